@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// Helpers shared by every test executable: a temporary data root, CP932 files, and the reset of
+// the process-wide state between test classes.
+class TestFixture
+{
+public:
+    static void initApplication();
+    static void resetGlobals();
+
+    // Writes lines in CP932 with CR LF after each; creates the folder. Returns the local path.
+    static QString writeCp932(const QString& localPath, const QStringList& lines);
+    static QString writeBytes(const QString& localPath, const QByteArray& bytes);
+    static QByteArray readBytes(const QString& localPath);
+    static QStringList readCp932(const QString& localPath);
+
+    // The sample installation of the source tree, copied into dir; returns the copy's root.
+    static QString copySample(const QString& dir);
+    static QString sourceDir();
+};
+
+// A temporary data root, set as DataPath's root for the life of the object.
+class TempDataRoot
+{
+public:
+    TempDataRoot();
+    ~TempDataRoot();
+    QString path() const { return dir.path(); }
+    // The local path of a file under the root, folders created: file("set/info.ini").
+    QString file(const QString& relative) const;
+    QString write(const QString& relative, const QStringList& lines) const;
+
+private:
+    QTemporaryDir dir;
+    QString previousRoot;
+};
