@@ -1,0 +1,58 @@
+#pragma once
+
+#include "chart/KarteBlock.h"
+#include "common/RecordingPrintDevice.h"
+#include "print/common/SindansyoPrintContext.h"
+
+#include <QPointF>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+// A chart of one animal for the certificate tests: the farmer and animal lines of the sample
+// installation's first farmer and an episode block filled cell by cell.
+class SindansyoChart
+{
+public:
+    SindansyoChart(const QString& byoName = QStringLiteral("第四胃変位"), const QString& syosin = QStringLiteral("7.4.3"));
+
+    QStringList nouka;
+    QStringList kotai;
+    KarteBlock block;
+
+    // Examination j (0 to 19): date, vital signs, start and end time, course text.
+    void exam(int j, const QString& date, const QString& tpr = QString(), const QString& start = QString(),
+              const QString& end = QString(), const QString& course = QString());
+    // Treatment line k (1 to 7) of examination j: its eight cells (category, content, ...).
+    void tiryo(int j, int k, const QStringList& cells);
+    QStringList lines() const;
+    // Writes the chart as "<root>/H7/<fileName>"; returns the local path.
+    QString write(const QString& root, const QString& fileName = QStringLiteral("H7_00010001_1234_0.sxd")) const;
+};
+
+// The context of a print start in the sample installation: data year 7, its first farmer, the
+// veterinarian of the sample, the chart date R7.5.20 and the year 6.
+SindansyoPrintContext sampleContext(Ken ken);
+
+// The sample installation at root as the print dialogs find it: the prefecture, data year 7,
+// built-in year 5, today 2025/5/20, its first farmer, and its first chart's first episode as
+// the print job.
+void openSample(const QString& root, const QString& kenName);
+
+// A recording device handed out by PrintDeviceSource, kept by the test.
+std::shared_ptr<RecordingPrintDevice> recordPrints();
+
+// Where MojiPrintProc was asked to put a recorded text: its top-left corner moved back by the
+// shift of its alignment (1 left, 2 right, 3 centred, 0 a digit box).
+QPointF itemPointMm(const RecordingPrintDevice::Op& op, int align);
+// True when some text op on the page has the text, the size and the item point within tol mm.
+bool hasItem(const RecordingPrintDevice& device, const QString& text, int page, double size, int align, double x,
+             double y, double tol = 0.05);
+// The text ops of a page that hold text, for failure messages.
+QString itemsOf(const RecordingPrintDevice& device, const QString& text);
+// True when a circle of the radius (mm) is drawn on the page about the point.
+bool hasCircle(const RecordingPrintDevice& device, int page, double x, double y, double radius, double tol = 0.05);
+// True when an OCR digit glyph starts its first stroke where MojiPrintProc draws digit at the box
+// (x, y) of the machine-read form (size 14).
+bool hasDigit(const RecordingPrintDevice& device, int page, QChar digit, double x, double y);
+
