@@ -5,9 +5,15 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPageLayout>
 #include <QPrinterInfo>
+
+#include <algorithm>
+#include <cstdio>
+#include <unistd.h>
 
 std::unique_ptr<QtPrintDevice> QtPrintDevice::forSystem(const QString& jobName)
 {
@@ -29,13 +35,24 @@ std::unique_ptr<QtPrintDevice> QtPrintDevice::forSystem(const QString& jobName)
 std::unique_ptr<QtPrintDevice> QtPrintDevice::toPdf(const QString& localPath)
 {
     std::unique_ptr<QtPrintDevice> device(new QtPrintDevice());
+    const QFileInfo info(localPath);
+    device->temporaryPdf = info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".printing");
     device->printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     device->printer->setOutputFormat(QPrinter::PdfFormat);
-    device->printer->setOutputFileName(localPath);
+    device->printer->setOutputFileName(device->temporaryPdf);
     device->printer->setFullPage(true);
     device->destinationText = localPath;
     device->pdf = true;
     return device;
+}
+
+QtPrintDevice::~QtPrintDevice()
+{
+    // A document never ended leaves no file behind.
+    if (painter.isActive())
+        painter.end();
+    if (pdf)
+        QFile::remove(temporaryPdf);
 }
 
 QString QtPrintDevice::destinationMessage() const
@@ -155,10 +172,25 @@ void QtPrintDevice::newPage()
 bool QtPrintDevice::endDoc(QString* errorText)
 {
     pendingPages = 0;
-    if (!begin() || !painter.end()) {
-        if (errorText)
-            *errorText = QStringLiteral("印刷できませんでした（%1）。").arg(destinationText);
+    const bool ended = begin() && painter.end();
+    if (ended && (!pdf || commitPdf()))
+        return true;
+    if (pdf)
+        QFile::remove(temporaryPdf);
+    if (errorText)
+        *errorText = QStringLiteral("印刷できませんでした（%1）。").arg(destinationText);
+    return false;
+}
+
+// The PDF writer reports no failed write: a file cut short by a full disk or a file-size limit
+// lacks the end-of-file mark the writer puts last. A complete file is flushed to the disk and
+// then takes its name.
+bool QtPrintDevice::commitPdf()
+{
+    QFile file(temporaryPdf);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(std::max<qint64>(0, file.size() - 32))
+        || !file.readAll().trimmed().endsWith("%%EOF") || ::fsync(file.handle()) != 0)
         return false;
-    }
-    return true;
+    file.close();
+    return ::rename(QFile::encodeName(temporaryPdf).constData(), QFile::encodeName(destinationText).constData()) == 0;
 }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 
 // Helpers shared by every test executable: a temporary data root, CP932 files, and the reset of
 // the process-wide state between test classes.
@@ -21,6 +22,12 @@ public:
 
     // The sample installation of the source tree, copied into dir; returns the copy's root.
     static QString copySample(const QString& dir);
+
+    // Runs work in a child process under a file-size limit of limitBytes, as "ulimit -f" sets it,
+    // the signal of that limit left as the program sets it up. Returns what work returned (an
+    // account of what went wrong, empty when nothing did), or how the child ended when it did
+    // not return.
+    static QString underFileSizeLimit(qint64 limitBytes, const std::function<QString()>& work);
 
     // The shared print calibration from "<horizontal offset>/<vertical offset>/<stretch>".
     static void setPrintHosei(const QString& yokoTateNobi);
