@@ -14,6 +14,9 @@ public:
     QString tate;
     QString errorText;   // set by read() when the file exists but cannot be read (file, line, byte)
 
+    PrintOffsetFile() = default;
+    PrintOffsetFile(const QString& yokoText, const QString& tateText) : yoko(yokoText), tate(tateText) {}
+
     // The offsets as stored, trimmed; both empty when the file is missing or unreadable.
     static PrintOffsetFile read(const QString& localPath);
     // False, with the reason naming the file, when it cannot be written or when the file there

@@ -12,7 +12,6 @@
 #include <csignal>
 #include <iconv.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -45,35 +44,19 @@ class TextFileTest : public QObject
     // error text.
     static std::pair<bool, QString> writeInChild(const QString& path, const QStringList& lines, bool fullDisk)
     {
-        int channel[2];
-        if (pipe(channel) != 0)
-            return {true, QString()};
-        const pid_t pid = fork();
-        if (pid == 0) {
-            close(channel[0]);
+        const QString written = QStringLiteral("written");
+        const QString account = TestFixture::inChild([&] {
             if (fullDisk) {
                 signal(SIGXFSZ, SIG_IGN);
                 const rlimit limit{50, 50};
                 setrlimit(RLIMIT_FSIZE, &limit);
             } else if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
-                _exit(2);
+                return QStringLiteral("the child kept root's rights");
             }
             QString error;
-            const bool ok = TextFile::write(path, lines, &error);
-            const QByteArray text = error.toUtf8();
-            if (write(channel[1], text.constData(), size_t(text.size())) != text.size())
-                _exit(3);
-            _exit(ok ? 0 : 1);
-        }
-        close(channel[1]);
-        QByteArray text;
-        char buffer[512];
-        for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;)
-            text.append(buffer, n);
-        close(channel[0]);
-        int status = 0;
-        waitpid(pid, &status, 0);
-        return {!(WIFEXITED(status) && WEXITSTATUS(status) == 1), QString::fromUtf8(text)};
+            return TextFile::write(path, lines, &error) ? written : error;
+        });
+        return {account == written, account};
     }
 
 private slots:

@@ -32,14 +32,21 @@ void TestFixture::initApplication()
 
 QString TestFixture::underFileSizeLimit(qint64 limitBytes, const std::function<QString()>& work)
 {
+    return inChild([limitBytes, &work] {
+        const rlimit limit{rlim_t(limitBytes), rlim_t(limitBytes)};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        return work();
+    });
+}
+
+QString TestFixture::inChild(const std::function<QString()>& work)
+{
     int channel[2];
     if (pipe(channel) != 0)
         return QStringLiteral("no pipe");
     const pid_t pid = fork();
     if (pid == 0) {
         close(channel[0]);
-        const rlimit limit{rlim_t(limitBytes), rlim_t(limitBytes)};
-        setrlimit(RLIMIT_FSIZE, &limit);
         QString text = work();
         if (QTest::currentTestFailed())
             text += QStringLiteral("\na check failed in the child");
