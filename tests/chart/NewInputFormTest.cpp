@@ -480,6 +480,7 @@ private slots:
         QCOMPARE(boxTexts().size(), 1);
         QVERIFY(boxTexts().at(0).contains(path));
         QVERIFY(boxTexts().at(0).contains("2 行目"));
+        click(form->CmdGd->at(16));
         e.answers[SubForm::NenGappiForm] = pickedDate("R", "7", "3", "9");
         click(form->CmdGd->at(3));
         QCOMPARE(form->MainGd.at(6)->text(), QStringLiteral("7.3.9"));

@@ -233,7 +233,7 @@ private slots:
     {
         QFETCH(int, ken);
         QFETCH(bool, enter);
-        TreatmentSetup setup(Ken(ken));
+        TreatmentSetup setup{Ken(ken)};
         out() = QStringList(5, "x");
         std::unique_ptr<QDialog> form;
         QLineEdit* box = nullptr;
