@@ -1,4 +1,5 @@
 #include "BackUpSetup.h"
+#include "FileSizeLimit.h"
 #include "TestRegistry.h"
 #include "WindowMouse.h"
 
@@ -35,14 +36,15 @@ private slots:
         QVERIFY(oldCopy.size() > 2048);
         inst.put("H7/" + chart, sameLengthEdit(oldCopy));
 
-        const QString account = TestFixture::underFileSizeLimit(2048, [&form, &chart] {
+        const QString account = [&form, &chart] {
+            const FileSizeLimit limit(2048);
             MsgBox::clearLog();
             WindowMouse::click(form.controls->CmdGd->at(1));
             const QString said = MsgBox::log().isEmpty() ? QString() : MsgBox::log().last().text;
             if (!said.startsWith(QStringLiteral("カルテのバックアップが正常に終了しませんでした。")) || !said.contains(chart))
                 return QStringLiteral("the window said: ") + said;
             return form.isVisible() ? QString() : QStringLiteral("the window closed");
-        });
+        }();
         QCOMPARE(account, QString());
         QCOMPARE(bytesOf(drive.file("BackUp/" + chart)), oldCopy);
         for (const QString& name : drive.names("BackUp"))

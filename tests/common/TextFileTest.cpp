@@ -1,3 +1,5 @@
+#include "ChildProcess.h"
+#include "FileSizeLimit.h"
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
@@ -9,9 +11,7 @@
 #include <QDir>
 #include <QtTest>
 
-#include <csignal>
 #include <iconv.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -45,17 +45,21 @@ class TextFileTest : public QObject
     static std::pair<bool, QString> writeInChild(const QString& path, const QStringList& lines, bool fullDisk)
     {
         const QString written = QStringLiteral("written");
-        const QString account = TestFixture::inChild([&] {
-            if (fullDisk) {
-                signal(SIGXFSZ, SIG_IGN);
-                const rlimit limit{50, 50};
-                setrlimit(RLIMIT_FSIZE, &limit);
-            } else if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
-                return QStringLiteral("the child kept root's rights");
-            }
+        const auto write = [&] {
             QString error;
             return TextFile::write(path, lines, &error) ? written : error;
-        });
+        };
+        QString account;
+        if (fullDisk) {
+            const FileSizeLimit limit(50);
+            account = write();
+        } else {
+            account = ChildProcess::run([&] {
+                if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+                    return QStringLiteral("the child kept root's rights");
+                return write();
+            });
+        }
         return {account == written, account};
     }
 

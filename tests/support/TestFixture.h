@@ -23,14 +23,6 @@ public:
     // The sample installation of the source tree, copied into dir; returns the copy's root.
     static QString copySample(const QString& dir);
 
-    // Runs work in a forked child process. Returns what work returned (a check that failed
-    // in the child is added to it), or how the child ended when it did not return.
-    static QString inChild(const std::function<QString()>& work);
-    // The same under a file-size limit of limitBytes, as "ulimit -f" sets it, the signal of that
-    // limit left as the program sets it up; work returns an account of what went wrong, empty
-    // when nothing did.
-    static QString underFileSizeLimit(qint64 limitBytes, const std::function<QString()>& work);
-
     // The shared print calibration from "<horizontal offset>/<vertical offset>/<stretch>".
     static void setPrintHosei(const QString& yokoTateNobi);
     static QString sourceDir();

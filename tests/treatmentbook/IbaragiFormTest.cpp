@@ -1,4 +1,5 @@
 #include "BookSetup.h"
+#include "FileSizeLimit.h"
 #include "PdfWords.h"
 #include "TestRegistry.h"
 #include "WindowMouse.h"
@@ -347,7 +348,8 @@ private slots:
         QVERIFY(QDir().mkpath(print));
         const QString pdf = print + "/book.pdf";
         PrintDeviceSource::setFactory([pdf](const QString&) { return QtPrintDevice::toPdf(pdf); });
-        const QString account = TestFixture::underFileSizeLimit(16, [&pdf] {
+        const QString account = [&pdf] {
+            const FileSizeLimit limit(16);
             QStringList wrong;
             answerDialogs([&](IbaragiForm& form) {
                 WindowMouse::showWindow(form.DataGrid);
@@ -358,14 +360,15 @@ private slots:
                 if (!saved.contains("H7_00010001_1234_0.txb") || !saved.endsWith("（ファイルが大きすぎます）"))
                     wrong << "save: " + saved;
                 command(form, C::Insatu);
-                if (MsgBox::log().last().text != "印刷できませんでした（" + pdf + "）。")
-                    wrong << "print: " + MsgBox::log().last().text;
+                const QString printed = MsgBox::log().last().text;
+                if (!printed.startsWith("印刷内容をファイルに書き込めませんでした。") || !printed.endsWith(pdf))
+                    wrong << "print: " + printed;
                 if (!form.isVisible() || form.DataGrid->textMatrix(1, 11) != "38.5")
                     wrong << "the window lost the entry";
             }, nullptr);
             IbaragiForm::open(nullptr);
             return wrong.join('\n');
-        });
+        }();
         QCOMPARE(account, QString());
         QCOMPARE(setup.bytes("cb/H7_00010001_1234_0.txb"), before);
         QCOMPARE(QDir(setup.path("cb")).entryList(QDir::Files | QDir::Hidden), QStringList{"H7_00010001_1234_0.txb"});
