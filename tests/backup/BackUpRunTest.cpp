@@ -4,6 +4,7 @@
 #include "backup/BackUpPlan.h"
 #include "backup/BackUpRun.h"
 #include "backup/BackUpStamp.h"
+#include "backup/ExchangeSide.h"
 #include "backup/VerifiedCopy.h"
 #include "common/DataPath.h"
 #include "common/RemovableDrives.h"
@@ -202,6 +203,34 @@ private slots:
         QCOMPARE(result.outcome, BackUpRun::Outcome::Done);
         QCOMPARE(drive.names("BackUp2"), (QStringList{"BunbenKouho.ini", "H7_00010001_1234_0.txb", "index.ini"}));
         QVERIFY(!QFileInfo::exists(drive.file("BackUp")));
+    }
+
+    // A save killed before its end can leave the writer's temporary file beside the file: no run
+    // copies or sends one, and one beside its file is removed from the data folder; one without
+    // its file stays where it is.
+    void leftoversOfKilledSavesAreNotCopied()
+    {
+        BackUpInstallation inst("茨城県,IBF1A");
+        inst.put("cb/H7_00010001_1234_0.txb", "book");
+        inst.put("cb/H7_00010001_1234_0.txb.QbWxYz", "half a book");
+        inst.put("cb/BunbenKouho.ini.AbCdEf", "a list saved for the first time");
+        inst.put("set/NameCode.ini.KqLmNo", "half a register");
+        inst.start();
+        TestDrive drive;
+
+        const BackUpPlan exported = BackUpPlan::exportTo(drive.path(), ExchangeSide::A);
+        QCOMPARE(exported.entries.size(), 1);
+        QCOMPARE(QFileInfo(exported.entries.first().target).fileName(), QStringLiteral("H7_00010001_1234_0.ixb"));
+        QCOMPARE(QDir(inst.file("cb")).entryList(QDir::Files),
+                 (QStringList{"BunbenKouho.ini.AbCdEf", "H7_00010001_1234_0.txb"}));
+
+        BackUpRun run(driveOf(drive));
+        QCOMPARE(run.backUp(BackUpPlan::tiryobo(drive.path())).outcome, BackUpRun::Outcome::Done);
+        QCOMPARE(drive.names("BackUp2"), (QStringList{"H7_00010001_1234_0.txb", "index.ini"}));
+        QCOMPARE(run.backUp(BackUpPlan::karte(drive.path())).outcome, BackUpRun::Outcome::Done);
+        QVERIFY(QFileInfo::exists(drive.file("BackUp/NameCode.ini")));
+        QVERIFY(!QFileInfo::exists(drive.file("BackUp/NameCode.ini.KqLmNo")));
+        QVERIFY(!QFileInfo::exists(inst.file("set/NameCode.ini.KqLmNo")));
     }
 
     // 大分県 offers the disks that stay in the machine too, the data folder's among them.

@@ -208,6 +208,21 @@ private slots:
         QCOMPARE(partnerKeeper(book), QStringLiteral("側B"));
     }
 
+    // The partner's file name differs from the book already imported in letter case only: the
+    // import replaces that book, and the book window shows the new one.
+    void importReplacesTheBookWhateverItsCase()
+    {
+        BackUpInstallation b("茨城県,IBF1B");
+        writeBook(b.file("inport/" + book + ".ixb"), "古い側A");
+        TestDrive drive;
+        writeBook(drive.file("export_a/" + book.toLower() + ".IXB"), "新しい側A");
+        b.start();
+        runWindow<InportForm>(QStringLiteral("処理を開始します。"));
+        QCOMPARE(MsgBox::log().last().text, QStringLiteral("終了しました。"));
+        QCOMPARE(filesOf(b.file("inport")), QStringList{book + ".ixb"});
+        QCOMPARE(partnerKeeper(book), QStringLiteral("新しい側A"));
+    }
+
     // A book edited without a change of length goes out again.
     void editedBookIsExportedAgain()
     {
