@@ -96,23 +96,30 @@ private slots:
         QCOMPARE(BackUpStamp::read(drive.file("BackUp")), QStringLiteral("2025/06/0214:03:07"));
     }
 
-    // A copy failing half way or read back different fails the run with its text; the drive keeps
-    // its last good copy and the previous stamp, and no temporary file stays. A lost medium is
-    // the device-unavailable failure.
+    // A copy failing half way or read back different fails the run with its text, and a second
+    // line names the chart (not the temporary file) and says why; the drive keeps its last good
+    // copy and the previous stamp, and no temporary file stays. A lost medium is the
+    // device-unavailable failure.
     void failedCopyKeepsTheLastGoodCopy_data()
     {
         QTest::addColumn<int>("writeError");
         QTest::addColumn<bool>("corruptReadBack");
         QTest::addColumn<int>("outcome");
         QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("reason");
         const QString failed = QStringLiteral("カルテのバックアップが正常に終了しませんでした。");
-        QTest::newRow("write fails half way") << EIO << false << int(BackUpRun::Outcome::Failed) << failed;
-        QTest::newRow("medium full") << ENOSPC << false << int(BackUpRun::Outcome::Failed) << failed;
-        QTest::newRow("read back differs") << 0 << true << int(BackUpRun::Outcome::Failed) << failed;
-        QTest::newRow("medium lost") << ENOMEDIUM << false << int(BackUpRun::Outcome::DeviceUnavailable)
-                                     << QStringLiteral("ディスクが挿入されていません。");
-        QTest::newRow("device gone") << ENODEV << false << int(BackUpRun::Outcome::DeviceUnavailable)
-                                     << QStringLiteral("ディスクが挿入されていません。");
+        const QString lost = QStringLiteral("ディスクが挿入されていません。");
+        QTest::newRow("write fails half way") << EIO << false << int(BackUpRun::Outcome::Failed) << failed
+                                              << "ドライブの読み書きでエラーが起きました";
+        QTest::newRow("medium full") << ENOSPC << false << int(BackUpRun::Outcome::Failed) << failed
+                                     << "ディスクの空きが足りません";
+        QTest::newRow("write-protected") << EROFS << false << int(BackUpRun::Outcome::Failed) << failed
+                                         << "読み取り専用のドライブです";
+        QTest::newRow("read back differs") << 0 << true << int(BackUpRun::Outcome::Failed) << failed
+                                           << "書き込んだ内容を読み戻すと元と違いました";
+        QTest::newRow("medium lost") << ENOMEDIUM << false << int(BackUpRun::Outcome::DeviceUnavailable) << lost
+                                     << "";
+        QTest::newRow("device gone") << ENODEV << false << int(BackUpRun::Outcome::DeviceUnavailable) << lost << "";
     }
 
     void failedCopyKeepsTheLastGoodCopy()
@@ -121,6 +128,7 @@ private slots:
         QFETCH(bool, corruptReadBack);
         QFETCH(int, outcome);
         QFETCH(QString, message);
+        QFETCH(QString, reason);
         BackUpInstallation inst("鳥取県,0");
         inst.start();
         TestDrive drive;
@@ -140,7 +148,10 @@ private slots:
         });
         const BackUpRun::Result result = runKarte(drive, QDateTime(QDate(2025, 7, 1), QTime(9, 0, 0)));
         QCOMPARE(int(result.outcome), outcome);
-        QCOMPARE(BackUpRun::report(BackUpPlan::Karte, result).section('\n', 0, 0), message);
+        const QString report = BackUpRun::report(BackUpPlan::Karte, result);
+        QCOMPARE(report.section('\n', 0, 0), message);
+        QCOMPARE(report.section('\n', 1), reason.isEmpty() ? QString()
+                                                           : "コピーできません: " + inst.file("H7/" + chart) + "（" + reason + "）");
         QCOMPARE(bytesOf(drive.file("BackUp/" + chart)), oldCopy);
         QCOMPARE(bytesOf(drive.file("BackUp/index.ini")), oldStamp);
         for (const QString& name : drive.names("BackUp"))
@@ -149,6 +160,35 @@ private slots:
         VerifiedCopy::setHook(nullptr);
         QCOMPARE(runKarte(drive).outcome, BackUpRun::Outcome::Done);
         QCOMPARE(bytesOf(drive.file("BackUp/" + chart)), sameLengthEdit(oldCopy));
+    }
+
+    // A drive pulled out mid-run: the copy fails with an input/output error, or the next file
+    // finds its folder gone. Either way the run says the disk is not there, and nothing is
+    // written where the drive was.
+    void drivePulledMidRun_data()
+    {
+        QTest::addColumn<int>("writeError");
+        QTest::newRow("input/output error") << EIO;
+        QTest::newRow("folder gone") << 0;
+    }
+
+    void drivePulledMidRun()
+    {
+        QFETCH(int, writeError);
+        BackUpInstallation inst("鳥取県,0");
+        inst.start();
+        TestDrive drive;
+        int written = 0;
+        VerifiedCopy::setHook([&](VerifiedCopy::Stage stage, const QString&, QByteArray&) {
+            if (stage != VerifiedCopy::Stage::Write || ++written != 3)
+                return 0;
+            QDir(drive.path()).removeRecursively();
+            return writeError;
+        });
+        const BackUpRun::Result result = runKarte(drive);
+        QCOMPARE(result.outcome, BackUpRun::Outcome::DeviceUnavailable);
+        QCOMPARE(BackUpRun::report(BackUpPlan::Karte, result), QStringLiteral("ディスクが挿入されていません。"));
+        QVERIFY(!QFileInfo::exists(drive.path()));
     }
 
     // A drive taken out after it was chosen: nothing is written, no folder appears in its place.

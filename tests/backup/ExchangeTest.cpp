@@ -208,6 +208,23 @@ private slots:
         QCOMPARE(partnerKeeper(book), QStringLiteral("側B"));
     }
 
+    // Side B with nothing to send (only lists, which stay at side B, and a file without an
+    // extension): the export says that nothing was sent, names the file left, and writes no
+    // stamp.
+    void exportOfNothingSaysSo()
+    {
+        BackUpInstallation b("茨城県,IBF1B");
+        b.put("cb/BunbenKouho.ini", "B's list");
+        b.put("cb/README", "no extension");
+        TestDrive drive;
+        b.start();
+        runWindow<ExportForm>(QStringLiteral("送るファイルがありません。何も送っていません。"));
+        QCOMPARE(MsgBox::log().first().title, QStringLiteral("確認"));
+        QCOMPARE(MsgBox::log().size(), 2);
+        QVERIFY(MsgBox::log().last().text.contains("README"));
+        QCOMPARE(filesOf(drive.file("export_b")), QStringList());
+    }
+
     // The partner's file name differs from the book already imported in letter case only: the
     // import replaces that book, and the book window shows the new one.
     void importReplacesTheBookWhateverItsCase()
