@@ -243,8 +243,8 @@ VerifiedCopy::Result VerifiedCopy::verify(const Pending& p)
     return {Status::Copied, 0, p.named, p.step};
 }
 
-// Everything written goes to the medium: a handful of files one by one, a batch at once by one
-// flush of each target's file system (which also flushes what else waits on it).
+// Everything written goes to the medium: a single file by itself, several at once by one flush
+// of each target's file system (which also flushes what else waits on it).
 VerifiedCopy::Result VerifiedCopy::toMedium()
 {
     if (pending.size() <= FewFiles) {

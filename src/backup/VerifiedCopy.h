@@ -86,8 +86,10 @@ private:
         qsizetype size = 0;
     };
 
-    // Up to this many pending files are flushed one by one, more by their file system at once.
-    static constexpr qsizetype FewFiles = 16;
+    // Up to this many pending files are flushed one by one, more by their file system at once:
+    // each flush of a file waits for a commit of the file system's journal, and one flush of the
+    // file system for one commit.
+    static constexpr qsizetype FewFiles = 1;
 
     Result writeTemporary(const Pending& pending);
     Result toMedium();
