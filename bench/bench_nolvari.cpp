@@ -11,16 +11,22 @@
 // behind each ratio on standard error. Run through bench/run.sh, which builds it optimised.
 #include "InstallationGenerator.h"
 
+#include "backup/BackUpControls.h"
+#include "backup/BackUpForm.h"
+#include "backup/BackUpPlan.h"
+#include "backup/BackUpRun.h"
 #include "chart/KarteScan.h"
 #include "common/DataPath.h"
 #include "common/FontSetup.h"
 #include "common/MsgBox.h"
+#include "common/RemovableDrives.h"
 #include "common/SharedState.h"
 #include "common/SingleInstance.h"
 #include "shell/MainForm.h"
 #include "tallies/KarteTyusyutuProc.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -353,6 +359,90 @@ void scanMemory(const QString& root, int charts)
                 mib(all) / mib(third));
 }
 
+// ---- The backup ----
+
+// A shell command line: the time on the clock and the processor time of its processes.
+Took shellCommand(const QString& line)
+{
+    const double start = childMillis();
+    const double wall = cpuMillis(CLOCK_MONOTONIC);
+    if (QProcess::execute(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), line}) != 0)
+        std::fprintf(stderr, "  failed: %s\n", qPrintable(line));
+    return {cpuMillis(CLOCK_MONOTONIC) - wall, childMillis() - start};
+}
+
+QString shellQuoted(const QString& path)
+{
+    return QLatin1Char('\'') + path + QLatin1Char('\'');
+}
+
+// One chart backup through the backup window, its bar moving per file, onto the drive.
+Took backUpOnce(BackUpForm& form, const RemovableDrives::Drive& drive)
+{
+    BackUpRun::Result result;
+    const Took took = millis([&] { result = form.controls->backUp(BackUpPlan::karte(drive.rootPath), drive, false); });
+    if (result.outcome != BackUpRun::Outcome::Done)
+        std::fprintf(stderr, "  backup failed: %s\n", qPrintable(BackUpRun::report(BackUpPlan::Karte, result)));
+    return took;
+}
+
+// The chart backup onto a folder of the same disk standing for the drive: a first run against
+// cp -r of the same files followed by one sync, and a run with nothing changed against reading
+// both copies once. Every first run starts on an empty folder with nothing left to flush.
+void backUp(const QString& root)
+{
+    const QString driveRoot = root + QStringLiteral("-drive");
+    QDir(driveRoot).removeRecursively();
+    QDir().mkpath(driveRoot);
+    RemovableDrives::setOverride({driveRoot});
+    MsgBox::setResponder([](const MsgBox::Call&) { return MsgBox::Ok; });
+    SharedState& s = SharedState::get();
+    const QString charts = s.KarteFileList.folder();
+    const QString set = DataPath::file(QStringLiteral("set"));
+    const QString backUpFolder = driveRoot + QStringLiteral("/BackUp");
+    const QString copied = driveRoot + QStringLiteral("/cp");
+    const QString copy = QStringLiteral("mkdir %1 && cp -r %2/. %1/ && cp -r %3/. %1/ && sync")
+                             .arg(shellQuoted(copied), shellQuoted(charts), shellQuoted(set));
+    BackUpForm form;
+    form.show();
+    const RemovableDrives::Drive drive = RemovableDrives::list().first();
+
+    QList<Took> ours;
+    QList<Took> plain;
+    for (int i = 0; i < 3; ++i) {
+        QDir(backUpFolder).removeRecursively();
+        ::sync();
+        ours.append(backUpOnce(form, drive));
+        QDir(copied).removeRecursively();
+        ::sync();
+        plain.append(shellCommand(copy));
+    }
+    const QStringList setNames = BackUpPlan::fileNames(set, false);
+    std::fprintf(stderr, "  %lld charts and %lld settings files\n", qlonglong(s.KarteFileList.size()),
+                 qlonglong(setNames.size()));
+    printRatio("chart backup, first run, against cp -r and one sync", median(ours), median(plain), 2.0);
+
+    const QByteArray chartFolder = QFile::encodeName(charts);
+    const QByteArray setFolder = QFile::encodeName(set);
+    const QByteArray driveFolder = QFile::encodeName(backUpFolder);
+    const QStringList chartNames = s.KarteFileList.names();
+    ours.clear();
+    plain.clear();
+    for (int i = 0; i < 5; ++i) {
+        ours.append(backUpOnce(form, drive));
+        plain.append(millis([&] {
+            plainReadAll(chartFolder, chartNames);
+            plainReadAll(setFolder, setNames);
+            plainReadAll(driveFolder, chartNames);
+            plainReadAll(driveFolder, setNames);
+        }));
+    }
+    printRatio("chart backup with nothing changed, against reading both copies once", median(ours), median(plain), 1.2);
+    QDir(driveRoot).removeRecursively();
+    RemovableDrives::clearOverride();
+    MsgBox::setResponder(nullptr);
+}
+
 bool generateWhenMissing(const QString& root, int charts, int animals = animalsPerFarmer)
 {
     const QString marker = root + QStringLiteral("/generated-%1").arg(charts);
@@ -394,6 +484,7 @@ int main(int argc, char** argv)
     animalList(root, charts / animalsPerFarmer);
     yearScan();
     workbenchScan();
+    backUp(root);
     scanMemory(root, charts);
     return 0;
 }

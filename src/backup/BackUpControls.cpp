@@ -18,6 +18,7 @@ const QColor BarColor(0, 255, 0);
 constexpr int TrackTop = 885;
 constexpr int TrackHeight = 135;
 constexpr int BarStart = 150;
+constexpr qint64 PaintMillis = 40;
 } // namespace
 
 BackUpControls::BackUpControls(QDialog* form, const QColor& back, int left, int top, int width, int height,
@@ -158,7 +159,7 @@ BackUpRun::Result BackUpControls::backUp(const BackUpPlan& plan, const Removable
     const BackUpRun::Result result = run.backUp(plan);
     setRunning(false);
     report(plan.kind, result);
-    if (result.outcome == BackUpRun::Outcome::Done)
+    if (result.outcome == BackUpRun::Outcome::Done || result.outcome == BackUpRun::Outcome::NothingSent)
         showProgress(false);
     return result;
 }
@@ -169,12 +170,18 @@ void BackUpControls::showProgress(bool on)
     WakuFrame[1]->setVisible(!on);
 }
 
+// The bar takes its width after every file; the window is painted and its events handled at
+// most every few hundredths of a second, which the eye cannot tell from every file, instead of
+// tens of thousands of times in a large backup.
 void BackUpControls::setBar(int done, int total)
 {
     const qint64 width = total > 0 ? 1 + qint64(trackWidth) * done / total : 1;
     TwipGeometry::place(SyoriSp[1], trackLeft, TrackTop, int(width), TrackHeight);
+    if (painted.isValid() && painted.elapsed() < PaintMillis && done > 0 && done < total)
+        return;
     form->repaint();
     QCoreApplication::processEvents();
+    painted.start();
 }
 
 void BackUpControls::setRunning(bool on)
@@ -186,7 +193,9 @@ void BackUpControls::setRunning(bool on)
 
 void BackUpControls::report(BackUpPlan::Kind kind, const BackUpRun::Result& result)
 {
-    const bool done = result.outcome == BackUpRun::Outcome::Done;
-    MsgBox::show(BackUpRun::report(kind, result), BackUpRun::title(kind, result.outcome), MsgBox::OkOnly,
-                 done ? MsgBox::Information : MsgBox::Critical);
+    const BackUpRun::Outcome outcome = result.outcome;
+    const MsgBox::Icon icon = outcome == BackUpRun::Outcome::Done          ? MsgBox::Information
+                              : outcome == BackUpRun::Outcome::NothingSent ? MsgBox::Exclamation
+                                                                           : MsgBox::Critical;
+    MsgBox::show(BackUpRun::report(kind, result), BackUpRun::title(kind, outcome), MsgBox::OkOnly, icon);
 }

@@ -6,6 +6,7 @@
 #include "common/RemovableDrives.h"
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <array>
@@ -66,7 +67,7 @@ public:
 
     // The progress panel in place of the instruction panel, or back.
     void showProgress(bool on);
-    // The bar after done of total files; the window repaints.
+    // The bar after done of total files; the window repaints now and then, and at the end.
     void setBar(int done, int total);
     // While a run goes on, the command labels take no click.
     void setRunning(bool on);
@@ -80,4 +81,5 @@ private:
     int trackLeft;
     int trackWidth;
     bool runningNow = false;
+    QElapsedTimer painted;
 };

@@ -2,8 +2,38 @@
 
 #include "common/DataPath.h"
 #include "common/SharedState.h"
+#include "common/TextFile.h"
 
 #include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QSet>
+
+namespace {
+// The files of a folder by their case-folded names, so that a name copied in finds the file it
+// stands for whatever its letter case, as the old file system did.
+class FolderNames
+{
+public:
+    FolderNames() = default;
+    explicit FolderNames(const QString& folder) : folder(folder)
+    {
+        QStringList keys;
+        const QStringList names = DataPath::list(folder, QStringLiteral("*"), &keys);
+        for (qsizetype i = 0; i < names.size(); ++i)
+            byKey.insert(keys.at(i), names.at(i));
+    }
+    // The path of the folder's file of that name ignoring case, or of a new file of that name.
+    QString path(const QString& name) const
+    {
+        return folder + QLatin1Char('/') + byKey.value(name.toCaseFolded(), name);
+    }
+
+private:
+    QString folder;
+    QHash<QString, QString> byKey;
+};
+} // namespace
 
 BackUpPlan BackUpPlan::karte(const QString& driveRoot)
 {
@@ -14,7 +44,7 @@ BackUpPlan BackUpPlan::karte(const QString& driveRoot)
     plan.folder = driveFolder(driveRoot, QStringLiteral("BackUp"));
     plan.add(s.karteFolder(), s.KarteFileList.names(), VerifiedCopy::Mode::WhenDiffers);
     const QString set = DataPath::file(QStringLiteral("set"));
-    plan.add(set, fileNames(set), VerifiedCopy::Mode::Always);
+    plan.add(set, fileNames(set, true), VerifiedCopy::Mode::Always);
     return plan;
 }
 
@@ -34,7 +64,7 @@ BackUpPlan BackUpPlan::folderCopy(Kind kind, const QString& driveRoot, const QSt
     plan.kind = kind;
     plan.folder = driveFolder(driveRoot, QStringLiteral("BackUp2"));
     const QString source = DataPath::file(dataFolder);
-    plan.add(source, fileNames(source), VerifiedCopy::Mode::WhenDiffers);
+    plan.add(source, fileNames(source, true), VerifiedCopy::Mode::WhenDiffers);
     return plan;
 }
 
@@ -44,14 +74,15 @@ BackUpPlan BackUpPlan::exportTo(const QString& driveRoot, ExchangeSide::Side sid
     plan.kind = Export;
     plan.folder = driveFolder(driveRoot, ExchangeSide::exportFolder(side));
     const QString cb = DataPath::file(QStringLiteral("cb"));
-    const QStringList names = fileNames(cb);
+    const QStringList names = fileNames(cb, true);
+    const FolderNames targets(plan.folder);
     plan.listed = int(names.size());
     for (const QString& name : names) {
         const std::optional<QString> exported = ExchangeSide::exportedName(name);
         if (!exported)
             plan.skipped.append(name);
         else if (ExchangeSide::sends(side, *exported))
-            plan.entries.append({cb + QLatin1Char('/') + name, plan.folder + QLatin1Char('/') + *exported});
+            plan.entries.append({cb + QLatin1Char('/') + name, targets.path(*exported)});
     }
     return plan;
 }
@@ -63,16 +94,19 @@ BackUpPlan BackUpPlan::importFrom(const QString& driveRoot, ExchangeSide::Side s
     if (side == ExchangeSide::None)
         return plan;
     plan.folder = driveFolder(driveRoot, ExchangeSide::importFolder(side));
-    const QStringList names = fileNames(plan.folder);
+    const QStringList names = fileNames(plan.folder, false);
     plan.listed = int(names.size());
+    QHash<QString, FolderNames> places;
     for (const QString& name : names) {
         const QString place = ExchangeSide::importPlace(side, name);
         if (place.isEmpty()) {
             plan.skipped.append(name);
             continue;
         }
-        plan.entries.append({plan.folder + QLatin1Char('/') + name,
-                             DataPath::file(place) + QLatin1Char('/') + name, VerifiedCopy::Mode::Always});
+        if (!places.contains(place))
+            places.insert(place, FolderNames(DataPath::file(place)));
+        plan.entries.append({plan.folder + QLatin1Char('/') + name, places.value(place).path(name),
+                             VerifiedCopy::Mode::Always});
     }
     return plan;
 }
@@ -85,12 +119,26 @@ void BackUpPlan::add(const QString& sourceFolder, const QStringList& names, Veri
         entries.append({folderPath + QLatin1Char('/') + name, folder + QLatin1Char('/') + name, mode});
 }
 
-QStringList BackUpPlan::fileNames(const QString& localFolder)
+QStringList BackUpPlan::fileNames(const QString& localFolder, bool removeLeftovers)
 {
+    const QStringList all = DataPath::list(localFolder, QStringLiteral("*"));
+    QSet<QString> present;
     QStringList names;
-    for (const QString& name : DataPath::list(localFolder, QStringLiteral("*")))
-        if (!name.startsWith(QLatin1Char('.')) && !VerifiedCopy::isTemporaryName(name))
+    for (const QString& name : all) {
+        if (name.startsWith(QLatin1Char('.')))
+            continue;
+        QString target;
+        if (!TextFile::isLeftoverName(name, &target)) {
             names.append(name);
+            continue;
+        }
+        // Beside its file, a leftover of a killed save is stale: no save runs while the files
+        // are copied.
+        if (present.isEmpty())
+            present = QSet<QString>(all.cbegin(), all.cend());
+        if (removeLeftovers && present.contains(target))
+            QFile::remove(DataPath::resolve(localFolder) + QLatin1Char('/') + name);
+    }
     return names;
 }
 

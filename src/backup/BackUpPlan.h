@@ -10,7 +10,8 @@
 // What one run copies: each source file with its target path and whether it is copied every
 // time or only when the target's content differs, the drive folder of the run, and the files left
 // out (a cb file without an extension has no exported name). The sources are listed when the run
-// starts, so a file saved since the window opened is not missed.
+// starts, so a file saved since the window opened is not missed. An exchanged file replaces the
+// file of its folder whose name differs from its own in letter case only.
 class BackUpPlan
 {
 public:
@@ -38,9 +39,11 @@ public:
     // The partner's export folder into inport and cb.
     static BackUpPlan importFrom(const QString& driveRoot, ExchangeSide::Side side);
 
-    // The ordinary files of a folder (no folders, no hidden files, no leftover temporary copies),
-    // sorted by name ignoring case; a missing folder gives none.
-    static QStringList fileNames(const QString& localFolder);
+    // The ordinary files of a folder, sorted by name ignoring case; a missing folder gives none.
+    // Folders, hidden files (the verified copy's temporary files among them) and the leftovers
+    // of killed saves are never listed; removeLeftovers (a folder of this installation) also
+    // removes each leftover that lies beside its file.
+    static QStringList fileNames(const QString& localFolder, bool removeLeftovers);
     // A folder of the drive, matched ignoring case where it exists.
     static QString driveFolder(const QString& driveRoot, const QString& name);
 

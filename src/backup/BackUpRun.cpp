@@ -41,12 +41,16 @@ QString BackUpRun::message(BackUpPlan::Kind kind, Outcome outcome)
     if (outcome == Outcome::DeviceUnavailable)
         return kind == BackUpPlan::Import ? QStringLiteral("メディアが挿入されていない。または、ディスクが違います。")
                                           : QStringLiteral("ディスクが挿入されていません。");
+    if (outcome == Outcome::NothingSent)
+        return QStringLiteral("送るファイルがありません。何も送っていません。");
     const Texts texts = textsOf(kind);
     return QString::fromUtf16(outcome == Outcome::Done ? texts.done : texts.failed);
 }
 
 QString BackUpRun::title(BackUpPlan::Kind kind, Outcome outcome)
 {
+    if (outcome == Outcome::NothingSent)
+        return QStringLiteral("確認");
     if (outcome != Outcome::Done)
         return QStringLiteral("エラー");
     return kind == BackUpPlan::Import ? QStringLiteral("確認") : QStringLiteral("バックアップ");
@@ -57,7 +61,7 @@ QString BackUpRun::report(BackUpPlan::Kind kind, const Result& result)
     const QString text = message(kind, result.outcome);
     if (result.outcome != Outcome::Failed || result.failure.path.isEmpty())
         return text;
-    return text + QLatin1Char('\n') + QDir::toNativeSeparators(result.failure.path);
+    return text + QLatin1Char('\n') + result.failure.text();
 }
 
 bool BackUpRun::driveReady() const
@@ -73,6 +77,12 @@ BackUpRun::Result BackUpRun::failed(Outcome outcome, const VerifiedCopy::Result&
     return result;
 }
 
+BackUpRun::Result BackUpRun::failedCopy(const VerifiedCopy::Result& failure) const
+{
+    const bool gone = failure.status == VerifiedCopy::Status::DeviceUnavailable || !driveReady();
+    return failed(gone ? Outcome::DeviceUnavailable : Outcome::Failed, failure);
+}
+
 int BackUpRun::makeFolder(const QString& localFolder)
 {
     if (QFileInfo(localFolder).isDir())
@@ -86,14 +96,12 @@ BackUpRun::Result BackUpRun::backUp(const BackUpPlan& plan)
 {
     if (!driveReady())
         return failed(Outcome::DeviceUnavailable);
-    if (const int code = makeFolder(plan.folder); code != 0) {
-        const VerifiedCopy::Result failure{VerifiedCopy::classify(code), code, plan.folder};
-        return failed(failure.status == VerifiedCopy::Status::DeviceUnavailable ? Outcome::DeviceUnavailable
-                                                                                 : Outcome::Failed,
-                      failure);
-    }
+    if (const int code = makeFolder(plan.folder); code != 0)
+        return failedCopy({VerifiedCopy::classify(code), code, plan.folder, VerifiedCopy::Step::Folder});
     if (plan.listed == 0)
         return failed(Outcome::Failed);
+    if (plan.entries.isEmpty())
+        return failed(Outcome::NothingSent);
     Result result = copyAll(plan);
     if (result.outcome != Outcome::Done)
         return result;
@@ -102,11 +110,10 @@ BackUpRun::Result BackUpRun::backUp(const BackUpPlan& plan)
     const QString stamp = BackUpStamp::text(clock());
     const VerifiedCopy::Result written = BackUpStamp::write(plan.folder, stamp);
     if (!written.ok())
-        return failed(written.status == VerifiedCopy::Status::DeviceUnavailable ? Outcome::DeviceUnavailable
-                                                                                 : Outcome::Failed,
-                      written);
+        return failedCopy(written);
     if (BackUpStamp::read(plan.folder) != stamp)
-        return failed(Outcome::Failed, {VerifiedCopy::Status::Failed, 0, plan.folder + QStringLiteral("/index.ini")});
+        return failed(Outcome::Failed, {VerifiedCopy::Status::Failed, 0, plan.folder + QLatin1Char('/') + BackUpStamp::fileName(),
+                                        VerifiedCopy::Step::Write});
     return result;
 }
 
@@ -114,30 +121,41 @@ BackUpRun::Result BackUpRun::bringIn(const BackUpPlan& plan)
 {
     if (!driveReady())
         return failed(Outcome::DeviceUnavailable);
-    for (const BackUpPlan::Entry& entry : plan.entries)
-        if (!QDir().mkpath(QFileInfo(entry.target).absolutePath()))
-            return failed(Outcome::Failed, {VerifiedCopy::Status::Failed, 0, QFileInfo(entry.target).absolutePath()});
+    for (const BackUpPlan::Entry& entry : plan.entries) {
+        const QString folder = QFileInfo(entry.target).absolutePath();
+        if (!QDir().mkpath(folder))
+            return failed(Outcome::Failed, {VerifiedCopy::Status::Failed, errno, folder, VerifiedCopy::Step::Folder});
+    }
     return copyAll(plan);
 }
 
+// The files go through one copier, which places them a batch at a time; the drive is looked for
+// before each batch is placed and after any failure.
 BackUpRun::Result BackUpRun::copyAll(const BackUpPlan& plan)
 {
     Result result;
     const int total = plan.listed;
     int done = 0;
+    VerifiedCopy copier;
     for (const BackUpPlan::Entry& entry : plan.entries) {
-        if (!driveReady())
-            return failed(Outcome::DeviceUnavailable);
-        const VerifiedCopy::Result copy = VerifiedCopy::copy(entry.source, entry.target, entry.mode);
-        if (copy.status == VerifiedCopy::Status::DeviceUnavailable)
-            return failed(Outcome::DeviceUnavailable, copy);
+        const VerifiedCopy::Result copy = copier.add(entry.source, entry.target, entry.mode);
         if (!copy.ok())
-            return failed(Outcome::Failed, copy);
+            return failedCopy(copy);
         if (copy.status == VerifiedCopy::Status::Copied)
             ++result.copied;
+        if (copier.full()) {
+            if (!driveReady())
+                return failed(Outcome::DeviceUnavailable);
+            if (const VerifiedCopy::Result placed = copier.flush(); !placed.ok())
+                return failedCopy(placed);
+        }
         if (progress)
             progress(++done, total);
     }
+    if (!driveReady())
+        return failed(Outcome::DeviceUnavailable);
+    if (const VerifiedCopy::Result placed = copier.flush(); !placed.ok())
+        return failedCopy(placed);
     if (progress)
         progress(total, total);
     return result;

@@ -10,14 +10,16 @@
 #include <functional>
 
 // Carries out a copy plan on the chosen drive. The drive must still be listed and mounted before
-// anything is written and before every file; a backup or export creates its folder, copies each
-// file through the verified copy and, when every file is good, writes and checks the stamp. A
-// failure stops the run: what was verified stays, nothing half-written replaces a good copy, and
-// the previous stamp stays.
+// anything is written, before each batch of copies is placed and before the stamp; after a failed
+// copy it is looked for again, so that a drive pulled out mid-run is told as such. A backup or
+// export creates its folder, copies each file through the verified copy and, when every file is
+// good, writes and checks the stamp. A failure stops the run: what was verified stays, nothing
+// half-written replaces a good copy, and the previous stamp stays.
 class BackUpRun
 {
 public:
-    enum class Outcome { Done, DeviceUnavailable, Failed };
+    // NothingSent: an export whose folder listed files none of which is sent; it writes no stamp.
+    enum class Outcome { Done, DeviceUnavailable, Failed, NothingSent };
     struct Result
     {
         Outcome outcome = Outcome::Done;
@@ -35,7 +37,8 @@ public:
     // Checks the drive; false when it is no longer there.
     bool driveReady() const;
     // Backup or export: the drive folder is created when missing, an empty plan fails after
-    // that, and the stamp ends a run that got through every file.
+    // that, a plan that sends nothing ends there, and the stamp ends a run that got through
+    // every file.
     Result backUp(const BackUpPlan& plan);
     // Import: every file of the plan into its data folder (created when missing); no stamp.
     Result bringIn(const BackUpPlan& plan);
@@ -43,12 +46,14 @@ public:
     // The message of a result for the kind of run, and its title.
     static QString message(BackUpPlan::Kind kind, Outcome outcome);
     static QString title(BackUpPlan::Kind kind, Outcome outcome);
-    // The message with the failing file named on a second line.
+    // The message with the failure (what failed, the file and why) on a second line.
     static QString report(BackUpPlan::Kind kind, const Result& result);
 
 private:
     Result copyAll(const BackUpPlan& plan);
     static Result failed(Outcome outcome, const VerifiedCopy::Result& failure = {});
+    // A failure of the copies: the device-unavailable one when the drive has gone.
+    Result failedCopy(const VerifiedCopy::Result& failure) const;
     static int makeFolder(const QString& localFolder);
 
     RemovableDrives::Drive drive;

@@ -1,6 +1,6 @@
 #include "ExchangeSide.h"
 
-#include "common/SiteProfile.h"
+#include "common/IbarakiSite.h"
 
 namespace {
 bool endsWithNoCase(const QString& name, const QString& ending)
@@ -11,7 +11,7 @@ bool endsWithNoCase(const QString& name, const QString& ending)
 
 ExchangeSide::Side ExchangeSide::of(const SiteProfile& site)
 {
-    const QString partner = site.text(QStringLiteral("PartnerSide")).trimmed();
+    const QString partner = IbarakiSite(site).partnerLetter();
     if (partner == QLatin1String("B"))
         return A;
     if (partner == QLatin1String("A"))

@@ -6,9 +6,10 @@
 class SiteProfile;
 
 // The side of an installation in the exchange of treatment books between the two installations
-// of a farm branch, and the names and places of the exchanged files. A site row names its
-// partner's letter in PartnerSide; the installation is the other side. A site without a partner
-// has no side and exchanges nothing.
+// of a farm branch, and the names and places of the exchanged files. The site's label names its
+// side (SiteIbarakiFarm1A to SiteIbarakiFarm3B), or a PartnerSide text of its row names the
+// partner's letter and the installation is the other side. A site without a partner has no side
+// and exchanges nothing.
 class ExchangeSide
 {
 public:

@@ -77,7 +77,8 @@ void ExportForm::DataExportProc()
         return;
     const BackUpPlan plan = BackUpPlan::exportTo(drive->rootPath, *side);
     const BackUpRun::Result result = controls->backUp(plan, *drive, false);
-    if (result.outcome == BackUpRun::Outcome::Done && !plan.skipped.isEmpty())
+    const bool ended = result.outcome == BackUpRun::Outcome::Done || result.outcome == BackUpRun::Outcome::NothingSent;
+    if (ended && !plan.skipped.isEmpty())
         MsgBox::show(QStringLiteral("拡張子のない次のファイルは送っていません。\n") + plan.skipped.join(QLatin1Char('\n')),
                      QStringLiteral("確認"), MsgBox::OkOnly, MsgBox::Exclamation);
 }

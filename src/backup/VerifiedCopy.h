@@ -1,35 +1,63 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
+#include <QSet>
 #include <QString>
 #include <functional>
 
-// Copies one file onto a drive so that a copy reported good is good: the content goes to a
-// temporary name in the target folder, is flushed to the medium and its cached pages dropped, is
-// read back from the device and compared byte for byte with the source, and only then replaces
-// the target by a rename. On any failure the target stays as it was and the temporary file is
-// removed. Backup, export and import copy through here.
+// Copies files onto a drive so that a copy reported good is good. Each file's bytes go to a
+// temporary name beside its target; the files written since the last flush are then flushed to
+// the medium together, their cached pages dropped, read back from the device and compared byte
+// for byte with their sources, and only then does each replace its target by a rename, after
+// which the folders are flushed too. A failure leaves every target not yet replaced as it was and
+// removes the temporary files. One flush per batch of files (not one per file) keeps a large
+// backup fast; the sources of a batch are held in memory until it is flushed. Backup, export and
+// import copy through here.
 class VerifiedCopy
 {
 public:
     enum class Mode { Always, WhenDiffers };
     enum class Status { Copied, Unchanged, Gone, DeviceUnavailable, Failed };
+    // What was being done when a failure came: reading a source, copying it, writing a file of
+    // the run (the stamp), or making the run's folder.
+    enum class Step { Read, Copy, Write, Folder };
     struct Result
     {
         Status status = Status::Copied;
-        int code = 0;          // the system's error code of a failure (0: a read-back mismatch)
-        QString path;          // the file the failure concerns
+        int code = 0;          // the system's error code of a failure (0: the bytes read back differ)
+        QString path;          // the source of a copy, or the file or folder written
+        Step step = Step::Copy;
 
         bool ok() const { return status == Status::Copied || status == Status::Unchanged || status == Status::Gone; }
+        // The failure in Japanese: what failed, the file, and why ("ディスクの空きが足りません").
+        QString text() const;
     };
 
-    // Copies source to target. WhenDiffers leaves a target of equal content alone (length first,
-    // then bytes). A source that no longer exists gives Gone and writes nothing.
-    static Result copy(const QString& source, const QString& target, Mode mode);
+    // Bytes of sources held before the pending copies are flushed.
+    static constexpr qsizetype BatchBytes = 8 * 1024 * 1024;
+
+    VerifiedCopy() = default;
+    VerifiedCopy(const VerifiedCopy&) = delete;
+    VerifiedCopy& operator=(const VerifiedCopy&) = delete;
+    // Removes the temporary files of copies not yet placed.
+    ~VerifiedCopy();
+
+    // Reads source and writes its bytes under the temporary name beside target; the copy is
+    // placed by the next flush. WhenDiffers leaves a target of equal content alone (length
+    // first, then bytes) and gives Unchanged. A source that no longer exists gives Gone.
+    Result add(const QString& source, const QString& target, Mode mode);
+    // The same for bytes held in memory; named is the file a failure names.
+    Result add(const QByteArray& content, const QString& target, const QString& named, Step step);
+    // True when the pending copies hold a batch and should be flushed.
+    bool full() const;
+    // Flushes, verifies and places the pending copies (see the class comment).
+    Result flush();
+    // Forgets the pending copies and removes their temporary files.
+    void discard();
+
     // Writes content to target through the same temporary name, flush and read-back check.
     static Result write(const QString& target, const QByteArray& content);
-    // True when the file at path holds exactly content, read from the device.
-    static bool holds(const QString& path, const QByteArray& content);
 
     // The temporary name beside a target: hidden, and ending in neither "ixb" nor "ini", so that
     // a leftover is never listed nor taken for a book or a list.
@@ -40,13 +68,36 @@ public:
     // failure of the run.
     static Status classify(int code);
 
-    // Test hook, called with the target's path and the bytes at each stage: before writing
-    // (a non-zero result: the write stops half way with that error code) and after reading back
-    // (the bytes may be changed; a non-zero result: the read fails with that code).
+    // Test hook, called with the temporary file's path and the bytes at each stage: before
+    // writing (a non-zero result: the write stops half way with that error code) and after
+    // reading back (the bytes may be changed; a non-zero result: the read fails with that code).
     enum class Stage { Write, ReadBack };
-    using Hook = std::function<int(Stage, const QString& target, QByteArray& bytes)>;
+    using Hook = std::function<int(Stage, const QString& temporary, QByteArray& bytes)>;
     static void setHook(Hook hook);
 
 private:
-    static Result writeTemporary(const QString& target, const QByteArray& content);
+    struct Pending
+    {
+        QString temporary;
+        QString target;
+        QString named;
+        Step step = Step::Copy;
+        qsizetype offset = 0;
+        qsizetype size = 0;
+    };
+
+    // Up to this many pending files are flushed one by one, more by their file system at once:
+    // each flush of a file waits for a commit of the file system's journal, and one flush of the
+    // file system for one commit.
+    static constexpr qsizetype FewFiles = 1;
+
+    Result writeTemporary(const Pending& pending);
+    Result toMedium();
+    Result verify(const Pending& pending);
+    Result fail(int code, const Pending& pending);
+
+    QByteArray held;             // the bytes of the pending copies, one after another
+    QList<Pending> pending;
+    QSet<QString> folders;       // the folders of their targets
+    QByteArray scratch;          // a target or temporary file read back
 };

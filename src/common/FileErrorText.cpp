@@ -16,6 +16,7 @@ const QString ReadOnlyFile = QStringLiteral("読み取り専用のファイル�
 const QString NoFolder = QStringLiteral("フォルダがありません");
 const QString FolderNotWritable = QStringLiteral("フォルダに書き込む権限がありません");
 const QString NoWritePermission = QStringLiteral("書き込む権限がありません");
+const QString DeviceError = QStringLiteral("ドライブの読み書きでエラーが起きました");
 
 // The system codes of the common write failures (Qt keeps only the system's text of the code).
 int writeErrno(const QFileDevice& file)
@@ -60,6 +61,8 @@ QString FileErrorText::errnoReason(int code)
     case EACCES:
     case EPERM:
         return NoWritePermission;
+    case EIO:
+        return DeviceError;
     default:
         return QString();
     }

@@ -6,8 +6,8 @@ class QFileDevice;
 
 // The messages about a file that could not be read, written or removed: what failed and the
 // file's path, then, for the common causes (no space left, no permission, a read-only file or
-// drive, a missing folder), the reason in Japanese. The system's own text is never shown: it is
-// untranslated and names internals the user cannot act on.
+// drive, a missing folder, a device error), the reason in Japanese. The system's own text is
+// never shown: it is untranslated and names internals the user cannot act on.
 class FileErrorText
 {
 public:

@@ -56,3 +56,14 @@ QStringList IbarakiSite::ownerAddress() const
 {
     return text("OwnerAddress").split(QLatin1Char('/'));
 }
+
+QString IbarakiSite::partnerLetter() const
+{
+    const QString column = text("PartnerSide").trimmed();
+    if (column == QLatin1String("A") || column == QLatin1String("B"))
+        return column;
+    // The paired labels end in the site's own letter, and SiteIbarakiFarm0 and 4 have none.
+    if (!farm() || label.endsWith(QLatin1Char('0')) || label.endsWith(QLatin1Char('4')))
+        return QString();
+    return label.endsWith(QLatin1Char('A')) ? QStringLiteral("B") : QStringLiteral("A");
+}

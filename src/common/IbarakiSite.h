@@ -39,6 +39,10 @@ public:
     QString text(const char* column) const;
     // OwnerAddress cut at "/" (three parts; fewer when the row holds fewer).
     QStringList ownerAddress() const;
+    // The letter of the partner installation of the branch, "A" or "B": a PartnerSide text of
+    // the row when it holds one of them, otherwise from the label (SiteIbarakiFarm1A, 2A and 3A
+    // have partner B; 1B, 2B and 3B partner A); empty for a site without a partner.
+    QString partnerLetter() const;
 
 private:
     SiteProfile row;

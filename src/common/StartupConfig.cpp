@@ -76,8 +76,14 @@ bool StartupConfig::readKiokuNendo(const QString& localPath, QString& karteNendo
 
 bool StartupConfig::readDellInfo(const QString& localPath, QStringList& list, QString* errorText)
 {
-    if (!readLines(localPath, list, errorText))
+    // An installation ships without the file until its first dead or shipped animal: no list.
+    const TextFile file = TextFile::read(localPath);
+    if (!file.ok() && !file.missing()) {
+        if (errorText)
+            *errorText = file.errorText;
         return false;
+    }
+    list = file.texts();
     list.append(QString());
     return true;
 }

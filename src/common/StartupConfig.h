@@ -25,7 +25,8 @@ public:
     // The data year: the one value of KiokuNendoFile. An empty value is an error too, because the
     // chart folder cannot be named without it, and so is a value that is not all digits.
     static bool readKiokuNendo(const QString& localPath, QString& karteNendo, QString* errorText);
-    // The lines of DellInfoFile in file order, then one empty element.
+    // The lines of DellInfoFile in file order, then one empty element; a missing file is an
+    // empty list, a file that does not decode an error.
     static bool readDellInfo(const QString& localPath, QStringList& list, QString* errorText);
     // The settings files that start-up does not need but that the program reads later without a
     // report of its own (DoctorName.ini, which also picks the 鳥取県 site row, ManryoDay.ini and

@@ -347,6 +347,26 @@ bool TextFile::writeBytes(const QString& localPath, const QByteArray& content, Q
     return true;
 }
 
+// QSaveFile names its temporary file after the target with ".XXXXXX" appended, the six X
+// replaced by ASCII letters.
+bool TextFile::isLeftoverName(const QString& name, QString* targetName)
+{
+    constexpr qsizetype Suffix = 7;
+    if (name.size() <= Suffix || name.at(name.size() - Suffix) != QLatin1Char('.'))
+        return false;
+    for (qsizetype i = name.size() - Suffix + 1; i < name.size(); ++i) {
+        const char16_t c = name.at(i).unicode();
+        if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z')))
+            return false;
+    }
+    const QString target = name.left(name.size() - Suffix);
+    if (target.lastIndexOf(QLatin1Char('.')) <= 0)
+        return false;
+    if (targetName)
+        *targetName = target;
+    return true;
+}
+
 void TextFile::failNextWriteAfterBytes(qint64 bytes)
 {
     failAfterBytes = bytes;

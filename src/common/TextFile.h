@@ -82,6 +82,11 @@ public:
     static bool rewrite(const QString& localPath, const QStringList& lines, QString* errorText = nullptr);
     // Writes bytes whole through the same atomic path (used for copies).
     static bool writeBytes(const QString& localPath, const QByteArray& content, QString* errorText = nullptr);
+    // Whether a file name is that of the temporary file a write keeps beside its target until it
+    // replaces it: the target's name (with an extension), "." and six letters. A save killed in
+    // between can leave one behind; it is never a file of its own. targetName receives the
+    // target's name.
+    static bool isLeftoverName(const QString& name, QString* targetName = nullptr);
 
     // Test hook: the next write fails after this many bytes have gone to the temporary file, as
     // on a full disk.

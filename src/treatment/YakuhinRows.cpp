@@ -6,8 +6,8 @@
 namespace {
 const QChar Sep = QLatin1Char('\'');
 
-// The key a regular-drug line names: the unit words of its standard and the "KMK" of its name as
-// the price table writes them.
+// The key of a regular-drug line or of a price-table line: name and standard with the "KMK" of
+// the name and the unit words of the standard written short.
 QString jyoKey(const QStringList& f)
 {
     QString name = f.value(1);
@@ -41,21 +41,26 @@ QList<YakuhinRows::Row> YakuhinRows::kana(const QStringList& yakkaCodeTable, con
 QList<YakuhinRows::Row> YakuhinRows::jyo(const QStringList& yakkaCodeTable, const QStringList& jyoLines, bool hideKmk)
 {
     const QList<QStringList> table = CodeTableLoader::tableFields(yakkaCodeTable);
+    // The table's side is shortened as the saved line is, so that a drug whose own standard
+    // writes a unit as a word ("20mLシリンジ") finds its line and can be removed from the list.
+    QStringList tableKeys;
     QList<Row> rows;
     for (const QString& line : jyoLines) {
         if (hideKmk && line.contains(QStringLiteral("KMK")))
             continue;
-        const QStringList f = line.split(Sep);
-        const QString key = jyoKey(f);
-        for (const QStringList& t : table) {
-            if (t.value(1).trimmed() + t.value(2).trimmed() == key) {
-                Row r = row(t);
-                if (f.size() == 4)
-                    r.tani = f.at(3).trimmed();
-                rows.append(r);
-                break;
-            }
+        if (tableKeys.isEmpty()) {
+            tableKeys.reserve(table.size());
+            for (const QStringList& t : table)
+                tableKeys.append(jyoKey(t));
         }
+        const QStringList f = line.split(Sep);
+        const qsizetype at = tableKeys.indexOf(jyoKey(f));
+        if (at < 0)
+            continue;
+        Row r = row(table.at(at));
+        if (f.size() == 4)
+            r.tani = f.at(3).trimmed();
+        rows.append(r);
     }
     return rows;
 }

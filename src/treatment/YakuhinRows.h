@@ -24,9 +24,10 @@ public:
     // The table lines up to its first empty element whose field 0 is exactly classKana (注あ).
     static QList<Row> kana(const QStringList& yakkaCodeTable, const QString& classKana);
     // One row per regular-drug line, from the first table line with the same name and standard
-    // (trimmed) whatever its class; a line whose drug the table no longer holds gives none. The
-    // kept prescription unit is field 3 of a line of exactly four fields. hideKmk leaves out the
-    // lines that hold "KMK" (the drug-treatment dialog's view).
+    // (trimmed, "KMK" and the unit words shortened on both sides) whatever its class; a line
+    // whose drug the table no longer holds gives none. The kept prescription unit is field 3 of a
+    // line of exactly four fields. hideKmk leaves out the lines that hold "KMK" (the
+    // drug-treatment dialog's view).
     static QList<Row> jyo(const QStringList& yakkaCodeTable, const QStringList& jyoLines, bool hideKmk);
     // The registered name of each line of a registered-names file goes to the first row whose
     // name "：" standard equals its field 1.

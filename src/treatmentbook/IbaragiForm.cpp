@@ -23,6 +23,7 @@
 #include "common/DialogLook.h"
 #include "common/FlexGrid.h"
 #include "common/FontSetup.h"
+#include "common/IbarakiSite.h"
 #include "common/LabelButtonArray.h"
 #include "common/ModalHost.h"
 #include "common/MsgBox.h"
@@ -354,7 +355,7 @@ void IbaragiForm::HyojiSizeProc()
     TwipGeometry::place(DataGrid, DataLeft, TiryoboLayout::DataTop, TiryoboLayout::DataWidth, sizes.dataHeight);
     TwipGeometry::place(InportFrame, 50, sizes.frameTop(), TiryoboLayout::DataWidth + 150, sizes.frameHeight);
     TwipGeometry::place(InportGrid, 50, 450, TiryoboLayout::DataWidth, sizes.inportHeight);
-    const QString side = site.text(QStringLiteral("PartnerSide"));
+    const QString side = IbarakiSite(site).partnerLetter();
     InportFrame->setTitle(side.isEmpty() ? QStringLiteral("インポートされた入力内容：（変更はできません）")
                                          : site.text(QStringLiteral("BranchName")) + side
                                                + QStringLiteral("での入力内容：（変更はできません）"));

@@ -57,12 +57,14 @@ TcbLogFile::Kiroku TcbLogFile::kiroku(const QStringList& kotai, const QStringLis
 bool TcbLogFile::TcbKirokuProc(const Kiroku& kiroku, QString* errorText)
 {
     QString bad;
-    if (SharedUtil::Trim(kiroku.month).isEmpty())
+    // A month typed with blanks around it (" 5･3 ") is the month's log all the same.
+    const QString month = kiroku.month.trimmed();
+    if (month.isEmpty())
         return refused(kiroku, QStringLiteral("提出月がありません。"), errorText);
-    if (!SharedUtil::FileNameCheckProc(kiroku.month, bad))
-        return refused(kiroku, QStringLiteral("提出月「") + kiroku.month + QStringLiteral("」はファイル名にできません。"),
+    if (!SharedUtil::FileNameCheckProc(month, bad))
+        return refused(kiroku, QStringLiteral("提出月「") + month + QStringLiteral("」はファイル名にできません。"),
                        errorText);
-    const QString localPath = path(kiroku.month);
+    const QString localPath = path(month);
     const TextFile file = TextFile::read(localPath);
     if (!file.ok() && !file.missing())
         return refused(kiroku, file.errorText, errorText);

@@ -43,12 +43,13 @@ public:
     // printed.
     static Kiroku kiroku(const QStringList& kotai, const QStringList& name, const QStringList& data3,
                          const QString& doctorName);
-    // Records a printed certificate in the log of its submission month: the line is appended
-    // unless an equal one is there, every line already there stays as read, and the file is
-    // rewritten whole through the atomic writer (the folder and the file are created when
-    // missing; a file whose name differs only in letter case is the same file). False with a
-    // message naming the episode when the month is empty or cannot be a file name, or the log
-    // cannot be read or written; the log is then left as it was.
+    // Records a printed certificate in the log of its submission month (blanks around the month
+    // are not part of the file's name): the line is appended unless an equal one is there, every
+    // line already there stays as read, and the file is rewritten whole through the atomic
+    // writer (the folder and the file are created when missing; a file whose name differs only
+    // in letter case is the same file). False with a message naming the episode when the month
+    // is empty or cannot be a file name, or the log cannot be read or written; the log is then
+    // left as it was.
     static bool TcbKirokuProc(const Kiroku& kiroku, QString* errorText);
 
     enum class Status { Read, Missing, Error };

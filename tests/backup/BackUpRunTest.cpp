@@ -4,6 +4,7 @@
 #include "backup/BackUpPlan.h"
 #include "backup/BackUpRun.h"
 #include "backup/BackUpStamp.h"
+#include "backup/ExchangeSide.h"
 #include "backup/VerifiedCopy.h"
 #include "common/DataPath.h"
 #include "common/RemovableDrives.h"
@@ -95,23 +96,30 @@ private slots:
         QCOMPARE(BackUpStamp::read(drive.file("BackUp")), QStringLiteral("2025/06/0214:03:07"));
     }
 
-    // A copy failing half way or read back different fails the run with its text; the drive keeps
-    // its last good copy and the previous stamp, and no temporary file stays. A lost medium is
-    // the device-unavailable failure.
+    // A copy failing half way or read back different fails the run with its text, and a second
+    // line names the chart (not the temporary file) and says why; the drive keeps its last good
+    // copy and the previous stamp, and no temporary file stays. A lost medium is the
+    // device-unavailable failure.
     void failedCopyKeepsTheLastGoodCopy_data()
     {
         QTest::addColumn<int>("writeError");
         QTest::addColumn<bool>("corruptReadBack");
         QTest::addColumn<int>("outcome");
         QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("reason");
         const QString failed = QStringLiteral("カルテのバックアップが正常に終了しませんでした。");
-        QTest::newRow("write fails half way") << EIO << false << int(BackUpRun::Outcome::Failed) << failed;
-        QTest::newRow("medium full") << ENOSPC << false << int(BackUpRun::Outcome::Failed) << failed;
-        QTest::newRow("read back differs") << 0 << true << int(BackUpRun::Outcome::Failed) << failed;
-        QTest::newRow("medium lost") << ENOMEDIUM << false << int(BackUpRun::Outcome::DeviceUnavailable)
-                                     << QStringLiteral("ディスクが挿入されていません。");
-        QTest::newRow("device gone") << ENODEV << false << int(BackUpRun::Outcome::DeviceUnavailable)
-                                     << QStringLiteral("ディスクが挿入されていません。");
+        const QString lost = QStringLiteral("ディスクが挿入されていません。");
+        QTest::newRow("write fails half way") << EIO << false << int(BackUpRun::Outcome::Failed) << failed
+                                              << "ドライブの読み書きでエラーが起きました";
+        QTest::newRow("medium full") << ENOSPC << false << int(BackUpRun::Outcome::Failed) << failed
+                                     << "ディスクの空きが足りません";
+        QTest::newRow("write-protected") << EROFS << false << int(BackUpRun::Outcome::Failed) << failed
+                                         << "読み取り専用のドライブです";
+        QTest::newRow("read back differs") << 0 << true << int(BackUpRun::Outcome::Failed) << failed
+                                           << "書き込んだ内容を読み戻すと元と違いました";
+        QTest::newRow("medium lost") << ENOMEDIUM << false << int(BackUpRun::Outcome::DeviceUnavailable) << lost
+                                     << "";
+        QTest::newRow("device gone") << ENODEV << false << int(BackUpRun::Outcome::DeviceUnavailable) << lost << "";
     }
 
     void failedCopyKeepsTheLastGoodCopy()
@@ -120,6 +128,7 @@ private slots:
         QFETCH(bool, corruptReadBack);
         QFETCH(int, outcome);
         QFETCH(QString, message);
+        QFETCH(QString, reason);
         BackUpInstallation inst("鳥取県,0");
         inst.start();
         TestDrive drive;
@@ -139,7 +148,10 @@ private slots:
         });
         const BackUpRun::Result result = runKarte(drive, QDateTime(QDate(2025, 7, 1), QTime(9, 0, 0)));
         QCOMPARE(int(result.outcome), outcome);
-        QCOMPARE(BackUpRun::report(BackUpPlan::Karte, result).section('\n', 0, 0), message);
+        const QString report = BackUpRun::report(BackUpPlan::Karte, result);
+        QCOMPARE(report.section('\n', 0, 0), message);
+        QCOMPARE(report.section('\n', 1), reason.isEmpty() ? QString()
+                                                           : "コピーできません: " + inst.file("H7/" + chart) + "（" + reason + "）");
         QCOMPARE(bytesOf(drive.file("BackUp/" + chart)), oldCopy);
         QCOMPARE(bytesOf(drive.file("BackUp/index.ini")), oldStamp);
         for (const QString& name : drive.names("BackUp"))
@@ -148,6 +160,35 @@ private slots:
         VerifiedCopy::setHook(nullptr);
         QCOMPARE(runKarte(drive).outcome, BackUpRun::Outcome::Done);
         QCOMPARE(bytesOf(drive.file("BackUp/" + chart)), sameLengthEdit(oldCopy));
+    }
+
+    // A drive pulled out mid-run: the copy fails with an input/output error, or the next file
+    // finds its folder gone. Either way the run says the disk is not there, and nothing is
+    // written where the drive was.
+    void drivePulledMidRun_data()
+    {
+        QTest::addColumn<int>("writeError");
+        QTest::newRow("input/output error") << EIO;
+        QTest::newRow("folder gone") << 0;
+    }
+
+    void drivePulledMidRun()
+    {
+        QFETCH(int, writeError);
+        BackUpInstallation inst("鳥取県,0");
+        inst.start();
+        TestDrive drive;
+        int written = 0;
+        VerifiedCopy::setHook([&](VerifiedCopy::Stage stage, const QString&, QByteArray&) {
+            if (stage != VerifiedCopy::Stage::Write || ++written != 3)
+                return 0;
+            QDir(drive.path()).removeRecursively();
+            return writeError;
+        });
+        const BackUpRun::Result result = runKarte(drive);
+        QCOMPARE(result.outcome, BackUpRun::Outcome::DeviceUnavailable);
+        QCOMPARE(BackUpRun::report(BackUpPlan::Karte, result), QStringLiteral("ディスクが挿入されていません。"));
+        QVERIFY(!QFileInfo::exists(drive.path()));
     }
 
     // A drive taken out after it was chosen: nothing is written, no folder appears in its place.
@@ -202,6 +243,34 @@ private slots:
         QCOMPARE(result.outcome, BackUpRun::Outcome::Done);
         QCOMPARE(drive.names("BackUp2"), (QStringList{"BunbenKouho.ini", "H7_00010001_1234_0.txb", "index.ini"}));
         QVERIFY(!QFileInfo::exists(drive.file("BackUp")));
+    }
+
+    // A save killed before its end can leave the writer's temporary file beside the file: no run
+    // copies or sends one, and one beside its file is removed from the data folder; one without
+    // its file stays where it is.
+    void leftoversOfKilledSavesAreNotCopied()
+    {
+        BackUpInstallation inst("茨城県,IBF1A");
+        inst.put("cb/H7_00010001_1234_0.txb", "book");
+        inst.put("cb/H7_00010001_1234_0.txb.QbWxYz", "half a book");
+        inst.put("cb/BunbenKouho.ini.AbCdEf", "a list saved for the first time");
+        inst.put("set/NameCode.ini.KqLmNo", "half a register");
+        inst.start();
+        TestDrive drive;
+
+        const BackUpPlan exported = BackUpPlan::exportTo(drive.path(), ExchangeSide::A);
+        QCOMPARE(exported.entries.size(), 1);
+        QCOMPARE(QFileInfo(exported.entries.first().target).fileName(), QStringLiteral("H7_00010001_1234_0.ixb"));
+        QCOMPARE(QDir(inst.file("cb")).entryList(QDir::Files),
+                 (QStringList{"BunbenKouho.ini.AbCdEf", "H7_00010001_1234_0.txb"}));
+
+        BackUpRun run(driveOf(drive));
+        QCOMPARE(run.backUp(BackUpPlan::tiryobo(drive.path())).outcome, BackUpRun::Outcome::Done);
+        QCOMPARE(drive.names("BackUp2"), (QStringList{"H7_00010001_1234_0.txb", "index.ini"}));
+        QCOMPARE(run.backUp(BackUpPlan::karte(drive.path())).outcome, BackUpRun::Outcome::Done);
+        QVERIFY(QFileInfo::exists(drive.file("BackUp/NameCode.ini")));
+        QVERIFY(!QFileInfo::exists(drive.file("BackUp/NameCode.ini.KqLmNo")));
+        QVERIFY(!QFileInfo::exists(inst.file("set/NameCode.ini.KqLmNo")));
     }
 
     // 大分県 offers the disks that stay in the machine too, the data folder's among them.

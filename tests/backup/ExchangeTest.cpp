@@ -12,6 +12,7 @@
 #include "treatmentbook/TiryoboFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
@@ -73,6 +74,14 @@ private slots:
         QTest::newRow("A") << "IBF1A,茨城県,PartnerSide=B" << int(ExchangeSide::A) << "export_a" << "export_b";
         QTest::newRow("B") << "IBF1B,茨城県,PartnerSide=A" << int(ExchangeSide::B) << "export_b" << "export_a";
         QTest::newRow("no partner") << "OKAYAMA,茨城県,ShowExchange" << int(ExchangeSide::None) << "export_a" << "";
+        QTest::newRow("label 1A") << "K1,茨城県,SiteIbarakiFarm1A" << int(ExchangeSide::A) << "export_a" << "export_b";
+        QTest::newRow("label 2B") << "K2,茨城県,SiteIbarakiFarm2B" << int(ExchangeSide::B) << "export_b" << "export_a";
+        QTest::newRow("label 3A") << "K3,茨城県,SiteIbarakiFarm3A" << int(ExchangeSide::A) << "export_a" << "export_b";
+        QTest::newRow("label 3B") << "K4,茨城県,SiteIbarakiFarm3B" << int(ExchangeSide::B) << "export_b" << "export_a";
+        QTest::newRow("column overrides the label") << "K5,茨城県,SiteIbarakiFarm1A,PartnerSide=A"
+                                                    << int(ExchangeSide::B) << "export_b" << "export_a";
+        QTest::newRow("unpaired farm site") << "K6,茨城県,SiteIbarakiFarm0" << int(ExchangeSide::None) << "export_a" << "";
+        QTest::newRow("farm site 4") << "K7,茨城県,SiteIbarakiFarm4" << int(ExchangeSide::None) << "export_a" << "";
     }
 
     void sideOfSite()
@@ -172,6 +181,63 @@ private slots:
         QCOMPARE(partnerKeeper(book), QStringLiteral("側B"));
         QCOMPARE(bytesOf(a.file("cb/BunbenKouho.ini")), QByteArray("A's list"));
         QCOMPARE(filesOf(drive.file("export_a")).size(), 5);
+    }
+
+    // The sample's own branch row names its side by its label alone, as does its partner's row;
+    // the sample ships without a list of dead animals and starts all the same. Both export, both
+    // import, and each book window shows the partner's book.
+    void sampleRowsExchange()
+    {
+        BackUpInstallation a("茨城県,IBF1A");
+        BackUpInstallation b("茨城県,IBF1B");
+        a.put("set/SiteProfile.ini", bytesOf(TestFixture::sourceDir() + "/sample/Nolvari/set/SiteProfile.ini"));
+        QVERIFY(QFile::remove(a.file("set/DellInfo.ini")));
+        TestFixture::writeCp932(b.file("set/SiteProfile.ini"), {"IBF1B,茨城県,SiteIbarakiFarm1B,ShowExchange,FarmType"});
+        writeBook(a.file("cb/" + book + ".txb"), "側A");
+        writeBook(b.file("cb/" + book + ".txb"), "側B");
+        TestDrive drive;
+
+        a.start();
+        runWindow<ExportForm>(QStringLiteral("正常に終了しました。"));
+        b.start();
+        runWindow<ExportForm>(QStringLiteral("正常に終了しました。"));
+        runWindow<InportForm>(QStringLiteral("処理を開始します。"));
+        QCOMPARE(partnerKeeper(book), QStringLiteral("側A"));
+        a.start();
+        runWindow<InportForm>(QStringLiteral("処理を開始します。"));
+        QCOMPARE(partnerKeeper(book), QStringLiteral("側B"));
+    }
+
+    // Side B with nothing to send (only lists, which stay at side B, and a file without an
+    // extension): the export says that nothing was sent, names the file left, and writes no
+    // stamp.
+    void exportOfNothingSaysSo()
+    {
+        BackUpInstallation b("茨城県,IBF1B");
+        b.put("cb/BunbenKouho.ini", "B's list");
+        b.put("cb/README", "no extension");
+        TestDrive drive;
+        b.start();
+        runWindow<ExportForm>(QStringLiteral("送るファイルがありません。何も送っていません。"));
+        QCOMPARE(MsgBox::log().first().title, QStringLiteral("確認"));
+        QCOMPARE(MsgBox::log().size(), 2);
+        QVERIFY(MsgBox::log().last().text.contains("README"));
+        QCOMPARE(filesOf(drive.file("export_b")), QStringList());
+    }
+
+    // The partner's file name differs from the book already imported in letter case only: the
+    // import replaces that book, and the book window shows the new one.
+    void importReplacesTheBookWhateverItsCase()
+    {
+        BackUpInstallation b("茨城県,IBF1B");
+        writeBook(b.file("inport/" + book + ".ixb"), "古い側A");
+        TestDrive drive;
+        writeBook(drive.file("export_a/" + book.toLower() + ".IXB"), "新しい側A");
+        b.start();
+        runWindow<InportForm>(QStringLiteral("処理を開始します。"));
+        QCOMPARE(MsgBox::log().last().text, QStringLiteral("終了しました。"));
+        QCOMPARE(filesOf(b.file("inport")), QStringList{book + ".ixb"});
+        QCOMPARE(partnerKeeper(book), QStringLiteral("新しい側A"));
     }
 
     // A book edited without a change of length goes out again.

@@ -235,14 +235,34 @@ private slots:
         QCOMPARE(s.IbaragiOption1Kioku, 1);
     }
 
-    void farmSiteWithoutDellInfoFileStops()
+    // A farm site ships without a list of dead and shipped animals: it starts with an empty
+    // list. A list that does not decode stops the start with its name.
+    void farmSiteDellInfoFile_data()
     {
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("starts");
+        QTest::newRow("missing") << false << QByteArray() << true;
+        QTest::newRow("empty") << true << QByteArray() << true;
+        QTest::newRow("undecodable") << true << QByteArray("H5_1_2_0,H5.4.1\x80\r\n") << false;
+    }
+    void farmSiteDellInfoFile()
+    {
+        QFETCH(bool, present);
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, starts);
         TempDataRoot root;
         writeMinimal(root, {"茨城県,IBF1A"}, "5");
         root.write("set/SiteProfile.ini", {"IBF1A,茨城県,FarmType"});
+        if (present)
+            TestFixture::writeBytes(root.file("set/DellInfo.ini"), bytes);
+        SharedState& s = SharedState::get();
         QString error;
-        QVERIFY(!StartupConfig::load(SharedState::get(), QDate(2024, 4, 1), &error));
-        QVERIFY2(error.contains("DellInfo.ini"), qPrintable(error));
+        QCOMPARE(StartupConfig::load(s, QDate(2024, 4, 1), &error), starts);
+        if (starts)
+            QCOMPARE(s.DellInfoList, QStringList{QString()});
+        else
+            QVERIFY2(error.contains("DellInfo.ini"), qPrintable(error));
     }
 };
 

@@ -315,6 +315,43 @@ private slots:
         QCOMPARE(TestFixture::readBytes(path), QByteArray());
     }
 
+    // What a killed save can leave beside a file: the target's name, "." and six letters, as
+    // the temporary-file generator of the writer names it. Files of their own are not taken.
+    void leftoverNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("book") << "H7_00010001_1234_0.txb.QbWxYz" << "H7_00010001_1234_0.txb";
+        QTest::newRow("log") << "5･3.ini.AbCdEf" << "5･3.ini";
+        QTest::newRow("file") << "H7_00010001_1234_0.txb" << "";
+        QTest::newRow("digit") << "a.txb.Ab1dEf" << "";
+        QTest::newRow("five letters") << "a.txb.AbCdE" << "";
+        QTest::newRow("seven letters") << "a.txb.AbCdEfG" << "";
+        QTest::newRow("target without extension") << "README.AbCdEf" << "";
+        QTest::newRow("hidden target") << ".ini.AbCdEf" << "";
+    }
+    void leftoverNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, target);
+        QString found;
+        QCOMPARE(TextFile::isLeftoverName(name, &found), !target.isEmpty());
+        QCOMPARE(found, target);
+    }
+
+    void generatedTemporaryNamesAreLeftovers()
+    {
+        TempDataRoot root;
+        for (int i = 0; i < 20; ++i) {
+            QTemporaryFile file(root.file("NameCode.ini"));
+            QVERIFY(file.open());
+            const QString name = QFileInfo(file.fileName()).fileName();
+            QString target;
+            QVERIFY2(TextFile::isLeftoverName(name, &target), qPrintable(name));
+            QCOMPARE(target, QStringLiteral("NameCode.ini"));
+        }
+    }
+
     void valueReading_data()
     {
         QTest::addColumn<QStringList>("lines");

@@ -202,6 +202,41 @@ private slots:
         QCOMPARE(setup.read("Code/Record1.ini").last(), QStringLiteral("注'フルニキシンメグルミン注射液'50mL1V"));
     }
 
+    // A drug whose own standard writes a unit as a word, or whose name holds "KMK": registered
+    // from its kana, it shows in the 常 view, and the remove button takes it out of the list.
+    void regularDrugWithUnitWord_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kikaku");
+        QTest::newRow("syringe") << "アトロピン注" << "20mLシリンジ";
+        QTest::newRow("vial") << "アモキシシリン注" << "1g1バイアル";
+        QTest::newRow("bottle") << "アルカリ液" << "500mL1瓶";
+        QTest::newRow("ampoule") << "アドレナリン注" << "1mL1管";
+        QTest::newRow("KMK in the name") << "アンピKMK注" << "1g1V";
+    }
+    void regularDrugWithUnitWord()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, kikaku);
+        TreatmentSetup setup;
+        SharedState::get().Tables.YakkaCodeTable.prepend("注あ'" + name + "'" + kikaku + "'*'480''1'S");
+        setup.write("Code/Record1.ini", {});
+        TyusyaForm form;
+        TreatmentSetup::show(form);
+        TreatmentSetup::pickDrug(form, 0, 0, name);
+        TreatmentSetup::click(form.CmdGd, Touroku);
+        QCOMPARE(setup.read("Code/Record1.ini"), QStringList{"注'" + name + "'" + kikaku});
+
+        TreatmentSetup::clickCell(form.YobiGrid, 4, 9);
+        QCOMPARE(form.TyusyaGrid->rows(), 2);
+        QCOMPARE(form.TyusyaGrid->textMatrix(1, 1) + form.TyusyaGrid->textMatrix(1, 2), name + kikaku);
+        TreatmentSetup::clickCell(form.TyusyaGrid, 1, 1);
+        TreatmentSetup::click(form.CmdGd, Sakujyo);
+        QCOMPARE(MsgBox::log().last().text, QStringLiteral("選択された薬を「常」から削除しました。"));
+        QCOMPARE(TestFixture::readBytes(setup.file("Code/Record1.ini")), QByteArray());
+        QCOMPARE(form.TyusyaGrid->rows(), 1);
+    }
+
     void calculator()
     {
         TreatmentSetup setup;

@@ -15,6 +15,7 @@
 #include "common/PrintDeviceSource.h"
 #include "common/QtPrintDevice.h"
 #include "common/SharedState.h"
+#include "common/SiteProfile.h"
 #include "common/TwipGeometry.h"
 #include "dialogs/ByoNameForm.h"
 #include "dialogs/NenGappiForm.h"
@@ -409,6 +410,20 @@ private slots:
         QCOMPARE(MsgBox::log().size(), 1);
         QVERIFY(MsgBox::log().at(0).text.contains("H7_00010001_7777_0.sxd"));
         QVERIFY(!setup.exists("cb/H7_00010001_7777_0.txb"));
+    }
+
+    // A branch row without a PartnerSide text: the site label names the partner in the frame.
+    void partnerNamedByTheSiteLabel()
+    {
+        BookSetup setup;
+        SharedState::get().Site = SiteProfile::parseRow("IBF1B,茨城県,SiteIbarakiFarm1B,FarmType,BranchName=県北支所");
+        answerDialogs([](IbaragiForm& form) {
+            QVERIFY(WindowMouse::showWindow(form.DataGrid));
+            QVERIFY(form.InportFrame->isVisible());
+            QCOMPARE(form.InportFrame->title(), "県北支所Aでの入力内容：（変更はできません）");
+            BookSetup::click(form.CmdGd, 0);
+        }, nullptr);
+        IbaragiForm::open(nullptr);
     }
 
     // The side dialogs of a dated row: the course text typed, the disease deleted, a finding added

@@ -86,6 +86,30 @@ private slots:
                  (QStringList{"x'y", "", "old line without a quote", "x'z", "n'e'w"}));
     }
 
+    // A submission month stored with blanks around it is logged in the month's own file, which
+    // the tally's period list then offers.
+    void blanksAroundTheMonth_data()
+    {
+        QTest::addColumn<QString>("month");
+        QTest::newRow("blanks") << " 5･3 ";
+        QTest::newRow("full-width blank") << "　5･3";
+        QTest::newRow("none") << "5･3";
+    }
+    void blanksAroundTheMonth()
+    {
+        QFETCH(QString, month);
+        TempDataRoot root;
+        QStringList name(14);
+        name[2] = "乳房炎";
+        name[13] = month;
+        const TcbLogFile::Kiroku k = TcbLogFile::kiroku(QStringList(11), name, {}, "医師");
+        QString error;
+        QVERIFY2(TcbLogFile::TcbKirokuProc(k, &error), qPrintable(error));
+        QCOMPARE(QDir(root.path() + "/tcb").entryList(QDir::Files), QStringList{"5･3.ini"});
+        QCOMPARE(TestFixture::readCp932(root.path() + "/tcb/5･3.ini"), QStringList{k.line});
+        QCOMPARE(TcbLogFile::periods(), QStringList{"5年3月"});
+    }
+
     // A month's file whose name differs in letter case is the same file, kept under its name.
     void caseOfTheName()
     {
