@@ -121,6 +121,23 @@ int KarteText::fieldCount(const QString& line)
 namespace {
 constexpr int chunk = 64;
 
+constexpr char EndOfFile = '\x1A';
+
+// What a chart reader passes over as no line: an empty line, as editors elsewhere leave at the
+// end of a file, and a line of end-of-file bytes 0x1A, which some of them write after the last
+// line end.
+inline bool noLine(const char* line, qsizetype length)
+{
+    if (length == 0)
+        return true;
+    if (line[0] != EndOfFile)
+        return false;
+    for (qsizetype i = 1; i < length; ++i)
+        if (line[i] != EndOfFile)
+            return false;
+    return true;
+}
+
 // The LFs, the CRs and the "'" among 64 bytes, one bit per byte, first byte lowest.
 struct ChunkMasks
 {
@@ -183,7 +200,9 @@ inline __attribute__((always_inline)) qsizetype splitWith(QByteArrayView content
                                                           std::vector<KarteText::LineSpan>& spans)
 {
     const char* const data = content.data();
-    const qsizetype size = content.size();
+    qsizetype size = content.size();
+    while (size > 0 && data[size - 1] == EndOfFile)
+        --size;  // the end-of-file bytes after the last line, with or without its line end
     qsizetype count = 0;
     KarteText::LineSpan* out = spans.data();
     qsizetype lineStart = 0;
@@ -212,13 +231,14 @@ inline __attribute__((always_inline)) qsizetype splitWith(QByteArrayView content
             ends &= ends - 1;
             const int upToEnd = __builtin_popcountll(m.quotes & ((quint64(1) << bit) - 1));
             const qsizetype pos = at + bit;
-            out[count++] = {lineStart, pos - lineStart, upToEnd - counted};
+            out[count] = {lineStart, pos - lineStart, upToEnd - counted};
+            count += qsizetype(!noLine(data + lineStart, pos - lineStart));
             counted = upToEnd;
             lineStart = pos + 1 + qsizetype((crLf >> bit) & 1);
         }
         carried = __builtin_popcountll(m.quotes) - counted;
     }
-    if (lineStart < size) {
+    if (lineStart < size && !noLine(data + lineStart, size - lineStart)) {
         if (qsizetype(spans.size()) <= count)
             spans.resize(size_t(count) + 1);
         spans[size_t(count++)] = {lineStart, size - lineStart, carried};
@@ -265,6 +285,9 @@ SplitFn bestSplit()
 #endif
 } // namespace
 
+// Empty lines and lines of end-of-file bytes are no lines of a chart, and end-of-file bytes at the
+// end of the file are no part of its last line: a chart that an editor elsewhere left so reads
+// as the chart without them. Their bytes stay between the lines around them.
 qsizetype KarteText::splitCounting(QByteArrayView content, std::vector<LineSpan>& spans)
 {
 #if defined(__x86_64__) && defined(__GNUC__)

@@ -254,7 +254,7 @@ SinryoSyukei SinryoSyukei::run(const Joken& joken, const QList<Member>& members,
         announceUpTo(m);
         if (chart.ok())
             syukei.addKarte(members.at(m), chart);
-        else
+        else if (!chart.empty)
             syukei.addDamaged(chart.errorText);
         if (progress)
             progress(done, charts.files.size());

@@ -99,7 +99,7 @@ YakuhinSyukei YakuhinSyukei::YakuhinSyukeiProc(const Joken& joken, const QString
         if (!isSample(names.at(done++))) {
             if (chart.ok())
                 syukei.addKarte(chart);
-            else
+            else if (!chart.empty)
                 syukei.addDamaged(chart.errorText);
         }
         if (progress)
