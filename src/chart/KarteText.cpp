@@ -88,14 +88,52 @@ std::optional<QString> KarteText::badHeaderValue(const QStringList& values)
     return std::nullopt;
 }
 
+namespace {
+// A part of a line without the blanks around it; no memory for an empty one (most fields of a
+// chart are empty).
+QString trimmedPart(QStringView part)
+{
+    qsizetype begin = 0;
+    qsizetype end = part.size();
+    while (begin < end && part[begin] == QLatin1Char(' '))
+        ++begin;
+    while (end > begin && part[end - 1] == QLatin1Char(' '))
+        --end;
+    return begin == end ? QString() : part.sliced(begin, end - begin).toString();
+}
+} // namespace
+
 QStringList KarteText::fields(const QString& line, int count)
 {
-    QStringList parts = line.split(Separator);
-    for (QString& part : parts)
-        part = trim(part);
+    QStringList parts;
+    parts.reserve(std::max<qsizetype>(count, line.count(Separator) + 1));
+    const QStringView view(line);
+    qsizetype from = 0;
+    for (qsizetype to; (to = view.indexOf(Separator, from)) >= 0; from = to + 1)
+        parts.append(trimmedPart(view.sliced(from, to - from)));
+    parts.append(trimmedPart(view.sliced(from)));
     while (parts.size() < count)
         parts.append(QString());
     return parts;
+}
+
+QByteArrayView KarteText::rawField(QByteArrayView line, int i)
+{
+    qsizetype from = 0;
+    for (; i > 0; --i) {
+        const qsizetype quote = line.indexOf('\'', from);
+        if (quote < 0)
+            return {};
+        from = quote + 1;
+    }
+    qsizetype to = line.indexOf('\'', from);
+    if (to < 0)
+        to = line.size();
+    while (from < to && line[from] == ' ')
+        ++from;
+    while (to > from && line[to - 1] == ' ')
+        --to;
+    return line.sliced(from, to - from);
 }
 
 QStringList KarteText::headerFields(const QString& line)

@@ -147,6 +147,10 @@ void SinryoSyukei::addEpisode(const Member& member, const KarteScan& chart, int 
     const QString doctor = joken.ibaragi ? name->at(10) : QString();
     for (int j = 0; j < KarteBlock::SinsatuCount; ++j) {
         const int v = KarteBlock::sinsatuRow(j);
+        // An examination without a date of three parts is never in the period: most of the
+        // twenty are empty, and their lines are not read.
+        if (!KarteText::rawField(chart.rawLine(KarteScan::blockStart(k) + v), 2).contains('.'))
+            continue;
         const std::optional<QStringList> head = chart.blockLine(k, v);
         QString m, d;
         if (!head || !KikanCheckProc(head->at(2), joken, m, d))

@@ -143,6 +143,28 @@ private slots:
         QCOMPARE(kept.at(2).kotai().Mimiban, QStringLiteral("1234"));
     }
 
+    // One field of a line's bytes, as the trimmed field of its text would read.
+    void rawField_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("a middle field") << QByteArray("Sinsatu'1'7.6.3'T=38'") << 2 << QByteArray("7.6.3");
+        QTest::newRow("the tag") << QByteArray("Sinsatu'1'") << 0 << QByteArray("Sinsatu");
+        QTest::newRow("blanks around, a full-width blank kept")
+            << QByteArray("a'  \x81\x40" "b '") << 1 << QByteArray("\x81\x40" "b");
+        QTest::newRow("blanks only") << QByteArray("a'   '") << 1 << QByteArray();
+        QTest::newRow("past the last field") << QByteArray("a'b'") << 5 << QByteArray();
+        QTest::newRow("text after the last separator") << QByteArray("a'b") << 1 << QByteArray("b");
+    }
+    void rawField()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(int, field);
+        QFETCH(QByteArray, expected);
+        QCOMPARE(KarteText::rawField(line, field).toByteArray(), expected);
+    }
+
     // The scanner's split of a chart's bytes gives the lines of the line reader but for empty
     // lines, lines of end-of-file bytes (0x1A) and those bytes at the end, and counts each line's "'": breaks at and
     // across the edges of the 64-byte chunks it works in, CR LF split by an edge, lines without a
