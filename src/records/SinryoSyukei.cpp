@@ -7,6 +7,8 @@
 #include "common/SharedUtil.h"
 #include "common/ValueReader.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <cmath>
 
@@ -225,13 +227,16 @@ struct MemberCharts
 
 MemberCharts memberCharts(const QList<SinryoSyukei::Member>& members, const QStringList& fileNames)
 {
+    // The charts of each code in list order, from one pass over the names: a year holds
+    // thousands of members and tens of thousands of charts.
+    QHash<QString, QList<qsizetype>> byCode;
+    for (qsizetype f = 0; f < fileNames.size(); ++f)
+        byCode[fileNames.at(f).section(QLatin1Char('_'), 1, 1)].append(f);
     MemberCharts out;
     for (qsizetype m = 0; m < members.size(); ++m) {
-        for (const QString& fileName : fileNames) {
-            if (fileName.section(QLatin1Char('_'), 1, 1) == members.at(m).code) {
-                out.files.append(fileName);
-                out.member.append(m);
-            }
+        for (qsizetype f : byCode.value(members.at(m).code)) {
+            out.files.append(fileNames.at(f));
+            out.member.append(m);
         }
     }
     return out;
