@@ -2,7 +2,9 @@
 // plain reader of the same files in the same run, so that runs on a noisy machine compare. The
 // ratio printed is of the time on the clock, which is what the user waits for (the median of
 // several runs, which keeps out most of what other work on the machine adds); the ratio of the
-// processor time spent (user and system, of every thread) follows on standard error:
+// processor time spent (user and system, of every thread) follows on standard error. The lines
+// "... on one core" measure every whole-year scan with the bench held to one core, where the
+// processor time is all the work a scan does; they print the ratio of processor times:
 //
 //   bench_nolvari CHARTS FOLDER
 //
@@ -22,8 +24,15 @@
 #include "common/RemovableDrives.h"
 #include "common/SharedState.h"
 #include "common/SingleInstance.h"
+#include "common/TextFile.h"
+#include "notices/TuchiSyukei.h"
+#include "records/SinryoSyukei.h"
 #include "shell/MainForm.h"
+#include "tallies/CheckSyukei.h"
 #include "tallies/KarteTyusyutuProc.h"
+#include "tallies/SyukeiList.h"
+#include "tallies/YakuhinSyukei.h"
+#include "treatmentbook/IbaragiSyukei.h"
 
 #include <QApplication>
 #include <QDir>
@@ -38,6 +47,9 @@
 #include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
+#include <functional>
+#include <memory>
+#include <sched.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -200,28 +212,6 @@ int startupChild(int argc, char** argv, const QString& mode, const QString& root
     std::_Exit(0);  // the time to the window is measured, not the time to tear it down
 }
 
-// The memory a whole-year scan of the first count charts adds to the process, in kB.
-int scanMemoryChild(const QString& root, int count)
-{
-    DataPath::setRoot(root);
-    SharedState& s = SharedState::get();
-    s.KarteNendo = QString::number(nendo);
-    s.refreshKarteFileList();
-    const QStringList names = s.KarteFileList.names().mid(0, count);
-    const long before = statusKb("VmRSS:");
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");  // resets the peak to the present size
-    clear.close();
-    qsizetype episodes = 0;
-    KarteScan::forEachEpisode(s.KarteFileList.folder(), names, [&](const KarteScan&, int, const KarteNameRecord&) {
-        ++episodes;
-        return true;
-    });
-    std::printf("%ld %lld\n", statusKb("VmHWM:") - before, qlonglong(episodes));
-    return 0;
-}
-
 Took runChild(const QStringList& arguments, QByteArray* output = nullptr)
 {
     QProcess child;
@@ -242,10 +232,10 @@ Took runChild(const QStringList& arguments, QByteArray* output = nullptr)
 
 // ---- The measurements ----
 
-// Against a bare window; on standard error also against the same program over an installation of
-// one farmer with one chart, which tells what the charts add from the fixed cost of the window
-// (its fonts and controls), which a bare window does not have.
-void startup(const QString& root, const QString& smallRoot)
+// Against the same program over an installation of one farmer with one chart: what the year's
+// charts add to the start-up, apart from the fixed cost of the window (its fonts and controls).
+// On standard error also against a bare window.
+void startup(const QString& root, const QString& smallRoot, int charts)
 {
     QList<Took> main;
     QList<Took> bare;
@@ -255,10 +245,12 @@ void startup(const QString& root, const QString& smallRoot)
         bare.append(runChild({QStringLiteral("--startup"), QStringLiteral("bare"), root}));
         small.append(runChild({QStringLiteral("--startup"), QStringLiteral("main"), smallRoot}));
     }
-    std::fprintf(stderr, "  start-up over one chart: %.1f ms, processor %.1f ms (the charts add %.1f ms, processor %.1f ms)\n",
-                 median(small).wall, median(small).cpu, median(main).wall - median(small).wall,
-                 median(main).cpu - median(small).cpu);
-    printRatio("start-up to the main window", median(main), median(bare), 1.3);
+    std::fprintf(stderr, "  bare window: %.1f ms, processor %.1f ms; the program over %d charts %.2f times that\n",
+                 median(bare).wall, median(bare).cpu, charts, median(main).wall / median(bare).wall);
+    const QByteArray what = QStringLiteral("start-up to the main window over %1 charts against over one chart")
+                                .arg(charts)
+                                .toLatin1();
+    printRatio(what.constData(), median(main), median(small), 1.3);
 }
 
 void animalList(const QString& root, int farmers)
@@ -342,21 +334,191 @@ void workbenchScan()
     printRatio("workbench extraction of a month", median(ours), median(plain), 1.5);
 }
 
+// ---- Every whole-year scan on one core ----
+//
+// Measured on one core, the processor time of a scan is all of its work: no thread reading ahead
+// hides any of it. Each scan runs as its window runs it, over the charts of the year, against the
+// plain reader of the same files on the same core.
+
+// The conditions of each scan: matching, a month the generated charts hold, so that every chart
+// adds to the result (episode 1 is first examined and submitted in month 4, episode 3 first
+// examined in month 6); otherwise conditions that take nothing, for the memory a scan holds while
+// it reads, apart from what its result grows to. What a window has at hand before its scan starts
+// (the extracted list of the duplicate check, the members of the records) is prepared untimed.
+struct YearScan
+{
+    const char* name;
+    std::function<qsizetype(const QStringList& names, bool matching)> run;  // the rows found
+    std::function<void(const QStringList& names, bool matching)> prepare = {};
+};
+
+QStringList nameCodeLines()
+{
+    return TextFile::read(DataPath::file(QStringLiteral("set\\NameCode.ini"))).texts();
+}
+
+QList<YearScan> yearScans()
+{
+    const QString folder = SharedState::get().KarteFileList.folder();
+    const QString nen = QString::number(nendo);
+    const auto month = [](bool matching, const char* taken) { return QString::fromLatin1(matching ? taken : "1"); };
+    const auto checkRows = std::make_shared<QList<QStringList>>();
+    const auto members = std::make_shared<QList<SinryoSyukei::Member>>();
+    return {
+        {"headers and Name lines",
+         [=](const QStringList& names, bool) {
+             qsizetype episodes = 0;
+             KarteScan::forEachEpisode(folder, names, [&](const KarteScan&, int, const KarteNameRecord& name) {
+                 episodes += name.ByoName.isEmpty() ? 0 : 1;
+                 return true;
+             });
+             return episodes;
+         }},
+        {"workbench extraction of a month",
+         [=](const QStringList& names, bool matching) {
+             return KarteTyusyutuProc::run({nen, month(matching, "6"), false}, folder, names).lines.size();
+         }},
+        {"drug tally",
+         [=](const QStringList& names, bool) {
+             // One row per drug: as many over 10,000 charts as over 30,000.
+             return YakuhinSyukei::YakuhinSyukeiProc({nen, QStringLiteral("1"), QStringLiteral("12")}, folder, names)
+                 .rows()
+                 .size();
+         }},
+        {"duplicate check",
+         [=](const QStringList&, bool) { return qsizetype(CheckSyukei::CheckProc(*checkRows, folder).keys().size()); },
+         [=](const QStringList& names, bool matching) {
+             // The workbench's list of month 6; without matching, of a disease no chart holds.
+             QList<QStringList> lines = KarteTyusyutuProc::run({nen, QStringLiteral("6"), false}, folder, names).lines;
+             if (!matching)
+                 for (QStringList& line : lines)
+                     line[6] = QStringLiteral("無い病名");
+             *checkRows = SyukeiList::build(lines).rows;
+         }},
+        {"notification tally",
+         [=](const QStringList& names, bool matching) {
+             const TuchiSyukei::Joken joken{nen, month(matching, "4"), TuchiSyukei::atamaList(nameCodeLines()), false};
+             return TuchiSyukei::SyukeiKagosimaProc(joken, folder, names).SortGrid().size();
+         }},
+        {"treatment-record tally",
+         [=](const QStringList& names, bool matching) {
+             SinryoSyukei::Joken joken;
+             joken.nen = nen;
+             joken.date = {month(matching, "4"), QStringLiteral("1"), month(matching, "4"), QStringLiteral("30")};
+             joken.tenki = SinryoSyukei::Tenki::Subete;
+             return SinryoSyukei::run(joken, *members, folder, names).rows().size();
+         },
+         [=](const QStringList&, bool) {
+             // Every member chosen.
+             members->clear();
+             for (const QString& line : nameCodeLines())
+                 members->append({line.section(QLatin1Char(','), 1, 1), line.section(QLatin1Char(','), 2, 2)});
+         }},
+        {"Ibaraki certificate tally",
+         [=](const QStringList& names, bool matching) {
+             const IbaragiSyukei::Period period{matching ? nen : QStringLiteral("99"), QStringLiteral("全")};
+             return IbaragiSyukei::ZenTyusyutuProc(names, period, QStringList(3), IbaragiSyukei::Zenin, nullptr, nullptr)
+                 .size();
+         }},
+    };
+}
+
+// The memory that whole-year scan number scan adds to the process over the first count charts, in
+// kB, with conditions that take nothing (what it holds while it reads, not what its result grows to).
+int scanMemoryChild(const QString& root, int scan, int count)
+{
+    DataPath::setRoot(root);
+    SharedState& s = SharedState::get();
+    s.KarteNendo = QString::number(nendo);
+    s.refreshKarteFileList();
+    const QStringList names = s.KarteFileList.names().mid(0, count);
+    const YearScan measured = yearScans().at(scan);
+    if (measured.prepare)
+        measured.prepare(names, false);
+    const long before = statusKb("VmRSS:");
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");  // resets the peak to the present size
+    clear.close();
+    const qsizetype found = measured.run(names, false);
+    std::printf("%ld %lld\n", statusKb("VmHWM:") - before, qlonglong(found));
+    return 0;
+}
+
+// Keeps this thread, and the threads it starts, on the first core it may run on (the one that
+// taskset gives the bench, or core 0); gives back the cores it had.
+class OneCore
+{
+public:
+    OneCore()
+    {
+        sched_getaffinity(0, sizeof all, &all);
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        for (int c = 0; c < CPU_SETSIZE; ++c) {
+            if (CPU_ISSET(c, &all)) {
+                CPU_SET(c, &one);
+                core = c;
+                break;
+            }
+        }
+        sched_setaffinity(0, sizeof one, &one);
+    }
+    ~OneCore() { sched_setaffinity(0, sizeof all, &all); }
+    int core = 0;
+
+private:
+    cpu_set_t all;
+};
+
+void scansOnOneCore()
+{
+    SharedState& s = SharedState::get();
+    const QByteArray folder = QFile::encodeName(s.KarteFileList.folder());
+    const QStringList names = s.KarteFileList.names();
+    const OneCore pinned;
+    std::fprintf(stderr, "  on core %d\n", pinned.core);
+    for (const YearScan& scan : yearScans()) {
+        if (scan.prepare)
+            scan.prepare(names, true);
+        qsizetype found = 0;
+        QList<Took> ours;
+        QList<Took> plain;
+        for (int i = 0; i < 5; ++i) {
+            plain.append(millis([&] { plainReadAll(folder, names); }));
+            ours.append(millis([&] { found = scan.run(names, true); }));
+        }
+        std::fprintf(stderr, "  %s: %lld rows\n", scan.name, qlonglong(found));
+        const Took o = median(ours);
+        const Took p = median(plain);
+        // On one core the processor time is the time of the work, whatever else the machine runs.
+        std::fprintf(stderr, "  %s on one core: %.1f ms (on the clock %.1f ms), plain reader %.1f ms (%.1f ms)\n",
+                     scan.name, o.cpu, o.wall, p.cpu, p.wall);
+        std::printf("%s on one core ratio %.2f goal 1.3\n", scan.name, o.cpu / p.cpu);
+        std::fflush(stdout);
+    }
+}
+
 void scanMemory(const QString& root, int charts)
 {
-    const auto memory = [&](int count) {
-        QByteArray out;
-        runChild({QStringLiteral("--scan-memory"), QString::number(count), root}, &out);
-        return out.split(' ').value(0).toDouble();
-    };
-    const double third = memory(charts / 3);
-    const double all = memory(charts);
-    std::fprintf(stderr, "  scan memory: %d charts %.0f kB, %d charts %.0f kB\n", charts / 3, third, charts, all);
-    // Counted in whole MiB (the goal is a flat few MiB): what a scan adds below one MiB is the
-    // allocator's rounding, not memory that grows with the charts.
-    const auto mib = [](double kb) { return std::max(1.0, std::ceil(kb / 1024)); };
-    std::printf("scan memory in MiB, %d against %d charts ratio %.2f goal 1.0\n", charts, charts / 3,
-                mib(all) / mib(third));
+    const QList<YearScan> scans = yearScans();
+    for (int i = 0; i < scans.size(); ++i) {
+        const auto memory = [&](int count) {
+            QByteArray out;
+            runChild({QStringLiteral("--scan-memory"), QString::number(i), QString::number(count), root}, &out);
+            return out.split(' ').value(0).toDouble();
+        };
+        const double third = memory(charts / 3);
+        const double all = memory(charts);
+        std::fprintf(stderr, "  memory of the %s: %d charts %.0f kB, %d charts %.0f kB\n", scans.at(i).name,
+                     charts / 3, third, charts, all);
+        // Counted in whole MiB (the goal is a flat few MiB): what a scan adds below one MiB is the
+        // allocator's rounding, not memory that grows with the charts.
+        const auto mib = [](double kb) { return std::max(1.0, std::ceil(kb / 1024)); };
+        std::printf("scan memory of the %s in MiB, %d against %d charts ratio %.2f goal 1.0\n", scans.at(i).name,
+                    charts, charts / 3, mib(all) / mib(third));
+        std::fflush(stdout);
+    }
 }
 
 // ---- The backup ----
@@ -465,9 +627,9 @@ int main(int argc, char** argv)
 {
     if (argc == 4 && std::strcmp(argv[1], "--startup") == 0)
         return startupChild(argc, argv, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
-    if (argc == 4 && std::strcmp(argv[1], "--scan-memory") == 0) {
+    if (argc == 5 && std::strcmp(argv[1], "--scan-memory") == 0) {
         QCoreApplication app(argc, argv);
-        return scanMemoryChild(QString::fromLocal8Bit(argv[3]), std::atoi(argv[2]));
+        return scanMemoryChild(QString::fromLocal8Bit(argv[4]), std::atoi(argv[2]), std::atoi(argv[3]));
     }
     if (argc != 3) {
         std::fprintf(stderr, "usage: bench_nolvari CHARTS FOLDER\n");
@@ -480,10 +642,11 @@ int main(int argc, char** argv)
     const QString smallRoot = root + QStringLiteral("-one");
     if (charts < animalsPerFarmer || !generateWhenMissing(root, charts) || !generateWhenMissing(smallRoot, 1, 1))
         return 1;
-    startup(root, smallRoot);
+    startup(root, smallRoot, charts);
     animalList(root, charts / animalsPerFarmer);
     yearScan();
     workbenchScan();
+    scansOnOneCore();
     backUp(root);
     scanMemory(root, charts);
     return 0;

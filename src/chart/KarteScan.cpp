@@ -144,6 +144,7 @@ void KarteScan::take(const QString& localPath, TextFile::Status status, const QS
     errorText = readError;
     errorLine = -1;
     missing = false;
+    empty = false;
     lineCount_ = 0;
     if (status == TextFile::Status::Missing) {
         missing = true;
@@ -156,6 +157,7 @@ void KarteScan::take(const QString& localPath, TextFile::Status status, const QS
 void KarteScan::checkContent()
 {
     lineCount_ = KarteText::splitCounting(content_, lines_);
+    empty = lineCount_ == 0;
     if (checkHeader())
         checkBlocks();
 }
@@ -303,7 +305,7 @@ bool KarteScan::forEachChart(const QString& localFolder, const QStringList& file
     const auto sound = [&](const KarteScan& scan) {
         if (scan.ok())
             return visit(scan);
-        if (reports)
+        if (reports && !scan.empty)
             reports->append(scan.errorText);
         return true;
     };

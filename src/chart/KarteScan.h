@@ -17,8 +17,8 @@
 
 class KarteFolderList;
 
-// A chart read for scanning. The file is read once and split into lines once; its structure is
-// checked on the bytes (the two header lines, complete blocks of 224 lines, each block line with
+// A chart read for scanning. The file is read once and split into lines once (empty lines and an
+// end-of-file byte 0x1A are no lines: KarteText::noLine()); its structure is checked on the bytes (the two header lines, complete blocks of 224 lines, each block line with
 // its tag and exactly 16 fields) and only the two header lines are decoded. Every other line is
 // decoded when a reader asks for it, and a line that does not decode is reported then, with the
 // file's name and the line. A chart whose structure or header lines are damaged is not ok() and
@@ -34,6 +34,9 @@ public:
     QString errorText;     // empty when the chart is sound
     int errorLine = -1;    // 0-based line of the damage (-1: the file as a whole)
     bool missing = false;
+    // The file holds no line (0 bytes, or only empty lines): not ok(), but not damage either;
+    // every whole-year scan passes it over without a report.
+    bool empty = false;
 
     // One chart, read on its own.
     static KarteScan read(const QString& localPath);
@@ -85,7 +88,8 @@ public:
     // A scan reads the named charts of one folder in the order given (a KarteFolderList gives
     // the data year's charts in the main window's order) and passes each sound chart to the
     // caller's function. A damaged or missing chart is passed over: its report (file name, line
-    // and reason, or "missing") is appended to *reports when reports is given, in list order.
+    // and reason, or "missing") is appended to *reports when reports is given, in list order. An
+    // empty chart is passed over without a report.
     //
     // The KarteScan passed to a function is valid during the call only: the next chart is read
     // into the same memory. Keep the values you need (records, texts), not the scan; a copy of

@@ -88,14 +88,52 @@ std::optional<QString> KarteText::badHeaderValue(const QStringList& values)
     return std::nullopt;
 }
 
+namespace {
+// A part of a line without the blanks around it; no memory for an empty one (most fields of a
+// chart are empty).
+QString trimmedPart(QStringView part)
+{
+    qsizetype begin = 0;
+    qsizetype end = part.size();
+    while (begin < end && part[begin] == QLatin1Char(' '))
+        ++begin;
+    while (end > begin && part[end - 1] == QLatin1Char(' '))
+        --end;
+    return begin == end ? QString() : part.sliced(begin, end - begin).toString();
+}
+} // namespace
+
 QStringList KarteText::fields(const QString& line, int count)
 {
-    QStringList parts = line.split(Separator);
-    for (QString& part : parts)
-        part = trim(part);
+    QStringList parts;
+    parts.reserve(std::max<qsizetype>(count, line.count(Separator) + 1));
+    const QStringView view(line);
+    qsizetype from = 0;
+    for (qsizetype to; (to = view.indexOf(Separator, from)) >= 0; from = to + 1)
+        parts.append(trimmedPart(view.sliced(from, to - from)));
+    parts.append(trimmedPart(view.sliced(from)));
     while (parts.size() < count)
         parts.append(QString());
     return parts;
+}
+
+QByteArrayView KarteText::rawField(QByteArrayView line, int i)
+{
+    qsizetype from = 0;
+    for (; i > 0; --i) {
+        const qsizetype quote = line.indexOf('\'', from);
+        if (quote < 0)
+            return {};
+        from = quote + 1;
+    }
+    qsizetype to = line.indexOf('\'', from);
+    if (to < 0)
+        to = line.size();
+    while (from < to && line[from] == ' ')
+        ++from;
+    while (to > from && line[to - 1] == ' ')
+        --to;
+    return line.sliced(from, to - from);
 }
 
 QStringList KarteText::headerFields(const QString& line)
@@ -120,6 +158,23 @@ int KarteText::fieldCount(const QString& line)
 
 namespace {
 constexpr int chunk = 64;
+
+constexpr char EndOfFile = '\x1A';
+
+// What a chart reader passes over as no line: an empty line, as editors elsewhere leave at the
+// end of a file, and a line of end-of-file bytes 0x1A, which some of them write after the last
+// line end.
+inline bool noLine(const char* line, qsizetype length)
+{
+    if (length == 0)
+        return true;
+    if (line[0] != EndOfFile)
+        return false;
+    for (qsizetype i = 1; i < length; ++i)
+        if (line[i] != EndOfFile)
+            return false;
+    return true;
+}
 
 // The LFs, the CRs and the "'" among 64 bytes, one bit per byte, first byte lowest.
 struct ChunkMasks
@@ -183,7 +238,9 @@ inline __attribute__((always_inline)) qsizetype splitWith(QByteArrayView content
                                                           std::vector<KarteText::LineSpan>& spans)
 {
     const char* const data = content.data();
-    const qsizetype size = content.size();
+    qsizetype size = content.size();
+    while (size > 0 && data[size - 1] == EndOfFile)
+        --size;  // the end-of-file bytes after the last line, with or without its line end
     qsizetype count = 0;
     KarteText::LineSpan* out = spans.data();
     qsizetype lineStart = 0;
@@ -212,13 +269,14 @@ inline __attribute__((always_inline)) qsizetype splitWith(QByteArrayView content
             ends &= ends - 1;
             const int upToEnd = __builtin_popcountll(m.quotes & ((quint64(1) << bit) - 1));
             const qsizetype pos = at + bit;
-            out[count++] = {lineStart, pos - lineStart, upToEnd - counted};
+            out[count] = {lineStart, pos - lineStart, upToEnd - counted};
+            count += qsizetype(!noLine(data + lineStart, pos - lineStart));
             counted = upToEnd;
             lineStart = pos + 1 + qsizetype((crLf >> bit) & 1);
         }
         carried = __builtin_popcountll(m.quotes) - counted;
     }
-    if (lineStart < size) {
+    if (lineStart < size && !noLine(data + lineStart, size - lineStart)) {
         if (qsizetype(spans.size()) <= count)
             spans.resize(size_t(count) + 1);
         spans[size_t(count++)] = {lineStart, size - lineStart, carried};
@@ -265,6 +323,9 @@ SplitFn bestSplit()
 #endif
 } // namespace
 
+// Empty lines and lines of end-of-file bytes are no lines of a chart, and end-of-file bytes at the
+// end of the file are no part of its last line: a chart that an editor elsewhere left so reads
+// as the chart without them. Their bytes stay between the lines around them.
 qsizetype KarteText::splitCounting(QByteArrayView content, std::vector<LineSpan>& spans)
 {
 #if defined(__x86_64__) && defined(__GNUC__)

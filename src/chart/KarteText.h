@@ -70,8 +70,13 @@ public:
         qsizetype length;
         int fields;
     };
-    // A chart's bytes split into lines as TextFile::lineViews splits them, in one pass over the
-    // bytes (a whole-year scan does this for every chart); returns the number of lines. spans
+    // Field i of a line's bytes without the blanks around it; empty when the line has fewer fields.
+    // A scan looks at one field of many lines so before it decodes any: "'" and the blank are
+    // never part of a double-byte character of the code page.
+    static QByteArrayView rawField(QByteArrayView line, int i);
+
+    // A chart's bytes split into lines as TextFile::lineViews splits them, without empty lines
+    // and end-of-file bytes (0x1A), in one pass over the bytes (a whole-year scan does this for every chart); returns the number of lines. spans
     // grows as needed and never shrinks, so that its memory serves the next chart: its entries
     // past the count are left from earlier charts.
     static qsizetype splitCounting(QByteArrayView content, std::vector<LineSpan>& spans);

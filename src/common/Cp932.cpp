@@ -1,6 +1,7 @@
 #include "Cp932.h"
 
 #include <cerrno>
+#include <cstring>
 #include <iconv.h>
 #include <stdexcept>
 #include <vector>
@@ -109,6 +110,21 @@ public:
         return text;
     }
 
+    bool decodes(QByteArrayView bytes) const
+    {
+        const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+        const qsizetype size = bytes.size();
+        for (qsizetype i = 0; i < size;) {
+            if (singles[in[i]] != none)
+                ++i;
+            else if (i + 1 < size && pairs[size_t(in[i] << 8 | in[i + 1])] != none)
+                i += 2;
+            else
+                return false;
+        }
+        return true;
+    }
+
 private:
     // The one UTF-16 code unit that all of the bytes make, else none.
     static char16_t convert(iconv_t handle, const char* bytes, size_t size)
@@ -141,10 +157,19 @@ Converter& encoder()
     return converter;
 }
 
+// Eight bytes at a time: most fields and many whole lines of a chart are plain ASCII.
 bool isAscii(QByteArrayView bytes)
 {
-    for (char c : bytes)
-        if (static_cast<unsigned char>(c) >= 0x80)
+    const char* p = bytes.data();
+    qsizetype left = bytes.size();
+    for (; left >= 8; p += 8, left -= 8) {
+        quint64 word;
+        std::memcpy(&word, p, 8);
+        if (word & 0x8080808080808080ULL)
+            return false;
+    }
+    for (; left > 0; ++p, --left)
+        if (static_cast<unsigned char>(*p) >= 0x80)
             return false;
     return true;
 }
@@ -160,6 +185,11 @@ std::optional<QString> Cp932::decode(QByteArrayView bytes, qsizetype* errorOffse
     if (!text && errorOffset)
         *errorOffset = failedAt;
     return text;
+}
+
+bool Cp932::decodes(QByteArrayView bytes)
+{
+    return isAscii(bytes) || decodeTable().decodes(bytes);
 }
 
 std::optional<QByteArray> Cp932::encode(QStringView text, qsizetype* errorIndex)

@@ -13,6 +13,8 @@ public:
     // Decodes bytes; on a byte sequence the code page leaves undefined returns nothing and puts
     // the offset of the first bad byte into errorOffset.
     static std::optional<QString> decode(QByteArrayView bytes, qsizetype* errorOffset = nullptr);
+    // Whether the bytes decode, without building their text.
+    static bool decodes(QByteArrayView bytes);
 
     // Encodes text; on a character the code page cannot hold returns nothing and puts the
     // character's index into errorIndex.

@@ -57,12 +57,6 @@ QString twoDigits(const QString& part)
     return number && value >= 0 ? QString::number(value).rightJustified(2, QLatin1Char('0')) : part;
 }
 
-// A chart without lines, or whose first line is empty, holds no farmer: it is passed over.
-bool emptyKarte(const KarteScan& chart)
-{
-    return chart.errorLine == 0 && (chart.lineCount() == 0 || chart.rawLine(0).isEmpty());
-}
-
 } // namespace
 
 TuchiSyukei::TuchiSyukei(Chiiki chiiki, Joken joken) : area(chiiki), joken(std::move(joken)) {}
@@ -217,7 +211,7 @@ TuchiSyukei TuchiSyukei::run(Chiiki chiiki, const Joken& joken, const QString& f
     KarteScan::forEachRead(folder, names, [&](const KarteScan& chart) {
         if (chart.ok())
             syukei.addKarte(chart);
-        else if (!emptyKarte(chart))
+        else if (!chart.empty)
             syukei.addDamaged(chart.errorText);
         if (progress)
             progress(++done, total);

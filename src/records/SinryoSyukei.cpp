@@ -7,6 +7,8 @@
 #include "common/SharedUtil.h"
 #include "common/ValueReader.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <cmath>
 
@@ -147,6 +149,10 @@ void SinryoSyukei::addEpisode(const Member& member, const KarteScan& chart, int 
     const QString doctor = joken.ibaragi ? name->at(10) : QString();
     for (int j = 0; j < KarteBlock::SinsatuCount; ++j) {
         const int v = KarteBlock::sinsatuRow(j);
+        // An examination without a date of three parts is never in the period: most of the
+        // twenty are empty, and their lines are not read.
+        if (!KarteText::rawField(chart.rawLine(KarteScan::blockStart(k) + v), 2).contains('.'))
+            continue;
         const std::optional<QStringList> head = chart.blockLine(k, v);
         QString m, d;
         if (!head || !KikanCheckProc(head->at(2), joken, m, d))
@@ -221,13 +227,16 @@ struct MemberCharts
 
 MemberCharts memberCharts(const QList<SinryoSyukei::Member>& members, const QStringList& fileNames)
 {
+    // The charts of each code in list order, from one pass over the names: a year holds
+    // thousands of members and tens of thousands of charts.
+    QHash<QString, QList<qsizetype>> byCode;
+    for (qsizetype f = 0; f < fileNames.size(); ++f)
+        byCode[fileNames.at(f).section(QLatin1Char('_'), 1, 1)].append(f);
     MemberCharts out;
     for (qsizetype m = 0; m < members.size(); ++m) {
-        for (const QString& fileName : fileNames) {
-            if (fileName.section(QLatin1Char('_'), 1, 1) == members.at(m).code) {
-                out.files.append(fileName);
-                out.member.append(m);
-            }
+        for (qsizetype f : byCode.value(members.at(m).code)) {
+            out.files.append(fileNames.at(f));
+            out.member.append(m);
         }
     }
     return out;
@@ -254,7 +263,7 @@ SinryoSyukei SinryoSyukei::run(const Joken& joken, const QList<Member>& members,
         announceUpTo(m);
         if (chart.ok())
             syukei.addKarte(members.at(m), chart);
-        else
+        else if (!chart.empty)
             syukei.addDamaged(chart.errorText);
         if (progress)
             progress(done, charts.files.size());

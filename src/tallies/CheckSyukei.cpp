@@ -169,7 +169,7 @@ CheckSyukei CheckSyukei::CheckProc(const QList<QStringList>& syukeiRows, const Q
     KarteScan::forEachRead(folder, files, [&](const KarteScan& chart) {
         if (chart.ok())
             check.addRow(list.at(done), chart);
-        else
+        else if (!chart.empty)
             check.addDamaged(chart.errorText);
         ++done;
         if (progress)

@@ -25,13 +25,6 @@ bool teisyutuMatches(const SyukeiJoken& joken, const KarteNameRecord& name, cons
         && (joken.manth == Zen || name.TeisyutuTuki == joken.manth);
 }
 
-// A chart without lines, or whose first line is empty, holds no farmer: it is passed over
-// without a report.
-bool emptyKarte(const KarteScan& chart)
-{
-    return chart.errorLine == 0 && (chart.lineCount() == 0 || chart.rawLine(0).isEmpty());
-}
-
 } // namespace
 
 KarteTyusyutuProc::Guard KarteTyusyutuProc::guard(const SyukeiJoken& joken)
@@ -96,7 +89,7 @@ KarteTyusyutuProc::Result KarteTyusyutuProc::run(const SyukeiJoken& joken, const
             QString report;
             if (chart.ok())
                 result.lines += chartLines(joken, chart, fileName, &report);
-            else if (!emptyKarte(chart))
+            else if (!chart.empty)
                 report = chart.errorText;
             if (!report.isEmpty())
                 result.reports.append(report);

@@ -2,6 +2,7 @@
 
 #include "chart/KarteBlock.h"
 #include "chart/KarteScan.h"
+#include "common/Cp932.h"
 #include "common/SharedUtil.h"
 #include "common/ValueReader.h"
 
@@ -75,6 +76,11 @@ void YakuhinSyukei::addKarte(const KarteScan& chart)
         if (!episodeCounts(name->SyosinDate, name->TeisyutuTuki))
             continue;
         for (int row = FirstLine; row < KarteBlock::LineCount; ++row) {
+            // A line without a category adds nothing: most lines of an examination hold no
+            // treatment, and their text is not built (only whether it reads is asked).
+            const QByteArrayView raw = chart.rawLine(KarteScan::blockStart(k) + row);
+            if (KarteText::rawField(raw, 3).isEmpty() && Cp932::decodes(raw))
+                continue;
             QString report;
             const std::optional<QStringList> fields = chart.blockLine(k, row, &report);
             if (!fields) {
@@ -99,7 +105,7 @@ YakuhinSyukei YakuhinSyukei::YakuhinSyukeiProc(const Joken& joken, const QString
         if (!isSample(names.at(done++))) {
             if (chart.ok())
                 syukei.addKarte(chart);
-            else
+            else if (!chart.empty)
                 syukei.addDamaged(chart.errorText);
         }
         if (progress)

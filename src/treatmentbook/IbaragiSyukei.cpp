@@ -142,7 +142,7 @@ QList<QStringList> IbaragiSyukei::ZenTyusyutuProc(const QStringList& karteFiles,
         if (fileName == QStringLiteral("H15_Sample.sxd"))
             return true;
         if (!chart.ok()) {
-            if (reports)
+            if (reports && !chart.empty)
                 reports->append(chart.errorText);
             return true;
         }

@@ -397,7 +397,8 @@ private slots:
             QCOMPARE(episodesRead, QList<int>{0});
             QCOMPARE(episodeReports, QStringList{file.errorText});
         } else {
-            QCOMPARE(reports, QStringList{file.errorText});
+            // An empty chart is no damage to a scan: it is passed over without a report.
+            QCOMPARE(reports, content.isEmpty() ? QStringList() : QStringList{file.errorText});
             QVERIFY(episodesRead.isEmpty());
         }
 
@@ -409,7 +410,7 @@ private slots:
             return true;
         }, &reports);
         QCOMPARE(names, episodes ? QStringList({"乳房炎", "卵巣静止"}) : QStringList());
-        QCOMPARE(reports, episodes ? QStringList() : QStringList{file.errorText});
+        QCOMPARE(reports, episodes || content.isEmpty() ? QStringList() : QStringList{file.errorText});
     }
 
     void fieldsAreTheTextsEndedByTheSeparator()

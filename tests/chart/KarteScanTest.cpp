@@ -143,12 +143,36 @@ private slots:
         QCOMPARE(kept.at(2).kotai().Mimiban, QStringLiteral("1234"));
     }
 
-    // The scanner's split of a chart's bytes gives the lines of the line reader and counts each
-    // line's "'": breaks at and across the edges of the 64-byte chunks it works in, CR LF split
-    // by an edge, lines without a break at the end, and lines longer than many chunks.
+    // One field of a line's bytes, as the trimmed field of its text would read.
+    void rawField_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("a middle field") << QByteArray("Sinsatu'1'7.6.3'T=38'") << 2 << QByteArray("7.6.3");
+        QTest::newRow("the tag") << QByteArray("Sinsatu'1'") << 0 << QByteArray("Sinsatu");
+        QTest::newRow("blanks around, a full-width blank kept")
+            << QByteArray("a'  \x81\x40" "b '") << 1 << QByteArray("\x81\x40" "b");
+        QTest::newRow("blanks only") << QByteArray("a'   '") << 1 << QByteArray();
+        QTest::newRow("past the last field") << QByteArray("a'b'") << 5 << QByteArray();
+        QTest::newRow("text after the last separator") << QByteArray("a'b") << 1 << QByteArray("b");
+    }
+    void rawField()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(int, field);
+        QFETCH(QByteArray, expected);
+        QCOMPARE(KarteText::rawField(line, field).toByteArray(), expected);
+    }
+
+    // The scanner's split of a chart's bytes gives the lines of the line reader but for empty
+    // lines, lines of end-of-file bytes (0x1A) and those bytes at the end, and counts each line's "'": breaks at and
+    // across the edges of the 64-byte chunks it works in, CR LF split by an edge, lines without a
+    // break at the end, and lines longer than many chunks.
     void linesAndSeparatorsAtEveryPlace()
     {
-        QList<QByteArray> contents = {"", "a", "\n", "\r\n", "\r", "\n\r", "a'b'\r\nc'", "''\r\r\n\n'"};
+        QList<QByteArray> contents = {"", "a", "\n", "\r\n", "\r", "\n\r", "a'b'\r\nc'", "''\r\r\n\n'",
+                                      "a'\r\n\r\n", "a'\r\n\x1A", "a'\x1A", "\x1A\x1A\r\n'", "\x1A'\r\n"};
         for (int edge : {30, 31, 32, 33, 62, 63, 64, 65, 127, 128}) {
             contents.append(QByteArray(edge, '\'') + "\r\nx'");
             contents.append(QByteArray(edge, 'a') + "\r\n'");
@@ -156,19 +180,24 @@ private slots:
         }
         contents.append(QByteArray(5000, '\'') + "\n" + QByteArray(9000, '\''));
         quint32 seed = 7;
-        const char alphabet[] = {'a', '\'', '\r', '\n', '\x82', '\xA0'};
+        const char alphabet[] = {'a', '\'', '\r', '\n', '\x82', '\xA0', '\x1A'};
         for (int n = 0; n < 300; ++n) {
             QByteArray random;
             for (int i = 0; i < n; ++i) {
                 seed = seed * 1664525u + 1013904223u;
-                random.append(alphabet[(seed >> 16) % 6]);
+                random.append(alphabet[(seed >> 16) % 7]);
             }
             contents.append(random);
         }
         std::vector<KarteText::LineSpan> spans;  // reused from content to content, as a scan does
         for (const QByteArray& content : std::as_const(contents)) {
             const qsizetype count = KarteText::splitCounting(content, spans);
-            const QList<QByteArrayView> expected = TextFile::lineViews(content);
+            QByteArrayView read(content);
+            while (read.endsWith('\x1A'))
+                read.chop(1);
+            QList<QByteArrayView> expected;
+            TextFile::lineViews(read, expected);
+            expected.removeIf([](QByteArrayView line) { return line.isEmpty() || line.count('\x1A') == line.size(); });
             QCOMPARE(count, expected.size());
             for (qsizetype i = 0; i < count; ++i) {
                 const KarteText::LineSpan& span = spans.at(size_t(i));

@@ -5,6 +5,7 @@
 #include "TestRegistry.h"
 
 #include "common/ClipboardText.h"
+#include "common/Cp932.h"
 #include "common/FlexGrid.h"
 #include "common/MsgBox.h"
 #include "common/PrintDeviceSource.h"
@@ -127,6 +128,40 @@ private slots:
         QCOMPARE(rowTexts(syukei.rows()), (QStringList{"見本||4", "別||2"}));
         QCOMPARE(syukei.reports.size(), 1);
         QVERIFY2(syukei.reports.first().contains("H7_bad.sxd"), qPrintable(syukei.reports.first()));
+    }
+
+    // A line that does not read names its chart and the chart adds nothing, whether the line
+    // holds a treatment or only other text (a course, a finding) beside an empty category.
+    void unreadableLine_data()
+    {
+        QTest::addColumn<int>("row");      // block line of the bad byte
+        QTest::addColumn<int>("field");
+        QTest::newRow("a treatment line") << 5 << 4;
+        QTest::newRow("a course beside an empty category") << 15 + 1 << 2;
+        QTest::newRow("an empty line of the last examination") << 223 << 2;
+    }
+    void unreadableLine()
+    {
+        QFETCH(int, row);
+        QFETCH(int, field);
+        TempDataRoot root;
+        TallyChart chart;
+        addEpisode(chart, "17.5.1|17･6|調剤要,液,,1");
+        QStringList lines = chart.lines();
+        QStringList cells = lines.at(2 + row).split(u'\'');
+        cells[field] = QStringLiteral("@");
+        lines[2 + row] = cells.join(u'\'');
+        QByteArray bytes;
+        for (const QString& line : lines)
+            bytes += Cp932::encode(line).value().replace('@', '\x80') + "\r\n";
+        TestFixture::writeBytes(root.file("H7/H7_bad.sxd"), bytes);
+        chart.write(root.path(), QStringLiteral("H7_good.sxd"));
+        const YakuhinSyukei syukei =
+            YakuhinSyukei::YakuhinSyukeiProc({"17", "5", "7"}, root.path() + "/H7", {"H7_bad.sxd", "H7_good.sxd"});
+        QCOMPARE(rowTexts(syukei.rows()), QStringList{"液||1"});
+        QCOMPARE(syukei.reports.size(), 1);
+        QVERIFY2(syukei.reports.first().contains(QStringLiteral("H7_bad.sxd（%1 行目").arg(3 + row)),
+                 qPrintable(syukei.reports.first()));
     }
 
     // The list: A4 portrait whatever the printer was set to, the era 令和 in the title, 24 rows
