@@ -36,7 +36,8 @@ public:
     // year, month and day joined by "."), then the year (empty or "?").
     static QString check(const QString& hiduke, const QString& nendo);
 
-    // Prints every entry of jobs into the device; the pages printed. Refusals are shown.
+    // Prints every entry of jobs into the device; the pages printed. Refusals are shown; an entry
+    // whose chart file name is not a plain name of the year folder is refused unread.
     static int printJobs(PrintDevice& device, const SindansyoPrintContext& context, const QStringList& jobs,
                          const Body& body);
 
