@@ -281,6 +281,8 @@ TuchiLayout makeGunmaList()
         {6, 11, 1, C, 157, -11, 0, 0, 0, Any, dateMonth},
         {6, 11, 1, C, 167, -11, 0, 0, 0, Any, dateDay},
     };
+    // The disease keeps between the outcome marks and the month, within its row.
+    l.boxes = {{118, -13.5f, 154, 0}};
     const float kindX[] = {59, 63, 66, 70, 73.5f, 76.5f, 80, 58, 61, 63, 67, 70, 74, 77, 81};
     for (int code = 1; code <= 15; ++code)
         l.marks.append({3, QString::number(code), kindX[code - 1], code <= 7 ? -13.0f : -6.0f, 1.6f});

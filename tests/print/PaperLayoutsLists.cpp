@@ -358,29 +358,19 @@ QString printKotaiItiran()
 // paperLayoutsLists() once it passes on the sample and on the stress installation.
 [[maybe_unused]] QList<PaperLayout> layoutsToMend()
 {
-    const auto work = [](int command) { return [command] { return printWorkbench(command); }; };
     return {
-        tuchibo(QStringLiteral("群馬県 通知一覧 SiteGunmaClinic"), QStringLiteral("群馬県,GMC"), Hatubyo),
-        tuchibo(QStringLiteral("群馬県 通知一覧"), QStringLiteral("群馬県,GM"), Hatubyo),
-        layout(QStringLiteral("鳥取県 委任状"), QStringLiteral("鳥取県,0"), [] { return printIninjyo(false); }),
-        layout(QStringLiteral("鳥取県 委任状 新用紙"), QStringLiteral("鳥取県,0"), [] { return printIninjyo(true); }),
-        layout(QStringLiteral("群馬県 委任状"), QStringLiteral("群馬県,GM"), [] { return printIninjyo(false); }),
         layout(QStringLiteral("鹿児島県 委任状"), QStringLiteral("鹿児島県,KG"), [] { return printIninjyo(false); }),
         layout(QStringLiteral("宮崎県 委任状 SiteMiyazakiVetA"), QStringLiteral("宮崎県,MZA"),
                [] { return printIninjyo(false, {2, 0, 0}); }),
         layout(QStringLiteral("宮崎県 委任状 SiteMiyazakiVetC 都城 名号"), QStringLiteral("宮崎県,MZC"),
                [] { return printIninjyo(false, {2, 1, 1}); }),
         layout(QStringLiteral("大分県 委任状"), QStringLiteral("大分県,OITAM"), printIninjyoOita),
-        layout(QStringLiteral("抽出一覧"), QStringLiteral("鳥取県,0"), work(12)),
-        layout(QStringLiteral("組合員別合計"), QStringLiteral("鳥取県,0"), work(13)),
-        layout(QStringLiteral("薬品使用明細"), QStringLiteral("鳥取県,0"), printYakuhin),
         layout(QStringLiteral("カルテ"), QStringLiteral("鳥取県,0"), printKarte),
         layout(QStringLiteral("茨城県 診療台帳"), QStringLiteral("茨城県,IBX"), printKiroku),
         layout(QStringLiteral("三重県 診療記録"), QStringLiteral("三重県,MIE"), printKiroku),
         layout(QStringLiteral("鳥取県 検案書 死亡"), QStringLiteral("鳥取県,0"), [] { return printKenan(0, 0); }),
         layout(QStringLiteral("鳥取県 診断書 法令殺"), QStringLiteral("鳥取県,0"), [] { return printKenan(1, 1); }),
         layout(QStringLiteral("鳥取県 診断書 廃用"), QStringLiteral("鳥取県,0"), [] { return printKenan(1, 2); }),
-        layout(QStringLiteral("個体一覧"), QStringLiteral("鳥取県,0"), printKotaiItiran),
     };
 }
 
@@ -390,6 +380,7 @@ QString printKotaiItiran()
 // book as the paper check prints them.
 QList<PaperLayout> paperLayoutsLists()
 {
+    const auto work = [](int command) { return [command] { return printWorkbench(command); }; };
     return {
         tuchibo(QStringLiteral("鹿児島県 通知書 SiteKagoshimaVetA"), QStringLiteral("鹿児島県,KGVA"), Teisyutu),
         tuchibo(QStringLiteral("鹿児島県 通知簿 SiteKagoshimaVetB"), QStringLiteral("鹿児島県,KGVB"), Teisyutu),
@@ -398,5 +389,14 @@ QList<PaperLayout> paperLayoutsLists()
         layout(QStringLiteral("重複チェック"), QStringLiteral("茨城県,IBC"), printCheck),
         layout(QStringLiteral("鳥取県 診療記録"), QStringLiteral("鳥取県,0"), printKiroku),
         layout(QStringLiteral("群馬県 診療記録"), QStringLiteral("群馬県,GM"), printKiroku),
+        tuchibo(QStringLiteral("群馬県 通知一覧 SiteGunmaClinic"), QStringLiteral("群馬県,GMC"), Hatubyo),
+        tuchibo(QStringLiteral("群馬県 通知一覧"), QStringLiteral("群馬県,GM"), Hatubyo),
+        layout(QStringLiteral("鳥取県 委任状"), QStringLiteral("鳥取県,0"), [] { return printIninjyo(false); }),
+        layout(QStringLiteral("鳥取県 委任状 新用紙"), QStringLiteral("鳥取県,0"), [] { return printIninjyo(true); }),
+        layout(QStringLiteral("群馬県 委任状"), QStringLiteral("群馬県,GM"), [] { return printIninjyo(false); }),
+        layout(QStringLiteral("抽出一覧"), QStringLiteral("鳥取県,0"), work(12)),
+        layout(QStringLiteral("組合員別合計"), QStringLiteral("鳥取県,0"), work(13)),
+        layout(QStringLiteral("薬品使用明細"), QStringLiteral("鳥取県,0"), printYakuhin),
+        layout(QStringLiteral("個体一覧"), QStringLiteral("鳥取県,0"), printKotaiItiran),
     };
 }

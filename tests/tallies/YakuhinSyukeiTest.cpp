@@ -1,4 +1,5 @@
 #include "FailingPrintDevice.h"
+#include "PaperCheck.h"
 #include "PrintItems.h"
 #include "TallyChart.h"
 #include "TestFixture.h"
@@ -39,6 +40,32 @@ QStringList rowTexts(const QList<YakuhinSyukei::Row>& rows)
     for (const auto& r : rows)
         out.append(r.name + u'|' + r.kikaku + u'|' + r.suryo);
     return out;
+}
+
+// The texts of page 1 whose ink lies in the cell between rules left, top, right and bottom
+// (millimetres of the list, drawn 3.5 mm left and 2 mm up) read as text, each inside the cell and
+// clear of the others, and how many there are.
+int cellKeepsText(const RecordingPrintDevice& device, float left, float top, float right, float bottom,
+                  const QString& text)
+{
+    const QRectF cell(left - 3.5, top - 2, right - left, bottom - top);
+    QString read;
+    QList<QRectF> boxes;
+    for (const RecordingPrintDevice::Op& op : device.ops) {
+        if (op.kind != RecordingPrintDevice::Kind::Text || op.page != 1)
+            continue;
+        const QRectF box = PaperCheck::inkBoxMm(op);
+        if (!cell.contains(box.center()))
+            continue;
+        for (const QRectF& other : boxes)
+            if (other.intersects(box))
+                return 0;
+        if (!cell.contains(box))
+            return 0;
+        read += op.text;
+        boxes.append(box);
+    }
+    return read == text ? int(boxes.size()) : 0;
 }
 
 } // namespace
@@ -172,14 +199,17 @@ private slots:
         QCOMPARE(dev.ofKind(RecordingPrintDevice::Kind::EndDoc).size(), 1);
     }
 
+    // A name or standard too long for its cell wraps inside the cell between the rules, at a
+    // smaller size, its lines clear of each other; the count of characters alone does not wrap a
+    // text that fits; a text that fits prints where the list puts it.
     void listWrapping()
     {
         const QString full18 = QString(18, u'あ');
-        const QList<YakuhinSyukei::Row> list = {{full18 + "い", "", ""}, {QString(19, u'x'), full18, "12.25"}};
+        const QList<YakuhinSyukei::Row> list = {{QString(30, u'あ'), full18 + "い", ""}, {QString(19, u'x'), full18, "12.25"}};
         RecordingPrintDevice dev;
         YakuhinMeisaiPrintProc(dev, list, {"7", "5", "7"}, 56.7f);
-        QVERIFY(hasListText(dev, full18, 1, 11, 1, 32, 64 - 1, true));
-        QVERIFY(hasListText(dev, "い", 1, 11, 1, 32, 64 + 2, true));
+        QCOMPARE(cellKeepsText(dev, 29, 60, 99, 68, QString(30, u'あ')), 2);
+        QCOMPARE(cellKeepsText(dev, 99, 60, 169, 68, full18 + "い"), 1);
         QVERIFY(hasListText(dev, QString(19, u'x'), 1, 11, 1, 32, 72 - 1, true));
         QVERIFY(hasListText(dev, full18, 1, 11, 1, 104, 72, true));
         QVERIFY(hasListText(dev, "12.25", 1, 11, 2, 185, 72, true));

@@ -196,7 +196,7 @@ void ListPrintRule::wrappedIn(const QString& s, int size, int font, int align, f
         const float start = x - shift(pieces.at(n), size, align);
         const float t = emTop(y, size);
         inside = start >= left && start + widthMm(pieces.at(n), size, name) <= right && t >= top
-                 && t + height(size) <= bottom;
+                 && t + height(size) <= bottom && (pieces.size() == 1 || pitch >= height(size));
     }
     if (inside) {
         wrapped(s, size, font, align, x, limit, base, pitch);

@@ -80,7 +80,7 @@ public:
     // between the rules by its measured width.
     bool fitted(const QString& s, int size, int font, int align, float x, float y, float left, float right);
     // The wrapped-cell rule kept inside its cell: the pieces print where the rule puts them while
-    // every one stays inside the box; otherwise the text is wrapped by its measured width into as
+    // every one stays inside the box and the pitch keeps them off each other; otherwise the text is wrapped by its measured width into as
     // many lines as the box holds, at the largest whole size down to the floor at which it fits,
     // the lines centred on the box's height and started at its left (centred across it for a
     // centred cell); what the box cannot hold at the floor is cut.
