@@ -1,5 +1,4 @@
 #include "FailingPrintDevice.h"
-#include "PaperCheck.h"
 #include "PrintItems.h"
 #include "TallyChart.h"
 #include "TestFixture.h"
@@ -40,32 +39,6 @@ QStringList rowTexts(const QList<YakuhinSyukei::Row>& rows)
     for (const auto& r : rows)
         out.append(r.name + u'|' + r.kikaku + u'|' + r.suryo);
     return out;
-}
-
-// The texts of page 1 whose ink lies in the cell between rules left, top, right and bottom
-// (millimetres of the list, drawn 3.5 mm left and 2 mm up) read as text, each inside the cell and
-// clear of the others, and how many there are.
-int cellKeepsText(const RecordingPrintDevice& device, float left, float top, float right, float bottom,
-                  const QString& text)
-{
-    const QRectF cell(left - 3.5, top - 2, right - left, bottom - top);
-    QString read;
-    QList<QRectF> boxes;
-    for (const RecordingPrintDevice::Op& op : device.ops) {
-        if (op.kind != RecordingPrintDevice::Kind::Text || op.page != 1)
-            continue;
-        const QRectF box = PaperCheck::inkBoxMm(op);
-        if (!cell.contains(box.center()))
-            continue;
-        for (const QRectF& other : boxes)
-            if (other.intersects(box))
-                return 0;
-        if (!cell.contains(box))
-            return 0;
-        read += op.text;
-        boxes.append(box);
-    }
-    return read == text ? int(boxes.size()) : 0;
 }
 
 } // namespace
@@ -208,8 +181,8 @@ private slots:
         const QList<YakuhinSyukei::Row> list = {{QString(30, u'あ'), full18 + "い", ""}, {QString(19, u'x'), full18, "12.25"}};
         RecordingPrintDevice dev;
         YakuhinMeisaiPrintProc(dev, list, {"7", "5", "7"}, 56.7f);
-        QCOMPARE(cellKeepsText(dev, 29, 60, 99, 68, QString(30, u'あ')), 2);
-        QCOMPARE(cellKeepsText(dev, 99, 60, 169, 68, full18 + "い"), 1);
+        QCOMPARE(listCellTexts(dev, 1, 29, 60, 99, 68, QString(30, u'あ')), 2);
+        QCOMPARE(listCellTexts(dev, 1, 99, 60, 169, 68, full18 + "い"), 1);
         QVERIFY(hasListText(dev, QString(19, u'x'), 1, 11, 1, 32, 72 - 1, true));
         QVERIFY(hasListText(dev, full18, 1, 11, 1, 104, 72, true));
         QVERIFY(hasListText(dev, "12.25", 1, 11, 2, 185, 72, true));
