@@ -24,6 +24,6 @@ void SyukeiListPrintProc::print(PrintDevice& device, const QList<QStringList>& r
         // Each column's text keeps short of the next column's start.
         for (int c = 0; c < n; ++c)
             rule.fitted(rows.at(k).value(c), 9, Mincho, ListPrintRule::Start, columnX[c], y,
-                        columnX[c] - ListPrintRule::Margin, c + 1 < n ? columnX[c + 1] : LastRight);
+                        columnX[c] - 1, c + 1 < n ? columnX[c + 1] : LastRight);
     });
 }

@@ -360,14 +360,7 @@ QString printKotaiItiran()
 {
     return {
         layout(QStringLiteral("鹿児島県 委任状"), QStringLiteral("鹿児島県,KG"), [] { return printIninjyo(false); }),
-        layout(QStringLiteral("宮崎県 委任状 SiteMiyazakiVetA"), QStringLiteral("宮崎県,MZA"),
-               [] { return printIninjyo(false, {2, 0, 0}); }),
-        layout(QStringLiteral("宮崎県 委任状 SiteMiyazakiVetC 都城 名号"), QStringLiteral("宮崎県,MZC"),
-               [] { return printIninjyo(false, {2, 1, 1}); }),
-        layout(QStringLiteral("大分県 委任状"), QStringLiteral("大分県,OITAM"), printIninjyoOita),
         layout(QStringLiteral("カルテ"), QStringLiteral("鳥取県,0"), printKarte),
-        layout(QStringLiteral("茨城県 診療台帳"), QStringLiteral("茨城県,IBX"), printKiroku),
-        layout(QStringLiteral("三重県 診療記録"), QStringLiteral("三重県,MIE"), printKiroku),
         layout(QStringLiteral("鳥取県 検案書 死亡"), QStringLiteral("鳥取県,0"), [] { return printKenan(0, 0); }),
         layout(QStringLiteral("鳥取県 診断書 法令殺"), QStringLiteral("鳥取県,0"), [] { return printKenan(1, 1); }),
         layout(QStringLiteral("鳥取県 診断書 廃用"), QStringLiteral("鳥取県,0"), [] { return printKenan(1, 2); }),
@@ -398,5 +391,12 @@ QList<PaperLayout> paperLayoutsLists()
         layout(QStringLiteral("組合員別合計"), QStringLiteral("鳥取県,0"), work(13)),
         layout(QStringLiteral("薬品使用明細"), QStringLiteral("鳥取県,0"), printYakuhin),
         layout(QStringLiteral("個体一覧"), QStringLiteral("鳥取県,0"), printKotaiItiran),
+        layout(QStringLiteral("宮崎県 委任状 SiteMiyazakiVetA"), QStringLiteral("宮崎県,MZA"),
+               [] { return printIninjyo(false, {2, 0, 0}); }),
+        layout(QStringLiteral("宮崎県 委任状 SiteMiyazakiVetC 都城 名号"), QStringLiteral("宮崎県,MZC"),
+               [] { return printIninjyo(false, {2, 1, 1}); }),
+        layout(QStringLiteral("大分県 委任状"), QStringLiteral("大分県,OITAM"), printIninjyoOita),
+        layout(QStringLiteral("三重県 診療記録"), QStringLiteral("三重県,MIE"), printKiroku),
+        layout(QStringLiteral("茨城県 診療台帳"), QStringLiteral("茨城県,IBX"), printKiroku),
     };
 }
