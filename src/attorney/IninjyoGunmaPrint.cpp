@@ -6,6 +6,7 @@
 #include "common/PrintDevice.h"
 #include "print/common/FontFitPrintProc.h"
 #include "print/common/PrintTextAlignProc.h"
+#include "print/common/PrintTextFitProc.h"
 
 namespace {
 using L = IninjyoList;
@@ -27,7 +28,8 @@ void row(PrintDevice& device, const IninjyoFormLayout::Page& page, const QString
     const FormOffset at{0, 0, d.offX, d.offY};
     if (const std::optional<float> x = IninjyoGunmaPrint::kindX(r.value(L::KyosaiCol)))
         MojiPrintProc(device, QString(), 1, 1, *x + d.offX, y + d.offY, 0, 1);
-    PrintTextAlignProc(device, Mincho, 9, 3, 0, r.value(L::KotaiCol), 96, y, at);
+    // The ear tag keeps clear of the last kind mark and of the disease box, which starts at 103.
+    PrintTextFitProc(device, Mincho, 9, 3, r.value(L::KotaiCol), 96, y, 89.5f, 102.5f, at);
     PrintTextAlignProc(device, Mincho, 11, 4, 0, r.value(L::HiCol), 177, y, at);
     FontFitPrintProc(device, 103, y, 19, 11, r.value(L::ByoCol), 8, 9.5f, at, 1);
     IninjyoFormRun::datePrint(device, r.value(L::SyosinCol), {124, 131, 137}, y, d.offX, d.offY);

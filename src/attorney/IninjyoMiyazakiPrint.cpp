@@ -41,6 +41,10 @@ void titlePart(const Doc& d)
     r.text(QStringLiteral("なお、当該病傷事故に係る診療費総額及びその内訳は下記のとおりです。"), 12, 1, R::Start, 23, 74);
 }
 
+// A row's band about its text line y: from the rule above (6.5 mm up) to the rule below.
+constexpr float RowTop = 6.5f;
+constexpr float RowBottom = 2;
+
 void breakdownHead(const Doc& d)
 {
     R& r = d.rule;
@@ -80,33 +84,37 @@ void parts(const Doc& d)
     breakdownHead(d);
 }
 
-// A long cell in the size its byte length asks for, wrapped at its characters per line.
-void fitted(R& r, const QString& text, float x, float y, int w)
+// A long cell in the size its byte length asks for, wrapped at its characters per line, kept
+// inside its cell between the column rules left and right and the row's rules.
+void fitted(R& r, const QString& text, float x, float y, int w, float left, float right)
 {
     const int n = ByteLenProc(text);
     const int size = n <= 2 * w ? 10 : n <= 4 * w ? 8 : 7;
     const float first = n <= 2 * w ? y : n <= 4 * w ? y - 1.5f : y - 4.5f;
     const int perLine = n <= 4 * w ? w / 2 : w / 2 + 2;
-    r.wrapped(text, size, 1, R::Start, x, perLine, first, 3.0f);
+    r.wrappedIn(text, size, 1, R::Start, x, perLine, first, 3.0f, {left, y - RowTop, right, y + RowBottom});
 }
 
 void printRow(const Doc& d, const QStringList& row, int n)
 {
     R& r = d.rule;
     const float y = 107.75f + 8.5f * float(n);
-    r.text(row.at(KyosaiCell), 10, 1, R::Centre, 36, y);
+    // Every value keeps between the column rules 30, 42, 62, 110, 129, 148 and 173.
+    r.fitted(row.at(KyosaiCell), 10, 1, R::Centre, 36, y, 30, 42);
     if (d.opt.IninjyoNbPrintOut == 0)
-        r.text(row.at(IdCell), 11, 1, R::Centre, 52, y);
+        r.fitted(row.at(IdCell), 11, 1, R::Centre, 52, y, 42, 62);
     else
-        fitted(r, row.at(IdCell), 43, y, 12);
+        fitted(r, row.at(IdCell), 43, y, 12, 42, 62);
     const auto date = [&d](const QString& text) {
         return IninjyoHelper::HenkanSeirekiProc2(QString(text).replace(QLatin1Char(','), QLatin1Char('.')), d.site.seireki);
     };
-    r.text(date(row.at(SyosinCell)), 10, 1, R::Centre, 121, y);
-    r.text(date(row.at(SyusinCell)), 10, 1, R::Centre, 140, y);
+    // A Western date fills its column to the rules: it is measured up to them, not to the margin.
+    const float m = R::Margin;
+    r.fitted(date(row.at(SyosinCell)), 10, 1, R::Centre, 121, y, 110 - m, 129 + m);
+    r.fitted(date(row.at(SyusinCell)), 10, 1, R::Centre, 140, y, 129 - m, 148 + m);
     if (d.opt.IninjyoSinryoChOut == 0 && IninjyoFee(row.at(HiCell)) > 0)
-        r.text(row.at(HiCell), 11, 1, R::EndBytes, 167, y);
-    fitted(r, row.at(ByoCell), 63, y, 26);
+        r.fitted(row.at(HiCell), 11, 1, R::EndBytes, 167, y, 148, 173);
+    fitted(r, row.at(ByoCell), 63, y, 26, 62, 110);
 }
 
 void amounts(const Doc& d, qint64 total, qint64 pageSum, int page, bool& totalShown)

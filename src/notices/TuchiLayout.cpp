@@ -42,6 +42,15 @@ QList<TuchiLayout::Sen> box(float x1, float y1, float x2, float y2, int width)
     return {{x1, y1, x2, y1, width}, {x2, y1, x2, y2, width}, {x2, y2, x1, y2, width}, {x1, y2, x1, y1, width}};
 }
 
+// The cells of a row between the frame's sides and its column rules, over the row's band.
+QList<TuchiLayout::Box> columnBoxes(const QList<float>& xs, float top, float bottom)
+{
+    QList<TuchiLayout::Box> out;
+    for (qsizetype i = 0; i + 1 < xs.size(); ++i)
+        out.append({xs.at(i), top, xs.at(i + 1), bottom});
+    return out;
+}
+
 // Column rules from the top to the bottom of a frame.
 QList<TuchiLayout::Sen> columnRules(const QList<float>& xs, float top, float bottom, int width)
 {
@@ -61,6 +70,8 @@ TuchiLayout makeKagosimaNotice()
     l.frame = box(30, 50, 195, 277, 7);
     l.frame += {{30, 60, 195, 60, 7}, {30, 67, 195, 67, 3, 30, 7}};
     l.frame += columnRules({65, 90, 130, 178}, 50, 277, 3);
+    l.boxes = columnBoxes({30, 65, 90, 130, 178, 195}, -7, 0);
+    l.headBoxes = columnBoxes({30, 65, 90, 130, 178, 195}, 50, 60);
     l.texts = {
         {S::Text, "農家氏名", 11, 1, C, 49, 57},
         {S::Text, "種類", 11, 1, C, 79, 57},
@@ -70,8 +81,8 @@ TuchiLayout makeKagosimaNotice()
         {S::Text, "共済事故発生通知書", 14, 1, C, 95, 30},
         {S::Text, "獣医師氏名", 11, 1, C, 135, 46},
         {S::Text, "（令和　　　年　　　月分）", 11, 1, L, 150, 30},
-        {S::Nen, {}, 11, 1, L, 161, 30},
-        {S::Tuki, {}, 11, 1, C, 175, 30},
+        {S::Nen, "年", 11, 1, L, 161, 30},
+        {S::Tuki, "月", 11, 1, C, 175, 30},
         {S::DocName, {}, 13, 1, L, 158, 46},
         {S::SiteText, "ClinicName", 13, 1, L, 151, 40},
     };
@@ -95,6 +106,8 @@ TuchiLayout makeDefaultBook()
     l.frame = box(20, 60, 205, 287, 7);
     l.frame += {{20, 70, 205, 70, 7}, {20, 77, 205, 77, 3, 30, 7}};
     l.frame += columnRules({40, 70, 100, 145, 175}, 60, 287, 3);
+    l.boxes = columnBoxes({20, 40, 70, 100, 145, 175, 205}, -7, 0);
+    l.headBoxes = columnBoxes({20, 40, 70, 100, 145, 175, 205}, 60, 70);
     l.frame += {{175, 40, 205, 40, 7}};
     l.texts = {
         {S::Text, "地区名", 11, 0, C, 30, 67},
@@ -107,8 +120,8 @@ TuchiLayout makeDefaultBook()
         {S::Text, "乳  ・  肥  ・  特", 11, 0, C, 90, 75.5f, 31, 7},
         {S::Text, "家畜共済病傷事故発生通知簿", 14, 0, C, 90, 27},
         {S::Text, "（令和　　　年　　　月分）", 11, 0, L, 150, 26},
-        {S::Nen, {}, 11, 1, L, 161, 26},
-        {S::Tuki, {}, 11, 1, C, 175, 26},
+        {S::Nen, "年", 11, 1, L, 161, 26},
+        {S::Tuki, "月", 11, 1, C, 175, 26},
         {S::Text, "zi農業共済組合長　殿", 11, 0, C, 44, 37.5f},
         {S::Text, "No.", 9, 0, C, 178, 40},
         {S::PageNo, {}, 12, 1, C, 192, 39},
@@ -140,6 +153,8 @@ TuchiLayout makeKagosimaBook()
     l.frame = box(20, 80, 205, 262, 7);
     l.frame += {{20, 90, 205, 90, 7}, {20, 96.88f, 205, 96.88f, 3, 25, 6.88f}};
     l.frame += columnRules({38, 55, 84, 111, 142, 169}, 80, 262, 3);
+    l.boxes = columnBoxes({20, 38, 55, 84, 111, 142, 169, 205}, -6.88f, 0);
+    l.headBoxes = columnBoxes({20, 38, 55, 84, 111, 142, 169, 205}, 80, 90);
     l.frame += {{175, 52, 205, 52, 7}, {115, 76, 195, 76, 3}};
     l.texts = {
         {S::Text, "通知月日", 10, 1, C, 29, 87},
@@ -154,8 +169,8 @@ TuchiLayout makeKagosimaBook()
         {S::Text, "・      ・", 10, 1, C, 159, 95, 25, 6.88f},
         {S::Text, "家畜共済病傷事故発生通知簿", 13, 1, C, 90, 32},
         {S::Text, "（令和　　　　年　　　　月分）", 11, 1, C, 160, 32},
-        {S::Nen, {}, 11, 1, C, 146, 32},
-        {S::Tuki, {}, 11, 1, C, 161, 32},
+        {S::Nen, "年", 11, 1, C, 146, 32},
+        {S::Tuki, "月", 11, 1, C, 161, 32},
         {S::Text, "zi農業共済組合長　殿", 10, 1, C, 44, 47.5f},
         {S::Text, "No.", 9, 1, C, 178, 52},
         {S::PageNo, {}, 12, 1, C, 190, 51},
@@ -193,6 +208,8 @@ TuchiLayout makeOkinawaNotice()
     l.frame = box(27, 50, 268, 182, 7);
     l.frame += {{27, 62, 268, 62, 7}, {114, 29, 173, 29, 2}, {27, 74, 268, 74, 2, 9, 12}};
     l.frame += columnRules({55, 81, 106, 137, 158, 184, 242}, 50, 182, 2);
+    l.boxes = columnBoxes({27, 55, 81, 106, 137, 158, 184, 242, 268}, -8, 4);
+    l.headBoxes = columnBoxes({27, 55, 81, 106, 137, 158, 184, 242, 268}, 50, 62);
     l.texts = {
         {S::Text, "病 傷 事 故 発 生 通 知", 14, 1, C, 146, 28},
         {S::Text, "沖縄県農業共済組合　殿", 12, 1, L, 30, 40},
@@ -264,6 +281,8 @@ TuchiLayout makeGunmaList()
         {6, 11, 1, C, 157, -11, 0, 0, 0, Any, dateMonth},
         {6, 11, 1, C, 167, -11, 0, 0, 0, Any, dateDay},
     };
+    // The disease keeps between the outcome marks and the month, within its row.
+    l.boxes = {{118, -13.5f, 154, 0}};
     const float kindX[] = {59, 63, 66, 70, 73.5f, 76.5f, 80, 58, 61, 63, 67, 70, 74, 77, 81};
     for (int code = 1; code <= 15; ++code)
         l.marks.append({3, QString::number(code), kindX[code - 1], code <= 7 ? -13.0f : -6.0f, 1.6f});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/PrintDevice.h"
+#include "print/common/ListPrintRule.h"
 
 #include <QList>
 #include <QString>
@@ -18,7 +19,8 @@ class TuchiLayout
 public:
     // What a page text prints: its own text, the tally's year or month, the page number, the
     // veterinarian's name, or the site's identity text named by text (spread out by blanks with
-    // SiteSpaced), printed only at the site of identitySite.
+    // SiteSpaced), printed only at the site of identitySite. The year and the month fill the
+    // blank before the word text of the caption printed before them ("（令和　　年　　月分）").
     enum class Source { Text, Nen, Tuki, PageNo, DocName, SiteText, SiteSpaced };
     // What a row item takes of its column's text.
     using Value = QString (*)(const QString& cell, const TuchiPrintData& data);
@@ -76,6 +78,10 @@ public:
         bool any = false;
     };
 
+    // The cells a row's texts keep inside, relative to the row line (top and bottom added to y):
+    // a cell's text stays in the first box that holds its point (x, dy).
+    using Box = ListPrintRule::Box;
+
     PrintDevice::Orientation orientation = PrintDevice::Orientation::Portrait;
     int rowsPerPage = 0;
     float rowY0 = 0;
@@ -87,6 +93,9 @@ public:
     QList<En> circles;
     QList<Cell> cells;
     QList<Maru> marks;
+    QList<Box> boxes;
+    // The heading cells of the frame (on the page): a heading keeps inside the one holding its point.
+    QList<Box> headBoxes;
 
     // The Kagoshima notice "共済事故発生通知書", 31 cases a page.
     static const TuchiLayout& kagosimaNotice();

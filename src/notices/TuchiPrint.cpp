@@ -7,6 +7,9 @@
 #include "common/SiteProfile.h"
 #include "print/common/ListPrintRule.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace {
 // The characters of a text separated by blanks, as a name is printed spread out.
 QString spaced(const QString& text)
@@ -43,15 +46,41 @@ void printPage(ListPrintRule& rule, const TuchiLayout& layout, const TuchiPrintD
         for (int i = 0; i < sen.count; ++i)
             rule.line(sen.x1, sen.y1 + sen.dy * float(i), sen.x2, sen.y2 + sen.dy * float(i));
     }
+    const TuchiLayout::Moji* caption = nullptr;
     for (const TuchiLayout::Moji& moji : layout.texts) {
         if (identity(moji.source) && !data.site.has(layout.identitySite))
             continue;
         const QString text = pageText(moji, data, page);
+        if (moji.source == TuchiLayout::Source::Text) {
+            caption = &moji;
+        } else if ((moji.source == TuchiLayout::Source::Nen || moji.source == TuchiLayout::Source::Tuki) && caption) {
+            if (const auto blank = rule.blankBefore(caption->text, caption->size, caption->font, caption->align,
+                                                    caption->x, moji.text)) {
+                rule.inBlank(text, moji.size, moji.font, moji.align, moji.x, moji.y, blank->first, blank->second);
+                continue;
+            }
+        }
+        const auto head = std::find_if(layout.headBoxes.begin(), layout.headBoxes.end(), [&moji](const TuchiLayout::Box& b) {
+            return moji.x >= b.left && moji.x <= b.right && moji.y >= b.top && moji.y <= b.bottom;
+        });
+        if (head != layout.headBoxes.end()) {
+            rule.fitted(text, moji.size, moji.font, moji.align, moji.x, moji.y, head->left, head->right);
+            continue;
+        }
         for (int i = 0; i < moji.count; ++i)
             rule.text(text, moji.size, moji.font, moji.align, moji.x, moji.y + moji.dy * float(i));
     }
     for (const TuchiLayout::En& en : layout.circles)
         rule.circle(en.x, en.y, en.r);
+}
+
+// The cell a row's text keeps inside, on the page.
+std::optional<TuchiLayout::Box> boxOf(const TuchiLayout& layout, const TuchiLayout::Cell& cell, float y)
+{
+    for (const TuchiLayout::Box& b : layout.boxes)
+        if (cell.x >= b.left && cell.x <= b.right && cell.dy >= b.top && cell.dy <= b.bottom)
+            return TuchiLayout::Box{b.left, y + b.top, b.right, y + b.bottom};
+    return std::nullopt;
 }
 
 void printRow(ListPrintRule& rule, const TuchiLayout& layout, const TuchiPrintData& data, const QStringList& row,
@@ -62,10 +91,15 @@ void printRow(ListPrintRule& rule, const TuchiLayout& layout, const TuchiPrintDa
         const int bytes = ByteLenProc(text);
         if (bytes < cell.minBytes || bytes > cell.maxBytes)
             continue;
-        if (cell.limit > 0)
+        const std::optional<TuchiLayout::Box> box = boxOf(layout, cell, y);
+        if (!box && cell.limit > 0)
             rule.wrapped(text, cell.size, cell.font, cell.align, cell.x, cell.limit, y + cell.dy, cell.pitch);
-        else
+        else if (!box)
             rule.text(text, cell.size, cell.font, cell.align, cell.x, y + cell.dy);
+        else if (cell.limit > 0)
+            rule.wrappedIn(text, cell.size, cell.font, cell.align, cell.x, cell.limit, y + cell.dy, cell.pitch, *box);
+        else
+            rule.fitted(text, cell.size, cell.font, cell.align, cell.x, y + cell.dy, box->left, box->right);
     }
     for (const TuchiLayout::Maru& maru : layout.marks) {
         const QString value = maru.value ? maru.value(row.value(maru.col), data) : row.value(maru.col);

@@ -6,6 +6,7 @@
 #include "print/common/DrawnForm.h"
 #include "print/common/FontFitPrintProc.h"
 #include "print/common/PrintTextAlignProc.h"
+#include "print/common/PrintTextFitProc.h"
 
 namespace {
 const QString Mincho = QStringLiteral("ＭＳ Ｐ明朝");
@@ -53,9 +54,11 @@ void printRow(PrintDevice& device, const SinryoKirokuRecord& r, const QStringLis
 {
     const float x0 = place < RowsPerHalf ? 15 : 149;
     const float y = 38.25f + 12.5f * float(place % RowsPerHalf);
-    PrintTextAlignProc(device, Mincho, 10.5f, 4, 0, r.Manth + QStringLiteral("月") + r.Day + QStringLiteral("日"), x0 + 10,
-                       y, offset);
-    PrintTextAlignProc(device, Mincho, 10.5f, 2, 0, r.MimiMeigou, x0 + 21, y, offset);
+    // The date and the ear tag keep between the rules of their columns.
+    const float rule = place < RowsPerHalf ? 11.5f : 144.5f;
+    PrintTextFitProc(device, Mincho, 10.5f, 4, r.Manth + QStringLiteral("月") + r.Day + QStringLiteral("日"), x0 + 10,
+                     y, rule + 0.3f, rule + 15.7f, offset);
+    PrintTextFitProc(device, Mincho, 10.5f, 2, r.MimiMeigou, x0 + 21, y, rule + 16.3f, rule + 51.7f, offset);
     PrintTextAlignProc(device, Mincho, 10.5f, 3, 0, v.at(0), x0 + 57, y, offset);
     FontFitPrintProc(device, x0 + 67, y, 60, 12, SinryoIbaragiPrint::tiryoText(v), 8.5f, 10.5f, offset, 1);
 }

@@ -7,6 +7,7 @@
 #include "print/common/DrawnForm.h"
 #include "print/common/FontFitPrintProc.h"
 #include "print/common/PrintTextAlignProc.h"
+#include "print/common/PrintTextFitProc.h"
 
 namespace {
 const QString Mincho = QStringLiteral("ＭＳ Ｐ明朝");
@@ -47,8 +48,10 @@ void printRow(PrintDevice& device, const SinryoKirokuRecord& r, const QStringLis
 {
     const float y = 18 + Pitch / 2 + 4 + Pitch * float(row);
     const QString tiryo = v.at(2).isEmpty() ? v.at(1) : v.at(1) + QLatin1Char(':') + v.at(2);
-    PrintTextAlignProc(device, Mincho, 10.5f, 4, 0, r.Manth + QStringLiteral("月") + r.Day + QStringLiteral("日"), 27, y, at);
-    PrintTextAlignProc(device, Mincho, 10.5f, 2, 0, r.MimiMeigou, 30, y, at);
+    // The date and the ear tag keep between the rules of their columns (drawn at 11.5, 27.5, 52.5).
+    PrintTextFitProc(device, Mincho, 10.5f, 4, r.Manth + QStringLiteral("月") + r.Day + QStringLiteral("日"), 27, y,
+                     11.8f, 27.2f, at);
+    PrintTextFitProc(device, Mincho, 10.5f, 2, r.MimiMeigou, 30, y, 27.8f, 52.2f, at);
     FontFitPrintProc(device, 54, y, 53, 8.3f, tiryo, 8.5f, 10.5f, at, 1);
     PrintTextAlignProc(device, Mincho, 10.5f, 3, 0, SinryoMiePrint::suryoText(v.at(3)), 112, y, at);
     FontFitPrintProc(device, 118, y, 43, 8.3f, v.at(5), 8.5f, 10.5f, at, 1);

@@ -1,6 +1,7 @@
 #include "KotaiItiranPrint.h"
 
 #include "common/PrintDevice.h"
+#include "print/common/TextShrinkProc.h"
 
 #include <cmath>
 
@@ -11,6 +12,9 @@ constexpr double LineSize = 11;
 
 // The x of each printed grid column 0 to 8, in millimetres.
 constexpr double ColumnX[] = {10, 16, 36, 61, 81, 91, 141, 151, 166};
+// Where the last column's text must end: the sheet's right edge less a margin.
+constexpr double LastRight = 205;
+constexpr double ColumnGap = 0.3;
 
 double lineY(int k)
 {
@@ -45,7 +49,15 @@ void KotaiItiranPrint::KotaiItiranPrintProc(PrintDevice& device, const QString& 
             k = 0;
         }
         ++k;
-        for (int c = 0; c < 9; ++c)
-            printItem(device, rows.at(i).value(c), Mincho, LineSize, ColumnX[c], lineY(k), twipPerMm);
+        for (int c = 0; c < 9; ++c) {
+            // A text keeps short of the next column: smaller type, then cut.
+            const double width = (c < 8 ? ColumnX[c + 1] - ColumnGap : LastRight + 3.5) - ColumnX[c];
+            device.setFontName(Mincho);
+            const auto [text, size] = TextShrinkProc(rows.at(i).value(c), float(LineSize), [&](const QString& t, float s) {
+                device.setFontSize(s);
+                return device.textWidth(t) / twipPerMm <= width;
+            });
+            printItem(device, text, Mincho, size, ColumnX[c], lineY(k), twipPerMm);
+        }
     }
 }

@@ -18,7 +18,8 @@
 #include "common/ModalHost.h"
 #include "common/MsgBox.h"
 #include "common/PrintEndMessage.h"
-#include "common/QtPrintDevice.h"
+#include "common/PrintDevice.h"
+#include "common/PrintDeviceSource.h"
 #include "common/SharedState.h"
 #include "common/TextFile.h"
 #include "common/TwipGeometry.h"
@@ -708,7 +709,7 @@ bool KotaiPage::ItiranPrint()
     for (int r = 1; r <= kotai.capacity() && !kotai.cell(r, KotaiTable::Mimi).isEmpty(); ++r)
         rows.append(QStringList{QString::number(r)} + kotai.row(r).mid(0, 8));
     const double twipPerMm = SharedState::get().TwipPerMm > 0 ? SharedState::get().TwipPerMm : 56.7;
-    std::unique_ptr<QtPrintDevice> device = QtPrintDevice::forSystem(QStringLiteral("個体一覧"));
+    const std::shared_ptr<PrintDevice> device = PrintDeviceSource::open(QStringLiteral("個体一覧"));
     KotaiItiranPrint::KotaiItiranPrintProc(*device, NameHyojiGd->text(), rows, twipPerMm);
     QString error;
     const bool ended = device->endDoc(&error);

@@ -3,17 +3,19 @@
 #include "PageLineProc.h"
 
 #include "common/PrintDevice.h"
-#include "print/common/PrintTextAlignProc.h"
+#include "print/common/PrintTextFitProc.h"
 
 namespace {
 
+// A column's text at x by its alignment, kept between left and right.
 struct Cell
 {
     int column;
     int align;
     float x;
+    float left, right;
 };
-const Cell cells[] = {{1, 2, 10}, {2, 3, 50}, {3, 4, 80}, {4, 4, 90}};
+const Cell cells[] = {{1, 2, 10, 10, 42.5f}, {2, 3, 50, 43, 57}, {3, 4, 80, 58, 80}, {4, 4, 90, 81, 90}};
 const QString Face = QStringLiteral("ＭＳ Ｐ明朝");
 
 } // namespace
@@ -23,6 +25,6 @@ void BetuPrintProc::print(PrintDevice& device, const QList<QStringList>& rows)
     device.setPaper(PrintDevice::Paper::A4, PrintDevice::Orientation::Portrait);
     PageLineProc(device, rows.size(), LinesPerPage, [&](qsizetype k, float y) {
         for (const Cell& c : cells)
-            PrintTextAlignProc(device, Face, 11, c.align, 0, rows.at(k).value(c.column), c.x, y, FormOffset{});
+            PrintTextFitProc(device, Face, 11, c.align, rows.at(k).value(c.column), c.x, y, c.left, c.right, FormOffset{});
     });
 }

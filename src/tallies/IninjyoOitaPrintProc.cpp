@@ -53,6 +53,10 @@ float rowY(int n)
 {
     return 152.5f + 13.0f * float(n);
 }
+// Half a row's height: its rules lie this far above and below its text line.
+constexpr float HalfRow = 6.5f;
+// Where a text must end to stay on the A4 sheet.
+constexpr float PaperRight = 206;
 
 struct Sheet
 {
@@ -87,9 +91,10 @@ void Sheet::draw() const
     rule.text(QStringLiteral("指定獣医師　") + data.clinic + QStringLiteral("　に委任します。"), 11, Mincho, S, 17, 89);
     for (int i = 1; i <= IninjyoOitaPrintProc::RowsPerSheet; ++i)
         rule.text(QString::number(i), 12, Mincho, C, 18.5f, rowY(i - 1));
+    // The address keeps on the paper, the name short of "印".
     if (data.printName) {
-        rule.text(address, 13, Mincho, S, 128, 62);
-        rule.text(name, 14, Mincho, S, 138, 69);
+        rule.fitted(address, 13, Mincho, S, 128, 62, 127, PaperRight);
+        rule.fitted(name, 14, Mincho, S, 138, 69, 137, 183.5f);
     }
 }
 
@@ -102,23 +107,25 @@ void Sheet::row(int n, const QStringList& cells) const
         rule.text(QStringLiteral("又は"), 10, Mincho, C, 33.5f, y);
         rule.text(QStringLiteral("育成乳牛"), 10, Mincho, C, 33.5f, y + 3.5f);
     } else {
-        rule.text(syu, 10, Mincho, C, 33.5f, y);
+        rule.fitted(syu, 10, Mincho, C, 33.5f, y, 23, 44);
     }
-    rule.text(SharedUtil::Trim(IninjyoOitaPrintProc::kotaiBangou(cells.value(SyukeiList::Meigou))), 10, Mincho, C, 57, y);
+    // Every value keeps between the column rules.
+    rule.fitted(SharedUtil::Trim(IninjyoOitaPrintProc::kotaiBangou(cells.value(SyukeiList::Meigou))), 10, Mincho, C, 57,
+                y, 44, 69);
 
     const QString byo = cells.value(SyukeiList::Byo);
     const int bytes = ByteLenProc(byo);
     const int size = bytes > 80 ? 8 : 10;
     const float base = bytes <= 40 ? y : bytes <= 80 ? y - 1.5f : y - 3.0f;
-    rule.wrapped(byo, size, Mincho, S, 71, 11, base, 3);
+    rule.wrappedIn(byo, size, Mincho, S, 71, 11, base, 3, {69, y - HalfRow, 107, y + HalfRow});
     const int pieces = int(ListPrintRule::wrapPieces(byo, 11).size());
     const float last = byo.size() <= 11 ? base : base - 1 + 3.0f * float(pieces - 1);
 
-    rule.text(QStringLiteral("R") + cells.value(SyukeiList::Syosin), 11, Mincho, S, 109, last);
-    rule.text(QStringLiteral("R") + cells.value(SyukeiList::Syusin), 11, Mincho, S, 131, last);
+    rule.fitted(QStringLiteral("R") + cells.value(SyukeiList::Syosin), 11, Mincho, S, 109, last, 107, 129);
+    rule.fitted(QStringLiteral("R") + cells.value(SyukeiList::Syusin), 11, Mincho, S, 131, last, 129, 151);
     if (!cells.value(SyukeiList::TenkiDate).isEmpty())
-        rule.text(QStringLiteral("R") + cells.value(SyukeiList::TenkiDate), 11, Mincho, S, 153, last);
-    rule.text(cells.value(SyukeiList::Fee), 12, Mincho, E, 192, last);
+        rule.fitted(QStringLiteral("R") + cells.value(SyukeiList::TenkiDate), 11, Mincho, S, 153, last, 151, 173);
+    rule.fitted(cells.value(SyukeiList::Fee), 12, Mincho, E, 192, last, 173, 196);
 }
 
 void Sheet::total(qint64 yen) const

@@ -35,9 +35,11 @@ struct Caption
 const QList<Caption> Headings = {{QStringLiteral("No"), 24.5f}, {QStringLiteral("薬品名"), 65},
                                  {QStringLiteral("規格・適用"), 135}, {QStringLiteral("数量"), 180}};
 
+constexpr float RowHeight = 8;
+
 float rowY(int slot)
 {
-    return 64.0f + 8.0f * float(slot);
+    return 64.0f + RowHeight * float(slot);
 }
 
 QString title(const YakuhinSyukei::Joken& boxes)
@@ -77,9 +79,12 @@ bool YakuhinMeisaiPrintProc(PrintDevice& device, const QList<YakuhinSyukei::Row>
         }
         const YakuhinSyukei::Row& row = rows.at(i);
         const float y = rowY(slot);
-        rule.wrapped(row.name, Size, Mincho, ListPrintRule::Start, 32, WrapLimit, y, WrapPitch);
-        rule.wrapped(row.kikaku, Size, Mincho, ListPrintRule::Start, 104, WrapLimit, y, WrapPitch);
-        rule.wrapped(row.suryo, Size, Mincho, ListPrintRule::End, 185, WrapLimit, y, WrapPitch);
+        // Each text keeps inside its cell between the column rules and the row's rules.
+        const float top = y - RowHeight / 2;
+        const float bottom = y + RowHeight / 2;
+        rule.wrappedIn(row.name, Size, Mincho, ListPrintRule::Start, 32, WrapLimit, y, WrapPitch, {29, top, 99, bottom});
+        rule.wrappedIn(row.kikaku, Size, Mincho, ListPrintRule::Start, 104, WrapLimit, y, WrapPitch, {99, top, 169, bottom});
+        rule.wrappedIn(row.suryo, Size, Mincho, ListPrintRule::End, 185, WrapLimit, y, WrapPitch, {169, top, 190, bottom});
     }
     return device.endDoc(errorText);
 }

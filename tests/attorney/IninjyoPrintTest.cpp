@@ -1,4 +1,5 @@
 #include "AttorneyFixture.h"
+#include "PrintItems.h"
 #include "TestRegistry.h"
 
 #include "attorney/IninjyoGunmaPrint.h"
@@ -247,12 +248,11 @@ private slots:
         RecordingPrintDevice device;
         IninjyoPrintNotes notes;
         IninjyoMiyazakiPrint::IninjyoMiyazakiPrintProc(device, attorneyData({e}), options, site, "都城", notes);
-        // "あいうえおかきくけこさしすせ:" is 29 bytes: size 8, lines of 6, 6 and 3 characters.
+        // "あいうえおかきくけこさしすせ:" is 29 bytes: wrapped, it keeps inside its cell between the
+        // column rules 42 and 62 and the row's rules 6.5 mm above and 2 mm below the text line.
         const double y = 107.75 + 8.5;
-        QVERIFY2(ruledAt(device, "あいうえおか", 1, 43, y - 2.5, 8), qPrintable(whereIs(device, "あいうえおか")));
-        QVERIFY(ruledAt(device, "きくけこさし", 1, 43, y + 0.5, 8));
-        QVERIFY(ruledAt(device, "すせ:", 1, 43, y + 3.5, 8));
-        QVERIFY(ruledAt(device, "2023.4.1", 1, 121, y, 10, 1));
+        QVERIFY2(listCellTexts(device, 1, 42, y - 6.5, 62, y + 2, e.meigou) >= 2, qPrintable(whereIs(device, "あいう")));
+        QVERIFY2(ruledAt(device, "2023.4.1", 1, 121, y, 10, 1), qPrintable(whereIs(device, "2023.4.1")));
         QCOMPARE(countText(device, "家畜共済病傷事故共済金代理受領委任状"), 0);
         QCOMPARE(IninjyoMiyazakiPrint::dateLine("5.4.1", true), QStringLiteral("   2023　年　4　月　1　日"));
         QCOMPARE(IninjyoMiyazakiPrint::dateLine("25.4.1", true), QStringLiteral("令和　25　年　4　月　1　日"));

@@ -1,4 +1,6 @@
 #include "NoticeFixture.h"
+#include "PaperCheck.h"
+#include "PrintItems.h"
 #include "TestRegistry.h"
 
 #include "common/SiteProfile.h"
@@ -79,6 +81,36 @@ int circleCount(const RecordingPrintDevice& device)
 {
     return int(device.ofKind(RecordingPrintDevice::Kind::Circle).size());
 }
+// True when the tally's year and month print in the blanks of the page heading "（令和　年　月分）":
+// the year after "（令和" and before "年", the month after "年" and before "月分）", on its line.
+bool yearAndMonthInBlanks(const RecordingPrintDevice& device, const QString& year, const QString& month)
+{
+    const RecordingPrintDevice::Op* heading = nullptr;
+    const RecordingPrintDevice::Op* nen = nullptr;
+    const RecordingPrintDevice::Op* tuki = nullptr;
+    for (const RecordingPrintDevice::Op& op : device.ops) {
+        if (op.kind != RecordingPrintDevice::Kind::Text || op.page != 1)
+            continue;
+        if (op.text.startsWith(QStringLiteral("（令和")))
+            heading = &op;
+        else if (op.text == year && !nen)
+            nen = &op;
+        else if (op.text == month && !tuki)
+            tuki = &op;
+    }
+    if (!heading || !nen || !tuki)
+        return false;
+    const QList<QRectF> words = PaperCheck::wordBoxesMm(*heading);
+    if (words.size() != 3)
+        return false;
+    const auto between = [](const QRectF& value, const QRectF& before, const QRectF& after) {
+        return value.left() > before.right() && value.right() < after.left() && value.top() < before.bottom()
+               && value.bottom() > before.top();
+    };
+    return between(PaperCheck::inkBoxMm(*nen), words.at(0), words.at(1))
+           && between(PaperCheck::inkBoxMm(*tuki), words.at(1), words.at(2));
+}
+
 } // namespace
 
 class TuchiPrintTest : public QObject
@@ -156,33 +188,38 @@ private slots:
         QTest::addColumn<QList<int>>("aligns");
         QTest::addColumn<QList<float>>("xs");
         QTest::addColumn<QList<float>>("ys");  // relative to the row line
+        // The disease's cell and, where it wraps, the district's (left, top relative to the row
+        // line, right, bottom relative to it) and how many lines each prints in: a long value
+        // keeps inside its column, its lines clear of each other.
+        QTest::addColumn<QList<float>>("cell");
+        QTest::addColumn<QList<int>>("lines");
         const QString six = "東西南北中央";
         QTest::newRow("default book: 16 full-width disease, 6-character district")
-            << int(DefaultBook) << Disease16 << six << QStringList{"あいうえおかきくけこ", "さしすせそた", "東西南北中", "央"}
-            << QList<int>{9, 9, 10, 10} << QList<int>{1, 1, 1, 1} << QList<float>{146, 146, 21, 21}
-            << QList<float>{-2.35f, 0.35f, -3, 0};
+            << int(DefaultBook) << Disease16 << six << QStringList{} << QList<int>{} << QList<int>{} << QList<float>{}
+            << QList<float>{} << QList<float>{145, -7, 175, 0, 20, -7, 40, 0} << QList<int>{2, 1};
         QTest::newRow("Kagoshima book: disease, district, onset date parts and notice date")
-            << int(KagosimaBook) << Disease16 << six
-            << QStringList{"あいうえおかきくけこ", "さしすせそた", "東西南北中", "央", "5", "3", "12", "3/12"}
-            << QList<int>{9, 9, 10, 10, 11, 11, 11, 11} << QList<int>{1, 1, 1, 1, 0, 0, 0, 0}
-            << QList<float>{170, 170, 39, 39, 146, 155, 164, 29} << QList<float>{-2.35f, 0.35f, -3, 0, -1.5f, -1.5f, -1.5f, -1.5f};
+            << int(KagosimaBook) << Disease16 << six << QStringList{"5", "3", "12", "3/12"}
+            << QList<int>{11, 11, 11, 11} << QList<int>{0, 0, 0, 0} << QList<float>{146, 155, 164, 29}
+            << QList<float>{-1.5f, -1.5f, -1.5f, -1.5f} << QList<float>{169, -6.88f, 205, 0, 38, -6.88f, 55, 0}
+            << QList<int>{2, 2};
         QTest::newRow("Kagoshima notice: 16 full-width disease on one line")
-            << int(Notice) << Disease16 << six << QStringList{Disease16, "山本 一郎", "1234", "肥"}
-            << QList<int>{10, 10, 11, 10} << QList<int>{1, 1, 1, 1} << QList<float>{133, 35, 92, 69}
-            << QList<float>{-2, -1.5f, -1.5f, -1.5f};
+            << int(Notice) << Disease16 << six << QStringList{"山本 一郎", "1234", "肥"} << QList<int>{10, 11, 10}
+            << QList<int>{1, 1, 1} << QList<float>{35, 92, 69} << QList<float>{-1.5f, -1.5f, -1.5f}
+            << QList<float>{130, -7, 178, 0} << QList<int>{1};
         QTest::newRow("Okinawa notice: 40 bytes, dates")
-            << int(Okinawa) << QString(Disease16 + "ちつてと") << "那覇"
-            << QStringList{Disease16, "ちつてと", "4", "12", "4", "14", "30"} << QList<int>{10, 10, 10, 10, 10, 10, 10}
-            << QList<int>{1, 1, 0, 0, 0, 0, 0} << QList<float>{187, 187, 34, 46, 62, 73, 259}
-            << QList<float>{-2.75f, 0.75f, 0, 0, 0, 0, 2.5f};
+            << int(Okinawa) << QString(Disease16 + "ちつてと") << "那覇" << QStringList{"4", "12", "4", "14", "30"}
+            << QList<int>{10, 10, 10, 10, 10} << QList<int>{0, 0, 0, 0, 0} << QList<float>{34, 46, 62, 73, 259}
+            << QList<float>{0, 0, 0, 0, 2.5f} << QList<float>{184, -8, 242, 4} << QList<int>{2};
         QTest::newRow("Okinawa notice: 70 bytes")
-            << int(Okinawa) << QString(Disease16 + Disease16 + "なにぬ") << "那覇"
-            << QStringList{Disease16, "なにぬ"} << QList<int>{10, 10} << QList<int>{1, 1} << QList<float>{187, 187}
-            << QList<float>{-4.5f, 2.5f};
+            << int(Okinawa) << QString(Disease16 + Disease16 + "なにぬ") << "那覇" << QStringList{} << QList<int>{}
+            << QList<int>{} << QList<float>{} << QList<float>{} << QList<float>{184, -8, 242, 4} << QList<int>{2};
         QTest::newRow("Gunma list: 8 full-width disease, member number, onset month and day")
             << int(Gunma) << "あいうえおかきく" << "東谷" << QStringList{"あいうえおかきく", "12345678", "4", "12", "1012345678"}
             << QList<int>{10, 11, 11, 11, 11} << QList<int>{1, 1, 0, 0, 1} << QList<float>{120, 85, 157, 167, 85}
-            << QList<float>{-6.5f, -10.5f, -11, -11, -3};
+            << QList<float>{-6.5f, -10.5f, -11, -11, -3} << QList<float>{118, -13.5f, 154, 0} << QList<int>{1};
+        QTest::newRow("Gunma list: 16 full-width disease in two lines")
+            << int(Gunma) << Disease16 << "東谷" << QStringList{} << QList<int>{} << QList<int>{} << QList<float>{}
+            << QList<float>{} << QList<float>{118, -13.5f, 154, 0} << QList<int>{2};
     }
 
     void cells()
@@ -195,6 +232,8 @@ private slots:
         QFETCH(QList<int>, aligns);
         QFETCH(QList<float>, xs);
         QFETCH(QList<float>, ys);
+        QFETCH(QList<float>, cell);
+        QFETCH(QList<int>, lines);
         const FarmerPlace at = farmerPlace(layout);
         const float y = at.rowY0 + at.pitch;
         QStringList row = caseRow(layout, "山本 一郎", disease, tiku);
@@ -203,6 +242,11 @@ private slots:
         for (int i = 0; i < texts.size(); ++i)
             QVERIFY2(hasNoticeText(device, texts.at(i), 1, sizes.at(i), aligns.at(i), xs.at(i), y + ys.at(i)),
                      qPrintable(noticeTexts(device, texts.at(i))));
+        const QStringList values{disease, tiku};
+        for (qsizetype c = 0; c < lines.size(); ++c)
+            QCOMPARE(listCellTexts(device, 1, cell.at(4 * c), y + cell.at(4 * c + 1), cell.at(4 * c + 2),
+                                   y + cell.at(4 * c + 3), values.at(c)),
+                     lines.at(c));
     }
 
     // Circles of the pre-printed choices.
@@ -252,7 +296,8 @@ private slots:
             QVERIFY(hasNoticeCircle(device, 1, circles.at(i), y + circles.at(i + 1), circles.at(i + 2)));
     }
 
-    // The identity prints only at its own site; the heading year is the tally's, after "令和".
+    // The identity prints only at its own site; the heading's year and month are the tally's, in
+    // the blanks before "年" and "月".
     void identityAndHeading_data()
     {
         QTest::addColumn<int>("layout");
@@ -261,15 +306,15 @@ private slots:
         QTest::addColumn<QList<float>>("places");  // size, align, x, y of each text
         QTest::newRow("Kagoshima notice at VetA")
             << int(Notice) << "KGVA,鹿児島県,SiteKagoshimaVetA,ClinicName=南国動物診療所"
-            << QStringList{"南国動物診療所", "佐藤 誠", "（令和　　　年　　　月分）", "7", "6"}
-            << QList<float>{13, 1, 151, 40, 13, 1, 158, 46, 11, 1, 150, 30, 11, 1, 161, 30, 11, 0, 175, 30};
+            << QStringList{"南国動物診療所", "佐藤 誠", "（令和　　　年　　　月分）"}
+            << QList<float>{13, 1, 151, 40, 13, 1, 158, 46, 11, 1, 150, 30};
         QTest::newRow("Kagoshima book")
             << int(KagosimaBook) << "KGVB,鹿児島県,SiteKagoshimaVetB"
-            << QStringList{"佐藤 誠", "（令和　　　　年　　　　月分）", "7", "6", "1"}
-            << QList<float>{13, 1, 146, 75, 11, 0, 160, 32, 11, 0, 146, 32, 11, 0, 161, 32, 12, 0, 190, 51};
+            << QStringList{"佐藤 誠", "（令和　　　　年　　　　月分）", "1"}
+            << QList<float>{13, 1, 146, 75, 11, 0, 160, 32, 12, 0, 190, 51};
         QTest::newRow("default book")
-            << int(DefaultBook) << "" << QStringList{"佐藤 誠", "（令和　　　年　　　月分）", "7", "6", "1"}
-            << QList<float>{13, 1, 158, 55, 11, 1, 150, 26, 11, 1, 161, 26, 11, 0, 175, 26, 12, 0, 192, 39};
+            << int(DefaultBook) << "" << QStringList{"佐藤 誠", "（令和　　　年　　　月分）", "1"}
+            << QList<float>{13, 1, 158, 55, 11, 1, 150, 26, 12, 0, 192, 39};
         QTest::newRow("Okinawa clinic")
             << int(Okinawa) << "OKC,沖縄県,SiteOkinawaClinic,ClinicName=南風原診療所,VetName=比嘉太郎"
             << QStringList{"南風原診療所", "比 嘉 太 郎"} << QList<float>{14, 1, 230, 40, 13, 1, 242, 45.5f};
@@ -290,6 +335,8 @@ private slots:
             QVERIFY2(hasNoticeText(device, texts.at(i), 1, int(places.at(4 * i)), int(places.at(4 * i + 1)),
                                    places.at(4 * i + 2), places.at(4 * i + 3)),
                      qPrintable(noticeTexts(device, texts.at(i))));
+        if (!texts.filter(QStringLiteral("（令和")).isEmpty())
+            QVERIFY(yearAndMonthInBlanks(device, "7", "6"));
         // Another site of the prefecture: the same row's texts, without its switch, print nothing.
         if (siteRow.isEmpty())
             return;

@@ -175,7 +175,11 @@ private slots:
         const QString error = layout.print(root.path(), stress);
         PrintDeviceSource::setFactory({});
         QVERIFY2(error.isEmpty(), qPrintable(error));
-        QVERIFY2(!PaperCheck::inks(*device).isEmpty(), "nothing printed");
+        // A blank form prints its rules alone.
+        const bool ruled = std::any_of(device->ops.begin(), device->ops.end(), [](const RecordingPrintDevice::Op& op) {
+            return op.kind == RecordingPrintDevice::Kind::Line || op.kind == RecordingPrintDevice::Kind::Box;
+        });
+        QVERIFY2(!PaperCheck::inks(*device).isEmpty() || ruled, "nothing printed");
         const QStringList faults = PaperCheck::faults(*device, layout.options);
         QVERIFY2(faults.isEmpty(), qPrintable(firstFaults(faults)));
     }

@@ -1,5 +1,7 @@
 #include "PrintItems.h"
 
+#include "PaperCheck.h"
+
 #include "common/ByteLenProc.h"
 
 #include <QStringList>
@@ -74,4 +76,27 @@ bool hasListLine(const RecordingPrintDevice& device, int page, double x1, double
             return true;
     }
     return false;
+}
+
+int listCellTexts(const RecordingPrintDevice& device, int page, double left, double top, double right, double bottom,
+                  const QString& text)
+{
+    const QRectF cell(left - 3.5, top - 2, right - left, bottom - top);
+    QString read;
+    QList<QRectF> boxes;
+    for (const RecordingPrintDevice::Op& op : device.ops) {
+        if (op.kind != RecordingPrintDevice::Kind::Text || op.page != page)
+            continue;
+        const QRectF box = PaperCheck::inkBoxMm(op);
+        if (!cell.contains(box.center()))
+            continue;
+        for (const QRectF& other : boxes)
+            if (other.intersects(box))
+                return 0;
+        if (!cell.contains(box))
+            return 0;
+        read += op.text;
+        boxes.append(box);
+    }
+    return read == text ? int(boxes.size()) : 0;
 }

@@ -21,5 +21,10 @@ QString itemsOf(const RecordingPrintDevice& device, const QString& text);
 // height h that places y); y the middle of the em box when middle, else its bottom; within 0.05 mm.
 bool hasListText(const RecordingPrintDevice& device, const QString& text, int page, int size, int align, double x,
                  double y, bool middle);
+// How many texts of the page have their ink in the cell between the rules left, top, right and
+// bottom (mm, placed by the list rules: 3.5 mm left and 2 mm up), when those texts read as text
+// in their order, each one inside the cell and clear of the others; else 0.
+int listCellTexts(const RecordingPrintDevice& device, int page, double left, double top, double right, double bottom,
+                  const QString& text);
 // True when a line from (x1, y1) to (x2, y2) mm as the list rules place it is on the page.
 bool hasListLine(const RecordingPrintDevice& device, int page, double x1, double y1, double x2, double y2, int width);

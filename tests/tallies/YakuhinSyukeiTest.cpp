@@ -207,14 +207,17 @@ private slots:
         QCOMPARE(dev.ofKind(RecordingPrintDevice::Kind::EndDoc).size(), 1);
     }
 
+    // A name or standard too long for its cell wraps inside the cell between the rules, at a
+    // smaller size, its lines clear of each other; the count of characters alone does not wrap a
+    // text that fits; a text that fits prints where the list puts it.
     void listWrapping()
     {
         const QString full18 = QString(18, u'あ');
-        const QList<YakuhinSyukei::Row> list = {{full18 + "い", "", ""}, {QString(19, u'x'), full18, "12.25"}};
+        const QList<YakuhinSyukei::Row> list = {{QString(30, u'あ'), full18 + "い", ""}, {QString(19, u'x'), full18, "12.25"}};
         RecordingPrintDevice dev;
         YakuhinMeisaiPrintProc(dev, list, {"7", "5", "7"}, 56.7f);
-        QVERIFY(hasListText(dev, full18, 1, 11, 1, 32, 64 - 1, true));
-        QVERIFY(hasListText(dev, "い", 1, 11, 1, 32, 64 + 2, true));
+        QCOMPARE(listCellTexts(dev, 1, 29, 60, 99, 68, QString(30, u'あ')), 2);
+        QCOMPARE(listCellTexts(dev, 1, 99, 60, 169, 68, full18 + "い"), 1);
         QVERIFY(hasListText(dev, QString(19, u'x'), 1, 11, 1, 32, 72 - 1, true));
         QVERIFY(hasListText(dev, full18, 1, 11, 1, 104, 72, true));
         QVERIFY(hasListText(dev, "12.25", 1, 11, 2, 185, 72, true));

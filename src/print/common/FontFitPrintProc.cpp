@@ -2,6 +2,7 @@
 
 #include "PrintTextAlignProc.h"
 #include "TextFitProc.h"
+#include "TextShrinkProc.h"
 #include "TextWrapProc.h"
 
 #include "common/PrintDevice.h"
@@ -21,13 +22,22 @@ void FontFitPrintProc(PrintDevice& device, float x, float y, float boxWidth, flo
         PrintTextAlignProc(device, Mincho, *size, 2, 0, text, x, y, offset);
         return;
     }
-    const QStringList lines = TextWrapProc(device, firstSize, boxWidth, text);
-    device.setFontSize(firstSize);
-    const float h = float(device.textHeight(text)) / PrintPageModel::current().TwipPerMm;
+    const float k = PrintPageModel::current().TwipPerMm;
+    const auto height = [&device, k](float size) {
+        device.setFontSize(size);
+        return float(device.textHeight()) / k;
+    };
+    // The wrapped lines keep inside the box's height: smaller type, then cut.
+    const auto [kept, size] = TextShrinkProc(text, firstSize, [&](const QString& t, float s) {
+        const float n = float(TextWrapProc(device, s, boxWidth, t).size());
+        return n * height(s) + (n - 1) * LineGap <= boxHeight || n == 1;
+    });
+    const QStringList lines = TextWrapProc(device, size, boxWidth, kept);
+    const float h = height(size);
     const float pitch = h + LineGap;
     const float n = float(lines.size());
     const float y0 = mode == 0 ? y - boxHeight / 2 + LineGap + h / 2 : mode == 2 ? y : y - pitch * (n - 1) / 2;
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        PrintTextAlignProc(device, Mincho, firstSize, 2, 0, lines.at(i), x, y0 + pitch * float(i), offset);
+        PrintTextAlignProc(device, Mincho, size, 2, 0, lines.at(i), x, y0 + pitch * float(i), offset);
     }
 }

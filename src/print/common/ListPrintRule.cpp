@@ -1,8 +1,12 @@
 #include "ListPrintRule.h"
 
+#include "TextShrinkProc.h"
+
 #include "common/ByteLenProc.h"
 #include "common/PrintDevice.h"
 #include "common/PrintPageModel.h"
+
+#include <algorithm>
 
 QString ListPrintRule::fontName(int index)
 {
@@ -23,19 +27,26 @@ bool ListPrintRule::text(const QString& s, int size, int font, int align, float 
     return text(s, size, fontName(font), align, x, y);
 }
 
+float ListPrintRule::shift(const QString& s, int size, int align) const
+{
+    const float em = float(size) * EmPerPoint;
+    const float h = textY == TextY::Bottom ? em : em / 2;
+    if (align == Centre)
+        return float(ByteLenProc(s)) * float(size) * EmPerPoint * 0.5f / 2;
+    if (align == End)
+        return h * float(s.size());
+    if (align == EndBytes)
+        return float(ByteLenProc(s)) * em * 0.5f;
+    return 0;
+}
+
 bool ListPrintRule::text(const QString& s, int size, const QString& name, int align, float x, float y)
 {
     if (name.isEmpty() || align < Centre || align > EndBytes)
         return false;
     const float em = float(size) * EmPerPoint;
     const float h = textY == TextY::Bottom ? em : em / 2;
-    float dx = 0;
-    if (align == Centre)
-        dx = float(ByteLenProc(s)) * float(size) * EmPerPoint * 0.5f / 2;
-    else if (align == End)
-        dx = h * float(s.size());
-    else if (align == EndBytes)
-        dx = float(ByteLenProc(s)) * em * 0.5f;
+    const float dx = shift(s, size, align);
     dev.setFontBold(false);
     dev.setFontItalic(false);
     dev.setFontSize(size);
@@ -109,4 +120,120 @@ void ListPrintRule::wrapped(const QString& s, int size, int font, int align, flo
     const QStringList pieces = wrapPieces(s, limit);
     for (int n = 0; n < pieces.size(); ++n)
         text(pieces.at(n), size, font, align, x, base + pitch * float(n) - 1);
+}
+
+float ListPrintRule::widthMm(const QString& s, int size, const QString& fontName) const
+{
+    const QString name = dev.fontName();
+    const double points = dev.fontSize();
+    dev.setFontName(fontName);
+    dev.setFontSize(size);
+    const double twips = dev.textWidth(s);
+    dev.setFontName(name);
+    dev.setFontSize(points);
+    return float(twips / double(k));
+}
+
+std::pair<QString, int> ListPrintRule::shrink(const QString& s, int size, const std::function<bool(const QString&, int)>& fits)
+{
+    const auto [t, p] = TextShrinkProc(s, float(size), [&fits](const QString& u, float q) { return fits(u, int(q)); },
+                                       float(FloorSize));
+    return {t, int(p)};
+}
+
+bool ListPrintRule::fitted(const QString& s, int size, int font, int align, float x, float y, float left, float right)
+{
+    return kept(s, size, font, align, x, y, left + Margin, right - Margin, align == Centre);
+}
+
+bool ListPrintRule::kept(const QString& s, int size, int font, int align, float x, float y, float left, float right,
+                         bool centre)
+{
+    const QString name = fontName(font);
+    const auto fits = [&](const QString& u, int q) {
+        const float start = x - shift(u, q, align);
+        return start >= left && start + widthMm(u, q, name) <= right;
+    };
+    if (fits(s, size) || !centre) {
+        const auto [t, p] = shrink(s, size, fits);
+        return text(t, p, font, align, x, y);
+    }
+    const auto [t, p] = shrink(s, size, [&](const QString& u, int q) { return widthMm(u, q, name) <= right - left; });
+    return text(t, p, font, Start, (left + right - widthMm(t, p, name)) / 2, y);
+}
+
+float ListPrintRule::emTop(float y, int size) const
+{
+    const float em = float(size) * EmPerPoint;
+    return y - (textY == TextY::Bottom ? em : em / 2);
+}
+
+QStringList ListPrintRule::widthLines(const QString& s, int size, const QString& name, float width) const
+{
+    QStringList lines{QString()};
+    for (const QChar c : s) {
+        if (!lines.last().isEmpty() && widthMm(lines.last() + c, size, name) > width)
+            lines.append(QString());
+        lines.last() += c;
+    }
+    return lines;
+}
+
+void ListPrintRule::wrappedIn(const QString& s, int size, int font, int align, float x, int limit, float base,
+                              float pitch, const Box& box)
+{
+    const QString name = fontName(font);
+    const float left = box.left + Margin;
+    const float right = box.right - Margin;
+    const float top = box.top + Margin;
+    const float bottom = box.bottom - Margin;
+    // The real height of the type: the printer's em, a little taller than the rule's.
+    const auto height = [](int p) { return float(p) * 25.4f / 72.0f; };
+    const QStringList pieces = wrapPieces(s, limit);
+    bool inside = true;
+    for (int n = 0; n < pieces.size() && inside; ++n) {
+        const float y = pieces.size() == 1 && s.size() <= limit ? base : base + pitch * float(n) - 1;
+        const float start = x - shift(pieces.at(n), size, align);
+        const float t = emTop(y, size);
+        inside = start >= left && start + widthMm(pieces.at(n), size, name) <= right && t >= top
+                 && t + height(size) <= bottom && (pieces.size() == 1 || pitch >= height(size));
+    }
+    if (inside) {
+        wrapped(s, size, font, align, x, limit, base, pitch);
+        return;
+    }
+    // Lines keep LineGap apart at least.
+    const auto holds = [&](int p) { return std::max(1, int((bottom - top + LineGap) / (height(p) + LineGap))); };
+    int p = size;
+    QStringList lines = widthLines(s, p, name, right - left);
+    while (p > FloorSize && lines.size() > holds(p))
+        lines = widthLines(s, --p, name, right - left);
+    lines = lines.mid(0, holds(p));
+    const float gap = ((bottom - top) - height(p) * float(lines.size())) / float(lines.size() + 1);
+    const float em = float(p) * EmPerPoint;
+    for (int n = 0; n < lines.size(); ++n) {
+        const float lineTop = top + gap + (height(p) + gap) * float(n);
+        const float y = lineTop + (textY == TextY::Bottom ? em : em / 2);
+        const float w = widthMm(lines.at(n), p, name);
+        text(lines.at(n), p, font, Start, align == Centre ? (left + right - w) / 2 : left, y);
+    }
+}
+
+std::optional<std::pair<float, float>> ListPrintRule::blankBefore(const QString& caption, int size, int font, int align,
+                                                                  float x, const QString& word)
+{
+    const qsizetype at = caption.indexOf(word);
+    if (at <= 0 || !caption.at(at - 1).isSpace())
+        return std::nullopt;
+    qsizetype from = at;
+    while (from > 0 && caption.at(from - 1).isSpace())
+        --from;
+    const float start = x - shift(caption, size, align);
+    const QString name = fontName(font);
+    return std::make_pair(start + widthMm(caption.left(from), size, name), start + widthMm(caption.left(at), size, name));
+}
+
+bool ListPrintRule::inBlank(const QString& s, int size, int font, int align, float x, float y, float left, float right)
+{
+    return kept(s, size, font, align, x, y, left, right, true);
 }

@@ -2,6 +2,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <optional>
+#include <utility>
 
 class PrintDevice;
 
@@ -33,6 +36,11 @@ class PrintDevice;
 // A longer one is cut from its first character into pieces that close as soon as they reach
 // 2 x limit bytes; piece n (from 0) prints at base + pitch x n − 1, and what is left after the
 // last full piece prints as one more piece below it. Only the first test counts characters.
+//
+// Fitting: where a value must keep inside a stretch across the paper (its column, or the blank a
+// caption leaves for it), the text's width is measured with the printer's font. A value that
+// would reach past the stretch prints at the largest smaller whole size, down to FloorSize, at
+// which it fits; at the floor it is cut to fit.
 class ListPrintRule
 {
 public:
@@ -42,6 +50,7 @@ public:
     enum Align { Centre = 0, Start = 1, End = 2, EndBytes = 3 };
 
     static constexpr float EmPerPoint = 25.0f / 72.0f;
+    static constexpr int FloorSize = 6;
     static QString fontName(int index);
 
     ListPrintRule(PrintDevice& device, TextY textY, float offX = 0, float offY = 0, float twipPerMm = 56.7f);
@@ -58,10 +67,55 @@ public:
     bool circle(float x, float y, float r);
     void wrapped(const QString& s, int size, int font, int align, float x, int limit, float base, float pitch);
 
+    // A cell of a list between its rules, millimetres before the offsets; texts keep Margin inside.
+    struct Box
+    {
+        float left, top, right, bottom;
+    };
+    static constexpr float Margin = 0.3f;
+    static constexpr float LineGap = 0.2f;
+
+    // The text rule with the text kept between the rules left and right: smaller type down to
+    // the floor, then cut; a centred text that does not fit where the rule centres it is centred
+    // between the rules by its measured width.
+    bool fitted(const QString& s, int size, int font, int align, float x, float y, float left, float right);
+    // The wrapped-cell rule kept inside its cell: the pieces print where the rule puts them while
+    // every one stays inside the box and the pitch keeps them off each other; otherwise the text is wrapped by its measured width into as
+    // many lines as the box holds, at the largest whole size down to the floor at which it fits,
+    // the lines centred on the box's height and started at its left (centred across it for a
+    // centred cell); what the box cannot hold at the floor is cut.
+    void wrappedIn(const QString& s, int size, int font, int align, float x, int limit, float base, float pitch,
+                   const Box& box);
+    // The stretch across (left, right) that a caption printed by the text rule at x leaves blank
+    // before its word, from the end of the glyph before the blank to the start of the word;
+    // nothing when the caption does not hold the word after a blank.
+    std::optional<std::pair<float, float>> blankBefore(const QString& caption, int size, int font, int align,
+                                                       float x, const QString& word);
+    // A value of a caption's blank: where the layout puts it while it stays inside the blank,
+    // otherwise centred on the blank by its measured width, fitted to it.
+    bool inBlank(const QString& s, int size, int font, int align, float x, float y, float left, float right);
+    // The width of a text in millimetres at a size, measured in the font.
+    float widthMm(const QString& s, int size, const QString& fontName) const;
+
     // The pieces a wrapped cell prints in, one for a text of at most limit characters.
     static QStringList wrapPieces(const QString& s, int limit);
 
 private:
+    // How far left of x the text starts by its alignment.
+    float shift(const QString& s, int size, int align) const;
+    // Where the text rule puts the top of a text's em box for a y.
+    float emTop(float y, int size) const;
+    // A text cut into lines no wider than width at the size, any two characters apart.
+    QStringList widthLines(const QString& s, int size, const QString& fontName, float width) const;
+    // The largest size from size down to the floor at which fits holds, and the text cut at the
+    // floor until it does.
+    // The text rule kept between left and right: where the rule puts it while it fits, else
+    // smaller and cut in place, or (centre) centred between them by its measured width.
+    bool kept(const QString& s, int size, int font, int align, float x, float y, float left, float right,
+              bool centre);
+    static std::pair<QString, int> shrink(const QString& s, int size,
+                                          const std::function<bool(const QString&, int)>& fits);
+
     PrintDevice& dev;
     TextY textY;
     float offX;

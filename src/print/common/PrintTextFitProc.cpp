@@ -1,0 +1,30 @@
+#include "PrintTextFitProc.h"
+
+#include "PrintTextAlignProc.h"
+#include "TextShrinkProc.h"
+
+#include "common/PrintDevice.h"
+#include "common/PrintPageModel.h"
+
+void PrintTextFitProc(PrintDevice& device, const QString& fontName, float fontSize, int align, const QString& text,
+                      float x, float y, float left, float right, const FormOffset& offset)
+{
+    const float k = PrintPageModel::current().TwipPerMm;
+    device.setFontName(fontName);
+    const auto width = [&](const QString& t, float size) {
+        device.setFontSize(size);
+        return float(device.textWidth(t)) / k;
+    };
+    const auto inPlace = [&](const QString& t, float size) {
+        const float w = width(t, size);
+        const float start = align == 3 ? x - w / 2 : align == 4 ? x - w : x;
+        return start >= left && start + w <= right;
+    };
+    if (align == 3 && !inPlace(text, fontSize)) {
+        const auto [t, size] = TextShrinkProc(text, fontSize, [&](const QString& u, float s) { return width(u, s) <= right - left; });
+        PrintTextAlignProc(device, fontName, size, 3, 0, t, (left + right) / 2, y, offset);
+        return;
+    }
+    const auto [t, size] = TextShrinkProc(text, fontSize, inPlace);
+    PrintTextAlignProc(device, fontName, size, align, 0, t, x, y, offset);
+}

@@ -1,0 +1,13 @@
+#include "TextShrinkProc.h"
+
+std::pair<QString, float> TextShrinkProc(const QString& text, float size,
+                                         const std::function<bool(const QString&, float)>& fits, float floor)
+{
+    float p = size;
+    while (p - 1 >= floor && !fits(text, p))
+        p -= 1;
+    QString t = text;
+    while (!t.isEmpty() && !fits(t, p))
+        t.chop(1);
+    return {t, p};
+}
