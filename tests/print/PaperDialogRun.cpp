@@ -1,6 +1,7 @@
 #include "PaperDialogRun.h"
 
 #include "PrintFixture.h"
+#include "StressInstallation.h"
 #include "TestFixture.h"
 #include "WindowMouse.h"
 
@@ -18,11 +19,13 @@
 
 namespace PaperDialogRun {
 
-void install(const QString& root, const QString& info, const QStringList& siteRows)
+void install(const QString& root, const QString& info, const QStringList& siteRows, bool stress)
 {
     TestFixture::writeCp932(root + QStringLiteral("/set/info.ini"), {info});
     const QString rows = root + QStringLiteral("/set/SiteProfile.ini");
     TestFixture::writeCp932(rows, TestFixture::readCp932(rows) + siteRows);
+    if (stress)
+        StressInstallation::apply(root);
 }
 
 QString openFirstEpisode()

@@ -36,6 +36,11 @@ QString SindansyoPrintRun::refusal(const SindansyoEpisode& episode)
     return QStringLiteral("印刷できません。\n") + episode.errorText;
 }
 
+QString SindansyoPrintRun::visitCut(int visit, const QString& date, const QString& what)
+{
+    return QStringLiteral("第%1回（%2）の%3").arg(visit).arg(date, what);
+}
+
 QString SindansyoPrintRun::shortenedText(const QStringList& shortened)
 {
     return QStringLiteral("次の記載は枠に入りきらないため、一部を省いて印刷します。\n") + shortened.join(QLatin1Char('\n'));

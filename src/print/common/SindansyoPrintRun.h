@@ -56,6 +56,8 @@ public:
     // the reason when the chart could not be read; empty for a found episode.
     static QString refusal(const SindansyoEpisode& episode);
 
+    // A cut as the message names it: "第3回（7.4.6）の経過" for visit 3 of 7.4.6 and what "経過".
+    static QString visitCut(int visit, const QString& date, const QString& what);
     // The message that names the cuts.
     static QString shortenedText(const QStringList& shortened);
 

@@ -1,5 +1,6 @@
 #include "SlotFit.h"
 
+#include "MojiFitPrintProc.h"
 #include "PrintTextAlignProc.h"
 
 #include "common/MojiPrintProc.h"
@@ -22,13 +23,18 @@ float SlotFit::size(float nominal) const
     return nominal < FloorSize ? nominal : std::max(FloorSize, nominal * scale_);
 }
 
-void SlotFit::moji(const QString& text, float size, int font, float x, float y, int align)
+void SlotFit::moji(const QString& text, float size, int font, float x, float y, int align, float width)
 {
     if (SharedUtil::Trim(text).isEmpty())
         return;
     // MojiPrintProc puts the top of the type size / 6 mm above y.
     PrintDevice& device = device_;
-    items_.append({[&device, text, size, font, x, y, align] { MojiPrintProc(device, text, size, font, x, y, align, 0); },
+    items_.append({[&device, text, size, font, x, y, align, width] {
+                       if (width > 0)
+                           MojiFitPrintProc(device, text, size, font, x, y, align, width);
+                       else
+                           MojiPrintProc(device, text, size, font, x, y, align, 0);
+                   },
                    y - size / 6 + size * MmPerPoint});
 }
 

@@ -29,8 +29,9 @@ public:
     float size(float nominal) const;
     float pitch(float nominal) const { return nominal * scale_; }
 
-    // A text through MojiPrintProc (mode 0, the calibration applies): y is its line, as there.
-    void moji(const QString& text, float size, int font, float x, float y, int align);
+    // A text through MojiPrintProc (mode 0, the calibration applies): y is its line, as there;
+    // with a width, kept within it (MojiFitPrintProc).
+    void moji(const QString& text, float size, int font, float x, float y, int align, float width = 0);
     // A text of a drawn form through PrintTextAlignProc: y is its vertical middle, in the form's
     // millimetres (the offsets are added when it prints).
     void aligned(const QString& face, float size, int align, float width, const QString& text, float x, float y,

@@ -142,8 +142,11 @@ SindansyoPrintRun::Result KarteKenanOitaProc::print(PrintDevice& device, const S
         name.remove(QLatin1Char(' ')).remove(QChar(0x3000));
         SharedState::get().DoctorInfo = {context.Site.text(QStringLiteral("DoctorAd1")), name, QStringLiteral("****")};
     }
-    if (mode == 1)
-        return {KarteSheetOitaProc::print(device, context, episode), QString()};
+    if (mode == 1) {
+        QStringList shortened;
+        const int sheets = KarteSheetOitaProc::print(device, context, episode, &shortened);
+        return {sheets, QString(), shortened};
+    }
     if (mode == 4) {
         kenanSheet(device, context, episode);
         return {1, QString()};
