@@ -273,9 +273,16 @@ private slots:
         QVERIFY(hasCircle(d, 1, x + 236, y + 37, 2));                       // 死亡
         QVERIFY(hasItem(d, "20", 1, 14, 3, x + 38, y + 27));
         // The course: exam 2 takes two lines, so exam 3 is two rows below it; exam 14 not printed.
-        QVERIFY(hasItem(d, "7.4.3  経過1", 1, 10.5, 1, x + 7, y + 92));
-        QVERIFY(hasItem(d, "7.4.5  経過3", 1, 10.5, 1, x + 7, y + 92 + 3 * 4.5));
-        QVERIFY(hasItem(d, "7.4.15  経過13", 1, 10.5, 1, x + 7, y + 92 + 13 * 4.5));
+        // Fourteen lines at 10.5 points would reach the closing items: type and pitches shrink
+        // together until the last line ends above them.
+        const RecordingPrintDevice::Op* first = d.findText(QStringLiteral("7.4.3  経過1"));
+        QVERIFY(first);
+        const double k = first->fontSize / 10.5;
+        QVERIFY(k < 1 && first->fontSize >= 6);
+        QVERIFY(hasItem(d, "7.4.3  経過1", 1, first->fontSize, 1, x + 7, y + 92));
+        QVERIFY(hasItem(d, "7.4.5  経過3", 1, first->fontSize, 1, x + 7, y + 92 + 3 * 4.5 * k));
+        QVERIFY(hasItem(d, "7.4.15  経過13", 1, first->fontSize, 1, x + 7, y + 92 + 13 * 4.5 * k));
+        QVERIFY(PaperCheck::inkBoxMm(*d.findText(QStringLiteral("7.4.15  経過13"))).bottom() <= y + 145.5);
         QVERIFY(!d.findText("7.4.16  経過14"));
         QVERIFY(hasItem(d, "大分市東1-1", 1, 10, 1, x + 95, y + 155));
         QVERIFY(hasItem(d, "大分　一郎", 1, 12, 1, x + 210, y + 154));
@@ -283,6 +290,26 @@ private slots:
         // The adjustment applied to this print only.
         QCOMPARE(SharedState::get().PrintHosei.YokoHosei, 0.5f);
         QCOMPARE(SharedState::get().PrintHosei.TateHosei, 0.5f);
+    }
+
+    // Thirteen visits of two-line courses cannot keep above the closing items even at 6 points:
+    // the lines that do not fit are left out, their visits named, and nothing prints over another.
+    void kenanSheetCutsTheCourse()
+    {
+        SindansyoChart chart = dated({1});
+        for (int j = 0; j < 13; ++j)
+            chart.exam(j, QStringLiteral("7.4.%1").arg(j + 3), "", "", "", QString(100, QChar(0x5C71)));
+        chart.write(DataPath::root());
+        RecordingPrintDevice d;
+        const SindansyoPrintRun::Result result = KarteKenanOitaProc::print(d, context(), Entry, 4);
+        const QStringList faults = PaperCheck::faults(d, {});
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        QVERIFY2(result.shortened == QStringList({QStringLiteral("第11回（7.4.13）の経過"), QStringLiteral("第12回（7.4.14）の経過"),
+                                                  QStringLiteral("第13回（7.4.15）の経過")}),
+                 qPrintable(result.shortened.join(QLatin1Char(','))));
+        const RecordingPrintDevice::Op* first = d.findText(QStringLiteral("7.4.3  ") + QString(67, QChar(0x5C71)));
+        QVERIFY(first);
+        QVERIFY(qAbs(first->fontSize - 6) < 0.001);
     }
 
     // The ear tag prints on an adult's chart unless it is a provisional number; the B5 sheet also
