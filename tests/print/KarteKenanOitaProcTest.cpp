@@ -1,3 +1,4 @@
+#include "PaperCheck.h"
 #include "PrintFixture.h"
 #include "TestFixture.h"
 #include "TestRegistry.h"
@@ -10,12 +11,23 @@
 #include "print/oita_aichi/KarteKenanOitaProc.h"
 #include "print/oita_aichi/KarteSheetOitaProc.h"
 #include "print/oita_aichi/KarteWaku.h"
+#include "print/common/SindansyoPrintRun.h"
 
 #include <QtTest>
 
 namespace {
 
 using Kind = RecordingPrintDevice::Kind;
+
+// The text on the page printed on the line at y (millimetres); nullptr when there is none.
+const RecordingPrintDevice::Op* onLine(const RecordingPrintDevice& d, const QString& text, int page, double y)
+{
+    for (const RecordingPrintDevice::Op& op : d.ops) {
+        if (op.kind == Kind::Text && op.page == page && op.text == text && qAbs(PaperCheck::inkBoxMm(op).center().y() - y) < 2.5)
+            return &op;
+    }
+    return nullptr;
+}
 const PrintJobEntry Entry{"H7_00010001_1234_0.sxd", "第四胃変位", "7.4.3"};
 
 SindansyoPrintContext context(bool doc1 = true, bool byoCh = false)
@@ -134,7 +146,7 @@ private slots:
         setRow(chart, 2, {"Data", "", "食欲不振", "", "", "寒冷"});
         chart.kotai[1] = "乳用牛(育)";
         chart.tiryo(0, 1, {"筋肉内注射", "アンピシリン", "1V", "2", "1200", "15", "0"});
-        chart.tiryo(0, 2, {"往診", "自宅より3km", "", "", "", "0", "0"});
+        chart.tiryo(0, 2, {"往診", "12.5km", "", "", "", "0", "0"});
         chart.exam(0, "7.4.3", "T=38.5 P=72 R=24", "9:30", "", "食欲なし");
         SindansyoPrintContext c = context(false);
         c.CurrentKarteFile = Entry.karteFile;
@@ -145,7 +157,8 @@ private slots:
         QVERIFY(hasCircle(d, 1, x0 + 26.5, y0 + 25.5, 2));                 // 乳用牛(育)
         // Dates carry the era of their year: R up to this Reiwa year, H beyond it.
         QVERIFY(hasItem(d, "R5.4.1", 1, 9, 1, x0 + 67, y0 + 41));
-        QVERIFY(hasItem(d, "H30.4.30", 1, 9, 1, x0 + 116, y0 + 41));
+        // A date too wide to end inside its cell from 116 starts at the cell's left rule.
+        QVERIFY(hasItem(d, "H30.4.30", 1, 9, 1, x0 + 114.3, y0 + 41));
         QVERIFY(hasItem(d, "R4.11.2", 1, 9.5, 1, x0 + 105, y0 + 52.5));
         QVERIFY(hasItem(d, "食欲不振  寒冷", 1, 9.5, 1, x0 + 11, y0 + 52.5));
         QVERIFY(hasItem(d, "1234", 1, 10, 3, x0 + 28, y0 + 35));           // ear tag
@@ -155,11 +168,20 @@ private slots:
         QVERIFY(!d.findText("東診療所"));
         QVERIFY(hasItem(d, "令和7年5月20日", 1, 8.5, 1, x0 + 6, y0 + 167));
         // Visit 1 in the 41 mm row from 73.
-        QVERIFY(hasItem(d, "4", 1, 9.5, 3, x0 + 2, y0 + 73 + 20.5));
+        // The month above the middle of the row, clear of the date cell's diagonal.
+        QVERIFY(hasItem(d, "4", 1, 9.5, 3, x0 + 2, y0 + 73 + 20.5 - 1.5));
         QVERIFY(hasItem(d, "38.5", 1, 10, 1, x0 + 29, y0 + 73 + 41 - 2.5));
-        QVERIFY(hasItem(d, "9", 1, 9, 3, x0 + 74, y0 + 75));
-        QVERIFY(hasItem(d, "30", 1, 9, 3, x0 + 81, y0 + 75));
-        QVERIFY(hasItem(d, "自宅より3", 1, 8.5, 3, x0 + 65, y0 + 75));
+        // The house-call line reads 往診, the distance, km, the hour, 時, the minute, 分 from left to
+        // right: each number in the blank before its word, no two words on each other.
+        double right = x0 + 53;
+        for (const char16_t* word : {u"往診", u"12.5", u"km", u"9", u"時", u"30", u"分"}) {
+            const RecordingPrintDevice::Op* op = onLine(d, QString::fromUtf16(word), 1, y0 + 75);
+            QVERIFY2(op, qPrintable(QString::fromUtf16(word)));
+            const QRectF ink = PaperCheck::inkBoxMm(*op);
+            QVERIFY2(ink.left() >= right, qPrintable(QString::fromUtf16(word)));
+            right = ink.right();
+        }
+        QVERIFY(right <= x0 + 87);
         QVERIFY(hasItem(d, "筋肉注", 1, 7, 1, x0 + 54, y0 + 80));
         QVERIFY(hasItem(d, "アンピシリン", 1, 8, 1, x0 + 62, y0 + 80));
         QVERIFY(hasItem(d, "1V", 1, 6.5, 1, x0 + 87, y0 + 80));
@@ -167,6 +189,48 @@ private slots:
         QVERIFY(!hasItem(d, "0", 1, 9.5, 2, x0 + 148, y0 + 80));
         QCOMPARE(SharedState::get().DoctorInfo.DoctorName, QStringLiteral("大分一郎"));
         QCOMPARE(SharedState::get().DoctorInfo.DoctorCode, QStringLiteral("****"));
+    }
+
+    // A visit with a six-line course and seven treatment lines keeps inside its row of the
+    // continuation sheet: the course above the temperature, the treatments above the next visit;
+    // what could not be kept is named before printing.
+    void crowdedVisitKeepsInsideItsRow()
+    {
+        SindansyoChart chart = dated({4, 5});
+        const QString course = QStringLiteral("朝から食欲が落ち、第一胃の運動が弱い。体温は平熱で、糞便はやや軟らかい。"
+                                              "補液とビタミン剤を投与し、夕方に再度往診して経過を確認することを畜主に説明した。"
+                                              "翌朝も食欲がなければ血液検査を行う。");
+        chart.exam(3, "7.4.6", "T=39.5 P=80 R=30", "10:05", "", course);
+        for (int k = 1; k <= 7; ++k)
+            chart.tiryo(3, k, {"静脈内注射", QStringLiteral("ブドウ糖%1").arg(k), "500mL", "2", "1200", "50", "60"});
+        chart.exam(4, "7.4.7", "T=38.5 P=72 R=24", "9:00", "", QStringLiteral("回復"));
+        chart.write(DataPath::root());
+        RecordingPrintDevice d;
+        const SindansyoPrintRun::Result result = KarteKenanOitaProc::print(d, context(), Entry, 1);
+        const QStringList faults = PaperCheck::faults(d, {});
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        // Visit 4 fills the first row of sheet 2, from 34 to 58 mm on the form.
+        const double top = 23.5 + 34, bottom = 23.5 + 58;
+        const RecordingPrintDevice::Op* temperature = onLine(d, QStringLiteral("39.5"), 2, bottom - 2.5);
+        QVERIFY(temperature);
+        const double temperatureTop = PaperCheck::inkBoxMm(*temperature).top();
+        double courseEnd = 0;
+        int treatments = 0;
+        for (const RecordingPrintDevice::Op& op : d.ops) {
+            if (op.kind != Kind::Text || op.page != 2 || op.yMm() < top || op.yMm() > bottom)
+                continue;
+            const QRectF ink = PaperCheck::inkBoxMm(op);
+            // The course column, above the line of the temperature and its captions.
+            if (ink.right() < 17.5 + 54 && ink.left() > 17.5 + 10 && ink.top() < temperatureTop - 1)
+                courseEnd = std::max(courseEnd, ink.bottom());
+            if (op.text.startsWith(QStringLiteral("ブドウ糖")))
+                ++treatments;
+            QVERIFY2(ink.bottom() <= bottom, qPrintable(op.text));
+        }
+        QVERIFY2(courseEnd > top + 15 && courseEnd <= temperatureTop, qPrintable(QString::number(courseEnd)));
+        QVERIFY2(treatments == 7 || result.shortened.contains(QStringLiteral("第4回（7.4.6）の治療")),
+                 qPrintable(result.shortened.join(QLatin1Char(','))));
+        QVERIFY(onLine(d, QStringLiteral("回復"), 2, bottom + 3.5));
     }
 
     void eraDate_data()
@@ -209,9 +273,16 @@ private slots:
         QVERIFY(hasCircle(d, 1, x + 236, y + 37, 2));                       // 死亡
         QVERIFY(hasItem(d, "20", 1, 14, 3, x + 38, y + 27));
         // The course: exam 2 takes two lines, so exam 3 is two rows below it; exam 14 not printed.
-        QVERIFY(hasItem(d, "7.4.3  経過1", 1, 10.5, 1, x + 7, y + 92));
-        QVERIFY(hasItem(d, "7.4.5  経過3", 1, 10.5, 1, x + 7, y + 92 + 3 * 4.5));
-        QVERIFY(hasItem(d, "7.4.15  経過13", 1, 10.5, 1, x + 7, y + 92 + 13 * 4.5));
+        // Fourteen lines at 10.5 points would reach the closing items: type and pitches shrink
+        // together until the last line ends above them.
+        const RecordingPrintDevice::Op* first = d.findText(QStringLiteral("7.4.3  経過1"));
+        QVERIFY(first);
+        const double k = first->fontSize / 10.5;
+        QVERIFY(k < 1 && first->fontSize >= 6);
+        QVERIFY(hasItem(d, "7.4.3  経過1", 1, first->fontSize, 1, x + 7, y + 92));
+        QVERIFY(hasItem(d, "7.4.5  経過3", 1, first->fontSize, 1, x + 7, y + 92 + 3 * 4.5 * k));
+        QVERIFY(hasItem(d, "7.4.15  経過13", 1, first->fontSize, 1, x + 7, y + 92 + 13 * 4.5 * k));
+        QVERIFY(PaperCheck::inkBoxMm(*d.findText(QStringLiteral("7.4.15  経過13"))).bottom() <= y + 145.5);
         QVERIFY(!d.findText("7.4.16  経過14"));
         QVERIFY(hasItem(d, "大分市東1-1", 1, 10, 1, x + 95, y + 155));
         QVERIFY(hasItem(d, "大分　一郎", 1, 12, 1, x + 210, y + 154));
@@ -219,6 +290,26 @@ private slots:
         // The adjustment applied to this print only.
         QCOMPARE(SharedState::get().PrintHosei.YokoHosei, 0.5f);
         QCOMPARE(SharedState::get().PrintHosei.TateHosei, 0.5f);
+    }
+
+    // Thirteen visits of two-line courses cannot keep above the closing items even at 6 points:
+    // the lines that do not fit are left out, their visits named, and nothing prints over another.
+    void kenanSheetCutsTheCourse()
+    {
+        SindansyoChart chart = dated({1});
+        for (int j = 0; j < 13; ++j)
+            chart.exam(j, QStringLiteral("7.4.%1").arg(j + 3), "", "", "", QString(100, QChar(0x5C71)));
+        chart.write(DataPath::root());
+        RecordingPrintDevice d;
+        const SindansyoPrintRun::Result result = KarteKenanOitaProc::print(d, context(), Entry, 4);
+        const QStringList faults = PaperCheck::faults(d, {});
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        QVERIFY2(result.shortened == QStringList({QStringLiteral("第11回（7.4.13）の経過"), QStringLiteral("第12回（7.4.14）の経過"),
+                                                  QStringLiteral("第13回（7.4.15）の経過")}),
+                 qPrintable(result.shortened.join(QLatin1Char(','))));
+        const RecordingPrintDevice::Op* first = d.findText(QStringLiteral("7.4.3  ") + QString(67, QChar(0x5C71)));
+        QVERIFY(first);
+        QVERIFY(qAbs(first->fontSize - 6) < 0.001);
     }
 
     // The ear tag prints on an adult's chart unless it is a provisional number; the B5 sheet also

@@ -290,7 +290,8 @@ private slots:
         QVERIFY(item(d, l, "1B×2", 1, 7.2, 2, 107.5, y0 + 4.5));
         QVERIFY(!d.findText("診療点数無"));
         QVERIFY(item(d, l, "生理食塩液", 1, 8, 2, 77, y0 + 4.5 + pitch));
-        QVERIFY(item(d, l, "×3", 1, 7.2, 2, 131.5, y0 + 4.5 + pitch));
+        // A quantity without a standard in the standard's column, not across the price column's rule.
+        QVERIFY(item(d, l, "×3", 1, 7.2, 2, 107.5, y0 + 4.5 + pitch));
         const QPointF noPoints = page(l, 164, y0 + 4.5 + pitch);          // B points 0
         QVERIFY(!hasFormItem(d, "0", 1, 8.2, 4, noPoints.x(), noPoints.y()));
         const QList<RecordingPrintDevice::Op> pictures = d.ofKind(Kind::Picture);

@@ -3,6 +3,13 @@
 #include "common/ByteLenProc.h"
 #include "common/Hankaku.h"
 #include "common/MojiPrintProc.h"
+#include "common/PrintDevice.h"
+#include "common/PrintPageModel.h"
+#include "common/SharedUtil.h"
+#include "print/common/MojiFitPrintProc.h"
+#include "print/common/TextWrapProc.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -43,4 +50,69 @@ int GyoWakePrint(PrintDevice& device, const QString& text, float x, float y0, in
     for (int i = 0; i < lines.size(); ++i)
         MojiPrintProc(device, lines.at(i), size, fontNumber, x, y0 + pitch * float(i), align, 0);
     return int(lines.size());
+}
+
+namespace {
+
+bool linesWithin(PrintDevice& device, const QStringList& lines, float width)
+{
+    const float k = PrintPageModel::current().TwipPerMm;
+    for (const QString& line : lines) {
+        if (float(device.textWidth(line)) / k > width)
+            return false;
+    }
+    return true;
+}
+
+// TextWrapProc without the empty first line it leaves before a character wider than the box.
+QStringList measuredLines(PrintDevice& device, float size, float width, const QString& text)
+{
+    QStringList lines = TextWrapProc(device, size, width, text);
+    if (!lines.isEmpty() && lines.first().isEmpty())
+        lines.removeFirst();
+    return lines;
+}
+
+} // namespace
+
+GyoWakeFit GyoWakeFitLines(PrintDevice& device, const QString& text, int chars, float size, int fontNumber, float width,
+                           const std::function<bool(int lines, float size)>& fits)
+{
+    const QString shown = SharedUtil::Trim(text);
+    if (shown.isEmpty())
+        return {{}, size, false};
+    device.setFontName(fontNumber == 0 ? QStringLiteral("ＭＳ Ｐゴシック") : QStringLiteral("ＭＳ Ｐ明朝"));
+    device.setFontBold(false);
+    device.setFontItalic(false);
+    device.setFontSize(size);
+    const QStringList lines = GyoWakeLines(shown, chars);
+    if (linesWithin(device, lines, width) && fits(int(lines.size()), size))
+        return {lines, size, false};
+    // Whole quarter points from size down, so that the sizes tried do not drift.
+    for (int step = 0;; ++step) {
+        const float s = std::max(MojiFitMinSize, size - 0.25f * float(step));
+        QStringList measured = measuredLines(device, s, width, shown);
+        if (fits(int(measured.size()), s))
+            return {measured, s, false};
+        if (s <= MojiFitMinSize) {
+            while (!measured.isEmpty() && !fits(int(measured.size()), s))
+                measured.removeLast();
+            return {measured, s, true};
+        }
+    }
+}
+
+GyoWakeFit GyoWakeBoxPrint(PrintDevice& device, const QString& text, float left, float right, float y0, float bottom,
+                           int chars, float pitch, float size, int fontNumber)
+{
+    // MojiPrintProc puts the top of a line size / 6 mm above its y; its type reaches one em down.
+    const auto below = [](float s) { return -s / 6 + s * 25.4f / 72; };
+    const GyoWakeFit fit =
+        GyoWakeFitLines(device, text, chars, size, fontNumber, right - left, [&](int lines, float s) {
+            return y0 + float(lines - 1) * pitch * s / size + below(s) <= bottom;
+        });
+    const float p = pitch * fit.size / size;
+    for (qsizetype i = 0; i < fit.lines.size(); ++i)
+        MojiPrintProc(device, fit.lines.at(i), fit.size, fontNumber, left, y0 + p * float(i), 1, 0);
+    return fit;
 }

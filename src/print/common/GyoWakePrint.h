@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class PrintDevice;
 
@@ -27,3 +28,25 @@ int GyoWakePrint(PrintDevice& device, const QString& text, float x, float y0, in
 // says, is at most chars, otherwise the cut lines of 2 x chars bytes (or one more when the last
 // character takes two) and what is left after the last cut, when anything is (no empty last line).
 QStringList GyoWakeLines(const QString& text, int chars, GyoWakeCount count = GyoWakeCount::Hankaku);
+
+// The lines of a wrapped text kept inside a box: GyoWakeLines of chars characters at size when
+// every line is no wider than width millimetres in the face of fontNumber and fits(lines, size)
+// holds; otherwise the text cut to width by measure (TextWrapProc) at the largest size from size
+// down to MojiFitMinSize, in steps of 0.25 point, at which fits holds; at MojiFitMinSize the
+// first lines for which fits holds, and cut is set. fits tells whether a number of lines at a
+// size keeps inside the box's height; an empty text is no line.
+struct GyoWakeFit
+{
+    QStringList lines;
+    float size = 0;
+    bool cut = false;
+};
+GyoWakeFit GyoWakeFitLines(PrintDevice& device, const QString& text, int chars, float size, int fontNumber, float width,
+                           const std::function<bool(int lines, float size)>& fits);
+
+// A wrapped text kept inside a box from left to right and down to bottom (millimetres on the page,
+// as MojiPrintProc takes them): GyoWakePrint's lines of chars characters from (left, y0) at size,
+// pitch apart, when they fit; otherwise the lines GyoWakeFitLines gives for the box at a smaller
+// size, pitch shrunk in proportion to the size. Returns what was printed.
+GyoWakeFit GyoWakeBoxPrint(PrintDevice& device, const QString& text, float left, float right, float y0, float bottom,
+                           int chars, float pitch, float size, int fontNumber);

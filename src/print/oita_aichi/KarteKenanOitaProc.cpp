@@ -13,7 +13,10 @@
 #include "print/common/ChoiceMark.h"
 #include "print/common/GyoWakePrint.h"
 #include "print/common/PrintItem.h"
+#include "print/common/SindansyoPrintRun.h"
 #include "print/common/SindansyoText.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -34,8 +37,9 @@ QString hidukePart(const Kenan& t, int part)
 const PrintItemTable<Kenan>& headItems()
 {
     static const PrintItemTable<Kenan> table = {
+        // Kept inside the sheet: it ends 10 mm before the paper's right edge (297 mm).
         {"farmer address and name", [](const Kenan& t) { return t.e.nouka(4) + QStringLiteral("     ") + t.e.nouka(2); },
-         13, Mincho, Left, 125, 17},
+         13, Mincho, Left, 125, 17, nullptr, nullptr, 297 - 10 - X0 - 125},
         {"farmer code", [](const Kenan& t) { return t.e.nouka(3); }, 11, Mincho, Centre, 95, 29},
         {"association code", [](const Kenan&) { return QStringLiteral("20"); }, 14, Mincho, Centre, 38, 27},
         {"individual number", [](const Kenan& t) { return SindansyoText::meigouParts(t.e.kotai(6)).at(1); }, 12,
@@ -78,13 +82,56 @@ void printByoRow(PrintDevice& device, const Kenan& t, int row, float dy)
         MojiPrintProc(device, t.g(1, 9), 11, Mincho, X0 + 247, Y0 + dy, Centre, 0);
 }
 
-void printCourse(PrintDevice& device, const Kenan& t)
+// The course of the first 13 visits, one after the other from 92 mm: each visit's text wrapped at
+// 70 characters, 4 mm between its lines, and every line before it (a visit without text takes
+// one) 4.5 mm. The text ends above the closing items (145.5 mm): where it would not, the type and
+// the pitches shrink together (down to 6 points); the lines that still do not fit are left out
+// and their visits named in shortened.
+void printCourse(PrintDevice& device, const Kenan& t, QStringList* shortened)
 {
-    int lines = 0;
+    constexpr float Size = 10.5f;
+    constexpr float Top = 92, Bottom = 145.5f;
+    struct Visit
+    {
+        QStringList lines;
+        float first = 0;   // at scale 1, from Top
+    };
+    QList<Visit> visits;
+    int before = 0;
     for (int j = 0; j < 13; ++j) {
         const int r = SindansyoEpisode::sinsatuRow(j);
-        const QString text = t.e.cell(r, 2) + QStringLiteral("  ") + SharedUtil::Trim(t.e.cell(r + 1, 2));
-        lines += GyoWakePrint(device, text, X0 + 7, Y0 + 92 + 4.5f * float(lines), 70, 4, 10.5f, Mincho, Left);
+        const QStringList lines = GyoWakeLines(t.e.cell(r, 2) + QStringLiteral("  ") + SharedUtil::Trim(t.e.cell(r + 1, 2)), 70);
+        visits.append({lines, 4.5f * float(before)});
+        before += int(lines.size());
+    }
+    // A line's type reaches from size / 6 above its y to one em below that.
+    const auto ends = [](float y, float size) { return y - size / 6 + size * 25.4f / 72; };
+    const auto lowest = [&](float scale) {
+        float y = Top;
+        for (const Visit& v : visits) {
+            for (qsizetype i = 0; i < v.lines.size(); ++i) {
+                if (!SharedUtil::Trim(v.lines.at(i)).isEmpty())
+                    y = std::max(y, Top + (v.first + 4 * float(i)) * scale);
+            }
+        }
+        return ends(y, Size * scale);
+    };
+    float scale = 1;
+    for (int step = 1; lowest(scale) > Bottom && scale > 6 / Size; ++step)
+        scale = std::max(6 / Size, 1 - 0.05f * float(step));
+    for (int j = 0; j < visits.size(); ++j) {
+        const Visit& v = visits.at(j);
+        bool cut = false;
+        for (qsizetype i = 0; i < v.lines.size(); ++i) {
+            const float y = Top + (v.first + 4 * float(i)) * scale;
+            if (ends(y, Size * scale) <= Bottom)
+                MojiPrintProc(device, v.lines.at(i), Size * scale, Mincho, X0 + 7, Y0 + y, Left, 0);
+            else
+                cut = cut || !SharedUtil::Trim(v.lines.at(i)).isEmpty();
+        }
+        if (cut && shortened)
+            shortened->append(SindansyoPrintRun::visitCut(j + 1, t.e.cell(SindansyoEpisode::sinsatuRow(j), 2),
+                                                          QStringLiteral("経過")));
     }
 }
 
@@ -104,7 +151,7 @@ void printDoctor(PrintDevice& device, const Kenan& t)
 } // namespace
 
 void KarteKenanOitaProc::kenanSheet(PrintDevice& device, const SindansyoPrintContext& context,
-                                    const SindansyoEpisode& e)
+                                    const SindansyoEpisode& e, QStringList* shortened)
 {
     device.setPaper(PrintDevice::Paper::A4, PrintDevice::Orientation::Landscape);
     // The dialog's adjustment takes the place of the calibration's offsets for this print only.
@@ -125,7 +172,7 @@ void KarteKenanOitaProc::kenanSheet(PrintDevice& device, const SindansyoPrintCon
         GyoWakePrint(device, t.g(2, 2), X0 + 10, Y0 + 72, 28, 3.2f, 10, Mincho, Left);
     if (!t.g(2, 5).isEmpty())
         GyoWakePrint(device, t.g(2, 5), X0 + 127, Y0 + 72, 28, 3.2f, 10, Mincho, Left);
-    printCourse(device, t);
+    printCourse(device, t, shortened);
     printDoctor(device, t);
     hosei = kept;
 }
@@ -142,11 +189,15 @@ SindansyoPrintRun::Result KarteKenanOitaProc::print(PrintDevice& device, const S
         name.remove(QLatin1Char(' ')).remove(QChar(0x3000));
         SharedState::get().DoctorInfo = {context.Site.text(QStringLiteral("DoctorAd1")), name, QStringLiteral("****")};
     }
-    if (mode == 1)
-        return {KarteSheetOitaProc::print(device, context, episode), QString()};
+    if (mode == 1) {
+        QStringList shortened;
+        const int sheets = KarteSheetOitaProc::print(device, context, episode, &shortened);
+        return {sheets, QString(), shortened};
+    }
     if (mode == 4) {
-        kenanSheet(device, context, episode);
-        return {1, QString()};
+        QStringList shortened;
+        kenanSheet(device, context, episode, &shortened);
+        return {1, QString(), shortened};
     }
     return {};
 }

@@ -26,6 +26,8 @@ public:
 
     static SindansyoPrintRun::Result print(PrintDevice& device, const SindansyoPrintContext& context,
                                            const PrintJobEntry& entry, int mode);
-    // Mode 4 on an episode already read.
-    static void kenanSheet(PrintDevice& device, const SindansyoPrintContext& context, const SindansyoEpisode& e);
+    // Mode 4 on an episode already read; what had to be left out to keep the course above the
+    // closing items is named in shortened.
+    static void kenanSheet(PrintDevice& device, const SindansyoPrintContext& context, const SindansyoEpisode& e,
+                           QStringList* shortened = nullptr);
 };

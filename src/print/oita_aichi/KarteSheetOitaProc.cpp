@@ -17,8 +17,12 @@
 #include "print/common/ChoiceMark.h"
 #include "print/common/FormOffset.h"
 #include "print/common/GyoWakePrint.h"
+#include "print/common/MojiCellPrint.h"
+#include "print/common/MojiFitPrintProc.h"
 #include "print/common/PrintItem.h"
 #include "print/common/SindansyoPrintContext.h"
+#include "print/common/SindansyoPrintRun.h"
+#include "print/common/SlotFit.h"
 #include "print/common/SindansyoText.h"
 
 #include <QDate>
@@ -37,16 +41,18 @@ constexpr int Mincho = 1;
 struct Sheet : KenanOitaSource
 {
     int reiwaNow = 0;
+    QStringList* shortened = nullptr;
+
+    void cut(const QString& what) const
+    {
+        if (shortened)
+            shortened->append(what);
+    }
 };
 
 void text(PrintDevice& device, const QString& s, float size, float x, float y, int align)
 {
     MojiPrintProc(device, s, size, Mincho, X0 + x, Y0 + y, align, 0);
-}
-
-int wrap(PrintDevice& device, const QString& s, float x, float y, int chars, float pitch, float size)
-{
-    return GyoWakePrint(device, s, X0 + x, Y0 + y, chars, pitch, size, Mincho, Left);
 }
 
 int reiwaYearNow()
@@ -63,17 +69,41 @@ bool mimibanPrinted(const Sheet& t)
     return t.mimibanPrinted() && !t.e.kotai(10).contains(QLatin1Char('-'));
 }
 
+// A value kept in its cell of the sheet (from left to right), in up to maxLines lines pitch apart.
+template <class Source>
+void printInCell(PrintDevice& device, const Source&, const PrintItem<Source>& row, const QString& text, float x,
+                 float y, float left, float right, int maxLines = 1, float pitch = 0)
+{
+    MojiCellPrint(device, text, row.size, row.font, x, y, row.align, {X0 + left, X0 + right, maxLines, pitch});
+}
+
+// The cells of the first sheet's header values, between the captions and rules of the form.
 const PrintItemTable<Sheet>& head1Items()
 {
     static const PrintItemTable<Sheet> table = {
-        {"member address", [](const Sheet& t) { return t.e.nouka(4); }, 10, Mincho, Centre, 75, 10},
-        {"member name", [](const Sheet& t) { return t.e.nouka(2); }, 10, Mincho, Centre, 129, 10},
-        {"member code", [](const Sheet& t) { return t.e.nouka(3); }, 12, Mincho, Centre, 92, 18.5f},
+        {"member address", [](const Sheet& t) { return t.e.nouka(4); }, 10, Mincho, Centre, 75, 10, nullptr,
+         [](PrintDevice& d, const Sheet& t, const PrintItem<Sheet>& r, const QString& s, float x, float y) {
+             printInCell(d, t, r, s, x, y, 53.5f, 95.5f, 2, 3.3f);
+         }},
+        {"member name", [](const Sheet& t) { return t.e.nouka(2); }, 10, Mincho, Centre, 129, 10, nullptr,
+         [](PrintDevice& d, const Sheet& t, const PrintItem<Sheet>& r, const QString& s, float x, float y) {
+             printInCell(d, t, r, s, x, y, 104, 150.5f, 2, 3.3f);
+         }},
+        {"member code", [](const Sheet& t) { return t.e.nouka(3); }, 12, Mincho, Centre, 92, 18.5f, nullptr,
+         [](PrintDevice& d, const Sheet& t, const PrintItem<Sheet>& r, const QString& s, float x, float y) {
+             printInCell(d, t, r, s, x, y, 73.5f, 106.5f);
+         }},
         {"association code", [](const Sheet&) { return QStringLiteral("20"); }, 12, Mincho, Centre, 17, 18.5f},
         {"animal name", [](const Sheet& t) { return SindansyoText::meigouParts(t.e.kotai(6)).at(0); }, 10, Mincho,
-         Centre, 76.5f, 35},
+         Centre, 76.5f, 35, nullptr,
+         [](PrintDevice& d, const Sheet& t, const PrintItem<Sheet>& r, const QString& s, float x, float y) {
+             printInCell(d, t, r, s, x, y, 63.5f, 89.5f, 2, 2.9f);
+         }},
         {"individual number", [](const Sheet& t) { return SindansyoText::meigouParts(t.e.kotai(6)).at(1); }, 12,
-         Mincho, Centre, 136, 18.5f},
+         Mincho, Centre, 136, 18.5f, nullptr,
+         [](PrintDevice& d, const Sheet& t, const PrintItem<Sheet>& r, const QString& s, float x, float y) {
+             printInCell(d, t, r, s, x, y, 121, 150.5f);
+         }},
     };
     return table;
 }
@@ -81,7 +111,10 @@ const PrintItemTable<Sheet>& head1Items()
 const PrintItemTable<Sheet>& head1AnimalItems()
 {
     static const PrintItemTable<Sheet> table = {
-        {"breed", [](const Sheet& t) { return t.e.kotai(12); }, 10, Mincho, Left, 79, 27.5f},
+        {"breed", [](const Sheet& t) { return t.e.kotai(12); }, 10, Mincho, Left, 79, 27.5f, nullptr,
+         [](PrintDevice& d, const Sheet& t, const PrintItem<Sheet>& r, const QString& s, float x, float y) {
+             printInCell(d, t, r, s, x, y, 75.5f, 98, 3, 2.7f);
+         }},
     };
     return table;
 }
@@ -89,8 +122,14 @@ const PrintItemTable<Sheet>& head1AnimalItems()
 const PrintItemTable<Sheet>& head1TagItems()
 {
     static const PrintItemTable<Sheet> table = {
-        {"birth date", [](const Sheet& t) { return t.e.kotai(4); }, 10, Mincho, Centre, 136.3f, 29.8f},
-        {"ear tag", [](const Sheet& t) { return t.e.kotai(10); }, 10, Mincho, Centre, 28, 35, mimibanPrinted},
+        {"birth date", [](const Sheet& t) { return t.e.kotai(4); }, 10, Mincho, Centre, 136.3f, 29.8f, nullptr,
+         [](PrintDevice& d, const Sheet& t, const PrintItem<Sheet>& r, const QString& s, float x, float y) {
+             printInCell(d, t, r, s, x, y, 122, 150.5f);
+         }},
+        {"ear tag", [](const Sheet& t) { return t.e.kotai(10); }, 10, Mincho, Centre, 28, 35, mimibanPrinted,
+         [](PrintDevice& d, const Sheet& t, const PrintItem<Sheet>& r, const QString& s, float x, float y) {
+             printInCell(d, t, r, s, x, y, 12.5f, 43.5f);
+         }},
     };
     return table;
 }
@@ -115,21 +154,28 @@ const QList<ChoiceMark> TikushuMarks = {
     {QStringLiteral("他肉牛(胎)"), 58.5f, 25.5f}, {QStringLiteral("種雄牛(乳)"), 23, 29.7f},
     {QStringLiteral("種雄牛(肉)"), 27, 29.7f}};
 
-void printByoName(PrintDevice& device, const QString& name, float y)
+// A disease name in its cell left of the visit count: one line at 9 points, or two lines 3 mm
+// apart about the row's line (at 8.5 points when they fit), smaller where the cell needs it.
+void printByoName(PrintDevice& device, const Sheet& t, const QString& name, float y)
 {
     if (name.isEmpty())
         return;
-    const bool longName = name.size() > 11;
-    wrap(device, name, 10, longName ? y - 1.5f : y, 11, 3, longName ? 8.5f : 9);
+    const float size = name.size() > 11 ? 8.5f : 9;
+    if (!MojiCellPrint(device, name, size, Mincho, X0 + 10, Y0 + y, Left, {X0 + 10, X0 + 39, 2, 3}))
+        t.cut(QStringLiteral("病名"));
 }
 
+// The four dates of a disease row, each kept inside its date cell (from the cell's left rule when
+// it does not fit from its point).
 void printByoDates(PrintDevice& device, const Sheet& t, int row, float y)
 {
     const float xs[] = {67, 92, 116, 138};
+    const float cells[][2] = {{65, 83}, {90, 106}, {114, 129}, {136, 151}};
     for (int d = 0; d < 4; ++d) {
         if (d == 3 && t.g(SindansyoEpisode::NameRow, 8) == QStringLiteral("未"))
             continue;
-        text(device, KarteSheetOitaProc::eraDate(t.g(row, 4 + d), t.reiwaNow), 9, xs[d], y, Left);
+        MojiCellPrint(device, KarteSheetOitaProc::eraDate(t.g(row, 4 + d), t.reiwaNow), 9, Mincho, X0 + xs[d], Y0 + y,
+                      Left, {X0 + cells[d][0] + 0.3f, X0 + cells[d][1] - 0.3f, 1, 0});
     }
 }
 
@@ -138,8 +184,8 @@ void printByoBlock(PrintDevice& device, const Sheet& t)
     const bool byo2First = t.c.ch(QStringLiteral("ByoCh")) == 1;
     const float y1 = byo2First ? 47 : 41;
     const float y2 = byo2First ? 41 : 47;
-    printByoName(device, t.g(0, 2), y1);
-    printByoName(device, t.g(1, 2), y2);
+    printByoName(device, t, t.g(0, 2), y1);
+    printByoName(device, t, t.g(1, 2), y2);
     text(device, t.g(0, 9), 11, 50, y1, Centre);
     if (!t.g(1, 2).isEmpty() && ValueReader::leadingNumber(t.g(1, 9)) > 0)
         text(device, t.g(1, 9), 11, 50, y2, Centre);
@@ -163,26 +209,47 @@ QString sindanDate(const Sheet& t)
            + QStringLiteral("月") + parts.at(2) + QStringLiteral("日");
 }
 
+// A text of the sheet kept within width millimetres.
+void fitted(PrintDevice& device, const QString& s, float size, float x, float y, int align, float width)
+{
+    MojiFitPrintProc(device, s, size, Mincho, X0 + x, Y0 + y, align, width);
+}
+
+// The clinic block: the name before the seal caption "印", the clinic's name before its telephone
+// text, the telephone and the address before the totals box.
 void printClinic(PrintDevice& device, const Sheet& t)
 {
     if (t.clinicB()) {
-        text(device, t.doctor("DoctorName1", "DoctorName2"), 12, 62, 184, Left);
+        fitted(device, t.doctor("DoctorName1", "DoctorName2"), 12, 62, 184, Left, 39.5f);
         if (t.doc1()) {
-            text(device, t.site("ClinicName"), 14, 45, 178, Left);
-            text(device, t.site("ClinicTel"), 8, 78, 179, Left);
+            fitted(device, t.site("ClinicName"), 14, 45, 178, Left, 32.5f);
+            fitted(device, t.site("ClinicTel"), 8, 78, 179, Left, 27.5f);
         }
     }
-    text(device, t.doctor("DoctorAd1", "DoctorAd2"), 9.5f, 35, 173, Left);
+    fitted(device, t.doctor("DoctorAd1", "DoctorAd2"), 9.5f, 35, 173, Left, 70.5f);
     text(device, sindanDate(t), 8.5f, 6, 167, Left);
 }
 
+// The totals, each right-aligned inside its column of the totals box.
 void printTotals(PrintDevice& device, const Sheet& t)
 {
-    const struct { int field; float x, y; } rows[] = {{2, 123, 162.8f}, {4, 137, 162.8f}, {5, 148, 162.8f},
-                                                      {6, 137, 168.3f}, {7, 149, 168.3f}};
+    const struct { int field; float x, y, width; } rows[] = {{2, 123, 162.8f, 11.5f}, {4, 137, 162.8f, 12},
+                                                             {5, 148, 162.8f, 8.5f},  {6, 137, 168.3f, 12},
+                                                             {7, 149, 168.3f, 9.5f}};
     for (const auto& r : rows)
-        text(device, KingakuFormatProc(t.g(3, r.field)), 10, r.x, r.y, Right);
-    text(device, t.g(3, 8), 10, 144, 173.5f, Right);
+        fitted(device, KingakuFormatProc(t.g(3, r.field)), 10, r.x, r.y, Right, r.width);
+    fitted(device, t.g(3, 8), 10, 144, 173.5f, Right, 22.5f);
+}
+
+// A wrapped text of the sheet kept inside its box (sheet millimetres); false when cut.
+struct Box
+{
+    float left, right, y0, bottom;
+};
+bool printBlock(PrintDevice& device, const QString& s, const Box& b, int chars, float pitch, float size)
+{
+    return !GyoWakeBoxPrint(device, s, X0 + b.left, X0 + b.right, Y0 + b.y0, Y0 + b.bottom, chars, pitch, size, Mincho)
+                .cut;
 }
 
 void KarteHead1(PrintDevice& device, const Sheet& t)
@@ -195,7 +262,8 @@ void KarteHead1(PrintDevice& device, const Sheet& t)
     PrintItemProc(device, head1TagItems(), t, X0, Y0);
     ChoiceMark::print(device, t.g(0, 8), TenkiMarks, X0, Y0);
     printByoBlock(device, t);
-    wrap(device, t.g(2, 2) + QStringLiteral("  ") + t.g(2, 5), 11, 52.5f, 20, 3.2f, 9.5f);
+    if (!printBlock(device, t.g(2, 2) + QStringLiteral("  ") + t.g(2, 5), {11, 82.5f, 52.5f, 63.7f}, 20, 3.2f, 9.5f))
+        t.cut(QStringLiteral("稟告・発病の原因"));
     if (!t.g(1, 12).isEmpty())
         text(device, KarteSheetOitaProc::eraDate(t.g(1, 12), t.reiwaNow), 9.5f, 105, 52.5f, Left);
     printClinic(device, t);
@@ -205,8 +273,9 @@ void KarteHead1(PrintDevice& device, const Sheet& t)
 void KarteHead2(PrintDevice& device, const Sheet& t, int p)
 {
     text(device, QString::number(p + 1) + QStringLiteral("ページ"), 9, 5, 3, Left);
-    text(device, t.e.nouka(2), 10, 134.5f, 3, Centre);
-    text(device, SindansyoText::meigouParts(t.e.kotai(6)).at(0), 10, 28, 10, Centre);
+    MojiCellPrint(device, t.e.nouka(2), 10, Mincho, X0 + 134.5f, Y0 + 3, Centre, {X0 + 118.5f, X0 + 150.5f, 1, 0});
+    MojiCellPrint(device, SindansyoText::meigouParts(t.e.kotai(6)).at(0), 10, Mincho, X0 + 28, Y0 + 10, Centre,
+                  {X0 + 12.5f, X0 + 43.5f, 2, 3.2f});
 }
 
 // ---- visit rows
@@ -232,53 +301,120 @@ QList<Slot> sheetSlots(int p)
     return out;
 }
 
-void printOusin(PrintDevice& device, const Sheet& t, const Slot& s)
+float widthMm(PrintDevice& device, const QString& s, float size)
 {
-    for (int i = s.r + 1; i <= s.r + 7; ++i) {
-        if (t.g(i, 3) != QStringLiteral("往診"))
-            continue;
-        if (t.g(i, 4) == QStringLiteral("同時診療")) {
-            text(device, QStringLiteral("往診  同時診療"), 8.5f, 55, s.y + 3, Left);
-            return;
-        }
-        text(device, QStringLiteral("往診　 　 　km　 　時　　分"), 8.5f, 54, s.y + 2, Left);
-        const QStringList parts = t.g(i, 4).split(QLatin1Char('k'));
-        if (parts.size() == 2)
-            text(device, parts.at(0), 8.5f, 65, s.y + 2, Centre);
-        text(device, t.g(i, 8), 9.5f, 136, s.y + 2, Right);
-        text(device, t.g(i, 9), 9.5f, 148, s.y + 2, Right);
-        return;
-    }
+    device.setFontName(QStringLiteral("ＭＳ Ｐ明朝"));
+    device.setFontSize(size);
+    return float(device.textWidth(s)) / PrintPageModel::current().TwipPerMm;
 }
 
-// One treatment line from y; the lines it takes.
-int printTiryo(PrintDevice& device, const Sheet& t, int i, float y)
+// The house-call line of a visit row: the caption's words "往診", "km", "時" and "分" set one after
+// the other from x 54, measured in their type, with the distance, the hour and the minute of the
+// start time each in the blank before its word; a visit on the same round ("同時診療") has that word
+// in place of the distance and "km". A row without a house call prints the start time alone, in
+// the blanks where it stands on the others. The B and A points of the house call end at 136 and
+// 148.
+void printOusin(PrintDevice& device, const Sheet& t, const Slot& s)
+{
+    constexpr float Size = 8.5f;
+    constexpr float Gap = 0.3f;
+    const float y = s.y + 2;
+    int row = -1;
+    for (int i = s.r + 1; i <= s.r + 7 && row < 0; ++i) {
+        if (t.g(i, 3) == QStringLiteral("往診"))
+            row = i;
+    }
+    const bool dojitu = row >= 0 && t.g(row, 4) == QStringLiteral("同時診療");
+    float x = 54;
+    const auto word = [&](const QString& w) {
+        if (row >= 0)
+            text(device, w, Size, x, y, Left);
+        x += widthMm(device, w, Size) + Gap;
+    };
+    // A blank of width millimetres; its middle.
+    const auto blank = [&](float width) {
+        const float middle = x + width / 2;
+        x += width + Gap;
+        return middle;
+    };
+    word(QStringLiteral("往診"));
+    float distance = 0;
+    if (dojitu) {
+        word(QStringLiteral("同時診療"));
+    } else {
+        distance = blank(7);
+        word(QStringLiteral("km"));
+    }
+    const float hour = blank(3.6f);
+    word(QStringLiteral("時"));
+    const float minute = blank(3.6f);
+    word(QStringLiteral("分"));
+    const QStringList start = t.g(s.r, 5).split(QLatin1Char(':'));
+    if (start.size() == 2) {
+        fitted(device, start.at(0), 9, hour, y, Centre, 3.6f);
+        fitted(device, start.at(1), 9, minute, y, Centre, 3.6f);
+    }
+    if (row < 0 || dojitu)
+        return;
+    const QStringList parts = t.g(row, 4).split(QLatin1Char('k'));
+    if (parts.size() == 2)
+        fitted(device, parts.at(0), Size, distance, y, Centre, 7);
+    fitted(device, t.g(row, 8), 9.5f, 136, y, Right, 11.5f);
+    fitted(device, t.g(row, 9), 9.5f, 148, y, Right, 8.5f);
+}
+
+// An item of a treatment line added to the slot at its scale: the lines of chars characters (cut
+// to width by measure where they are wider) from (x, y), pitch times the scale apart; the number
+// of lines, at least 1.
+int slotWrap(PrintDevice& device, SlotFit& slot, const QString& s, float x, float y, int chars, float pitch,
+             float size, float width)
+{
+    const GyoWakeFit fit =
+        GyoWakeFitLines(device, s, chars, slot.size(size), Mincho, width, [](int, float) { return true; });
+    for (qsizetype i = 0; i < fit.lines.size(); ++i)
+        slot.moji(fit.lines.at(i), fit.size, Mincho, X0 + x, Y0 + y + slot.pitch(pitch) * float(i), Left);
+    return std::max(1, int(fit.lines.size()));
+}
+
+// One treatment line from y into the slot, each item inside its column: category 54-61.7, content
+// 62-86.5, standard 87-101.5, quantity 105-110.5, price, B and A points right-aligned at 123, 136
+// and 148. The lines it takes: the most of its category, content and standard.
+int printTiryo(PrintDevice& device, SlotFit& slot, const Sheet& t, int i, float y)
 {
     const QString bunrui = SharedUtil::Trim(t.g(i, 3));
+    int lines = 1;
     if (bunrui != QStringLiteral("診療点数無"))
-        wrap(device, KarteSheetOitaProc::bunruiText(bunrui), 54, y, 4, 3, 7);
-    text(device, KingakuFormatProc(t.g(i, 7)), 9.5f, 123, y, Right);
+        lines = slotWrap(device, slot, KarteSheetOitaProc::bunruiText(bunrui), 54, y, 4, 3, 7, 7.5f);
+    const float amount = slot.size(9.5f);
+    slot.moji(KingakuFormatProc(t.g(i, 7)), amount, Mincho, X0 + 123, Y0 + y, Right, 11.5f);
     if (t.g(i, 8) != QLatin1String("0"))
-        text(device, t.g(i, 8), 9.5f, 136, y, Right);
+        slot.moji(t.g(i, 8), amount, Mincho, X0 + 136, Y0 + y, Right, 11.5f);
     if (t.g(i, 9) != QLatin1String("0"))
-        text(device, t.g(i, 9), 9.5f, 148, y, Right);
+        slot.moji(t.g(i, 9), amount, Mincho, X0 + 148, Y0 + y, Right, 8.5f);
     const QString content = SharedUtil::Trim(t.g(i, 4));
     const QChar colon = content.contains(QLatin1Char(':')) ? QLatin1Char(':') : QChar(0xFF1A);
     const bool split = content.contains(colon);
     const QStringList parts = content.split(colon);
-    const int c1 = wrap(device, split ? parts.at(0) : content, 62, y, 8, 3, 8);
-    const int c2 = split ? wrap(device, parts.at(1), 87, y, 7, 3, 6.5f)
-                         : wrap(device, SharedUtil::Trim(t.g(i, 5)), 87, y, 7, 2.8f, 6.5f);
-    wrap(device, SharedUtil::Trim(t.g(i, 6)), 105, y, 9, split ? 3 : 2.8f, 8.5f);
-    return std::max(c1, c2);
+    const int c1 = slotWrap(device, slot, split ? parts.at(0) : content, 62, y, 8, 3, 8, 24.5f);
+    const int c2 = split ? slotWrap(device, slot, parts.at(1), 87, y, 7, 3, 6.5f, 14.5f)
+                         : slotWrap(device, slot, SharedUtil::Trim(t.g(i, 5)), 87, y, 7, 2.8f, 6.5f, 14.5f);
+    slotWrap(device, slot, SharedUtil::Trim(t.g(i, 6)), 105, y, 9, split ? 3 : 2.8f, 8.5f, 5.5f);
+    return std::max({lines, c1, c2});
 }
 
-void printSlot(PrintDevice& device, const Sheet& t, const Slot& s)
+// One visit row. The month and the day stand above and below the middle of the row, on either
+// side of the date cell's diagonal; the course text keeps above the temperature line and the
+// treatment lines inside the row (smaller where they need it; what still does not fit is left out
+// and named).
+void printSlot(PrintDevice& device, const Sheet& t, const Slot& s, int visit)
 {
-    if (!t.g(s.r, 2).isEmpty()) {
-        const QStringList parts = t.g(s.r, 2).split(QLatin1Char('.'));
-        text(device, SharedUtil::Trim(parts.value(1)), 9.5f, 2, s.y + s.h / 2, Centre);
-        text(device, SharedUtil::Trim(parts.value(2)), 9.5f, 7, s.y + s.h / 2, Centre);
+    const QString date = t.g(s.r, 2);
+    if (!date.isEmpty()) {
+        const QStringList parts = date.split(QLatin1Char('.'));
+        MojiCellPrint(device, SharedUtil::Trim(parts.value(1)), 9.5f, Mincho, X0 + 2, Y0 + s.y + s.h / 2 - 1.5f, Centre,
+                      {X0 + 0.3f, X0 + 4.5f, 1, 0});
+        MojiCellPrint(device, SharedUtil::Trim(parts.value(2)), 9.5f, Mincho, X0 + 7, Y0 + s.y + s.h / 2 + 1.5f, Centre,
+                      {X0 + 4.5f, X0 + 8.7f, 1, 0});
     }
     const QStringList tpr = t.g(s.r, 3).split(QLatin1Char(' '));
     if (!t.g(s.r, 3).isEmpty() && tpr.size() == 3 && tpr.at(0).split(QLatin1Char('=')).size() == 2)
@@ -290,19 +426,24 @@ void printSlot(PrintDevice& device, const Sheet& t, const Slot& s)
         if (!t.g(s.r + 8, f).isEmpty())
             course += QLatin1Char(' ') + t.g(s.r + 8, f);
     }
-    wrap(device, course, 10.5f, s.y + 3.5f, 13, 3.5f, 9.5f);
-    const QStringList start = t.g(s.r, 5).split(QLatin1Char(':'));
-    if (start.size() == 2) {
-        text(device, start.at(0), 9, 74, s.y + 2, Centre);
-        text(device, start.at(1), 9, 81, s.y + 2, Centre);
-    }
+    // The course ends above the temperature line, and above the PL test mark where the visit has one.
+    bool plTest = false;
+    for (int i = s.r + 1; i <= s.r + 7; ++i)
+        plTest = plTest || t.g(i, 3) == QStringLiteral("PLテスト結果");
+    const float courseBottom = plTest ? s.y + s.h - 13.7f : s.y + s.h - 4.2f;
+    if (!printBlock(device, course, {10.5f, 53.5f, s.y + 3.5f, courseBottom}, 13, 3.5f, 9.5f))
+        t.cut(SindansyoPrintRun::visitCut(visit, date, QStringLiteral("経過")));
     printOusin(device, t, s);
-    int n = 0;
-    for (int i = s.r + 1; i <= s.r + 7; ++i) {
-        const QString bunrui = t.g(i, 3);
-        if (!bunrui.isEmpty() && bunrui != QStringLiteral("往診") && bunrui != QStringLiteral("PLテスト結果"))
-            n += printTiryo(device, t, i, s.y + 7 + 3 * float(n));
-    }
+    const bool whole = SlotFit::fitPrint(device, Y0 + s.y + s.h - 0.3f, 0.7f, [&](SlotFit& slot) {
+        int n = 0;
+        for (int i = s.r + 1; i <= s.r + 7; ++i) {
+            const QString bunrui = t.g(i, 3);
+            if (!bunrui.isEmpty() && bunrui != QStringLiteral("往診") && bunrui != QStringLiteral("PLテスト結果"))
+                n += printTiryo(device, slot, t, i, s.y + 7 + slot.pitch(3) * float(n));
+        }
+    });
+    if (!whole)
+        t.cut(SindansyoPrintRun::visitCut(visit, date, QStringLiteral("治療")));
     for (int i = s.r + 1; i <= s.r + 7; ++i) {
         if (t.g(i, 3) == QStringLiteral("PLテスト結果")) {
             float x = X0 + 10;
@@ -315,7 +456,7 @@ void printSlot(PrintDevice& device, const Sheet& t, const Slot& s)
 void SinsatuRows(PrintDevice& device, const Sheet& t, int p)
 {
     for (const Slot& s : sheetSlots(p))
-        printSlot(device, t, s);
+        printSlot(device, t, s, (s.r - SindansyoEpisode::sinsatuRow(0)) / 11 + 1);
 }
 
 int thickness(const SindansyoPrintContext& c, int box)
@@ -353,7 +494,8 @@ QString KarteSheetOitaProc::bunruiText(const QString& category)
     return words.value(category, category);
 }
 
-int KarteSheetOitaProc::print(PrintDevice& device, const SindansyoPrintContext& context, const SindansyoEpisode& e)
+int KarteSheetOitaProc::print(PrintDevice& device, const SindansyoPrintContext& context, const SindansyoEpisode& e,
+                              QStringList* shortened)
 {
     device.setPaper(PrintDevice::Paper::JisB5, PrintDevice::Orientation::Portrait);
     PrintPageModel::loadPrintSetFile();
@@ -362,7 +504,7 @@ int KarteSheetOitaProc::print(PrintDevice& device, const SindansyoPrintContext& 
     const int frame = thickness(context, 0);
     const int rule = thickness(context, 1);
     const bool newSpecies = KarteWaku::newSpecies(e.kotai(1));
-    const Sheet t{{context, e}, reiwaYearNow()};
+    const Sheet t{{context, e}, reiwaYearNow(), shortened};
     const int count = sheets(SindansyoPageCount::lastSinsatuNumber(e, SindansyoPageCount::Counted::Dated));
     for (int p = 0; p < count; ++p) {
         if (p == 0) {

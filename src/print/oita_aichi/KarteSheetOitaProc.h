@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class PrintDevice;
 class SindansyoEpisode;
@@ -17,8 +18,10 @@ public:
     static constexpr float X0 = 17.5f;
     static constexpr float Y0 = 23.5f;
 
-    // Prints the sheets; returns how many.
-    static int print(PrintDevice& device, const SindansyoPrintContext& context, const SindansyoEpisode& e);
+    // Prints the sheets; returns how many. What had to be left out to keep a value inside its box
+    // is named in shortened ("第3回（7.4.6）の経過").
+    static int print(PrintDevice& device, const SindansyoPrintContext& context, const SindansyoEpisode& e,
+                     QStringList* shortened = nullptr);
     // Sheets for the number of the last dated visit: 0, or 1 for 1 to 3, then one for each
     // further seven, at most 4.
     static int sheets(int lastSinsatu);

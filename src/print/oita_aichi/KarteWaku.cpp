@@ -39,11 +39,13 @@ Caption c(const char* text, float x, float y, float size = 7.2f)
     return {QString::fromUtf8(text), x, y, size};
 }
 
-// The head of the treatment table from y (the first sheet 64, the continuation sheet 24.5).
+// The head of the treatment table from y (the first sheet 64, the continuation sheet 24.5). The
+// spaced headings of the course and treatment columns keep one blank between their words, so
+// that they end inside their columns (54 and 87).
 QList<Caption> tableHead(float y)
 {
-    return {c("月日", 2, y + 4.5f, 8.5f),   c("現　　症　・　経　　過", 18, y + 4.5f, 10),
-            c("治　　療　　内　　容", 57, y + 4.5f, 10), c("使用薬剤", 99, y + 2.3f, 9),
+    return {c("月日", 2, y + 4.5f, 8.5f),   c("現　症　・　経　過", 18, y + 4.5f, 10),
+            c("治　療　内　容", 57, y + 4.5f, 10), c("使用薬剤", 99, y + 2.3f, 9),
             c("点数（除薬価）", 128, y + 2.3f, 9), c("規格", 92, y + 6.8f, 9), c("数量", 104, y + 6.8f, 9),
             c("薬価", 115, y + 6.8f, 9),    c("Ｂ", 132, y + 6.8f, 9),  c("Ａ", 144.5f, y + 6.8f, 9)};
 }
@@ -131,7 +133,10 @@ QList<Caption> KarteWaku::captions1(bool newSpecies)
         out += {c("乳用牛(成・育)　・　他肉牛（胎児・仔牛・成牛）", 13.5f, 25.5f),
                 c("肥育牛（成牛・仔牛）・種雄牛（乳用種・肉用種）", 13.5f, 29.7f)};
     out += {
-        c("品種", 67, 27.5f), c("性", 99.5f, 27.5f), c("雌　・　雄　・　去", 104, 27.5f), c("生年月日", 131, 25.3f),
+        // The sex choices stand each on the point its circle is drawn about (雌 104.5, 雄 112,
+        // 去 119), so that the last ends before the birth-date cell at 121.5.
+        c("品種", 67, 27.5f), c("性", 99.5f, 27.5f), c("雌", 103.8f, 27.5f), c("・", 107.6f, 27.5f),
+        c("雄", 111.3f, 27.5f), c("・", 114.8f, 27.5f), c("去", 118.3f, 27.5f), c("生年月日", 131, 25.3f),
         c("統一耳標", 1.5f, 35), c("名号", 51.5f, 35), c("転帰", 94, 35),
         c("治　・　死　・　法　・　廃　・　中", 111, 35), c("病", 2.5f, 40.5f), c("傷", 2.5f, 44), c("名", 2.5f, 47.5f),
         c("(1)", 7, 39.5f), c("(2)", 7, 45.5f), c("診療", 40.5f, 42), c("回数", 40.5f, 45.5f), c("回", 54.5f, 41),
@@ -155,7 +160,7 @@ QList<Caption> KarteWaku::captions1(bool newSpecies)
         c("円", 102, 189.5f, 7.5f), c("（注）*印の欄は組合等で記入する。", 10, 194.5f, 7.5f),
         c("*", 65.5f, 194.5f, 7.5f), c("残", 65, 199.5f, 7.5f), c("点", 108, 199.5f, 7.5f),
         c("点", 148, 199.5f, 7.5f), c("Ｂ", 89, 194.5f, 10), c("Ａ", 132, 194.5f, 10), c("計", 108, 162.8f, 9),
-        c("点数合計", 109.5f, 168.3f, 9), c("診療費", 112, 172.5f, 6.5f), c("(除初診料)", 111, 174.5f, 6.5f),
+        c("点数合計", 109.5f, 168.3f, 9), c("診療費", 112, 172.3f, 6), c("(除初診料)", 111, 174.6f, 6),
         c("初診料", 111, 178.8f, 8), c("*給付額", 111, 184.3f, 8), c("*取扱者印", 110, 189.5f, 8),
         c("円", 147, 173.5f, 8), c("円", 147, 179, 8), c("円", 147, 184.5f, 8), c("印", 147, 189.5f, 8),
     };

@@ -16,7 +16,9 @@
 #include "common/ValueReader.h"
 #include "print/common/CircleMarkProc.h"
 #include "print/common/FormTextItem.h"
+#include "print/common/MojiCellPrint.h"
 #include "print/common/PrintTextAlignProc.h"
+#include "print/common/SlotFit.h"
 #include "print/common/SindansyoText.h"
 #include "print/common/TextFitProc.h"
 #include "print/common/TextWrapProc.h"
@@ -103,6 +105,7 @@ struct Oita
     QString doctorAd;
     int pages = 0;
     int page = 0;
+    QStringList* shortened = nullptr;   // what was left out to keep a value inside its box
 
     QString name(int f) const { return e.cell(SindansyoEpisode::NameRow, f); }
     QString data1(int f) const { return e.cell(SindansyoEpisode::Data1Row, f); }
@@ -124,6 +127,46 @@ QString hidukePart(const Oita& t, int part)
     return part == 0 ? SindansyoText::withoutEra(text) : text;
 }
 
+// A cell of the drawn form, in form millimetres.
+struct Cell
+{
+    float left, right, top, bottom;
+};
+
+// A value in its cell: at its own point and size when it keeps inside the cell there; otherwise
+// wrapped by measure over the cell's width in lines centred on the cell's middle, at the largest
+// scale of its size (down to 6 points) at which the lines keep inside the cell's height, the
+// lines that still do not fit left out. The lines start at the cell's left (align 2), end at its
+// right (4) or are centred in it (3). False when something was left out.
+bool printInCell(PrintDevice& device, const Oita& t, const QString& text, float size, int align, float x, float y,
+                 const Cell& cell)
+{
+    const QString shown = SharedUtil::Trim(text);
+    if (shown.isEmpty())
+        return true;
+    device.setFontName(Mincho);
+    const auto width = [&](const QString& s, float points) {
+        device.setFontSize(points);
+        return float(device.textWidth(s)) / PrintPageModel::current().TwipPerMm;
+    };
+    const float w = width(shown, size);
+    const float start = align == 3 ? x - w / 2 : align == 4 ? x - w : x;
+    if (start >= cell.left && start + w <= cell.right) {
+        PrintTextAlignProc(device, Mincho, size, align, 0, shown, x, y, t.offset);
+        return true;
+    }
+    const float span = cell.right - cell.left;
+    const float lx = align == 3 ? (cell.left + cell.right) / 2 : align == 4 ? cell.right : cell.left;
+    return SlotFit::fitPrint(device, cell.bottom, SlotFit::FloorSize / size, [&](SlotFit& slot) {
+        const float points = slot.size(size);
+        const QStringList lines = TextWrapProc(device, points, span, shown);
+        const float pitch = points * 0.3527f + 0.2f;
+        const float first = (cell.top + cell.bottom) / 2 - pitch * float(lines.size() - 1) / 2;
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            slot.aligned(Mincho, points, align, 0, lines.at(i), lx, first + pitch * float(i), t.offset);
+    });
+}
+
 const FormTextTable<Oita>& everyPageItems(Layout layout)
 {
     static const FormTextTable<Oita> common = {
@@ -133,7 +176,6 @@ const FormTextTable<Oita>& everyPageItems(Layout layout)
         {"date of issue, year", [](const Oita& t) { return hidukePart(t, 0); }, 10, 2, 19.5f, 212.5f},
         {"date of issue, month", [](const Oita& t) { return hidukePart(t, 1); }, 10, 2, 32.5f, 212.5f},
         {"date of issue, day", [](const Oita& t) { return hidukePart(t, 2); }, 10, 2, 45.5f, 212.5f},
-        {"member name", [](const Oita& t) { return t.e.nouka(2); }, 11, 2, 137, 3},
         {"ear tag", [](const Oita& t) { return t.e.kotai(10); }, 11, 2, 73, 21, 0,
          [](const Oita& t) { return !t.e.kotai(10).startsWith(QLatin1Char('k')); }},
     };
@@ -149,17 +191,26 @@ const FormTextTable<Oita>& everyPageItems(Layout layout)
 const FormTextTable<Oita>& firstPageItems()
 {
     static const FormTextTable<Oita> table = {
-        {"member address", [](const Oita& t) { return t.e.nouka(4); }, 9.5f, 2, 75, 3},
-        {"member code", [](const Oita& t) { return t.e.nouka(3); }, 9.5f, 2, 112, 9},
-        {"animal name", [](const Oita& t) { return SindansyoText::meigouParts(t.e.kotai(6)).at(0); }, 9.5f, 2, 20,
-         21},
-        {"individual number", [](const Oita& t) { return SindansyoText::meigouParts(t.e.kotai(6)).at(1); }, 9.5f, 2,
-         156, 9},
-        {"birth date", [](const Oita& t) { return t.e.kotai(4); }, 9.5f, 2, 106, 15},
         {"visits, disease 1", [](const Oita& t) { return t.name(9); }, 12, 3, 74, 27},
         {"visits, disease 2", [](const Oita& t) { return t.data1(9); }, 12, 3, 74, 33},
     };
     return table;
+}
+
+// The first page's header values, each in its cell between the rules and captions of the form
+// (the address after the prefecture caption and the member code after the dash the 愛知県 form
+// prints there).
+void printHeadCells(PrintDevice& device, const Oita& t)
+{
+    const struct { QString text; float x, y; Cell cell; } rows[] = {
+        {t.e.nouka(4), 75, 3, {75, 122.7f, 0.2f, 5.8f}},
+        {t.e.nouka(3), 112, 9, {109, 132.7f, 6.2f, 11.8f}},
+        {SindansyoText::meigouParts(t.e.kotai(6)).at(0), 20, 21, {18.3f, 46.7f, 18.2f, 23.8f}},
+        {SindansyoText::meigouParts(t.e.kotai(6)).at(1), 156, 9, {152.3f, 183.7f, 6.2f, 11.8f}},
+        {t.e.kotai(4), 106, 15, {101.3f, 132.7f, 12.2f, 17.8f}},
+    };
+    for (const auto& r : rows)
+        printInCell(device, t, r.text, 9.5f, 2, r.x, r.y, r.cell);
 }
 
 const FormTextTable<Oita>& totalItems()
@@ -178,11 +229,32 @@ void printFitted(PrintDevice& device, const Oita& t)
     const struct { QString text; float x, y, width, height, minSize, maxSize; } rows[] = {
         {t.name(2), 21, 27, 45, 6, 8, 10},
         {t.data1(2), 21, 33, 45, 6, 8, 10},
-        {t.data2(2), 14, 41, 110, 7, 8, 9},
-        {t.data2(5), 14, 46, 110, 5, 8, 9},
     };
     for (const auto& r : rows)
         TextFitProc(device, r.x, r.y, r.width, r.height, r.text, r.minSize, r.maxSize, t.offset);
+}
+
+// The report and the cause share the box between the disease rows and the visits: each on its
+// line when it fits there at 8 points or more; otherwise wrapped in its part of the box, the
+// report above the cause (the cause from just below a one-line report).
+void printRinkoku(PrintDevice& device, const Oita& t)
+{
+    constexpr float Left = 14, Width = 110;
+    const auto oneLine = [&](const QString& text) {
+        device.setFontName(Mincho);
+        return TextFitSize(device, Width, text, 8, 9).has_value();
+    };
+    const QString rinkoku = t.data2(2);
+    const QString cause = t.data2(5);
+    const bool rinkokuLine = oneLine(rinkoku);
+    if (rinkokuLine)
+        TextFitProc(device, Left, 41, Width, 7, rinkoku, 8, 9, t.offset);
+    else
+        printInCell(device, t, rinkoku, 9, 2, Left, 41, {Left, Left + Width, 36.3f, 43.7f});
+    if (oneLine(cause))
+        TextFitProc(device, Left, 46, Width, 5, cause, 8, 9, t.offset);
+    else
+        printInCell(device, t, cause, 9, 2, Left, 46, {Left, Left + Width, rinkokuLine ? 42.9f : 43.9f, 47.7f});
 }
 
 void circle(PrintDevice& device, const Oita& t, const QString& value, const QList<MarkRow>& table, float r)
@@ -245,9 +317,12 @@ void printBunben(PrintDevice& device, const Oita& t)
 void printFirstPage(PrintDevice& device, const Oita& t)
 {
     FormTextItemProc(device, firstPageItems(), t, Mincho, t.offset);
+    printHeadCells(device, t);
+    // The features on the lower line of the species cell, before its right rule.
     if (t.v.tokutyo)
-        MojiPrintProc(device, t.e.kotai(12), 8.5f, 1, 63, 34, 1, 0);
+        MojiCellPrint(device, t.e.kotai(12), 8.5f, 1, 63, 34, 1, {63, 78.7f, 1, 0});
     printFitted(device, t);
+    printRinkoku(device, t);
     printChoices(device, t);
     printByoDates(device, t);
     printBunben(device, t);
@@ -260,8 +335,14 @@ struct Band
     const Oita& t;
     int r = 0;        // the examination's first row in the block
     float y0 = 0;     // the band's top in form millimetres
+    int visit = 0;    // the examination's number, from 1
 
     QString cell(int row, int field) const { return t.e.cell(r + row, field); }
+    void cut(const QString& what) const
+    {
+        if (t.shortened)
+            t.shortened->append(SindansyoPrintRun::visitCut(visit, cell(0, 2), what));
+    }
     void text(PrintDevice& device, const QString& s, float size, int align, float x, float y) const
     {
         PrintTextAlignProc(device, Mincho, size, align, 0, s, x, y, t.offset);
@@ -294,17 +375,28 @@ void printTpr(PrintDevice& device, const Band& b)
     }
 }
 
-void printCourse(PrintDevice& device, const Band& b)
+// The course from the band's top, above the TPR line: at a tighter pitch and smaller type where
+// it needs them, what still does not fit left out. False when something was left out.
+bool printCourse(PrintDevice& device, const Band& b)
 {
     QString course = SharedUtil::Trim(b.cell(1, 2));
     for (int f = 3; f <= 10; ++f) {
         if (!b.cell(8, f).isEmpty())
             course += QLatin1Char(' ') + b.cell(8, f);
     }
-    const float width = ValueReader::leadingNumber(b.cell(8, 2)) > 0 ? 40 : 55;
-    const QStringList lines = TextWrapProc(device, 9, width, course);
-    for (qsizetype i = 0; i < lines.size(); ++i)
-        b.text(device, lines.at(i), 9, 2, 10, b.y0 + 2.5f + float(i) * CoursePitch);
+    float width = ValueReader::leadingNumber(b.cell(8, 2)) > 0 ? 40 : 55;
+    // A PL test mark stands right of the course: the course ends before it.
+    for (int row = 1; row <= 7; ++row) {
+        if (b.cell(row, 3) == QStringLiteral("PLテスト結果"))
+            width = std::min(width, float(b.t.v.mark.x()) - b.t.v.x0 - 10.5f);
+    }
+    const float limit = b.y0 + b.t.v.tprDy - 1.8f;
+    return SlotFit::fitPrint(device, limit, SlotFit::FloorSize / 9, [&](SlotFit& slot) {
+        const QStringList lines = TextWrapProc(device, slot.size(9), width, course);
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            slot.aligned(Mincho, slot.size(9), 2, 0, lines.at(i), 10, b.y0 + 2.5f + float(i) * slot.pitch(CoursePitch),
+                         b.t.offset);
+    });
 }
 
 void printOusin(PrintDevice& device, const Band& b, int row)
@@ -321,28 +413,32 @@ void printOusin(PrintDevice& device, const Band& b, int row)
     b.text(device, b.cell(row, 8), 8.2f, 4, 164, y);
 }
 
-// Wrapped lines of a treatment item from (x, y); the number of lines.
-int printWrapped(PrintDevice& device, const Band& b, const QString& text, float size, float width, float x, float y)
+// Wrapped lines of a treatment item from (x, y) into the slot at its scale; the number of lines.
+int printWrapped(PrintDevice& device, SlotFit& slot, const Band& b, const QString& text, float size, float width,
+                 float x, float y)
 {
-    const QStringList lines = TextWrapProc(device, size, width, text);
+    const QStringList lines = TextWrapProc(device, slot.size(size), width, text);
     for (qsizetype i = 0; i < lines.size(); ++i)
-        b.text(device, lines.at(i), size, 2, x, y + float(i) * TiryoPitch);
+        slot.aligned(Mincho, slot.size(size), 2, 0, lines.at(i), x, y + float(i) * slot.pitch(TiryoPitch), b.t.offset);
     return int(lines.size());
 }
 
-// One treatment line at y; the pitches it takes.
-int printTiryo(PrintDevice& device, const Band& b, int row, float y)
+// One treatment line at y into the slot; the pitches it takes. The standard ends before the
+// price column's rule at 133.
+int printTiryo(PrintDevice& device, SlotFit& slot, const Band& b, int row, float y)
 {
     const QString bunrui = SharedUtil::Trim(b.cell(row, 3));
     if (bunrui != QStringLiteral("診療点数無"))
-        b.text(device, SindansyoOitaProc::bunruiText(bunrui), 7, 3, 71, y);
-    b.text(device, KingakuFormatProc(b.cell(row, 7)), 8.2f, 4, 147, y);
+        slot.aligned(Mincho, slot.size(7), 3, 0, SindansyoOitaProc::bunruiText(bunrui), 71, y, b.t.offset);
+    slot.aligned(Mincho, slot.size(8.2f), 4, 0, KingakuFormatProc(b.cell(row, 7)), 147, y, b.t.offset);
     if (b.cell(row, 8) != QLatin1String("0"))
-        b.text(device, b.cell(row, 8), 8.2f, 4, 164, y);
-    const float contentWidth = b.cell(row, 5).isEmpty() ? 54 : 30;
-    const int c1 = printWrapped(device, b, SharedUtil::Trim(b.cell(row, 4)), 8, contentWidth, 77, y);
+        slot.aligned(Mincho, slot.size(8.2f), 4, 0, b.cell(row, 8), 164, y, b.t.offset);
+    // The content takes the standard's column too when there is neither standard nor quantity.
     const QString kikaku = SindansyoOitaProc::kikakuText(b.cell(row, 5), b.cell(row, 6));
-    const int c2 = printWrapped(device, b, kikaku, 7.2f, 26, 77 + contentWidth + 0.5f, y);
+    const float contentWidth = kikaku.isEmpty() ? 54 : 30;
+    const int c1 = printWrapped(device, slot, b, SharedUtil::Trim(b.cell(row, 4)), 8, contentWidth, 77, y);
+    const float kikakuX = 77 + 30 + 0.5f;
+    const int c2 = printWrapped(device, slot, b, kikaku, 7.2f, 132.7f - kikakuX, kikakuX, y);
     return c1 == 1 && c2 == 1 ? 1 : std::max(c1, c2);
 }
 
@@ -351,22 +447,28 @@ void printBand(PrintDevice& device, const Band& b)
     printBandDate(device, b);
     b.text(device, SindansyoOitaProc::jikanText(b.cell(0, 5), b.cell(0, 6)), 8.2f, 2, 113, b.y0 + 1.8f);
     printTpr(device, b);
-    printCourse(device, b);
+    if (!printCourse(device, b))
+        b.cut(QStringLiteral("経過"));
     for (int row = 1; row <= 7; ++row) {
         if (b.cell(row, 3) == QStringLiteral("往診"))
             printOusin(device, b, row);
-    }
-    int n = 0;
-    for (int row = 1; row <= 7; ++row) {
-        const QString bunrui = b.cell(row, 3);
-        if (bunrui == QStringLiteral("PLテスト結果")) {
+        if (b.cell(row, 3) == QStringLiteral("PLテスト結果")) {
             float x = float(b.t.v.mark.x());
             float y = b.y0 + float(b.t.v.mark.y());
             MarkPrintProc(device, b.cell(row, 4), x, y);
-        } else if (!bunrui.isEmpty() && bunrui != QStringLiteral("往診")) {
-            n += printTiryo(device, b, row, b.y0 + 4.5f + float(n) * TiryoPitch);
         }
     }
+    // The treatment lines keep inside the band, at a tighter pitch and smaller type where needed.
+    const bool whole = SlotFit::fitPrint(device, b.y0 + b.t.v.bandHeight - 0.3f, SlotFit::FloorSize / 8.2f, [&](SlotFit& slot) {
+        int n = 0;
+        for (int row = 1; row <= 7; ++row) {
+            const QString bunrui = b.cell(row, 3);
+            if (!bunrui.isEmpty() && bunrui != QStringLiteral("往診") && bunrui != QStringLiteral("PLテスト結果"))
+                n += printTiryo(device, slot, b, row, b.y0 + 4.5f + float(n) * slot.pitch(TiryoPitch));
+        }
+    });
+    if (!whole)
+        b.cut(QStringLiteral("治療"));
     float py = b.y0 + float(b.t.v.picture.y());
     PictPrintProc(device, ValueReader::leadingInt(b.cell(8, 2)), float(b.t.v.picture.x()), py);
 }
@@ -377,7 +479,7 @@ void printBands(PrintDevice& device, const Oita& t)
         const int exam = t.page * t.v.perPage + j;
         if (exam >= 20)
             return;
-        printBand(device, Band{t, SindansyoEpisode::sinsatuRow(exam), 54 + t.v.bandHeight * float(j)});
+        printBand(device, Band{t, SindansyoEpisode::sinsatuRow(exam), 54 + t.v.bandHeight * float(j), exam + 1});
     }
 }
 
@@ -410,10 +512,13 @@ SindansyoPrintRun::Result SindansyoOitaProc::print(PrintDevice& device, const Si
     const PrintHoseiInfo h = PrintPageModel::current().PrintHosei;
     t.offset = {v.x0, v.y0, h.YokoHosei, h.TateHosei};
     t.pages = SindansyoPageCount::pages(episode, SindansyoPageCount::Counted::Dated, v.perPage, v.maxPages);
+    QStringList shortened;
+    t.shortened = &shortened;
 
     for (t.page = 0; t.page < t.pages; ++t.page) {
         drawFrame(device, t, layout);
         FormTextItemProc(device, everyPageItems(layout), t, Mincho, t.offset);
+        printInCell(device, t, t.e.nouka(2), 11, 2, 137, 3, {133.3f, 183.7f, 0.2f, 5.8f});
         printBands(device, t);
         if (t.page == 0)
             printFirstPage(device, t);
@@ -422,7 +527,7 @@ SindansyoPrintRun::Result SindansyoOitaProc::print(PrintDevice& device, const Si
         device.processEvents();
         device.newPage();
     }
-    return {t.pages, QString()};
+    return {t.pages, QString(), shortened};
 }
 
 QString SindansyoOitaProc::bunruiText(const QString& category)

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+class PrintDevice;
+
+// A value of a form kept inside its cell, from left to right millimetres, printed through
+// MojiPrintProc (mode 0) at the item's point x, y, size, font number and alignment (1 from x,
+// 2 ending at x, 3 centred on x).
+//
+// A value that fits on one line at its size from its point without leaving the cell prints as
+// MojiPrintProc prints it. Otherwise it is set in the whole cell: on one line, or wrapped by
+// measure over up to maxLines lines pitch millimetres apart around y, at the largest size from
+// its own down to MojiFitMinSize at which every line fits the cell's width and no line is taller
+// than pitch; the lines start at left (align 1), end at right (2) or are centred in the cell (3).
+// What does not fit at MojiFitMinSize is left out. Returns false when something was left out.
+struct MojiCell
+{
+    float left = 0;
+    float right = 0;
+    int maxLines = 1;
+    float pitch = 0;
+};
+
+bool MojiCellPrint(PrintDevice& device, const QString& text, float size, int fontNumber, float x, float y, int align,
+                   const MojiCell& cell);
