@@ -1,7 +1,7 @@
 #include "IninjyoForm.h"
 
 #include "IninjyoGunmaPrint.h"
-#include "IninjyoHelper.h"
+#include "attorney/IninjyoHelper.h"
 #include "IninjyoKagosimaPrint.h"
 #include "IninjyoMiyazakiPrint.h"
 #include "IninjyoTottoriPrint.h"

@@ -1,7 +1,7 @@
 #include "IninjyoMiyazakiPrint.h"
 
 #include "IninjyoFormRun.h"
-#include "IninjyoHelper.h"
+#include "attorney/IninjyoHelper.h"
 
 #include "common/ByteLenProc.h"
 #include "common/PrintDevice.h"

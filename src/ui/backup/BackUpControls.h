@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BackUpRun.h"
-#include "ExchangeSide.h"
+#include "backup/BackUpRun.h"
+#include "backup/ExchangeSide.h"
 
 #include "common/RemovableDrives.h"
 

@@ -1,7 +1,7 @@
 #include "BackUpForm.h"
 
 #include "BackUpControls.h"
-#include "BackUpRun.h"
+#include "backup/BackUpRun.h"
 
 #include "common/DialogLook.h"
 #include "common/FontSetup.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BackUpPlan.h"
+#include "backup/BackUpPlan.h"
 
 #include <QDialog>
 #include <array>

@@ -1,9 +1,9 @@
 #include "InportForm.h"
 
 #include "BackUpControls.h"
-#include "BackUpPlan.h"
-#include "BackUpRun.h"
-#include "ExchangeSide.h"
+#include "backup/BackUpPlan.h"
+#include "backup/BackUpRun.h"
+#include "backup/ExchangeSide.h"
 
 #include "common/DialogLook.h"
 #include "common/FontSetup.h"

@@ -1,7 +1,7 @@
 #include "CopyForm.h"
 
-#include "KarteText.h"
-#include "NewInputView.h"
+#include "chart/KarteText.h"
+#include "chart/NewInputView.h"
 #include "NewKarteForm.h"
 
 #include "common/LabelButtonArray.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KarteCopy.h"
+#include "chart/KarteCopy.h"
 
 #include <QDialog>
 #include <array>

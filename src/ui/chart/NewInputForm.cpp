@@ -2,9 +2,9 @@
 
 #include "CopyForm.h"
 #include "KaiInputForm.h"
-#include "KarteText.h"
-#include "NewInputRules.h"
-#include "SinsatuEdit.h"
+#include "chart/KarteText.h"
+#include "chart/NewInputRules.h"
+#include "chart/SinsatuEdit.h"
 
 #include "common/ClipboardText.h"
 #include "common/DataPath.h"

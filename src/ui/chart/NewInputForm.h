@@ -1,8 +1,8 @@
 #pragma once
 
-#include "BunbenKiokuFile.h"
-#include "NewInputModel.h"
-#include "NewInputView.h"
+#include "chart/BunbenKiokuFile.h"
+#include "chart/NewInputModel.h"
+#include "chart/NewInputView.h"
 #include "SinsatuWaku.h"
 
 #include <QDialog>

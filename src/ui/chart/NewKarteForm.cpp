@@ -1,7 +1,7 @@
 #include "NewKarteForm.h"
 
 #include "BunruiForm.h"
-#include "KarteFile.h"
+#include "chart/KarteFile.h"
 
 #include "common/LabelButtonArray.h"
 #include "common/ModalHost.h"

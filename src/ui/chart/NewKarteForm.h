@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NewKarteEntry.h"
+#include "chart/NewKarteEntry.h"
 
 #include <QDialog>
 #include <array>

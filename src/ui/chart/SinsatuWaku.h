@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NewInputModel.h"
+#include "chart/NewInputModel.h"
 
 #include <QFrame>
 

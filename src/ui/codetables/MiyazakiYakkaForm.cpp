@@ -1,6 +1,6 @@
 #include "MiyazakiYakkaForm.h"
 
-#include "CodeFileFormat.h"
+#include "codetables/CodeFileFormat.h"
 #include "CodeGridRows.h"
 #include "CodeWindowLook.h"
 

@@ -1,9 +1,9 @@
 #include "YakkaTourokuForm.h"
 
-#include "CellEditRule.h"
-#include "CodeFileFormat.h"
+#include "codetables/CellEditRule.h"
+#include "codetables/CodeFileFormat.h"
 #include "CodeGridRows.h"
-#include "CodeTableSearch.h"
+#include "codetables/CodeTableSearch.h"
 #include "CodeWindowLook.h"
 
 #include "common/WidgetColor.h"

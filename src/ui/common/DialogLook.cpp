@@ -1,6 +1,6 @@
 #include "DialogLook.h"
 
-#include "FontSetup.h"
+#include "common/FontSetup.h"
 #include "LabelButtonArray.h"
 #include "TwipGeometry.h"
 #include "WidgetColor.h"

@@ -1,6 +1,6 @@
 #include "ExcelClipTransfer.h"
 
-#include "ClipboardText.h"
+#include "common/ClipboardText.h"
 #include "FlexGrid.h"
 #include "MsgBox.h"
 

@@ -1,7 +1,7 @@
 #include "FlexGrid.h"
 
-#include "FontSetup.h"
-#include "RowSort.h"
+#include "common/FontSetup.h"
+#include "common/RowSort.h"
 #include "TwipGeometry.h"
 
 #include <QHeaderView>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SharedState.h"
+#include "common/SharedState.h"
 
 #include <QColor>
 #include <QHash>

@@ -1,7 +1,7 @@
 #include "PrintEndMessage.h"
 
 #include "MsgBox.h"
-#include "PrintDevice.h"
+#include "common/PrintDevice.h"
 
 bool PrintEndMessage(const PrintDevice& device, bool ended, const QString& errorText, const QString& doneText,
                      const QString& title)

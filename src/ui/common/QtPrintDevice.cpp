@@ -1,7 +1,7 @@
 #include "QtPrintDevice.h"
 
-#include "DataPath.h"
-#include "FontSetup.h"
+#include "common/DataPath.h"
+#include "common/FontSetup.h"
 
 #include <QDateTime>
 #include <QDir>

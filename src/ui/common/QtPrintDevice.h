@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PrintDevice.h"
+#include "common/PrintDevice.h"
 
 #include <QPainter>
 #include <QPrinter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ByoCodeFile.h"
+#include "dialogs/ByoCodeFile.h"
 
 #include <QDialog>
 #include <QList>

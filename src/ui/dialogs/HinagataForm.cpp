@@ -1,6 +1,6 @@
 #include "HinagataForm.h"
 
-#include "HinagataFile.h"
+#include "dialogs/HinagataFile.h"
 #include "HinagataYakkaKousinProc.h"
 #include "TourokuNameForm.h"
 #include "common/DialogLook.h"

@@ -1,6 +1,6 @@
 #include "HinagataYakkaKousinProc.h"
 
-#include "HinagataFile.h"
+#include "dialogs/HinagataFile.h"
 #include "common/MsgBox.h"
 #include "common/SharedState.h"
 #include "treatment/YakkaKousinProc.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Pict2Code.h"
+#include "dialogs/Pict2Code.h"
 
 #include <QDialog>
 #include <QList>

@@ -2,7 +2,7 @@
 
 #include "DigitLabelGroup.h"
 #include "PickerHoverFrame.h"
-#include "PickerText.h"
+#include "dialogs/PickerText.h"
 #include "common/DialogLook.h"
 #include "common/LabelButtonArray.h"
 #include "common/SharedState.h"

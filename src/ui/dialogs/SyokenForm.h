@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SyokenTable.h"
+#include "dialogs/SyokenTable.h"
 
 #include <QDialog>
 #include <QList>

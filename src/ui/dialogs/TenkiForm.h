@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NenGappiState.h"
+#include "dialogs/NenGappiState.h"
 
 #include <QDialog>
 #include <QList>

@@ -1,6 +1,6 @@
 #include "TextInputForm.h"
 
-#include "TeireiKouho.h"
+#include "dialogs/TeireiKouho.h"
 #include "common/DialogLook.h"
 #include "common/FlexGrid.h"
 #include "common/FontSetup.h"

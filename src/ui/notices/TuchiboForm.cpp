@@ -1,10 +1,10 @@
 #include "TuchiboForm.h"
 
-#include "PrintSet2File.h"
+#include "notices/PrintSet2File.h"
 #include "TuchiLook.h"
-#include "TuchiPrint.h"
+#include "notices/TuchiPrint.h"
 #include "TuchiPrintForm.h"
-#include "TuchiSyukei.h"
+#include "notices/TuchiSyukei.h"
 
 #include "common/DataPath.h"
 #include "common/FlexGrid.h"

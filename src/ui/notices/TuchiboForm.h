@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TuchiPrintData.h"
+#include "notices/TuchiPrintData.h"
 
 #include <QDialog>
 #include <QHash>

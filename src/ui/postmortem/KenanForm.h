@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KenanData.h"
+#include "postmortem/KenanData.h"
 
 #include <QDialog>
 #include <QList>

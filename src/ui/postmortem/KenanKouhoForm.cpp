@@ -1,6 +1,6 @@
 #include "KenanKouhoForm.h"
 
-#include "GensyoKouhoFile.h"
+#include "postmortem/GensyoKouhoFile.h"
 #include "common/DialogLook.h"
 #include "common/FlexGrid.h"
 #include "common/LabelButtonArray.h"

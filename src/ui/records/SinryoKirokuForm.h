@@ -1,8 +1,8 @@
 #pragma once
 
-#include "SinryoDocList.h"
-#include "SinryoPrintData.h"
-#include "SinryoSyukei.h"
+#include "records/SinryoDocList.h"
+#include "records/SinryoPrintData.h"
+#include "records/SinryoSyukei.h"
 
 #include <QDialog>
 #include <QList>

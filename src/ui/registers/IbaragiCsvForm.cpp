@@ -1,6 +1,6 @@
 #include "IbaragiCsvForm.h"
 
-#include "CsvTouroku.h"
+#include "registers/CsvTouroku.h"
 #include "common/DataPath.h"
 #include "common/LabelButtonArray.h"
 #include "common/SharedState.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "KotaiTable.h"
-#include "KotaiTouroku.h"
+#include "registers/KotaiTable.h"
+#include "registers/KotaiTouroku.h"
 
 #include <QGroupBox>
 #include <QList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TourokuNameFile.h"
+#include "registers/TourokuNameFile.h"
 
 #include <QGroupBox>
 #include <QList>

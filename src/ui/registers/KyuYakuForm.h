@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KyuYakuFile.h"
+#include "registers/KyuYakuFile.h"
 
 #include <QDialog>
 

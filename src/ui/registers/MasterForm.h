@@ -1,7 +1,7 @@
 #pragma once
 
-#include "MasterVariant.h"
-#include "SetteiData.h"
+#include "registers/MasterVariant.h"
+#include "registers/SetteiData.h"
 
 #include <QDialog>
 #include <QList>

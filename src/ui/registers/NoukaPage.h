@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NoukaTouroku.h"
+#include "registers/NoukaTouroku.h"
 
 #include <QGroupBox>
 #include <QList>

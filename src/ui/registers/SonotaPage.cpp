@@ -1,8 +1,8 @@
 #include "SonotaPage.h"
 
-#include "ListTouroku.h"
+#include "registers/ListTouroku.h"
 #include "MasterForm.h"
-#include "SetteiData.h"
+#include "registers/SetteiData.h"
 #include "common/LabelButtonArray.h"
 #include "common/MsgBox.h"
 #include "common/TwipGeometry.h"

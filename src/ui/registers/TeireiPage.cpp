@@ -1,7 +1,7 @@
 #include "TeireiPage.h"
 
 #include "MasterForm.h"
-#include "TeireiFile.h"
+#include "registers/TeireiFile.h"
 #include "common/FlexGrid.h"
 #include "common/LabelButtonArray.h"
 #include "common/MsgBox.h"

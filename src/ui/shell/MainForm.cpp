@@ -1,11 +1,11 @@
 #include "MainForm.h"
 
-#include "CodeExport.h"
-#include "KotaiList.h"
+#include "shell/CodeExport.h"
+#include "shell/KotaiList.h"
 #include "LastBunbenForm.h"
 #include "MainWorkFrame.h"
-#include "NoukaSelect.h"
-#include "RirekiList.h"
+#include "shell/NoukaSelect.h"
+#include "shell/RirekiList.h"
 #include "YobidasiForm.h"
 
 #include "backup/BackUpForm.h"

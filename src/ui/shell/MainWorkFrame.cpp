@@ -1,6 +1,6 @@
 #include "MainWorkFrame.h"
 
-#include "CodeExport.h"
+#include "shell/CodeExport.h"
 
 #include "common/MsgBox.h"
 #include "common/SharedState.h"

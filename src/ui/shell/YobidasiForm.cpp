@@ -1,6 +1,6 @@
 #include "YobidasiForm.h"
 
-#include "NoukaSelect.h"
+#include "shell/NoukaSelect.h"
 
 #include "common/DataPath.h"
 #include "common/FlexGrid.h"

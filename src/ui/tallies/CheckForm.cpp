@@ -1,7 +1,7 @@
 #include "CheckForm.h"
 
-#include "CheckPrintProc.h"
-#include "CheckSyukei.h"
+#include "tallies/CheckPrintProc.h"
+#include "tallies/CheckSyukei.h"
 
 #include "common/DialogLook.h"
 #include "common/ExcelClipTransfer.h"

@@ -1,7 +1,7 @@
 #include "OptionForm.h"
 
 #include "GridHeightProc.h"
-#include "IninjyoOitaPrintProc.h"
+#include "tallies/IninjyoOitaPrintProc.h"
 #include "YakuhinCommand.h"
 
 #include "common/DialogLook.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "KarteTyusyutuProc.h"
-#include "SyukeiList.h"
+#include "tallies/KarteTyusyutuProc.h"
+#include "tallies/SyukeiList.h"
 
 #include <QDialog>
 #include <QList>

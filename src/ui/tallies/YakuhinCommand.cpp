@@ -1,6 +1,6 @@
 #include "YakuhinCommand.h"
 
-#include "YakuhinMeisaiPrintProc.h"
+#include "tallies/YakuhinMeisaiPrintProc.h"
 
 #include "common/ExcelClipTransfer.h"
 #include "common/FlexGrid.h"

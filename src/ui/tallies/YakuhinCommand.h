@@ -1,6 +1,6 @@
 #pragma once
 
-#include "YakuhinSyukei.h"
+#include "tallies/YakuhinSyukei.h"
 
 #include <QList>
 #include <functional>

@@ -1,7 +1,7 @@
 #include "BpointForm.h"
 
 #include "NyuryokuLook.h"
-#include "TensuText.h"
+#include "treatment/TensuText.h"
 #include "common/LabelButtonArray.h"
 #include "common/MsgBox.h"
 #include "common/SharedState.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MiyazakiCodeLookup.h"
+#include "treatment/MiyazakiCodeLookup.h"
 
 #include <QDialog>
 #include <QList>

@@ -2,8 +2,8 @@
 
 #include "NyuryokuLook.h"
 #include "TakukaraForm.h"
-#include "TensuText.h"
-#include "TiryoLine.h"
+#include "treatment/TensuText.h"
+#include "treatment/TiryoLine.h"
 #include "common/LabelButtonArray.h"
 #include "common/ModalHost.h"
 #include "common/MsgBox.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "OusinTensuProc.h"
+#include "treatment/OusinTensuProc.h"
 
 #include <QDialog>
 #include <QList>

@@ -1,7 +1,7 @@
 #include "OusinMiyazaki.h"
 
 #include "NyuryokuLook.h"
-#include "TensuText.h"
+#include "treatment/TensuText.h"
 #include "common/LabelButtonArray.h"
 #include "common/MsgBox.h"
 #include "common/SharedState.h"

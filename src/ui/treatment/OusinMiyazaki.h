@@ -1,6 +1,6 @@
 #pragma once
 
-#include "OusinCodeSentakuProc.h"
+#include "treatment/OusinCodeSentakuProc.h"
 
 #include <QDialog>
 

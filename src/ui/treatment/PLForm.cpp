@@ -1,7 +1,7 @@
 #include "PLForm.h"
 
 #include "NyuryokuLook.h"
-#include "PLTestText.h"
+#include "treatment/PLTestText.h"
 #include "common/LabelButtonArray.h"
 #include "common/MsgBox.h"
 #include "common/SharedState.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZotenTensu.h"
+#include "treatment/ZotenTensu.h"
 
 #include <QDialog>
 #include <QList>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "YakuhinSentakuForm.h"
-#include "ZotenTensu.h"
+#include "treatment/ZotenTensu.h"
 
 // The injection dialog: a drug of the price table (by kana or from the regular-drug list of
 // "code\Record1.ini"), the method of injection with its fee points, the quantity and a surcharge

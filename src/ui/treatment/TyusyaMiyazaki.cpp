@@ -1,7 +1,7 @@
 #include "TyusyaMiyazaki.h"
 
 #include "NyuryokuLook.h"
-#include "TyusyaMiyazakiList.h"
+#include "treatment/TyusyaMiyazakiList.h"
 #include "common/FlexGrid.h"
 #include "common/LabelButtonArray.h"
 #include "common/MsgBox.h"

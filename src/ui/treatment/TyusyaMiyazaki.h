@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PrintNameList.h"
+#include "treatment/PrintNameList.h"
 
 #include <QDialog>
 #include <QList>

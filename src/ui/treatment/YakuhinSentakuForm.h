@@ -1,7 +1,7 @@
 #pragma once
 
-#include "JyoYakuList.h"
-#include "YakuhinRows.h"
+#include "treatment/JyoYakuList.h"
+#include "treatment/YakuhinRows.h"
 
 #include <QDialog>
 #include <QList>

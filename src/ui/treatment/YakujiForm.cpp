@@ -1,7 +1,7 @@
 #include "YakujiForm.h"
 
 #include "NyuryokuLook.h"
-#include "TensuText.h"
+#include "treatment/TensuText.h"
 #include "common/FlexGrid.h"
 #include "common/LabelButtonArray.h"
 #include "common/MsgBox.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "TiryoboBook.h"
+#include "treatmentbook/TiryoboBook.h"
 #include "TiryoboGridView.h"
-#include "TiryoboMessage.h"
+#include "treatmentbook/TiryoboMessage.h"
 
 #include <QDialog>
 #include <QList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BunbenInfoText.h"
+#include "treatmentbook/BunbenInfoText.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
 #include "IbaragiPrintForm.h"
 
-#include "TiryoboPrint.h"
+#include "treatmentbook/TiryoboPrint.h"
 #include "common/LabelButtonArray.h"
 #include "common/MsgBox.h"
 #include "common/PrintDevice.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TiryoboBook.h"
+#include "treatmentbook/TiryoboBook.h"
 
 #include <QDialog>
 

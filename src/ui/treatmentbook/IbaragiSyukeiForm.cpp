@@ -1,6 +1,6 @@
 #include "IbaragiSyukeiForm.h"
 
-#include "TcbLogFile.h"
+#include "treatmentbook/TcbLogFile.h"
 #include "common/ExcelClipTransfer.h"
 #include "common/FlexGrid.h"
 #include "common/LabelButton.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IbaragiSyukei.h"
+#include "treatmentbook/IbaragiSyukei.h"
 
 #include <QDialog>
 #include <QList>

@@ -1,7 +1,7 @@
 #include "TiryoboGridView.h"
 
-#include "TiryoboBook.h"
-#include "TiryoboLayout.h"
+#include "treatmentbook/TiryoboBook.h"
+#include "treatmentbook/TiryoboLayout.h"
 #include "common/FlexGrid.h"
 #include "common/FontSetup.h"
 #include "common/SharedState.h"

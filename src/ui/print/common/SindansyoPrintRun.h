@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PrintJobEntry.h"
-#include "SindansyoPrintContext.h"
+#include "print/common/PrintJobEntry.h"
+#include "print/common/SindansyoPrintContext.h"
 
 #include <QString>
 #include <QStringList>

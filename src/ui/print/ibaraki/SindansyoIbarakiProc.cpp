@@ -1,6 +1,6 @@
 #include "SindansyoIbarakiProc.h"
 
-#include "HakusiWakuProc.h"
+#include "print/ibaraki/HakusiWakuProc.h"
 
 #include "common/ByteLenProc.h"
 #include "common/DataPath.h"

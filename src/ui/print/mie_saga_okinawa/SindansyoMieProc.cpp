@@ -1,6 +1,6 @@
 #include "SindansyoMieProc.h"
 
-#include "SindansyoWakuMieProc.h"
+#include "print/mie_saga_okinawa/SindansyoWakuMieProc.h"
 
 #include "common/ByteLenProc.h"
 #include "common/JikanText.h"

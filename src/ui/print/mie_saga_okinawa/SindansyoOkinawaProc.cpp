@@ -1,7 +1,7 @@
 #include "SindansyoOkinawaProc.h"
 
-#include "OkinawaSinsatuProc.h"
-#include "SindansyoWakuOkinawaProc.h"
+#include "print/mie_saga_okinawa/OkinawaSinsatuProc.h"
+#include "print/mie_saga_okinawa/SindansyoWakuOkinawaProc.h"
 
 #include "common/KingakuFormatProc.h"
 #include "common/MojiPrintProc.h"

@@ -1,6 +1,6 @@
 #include "SindansyoSagaProc.h"
 
-#include "SagaSinsatuProc.h"
+#include "print/mie_saga_okinawa/SagaSinsatuProc.h"
 
 #include "common/KingakuFormatProc.h"
 #include "common/MojiPrintProc.h"

@@ -1,7 +1,7 @@
 #include "KarteKenanOitaProc.h"
 
-#include "KarteSheetOitaProc.h"
-#include "KenanOitaSource.h"
+#include "print/oita_aichi/KarteSheetOitaProc.h"
+#include "print/oita_aichi/KenanOitaSource.h"
 
 #include "common/MojiPrintProc.h"
 #include "common/PrintDevice.h"

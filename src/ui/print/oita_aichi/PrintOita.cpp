@@ -1,7 +1,7 @@
 #include "PrintOita.h"
 
 #include "KarteKenanOitaProc.h"
-#include "KarteWaku.h"
+#include "print/oita_aichi/KarteWaku.h"
 #include "SindansyoOitaProc.h"
 
 #include "common/DataPath.h"

@@ -1,6 +1,6 @@
 #include "SindansyoOitaProc.h"
 
-#include "SindansyoWaku.h"
+#include "print/oita_aichi/SindansyoWaku.h"
 
 #include "common/Hankaku.h"
 #include "common/JikanText.h"

@@ -1,7 +1,7 @@
 #include "MiyazakiSinsatuProc.h"
 
-#include "MiyazakiOcr.h"
-#include "MiyazakiSource.h"
+#include "print/tottori_miyazaki/MiyazakiOcr.h"
+#include "print/tottori_miyazaki/MiyazakiSource.h"
 #include "SindansyoMiyazakiProc.h"
 
 #include "common/ByteLenProc.h"

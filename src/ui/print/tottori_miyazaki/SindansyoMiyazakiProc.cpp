@@ -1,8 +1,8 @@
 #include "SindansyoMiyazakiProc.h"
 
-#include "MiyazakiOcr.h"
+#include "print/tottori_miyazaki/MiyazakiOcr.h"
 #include "MiyazakiSinsatuProc.h"
-#include "MiyazakiSource.h"
+#include "print/tottori_miyazaki/MiyazakiSource.h"
 
 #include "common/KingakuFormatProc.h"
 #include "common/MojiPrintProc.h"
