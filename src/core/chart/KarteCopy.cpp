@@ -8,7 +8,7 @@
 #include "common/DataPath.h"
 #include "common/FileErrorText.h"
 #include "common/SharedState.h"
-#include "registers/TourokuCheck.h"
+#include "common/TourokuCheck.h"
 
 #include <QDir>
 #include <QFileInfo>

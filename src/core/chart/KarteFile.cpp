@@ -3,7 +3,7 @@
 #include "KarteFileName.h"
 #include "KarteScan.h"
 #include "KarteText.h"
-#include "treatment/TensuKeisanProc.h"
+#include "chart/TensuKeisanProc.h"
 
 #include "common/Cp932.h"
 #include "common/FileErrorText.h"

@@ -8,7 +8,7 @@
 #include "common/SharedUtil.h"
 #include "common/TextFile.h"
 #include "common/ValueReader.h"
-#include "treatment/TensuKeisanProc.h"
+#include "chart/TensuKeisanProc.h"
 #include "treatment/TensuText.h"
 
 #include <cmath>

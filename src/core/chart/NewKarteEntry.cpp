@@ -7,7 +7,7 @@
 
 #include "common/SharedState.h"
 #include "common/SharedUtil.h"
-#include "registers/TourokuCheck.h"
+#include "common/TourokuCheck.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "NewInputModel.h"
 #include "NewInputRules.h"
 
-#include "registers/TourokuCheck.h"
+#include "common/TourokuCheck.h"
 #include "treatment/TensuText.h"
 
 #include <cmath>

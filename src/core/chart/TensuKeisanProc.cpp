@@ -1,7 +1,7 @@
 #include "TensuKeisanProc.h"
 
-#include "TensuText.h"
-#include "TiryoLine.h"
+#include "treatment/TensuText.h"
+#include "treatment/TiryoLine.h"
 #include "chart/KarteEpisode.h"
 
 #include <cmath>

@@ -2,8 +2,8 @@
 
 #include "common/Ken.h"
 
-#include "MiyazakiDataGrid.h"
-#include "TotalGrid.h"
+#include "treatment/MiyazakiDataGrid.h"
+#include "treatment/TotalGrid.h"
 
 #include <QString>
 

@@ -1,12 +1,12 @@
 #include "YakkaKousinProc.h"
 
-#include "TensuText.h"
-#include "TiryoLine.h"
+#include "treatment/TensuText.h"
+#include "treatment/TiryoLine.h"
 #include "chart/KarteBlock.h"
 #include "chart/KarteEpisode.h"
 #include "chart/SinsatuBlock.h"
 #include "common/TextFile.h"
-#include "registers/TourokuNameFile.h"
+#include "common/TourokuNameFile.h"
 
 namespace {
 const QChar Sep = QLatin1Char('\'');

@@ -5,7 +5,7 @@
 #include "common/DataPath.h"
 #include "common/TextFile.h"
 #include "common/ValueReader.h"
-#include "registers/SetteiData.h"
+#include "common/SetteiData.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "TeireiKouho.h"
 
 #include "common/SharedUtil.h"
-#include "registers/SetteiData.h"
+#include "common/SetteiData.h"
 #include "registers/TeireiFile.h"
 
 QStringList TeireiKouho::load(int bunrui, QString* errorText)

@@ -1,7 +1,7 @@
 #include "KotaiRename.h"
 
 #include "KotaiTouroku.h"
-#include "SetteiData.h"
+#include "common/SetteiData.h"
 #include "common/DataPath.h"
 #include "common/TextFile.h"
 #include "chart/KarteFile.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TourokuCheck.h"
+#include "common/TourokuCheck.h"
 #include "common/SharedState.h"
 
 #include <QString>

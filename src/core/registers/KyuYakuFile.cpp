@@ -1,7 +1,7 @@
 #include "KyuYakuFile.h"
 
-#include "SetteiData.h"
-#include "TourokuNameFile.h"
+#include "common/SetteiData.h"
+#include "common/TourokuNameFile.h"
 #include "common/SharedUtil.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TourokuCheck.h"
+#include "common/TourokuCheck.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "SibouKensaku.h"
 
 #include "KotaiRename.h"
-#include "SetteiData.h"
+#include "common/SetteiData.h"
 #include "common/DataPath.h"
 #include "common/TextFile.h"
 #include "common/SharedUtil.h"

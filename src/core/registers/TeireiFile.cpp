@@ -1,6 +1,6 @@
 #include "TeireiFile.h"
 
-#include "SetteiData.h"
+#include "common/SetteiData.h"
 #include "common/SharedUtil.h"
 
 const QStringList& TeireiFile::bunruiNames()

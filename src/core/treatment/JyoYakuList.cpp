@@ -2,8 +2,8 @@
 
 #include "common/DataPath.h"
 #include "common/TextFile.h"
-#include "registers/SetteiData.h"
-#include "registers/TourokuNameFile.h"
+#include "common/SetteiData.h"
+#include "common/TourokuNameFile.h"
 
 namespace {
 const QChar Sep = QLatin1Char('\'');

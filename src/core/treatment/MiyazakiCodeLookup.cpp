@@ -2,7 +2,7 @@
 
 #include "PrintNameList.h"
 #include "common/CodeTableLoader.h"
-#include "registers/TourokuNameFile.h"
+#include "common/TourokuNameFile.h"
 
 #include <algorithm>
 

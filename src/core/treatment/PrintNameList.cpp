@@ -1,8 +1,8 @@
 #include "PrintNameList.h"
 
 #include "common/TextFile.h"
-#include "registers/SetteiData.h"
-#include "registers/TourokuNameFile.h"
+#include "common/SetteiData.h"
+#include "common/TourokuNameFile.h"
 
 PrintNameList::PrintNameList(int category) : file(TourokuNameFile::path(category, true))
 {

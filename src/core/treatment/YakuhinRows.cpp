@@ -1,7 +1,7 @@
 #include "YakuhinRows.h"
 
 #include "common/CodeTableLoader.h"
-#include "registers/TourokuNameFile.h"
+#include "common/TourokuNameFile.h"
 
 namespace {
 const QChar Sep = QLatin1Char('\'');

@@ -34,7 +34,7 @@
 #include "dialogs/TprForm.h"
 #include "dialogs/TuikaForm.h"
 #include "print/PrintDialogOpener.h"
-#include "registers/TourokuCheck.h"
+#include "common/TourokuCheck.h"
 #include "treatment/BpointForm.h"
 #include "treatment/KarteYakkaKousinProc.h"
 #include "treatment/MiyazakiCodeForm.h"

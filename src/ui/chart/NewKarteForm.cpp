@@ -12,7 +12,7 @@
 #include "dialogs/KeiroForm.h"
 #include "dialogs/NenGappiForm.h"
 #include "dialogs/TokutyoForm.h"
-#include "registers/TourokuCheck.h"
+#include "common/TourokuCheck.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

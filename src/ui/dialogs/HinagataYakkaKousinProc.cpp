@@ -3,7 +3,7 @@
 #include "dialogs/HinagataFile.h"
 #include "common/MsgBox.h"
 #include "common/SharedState.h"
-#include "treatment/YakkaKousinProc.h"
+#include "chart/YakkaKousinProc.h"
 
 namespace {
 const QString Kakunin = QStringLiteral("確認");

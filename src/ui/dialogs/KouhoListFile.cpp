@@ -1,6 +1,6 @@
 #include "KouhoListFile.h"
 
-#include "registers/SetteiData.h"
+#include "common/SetteiData.h"
 #include "common/MsgBox.h"
 
 #include <QListWidget>

@@ -4,8 +4,8 @@
 #include "common/LabelButtonArray.h"
 #include "common/SharedState.h"
 #include "common/TwipGeometry.h"
-#include "registers/KouhoListFile.h"
-#include "registers/SetteiData.h"
+#include "dialogs/KouhoListFile.h"
+#include "common/SetteiData.h"
 
 #include <QListWidget>
 

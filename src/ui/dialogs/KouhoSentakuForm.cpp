@@ -6,8 +6,8 @@
 #include "common/SharedUtil.h"
 #include "common/TwipGeometry.h"
 #include "common/WidgetColor.h"
-#include "registers/SetteiData.h"
-#include "registers/TourokuCheck.h"
+#include "common/SetteiData.h"
+#include "common/TourokuCheck.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -6,7 +6,7 @@
 #include "registers/KotaiRename.h"
 #include "registers/KotaiYomikomi.h"
 #include "MasterForm.h"
-#include "OptionArray.h"
+#include "common/OptionArray.h"
 #include "RenameForm.h"
 #include "registers/SibouKensaku.h"
 #include "common/DataPath.h"
@@ -25,7 +25,7 @@
 #include "dialogs/KeiroForm.h"
 #include "dialogs/NenGappiForm.h"
 #include "dialogs/TokutyoForm.h"
-#include "shell/YobidasiForm.h"
+#include "dialogs/YobidasiForm.h"
 
 #include <QApplication>
 #include <QCheckBox>

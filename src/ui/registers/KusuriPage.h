@@ -1,6 +1,6 @@
 #pragma once
 
-#include "registers/TourokuNameFile.h"
+#include "common/TourokuNameFile.h"
 
 #include <QGroupBox>
 #include <QList>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "registers/MasterVariant.h"
-#include "registers/SetteiData.h"
+#include "common/SetteiData.h"
 
 #include <QDialog>
 #include <QList>

@@ -1,6 +1,6 @@
 #include "RenameForm.h"
 
-#include "registers/TourokuCheck.h"
+#include "common/TourokuCheck.h"
 #include "common/LabelButtonArray.h"
 #include "common/MsgBox.h"
 #include "common/SharedState.h"

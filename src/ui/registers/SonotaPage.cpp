@@ -2,7 +2,7 @@
 
 #include "registers/ListTouroku.h"
 #include "MasterForm.h"
-#include "registers/SetteiData.h"
+#include "common/SetteiData.h"
 #include "common/LabelButtonArray.h"
 #include "common/MsgBox.h"
 #include "common/TwipGeometry.h"

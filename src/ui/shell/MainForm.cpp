@@ -6,7 +6,7 @@
 #include "MainWorkFrame.h"
 #include "shell/NoukaSelect.h"
 #include "shell/RirekiList.h"
-#include "YobidasiForm.h"
+#include "dialogs/YobidasiForm.h"
 
 #include "backup/BackUpForm.h"
 #include "backup/ExportForm.h"

@@ -1,6 +1,6 @@
 #include "KarteYakkaKousinProc.h"
 
-#include "treatment/YakkaKousinProc.h"
+#include "chart/YakkaKousinProc.h"
 #include "common/MsgBox.h"
 #include "common/SharedState.h"
 

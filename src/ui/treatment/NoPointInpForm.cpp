@@ -5,7 +5,7 @@
 #include "common/MsgBox.h"
 #include "common/SharedState.h"
 #include "common/TwipGeometry.h"
-#include "registers/SetteiData.h"
+#include "common/SetteiData.h"
 
 #include <QLineEdit>
 #include <QListWidget>

@@ -11,8 +11,8 @@
 #include "common/ValueReader.h"
 #include "common/TwipGeometry.h"
 #include "common/WidgetColor.h"
-#include "registers/OptionArray.h"
-#include "registers/SetteiData.h"
+#include "common/OptionArray.h"
+#include "common/SetteiData.h"
 
 #include <QCheckBox>
 #include <QLabel>

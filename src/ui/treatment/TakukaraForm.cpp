@@ -7,7 +7,7 @@
 #include "common/SharedState.h"
 #include "common/TwipGeometry.h"
 #include "common/WidgetColor.h"
-#include "registers/SetteiData.h"
+#include "common/SetteiData.h"
 #include "shell/NoukaSelect.h"
 
 #include <QLineEdit>

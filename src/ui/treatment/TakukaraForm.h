@@ -1,6 +1,6 @@
 #pragma once
 
-#include "registers/KouhoListFile.h"
+#include "dialogs/KouhoListFile.h"
 
 #include <QDialog>
 #include <QStringList>

@@ -6,7 +6,7 @@
 #include "common/MsgBox.h"
 #include "common/SharedState.h"
 #include "common/TwipGeometry.h"
-#include "registers/OptionArray.h"
+#include "common/OptionArray.h"
 #include "treatment/TensuText.h"
 
 #include <QLabel>

@@ -8,7 +8,7 @@
 #include "common/SharedState.h"
 #include "common/TextFile.h"
 #include "common/TwipGeometry.h"
-#include "registers/TourokuNameFile.h"
+#include "common/TourokuNameFile.h"
 
 #include <QLabel>
 #include <QLineEdit>

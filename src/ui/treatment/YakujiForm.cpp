@@ -8,7 +8,7 @@
 #include "common/SharedState.h"
 #include "common/TwipGeometry.h"
 #include "common/WidgetColor.h"
-#include "registers/OptionArray.h"
+#include "common/OptionArray.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -34,7 +34,7 @@
 #include "dialogs/Pict2Form.h"
 #include "dialogs/SyokenForm.h"
 #include "dialogs/TextInputForm.h"
-#include "registers/OptionArray.h"
+#include "common/OptionArray.h"
 #include "treatment/OusinForm.h"
 #include "treatment/PLForm.h"
 #include "treatment/SinryoForm.h"

@@ -10,7 +10,7 @@
 #include "common/SharedUtil.h"
 #include "common/TwipGeometry.h"
 #include "common/WidgetColor.h"
-#include "registers/OptionArray.h"
+#include "common/OptionArray.h"
 #include "treatment/NyuryokuLook.h"
 
 #include <QApplication>
