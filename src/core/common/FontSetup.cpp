@@ -1,5 +1,6 @@
 #include "FontSetup.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QImage>
 
@@ -32,6 +33,10 @@ void FontSetup::install()
     QFont::insertSubstitutions(QStringLiteral("ＭＳ 明朝"), {QStringLiteral("IPAMincho")});
     QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐ明朝"), {QStringLiteral("IPAPMincho")});
 }
+
+// Every program built on the library, the tests and the benches too, measures and prints with
+// the substituted faces from the moment its application object exists.
+Q_COREAPP_STARTUP_FUNCTION(FontSetup::install)
 
 QFont FontSetup::font(const QString& name, double points, bool bold, bool italic)
 {
