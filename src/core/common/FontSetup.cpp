@@ -34,9 +34,17 @@ void FontSetup::install()
     QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐ明朝"), {QStringLiteral("IPAPMincho")});
 }
 
+namespace {
+
 // Every program built on the library, the tests and the benches too, measures and prints with
 // the substituted faces from the moment its application object exists.
-Q_COREAPP_STARTUP_FUNCTION(FontSetup::install)
+void installFontSetup()
+{
+    FontSetup::install();
+}
+Q_COREAPP_STARTUP_FUNCTION(installFontSetup)
+
+} // namespace
 
 QFont FontSetup::font(const QString& name, double points, bool bold, bool italic)
 {
