@@ -6,6 +6,7 @@
 #include "common/DataPath.h"
 #include "common/FlexGrid.h"
 #include "common/SharedState.h"
+#include "common/TourokuCheck.h"
 #include "common/TwipGeometry.h"
 #include "common/ValueReader.h"
 #include "dialogs/DateForm.h"
