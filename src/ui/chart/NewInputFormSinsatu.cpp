@@ -5,6 +5,7 @@
 #include "common/ClipboardText.h"
 #include "common/DataPath.h"
 #include "common/FlexGrid.h"
+#include "common/LabelButtonArray.h"
 #include "common/SharedState.h"
 #include "common/TourokuCheck.h"
 #include "common/TwipGeometry.h"

@@ -17,9 +17,12 @@
 #include "tallies/SyukeiForm.h"
 #include "treatmentbook/IbaragiForm.h"
 #include "treatmentbook/IbaragiSyukeiForm.h"
+#include "common/FlexGrid.h"
 #include "common/ModalHost.h"
 #include "common/MsgBox.h"
 #include "common/SharedState.h"
+
+#include <QCheckBox>
 
 // ---- Menu ----
 
