@@ -18,8 +18,8 @@
 #include "common/StartupConfig.h"
 #include "common/TextFile.h"
 #include "common/ValueReader.h"
-#include "registers/SetteiData.h"
-#include "treatment/TensuKeisanProc.h"
+#include "common/SetteiData.h"
+#include "chart/TensuKeisanProc.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,5 @@
 #include "common/DataPath.h"
 #include "common/FileErrorText.h"
-#include "common/FontSetup.h"
 #include "common/MsgBox.h"
 #include "common/SingleInstance.h"
 #include "shell/MainForm.h"
@@ -21,7 +20,6 @@ int main(int argc, char** argv)
     parser.process(app);
     if (parser.isSet(rootOption))
         DataPath::setRoot(parser.value(rootOption));
-    FontSetup::install();
     MsgBox::setApplicationTitle(MainForm::productTitle());
 
     // A mistyped data folder is reported, never created: an empty folder would only fail later.

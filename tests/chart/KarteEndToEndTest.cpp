@@ -20,12 +20,12 @@
 #include "dialogs/NenGappiForm.h"
 #include "print/common/SindansyoPrintDialog.h"
 #include "shell/MainForm.h"
-#include "shell/YobidasiForm.h"
+#include "dialogs/YobidasiForm.h"
 #include "treatment/OusinForm.h"
 #include "treatment/SinryoForm.h"
 #include "treatment/TyusyaForm.h"
 #include "treatment/YakujiForm.h"
-#include "treatment/TensuKeisanProc.h"
+#include "chart/TensuKeisanProc.h"
 
 #include <QDirIterator>
 #include <QLineEdit>

@@ -8,7 +8,7 @@
 #include "chart/KarteText.h"
 #include "common/Cp932.h"
 #include "common/SharedState.h"
-#include "treatment/TensuKeisanProc.h"
+#include "chart/TensuKeisanProc.h"
 
 #include <QtTest>
 

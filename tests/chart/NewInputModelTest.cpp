@@ -10,7 +10,7 @@
 #include "common/MsgBox.h"
 #include "common/SharedState.h"
 #include "print/PrintDialogOpener.h"
-#include "registers/TourokuCheck.h"
+#include "common/TourokuCheck.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>

@@ -7,7 +7,7 @@
 #include "chart/KarteFile.h"
 #include "chart/NewKarteEntry.h"
 #include "common/SharedState.h"
-#include "registers/TourokuCheck.h"
+#include "common/TourokuCheck.h"
 
 #include <QDir>
 #include <QtTest>

@@ -6,7 +6,7 @@
 #include "chart/KarteScan.h"
 #include "common/DataPath.h"
 #include "common/SharedState.h"
-#include "treatment/TensuKeisanProc.h"
+#include "chart/TensuKeisanProc.h"
 
 #include <QtTest>
 

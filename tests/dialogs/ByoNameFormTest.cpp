@@ -5,7 +5,7 @@
 #include "common/LabelButtonArray.h"
 #include "common/MsgBox.h"
 #include "common/SharedState.h"
-#include "registers/KouhoListFile.h"
+#include "dialogs/KouhoListFile.h"
 #include "dialogs/ByoCodeFile.h"
 #include "dialogs/ByoNameForm.h"
 

@@ -7,7 +7,7 @@
 #include "common/ModalHost.h"
 #include "common/MsgBox.h"
 #include "common/SharedState.h"
-#include "registers/KouhoListFile.h"
+#include "dialogs/KouhoListFile.h"
 #include "dialogs/HinagataFile.h"
 #include "dialogs/HinagataForm.h"
 #include "dialogs/TourokuNameForm.h"

@@ -5,7 +5,7 @@
 #include "common/LabelButtonArray.h"
 #include "common/MsgBox.h"
 #include "common/SharedState.h"
-#include "registers/KouhoListFile.h"
+#include "dialogs/KouhoListFile.h"
 #include "dialogs/GeninForm.h"
 #include "dialogs/RinkokuForm.h"
 #include "dialogs/TantouForm.h"

@@ -17,7 +17,7 @@
 #include "postmortem/KenanForm.h"
 #include "postmortem/KenanKouhoForm.h"
 #include "shell/MainForm.h"
-#include "shell/YobidasiForm.h"
+#include "dialogs/YobidasiForm.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -7,7 +7,7 @@
 #include "common/NoukaFileSearch.h"
 #include "common/SharedState.h"
 #include "common/StartupConfig.h"
-#include "treatment/TensuKeisanProc.h"
+#include "chart/TensuKeisanProc.h"
 
 #include <QDate>
 #include <QDir>

@@ -13,8 +13,8 @@
 #include "common/SharedState.h"
 #include "registers/KotaiPage.h"
 #include "registers/MasterForm.h"
-#include "registers/OptionArray.h"
-#include "shell/YobidasiForm.h"
+#include "common/OptionArray.h"
+#include "dialogs/YobidasiForm.h"
 
 #include <QDialog>
 #include <QLabel>

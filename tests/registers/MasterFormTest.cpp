@@ -17,7 +17,7 @@
 #include "registers/TeireiPage.h"
 #include "registers/KotaiPage.h"
 #include "common/FlexGrid.h"
-#include "registers/OptionArray.h"
+#include "common/OptionArray.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

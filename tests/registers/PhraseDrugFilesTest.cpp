@@ -3,7 +3,7 @@
 
 #include "registers/KyuYakuFile.h"
 #include "registers/TeireiFile.h"
-#include "registers/TourokuNameFile.h"
+#include "common/TourokuNameFile.h"
 
 #include <QtTest>
 

@@ -12,8 +12,8 @@
 #include "registers/KyuYakuForm.h"
 #include "registers/MasterForm.h"
 #include "registers/NoukaPage.h"
-#include "registers/OptionArray.h"
-#include "shell/YobidasiForm.h"
+#include "common/OptionArray.h"
+#include "dialogs/YobidasiForm.h"
 #include "registers/RenameForm.h"
 
 #include <QLabel>

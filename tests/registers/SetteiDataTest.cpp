@@ -2,7 +2,7 @@
 #include "TestRegistry.h"
 
 #include "common/ValueReader.h"
-#include "registers/SetteiData.h"
+#include "common/SetteiData.h"
 
 #include <QtTest>
 

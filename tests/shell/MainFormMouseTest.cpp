@@ -10,7 +10,7 @@
 #include "common/SharedState.h"
 #include "shell/LastBunbenForm.h"
 #include "shell/MainForm.h"
-#include "shell/YobidasiForm.h"
+#include "dialogs/YobidasiForm.h"
 
 #include <QFrame>
 #include <QListWidget>

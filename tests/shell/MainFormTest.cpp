@@ -13,7 +13,7 @@
 #include "shell/LastBunbenForm.h"
 #include "shell/MainForm.h"
 #include "shell/MainWorkFrame.h"
-#include "shell/YobidasiForm.h"
+#include "dialogs/YobidasiForm.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -8,7 +8,7 @@
 #include "common/MsgBox.h"
 #include "common/SharedState.h"
 #include "common/TwipGeometry.h"
-#include "shell/YobidasiForm.h"
+#include "dialogs/YobidasiForm.h"
 
 #include <QLabel>
 #include <QListWidget>

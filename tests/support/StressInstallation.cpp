@@ -7,7 +7,7 @@
 #include "common/StartupConfig.h"
 #include "common/TextFile.h"
 #include "treatment/MiyazakiDataGrid.h"
-#include "treatment/TensuKeisanProc.h"
+#include "chart/TensuKeisanProc.h"
 
 #include <QDir>
 #include <QFile>

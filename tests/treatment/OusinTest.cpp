@@ -6,7 +6,7 @@
 #include "common/ModalHost.h"
 #include "common/MsgBox.h"
 #include "common/SharedState.h"
-#include "registers/OptionArray.h"
+#include "common/OptionArray.h"
 #include "treatment/OusinCodeSentakuProc.h"
 #include "treatment/OusinForm.h"
 #include "treatment/OusinMiyazaki.h"

@@ -1,7 +1,7 @@
 #include "TestRegistry.h"
 
 #include "chart/KarteEpisode.h"
-#include "treatment/TensuKeisanProc.h"
+#include "chart/TensuKeisanProc.h"
 #include "treatment/TensuText.h"
 
 #include <QtTest>

@@ -5,7 +5,7 @@
 #include "common/MsgBox.h"
 #include "common/SharedState.h"
 #include "treatment/KarteYakkaKousinProc.h"
-#include "treatment/YakkaKousinProc.h"
+#include "chart/YakkaKousinProc.h"
 
 #include <QtTest>
 

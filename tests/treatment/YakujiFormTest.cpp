@@ -5,7 +5,7 @@
 #include "common/LabelButtonArray.h"
 #include "common/MsgBox.h"
 #include "common/SharedState.h"
-#include "registers/OptionArray.h"
+#include "common/OptionArray.h"
 #include "treatment/TiryoLine.h"
 #include "treatment/YakujiForm.h"
 

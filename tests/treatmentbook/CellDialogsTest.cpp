@@ -6,7 +6,7 @@
 #include "common/MsgBox.h"
 #include "common/SharedState.h"
 #include "common/TextFile.h"
-#include "registers/OptionArray.h"
+#include "common/OptionArray.h"
 #include "treatmentbook/IbaragiBunbenForm.h"
 #include "treatmentbook/IbaragiInfoForm.h"
 #include "treatmentbook/IbaragiSyochiForm.h"

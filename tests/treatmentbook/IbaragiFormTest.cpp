@@ -22,7 +22,7 @@
 #include "dialogs/Pict2Form.h"
 #include "dialogs/SyokenForm.h"
 #include "dialogs/TextInputForm.h"
-#include "registers/OptionArray.h"
+#include "common/OptionArray.h"
 #include "treatment/OusinForm.h"
 #include "treatment/TyusyaForm.h"
 #include "treatmentbook/IbaragiForm.h"
