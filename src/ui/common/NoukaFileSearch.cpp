@@ -1,9 +1,9 @@
 #include "NoukaFileSearch.h"
 
-#include "DataPath.h"
+#include "common/DataPath.h"
 #include "MsgBox.h"
-#include "SharedUtil.h"
-#include "TextFile.h"
+#include "common/SharedUtil.h"
+#include "common/TextFile.h"
 
 QString NoukaFileSearch::filePath()
 {

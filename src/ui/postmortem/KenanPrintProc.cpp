@@ -1,7 +1,7 @@
 #include "KenanPrintProc.h"
 
-#include "KenanHidukeKeyProc.h"
-#include "KenanWrapProc.h"
+#include "postmortem/KenanHidukeKeyProc.h"
+#include "postmortem/KenanWrapProc.h"
 #include "common/DoctorInfoFile.h"
 #include "common/MojiPrintProc.h"
 #include "common/NoukaFileSearch.h"

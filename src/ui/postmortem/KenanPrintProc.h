@@ -1,7 +1,7 @@
 #pragma once
 
-#include "KenanData.h"
-#include "KenanIdentity.h"
+#include "postmortem/KenanData.h"
+#include "postmortem/KenanIdentity.h"
 
 #include <QString>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "OusinTensuProc.h"
 
-#include "TensuText.h"
+#include "treatment/TensuText.h"
 #include "common/CodeTableLoader.h"
 #include "common/MsgBox.h"
 

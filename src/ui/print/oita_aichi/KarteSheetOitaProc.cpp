@@ -1,7 +1,7 @@
 #include "KarteSheetOitaProc.h"
 
-#include "KarteWaku.h"
-#include "KenanOitaSource.h"
+#include "print/oita_aichi/KarteWaku.h"
+#include "print/oita_aichi/KenanOitaSource.h"
 
 #include "common/KingakuFormatProc.h"
 #include "common/MarkPrintProc.h"
