@@ -21,7 +21,7 @@
 #include "records/SinryoKirokuForm.h"
 #include "registers/KotaiPage.h"
 #include "registers/MasterForm.h"
-#include "shell/YobidasiForm.h"
+#include "dialogs/YobidasiForm.h"
 #include "tallies/CheckForm.h"
 #include "tallies/KartePrintProc.h"
 #include "tallies/OptionForm.h"
