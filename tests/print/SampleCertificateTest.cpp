@@ -258,7 +258,8 @@ private slots:
         mieA4 = false;
         QCOMPARE(device->paper(), PrintDevice::Paper::A4);
         QVERIFY(hasItem(*device, "山本 一郎", 3, 10.5, 1, 139.5, 41));
-        QVERIFY(hasItem(*device, "925", 4, 9.5, 2, 162, 237));
+        // Moved left so that its type ends before the drawn "円".
+        QVERIFY2(hasItem(*device, "925", 4, 9.5, 2, 161.33, 237), qPrintable(itemsOf(*device, "925")));
 
         if (QStandardPaths::findExecutable("pdftotext").isEmpty())
             QSKIP("pdftotext (poppler-utils) is not installed");

@@ -38,12 +38,12 @@ class SindansyoWakuMieProcTest : public QObject
 private slots:
     void init() { TestFixture::resetGlobals(); }
 
-    // 177 captions in "ＭＳ Ｐ明朝", then 138 rules: 17 thick, the thin ones, the six date
+    // 194 captions in "ＭＳ Ｐ明朝" (the words of the dated and unit captions apart), then 138 rules: 17 thick, the thin ones, the six date
     // dividers last, the printer left at width 3.
     void captionsAndRules()
     {
         const DrawnForm& form = SindansyoWakuMieProc::form();
-        QCOMPARE(form.captions.size(), 177);
+        QCOMPARE(form.captions.size(), 194);
         QCOMPARE(form.lines.size(), 138);
         for (const DrawnForm::Caption& c : form.captions)
             QCOMPARE(c.face, QStringLiteral("ＭＳ Ｐ明朝"));
