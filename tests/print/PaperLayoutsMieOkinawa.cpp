@@ -96,5 +96,12 @@ QList<PaperLayout> paperLayoutsMieOkinawa()
         mie(QStringLiteral("三重県 B4"), false, false, QString()),
         mie(QStringLiteral("三重県 B4 新用紙"), false, true, QString()),
         mie(QStringLiteral("三重県 B4 SiteMieVetA"), false, true, MieVetA),
+        mie(QStringLiteral("三重県 A4"), true, false, QString()),
+        mie(QStringLiteral("三重県 A4 SiteMieVetA"), true, false, MieVetA),
+        mie(QStringLiteral("三重県 A4 SiteMieVetB"), true, false,
+            QStringLiteral("MVB,三重県,SiteMieVetB,DoctorName=鈴木　花子,DoctorCode=,DoctorAd=三重県松阪市殿町1340番地1")),
+        mie(QStringLiteral("三重県 A4 SiteMieVetD"), true, false,
+            QStringLiteral("MVD,三重県,SiteMieVetD,DoctorName=伊藤　健一,DoctorCode=23456,"
+                           "DoctorAd=三重県伊賀市上野丸之内116番地 伊賀家畜診療所")),
     };
 }

@@ -155,7 +155,7 @@ private slots:
         QTest::newRow("A4 onset day") << true << "2" << 9.0 << 3 << 111.5 << 70.0;
         QTest::newRow("A4 outcome day") << true << "25" << 9.0 << 3 << 193.43 << 70.0;
         QTest::newRow("A4 report") << true << "食欲不振" << 8.2 << 1 << 40.0 << 84.0;
-        QTest::newRow("A4 cause below one line") << true << "分娩後" << 8.2 << 1 << 40.0 << 84 + 1.5 * 8.2 * 25.4 / 72;
+        QTest::newRow("A4 cause below one line") << true << "分娩後" << 8.2 << 1 << 40.0 << 84 + 1.5 * (8.2 * 25.4 / 72 + 0.2);
         QTest::newRow("A4 calving day") << true << "12" << 8.5 << 3 << 129.4 << 95.8;
         QTest::newRow("A4 association") << true << "101" << 11.0 << 3 << 27.5 << 37.5;
         QTest::newRow("A4 drug-price total") << true << "12,345" << 9.5 << 2 << 161.14 << 237.0;
@@ -307,14 +307,15 @@ private slots:
         QVERIFY(hasItem(device, "一二三四五六七八", 1, 6, 1, 23.5, 69));
         QVERIFY(hasItem(device, "九", 1, 6, 1, 23.5, 71.7));
         QVERIFY(hasItem(device, "ケトーシス", 1, 6, 1, 20, 78.5));
-        // Lines no closer than their type is high, and no wider than the box before the rule.
-        const double pitchA4 = 8.2 * 25.4 / 72;
+        // Lines 0.2 mm farther apart than their type is high (brackets ink its whole height), and
+        // no wider than the box before the rule.
+        const double pitchA4 = 8.2 * 25.4 / 72 + 0.2;
         QVERIFY(hasItem(device, QString("あ").repeated(19), 1, 8.2, 1, 40, 84));
         QVERIFY(hasItem(device, QString("あ").repeated(19), 1, 8.2, 1, 40, 84 + pitchA4));
         QVERIFY(hasItem(device, "分娩後", 1, 8.2, 1, 40, 84 + 3.5 * pitchA4));
         device = print(chart, context(false));
         QVERIFY(hasItem(device, QString("あ").repeated(22), 1, 9, 1, 32, 110));
-        QVERIFY(hasItem(device, QString("あ").repeated(18), 1, 9, 1, 32, 110 + 9 * 25.4 / 72));
+        QVERIFY(hasItem(device, QString("あ").repeated(18), 1, 9, 1, 32, 110 + 9 * 25.4 / 72 + 0.2));
         QVERIFY(hasItem(device, "一二三四五六七八九", 1, 8.5, 1, 23.5, 90));
     }
 
@@ -363,21 +364,24 @@ private slots:
     }
 
     // Seven treatment lines of a visit keep inside its slot, above the next visit's house-call
-    // line, none over another; what still cannot fit is cut and named for the user.
+    // line, none over another and none across the line between two rows (ruled on A4, where a
+    // row is too low for two lines); what still cannot fit is cut and named for the user.
     void sevenTreatmentLines_data()
     {
         QTest::addColumn<bool>("a4");
         QTest::addColumn<QString>("content");
+        QTest::addColumn<int>("printed");
         QTest::addColumn<QStringList>("shortened");
-        QTest::newRow("B4") << false << "カルシウム剤" << QStringList();
-        QTest::newRow("A4") << true << "カルシウム剤" << QStringList();
-        QTest::newRow("B4, long contents") << false << QString("い").repeated(40)
-                                           << QStringList{"第3回（7.4.6）の治療内容"};
+        const QStringList third{"第3回（7.4.6）の治療内容"};
+        QTest::newRow("B4") << false << "カルシウム剤" << 7 << QStringList();
+        QTest::newRow("A4") << true << "カルシウム剤" << 4 << third;
+        QTest::newRow("B4, long contents") << false << QString("い").repeated(40) << 7 << third;
     }
     void sevenTreatmentLines()
     {
         QFETCH(bool, a4);
         QFETCH(QString, content);
+        QFETCH(int, printed);
         QFETCH(QStringList, shortened);
         SindansyoChart chart = mieChart();
         for (int k = 1; k <= 7; ++k)
@@ -400,9 +404,15 @@ private slots:
             QVERIFY2(ink.top() >= top && ink.bottom() <= end, qPrintable(op.text));
             for (const QRectF& other : inks)
                 QVERIFY2(!ink.adjusted(0.1, 0.1, -0.1, -0.1).intersects(other), qPrintable(op.text));
+            // The rows of the slot: from 2 mm above the first line's y, B4 5 mm, A4 4 mm apart.
+            for (int r = 1; r < 4; ++r) {
+                const double rule = top + (a4 ? 4 + 4 * r : 5.5 + 5 * r);
+                QVERIFY2(ink.bottom() <= rule + 0.1 || ink.top() >= rule - 0.1,
+                         qPrintable(QString("%1 across %2 mm").arg(op.text).arg(rule)));
+            }
             inks.append(ink);
         }
-        QCOMPARE(inks.size(), 14);
+        QCOMPARE(inks.size(), 2 * printed);
     }
 
     // The veterinarian number: not with DocCh, not "Doctor"; no name without an address; a

@@ -81,6 +81,25 @@ private slots:
         }
     }
 
+    // Findings in brackets at a pitch below the type's height: the brackets ink the type's
+    // whole height, and the lines keep apart all the same.
+    void bracketsApart()
+    {
+        RecordingPrintDevice d;
+        const QString findings = QStringLiteral("[太さ]3.0< [形状]楕円 [収性]+ [肥厚]++ [内感]+ [頚管]腫大始まる [膣]充血");
+        WrapBoxStyle tight = style();
+        tight.pitch = 3;
+        WrapBoxPrintProc(d, {findings}, {20, 100, 80, 150}, tight);
+        const QList<Op> lines = d.ofKind(RecordingPrintDevice::Kind::Text);
+        QVERIFY(lines.size() >= 3);
+        for (int i = 1; i < lines.size(); ++i) {
+            const QRectF above = PaperCheck::inkBoxMm(lines.at(i - 1));
+            const QRectF ink = PaperCheck::inkBoxMm(lines.at(i));
+            QVERIFY2(ink.top() >= above.bottom(),
+                     qPrintable(QString("%1: %2 < %3").arg(lines.at(i).text).arg(ink.top()).arg(above.bottom())));
+        }
+    }
+
     // The second paragraph starts half a pitch below the first one's last line.
     void paragraphsApart()
     {

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr float MmPerPoint = 25.4f / 72;
-
 bool fitsWidth(PrintDevice& device, const QStringList& lines, float width)
 {
     const float k = PrintPageModel::current().TwipPerMm;
@@ -55,7 +53,7 @@ WrapBoxResult WrapBoxPrintProc(PrintDevice& device, const QStringList& paragraph
     // The layout printed is the last one laid out: its size and where it ended are the result's.
     result.whole = SlotFit::fitPrint(device, box.bottom, minScale, [&](SlotFit& slot) {
         const float s = slot.size(style.size);
-        const float pitch = std::max(slot.pitch(style.pitch), s * MmPerPoint);
+        const float pitch = std::max(slot.pitch(style.pitch), SlotFit::apartPitch(s));
         float y = box.y;
         bool first = true;
         for (const QStringList& lines : paragraphLines(device, paragraphs, box, style, s)) {

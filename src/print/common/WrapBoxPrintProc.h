@@ -14,8 +14,8 @@ class PrintDevice;
 // with, and its rule that cuts a text into lines of a width. When the lines reach past the right
 // edge or the bottom, the paragraphs are laid out as a SlotFit slot at falling scales down to
 // SlotFit::FloorSize, with the line width in characters growing and the pitch shrinking with the
-// size (never closer than the type's own height); the lines that still reach past the bottom at
-// the smallest size are left out.
+// size (never closer than SlotFit::apartPitch of the type); the lines that still reach past the
+// bottom at the smallest size are left out.
 struct WrapBox
 {
     float x = 0;

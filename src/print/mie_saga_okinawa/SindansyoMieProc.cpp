@@ -642,8 +642,9 @@ bool printTiryoLine(PrintDevice& device, const Visit& v, int k, float y, float s
 }
 
 // The treatment lines of a visit in the rows of its slot (B4 5 mm, A4 4 mm apart; five rows in
-// slots 0 and 1, four in the others), one a row; with more lines than rows, the last rows take two
-// lines each in small type, and lines beyond two a row are left out.
+// slots 0 and 1, four in the others), one a row. With more lines than rows, the last rows take two
+// lines each in small type where half a row holds the legible floor (B4); the lines that find no
+// place (beyond two a row on B4, beyond one on A4, whose rows are ruled) are left out.
 void printVisitTiryo(PrintDevice& device, const Visit& v)
 {
     const float pitch = v.by(5, 4);
@@ -660,12 +661,13 @@ void printVisitTiryo(PrintDevice& device, const Visit& v)
         if (!category.isEmpty() && category != QStringLiteral("往診"))
             lines.append(k);
     }
-    const int doubled = std::clamp(int(lines.size()) - rows, 0, rows);
-    const int single = rows - doubled;
     // Two lines in a row: each in half the row, in type no taller than that.
-    const float smallSize = std::max(MojiFitMinSize, pitch / 2 / (25.4f / 72) / 1.05f);
-    bool whole = lines.size() <= 2 * rows;
-    for (int i = 0; i < lines.size() && i < 2 * rows; ++i) {
+    const float smallSize = pitch / 2 / (25.4f / 72) / 1.05f;
+    const int perRow = smallSize >= MojiFitMinSize ? 2 : 1;
+    const int doubled = perRow == 2 ? std::clamp(int(lines.size()) - rows, 0, rows) : 0;
+    const int single = rows - doubled;
+    bool whole = lines.size() <= perRow * rows;
+    for (int i = 0; i < lines.size() && i < single + 2 * doubled; ++i) {
         // MojiPrintProc puts the type's top a sixth of its size above y; a row's top is 2 mm
         // above the y of its one line.
         if (i < single) {

@@ -20,8 +20,9 @@ class PrintDevice;
 // header and the episode's sections; every page its six visit rows; the last page the fee
 // totals. Positions are millimetres on the paper, as the item tables give them per paper. Every
 // value stays inside its box of the form (smaller type down to the legible floor, then cut), the
-// treatment lines inside the rows of their visit's slot (two lines to a row in small type when
-// they are more than the rows), and what had to be cut is named in the result.
+// treatment lines inside the rows of their visit's slot (on B4 two lines to a row in small type
+// when they are more than the rows; the ruled A4 rows hold one), and what had to be cut is named
+// in the result.
 class SindansyoMieProc
 {
 public:
