@@ -8,6 +8,7 @@
 #include "common/SharedState.h"
 #include "common/StartupConfig.h"
 #include "print/mie_saga_okinawa/PrintMieForm.h"
+#include "print/mie_saga_okinawa/PrintOkinawa.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -81,6 +82,24 @@ PaperLayout mie(const QString& name, bool a4, bool newForm, const QString& siteR
     return layout;
 }
 
+// The 沖縄県 certificate, drawn whole on A4 landscape, without or with the clinic's site row.
+PaperLayout okinawa(const QString& name, const QString& siteRow)
+{
+    const QString key = siteRow.isEmpty() ? QStringLiteral("OKI") : siteRow.section(QLatin1Char(','), 0, 0);
+    PaperLayout layout;
+    layout.name = name;
+    layout.prepare = [key, siteRow](const QString& root, bool stress) {
+        install(root, QStringLiteral("沖縄県,") + key, siteRow, stress);
+    };
+    layout.print = [](const QString&, bool stress) {
+        if (const QString error = startInstallation(stress); !error.isEmpty())
+            return error;
+        PrintOkinawa form;
+        return printStart(form);
+    };
+    return layout;
+}
+
 // The site that prints its own farmers: the first farmer under another name, address and code.
 const QString MieVetA = QStringLiteral(
     "MVA,三重県,SiteMieVetA,DoctorName=津中央家畜診療所  山田　太郎,DoctorCode=12345,"
@@ -103,5 +122,9 @@ QList<PaperLayout> paperLayoutsMieOkinawa()
         mie(QStringLiteral("三重県 A4 SiteMieVetD"), true, false,
             QStringLiteral("MVD,三重県,SiteMieVetD,DoctorName=伊藤　健一,DoctorCode=23456,"
                            "DoctorAd=三重県伊賀市上野丸之内116番地 伊賀家畜診療所")),
+        okinawa(QStringLiteral("沖縄県"), QString()),
+        okinawa(QStringLiteral("沖縄県 SiteOkinawaClinic"),
+                QStringLiteral("OKC,沖縄県,SiteOkinawaClinic,DoctorName=比嘉太郎,DoctorCode=****,"
+                               "DoctorAd=南風原町字兼城1,ClinicName=南風原診療所,VetNameSpaced=比 嘉 太 郎")),
     };
 }
