@@ -1,3 +1,4 @@
+#include "PrintItems.h"
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
@@ -10,14 +11,6 @@
 namespace {
 
 using Op = RecordingPrintDevice::Op;
-
-double widthMm(const Op& op)
-{
-    RecordingPrintDevice d;
-    d.setFontName(op.fontName);
-    d.setFontSize(op.fontSize);
-    return d.textWidth(op.text) / 56.7;
-}
 
 QStringList opsOf(const FormOffset& offset)
 {
@@ -76,7 +69,7 @@ private slots:
         QCOMPARE(texts.at(0).text, QStringLiteral("病"));
         QCOMPARE(texts.at(6).text, QStringLiteral("書"));
         QVERIFY(qAbs(texts.at(0).xMm() - 56) < 0.01);
-        QVERIFY(qAbs(texts.at(6).xMm() + widthMm(texts.at(6)) - 114) < 0.01);
+        QVERIFY(qAbs(texts.at(6).xMm() + textWidthMm(texts.at(6)) - 114) < 0.01);
         QCOMPARE(texts.at(0).fontSize, 17.0);
     }
 };
