@@ -1,3 +1,4 @@
+#include "PrintItems.h"
 #include "TestRegistry.h"
 
 #include "common/RecordingPrintDevice.h"
@@ -10,14 +11,6 @@
 namespace {
 
 using Op = RecordingPrintDevice::Op;
-
-double widthMm(const Op& op)
-{
-    RecordingPrintDevice d;
-    d.setFontName(op.fontName);
-    d.setFontSize(op.fontSize);
-    return d.textWidth(op.text) / 56.7;
-}
 
 struct Row
 {
@@ -57,7 +50,7 @@ private slots:
         QCOMPARE(texts.size(), 1);
         const Op& op = texts.first();
         QCOMPARE(op.fontName, QStringLiteral("ＭＳ Ｐ明朝"));
-        QVERIFY2(widthMm(op) <= width, qPrintable(QString::number(widthMm(op))));
+        QVERIFY2(textWidthMm(op) <= width, qPrintable(QString::number(textWidthMm(op))));
         QCOMPARE(whole, expect != "cut");
         if (expect == "own size") {
             QCOMPARE(op.fontSize, 10.0);
@@ -105,9 +98,9 @@ private slots:
         PrintItemProc(d, table, Row{address});
         const QList<Op> texts = d.ofKind(RecordingPrintDevice::Kind::Text);
         QCOMPARE(texts.size(), 2);
-        QVERIFY(widthMm(texts.at(0)) <= 50);
+        QVERIFY(textWidthMm(texts.at(0)) <= 50);
         QCOMPARE(texts.at(1).fontSize, 10.0);
-        QVERIFY(widthMm(texts.at(1)) > 50);
+        QVERIFY(textWidthMm(texts.at(1)) > 50);
     }
 };
 

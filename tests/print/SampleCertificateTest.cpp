@@ -258,7 +258,8 @@ private slots:
         mieA4 = false;
         QCOMPARE(device->paper(), PrintDevice::Paper::A4);
         QVERIFY(hasItem(*device, "山本 一郎", 3, 10.5, 1, 139.5, 41));
-        QVERIFY(hasItem(*device, "925", 4, 9.5, 2, 162, 237));
+        // Moved left so that its type ends before the drawn "円".
+        QVERIFY2(hasItem(*device, "925", 4, 9.5, 2, 161.33, 237), qPrintable(itemsOf(*device, "925")));
 
         if (QStandardPaths::findExecutable("pdftotext").isEmpty())
             QSKIP("pdftotext (poppler-utils) is not installed");
@@ -421,11 +422,11 @@ private slots:
             QVERIFY(hasItem(*device, "南風原診療所", page, 14, 1, 66, 165));
             QVERIFY(hasItem(*device, QStringLiteral("No. %1/2").arg(page), page, 8.2, 0, 251, 4.5));
         }
-        QVERIFY(hasItem(*device, "第四胃変位 2-15-0", 1, 8.5, 1, 37, 79));
-        QVERIFY(hasItem(*device, "静注", 1, 8.5, 1, 183, 24));
+        QVERIFY(hasItem(*device, "第四胃変位 2-15-0", 1, 8.5, 1, 38, 79));
+        QVERIFY(hasItem(*device, "静注", 1, 8.5, 1, 183.3, 24));
         QVERIFY(hasItem(*device, "6", 2, 10, 3, 141.5, 33));                  // visit 6, day 6
-        QVERIFY(hasItem(*device, "925", 2, 10, 2, 244, 178.5));
-        QVERIFY(!hasItem(*device, "925", 1, 10, 2, 244, 178.5));
+        QVERIFY2(hasItem(*device, "925", 2, 10, 2, 242.14, 178.5), qPrintable(itemsOf(*device, "925")));
+        QVERIFY(!hasItem(*device, "925", 1, 10, 2, 242.14, 178.5));
         QCOMPARE(device->ofKind(RecordingPrintDevice::Kind::Picture).size(), 1);
         QCOMPARE(SharedState::get().DoctorInfo.DoctorName, QStringLiteral("比嘉太郎"));
 
@@ -435,7 +436,7 @@ private slots:
         const QMap<QString, QPointF> words = PdfWords::topLeftMm(printPdf({}), &pages);
         QCOMPARE(pages, 2);
         QVERIFY(pdfWordNear(words, "南風原診療所", 66, 165 - 14.0 / 6));
-        QVERIFY(pdfWordNear(words, "925", 244 - 10.0 / 6 * 3, 178.5 - 10.0 / 6));
+        QVERIFY(pdfWordNear(words, "925", 242.14 - 10.0 / 6 * 3, 178.5 - 10.0 / 6));
     }
 
     void miyazaki()

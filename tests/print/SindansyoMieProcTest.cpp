@@ -1,3 +1,4 @@
+#include "PaperCheck.h"
 #include "PrintFixture.h"
 #include "TestFixture.h"
 #include "TestRegistry.h"
@@ -136,7 +137,7 @@ private slots:
         QTest::newRow("B4 content") << false << "カルシウム剤：500ml×1" << 9.0 << 1 << 112.0 << 142.0;
         // A4.
         QTest::newRow("A4 vet number") << true << "1234" << 11.0 << 1 << 52.0 << 260.5;
-        QTest::newRow("A4 chart day") << true << "20" << 9.0 << 1 << 68.5 << 242.0;
+        QTest::newRow("A4 chart day") << true << "20" << 9.0 << 1 << 74.5 << 242.0;
         QTest::newRow("A4 farmer name") << true << "山本 一郎" << 10.5 << 1 << 139.5 << 41.0;
         QTest::newRow("A4 farmer address") << true << "鳥取県中央市東谷1-2" << 9.0 << 1 << 138.0 << 34.3;
         QTest::newRow("A4 farmer code") << true << "00010001" << 11.0 << 1 << 47.0 << 37.5;
@@ -152,16 +153,16 @@ private slots:
         QTest::newRow("A4 code part 1") << true << "12" << 10.0 << 3 << 178.0 << 87.5;
         QTest::newRow("A4 code part 2 zero") << true << "-" << 10.0 << 3 << 191.0 << 87.5;
         QTest::newRow("A4 onset day") << true << "2" << 9.0 << 3 << 111.5 << 70.0;
-        QTest::newRow("A4 outcome day") << true << "25" << 9.0 << 3 << 193.8 << 70.0;
+        QTest::newRow("A4 outcome day") << true << "25" << 9.0 << 3 << 193.43 << 70.0;
         QTest::newRow("A4 report") << true << "食欲不振" << 8.2 << 1 << 40.0 << 84.0;
-        QTest::newRow("A4 cause below one line") << true << "分娩後" << 8.2 << 1 << 40.0 << 87.9;
-        QTest::newRow("A4 calving day") << true << "12" << 8.5 << 3 << 132.0 << 95.8;
+        QTest::newRow("A4 cause below one line") << true << "分娩後" << 8.2 << 1 << 40.0 << 84 + 1.5 * (8.2 * 25.4 / 72 + 0.2);
+        QTest::newRow("A4 calving day") << true << "12" << 8.5 << 3 << 129.4 << 95.8;
         QTest::newRow("A4 association") << true << "101" << 11.0 << 3 << 27.5 << 37.5;
-        QTest::newRow("A4 drug-price total") << true << "12,345" << 9.5 << 2 << 162.0 << 237.0;
-        QTest::newRow("A4 A total") << true << "875" << 9.5 << 2 << 192.0 << 254.5;
-        QTest::newRow("A4 visit month") << true << "4" << 8.5 << 3 << 14.0 << 112.5;
-        QTest::newRow("A4 visit day") << true << "3" << 8.5 << 3 << 17.0 << 121.0;
-        QTest::newRow("A4 slot 2 day") << true << "6" << 8.5 << 3 << 17.0 << 168.0;
+        QTest::newRow("A4 drug-price total") << true << "12,345" << 9.5 << 2 << 161.14 << 237.0;
+        QTest::newRow("A4 A total") << true << "875" << 9.5 << 2 << 191.33 << 254.5;
+        QTest::newRow("A4 visit month") << true << "4" << 8.5 << 3 << 13.4 << 112.5;
+        QTest::newRow("A4 visit day") << true << "3" << 8.5 << 3 << 16.6 << 121.0;
+        QTest::newRow("A4 slot 2 day") << true << "6" << 8.5 << 3 << 16.6 << 168.0;
         QTest::newRow("A4 temperature") << true << "T.39.2" << 8.5 << 1 << 19.5 << 107.5;
         QTest::newRow("A4 times") << true << "開始 9:00 終了 10:30" << 7.0 << 1 << 19.5 << 110.0;
         QTest::newRow("A4 course") << true << "食欲廃絶" << 8.8 << 1 << 20.0 << 113.5;
@@ -306,52 +307,112 @@ private slots:
         QVERIFY(hasItem(device, "一二三四五六七八", 1, 6, 1, 23.5, 69));
         QVERIFY(hasItem(device, "九", 1, 6, 1, 23.5, 71.7));
         QVERIFY(hasItem(device, "ケトーシス", 1, 6, 1, 20, 78.5));
-        QVERIFY(hasItem(device, QString("あ").repeated(19), 1, 8.2, 1, 40, 84 + 2.6));
-        QVERIFY(hasItem(device, "分娩後", 1, 8.2, 1, 40, 84 + 3 * 2.6 + 1.3));
+        // Lines 0.2 mm farther apart than their type is high (brackets ink its whole height), and
+        // no wider than the box before the rule.
+        const double pitchA4 = 8.2 * 25.4 / 72 + 0.2;
+        QVERIFY(hasItem(device, QString("あ").repeated(19), 1, 8.2, 1, 40, 84));
+        QVERIFY(hasItem(device, QString("あ").repeated(19), 1, 8.2, 1, 40, 84 + pitchA4));
+        QVERIFY(hasItem(device, "分娩後", 1, 8.2, 1, 40, 84 + 3.5 * pitchA4));
         device = print(chart, context(false));
         QVERIFY(hasItem(device, QString("あ").repeated(22), 1, 9, 1, 32, 110));
-        QVERIFY(hasItem(device, QString("あ").repeated(18), 1, 9, 1, 32, 113));
+        QVERIFY(hasItem(device, QString("あ").repeated(18), 1, 9, 1, 32, 110 + 9 * 25.4 / 72 + 0.2));
         QVERIFY(hasItem(device, "一二三四五六七八九", 1, 8.5, 1, 23.5, 90));
     }
 
-    // A treatment text of 50 bytes or more is fitted into its row.
+    // A treatment content keeps inside its column, between the category and the price: whole
+    // in smaller type while the smallest legible type holds it, cut at its end beyond that, and
+    // always on its own row's line (a content from 48 bytes on ran into the price column, and one
+    // past 50 bytes was stacked in lines 2 mm apart).
     void fitting_data()
     {
-        QTest::addColumn<int>("chars");
-        QTest::addColumn<QList<int>>("lengths");
-        QTest::addColumn<QList<double>>("offsets");
-        QTest::addColumn<double>("size");
-        QTest::newRow("25") << 25 << QList<int>{25} << QList<double>{0} << 9.0;
-        QTest::newRow("26") << 26 << QList<int>{26} << QList<double>{0} << 8.5;
-        QTest::newRow("50") << 50 << QList<int>{50} << QList<double>{0} << 8.5;
-        QTest::newRow("51") << 51 << QList<int>{25, 25, 1} << QList<double>{-1.25, 2, 4} << 8.5;
-        QTest::newRow("76") << 76 << QList<int>{25, 25, 25, 1} << QList<double>{-1.25, 2, 4, 6} << 8.5;
+        QTest::addColumn<bool>("a4");
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<bool>("whole");
+        const QString bytes49 = QString("あ").repeated(24) + "A";
+        QTest::newRow("B4, 8 characters") << false << QString("あ").repeated(8) << true;
+        QTest::newRow("B4, 49 bytes") << false << bytes49 << true;
+        QTest::newRow("A4, 48 bytes") << true << QString("あ").repeated(24) << true;
+        QTest::newRow("B4, 51 characters") << false << QString("い").repeated(51) << false;
+        QTest::newRow("A4, 76 characters") << true << QString("い").repeated(76) << false;
     }
     void fitting()
     {
-        QFETCH(int, chars);
-        QFETCH(QList<int>, lengths);
-        QFETCH(QList<double>, offsets);
-        QFETCH(double, size);
-        const QList<SindansyoMieProc::FitLine> lines = SindansyoMieProc::fitLines(QString(chars, QChar(0x3042)), 25, 5);
-        QCOMPARE(lines.size(), lengths.size());
-        for (int i = 0; i < lines.size(); ++i) {
-            QCOMPARE(lines.at(i).text.size(), lengths.at(i));
-            QVERIFY(qAbs(lines.at(i).dy - offsets.at(i)) < 1e-4);
-            QCOMPARE(double(lines.at(i).size), size);
-        }
-    }
-    // In the row: 49 bytes print whole at the line's size, 51 characters in three lines.
-    void fittingInTheRow()
-    {
+        QFETCH(bool, a4);
+        QFETCH(QString, content);
+        QFETCH(bool, whole);
         SindansyoChart chart = mieChart();
-        const QString bytes49 = QString("あ").repeated(24) + "A";
-        chart.tiryo(0, 2, {"静脈内注射", bytes49, "", "", "", "60", "36"});
-        chart.tiryo(0, 3, {"経口", QString("い").repeated(51), "", "", "", "10", "9"});
-        const RecordingPrintDevice device = print(chart, context(false));
-        QVERIFY(hasItem(device, bytes49, 1, 9, 1, 112, 142));
-        QVERIFY(hasItem(device, QString("い").repeated(25), 1, 8.5, 1, 112, 147 - 1.25));
-        QVERIFY(hasItem(device, "い", 1, 8.5, 1, 112, 147 + 4));
+        chart.tiryo(0, 3, {"経口", content, "", "", "", "10", "9"});
+        const RecordingPrintDevice device = print(chart, context(a4));
+        QList<RecordingPrintDevice::Op> found;
+        for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Text)) {
+            if (op.page == 1 && !op.text.isEmpty() && content.startsWith(op.text) && op.text.size() > 2)
+                found.append(op);
+        }
+        QCOMPARE(found.size(), 1);
+        const RecordingPrintDevice::Op& op = found.first();
+        QCOMPARE(op.text == content, whole);
+        QVERIFY2(op.text.size() > content.size() / 3, qPrintable(op.text));
+        QVERIFY(op.fontSize >= 6 - 1e-4 && op.fontSize <= (a4 ? 8.5 : 9) + 1e-4);
+        // The column: from the content's x to the price column's left rule.
+        const QRectF ink = PaperCheck::inkBoxMm(op);
+        QVERIFY2(ink.left() >= (a4 ? 91.7 : 111.9) && ink.right() <= (a4 ? 144.8 : 177.5) + 0.1,
+                 qPrintable(QString("%1 - %2").arg(ink.left()).arg(ink.right())));
+        // Its row: the third treatment line of the first visit (the house call prints above).
+        const QPointF at = itemPointMm(op, 1);
+        QVERIFY2(std::abs(at.y() - (a4 ? 106 + 6 + 4 : 134.5 + 7.5 + 5)) < 0.05, qPrintable(QString::number(at.y())));
+        QVERIFY(hasItem(device, "経口", 1, a4 ? 8.5 : 9, 1, a4 ? 73.5 : 91, a4 ? 116 : 147));
+    }
+
+    // Seven treatment lines of a visit keep inside its slot, above the next visit's house-call
+    // line, none over another and none across the line between two rows (ruled on A4, where a
+    // row is too low for two lines); what still cannot fit is cut and named for the user.
+    void sevenTreatmentLines_data()
+    {
+        QTest::addColumn<bool>("a4");
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<int>("printed");
+        QTest::addColumn<QStringList>("shortened");
+        const QStringList third{"第3回（7.4.6）の治療内容"};
+        QTest::newRow("B4") << false << "カルシウム剤" << 7 << QStringList();
+        QTest::newRow("A4") << true << "カルシウム剤" << 4 << third;
+        QTest::newRow("B4, long contents") << false << QString("い").repeated(40) << 7 << third;
+    }
+    void sevenTreatmentLines()
+    {
+        QFETCH(bool, a4);
+        QFETCH(QString, content);
+        QFETCH(int, printed);
+        QFETCH(QStringList, shortened);
+        SindansyoChart chart = mieChart();
+        for (int k = 1; k <= 7; ++k)
+            chart.tiryo(2, k, {"経口", content + QString::number(k), "", "", "", "10", "9"});
+        chart.write(root, QStringLiteral("H7_00010001_1234_0.sxd"));
+        RecordingPrintDevice device;
+        const SindansyoPrintRun::Result result =
+            SindansyoMieProc::print(device, context(a4), {"H7_00010001_1234_0.sxd", "第四胃変位", "7.4.3"});
+        QCOMPARE(result.shortened, shortened);
+        // The third visit's slot, to the next slot's top.
+        const double top = a4 ? 154 : 195.8;
+        const double end = a4 ? 174 : 221.5;
+        QList<QRectF> inks;
+        for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Text)) {
+            if (op.page != 1 || !(op.text.startsWith(content.left(3)) || op.text == "経口"))
+                continue;
+            const QRectF ink = PaperCheck::inkBoxMm(op);
+            if (ink.top() < top - 5 || ink.top() > end + 5)
+                continue;
+            QVERIFY2(ink.top() >= top && ink.bottom() <= end, qPrintable(op.text));
+            for (const QRectF& other : inks)
+                QVERIFY2(!ink.adjusted(0.1, 0.1, -0.1, -0.1).intersects(other), qPrintable(op.text));
+            // The rows of the slot: from 2 mm above the first line's y, B4 5 mm, A4 4 mm apart.
+            for (int r = 1; r < 4; ++r) {
+                const double rule = top + (a4 ? 4 + 4 * r : 5.5 + 5 * r);
+                QVERIFY2(ink.bottom() <= rule + 0.1 || ink.top() >= rule - 0.1,
+                         qPrintable(QString("%1 across %2 mm").arg(op.text).arg(rule)));
+            }
+            inks.append(ink);
+        }
+        QCOMPARE(inks.size(), 2 * printed);
     }
 
     // The veterinarian number: not with DocCh, not "Doctor"; no name without an address; a
@@ -375,7 +436,8 @@ private slots:
         QVERIFY(hasItem(device, "津市1-1", 1, 9, 1, 46, 247.5));
         QVERIFY(!hasItem(device, "1234", 1, 11, 1, 52, 260.5));
         QVERIFY(hasItem(device, "山本 一郎", 1, 9, 1, 139.5, 41));      // that site's name size
-        QVERIFY(hasItem(device, "額に星", 1, 12, 1, 162, 47));
+        // That site prints the features in the coat colour's row, after the colour "黒白".
+        QVERIFY2(hasItem(device, "額に星", 1, 12, 1, 157 + 2 * 12 * 25.4 / 72 + 1.5, 47), qPrintable(itemsOf(device, "額に星")));
     }
 
     // The new edition of the B4 form moves the birth date, the animal name, the sex and the

@@ -53,7 +53,9 @@ class SindansyoOkinawaProcTest : public QObject
 
     SindansyoPrintContext context() { return sampleContext(Ken::Okinawa); }
 
-    RecordingPrintDevice print(const SindansyoChart& chart, const SindansyoPrintContext& c, int mode = 0)
+    // shortened, when given, receives what the print had to cut.
+    RecordingPrintDevice print(const SindansyoChart& chart, const SindansyoPrintContext& c, int mode = 0,
+                               QStringList* shortened = nullptr)
     {
         const QString fileName = QStringLiteral("H7_00010001_1234_0.sxd");
         chart.write(DataPath::root(), fileName);
@@ -62,6 +64,8 @@ class SindansyoOkinawaProcTest : public QObject
         const auto result = SindansyoOkinawaProc::print(device, c, {fileName, chart.block.cell(0, 2), "7.4.3"}, mode);
         if (!result.refusal.isEmpty())
             qWarning("%s", qPrintable(result.refusal));
+        if (shortened)
+            *shortened = result.shortened;
         return device;
     }
 
@@ -86,13 +90,13 @@ private slots:
         QTest::newRow("birth day") << "15" << 10.0 << 3 << 81.0 << 61.0;
         QTest::newRow("farmer address") << "鳥取県中央市東谷1-2" << 10.0 << 3 << 76.0 << 29.0;
         QTest::newRow("farmer name") << "山本 一郎" << 12.0 << 3 << 119.0 << 29.0;
-        QTest::newRow("farmer number") << SharedUtil::CodeHenkanProc("00010001") << 11.0 << 3 << 96.5 << 39.5;
+        QTest::newRow("farmer number") << SharedUtil::CodeHenkanProc("00010001") << 9.4 << 3 << 94.82 << 39.5;
         QTest::newRow("area number") << "01" << 12.0 << 3 << 40.0 << 39.5;
         QTest::newRow("association number") << "101" << 12.0 << 3 << 67.0 << 39.5;
         QTest::newRow("animal name and tag") << "はなこ  1234" << 10.0 << 3 << 55.0 << 69.0;
-        QTest::newRow("individual number") << "1012345678" << 10.0 << 3 << 128.0 << 40.0;
-        QTest::newRow("disease 1") << "第四胃変位 5-12-0" << 8.5 << 1 << 37.0 << 79.0;
-        QTest::newRow("disease 2") << "ケトーシス 3-4-0" << 8.5 << 1 << 37.0 << 89.0;
+        QTest::newRow("individual number") << "1012345678" << 7.5 << 3 << 126.85 << 40.0;
+        QTest::newRow("disease 1") << "第四胃変位 5-12-0" << 8.5 << 1 << 38.0 << 79.0;
+        QTest::newRow("disease 2") << "ケトーシス 3-4-0" << 8.5 << 1 << 38.0 << 89.0;
         QTest::newRow("exam count") << "3" << 14.0 << 3 << 93.0 << 79.5;
         QTest::newRow("treatments of disease 2") << "2" << 14.0 << 3 << 93.0 << 90.0;
         QTest::newRow("onset year") << "7" << 10.0 << 3 << 35.0 << 98.5;
@@ -100,28 +104,28 @@ private slots:
         QTest::newRow("outcome day") << "25" << 10.0 << 3 << 134.0 << 98.5;
         QTest::newRow("disease-2 onset day") << "5" << 10.0 << 3 << 47.0 << 106.5;
         QTest::newRow("report and cause") << "食欲不振  分娩後" << 9.5 << 1 << 35.0 << 117.0;
-        QTest::newRow("calving year as stored") << "R6" << 9.5 << 3 << 100.0 << 118.5;
+        QTest::newRow("calving year as stored") << "R6" << 9.5 << 3 << 99.15 << 118.5;
         QTest::newRow("calving day") << "12" << 9.5 << 3 << 116.0 << 118.5;
         QTest::newRow("certificate year") << "7" << 9.5 << 3 << 106.0 << 147.0;
         QTest::newRow("certificate day") << "20" << 9.5 << 3 << 126.5 << 147.0;
         // Visit box 0 (top 16).
         QTest::newRow("visit month") << "4" << 10.0 << 3 << 141.5 << 21.0;
         QTest::newRow("visit day") << "3" << 10.0 << 3 << 141.5 << 33.0;
-        QTest::newRow("temperature") << "39.2" << 8.5 << 3 << 154.0 << 19.0;
+        QTest::newRow("temperature") << "39.2" << 8.5 << 3 << 153.87 << 19.0;
         QTest::newRow("respiration") << "32" << 8.5 << 3 << 174.0 << 19.0;
         QTest::newRow("course") << "食欲廃絶" << 9.2 << 1 << 147.5 << 24.0;
         QTest::newRow("house-call distance") << "3.5" << 9.5 << 3 << 195.0 << 19.0;
-        QTest::newRow("house-call B") << "60" << 9.5 << 2 << 252.0 << 19.0;
-        QTest::newRow("house-call A") << "54" << 9.5 << 2 << 266.0 << 19.0;
-        QTest::newRow("category short form") << "静注" << 8.5 << 1 << 183.0 << 24.0;
+        QTest::newRow("house-call B") << "60" << 9.5 << 2 << 251.21 << 19.0;
+        QTest::newRow("house-call A") << "54" << 9.5 << 2 << 265.22 << 19.0;
+        QTest::newRow("category short form") << "静注" << 8.5 << 1 << 183.3 << 24.0;
         QTest::newRow("drug price") << "320" << 9.5 << 2 << 242.0 << 24.0;
         QTest::newRow("row A") << "36" << 9.5 << 2 << 267.0 << 24.0;
-        QTest::newRow("content, 21 bytes") << "カルシウム剤:500ml×2" << 8.0 << 1 << 193.0 << 24.0;
+        QTest::newRow("content, 21 bytes") << "カルシウム剤:500ml×2" << 8.0 << 1 << 193.2 << 24.0;
         // Totals, last page.
-        QTest::newRow("drug-price total") << "12,345" << 10.0 << 2 << 244.0 << 178.5;
+        QTest::newRow("drug-price total") << "12,345" << 10.0 << 2 << 241.96 << 178.5;
         QTest::newRow("A points") << "782" << 10.0 << 2 << 270.0 << 178.5;
         QTest::newRow("B total") << "983" << 10.0 << 2 << 256.0 << 186.0;
-        QTest::newRow("fee") << "9,830" << 10.0 << 2 << 268.0 << 193.0;
+        QTest::newRow("fee") << "9,830" << 10.0 << 2 << 267.17 << 193.0;
     }
     void items()
     {
@@ -207,7 +211,7 @@ private slots:
             QVERIFY(hasItem(device, "山本 一郎", p, 12, 3, 119, 29));
             const QString number = pages == 1 ? QStringLiteral("No.") : QStringLiteral("No. %1/%2").arg(p).arg(pages);
             QVERIFY2(device.findText(number) && device.findText(number)->page == p, qPrintable(number));
-            QCOMPARE(hasItem(device, "12,345", p, 10, 2, 244, 178.5), p == pages);
+            QCOMPARE(hasItem(device, "12,345", p, 10, 2, 241.96, 178.5), p == pages);
         }
         if (visits == "ddd--------d")
             QVERIFY(hasItem(device, "12", 3, 10, 3, 141.5, 48 + 17));   // visit 12 in box 1 of page 3
@@ -242,37 +246,44 @@ private slots:
         c.Site = SiteProfile::parseRow("IBC,沖縄県,SiteIbarakiClinic");
         const RecordingPrintDevice device = print(okinawaChart(), c);
         QVERIFY(!device.findText("36"));
-        QVERIFY(hasItem(device, "54", 1, 9.5, 2, 266, 19));
+        QVERIFY(hasItem(device, "54", 1, 9.5, 2, 265.22, 19));
     }
 
     // A visit whose treatment lines need more than its box holds prints them at 0.8: rows
-    // 3.7 mm apart, smaller sizes, 37-byte content lines.
+    // 3.7 mm apart, smaller sizes; a content too long for its column at the legible floor, in the
+    // last row with no room for a second line, is cut to what fits.
     void smallerRows()
     {
         SindansyoChart chart = okinawaChart();
         for (int k = 1; k <= 7; ++k)
             chart.tiryo(1, k, {"皮下注射", QString(12, QChar(0x3042)), "", "", "100", "5", "0"});
         chart.tiryo(1, 7, {"経口", QString(19, QChar(0x3044)), "", "", "100", "5", "0"});
-        const RecordingPrintDevice device = print(chart, context());
-        QVERIFY2(hasItem(device, "皮注", 1, 6.8, 1, 183, 48 + 8 + 3.7), qPrintable(itemsOf(device, "皮注")));
+        QStringList shortened;
+        const RecordingPrintDevice device = print(chart, context(), 0, &shortened);
+        QCOMPARE(shortened, QStringList{"第2回（7.4.4）の治療内容"});
+        QVERIFY2(hasItem(device, "皮注", 1, 6.8, 1, 183.3, 48 + 8 + 3.7), qPrintable(itemsOf(device, "皮注")));
         QVERIFY(hasItem(device, "100", 1, 7.6, 2, 242, 48 + 8));
-        QVERIFY(hasItem(device, QString(18, QChar(0x3044)), 1, 7.2 * 0.8, 1, 193, 48 + 8 + 6 * 3.7 - 1));
+        QVERIFY(hasItem(device, QString(18, QChar(0x3044)), 1, 6, 1, 193.2, 48 + 8 + 6 * 3.7));
+        QVERIFY(!device.findText(QString(19, QChar(0x3044))));
         // Box 0 keeps its size.
-        QVERIFY(hasItem(device, "静注", 1, 8.5, 1, 183, 24));
+        QVERIFY(hasItem(device, "静注", 1, 8.5, 1, 183.3, 24));
     }
 
-    // The content step: L = round(30 / s); a content of four lines even without its standard
-    // prints its first three.
+    // The content step: L = round(30 / s). A content too long for one line of its column at the
+    // legible floor takes two lines in a row made high enough for them (the row's other values
+    // in its middle); what still does not fit is cut.
     void contentStep()
     {
         QCOMPARE(OkinawaSinsatuProc::naiyoStyle(1.0f).lineBytes, 30);
         QCOMPARE(OkinawaSinsatuProc::naiyoStyle(0.8f).lineBytes, 37);
         SindansyoChart chart = okinawaChart();
         chart.tiryo(0, 2, {"静脈内注射", QString(50, QChar(0x3046)), "500ml", "2", "320", "60", "36"});
-        const RecordingPrintDevice device = print(chart, context());
-        QVERIFY(hasItem(device, QString(15, QChar(0x3046)), 1, 7, 1, 193, 24 - 2.3));
-        QVERIFY(hasItem(device, QString(16, QChar(0x3046)), 1, 7, 1, 193, 24));
-        QVERIFY(hasItem(device, QString(16, QChar(0x3046)), 1, 7, 1, 193, 24 + 2.3));
+        QStringList shortened;
+        const RecordingPrintDevice device = print(chart, context(), 0, &shortened);
+        QCOMPARE(shortened, QStringList{"第1回（7.4.3）の治療内容"});
+        QVERIFY(hasItem(device, QString(23, QChar(0x3046)), 1, 6, 1, 193.2, 23.19));
+        QVERIFY(hasItem(device, QString(23, QChar(0x3046)), 1, 6, 1, 193.2, 25.51));
+        QVERIFY(hasItem(device, "静注", 1, 8.5, 1, 183.3, 24.41));
         QVERIFY(!device.findText(QString(3, QChar(0x3046)) + "×2"));
     }
 

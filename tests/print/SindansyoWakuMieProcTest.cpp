@@ -1,3 +1,4 @@
+#include "PrintItems.h"
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
@@ -10,14 +11,6 @@
 namespace {
 
 using Op = RecordingPrintDevice::Op;
-
-double widthMm(const Op& op)
-{
-    RecordingPrintDevice d;
-    d.setFontName(op.fontName);
-    d.setFontSize(op.fontSize);
-    return d.textWidth(op.text) / 56.7;
-}
 
 QStringList opsOf(const FormOffset& offset)
 {
@@ -38,12 +31,12 @@ class SindansyoWakuMieProcTest : public QObject
 private slots:
     void init() { TestFixture::resetGlobals(); }
 
-    // 177 captions in "ＭＳ Ｐ明朝", then 138 rules: 17 thick, the thin ones, the six date
+    // 194 captions in "ＭＳ Ｐ明朝" (the words of the dated and unit captions apart), then 138 rules: 17 thick, the thin ones, the six date
     // dividers last, the printer left at width 3.
     void captionsAndRules()
     {
         const DrawnForm& form = SindansyoWakuMieProc::form();
-        QCOMPARE(form.captions.size(), 177);
+        QCOMPARE(form.captions.size(), 194);
         QCOMPARE(form.lines.size(), 138);
         for (const DrawnForm::Caption& c : form.captions)
             QCOMPARE(c.face, QStringLiteral("ＭＳ Ｐ明朝"));
@@ -76,7 +69,7 @@ private slots:
         QCOMPARE(texts.at(0).text, QStringLiteral("病"));
         QCOMPARE(texts.at(6).text, QStringLiteral("書"));
         QVERIFY(qAbs(texts.at(0).xMm() - 56) < 0.01);
-        QVERIFY(qAbs(texts.at(6).xMm() + widthMm(texts.at(6)) - 114) < 0.01);
+        QVERIFY(qAbs(texts.at(6).xMm() + textWidthMm(texts.at(6)) - 114) < 0.01);
         QCOMPARE(texts.at(0).fontSize, 17.0);
     }
 };

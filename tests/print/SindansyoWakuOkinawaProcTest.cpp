@@ -44,7 +44,14 @@ private slots:
         QCOMPARE(lines.at(11).lineStyle, int(PrintDevice::Dot));             // the first treatment column
         QVERIFY(qAbs(lines.first().xMm() - 21) < 0.01 && qAbs(lines.first().x2Mm() - 137) < 0.01);
         QCOMPARE(device.lineStyle(), int(PrintDevice::Solid));
-        QCOMPARE(device.ofKind(Kind::Text).size(), 140);
+        // The words of the dates, the T.P.R. line and the articles print apart, each at its place.
+        QCOMPARE(device.ofKind(Kind::Text).size(), 169);
+        for (const char* word : {"T.", "P.", "R."}) {
+            int n = 0;
+            for (const auto& op : device.ofKind(Kind::Text))
+                n += op.text == QString::fromUtf8(word) ? 1 : 0;
+            QCOMPARE(n, 5);
+        }
         const auto circles = device.ofKind(Kind::Circle);
         QCOMPARE(circles.size(), 2);
         QVERIFY(hasCircle(device, 1, 48.5, 180, 3) && hasCircle(device, 1, 125.5, 176, 1.6));

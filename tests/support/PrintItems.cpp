@@ -45,6 +45,14 @@ QString itemsOf(const RecordingPrintDevice& device, const QString& text)
     return QStringLiteral("\"%1\": %2").arg(text, found.isEmpty() ? QStringLiteral("none") : found.join(", "));
 }
 
+double textWidthMm(const RecordingPrintDevice::Op& op)
+{
+    RecordingPrintDevice d;
+    d.setFontName(op.fontName);
+    d.setFontSize(op.fontSize);
+    return d.textWidth(op.text) / 56.7;
+}
+
 bool hasListText(const RecordingPrintDevice& device, const QString& text, int page, int size, int align, double x,
                  double y, bool middle)
 {

@@ -15,6 +15,8 @@ bool hasItem(const RecordingPrintDevice& device, const QString& text, int page, 
              double y, double tol = 0.05);
 // The text ops of a page that hold text, for failure messages.
 QString itemsOf(const RecordingPrintDevice& device, const QString& text);
+// The width of a recorded text in its font and size, as the recording device measures it, in mm.
+double textWidthMm(const RecordingPrintDevice::Op& op);
 
 // True when the list rules (ListPrintRule, no user offsets) were asked to put the text on the
 // page at (x, y) mm: align 0 centre, 1 start, 2 end (shifted by the text's characters times the

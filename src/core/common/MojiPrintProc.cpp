@@ -1,4 +1,5 @@
 #include "MojiPrintProc.h"
+#include "MojiPrintShift.h"
 
 #include "ByteLenProc.h"
 #include "PrintDevice.h"
@@ -211,4 +212,9 @@ bool MojiPrintProc(PrintDevice& device, const QString& text, float size, int fon
 {
     QString copy = text;
     return MojiPrintProc(device, copy, size, fontNumber, x, y, align, mode);
+}
+
+double MojiPrintShiftMm(const QString& text, float size, int align)
+{
+    return alignShift(text, size, align, 0).x();
 }

@@ -20,9 +20,9 @@ float widthMm(PrintDevice& device, const QString& text, float size)
     return float(device.textWidth(text)) / PrintPageModel::current().TwipPerMm;
 }
 
-// The size at which the text fits width millimetres in the face of the font number, or
-// MojiFitMinSize when it fits at none; the printer's font stays set to it.
-float fitSize(PrintDevice& device, const QString& text, float size, int fontNumber, float width)
+} // namespace
+
+float MojiFitSize(PrintDevice& device, const QString& text, float size, int fontNumber, float width)
 {
     device.setFontName(faceOf(fontNumber));
     device.setFontBold(false);
@@ -34,8 +34,6 @@ float fitSize(PrintDevice& device, const QString& text, float size, int fontNumb
     return fit;
 }
 
-} // namespace
-
 bool MojiFitPrintProc(PrintDevice& device, const QString& text, float size, int fontNumber, float x, float y,
                       int align, float width)
 {
@@ -43,7 +41,7 @@ bool MojiFitPrintProc(PrintDevice& device, const QString& text, float size, int 
     QString shown = SharedUtil::Trim(text);
     if (shown.isEmpty())
         return true;
-    const float fit = fitSize(device, shown, size, fontNumber, width);
+    const float fit = MojiFitSize(device, shown, size, fontNumber, width);
     bool whole = true;
     while (!shown.isEmpty() && widthMm(device, shown, fit) > width) {
         shown.chop(1);

@@ -14,3 +14,7 @@ constexpr float MojiFitMinSize = 6.0f;   // the smallest type still read without
 
 bool MojiFitPrintProc(PrintDevice& device, const QString& text, float size, int fontNumber, float x, float y,
                       int align, float width);
+
+// The size at which the text fits width millimetres in the face of the font number (see above),
+// or MojiFitMinSize when it fits at none; measured by the printer, whose font stays set to it.
+float MojiFitSize(PrintDevice& device, const QString& text, float size, int fontNumber, float width);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MojiBoxPrintProc.h"
 #include "MojiFitPrintProc.h"
 
 #include "common/MojiPrintProc.h"
@@ -25,7 +26,8 @@ constexpr int Centre = 3;  // the text is centred on x
 // and y in millimetres, added to the origin the walker is given; condition (none: always) decides
 // whether the item prints at all. An item without draw prints its text through MojiPrintProc (an
 // empty text prints nothing), kept within the width of its box when the row gives one
-// (MojiFitPrintProc); draw replaces that for the items that print otherwise (digits in
+// (MojiFitPrintProc), or inside its cell, at its place, when the row gives one (MojiBoxPrintProc,
+// the cell's edges in the same millimetres as x and y); draw replaces that for the items that print otherwise (digits in
 // machine-read boxes, wrapped texts, a text on two lines), with the row and the resolved point.
 //
 // A layout writes its fixed items as such a table, in the order of the form, and walks it with
@@ -48,6 +50,7 @@ struct PrintItem
     Condition condition = nullptr;
     Draw draw = nullptr;
     float width = 0;   // mm the text keeps within; 0: no bound
+    MojiBox cell = {};  // the cell it keeps inside; none when its right edge is not past its left
 
     bool printed(const Source& data) const { return !condition || condition(data); }
 };
@@ -70,6 +73,10 @@ void PrintItemProc(PrintDevice& device, const PrintItemTable<Source>& table, con
             row.draw(device, data, row, text, x, y);
         else if (row.width > 0)
             MojiFitPrintProc(device, text, row.size, row.font, x, y, row.align, row.width);
+        else if (row.cell.right > row.cell.left)
+            MojiBoxPrintProc(device, text, row.size, row.font, x, y, row.align,
+                             {x0 + row.cell.left, x0 + row.cell.right, row.cell.bottom > row.cell.top ? y0 + row.cell.top : 0,
+                              row.cell.bottom > row.cell.top ? y0 + row.cell.bottom : 0});
         else
             MojiPrintProc(device, text, row.size, row.font, x, y, row.align, 0);
     }

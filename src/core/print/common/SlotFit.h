@@ -29,6 +29,13 @@ public:
     float size(float nominal) const;
     float pitch(float nominal) const { return nominal * scale_; }
 
+    // Lines of a wrapped text keep their type LineGap below the pitch: a bracket or a parenthesis
+    // inks the type's whole height, and at a pitch of just the type's height it touches the line
+    // below. apartPitch is the closest pitch for a size, apartSize the largest size for a pitch.
+    static constexpr float LineGap = 0.2f;
+    static float apartPitch(float size) { return size * 25.4f / 72 + LineGap; }
+    static float apartSize(float pitch) { return (pitch - LineGap) * 72 / 25.4f; }
+
     // A text through MojiPrintProc (mode 0, the calibration applies): y is its line, as there;
     // with a width, kept within it (MojiFitPrintProc).
     void moji(const QString& text, float size, int font, float x, float y, int align, float width = 0);

@@ -1,16 +1,22 @@
 #include "OkinawaSinsatuProc.h"
 
+#include "common/ByteLenProc.h"
 #include "common/KingakuFormatProc.h"
 #include "common/MarkPrintProc.h"
 #include "common/MojiPrintProc.h"
 #include "common/PictPrintProc.h"
+#include "common/PrintDevice.h"
 #include "common/SharedUtil.h"
 #include "common/SindansyoEpisode.h"
 #include "common/TiryoLineSetProc.h"
 #include "common/ValueReader.h"
 #include "print/common/GyoWakePrint.h"
+#include "print/common/MojiBoxPrintProc.h"
+#include "print/common/MojiFitPrintProc.h"
 #include "print/common/PrintItem.h"
 #include "print/common/SindansyoText.h"
+#include "print/common/SlotFit.h"
+#include "print/common/WrapBoxPrintProc.h"
 
 #include <QHash>
 #include <cmath>
@@ -21,25 +27,61 @@ using PrintAlign::Centre;
 using PrintAlign::Left;
 using PrintAlign::Right;
 
+constexpr float MmPerPoint = 25.4f / 72;
 constexpr int Mincho = 1;
 constexpr float X = 146;   // the boxes' column origin
 const float BoxTop[] = {16, 48, 80, 111, 142};
+constexpr float TableEnd = 174;   // the rule under the last box
+
+// The columns of the treatment table, as the drawn form rules them (mm on the paper).
+const MojiBox CourseColumn{147.5f, 182.7f};
+const MojiBox BunruiColumn{183.3f, 192.7f};
+const MojiBox NaiyoColumn{193.2f, 230.7f};
+const MojiBox YakkaColumn{231.3f, 243.7f};
+const MojiBox BTenColumn{244.3f, 257.7f};
+const MojiBox ATenColumn{258.3f, 271.6f};
 
 struct Visit
 {
     PrintDevice& device;
     const SindansyoEpisode& e;
-    int row;   // grid row of the visit's line 0
-    float y;   // top of its box
+    int row;     // grid row of the visit's line 0
+    int number;  // the visit's number, 1 to 20
+    float y;     // top of its box
+    float end;   // where its box ends: the next box's top
 
     QString line(int k, int f) const { return e.cell(row + k, f); }
     void text(const QString& t, float size, float x, float ty, int align) const
     {
         MojiPrintProc(device, t, size, Mincho, x, ty, align, 0);
     }
+    // A value kept inside a column (left and right from the box, top and bottom as given).
+    bool inColumn(const QString& t, float size, float x, float ty, int align, MojiBox column) const
+    {
+        return MojiBoxPrintProc(device, t, size, Mincho, x, ty, align, column);
+    }
+    bool hasPlTest() const
+    {
+        for (int k = 1; k <= 7; ++k) {
+            if (line(k, 3) == QStringLiteral("PLテスト結果"))
+                return true;
+        }
+        return false;
+    }
+    QString named(const QString& what) const
+    {
+        return QStringLiteral("第%1回（%2）の%3").arg(number).arg(line(0, 2), what);
+    }
 };
 
-void printHeader(const Visit& v)
+QStringList gyoWakeLines(const QString& text, int chars)
+{
+    return GyoWakeLines(text, chars);
+}
+
+// The date, the T.P.R. values in the blanks after "T.", "P." and "R.", the picture, and the
+// symptoms and course down to the box's end, or to the PL test mark in the column.
+void printHeader(const Visit& v, QStringList& shortened)
 {
     if (!v.line(0, 2).isEmpty()) {
         const QStringList date = v.line(0, 2).split(QLatin1Char('.'));
@@ -47,13 +89,19 @@ void printHeader(const Visit& v)
         v.text(SharedUtil::Trim(date.value(2)), 10, X - 4.5f, v.y + 17, Centre);
     }
     const auto vitals = SindansyoText::vitalValues(v.line(0, 3));
+    const MojiBox blanks[] = {{150.7f, 157.2f}, {160.3f, 167.3f}, {170.6f, 182.7f}};
     for (int i = 0; i < 3; ++i) {
         if (vitals[i] && !vitals[i]->isEmpty())
-            v.text(*vitals[i], 8.5f, X + 8 + 10 * float(i), v.y + 3, Centre);
+            v.inColumn(*vitals[i], 8.5f, X + 8 + 10 * float(i), v.y + 3, Centre, blanks[i]);
     }
     float py = v.y + 14;
     PictPrintProc(v.device, ValueReader::leadingInt(v.line(8, 2)), X + 23, py);
-    GyoWakePrint(v.device, SindansyoText::keikaText(v.e, v.row), X + 1.5f, v.y + 8, 10, 3.8f, 9.2f, Mincho, Left);
+    const float bottom = (v.hasPlTest() ? v.y + 19 : v.end) - 0.3f;
+    const WrapBoxResult course = WrapBoxPrintProc(v.device, {SindansyoText::keikaText(v.e, v.row)},
+                                                  {X + 1.5f, v.y + 8, CourseColumn.right, bottom},
+                                                  {9.2f, Mincho, 10, 3.8f, 0, gyoWakeLines});
+    if (!course.whole)
+        shortened.append(v.named(QStringLiteral("現症経過")));
 }
 
 // The first house-call row only: "同時診療", or the distance with the row's points as stored.
@@ -67,35 +115,55 @@ void printOusin(const Visit& v)
             v.text(QStringLiteral("往診  同時診療"), 8.5f, X + 60, v.y + 3.5f, Left);
         } else if (const QStringList parts = content.split(QLatin1Char('k')); parts.size() == 2) {
             v.text(parts.at(0), 9.5f, X + 49, v.y + 3, Centre);
-            v.text(v.line(k, 8), 9.5f, X + 106, v.y + 3, Right);
-            v.text(v.line(k, 9), 9.5f, X + 120, v.y + 3, Right);
+            // Left of the units "点" that the first box prints.
+            v.inColumn(v.line(k, 8), 9.5f, X + 106, v.y + 3, Right, {BTenColumn.left, 252.2f});
+            v.inColumn(v.line(k, 9), 9.5f, X + 120, v.y + 3, Right, {ATenColumn.left, 266.2f});
         }
         return;
     }
 }
 
-void printTiryo(const Visit& v, int k, float y, float s, bool aColumn)
+// One treatment row, its top at top and as high as height: its category (short form), price,
+// points and content, each kept inside its column, 2 mm below the top (in the middle of a higher
+// row); a content too long for one line at the smallest type takes two lines when the row is high
+// enough. False when the content was cut.
+bool printTiryo(const Visit& v, int k, float top, float height, float pitch, float s, bool aColumn)
 {
+    const float y = height > pitch ? top + height / 2 : top + 2;
     const QString category = SharedUtil::Trim(v.line(k, 3));
     if (category != QStringLiteral("診療点数無"))
-        GyoWakePrint(v.device, OkinawaSinsatuProc::bunruiText(category), X + 37, y, 3, s >= 1 ? 4.0f : 3.7f,
-                     8.5f * s, Mincho, Left);
-    v.text(KingakuFormatProc(v.line(k, 7)), 9.5f * s, X + 96, y, Right);
+        v.inColumn(OkinawaSinsatuProc::bunruiText(category), 8.5f * s, X + 37, y, Left, BunruiColumn);
+    v.inColumn(KingakuFormatProc(v.line(k, 7)), 9.5f * s, X + 96, y, Right, YakkaColumn);
     if (v.line(k, 8) != QLatin1String("0"))
-        v.text(v.line(k, 8), 9.5f * s, X + 107, y, Right);
+        v.inColumn(v.line(k, 8), 9.5f * s, X + 107, y, Right, BTenColumn);
     if (v.line(k, 9) != QLatin1String("0") && aColumn)
-        v.text(v.line(k, 9), 9.5f * s, X + 121, y, Right);
-    QString quantity = SharedUtil::Trim(v.line(k, 6));
-    quantity.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
-    TiryoMojiProc::print(v.device, SharedUtil::Trim(v.line(k, 4)), SharedUtil::Trim(v.line(k, 5)), quantity, X + 47,
-                         y, OkinawaSinsatuProc::naiyoStyle(s));
+        v.inColumn(v.line(k, 9), 9.5f * s, X + 121, y, Right, ATenColumn);
+    const QString text = OkinawaSinsatuProc::naiyoText(v.e, v.row + k, s);
+    const TiryoMojiProc::Style style = OkinawaSinsatuProc::naiyoStyle(s);
+    const float size = ByteLenProc(text) > style.longBytes ? style.size1Long : style.size1;
+    return v.inColumn(text, size, X + 47, y, Left, {NaiyoColumn.left, NaiyoColumn.right, top, top + height});
 }
 
-void printTiryoRows(const Visit& v, int box, bool aColumn)
+// Whether a content fits one line of its column at the smallest type.
+bool oneLine(PrintDevice& device, const QString& text)
+{
+    device.setFontName(QStringLiteral("ＭＳ Ｐ明朝"));
+    device.setFontSize(MojiFitMinSize);
+    return float(device.textWidth(text)) / PrintDevice::mmToTwips(1) <= NaiyoColumn.right - NaiyoColumn.left;
+}
+
+// The treatment rows of a visit from 2 mm above the first row's y, each as high as the pitch
+// (a row whose content needs two lines higher), down to the box's end; rows that would reach
+// past it are left out.
+void printTiryoRows(const Visit& v, int box, bool aColumn, QStringList& shortened)
 {
     const float s = TiryoLineSetProc(v.e, box, v.row);
     const float pitch = s >= 1 ? 4.0f : 3.7f;
-    int n = 0;
+    // Two lines of the smallest type, a tenth of their height apart, with the gap of wrapped
+    // lines above and below them: brackets ink past the type's height.
+    const float twoLines = MojiFitMinSize * MmPerPoint * 2.1f + 2 * SlotFit::LineGap;
+    float top = v.y + 8 - 2;
+    bool whole = true;
     for (int k = 1; k <= 7; ++k) {
         const QString category = v.line(k, 3);
         if (category == QStringLiteral("PLテスト結果")) {
@@ -106,8 +174,17 @@ void printTiryoRows(const Visit& v, int box, bool aColumn)
         }
         if (category.isEmpty() || category == QStringLiteral("往診"))
             continue;
-        printTiryo(v, k, v.y + 8 + float(n++) * pitch, s, aColumn);
+        const bool two = !oneLine(v.device, OkinawaSinsatuProc::naiyoText(v.e, v.row + k, s));
+        const float height = two && top + twoLines <= v.end ? std::max(pitch, twoLines) : pitch;
+        if (top + height > v.end) {
+            whole = false;
+            continue;
+        }
+        whole = printTiryo(v, k, top, height, pitch, s, aColumn) && whole;
+        top += height;
     }
+    if (!whole)
+        shortened.append(v.named(QStringLiteral("治療内容")));
 }
 
 } // namespace
@@ -130,12 +207,23 @@ TiryoMojiProc::Style OkinawaSinsatuProc::naiyoStyle(float s)
     return {lineBytes, 8.5f * s, 8.0f * s, 16, 7.2f * s, 1.0f, 1.0f * s, 7.0f * s, 2.3f * s};
 }
 
-void OkinawaSinsatuProc::print(PrintDevice& device, const SindansyoEpisode& episode, int page, bool aColumn)
+QString OkinawaSinsatuProc::naiyoText(const SindansyoEpisode& episode, int row, float s)
 {
+    QString quantity = SharedUtil::Trim(episode.cell(row, 6));
+    quantity.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
+    return TiryoMojiProc::text(SharedUtil::Trim(episode.cell(row, 4)), SharedUtil::Trim(episode.cell(row, 5)), quantity,
+                               naiyoStyle(s).lineBytes);
+}
+
+QStringList OkinawaSinsatuProc::print(PrintDevice& device, const SindansyoEpisode& episode, int page, bool aColumn)
+{
+    QStringList shortened;
     for (int k = 0; k < 5; ++k) {
-        const Visit v{device, episode, 4 + 55 * page + 11 * k, BoxTop[k]};
-        printHeader(v);
+        const Visit v{device, episode, 4 + 55 * page + 11 * k, 5 * page + k + 1, BoxTop[k],
+                      k + 1 < 5 ? BoxTop[k + 1] : TableEnd};
+        printHeader(v, shortened);
         printOusin(v);
-        printTiryoRows(v, k, aColumn);
+        printTiryoRows(v, k, aColumn, shortened);
     }
+    return shortened;
 }

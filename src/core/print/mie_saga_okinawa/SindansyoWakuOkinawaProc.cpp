@@ -103,7 +103,12 @@ const QList<DrawnForm::Line> Rules = {
         {164, 123, 177, 123, 1},
 };
 
-// The printed labels in order: text, point from the form's origin, size, font.
+// A "・" label prints its dot this far right of its point (MojiPrintProc starts the glyph a
+// twelfth of the size left of the point, and the dot is the middle of the glyph).
+constexpr float DotShift = 0.05f;
+
+// The printed labels in order: text, point from the form's origin, size, font. The words of the
+// dates and of the T.P.R. line stand apart at fixed places, so that each value has its blank.
 const QList<DrawnForm::Label> Labels = {
         {"病 傷 事 故 診 断 書", 12, -8, 14, 0},
         {"※番   号", 70, -14, 8.2f, 1},
@@ -125,7 +130,8 @@ const QList<DrawnForm::Label> Labels = {
         {"性", 2.5f, 37, 9.3f, 1},
         {"雌   雄   去", 10, 37, 9.3f, 1},
         {"生年月日", 30.5f, 37, 9.3f, 1},
-        {"　・　　・", 50, 37, 9.3f, 1},
+        {"・", 50 - DotShift, 37, 9.3f, 1},
+        {"・", 56.5f - DotShift, 37, 9.3f, 1},
         {"事故除外の種類", 64.5f, 37, 9.3f, 1},
         {"名 号", 2.5f, 45, 9.3f, 1},
         {"毛色特徴", 58, 45, 9.3f, 1},
@@ -165,14 +171,22 @@ const QList<DrawnForm::Label> Labels = {
         {"日", 91.5f, 84, 9.3f, 1},
         {"(1)", 8.5f, 73, 9.3f, 1},
         {"(2)", 8.5f, 82, 9.3f, 1},
-        {"　・　　・", 17, 74.5f, 9.3f, 1},
-        {"　・　　・", 17, 83, 9.3f, 1},
-        {"　・　　・", 45, 74.5f, 9.3f, 1},
-        {"　・　　・", 45, 83, 9.3f, 1},
-        {"　・　　・", 74, 74.5f, 9.3f, 1},
-        {"　・　　・", 74, 83, 9.3f, 1},
-        {"　・　　・", 103, 74.5f, 9.3f, 1},
-        {"　・　　・", 103, 83, 9.3f, 1},
+        {"・", 17 - DotShift, 74.5f, 9.3f, 1},
+        {"・", 23 - DotShift, 74.5f, 9.3f, 1},
+        {"・", 17 - DotShift, 83, 9.3f, 1},
+        {"・", 23 - DotShift, 83, 9.3f, 1},
+        {"・", 44 - DotShift, 74.5f, 9.3f, 1},
+        {"・", 51 - DotShift, 74.5f, 9.3f, 1},
+        {"・", 44 - DotShift, 83, 9.3f, 1},
+        {"・", 51 - DotShift, 83, 9.3f, 1},
+        {"・", 73.5f - DotShift, 74.5f, 9.3f, 1},
+        {"・", 80.5f - DotShift, 74.5f, 9.3f, 1},
+        {"・", 73.5f - DotShift, 83, 9.3f, 1},
+        {"・", 80.5f - DotShift, 83, 9.3f, 1},
+        {"・", 102.5f - DotShift, 74.5f, 9.3f, 1},
+        {"・", 109.5f - DotShift, 74.5f, 9.3f, 1},
+        {"・", 102.5f - DotShift, 83, 9.3f, 1},
+        {"・", 109.5f - DotShift, 83, 9.3f, 1},
         {"稟", 3, 92.5f, 9.3f, 1},
         {"告", 3, 109, 9.3f, 1},
         {"発", 6.8f, 92.5f, 9.3f, 1},
@@ -181,13 +195,20 @@ const QList<DrawnForm::Label> Labels = {
         {"原", 6.8f, 104.8f, 9.3f, 1},
         {"因", 6.8f, 109, 9.3f, 1},
         {"最終分娩年月日", 74, 90, 9.3f, 1},
-        {" （　　　年　　月　　日）", 74, 94.4f, 9.3f, 1},
+        {"（", 74, 94.4f, 9.3f, 1},
+        {"年", 82, 94.4f, 9.3f, 1},
+        {"月", 90.5f, 94.4f, 9.3f, 1},
+        {"日", 98.5f, 94.4f, 9.3f, 1},
+        {"）", 102, 94.4f, 9.3f, 1},
         {"現　　在　　乳　　量", 74, 98.7f, 9.3f, 1},
         {" （　　　　　　　 kg/日）", 74, 103, 9.3f, 1},
         {"妊　　娠　　月　　数", 74, 107.3f, 9.3f, 1},
         {" （     　          ｶ月）", 74, 111.6f, 9.3f, 1},
         {"上記のとおり診断する。", 3, 119, 9.3f, 1},
-        {"令和　　　年　　　月　　　日", 76, 123, 9.3f, 1},
+        {"令和", 76, 123, 9.3f, 1},
+        {"年", 87.5f, 123, 9.3f, 1},
+        {"月", 99, 123, 9.3f, 1},
+        {"日", 109, 123, 9.3f, 1},
         {"住所（所属）", 6, 135, 9.3f, 1},
         {"嘱託", 25, 147, 9.3f, 1},
         {"獣医師", 31, 152, 9.3f, 1},
@@ -213,11 +234,21 @@ const QList<DrawnForm::Label> Labels = {
         {"点数（除薬価）", 226, -14.5f, 10, 1},
         {"B", 230, -10, 10, 1},
         {"A", 244, -10, 10, 1},
-        {"T.      P.      R.", 127.5f, -5, 10, 1},
-        {"T.      P.      R.", 127.5f, 27, 10, 1},
-        {"T.      P.      R.", 127.5f, 59, 10, 1},
-        {"T.      P.      R.", 127.5f, 90, 10, 1},
-        {"T.      P.      R.", 127.5f, 121, 10, 1},
+        {"T.", 127.5f, -5, 10, 1},
+        {"P.", 137.2f, -5, 10, 1},
+        {"R.", 147.3f, -5, 10, 1},
+        {"T.", 127.5f, 27, 10, 1},
+        {"P.", 137.2f, 27, 10, 1},
+        {"R.", 147.3f, 27, 10, 1},
+        {"T.", 127.5f, 59, 10, 1},
+        {"P.", 137.2f, 59, 10, 1},
+        {"R.", 147.3f, 59, 10, 1},
+        {"T.", 127.5f, 90, 10, 1},
+        {"P.", 137.2f, 90, 10, 1},
+        {"R.", 147.3f, 90, 10, 1},
+        {"T.", 127.5f, 121, 10, 1},
+        {"P.", 137.2f, 121, 10, 1},
+        {"R.", 147.3f, 121, 10, 1},
         {"往診　　　km", 164, -5, 10, 1},
         {"円", 218, -5, 10, 1},
         {"点", 232, -5, 10, 1},
@@ -234,7 +265,10 @@ const QList<DrawnForm::Label> Labels = {
         {"日", 119.5f, 139, 10, 1},
         {"※免責該当条項", 118, 153, 9.2f, 1},
         {"免責額", 179, 153, 9.2f, 1},
-        {"定款条件第　　　条　　　号（　　　　　円）", 135, 158, 9.2f, 1},
+        {"定款条件第", 135, 158, 9.2f, 1},
+        {"条", 159, 158, 9.2f, 1},
+        {"号（", 168.5f, 158, 9.2f, 1},
+        {"円）", 184, 158, 9.2f, 1},
         {"計", 198, 154.5f, 9.2f, 1},
         {"※　給　付　額", 122, 166.5f, 9.2f, 1},
         {"円", 185, 163.5f, 9.2f, 1},
@@ -246,9 +280,8 @@ const QList<DrawnForm::Label> Labels = {
         {"（除初診料）", 222, 170.5f, 6.2f, 1},
 };
 
-// The labels after which the circles of the signature block are drawn ("指定" and "印"):
-// {label index, x, y, radius}.
-const struct { int after; float x, y, r; } Circles[] = {{86, 27.5f, 156, 3}, {87, 104.5f, 152, 1.6f}};
+// The labels after which the circles of the signature block are drawn: {label, x, y, radius}.
+const struct { const char* after; float x, y, r; } Circles[] = {{"指定", 27.5f, 156, 3}, {"印", 104.5f, 152, 1.6f}};
 
 } // namespace
 
@@ -278,7 +311,7 @@ void SindansyoWakuOkinawaProc::print(PrintDevice& device, int page, int pages)
     for (qsizetype i = 0; i < f.labels.size(); ++i) {
         DrawnForm::drawLabels(device, {f.labels.at(i)}, OriginX, OriginY);
         for (const auto& c : Circles) {
-            if (c.after != i)
+            if (f.labels.at(i).text != QString::fromUtf8(c.after))
                 continue;
             device.setLineWidth(1);
             device.drawCircle(offset.xTwips(c.x, k), offset.yTwips(c.y, k), c.r * k);

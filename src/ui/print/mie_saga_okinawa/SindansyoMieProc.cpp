@@ -18,9 +18,13 @@
 #include "common/ValueReader.h"
 #include "common/WrapPrintProc.h"
 #include "print/common/ChoiceMark.h"
+#include "print/common/MojiBoxPrintProc.h"
+#include "print/common/MojiFitPrintProc.h"
 #include "print/common/PrintItem.h"
 #include "print/common/SindansyoText.h"
+#include "print/common/WrapBoxPrintProc.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -50,6 +54,7 @@ struct Mie
     int pages = 0;
     int page = 0;
     QString lastDate;           // the visit date printed last
+    QStringList shortened;      // what had to be cut to stay inside its box, for the user
 
     QString cell(int row, int f) const { return e.cell(row, f); }
     bool site(const char* column) const { return c.Site.has(QString::fromLatin1(column)); }
@@ -63,14 +68,28 @@ struct Mie
 };
 
 // A place of an item on one paper: x, y (mm on the paper), size and alignment; size 0 when the
-// item is not printed on that paper.
+// item is not printed on that paper. A value with a box is kept inside it (smaller type, then
+// cut), so that a long value never runs over its neighbour, a caption or a rule of the form.
 struct Place
 {
     float x = 0;
     float y = 0;
     float size = 0;
     int align = Left;
+    MojiBox box = {};
 };
+
+// The right edge of the frame: of the form drawn on A4, and of the pre-printed B4 form.
+constexpr float FrameA4 = 195.8f;
+constexpr float FrameB4 = 238;
+
+void printAt(PrintDevice& device, const QString& text, const Place& at)
+{
+    if (at.box.right > at.box.left)
+        MojiBoxPrintProc(device, text, at.size, Mincho, at.x, at.y, at.align, at.box);
+    else
+        MojiPrintProc(device, text, at.size, Mincho, at.x, at.y, at.align, 0);
+}
 
 // One item of the Mie form: {item, source, B4 place, A4 place, new-edition B4 x, condition}.
 struct MieItem
@@ -92,9 +111,11 @@ void printItems(PrintDevice& device, const QList<MieItem>& table, const Mie& m)
         Place at = m.a4 ? row.a4 : row.b4;
         if (at.size == 0 || (row.condition && !row.condition(m)))
             continue;
-        if (!m.a4 && m.newForm && row.b4NewX != 0)
+        if (!m.a4 && m.newForm && row.b4NewX != 0) {
+            at.box.left += row.b4NewX - at.x;
             at.x = row.b4NewX;
-        MojiPrintProc(device, row.source(m), at.size, Mincho, at.x, at.y, at.align, 0);
+        }
+        printAt(device, row.source(m), at);
     }
 }
 
@@ -119,16 +140,23 @@ bool hidukeSplits(const Mie& m)
 const QList<MieItem>& everyPageItems()
 {
     static const QList<MieItem> table = {
-        {"vet number", [](const Mie& m) { return m.doctor.DoctorCode; }, {114, 325, 12}, {52, 260.5f, 11}, 0,
+        {"vet number", [](const Mie& m) { return m.doctor.DoctorCode; }, {114, 325, 12, Left, {113.8f, 180}},
+         {52, 260.5f, 11, Left, {46.3f, 99.7f}}, 0,
          [](const Mie& m) {
              return m.c.ch(QStringLiteral("DocCh")) == 0 && m.doctor.DoctorCode != QLatin1String("Doctor");
          }},
-        {"vet name", [](const Mie& m) { return m.doctor.DoctorName; }, {79, 317, 12}, {62, 252.5f, 11}, 0,
-         [](const Mie& m) { return !m.doctor.DoctorAd.isEmpty(); }},
-        {"vet address", [](const Mie& m) { return m.doctor.DoctorAd; }, {55, 312, 10}, {46, 247.5f, 9}},
-        {"chart year", [](const Mie& m) { return hidukePart(m, 0); }, {63, 307, 10}, {50, 242, 9}, 0, hidukeSplits},
-        {"chart month", [](const Mie& m) { return hidukePart(m, 1); }, {79, 307, 10}, {59, 242, 9}, 0, hidukeSplits},
-        {"chart day", [](const Mie& m) { return hidukePart(m, 2); }, {92, 307, 10}, {68.5f, 242, 9}, 0, hidukeSplits},
+        {"vet name", [](const Mie& m) { return m.doctor.DoctorName; }, {79, 317, 12, Left, {78.8f, 180}},
+         {62, 252.5f, 11, Left, {61.8f, 126.7f}}, 0, [](const Mie& m) { return !m.doctor.DoctorAd.isEmpty(); }},
+        {"vet address", [](const Mie& m) { return m.doctor.DoctorAd; }, {55, 312, 10, Left, {54.8f, 180}},
+         {46, 247.5f, 9, Left, {45.8f, 126.7f}}},
+        // On A4 the month and the day go into the blanks before "月" and "日" of the drawn
+        // "令和　年　月　日".
+        {"chart year", [](const Mie& m) { return hidukePart(m, 0); }, {63, 307, 10}, {50, 242, 9, Left, {48.1f, 56.8f}}, 0,
+         hidukeSplits},
+        {"chart month", [](const Mie& m) { return hidukePart(m, 1); }, {79, 307, 10},
+         {62.5f, 242, 9, Left, {60.1f, 68.8f}}, 0, hidukeSplits},
+        {"chart day", [](const Mie& m) { return hidukePart(m, 2); }, {92, 307, 10}, {74.5f, 242, 9, Left, {72.1f, 80.8f}},
+         0, hidukeSplits},
     };
     return table;
 }
@@ -141,7 +169,7 @@ void printFarmerName(PrintDevice& device, const Mie& m)
     const QString chartName = m.e.nouka(2);
     const QString name = m.farmerTable("CodeNameHenkan").value_or(chartName);
     if (!m.a4) {
-        MojiPrintProc(device, name, 11, Mincho, 169, 55.5f, Left, 0);
+        printAt(device, name, {169, 55.5f, 11, Left, {168.8f, FrameB4}});
         return;
     }
     float x = 139.5f;
@@ -154,7 +182,7 @@ void printFarmerName(PrintDevice& device, const Mie& m)
     }
     if (m.site("SiteMieVetB"))
         size = 9;
-    MojiPrintProc(device, name, size, Mincho, x, 41, Left, 0);
+    printAt(device, name, {x, 41, size, Left, {x, FrameA4, 37.6f, 43.9f}});
 }
 
 QString birthPart(const Mie& m, int part)
@@ -167,6 +195,7 @@ bool birthSplits(const Mie& m)
     return dateParts(m.e.kotai(4)).size() == 3;
 }
 
+// On A4 the birth date's parts stand in the blanks before "年", "月" and "日" of the drawn form.
 const QList<MieItem>& animalItems()
 {
     static const QList<MieItem> table = {
@@ -174,27 +203,47 @@ const QList<MieItem>& animalItems()
          [](const Mie& m) {
              return m.farmerTable("CodeAddressHenkan").value_or(m.noukaAd.isEmpty() ? m.e.nouka(4) : m.noukaAd);
          },
-         {169, 48.5f, 10}, {138, 34.3f, 9}},
+         {169, 48.5f, 10, Left, {168.8f, FrameB4, 44.6f, 52.4f}}, {138, 34.3f, 9, Left, {137.8f, FrameA4, 31.1f, 37.4f}}},
         {"year", [](const Mie& m) { return SharedUtil::Trim(m.c.NenDo); }, {80, 47.5f, 12}, {}},
         {"farmer code", [](const Mie& m) { return m.farmerTable("CodeHenkan").value_or(m.e.nouka(3)); },
-         {55, 55.5f, 11}, {47, 37.5f, 11}},
-        {"ear tag", [](const Mie& m) { return m.e.kotai(10); }, {179, 81, 12}, {144, 60, 12}, 0,
+         {55, 55.5f, 11, Left, {54.8f, 105}}, {47, 37.5f, 11, Left, {43.2f, 72.8f}}},
+        {"ear tag", [](const Mie& m) { return m.e.kotai(10); }, {179, 81, 12, Left, {178.8f, 198.5f}},
+         {144, 60, 12, Left, {138.2f, 166.6f}}, 0,
          [](const Mie& m) { return SindansyoText::mimibanPrinted(m.entry.karteFile, m.e.kotai(10)); }},
-        {"birth year", [](const Mie& m) { return birthPart(m, 0); }, {113, 62, 10}, {99, 47, 8.5f}, 118.5f, birthSplits},
-        {"birth month", [](const Mie& m) { return birthPart(m, 1); }, {127, 62, 10}, {110, 47, 8.5f}, 131, birthSplits},
-        {"birth day", [](const Mie& m) { return birthPart(m, 2); }, {138, 62, 10}, {118, 47, 8.5f}, 141, birthSplits},
-        {"breed", [](const Mie& m) { return m.hinsyuName; }, {}, {105, 53.5f, 9.5f}},
-        {"animal name", [](const Mie& m) { return SindansyoText::meigouParts(m.e.kotai(6)).at(0); }, {111, 70, 10},
-         {}, 121},
+        {"birth year", [](const Mie& m) { return birthPart(m, 0); }, {113, 62, 10}, {99, 47, 8.5f, Left, {98.2f, 105.2f}},
+         118.5f, birthSplits},
+        {"birth month", [](const Mie& m) { return birthPart(m, 1); }, {127, 62, 10},
+         {110, 47, 8.5f, Left, {107, 113.7f}}, 131, birthSplits},
+        {"birth day", [](const Mie& m) { return birthPart(m, 2); }, {138, 62, 10}, {118, 47, 8.5f, Left, {115, 121.7f}},
+         141, birthSplits},
+        {"breed", [](const Mie& m) { return m.hinsyuName; }, {}, {105, 53.5f, 9.5f, Left, {98.2f, 136.8f}}},
+        {"animal name", [](const Mie& m) { return SindansyoText::meigouParts(m.e.kotai(6)).at(0); },
+         {111, 70, 10, Left, {110.8f, 178}}, {}, 121},
         {"individual number", [](const Mie& m) { return SindansyoText::meigouParts(m.e.kotai(6)).at(1); },
-         {109, 52, 12}, {167, 53.5f, 10}},
-        {"coat colour", [](const Mie& m) { return m.e.kotai(11); }, {179, 70, 12}, {157, 47, 12}},
-        {"features", [](const Mie& m) { return m.e.kotai(12); }, {199, 81, 12}, {167, 60, 12}, 0,
+         {109, 52, 12, Left, {108.8f, 168}}, {167, 53.5f, 10, Left, {166.8f, FrameA4}}},
+        {"coat colour", [](const Mie& m) { return m.e.kotai(11); }, {179, 70, 12, Left, {178.8f, FrameB4}},
+         {157, 47, 12, Left, {149.5f, FrameA4}}, 0, [](const Mie& m) { return !(m.a4 && m.site("SiteMieVetB")); }},
+        {"features", [](const Mie& m) { return m.e.kotai(12); }, {199, 81, 12, Left, {199, FrameB4}},
+         {167, 60, 12, Left, {167, FrameA4, 57.2f, 65.8f}}, 0,
          [](const Mie& m) { return !(m.a4 && m.site("SiteMieVetB")); }},
-        {"features, SiteMieVetB", [](const Mie& m) { return m.e.kotai(12); }, {}, {162, 47, 12}, 0,
-         [](const Mie& m) { return m.site("SiteMieVetB"); }},
     };
     return table;
+}
+
+// SiteMieVetB prints the features on A4 in the coat colour's row: after the colour, from x 162
+// when the colour leaves that free.
+void printKeiroTokutyoVetB(PrintDevice& device, const Mie& m)
+{
+    const QString keiro = SharedUtil::Trim(m.e.kotai(11));
+    const Place colour{157, 47, 12, Left, {149.5f, FrameA4}};
+    printAt(device, keiro, colour);
+    float from = 162;
+    if (!keiro.isEmpty()) {
+        device.setFontName(QStringLiteral("ＭＳ Ｐ明朝"));
+        const float end = colour.x + float(device.textWidth(keiro)) / PrintDevice::mmToTwips(1);
+        from = std::max(from, std::min(end, FrameA4) + 1.5f);
+    }
+    printAt(device, m.e.kotai(12), {from, 47, 12, Left, {from, FrameA4, 44.2f, 49.8f}});
 }
 
 const QList<ChoiceMark> SeibetuMarksB4 = {
@@ -232,6 +281,8 @@ void printAnimal(PrintDevice& device, const Mie& m)
 {
     printFarmerName(device, m);
     printItems(device, animalItems(), m);
+    if (m.a4 && m.site("SiteMieVetB"))
+        printKeiroTokutyoVetB(device, m);
     ChoiceMark::print(device, m.e.kotai(5), m.a4 ? SeibetuMarksA4 : SeibetuMarksB4, !m.a4 && m.newForm ? 13 : 0);
     printTikushuMarks(device, m);
 }
@@ -299,13 +350,25 @@ void printByoCode(PrintDevice& device, const Mie& m)
                   align, 0);
 }
 
-// Onset, first-examination, last-examination and outcome dates, year, month and day apart.
+// The blanks of a date cell of the drawn form, between its edges and the dots "・" that part the
+// year, the month and the day (mm on the paper).
+MojiBox dateBlankA4(float cellLeft, float dot1, float dot2, float cellRight, int part)
+{
+    const float edges[] = {cellLeft + 0.2f, dot1 - 0.5f, dot1 + 0.5f, dot2 - 0.5f, dot2 + 0.5f, cellRight - 0.2f};
+    return {edges[2 * part], edges[2 * part + 1]};
+}
+
+// Onset, first-examination, last-examination and outcome dates, year, month and day apart; on A4
+// each part kept in its blank of the date cell.
 void printByoDates(PrintDevice& device, const Mie& m)
 {
     if (m.cell(0, 4).startsWith(QLatin1Char('.')))
         return;
     const float xsB4[4][3] = {{119, 127, 134}, {151.5f, 159.5f, 166.5f}, {183, 191, 198}, {214, 222, 229}};
     const float xsA4[4][3] = {{100, 105.5f, 111.5f}, {128, 134, 139.5f}, {154, 160, 166}, {182, 188, 193.8f}};
+    // Each A4 date cell: its left edge, its two dots and its right edge.
+    const float cellsA4[4][4] = {
+        {96.5f, 103, 109, 115}, {124, 130.5f, 136.5f, 142}, {151, 157, 163, 168.5f}, {178, 185, 191, FrameA4 + 0.2f}};
     for (int d = 0; d < 4; ++d) {
         if (d == 3 && m.cell(0, 8) == QStringLiteral("未"))
             continue;
@@ -313,44 +376,51 @@ void printByoDates(PrintDevice& device, const Mie& m)
         if (!m.a4 && parts.size() != 3)
             continue;
         for (int i = 0; i < 3 && i < parts.size(); ++i) {
+            const float* cell = cellsA4[d];
             if (m.a4)
-                MojiPrintProc(device, parts.at(i), 9, Mincho, xsA4[d][i], 70, Centre, 0);
+                printAt(device, parts.at(i), {xsA4[d][i], 70, 9, Centre, dateBlankA4(cell[0], cell[1], cell[2], cell[3], i)});
             else
                 MojiPrintProc(device, SharedUtil::Trim(parts.at(i)), 10, Mincho, xsB4[d][i], 90, Left, 0);
         }
     }
 }
 
-// The owner's report and the cause; on A4 the cause follows the report's lines.
-void printRinkokuGenin(PrintDevice& device, const Mie& m)
+// The owner's report and the cause, each wrapped in lines that hang a "。" or "、" at their end.
+// On A4 the cause follows the report's lines in the box they share; on B4 each has its own box.
+void printRinkokuGenin(PrintDevice& device, Mie& m)
 {
     const QString report = m.cell(2, 2);
     const QString cause = m.cell(2, 5);
-    const float x = m.a4 ? 40 : 32;
-    const float size = m.a4 ? 8.2f : 9;
-    const int width = m.a4 ? 19 : 22;
-    const float pitch = m.a4 ? 2.6f : 3;
-    int n = 0;
-    if (!report.isEmpty())
-        n = WrapPrintProc(device, report, size, Mincho, Left, x, m.a4 ? 84 : 110, width, pitch);
-    if (!cause.isEmpty())
-        WrapPrintProc(device, cause, size, Mincho, Left, x, m.a4 ? 84 + float(n) * 2.6f + 1.3f : 118, width, pitch);
+    WrapBoxStyle style{m.a4 ? 8.2f : 9, Mincho, m.a4 ? 19 : 22, m.a4 ? 2.6f : 3, 0.5f, WrapText::lines};
+    bool whole = true;
+    if (m.a4) {
+        whole = WrapBoxPrintProc(device, {report, cause}, {40, 84, 93.5f, 97.7f}, style).whole;
+    } else {
+        whole = WrapBoxPrintProc(device, {report}, {32, 110, 118, 116.4f}, style).whole;
+        whole = WrapBoxPrintProc(device, {cause}, {32, 118, 118, 134.3f}, style).whole && whole;
+    }
+    if (!whole)
+        m.shortened.append(QStringLiteral("稟告・発病の原因"));
 }
 
+// The last calving date; on A4 in the blanks before "年", "月" and "日" of the drawn caption.
 void printBunben(PrintDevice& device, const Mie& m)
 {
     const QStringList parts = dateParts(m.cell(1, 12));
     if (parts.size() != 3)
         return;
-    const float xs[] = {m.a4 ? 112.0f : 133.0f, m.a4 ? 122.0f : 144.0f, m.a4 ? 132.0f : 154.0f};
+    const float xsB4[] = {133, 144, 154};
+    const Place placesA4[] = {{109.8f, 95.8f, 8.5f, Centre, {106.5f, 113.1f}},
+                              {119.6f, 95.8f, 8.5f, Centre, {116.3f, 122.9f}},
+                              {129.4f, 95.8f, 8.5f, Centre, {126.1f, 132.7f}}};
     for (int i = 0; i < 3; ++i) {
         const QString part = SharedUtil::Trim(parts.at(i));
-        MojiPrintProc(device, i == 0 ? SindansyoText::withoutEra(part) : part, m.a4 ? 8.5f : 9, Mincho, xs[i],
-                      m.a4 ? 95.8f : 121.2f, m.a4 ? Centre : Left, 0);
+        const QString text = i == 0 ? SindansyoText::withoutEra(part) : part;
+        printAt(device, text, m.a4 ? placesA4[i] : Place{xsB4[i], 121.2f, 9});
     }
 }
 
-void printEpisode(PrintDevice& device, const Mie& m)
+void printEpisode(PrintDevice& device, Mie& m)
 {
     ChoiceMark::print(device, m.cell(0, 8), m.a4 ? TenkiMarksA4 : TenkiMarksB4);
     if (m.a4)
@@ -367,28 +437,29 @@ void printEpisode(PrintDevice& device, const Mie& m)
     const QString kumiai =
         NoukaFileSearch::read().byTikuName(m.c.CurrentNouka.NoukaTiku, m.c.CurrentNouka.NoukaName).value(5);
     if (m.a4)
-        MojiPrintProc(device, kumiai, 11, Mincho, 27.5f, 37.5f, Centre, 0);
+        printAt(device, kumiai, {27.5f, 37.5f, 11, Centre, {20.2f, 34.8f}});
     else
-        MojiPrintProc(device, kumiai, 12, Mincho, 28, 52, Left, 0);
+        printAt(device, kumiai, {28, 52, 12, Left, {27.8f, 54}});
 }
 
 // --- The last page: the fee totals ---------------------------------------------------------
 
+// On A4 each total ends before its unit "円" or "点" of the drawn form.
 const QList<MieItem>& totalItems()
 {
     static const QList<MieItem> table = {
         {"drug-price total", [](const Mie& m) { return KingakuFormatProc(m.cell(3, 2)); }, {194, 301.5f, 9.5f, Right},
-         {162, 237, 9.5f, Right}},
+         {162, 237, 9.5f, Right, {145.3f, 162.8f}}},
         {"drug-price points", [](const Mie& m) { return KingakuFormatProc(m.cell(3, 3)); }, {194, 308, 9.5f, Right},
-         {162, 242, 9.5f, Right}},
+         {162, 242, 9.5f, Right, {145.3f, 162.8f}}},
         {"B points", [](const Mie& m) { return KingakuFormatProc(m.cell(3, 4)); }, {214, 308, 9.5f, Right},
-         {179, 242, 9.5f, Right}},
+         {179, 242, 9.5f, Right, {166.3f, 179.8f}}},
         {"A points", [](const Mie& m) { return KingakuFormatProc(m.cell(3, 5)); }, {228, 308, 9.5f, Right},
-         {192, 242, 9.5f, Right}},
+         {192, 242, 9.5f, Right, {183.3f, 192.8f}}},
         {"B total with drug points", [](const Mie& m) { return KingakuFormatProc(m.cell(3, 6)); },
-         {212.5f, 319, 9.5f, Right}, {179, 254.5f, 9.5f, Right}},
+         {212.5f, 319, 9.5f, Right}, {179, 254.5f, 9.5f, Right, {166.3f, 179.8f}}},
         {"A total with drug points", [](const Mie& m) { return KingakuFormatProc(m.cell(3, 7)); },
-         {227.5f, 319, 9.5f, Right}, {192, 254.5f, 9.5f, Right}},
+         {227.5f, 319, 9.5f, Right}, {192, 254.5f, 9.5f, Right, {183.3f, 192.8f}}},
     };
     return table;
 }
@@ -397,20 +468,31 @@ const QList<MieItem>& totalItems()
 
 const float RowTopB4[] = {134.5f, 165.2f, 195.8f, 221.5f, 247, 272.2f};
 const float RowTopA4[] = {106, 130, 154, 174, 194, 214};
+// Where the last slot of a page ends: on the drawn form its frame, on the B4 form above the totals.
+constexpr float LastSlotEndB4 = 297.7f;
+constexpr float LastSlotEndA4 = 234;
 
 struct Visit
 {
-    const Mie& m;
+    Mie& m;
     int row;        // block row of the visit's line 0
+    int number;     // the visit's number, 1 to 20
     float yr;       // top of its row on the paper
+    float end;      // where its slot ends: the next slot's top
     bool tall;      // slots 0 and 1
 
     QString line(int k, int f) const { return m.cell(row + k, f); }
     // b4 or a4 by the paper.
     float by(float b4, float a4) const { return m.a4 ? a4 : b4; }
+    // How the notice of a cut names the visit: its number and date.
+    QString named(const QString& what) const
+    {
+        return QStringLiteral("第%1回（%2）の%3").arg(number).arg(line(0, 2), what);
+    }
 };
 
-// The date, once per day: a visit on the date printed last prints none, across pages too.
+// The date, once per day: a visit on the date printed last prints none, across pages too. On A4
+// the month stays above and the day below the diagonal of the date column.
 void printVisitDate(PrintDevice& device, Mie& m, const Visit& v)
 {
     const QString date = v.line(0, 2);
@@ -419,9 +501,9 @@ void printVisitDate(PrintDevice& device, Mie& m, const Visit& v)
         return;
     const float size = v.by(9, 8.5f);
     const int align = m.a4 ? Centre : Left;
-    MojiPrintProc(device, SharedUtil::Trim(parts.at(1)), size, Mincho, v.by(15.5f, 14), v.yr + 6.5f, align, 0);
+    MojiPrintProc(device, SharedUtil::Trim(parts.at(1)), size, Mincho, v.by(15.5f, 13.4f), v.yr + 6.5f, align, 0);
     const float dayY = m.a4 ? (v.tall ? 15 : 14) : (v.tall ? 25 : 20);
-    MojiPrintProc(device, SharedUtil::Trim(parts.value(2)), size, Mincho, v.by(18, 17), v.yr + dayY, align, 0);
+    MojiPrintProc(device, SharedUtil::Trim(parts.value(2)), size, Mincho, v.by(18, 16.6f), v.yr + dayY, align, 0);
     m.lastDate = date;
 }
 
@@ -451,21 +533,47 @@ int pictNumber(const Visit& v)
     return int(std::lround(ValueReader::leadingNumber(v.line(8, 2))));
 }
 
+bool hasPlTest(const Visit& v)
+{
+    for (int k = 1; k <= 7; ++k) {
+        if (v.line(k, 3) == QStringLiteral("PLテスト結果"))
+            return true;
+    }
+    return false;
+}
+
+// The top of the PL test mark: the Part's place, raised on A4 so that the mark (8 mm) ends inside
+// its slot.
+float plMarkTop(const Visit& v)
+{
+    const float top = v.yr + (v.tall ? v.by(17, 20) : v.by(13, 16));
+    return v.m.a4 ? std::min(top, v.end - 8.5f) : top;
+}
+
+// The symptoms and findings in the course column, down to the slot's end, or to the PL test
+// mark in the column.
 void printVisitKeika(PrintDevice& device, const Visit& v)
 {
     const bool picture = ValueReader::leadingNumber(v.line(8, 2)) > 0;
     const QString text = SindansyoText::keikaText(v.m.e, v.row);
     if (text.isEmpty())
         return;
-    if (v.m.a4)
-        WrapPrintProc(device, text, picture ? 8 : 8.8f, Mincho, Left, 20, v.yr + 7.5f, picture ? 14 : 17,
-                      picture ? 3.2f : 3);
-    else
-        WrapPrintProc(device, text, picture ? 9 : 10, Mincho, Left, 24, v.yr + 8, picture ? 16 : 19,
-                      picture ? 3.2f : 4);
+    const float bottom = (hasPlTest(v) ? plMarkTop(v) : v.end) - 0.3f;
+    WrapBoxStyle style{0, Mincho, 0, 0, 0, WrapText::lines};
+    WrapBox box{v.by(24, 20), v.yr + v.by(8, 7.5f), 0, bottom};
+    if (v.m.a4) {
+        style = {picture ? 8 : 8.8f, Mincho, picture ? 14 : 17, picture ? 3.2f : 3, 0, WrapText::lines};
+        box.right = picture ? 57.8f : 71.8f;
+    } else {
+        style = {picture ? 9.0f : 10.0f, Mincho, picture ? 16 : 19, picture ? 3.2f : 4, 0, WrapText::lines};
+        box.right = picture ? 68.8f : 90.5f;
+    }
+    if (!WrapBoxPrintProc(device, {text}, box, style).whole)
+        v.m.shortened.append(v.named(QStringLiteral("現症経過")));
 }
 
-// The first house-call line: "同時診療", or the distance with its points.
+// The first house-call line: "同時診療", or the distance with its points. On A4 "同時診療"
+// stands in the blank of the drawn "往診　km".
 void printVisitOusin(PrintDevice& device, const Visit& v)
 {
     for (int k = 1; k <= 7; ++k) {
@@ -475,70 +583,116 @@ void printVisitOusin(PrintDevice& device, const Visit& v)
         const float y = v.yr + v.by(2.5f, 2);
         const float size = v.by(9, 8.5f);
         if (content == QStringLiteral("同時診療")) {
-            MojiPrintProc(device, content, size, Mincho, v.by(126, 103), y, Right, 0);
+            if (v.m.a4)
+                printAt(device, content, {90, y, size, Right, {78.4f, 90}});
+            else
+                MojiPrintProc(device, content, size, Mincho, 126, y, Right, 0);
             return;
         }
         const QStringList parts = content.split(QLatin1Char('k'));
         if (parts.size() != 2)
             return;
         MojiPrintProc(device, parts.at(0), size, Mincho, v.by(100, 81), y, Left, 0);
-        MojiPrintProc(device, v.line(k, 8), 9.5f, Mincho, v.by(217, 179), y, Right, 0);
-        MojiPrintProc(device, v.line(k, 9), 9.5f, Mincho, v.by(232, 192), y, Right, 0);
+        printAt(device, v.line(k, 8), {v.by(217, 179), y, 9.5f, Right, {v.by(196, 166.3f), v.by(218, 182.8f)}});
+        printAt(device, v.line(k, 9), {v.by(232, 192), y, 9.5f, Right, {v.by(218.5f, 183.3f), v.by(237, FrameA4)}});
         return;
     }
 }
 
-void printTiryoContent(PrintDevice& device, const Visit& v, int k, float y)
+// The columns of a treatment line: the x each prints at and the box it stays in, per paper.
+struct TiryoColumn
+{
+    float x;
+    MojiBox box;
+};
+const TiryoColumn BunruiB4{91, {91, 111.5f}}, BunruiA4{73.5f, {73.3f, 89.8f}};
+const TiryoColumn NaiyoB4{112, {112, 177.5f}}, NaiyoA4{92, {91.8f, 144.8f}};
+const TiryoColumn YakkaB4{194, {178, 195.5f}}, YakkaA4{162, {145.3f, 165.8f}};
+const TiryoColumn BTenB4{217, {196, 218}}, BTenA4{179, {166.3f, 182.8f}};
+const TiryoColumn ATenB4{232, {218.5f, 237}}, ATenA4{192, {183.3f, FrameA4}};
+
+QString tiryoContent(const Visit& v, int k)
 {
     QString text = SharedUtil::Trim(v.line(k, 4));
     if (!v.line(k, 5).isEmpty())
         text += QStringLiteral("：") + SharedUtil::Trim(v.line(k, 5));
     if (!v.line(k, 6).isEmpty())
         text += QStringLiteral("×") + SharedUtil::Trim(v.line(k, 6));
-    const float x = v.by(112, 92);
-    if (ByteLenProc(text) < 50) {
-        MojiPrintProc(device, text, v.by(9, 8.5f), Mincho, x, y, Left, 0);
-        return;
-    }
-    for (const SindansyoMieProc::FitLine& line : SindansyoMieProc::fitLines(text, v.m.a4 ? 20 : 25, v.by(5, 4)))
-        MojiPrintProc(device, line.text, line.size, Mincho, x, y + line.dy, Left, 0);
+    return text;
 }
 
+// One treatment line at y in type of size (its own sizes where size is 0); false when its content
+// had to be cut.
+bool printTiryoLine(PrintDevice& device, const Visit& v, int k, float y, float size)
+{
+    const auto at = [&v, y, size](const TiryoColumn& b4, const TiryoColumn& a4, float own, int align) {
+        const TiryoColumn& c = v.m.a4 ? a4 : b4;
+        return Place{c.x, y, size > 0 ? size : own, align, c.box};
+    };
+    const QString category = SharedUtil::Trim(v.line(k, 3));
+    if (category != QStringLiteral("診療点数無"))
+        printAt(device, category, at(BunruiB4, BunruiA4, v.by(9, 8.5f), Left));
+    printAt(device, KingakuFormatProc(v.line(k, 7)), at(YakkaB4, YakkaA4, 9, Right));
+    if (v.line(k, 8) != QLatin1String("0"))
+        printAt(device, v.line(k, 8), at(BTenB4, BTenA4, 9, Right));
+    if (v.line(k, 9) != QLatin1String("0"))
+        printAt(device, v.line(k, 9), at(ATenB4, ATenA4, 9, Right));
+    const Place naiyo = at(NaiyoB4, NaiyoA4, v.by(9, 8.5f), Left);
+    return MojiBoxPrintProc(device, tiryoContent(v, k), naiyo.size, Mincho, naiyo.x, naiyo.y, Left, naiyo.box);
+}
+
+// The treatment lines of a visit in the rows of its slot (B4 5 mm, A4 4 mm apart; five rows in
+// slots 0 and 1, four in the others), one a row. With more lines than rows, the last rows take two
+// lines each in small type where half a row holds the legible floor (B4); the lines that find no
+// place (beyond two a row on B4, beyond one on A4, whose rows are ruled) are left out.
 void printVisitTiryo(PrintDevice& device, const Visit& v)
 {
     const float pitch = v.by(5, 4);
-    int n = 0;
+    const int rows = v.tall ? 5 : 4;
+    QList<int> lines;
     for (int k = 1; k <= 7; ++k) {
         const QString category = v.line(k, 3);
         if (category == QStringLiteral("PLテスト結果")) {
             float x = v.by(29, 26);
-            float y = v.yr + (v.tall ? v.by(17, 20) : v.by(13, 16));
+            float y = plMarkTop(v);
             MarkPrintProc(device, v.line(k, 4), x, y);
             continue;
         }
-        if (category.isEmpty() || category == QStringLiteral("往診"))
-            continue;
-        const float y = v.yr + v.by(7.5f, 6) + pitch * float(n);
-        const float size = v.by(9, 8.5f);
-        if (SharedUtil::Trim(category) != QStringLiteral("診療点数無"))
-            MojiPrintProc(device, SharedUtil::Trim(category), size, Mincho, v.by(91, 73.5f), y, Left, 0);
-        MojiPrintProc(device, KingakuFormatProc(v.line(k, 7)), 9, Mincho, v.by(194, 162), y, Right, 0);
-        if (v.line(k, 8) != QLatin1String("0"))
-            MojiPrintProc(device, v.line(k, 8), 9, Mincho, v.by(217, 179), y, Right, 0);
-        if (v.line(k, 9) != QLatin1String("0"))
-            MojiPrintProc(device, v.line(k, 9), 9, Mincho, v.by(232, 192), y, Right, 0);
-        printTiryoContent(device, v, k, y);
-        ++n;
+        if (!category.isEmpty() && category != QStringLiteral("往診"))
+            lines.append(k);
     }
+    // Two lines in a row: each in half the row, in type no taller than that.
+    const float smallSize = pitch / 2 / (25.4f / 72) / 1.05f;
+    const int perRow = smallSize >= MojiFitMinSize ? 2 : 1;
+    const int doubled = perRow == 2 ? std::clamp(int(lines.size()) - rows, 0, rows) : 0;
+    const int single = rows - doubled;
+    bool whole = lines.size() <= perRow * rows;
+    for (int i = 0; i < lines.size() && i < single + 2 * doubled; ++i) {
+        // MojiPrintProc puts the type's top a sixth of its size above y; a row's top is 2 mm
+        // above the y of its one line.
+        if (i < single) {
+            whole = printTiryoLine(device, v, lines.at(i), v.yr + v.by(7.5f, 6) + pitch * float(i), 0) && whole;
+            continue;
+        }
+        const int row = single + (i - single) / 2;
+        const float rowTop = v.yr + v.by(7.5f, 6) - 2 + pitch * float(row);
+        const float y = rowTop + float((i - single) % 2) * pitch / 2 - 0.05f + smallSize / 6;
+        whole = printTiryoLine(device, v, lines.at(i), y, smallSize) && whole;
+    }
+    if (!whole)
+        v.m.shortened.append(v.named(QStringLiteral("治療内容")));
 }
 
 void printVisits(PrintDevice& device, Mie& m)
 {
+    const float* tops = m.a4 ? RowTopA4 : RowTopB4;
     for (int slot = 0; slot < SindansyoMieProc::SinsatuPerPage; ++slot) {
         const int j = SindansyoMieProc::SinsatuPerPage * m.page + slot;
         if (j >= 20)
             break;
-        const Visit v{m, SindansyoEpisode::sinsatuRow(j), m.a4 ? RowTopA4[slot] : RowTopB4[slot], slot < 2};
+        const float end = slot + 1 < SindansyoMieProc::SinsatuPerPage ? tops[slot + 1]
+                                                                       : (m.a4 ? LastSlotEndA4 : LastSlotEndB4);
+        const Visit v{m, SindansyoEpisode::sinsatuRow(j), j + 1, tops[slot], end, slot < 2};
         printVisitDate(device, m, v);
         printVisitVitals(device, v);
         printVisitTimes(device, v);
@@ -581,32 +735,13 @@ QString SindansyoMieProc::jikanText(const QString& time)
     return JikanText::printed(time);
 }
 
-QList<SindansyoMieProc::FitLine> SindansyoMieProc::fitLines(const QString& text, int width, float pitch)
-{
-    const qsizetype length = text.size();
-    int m = 1;
-    for (int k = 1; k <= 9; ++k) {
-        if (length > qsizetype(k) * width)
-            ++m;
-    }
-    if (m == 1)
-        return {{text, 0, 9}};
-    if (m == 2)
-        return {{text, 0, 8.5f}};
-    QList<FitLine> lines{{text.left(width), -1.25f, 8.5f}};
-    for (int i = 1; i <= m - 2; ++i)
-        lines.append({text.mid(qsizetype(i) * width, width), 0.4f * pitch * float(i), 8.5f});
-    lines.append({text.right(length - qsizetype(width) * (m - 1)), 0.4f * pitch * float(m - 1), 8.5f});
-    return lines;
-}
-
 SindansyoPrintRun::Result SindansyoMieProc::print(PrintDevice& device, const SindansyoPrintContext& context,
                                                   const PrintJobEntry& entry)
 {
     const SindansyoEpisode episode =
         SindansyoEpisode::load(context.kartePath(entry.karteFile), entry.byoName, entry.syosinDate);
     if (!episode.found())
-        return {0, SindansyoPrintRun::refusal(episode)};
+        return {0, SindansyoPrintRun::refusal(episode), {}};
 
     Mie m(context, episode, entry);
     m.a4 = context.ch(QStringLiteral("SizeOp(0)")) == 1;
@@ -634,5 +769,6 @@ SindansyoPrintRun::Result SindansyoMieProc::print(PrintDevice& device, const Sin
         device.processEvents();
         device.newPage();
     }
-    return {m.pages, QString()};
+    m.shortened.removeDuplicates();
+    return {m.pages, QString(), m.shortened};
 }

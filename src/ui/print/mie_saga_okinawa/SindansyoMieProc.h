@@ -18,7 +18,11 @@ class PrintDevice;
 // The pages follow from the last dated examination, six a page, four pages at most. Each page
 // prints the veterinarian identity and the chart date; the first page the farmer and animal
 // header and the episode's sections; every page its six visit rows; the last page the fee
-// totals. Positions are millimetres on the paper, as the item tables give them per paper.
+// totals. Positions are millimetres on the paper, as the item tables give them per paper. Every
+// value stays inside its box of the form (smaller type down to the legible floor, then cut), the
+// treatment lines inside the rows of their visit's slot (on B4 two lines to a row in small type
+// when they are more than the rows; the ruled A4 rows hold one), and what had to be cut is named
+// in the result.
 class SindansyoMieProc
 {
 public:
@@ -28,19 +32,6 @@ public:
     static SindansyoPrintRun::Result print(PrintDevice& device, const SindansyoPrintContext& context,
                                            const PrintJobEntry& entry);
 
-    // One printed line of a long treatment text fitted into its row: the text, its y offset from
-    // the row's y and its size.
-    struct FitLine
-    {
-        QString text;
-        float dy = 0;
-        float size = 9;
-    };
-    // The fitting of a treatment text into a row of width full-width characters at the rows'
-    // pitch: up to width characters one line at 9 pt, up to twice that one line at 8.5 pt, a
-    // longer one cut every width characters into lines 0.4 pitch apart, the first 1.25 mm up, at
-    // most ten lines.
-    static QList<FitLine> fitLines(const QString& text, int width, float pitch);
     // A time as the visit rows print it, with a two-digit minute (JikanText: "9:0" → "9:00").
     static QString jikanText(const QString& time);
 };

@@ -15,8 +15,10 @@
 #include "common/ValueReader.h"
 #include "print/common/ChoiceMark.h"
 #include "print/common/GyoWakePrint.h"
+#include "print/common/MojiBoxPrintProc.h"
 #include "print/common/PrintItem.h"
 #include "print/common/SindansyoText.h"
+#include "print/common/WrapBoxPrintProc.h"
 
 namespace {
 
@@ -36,6 +38,7 @@ struct Okinawa
     const SindansyoEpisode& e;
     DoctorInfoData doctor;
     QStringList nouka;     // the current farmer's register line, split at ","; empty when not found
+    QStringList shortened; // what had to be cut to stay inside its box, for the user
 
     QString cell(int row, int f) const { return e.cell(row, f); }
     bool clinic() const { return c.Site.has(ClinicSite); }
@@ -71,17 +74,21 @@ const PrintItemTable<Okinawa>& headingItems()
         {"insurance 個", nullptr, 10, Mincho, Centre, 18, 5,
          [](const Okinawa& o) { return SharedUtil::Trim(o.e.kotai(8)) == QStringLiteral("個"); },
          PrintItemCircle<Okinawa>},
-        {"farmer address", [](const Okinawa& o) { return o.e.nouka(4); }, 10, Mincho, Centre, 55, 5},
-        {"farmer name", [](const Okinawa& o) { return o.e.nouka(2); }, 12, Mincho, Centre, 98, 5},
+        {"farmer address", [](const Okinawa& o) { return o.e.nouka(4); }, 10, Mincho, Centre, 55, 5, nullptr, nullptr,
+         0, {35.3f, 74.7f, 0.3f, 9.7f}},
+        {"farmer name", [](const Okinawa& o) { return o.e.nouka(2); }, 12, Mincho, Centre, 98, 5, nullptr, nullptr, 0,
+         {82.3f, 115.7f, 0.3f, 9.7f}},
         {"farmer number", [](const Okinawa& o) { return SharedUtil::CodeHenkanProc(o.e.nouka(3)); }, 11, Mincho,
-         Centre, 75.5f, 15.5f},
-        {"area number", [](const Okinawa& o) { return o.nouka.value(7); }, 12, Mincho, Centre, 19, 15.5f, registered},
+         Centre, 75.5f, 15.5f, nullptr, nullptr, 0, {67.3f, 83.7f}},
+        {"area number", [](const Okinawa& o) { return o.nouka.value(7); }, 12, Mincho, Centre, 19, 15.5f, registered,
+         nullptr, 0, {14.3f, 23.7f}},
         {"association number", [](const Okinawa& o) { return o.nouka.value(5); }, 12, Mincho, Centre, 46, 15.5f,
-         registered},
+         registered, nullptr, 0, {40.3f, 50.7f}},
         {"animal name and ear tag",
          [](const Okinawa& o) { return o.meigou().at(0) + QStringLiteral("  ") + o.e.kotai(10); }, 10, Mincho,
-         Centre, 34, 45},
-        {"individual number", [](const Okinawa& o) { return o.meigou().value(1); }, 10, Mincho, Centre, 107, 16},
+         Centre, 34, 45, nullptr, nullptr, 0, {11.3f, 54.7f, 41.3f, 48.7f}},
+        {"individual number", [](const Okinawa& o) { return o.meigou().value(1); }, 10, Mincho, Centre, 107, 16,
+         nullptr, nullptr, 0, {99.3f, 115.7f}},
     };
     return table;
 }
@@ -107,11 +114,25 @@ const QList<ChoiceMark> TenkiMarks = {
     {QStringLiteral("治癒"), 96, 56},    {QStringLiteral("死亡"), 109, 56},   {QStringLiteral("法令殺"), 96, 64.5f},
     {QStringLiteral("廃用"), 103, 64.5f}, {QStringLiteral("中止"), 110, 64.5f}};
 
-// A disease's name and code; a text of more than 16 characters starts 3 mm higher.
+QStringList gyoWakeLines(const QString& text, int chars)
+{
+    return GyoWakeLines(text, chars);
+}
+
+// Long texts in lines of the Okinawa wrap, inside their box (offsets from the layout origin).
+bool printWrapped(PrintDevice& device, const QString& text, const WrapBox& box, float size, int chars, float pitch)
+{
+    return WrapBoxPrintProc(device, {text}, {OX + box.x, OY + box.y, OX + box.right, OY + box.bottom},
+                            {size, Mincho, chars, pitch, 0, gyoWakeLines})
+        .whole;
+}
+
+// A disease's name and code, right of "(1)" or "(2)" and above the dotted rule; a text of more
+// than 16 characters starts 3 mm higher.
 void printByomei(PrintDevice& device, const Okinawa& o, int row, float y)
 {
     const QString text = o.cell(row, 2) + QLatin1Char(' ') + o.cell(row, 3);
-    GyoWakePrint(device, text, OX + 16, OY + (text.size() > 16 ? y - 3 : y), 16, 2.7f, 8.5f, Mincho, Left);
+    printWrapped(device, text, {17, text.size() > 16 ? y - 3 : y, 57.7f, y + 4.8f}, 8.5f, 16, 2.7f);
 }
 
 void printKaisu(PrintDevice& device, const Okinawa& o)
@@ -126,6 +147,11 @@ void printKaisu(PrintDevice& device, const Okinawa& o)
 void printByoDates(PrintDevice& device, const Okinawa& o)
 {
     const float xs[4][3] = {{14, 20, 26}, {41, 47, 55}, {70, 77, 84}, {99, 106, 113}};
+    // The blanks of each date cell, between its edges and its two dots.
+    const MojiBox cells[4][3] = {{{7.3f, 16.6f}, {17.4f, 22.6f}, {23.4f, 28.7f}},
+                                 {{37.3f, 43.6f}, {44.4f, 50.6f}, {51.4f, 57.7f}},
+                                 {{66.3f, 73.1f}, {73.9f, 80.1f}, {80.9f, 86.7f}},
+                                 {{95.3f, 102.1f}, {102.9f, 109.1f}, {109.9f, 115.7f}}};
     const bool byo2 = !o.cell(1, 3).isEmpty() && !o.cell(1, 3).startsWith(QLatin1Char('-'));
     for (const auto& [row, y] : {std::pair{0, 74.5f}, std::pair{1, 82.5f}}) {
         if (row == 1 && !byo2)
@@ -134,38 +160,43 @@ void printByoDates(PrintDevice& device, const Okinawa& o)
             const QString date = o.cell(row, 4 + d);
             if (!date.contains(QLatin1Char('.')) || (d == 3 && o.cell(0, 8) == QStringLiteral("未")))
                 continue;
-            for (int i = 0; i < 3; ++i)
-                MojiPrintProc(device, datePart(date, i), 10, Mincho, OX + xs[d][i], OY + y, Centre, 0);
+            for (int i = 0; i < 3; ++i) {
+                const MojiBox& cell = cells[d][i];
+                MojiBoxPrintProc(device, datePart(date, i), 10, Mincho, OX + xs[d][i], OY + y, Centre,
+                                 {OX + cell.left, OX + cell.right});
+            }
         }
     }
 }
 
+// The calving and certificate dates in the blanks before the words "年", "月" and "日" of their
+// captions; the veterinarian in the signature block.
 const PrintItemTable<Okinawa>& closingItems()
 {
     static const PrintItemTable<Okinawa> table = {
         {"calving year", [](const Okinawa& o) { return datePart(o.cell(1, 12), 0); }, 9.5f, Mincho, Centre, 79, 94.5f,
-         calvingDated},
+         calvingDated, nullptr, 0, {74.8f, 80.9f}},
         {"calving month", [](const Okinawa& o) { return datePart(o.cell(1, 12), 1); }, 9.5f, Mincho, Centre, 87,
-         94.5f, calvingDated},
+         94.5f, calvingDated, nullptr, 0, {84.5f, 89.6f}},
         {"calving day", [](const Okinawa& o) { return datePart(o.cell(1, 12), 2); }, 9.5f, Mincho, Centre, 95, 94.5f,
-         calvingDated},
+         calvingDated, nullptr, 0, {92.7f, 97.6f}},
         {"certificate year", [](const Okinawa& o) { return datePart(o.c.PrintHiduke, 0, true); }, 9.5f, Mincho,
-         Centre, 85, 123, hidukeDated},
+         Centre, 85, 123, hidukeDated, nullptr, 0, {82, 86.6f}},
         {"certificate month", [](const Okinawa& o) { return datePart(o.c.PrintHiduke, 1); }, 9.5f, Mincho, Centre,
-         95.5f, 123, hidukeDated},
+         95.5f, 123, hidukeDated, nullptr, 0, {90.5f, 98.1f}},
         {"certificate day", [](const Okinawa& o) { return datePart(o.c.PrintHiduke, 2); }, 9.5f, Mincho, Centre,
-         105.5f, 123, hidukeDated},
+         105.5f, 123, hidukeDated, nullptr, 0, {101.9f, 108.1f}},
         {"vet address", [](const Okinawa& o) { return o.doctor.DoctorAd; }, 10.5f, Mincho, Left, 26, 135,
-         [](const Okinawa& o) { return o.clinic(); }},
+         [](const Okinawa& o) { return o.clinic(); }, nullptr, 0, {25.8f, 115.7f}},
         {"clinic name", [](const Okinawa& o) { return o.c.Site.text(QStringLiteral("ClinicName")); }, 14, Mincho,
-         Left, 45, 141, [](const Okinawa& o) { return o.clinic(); }},
+         Left, 45, 141, [](const Okinawa& o) { return o.clinic(); }, nullptr, 0, {44.8f, 115.7f}},
         {"vet name", [](const Okinawa& o) { return o.c.Site.text(QStringLiteral("VetNameSpaced")); }, 12.5f, Mincho,
-         Left, 53, 152, [](const Okinawa& o) { return o.clinic(); }},
+         Left, 53, 152, [](const Okinawa& o) { return o.clinic(); }, nullptr, 0, {52.8f, 102.5f}},
     };
     return table;
 }
 
-void printHeading(PrintDevice& device, const Okinawa& o)
+void printHeading(PrintDevice& device, Okinawa& o)
 {
     PrintItemProc(device, headingItems(), o, OX, OY);
     printTikushu(device, o);
@@ -175,23 +206,29 @@ void printHeading(PrintDevice& device, const Okinawa& o)
     ChoiceMark::print(device, o.cell(0, 8), TenkiMarks, OX, OY);
     printKaisu(device, o);
     printByoDates(device, o);
-    GyoWakePrint(device, o.cell(2, 2) + QStringLiteral("  ") + o.cell(2, 5), OX + 14, OY + 93, 15, 3.5f, 9.5f, Mincho,
-                 Left);
+    // The report and the cause share their box down to the rule above "上記のとおり診断する。".
+    if (!printWrapped(device, o.cell(2, 2) + QStringLiteral("  ") + o.cell(2, 5), {14, 93, 68.7f, 113.7f}, 9.5f, 15,
+                      3.5f))
+        o.shortened.append(QStringLiteral("稟告・発病の原因"));
     PrintItemProc(device, closingItems(), o, OX, OY);
 }
 
+// The totals in their columns under the treatment table.
 const PrintItemTable<Okinawa>& totalItems()
 {
     static const PrintItemTable<Okinawa> table = {
         {"drug-price total", [](const Okinawa& o) { return KingakuFormatProc(o.cell(3, 2)); }, 10, Mincho, Right, 223,
-         154.5f},
-        {"B points", [](const Okinawa& o) { return KingakuFormatProc(o.cell(3, 4)); }, 10, Mincho, Right, 235, 154.5f},
-        {"A points", [](const Okinawa& o) { return KingakuFormatProc(o.cell(3, 5)); }, 10, Mincho, Right, 249, 154.5f},
+         154.5f, nullptr, nullptr, 0, {210.3f, 222.7f}},
+        {"B points", [](const Okinawa& o) { return KingakuFormatProc(o.cell(3, 4)); }, 10, Mincho, Right, 235, 154.5f,
+         nullptr, nullptr, 0, {223.3f, 236.7f}},
+        {"A points", [](const Okinawa& o) { return KingakuFormatProc(o.cell(3, 5)); }, 10, Mincho, Right, 249, 154.5f,
+         nullptr, nullptr, 0, {237.3f, 250.6f}},
         {"B total with drug points", [](const Okinawa& o) { return KingakuFormatProc(o.cell(3, 6)); }, 10, Mincho,
-         Right, 235, 162},
+         Right, 235, 162, nullptr, nullptr, 0, {223.3f, 236.7f}},
         {"A total with drug points", [](const Okinawa& o) { return KingakuFormatProc(o.cell(3, 7)); }, 10, Mincho,
-         Right, 249, 162},
-        {"fee in yen", [](const Okinawa& o) { return o.cell(3, 8); }, 10, Mincho, Right, 247, 169},
+         Right, 249, 162, nullptr, nullptr, 0, {237.3f, 250.6f}},
+        {"fee in yen", [](const Okinawa& o) { return o.cell(3, 8); }, 10, Mincho, Right, 247, 169, nullptr, nullptr, 0,
+         {234.3f, 247.4f}},
     };
     return table;
 }
@@ -213,11 +250,11 @@ SindansyoPrintRun::Result SindansyoOkinawaProc::print(PrintDevice& device, const
     const SindansyoEpisode episode =
         SindansyoEpisode::load(context.kartePath(entry.karteFile), entry.byoName, entry.syosinDate);
     if (!episode.found())
-        return {0, SindansyoPrintRun::refusal(episode)};
-    Okinawa o{context, episode, doctorOf(context), {}};
+        return {0, SindansyoPrintRun::refusal(episode), {}};
+    Okinawa o{context, episode, doctorOf(context), {}, {}};
     SharedState::get().DoctorInfo = o.doctor;
     if (mode != 0)
-        return {0, QString()};
+        return {0, QString(), {}};
 
     device.setPaper(PrintDevice::Paper::A4, PrintDevice::Orientation::Landscape);
     PrintPageModel::loadPrintSetFile();
@@ -229,11 +266,13 @@ SindansyoPrintRun::Result SindansyoOkinawaProc::print(PrintDevice& device, const
     for (int page = 0; page < pages; ++page) {
         SindansyoWakuOkinawaProc::print(device, page, pages);
         printHeading(device, o);
-        OkinawaSinsatuProc::print(device, episode, page, aColumn);
+        o.shortened += OkinawaSinsatuProc::print(device, episode, page, aColumn);
         if (page == pages - 1)
             PrintItemProc(device, totalItems(), o, OX, OY);
         device.processEvents();
         device.newPage();
     }
-    return {pages, QString()};
+    // The heading prints on every page: what it cut is named once.
+    o.shortened.removeDuplicates();
+    return {pages, QString(), o.shortened};
 }

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QString>
+
+// How far MojiPrintProc puts a text's left edge to the left of its point for the alignment, in
+// millimetres: the estimate from the text's byte width and the size (0 for a left-aligned text).
+// Defined with MojiPrintProc, which places its texts by it.
+double MojiPrintShiftMm(const QString& text, float size, int align);

@@ -1,0 +1,107 @@
+#include "MojiBoxPrintProc.h"
+
+#include "MojiFitPrintProc.h"
+
+#include "common/MojiPrintProc.h"
+#include "common/MojiPrintShift.h"
+#include "common/PrintDevice.h"
+#include "common/PrintPageModel.h"
+#include "common/SharedUtil.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr float MmPerPoint = 25.4f / 72;
+
+// Width of a text in the device's face at the size, in millimetres.
+float widthMm(PrintDevice& device, const QString& text, float size)
+{
+    device.setFontSize(size);
+    return float(device.textWidth(text)) / PrintPageModel::current().TwipPerMm;
+}
+
+// The longest start of text no wider than width at the size.
+QString fittingStart(PrintDevice& device, const QString& text, float size, float width)
+{
+    QString shown = text;
+    while (!shown.isEmpty() && widthMm(device, shown, size) > width)
+        shown.chop(1);
+    return shown;
+}
+
+// One line at the item's point, moved inside the box's width by what it reaches past an edge.
+void printLine(PrintDevice& device, const QString& line, float size, int fontNumber, float x, float y, int align,
+               const MojiBox& box)
+{
+    const float left = x - float(MojiPrintShiftMm(line, size, align));
+    const float right = left + widthMm(device, line, size);
+    if (right > box.right)
+        x -= right - box.right;
+    else if (left < box.left)
+        x += box.left - left;
+    MojiPrintProc(device, line, size, fontNumber, x, y, align, 0);
+}
+
+// Lines one above the other: each as high as its type, a tenth of that apart.
+float linePitch(float size)
+{
+    return size * MmPerPoint * 1.1f;
+}
+
+bool twoLinesFit(const MojiBox& box, float size)
+{
+    return linePitch(size) + size * MmPerPoint <= box.bottom - box.top;
+}
+
+// The text cut into two lines at the largest size from size down to the smallest at which both
+// lines fit the width and the two lines the height; at the smallest size the second line cut to
+// what fits when it is still too wide (whole false).
+QStringList twoLines(PrintDevice& device, const QString& text, float size, const MojiBox& box, float* fit,
+                     bool* whole)
+{
+    const float width = box.right - box.left;
+    // Whole steps of a tenth of a point, so that the sizes tried do not drift.
+    for (int step = 0;; ++step) {
+        const float s = std::max(MojiFitMinSize, size - 0.1f * float(step));
+        const QString first = fittingStart(device, text, s, width);
+        const QString rest = text.mid(first.size());
+        const bool fits = widthMm(device, rest, s) <= width;
+        if ((fits && twoLinesFit(box, s)) || s <= MojiFitMinSize) {
+            *fit = s;
+            *whole = fits;
+            return {first, fits ? rest : fittingStart(device, rest, s, width)};
+        }
+    }
+}
+
+} // namespace
+
+bool MojiBoxPrintProc(PrintDevice& device, const QString& text, float size, int fontNumber, float x, float y,
+                      int align, const MojiBox& box)
+{
+    // Measured as MojiPrintProc prints it: trimmed.
+    const QString shown = SharedUtil::Trim(text);
+    if (shown.isEmpty())
+        return true;
+    const float width = box.right - box.left;
+    const float fit = MojiFitSize(device, shown, size, fontNumber, width);
+    if (widthMm(device, shown, fit) <= width) {
+        printLine(device, shown, fit, fontNumber, x, y, align, box);
+        return true;
+    }
+    if (!twoLinesFit(box, MojiFitMinSize)) {
+        printLine(device, fittingStart(device, shown, fit, width), fit, fontNumber, x, y, align, box);
+        return false;
+    }
+    float twoFit = MojiFitMinSize;
+    bool whole = true;
+    const QStringList lines = twoLines(device, shown, size, box, &twoFit, &whole);
+    // MojiPrintProc puts a text's top a sixth of its size in millimetres above its y.
+    const float pitch = linePitch(twoFit);
+    const float top = (box.top + box.bottom) / 2 - (pitch + twoFit * MmPerPoint) / 2;
+    const float y1 = top + twoFit / 6;
+    printLine(device, lines.at(0), twoFit, fontNumber, x, y1, align, box);
+    printLine(device, lines.at(1), twoFit, fontNumber, x, y1 + pitch, align, box);
+    return whole;
+}

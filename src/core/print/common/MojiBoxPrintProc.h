@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+class PrintDevice;
+
+// The box a value of a form keeps inside, in millimetres on the paper: from left to right and,
+// where the box leaves room for a second line, from top to bottom (bottom 0: one line only).
+struct MojiBox
+{
+    float left = 0;
+    float right = 0;
+    float top = 0;
+    float bottom = 0;
+};
+
+// A value printed as MojiPrintProc prints it (mode 0, the item's point, font number and
+// alignment) and kept inside its box: at the size MojiFitSize gives for the box's width, and moved
+// back inside by what its type reaches past an edge (MojiPrintProc places a centred or
+// right-aligned text by an estimate of its width, which the installed type can exceed). A text
+// still too wide at the smallest size goes on two lines, one above the other in the middle of the
+// box's height, when the box has room for them; otherwise, and for a second line still too wide,
+// it is cut at its end to what fits. An empty text prints nothing. Returns false when the text
+// was cut.
+bool MojiBoxPrintProc(PrintDevice& device, const QString& text, float size, int fontNumber, float x, float y,
+                      int align, const MojiBox& box);

@@ -1,0 +1,72 @@
+#include "WrapBoxPrintProc.h"
+
+#include "SlotFit.h"
+
+#include "common/PrintDevice.h"
+#include "common/PrintPageModel.h"
+
+#include <QList>
+#include <algorithm>
+
+namespace {
+
+bool fitsWidth(PrintDevice& device, const QStringList& lines, float width)
+{
+    const float k = PrintPageModel::current().TwipPerMm;
+    for (const QString& line : lines) {
+        if (float(device.textWidth(line)) / k > width)
+            return false;
+    }
+    return true;
+}
+
+// The lines of each paragraph at size s: the width in characters grows as the size shrinks, and
+// narrows until every line fits the box.
+QList<QStringList> paragraphLines(PrintDevice& device, const QStringList& paragraphs, const WrapBox& box,
+                                  const WrapBoxStyle& style, float s)
+{
+    device.setFontName(style.fontNumber == 0 ? QStringLiteral("ＭＳ Ｐゴシック") : QStringLiteral("ＭＳ Ｐ明朝"));
+    device.setFontSize(s);
+    QList<QStringList> cut;
+    for (int chars = std::max(1, int(float(style.chars) * style.size / s));; --chars) {
+        cut.clear();
+        QStringList all;
+        for (const QString& paragraph : paragraphs) {
+            QStringList lines = paragraph.isEmpty() ? QStringList() : style.lines(paragraph, chars);
+            lines.removeAll(QString());
+            if (!lines.isEmpty())
+                cut.append(lines);
+            all += lines;
+        }
+        if (chars <= 1 || fitsWidth(device, all, box.right - box.x))
+            return cut;
+    }
+}
+
+} // namespace
+
+WrapBoxResult WrapBoxPrintProc(PrintDevice& device, const QStringList& paragraphs, const WrapBox& box,
+                               const WrapBoxStyle& style)
+{
+    WrapBoxResult result;
+    const float minScale = std::min(1.0f, SlotFit::FloorSize / style.size);
+    // The layout printed is the last one laid out: its size and where it ended are the result's.
+    result.whole = SlotFit::fitPrint(device, box.bottom, minScale, [&](SlotFit& slot) {
+        const float s = slot.size(style.size);
+        const float pitch = std::max(slot.pitch(style.pitch), SlotFit::apartPitch(s));
+        float y = box.y;
+        bool first = true;
+        for (const QStringList& lines : paragraphLines(device, paragraphs, box, style, s)) {
+            if (!first)
+                y += style.gap * pitch;
+            first = false;
+            for (const QString& line : lines) {
+                slot.moji(line, s, style.fontNumber, box.x, y, 1);
+                y += pitch;
+            }
+        }
+        result.size = s;
+        result.nextY = y;
+    });
+    return result;
+}

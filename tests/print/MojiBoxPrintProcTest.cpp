@@ -1,0 +1,124 @@
+#include "PaperCheck.h"
+#include "TestRegistry.h"
+
+#include "common/MojiPrintProc.h"
+#include "common/RecordingPrintDevice.h"
+#include "common/SharedState.h"
+#include "print/common/MojiBoxPrintProc.h"
+#include "print/common/MojiFitPrintProc.h"
+#include "print/common/PrintItem.h"
+
+#include <QtTest>
+
+namespace {
+
+using Op = RecordingPrintDevice::Op;
+
+QList<Op> texts(const RecordingPrintDevice& d)
+{
+    return d.ofKind(RecordingPrintDevice::Kind::Text);
+}
+
+struct Row
+{
+    QString text;
+};
+
+} // namespace
+
+// A value kept inside the cell its form leaves it: at its own size and point when it fits, moved
+// back inside when its alignment puts it past an edge, smaller down to the legible floor, then on
+// two lines where the cell is high enough, then cut.
+class MojiBoxPrintProcTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { SharedState::reset(); }
+
+    void keepsInsideItsCell_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("align");
+        QTest::addColumn<float>("bottom");   // the cell's bottom; its top is 55 (0: one line only)
+        QTest::addColumn<QString>("expect");  // "as it is", "moved", "smaller", "two lines", "cut"
+        QTest::newRow("short name") << "山本 一郎" << 1 << 0.0f << "as it is";
+        QTest::newRow("amount past the cell's right edge") << "84,826" << 2 << 0.0f << "moved";
+        QTest::newRow("centred number past the right edge") << "1384620957123" << 3 << 0.0f << "moved";
+        QTest::newRow("long address") << "鳥取県中央郡東谷町上新田" << 1 << 0.0f << "smaller";
+        QTest::newRow("address past the floor, room for two lines")
+            << "鳥取県中央郡東谷町大字上新田字西ノ谷1234番地5" << 1 << 65.0f << "two lines";
+        QTest::newRow("address past the floor, one line")
+            << "鳥取県中央郡東谷町大字上新田字西ノ谷1234番地5　農事組合法人上新田牧場" << 1 << 0.0f << "cut";
+    }
+    void keepsInsideItsCell()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, align);
+        QFETCH(float, bottom);
+        QFETCH(QString, expect);
+        // A cell 30 mm wide; the point as a layout gives it for the alignment.
+        const MojiBox cell{50, 80, bottom > 0 ? 55.0f : 0.0f, bottom};
+        const float x = align == 1 ? 50 : align == 2 ? 80 : 65;
+        RecordingPrintDevice d;
+        const bool whole = MojiBoxPrintProc(d, text, 10, 1, x, 60, align, cell);
+        QCOMPARE(whole, expect != "cut");
+        const QList<Op> ops = texts(d);
+        QCOMPARE(ops.size(), expect == "two lines" ? 2 : 1);
+        QString printed;
+        for (const Op& op : ops) {
+            const QRectF ink = PaperCheck::inkBoxMm(op);
+            QVERIFY2(ink.left() >= cell.left && ink.right() <= cell.right, qPrintable(op.text));
+            if (bottom > 0)
+                QVERIFY2(ink.top() >= cell.top && ink.bottom() <= cell.bottom, qPrintable(op.text));
+            printed += op.text;
+        }
+        if (expect == "cut")
+            QVERIFY(text.startsWith(printed) && printed.size() < text.size());
+        else
+            QCOMPARE(printed, text);
+        const double size = ops.first().fontSize;
+        if (expect == "as it is" || expect == "moved")
+            QCOMPARE(size, 10.0);
+        else
+            QVERIFY(size < 10 && size >= MojiFitMinSize);
+        if (expect == "two lines")
+            QVERIFY(ops.at(1).y > ops.at(0).y);
+        // A value that fits stays where MojiPrintProc puts it; one past the edge moves, no more
+        // than it has to.
+        RecordingPrintDevice plain;
+        MojiPrintProc(plain, text, 10, 1, x, 60, align, 0);
+        const double shift = PrintDevice::twipsToMm(ops.first().x - texts(plain).first().x);
+        if (expect == "as it is")
+            QCOMPARE(shift, 0.0);
+        if (expect == "moved") {
+            QVERIFY(shift < 0);
+            QVERIFY(PaperCheck::inkBoxMm(ops.first()).right() > cell.right - 0.5);
+        }
+    }
+
+    void nothingToPrint()
+    {
+        RecordingPrintDevice d;
+        QVERIFY(MojiBoxPrintProc(d, QString(), 10, 1, 50, 60, 1, {50, 80}));
+        QVERIFY(MojiBoxPrintProc(d, QStringLiteral("  "), 10, 1, 50, 60, 1, {50, 80}));
+        QVERIFY(texts(d).isEmpty());
+    }
+
+    // A row of an item table with a cell keeps inside it, the cell taken from the same origin as
+    // the row's point.
+    void itemTableCell()
+    {
+        const PrintItemTable<Row> table = {
+            {"amount", [](const Row& r) { return r.text; }, 10, 1, PrintAlign::Right, 30, 20, nullptr, nullptr, 0,
+             {18, 30}},
+        };
+        RecordingPrintDevice d;
+        PrintItemProc(d, table, Row{QStringLiteral("199,790")}, 100, 50);
+        const QRectF ink = PaperCheck::inkBoxMm(texts(d).first());
+        QVERIFY2(ink.left() >= 118 && ink.right() <= 130, qPrintable(QString::number(ink.right())));
+    }
+};
+
+NOLVARI_TEST(MojiBoxPrintProcTest)
+#include "MojiBoxPrintProcTest.moc"
