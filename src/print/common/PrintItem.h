@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MojiFitPrintProc.h"
+
 #include "common/MojiPrintProc.h"
 
 #include <QList>
@@ -22,7 +24,8 @@ constexpr int Centre = 3;  // the text is centred on x
 // font the MojiPrintProc font number (0 "ＭＳ Ｐゴシック", 1 "ＭＳ Ｐ明朝"), align as PrintAlign; x
 // and y in millimetres, added to the origin the walker is given; condition (none: always) decides
 // whether the item prints at all. An item without draw prints its text through MojiPrintProc (an
-// empty text prints nothing); draw replaces that for the items that print otherwise (digits in
+// empty text prints nothing), kept within the width of its box when the row gives one
+// (MojiFitPrintProc); draw replaces that for the items that print otherwise (digits in
 // machine-read boxes, wrapped texts, a text on two lines), with the row and the resolved point.
 //
 // A layout writes its fixed items as such a table, in the order of the form, and walks it with
@@ -44,6 +47,7 @@ struct PrintItem
     float y = 0;
     Condition condition = nullptr;
     Draw draw = nullptr;
+    float width = 0;   // mm the text keeps within; 0: no bound
 
     bool printed(const Source& data) const { return !condition || condition(data); }
 };
@@ -64,6 +68,8 @@ void PrintItemProc(PrintDevice& device, const PrintItemTable<Source>& table, con
         const float y = y0 + row.y;
         if (row.draw)
             row.draw(device, data, row, text, x, y);
+        else if (row.width > 0)
+            MojiFitPrintProc(device, text, row.size, row.font, x, y, row.align, row.width);
         else
             MojiPrintProc(device, text, row.size, row.font, x, y, row.align, 0);
     }

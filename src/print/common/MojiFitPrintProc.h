@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+class PrintDevice;
+
+// A value of a pre-printed form kept inside the width its box leaves it, printed as MojiPrintProc
+// prints a text (mode 0, the item's point, font number and alignment): at the item's own size
+// when it is no wider than width millimetres in the face of its font number, otherwise at the
+// largest smaller size, in steps of 0.1 point down to MojiFitMinSize, at which it is; a text still
+// too wide at that size is cut at its end to what fits. An empty text prints nothing, a width of
+// 0 or less fits nothing. Returns false when the text had to be cut.
+constexpr float MojiFitMinSize = 6.0f;   // the smallest type still read without effort
+
+bool MojiFitPrintProc(PrintDevice& device, const QString& text, float size, int fontNumber, float x, float y,
+                      int align, float width);
+
+// The size at which the text fits width millimetres in the face of the font number (see above),
+// or MojiFitMinSize when it fits at none; measured by the printer, whose font stays set to it.
+float MojiFitSize(PrintDevice& device, const QString& text, float size, int fontNumber, float width);
