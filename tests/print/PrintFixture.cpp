@@ -1,12 +1,19 @@
 #include "PrintFixture.h"
 
+#include "StressInstallation.h"
 #include "TestFixture.h"
+#include "WindowMouse.h"
 
 #include "common/ByteLenProc.h"
 #include "common/DataPath.h"
+#include "common/LabelButtonArray.h"
 #include "common/PrintDeviceSource.h"
 #include "common/SharedState.h"
 #include "dialogs/NenGappiForm.h"
+#include "dialogs/NendoForm.h"
+
+#include <QLineEdit>
+#include <QtTest>
 
 #include <cmath>
 
@@ -78,7 +85,7 @@ SindansyoPrintContext sampleContext(Ken ken)
     return c;
 }
 
-void openSample(const QString& root, const QString& kenName)
+void openSample(const QString& root, const QString& kenName, bool stress)
 {
     DataPath::setRoot(root);
     SharedState& s = SharedState::get();
@@ -88,6 +95,10 @@ void openSample(const QString& root, const QString& kenName)
     s.TodayDate = QStringLiteral("2025/5/20");
     s.CurrentNouka = {QStringLiteral("東谷"), QStringLiteral("山本 一郎"), QStringLiteral("00010001"), QString()};
     s.PrintJobList = {QStringLiteral("H7_00010001_1234_0.sxd'第四胃変位'7.4.3")};
+    if (stress) {
+        s.CurrentNouka = StressInstallation::nouka();
+        s.PrintJobList = {StressInstallation::printJob()};
+    }
 }
 
 ModalHost::Handler pickDate(const QStringList& digits, int closeWith)
@@ -102,6 +113,19 @@ ModalHost::Handler pickDate(const QStringList& digits, int closeWith)
         }
         picker->Label1_Click(closeWith);
         return 1;
+    };
+}
+
+ModalHost::Handler typeNendo(const QString& year)
+{
+    return [year](QDialog& dialog) {
+        auto* picker = qobject_cast<NendoForm*>(&dialog);
+        if (!picker)
+            return 0;
+        picker->inpTx->selectAll();
+        QTest::keyClicks(picker->inpTx, year);
+        WindowMouse::click(picker->CmdGd->at(0));
+        return picker->result();
     };
 }
 

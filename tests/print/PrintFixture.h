@@ -42,13 +42,18 @@ SindansyoPrintContext sampleContext(Ken ken);
 
 // The sample installation at root as the print dialogs find it: the prefecture, data year 7,
 // built-in year 5, today 2025/5/20, its first farmer, and its first chart's first episode as
-// the print job.
-void openSample(const QString& root, const QString& kenName);
+// the print job. With stress, the installation is the stress installation (StressInstallation
+// applied at root): its first farmer and the first episode of its first chart.
+void openSample(const QString& root, const QString& kenName, bool stress = false);
 
 // The date picker driven as a person would: digit by digit (year tens, units, month, day tens,
 // units; an empty text leaves the group unpicked), then "OK" (1) or "閉る" (0). Any other dialog
 // is left alone (0).
 ModalHost::Handler pickDate(const QStringList& digits, int closeWith);
+
+// The year picker driven as a person would: the year typed over the box's text, then "OK"
+// clicked. Any other dialog is left alone (0).
+ModalHost::Handler typeNendo(const QString& year);
 
 // True when pdftotext found word with its top-left corner within 1 mm of (x, y); otherwise a
 // warning says where it was.
