@@ -24,11 +24,17 @@ public:
     }
 };
 
-// A body that prints the pages an entry names in its chart file field ("2") or refuses it ("x").
+// A body that prints the pages an entry names in its chart file field ("2") or refuses it ("x");
+// "c" prints one page and cuts a visit's course text.
 SindansyoPrintRun::Result fakeBody(PrintDevice& device, const SindansyoPrintContext&, const PrintJobEntry& entry)
 {
     if (entry.karteFile == QLatin1String("x"))
         return {0, QStringLiteral("印刷できません。")};
+    if (entry.karteFile == QLatin1String("c")) {
+        device.printText(entry.byoName);
+        device.newPage();
+        return {1, QString(), {QStringLiteral("第3回（7.4.6）の経過")}};
+    }
     const int pages = entry.karteFile.toInt();
     for (int p = 0; p < pages; ++p) {
         device.printText(entry.byoName);
@@ -108,6 +114,26 @@ private slots:
         QVERIFY(device->ofKind(RecordingPrintDevice::Kind::EndDoc).isEmpty());
         QCOMPARE(MsgBox::log().last().text, SindansyoPrintRun::nothingPrintedText());
         QVERIFY(!messages().join('\n').contains("印刷終了"));
+    }
+
+    // What a layout cut is named, certificate and visit, while the document has not yet gone to
+    // the printer; the print then ends as usual.
+    void cutsAreNamedBeforeTheDocumentEnds()
+    {
+        auto device = recordPrints();
+        qsizetype endedWhenTold = -1;
+        MsgBox::setResponder([&](const MsgBox::Call& call) {
+            if (call.text.startsWith(QStringLiteral("次の記載")))
+                endedWhenTold = device->ofKind(RecordingPrintDevice::Kind::EndDoc).size();
+            return MsgBox::defaultAnswer(call.buttons);
+        });
+        SindansyoPrintRun::run(SindansyoPrintContext(), {"c'肺炎'7.4.1", "1'乳房炎'7.5.1"}, fakeBody,
+                               [](const QString&) {});
+        QCOMPARE(messages(), (QStringList{"印刷:" + SindansyoPrintRun::shortenedText({"肺炎（初診 7.4.1）: 第3回（7.4.6）の経過"}),
+                                          "印刷:印刷終了"}));
+        QVERIFY(messages().first().contains("次の記載は枠に入りきらないため"));
+        QCOMPARE(endedWhenTold, 0);
+        QCOMPARE(device->ofKind(RecordingPrintDevice::Kind::EndDoc).size(), 1);
     }
 
     void endFailureShowsTheDeviceError()

@@ -36,15 +36,25 @@ QString SindansyoPrintRun::refusal(const SindansyoEpisode& episode)
     return QStringLiteral("印刷できません。\n") + episode.errorText;
 }
 
+QString SindansyoPrintRun::shortenedText(const QStringList& shortened)
+{
+    return QStringLiteral("次の記載は枠に入りきらないため、一部を省いて印刷します。\n") + shortened.join(QLatin1Char('\n'));
+}
+
 int SindansyoPrintRun::printJobs(PrintDevice& device, const SindansyoPrintContext& context, const QStringList& jobs,
-                                 const Body& body)
+                                 const Body& body, QStringList* shortened)
 {
     int pages = 0;
     for (const QString& job : jobs) {
-        const Result result = body(device, context, PrintJobEntry::split(job));
+        const PrintJobEntry entry = PrintJobEntry::split(job);
+        const Result result = body(device, context, entry);
         if (!result.refusal.isEmpty())
             MsgBox::show(result.refusal, QStringLiteral("確認"));
         pages += result.pages;
+        for (const QString& cut : result.shortened) {
+            if (shortened)
+                shortened->append(QStringLiteral("%1（初診 %2）: %3").arg(entry.byoName, entry.syosinDate, cut));
+        }
     }
     return pages;
 }
@@ -56,7 +66,10 @@ int SindansyoPrintRun::run(const SindansyoPrintContext& context, const QStringLi
     device->setCurrentX(0);
     device->setCurrentY(0);
     status(printingText());
-    const int pages = printJobs(*device, context, jobs, body);
+    QStringList shortened;
+    const int pages = printJobs(*device, context, jobs, body, &shortened);
+    if (pages > 0 && !shortened.isEmpty())
+        MsgBox::show(shortenedText(shortened), QStringLiteral("印刷"));
     QString error;
     const bool done = pages > 0 && device->endDoc(&error);
     if (ended)

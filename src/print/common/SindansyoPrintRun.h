@@ -16,7 +16,9 @@ class SindansyoEpisode;
 // A certificate body prints one entry onto the open job (paper, pages, a new page after each) and
 // never ends the document; it returns how many pages it printed, or a refusal (the entry's chart
 // or episode could not be read), which the run shows with the title "確認" before it goes on with
-// the next entry. After the last entry the document is ended only when some page was printed:
+// the next entry, and what it had to cut to keep a visit or a text inside its box. The run names
+// the cuts of every entry in one message before the document goes to the printer. After the last
+// entry the document is ended only when some page was printed:
 // "印刷終了" (title "印刷", with where a PDF went) then follows; a device that cannot end the
 // document shows its error instead, and a run without a page sends nothing to the printer and
 // says so.
@@ -27,6 +29,8 @@ public:
     {
         int pages = 0;
         QString refusal;   // not empty: the message for an entry that printed nothing
+        // What was left out to keep it inside its box, one item each ("第3回（7.4.6）の経過").
+        QStringList shortened;
     };
     using Body = std::function<Result(PrintDevice&, const SindansyoPrintContext&, const PrintJobEntry&)>;
     // Shows a status text in the dialog (GuideGd) and lets the window system run once.
@@ -36,9 +40,10 @@ public:
     // year, month and day joined by "."), then the year (empty or "?").
     static QString check(const QString& hiduke, const QString& nendo);
 
-    // Prints every entry of jobs into the device; the pages printed. Refusals are shown.
+    // Prints every entry of jobs into the device; the pages printed. Refusals are shown; the cuts
+    // of every entry, named by its disease and first examination, go to shortened when given.
     static int printJobs(PrintDevice& device, const SindansyoPrintContext& context, const QStringList& jobs,
-                         const Body& body);
+                         const Body& body, QStringList* shortened = nullptr);
 
     // The run after the checks: the device from PrintDeviceSource, its current position at (0, 0),
     // the status "印刷中････", every entry, the end of the document, the status emptied and the
@@ -50,6 +55,9 @@ public:
     // The refusal of an entry whose episode was not loaded: "印刷できません。", with the file and
     // the reason when the chart could not be read; empty for a found episode.
     static QString refusal(const SindansyoEpisode& episode);
+
+    // The message that names the cuts.
+    static QString shortenedText(const QStringList& shortened);
 
     static QString printingText() { return QStringLiteral("印刷中････"); }
     static QString nothingPrintedText() { return QStringLiteral("印刷するページがないため、印刷しませんでした。"); }

@@ -1,0 +1,80 @@
+#include "SlotFit.h"
+
+#include "PrintTextAlignProc.h"
+
+#include "common/MojiPrintProc.h"
+#include "common/PrintDevice.h"
+#include "common/PrintPageModel.h"
+#include "common/SharedUtil.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr float MmPerPoint = 25.4f / 72;
+
+} // namespace
+
+float SlotFit::size(float nominal) const
+{
+    return nominal < FloorSize ? nominal : std::max(FloorSize, nominal * scale_);
+}
+
+void SlotFit::moji(const QString& text, float size, int font, float x, float y, int align)
+{
+    if (SharedUtil::Trim(text).isEmpty())
+        return;
+    // MojiPrintProc puts the top of the type size / 6 mm above y.
+    PrintDevice& device = device_;
+    items_.append({[&device, text, size, font, x, y, align] { MojiPrintProc(device, text, size, font, x, y, align, 0); },
+                   y - size / 6 + size * MmPerPoint});
+}
+
+void SlotFit::aligned(const QString& face, float size, int align, float width, const QString& text, float x, float y,
+                      const FormOffset& offset)
+{
+    if (text.isEmpty())
+        return;
+    device_.setFontName(face);
+    device_.setFontSize(size);
+    const float height = float(device_.textHeight(text)) / PrintPageModel::current().TwipPerMm;
+    PrintDevice& device = device_;
+    items_.append({[&device, face, size, align, width, text, x, y, offset] {
+                       PrintTextAlignProc(device, face, size, align, width, text, x, y, offset);
+                   },
+                   y + height / 2});
+}
+
+float SlotFit::bottom() const
+{
+    float lowest = -std::numeric_limits<float>::infinity();
+    for (const Item& item : items_)
+        lowest = std::max(lowest, item.bottom);
+    return lowest;
+}
+
+bool SlotFit::print(float limit) const
+{
+    bool whole = true;
+    for (const Item& item : items_) {
+        if (item.bottom <= limit)
+            item.print();
+        else
+            whole = false;
+    }
+    return whole;
+}
+
+bool SlotFit::fitPrint(PrintDevice& device, float limit, float minScale, const std::function<void(SlotFit&)>& layout)
+{
+    // Whole steps of 0.05 from 1, so that the scales tried do not drift.
+    for (int step = 0;; ++step) {
+        const float scale = std::max(minScale, 1.0f - 0.05f * float(step));
+        SlotFit slot(device, scale);
+        layout(slot);
+        if (slot.bottom() <= limit || scale <= minScale)
+            return slot.print(limit);
+    }
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "FormOffset.h"
+
+#include <QList>
+#include <QString>
+#include <functional>
+
+class PrintDevice;
+
+// The texts of one slot of a printed form (a visit's band or box, a block of wrapped lines) laid
+// out before they print, so that the layout can keep them inside the slot.
+//
+// A layout adds the slot's texts at a scale: its sizes and pitches times the scale, no size below
+// FloorSize (a size already below it stays). fitPrint lays the slot out at the scales from 1 down
+// to the smallest the layout allows, in steps of 0.05, and prints the first layout whose texts all
+// end above the slot's bottom; when none does, the layout at the smallest scale prints without the
+// texts that would reach below the bottom, and the layout is told that something was left out.
+class SlotFit
+{
+public:
+    // The smallest type a value is printed in to make it fit.
+    static constexpr float FloorSize = 6;
+
+    SlotFit(PrintDevice& device, float scale) : device_(device), scale_(scale) {}
+
+    float scale() const { return scale_; }
+    // A size at this scale: nominal times the scale, not below FloorSize.
+    float size(float nominal) const;
+    float pitch(float nominal) const { return nominal * scale_; }
+
+    // A text through MojiPrintProc (mode 0, the calibration applies): y is its line, as there.
+    void moji(const QString& text, float size, int font, float x, float y, int align);
+    // A text of a drawn form through PrintTextAlignProc: y is its vertical middle, in the form's
+    // millimetres (the offsets are added when it prints).
+    void aligned(const QString& face, float size, int align, float width, const QString& text, float x, float y,
+                 const FormOffset& offset);
+
+    // Where the lowest text added ends (its y plus what its type reaches below it); -infinity
+    // when nothing was added.
+    float bottom() const;
+    bool isEmpty() const { return items_.isEmpty(); }
+
+    // Prints the texts, in the order added, that end at or above limit; false when one was left
+    // out.
+    bool print(float limit) const;
+
+    // Lays out and prints a slot that must end at limit: true when everything printed, false when
+    // even the layout at minScale had to leave texts out.
+    static bool fitPrint(PrintDevice& device, float limit, float minScale, const std::function<void(SlotFit&)>& layout);
+
+private:
+    struct Item
+    {
+        std::function<void()> print;
+        float bottom = 0;
+    };
+    PrintDevice& device_;
+    float scale_ = 1;
+    QList<Item> items_;
+};

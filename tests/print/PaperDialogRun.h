@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class SindansyoPrintDialog;
+
+// A certificate printed for the paper check as a person prints it: the installation at the data
+// root switched to a prefecture and a site, started as the program starts, the first farmer of
+// the register chosen and his first chart's first episode handed to the print dialog by the
+// chart editor's print command, and the dialog driven by the mouse.
+namespace PaperDialogRun {
+
+// Writes the prefecture and site key ("大分県,OA") into info.ini and adds the site rows to the
+// installation's SiteProfile.ini.
+void install(const QString& root, const QString& info, const QStringList& siteRows);
+
+// Starts the installation (today 2025/9/20) and loads the code tables; the first farmer of the
+// register becomes the current farmer and the first episode of his first chart of the data year
+// the one print job. Empty, or what went wrong.
+QString openFirstEpisode();
+
+// Opens the dialog with open (for instance the chart editor's PrintDialogOpener), picks the chart
+// date R7.9.20, lets options set the dialog's own choices, clicks the print command and closes.
+// Empty when the print ended with "印刷終了", otherwise every message the run showed.
+QString print(const std::function<void()>& open, int command,
+              const std::function<void(SindansyoPrintDialog&)>& options = {});
+
+} // namespace PaperDialogRun
