@@ -283,6 +283,11 @@ IninjyoPrintData IninjyoForm::printData() const
 void IninjyoForm::printStart()
 {
     SharedState& s = SharedState::get();
+    const PrintOffsetFile offsets{HoseiTx[0]->text(), HoseiTx[1]->text()};
+    if (const QString refusal = offsets.refusal(QStringLiteral("X="), QStringLiteral("Y=")); !refusal.isEmpty()) {
+        MsgBox::show(refusal, QStringLiteral("確認"));
+        return;
+    }
     if (DateGd->text() == NoDate
         && MsgBox::show(QStringLiteral("日付が入力されていませんがよろしいですか？"), QStringLiteral("確認"), MsgBox::OkCancel)
                != MsgBox::Ok)

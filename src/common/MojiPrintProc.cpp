@@ -170,8 +170,12 @@ bool printItem(PrintDevice& device, const PrintPageModel& page, const QString& t
 {
     const QPointF shift = alignShift(text, size, align, mode);
     const std::optional<QPoint> at = anchorTwips(page, x, y, shift, mode);
-    if (!at)
+    if (!at) {
+        // Something to print that cannot be placed fails the print at its end.
+        if (mode != 0 || !text.isEmpty())
+            device.unplaced(mode == 0 ? text : QStringLiteral("○"));
         return false;
+    }
     if (mode == 0 && !text.isEmpty()) {
         if (!printTextItem(device, page, text, size, fontNumber, align, *at))
             return false;

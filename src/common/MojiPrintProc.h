@@ -21,7 +21,8 @@ class PrintPageModel;
 //
 // Returns false when the item cannot be printed (an anchor outside the printer's 16-bit twip range,
 // a font number other than 0 or 1, an OCR line width below 1): nothing of it is drawn and the
-// caller goes on with its next item.
+// caller goes on with its next item; an item outside the range is reported to the device, whose
+// document then fails at its end (PrintDevice::unplaced).
 bool MojiPrintProc(PrintDevice& device, QString& text, float size, int fontNumber, float x, float y,
                    int align, int mode);
 // The same for a text the caller does not keep (a caption, a table cell).

@@ -24,6 +24,20 @@ double PrintDevice::paperHeightMm(Paper paper, Orientation orientation)
                                                                     : Orientation::Portrait);
 }
 
+void PrintDevice::unplaced(const QString& what)
+{
+    if (unplacedValue.isEmpty())
+        unplacedValue = what.isEmpty() ? QStringLiteral(" ") : what;
+}
+
+QString PrintDevice::unplacedText() const
+{
+    if (unplacedValue.isEmpty())
+        return QString();
+    return QStringLiteral("「%1」を用紙の中に印刷できなかったため、印刷を中止しました。\n印刷位置の調整値を確認してください。")
+        .arg(unplacedValue.trimmed());
+}
+
 void PrintDevice::printText(const QString& text)
 {
     drawText(text, currentXValue, currentYValue);

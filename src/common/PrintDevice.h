@@ -65,6 +65,12 @@ public:
     // Lets the window system process pending events once (windows repaint during long prints).
     virtual void processEvents();
 
+    // A text or mark that the print code could not place on the paper (its position beyond what
+    // the printer addresses): the first one is kept, and the document then fails at its end with
+    // unplacedText(), so that a print that lost a value is never reported as printed.
+    void unplaced(const QString& what);
+    QString unplacedText() const;
+
     static double mmToTwips(double mm) { return mm * 56.7; }
     static double twipsToMm(double twips) { return twips / 56.7; }
 
@@ -82,4 +88,5 @@ private:
     double currentYValue = 0;
     int lineWidthValue = 1;
     int lineStyleValue = Solid;
+    QString unplacedValue;
 };

@@ -19,4 +19,17 @@ public:
 
     // The offset a box's text stands for: its leading number, 0 for a text that is none.
     static float offset(const QString& text);
+
+    // An offset moves the whole print on the paper: beyond MaxOffsetMm either way the page runs
+    // off the paper (and far beyond, past what the printer addresses). A refusal names where the
+    // value was typed (a box "横=", or a file and its item) and the value; empty when it is fine.
+    static constexpr double MaxOffsetMm = 50;
+    static QString valueRefusal(const QString& text, const QString& where);
+    // The message for a value typed at where that puts the print off the paper, with the range
+    // the value must keep to.
+    static QString outsideText(const QString& where, const QString& text, const QString& range);
+    // The refusal of the first of the two offsets that is beyond the limit, named by the captions
+    // of their boxes.
+    QString refusal(const QString& yokoCaption = QStringLiteral("横="),
+                    const QString& tateCaption = QStringLiteral("縦=")) const;
 };

@@ -1,6 +1,7 @@
 #include "PrintPageModel.h"
 
 #include "DataPath.h"
+#include "PrintOffsetFile.h"
 #include "ValueReader.h"
 
 #include <QFileInfo>
@@ -46,6 +47,30 @@ bool PrintPageModel::loadPrintSetFile(QString* errorText)
     if (errorText)
         *errorText = error;
     return error.isEmpty();
+}
+
+QString PrintPageModel::printSetRefusal()
+{
+    const QString path = DataPath::file(QStringLiteral("set\\PrintSet.ini"));
+    if (!QFileInfo::exists(path))
+        return QString();
+    QString error;
+    const QStringList values = ValueReader::readFile(path, &error);
+    if (!error.isEmpty())
+        return error;
+    const QString items[] = {QStringLiteral("横補正"), QStringLiteral("縦補正")};
+    for (int i = 0; i < 2; ++i) {
+        const QString refusal =
+            PrintOffsetFile::valueRefusal(ValueReader::at(values, i), path + QStringLiteral(" の") + items[i]);
+        if (!refusal.isEmpty())
+            return refusal;
+    }
+    const QString nobi = ValueReader::at(values, 2);
+    const double value = ValueReader::leadingNumberUnlimited(nobi);
+    if (value == 0 || (value >= MinNobi && value <= MaxNobi))
+        return QString();
+    return PrintOffsetFile::outsideText(path + QStringLiteral(" の伸び"), nobi,
+                                        QStringLiteral("%1～%2（0は1と同じ）").arg(MinNobi).arg(MaxNobi));
 }
 
 std::optional<QPoint> PrintPageModel::cornerTwips(double x, double y) const

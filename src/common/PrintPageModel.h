@@ -32,6 +32,13 @@ public:
     // the reason in errorText. Certificate print bodies call it at the start of every print.
     static bool loadPrintSetFile(QString* errorText = nullptr);
     static PrintHoseiInfo readPrintSetFile(const QString& localPath, QString* errorText = nullptr);
+    // Why the calibration of PrintSetFile would put the page off the paper: an offset beyond
+    // PrintOffsetFile::MaxOffsetMm, or a stretch other than 0 (counting as 1.0) outside MinNobi
+    // to MaxNobi; the message names the file, the item and the value. Empty when it can be used
+    // (a missing file or value counts as 0).
+    static constexpr double MinNobi = 0.5;
+    static constexpr double MaxNobi = 1.5;
+    static QString printSetRefusal();
 
     double k() const { return TwipPerMm; }
     double twips(double mm) const { return k() * mm; }

@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPageLayout>
 #include <QPrinterInfo>
@@ -152,13 +153,41 @@ void QtPrintDevice::newPage()
         ++pendingPages;
 }
 
+namespace {
+
+// Whether the file holds a whole PDF document: it starts with the header and its last bytes
+// hold the end-of-file mark that the writer puts last. A write cut short by a full disk or a
+// file-size limit leaves an empty or truncated file without it.
+bool wholePdf(const QString& localPath)
+{
+    QFile file(localPath);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < 16 || !file.read(5).startsWith("%PDF-"))
+        return false;
+    const qint64 tail = std::min<qint64>(file.size(), 1024);
+    return file.seek(file.size() - tail) && file.read(tail).contains("%%EOF");
+}
+
+} // namespace
+
 bool QtPrintDevice::endDoc(QString* errorText)
 {
     pendingPages = 0;
-    if (!begin() || !painter.end()) {
-        if (errorText)
-            *errorText = QStringLiteral("印刷できませんでした（%1）。").arg(destinationText);
-        return false;
-    }
-    return true;
+    const bool begun = begin();
+    const bool ended = begun && painter.end();
+    QString failure;
+    if (!unplacedText().isEmpty())
+        failure = unplacedText();
+    else if (!ended || printer->printerState() == QPrinter::Error || printer->printerState() == QPrinter::Aborted)
+        failure = QStringLiteral("印刷できませんでした（%1）。").arg(destinationText);
+    else if (pdf && !wholePdf(destinationText))
+        failure = QStringLiteral("印刷内容をファイルに書き込めませんでした。ディスクの空きを確認してください。\n%1")
+                      .arg(destinationText);
+    if (failure.isEmpty())
+        return true;
+    // A file that did not become a whole document is not left behind as if it were the print.
+    if (pdf)
+        QFile::remove(destinationText);
+    if (errorText)
+        *errorText = failure;
+    return false;
 }

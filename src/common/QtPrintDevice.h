@@ -30,6 +30,9 @@ public:
     void drawCircle(double cx, double cy, double radius) override;
     bool drawPicture(const QString& localPath, double x, double y) override;
     void newPage() override;
+    // Fails, with the reason, when the document did not end soundly: a text that could not be
+    // placed, a printer that reports an error, or a PDF file that is not whole once written
+    // (read back: empty or cut short on a full disk); such a file is removed.
     bool endDoc(QString* errorText = nullptr) override;
 
 protected:

@@ -75,10 +75,14 @@ void RecordingPrintDevice::newPage()
     ++currentPage;
 }
 
-bool RecordingPrintDevice::endDoc(QString*)
+bool RecordingPrintDevice::endDoc(QString* errorText)
 {
     ops.append(make(Kind::EndDoc));
-    return true;
+    if (unplacedText().isEmpty())
+        return true;
+    if (errorText)
+        *errorText = unplacedText();
+    return false;
 }
 
 QList<RecordingPrintDevice::Op> RecordingPrintDevice::ofKind(Kind kind) const

@@ -3,6 +3,8 @@
 #include "SindansyoEpisode.h"
 #include "ValueReader.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 
 bool SindansyoPageCount::counts(const SindansyoEpisode& episode, int j, Counted rule)
@@ -27,7 +29,8 @@ int SindansyoPageCount::pages(int lastNumber, int perPage, int maxPages)
 {
     if (lastNumber <= 0 || perPage <= 0)
         return 0;
-    return std::min(maxPages, (lastNumber + perPage - 1) / perPage);
+    // Counted in 64 bits: a damaged examination number near the int limit must not wrap round.
+    return int(std::min<qint64>(maxPages, (qint64(lastNumber) + perPage - 1) / perPage));
 }
 
 int SindansyoPageCount::pages(const SindansyoEpisode& episode, Counted rule, int perPage, int maxPages)

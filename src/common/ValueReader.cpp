@@ -62,12 +62,27 @@ QString ValueReader::at(const QStringList& values, qsizetype index)
     return index >= 0 && index < values.size() ? values.at(index) : QString();
 }
 
-double ValueReader::leadingNumber(const QString& text)
+double ValueReader::leadingNumberUnlimited(const QString& text)
 {
     static const QRegularExpression number(
         QStringLiteral("^\\s*([+-]?(\\d+(\\.\\d*)?|\\.\\d+)([eE][+-]?\\d+)?)"));
     const QRegularExpressionMatch m = number.match(text);
-    const double value = m.hasMatch() ? m.captured(1).toDouble() : 0.0;
+    if (!m.hasMatch())
+        return 0.0;
+    // Beyond the range of a double the conversion fails: a negative exponent then means a number
+    // too small to tell from 0, any other one a number too large to hold.
+    bool ok = false;
+    const double value = m.captured(1).toDouble(&ok);
+    if (ok)
+        return value;
+    if (m.captured(4).mid(1).startsWith(QLatin1Char('-')))
+        return 0.0;
+    return m.captured(1).startsWith(QLatin1Char('-')) ? -HUGE_VAL : HUGE_VAL;
+}
+
+double ValueReader::leadingNumber(const QString& text)
+{
+    const double value = leadingNumberUnlimited(text);
     return std::isfinite(value) && std::fabs(value) < NumberLimit ? value : 0.0;
 }
 

@@ -27,6 +27,8 @@ public:
     // The number at the start of a text ("1.5mm" gives 1.5, "-2" gives -2, "abc" gives 0); a
     // number of NumberLimit or more ("1e30") is invalid and gives 0.
     static double leadingNumber(const QString& text);
+    // The same without the limit: "1e30" gives 1e30 (an overflow gives infinity).
+    static double leadingNumberUnlimited(const QString& text);
     // The whole part of the leading number, 0 when it does not fit an int.
     static int leadingInt(const QString& text);
 

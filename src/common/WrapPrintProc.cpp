@@ -19,7 +19,8 @@ QString WrapText::KutenCutProc(const QString& text)
 
 QStringList WrapText::lines(const QString& text, int width)
 {
-    if (text.size() <= width)
+    // No line can be filled at a width of 0 or less: the text stays one line.
+    if (text.size() <= width || width <= 0)
         return {KutenCutProc(text)};
     const int full = 2 * width;
     QStringList out;

@@ -13,7 +13,8 @@ class PrintDevice;
 // character is "。", "、", "｡" or "､" it hangs at the end of the line as well, and the next line
 // starts right after the character that filled the line, so the hung mark also begins the next
 // line, where KutenCutProc drops it. What is left when no more line fills up is the last line
-// (possibly empty). Every line loses one leading mark (KutenCutProc).
+// (possibly empty). Every line loses one leading mark (KutenCutProc). A width of 0 or less
+// leaves the text one line.
 class WrapText
 {
 public:

@@ -302,6 +302,10 @@ TuchiPrintData TuchiboForm::printData() const
 void TuchiboForm::printNotice()
 {
     SharedState& s = SharedState::get();
+    if (const QString refusal = PrintOffsetFile{PosTx[0]->text(), PosTx[1]->text()}.refusal(); !refusal.isEmpty()) {
+        MsgBox::show(refusal, QStringLiteral("確認"));
+        return;
+    }
     {
         TuchiPrintForm options(this);
         ModalHost::exec(options);

@@ -2,6 +2,7 @@
 
 #include "SinryoKirokuGroup.h"
 
+#include "common/JikanText.h"
 #include "common/PrintDevice.h"
 #include "print/common/DrawnForm.h"
 #include "print/common/FontFitPrintProc.h"
@@ -51,8 +52,8 @@ void printRow(PrintDevice& device, const SinryoKirokuRecord& r, const QStringLis
     FontFitPrintProc(device, 54, y, 53, 8.3f, tiryo, 8.5f, 10.5f, at, 1);
     PrintTextAlignProc(device, Mincho, 10.5f, 3, 0, SinryoMiePrint::suryoText(v.at(3)), 112, y, at);
     FontFitPrintProc(device, 118, y, 43, 8.3f, v.at(5), 8.5f, 10.5f, at, 1);
-    PrintTextAlignProc(device, Mincho, 9, 4, 0, v.at(7), 170, y, at);
-    PrintTextAlignProc(device, Mincho, 9, 4, 0, v.at(8), 180, y, at);
+    PrintTextAlignProc(device, Mincho, 9, 4, 0, JikanText::printed(v.at(7)), 170, y, at);
+    PrintTextAlignProc(device, Mincho, 9, 4, 0, JikanText::printed(v.at(8)), 180, y, at);
     PrintTextAlignProc(device, Mincho, 9, 3, 0, v.at(6), 186.5f, y, at);
 }
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "SinryoKirokuGroup.h"
 
+#include "common/JikanText.h"
 #include "common/PrintDevice.h"
 #include "common/ValueReader.h"
 #include "print/common/DrawnForm.h"
@@ -48,14 +49,6 @@ const DrawnForm& centreCross()
 {
     static const DrawnForm form{{}, {{98.5f, 146, 104.5f, 146, 1}, {101.5f, 143, 101.5f, 149, 1}}};
     return form;
-}
-
-QString timeText(const QString& time)
-{
-    const QStringList p = time.split(QLatin1Char(':'));
-    if (p.value(1) == QStringLiteral("0"))
-        return p.at(0) + QStringLiteral(":00");
-    return p.at(0) + QLatin1Char(':') + p.value(1);
 }
 
 QString withQuantity(const QStringList& v)
@@ -168,9 +161,9 @@ QString SinryoTottoriPrint::oufukuText(const QStringList& v)
 {
     QString text = withQuantity(v);
     if (v.at(7).contains(QLatin1Char(':')))
-        text += QStringLiteral("  ") + timeText(v.at(7)) + QStringLiteral("～");
+        text += QStringLiteral("  ") + JikanText::printed(v.at(7)) + QStringLiteral("～");
     if (v.at(8).contains(QLatin1Char(':')))
-        text += timeText(v.at(8));
+        text += JikanText::printed(v.at(8));
     return text;
 }
 

@@ -293,6 +293,42 @@ private slots:
             QCOMPARE(MsgBox::log().last().text, FailingPrintDevice::failureText());
     }
 
+    // An offset typed in X= or Y= that puts the mandates off the paper refuses the print, naming
+    // the box and the value; one within the limit prints.
+    void offsetOffThePaper_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("within") << 0 << "-12.5" << "";
+        QTest::newRow("X=500") << 0 << "500" << "X=の値「500」";
+        QTest::newRow("Y=-60") << 1 << "-60" << "Y=の値「-60」";
+        QTest::newRow("Y=1e30") << 1 << "1e30" << "Y=の値「1e30」";
+    }
+    void offsetOffThePaper()
+    {
+        QFETCH(int, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, refusal);
+        AttorneyInstallation inst("鳥取県,0");
+        const auto grid = syukeiGrid(episodes(1));
+        IninjyoForm form(*grid);
+        QVERIFY(WindowMouse::showWindow(&form));
+        form.DateGd->setText("5.6.1");
+        form.HoseiTx[box]->clear();
+        QTest::keyClicks(form.HoseiTx[box], typed);
+        const auto device = std::make_shared<RecordingPrintDevice>();
+        PrintDeviceSource::setFactory([device](const QString&) { return device; });
+        WindowMouse::click(form.CmdGd->at(1));
+        if (refusal.isEmpty()) {
+            QVERIFY(MsgBox::log().last().text.startsWith(QStringLiteral("終了しました。")));
+            QVERIFY(!device->ofKind(RecordingPrintDevice::Kind::Text).isEmpty());
+        } else {
+            QVERIFY2(MsgBox::log().last().text.contains(refusal), qPrintable(MsgBox::log().last().text));
+            QVERIFY(device->ops.isEmpty());
+        }
+    }
+
     // On the Tottori sample: the mandates print to PDF on the old and the new form.
     void tottoriToPdf()
     {

@@ -36,6 +36,18 @@ QStringList header()
 
 } // namespace
 
+namespace {
+// An episode of two dated examinations, the second with a damaged examination number.
+SindansyoEpisode twoExaminationsSecondNumbered(const QString& number)
+{
+    QStringList lines = header() + block("肺炎", "7.4.1", "dd");
+    QStringList fields = lines.at(2 + KarteBlock::sinsatuRow(1)).split(QLatin1Char('\''));
+    fields[1] = number;
+    lines[2 + KarteBlock::sinsatuRow(1)] = fields.join(QLatin1Char('\''));
+    return SindansyoEpisode::fromLines(lines, "肺炎", "7.4.1");
+}
+} // namespace
+
 class SindansyoEpisodeTest : public QObject
 {
     Q_OBJECT
@@ -129,12 +141,26 @@ private slots:
     // An examination number no page count can hold counts as none, never as an int out of range.
     void hugeExaminationNumberCountsAsNone()
     {
-        QStringList lines = header() + block("肺炎", "7.4.1", "dd");
-        QStringList fields = lines.at(2 + KarteBlock::sinsatuRow(1)).split(QLatin1Char('\''));
-        fields[1] = "5000000000";
-        lines[2 + KarteBlock::sinsatuRow(1)] = fields.join(QLatin1Char('\''));
-        const SindansyoEpisode e = SindansyoEpisode::fromLines(lines, "肺炎", "7.4.1");
+        const SindansyoEpisode e = twoExaminationsSecondNumbered("5000000000");
         QCOMPARE(SindansyoPageCount::lastSinsatuNumber(e, SindansyoPageCount::Counted::Dated), 0);
+    }
+
+    // A damaged examination number just inside the int range counts, and gives the most pages
+    // the layout has, never a count wrapped round to a negative number.
+    void numberNearTheIntLimitGivesTheMostPages_data()
+    {
+        QTest::addColumn<int>("perPage");
+        QTest::addColumn<int>("maxPages");
+        QTest::newRow("five a page, four pages") << 5 << 4;
+        QTest::newRow("three a page, seven pages") << 3 << 7;
+    }
+    void numberNearTheIntLimitGivesTheMostPages()
+    {
+        QFETCH(int, perPage);
+        QFETCH(int, maxPages);
+        const SindansyoEpisode e = twoExaminationsSecondNumbered("2147483647");
+        QCOMPARE(SindansyoPageCount::lastSinsatuNumber(e, SindansyoPageCount::Counted::Dated), 2147483647);
+        QCOMPARE(SindansyoPageCount::pages(e, SindansyoPageCount::Counted::Dated, perPage, maxPages), maxPages);
     }
 };
 

@@ -1,3 +1,4 @@
+#include "ChildProcess.h"
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
@@ -9,10 +10,7 @@
 #include <QDir>
 #include <QtTest>
 
-#include <csignal>
 #include <iconv.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -45,35 +43,16 @@ class TextFileTest : public QObject
     // error text.
     static std::pair<bool, QString> writeInChild(const QString& path, const QStringList& lines, bool fullDisk)
     {
-        int channel[2];
-        if (pipe(channel) != 0)
-            return {true, QString()};
-        const pid_t pid = fork();
-        if (pid == 0) {
-            close(channel[0]);
-            if (fullDisk) {
-                signal(SIGXFSZ, SIG_IGN);
-                const rlimit limit{50, 50};
-                setrlimit(RLIMIT_FSIZE, &limit);
-            } else if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
-                _exit(2);
-            }
+        const ChildProcess::Result result = ChildProcess::run([&]() -> ChildProcess::Result {
+            if (fullDisk)
+                ChildProcess::limitFileSize(50);
+            else if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+                return {true, QString()};
             QString error;
             const bool ok = TextFile::write(path, lines, &error);
-            const QByteArray text = error.toUtf8();
-            if (write(channel[1], text.constData(), size_t(text.size())) != text.size())
-                _exit(3);
-            _exit(ok ? 0 : 1);
-        }
-        close(channel[1]);
-        QByteArray text;
-        char buffer[512];
-        for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;)
-            text.append(buffer, n);
-        close(channel[0]);
-        int status = 0;
-        waitpid(pid, &status, 0);
-        return {!(WIFEXITED(status) && WEXITSTATUS(status) == 1), QString::fromUtf8(text)};
+            return {ok, error};
+        });
+        return {result.ok, result.text};
     }
 
 private slots:

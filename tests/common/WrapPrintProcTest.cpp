@@ -31,6 +31,9 @@ private slots:
         QTest::newRow("two full lines") << "一二三四五六七八九十一二三四五六七八九十一" << 10
                                         << QStringList{"一二三四五六七八九十", "一二三四五六七八九十", "一"};
         QTest::newRow("only one mark dropped") << "、、左" << 10 << QStringList{"、左"};
+        // A width that no line can fill: the text stays one line (the wrap never ends otherwise).
+        QTest::newRow("width 0") << "。左前肢跛行" << 0 << QStringList{"左前肢跛行"};
+        QTest::newRow("width below 0") << "左前肢跛行" << -3 << QStringList{"左前肢跛行"};
     }
     void lines()
     {

@@ -305,6 +305,35 @@ private slots:
         QVERIFY(MsgBox::log().last().text.contains("印刷様式"));
     }
 
+    // An offset typed beside 横= or 縦= that puts the notice off the paper refuses the print,
+    // naming the box and the value; nothing is printed (a usable one prints: kagosimaVetA).
+    void offsetOffThePaper_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("横=500") << 0 << "500" << "横=の値「500」";
+        QTest::newRow("縦=-51") << 1 << "-51" << "縦=の値「-51」";
+    }
+    void offsetOffThePaper()
+    {
+        QFETCH(int, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, refusal);
+        TuchiInstallation inst("鹿児島県,KGVA");
+        kagosimaCharts(inst);
+        TuchiboForm form;
+        WindowMouse::showWindow(&form);
+        tally(form, "6");
+        form.PosTx[box]->clear();
+        QTest::keyClicks(form.PosTx[box], typed);
+        auto device = recordTuchiPrints();
+        answerPrintOptions(1);
+        QVERIFY(WindowMouse::click(form.CmdGd->at(3)));
+        QVERIFY2(MsgBox::log().last().text.contains(refusal), qPrintable(MsgBox::log().last().text));
+        QVERIFY(device->ops.isEmpty());
+    }
+
     // A printer failure is reported and the success message is not shown.
     void printFailure()
     {

@@ -9,6 +9,7 @@
 #include "common/SharedState.h"
 #include "common/TextFile.h"
 #include "common/TwipGeometry.h"
+#include "print/oita_aichi/KarteWaku.h"
 #include "print/oita_aichi/PrintAichiForm.h"
 #include "print/oita_aichi/PrintOita.h"
 
@@ -151,6 +152,39 @@ private slots:
         QCOMPARE(MsgBox::log().last().text, QStringLiteral("印刷終了"));
         QVERIFY(!device->ops.isEmpty());
         QCOMPARE(int(device->ops.first().paper), paper);
+    }
+
+    // A frame thickness of LineWidth.ini beyond what a sheet draws prints at the thickest line
+    // and says so; the box and the file keep the thickness printed.
+    void frameTooThick()
+    {
+        useSite(ClinicB);
+        TestFixture::writeCp932(PrintOita::lineWidthPath(), {"300", "2", "0", "0"});
+        auto device = recordPrints();
+        PrintOita form;
+        form.HidukeGd->setText("R7.5.20");
+        QVERIFY(WindowMouse::click(form.CmdGd->at(1)));
+        QCOMPARE(MsgBox::log().first().text, QStringLiteral("外枠太さ「300」は太すぎるため、10で印刷します。"));
+        QCOMPARE(MsgBox::log().last().text, QStringLiteral("印刷終了"));
+        QCOMPARE(form.inpTx[0]->text(), QStringLiteral("10"));
+        int thickest = 0;
+        for (const auto& op : device->ofKind(RecordingPrintDevice::Kind::Line))
+            thickest = std::max(thickest, op.lineWidth);
+        QCOMPARE(thickest, KarteWaku::MaxLineWidth);
+        QCOMPARE(TestFixture::readCp932(PrintOita::lineWidthPath()).value(0), QStringLiteral("10"));
+    }
+
+    // An adjustment that puts the prescribed sheet's data off the paper refuses the print.
+    void adjustmentOffThePaper()
+    {
+        useSite(ClinicB);
+        auto device = recordPrints();
+        PrintOita form;
+        form.HidukeGd->setText("R7.5.20");
+        form.inpTx[2]->setText("80");
+        form.CmdGd_Click(4);
+        QVERIFY2(MsgBox::log().last().text.contains("横位置調整値の値「80」"), qPrintable(MsgBox::log().last().text));
+        QVERIFY(device->ops.isEmpty());
     }
 
     // A site that is neither Oita site prints nothing and says so, without "印刷終了".

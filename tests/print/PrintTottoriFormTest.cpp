@@ -103,7 +103,7 @@ private slots:
     {
         PrintTottoriForm form;
         form.HidukeGd->setText("R7.5.20");
-        SindansyoPrintDialog::setNendoPicker([](QWidget*) { SharedState::get().Hand.PrintNendo = ""; });
+        ModalHost::setHandler(typeNendo(" "));   // a blank year: not refused by the picker, empty once trimmed
         form.CmdGd_Click(3);
         QCOMPARE(form.NenDoGd->text(), QString());
         auto device = recordPrints();

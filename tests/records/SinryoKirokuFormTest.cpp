@@ -186,6 +186,36 @@ private slots:
         QCOMPARE(SharedState::get().SinryoKirokuList.size(), 3);
     }
 
+    // An offset typed beside 横= or 縦= that puts the records off the paper refuses the print,
+    // naming the box and the value (a usable one prints: tallyAndPrintTottori).
+    void offsetOffThePaper_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("横=500") << 0 << "500" << "横=の値「500」";
+        QTest::newRow("縦=-60") << 1 << "-60" << "縦=の値「-60」";
+    }
+    void offsetOffThePaper()
+    {
+        QFETCH(int, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, refusal);
+        KirokuInstallation inst("鳥取県,0");
+        inst.add(juneCharts());
+        auto device = recordKirokuPrints();
+        SinryoKirokuForm form;
+        QVERIFY(WindowMouse::showWindow(&form));
+        period(form, "7", {"6", "10", "6", "12"});
+        QVERIFY(WindowMouse::clickRow(form.AtamaList, 1));
+        WindowMouse::click(form.CmdGd->at(1));
+        type(form.PosTx[box], typed);
+        device->ops.clear();
+        WindowMouse::click(form.CmdGd->at(3));
+        QVERIFY2(lastMessage().contains(refusal), qPrintable(lastMessage()));
+        QVERIFY(device->ops.isEmpty());
+    }
+
     // While the tally runs its bar moves with each chart of the member and the commands and the
     // member list are disabled; afterwards they work again.
     void tallyShowsProgress()

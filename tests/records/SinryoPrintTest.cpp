@@ -222,7 +222,7 @@ private slots:
         QCOMPARE(device.pageCount(), 2);
         QVERIFY2(printedAt(device, "注射:ペニG", 1, 54, 26.315), qPrintable(whereIs(device, "注射:ペニG")));
         QVERIFY(printedAt(device, "0.5", 1, 112, 26.315, 3, 10.5));
-        QVERIFY(printedAt(device, "9:0", 1, 170, 26.315, 4, 9));
+        QVERIFY(printedAt(device, "9:00", 1, 170, 26.315, 4, 9));   // stored "9:0", printed with two digits
         QVERIFY(printedAt(device, "治癒", 1, 186.5, 26.315, 3, 9));
         QVERIFY(printedAt(device, "6月11日", 2, 27, 26.315, 4, 10.5));
         QVERIFY(printedAt(device, "注射", 2, 54, 26.315));

@@ -10,7 +10,6 @@
 #include "common/PrintDeviceSource.h"
 #include "common/SharedState.h"
 #include "common/StartupConfig.h"
-#include "print/common/SindansyoPrintDialog.h"
 
 #include <QDate>
 #include <QDir>
@@ -33,7 +32,6 @@ void TestFixture::resetGlobals()
     MsgBox::clearLog();
     ModalHost::setHandler(nullptr);
     PrintDeviceSource::setFactory(nullptr);
-    SindansyoPrintDialog::setNendoPicker(nullptr);
     PrintMiyazakiIninnjyoForm::kioku() = {};
     IninjyoForm::IninjyoDateKioku().clear();
 }

@@ -43,8 +43,11 @@ bool ListPrintRule::text(const QString& s, int size, const QString& name, int al
     dev.processEvents();
     const std::optional<int> cx = PrintPageModel::floorTwips(x * k + offX * k - dx * k - 3.5f * k);
     const std::optional<int> cy = PrintPageModel::floorTwips(y * k + offY * k - h * k - 2.0f * k);
-    if (!cx || !cy)
+    if (!cx || !cy) {
+        if (!s.isEmpty())
+            dev.unplaced(s);
         return false;
+    }
     dev.setCurrentX(*cx);
     dev.setCurrentY(*cy);
     if (!s.isEmpty())
@@ -70,8 +73,10 @@ bool ListPrintRule::circle(float x, float y, float r)
     const std::optional<int> cy = PrintPageModel::floorTwips(y * k + offY * k - 2.0f * k);
     dev.setLineStyle(PrintDevice::Solid);
     dev.setLineWidth(3);
-    if (!cx || !cy)
+    if (!cx || !cy) {
+        dev.unplaced(QStringLiteral("○"));
         return false;
+    }
     dev.drawCircle(*cx, *cy, r * k);
     return true;
 }

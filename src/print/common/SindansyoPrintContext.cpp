@@ -14,8 +14,17 @@ QString SindansyoPrintContext::arrayName(const QString& control, int index)
     return QStringLiteral("%1(%2)").arg(control).arg(index);
 }
 
+bool SindansyoPrintContext::plainKarteFile(const QString& karteFileName)
+{
+    return !karteFileName.isEmpty() && !karteFileName.contains(QLatin1Char('/'))
+        && !karteFileName.contains(QLatin1Char('\\')) && karteFileName != QLatin1String(".")
+        && karteFileName != QLatin1String("..");
+}
+
 QString SindansyoPrintContext::kartePath(const QString& karteFileName) const
 {
+    if (!plainKarteFile(karteFileName))
+        return QString();
     const QString folder = DataPath::map(QStringLiteral("\\Nolvari\\H") + KarteNendo + QStringLiteral("\\"));
     return DataPath::resolve(folder + QLatin1Char('/') + karteFileName);
 }

@@ -53,7 +53,11 @@ public:
     QString text(const QString& control) const { return controls.value(control); }
     static QString arrayName(const QString& control, int index);
 
-    // The local path of a chart file of the data year.
+    // Whether a job's chart file name names a file of the year folder itself: not empty, without
+    // a folder part ("/" or "\\") and neither "." nor "..".
+    static bool plainKarteFile(const QString& karteFileName);
+    // The local path of a chart file of the data year; empty for a name that is not plain, so
+    // that no job reads a file outside the year folder.
     QString kartePath(const QString& karteFileName) const;
 
     // The shared values and the open editor (null when none) as they are now; the dialog adds its

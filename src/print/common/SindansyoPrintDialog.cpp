@@ -5,10 +5,12 @@
 #include "common/LabelButtonArray.h"
 #include "common/ModalHost.h"
 #include "common/MsgBox.h"
+#include "common/PrintPageModel.h"
 #include "common/SharedState.h"
 #include "common/TwipGeometry.h"
 #include "common/WidgetColor.h"
 #include "dialogs/NenGappiForm.h"
+#include "dialogs/NendoForm.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -25,12 +27,6 @@ const QColor GuideColor(192, 64, 0);
 const QColor ValueColor(0, 0, 192);
 const QColor Grey(128, 128, 128);
 
-SindansyoPrintDialog::NendoPicker& nendoPicker()
-{
-    static SindansyoPrintDialog::NendoPicker picker;
-    return picker;
-}
-
 QFont commandFont()
 {
     QFont f = FontSetup::font(QStringLiteral("ＭＳ Ｐゴシック"), 9.75);
@@ -39,11 +35,6 @@ QFont commandFont()
 }
 
 } // namespace
-
-void SindansyoPrintDialog::setNendoPicker(NendoPicker picker)
-{
-    nendoPicker() = std::move(picker);
-}
 
 SindansyoPrintDialog::SindansyoPrintDialog(const Frame& frame, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
@@ -187,8 +178,8 @@ void SindansyoPrintDialog::HidukeSelect()
 
 void SindansyoPrintDialog::NendoSelect()
 {
-    if (nendoPicker())
-        nendoPicker()(this);
+    NendoForm picker(this);
+    ModalHost::exec(picker);
     NenDoGd->setText(SharedState::get().Hand.PrintNendo);
     NenDoGd->adjustSize();
 }
@@ -220,6 +211,8 @@ void SindansyoPrintDialog::PrintStart()
     QString refusal = SindansyoPrintRun::check(HidukeGd->text(), NenDoGd->text());
     if (refusal.isEmpty())
         refusal = printStartCheck();
+    if (refusal.isEmpty())
+        refusal = PrintPageModel::printSetRefusal();
     if (!refusal.isEmpty()) {
         MsgBox::show(refusal, QStringLiteral("確認"));
         return;

@@ -4,7 +4,6 @@
 
 #include <QColor>
 #include <QDialog>
-#include <functional>
 
 class LabelButtonArray;
 class QCheckBox;
@@ -21,7 +20,8 @@ class QLineEdit;
 // names as the system names them: "YousiCh", "PrintCh(3)", "PageTx"), then calls Form_Load(); it
 // supplies its certificate body and, where it has them, its own load, checks and close steps
 // through the virtual hooks below. Print start is the same for all: the common refusals, the
-// prefecture's own, PrintHiduke stored, and SindansyoPrintRun over PrintJobList with a print
+// prefecture's own, a calibration (PrintSet.ini) that would put the page off the paper,
+// PrintHiduke stored, and SindansyoPrintRun over PrintJobList with a print
 // context taken at that moment (every check box, option button and text box of the dialog by
 // its name, and the open chart editor's values).
 class SindansyoPrintDialog : public QDialog
@@ -48,13 +48,12 @@ public:
     QLabel* NenDoGd = nullptr;
     LabelButtonArray* CmdGd = nullptr;
 
+    // 2 "[カルテの日付]" shows the date picker NenGappiForm, 3 "[年度]" the year picker NendoForm
+    // (which leaves the year in PrintNendo), each modally, and the label beside it then shows
+    // the date or year picked.
     void CmdGd_Click(int index);
     // The context a print start now would hand to the body.
     SindansyoPrintContext printContext() const;
-
-    // The year picker NendoForm, shown modally by "[年度]"; it leaves the year in PrintNendo.
-    using NendoPicker = std::function<void(QWidget* parent)>;
-    static void setNendoPicker(NendoPicker picker);
 
 protected:
     SindansyoPrintDialog(const Frame& frame, QWidget* parent);

@@ -4,6 +4,7 @@
 #include "common/PrintDevice.h"
 #include "common/PrintDeviceSource.h"
 #include "common/SindansyoEpisode.h"
+#include "print/common/PrintEndProc.h"
 
 #include <QStringList>
 
@@ -47,6 +48,11 @@ int SindansyoPrintRun::printJobs(PrintDevice& device, const SindansyoPrintContex
     int pages = 0;
     for (const QString& job : jobs) {
         const PrintJobEntry entry = PrintJobEntry::split(job);
+        if (!SindansyoPrintContext::plainKarteFile(entry.karteFile)) {
+            MsgBox::show(QStringLiteral("印刷できません。\nカルテのファイル名が正しくありません: %1").arg(entry.karteFile),
+                         QStringLiteral("確認"));
+            continue;
+        }
         const Result result = body(device, context, entry);
         if (!result.refusal.isEmpty())
             MsgBox::show(result.refusal, QStringLiteral("確認"));
@@ -70,18 +76,11 @@ int SindansyoPrintRun::run(const SindansyoPrintContext& context, const QStringLi
     const int pages = printJobs(*device, context, jobs, body, &shortened);
     if (pages > 0 && !shortened.isEmpty())
         MsgBox::show(shortenedText(shortened), QStringLiteral("印刷"));
-    QString error;
-    const bool done = pages > 0 && device->endDoc(&error);
+    status(QString());
+    const bool done = pages > 0 && PrintEndProc(*device, QStringLiteral("印刷終了"), QStringLiteral("印刷"));
     if (ended)
         *ended = done;
-    status(QString());
-    if (pages == 0)
+    if (pages <= 0)
         MsgBox::show(nothingPrintedText(), QStringLiteral("印刷"));
-    else if (!done)
-        MsgBox::show(error, QStringLiteral("印刷"));
-    else if (const QString where = device->destinationMessage(); !where.isEmpty())
-        MsgBox::show(QStringLiteral("印刷終了\n") + where, QStringLiteral("印刷"));
-    else
-        MsgBox::show(QStringLiteral("印刷終了"), QStringLiteral("印刷"));
     return pages;
 }

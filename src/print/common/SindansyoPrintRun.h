@@ -40,8 +40,9 @@ public:
     // year, month and day joined by "."), then the year (empty or "?").
     static QString check(const QString& hiduke, const QString& nendo);
 
-    // Prints every entry of jobs into the device; the pages printed. Refusals are shown; the cuts
-    // of every entry, named by its disease and first examination, go to shortened when given.
+    // Prints every entry of jobs into the device; the pages printed. Refusals are shown; an entry
+    // whose chart file name is not a plain name of the year folder is refused unread; the cuts of
+    // every entry, named by its disease and first examination, go to shortened when given.
     static int printJobs(PrintDevice& device, const SindansyoPrintContext& context, const QStringList& jobs,
                          const Body& body, QStringList* shortened = nullptr);
 

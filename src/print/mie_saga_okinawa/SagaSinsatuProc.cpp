@@ -1,6 +1,7 @@
 #include "SagaSinsatuProc.h"
 
 #include "common/ByteLenProc.h"
+#include "common/JikanText.h"
 #include "common/KingakuFormatProc.h"
 #include "common/MarkPrintProc.h"
 #include "common/MojiPrintProc.h"
@@ -53,18 +54,6 @@ struct BoxPrint
         MojiPrintProc(device, t, size, Mincho, X(dx), y, align, 0);
     }
 };
-
-QString jikan(const QString& time)
-{
-    const QStringList parts = time.split(QLatin1Char(':'));
-    if (parts.size() < 2)
-        return time;
-    // A minute below 10 gets its leading zero; one written with two digits already keeps them.
-    const QString minute = time.mid(parts.at(0).size() + 1);
-    if (ValueReader::leadingNumber(minute) < 10 && SharedUtil::Trim(minute).size() < 2)
-        return parts.at(0) + QStringLiteral(":0") + minute;
-    return time;
-}
 
 void printHeader(const BoxPrint& b)
 {
@@ -157,7 +146,7 @@ QString SagaSinsatuProc::jikanText(const QString& start, const QString& end)
 {
     if (start.isEmpty())
         return QString();
-    return jikan(start) + QStringLiteral("～") + jikan(end);
+    return JikanText::printed(start) + QStringLiteral("～") + JikanText::printed(end);
 }
 
 int SagaSinsatuProc::WrapPrint(PrintDevice& device, const QString& text, int width, float pitch, float y, float x,

@@ -3,6 +3,7 @@
 #include "SindansyoWakuMieProc.h"
 
 #include "common/ByteLenProc.h"
+#include "common/JikanText.h"
 #include "common/KingakuFormatProc.h"
 #include "common/MarkPrintProc.h"
 #include "common/MojiPrintProc.h"
@@ -577,10 +578,7 @@ QString hinsyuNameOf(const SindansyoPrintContext& c)
 
 QString SindansyoMieProc::jikanText(const QString& time)
 {
-    const qsizetype colon = time.indexOf(QLatin1Char(':'));
-    if (colon >= 0 && time.mid(colon + 1) == QLatin1String("0"))
-        return time.left(colon) + QStringLiteral(":00");
-    return time;
+    return JikanText::printed(time);
 }
 
 QList<SindansyoMieProc::FitLine> SindansyoMieProc::fitLines(const QString& text, int width, float pitch)

@@ -41,6 +41,6 @@ public:
     // longer one cut every width characters into lines 0.4 pitch apart, the first 1.25 mm up, at
     // most ten lines.
     static QList<FitLine> fitLines(const QString& text, int width, float pitch);
-    // A time as the visit rows print it: a minute of exactly "0" as ":00", others as stored.
+    // A time as the visit rows print it, with a two-digit minute (JikanText: "9:0" → "9:00").
     static QString jikanText(const QString& time);
 };

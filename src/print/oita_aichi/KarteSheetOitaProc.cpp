@@ -320,7 +320,8 @@ void SinsatuRows(PrintDevice& device, const Sheet& t, int p)
 
 int thickness(const SindansyoPrintContext& c, int box)
 {
-    return ValueReader::leadingInt(c.text(SindansyoPrintContext::arrayName(QStringLiteral("inpTx"), box)));
+    const int width = ValueReader::leadingInt(c.text(SindansyoPrintContext::arrayName(QStringLiteral("inpTx"), box)));
+    return std::min(width, KarteWaku::MaxLineWidth);
 }
 
 } // namespace
@@ -329,7 +330,9 @@ int KarteSheetOitaProc::sheets(int lastSinsatu)
 {
     if (lastSinsatu <= 0)
         return 0;
-    return std::min(4, 1 + (std::max(lastSinsatu - 3, 0) + 6) / 7);
+    // At most four sheets: counted from a number of at most 4 x 7, so that a damaged examination
+    // number near the int limit cannot wrap round.
+    return std::min(4, 1 + (std::max(std::min(lastSinsatu, 4 * 7) - 3, 0) + 6) / 7);
 }
 
 QString KarteSheetOitaProc::eraDate(const QString& date, int reiwaNow)

@@ -21,6 +21,10 @@ public:
     // A caption at its point from the sheet origin, in "ＭＳ Ｐ明朝" (font 1).
     using Caption = DrawnForm::Label;
 
+    // The thickest frame or rule line a sheet draws, in printer pixels (0.42 mm): a thicker line
+    // would cover the values printed beside it.
+    static constexpr int MaxLineWidth = 10;
+
     // The lines (frame lines first, then rules) and the captions of a sheet. newSpecies chooses
     // the first sheet's species captions of the newer species texts ("乳用牛(成)" ...).
     static DrawnForm lines1(int frameWidth, int ruleWidth);

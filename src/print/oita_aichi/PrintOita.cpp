@@ -1,12 +1,14 @@
 #include "PrintOita.h"
 
 #include "KarteKenanOitaProc.h"
+#include "KarteWaku.h"
 #include "SindansyoOitaProc.h"
 
 #include "common/DataPath.h"
 #include "common/FontSetup.h"
 #include "common/LabelButtonArray.h"
 #include "common/MsgBox.h"
+#include "common/PrintOffsetFile.h"
 #include "common/SharedState.h"
 #include "common/SharedUtil.h"
 #include "common/TextFile.h"
@@ -135,10 +137,29 @@ void PrintOita::optionsLoad()
     ByoCh->setChecked(false);
 }
 
+void PrintOita::printStartPrepare()
+{
+    if (!clinicB())
+        return;
+    const QString captions[] = {QStringLiteral("外枠太さ"), QStringLiteral("罫線太さ")};
+    for (int i = 0; i < 2; ++i) {
+        if (ValueReader::leadingInt(inpTx[i]->text()) <= KarteWaku::MaxLineWidth)
+            continue;
+        MsgBox::show(QStringLiteral("%1「%2」は太すぎるため、%3で印刷します。")
+                         .arg(captions[i], inpTx[i]->text())
+                         .arg(KarteWaku::MaxLineWidth),
+                     QStringLiteral("確認"));
+        inpTx[i]->setText(QString::number(KarteWaku::MaxLineWidth));
+    }
+}
+
 QString PrintOita::printStartCheck()
 {
     if (!clinicA() && !clinicB())
         return QStringLiteral("印刷できません。お問い合わせください。");
+    if (clinicB())
+        return PrintOffsetFile{inpTx[2]->text(), inpTx[3]->text()}.refusal(QStringLiteral("横位置調整値"),
+                                                                          QStringLiteral("縦位置調整値"));
     return QString();
 }
 

@@ -37,6 +37,10 @@ public:
 
 protected:
     void optionsLoad() override;
+    // At SiteOitaClinicB: a frame or rule thickness above KarteWaku::MaxLineWidth is lowered to
+    // it in its box, and the user is told; an adjustment that puts the sheet off the paper
+    // refuses the print.
+    void printStartPrepare() override;
     QString printStartCheck() override;
     SindansyoPrintRun::Result body(PrintDevice& device, const SindansyoPrintContext& context,
                                    const PrintJobEntry& entry) override;

@@ -3,6 +3,7 @@
 #include "SindansyoWaku.h"
 
 #include "common/Hankaku.h"
+#include "common/JikanText.h"
 #include "common/KingakuFormatProc.h"
 #include "common/MarkPrintProc.h"
 #include "common/MojiPrintProc.h"
@@ -437,15 +438,9 @@ QString SindansyoOitaProc::bunruiText(const QString& category)
 
 QString SindansyoOitaProc::jikanText(const QString& start, const QString& end)
 {
-    const auto time = [](const QString& t) {
-        const QStringList parts = t.split(QLatin1Char(':'));
-        if (parts.size() == 2 && parts.at(1) == QLatin1String("0"))
-            return parts.at(0) + QStringLiteral(":00");
-        return t;
-    };
     if (end.isEmpty())
-        return time(start);
-    return time(start) + QStringLiteral("～") + time(end);
+        return JikanText::printed(start);
+    return JikanText::printed(start) + QStringLiteral("～") + JikanText::printed(end);
 }
 
 QString SindansyoOitaProc::kikakuText(const QString& standard, const QString& quantity)

@@ -28,7 +28,7 @@ public:
                                            const PrintJobEntry& entry, Layout layout);
 
     // The band's texts: the category shortened (筋肉内注射 → 筋肉注射, 静脈内注射 → 静脈注射,
-    // 点数外入力 → 点数外); the times "9:00～10:30" (a minute "0" as "00"); the standard and the
+    // 点数外入力 → 点数外); the times "9:00～10:30" (two-digit minutes, JikanText); the standard and the
     // quantity "1B×2" (バイアル and パイアル as B, 処方単位 as T, half-width).
     static QString bunruiText(const QString& category);
     static QString jikanText(const QString& start, const QString& end);

@@ -5,6 +5,7 @@
 #include "SindansyoMiyazakiProc.h"
 
 #include "common/ByteLenProc.h"
+#include "common/JikanText.h"
 #include "common/MarkPrintProc.h"
 #include "common/MojiPrintProc.h"
 #include "common/Pict2PrintProc.h"
@@ -85,9 +86,7 @@ void printHeader(PrintDevice& device, const Slot& s)
     const QString start = s.line(0, 5);
     if (s.m.earlier || !start.contains(QLatin1Char(':')))
         return;
-    const QStringList hm = start.split(QLatin1Char(':'));
-    const QString minute = hm.value(1) == QLatin1String("0") ? QStringLiteral("00") : hm.value(1);
-    MojiPrintProc(device, hm.value(0) + QLatin1Char(':') + minute, 8, Mincho, 72.5f, s.g.yb + s.g.jikan, Right, 0);
+    MojiPrintProc(device, JikanText::printed(start), 8, Mincho, 72.5f, s.g.yb + s.g.jikan, Right, 0);
 }
 
 // Step V2: the values of T, P and R.

@@ -2,6 +2,7 @@
 
 #include "common/ByteLenProc.h"
 #include "common/Hankaku.h"
+#include "common/JikanText.h"
 #include "common/KingakuFormatProc.h"
 #include "common/MarkPrintProc.h"
 #include "common/MojiPrintProc.h"
@@ -539,13 +540,7 @@ QString SindansyoTottoriProc::bunruiText(const QString& category)
 
 QString SindansyoTottoriProc::jikanText(const QString& time)
 {
-    const qsizetype colon = time.indexOf(QLatin1Char(':'));
-    if (colon < 0)
-        return time;
-    QString minute = time.mid(colon + 1);
-    if (ValueReader::leadingNumber(minute) < 10)
-        minute.prepend(QLatin1Char('0'));
-    return time.left(colon + 1) + minute;
+    return JikanText::printed(time);
 }
 
 SindansyoPrintRun::Result SindansyoTottoriProc::print(PrintDevice& device, const SindansyoPrintContext& context,

@@ -33,6 +33,6 @@ public:
     // The treatment category as its column prints it: 筋肉内注射 → 筋肉注, 静脈内注射 → 静脈注,
     // 皮下注射 → 皮下注, 調剤不要 → 調剤無; others as they are.
     static QString bunruiText(const QString& category);
-    // A time "h:m" with a two-digit minute (8:5 → 8:05, 13:0 → 13:00); others as they are.
+    // A time "h:m" with a two-digit minute (8:5 → 8:05, 13:0 → 13:00, 9:00 as it is): JikanText.
     static QString jikanText(const QString& time);
 };

@@ -1,0 +1,227 @@
+#include "ChildProcess.h"
+#include "FailingPrintDevice.h"
+#include "PrintFixture.h"
+#include "TestFixture.h"
+#include "TestRegistry.h"
+#include "WindowMouse.h"
+
+#include "common/LabelButtonArray.h"
+#include "common/MsgBox.h"
+#include "common/PrintDeviceSource.h"
+#include "common/QtPrintDevice.h"
+#include "common/SharedState.h"
+#include "print/common/ListPrintRule.h"
+#include "print/tottori_miyazaki/PrintMiyazakiForm.h"
+#include "print/tottori_miyazaki/PrintTottoriForm.h"
+#include "print/tottori_miyazaki/SindansyoMiyazakiProc.h"
+#include "print/tottori_miyazaki/SindansyoTottoriProc.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QtTest>
+
+
+namespace {
+
+// Prints one page to a PDF file in a child process whose files may grow to limit bytes at most
+// (none when limit < 0), as on a full disk; returns "ok" or the device's error text.
+QString printPdfWithLimit(const QString& path, long limit)
+{
+    return ChildProcess::run([&]() -> ChildProcess::Result {
+               if (limit >= 0)
+                   ChildProcess::limitFileSize(limit);
+               auto device = QtPrintDevice::toPdf(path);
+               device->setCurrentX(PrintDevice::mmToTwips(20));
+               device->setCurrentY(PrintDevice::mmToTwips(20));
+               device->printText(QStringLiteral("家畜共済病傷事故診断書"));
+               device->drawLine(0, 0, 5000, 5000);
+               QString error;
+               return {true, device->endDoc(&error) ? QStringLiteral("ok") : error};
+           })
+        .text;
+}
+
+// The sample's chart with its first episode's last dated examination numbered damagedNumber.
+void damageLastExamination(const QString& root, const QString& damagedNumber)
+{
+    const QString path = root + "/H7/H7_00010001_1234_0.sxd";
+    QStringList lines = TestFixture::readCp932(path);
+    const int row = 2 + KarteBlock::sinsatuRow(3);   // examination 4, dated 7.4.12
+    QStringList fields = lines.at(row).split('\'');
+    fields[1] = damagedNumber;
+    lines[row] = fields.join('\'');
+    TestFixture::writeCp932(path, lines);
+}
+
+} // namespace
+
+// How a print ends: what could not be written or placed is a failure the user is told of, never
+// "印刷終了", and leaves no file behind; values that would put the print off the paper, and a job
+// naming a file outside the year folder, print nothing.
+class PrintEndTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { TestFixture::resetGlobals(); }
+
+    void pdfOnAFullDisk_data()
+    {
+        QTest::addColumn<long>("limit");
+        QTest::addColumn<bool>("printed");
+        QTest::newRow("room enough") << -1L << true;
+        QTest::newRow("nothing can be written") << 0L << false;
+        QTest::newRow("cut short") << 2000L << false;
+    }
+    void pdfOnAFullDisk()
+    {
+        QFETCH(long, limit);
+        QFETCH(bool, printed);
+        TempDataRoot root;
+        const QString pdf = root.path() + "/print/診断書.pdf";
+        QDir().mkpath(root.path() + "/print");
+        const QString result = printPdfWithLimit(pdf, limit);
+        if (printed) {
+            QCOMPARE(result, QStringLiteral("ok"));
+            QVERIFY(QFile(pdf).size() > 2000);
+        } else {
+            QVERIFY2(result.contains(pdf) && result.contains("書き込めませんでした"), qPrintable(result));
+            QVERIFY(!QFile::exists(pdf));
+        }
+    }
+
+    // A printer that fails at the end of the document: its message, and no "印刷終了".
+    void certificateOnAFailingPrinter()
+    {
+        TempDataRoot root;
+        root.useSample();
+        openSample(root.path(), QStringLiteral("鳥取県"));
+        PrintDeviceSource::setFactory([](const QString&) { return std::make_shared<FailingPrintDevice>(); });
+        PrintTottoriForm form;
+        form.HidukeGd->setText("R7.5.20");
+        QVERIFY(WindowMouse::click(form.CmdGd->at(1)));
+        QCOMPARE(MsgBox::log().last().text, FailingPrintDevice::failureText());
+        for (const MsgBox::Call& call : MsgBox::log())
+            QVERIFY2(!call.text.contains("印刷終了"), qPrintable(call.text));
+    }
+
+    // A text placed beyond what the printer addresses fails the document, on the recording device
+    // and on a PDF file, which is not left behind.
+    void textThatCannotBePlaced()
+    {
+        RecordingPrintDevice device;
+        ListPrintRule rule(device, ListPrintRule::TextY::Bottom, 600, 0);
+        QVERIFY(rule.text(QStringLiteral("組合員"), 10, 0, ListPrintRule::Start, 30, 40) == false);
+        rule.line(10, 10, 100, 10);
+        QString error;
+        QVERIFY(!device.endDoc(&error));
+        QVERIFY2(error.contains("「組合員」"), qPrintable(error));
+
+        TempDataRoot root;
+        const QString pdf = root.path() + "/list.pdf";
+        auto file = QtPrintDevice::toPdf(pdf);
+        ListPrintRule(*file, ListPrintRule::TextY::Bottom, 600, 0).text(QStringLiteral("組合員"), 10, 0, 1, 30, 40);
+        QVERIFY(!file->endDoc(&error));
+        QVERIFY(!QFile::exists(pdf));
+    }
+
+    // The calibration of PrintSet.ini: a value that puts the page off the paper refuses the
+    // print, naming the file, the item and the value; values within the limits print.
+    void calibrationOffThePaper_data()
+    {
+        QTest::addColumn<QStringList>("printSet");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("usual calibration") << QStringList{"-5", "3", "1.02"} << "";
+        QTest::newRow("stretch 0 counts as 1") << QStringList{"0", "0", "0"} << "";
+        QTest::newRow("offset at the limit") << QStringList{"50", "-50", "1"} << "";
+        QTest::newRow("huge offset") << QStringList{"1e30", "0", "1"} << "横補正の値「1e30」";
+        QTest::newRow("offset past the limit") << QStringList{"0", "-51", "1"} << "縦補正の値「-51」";
+        QTest::newRow("negative stretch") << QStringList{"0", "0", "-5"} << "伸びの値「-5」";
+        QTest::newRow("stretch -1") << QStringList{"0", "0", "-1"} << "伸びの値「-1」";
+        QTest::newRow("stretch of three") << QStringList{"0", "0", "3"} << "伸びの値「3」";
+    }
+    void calibrationOffThePaper()
+    {
+        QFETCH(QStringList, printSet);
+        QFETCH(QString, refusal);
+        TempDataRoot root;
+        root.useSample();
+        root.write("set/PrintSet.ini", printSet);
+        openSample(root.path(), QStringLiteral("鳥取県"));
+        auto device = recordPrints();
+        PrintTottoriForm form;
+        form.HidukeGd->setText("R7.5.20");
+        QVERIFY(WindowMouse::click(form.CmdGd->at(1)));
+        const QString said = MsgBox::log().last().text;
+        if (refusal.isEmpty()) {
+            QCOMPARE(said, QStringLiteral("印刷終了"));
+        } else {
+            QVERIFY2(said.contains(refusal) && said.contains("PrintSet.ini"), qPrintable(said));
+            QVERIFY(device->ops.isEmpty());
+        }
+    }
+
+    // A job naming a file outside the year folder prints nothing, even where that file is a
+    // chart, and is named in the refusal.
+    void jobOutsideTheYearFolder_data()
+    {
+        QTest::addColumn<QString>("karteFile");
+        QTest::newRow("up and back") << "../H7/H7_00010001_1234_0.sxd";
+        QTest::newRow("two folders up") << "../../outside.sxd";
+        QTest::newRow("absolute") << "/tmp/outside.sxd";
+        QTest::newRow("backslash path") << "..\\H7\\H7_00010001_1234_0.sxd";
+        QTest::newRow("parent folder itself") << "..";
+    }
+    void jobOutsideTheYearFolder()
+    {
+        QFETCH(QString, karteFile);
+        TempDataRoot root;
+        root.useSample();
+        QFile::copy(root.path() + "/H7/H7_00010001_1234_0.sxd", root.path() + "/outside.sxd");
+        openSample(root.path(), QStringLiteral("鳥取県"));
+        SharedState::get().PrintJobList = {karteFile + QStringLiteral("'第四胃変位'7.4.3")};
+        auto device = recordPrints();
+        PrintTottoriForm form;
+        form.HidukeGd->setText("R7.5.20");
+        QVERIFY(WindowMouse::click(form.CmdGd->at(1)));
+        const QList<MsgBox::Call> said = MsgBox::log();
+        QVERIFY(said.size() >= 2);
+        QVERIFY2(said.at(said.size() - 2).text.contains("カルテのファイル名が正しくありません: " + karteFile),
+                 qPrintable(said.at(said.size() - 2).text));
+        QCOMPARE(said.last().text, SindansyoPrintRun::nothingPrintedText());
+        QVERIFY(device->ofKind(RecordingPrintDevice::Kind::Text).isEmpty());
+    }
+
+    // A damaged examination number near the int limit: the certificate prints its most pages
+    // and ends as any other print.
+    void damagedExaminationNumber_data()
+    {
+        QTest::addColumn<QString>("kenName");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("鳥取県") << "鳥取県" << SindansyoTottoriProc::MaxPages;
+        QTest::newRow("宮崎県") << "宮崎県" << SindansyoMiyazakiProc::MaxPages;
+    }
+    void damagedExaminationNumber()
+    {
+        QFETCH(QString, kenName);
+        QFETCH(int, pages);
+        TempDataRoot root;
+        root.useSample();
+        damageLastExamination(root.path(), "2147483647");
+        openSample(root.path(), kenName);
+        auto device = recordPrints();
+        std::unique_ptr<SindansyoPrintDialog> form;
+        if (kenName == "鳥取県")
+            form = std::make_unique<PrintTottoriForm>();
+        else
+            form = std::make_unique<PrintMiyazakiForm>();
+        form->HidukeGd->setText("R7.5.20");
+        QVERIFY(WindowMouse::click(form->CmdGd->at(1)));
+        QCOMPARE(MsgBox::log().last().text, QStringLiteral("印刷終了"));
+        QCOMPARE(device->ofKind(RecordingPrintDevice::Kind::NewPage).size(), pages);
+    }
+};
+
+NOLVARI_TEST(PrintEndTest)
+#include "PrintEndTest.moc"
