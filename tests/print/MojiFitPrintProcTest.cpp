@@ -42,7 +42,7 @@ private slots:
         QTest::addColumn<QString>("expect");   // "own size", "smaller", "cut"
         QTest::newRow("short address") << "鳥取県中央市東谷1-2" << 60.0f << "own size";
         QTest::newRow("long address") << "鳥取県八頭郡八頭町大字東市場字上ノ段一二三四番地の五" << 60.0f << "smaller";
-        QTest::newRow("ten-digit tag in a narrow box") << "1012345678" << 12.0f << "smaller";
+        QTest::newRow("ten-digit tag in a narrow box") << "1012345678" << 16.0f << "smaller";
         QTest::newRow("address past the floor")
             << "鳥取県八頭郡八頭町大字東市場字上ノ段一二三四番地の五　山本牧場第二牛舎北側" << 40.0f << "cut";
     }

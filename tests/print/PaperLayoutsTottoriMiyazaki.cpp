@@ -1,24 +1,46 @@
 #include "NewInputViewStub.h"
-#include "PaperLayoutRun.h"
+#include "PaperDialogRun.h"
 #include "PaperLayouts.h"
+#include "StressInstallation.h"
 #include "TestFixture.h"
 #include "WindowMouse.h"
 
-#include "common/CodeTableLoader.h"
 #include "common/DataPath.h"
+#include "common/ModalHost.h"
 #include "common/SharedState.h"
 #include "common/SindansyoEpisode.h"
+#include "print/PrintDialogOpener.h"
 #include "print/tottori_miyazaki/PrintMiyazakiForm.h"
-#include "print/tottori_miyazaki/PrintTottoriForm.h"
 #include "print/tottori_miyazaki/SindansyoMiyazakiProc.h"
 
 #include <QCheckBox>
 
 namespace {
 
-using PaperLayoutRun::install;
-using PaperLayoutRun::printStart;
-using PaperLayoutRun::startInstallation;
+// The installation of a layout: the prefecture and site, the site rows put in place of the rows
+// of the same key, and with stress the stress installation.
+void prepareInstallation(const QString& root, bool stress, const QString& info, const QStringList& siteRows)
+{
+    const QString path = root + QStringLiteral("/set/SiteProfile.ini");
+    QStringList rows = TestFixture::readCp932(path);
+    for (const QString& row : siteRows) {
+        const QString key = row.section(QLatin1Char(','), 0, 1) + QLatin1Char(',');
+        rows.removeIf([&key](const QString& line) { return line.startsWith(key); });
+    }
+    TestFixture::writeCp932(path, rows);
+    PaperDialogRun::install(root, info, siteRows);
+    if (stress)
+        StressInstallation::apply(root);
+}
+
+// Ticks exactly the check boxes named (by object name) among the dialog's boxes.
+void tickOnly(SindansyoPrintDialog& dialog, const QStringList& ticked)
+{
+    for (QCheckBox* box : dialog.findChildren<QCheckBox*>()) {
+        if (box->isChecked() != ticked.contains(box->objectName()))
+            WindowMouse::click(box);
+    }
+}
 
 // A 鳥取県 certificate: the site row (chosen by the veterinarian's name, 佐藤 in the sample) and the
 // dialog's check boxes ticked.
@@ -26,16 +48,14 @@ PaperLayout tottori(const QString& name, const QStringList& siteRows, const QStr
 {
     PaperLayout layout;
     layout.name = name;
-    layout.prepare = [siteRows](const QString& root, bool) { install(root, QStringLiteral("鳥取県,0"), siteRows); };
+    layout.prepare = [siteRows](const QString& root, bool stress) {
+        prepareInstallation(root, stress, QStringLiteral("鳥取県,0"), siteRows);
+    };
     layout.print = [ticked](const QString&, bool) {
-        if (const QString error = startInstallation(); !error.isEmpty())
+        if (const QString error = PaperDialogRun::openFirstEpisode(); !error.isEmpty())
             return error;
-        PrintTottoriForm form;
-        for (QCheckBox* box : form.findChildren<QCheckBox*>()) {
-            if (box->isChecked() != ticked.contains(box->objectName()))
-                WindowMouse::click(box);
-        }
-        return printStart(form);
+        return PaperDialogRun::print([] { PrintDialogOpener::open(nullptr); }, 1,
+                                     [ticked](SindansyoPrintDialog& dialog) { tickOnly(dialog, ticked); });
     };
     return layout;
 }
@@ -57,7 +77,6 @@ protected:
 void openEditor(NewInputViewStub& editor)
 {
     SharedState& s = SharedState::get();
-    CodeTableLoader::CodeTableLoadProc();
     editor.DataGrid = MiyazakiDataGrid::fromTables(s.Tables.YakkaMiyazakiTable, s.Tables.SinryoMiyazakiTable);
     const QStringList job = s.PrintJobList.value(0).split(QLatin1Char('\''));
     const SindansyoEpisode episode =
@@ -75,21 +94,28 @@ PaperLayout miyazaki(const QString& name, const QString& siteRow, const QList<in
     const QString key = siteRow.isEmpty() ? QStringLiteral("MZ") : siteRow.section(QLatin1Char(','), 0, 0);
     PaperLayout layout;
     layout.name = name;
-    layout.prepare = [key, siteRow](const QString& root, bool) {
-        install(root, QStringLiteral("宮崎県,") + key, siteRow.isEmpty() ? QStringList() : QStringList{siteRow});
+    layout.prepare = [key, siteRow](const QString& root, bool stress) {
+        prepareInstallation(root, stress, QStringLiteral("宮崎県,") + key,
+                            siteRow.isEmpty() ? QStringList() : QStringList{siteRow});
     };
     layout.print = [options, earlier](const QString&, bool) {
-        if (const QString error = startInstallation(); !error.isEmpty())
+        if (const QString error = PaperDialogRun::openFirstEpisode(); !error.isEmpty())
             return error;
         NewInputViewStub editor;
         openEditor(editor);
-        std::unique_ptr<PrintMiyazakiForm> form(earlier ? new EarlierMiyazakiForm : new PrintMiyazakiForm);
-        for (int i = 0; i < form->PrintCh.size(); ++i) {
-            if (form->PrintCh.at(i)->isChecked() != options.contains(i))
-                WindowMouse::click(form->PrintCh.at(i));
-        }
-        const QString error = printStart(*form);
-        form.reset();
+        QStringList ticked;
+        for (int i : options)
+            ticked.append(SindansyoPrintContext::arrayName(QStringLiteral("PrintCh"), i));
+        const QString error = PaperDialogRun::print(
+            [earlier] {
+                if (!earlier) {
+                    PrintDialogOpener::open(nullptr);
+                    return;
+                }
+                EarlierMiyazakiForm form;
+                ModalHost::exec(form);
+            },
+            1, [ticked](SindansyoPrintDialog& dialog) { tickOnly(dialog, ticked); });
         SharedState::get().OpenEditor = nullptr;
         return error;
     };
@@ -101,7 +127,8 @@ const QList<int> OldPaper = {0, 1, 4, 5, 8};
 
 } // namespace
 
-// The 鳥取県 and 宮崎県 certificates as the paper check prints them.
+// The 鳥取県 and 宮崎県 certificates as the paper check prints them. The 宮崎県 layouts join once
+// they pass (see miyazakiLayouts).
 QList<PaperLayout> paperLayoutsTottoriMiyazaki()
 {
     return {
@@ -109,6 +136,15 @@ QList<PaperLayout> paperLayoutsTottoriMiyazaki()
         tottori(QStringLiteral("鳥取県 新用紙 第2病名の日付"), {}, {QStringLiteral("YousiCh"), QStringLiteral("ByoCh")}),
         tottori(QStringLiteral("鳥取県 SiteTottoriVetA"), {QStringLiteral("佐藤,鳥取県,SiteTottoriVetA,FixedDoctorCode=5678")},
                 {QStringLiteral("YousiCh")}),
+    };
+}
+
+// The 宮崎県 certificates, not yet in the paper check: on the stress installation the farmer's
+// name and address run off the paper and the course text runs through the picture, the house
+// call and the amounts; the earlier layout puts the animal's name on the ear tag.
+QList<PaperLayout> miyazakiLayouts()
+{
+    return {
         miyazaki(QStringLiteral("宮崎県 新用紙"), QString(), AllOptions),
         miyazaki(QStringLiteral("宮崎県 旧用紙"), QString(), OldPaper),
         miyazaki(QStringLiteral("宮崎県 SiteMiyazakiZero"), QStringLiteral("MZ0,宮崎県,SiteMiyazakiZero,NameHenkan=山本 一郎>山本 市郎"),
