@@ -52,17 +52,8 @@ PaperLayout saga(const QString& name, const QString& key, const QStringList& sit
 
 } // namespace
 
-// The 佐賀県 certificates as the paper check prints them, once they pass (see sagaLayouts).
+// The 佐賀県 certificates as the paper check prints them: each site variant of the clinic block.
 QList<PaperLayout> paperLayoutsSaga()
-{
-    return {};
-}
-
-// The 佐賀県 certificates, not yet in the paper check: the farmer code prints twice at one place,
-// the clinic's name runs into the veterinarians' lines, and on the stress installation the ear
-// tag and the animal's name land on the features, the wrapped cause's lines touch, and the
-// house call's points land on a treatment's.
-QList<PaperLayout> sagaLayouts()
 {
     const QString clinicA = QStringLiteral("佐賀中央家畜診療所");
     return {

@@ -338,25 +338,16 @@ void printByoDates(PrintDevice& device, const Tottori& t)
 
 // A wrapped text (WrapText) of the given width laid into a slot at its scale: the lines at y0,
 // y0 + pitch, ...; the number of lines it took, as WrapPrintProc counts them. With keepApart, a
-// text of several lines keeps its type 0.2 mm below the pitch, so that the brackets of one line
-// (as tall as the type) do not touch the next.
+// text of several lines keeps its type below the pitch (SlotFit::lines).
 int wrapInto(SlotFit& slot, const QString& text, float size, float x, float y0, int width, float pitch,
              bool keepApart = false)
 {
-    constexpr float PointsPerMm = 72 / 25.4f;
     const QStringList lines = WrapText::lines(text, width);
-    float lineSize = slot.size(size);
-    if (keepApart && lines.size() > 1)
-        lineSize = std::min(lineSize, (pitch - 0.2f) * PointsPerMm);
+    if (keepApart)
+        return slot.lines(lines, size, Mincho, x, y0, pitch, Left);
     for (qsizetype i = 0; i < lines.size(); ++i)
-        slot.moji(lines.at(i), lineSize, Mincho, x, y0 + float(i) * pitch, Left);
+        slot.moji(lines.at(i), slot.size(size), Mincho, x, y0 + float(i) * pitch, Left);
     return int(lines.size());
-}
-
-// A width in characters at a smaller type: as many more characters as the line's length holds.
-int scaledWidth(int width, float scale)
-{
-    return int(float(width) / scale + 0.001f);
 }
 
 // The first examination slot's top: the history report and the cause end above it.
@@ -370,7 +361,7 @@ void printRinkokuGenin(PrintDevice& device, Tottori& t)
     const QString genin = t.data2(5);
     const bool whole = SlotFit::fitPrint(device, RinkokuBottom, SlotFit::FloorSize / 9, [&](SlotFit& slot) {
         const float pitch = slot.pitch(3.0f);
-        const int width = scaledWidth(17, slot.scale());
+        const int width = slot.chars(17);
         int n = 1;
         if (!rinkoku.isEmpty())
             n = wrapInto(slot, rinkoku, 9, X0 + 11, 94, width, pitch);
@@ -458,7 +449,7 @@ void printKeika(PrintDevice& device, const Slot& s)
     else if (hasPlTest(s))
         size = 9, pitch = 3.0f, width = 13;
     const bool whole = SlotFit::fitPrint(device, s.bottom, SlotFit::FloorSize / size, [&](SlotFit& slot) {
-        wrapInto(slot, text, size, X0 + 11, s.base + 6, scaledWidth(width, slot.scale()), slot.pitch(pitch), true);
+        wrapInto(slot, text, size, X0 + 11, s.base + 6, slot.chars(width), slot.pitch(pitch), true);
     });
     if (!whole)
         s.cut(QStringLiteral("経過"));
@@ -507,7 +498,7 @@ int printTiryoLine(SlotFit& slot, const Slot& s, int k, float y)
     int lines = 0;
     if (category != QStringLiteral("診療点数無") && !(cut && category.contains(QStringLiteral("点数外入力"))))
         lines = wrapInto(slot, SindansyoTottoriProc::bunruiText(category), 8.8f, X0 + 64.5f, y,
-                         scaledWidth(3, slot.scale()), pitch);
+                         slot.chars(3), pitch);
     slot.moji(KingakuFormatProc(s.line(k, 7)), size, Mincho, X0 + 146, y, Right);
     if (s.line(k, 8) != QLatin1String("0"))
         slot.moji(s.line(k, 8), size, Mincho, X0 + 161, y, Right);
@@ -523,7 +514,7 @@ int printTiryoLine(SlotFit& slot, const Slot& s, int k, float y)
         text += QStringLiteral("：") + kikaku;
     if (const QString suryo = SharedUtil::Trim(s.line(k, 6)); !suryo.isEmpty())
         text += QStringLiteral("×") + suryo;
-    const int width = scaledWidth(18, slot.scale());
+    const int width = slot.chars(18);
     int textLines = 1;
     if (ByteLenProc(text) < 2 * width)
         slot.moji(text, size, Mincho, X0 + 75, y, Left);
