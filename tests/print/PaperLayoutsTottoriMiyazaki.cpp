@@ -127,8 +127,8 @@ const QList<int> OldPaper = {0, 1, 4, 5, 8};
 
 } // namespace
 
-// The 鳥取県 and 宮崎県 certificates as the paper check prints them. The 宮崎県 layouts join once
-// they pass (see miyazakiLayouts).
+// The 鳥取県 and 宮崎県 certificates as the paper check prints them: each site variant, paper and
+// layout of the form.
 QList<PaperLayout> paperLayoutsTottoriMiyazaki()
 {
     return {
@@ -136,15 +136,6 @@ QList<PaperLayout> paperLayoutsTottoriMiyazaki()
         tottori(QStringLiteral("鳥取県 新用紙 第2病名の日付"), {}, {QStringLiteral("YousiCh"), QStringLiteral("ByoCh")}),
         tottori(QStringLiteral("鳥取県 SiteTottoriVetA"), {QStringLiteral("佐藤,鳥取県,SiteTottoriVetA,FixedDoctorCode=5678")},
                 {QStringLiteral("YousiCh")}),
-    };
-}
-
-// The 宮崎県 certificates, not yet in the paper check: on the stress installation the farmer's
-// name and address run off the paper and the course text runs through the picture, the house
-// call and the amounts; the earlier layout puts the animal's name on the ear tag.
-QList<PaperLayout> miyazakiLayouts()
-{
-    return {
         miyazaki(QStringLiteral("宮崎県 新用紙"), QString(), AllOptions),
         miyazaki(QStringLiteral("宮崎県 旧用紙"), QString(), OldPaper),
         miyazaki(QStringLiteral("宮崎県 SiteMiyazakiZero"), QStringLiteral("MZ0,宮崎県,SiteMiyazakiZero,NameHenkan=山本 一郎>山本 市郎"),
@@ -169,3 +160,4 @@ QList<PaperLayout> miyazakiLayouts()
                  true),
     };
 }
+

@@ -45,6 +45,11 @@ float SlotFit::apartSize(float size, float pitch)
     return std::min(size, (pitch - 0.2f) / MmPerPoint);
 }
 
+float SlotFit::minScale(float size, float pitch)
+{
+    return std::max(FloorSize / size, (FloorSize * MmPerPoint + 0.2f) / pitch);
+}
+
 void SlotFit::aligned(const QString& face, float size, int align, float width, const QString& text, float x, float y,
                       const FormOffset& offset)
 {

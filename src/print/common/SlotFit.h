@@ -42,6 +42,9 @@ public:
     // The type of a text of several lines at a pitch: the size, or less so that it keeps 0.2 mm
     // below the pitch.
     static float apartSize(float size, float pitch);
+    // The smallest scale for a text of several lines of that size at that pitch: neither its
+    // type nor the type kept below the pitch goes under FloorSize.
+    static float minScale(float size, float pitch);
 
     // A text of a drawn form through PrintTextAlignProc: y is its vertical middle, in the form's
     // millimetres (the offsets are added when it prints).
