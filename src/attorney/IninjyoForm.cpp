@@ -14,6 +14,7 @@
 #include "common/LabelButtonArray.h"
 #include "common/ModalHost.h"
 #include "common/MsgBox.h"
+#include "common/NoukaFileSearch.h"
 #include "common/PrintDevice.h"
 #include "common/PrintDeviceSource.h"
 #include "common/PrintOffsetFile.h"
@@ -83,6 +84,8 @@ IninjyoForm::IninjyoForm(const FlexGrid& syukeiGrid, int top, QWidget* parent) :
     const PrintOffsetFile set = PrintOffsetFile::read(filePath());
     HoseiTx[0]->setText(set.yoko.isEmpty() ? QStringLiteral("0") : set.yoko);
     HoseiTx[1]->setText(set.tate.isEmpty() ? QStringLiteral("0") : set.tate);
+    if (!set.errorText.isEmpty())
+        MsgBox::show(set.errorText, QStringLiteral("確認"));
     IninjyoListColorProc();
 }
 
@@ -261,7 +264,7 @@ void IninjyoForm::closeForm()
     accept();
 }
 
-IninjyoPrintData IninjyoForm::printData() const
+IninjyoPrintData IninjyoForm::printData(const QStringList& noukaLines) const
 {
     const SharedState& s = SharedState::get();
     IninjyoPrintData d;
@@ -276,7 +279,7 @@ IninjyoPrintData IninjyoForm::printData() const
     for (int i = 0; i < 3; ++i)
         d.insatu[i] = InsatuCh[i]->isChecked();
     d.doctorName = s.DoctorInfo.DoctorName;
-    d.address = [](const QString& code) { return IninjyoHelper::NameCodeSearchProc(code); };
+    d.address = [noukaLines](const QString& code) { return IninjyoHelper::NameCodeSearchProc(noukaLines, code); };
     return d;
 }
 
@@ -292,8 +295,12 @@ void IninjyoForm::printStart()
         && MsgBox::show(QStringLiteral("日付が入力されていませんがよろしいですか？"), QStringLiteral("確認"), MsgBox::OkCancel)
                != MsgBox::Ok)
         return;
+    // The addresses come from the register: one that cannot be read stops the print.
+    const std::optional<QStringList> nouka = NoukaFileSearch::linesForPrint(QStringLiteral("委任状は印刷していません。"));
+    if (!nouka)
+        return;
     std::function<void(PrintDevice&, IninjyoPrintNotes&)> proc;
-    const IninjyoPrintData data = printData();
+    const IninjyoPrintData data = printData(*nouka);
     if (s.ken == Ken::Tottori || s.ken == Ken::Gunma || s.ken == Ken::Kagoshima) {
         if (MsgBox::show(s.ken == Ken::Kagoshima ? A4Question : SetQuestion, QStringLiteral("確認"), MsgBox::OkCancel)
             != MsgBox::Ok)

@@ -47,7 +47,8 @@ public:
     void CmdGd_Click(int index);
     void ListGrid_Click(int row, int col);
     void DateGd_DblClick();
-    IninjyoPrintData printData() const;
+    // What the print needs; the addresses are looked up in the register's lines given.
+    IninjyoPrintData printData(const QStringList& noukaLines) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

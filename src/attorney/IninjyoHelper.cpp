@@ -1,7 +1,5 @@
 #include "IninjyoHelper.h"
 
-#include "common/NoukaFileSearch.h"
-#include "common/TextFile.h"
 #include "common/ValueReader.h"
 
 QString IninjyoHelper::HenkanSeirekiProc2(const QString& date, bool seireki)
@@ -25,7 +23,3 @@ QString IninjyoHelper::NameCodeSearchProc(const QStringList& noukaLines, const Q
     return QString();
 }
 
-QString IninjyoHelper::NameCodeSearchProc(const QString& code)
-{
-    return NameCodeSearchProc(TextFile::read(NoukaFileSearch::filePath()).texts(), code);
-}

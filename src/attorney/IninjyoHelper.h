@@ -13,6 +13,4 @@ public:
     // The address (field 3) of the first register line whose member code (field 2) equals code;
     // empty when none does. The register's lines are given.
     static QString NameCodeSearchProc(const QStringList& noukaLines, const QString& code);
-    // The same over "\Nolvari\set\NameCode.ini", read afresh.
-    static QString NameCodeSearchProc(const QString& code);
 };

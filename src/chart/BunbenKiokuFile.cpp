@@ -36,8 +36,7 @@ void BunbenKiokuFile::record(const QString& noukaCode, const QString& mimiban, c
     for (TextLine& item : Lines) {
         const QStringList f = item.text.split(sep);
         if (item.text.contains(sep) && f.at(0) == noukaCode && f.at(1) == mimiban) {
-            if (item.text != line)
-                item = TextLine(line);
+            item.text = line;
             return;
         }
     }

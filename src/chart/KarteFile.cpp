@@ -30,7 +30,7 @@ KarteFile KarteFile::read(const QString& localPath)
             file.lines.clear();
             return file;
         }
-        file.lines.append(TextLine::read(scan.rawLine(i).toByteArray(), *text));
+        file.lines.append(TextLine::read(scan.rawLine(i).toByteArray(), *text, scan.lineEnd(i).toByteArray()));
     }
     file.nouka_ = scan.nouka();
     file.kotai_ = scan.kotai();
@@ -83,11 +83,11 @@ QList<TextLine> KarteFile::replaced(int karteIndex, const KarteBlock& block) con
     QList<TextLine> out = lines.mid(0, karteIndex);
     const QStringList blockLines = block.lines();
     for (int r = 0; r < KarteBlock::LineCount; ++r) {
+        // A line keeps its bytes while its text is unchanged, and its line end.
         const int old = karteIndex + r;
-        if (old < lineCount() && lines.at(old).text == blockLines.at(r))
-            out.append(lines.at(old));
-        else
-            out.append(TextLine(blockLines.at(r)));
+        TextLine line = old < lineCount() ? lines.at(old) : TextLine();
+        line.text = blockLines.at(r);
+        out.append(line);
     }
     if (karteIndex < lineCount())
         out += lines.mid(karteIndex + KarteBlock::LineCount);
@@ -97,11 +97,8 @@ QList<TextLine> KarteFile::replaced(int karteIndex, const KarteBlock& block) con
 QList<TextLine> KarteFile::appended(const KarteBlock& block) const
 {
     QList<TextLine> out = lines;
-    for (int i = 0; i < 2; ++i) {
-        const QString normal = KarteText::normaliseHeader(out.at(i).text);
-        if (normal != out.at(i).text)
-            out[i] = TextLine(normal);
-    }
+    for (int i = 0; i < 2; ++i)
+        out[i].text = KarteText::normaliseHeader(out.at(i).text);
     for (const QString& line : block.lines())
         out.append(TextLine(line));
     return out;
@@ -159,10 +156,8 @@ bool KarteFile::saveHeader(const QString& noukaLine, const QString& kotaiLine, Q
     if (refuseDamaged(errorText))
         return false;
     QList<TextLine> out = lines;
-    if (out.at(0).text != noukaLine)
-        out[0] = TextLine(noukaLine);
-    if (out.at(1).text != kotaiLine)
-        out[1] = TextLine(kotaiLine);
+    out[0].text = noukaLine;
+    out[1].text = kotaiLine;
     return TextFile::write(path, out, errorText);
 }
 

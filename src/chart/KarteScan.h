@@ -48,6 +48,15 @@ public:
         Q_ASSERT(i >= 0 && i < lineCount_);
         return QByteArrayView(content_.constData() + lines_[size_t(i)].start, lines_[size_t(i)].length);
     }
+    // What follows line i up to the next line as read: its line end (for the last line, whatever
+    // the file holds after it).
+    QByteArrayView lineEnd(int i) const
+    {
+        Q_ASSERT(i >= 0 && i < lineCount_);
+        const qsizetype from = lines_[size_t(i)].start + lines_[size_t(i)].length;
+        const qsizetype to = i + 1 < lineCount_ ? lines_[size_t(i) + 1].start : content_.size();
+        return QByteArrayView(content_.constData() + from, to - from);
+    }
     int blockCount() const { return ok() ? (lineCount() - 2) / KarteBlock::LineCount : 0; }
     // The file line on which block k starts.
     static int blockStart(int k);

@@ -544,6 +544,8 @@ void NewInputForm::Form_Load()
         WidgetColor::setForeColor(ManryoGd, QColor(255, 0, 0));
     }
     KiokuList = BunbenKiokuFile::read();
+    if (!KiokuList.Readable)
+        tell(KiokuList.ErrorText);
     s.OpenEditor = this;
 }
 

@@ -229,6 +229,9 @@ void NewKarteForm::ok()
     }
     const bool copy = s.Hand.CopyMode == 1;
     if (!copy) {
+        // Closed by Escape or its title bar the kind dialog chooses nothing: without this the
+        // kind of an earlier opening would write the chart.
+        s.Hand.BunruiOut = 2;
         BunruiForm form(this);
         ModalHost::exec(form);
         if (s.Hand.BunruiOut == 2)

@@ -12,7 +12,7 @@
 
 namespace {
 // Escape would close a dialog past its own commands and leave its hand-over values as an earlier
-// opening set them: the dialogs without title bar close only through their labels.
+// opening set them, or drop what its window holds unsaved.
 class EscapeFilter : public QObject
 {
 public:
@@ -37,6 +37,11 @@ void DialogLook::frameless(QDialog* dialog, int left, int top, int width, int he
     TwipGeometry::resize(dialog, width, height);
     dialog->move(TwipGeometry::px(left), TwipGeometry::px(top));
     WidgetColor::setBackColor(dialog, back);
+    ignoreEscape(dialog);
+}
+
+void DialogLook::ignoreEscape(QDialog* dialog)
+{
     dialog->installEventFilter(new EscapeFilter(dialog));
 }
 

@@ -24,6 +24,8 @@ public:
     // and top of the screen, painted in back. It closes only through its own commands (Escape
     // does not close it).
     static void frameless(QDialog* dialog, int left, int top, int width, int height, const QColor& back);
+    // Escape does not close the dialog: it closes only through its own commands.
+    static void ignoreEscape(QDialog* dialog);
 
     // A label in the screen font, sized to its text.
     static QLabel* label(const QString& text, QWidget* parent, int left, int top);

@@ -1,6 +1,7 @@
 #include "NoukaFileSearch.h"
 
 #include "DataPath.h"
+#include "MsgBox.h"
 #include "SharedUtil.h"
 #include "TextFile.h"
 
@@ -13,6 +14,16 @@ NoukaFileSearch NoukaFileSearch::read()
 {
     const TextFile file = TextFile::read(filePath());
     return file.ok() ? fromLines(file.texts()) : NoukaFileSearch();
+}
+
+std::optional<QStringList> NoukaFileSearch::linesForPrint(const QString& notPrinted)
+{
+    QStringList problems;
+    const QStringList lines = TextFile::readLines(filePath(), problems);
+    if (problems.isEmpty())
+        return lines;
+    MsgBox::show(problems.first() + QLatin1Char('\n') + notPrinted, QStringLiteral("印刷"));
+    return std::nullopt;
 }
 
 NoukaFileSearch NoukaFileSearch::fromLines(const QStringList& lines)

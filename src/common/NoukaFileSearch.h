@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // The farmer register (NoukaFile, "\Nolvari\set\NameCode.ini") as the certificates look farmers
 // up in it: each line split at ",", empty lines skipped. Fields: 0 district, 1 name, 2 member
@@ -16,6 +17,10 @@ public:
     static NoukaFileSearch read();
     static NoukaFileSearch fromLines(const QStringList& lines);
     static QString filePath();
+    // The register's lines for a print that looks farmers up in it: nothing, after a message
+    // naming the file and line followed by notPrinted, when the register cannot be read (a
+    // missing register gives no lines).
+    static std::optional<QStringList> linesForPrint(const QString& notPrinted);
 
     // The last row whose member code (field 2) equals code; empty when none.
     QStringList byCode(const QString& code) const;

@@ -9,10 +9,9 @@
 PrintOffsetFile PrintOffsetFile::read(const QString& localPath)
 {
     PrintOffsetFile set;
-    const TextFile file = TextFile::read(localPath);
-    if (!file.ok())
-        return set;
-    const QStringList lines = file.texts();
+    QStringList problems;
+    const QStringList lines = TextFile::readLines(localPath, problems);
+    set.errorText = problems.value(0);
     set.yoko = SharedUtil::Trim(lines.value(0));
     set.tate = SharedUtil::Trim(lines.value(1));
     return set;
@@ -20,7 +19,7 @@ PrintOffsetFile PrintOffsetFile::read(const QString& localPath)
 
 bool PrintOffsetFile::write(const QString& localPath, QString* errorText) const
 {
-    return TextFile::write(localPath, QStringList{yoko, tate}, errorText);
+    return TextFile::rewrite(localPath, QStringList{yoko, tate}, errorText);
 }
 
 float PrintOffsetFile::offset(const QString& text)

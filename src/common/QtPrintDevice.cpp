@@ -6,9 +6,14 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPageLayout>
 #include <QPrinterInfo>
+
+#include <algorithm>
+#include <cstdio>
+#include <unistd.h>
 
 std::unique_ptr<QtPrintDevice> QtPrintDevice::forSystem(const QString& jobName)
 {
@@ -30,13 +35,24 @@ std::unique_ptr<QtPrintDevice> QtPrintDevice::forSystem(const QString& jobName)
 std::unique_ptr<QtPrintDevice> QtPrintDevice::toPdf(const QString& localPath)
 {
     std::unique_ptr<QtPrintDevice> device(new QtPrintDevice());
+    const QFileInfo info(localPath);
+    device->temporaryPdf = info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".printing");
     device->printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     device->printer->setOutputFormat(QPrinter::PdfFormat);
-    device->printer->setOutputFileName(localPath);
+    device->printer->setOutputFileName(device->temporaryPdf);
     device->printer->setFullPage(true);
     device->destinationText = localPath;
     device->pdf = true;
     return device;
+}
+
+QtPrintDevice::~QtPrintDevice()
+{
+    // A document never ended leaves no file behind.
+    if (painter.isActive())
+        painter.end();
+    if (pdf)
+        QFile::remove(temporaryPdf);
 }
 
 QString QtPrintDevice::destinationMessage() const
@@ -179,15 +195,29 @@ bool QtPrintDevice::endDoc(QString* errorText)
         failure = unplacedText();
     else if (!ended || printer->printerState() == QPrinter::Error || printer->printerState() == QPrinter::Aborted)
         failure = QStringLiteral("印刷できませんでした（%1）。").arg(destinationText);
-    else if (pdf && !wholePdf(destinationText))
+    else if (pdf && !commitPdf())
         failure = QStringLiteral("印刷内容をファイルに書き込めませんでした。ディスクの空きを確認してください。\n%1")
                       .arg(destinationText);
     if (failure.isEmpty())
         return true;
     // A file that did not become a whole document is not left behind as if it were the print.
     if (pdf)
-        QFile::remove(destinationText);
+        QFile::remove(temporaryPdf);
     if (errorText)
         *errorText = failure;
     return false;
+}
+
+// The PDF writer reports no failed write: a file cut short by a full disk or a file-size limit
+// lacks the end-of-file mark the writer puts last. A whole file is flushed to the disk and then
+// takes its name.
+bool QtPrintDevice::commitPdf()
+{
+    if (!wholePdf(temporaryPdf))
+        return false;
+    QFile file(temporaryPdf);
+    if (!file.open(QIODevice::ReadOnly) || ::fsync(file.handle()) != 0)
+        return false;
+    file.close();
+    return ::rename(QFile::encodeName(temporaryPdf).constData(), QFile::encodeName(destinationText).constData()) == 0;
 }

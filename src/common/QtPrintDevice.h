@@ -10,9 +10,13 @@
 // applied when the first page starts and again at every new page, so paper may change between
 // pages. Positions are converted from twips to the printer's resolution. A new page starts when
 // something is drawn on it: new pages asked for at the end of the document print no blank sheet.
+// A PDF is written under a hidden temporary name beside its file and takes the file's name only
+// when it is complete, so a print that fails (a full disk, a file-size limit) leaves no file.
 class QtPrintDevice : public PrintDevice
 {
 public:
+    ~QtPrintDevice() override;
+
     // A device printing to the default printer, or, where none is configured, to a new PDF file
     // in the data root's "print" folder.
     static std::unique_ptr<QtPrintDevice> forSystem(const QString& jobName);
@@ -44,11 +48,13 @@ private:
     void applyLayout();
     void applyPen();
     double px(double twips) const;
+    bool commitPdf();
     QPointF point(double x, double y) const { return QPointF(px(x), px(y)); }
 
     std::unique_ptr<QPrinter> printer;
     QPainter painter;
     QString destinationText;
+    QString temporaryPdf;   // where a PDF is written until it is complete
     bool pdf = false;
     bool started = false;
     bool failed = false;

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <limits>
 #include <fcntl.h>
@@ -18,12 +19,23 @@
 
 namespace {
 qint64 failAfterBytes = -1;
-}
 
-TextLine TextLine::read(const QByteArray& raw, const QString& decoded)
+// A file-size limit (ulimit -f) ends a process that writes past it with SIGXFSZ, and every unsaved
+// edit of its windows with it. Ignored, the write fails with EFBIG instead, and each writer
+// reports it as it reports a full disk. Set as the library is loaded, so that the program, the
+// tests and every tool built on the library have it.
+void ignoreFileSizeSignal()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+Q_CONSTRUCTOR_FUNCTION(ignoreFileSizeSignal)
+} // namespace
+
+TextLine TextLine::read(const QByteArray& raw, const QString& decoded, const QByteArray& end)
 {
     TextLine line(decoded);
     line.bytes = raw;
+    line.end = end;
     line.fromFile = true;
     return line;
 }
@@ -198,6 +210,8 @@ TextFile TextFile::read(const QString& localPath)
     result.lines.reserve(raw.size());
     for (qsizetype i = 0; i < raw.size(); ++i) {
         const QByteArray& bytes = raw.at(i);
+        const qsizetype endStart = starts.at(i) + bytes.size();
+        const qsizetype next = i + 1 < raw.size() ? starts.at(i + 1) : content.size();
         qsizetype bad = 0;
         const std::optional<QString> text = Cp932::decode(bytes, &bad);
         if (!text) {
@@ -208,14 +222,35 @@ TextFile TextFile::read(const QString& localPath)
             result.lines.clear();
             return result;
         }
-        result.lines.append(TextLine::read(bytes, *text));
+        result.lines.append(TextLine::read(bytes, *text, content.mid(endStart, next - endStart)));
     }
     result.status = Status::Ok;
     return result;
 }
 
+QStringList TextFile::readLines(const QString& localPath, QStringList& problems)
+{
+    const TextFile file = read(localPath);
+    if (!file.ok() && !file.missing())
+        problems.append(file.errorText);
+    return file.texts();
+}
+
+namespace {
+// The line end of the lines that have none of their own: that of the first line read from a file.
+QByteArray newLineEnd(const QList<TextLine>& lines)
+{
+    for (const TextLine& line : lines) {
+        if (line.fromFile && !line.end.isEmpty())
+            return line.end;
+    }
+    return QByteArrayLiteral("\r\n");
+}
+} // namespace
+
 bool TextFile::write(const QString& localPath, const QList<TextLine>& lines, QString* errorText)
 {
+    const QByteArray newEnd = newLineEnd(lines);
     QByteArray content;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         QByteArray bytes;
@@ -226,8 +261,10 @@ bool TextFile::write(const QString& localPath, const QList<TextLine>& lines, QSt
                                  .arg(localPath).arg(i + 1).arg(lines.at(i).text.mid(bad, 1));
             return false;
         }
+        const TextLine& line = lines.at(i);
+        const bool last = i + 1 == lines.size();
         content += bytes;
-        content += "\r\n";
+        content += line.fromFile && (!line.end.isEmpty() || last) ? line.end : newEnd;
     }
     return writeBytes(localPath, content, errorText);
 }
@@ -237,8 +274,20 @@ bool TextFile::write(const QString& localPath, const QStringList& lines, QString
     return write(localPath, keepingBytesOf(read(localPath), lines), errorText);
 }
 
+bool TextFile::rewrite(const QString& localPath, const QStringList& lines, QString* errorText)
+{
+    const TextFile previous = read(localPath);
+    if (!previous.ok() && !previous.missing()) {
+        if (errorText)
+            *errorText = previous.errorText;
+        return false;
+    }
+    return write(localPath, keepingBytesOf(previous, lines), errorText);
+}
+
 // The line at the same place is preferred, so that two lines whose bytes differ but read the same
-// each keep their own; otherwise the first line of that text.
+// each keep their own; otherwise the first line of that text. Every line keeps the line end of its
+// place in the file.
 QList<TextLine> TextFile::keepingBytesOf(const TextFile& previous, const QStringList& lines)
 {
     QHash<QString, qsizetype> firstOf;
@@ -248,12 +297,18 @@ QList<TextLine> TextFile::keepingBytesOf(const TextFile& previous, const QString
     out.reserve(lines.size());
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString& text = lines.at(i);
-        if (i < previous.lines.size() && previous.lines.at(i).text == text)
+        const bool inPlace = i < previous.lines.size();
+        if (inPlace && previous.lines.at(i).text == text) {
             out.append(previous.lines.at(i));
-        else if (const auto it = firstOf.constFind(text); it != firstOf.cend())
-            out.append(previous.lines.at(*it));
-        else
-            out.append(TextLine(text));
+            continue;
+        }
+        const auto it = firstOf.constFind(text);
+        TextLine line = it != firstOf.cend() ? previous.lines.at(*it) : TextLine(text);
+        if (inPlace) {
+            line.end = previous.lines.at(i).end;
+            line.fromFile = true;
+        }
+        out.append(line);
     }
     return out;
 }

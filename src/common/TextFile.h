@@ -6,17 +6,19 @@
 #include <QStringList>
 
 // One line of a text file: its text and, when it was read from a file, the bytes it was read
-// with (without the line end). A writer puts back the bytes of a line whose text is unchanged, so
-// duplicate codes of the code page survive a rewrite byte for byte.
+// with (without the line end) and the line end that followed it (CR LF, LF, CR, or nothing after
+// a last line). A writer puts back the bytes of a line whose text is unchanged, so duplicate codes
+// of the code page survive a rewrite byte for byte, and the line end of every line read.
 struct TextLine
 {
     QString text;
     QByteArray bytes;
-    bool fromFile = false;
+    QByteArray end;
+    bool fromFile = false;   // bytes and end come from a file (the bytes count while they read as text)
 
     TextLine() = default;
     TextLine(const QString& t) : text(t) {}
-    static TextLine read(const QByteArray& raw, const QString& decoded);
+    static TextLine read(const QByteArray& raw, const QString& decoded, const QByteArray& end);
 
     // The bytes to write: the bytes as read while the text is unchanged, else the text encoded.
     // Returns false when the text holds a character the code page cannot hold.
@@ -24,8 +26,10 @@ struct TextLine
 };
 
 // Whole-file text in the Japanese Windows code page: read as lines (CR LF, LF or CR; a last line
-// without a line end is still a line), written whole with CR LF after every line through a
-// temporary file that replaces the target only when complete.
+// without a line end is still a line), written whole through a temporary file that replaces the
+// target only when complete. A line read from a file is written with the line end it was read
+// with; a new line takes the line end of the first line read (CR LF in a new file), so a file
+// keeps its own line ends through every rewrite.
 class TextFile
 {
 public:
@@ -58,6 +62,13 @@ public:
     // The same into out, whose memory is reused; with maxLines >= 0 only the first maxLines.
     static void lineViews(QByteArrayView content, QList<QByteArrayView>& out, qsizetype maxLines = -1);
 
+    // The lines of a file a window shows or keeps (settings, registers, candidates): none for a
+    // missing file; none, with the file's error text (the file, line and byte) appended to
+    // problems, for a file that exists but cannot be read or decoded.
+    static QStringList readLines(const QString& localPath, QStringList& problems);
+
+    // Every line with its line end; a line without one (the last line of a file read) gets one
+    // unless it is still the last.
     static bool write(const QString& localPath, const QList<TextLine>& lines, QString* errorText = nullptr);
     // Writes lines of text over the file: a line whose text equals a line of the file it replaces
     // goes back with that line's bytes, so the duplicate codes of the code page (NEC and IBM rows)
@@ -65,6 +76,10 @@ public:
     static bool write(const QString& localPath, const QStringList& lines, QString* errorText = nullptr);
     // The lines to write: each text with the bytes of an equal line of previous when it has one.
     static QList<TextLine> keepingBytesOf(const TextFile& previous, const QStringList& lines);
+    // Writes lines over a file that a window read when it opened (its settings, its candidates):
+    // refused, with the file's own error text, when the file exists but cannot be read or decoded,
+    // so that what it holds is never replaced by what the window could not read.
+    static bool rewrite(const QString& localPath, const QStringList& lines, QString* errorText = nullptr);
     // Writes bytes whole through the same atomic path (used for copies).
     static bool writeBytes(const QString& localPath, const QByteArray& content, QString* errorText = nullptr);
 

@@ -238,7 +238,7 @@ void NenGappiForm::closeStep()
     const QString path = kiokuPath();
     QDir().mkpath(QFileInfo(path).absolutePath());
     QString error;
-    if (!TextFile::write(path, QStringList{line}, &error))
+    if (!TextFile::rewrite(path, QStringList{line}, &error))
         MsgBox::show(error, Kakunin);
 }
 

@@ -20,17 +20,31 @@ bool NenGappiState::reiwaOf(const QString& todayDate, int& reiwa)
     return true;
 }
 
+bool NenGappiState::eraYearOf(const QString& todayDate, QString& era, int& year)
+{
+    int reiwa = 0;
+    if (!reiwaOf(todayDate, reiwa))
+        return false;
+    const QStringList parts = todayDate.split(QLatin1Char('/'));
+    const bool heisei = reiwa < 1 || (reiwa == 1 && parts.at(1).toInt() < 5);
+    era = heisei ? QStringLiteral("H") : QStringLiteral("R");
+    year = heisei ? reiwa + 30 : reiwa;
+    return true;
+}
+
 void NenGappiState::presetToday(const QString& todayDate)
 {
-    if (!reiwaOf(todayDate, todayReiwa)) {
+    int year = 0;
+    if (!reiwaOf(todayDate, todayReiwa) || !eraYearOf(todayDate, Gengo, year)) {
         Gengo = QStringLiteral("H");
         Year1 = QStringLiteral("1");
         Year2 = QStringLiteral("5");
         return;
     }
-    Gengo = QStringLiteral("R");
-    Year1 = todayReiwa >= 0 && todayReiwa < 30 ? QString::number(todayReiwa / 10) : QStringLiteral("0");
-    Year2 = QString::number(todayReiwa).right(1);
+    // The tens labels 0 to 2 hold the Reiwa years, 1 to 3 the Heisei years from 10.
+    const bool labelled = Gengo == QStringLiteral("R") ? year >= 0 && year < 30 : year >= 10 && year < 40;
+    Year1 = labelled ? QString::number(year / 10) : QStringLiteral("0");
+    Year2 = QString::number(year).right(1);
 }
 
 void NenGappiState::chooseYear1(const QString& caption)

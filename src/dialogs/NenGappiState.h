@@ -27,9 +27,13 @@ public:
     // less 18; false when the text is not three parts joined by "/".
     static bool reiwaOf(const QString& todayDate, int& reiwa);
 
-    // Today's era year: the last two digits of the Western year less 18 gives the Reiwa year, its
-    // tens and units labels (Reiwa 12 chooses R, 1 and 2); H, 1 and 5 when the date is not
-    // year/month/day.
+    // The era and era year of today's date (year/month/day): Reiwa from 2019/5/1 (the last two
+    // digits of the Western year less 18), Heisei before (H31 up to 2019/4/30); false when the
+    // text is not three parts joined by "/".
+    static bool eraYearOf(const QString& todayDate, QString& era, int& year);
+
+    // Today's era year, its tens and units labels (Reiwa 12 chooses R, 1 and 2; 2019/4/30 H, 3
+    // and 1); H, 1 and 5 when the date is not year/month/day.
     void presetToday(const QString& todayDate);
     // The date remembered in 茨城県 (year.month.day without era letter); a text without "."
     // presets nothing. A remembered year of tens 1 or 2 is Reiwa up to today's Reiwa year, else

@@ -144,12 +144,13 @@ void TenkiForm::Form_Load()
     SentakuOp[0]->setChecked(true);
     ChuusiOp[0]->setChecked(true);
     SentakuOp_Click(0);
-    int reiwa = 0;
+    QString era;
+    int year = 0;
     QString tens = QStringLiteral("1");
     QString units = QStringLiteral("5");
-    if (NenGappiState::reiwaOf(s.TodayDate, reiwa)) {
-        tens = reiwa > 9 ? QString::number(reiwa).right(2).left(1) : QStringLiteral("0");
-        units = QString::number(reiwa).right(1);
+    if (NenGappiState::eraYearOf(s.TodayDate, era, year)) {
+        tens = year > 9 ? QString::number(year).right(2).left(1) : QStringLiteral("0");
+        units = QString::number(year).right(1);
     }
     TeiGd->setText(h.TeisyutuTukiOut);
     DigitGd_Click(Year1Gd, tens);
@@ -219,6 +220,11 @@ bool TenkiForm::ok()
     }
     if (NenTx->text().isEmpty()) {
         MsgBox::show(QStringLiteral("カルテの提出年を入力してください。"), Kakunin);
+        return false;
+    }
+    // The year 0 is no year, and "0" hands back the reset of "未転帰にする".
+    if (h.NenGappiYearOut == QStringLiteral("0")) {
+        MsgBox::show(QStringLiteral("転帰日の年に0年は選べません。"), Kakunin);
         return false;
     }
     const int outcome = sentaku->checkedId();

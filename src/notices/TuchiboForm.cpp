@@ -160,7 +160,12 @@ void TuchiboForm::Form_Load()
     const PrintSet2File set = PrintSet2File::read();
     PosTx[0]->setText(set.yoko);
     PosTx[1]->setText(set.tate);
-    AtamaList = TuchiSyukei::atamaList(TextFile::read(DataPath::file(QStringLiteral("set\\NameCode.ini"))).texts());
+    QStringList problems;
+    if (!set.errorText.isEmpty())
+        problems.append(set.errorText);
+    AtamaList = TuchiSyukei::atamaList(TextFile::readLines(DataPath::file(QStringLiteral("set\\NameCode.ini")), problems));
+    if (!problems.isEmpty())
+        MsgBox::show(problems.join(QLatin1Char('\n')), QStringLiteral("確認"));
 
     if (s.ken == Ken::Gunma)
         TitleGd[2]->hide();

@@ -247,9 +247,14 @@ void SinryoKirokuForm::Form_Load()
     const PrintOffsetFile set = PrintOffsetFile::read(PrintSet3File::filePath());
     PosTx[0]->setText(set.yoko);
     PosTx[1]->setText(set.tate);
-    loadAtamaList();
+    QStringList problems;
+    if (!set.errorText.isEmpty())
+        problems.append(set.errorText);
+    loadAtamaList(problems);
     if (s.ken == Ken::Tottori)
-        loadKyuYakuList();
+        loadKyuYakuList(problems);
+    if (!problems.isEmpty())
+        MsgBox::show(problems.join(QLatin1Char('\n')), QStringLiteral("確認"));
 
     const bool ibaraki = s.ken == Ken::Ibaraki;
     CmdGd->at(5)->setVisible(ibaraki || s.ken == Ken::Mie);
@@ -263,23 +268,23 @@ void SinryoKirokuForm::Form_Load()
     TenkiOp[0]->setChecked(true);
 }
 
-void SinryoKirokuForm::loadAtamaList()
+void SinryoKirokuForm::loadAtamaList(QStringList& problems)
 {
     const SharedState& s = SharedState::get();
-    TikuNames = TextFile::read(DataPath::file(QStringLiteral("set\\TikuName.ini"))).texts();
+    TikuNames = TextFile::readLines(DataPath::file(QStringLiteral("set\\TikuName.ini")), problems);
     const QList<QStringList> grid =
-        SinryoAtamaList::openNameGrid(TextFile::read(DataPath::file(QStringLiteral("set\\NameCode.ini"))).texts());
+        SinryoAtamaList::openNameGrid(TextFile::readLines(DataPath::file(QStringLiteral("set\\NameCode.ini")), problems));
     AtamaList->clear();
     AtamaList->addItems(s.ken == Ken::Tottori ? SinryoAtamaList::TottoriAtamaListProc(
                                                     grid, TikuNames, SiteProfile::lookupAll(s.SiteRows, Ken::Tottori, QString(), DocName))
                                               : SinryoAtamaList::items(grid, TikuNames));
 }
 
-void SinryoKirokuForm::loadKyuYakuList()
+void SinryoKirokuForm::loadKyuYakuList(QStringList& problems)
 {
     QList<KyuYakuRecord>& list = SharedState::get().KyuYakuList;
     list.clear();
-    for (const QString& line : TextFile::read(DataPath::file(QStringLiteral("set\\SubSet1.ini"))).texts()) {
+    for (const QString& line : TextFile::readLines(DataPath::file(QStringLiteral("set\\SubSet1.ini")), problems)) {
         if (!line.contains(QLatin1Char('\'')))
             continue;
         const QStringList f = line.split(QLatin1Char('\''));

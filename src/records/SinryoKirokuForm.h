@@ -76,8 +76,10 @@ private:
     void buildFrames();
     void buildGrid();
     void Form_Load();
-    void loadAtamaList();
-    void loadKyuYakuList();
+    // The member list and the withdrawal-period list; a file that cannot be read adds its error to
+    // problems.
+    void loadAtamaList(QStringList& problems);
+    void loadKyuYakuList(QStringList& problems);
     void selectAll(bool on);
     void startSyukei();
     bool checkInput();

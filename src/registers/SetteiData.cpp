@@ -51,12 +51,13 @@ bool SetteiData::writeLines(const QString& localPath, const QStringList& lines, 
 
 QStringList SetteiData::readLines(const QString& localPath, bool* ok, QString* errorText)
 {
-    const TextFile file = TextFile::read(localPath);
+    QStringList problems;
+    const QStringList lines = TextFile::readLines(localPath, problems);
     if (ok)
-        *ok = file.ok() || file.missing();
-    if (!file.ok() && !file.missing() && errorText)
-        *errorText = file.errorText;
-    return file.texts();
+        *ok = problems.isEmpty();
+    if (!problems.isEmpty() && errorText)
+        *errorText = problems.first();
+    return lines;
 }
 
 QStringList SetteiData::readTracked(const QString& fileName)

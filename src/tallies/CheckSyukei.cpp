@@ -1,9 +1,9 @@
 #include "CheckSyukei.h"
 
 #include "chart/KarteBlock.h"
+#include "SyukeiHidukeKeyProc.h"
 #include "chart/KarteScan.h"
 #include "common/RowSort.h"
-#include "common/ValueReader.h"
 
 #include <algorithm>
 
@@ -17,11 +17,6 @@ constexpr int FileCol = 17;
 
 const QString Hansyoku = QStringLiteral("繁殖");
 const QString Ousin = QStringLiteral("往診");
-
-QString twoDigits(const QString& part)
-{
-    return ValueReader::leadingNumber(part) < 10 ? QStringLiteral("0") + part : part;
-}
 
 // Whether "往診" stands in treatment lines 1 to 7 of examination j; nothing when one does not
 // read.
@@ -44,7 +39,7 @@ QString CheckSyukei::CheckHidukeKeyProc(const QString& date)
     const QStringList parts = date.split(u'.');
     if (parts.size() != 3)
         return QString();
-    return parts.at(0) + twoDigits(parts.at(1)) + twoDigits(parts.at(2));
+    return parts.at(0) + HidukeKeyPart(parts.at(1)) + HidukeKeyPart(parts.at(2));
 }
 
 QList<CheckSyukei::Source> CheckSyukei::sources(const QList<QStringList>& syukeiRows)
@@ -99,7 +94,7 @@ void CheckSyukei::addRow(const Source& source, const KarteScan& chart)
                 addDamaged(QStringLiteral("%1: 診察日 %2 が読めないため、入れていません。").arg(source.file, date));
                 continue;
             }
-            found.append({key, Entry{source.name, *ousin ? QStringLiteral("往:") + tag : tag, source.byo, *ousin}});
+            found.append({key, Entry{source.name, *ousin ? QStringLiteral("往:") + tag : tag, name->ByoName, *ousin}});
         }
     }
     for (const auto& [key, entry] : found) {

@@ -17,7 +17,7 @@ class KarteScan;
 // "繁殖" read as none, and the first-exam date); each examination with a date is one entry under
 // the date's key (CheckHidukeKeyProc): member name, ear-tag cell ("往:" before the ear tag when
 // "往診" stands anywhere in the examination's treatment lines, course text included) and the
-// disease as the list shows it. Dates are ordered by their keys, digits as numbers, and the
+// episode's disease-1 name as the chart holds it (empty for a breeding episode). Dates are ordered by their keys, digits as numbers, and the
 // entries of a date by member, ear-tag cell and disease; there is no limit to the number of
 // dates or of entries on one date. A chart that cannot be read, or an examination date that is
 // not year.month.day, is passed over and named.
@@ -65,8 +65,9 @@ public:
     // The grid before any run: 500 rows, 301 columns, only the sub-headings.
     static QList<QStringList> openingTable();
 
-    // The date key: the year as written, month and day with a leading 0 below 10 ("5.6.12" gives
-    // "50612", "31.4.1" "310401"); empty for a date that is not three parts.
+    // The date key: the year as written, month and day keyed by their values (HidukeKeyPart:
+    // "5.6.12" and "5.06.12" give "50612", "31.4.1" "310401"); empty for a date that is not three
+    // parts.
     static QString CheckHidukeKeyProc(const QString& date);
 
     static CheckSyukei CheckProc(const QList<QStringList>& syukeiRows, const QString& folder,

@@ -15,7 +15,6 @@
 #include "common/DoctorInfoFile.h"
 #include "common/PrintDevice.h"
 #include "common/PrintDeviceSource.h"
-#include "common/TextFile.h"
 #include "dialogs/TenkiForm.h"
 #include "print/common/PrintEndProc.h"
 #include "common/DataPath.h"
@@ -27,6 +26,7 @@
 #include "common/LabelButtonArray.h"
 #include "common/ModalHost.h"
 #include "common/MsgBox.h"
+#include "common/NoukaFileSearch.h"
 #include "common/SharedState.h"
 #include "common/SharedUtil.h"
 #include "common/TwipGeometry.h"
@@ -700,7 +700,11 @@ void SyukeiForm::ininjyoOita()
         data.members.append({s.Hand.OptionSentakuList.at(i), s.Hand.OptionSentakuCode.value(i)});
     data.date = s.Hand.OptionDate;
     data.printName = s.Hand.PrintSentakuOut == 2;
-    data.addresses = IninjyoOitaPrintProc::addresses(TextFile::read(DataPath::file(QStringLiteral("set\\NameCode.ini"))).texts());
+    // The addresses come from the register: one that cannot be read stops the print.
+    const std::optional<QStringList> nouka = NoukaFileSearch::linesForPrint(QStringLiteral("委任状は印刷していません。"));
+    if (!nouka)
+        return;
+    data.addresses = IninjyoOitaPrintProc::addresses(*nouka);
     const SiteProfile kenRow = SiteProfile::kenRow(s.SiteRows, s.ken);
     const auto siteText = [&s, &kenRow](const QString& column) {
         const QString own = s.Site.text(column);

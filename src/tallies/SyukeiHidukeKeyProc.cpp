@@ -9,16 +9,10 @@ QString SyukeiHidukeKeyProc(const QString& date)
     if (!date.contains(QLatin1Char('.')))
         return QString();
     const QStringList parts = date.split(QLatin1Char('.'));
-    QString key;
-    for (int i = 0; i < 3; ++i) {
-        const QString part = parts.value(i);
-        const int value = ValueReader::leadingInt(part);
-        if (value == 0)
-            key += QStringLiteral("00");
-        else if (value >= 1 && value <= 9)
-            key += QLatin1Char('0') + part;
-        else
-            key += part;
-    }
-    return key;
+    return HidukeKeyPart(parts.value(0)) + HidukeKeyPart(parts.value(1)) + HidukeKeyPart(parts.value(2));
+}
+
+QString HidukeKeyPart(const QString& part)
+{
+    return QStringLiteral("%1").arg(ValueReader::leadingInt(part), 2, 10, QLatin1Char('0'));
 }

@@ -10,7 +10,7 @@ TenkiIkkatuProc::Choice TenkiIkkatuProc::choice(const TenkiValues& v)
         return v.teisyutu.isEmpty() ? Choice::Closed : Choice::NoDate;
     if (v.reset())
         return Choice::Write;
-    if (v.year.isEmpty() || v.manth.isEmpty() || v.day.isEmpty())
+    if (v.year.isEmpty() || v.year == QStringLiteral("0") || v.manth.isEmpty() || v.day.isEmpty())
         return Choice::Partial;
     return Choice::Write;
 }
@@ -54,7 +54,7 @@ TenkiIkkatuProc::Outcome TenkiIkkatuProc::write(const QString& localPath, const 
     if (line >= chart.lineCount())
         return Outcome::NotFound;
     QList<TextLine> lines = chart.lines;
-    lines[line] = TextLine(nameLine(lines.at(line).text, values));
+    lines[line].text = nameLine(lines.at(line).text, values);
     return TextFile::write(localPath, lines, errorText) ? Outcome::Written : Outcome::WriteFailed;
 }
 

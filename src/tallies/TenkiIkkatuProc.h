@@ -5,7 +5,8 @@
 #include <QStringList>
 
 // The outcome the outcome dialog handed back: date parts (era year without letter, month, day),
-// the outcome word and the submission month. A year of "0" is the reset to no outcome.
+// the outcome word and the submission month. The year "0" without month and day is the reset to
+// no outcome ("未転帰にする"); with a month and day it is no year.
 struct TenkiValues
 {
     QString year;
@@ -14,7 +15,7 @@ struct TenkiValues
     QString tenki;
     QString teisyutu;
 
-    bool reset() const { return year == QStringLiteral("0"); }
+    bool reset() const { return year == QStringLiteral("0") && manth.isEmpty() && day.isEmpty(); }
 };
 
 // The batch outcome entry: one outcome written into the name line of every marked episode's
@@ -26,7 +27,7 @@ class TenkiIkkatuProc
 {
 public:
     // What the dialog's answer asks for: nothing (closed), nothing because no date was chosen,
-    // a refusal because the date was chosen in part, or the write.
+    // a refusal because the date was chosen in part or with the year 0, or the write.
     enum class Choice { Closed, NoDate, Partial, Write };
     static Choice choice(const TenkiValues& values);
     static QString noDateText();

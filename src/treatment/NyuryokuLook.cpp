@@ -1,5 +1,6 @@
 #include "NyuryokuLook.h"
 
+#include "common/DialogLook.h"
 #include "common/FlexGrid.h"
 #include "common/LabelButtonArray.h"
 #include "common/SharedState.h"
@@ -20,19 +21,6 @@ constexpr int KanaWidth = 310;
 constexpr int KanaHeight = 270;
 const QColor KanaMark(255, 255, 0);
 const QColor ChosenOption(0, 0, 255);
-
-// The dialogs close only through their own labels: Escape does nothing.
-class NoEscape : public QObject
-{
-public:
-    explicit NoEscape(QDialog* dialog) : QObject(dialog) { dialog->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        return event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
-    }
-};
 
 class BoxKeys : public QObject
 {
@@ -96,11 +84,7 @@ void NyuryokuLook::selectOnClick(QLineEdit* box)
 void NyuryokuLook::dialog(QDialog* dialog, const QString& name, int left, int top, int width, int height)
 {
     dialog->setObjectName(name);
-    dialog->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    TwipGeometry::resize(dialog, width, height);
-    dialog->move(TwipGeometry::px(left), TwipGeometry::px(top));
-    WidgetColor::setBackColor(dialog, SharedState::get().ColorSet.DialogBackColor);
-    new NoEscape(dialog);
+    DialogLook::frameless(dialog, left, top, width, height, SharedState::get().ColorSet.DialogBackColor);
 }
 
 QLabel* NyuryokuLook::label(const QString& text, QWidget* parent, int left, int top, int width, int height)

@@ -8,6 +8,7 @@
 #include "common/ModalHost.h"
 #include "common/MsgBox.h"
 #include "common/SharedState.h"
+#include "common/TextFile.h"
 #include "common/ValueReader.h"
 #include "common/TwipGeometry.h"
 #include "common/WidgetColor.h"
@@ -95,8 +96,11 @@ void OusinForm::buildControls()
 void OusinForm::Form_Load()
 {
     Option1->select(Nittyu);
-    const QStringList sekisetu = ValueReader::readFile(sekisetuPath());
+    QStringList problems;
+    const QStringList sekisetu = ValueReader::values(TextFile::readLines(sekisetuPath(), problems));
     Check1->setChecked(TensuText::value(ValueReader::at(sekisetu, 0)) == 1);
+    if (!problems.isEmpty())
+        MsgBox::show(problems.first(), QStringLiteral("確認"));
     runTensu();
     CmdGd->at(Taku)->setVisible(takuShown());
     TakuGd->setVisible(takuShown());
@@ -130,13 +134,14 @@ void OusinForm::ZotenTxBox_Change(int index)
 void OusinForm::unload()
 {
     QString error;
-    if (!SetteiData::writeLines(sekisetuPath(), {Check1->isChecked() ? QStringLiteral("1") : QStringLiteral("0")},
-                                &error))
+    if (!TextFile::rewrite(sekisetuPath(), {Check1->isChecked() ? QStringLiteral("1") : QStringLiteral("0")}, &error))
         MsgBox::show(error, QStringLiteral("確認"));
 }
 
 void OusinForm::CmdGd_Click(int index)
 {
+    if (index == Ok && OusinTensuProc::kyoriRefused(InpTx->text()))
+        return;
     QStringList& out = SharedState::get().Hand.OusinOut;
     out = QStringList(5);
     if (index == Taku) {

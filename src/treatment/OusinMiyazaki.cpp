@@ -1,6 +1,7 @@
 #include "OusinMiyazaki.h"
 
 #include "NyuryokuLook.h"
+#include "OusinTensuProc.h"
 #include "TensuText.h"
 #include "common/LabelButtonArray.h"
 #include "common/MsgBox.h"
@@ -49,6 +50,8 @@ void OusinMiyazaki::runCode()
 
 void OusinMiyazaki::OK()
 {
+    if (OusinTensuProc::kyoriRefused(InpTx->text()))
+        return;
     if (held.Code == QStringLiteral("?") && TensuText::value(InpTx->text()) != 0) {
         MsgBox::show(QStringLiteral("この距離に該当するコードがありません。距離を確認してください。"), Title);
         return;

@@ -20,6 +20,7 @@
 #include "chart/KarteScan.h"
 #include "common/ClipboardText.h"
 #include "common/DataPath.h"
+#include "common/DialogLook.h"
 #include "common/FlexGrid.h"
 #include "common/FontSetup.h"
 #include "common/LabelButtonArray.h"
@@ -43,6 +44,7 @@
 #include "treatment/YakujiForm.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -185,6 +187,7 @@ IbaragiForm::IbaragiForm(const QString& header, const QStringList& kotaiData, co
     TwipGeometry::place(this, 0, 0, WindowWidth, WindowHeight);
     WidgetColor::setBackColor(this, s.ColorSet.BaseBackColor);
     TxbFileName = TiryoboFile::txbName(s.CurrentKarteFile);
+    DialogLook::ignoreEscape(this);
     buildHeader();
     NameHyojiGd->setText(header);
     NameHyojiGd->adjustSize();
@@ -207,6 +210,12 @@ void IbaragiForm::done(int result)
 {
     SharedState::get().IbaragiFormOpen = 0;
     QDialog::done(result);
+}
+
+void IbaragiForm::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    CmdGd_Click(0);
 }
 
 void IbaragiForm::buildHeader()

@@ -12,6 +12,7 @@ class FlexGrid;
 class LabelButtonArray;
 class OptionArray;
 class QCheckBox;
+class QCloseEvent;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -21,7 +22,7 @@ class QListWidget;
 // animal's header, the command panel, the book grid under its two group headings, the uterus
 // pictures and findings of the selected row and, at the paired sites, the partner's book below.
 // Every command label runs TiryoboCmdProc with its index; nothing reaches the disk until "保存"
-// or "保存して終了".
+// or "保存して終了", and the window closes only through a save (Escape does nothing).
 class IbaragiForm : public QDialog
 {
     Q_OBJECT
@@ -70,6 +71,8 @@ protected:
                 bool created, QWidget* parent);
     bool eventFilter(QObject* watched, QEvent* event) override;
     void done(int result) override;
+    // The title bar's close button is "保存して終了": the book is saved before the window closes.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildHeader();

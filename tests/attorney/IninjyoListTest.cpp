@@ -135,6 +135,31 @@ private slots:
         QCOMPARE(L::IninjyoListSetProc(*syukeiGrid({fee}), true).at(0).at(L::HiCol), QStringLiteral("12,350"));
     }
 
+    // An offsets file that does not decode is named with its line at opening and kept by "閉る";
+    // a register that does not decode stops the print, which needs its addresses, with a message.
+    void unreadableFiles()
+    {
+        AttorneyInstallation inst("鳥取県,0");
+        const QByteArray bad("1\r\nab\x80\r\n");
+        TestFixture::writeBytes(inst.file("set/IninjyoPrintSet.ini"), bad);
+        TestFixture::writeBytes(inst.file("set/NameCode.ini"), bad);
+        const auto grid = syukeiGrid(episodes(2));
+        auto device = std::make_shared<RecordingPrintDevice>();
+        PrintDeviceSource::setFactory([device](const QString&) { return device; });
+        IninjyoForm form(*grid);
+        QVERIFY(WindowMouse::showWindow(&form));
+        QCOMPARE(MsgBox::log().size(), 1);
+        QVERIFY(MsgBox::log().at(0).text.contains(inst.file("set/IninjyoPrintSet.ini")));
+        QVERIFY(MsgBox::log().at(0).text.contains("2 行目"));
+        WindowMouse::click(form.CmdGd->at(1));
+        QVERIFY(MsgBox::log().last().text.contains(inst.file("set/NameCode.ini")));
+        QVERIFY(MsgBox::log().last().text.endsWith("委任状は印刷していません。"));
+        QVERIFY(device->ops.isEmpty());
+        WindowMouse::click(form.CmdGd->at(0));
+        QCOMPARE(TestFixture::readBytes(inst.file("set/IninjyoPrintSet.ini")), bad);
+        QVERIFY(MsgBox::log().last().text.contains(inst.file("set/IninjyoPrintSet.ini")));
+    }
+
     void window()
     {
         AttorneyInstallation inst("鳥取県,0");

@@ -30,6 +30,15 @@ QByteArray linesBytes(const QByteArray& content, int from, int count)
     return out;
 }
 
+// Whether every line of the chart ends with end, the last one only when finalEnd.
+bool endsAre(const QString& path, const QByteArray& end, bool finalEnd, int lineCount)
+{
+    const QByteArray bytes = TestFixture::readBytes(path);
+    const qsizetype ends = lineCount - (finalEnd ? 0 : 1);
+    return bytes.count(end) == ends && bytes.count('\r') + bytes.count('\n') == ends * end.size()
+        && bytes.endsWith(end) == finalEnd;
+}
+
 KarteFile readOk(const QString& path)
 {
     KarteFile file = KarteFile::read(path);
@@ -85,6 +94,57 @@ private slots:
         KarteEpisode episode = file.episodeAt(index);
         QVERIFY(file.saveEpisode(episode, index, 1, TensuKeisanProc(Ken::Tottori)));
         QCOMPARE(TestFixture::readBytes(path), withDuplicate);
+    }
+
+    // A chart with LF or CR line ends, or without a last one, keeps them through the editor's
+    // save of an episode and the register's header save; an appended episode takes the chart's
+    // line end, also after a last line that had none.
+    void lineEndsKeptBySaves_data()
+    {
+        QTest::addColumn<QByteArray>("end");
+        QTest::addColumn<bool>("finalEnd");
+        QTest::newRow("LF") << QByteArray("\n") << true;
+        QTest::newRow("CR") << QByteArray("\r") << true;
+        QTest::newRow("CR LF, none after the last line") << QByteArray("\r\n") << false;
+        QTest::newRow("LF, none after the last line") << QByteArray("\n") << false;
+    }
+    void lineEndsKeptBySaves()
+    {
+        QFETCH(QByteArray, end);
+        QFETCH(bool, finalEnd);
+        TempDataRoot root;
+        const QStringList lines = KarteFixture::chart({KarteFixture::block(QStringLiteral("第四胃変位"), QStringLiteral("7.4.1")),
+                                                       KarteFixture::block(QStringLiteral("乳房炎"), QStringLiteral("7.5.2"))},
+                                                      true);
+        QByteArray bytes;
+        for (const QString& line : lines)
+            bytes += Cp932::encode(line).value() + end;
+        if (!finalEnd)
+            bytes.chop(end.size());
+        const QString path = TestFixture::writeBytes(root.file("H7/a.sxd"), bytes);
+
+        const KarteFile file = readOk(path);
+        const int index = file.findEpisode(QStringLiteral("乳房炎"), QStringLiteral("7.5.2"));
+        KarteEpisode episode = file.episodeAt(index);
+        SinsatuBlock s = episode.sinsatu(1);
+        s.SinsatuDate = QStringLiteral("7.5.3");
+        episode.setSinsatu(1, s, false, false);
+        QVERIFY(file.save(KarteFile::SaveKind::Replace, index, episode.block()));
+        QVERIFY(endsAre(path, end, finalEnd, lines.size()));
+        QCOMPARE(readOk(path).episodeAt(index).sinsatu(1).SinsatuDate, QStringLiteral("7.5.3"));
+
+        KarteKotaiRecord kotai = readOk(path).kotai();
+        kotai.Tokutyo = QStringLiteral("死亡");
+        QVERIFY(readOk(path).saveHeader(lines.at(0), kotai.line(KarteKotaiRecord::RegisterFields)));
+        QVERIFY(endsAre(path, end, finalEnd, lines.size()));
+        QCOMPARE(readOk(path).kotai().Tokutyo, QStringLiteral("死亡"));
+
+        const KarteFile again = readOk(path);
+        KarteEpisode added;
+        added.setSinsatu(0, s, false, false);
+        QVERIFY(again.save(KarteFile::SaveKind::Append, again.lineCount(), added.block()));
+        QVERIFY(endsAre(path, end, true, lines.size() + 224));
+        QCOMPARE(readOk(path).lineCount(), lines.size() + 224);
     }
 
     void replaceInPlaceLeavesNeighbours()

@@ -467,6 +467,27 @@ private slots:
         QCOMPARE(field(lines, 2).at(13), QStringLiteral("7･6"));
     }
 
+    // Remembered dates that do not decode are named when the editor opens, and picking a calving
+    // date does not write over them.
+    void unreadableDateMemory()
+    {
+        Editor e({KarteFixture::block("乳房炎", "7.5.1")});
+        openExisting("乳房炎", "7.5.1");
+        const QString path = e.root.file("set/BunbenKioku.ini");
+        const QByteArray bad("00010001'1234'7.3.2'\r\nab\x80\r\n");
+        TestFixture::writeBytes(path, bad);
+        auto form = e.open();
+        QCOMPARE(boxTexts().size(), 1);
+        QVERIFY(boxTexts().at(0).contains(path));
+        QVERIFY(boxTexts().at(0).contains("2 行目"));
+        click(form->CmdGd->at(16));
+        e.answers[SubForm::NenGappiForm] = pickedDate("R", "7", "3", "9");
+        click(form->CmdGd->at(3));
+        QCOMPARE(form->MainGd.at(6)->text(), QStringLiteral("7.3.9"));
+        QCOMPARE(TestFixture::readBytes(path), bad);
+        QVERIFY(boxTexts().last().contains(path));
+    }
+
     void pagesAndTheirLimits()
     {
         Editor e({KarteFixture::block("乳房炎", "7.5.1")});

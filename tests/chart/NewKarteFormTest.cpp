@@ -1,6 +1,7 @@
 #include "KarteFixture.h"
 #include "TestFixture.h"
 #include "TestRegistry.h"
+#include "WindowMouse.h"
 
 #include "chart/BunruiForm.h"
 #include "chart/KaiInputForm.h"
@@ -84,6 +85,41 @@ private slots:
         QCOMPARE(s.Hand.BunruiOut, 1);
         QCOMPARE(s.CurrentKarteFile, QStringLiteral("H7_00010001_1234_0.sxd"));
         QCOMPARE(form.result(), int(QDialog::Accepted));
+    }
+
+    // The kind dialog left by Escape or by its title bar chooses nothing, whatever an earlier
+    // opening chose: no chart is written and the dialog stays open with the input as typed.
+    void kindDialogClosedWritesNothing_data()
+    {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("Escape") << true;
+        QTest::newRow("title bar") << false;
+    }
+    void kindDialogClosedWritesNothing()
+    {
+        QFETCH(bool, escape);
+        SharedState::get().Hand.BunruiOut = 1;
+        bool asked = false;
+        ModalHost::setHandler([escape, &asked](QDialog& dialog) {
+            asked = qobject_cast<BunruiForm*>(&dialog) != nullptr;
+            WindowMouse::showWindow(&dialog);
+            if (escape)
+                QTest::keyClick(&dialog, Qt::Key_Escape);
+            else
+                WindowMouse::closeWindow(&dialog);
+            return dialog.result();
+        });
+        NewKarteForm form;
+        WindowMouse::showWindow(&form);
+        form.inpTx.at(0)->setText(QStringLiteral("1234"));
+        form.inpTx.at(1)->setText(QStringLiteral("はな"));
+        QVERIFY(WindowMouse::click(form.CmdGd->at(1)));
+        QVERIFY(asked);
+        QVERIFY(QDir(root->file("H7")).entryList(QDir::Files).isEmpty());
+        QCOMPARE(SharedState::get().Hand.BunruiOut, 2);
+        QCOMPARE(SharedState::get().Hand.NewKarteOut, 0);
+        QVERIFY(form.isVisible());
+        QCOMPARE(form.inpTx.at(0)->text(), QStringLiteral("1234"));
     }
 
     void refusals_data()

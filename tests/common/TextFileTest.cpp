@@ -1,4 +1,5 @@
 #include "ChildProcess.h"
+#include "FileSizeLimit.h"
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
@@ -43,16 +44,23 @@ class TextFileTest : public QObject
     // error text.
     static std::pair<bool, QString> writeInChild(const QString& path, const QStringList& lines, bool fullDisk)
     {
-        const ChildProcess::Result result = ChildProcess::run([&]() -> ChildProcess::Result {
-            if (fullDisk)
-                ChildProcess::limitFileSize(50);
-            else if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
-                return {true, QString()};
+        const QString written = QStringLiteral("written");
+        const auto write = [&] {
             QString error;
-            const bool ok = TextFile::write(path, lines, &error);
-            return {ok, error};
-        });
-        return {result.ok, result.text};
+            return TextFile::write(path, lines, &error) ? written : error;
+        };
+        QString account;
+        if (fullDisk) {
+            const FileSizeLimit limit(50);
+            account = write();
+        } else {
+            account = ChildProcess::run([&] {
+                if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+                    return QStringLiteral("the child kept root's rights");
+                return write();
+            });
+        }
+        return {account == written, account};
     }
 
 private slots:
@@ -194,6 +202,59 @@ private slots:
         file.lines[2].text = QStringLiteral("changed");
         QVERIFY(TextFile::write(path, file.lines));
         QCOMPARE(TestFixture::readBytes(path), QByteArray("\xed\x40'a\r\n\x87\x90\r\nchanged\r\n"));
+    }
+
+    // A rewrite keeps every line's end as read: LF, CR, mixed, a last line without one. A changed
+    // line keeps its place's end, a new line takes the first line's end, and a last line without
+    // an end gets one when a line is written after it.
+    void lineEndsKept_data()
+    {
+        QTest::addColumn<QByteArray>("original");
+        QTest::addColumn<QByteArray>("changed");   // line 1 changed to "X"
+        QTest::addColumn<QByteArray>("appended");  // "Y" written after the last line
+        QTest::newRow("LF") << QByteArray("a\nb\nc\n") << QByteArray("a\nX\nc\n") << QByteArray("a\nb\nc\nY\n");
+        QTest::newRow("CR") << QByteArray("a\rb\rc\r") << QByteArray("a\rX\rc\r") << QByteArray("a\rb\rc\rY\r");
+        QTest::newRow("mixed") << QByteArray("a\r\nb\nc\r") << QByteArray("a\r\nX\nc\r")
+                               << QByteArray("a\r\nb\nc\rY\r\n");
+        QTest::newRow("no last line end") << QByteArray("a\r\nb\r\nc") << QByteArray("a\r\nX\r\nc")
+                                          << QByteArray("a\r\nb\r\nc\r\nY\r\n");
+        QTest::newRow("LF, no last line end") << QByteArray("a\nb") << QByteArray("a\nX")
+                                              << QByteArray("a\nb\nY\n");
+    }
+    void lineEndsKept()
+    {
+        QFETCH(QByteArray, original);
+        QFETCH(QByteArray, changed);
+        QFETCH(QByteArray, appended);
+        TempDataRoot root;
+        const QString path = TestFixture::writeBytes(root.file("ends.txt"), original);
+        TextFile file = TextFile::read(path);
+        QVERIFY(TextFile::write(path, file.lines));
+        QCOMPARE(TestFixture::readBytes(path), original);
+        QStringList texts = file.texts();
+        texts[1] = QStringLiteral("X");
+        QVERIFY(TextFile::write(path, texts));
+        QCOMPARE(TestFixture::readBytes(path), changed);
+        TestFixture::writeBytes(path, original);
+        file.lines.append(TextLine(QStringLiteral("Y")));
+        QVERIFY(TextFile::write(path, file.lines));
+        QCOMPARE(TestFixture::readBytes(path), appended);
+    }
+
+    // A rewrite never replaces a file that does not decode: it is refused with the file's own
+    // error; a missing file is made and a readable one rewritten.
+    void rewriteKeepsAFileItCannotRead()
+    {
+        TempDataRoot root;
+        const QString path = TestFixture::writeBytes(root.file("set/a.ini"), "1\r\nab\x80\r\n");
+        QString error;
+        QVERIFY(!TextFile::rewrite(path, QStringList{QStringLiteral("2")}, &error));
+        QCOMPARE(error, TextFile::read(path).errorText);
+        QCOMPARE(TestFixture::readBytes(path), QByteArray("1\r\nab\x80\r\n"));
+        const QString fresh = root.file("set/b.ini");
+        QVERIFY(TextFile::rewrite(fresh, QStringList{QStringLiteral("2")}, &error));
+        QVERIFY(TextFile::rewrite(fresh, QStringList{QStringLiteral("3")}, &error));
+        QCOMPARE(TestFixture::readBytes(fresh), QByteArray("3\r\n"));
     }
 
     void failedWriteLeavesOldFile()

@@ -98,6 +98,10 @@ private slots:
         QTest::newRow("Reiwa 10") << "2028/1/5" << "" << "R10..";
         QTest::newRow("Reiwa 12") << "2030/1/5" << "" << "R12..";
         QTest::newRow("not a date") << "12-06-2023" << "" << "H15..";
+        QTest::newRow("last day of Heisei") << "2019/4/30" << "" << "H31..";
+        QTest::newRow("first day of Reiwa") << "2019/5/1" << "" << "R1..";
+        QTest::newRow("Heisei 30") << "2018/12/31" << "" << "H30..";
+        QTest::newRow("Heisei 22") << "2010/1/5" << "" << "H22..";
         QTest::newRow("remembered") << "2023/6/12" << "5.6.12" << "R5.6.12";
         QTest::newRow("remembered Showa") << "2023/6/12" << "63.1.9" << "S63.1.9";
         QTest::newRow("remembered Heisei") << "2023/6/12" << "30.12.1" << "H30.12.1";
@@ -139,6 +143,31 @@ private slots:
     }
 
     // Reiwa 10 and later: the tens 1 and 2 belong to the chosen era.
+    // Opened on the last day of Heisei the picker stands on H31; from the next day on, on R1.
+    void eraOfToday_data()
+    {
+        QTest::addColumn<QString>("today");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("year");
+        QTest::newRow("2019/4/30") << "2019/4/30" << "H31.4.30" << "31";
+        QTest::newRow("2019/5/1") << "2019/5/1" << "R1.4.30" << "1";
+    }
+    void eraOfToday()
+    {
+        QFETCH(QString, today);
+        QFETCH(QString, date);
+        QFETCH(QString, year);
+        start("佐賀県", today);
+        NenGappiForm form;
+        QVERIFY(WindowMouse::showWindow(&form));
+        pointAndClick(digit(form, NenGappiForm::ManthGd, "4"));
+        pointAndClick(digit(form, NenGappiForm::DayGd1, "3"));
+        pointAndClick(digit(form, NenGappiForm::DayGd2, "0"));
+        pointAndClick(form.Label1->at(1));
+        QCOMPARE(hand().NenGappiOut, date);
+        QCOMPARE(parts(), (QStringList{year, "4", "30"}));
+    }
+
     void eraChosenWithTheMouse()
     {
         start("佐賀県", "2030/4/1");
@@ -279,6 +308,25 @@ private slots:
         QCOMPARE(form.HidukeGd->text(), QStringLiteral("R5.6.12"));
         form.Label1_Click(0);
         QCOMPARE(TestFixture::readCp932(NenGappiForm::kiokuPath()), (QStringList{"5.6.12"}));
+    }
+
+    // A remembered date that does not decode is named when the picker opens and not written over.
+    void ibarakiKeepsAnUnreadableMemory()
+    {
+        TempDataRoot root;
+        start("茨城県");
+        const QByteArray bad("ab\x80\r\n");
+        TestFixture::writeBytes(NenGappiForm::kiokuPath(), bad);
+        NenGappiForm form;
+        QVERIFY(WindowMouse::showWindow(&form));
+        QCOMPARE(MsgBox::log().size(), 1);
+        QVERIFY(MsgBox::log().at(0).text.contains(NenGappiForm::kiokuPath()));
+        pointAndClick(digit(form, NenGappiForm::ManthGd, "6"));
+        pointAndClick(digit(form, NenGappiForm::DayGd2, "3"));
+        pointAndClick(form.Label1->at(1));
+        QCOMPARE(parts(), (QStringList{"5", "6", "3"}));
+        QCOMPARE(TestFixture::readBytes(NenGappiForm::kiokuPath()), bad);
+        QCOMPARE(MsgBox::log().size(), 2);
     }
 
     void recallFromTheOpenEditor()

@@ -133,6 +133,8 @@ private slots:
         QTest::newRow("R29") << "2023/6/12" << "2" << "9" << "R29.6.1";
         QTest::newRow("R0") << "2023/6/12" << "0" << "0" << "R0.6.1";
         QTest::newRow("today R12") << "2030/6/12" << "" << "" << "R12.6.1";
+        QTest::newRow("today H31") << "2019/4/30" << "" << "" << "H31.6.1";
+        QTest::newRow("today R1") << "2019/5/1" << "" << "" << "R1.6.1";
     }
     void eraRule()
     {

@@ -131,6 +131,37 @@ private slots:
         QVERIFY(MsgBox::log().at(0).text.contains("PrintSet2.ini"));
     }
 
+    // A settings file that does not decode is named with its line when the window opens; "終了"
+    // never writes the offsets over an offsets file it could not read, and says so.
+    void unreadableSettings_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("offsets") << "PrintSet2.ini";
+        QTest::newRow("register") << "NameCode.ini";
+    }
+    void unreadableSettings()
+    {
+        QFETCH(QString, file);
+        TuchiInstallation inst("鹿児島県,KGVA");
+        const QString path = DataPath::file("set\\" + file);
+        const QByteArray bad("1\r\nab\x80\r\n");
+        TestFixture::writeBytes(path, bad);
+        TuchiboForm form;
+        QCOMPARE(MsgBox::log().size(), 1);
+        const QString said = MsgBox::log().at(0).text;
+        QVERIFY2(said.contains(path) && said.contains("2 行目"), qPrintable(said));
+        form.PosTx[0]->setText("3");
+        QVERIFY(WindowMouse::click(form.CmdGd->at(0)));
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+        QCOMPARE(TestFixture::readBytes(path), bad);
+        if (file == "PrintSet2.ini") {
+            QCOMPARE(MsgBox::log().size(), 2);
+            QVERIFY(MsgBox::log().last().text.endsWith("印刷位置補正を保存できませんでした。"));
+        } else {
+            QCOMPARE(TestFixture::readCp932(DataPath::file("set\\PrintSet2.ini")).value(0), QStringLiteral("3"));
+        }
+    }
+
     // The hint line and the year labels by prefecture.
     void captions_data()
     {

@@ -1,5 +1,5 @@
-#include "ChildProcess.h"
 #include "FailingPrintDevice.h"
+#include "FileSizeLimit.h"
 #include "PrintFixture.h"
 #include "TestFixture.h"
 #include "TestRegistry.h"
@@ -24,22 +24,23 @@
 
 namespace {
 
-// Prints one page to a PDF file in a child process whose files may grow to limit bytes at most
-// (none when limit < 0), as on a full disk; returns "ok" or the device's error text.
+// Prints one page to a PDF file while files may grow to limit bytes at most (no limit when
+// limit < 0), as on a full disk; returns "ok" or the device's error text.
 QString printPdfWithLimit(const QString& path, long limit)
 {
-    return ChildProcess::run([&]() -> ChildProcess::Result {
-               if (limit >= 0)
-                   ChildProcess::limitFileSize(limit);
-               auto device = QtPrintDevice::toPdf(path);
-               device->setCurrentX(PrintDevice::mmToTwips(20));
-               device->setCurrentY(PrintDevice::mmToTwips(20));
-               device->printText(QStringLiteral("家畜共済病傷事故診断書"));
-               device->drawLine(0, 0, 5000, 5000);
-               QString error;
-               return {true, device->endDoc(&error) ? QStringLiteral("ok") : error};
-           })
-        .text;
+    const auto print = [&] {
+        auto device = QtPrintDevice::toPdf(path);
+        device->setCurrentX(PrintDevice::mmToTwips(20));
+        device->setCurrentY(PrintDevice::mmToTwips(20));
+        device->printText(QStringLiteral("家畜共済病傷事故診断書"));
+        device->drawLine(0, 0, 5000, 5000);
+        QString error;
+        return device->endDoc(&error) ? QStringLiteral("ok") : error;
+    };
+    if (limit < 0)
+        return print();
+    const FileSizeLimit fileSizeLimit(limit);
+    return print();
 }
 
 // The sample's chart with its first episode's last dated examination numbered damagedNumber.

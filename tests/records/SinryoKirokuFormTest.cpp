@@ -104,6 +104,36 @@ private slots:
         QCOMPARE(SharedState::get().KyuYakuList.at(0).YakuhinKikaku, QStringLiteral("ペニシリンG：10ml"));
     }
 
+    // A register or settings file that does not decode is named with its line when the window
+    // opens (the member list stays empty rather than silently short); the offsets' file that did
+    // not read is not written over by the print.
+    void unreadableSettings_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("members");   // -1: not looked at
+        QTest::newRow("register") << "NameCode.ini" << 0;
+        QTest::newRow("districts") << "TikuName.ini" << -1;
+        QTest::newRow("offsets") << "PrintSet3.ini" << 4;
+    }
+    void unreadableSettings()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, members);
+        KirokuInstallation inst("鳥取県,0");
+        const QByteArray bad("1\r\nab\x80\r\n");
+        TestFixture::writeBytes(inst.file("set/" + file), bad);
+        SinryoKirokuForm form;
+        QCOMPARE(MsgBox::log().size(), 1);
+        const QString said = MsgBox::log().at(0).text;
+        QVERIFY2(said.contains(inst.file("set/" + file)) && said.contains("2 行目"), qPrintable(said));
+        if (members >= 0)
+            QCOMPARE(form.AtamaList->count(), members);
+        QVERIFY(WindowMouse::showWindow(&form));
+        type(form.PosTx[0], "2");
+        WindowMouse::click(form.CmdGd->at(3));
+        QCOMPARE(TestFixture::readBytes(inst.file("set/" + file)), bad);
+    }
+
     void checks()
     {
         KirokuInstallation inst("三重県,MIE");

@@ -1,40 +1,37 @@
 #include "ChildProcess.h"
 
 #include <QByteArray>
+#include <QtTest>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-ChildProcess::Result ChildProcess::run(const std::function<Result()>& body)
+QString ChildProcess::run(const std::function<QString()>& work)
 {
     int channel[2];
     if (pipe(channel) != 0)
-        return {true, QString()};
+        return QStringLiteral("no pipe");
     const pid_t pid = fork();
     if (pid == 0) {
         close(channel[0]);
-        const Result result = body();
-        const QByteArray text = result.text.toUtf8();
-        if (write(channel[1], text.constData(), size_t(text.size())) != text.size())
-            _exit(3);
-        _exit(result.ok ? 0 : 1);
+        QString text = work();
+        if (QTest::currentTestFailed())
+            text += QStringLiteral("\na check failed in the child");
+        const QByteArray account = text.toUtf8();
+        const bool told = write(channel[1], account.constData(), size_t(account.size())) == account.size();
+        _exit(told ? 0 : 3);
     }
     close(channel[1]);
-    QByteArray text;
+    QByteArray account;
     char buffer[512];
     for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;)
-        text.append(buffer, n);
+        account.append(buffer, n);
     close(channel[0]);
     int status = 0;
     waitpid(pid, &status, 0);
-    return {!(WIFEXITED(status) && WEXITSTATUS(status) == 1), QString::fromUtf8(text)};
-}
-
-void ChildProcess::limitFileSize(long bytes)
-{
-    signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{rlim_t(bytes), rlim_t(bytes)};
-    setrlimit(RLIMIT_FSIZE, &limit);
+    if (WIFSIGNALED(status))
+        return QStringLiteral("the child was ended by signal %1").arg(WTERMSIG(status));
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return QStringLiteral("the child ended with status %1").arg(WEXITSTATUS(status));
+    return QString::fromUtf8(account);
 }

@@ -8,18 +8,8 @@
 class ChildProcess
 {
 public:
-    struct Result
-    {
-        bool ok = false;
-        QString text;
-    };
-
-    // Runs body in a child and returns what it returned. A child that could not be made, or that
-    // ended another way than through body, counts as ok with an empty text unless it ended with
-    // the exit status of a body that failed.
-    static Result run(const std::function<Result()>& body);
-
-    // In the calling process: files may grow to bytes at most, and a write beyond fails as on a
-    // full disk instead of ending the process (SIGXFSZ ignored).
-    static void limitFileSize(long bytes);
+    // Runs work in a child and returns its text. A child ended by a signal or another exit, or a
+    // QtTest check that failed inside it, is told in the text, so that a caller comparing the
+    // text with what it expects sees it.
+    static QString run(const std::function<QString()>& work);
 };

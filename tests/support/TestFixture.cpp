@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QtTest>
 
+
 void TestFixture::initApplication()
 {
     // Boxes are answered by the test responder, never by the script switch of the program.

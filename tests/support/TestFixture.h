@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 
 // Helpers shared by every test executable: a temporary data root, CP932 files, and the reset of
 // the process-wide state between test classes.

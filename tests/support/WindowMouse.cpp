@@ -2,6 +2,7 @@
 
 #include "common/FlexGrid.h"
 
+#include <QCloseEvent>
 #include <QListWidget>
 #include <QWidget>
 #include <QWindow>
@@ -20,6 +21,13 @@ bool WindowMouse::showWindow(QWidget* control)
     if (!window->isVisible())
         window->show();
     return QTest::qWaitForWindowExposed(window);
+}
+
+void WindowMouse::closeWindow(QWidget* window)
+{
+    showWindow(window);
+    QCloseEvent close;
+    QCoreApplication::sendEvent(window->window()->windowHandle(), &close);
 }
 
 QPoint WindowMouse::windowPoint(const QWidget* control, QPoint at)

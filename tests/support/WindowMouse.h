@@ -43,4 +43,7 @@ public:
 
     // Shows the window of a control and waits until it can take mouse events.
     static bool showWindow(QWidget* control);
+
+    // The close button of the window's title bar: the close request the window system sends.
+    static void closeWindow(QWidget* window);
 };

@@ -108,6 +108,8 @@ private slots:
         QTest::newRow("5.6.12") << "5.6.12" << "50612";
         QTest::newRow("5.11.3") << "5.11.3" << "51103";
         QTest::newRow("31.4.1") << "31.4.1" << "310401";
+        QTest::newRow("month with a leading zero") << "5.06.12" << "50612";
+        QTest::newRow("day with a leading zero") << "5.11.03" << "51103";
         QTest::newRow("two parts: none") << "5.6" << "";
     }
     void dateKey()
@@ -128,7 +130,7 @@ private slots:
         QVERIFY2(check.reports.isEmpty(), qPrintable(check.reports.join("\n")));
         QCOMPARE(check.keys(), (QStringList{"50612", "51231", "60105", "91203", "100105"}));
         QCOMPARE(entryTexts(check), (QStringList{
-            "50612: 山本 一郎/1111/繁殖", "50612: 山本 一郎/往:1111/乳房炎", "50612: 山本 一郎/往:2222/第四胃変位",
+            "50612: 山本 一郎/1111/", "50612: 山本 一郎/往:1111/乳房炎", "50612: 山本 一郎/往:2222/第四胃変位",
             "51231: 山本 一郎/2222/第四胃変位", "60105: 山本 一郎/1111/乳房炎", "91203: 佐藤 花子/3333/肺炎",
             "100105: 佐藤 花子/3333/肺炎"}));
         const QList<QStringList> table = check.table();
@@ -137,6 +139,32 @@ private slots:
         QCOMPARE(table.at(0).mid(0, 4), (QStringList{"", "50612", "50612", "50612"}));
         QCOMPARE(table.at(1).mid(1, 3), (QStringList{"農家名", "耳標", "病名"}));
         QCOMPARE(table.at(4).mid(0, 5), (QStringList{"3", "山本 一郎", "往:2222", "第四胃変位", ""}));
+    }
+
+    // A chart that writes a month or a day with a leading zero: its visits join the date they
+    // name and sort in place among the others.
+    void leadingZeroDates()
+    {
+        TempDataRoot root;
+        SharedState::get().KarteNendo = "7";
+        TallyChart a;
+        a.mimiban = "1111";
+        KarteBlock& a1 = a.episode("乳房炎", "5.06.12");
+        TallyChart::exam(a1, 0, "5.06.12");
+        TallyChart::exam(a1, 1, "5.07.01");
+        a.write(root.path(), "H7_00010001_1111_0.sxd");
+        TallyChart b;
+        b.mimiban = "2222";
+        KarteBlock& b1 = b.episode("肺炎", "5.6.12");
+        TallyChart::exam(b1, 0, "5.6.12");
+        TallyChart::exam(b1, 1, "5.10.1");
+        b.write(root.path(), "H7_00010001_2222_0.sxd");
+        const QList<QStringList> rows{listRow("山本 一郎", "乳房炎", "5.06.12", "H7_00010001_1111_0.sxd"),
+                                      listRow("山本 一郎", "肺炎", "5.6.12", "H7_00010001_2222_0.sxd")};
+        const CheckSyukei check = CheckSyukei::CheckProc(rows, SharedState::get().karteFolder());
+        QCOMPARE(check.keys(), (QStringList{"50612", "50701", "51001"}));
+        QCOMPARE(entryTexts(check), (QStringList{"50612: 山本 一郎/1111/乳房炎", "50612: 山本 一郎/2222/肺炎",
+                                                 "50701: 山本 一郎/1111/乳房炎", "51001: 山本 一郎/2222/肺炎"}));
     }
 
     // No cap: 120 dates and 600 visits on one date all appear; a chart that does not read is
@@ -205,7 +233,7 @@ private slots:
         const QStringList lines = ClipboardText::get().split(u'\r');
         QCOMPARE(lines.size(), 5);
         QVERIFY(lines.at(0).startsWith("\t50612\t50612\t50612\t51231"));
-        QVERIFY(lines.at(2).startsWith("1\t山本 一郎\t1111\t繁殖\t山本 一郎\t2222\t第四胃変位\t山本 一郎\t1111\t乳房炎"));
+        QVERIFY(lines.at(2).startsWith("1\t山本 一郎\t1111\t\t山本 一郎\t2222\t第四胃変位\t山本 一郎\t1111\t乳房炎"));
         QVERIFY(lines.at(3).startsWith("2\t山本 一郎\t往:1111\t乳房炎\t\t\t\t\t\t\t"));
 
         // A second run starts again from the opening state and gives the same result.

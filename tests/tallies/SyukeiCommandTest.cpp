@@ -11,12 +11,14 @@
 #include "common/PrintDeviceSource.h"
 #include "common/RecordingPrintDevice.h"
 #include "common/SharedState.h"
+#include "dialogs/TenkiForm.h"
 #include "tallies/IninjyoOitaPrintProc.h"
 #include "tallies/OptionForm.h"
 #include "tallies/SyukeiForm.h"
 #include "tallies/TenkiIkkatuProc.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QtTest>
@@ -144,6 +146,42 @@ private slots:
         answerTenki({"", "", "", "治癒", ""});
         QVERIFY(WindowMouse::click(form.ComandGd->at(2)));
         QCOMPARE(MsgBox::log().size(), said);
+        QCOMPARE(charts(inst.folder()), before);
+        QCOMPARE(form.markedRows(), QList<int>{2});
+    }
+
+    // The year 0 picked in the outcome dialog is refused there; the person closes the dialog and
+    // no chart is written (the batch would have taken the year "0" for "未転帰にする").
+    void yearZeroIsRefused()
+    {
+        SyukeiInstallation inst("鳥取県,0", true);
+        const QMap<QString, QByteArray> before = charts(inst.folder());
+        SyukeiForm form;
+        QVERIFY(WindowMouse::showWindow(form.SyukeiGrid));
+        pickMonth(form, 12);
+        QVERIFY(WindowMouse::clickCell(form.SyukeiGrid, 2, 2));
+        bool refused = false;
+        ModalHost::setHandler([&refused](QDialog& dialog) {
+            auto* tenki = qobject_cast<TenkiForm*>(&dialog);
+            if (!tenki)
+                return 0;
+            auto digit = [tenki](TenkiForm::Group group, const QString& caption) {
+                QVERIFY(WindowMouse::click(
+                    tenki->findChild<QLabel*>(QStringLiteral("Digit%1_%2").arg(int(group)).arg(caption))));
+            };
+            digit(TenkiForm::Year1Gd, "0");
+            digit(TenkiForm::Year2Gd, "0");
+            digit(TenkiForm::ManthGd, "6");
+            digit(TenkiForm::DayGd2, "5");
+            digit(TenkiForm::ManthGd2, "7");
+            WindowMouse::click(tenki->Label1->at(1));
+            refused = tenki->isVisible() && MsgBox::log().last().text == "転帰日の年に0年は選べません。";
+            WindowMouse::click(tenki->Label1->at(0));
+            return tenki->result();
+        });
+        QVERIFY(WindowMouse::click(form.ComandGd->at(2)));
+        QVERIFY(refused);
+        QCOMPARE(MsgBox::log().last().text, QString("転帰日の年に0年は選べません。"));
         QCOMPARE(charts(inst.folder()), before);
         QCOMPARE(form.markedRows(), QList<int>{2});
     }

@@ -45,6 +45,8 @@ private slots:
         QTest::newRow("no dot") << "" << "";
         QTest::newRow("zero part") << "5.0.3" << "050003";
         QTest::newRow("missing day") << "5.6" << "050600";
+        QTest::newRow("leading zeros") << "5.06.02" << "050602";
+        QTest::newRow("year with a leading zero") << "05.10.1" << "051001";
     }
     void hidukeKey()
     {
@@ -60,6 +62,10 @@ private slots:
         SyukeiSortProc::sort(rows, 4);
         QCOMPARE(col(rows, SyukeiList::Syosin), (QStringList{"1.5.1", "5.9.30", "5.10.1", "31.4.30"}));
         QCOMPARE(col(rows, SyukeiList::Number), (QStringList{"1", "2", "3", "4"}));
+
+        rows = {row("a", "5.10.1"), row("b", "5.09.30"), row("c", "5.9.29"), row("d", "5.11.01")};
+        SyukeiSortProc::sort(rows, 4);
+        QCOMPARE(col(rows, SyukeiList::Syosin), (QStringList{"5.9.29", "5.09.30", "5.10.1", "5.11.01"}));
 
         rows = {row("a", "5.1.1", "5.3.2"), row("b", "5.1.1", ""), row("c", "5.1.1", "5.2.9"), row("d", "5.1.1", "")};
         SyukeiSortProc::sort(rows, 6);

@@ -1,6 +1,7 @@
 #include "SyukeiFixture.h"
 #include "TestRegistry.h"
 
+#include "common/Cp932.h"
 #include "common/SharedState.h"
 #include "common/TextFile.h"
 #include "tallies/TenkiIkkatuProc.h"
@@ -45,6 +46,7 @@ private slots:
         QTest::newRow("no day") << "7" << "6" << "" << "7･6" << int(Choice::Partial);
         QTest::newRow("full date") << "7" << "6" << "30" << "7･6" << int(Choice::Write);
         QTest::newRow("reset") << "0" << "" << "" << "" << int(Choice::Write);
+        QTest::newRow("year 0 with a date") << "0" << "6" << "5" << "7･6" << int(Choice::Partial);
     }
     void choice()
     {
@@ -97,6 +99,41 @@ private slots:
         QVERIFY(text.at(2).contains("'7.6.30'治癒'"));
         QVERIFY(text.at(2 + 224).startsWith("Name'''"));
         QVERIFY(text.at(2 + 224).contains("'7.6.30'治癒'"));
+    }
+
+    // A chart written with LF or CR alone, or without a line end after its last line, comes back
+    // as read but for the episode's name line, which keeps its own line end.
+    void lineEndsAsRead_data()
+    {
+        QTest::addColumn<QByteArray>("end");
+        QTest::addColumn<bool>("finalEnd");
+        QTest::newRow("LF") << QByteArray("\n") << true;
+        QTest::newRow("CR") << QByteArray("\r") << true;
+        QTest::newRow("no line end after the last line") << QByteArray("\r\n") << false;
+    }
+    void lineEndsAsRead()
+    {
+        QFETCH(QByteArray, end);
+        QFETCH(bool, finalEnd);
+        SyukeiInstallation inst;
+        SyukeiChart chart;
+        chart.episodes = {episode("乳房炎", "7.6.1"), episode("蹄病", "7.6.3")};
+        const QString file = inst.add(chart);
+        const QString path = inst.folder() + "/" + file;
+        const QStringList lines = TestFixture::readCp932(path);
+        QByteArray before = TestFixture::readBytes(path).replace("\r\n", end);
+        if (!finalEnd)
+            before.chop(end.size());
+        TestFixture::writeBytes(path, before);
+
+        QVERIFY(TenkiIkkatuProc::run(inst.folder(), {{"2", file, "蹄病", "7.6.3"}}, chiyu).complete());
+        const int name = 2 + 224;
+        QByteArray expected = before;
+        const QByteArray oldLine = Cp932::encode(lines.at(name)).value() + end;
+        const QByteArray newLine = Cp932::encode(TenkiIkkatuProc::nameLine(lines.at(name), chiyu)).value() + end;
+        QCOMPARE(expected.count(oldLine), 1);
+        expected.replace(oldLine, newLine);
+        QCOMPARE(TestFixture::readBytes(path), expected);
     }
 
     // Two episodes with one first-exam date: the marked one (its disease) takes the outcome.

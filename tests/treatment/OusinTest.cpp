@@ -131,6 +131,26 @@ private slots:
         QCOMPARE(setup.read("set/Sekisetu.ini"), QStringList{"1"});
     }
 
+    // A snow-region file that does not decode is named with its line when the dialog opens, and
+    // closing the dialog does not write over it but says so.
+    void unreadableSnowFileIsKept()
+    {
+        TreatmentSetup setup;
+        const QString path = setup.file("set/Sekisetu.ini");
+        const QByteArray bad("1\r\nab\x80\r\n");
+        TestFixture::writeBytes(path, bad);
+        OusinForm form;
+        TreatmentSetup::show(form);
+        QCOMPARE(MsgBox::log().size(), 1);
+        QVERIFY2(MsgBox::log().at(0).text.contains(path) && MsgBox::log().at(0).text.contains("2 行目"),
+                 qPrintable(MsgBox::log().at(0).text));
+        TreatmentSetup::click(form.Check1);
+        TreatmentSetup::click(form.CmdGd, Tojiru);
+        QCOMPARE(TestFixture::readBytes(path), bad);
+        QCOMPARE(MsgBox::log().size(), 2);
+        QVERIFY(MsgBox::log().last().text.contains(path));
+    }
+
     // Where the origin place is written, the dialog shows the place carried from an earlier call
     // and "宅～" picks another through the picker.
     void originPlace()
@@ -196,6 +216,52 @@ private slots:
         TreatmentSetup::show(removed);
         TreatmentSetup::click(removed.CmdGd, 3);
         QCOMPARE(SharedState::get().TakukaraOut, QString());
+    }
+
+    // A negative distance is refused by both house-call dialogs, by Enter and by "OK": the
+    // dialog stays open and hands nothing over, so no "-3km" line is written.
+    void negativeDistanceRefused_data()
+    {
+        QTest::addColumn<int>("ken");
+        QTest::addColumn<bool>("enter");
+        QTest::newRow("Enter") << int(Ken::Tottori) << true;
+        QTest::newRow("OK") << int(Ken::Tottori) << false;
+        QTest::newRow("宮崎県, Enter") << int(Ken::Miyazaki) << true;
+        QTest::newRow("宮崎県, OK") << int(Ken::Miyazaki) << false;
+    }
+    void negativeDistanceRefused()
+    {
+        QFETCH(int, ken);
+        QFETCH(bool, enter);
+        TreatmentSetup setup{Ken(ken)};
+        out() = QStringList(5, "x");
+        std::unique_ptr<QDialog> form;
+        QLineEdit* box = nullptr;
+        LabelButtonArray* commands = nullptr;
+        if (ken == int(Ken::Miyazaki)) {
+            auto* miyazaki = new OusinMiyazaki;
+            box = miyazaki->InpTx;
+            commands = miyazaki->CmdGd;
+            form.reset(miyazaki);
+        } else {
+            auto* ousin = new OusinForm;
+            box = ousin->InpTx;
+            commands = ousin->CmdGd;
+            form.reset(ousin);
+        }
+        TreatmentSetup::show(*form);
+        TreatmentSetup::type(box, "-3");
+        if (enter)
+            TreatmentSetup::pressEnter(box);
+        else
+            TreatmentSetup::click(commands, Ok);
+        QCOMPARE(MsgBox::log().last().text, QStringLiteral("距離は0以上の数を入力してください。"));
+        QVERIFY(form->isVisible());
+        QCOMPARE(out(), QStringList(5, "x"));
+        TreatmentSetup::type(box, "3");
+        TreatmentSetup::click(commands, Ok);
+        QVERIFY(!form->isVisible());
+        QCOMPARE(out().at(1), QStringLiteral("3"));
     }
 
     void miyazakiCodes_data()

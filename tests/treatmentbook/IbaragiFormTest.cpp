@@ -1,4 +1,5 @@
 #include "BookSetup.h"
+#include "FileSizeLimit.h"
 #include "PdfWords.h"
 #include "TestRegistry.h"
 #include "WindowMouse.h"
@@ -31,6 +32,7 @@
 #include "treatmentbook/TiryoboCmdCheck.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -300,6 +302,77 @@ private slots:
         QVERIFY(names);
         QCOMPARE(names->last().ByoName, "乳房炎");
         QCOMPARE(names->last().SyosinDate, "5.3.12");
+    }
+
+    // Escape leaves the book open with its entries; the title bar's close asks as "保存して終了"
+    // does: Cancel keeps the window and writes nothing, OK saves the book and closes.
+    void closingKeepsTheEntries()
+    {
+        BookSetup setup;
+        setup.write("cb/H7_00010001_1234_0.txb", {bookLine({{0, "5.3.12"}})});
+        const QByteArray before = setup.bytes("cb/H7_00010001_1234_0.txb");
+        QList<MsgBox::Answer> answers{MsgBox::Cancel, MsgBox::Ok};
+        MsgBox::setResponder([&answers](const MsgBox::Call& call) {
+            return call.text == "保存して終了します。" && !answers.isEmpty() ? answers.takeFirst() : MsgBox::Ok;
+        });
+        bool closed = false;
+        answerDialogs([&](IbaragiForm& form) {
+            QVERIFY(WindowMouse::showWindow(form.DataGrid));
+            clickRow(form, 1);
+            command(form, C::Taion);
+            QCOMPARE(form.DataGrid->textMatrix(1, 11), "38.5");
+            QTest::keyClick(form.DataGrid, Qt::Key_Escape);
+            QVERIFY(form.isVisible());
+            WindowMouse::closeWindow(&form);
+            QVERIFY(form.isVisible());
+            QCOMPARE(setup.bytes("cb/H7_00010001_1234_0.txb"), before);
+            WindowMouse::closeWindow(&form);
+            closed = !form.isVisible();
+        }, nullptr);
+        IbaragiForm::open(nullptr);
+        QVERIFY(closed);
+        QVERIFY(answers.isEmpty());
+        QCOMPARE(setup.read("cb/H7_00010001_1234_0.txb"), QStringList{bookLine({{0, "5.3.12"}, {11, "38.5"}})});
+        QCOMPARE(setup.bytes("set/DellInfo.ini"), QByteArray("H7_00010001_9999_0,\r\nH7_00010001_1234_0,\r\n"));
+    }
+
+    // Under a file-size limit (ulimit -f) the book's save and its print fail with a message and
+    // the program lives on: the window keeps the entry, the book on disk is as it was, and
+    // neither a partial PDF nor a temporary file stays.
+    void fileSizeLimitKeepsTheEntries()
+    {
+        BookSetup setup;
+        setup.write("cb/H7_00010001_1234_0.txb", {bookLine({{0, "5.3.12"}})});
+        const QByteArray before = setup.bytes("cb/H7_00010001_1234_0.txb");
+        const QString print = setup.path("print");
+        QVERIFY(QDir().mkpath(print));
+        const QString pdf = print + "/book.pdf";
+        PrintDeviceSource::setFactory([pdf](const QString&) { return QtPrintDevice::toPdf(pdf); });
+        const QString account = [&pdf] {
+            const FileSizeLimit limit(16);
+            QStringList wrong;
+            answerDialogs([&](IbaragiForm& form) {
+                WindowMouse::showWindow(form.DataGrid);
+                clickRow(form, 1);
+                command(form, C::Taion);
+                BookSetup::click(form.CmdGd, 1);
+                const QString saved = MsgBox::log().last().text;
+                if (!saved.contains("H7_00010001_1234_0.txb") || !saved.endsWith("（ファイルが大きすぎます）"))
+                    wrong << "save: " + saved;
+                command(form, C::Insatu);
+                const QString printed = MsgBox::log().last().text;
+                if (!printed.startsWith("印刷内容をファイルに書き込めませんでした。") || !printed.endsWith(pdf))
+                    wrong << "print: " + printed;
+                if (!form.isVisible() || form.DataGrid->textMatrix(1, 11) != "38.5")
+                    wrong << "the window lost the entry";
+            }, nullptr);
+            IbaragiForm::open(nullptr);
+            return wrong.join('\n');
+        }();
+        QCOMPARE(account, QString());
+        QCOMPARE(setup.bytes("cb/H7_00010001_1234_0.txb"), before);
+        QCOMPARE(QDir(setup.path("cb")).entryList(QDir::Files | QDir::Hidden), QStringList{"H7_00010001_1234_0.txb"});
+        QCOMPARE(QDir(print).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 
     // The partner's frame and the display sizes: hidden at the group's site without a partner,

@@ -83,7 +83,7 @@ void PrintIbaragi::optionsLoad()
     ManryoFrame->setVisible(okayama);
     WakuFrame->setVisible(site.farm());
     if (okayama) {
-        const QString value = ValueReader::at(ValueReader::readFile(kakekinManryoPath()), 0);
+        const QString value = ValueReader::at(ValueReader::values(TextFile::readLines(kakekinManryoPath(), settingProblems)), 0);
         const QStringList parts = value.split(QLatin1Char(':'));
         if (value.contains(QLatin1Char(':'))) {
             for (int i = 0; i < 3; ++i)
@@ -166,7 +166,7 @@ void PrintIbaragi::closeCommand()
     for (QLineEdit* box : kText)
         parts.append(SharedUtil::KaigyoDelProc(box->text()).remove(QLatin1Char(':')));
     QString error;
-    if (!TextFile::write(kakekinManryoPath(), QStringList{parts.join(QLatin1Char(':'))}, &error))
+    if (!TextFile::rewrite(kakekinManryoPath(), QStringList{parts.join(QLatin1Char(':'))}, &error))
         MsgBox::show(error, QStringLiteral("確認"));
 }
 

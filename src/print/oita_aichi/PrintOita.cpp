@@ -124,9 +124,9 @@ void PrintOita::optionsLoad()
         if (!b)
             Label1->setText(QStringLiteral("カルテを印刷します。用紙をセットし印刷開始をクリックしてください。"));
     }
-    // A missing or unreadable file leaves the boxes empty; items past the fourth are not used.
-    const TextFile file = TextFile::read(lineWidthPath());
-    const QStringList values = file.ok() ? ValueReader::values(file.texts()) : QStringList();
+    // A missing or unreadable file leaves the boxes empty (an unreadable one is named and kept);
+    // items past the fourth are not used.
+    const QStringList values = ValueReader::values(TextFile::readLines(lineWidthPath(), settingProblems));
     for (int i = 0; i < 4; ++i)
         inpTx[i]->setText(ValueReader::at(values, i));
     for (int i = 2; i < 4; ++i) {
@@ -187,7 +187,7 @@ void PrintOita::printStartEnd(int)
     for (const QLineEdit* box : inpTx)
         lines.append(SharedUtil::Trim(box->text()));
     QString error;
-    if (!TextFile::write(lineWidthPath(), lines, &error))
+    if (!TextFile::rewrite(lineWidthPath(), lines, &error))
         MsgBox::show(QStringLiteral("印刷の設定を保存できませんでした。\n") + error, QStringLiteral("確認"));
     h.OitaDocOpKioku = DocOp.at(0)->isChecked() ? 0 : 1;
 }

@@ -107,8 +107,7 @@ void PrintMiyazakiForm::optionsLoad()
     DocNoFrame1->hide();
     DocNoFrame2->hide();
     s.SeirekiFlag = SindansyoMiyazakiProc::SeirekiFlag(s.Site);
-    const TextFile file = TextFile::read(ocrWidthPath());
-    inpTx->setText(file.ok() ? ValueReader::at(ValueReader::values(file.texts()), 0) : QString());
+    inpTx->setText(ValueReader::at(ValueReader::values(TextFile::readLines(ocrWidthPath(), settingProblems)), 0));
 }
 
 QString PrintMiyazakiForm::printStartCheck()
@@ -140,6 +139,6 @@ void PrintMiyazakiForm::closeCommand()
 void PrintMiyazakiForm::unload()
 {
     QString error;
-    if (!TextFile::write(ocrWidthPath(), QStringList{inpTx->text()}, &error))
+    if (!TextFile::rewrite(ocrWidthPath(), QStringList{inpTx->text()}, &error))
         MsgBox::show(error, QStringLiteral("確認"));
 }
