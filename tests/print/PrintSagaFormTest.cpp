@@ -97,7 +97,7 @@ private slots:
         }
         QVERIFY(!device->ofKind(RecordingPrintDevice::Kind::NewPage).isEmpty());
         QVERIFY(hasItem(*device, "松 尾 三", 1, 12, 1, 12 + 205, 238));
-        QVERIFY(hasItem(*device, ClinicA, 1, 14, 1, 12 + 196, 234));
+        QVERIFY(hasItem(*device, ClinicA, 1, 12, 1, 12 + 196, 234));
         QCOMPARE(SharedState::get().Hand.PrintNendo, QStringLiteral("6"));
         PrintSagaForm again;
         QVERIFY(!again.DocCh[0]->isChecked() && !again.DocCh[1]->isChecked() && again.DocCh[2]->isChecked());

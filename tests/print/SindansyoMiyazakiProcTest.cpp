@@ -334,8 +334,68 @@ private slots:
         QCOMPARE(MiyazakiSinsatuProc::naiyoText("名", kikaku, "2", nameOnly, true), text);
     }
 
+    // Texts and rows that would run past their place keep inside it: the history report above
+    // the first examination slot (116.5), the course text above the next slot (168) in smaller
+    // type and closer lines, the treatment rows at the form's pitch up to the fifth; what still
+    // does not fit is cut and named for the message before printing.
+    void keptInsideSlots_data()
+    {
+        QTest::addColumn<QString>("report");
+        QTest::addColumn<int>("courseChars");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QStringList>("shortened");
+        QTest::newRow("all fit") << "食欲不振" << 20 << 5 << QStringList();
+        QTest::newRow("long report shrunk") << QString(160, QChar(0x3042)) << 20 << 0 << QStringList();
+        QTest::newRow("report cut") << QString(300, QChar(0x3042)) << 20 << 0 << QStringList{"稟告"};
+        QTest::newRow("long course shrunk") << "食欲不振" << 100 << 0 << QStringList();
+        QTest::newRow("course cut") << "食欲不振" << 300 << 0 << QStringList{"第1回（5.4.3）の経過"};
+        QTest::newRow("seven rows") << "食欲不振" << 20 << 7 << QStringList{"第1回（5.4.3）の処置"};
+    }
+    void keptInsideSlots()
+    {
+        QFETCH(QString, report);
+        QFETCH(int, courseChars);
+        QFETCH(int, rows);
+        QFETCH(QStringList, shortened);
+        SindansyoChart chart = miyazakiChart();
+        chart.block.setCell(2, 2, report);
+        const int row0 = KarteBlock::sinsatuRow(0);
+        chart.block.setCell(row0 + 1, 2, QString(courseChars, QChar(0x3044)));
+        for (int k = 1; k <= 7; ++k)
+            chart.tiryo(0, k, QStringList(6, QString()));
+        for (int k = 1; k <= rows; ++k)
+            chart.tiryo(0, k, {"経口", QStringLiteral("整腸剤%1").arg(k), "", "", "", ""});
+        chart.write(root);
+        RecordingPrintDevice device;
+        const auto result =
+            SindansyoMiyazakiProc::print(device, miyazakiContext(), {"H7_00010001_1234_0.sxd", "乳房炎", "5.4.3"});
+        QCOMPARE(result.shortened, shortened);
+        for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Text)) {
+            const double bottom = op.yMm() + op.fontSize * 25.4 / 72;
+            if (op.page != 1)
+                continue;
+            if (op.text.startsWith(QChar(0x3042)))
+                QVERIFY2(bottom <= 116.55, qPrintable(op.text));
+            if (op.text.startsWith(QChar(0x3044)))
+                QVERIFY2(bottom <= 168.05, qPrintable(op.text));
+        }
+        for (int k = 1; k <= rows; ++k)
+            QCOMPARE(device.findText(QStringLiteral("整腸剤%1").arg(k)) != nullptr, k <= 5);
+        // What is not cut prints whole.
+        int reportChars = 0, printedCourse = 0;
+        for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Text)) {
+            reportChars += op.text.startsWith(QChar(0x3042)) ? int(op.text.size()) : 0;
+            printedCourse += op.text.startsWith(QChar(0x3044)) ? int(op.text.size()) : 0;
+        }
+        if (!shortened.contains("稟告") && report.startsWith(QChar(0x3042)))
+            QCOMPARE(reportChars, report.size());
+        if (!shortened.contains("第1回（5.4.3）の経過"))
+            QCOMPARE(printedCourse, courseChars);
+    }
+
     // 60 bytes print in three lines; 61 fall back to the name; a name of more than three lines
-    // prints its first three.
+    // prints its first three. The lines of a row keep their type below their pitch, so that
+    // they do not touch.
     void naiyoLines()
     {
         const QString name = "ブドウ糖注射液";                     // 14 bytes
@@ -350,12 +410,15 @@ private slots:
         MiyazakiSinsatuProc::NaiyoPrintProc(device, QString(40, QChar(0x3044)), 101, 100);
         const auto texts = device.ofKind(RecordingPrintDevice::Kind::Text);
         QCOMPARE(texts.size(), 3);
-        QVERIFY(qAbs(texts.at(0).fontSize - 7.3) < 0.001);
-        QVERIFY(hasItem(device, texts.at(2).text, 1, 7.3, 1, 101, 102.3));
+        QVERIFY(qAbs(texts.at(0).fontSize - 6) < 0.001);
+        QVERIFY(hasItem(device, texts.at(2).text, 1, 6, 1, 101, 102.3));
+        QVERIFY(texts.at(1).yMm() - texts.at(0).yMm() > texts.at(0).fontSize * 25.4 / 72 + 0.1);
         RecordingPrintDevice two;
         MiyazakiSinsatuProc::NaiyoPrintProc(two, QString(12, QChar(0x3044)), 101, 100);
-        QVERIFY(hasItem(two, QString(10, QChar(0x3044)), 1, 8, 1, 101, 98.7));
-        QVERIFY(hasItem(two, QString(2, QChar(0x3044)), 1, 8, 1, 101, 101.3));
+        QVERIFY(hasItem(two, QString(10, QChar(0x3044)), 1, 7.5, 1, 101, 98.6));
+        QVERIFY(hasItem(two, QString(2, QChar(0x3044)), 1, 7.5, 1, 101, 101.4));
+        const auto lines = two.ofKind(RecordingPrintDevice::Kind::Text);
+        QVERIFY(lines.at(1).yMm() - lines.at(0).yMm() > lines.at(0).fontSize * 25.4 / 72 + 0.1);
     }
 
     void henkanSeireki_data()
@@ -400,7 +463,8 @@ private slots:
     }
 
     // The earlier layout: a month of 0 stays empty, no codes, quantities or totals, the chart's
-    // farmer, the closing items at the top, its own species code.
+    // farmer, the closing items at the top, its own species code; the ear tag as text at the
+    // name's place moves the name right, as on the old paper.
     void earlierLayout()
     {
         SindansyoChart chart = miyazakiChart();
@@ -421,6 +485,8 @@ private slots:
         QVERIFY(hasItem(earlier, "ペニシリン:5mLB", 1, 9, 1, 101.0, 116.5 + 18.5 + 7.2));
         QVERIFY(!earlier.findText("9:00"));
         QVERIFY(hasItem(earlier, "3", 1, 10, 1, 57.0, 116.5 + 11));
+        QVERIFY(hasItem(earlier, "1234567890", 1, 10, 1, 29.0, 52.5));
+        QVERIFY(hasItem(earlier, "はなこ", 1, 7.5, 1, 81.0, 52.5));
         const RecordingPrintDevice current = print(chart, c);
         QVERIFY(hasDigits(current, 1, "00", 35.5, 79.5));
         QVERIFY(hasDigits(current, 1, "20", 61.0, 38.5));

@@ -167,8 +167,8 @@ private slots:
         QCOMPARE(SharedState::get().PrintBaseX, 12.0f);
     }
 
-    // Items the table leaves out: the treatment row's A points "0", the second house call, and
-    // the farmer code printed twice at one place.
+    // Items the table leaves out: the treatment row's A points "0" and the second house call; the
+    // farmer code prints once, not a second time over itself on the first page.
     void itemsLeftOut()
     {
         const RecordingPrintDevice device = print(sagaChart(), context());
@@ -177,7 +177,7 @@ private slots:
         int codes = 0;
         for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Text))
             codes += op.text == "00010001" ? 1 : 0;
-        QCOMPARE(codes, 2);
+        QCOMPARE(codes, 1);
     }
 
     // The circles: sex, species, outcome and the fixed one of the clinic block.
@@ -272,7 +272,7 @@ private slots:
         QTest::newRow("name with two marks") << "" << "北：佐藤：誠" << "佐賀市本町1" << QStringList()
             << QStringList{"北：佐藤：誠|14|212|238", "獣医師|10|197|238.5", "佐賀市本町1|10|193|233"};
         QTest::newRow("clinic A, third vet") << ClinicARow << "x" << "x" << QStringList{"0", "0", "1"}
-            << QStringList{"有明動物診療所|14|196|234", "松 尾 三|12|205|238", "佐賀市本庄町1 本所|10|193|228"};
+            << QStringList{"有明動物診療所|12|196|234", "松 尾 三|12|205|238", "佐賀市本庄町1 本所|10|193|228"};
         QTest::newRow("clinic A, first and third") << ClinicARow << "x" << "x" << QStringList{"1", "0", "1"}
             << QStringList{"古 賀 一|12|205|238", "松 尾 三|12|205|242"};
         QTest::newRow("clinic B") << "0,佐賀県,SiteSagaClinicB,ClinicName=西牧場(株),VetName=田 中,ClinicAd=唐津市1"
@@ -334,7 +334,7 @@ private slots:
         chart.tiryo(0, 3, {"PLテスト結果", "左前 -  右前 +  左後 -  右後 -", "", "", "", "0", "0"});
         chart.tiryo(0, 4, {"診療点数無", "処置", "", "", "", "0", "0"});
         chart.tiryo(0, 5, {"経口", QString(20, QChar(0x3042)), "", "(3)", "", "12", "0"});
-        chart.tiryo(0, 6, {QString(17, QChar(0x3044)), "ABC", "5ml", "2", "", "0", "0"});
+        chart.tiryo(1, 1, {QString(17, QChar(0x3044)), "ABC", "5ml", "2", "", "0", "0"});
         const RecordingPrintDevice device = print(chart, context());
         // The injection took two lines: the next entry starts at 149 + 2 x 4.
         QVERIFY2(hasItem(device, "処置", 1, 9, 1, B + 72, 157), qPrintable(itemsOf(device, "処置")));
@@ -344,11 +344,64 @@ private slots:
         QVERIFY(hasItem(device, QString(15, QChar(0x3042)), 1, 9, 1, B + 72, 165));
         QVERIFY(hasItem(device, QString(5, QChar(0x3042)) + "×(3)", 1, 9, 1, B + 72, 169));
         QVERIFY(hasItem(device, "12", 1, 9, 2, B + 146, 165));
-        // After 2 + 2 + 3 lines, a category of 34 bytes or more: the content with its standard and
-        // quantity from the first line, the category wrapped in pieces of six bytes.
-        QVERIFY2(hasItem(device, "ABC：5ml×2", 1, 9, 1, B + 72, 177), qPrintable(itemsOf(device, "ABC：5ml×2")));
-        QVERIFY(hasItem(device, QString(3, QChar(0x3044)), 1, 9, 1, B + 61.5, 177));
-        QVERIFY(hasItem(device, QString(2, QChar(0x3044)), 1, 9, 1, B + 61.5, 177 + 5 * 4));
+        // In the second box (first line at 195 + 9), a category of 34 bytes or more: the content
+        // with its standard and quantity from the first line, the category wrapped in pieces of
+        // six bytes.
+        QVERIFY2(hasItem(device, "ABC：5ml×2", 1, 9, 1, B + 72, 204), qPrintable(itemsOf(device, "ABC：5ml×2")));
+        QVERIFY(hasItem(device, QString(3, QChar(0x3044)), 1, 9, 1, B + 61.5, 204));
+        QVERIFY(hasItem(device, QString(2, QChar(0x3044)), 1, 9, 1, B + 61.5, 204 + 5 * 4));
+    }
+
+    // Treatment entries that would run past their box (into the next box's date and house call)
+    // print in smaller type and closer lines, all above the box's bottom and in order; what does
+    // not fit even at the smallest type is cut and the examination is named.
+    void treatmentsKeptInBox_data()
+    {
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<int>("contentChars");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("five three-line entries fit") << 5 << 20 << false;
+        QTest::newRow("seven three-line entries are cut") << 7 << 40 << true;
+    }
+    void treatmentsKeptInBox()
+    {
+        QFETCH(int, entries);
+        QFETCH(int, contentChars);
+        QFETCH(bool, cut);
+        SindansyoChart chart = sagaChart();
+        for (int k = 1; k <= 7; ++k)
+            chart.tiryo(0, k, QStringList(8, QString()));
+        for (int k = 1; k <= entries; ++k)
+            chart.tiryo(0, k, {"経口", QString(contentChars, QChar(0x3041 + k)), "", "", "", "12", "0"});
+        chart.write(root);
+        RecordingPrintDevice device;
+        const auto result = SindansyoSagaProc::print(device, context(), {"H7_00010001_1234_0.sxd", "第四胃変位", "7.4.3"});
+        QCOMPARE(result.shortened, cut ? QStringList{"第1回（7.4.3）の処置"} : QStringList());
+        float lastY = 0;
+        int printed = 0;
+        const auto firstLine = [&device](QChar c) -> const RecordingPrintDevice::Op* {
+            for (const auto& op : device.ops) {
+                if (op.text.startsWith(c))
+                    return &op;
+            }
+            return nullptr;
+        };
+        for (int k = 1; k <= entries; ++k) {
+            const auto* first = firstLine(QChar(0x3041 + k));
+            if (!first)
+                continue;
+            ++printed;
+            const float y = first->yMm() + first->fontSize / 6;
+            QVERIFY2(y > lastY, qPrintable(first->text));
+            QVERIFY(first->fontSize < 9 && first->fontSize >= 6);
+            lastY = y;
+        }
+        QVERIFY(cut ? printed < entries : printed == entries);
+        // Nothing of the box reaches the second box's top at 195.
+        for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Text)) {
+            if (op.page == 1 && op.xMm() > B + 55 && op.xMm() < B + 160 && op.yMm() > 140 && op.yMm() < 200)
+                QVERIFY2(op.yMm() + op.fontSize * 25.4 / 72 <= 195.05, qPrintable(op.text));
+        }
     }
 
     // The owner's report of 30 full-width characters takes two lines (28 and 2); the cause
@@ -359,8 +412,10 @@ private slots:
         chart.block.setCell(2, 2, QString(30, QChar(0x3046)));
         chart.block.setCell(0, 4, ".4.2");
         const RecordingPrintDevice device = print(chart, context());
-        QVERIFY(hasItem(device, QString(28, QChar(0x3046)), 1, 10, 1, B + 19, 115));
-        QVERIFY(hasItem(device, QString(2, QChar(0x3046)), 1, 10, 1, B + 19, 118.5));
+        // Two lines: the type keeps 0.2 mm below the 3.5 mm pitch.
+        const double apart = 3.3 * 72 / 25.4;
+        QVERIFY(hasItem(device, QString(28, QChar(0x3046)), 1, apart, 1, B + 19, 115));
+        QVERIFY(hasItem(device, QString(2, QChar(0x3046)), 1, apart, 1, B + 19, 118.5));
         QVERIFY(hasItem(device, "(分娩後)", 1, 10, 1, B + 19, 123));
         for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Text))
             QVERIFY2(std::abs(op.yMm() + op.fontSize / 6 - 76.5) > 0.05, qPrintable(op.text));

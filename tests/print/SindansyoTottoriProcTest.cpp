@@ -414,8 +414,11 @@ private slots:
         QTest::addColumn<double>("pitch");
         const QString text = "一二三四五六七八九十壱弐参四";
         QTest::newRow("plain") << "" << false << 10.0 << QStringList{text} << 3.5;
-        QTest::newRow("picture 3 of 3:5") << "3:5" << false << 9.0 << QStringList{text.left(13), "四"} << 3.2;
-        QTest::newRow("PL test") << "" << true << 9.0 << QStringList{text.left(13), "四"} << 3.0;
+        // A text of two lines keeps its type 0.2 mm below the pitch: the brackets of one line
+        // would touch the next.
+        QTest::newRow("picture 3 of 3:5") << "3:5" << false << (3.2 - 0.2) * 72 / 25.4
+                                          << QStringList{text.left(13), "四"} << 3.2;
+        QTest::newRow("PL test") << "" << true << (3.0 - 0.2) * 72 / 25.4 << QStringList{text.left(13), "四"} << 3.0;
         QTest::newRow("picture 0") << "0" << false << 10.0 << QStringList{text} << 3.5;
     }
     void courseText()

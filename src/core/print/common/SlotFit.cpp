@@ -38,6 +38,24 @@ void SlotFit::moji(const QString& text, float size, int font, float x, float y, 
                    y - size / 6 + size * MmPerPoint});
 }
 
+int SlotFit::lines(const QStringList& lines, float size, int font, float x, float y0, float pitch, int align)
+{
+    const float lineSize = lines.size() > 1 ? apartSize(this->size(size), pitch) : this->size(size);
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        moji(lines.at(i), lineSize, font, x, y0 + float(i) * pitch, align);
+    return int(lines.size());
+}
+
+float SlotFit::apartSize(float size, float pitch)
+{
+    return std::min(size, (pitch - 0.2f) / MmPerPoint);
+}
+
+float SlotFit::minScale(float size, float pitch)
+{
+    return std::max(FloorSize / size, (FloorSize * MmPerPoint + 0.2f) / pitch);
+}
+
 void SlotFit::aligned(const QString& face, float size, int align, float width, const QString& text, float x, float y,
                       const FormOffset& offset)
 {

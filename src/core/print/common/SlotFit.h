@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class PrintDevice;
@@ -28,6 +29,9 @@ public:
     // A size at this scale: nominal times the scale, not below FloorSize.
     float size(float nominal) const;
     float pitch(float nominal) const { return nominal * scale_; }
+    // A line's width in characters at this scale: as many more characters as the smaller type
+    // puts into the same length.
+    int chars(int nominal) const { return int(float(nominal) / scale_ + 0.001f); }
 
     // Lines of a wrapped text keep their type LineGap below the pitch: a bracket or a parenthesis
     // inks the type's whole height, and at a pitch of just the type's height it touches the line
@@ -39,6 +43,17 @@ public:
     // A text through MojiPrintProc (mode 0, the calibration applies): y is its line, as there;
     // with a width, kept within it (MojiFitPrintProc).
     void moji(const QString& text, float size, int font, float x, float y, int align, float width = 0);
+    // The lines of a wrapped text through moji, at y0, y0 + pitch, ...: the type at this scale,
+    // and when there are several lines, kept 0.2 mm below the pitch, so that the brackets of one
+    // line (as tall as the type) do not touch the next. Returns the number of lines.
+    int lines(const QStringList& lines, float size, int font, float x, float y0, float pitch, int align);
+    // The type of a text of several lines at a pitch: the size, or less so that it keeps 0.2 mm
+    // below the pitch.
+    static float apartSize(float size, float pitch);
+    // The smallest scale for a text of several lines of that size at that pitch: neither its
+    // type nor the type kept below the pitch goes under FloorSize.
+    static float minScale(float size, float pitch);
+
     // A text of a drawn form through PrintTextAlignProc: y is its vertical middle, in the form's
     // millimetres (the offsets are added when it prints).
     void aligned(const QString& face, float size, int align, float width, const QString& text, float x, float y,

@@ -12,6 +12,7 @@
 #include "print/common/GyoWakePrint.h"
 #include "print/common/PrintItem.h"
 #include "print/common/SindansyoText.h"
+#include "print/common/SlotFit.h"
 
 #include <algorithm>
 
@@ -23,7 +24,9 @@ using PrintAlign::Right;
 constexpr int Mincho = 1;
 
 // A box of the page: its anchor (x from the left base), its first grid row from the page's
-// first row, the treatment row pitch, and how far below the anchor its PL mark and picture go.
+// first row, the treatment row pitch, how far below the anchor its PL mark and picture go, and
+// the lowest its treatment rows reach: the next box's top; below the lower left box as far again
+// as the box above it, below the last box on the right the fee totals (first line at 189.5).
 struct Box
 {
     float x;
@@ -31,12 +34,16 @@ struct Box
     float pitch;
     float markDy;
     float pictDy;
+    float bottom;
 };
 
 const Box Boxes[] = {
-    {61, 140, 4, 35, 35},     {61, 195, 4, 25, 35},     {233, 18, 3.6f, 25, 25},
-    {233, 62, 3.6f, 25, 25},  {233, 105.5f, 3.6f, 25, 25}, {233, 149.5f, 3.6f, 25, 25},
+    {61, 140, 4, 35, 35, 195},          {61, 195, 4, 25, 35, 250},
+    {233, 18, 3.6f, 25, 25, 62},        {233, 62, 3.6f, 25, 25, 105.5f},
+    {233, 105.5f, 3.6f, 25, 25, 149.5f}, {233, 149.5f, 3.6f, 25, 25, 187.5f},
 };
+
+constexpr float TiryoSize = 9;
 
 // One box being printed: its examination's rows, its anchor on the paper.
 struct BoxPrint
@@ -91,31 +98,38 @@ void printOusin(const BoxPrint& b)
     }
 }
 
-// One treatment entry from its first line y; the lines it takes.
-int printTiryo(const BoxPrint& b, int k, float y)
+// A wrapped text of the box laid into the slot: lines of width characters (at the slot's scale)
+// from y; the lines it takes.
+int wrapInto(SlotFit& slot, const QString& text, int width, float x, float y, float pitch)
+{
+    return slot.lines(GyoWakeLines(text, slot.chars(width), GyoWakeCount::Characters), TiryoSize, Mincho, x, y, pitch,
+                      Left);
+}
+
+// One treatment entry from its first line y, laid into the slot; the lines it takes.
+int printTiryo(SlotFit& slot, const BoxPrint& b, int k, float y)
 {
     const QString category = SharedUtil::Trim(b.line(k, 3));
-    const float pitch = b.box.pitch;
+    const float pitch = slot.pitch(b.box.pitch);
+    const float size = slot.size(TiryoSize);
     int c = 0;
     if (category != QStringLiteral("診療点数無"))
-        c = SagaSinsatuProc::WrapPrint(b.device, category, 3, pitch, y, b.X(0.5f), 9);
-    b.text(KingakuFormatProc(b.line(k, 7)), 9, 71, y, Right);
+        c = wrapInto(slot, category, 3, b.X(0.5f), y, pitch);
+    slot.moji(KingakuFormatProc(b.line(k, 7)), size, Mincho, b.X(71), y, Right);
     if (b.line(k, 8) != QLatin1String("0"))
-        b.text(b.line(k, 8), 9, 85, y, Right);
+        slot.moji(b.line(k, 8), size, Mincho, b.X(85), y, Right);
     if (b.line(k, 9) != QLatin1String("0"))
-        b.text(b.line(k, 9), 9, 98, y, Right);
+        slot.moji(b.line(k, 9), size, Mincho, b.X(98), y, Right);
 
     const QString content = SharedUtil::Trim(b.line(k, 4));
     const QString standard = SharedUtil::Trim(b.line(k, 5));
     const QString quantity = b.line(k, 6).isEmpty() ? QString() : QStringLiteral("×") + SharedUtil::Trim(b.line(k, 6));
-    const auto wrap = [&](const QString& text, float top) {
-        return SagaSinsatuProc::WrapPrint(b.device, text, 15, pitch, top, b.X(11), 9);
-    };
+    const auto wrap = [&](const QString& text, float top) { return wrapInto(slot, text, 15, b.X(11), top, pitch); };
     int t = 0;
     if (ByteLenProc(category) >= 34) {
         t = wrap(content + (b.line(k, 5).isEmpty() ? QString() : QStringLiteral("：") + standard) + quantity, y);
     } else if (!b.line(k, 5).isEmpty()) {
-        b.text(content, 9, 11, y);
+        slot.moji(content, size, Mincho, b.X(11), y, Left);
         t = wrap(standard + quantity, y + pitch) + 1;
     } else {
         t = wrap(content + quantity, y) + 1;
@@ -123,21 +137,25 @@ int printTiryo(const BoxPrint& b, int k, float y)
     return std::max(c, t);
 }
 
-void printTiryoRows(const BoxPrint& b)
+// The treatment rows and PL test marks of a box; the rows are kept above the box's bottom in
+// smaller type and closer lines when they are many. False when some had to be cut.
+bool printTiryoRows(const BoxPrint& b)
 {
-    int lines = 0;
+    QList<int> listed;
     for (int k = 1; k <= 7; ++k) {
         const QString category = b.line(k, 3);
         if (category == QStringLiteral("PLテスト結果")) {
             float x = b.X(-28);
             float y = b.box.y + b.box.markDy;
             MarkPrintProc(b.device, b.line(k, 4), x, y);
-            continue;
-        }
-        if (category.isEmpty() || category == QStringLiteral("往診"))
-            continue;
-        lines += printTiryo(b, k, b.box.y + 9 + float(lines) * b.box.pitch);
+        } else if (!category.isEmpty() && category != QStringLiteral("往診"))
+            listed.append(k);
     }
+    return SlotFit::fitPrint(b.device, b.box.bottom, SlotFit::FloorSize / TiryoSize, [&](SlotFit& slot) {
+        int lines = 0;
+        for (int k : listed)
+            lines += printTiryo(slot, b, k, b.box.y + 9 + float(lines) * slot.pitch(b.box.pitch));
+    });
 }
 
 } // namespace
@@ -155,15 +173,18 @@ int SagaSinsatuProc::WrapPrint(PrintDevice& device, const QString& text, int wid
     return GyoWakePrint(device, text, x, y, width, pitch, size, Mincho, Left, GyoWakeCount::Characters);
 }
 
-void SagaSinsatuProc::print(PrintDevice& device, const SindansyoEpisode& episode, int page, float x0)
+QStringList SagaSinsatuProc::print(PrintDevice& device, const SindansyoEpisode& episode, int page, float x0)
 {
+    QStringList shortened;
     const int boxes = page == 3 ? 2 : 6;
     for (int i = 0; i < boxes; ++i) {
         const BoxPrint b{device, episode, 4 + 66 * page + 11 * i, Boxes[i], x0};
         printHeader(b);
         printOusin(b);
-        printTiryoRows(b);
+        if (!printTiryoRows(b))
+            shortened.append(QStringLiteral("第%1回（%2）の処置").arg(b.line(0, 1), b.line(0, 2)));
         float y = b.box.y + b.box.pictDy;
         PictPrintProc(device, ValueReader::leadingInt(b.line(8, 2)), b.X(-15), y);
     }
+    return shortened;
 }

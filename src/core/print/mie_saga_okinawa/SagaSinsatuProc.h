@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class PrintDevice;
 class SindansyoEpisode;
@@ -13,8 +14,10 @@ class SindansyoEpisode;
 class SagaSinsatuProc
 {
 public:
-    // The boxes of page index page (0 to 3) at the left base x0.
-    static void print(PrintDevice& device, const SindansyoEpisode& episode, int page, float x0);
+    // The boxes of page index page (0 to 3) at the left base x0. A box's treatment rows keep
+    // above its bottom in smaller type and closer lines; what still does not fit is cut, and the
+    // examinations cut are returned ("第n回（date）の処置").
+    static QStringList print(PrintDevice& device, const SindansyoEpisode& episode, int page, float x0);
 
     // The wrapped text of the Saga form: a text of at most width characters on one line at y,
     // a longer one in pieces of 2 x width bytes pitch apart, what is left on the next line; the

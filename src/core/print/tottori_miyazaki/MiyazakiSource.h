@@ -27,6 +27,8 @@ struct MiyazakiSource
     int pages = 0;
     int page = 0;
     QString previousBunrui; // earlier layout: the category of the previous treatment row
+    // What was cut to keep a text or a visit inside its box, for the message before printing.
+    mutable QStringList shortened;
 
     QString cell(int row, int field) const { return e.cell(row, field); }
     // Print option i of the dialog (PrintCh(i)) ticked.

@@ -12,7 +12,9 @@
 #include "common/SindansyoPageCount.h"
 #include "print/common/ChoiceMark.h"
 #include "print/common/PrintItem.h"
+#include "print/common/GyoWakePrint.h"
 #include "print/common/SindansyoText.h"
+#include "print/common/SlotFit.h"
 
 namespace {
 
@@ -111,7 +113,8 @@ void printClinic(PrintDevice& device, const Saga& s)
 {
     const SiteProfile& site = s.c.Site;
     if (site.has(QStringLiteral("SiteSagaClinicA"))) {
-        s.text(device, site.text(QStringLiteral("ClinicName")), 14, 196, 234);
+        // 12 pt, as the other clinics print theirs: in 14 pt it reaches the first veterinarian's line.
+        s.text(device, site.text(QStringLiteral("ClinicName")), 12, 196, 234);
         int printed = 0;
         for (int i = 0; i < 3; ++i) {
             if (s.c.ch(QStringLiteral("DocCh"), i) == 1)
@@ -138,6 +141,13 @@ void printEveryPage(PrintDevice& device, const Saga& s)
 
 // --- The first page -----------------------------------------------------------------------------
 
+// The animal's line at y 49.5: the coat colour and features up to the ear tag, the ear tag up to
+// the name, each 1 mm short of the next; the name up to the right half's examination boxes,
+// whose first column begins at x 174.
+constexpr float CoatWidth = 114 - 72 - 1;
+constexpr float EarTagWidth = 142 - 114 - 1;
+constexpr float AnimalNameWidth = 174 - 142 - 1;
+
 QString birthPart(const Saga& s, int part)
 {
     return SharedUtil::Trim(datePart(s.e.kotai(4), part));
@@ -147,15 +157,17 @@ const PrintItemTable<Saga>& animalItems()
 {
     static const PrintItemTable<Saga> table = {
         {"ear tag", [](const Saga& s) { return s.e.kotai(10); }, 10, Mincho, Left, 114, 49.5f,
-         [](const Saga& s) { return SindansyoText::mimibanPrinted(s.entry.karteFile, s.e.kotai(10)); }},
+         [](const Saga& s) { return SindansyoText::mimibanPrinted(s.entry.karteFile, s.e.kotai(10)); }, nullptr,
+         EarTagWidth},
         {"birth year", [](const Saga& s) { return birthPart(s, 0); }, 10, Mincho, Left, 125, 41.5f},
         {"birth month", [](const Saga& s) { return birthPart(s, 1); }, 10, Mincho, Left, 138, 41.5f},
         {"birth day", [](const Saga& s) { return birthPart(s, 2); }, 10, Mincho, Left, 151, 41.5f},
-        {"animal name", [](const Saga& s) { return s.e.kotai(6); }, 9, Mincho, Left, 142, 49.5f},
-        // The form's farmer code is printed a second time at its place on the first page.
-        {"farmer code again", [](const Saga& s) { return s.e.nouka(3); }, 11, Mincho, Left, 37, 43.5f},
+        {"animal name", [](const Saga& s) { return s.e.kotai(6); }, 9, Mincho, Left, 142, 49.5f, nullptr, nullptr,
+         AnimalNameWidth},
+        // The farmer code prints once, with the items of every page.
         {"coat colour and features",
-         [](const Saga& s) { return s.e.kotai(11) + QLatin1Char(' ') + s.e.kotai(12); }, 9, Mincho, Left, 72, 49.5f},
+         [](const Saga& s) { return s.e.kotai(11) + QLatin1Char(' ') + s.e.kotai(12); }, 9, Mincho, Left, 72, 49.5f,
+         nullptr, nullptr, CoatWidth},
     };
     return table;
 }
@@ -170,7 +182,7 @@ const QList<ChoiceMark> TenkiMarks = {
     {QStringLiteral("廃用"), 113.1f, 57.5f}, {QStringLiteral("法令殺"), 120.9f, 57.5f},
     {QStringLiteral("中止"), 128.7f, 57.5f}};
 
-// The three diseases (name and code), then the owner's report and the cause below its lines.
+// The three diseases (name and code).
 void printByoki(PrintDevice& device, const Saga& s)
 {
     const struct { QString name, code; float y; } diseases[] = {
@@ -179,12 +191,29 @@ void printByoki(PrintDevice& device, const Saga& s)
         if (!d.name.isEmpty())
             SagaSinsatuProc::WrapPrint(device, d.name + QLatin1Char(' ') + d.code, 17, 3, d.y, s.x0 + 3, 10);
     }
-    int lines = 0;
-    if (!s.cell(2, 2).isEmpty())
-        lines = SagaSinsatuProc::WrapPrint(device, s.cell(2, 2), 28, 3.5f, 115, s.x0 + 19, 10);
-    if (!s.cell(2, 5).isEmpty())
-        SagaSinsatuProc::WrapPrint(device, QLatin1Char('(') + s.cell(2, 5) + QLatin1Char(')'), 28, 3.5f,
-                                   116 + 3.5f * float(lines), s.x0 + 19, 10);
+}
+
+// The first examination box's top: the owner's report and the cause end above it.
+constexpr float RinkokuBottom = 140;
+
+// The owner's report and, 1 mm below its lines, the cause; both keep above the first
+// examination box in smaller type and closer lines when they are long. False when cut.
+bool printRinkokuGenin(PrintDevice& device, const Saga& s)
+{
+    const QString rinkoku = s.cell(2, 2);
+    const QString genin = s.cell(2, 5).isEmpty() ? QString() : QLatin1Char('(') + s.cell(2, 5) + QLatin1Char(')');
+    return SlotFit::fitPrint(device, RinkokuBottom, SlotFit::FloorSize / 10, [&](SlotFit& slot) {
+        const float pitch = slot.pitch(3.5f);
+        const auto wrap = [&](const QString& text, float y) {
+            return slot.lines(GyoWakeLines(text, slot.chars(28), GyoWakeCount::Characters), 10, Mincho, s.x0 + 19, y,
+                              pitch, Left);
+        };
+        int lines = 0;
+        if (!rinkoku.isEmpty())
+            lines = wrap(rinkoku, 115);
+        if (!genin.isEmpty())
+            wrap(genin, 115 + slot.pitch(1) + pitch * float(lines));
+    });
 }
 
 // Onset, first and last examination and outcome dates on one row; none when the onset date
@@ -220,6 +249,11 @@ void printHansyoku(PrintDevice& device, const Saga& s)
     }
 }
 
+// The fee columns end at x 302.5, 319 and 331: an amount keeps 1 mm short of the column to its
+// left, so that two wide amounts of one line never run together.
+constexpr float PointsWidth = 319 - 302.5f - 1;
+constexpr float LastPointsWidth = 331 - 319 - 1;
+
 const PrintItemTable<Saga>& totalItems()
 {
     static const PrintItemTable<Saga> table = {
@@ -227,25 +261,29 @@ const PrintItemTable<Saga>& totalItems()
         {"document points", [](const Saga&) { return QStringLiteral("5"); }, 10, Mincho, Right, 331, 189.5f},
         {"drug-price total", [](const Saga& s) { return KingakuFormatProc(s.cell(3, 2)); }, 10, Mincho, Right, 302.5f,
          197},
-        {"B points", [](const Saga& s) { return KingakuFormatProc(s.cell(3, 4)); }, 10, Mincho, Right, 319, 201},
-        {"A points", [](const Saga& s) { return KingakuFormatProc(s.cell(3, 5)); }, 10, Mincho, Right, 331, 201},
+        {"B points", [](const Saga& s) { return KingakuFormatProc(s.cell(3, 4)); }, 10, Mincho, Right, 319, 201,
+         nullptr, nullptr, PointsWidth},
+        {"A points", [](const Saga& s) { return KingakuFormatProc(s.cell(3, 5)); }, 10, Mincho, Right, 331, 201,
+         nullptr, nullptr, LastPointsWidth},
         {"drug-price points", [](const Saga& s) { return KingakuFormatProc(s.cell(3, 3)); }, 10, Mincho, Right,
          302.5f, 204},
         {"B total with drug points", [](const Saga& s) { return KingakuFormatProc(s.cell(3, 6)); }, 10, Mincho, Right,
-         319, 218},
+         319, 218, nullptr, nullptr, PointsWidth},
         {"A total with drug points", [](const Saga& s) { return KingakuFormatProc(s.cell(3, 7)); }, 10, Mincho, Right,
-         331, 218},
+         331, 218, nullptr, nullptr, LastPointsWidth},
     };
     return table;
 }
 
-void printFirstPage(PrintDevice& device, const Saga& s)
+void printFirstPage(PrintDevice& device, const Saga& s, QStringList& shortened)
 {
     PrintItemProc(device, animalItems(), s, s.x0);
     ChoiceMark::print(device, s.e.kotai(5), SeibetuMarks, s.x0);
     ChoiceMark::print(device, s.e.kotai(1), TikushuMarks, s.x0);
     ChoiceMark::print(device, s.cell(0, 8), TenkiMarks, s.x0);
     printByoki(device, s);
+    if (!printRinkokuGenin(device, s))
+        shortened.append(QStringLiteral("稟告・原因"));
     printByoDates(device, s);
     s.text(device, s.cell(0, 9), 14, 68, 76);
     printHansyoku(device, s);
@@ -279,13 +317,14 @@ SindansyoPrintRun::Result SindansyoSagaProc::print(PrintDevice& device, const Si
     SharedState::get().PrintBaseX = BaseX;
     const Saga s{context, episode, entry, BaseX};
     const int pages = SindansyoPageCount::pages(episode, SindansyoPageCount::Counted::Dated, SinsatuPerPage, MaxPages);
+    QStringList shortened;
     for (int page = 0; page < pages; ++page) {
         printEveryPage(device, s);
         if (page == 0)
-            printFirstPage(device, s);
-        SagaSinsatuProc::print(device, episode, page, s.x0);
+            printFirstPage(device, s, shortened);
+        shortened += SagaSinsatuProc::print(device, episode, page, s.x0);
         device.processEvents();
         device.newPage();
     }
-    return {pages, QString()};
+    return {pages, QString(), shortened};
 }

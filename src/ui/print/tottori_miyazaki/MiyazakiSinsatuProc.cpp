@@ -15,15 +15,18 @@
 #include "common/ValueReader.h"
 #include "common/WrapPrintProc.h"
 #include "print/common/PrintItem.h"
+#include "print/common/SlotFit.h"
 #include "treatment/MiyazakiDataGrid.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 // The content column of the treatment rows: 20 bytes a line; 9 pt (8 above 16 bytes), two lines
-// 8 pt 1.3 mm above and below the row, three 7.3 pt 2.3 mm apart.
-const TiryoMojiProc::Style NaiyoStyle{20, 9, 8, 16, 8, 1.3f, 1.3f, 7.3f, 2.3f};
+// 7.5 pt 1.4 mm above and below the row, three 6 pt 2.3 mm apart: the lines of a row do not
+// touch, and a line of 20 bytes ends before the drug code's boxes.
+const TiryoMojiProc::Style NaiyoStyle{20, 9, 8, 16, 7.5f, 1.4f, 1.4f, 6, 2.3f};
 
 using PrintAlign::Left;
 using PrintAlign::Right;
@@ -41,10 +44,14 @@ struct SlotGeometry
     float mark;     // PL test mark
 };
 const SlotGeometry Slots[] = {
-    {116.5f, 10.0f, 18.5f, 32.0f, 35.0f},
+    {SindansyoMiyazakiProc::FirstSlotTop, 10.0f, 18.5f, 32.0f, 35.0f},
     {168.0f, 3.5f, 11.0f, 28.0f, 30.0f},
     {213.0f, 3.5f, 11.0f, 28.0f, 30.0f},
 };
+
+// The lowest the last slot's texts reach: as far below it as the slot above it is tall, above
+// the closing totals.
+constexpr float LastSlotBottom = 258.0f;
 
 struct Slot
 {
@@ -54,6 +61,13 @@ struct Slot
     int index;
 
     QString line(int k, int f) const { return m.cell(row + k, f); }
+    // The next slot's top, below the last slot its bottom.
+    float bottom() const { return index + 1 < SindansyoMiyazakiProc::SinsatuPerPage ? Slots[index + 1].yb : LastSlotBottom; }
+    // What the user is told when part of the examination had to be cut.
+    void cut(const QString& what) const
+    {
+        m.shortened.append(QStringLiteral("第%1回（%2）の%3").arg(line(0, 1), line(0, 2), what));
+    }
 };
 
 // The last two characters of a trimmed category: the kind of the row.
@@ -103,11 +117,21 @@ void printVitals(PrintDevice& device, const Slot& s)
     }
 }
 
+bool hasPlTest(const Slot& s)
+{
+    for (int k = 1; k <= 7; ++k) {
+        if (s.line(k, 3) == QStringLiteral("PLテスト結果"))
+            return true;
+    }
+    return false;
+}
+
 // Steps V3 and V4: the picture and the course text with the findings.
 void printPictureAndKeika(PrintDevice& device, const Slot& s)
 {
     const QString picture = s.line(8, 2);
-    float y = s.g.yb + s.g.picture;
+    const float pictureTop = s.g.yb + s.g.picture;
+    float y = pictureTop;
     if (s.m.site("SiteMiyazakiZero"))
         Pict2PrintProc(device, picture, 19.0f, y);
     else
@@ -117,10 +141,22 @@ void printPictureAndKeika(PrintDevice& device, const Slot& s)
         if (!s.line(8, f).isEmpty())
             text += QLatin1Char(' ') + s.line(8, f);
     }
-    if (ValueReader::leadingNumber(picture) > 0)
-        WrapPrintProc(device, text, 8.3f, Mincho, Left, 19.0f, s.g.yb + 17.0f, 11, 3.0f);
-    else
-        WrapPrintProc(device, text, 10.5f, Mincho, Left, 19.0f, s.g.yb + 17.0f, 8, 3.8f);
+    // Beside a picture smaller type in longer lines; the text ends above the next slot, the
+    // picture and the PL test mark, in smaller type and closer lines when it is long.
+    const bool pictured = ValueReader::leadingNumber(picture) > 0;
+    const float size = pictured ? 8.3f : 10.5f;
+    const float pitch = pictured ? 3.0f : 3.8f;
+    const int width = pictured ? 11 : 8;
+    float bottom = s.bottom();
+    if (pictured)
+        bottom = std::min(bottom, pictureTop);
+    if (hasPlTest(s))
+        bottom = std::min(bottom, s.g.yb + s.g.mark);
+    const bool whole = SlotFit::fitPrint(device, bottom, SlotFit::minScale(size, pitch), [&](SlotFit& slot) {
+        slot.lines(WrapText::lines(text, slot.chars(width)), size, Mincho, 19.0f, s.g.yb + 17.0f, slot.pitch(pitch), Left);
+    });
+    if (!whole)
+        s.cut(QStringLiteral("経過"));
 }
 
 // Step V5: the first house-call row.
@@ -203,9 +239,12 @@ void printTiryoRow(PrintDevice& device, const Slot& s, int k, float y)
 }
 
 // Step V6: the rows in order; the document fee (first page only) and the PL test take no row.
+// The rows keep the form's pitch (their codes go into its machine-read boxes): a row whose
+// middle would fall less than half a row above the next slot is cut.
 void printTiryoRows(PrintDevice& device, const Slot& s)
 {
     int n = 0;
+    bool cut = false;
     for (int k = 1; k <= 7; ++k) {
         const QString category = s.line(k, 3);
         if (category.isEmpty() || category == QStringLiteral("往診"))
@@ -226,9 +265,16 @@ void printTiryoRows(PrintDevice& device, const Slot& s)
                               Mincho, 198.0f, y, Right, 0);
             continue;
         }
-        printTiryoRow(device, s, k, s.g.yb + s.g.firstRow + RowPitch * float(n));
+        const float y = s.g.yb + s.g.firstRow + RowPitch * float(n);
+        if (y + RowPitch / 2 > s.bottom()) {
+            cut = true;
+            continue;
+        }
+        printTiryoRow(device, s, k, y);
         ++n;
     }
+    if (cut)
+        s.cut(QStringLiteral("処置"));
 }
 
 } // namespace

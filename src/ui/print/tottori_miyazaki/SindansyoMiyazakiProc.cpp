@@ -17,6 +17,7 @@
 #include "print/common/ChoiceMark.h"
 #include "print/common/PrintItem.h"
 #include "print/common/SindansyoText.h"
+#include "print/common/SlotFit.h"
 
 #include <cmath>
 
@@ -45,9 +46,31 @@ void drawDigits(PrintDevice& device, const MiyazakiSource&, const Item&, const Q
     MiyazakiOcr::SujiPrintProc(device, text, x, y);
 }
 
-void drawWrapped20(PrintDevice& device, const MiyazakiSource&, const Item& row, const QString& text, float x, float y)
+// The history report and the cause, each in its column in lines of 20 characters 3 mm apart
+// (the type of several lines kept below the pitch), both above the first examination slot, in
+// smaller type and closer lines when they are long; what still does not fit is cut and named.
+void printWrapped20(PrintDevice& device, const MiyazakiSource& m, const Item& row, const QString& text, float x,
+                    float y, const QString& what)
 {
-    WrapPrintProc(device, text, row.size, row.font, row.align, x, y, 20, 3.0f);
+    constexpr float Pitch = 3.0f;
+    const bool whole =
+        SlotFit::fitPrint(device, SindansyoMiyazakiProc::FirstSlotTop, SlotFit::minScale(row.size, Pitch),
+                          [&](SlotFit& slot) {
+                              slot.lines(WrapText::lines(text, slot.chars(20)), row.size, row.font, x, y,
+                                         slot.pitch(Pitch), row.align);
+                          });
+    if (!whole)
+        m.shortened.append(what);
+}
+
+void drawRinkoku(PrintDevice& device, const MiyazakiSource& m, const Item& row, const QString& text, float x, float y)
+{
+    printWrapped20(device, m, row, text, x, y, QStringLiteral("稟告"));
+}
+
+void drawGenin(PrintDevice& device, const MiyazakiSource& m, const Item& row, const QString& text, float x, float y)
+{
+    printWrapped20(device, m, row, text, x, y, QStringLiteral("原因"));
 }
 
 // Disease names: width 19; a long name in the smaller size from its higher start (row.y).
@@ -171,11 +194,14 @@ void drawBirthYear(PrintDevice& device, const MiyazakiSource& m, const Item& row
     MojiPrintProc(device, text, row.size, row.font, western ? x - 2.5f : x, y, row.align, 0);
 }
 
+bool mimibanAsText(const MiyazakiSource& m);
+
 // The animal's name: up to 8 characters on one line, a longer one as 8 characters and the rest
-// below (y - 1 and y + 1.5). The old paper has it further right.
+// below (y - 1 and y + 1.5). The old paper has it further right, and so has the earlier layout
+// whenever it prints the ear tag as text at the name's place.
 void drawMeigou(PrintDevice& device, const MiyazakiSource& m, const Item& row, const QString& text, float x, float y)
 {
-    const float at = m.ch(8) ? 81.0f : x;
+    const float at = m.ch(8) || (m.earlier && mimibanAsText(m)) ? 81.0f : x;
     if (text.size() <= 8) {
         MojiPrintProc(device, text, row.size, row.font, at, y, row.align, 0);
         return;
@@ -328,15 +354,18 @@ bool coverPrinted(const MiyazakiSource& m)
 
 // --- Table H: the header of the first page ---------------------------------------------------
 
+// The farmer's name and address end 5 mm inside the paper's right edge (210 mm).
+constexpr float RightEdge = 205.0f;
+
 Table tableH()
 {
     return {
-        {"H1 farmer name", farmerName, 16, Mincho, Left, 148.0f, 64.5f},
-        {"H2 farmer address", farmerAddress, 14, Mincho, Left, 145.0f, 50.5f},
+        {"H1 farmer name", farmerName, 16, Mincho, Left, 148.0f, 64.5f, nullptr, nullptr, RightEdge - 148.0f},
+        {"H2 farmer address", farmerAddress, 14, Mincho, Left, 145.0f, 50.5f, nullptr, nullptr, RightEdge - 145.0f},
         {"H3 history report", [](const MiyazakiSource& m) { return m.cell(SindansyoEpisode::Data2Row, 2); }, 10.5f,
-         Mincho, Left, 25.0f, 96.0f, nullptr, drawWrapped20},
+         Mincho, Left, 25.0f, 96.0f, nullptr, drawRinkoku},
         {"H4 cause", [](const MiyazakiSource& m) { return m.cell(SindansyoEpisode::Data2Row, 5); }, 10.5f, Mincho, Left,
-         98.0f, 96.0f, nullptr, drawWrapped20},
+         98.0f, 96.0f, nullptr, drawGenin},
         {"H5 disease 1", [](const MiyazakiSource& m) { return m.cell(SindansyoEpisode::NameRow, 2); }, 9.7f, Mincho,
          Left, 27.0f, 59.0f, nullptr, drawByoName1},
         {"H6 disease 2", [](const MiyazakiSource& m) { return m.cell(SindansyoEpisode::Data1Row, 2); }, 9.7f, Mincho,
@@ -560,7 +589,7 @@ SindansyoPrintRun::Result printCertificate(PrintDevice& device, const SindansyoP
         device.newPage();
         ++printed;
     }
-    return {printed, QString()};
+    return {printed, QString(), m.shortened};
 }
 
 } // namespace

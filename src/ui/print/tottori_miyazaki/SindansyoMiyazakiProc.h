@@ -27,6 +27,8 @@ class SindansyoMiyazakiProc
 public:
     static constexpr int SinsatuPerPage = 3;
     static constexpr int MaxPages = 7;
+    // The first examination slot's top: the first page's header ends above it.
+    static constexpr float FirstSlotTop = 116.5f;
 
     static SindansyoPrintRun::Result print(PrintDevice& device, const SindansyoPrintContext& context,
                                            const PrintJobEntry& entry);

@@ -18,6 +18,7 @@
 #include "print/common/ChoiceMark.h"
 #include "print/common/PrintItem.h"
 #include "print/common/SindansyoText.h"
+#include "print/common/SlotFit.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -54,6 +55,7 @@ struct Tottori
     int page = 0;
     QString bunsyoB;      // points of the last document-fee line met
     QString bunsyoA;
+    QStringList shortened; // what was cut to keep it inside its box
 
     QString name(int f) const { return e.cell(SindansyoEpisode::NameRow, f); }
     QString data1(int f) const { return e.cell(SindansyoEpisode::Data1Row, f); }
@@ -113,21 +115,33 @@ bool birthSplits(const Tottori& t)
     return dateParts(t.e.kotai(4)).size() == 3;
 }
 
+// The widths the form's boxes leave a value (mm from the item's x): the farmer's name and address
+// end before the animal's name and the ear tag beside them, the individual number before the
+// birth date, the association before the print year, the animal's name and the veterinarian's
+// address at the form's right edge.
+constexpr float NameWidth = 142 - 86 - 1.5f;
+constexpr float AddressWidth = 145 - 85 - 1.5f;
+constexpr float FormRight = 185;
+constexpr float MeigouWidth = FormRight - 142;
+constexpr float KotaiNoWidth = 106.5f - 71 - 1.5f;
+constexpr float KumiaiWidth = 50 - 24 - 1.5f;
+constexpr float DoctorAdWidth = FormRight - 62;
+
 // Items printed on every page.
 const PrintItemTable<Tottori>& everyPageItems()
 {
     static const PrintItemTable<Tottori> table = {
-        {"farmer name", farmerName, 11, Mincho, Left, 86, 61},
+        {"farmer name", farmerName, 11, Mincho, Left, 86, 61, nullptr, nullptr, NameWidth},
         {"farmer address",
          [](const Tottori& t) { return t.touAddress.isEmpty() ? t.e.nouka(4) : t.touAddress; }, 10, Mincho, Left,
-         85, 53},
+         85, 53, nullptr, nullptr, AddressWidth},
         {"print year", [](const Tottori& t) { return SharedUtil::Trim(t.c.NenDo); }, 12, Mincho, Left, 50, 36},
         {"veterinarian number", [](const Tottori& t) { return t.c.DoctorInfo.DoctorCode; }, 11, Mincho, Left, 37,
          273.5f, [](const Tottori& t) { return t.c.DoctorInfo.DoctorCode != QLatin1String("Doctor"); }},
         {"veterinarian name", [](const Tottori& t) { return t.c.DoctorInfo.DoctorName; }, 14, Mincho, Left, 66, 273,
          [](const Tottori& t) { return !t.c.DoctorInfo.DoctorAd.isEmpty(); }},
         {"veterinarian address", [](const Tottori& t) { return t.c.DoctorInfo.DoctorAd; }, 10, Mincho, Left, 62,
-         266},
+         266, nullptr, nullptr, DoctorAdWidth},
         {"chart date, year", [](const Tottori& t) { return hidukePart(t, 0); }, 10, Mincho, Left, 38, 260,
          hidukeSplits},
         {"chart date, month", [](const Tottori& t) { return hidukePart(t, 1); }, 10, Mincho, Left, 55, 260,
@@ -143,7 +157,8 @@ const PrintItemTable<Tottori>& everyPageItems()
 const PrintItem<Tottori>& individualNumberItem()
 {
     static const PrintItem<Tottori> item = {
-        "individual number", [](const Tottori& t) { return meigouParts(t).at(1); }, 12, Mincho, Left, 71, 39.5f};
+        "individual number", [](const Tottori& t) { return meigouParts(t).at(1); }, 12, Mincho, Left, 71, 39.5f,
+        nullptr, nullptr, KotaiNoWidth};
     return item;
 }
 
@@ -159,7 +174,8 @@ const PrintItemTable<Tottori>& animalItems()
          birthSplits},
         {"birth date, day", [](const Tottori& t) { return birthPart(t, 2); }, 8, Mincho, Left, 124, 37,
          birthSplits},
-        {"animal name", [](const Tottori& t) { return meigouParts(t).at(0); }, 10, Mincho, Left, 142, 62},
+        {"animal name", [](const Tottori& t) { return meigouParts(t).at(0); }, 10, Mincho, Left, 142, 62, nullptr,
+         nullptr, MeigouWidth},
         individualNumberItem(),
     };
     return table;
@@ -320,17 +336,43 @@ void printByoDates(PrintDevice& device, const Tottori& t)
         printByoDateRow(device, t, t.e, SindansyoEpisode::Data1Row, 85);
 }
 
-// History report and cause (item 14); with no report the cause starts as below one line.
-void printRinkokuGenin(PrintDevice& device, const Tottori& t)
+// A wrapped text (WrapText) of the given width laid into a slot at its scale: the lines at y0,
+// y0 + pitch, ...; the number of lines it took, as WrapPrintProc counts them. With keepApart, a
+// text of several lines keeps its type below the pitch (SlotFit::lines).
+int wrapInto(SlotFit& slot, const QString& text, float size, float x, float y0, int width, float pitch,
+             bool keepApart = false)
 {
-    int n = 1;
-    if (!t.data2(2).isEmpty())
-        n = WrapPrintProc(device, t.data2(2), 9, Mincho, Left, X0 + 11, 94, 17, 3.0f);
-    if (!t.data2(5).isEmpty())
-        WrapPrintProc(device, t.data2(5), 9, Mincho, Left, X0 + 11, 94 + 3.0f * float(n) + 1, 17, 3.0f);
+    const QStringList lines = WrapText::lines(text, width);
+    if (keepApart)
+        return slot.lines(lines, size, Mincho, x, y0, pitch, Left);
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        slot.moji(lines.at(i), slot.size(size), Mincho, x, y0 + float(i) * pitch, Left);
+    return int(lines.size());
 }
 
-void printFirstPage(PrintDevice& device, const Tottori& t)
+// The first examination slot's top: the history report and the cause end above it.
+constexpr float RinkokuBottom = 112;
+
+// History report and cause (item 14); with no report the cause starts as below one line. Both
+// keep above the first examination slot, in smaller type and closer lines when they are long.
+void printRinkokuGenin(PrintDevice& device, Tottori& t)
+{
+    const QString rinkoku = t.data2(2);
+    const QString genin = t.data2(5);
+    const bool whole = SlotFit::fitPrint(device, RinkokuBottom, SlotFit::FloorSize / 9, [&](SlotFit& slot) {
+        const float pitch = slot.pitch(3.0f);
+        const int width = slot.chars(17);
+        int n = 1;
+        if (!rinkoku.isEmpty())
+            n = wrapInto(slot, rinkoku, 9, X0 + 11, 94, width, pitch);
+        if (!genin.isEmpty())
+            wrapInto(slot, genin, 9, X0 + 11, 94 + pitch * float(n) + slot.pitch(1), width, pitch);
+    });
+    if (!whole)
+        t.shortened.append(QStringLiteral("稟告・原因"));
+}
+
+void printFirstPage(PrintDevice& device, Tottori& t)
 {
     PrintItemProc(device, animalItems(), t, X0, Y0);
     printChoices(device, t);
@@ -341,22 +383,32 @@ void printFirstPage(PrintDevice& device, const Tottori& t)
     printRinkokuGenin(device, t);
     PrintItemProc(device, bunbenItems(), t, X0, Y0);
     const QStringList kumiai = NoukaFileSearch::read().byTikuName(t.c.CurrentNouka.NoukaTiku, t.c.CurrentNouka.NoukaName);
-    MojiPrintProc(device, kumiai.value(5), 10, Mincho, X0 + 24, Y0 + 36, Left, 0);
+    MojiFitPrintProc(device, kumiai.value(5), 10, Mincho, X0 + 24, Y0 + 36, Left, KumiaiWidth);
 }
 
 // --- The examination slots -----------------------------------------------------------------
 
 const float SlotBase[] = {112, 151, 175, 199, 223};
 
+// The lowest a slot's course text and treatment lines reach: the next slot's first items (its
+// times and house call 2 mm below its top), or in the last slot the document fee.
+const float SlotBottom[] = {151 + 0.7f, 175 + 0.7f, 199 + 0.7f, 223 + 0.7f, Y0 + 246.5f - 1.6f};
+
 struct Slot
 {
-    const Tottori& t;
+    Tottori& t;
     int row;       // the block row of line 0 of the examination
     float base;
     bool first;    // slot 0, the taller box
+    float bottom;
 
     QString line(int k, int f) const { return t.e.cell(row + k, f); }
     float at(float firstSlot, float others) const { return base + (first ? firstSlot : others); }
+    // What the user is told when part of the examination had to be cut.
+    void cut(const QString& what) const
+    {
+        t.shortened.append(QStringLiteral("第%1回（%2）の%3").arg(line(0, 1), line(0, 2), what));
+    }
 };
 
 void printSlotDate(PrintDevice& device, const Slot& s)
@@ -386,16 +438,21 @@ bool hasPlTest(const Slot& s)
     return false;
 }
 
+// The course text, kept inside its slot in smaller type and closer lines when it is long.
 void printKeika(PrintDevice& device, const Slot& s)
 {
     const QString text = SindansyoText::keikaText(s.t.e, s.row);
-    const float y = s.base + 6;
+    float size = 10, pitch = 3.5f;
+    int width = 15;
     if (ValueReader::leadingNumber(s.line(8, 2)) > 0)
-        WrapPrintProc(device, text, 9, Mincho, Left, X0 + 11, y, 13, 3.2f);
+        size = 9, pitch = 3.2f, width = 13;
     else if (hasPlTest(s))
-        WrapPrintProc(device, text, 9, Mincho, Left, X0 + 11, y, 13, 3.0f);
-    else
-        WrapPrintProc(device, text, 10, Mincho, Left, X0 + 11, y, 15, 3.5f);
+        size = 9, pitch = 3.0f, width = 13;
+    const bool whole = SlotFit::fitPrint(device, s.bottom, SlotFit::FloorSize / size, [&](SlotFit& slot) {
+        wrapInto(slot, text, size, X0 + 11, s.base + 6, slot.chars(width), slot.pitch(pitch), true);
+    });
+    if (!whole)
+        s.cut(QStringLiteral("経過"));
 }
 
 void printTimes(PrintDevice& device, const Slot& s)
@@ -431,20 +488,22 @@ void printOusin(PrintDevice& device, const Slot& s)
     }
 }
 
-// One listed treatment line at y; the number of text lines it took.
-int printTiryoLine(PrintDevice& device, const Slot& s, int k, float y)
+// One listed treatment line laid into the slot's lines at y; the number of text lines it took.
+int printTiryoLine(SlotFit& slot, const Slot& s, int k, float y)
 {
     const bool cut = s.t.site("SiteTottoriVetA");
     const QString category = SharedUtil::Trim(s.line(k, 3));
+    const float size = slot.size(8.8f);
+    const float pitch = slot.pitch(2.9f);
     int lines = 0;
     if (category != QStringLiteral("診療点数無") && !(cut && category.contains(QStringLiteral("点数外入力"))))
-        lines = WrapPrintProc(device, SindansyoTottoriProc::bunruiText(category), 8.8f, Mincho, Left, X0 + 64.5f, y,
-                              3, 2.9f);
-    MojiPrintProc(device, KingakuFormatProc(s.line(k, 7)), 8.8f, Mincho, X0 + 146, y, Right, 0);
+        lines = wrapInto(slot, SindansyoTottoriProc::bunruiText(category), 8.8f, X0 + 64.5f, y,
+                         slot.chars(3), pitch);
+    slot.moji(KingakuFormatProc(s.line(k, 7)), size, Mincho, X0 + 146, y, Right);
     if (s.line(k, 8) != QLatin1String("0"))
-        MojiPrintProc(device, s.line(k, 8), 8.8f, Mincho, X0 + 161, y, Right, 0);
+        slot.moji(s.line(k, 8), size, Mincho, X0 + 161, y, Right);
     if (s.line(k, 9) != QLatin1String("0"))
-        MojiPrintProc(device, s.line(k, 9), 8.8f, Mincho, X0 + 177, y, Right, 0);
+        slot.moji(s.line(k, 9), size, Mincho, X0 + 177, y, Right);
 
     QString kikaku = SharedUtil::Trim(s.line(k, 5));
     if (cut && kikaku.contains(QStringLiteral("増")))
@@ -455,28 +514,37 @@ int printTiryoLine(PrintDevice& device, const Slot& s, int k, float y)
         text += QStringLiteral("：") + kikaku;
     if (const QString suryo = SharedUtil::Trim(s.line(k, 6)); !suryo.isEmpty())
         text += QStringLiteral("×") + suryo;
+    const int width = slot.chars(18);
     int textLines = 1;
-    if (ByteLenProc(text) < 36)
-        MojiPrintProc(device, text, 8.8f, Mincho, X0 + 75, y, Left, 0);
+    if (ByteLenProc(text) < 2 * width)
+        slot.moji(text, size, Mincho, X0 + 75, y, Left);
     else
-        textLines = WrapPrintProc(device, text, 8.8f, Mincho, Left, X0 + 75, y, 18, 2.9f);
+        textLines = wrapInto(slot, text, 8.8f, X0 + 75, y, width, pitch);
     return std::max(lines, textLines);
 }
 
-void printTiryoLines(PrintDevice& device, const Slot& s, Tottori& t)
+// The listed treatment lines, kept inside the slot in smaller type and closer lines when they
+// are many; the last document-fee line's points are kept for the totals.
+void printTiryoLines(PrintDevice& device, const Slot& s)
 {
-    int n = 0;
+    QList<int> listed;
     for (int k = 1; k <= 7; ++k) {
         const QString category = s.line(k, 3);
         if (category == QStringLiteral("文書")) {
-            t.bunsyoB = s.line(k, 8);
-            t.bunsyoA = s.line(k, 9);
-            continue;
+            s.t.bunsyoB = s.line(k, 8);
+            s.t.bunsyoA = s.line(k, 9);
+        } else if (!category.isEmpty() && category != QStringLiteral("往診")
+                   && category != QStringLiteral("PLテスト結果")) {
+            listed.append(k);
         }
-        if (category.isEmpty() || category == QStringLiteral("往診") || category == QStringLiteral("PLテスト結果"))
-            continue;
-        n += printTiryoLine(device, s, k, s.at(9.5f, 7) + float(n) * 2.9f);
     }
+    const bool whole = SlotFit::fitPrint(device, s.bottom, SlotFit::FloorSize / 8.8f, [&](SlotFit& slot) {
+        int n = 0;
+        for (int k : listed)
+            n += printTiryoLine(slot, s, k, s.at(9.5f, 7) + float(n) * slot.pitch(2.9f));
+    });
+    if (!whole)
+        s.cut(QStringLiteral("処置"));
 }
 
 void printPlAndPicture(PrintDevice& device, const Slot& s)
@@ -496,13 +564,13 @@ void printSlots(PrintDevice& device, Tottori& t)
 {
     for (int slot = 0; slot < SindansyoTottoriProc::SinsatuPerPage; ++slot) {
         const Slot s{t, SindansyoEpisode::sinsatuRow(SindansyoTottoriProc::SinsatuPerPage * t.page + slot),
-                     SlotBase[slot], slot == 0};
+                     SlotBase[slot], slot == 0, SlotBottom[slot]};
         printSlotDate(device, s);
         printVitals(device, s);
         printKeika(device, s);
         printTimes(device, s);
         printOusin(device, s);
-        printTiryoLines(device, s, t);
+        printTiryoLines(device, s);
         printPlAndPicture(device, s);
     }
 }
@@ -573,5 +641,5 @@ SindansyoPrintRun::Result SindansyoTottoriProc::print(PrintDevice& device, const
         device.processEvents();
         device.newPage();
     }
-    return {t.pages, QString()};
+    return {t.pages, QString(), t.shortened};
 }
