@@ -48,12 +48,12 @@ int SlotFit::lines(const QStringList& lines, float size, int font, float x, floa
 
 float SlotFit::apartSize(float size, float pitch)
 {
-    return std::min(size, (pitch - 0.2f) / MmPerPoint);
+    return std::min(size, apartSize(pitch));
 }
 
 float SlotFit::minScale(float size, float pitch)
 {
-    return std::max(FloorSize / size, (FloorSize * MmPerPoint + 0.2f) / pitch);
+    return std::max(FloorSize / size, apartPitch(FloorSize) / pitch);
 }
 
 void SlotFit::aligned(const QString& face, float size, int align, float width, const QString& text, float x, float y,

@@ -44,10 +44,10 @@ public:
     // with a width, kept within it (MojiFitPrintProc).
     void moji(const QString& text, float size, int font, float x, float y, int align, float width = 0);
     // The lines of a wrapped text through moji, at y0, y0 + pitch, ...: the type at this scale,
-    // and when there are several lines, kept 0.2 mm below the pitch, so that the brackets of one
+    // and when there are several lines, kept LineGap below the pitch, so that the brackets of one
     // line (as tall as the type) do not touch the next. Returns the number of lines.
     int lines(const QStringList& lines, float size, int font, float x, float y0, float pitch, int align);
-    // The type of a text of several lines at a pitch: the size, or less so that it keeps 0.2 mm
+    // The type of a text of several lines at a pitch: the size, or less so that it keeps LineGap
     // below the pitch.
     static float apartSize(float size, float pitch);
     // The smallest scale for a text of several lines of that size at that pitch: neither its
