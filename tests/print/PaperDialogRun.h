@@ -15,7 +15,7 @@ namespace PaperDialogRun {
 // Writes the prefecture and site key ("大分県,OA") into info.ini and adds the site rows to the
 // installation's SiteProfile.ini; with stress, then turns the installation into the stress
 // installation (StressInstallation).
-void install(const QString& root, const QString& info, const QStringList& siteRows, bool stress);
+void install(const QString& root, const QString& info, const QStringList& siteRows, bool stress = false);
 
 // Starts the installation (today 2025/9/20) and loads the code tables; the first farmer of the
 // register becomes the current farmer and the first episode of his first chart of the data year
