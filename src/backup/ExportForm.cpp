@@ -40,8 +40,7 @@ void ExportForm::buildControls()
         controls->WakuFrame[1], 150, 240, 4365, 855);
     Label1[4] = BackUpControls::label(
         4,
-        QStringLiteral("送り先ドライブに複数表示される場合は、下部に表示されるものを選択してください。（G・HであればH"
-                       "を選択）"),
+        QStringLiteral("送り先ドライブに複数表示される場合は、下部に表示されるものを選択してください。"),
         controls->WakuFrame[1], 150, 900, 4365, 435);
     DialogLook::rule(this, 15, 2115, 4950, Qt::black);
     Label1[0] = BackUpControls::label(0, QStringLiteral("送り先ドライブ"), this, 105, 2265);

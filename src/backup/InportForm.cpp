@@ -41,7 +41,7 @@ void InportForm::buildControls()
                                       controls->WakuFrame[1], 150, 240, 4365, 900);
     Label1[4] = BackUpControls::label(
         4,
-        QStringLiteral("ドライブに複数表示される場合は、下部に表示されるものを選択してください。（G・HであればHを選択）"),
+        QStringLiteral("ドライブに複数表示される場合は、下部に表示されるものを選択してください。"),
         controls->WakuFrame[1], 150, 525, 4365, 435);
     DialogLook::rule(this, 135, 2130, 4755, RuleColor);
     Label1[0] = BackUpControls::label(0, QStringLiteral("ドライブ"), this, 930, 2325);

@@ -91,7 +91,7 @@ void YakujiForm::buildControls()
                                         {QString(), 1}, {QString(), 1}, {QString(), 1}}, true);
     TwipGeometry::place(TyusyaGrid, 150, 1300, 12900, 5250);
     buildKana(NyuryokuLook::kanaColumns(QChar(0x3078), QChar(0x30EA)), 150, 6650);
-    buildSinryoGrid(SharedState::get().Tables.SinryoCodeTable[9], 150 + 12900 - 200 - 2400, 6650, 2500);
+    buildSinryoGrid(SharedState::get().Tables.SinryoCodeTable[9], 150 + 12900 - 200 - 2400, 6650, 2400, 2500);
     NyuryokuLook::label(QStringLiteral("\"常\"は使用したことがある薬品(診療点数区分・増点は記憶されていません)"), this,
                         150, 9250, 9000);
 }
