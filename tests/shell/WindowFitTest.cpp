@@ -79,9 +79,6 @@ const QStringList StillToMend{
     QStringLiteral("IbaragiForm 茨城県 IBF1A"),
     QStringLiteral("IbaragiForm 茨城県 HideInport"),
     QStringLiteral("IbaragiSyukeiForm"),
-    QStringLiteral("IbaragiSyochiForm"),
-    QStringLiteral("IbaragiBunbenForm"),
-    QStringLiteral("IbaragiTaneForm"),
 };
 
 QList<FitWindow> everyWindow()
