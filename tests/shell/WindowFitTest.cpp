@@ -59,7 +59,6 @@ const QStringList StillToMend{
     QStringLiteral("HinagataForm re-price"),
     QStringLiteral("Pict2Form"),
     QStringLiteral("PictDateForm"),
-    QStringLiteral("SyokenForm"),
     QStringLiteral("PrintMieForm"),
     QStringLiteral("PrintIbaragi farm IBF1A"),
     QStringLiteral("SyukeiForm 鳥取県"),
