@@ -57,7 +57,6 @@ const QStringList StillToMend{
     QStringLiteral("HinagataForm register"),
     QStringLiteral("HinagataForm load"),
     QStringLiteral("HinagataForm re-price"),
-    QStringLiteral("Pict2Form"),
     QStringLiteral("PictDateForm"),
     QStringLiteral("PrintMieForm"),
     QStringLiteral("PrintIbaragi farm IBF1A"),
