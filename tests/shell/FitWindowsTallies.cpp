@@ -25,15 +25,21 @@ namespace {
 const QString Tottori = QStringLiteral("鳥取県,0");
 const QString IbarakiFarm = QStringLiteral("茨城県,IBF1A");
 
-// The workbench with the episodes of every month of the data year extracted (by submission month
-// where asked), then a command of it run.
+// The workbench's episodes of every month of the data year extracted (by submission month where
+// asked).
+void extractYear(SyukeiForm& form, bool bySubmission)
+{
+    form.SyoriOp[bySubmission ? 1 : 0]->setChecked(true);
+    form.ComandGd_Click(0);
+    form.SentakuGd_Click(12);
+}
+
+// The workbench with the year extracted, then a command of it run.
 FitWindow::Opener workbench(int command = -1, bool bySubmission = false)
 {
     return [command, bySubmission](const FitWindow::Check& check) {
         SyukeiForm form;
-        form.SyoriOp[bySubmission ? 1 : 0]->setChecked(true);
-        form.ComandGd_Click(0);
-        form.SentakuGd_Click(12);
+        extractYear(form, bySubmission);
         if (command >= 0)
             form.ComandGd_Click(command);
         check(&form);
@@ -45,9 +51,7 @@ FitWindow::Opener fromWorkbench(const QString& dialog, int command, bool bySubmi
 {
     return [dialog, command, bySubmission](const FitWindow::Check& check) {
         SyukeiForm form;
-        form.SyoriOp[bySubmission ? 1 : 0]->setChecked(true);
-        form.ComandGd_Click(0);
-        form.SentakuGd_Click(12);
+        extractYear(form, bySubmission);
         FitOpen::modal(dialog, [&form, command] { form.ComandGd_Click(command); })(check);
     };
 }
