@@ -45,7 +45,6 @@ const QStringList StillToMend{
     QStringLiteral("YakkaTourokuForm 鳥取県"),
     QStringLiteral("YakkaTourokuForm 宮崎県"),
     QStringLiteral("MiyazakiYakkaForm 宮崎県"),
-    QStringLiteral("ExportForm 茨城県 IBF1A"),
     QStringLiteral("InportForm 茨城県 IBF1A"),
     QStringLiteral("YakujiForm"),
     QStringLiteral("HinagataForm register"),
@@ -144,6 +143,19 @@ void buildCase(Pane& pane, const QString& name)
             grid->setTextMatrix(0, c, headings.at(c));
             grid->setColWidthTwips(c, widths.at(c));
         }
+    } else if (name == "wrapped headings whole" || name == "wrapped heading too low") {
+        // A grid that wraps its texts: headings of two words in a narrow column, in a heading row
+        // high enough for two lines or for one.
+        auto* grid = pane.add(new FlexGrid, QRect(10, 10, 300, 120));
+        grid->setCols(2);
+        grid->setRows(5);
+        grid->setFixedRows(1);
+        grid->setRowHeightTwips(0, name == "wrapped headings whole" ? 800 : 300);
+        grid->setWordWrap(true);
+        grid->setTextMatrix(0, 0, QStringLiteral("診療費  (薬価）"));
+        grid->setTextMatrix(0, 1, QStringLiteral("診療費 （B点）"));
+        grid->setColWidthTwips(0, 750);
+        grid->setColWidthTwips(1, 750);
     } else if (name == "list row too long") {
         pane.add(new QListWidget, QRect(10, 10, 80, 80))->addItem(QStringLiteral("USB (/media/tanaka/USB)"));
     } else if (name == "box over a label's text") {
@@ -196,6 +208,8 @@ private slots:
         QTest::newRow("heading too narrow") << "clipped: FlexGrid heading 0,0";
         QTest::newRow("heading past the view") << "clipped: FlexGrid heading 0,2";
         QTest::newRow("columns of a wide grid") << "";
+        QTest::newRow("wrapped headings whole") << "";
+        QTest::newRow("wrapped heading too low") << "clipped: FlexGrid heading 0,";
         QTest::newRow("list row too long") << "clipped: QListWidget row 0";
         QTest::newRow("box over a label's text") << "covered: QLabel \"保存番号（1～50）\": ";
         QTest::newRow("label past its frame") << "covered: QLabel \"保存番号（1～50）\": ";

@@ -175,9 +175,10 @@ void headingFaults(const FlexGrid* grid, QStringList& out)
             const QRect cell = grid->cellRect(r, c);
             if (c > 0 && grid->cellRect(r, c - 1) == cell)
                 continue; // one heading over several columns, measured at its first
-            const QSize text2 = QFontMetrics(cellFont(grid, r, c))
-                                    .boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignLeft | Qt::AlignTop, text)
-                                    .size();
+            // A grid that wraps its texts breaks a heading into lines within the cell's margins.
+            const int wrapAt = grid->wordWrap() ? qMax(cell.width() - 2 * margin, 1) : 100000;
+            const int flags = Qt::AlignLeft | Qt::AlignTop | (grid->wordWrap() ? Qt::TextWordWrap : 0);
+            const QSize text2 = QFontMetrics(cellFont(grid, r, c)).boundingRect(QRect(0, 0, wrapAt, 100000), flags, text).size();
             const QRect shown = fitting ? cell.intersected(QRect(view.left(), cell.top(), view.width(), cell.height())) : cell;
             const int needed = text2.width() + 2 * margin;
             if (needed > shown.width() || text2.height() > shown.height())
