@@ -2,6 +2,7 @@
 
 #include "attorney/IninjyoForm.h"
 #include "attorney/PrintMiyazakiIninnjyoForm.h"
+#include "common/CodeTableLoader.h"
 #include "common/Cp932.h"
 #include "common/DataPath.h"
 #include "common/FontSetup.h"
@@ -132,6 +133,27 @@ void TempDataRoot::useInstallation(const QString& info, const QStringList& siteR
     QString error;
     if (!StartupConfig::load(SharedState::get(), QDate(2025, 6, 20), &error))
         qFatal("test installation does not load: %s", qPrintable(error));
+}
+
+void TempDataRoot::startSample(const QString& info, const QStringList& siteRows) const
+{
+    useSample();
+    write("set/info.ini", {info});
+    if (!QFileInfo::exists(file("set/DellInfo.ini")))
+        write("set/DellInfo.ini", {});
+    if (!siteRows.isEmpty())
+        write("set/SiteProfile.ini", siteRows);
+    SharedState& s = SharedState::get();
+    QString error;
+    if (!StartupConfig::load(s, QDate(2025, 6, 20), &error))
+        qFatal("sample installation does not load: %s", qPrintable(error));
+    CodeTableLoader::load(s.Tables, s.ken);
+    s.CurrentNouka = {QStringLiteral("東谷"), QStringLiteral("山本 一郎"), QStringLiteral("00010001"),
+                      QStringLiteral("鳥取県中央市東谷1-2")};
+    s.CurrentKarteFile = QStringLiteral("H7_00010001_1234_0.sxd");
+    s.CurrentEpisode.ByoName = QStringLiteral("第四胃変位");
+    s.CurrentEpisode.SyosinDate = QStringLiteral("7.4.2");
+    s.KarteOpenMode = 1;
 }
 
 TempDataRoot::~TempDataRoot()

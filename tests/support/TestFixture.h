@@ -43,6 +43,11 @@ public:
     // The sample without its charts, the prefecture and site of info ("鳥取県,0") and the site rows
     // given, loaded as the program starts (data year 7, today 2025/6/20).
     void useInstallation(const QString& info, const QStringList& siteRows) const;
+    // The whole sample, its charts included, with the prefecture and site of info ("茨城県,IBF1A")
+    // and, where given, these site rows in place of the sample's, loaded as the program starts
+    // (data year 7, today 2025/6/20) with its code tables; the sample's first chart and episode
+    // are the current ones.
+    void startSample(const QString& info, const QStringList& siteRows = {}) const;
 
 private:
     QTemporaryDir dir;

@@ -184,6 +184,21 @@ private slots:
         QCOMPARE(hand().PLTestOut, QString());
     }
 
+    // Every grade of every quarter, "++" among them, takes a click at its place in its panel.
+    void plEveryGradeClickable()
+    {
+        TreatmentSetup setup;
+        PLForm form;
+        TreatmentSetup::show(form);
+        const QStringList grades{"-", "±", "+", "++", "+++", "血", "×", "盲"};
+        for (int quarter = 0; quarter < 4; ++quarter) {
+            for (int grade = 0; grade < grades.size(); ++grade) {
+                TreatmentSetup::click(form.SentakuGd, grade < 5 ? quarter * 5 + grade : 20 + (grade - 5) * 4 + quarter);
+                QCOMPARE(form.PLgd[quarter]->text(), grades.at(grade));
+            }
+        }
+    }
+
     void noPoint()
     {
         TreatmentSetup setup;

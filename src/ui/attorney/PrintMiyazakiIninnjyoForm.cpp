@@ -57,12 +57,12 @@ PrintMiyazakiIninnjyoForm::PrintMiyazakiIninnjyoForm(QWidget* parent) : QDialog(
     SinryoCh = new QCheckBox(QStringLiteral("診療費を印刷しない"), this);
     TwipGeometry::place(SinryoCh, 435, 1140, 2160, 180);
     NameCh = new QCheckBox(QStringLiteral("組合員名をを印刷しない"), this);
-    TwipGeometry::place(NameCh, 435, 1380, 2160, 180);
+    TwipGeometry::place(NameCh, 435, 1380, 2295, 180);
     WakuFrame[0] = frame(QStringLiteral("印刷する部分"), this, 315, 1680, 4035, 1185);
     const QStringList bunrui{QStringLiteral("タイトル部のみ"), QStringLiteral("内訳部のみ"), QStringLiteral("タイトル部+内訳部")};
     const int bunruiTop[3] = {330, 585, 825};
     for (int i = 0; i < 3; ++i) {
-        BunruiOp[i] = option(bunrui.at(i), WakuFrame[0], 315, bunruiTop[i], 1965, 180);
+        BunruiOp[i] = option(bunrui.at(i), WakuFrame[0], 315, bunruiTop[i], 1965, 210);
         connect(BunruiOp[i], &QRadioButton::toggled, this, &PrintMiyazakiIninnjyoForm::BunruiOp_Click);
     }
     WakuFrame[1] = frame(QStringLiteral("提出共済名"), this, 345, 3120, 1500, 1110);

@@ -29,7 +29,7 @@ void BackUpForm::buildControls()
 {
     setObjectName(QStringLiteral("BackUpForm"));
     setFont(FontSetup::screenFont());
-    TwipGeometry::resize(this, 5535, 3495);
+    TwipGeometry::resize(this, 5535, 4755);
     controls = new BackUpControls(this, FormColor, 255, 330, 4725, 1740, 570, 3585);
     Label1[2] = BackUpControls::label(2, QStringLiteral("【カルテデータ・基本データバックアップ】"), this, 900, 120);
     Label1[1] = controls->SyoriLabel;
@@ -37,21 +37,20 @@ void BackUpForm::buildControls()
         3,
         QStringLiteral("バックアップはMOディスクドライブかそれに準じるディスクのみに使用できます。フロッピーやCD-R"
                        "には対応していません。ディスクを挿入してからバックアップ開始をクリックしてください。"),
-        controls->WakuFrame[1], 150, 240, 4365, 855);
+        controls->WakuFrame[1], 150, 240, 4365, 900);
     Label1[4] = BackUpControls::label(
         4,
-        QStringLiteral("バックアップドライブに複数表示される場合は、下部に表示されるものを選択してください。（G・Hであ"
-                       "ればHを選択）"),
+        QStringLiteral("バックアップドライブに複数表示される場合は、下部に表示されるものを選択してください。"),
         controls->WakuFrame[1], 165, 1170, 4365, 435);
     DialogLook::rule(this, 135, 2115, 5070, Qt::black);
     Label1[0] = BackUpControls::label(0, QStringLiteral("バックアップドライブ"), this, 225, 2265);
-    // The list shows each drive by its label and mount point, so it takes the width under its
-    // caption where a drive letter needed a narrow box beside it.
-    controls->placeDrvList(225, 2475, 2310, 960);
+    // The list shows each drive by its label and mount point on one line, so it takes the width of
+    // the window under its caption, and the choice of data and the commands stand below it.
+    controls->placeDrvList(225, 2475, 5085, 960);
 
     OptionFrame = new QFrame(this);
     OptionFrame->setObjectName(QStringLiteral("WakuFrame2"));
-    TwipGeometry::place(OptionFrame, 2625, 2565, 2310, 510);
+    TwipGeometry::place(OptionFrame, 2625, 3825, 2310, 510);
     for (int i = 0; i < 2; ++i) {
         SentakuOp[i] = new QRadioButton(i == 0 ? QStringLiteral("治療簿") : QStringLiteral("カルテ"), OptionFrame);
         SentakuOp[i]->setObjectName(QStringLiteral("SentakuOp%1").arg(i));
@@ -60,8 +59,8 @@ void BackUpForm::buildControls()
     }
     SentakuOp[0]->setChecked(true);
 
-    controls->command(1, QStringLiteral("バックアップ開始"), 9.75, true, 3195, 2265, 1515, 195);
-    controls->command(0, QStringLiteral("閉る"), 9.75, false, 4410, 3165, 375, 195);
+    controls->command(1, QStringLiteral("バックアップ開始"), 9.75, true, 3195, 3525, 1515, 195);
+    controls->command(0, QStringLiteral("閉る"), 9.75, false, 4410, 4425, 375, 195);
     controls->CmdGd->resetOn(this);
     for (QFrame* frame : {controls->WakuFrame[0], controls->WakuFrame[1], OptionFrame})
         controls->CmdGd->resetOn(frame);

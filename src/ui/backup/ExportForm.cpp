@@ -29,7 +29,7 @@ void ExportForm::buildControls()
 {
     setObjectName(QStringLiteral("ExportForm"));
     setFont(FontSetup::screenFont());
-    TwipGeometry::resize(this, 4980, 3705);
+    TwipGeometry::resize(this, 4980, 4755);
     controls = new BackUpControls(this, FormColor, 135, 330, 4725, 1740, 510, 3735);
     Label1[2] = BackUpControls::label(2, QStringLiteral("【データエクスポート】"), this, 780, 120);
     Label1[1] = controls->SyoriLabel;
@@ -40,15 +40,15 @@ void ExportForm::buildControls()
         controls->WakuFrame[1], 150, 240, 4365, 855);
     Label1[4] = BackUpControls::label(
         4,
-        QStringLiteral("送り先ドライブに複数表示される場合は、下部に表示されるものを選択してください。（G・HであればH"
-                       "を選択）"),
+        QStringLiteral("送り先ドライブに複数表示される場合は、下部に表示されるものを選択してください。"),
         controls->WakuFrame[1], 150, 900, 4365, 435);
     DialogLook::rule(this, 15, 2115, 4950, Qt::black);
     Label1[0] = BackUpControls::label(0, QStringLiteral("送り先ドライブ"), this, 105, 2265);
-    // Wide enough for a drive's label and mount point.
-    controls->placeDrvList(1290, 2265, 1620, 1110);
-    controls->command(1, QStringLiteral("エクスポート開始"), 9.75, true, 2985, 2475, 1515, 195);
-    controls->command(0, QStringLiteral("閉る"), 9.75, false, 4290, 3165, 375, 195);
+    // The list shows each drive by its label and mount point on one line, so it takes the width of
+    // the window under its caption, and the commands stand below it.
+    controls->placeDrvList(105, 2475, 4770, 960);
+    controls->command(1, QStringLiteral("エクスポート開始"), 9.75, true, 2985, 3525, 1515, 195);
+    controls->command(0, QStringLiteral("閉る"), 9.75, false, 4290, 4215, 375, 195);
     controls->CmdGd->resetOn(this);
     for (QFrame* frame : controls->WakuFrame)
         controls->CmdGd->resetOn(frame);

@@ -31,7 +31,7 @@ void InportForm::buildControls()
 {
     setObjectName(QStringLiteral("InportForm"));
     setFont(FontSetup::screenFont());
-    TwipGeometry::resize(this, 4935, 3435);
+    TwipGeometry::resize(this, 4935, 4710);
     controls = new BackUpControls(this, FormColor, 105, 345, 4725, 1740, 570, 3750);
     Label1[2] = DialogLook::colorLabel(QStringLiteral("【データインポート】"), this, 255, 90, 9.75, TitleColor);
     Label1[2]->setObjectName(QStringLiteral("Label12"));
@@ -41,14 +41,15 @@ void InportForm::buildControls()
                                       controls->WakuFrame[1], 150, 240, 4365, 900);
     Label1[4] = BackUpControls::label(
         4,
-        QStringLiteral("ドライブに複数表示される場合は、下部に表示されるものを選択してください。（G・HであればHを選択）"),
+        QStringLiteral("ドライブに複数表示される場合は、下部に表示されるものを選択してください。"),
         controls->WakuFrame[1], 150, 525, 4365, 435);
     DialogLook::rule(this, 135, 2130, 4755, RuleColor);
-    Label1[0] = BackUpControls::label(0, QStringLiteral("ドライブ"), this, 930, 2325);
-    // Wide enough for a drive's label and mount point.
-    controls->placeDrvList(1680, 2280, 2040, 1110);
-    controls->command(1, QStringLiteral("開始"), 14.25, false, 3825, 2310, 585, 285);
-    controls->command(0, QStringLiteral("閉る"), 9.75, false, 4320, 2940, 375, 195);
+    Label1[0] = BackUpControls::label(0, QStringLiteral("ドライブ"), this, 135, 2325);
+    // The list shows each drive by its label and mount point on one line, so it takes the width of
+    // the window under its caption, and the commands stand below it.
+    controls->placeDrvList(135, 2535, 4620, 960);
+    controls->command(1, QStringLiteral("開始"), 14.25, false, 3825, 3585, 585, 285);
+    controls->command(0, QStringLiteral("閉る"), 9.75, false, 4320, 4215, 375, 195);
     // The labels of this window keep their colour under the mouse.
     controls->CmdGd->setHoverColor(Qt::black);
     connect(controls->CmdGd, &LabelButtonArray::clicked, this, &InportForm::CmdGd_Click);

@@ -89,7 +89,8 @@ void NewKarteForm::buildOptions()
     const QString sexes[] = {QStringLiteral("雄"), QStringLiteral("雌"), QStringLiteral("去"), QStringLiteral("未確認")};
     for (int i = 0; i < 4; ++i) {
         SeibetuOp.at(i) = new QRadioButton(sexes[i], this);
-        TwipGeometry::place(SeibetuOp.at(i), 1050 + i * 800, 3070, 800, 270);
+        // 未確認 takes the room its caption needs before 共済分類.
+        TwipGeometry::place(SeibetuOp.at(i), 1050 + i * 800, 3070, i == 3 ? 915 : 800, 270);
         seibetu->addButton(SeibetuOp.at(i), i);
     }
     TwipGeometry::label(QStringLiteral("[共済分類]"), this, 4500, 3070, 1100);

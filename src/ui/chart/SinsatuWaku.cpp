@@ -26,7 +26,7 @@ struct Place
 };
 
 // The entry labels and their values, left to right along the panel's top row.
-constexpr Place label1Place{60, 45, 900};
+constexpr Place label1Place{60, 45, 940}; // wide enough for "[診察-20]" in its bold font
 constexpr Place dayGdPlace{1000, 60, 900};
 constexpr Place dayPlace{1900, 30, 900};
 constexpr Place timeGdPlace{2850, 60, 900};

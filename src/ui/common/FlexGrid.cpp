@@ -77,6 +77,8 @@ void FlexGrid::updateFrozen()
         height += fixedRowPx(r);
     }
     hiddenFixedRows = fixed;
+    // The heading rows wrap their texts as the grid does.
+    frozen->setWordWrap(wordWrap());
     for (int c = 0; c < columnCount(); ++c)
         frozen->setColumnWidth(c, columnWidth(c));
     setViewportMargins(0, height, 0, 0);

@@ -78,7 +78,9 @@ void HinagataForm::buildControls()
     connect(List1, &QListWidget::itemClicked, this, &HinagataForm::List1_Click);
     infoGd = DialogLook::label(QString(), this, 150, 5800);
     infoGd->setWordWrap(true);
-    infoGd->resize(TwipGeometry::px(7150), TwipGeometry::px(700));
+    // The note wraps within the window, which is narrower when a chart is registered.
+    infoGd->resize(TwipGeometry::px(qMin(7150, modeLook(SharedState::get().Hand.HinagataMode).width - 300)),
+                   TwipGeometry::px(700));
     infoGd->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     DialogLook::label(QStringLiteral("[分類]"), this, 4900, 550);
     bunrui = new QButtonGroup(this);

@@ -119,7 +119,8 @@ void Pict2Form::buildSymbols()
     DialogLook::label(QStringLiteral("【記号文字】"), this, 6585, 2340);
     SubFrame = new QFrame(this);
     WidgetColor::setBackColor(SubFrame, SharedState::get().ColorSet.DialogBackColor);
-    TwipGeometry::place(SubFrame, 6645, 2535, 5100, 4695);
+    // Wide enough for the longest row of symbols, BCS3.0 last in it.
+    TwipGeometry::place(SubFrame, 6645, 2535, 5280, 4695);
     for (int i = 0; i < Pict2Code::SymbolCount; ++i)
         Tx1Gd.append(nullptr);
     const QList<QList<int>>& rows = Pict2Code::symbolRows();
@@ -144,7 +145,7 @@ void Pict2Form::buildSymbols()
     }
     auto* rule = new QFrame(SubFrame);
     rule->setFrameShape(QFrame::HLine);
-    TwipGeometry::place(rule, 0, 60 + (rows.size() - 1) * 320 + 20, 5100, 30);
+    TwipGeometry::place(rule, 0, 60 + (rows.size() - 1) * 320 + 20, 5280, 30);
     for (LabelButton* label : std::as_const(Tx1Gd))
         WidgetColor::setBackColor(label, SharedState::get().ColorSet.DialogBackColor);
 }

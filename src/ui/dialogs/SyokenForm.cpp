@@ -29,7 +29,10 @@ SyokenForm::SyokenForm(QWidget* parent) : QDialog(parent)
     int top = 800;
     for (int k = 0; k < SyokenTable::GroupCount; ++k) {
         const SyokenTable::Group& g = SyokenTable::groups().at(k);
-        DialogLook::label(g.heading, this, 150, top)->setFont(FontSetup::font(QStringLiteral("ＭＳ Ｐゴシック"), 10.5));
+        // The heading is sized to its text in the larger font it shows in.
+        QLabel* heading = DialogLook::label(g.heading, this, 150, top);
+        heading->setFont(FontSetup::font(QStringLiteral("ＭＳ Ｐゴシック"), 10.5));
+        heading->adjustSize();
         auto* array = new LabelButtonArray(this);
         int left = OptionsLeft;
         for (int j = 0; j < g.options.size(); ++j) {

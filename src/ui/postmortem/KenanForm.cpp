@@ -124,7 +124,7 @@ void KenanForm::buildTop()
 void KenanForm::buildRight()
 {
     DialogLook::label(QStringLiteral("【農家番号】"), this, 7740, 630);
-    K_InpText[1] = box(QStringLiteral("K_InpText1"), this, 8800, 585, 950);
+    K_InpText[1] = box(QStringLiteral("K_InpText1"), this, 8800, 585, 1020);
     DialogLook::label(QStringLiteral("【個体番号】"), this, 9840, 630);
     K_InpText[2] = box(QStringLiteral("K_InpText2"), this, 10900, 585, 1500);
     DialogLook::label(QStringLiteral("【性別】"), this, 12480, 630);
@@ -153,7 +153,7 @@ void KenanForm::buildRight()
         sihaiGroup->addButton(op, int(SihaiOp.size()));
         SihaiOp.append(op);
     }
-    HaiyoTxt = box(QStringLiteral("HaiyoTxt"), tenki, 1500, 190, 1100);
+    HaiyoTxt = box(QStringLiteral("HaiyoTxt"), tenki, 1590, 190, 1040);
     DialogLook::label(QStringLiteral("【名号又は耳標】"), this, 8055, 2070);
     K_InpText[6] = box(QStringLiteral("K_InpText6"), this, 9450, 2025, 2500);
 }
@@ -191,7 +191,7 @@ void KenanForm::buildTexts()
     DialogLook::label(QStringLiteral("※全ての入力に改行は使用できません。"), this, 195, 5475);
     DialogLook::command(CmdGd, QStringLiteral("現症経過の候補に保存する"), 11, this, 4365, 5475);
     DialogLook::label(QStringLiteral("保存番号（1～50）"), this, 6870, 5475);
-    NbInpTx = box(QStringLiteral("NbInpTx"), this, 8200, 5430, 470);
+    NbInpTx = box(QStringLiteral("NbInpTx"), this, 8340, 5430, 470);
 }
 
 // The saved certificate, or a new one filled from the chart's episode. The chart's headers are

@@ -50,7 +50,7 @@ struct Column
 const Column columns[G::GridCols] = {
     {u"", 550, FlexGrid::AlignCenter},          {u"組合員名", 1200, FlexGrid::AlignLeft},
     {u"月", 350, FlexGrid::AlignCenter},        {u"日", 350, FlexGrid::AlignCenter},
-    {u"耳標･名号", 1400, FlexGrid::AlignLeft},  {u"分類", 450, FlexGrid::AlignCenter},
+    {u"耳標･名号", 1400, FlexGrid::AlignLeft},  {u"分類", 480, FlexGrid::AlignCenter},
     {u"処置", 1150, FlexGrid::AlignLeft},       {u"使用薬品名等", 3500, FlexGrid::AlignLeft},
     {u"数量", 500, FlexGrid::AlignCenter},      {u"休薬", 500, FlexGrid::AlignLeft},
     {u"病傷名", 2500, FlexGrid::AlignLeft},     {u"転帰", 500, FlexGrid::AlignGeneral},
@@ -94,7 +94,7 @@ QRadioButton* option(const QString& name, const QString& caption, QWidget* paren
     auto* b = new QRadioButton(caption, parent);
     b->setObjectName(name);
     b->setFont(FontSetup::screenFont());
-    TwipGeometry::place(b, left, top, width, 180);
+    TwipGeometry::place(b, left, top, width, 210);
     return b;
 }
 } // namespace

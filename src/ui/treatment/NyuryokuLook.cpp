@@ -209,6 +209,17 @@ OptionArray* NyuryokuLook::options(QWidget* parent, const QString& name, const Q
     return array;
 }
 
+OptionArray* NyuryokuLook::options(QWidget* parent, const QString& name, const QStringList& captions, int left,
+                                   int top, const QList<int>& widths)
+{
+    OptionArray* array = options(parent, name, captions, left, top, 0);
+    for (int i = 0; i < captions.size(); ++i) {
+        TwipGeometry::place(array->at(i), left, top, widths.at(i), 270);
+        left += widths.at(i);
+    }
+    return array;
+}
+
 LabelButtonArray* NyuryokuLook::commands(QWidget* parent, const QList<Command>& commands, bool hover)
 {
     auto* array = new LabelButtonArray(parent);

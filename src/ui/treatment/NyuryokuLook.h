@@ -60,6 +60,10 @@ public:
     // twips wide, perRow to a row (all in one row when 0), rows 300 twips apart.
     static OptionArray* options(QWidget* parent, const QString& name, const QStringList& captions, int left,
                                 int top, int width, int perRow = 0);
+    // The same in one row, each option as wide as its entry of widths (twips), side by side: for
+    // captions of very different lengths.
+    static OptionArray* options(QWidget* parent, const QString& name, const QStringList& captions, int left,
+                                int top, const QList<int>& widths);
 
     // Label buttons with captions by index, placed by (index, left, top, width).
     struct Command

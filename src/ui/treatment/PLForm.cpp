@@ -29,12 +29,13 @@ int sentakuIndex(int quarter, int grade)
     return grade < 5 ? quarter * 5 + grade : 20 + (grade - 5) * 4 + quarter;
 }
 
-// Place of a grade in its panel (row, column); "入力文字" stands after 盲.
+// Place of a grade in its panel (row, column): "-" to "++" in the first row, "+++" to "×" in the
+// second, 盲 in the third, with "入力文字" after it.
 QPoint gradePlace(int grade)
 {
     if (grade < 4)
-        return {grade, 0};
-    return grade < 7 ? QPoint(grade - 4, 1) : QPoint(0, 2);
+        return {0, grade};
+    return grade < 7 ? QPoint(1, grade - 4) : QPoint(2, 0);
 }
 }
 
@@ -103,7 +104,7 @@ void PLForm::buildQuarter(int q)
     }
     LabelButton* inp = InpGd->add(QStringLiteral("入力文字"), q, waku);
     inp->setObjectName(QStringLiteral("InpGd%1").arg(q));
-    place(inp, QPoint(1, 2));
+    place(inp, QPoint(2, 1));
     inp->resize(2 * inp->width(), inp->height());
     inp->installEventFilter(this);
 }

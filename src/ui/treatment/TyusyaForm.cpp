@@ -48,7 +48,7 @@ void TyusyaForm::buildControls()
                     {QStringLiteral("A="), 7700, 450}};
     for (const auto& c : captions)
         NyuryokuLook::label(c.caption, this, c.left, c.top, 1400);
-    const int valueLefts[][2] = {{1500, 100}, {1400, 450}, {2500, 450}, {4500, 450}, {5300, 450}, {7100, 450}, {8000, 450}};
+    const int valueLefts[][2] = {{1500, 100}, {1500, 450}, {2500, 450}, {4500, 450}, {5300, 450}, {7100, 450}, {8000, 450}};
     for (int i = 0; i < 7; ++i)
         TensuGd.append(NyuryokuLook::value(QStringLiteral("TensuGd%1").arg(i), QStringLiteral("0"), this,
                                            valueLefts[i][0], valueLefts[i][1], 700));
@@ -56,7 +56,9 @@ void TyusyaForm::buildControls()
     watchBox(InpTx);
     NyuryokuLook::label(QStringLiteral("※旧薬価の場合は、OK後欄薬価欄を修正してください。"), this, 150, 800, 6500);
     NyuryokuLook::label(QStringLiteral("[診療点数区分]"), this, 150, 1150, 1400);
-    TyusyaOp = NyuryokuLook::options(this, QStringLiteral("TyusyaOp"), houhou(), 1500, 1150, 1200);
+    // Each method as wide as its caption needs, so that the ten fit the row.
+    TyusyaOp = NyuryokuLook::options(this, QStringLiteral("TyusyaOp"), houhou(), 1500, 1150,
+                                     {1275, 1275, 1095, 1455, 1455, 1095, 555, 1455, 1095, 1095});
     connect(TyusyaOp, &OptionArray::clicked, this, &TyusyaForm::TyusyaOp_Click);
     CmdGd = NyuryokuLook::commands(this, {{Ok, QStringLiteral("OK"), 11300, 100, 900},
                                           {Tojiru, QStringLiteral("閉じる"), 12300, 100, 1000},
@@ -69,7 +71,9 @@ void TyusyaForm::buildControls()
                                         {QStringLiteral("登録薬品名"), 3500, true}}, true);
     TwipGeometry::place(TyusyaGrid, 150, 1530, 13150, 5250);
     buildKana(NyuryokuLook::kanaColumns(QChar(0x30D8), QChar(0x30EA)), 150, 6880);
-    buildSinryoGrid(SharedState::get().Tables.SinryoCodeTable[8], 150 + 13150 - 2400, 6830, 2800);
+    // The table is longer than the grid is high: the grid is as much wider than its columns as its
+    // scroll bar takes, so that the A points show beside it.
+    buildSinryoGrid(SharedState::get().Tables.SinryoCodeTable[8], 150 + 13150 - 2700, 6830, 2700, 2800);
     NyuryokuLook::label(QStringLiteral("増点B="), this, 3600, 6900, 700);
     NyuryokuLook::label(QStringLiteral("増点A="), this, 3600, 7300, 700);
     for (int i = 0; i < 2; ++i) {

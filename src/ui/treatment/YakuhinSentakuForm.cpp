@@ -34,11 +34,11 @@ void YakuhinSentakuForm::buildKana(const QStringList& columns, int left, int top
     NyuryokuLook::kanaGrid(YobiGrid, columns, left, top);
 }
 
-void YakuhinSentakuForm::buildSinryoGrid(const QStringList& table, int left, int top, int height)
+void YakuhinSentakuForm::buildSinryoGrid(const QStringList& table, int left, int top, int width, int height)
 {
     NyuryokuLook::listGrid(SinryoGrid, {{QStringLiteral("区分"), 1400}, {QStringLiteral("B点"), 500},
                                         {QStringLiteral("A点"), 500}});
-    TwipGeometry::place(SinryoGrid, left, top, 2400, height);
+    TwipGeometry::place(SinryoGrid, left, top, width, height);
     // Lines shown while the next one is not empty, at most 300: the table's closing line never is.
     int row = NyuryokuLook::addRow(SinryoGrid, {});
     for (int k = 1; k <= 300 && k < table.size() && !table.at(k).isEmpty(); ++k) {

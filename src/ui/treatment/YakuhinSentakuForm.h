@@ -57,7 +57,7 @@ protected:
     virtual QLineEdit* suuryouBox() const = 0;
 
     void buildKana(const QStringList& columns, int left, int top);
-    void buildSinryoGrid(const QStringList& table, int left, int top, int height);
+    void buildSinryoGrid(const QStringList& table, int left, int top, int width, int height);
     // The B and A points of the fee row whose class (trimmed) is caption; none without one.
     std::optional<QPair<QString, QString>> sinryoPoints(const QString& caption) const;
     // Fills the drug list again for the chosen kana cell, as its click does.

@@ -55,7 +55,9 @@ void YakujiForm::buildTop()
     InpTx.append(NyuryokuLook::lineEdit(QStringLiteral("InpTx1"), this, 4450, 70, 800));
     for (QLineEdit* box : InpTx)
         watchBox(box);
-    TensuFrame = frame(this, 5400, 0, 5800, 780);
+    // Wide enough for the fee classes below the points; it reaches under OK and 閉じる, which
+    // stand above it.
+    TensuFrame = frame(this, 5400, 0, 6600, 780);
     NyuryokuLook::label(QStringLiteral("[診療点数]　   B="), TensuFrame, 0, 100, 1500);
     TensuGd.append(NyuryokuLook::value(QStringLiteral("TensuGd1"), QStringLiteral("0"), TensuFrame, 1500, 100, 700));
     NyuryokuLook::label(QStringLiteral("A="), TensuFrame, 2200, 100, 300);
@@ -65,7 +67,9 @@ void YakujiForm::buildTop()
         TensuGd.last()->hide();
     }
     NyuryokuLook::label(QStringLiteral("[診療点数区分]"), TensuFrame, 0, 450, 1300);
-    TyusyaOp = NyuryokuLook::options(TensuFrame, QStringLiteral("TyusyaOp"), kubun(), 1300, 450, 900);
+    // Each fee class as wide as its caption needs.
+    TyusyaOp = NyuryokuLook::options(TensuFrame, QStringLiteral("TyusyaOp"), kubun(), 1300, 450,
+                                     {915, 1095, 555, 1635, 1095});
     connect(TyusyaOp, &OptionArray::clicked, this, &YakujiForm::TyusyaOp_Click);
 }
 
@@ -77,7 +81,7 @@ void YakujiForm::buildControls()
     BunruiFrame = frame(this, 150, 1000, 3600, 290);
     KusuriBunruiOp = NyuryokuLook::options(BunruiFrame, QStringLiteral("KusuriBunruiOp"),
                                            {QStringLiteral("内用薬"), QStringLiteral("外用薬"), QStringLiteral("注入・挿入薬")},
-                                           0, 0, 1200);
+                                           0, 0, {1050, 1050, 1500});
     connect(KusuriBunruiOp, &OptionArray::clicked, this, &YakujiForm::KusuriBunruiOp_Click);
     CmdGd = NyuryokuLook::commands(this, {{Ok, QStringLiteral("OK"), 11300, 100, 800},
                                           {Tojiru, QStringLiteral("閉じる"), 12200, 100, 1000},
@@ -91,7 +95,7 @@ void YakujiForm::buildControls()
                                         {QString(), 1}, {QString(), 1}, {QString(), 1}}, true);
     TwipGeometry::place(TyusyaGrid, 150, 1300, 12900, 5250);
     buildKana(NyuryokuLook::kanaColumns(QChar(0x3078), QChar(0x30EA)), 150, 6650);
-    buildSinryoGrid(SharedState::get().Tables.SinryoCodeTable[9], 150 + 12900 - 200 - 2400, 6650, 2500);
+    buildSinryoGrid(SharedState::get().Tables.SinryoCodeTable[9], 150 + 12900 - 200 - 2400, 6650, 2400, 2500);
     NyuryokuLook::label(QStringLiteral("\"常\"は使用したことがある薬品(診療点数区分・増点は記憶されていません)"), this,
                         150, 9250, 9000);
 }

@@ -78,7 +78,7 @@ void IbaragiKouhoForm::build()
         QStringLiteral("color: rgb(0,192,0); font-weight: bold;"));
     CmdGd = NyuryokuLook::commands(this, {{Ok, QStringLiteral("OK"), l.ok.x(), l.ok.y(), 315},
                                           {Tojiru, QStringLiteral("閉る"), l.tojiru.x(), l.tojiru.y(), 405},
-                                          {Clear, QStringLiteral("クリア"), l.clear.x(), l.clear.y(), 465},
+                                          {Clear, QStringLiteral("クリア"), l.clear.x(), l.clear.y(), 525},
                                           {KouhoDel, QStringLiteral("候補削除"), l.kouhoDel.x(), l.kouhoDel.y(), 735}});
     connect(CmdGd, &LabelButtonArray::clicked, this, &IbaragiKouhoForm::CmdGd_Click);
     caption(QStringLiteral("【入力欄】"), this, l.nyuryoku);

@@ -44,7 +44,7 @@ PrintIbaragi::PrintIbaragi(QWidget* parent)
     const int optionTop[] = {465, 450, 450};
     for (int i = 0; i < 3; ++i)
         Option1[i] = child<QRadioButton>(WakuFrame, SindansyoPrintContext::arrayName(QStringLiteral("Option1"), i),
-                                         optionLeft[i], optionTop[i], 1050, 180);
+                                         optionLeft[i], optionTop[i], 1050, 210);
     ManryoFrame = child<QGroupBox>(this, QStringLiteral("ManryoFrame"), 120, 2160, 4410, 735);
     ManryoFrame->setTitle(QStringLiteral("掛金満了日"));
     const QString units[] = {QStringLiteral("年"), QStringLiteral("月"), QStringLiteral("日")};

@@ -32,14 +32,14 @@ PrintMieForm::PrintMieForm(QWidget* parent)
 {
     setObjectName(QStringLiteral("PrintMieForm"));
     Frame1 = addFrame(this, QStringLiteral("Frame1"), QStringLiteral("用紙サイズ"), 360, 1800, 2055, 615);
-    SizeOp[0] = addOption(Frame1, QStringLiteral("SizeOp(0)"), QStringLiteral("A4"), 300, 300, 615, 180);
-    SizeOp[1] = addOption(Frame1, QStringLiteral("SizeOp(1)"), QStringLiteral("B4"), 1200, 300, 615, 180);
+    SizeOp[0] = addOption(Frame1, QStringLiteral("SizeOp(0)"), QStringLiteral("A4"), 300, 300, 615, 210);
+    SizeOp[1] = addOption(Frame1, QStringLiteral("SizeOp(1)"), QStringLiteral("B4"), 1200, 300, 615, 210);
     Frame2 = addFrame(this, QStringLiteral("Frame2"), QStringLiteral("品種　※カルテには記録されません(都度指定)"), 360,
                       2580, 3915, 1395);
     const struct { QString caption; int left, top, width, height; } hinsyu[] = {
         {QStringLiteral("ホルスタイン種"), 240, 300, 1815, 255}, {QStringLiteral("ジャージー種"), 240, 540, 1500, 255},
         {QStringLiteral("黒毛和種"), 240, 780, 1500, 255},       {QStringLiteral("交雑種"), 240, 1020, 1500, 255},
-        {QStringLiteral("空欄"), 2280, 360, 1000, 180}};
+        {QStringLiteral("空欄"), 2280, 360, 1000, 210}};
     for (int i = 0; i < 5; ++i)
         HinsyuOp[i] = addOption(Frame2, SindansyoPrintContext::arrayName(QStringLiteral("HinsyuOp"), i), hinsyu[i].caption,
                                 hinsyu[i].left, hinsyu[i].top, hinsyu[i].width, hinsyu[i].height);

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QDialog;
+class QWidget;
+
+// One window of the system as the fit check opens it: on the sample installation in a prefecture
+// and site, the way the program opens it, and in the state that shows the layout checked (a page,
+// a mode, a list filled).
+struct FitWindow
+{
+    using Check = std::function<void(QWidget*)>;
+    using Opener = std::function<void(const Check&)>;
+
+    QString name;         // the window and its variant: "MainForm 茨城県 IBF1A"
+    QString info;         // the installation's info.ini line: "鳥取県,0"
+    QStringList siteRows; // site rows in place of the sample's; empty keeps the sample's
+    // Opens the window and hands it to the check while it is open; it closes afterwards.
+    Opener open;
+};
+
+namespace FitOpen {
+
+// The window built on the shared state as it stands, after prepare has set what its opener
+// hands over.
+template <class Form>
+FitWindow::Opener built(const std::function<void()>& prepare = {})
+{
+    return [prepare](const FitWindow::Check& check) {
+        if (prepare)
+            prepare();
+        Form form;
+        check(&form);
+    };
+}
+
+// A window that run opens modally: the check takes the first dialog of the class named, and
+// every other dialog that opens closes without an answer.
+FitWindow::Opener modal(const QString& className, const std::function<void()>& run);
+
+} // namespace FitOpen
+
+// The windows of each part of the system; the fit check runs every one of them.
+QList<FitWindow> fitWindowsShell();
+QList<FitWindow> fitWindowsChart();
+QList<FitWindow> fitWindowsDialogs();
+QList<FitWindow> fitWindowsPrint();
+QList<FitWindow> fitWindowsTallies();

@@ -1,0 +1,95 @@
+#include "FitWindows.h"
+
+#include "chart/BunruiForm.h"
+#include "chart/CopyForm.h"
+#include "chart/KaiInputForm.h"
+#include "chart/NewInputForm.h"
+#include "chart/NewKarteForm.h"
+#include "common/SharedState.h"
+#include "treatment/BpointForm.h"
+#include "treatment/DentakuForm.h"
+#include "treatment/MiyazakiCodeForm.h"
+#include "treatment/NoPointInpForm.h"
+#include "treatment/OusinForm.h"
+#include "treatment/OusinMiyazaki.h"
+#include "treatment/PLForm.h"
+#include "treatment/PictMiyazakiForm.h"
+#include "treatment/SinryoForm.h"
+#include "treatment/TakukaraForm.h"
+#include "treatment/TensuForm.h"
+#include "treatment/TottoriTikushuForm.h"
+#include "treatment/TyusyaForm.h"
+#include "treatment/TyusyaMiyazaki.h"
+#include "treatment/YakujiForm.h"
+
+namespace {
+
+const QString Tottori = QStringLiteral("鳥取県,0");
+const QString Miyazaki = QStringLiteral("宮崎県,0");
+
+// The chart editor: the sample episode opened, or a new chart as the main menu starts it.
+FitWindow::Opener editor(bool existing)
+{
+    return FitOpen::built<NewInputForm>([existing] {
+        SharedState::get().KarteOpenMode = existing ? 1 : 0;
+        SharedState::get().Hand.KarteHinagataMode = 0;
+    });
+}
+
+FitWindow::Opener sinryo(const QString& bunrui)
+{
+    return FitOpen::built<SinryoForm>([bunrui] { SharedState::get().Hand.SinryoBunruiIn = bunrui; });
+}
+
+FitWindow::Opener tyusyaMiyazaki(int mode)
+{
+    return FitOpen::built<TyusyaMiyazaki>([mode] { SharedState::get().Hand.TyusyaMiyazakiMode = mode; });
+}
+
+FitWindow::Opener tikushu(int mode)
+{
+    return FitOpen::built<TottoriTikushuForm>([mode] { SharedState::get().Hand.TikushuMode = mode; });
+}
+
+} // namespace
+
+QList<FitWindow> fitWindowsChart()
+{
+    QList<FitWindow> out = {
+        {"NewInputForm 鳥取県", Tottori, {}, editor(true)},
+        {"NewInputForm 鳥取県 new chart", Tottori, {}, editor(false)},
+        {"NewInputForm 宮崎県", Miyazaki, {}, editor(true)},
+        {"NewInputForm 鹿児島県", "鹿児島県,KGDIST", {}, editor(true)},
+        {"NewInputForm 茨城県 IBF1A", "茨城県,IBF1A", {}, editor(true)},
+        {"NewInputForm 大分県 OITAA", "大分県,OITAA", {}, editor(true)},
+        {"CopyForm", Tottori, {}, FitOpen::built<CopyForm>()},
+        {"BunruiForm", Tottori, {}, FitOpen::built<BunruiForm>()},
+        {"KaiInputForm", Tottori, {}, FitOpen::built<KaiInputForm>()},
+        {"BpointForm", Tottori, {}, FitOpen::built<BpointForm>([] { SharedState::get().Hand.BpointIn = QStringLiteral("120"); })},
+        {"DentakuForm", Tottori, {}, FitOpen::built<DentakuForm>()},
+        {"NoPointInpForm", Tottori, {}, FitOpen::built<NoPointInpForm>()},
+        {"OusinForm 鳥取県", Tottori, {}, FitOpen::built<OusinForm>()},
+        {"OusinForm 宮崎県", Miyazaki, {}, FitOpen::built<OusinForm>()},
+        {"PLForm", Tottori, {}, FitOpen::built<PLForm>()},
+        {"SinryoForm 処置", Tottori, {}, sinryo(QStringLiteral("処置"))},
+        {"SinryoForm 検査", Tottori, {}, sinryo(QStringLiteral("検査"))},
+        {"TakukaraForm", Tottori, {}, FitOpen::built<TakukaraForm>()},
+        {"TensuForm", Tottori, {}, FitOpen::built<TensuForm>()},
+        {"TottoriTikushuForm 0", Tottori, {}, tikushu(0)},
+        {"TottoriTikushuForm 1", Tottori, {}, tikushu(1)},
+        {"TyusyaForm", Tottori, {}, FitOpen::built<TyusyaForm>()},
+        {"YakujiForm", Tottori, {}, FitOpen::built<YakujiForm>()},
+        {"MiyazakiCodeForm 宮崎県", Miyazaki, {}, FitOpen::built<MiyazakiCodeForm>()},
+        {"OusinMiyazaki 宮崎県", Miyazaki, {}, FitOpen::built<OusinMiyazaki>()},
+        {"PictMiyazakiForm 宮崎県", Miyazaki, {}, FitOpen::built<PictMiyazakiForm>()},
+        {"TyusyaMiyazaki 宮崎県 injection", Miyazaki, {}, tyusyaMiyazaki(0)},
+        {"TyusyaMiyazaki 宮崎県 drug", Miyazaki, {}, tyusyaMiyazaki(1)},
+        {"TyusyaMiyazaki 宮崎県 code", Miyazaki, {}, tyusyaMiyazaki(2)},
+        {"TyusyaMiyazaki 宮崎県 phrase", Miyazaki, {}, tyusyaMiyazaki(3)},
+    };
+    for (const char* info : {"鳥取県,0", "群馬県,0", "三重県,0", "大分県,OITAA", "茨城県,IBF1A", "鹿児島県,KGDIST",
+                             "沖縄県,0", "宮崎県,0"})
+        out.append({QStringLiteral("NewKarteForm %1").arg(QString::fromUtf8(info).section(QLatin1Char(','), 0, 0)),
+                    QString::fromUtf8(info), {}, FitOpen::built<NewKarteForm>()});
+    return out;
+}

@@ -1,0 +1,54 @@
+#include "FitWindows.h"
+
+#include "common/SharedState.h"
+#include "print/ibaraki/PrintIbaragi.h"
+#include "print/mie_saga_okinawa/PrintMieForm.h"
+#include "print/mie_saga_okinawa/PrintOkinawa.h"
+#include "print/mie_saga_okinawa/PrintSagaForm.h"
+#include "print/oita_aichi/PrintAichiForm.h"
+#include "print/oita_aichi/PrintOita.h"
+#include "print/tottori_miyazaki/PrintMiyazakiForm.h"
+#include "print/tottori_miyazaki/PrintTottoriForm.h"
+
+namespace {
+
+// A certificate print dialog as the chart editor opens it, the chart's date given.
+template <class Form>
+FitWindow::Opener printDialog()
+{
+    return FitOpen::built<Form>([] { SharedState::get().Hand.PrintHiduke = QStringLiteral("R7.6.20"); });
+}
+
+} // namespace
+
+QList<FitWindow> fitWindowsPrint()
+{
+    return {
+        {"PrintTottoriForm", "鳥取県,0", {}, printDialog<PrintTottoriForm>()},
+        {"PrintTottoriForm SiteTottoriVetA", "鳥取県,0",
+         {"佐藤,鳥取県,SiteTottoriVetA,FixedDoctorCode=12345,FixedDoctorName=佐藤 誠"}, printDialog<PrintTottoriForm>()},
+        {"PrintMiyazakiForm", "宮崎県,0", {}, printDialog<PrintMiyazakiForm>()},
+        {"PrintMiyazakiForm DocNoOp", "宮崎県,MZ", {"MZ,宮崎県,SiteMiyazakiVetA,DocNoOp=1234:5678:9012"},
+         printDialog<PrintMiyazakiForm>()},
+        {"PrintOita", "大分県,OITAA", {}, printDialog<PrintOita>()},
+        {"PrintOita SiteOitaClinicA", "大分県,OA", {"OA,大分県,SiteOitaClinicA,DoctorName=大分 一郎,DoctorAd=大分市1-1"},
+         printDialog<PrintOita>()},
+        {"PrintOita SiteOitaClinicB", "大分県,OB",
+         {"OB,大分県,SiteOitaClinicB,DoctorName1=大分 一郎,DoctorAd1=大分市1-1,DoctorName2=別府 二郎,DoctorAd2=別府市2-2,ClinicTel=097-000-0000"},
+         printDialog<PrintOita>()},
+        {"PrintAichiForm", "愛知県,0", {}, printDialog<PrintAichiForm>()},
+        {"PrintMieForm", "三重県,0", {}, printDialog<PrintMieForm>()},
+        {"PrintSagaForm", "佐賀県,0", {}, printDialog<PrintSagaForm>()},
+        {"PrintSagaForm SiteSagaClinicA", "佐賀県,SA",
+         {"SA,佐賀県,SiteSagaClinicA,ClinicName=佐賀 太郎,VetName1=佐賀 一郎,VetName2=佐賀 二郎,VetName3=佐賀 三郎"},
+         printDialog<PrintSagaForm>()},
+        {"PrintOkinawa", "沖縄県,0", {}, printDialog<PrintOkinawa>()},
+        {"PrintIbaragi farm IBF1A", "茨城県,IBF1A", {}, printDialog<PrintIbaragi>()},
+        {"PrintIbaragi ranch IBRANCH", "茨城県,IBRANCH", {}, printDialog<PrintIbaragi>()},
+        {"PrintIbaragi SiteOkayamaFarm", "茨城県,OK",
+         {"OK,茨城県,SiteOkayamaFarm,DoctorName=岡山 一郎,ClinicLine=岡山診療所,FarmerCode=00010001,Town=岡山町,Street=1-1,OwnerLine=岡山ファーム"},
+         printDialog<PrintIbaragi>()},
+        {"PrintIbaragi SiteIbarakiClinic", "茨城県,CL", {"CL,茨城県,SiteIbarakiClinic"}, printDialog<PrintIbaragi>()},
+        {"PrintIbaragi other site", "茨城県,0", {}, printDialog<PrintIbaragi>()},
+    };
+}

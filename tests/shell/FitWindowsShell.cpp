@@ -1,0 +1,116 @@
+#include "FitWindows.h"
+
+#include "WindowMouse.h"
+
+#include "backup/BackUpForm.h"
+#include "backup/ExportForm.h"
+#include "backup/InportForm.h"
+#include "codetables/MiyazakiYakkaForm.h"
+#include "codetables/YakkaTourokuForm.h"
+#include "common/FlexGrid.h"
+#include "common/LabelButton.h"
+#include "common/ModalHost.h"
+#include "common/SharedState.h"
+#include "registers/IbaragiCsvForm.h"
+#include "registers/KyuYakuForm.h"
+#include "registers/MasterForm.h"
+#include "registers/NameInpForm.h"
+#include "registers/RenameForm.h"
+#include "shell/LastBunbenForm.h"
+#include "shell/MainForm.h"
+#include "shell/YobidasiForm.h"
+
+#include <QListWidget>
+
+namespace {
+
+const QString Tottori = QStringLiteral("鳥取県,0");
+const QString IbarakiFarm = QStringLiteral("茨城県,IBF1A");
+
+// The main window on the sample: the menu, the animals of 東谷's 山本 一郎 after chart input, or
+// the episodes of his first animal.
+FitWindow::Opener mainForm(MainForm::State state)
+{
+    return [state](const FitWindow::Check& check) {
+        MainForm form;
+        if (state != MainForm::State::Menu) {
+            ModalHost::setHandler([](QDialog& dialog) {
+                auto* picker = qobject_cast<YobidasiForm*>(&dialog);
+                if (!picker)
+                    return 0;
+                picker->TikuList_Click(int(picker->TikuList->row(picker->TikuList->findItems(QStringLiteral("東谷"), Qt::MatchExactly).value(0))));
+                picker->NameList_Click(int(picker->NameList->row(picker->NameList->findItems(QStringLiteral("山本 一郎"), Qt::MatchExactly).value(0))));
+                picker->CmdGd->click();
+                return 1;
+            });
+            form.CmdGd_Click(6);
+            ModalHost::setHandler(nullptr);
+        }
+        if (state == MainForm::State::Rireki)
+            WindowMouse::clickCell(form.KotaiGrid, 1, 3);
+        check(&form);
+    };
+}
+
+// The master registers with one page in front.
+FitWindow::Opener masterPage(int page)
+{
+    return [page](const FitWindow::Check& check) {
+        MasterForm form;
+        form.SentakuGd_Click(page);
+        check(&form);
+    };
+}
+
+QList<FitWindow> masterPages(const QString& variant, const QString& info)
+{
+    QList<FitWindow> out;
+    for (int page = 0; page < 6; ++page)
+        out.append({QStringLiteral("MasterForm %1 page %2").arg(variant).arg(page), info, {}, masterPage(page)});
+    return out;
+}
+
+} // namespace
+
+QList<FitWindow> fitWindowsShell()
+{
+    using State = MainForm::State;
+    QList<FitWindow> out = {
+        {"MainForm 鳥取県", Tottori, {}, mainForm(State::Menu)},
+        {"MainForm 鳥取県 animals", Tottori, {}, mainForm(State::List)},
+        {"MainForm 鳥取県 episodes", Tottori, {}, mainForm(State::Rireki)},
+        {"MainForm 茨城県 IBF1A", IbarakiFarm, {}, mainForm(State::Menu)},
+        {"MainForm 茨城県 IBF1A animals", IbarakiFarm, {}, mainForm(State::List)},
+        {"MainForm 茨城県 IBRANCH", "茨城県,IBRANCH", {}, mainForm(State::Menu)},
+        {"MainForm 鹿児島県", "鹿児島県,KAGO", {}, mainForm(State::Menu)},
+        {"MainForm 鹿児島県 animals", "鹿児島県,KAGO", {}, mainForm(State::List)},
+        {"MainForm 宮崎県", "宮崎県,0", {}, mainForm(State::Menu)},
+        {"MainForm 大分県 OITAA", "大分県,OITAA", {}, mainForm(State::Menu)},
+        {"MainForm 沖縄県", "沖縄県,0", {}, mainForm(State::Menu)},
+        {"MainForm 群馬県", "群馬県,0", {}, mainForm(State::Menu)},
+        {"MainForm 三重県 BUNRUI", "三重県,BUNRUI", {"BUNRUI,三重県,ShowBunruiFrame"}, mainForm(State::Menu)},
+        {"YobidasiForm", Tottori, {}, FitOpen::built<YobidasiForm>()},
+        {"LastBunbenForm 茨城県 IBF1A", IbarakiFarm, {}, FitOpen::built<LastBunbenForm>()},
+        {"KyuYakuForm", Tottori, {}, FitOpen::built<KyuYakuForm>()},
+        {"NameInpForm", Tottori, {}, FitOpen::built<NameInpForm>([] {
+             SharedState::get().Hand.NameInpData = {QStringLiteral("注射"), QStringLiteral("アンピシリンNa注射用"),
+                                                     QStringLiteral("1g1V"), QStringLiteral("アンピ")};
+         })},
+        {"IbaragiCsvForm 茨城県 IBF1A", IbarakiFarm, {}, FitOpen::built<IbaragiCsvForm>()},
+        {"RenameForm 鳥取県", Tottori, {}, FitOpen::built<RenameForm>()},
+        {"RenameForm 鹿児島県", "鹿児島県,KAGO", {}, FitOpen::built<RenameForm>()},
+        {"YakkaTourokuForm 鳥取県", Tottori, {}, FitOpen::built<YakkaTourokuForm>()},
+        {"YakkaTourokuForm 宮崎県", "宮崎県,0", {}, FitOpen::built<YakkaTourokuForm>()},
+        {"MiyazakiYakkaForm 宮崎県", "宮崎県,0", {}, FitOpen::built<MiyazakiYakkaForm>()},
+        {"BackUpForm 鳥取県", Tottori, {}, FitOpen::built<BackUpForm>()},
+        {"BackUpForm 茨城県 IBF1A", IbarakiFarm, {}, FitOpen::built<BackUpForm>()},
+        {"BackUpForm 大分県 OITAA", "大分県,OITAA", {}, FitOpen::built<BackUpForm>()},
+        {"BackUpForm 三重県", "三重県,0", {}, FitOpen::built<BackUpForm>()},
+        {"ExportForm 茨城県 IBF1A", IbarakiFarm, {}, FitOpen::built<ExportForm>()},
+        {"InportForm 茨城県 IBF1A", IbarakiFarm, {}, FitOpen::built<InportForm>()},
+    };
+    out += masterPages(QStringLiteral("鳥取県"), Tottori);
+    out += masterPages(QStringLiteral("茨城県 IBF1A"), IbarakiFarm);
+    out += masterPages(QStringLiteral("鹿児島県 KGDIST"), QStringLiteral("鹿児島県,KGDIST"));
+    return out;
+}

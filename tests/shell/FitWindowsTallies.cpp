@@ -1,0 +1,102 @@
+#include "FitWindows.h"
+
+#include "attorney/PrintMiyazakiIninnjyoForm.h"
+#include "common/SharedState.h"
+#include "notices/TuchiPrintForm.h"
+#include "notices/TuchiboForm.h"
+#include "postmortem/KenanForm.h"
+#include "postmortem/KenanKouhoForm.h"
+#include "records/SinryoKirokuForm.h"
+#include "tallies/SyukeiForm.h"
+#include "treatmentbook/IbaragiBunbenForm.h"
+#include "treatmentbook/IbaragiForm.h"
+#include "treatmentbook/IbaragiInfoForm.h"
+#include "treatmentbook/IbaragiPrintForm.h"
+#include "treatmentbook/IbaragiSyochiForm.h"
+#include "treatmentbook/IbaragiSyukeiForm.h"
+#include "treatmentbook/IbaragiTForm.h"
+#include "treatmentbook/IbaragiTaneForm.h"
+#include "treatmentbook/TiryoboBook.h"
+
+#include <QRadioButton>
+
+namespace {
+
+const QString Tottori = QStringLiteral("鳥取県,0");
+const QString IbarakiFarm = QStringLiteral("茨城県,IBF1A");
+
+// The workbench's episodes of every month of the data year extracted (by submission month where
+// asked).
+void extractYear(SyukeiForm& form, bool bySubmission)
+{
+    form.SyoriOp[bySubmission ? 1 : 0]->setChecked(true);
+    form.ComandGd_Click(0);
+    form.SentakuGd_Click(12);
+}
+
+// The workbench with the year extracted, then a command of it run.
+FitWindow::Opener workbench(int command = -1, bool bySubmission = false)
+{
+    return [command, bySubmission](const FitWindow::Check& check) {
+        SyukeiForm form;
+        extractYear(form, bySubmission);
+        if (command >= 0)
+            form.ComandGd_Click(command);
+        check(&form);
+    };
+}
+
+// A dialog that a command of the extracted workbench opens.
+FitWindow::Opener fromWorkbench(const QString& dialog, int command, bool bySubmission = false)
+{
+    return [dialog, command, bySubmission](const FitWindow::Check& check) {
+        SyukeiForm form;
+        extractYear(form, bySubmission);
+        FitOpen::modal(dialog, [&form, command] { form.ComandGd_Click(command); })(check);
+    };
+}
+
+} // namespace
+
+QList<FitWindow> fitWindowsTallies()
+{
+    return {
+        {"SyukeiForm 鳥取県", Tottori, {}, workbench()},
+        {"SyukeiForm 鳥取県 member totals", Tottori, {}, workbench(5)},
+        {"SyukeiForm 宮崎県", "宮崎県,0", {}, workbench()},
+        {"SyukeiForm 茨城県 SiteIbarakiClinic", "茨城県,CL", {"CL,茨城県,SiteIbarakiClinic"}, workbench()},
+        {"CheckForm 茨城県 SiteIbarakiClinic", "茨城県,CL", {"CL,茨城県,SiteIbarakiClinic"},
+         fromWorkbench("CheckForm", 11, true)},
+        {"OptionForm drug tally", Tottori, {}, fromWorkbench("OptionForm", 10)},
+        {"OptionForm 大分県 power of attorney", "大分県,OITAA", {}, fromWorkbench("OptionForm", 9)},
+        {"IninjyoForm 鳥取県", Tottori, {}, fromWorkbench("IninjyoForm", 9)},
+        {"IninjyoForm 群馬県", "群馬県,0", {}, fromWorkbench("IninjyoForm", 9)},
+        {"IninjyoForm 鹿児島県", "鹿児島県,KGDIST", {}, fromWorkbench("IninjyoForm", 9)},
+        {"IninjyoForm 宮崎県", "宮崎県,0", {}, fromWorkbench("IninjyoForm", 9)},
+        {"PrintMiyazakiIninnjyoForm 宮崎県", "宮崎県,0", {}, FitOpen::built<PrintMiyazakiIninnjyoForm>()},
+        {"TuchiboForm 鹿児島県", "鹿児島県,KAGO", {}, FitOpen::built<TuchiboForm>()},
+        {"TuchiboForm 群馬県", "群馬県,GM", {"GM,群馬県,ShowTuchibo"}, FitOpen::built<TuchiboForm>()},
+        {"TuchiboForm 沖縄県", "沖縄県,OK", {"OK,沖縄県,ShowTuchibo"}, FitOpen::built<TuchiboForm>()},
+        {"TuchiPrintForm 鹿児島県", "鹿児島県,KAGO", {}, FitOpen::built<TuchiPrintForm>()},
+        {"TuchiPrintForm 群馬県", "群馬県,GM", {"GM,群馬県,ShowTuchibo"}, FitOpen::built<TuchiPrintForm>()},
+        {"SinryoKirokuForm 鳥取県", Tottori, {}, FitOpen::built<SinryoKirokuForm>()},
+        {"SinryoKirokuForm 茨城県", IbarakiFarm, {}, FitOpen::built<SinryoKirokuForm>()},
+        {"SinryoKirokuForm 三重県", "三重県,0", {}, FitOpen::built<SinryoKirokuForm>()},
+        {"SinryoKirokuForm 群馬県", "群馬県,0", {}, FitOpen::built<SinryoKirokuForm>()},
+        {"KenanForm", Tottori, {}, FitOpen::modal("KenanForm", [] { KenanForm::open(nullptr); })},
+        {"KenanKouhoForm", Tottori, {}, FitOpen::built<KenanKouhoForm>()},
+        {"IbaragiForm 茨城県 IBF1A", IbarakiFarm, {}, FitOpen::modal("IbaragiForm", [] { IbaragiForm::open(nullptr); })},
+        {"IbaragiForm 茨城県 HideInport", "茨城県,HI", {"HI,茨城県,SiteIbarakiFarm2A,FarmType,HideInport"},
+         FitOpen::modal("IbaragiForm", [] { IbaragiForm::open(nullptr); })},
+        {"IbaragiPrintForm 茨城県 IBF1A", IbarakiFarm, {}, [](const FitWindow::Check& check) {
+             IbaragiPrintForm form(TiryoboBook::fresh());
+             check(&form);
+         }},
+        {"IbaragiInfoForm", IbarakiFarm, {}, FitOpen::built<IbaragiInfoForm>()},
+        {"IbaragiTForm", IbarakiFarm, {}, FitOpen::built<IbaragiTForm>()},
+        {"IbaragiSyukeiForm", IbarakiFarm, {}, FitOpen::built<IbaragiSyukeiForm>()},
+        {"IbaragiSyochiForm", IbarakiFarm, {}, FitOpen::built<IbaragiSyochiForm>()},
+        {"IbaragiBunbenForm", IbarakiFarm, {}, FitOpen::built<IbaragiBunbenForm>()},
+        {"IbaragiTaneForm", IbarakiFarm, {}, FitOpen::built<IbaragiTaneForm>()},
+    };
+}

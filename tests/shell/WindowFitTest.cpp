@@ -1,0 +1,307 @@
+#include "FitWindows.h"
+#include "TestFixture.h"
+#include "TestRegistry.h"
+#include "WindowFit.h"
+#include "WindowMouse.h"
+
+#include "common/FlexGrid.h"
+#include "common/FontSetup.h"
+#include "common/LabelButton.h"
+#include "common/ModalHost.h"
+#include "common/RemovableDrives.h"
+#include "common/TwipGeometry.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QtTest>
+
+FitWindow::Opener FitOpen::modal(const QString& className, const std::function<void()>& run)
+{
+    return [className, run](const FitWindow::Check& check) {
+        bool opened = false;
+        ModalHost::setHandler([&](QDialog& dialog) {
+            if (!opened && QString::fromLatin1(dialog.metaObject()->className()) == className) {
+                opened = true;
+                check(&dialog);
+            }
+            return 0;
+        });
+        run();
+        ModalHost::setHandler(nullptr);
+    };
+}
+
+namespace {
+
+// Windows whose controls do not all show or reach yet: their faults are listed and expected, and
+// a window that fits while still named here fails, so that it leaves the list.
+const QStringList StillToMend{
+    QStringLiteral("YakkaTourokuForm 鳥取県"),
+    QStringLiteral("YakkaTourokuForm 宮崎県"),
+    QStringLiteral("MiyazakiYakkaForm 宮崎県"),
+    QStringLiteral("InportForm 茨城県 IBF1A"),
+    QStringLiteral("YakujiForm"),
+    QStringLiteral("HinagataForm register"),
+    QStringLiteral("HinagataForm load"),
+    QStringLiteral("HinagataForm re-price"),
+    QStringLiteral("PictDateForm"),
+    QStringLiteral("SyukeiForm 鳥取県"),
+    QStringLiteral("SyukeiForm 鳥取県 member totals"),
+    QStringLiteral("SyukeiForm 宮崎県"),
+    QStringLiteral("SyukeiForm 茨城県 SiteIbarakiClinic"),
+    QStringLiteral("TuchiboForm 鹿児島県"),
+    QStringLiteral("TuchiboForm 群馬県"),
+    QStringLiteral("TuchiboForm 沖縄県"),
+    QStringLiteral("TuchiPrintForm 鹿児島県"),
+    QStringLiteral("TuchiPrintForm 群馬県"),
+    QStringLiteral("IbaragiForm 茨城県 IBF1A"),
+    QStringLiteral("IbaragiForm 茨城県 HideInport"),
+    QStringLiteral("IbaragiSyukeiForm"),
+};
+
+QList<FitWindow> everyWindow()
+{
+    QList<FitWindow> all;
+    all += fitWindowsShell();
+    all += fitWindowsChart();
+    all += fitWindowsDialogs();
+    all += fitWindowsPrint();
+    all += fitWindowsTallies();
+    return all;
+}
+
+// With NOLVARI_FIT_PNG naming a folder, each window is also saved there as a picture for a look.
+void savePicture(QWidget* window, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("NOLVARI_FIT_PNG");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    QString file = name;
+    file.replace(QRegularExpression(QStringLiteral("[/\\: ]")), QStringLiteral("_"));
+    window->grab().save(folder + QLatin1Char('/') + file + QStringLiteral(".png"));
+}
+
+// A plain window in the screen font for the cases of the check.
+struct Pane
+{
+    QWidget window;
+
+    Pane()
+    {
+        window.setFont(FontSetup::screenFont());
+        window.resize(400, 200);
+    }
+    template <class Control>
+    Control* add(Control* control, QRect at, QWidget* parent = nullptr)
+    {
+        control->setParent(parent ? parent : &window);
+        control->setGeometry(at);
+        return control;
+    }
+    QLabel* label(const QString& text, QRect at, QWidget* parent = nullptr)
+    {
+        return add(new QLabel(text), at, parent);
+    }
+};
+
+// The cases of the check, one control or two on a pane: what a person sees of them.
+void buildCase(Pane& pane, const QString& name)
+{
+    const QString caption = QStringLiteral("保存番号（1～50）");
+    if (name == "label whole") {
+        pane.label(caption, QRect(10, 10, 200, 20));
+    } else if (name == "label too narrow") {
+        pane.label(caption, QRect(10, 10, 60, 20));
+    } else if (name == "label too low") {
+        pane.label(QStringLiteral("病傷名"), QRect(10, 10, 100, 6));
+    } else if (name == "wrapped label whole" || name == "wrapped label too low") {
+        QLabel* note = pane.label(QStringLiteral("※全ての入力に改行は使用できません。入力は一行ずつ保存されます。"),
+                                  QRect(10, 10, 120, name == "wrapped label whole" ? 60 : 20));
+        note->setWordWrap(true);
+    } else if (name == "option too narrow") {
+        pane.add(new QRadioButton(QStringLiteral("乳房内薬剤注入")), QRect(10, 10, 60, 20));
+    } else if (name == "box too narrow") {
+        pane.add(new QLineEdit(QStringLiteral("00010001")), QRect(10, 10, 40, 22));
+    } else if (name == "heading too narrow" || name == "heading past the view" || name == "columns of a wide grid") {
+        // 300 px: columns of 26 + 80 + 80 px, of 130 + 130 + 33 px that fill the grid but for its
+        // vertical scroll bar, or of 160 px each that scroll.
+        auto* grid = pane.add(new FlexGrid, QRect(10, 10, 300, 120));
+        grid->setCols(3);
+        grid->setRows(20);
+        const QStringList headings{QStringLiteral("コード"), QStringLiteral("薬品名"), QStringLiteral("薬価")};
+        const QList<int> widths = name == "heading too narrow" ? QList<int>{390, 1200, 1200}
+                                  : name == "heading past the view" ? QList<int>{1950, 1950, 500}
+                                                                     : QList<int>{2400, 2400, 2400};
+        for (int c = 0; c < 3; ++c) {
+            grid->setTextMatrix(0, c, headings.at(c));
+            grid->setColWidthTwips(c, widths.at(c));
+        }
+    } else if (name == "wrapped headings whole" || name == "wrapped heading too low") {
+        // A grid that wraps its texts: headings of two words in a narrow column, in a heading row
+        // high enough for two lines or for one.
+        auto* grid = pane.add(new FlexGrid, QRect(10, 10, 300, 120));
+        grid->setCols(2);
+        grid->setRows(5);
+        grid->setFixedRows(1);
+        grid->setRowHeightTwips(0, name == "wrapped headings whole" ? 800 : 300);
+        grid->setWordWrap(true);
+        grid->setTextMatrix(0, 0, QStringLiteral("診療費  (薬価）"));
+        grid->setTextMatrix(0, 1, QStringLiteral("診療費 （B点）"));
+        grid->setColWidthTwips(0, 750);
+        grid->setColWidthTwips(1, 750);
+    } else if (name == "list row too long") {
+        pane.add(new QListWidget, QRect(10, 10, 80, 80))->addItem(QStringLiteral("USB (/media/tanaka/USB)"));
+    } else if (name == "box over a label's text") {
+        pane.label(caption, QRect(10, 10, 200, 20));
+        pane.add(new QLineEdit, QRect(40, 8, 100, 24));
+    } else if (name == "label past its frame") {
+        pane.label(caption, QRect(0, 0, 150, 20), pane.add(new QFrame, QRect(10, 10, 60, 30)));
+    } else if (name == "label past the window's edge") {
+        pane.label(caption, QRect(350, 10, 150, 20));
+    } else if (name == "labels overlapping apart from their texts") {
+        pane.label(QStringLiteral("OK"), QRect(10, 10, 100, 20));
+        pane.label(QStringLiteral("閉る"), QRect(60, 10, 100, 20))->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    } else if (name == "text over text") {
+        pane.label(caption, QRect(10, 10, 200, 20));
+        pane.label(QStringLiteral("12345"), QRect(40, 10, 100, 20));
+    } else if (name == "command under a frame" || name == "command under a see-through frame") {
+        pane.add(new LabelButton(QStringLiteral("++"), 3), QRect(10, 10, 43, 20));
+        auto* frame = pane.add(new QFrame, QRect(0, 16, 200, 50));
+        frame->setAttribute(Qt::WA_TransparentForMouseEvents, name == "command under a see-through frame");
+    }
+}
+
+} // namespace
+
+// What a person sees of every window and can click in it, measured with the installed fonts: the
+// check on small panes made for each fault it must find and for what it must let pass, then every
+// window of the system on the sample installation, in each variant that changes its layout.
+class WindowFitTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { TestFixture::resetGlobals(); }
+    void cleanup()
+    {
+        ModalHost::setHandler(nullptr);
+        RemovableDrives::clearOverride();
+    }
+
+    void seesWhatAPersonSees_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("label whole") << "";
+        QTest::newRow("label too narrow") << "clipped: QLabel";
+        QTest::newRow("label too low") << "clipped: QLabel";
+        QTest::newRow("wrapped label whole") << "";
+        QTest::newRow("wrapped label too low") << "clipped: QLabel";
+        QTest::newRow("option too narrow") << "clipped: QRadioButton";
+        QTest::newRow("box too narrow") << "clipped: QLineEdit";
+        QTest::newRow("heading too narrow") << "clipped: FlexGrid heading 0,0";
+        QTest::newRow("heading past the view") << "clipped: FlexGrid heading 0,2";
+        QTest::newRow("columns of a wide grid") << "";
+        QTest::newRow("wrapped headings whole") << "";
+        QTest::newRow("wrapped heading too low") << "clipped: FlexGrid heading 0,";
+        QTest::newRow("list row too long") << "clipped: QListWidget row 0";
+        QTest::newRow("box over a label's text") << "covered: QLabel \"保存番号（1～50）\": ";
+        QTest::newRow("label past its frame") << "covered: QLabel \"保存番号（1～50）\": ";
+        QTest::newRow("label past the window's edge") << "covered: QLabel \"保存番号（1～50）\": ";
+        QTest::newRow("labels overlapping apart from their texts") << "";
+        QTest::newRow("text over text") << "covered: QLabel \"";
+        QTest::newRow("command under a frame") << "out of reach: LabelButton \"++\"";
+        QTest::newRow("command under a see-through frame") << "";
+    }
+    void seesWhatAPersonSees()
+    {
+        QFETCH(QString, fault);
+        Pane pane;
+        buildCase(pane, QString::fromUtf8(QTest::currentDataTag()));
+        QVERIFY(WindowMouse::showWindow(&pane.window));
+        const QStringList faults = WindowFit::faults(&pane.window);
+        if (fault.isEmpty()) {
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+            return;
+        }
+        QVERIFY2(!faults.isEmpty(), "no fault found");
+        for (const QString& found : faults)
+            QVERIFY2(found.startsWith(fault), qPrintable(faults.join('\n')));
+    }
+
+    // What hides a text is named: the box laid over it, the frame whose edge cuts it.
+    void namesWhatHidesAText()
+    {
+        Pane pane;
+        buildCase(pane, QStringLiteral("box over a label's text"));
+        pane.window.findChild<QLineEdit*>()->setObjectName(QStringLiteral("NbInpTx"));
+        QVERIFY(WindowMouse::showWindow(&pane.window));
+        QStringList faults = WindowFit::covered(&pane.window);
+        QCOMPARE(faults.size(), 1);
+        QVERIFY2(faults.first().endsWith(QStringLiteral("covered by NbInpTx")), qPrintable(faults.first()));
+        Pane framed;
+        buildCase(framed, QStringLiteral("label past its frame"));
+        framed.window.findChild<QFrame*>()->setObjectName(QStringLiteral("Frame2"));
+        QVERIFY(WindowMouse::showWindow(&framed.window));
+        faults = WindowFit::covered(&framed.window);
+        QCOMPARE(faults.size(), 1);
+        QVERIFY2(faults.first().endsWith(QStringLiteral("cut at the edge of Frame2")), qPrintable(faults.first()));
+    }
+
+    // The part of a command the mouse reaches is what the window hands the click to.
+    void reachIsWhereTheWindowHandsTheClick()
+    {
+        Pane pane;
+        buildCase(pane, QStringLiteral("command under a frame"));
+        QVERIFY(WindowMouse::showWindow(&pane.window));
+        auto* command = pane.window.findChild<LabelButton*>();
+        const QRegion reach = WindowFit::reach(command);
+        QCOMPARE(reach.boundingRect(), QRect(10, 10, 43, 6));
+        QVERIFY(WindowMouse::reaches(command, QPoint(20, 3)));
+        QVERIFY(!WindowMouse::reaches(command, QPoint(20, 10)));
+        QCOMPARE(WindowFit::largestSquare(reach, QRect(10, 10, 43, 20)), 6);
+    }
+
+    void everyWindowFits_data()
+    {
+        QTest::addColumn<int>("index");
+        const QList<FitWindow> all = everyWindow();
+        for (int i = 0; i < all.size(); ++i)
+            QTest::addRow("%s", qPrintable(all.at(i).name)) << i;
+    }
+    void everyWindowFits()
+    {
+        QFETCH(int, index);
+        const FitWindow fit = everyWindow().at(index);
+        TempDataRoot root;
+        root.startSample(fit.info, fit.siteRows);
+        // A removable drive for the drive lists, its label and mount point about as long as those
+        // of a stick mounted at /media/<user>/<label>.
+        const QTemporaryDir drive(QDir::tempPath() + QStringLiteral("/KINGSTON-XXXXXX"));
+        RemovableDrives::setOverride({drive.path()});
+        bool checked = false;
+        QStringList faults;
+        fit.open([&](QWidget* window) {
+            checked = true;
+            if (!WindowMouse::showWindow(window))
+                faults.append(QStringLiteral("the window does not show"));
+            savePicture(window, fit.name);
+            faults += WindowFit::faults(window);
+        });
+        QVERIFY2(checked, "the window did not open");
+        for (const QString& fault : std::as_const(faults))
+            qInfo("%s: %s", qPrintable(fit.name), qPrintable(fault));
+        if (StillToMend.contains(fit.name))
+            QEXPECT_FAIL("", "its layout is still to be mended", Continue);
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults, listed above").arg(faults.size())));
+    }
+};
+
+NOLVARI_TEST(WindowFitTest)
+#include "WindowFitTest.moc"
