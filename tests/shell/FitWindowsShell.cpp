@@ -18,7 +18,7 @@
 #include "registers/RenameForm.h"
 #include "shell/LastBunbenForm.h"
 #include "shell/MainForm.h"
-#include "shell/YobidasiForm.h"
+#include "dialogs/YobidasiForm.h"
 
 #include <QListWidget>
 
