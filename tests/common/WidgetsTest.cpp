@@ -1,8 +1,10 @@
 #include "TestFixture.h"
 #include "TestRegistry.h"
+#include "TextFit.h"
 #include "WindowMouse.h"
 
 #include "common/ClipboardText.h"
+#include "common/DialogLook.h"
 #include "common/FlexGrid.h"
 #include "common/LabelButtonArray.h"
 #include "common/RemovableDrives.h"
@@ -10,6 +12,7 @@
 #include "common/TwipGeometry.h"
 
 #include <QFrame>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTableView>
@@ -131,6 +134,42 @@ private slots:
         grid.mergeEqualCells(0);
         QCOMPARE(grid.columnSpan(0, 1), 2);
         QCOMPARE(grid.columnSpan(0, 0), 1);
+    }
+
+    // Labels sized to their text show it whole, the thickened strokes of a bold face above the
+    // font's ascent too, and their text stays at the place given (sized again, it does not move).
+    void labelsSizedToTheirTextShowItWhole_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("plain label") << "label" << "保存番号（1～50）";
+        QTest::newRow("bold heading") << "heading" << "薬価・診療費";
+        QTest::newRow("bold heading with a tall kanji") << "heading" << "事故発生通知簿　印刷";
+        QTest::newRow("bold command") << "command" << "[削除]";
+        QTest::newRow("bold command, kanji above the ascent") << "command" << "複数行コピー";
+        QTest::newRow("regular command") << "regular command" << "現症経過";
+    }
+    void labelsSizedToTheirTextShowItWhole()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, text);
+        QWidget window;
+        window.resize(300, 100);
+        LabelButtonArray commands;
+        const int left = 300;
+        const int top = 450;
+        QLabel* label = kind == "label"     ? DialogLook::label(text, &window, left, top)
+                        : kind == "heading" ? DialogLook::titleLabel(text, &window, left, top)
+                                            : DialogLook::command(&commands, text, 0, &window, left, top,
+                                                                  kind == "command");
+        window.show();
+        QVERIFY2(TextFit::fits(label), qPrintable(TextFit::cut(label)));
+        const QRect placed = label->geometry();
+        QCOMPARE(label->x(), TwipGeometry::px(left));
+        QCOMPARE(label->y() + label->contentsMargins().top(), TwipGeometry::px(top));
+        QCOMPARE(label->y() < TwipGeometry::px(top), label->font().bold() && kind != "label");
+        DialogLook::fitToText(label);
+        QCOMPARE(label->geometry(), placed);
     }
 
     void labelButtonsHoverAndReset()

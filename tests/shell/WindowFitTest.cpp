@@ -42,26 +42,9 @@ namespace {
 // Windows whose controls do not all show or reach yet: their faults are listed and expected, and
 // a window that fits while still named here fails, so that it leaves the list.
 const QStringList StillToMend{
-    QStringLiteral("YakkaTourokuForm 鳥取県"),
     QStringLiteral("YakkaTourokuForm 宮崎県"),
-    QStringLiteral("MiyazakiYakkaForm 宮崎県"),
-    QStringLiteral("InportForm 茨城県 IBF1A"),
     QStringLiteral("YakujiForm"),
-    QStringLiteral("HinagataForm register"),
-    QStringLiteral("HinagataForm load"),
-    QStringLiteral("HinagataForm re-price"),
     QStringLiteral("PictDateForm"),
-    QStringLiteral("SyukeiForm 鳥取県"),
-    QStringLiteral("SyukeiForm 鳥取県 member totals"),
-    QStringLiteral("SyukeiForm 宮崎県"),
-    QStringLiteral("SyukeiForm 茨城県 SiteIbarakiClinic"),
-    QStringLiteral("TuchiboForm 鹿児島県"),
-    QStringLiteral("TuchiboForm 群馬県"),
-    QStringLiteral("TuchiboForm 沖縄県"),
-    QStringLiteral("TuchiPrintForm 鹿児島県"),
-    QStringLiteral("TuchiPrintForm 群馬県"),
-    QStringLiteral("IbaragiForm 茨城県 IBF1A"),
-    QStringLiteral("IbaragiForm 茨城県 HideInport"),
     QStringLiteral("IbaragiSyukeiForm"),
 };
 

@@ -6,6 +6,7 @@
 #include "codetables/CodeTableSearch.h"
 #include "CodeWindowLook.h"
 
+#include "common/DialogLook.h"
 #include "common/WidgetColor.h"
 #include "common/CodeTableLoader.h"
 #include "common/FlexGrid.h"
@@ -153,8 +154,8 @@ void YakkaTourokuForm::command(int index, const QString& caption, QWidget* paren
     b->setObjectName(QStringLiteral("CmdGd%1").arg(index));
     b->setFont(CodeWindowLook::commandFont(index == 0 || caption == QStringLiteral("登録実行")));
     b->setAlignment(Qt::AlignCenter);
-    b->adjustSize();
     b->move(TwipGeometry::px(left), TwipGeometry::px(top));
+    DialogLook::fitToText(b);
 }
 
 void YakkaTourokuForm::commandRow(int k, int top, const QList<std::pair<int, QString>>& commands)

@@ -6,6 +6,7 @@
 #include "WidgetColor.h"
 
 #include <QDialog>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -45,12 +46,32 @@ void DialogLook::ignoreEscape(QDialog* dialog)
     dialog->installEventFilter(new EscapeFilter(dialog));
 }
 
+void DialogLook::fitToText(QLabel* label)
+{
+    // A label sets its text's baseline at the font's ascent below its top, room enough for the
+    // strokes of the regular face (their faint tips aside). A bold face thickens them and reaches
+    // higher, where the label's edge would cut it off: the label reaches up by those rows and
+    // keeps them above its text, which stays where it stood.
+    int above = 0;
+    if (label->font().bold()) {
+        QFont regular = label->font();
+        regular.setBold(false);
+        const int regularTop = QFontMetrics(regular).tightBoundingRect(label->text()).top();
+        const int boldTop = QFontMetrics(label->font()).tightBoundingRect(label->text()).top();
+        above = qMax(qMin(regularTop, -QFontMetrics(regular).ascent()) - boldTop, 0);
+    }
+    const int textTop = label->y() + label->contentsMargins().top();
+    label->setContentsMargins(0, above, 0, 0);
+    label->move(label->x(), textTop - above);
+    label->adjustSize();
+}
+
 QLabel* DialogLook::label(const QString& text, QWidget* parent, int left, int top)
 {
     auto* l = new QLabel(text, parent);
     l->setFont(FontSetup::screenFont());
     l->move(TwipGeometry::px(left), TwipGeometry::px(top));
-    l->adjustSize();
+    fitToText(l);
     return l;
 }
 
@@ -60,7 +81,7 @@ QLabel* DialogLook::colorLabel(const QString& text, QWidget* parent, int left, i
     QLabel* l = label(text, parent, left, top);
     l->setFont(FontSetup::font(QStringLiteral("ＭＳ Ｐゴシック"), points, true));
     WidgetColor::setForeColor(l, color);
-    l->adjustSize();
+    fitToText(l);
     return l;
 }
 
@@ -117,6 +138,6 @@ LabelButton* DialogLook::command(LabelButtonArray* array, const QString& caption
     button->setObjectName(QStringLiteral("CmdGd_%1").arg(caption));
     button->setFont(commandFont(bold));
     button->move(TwipGeometry::px(left), TwipGeometry::px(top));
-    button->adjustSize();
+    fitToText(button);
     return button;
 }

@@ -27,6 +27,9 @@ public:
     // Escape does not close the dialog: it closes only through its own commands.
     static void ignoreEscape(QDialog* dialog);
 
+    // Sizes a label to its text, with room above it for the strokes of a bold face that reach
+    // past the font's ascent (the thickened strokes of a bold drawn from the regular face).
+    static void fitToText(QLabel* label);
     // A label in the screen font, sized to its text.
     static QLabel* label(const QString& text, QWidget* parent, int left, int top);
     // A label in "ＭＳ Ｐゴシック" bold at the given size, in a colour, sized to its text.

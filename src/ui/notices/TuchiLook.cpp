@@ -1,5 +1,6 @@
 #include "TuchiLook.h"
 
+#include "common/DialogLook.h"
 #include "common/FontSetup.h"
 #include "common/LabelButtonArray.h"
 #include "common/SharedState.h"
@@ -28,7 +29,7 @@ QLabel* TuchiLook::label(const QString& name, const QString& text, QWidget* pare
     l->setObjectName(name);
     l->setFont(FontSetup::screenFont());
     l->move(TwipGeometry::px(left), TwipGeometry::px(top));
-    l->adjustSize();
+    DialogLook::fitToText(l);
     return l;
 }
 
@@ -37,7 +38,7 @@ QLabel* TuchiLook::title(const QString& text, QWidget* parent, int left, int top
     QLabel* l = label(QStringLiteral("TitleGd0"), text, parent, left, top);
     l->setFont(FontSetup::font(QStringLiteral("ＭＳ Ｐゴシック"), 9.75, true));
     WidgetColor::setForeColor(l, TitleColor);
-    l->adjustSize();
+    DialogLook::fitToText(l);
     return l;
 }
 
@@ -57,6 +58,6 @@ LabelButton* TuchiLook::command(LabelButtonArray* array, int index, const QStrin
     b->setObjectName(QStringLiteral("CmdGd%1").arg(index));
     b->setFont(FontSetup::font(QStringLiteral("ＭＳ Ｐゴシック"), 9.75, bold));
     b->move(TwipGeometry::px(left), TwipGeometry::px(top));
-    b->adjustSize();
+    DialogLook::fitToText(b);
     return b;
 }

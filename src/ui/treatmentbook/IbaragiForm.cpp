@@ -105,7 +105,7 @@ QLabel* textLabel(const QString& text, QWidget* parent, int left, int top, doubl
     label->setFont(FontSetup::font(QStringLiteral("ＭＳ Ｐゴシック"), points, bold));
     WidgetColor::setForeColor(label, color);
     label->move(TwipGeometry::px(left), TwipGeometry::px(top));
-    label->adjustSize();
+    DialogLook::fitToText(label);
     return label;
 }
 
@@ -116,7 +116,7 @@ LabelButton* addLabel(LabelButtonArray* array, const QString& caption, int index
     b->setObjectName(QStringLiteral("%1%2").arg(array->objectName()).arg(index));
     b->setFont(FontSetup::font(QStringLiteral("ＭＳ Ｐゴシック"), 9.75, bold));
     b->move(TwipGeometry::px(left), TwipGeometry::px(top));
-    b->adjustSize();
+    DialogLook::fitToText(b);
     return b;
 }
 
