@@ -35,7 +35,7 @@ const QList<Col> kDrugColumns{{"分類", 600, C}, {"名称", 4300, L}, {"規格"
                               {"単位", 500, C}, {"", 500, C}, {"現薬価", 900, C}, {"", 0, L}};
 const QList<Col> kFeeColumns{{"", 350, C}, {"種別", 4000, L}, {"B点", 850, C}, {"A点", 850, C}};
 const QList<Col> kHouseColumns{{"*", 1800, L}, {"分類", 2000, C}, {"B点", 600, L}, {"A点", 600, C}};
-const QList<Col> kDrugMiyazakiColumns{{"*", 450, C}, {"分類", 600, C}, {"コード", 500, C},
+const QList<Col> kDrugMiyazakiColumns{{"*", 450, C}, {"分類", 600, C}, {"コード", 570, C},
                                       {"名称", 3500, L}, {"規格", 3000, L}, {"定量", 750, C},
                                       {"単位", 500, C}, {"", 50, C}, {"現薬価", 950, C}};
 const QList<Col> kFeeMiyazakiColumns{{"分類", 650, C}, {"コード", 550, C}, {"名称", 2800, L},
