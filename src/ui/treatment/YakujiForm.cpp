@@ -76,8 +76,12 @@ void YakujiForm::buildTop()
 void YakujiForm::buildControls()
 {
     NyuryokuLook::label(QStringLiteral("※旧薬価の場合は、OK後、薬価欄を修正してください。"), this, 150, 800, 5200);
-    NyuryokuLook::label(QStringLiteral("※登録薬品名がある場合はその名前が、無い場合は薬品名+規格・基準単位がカルテに入力・印刷されます。"),
-                        this, 5400, 800, 7900);
+    // The note on the drug names is longer than the row beside the first one: it takes two lines
+    // at the right, beside the register command and above the drug list.
+    QLabel* nameNote = NyuryokuLook::label(
+        QStringLiteral("※登録薬品名がある場合はその名前が、無い場合は薬品名+規格・基準単位がカルテに入力・印刷されます。"),
+        this, 7950, 800, 5200, 420);
+    nameNote->setWordWrap(true);
     BunruiFrame = frame(this, 150, 1000, 3600, 290);
     KusuriBunruiOp = NyuryokuLook::options(BunruiFrame, QStringLiteral("KusuriBunruiOp"),
                                            {QStringLiteral("内用薬"), QStringLiteral("外用薬"), QStringLiteral("注入・挿入薬")},
