@@ -42,7 +42,6 @@ namespace {
 // Windows whose controls do not all show or reach yet: their faults are listed and expected, and
 // a window that fits while still named here fails, so that it leaves the list.
 const QStringList StillToMend{
-    QStringLiteral("PictDateForm"),
     QStringLiteral("IbaragiSyukeiForm"),
 };
 

@@ -33,7 +33,7 @@ PictDateForm::PictDateForm(QWidget* parent) : QDialog(parent)
     columns = DigitLabelGroup::columns(this, Frame1, Shape1,
                                        {{DigitLabelGroup::numbers(1, 12), 300, 345}, {DigitLabelGroup::numbers(0, 3), 1050},
                                         {DigitLabelGroup::numbers(0, 9), 1400}},
-                                       570, 270, QStringLiteral("Digit"));
+                                       570, 285, QStringLiteral("Digit"));
     for (DigitLabelGroup* group : std::as_const(columns))
         connect(group, &DigitLabelGroup::clicked, this, &PictDateForm::PictHidukeSetProc);
     HandOver& h = SharedState::get().Hand;
