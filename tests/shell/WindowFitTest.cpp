@@ -41,9 +41,7 @@ namespace {
 
 // Windows whose controls do not all show or reach yet: their faults are listed and expected, and
 // a window that fits while still named here fails, so that it leaves the list.
-const QStringList StillToMend{
-    QStringLiteral("IbaragiSyukeiForm"),
-};
+const QStringList StillToMend{};
 
 QList<FitWindow> everyWindow()
 {

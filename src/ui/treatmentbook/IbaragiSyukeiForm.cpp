@@ -98,15 +98,17 @@ void IbaragiSyukeiForm::buildSubFrame()
 {
     SubFrame = new QGroupBox(this);
     TwipGeometry::place(SubFrame, 7035, 165, 4965, 510);
-    const int left[] = {1800, 2760, 3420, 4260};
+    // Each date style as wide as its mark and caption; "日付" stands a little to the left so
+    // that the four fit inside the frame.
+    const int left[] = {1575, 2595, 3240, 4110, 4920};
     const QStringList styles{QStringLiteral("ノーマル"), QStringLiteral("H**"), QStringLiteral("平成**"), QStringLiteral("令和*")};
     DateOp = new OptionArray(SubFrame);
     for (int i = 0; i < styles.size(); ++i) {
         QRadioButton* b = DateOp->add(styles.at(i), SubFrame);
         b->setObjectName(QStringLiteral("DateOp%1").arg(i));
-        TwipGeometry::place(b, left[i], 180, (i + 1 < styles.size() ? left[i + 1] : 4950) - left[i], 270);
+        TwipGeometry::place(b, left[i], 180, left[i + 1] - left[i], 270);
     }
-    NyuryokuLook::label(QStringLiteral("日付"), SubFrame, 1335, 180, 400);
+    NyuryokuLook::label(QStringLiteral("日付"), SubFrame, 1200, 180, 360);
 }
 
 void IbaragiSyukeiForm::buildGrid()
