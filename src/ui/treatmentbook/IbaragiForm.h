@@ -75,6 +75,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The title of the window's questions and messages.
+    static const QString Kakunin;
+
     void buildHeader();
     void buildPanel();
     void buildPictures();
