@@ -139,8 +139,6 @@ protected:
     void reject() override;
 
 private:
-    template <typename Form>
-    void showModal();
     void buildHeader();
     void buildHeaderLabels();
     void buildHeaderBoxes();

@@ -61,47 +61,40 @@ bool NewInputForm::refuse(const TourokuCheck& check)
     return true;
 }
 
-template <typename Form>
-void NewInputForm::showModal()
-{
-    Form form(this);
-    ModalHost::exec(form);
-}
-
 void NewInputForm::ShowSubForm(SubForm form)
 {
     emit subFormOpening(form);
     switch (form) {
-    case SubForm::NenGappiForm: showModal<::NenGappiForm>(); break;
-    case SubForm::TenkiForm: showModal<::TenkiForm>(); break;
-    case SubForm::ByoNameForm: showModal<::ByoNameForm>(); break;
-    case SubForm::RinkokuForm: showModal<::RinkokuForm>(); break;
-    case SubForm::GeninForm: showModal<::GeninForm>(); break;
-    case SubForm::HinagataForm: showModal<::HinagataForm>(); break;
-    case SubForm::TantouForm: showModal<::TantouForm>(); break;
-    case SubForm::TprForm: showModal<::TprForm>(); break;
-    case SubForm::TextInputForm: showModal<::TextInputForm>(); break;
-    case SubForm::SyokenForm: showModal<::SyokenForm>(); break;
-    case SubForm::TuikaForm: showModal<::TuikaForm>(); break;
-    case SubForm::PictForm: showModal<::PictForm>(); break;
-    case SubForm::Pict2Form: showModal<::Pict2Form>(); break;
-    case SubForm::NewDateForm: showModal<::NewDateForm>(); break;
-    case SubForm::DateForm: showModal<::DateForm>(); break;
-    case SubForm::KaiInputForm: showModal<::KaiInputForm>(); break;
-    case SubForm::CopyForm: showModal<::CopyForm>(); break;
-    case SubForm::TottoriTikushuForm: showModal<::TottoriTikushuForm>(); break;
-    case SubForm::TensuForm: showModal<::TensuForm>(); break;
-    case SubForm::PictMiyazakiForm: showModal<::PictMiyazakiForm>(); break;
-    case SubForm::OusinForm: showModal<::OusinForm>(); break;
-    case SubForm::OusinMiyazaki: showModal<::OusinMiyazaki>(); break;
-    case SubForm::TyusyaForm: showModal<::TyusyaForm>(); break;
-    case SubForm::YakujiForm: showModal<::YakujiForm>(); break;
-    case SubForm::SinryoForm: showModal<::SinryoForm>(); break;
-    case SubForm::TyusyaMiyazaki: showModal<::TyusyaMiyazaki>(); break;
-    case SubForm::PLForm: showModal<::PLForm>(); break;
-    case SubForm::NoPointInpForm: showModal<::NoPointInpForm>(); break;
-    case SubForm::BpointForm: showModal<::BpointForm>(); break;
-    case SubForm::MiyazakiCodeForm: showModal<::MiyazakiCodeForm>(); break;
+    case SubForm::NenGappiForm: ModalHost::show<::NenGappiForm>(this); break;
+    case SubForm::TenkiForm: ModalHost::show<::TenkiForm>(this); break;
+    case SubForm::ByoNameForm: ModalHost::show<::ByoNameForm>(this); break;
+    case SubForm::RinkokuForm: ModalHost::show<::RinkokuForm>(this); break;
+    case SubForm::GeninForm: ModalHost::show<::GeninForm>(this); break;
+    case SubForm::HinagataForm: ModalHost::show<::HinagataForm>(this); break;
+    case SubForm::TantouForm: ModalHost::show<::TantouForm>(this); break;
+    case SubForm::TprForm: ModalHost::show<::TprForm>(this); break;
+    case SubForm::TextInputForm: ModalHost::show<::TextInputForm>(this); break;
+    case SubForm::SyokenForm: ModalHost::show<::SyokenForm>(this); break;
+    case SubForm::TuikaForm: ModalHost::show<::TuikaForm>(this); break;
+    case SubForm::PictForm: ModalHost::show<::PictForm>(this); break;
+    case SubForm::Pict2Form: ModalHost::show<::Pict2Form>(this); break;
+    case SubForm::NewDateForm: ModalHost::show<::NewDateForm>(this); break;
+    case SubForm::DateForm: ModalHost::show<::DateForm>(this); break;
+    case SubForm::KaiInputForm: ModalHost::show<::KaiInputForm>(this); break;
+    case SubForm::CopyForm: ModalHost::show<::CopyForm>(this); break;
+    case SubForm::TottoriTikushuForm: ModalHost::show<::TottoriTikushuForm>(this); break;
+    case SubForm::TensuForm: ModalHost::show<::TensuForm>(this); break;
+    case SubForm::PictMiyazakiForm: ModalHost::show<::PictMiyazakiForm>(this); break;
+    case SubForm::OusinForm: ModalHost::show<::OusinForm>(this); break;
+    case SubForm::OusinMiyazaki: ModalHost::show<::OusinMiyazaki>(this); break;
+    case SubForm::TyusyaForm: ModalHost::show<::TyusyaForm>(this); break;
+    case SubForm::YakujiForm: ModalHost::show<::YakujiForm>(this); break;
+    case SubForm::SinryoForm: ModalHost::show<::SinryoForm>(this); break;
+    case SubForm::TyusyaMiyazaki: ModalHost::show<::TyusyaMiyazaki>(this); break;
+    case SubForm::PLForm: ModalHost::show<::PLForm>(this); break;
+    case SubForm::NoPointInpForm: ModalHost::show<::NoPointInpForm>(this); break;
+    case SubForm::BpointForm: ModalHost::show<::BpointForm>(this); break;
+    case SubForm::MiyazakiCodeForm: ModalHost::show<::MiyazakiCodeForm>(this); break;
     }
 }
 

@@ -55,33 +55,26 @@ void MainForm::CmdGd_Click(int index)
     }
 }
 
-template <typename Form>
-void MainForm::showModal()
-{
-    Form form(this);
-    ModalHost::exec(form);
-}
-
 void MainForm::ShowSubForm(SubForm form)
 {
     emit subFormOpening(form);
     switch (form) {
-    case SubForm::LastBunbenForm: showModal<::LastBunbenForm>(); break;
-    case SubForm::YakkaTourokuForm: showModal<::YakkaTourokuForm>(); break;
-    case SubForm::MiyazakiYakkaForm: showModal<::MiyazakiYakkaForm>(); break;
-    case SubForm::MasterForm: showModal<::MasterForm>(); break;
-    case SubForm::NewKarteForm: showModal<::NewKarteForm>(); break;
-    case SubForm::BunruiForm: showModal<::BunruiForm>(); break;
-    case SubForm::NewInputForm: showModal<::NewInputForm>(); break;
-    case SubForm::TuchiboForm: showModal<::TuchiboForm>(); break;
+    case SubForm::LastBunbenForm: ModalHost::show<::LastBunbenForm>(this); break;
+    case SubForm::YakkaTourokuForm: ModalHost::show<::YakkaTourokuForm>(this); break;
+    case SubForm::MiyazakiYakkaForm: ModalHost::show<::MiyazakiYakkaForm>(this); break;
+    case SubForm::MasterForm: ModalHost::show<::MasterForm>(this); break;
+    case SubForm::NewKarteForm: ModalHost::show<::NewKarteForm>(this); break;
+    case SubForm::BunruiForm: ModalHost::show<::BunruiForm>(this); break;
+    case SubForm::NewInputForm: ModalHost::show<::NewInputForm>(this); break;
+    case SubForm::TuchiboForm: ModalHost::show<::TuchiboForm>(this); break;
     case SubForm::KenanForm: ::KenanForm::open(this); break;
     case SubForm::IbaragiForm: ::IbaragiForm::open(this); break;
-    case SubForm::IbaragiSyukeiForm: showModal<::IbaragiSyukeiForm>(); break;
-    case SubForm::SinryoKirokuForm: showModal<::SinryoKirokuForm>(); break;
-    case SubForm::SyukeiForm: showModal<::SyukeiForm>(); break;
-    case SubForm::BackUpForm: showModal<::BackUpForm>(); break;
-    case SubForm::InportForm: showModal<::InportForm>(); break;
-    case SubForm::ExportForm: showModal<::ExportForm>(); break;
+    case SubForm::IbaragiSyukeiForm: ModalHost::show<::IbaragiSyukeiForm>(this); break;
+    case SubForm::SinryoKirokuForm: ModalHost::show<::SinryoKirokuForm>(this); break;
+    case SubForm::SyukeiForm: ModalHost::show<::SyukeiForm>(this); break;
+    case SubForm::BackUpForm: ModalHost::show<::BackUpForm>(this); break;
+    case SubForm::InportForm: ModalHost::show<::InportForm>(this); break;
+    case SubForm::ExportForm: ModalHost::show<::ExportForm>(this); break;
     // The windows of the other subsystems are opened here, one line each, as they are built.
     default: break;
     }
