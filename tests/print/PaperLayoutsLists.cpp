@@ -354,17 +354,6 @@ QString printKotaiItiran()
     return printEnd();
 }
 
-// Print runs of the list layouts that do not pass the paper check yet; each moves to
-// paperLayoutsLists() once it passes on the sample and on the stress installation.
-[[maybe_unused]] QList<PaperLayout> layoutsToMend()
-{
-    return {
-        layout(QStringLiteral("鳥取県 検案書 死亡"), QStringLiteral("鳥取県,0"), [] { return printKenan(0, 0); }),
-        layout(QStringLiteral("鳥取県 診断書 法令殺"), QStringLiteral("鳥取県,0"), [] { return printKenan(1, 1); }),
-        layout(QStringLiteral("鳥取県 診断書 廃用"), QStringLiteral("鳥取県,0"), [] { return printKenan(1, 2); }),
-    };
-}
-
 } // namespace
 
 // The lists, notices, powers of attorney, records, tallies, post-mortem certificate and treatment
@@ -398,5 +387,8 @@ QList<PaperLayout> paperLayoutsLists()
         layout(QStringLiteral("茨城県 診療台帳"), QStringLiteral("茨城県,IBX"), printKiroku),
         layout(QStringLiteral("鹿児島県 委任状"), QStringLiteral("鹿児島県,KG"), [] { return printIninjyo(false); }),
         layout(QStringLiteral("カルテ"), QStringLiteral("鳥取県,0"), printKarte),
+        layout(QStringLiteral("鳥取県 検案書 死亡"), QStringLiteral("鳥取県,0"), [] { return printKenan(0, 0); }),
+        layout(QStringLiteral("鳥取県 診断書 法令殺"), QStringLiteral("鳥取県,0"), [] { return printKenan(1, 1); }),
+        layout(QStringLiteral("鳥取県 診断書 廃用"), QStringLiteral("鳥取県,0"), [] { return printKenan(1, 2); }),
     };
 }
