@@ -3,12 +3,14 @@
 #include "chart/KarteBlock.h"
 #include "common/ByteLenProc.h"
 #include "common/MojiPrintProc.h"
+#include "common/MojiPrintShift.h"
 #include "common/PictPrintProc.h"
 #include "common/PrintDevice.h"
 #include "common/SharedUtil.h"
 #include "common/ValueReader.h"
 #include "print/common/MojiBoxPrintProc.h"
 #include "print/common/SlotFit.h"
+#include "print/common/TextFitProc.h"
 
 #include <QList>
 #include <cmath>
@@ -152,14 +154,6 @@ int printContent(Slot& s, const QStringList& line, float y)
     return int(pieces.size());
 }
 
-// The width of a text in the sheet's face at a size, in millimetres.
-float widthMm(PrintDevice& device, const QString& text, float size)
-{
-    device.setFontName(QStringLiteral("ＭＳ Ｐ明朝"));
-    device.setFontSize(size);
-    return float(device.textWidth(text) / PrintDevice::mmToTwips(1));
-}
-
 // The quantity of a treatment line; contentLines is what the content used on this line. Returns
 // where the quantity's first line ends (QuantityX when there is none).
 float printQuantity(Slot& s, const QStringList& line, float y, int contentLines)
@@ -173,7 +167,8 @@ float printQuantity(Slot& s, const QStringList& line, float y, int contentLines)
     const int twoLineGrowth = noCategory ? 2 : contentLines == 1 ? 1 : 0;
     const auto first = [&s, y](const QString& text, float size, float x) {
         s.text(text, size, x, y);
-        return x + widthMm(s.device, text, size);
+        s.device.setFontName(MojiPrintFace(Mincho));
+        return x + TextWidthMm(s.device, text, size);
     };
     if (q.startsWith(QStringLiteral("往診"))) {
         const QStringList parts = q.split(u'：');
