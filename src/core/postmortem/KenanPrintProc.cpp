@@ -12,6 +12,7 @@
 #include "common/SharedUtil.h"
 #include "print/common/CircleMarkProc.h"
 #include "print/common/MojiBoxPrintProc.h"
+#include "print/common/TextFitProc.h"
 
 #include <QList>
 #include <algorithm>
@@ -184,9 +185,8 @@ const QList<Caption>& captions()
 // The width of a text as a caption of the sheet is set, in millimetres.
 float captionWidth(PrintDevice& device, const QString& text, float size)
 {
-    device.setFontName(QStringLiteral("ＭＳ Ｐ明朝"));
-    device.setFontSize(size);
-    return float(device.textWidth(text) / PrintDevice::mmToTwips(1));
+    device.setFontName(MojiPrintFace(1));
+    return TextWidthMm(device, text, size);
 }
 
 QList<Line> strikeLines(PrintDevice& device)
