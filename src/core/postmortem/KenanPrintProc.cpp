@@ -182,11 +182,12 @@ const QList<Caption>& captions()
     return list;
 }
 
-// The width of a text as a caption of the sheet is set, in millimetres.
-float captionWidth(PrintDevice& device, const QString& text, float size)
+// Where the character at index of a caption printed at x begins as the caption is set (index
+// the caption's length: where it ends).
+float captionAt(PrintDevice& device, const QString& caption, float x, float size, qsizetype index)
 {
     device.setFontName(MojiPrintFace(1));
-    return TextWidthMm(device, text, size);
+    return x - float(MojiPrintShiftMm(caption, size, 0)) + TextWidthMm(device, caption.left(index), size);
 }
 
 QList<Line> strikeLines(PrintDevice& device)
@@ -197,9 +198,9 @@ QList<Line> strikeLines(PrintDevice& device)
         const QString words = QString::fromUtf8(strike.words);
         const auto found = std::find_if(captions().begin(), captions().end(),
                                         [&caption](const Caption& c) { return caption == QString::fromUtf8(c.text); });
-        const float start = found->x - float(MojiPrintShiftMm(caption, found->size, 0))
-                            + captionWidth(device, caption.left(caption.indexOf(words)), found->size);
-        const float end = start + captionWidth(device, words, found->size);
+        const qsizetype at = caption.indexOf(words);
+        const float start = captionAt(device, caption, found->x, found->size, at);
+        const float end = captionAt(device, caption, found->x, found->size, at + words.size());
         lines.append({start, strike.y1, end, strike.y1});
         lines.append({start, strike.y2, end, strike.y2});
     }
@@ -327,12 +328,11 @@ std::pair<float, float> dateBlank(PrintDevice& device, const DateItem& d, int i)
     static const QString caption = QStringLiteral("年    月    日");
     static const QString words[] = {QStringLiteral("年"), QStringLiteral("月"), QStringLiteral("日")};
     constexpr float Gap = 0.5f;
-    const float start = d.captionX - float(MojiPrintShiftMm(caption, d.captionSize, 0));
-    const auto at = [&](int k) {
-        return start + captionWidth(device, caption.left(caption.indexOf(words[k])), d.captionSize);
+    const auto at = [&](int k, int after) {
+        return captionAt(device, caption, d.captionX, d.captionSize, caption.indexOf(words[k]) + after);
     };
-    const float left = i == 0 ? d.cellLeft : at(i - 1) + captionWidth(device, words[i - 1], d.captionSize);
-    return {left + Gap, at(i) - Gap};
+    const float left = i == 0 ? d.cellLeft : at(i - 1, 1);
+    return {left + Gap, at(i, 0) - Gap};
 }
 
 void dateData(PrintDevice& device, const PrintPageModel& page, const KenanData& data)
@@ -363,9 +363,8 @@ void haiyoReason(PrintDevice& device, const PrintPageModel& page, const QString&
     const QString caption = QStringLiteral("（      ）");
     constexpr float CaptionX = 241;
     constexpr float CaptionSize = 11;
-    const float start = CaptionX - float(MojiPrintShiftMm(caption, CaptionSize, 0));
-    const float left = start + captionWidth(device, QStringLiteral("（"), CaptionSize) + 0.3f;
-    const float right = start + captionWidth(device, caption.left(caption.size() - 1), CaptionSize) - 0.3f;
+    const float left = captionAt(device, caption, CaptionX, CaptionSize, 1) + 0.3f;
+    const float right = captionAt(device, caption, CaptionX, CaptionSize, caption.size() - 1) - 0.3f;
     boxed(device, page, reason, 11, (left + right) / 2, 70, 3, {left, right, 65.5f, 73.5f});
 }
 
@@ -385,7 +384,7 @@ void KenanDataProc(PrintDevice& device, const PrintPageModel& page, const KenanP
         // The disease name keeps to its cell, right of "(1)" and above the dotted rule, on two
         // lines where one is not enough.
         const QString name = byo.section(Colon, 0, 0);
-        const float left = DiseaseLabelX - 7.2f / 12 + captionWidth(device, QStringLiteral("(1)"), 7.2f) + 0.5f;
+        const float left = captionAt(device, QStringLiteral("(1)"), DiseaseLabelX, 7.2f, 3) + 0.5f;
         boxed(device, page, name, 9, left, 52, 0, {left, 42.5f, 48.5f, 56.5f});
         text(device, page, KenanHidukeKeyProc(byo.section(Colon, 1, 1)), 10, 25, 62, 0);
     }

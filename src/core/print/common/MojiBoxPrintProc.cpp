@@ -6,6 +6,7 @@
 #include "common/MojiPrintProc.h"
 #include "common/MojiPrintShift.h"
 #include "common/PrintDevice.h"
+#include "common/PrintPageModel.h"
 #include "common/SharedUtil.h"
 
 #include <algorithm>
