@@ -215,7 +215,8 @@ private slots:
     // Values longer than the sample's keep to their cells on paper: the association's code, the
     // address beside the name, two-digit months and days beside the captions of the birth and
     // outcome dates, a long disease name beside "(1)", a long disposal reason inside its
-    // parentheses (on two lines, cut where even the smallest type does not hold it).
+    // parentheses (on two lines, cut where even the smallest type does not hold it), the report,
+    // the cause and the symptoms inside their columns and ruled rows.
     void longValuesKeepTheirCells_data()
     {
         QTest::addColumn<QString>("field");
@@ -230,6 +231,10 @@ private slots:
         QTest::newRow("disease of 19") << "disease" << QString(19, QChar(0x75C5)) + "：1-2-3";
         QTest::newRow("reason of 4") << "reason" << "乳房炎後";
         QTest::newRow("reason of 8") << "reason" << "慢性乳房炎で乳廃";
+        QTest::newRow("report of 27 full-width") << "report" << QString(27, QChar(0x3042));
+        QTest::newRow("cause of 18 full-width") << "cause" << QString(18, QChar(0x3042));
+        QTest::newRow("symptoms of 53 full-width") << "symptoms" << QString(53, QChar(0x3042));
+        QTest::newRow("symptoms of 500") << "symptoms" << QString(500, QChar(0x3042));
     }
     void longValuesKeepTheirCells()
     {
@@ -256,6 +261,12 @@ private slots:
             s.data.InfoGd[2] = value;
         else if (field == "reason")
             s.data.HaiyoTxt = value;
+        else if (field == "report")
+            s.data.InfoTx[0] = value;
+        else if (field == "cause")
+            s.data.InfoTx[1] = value;
+        else if (field == "symptoms")
+            s.data.InfoTx[2] = value;
         RecordingPrintDevice device;
         KenanPrintProc::print(device, s, 1);
         const QStringList faults = PaperCheck::faults(device);

@@ -1,7 +1,6 @@
 #include "KenanPrintProc.h"
 
 #include "postmortem/KenanHidukeKeyProc.h"
-#include "postmortem/KenanWrapProc.h"
 #include "common/DoctorInfoFile.h"
 #include "common/MojiPrintProc.h"
 #include "common/MojiPrintShift.h"
@@ -11,6 +10,7 @@
 #include "common/SharedState.h"
 #include "common/SharedUtil.h"
 #include "print/common/CircleMarkProc.h"
+#include "print/common/GyoWakePrint.h"
 #include "print/common/MojiBoxPrintProc.h"
 #include "print/common/TextFitProc.h"
 
@@ -24,6 +24,8 @@ constexpr float OriginX = 16;
 constexpr float OriginY = 19;
 // Where the caption "(1)" of the first disease stands.
 constexpr float DiseaseLabelX = 15;
+// How far a value keeps off the rule beside it.
+constexpr float ListMargin = 0.3f;
 const QString Colon = QStringLiteral("：");
 
 struct Line
@@ -368,6 +370,31 @@ void haiyoReason(PrintDevice& device, const PrintPageModel& page, const QString&
     boxed(device, page, reason, 11, (left + right) / 2, 70, 3, {left, right, 65.5f, 73.5f});
 }
 
+// A text of the ruled rows of the sheet (the owner's report, the cause, the symptoms): the
+// wrapping rule's lines of width characters, one per row 7.3 mm apart, while they keep left of the
+// rule at right and within the rows; otherwise cut to the column by measure at a smaller size,
+// still one line per row, and what the rows cannot hold at the smallest size is left out.
+struct RuledText
+{
+    int tx;        // InfoTx index
+    float x, y;    // the first line
+    int width;     // characters per line
+    float right;   // the column's right rule
+    int rows;
+};
+
+void ruledText(PrintDevice& device, const PrintPageModel& page, const QString& t, const RuledText& w)
+{
+    constexpr float Size = 12;
+    constexpr float Pitch = 7.3f;
+    // Left-aligned lines start a twelfth of their size left of x.
+    const float width = w.right - ListMargin - (w.x - Size / 12);
+    const GyoWakeFit fit = GyoWakeFitLines(device, t, w.width, Size, 1, width,
+                                           [&w](int lines, float) { return lines <= w.rows; });
+    for (int i = 0; i < fit.lines.size(); ++i)
+        text(device, page, fit.lines.at(i), fit.size, w.x, w.y + Pitch * float(i), 0);
+}
+
 void KenanDataProc(PrintDevice& device, const PrintPageModel& page, const KenanPrintProc::Source& s)
 {
     for (const Item& item : items()) {
@@ -388,16 +415,11 @@ void KenanDataProc(PrintDevice& device, const PrintPageModel& page, const KenanP
         boxed(device, page, name, 9, left, 52, 0, {left, 42.5f, 48.5f, 56.5f});
         text(device, page, KenanHidukeKeyProc(byo.section(Colon, 1, 1)), 10, 25, 62, 0);
     }
-    struct Wrapped
-    {
-        int tx;
-        float x, y;
-        int width;
-    };
-    for (const Wrapped& w : {Wrapped{0, 33, 78, 27}, Wrapped{1, 177, 78, 18}, Wrapped{2, 33, 100, 53}}) {
+    for (const RuledText& w : {RuledText{0, 33, 78, 27, 147, 3}, RuledText{1, 177, 78, 18, 252, 3},
+                               RuledText{2, 33, 100, 53, 252, 7}}) {
         const QString t = SharedUtil::KaigyoDelProc(s.data.InfoTx[w.tx]);
         if (!t.isEmpty())
-            KenanWrapProc::print(device, page, t, 12, OriginX + w.x, OriginY + w.y, w.width, 7.3f);
+            ruledText(device, page, t, w);
     }
 }
 
