@@ -1,4 +1,5 @@
 #include "AttorneyFixture.h"
+#include "PaperCheck.h"
 #include "PrintItems.h"
 #include "TestRegistry.h"
 
@@ -201,6 +202,36 @@ private slots:
         QCOMPARE(countText(device, "病2"), printedRows);
         QCOMPARE(notes.noId.size(), ids.size() - printedRows);
         QVERIFY(countText(device, "24,680") >= 1);   // both fees in the total
+    }
+
+    // A long address and name keep between their captions and the table's right rule, a long
+    // animal name inside its column: smaller, on more lines where one is not enough, and whole.
+    void kagoshimaLongValues()
+    {
+        const QString address = QStringLiteral("鳥取県中央郡東谷町大字上新田字西ノ谷1234番地5");
+        Episode e;
+        e.name = QStringLiteral("農事組合法人 上新田牧場 東谷第二農場");
+        e.meigou = QStringLiteral("ファームサイドミルキーローズの子");
+        IninjyoPrintData data = attorneyData({e});
+        data.insatu = {true, true, false};
+        data.address = [address](const QString&) { return address; };
+        RecordingPrintDevice device;
+        IninjyoPrintNotes notes;
+        IninjyoKagosimaPrint::IninjyoKagosimaPrintProc(device, data, notes);
+        const QStringList faults = PaperCheck::faults(device);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+        QCOMPARE(countText(device, address), 1);
+        QCOMPARE(countText(device, e.name), 1);
+        QString id;
+        QRectF ink;
+        for (const auto& op : device.ofKind(Kind::Text))
+            if (e.meigou.contains(op.text)) {
+                id += op.text;
+                ink = ink.united(PaperCheck::inkBoxMm(op));
+            }
+        QCOMPARE(id, e.meigou);
+        // The column's rules land at 45.5 and 70.5 mm, the row's at 144 and 157 mm.
+        QVERIFY2(QRectF(45.5, 144, 25, 13).contains(ink), qPrintable(whereIs(device, "ファーム")));
     }
 
     // Fee totals are summed in whole yen past what single precision holds, in every layout.

@@ -388,7 +388,8 @@ private slots:
         int pages = 0;
         const QMap<QString, QPointF> words = PdfWords::topLeftMm(pdf, &pages);
         QCOMPARE(pages, 2);
-        QVERIFY(near(words, "第四胃変位", 16 + 18 - 9.0 / 12, 19 + 52 - 9.0 / 6));
+        // The disease name starts just right of "(1)".
+        QVERIFY(near(words, "第四胃変位", 16 + 18.3, 19 + 52 - 9.0 / 6));
         QVERIFY(near(words, "元気消失起立不能", 16 + 33 - 1, 19 + 100 - 2));
         QVERIFY(near(words, "組合員住所氏名", 16 + 9 - 11.0 / 12, 19 + 17.5 - 11.0 / 6));
         QVERIFY(near(words, "佐藤家畜診療所", 16 + 110 - 15.0 / 12, 19 + 167 - 15.0 / 6));

@@ -1,3 +1,4 @@
+#include "PaperCheck.h"
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
@@ -60,17 +61,33 @@ class KenanPrintProcTest : public QObject
         return false;
     }
 
+    // The strikes of a post-mortem certificate: thin horizontal pairs at the heights of the
+    // struck captions.
     static int strikeCount(const RecordingPrintDevice& device)
     {
+        static const QList<double> heights{5, 7, 152, 153.5, 110, 111, 115.5, 116.5, 121, 122, 132, 133};
         int n = 0;
         for (const RecordingPrintDevice::Op& op : device.ofKind(Kind::Line)) {
-            const bool captionStrike = qAbs(op.xMm() - 21) < 0.01 && qAbs(op.x2Mm() - 37) < 0.01;
-            const bool headStrike = qAbs(op.xMm() - 118) < 0.01 && qAbs(op.x2Mm() - 142) < 0.01;
-            const bool closing = qAbs(op.xMm() - 51) < 0.01 && qAbs(op.x2Mm() - 63) < 0.01;
-            if ((captionStrike || headStrike || closing) && op.lineWidth == 3)
+            const bool level = qAbs(op.yMm() - op.y2Mm()) < 0.01;
+            const bool struck = std::any_of(heights.begin(), heights.end(),
+                                            [&op](double y) { return qAbs(op.yMm() - (19 + y)) < 0.01; });
+            if (level && struck && op.lineWidth == 3 && op.lineStyle == PrintDevice::Solid)
                 ++n;
         }
         return n;
+    }
+
+    // The ink of a word of a printed text, in millimetres on the paper.
+    static QRectF wordInk(const RecordingPrintDevice& device, const QString& text, const QString& word, int nth = 0)
+    {
+        for (const RecordingPrintDevice::Op& op : device.ofKind(Kind::Text)) {
+            if (op.text != text)
+                continue;
+            for (const auto& w : PaperCheck::wordsMm(op))
+                if (w.first == word && nth-- == 0)
+                    return w.second;
+        }
+        return {};
     }
 
 private slots:
@@ -154,6 +171,142 @@ private slots:
         QVERIFY(leftAt(plain, "(検案内容)", 11, 5, 127));
     }
 
+    // Each strike of a post-mortem certificate covers the words of its caption that do not apply,
+    // from the first one's start to the last one's end, and no other word of the caption.
+    void strikesCoverTheirWords_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<double>("y");
+        QTest::addColumn<QStringList>("struck");
+        QTest::addColumn<QStringList>("kept");
+        QTest::newRow("heading") << "死 廃 事 故 診 断 書    ( 検 案 書 )" << 5.0 << QStringList{"診", "断", "書"}
+                                 << QStringList{"故", "(", "検"};
+        QTest::newRow("closing sentence") << "上 記 の と お り 診 断 （ 検 案 ）す る。" << 153.5
+                                          << QStringList{"診", "断"} << QStringList{"り", "（"};
+        QTest::newRow("symptoms") << "現     症" << 110.0 << QStringList{"現", "症"} << QStringList{};
+        QTest::newRow("prognosis") << "予     後" << 133.0 << QStringList{"予", "後"} << QStringList{};
+    }
+    void strikesCoverTheirWords()
+    {
+        QFETCH(QString, caption);
+        QFETCH(double, y);
+        QFETCH(QStringList, struck);
+        QFETCH(QStringList, kept);
+        RecordingPrintDevice device;
+        KenanPrintProc::print(device, source(), 1);
+        QList<RecordingPrintDevice::Op> strikes;
+        for (const RecordingPrintDevice::Op& op : device.ofKind(Kind::Line))
+            if (op.lineWidth == 3 && qAbs(op.yMm() - (19 + y)) < 0.01 && qAbs(op.y2Mm() - op.yMm()) < 0.01)
+                strikes.append(op);
+        QCOMPARE(strikes.size(), 1);
+        const double from = std::min(strikes.first().xMm(), strikes.first().x2Mm());
+        const double to = std::max(strikes.first().xMm(), strikes.first().x2Mm());
+        for (const QString& word : struck) {
+            const QRectF ink = wordInk(device, caption, word);
+            QVERIFY2(!ink.isEmpty() && ink.left() >= from && ink.right() <= to, qPrintable(word));
+        }
+        for (const QString& word : kept) {
+            const QRectF ink = wordInk(device, caption, word);
+            QVERIFY2(!ink.isEmpty() && (ink.right() < from || ink.left() > to), qPrintable(word));
+        }
+        QVERIFY2(PaperCheck::faults(device).isEmpty(), qPrintable(PaperCheck::faults(device).join('\n')));
+    }
+
+    // Values longer than the sample's keep to their cells on paper: the association's code, the
+    // address beside the name, two-digit months and days beside the captions of the birth and
+    // outcome dates, a long disease name beside "(1)", a long disposal reason inside its
+    // parentheses (on two lines, cut where even the smallest type does not hold it), the report,
+    // the cause and the symptoms inside their columns and ruled rows.
+    void longValuesKeepTheirCells_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("the sample's values") << "" << "";
+        QTest::newRow("8-digit association") << "kumiai" << "30412587";
+        QTest::newRow("long address") << "address" << "鳥取県中央郡東谷町大字上新田字西ノ谷1234番地5";
+        QTest::newRow("long name") << "name" << "農事組合法人 上新田牧場ファームサイド東谷第二農場";
+        QTest::newRow("birth in December") << "birth" << "R5.12.26";
+        QTest::newRow("outcome in December") << "outcome" << "7.12.26";
+        QTest::newRow("long disease") << "disease" << "産褥性低カルシウム血症：1-2-3";
+        QTest::newRow("disease of 19") << "disease" << QString(19, QChar(0x75C5)) + "：1-2-3";
+        QTest::newRow("reason of 4") << "reason" << "乳房炎後";
+        QTest::newRow("reason of 8") << "reason" << "慢性乳房炎で乳廃";
+        QTest::newRow("report of 27 full-width") << "report" << QString(27, QChar(0x3042));
+        QTest::newRow("cause of 18 full-width") << "cause" << QString(18, QChar(0x3042));
+        QTest::newRow("symptoms of 53 full-width") << "symptoms" << QString(53, QChar(0x3042));
+        QTest::newRow("symptoms of 500") << "symptoms" << QString(500, QChar(0x3042));
+    }
+    void longValuesKeepTheirCells()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, value);
+        KenanPrintProc::Source s = source();
+        s.data.K_InpText[11] = "7.6.3";
+        s.data.sihai = KenanData::Hai;
+        s.data.HaiyoTxt = "乳廃";
+        s.noukaAddress = "中央市東谷1-2";
+        s.noukaName = "山本 一郎";
+        s.kumiai = "102";
+        if (field == "kumiai")
+            s.kumiai = value;
+        else if (field == "address")
+            s.noukaAddress = value;
+        else if (field == "name")
+            s.noukaName = value;
+        else if (field == "birth")
+            s.data.K_InpText[5] = value;
+        else if (field == "outcome")
+            s.data.K_InpText[11] = value;
+        else if (field == "disease")
+            s.data.InfoGd[2] = value;
+        else if (field == "reason")
+            s.data.HaiyoTxt = value;
+        else if (field == "report")
+            s.data.InfoTx[0] = value;
+        else if (field == "cause")
+            s.data.InfoTx[1] = value;
+        else if (field == "symptoms")
+            s.data.InfoTx[2] = value;
+        RecordingPrintDevice device;
+        KenanPrintProc::print(device, s, 1);
+        const QStringList faults = PaperCheck::faults(device);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+        if (field == "reason") {
+            // Whole, inside the parentheses.
+            QString printed;
+            QRectF ink;
+            QStringList where;
+            for (const RecordingPrintDevice::Op& op : device.ofKind(Kind::Text)) {
+                if (op.xMm() > 16 + 239 && op.yMm() > 19 + 64 && op.yMm() < 19 + 74) {
+                    where << QStringLiteral("%1 %2pt at %3,%4").arg(op.text).arg(op.fontSize).arg(op.xMm()).arg(op.yMm());
+                    if (op.text.startsWith(QStringLiteral("（")))
+                        continue;
+                    printed += op.text;
+                    ink = ink.united(PaperCheck::inkBoxMm(op));
+                }
+            }
+            // Four characters go whole on two lines; a longer reason is cut at the smallest type.
+            QVERIFY2(value.size() > 4 ? value.startsWith(printed) && printed.size() >= 4 : printed == value,
+                     qPrintable(where.join('\n')));
+            QVERIFY(ink.left() > wordInk(device, "（      ）", "（").right());
+            QVERIFY(ink.right() < wordInk(device, "（      ）", "）").left());
+        }
+        if (field == "disease") {
+            // Whole, right of "(1)" and inside the cell's rules (x 14 to 43, y 48 to the dotted 57).
+            const QString name = value.section("：", 0, 0);
+            QString printed;
+            QRectF ink;
+            for (const RecordingPrintDevice::Op& op : device.ofKind(Kind::Text))
+                if (name.contains(op.text) && op.text.size() > 1) {
+                    printed += op.text;
+                    ink = ink.united(PaperCheck::inkBoxMm(op));
+                }
+            QCOMPARE(printed, name);
+            QVERIFY(ink.left() > wordInk(device, "(1)", "(1)").right());
+            QVERIFY(QRectF(16 + 14, 19 + 48, 29, 9).contains(ink));
+        }
+    }
+
     // The calibration of the shared state is neither used nor changed.
     void noCalibration()
     {
@@ -190,23 +343,19 @@ private slots:
             QVERIFY(!(op.fontSize == 11 && qAbs(op.yMm() - (19 + 42 - 11.0 / 6)) < 0.05 && op.text.at(0).isDigit()));
     }
 
-    void diseaseName_data()
-    {
-        QTest::addColumn<int>("length");
-        QTest::addColumn<QList<double>>("ys");
-        QTest::newRow("18") << 18 << QList<double>{52, 55.2};
-        QTest::newRow("19") << 19 << QList<double>{50, 53.2, 56.4};
-    }
+    // A short disease name prints at its size in one line from just right of "(1)".
     void diseaseName()
     {
-        QFETCH(int, length);
-        QFETCH(QList<double>, ys);
         KenanPrintProc::Source s = source();
-        s.data.InfoGd[2] = QString(length, QChar(0x75C5)) + "：1-2-3";
+        s.data.InfoGd[2] = "第四胃変位：1-2-3";
         RecordingPrintDevice device;
         KenanPrintProc::print(device, s, 1);
-        QVERIFY(leftAt(device, QString(9, QChar(0x75C5)), 9, 18, ys.at(0)));
-        QVERIFY(leftAt(device, QString(length - 9 * (int(ys.size()) - 1), QChar(0x75C5)), 9, 18, ys.last()));
+        const RecordingPrintDevice::Op* name = device.findText("第四胃変位");
+        QVERIFY(name);
+        QCOMPARE(name->fontSize, 9.0);
+        QVERIFY(qAbs(name->yMm() - (19 + 52 - 1.5)) < 0.05);
+        const double gap = PaperCheck::inkBoxMm(*name).left() - wordInk(device, "(1)", "(1)").right();
+        QVERIFY2(gap > 0 && gap < 1.5, qPrintable(QString::number(gap)));
         QVERIFY(leftAt(device, "01-02-03", 10, 25, 62));
     }
 
@@ -268,8 +417,12 @@ private slots:
         KenanPrintProc::print(device, s, 1);
         QVERIFY(centredAt(device, mark, 13, 245, 61));
         QCOMPARE(device.findText("乳廃") != nullptr, reason);
-        if (reason)
-            QVERIFY(centredAt(device, "乳廃", 11, 245, 70));
+        if (reason) {
+            const RecordingPrintDevice::Op* printed = device.findText("乳廃");
+            const QRectF ink = PaperCheck::inkBoxMm(*printed);
+            QVERIFY(ink.left() > wordInk(device, "（      ）", "（").right());
+            QVERIFY(ink.right() < wordInk(device, "（      ）", "）").left());
+        }
     }
 
     // What the registers give: the last register line of the member code, not the edited

@@ -75,6 +75,9 @@ private slots:
         QTest::newRow("month on 年") << "month on year" << "text over text";
         QTest::newRow("rule through a text") << "rule through" << "rule across text";
         QTest::newRow("rule under a text") << "rule under" << "";
+        QTest::newRow("strike through a text's words") << "strike" << "";
+        QTest::newRow("strike at a word's top") << "strike top" << "rule across text";
+        QTest::newRow("strike drawn before the words") << "strike before" << "rule across text";
         QTest::newRow("box edge through a text") << "box edge" << "rule across text";
         QTest::newRow("text past the paper's edge") << "off paper" << "text off the paper";
         QTest::newRow("line off the paper") << "line off" << "line off the paper";
@@ -106,6 +109,15 @@ private slots:
         } else if (page == "rule under") {
             device.drawLine(PrintDevice::mmToTwips(90), PrintDevice::mmToTwips(year.bottom() + 0.5),
                             PrintDevice::mmToTwips(130), PrintDevice::mmToTwips(year.bottom() + 0.5));
+        } else if (page == "strike" || page == "strike top") {
+            const double y = page == "strike" ? year.center().y() : year.top() + 0.3;
+            device.drawLine(PrintDevice::mmToTwips(year.left() + 0.3), PrintDevice::mmToTwips(y),
+                            PrintDevice::mmToTwips(year.right() - 0.3), PrintDevice::mmToTwips(y));
+        } else if (page == "strike before") {
+            // The same strike, then the same text 80 mm left and 50 mm down, printed over it.
+            device.drawLine(PrintDevice::mmToTwips(year.left() - 79.7), PrintDevice::mmToTwips(year.center().y() + 50),
+                            PrintDevice::mmToTwips(year.right() - 80.3), PrintDevice::mmToTwips(year.center().y() + 50));
+            textAt(device, QStringLiteral("令和７年"), 20, 150);
         } else if (page == "box edge") {
             device.drawBox(PrintDevice::mmToTwips(year.center().x()), PrintDevice::mmToTwips(90),
                            PrintDevice::mmToTwips(150), PrintDevice::mmToTwips(120));

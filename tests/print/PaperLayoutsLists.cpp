@@ -26,6 +26,11 @@
 #include "tallies/KartePrintProc.h"
 #include "tallies/OptionForm.h"
 #include "tallies/SyukeiForm.h"
+#include "treatmentbook/IbaragiForm.h"
+#include "treatmentbook/IbaragiPrintForm.h"
+#include "treatmentbook/TiryoboCmdCheck.h"
+#include "treatmentbook/TiryoboFile.h"
+#include "treatmentbook/TiryoboRow.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -333,6 +338,58 @@ QString printKenan(int bunrui, int sihai)
     return printEnd(QStringLiteral("印刷終了"));
 }
 
+// ---- The treatment book ----
+
+// The first chart's first three visits as an animal's treatment book (the date, temperature and
+// course of each visit, then its first treatment line), opened on its first day and printed
+// through the book's print command.
+QString printTiryobo()
+{
+    SharedState& s = SharedState::get();
+    const QString chart = s.KarteFileList.names().value(0);
+    const QStringList lines = TextFile::read(s.karteFolder() + QStringLiteral("/") + chart).texts();
+    if (lines.size() < 2 + KarteBlock::LineCount)
+        return QStringLiteral("no episode in ") + chart;
+    const KarteBlock block = KarteBlock::fromLines(lines.mid(2, KarteBlock::LineCount));
+    QStringList book;
+    for (int j = 0; j < 3; ++j) {
+        const int r = KarteBlock::sinsatuRow(j);
+        QStringList day(TiryoboRow::ColCount);
+        day[TiryoboRow::Hiduke] = block.cell(r, 2);
+        for (int k = 1; k <= 6; ++k)
+            day[TiryoboRow::Gensyo] += block.cell(r + k, 2);
+        day[TiryoboRow::Taion] = block.cell(r, 3).section(QLatin1Char('='), 1, 1).section(QLatin1Char(' '), 0, 0);
+        QStringList treatment(TiryoboRow::ColCount);
+        for (int c = TiryoboRow::Bunrui; c <= TiryoboRow::Suuryou; ++c)
+            treatment[c] = block.cell(r + 1, c);
+        book << day.join(QLatin1Char('\'')) << treatment.join(QLatin1Char('\''));
+    }
+    TestFixture::writeCp932(TiryoboFile::txbPath(chart), book);
+    s.CurrentKarteFile = chart;
+    QString result = QStringLiteral("the treatment book did not open");
+    ModalHost::setHandler([&result](QDialog& dialog) {
+        if (auto* print = qobject_cast<IbaragiPrintForm*>(&dialog)) {
+            MsgBox::clearLog();
+            WindowMouse::click(print->CmdGd->at(1));
+            result = printEnd();
+            WindowMouse::click(print->CmdGd->at(0));
+            return 0;
+        }
+        auto* form = qobject_cast<IbaragiForm*>(&dialog);
+        if (!form)
+            return 0;
+        WindowMouse::showWindow(form);
+        if (!WindowMouse::clickCell(form->DataGrid, 1, 0))
+            result = QStringLiteral("the book's first day cannot be clicked");
+        else
+            WindowMouse::click(form->BunruiGd->at(TiryoboCmdCheck::Insatu));
+        WindowMouse::click(form->CmdGd->at(0));
+        return 0;
+    });
+    IbaragiForm::open(nullptr);
+    return result;
+}
+
 // ---- The animal list ----
 
 // The animals of the register's first farmer.
@@ -352,19 +409,6 @@ QString printKotaiItiran()
     MsgBox::clearLog();
     WindowMouse::click(form.kotai->TourokuGd->at(7));
     return printEnd();
-}
-
-// Print runs of the list layouts that do not pass the paper check yet; each moves to
-// paperLayoutsLists() once it passes on the sample and on the stress installation.
-[[maybe_unused]] QList<PaperLayout> layoutsToMend()
-{
-    return {
-        layout(QStringLiteral("鹿児島県 委任状"), QStringLiteral("鹿児島県,KG"), [] { return printIninjyo(false); }),
-        layout(QStringLiteral("カルテ"), QStringLiteral("鳥取県,0"), printKarte),
-        layout(QStringLiteral("鳥取県 検案書 死亡"), QStringLiteral("鳥取県,0"), [] { return printKenan(0, 0); }),
-        layout(QStringLiteral("鳥取県 診断書 法令殺"), QStringLiteral("鳥取県,0"), [] { return printKenan(1, 1); }),
-        layout(QStringLiteral("鳥取県 診断書 廃用"), QStringLiteral("鳥取県,0"), [] { return printKenan(1, 2); }),
-    };
 }
 
 } // namespace
@@ -398,5 +442,11 @@ QList<PaperLayout> paperLayoutsLists()
         layout(QStringLiteral("大分県 委任状"), QStringLiteral("大分県,OITAM"), printIninjyoOita),
         layout(QStringLiteral("三重県 診療記録"), QStringLiteral("三重県,MIE"), printKiroku),
         layout(QStringLiteral("茨城県 診療台帳"), QStringLiteral("茨城県,IBX"), printKiroku),
+        layout(QStringLiteral("鹿児島県 委任状"), QStringLiteral("鹿児島県,KG"), [] { return printIninjyo(false); }),
+        layout(QStringLiteral("カルテ"), QStringLiteral("鳥取県,0"), printKarte),
+        layout(QStringLiteral("鳥取県 検案書 死亡"), QStringLiteral("鳥取県,0"), [] { return printKenan(0, 0); }),
+        layout(QStringLiteral("鳥取県 診断書 法令殺"), QStringLiteral("鳥取県,0"), [] { return printKenan(1, 1); }),
+        layout(QStringLiteral("鳥取県 診断書 廃用"), QStringLiteral("鳥取県,0"), [] { return printKenan(1, 2); }),
+        layout(QStringLiteral("茨城県 治療簿"), QStringLiteral("茨城県,IBX"), printTiryobo),
     };
 }

@@ -3,6 +3,7 @@
 #include "common/FontSetup.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QtMath>
 
@@ -45,6 +46,7 @@ struct Stroke
     int page = 1;
     QLineF line;
     double halfWidth = 0;
+    int op = 0;
 };
 
 struct Ring
@@ -113,21 +115,22 @@ QRectF shrunk(const QRectF& r, double by)
     return r.adjusted(dx, dy, -dx, -dy);
 }
 
-void collectStrokes(const Op& op, QList<Stroke>& strokes, QList<Ring>& rings, QList<QPair<int, QRectF>>& fills)
+void collectStrokes(const Op& op, int index, QList<Stroke>& strokes, QList<Ring>& rings,
+                    QList<QPair<int, QRectF>>& fills)
 {
     const double hw = halfPenMm(op.lineWidth);
     const QPointF a(op.xMm(), op.yMm());
     const QPointF b(op.x2Mm(), op.y2Mm());
     if (op.kind == Kind::Line) {
-        strokes.append({op.page, QLineF(a, b), hw});
+        strokes.append({op.page, QLineF(a, b), hw, index});
     } else if (op.kind == Kind::Box) {
         const QRectF r = QRectF(a, b).normalized();
         if (op.filled)
             fills.append({op.page, r});
-        strokes.append({op.page, QLineF(r.topLeft(), r.topRight()), hw});
-        strokes.append({op.page, QLineF(r.topRight(), r.bottomRight()), hw});
-        strokes.append({op.page, QLineF(r.bottomRight(), r.bottomLeft()), hw});
-        strokes.append({op.page, QLineF(r.bottomLeft(), r.topLeft()), hw});
+        strokes.append({op.page, QLineF(r.topLeft(), r.topRight()), hw, index});
+        strokes.append({op.page, QLineF(r.topRight(), r.bottomRight()), hw, index});
+        strokes.append({op.page, QLineF(r.bottomRight(), r.bottomLeft()), hw, index});
+        strokes.append({op.page, QLineF(r.bottomLeft(), r.topLeft()), hw, index});
     } else if (op.kind == Kind::Circle) {
         rings.append({op.page, a, PrintDevice::twipsToMm(op.radius), hw});
     }
@@ -153,11 +156,19 @@ QStringList offPaper(const Op& op, const QRectF& paper, double tol)
                 .arg(where(QRectF(a, b).normalized()))};
 }
 
-} // namespace
-
-QList<QPair<QString, QRectF>> PaperCheck::wordsMm(const Op& op)
+// A word of a text (a run of glyphs between blanks) with its ink and the stretch across the
+// line that the text's setting gives it (its advance, side bearings included), in mm.
+struct SetWord
 {
-    QList<QPair<QString, QRectF>> out;
+    QString text;
+    QRectF ink;
+    double left = 0;
+    double right = 0;
+};
+
+QList<SetWord> setWords(const Op& op)
+{
+    QList<SetWord> out;
     if (op.kind != Kind::Text)
         return out;
     const QFontMetricsF metrics(FontSetup::font(op.fontName, op.fontSize, op.bold, op.italic), &twipDevice());
@@ -175,13 +186,53 @@ QList<QPair<QString, QRectF>> PaperCheck::wordsMm(const Op& op)
         const QRectF ink = metrics.tightBoundingRect(word);
         if (!ink.isEmpty()) {
             // The printer device puts the baseline one ascent below the recorded top-left corner.
-            const double left = op.x + metrics.horizontalAdvance(text.left(i)) + ink.left();
+            const double start = op.x + metrics.horizontalAdvance(text.left(i));
             const double top = op.y + metrics.ascent() + ink.top();
-            out.append({word, QRectF(PrintDevice::twipsToMm(left), PrintDevice::twipsToMm(top),
-                                     PrintDevice::twipsToMm(ink.width()), PrintDevice::twipsToMm(ink.height()))});
+            out.append({word,
+                        QRectF(PrintDevice::twipsToMm(start + ink.left()), PrintDevice::twipsToMm(top),
+                               PrintDevice::twipsToMm(ink.width()), PrintDevice::twipsToMm(ink.height())),
+                        PrintDevice::twipsToMm(start), PrintDevice::twipsToMm(start + metrics.horizontalAdvance(word))});
         }
         i = end;
     }
+    return out;
+}
+
+// Whether a rule strikes out words of a text, as a form strikes the words of a caption that do
+// not apply: a horizontal rule drawn after the text, both ends within the stretch from the first
+// word it crosses to the last, and through the middle of every one of them (clear of the top and
+// bottom fifth of its ink). A rule that runs on past the words, lies at their top or foot, or
+// was drawn before them is no strike.
+bool strikesOut(const Stroke& s, int textOp, const QList<SetWord>& words, double tol)
+{
+    if (s.op <= textOp || qAbs(s.line.y1() - s.line.y2()) > 0.01)
+        return false;
+    const double from = std::min(s.line.x1(), s.line.x2());
+    const double to = std::max(s.line.x1(), s.line.x2());
+    const double y = s.line.y1();
+    double left = 0;
+    double right = 0;
+    bool crossed = false;
+    for (const SetWord& w : words) {
+        if (w.ink.right() < from || w.ink.left() > to)
+            continue;
+        const double band = w.ink.height() / 5;
+        if (y - s.halfWidth < w.ink.top() + band || y + s.halfWidth > w.ink.bottom() - band)
+            return false;
+        left = crossed ? std::min(left, w.left) : w.left;
+        right = crossed ? std::max(right, w.right) : w.right;
+        crossed = true;
+    }
+    return crossed && from >= left - tol && to <= right + tol;
+}
+
+} // namespace
+
+QList<QPair<QString, QRectF>> PaperCheck::wordsMm(const Op& op)
+{
+    QList<QPair<QString, QRectF>> out;
+    for (const SetWord& word : setWords(op))
+        out.append({word.text, word.ink});
     return out;
 }
 
@@ -231,19 +282,22 @@ QStringList PaperCheck::faults(const RecordingPrintDevice& device, const Options
         QPointF point;
     };
     QList<Word> words;
+    // The words of each text by its op, for the strikes over them.
+    QHash<int, QList<SetWord>> opWords;
     QList<Stroke> strokes;
     QList<Ring> rings;
     QList<QPair<int, QRectF>> fills;
     for (int k = 0; k < device.ops.size(); ++k) {
         const Op& op = device.ops.at(k);
         if (op.kind == Kind::Text) {
-            for (const auto& word : wordsMm(op)) {
+            opWords.insert(k, setWords(op));
+            for (const SetWord& word : opWords.value(k)) {
                 // Name the word, and the text it stands in where that is longer.
-                const QString name = word.first == op.text ? word.first : word.first + QStringLiteral("\" in \"") + op.text;
-                words.append({k, {op.page, name, word.second}, paperOf(op), QPointF(op.xMm(), op.yMm())});
+                const QString name = word.text == op.text ? word.text : word.text + QStringLiteral("\" in \"") + op.text;
+                words.append({k, {op.page, name, word.ink}, paperOf(op), QPointF(op.xMm(), op.yMm())});
             }
         } else if (op.kind == Kind::Line || op.kind == Kind::Box || op.kind == Kind::Circle) {
-            collectStrokes(op, strokes, rings, fills);
+            collectStrokes(op, k, strokes, rings, fills);
             out += offPaper(op, paperOf(op), tol);
         }
     }
@@ -263,7 +317,7 @@ QStringList PaperCheck::faults(const RecordingPrintDevice& device, const Options
                            .arg(quoted(t.text), where(t.boxMm), quoted(u.text), where(u.boxMm));
         }
         for (const Stroke& s : strokes)
-            if (s.page == t.page && strokeEnters(s, core))
+            if (s.page == t.page && strokeEnters(s, core) && !strikesOut(s, words.at(i).op, opWords[words.at(i).op], tol))
                 out << QStringLiteral("p%1 rule across text: %2 %3, rule %4")
                            .arg(t.page)
                            .arg(quoted(t.text), where(t.boxMm), where(QRectF(s.line.p1(), s.line.p2()).normalized()));

@@ -12,8 +12,10 @@
 // What lands on paper as a person sees it, measured with the installed fonts: the ink of every
 // recorded text (the glyphs' tight box, placed as the printer device places the text), the strokes
 // of lines, box edges and circles, and the paper. A layout passes when no word's ink touches
-// another text's ink, no rule crosses a word, no circle cuts a word it is not drawn round, a
-// filled box covers no text, and nothing leaves the paper or the box it was given.
+// another text's ink, no rule crosses a word (but the strike a form draws through words that do
+// not apply: a horizontal rule drawn after them, within them and through their middle), no circle
+// cuts a word it is not drawn round, a filled box covers no text, and nothing leaves the paper or
+// the box it was given.
 class PaperCheck
 {
 public:

@@ -1,8 +1,10 @@
+#include "PaperCheck.h"
 #include "PrintItems.h"
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
 #include "chart/KarteBlock.h"
+#include "common/ByteLenProc.h"
 #include "common/RecordingPrintDevice.h"
 #include "common/SharedState.h"
 #include "tallies/KartePrintProc.h"
@@ -194,6 +196,47 @@ private slots:
         QVERIFY(hasItem(dev, "2", 1, 8, 1, 108, Base[3]));
         QVERIFY(hasItem(dev, "皮下注射ビタミン", 1, 7.5, 1, 59, Base[3] + P));
         QVERIFY(hasItem(dev, "800", 1, 10, 2, 157, Base[3] + P));
+    }
+
+    // A standard of full-width characters keeps off the lines above and below and between the
+    // quantity and the drug price, the whole text where it fits there; one of half-width
+    // characters prints at the amounts' size.
+    void standardBesideTheQuantity_data()
+    {
+        QTest::addColumn<QString>("standard");
+        QTest::addColumn<QString>("quantity");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("prescription unit") << "500g(処方単位:50g)" << "1" << true;
+        QTest::newRow("long prescription unit") << "1000g(処方単位:500g)" << "4" << true;
+        QTest::newRow("beside a long quantity") << "日中:4k以内" << "1200ml(分2)" << true;
+        QTest::newRow("half-width") << "100mL1V" << "0.5" << true;
+        QTest::newRow("past the stretch") << QString(20, QChar(0x6F22)) << "2" << false;
+    }
+    void standardBesideTheQuantity()
+    {
+        QFETCH(QString, standard);
+        QFETCH(QString, quantity);
+        QFETCH(bool, whole);
+        KarteBlock b;
+        tiryo(b, 0, 1, {"点滴注射", "リンゲル液", "500mL1袋", "6", "1590", "50"});
+        tiryo(b, 0, 2, {"調剤要", "ビタミンB複合散", standard, quantity, "3200", "12"});
+        tiryo(b, 0, 3, {"経口", "カルシウム経口液", "300mL1本", "2", "3300", "10"});
+        RecordingPrintDevice dev;
+        KartePrintProc(dev, b, 0, 0);
+        const QStringList faults = PaperCheck::faults(dev);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+        const RecordingPrintDevice::Op* printed = nullptr;
+        for (const RecordingPrintDevice::Op& op : dev.ops)
+            if (op.kind == RecordingPrintDevice::Kind::Text && !op.text.isEmpty() && standard.startsWith(op.text)
+                && op.xMm() > 110 && op.xMm() < 140)
+                printed = &op;
+        QVERIFY(printed);
+        QCOMPARE(printed->text == standard, whole);
+        if (ByteLenProc(standard) == standard.size())
+            QCOMPARE(printed->fontSize, 10.0);
+        const QRectF ink = PaperCheck::inkBoxMm(*printed);
+        QVERIFY2(ink.right() <= 140.1 && ink.left() > PaperCheck::inkBoxMm(*dev.findText(quantity)).right(),
+                 qPrintable(itemsOf(dev, printed->text)));
     }
 
     // Many long lines run on downwards past the next slot's head line.

@@ -1,4 +1,5 @@
 #include "BookSetup.h"
+#include "PaperCheck.h"
 #include "TestRegistry.h"
 
 #include "common/RecordingPrintDevice.h"
@@ -170,6 +171,47 @@ private slots:
             QCOMPARE(texts.at(i).text, lines.at(i));
             QVERIFY(qAbs(texts.at(i).yMm() - (100 + middles.at(i) - 9 * 25.0 / 72 / 2 - 2)) < 0.02);
         }
+    }
+
+    // The course and the treatment keep inside their columns and their row: a text that the
+    // 18-character rule would carry past the column's rule (18 full-width characters are wider
+    // than the column) or below the row is wrapped by its measured width at a smaller size, and
+    // cut only at the smallest.
+    void rowTextsKeepTheirCells_data()
+    {
+        QTest::addColumn<QString>("course");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("short") << QStringLiteral("食欲不振") << true;
+        QTest::newRow("18 full-width") << QString("あ").repeated(18) << true;
+        QTest::newRow("a long course") << QStringLiteral("分娩翌日の夜から起立不能。体温低下、四肢の冷感、")
+                                              .repeated(4) << true;
+        QTest::newRow("far too long") << QString("あ").repeated(400) << false;
+    }
+    void rowTextsKeepTheirCells()
+    {
+        QFETCH(QString, course);
+        QFETCH(bool, whole);
+        TiryoboPrint::Input in = input(0);
+        const TiryoboRow row = BookSetup::row({{0, "5.3.1"}, {2, course}, {3, "静脈内注射"},
+                                               {4, "ボログルコン酸カルシウム・マグネシウム配合注射液"}, {5, "500mL1袋"}});
+        in.rows = {row};
+        RecordingPrintDevice device;
+        TiryoboPrint::TiryoboPrintProc(device, in);
+        const QStringList faults = PaperCheck::faults(device);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+        // The course column lies between the rules at 25 and 78 mm, the first row between 76 and
+        // 91 mm, each drawn 3.5 mm left and 2 mm up.
+        const QRectF cell(25 - 3.5, 76 - 2, 53, 15);
+        QString printed;
+        for (const auto& op : device.ofKind(Kind::Text)) {
+            const QRectF ink = PaperCheck::inkBoxMm(op);
+            if (op.page == 1 && cell.contains(QPointF(op.xMm() + 0.5, op.yMm() + 0.5))) {
+                QVERIFY2(ink.isEmpty() || cell.contains(ink), qPrintable(op.text));
+                printed += op.text;
+            }
+        }
+        const QString text = TiryoboPrint::gensyoText(row).trimmed();
+        QVERIFY2(whole ? printed.trimmed() == text : text.startsWith(printed.trimmed()), qPrintable(printed));
     }
 
     void picturesLabelsAndMissingFiles()

@@ -1,23 +1,31 @@
 #include "KenanPrintProc.h"
 
 #include "postmortem/KenanHidukeKeyProc.h"
-#include "postmortem/KenanWrapProc.h"
 #include "common/DoctorInfoFile.h"
 #include "common/MojiPrintProc.h"
+#include "common/MojiPrintShift.h"
 #include "common/NoukaFileSearch.h"
 #include "common/PrintDevice.h"
 #include "common/PrintPageModel.h"
 #include "common/SharedState.h"
 #include "common/SharedUtil.h"
 #include "print/common/CircleMarkProc.h"
+#include "print/common/GyoWakePrint.h"
+#include "print/common/MojiBoxPrintProc.h"
+#include "print/common/TextFitProc.h"
 
 #include <QList>
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 constexpr float OriginX = 16;
 constexpr float OriginY = 19;
+// Where the caption "(1)" of the first disease stands.
+constexpr float DiseaseLabelX = 15;
+// How far a value keeps off the rule beside it.
+constexpr float ListMargin = 0.3f;
 const QString Colon = QStringLiteral("：");
 
 struct Line
@@ -80,15 +88,27 @@ QList<Line> dottedLines()
     return lines;
 }
 
-// The double strike lines of a post-mortem certificate: part of the heading, part of the closing
-// sentence and the captions of the symptoms and the prognosis.
-const QList<Line>& strikeLines()
+// The double strikes of a post-mortem certificate: the words of a caption that do not apply (of
+// the heading, of the closing sentence, the captions of the symptoms and the prognosis), each
+// struck at two heights from the first struck word's start to the last one's end as the caption
+// is set, so that the strike covers those words and no others.
+struct Strike
 {
-    static const QList<Line> lines{
-        {102, 5, 126, 5},   {102, 7, 126, 7},       {35, 152, 47, 152}, {35, 153.5f, 47, 153.5f},
-        {5, 110, 21, 110},  {5, 111, 21, 111},      {5, 116, 21, 116},  {5, 117, 21, 117},
-        {5, 121, 21, 121},  {5, 122, 21, 122},      {5, 132, 21, 132},  {5, 133, 21, 133}};
-    return lines;
+    const char* caption;
+    const char* words;
+    float y1, y2;
+};
+
+const QList<Strike>& strikes()
+{
+    static const QList<Strike> list{
+        {"死 廃 事 故 診 断 書    ( 検 案 書 )", "診 断 書", 5, 7},
+        {"上 記 の と お り 診 断 （ 検 案 ）す る。", "診 断", 152, 153.5f},
+        {"現     症", "現     症", 110, 111},
+        {"及     び", "及     び", 115.5f, 116.5f},   // about the caption's middle, as the others
+        {"経     過", "経     過", 121, 122},
+        {"予     後", "予     後", 132, 133}};
+    return list;
 }
 
 // The printed captions, in order; "印" is followed by the circle around it.
@@ -122,7 +142,7 @@ const QList<Caption>& captions()
         {"年月日", 45.5f, 64, 11},
         {"初　診", 87, 59, 11},
         {"年月日", 86.5f, 64, 11},
-        {"終　診", 128.5f, 59, 11},
+        {"終　診", 128, 59, 11},
         {"年月日", 128, 64, 11},
         {"転　帰", 169.5f, 59, 11},
         {"年月日", 169, 64, 11},
@@ -158,27 +178,54 @@ const QList<Caption>& captions()
         {"号", 170, 25, 7.2f},
         {"号", 249, 25, 7.2f},
         {"コード", 15, 61, 7.2f},
-        {"(1)", 15, 52.5f, 7.2f},
+        {"(1)", DiseaseLabelX, 52.5f, 7.2f},
         {"(2)", 15, 69, 7.2f},
         {"※印の欄は組合で記入する。", 4, 179, 7.2f}};
     return list;
 }
 
-// One text item of the data: a value at a point, left-aligned (0) or centred (3).
+// Where the character at index of a caption printed at x begins as the caption is set (index
+// the caption's length: where it ends).
+float captionAt(PrintDevice& device, const QString& caption, float x, float size, qsizetype index)
+{
+    device.setFontName(MojiPrintFace(1));
+    return x - float(MojiPrintShiftMm(caption, size, 0)) + TextWidthMm(device, caption.left(index), size);
+}
+
+QList<Line> strikeLines(PrintDevice& device)
+{
+    QList<Line> lines;
+    for (const Strike& strike : strikes()) {
+        const QString caption = QString::fromUtf8(strike.caption);
+        const QString words = QString::fromUtf8(strike.words);
+        const auto found = std::find_if(captions().begin(), captions().end(),
+                                        [&caption](const Caption& c) { return caption == QString::fromUtf8(c.text); });
+        const qsizetype at = caption.indexOf(words);
+        const float start = captionAt(device, caption, found->x, found->size, at);
+        const float end = captionAt(device, caption, found->x, found->size, at + words.size());
+        lines.append({start, strike.y1, end, strike.y1});
+        lines.append({start, strike.y2, end, strike.y2});
+    }
+    return lines;
+}
+
+// One text item of the data: a value at a point, left-aligned (0) or centred (3), kept between
+// left and right where its cell is bounded (right 0: not bounded).
 struct Item
 {
     QString (*source)(const KenanPrintProc::Source&);
     float size, x, y;
     int align;
+    float left = 0, right = 0;
 };
 
 const QList<Item>& items()
 {
     using S = KenanPrintProc::Source;
     static const QList<Item> list{
-        {[](const S& s) { return s.noukaAddress; }, 12, 41, 17, 0},
-        {[](const S& s) { return s.noukaName; }, 14, 110, 17, 0},
-        {[](const S& s) { return s.kumiai; }, 14, 20, 29.5f, 3},
+        {[](const S& s) { return s.noukaAddress; }, 12, 41, 17, 0, 39.5f, 109},
+        {[](const S& s) { return s.noukaName; }, 14, 110, 17, 0, 108, 182},
+        {[](const S& s) { return s.kumiai; }, 14, 20, 29.5f, 3, 11.5f, 30.5f},
         {[](const S& s) { return s.data.K_InpText[0]; }, 13, 124, 29.5f, 3},
         {[](const S& s) { return KenanPrintProc::noukaCode(s.data.InfoGd[0]); }, 13, 155, 29.5f, 3},
         {[](const S& s) { return s.data.K_InpText[2]; }, 13, 210, 29.5f, 0},
@@ -187,26 +234,32 @@ const QList<Item>& items()
         {[](const S& s) { return s.data.K_InpText[6]; }, 12, 195, 42, 0},
         {[](const S& s) { return s.data.K_InpText[12]; }, 13, 223, 57, 3},
         {[](const S& s) { return QStringLiteral("死法廃").mid(s.data.sihai, 1); }, 13, 245, 61, 3},
-        {[](const S& s) { return s.data.sihai == KenanData::Hai ? s.data.HaiyoTxt : QString(); }, 11, 245, 70, 3},
         {[](const S& s) { return s.identity.clinic; }, 15, 110, 167, 0},
         {[](const S& s) { return s.docAd; }, 10.5f, 110, 173, 0},
         {[](const S& s) { return s.identity.doctor; }, 14, 200, 169, 0}};
     return list;
 }
 
-// A date y.m.d centred part by part at three points; birth dates lose their era letter.
+// A date y.m.d centred part by part at three points; birth dates lose their era letter. Where a
+// caption "年    月    日" shares the date's line (its x and size given, size 0: none), each part
+// keeps inside the blank before its word (the year inside the stretch from the cell's left rule),
+// moved back and made smaller where it would reach past.
 struct DateItem
 {
     int inp;  // K_InpText index
     float size, y;
     float xs[3];
+    float captionX = 0, captionSize = 0, cellLeft = 0;
 };
 
 const QList<DateItem>& dates()
 {
-    static const QList<DateItem> list{{5, 11, 42, {132, 144, 151}},  {8, 11, 56, {61, 69, 77}},
-                                      {9, 11, 56, {102, 111, 119}},  {10, 11, 56, {144, 152, 160}},
-                                      {11, 11, 61, {184, 194, 202}}, {7, 12, 161, {46, 69, 90}}};
+    static const QList<DateItem> list{{5, 11, 42, {132, 144, 151}, 138, 11, 126},
+                                      {8, 11, 56, {61, 69, 77}},
+                                      {9, 11, 56, {102, 111, 119}},
+                                      {10, 11, 56, {144, 152, 160}},
+                                      {11, 11, 61, {184, 194, 202}, 189, 10, 181},
+                                      {7, 12, 161, {46, 69, 90}}};
     return list;
 }
 
@@ -222,6 +275,22 @@ PrintPageModel uncalibrated()
 void text(PrintDevice& device, const PrintPageModel& page, const QString& t, float size, float x, float y, int align)
 {
     MojiPrintProc(device, page, t, size, 1, OriginX + x, OriginY + y, align, 0);
+}
+
+// A value kept inside its cell: smaller where it is too wide, moved back inside where its type
+// reaches past an edge; with a top and a bottom, on two lines where one is not enough.
+void boxed(PrintDevice& device, const PrintPageModel& page, const QString& t, float size, float x, float y, int align,
+           MojiBox box)
+{
+    box.left += OriginX;
+    box.right += OriginX;
+    if (box.bottom > 0) {
+        box.top += OriginY;
+        box.bottom += OriginY;
+    }
+    // Left-aligned values start at their point without the digit box's shift.
+    MojiBoxPrintProc(device, page, t, size, 1, OriginX + x - (align == 0 ? size / 12 : 0), OriginY + y,
+                     align == 0 ? 1 : align, box);
 }
 
 void line(PrintDevice& device, const Line& l)
@@ -251,7 +320,21 @@ void KenanWakuProc(PrintDevice& device, const PrintPageModel& page, const KenanD
             CircleMarkProc(device, 241, 170, 2.2f, FormOffset{OriginX, OriginY, 0, 0});
     }
     if (data.bunrui == KenanData::Kenan)
-        lines(device, strikeLines(), 3);
+        lines(device, strikeLines(device), 3);
+}
+
+// The blank a date's caption leaves for part i (year, month, day): from the end of the word
+// before it (the cell's left rule for the year) to the start of its own word, a gap inside both.
+std::pair<float, float> dateBlank(PrintDevice& device, const DateItem& d, int i)
+{
+    static const QString caption = QStringLiteral("年    月    日");
+    static const QString words[] = {QStringLiteral("年"), QStringLiteral("月"), QStringLiteral("日")};
+    constexpr float Gap = 0.5f;
+    const auto at = [&](int k, int after) {
+        return captionAt(device, caption, d.captionX, d.captionSize, caption.indexOf(words[k]) + after);
+    };
+    const float left = i == 0 ? d.cellLeft : at(i - 1, 1);
+    return {left + Gap, at(i, 0) - Gap};
 }
 
 void dateData(PrintDevice& device, const PrintPageModel& page, const KenanData& data)
@@ -265,33 +348,78 @@ void dateData(PrintDevice& device, const PrintPageModel& page, const KenanData& 
             QString part = parts.at(i);
             if (d.inp == 5 && i == 0)
                 part.remove(QLatin1Char('H')).remove(QLatin1Char('R'));
-            text(device, page, part, d.size, d.xs[i], d.y, 3);
+            if (d.captionSize > 0) {
+                const auto [left, right] = dateBlank(device, d, i);
+                boxed(device, page, part, d.size, d.xs[i], d.y, 3, {left, right});
+            } else {
+                text(device, page, part, d.size, d.xs[i], d.y, 3);
+            }
         }
     }
 }
 
+// The disposal reason inside the blank of its parentheses "（      ）", on two lines where one
+// is not enough, between the outcome above and the frame below.
+void haiyoReason(PrintDevice& device, const PrintPageModel& page, const QString& reason)
+{
+    const QString caption = QStringLiteral("（      ）");
+    constexpr float CaptionX = 241;
+    constexpr float CaptionSize = 11;
+    const float left = captionAt(device, caption, CaptionX, CaptionSize, 1) + 0.3f;
+    const float right = captionAt(device, caption, CaptionX, CaptionSize, caption.size() - 1) - 0.3f;
+    boxed(device, page, reason, 11, (left + right) / 2, 70, 3, {left, right, 65.5f, 73.5f});
+}
+
+// A text of the ruled rows of the sheet (the owner's report, the cause, the symptoms): the
+// wrapping rule's lines of width characters, one per row 7.3 mm apart, while they keep left of the
+// rule at right and within the rows; otherwise cut to the column by measure at a smaller size,
+// still one line per row, and what the rows cannot hold at the smallest size is left out.
+struct RuledText
+{
+    int tx;        // InfoTx index
+    float x, y;    // the first line
+    int width;     // characters per line
+    float right;   // the column's right rule
+    int rows;
+};
+
+void ruledText(PrintDevice& device, const PrintPageModel& page, const QString& t, const RuledText& w)
+{
+    constexpr float Size = 12;
+    constexpr float Pitch = 7.3f;
+    // Left-aligned lines start a twelfth of their size left of x.
+    const float width = w.right - ListMargin - (w.x - Size / 12);
+    const GyoWakeFit fit = GyoWakeFitLines(device, t, w.width, Size, 1, width,
+                                           [&w](int lines, float) { return lines <= w.rows; });
+    for (int i = 0; i < fit.lines.size(); ++i)
+        text(device, page, fit.lines.at(i), fit.size, w.x, w.y + Pitch * float(i), 0);
+}
+
 void KenanDataProc(PrintDevice& device, const PrintPageModel& page, const KenanPrintProc::Source& s)
 {
-    for (const Item& item : items())
-        text(device, page, item.source(s), item.size, item.x, item.y, item.align);
+    for (const Item& item : items()) {
+        if (item.right > 0)
+            boxed(device, page, item.source(s), item.size, item.x, item.y, item.align, {item.left, item.right});
+        else
+            text(device, page, item.source(s), item.size, item.x, item.y, item.align);
+    }
+    if (s.data.sihai == KenanData::Hai)
+        haiyoReason(device, page, s.data.HaiyoTxt);
     dateData(device, page, s.data);
     const QString& byo = s.data.InfoGd[2];
     if (byo.contains(Colon)) {
+        // The disease name keeps to its cell, right of "(1)" and above the dotted rule, on two
+        // lines where one is not enough.
         const QString name = byo.section(Colon, 0, 0);
-        if (!name.isEmpty())
-            KenanWrapProc::print(device, page, name, 9, OriginX + 18, OriginY + (name.size() > 18 ? 50 : 52), 9, 3.2f);
+        const float left = captionAt(device, QStringLiteral("(1)"), DiseaseLabelX, 7.2f, 3) + 0.5f;
+        boxed(device, page, name, 9, left, 52, 0, {left, 42.5f, 48.5f, 56.5f});
         text(device, page, KenanHidukeKeyProc(byo.section(Colon, 1, 1)), 10, 25, 62, 0);
     }
-    struct Wrapped
-    {
-        int tx;
-        float x, y;
-        int width;
-    };
-    for (const Wrapped& w : {Wrapped{0, 33, 78, 27}, Wrapped{1, 177, 78, 18}, Wrapped{2, 33, 100, 53}}) {
+    for (const RuledText& w : {RuledText{0, 33, 78, 27, 147, 3}, RuledText{1, 177, 78, 18, 252, 3},
+                               RuledText{2, 33, 100, 53, 252, 7}}) {
         const QString t = SharedUtil::KaigyoDelProc(s.data.InfoTx[w.tx]);
         if (!t.isEmpty())
-            KenanWrapProc::print(device, page, t, 12, OriginX + w.x, OriginY + w.y, w.width, 7.3f);
+            ruledText(device, page, t, w);
     }
 }
 

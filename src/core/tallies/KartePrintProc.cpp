@@ -3,13 +3,18 @@
 #include "chart/KarteBlock.h"
 #include "common/ByteLenProc.h"
 #include "common/MojiPrintProc.h"
+#include "common/MojiPrintShift.h"
 #include "common/PictPrintProc.h"
 #include "common/PrintDevice.h"
 #include "common/SharedUtil.h"
 #include "common/ValueReader.h"
+#include "print/common/MojiBoxPrintProc.h"
+#include "print/common/SlotFit.h"
+#include "print/common/TextFitProc.h"
 
 #include <QList>
 #include <cmath>
+#include <span>
 
 namespace {
 
@@ -48,6 +53,13 @@ struct Amount
     float x;
 };
 constexpr Amount Amounts[] = {{5, 138}, {7, 157}, {8, 175}};
+constexpr float AmountSize = 10;
+
+// The quantity's column, and the stretch the standard keeps to: from a millimetre after the
+// quantity to a little short of where the drug price's longest amounts begin.
+constexpr float QuantityX = 108;
+constexpr float StandardGap = 1;
+constexpr float StandardRight = 140;
 
 float headY(int slot)
 {
@@ -142,33 +154,53 @@ int printContent(Slot& s, const QStringList& line, float y)
     return int(pieces.size());
 }
 
-// The quantity of a treatment line; contentLines is what the content used on this line.
-void printQuantity(Slot& s, const QStringList& line, float y, int contentLines)
+// The quantity of a treatment line; contentLines is what the content used on this line. Returns
+// where the quantity's first line ends (QuantityX when there is none).
+float printQuantity(Slot& s, const QStringList& line, float y, int contentLines)
 {
     const QString q = line.at(6);
     if (q.isEmpty())
-        return;
+        return QuantityX;
     const bool noCategory = line.at(3).isEmpty();
     // Lines the quantity adds when it takes two lines: all when no content stands beside it,
     // one below a content of one line, none below a longer content.
     const int twoLineGrowth = noCategory ? 2 : contentLines == 1 ? 1 : 0;
+    const auto first = [&s, y](const QString& text, float size, float x) {
+        s.text(text, size, x, y);
+        s.device.setFontName(MojiPrintFace(Mincho));
+        return x + TextWidthMm(s.device, text, size);
+    };
     if (q.startsWith(QStringLiteral("往診"))) {
         const QStringList parts = q.split(u'：');
-        s.text(parts.value(0) + u':' + parts.value(1), 7, 108, y);
-        s.text(parts.value(2), 7, 108, y + Pitch);
+        const float end = first(parts.value(0) + u':' + parts.value(1), 7, QuantityX);
+        s.text(parts.value(2), 7, QuantityX, y + Pitch);
         s.n += twoLineGrowth;
-    } else if (q.size() <= 7) {
-        s.text(q, 8, 108, y);
-        s.n += noCategory ? 1 : 0;
-    } else if (q.size() <= 10) {
-        s.text(q, 7, noCategory ? 103 : 108, y);
-        s.n += noCategory ? 1 : 0;
-    } else {
-        const float x = noCategory ? 103 : 108;
-        s.text(q.left(10), 7, x, y);
-        s.text(q.mid(10), 7, x, y + Pitch);
-        s.n += twoLineGrowth;
+        return end;
     }
+    if (q.size() <= 7) {
+        s.n += noCategory ? 1 : 0;
+        return first(q, 8, QuantityX);
+    }
+    const float x = noCategory ? 103 : QuantityX;
+    if (q.size() <= 10) {
+        s.n += noCategory ? 1 : 0;
+        return first(q, 7, x);
+    }
+    const float end = first(q.left(10), 7, x);
+    s.text(q.mid(10), 7, x, y + Pitch);
+    s.n += twoLineGrowth;
+    return end;
+}
+
+// The standard of a treatment line, right-aligned at its amount's x and kept between the quantity
+// and the drug price: a text of half-width characters in the amounts' type, one with full-width
+// characters in the largest type that keeps off the lines one pitch above and below; smaller,
+// then cut, where the stretch is too short.
+void printStandard(const Slot& s, const QString& standard, float y, float quantityEnd)
+{
+    const float size = ByteLenProc(standard) == standard.size() ? AmountSize : SlotFit::apartSize(Pitch);
+    const MojiBox box{s.baseX + quantityEnd + StandardGap, s.baseX + StandardRight};
+    MojiBoxPrintProc(s.device, standard, size, Mincho, s.baseX + Amounts[0].x, y, Right, box);
 }
 
 void printTreatment(Slot& s, const QStringList& line)
@@ -176,9 +208,10 @@ void printTreatment(Slot& s, const QStringList& line)
     const float y = s.y();
     const int contentLines = printContent(s, line, y);
     s.n += contentLines;
-    printQuantity(s, line, y, contentLines);
-    for (const Amount& a : Amounts)
-        s.text(line.at(a.field), 10, a.x, y, Right);
+    const float quantityEnd = printQuantity(s, line, y, contentLines);
+    printStandard(s, line.at(Amounts[0].field), y, quantityEnd);
+    for (const Amount& a : std::span(Amounts).subspan(1))
+        s.text(line.at(a.field), AmountSize, a.x, y, Right);
 }
 
 void printPicture(const Slot& s, float y)

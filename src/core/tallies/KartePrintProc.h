@@ -14,6 +14,10 @@ class PrintDevice;
 // MojiPrintProc in the Mincho face, so the print calibration applies. A slot's treatment lines
 // are not held to the slot: many long lines run on downwards past the next head line.
 //
+// The standard (or application) of a treatment line ends at the first amount's x and keeps
+// between the quantity and the drug price: a text with full-width characters prints in a type
+// that keeps off the lines one pitch above and below, and a long one smaller, then cut.
+//
 // The head date prints from a date of three parts separated by "," or by "." (the chart keeps
 // its dates with "."), as the month and the day.
 void KartePrintProc(PrintDevice& device, const KarteBlock& printGrid, int sheet, float baseX);

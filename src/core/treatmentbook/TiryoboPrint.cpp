@@ -4,6 +4,7 @@
 #include "common/MarkPrintProc.h"
 #include "common/Pict2PrintProc.h"
 #include "common/PrintDevice.h"
+#include "print/common/ListPrintRule.h"
 #include "treatment/TensuText.h"
 
 #include <cmath>
@@ -18,6 +19,7 @@ constexpr double OriginY = 20;
 constexpr int FirstHeader = 57;
 constexpr int NextHeader = 7;
 constexpr int PictCount = 71;
+constexpr double WrapPitch = 3.8;
 const QString Mincho = QStringLiteral("ＭＳ Ｐ明朝");
 const QString TwoBlanks = QStringLiteral("  ");
 
@@ -27,12 +29,15 @@ struct Rule
     double x1, y1, x2, y2;
 };
 
+// A text of the layout; one with a right edge keeps between left and right (its cell's rules),
+// printed smaller where it would reach past them.
 struct Item
 {
     double x, y;
     int size;
     TiryoboPrint::Align align;
     QString text;
+    float left = 0, right = 0;
 };
 
 // A box as four rules: top, right, bottom, left.
@@ -110,7 +115,7 @@ QList<Item> firstItems(const TiryoboPrint::Input& in)
         {77, 22, 9, A::Bytes, QStringLiteral("生 年 月 日")},
         {117, 22, 9, A::Bytes, QStringLiteral("共済責任開始日")},
         {155, 22, 9, A::Bytes, QStringLiteral("個体番号")},
-        {155, 28, 11, A::Bytes, in.kotaiData.value(0)},
+        {155, 28, 11, A::Bytes, in.kotaiData.value(0), 137, 172},
         {77, 28, 11, A::Bytes, in.kotaiData.value(1)},
         {20, 37, 12, A::Left, d.value(1) + QStringLiteral(" 産  ") + d.value(0) + calvingFixedText()},
         {80, 37, 11, A::Left, state},
@@ -129,6 +134,13 @@ QList<Item> firstItems(const TiryoboPrint::Input& in)
         {55, 61.5, 10, A::Bytes, d.value(3)},
         {67, 61.5, 10, A::Bytes, d.value(4)},
     };
+}
+
+int ruleAlign(TiryoboPrint::Align align)
+{
+    return align == TiryoboPrint::Bytes ? ListPrintRule::Centre
+           : align == TiryoboPrint::Chars ? ListPrintRule::End
+                                          : ListPrintRule::Start;
 }
 
 QList<Item> nextItems()
@@ -155,6 +167,7 @@ private:
     void frame();
     void printRow(const TiryoboRow& row, double t);
     void printPictures(const QStringList& parts, double t);
+    void cellText(const QString& text, double x, double t, int size, int width, std::pair<float, float> column);
     void picture(const QString& part, double x, double t);
 
     PrintDevice& device;
@@ -190,15 +203,20 @@ void Job::frame()
         device.setLineWidth(rule.width);
         device.drawLine((rule.x1 - ShiftX) * K, (rule.y1 - ShiftY) * K, (rule.x2 - ShiftX) * K, (rule.y2 - ShiftY) * K);
     }
-    for (const Item& item : firstDone ? nextItems() : firstItems(in))
-        TiryoboPrint::TiryoboMojiProc(device, item.text, item.x, item.y, item.size, item.align);
+    ListPrintRule rule(device, ListPrintRule::TextY::Middle);
+    for (const Item& item : firstDone ? nextItems() : firstItems(in)) {
+        if (item.right > 0)
+            rule.fitted(item.text, item.size, 1, ruleAlign(item.align), float(item.x), float(item.y), item.left, item.right);
+        else
+            TiryoboPrint::TiryoboMojiProc(device, item.text, item.x, item.y, item.size, item.align);
+    }
 }
 
 void Job::printRow(const TiryoboRow& row, double t)
 {
     TiryoboPrint::TiryoboMojiProc(device, row.at(TiryoboRow::Hiduke), 19, t + 7.5, 9, TiryoboPrint::Bytes);
-    TiryoboPrint::TiryoboWrapProc(device, TiryoboPrint::gensyoText(row), 26, t + 2, 9, 18);
-    TiryoboPrint::TiryoboWrapProc(device, TiryoboPrint::syochiText(row), 79, t + 2, 9, 18);
+    cellText(TiryoboPrint::gensyoText(row), 26, t, 9, 18, {25, 78});
+    cellText(TiryoboPrint::syochiText(row), 79, t, 9, 18, {78, 131});
     const QStringList parts = row.at(TiryoboRow::Pict2).split(QLatin1Char(':'));
     if (parts.size() == 5)
         printPictures(parts, t);
@@ -208,7 +226,18 @@ void Job::printRow(const TiryoboRow& row, double t)
         MarkPrintProc(device, row.at(TiryoboRow::Naiyou), x, y);
     }
     if (!row.at(TiryoboRow::Syoken).isEmpty())
-        TiryoboPrint::TiryoboWrapProc(device, row.at(TiryoboRow::Syoken), 132, t + 2, 8, 15);
+        cellText(row.at(TiryoboRow::Syoken), 132, t, 8, 15, {131, 172});
+}
+
+// A wrapped text of a row's column (TiryoboWrapProc's lines from t + 2) kept inside the cell
+// between the column's rules and the row's: where its lines would reach past them, wrapped by
+// their measured width at the largest size that fits the cell, cut at the smallest.
+void Job::cellText(const QString& text, double x, double t, int size, int width, std::pair<float, float> column)
+{
+    ListPrintRule rule(device, ListPrintRule::TextY::Middle);
+    const float top = float(t) - 1;
+    rule.wrappedIn(text, size, 1, ListPrintRule::Start, float(x), width, float(t + 2), float(WrapPitch),
+                   {column.first, top, column.second, top + float(RowHeight)});
 }
 
 void Job::printPictures(const QStringList& parts, double t)
@@ -260,11 +289,11 @@ void TiryoboPrint::TiryoboWrapProc(PrintDevice& device, const QString& text, dou
     for (const QChar c : text) {
         line += c;
         if (ByteLenProc(line) >= 2 * width) {
-            TiryoboMojiProc(device, line, x, y0 - 1 + 3.8 * j++, size, Left);
+            TiryoboMojiProc(device, line, x, y0 - 1 + WrapPitch * j++, size, Left);
             line.clear();
         }
     }
-    TiryoboMojiProc(device, line, x, y0 - 1 + 3.8 * j, size, Left);
+    TiryoboMojiProc(device, line, x, y0 - 1 + WrapPitch * j, size, Left);
 }
 
 QString TiryoboPrint::gensyoText(const TiryoboRow& row)

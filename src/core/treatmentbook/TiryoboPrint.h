@@ -12,7 +12,10 @@ class PrintDevice;
 // calving data of the selected day and a table of 11 rows of 15 mm; on every further page the
 // table alone. The rows print from the selected row down to the row before the first "治療終了",
 // blank rows taking no band. Every text and line of the layout lands 3.5 mm left of and 2 mm
-// above its layout point; the pictures and the PL mark take the print calibration instead.
+// above its layout point; the pictures and the PL mark take the print calibration instead. The
+// course, the treatment and the findings keep inside their cells (wrapped by their measured width
+// and smaller where TiryoboWrapProc's lines would reach past), the individual number inside its
+// box.
 class TiryoboPrint
 {
 public:

@@ -12,6 +12,14 @@ using L = IninjyoList;
 using R = ListPrintRule;
 const QString Mincho = QStringLiteral("ＭＳ Ｐ明朝");
 constexpr int RowsPerPage = 10;
+// The right rule of the breakdown table, and where the captions of the address and the name
+// start.
+constexpr float TableRight = 191;
+constexpr float CaptionX = 113;
+// The animal's column from its value's x to its right rule, where that rule lands (the list
+// rule draws it 3.5 mm left of its x, the rows print at theirs).
+constexpr float IdX = 49;
+constexpr float IdWidth = 74 - 3.5f - IdX - R::Margin;
 
 struct Fixed
 {
@@ -35,8 +43,8 @@ const QList<Fixed>& wording()
         {"備 考", 11, R::Centre, 183, 145},
         {"家 畜 共 済 病 傷 事 故 共 済 金 代 理 受 領 委 任 状", 14, R::Centre, 120, 27},
         {"zu農業共済組合長 殿", 12, R::Start, 31, 50},
-        {"住　所", 11, R::Start, 113, 62},
-        {"氏　名", 11, R::Start, 113, 69},
+        {"住　所", 11, R::Start, CaptionX, 62},
+        {"氏　名", 11, R::Start, CaptionX, 69},
         {"私は、家畜共済加入家畜の病傷事故に係る共済金の受領を本組合指定獣医師", 12, R::Start, 35, 80},
         {"尚、当該病傷事故に係る診療費総額及びその内訳は次のとおりです。", 12, R::Start, 35, 98},
         {"記", 12, R::Start, 107, 110},
@@ -53,14 +61,14 @@ void frame(R& rule, const IninjyoPrintData& d, const IninjyoFarmer& farmer, cons
     if (paged)
         PrintTextAlignProc(device, Mincho, 12, 2, 0, QStringLiteral("No.%1").arg(page), 175, 42,
                            FormOffset{0, 0, d.offX, d.offY});
-    rule.line(19, 140, 191, 140, 7);
-    rule.line(191, 140, 191, 276);
-    rule.line(191, 276, 19, 276);
+    rule.line(19, 140, TableRight, 140, 7);
+    rule.line(TableRight, 140, TableRight, 276);
+    rule.line(TableRight, 276, 19, 276);
     rule.line(19, 276, 19, 140);
-    rule.line(19, 146, 191, 146);
+    rule.line(19, 146, TableRight, 146);
     device.setLineWidth(4);
     for (int r = 1; r <= 9; ++r)
-        rule.line(19, 146 + 13.0f * float(r), 191, 146 + 13.0f * float(r));
+        rule.line(19, 146 + 13.0f * float(r), TableRight, 146 + 13.0f * float(r));
     for (const float x : {28.0f, 49.0f, 74.0f, 112.0f, 132.0f, 152.0f, 177.0f})
         rule.line(x, 140, x, 276);
     rule.line(62, 127, 109, 127);
@@ -70,10 +78,12 @@ void frame(R& rule, const IninjyoPrintData& d, const IninjyoFarmer& farmer, cons
     rule.text(d.doctorName + QStringLiteral(" に委任します。"), 12, 1, R::Start, 35, 89);
     for (int n = 1; n <= RowsPerPage; ++n)
         rule.text(QString::number(n), 12, 1, R::Centre, 23.5f, 155.5f + 13.0f * float(n - 1));
+    // The address and the name keep between their captions and the table's right rule: a long
+    // one prints smaller.
     if (d.insatu[0])
-        rule.text(address, 12, 1, R::Start, 128, 62);
+        rule.fitted(address, 12, 1, R::Start, 128, 62, CaptionX, TableRight);
     if (d.insatu[1])
-        rule.text(farmer.name, 14, 1, R::Start, 138, 69);
+        rule.fitted(farmer.name, 14, 1, R::Start, 138, 69, CaptionX, TableRight);
 }
 
 void printRow(PrintDevice& device, const IninjyoPrintData& d, const QStringList& r, const QString& id, int slot)
@@ -81,7 +91,7 @@ void printRow(PrintDevice& device, const IninjyoPrintData& d, const QStringList&
     const FormOffset at{0, 0, d.offX, d.offY};
     const float y = 151.5f + 13.0f * float(slot - 1);
     PrintTextAlignProc(device, Mincho, 9.5f, 2, 0, r.value(L::KyosaiCol), 29, y, at);
-    PrintTextAlignProc(device, Mincho, 11, 2, 0, id, 49, y, at);
+    FontFitPrintProc(device, IdX, y, IdWidth, 10, id, 11, 11, at, 1);
     FontFitPrintProc(device, 72, y, 36, 11, r.value(L::ByoCol), 8, 10, at, 1);
     if (r.value(L::SyosinCol).contains(QLatin1Char('.')))
         PrintTextAlignProc(device, Mincho, 10, 3, 0, r.value(L::SyosinCol), 120, y, at);

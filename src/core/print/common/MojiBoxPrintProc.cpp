@@ -6,6 +6,7 @@
 #include "common/MojiPrintProc.h"
 #include "common/MojiPrintShift.h"
 #include "common/PrintDevice.h"
+#include "common/PrintPageModel.h"
 #include "common/SharedUtil.h"
 
 #include <algorithm>
@@ -24,8 +25,8 @@ QString fittingStart(PrintDevice& device, const QString& text, float size, float
 }
 
 // One line at the item's point, moved inside the box's width by what it reaches past an edge.
-void printLine(PrintDevice& device, const QString& line, float size, int fontNumber, float x, float y, int align,
-               const MojiBox& box)
+void printLine(PrintDevice& device, const PrintPageModel& page, const QString& line, float size, int fontNumber,
+               float x, float y, int align, const MojiBox& box)
 {
     const float left = x - float(MojiPrintShiftMm(line, size, align));
     const float right = left + TextWidthMm(device, line, size);
@@ -33,7 +34,7 @@ void printLine(PrintDevice& device, const QString& line, float size, int fontNum
         x -= right - box.right;
     else if (left < box.left)
         x += box.left - left;
-    MojiPrintProc(device, line, size, fontNumber, x, y, align, 0);
+    MojiPrintProc(device, page, line, size, fontNumber, x, y, align, 0);
 }
 
 // Lines one above the other: each as high as its type, a tenth of that apart.
@@ -73,6 +74,12 @@ QStringList twoLines(PrintDevice& device, const QString& text, float size, const
 bool MojiBoxPrintProc(PrintDevice& device, const QString& text, float size, int fontNumber, float x, float y,
                       int align, const MojiBox& box)
 {
+    return MojiBoxPrintProc(device, PrintPageModel::forPrimitive(), text, size, fontNumber, x, y, align, box);
+}
+
+bool MojiBoxPrintProc(PrintDevice& device, const PrintPageModel& page, const QString& text, float size,
+                      int fontNumber, float x, float y, int align, const MojiBox& box)
+{
     // Measured as MojiPrintProc prints it: trimmed.
     const QString shown = SharedUtil::Trim(text);
     if (shown.isEmpty())
@@ -80,11 +87,11 @@ bool MojiBoxPrintProc(PrintDevice& device, const QString& text, float size, int 
     const float width = box.right - box.left;
     const float fit = MojiFitSize(device, shown, size, fontNumber, width);
     if (TextWidthMm(device, shown, fit) <= width) {
-        printLine(device, shown, fit, fontNumber, x, y, align, box);
+        printLine(device, page, shown, fit, fontNumber, x, y, align, box);
         return true;
     }
     if (!twoLinesFit(box, MojiFitMinSize)) {
-        printLine(device, fittingStart(device, shown, fit, width), fit, fontNumber, x, y, align, box);
+        printLine(device, page, fittingStart(device, shown, fit, width), fit, fontNumber, x, y, align, box);
         return false;
     }
     float twoFit = MojiFitMinSize;
@@ -94,7 +101,7 @@ bool MojiBoxPrintProc(PrintDevice& device, const QString& text, float size, int 
     const float pitch = linePitch(twoFit);
     const float top = (box.top + box.bottom) / 2 - (pitch + twoFit * MmPerPoint) / 2;
     const float y1 = top + twoFit / 6;
-    printLine(device, lines.at(0), twoFit, fontNumber, x, y1, align, box);
-    printLine(device, lines.at(1), twoFit, fontNumber, x, y1 + pitch, align, box);
+    printLine(device, page, lines.at(0), twoFit, fontNumber, x, y1, align, box);
+    printLine(device, page, lines.at(1), twoFit, fontNumber, x, y1 + pitch, align, box);
     return whole;
 }

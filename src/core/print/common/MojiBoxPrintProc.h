@@ -3,6 +3,7 @@
 #include <QString>
 
 class PrintDevice;
+class PrintPageModel;
 
 // The box a value of a form keeps inside, in millimetres on the paper: from left to right and,
 // where the box leaves room for a second line, from top to bottom (bottom 0: one line only).
@@ -24,3 +25,7 @@ struct MojiBox
 // was cut.
 bool MojiBoxPrintProc(PrintDevice& device, const QString& text, float size, int fontNumber, float x, float y,
                       int align, const MojiBox& box);
+// The same with the calibration and page values of the job given by the caller (a form printed
+// without calibration).
+bool MojiBoxPrintProc(PrintDevice& device, const PrintPageModel& page, const QString& text, float size,
+                      int fontNumber, float x, float y, int align, const MojiBox& box);
