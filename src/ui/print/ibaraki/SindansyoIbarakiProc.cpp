@@ -18,11 +18,14 @@
 #include "common/SindansyoEpisode.h"
 #include "common/SindansyoPageCount.h"
 #include "common/TiryoLineSetProc.h"
-#include "common/TiryoTextProc.h"
+#include "common/TiryoMojiProc.h"
 #include "common/ValueReader.h"
 #include "common/WrapPrintProc.h"
+#include "print/common/MojiBoxPrintProc.h"
 #include "print/common/PrintItem.h"
 #include "print/common/SindansyoText.h"
+#include "print/common/SlotFit.h"
+#include "print/common/WrapBoxPrintProc.h"
 
 #include <array>
 #include <cmath>
@@ -56,6 +59,7 @@ struct Ibk
     int lastBox = 0;            // the box of the last exam with a month, on the page printed last
     QString bunsyoB;            // points of the last "文書" line (blank paper and variant)
     QString bunsyoA;
+    QStringList shortened;      // what was cut to keep it inside its box
 
     QString cell(int row, int f) const { return e.cell(row, f); }
     bool is(Layout l) const { return layout == l; }
@@ -223,7 +227,9 @@ void DoctorPrintProc(PrintDevice& device, const Ibk& m)
     if (!SharedUtil::Trim(m.doctorName).isEmpty())
         SharedState::get().Hand.IbaragiDocNameOut = SharedUtil::Trim(m.doctorName);
     const bool okayamaPaper = m.hakusi() && m.okayama();
-    MojiPrintProc(device, m.doctorAd, okayamaPaper ? 8 : 10, Mincho, 206.5f, 161.5f, Right, 0);
+    // The clinic's line ends at 206.5; a long one keeps right of the visit boxes' column and
+    // left of the seal's "印".
+    MojiBoxPrintProc(device, m.doctorAd, okayamaPaper ? 8 : 10, Mincho, 206.5f, 161.5f, Right, {X0 + 132, 208.3f});
     if (okayamaPaper)
         circle(device, 162.5f, 165.5f);
 }
@@ -497,12 +503,29 @@ struct Box
 {
     const Ibk& m;
     int k;
+    int j;       // the exam, 0 to 19
     int row;     // block row of the exam's line 0
     float bx;
     float by;
 
     QString line(int i, int f) const { return m.cell(row + i, f); }
+    bool hasPlTest() const
+    {
+        for (int i = 1; i <= 7; ++i) {
+            if (line(i, 3) == QStringLiteral("PLテスト結果"))
+                return true;
+        }
+        return false;
+    }
+    // What was cut of this exam, as the message before printing names it.
+    QString cut(const QString& what) const { return SindansyoPrintRun::visitCut(j + 1, line(0, 2), what); }
 };
+
+// The columns of a box, from its left edge (the form's rules).
+constexpr float CourseRight = 46.8f;    // the course text, from 10
+constexpr float CategoryWidth = 8.3f;   // the category, from 47 to the dotted rule at 55.5
+constexpr float ContentWidth = 28.8f;   // the content, from 56 to the price column at 85
+constexpr float AmountWidth = 12;       // the price and the points, ending in their columns
 
 QString shortCategory(const QString& category)
 {
@@ -518,6 +541,15 @@ QString shortCategory(const QString& category)
     return category;
 }
 
+// Where a box ends: the rule under it (the top of the box below, or the table's end).
+float boxEnd(int k)
+{
+    const float ends[] = {89, 118, 147, 176, 89, 118};
+    return Y0 + ends[k];
+}
+
+// The month and day, T.P.R., pictures and the symptoms and course text, which keeps inside its
+// column down to the box's end, or to the PL test mark drawn in the column.
 void boxHeader(PrintDevice& device, Ibk& m, const Box& b)
 {
     const QString date = b.line(0, 2);
@@ -549,10 +581,14 @@ void boxHeader(PrintDevice& device, Ibk& m, const Box& b)
         MojiPrintProc(device, pict.at(4), 9, Mincho, b.bx + 42, b.by + 25.5f, Right, 0);
     }
     const QString keika = SindansyoText::keikaText(m.e, b.row);
-    if (keika.size() > 65)
-        PieceWrapPrintProc(device, keika, 8, Mincho, Left, b.bx + 10, b.by + 7, 13, 2.8f);
-    else
-        PieceWrapPrintProc(device, keika, 9.7f, Mincho, Left, b.bx + 10, b.by + 8, 11, 3.7f);
+    const bool small = keika.size() > 65;
+    const float bottom = (b.hasPlTest() ? b.by + 14 : boxEnd(b.k)) - 0.3f;
+    const WrapBoxStyle style = small ? WrapBoxStyle{8, Mincho, 13, 2.8f, 0, WrapText::pieces}
+                                     : WrapBoxStyle{9.7f, Mincho, 11, 3.7f, 0, WrapText::pieces};
+    const WrapBoxResult course =
+        WrapBoxPrintProc(device, {keika}, {b.bx + 10, b.by + (small ? 7 : 8), b.bx + CourseRight, bottom}, style);
+    if (!course.whole)
+        m.shortened.append(b.cut(QStringLiteral("現症経過")));
 }
 
 void ousinRow(PrintDevice& device, const Ibk& m, const Box& b)
@@ -582,44 +618,97 @@ void ousinRow(PrintDevice& device, const Ibk& m, const Box& b)
     }
 }
 
+// The treatment rows' type at a box's size factor (1, or 0.8 on blank paper for a box of many
+// lines) and the slot's scale, never below the legible floor: one line 8.5 (8 beyond 16 bytes),
+// two 7.7 (blank paper 7.2), three 7.3 (7), lines of 22 bytes (27 at 0.8), wrapped lines kept
+// the gap of wrapped lines apart. Each line is also kept within the content column.
+// The standard goes from two lines' bytes on (the old form: beyond them).
+TiryoMojiProc::Style tiryoStyle(const Ibk& m, float base, const SlotFit& slot)
+{
+    const auto size = [&](float nominal) { return std::max(SlotFit::FloorSize, slot.size(nominal * base)); };
+    TiryoMojiProc::Style style;
+    // At a smaller type a line holds more, up to what the column takes at the floor.
+    style.lineBytes = base < 1 ? 27 : std::min(27, slot.chars(22));
+    style.dropBytes = m.is(Layout::Kyu) ? 0 : 2 * style.lineBytes;
+    style.size1 = size(8.5f);
+    style.size1Long = size(8);
+    style.size2 = size(m.hakusi() ? 7.2f : 7.7f);
+    style.size3 = size(m.hakusi() ? 7.0f : 7.3f);
+    style.up2 = style.down2 = SlotFit::apartPitch(style.size2) / 2;
+    style.step3 = SlotFit::apartPitch(style.size3);
+    return style;
+}
+
+// One treatment row from top: its category (short form, three characters a line), price, points
+// and content, each kept inside its column. A row is one pitch high, or as high as the lines of
+// its content or category need; the texts stand about its middle. Returns the row's height.
+float tiryoRow(SlotFit& slot, const Ibk& m, const Box& b, int i, float top, float base, float pitch,
+               const TiryoMojiProc::Style& style)
+{
+    const QString category = SharedUtil::Trim(b.line(i, 3));
+    const QStringList categoryLines =
+        category == QStringLiteral("診療点数無") ? QStringList() : WrapText::pieces(shortCategory(category), 3);
+    QString quantity = SharedUtil::Trim(b.line(i, 6));
+    quantity.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
+    const QString text = TiryoMojiProc::text(SharedUtil::Trim(b.line(i, 4)), SharedUtil::Trim(b.line(i, 5)), quantity,
+                                             style.lineBytes, style.dropBytes);
+    const qsizetype contentLines = std::min<qsizetype>(3, TiryoMojiProc::lines(text, style.lineBytes).size());
+    const float categorySize = slot.size(8.5f * base);
+    const float categoryPitch = SlotFit::apartPitch(categorySize);
+    const float contentHeight = contentLines == 1 ? 0
+                                : contentLines == 2 ? 2 * style.up2 + SlotFit::apartPitch(style.size2)
+                                                    : 3 * style.step3;
+    const float height = std::max({pitch, contentHeight, float(categoryLines.size()) * categoryPitch});
+    const float mid = top + height / 2;
+    const float y0 = mid - float(categoryLines.size() - 1) * categoryPitch / 2;
+    for (qsizetype j = 0; j < categoryLines.size(); ++j)
+        slot.moji(categoryLines.at(j), categorySize, Mincho, b.bx + 47, y0 + float(j) * categoryPitch, Left,
+                  CategoryWidth);
+    const float amountSize = slot.size(9.5f * base);
+    slot.moji(KingakuFormatProc(b.line(i, 7)), amountSize, Mincho, b.bx + 95, mid, Right, AmountWidth);
+    if (b.line(i, 8) != QLatin1String("0"))
+        slot.moji(b.line(i, 8), amountSize, Mincho, b.bx + 110, mid, Right, AmountWidth);
+    if (b.line(i, 9) != QLatin1String("0") && !m.clinic())
+        slot.moji(b.line(i, 9), amountSize, Mincho, b.bx + 123.5f, mid, Right, AmountWidth);
+    for (const TiryoMojiProc::Line& line : TiryoMojiProc::placed(text, mid, style))
+        slot.moji(line.text, line.size, Mincho, b.bx + 56, line.y, Left, ContentWidth);
+    return height;
+}
+
+// The treatment rows of a box, from the first row's top down to the box's end: at a smaller
+// type and pitch when they need more room, and what still does not fit is left out and named.
 void tiryoRows(PrintDevice& device, Ibk& m, const Box& b)
 {
-    const float scale = m.hakusi() ? TiryoLineSetProc(m.e, b.k, b.row) : 1.0f;
-    const float pitch = scale < 1 ? 3.7f : 4;
+    const float base = m.hakusi() ? TiryoLineSetProc(m.e, b.k, b.row) : 1.0f;
+    const float basePitch = base < 1 ? 3.7f : 4;
     const bool bunsyoApart = m.hakusi() || m.is(Layout::New2);
-    const int width = scale < 1 ? 27 : 22;
-    // The standard is dropped from 2 x width bytes; on the old form only beyond 44 bytes.
-    const int dropAt = m.is(Layout::Kyu) ? 45 : (scale < 1 ? 54 : 44);
-    const TiryoTextProc::Sizes sizes = m.hakusi() ? TiryoTextProc::Sizes{8.5f, 8, 7.2f, 7.0f} : TiryoTextProc::Sizes{};
-    int n = 0;
+    QList<int> rows;
     for (int i = 1; i <= 7; ++i) {
         const QString category = b.line(i, 3);
         if (bunsyoApart && category == QStringLiteral("文書")) {
             m.bunsyoB = b.line(i, 8);
             m.bunsyoA = b.line(i, 9);
-            continue;
-        }
-        if (category == QStringLiteral("PLテスト結果")) {
+        } else if (category == QStringLiteral("PLテスト結果")) {
             float x = b.bx + 12;
             float y = b.by + 14;
             MarkPrintProc(device, b.line(i, 4), x, y);
-            continue;
+        } else if (!category.isEmpty() && category != QStringLiteral("往診")) {
+            rows.append(i);
         }
-        if (category.isEmpty() || category == QStringLiteral("往診"))
-            continue;
-        const float ry = b.by + 9 + float(n) * pitch;
-        const QString trimmed = SharedUtil::Trim(category);
-        if (trimmed != QStringLiteral("診療点数無"))
-            PieceWrapPrintProc(device, shortCategory(trimmed), 8.5f * scale, Mincho, Left, b.bx + 47, ry, 3, pitch);
-        MojiPrintProc(device, KingakuFormatProc(b.line(i, 7)), 9.5f * scale, Mincho, b.bx + 95, ry, Right, 0);
-        if (b.line(i, 8) != QLatin1String("0"))
-            MojiPrintProc(device, b.line(i, 8), 9.5f * scale, Mincho, b.bx + 110, ry, Right, 0);
-        if (b.line(i, 9) != QLatin1String("0") && !m.clinic())
-            MojiPrintProc(device, b.line(i, 9), 9.5f * scale, Mincho, b.bx + 123.5f, ry, Right, 0);
-        const QString t = TiryoTextProc::compose(b.line(i, 4), b.line(i, 5), b.line(i, 6), dropAt);
-        TiryoTextProc::print(device, TiryoTextProc::split(t, width), b.bx + 56, ry, sizes, scale);
-        ++n;
     }
+    if (rows.isEmpty())
+        return;
+    // The first row's line at BY + 9.5, below the document-fee circle round "文書" in the heading.
+    const float top0 = b.by + 9.5f - basePitch / 2;
+    const bool whole = SlotFit::fitPrint(device, boxEnd(b.k) - 0.3f, SlotFit::minScale(8.5f * base, basePitch),
+                                         [&](SlotFit& slot) {
+                                             const TiryoMojiProc::Style style = tiryoStyle(m, base, slot);
+                                             float top = top0;
+                                             for (int i : rows)
+                                                 top += tiryoRow(slot, m, b, i, top, base, slot.pitch(basePitch), style);
+                                         });
+    if (!whole)
+        m.shortened.append(b.cut(QStringLiteral("治療内容")));
 }
 
 void SinsatuPrintProc(PrintDevice& device, Ibk& m)
@@ -629,7 +718,7 @@ void SinsatuPrintProc(PrintDevice& device, Ibk& m)
         const int j = SindansyoIbarakiProc::SinsatuPerPage * m.page + k;
         if (j >= 20)
             break;
-        const Box b{m, k, SindansyoEpisode::sinsatuRow(j), X0 + (k < 4 ? 0 : 131), Y0 + bys[k]};
+        const Box b{m, k, j, SindansyoEpisode::sinsatuRow(j), X0 + (k < 4 ? 0 : 131), Y0 + bys[k]};
         boxHeader(device, m, b);
         ousinRow(device, m, b);
         tiryoRows(device, m, b);
@@ -785,5 +874,5 @@ SindansyoPrintRun::Result SindansyoIbarakiProc::print(PrintDevice& device, const
     if (log && m.site.farm() && m.pages > 0)
         log->append(TcbLogFile::kiroku(episode.kotaiFields, episode.PrintGrid.value(SindansyoEpisode::NameRow),
                                        episode.PrintGrid.value(SindansyoEpisode::Data3Row), m.doctorName));
-    return {m.pages, QString()};
+    return {m.pages, QString(), m.shortened};
 }
