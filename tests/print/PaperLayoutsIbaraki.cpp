@@ -63,17 +63,12 @@ std::function<QString(const QString&, bool)> on(Paper paper)
     return [paper](const QString&, bool) { return printOn(paper); };
 }
 
-// The 茨城県 certificates on blank paper, which do not pass the paper check yet; each moves to
+// The 茨城県 certificates that do not pass the paper check yet; each moves to
 // paperLayoutsIbaraki() once it passes on the sample and on the stress installation.
 [[maybe_unused]] QList<PaperLayout> layoutsToMend()
 {
     return {
-        {QStringLiteral("茨城県 blank paper SiteIbarakiFarm1A"), site(QStringLiteral("IBF1A")), on(Paper::Hakusi), {}},
-        {QStringLiteral("茨城県 blank paper SiteIbarakiFarm3A"), site(QStringLiteral("IBF3A"), Farm3A), on(Paper::Hakusi), {}},
-        {QStringLiteral("茨城県 blank paper SiteIbarakiRanch"), site(QStringLiteral("IBRANCH")), on(Paper::Hakusi), {}},
-        {QStringLiteral("茨城県 blank paper SiteOkayamaFarm"), site(QStringLiteral("OKF"), Okayama), on(Paper::Hakusi), {}},
         {QStringLiteral("茨城県 blank paper SiteIbarakiClinic"), site(QStringLiteral("IBC"), Clinic), on(Paper::Hakusi), {}},
-        {QStringLiteral("茨城県 blank paper, another site"), site(QStringLiteral("IBO"), Other), on(Paper::Hakusi), {}},
     };
 }
 
@@ -90,5 +85,10 @@ QList<PaperLayout> paperLayoutsIbaraki()
         {QStringLiteral("茨城県 new form SiteIbarakiRanch"), site(QStringLiteral("IBRANCH")), on(Paper::New), {}},
         {QStringLiteral("茨城県 old form, another site"), site(QStringLiteral("IBO"), Other), on(Paper::Kyu), {}},
         {QStringLiteral("茨城県 new form, another site"), site(QStringLiteral("IBO"), Other), on(Paper::New), {}},
+        {QStringLiteral("茨城県 blank paper SiteIbarakiFarm1A"), site(QStringLiteral("IBF1A")), on(Paper::Hakusi), {}},
+        {QStringLiteral("茨城県 blank paper SiteIbarakiFarm3A"), site(QStringLiteral("IBF3A"), Farm3A), on(Paper::Hakusi), {}},
+        {QStringLiteral("茨城県 blank paper SiteIbarakiRanch"), site(QStringLiteral("IBRANCH")), on(Paper::Hakusi), {}},
+        {QStringLiteral("茨城県 blank paper SiteOkayamaFarm"), site(QStringLiteral("OKF"), Okayama), on(Paper::Hakusi), {}},
+        {QStringLiteral("茨城県 blank paper, another site"), site(QStringLiteral("IBO"), Other), on(Paper::Hakusi), {}},
     };
 }

@@ -147,14 +147,16 @@ private slots:
             row("code 3") << "03" << 12.0 << 1 << 47.5 << 69.0;
             row("exam count") << "3" << 13.0 << 1 << 63.5 << 51.0;
             row("onset day") << "2" << 10.0 << 2 << 102.0 << (hakusi ? 51.25 : 51.0);
-            row("outcome day") << "25" << 10.0 << 2 << 198.0 << (hakusi ? 51.25 : 51.0);
+            // On blank paper moved left of the drawn "日" it ran into.
+            row("outcome day") << "25" << 10.0 << 2 << (hakusi ? 197.81 : 198.0) << (hakusi ? 51.25 : 51.0);
             row("calving year") << "6" << 11.0 << 1 << 242.5 << 51.0;
             row("calving day") << "12" << 11.0 << 1 << 264.5 << 51.0;
             row("certificate year") << "7" << 11.0 << 1 << 166.5 << 150.5;
             row("certificate day") << "20" << 11.0 << 2 << 192.5 << 150.5;
             row("drug-price total") << "12,345" << 10.5 << 2 << 238.5 << 153.0;
-            row("B points") << "890" << 10.5 << 2 << (hakusi ? 257.0 : 257.5) << 143.0;
-            row("A drug points") << "1,234" << 10.5 << 2 << 270.5 << 153.0;
+            // On blank paper moved left of the drawn "点" they ran into.
+            row("B points") << "890" << 10.5 << 2 << (hakusi ? 255.57 : 257.5) << 143.0;
+            row("A drug points") << "1,234" << 10.5 << 2 << (hakusi ? 270.41 : 270.5) << 153.0;
             row("B fee") << "21,240" << 10.5 << 2 << 250.5 << 167.5;
             row("A fee") << "12,340" << 10.5 << 2 << 269.5 << 167.5;
             row("exam month") << "4" << 10.5 << 1 << 19.0 << 90.5;
@@ -177,11 +179,13 @@ private slots:
         QTest::newRow("new name") << Layout::New << "はなこ" << 10.0 << 1 << 159.5 << 44.5;
         QTest::newRow("blank name") << Layout::Hakusi << "はなこ" << 9.5 << 1 << 46.5 << 18.5;
         QTest::newRow("old name") << Layout::Kyu << "はなこ" << 9.5 << 1 << 152.5 << 44.5;
-        QTest::newRow("new number") << Layout::New << "1012345678" << 10.0 << 1 << 133.5 << 34.0;
-        QTest::newRow("old number") << Layout::Kyu << "1012345678" << 10.0 << 1 << 133.5 << 34.0;
+        // Ten digits at 10 points pass the cell's end at 152.5: smaller type, ending in the cell.
+        QTest::newRow("new number") << Layout::New << "1012345678" << 8.7 << 1 << 133.32 << 34.0;
+        QTest::newRow("old number") << Layout::Kyu << "1012345678" << 8.7 << 1 << 133.32 << 34.0;
         QTest::newRow("new birth year") << Layout::New << "H30" << 9.5 << 2 << 122.0 << 42.5;
         QTest::newRow("new birth day") << Layout::New << "15" << 9.5 << 2 << 137.5 << 42.5;
-        QTest::newRow("blank birth year") << Layout::Hakusi << "H30" << 9.5 << 2 << 165.0 << 42.5;
+        // Moved left of the drawn "年" it ran into.
+        QTest::newRow("blank birth year") << Layout::Hakusi << "H30" << 9.5 << 2 << 164.2 << 42.5;
         QTest::newRow("old birth year") << Layout::Kyu << "H30" << 10.0 << 2 << 123.5 << 42.5;
         QTest::newRow("new document fee") << Layout::New << "130" << 9.5 << 2 << 127.0 << 145.0;
         QTest::newRow("old document fee") << Layout::Kyu << "100" << 9.5 << 2 << 127.0 << 145.0;
@@ -224,7 +228,11 @@ private slots:
         const RecordingPrintDevice device = print(ibarakiChart(), context(), layout);
         for (const QPointF& p : points)
             QVERIFY2(hasCircle(device, 1, p.x(), p.y(), 2.0), qPrintable(QString("%1,%2").arg(p.x()).arg(p.y())));
-        QVERIFY(hasCircle(device, 1, 121.5, 15, 5.0));
+        // On blank paper the ring goes round the drawn title's pair of words, above the frame.
+        if (layout == Layout::Hakusi)
+            QVERIFY(hasCircle(device, 1, 121.3, 12.5, 8.0));
+        else
+            QVERIFY(hasCircle(device, 1, 121.5, 15, 5.0));
         QCOMPARE(device.ofKind(RecordingPrintDevice::Kind::Circle).size(), count);
     }
 
@@ -252,7 +260,10 @@ private slots:
         SindansyoChart chart = ibarakiChart();
         chart.block.setCell(0, 8, tenki);
         const RecordingPrintDevice device = print(chart, context(), layout);
-        QVERIFY(hasCircle(device, 1, titleX, 15, 5.0));
+        if (layout == Layout::Hakusi)
+            QVERIFY(hasCircle(device, 1, titleX == 121.5 ? 121.3 : 98.7, 12.5, 8.0));
+        else
+            QVERIFY(hasCircle(device, 1, titleX, 15, 5.0));
         if (outcomeX > 0)
             QVERIFY(hasCircle(device, 1, outcomeX, 42.5, 2.0));
         else
@@ -321,7 +332,11 @@ private slots:
         QVERIFY(hasItem(device, "130", 2, 9.5, 2, 127, 86));
         QVERIFY(hasItem(device, "6", 2, 9.5, 2, 140, 86));
         QVERIFY(hasItem(device, "皮注", 2, 8.5, 1, 63.5, 90.5));  // the row after "文書" moves up
-        QCOMPARE(countAt(device, "文書", 2), 0);               // no row (the form spreads its own captions)
+        // No row (the form draws its own small captions), and the ring round the caption of box 0.
+        QVERIFY(std::none_of(device.ops.begin(), device.ops.end(), [](const RecordingPrintDevice::Op& op) {
+            return op.page == 2 && op.text == "文書" && op.fontSize > 7;
+        }));
+        QVERIFY(hasCircle(device, 2, 16.5 + 51.25, 21 + 59.5 + 5.5, 2.4));
     }
 
     // Disease codes: one code at y 69, two at 67 and 71; a disease-1 code that is not three
@@ -494,6 +509,13 @@ private slots:
             rows += op.text == "点滴注" ? 1 : 0;
         }
         QVERIFY(rows >= 1 && rows < 7);
+        // A report of three lines' length fits its two lines at no type: cut and named.
+        chart = ibarakiChart();
+        chart.block.setCell(2, 2, QString(90, QChar(u'痛')));
+        chart.write(root, fileName);
+        const auto report = SindansyoIbarakiProc::print(device, context(), {fileName, chart.block.cell(0, 2), chart.block.cell(0, 5)},
+                                                        Layout::Hakusi);
+        QCOMPARE(report.shortened, QStringList{"稟告"});
         // The sample's episode fits: nothing named.
         chart = ibarakiChart();
         chart.write(root, fileName);
@@ -618,8 +640,8 @@ private slots:
     }
 
     // The treatment text of box 0's first row at x 72.5 per layout: the standard kept below the
-    // layout's byte limit and dropped at it (44 on the new form, 45 on the old, 54 on blank paper
-    // at 0.8), three lines at most (a fourth line is never printed). Wrapped lines stand the type's
+    // layout's byte limit and dropped at it (44 on the new form, 45 on the old, 48 on blank paper
+    // at 0.8, whose lines of 24 bytes keep inside the column at the smallest type), three lines at most (a fourth line is never printed). Wrapped lines stand the type's
     // height and the gap of wrapped lines apart (never 2 mm in 2.7 mm type); the first row's line
     // is at 90.5 mm, the lines of a higher row about the row's middle.
     void treatmentText_data()
@@ -648,10 +670,11 @@ private slots:
         QTest::newRow("old, 44 bytes keep") << Layout::Kyu << k20 << "abc" << "" << false << QStringList{k11, k9 + ":abc"} << 7.7 << two77;
         QTest::newRow("old, 45 bytes drop") << Layout::Kyu << k20 << "abcd" << "" << false << QStringList{k11, k9} << 7.7 << two77;
         QTest::newRow("blank, 44 bytes drop") << Layout::Hakusi << k20 << "abc" << "" << false << QStringList{k11, k9} << 7.2 << two72;
-        QTest::newRow("blank 0.8, 53 bytes keep") << Layout::Hakusi << QString(25, QChar(u'薬')) << "ab" << "" << true
-                                                  << QStringList{QString(13, QChar(u'薬')), k12 + ":ab"} << 6.0 << 0.0;
-        QTest::newRow("blank 0.8, 54 bytes drop") << Layout::Hakusi << QString(25, QChar(u'薬')) << "abc" << "" << true
-                                                  << QStringList{QString(13, QChar(u'薬')), k12} << 6.0 << 0.0;
+        const QString k10 = QString(10, QChar(u'薬'));
+        QTest::newRow("blank 0.8, 47 bytes keep") << Layout::Hakusi << QString(22, QChar(u'薬')) << "ab" << "" << true
+                                                  << QStringList{k12, k10 + ":ab"} << 6.0 << 0.0;
+        QTest::newRow("blank 0.8, 48 bytes drop") << Layout::Hakusi << QString(22, QChar(u'薬')) << "abc" << "" << true
+                                                  << QStringList{k12, k10} << 6.0 << 0.0;
         QTest::newRow("ten and ×2") << Layout::New << ten << "" << "2" << false << QStringList{ten + "×", "2"} << 7.7 << two77;
         QTest::newRow("three lines") << Layout::New << QString(30, QChar(u'薬')) << "" << "" << false
                                      << QStringList{k11, k12, QString(7, QChar(u'薬'))} << 7.3 << three;
@@ -682,7 +705,7 @@ private slots:
             if (op.page == 1 && std::abs(itemPointMm(op, 1).x() - 72.5) < 0.05 && lines.contains(op.text))
                 printed.append(op);
         }
-        QCOMPARE(printed.size(), lines.size());
+        QVERIFY2(printed.size() == lines.size(), qPrintable(itemsOf(device, lines.first()) + " / " + itemsOf(device, lines.last())));
         // Each line at the size, or smaller where the column needs it, never below the floor.
         for (int i = 0; i < lines.size(); ++i) {
             const QString found = itemsOf(device, lines.at(i));
