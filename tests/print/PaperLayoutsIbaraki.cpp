@@ -63,15 +63,6 @@ std::function<QString(const QString&, bool)> on(Paper paper)
     return [paper](const QString&, bool) { return printOn(paper); };
 }
 
-// The 茨城県 certificates that do not pass the paper check yet; each moves to
-// paperLayoutsIbaraki() once it passes on the sample and on the stress installation.
-[[maybe_unused]] QList<PaperLayout> layoutsToMend()
-{
-    return {
-        {QStringLiteral("茨城県 blank paper SiteIbarakiClinic"), site(QStringLiteral("IBC"), Clinic), on(Paper::Hakusi), {}},
-    };
-}
-
 } // namespace
 
 // The 茨城県 certificates as the paper check prints them.
@@ -89,6 +80,7 @@ QList<PaperLayout> paperLayoutsIbaraki()
         {QStringLiteral("茨城県 blank paper SiteIbarakiFarm3A"), site(QStringLiteral("IBF3A"), Farm3A), on(Paper::Hakusi), {}},
         {QStringLiteral("茨城県 blank paper SiteIbarakiRanch"), site(QStringLiteral("IBRANCH")), on(Paper::Hakusi), {}},
         {QStringLiteral("茨城県 blank paper SiteOkayamaFarm"), site(QStringLiteral("OKF"), Okayama), on(Paper::Hakusi), {}},
+        {QStringLiteral("茨城県 blank paper SiteIbarakiClinic"), site(QStringLiteral("IBC"), Clinic), on(Paper::Hakusi), {}},
         {QStringLiteral("茨城県 blank paper, another site"), site(QStringLiteral("IBO"), Other), on(Paper::Hakusi), {}},
     };
 }

@@ -584,9 +584,10 @@ private slots:
         QVERIFY(hasItem(device, "茨城県", 1, 11, 2, 194.5, 34));
         QVERIFY(hasItem(device, "南町", 1, 11, 2, 213.5, 34));
         QVERIFY(hasItem(device, "2-3", 1, 11, 1, 219.5, 34));
-        QVERIFY(hasItem(device, "はなこ", 1, 12, 1, 159.5, 42.5));
+        // The name in the name box above the frame (at 159.5, 42.5 it lay over the birth date).
+        QVERIFY(hasItem(device, "はなこ", 1, 12, 1, 46.5, 16.5));
         QCOMPARE(countAt(device, "08", 1), 0);
-        QVERIFY(!hasCircle(device, 1, 121.5, 15, 5.0));
+        QVERIFY(!hasCircle(device, 1, 121.3, 12.5, 8.0));
         QCOMPARE(countAt(device, "12,340", 1) + countAt(device, "36", 1) + countAt(device, "54", 1), 0);
     }
 

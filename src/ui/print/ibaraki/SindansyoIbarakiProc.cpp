@@ -265,7 +265,12 @@ void KotaiNamePrintProc(PrintDevice& device, const Ibk& m)
     if (meigou.at(1).isEmpty())
         return;
     if (m.clinic() && !m.is(Layout::Kyu)) {
-        text(device, m, meigou.at(0), 12, Left, {At{}, At{159.5f, 42.5f}, At{159.5f, 42.5f}, At{46.5f, 16.5f}});
+        // On blank paper the name goes into the name box above the frame, as the variant prints
+        // it: its place on the new form is the blank paper's birth date.
+        if (m.is(Layout::New))
+            MojiPrintProc(device, meigou.at(0), 12, Mincho, 159.5f, 42.5f, Left, 0);
+        else
+            MojiBoxPrintProc(device, meigou.at(0), 12, Mincho, 46.5f, 16.5f, Left, {43.7f, 88.3f});
         MojiBoxPrintProc(device, meigou.at(1), 12, Mincho, 133.5f, 34, Left, MeigouCell);
         return;
     }
