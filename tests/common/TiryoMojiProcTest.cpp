@@ -20,21 +20,28 @@ private slots:
     void init() { TestFixture::resetGlobals(); }
 
     // The text: content, ":" standard, "×" quantity unless it is 1; above two lines the
-    // standard is dropped.
+    // standard is dropped, or from the byte count a layout gives.
     void text_data()
     {
         QTest::addColumn<QString>("content");
         QTest::addColumn<QString>("standard");
         QTest::addColumn<QString>("quantity");
         QTest::addColumn<int>("lineBytes");
+        QTest::addColumn<int>("dropBytes");
         QTest::addColumn<QString>("text");
-        QTest::newRow("all three") << "ABC" << "5ml" << "(2)" << 30 << "ABC:5ml×2";
-        QTest::newRow("quantity 1") << "ABC" << "5ml" << "1" << 30 << "ABC:5ml";
-        QTest::newRow("no quantity") << "ABC" << "" << "" << 30 << "ABC";
-        QTest::newRow("60 bytes keep the standard") << QString(27, A) << "12345" << "" << 30
+        QTest::newRow("all three") << "ABC" << "5ml" << "(2)" << 30 << 0 << "ABC:5ml×2";
+        QTest::newRow("quantity 1") << "ABC" << "5ml" << "1" << 30 << 0 << "ABC:5ml";
+        QTest::newRow("quantity 1.0") << "ABC" << "" << "1.0" << 30 << 0 << "ABC";
+        QTest::newRow("no quantity") << "ABC" << "" << "" << 30 << 0 << "ABC";
+        QTest::newRow("60 bytes keep the standard") << QString(27, A) << "12345" << "" << 30 << 0
                                                     << QString(27, A) + ":12345";
-        QTest::newRow("61 bytes drop it") << QString(27, A) << "123456" << "3" << 30 << QString(27, A) + "×3";
-        QTest::newRow("22-byte lines") << QString(20, A) << "12345" << "" << 22 << QString(20, A);
+        QTest::newRow("61 bytes drop it") << QString(27, A) << "123456" << "3" << 30 << 0 << QString(27, A) + "×3";
+        QTest::newRow("22-byte lines") << QString(20, A) << "12345" << "" << 22 << 0 << QString(20, A);
+        // Dropped from a byte count: 43 bytes keep the standard, 44 drop it; at 45 the 44 keep.
+        QTest::newRow("43 bytes keep, drop at 44") << QString(20, A) << "ab" << "" << 22 << 44 << QString(20, A) + ":ab";
+        QTest::newRow("44 bytes drop, drop at 44") << QString(20, A) << "abc" << "" << 22 << 44 << QString(20, A);
+        QTest::newRow("44 bytes keep, drop at 45") << QString(20, A) << "abc" << "" << 22 << 45 << QString(20, A) + ":abc";
+        QTest::newRow("54 bytes drop, drop at 54") << QString(25, A) << "abc" << "" << 27 << 54 << QString(25, A);
     }
     void text()
     {
@@ -42,8 +49,9 @@ private slots:
         QFETCH(QString, standard);
         QFETCH(QString, quantity);
         QFETCH(int, lineBytes);
+        QFETCH(int, dropBytes);
         QFETCH(QString, text);
-        QCOMPARE(TiryoMojiProc::text(content, standard, quantity, lineBytes), text);
+        QCOMPARE(TiryoMojiProc::text(content, standard, quantity, lineBytes, dropBytes), text);
     }
 
     // A character that takes the count past the width opens the next line and is not counted.
@@ -58,6 +66,10 @@ private slots:
         QTest::newRow("opening character not counted")
             << QString(31, A) << 30 << QStringList{QString(15, A), QString(16, A)};
         QTest::newRow("empty") << QString() << 30 << QStringList{QString()};
+        // A character outside the basic plane (a pair of halves) opens a line whole.
+        const QString far = QString::fromUcs4(U"\U00020B9F");
+        QTest::newRow("pair never parted") << QString(15, A) + far << 30 << QStringList{QString(15, A), far};
+        QTest::newRow("23 full-width at 22") << QString(23, A) << 22 << QStringList{QString(11, A), QString(12, A)};
     }
     void lines()
     {

@@ -7,6 +7,7 @@
 #include "common/SindansyoEpisode.h"
 #include "common/SiteProfile.h"
 #include "common/TextFile.h"
+#include "print/common/SlotFit.h"
 #include "print/ibaraki/SindansyoIbarakiProc.h"
 
 #include <QtTest>
@@ -141,14 +142,16 @@ private slots:
             row("code 3") << "03" << 12.0 << 1 << 47.5 << 69.0;
             row("exam count") << "3" << 13.0 << 1 << 63.5 << 51.0;
             row("onset day") << "2" << 10.0 << 2 << 102.0 << (hakusi ? 51.25 : 51.0);
-            row("outcome day") << "25" << 10.0 << 2 << 198.0 << (hakusi ? 51.25 : 51.0);
+            // On blank paper moved left of the drawn "日" it ran into.
+            row("outcome day") << "25" << 10.0 << 2 << (hakusi ? 197.81 : 198.0) << (hakusi ? 51.25 : 51.0);
             row("calving year") << "6" << 11.0 << 1 << 242.5 << 51.0;
             row("calving day") << "12" << 11.0 << 1 << 264.5 << 51.0;
             row("certificate year") << "7" << 11.0 << 1 << 166.5 << 150.5;
             row("certificate day") << "20" << 11.0 << 2 << 192.5 << 150.5;
             row("drug-price total") << "12,345" << 10.5 << 2 << 238.5 << 153.0;
-            row("B points") << "890" << 10.5 << 2 << (hakusi ? 257.0 : 257.5) << 143.0;
-            row("A drug points") << "1,234" << 10.5 << 2 << 270.5 << 153.0;
+            // On blank paper moved left of the drawn "点" they ran into.
+            row("B points") << "890" << 10.5 << 2 << (hakusi ? 255.57 : 257.5) << 143.0;
+            row("A drug points") << "1,234" << 10.5 << 2 << (hakusi ? 270.41 : 270.5) << 153.0;
             row("B fee") << "21,240" << 10.5 << 2 << 250.5 << 167.5;
             row("A fee") << "12,340" << 10.5 << 2 << 269.5 << 167.5;
             row("exam month") << "4" << 10.5 << 1 << 19.0 << 90.5;
@@ -157,9 +160,10 @@ private slots:
             row("house call") << "3.5" << 9.0 << 2 << 91.5 << (hakusi ? 83.0 : 84.0);
             row("house-call place") << "(北町より)" << 7.8 << 2 << 101.5 << 86.5;
             row("house-call A") << "54" << 9.0 << 2 << 138.5 << (hakusi ? 83.0 : 84.0);
-            row("category") << "静注" << 8.5 << 1 << 63.5 << 90.0;
-            row("drug price") << "320" << 9.5 << 2 << 111.5 << 90.0;
-            row("content") << "カルシウム剤:500ml" << 8.0 << 1 << 72.5 << 90.0;
+            // The first row's line half a millimetre lower, below the document-fee circle.
+            row("category") << "静注" << 8.5 << 1 << 63.5 << 90.5;
+            row("drug price") << "320" << 9.5 << 2 << 111.5 << 90.5;
+            row("content") << "カルシウム剤:500ml" << 8.0 << 1 << 72.5 << 90.5;
             row("course") << "食欲廃絶" << 9.7 << 1 << 26.5 << 89.0;
         }
         // Where the layouts part.
@@ -170,11 +174,13 @@ private slots:
         QTest::newRow("new name") << Layout::New << "はなこ" << 10.0 << 1 << 159.5 << 44.5;
         QTest::newRow("blank name") << Layout::Hakusi << "はなこ" << 9.5 << 1 << 46.5 << 18.5;
         QTest::newRow("old name") << Layout::Kyu << "はなこ" << 9.5 << 1 << 152.5 << 44.5;
-        QTest::newRow("new number") << Layout::New << "1012345678" << 10.0 << 1 << 133.5 << 34.0;
-        QTest::newRow("old number") << Layout::Kyu << "1012345678" << 10.0 << 1 << 133.5 << 34.0;
+        // Ten digits at 10 points pass the cell's end at 152.5: smaller type, ending in the cell.
+        QTest::newRow("new number") << Layout::New << "1012345678" << 8.7 << 1 << 133.32 << 34.0;
+        QTest::newRow("old number") << Layout::Kyu << "1012345678" << 8.7 << 1 << 133.32 << 34.0;
         QTest::newRow("new birth year") << Layout::New << "H30" << 9.5 << 2 << 122.0 << 42.5;
         QTest::newRow("new birth day") << Layout::New << "15" << 9.5 << 2 << 137.5 << 42.5;
-        QTest::newRow("blank birth year") << Layout::Hakusi << "H30" << 9.5 << 2 << 165.0 << 42.5;
+        // Moved left of the drawn "年" it ran into.
+        QTest::newRow("blank birth year") << Layout::Hakusi << "H30" << 9.5 << 2 << 164.2 << 42.5;
         QTest::newRow("old birth year") << Layout::Kyu << "H30" << 10.0 << 2 << 123.5 << 42.5;
         QTest::newRow("new document fee") << Layout::New << "130" << 9.5 << 2 << 127.0 << 145.0;
         QTest::newRow("old document fee") << Layout::Kyu << "100" << 9.5 << 2 << 127.0 << 145.0;
@@ -217,7 +223,11 @@ private slots:
         const RecordingPrintDevice device = print(ibarakiChart(), context(), layout);
         for (const QPointF& p : points)
             QVERIFY2(hasCircle(device, 1, p.x(), p.y(), 2.0), qPrintable(QString("%1,%2").arg(p.x()).arg(p.y())));
-        QVERIFY(hasCircle(device, 1, 121.5, 15, 5.0));
+        // On blank paper the ring goes round the drawn title's pair of words, above the frame.
+        if (layout == Layout::Hakusi)
+            QVERIFY(hasCircle(device, 1, 121.3, 12.5, 8.0));
+        else
+            QVERIFY(hasCircle(device, 1, 121.5, 15, 5.0));
         QCOMPARE(device.ofKind(RecordingPrintDevice::Kind::Circle).size(), count);
     }
 
@@ -245,7 +255,10 @@ private slots:
         SindansyoChart chart = ibarakiChart();
         chart.block.setCell(0, 8, tenki);
         const RecordingPrintDevice device = print(chart, context(), layout);
-        QVERIFY(hasCircle(device, 1, titleX, 15, 5.0));
+        if (layout == Layout::Hakusi)
+            QVERIFY(hasCircle(device, 1, titleX == 121.5 ? 121.3 : 98.7, 12.5, 8.0));
+        else
+            QVERIFY(hasCircle(device, 1, titleX, 15, 5.0));
         if (outcomeX > 0)
             QVERIFY(hasCircle(device, 1, outcomeX, 42.5, 2.0));
         else
@@ -304,7 +317,7 @@ private slots:
         QVERIFY(hasItem(device, "130", 2, 9.5, 2, 127, 87));
         QVERIFY(hasItem(device, "5", 2, 9.5, 2, 140, 87));
         QVERIFY(hasCircle(device, 2, 67.5, 87, 2.0));
-        QVERIFY(hasItem(device, "文書", 2, 8.5, 1, 63.5, 90));   // a row on the new form
+        QVERIFY(hasItem(device, "文書", 2, 8.5, 1, 63.5, 90.5));   // a row on the new form
         SindansyoPrintContext c = context();
         c.BunsyoCh = 1;
         device = print(chart, c, Layout::New);
@@ -313,8 +326,12 @@ private slots:
         device = print(chart, context(), Layout::Hakusi);
         QVERIFY(hasItem(device, "130", 2, 9.5, 2, 127, 86));
         QVERIFY(hasItem(device, "6", 2, 9.5, 2, 140, 86));
-        QVERIFY(hasItem(device, "皮注", 2, 8.5, 1, 63.5, 90));  // the row after "文書" moves up
-        QCOMPARE(countAt(device, "文書", 2), 0);               // no row (the form spreads its own captions)
+        QVERIFY(hasItem(device, "皮注", 2, 8.5, 1, 63.5, 90.5));  // the row after "文書" moves up
+        // No row (the form draws its own small captions), and the ring round the caption of box 0.
+        QVERIFY(std::none_of(device.ops.begin(), device.ops.end(), [](const RecordingPrintDevice::Op& op) {
+            return op.page == 2 && op.text == "文書" && op.fontSize > 7;
+        }));
+        QVERIFY(hasCircle(device, 2, 16.5 + 51.25, 21 + 59.5 + 5.5, 2.4));
     }
 
     // Disease codes: one code at y 69, two at 67 and 71; a disease-1 code that is not three
@@ -439,8 +456,9 @@ private slots:
         QVERIFY(!hasItem(device, "4", 1, 9, 2, 91.5, 84));
     }
 
-    // Blank paper: eleven counted lines in box 0 set the rows at 0.8 on a 3.7 mm pitch; ten keep
-    // 1.0 and 4 mm.
+    // Blank paper: eleven counted lines in box 0 set the rows at 0.8 of their type, ten keep
+    // 1.0; either way the six rows keep inside box 0 (which ends at 110 mm), each row's line at
+    // least the type's height and the gap of wrapped lines below the one above.
     void blankPaperScale()
     {
         for (int lines : {10, 11}) {
@@ -450,11 +468,55 @@ private slots:
                 chart.tiryo(0, k, {"投薬", content, "", "", "100", "10", "5"});
             }
             const RecordingPrintDevice device = print(chart, context(), Layout::Hakusi);
-            const double scale = lines == 11 ? 0.8 : 1.0;
-            const double pitch = lines == 11 ? 3.7 : 4.0;
-            QVERIFY2(hasItem(device, "投薬", 1, 8.5 * scale, 1, 63.5, 90 + 5 * pitch), qPrintable(itemsOf(device, "投薬")));
-            QVERIFY(hasItem(device, "100", 1, 9.5 * scale, 2, 111.5, 90 + 5 * pitch, 0.06));
+            QList<RecordingPrintDevice::Op> rows;
+            for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Text)) {
+                if (op.page == 1 && op.text == "投薬")
+                    rows.append(op);
+            }
+            QCOMPARE(rows.size(), 6);
+            QVERIFY(rows.first().fontSize <= 8.5 * (lines == 11 ? 0.8 : 1.0) + 0.01);
+            for (int i = 1; i < rows.size(); ++i)
+                QVERIFY2(rows.at(i).yMm() - rows.at(i - 1).yMm() >= SlotFit::apartPitch(float(rows.at(i).fontSize)) - 0.05,
+                         qPrintable(itemsOf(device, "投薬")));
+            QVERIFY2(rows.last().yMm() + rows.last().fontSize * 25.4 / 72 <= 110, qPrintable(itemsOf(device, "投薬")));
         }
+    }
+
+    // Seven treatment rows of three-line contents do not fit box 0 even in the smallest type: the
+    // rows that would pass the box's end (110 mm) are left out, and the certificate names the
+    // visit whose treatment was shortened.
+    void cutRowsNamed()
+    {
+        SindansyoChart chart = ibarakiChart();
+        for (int k = 1; k <= 7; ++k)
+            chart.tiryo(0, k, {"点滴注射", QString(40, QChar(u'薬')), "", "", "100", "10", "5"});
+        const QString fileName = QStringLiteral("H7_00010001_1234_0.sxd");
+        chart.write(root, fileName);
+        RecordingPrintDevice device;
+        const auto result = SindansyoIbarakiProc::print(device, context(), {fileName, chart.block.cell(0, 2), chart.block.cell(0, 5)},
+                                                        Layout::New);
+        QCOMPARE(result.shortened, QStringList{"第1回（7.4.3）の治療内容"});
+        int rows = 0;
+        for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Text)) {
+            if (op.page != 1 || op.xMm() < 63 || op.xMm() > 140 || op.yMm() < 86 || op.yMm() > 120)
+                continue;
+            QVERIFY2(op.yMm() + op.fontSize * 25.4 / 72 <= 110, qPrintable(op.text));
+            rows += op.text == "点滴注" ? 1 : 0;
+        }
+        QVERIFY(rows >= 1 && rows < 7);
+        // A report of three lines' length fits its two lines at no type: cut and named.
+        chart = ibarakiChart();
+        chart.block.setCell(2, 2, QString(90, QChar(u'痛')));
+        chart.write(root, fileName);
+        const auto report = SindansyoIbarakiProc::print(device, context(), {fileName, chart.block.cell(0, 2), chart.block.cell(0, 5)},
+                                                        Layout::Hakusi);
+        QCOMPARE(report.shortened, QStringList{"稟告"});
+        // The sample's episode fits: nothing named.
+        chart = ibarakiChart();
+        chart.write(root, fileName);
+        QVERIFY(SindansyoIbarakiProc::print(device, context(), {fileName, chart.block.cell(0, 2), chart.block.cell(0, 5)},
+                                            Layout::New)
+                    .shortened.isEmpty());
     }
 
     // The farm group's certificate gives its log record with the veterinarian printed; the
@@ -517,9 +579,10 @@ private slots:
         QVERIFY(hasItem(device, "茨城県", 1, 11, 2, 194.5, 34));
         QVERIFY(hasItem(device, "南町", 1, 11, 2, 213.5, 34));
         QVERIFY(hasItem(device, "2-3", 1, 11, 1, 219.5, 34));
-        QVERIFY(hasItem(device, "はなこ", 1, 12, 1, 159.5, 42.5));
+        // The name in the name box above the frame (at 159.5, 42.5 it lay over the birth date).
+        QVERIFY(hasItem(device, "はなこ", 1, 12, 1, 46.5, 16.5));
         QCOMPARE(countAt(device, "08", 1), 0);
-        QVERIFY(!hasCircle(device, 1, 121.5, 15, 5.0));
+        QVERIFY(!hasCircle(device, 1, 121.3, 12.5, 8.0));
         QCOMPARE(countAt(device, "12,340", 1) + countAt(device, "36", 1) + countAt(device, "54", 1), 0);
     }
 
@@ -572,10 +635,11 @@ private slots:
         QVERIFY(hasItem(print(chart, context(), Layout::New), "H30", 1, 9.5, 2, 134.5, 25));
     }
 
-    // The treatment text of box 0's first row at (72.5, 90) per layout: the standard kept below
-    // the layout's byte limit and dropped at it (44 on the new form, 45 on the old, 54 on blank
-    // paper at 0.8), two lines at y - 1 and y + 1 x scale, three at most (a fourth line is never
-    // printed).
+    // The treatment text of box 0's first row at x 72.5 per layout: the standard kept below the
+    // layout's byte limit and dropped at it (44 on the new form, 45 on the old, 48 on blank paper
+    // at 0.8, whose lines of 24 bytes keep inside the column at the smallest type), three lines at most (a fourth line is never printed). Wrapped lines stand the type's
+    // height and the gap of wrapped lines apart (never 2 mm in 2.7 mm type); the first row's line
+    // is at 90.5 mm, the lines of a higher row about the row's middle.
     void treatmentText_data()
     {
         QTest::addColumn<Layout>("layout");
@@ -585,31 +649,35 @@ private slots:
         QTest::addColumn<bool>("small");             // box 0 filled to 11 counted lines (blank paper)
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<double>("size");
-        QTest::addColumn<QList<double>>("ys");
+        QTest::addColumn<double>("firstY");          // the first line's y; 0: not pinned
         const QString k9 = QString(9, QChar(u'薬'));
         const QString k11 = QString(11, QChar(u'薬'));
         const QString k12 = QString(12, QChar(u'薬'));
         const QString k20 = QString(20, QChar(u'薬'));
         const QString ten = QString(10, QChar(u'剤'));
-        const QList<double> two{89, 91};
-        QTest::newRow("new, 43 bytes keep") << Layout::New << k20 << "ab" << "" << false << QStringList{k11, k9 + ":ab"} << 7.7 << two;
-        QTest::newRow("new, 44 bytes drop") << Layout::New << k20 << "abc" << "" << false << QStringList{k11, k9} << 7.7 << two;
-        QTest::newRow("old, 44 bytes keep") << Layout::Kyu << k20 << "abc" << "" << false << QStringList{k11, k9 + ":abc"} << 7.7 << two;
-        QTest::newRow("old, 45 bytes drop") << Layout::Kyu << k20 << "abcd" << "" << false << QStringList{k11, k9} << 7.7 << two;
-        QTest::newRow("blank, 44 bytes drop") << Layout::Hakusi << k20 << "abc" << "" << false << QStringList{k11, k9} << 7.2 << two;
-        QTest::newRow("blank 0.8, 53 bytes keep") << Layout::Hakusi << QString(25, QChar(u'薬')) << "ab" << "" << true
-                                                  << QStringList{QString(13, QChar(u'薬')), k12 + ":ab"} << 7.2 * 0.8
-                                                  << QList<double>{89, 90.8};
-        QTest::newRow("blank 0.8, 54 bytes drop") << Layout::Hakusi << QString(25, QChar(u'薬')) << "abc" << "" << true
-                                                  << QStringList{QString(13, QChar(u'薬')), k12} << 7.2 * 0.8
-                                                  << QList<double>{89, 90.8};
-        QTest::newRow("ten and ×2") << Layout::New << ten << "" << "2" << false << QStringList{ten + "×", "2"} << 7.7 << two;
+        // The row's top at 88.5; two or three lines from there, a line's pitch apart.
+        const double two77 = 88.5 + SlotFit::apartPitch(7.7f) / 2;
+        const double two72 = 88.5 + SlotFit::apartPitch(7.2f) / 2;
+        const double three = 88.5 + SlotFit::apartPitch(7.3f) / 2;
+        QTest::newRow("one line") << Layout::New << QString(8, QChar(u'薬')) << "" << "" << false
+                                  << QStringList{QString(8, QChar(u'薬'))} << 8.5 << 90.5;
+        QTest::newRow("new, 43 bytes keep") << Layout::New << k20 << "ab" << "" << false << QStringList{k11, k9 + ":ab"} << 7.7 << two77;
+        QTest::newRow("new, 44 bytes drop") << Layout::New << k20 << "abc" << "" << false << QStringList{k11, k9} << 7.7 << two77;
+        QTest::newRow("old, 44 bytes keep") << Layout::Kyu << k20 << "abc" << "" << false << QStringList{k11, k9 + ":abc"} << 7.7 << two77;
+        QTest::newRow("old, 45 bytes drop") << Layout::Kyu << k20 << "abcd" << "" << false << QStringList{k11, k9} << 7.7 << two77;
+        QTest::newRow("blank, 44 bytes drop") << Layout::Hakusi << k20 << "abc" << "" << false << QStringList{k11, k9} << 7.2 << two72;
+        const QString k10 = QString(10, QChar(u'薬'));
+        QTest::newRow("blank 0.8, 47 bytes keep") << Layout::Hakusi << QString(22, QChar(u'薬')) << "ab" << "" << true
+                                                  << QStringList{k12, k10 + ":ab"} << 6.0 << 0.0;
+        QTest::newRow("blank 0.8, 48 bytes drop") << Layout::Hakusi << QString(22, QChar(u'薬')) << "abc" << "" << true
+                                                  << QStringList{k12, k10} << 6.0 << 0.0;
+        QTest::newRow("ten and ×2") << Layout::New << ten << "" << "2" << false << QStringList{ten + "×", "2"} << 7.7 << two77;
         QTest::newRow("three lines") << Layout::New << QString(30, QChar(u'薬')) << "" << "" << false
-                                     << QStringList{k11, k12, QString(7, QChar(u'薬'))} << 7.3 << QList<double>{87.7, 90, 92.3};
+                                     << QStringList{k11, k12, QString(7, QChar(u'薬'))} << 7.3 << three;
         QTest::newRow("fourth line left out") << Layout::New << QString(40, QChar(u'薬')) << "" << "" << false
-                                              << QStringList{k11, k12, k12} << 7.3 << QList<double>{87.7, 90, 92.3};
+                                              << QStringList{k11, k12, k12} << 7.3 << three;
         QTest::newRow("fourth line left out, old") << Layout::Kyu << QString(40, QChar(u'薬')) << "" << "" << false
-                                                   << QStringList{k11, k12, k12} << 7.3 << QList<double>{87.7, 90, 92.3};
+                                                   << QStringList{k11, k12, k12} << 7.3 << three;
     }
     void treatmentText()
     {
@@ -620,7 +688,7 @@ private slots:
         QFETCH(bool, small);
         QFETCH(QStringList, lines);
         QFETCH(double, size);
-        QFETCH(QList<double>, ys);
+        QFETCH(double, firstY);
         SindansyoChart chart = ibarakiChart();
         if (small) {
             for (int k = 2; k <= 6; ++k)
@@ -628,12 +696,25 @@ private slots:
         }
         chart.tiryo(0, small ? 1 : 2, {"静脈内注射", content, standard, quantity, "320", "60", "36"});
         const RecordingPrintDevice device = print(chart, context(), layout);
-        for (int i = 0; i < lines.size(); ++i)
-            QVERIFY2(hasItem(device, lines.at(i), 1, size, 1, 72.5, ys.at(i)), qPrintable(itemsOf(device, lines.at(i))));
-        int printed = 0;
-        for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Text))
-            printed += op.page == 1 && std::abs(itemPointMm(op, 1).x() - 72.5) < 0.05 && op.text.contains(QChar(u'薬')) ? 1 : 0;
-        QCOMPARE(printed, int(std::count_if(lines.begin(), lines.end(), [](const QString& l) { return l.contains(QChar(u'薬')); })));
+        QList<RecordingPrintDevice::Op> printed;
+        for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Text)) {
+            if (op.page == 1 && std::abs(itemPointMm(op, 1).x() - 72.5) < 0.05 && lines.contains(op.text))
+                printed.append(op);
+        }
+        QVERIFY2(printed.size() == lines.size(), qPrintable(itemsOf(device, lines.first()) + " / " + itemsOf(device, lines.last())));
+        // Each line at the size, or smaller where the column needs it, never below the floor.
+        for (int i = 0; i < lines.size(); ++i) {
+            const QString found = itemsOf(device, lines.at(i));
+            QVERIFY2(std::any_of(device.ops.begin(), device.ops.end(), [&](const RecordingPrintDevice::Op& op) {
+                         return op.text == lines.at(i) && op.fontSize < size + 0.01 && op.fontSize > 5.99;
+                     }), qPrintable(found));
+        }
+        const float pitch = SlotFit::apartPitch(float(size));
+        for (int i = 1; i < printed.size(); ++i)
+            QVERIFY2(std::abs(itemPointMm(printed.at(i), 1).y() - itemPointMm(printed.at(i - 1), 1).y() - pitch) < 0.05,
+                     qPrintable(itemsOf(device, printed.at(i).text)));
+        if (firstY > 0)
+            QVERIFY2(std::abs(itemPointMm(printed.first(), 1).y() - firstY) < 0.05, qPrintable(itemsOf(device, lines.first())));
     }
 
     // Only the farm group logs, on every layout; the ranch, SiteOkayamaFarm, the clinic and

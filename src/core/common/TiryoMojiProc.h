@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -23,15 +24,30 @@ public:
         float down2 = 1;
         float size3 = 7.3f;    // three lines, at y - step3, y and y + step3
         float step3 = 2.3f;
+        int dropBytes = 0;     // the standard goes from this many bytes on; 0: beyond two lines
+    };
+
+    // One line of the text as it prints: its text, size and y.
+    struct Line
+    {
+        QString text;
+        float size = 0;
+        float y = 0;
     };
 
     // The treatment line's text (TiryoLineText: content, ":" standard, "×" quantity unless it is
-    // 1); when that takes more than two lines of lineBytes bytes, the same without the standard.
-    static QString text(const QString& content, const QString& standard, const QString& quantity, int lineBytes);
-    // The text cut into lines: walking its characters, a running count adds each one's bytes; when
-    // the count passes lineBytes the character opens a new line and the count starts again at 0
-    // (the opening character is not counted). An empty text is one empty line.
+    // 1); when that takes dropBytes bytes or more (0: more than two lines of lineBytes bytes), the
+    // same without the standard.
+    static QString text(const QString& content, const QString& standard, const QString& quantity, int lineBytes,
+                        int dropBytes = 0);
+    // The text cut into lines: walking its characters (a surrogate pair counts as one), a running
+    // count adds each one's bytes; when the count passes lineBytes the character opens a new line
+    // and the count starts again at 0 (the opening character is not counted). An empty text is one
+    // empty line.
     static QStringList lines(const QString& text, int lineBytes);
+    // The text's lines as print() places them about y: one to three, a text of more lines by its
+    // first three.
+    static QList<Line> placed(const QString& text, float y, const Style& style);
     // Prints the text's lines at (x, y) by the style; a text of more than three lines prints its
     // first three, as a three-line text.
     static void print(PrintDevice& device, const QString& text, float x, float y, const Style& style);

@@ -3,6 +3,8 @@
 #include "common/PrintDevice.h"
 #include "print/common/DrawnFormBuilder.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int Spread = DrawnFormBuilder::Spread;
@@ -10,6 +12,12 @@ constexpr int From = DrawnFormBuilder::Left;
 constexpr int Heavy = 5;
 constexpr int Light = 2;
 constexpr float Size = 8;
+
+// The tops of the six visit boxes' headings, from the form origin.
+const struct { float rx, ry; } VisitRows[] = {{0, 59.5f}, {0, 89}, {0, 118}, {0, 147}, {131, 59.5f}, {131, 89}};
+// The caption "文書" of a heading and the ring round it, from the heading's top-left.
+constexpr float BunsyoSize = 6;
+constexpr HakusiWakuProc::Ring BunsyoRing{51.25f, 5.5f, 2.4f};
 
 // A pen-4 mark of 1.5 mm, running down or right from (x, y).
 void mark(DrawnFormBuilder& f, float x, float y, bool vertical)
@@ -23,7 +31,7 @@ void titleAndBands(DrawnFormBuilder& f, bool okayama, bool older)
     if (okayama)
         f.at("家畜診療簿", 95, -6, 17, Spread, 54);
     else
-        f.at("死廃・病傷事故診断（検案）書", 75, -6, 17, Spread, 108);
+        f.at("死廃・病傷事故診断（検案）書", 75, HakusiWakuProc::TitleY, 17, Spread, 108);
     if (!okayama) {
         f.at("共済関係", 7, 4.2f, Size);
         f.at("包 ・ 個", 21.75f, 4.2f, Size);
@@ -32,7 +40,10 @@ void titleAndBands(DrawnFormBuilder& f, bool okayama, bool older)
     }
     f.at("事故除外の種類", 69.75f, 4.2f, Size);
     f.at("共済責任開始", 100.75f, 4.2f, Size);
-    f.at("　　年　   月   　日", 126.25f, 4.2f, Size);
+    // The words of the date apart, each after the blank its value takes.
+    f.at("年", 120.5f, 4.2f, Size);
+    f.at("月", 127.1f, 4.2f, Size);
+    f.at("日", 134.6f, 4.2f, Size);
     f.at(okayama ? "掛金満了日" : "掛金納入年月日", 149.25f, 4.2f, Size);
     f.at("　　年　  月  　日", 174.25f, 4.2f, Size);
     f.at("番号", 192, 4.2f, Size);
@@ -74,7 +85,10 @@ void titleAndBands(DrawnFormBuilder& f, bool okayama, bool older)
         f.at("）・法", 249, 21.75f, Size, Spread, 8);
         f.at("性別", 105.5f, 21.75f, Size);
         f.at("生年月日", 134.5f, 21.75f, Size);
-        f.at("　　 年     月   　日", 156, 21.75f, Size);
+        // The words of the birth date apart, each after the blank its value takes.
+        f.at("年", 151, 21.75f, Size);
+        f.at("月", 158, 21.75f, Size);
+        f.at("日", 165.5f, 21.75f, Size);
     }
     f.at("毛色", 172.5f, 20, Size);
     f.at("特徴", 172.5f, 23.5f, Size);
@@ -132,11 +146,12 @@ void visitAndSummary(DrawnFormBuilder& f)
         f.at("Ｂ", 106 + dx, 57.7f, Size);
         f.at("Ａ", 121 + dx, 57.7f, Size);
     }
-    const struct { float rx, ry; } rows[] = {{0, 59.5f}, {0, 89}, {0, 118}, {0, 147}, {131, 59.5f}, {131, 89}};
-    for (const auto& r : rows) {
+    for (const auto& r : VisitRows) {
         f.at("ＴＰＲ", r.rx + 10.5f, r.ry + 2.5f, Size, Spread, 26);
-        f.at("往診", r.rx + 48.5f, r.ry + 2.5f, Size, Spread, 5.5f);
-        f.at("文書", r.rx + 48.5f, r.ry + 5.5f, Size, Spread, 5.5f);
+        // "文書" small and "往診" a little higher, so that the ring round "文書" (the document fee)
+        // touches neither of them nor the first treatment row.
+        f.at("往診", r.rx + 48.5f, r.ry + BunsyoRing.y - 3.8f, Size, Spread, 5.5f);
+        f.at("文書", r.rx + BunsyoRing.x, r.ry + BunsyoRing.y, BunsyoSize);
         f.at("km", r.rx + 82, r.ry + 2.5f, Size);
         f.at("円", r.rx + 96.5f, r.ry + 2.5f, Size);
         f.at("点", r.rx + 111, r.ry + 2.5f, Size);
@@ -146,7 +161,10 @@ void visitAndSummary(DrawnFormBuilder& f)
     f.at("種別点数計", 194.5f, 123, Size, Spread, 28);
     f.at("薬価合計", 189, 131, Size, Spread, 11);
     f.at("及び点数", 189, 134, Size, Spread, 11);
-    f.at("令和　　　　　年　　　　　月　　　　　日", 140.5f, 129.5f, Size, From);
+    f.at("令和", 140.5f, 129.5f, Size, From);
+    f.at("年", 155.3f, 129.5f, Size);
+    f.at("月", 166.6f, 129.5f, Size);
+    f.at("日", 178.6f, 129.5f, Size);
     f.at("住所（団体名）", 136.5f, 137, Size, From);
     f.at("指定・嘱託・獣医師名", 136.5f, 144, Size, From);
     f.at("点", 242, 123, Size);
@@ -171,7 +189,7 @@ void visitAndSummary(DrawnFormBuilder& f)
         f.at("円", 256, 140.25f + 6.5f * float(k), Size);
     f.at("免責該当条項", 133, 152, Size, From);
     f.at("定款 （ 条例 ）", 133, 155, Size, From);
-    f.at("第　　条　　号　免責額　　　　　　　　　円", 151, 153.5f, Size, From);
+    f.at("第　　条　　号　免責額　　　円", 151, 153.5f, Size, From);
     f.at("組合等取扱者印", 135, 160.25f, Size, Spread, 25);
     f.at("連合会取扱者年月日", 168, 160.25f, Size, Spread, 25);
 }
@@ -258,6 +276,12 @@ DrawnForm build(bool okayama, bool older)
 DrawnForm HakusiWakuProc::form(bool okayama)
 {
     return build(okayama, false);
+}
+
+HakusiWakuProc::Ring HakusiWakuProc::bunsyoRing(int k)
+{
+    const auto& row = VisitRows[std::clamp(k, 0, 5)];
+    return {row.rx + BunsyoRing.x, row.ry + BunsyoRing.y, BunsyoRing.r};
 }
 
 DrawnForm HakusiWakuProc::form2()

@@ -6,15 +6,28 @@
 class PrintDevice;
 
 // The whole Ibaraki certificate form drawn on blank A4 landscape paper under the data of every
-// page: 190 captions in "ＭＳ Ｐ明朝" with the three short marks of the code cell (pen 4), then 96
+// page: 197 captions in "ＭＳ Ｐ明朝" with the three short marks of the code cell (pen 4), then 96
 // solid rules (pens 5 and 2), 2 dotted rules and 6 slants. Positions are millimetres from the
 // form origin plus the calibration offsets (FormOffset); the vertical stretch is not applied.
 // SiteOkayamaFarm's form has its own title and leaves out the first captions of the two top
-// bands (182 captions). The older layout of the form (form2) differs in the insured-animal band
+// bands (189 captions). The older layout of the form (form2) differs in the insured-animal band
 // and has no box above the frame; nothing prints it.
 class HakusiWakuProc
 {
 public:
+    // The title's line, from the form origin.
+    static constexpr float TitleY = -8.5f;
+
+    // A ring round a drawn caption, from the form origin.
+    struct Ring
+    {
+        float x = 0;
+        float y = 0;
+        float r = 0;
+    };
+    // The ring round the caption "文書" in the heading of visit box k (0 to 5).
+    static Ring bunsyoRing(int k);
+
     static DrawnForm form(bool okayama);
     static DrawnForm form2();
     // Draws form(okayama) and leaves the printer in "ＭＳ Ｐ明朝" 8 pt, solid, width 2.

@@ -18,11 +18,15 @@
 #include "common/SindansyoEpisode.h"
 #include "common/SindansyoPageCount.h"
 #include "common/TiryoLineSetProc.h"
-#include "common/TiryoTextProc.h"
+#include "common/TiryoMojiProc.h"
 #include "common/ValueReader.h"
 #include "common/WrapPrintProc.h"
+#include "print/common/CircleMarkProc.h"
+#include "print/common/MojiBoxPrintProc.h"
 #include "print/common/PrintItem.h"
 #include "print/common/SindansyoText.h"
+#include "print/common/SlotFit.h"
+#include "print/common/WrapBoxPrintProc.h"
 
 #include <array>
 #include <cmath>
@@ -56,6 +60,7 @@ struct Ibk
     int lastBox = 0;            // the box of the last exam with a month, on the page printed last
     QString bunsyoB;            // points of the last "文書" line (blank paper and variant)
     QString bunsyoA;
+    QStringList shortened;      // what was cut to keep it inside its box
 
     QString cell(int row, int f) const { return e.cell(row, f); }
     bool is(Layout l) const { return layout == l; }
@@ -86,6 +91,17 @@ void text(PrintDevice& device, const Ibk& m, const QString& t, float size, int a
     const At p = m.of(at);
     if (p.x >= 0)
         MojiPrintProc(device, t, p.size > 0 ? p.size : size, Mincho, p.x, p.y, align, 0);
+}
+
+// A value placed before a word of the form: on blank paper, whose words this program draws, kept
+// inside the blank the words leave it; on a pre-printed form at its point.
+void inBlank(PrintDevice& device, const Ibk& m, const QString& t, float size, float x, float y, int align,
+             const MojiBox& blank)
+{
+    if (m.hakusi())
+        MojiBoxPrintProc(device, t, size, Mincho, x, y, align, blank);
+    else
+        MojiPrintProc(device, t, size, Mincho, x, y, align, 0);
 }
 
 void circle(PrintDevice& device, float x, float y, int mode = 1)
@@ -190,9 +206,13 @@ void NoukaJyusyoPrintProc(PrintDevice& device, const Ibk& m)
         break;
     case IbarakiSite::Kind::Farm: parts = farmAddress(m); break;
     }
-    const int aligns[] = {Right, Right, Left};
-    for (int i = 0; i < 3 && i < parts.size(); ++i)
-        MojiPrintProc(device, parts.at(i), 11, Mincho, xs[size_t(i)], 34, aligns[i], 0);
+    // The town right of the caption and before "市/郡", the village after them before "町/村".
+    if (!parts.isEmpty())
+        MojiBoxPrintProc(device, parts.at(0), 11, Mincho, xs[0], 34, Right, {179.2f, 196.9f});
+    if (parts.size() > 1)
+        MojiBoxPrintProc(device, parts.at(1), 11, Mincho, xs[1], 34, Right, {199.8f, 214.9f});
+    if (parts.size() > 2)
+        MojiPrintProc(device, parts.at(2), 11, Mincho, xs[2], 34, Left, 0);
 }
 
 void NoukaBangoPrintProc(PrintDevice& device, const Ibk& m)
@@ -201,10 +221,14 @@ void NoukaBangoPrintProc(PrintDevice& device, const Ibk& m)
     code = m.c.KenSite.partner(QStringLiteral("FarmerCodeHenkan"), code).value_or(code);
     if (m.hakusi() && (m.okayama() || m.site.is("SiteIbarakiFarm3A") || m.site.is("SiteIbarakiFarm3B")))
         code = m.site.text("FarmerCode");
-    MojiPrintProc(device, code, 13, Mincho, 92.5f, 34, Left, 0);
+    // Each number inside its cell; SiteOkayamaFarm's blank form draws "000" in the second cell,
+    // and its number follows it.
+    const MojiBox area{32.3f, 45.3f};
+    const MojiBox kumiai = m.hakusi() && m.okayama() ? MojiBox{71.1f, 74.3f} : MojiBox{63.3f, 74.3f};
+    MojiBoxPrintProc(device, code, 13, Mincho, 92.5f, 34, Left, {92.3f, 117.3f});
     if (m.site.farm()) {
-        MojiPrintProc(device, m.site.text("AreaNumber"), 13, Mincho, 32.5f, 34, Left, 0);
-        MojiPrintProc(device, m.site.text("KumiaiNumber"), 13, Mincho, 63.5f, 34, Left, 0);
+        MojiBoxPrintProc(device, m.site.text("AreaNumber"), 13, Mincho, 32.5f, 34, Left, area);
+        MojiBoxPrintProc(device, m.site.text("KumiaiNumber"), 13, Mincho, 63.5f, 34, Left, kumiai);
         return;
     }
     if (m.is(Layout::Kyu) && m.site.kind != IbarakiSite::Kind::Ranch)
@@ -213,8 +237,8 @@ void NoukaBangoPrintProc(PrintDevice& device, const Ibk& m)
     const QStringList row =
         NoukaFileSearch::read().byTikuName(m.c.CurrentNouka.NoukaTiku, m.c.CurrentNouka.NoukaName);
     const float size = m.is(Layout::Kyu) ? 13 : 12;
-    MojiPrintProc(device, row.value(7), size, Mincho, 32.5f, 34, Left, 0);
-    MojiPrintProc(device, row.value(5), size, Mincho, 63.5f, 34, Left, 0);
+    MojiBoxPrintProc(device, row.value(7), size, Mincho, 32.5f, 34, Left, area);
+    MojiBoxPrintProc(device, row.value(5), size, Mincho, kumiai.left + 0.2f, 34, Left, kumiai);
 }
 
 void DoctorPrintProc(PrintDevice& device, const Ibk& m)
@@ -223,12 +247,17 @@ void DoctorPrintProc(PrintDevice& device, const Ibk& m)
     if (!SharedUtil::Trim(m.doctorName).isEmpty())
         SharedState::get().Hand.IbaragiDocNameOut = SharedUtil::Trim(m.doctorName);
     const bool okayamaPaper = m.hakusi() && m.okayama();
-    MojiPrintProc(device, m.doctorAd, okayamaPaper ? 8 : 10, Mincho, 206.5f, 161.5f, Right, 0);
+    // The clinic's line ends at 206.5; a long one keeps right of the visit boxes' column and
+    // left of the seal's "印".
+    MojiBoxPrintProc(device, m.doctorAd, okayamaPaper ? 8 : 10, Mincho, 206.5f, 161.5f, Right, {X0 + 132, 208.3f});
     if (okayamaPaper)
         circle(device, 162.5f, 165.5f);
 }
 
 // --- Every page: the animal -------------------------------------------------------------------
+
+// The individual number's cell, up to the rule before the owner's caption.
+constexpr MojiBox MeigouCell{133.3f, 152.3f};
 
 void KotaiNamePrintProc(PrintDevice& device, const Ibk& m)
 {
@@ -236,22 +265,36 @@ void KotaiNamePrintProc(PrintDevice& device, const Ibk& m)
     if (meigou.at(1).isEmpty())
         return;
     if (m.clinic() && !m.is(Layout::Kyu)) {
-        text(device, m, meigou.at(0), 12, Left, {At{}, At{159.5f, 42.5f}, At{159.5f, 42.5f}, At{46.5f, 16.5f}});
-        MojiPrintProc(device, meigou.at(1), 12, Mincho, 133.5f, 34, Left, 0);
+        // On blank paper the name goes into the name box above the frame, as the variant prints
+        // it: its place on the new form is the blank paper's birth date.
+        if (m.is(Layout::New))
+            MojiPrintProc(device, meigou.at(0), 12, Mincho, 159.5f, 42.5f, Left, 0);
+        else
+            MojiBoxPrintProc(device, meigou.at(0), 12, Mincho, 46.5f, 16.5f, Left, {43.7f, 88.3f});
+        MojiBoxPrintProc(device, meigou.at(1), 12, Mincho, 133.5f, 34, Left, MeigouCell);
         return;
     }
-    text(device, m, meigou.at(1), 10, Left, {At{133.5f, 34}, At{133.5f, 34}, At{}, At{133.5f, 34}});
+    if (!m.hakusi())
+        MojiBoxPrintProc(device, meigou.at(1), 10, Mincho, 133.5f, 34, Left, MeigouCell);
     text(device, m, m.e.kotai(10), 10, Left,
          {kyu(136, 20, 9.5f), At{158.5f, 41}, At{45.5f, 15, 9.5f}, At{45.5f, 15}});
     text(device, m, meigou.at(0), 10, Left,
          {kyu(136, 23.5f, 9.5f), At{159.5f, 44.5f}, At{46.5f, 18.5f, 9.5f}, At{159.5f, 44.5f}});
 }
 
-void dateRow(PrintDevice& device, const Ibk& m, const QStringList& parts, const std::array<float, 3>& xs, float y)
+// A date's values right-aligned at their points, before the words "年", "月" and "日".
+void dateRow(PrintDevice& device, const Ibk& m, const QStringList& parts, const std::array<float, 3>& xs, float y,
+             bool drawnWords = true)
 {
     const float size = m.is(Layout::Kyu) ? 10 : 9.5f;
+    const float lefts[] = {6, 4.5f, 4.5f};
+    const float rights[] = {1.35f, 0.35f, 0.35f};
     for (int i = 0; i < 3; ++i)
-        MojiPrintProc(device, SharedUtil::Trim(parts.at(i)), size, Mincho, xs[size_t(i)], y, Right, 0);
+        if (drawnWords)
+            inBlank(device, m, SharedUtil::Trim(parts.at(i)), size, xs[size_t(i)], y, Right,
+                    {xs[size_t(i)] - lefts[i], xs[size_t(i)] + rights[i]});
+        else
+            MojiPrintProc(device, SharedUtil::Trim(parts.at(i)), size, Mincho, xs[size_t(i)], y, Right, 0);
 }
 
 void KotaiHidukePrintProc(PrintDevice& device, const Ibk& m)
@@ -275,7 +318,7 @@ void KotaiHidukePrintProc(PrintDevice& device, const Ibk& m)
     if (m.hakusi() && m.okayama()) {
         const QStringList manryo = {m.c.text(QStringLiteral("kText(0)")), m.c.text(QStringLiteral("kText(1)")),
                                     m.c.text(QStringLiteral("kText(2)"))};
-        dateRow(device, m, manryo, {183.5f, 190, 197.5f}, 25);
+        dateRow(device, m, manryo, {183.5f, 190, 197.5f}, 25, false);
     }
 }
 
@@ -373,13 +416,24 @@ void everyPage(PrintDevice& device, const Ibk& m)
 
 // --- The first page ------------------------------------------------------------------------------
 
-void RinkokuGeninPrintProc(PrintDevice& device, const Ibk& m)
+// A wrapped text of the first page kept inside its box (smaller type down to the floor, then
+// cut and named before printing).
+void wrapInBox(PrintDevice& device, Ibk& m, const QString& text, const WrapBox& box, int chars, const QString& what)
+{
+    if (text.isEmpty())
+        return;
+    if (!WrapBoxPrintProc(device, {text}, box, {9, Mincho, chars, 3, 0, WrapText::pieces}).whole)
+        m.shortened.append(what);
+}
+
+// The report left of the caption "発病の原因", the cause up to the rule at 202.5, both above the
+// visits' headings.
+void RinkokuGeninPrintProc(PrintDevice& device, Ibk& m)
 {
     const float y = m.hakusi() ? 69 : 68.5f;
-    if (!m.cell(2, 2).isEmpty())
-        PieceWrapPrintProc(device, m.cell(2, 2), 9, Mincho, Left, 66.5f, y, 28, 3);
-    if (!m.cell(2, 5).isEmpty())
-        PieceWrapPrintProc(device, m.cell(2, 5), 9, Mincho, Left, 164.5f, y, 12, 3);
+    constexpr float Bottom = Y0 + 52.2f;
+    wrapInBox(device, m, m.cell(2, 2), {66.5f, y, 148.3f, Bottom}, 28, QStringLiteral("稟告"));
+    wrapInBox(device, m, m.cell(2, 5), {164.5f, y, 202.2f, Bottom}, 12, QStringLiteral("発病の原因"));
 }
 
 void BunbenHidukePrintProc(PrintDevice& device, const Ibk& m)
@@ -396,17 +450,15 @@ void BunbenHidukePrintProc(PrintDevice& device, const Ibk& m)
         MojiPrintProc(device, texts[i], 11, Mincho, xs[i], 51, Left, 0);
 }
 
-void ByoNamePrintProc(PrintDevice& device, const Ibk& m)
+// Each name inside its row of the disease column (up to the rule at 54, down to the row's end).
+void ByoNamePrintProc(PrintDevice& device, Ibk& m)
 {
-    const struct { QString name; float y, hakusiY; } rows[] = {{m.cell(0, 2), 51, 51.5f}, {m.cell(1, 2), 59, 60.5f}};
+    const struct { QString name; float y, hakusiY, bottom; QString what; } rows[] = {
+        {m.cell(0, 2), 51, 51.5f, Y0 + 34.8f, QStringLiteral("病傷名1")},
+        {m.cell(1, 2), 59, 60.5f, Y0 + 43.8f, QStringLiteral("病傷名2")}};
     for (const auto& row : rows) {
-        if (row.name.isEmpty())
-            continue;
-        if (m.hakusi())
-            PieceWrapPrintProc(device, row.name, 9, Mincho, Left, 27.5f, row.hakusiY - (row.name.size() > 9 ? 2.5f : 0),
-                               9, 3);
-        else
-            PieceWrapPrintProc(device, row.name, 9, Mincho, Left, 28, row.y, 9, 3);
+        const float y = m.hakusi() ? row.hakusiY - (row.name.size() > 9 ? 2.5f : 0) : row.y;
+        wrapInBox(device, m, row.name, {m.hakusi() ? 27.5f : 28, y, 53.8f, row.bottom}, 9, row.what);
     }
 }
 
@@ -439,14 +491,20 @@ void SinryoKaisuPrintProc(PrintDevice& device, const Ibk& m)
         MojiPrintProc(device, m.cell(1, 9), 13, Mincho, 63.5f, 60, Left, 0);
 }
 
-void HidukeBoxPrintProc(PrintDevice& device, const QString& date, float y, float offset)
+// A date of date box i (onset, first, last exam, outcome): on blank paper in the blanks before the
+// drawn "年", "月" and "日" (centred at c, c + 7 and c + 14, 2.1 mm wide).
+void HidukeBoxPrintProc(PrintDevice& device, const Ibk& m, const QString& date, float y, int i)
 {
     const QStringList parts = dateParts(date);
     if (parts.size() != 3)
         return;
-    MojiPrintProc(device, SharedUtil::Trim(parts.at(0)), 10, Mincho, X0 + 68 + offset, y, Left, 0);
-    MojiPrintProc(device, SharedUtil::Trim(parts.at(1)), 10, Mincho, X0 + 78.5f + offset, y, Right, 0);
-    MojiPrintProc(device, SharedUtil::Trim(parts.at(2)), 10, Mincho, X0 + 85.5f + offset, y, Right, 0);
+    const float offsets[] = {0, 31, 64, 96};
+    const float words[] = {73.5f, 104.5f, 137, 169.5f};
+    const float x = X0 + offsets[i];
+    const float c = X0 + words[i];
+    inBlank(device, m, SharedUtil::Trim(parts.at(0)), 10, x + 68, y, Left, {x + 67.5f, c - 1.15f});
+    inBlank(device, m, SharedUtil::Trim(parts.at(1)), 10, x + 78.5f, y, Right, {c + 1.15f, c + 5.85f});
+    inBlank(device, m, SharedUtil::Trim(parts.at(2)), 10, x + 85.5f, y, Right, {c + 8.15f, c + 12.85f});
 }
 
 // One disease row: onset, first exam, last exam (the other row's with DateCh), outcome date
@@ -454,11 +512,11 @@ void HidukeBoxPrintProc(PrintDevice& device, const QString& date, float y, float
 void byoDates(PrintDevice& device, const Ibk& m, int row, float y)
 {
     const int other = row == 0 ? 1 : 0;
-    HidukeBoxPrintProc(device, m.cell(row, 4), y, 0);
-    HidukeBoxPrintProc(device, m.cell(row, 5), y, 31);
-    HidukeBoxPrintProc(device, m.cell(m.c.DateCh == 1 ? other : row, 6), y, 64);
+    HidukeBoxPrintProc(device, m, m.cell(row, 4), y, 0);
+    HidukeBoxPrintProc(device, m, m.cell(row, 5), y, 1);
+    HidukeBoxPrintProc(device, m, m.cell(m.c.DateCh == 1 ? other : row, 6), y, 2);
     if (m.cell(0, 8) != QStringLiteral("未"))
-        HidukeBoxPrintProc(device, m.cell(row, 7), y, 96);
+        HidukeBoxPrintProc(device, m, m.cell(row, 7), y, 3);
 }
 
 void ByoHidukePrintProc(PrintDevice& device, const Ibk& m)
@@ -477,10 +535,17 @@ void JikoSyubetuPrintProc(PrintDevice& device, const Ibk& m)
         return;
     const QString tenki = m.cell(0, 8);
     const bool sihai = tenki == QStringLiteral("死亡") || tenki == QStringLiteral("廃用");
+    if (m.hakusi()) {
+        // The drawn title's words are spread wide: the ring goes round the pair of them.
+        const PrintHoseiInfo hosei = SharedState::get().PrintHosei;
+        CircleMarkProc(device, sihai ? 82.2f : 104.8f, HakusiWakuProc::TitleY, 8,
+                       {X0, Y0, hosei.YokoHosei, hosei.TateHosei});
+        return;
+    }
     circle(device, sihai ? 97.5f : 121.5f, 15, 2);
 }
 
-void firstPage(PrintDevice& device, const Ibk& m)
+void firstPage(PrintDevice& device, Ibk& m)
 {
     RinkokuGeninPrintProc(device, m);
     BunbenHidukePrintProc(device, m);
@@ -497,12 +562,29 @@ struct Box
 {
     const Ibk& m;
     int k;
+    int j;       // the exam, 0 to 19
     int row;     // block row of the exam's line 0
     float bx;
     float by;
 
     QString line(int i, int f) const { return m.cell(row + i, f); }
+    bool hasPlTest() const
+    {
+        for (int i = 1; i <= 7; ++i) {
+            if (line(i, 3) == QStringLiteral("PLテスト結果"))
+                return true;
+        }
+        return false;
+    }
+    // What was cut of this exam, as the message before printing names it.
+    QString cut(const QString& what) const { return SindansyoPrintRun::visitCut(j + 1, line(0, 2), what); }
 };
+
+// The columns of a box, from its left edge (the form's rules).
+constexpr float CourseRight = 46.8f;    // the course text, from 10
+constexpr float CategoryWidth = 8.3f;   // the category, from 47 to the dotted rule at 55.5
+constexpr float ContentWidth = 28.4f;   // the content, from 56 to the price column at 84.5
+constexpr float AmountWidth = 12;       // the price and the points, ending in their columns
 
 QString shortCategory(const QString& category)
 {
@@ -518,6 +600,15 @@ QString shortCategory(const QString& category)
     return category;
 }
 
+// Where a box ends: the rule under it (the top of the box below, or the table's end).
+float boxEnd(int k)
+{
+    const float ends[] = {89, 118, 147, 176, 89, 118};
+    return Y0 + ends[k];
+}
+
+// The month and day, T.P.R., pictures and the symptoms and course text, which keeps inside its
+// column down to the box's end, or to the PL test mark drawn in the column.
 void boxHeader(PrintDevice& device, Ibk& m, const Box& b)
 {
     const QString date = b.line(0, 2);
@@ -549,10 +640,14 @@ void boxHeader(PrintDevice& device, Ibk& m, const Box& b)
         MojiPrintProc(device, pict.at(4), 9, Mincho, b.bx + 42, b.by + 25.5f, Right, 0);
     }
     const QString keika = SindansyoText::keikaText(m.e, b.row);
-    if (keika.size() > 65)
-        PieceWrapPrintProc(device, keika, 8, Mincho, Left, b.bx + 10, b.by + 7, 13, 2.8f);
-    else
-        PieceWrapPrintProc(device, keika, 9.7f, Mincho, Left, b.bx + 10, b.by + 8, 11, 3.7f);
+    const bool small = keika.size() > 65;
+    const float bottom = (b.hasPlTest() ? b.by + 14 : boxEnd(b.k)) - 0.3f;
+    const WrapBoxStyle style = small ? WrapBoxStyle{8, Mincho, 13, 2.8f, 0, WrapText::pieces}
+                                     : WrapBoxStyle{9.7f, Mincho, 11, 3.7f, 0, WrapText::pieces};
+    const WrapBoxResult course =
+        WrapBoxPrintProc(device, {keika}, {b.bx + 10, b.by + (small ? 7 : 8), b.bx + CourseRight, bottom}, style);
+    if (!course.whole)
+        m.shortened.append(b.cut(QStringLiteral("現症経過")));
 }
 
 void ousinRow(PrintDevice& device, const Ibk& m, const Box& b)
@@ -582,44 +677,99 @@ void ousinRow(PrintDevice& device, const Ibk& m, const Box& b)
     }
 }
 
+// The treatment rows' type at a box's size factor (1, or 0.8 on blank paper for a box of many
+// lines) and the slot's scale, never below the legible floor: one line 8.5 (8 beyond 16 bytes),
+// two 7.7 (blank paper 7.2), three 7.3 (7), lines of 22 bytes (24 at 0.8), wrapped lines kept
+// the gap of wrapped lines apart. Each line is also kept within the content column.
+// The standard goes from two lines' bytes on (the old form: beyond them).
+TiryoMojiProc::Style tiryoStyle(const Ibk& m, float base, const SlotFit& slot)
+{
+    const auto size = [&](float nominal) { return std::max(SlotFit::FloorSize, slot.size(nominal * base)); };
+    TiryoMojiProc::Style style;
+    // At a smaller type a line holds more, up to what the column takes at the floor (a line may
+    // hold its first character beyond the count: 26 bytes of full-width characters at 6 points).
+    constexpr int MaxLineBytes = 24;
+    style.lineBytes = base < 1 ? MaxLineBytes : std::min(MaxLineBytes, slot.chars(22));
+    style.dropBytes = m.is(Layout::Kyu) ? 0 : 2 * style.lineBytes;
+    style.size1 = size(8.5f);
+    style.size1Long = size(8);
+    style.size2 = size(m.hakusi() ? 7.2f : 7.7f);
+    style.size3 = size(m.hakusi() ? 7.0f : 7.3f);
+    style.up2 = style.down2 = SlotFit::apartPitch(style.size2) / 2;
+    style.step3 = SlotFit::apartPitch(style.size3);
+    return style;
+}
+
+// One treatment row from top: its category (short form, three characters a line), price, points
+// and content, each kept inside its column. A row is one pitch high, or as high as the lines of
+// its content or category need; the texts stand about its middle. Returns the row's height.
+float tiryoRow(SlotFit& slot, const Ibk& m, const Box& b, int i, float top, float base, float pitch,
+               const TiryoMojiProc::Style& style)
+{
+    const QString category = SharedUtil::Trim(b.line(i, 3));
+    const QStringList categoryLines =
+        category == QStringLiteral("診療点数無") ? QStringList() : WrapText::pieces(shortCategory(category), 3);
+    QString quantity = SharedUtil::Trim(b.line(i, 6));
+    quantity.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
+    const QString text = TiryoMojiProc::text(SharedUtil::Trim(b.line(i, 4)), SharedUtil::Trim(b.line(i, 5)), quantity,
+                                             style.lineBytes, style.dropBytes);
+    const qsizetype contentLines = std::min<qsizetype>(3, TiryoMojiProc::lines(text, style.lineBytes).size());
+    const float categorySize = slot.size(8.5f * base);
+    const float categoryPitch = SlotFit::apartPitch(categorySize);
+    const float contentHeight = contentLines == 1 ? 0
+                                : contentLines == 2 ? 2 * style.up2 + SlotFit::apartPitch(style.size2)
+                                                    : 3 * style.step3;
+    const float height = std::max({pitch, contentHeight, float(categoryLines.size()) * categoryPitch});
+    const float mid = top + height / 2;
+    const float y0 = mid - float(categoryLines.size() - 1) * categoryPitch / 2;
+    for (qsizetype j = 0; j < categoryLines.size(); ++j)
+        slot.moji(categoryLines.at(j), categorySize, Mincho, b.bx + 47, y0 + float(j) * categoryPitch, Left,
+                  CategoryWidth);
+    const float amountSize = slot.size(9.5f * base);
+    slot.moji(KingakuFormatProc(b.line(i, 7)), amountSize, Mincho, b.bx + 95, mid, Right, AmountWidth);
+    if (b.line(i, 8) != QLatin1String("0"))
+        slot.moji(b.line(i, 8), amountSize, Mincho, b.bx + 110, mid, Right, AmountWidth);
+    if (b.line(i, 9) != QLatin1String("0") && !m.clinic())
+        slot.moji(b.line(i, 9), amountSize, Mincho, b.bx + 123.5f, mid, Right, AmountWidth);
+    for (const TiryoMojiProc::Line& line : TiryoMojiProc::placed(text, mid, style))
+        slot.moji(line.text, line.size, Mincho, b.bx + 56, line.y, Left, ContentWidth);
+    return height;
+}
+
+// The treatment rows of a box, from the first row's top down to the box's end: at a smaller
+// type and pitch when they need more room, and what still does not fit is left out and named.
 void tiryoRows(PrintDevice& device, Ibk& m, const Box& b)
 {
-    const float scale = m.hakusi() ? TiryoLineSetProc(m.e, b.k, b.row) : 1.0f;
-    const float pitch = scale < 1 ? 3.7f : 4;
+    const float base = m.hakusi() ? TiryoLineSetProc(m.e, b.k, b.row) : 1.0f;
+    const float basePitch = base < 1 ? 3.7f : 4;
     const bool bunsyoApart = m.hakusi() || m.is(Layout::New2);
-    const int width = scale < 1 ? 27 : 22;
-    // The standard is dropped from 2 x width bytes; on the old form only beyond 44 bytes.
-    const int dropAt = m.is(Layout::Kyu) ? 45 : (scale < 1 ? 54 : 44);
-    const TiryoTextProc::Sizes sizes = m.hakusi() ? TiryoTextProc::Sizes{8.5f, 8, 7.2f, 7.0f} : TiryoTextProc::Sizes{};
-    int n = 0;
+    QList<int> rows;
     for (int i = 1; i <= 7; ++i) {
         const QString category = b.line(i, 3);
         if (bunsyoApart && category == QStringLiteral("文書")) {
             m.bunsyoB = b.line(i, 8);
             m.bunsyoA = b.line(i, 9);
-            continue;
-        }
-        if (category == QStringLiteral("PLテスト結果")) {
+        } else if (category == QStringLiteral("PLテスト結果")) {
             float x = b.bx + 12;
             float y = b.by + 14;
             MarkPrintProc(device, b.line(i, 4), x, y);
-            continue;
+        } else if (!category.isEmpty() && category != QStringLiteral("往診")) {
+            rows.append(i);
         }
-        if (category.isEmpty() || category == QStringLiteral("往診"))
-            continue;
-        const float ry = b.by + 9 + float(n) * pitch;
-        const QString trimmed = SharedUtil::Trim(category);
-        if (trimmed != QStringLiteral("診療点数無"))
-            PieceWrapPrintProc(device, shortCategory(trimmed), 8.5f * scale, Mincho, Left, b.bx + 47, ry, 3, pitch);
-        MojiPrintProc(device, KingakuFormatProc(b.line(i, 7)), 9.5f * scale, Mincho, b.bx + 95, ry, Right, 0);
-        if (b.line(i, 8) != QLatin1String("0"))
-            MojiPrintProc(device, b.line(i, 8), 9.5f * scale, Mincho, b.bx + 110, ry, Right, 0);
-        if (b.line(i, 9) != QLatin1String("0") && !m.clinic())
-            MojiPrintProc(device, b.line(i, 9), 9.5f * scale, Mincho, b.bx + 123.5f, ry, Right, 0);
-        const QString t = TiryoTextProc::compose(b.line(i, 4), b.line(i, 5), b.line(i, 6), dropAt);
-        TiryoTextProc::print(device, TiryoTextProc::split(t, width), b.bx + 56, ry, sizes, scale);
-        ++n;
     }
+    if (rows.isEmpty())
+        return;
+    // The first row's line at BY + 9.5, below the document-fee circle round "文書" in the heading.
+    const float top0 = b.by + 9.5f - basePitch / 2;
+    const bool whole = SlotFit::fitPrint(device, boxEnd(b.k) - 0.3f, SlotFit::minScale(8.5f * base, basePitch),
+                                         [&](SlotFit& slot) {
+                                             const TiryoMojiProc::Style style = tiryoStyle(m, base, slot);
+                                             float top = top0;
+                                             for (int i : rows)
+                                                 top += tiryoRow(slot, m, b, i, top, base, slot.pitch(basePitch), style);
+                                         });
+    if (!whole)
+        m.shortened.append(b.cut(QStringLiteral("治療内容")));
 }
 
 void SinsatuPrintProc(PrintDevice& device, Ibk& m)
@@ -629,7 +779,7 @@ void SinsatuPrintProc(PrintDevice& device, Ibk& m)
         const int j = SindansyoIbarakiProc::SinsatuPerPage * m.page + k;
         if (j >= 20)
             break;
-        const Box b{m, k, SindansyoEpisode::sinsatuRow(j), X0 + (k < 4 ? 0 : 131), Y0 + bys[k]};
+        const Box b{m, k, j, SindansyoEpisode::sinsatuRow(j), X0 + (k < 4 ? 0 : 131), Y0 + bys[k]};
         boxHeader(device, m, b);
         ousinRow(device, m, b);
         tiryoRows(device, m, b);
@@ -642,9 +792,10 @@ void SindanHidukePrintProc(PrintDevice& device, const Ibk& m)
 {
     const QStringList parts = dateParts(m.c.PrintHiduke);
     if (parts.size() == 3) {
-        MojiPrintProc(device, SindansyoText::withoutEra(parts.at(0)), 11, Mincho, 166.5f, 150.5f, Left, 0);
-        MojiPrintProc(device, SharedUtil::Trim(parts.at(1)), 11, Mincho, 180.5f, 150.5f, Right, 0);
-        MojiPrintProc(device, SharedUtil::Trim(parts.at(2)), 11, Mincho, 192.5f, 150.5f, Right, 0);
+        // In the blanks before "年", "月" and "日".
+        inBlank(device, m, SindansyoText::withoutEra(parts.at(0)), 11, 166.5f, 150.5f, Left, {166, 170.65f});
+        inBlank(device, m, SharedUtil::Trim(parts.at(1)), 11, 180.5f, 150.5f, Right, {173, 181.95f});
+        inBlank(device, m, SharedUtil::Trim(parts.at(2)), 11, 192.5f, 150.5f, Right, {184.3f, 193.9f});
     }
     if (m.hakusi())
         MojiPrintProc(device, QStringLiteral("印"), 8.8f, Mincho, 208.5f, 167, Left, 0);
@@ -666,14 +817,19 @@ void GoukeiPrintProc(PrintDevice& device, const Ibk& m)
     const bool a = !m.clinic();
     const float bx = m.hakusi() ? 257 : 257.5f;
     const float ax = m.hakusi() ? 271 : 271.5f;
-    const struct { QString t; float x, y; bool on; } items[] = {
-        {amount(2), 238.5f, 153, true}, {amount(4), bx, 143, true},    {amount(5), ax, 143, a},
-        {amount(3), 256.5f, 153, true}, {amount(3), 270.5f, 153, a},   {amount(6), 250.5f, 161, true},
-        {amount(7), 269.5f, 161, a},    {m.cell(3, 8), 250.5f, 167.5f, true}, {aFee(m), 269.5f, 167.5f, a},
+    // Each amount at its point; on blank paper between its column's rule and its drawn unit.
+    const MojiBox drug{218.3f, 242.8f}, bPoints{246.8f, 257.2f}, aPoints{261.3f, 271.7f};
+    const MojiBox bYen{237.3f, 252.3f}, aYen{256.8f, 271.3f};
+    const struct { QString t; float x, y; MojiBox blank; bool on; } items[] = {
+        {amount(2), 238.5f, 153, drug, true},        {amount(4), bx, 143, bPoints, true},
+        {amount(5), ax, 143, aPoints, a},            {amount(3), 256.5f, 153, bPoints, true},
+        {amount(3), 270.5f, 153, aPoints, a},        {amount(6), 250.5f, 161, bYen, true},
+        {amount(7), 269.5f, 161, aYen, a},           {m.cell(3, 8), 250.5f, 167.5f, bYen, true},
+        {aFee(m), 269.5f, 167.5f, aYen, a},
     };
     for (const auto& item : items) {
         if (item.on)
-            MojiPrintProc(device, item.t, 10.5f, Mincho, item.x, item.y, Right, 0);
+            inBlank(device, m, item.t, 10.5f, item.x, item.y, Right, item.blank);
     }
 }
 
@@ -697,6 +853,13 @@ void BunsyoRyoPrintProc(PrintDevice& device, const Ibk& m)
     const float y = Y0 + (m.hakusi() ? 65 : 66) + 29 * float(k < 4 ? k : k - 4);
     MojiPrintProc(device, b, 9.5f, Mincho, markX + 59.5f, y, Right, 0);
     MojiPrintProc(device, a, 9.5f, Mincho, markX + 72.5f, y, Right, 0);
+    if (m.hakusi()) {
+        // Round the drawn caption "文書" itself.
+        const HakusiWakuProc::Ring ring = HakusiWakuProc::bunsyoRing(k);
+        const PrintHoseiInfo hosei = SharedState::get().PrintHosei;
+        CircleMarkProc(device, ring.x, ring.y, ring.r, {X0, Y0, hosei.YokoHosei, hosei.TateHosei});
+        return;
+    }
     circle(device, markX, y);
 }
 
@@ -785,5 +948,5 @@ SindansyoPrintRun::Result SindansyoIbarakiProc::print(PrintDevice& device, const
     if (log && m.site.farm() && m.pages > 0)
         log->append(TcbLogFile::kiroku(episode.kotaiFields, episode.PrintGrid.value(SindansyoEpisode::NameRow),
                                        episode.PrintGrid.value(SindansyoEpisode::Data3Row), m.doctorName));
-    return {m.pages, QString()};
+    return {m.pages, QString(), m.shortened};
 }
