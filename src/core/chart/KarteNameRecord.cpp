@@ -10,21 +10,7 @@ KarteNameRecord KarteNameRecord::read(const KarteBlock& block)
 
 KarteNameRecord KarteNameRecord::fromFields(const QStringList& f)
 {
-    KarteNameRecord r;
-    r.ByoName = f.value(2);
-    r.ByoCode = f.value(3);
-    r.HatubyoDate = f.value(4);
-    r.SyosinDate = f.value(5);
-    r.SyusinDate = f.value(6);
-    r.TenkiDate = f.value(7);
-    r.Tenki = f.value(8);
-    r.SinryoKaisu = f.value(9);
-    r.IbaragiDocName = f.value(10);
-    r.SinryoSyurui = f.value(12);
-    r.TeisyutuTuki = f.value(13);
-    r.ByoName3 = f.value(14);
-    r.ByoCode3 = f.value(15);
-    return r;
+    return fromField([&f](int i) { return f.value(i); });
 }
 
 void KarteNameRecord::write(KarteBlock& block, Ken ken) const

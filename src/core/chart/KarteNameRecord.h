@@ -29,6 +29,26 @@ public:
     static KarteNameRecord read(const KarteBlock& block);
     // From the fields of a name line (split and trimmed), as a scan reads them.
     static KarteNameRecord fromFields(const QStringList& fields);
+    // The same from field(i), the text of field i, for a reader that decodes the fields one by one.
+    template <typename Field>
+    static KarteNameRecord fromField(Field&& field)
+    {
+        KarteNameRecord r;
+        r.ByoName = field(2);
+        r.ByoCode = field(3);
+        r.HatubyoDate = field(4);
+        r.SyosinDate = field(5);
+        r.SyusinDate = field(6);
+        r.TenkiDate = field(7);
+        r.Tenki = field(8);
+        r.SinryoKaisu = field(9);
+        r.IbaragiDocName = field(10);
+        r.SinryoSyurui = field(12);
+        r.TeisyutuTuki = field(13);
+        r.ByoName3 = field(14);
+        r.ByoCode3 = field(15);
+        return r;
+    }
     // Writes the named fields; field 10 only in 茨城県 and only when it is not empty.
     void write(KarteBlock& block, Ken ken) const;
 
