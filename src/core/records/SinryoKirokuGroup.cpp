@@ -2,11 +2,15 @@
 
 #include <QHash>
 
+#include <vector>
+
 namespace {
 QStringList keyFields(const QStringList& row, SinryoKirokuGroup::Key key)
 {
     using G = SinryoKirokuGroup;
-    QStringList fields{row.value(G::NoukaCol), row.value(G::CodeCol), row.value(G::ManthCol), row.value(G::DayCol)};
+    QStringList fields;
+    fields.reserve(6);
+    fields << row.value(G::NoukaCol) << row.value(G::CodeCol) << row.value(G::ManthCol) << row.value(G::DayCol);
     if (key == G::Key::WithStartTime)
         fields.append(row.value(G::StartCol));
     fields.append(row.value(G::MimiCol));
@@ -16,10 +20,19 @@ QStringList keyFields(const QStringList& row, SinryoKirokuGroup::Key key)
 
 QString SinryoKirokuGroup::line(const QStringList& row)
 {
-    QStringList values;
+    // Built in one piece: a year's tally makes hundreds of thousands of lines.
+    qsizetype size = EndCol - BunruiCol;
     for (int c = BunruiCol; c <= EndCol; ++c)
-        values.append(row.value(c));
-    return values.join(QLatin1Char('\''));
+        size += row.value(c).size();
+    QString out;
+    out.reserve(size);
+    for (int c = BunruiCol; c <= EndCol; ++c) {
+        if (c > BunruiCol)
+            out.append(QLatin1Char('\''));
+        if (c < row.size())
+            out.append(row.at(c));
+    }
+    return out;
 }
 
 QStringList SinryoKirokuGroup::values(const QString& line)
@@ -32,16 +45,17 @@ QStringList SinryoKirokuGroup::values(const QString& line)
 
 QList<SinryoKirokuRecord> SinryoKirokuGroup::build(const QList<QStringList>& rows, Key key)
 {
-    QList<SinryoKirokuRecord> records;
+    // Grown as a vector, whose records move when it grows, and handed over as a list at the end.
+    std::vector<SinryoKirokuRecord> records;
     QHash<QStringList, qsizetype> index;
     for (const QStringList& row : rows) {
-        const QStringList fields = keyFields(row, key);
+        QStringList fields = keyFields(row, key);
         const auto found = index.constFind(fields);
         if (found != index.constEnd()) {
-            records[*found].TiryoLines.append(line(row));
+            records[size_t(*found)].TiryoLines.append(line(row));
             continue;
         }
-        SinryoKirokuRecord r;
+        SinryoKirokuRecord& r = records.emplace_back();
         r.Nouka = row.value(NoukaCol);
         r.NoukaCode = row.value(CodeCol);
         r.Manth = row.value(ManthCol);
@@ -50,8 +64,11 @@ QList<SinryoKirokuRecord> SinryoKirokuGroup::build(const QList<QStringList>& row
         r.MimiMeigou = row.value(MimiCol);
         r.KirokuKey = r.Nouka + r.Manth + r.Day + r.StartTime + r.MimiMeigou;
         r.TiryoLines.append(line(row));
-        index.insert(fields, records.size());
-        records.append(r);
+        index.insert(std::move(fields), qsizetype(records.size()) - 1);
     }
-    return records;
+    QList<SinryoKirokuRecord> out;
+    out.reserve(qsizetype(records.size()));
+    for (SinryoKirokuRecord& r : records)
+        out.append(std::move(r));
+    return out;
 }
