@@ -71,6 +71,20 @@ QString SindansyoChart::write(const QString& root, const QString& fileName) cons
     return TestFixture::writeCp932(root + QStringLiteral("/H7/") + fileName, lines());
 }
 
+RecordingPrintDevice SindansyoChart::print(const QString& root, const QString& fileName, const QString& syosin,
+                                           const Body& body, SindansyoPrintRun::Result* result) const
+{
+    write(root, fileName);
+    RecordingPrintDevice device;
+    device.assumePicturesExist = true;
+    const SindansyoPrintRun::Result r = body(device, {fileName, block.cell(0, 2), syosin});
+    if (!r.refusal.isEmpty())
+        qWarning("%s", qPrintable(r.refusal));
+    if (result)
+        *result = r;
+    return device;
+}
+
 SindansyoPrintContext sampleContext(Ken ken)
 {
     SharedState& s = SharedState::get();

@@ -5,11 +5,13 @@
 #include "common/ModalHost.h"
 #include "common/RecordingPrintDevice.h"
 #include "print/common/SindansyoPrintContext.h"
+#include "print/common/SindansyoPrintRun.h"
 
 #include <QMap>
 #include <QPointF>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 // A chart of one animal for the certificate tests: the farmer and animal lines of the sample
@@ -34,6 +36,14 @@ public:
     QStringList lines() const;
     // Writes the chart as "<root>/H7/<fileName>"; returns the local path.
     QString write(const QString& root, const QString& fileName = QStringLiteral("H7_00010001_1234_0.sxd")) const;
+
+    using Body = std::function<SindansyoPrintRun::Result(RecordingPrintDevice&, const PrintJobEntry&)>;
+    // Writes the chart (write) and prints it through body onto a recording device that takes every
+    // picture as present, the job entry naming the file, the chart's disease and syosin as its
+    // first examination; a refusal is shown as a warning. result, when given, gets what the body
+    // returned.
+    RecordingPrintDevice print(const QString& root, const QString& fileName, const QString& syosin, const Body& body,
+                               SindansyoPrintRun::Result* result = nullptr) const;
 };
 
 // The context of a print start in the sample installation: data year 7, its first farmer, the

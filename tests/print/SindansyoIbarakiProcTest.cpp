@@ -72,15 +72,10 @@ class SindansyoIbarakiProcTest : public QObject
     RecordingPrintDevice print(const SindansyoChart& chart, const SindansyoPrintContext& c, Layout layout,
                                QList<TcbLogFile::Kiroku>* log = nullptr)
     {
-        const QString fileName = QStringLiteral("H7_00010001_1234_0.sxd");
-        chart.write(root, fileName);
-        RecordingPrintDevice device;
-        device.assumePicturesExist = true;
-        const auto result =
-            SindansyoIbarakiProc::print(device, c, {fileName, chart.block.cell(0, 2), chart.block.cell(0, 5)}, layout, log);
-        if (!result.refusal.isEmpty())
-            qWarning("%s", qPrintable(result.refusal));
-        return device;
+        return chart.print(root, QStringLiteral("H7_00010001_1234_0.sxd"), chart.block.cell(0, 5),
+                           [&c, layout, log](RecordingPrintDevice& d, const PrintJobEntry& entry) {
+                               return SindansyoIbarakiProc::print(d, c, entry, layout, log);
+                           });
     }
 
 private slots:

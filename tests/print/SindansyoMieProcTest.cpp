@@ -57,13 +57,9 @@ class SindansyoMieProcTest : public QObject
     RecordingPrintDevice print(const SindansyoChart& chart, const SindansyoPrintContext& c,
                                const QString& fileName = QStringLiteral("H7_00010001_1234_0.sxd"))
     {
-        chart.write(root, fileName);
-        RecordingPrintDevice device;
-        device.assumePicturesExist = true;
-        const auto result = SindansyoMieProc::print(device, c, {fileName, chart.block.cell(0, 2), "7.4.3"});
-        if (!result.refusal.isEmpty())
-            qWarning("%s", qPrintable(result.refusal));
-        return device;
+        return chart.print(root, fileName, "7.4.3", [&c](RecordingPrintDevice& d, const PrintJobEntry& entry) {
+            return SindansyoMieProc::print(d, c, entry);
+        });
     }
 
 private slots:

@@ -72,15 +72,13 @@ class SindansyoMiyazakiProcTest : public QObject
 
     RecordingPrintDevice print(const SindansyoChart& chart, const SindansyoPrintContext& context, bool earlier = false)
     {
-        chart.write(root);
-        RecordingPrintDevice device;
-        device.assumePicturesExist = true;
-        const PrintJobEntry entry{"H7_00010001_1234_0.sxd", "乳房炎", "5.4.3"};
-        const auto result = earlier ? SindansyoMiyazakiProc::SindansyoMiyazakiProc2(device, context, entry)
-                                    : SindansyoMiyazakiProc::print(device, context, entry);
-        if (!result.refusal.isEmpty())
-            qWarning("%s", qPrintable(result.refusal));
-        return device;
+        // The entry names the disease 乳房炎 whatever the chart holds.
+        return chart.print(root, QStringLiteral("H7_00010001_1234_0.sxd"), "5.4.3",
+                           [&context, earlier](RecordingPrintDevice& d, PrintJobEntry entry) {
+                               entry.byoName = QStringLiteral("乳房炎");
+                               return earlier ? SindansyoMiyazakiProc::SindansyoMiyazakiProc2(d, context, entry)
+                                              : SindansyoMiyazakiProc::print(d, context, entry);
+                           });
     }
 
 private slots:

@@ -57,13 +57,11 @@ class SindansyoOkinawaProcTest : public QObject
     RecordingPrintDevice print(const SindansyoChart& chart, const SindansyoPrintContext& c, int mode = 0,
                                QStringList* shortened = nullptr)
     {
-        const QString fileName = QStringLiteral("H7_00010001_1234_0.sxd");
-        chart.write(DataPath::root(), fileName);
-        RecordingPrintDevice device;
-        device.assumePicturesExist = true;
-        const auto result = SindansyoOkinawaProc::print(device, c, {fileName, chart.block.cell(0, 2), "7.4.3"}, mode);
-        if (!result.refusal.isEmpty())
-            qWarning("%s", qPrintable(result.refusal));
+        SindansyoPrintRun::Result result;
+        RecordingPrintDevice device = chart.print(
+            DataPath::root(), QStringLiteral("H7_00010001_1234_0.sxd"), "7.4.3",
+            [&c, mode](RecordingPrintDevice& d, const PrintJobEntry& entry) { return SindansyoOkinawaProc::print(d, c, entry, mode); },
+            &result);
         if (shortened)
             *shortened = result.shortened;
         return device;

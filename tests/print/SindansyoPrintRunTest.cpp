@@ -6,6 +6,7 @@
 #include "common/PrintDeviceSource.h"
 #include "common/SharedState.h"
 #include "print/common/SindansyoPrintRun.h"
+#include "print/common/SindansyoPrintStart.h"
 
 #include <QPrinterInfo>
 #include <QtTest>
@@ -89,7 +90,7 @@ private slots:
     {
         auto device = recordPrints();
         QStringList status;
-        const int pages = SindansyoPrintRun::run(SindansyoPrintContext(), {"x'a'b", "2'肺炎'7.4.1"}, fakeBody,
+        const int pages = SindansyoPrintStart::run(SindansyoPrintContext(), {"x'a'b", "2'肺炎'7.4.1"}, fakeBody,
                                                  [&status](const QString& text) { status.append(text); });
         QCOMPARE(pages, 2);
         QCOMPARE(status, (QStringList{"印刷中････", ""}));
@@ -110,7 +111,7 @@ private slots:
     {
         QFETCH(QStringList, jobs);
         auto device = recordPrints();
-        QCOMPARE(SindansyoPrintRun::run(SindansyoPrintContext(), jobs, fakeBody, [](const QString&) {}), 0);
+        QCOMPARE(SindansyoPrintStart::run(SindansyoPrintContext(), jobs, fakeBody, [](const QString&) {}), 0);
         QVERIFY(device->ofKind(RecordingPrintDevice::Kind::EndDoc).isEmpty());
         QCOMPARE(MsgBox::log().last().text, SindansyoPrintRun::nothingPrintedText());
         QVERIFY(!messages().join('\n').contains("印刷終了"));
@@ -127,7 +128,7 @@ private slots:
                 endedWhenTold = device->ofKind(RecordingPrintDevice::Kind::EndDoc).size();
             return MsgBox::defaultAnswer(call.buttons);
         });
-        SindansyoPrintRun::run(SindansyoPrintContext(), {"c'肺炎'7.4.1", "1'乳房炎'7.5.1"}, fakeBody,
+        SindansyoPrintStart::run(SindansyoPrintContext(), {"c'肺炎'7.4.1", "1'乳房炎'7.5.1"}, fakeBody,
                                [](const QString&) {});
         QCOMPARE(messages(), (QStringList{"印刷:" + SindansyoPrintRun::shortenedText({"肺炎（初診 7.4.1）: 第3回（7.4.6）の経過"}),
                                           "印刷:印刷終了"}));
@@ -140,7 +141,7 @@ private slots:
     {
         auto device = std::make_shared<FailingDevice>();
         PrintDeviceSource::setFactory([device](const QString&) { return device; });
-        SindansyoPrintRun::run(SindansyoPrintContext(), {"1'肺炎'7.4.1"}, fakeBody, [](const QString&) {});
+        SindansyoPrintStart::run(SindansyoPrintContext(), {"1'肺炎'7.4.1"}, fakeBody, [](const QString&) {});
         QCOMPARE(messages(), (QStringList{"印刷:印刷できませんでした（テストプリンタ）。"}));
     }
 
@@ -150,7 +151,7 @@ private slots:
         if (!QPrinterInfo::defaultPrinter().isNull())
             QSKIP("a default printer is configured");
         TempDataRoot root;
-        SindansyoPrintRun::run(SindansyoPrintContext(), {"1'肺炎'7.4.1"}, fakeBody, [](const QString&) {});
+        SindansyoPrintStart::run(SindansyoPrintContext(), {"1'肺炎'7.4.1"}, fakeBody, [](const QString&) {});
         const QString text = MsgBox::log().last().text;
         QVERIFY2(text.startsWith("印刷終了\n") && text.contains(root.path() + "/print/"), qPrintable(text));
     }

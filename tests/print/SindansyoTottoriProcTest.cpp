@@ -53,14 +53,9 @@ class SindansyoTottoriProcTest : public QObject
     RecordingPrintDevice print(const SindansyoChart& chart, const SindansyoPrintContext& context, int paper = 0,
                                const QString& fileName = QStringLiteral("H7_00010001_1234_0.sxd"))
     {
-        chart.write(root, fileName);
-        RecordingPrintDevice device;
-        device.assumePicturesExist = true;
-        const SindansyoPrintRun::Result result =
-            SindansyoTottoriProc::print(device, context, {fileName, chart.block.cell(0, 2), "7.4.3"}, paper);
-        if (!result.refusal.isEmpty())
-            qWarning("%s", qPrintable(result.refusal));
-        return device;
+        return chart.print(root, fileName, "7.4.3", [&context, paper](RecordingPrintDevice& d, const PrintJobEntry& entry) {
+            return SindansyoTottoriProc::print(d, context, entry, paper);
+        });
     }
 
     SindansyoPrintContext context()

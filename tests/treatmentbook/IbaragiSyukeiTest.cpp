@@ -4,7 +4,7 @@
 #include "chart/KarteNameRecord.h"
 #include "common/SharedState.h"
 #include "treatmentbook/IbaragiSyukei.h"
-#include "treatmentbook/TcbLogFile.h"
+#include "print/ibaraki/TcbLogFile.h"
 
 #include <QtTest>
 

@@ -2,7 +2,7 @@
 #include "TestRegistry.h"
 
 #include "print/common/SindansyoText.h"
-#include "treatmentbook/TcbLogFile.h"
+#include "print/ibaraki/TcbLogFile.h"
 
 #include <QDir>
 #include <QtTest>

@@ -133,7 +133,7 @@ bool printTextItem(PrintDevice& device, const PrintPageModel& page, const QStrin
     device.setFontBold(false);
     device.setFontItalic(false);
     device.setFontSize(size);
-    device.setFontName(fontNumber == 0 ? QStringLiteral("ＭＳ Ｐゴシック") : QStringLiteral("ＭＳ Ｐ明朝"));
+    device.setFontName(MojiPrintFace(fontNumber));
     device.processEvents();
     if (align == 0 && page.ken == Ken::Miyazaki) {
         // The machine-read form takes a digit glyph only; the text itself is never printed.
@@ -217,4 +217,9 @@ bool MojiPrintProc(PrintDevice& device, const QString& text, float size, int fon
 double MojiPrintShiftMm(const QString& text, float size, int align)
 {
     return alignShift(text, size, align, 0).x();
+}
+
+QString MojiPrintFace(int fontNumber)
+{
+    return fontNumber == 0 ? QStringLiteral("ＭＳ Ｐゴシック") : QStringLiteral("ＭＳ Ｐ明朝");
 }

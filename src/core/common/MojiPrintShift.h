@@ -6,3 +6,6 @@
 // millimetres: the estimate from the text's byte width and the size (0 for a left-aligned text).
 // Defined with MojiPrintProc, which places its texts by it.
 double MojiPrintShiftMm(const QString& text, float size, int align);
+
+// The face MojiPrintProc prints a font number in: 0 "ＭＳ Ｐゴシック", any other "ＭＳ Ｐ明朝".
+QString MojiPrintFace(int fontNumber);

@@ -14,7 +14,7 @@
 #include "common/LabelButtonArray.h"
 #include "common/ModalHost.h"
 #include "common/MsgBox.h"
-#include "common/NoukaFileSearch.h"
+#include "attorney/IninjyoNoukaLines.h"
 #include "common/PrintDevice.h"
 #include "common/PrintDeviceSource.h"
 #include "common/PrintOffsetFile.h"
@@ -296,7 +296,7 @@ void IninjyoForm::printStart()
                != MsgBox::Ok)
         return;
     // The addresses come from the register: one that cannot be read stops the print.
-    const std::optional<QStringList> nouka = NoukaFileSearch::linesForPrint(QStringLiteral("委任状は印刷していません。"));
+    const std::optional<QStringList> nouka = IninjyoNoukaLines::read();
     if (!nouka)
         return;
     std::function<void(PrintDevice&, IninjyoPrintNotes&)> proc;

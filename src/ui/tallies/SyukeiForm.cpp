@@ -26,7 +26,7 @@
 #include "common/LabelButtonArray.h"
 #include "common/ModalHost.h"
 #include "common/MsgBox.h"
-#include "common/NoukaFileSearch.h"
+#include "attorney/IninjyoNoukaLines.h"
 #include "common/SharedState.h"
 #include "common/SharedUtil.h"
 #include "common/TwipGeometry.h"
@@ -701,7 +701,7 @@ void SyukeiForm::ininjyoOita()
     data.date = s.Hand.OptionDate;
     data.printName = s.Hand.PrintSentakuOut == 2;
     // The addresses come from the register: one that cannot be read stops the print.
-    const std::optional<QStringList> nouka = NoukaFileSearch::linesForPrint(QStringLiteral("委任状は印刷していません。"));
+    const std::optional<QStringList> nouka = IninjyoNoukaLines::read();
     if (!nouka)
         return;
     data.addresses = IninjyoOitaPrintProc::addresses(*nouka);

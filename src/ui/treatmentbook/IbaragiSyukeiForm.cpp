@@ -1,6 +1,6 @@
 #include "IbaragiSyukeiForm.h"
 
-#include "treatmentbook/TcbLogFile.h"
+#include "print/ibaraki/TcbLogFile.h"
 #include "common/ExcelClipTransfer.h"
 #include "common/FlexGrid.h"
 #include "common/LabelButton.h"

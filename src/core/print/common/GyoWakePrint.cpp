@@ -3,6 +3,7 @@
 #include "common/ByteLenProc.h"
 #include "common/Hankaku.h"
 #include "common/MojiPrintProc.h"
+#include "common/MojiPrintShift.h"
 #include "common/PrintDevice.h"
 #include "common/PrintPageModel.h"
 #include "common/SharedUtil.h"
@@ -81,7 +82,7 @@ GyoWakeFit GyoWakeFitLines(PrintDevice& device, const QString& text, int chars, 
     const QString shown = SharedUtil::Trim(text);
     if (shown.isEmpty())
         return {{}, size, false};
-    device.setFontName(fontNumber == 0 ? QStringLiteral("ＭＳ Ｐゴシック") : QStringLiteral("ＭＳ Ｐ明朝"));
+    device.setFontName(MojiPrintFace(fontNumber));
     device.setFontBold(false);
     device.setFontItalic(false);
     device.setFontSize(size);

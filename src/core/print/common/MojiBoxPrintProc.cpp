@@ -1,11 +1,11 @@
 #include "MojiBoxPrintProc.h"
 
 #include "MojiFitPrintProc.h"
+#include "TextFitProc.h"
 
 #include "common/MojiPrintProc.h"
 #include "common/MojiPrintShift.h"
 #include "common/PrintDevice.h"
-#include "common/PrintPageModel.h"
 #include "common/SharedUtil.h"
 
 #include <algorithm>
@@ -14,18 +14,11 @@ namespace {
 
 constexpr float MmPerPoint = 25.4f / 72;
 
-// Width of a text in the device's face at the size, in millimetres.
-float widthMm(PrintDevice& device, const QString& text, float size)
-{
-    device.setFontSize(size);
-    return float(device.textWidth(text)) / PrintPageModel::current().TwipPerMm;
-}
-
 // The longest start of text no wider than width at the size.
 QString fittingStart(PrintDevice& device, const QString& text, float size, float width)
 {
     QString shown = text;
-    while (!shown.isEmpty() && widthMm(device, shown, size) > width)
+    while (!shown.isEmpty() && TextWidthMm(device, shown, size) > width)
         shown.chop(1);
     return shown;
 }
@@ -35,7 +28,7 @@ void printLine(PrintDevice& device, const QString& line, float size, int fontNum
                const MojiBox& box)
 {
     const float left = x - float(MojiPrintShiftMm(line, size, align));
-    const float right = left + widthMm(device, line, size);
+    const float right = left + TextWidthMm(device, line, size);
     if (right > box.right)
         x -= right - box.right;
     else if (left < box.left)
@@ -66,7 +59,7 @@ QStringList twoLines(PrintDevice& device, const QString& text, float size, const
         const float s = std::max(MojiFitMinSize, size - 0.1f * float(step));
         const QString first = fittingStart(device, text, s, width);
         const QString rest = text.mid(first.size());
-        const bool fits = widthMm(device, rest, s) <= width;
+        const bool fits = TextWidthMm(device, rest, s) <= width;
         if ((fits && twoLinesFit(box, s)) || s <= MojiFitMinSize) {
             *fit = s;
             *whole = fits;
@@ -86,7 +79,7 @@ bool MojiBoxPrintProc(PrintDevice& device, const QString& text, float size, int 
         return true;
     const float width = box.right - box.left;
     const float fit = MojiFitSize(device, shown, size, fontNumber, width);
-    if (widthMm(device, shown, fit) <= width) {
+    if (TextWidthMm(device, shown, fit) <= width) {
         printLine(device, shown, fit, fontNumber, x, y, align, box);
         return true;
     }

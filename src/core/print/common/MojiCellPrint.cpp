@@ -1,11 +1,11 @@
 #include "MojiCellPrint.h"
 
 #include "GyoWakePrint.h"
+#include "TextFitProc.h"
 
-#include "common/ByteLenProc.h"
 #include "common/MojiPrintProc.h"
+#include "common/MojiPrintShift.h"
 #include "common/PrintDevice.h"
-#include "common/PrintPageModel.h"
 #include "common/SharedUtil.h"
 
 #include <limits>
@@ -13,23 +13,6 @@
 namespace {
 
 constexpr float MmPerPoint = 25.4f / 72;
-
-float widthMm(PrintDevice& device, const QString& text, float size)
-{
-    device.setFontSize(size);
-    return float(device.textWidth(text)) / PrintPageModel::current().TwipPerMm;
-}
-
-// Where MojiPrintProc starts a text of this alignment: its shift is estimated from the bytes.
-float startOf(const QString& text, float size, float x, int align)
-{
-    const int bytes = ByteLenProc(text);
-    if (align == 2)
-        return x - size / 6 * float(bytes);
-    if (align == 3)
-        return x - float(bytes) * size * (25.0f / 72) * 0.25f;
-    return x;
-}
 
 } // namespace
 
@@ -39,11 +22,12 @@ bool MojiCellPrint(PrintDevice& device, const QString& text, float size, int fon
     const QString shown = SharedUtil::Trim(text);
     if (shown.isEmpty())
         return true;
-    device.setFontName(fontNumber == 0 ? QStringLiteral("ＭＳ Ｐゴシック") : QStringLiteral("ＭＳ Ｐ明朝"));
+    device.setFontName(MojiPrintFace(fontNumber));
     device.setFontBold(false);
     device.setFontItalic(false);
-    const float start = startOf(shown, size, x, align);
-    if (start >= cell.left && start + widthMm(device, shown, size) <= cell.right) {
+    // Where MojiPrintProc starts the text: its shift is estimated from the bytes.
+    const float start = x - float(MojiPrintShiftMm(shown, size, align));
+    if (start >= cell.left && start + TextWidthMm(device, shown, size) <= cell.right) {
         MojiPrintProc(device, shown, size, fontNumber, x, y, align, 0);
         return true;
     }
@@ -53,7 +37,7 @@ bool MojiCellPrint(PrintDevice& device, const QString& text, float size, int fon
     const float first = y - float(fit.lines.size() - 1) * cell.pitch / 2;
     for (qsizetype i = 0; i < fit.lines.size(); ++i) {
         const QString& line = fit.lines.at(i);
-        const float w = widthMm(device, line, fit.size);
+        const float w = TextWidthMm(device, line, fit.size);
         const float lx = align == 2 ? cell.right - w : align == 3 ? (cell.left + cell.right - w) / 2 : cell.left;
         MojiPrintProc(device, line, fit.size, fontNumber, lx, first + float(i) * cell.pitch, 1, 0);
     }

@@ -3,31 +3,16 @@
 #include "TextFitProc.h"
 
 #include "common/MojiPrintProc.h"
+#include "common/MojiPrintShift.h"
 #include "common/PrintDevice.h"
-#include "common/PrintPageModel.h"
 #include "common/SharedUtil.h"
-
-namespace {
-
-QString faceOf(int fontNumber)
-{
-    return fontNumber == 0 ? QStringLiteral("ＭＳ Ｐゴシック") : QStringLiteral("ＭＳ Ｐ明朝");
-}
-
-float widthMm(PrintDevice& device, const QString& text, float size)
-{
-    device.setFontSize(size);
-    return float(device.textWidth(text)) / PrintPageModel::current().TwipPerMm;
-}
-
-} // namespace
 
 float MojiFitSize(PrintDevice& device, const QString& text, float size, int fontNumber, float width)
 {
-    device.setFontName(faceOf(fontNumber));
+    device.setFontName(MojiPrintFace(fontNumber));
     device.setFontBold(false);
     device.setFontItalic(false);
-    if (widthMm(device, text, size) <= width)
+    if (TextWidthMm(device, text, size) <= width)
         return size;
     const float fit = TextFitSize(device, width, text, MojiFitMinSize, size).value_or(MojiFitMinSize);
     device.setFontSize(fit);
@@ -43,7 +28,7 @@ bool MojiFitPrintProc(PrintDevice& device, const QString& text, float size, int 
         return true;
     const float fit = MojiFitSize(device, shown, size, fontNumber, width);
     bool whole = true;
-    while (!shown.isEmpty() && widthMm(device, shown, fit) > width) {
+    while (!shown.isEmpty() && TextWidthMm(device, shown, fit) > width) {
         shown.chop(1);
         whole = false;
     }

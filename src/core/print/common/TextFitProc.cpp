@@ -10,13 +10,17 @@ namespace {
 const QString Mincho = QStringLiteral("ＭＳ Ｐ明朝");
 } // namespace
 
+float TextWidthMm(PrintDevice& device, const QString& text, float size)
+{
+    device.setFontSize(size);
+    return float(device.textWidth(text)) / PrintPageModel::current().TwipPerMm;
+}
+
 std::optional<float> TextFitSize(PrintDevice& device, float width, const QString& text, float minSize, float maxSize)
 {
-    const float k = PrintPageModel::current().TwipPerMm;
     std::optional<float> fit;
     for (float s = minSize; s <= maxSize; s += 0.1f) {
-        device.setFontSize(s);
-        if (float(device.textWidth(text)) / k <= width)
+        if (TextWidthMm(device, text, s) <= width)
             fit = s;
     }
     return fit;

@@ -7,6 +7,10 @@
 
 class PrintDevice;
 
+// The width of a text in millimetres at the size, in the printer's current face; the printer
+// keeps the size.
+float TextWidthMm(PrintDevice& device, const QString& text, float size);
+
 // The largest trial size from minSize upwards (0.1-point steps added in single precision while
 // not above maxSize) at which the text is no wider than width millimetres in the printer's
 // current face; nothing when none fits. The printer keeps the last size tried.

@@ -2,6 +2,7 @@
 
 #include "SlotFit.h"
 
+#include "common/MojiPrintShift.h"
 #include "common/PrintDevice.h"
 #include "common/PrintPageModel.h"
 
@@ -25,7 +26,7 @@ bool fitsWidth(PrintDevice& device, const QStringList& lines, float width)
 QList<QStringList> paragraphLines(PrintDevice& device, const QStringList& paragraphs, const WrapBox& box,
                                   const WrapBoxStyle& style, float s)
 {
-    device.setFontName(style.fontNumber == 0 ? QStringLiteral("ＭＳ Ｐゴシック") : QStringLiteral("ＭＳ Ｐ明朝"));
+    device.setFontName(MojiPrintFace(style.fontNumber));
     device.setFontSize(s);
     QList<QStringList> cut;
     for (int chars = std::max(1, int(float(style.chars) * style.size / s));; --chars) {

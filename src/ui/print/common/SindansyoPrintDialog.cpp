@@ -11,6 +11,7 @@
 #include "common/WidgetColor.h"
 #include "dialogs/NenGappiForm.h"
 #include "dialogs/NendoForm.h"
+#include "print/common/SindansyoPrintStart.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -219,7 +220,7 @@ void SindansyoPrintDialog::PrintStart()
     }
     SharedState::get().Hand.PrintHiduke = HidukeGd->text();
     printStartBegin();
-    const int pages = SindansyoPrintRun::run(printContext(), SharedState::get().PrintJobList,
+    const int pages = SindansyoPrintStart::run(printContext(), SharedState::get().PrintJobList,
                            [this](PrintDevice& device, const SindansyoPrintContext& context, const PrintJobEntry& entry) {
                                return body(device, context, entry);
                            },

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SindansyoPrintRun.h"
+#include "print/common/SindansyoPrintRun.h"
 
 #include <QColor>
 #include <QDialog>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SindansyoIbarakiProc.h"
+#include "print/ibaraki/SindansyoIbarakiProc.h"
 
 #include "common/IbarakiSite.h"
 #include "print/common/SindansyoPrintDialog.h"

@@ -1,6 +1,6 @@
 #include "PrintMieForm.h"
 
-#include "SindansyoMieProc.h"
+#include "print/mie_saga_okinawa/SindansyoMieProc.h"
 
 #include "common/FontSetup.h"
 #include "common/NoukaFileSearch.h"

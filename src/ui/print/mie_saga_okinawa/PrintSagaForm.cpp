@@ -1,6 +1,6 @@
 #include "PrintSagaForm.h"
 
-#include "SindansyoSagaProc.h"
+#include "print/mie_saga_okinawa/SindansyoSagaProc.h"
 
 #include "common/SharedState.h"
 #include "common/TwipGeometry.h"

@@ -1,6 +1,6 @@
 #include "PrintAichiForm.h"
 
-#include "SindansyoOitaProc.h"
+#include "print/oita_aichi/SindansyoOitaProc.h"
 
 #include "common/LabelButtonArray.h"
 #include "common/TwipGeometry.h"

@@ -1,8 +1,8 @@
 #include "PrintOita.h"
 
-#include "KarteKenanOitaProc.h"
+#include "print/oita_aichi/KarteKenanOitaProc.h"
 #include "print/oita_aichi/KarteWaku.h"
-#include "SindansyoOitaProc.h"
+#include "print/oita_aichi/SindansyoOitaProc.h"
 
 #include "common/DataPath.h"
 #include "common/FontSetup.h"

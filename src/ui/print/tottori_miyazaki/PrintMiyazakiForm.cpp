@@ -1,6 +1,6 @@
 #include "PrintMiyazakiForm.h"
 
-#include "SindansyoMiyazakiProc.h"
+#include "print/tottori_miyazaki/SindansyoMiyazakiProc.h"
 
 #include "common/DataPath.h"
 #include "common/FontSetup.h"

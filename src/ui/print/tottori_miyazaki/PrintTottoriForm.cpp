@@ -1,6 +1,6 @@
 #include "PrintTottoriForm.h"
 
-#include "SindansyoTottoriProc.h"
+#include "print/tottori_miyazaki/SindansyoTottoriProc.h"
 
 #include "common/SharedState.h"
 

@@ -8,6 +8,7 @@
 #include "common/MojiPrintProc.h"
 #include "common/PictPrintProc.h"
 #include "common/PrintDevice.h"
+#include "common/MojiPrintShift.h"
 #include "common/PrintPageModel.h"
 #include "common/SharedState.h"
 #include "common/SharedUtil.h"
@@ -24,6 +25,7 @@
 #include "print/common/SindansyoPrintRun.h"
 #include "print/common/SlotFit.h"
 #include "print/common/SindansyoText.h"
+#include "print/common/TextFitProc.h"
 
 #include <QDate>
 #include <algorithm>
@@ -301,13 +303,6 @@ QList<Slot> sheetSlots(int p)
     return out;
 }
 
-float widthMm(PrintDevice& device, const QString& s, float size)
-{
-    device.setFontName(QStringLiteral("ＭＳ Ｐ明朝"));
-    device.setFontSize(size);
-    return float(device.textWidth(s)) / PrintPageModel::current().TwipPerMm;
-}
-
 // The house-call line of a visit row: the caption's words "往診", "km", "時" and "分" set one after
 // the other from x 54, measured in their type, with the distance, the hour and the minute of the
 // start time each in the blank before its word; a visit on the same round ("同時診療") has that word
@@ -329,7 +324,8 @@ void printOusin(PrintDevice& device, const Sheet& t, const Slot& s)
     const auto word = [&](const QString& w) {
         if (row >= 0)
             text(device, w, Size, x, y, Left);
-        x += widthMm(device, w, Size) + Gap;
+        device.setFontName(MojiPrintFace(Mincho));
+        x += TextWidthMm(device, w, Size) + Gap;
     };
     // A blank of width millimetres; its middle.
     const auto blank = [&](float width) {

@@ -145,11 +145,7 @@ bool printInCell(PrintDevice& device, const Oita& t, const QString& text, float 
     if (shown.isEmpty())
         return true;
     device.setFontName(Mincho);
-    const auto width = [&](const QString& s, float points) {
-        device.setFontSize(points);
-        return float(device.textWidth(s)) / PrintPageModel::current().TwipPerMm;
-    };
-    const float w = width(shown, size);
+    const float w = TextWidthMm(device, shown, size);
     const float start = align == 3 ? x - w / 2 : align == 4 ? x - w : x;
     if (start >= cell.left && start + w <= cell.right) {
         PrintTextAlignProc(device, Mincho, size, align, 0, shown, x, y, t.offset);

@@ -10,8 +10,8 @@
 class PrintDevice;
 class SindansyoEpisode;
 
-// The print start of every certificate print dialog, as model code: the common refusals, then one
-// print job over every entry of PrintJobList, the end of the document and the result message.
+// The rules of a certificate print run shared by every certificate layout and the print start
+// (SindansyoPrintStart): what a body returns, the common refusals and the messages of the run.
 //
 // A certificate body prints one entry onto the open job (paper, pages, a new page after each) and
 // never ends the document; it returns how many pages it printed, or a refusal (the entry's chart
@@ -33,25 +33,10 @@ public:
         QStringList shortened;
     };
     using Body = std::function<Result(PrintDevice&, const SindansyoPrintContext&, const PrintJobEntry&)>;
-    // Shows a status text in the dialog (GuideGd) and lets the window system run once.
-    using Status = std::function<void(const QString& text)>;
 
     // The first refusal of print start, or empty: the chart date (empty, "?", or not a date of
     // year, month and day joined by "."), then the year (empty or "?").
     static QString check(const QString& hiduke, const QString& nendo);
-
-    // Prints every entry of jobs into the device; the pages printed. Refusals are shown; an entry
-    // whose chart file name is not a plain name of the year folder is refused unread; the cuts of
-    // every entry, named by its disease and first examination, go to shortened when given.
-    static int printJobs(PrintDevice& device, const SindansyoPrintContext& context, const QStringList& jobs,
-                         const Body& body, QStringList* shortened = nullptr);
-
-    // The run after the checks: the device from PrintDeviceSource, its current position at (0, 0),
-    // the status "印刷中････", every entry, the end of the document, the status emptied and the
-    // result message. Returns the pages printed; ended (when given) tells whether the document
-    // was ended without a device error.
-    static int run(const SindansyoPrintContext& context, const QStringList& jobs, const Body& body,
-                   const Status& status, bool* ended = nullptr);
 
     // The refusal of an entry whose episode was not loaded: "印刷できません。", with the file and
     // the reason when the chart could not be read; empty for a found episode.
@@ -61,6 +46,10 @@ public:
     static QString visitCut(int visit, const QString& date, const QString& what);
     // The message that names the cuts.
     static QString shortenedText(const QStringList& shortened);
+    // The refusal of an entry whose chart file name is not a plain name of the year folder.
+    static QString badKarteFileText(const QString& karteFile);
+    // An entry's cut as the run lists it: with the entry's disease and first examination.
+    static QString entryCut(const PrintJobEntry& entry, const QString& cut);
 
     static QString printingText() { return QStringLiteral("印刷中････"); }
     static QString nothingPrintedText() { return QStringLiteral("印刷するページがないため、印刷しませんでした。"); }

@@ -1,7 +1,6 @@
 #include "NoukaFileSearch.h"
 
 #include "common/DataPath.h"
-#include "MsgBox.h"
 #include "common/SharedUtil.h"
 #include "common/TextFile.h"
 
@@ -16,13 +15,14 @@ NoukaFileSearch NoukaFileSearch::read()
     return file.ok() ? fromLines(file.texts()) : NoukaFileSearch();
 }
 
-std::optional<QStringList> NoukaFileSearch::linesForPrint(const QString& notPrinted)
+std::optional<QStringList> NoukaFileSearch::linesForPrint(QString* problem)
 {
     QStringList problems;
     const QStringList lines = TextFile::readLines(filePath(), problems);
     if (problems.isEmpty())
         return lines;
-    MsgBox::show(problems.first() + QLatin1Char('\n') + notPrinted, QStringLiteral("印刷"));
+    if (problem)
+        *problem = problems.first();
     return std::nullopt;
 }
 

@@ -3,7 +3,7 @@
 #include "print/common/PrintJobEntry.h"
 #include "print/common/SindansyoPrintContext.h"
 #include "print/common/SindansyoPrintRun.h"
-#include "treatmentbook/TcbLogFile.h"
+#include "print/ibaraki/TcbLogFile.h"
 
 #include <QList>
 

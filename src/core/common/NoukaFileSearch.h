@@ -17,10 +17,10 @@ public:
     static NoukaFileSearch read();
     static NoukaFileSearch fromLines(const QStringList& lines);
     static QString filePath();
-    // The register's lines for a print that looks farmers up in it: nothing, after a message
-    // naming the file and line followed by notPrinted, when the register cannot be read (a
-    // missing register gives no lines).
-    static std::optional<QStringList> linesForPrint(const QString& notPrinted);
+    // The register's lines for a print that looks farmers up in it: nothing when the register
+    // cannot be read, with problem (when given) naming the file and line (a missing register
+    // gives no lines).
+    static std::optional<QStringList> linesForPrint(QString* problem = nullptr);
 
     // The last row whose member code (field 2) equals code; empty when none.
     QStringList byCode(const QString& code) const;

@@ -1,0 +1,54 @@
+#include "SindansyoPrintRun.h"
+
+#include "common/SindansyoEpisode.h"
+
+#include <QStringList>
+
+namespace {
+
+bool isHiduke(const QString& hiduke)
+{
+    const QStringList parts = hiduke.split(QLatin1Char('.'));
+    return parts.size() == 3 && !parts.contains(QString());
+}
+
+} // namespace
+
+QString SindansyoPrintRun::check(const QString& hiduke, const QString& nendo)
+{
+    if (hiduke.isEmpty() || hiduke == QLatin1String("?") || !isHiduke(hiduke))
+        return QStringLiteral("カルテの日付を入力してください。");
+    if (nendo.isEmpty() || nendo == QLatin1String("?"))
+        return QStringLiteral("カルテの年度を入力してください。");
+    return QString();
+}
+
+QString SindansyoPrintRun::refusal(const SindansyoEpisode& episode)
+{
+    switch (episode.status) {
+    case SindansyoEpisode::Status::Found: return QString();
+    case SindansyoEpisode::Status::NotFound: return QStringLiteral("印刷できません。");
+    case SindansyoEpisode::Status::Unreadable: break;
+    }
+    return QStringLiteral("印刷できません。\n") + episode.errorText;
+}
+
+QString SindansyoPrintRun::visitCut(int visit, const QString& date, const QString& what)
+{
+    return QStringLiteral("第%1回（%2）の%3").arg(visit).arg(date, what);
+}
+
+QString SindansyoPrintRun::shortenedText(const QStringList& shortened)
+{
+    return QStringLiteral("次の記載は枠に入りきらないため、一部を省いて印刷します。\n") + shortened.join(QLatin1Char('\n'));
+}
+
+QString SindansyoPrintRun::badKarteFileText(const QString& karteFile)
+{
+    return QStringLiteral("印刷できません。\nカルテのファイル名が正しくありません: %1").arg(karteFile);
+}
+
+QString SindansyoPrintRun::entryCut(const PrintJobEntry& entry, const QString& cut)
+{
+    return QStringLiteral("%1（初診 %2）: %3").arg(entry.byoName, entry.syosinDate, cut);
+}

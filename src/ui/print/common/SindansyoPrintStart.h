@@ -1,0 +1,32 @@
+#pragma once
+
+#include "print/common/SindansyoPrintRun.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class PrintDevice;
+
+// The print start of every certificate print dialog: one print job over every entry of
+// PrintJobList through the layout's body, the end of the document and the result message
+// (the rules and texts of the run are SindansyoPrintRun's).
+class SindansyoPrintStart
+{
+public:
+    // Shows a status text in the dialog (GuideGd) and lets the window system run once.
+    using Status = std::function<void(const QString& text)>;
+
+    // Prints every entry of jobs into the device; the pages printed. Refusals are shown; an entry
+    // whose chart file name is not a plain name of the year folder is refused unread; the cuts of
+    // every entry, named by its disease and first examination, go to shortened when given.
+    static int printJobs(PrintDevice& device, const SindansyoPrintContext& context, const QStringList& jobs,
+                         const SindansyoPrintRun::Body& body, QStringList* shortened = nullptr);
+
+    // The run after the checks: the device from PrintDeviceSource, its current position at (0, 0),
+    // the status "印刷中････", every entry, the end of the document, the status emptied and the
+    // result message. Returns the pages printed; ended (when given) tells whether the document
+    // was ended without a device error.
+    static int run(const SindansyoPrintContext& context, const QStringList& jobs, const SindansyoPrintRun::Body& body,
+                   const Status& status, bool* ended = nullptr);
+};
