@@ -115,16 +115,15 @@ void CheckSyukei::addEpisode(int episode, const QStringList& row, const KarteSca
                 addDamaged(episode, report);
                 return;
             }
-            const std::optional<QStringList> head = chart.blockLine(k, v, &report);
-            const std::optional<bool> ousin = head ? isOusin(chart, k, j, &report) : std::nullopt;
+            const std::optional<QString> date = chart.blockField(k, v, 2, &report);
+            const std::optional<bool> ousin = date ? isOusin(chart, k, j, &report) : std::nullopt;
             if (!ousin) {
                 addDamaged(episode, report);
                 return;
             }
-            const QString date = head->at(2);
-            const QString key = dateKeys.of(date);
+            const QString key = dateKeys.of(*date);
             if (key.isEmpty()) {
-                addDamaged(episode, QStringLiteral("%1: 診察日 %2 が読めないため、入れていません。").arg(row.value(FileCol), date));
+                addDamaged(episode, QStringLiteral("%1: 診察日 %2 が読めないため、入れていません。").arg(row.value(FileCol), *date));
                 continue;
             }
             visits.append({key, Entry{row.value(NameCol), *ousin ? QStringLiteral("往:") + tag : tag, *byoName, *ousin}});
