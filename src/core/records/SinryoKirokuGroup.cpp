@@ -16,6 +16,16 @@ QStringList keyFields(const QStringList& row, SinryoKirokuGroup::Key key)
     fields.append(row.value(G::MimiCol));
     return fields;
 }
+
+// Whether two rows have equal key fields, each compared apart by exact text.
+bool sameKey(const QStringList& a, const QStringList& b, SinryoKirokuGroup::Key key)
+{
+    using G = SinryoKirokuGroup;
+    for (const int c : {int(G::NoukaCol), int(G::CodeCol), int(G::ManthCol), int(G::DayCol), int(G::MimiCol)})
+        if (a.value(c) != b.value(c))
+            return false;
+    return key == G::Key::WithoutStartTime || a.value(G::StartCol) == b.value(G::StartCol);
+}
 } // namespace
 
 QString SinryoKirokuGroup::line(const QStringList& row)
@@ -48,13 +58,25 @@ QList<SinryoKirokuRecord> SinryoKirokuGroup::build(const QList<QStringList>& row
     // Grown as a vector, whose records move when it grows, and handed over as a list at the end.
     std::vector<SinryoKirokuRecord> records;
     QHash<QStringList, qsizetype> index;
+    const QStringList* previous = nullptr;   // the row before, and the record it joined
+    qsizetype previousRecord = -1;
     for (const QStringList& row : rows) {
+        // The rows of one visit mostly follow each other: a row with the key of the one before
+        // joins its record without a look-up.
+        const bool asBefore = previous && sameKey(*previous, row, key);
+        previous = &row;
+        if (asBefore) {
+            records[size_t(previousRecord)].TiryoLines.append(line(row));
+            continue;
+        }
         QStringList fields = keyFields(row, key);
         const auto found = index.constFind(fields);
         if (found != index.constEnd()) {
+            previousRecord = *found;
             records[size_t(*found)].TiryoLines.append(line(row));
             continue;
         }
+        previousRecord = qsizetype(records.size());
         SinryoKirokuRecord& r = records.emplace_back();
         r.Nouka = row.value(NoukaCol);
         r.NoukaCode = row.value(CodeCol);
