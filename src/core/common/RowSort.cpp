@@ -58,8 +58,18 @@ std::vector<int> ranks(const QList<QStringList>& rows, int col, RowSort::Mode mo
     QHash<QString, int> index;
     QStringList distinct;
     std::vector<int> rowValue(size_t(rows.size()));
+    static const QString none;
+    const auto cell = [&](qsizetype r) -> const QString& {
+        const QStringList& row = rows.at(r);
+        return col >= 0 && col < row.size() ? row.at(col) : none;
+    };
     for (qsizetype r = 0; r < rows.size(); ++r) {
-        const QString text = rows.at(r).value(col);
+        const QString& text = cell(r);
+        // Rows come in runs of one member, one date: the text of the row before is met most.
+        if (r > 0 && cell(r - 1) == text) {
+            rowValue[size_t(r)] = rowValue[size_t(r) - 1];
+            continue;
+        }
         const auto it = index.constFind(text);
         if (it != index.cend()) {
             rowValue[size_t(r)] = it.value();
