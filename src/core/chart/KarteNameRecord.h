@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+
 class KarteBlock;
 
 // Block line 0: the main disease, the episode's dates and outcome. Disease-1 name (field 2) and
@@ -34,19 +36,8 @@ public:
     static KarteNameRecord fromField(Field&& field)
     {
         KarteNameRecord r;
-        r.ByoName = field(2);
-        r.ByoCode = field(3);
-        r.HatubyoDate = field(4);
-        r.SyosinDate = field(5);
-        r.SyusinDate = field(6);
-        r.TenkiDate = field(7);
-        r.Tenki = field(8);
-        r.SinryoKaisu = field(9);
-        r.IbaragiDocName = field(10);
-        r.SinryoSyurui = field(12);
-        r.TeisyutuTuki = field(13);
-        r.ByoName3 = field(14);
-        r.ByoCode3 = field(15);
+        for (const Place& place : places())
+            r.*place.member = field(place.field);
         return r;
     }
     // Writes the named fields; field 10 only in 茨城県 and only when it is not empty.
@@ -56,4 +47,13 @@ public:
     // date, each compared exactly and apart (joined texts would take "乳房炎1" of "5.2.3" for
     // "乳房炎" of "15.2.3").
     bool isEpisode(const QString& byoName, const QString& syosinDate) const;
+
+private:
+    // The field of the name line that each member reads and writes.
+    struct Place
+    {
+        int field;
+        QString KarteNameRecord::*member;
+    };
+    static const std::array<Place, 13>& places();
 };
