@@ -200,6 +200,81 @@ private slots:
         QVERIFY(check.reports.first().contains("H7_bad.sxd"));
     }
 
+    // A line that does not read in an examination of the listed episode keeps the whole chart
+    // out and is named with its line, whether or not the examination has a date; the other
+    // charts still count.
+    void unreadableExaminationLine_data()
+    {
+        QTest::addColumn<int>("exam");
+        QTest::addColumn<int>("line");   // 0 the examination's head line, 1 to 7 its treatment lines
+        QTest::newRow("head line of an examination without a date") << 5 << 0;
+        QTest::newRow("treatment line of an examination without a date") << 5 << 3;
+        QTest::newRow("seventh line of the last examination") << 19 << 7;
+        QTest::newRow("treatment line of a dated examination") << 1 << 4;
+        QTest::newRow("head line of a dated examination") << 0 << 0;
+    }
+    void unreadableExaminationLine()
+    {
+        QFETCH(int, exam);
+        QFETCH(int, line);
+        TempDataRoot root;
+        SharedState::get().KarteNendo = "7";
+        for (const QString& mimi : {QStringLiteral("1111"), QStringLiteral("2222")}) {
+            TallyChart chart;
+            chart.mimiban = mimi;
+            KarteBlock& b = chart.episode("乳房炎", "5.6.12");
+            TallyChart::exam(b, 0, "5.6.12");
+            TallyChart::exam(b, 1, "5.6.13");
+            chart.write(root.path(), QStringLiteral("H7_00010001_%1_0.sxd").arg(mimi));
+        }
+        // A byte the code page does not define, at the start of the fifth cell of the line (the
+        // date is the third).
+        const QString bad = QStringLiteral("H7_00010001_2222_0.sxd");
+        const int badLine = KarteScan::blockStart(0) + KarteBlock::sinsatuRow(exam) + line;
+        QList<QByteArray> lines = TestFixture::readBytes(root.file("H7/" + bad)).split('\n');
+        QByteArray& target = lines[badLine];
+        qsizetype at = -1;
+        for (int quote = 0; quote < 4; ++quote)
+            at = target.indexOf('\'', at + 1);
+        target.insert(at + 1, "\xFF");
+        TestFixture::writeBytes(root.file("H7/" + bad), lines.join('\n'));
+
+        const QList<QStringList> rows{listRow("山本 一郎", "乳房炎", "5.6.12", "H7_00010001_1111_0.sxd"),
+                                      listRow("山本 一郎", "乳房炎", "5.6.12", bad)};
+        const CheckSyukei check = CheckSyukei::CheckProc(rows, SharedState::get().karteFolder());
+        QCOMPARE(check.reports,
+                 QStringList{KarteScan::damageText(bad, badLine, QStringLiteral("読み取れない文字があります"))});
+        QCOMPARE(entryTexts(check), (QStringList{"50612: 山本 一郎/1111/乳房炎", "50613: 山本 一郎/1111/乳房炎"}));
+    }
+
+    // "往診" found wherever it stands in an examination's treatment lines: in one cell, or its
+    // two characters in neighbouring cells, as the lines' texts joined read it.
+    void houseCallAcrossCells_data()
+    {
+        QTest::addColumn<QStringList>("cells");
+        QTest::addColumn<QString>("mimi");
+        QTest::newRow("in one cell") << QStringList{"処置", "往診料"} << "往:1111";
+        QTest::newRow("across two cells") << QStringList{"処置往", "診"} << "往:1111";
+        QTest::newRow("往 alone") << QStringList{"往", "察"} << "1111";
+        QTest::newRow("none") << QStringList{"注射", "ペニシリン"} << "1111";
+    }
+    void houseCallAcrossCells()
+    {
+        QFETCH(QStringList, cells);
+        QFETCH(QString, mimi);
+        TempDataRoot root;
+        SharedState::get().KarteNendo = "7";
+        TallyChart chart;
+        chart.mimiban = "1111";
+        KarteBlock& b = chart.episode("乳房炎", "5.6.12");
+        TallyChart::exam(b, 0, "5.6.12");
+        TallyChart::tiryo(b, 0, 6, cells);
+        chart.write(root.path(), "H7_00010001_1111_0.sxd");
+        const CheckSyukei check = CheckSyukei::CheckProc(
+            {listRow("山本 一郎", "乳房炎", "5.6.12", "H7_00010001_1111_0.sxd")}, SharedState::get().karteFolder());
+        QCOMPARE(entryTexts(check), QStringList{"50612: 山本 一郎/" + mimi + "/乳房炎"});
+    }
+
     // The window as a person uses it: "Excelに送る" before a run sends the opening grid, "実行"
     // fills the grid with the house-call cells yellow, the transfer then sends the result.
     void window()

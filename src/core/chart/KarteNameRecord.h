@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+
 class KarteBlock;
 
 // Block line 0: the main disease, the episode's dates and outcome. Disease-1 name (field 2) and
@@ -29,6 +31,15 @@ public:
     static KarteNameRecord read(const KarteBlock& block);
     // From the fields of a name line (split and trimmed), as a scan reads them.
     static KarteNameRecord fromFields(const QStringList& fields);
+    // The same from field(i), the text of field i, for a reader that decodes the fields one by one.
+    template <typename Field>
+    static KarteNameRecord fromField(Field&& field)
+    {
+        KarteNameRecord r;
+        for (const Place& place : places())
+            r.*place.member = field(place.field);
+        return r;
+    }
     // Writes the named fields; field 10 only in 茨城県 and only when it is not empty.
     void write(KarteBlock& block, Ken ken) const;
 
@@ -36,4 +47,13 @@ public:
     // date, each compared exactly and apart (joined texts would take "乳房炎1" of "5.2.3" for
     // "乳房炎" of "15.2.3").
     bool isEpisode(const QString& byoName, const QString& syosinDate) const;
+
+private:
+    // The field of the name line that each member reads and writes.
+    struct Place
+    {
+        int field;
+        QString KarteNameRecord::*member;
+    };
+    static const std::array<Place, 13>& places();
 };

@@ -3,9 +3,14 @@
 #include <system_error>
 
 KarteSakiyomi::KarteSakiyomi(const QString& localFolder, const QStringList& fileNames)
-    : folder(localFolder), names(fileNames)
+    : KarteSakiyomi(localFolder, fileNames.size(), [fileNames](qsizetype i) { return fileNames.at(i); })
 {
-    if (names.isEmpty())
+}
+
+KarteSakiyomi::KarteSakiyomi(const QString& localFolder, qsizetype count, NameAt nameAt)
+    : folder(localFolder), count(count), nameAt(std::move(nameAt))
+{
+    if (count == 0)
         return;
     try {
         reader = std::thread([this] { readAll(); });
@@ -28,7 +33,7 @@ KarteSakiyomi::~KarteSakiyomi()
 
 QString KarteSakiyomi::pathOf(qsizetype i) const
 {
-    return folder + QLatin1Char('/') + names.at(i);
+    return folder + QLatin1Char('/') + nameAt(i);
 }
 
 void KarteSakiyomi::read(qsizetype i, Slot& slot) const
@@ -41,7 +46,7 @@ void KarteSakiyomi::read(qsizetype i, Slot& slot) const
 
 void KarteSakiyomi::readAll()
 {
-    for (qsizetype i = 0; i < names.size(); ++i) {
+    for (qsizetype i = 0; i < count; ++i) {
         {
             std::unique_lock<std::mutex> lock(mutex);
             if (full == ringSize || fullBytes >= aheadBytes) {
@@ -57,20 +62,20 @@ void KarteSakiyomi::readAll()
         const std::lock_guard<std::mutex> lock(mutex);
         ++full;
         fullBytes += slot.bytes.size();
-        if (callerWaits && (full >= ringSize / 2 || fullBytes >= aheadBytes || i + 1 == names.size()))
+        if (callerWaits && (full >= ringSize / 2 || fullBytes >= aheadBytes || i + 1 == count))
             callerWakes.notify_one();
     }
 }
 
 bool KarteSakiyomi::next(QString& path, QByteArray& bytes, TextFile::Status& status, QString& errorText)
 {
-    if (taken >= names.size())
+    if (taken >= count)
         return false;
     Slot& slot = ring[size_t(taken % ringSize)];
     if (reader.joinable()) {
         std::unique_lock<std::mutex> lock(mutex);
         if (full == 0) {
-            const qsizetype left = names.size() - taken;
+            const qsizetype left = count - taken;
             callerWaits = true;
             callerWakes.wait(lock, [&] { return full >= std::min<qsizetype>(ringSize / 2, left) || fullBytes >= aheadBytes; });
             callerWaits = false;

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <array>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -21,6 +22,11 @@ class KarteSakiyomi
 {
 public:
     KarteSakiyomi(const QString& localFolder, const QStringList& fileNames);
+    // The count files named by nameAt(0) to nameAt(count - 1), for a caller whose list is not a
+    // QStringList of its own: nameAt is called on the reading thread as well as the caller's, on data
+    // that stays unchanged while the files are read.
+    using NameAt = std::function<QString(qsizetype i)>;
+    KarteSakiyomi(const QString& localFolder, qsizetype count, NameAt nameAt);
     ~KarteSakiyomi();  // stops the reading, also part way through the list
     KarteSakiyomi(const KarteSakiyomi&) = delete;
     KarteSakiyomi& operator=(const KarteSakiyomi&) = delete;
@@ -40,7 +46,8 @@ private:
     static constexpr qsizetype aheadBytes = 8 << 20;
 
     const QString folder;
-    const QStringList names;
+    const qsizetype count;
+    const NameAt nameAt;
     std::array<Slot, ringSize> ring;
     qsizetype taken = 0;
     std::mutex mutex;

@@ -223,10 +223,15 @@ bool KarteScan::checkBlocks()
 
 std::optional<KarteNameRecord> KarteScan::nameRecord(int k, QString* report) const
 {
-    const std::optional<QStringList> fields = blockLine(k, 0, report);
-    if (!fields)
+    if (k < 0 || k >= blockCount() || !Cp932::decodes(rawLine(blockStart(k)))) {
+        blockLine(k, 0, report);  // gives the report
         return std::nullopt;
-    return KarteNameRecord::fromFields(*fields);
+    }
+    // Each field decoded on its own, without the text of the whole line: every whole-year scan
+    // reads the name line of every episode.
+    const std::array<QByteArrayView, KarteBlock::FieldCount> raw =
+        KarteText::rawFields<KarteBlock::FieldCount>(rawLine(blockStart(k)));
+    return KarteNameRecord::fromField([&raw](int i) { return Cp932::decode(raw[size_t(i)]).value_or(QString()); });
 }
 
 std::optional<QList<KarteNameRecord>> KarteScan::nameRecords(QString* report) const
@@ -268,6 +273,18 @@ std::optional<QStringList> KarteScan::blockLine(int k, int row, QString* report)
     return KarteText::fields(*text, KarteBlock::FieldCount);
 }
 
+std::optional<QString> KarteScan::blockField(int k, int row, int i, QString* report) const
+{
+    if (k < 0 || k >= blockCount() || row < 0 || row >= KarteBlock::LineCount
+        || !Cp932::decodes(rawLine(blockStart(k) + row))) {
+        blockLine(k, row, report);  // gives the report
+        return std::nullopt;
+    }
+    // "'" and the blank are never part of a double-byte character: the field's bytes decode as
+    // the field of the decoded line.
+    return Cp932::decode(KarteText::rawField(rawLine(blockStart(k) + row), i));
+}
+
 std::optional<KarteEpisode> KarteScan::episode(int k, QString* report) const
 {
     KarteEpisode episode;
@@ -283,16 +300,23 @@ std::optional<KarteEpisode> KarteScan::episode(int k, QString* report) const
 bool KarteScan::forEachRead(const QString& localFolder, const QStringList& fileNames, const ChartFn& visit,
                             const ProgressFn& progress)
 {
-    ProgressReport report(progress, int(fileNames.size()));
-    KarteSakiyomi ahead(localFolder, fileNames);
+    return forEachRead(localFolder, fileNames.size(), [&fileNames](qsizetype i) { return fileNames.at(i); }, visit,
+                       progress);
+}
+
+bool KarteScan::forEachRead(const QString& localFolder, qsizetype count, const NameAt& nameAt, const ChartFn& visit,
+                            const ProgressFn& progress)
+{
+    ProgressReport report(progress, int(count));
+    KarteSakiyomi ahead(localFolder, count, nameAt);
     KarteScan scan;
     QString localPath;
     TextFile::Status status;
     QString readError;
-    for (const QString& name : fileNames) {
+    for (qsizetype i = 0; i < count; ++i) {
         ahead.next(localPath, scan.content_, status, readError);
         scan.take(localPath, status, readError);
-        report.chartRead(name);
+        report.chartRead(nameAt(i));
         if (!visit(scan))
             return false;
     }

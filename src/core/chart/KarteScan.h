@@ -75,6 +75,10 @@ public:
     // Line row of block k, split into its 16 trimmed fields; nothing, with the report, when the
     // line does not decode.
     std::optional<QStringList> blockLine(int k, int row, QString* report = nullptr) const;
+    // Field i of line row of block k, trimmed; nothing, with the same report as blockLine(), when
+    // the line does not decode. Only the field is decoded: a scan that reads a few fields of many
+    // lines builds no others.
+    std::optional<QString> blockField(int k, int row, int i, QString* report = nullptr) const;
     // All 224 lines of block k; nothing, with the report of the first line that does not decode.
     std::optional<KarteEpisode> episode(int k, QString* report = nullptr) const;
     // The "Name" lines of every block; nothing, with the report, when one does not decode.
@@ -122,6 +126,12 @@ public:
     // Every chart of the list as read, sound or not (ok(), missing, errorText tell), for the
     // scans that pass over some damage in a way of their own.
     static bool forEachRead(const QString& localFolder, const QStringList& fileNames, const ChartFn& visit,
+                            const ProgressFn& progress = {});
+    // The same over the count charts named by nameAt(0) to nameAt(count - 1) (called on the
+    // thread that reads ahead too), for a scan that orders a long list of its own without
+    // copying its names.
+    using NameAt = std::function<QString(qsizetype i)>;
+    static bool forEachRead(const QString& localFolder, qsizetype count, const NameAt& nameAt, const ChartFn& visit,
                             const ProgressFn& progress = {});
     static bool forEachChart(const KarteFolderList& list, const ChartFn& visit, QStringList* reports = nullptr,
                              const ProgressFn& progress = {});

@@ -119,21 +119,22 @@ QStringList KarteText::fields(const QString& line, int count)
 
 QByteArrayView KarteText::rawField(QByteArrayView line, int i)
 {
-    qsizetype from = 0;
+    // A byte loop: the fields asked for lie near the start of lines of a few dozen bytes, where
+    // a search call per field costs more than the bytes it passes.
+    const char* const begin = line.data();
+    const char* const end = begin + line.size();
+    const char* from = begin;
     for (; i > 0; --i) {
-        const qsizetype quote = line.indexOf('\'', from);
-        if (quote < 0)
+        while (from != end && *from != '\'')
+            ++from;
+        if (from == end)
             return {};
-        from = quote + 1;
-    }
-    qsizetype to = line.indexOf('\'', from);
-    if (to < 0)
-        to = line.size();
-    while (from < to && line[from] == ' ')
         ++from;
-    while (to > from && line[to - 1] == ' ')
-        --to;
-    return line.sliced(from, to - from);
+    }
+    const char* to = from;
+    while (to != end && *to != '\'')
+        ++to;
+    return trimmedBlanks(QByteArrayView(from, to - from));
 }
 
 QStringList KarteText::headerFields(const QString& line)

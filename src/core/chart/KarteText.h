@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -74,6 +75,33 @@ public:
     // A scan looks at one field of many lines so before it decodes any: "'" and the blank are
     // never part of a double-byte character of the code page.
     static QByteArrayView rawField(QByteArrayView line, int i);
+    // The first count fields of a line's bytes as rawField() gives them, from one pass over the
+    // line; fields the line lacks are empty.
+    template <size_t count>
+    static std::array<QByteArrayView, count> rawFields(QByteArrayView line)
+    {
+        std::array<QByteArrayView, count> out{};
+        qsizetype from = 0;
+        for (size_t i = 0; i < count && from <= line.size(); ++i) {
+            qsizetype to = from;
+            while (to < line.size() && line[to] != '\'')
+                ++to;
+            out[i] = trimmedBlanks(line.sliced(from, to - from));
+            from = to + 1;
+        }
+        return out;
+    }
+    // Bytes without the blanks (0x20) at their ends.
+    static QByteArrayView trimmedBlanks(QByteArrayView bytes)
+    {
+        qsizetype from = 0;
+        qsizetype to = bytes.size();
+        while (from < to && bytes[from] == ' ')
+            ++from;
+        while (to > from && bytes[to - 1] == ' ')
+            --to;
+        return bytes.sliced(from, to - from);
+    }
 
     // A chart's bytes split into lines as TextFile::lineViews splits them, without empty lines
     // and end-of-file bytes (0x1A), in one pass over the bytes (a whole-year scan does this for every chart); returns the number of lines. spans

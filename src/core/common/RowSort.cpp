@@ -2,8 +2,12 @@
 
 #include "ValueReader.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <cmath>
+#include <numeric>
+#include <vector>
 
 namespace {
 bool numeric(const QString& s, double& value)
@@ -45,14 +49,70 @@ void RowSort::sort(QList<QStringList>& rows, int col1, int col2, Mode mode)
     sort(rows, cols, mode);
 }
 
+namespace {
+// The place of each row's text of column col among the column's texts in sort order.
+std::vector<int> ranks(const QList<QStringList>& rows, int col, RowSort::Mode mode)
+{
+    // Each distinct text is compared with the others once, however many rows hold it: a tally
+    // sorts hundreds of thousands of rows on a few thousand names and dates.
+    QHash<QString, int> index;
+    QStringList distinct;
+    std::vector<int> rowValue(size_t(rows.size()));
+    static const QString none;
+    const auto cell = [&](qsizetype r) -> const QString& {
+        const QStringList& row = rows.at(r);
+        return col >= 0 && col < row.size() ? row.at(col) : none;
+    };
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        const QString& text = cell(r);
+        // Rows come in runs of one member, one date: the text of the row before is met most.
+        if (r > 0 && cell(r - 1) == text) {
+            rowValue[size_t(r)] = rowValue[size_t(r) - 1];
+            continue;
+        }
+        const auto it = index.constFind(text);
+        if (it != index.cend()) {
+            rowValue[size_t(r)] = it.value();
+            continue;
+        }
+        rowValue[size_t(r)] = int(distinct.size());
+        index.insert(text, int(distinct.size()));
+        distinct.append(text);
+    }
+    std::vector<int> byOrder(size_t(distinct.size()));
+    std::iota(byOrder.begin(), byOrder.end(), 0);
+    std::sort(byOrder.begin(), byOrder.end(),
+              [&](int a, int b) { return RowSort::compare(distinct.at(a), distinct.at(b), mode) < 0; });
+    // Texts that compare equal ("1" and "1.0", "a" and "A") share their rank.
+    std::vector<int> rank(byOrder.size());
+    for (size_t i = 0; i < byOrder.size(); ++i) {
+        const bool same = i > 0 && RowSort::compare(distinct.at(byOrder[i - 1]), distinct.at(byOrder[i]), mode) == 0;
+        rank[size_t(byOrder[i])] = i == 0 ? 0 : rank[size_t(byOrder[i - 1])] + (same ? 0 : 1);
+    }
+    for (int& v : rowValue)
+        v = rank[size_t(v)];
+    return rowValue;
+}
+} // namespace
+
 void RowSort::sort(QList<QStringList>& rows, const QList<int>& keyCols, Mode mode)
 {
-    std::stable_sort(rows.begin(), rows.end(), [&](const QStringList& a, const QStringList& b) {
-        for (const int c : keyCols) {
-            const int cmp = compare(a.value(c), b.value(c), mode);
-            if (cmp != 0)
-                return cmp < 0;
-        }
+    // The rows ordered by the ranks of their key texts, which orders them as comparing the
+    // texts would, in a fraction of the comparisons of texts.
+    std::vector<std::vector<int>> keys;
+    for (const int c : keyCols)
+        keys.push_back(ranks(rows, c, mode));
+    std::vector<qsizetype> order(size_t(rows.size()));
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+        for (const std::vector<int>& key : keys)
+            if (key[size_t(a)] != key[size_t(b)])
+                return key[size_t(a)] < key[size_t(b)];
         return false;
     });
+    QList<QStringList> sorted;
+    sorted.reserve(rows.size());
+    for (const qsizetype r : order)
+        sorted.append(std::move(rows[r]));
+    rows = std::move(sorted);
 }

@@ -10,6 +10,8 @@
 #include <QHash>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 #include <cmath>
 
 namespace {
@@ -30,19 +32,27 @@ QString sharpFormat(double x)
 }
 } // namespace
 
-SinryoSyukei::SinryoSyukei(Joken j) : joken(std::move(j)), teisyutuKey(teisyutuTuki(joken)) {}
+namespace {
+// The period's bounds, from-month, from-day, to-month, to-day, by value.
+std::array<double, 4> periodBounds(const SinryoSyukei::Joken& joken)
+{
+    return {value(joken.date[0]), value(joken.date[1]), value(joken.date[2]), value(joken.date[3])};
+}
 
-bool SinryoSyukei::KikanCheckProc(const QString& date, const Joken& joken, QString& month, QString& day)
+// KikanCheckProc with the period's bounds worked out and the values of the date's parts read by
+// partValue.
+template <typename PartValue>
+bool periodHolds(const QString& date, const QString& nen, const std::array<double, 4>& bounds, PartValue&& partValue,
+              QString& month, QString& day)
 {
     if (!date.contains(QLatin1Char('.')))
         return false;
     const QStringList p = date.split(QLatin1Char('.'));
-    if (p.size() != 3 || p.at(0) != joken.nen)
+    if (p.size() != 3 || p.at(0) != nen)
         return false;
-    const double m = value(p.at(1));
-    const double d = value(p.at(2));
-    const double m0 = value(joken.date[0]), d0 = value(joken.date[1]);
-    const double m1 = value(joken.date[2]), d1 = value(joken.date[3]);
+    const double m = partValue(p.at(1));
+    const double d = partValue(p.at(2));
+    const auto [m0, d0, m1, d1] = bounds;
     bool inside = false;
     if (m0 == m1)
         inside = m == m0 && d0 <= d && d <= d1;
@@ -53,6 +63,22 @@ bool SinryoSyukei::KikanCheckProc(const QString& date, const Joken& joken, QStri
         day = p.at(2);
     }
     return inside;
+}
+} // namespace
+
+SinryoSyukei::SinryoSyukei(Joken j)
+    : joken(std::move(j)), teisyutuKey(teisyutuTuki(joken)), bounds(periodBounds(joken))
+{
+}
+
+bool SinryoSyukei::KikanCheckProc(const QString& date, const Joken& joken, QString& month, QString& day)
+{
+    return periodHolds(date, joken.nen, periodBounds(joken), value, month, day);
+}
+
+bool SinryoSyukei::inPeriod(const QString& date, QString& month, QString& day)
+{
+    return periodHolds(date, joken.nen, bounds, [this](const QString& part) { return partValues.of(part); }, month, day);
 }
 
 QString SinryoSyukei::SinryoSyubetuProc(const QString& category)
@@ -114,71 +140,74 @@ QString SinryoSyukei::ibarakiEstimate(qsizetype gridRows)
     return QStringLiteral("用紙枚数=A4:") + sharpFormat(double(gridRows) / 12);
 }
 
-bool SinryoSyukei::episodeTaken(const QStringList& name) const
+bool SinryoSyukei::episodeTaken(const QString& tenki, const QString& teisyutu, const QString& doctor) const
 {
-    const QString& tenki = name.at(8);
     if (joken.tenki == Tenki::TenkiSumi && (tenki.isEmpty() || tenki == QStringLiteral("未")))
         return false;
-    if (joken.tenki == Tenki::Teisyutu && (name.at(13).isEmpty() || name.at(13) != teisyutuKey))
+    if (joken.tenki == Tenki::Teisyutu && (teisyutu.isEmpty() || teisyutu != teisyutuKey))
         return false;
-    return !joken.ibaragi || joken.docSurname.isEmpty() || name.at(10).contains(joken.docSurname);
-}
-
-QStringList SinryoSyukei::baseRow(const Member& member, const QString& id, const QString& m, const QString& d,
-                                  const QStringList& name, const QStringList& head, const QString& doctor)
-{
-    QStringList row(G::CodeCol + 1);
-    row[G::NoukaCol] = member.name;
-    row[G::ManthCol] = m;
-    row[G::DayCol] = d;
-    row[G::MimiCol] = id;
-    row[G::ByoCol] = name.at(2);
-    row[G::TenkiCol] = name.at(8);
-    row[G::StartCol] = head.at(5);
-    row[G::EndCol] = head.at(6);
-    row[G::DoctorCol] = doctor;
-    row[G::CodeCol] = member.code;
-    return row;
+    return !joken.ibaragi || joken.docSurname.isEmpty() || doctor.contains(joken.docSurname);
 }
 
 void SinryoSyukei::addEpisode(const Member& member, const KarteScan& chart, int k, const QString& id)
 {
-    const std::optional<QStringList> name = chart.blockLine(k, 0);
-    if (!name || name->at(0) != QStringLiteral("Name") || !episodeTaken(*name))
+    // Only the cells the rows take are decoded: a year's tally reads hundreds of thousands of
+    // lines. A line that does not decode adds nothing.
+    const auto cell = [&](int row, int i) { return chart.blockField(k, row, i).value_or(QString()); };
+    const std::optional<QString> tag = chart.blockField(k, 0, 0);
+    if (tag != QStringLiteral("Name"))
         return;
-    const QString doctor = joken.ibaragi ? name->at(10) : QString();
+    const QString tenki = cell(0, 8);
+    const QString doctorCell = cell(0, 10);
+    if (!episodeTaken(tenki, cell(0, 13), doctorCell))
+        return;
+    const QString byo = cell(0, 2);
+    const QString doctor = joken.ibaragi ? doctorCell : QString();
     for (int j = 0; j < KarteBlock::SinsatuCount; ++j) {
         const int v = KarteBlock::sinsatuRow(j);
         // An examination without a date of three parts is never in the period: most of the
         // twenty are empty, and their lines are not read.
         if (!KarteText::rawField(chart.rawLine(KarteScan::blockStart(k) + v), 2).contains('.'))
             continue;
-        const std::optional<QStringList> head = chart.blockLine(k, v);
+        const std::optional<QString> date = chart.blockField(k, v, 2);
         QString m, d;
-        if (!head || !KikanCheckProc(head->at(2), joken, m, d))
+        if (!date || !inPeriod(*date, m, d))
             continue;
-        const QStringList base = baseRow(member, id, m, d, *name, *head, doctor);
+        QStringList base(G::CodeCol + 1);
+        base[G::NoukaCol] = member.name;
+        base[G::ManthCol] = m;
+        base[G::DayCol] = d;
+        base[G::MimiCol] = id;
+        base[G::ByoCol] = byo;
+        base[G::TenkiCol] = tenki;
+        base[G::StartCol] = cell(v, 5);
+        base[G::EndCol] = cell(v, 6);
+        base[G::DoctorCol] = doctor;
+        base[G::CodeCol] = member.code;
         for (int t = 1; t <= 7; ++t) {
-            const std::optional<QStringList> tiryo = chart.blockLine(k, v + t);
-            if (!tiryo || tiryo->at(3).isEmpty())
+            const std::optional<QString> category = chart.blockField(k, v + t, 3);
+            if (!category || category->isEmpty())
                 continue;
             QStringList row = base;
-            row[G::BunruiCol] = joken.ibaragi ? SinryoSyubetuProc(tiryo->at(3)) : QStringLiteral("*");
-            row[G::SyotiCol] = tiryo->at(3);
-            row[G::YakuhinCol] = tiryo->at(4);
-            row[G::SuryoCol] = tiryo->at(6);
+            const QString content = cell(v + t, 4);
+            row[G::BunruiCol] = joken.ibaragi ? SinryoSyubetuProc(*category) : QStringLiteral("*");
+            row[G::SyotiCol] = *category;
+            row[G::YakuhinCol] = content;
+            row[G::SuryoCol] = cell(v + t, 6);
             if (joken.tottori && !joken.ibaragi)
-                row[G::KyuyakuCol] = KyuYakuTextProc(tiryo->at(4), joken.kyuYaku);
-            dataRows.append(row);
+                row[G::KyuyakuCol] = KyuYakuTextProc(content, joken.kyuYaku);
+            dataRows.append(std::move(row));
         }
         // The document fee follows the examination's rows; only its seventh line is asked.
-        const std::optional<QStringList> course = chart.blockLine(k, v + 1);
-        const std::optional<QStringList> seventh = chart.blockLine(k, v + 7);
-        if (joken.ibaragi && course && seventh && BunsyoRyoCheckProc(course->at(2), seventh->at(3))) {
-            QStringList row = base;
-            row[G::BunruiCol] = QStringLiteral("3");
-            row[G::SyotiCol] = QStringLiteral("文書料");
-            dataRows.append(row);
+        const auto documentFee = [&] {
+            const std::optional<QString> course = chart.blockField(k, v + 1, 2);
+            const std::optional<QString> seventh = chart.blockField(k, v + 7, 3);
+            return course && seventh && BunsyoRyoCheckProc(*course, *seventh);
+        };
+        if (joken.ibaragi && documentFee()) {
+            base[G::BunruiCol] = QStringLiteral("3");
+            base[G::SyotiCol] = QStringLiteral("文書料");
+            dataRows.append(std::move(base));
         }
     }
 }
@@ -217,28 +246,22 @@ QString SinryoSyukei::closingText() const
 }
 
 namespace {
-// The charts of each member in turn (a chart's name holds its member's code), with the member of
-// each.
-struct MemberCharts
+// The charts of each member in turn (a chart's name holds its member's code), as pairs of the
+// member's index and the chart's index in the list, in list order under each member: a year holds
+// thousands of members and tens of thousands of charts, whose names are not copied.
+std::vector<std::pair<int, int>> memberCharts(const QList<SinryoSyukei::Member>& members, const QStringList& fileNames)
 {
-    QStringList files;
-    QList<qsizetype> member;
-};
-
-MemberCharts memberCharts(const QList<SinryoSyukei::Member>& members, const QStringList& fileNames)
-{
-    // The charts of each code in list order, from one pass over the names: a year holds
-    // thousands of members and tens of thousands of charts.
-    QHash<QString, QList<qsizetype>> byCode;
-    for (qsizetype f = 0; f < fileNames.size(); ++f)
-        byCode[fileNames.at(f).section(QLatin1Char('_'), 1, 1)].append(f);
-    MemberCharts out;
-    for (qsizetype m = 0; m < members.size(); ++m) {
-        for (qsizetype f : byCode.value(members.at(m).code)) {
-            out.files.append(fileNames.at(f));
-            out.member.append(m);
-        }
+    QHash<QString, QList<int>> byCode;   // the members of each code
+    for (int m = 0; m < int(members.size()); ++m)
+        byCode[members.at(m).code].append(m);
+    std::vector<std::pair<int, int>> out;
+    for (int f = 0; f < int(fileNames.size()); ++f) {
+        const auto it = byCode.constFind(fileNames.at(f).section(QLatin1Char('_'), 1, 1));
+        if (it != byCode.cend())
+            for (const int m : it.value())
+                out.emplace_back(m, f);
     }
+    std::sort(out.begin(), out.end());
     return out;
 }
 } // namespace
@@ -250,7 +273,7 @@ SinryoSyukei SinryoSyukei::run(const Joken& joken, const QList<Member>& members,
     // One scan reads the members' charts in turn. The progress counts those charts, so that the
     // bar ends at its end, and each member is announced before its charts (a member without
     // charts as well).
-    const MemberCharts charts = memberCharts(members, fileNames);
+    const std::vector<std::pair<int, int>> charts = memberCharts(members, fileNames);
     qsizetype announced = 0;
     const auto announceUpTo = [&](qsizetype m) {
         for (; announced <= m; ++announced)
@@ -258,15 +281,17 @@ SinryoSyukei SinryoSyukei::run(const Joken& joken, const QList<Member>& members,
                 memberStart(members.at(announced).name);
     };
     qsizetype done = 0;
-    KarteScan::forEachRead(folder, charts.files, [&](const KarteScan& chart) {
-        const qsizetype m = charts.member.at(done++);
+    const qsizetype total = qsizetype(charts.size());
+    const auto nameAt = [&](qsizetype i) { return fileNames.at(charts[size_t(i)].second); };
+    KarteScan::forEachRead(folder, total, nameAt, [&](const KarteScan& chart) {
+        const qsizetype m = charts[size_t(done++)].first;
         announceUpTo(m);
         if (chart.ok())
             syukei.addKarte(members.at(m), chart);
         else if (!chart.empty)
             syukei.addDamaged(chart.errorText);
         if (progress)
-            progress(done, charts.files.size());
+            progress(done, total);
         return true;
     });
     announceUpTo(members.size() - 1);

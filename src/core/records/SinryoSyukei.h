@@ -3,6 +3,8 @@
 #include "SinryoKirokuGroup.h"
 
 #include "common/KyuYakuRecord.h"
+#include "common/TextMemo.h"
+#include "common/ValueReader.h"
 #include "common/SinryoKirokuRecord.h"
 
 #include <QList>
@@ -94,12 +96,15 @@ public:
 
 private:
     void addEpisode(const Member& member, const KarteScan& chart, int k, const QString& id);
-    static QStringList baseRow(const Member& member, const QString& id, const QString& m, const QString& d,
-                               const QStringList& name, const QStringList& head, const QString& doctor);
-    bool episodeTaken(const QStringList& name) const;
+    // Whether the tally takes an episode of this outcome, submission month and doctor.
+    bool episodeTaken(const QString& tenki, const QString& teisyutu, const QString& doctor) const;
+    // KikanCheckProc on this tally's period.
+    bool inPeriod(const QString& date, QString& month, QString& day);
 
     Joken joken;
     QString teisyutuKey;
+    std::array<double, 4> bounds;         // the period's from-month, from-day, to-month, to-day
+    TextMemo<double, ValueReader::leadingNumber> partValues;   // of the months and days met
     QList<QStringList> dataRows;
     QList<SinryoKirokuRecord> visitRecords;
 };

@@ -3,9 +3,12 @@
 #include "chart/KarteBlock.h"
 #include "SyukeiHidukeKeyProc.h"
 #include "chart/KarteScan.h"
+#include "chart/KarteText.h"
+#include "common/Cp932.h"
 #include "common/RowSort.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -17,6 +20,8 @@ constexpr int FileCol = 17;
 
 const QString Hansyoku = QStringLiteral("繁殖");
 const QString Ousin = QStringLiteral("往診");
+// "往" in the code page: a line without these two bytes holds no "往診".
+constexpr char OuBytes[] = "\x89\x9d";
 
 // Whether "往診" stands in treatment lines 1 to 7 of examination j; nothing when one does not
 // read.
@@ -24,12 +29,49 @@ std::optional<bool> isOusin(const KarteScan& chart, int k, int j, QString* repor
 {
     bool found = false;
     for (int line = 1; line <= 7; ++line) {
-        const std::optional<QStringList> fields = chart.blockLine(k, KarteBlock::sinsatuRow(j) + line, report);
+        const int row = KarteBlock::sinsatuRow(j) + line;
+        const QByteArrayView raw = chart.rawLine(KarteScan::blockStart(k) + row);
+        if (!raw.contains(QByteArrayView(OuBytes)) && Cp932::decodes(raw))
+            continue;
+        const std::optional<QStringList> fields = chart.blockLine(k, row, report);
         if (!fields)
             return std::nullopt;
         found = found || fields->join(QString()).contains(Ousin);
     }
     return found;
+}
+
+// Whether the head line and the treatment lines of examination j all read; the report of the
+// first that does not otherwise. An examination without a date adds nothing, but a chart with
+// a line that does not read adds nothing either.
+bool examReads(const KarteScan& chart, int k, int j, QString* report)
+{
+    for (int line = 0; line <= 7; ++line) {
+        const int row = KarteBlock::sinsatuRow(j) + line;
+        if (!Cp932::decodes(chart.rawLine(KarteScan::blockStart(k) + row)))
+            return chart.blockLine(k, row, report).has_value();
+    }
+    return true;
+}
+
+// The rows of the list that name an episode, member by member in the order each member first
+// appears: their indices.
+std::vector<int> memberOrder(const QList<QStringList>& rows)
+{
+    QHash<QString, int> members;
+    std::vector<std::pair<int, int>> byMember;  // member, row
+    for (int r = 0; r < int(rows.size()); ++r) {
+        const QString name = rows.at(r).value(NameCol);
+        if (!name.isEmpty())
+            byMember.emplace_back(members.emplace(name, int(members.size())).value(), r);
+    }
+    std::stable_sort(byMember.begin(), byMember.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<int> out;
+    out.reserve(byMember.size());
+    for (const auto& [member, row] : byMember)
+        out.push_back(row);
+    return out;
 }
 
 } // namespace
@@ -42,87 +84,100 @@ QString CheckSyukei::CheckHidukeKeyProc(const QString& date)
     return parts.at(0) + HidukeKeyPart(parts.at(1)) + HidukeKeyPart(parts.at(2));
 }
 
-QList<CheckSyukei::Source> CheckSyukei::sources(const QList<QStringList>& syukeiRows)
+void CheckSyukei::addDamaged(int episode, const QString& report)
 {
-    QStringList members;
-    QList<QList<Source>> byMember;
-    for (const QStringList& row : syukeiRows) {
-        const QString name = row.value(NameCol);
-        if (name.isEmpty())
-            continue;
-        qsizetype m = members.indexOf(name);
-        if (m < 0) {
-            members.append(name);
-            byMember.append(QList<Source>());
-            m = members.size() - 1;
-        }
-        byMember[m].append({name, row.value(ByoCol), row.value(SyosinCol), row.value(FileCol)});
-    }
-    QList<Source> out;
-    for (const QList<Source>& rows : byMember)
-        out += rows;
-    return out;
+    damaged.append({episode, report});
 }
 
-void CheckSyukei::addRow(const Source& source, const KarteScan& chart)
+void CheckSyukei::addEpisode(int episode, const QStringList& row, const KarteScan& chart)
 {
-    const QString byo = source.byo == Hansyoku ? QString() : source.byo;
+    const QString byo = row.value(ByoCol) == Hansyoku ? QString() : row.value(ByoCol);
+    const QString syosin = row.value(SyosinCol);
     const QString tag = chart.kotai().Mimiban;
-    QList<QPair<QString, Entry>> found;   // a chart adds all its visits or none
+    QList<std::pair<QString, Entry>> visits;   // a chart adds all its visits or none
     for (int k = 0; k < chart.blockCount(); ++k) {
+        // The episode's key, disease-1 name and first-exam date, compared exactly and apart.
         QString nameReport;
-        const std::optional<KarteNameRecord> name = chart.nameRecord(k, &nameReport);
-        if (!name) {
-            addDamaged(nameReport);
+        const std::optional<QString> byoName = chart.blockField(k, 0, 2, &nameReport);
+        if (!byoName) {
+            addDamaged(episode, nameReport);
             return;
         }
-        if (!name->isEpisode(byo, source.syosin))
+        if (*byoName != byo || chart.blockField(k, 0, 5) != syosin)
             continue;
         for (int j = 0; j < KarteBlock::SinsatuCount; ++j) {
             QString report;
-            const std::optional<QStringList> head = chart.blockLine(k, KarteBlock::sinsatuRow(j), &report);
-            const std::optional<bool> ousin = head ? isOusin(chart, k, j, &report) : std::nullopt;
-            if (!ousin) {
-                addDamaged(report);
+            const int v = KarteBlock::sinsatuRow(j);
+            // Most of the twenty examinations are empty: their lines need only read.
+            if (KarteText::rawField(chart.rawLine(KarteScan::blockStart(k) + v), 2).isEmpty()) {
+                if (examReads(chart, k, j, &report))
+                    continue;
+                addDamaged(episode, report);
                 return;
             }
-            const QString date = head->at(2);
-            if (date.isEmpty())
-                continue;
-            const QString key = CheckHidukeKeyProc(date);
+            const std::optional<QString> date = chart.blockField(k, v, 2, &report);
+            const std::optional<bool> ousin = date ? isOusin(chart, k, j, &report) : std::nullopt;
+            if (!ousin) {
+                addDamaged(episode, report);
+                return;
+            }
+            const QString key = dateKeys.of(*date);
             if (key.isEmpty()) {
-                addDamaged(QStringLiteral("%1: 診察日 %2 が読めないため、入れていません。").arg(source.file, date));
+                addDamaged(episode, QStringLiteral("%1: 診察日 %2 が読めないため、入れていません。").arg(row.value(FileCol), *date));
                 continue;
             }
-            found.append({key, Entry{source.name, *ousin ? QStringLiteral("往:") + tag : tag, name->ByoName, *ousin}});
+            visits.append({key, Entry{row.value(NameCol), *ousin ? QStringLiteral("往:") + tag : tag, *byoName, *ousin}});
         }
     }
-    for (const auto& [key, entry] : found) {
-        if (!byKey.contains(key))
-            order.append(key);
-        byKey[key].append(entry);
-    }
+    for (int i = 0; i < int(visits.size()); ++i)
+        found[visits.at(i).first].push_back({Place{episode, i}, std::move(visits[i].second)});
 }
 
 void CheckSyukei::finish()
 {
+    // Each list first in the order the episodes were listed, then sorted stably as the grid
+    // sorts: the order of equal keys and entries is that of the list.
+    std::stable_sort(damaged.begin(), damaged.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [place, report] : std::as_const(damaged))
+        reports.append(report);
+    QList<std::pair<Place, QString>> firstPlaces;
+    for (auto it = found.begin(); it != found.end(); ++it) {
+        std::vector<Found>& list = it.value();
+        std::stable_sort(list.begin(), list.end(), [](const Found& a, const Found& b) { return a.place < b.place; });
+        firstPlaces.append({list.front().place, it.key()});
+    }
+    std::sort(firstPlaces.begin(), firstPlaces.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     QList<QStringList> keyRows;
-    for (const QString& key : order)
+    for (const auto& [place, key] : std::as_const(firstPlaces))
         keyRows.append({key});
     RowSort::sort(keyRows, 0, 0, RowSort::Generic);
     order.clear();
     for (const QStringList& row : keyRows)
         order.append(row.first());
-    for (QList<Entry>& list : byKey) {
+    // The texts move into the rows sorted and back: a tally of a year has tens of thousands.
+    for (auto it = found.begin(); it != found.end(); ++it) {
+        std::vector<Found>& list = it.value();
         QList<QStringList> rows;
-        for (int i = 0; i < list.size(); ++i)
-            rows.append({list.at(i).name, list.at(i).mimi, list.at(i).byo, QString::number(i)});
+        rows.reserve(qsizetype(list.size()));
+        for (int i = 0; i < int(list.size()); ++i) {
+            Entry& e = list[size_t(i)].entry;
+            QStringList& row = rows.emplace_back();
+            row.reserve(4);
+            row.append(std::move(e.name));
+            row.append(std::move(e.mimi));
+            row.append(std::move(e.byo));
+            row.append(QString::number(i));
+        }
         RowSort::sort(rows, 0, 2, RowSort::Generic);
-        QList<Entry> sorted;
-        for (const QStringList& row : rows)
-            sorted.append(list.at(row.at(3).toInt()));
-        list = sorted;
+        QList<Entry>& sorted = byKey[it.key()];
+        sorted.reserve(rows.size());
+        for (QStringList& row : rows)
+            sorted.append({std::move(row[0]), std::move(row[1]), std::move(row[2]),
+                           list.at(size_t(row.at(3).toInt())).entry.ousin});
     }
+    found.clear();
+    damaged.clear();
 }
 
 QList<QStringList> CheckSyukei::openingTable()
@@ -161,21 +216,41 @@ CheckSyukei CheckSyukei::CheckProc(const QList<QStringList>& syukeiRows, const Q
                                    const Progress& progress)
 {
     CheckSyukei check;
-    const QList<Source> list = sources(syukeiRows);
-    QStringList files;
-    for (const Source& source : list)
-        files.append(source.file);
+    // The episodes in member order, then their places grouped by chart in the order of the
+    // charts' names; starts[c] is where chart c's group begins.
+    const std::vector<int> rows = memberOrder(syukeiRows);
+    static const QString none;
+    const auto file = [&](int place) -> const QString& {
+        const QStringList& row = syukeiRows.at(rows[size_t(place)]);
+        return row.size() > FileCol ? row.at(FileCol) : none;
+    };
+    std::vector<int> places(rows.size());
+    std::iota(places.begin(), places.end(), 0);
+    std::stable_sort(places.begin(), places.end(), [&](int a, int b) { return file(a) < file(b); });
+    std::vector<int> starts;
+    for (size_t i = 0; i < places.size(); ++i)
+        if (i == 0 || file(places[i]) != file(places[i - 1]))
+            starts.push_back(int(i));
+    starts.push_back(int(places.size()));
+
     int done = 0;
-    KarteScan::forEachRead(folder, files, [&](const KarteScan& chart) {
-        if (chart.ok())
-            check.addRow(list.at(done), chart);
-        else if (!chart.empty)
-            check.addDamaged(chart.errorText);
-        ++done;
-        if (progress)
-            progress(done, int(list.size()));
-        return true;
-    });
+    int chart = 0;
+    KarteScan::forEachRead(
+        folder, qsizetype(starts.size() - 1), [&](qsizetype c) { return file(places[size_t(starts[size_t(c)])]); },
+        [&](const KarteScan& scan) {
+            for (int i = starts[size_t(chart)]; i < starts[size_t(chart) + 1]; ++i) {
+                const int place = places[size_t(i)];
+                if (scan.ok())
+                    check.addEpisode(place, syukeiRows.at(rows[size_t(place)]), scan);
+                else if (!scan.empty)
+                    check.addDamaged(place, scan.errorText);
+            }
+            done += starts[size_t(chart) + 1] - starts[size_t(chart)];
+            ++chart;
+            if (progress)
+                progress(done, int(rows.size()));
+            return true;
+        });
     check.finish();
     return check;
 }

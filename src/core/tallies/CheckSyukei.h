@@ -1,10 +1,14 @@
 #pragma once
 
+#include "common/TextMemo.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <utility>
+#include <vector>
 
 class KarteScan;
 
@@ -24,13 +28,6 @@ class KarteScan;
 class CheckSyukei
 {
 public:
-    struct Source
-    {
-        QString name;
-        QString byo;
-        QString syosin;
-        QString file;
-    };
     struct Entry
     {
         QString name;
@@ -44,13 +41,6 @@ public:
     static constexpr int OpeningCols = 301;
     static QStringList subHeadings() { return {QStringLiteral("農家名"), QStringLiteral("耳標"), QStringLiteral("病名")}; }
 
-    // The episodes of the extracted list's rows (columns 2 name, 7 disease, 9 first exam,
-    // 17 file; rows without a name, such as the totals row, left out), member by member.
-    static QList<Source> sources(const QList<QStringList>& syukeiRows);
-
-    // One extracted episode with its chart.
-    void addRow(const Source& source, const KarteScan& chart);
-    void addDamaged(const QString& report) { reports.append(report); }
     // Orders the dates and the entries of each date.
     void finish();
 
@@ -70,10 +60,38 @@ public:
     // parts.
     static QString CheckHidukeKeyProc(const QString& date);
 
+    // The check of the extracted list's rows (columns 2 name, 7 disease, 9 first exam, 17 file;
+    // rows without a name, such as the totals row, left out). Each chart is read once, however
+    // many of the list's episodes it holds: the charts are read in the order of their names, and
+    // what each episode adds is put back in its place in the member order.
     static CheckSyukei CheckProc(const QList<QStringList>& syukeiRows, const QString& folder,
                                  const Progress& progress = {});
 
 private:
+    // Where a finding stands in the member order: the episode's place, then the finding's place
+    // among those of the episode.
+    struct Place
+    {
+        int episode = 0;
+        int within = 0;
+        bool operator<(const Place& other) const
+        {
+            return episode != other.episode ? episode < other.episode : within < other.within;
+        }
+    };
+    struct Found
+    {
+        Place place;
+        Entry entry;
+    };
+
+    // The episode of list row row, at place episode in the member order, with its chart.
+    void addEpisode(int episode, const QStringList& row, const KarteScan& chart);
+    void addDamaged(int episode, const QString& report);
+
+    QHash<QString, std::vector<Found>> found;    // by date key, as the charts were read
+    TextMemo<QString, CheckHidukeKeyProc> dateKeys;
+    QList<std::pair<int, QString>> damaged;      // the reports with their episodes' places, as the charts were read
     QHash<QString, QList<Entry>> byKey;
     QStringList order;
 };

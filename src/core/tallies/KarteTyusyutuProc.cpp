@@ -62,16 +62,17 @@ QList<QStringList> KarteTyusyutuProc::chartLines(const SyukeiJoken& joken, const
         const KarteNameRecord& name = names->at(k);
         if (!matches(joken, name))
             continue;
-        const std::optional<QStringList> data2 = chart.blockLine(k, 2, report);
-        const std::optional<QStringList> data3 = chart.blockLine(k, 3, report);
-        if (!data2 || !data3)
+        // Of the data lines only the three cells the list shows are decoded; both lines are
+        // asked, the report being that of the last that does not read.
+        const std::optional<QString> sexField = chart.blockField(k, 2, 9, report);
+        const std::optional<QString> data3Cell2 = chart.blockField(k, 3, 2, report);
+        if (!sexField || !data3Cell2)
             return {};
-        const QString sexField = data2->value(9);
-        const QString syu = sexField.contains(Naka) ? sexField.section(Naka, 0, 0) : chart.kotai().Syurui;
+        const QString syu = sexField->contains(Naka) ? sexField->section(Naka, 0, 0) : chart.kotai().Syurui;
         out.append({chart.nouka().NoukaTiku, chart.nouka().NoukaName, chart.nouka().NoukaCode, syu,
                     chart.kotai().Meigou, chart.kotai().Mimiban,
                     name.ByoName.isEmpty() ? QStringLiteral("繁殖") : name.ByoName, name.ByoCode, name.SyosinDate,
-                    name.SyusinDate, name.TenkiDate, name.SinryoKaisu, name.Tenki, data3->value(2), data3->value(8),
+                    name.SyusinDate, name.TenkiDate, name.SinryoKaisu, name.Tenki, *data3Cell2, *chart.blockField(k, 3, 8),
                     name.TeisyutuTuki, fileName});
     }
     return out;

@@ -38,10 +38,10 @@ bool YakuhinSyukei::isSample(const QString& fileName)
     return fileName.compare(QStringLiteral("H15_Sample.sxd"), Qt::CaseInsensitive) == 0;
 }
 
-bool YakuhinSyukei::episodeCounts(const QString& syosinDate, const QString& teisyutuTuki) const
+bool YakuhinSyukei::episodeCounts(const QString& syosinDate, const QString& teisyutuTuki)
 {
     const QString tuki = teisyutuTuki.contains(Nakaguro) ? teisyutuTuki.section(Nakaguro, 1, 1) : teisyutuTuki;
-    const double month = ValueReader::leadingNumber(tuki);
+    const double month = numbers.of(tuki);
     if (month < from || month > to)
         return false;
     return !syosinDate.contains(u'.') || syosinDate.section(u'.', 0, 0) == nen;
@@ -54,12 +54,25 @@ void YakuhinSyukei::add(const QString& name, const QString& kikaku, const QStrin
     if (found == index.constEnd()) {
         index.insert(key, int(result.size()));
         result.append({name, kikaku, suryo});
-        sums.append(ValueReader::leadingNumber(suryo));
+        sums.append(numbers.of(suryo));
+        summed.append(false);
         return;
     }
-    double& sum = sums[*found];
-    sum += ValueReader::leadingNumber(suryo);
-    result[*found].suryo = sumText(sum);
+    sums[*found] += numbers.of(suryo);
+    summed[*found] = true;
+    sumsWritten = false;
+}
+
+const QList<YakuhinSyukei::Row>& YakuhinSyukei::rows() const
+{
+    // The sums are written when they are asked for, not at every line added.
+    if (!sumsWritten) {
+        for (qsizetype i = 0; i < result.size(); ++i)
+            if (summed.at(i))
+                result[i].suryo = sumText(sums.at(i));
+        sumsWritten = true;
+    }
+    return result;
 }
 
 void YakuhinSyukei::addKarte(const KarteScan& chart)
@@ -67,13 +80,14 @@ void YakuhinSyukei::addKarte(const KarteScan& chart)
     // A chart adds its lines only when every line it needs reads: never half a chart.
     QList<Row> lines;
     for (int k = 0; k < chart.blockCount(); ++k) {
+        // Of the name line only the first-exam date and the submission month are decoded.
         QString nameReport;
-        const std::optional<KarteNameRecord> name = chart.nameRecord(k, &nameReport);
-        if (!name) {
+        const std::optional<QString> syosin = chart.blockField(k, 0, 5, &nameReport);
+        if (!syosin) {
             addDamaged(nameReport);
             return;
         }
-        if (!episodeCounts(name->SyosinDate, name->TeisyutuTuki))
+        if (!episodeCounts(*syosin, *chart.blockField(k, 0, 13)))
             continue;
         for (int row = FirstLine; row < KarteBlock::LineCount; ++row) {
             // A line without a category adds nothing: most lines of an examination hold no
@@ -82,13 +96,13 @@ void YakuhinSyukei::addKarte(const KarteScan& chart)
             if (KarteText::rawField(raw, 3).isEmpty() && Cp932::decodes(raw))
                 continue;
             QString report;
-            const std::optional<QStringList> fields = chart.blockLine(k, row, &report);
-            if (!fields) {
+            const std::optional<QString> category = chart.blockField(k, row, 3, &report);
+            if (!category) {
                 addDamaged(report);
                 return;
             }
-            if (counted(fields->at(3)))
-                lines.append({fields->at(4), fields->at(5), fields->at(6)});
+            if (counted(*category))
+                lines.append({*chart.blockField(k, row, 4), *chart.blockField(k, row, 5), *chart.blockField(k, row, 6)});
         }
     }
     for (const Row& line : lines)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "common/TextMemo.h"
+#include "common/ValueReader.h"
+
 #include <QHash>
 #include <QList>
 #include <QPair>
@@ -46,7 +49,7 @@ public:
     void addKarte(const KarteScan& chart);
     void addDamaged(const QString& report) { reports.append(report); }
 
-    const QList<Row>& rows() const { return result; }
+    const QList<Row>& rows() const;
     // The charts passed over, each with its report.
     QStringList reports;
 
@@ -60,13 +63,16 @@ public:
                                            const Progress& progress = {});
 
 private:
-    bool episodeCounts(const QString& syosinDate, const QString& teisyutuTuki) const;
+    bool episodeCounts(const QString& syosinDate, const QString& teisyutuTuki);
     void add(const QString& name, const QString& kikaku, const QString& suryo);
 
     QString nen;
     double from = 0;
     double to = 0;
-    QList<Row> result;
+    mutable QList<Row> result;
     QList<double> sums;
+    QList<bool> summed;              // whether a row's quantity is a sum, written as one
+    mutable bool sumsWritten = true;
+    TextMemo<double, ValueReader::leadingNumber> numbers;   // of the months and quantities met
     QHash<QPair<QString, QString>, int> index;
 };
