@@ -30,7 +30,7 @@ public:
 SindansyoPrintRun::Result fakeBody(PrintDevice& device, const SindansyoPrintContext&, const PrintJobEntry& entry)
 {
     if (entry.karteFile == QLatin1String("x"))
-        return {0, QStringLiteral("印刷できません。")};
+        return {0, QStringLiteral("印刷できません。"), {}};
     if (entry.karteFile == QLatin1String("c")) {
         device.printText(entry.byoName);
         device.newPage();
@@ -41,7 +41,7 @@ SindansyoPrintRun::Result fakeBody(PrintDevice& device, const SindansyoPrintCont
         device.printText(entry.byoName);
         device.newPage();
     }
-    return {pages, QString()};
+    return {pages, QString(), {}};
 }
 
 QStringList messages()

@@ -47,7 +47,7 @@ const FormTextTable<Card>& cardItems()
 // The two strokes crossing near the sheet's centre, drawn for every card.
 const DrawnForm& centreCross()
 {
-    static const DrawnForm form{{}, {{98.5f, 146, 104.5f, 146, 1}, {101.5f, 143, 101.5f, 149, 1}}};
+    static const DrawnForm form{{}, {{98.5f, 146, 104.5f, 146, 1}, {101.5f, 143, 101.5f, 149, 1}}, {}};
     return form;
 }
 

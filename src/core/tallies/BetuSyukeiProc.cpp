@@ -37,7 +37,7 @@ QList<QStringList> BetuSyukeiProc::rows(const QList<QStringList>& listRows, int 
         const QString key = name + QLatin1Char('\'') + code;
         if (!index.contains(key)) {
             index.insert(key, int(members.size()));
-            members.append(Member{name, code});
+            members.append(Member{name, code, 0, 0, 0, QString()});
             ++namesakes[name];
         }
         Member& m = members[index.value(key)];

@@ -33,6 +33,11 @@ QString SindansyoPrintRun::refusal(const SindansyoEpisode& episode)
     return QStringLiteral("印刷できません。\n") + episode.errorText;
 }
 
+SindansyoPrintRun::Result SindansyoPrintRun::refused(const SindansyoEpisode& episode)
+{
+    return {0, refusal(episode), {}};
+}
+
 QString SindansyoPrintRun::visitCut(int visit, const QString& date, const QString& what)
 {
     return QStringLiteral("第%1回（%2）の%3").arg(visit).arg(date, what);

@@ -41,6 +41,8 @@ public:
     // The refusal of an entry whose episode was not loaded: "印刷できません。", with the file and
     // the reason when the chart could not be read; empty for a found episode.
     static QString refusal(const SindansyoEpisode& episode);
+    // What a body returns for an episode that was not loaded: no page, and its refusal.
+    static Result refused(const SindansyoEpisode& episode);
 
     // A cut as the message names it: "第3回（7.4.6）の経過" for visit 3 of 7.4.6 and what "経過".
     static QString visitCut(int visit, const QString& date, const QString& what);

@@ -921,7 +921,7 @@ SindansyoPrintRun::Result SindansyoIbarakiProc::print(PrintDevice& device, const
     const SindansyoEpisode episode =
         SindansyoEpisode::load(context.kartePath(entry.karteFile), entry.byoName, entry.syosinDate);
     if (!episode.found())
-        return {0, SindansyoPrintRun::refusal(episode)};
+        return SindansyoPrintRun::refused(episode);
 
     Ibk m(context, episode, layout);
     device.setPaper(PrintDevice::Paper::A4, PrintDevice::Orientation::Landscape);

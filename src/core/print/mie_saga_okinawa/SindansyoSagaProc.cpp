@@ -311,7 +311,7 @@ SindansyoPrintRun::Result SindansyoSagaProc::print(PrintDevice& device, const Si
     const SindansyoEpisode episode =
         SindansyoEpisode::load(context.kartePath(entry.karteFile), entry.byoName, entry.syosinDate);
     if (!episode.found())
-        return {0, SindansyoPrintRun::refusal(episode)};
+        return SindansyoPrintRun::refused(episode);
     device.setPaper(PrintDevice::Paper::JisB4, PrintDevice::Orientation::Landscape);
     PrintPageModel::loadPrintSetFile();
     SharedState::get().PrintBaseX = BaseX;

@@ -183,7 +183,7 @@ SindansyoPrintRun::Result KarteKenanOitaProc::print(PrintDevice& device, const S
     const SindansyoEpisode episode =
         SindansyoEpisode::load(context.kartePath(entry.karteFile), entry.byoName, entry.syosinDate);
     if (!episode.found())
-        return {0, SindansyoPrintRun::refusal(episode)};
+        return SindansyoPrintRun::refused(episode);
     if (context.Site.has(QStringLiteral("SiteOitaClinicB"))) {
         QString name = context.Site.text(QStringLiteral("DoctorName1"));
         name.remove(QLatin1Char(' ')).remove(QChar(0x3000));

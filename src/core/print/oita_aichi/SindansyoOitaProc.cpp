@@ -497,7 +497,7 @@ SindansyoPrintRun::Result SindansyoOitaProc::print(PrintDevice& device, const Si
     const SindansyoEpisode episode =
         SindansyoEpisode::load(context.kartePath(entry.karteFile), entry.byoName, entry.syosinDate);
     if (!episode.found())
-        return {0, SindansyoPrintRun::refusal(episode)};
+        return SindansyoPrintRun::refused(episode);
     device.setPaper(PrintDevice::Paper::A4, PrintDevice::Orientation::Portrait);
     const Variant v = variant(layout);
     Oita t{context, episode, v, {}, context.Site.text(QStringLiteral("DoctorName")),

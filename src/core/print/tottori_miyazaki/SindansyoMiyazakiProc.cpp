@@ -558,7 +558,7 @@ SindansyoPrintRun::Result printCertificate(PrintDevice& device, const SindansyoP
     const SindansyoEpisode episode =
         SindansyoEpisode::load(context.kartePath(entry.karteFile), entry.byoName, entry.syosinDate);
     if (!episode.found())
-        return {0, SindansyoPrintRun::refusal(episode)};
+        return SindansyoPrintRun::refused(episode);
     MiyazakiSource m(context, episode, entry, earlier);
     if (!earlier) {
         const QStringList registered = NoukaFileSearch::read().byCode(context.CurrentNouka.NoukaCode);

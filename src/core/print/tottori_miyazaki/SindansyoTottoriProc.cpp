@@ -617,7 +617,7 @@ SindansyoPrintRun::Result SindansyoTottoriProc::print(PrintDevice& device, const
     const SindansyoEpisode episode =
         SindansyoEpisode::load(context.kartePath(entry.karteFile), entry.byoName, entry.syosinDate);
     if (!episode.found())
-        return {0, SindansyoPrintRun::refusal(episode)};
+        return SindansyoPrintRun::refused(episode);
     device.setPaper(PrintDevice::Paper::A4, PrintDevice::Orientation::Portrait);
     PrintPageModel::loadPrintSetFile();
 
