@@ -471,14 +471,19 @@ private:
     cpu_set_t all;
 };
 
-void scansOnOneCore()
+// Every scan, or only scan number only (as numbered by yearScans()).
+void scansOnOneCore(int only = -1)
 {
     SharedState& s = SharedState::get();
     const QByteArray folder = QFile::encodeName(s.KarteFileList.folder());
     const QStringList names = s.KarteFileList.names();
     const OneCore pinned;
     std::fprintf(stderr, "  on core %d\n", pinned.core);
-    for (const YearScan& scan : yearScans()) {
+    const QList<YearScan> scans = yearScans();
+    for (int n = 0; n < scans.size(); ++n) {
+        if (only >= 0 && n != only)
+            continue;
+        const YearScan& scan = scans.at(n);
         if (scan.prepare)
             scan.prepare(names, true);
         qsizetype found = 0;
@@ -631,17 +636,27 @@ int main(int argc, char** argv)
         QCoreApplication app(argc, argv);
         return scanMemoryChild(QString::fromLocal8Bit(argv[4]), std::atoi(argv[2]), std::atoi(argv[3]));
     }
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: bench_nolvari CHARTS FOLDER\n");
+    // "--one-core SCAN CHARTS FOLDER": only the one-core measure of one scan, over an installation
+    // generated before.
+    const bool oneScan = argc == 5 && std::strcmp(argv[1], "--one-core") == 0;
+    if (argc != 3 && !oneScan) {
+        std::fprintf(stderr, "usage: bench_nolvari [--one-core SCAN] CHARTS FOLDER\n");
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int charts = std::atoi(argv[1]);
-    const QString root = QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath();
+    const int charts = std::atoi(argv[argc - 2]);
+    const QString root = QFileInfo(QString::fromLocal8Bit(argv[argc - 1])).absoluteFilePath();
     const QString smallRoot = root + QStringLiteral("-one");
     if (charts < animalsPerFarmer || !generateWhenMissing(root, charts) || !generateWhenMissing(smallRoot, 1, 1))
         return 1;
+    if (oneScan) {
+        DataPath::setRoot(root);
+        SharedState::get().KarteNendo = QString::number(nendo);
+        SharedState::get().refreshKarteFileList();
+        scansOnOneCore(std::atoi(argv[2]));
+        return 0;
+    }
     startup(root, smallRoot, charts);
     animalList(root, charts / animalsPerFarmer);
     yearScan();

@@ -7,7 +7,10 @@
 #include "common/TextFile.h"
 #include "common/KarteFolderList.h"
 
+#include <QThread>
 #include <QtTest>
+
+#include <sched.h>
 
 namespace {
 // Four charts of one farmer in the H7 folder: two sound ones with episodes, one damaged, one
@@ -29,6 +32,42 @@ QStringList writeCharts(const TempDataRoot& root)
             chart(QStringLiteral("H7_00010001_5_0.sxd"),
                   KarteFixture::chart({KarteFixture::block(QStringLiteral("第四胃変位"), QStringLiteral("7.4.1"))}))};
 }
+// The threads of this process.
+qsizetype threadCount()
+{
+    return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+}
+
+// Holds the calling thread to the first core it may run on while it lives (when asked to).
+class OneCore
+{
+public:
+    explicit OneCore(bool hold) : held(hold)
+    {
+        sched_getaffinity(0, sizeof all, &all);
+        if (!held)
+            return;
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        for (int c = 0; c < CPU_SETSIZE; ++c)
+            if (CPU_ISSET(c, &all)) {
+                CPU_SET(c, &one);
+                break;
+            }
+        sched_setaffinity(0, sizeof one, &one);
+    }
+    ~OneCore()
+    {
+        if (held)
+            sched_setaffinity(0, sizeof all, &all);
+    }
+    OneCore(const OneCore&) = delete;
+    OneCore& operator=(const OneCore&) = delete;
+
+private:
+    bool held;
+    cpu_set_t all;
+};
 } // namespace
 
 class KarteScanTest : public QObject
@@ -85,9 +124,20 @@ private slots:
     // Charts are read ahead of the visits in a ring of buffers: a list many times longer than the
     // ring comes in list order, each chart with its own bytes (also the ones kept past their
     // visit while their buffers go round, and outsize files that fill the memory read ahead),
-    // and a scan ended early, while the reading is ahead and waiting, returns.
+    // and a scan ended early, while the reading is ahead and waiting, returns. Held to one core
+    // the scan reads each chart when it comes to it, in the same buffers, with the same results.
+    void aLongListReadAheadInOrder_data()
+    {
+        QTest::addColumn<bool>("oneCore");
+        QTest::newRow("read ahead") << false;
+        QTest::newRow("held to one core") << true;
+    }
     void aLongListReadAheadInOrder()
     {
+        QFETCH(bool, oneCore);
+        const OneCore pinned(oneCore);
+        if (oneCore)
+            QCOMPARE(QThread::idealThreadCount(), 1);
         TempDataRoot root;
         const QStringList five = writeCharts(root);
         root.write(QStringLiteral("H7/H7_00010001_6_0.sxd"), {QString(3 << 20, QLatin1Char('a'))});
@@ -103,7 +153,10 @@ private slots:
         }
         QStringList seen;
         QList<KarteScan> kept;
+        const qsizetype threadsBefore = threadCount();
+        qsizetype threadsDuring = 0;
         QVERIFY(KarteScan::forEachRead(root.file("H7"), names, [&](const KarteScan& chart) {
+            threadsDuring = std::max(threadsDuring, threadCount());
             const QString name = QFileInfo(chart.path).fileName().mid(12, 3);
             seen.append(name + (chart.missing ? QStringLiteral(" missing")
                                 : chart.ok()  ? QStringLiteral(" ok %1").arg(chart.blockCount())
@@ -113,6 +166,7 @@ private slots:
             return true;
         }));
         QCOMPARE(seen, expected);
+        QCOMPARE(threadsDuring, threadsBefore + (oneCore ? 0 : 1));
         for (int i = 0; i < kept.size(); ++i) {
             const QString name = QFileInfo(kept.at(i).path).fileName();
             QCOMPARE(name, names.at(7 * i));

@@ -1,5 +1,7 @@
 #include "KarteSakiyomi.h"
 
+#include <QThread>
+
 #include <system_error>
 
 KarteSakiyomi::KarteSakiyomi(const QString& localFolder, const QStringList& fileNames)
@@ -10,7 +12,9 @@ KarteSakiyomi::KarteSakiyomi(const QString& localFolder, const QStringList& file
 KarteSakiyomi::KarteSakiyomi(const QString& localFolder, qsizetype count, NameAt nameAt)
     : folder(localFolder), count(count), nameAt(std::move(nameAt))
 {
-    if (count == 0)
+    // Held to one core, a thread of its own would only take turns with the caller, each turn a
+    // switch: the files are then read when they are asked for.
+    if (count == 0 || QThread::idealThreadCount() < 2)
         return;
     try {
         reader = std::thread([this] { readAll(); });

@@ -17,7 +17,8 @@
 // and no more than 8 MB of them, besides the caller's; their memory passes back and forth between
 // the caller and the thread, so that a scan of any length keeps the same few buffers (a buffer
 // grown by an outsize file is given back at its next use). Each side that has to wait waits
-// until half the buffers are ready for it, so that they wake each other rarely.
+// until half the buffers are ready for it, so that they wake each other rarely. A process held to
+// one core reads each file when it is asked for, with no thread.
 class KarteSakiyomi
 {
 public:
@@ -58,7 +59,9 @@ private:
     bool callerWaits = false;
     std::condition_variable readerWakes;
     std::condition_variable callerWakes;
-    std::thread reader;  // not started when the system has no thread to give: next() then reads itself
+    // Not started when the process may run on one core only, or the system has no thread to give:
+    // next() then reads itself.
+    std::thread reader;
 
     QString pathOf(qsizetype i) const;
     void read(qsizetype i, Slot& slot) const;
