@@ -223,15 +223,12 @@ bool KarteScan::checkBlocks()
 
 std::optional<KarteNameRecord> KarteScan::nameRecord(int k, QString* report) const
 {
-    if (k < 0 || k >= blockCount() || !Cp932::decodes(rawLine(blockStart(k)))) {
-        blockLine(k, 0, report);  // gives the report
-        return std::nullopt;
-    }
     // Each field decoded on its own, without the text of the whole line: every whole-year scan
     // reads the name line of every episode.
-    const std::array<QByteArrayView, KarteBlock::FieldCount> raw =
-        KarteText::rawFields<KarteBlock::FieldCount>(rawLine(blockStart(k)));
-    return KarteNameRecord::fromField([&raw](int i) { return Cp932::decode(raw[size_t(i)]).value_or(QString()); });
+    const std::optional<RawFields> raw = blockRawFields(k, 0, report);
+    if (!raw)
+        return std::nullopt;
+    return KarteNameRecord::fromField([&raw](int i) { return Cp932::decode((*raw)[size_t(i)]).value_or(QString()); });
 }
 
 std::optional<QList<KarteNameRecord>> KarteScan::nameRecords(QString* report) const
@@ -273,16 +270,29 @@ std::optional<QStringList> KarteScan::blockLine(int k, int row, QString* report)
     return KarteText::fields(*text, KarteBlock::FieldCount);
 }
 
+bool KarteScan::blockLineDecodes(int k, int row, QString* report) const
+{
+    if (k >= 0 && k < blockCount() && row >= 0 && row < KarteBlock::LineCount
+        && Cp932::decodes(rawLine(blockStart(k) + row)))
+        return true;
+    blockLine(k, row, report);  // gives the report
+    return false;
+}
+
 std::optional<QString> KarteScan::blockField(int k, int row, int i, QString* report) const
 {
-    if (k < 0 || k >= blockCount() || row < 0 || row >= KarteBlock::LineCount
-        || !Cp932::decodes(rawLine(blockStart(k) + row))) {
-        blockLine(k, row, report);  // gives the report
+    if (!blockLineDecodes(k, row, report))
         return std::nullopt;
-    }
     // "'" and the blank are never part of a double-byte character: the field's bytes decode as
     // the field of the decoded line.
     return Cp932::decode(KarteText::rawField(rawLine(blockStart(k) + row), i));
+}
+
+std::optional<KarteScan::RawFields> KarteScan::blockRawFields(int k, int row, QString* report) const
+{
+    if (!blockLineDecodes(k, row, report))
+        return std::nullopt;
+    return KarteText::rawFields<KarteBlock::FieldCount>(rawLine(blockStart(k) + row));
 }
 
 std::optional<KarteEpisode> KarteScan::episode(int k, QString* report) const

@@ -11,6 +11,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -79,6 +80,12 @@ public:
     // the line does not decode. Only the field is decoded: a scan that reads a few fields of many
     // lines builds no others.
     std::optional<QString> blockField(int k, int row, int i, QString* report = nullptr) const;
+    // The fields of line row of block k as bytes (KarteText::rawFields) when the whole line
+    // decodes; nothing, with the same report as blockLine(), when it does not. Each field then
+    // decodes as the field of the decoded line: a scan that reads several fields of a line checks
+    // the line once.
+    using RawFields = std::array<QByteArrayView, KarteBlock::FieldCount>;
+    std::optional<RawFields> blockRawFields(int k, int row, QString* report = nullptr) const;
     // All 224 lines of block k; nothing, with the report of the first line that does not decode.
     std::optional<KarteEpisode> episode(int k, QString* report = nullptr) const;
     // The "Name" lines of every block; nothing, with the report, when one does not decode.
@@ -154,6 +161,8 @@ private:
     void checkContent();
     void fail(int line, const QString& reason);
     std::optional<QString> decode(int line, QString* report) const;
+    // Whether line row of block k is there and decodes; else false, with blockLine()'s report.
+    bool blockLineDecodes(int k, int row, QString* report) const;
     bool checkHeader();
     bool checkBlocks();
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QHash>
 #include <QString>
 
@@ -21,4 +23,24 @@ public:
 
 private:
     QHash<QString, T> values;
+};
+
+// A value worked out from bytes (a field of a chart line), kept for each distinct bytes, which are
+// looked up without a copy: a whole-year tally meets a few hundred dates, drugs and quantities,
+// each thousands of times, and its rows share the one text of each.
+template <typename T>
+class BytesMemo
+{
+public:
+    template <typename Work>
+    const T& of(QByteArrayView bytes, Work&& work)
+    {
+        const auto it = values.constFind(QByteArray::fromRawData(bytes.data(), bytes.size()));
+        if (it != values.cend())
+            return it.value();
+        return values.insert(bytes.toByteArray(), work(bytes)).value();
+    }
+
+private:
+    QHash<QByteArray, T> values;
 };

@@ -149,19 +149,34 @@ bool SinryoSyukei::episodeTaken(const QString& tenki, const QString& teisyutu, c
     return !joken.ibaragi || joken.docSurname.isEmpty() || doctor.contains(joken.docSurname);
 }
 
+const SinryoSyukei::Day& SinryoSyukei::periodDay(QByteArrayView date)
+{
+    return days.of(date, [this](QByteArrayView bytes) {
+        Day day;
+        day.inside = inPeriod(Cp932::decode(bytes).value_or(QString()), day.month, day.day);
+        return day;
+    });
+}
+
+QString SinryoSyukei::cellText(QByteArrayView field)
+{
+    return texts.of(field, [](QByteArrayView bytes) { return Cp932::decode(bytes).value_or(QString()); });
+}
+
 void SinryoSyukei::addEpisode(const Member& member, const KarteScan& chart, int k, const QString& id)
 {
-    // Only the cells the rows take are decoded: a year's tally reads hundreds of thousands of
-    // lines. A line that does not decode adds nothing.
-    const auto cell = [&](int row, int i) { return chart.blockField(k, row, i).value_or(QString()); };
-    const std::optional<QString> tag = chart.blockField(k, 0, 0);
-    if (tag != QStringLiteral("Name"))
+    // Only the cells the rows take are decoded, each line checked once: a year's tally reads
+    // hundreds of thousands of lines. A line that does not decode adds nothing. The texts of the
+    // rows' cells are decoded once for each distinct field and shared by the rows that hold them.
+    const auto decoded = [](QByteArrayView field) { return Cp932::decode(field).value_or(QString()); };
+    const std::optional<KarteScan::RawFields> name = chart.blockRawFields(k, 0);
+    if (!name || (*name)[0] != "Name")
         return;
-    const QString tenki = cell(0, 8);
-    const QString doctorCell = cell(0, 10);
-    if (!episodeTaken(tenki, cell(0, 13), doctorCell))
+    const QString tenki = decoded((*name)[8]);
+    const QString doctorCell = decoded((*name)[10]);
+    if (!episodeTaken(tenki, decoded((*name)[13]), doctorCell))
         return;
-    const QString byo = cell(0, 2);
+    const QString byo = decoded((*name)[2]);
     const QString doctor = joken.ibaragi ? doctorCell : QString();
     for (int j = 0; j < KarteBlock::SinsatuCount; ++j) {
         const int v = KarteBlock::sinsatuRow(j);
@@ -169,31 +184,34 @@ void SinryoSyukei::addEpisode(const Member& member, const KarteScan& chart, int 
         // twenty are empty, and their lines are not read.
         if (!KarteText::rawField(chart.rawLine(KarteScan::blockStart(k) + v), 2).contains('.'))
             continue;
-        const std::optional<QString> date = chart.blockField(k, v, 2);
-        QString m, d;
-        if (!date || !inPeriod(*date, m, d))
+        const std::optional<KarteScan::RawFields> exam = chart.blockRawFields(k, v);
+        if (!exam)
+            continue;
+        const Day& day = periodDay((*exam)[2]);
+        if (!day.inside)
             continue;
         QStringList base(G::CodeCol + 1);
         base[G::NoukaCol] = member.name;
-        base[G::ManthCol] = m;
-        base[G::DayCol] = d;
+        base[G::ManthCol] = day.month;
+        base[G::DayCol] = day.day;
         base[G::MimiCol] = id;
         base[G::ByoCol] = byo;
         base[G::TenkiCol] = tenki;
-        base[G::StartCol] = cell(v, 5);
-        base[G::EndCol] = cell(v, 6);
+        base[G::StartCol] = cellText((*exam)[5]);
+        base[G::EndCol] = cellText((*exam)[6]);
         base[G::DoctorCol] = doctor;
         base[G::CodeCol] = member.code;
         for (int t = 1; t <= 7; ++t) {
-            const std::optional<QString> category = chart.blockField(k, v + t, 3);
-            if (!category || category->isEmpty())
+            const std::optional<KarteScan::RawFields> line = chart.blockRawFields(k, v + t);
+            if (!line || (*line)[3].isEmpty())
                 continue;
             QStringList row = base;
-            const QString content = cell(v + t, 4);
-            row[G::BunruiCol] = joken.ibaragi ? SinryoSyubetuProc(*category) : QStringLiteral("*");
-            row[G::SyotiCol] = *category;
+            const QString category = cellText((*line)[3]);
+            const QString content = cellText((*line)[4]);
+            row[G::BunruiCol] = joken.ibaragi ? syubetu.of(category) : QStringLiteral("*");
+            row[G::SyotiCol] = category;
             row[G::YakuhinCol] = content;
-            row[G::SuryoCol] = cell(v + t, 6);
+            row[G::SuryoCol] = cellText((*line)[6]);
             if (joken.tottori && !joken.ibaragi)
                 row[G::KyuyakuCol] = KyuYakuTextProc(content, joken.kyuYaku);
             dataRows.append(std::move(row));

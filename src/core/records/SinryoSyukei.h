@@ -100,11 +100,24 @@ private:
     bool episodeTaken(const QString& tenki, const QString& teisyutu, const QString& doctor) const;
     // KikanCheckProc on this tally's period.
     bool inPeriod(const QString& date, QString& month, QString& day);
+    // Whether an examination date's bytes lie inside the period, with the date's month and day.
+    struct Day
+    {
+        bool inside = false;
+        QString month;
+        QString day;
+    };
+    const Day& periodDay(QByteArrayView date);
+    // The text of a row's cell from its field's bytes.
+    QString cellText(QByteArrayView field);
 
     Joken joken;
     QString teisyutuKey;
     std::array<double, 4> bounds;         // the period's from-month, from-day, to-month, to-day
     TextMemo<double, ValueReader::leadingNumber> partValues;   // of the months and days met
+    BytesMemo<Day> days;                                        // of the examination dates met
+    BytesMemo<QString> texts;                                   // of the cells of the rows
+    TextMemo<QString, SinryoSyubetuProc> syubetu;               // of the categories met
     QList<QStringList> dataRows;
     QList<SinryoKirokuRecord> visitRecords;
 };
