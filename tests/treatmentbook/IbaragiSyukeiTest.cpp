@@ -1,4 +1,5 @@
 #include "BookSetup.h"
+#include "TestFixture.h"
 #include "TestRegistry.h"
 
 #include "chart/KarteNameRecord.h"
@@ -136,6 +137,33 @@ private slots:
             s.KarteFileList.names(), {"5", "全"}, {"高橋", "伊藤", "渡辺"}, 0, nullptr, nullptr);
         QCOMPARE(takahashi.size(), 2);
         QCOMPARE(takahashi.at(1).at(3), "肺炎");
+    }
+
+    // A name line that does not decode leaves its chart out, the episodes before it too, with the
+    // report of that line; another line that does not decode leaves out only its episode.
+    void linesThatDoNotDecode()
+    {
+        BookSetup setup;
+        const auto writeBroken = [&](const QString& fileName, const QList<BookSetup::Episode>& episodes) {
+            setup.writeChart(fileName, "はなこ", fileName.mid(12, 4), episodes);
+            const QString relative = "H7/" + fileName;
+            TestFixture::writeBytes(setup.path(relative), setup.bytes(relative).replace("BROKEN", "\x80"));
+        };
+        writeBroken("H7_00090001_5555_0.sxd",
+                    {episode("乳房炎", "5.3.1", "5･3", ""), episode("BROKEN", "5.3.2", "5･3", "")});
+        BookSetup::Episode brokenTotals = episode("下痢", "5.3.3", "5･3", "");
+        brokenTotals.data3.append({9, "BROKEN"});
+        writeBroken("H7_00090001_6666_0.sxd", {brokenTotals, episode("肺炎", "5.3.4", "5･3", "")});
+        SharedState& s = SharedState::get();
+        s.refreshKarteFileList();
+        QStringList reports;
+        const QList<QStringList> rows = IbaragiSyukei::ZenTyusyutuProc(
+            s.KarteFileList.names(), {"5", "3"}, {"高橋", "伊藤", "渡辺"}, IbaragiSyukei::Zenin, nullptr, &reports);
+        QCOMPARE(reports.size(), 2);
+        QVERIFY2(reports.at(0).contains("H7_00090001_5555_0.sxd（227 行目"), qPrintable(reports.at(0)));
+        QVERIFY2(reports.at(1).contains("H7_00090001_6666_0.sxd（6 行目"), qPrintable(reports.at(1)));
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.at(0).mid(2, 2), (QStringList{"6666", "肺炎"}));
     }
 
     void dateStyles_data()

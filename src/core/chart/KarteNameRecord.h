@@ -5,7 +5,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
+#include <initializer_list>
 
 class KarteBlock;
 
@@ -38,6 +40,18 @@ public:
         KarteNameRecord r;
         for (const Place& place : places())
             r.*place.member = field(place.field);
+        return r;
+    }
+    // The same with only the members named read, the others left empty: for a scan that picks
+    // episodes by a few of their fields before it reads the rest.
+    using Member = QString KarteNameRecord::*;
+    template <typename Field>
+    static KarteNameRecord fromField(Field&& field, std::initializer_list<Member> only)
+    {
+        KarteNameRecord r;
+        for (const Place& place : places())
+            if (std::find(only.begin(), only.end(), place.member) != only.end())
+                r.*place.member = field(place.field);
         return r;
     }
     // Writes the named fields; field 10 only in 茨城県 and only when it is not empty.

@@ -231,6 +231,14 @@ std::optional<KarteNameRecord> KarteScan::nameRecord(int k, QString* report) con
     return KarteNameRecord::fromField([&raw](int i) { return Cp932::decode((*raw)[size_t(i)]).value_or(QString()); });
 }
 
+bool KarteScan::nameLinesDecode(QString* report) const
+{
+    for (int k = 0; k < blockCount(); ++k)
+        if (!blockLineDecodes(k, 0, report))
+            return false;
+    return true;
+}
+
 std::optional<QList<KarteNameRecord>> KarteScan::nameRecords(QString* report) const
 {
     QList<KarteNameRecord> names;

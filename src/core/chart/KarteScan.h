@@ -88,6 +88,9 @@ public:
     std::optional<RawFields> blockRawFields(int k, int row, QString* report = nullptr) const;
     // All 224 lines of block k; nothing, with the report of the first line that does not decode.
     std::optional<KarteEpisode> episode(int k, QString* report = nullptr) const;
+    // Whether the "Name" line of every block decodes; false, with the report of the first that
+    // does not, as nameRecords() gives it.
+    bool nameLinesDecode(QString* report = nullptr) const;
     // The "Name" lines of every block; nothing, with the report, when one does not decode.
     std::optional<QList<KarteNameRecord>> nameRecords(QString* report = nullptr) const;
 

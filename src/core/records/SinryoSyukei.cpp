@@ -158,11 +158,6 @@ const SinryoSyukei::Day& SinryoSyukei::periodDay(QByteArrayView date)
     });
 }
 
-QString SinryoSyukei::cellText(QByteArrayView field)
-{
-    return texts.of(field, [](QByteArrayView bytes) { return Cp932::decode(bytes).value_or(QString()); });
-}
-
 void SinryoSyukei::addEpisode(const Member& member, const KarteScan& chart, int k, const QString& id)
 {
     // Only the cells the rows take are decoded, each line checked once: a year's tally reads

@@ -2,6 +2,7 @@
 
 #include "SinryoKirokuGroup.h"
 
+#include "common/DecodedTexts.h"
 #include "common/KyuYakuRecord.h"
 #include "common/TextMemo.h"
 #include "common/ValueReader.h"
@@ -108,15 +109,13 @@ private:
         QString day;
     };
     const Day& periodDay(QByteArrayView date);
-    // The text of a row's cell from its field's bytes.
-    QString cellText(QByteArrayView field);
 
     Joken joken;
     QString teisyutuKey;
     std::array<double, 4> bounds;         // the period's from-month, from-day, to-month, to-day
     TextMemo<double, ValueReader::leadingNumber> partValues;   // of the months and days met
     BytesMemo<Day> days;                                        // of the examination dates met
-    BytesMemo<QString> texts;                                   // of the cells of the rows
+    DecodedTexts cellText;                                      // of the cells of the rows
     TextMemo<QString, SinryoSyubetuProc> syubetu;               // of the categories met
     QList<QStringList> dataRows;
     QList<SinryoKirokuRecord> visitRecords;

@@ -3,6 +3,7 @@
 #include "chart/KarteKotaiRecord.h"
 #include "chart/KarteNameRecord.h"
 #include "chart/KarteScan.h"
+#include "common/DecodedTexts.h"
 #include "common/DataPath.h"
 #include "common/SharedState.h"
 #include "common/SiteProfile.h"
@@ -100,29 +101,39 @@ QStringList IbaragiSyukei::chartRow(const KarteKotaiRecord& kotai, const KarteNa
 
 namespace {
 // The rows of a chart's episodes that the doctor choice and the period take, added to rows; a
-// line that does not decode is reported and its episode left out.
+// name line that does not decode is reported and the chart left out, another line that does not
+// decode is reported and its episode left out. Every name line is checked first, and only the
+// fields that pick an episode are decoded for each; the texts of the rows are shared, each
+// distinct field decoded once.
 void addChartRows(const KarteScan& chart, const IbaragiSyukei::Period& period, const QStringList& doctors,
-                  int chosen, QList<QStringList>& rows, QStringList* reports)
+                  int chosen, QList<QStringList>& rows, QStringList* reports, DecodedTexts& texts)
 {
     QString nameReport;
-    const std::optional<QList<KarteNameRecord>> names = chart.nameRecords(&nameReport);
-    if (!names) {
+    if (!chart.nameLinesDecode(&nameReport)) {
         if (reports)
             reports->append(nameReport);
         return;
     }
+    using R = KarteNameRecord;
     for (int k = 0; k < chart.blockCount(); ++k) {
-        const KarteNameRecord& name = names->at(k);
-        if (!IbaragiSyukei::DocOpSetProc(name.IbaragiDocName, doctors, chosen) || !IbaragiSyukei::inPeriod(name, period))
+        const KarteScan::RawFields name = *chart.blockRawFields(k, 0);
+        const auto nameField = [&](int i) { return texts(name[size_t(i)]); };
+        const R picking = R::fromField(nameField, {&R::IbaragiDocName, &R::TeisyutuTuki, &R::SyosinDate});
+        if (!IbaragiSyukei::DocOpSetProc(picking.IbaragiDocName, doctors, chosen)
+            || !IbaragiSyukei::inPeriod(picking, period))
             continue;
         QString report;
-        const std::optional<QStringList> data3 = chart.blockLine(k, 3, &report);
+        const std::optional<KarteScan::RawFields> data3 = chart.blockRawFields(k, 3, &report);
         if (!data3) {
             if (reports)
                 reports->append(report);
             continue;
         }
-        rows.append(IbaragiSyukei::chartRow(chart.kotai(), name, *data3));
+        QStringList data3Fields;
+        data3Fields.reserve(qsizetype(data3->size()));
+        for (const QByteArrayView field : *data3)
+            data3Fields.append(texts(field));
+        rows.append(IbaragiSyukei::chartRow(chart.kotai(), R::fromField(nameField), data3Fields));
     }
 }
 } // namespace
@@ -132,6 +143,7 @@ QList<QStringList> IbaragiSyukei::ZenTyusyutuProc(const QStringList& karteFiles,
                                                   QStringList* reports)
 {
     QList<QStringList> rows;
+    DecodedTexts texts;
     int i = 0;
     const QString folder = DataPath::resolve(SharedState::get().karteFolder());
     KarteScan::forEachRead(folder, karteFiles, [&](const KarteScan& chart) {
@@ -147,7 +159,7 @@ QList<QStringList> IbaragiSyukei::ZenTyusyutuProc(const QStringList& karteFiles,
             return true;
         }
         if (chart.kotai().KarteName + QStringLiteral(".sxd") == fileName)
-            addChartRows(chart, period, doctors, chosen, rows, reports);
+            addChartRows(chart, period, doctors, chosen, rows, reports, texts);
         return true;
     });
     return rows;

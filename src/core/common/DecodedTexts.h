@@ -1,0 +1,18 @@
+#pragma once
+
+#include "TextMemo.h"
+
+#include <QByteArrayView>
+#include <QString>
+
+// The texts of chart fields from their bytes, each distinct bytes decoded once and the text shared
+// by every row that holds it (bytes that do not decode give an empty text): a whole-year tally
+// meets a few hundred dates, names and quantities, each thousands of times.
+class DecodedTexts
+{
+public:
+    QString operator()(QByteArrayView bytes);
+
+private:
+    BytesMemo<QString> texts;
+};
