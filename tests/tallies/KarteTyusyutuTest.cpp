@@ -136,6 +136,26 @@ private slots:
         QVERIFY(result.reports.first().contains("H7_00010001_5555_0.sxd"));
     }
 
+    // A name line that does not decode leaves its whole chart out, the episodes before it too,
+    // with the report of that line.
+    void nameLineThatDoesNotDecode()
+    {
+        SyukeiInstallation inst;
+        SyukeiChart good;
+        good.episodes = {episode("乳房炎", "7.6.1")};
+        inst.add(good);
+        SyukeiChart broken = good;
+        broken.mimiban = "5555";
+        broken.episodes.append(episode("BROKEN", "7.6.2"));
+        const QString path = inst.folder() + "/" + inst.add(broken);
+        TestFixture::writeBytes(path, TestFixture::readBytes(path).replace("BROKEN", "\x80"));
+        SharedState::get().refreshKarteFileList();
+        const auto result = scan(inst, {"7", "6", false});
+        QCOMPARE(column(result.lines, 16), QStringList{good.fileName()});
+        QCOMPARE(result.reports.size(), 1);
+        QVERIFY2(result.reports.first().contains(broken.fileName() + "（227 行目"), qPrintable(result.reports.first()));
+    }
+
     // Header lines written with "’" read as with "'".
     void curlyHeader()
     {

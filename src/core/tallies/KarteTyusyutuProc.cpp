@@ -2,6 +2,7 @@
 
 #include "chart/KarteNameRecord.h"
 #include "chart/KarteScan.h"
+#include "common/Cp932.h"
 #include "common/SharedUtil.h"
 #include "common/ValueReader.h"
 
@@ -55,13 +56,17 @@ QList<QStringList> KarteTyusyutuProc::chartLines(const SyukeiJoken& joken, const
     QList<QStringList> out;
     if (chart.kotai().KarteName + QStringLiteral(".sxd") != fileName)
         return out;
-    const std::optional<QList<KarteNameRecord>> names = chart.nameRecords(report);
-    if (!names)
+    if (!chart.nameLinesDecode(report))
         return out;
+    // An episode is picked by three fields of its name line; only those are decoded for every
+    // episode, the others for the episodes picked.
+    using R = KarteNameRecord;
     for (int k = 0; k < chart.blockCount(); ++k) {
-        const KarteNameRecord& name = names->at(k);
-        if (!matches(joken, name))
+        const KarteScan::RawFields raw = *chart.blockRawFields(k, 0);
+        const auto field = [&raw](int i) { return Cp932::decode(raw[size_t(i)]).value_or(QString()); };
+        if (!matches(joken, R::fromField(field, {&R::SyosinDate, &R::Tenki, &R::TeisyutuTuki})))
             continue;
+        const KarteNameRecord name = R::fromField(field);
         // Of the data lines only the three cells the list shows are decoded; both lines are
         // asked, the report being that of the last that does not read.
         const std::optional<QString> sexField = chart.blockField(k, 2, 9, report);

@@ -26,7 +26,8 @@ struct SyukeiJoken
 //   empty), 7 disease code, 8 first exam, 9 last exam, 10 outcome date, 11 examinations,
 //   12 outcome, 13 drug-price total, 14 fee, 15 submission month, 16 the chart file name.
 // Year and month compare as texts, exactly ("05" is not "5"). Only the header and name lines of
-// a chart are decoded, and the two data lines of an episode only when it matches. The sample
+// a chart are decoded (of the name lines, the fields that pick an episode, the others only when it
+// matches), and the two data lines of an episode only when it matches. The sample
 // chart "H15_Sample.sxd" and a chart whose header names another file are passed over; a damaged
 // chart is passed over and reported.
 class KarteTyusyutuProc
@@ -40,7 +41,8 @@ public:
     static Guard guard(const SyukeiJoken& joken);
     static QString noYearText() { return QStringLiteral("年を入力してください。"); }
 
-    // Whether an episode is one of the extraction.
+    // Whether an episode is one of the extraction, by its first-exam date, outcome and submission
+    // month alone (the scan decodes only those before it asks).
     static bool matches(const SyukeiJoken& joken, const KarteNameRecord& name);
     // The extracted lines of one sound chart listed under fileName; a damaged data line of a
     // matching episode ends the chart with its report.

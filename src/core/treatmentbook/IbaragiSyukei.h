@@ -51,7 +51,7 @@ public:
     // than 0.
     static bool monthTaken(const QString& month);
     // By submission month (year "･" month) when the episode has one, else by the year of its
-    // first-exam date and the whole submission field.
+    // first-exam date and the whole submission field (the scan decodes only those before it asks).
     static bool inPeriod(const KarteNameRecord& name, const Period& period);
     // Columns 1 to 17 of an episode.
     static QStringList chartRow(const KarteKotaiRecord& kotai, const KarteNameRecord& name,
