@@ -255,6 +255,23 @@ private slots:
         QVERIFY(first.closingText().contains("c.sxd"));
         QCOMPARE(run().SortGrid(), first.SortGrid());
     }
+
+    // A name line that does not decode leaves its whole chart out, the episodes of the month
+    // before it too, with the report of that line.
+    void nameLineThatDoesNotDecode()
+    {
+        QTemporaryDir dir;
+        TuchiChart chart;
+        chart.episodes = {TuchiChart::episode("乳房炎", "5.6.1", "5.6.2", "", "", "5･6"),
+                          TuchiChart::episode("BROKEN", "5.6.3", "5.6.4", "", "", "5･6")};
+        const QString path = dir.path() + "/e.sxd";
+        TestFixture::writeCp932(path, chart.lines());
+        TestFixture::writeBytes(path, TestFixture::readBytes(path).replace("BROKEN", "\x80"));
+        const TuchiSyukei tally = TuchiSyukei::SyukeiKagosimaProc(joken("5", "6"), dir.path(), {"e.sxd"});
+        QVERIFY(tally.SortGrid().isEmpty());
+        QCOMPARE(tally.reports.size(), 1);
+        QVERIFY2(tally.reports.at(0).contains("e.sxd（227 行目"), qPrintable(tally.reports.at(0)));
+    }
 };
 
 NOLVARI_TEST(TuchiSyukeiTest)

@@ -231,6 +231,13 @@ std::optional<KarteNameRecord> KarteScan::nameRecord(int k, QString* report) con
     return KarteNameRecord::fromField([&raw](int i) { return Cp932::decode((*raw)[size_t(i)]).value_or(QString()); });
 }
 
+KarteNameRecord KarteScan::nameFields(int k, std::initializer_list<KarteNameRecord::Member> only) const
+{
+    const RawFields raw = KarteText::rawFields<KarteBlock::FieldCount>(rawLine(blockStart(k)));
+    return KarteNameRecord::fromField([&raw](int i) { return Cp932::decode(raw[size_t(i)]).value_or(QString()); },
+                                      only);
+}
+
 bool KarteScan::nameLinesDecode(QString* report) const
 {
     for (int k = 0; k < blockCount(); ++k)

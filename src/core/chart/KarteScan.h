@@ -91,6 +91,10 @@ public:
     // Whether the "Name" line of every block decodes; false, with the report of the first that
     // does not, as nameRecords() gives it.
     bool nameLinesDecode(QString* report = nullptr) const;
+    // The "Name" line of block k with only the members named decoded, the others empty
+    // (KarteNameRecord::fromField), when the line decodes (nameLinesDecode()): for a scan that
+    // picks episodes by a few fields before it reads the rest.
+    KarteNameRecord nameFields(int k, std::initializer_list<KarteNameRecord::Member> only) const;
     // The "Name" lines of every block; nothing, with the report, when one does not decode.
     std::optional<QList<KarteNameRecord>> nameRecords(QString* report = nullptr) const;
 

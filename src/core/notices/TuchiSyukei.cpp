@@ -125,31 +125,45 @@ void TuchiSyukei::noteMissing(const KarteNoukaRecord& nouka)
         missingFarmers.append(who);
 }
 
+bool TuchiSyukei::episodeTaken(const KarteNameRecord& name) const
+{
+    const auto [nen, tuki] = area == Chiiki::Kagosima ? teisyutuTuki(name)
+                             : area == Chiiki::Gunma  ? dateTuki(name.HatubyoDate)
+                                                      : dateTuki(name.SyosinDate);
+    return taken(nen, tuki);
+}
+
+void TuchiSyukei::addEpisode(const KarteNoukaRecord& nouka, const KarteKotaiRecord& kotai,
+                             const KarteNameRecord& name)
+{
+    const QString kana = joken.atama.value(nouka.NoukaName);
+    if (kana.isEmpty())
+        noteMissing(nouka);
+    else
+        sortRows.append(row(nouka, kotai, name, kana));
+}
+
 void TuchiSyukei::addKarte(const KarteNoukaRecord& nouka, const KarteKotaiRecord& kotai,
                            const QList<KarteNameRecord>& names)
 {
-    const QString kana = joken.atama.value(nouka.NoukaName);
-    for (const KarteNameRecord& name : names) {
-        const auto [nen, tuki] = area == Chiiki::Kagosima ? teisyutuTuki(name)
-                                 : area == Chiiki::Gunma  ? dateTuki(name.HatubyoDate)
-                                                          : dateTuki(name.SyosinDate);
-        if (!taken(nen, tuki))
-            continue;
-        if (kana.isEmpty())
-            noteMissing(nouka);
-        else
-            sortRows.append(row(nouka, kotai, name, kana));
-    }
+    for (const KarteNameRecord& name : names)
+        if (episodeTaken(name))
+            addEpisode(nouka, kotai, name);
 }
 
 void TuchiSyukei::addKarte(const KarteScan& chart)
 {
+    // An episode is picked by a few fields of its name line; only those are decoded for every
+    // episode, the others for the episodes picked.
     QString report;
-    const std::optional<QList<KarteNameRecord>> names = chart.nameRecords(&report);
-    if (names)
-        addKarte(chart.nouka(), chart.kotai(), *names);
-    else
+    if (!chart.nameLinesDecode(&report)) {
         addDamaged(report);
+        return;
+    }
+    using R = KarteNameRecord;
+    for (int k = 0; k < chart.blockCount(); ++k)
+        if (episodeTaken(chart.nameFields(k, {&R::TeisyutuTuki, &R::TenkiDate, &R::HatubyoDate, &R::SyosinDate})))
+            addEpisode(chart.nouka(), chart.kotai(), *chart.nameRecord(k));
 }
 
 void TuchiSyukei::finish()

@@ -88,6 +88,10 @@ private:
     static TuchiSyukei run(Chiiki chiiki, const Joken& joken, const QString& folder, const QStringList& names,
                            const Progress& progress);
     bool taken(const QString& nen, const QString& tuki) const;
+    // Whether the episode is in the month, by its submission month and outcome date, onset date
+    // or first-exam date (a scan decodes only those before it asks).
+    bool episodeTaken(const KarteNameRecord& name) const;
+    void addEpisode(const KarteNoukaRecord& nouka, const KarteKotaiRecord& kotai, const KarteNameRecord& name);
     QStringList row(const KarteNoukaRecord& nouka, const KarteKotaiRecord& kotai, const KarteNameRecord& name,
                     const QString& kana) const;
     QString kindMark(const QString& syurui) const;

@@ -2,7 +2,6 @@
 
 #include "chart/KarteNameRecord.h"
 #include "chart/KarteScan.h"
-#include "common/Cp932.h"
 #include "common/SharedUtil.h"
 #include "common/ValueReader.h"
 
@@ -62,11 +61,9 @@ QList<QStringList> KarteTyusyutuProc::chartLines(const SyukeiJoken& joken, const
     // episode, the others for the episodes picked.
     using R = KarteNameRecord;
     for (int k = 0; k < chart.blockCount(); ++k) {
-        const KarteScan::RawFields raw = *chart.blockRawFields(k, 0);
-        const auto field = [&raw](int i) { return Cp932::decode(raw[size_t(i)]).value_or(QString()); };
-        if (!matches(joken, R::fromField(field, {&R::SyosinDate, &R::Tenki, &R::TeisyutuTuki})))
+        if (!matches(joken, chart.nameFields(k, {&R::SyosinDate, &R::Tenki, &R::TeisyutuTuki})))
             continue;
-        const KarteNameRecord name = R::fromField(field);
+        const KarteNameRecord name = *chart.nameRecord(k);
         // Of the data lines only the three cells the list shows are decoded; both lines are
         // asked, the report being that of the last that does not read.
         const std::optional<QString> sexField = chart.blockField(k, 2, 9, report);
