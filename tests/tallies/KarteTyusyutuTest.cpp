@@ -116,7 +116,9 @@ private slots:
     }
 
     // A renamed chart (its header names another file), the maker's sample chart and a damaged
-    // chart contribute nothing; the damaged one is reported, an empty file is not.
+    // chart contribute nothing; the damaged one is reported, an empty file is not. A name line
+    // that does not decode leaves its whole chart out, the episodes before it too, with the
+    // report of that line.
     void passedOverCharts()
     {
         SyukeiInstallation inst;
@@ -129,31 +131,17 @@ private slots:
         inst.add(good, KarteTyusyutuProc::sampleFile());
         TestFixture::writeCp932(inst.folder() + "/H7_00010001_5555_0.sxd", {"Main'a'b'c", "garbage"});
         TestFixture::writeBytes(inst.folder() + "/H7_00010001_6666_0.sxd", QByteArray());
+        SyukeiChart brokenName = good;
+        brokenName.mimiban = "7777";
+        brokenName.episodes.append(episode("BROKEN", "7.6.2"));
+        const QString path = inst.folder() + "/" + inst.add(brokenName);
+        TestFixture::writeBytes(path, TestFixture::readBytes(path).replace("BROKEN", "\x80"));
         SharedState::get().refreshKarteFileList();
         const auto result = scan(inst, {"7", "全", false});
         QCOMPARE(column(result.lines, 16), QStringList{good.fileName()});
-        QCOMPARE(result.reports.size(), 1);
+        QCOMPARE(result.reports.size(), 2);
         QVERIFY(result.reports.first().contains("H7_00010001_5555_0.sxd"));
-    }
-
-    // A name line that does not decode leaves its whole chart out, the episodes before it too,
-    // with the report of that line.
-    void nameLineThatDoesNotDecode()
-    {
-        SyukeiInstallation inst;
-        SyukeiChart good;
-        good.episodes = {episode("乳房炎", "7.6.1")};
-        inst.add(good);
-        SyukeiChart broken = good;
-        broken.mimiban = "5555";
-        broken.episodes.append(episode("BROKEN", "7.6.2"));
-        const QString path = inst.folder() + "/" + inst.add(broken);
-        TestFixture::writeBytes(path, TestFixture::readBytes(path).replace("BROKEN", "\x80"));
-        SharedState::get().refreshKarteFileList();
-        const auto result = scan(inst, {"7", "6", false});
-        QCOMPARE(column(result.lines, 16), QStringList{good.fileName()});
-        QCOMPARE(result.reports.size(), 1);
-        QVERIFY2(result.reports.first().contains(broken.fileName() + "（227 行目"), qPrintable(result.reports.first()));
+        QVERIFY2(result.reports.at(1).contains(brokenName.fileName() + "（227 行目"), qPrintable(result.reports.at(1)));
     }
 
     // Header lines written with "’" read as with "'".

@@ -75,7 +75,9 @@ bool KarteSakiyomi::next(QString& path, QByteArray& bytes, TextFile::Status& sta
 {
     if (taken >= count)
         return false;
-    Slot& slot = ring[size_t(taken % ringSize)];
+    // Reading itself, it needs one buffer besides the caller's: the two pass back and forth and
+    // stay in the processor's cache.
+    Slot& slot = ring[reader.joinable() ? size_t(taken % ringSize) : 0];
     if (reader.joinable()) {
         std::unique_lock<std::mutex> lock(mutex);
         if (full == 0) {

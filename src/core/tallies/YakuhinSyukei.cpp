@@ -82,12 +82,12 @@ void YakuhinSyukei::addKarte(const KarteScan& chart)
     for (int k = 0; k < chart.blockCount(); ++k) {
         // Of the name line only the first-exam date and the submission month are decoded.
         QString nameReport;
-        const std::optional<QString> syosin = chart.blockField(k, 0, 5, &nameReport);
-        if (!syosin) {
+        const std::optional<KarteScan::RawFields> name = chart.blockRawFields(k, 0, &nameReport);
+        if (!name) {
             addDamaged(nameReport);
             return;
         }
-        if (!episodeCounts(*syosin, *chart.blockField(k, 0, 13)))
+        if (!episodeCounts(texts((*name)[5]), texts((*name)[13])))
             continue;
         for (int row = FirstLine; row < KarteBlock::LineCount; ++row) {
             // A line without a category adds nothing: most lines of an examination hold no
@@ -95,14 +95,16 @@ void YakuhinSyukei::addKarte(const KarteScan& chart)
             const QByteArrayView raw = chart.rawLine(KarteScan::blockStart(k) + row);
             if (KarteText::rawField(raw, 3).isEmpty() && Cp932::decodes(raw))
                 continue;
+            // The line is checked once; the texts of its fields are shared with the lines that
+            // hold the same.
             QString report;
-            const std::optional<QString> category = chart.blockField(k, row, 3, &report);
-            if (!category) {
+            const std::optional<KarteScan::RawFields> fields = chart.blockRawFields(k, row, &report);
+            if (!fields) {
                 addDamaged(report);
                 return;
             }
-            if (counted(*category))
-                lines.append({*chart.blockField(k, row, 4), *chart.blockField(k, row, 5), *chart.blockField(k, row, 6)});
+            if (counted(texts((*fields)[3])))
+                lines.append({texts((*fields)[4]), texts((*fields)[5]), texts((*fields)[6])});
         }
     }
     for (const Row& line : lines)

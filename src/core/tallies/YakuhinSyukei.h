@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/DecodedTexts.h"
 #include "common/TextMemo.h"
 #include "common/ValueReader.h"
 
@@ -74,5 +75,6 @@ private:
     QList<bool> summed;              // whether a row's quantity is a sum, written as one
     mutable bool sumsWritten = true;
     TextMemo<double, ValueReader::leadingNumber> numbers;   // of the months and quantities met
+    DecodedTexts texts;                                     // of the fields read
     QHash<QPair<QString, QString>, int> index;
 };
