@@ -17,28 +17,48 @@ bool numeric(const QString& s, double& value)
     // "nan" and "inf" read as numbers but compare with nothing: the order would not be one.
     return ok && std::isfinite(value);
 }
-} // namespace
 
-int RowSort::compare(const QString& a, const QString& b, Mode mode)
+// What a text compares by besides itself: its number, and whether it is one.
+struct Value
 {
-    double x = 0, y = 0;
-    if (mode == LeadingNumber) {
-        x = ValueReader::leadingNumber(a);
-        y = ValueReader::leadingNumber(b);
+    bool isNumber = false;
+    double number = 0;
+};
+
+Value valueOf(const QString& text, RowSort::Mode mode)
+{
+    Value v;
+    if (mode == RowSort::LeadingNumber)
+        v.number = ValueReader::leadingNumber(text);
+    else if (mode != RowSort::String)
+        v.isNumber = numeric(text, v.number);
+    return v;
+}
+
+int compareValues(const QString& a, const Value& va, const QString& b, const Value& vb, RowSort::Mode mode)
+{
+    double x = va.number;
+    double y = vb.number;
+    if (mode == RowSort::LeadingNumber)
         return x < y ? -1 : x > y ? 1 : a.compare(b, Qt::CaseInsensitive);
-    }
-    const bool nx = numeric(a, x);
-    const bool ny = numeric(b, y);
-    if (mode == Numeric) {
+    const bool nx = va.isNumber;
+    const bool ny = vb.isNumber;
+    if (mode == RowSort::Numeric) {
         x = nx ? x : 0;
         y = ny ? y : 0;
         return x < y ? -1 : x > y ? 1 : 0;
     }
-    if (mode == Generic && nx && ny)
+    if (mode == RowSort::Generic && nx && ny)
         return x < y ? -1 : x > y ? 1 : 0;
-    if (mode == Generic && nx != ny)
+    if (mode == RowSort::Generic && nx != ny)
         return nx ? -1 : 1;
     return a.compare(b, Qt::CaseInsensitive);
+}
+} // namespace
+
+int RowSort::compare(const QString& a, const QString& b, Mode mode)
+{
+    return compareValues(a, valueOf(a, mode), b, valueOf(b, mode), mode);
 }
 
 void RowSort::sort(QList<QStringList>& rows, int col1, int col2, Mode mode)
@@ -79,14 +99,21 @@ std::vector<int> ranks(const QList<QStringList>& rows, int col, RowSort::Mode mo
         index.insert(text, int(distinct.size()));
         distinct.append(text);
     }
+    // The number of each distinct text is read once, not at each of its comparisons.
+    std::vector<Value> values;
+    values.reserve(size_t(distinct.size()));
+    for (const QString& text : std::as_const(distinct))
+        values.push_back(valueOf(text, mode));
+    const auto compare = [&](int a, int b) {
+        return compareValues(distinct.at(a), values[size_t(a)], distinct.at(b), values[size_t(b)], mode);
+    };
     std::vector<int> byOrder(size_t(distinct.size()));
     std::iota(byOrder.begin(), byOrder.end(), 0);
-    std::sort(byOrder.begin(), byOrder.end(),
-              [&](int a, int b) { return RowSort::compare(distinct.at(a), distinct.at(b), mode) < 0; });
+    std::sort(byOrder.begin(), byOrder.end(), [&](int a, int b) { return compare(a, b) < 0; });
     // Texts that compare equal ("1" and "1.0", "a" and "A") share their rank.
     std::vector<int> rank(byOrder.size());
     for (size_t i = 0; i < byOrder.size(); ++i) {
-        const bool same = i > 0 && RowSort::compare(distinct.at(byOrder[i - 1]), distinct.at(byOrder[i]), mode) == 0;
+        const bool same = i > 0 && compare(byOrder[i - 1], byOrder[i]) == 0;
         rank[size_t(byOrder[i])] = i == 0 ? 0 : rank[size_t(byOrder[i - 1])] + (same ? 0 : 1);
     }
     for (int& v : rowValue)
