@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Cp932.h"
 #include "TextMemo.h"
 
 #include <QByteArrayView>
@@ -11,7 +12,10 @@
 class DecodedTexts
 {
 public:
-    QString operator()(QByteArrayView bytes);
+    QString operator()(QByteArrayView bytes)
+    {
+        return texts.of(bytes, [](QByteArrayView b) { return Cp932::decode(b).value_or(QString()); });
+    }
 
 private:
     BytesMemo<QString> texts;
