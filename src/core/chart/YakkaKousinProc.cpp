@@ -1,15 +1,16 @@
 #include "YakkaKousinProc.h"
 
-#include "treatment/TensuText.h"
-#include "treatment/TiryoLine.h"
 #include "chart/KarteBlock.h"
 #include "chart/KarteEpisode.h"
 #include "chart/SinsatuBlock.h"
+#include "common/SharedUtil.h"
 #include "common/TextFile.h"
 #include "common/TourokuNameFile.h"
+#include "treatment/TensuText.h"
+#include "treatment/TiryoLine.h"
 
 namespace {
-const QChar Sep = QLatin1Char('\'');
+using SharedChar::Sep;
 const QString SyohoMarker = QStringLiteral("(処方単位:");
 
 bool isNumberChar(QChar c)

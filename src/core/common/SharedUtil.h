@@ -6,6 +6,13 @@
 #include <QStringList>
 #include <QVariant>
 
+// The characters that many files and tallies share: the field separator "'" of the chart, code and
+// list files, and the middle dot "･" between a year and a month.
+namespace SharedChar {
+inline constexpr QChar Sep = u'\'';
+inline constexpr QChar Nakaguro = u'\uFF65';
+} // namespace SharedChar
+
 // The small procedures that windows of many subsystems share. None shows a window or a message;
 // every input comes in as an argument (the overloads without arguments read the shared state).
 class SharedUtil

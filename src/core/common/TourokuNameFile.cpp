@@ -6,7 +6,7 @@
 #include "common/SharedUtil.h"
 
 namespace {
-const QChar Sep = QLatin1Char('\'');
+using SharedChar::Sep;
 
 QStringList fileLines(const QString& path, TourokuNameFile::Listing& listing)
 {

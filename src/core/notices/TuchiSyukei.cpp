@@ -11,7 +11,7 @@
 #include <algorithm>
 
 namespace {
-const QChar Nakaguro(0xFF65);  // "･" between year and month of the submission month
+using SharedChar::Nakaguro;
 
 // The kind codes of the Gunma association by the animal's kind and use class.
 const QHash<QString, QString>& gunmaCodes()

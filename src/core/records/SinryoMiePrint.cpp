@@ -13,7 +13,7 @@
 namespace {
 using MojiFont::MinchoFace;
 constexpr int RowsPerPage = 30;
-constexpr float Pitch = 8.63f;
+constexpr float MiePitch = 8.63f;
 
 // The ruling in layout coordinates; it is drawn 3.5 mm left and 2 mm up of them.
 const DrawnForm& mieRules()
@@ -25,7 +25,7 @@ const DrawnForm& mieRules()
         for (const float x : {31.0f, 56.0f, 111.0f, 120.0f, 165.0f, 175.0f, 185.0f})
             f.lines.append({x, 18, x, 283, 2});
         for (int m = 1; m <= RowsPerPage; ++m)
-            f.lines.append({15, 24 + Pitch * float(m), 195, 24 + Pitch * float(m), 2});
+            f.lines.append({15, 24 + MiePitch * float(m), 195, 24 + MiePitch * float(m), 2});
         return f;
     }();
     return form;
@@ -47,7 +47,7 @@ DrawnForm mieHeadings(const QString& member, const SinryoPrintData& data)
 
 void printMieRow(PrintDevice& device, const SinryoKirokuRecord& r, const QStringList& v, int row, const FormOffset& at)
 {
-    const float y = 18 + Pitch / 2 + 4 + Pitch * float(row);
+    const float y = 18 + MiePitch / 2 + 4 + MiePitch * float(row);
     const QString tiryo = v.at(2).isEmpty() ? v.at(1) : v.at(1) + QLatin1Char(':') + v.at(2);
     // The date and the ear tag keep between the rules of their columns (drawn at 11.5, 27.5, 52.5).
     PrintTextFitProc(device, MinchoFace, 10.5f, 4, r.Manth + QStringLiteral("月") + r.Day + QStringLiteral("日"), 27, y,

@@ -16,7 +16,7 @@
 
 namespace {
 using G = SinryoKirokuGroup;
-const QChar Nakaguro(0xFF65);
+using SharedChar::Nakaguro;
 constexpr int MaxNamed = 20;
 
 double value(const QString& text)

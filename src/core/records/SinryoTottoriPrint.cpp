@@ -15,7 +15,7 @@
 namespace {
 using MojiFont::MinchoFace;
 constexpr int LinesPerCard = 9;
-constexpr float Pitch = 9;
+constexpr float TottoriPitch = 9;
 constexpr float FirstLineY = 50.5f;
 
 struct Card
@@ -125,7 +125,7 @@ private:
             ++quarter;
             beginCard();
         }
-        const float y = FirstLineY + Pitch * float(n);
+        const float y = FirstLineY + TottoriPitch * float(n);
         const FormOffset at = offset();
         PrintTextAlignProc(device, MinchoFace, 10.5f, 2, 0, v.at(1), 10, y, at);
         if (oufuku) {

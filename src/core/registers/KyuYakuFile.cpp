@@ -5,7 +5,7 @@
 #include "common/SharedUtil.h"
 
 namespace {
-const QChar Sep = QLatin1Char('\'');
+using SharedChar::Sep;
 
 QStringList readOrReport(const QString& path, QStringList* errors)
 {

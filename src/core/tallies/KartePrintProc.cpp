@@ -21,7 +21,7 @@ namespace {
 using MojiFont::Mincho;
 constexpr int Left = 1;
 constexpr int Right = 2;
-constexpr float Pitch = 34.0f / 12.0f;
+constexpr float SheetPitch = 34.0f / 12.0f;
 
 // A head value of the examination's line 0: the field split at sep, printed only when it gives
 // exactly as many parts as there are x positions (a whole field when sep is empty), at y + dy.
@@ -81,7 +81,7 @@ struct Slot
     float base;   // the first treatment line
     int n = 0;    // text lines used so far by the treatment column
 
-    float y() const { return base + Pitch * float(n); }
+    float y() const { return base + SheetPitch * float(n); }
 
     void text(const QString& s, float size, float x, float y, int align = Left) const
     {
@@ -150,7 +150,7 @@ int printContent(Slot& s, const QStringList& line, float y)
         pieces = contentPieces(t);
     }
     for (int k = 0; k < pieces.size(); ++k)
-        s.text(pieces.at(k), 7.5f, k == 0 ? 59 : 61, y + Pitch * float(k));
+        s.text(pieces.at(k), 7.5f, k == 0 ? 59 : 61, y + SheetPitch * float(k));
     return int(pieces.size());
 }
 
@@ -173,7 +173,7 @@ float printQuantity(Slot& s, const QStringList& line, float y, int contentLines)
     if (q.startsWith(QStringLiteral("往診"))) {
         const QStringList parts = q.split(u'：');
         const float end = first(parts.value(0) + u':' + parts.value(1), 7, QuantityX);
-        s.text(parts.value(2), 7, QuantityX, y + Pitch);
+        s.text(parts.value(2), 7, QuantityX, y + SheetPitch);
         s.n += twoLineGrowth;
         return end;
     }
@@ -187,7 +187,7 @@ float printQuantity(Slot& s, const QStringList& line, float y, int contentLines)
         return first(q, 7, x);
     }
     const float end = first(q.left(10), 7, x);
-    s.text(q.mid(10), 7, x, y + Pitch);
+    s.text(q.mid(10), 7, x, y + SheetPitch);
     s.n += twoLineGrowth;
     return end;
 }
@@ -198,7 +198,7 @@ float printQuantity(Slot& s, const QStringList& line, float y, int contentLines)
 // then cut, where the stretch is too short.
 void printStandard(const Slot& s, const QString& standard, float y, float quantityEnd)
 {
-    const float size = ByteLenProc(standard) == standard.size() ? AmountSize : SlotFit::apartSize(Pitch);
+    const float size = ByteLenProc(standard) == standard.size() ? AmountSize : SlotFit::apartSize(SheetPitch);
     const MojiBox box{s.baseX + quantityEnd + StandardGap, s.baseX + StandardRight};
     MojiBoxPrintProc(s.device, standard, size, Mincho, s.baseX + Amounts[0].x, y, Right, box);
 }

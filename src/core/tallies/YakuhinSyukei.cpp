@@ -7,7 +7,7 @@
 #include "common/ValueReader.h"
 
 namespace {
-const QChar Nakaguro = u'･';
+using SharedChar::Nakaguro;
 
 // The block lines that the tally reads, counted from the name line.
 constexpr int FirstLine = 5;

@@ -1,12 +1,13 @@
 #include "JyoYakuList.h"
 
 #include "common/DataPath.h"
-#include "common/TextFile.h"
 #include "common/SetteiData.h"
+#include "common/SharedUtil.h"
+#include "common/TextFile.h"
 #include "common/TourokuNameFile.h"
 
 namespace {
-const QChar Sep = QLatin1Char('\'');
+using SharedChar::Sep;
 }
 
 JyoYakuList::JyoYakuList(int number) : file(path(number))

@@ -1,10 +1,11 @@
 #include "YakuhinRows.h"
 
 #include "common/CodeTableLoader.h"
+#include "common/SharedUtil.h"
 #include "common/TourokuNameFile.h"
 
 namespace {
-const QChar Sep = QLatin1Char('\'');
+using SharedChar::Sep;
 
 // The key of a regular-drug line or of a price-table line: name and standard with the "KMK" of
 // the name and the unit words of the standard written short.

@@ -3,14 +3,15 @@
 #include "chart/KarteKotaiRecord.h"
 #include "chart/KarteNameRecord.h"
 #include "chart/KarteScan.h"
-#include "common/DecodedTexts.h"
 #include "common/DataPath.h"
+#include "common/DecodedTexts.h"
 #include "common/SharedState.h"
+#include "common/SharedUtil.h"
 #include "common/SiteProfile.h"
 #include "treatment/TensuText.h"
 
 namespace {
-const QChar Sep = QLatin1Char('\'');
+using SharedChar::Sep;
 const QString Dot = QStringLiteral("･");
 }
 

@@ -20,7 +20,7 @@ constexpr double OriginY = 20;
 constexpr int FirstHeader = 57;
 constexpr int NextHeader = 7;
 constexpr int PictCount = 71;
-constexpr double WrapPitch = 3.8;
+constexpr double BookWrapPitch = 3.8;
 using MojiFont::MinchoFace;
 const QString TwoBlanks = QStringLiteral("  ");
 
@@ -237,7 +237,7 @@ void Job::cellText(const QString& text, double x, double t, int size, int width,
 {
     ListPrintRule rule(device, ListPrintRule::TextY::Middle);
     const float top = float(t) - 1;
-    rule.wrappedIn(text, size, 1, ListPrintRule::Start, float(x), width, float(t + 2), float(WrapPitch),
+    rule.wrappedIn(text, size, 1, ListPrintRule::Start, float(x), width, float(t + 2), float(BookWrapPitch),
                    {column.first, top, column.second, top + float(RowHeight)});
 }
 
@@ -290,11 +290,11 @@ void TiryoboPrint::TiryoboWrapProc(PrintDevice& device, const QString& text, dou
     for (const QChar c : text) {
         line += c;
         if (ByteLenProc(line) >= 2 * width) {
-            TiryoboMojiProc(device, line, x, y0 - 1 + WrapPitch * j++, size, Left);
+            TiryoboMojiProc(device, line, x, y0 - 1 + BookWrapPitch * j++, size, Left);
             line.clear();
         }
     }
-    TiryoboMojiProc(device, line, x, y0 - 1 + WrapPitch * j, size, Left);
+    TiryoboMojiProc(device, line, x, y0 - 1 + BookWrapPitch * j, size, Left);
 }
 
 QString TiryoboPrint::gensyoText(const TiryoboRow& row)

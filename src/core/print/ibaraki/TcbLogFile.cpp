@@ -8,8 +8,8 @@
 #include <QDir>
 
 namespace {
-const QChar Sep = QLatin1Char('\'');
-const QString Dot = QStringLiteral("･");
+using SharedChar::Sep;
+const QString LogDot = QStringLiteral("･");
 
 QString field(const QString& value)
 {
@@ -37,7 +37,7 @@ QString TcbLogFile::path(const QString& teisyutuTuki)
 
 QString TcbLogFile::path(const QString& year, const QString& month)
 {
-    return path(year + Dot + month);
+    return path(year + LogDot + month);
 }
 
 TcbLogFile::Kiroku TcbLogFile::kiroku(const QStringList& kotai, const QStringList& name, const QStringList& data3,
@@ -114,7 +114,7 @@ QStringList TcbLogFile::periods()
     QStringList out;
     for (QString name : DataPath::list(folder(), QStringLiteral("*.ini"))) {
         name.chop(4);
-        out.append(name.replace(Dot, QStringLiteral("年")) + QStringLiteral("月"));
+        out.append(name.replace(LogDot, QStringLiteral("年")) + QStringLiteral("月"));
     }
     return out;
 }
