@@ -2,18 +2,20 @@
 
 #include <QByteArray>
 #include <QList>
-#include <QSet>
 #include <QString>
 #include <functional>
 
 // Copies files onto a drive so that a copy reported good is good. Each file's bytes go to a
 // temporary name beside its target; the files written since the last flush are then flushed to
 // the medium together, their cached pages dropped, read back from the device and compared byte
-// for byte with their sources, and only then does each replace its target by a rename, after
-// which the folders are flushed too. A failure leaves every target not yet replaced as it was and
-// removes the temporary files. One flush per batch of files (not one per file) keeps a large
-// backup fast; the sources of a batch are held in memory until it is flushed. Backup, export and
-// import copy through here.
+// for byte with their sources, and only then does each replace its target by a rename. The
+// renames reach the medium with the next batch's flush, and those of the last batch when the
+// copies are finished, by a flush of their folders. A failure leaves every target not yet
+// replaced as it was and removes the temporary files. One flush per batch of files (not one per
+// file) keeps a large backup fast; the sources of a batch are held in memory, and its temporary
+// files open, until it is flushed. The folders of the files are opened once and each file is
+// opened by its name in its folder, so that a file costs as few calls into the system as a plain
+// reader of it. Backup, export and import copy through here.
 class VerifiedCopy
 {
 public:
@@ -34,8 +36,9 @@ public:
         QString text() const;
     };
 
-    // Bytes of sources held before the pending copies are flushed.
+    // Bytes of sources held, or files kept open, before the pending copies are flushed.
     static constexpr qsizetype BatchBytes = 8 * 1024 * 1024;
+    static constexpr qsizetype BatchFiles = 512;
 
     VerifiedCopy() = default;
     VerifiedCopy(const VerifiedCopy&) = delete;
@@ -44,8 +47,8 @@ public:
     ~VerifiedCopy();
 
     // Reads source and writes its bytes under the temporary name beside target; the copy is
-    // placed by the next flush. WhenDiffers leaves a target of equal content alone (length
-    // first, then bytes) and gives Unchanged. A source that no longer exists gives Gone.
+    // placed by the next flush. WhenDiffers leaves a target of equal content alone and gives
+    // Unchanged. A source that no longer exists gives Gone.
     Result add(const QString& source, const QString& target, Mode mode);
     // The same for bytes held in memory; named is the file a failure names.
     Result add(const QByteArray& content, const QString& target, const QString& named, Step step);
@@ -53,6 +56,9 @@ public:
     bool full() const;
     // Flushes, verifies and places the pending copies (see the class comment).
     Result flush();
+    // Flushes the pending copies, then the folders of every copy placed, so that the renames
+    // are on the medium too.
+    Result finish();
     // Forgets the pending copies and removes their temporary files.
     void discard();
 
@@ -76,10 +82,19 @@ public:
     static void setHook(Hook hook);
 
 private:
+    // A folder opened once for the files read or written in it.
+    struct Folder
+    {
+        QString path;
+        int fd = -1;
+        bool written = false;    // a copy was placed in it since the last finish
+    };
     struct Pending
     {
-        QString temporary;
-        QString target;
+        int folder = -1;          // the target's folder, opened
+        int fd = -1;              // the temporary file, open from its writing to its check
+        QByteArray temporary;     // the names in the folder
+        QByteArray target;
         QString named;
         Step step = Step::Copy;
         qsizetype offset = 0;
@@ -91,13 +106,23 @@ private:
     // file system for one commit.
     static constexpr qsizetype FewFiles = 1;
 
-    Result writeTemporary(const Pending& pending);
+    // The opened folder of a path and the path's name in it; a negative folder is the
+    // opening's error code.
+    struct Place
+    {
+        int folder = -1;
+        QByteArray name;
+    };
+    Place place(const QString& path);
+    Result writeTemporary(Pending pending);
     Result toMedium();
-    Result verify(const Pending& pending);
+    Result verify(const Pending& pending, int fd);
     Result fail(int code, const Pending& pending);
+    QString temporaryPath(const Pending& pending) const;
 
     QByteArray held;             // the bytes of the pending copies, one after another
     QList<Pending> pending;
-    QSet<QString> folders;       // the folders of their targets
+    QList<Folder> folders;       // the folders of sources and targets, opened
+    Result placed;               // the last copy placed
     QByteArray scratch;          // a target or temporary file read back
 };
