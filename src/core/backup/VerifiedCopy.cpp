@@ -7,6 +7,9 @@
 #include <QFile>
 
 #include <algorithm>
+#include <memory>
+#include <system_error>
+#include <utility>
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
@@ -114,25 +117,25 @@ VerifiedCopy::~VerifiedCopy()
 
 bool VerifiedCopy::full() const
 {
-    return held.size() >= BatchBytes || pending.size() >= BatchFiles;
+    return batch.held.size() >= BatchBytes || batch.pending.size() >= BatchFiles;
 }
 
 void VerifiedCopy::discard()
 {
-    for (const Pending& p : std::as_const(pending)) {
+    collect();
+    remove(batch, 0);
+}
+
+void VerifiedCopy::remove(Batch& b, qsizetype from)
+{
+    for (qsizetype i = from; i < b.pending.size(); ++i) {
+        const Pending& p = b.pending.at(i);
         if (p.fd >= 0)
             ::close(p.fd);
         ::unlinkat(p.folder, p.temporary.constData(), 0);
     }
-    pending.clear();
-    held.resize(0);
-}
-
-VerifiedCopy::Result VerifiedCopy::fail(int code, const Pending& failed)
-{
-    const Result result{classify(code), code, failed.named, failed.step};
-    discard();
-    return result;
+    b.pending.clear();
+    b.held.resize(0);
 }
 
 VerifiedCopy::Place VerifiedCopy::place(const QString& path)
@@ -151,7 +154,7 @@ VerifiedCopy::Place VerifiedCopy::place(const QString& path)
     return {fd, localName(name)};
 }
 
-QString VerifiedCopy::temporaryPath(const Pending& p) const
+QString VerifiedCopy::temporaryPath(const QList<Folder>& folders, const Pending& p)
 {
     for (const Folder& folder : folders)
         if (folder.fd == p.folder)
@@ -162,6 +165,7 @@ QString VerifiedCopy::temporaryPath(const Pending& p) const
 VerifiedCopy::Result VerifiedCopy::add(const QString& source, const QString& target, Mode mode)
 {
     const Place from = place(source);
+    QByteArray& held = batch.held;
     const qsizetype offset = held.size();
     int code = from.folder < 0 ? -from.folder : 0;
     if (code == 0) {
@@ -203,8 +207,8 @@ VerifiedCopy::Result VerifiedCopy::add(const QByteArray& content, const QString&
     const Place to = place(target);
     if (to.folder < 0)
         return {classify(-to.folder), -to.folder, named, step};
-    const qsizetype offset = held.size();
-    held.append(content);
+    const qsizetype offset = batch.held.size();
+    batch.held.append(content);
     return writeTemporary({to.folder, -1, '.' + to.name + TemporaryEnd, to.name, named, step, offset, content.size()});
 }
 
@@ -215,10 +219,10 @@ VerifiedCopy::Result VerifiedCopy::writeTemporary(Pending p)
     p.fd = ::openat(p.folder, p.temporary.constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     int code = p.fd < 0 ? errno : 0;
     if (p.fd >= 0) {
-        const char* data = held.constData() + p.offset;
+        const char* data = batch.held.constData() + p.offset;
         if (hookRef()) {
             QByteArray bytes(data, p.size);
-            code = hookRef()(Stage::Write, temporaryPath(p), bytes);
+            code = hookRef()(Stage::Write, temporaryPath(folders, p), bytes);
         }
         if (code != 0)
             writeAll(p.fd, data, p.size / 2);
@@ -230,83 +234,136 @@ VerifiedCopy::Result VerifiedCopy::writeTemporary(Pending p)
         }
     }
     if (code != 0) {
-        held.resize(p.offset);
+        batch.held.resize(p.offset);
         return {classify(code), code, p.named, p.step};
     }
-    pending.append(p);
+    batch.pending.append(p);
     return {Status::Copied, 0, p.named, p.step};
 }
 
-// Reads the temporary file back through its open descriptor fd and closes it.
-VerifiedCopy::Result VerifiedCopy::verify(const Pending& p, int fd)
+// Reads the batch's copy at back through its open descriptor and closes it.
+VerifiedCopy::Result VerifiedCopy::verify(Batch& b, qsizetype at, QByteArray& scratch)
 {
+    const Pending p = b.pending.at(at);
+    const int fd = std::exchange(b.pending[at].fd, -1);
     scratch.resize(0);
     int code = appendFile(fd, scratch);
     if (::close(fd) != 0 && code == 0)
         code = errno;
     if (code == 0 && hookRef())
-        code = hookRef()(Stage::ReadBack, temporaryPath(p), scratch);
-    if (code != 0)
-        return fail(code, p);
-    if (QByteArrayView(scratch) != QByteArrayView(held).sliced(p.offset, p.size))
-        return fail(0, p);
-    return {Status::Copied, 0, p.named, p.step};
+        code = hookRef()(Stage::ReadBack, temporaryPath(b.folders, p), scratch);
+    if (code == 0 && QByteArrayView(scratch) != QByteArrayView(b.held).sliced(p.offset, p.size))
+        return {Status::Failed, 0, p.named, p.step};
+    return {code == 0 ? Status::Copied : classify(code), code, p.named, p.step};
 }
 
 // Everything written goes to the medium: a single file by itself, several at once by one flush
 // of each target's file system (which also flushes what else waits on it, the renames of the
 // batch before among them).
-VerifiedCopy::Result VerifiedCopy::toMedium()
+VerifiedCopy::Result VerifiedCopy::toMedium(const Batch& b)
 {
-    if (pending.size() <= FewFiles) {
-        for (const Pending& p : std::as_const(pending))
+    if (b.pending.size() <= FewFiles) {
+        for (const Pending& p : b.pending)
             if (::fsync(p.fd) != 0)
-                return fail(errno, p);
+                return {classify(errno), errno, p.named, p.step};
         return {};
     }
     QList<int> flushed;
-    for (const Pending& p : std::as_const(pending)) {
+    for (const Pending& p : b.pending) {
         if (flushed.contains(p.folder))
             continue;
         if (::syncfs(p.folder) != 0)
-            return fail(errno, p);
+            return {classify(errno), errno, p.named, p.step};
         flushed.append(p.folder);
     }
     return {};
 }
 
-VerifiedCopy::Result VerifiedCopy::flush()
+// Flushes the batch's copies and reads them back, up to the first that fails. Nothing is renamed
+// here: the renames are made where the copies are written, so that the two never wait for each
+// other's hold on the folder.
+VerifiedCopy::Checked VerifiedCopy::check(Batch& b)
 {
-    if (pending.isEmpty())
-        return {};
-    if (const Result flushed = toMedium(); !flushed.ok())
-        return flushed;
+    Checked checked;
+    checked.result = toMedium(b);
+    if (!checked.result.ok())
+        return checked;
     // The flushed pages leave the cache and are asked for again from the device, all of them
     // before the first is read, so that the device serves the reads together.
-    for (const Pending& p : std::as_const(pending)) {
+    for (const Pending& p : std::as_const(b.pending)) {
         ::posix_fadvise(p.fd, 0, 0, POSIX_FADV_DONTNEED);
         ::posix_fadvise(p.fd, 0, 0, POSIX_FADV_WILLNEED);
     }
-    for (qsizetype i = 0; i < pending.size(); ++i) {
-        const Pending p = pending.at(i);
-        pending[i].fd = -1;
-        if (const Result checked = verify(p, p.fd); !checked.ok())
+    QByteArray scratch;
+    for (qsizetype i = 0; i < b.pending.size(); ++i) {
+        checked.result = verify(b, i, scratch);
+        if (!checked.result.ok())
             return checked;
-        if (::renameat(p.folder, p.temporary.constData(), p.folder, p.target.constData()) != 0)
-            return fail(errno, p);
+        checked.verified = i + 1;
+    }
+    return checked;
+}
+
+// Each copy read back good replaces its target; on a failure the copies from the first not
+// placed on are removed.
+VerifiedCopy::Result VerifiedCopy::placeChecked(Batch& b, const Checked& checked)
+{
+    for (qsizetype i = 0; i < checked.verified; ++i) {
+        const Pending& p = b.pending.at(i);
+        if (::renameat(p.folder, p.temporary.constData(), p.folder, p.target.constData()) != 0) {
+            const Result failed{classify(errno), errno, p.named, p.step};
+            remove(b, i);
+            return failed;
+        }
         for (Folder& folder : folders)
             folder.written = folder.written || folder.fd == p.folder;
     }
-    placed = {Status::Copied, 0, pending.last().named, pending.last().step};
-    pending.clear();
-    held.resize(0);
+    remove(b, checked.verified);
+    if (checked.result.ok() && checked.verified > 0)
+        placed = checked.result;
+    return checked.result;
+}
+
+VerifiedCopy::Result VerifiedCopy::collect()
+{
+    if (!checking.valid())
+        return placed;
+    const Checked checked = checking.get();
+    const std::shared_ptr<Batch> done = std::exchange(inCheck, nullptr);
+    return placeChecked(*done, checked);
+}
+
+VerifiedCopy::Result VerifiedCopy::flush()
+{
+    if (const Result before = collect(); !before.ok()) {
+        remove(batch, 0);
+        return before;
+    }
+    if (batch.pending.isEmpty())
+        return placed;
+    inCheck = std::make_shared<Batch>(std::exchange(batch, Batch{}));
+    inCheck->folders = folders;
+    try {
+        checking = std::async(std::launch::async, [handed = inCheck] { return check(*handed); });
+    } catch (const std::system_error&) {
+        // No thread to give: the batch is checked here.
+        const std::shared_ptr<Batch> here = std::exchange(inCheck, nullptr);
+        return placeChecked(*here, check(*here));
+    }
     return placed;
 }
 
 VerifiedCopy::Result VerifiedCopy::finish()
 {
-    if (const Result flushed = flush(); !flushed.ok())
-        return flushed;
+    if (const Result before = collect(); !before.ok()) {
+        remove(batch, 0);
+        return before;
+    }
+    if (!batch.pending.isEmpty()) {
+        batch.folders = folders;
+        if (const Result last = placeChecked(batch, check(batch)); !last.ok())
+            return last;
+    }
     // The renames reach the medium too.
     for (Folder& folder : folders) {
         if (!folder.written)
