@@ -123,10 +123,12 @@ private:
         qsizetype verified = 0;
     };
 
-    // Up to this many pending files are flushed one by one, more by their file system at once:
-    // each flush of a file waits for a commit of the file system's journal, and one flush of the
-    // file system for one commit.
-    static constexpr qsizetype FewFiles = 1;
+    // Up to this many pending files are flushed one by one, more by their file system at once.
+    // The first flush of a file commits the journal that holds them all, and the others then
+    // wait for little; a flush of the file system also writes out whatever other programs left
+    // to be written on it, which on a disk shared with busy programs takes far longer than a
+    // handful of files.
+    static constexpr qsizetype FewFiles = 16;
 
     // The opened folder of a path and the path's name in it; a negative folder is the
     // opening's error code.
