@@ -17,7 +17,7 @@
 #include <cerrno>
 
 namespace {
-const QString chart = QStringLiteral("H7_00010001_1234_0.sxd");
+const QString sampleChart = QStringLiteral("H7_00010001_1234_0.sxd");
 
 RemovableDrives::Drive driveOf([[maybe_unused]] const TestDrive& drive)
 {
@@ -58,16 +58,16 @@ private slots:
         BackUpRun::Result result = runKarte(drive);
         QCOMPARE(result.outcome, BackUpRun::Outcome::Done);
         QCOMPARE(result.copied, charts + settingsCount(inst));
-        QCOMPARE(bytesOf(drive.file("BackUp/" + chart)), bytesOf(inst.file("H7/" + chart)));
+        QCOMPARE(bytesOf(drive.file("BackUp/" + sampleChart)), bytesOf(inst.file("H7/" + sampleChart)));
         QCOMPARE(bytesOf(drive.file("BackUp/info.ini")), bytesOf(inst.file("set/info.ini")));
 
         QCOMPARE(runKarte(drive).copied, settingsCount(inst));
 
-        const QByteArray edited = sameLengthEdit(bytesOf(inst.file("H7/" + chart)));
-        inst.put("H7/" + chart, edited);
+        const QByteArray edited = sameLengthEdit(bytesOf(inst.file("H7/" + sampleChart)));
+        inst.put("H7/" + sampleChart, edited);
         TestFixture::writeBytes(drive.file("BackUp/H7_00020001_5678_0.sxd"), "altered on the drive");
         QCOMPARE(runKarte(drive).copied, settingsCount(inst) + 2);
-        QCOMPARE(bytesOf(drive.file("BackUp/" + chart)), edited);
+        QCOMPARE(bytesOf(drive.file("BackUp/" + sampleChart)), edited);
         QCOMPARE(bytesOf(drive.file("BackUp/H7_00020001_5678_0.sxd")), bytesOf(inst.file("H7/H7_00020001_5678_0.sxd")));
     }
 
@@ -133,12 +133,12 @@ private slots:
         inst.start();
         TestDrive drive;
         QCOMPARE(runKarte(drive).outcome, BackUpRun::Outcome::Done);
-        const QByteArray oldCopy = bytesOf(drive.file("BackUp/" + chart));
+        const QByteArray oldCopy = bytesOf(drive.file("BackUp/" + sampleChart));
         const QByteArray oldStamp = bytesOf(drive.file("BackUp/index.ini"));
 
-        inst.put("H7/" + chart, sameLengthEdit(oldCopy));
+        inst.put("H7/" + sampleChart, sameLengthEdit(oldCopy));
         VerifiedCopy::setHook([&](VerifiedCopy::Stage stage, const QString& target, QByteArray& bytes) {
-            if (!target.endsWith(chart + ".copying"))
+            if (!target.endsWith(sampleChart + ".copying"))
                 return 0;
             if (stage == VerifiedCopy::Stage::Write)
                 return writeError;
@@ -151,15 +151,15 @@ private slots:
         const QString report = BackUpRun::report(BackUpPlan::Karte, result);
         QCOMPARE(report.section('\n', 0, 0), message);
         QCOMPARE(report.section('\n', 1), reason.isEmpty() ? QString()
-                                                           : "コピーできません: " + inst.file("H7/" + chart) + "（" + reason + "）");
-        QCOMPARE(bytesOf(drive.file("BackUp/" + chart)), oldCopy);
+                                                           : "コピーできません: " + inst.file("H7/" + sampleChart) + "（" + reason + "）");
+        QCOMPARE(bytesOf(drive.file("BackUp/" + sampleChart)), oldCopy);
         QCOMPARE(bytesOf(drive.file("BackUp/index.ini")), oldStamp);
         for (const QString& name : drive.names("BackUp"))
             QVERIFY2(!name.startsWith('.'), qPrintable(name));
 
         VerifiedCopy::setHook(nullptr);
         QCOMPARE(runKarte(drive).outcome, BackUpRun::Outcome::Done);
-        QCOMPARE(bytesOf(drive.file("BackUp/" + chart)), sameLengthEdit(oldCopy));
+        QCOMPARE(bytesOf(drive.file("BackUp/" + sampleChart)), sameLengthEdit(oldCopy));
     }
 
     // A drive pulled out mid-run: the copy fails with an input/output error, or the next file

@@ -10,7 +10,7 @@
 #include <QFile>
 
 namespace {
-const QStringList siteRows = {
+const QStringList backUpSiteRows = {
     "佐藤,鳥取県,LatestOutcome",
     "IBF1A,茨城県,ShowExchange,FarmType,BranchName=県北支所,PartnerSide=B",
     "IBF1B,茨城県,ShowExchange,FarmType,BranchName=県北支所,PartnerSide=A",
@@ -23,7 +23,7 @@ BackUpInstallation::BackUpInstallation(const QString& info)
 {
     rootPath = TestFixture::copySample(dir.path());
     TestFixture::writeCp932(file("set/info.ini"), {info});
-    TestFixture::writeCp932(file("set/SiteProfile.ini"), siteRows);
+    TestFixture::writeCp932(file("set/SiteProfile.ini"), backUpSiteRows);
     TestFixture::writeCp932(file("set/DellInfo.ini"), {});
 }
 

@@ -16,7 +16,7 @@
 #include <QtTest>
 
 namespace {
-const QStringList kDrugs{"注あ'アンピシリン'1g1V'*'312''1'V", "注か'カナマイシン'1g1V'*'245''1'V",
+const QStringList tourokuDrugs{"注あ'アンピシリン'1g1V'*'312''1'V", "注か'カナマイシン'1g1V'*'245''1'V",
                          "注あ'アミノ酸'500mL'*'1150''500'mL", "内ひ'ビタミン剤'10mL'480'g6''10'mL"};
 const QStringList kBunsyo{"診断書,100,100,", "証明書,80,80,", ",,,", ",,,", ",,,"};
 
@@ -24,7 +24,7 @@ const QStringList kBunsyo{"診断書,100,100,", "証明書,80,80,", ",,,", ",,,"
 struct Install
 {
     TempDataRoot root;
-    explicit Install(const QString& kenName = QStringLiteral("鳥取県"), const QStringList& drugs = kDrugs)
+    explicit Install(const QString& kenName = QStringLiteral("鳥取県"), const QStringList& drugs = tourokuDrugs)
     {
         root.write("Code/YakkaCode.ini", drugs);
         root.write("Code/SinryoCode1.ini", kBunsyo);
@@ -41,7 +41,7 @@ struct Install
     QStringList file(const QString& name) const { return TestFixture::readCp932(root.file("Code/" + name)); }
 };
 
-FlexGrid* grid(QWidget& form, int k)
+FlexGrid* dataGrid(QWidget& form, int k)
 {
     return form.findChild<FlexGrid*>(QStringLiteral("DataGrid%1").arg(k));
 }
@@ -53,7 +53,7 @@ QLineEdit* editor(QWidget& form, int k)
 
 void click(YakkaTourokuForm& form, int k, int row, int col)
 {
-    grid(form, k)->setCurrent(row, col);
+    dataGrid(form, k)->setCurrent(row, col);
     form.DataGrid_Click(k);
 }
 
@@ -95,11 +95,11 @@ private slots:
             QVERIFY(!editor(form, 0)->isHidden());
             QCOMPARE(editor(form, 0)->text(), QStringLiteral("312"));
             type(form, 0, "330");
-            QCOMPARE(grid(form, 0)->textMatrix(1, 6), QStringLiteral("330"));
+            QCOMPARE(dataGrid(form, 0)->textMatrix(1, 6), QStringLiteral("330"));
             form.CmdGd_Click(1);
             QCOMPARE(messages(), QStringList{"登録しました。"});
         }
-        QStringList expected = kDrugs;
+        QStringList expected = tourokuDrugs;
         expected[0] = "注あ'アンピシリン'1g1V'*'330''1'V";
         QCOMPARE(install.file("YakkaCode.ini"), expected);
         QCOMPARE(SharedState::get().Tables.YakkaCodeTable, CodeTableLoader::tableOf(expected));
@@ -107,7 +107,7 @@ private slots:
         CodeTableLoader::CodeTableLoadProc();
         QCOMPARE(SharedState::get().Tables.YakkaCodeTable, CodeTableLoader::tableOf(expected));
         YakkaTourokuForm again;
-        QCOMPARE(grid(again, 0)->textMatrix(1, 6), QStringLiteral("330"));
+        QCOMPARE(dataGrid(again, 0)->textMatrix(1, 6), QStringLiteral("330"));
     }
 
     void feeSaveWritesOnlyTheChosenCategory()
@@ -117,7 +117,7 @@ private slots:
         YakkaTourokuForm form;
         form.findChild<QRadioButton*>("SinryiOp7")->setChecked(true);
         QCOMPARE(form.SinryoKubunGetProc(), 7);
-        QCOMPARE(grid(form, 1)->textMatrix(1, 1), QStringLiteral("項目8"));
+        QCOMPARE(dataGrid(form, 1)->textMatrix(1, 1), QStringLiteral("項目8"));
         click(form, 1, 1, 2);
         type(form, 1, "25");
         form.CmdGd_Click(2);
@@ -137,7 +137,7 @@ private slots:
         Install install;
         for (int round = 0; round < 2; ++round) {
             YakkaTourokuForm form;
-            QCOMPARE(grid(form, 1)->rows(), 7);  // heading, two items, three closing lines, a new row
+            QCOMPARE(dataGrid(form, 1)->rows(), 7);  // heading, two items, three closing lines, a new row
             form.CmdGd_Click(2);
             CodeTableLoader::CodeTableLoadProc();
         }
@@ -149,7 +149,7 @@ private slots:
         Install install;
         answerAll(MsgBox::Cancel);
         YakkaTourokuForm form;
-        grid(form, 1)->setTextMatrix(1, 2, "1");
+        dataGrid(form, 1)->setTextMatrix(1, 2, "1");
         form.CmdGd_Click(2);
         QCOMPARE(install.file("SinryoCode1.ini"), kBunsyo);
     }
@@ -176,13 +176,13 @@ private slots:
         QTest::addColumn<int>("editorRow");
         QTest::addColumn<QString>("editorText");
         QTest::addColumn<QStringList>("said");
-        const QStringList three = kDrugs.first(3);
+        const QStringList three = tourokuDrugs.first(3);
         QTest::newRow("same standard copies and moves down") << three << 2 << 6 << "312" << 3 << "1150" << QStringList{};
-        QTest::newRow("other standard keeps the price") << kDrugs << 3 << 6 << "1150" << 3 << "1150"
+        QTest::newRow("other standard keeps the price") << tourokuDrugs << 3 << 6 << "1150" << 3 << "1150"
                                                         << QStringList{"適用が違う"};
         QTest::newRow("first data row copies no heading") << three << 1 << 6 << "312" << 1 << "312" << QStringList{};
         QTest::newRow("quantity has nothing to compare") << three << 2 << 3 << "1" << 2 << "1" << QStringList{};
-        QTest::newRow("last row copies nothing") << kDrugs.first(2) << 2 << 6 << "245" << 2 << "245"
+        QTest::newRow("last row copies nothing") << tourokuDrugs.first(2) << 2 << 6 << "245" << 2 << "245"
                                                  << QStringList{};
     }
     void drugPlus()
@@ -198,8 +198,8 @@ private slots:
         YakkaTourokuForm form;
         click(form, 0, row, col);
         type(form, 0, "+");
-        QCOMPARE(grid(form, 0)->textMatrix(row, col), cell);
-        QCOMPARE(grid(form, 0)->row(), editorRow);
+        QCOMPARE(dataGrid(form, 0)->textMatrix(row, col), cell);
+        QCOMPARE(dataGrid(form, 0)->row(), editorRow);
         QCOMPARE(editor(form, 0)->text(), editorText);
         QVERIFY(!editor(form, 0)->isHidden());
         QCOMPARE(messages(), said);
@@ -209,7 +209,7 @@ private slots:
     {
         Install install;
         YakkaTourokuForm form;
-        FlexGrid* fee = grid(form, 1);
+        FlexGrid* fee = dataGrid(form, 1);
         click(form, 1, 2, 3);
         type(form, 1, "+");
         QCOMPARE(fee->textMatrix(2, 3), QStringLiteral("80"));
@@ -225,7 +225,7 @@ private slots:
     {
         Install install;
         YakkaTourokuForm form;
-        FlexGrid* drug = grid(form, 0);
+        FlexGrid* drug = dataGrid(form, 0);
         click(form, 0, 1, 2);
         form.CmdGd_Click(4);
         QCOMPARE(drug->textMatrix(1, 2), QStringLiteral("1g1V"));
@@ -243,7 +243,7 @@ private slots:
         Install install(QStringLiteral("鳥取県"), {"注あ'A'1g'*'''1'V", "注あ'B'1g'*'300''1'V", "注あ'C'1g'*'''1'V",
                                                  "注あ''1g'*'''1'V"});
         YakkaTourokuForm form;
-        FlexGrid* drug = grid(form, 0);
+        FlexGrid* drug = dataGrid(form, 0);
         click(form, 0, 1, 6);
         QCOMPARE(drug->textMatrix(1, 6), QString());
         click(form, 0, 3, 6);
@@ -258,7 +258,7 @@ private slots:
     {
         Install install;
         YakkaTourokuForm form;
-        FlexGrid* drug = grid(form, 0);
+        FlexGrid* drug = dataGrid(form, 0);
         click(form, 0, 2, 6);
         QTest::keyClick(editor(form, 0), Qt::Key_F12);
         QCOMPARE(drug->textMatrix(2, 6), QStringLiteral("245"));
@@ -273,16 +273,16 @@ private slots:
         YakkaTourokuForm form;
         click(form, 0, 1, 6);
         QTest::keyClick(editor(form, 0), Qt::Key_Return);
-        QCOMPARE(grid(form, 0)->row(), 2);
+        QCOMPARE(dataGrid(form, 0)->row(), 2);
         QTest::keyClick(editor(form, 0), Qt::Key_Down);
-        QCOMPARE(grid(form, 0)->row(), 3);
+        QCOMPARE(dataGrid(form, 0)->row(), 3);
         QCOMPARE(editor(form, 0)->text(), QStringLiteral("1150"));
         click(form, 1, 1, 2);
         QTest::keyClick(editor(form, 1), Qt::Key_Return);
-        QCOMPARE(grid(form, 1)->col(), 3);
+        QCOMPARE(dataGrid(form, 1)->col(), 3);
         QTest::keyClick(editor(form, 1), Qt::Key_Return);
-        QCOMPARE(grid(form, 1)->row(), 2);
-        QCOMPARE(grid(form, 1)->col(), 2);
+        QCOMPARE(dataGrid(form, 1)->row(), 2);
+        QCOMPARE(dataGrid(form, 1)->col(), 2);
         QVERIFY(editor(form, 0)->isHidden());
     }
 
@@ -296,7 +296,7 @@ private slots:
         syoti->setChecked(true);
         QVERIFY(messages().isEmpty());
         QVERIFY(editor(form, 1)->isHidden());
-        QCOMPARE(grid(form, 1)->textMatrix(1, 1), QStringLiteral("項目2"));
+        QCOMPARE(dataGrid(form, 1)->textMatrix(1, 1), QStringLiteral("項目2"));
 
         click(form, 1, 1, 2);
         type(form, 1, "7");
@@ -304,14 +304,14 @@ private slots:
         bunsyo->setChecked(true);
         QCOMPARE(messages().size(), 1);
         QVERIFY(syoti->isChecked());
-        QCOMPARE(grid(form, 1)->textMatrix(1, 2), QStringLiteral("7"));
+        QCOMPARE(dataGrid(form, 1)->textMatrix(1, 2), QStringLiteral("7"));
         QCOMPARE(form.SinryoKubunGetProc(), 1);
 
         answerAll(MsgBox::Ok);
         bunsyo->setChecked(true);
-        QCOMPARE(grid(form, 1)->textMatrix(1, 1), QStringLiteral("診断書"));
+        QCOMPARE(dataGrid(form, 1)->textMatrix(1, 1), QStringLiteral("診断書"));
         syoti->setChecked(true);
-        QCOMPARE(grid(form, 1)->textMatrix(1, 2), QStringLiteral("2"));
+        QCOMPARE(dataGrid(form, 1)->textMatrix(1, 2), QStringLiteral("2"));
     }
 
     void failedWriteKeepsTheOldFileAndTable()
@@ -319,14 +319,14 @@ private slots:
         Install install;
         const QByteArray before = TestFixture::readBytes(install.root.file("Code/YakkaCode.ini"));
         YakkaTourokuForm form;
-        grid(form, 0)->setTextMatrix(1, 6, "999");
+        dataGrid(form, 0)->setTextMatrix(1, 6, "999");
         TextFile::failNextWriteAfterBytes(5);
         form.CmdGd_Click(1);
         QCOMPARE(MsgBox::log().size(), 1);
         QCOMPARE(MsgBox::log().first().icon, MsgBox::Critical);
         QVERIFY(MsgBox::log().first().text.contains("YakkaCode.ini"));
         QCOMPARE(TestFixture::readBytes(install.root.file("Code/YakkaCode.ini")), before);
-        QCOMPARE(SharedState::get().Tables.YakkaCodeTable, CodeTableLoader::tableOf(kDrugs));
+        QCOMPARE(SharedState::get().Tables.YakkaCodeTable, CodeTableLoader::tableOf(tourokuDrugs));
     }
 
     // A code file with one bad byte shows as an empty table with a message naming the file and
@@ -373,7 +373,7 @@ private slots:
         const QString path = TestFixture::writeBytes(install.root.file("Code/YakkaCode.ini"),
                                                      first + "\x92\x8d'b'1g'*'1''1'V\r\n");
         YakkaTourokuForm form;
-        grid(form, 0)->setTextMatrix(2, 6, "2");
+        dataGrid(form, 0)->setTextMatrix(2, 6, "2");
         form.CmdGd_Click(1);
         QCOMPARE(messages(), QStringList{"登録しました。"});
         QCOMPARE(TestFixture::readBytes(path), first + "\x92\x8d'b'1g'*'2''1'V\r\n");
@@ -383,10 +383,10 @@ private slots:
     {
         Install install;
         YakkaTourokuForm form;
-        grid(form, 0)->setTextMatrix(1, 1, QStringLiteral("薬😀"));
+        dataGrid(form, 0)->setTextMatrix(1, 1, QStringLiteral("薬😀"));
         form.CmdGd_Click(1);
         QCOMPARE(MsgBox::log().first().icon, MsgBox::Critical);
-        QCOMPARE(install.file("YakkaCode.ini"), kDrugs);
+        QCOMPARE(install.file("YakkaCode.ini"), tourokuDrugs);
     }
 
     void missingDrugFileGivesAnEmptyGridAndSaysSo()
@@ -394,12 +394,12 @@ private slots:
         Install install;
         QFile::remove(install.root.file("Code/YakkaCode.ini"));
         YakkaTourokuForm form;
-        QCOMPARE(grid(form, 0)->rows(), 1);
+        QCOMPARE(dataGrid(form, 0)->rows(), 1);
         QCOMPARE(messages().size(), 1);
         QVERIFY(messages().first().contains("YakkaCode.ini"));
         form.CmdGd_Click(6);  // the first drug of an empty table
-        QCOMPARE(grid(form, 0)->rows(), 2);
-        QCOMPARE(grid(form, 0)->textMatrix(1, 0), QString());
+        QCOMPARE(dataGrid(form, 0)->rows(), 2);
+        QCOMPARE(dataGrid(form, 0)->textMatrix(1, 0), QString());
     }
 
     void kensaku_data()
@@ -444,7 +444,7 @@ private slots:
     {
         Install install;
         YakkaTourokuForm form;
-        FlexGrid* drug = grid(form, 0);
+        FlexGrid* drug = dataGrid(form, 0);
         click(form, 0, 2, 3);
         form.CmdGd_Click(6);
         QCOMPARE(drug->rows(), 6);
@@ -454,7 +454,7 @@ private slots:
         QCOMPARE(drug->textMatrix(4, 1), QStringLiteral("アミノ酸"));
         QCOMPARE(drug->row(), 2);
         form.CmdGd_Click(13);
-        QCOMPARE(grid(form, 2)->rows(), 3);
+        QCOMPARE(dataGrid(form, 2)->rows(), 3);
     }
 
     void clickMarksTheRowAndSkipsFixedCells()
@@ -462,7 +462,7 @@ private slots:
         Install install;
         YakkaTourokuForm form;
         QVERIFY(WindowMouse::click(form.findChild<QRadioButton*>("BunruiOp1")));
-        FlexGrid* fee = grid(form, 1);
+        FlexGrid* fee = dataGrid(form, 1);
         QVERIFY(WindowMouse::clickCell(fee, 2, 1));
         QCOMPARE(fee->row(), 2);
         QVERIFY(!editor(form, 1)->isHidden());
@@ -487,7 +487,7 @@ private slots:
         answerAll(MsgBox::Ok);
         form.CmdGd_Click(0);
         QCOMPARE(finished.count(), 1);
-        QCOMPARE(install.file("YakkaCode.ini"), kDrugs);
+        QCOMPARE(install.file("YakkaCode.ini"), tourokuDrugs);
     }
 
     void miyazakiLayout()
@@ -496,8 +496,8 @@ private slots:
         YakkaTourokuForm form;
         QVERIFY(form.findChild<QRadioButton*>("BunruiOp2")->isHidden());
         QVERIFY(form.findChild<QRadioButton*>("SinryiOp0")->isHidden());
-        FlexGrid* drug = grid(form, 0);
-        FlexGrid* fee = grid(form, 1);
+        FlexGrid* drug = dataGrid(form, 0);
+        FlexGrid* fee = dataGrid(form, 1);
         QCOMPARE(drug->textMatrix(2, 3), QStringLiteral("オキシテトラ"));
         QCOMPARE(fee->textMatrix(1, 3), QStringLiteral("2以内"));
         click(form, 0, 1, 1);

@@ -12,7 +12,7 @@ namespace {
 
 using Op = RecordingPrintDevice::Op;
 
-struct Row
+struct FitRow
 {
     QString text;
 };
@@ -90,12 +90,12 @@ private slots:
     void itemTableRows()
     {
         const QString address = QStringLiteral("鳥取県八頭郡八頭町大字東市場字上ノ段一二三四番地の五");
-        const PrintItemTable<Row> table = {
-            {"bounded", [](const Row& r) { return r.text; }, 10, 1, PrintAlign::Left, 10, 20, nullptr, nullptr, 50},
-            {"unbounded", [](const Row& r) { return r.text; }, 10, 1, PrintAlign::Left, 10, 40},
+        const PrintItemTable<FitRow> table = {
+            {"bounded", [](const FitRow& r) { return r.text; }, 10, 1, PrintAlign::Left, 10, 20, nullptr, nullptr, 50},
+            {"unbounded", [](const FitRow& r) { return r.text; }, 10, 1, PrintAlign::Left, 10, 40},
         };
         RecordingPrintDevice d;
-        PrintItemProc(d, table, Row{address});
+        PrintItemProc(d, table, FitRow{address});
         const QList<Op> texts = d.ofKind(RecordingPrintDevice::Kind::Text);
         QCOMPARE(texts.size(), 2);
         QVERIFY(textWidthMm(texts.at(0)) <= 50);

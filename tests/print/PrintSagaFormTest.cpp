@@ -16,7 +16,7 @@
 
 namespace {
 
-const QString ClinicA = QStringLiteral("有明動物診療所");
+const QString SagaClinic = QStringLiteral("有明動物診療所");
 
 } // namespace
 
@@ -33,7 +33,7 @@ class PrintSagaFormTest : public QObject
     {
         openSample(root, QStringLiteral("佐賀県"));
         TestFixture::writeCp932(root + "/set/SiteProfile.ini",
-                                {"SAGA1,佐賀県,SiteSagaClinicA,ClinicName=" + ClinicA
+                                {"SAGA1,佐賀県,SiteSagaClinicA,ClinicName=" + SagaClinic
                                      + ",VetName1=古 賀 一,VetName2=中 島 二,VetName3=松 尾 三",
                                  "SAGA3,佐賀県,SiteSagaClinicC,ClinicName=東診療所,VetName=森 一,ClinicAd=鳥栖市2"});
         TestFixture::writeCp932(root + "/set/DoctorName.ini", {doctorName, "1234"});
@@ -83,7 +83,7 @@ private slots:
     // by print start, not by "閉る"; the year printed last is shown at the next opening.
     void choiceKept()
     {
-        install("SAGA1", ClinicA);
+        install("SAGA1", SagaClinic);
         auto device = recordPrints();
         {
             PrintSagaForm form;
@@ -97,7 +97,7 @@ private slots:
         }
         QVERIFY(!device->ofKind(RecordingPrintDevice::Kind::NewPage).isEmpty());
         QVERIFY(hasItem(*device, "松 尾 三", 1, 12, 1, 12 + 205, 238));
-        QVERIFY(hasItem(*device, ClinicA, 1, 12, 1, 12 + 196, 234));
+        QVERIFY(hasItem(*device, SagaClinic, 1, 12, 1, 12 + 196, 234));
         QCOMPARE(SharedState::get().Hand.PrintNendo, QStringLiteral("6"));
         PrintSagaForm again;
         QVERIFY(!again.DocCh[0]->isChecked() && !again.DocCh[1]->isChecked() && again.DocCh[2]->isChecked());
@@ -107,7 +107,7 @@ private slots:
     // At another site the choice shows when the name matches but print start never keeps it.
     void otherSiteKeepsNothing()
     {
-        install("SAGA3", ClinicA);
+        install("SAGA3", SagaClinic);
         recordPrints();
         PrintSagaForm form;
         form.show();

@@ -15,15 +15,15 @@
 
 namespace {
 
-using Layout = SindansyoOitaProc::Layout;
+using OitaLayout = SindansyoOitaProc::Layout;
 using Kind = RecordingPrintDevice::Kind;
 
 const PrintJobEntry Entry{"H7_00010001_1234_0.sxd", "第四胃変位", "7.4.3"};
 
-SindansyoPrintContext context(Layout layout)
+SindansyoPrintContext context(OitaLayout layout)
 {
-    SindansyoPrintContext c = sampleContext(layout == Layout::Oita ? Ken::Oita : Ken::Aichi);
-    c.Site = SiteProfile::parseRow(layout == Layout::Oita
+    SindansyoPrintContext c = sampleContext(layout == OitaLayout::Oita ? Ken::Oita : Ken::Aichi);
+    c.Site = SiteProfile::parseRow(layout == OitaLayout::Oita
                                        ? "OA,大分県,SiteOitaClinicA,DoctorName=大分 花子,DoctorAd=大分市中央1-1"
                                        : "AV,愛知県,SiteAichiVet,DoctorName=愛知 次郎,DoctorAd=名古屋市東1-1,"
                                          "ClinicName=東家畜診療所,KumiaiNumber=23,FixedCode=AB1234");
@@ -31,9 +31,9 @@ SindansyoPrintContext context(Layout layout)
 }
 
 // The form point (x, y) of a layout on the page.
-QPointF page(Layout layout, double x, double y)
+QPointF page(OitaLayout layout, double x, double y)
 {
-    return layout == Layout::Oita ? QPointF(13 + x, 18 + y) : QPointF(17 + x, 20 + y);
+    return layout == OitaLayout::Oita ? QPointF(13 + x, 18 + y) : QPointF(17 + x, 20 + y);
 }
 
 void setRow(SindansyoChart& chart, int row, const QStringList& cells)
@@ -64,7 +64,7 @@ class SindansyoOitaProcTest : public QObject
 
     QTemporaryDir dir;
 
-    RecordingPrintDevice print(const SindansyoChart& chart, Layout layout, SindansyoPrintRun::Result* result = nullptr)
+    RecordingPrintDevice print(const SindansyoChart& chart, OitaLayout layout, SindansyoPrintRun::Result* result = nullptr)
     {
         chart.write(DataPath::root());
         RecordingPrintDevice d;
@@ -74,7 +74,7 @@ class SindansyoOitaProcTest : public QObject
         return d;
     }
 
-    bool item(const RecordingPrintDevice& d, Layout layout, const QString& text, int pageNo, double size, int align,
+    bool item(const RecordingPrintDevice& d, OitaLayout layout, const QString& text, int pageNo, double size, int align,
               double x, double y)
     {
         const QPointF at = page(layout, x, y);
@@ -97,8 +97,8 @@ private slots:
         QTest::addColumn<QList<int>>("dated");   // examination numbers with a date
         QTest::addColumn<int>("dotted");         // one whose date begins with "." (0: none)
         QTest::addColumn<int>("pages");
-        const auto oita = int(Layout::Oita);
-        const auto aichi = int(Layout::Aichi);
+        const auto oita = int(OitaLayout::Oita);
+        const auto aichi = int(OitaLayout::Aichi);
         QTest::newRow("Oita none") << oita << QList<int>{} << 0 << 0;
         QTest::newRow("Oita 5, a dotted 9") << oita << QList<int>{1, 2, 3, 4, 5} << 9 << 1;
         QTest::newRow("Oita 6") << oita << QList<int>{1, 6} << 0 << 2;
@@ -126,7 +126,7 @@ private slots:
             chart.block.setCell(KarteBlock::sinsatuRow(dotted - 1), 1, QString::number(dotted));
         }
         SindansyoPrintRun::Result result;
-        const RecordingPrintDevice d = print(chart, Layout(layout), &result);
+        const RecordingPrintDevice d = print(chart, OitaLayout(layout), &result);
         QCOMPARE(result.pages, pages);
         QCOMPARE(d.ofKind(Kind::NewPage).size(), pages);
         QCOMPARE(d.ops.isEmpty(), pages == 0);
@@ -138,8 +138,8 @@ private slots:
         SindansyoChart chart;
         chart.write(DataPath::root());
         RecordingPrintDevice d;
-        const auto result = SindansyoOitaProc::print(d, context(Layout::Oita),
-                                                     {Entry.karteFile, "乳房炎", Entry.syosinDate}, Layout::Oita);
+        const auto result = SindansyoOitaProc::print(d, context(OitaLayout::Oita),
+                                                     {Entry.karteFile, "乳房炎", Entry.syosinDate}, OitaLayout::Oita);
         QCOMPARE(result.refusal, QStringLiteral("印刷できません。"));
         QVERIFY(d.ops.isEmpty());
     }
@@ -151,37 +151,37 @@ private slots:
         QTest::addColumn<int>("layout");
         QTest::addColumn<int>("visits");
         QTest::addColumn<int>("totalsPage");
-        QTest::newRow("Oita, 12 visits") << int(Layout::Oita) << 12 << 1;
-        QTest::newRow("Aichi, 15 visits") << int(Layout::Aichi) << 15 << 3;
-        QTest::newRow("Aichi, one page") << int(Layout::Aichi) << 7 << 1;
+        QTest::newRow("Oita, 12 visits") << int(OitaLayout::Oita) << 12 << 1;
+        QTest::newRow("Aichi, 15 visits") << int(OitaLayout::Aichi) << 15 << 3;
+        QTest::newRow("Aichi, one page") << int(OitaLayout::Aichi) << 7 << 1;
     }
     void itemsByPage()
     {
         QFETCH(int, layout);
         QFETCH(int, visits);
         QFETCH(int, totalsPage);
-        const Layout l = Layout(layout);
+        const OitaLayout l = OitaLayout(layout);
         SindansyoChart chart = examinations(visits);
         setRow(chart, 0, {"Name", "", "第四胃変位", "2-15-0", "7.4.1", "7.4.3", "7.4.30", "7.5.1", "治癒", "12"});
         setRow(chart, 3, {"Data", "", "9250", "", "890", "", "983", "", "9,830"});
         chart.kotai[12] = "白斑あり";
         const RecordingPrintDevice d = print(chart, l);
         const int pages = d.ofKind(Kind::NewPage).size();
-        QCOMPARE(pages, l == Layout::Oita ? 3 : (visits + 6) / 7);
+        QCOMPARE(pages, l == OitaLayout::Oita ? 3 : (visits + 6) / 7);
         for (int p = 1; p <= pages; ++p) {
             QVERIFY(item(d, l, "病", p, 14, 2, 66, -7.5));                     // the frame's title
             QVERIFY(item(d, l, "山本 一郎", p, 11, 2, 137, 3));
             QVERIFY(item(d, l, "1234", p, 11, 2, 73, 21));                       // ear tag
             QVERIFY(item(d, l, "7", p, 10, 2, 19.5, 212.5));                     // date of issue R7.5.20
             QVERIFY(item(d, l, "20", p, 10, 2, 45.5, 212.5));
-            QVERIFY(item(d, l, l == Layout::Oita ? "大" : "愛", p, 12, 2, 63, 231.5));
+            QVERIFY(item(d, l, l == OitaLayout::Oita ? "大" : "愛", p, 12, 2, 63, 231.5));
             const auto at = [l](double x, double y) { return page(l, x, y); };
             QCOMPARE(hasFormItem(d, "9,250", p, 9.5, 4, at(148, 205.5).x(), at(148, 205.5).y()), p == totalsPage);
             QCOMPARE(hasFormItem(d, "9,830", p, 9.5, 4, at(174, 222).x(), at(174, 222).y()), p == totalsPage);
             QCOMPARE(hasFormItem(d, "1012345678", p, 9.5, 2, at(156, 9).x(), at(156, 9).y()), p == 1);
             QCOMPARE(hasFormItem(d, "12", p, 12, 3, at(74, 27).x(), at(74, 27).y()), p == 1);
         }
-        if (l == Layout::Oita) {
+        if (l == OitaLayout::Oita) {
             QVERIFY(item(d, l, "大分市中央1-1", 1, 11, 2, 32, 222.5));
             QVERIFY(hasItem(d, "白斑あり", 1, 8.5, 1, 63, 34));
         } else {
@@ -191,7 +191,7 @@ private slots:
         }
         const DoctorInfoData& doctor = SharedState::get().DoctorInfo;
         QCOMPARE(doctor.DoctorCode, QStringLiteral("****"));
-        QCOMPARE(doctor.DoctorName, l == Layout::Oita ? QStringLiteral("大分 花子") : QStringLiteral("愛知 次郎"));
+        QCOMPARE(doctor.DoctorName, l == OitaLayout::Oita ? QStringLiteral("大分 花子") : QStringLiteral("愛知 次郎"));
     }
 
     // Choice marks, disease dates and calving on the first page.
@@ -201,19 +201,19 @@ private slots:
         setRow(chart, 0, {"Name", "", "第四胃変位", "2-15-0", "7.4.1", "7.4.3", "7.4.30", "5.4.1", "治癒", "1"});
         setRow(chart, 1, {"Data", "", "乳房炎", "-", "7.4.2", "7.4.3", "", "", "", "2", "", "", "4.11.0"});
         chart.kotai[1] = "乳用牛(育)";
-        const RecordingPrintDevice d = print(chart, Layout::Oita);
-        const QPointF tenki = page(Layout::Oita, 137, 21);
+        const RecordingPrintDevice d = print(chart, OitaLayout::Oita);
+        const QPointF tenki = page(OitaLayout::Oita, 137, 21);
         QVERIFY(hasCircle(d, 1, tenki.x(), tenki.y(), 1.7));
         QVERIFY(hasCircle(d, 1, 13 + 28, 18 + 3, 2));                 // 包, always
         QVERIFY(hasCircle(d, 1, 13 + 80.5, 18 + 15, 2));              // 雌
         QVERIFY(hasCircle(d, 1, 13 + 31.5, 18 + 13.5, 1.2));          // 乳用牛(育)
         QCOMPARE(d.ofKind(Kind::Circle).size(), 4);
-        QVERIFY(item(d, Layout::Oita, "5", 1, 9, 3, 168, 27));        // the outcome date
-        QVERIFY(item(d, Layout::Oita, "1", 1, 9, 3, 181.5, 27));
-        QVERIFY(item(d, Layout::Oita, "2", 1, 12, 3, 74, 33));        // disease-2 visits, no dates
+        QVERIFY(item(d, OitaLayout::Oita, "5", 1, 9, 3, 168, 27));        // the outcome date
+        QVERIFY(item(d, OitaLayout::Oita, "1", 1, 9, 3, 181.5, 27));
+        QVERIFY(item(d, OitaLayout::Oita, "2", 1, 12, 3, 74, 33));        // disease-2 visits, no dates
         QVERIFY(!hasFormItem(d, "2", 1, 9, 3, 13 + 104.5, 18 + 33));
-        QVERIFY(item(d, Layout::Oita, "4", 1, 8, 3, 155, 38));        // calving, day 0 left out
-        QVERIFY(item(d, Layout::Oita, "11", 1, 8, 3, 165, 38));
+        QVERIFY(item(d, OitaLayout::Oita, "4", 1, 8, 3, 155, 38));        // calving, day 0 left out
+        QVERIFY(item(d, OitaLayout::Oita, "11", 1, 8, 3, 165, 38));
         QVERIFY(!hasFormItem(d, "0", 1, 8, 3, 13 + 174, 18 + 38));
     }
 
@@ -236,7 +236,7 @@ private slots:
         SindansyoChart chart = examinations(1);
         chart.kotai[1] = tikushu;
         chart.kotai[5] = "未確認";
-        const RecordingPrintDevice d = print(chart, Layout::Aichi);
+        const RecordingPrintDevice d = print(chart, OitaLayout::Aichi);
         const int circles = d.ofKind(Kind::Circle).size();
         QCOMPARE(circles, x < 0 ? 1 : 2);   // 包, and the species
         if (x >= 0)
@@ -247,14 +247,14 @@ private slots:
     void band_data()
     {
         QTest::addColumn<int>("layout");
-        QTest::newRow("大分県") << int(Layout::Oita);
-        QTest::newRow("愛知県") << int(Layout::Aichi);
+        QTest::newRow("大分県") << int(OitaLayout::Oita);
+        QTest::newRow("愛知県") << int(OitaLayout::Aichi);
     }
     void band()
     {
         QFETCH(int, layout);
-        const Layout l = Layout(layout);
-        const bool oita = l == Layout::Oita;
+        const OitaLayout l = OitaLayout(layout);
+        const bool oita = l == OitaLayout::Oita;
         SindansyoChart chart;
         chart.exam(0, "7.6.12", "T=38.5 P=72 R=24", "9:0", "10:30", "食欲不振");
         chart.block.setCell(KarteBlock::sinsatuRow(0), 1, "1");
@@ -312,10 +312,10 @@ private slots:
     {
         SindansyoChart chart = examinations(1);
         chart.write(DataPath::root());
-        SindansyoPrintContext c = context(Layout::Oita);
+        SindansyoPrintContext c = context(OitaLayout::Oita);
         c.Site.texts.remove("DoctorAd");
         RecordingPrintDevice d;
-        SindansyoOitaProc::print(d, c, Entry, Layout::Oita);
+        SindansyoOitaProc::print(d, c, Entry, OitaLayout::Oita);
         QVERIFY(!d.findText("大"));
         QVERIFY(d.findText("山本 一郎"));
     }

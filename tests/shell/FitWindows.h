@@ -23,6 +23,13 @@ struct FitWindow
     Opener open;
 };
 
+// The installations' info.ini lines the windows are opened on.
+namespace FitInfo {
+inline const QString Tottori = QStringLiteral("鳥取県,0");
+inline const QString Miyazaki = QStringLiteral("宮崎県,0");
+inline const QString IbarakiFarm = QStringLiteral("茨城県,IBF1A");
+} // namespace FitInfo
+
 namespace FitOpen {
 
 // The window built on the shared state as it stands, after prepare has set what its opener

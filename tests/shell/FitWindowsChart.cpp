@@ -24,8 +24,7 @@
 
 namespace {
 
-const QString Tottori = QStringLiteral("鳥取県,0");
-const QString Miyazaki = QStringLiteral("宮崎県,0");
+using namespace FitInfo;
 
 // The chart editor: the sample episode opened, or a new chart as the main menu starts it.
 FitWindow::Opener editor(bool existing)

@@ -25,7 +25,7 @@
 
 namespace {
 
-const QString Tottori = QStringLiteral("鳥取県,0");
+using namespace FitInfo;
 
 FitWindow::Opener nenGappi(int mode, int birthMode)
 {

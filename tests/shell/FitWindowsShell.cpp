@@ -24,8 +24,7 @@
 
 namespace {
 
-const QString Tottori = QStringLiteral("鳥取県,0");
-const QString IbarakiFarm = QStringLiteral("茨城県,IBF1A");
+using namespace FitInfo;
 
 // The main window on the sample: the menu, the animals of 東谷's 山本 一郎 after chart input, or
 // the episodes of his first animal.

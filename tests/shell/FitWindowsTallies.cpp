@@ -22,8 +22,7 @@
 
 namespace {
 
-const QString Tottori = QStringLiteral("鳥取県,0");
-const QString IbarakiFarm = QStringLiteral("茨城県,IBF1A");
+using namespace FitInfo;
 
 // The workbench's episodes of every month of the data year extracted (by submission month where
 // asked).

@@ -15,9 +15,9 @@
 #include <QtTest>
 
 namespace {
-enum { Ok, Tojiru };
+enum { SinryoOk, SinryoTojiru };
 
-QStringList& out()
+QStringList& sinryoOut()
 {
     return SharedState::get().Hand.SinryoOut;
 }
@@ -73,10 +73,10 @@ private slots:
         TreatmentSetup::clickCell(form.SinryoGrid, 1, 2);
         TreatmentSetup::type(form.ZotenTxBox[0], "10");
         QCOMPARE(figures(form), (QStringList{"150", "120", "10", "0", "160", "120"}));
-        TreatmentSetup::click(form.CmdGd, Ok);
+        TreatmentSetup::click(form.CmdGd, SinryoOk);
         QCOMPARE(form.result(), int(QDialog::Accepted));
-        QCOMPARE(out(), (QStringList{"テスト処置", "150", "120", "150", "120", "10", "0", "160", "120", "*", ""}));
-        QCOMPARE(TiryoLine::sinryo(out(), "処置", Ken::Sonota).cells(),
+        QCOMPARE(sinryoOut(), (QStringList{"テスト処置", "150", "120", "150", "120", "10", "0", "160", "120", "*", ""}));
+        QCOMPARE(TiryoLine::sinryo(sinryoOut(), "処置", Ken::Sonota).cells(),
                  (QStringList{"処置", "テスト処置", "増点 B=10A=0", "", "", "160", "120", "150･120･10･0"}));
     }
 
@@ -97,32 +97,32 @@ private slots:
         QCOMPARE(form.chosenRow(), 2);
         QCOMPARE(figures(form), (QStringList{"30", "36", "0", "5", "30", "41"}));
         TreatmentSetup::type(form.ZotenTxBox[0], "ab");
-        TreatmentSetup::click(form.CmdGd, Ok);
-        QCOMPARE(out(), (QStringList{"創傷処置（小）", "30", "36", "30", "36", "ab", "5", "30", "41", "*", ""}));
+        TreatmentSetup::click(form.CmdGd, SinryoOk);
+        QCOMPARE(sinryoOut(), (QStringList{"創傷処置（小）", "30", "36", "30", "36", "ab", "5", "30", "41", "*", ""}));
     }
 
     void okAndClose()
     {
         TreatmentSetup setup;
         open("処置");
-        out() = QStringList(11, "x");
+        sinryoOut() = QStringList(11, "x");
         SinryoForm form;
         TreatmentSetup::show(form);
-        TreatmentSetup::click(form.CmdGd, Ok);
+        TreatmentSetup::click(form.CmdGd, SinryoOk);
         QCOMPARE(MsgBox::log().last().text, QStringLiteral("選択されていません"));
-        QCOMPARE(out(), QStringList(11, "x"));
+        QCOMPARE(sinryoOut(), QStringList(11, "x"));
         QVERIFY(form.isVisible());
         const int last = form.SinryoGrid->rows() - 1;
         QCOMPARE(form.SinryoGrid->textMatrix(last - 1, 1), QString()); // the closing ",,," lines
         QCOMPARE(form.SinryoGrid->textMatrix(last, 0), QString::number(last));
         TreatmentSetup::clickCell(form.SinryoGrid, last, 1);
-        TreatmentSetup::click(form.CmdGd, Ok);
-        QCOMPARE(out().at(0), QString());
+        TreatmentSetup::click(form.CmdGd, SinryoOk);
+        QCOMPARE(sinryoOut().at(0), QString());
         SinryoForm closed;
         TreatmentSetup::show(closed);
         TreatmentSetup::clickCell(closed.SinryoGrid, 1, 1);
-        TreatmentSetup::click(closed.CmdGd, Tojiru);
-        QCOMPARE(out(), QStringList(11));
+        TreatmentSetup::click(closed.CmdGd, SinryoTojiru);
+        QCOMPARE(sinryoOut(), QStringList(11));
     }
 
     void tables_data()

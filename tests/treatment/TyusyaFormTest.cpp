@@ -17,9 +17,9 @@
 #include <QtTest>
 
 namespace {
-enum { Ok, Tojiru, Touroku, Sakujyo, Suuryou };
+enum { TyusyaOk, TyusyaTojiru, TyusyaTouroku, TyusyaSakujyo, TyusyaSuuryou };
 
-QStringList& out()
+QStringList& tyusyaOut()
 {
     return SharedState::get().Hand.TyusyaOut;
 }
@@ -53,19 +53,19 @@ private slots:
         TreatmentSetup::show(form);
         QVERIFY(form.TyusyaOp->at(1)->isChecked());
         QCOMPARE(labels(form), (QStringList{"0", "15", "18", "0", "0", "15", "18"}));
-        QVERIFY(!form.CmdGd->at(Touroku)->isVisible());
-        QVERIFY(form.CmdGd->at(Sakujyo)->isVisible());
+        QVERIFY(!form.CmdGd->at(TyusyaTouroku)->isVisible());
+        QVERIFY(form.CmdGd->at(TyusyaSakujyo)->isVisible());
         TreatmentSetup::clickCell(form.YobiGrid, 1, 9); // an empty cell changes nothing
-        QVERIFY(form.CmdGd->at(Sakujyo)->isVisible());
+        QVERIFY(form.CmdGd->at(TyusyaSakujyo)->isVisible());
         TreatmentSetup::pickDrug(form, 0, 0, "アンピシリンNa注射用");
-        QVERIFY(form.CmdGd->at(Touroku)->isVisible());
+        QVERIFY(form.CmdGd->at(TyusyaTouroku)->isVisible());
         QCOMPARE(form.TensuGd[0]->text(), QStringLiteral("312"));
         TreatmentSetup::type(form.InpTx, "2.5");
         TreatmentSetup::pressEnter(form.InpTx);
         QCOMPARE(form.result(), int(QDialog::Accepted));
-        QCOMPARE(out(), (QStringList{"アンピシリンNa注射用", "1g1V", "312", "15", "18", "0", "0", "15", "18",
+        QCOMPARE(tyusyaOut(), (QStringList{"アンピシリンNa注射用", "1g1V", "312", "15", "18", "0", "0", "15", "18",
                                      "静脈内注射", "2.5", ""}));
-        QCOMPARE(TiryoLine::tyusya(out(), Ken::Sonota, false, false).cells(),
+        QCOMPARE(TiryoLine::tyusya(tyusyaOut(), Ken::Sonota, false, false).cells(),
                  (QStringList{"静脈内注射", "アンピシリンNa注射用", "1g1V", "2.5", "780", "15", "18", "15･18･0･0"}));
         QCOMPARE(setup.read("Code/Record1.ini"), QStringList{"注'アンピシリンNa注射用'1g1V"});
         TyusyaForm again;
@@ -73,7 +73,7 @@ private slots:
         TreatmentSetup::show(again);
         TreatmentSetup::pickDrug(again, 4, 9, "アンピシリンNa注射用");
         TreatmentSetup::type(again.InpTx, "1");
-        TreatmentSetup::click(again.CmdGd, Ok);
+        TreatmentSetup::click(again.CmdGd, TyusyaOk);
         QCOMPARE(setup.read("Code/Record1.ini").size(), 1);
     }
 
@@ -106,38 +106,38 @@ private slots:
             QCOMPARE(form.TyusyaGrid->row(), 1);
         }
         TreatmentSetup::type(form.InpTx, quantity);
-        TreatmentSetup::click(form.CmdGd, Ok);
+        TreatmentSetup::click(form.CmdGd, TyusyaOk);
         if (message.isEmpty()) {
             QCOMPARE(form.result(), int(QDialog::Accepted));
-            QCOMPARE(out().at(10), QStringLiteral("(2)"));
+            QCOMPARE(tyusyaOut().at(10), QStringLiteral("(2)"));
             // The price of "(2)" is 0: the brackets are no number.
-            QCOMPARE(TiryoLine::tyusya(out(), Ken::Sonota, false, false).text(TiryoLine::Yakka), QStringLiteral("0"));
+            QCOMPARE(TiryoLine::tyusya(tyusyaOut(), Ken::Sonota, false, false).text(TiryoLine::Yakka), QStringLiteral("0"));
             return;
         }
         QCOMPARE(MsgBox::log().last().text, message);
         QCOMPARE(MsgBox::log().last().title, QStringLiteral("確認"));
         QVERIFY(form.isVisible());
-        QCOMPARE(out(), QStringList(12));
+        QCOMPARE(tyusyaOut(), QStringList(12));
     }
 
     void closeAndOkWithoutDrug()
     {
         TreatmentSetup setup;
-        out() = QStringList(12, "x");
+        tyusyaOut() = QStringList(12, "x");
         TyusyaForm form;
         TreatmentSetup::show(form);
         QTest::keyClick(form.InpTx, Qt::Key_Escape); // only the dialog's own labels close it
         QVERIFY(form.isVisible());
-        TreatmentSetup::click(form.CmdGd, Ok);
+        TreatmentSetup::click(form.CmdGd, TyusyaOk);
         QCOMPARE(form.result(), int(QDialog::Accepted));
-        QCOMPARE(out(), QStringList(12));
-        out() = QStringList(12, "x");
+        QCOMPARE(tyusyaOut(), QStringList(12));
+        tyusyaOut() = QStringList(12, "x");
         TyusyaForm closed;
         TreatmentSetup::show(closed);
         TreatmentSetup::clickCell(closed.YobiGrid, 0, 0);
         TreatmentSetup::clickCell(closed.TyusyaGrid, 1, 1);
-        TreatmentSetup::click(closed.CmdGd, Tojiru);
-        QCOMPARE(out(), QStringList(12));
+        TreatmentSetup::click(closed.CmdGd, TyusyaTojiru);
+        QCOMPARE(tyusyaOut(), QStringList(12));
         QVERIFY(!QFile::exists(setup.file("code/Record1.ini")));
     }
 
@@ -163,8 +163,8 @@ private slots:
         TreatmentSetup::clickCell(form.YobiGrid, 0, 0);
         TreatmentSetup::clickCell(form.TyusyaGrid, 1, 1);
         TreatmentSetup::type(form.InpTx, "1");
-        TreatmentSetup::click(form.CmdGd, Ok);
-        QCOMPARE(out().mid(3, 7), (QStringList{"0", "0", "0", "0", "0", "0", "無"}));
+        TreatmentSetup::click(form.CmdGd, TyusyaOk);
+        QCOMPARE(tyusyaOut().mid(3, 7), (QStringList{"0", "0", "0", "0", "0", "0", "無"}));
         TyusyaForm again;
         QVERIFY(again.TyusyaOp->at(6)->isChecked());
     }
@@ -182,21 +182,21 @@ private slots:
                  QStringLiteral("ビタミンB1注射液|リンゲル"));
         TreatmentSetup::clickCell(form.TyusyaGrid, 2, 1);
         TreatmentSetup::type(form.InpTx, "2");
-        TreatmentSetup::click(form.CmdGd, Ok);
-        QCOMPARE(out().mid(0, 3), (QStringList{"リンゲル", "", "265"}));
+        TreatmentSetup::click(form.CmdGd, TyusyaOk);
+        QCOMPARE(tyusyaOut().mid(0, 3), (QStringList{"リンゲル", "", "265"}));
         QCOMPARE(setup.read("Code/Record1.ini").size(), 3);
 
         TyusyaForm buttons;
         TreatmentSetup::show(buttons);
         TreatmentSetup::clickCell(buttons.TyusyaGrid, 1, 1);
-        TreatmentSetup::click(buttons.CmdGd, Sakujyo);
+        TreatmentSetup::click(buttons.CmdGd, TyusyaSakujyo);
         QCOMPARE(MsgBox::log().last().text, QStringLiteral("選択された薬を「常」から削除しました。"));
         QCOMPARE(buttons.TyusyaGrid->rows(), 2);
         QCOMPARE(setup.read("Code/Record1.ini"), (QStringList{"注'古い薬'1V", "注'リンゲル液'500mL1袋"}));
         TreatmentSetup::pickDrug(buttons, 2, 5, "フルニキシンメグルミン注射液");
-        TreatmentSetup::click(buttons.CmdGd, Touroku);
+        TreatmentSetup::click(buttons.CmdGd, TyusyaTouroku);
         QCOMPARE(MsgBox::log().last().text, QStringLiteral("選択された薬を登録しました。"));
-        TreatmentSetup::click(buttons.CmdGd, Touroku);
+        TreatmentSetup::click(buttons.CmdGd, TyusyaTouroku);
         QCOMPARE(MsgBox::log().last().text, QStringLiteral("既に登録されています。"));
         QCOMPARE(buttons.TyusyaGrid->rows(), 3);
         QCOMPARE(setup.read("Code/Record1.ini").last(), QStringLiteral("注'フルニキシンメグルミン注射液'50mL1V"));
@@ -224,14 +224,14 @@ private slots:
         TyusyaForm form;
         TreatmentSetup::show(form);
         TreatmentSetup::pickDrug(form, 0, 0, name);
-        TreatmentSetup::click(form.CmdGd, Touroku);
+        TreatmentSetup::click(form.CmdGd, TyusyaTouroku);
         QCOMPARE(setup.read("Code/Record1.ini"), QStringList{"注'" + name + "'" + kikaku});
 
         TreatmentSetup::clickCell(form.YobiGrid, 4, 9);
         QCOMPARE(form.TyusyaGrid->rows(), 2);
         QCOMPARE(form.TyusyaGrid->textMatrix(1, 1) + form.TyusyaGrid->textMatrix(1, 2), name + kikaku);
         TreatmentSetup::clickCell(form.TyusyaGrid, 1, 1);
-        TreatmentSetup::click(form.CmdGd, Sakujyo);
+        TreatmentSetup::click(form.CmdGd, TyusyaSakujyo);
         QCOMPARE(MsgBox::log().last().text, QStringLiteral("選択された薬を「常」から削除しました。"));
         QCOMPARE(TestFixture::readBytes(setup.file("Code/Record1.ini")), QByteArray());
         QCOMPARE(form.TyusyaGrid->rows(), 1);
@@ -250,13 +250,13 @@ private slots:
             calc.Label1_Click(1);
             return int(QDialog::Accepted);
         });
-        TreatmentSetup::click(form.CmdGd, Suuryou);
+        TreatmentSetup::click(form.CmdGd, TyusyaSuuryou);
         QCOMPARE(form.InpTx->text(), QStringLiteral("2.50"));
         ModalHost::setHandler([](QDialog& dialog) {
             static_cast<DentakuForm&>(dialog).Label1_Click(0);
             return int(QDialog::Rejected);
         });
-        TreatmentSetup::click(form.CmdGd, Suuryou);
+        TreatmentSetup::click(form.CmdGd, TyusyaSuuryou);
         QCOMPARE(form.InpTx->text(), QStringLiteral("2.50"));
     }
 };

@@ -3,10 +3,11 @@
 #include "ByteLenProc.h"
 #include "MojiPrintProc.h"
 #include "TiryoLineSetProc.h"
+#include "common/MojiPrintShift.h"
 
 namespace {
 
-constexpr int Mincho = 1;
+using MojiFont::Mincho;
 constexpr int Left = 1;
 
 } // namespace

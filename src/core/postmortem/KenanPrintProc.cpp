@@ -26,7 +26,7 @@ constexpr float OriginY = 19;
 constexpr float DiseaseLabelX = 15;
 // How far a value keeps off the rule beside it.
 constexpr float ListMargin = 0.3f;
-const QString Colon = QStringLiteral("：");
+const QString KenanColon = QStringLiteral("：");
 
 struct Line
 {
@@ -407,13 +407,13 @@ void KenanDataProc(PrintDevice& device, const PrintPageModel& page, const KenanP
         haiyoReason(device, page, s.data.HaiyoTxt);
     dateData(device, page, s.data);
     const QString& byo = s.data.InfoGd[2];
-    if (byo.contains(Colon)) {
+    if (byo.contains(KenanColon)) {
         // The disease name keeps to its cell, right of "(1)" and above the dotted rule, on two
         // lines where one is not enough.
-        const QString name = byo.section(Colon, 0, 0);
+        const QString name = byo.section(KenanColon, 0, 0);
         const float left = captionAt(device, QStringLiteral("(1)"), DiseaseLabelX, 7.2f, 3) + 0.5f;
         boxed(device, page, name, 9, left, 52, 0, {left, 42.5f, 48.5f, 56.5f});
-        text(device, page, KenanHidukeKeyProc(byo.section(Colon, 1, 1)), 10, 25, 62, 0);
+        text(device, page, KenanHidukeKeyProc(byo.section(KenanColon, 1, 1)), 10, 25, 62, 0);
     }
     for (const RuledText& w : {RuledText{0, 33, 78, 27, 147, 3}, RuledText{1, 177, 78, 18, 252, 3},
                                RuledText{2, 33, 100, 53, 252, 7}}) {
@@ -439,7 +439,7 @@ std::optional<int> KenanPrintProc::sheets(const QString& typed)
 
 QString KenanPrintProc::noukaCode(const QString& infoGd0)
 {
-    const QStringList parts = infoGd0.split(Colon);
+    const QStringList parts = infoGd0.split(KenanColon);
     return parts.size() >= 3 ? parts.at(2) : QString();
 }
 

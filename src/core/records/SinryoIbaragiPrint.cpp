@@ -1,6 +1,7 @@
 #include "SinryoIbaragiPrint.h"
 
 #include "SinryoKirokuGroup.h"
+#include "common/MojiPrintShift.h"
 
 #include "common/PrintDevice.h"
 #include "print/common/DrawnForm.h"
@@ -9,7 +10,7 @@
 #include "print/common/PrintTextFitProc.h"
 
 namespace {
-const QString Mincho = QStringLiteral("ＭＳ Ｐ明朝");
+using MojiFont::MinchoFace;
 constexpr int RowsPerHalf = 12;
 constexpr int RowsPerSheet = 24;
 
@@ -19,7 +20,7 @@ DrawnForm ledgerSheet(const SinryoPrintData& data)
 {
     DrawnForm form;
     const auto caption = [&form](const QString& text, float size, int align, float x, float y) {
-        form.captions.append({text, Mincho, size, align, x, y});
+        form.captions.append({text, MinchoFace, size, align, x, y});
     };
     caption(QStringLiteral("診療台帳"), 11, 3, 143.5f, 12);
     caption(QStringLiteral("獣医師     ") + data.doctorName, 9.5f, 2, 233, 21);
@@ -56,10 +57,10 @@ void printRow(PrintDevice& device, const SinryoKirokuRecord& r, const QStringLis
     const float y = 38.25f + 12.5f * float(place % RowsPerHalf);
     // The date and the ear tag keep between the rules of their columns.
     const float rule = place < RowsPerHalf ? 11.5f : 144.5f;
-    PrintTextFitProc(device, Mincho, 10.5f, 4, r.Manth + QStringLiteral("月") + r.Day + QStringLiteral("日"), x0 + 10,
+    PrintTextFitProc(device, MinchoFace, 10.5f, 4, r.Manth + QStringLiteral("月") + r.Day + QStringLiteral("日"), x0 + 10,
                      y, rule + 0.3f, rule + 15.7f, offset);
-    PrintTextFitProc(device, Mincho, 10.5f, 2, r.MimiMeigou, x0 + 21, y, rule + 16.3f, rule + 51.7f, offset);
-    PrintTextAlignProc(device, Mincho, 10.5f, 3, 0, v.at(0), x0 + 57, y, offset);
+    PrintTextFitProc(device, MinchoFace, 10.5f, 2, r.MimiMeigou, x0 + 21, y, rule + 16.3f, rule + 51.7f, offset);
+    PrintTextAlignProc(device, MinchoFace, 10.5f, 3, 0, v.at(0), x0 + 57, y, offset);
     FontFitPrintProc(device, x0 + 67, y, 60, 12, SinryoIbaragiPrint::tiryoText(v), 8.5f, 10.5f, offset, 1);
 }
 } // namespace

@@ -1,6 +1,7 @@
 #include "SinryoMiePrint.h"
 
 #include "SinryoKirokuGroup.h"
+#include "common/MojiPrintShift.h"
 
 #include "common/JikanText.h"
 #include "common/PrintDevice.h"
@@ -10,7 +11,7 @@
 #include "print/common/PrintTextFitProc.h"
 
 namespace {
-const QString Mincho = QStringLiteral("ＭＳ Ｐ明朝");
+using MojiFont::MinchoFace;
 constexpr int RowsPerPage = 30;
 constexpr float Pitch = 8.63f;
 
@@ -38,26 +39,26 @@ DrawnForm mieHeadings(const QString& member, const SinryoPrintData& data)
         {"病      名", 139.5f}, {"開始", 166.5f},     {"終了", 176.5f},         {"転帰", 186},
     };
     for (const auto& [text, x] : headings)
-        f.captions.append({text, Mincho, 10, 3, x, 19});
-    f.captions.append({member, Mincho, 12, 2, 15, 13});
-    f.captions.append({data.kikanText(), Mincho, 8.5f, 4, 185, 13});
+        f.captions.append({text, MinchoFace, 10, 3, x, 19});
+    f.captions.append({member, MinchoFace, 12, 2, 15, 13});
+    f.captions.append({data.kikanText(), MinchoFace, 8.5f, 4, 185, 13});
     return f;
 }
 
-void printRow(PrintDevice& device, const SinryoKirokuRecord& r, const QStringList& v, int row, const FormOffset& at)
+void printMieRow(PrintDevice& device, const SinryoKirokuRecord& r, const QStringList& v, int row, const FormOffset& at)
 {
     const float y = 18 + Pitch / 2 + 4 + Pitch * float(row);
     const QString tiryo = v.at(2).isEmpty() ? v.at(1) : v.at(1) + QLatin1Char(':') + v.at(2);
     // The date and the ear tag keep between the rules of their columns (drawn at 11.5, 27.5, 52.5).
-    PrintTextFitProc(device, Mincho, 10.5f, 4, r.Manth + QStringLiteral("月") + r.Day + QStringLiteral("日"), 27, y,
+    PrintTextFitProc(device, MinchoFace, 10.5f, 4, r.Manth + QStringLiteral("月") + r.Day + QStringLiteral("日"), 27, y,
                      11.8f, 27.2f, at);
-    PrintTextFitProc(device, Mincho, 10.5f, 2, r.MimiMeigou, 30, y, 27.8f, 52.2f, at);
+    PrintTextFitProc(device, MinchoFace, 10.5f, 2, r.MimiMeigou, 30, y, 27.8f, 52.2f, at);
     FontFitPrintProc(device, 54, y, 53, 8.3f, tiryo, 8.5f, 10.5f, at, 1);
-    PrintTextAlignProc(device, Mincho, 10.5f, 3, 0, SinryoMiePrint::suryoText(v.at(3)), 112, y, at);
+    PrintTextAlignProc(device, MinchoFace, 10.5f, 3, 0, SinryoMiePrint::suryoText(v.at(3)), 112, y, at);
     FontFitPrintProc(device, 118, y, 43, 8.3f, v.at(5), 8.5f, 10.5f, at, 1);
-    PrintTextAlignProc(device, Mincho, 9, 4, 0, JikanText::printed(v.at(7)), 170, y, at);
-    PrintTextAlignProc(device, Mincho, 9, 4, 0, JikanText::printed(v.at(8)), 180, y, at);
-    PrintTextAlignProc(device, Mincho, 9, 3, 0, v.at(6), 186.5f, y, at);
+    PrintTextAlignProc(device, MinchoFace, 9, 4, 0, JikanText::printed(v.at(7)), 170, y, at);
+    PrintTextAlignProc(device, MinchoFace, 9, 4, 0, JikanText::printed(v.at(8)), 180, y, at);
+    PrintTextAlignProc(device, MinchoFace, 9, 3, 0, v.at(6), 186.5f, y, at);
 }
 } // namespace
 
@@ -88,7 +89,7 @@ void SinryoMiePrint::SinryoMiePrintProc(PrintDevice& device, const SinryoPrintDa
             if (!framed)
                 frame();
             for (const QString& line : r.TiryoLines) {
-                printRow(device, r, SinryoKirokuGroup::values(line), row, at);
+                printMieRow(device, r, SinryoKirokuGroup::values(line), row, at);
                 framed = true;
                 if (++row == RowsPerPage) {
                     device.newPage();

@@ -1,6 +1,7 @@
 #include "SinryoTottoriPrint.h"
 
 #include "SinryoKirokuGroup.h"
+#include "common/MojiPrintShift.h"
 
 #include "common/JikanText.h"
 #include "common/PrintDevice.h"
@@ -12,7 +13,7 @@
 #include <QHash>
 
 namespace {
-const QString Mincho = QStringLiteral("ＭＳ Ｐ明朝");
+using MojiFont::MinchoFace;
 constexpr int LinesPerCard = 9;
 constexpr float Pitch = 9;
 constexpr float FirstLineY = 50.5f;
@@ -115,7 +116,7 @@ private:
         used = true;
         n = 0;
         centreCross().draw(device, FormOffset{0, 0, data.offX, data.offY});
-        FormTextItemProc(device, cardItems(), card, Mincho, offset());
+        FormTextItemProc(device, cardItems(), card, MinchoFace, offset());
     }
 
     void printLine(const QStringList& v, bool oufuku)
@@ -126,13 +127,13 @@ private:
         }
         const float y = FirstLineY + Pitch * float(n);
         const FormOffset at = offset();
-        PrintTextAlignProc(device, Mincho, 10.5f, 2, 0, v.at(1), 10, y, at);
+        PrintTextAlignProc(device, MinchoFace, 10.5f, 2, 0, v.at(1), 10, y, at);
         if (oufuku) {
-            PrintTextAlignProc(device, Mincho, 10.5f, 2, 0, SinryoTottoriPrint::oufukuText(v), 35, y, at);
+            PrintTextAlignProc(device, MinchoFace, 10.5f, 2, 0, SinryoTottoriPrint::oufukuText(v), 35, y, at);
         } else {
             FontFitPrintProc(device, 35, y, 60, 9, withQuantity(v), 8.5f, 10.5f, at, 1);
             if (!v.at(4).isEmpty())
-                PrintTextAlignProc(device, Mincho, 8, 2, 0, QLatin1Char('(') + v.at(4) + QLatin1Char(')'), 35, y + 3, at);
+                PrintTextAlignProc(device, MinchoFace, 8, 2, 0, QLatin1Char('(') + v.at(4) + QLatin1Char(')'), 35, y + 3, at);
         }
         ++n;
     }

@@ -1,13 +1,14 @@
 #include "KotaiItiranPrint.h"
 
+#include "common/MojiPrintShift.h"
 #include "common/PrintDevice.h"
 #include "print/common/TextShrinkProc.h"
 
 #include <cmath>
 
 namespace {
-const QString Gothic = QStringLiteral("ＭＳ Ｐゴシック");
-const QString Mincho = QStringLiteral("ＭＳ Ｐ明朝");
+using MojiFont::GothicFace;
+using MojiFont::MinchoFace;
 constexpr double LineSize = 11;
 
 // The x of each printed grid column 0 to 8, in millimetres.
@@ -41,7 +42,7 @@ void KotaiItiranPrint::KotaiItiranPrintProc(PrintDevice& device, const QString& 
                                             const QList<QStringList>& rows, double twipPerMm)
 {
     device.setPaper(PrintDevice::Paper::A4, PrintDevice::Orientation::Portrait);
-    printItem(device, nameHyoji, Gothic, 12, 10, 18, twipPerMm);
+    printItem(device, nameHyoji, GothicFace, 12, 10, 18, twipPerMm);
     int k = 0;
     for (int i = 0; i < rows.size(); ++i) {
         if (k == LinesPerPage) {
@@ -52,12 +53,12 @@ void KotaiItiranPrint::KotaiItiranPrintProc(PrintDevice& device, const QString& 
         for (int c = 0; c < 9; ++c) {
             // A text keeps short of the next column: smaller type, then cut.
             const double width = (c < 8 ? ColumnX[c + 1] - ColumnGap : LastRight + 3.5) - ColumnX[c];
-            device.setFontName(Mincho);
+            device.setFontName(MinchoFace);
             const auto [text, size] = TextShrinkProc(rows.at(i).value(c), float(LineSize), [&](const QString& t, float s) {
                 device.setFontSize(s);
                 return device.textWidth(t) / twipPerMm <= width;
             });
-            printItem(device, text, Mincho, size, ColumnX[c], lineY(k), twipPerMm);
+            printItem(device, text, MinchoFace, size, ColumnX[c], lineY(k), twipPerMm);
         }
     }
 }

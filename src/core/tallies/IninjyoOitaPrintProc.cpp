@@ -1,6 +1,7 @@
 #include "IninjyoOitaPrintProc.h"
 
 #include "SyukeiList.h"
+#include "common/MojiPrintShift.h"
 
 #include "common/ByteLenProc.h"
 #include "common/PrintDevice.h"
@@ -9,7 +10,7 @@
 
 namespace {
 
-constexpr int Mincho = 1;
+using MojiFont::Mincho;
 constexpr int C = ListPrintRule::Centre;
 constexpr int S = ListPrintRule::Start;
 constexpr int E = ListPrintRule::End;

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int Mincho = 1;
+using MojiFont::Mincho;
 constexpr int Left = 1;
 constexpr int Right = 2;
 constexpr float Pitch = 34.0f / 12.0f;

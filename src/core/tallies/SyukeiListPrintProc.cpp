@@ -1,6 +1,7 @@
 #include "SyukeiListPrintProc.h"
 
 #include "PageLineProc.h"
+#include "common/MojiPrintShift.h"
 
 #include "common/PrintDevice.h"
 #include "print/common/ListPrintRule.h"
@@ -10,7 +11,7 @@
 namespace {
 // The x of list columns 0 to 15, millimetres.
 const float columnX[] = {10, 16, 36, 61, 76, 91, 124, 142, 182, 197, 209, 221, 233, 239, 249, 263};
-constexpr int Mincho = 1;
+using MojiFont::Mincho;
 // Where the last column's text must end: the landscape sheet's right edge less a margin.
 constexpr float LastRight = 287;
 } // namespace

@@ -1,5 +1,6 @@
 #include "YakuhinMeisaiPrintProc.h"
 
+#include "common/MojiPrintShift.h"
 #include "common/PrintDevice.h"
 #include "print/common/ListPrintRule.h"
 
@@ -7,7 +8,7 @@ namespace {
 
 constexpr int RowsPerPage = 24;
 constexpr int Size = 11;
-constexpr int Mincho = 1;
+using MojiFont::Mincho;
 constexpr int WrapLimit = 18;
 constexpr float WrapPitch = 3;
 

@@ -7,8 +7,8 @@
 #include <QFileInfo>
 
 namespace {
-const QChar Sep = QLatin1Char('\'');
-const QChar Quote = QChar(0x2019);
+const QChar BookSep = QLatin1Char('\'');
+const QChar BookQuote = QChar(0x2019);
 
 bool writeLines(const QString& localPath, const QStringList& lines, QString* errorText)
 {
@@ -38,17 +38,17 @@ QString TiryoboFile::line(const TiryoboRow& row)
     for (const QString& cell : row.cells) {
         QString c = cell;
         c.replace(QStringLiteral("\r\n"), QStringLiteral("\t"));
-        c.replace(Sep, Quote);
+        c.replace(BookSep, BookQuote);
         cells.append(c);
     }
-    return cells.join(Sep);
+    return cells.join(BookSep);
 }
 
 std::optional<TiryoboRow> TiryoboFile::parseLine(const QString& line)
 {
-    if (!line.contains(Sep))
+    if (!line.contains(BookSep))
         return std::nullopt;
-    QStringList fields = line.split(Sep);
+    QStringList fields = line.split(BookSep);
     for (QString& field : fields)
         field.replace(QLatin1Char('\t'), QStringLiteral("\r\n"));
     return TiryoboRow::fromCells(fields);

@@ -2,6 +2,7 @@
 
 #include "common/ByteLenProc.h"
 #include "common/MarkPrintProc.h"
+#include "common/MojiPrintShift.h"
 #include "common/Pict2PrintProc.h"
 #include "common/PrintDevice.h"
 #include "print/common/ListPrintRule.h"
@@ -20,7 +21,7 @@ constexpr int FirstHeader = 57;
 constexpr int NextHeader = 7;
 constexpr int PictCount = 71;
 constexpr double WrapPitch = 3.8;
-const QString Mincho = QStringLiteral("ＭＳ Ｐ明朝");
+using MojiFont::MinchoFace;
 const QString TwoBlanks = QStringLiteral("  ");
 
 struct Rule
@@ -267,7 +268,7 @@ void TiryoboPrint::TiryoboMojiProc(PrintDevice& device, const QString& text, dou
     const double d = align == Bytes ? ByteLenProc(text) * size * MmPerPoint * 0.5 / 2
                      : align == Chars ? h * text.size()
                                       : 0;
-    device.setFontName(Mincho);
+    device.setFontName(MinchoFace);
     device.setFontSize(size);
     device.setFontBold(false);
     device.setFontItalic(false);

@@ -1,11 +1,12 @@
 #include "IninjyoFormRun.h"
 
+#include "common/MojiPrintShift.h"
 #include "common/PrintDevice.h"
 #include "print/common/ListPrintRule.h"
 #include "print/common/PrintTextAlignProc.h"
 
 namespace {
-const QString Mincho = QStringLiteral("ＭＳ Ｐ明朝");
+using MojiFont::MinchoFace;
 
 void printFarmer(PrintDevice& device, const IninjyoPrintData& data, const IninjyoFormLayout& layout,
                  const IninjyoFarmer& farmer, IninjyoPrintNotes& notes)
@@ -48,7 +49,7 @@ void IninjyoFormRun::datePrint(PrintDevice& device, const QString& date, const f
         return;
     const QStringList p = date.split(QLatin1Char('.'));
     for (int i = 0; i < 3; ++i)
-        PrintTextAlignProc(device, Mincho, 10, 3, 0, p.value(i), x[i], y, FormOffset{0, 0, offX, offY});
+        PrintTextAlignProc(device, MinchoFace, 10, 3, 0, p.value(i), x[i], y, FormOffset{0, 0, offX, offY});
 }
 
 void IninjyoFormRun::run(PrintDevice& device, const IninjyoPrintData& data, const IninjyoFormLayout& layout,

@@ -1,6 +1,7 @@
 #include "IninjyoGunmaPrint.h"
 
 #include "IninjyoFormRun.h"
+#include "common/MojiPrintShift.h"
 
 #include "common/MojiPrintProc.h"
 #include "common/PrintDevice.h"
@@ -10,15 +11,15 @@
 
 namespace {
 using L = IninjyoList;
-const QString Mincho = QStringLiteral("ＭＳ Ｐ明朝");
+using MojiFont::MinchoFace;
 
 void header(PrintDevice& device, const IninjyoFormLayout::Page& page)
 {
     const IninjyoPrintData& d = *page.data;
     const FormOffset at{0, 0, d.offX, d.offY};
     if (page.numbered)
-        PrintTextAlignProc(device, Mincho, 12, 2, 0, QStringLiteral("No.%1").arg(page.number), 185, 39, at);
-    PrintTextAlignProc(device, Mincho, 13, 3, 0, d.doctorName, 165, 98, at);
+        PrintTextAlignProc(device, MinchoFace, 12, 2, 0, QStringLiteral("No.%1").arg(page.number), 185, 39, at);
+    PrintTextAlignProc(device, MinchoFace, 13, 3, 0, d.doctorName, 165, 98, at);
     IninjyoFormRun::datePrint(device, d.date, {136, 155, 173}, 65, d.offX, d.offY);
 }
 
@@ -29,8 +30,8 @@ void row(PrintDevice& device, const IninjyoFormLayout::Page& page, const QString
     if (const std::optional<float> x = IninjyoGunmaPrint::kindX(r.value(L::KyosaiCol)))
         MojiPrintProc(device, QString(), 1, 1, *x + d.offX, y + d.offY, 0, 1);
     // The ear tag keeps clear of the last kind mark and of the disease box, which starts at 103.
-    PrintTextFitProc(device, Mincho, 9, 3, r.value(L::KotaiCol), 96, y, 89.5f, 102.5f, at);
-    PrintTextAlignProc(device, Mincho, 11, 4, 0, r.value(L::HiCol), 177, y, at);
+    PrintTextFitProc(device, MinchoFace, 9, 3, r.value(L::KotaiCol), 96, y, 89.5f, 102.5f, at);
+    PrintTextAlignProc(device, MinchoFace, 11, 4, 0, r.value(L::HiCol), 177, y, at);
     FontFitPrintProc(device, 103, y, 19, 11, r.value(L::ByoCol), 8, 9.5f, at, 1);
     IninjyoFormRun::datePrint(device, r.value(L::SyosinCol), {124, 131, 137}, y, d.offX, d.offY);
     IninjyoFormRun::datePrint(device, r.value(L::SyusinCol), {142.5f, 149.5f, 156}, y, d.offX, d.offY);

@@ -1,6 +1,7 @@
 #include "IninjyoKagosimaPrint.h"
 
 #include "IninjyoFormRun.h"
+#include "common/MojiPrintShift.h"
 
 #include "common/PrintDevice.h"
 #include "print/common/FontFitPrintProc.h"
@@ -10,7 +11,7 @@
 namespace {
 using L = IninjyoList;
 using R = ListPrintRule;
-const QString Mincho = QStringLiteral("ＭＳ Ｐ明朝");
+using MojiFont::MinchoFace;
 constexpr int RowsPerPage = 10;
 // The right rule of the breakdown table, and where the captions of the address and the name
 // start.
@@ -59,7 +60,7 @@ void frame(R& rule, const IninjyoPrintData& d, const IninjyoFarmer& farmer, cons
 {
     PrintDevice& device = rule.device();
     if (paged)
-        PrintTextAlignProc(device, Mincho, 12, 2, 0, QStringLiteral("No.%1").arg(page), 175, 42,
+        PrintTextAlignProc(device, MinchoFace, 12, 2, 0, QStringLiteral("No.%1").arg(page), 175, 42,
                            FormOffset{0, 0, d.offX, d.offY});
     rule.line(19, 140, TableRight, 140, 7);
     rule.line(TableRight, 140, TableRight, 276);
@@ -90,14 +91,14 @@ void printRow(PrintDevice& device, const IninjyoPrintData& d, const QStringList&
 {
     const FormOffset at{0, 0, d.offX, d.offY};
     const float y = 151.5f + 13.0f * float(slot - 1);
-    PrintTextAlignProc(device, Mincho, 9.5f, 2, 0, r.value(L::KyosaiCol), 29, y, at);
+    PrintTextAlignProc(device, MinchoFace, 9.5f, 2, 0, r.value(L::KyosaiCol), 29, y, at);
     FontFitPrintProc(device, IdX, y, IdWidth, 10, id, 11, 11, at, 1);
     FontFitPrintProc(device, 72, y, 36, 11, r.value(L::ByoCol), 8, 10, at, 1);
     if (r.value(L::SyosinCol).contains(QLatin1Char('.')))
-        PrintTextAlignProc(device, Mincho, 10, 3, 0, r.value(L::SyosinCol), 120, y, at);
+        PrintTextAlignProc(device, MinchoFace, 10, 3, 0, r.value(L::SyosinCol), 120, y, at);
     if (r.value(L::SyusinCol).contains(QLatin1Char('.')))
-        PrintTextAlignProc(device, Mincho, 10, 3, 0, r.value(L::SyusinCol), 138, y, at);
-    PrintTextAlignProc(device, Mincho, 11, 4, 0, r.value(L::HiCol), 167, y, at);
+        PrintTextAlignProc(device, MinchoFace, 10, 3, 0, r.value(L::SyusinCol), 138, y, at);
+    PrintTextAlignProc(device, MinchoFace, 11, 4, 0, r.value(L::HiCol), 167, y, at);
 }
 
 void printFarmer(PrintDevice& device, const IninjyoPrintData& d, const IninjyoFarmer& farmer, IninjyoPrintNotes& notes)

@@ -10,7 +10,7 @@
 
 namespace {
 using R = ListPrintRule;
-constexpr int RowsPerPage = 20;
+constexpr int MiyazakiRowsPerPage = 20;
 enum Cell { IdCell = 0, ByoCell, SyosinCell, SyusinCell, TenkiCell, HiCell, KyosaiCell };
 
 struct Doc
@@ -54,7 +54,7 @@ void breakdownHead(const Doc& d)
     r.line(20, 279.75f, 20, 97);
     r.line(20, 109.75f, 195, 109.75f);
     r.device().setLineWidth(2);
-    for (int k = 1; k <= RowsPerPage; ++k)
+    for (int k = 1; k <= MiyazakiRowsPerPage; ++k)
         r.line(20, 109.75f + 8.5f * float(k), 195, 109.75f + 8.5f * float(k));
     for (const float x : {30.0f, 42.0f, 62.0f, 110.0f, 129.0f, 148.0f, 173.0f})
         r.line(x, 97, x, 279.75f);
@@ -66,7 +66,7 @@ void breakdownHead(const Doc& d)
     };
     for (const auto& [text, size, x, y] : headings)
         r.text(text, size, 1, R::Centre, x, y);
-    for (int k = 1; k <= RowsPerPage; ++k)
+    for (int k = 1; k <= MiyazakiRowsPerPage; ++k)
         r.text(QString::number(k), 10, 1, R::Centre, 25, 116.25f + 8.5f * float(k - 1));
     r.text(QStringLiteral("記"), 10, 1, R::Centre, 100, 81);
     r.text(QStringLiteral("１．診療費総額　   　　　　　金　　　    　  　　　　　　円"), 12, 1, R::Start, 23, 89);
@@ -144,7 +144,7 @@ void breakdown(const Doc& d, const QList<QStringList>& rows, IninjyoPrintNotes& 
     amounts(d, total, pageSum, page, totalShown);
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const QStringList& row = rows.at(i);
-        if (!row.at(IdCell).isEmpty() && n > RowsPerPage) {
+        if (!row.at(IdCell).isEmpty() && n > MiyazakiRowsPerPage) {
             amounts(d, total, pageSum, page, totalShown);
             n = 1;
             ++page;

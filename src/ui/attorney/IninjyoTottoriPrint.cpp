@@ -1,6 +1,7 @@
 #include "IninjyoTottoriPrint.h"
 
 #include "IninjyoFormRun.h"
+#include "common/MojiPrintShift.h"
 
 #include "common/PrintDevice.h"
 #include "print/common/CircleMarkProc.h"
@@ -10,7 +11,7 @@
 
 namespace {
 using L = IninjyoList;
-const QString Mincho = QStringLiteral("ＭＳ Ｐ明朝");
+using MojiFont::MinchoFace;
 constexpr float NewFormShift = 6;
 
 void header(PrintDevice& device, const IninjyoFormLayout::Page& page)
@@ -18,10 +19,10 @@ void header(PrintDevice& device, const IninjyoFormLayout::Page& page)
     const IninjyoPrintData& d = *page.data;
     const FormOffset at{0, 0, d.offX, d.offY - page.shift};
     if (page.numbered)
-        PrintTextAlignProc(device, Mincho, 12, 2, 0, QStringLiteral("No.%1").arg(page.number), 181, 17, at);
+        PrintTextAlignProc(device, MinchoFace, 12, 2, 0, QStringLiteral("No.%1").arg(page.number), 181, 17, at);
     if (page.shift == 0)
-        PrintTextAlignProc(device, Mincho, 14, 4, 0, QStringLiteral("鳥取県"), 43, 36, at);
-    PrintTextAlignProc(device, Mincho, 15, 1, 33, d.doctorName, 36, 81, at);
+        PrintTextAlignProc(device, MinchoFace, 14, 4, 0, QStringLiteral("鳥取県"), 43, 36, at);
+    PrintTextAlignProc(device, MinchoFace, 15, 1, 33, d.doctorName, 36, 81, at);
     IninjyoFormRun::datePrint(device, d.date, {138, 151, 164}, 29, d.offX, d.offY);
     if (page.shift != 0)
         CircleMarkProc(device, 170, 285, 3, at);
@@ -31,10 +32,10 @@ void row(PrintDevice& device, const IninjyoFormLayout::Page& page, const QString
 {
     const IninjyoPrintData& d = *page.data;
     const FormOffset at{0, 0, d.offX, d.offY - page.shift};
-    PrintTextAlignProc(device, Mincho, 9.5f, 3, 0, IninjyoTottoriPrint::kindGroup(r.value(L::KyosaiCol)), 42, y, at);
+    PrintTextAlignProc(device, MinchoFace, 9.5f, 3, 0, IninjyoTottoriPrint::kindGroup(r.value(L::KyosaiCol)), 42, y, at);
     // The ear tag keeps clear of the kind and of the disease box, which starts at 71.
-    PrintTextFitProc(device, Mincho, 10.5f, 3, r.value(L::KotaiCol), 60, y, 48, 70.5f, at);
-    PrintTextAlignProc(device, Mincho, 11, 4, 0, r.value(L::HiCol), 166, y, at);
+    PrintTextFitProc(device, MinchoFace, 10.5f, 3, r.value(L::KotaiCol), 60, y, 48, 70.5f, at);
+    PrintTextAlignProc(device, MinchoFace, 11, 4, 0, r.value(L::HiCol), 166, y, at);
     FontFitPrintProc(device, 71, y, 30, 14, r.value(L::ByoCol), 8.5f, 10.5f, at, 1);
     IninjyoFormRun::datePrint(device, r.value(L::SyosinCol), {105, 113, 120.5f}, y, d.offX, d.offY - page.shift);
     IninjyoFormRun::datePrint(device, r.value(L::SyusinCol), {127.5f, 135, 142}, y, d.offX, d.offY - page.shift);

@@ -16,7 +16,7 @@
 #include <QLabel>
 
 namespace {
-const QColor FormColor(208, 226, 196);
+const QColor ExportColor(208, 226, 196);
 } // namespace
 
 ExportForm::ExportForm(QWidget* parent) : QDialog(parent)
@@ -30,7 +30,7 @@ void ExportForm::buildControls()
     setObjectName(QStringLiteral("ExportForm"));
     setFont(FontSetup::screenFont());
     TwipGeometry::resize(this, 4980, 4755);
-    controls = new BackUpControls(this, FormColor, 135, 330, 4725, 1740, 510, 3735);
+    controls = new BackUpControls(this, ExportColor, 135, 330, 4725, 1740, 510, 3735);
     Label1[2] = BackUpControls::label(2, QStringLiteral("【データエクスポート】"), this, 780, 120);
     Label1[1] = controls->SyoriLabel;
     Label1[3] = BackUpControls::label(
@@ -57,7 +57,7 @@ void ExportForm::buildControls()
 
 void ExportForm::Form_Load()
 {
-    WidgetColor::setBackColor(this, FormColor);
+    WidgetColor::setBackColor(this, ExportColor);
     controls->load(false);
 }
 

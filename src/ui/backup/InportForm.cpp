@@ -16,7 +16,7 @@
 #include <QLabel>
 
 namespace {
-const QColor FormColor(255, 212, 212);
+const QColor InportColor(255, 212, 212);
 const QColor TitleColor(128, 128, 255);
 const QColor RuleColor(192, 192, 192);
 } // namespace
@@ -32,7 +32,7 @@ void InportForm::buildControls()
     setObjectName(QStringLiteral("InportForm"));
     setFont(FontSetup::screenFont());
     TwipGeometry::resize(this, 4935, 4710);
-    controls = new BackUpControls(this, FormColor, 105, 345, 4725, 1740, 570, 3750);
+    controls = new BackUpControls(this, InportColor, 105, 345, 4725, 1740, 570, 3750);
     Label1[2] = DialogLook::colorLabel(QStringLiteral("【データインポート】"), this, 255, 90, 9.75, TitleColor);
     Label1[2]->setObjectName(QStringLiteral("Label12"));
     DialogLook::rule(this, 105, 330, 4725, TitleColor);
@@ -57,7 +57,7 @@ void InportForm::buildControls()
 
 void InportForm::Form_Load()
 {
-    WidgetColor::setBackColor(this, FormColor);
+    WidgetColor::setBackColor(this, InportColor);
     controls->load(false);
 }
 

@@ -15,7 +15,7 @@
 
 namespace {
 
-const QString screenFont = QStringLiteral("ＭＳ Ｐゴシック");
+const QString wakuFont = QStringLiteral("ＭＳ Ｐゴシック");
 
 // A label of the panel's top rows: caption, place and size in twips.
 struct Place
@@ -44,7 +44,7 @@ constexpr Place sounyuGdPlace{12050, 60, 800};
 constexpr Place teireiPlace{60, 330, 1350};
 constexpr Place tantouPlace{975, 600, 450};
 constexpr Place copyGdPlace{60, 830, 900};
-constexpr int labelHeight = 270;
+constexpr int wakuLabelHeight = 270;
 
 // The treatment grid's columns: heading, width in twips, alignment; common and 宮崎県.
 struct TiryoColumn
@@ -70,13 +70,13 @@ constexpr TiryoColumn miyazakiColumns[] = {
 
 void placeAt(QWidget* w, const Place& p)
 {
-    TwipGeometry::place(w, p.left, p.top, p.width, labelHeight);
+    TwipGeometry::place(w, p.left, p.top, p.width, wakuLabelHeight);
 }
 
 QLabel* valueLabel(QWidget* parent, const Place& p)
 {
     auto* label = new QLabel(QStringLiteral("-"), parent);
-    label->setFont(FontSetup::font(screenFont, 11.25));
+    label->setFont(FontSetup::font(wakuFont, 11.25));
     WidgetColor::setForeColor(label, QColor(0, 0, 192));
     placeAt(label, p);
     return label;
@@ -93,7 +93,7 @@ SinsatuWaku::SinsatuWaku(int j, const SinsatuArrays& arrays, const NewInputModel
     : QFrame(parent), index(j), scheme(set.Pict)
 {
     setObjectName(QStringLiteral("InputWaku%1").arg(j));
-    setFont(FontSetup::font(screenFont, 9.75));
+    setFont(FontSetup::font(wakuFont, 9.75));
     WidgetColor::setBackColor(this, SharedState::get().ColorSet.BaseBackColor);
     TwipGeometry::place(this, 15, j * 3180 + 435, 14760, 3180);
     auto* kugiri = new QFrame(this);
@@ -110,7 +110,7 @@ void SinsatuWaku::buildLabels(const SinsatuArrays& arrays)
 {
     const int j = index;
     Label1 = arrays.Label1->add(QStringLiteral("[診察-%1]").arg(j + 1), j, this);
-    Label1->setFont(FontSetup::font(screenFont, 11.25, true));
+    Label1->setFont(FontSetup::font(wakuFont, 11.25, true));
     Label1->setNormalColor(QColor(192, 0, 0));
     placeAt(Label1, label1Place);
     const auto heading = [this, j](LabelButtonArray* array, const QString& caption, const Place& p) {
@@ -129,7 +129,7 @@ void SinsatuWaku::buildLabels(const SinsatuArrays& arrays)
     SikyuGd = heading(arrays.SikyuGd, QStringLiteral("【子宮所見】"), sikyuGdPlace);
     SounyuGd = heading(arrays.SounyuGd, QStringLiteral("【画像】"), sounyuGdPlace);
     TantouGd = heading(arrays.TantouGd, QStringLiteral("担当"), tantouPlace);
-    TantouGd->setFont(FontSetup::font(screenFont, 9.75, true));
+    TantouGd->setFont(FontSetup::font(wakuFont, 9.75, true));
     TantouGd->setNormalColor(QColor(0, 192, 0));
     Hyoji_DayGd = valueLabel(this, dayPlace);
     StartTimeGd = valueLabel(this, startPlace);
@@ -149,7 +149,7 @@ void SinsatuWaku::buildBoxes()
     const QColor back = SharedState::get().ColorSet.BaseBackColor;
     GensyoTx = new QPlainTextEdit(this);
     GensyoTx->setObjectName(QStringLiteral("GensyoTx%1").arg(index));
-    GensyoTx->setFont(FontSetup::font(screenFont, 11.25));
+    GensyoTx->setFont(FontSetup::font(wakuFont, 11.25));
     GensyoTx->setFrameShape(QFrame::NoFrame);
     WidgetColor::setBackColor(GensyoTx, back);
     TwipGeometry::place(GensyoTx, 1500, 330, index == 0 ? 9330 : 9420, 735);
@@ -187,7 +187,7 @@ void SinsatuWaku::buildPictures()
     TwipGeometry::place(CheckImg2, 705, 0, 705, height);
     const auto caption = [this](int left, int top) {
         auto* label = new QLabel(SounyuPict);
-        label->setFont(FontSetup::font(screenFont, 8.5));
+        label->setFont(FontSetup::font(wakuFont, 8.5));
         TwipGeometry::place(label, left, top, 600, 210);
         return label;
     };
@@ -200,7 +200,7 @@ void SinsatuWaku::buildGrid(Ken ken)
 {
     TiryoGrid = new FlexGrid(this);
     TiryoGrid->setObjectName(QStringLiteral("TiryoGrid%1").arg(index));
-    TiryoGrid->setFont(FontSetup::font(screenFont, 9.75));
+    TiryoGrid->setFont(FontSetup::font(wakuFont, 9.75));
     TiryoGrid->setCols(9);
     TiryoGrid->setRows(8);
     TiryoGrid->setFixedRows(1);

@@ -28,18 +28,21 @@
 
 namespace {
 using Col = CodeWindowLook::Column;
-constexpr auto L = FlexGrid::AlignLeft;
-constexpr auto C = FlexGrid::AlignCenter;
+constexpr auto AlignL = FlexGrid::AlignLeft;
+constexpr auto AlignC = FlexGrid::AlignCenter;
 
-const QList<Col> kDrugColumns{{"分類", 600, C}, {"名称", 4300, L}, {"規格", 3000, L}, {"定量", 750, C},
-                              {"単位", 500, C}, {"", 500, C}, {"現薬価", 900, C}, {"", 0, L}};
-const QList<Col> kFeeColumns{{"", 350, C}, {"種別", 4000, L}, {"B点", 850, C}, {"A点", 850, C}};
-const QList<Col> kHouseColumns{{"*", 1800, L}, {"分類", 2000, C}, {"B点", 600, L}, {"A点", 600, C}};
-const QList<Col> kDrugMiyazakiColumns{{"*", 450, C}, {"分類", 600, C}, {"コード", 570, C},
-                                      {"名称", 3500, L}, {"規格", 3000, L}, {"定量", 750, C},
-                                      {"単位", 500, C}, {"", 50, C}, {"現薬価", 950, C}};
-const QList<Col> kFeeMiyazakiColumns{{"分類", 650, C}, {"コード", 550, C}, {"名称", 2800, L},
-                                     {"適用", 3000, L}, {"", 50, C}, {"B点", 750, C}};
+const QList<Col> tourokuDrugColumns{{"分類", 600, AlignC}, {"名称", 4300, AlignL}, {"規格", 3000, AlignL},
+                                    {"定量", 750, AlignC}, {"単位", 500, AlignC}, {"", 500, AlignC},
+                                    {"現薬価", 900, AlignC}, {"", 0, AlignL}};
+const QList<Col> tourokuFeeColumns{{"", 350, AlignC}, {"種別", 4000, AlignL}, {"B点", 850, AlignC},
+                                   {"A点", 850, AlignC}};
+const QList<Col> kHouseColumns{{"*", 1800, AlignL}, {"分類", 2000, AlignC}, {"B点", 600, AlignL},
+                               {"A点", 600, AlignC}};
+const QList<Col> kDrugMiyazakiColumns{{"*", 450, AlignC}, {"分類", 600, AlignC}, {"コード", 570, AlignC},
+                                      {"名称", 3500, AlignL}, {"規格", 3000, AlignL}, {"定量", 750, AlignC},
+                                      {"単位", 500, AlignC}, {"", 50, AlignC}, {"現薬価", 950, AlignC}};
+const QList<Col> kFeeMiyazakiColumns{{"分類", 650, AlignC}, {"コード", 550, AlignC}, {"名称", 2800, AlignL},
+                                     {"適用", 3000, AlignL}, {"", 50, AlignC}, {"B点", 750, AlignC}};
 
 const QStringList kKubunCaptions{"文書", "処置", "検査", "手術", "指導", "入院", "診察", "注射", "薬治"};
 const int kDrugCarryCol = 7;  // hidden: field 3 of the drug line
@@ -212,9 +215,9 @@ void YakkaTourokuForm::layoutGrids()
         TwipGeometry::place(drug, 195, 450, CodeWindowLook::setupGrid(drug, kDrugMiyazakiColumns, true), 8145);
         TwipGeometry::place(fee, 60, 900, CodeWindowLook::setupGrid(fee, kFeeMiyazakiColumns, true), 8145);
     } else {
-        TwipGeometry::place(drug, 195, 450, CodeWindowLook::setupGrid(drug, kDrugColumns, true), 8145);
+        TwipGeometry::place(drug, 195, 450, CodeWindowLook::setupGrid(drug, tourokuDrugColumns, true), 8145);
         drug->setColumnHidden(kDrugCarryCol, true);
-        TwipGeometry::place(fee, 60, 750, CodeWindowLook::setupGrid(fee, kFeeColumns, true), 9275);
+        TwipGeometry::place(fee, 60, 750, CodeWindowLook::setupGrid(fee, tourokuFeeColumns, true), 9275);
         fee->setRowHeightTwips(0, 300);
         fee->setHighLight(FlexGrid::HighLightNever);
     }

@@ -14,6 +14,8 @@ public:
     enum Buttons { OkOnly, OkCancel, YesNo, YesNoCancel };
     enum Icon { NoIcon, Information, Exclamation, Critical, Question };
     enum Answer { Ok, Cancel, Yes, No };
+    // The title of the boxes that ask the user to check an entry.
+    static inline const QString Kakunin = QStringLiteral("確認");
 
     struct Call
     {

@@ -21,7 +21,6 @@
 #include <QRadioButton>
 
 namespace {
-const QString Kakunin = QStringLiteral("確認");
 const QString Touroku = QStringLiteral("雛形登録");
 const QString Sentaku = QStringLiteral("一覧から選択してください。");
 
@@ -170,11 +169,11 @@ void HinagataForm::touroku()
     const QString n = name();
     QString bad;
     if (n.isEmpty()) {
-        MsgBox::show(QStringLiteral("病名が無いカルテは登録できません。"), Kakunin);
+        MsgBox::show(QStringLiteral("病名が無いカルテは登録できません。"), MsgBox::Kakunin);
         return;
     }
     if (!SharedUtil::FileNameCheckProc(n, bad)) {
-        MsgBox::show(QStringLiteral("使用できない文字が含まれています。"), Kakunin);
+        MsgBox::show(QStringLiteral("使用できない文字が含まれています。"), MsgBox::Kakunin);
         return;
     }
     if (HinagataFile::exists(n)
@@ -193,13 +192,13 @@ void HinagataForm::yomikomi()
 {
     const QString n = name();
     if (n.isEmpty() || !HinagataFile::exists(n)) {
-        MsgBox::show(Sentaku, Kakunin);
+        MsgBox::show(Sentaku, MsgBox::Kakunin);
         return;
     }
     QStringList lines;
     QString error;
     if (!HinagataFile::read(n, lines, &error)) {
-        MsgBox::show(error, Kakunin);
+        MsgBox::show(error, MsgBox::Kakunin);
         return;
     }
     SharedState::get().Hand.HinagataKarteLines = lines;
@@ -210,7 +209,7 @@ void HinagataForm::yomikomi()
 void HinagataForm::kousin()
 {
     if (NameGd->text().isEmpty()) {
-        MsgBox::show(QStringLiteral("更新する雛形を選択してください。"), Kakunin);
+        MsgBox::show(QStringLiteral("更新する雛形を選択してください。"), MsgBox::Kakunin);
         return;
     }
     HinagataYakkaKousinProc::run(name());
@@ -231,18 +230,18 @@ void HinagataForm::sakujo()
 {
     QListWidgetItem* entry = List1->currentItem();
     if (!entry || !entry->isSelected() || entry->text().isEmpty()) {
-        MsgBox::show(Sentaku, Kakunin);
+        MsgBox::show(Sentaku, MsgBox::Kakunin);
         return;
     }
     const QString n = SharedUtil::Trim(entry->text());
-    if (!MsgBox::ask(entry->text() + QStringLiteral("を削除してよろしいですか？"), Kakunin))
+    if (!MsgBox::ask(entry->text() + QStringLiteral("を削除してよろしいですか？"), MsgBox::Kakunin))
         return;
     QString error;
     if (!HinagataFile::remove(n, &error)) {
-        MsgBox::show(error, Kakunin);
+        MsgBox::show(error, MsgBox::Kakunin);
         return;
     }
     if (bunrui->checkedId() >= 0)
         BunruiOp_Click(bunrui->checkedId());
-    MsgBox::show(QStringLiteral("削除しました。"), Kakunin);
+    MsgBox::show(QStringLiteral("削除しました。"), MsgBox::Kakunin);
 }

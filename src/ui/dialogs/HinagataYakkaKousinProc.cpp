@@ -6,7 +6,6 @@
 #include "chart/YakkaKousinProc.h"
 
 namespace {
-const QString Kakunin = QStringLiteral("確認");
 const QChar Sep = QLatin1Char('\'');
 } // namespace
 
@@ -16,17 +15,17 @@ HinagataYakkaKousinProc::Result HinagataYakkaKousinProc::run(const QString& name
     QStringList lines;
     QString error;
     if (!HinagataFile::exists(name)) {
-        MsgBox::show(QStringLiteral("更新する雛形を選択してください。"), Kakunin);
+        MsgBox::show(QStringLiteral("更新する雛形を選択してください。"), MsgBox::Kakunin);
         return Refused;
     }
     if (!HinagataFile::read(name, lines, &error)) {
-        MsgBox::show(error, Kakunin);
+        MsgBox::show(error, MsgBox::Kakunin);
         return Refused;
     }
     QStringList errors;
     s.Hand.YakkaKousinList = YakkaKousinProc::readKousinList(&errors);
     if (!errors.isEmpty()) {
-        MsgBox::show(errors.join(QLatin1Char('\n')), Kakunin);
+        MsgBox::show(errors.join(QLatin1Char('\n')), MsgBox::Kakunin);
         return Refused;
     }
     // The template's rows field by field, so that every other field is written back as read.
@@ -38,14 +37,14 @@ HinagataYakkaKousinProc::Result HinagataYakkaKousinProc::run(const QString& name
     if (!proc.missingName().isEmpty())
         MsgBox::show(proc.missingName() + QStringLiteral("は今年度の薬品名にありませんので更新できません\n"
                                                          "該当薬品名を入力しなおして更新してください。（他の薬は更新されます）"),
-                     Kakunin);
+                     MsgBox::Kakunin);
     QStringList written;
     for (const QStringList& row : std::as_const(rows))
         written.append(row.join(Sep));
     if (!HinagataFile::write(name, written, &error)) {
-        MsgBox::show(error, Kakunin);
+        MsgBox::show(error, MsgBox::Kakunin);
         return Refused;
     }
-    MsgBox::show(name + QStringLiteral("を更新しました。"), Kakunin);
+    MsgBox::show(name + QStringLiteral("を更新しました。"), MsgBox::Kakunin);
     return proc.missingName().isEmpty() ? Updated : Missing;
 }

@@ -50,7 +50,6 @@ bool ibaraki()
     return SharedState::get().ken == Ken::Ibaraki;
 }
 
-const QString Kakunin = QStringLiteral("確認");
 } // namespace
 
 NenGappiForm::NenGappiForm(QWidget* parent) : QDialog(parent)
@@ -145,7 +144,7 @@ void NenGappiForm::Form_Load()
     if (ibaraki()) {
         const TextFile kioku = TextFile::read(DataPath::resolve(kiokuPath()));
         if (!kioku.ok() && !kioku.missing())
-            MsgBox::show(kioku.errorText, Kakunin);
+            MsgBox::show(kioku.errorText, MsgBox::Kakunin);
         date.presetKioku(ValueReader::lineValues(kioku.texts().value(0)).value(0));
     }
     NenGappiSetProc();
@@ -239,7 +238,7 @@ void NenGappiForm::closeStep()
     QDir().mkpath(QFileInfo(path).absolutePath());
     QString error;
     if (!TextFile::rewrite(path, QStringList{line}, &error))
-        MsgBox::show(error, Kakunin);
+        MsgBox::show(error, MsgBox::Kakunin);
 }
 
 void NenGappiForm::recall()
@@ -251,7 +250,7 @@ void NenGappiForm::recall()
     }
     const QString kioku = s.Hand.IbaragiKiokuDate;
     if (!s.Site.has(QStringLiteral("KiokuRecall")) || !kioku.contains(QLatin1Char('.'))) {
-        MsgBox::show(QStringLiteral("記憶されていません。"), Kakunin);
+        MsgBox::show(QStringLiteral("記憶されていません。"), MsgBox::Kakunin);
         return;
     }
     HandOver& h = SharedState::get().Hand;
@@ -291,5 +290,5 @@ void NenGappiForm::recallChart()
         }
     }
     if (line.isEmpty() || HidukeGd->text() == QStringLiteral("H"))
-        MsgBox::show(QStringLiteral("記憶されていません。"), Kakunin);
+        MsgBox::show(QStringLiteral("記憶されていません。"), MsgBox::Kakunin);
 }

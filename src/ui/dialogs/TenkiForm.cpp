@@ -38,7 +38,6 @@ QList<QRadioButton*> options(const QStringList& captions, QButtonGroup* group, Q
     return buttons;
 }
 
-const QString Kakunin = QStringLiteral("確認");
 } // namespace
 
 TenkiForm::TenkiForm(QWidget* parent) : QDialog(parent)
@@ -215,16 +214,16 @@ bool TenkiForm::ok()
 {
     HandOver& h = SharedState::get().Hand;
     if (TeiGd->text().isEmpty()) {
-        MsgBox::show(QStringLiteral("カルテの提出月を入力してください。"), Kakunin);
+        MsgBox::show(QStringLiteral("カルテの提出月を入力してください。"), MsgBox::Kakunin);
         return false;
     }
     if (NenTx->text().isEmpty()) {
-        MsgBox::show(QStringLiteral("カルテの提出年を入力してください。"), Kakunin);
+        MsgBox::show(QStringLiteral("カルテの提出年を入力してください。"), MsgBox::Kakunin);
         return false;
     }
     // The year 0 is no year, and "0" hands back the reset of "未転帰にする".
     if (h.NenGappiYearOut == QStringLiteral("0")) {
-        MsgBox::show(QStringLiteral("転帰日の年に0年は選べません。"), Kakunin);
+        MsgBox::show(QStringLiteral("転帰日の年に0年は選べません。"), MsgBox::Kakunin);
         return false;
     }
     const int outcome = sentaku->checkedId();

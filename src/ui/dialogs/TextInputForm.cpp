@@ -20,7 +20,6 @@ namespace {
 const QColor TextInputBackColor(226, 244, 213);
 constexpr int GridRows = 100;
 constexpr int GridWidth = 5800;
-const QString Kakunin = QStringLiteral("確認");
 } // namespace
 
 TextInputForm::TextInputForm(QWidget* parent) : QDialog(parent)
@@ -103,7 +102,7 @@ void TextInputForm::BunruiOp_Click(int index)
         KouhoGrid->setRowHeightTwips(r, r < phrases.size() ? TeireiFile::rowHeight(phrases.at(r)) : 250);
     }
     if (!error.isEmpty())
-        MsgBox::show(error, Kakunin);
+        MsgBox::show(error, MsgBox::Kakunin);
 }
 
 void TextInputForm::KouhoGrid_Click(int row)
@@ -137,5 +136,5 @@ bool TextInputForm::tottoriWidthOk(const QString& text)
     if (FontSetup::textWidthTwips(f.family(), f.pointSizeF(), false, false, text) <= TottoriWidthTwips)
         return true;
     return MsgBox::ask(QStringLiteral("文字数が長いので、1段目でない場合は、印刷時に\nはみ出す可能性があります。\nOKはこのまま入力されます。"),
-                       Kakunin);
+                       MsgBox::Kakunin);
 }

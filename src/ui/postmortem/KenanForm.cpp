@@ -31,7 +31,6 @@
 
 namespace {
 const QColor KenanBackColor(234, 255, 232);
-const QString Kakunin = QStringLiteral("確認");
 const QString Colon = QStringLiteral("：");
 
 // Blanks trimmed, then every LF, CR and "'" removed.
@@ -201,7 +200,7 @@ bool KenanForm::Form_Load()
     SharedState& s = SharedState::get();
     karteFile = s.CurrentKarteFile;
     if (karteFile.isEmpty()) {
-        MsgBox::show(QStringLiteral("カルテが選ばれていません。"), Kakunin);
+        MsgBox::show(QStringLiteral("カルテが選ばれていません。"), MsgBox::Kakunin);
         return false;
     }
     KenanData d;
@@ -212,7 +211,7 @@ bool KenanForm::Form_Load()
                           : KenanPrefill::fill(chart, s.CurrentEpisode.ByoName, s.CurrentEpisode.SyosinDate, d,
                                                &error);
     if (!read) {
-        MsgBox::show(error, Kakunin);
+        MsgBox::show(error, MsgBox::Kakunin);
         return false;
     }
     setData(d);
@@ -270,7 +269,7 @@ void KenanForm::CmdGd_Click(int index)
     case 11: saveKouho(); break;
     case 12:
         if (save())
-            MsgBox::show(QStringLiteral("保存しました。"), Kakunin);
+            MsgBox::show(QStringLiteral("保存しました。"), MsgBox::Kakunin);
         break;
     default: break;
     }
@@ -328,7 +327,7 @@ bool KenanForm::refuse(QWidget* box, bool refused, const QString& message)
 {
     if (!refused)
         return false;
-    MsgBox::show(message, Kakunin);
+    MsgBox::show(message, MsgBox::Kakunin);
     box->setFocus();
     return true;
 }
@@ -351,7 +350,7 @@ void KenanForm::print()
     const KenanPrintProc::Source source = KenanPrintProc::load(data());
     const std::shared_ptr<PrintDevice> device = PrintDeviceSource::open(QStringLiteral("検案書"));
     KenanPrintProc::print(*device, source, *sheets);
-    PrintEndProc(*device, QStringLiteral("印刷終了"), Kakunin);
+    PrintEndProc(*device, QStringLiteral("印刷終了"), MsgBox::Kakunin);
 }
 
 bool KenanForm::save()
@@ -359,7 +358,7 @@ bool KenanForm::save()
     QString error;
     if (KenanFile::save(karteFile, data(), &error))
         return true;
-    MsgBox::show(error, Kakunin);
+    MsgBox::show(error, MsgBox::Kakunin);
     return false;
 }
 
@@ -377,8 +376,8 @@ void KenanForm::saveKouho()
         return;
     QString error;
     if (!GensyoKouhoFile::save(*n, v, &error)) {
-        MsgBox::show(error, Kakunin);
+        MsgBox::show(error, MsgBox::Kakunin);
         return;
     }
-    MsgBox::show(QStringLiteral("No%1 に保存しました。").arg(*n), Kakunin);
+    MsgBox::show(QStringLiteral("No%1 に保存しました。").arg(*n), MsgBox::Kakunin);
 }

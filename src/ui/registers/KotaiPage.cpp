@@ -37,7 +37,6 @@
 #include <QRadioButton>
 
 namespace {
-const QString Kakunin = QStringLiteral("確認");
 const QString Unset = QStringLiteral("-");
 
 QLabel* label(const QString& text, QWidget* parent, int left, int top, int width)
@@ -456,7 +455,7 @@ bool KotaiPage::KotaiAkiRowProc(int& row)
     row = kotai.akiRow();
     if (row > 0)
         return true;
-    MsgBox::show(QStringLiteral("8000頭以上は登録できません。"), Kakunin);
+    MsgBox::show(QStringLiteral("8000頭以上は登録できません。"), MsgBox::Kakunin);
     return false;
 }
 
@@ -481,7 +480,7 @@ bool KotaiPage::Touroku()
     if (!KotaiAkiRowProc(aki))
         return false;
     const KotaiTable::Kizon kizon = kotai.kizonRow(currentKey(false), currentKey(true), NbCheckGd->text(), aki);
-    if (kizon.existing && !MsgBox::ask(QStringLiteral("修正しますか？"), Kakunin))
+    if (kizon.existing && !MsgBox::ask(QStringLiteral("修正しますか？"), MsgBox::Kakunin))
         return false;
     // Where the start of cover is not shown it cannot have been edited: an animal keeps the
     // date its chart holds instead of losing it.
@@ -491,7 +490,7 @@ bool KotaiPage::Touroku()
     const QStringList row = KotaiTouroku::gridRow(kept, kizon.key);
     QString error;
     if (!KotaiTouroku::KarteHeaderSaveProc(s.karteFolder(), kizon.key, s.CurrentNouka, row, &error)) {
-        MsgBox::show(error, Kakunin);
+        MsgBox::show(error, MsgBox::Kakunin);
         return false;
     }
     kotai.setRow(kizon.row, row);
@@ -517,7 +516,7 @@ bool KotaiPage::Sakujo()
         return false;
     QFile chart(DataPath::resolve(s.karteFolder() + QLatin1Char('/') + item));
     if (!chart.remove() && chart.exists()) {
-        MsgBox::show(FileErrorText::removeFailed(chart.fileName(), chart), Kakunin);
+        MsgBox::show(FileErrorText::removeFailed(chart.fileName(), chart), MsgBox::Kakunin);
         return false;
     }
     const int row = kotai.findKey(item.chopped(4));
@@ -558,7 +557,7 @@ bool KotaiPage::Rename()
     const QString mimi = h.RenameMimiOut.trimmed();
     const QString newKey = KotaiRename::newKey(s.KarteNendo, s.CurrentNouka.NoukaCode, mimi, key);
     if (ToridasiList.contains(newKey + QStringLiteral(".sxd")) || KotaiRename::used(s.karteFolder(), newKey)) {
-        MsgBox::show(QStringLiteral("番号が既に使われていますので変更できません。"), Kakunin);
+        MsgBox::show(QStringLiteral("番号が既に使われていますので変更できません。"), MsgBox::Kakunin);
         return false;
     }
     QStringList row = kotai.row(r);
@@ -566,7 +565,7 @@ bool KotaiPage::Rename()
     row[KotaiTable::KarteKey - 1] = newKey;
     QString error;
     if (!KotaiRename::renameKarte(s.karteFolder(), key, newKey, s.CurrentNouka, row, &error)) {
-        MsgBox::show(error, Kakunin);
+        MsgBox::show(error, MsgBox::Kakunin);
         return false;
     }
     kotai.setRow(r, row);
@@ -574,7 +573,7 @@ bool KotaiPage::Rename()
     ToridasiList.replace(ToridasiList.indexOf(key + QStringLiteral(".sxd")), newKey + QStringLiteral(".sxd"));
     const bool farm = s.Site.FarmType() || form.variant().DeadDisplay;
     if (farm && !(KotaiRename::renameTiryobo(key, newKey, &error) && KotaiRename::renameDellInfo(s.DellInfoList, key, newKey, &error)))
-        MsgBox::show(error, Kakunin);
+        MsgBox::show(error, MsgBox::Kakunin);
     return true;
 }
 
@@ -584,7 +583,7 @@ bool KotaiPage::SibouHyoji(int& mode)
     const QString question = QStringLiteral(
         "治療簿に「死亡」・「出荷」の文字がある場合、特徴欄に自動記入します。\n死亡・出荷の個体を表示するか選択して下さい。\n"
         "はい=全て表示する。\nいいえ=死亡・出荷の個体は表示しない。\n(全頭検索しますので、１～2分掛かります。)\n");
-    const MsgBox::Answer answer = MsgBox::show(question, Kakunin, MsgBox::YesNoCancel, MsgBox::Question);
+    const MsgBox::Answer answer = MsgBox::show(question, MsgBox::Kakunin, MsgBox::YesNoCancel, MsgBox::Question);
     if (answer == MsgBox::Cancel) {
         GuideGd->hide();
         return false;
@@ -593,7 +592,7 @@ bool KotaiPage::SibouHyoji(int& mode)
         GuideGd->setText(QStringLiteral("処理中：%1/%2").arg(i).arg(n));
         letEventsRun();
     });
-    MsgBox::show(QStringLiteral("終了しました。"), Kakunin);
+    MsgBox::show(QStringLiteral("終了しました。"), MsgBox::Kakunin);
     GuideGd->hide();
     mode = answer == MsgBox::Yes ? 6 : 7;
     return true;
@@ -601,7 +600,7 @@ bool KotaiPage::SibouHyoji(int& mode)
 
 bool KotaiPage::SibouKensaku()
 {
-    if (!MsgBox::ask(QStringLiteral("死亡検索"), Kakunin))
+    if (!MsgBox::ask(QStringLiteral("死亡検索"), MsgBox::Kakunin))
         return false;
     GuideGd->show();
     QStringList errors;
@@ -611,8 +610,8 @@ bool KotaiPage::SibouKensaku()
     }, &errors);
     GuideGd->hide();
     if (!errors.isEmpty())
-        MsgBox::show(errors.join(QLatin1Char('\n')), Kakunin);
-    MsgBox::show(QStringLiteral("終了しました。"), Kakunin);
+        MsgBox::show(errors.join(QLatin1Char('\n')), MsgBox::Kakunin);
+    MsgBox::show(QStringLiteral("終了しました。"), MsgBox::Kakunin);
     return true;
 }
 
@@ -628,7 +627,7 @@ bool KotaiPage::CsvIkkatu()
 {
     const SharedState& s = SharedState::get();
     if (NameHyojiGd->text() == Unset || NameHyojiGd->text().isEmpty() || !s.CurrentNouka.chosen()) {
-        MsgBox::show(QStringLiteral("組合員を選択してください。"), Kakunin);
+        MsgBox::show(QStringLiteral("組合員を選択してください。"), MsgBox::Kakunin);
         return false;
     }
     if (!passes(KotaiTouroku::noukaCodeCheck(s.CurrentNouka)))

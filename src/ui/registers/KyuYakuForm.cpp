@@ -15,7 +15,6 @@
 #include <QListWidget>
 
 namespace {
-const QString Kakunin = QStringLiteral("確認");
 const QColor Marked(200, 242, 191);
 } // namespace
 
@@ -95,7 +94,7 @@ void KyuYakuForm::Form_Load()
     KyuYakuKouhoSetProc();
     readErrors = errors;
     if (!errors.isEmpty())
-        MsgBox::show(errors.join(QLatin1Char('\n')) + QStringLiteral("\n印刷文字は保存できません。"), Kakunin);
+        MsgBox::show(errors.join(QLatin1Char('\n')) + QStringLiteral("\n印刷文字は保存できません。"), MsgBox::Kakunin);
 }
 
 QList<KyuYakuFile::Row> KyuYakuForm::rows() const
@@ -140,28 +139,28 @@ void KyuYakuForm::CmdGd_Click(int index)
         // A list read with an error lacks rows: saving it would drop their print texts.
         if (!readErrors.isEmpty()) {
             MsgBox::show(readErrors.join(QLatin1Char('\n')) + QStringLiteral("\n読み取れないファイルがあるため保存しません。"),
-                         Kakunin);
+                         MsgBox::Kakunin);
             return;
         }
-        if (!MsgBox::ask(QStringLiteral("保存して終了します。"), Kakunin))
+        if (!MsgBox::ask(QStringLiteral("保存して終了します。"), MsgBox::Kakunin))
             return;
         QString error;
         if (!KyuYakuFile::save(rows(), &error)) {
-            MsgBox::show(error, Kakunin);
+            MsgBox::show(error, MsgBox::Kakunin);
             return;
         }
         accept();
     } else if (index == 2) {
         if (inpTx->text().isEmpty()) {
-            MsgBox::show(QStringLiteral("文字を入力してください。"), Kakunin);
+            MsgBox::show(QStringLiteral("文字を入力してください。"), MsgBox::Kakunin);
             inpTx->setFocus();
         } else if (inpTx->text().contains(QLatin1Char('\''))) {
-            MsgBox::show(QStringLiteral("　' コーテーションは使用できません。"), Kakunin);
+            MsgBox::show(QStringLiteral("　' コーテーションは使用できません。"), MsgBox::Kakunin);
         } else if (row > 0) {
             ListGrid->setTextMatrix(row, 3, SharedUtil::KaigyoDelProc(inpTx->text()));
             KyuYakuKouhoSetProc();
         } else {
-            MsgBox::show(QStringLiteral("行を選択してください。"), Kakunin);
+            MsgBox::show(QStringLiteral("行を選択してください。"), MsgBox::Kakunin);
         }
     } else if (index == 3 && row > 0) {
         ListGrid->setTextMatrix(row, 3, QString());

@@ -12,7 +12,7 @@
 #include <QLineEdit>
 
 namespace {
-QLabel* label(const QString& text, QWidget* parent, int top, int left = 300, int width = 1300)
+QLabel* nameInpLabel(const QString& text, QWidget* parent, int top, int left = 300, int width = 1300)
 {
     auto* l = new QLabel(text, parent);
     TwipGeometry::place(l, left, top, width, 300);
@@ -27,15 +27,15 @@ NameInpForm::NameInpForm(QWidget* parent) : QDialog(parent)
     setFont(FontSetup::screenFont());
     TwipGeometry::resize(this, 8400, 3300);
     WidgetColor::setBackColor(this, SharedState::get().ColorSet.DialogBackColor);
-    label(QStringLiteral("薬品名登録"), this, 150);
+    nameInpLabel(QStringLiteral("薬品名登録"), this, 150);
     const QStringList& data = SharedState::get().Hand.NameInpData;
-    label(QStringLiteral("[ コード ]"), this, 600);
-    CodeGd = label(data.value(0), this, 600, 1700, 6300);
-    label(QStringLiteral("[ 薬品名 ]"), this, 1000);
-    NameGd = label(data.value(1), this, 1000, 1700, 6300);
-    label(QStringLiteral("[ 規　格 ]"), this, 1400);
-    KikakuGd = label(data.value(2), this, 1400, 1700, 6300);
-    label(QStringLiteral("[ 登録名 ]"), this, 1800);
+    nameInpLabel(QStringLiteral("[ コード ]"), this, 600);
+    CodeGd = nameInpLabel(data.value(0), this, 600, 1700, 6300);
+    nameInpLabel(QStringLiteral("[ 薬品名 ]"), this, 1000);
+    NameGd = nameInpLabel(data.value(1), this, 1000, 1700, 6300);
+    nameInpLabel(QStringLiteral("[ 規　格 ]"), this, 1400);
+    KikakuGd = nameInpLabel(data.value(2), this, 1400, 1700, 6300);
+    nameInpLabel(QStringLiteral("[ 登録名 ]"), this, 1800);
     inpTx = new QLineEdit(data.value(3), this);
     TwipGeometry::place(inpTx, 1700, 1800, 6300, 330);
     CmdGd = new LabelButtonArray(this);

@@ -16,7 +16,7 @@
 #include <QRadioButton>
 
 namespace {
-QLabel* label(const QString& text, QWidget* parent, int left, int top, int width)
+QLabel* sonotaLabel(const QString& text, QWidget* parent, int left, int top, int width)
 {
     auto* l = new QLabel(text, parent);
     TwipGeometry::place(l, left, top, width, 300);
@@ -52,13 +52,13 @@ QLineEdit* SonotaPage::box(QWidget* parent, int left, int top, int width)
 void SonotaPage::buildDoctor()
 {
     SonotaFrame[0] = frame(QStringLiteral("獣医師名登録"), this, 150, 300, 6200, 1500);
-    label(QStringLiteral("医師名"), SonotaFrame[0], 150, 350, 800);
+    sonotaLabel(QStringLiteral("医師名"), SonotaFrame[0], 150, 350, 800);
     J_InpTx[0] = box(SonotaFrame[0], 1000, 350, 2600);
-    label(QStringLiteral("コード"), SonotaFrame[0], 3750, 350, 700);
+    sonotaLabel(QStringLiteral("コード"), SonotaFrame[0], 3750, 350, 700);
     J_InpTx[1] = box(SonotaFrame[0], 4500, 350, 1500);
-    HokenGd = {label(QStringLiteral("[保険関係]"), SonotaFrame[0], 150, 900, 1100),
-               label(QStringLiteral("（イ）"), SonotaFrame[0], 2300, 900, 600),
-               label(QStringLiteral("（ロ）"), SonotaFrame[0], 4200, 900, 600)};
+    HokenGd = {sonotaLabel(QStringLiteral("[保険関係]"), SonotaFrame[0], 150, 900, 1100),
+               sonotaLabel(QStringLiteral("（イ）"), SonotaFrame[0], 2300, 900, 600),
+               sonotaLabel(QStringLiteral("（ロ）"), SonotaFrame[0], 4200, 900, 600)};
     DocBunruiOp = {new QRadioButton(QStringLiteral("指定"), SonotaFrame[0]),
                    new QRadioButton(QStringLiteral("指定外"), SonotaFrame[0])};
     TwipGeometry::place(DocBunruiOp[0], 1300, 900, 1000, 300);
@@ -79,13 +79,13 @@ void SonotaPage::buildHosei()
                                                         {4, QStringLiteral("伸び"), QStringLiteral("(通常1)")}};
     int y = 350;
     for (const auto& [index, caption, hint] : rows) {
-        label(caption, SonotaFrame[1], 150, y, 800);
+        sonotaLabel(caption, SonotaFrame[1], 150, y, 800);
         J_InpTx[index] = box(SonotaFrame[1], 1000, y, 1000);
-        label(hint, SonotaFrame[1], 2100, y, 900);
+        sonotaLabel(hint, SonotaFrame[1], 2100, y, 900);
         y += 400;
     }
-    label(QStringLiteral("※印字位置を右にしたい時は横補正値を増やす。"), SonotaFrame[1], 150, y, 5800);
-    label(QStringLiteral("※印字位置を下げたい時は縦補正値を増やす。"), SonotaFrame[1], 150, y + 350, 5800);
+    sonotaLabel(QStringLiteral("※印字位置を右にしたい時は横補正値を増やす。"), SonotaFrame[1], 150, y, 5800);
+    sonotaLabel(QStringLiteral("※印字位置を下げたい時は縦補正値を増やす。"), SonotaFrame[1], 150, y + 350, 5800);
 }
 
 void SonotaPage::buildKouho()
@@ -100,7 +100,7 @@ void SonotaPage::buildKouho()
         KouhoList.append(new QListWidget(f));
         KouhoList[k]->setObjectName(QStringLiteral("KouhoList%1").arg(k));
         TwipGeometry::place(KouhoList[k], 150, 350, 3750, 3100);
-        label(QStringLiteral("入力欄"), f, 150, 3550, 700);
+        sonotaLabel(QStringLiteral("入力欄"), f, 150, 3550, 700);
         K_InpTx.append(box(f, 900, 3550, 3000));
         K_InpTx[k]->setObjectName(QStringLiteral("K_InpTx%1").arg(k));
         TwipGeometry::place(KT_CmdGd->add(QStringLiteral("登録"), k, f), 900, 4000, 700, 300);
@@ -117,7 +117,7 @@ void SonotaPage::buildSupport()
 {
     SonotaFrame[6] = frame(QStringLiteral("入力サポート"), this, 150, 7750, 6200, 800);
     J_InpTx[6] = box(SonotaFrame[6], 150, 350, 1000);
-    label(QStringLiteral("点を越えた場合シグナルを出す"), SonotaFrame[6], 1250, 350, 3200);
+    sonotaLabel(QStringLiteral("点を越えた場合シグナルを出す"), SonotaFrame[6], 1250, 350, 3200);
     SpCh = new QCheckBox(QStringLiteral("ON"), SonotaFrame[6]);
     TwipGeometry::place(SpCh, 4700, 350, 800, 300);
 }
@@ -135,10 +135,10 @@ void SonotaPage::buildHidden()
     connect(J_CmdGd, &LabelButtonArray::clicked, this, &SonotaPage::J_CmdGd_Click);
     for (const QString& caption : {QStringLiteral("【個体仮番号設定】"), QStringLiteral("以上の番号は印刷しない"),
                                    QStringLiteral("【印刷フォント設定】")})
-        label(caption, this, 6550, 8000, 2000)->hide();
+        sonotaLabel(caption, this, 6550, 8000, 2000)->hide();
     KaribanTx = box(this, 6550, 8300, 1000);
     KaribanTx->hide();
-    FontGd = label(QStringLiteral("<>"), this, 8000, 8300, 2000);
+    FontGd = sonotaLabel(QStringLiteral("<>"), this, 8000, 8300, 2000);
     FontGd->hide();
     FontGd->installEventFilter(this);
 }

@@ -14,7 +14,6 @@
 #include <QRadioButton>
 
 namespace {
-const QString Kakunin = QStringLiteral("確認");
 
 QString withoutCrLf(QString text)
 {
@@ -101,7 +100,7 @@ void TeireiPage::BunruiOp_Click(int index)
     readError.clear();
     const QStringList list = TeireiFile::load(index, &classReadable, &readError);
     if (!classReadable)
-        MsgBox::show(readError, Kakunin);
+        MsgBox::show(readError, MsgBox::Kakunin);
     for (const QString& phrase : list)
         addRow(phrase);
     TeireiNoSetProc();
@@ -140,7 +139,7 @@ bool TeireiPage::save()
     QString error;
     if (TeireiFile::save(classIndex, phrases(), &error))
         return true;
-    MsgBox::show(error, Kakunin);
+    MsgBox::show(error, MsgBox::Kakunin);
     return false;
 }
 
@@ -162,12 +161,12 @@ void TeireiPage::TeireiGd_Click(int index)
         return;
     }
     if (!classReadable) {
-        MsgBox::show(readError, Kakunin);
+        MsgBox::show(readError, MsgBox::Kakunin);
         return;
     }
     if (index == 1 && !text.isEmpty()) {
         if (text.contains(QLatin1Char('\''))) {
-            MsgBox::show(QStringLiteral(" ' は使用できません。"), Kakunin);
+            MsgBox::show(QStringLiteral(" ' は使用できません。"), MsgBox::Kakunin);
             return;
         }
         addRow(SharedUtil::KaigyoDelProc(text.trimmed()));
@@ -177,7 +176,7 @@ void TeireiPage::TeireiGd_Click(int index)
         save();
         setHeights();
     } else if (index == 2 && selected) {
-        if (!MsgBox::ask(QStringLiteral("削除しますよろしいですか？"), Kakunin))
+        if (!MsgBox::ask(QStringLiteral("削除しますよろしいですか？"), MsgBox::Kakunin))
             return;
         KouhoGrid->removeItem(KouhoGrid->row());
         KouhoGrid->clearSelection();

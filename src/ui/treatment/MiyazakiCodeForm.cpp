@@ -9,7 +9,7 @@
 #include <QLineEdit>
 
 namespace {
-enum Command { Tojiru, Ok };
+enum CodeCommand { CodeTojiru, CodeOk };
 }
 
 MiyazakiCodeForm::MiyazakiCodeForm(QWidget* parent)
@@ -33,8 +33,8 @@ MiyazakiCodeForm::MiyazakiCodeForm(QWidget* parent)
     NyuryokuLook::label(QStringLiteral("※数量は薬価の基準数量に対する倍数を入力してください。"), this, 2550, 1950, 5400);
     NyuryokuLook::label(QStringLiteral("（例：単位数量10ｍｌの薬を20ｍｌ使用した場合は2を入力）"), this, 2550, 2250, 5400);
     NyuryokuLook::label(QStringLiteral("※前年度の薬価で計算する場合は、OK後、入力欄で修正してください。"), this, 150, 2700, 7600);
-    CmdGd = NyuryokuLook::commands(this, {{Ok, QStringLiteral("OK"), 6300, 100, 700},
-                                          {Tojiru, QStringLiteral("閉る"), 7100, 100, 700}},
+    CmdGd = NyuryokuLook::commands(this, {{CodeOk, QStringLiteral("OK"), 6300, 100, 700},
+                                          {CodeTojiru, QStringLiteral("閉る"), 7100, 100, 700}},
                                    false);
     connect(CmdGd, &LabelButtonArray::clicked, this, &MiyazakiCodeForm::CmdGd_Click);
 }
@@ -53,7 +53,7 @@ void MiyazakiCodeForm::InpTx_Change(int index)
 
 void MiyazakiCodeForm::CmdGd_Click(int index)
 {
-    if (index == Tojiru) {
+    if (index == CodeTojiru) {
         SharedState::get().Hand.TyusyaOut[0] = QStringLiteral("non");
         reject();
         return;
@@ -77,7 +77,7 @@ bool MiyazakiCodeForm::eventFilter(QObject* watched, QEvent* event)
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         if (index == 2)
-            CmdGd_Click(Ok);
+            CmdGd_Click(CodeOk);
         else
             InpTx[index + 1]->setFocus();
         return true;

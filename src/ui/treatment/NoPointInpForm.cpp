@@ -11,8 +11,7 @@
 #include <QListWidget>
 
 namespace {
-enum Command { Tojiru, Ok, Sakujyo };
-const QString Title = QStringLiteral("確認");
+enum NoPointCommand { NoPointTojiru, NoPointOk, NoPointSakujyo };
 }
 
 QString NoPointInpForm::noPointPath()
@@ -31,9 +30,9 @@ NoPointInpForm::NoPointInpForm(QWidget* parent) : QDialog(parent), file(noPointP
     KouhoList->setObjectName(QStringLiteral("KouhoList"));
     TwipGeometry::place(KouhoList, 150, 1550, 4650, 3400);
     connect(KouhoList, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { inpTx->setText(item->text()); });
-    CmdGd = NyuryokuLook::commands(this, {{Ok, QStringLiteral("OK"), 2400, 100, 700},
-                                          {Sakujyo, QStringLiteral("選択削除"), 1800, 1250, 1000},
-                                          {Tojiru, QStringLiteral("閉る"), 3300, 100, 700}});
+    CmdGd = NyuryokuLook::commands(this, {{NoPointOk, QStringLiteral("OK"), 2400, 100, 700},
+                                          {NoPointSakujyo, QStringLiteral("選択削除"), 1800, 1250, 1000},
+                                          {NoPointTojiru, QStringLiteral("閉る"), 3300, 100, 700}});
     connect(CmdGd, &LabelButtonArray::clicked, this, &NoPointInpForm::CmdGd_Click);
     file.load(KouhoList, true);
 }
@@ -42,9 +41,9 @@ void NoPointInpForm::CmdGd_Click(int index)
 {
     const QString text = inpTx->text().trimmed();
     switch (index) {
-    case Ok:
+    case NoPointOk:
         if (inpTx->text().isEmpty()) {
-            MsgBox::show(QStringLiteral("入力してください。"), Title);
+            MsgBox::show(QStringLiteral("入力してください。"), MsgBox::Kakunin);
             return;
         }
         if (!KouhoListFile::items(KouhoList).contains(text)) {
@@ -54,7 +53,7 @@ void NoPointInpForm::CmdGd_Click(int index)
         SharedState::get().Hand.NoPointOut = inpTx->text();
         accept();
         break;
-    case Sakujyo: {
+    case NoPointSakujyo: {
         const int at = int(KouhoListFile::items(KouhoList).indexOf(text));
         if (at >= 0) {
             delete KouhoList->takeItem(at);
@@ -62,7 +61,7 @@ void NoPointInpForm::CmdGd_Click(int index)
         }
         break;
     }
-    case Tojiru:
+    case NoPointTojiru:
         SharedState::get().Hand.NoPointOut.clear();
         reject();
         break;

@@ -21,7 +21,7 @@
 #include <QRadioButton>
 
 namespace {
-enum Command { Tojiru, Ok, Taku };
+enum OusinCommand { OusinTojiru, OusinOk, OusinTaku };
 constexpr int Nittyu = 1;
 const QColor Blue(0, 0, 255);
 }
@@ -57,7 +57,7 @@ void OusinForm::buildControls()
     NyuryokuLook::label(QStringLiteral("往診"), this, 150, 100, 800);
     NyuryokuLook::label(QStringLiteral("距離="), this, 150, 500, 550);
     InpTx = NyuryokuLook::lineEdit(QStringLiteral("InpTx"), this, 700, 470, 900);
-    NyuryokuLook::onEnter(InpTx, [this] { CmdGd_Click(Ok); });
+    NyuryokuLook::onEnter(InpTx, [this] { CmdGd_Click(OusinOk); });
     connect(InpTx, &QLineEdit::textChanged, this, &OusinForm::runTensu);
     NyuryokuLook::label(QStringLiteral("Km"), this, 1650, 500, 400);
     Option1 = NyuryokuLook::options(this, QStringLiteral("Option1"), kubun(), 150, 900, 1400, 4);
@@ -87,9 +87,9 @@ void OusinForm::buildControls()
     }
     TakuGd = NyuryokuLook::value(QStringLiteral("TakuGd"), QStringLiteral("？"), this, 800, 2800, 4000);
     NyuryokuLook::label(QStringLiteral("※距離0とした場合は”同時診療”と表示されます。"), this, 150, 3150, 5500);
-    CmdGd = NyuryokuLook::commands(this, {{Tojiru, QStringLiteral("閉る"), 5000, 100, 700},
-                                          {Ok, QStringLiteral("OK"), 4200, 100, 700},
-                                          {Taku, QStringLiteral("宅～"), 150, 2800, 600}});
+    CmdGd = NyuryokuLook::commands(this, {{OusinTojiru, QStringLiteral("閉る"), 5000, 100, 700},
+                                          {OusinOk, QStringLiteral("OK"), 4200, 100, 700},
+                                          {OusinTaku, QStringLiteral("宅～"), 150, 2800, 600}});
     connect(CmdGd, &LabelButtonArray::clicked, this, &OusinForm::CmdGd_Click);
 }
 
@@ -102,7 +102,7 @@ void OusinForm::Form_Load()
     if (!problems.isEmpty())
         MsgBox::show(problems.first(), QStringLiteral("確認"));
     runTensu();
-    CmdGd->at(Taku)->setVisible(takuShown());
+    CmdGd->at(OusinTaku)->setVisible(takuShown());
     TakuGd->setVisible(takuShown());
     showTaku();
 }
@@ -140,20 +140,20 @@ void OusinForm::unload()
 
 void OusinForm::CmdGd_Click(int index)
 {
-    if (index == Ok && OusinTensuProc::kyoriRefused(InpTx->text()))
+    if (index == OusinOk && OusinTensuProc::kyoriRefused(InpTx->text()))
         return;
     QStringList& out = SharedState::get().Hand.OusinOut;
     out = QStringList(5);
-    if (index == Taku) {
+    if (index == OusinTaku) {
         SharedState::get().TakukaraOut.clear();
         TakukaraForm picker(this);
         ModalHost::exec(picker);
         TakuGd->setText(SharedState::get().TakukaraOut);
         return;
     }
-    if (index == Ok)
+    if (index == OusinOk)
         out = QStringList{held.Kubun, InpTx->text().trimmed(), held.Band, TensuGd[2]->text().trimmed(),
                           TensuGd[3]->text().trimmed()};
     unload();
-    index == Ok ? accept() : reject();
+    index == OusinOk ? accept() : reject();
 }

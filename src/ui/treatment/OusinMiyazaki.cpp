@@ -13,8 +13,7 @@
 #include <QLineEdit>
 
 namespace {
-enum Command { Tojiru, Ok };
-const QString Title = QStringLiteral("確認");
+enum OusinMiyazakiCommand { OusinMiyazakiTojiru, OusinMiyazakiOk };
 }
 
 OusinMiyazaki::OusinMiyazaki(QWidget* parent) : QDialog(parent)
@@ -30,8 +29,8 @@ OusinMiyazaki::OusinMiyazaki(QWidget* parent) : QDialog(parent)
     CodeGd = NyuryokuLook::value(QStringLiteral("CodeGd"), QStringLiteral("？"), this, 900, 1900, 900);
     WidgetColor::setForeColor(CodeGd, QColor(0, 0, 255));
     NyuryokuLook::label(QStringLiteral("※距離0とした場合は”同時診療”と表示されます。"), this, 150, 2250, 5500);
-    CmdGd = NyuryokuLook::commands(this, {{Tojiru, QStringLiteral("閉る"), 5000, 100, 700},
-                                          {Ok, QStringLiteral("OK"), 4200, 100, 700}});
+    CmdGd = NyuryokuLook::commands(this, {{OusinMiyazakiTojiru, QStringLiteral("閉る"), 5000, 100, 700},
+                                          {OusinMiyazakiOk, QStringLiteral("OK"), 4200, 100, 700}});
     connect(CmdGd, &LabelButtonArray::clicked, this, &OusinMiyazaki::CmdGd_Click);
     connect(InpTx, &QLineEdit::textChanged, this, &OusinMiyazaki::runCode);
     connect(Option1, &OptionArray::clicked, this, &OusinMiyazaki::runCode);
@@ -45,7 +44,7 @@ void OusinMiyazaki::runCode()
     held = OusinCodeSentakuProc::run(rows, Option1->chosen(), InpTx->text());
     CodeGd->setText(held.Code);
     if (!held.Message.isEmpty())
-        MsgBox::show(held.Message, Title);
+        MsgBox::show(held.Message, MsgBox::Kakunin);
 }
 
 void OusinMiyazaki::OK()
@@ -53,7 +52,7 @@ void OusinMiyazaki::OK()
     if (OusinTensuProc::kyoriRefused(InpTx->text()))
         return;
     if (held.Code == QStringLiteral("?") && TensuText::value(InpTx->text()) != 0) {
-        MsgBox::show(QStringLiteral("この距離に該当するコードがありません。距離を確認してください。"), Title);
+        MsgBox::show(QStringLiteral("この距離に該当するコードがありません。距離を確認してください。"), MsgBox::Kakunin);
         return;
     }
     QStringList& out = SharedState::get().Hand.OusinOut;
@@ -67,7 +66,7 @@ void OusinMiyazaki::OK()
 
 void OusinMiyazaki::CmdGd_Click(int index)
 {
-    if (index == Ok) {
+    if (index == OusinMiyazakiOk) {
         OK();
         return;
     }

@@ -15,8 +15,8 @@
 #include <QLineEdit>
 
 namespace {
-enum Command { Tojiru, Ok };
-const QColor Blue(0, 0, 255);
+enum PLCommand { PLTojiru, PLOk };
+const QColor PLBlue(0, 0, 255);
 const QStringList Grades{QStringLiteral("-"), QStringLiteral("±"), QStringLiteral("+"), QStringLiteral("++"),
                          QStringLiteral("+++"), QStringLiteral("血"), QStringLiteral("×"), QStringLiteral("盲")};
 const QStringList QuarterNames{QStringLiteral("前左"), QStringLiteral("前右"), QStringLiteral("後左"), QStringLiteral("後右")};
@@ -61,8 +61,8 @@ PLForm::PLForm(QWidget* parent) : QDialog(parent)
     connect(InpGd, &LabelButtonArray::clicked, this, &PLForm::InpGd_Click);
     NyuryokuLook::label(QStringLiteral("入力文字="), this, 150, 4650, 1000);
     inpTx = NyuryokuLook::lineEdit(QStringLiteral("inpTx"), this, 1150, 4620, 3000);
-    CmdGd = NyuryokuLook::commands(this, {{Ok, QStringLiteral("OK"), 4700, 100, 700},
-                                          {Tojiru, QStringLiteral("閉る"), 5600, 100, 700}},
+    CmdGd = NyuryokuLook::commands(this, {{PLOk, QStringLiteral("OK"), 4700, 100, 700},
+                                          {PLTojiru, QStringLiteral("閉る"), 5600, 100, 700}},
                                    false);
     connect(CmdGd, &LabelButtonArray::clicked, this, &PLForm::CmdGd_Click);
     installEventFilter(this);
@@ -113,7 +113,7 @@ void PLForm::paintBlue()
 {
     for (LabelButtonArray* array : {SentakuGd, InpGd}) {
         for (int i : array->indexes()) {
-            array->at(i)->setNormalColor(Blue);
+            array->at(i)->setNormalColor(PLBlue);
             array->at(i)->unhover();
         }
     }
@@ -136,7 +136,7 @@ void PLForm::InpGd_Click(int quarter)
 void PLForm::CmdGd_Click(int index)
 {
     QString& out = SharedState::get().Hand.PLTestOut;
-    if (index == Ok) {
+    if (index == PLOk) {
         out = PLTestText::build({PLgd[0]->text(), PLgd[1]->text(), PLgd[2]->text(), PLgd[3]->text()});
         accept();
         return;

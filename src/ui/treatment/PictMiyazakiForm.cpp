@@ -13,7 +13,7 @@
 #include <QPixmap>
 
 namespace {
-enum Command { Tojiru, Ok, Sakujyo };
+enum PictCommand { PictTojiru, PictOk, PictSakujyo };
 constexpr int ImgWidth = 1100;
 constexpr int ImgHeight = 700;
 constexpr int RowTop = 3200;
@@ -44,9 +44,9 @@ PictMiyazakiForm::PictMiyazakiForm(QWidget* parent) : QDialog(parent)
     NyuryokuLook::dialog(this, QStringLiteral("PictMiyazakiForm"), 0, 0, 5900, RowTop + 10 * (ImgHeight + 60) + 200);
     WidgetColor::setBackColor(this, SharedState::get().ColorSet.DialogBackColor);
     NyuryokuLook::label(QStringLiteral("子宮画像"), this, 150, 100, 1200);
-    Label1 = NyuryokuLook::commands(this, {{Ok, QStringLiteral("OK"), 2500, 100, 700},
-                                           {Sakujyo, QStringLiteral("削除"), 3400, 100, 700},
-                                           {Tojiru, QStringLiteral("閉る"), 4300, 100, 700}});
+    Label1 = NyuryokuLook::commands(this, {{PictOk, QStringLiteral("OK"), 2500, 100, 700},
+                                           {PictSakujyo, QStringLiteral("削除"), 3400, 100, 700},
+                                           {PictTojiru, QStringLiteral("閉る"), 4300, 100, 700}});
     connect(Label1, &LabelButtonArray::clicked, this, &PictMiyazakiForm::Label1_Click);
     for (int i = 0; i < 2; ++i)
         SetImg.append(picture(this, QStringLiteral("SetImg%1").arg(i), 900 + i * 2000, 500, 2000, 2000, true));
@@ -106,14 +106,14 @@ void PictMiyazakiForm::ChangeCh_Click()
 void PictMiyazakiForm::Label1_Click(int index)
 {
     QString& out = SharedState::get().Hand.PictMiyazakiOut;
-    if (index == Ok && chosenHere)
+    if (index == PictOk && chosenHere)
         out = (ChangeCh->isChecked() ? QStringLiteral("1:") : QStringLiteral("0:"))
             + QString::number(SharedState::get().Hand.PictMiyazakiNo);
-    else if (index == Sakujyo)
+    else if (index == PictSakujyo)
         out = QStringLiteral("Del");
     else
         out.clear();
-    index == Tojiru ? reject() : accept();
+    index == PictTojiru ? reject() : accept();
 }
 
 bool PictMiyazakiForm::eventFilter(QObject* watched, QEvent* event)

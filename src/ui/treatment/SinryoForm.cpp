@@ -16,7 +16,7 @@
 #include <algorithm>
 
 namespace {
-enum Command { Ok, Tojiru };
+enum SinryoCommand { SinryoOk, SinryoTojiru };
 constexpr int Width = 6650;
 constexpr int DefaultHeight = 11300;
 }
@@ -79,8 +79,8 @@ void SinryoForm::buildControls()
         connect(ZotenTxBox.last(), &QLineEdit::textChanged, this, &SinryoForm::TensuSaikeisanProc);
     }
     NyuryokuLook::label(QStringLiteral("※増点は直接入力してください。"), this, 3800, 700, 2800);
-    CmdGd = NyuryokuLook::commands(this, {{Ok, QStringLiteral("OK"), 1800, 100, 700},
-                                          {Tojiru, QStringLiteral("閉じる"), 2700, 100, 900}});
+    CmdGd = NyuryokuLook::commands(this, {{SinryoOk, QStringLiteral("OK"), 1800, 100, 700},
+                                          {SinryoTojiru, QStringLiteral("閉じる"), 2700, 100, 900}});
     connect(CmdGd, &LabelButtonArray::clicked, this, &SinryoForm::CmdGd_Click);
     SinryoGrid = new FlexGrid(this);
     SinryoGrid->setObjectName(QStringLiteral("SinryoGrid"));
@@ -136,7 +136,7 @@ void SinryoForm::TensuSaikeisanProc()
 void SinryoForm::CmdGd_Click(int index)
 {
     QStringList& out = SharedState::get().Hand.SinryoOut;
-    if (index == Tojiru) {
+    if (index == SinryoTojiru) {
         out = QStringList(11);
         reject();
         return;

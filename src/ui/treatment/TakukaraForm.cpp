@@ -14,7 +14,7 @@
 #include <QListWidget>
 
 namespace {
-enum Command { Tojiru, Ok, KouhoSakujyo, Sakujyo };
+enum TakukaraCommand { TakukaraTojiru, TakukaraOk, TakukaraKouhoSakujyo, TakukaraSakujyo };
 const QColor PickerBack(220, 248, 220);
 
 QListWidget* list(QWidget* parent, const QString& name, int left, int top, int width, int height)
@@ -63,10 +63,10 @@ void TakukaraForm::buildControls()
     NyuryokuLook::kanaGrid(YobiGrid, NyuryokuLook::kanaColumns(QChar(0x3078), QChar(0x308A), NoukaSelect::zen()), 2800,
                            2700);
     connect(YobiGrid, &FlexGrid::gridClick, this, &TakukaraForm::YobiGrid_Click);
-    CmdGd = NyuryokuLook::commands(this, {{Ok, QStringLiteral("OK"), 4000, 4300, 800},
-                                          {Sakujyo, QStringLiteral("削除"), 5000, 4300, 800},
-                                          {Tojiru, QStringLiteral("閉る"), 6000, 4300, 800},
-                                          {KouhoSakujyo, QStringLiteral("候補削除"), 150, 3950, 1000}});
+    CmdGd = NyuryokuLook::commands(this, {{TakukaraOk, QStringLiteral("OK"), 4000, 4300, 800},
+                                          {TakukaraSakujyo, QStringLiteral("削除"), 5000, 4300, 800},
+                                          {TakukaraTojiru, QStringLiteral("閉る"), 6000, 4300, 800},
+                                          {TakukaraKouhoSakujyo, QStringLiteral("候補削除"), 150, 3950, 1000}});
     connect(CmdGd, &LabelButtonArray::clicked, this, &TakukaraForm::CmdGd_Click);
 }
 
@@ -111,7 +111,7 @@ void TakukaraForm::CmdGd_Click(int index)
 {
     QString& out = SharedState::get().TakukaraOut;
     switch (index) {
-    case Ok: {
+    case TakukaraOk: {
         const QString place = InpTx->text().trimmed();
         if (!KouhoListFile::items(List1).contains(place)) {
             List1->addItem(place);
@@ -121,17 +121,17 @@ void TakukaraForm::CmdGd_Click(int index)
         accept();
         break;
     }
-    case KouhoSakujyo:
+    case TakukaraKouhoSakujyo:
         if (List1->currentItem() && List1->currentItem()->isSelected()) {
             delete List1->takeItem(List1->currentRow());
             takuFile.save(List1);
         }
         break;
-    case Sakujyo:
+    case TakukaraSakujyo:
         out.clear();
         accept();
         break;
-    case Tojiru:
+    case TakukaraTojiru:
         reject();
         break;
     }

@@ -15,7 +15,6 @@
 
 namespace {
 constexpr int Mu = 6; // the method "無"
-const QString Title = QStringLiteral("確認");
 }
 
 const QStringList& TyusyaForm::houhou()
@@ -89,7 +88,7 @@ void TyusyaForm::Form_Load()
 {
     kioku = JyoYakuList(1);
     if (!kioku.ok())
-        MsgBox::show(kioku.errorText(), Title);
+        MsgBox::show(kioku.errorText(), MsgBox::Kakunin);
     YobiGrid_Click(4, 9);
     const int houhouKioku = SharedState::get().Hand.TyusyaOpKioku;
     TyusyaOp->select(houhouKioku);
@@ -163,12 +162,12 @@ void TyusyaForm::OK()
     result = QStringList(12);
     if (currentIsDrugRow()) {
         if (TensuText::value(QString(InpTx->text()).remove(QLatin1Char('(')).remove(QLatin1Char(')'))) == 0) {
-            MsgBox::show(QStringLiteral("数量を入力してください。"), Title);
+            MsgBox::show(QStringLiteral("数量を入力してください。"), MsgBox::Kakunin);
             InpTx->setFocus();
             return;
         }
         if (!pickedFlag()) {
-            MsgBox::show(QStringLiteral("選択されていません"), Title);
+            MsgBox::show(QStringLiteral("選択されていません"), MsgBox::Kakunin);
             return;
         }
         fillItems(result);

@@ -16,10 +16,10 @@
 #include <QLineEdit>
 
 namespace {
-enum Command { Ok, Tojiru };
+enum TyusyaMiyazakiCommand { TyusyaMiyazakiOk, TyusyaMiyazakiTojiru };
 enum Page { TyusyaPage, YakujiPage, CodePage, BunsyoPage };
 enum Grid { TyusyaDrug, TyusyaKubun, YakujiDrug, CodeList, BunsyoList };
-const QString Title = QStringLiteral("入力確認");
+const QString NyuryokuKakunin = QStringLiteral("入力確認");
 const QStringList Houhou{QStringLiteral("筋肉内注射"), QStringLiteral("静脈内注射"), QStringLiteral("皮下注射"),
                          QStringLiteral("関節腔内注射"), QStringLiteral("卵巣直接注射"), QStringLiteral("無")};
 const QStringList BunruiMarks{QStringLiteral("内"), QStringLiteral("外"), QStringLiteral("挿")};
@@ -60,8 +60,8 @@ TyusyaMiyazaki::TyusyaMiyazaki(QWidget* parent) : QDialog(parent)
 {
     NyuryokuLook::dialog(this, QStringLiteral("TyusyaMiyazaki"), 300, 300, 11800, 11000);
     Label2 = NyuryokuLook::value(QStringLiteral("Label20"), QString(), this, 150, 150, 1500);
-    CmdGd = NyuryokuLook::commands(this, {{Ok, QStringLiteral("OK"), 9900, 150, 800},
-                                          {Tojiru, QStringLiteral("閉じる"), 10800, 150, 900}},
+    CmdGd = NyuryokuLook::commands(this, {{TyusyaMiyazakiOk, QStringLiteral("OK"), 9900, 150, 800},
+                                          {TyusyaMiyazakiTojiru, QStringLiteral("閉じる"), 10800, 150, 900}},
                                    false);
     connect(CmdGd, &LabelButtonArray::clicked, this, &TyusyaMiyazaki::CmdGd_Click);
     buildPages();
@@ -133,7 +133,7 @@ void TyusyaMiyazaki::buildYakujiPage()
         captions << k.caption;
     KubunOp = NyuryokuLook::options(page, QStringLiteral("KubunOp"), captions, 5800, 1155, 3500, 1);
     for (QLineEdit* box : InpTx)
-        NyuryokuLook::onEnter(box, [this] { CmdGd_Click(Ok); });
+        NyuryokuLook::onEnter(box, [this] { CmdGd_Click(TyusyaMiyazakiOk); });
 }
 
 void TyusyaMiyazaki::buildCodePage(int grid)
@@ -251,7 +251,7 @@ void TyusyaMiyazaki::saikin(int grid, int category)
     PrintNameList own = source >= 0 ? loaded : PrintNameList(category);
     const int index = source >= 0 ? source : own.indexOfCode(list->textMatrix(list->row(), 0));
     if (index >= 0 && !own.moveToTop(index) && !own.errorText().isEmpty())
-        MsgBox::show(own.errorText(), Title);
+        MsgBox::show(own.errorText(), NyuryokuKakunin);
 }
 
 // The checks of OK on a drug page, in their order; when they pass, items 0 to 3 from the drug
@@ -266,7 +266,7 @@ bool TyusyaMiyazaki::okDrug(int grid, bool kubunMissing, const QLineEdit* suuryo
     else if (suuryou->text().isEmpty())
         refusal = QStringLiteral("数量を入力してください。");
     if (!refusal.isEmpty()) {
-        MsgBox::show(refusal, Title);
+        MsgBox::show(refusal, NyuryokuKakunin);
         return false;
     }
     QStringList& out = SharedState::get().Hand.TyusyaOut;
@@ -306,7 +306,7 @@ bool TyusyaMiyazaki::okYakuji()
 bool TyusyaMiyazaki::okCode(int grid)
 {
     if (SentakuRow[grid] == 0) {
-        MsgBox::show(QStringLiteral("内容を選択してください。"), Title);
+        MsgBox::show(QStringLiteral("内容を選択してください。"), NyuryokuKakunin);
         return false;
     }
     QStringList& out = SharedState::get().Hand.TyusyaOut;
@@ -319,7 +319,7 @@ bool TyusyaMiyazaki::okCode(int grid)
 void TyusyaMiyazaki::CmdGd_Click(int index)
 {
     SharedState::get().Hand.TyusyaOut = QStringList(12);
-    if (index == Tojiru) {
+    if (index == TyusyaMiyazakiTojiru) {
         reject();
         return;
     }

@@ -15,8 +15,7 @@
 #include <QLineEdit>
 
 namespace {
-constexpr int Mu = 2; // the fee class "無"
-const QString Title = QStringLiteral("確認");
+constexpr int YakujiMu = 2; // the fee class "無"
 const QStringList Marks{QStringLiteral("内"), QStringLiteral("外"), QStringLiteral("挿")};
 
 QFrame* frame(QWidget* parent, int left, int top, int width, int height)
@@ -172,7 +171,7 @@ void YakujiForm::KusuriBunruiOp_Click(int index)
     SharedState::get().Hand.KusuriBunruiOpKioku = index;
     kioku = JyoYakuList(2 + index);
     if (!kioku.ok())
-        MsgBox::show(kioku.errorText(), Title);
+        MsgBox::show(kioku.errorText(), MsgBox::Kakunin);
     refill();
 }
 
@@ -181,7 +180,7 @@ void YakujiForm::TyusyaOp_Click(int index)
     SharedState::get().Hand.YakujiTyusyaOpKioku = index;
     QString b = QStringLiteral("0");
     QString a = QStringLiteral("0");
-    if (index != Mu) {
+    if (index != YakujiMu) {
         const auto points = sinryoPoints(kubun().value(index));
         if (!points)
             return;
@@ -203,21 +202,21 @@ QString YakujiForm::houhouWord(const QString& caption)
 bool YakujiForm::check()
 {
     if (TensuText::value(InpTx[1]->text()) == 0) {
-        MsgBox::show(QStringLiteral("数量を入力してください。"), Title);
+        MsgBox::show(QStringLiteral("数量を入力してください。"), MsgBox::Kakunin);
         InpTx[1]->setFocus();
         return false;
     }
     if (TensuText::value(InpTx[0]->text()) == 0) {
-        MsgBox::show(QStringLiteral("処方単位を入力してください。"), Title);
+        MsgBox::show(QStringLiteral("処方単位を入力してください。"), MsgBox::Kakunin);
         InpTx[0]->setFocus();
         return false;
     }
     if (TensuText::value(MotoTaniGd) == 0) {
-        MsgBox::show(QStringLiteral("選択し直してください。"), Title);
+        MsgBox::show(QStringLiteral("選択し直してください。"), MsgBox::Kakunin);
         return false;
     }
     if (!pickedFlag()) {
-        MsgBox::show(QStringLiteral("選択されていません"), Title);
+        MsgBox::show(QStringLiteral("選択されていません"), MsgBox::Kakunin);
         return false;
     }
     return true;

@@ -11,7 +11,7 @@
 #include <QLabel>
 
 namespace {
-enum Command { Tojiru, Kaisi };
+enum IbaragiPrintCommand { IbaragiPrintTojiru, IbaragiPrintKaisi };
 }
 
 IbaragiPrintForm::IbaragiPrintForm(const TiryoboBook& book, QWidget* parent) : QDialog(parent), book(book)
@@ -23,8 +23,8 @@ IbaragiPrintForm::IbaragiPrintForm(const TiryoboBook& book, QWidget* parent) : Q
         ->setStyleSheet(QStringLiteral("color: rgb(128,128,255);"));
     NyuryokuLook::label(QStringLiteral("※選択行から「治療終了」の入力行までを印刷します。"), this, 120, 450, 5000)
         ->setStyleSheet(QStringLiteral("color: rgb(128,128,255);"));
-    CmdGd = NyuryokuLook::commands(this, {{Kaisi, QStringLiteral("印刷開始"), 2100, 870, 1000},
-                                          {Tojiru, QStringLiteral("閉る"), 4560, 90, 500}});
+    CmdGd = NyuryokuLook::commands(this, {{IbaragiPrintKaisi, QStringLiteral("印刷開始"), 2100, 870, 1000},
+                                          {IbaragiPrintTojiru, QStringLiteral("閉る"), 4560, 90, 500}});
     connect(CmdGd, &LabelButtonArray::clicked, this, &IbaragiPrintForm::CmdGd_Click);
 }
 
@@ -32,7 +32,7 @@ void IbaragiPrintForm::CmdGd_Click(int index)
 {
     if (printing)
         return;
-    if (index == Kaisi)
+    if (index == IbaragiPrintKaisi)
         TiryoboPrintProc();
     else
         reject();

@@ -4,12 +4,13 @@
 #include "TextFitProc.h"
 #include "TextShrinkProc.h"
 #include "TextWrapProc.h"
+#include "common/MojiPrintShift.h"
 
 #include "common/PrintDevice.h"
 #include "common/PrintPageModel.h"
 
 namespace {
-const QString Mincho = QStringLiteral("ＭＳ Ｐ明朝");
+using MojiFont::MinchoFace;
 constexpr float LineGap = 0.5f;
 } // namespace
 
@@ -19,7 +20,7 @@ void FontFitPrintProc(PrintDevice& device, float x, float y, float boxWidth, flo
     if (text.isEmpty())
         return;
     if (const std::optional<float> size = TextFitSize(device, boxWidth, text, firstSize, lastSize)) {
-        PrintTextAlignProc(device, Mincho, *size, 2, 0, text, x, y, offset);
+        PrintTextAlignProc(device, MinchoFace, *size, 2, 0, text, x, y, offset);
         return;
     }
     const float k = PrintPageModel::current().TwipPerMm;
@@ -38,6 +39,6 @@ void FontFitPrintProc(PrintDevice& device, float x, float y, float boxWidth, flo
     const float n = float(lines.size());
     const float y0 = mode == 0 ? y - boxHeight / 2 + LineGap + h / 2 : mode == 2 ? y : y - pitch * (n - 1) / 2;
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        PrintTextAlignProc(device, Mincho, size, 2, 0, lines.at(i), x, y0 + pitch * float(i), offset);
+        PrintTextAlignProc(device, MinchoFace, size, 2, 0, lines.at(i), x, y0 + pitch * float(i), offset);
     }
 }

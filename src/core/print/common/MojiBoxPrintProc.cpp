@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr float MmPerPoint = 25.4f / 72;
+using MojiFont::MmPerPoint;
 
 // The longest start of text no wider than width at the size.
 QString fittingStart(PrintDevice& device, const QString& text, float size, float width)

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr float MmPerPoint = 25.4f / 72;
+using MojiFont::MmPerPoint;
 
 } // namespace
 

@@ -28,6 +28,11 @@ QStringList SindansyoText::meigouNumber(const QString& field)
     return parts;
 }
 
+QStringList SindansyoText::dateParts(const QString& date)
+{
+    return date.split(QLatin1Char('.'));
+}
+
 QString SindansyoText::withoutEra(QString year)
 {
     return year.remove(QLatin1Char('H')).remove(QLatin1Char('R'));

@@ -24,6 +24,8 @@ public:
     // The animal's name and individual number of field 6 as the Ibaraki certificates print them:
     // meigouParts, the number without ASCII letters (EijiDelProc).
     static QStringList meigouNumber(const QString& field);
+    // A chart date ("R7.4.3", "7.4.3") split at its "." into year, month and day.
+    static QStringList dateParts(const QString& date);
     // A date's year without its era letters "H" and "R".
     static QString withoutEra(QString year);
     // The vital signs of an examination's T.P.R. text ("T=39.2 P=84 R=32") as they print: "T."

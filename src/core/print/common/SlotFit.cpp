@@ -2,6 +2,7 @@
 
 #include "MojiFitPrintProc.h"
 #include "PrintTextAlignProc.h"
+#include "common/MojiPrintShift.h"
 
 #include "common/MojiPrintProc.h"
 #include "common/PrintDevice.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr float MmPerPoint = 25.4f / 72;
+using MojiFont::MmPerPoint;
 
 } // namespace
 

@@ -2,12 +2,13 @@
 
 #include "PrintTextAlignProc.h"
 #include "TextWrapProc.h"
+#include "common/MojiPrintShift.h"
 
 #include "common/PrintDevice.h"
 #include "common/PrintPageModel.h"
 
 namespace {
-const QString Mincho = QStringLiteral("ＭＳ Ｐ明朝");
+using MojiFont::MinchoFace;
 } // namespace
 
 float TextWidthMm(PrintDevice& device, const QString& text, float size)
@@ -32,12 +33,12 @@ void TextFitProc(PrintDevice& device, float x, float y, float width, float heigh
     if (text.isEmpty())
         return;
     if (const std::optional<float> size = TextFitSize(device, width, text, minSize, maxSize)) {
-        PrintTextAlignProc(device, Mincho, *size, 2, 0, text, x, y, offset);
+        PrintTextAlignProc(device, MinchoFace, *size, 2, 0, text, x, y, offset);
         return;
     }
     const float s2 = (height - 0.3f) / 2 / 0.3527f;
     const QStringList lines = TextWrapProc(device, s2, width, text);
-    PrintTextAlignProc(device, Mincho, s2, 2, 0, lines.at(0), x, y - height / 4, offset);
+    PrintTextAlignProc(device, MinchoFace, s2, 2, 0, lines.at(0), x, y - height / 4, offset);
     if (lines.size() > 1)
-        PrintTextAlignProc(device, Mincho, s2, 2, 0, lines.at(1), x, y + height / 4, offset);
+        PrintTextAlignProc(device, MinchoFace, s2, 2, 0, lines.at(1), x, y + height / 4, offset);
 }

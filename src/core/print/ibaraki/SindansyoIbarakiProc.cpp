@@ -1,5 +1,6 @@
 #include "SindansyoIbarakiProc.h"
 
+#include "common/MojiPrintShift.h"
 #include "print/ibaraki/HakusiWakuProc.h"
 
 #include "common/ByteLenProc.h"
@@ -36,7 +37,7 @@ namespace {
 using Layout = SindansyoIbarakiProc::Layout;
 using PrintAlign::Left;
 using PrintAlign::Right;
-constexpr int Mincho = 1;
+using MojiFont::Mincho;
 constexpr float X0 = SindansyoIbarakiProc::BaseX;
 constexpr float Y0 = SindansyoIbarakiProc::BaseY;
 

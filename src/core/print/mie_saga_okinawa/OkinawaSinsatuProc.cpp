@@ -4,6 +4,7 @@
 #include "common/KingakuFormatProc.h"
 #include "common/MarkPrintProc.h"
 #include "common/MojiPrintProc.h"
+#include "common/MojiPrintShift.h"
 #include "common/PictPrintProc.h"
 #include "common/PrintDevice.h"
 #include "common/SharedUtil.h"
@@ -27,8 +28,8 @@ using PrintAlign::Centre;
 using PrintAlign::Left;
 using PrintAlign::Right;
 
-constexpr float MmPerPoint = 25.4f / 72;
-constexpr int Mincho = 1;
+using MojiFont::MmPerPoint;
+using MojiFont::Mincho;
 constexpr float X = 146;   // the boxes' column origin
 const float BoxTop[] = {16, 48, 80, 111, 142};
 constexpr float TableEnd = 174;   // the rule under the last box

@@ -5,6 +5,7 @@
 #include "common/KingakuFormatProc.h"
 #include "common/MarkPrintProc.h"
 #include "common/MojiPrintProc.h"
+#include "common/MojiPrintShift.h"
 #include "common/PictPrintProc.h"
 #include "common/SharedUtil.h"
 #include "common/SindansyoEpisode.h"
@@ -21,7 +22,7 @@ namespace {
 using PrintAlign::Left;
 using PrintAlign::Right;
 
-constexpr int Mincho = 1;
+using MojiFont::Mincho;
 
 // A box of the page: its anchor (x from the left base), its first grid row from the page's
 // first row, the treatment row pitch, how far below the anchor its PL mark and picture go, and

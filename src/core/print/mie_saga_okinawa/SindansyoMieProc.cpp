@@ -1,5 +1,6 @@
 #include "SindansyoMieProc.h"
 
+#include "common/MojiPrintShift.h"
 #include "print/mie_saga_okinawa/SindansyoWakuMieProc.h"
 
 #include "common/ByteLenProc.h"
@@ -33,7 +34,7 @@ using PrintAlign::Centre;
 using PrintAlign::Left;
 using PrintAlign::Right;
 
-constexpr int Mincho = 1;
+using MojiFont::Mincho;
 
 // What the items of one certificate print from.
 struct Mie
@@ -119,22 +120,17 @@ void printItems(PrintDevice& device, const QList<MieItem>& table, const Mie& m)
     }
 }
 
-QStringList dateParts(const QString& date)
-{
-    return date.split(QLatin1Char('.'));
-}
-
 // --- Every page: the veterinarian and the chart date ---------------------------------------
 
 QString hidukePart(const Mie& m, int part)
 {
-    const QString text = dateParts(m.c.PrintHiduke).value(part);
+    const QString text = SindansyoText::dateParts(m.c.PrintHiduke).value(part);
     return part == 0 ? SindansyoText::withoutEra(text) : SharedUtil::Trim(text);
 }
 
 bool hidukeSplits(const Mie& m)
 {
-    return dateParts(m.c.PrintHiduke).size() == 3;
+    return SindansyoText::dateParts(m.c.PrintHiduke).size() == 3;
 }
 
 const QList<MieItem>& everyPageItems()
@@ -187,12 +183,12 @@ void printFarmerName(PrintDevice& device, const Mie& m)
 
 QString birthPart(const Mie& m, int part)
 {
-    return SharedUtil::Trim(dateParts(m.e.kotai(4)).value(part));
+    return SharedUtil::Trim(SindansyoText::dateParts(m.e.kotai(4)).value(part));
 }
 
 bool birthSplits(const Mie& m)
 {
-    return dateParts(m.e.kotai(4)).size() == 3;
+    return SindansyoText::dateParts(m.e.kotai(4)).size() == 3;
 }
 
 // On A4 the birth date's parts stand in the blanks before "年", "月" and "日" of the drawn form.
@@ -372,7 +368,7 @@ void printByoDates(PrintDevice& device, const Mie& m)
     for (int d = 0; d < 4; ++d) {
         if (d == 3 && m.cell(0, 8) == QStringLiteral("未"))
             continue;
-        const QStringList parts = dateParts(m.cell(0, 4 + d));
+        const QStringList parts = SindansyoText::dateParts(m.cell(0, 4 + d));
         if (!m.a4 && parts.size() != 3)
             continue;
         for (int i = 0; i < 3 && i < parts.size(); ++i) {
@@ -406,7 +402,7 @@ void printRinkokuGenin(PrintDevice& device, Mie& m)
 // The last calving date; on A4 in the blanks before "年", "月" and "日" of the drawn caption.
 void printBunben(PrintDevice& device, const Mie& m)
 {
-    const QStringList parts = dateParts(m.cell(1, 12));
+    const QStringList parts = SindansyoText::dateParts(m.cell(1, 12));
     if (parts.size() != 3)
         return;
     const float xsB4[] = {133, 144, 154};
@@ -496,7 +492,7 @@ struct Visit
 void printVisitDate(PrintDevice& device, Mie& m, const Visit& v)
 {
     const QString date = v.line(0, 2);
-    const QStringList parts = dateParts(date);
+    const QStringList parts = SindansyoText::dateParts(date);
     if (parts.size() < 2 || date == m.lastDate)
         return;
     const float size = v.by(9, 8.5f);

@@ -1,5 +1,6 @@
 #include "SindansyoOkinawaProc.h"
 
+#include "common/MojiPrintShift.h"
 #include "print/mie_saga_okinawa/OkinawaSinsatuProc.h"
 #include "print/mie_saga_okinawa/SindansyoWakuOkinawaProc.h"
 
@@ -26,7 +27,7 @@ using PrintAlign::Centre;
 using PrintAlign::Left;
 using PrintAlign::Right;
 
-constexpr int Mincho = 1;
+using MojiFont::Mincho;
 constexpr float OX = SindansyoWakuOkinawaProc::OriginX;
 constexpr float OY = SindansyoWakuOkinawaProc::OriginY;
 const QString ClinicSite = QStringLiteral("SiteOkinawaClinic");
@@ -108,9 +109,9 @@ void printTikushu(PrintDevice& device, const Okinawa& o)
         MojiPrintProc(device, tikushu, 8.2f, Mincho, OX + 53, OY + 30, Centre, 0);
 }
 
-const QList<ChoiceMark> SeibetuMarks = {
+const QList<ChoiceMark> OkinawaSeibetuMarks = {
     {QStringLiteral("雌"), 11, 37}, {QStringLiteral("雄"), 17.5f, 37}, {QStringLiteral("去"), 23.5f, 37}};
-const QList<ChoiceMark> TenkiMarks = {
+const QList<ChoiceMark> OkinawaTenkiMarks = {
     {QStringLiteral("治癒"), 96, 56},    {QStringLiteral("死亡"), 109, 56},   {QStringLiteral("法令殺"), 96, 64.5f},
     {QStringLiteral("廃用"), 103, 64.5f}, {QStringLiteral("中止"), 110, 64.5f}};
 
@@ -200,10 +201,10 @@ void printHeading(PrintDevice& device, Okinawa& o)
 {
     PrintItemProc(device, headingItems(), o, OX, OY);
     printTikushu(device, o);
-    ChoiceMark::print(device, o.e.kotai(5), SeibetuMarks, OX, OY);
+    ChoiceMark::print(device, o.e.kotai(5), OkinawaSeibetuMarks, OX, OY);
     printByomei(device, o, 0, 55);
     printByomei(device, o, 1, 65);
-    ChoiceMark::print(device, o.cell(0, 8), TenkiMarks, OX, OY);
+    ChoiceMark::print(device, o.cell(0, 8), OkinawaTenkiMarks, OX, OY);
     printKaisu(device, o);
     printByoDates(device, o);
     // The report and the cause share their box down to the rule above "上記のとおり診断する。".
@@ -214,7 +215,7 @@ void printHeading(PrintDevice& device, Okinawa& o)
 }
 
 // The totals in their columns under the treatment table.
-const PrintItemTable<Okinawa>& totalItems()
+const PrintItemTable<Okinawa>& okinawaTotalItems()
 {
     static const PrintItemTable<Okinawa> table = {
         {"drug-price total", [](const Okinawa& o) { return KingakuFormatProc(o.cell(3, 2)); }, 10, Mincho, Right, 223,
@@ -234,7 +235,7 @@ const PrintItemTable<Okinawa>& totalItems()
 }
 
 // The printed veterinarian: the clinic site's own row, else the registers'.
-DoctorInfoData doctorOf(const SindansyoPrintContext& c)
+DoctorInfoData okinawaDoctorOf(const SindansyoPrintContext& c)
 {
     if (!c.Site.has(ClinicSite))
         return c.DoctorInfo;
@@ -251,7 +252,7 @@ SindansyoPrintRun::Result SindansyoOkinawaProc::print(PrintDevice& device, const
         SindansyoEpisode::load(context.kartePath(entry.karteFile), entry.byoName, entry.syosinDate);
     if (!episode.found())
         return {0, SindansyoPrintRun::refusal(episode), {}};
-    Okinawa o{context, episode, doctorOf(context), {}, {}};
+    Okinawa o{context, episode, okinawaDoctorOf(context), {}, {}};
     SharedState::get().DoctorInfo = o.doctor;
     if (mode != 0)
         return {0, QString(), {}};
@@ -268,7 +269,7 @@ SindansyoPrintRun::Result SindansyoOkinawaProc::print(PrintDevice& device, const
         printHeading(device, o);
         o.shortened += OkinawaSinsatuProc::print(device, episode, page, aColumn);
         if (page == pages - 1)
-            PrintItemProc(device, totalItems(), o, OX, OY);
+            PrintItemProc(device, okinawaTotalItems(), o, OX, OY);
         device.processEvents();
         device.newPage();
     }

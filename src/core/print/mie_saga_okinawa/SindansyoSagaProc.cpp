@@ -1,5 +1,6 @@
 #include "SindansyoSagaProc.h"
 
+#include "common/MojiPrintShift.h"
 #include "print/mie_saga_okinawa/SagaSinsatuProc.h"
 
 #include "common/KingakuFormatProc.h"
@@ -21,7 +22,7 @@ namespace {
 using PrintAlign::Left;
 using PrintAlign::Right;
 
-constexpr int Mincho = 1;
+using MojiFont::Mincho;
 
 // What the items of one certificate print from.
 struct Saga
@@ -38,21 +39,16 @@ struct Saga
     }
 };
 
-QStringList dateParts(const QString& date)
-{
-    return date.split(QLatin1Char('.'));
-}
-
 // A date part of a "y.m.d" text that splits into exactly three parts; empty otherwise.
-QString datePart(const QString& date, int part)
+QString sagaDatePart(const QString& date, int part)
 {
-    const QStringList parts = dateParts(date);
+    const QStringList parts = SindansyoText::dateParts(date);
     return parts.size() == 3 ? parts.at(part) : QString();
 }
 
 bool hidukeSplits(const Saga& s)
 {
-    return dateParts(s.c.PrintHiduke).size() == 3;
+    return SindansyoText::dateParts(s.c.PrintHiduke).size() == 3;
 }
 
 // --- Every page ---------------------------------------------------------------------------------
@@ -69,11 +65,11 @@ const PrintItemTable<Saga>& farmerItems()
 const PrintItemTable<Saga>& dateItems()
 {
     static const PrintItemTable<Saga> table = {
-        {"certificate year", [](const Saga& s) { return SindansyoText::withoutEra(datePart(s.c.PrintHiduke, 0)); }, 9,
+        {"certificate year", [](const Saga& s) { return SindansyoText::withoutEra(sagaDatePart(s.c.PrintHiduke, 0)); }, 9,
          Mincho, Left, 193.5f, 210, hidukeSplits},
-        {"certificate month", [](const Saga& s) { return SharedUtil::Trim(datePart(s.c.PrintHiduke, 1)); }, 9, Mincho,
+        {"certificate month", [](const Saga& s) { return SharedUtil::Trim(sagaDatePart(s.c.PrintHiduke, 1)); }, 9, Mincho,
          Left, 206, 210, hidukeSplits},
-        {"certificate day", [](const Saga& s) { return SharedUtil::Trim(datePart(s.c.PrintHiduke, 2)); }, 9, Mincho,
+        {"certificate day", [](const Saga& s) { return SharedUtil::Trim(sagaDatePart(s.c.PrintHiduke, 2)); }, 9, Mincho,
          Left, 217, 210, hidukeSplits},
         {"year", [](const Saga& s) { return SharedUtil::Trim(s.c.NenDo); }, 12, Mincho, Left, 24, 43.5f},
         {"farmer code", [](const Saga& s) { return s.e.nouka(3); }, 11, Mincho, Left, 37, 43.5f},
@@ -150,10 +146,10 @@ constexpr float AnimalNameWidth = 174 - 142 - 1;
 
 QString birthPart(const Saga& s, int part)
 {
-    return SharedUtil::Trim(datePart(s.e.kotai(4), part));
+    return SharedUtil::Trim(sagaDatePart(s.e.kotai(4), part));
 }
 
-const PrintItemTable<Saga>& animalItems()
+const PrintItemTable<Saga>& sagaAnimalItems()
 {
     static const PrintItemTable<Saga> table = {
         {"ear tag", [](const Saga& s) { return s.e.kotai(10); }, 10, Mincho, Left, 114, 49.5f,
@@ -172,12 +168,12 @@ const PrintItemTable<Saga>& animalItems()
     return table;
 }
 
-const QList<ChoiceMark> SeibetuMarks = {
+const QList<ChoiceMark> SagaSeibetuMarks = {
     {QStringLiteral("雄"), 16, 50}, {QStringLiteral("雌"), 23, 50}, {QStringLiteral("去"), 30, 50}};
-const QList<ChoiceMark> TikushuMarks = {
+const QList<ChoiceMark> SagaTikushuMarks = {
     {QStringLiteral("成"), 16, 57.5f}, {QStringLiteral("育"), 23.5f, 57.5f}, {QStringLiteral("肥"), 31, 57.5f},
     {QStringLiteral("特"), 41, 57.5f}, {QStringLiteral("馬"), 51, 57.5f},   {QStringLiteral("豚"), 61, 57.5f}};
-const QList<ChoiceMark> TenkiMarks = {
+const QList<ChoiceMark> SagaTenkiMarks = {
     {QStringLiteral("治癒"), 97.5f, 57.5f},  {QStringLiteral("死亡"), 105.3f, 57.5f},
     {QStringLiteral("廃用"), 113.1f, 57.5f}, {QStringLiteral("法令殺"), 120.9f, 57.5f},
     {QStringLiteral("中止"), 128.7f, 57.5f}};
@@ -227,7 +223,7 @@ void printByoDates(PrintDevice& device, const Saga& s)
     for (int d = 0; d < 4; ++d) {
         if (d == 3 && s.cell(0, 8) == QStringLiteral("未"))
             continue;
-        const QStringList parts = dateParts(s.cell(0, 4 + d));
+        const QStringList parts = SindansyoText::dateParts(s.cell(0, 4 + d));
         if (parts.size() != 3)
             continue;
         for (int i = 0; i < 3; ++i)
@@ -240,7 +236,7 @@ void printHansyoku(PrintDevice& device, const Saga& s)
 {
     const struct { int field; float y; } dates[] = {{12, 114}, {13, 125}};
     for (const auto& d : dates) {
-        const QStringList parts = dateParts(s.cell(1, d.field));
+        const QStringList parts = SindansyoText::dateParts(s.cell(1, d.field));
         if (parts.size() != 3)
             continue;
         s.text(device, SindansyoText::withoutEra(SharedUtil::Trim(parts.at(0))), 8, 136.5f, d.y);
@@ -254,7 +250,7 @@ void printHansyoku(PrintDevice& device, const Saga& s)
 constexpr float PointsWidth = 319 - 302.5f - 1;
 constexpr float LastPointsWidth = 331 - 319 - 1;
 
-const PrintItemTable<Saga>& totalItems()
+const PrintItemTable<Saga>& sagaTotalItems()
 {
     static const PrintItemTable<Saga> table = {
         {"first-exam fee", [](const Saga&) { return QStringLiteral("100"); }, 10, Mincho, Right, 319, 189.5f},
@@ -277,17 +273,17 @@ const PrintItemTable<Saga>& totalItems()
 
 void printFirstPage(PrintDevice& device, const Saga& s, QStringList& shortened)
 {
-    PrintItemProc(device, animalItems(), s, s.x0);
-    ChoiceMark::print(device, s.e.kotai(5), SeibetuMarks, s.x0);
-    ChoiceMark::print(device, s.e.kotai(1), TikushuMarks, s.x0);
-    ChoiceMark::print(device, s.cell(0, 8), TenkiMarks, s.x0);
+    PrintItemProc(device, sagaAnimalItems(), s, s.x0);
+    ChoiceMark::print(device, s.e.kotai(5), SagaSeibetuMarks, s.x0);
+    ChoiceMark::print(device, s.e.kotai(1), SagaTikushuMarks, s.x0);
+    ChoiceMark::print(device, s.cell(0, 8), SagaTenkiMarks, s.x0);
     printByoki(device, s);
     if (!printRinkokuGenin(device, s))
         shortened.append(QStringLiteral("稟告・原因"));
     printByoDates(device, s);
     s.text(device, s.cell(0, 9), 14, 68, 76);
     printHansyoku(device, s);
-    PrintItemProc(device, totalItems(), s, s.x0);
+    PrintItemProc(device, sagaTotalItems(), s, s.x0);
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 namespace {
 
 constexpr int Spread = DrawnFormBuilder::Spread;
-constexpr int Left = DrawnFormBuilder::Left;
+constexpr int WakuLeft = DrawnFormBuilder::Left;
 constexpr int Thick = 9;
 constexpr int Thin = 3;
 
@@ -35,16 +35,16 @@ void captions(DrawnFormBuilder& f)
     f.at("生年月日", 80.5f, 37, 7);
     // The words of the dates stand apart at fixed places, so that each value has its blank
     // before its word and the words stay inside their cells.
-    f.across({"年", "月", "日", "（　　）才"}, {93.6f, 102.2f, 110.2f, 113.8f}, 37, 7, Left);
+    f.across({"年", "月", "日", "（　　）才"}, {93.6f, 102.2f, 110.2f, 113.8f}, 37, 7, WakuLeft);
     f.at("品　種", 80.5f, 43.5f, 8);
-    f.at("毛色特徴", 126, 37, 8, Left);
-    f.at("個体識別番号等", 126, 43.5f, 8, Left);
+    f.at("毛色特徴", 126, 37, 8, WakuLeft);
+    f.at("個体識別番号等", 126, 43.5f, 8, WakuLeft);
     f.at("共済責任開始", 11.5f, 50.25f, 8.2f);
     f.at("年月日", 11.5f, 53.5f, 8.2f);
-    f.across({"年", "月", "日"}, {33, 45, 57}, 51.5f, 8.2f, Left);
+    f.across({"年", "月", "日"}, {33, 45, 57}, 51.5f, 8.2f, WakuLeft);
     f.at("掛金期間終了", 73.5f, 50.25f, 8.2f);
     f.at("年月日", 73.5f, 53.5f, 8.2f);
-    f.across({"年", "月", "日"}, {97, 109, 121}, 51.5f, 8.2f, Left);
+    f.across({"年", "月", "日"}, {97, 109, 121}, 51.5f, 8.2f, WakuLeft);
     f.down({"病", "傷", "名"}, 3.54f, {60, 63.2f, 66.4f}, 8.2f);
     f.down({"診", "療", "回", "数"}, 34.5f, {58.5f, 61.8f, 65.1f, 68.4f}, 8.2f);
     f.down({"転", "帰"}, 53.5f, {60, 67}, 8.2f);
@@ -74,14 +74,14 @@ void captions(DrawnFormBuilder& f)
         {"19外", 148.3f, 80.75f, 8}};
     for (const auto& c : classes)
         f.at(QString::fromUtf8(c.text), c.x, c.y, c.size);
-    f.at("稟　告", 2, 73.5f, 8, Left);
-    f.at("発病の原因", 2, 78.5f, 8, Left);
-    f.at("（待期間中の事故の場合は", 0.5f, 82, 6.2f, Left);
-    f.at("原因の発生時点を記載）", 0.5f, 85, 6.2f, Left);
-    f.across({"最終分娩", "年", "月", "日"}, {83, 101.3f, 111.1f, 120.9f}, 86, 8, Left);
-    f.across({"妊娠月数", "ケ月"}, {125.7f, 148}, 86, 8, Left);
-    f.across({"現在産乳量", "Kg/日"}, {154.5f, 175.8f}, 86, 8, Left);
-    f.down({"月", "日"}, 2, {90, 94}, 8, Left);
+    f.at("稟　告", 2, 73.5f, 8, WakuLeft);
+    f.at("発病の原因", 2, 78.5f, 8, WakuLeft);
+    f.at("（待期間中の事故の場合は", 0.5f, 82, 6.2f, WakuLeft);
+    f.at("原因の発生時点を記載）", 0.5f, 85, 6.2f, WakuLeft);
+    f.across({"最終分娩", "年", "月", "日"}, {83, 101.3f, 111.1f, 120.9f}, 86, 8, WakuLeft);
+    f.across({"妊娠月数", "ケ月"}, {125.7f, 148}, 86, 8, WakuLeft);
+    f.across({"現在産乳量", "Kg/日"}, {154.5f, 175.8f}, 86, 8, WakuLeft);
+    f.down({"月", "日"}, 2, {90, 94}, 8, WakuLeft);
     f.at("現　　症　　経　　過", 33.5f, 92, 8);
     f.at("治　　　　　療　　　　　内　　　　　容", 97.5f, 90, 8);
     f.at("種　別", 69, 94, 8);
@@ -90,28 +90,28 @@ void captions(DrawnFormBuilder& f)
     f.at("B", 162.5f, 94, 8);
     f.at("A", 177.5f, 94, 8);
     f.at("薬　　価", 143.5f, 92, 8.5f);
-    f.atEachY("往診　　　　 km", 60.5f, {98, 122, 146, 166, 186, 206}, 8, Left);
-    f.at("上記のとおり診断する。", 11, 226, 8.5f, Left);
-    f.at("令和　　　年　　　月　　　日", 30, 232, 8.5f, Left);
-    f.at("住所（団体名）", 14, 238, 8.5f, Left);
-    f.at("獣 医 師", 34, 243, 8.5f, Left);
+    f.atEachY("往診　　　　 km", 60.5f, {98, 122, 146, 166, 186, 206}, 8, WakuLeft);
+    f.at("上記のとおり診断する。", 11, 226, 8.5f, WakuLeft);
+    f.at("令和　　　年　　　月　　　日", 30, 232, 8.5f, WakuLeft);
+    f.at("住所（団体名）", 14, 238, 8.5f, WakuLeft);
+    f.at("獣 医 師", 34, 243, 8.5f, WakuLeft);
     f.at("計", 124, 229.5f, 8.5f);
     f.at("点　数　合　計", 134.5f, 241, 8.5f);
     f.at("（イ）+（ハ）", 162.5f, 239.5f, 7.5f);
     f.at("（ロ）+（ハ）", 177.5f, 239.5f, 7.5f);
-    f.at("円", 151, 227, 7.5f, Left);
-    f.at("（イ）", 154.5f, 227, 7.5f, Left);
-    f.at("（ロ）", 171.5f, 227, 7.5f, Left);
-    f.at("（ハ）", 134, 232, 7.5f, Left);
-    f.across({"点"}, {151, 168, 181}, 232, 7.5f, Left);
-    f.across({"点"}, {168, 181}, 244.5f, 7.5f, Left);
+    f.at("円", 151, 227, 7.5f, WakuLeft);
+    f.at("（イ）", 154.5f, 227, 7.5f, WakuLeft);
+    f.at("（ロ）", 171.5f, 227, 7.5f, WakuLeft);
+    f.at("（ハ）", 134, 232, 7.5f, WakuLeft);
+    f.across({"点"}, {151, 168, 181}, 232, 7.5f, WakuLeft);
+    f.across({"点"}, {168, 181}, 244.5f, 7.5f, WakuLeft);
     f.at("獣　医　師　番　号", 17, 250.5f, 8);
     f.at("診療費", 144, 250.5f, 8);
     f.at("初診料", 144, 257, 8);
     f.at("給付額", 144, 263.5f, 8);
-    f.across({"免責該当条項：事業規程", "第", "条", "項", "号"}, {1, 35, 41.2f, 47.4f, 53.6f}, 260.5f, 8, Left);
-    f.across({"免責額：", "円"}, {59.5f, 84}, 260.5f, 8, Left);
-    f.atEachY("円", 180, {250.5f, 257, 263.5f}, 8, Left);
+    f.across({"免責該当条項：事業規程", "第", "条", "項", "号"}, {1, 35, 41.2f, 47.4f, 53.6f}, 260.5f, 8, WakuLeft);
+    f.across({"免責額：", "円"}, {59.5f, 84}, 260.5f, 8, WakuLeft);
+    f.atEachY("円", 180, {250.5f, 257, 263.5f}, 8, WakuLeft);
     f.at("取扱年月日", 103.5f, 250.5f, 7.5f);
     f.at("取扱者印", 125.5f, 250.5f, 7.5f);
     f.down({"審", "査"}, 90, {253, 262}, 7.5f);

@@ -1,5 +1,6 @@
 #include "KarteKenanOitaProc.h"
 
+#include "common/MojiPrintShift.h"
 #include "print/oita_aichi/KarteSheetOitaProc.h"
 #include "print/oita_aichi/KenanOitaSource.h"
 
@@ -24,7 +25,7 @@ using PrintAlign::Centre;
 using PrintAlign::Left;
 constexpr float X0 = KarteKenanOitaProc::X0;
 constexpr float Y0 = KarteKenanOitaProc::Y0;
-constexpr int Mincho = 1;
+using MojiFont::Mincho;
 
 using Kenan = KenanOitaSource;
 
@@ -55,10 +56,10 @@ const PrintItemTable<Kenan>& headItems()
     return table;
 }
 
-const QList<ChoiceMark> HokenMarks = {{QStringLiteral("包"), 22, 17}, {QStringLiteral("個"), 32, 17}};
-const QList<ChoiceMark> SeibetuMarks = {
+const QList<ChoiceMark> KenanHokenMarks = {{QStringLiteral("包"), 22, 17}, {QStringLiteral("個"), 32, 17}};
+const QList<ChoiceMark> KenanSeibetuMarks = {
     {QStringLiteral("雌"), 79, 37}, {QStringLiteral("雄"), 85, 37}, {QStringLiteral("去"), 92, 37}};
-const QList<ChoiceMark> TenkiMarks = {
+const QList<ChoiceMark> KenanTenkiMarks = {
     {QStringLiteral("死亡"), 236, 37}, {QStringLiteral("法令殺"), 242, 37}, {QStringLiteral("廃用"), 249, 37}};
 
 // One disease's name, dates and counts on its row (dy).
@@ -161,10 +162,10 @@ void KarteKenanOitaProc::kenanSheet(PrintDevice& device, const SindansyoPrintCon
     hosei.TateHosei = float(ValueReader::leadingNumber(context.text(QStringLiteral("inpTx(3)"))));
 
     const Kenan t{context, e};
-    ChoiceMark::print(device, SharedUtil::Trim(e.kotai(8)), HokenMarks, X0, Y0);
+    ChoiceMark::print(device, SharedUtil::Trim(e.kotai(8)), KenanHokenMarks, X0, Y0);
     PrintItemProc(device, headItems(), t, X0, Y0);
-    ChoiceMark::print(device, e.kotai(5), SeibetuMarks, X0, Y0);
-    ChoiceMark::print(device, t.g(0, 8), TenkiMarks, X0, Y0);
+    ChoiceMark::print(device, e.kotai(5), KenanSeibetuMarks, X0, Y0);
+    ChoiceMark::print(device, t.g(0, 8), KenanTenkiMarks, X0, Y0);
     const bool byo2First = context.ch(QStringLiteral("ByoCh")) == 1;
     printByoRow(device, t, SindansyoEpisode::NameRow, byo2First ? 56 : 48);
     printByoRow(device, t, SindansyoEpisode::Data1Row, byo2First ? 48 : 56);

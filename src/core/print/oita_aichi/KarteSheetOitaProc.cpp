@@ -36,9 +36,9 @@ namespace {
 using PrintAlign::Centre;
 using PrintAlign::Left;
 using PrintAlign::Right;
-constexpr float X0 = KarteSheetOitaProc::X0;
-constexpr float Y0 = KarteSheetOitaProc::Y0;
-constexpr int Mincho = 1;
+constexpr float SheetX0 = KarteSheetOitaProc::X0;
+constexpr float SheetY0 = KarteSheetOitaProc::Y0;
+using MojiFont::Mincho;
 
 struct Sheet : KenanOitaSource
 {
@@ -54,7 +54,7 @@ struct Sheet : KenanOitaSource
 
 void text(PrintDevice& device, const QString& s, float size, float x, float y, int align)
 {
-    MojiPrintProc(device, s, size, Mincho, X0 + x, Y0 + y, align, 0);
+    MojiPrintProc(device, s, size, Mincho, SheetX0 + x, SheetY0 + y, align, 0);
 }
 
 int reiwaYearNow()
@@ -76,7 +76,7 @@ template <class Source>
 void printInCell(PrintDevice& device, const Source&, const PrintItem<Source>& row, const QString& text, float x,
                  float y, float left, float right, int maxLines = 1, float pitch = 0)
 {
-    MojiCellPrint(device, text, row.size, row.font, x, y, row.align, {X0 + left, X0 + right, maxLines, pitch});
+    MojiCellPrint(device, text, row.size, row.font, x, y, row.align, {SheetX0 + left, SheetX0 + right, maxLines, pitch});
 }
 
 // The cells of the first sheet's header values, between the captions and rules of the form.
@@ -136,13 +136,13 @@ const PrintItemTable<Sheet>& head1TagItems()
     return table;
 }
 
-const QList<ChoiceMark> HokenMarks = {{QStringLiteral("包"), 17, 10}, {QStringLiteral("個"), 24.5f, 10}};
-const QList<ChoiceMark> SeibetuMarks = {
+const QList<ChoiceMark> SheetHokenMarks = {{QStringLiteral("包"), 17, 10}, {QStringLiteral("個"), 24.5f, 10}};
+const QList<ChoiceMark> SheetSeibetuMarks = {
     {QStringLiteral("雌"), 104.5f, 27.5f}, {QStringLiteral("雄"), 112, 27.5f}, {QStringLiteral("去"), 119, 27.5f}};
-const QList<ChoiceMark> TenkiMarks = {{QStringLiteral("治癒"), 112, 35}, {QStringLiteral("死亡"), 119, 35},
+const QList<ChoiceMark> SheetTenkiMarks = {{QStringLiteral("治癒"), 112, 35}, {QStringLiteral("死亡"), 119, 35},
                                       {QStringLiteral("法令殺"), 126, 35}, {QStringLiteral("廃用"), 133.5f, 35},
                                       {QStringLiteral("中止"), 140.5f, 35}};
-const QList<ChoiceMark> TikushuMarks = {
+const QList<ChoiceMark> SheetTikushuMarks = {
     {QStringLiteral("成"), 20, 25.5f},          {QStringLiteral("育"), 20, 25.5f},
     {QStringLiteral("肥"), 16, 29.7f},          {QStringLiteral("特"), 32, 25.5f},
     {QStringLiteral("成乳牛"), 22.5f, 25.5f},   {QStringLiteral("乳用牛"), 22.5f, 25.5f},
@@ -163,7 +163,7 @@ void printByoName(PrintDevice& device, const Sheet& t, const QString& name, floa
     if (name.isEmpty())
         return;
     const float size = name.size() > 11 ? 8.5f : 9;
-    if (!MojiCellPrint(device, name, size, Mincho, X0 + 10, Y0 + y, Left, {X0 + 10, X0 + 39, 2, 3}))
+    if (!MojiCellPrint(device, name, size, Mincho, SheetX0 + 10, SheetY0 + y, Left, {SheetX0 + 10, SheetX0 + 39, 2, 3}))
         t.cut(QStringLiteral("病名"));
 }
 
@@ -176,8 +176,8 @@ void printByoDates(PrintDevice& device, const Sheet& t, int row, float y)
     for (int d = 0; d < 4; ++d) {
         if (d == 3 && t.g(SindansyoEpisode::NameRow, 8) == QStringLiteral("未"))
             continue;
-        MojiCellPrint(device, KarteSheetOitaProc::eraDate(t.g(row, 4 + d), t.reiwaNow), 9, Mincho, X0 + xs[d], Y0 + y,
-                      Left, {X0 + cells[d][0] + 0.3f, X0 + cells[d][1] - 0.3f, 1, 0});
+        MojiCellPrint(device, KarteSheetOitaProc::eraDate(t.g(row, 4 + d), t.reiwaNow), 9, Mincho, SheetX0 + xs[d], SheetY0 + y,
+                      Left, {SheetX0 + cells[d][0] + 0.3f, SheetX0 + cells[d][1] - 0.3f, 1, 0});
     }
 }
 
@@ -214,7 +214,7 @@ QString sindanDate(const Sheet& t)
 // A text of the sheet kept within width millimetres.
 void fitted(PrintDevice& device, const QString& s, float size, float x, float y, int align, float width)
 {
-    MojiFitPrintProc(device, s, size, Mincho, X0 + x, Y0 + y, align, width);
+    MojiFitPrintProc(device, s, size, Mincho, SheetX0 + x, SheetY0 + y, align, width);
 }
 
 // The clinic block: the name before the seal caption "印", the clinic's name before its telephone
@@ -244,25 +244,25 @@ void printTotals(PrintDevice& device, const Sheet& t)
 }
 
 // A wrapped text of the sheet kept inside its box (sheet millimetres); false when cut.
-struct Box
+struct SheetBox
 {
     float left, right, y0, bottom;
 };
-bool printBlock(PrintDevice& device, const QString& s, const Box& b, int chars, float pitch, float size)
+bool printBlock(PrintDevice& device, const QString& s, const SheetBox& b, int chars, float pitch, float size)
 {
-    return !GyoWakeBoxPrint(device, s, X0 + b.left, X0 + b.right, Y0 + b.y0, Y0 + b.bottom, chars, pitch, size, Mincho)
+    return !GyoWakeBoxPrint(device, s, SheetX0 + b.left, SheetX0 + b.right, SheetY0 + b.y0, SheetY0 + b.bottom, chars, pitch, size, Mincho)
                 .cut;
 }
 
 void KarteHead1(PrintDevice& device, const Sheet& t)
 {
-    ChoiceMark::print(device, SharedUtil::Trim(t.e.kotai(8)), HokenMarks, X0, Y0);
-    PrintItemProc(device, head1Items(), t, X0, Y0);
-    ChoiceMark::print(device, t.e.kotai(1), TikushuMarks, X0, Y0);
-    PrintItemProc(device, head1AnimalItems(), t, X0, Y0);
-    ChoiceMark::print(device, t.e.kotai(5), SeibetuMarks, X0, Y0);
-    PrintItemProc(device, head1TagItems(), t, X0, Y0);
-    ChoiceMark::print(device, t.g(0, 8), TenkiMarks, X0, Y0);
+    ChoiceMark::print(device, SharedUtil::Trim(t.e.kotai(8)), SheetHokenMarks, SheetX0, SheetY0);
+    PrintItemProc(device, head1Items(), t, SheetX0, SheetY0);
+    ChoiceMark::print(device, t.e.kotai(1), SheetTikushuMarks, SheetX0, SheetY0);
+    PrintItemProc(device, head1AnimalItems(), t, SheetX0, SheetY0);
+    ChoiceMark::print(device, t.e.kotai(5), SheetSeibetuMarks, SheetX0, SheetY0);
+    PrintItemProc(device, head1TagItems(), t, SheetX0, SheetY0);
+    ChoiceMark::print(device, t.g(0, 8), SheetTenkiMarks, SheetX0, SheetY0);
     printByoBlock(device, t);
     if (!printBlock(device, t.g(2, 2) + QStringLiteral("  ") + t.g(2, 5), {11, 82.5f, 52.5f, 63.7f}, 20, 3.2f, 9.5f))
         t.cut(QStringLiteral("稟告・発病の原因"));
@@ -275,9 +275,9 @@ void KarteHead1(PrintDevice& device, const Sheet& t)
 void KarteHead2(PrintDevice& device, const Sheet& t, int p)
 {
     text(device, QString::number(p + 1) + QStringLiteral("ページ"), 9, 5, 3, Left);
-    MojiCellPrint(device, t.e.nouka(2), 10, Mincho, X0 + 134.5f, Y0 + 3, Centre, {X0 + 118.5f, X0 + 150.5f, 1, 0});
-    MojiCellPrint(device, SindansyoText::meigouParts(t.e.kotai(6)).at(0), 10, Mincho, X0 + 28, Y0 + 10, Centre,
-                  {X0 + 12.5f, X0 + 43.5f, 2, 3.2f});
+    MojiCellPrint(device, t.e.nouka(2), 10, Mincho, SheetX0 + 134.5f, SheetY0 + 3, Centre, {SheetX0 + 118.5f, SheetX0 + 150.5f, 1, 0});
+    MojiCellPrint(device, SindansyoText::meigouParts(t.e.kotai(6)).at(0), 10, Mincho, SheetX0 + 28, SheetY0 + 10, Centre,
+                  {SheetX0 + 12.5f, SheetX0 + 43.5f, 2, 3.2f});
 }
 
 // ---- visit rows
@@ -368,7 +368,7 @@ int slotWrap(PrintDevice& device, SlotFit& slot, const QString& s, float x, floa
     const GyoWakeFit fit =
         GyoWakeFitLines(device, s, chars, slot.size(size), Mincho, width, [](int, float) { return true; });
     for (qsizetype i = 0; i < fit.lines.size(); ++i)
-        slot.moji(fit.lines.at(i), fit.size, Mincho, X0 + x, Y0 + y + slot.pitch(pitch) * float(i), Left);
+        slot.moji(fit.lines.at(i), fit.size, Mincho, SheetX0 + x, SheetY0 + y + slot.pitch(pitch) * float(i), Left);
     return std::max(1, int(fit.lines.size()));
 }
 
@@ -382,11 +382,11 @@ int printTiryo(PrintDevice& device, SlotFit& slot, const Sheet& t, int i, float 
     if (bunrui != QStringLiteral("診療点数無"))
         lines = slotWrap(device, slot, KarteSheetOitaProc::bunruiText(bunrui), 54, y, 4, 3, 7, 7.5f);
     const float amount = slot.size(9.5f);
-    slot.moji(KingakuFormatProc(t.g(i, 7)), amount, Mincho, X0 + 123, Y0 + y, Right, 11.5f);
+    slot.moji(KingakuFormatProc(t.g(i, 7)), amount, Mincho, SheetX0 + 123, SheetY0 + y, Right, 11.5f);
     if (t.g(i, 8) != QLatin1String("0"))
-        slot.moji(t.g(i, 8), amount, Mincho, X0 + 136, Y0 + y, Right, 11.5f);
+        slot.moji(t.g(i, 8), amount, Mincho, SheetX0 + 136, SheetY0 + y, Right, 11.5f);
     if (t.g(i, 9) != QLatin1String("0"))
-        slot.moji(t.g(i, 9), amount, Mincho, X0 + 148, Y0 + y, Right, 8.5f);
+        slot.moji(t.g(i, 9), amount, Mincho, SheetX0 + 148, SheetY0 + y, Right, 8.5f);
     const QString content = SharedUtil::Trim(t.g(i, 4));
     const QChar colon = content.contains(QLatin1Char(':')) ? QLatin1Char(':') : QChar(0xFF1A);
     const bool split = content.contains(colon);
@@ -407,16 +407,16 @@ void printSlot(PrintDevice& device, const Sheet& t, const Slot& s, int visit)
     const QString date = t.g(s.r, 2);
     if (!date.isEmpty()) {
         const QStringList parts = date.split(QLatin1Char('.'));
-        MojiCellPrint(device, SharedUtil::Trim(parts.value(1)), 9.5f, Mincho, X0 + 2, Y0 + s.y + s.h / 2 - 1.5f, Centre,
-                      {X0 + 0.3f, X0 + 4.5f, 1, 0});
-        MojiCellPrint(device, SharedUtil::Trim(parts.value(2)), 9.5f, Mincho, X0 + 7, Y0 + s.y + s.h / 2 + 1.5f, Centre,
-                      {X0 + 4.5f, X0 + 8.7f, 1, 0});
+        MojiCellPrint(device, SharedUtil::Trim(parts.value(1)), 9.5f, Mincho, SheetX0 + 2, SheetY0 + s.y + s.h / 2 - 1.5f, Centre,
+                      {SheetX0 + 0.3f, SheetX0 + 4.5f, 1, 0});
+        MojiCellPrint(device, SharedUtil::Trim(parts.value(2)), 9.5f, Mincho, SheetX0 + 7, SheetY0 + s.y + s.h / 2 + 1.5f, Centre,
+                      {SheetX0 + 4.5f, SheetX0 + 8.7f, 1, 0});
     }
     const QStringList tpr = t.g(s.r, 3).split(QLatin1Char(' '));
     if (!t.g(s.r, 3).isEmpty() && tpr.size() == 3 && tpr.at(0).split(QLatin1Char('=')).size() == 2)
         text(device, SharedUtil::Trim(tpr.at(0).split(QLatin1Char('=')).at(1)), 10, 29, s.y + s.h - 2.5f, Left);
-    float py = Y0 + s.y + s.h - 17;
-    PictPrintProc(device, ValueReader::leadingInt(t.g(s.r + 8, 2)), X0 + 40, py);
+    float py = SheetY0 + s.y + s.h - 17;
+    PictPrintProc(device, ValueReader::leadingInt(t.g(s.r + 8, 2)), SheetX0 + 40, py);
     QString course = SharedUtil::Trim(t.g(s.r + 1, 2));
     for (int f = 3; f <= 10; ++f) {
         if (!t.g(s.r + 8, f).isEmpty())
@@ -430,7 +430,7 @@ void printSlot(PrintDevice& device, const Sheet& t, const Slot& s, int visit)
     if (!printBlock(device, course, {10.5f, 53.5f, s.y + 3.5f, courseBottom}, 13, 3.5f, 9.5f))
         t.cut(SindansyoPrintRun::visitCut(visit, date, QStringLiteral("経過")));
     printOusin(device, t, s);
-    const bool whole = SlotFit::fitPrint(device, Y0 + s.y + s.h - 0.3f, 0.7f, [&](SlotFit& slot) {
+    const bool whole = SlotFit::fitPrint(device, SheetY0 + s.y + s.h - 0.3f, 0.7f, [&](SlotFit& slot) {
         int n = 0;
         for (int i = s.r + 1; i <= s.r + 7; ++i) {
             const QString bunrui = t.g(i, 3);
@@ -442,8 +442,8 @@ void printSlot(PrintDevice& device, const Sheet& t, const Slot& s, int visit)
         t.cut(SindansyoPrintRun::visitCut(visit, date, QStringLiteral("治療")));
     for (int i = s.r + 1; i <= s.r + 7; ++i) {
         if (t.g(i, 3) == QStringLiteral("PLテスト結果")) {
-            float x = X0 + 10;
-            float y = Y0 + s.y + s.h - 13.5f;
+            float x = SheetX0 + 10;
+            float y = SheetY0 + s.y + s.h - 13.5f;
             MarkPrintProc(device, t.g(i, 4), x, y);
         }
     }
@@ -496,7 +496,7 @@ int KarteSheetOitaProc::print(PrintDevice& device, const SindansyoPrintContext& 
     device.setPaper(PrintDevice::Paper::JisB5, PrintDevice::Orientation::Portrait);
     PrintPageModel::loadPrintSetFile();
     const PrintHoseiInfo h = PrintPageModel::current().PrintHosei;
-    const FormOffset offset{X0, Y0, h.YokoHosei, h.TateHosei};
+    const FormOffset offset{SheetX0, SheetY0, h.YokoHosei, h.TateHosei};
     const int frame = thickness(context, 0);
     const int rule = thickness(context, 1);
     const bool newSpecies = KarteWaku::newSpecies(e.kotai(1));

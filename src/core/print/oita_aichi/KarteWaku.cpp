@@ -6,7 +6,7 @@
 
 namespace {
 
-using Caption = KarteWaku::Caption;
+using WakuCaption = KarteWaku::Caption;
 using Line = DrawnForm::Line;
 
 Line seg(float x1, float y1, float x2, float y2, int width) { return {x1, y1, x2, y2, std::max(width, 1)}; }
@@ -34,7 +34,7 @@ QList<Line> rectangle(int w)
     return {seg(0, 0, 151, 0, w), seg(151, 0, 151, 202, w), seg(151, 202, 0, 202, w), seg(0, 202, 0, 0, w)};
 }
 
-Caption c(const char* text, float x, float y, float size = 7.2f)
+WakuCaption c(const char* text, float x, float y, float size = 7.2f)
 {
     return {QString::fromUtf8(text), x, y, size};
 }
@@ -42,7 +42,7 @@ Caption c(const char* text, float x, float y, float size = 7.2f)
 // The head of the treatment table from y (the first sheet 64, the continuation sheet 24.5). The
 // spaced headings of the course and treatment columns keep one blank between their words, so
 // that they end inside their columns (54 and 87).
-QList<Caption> tableHead(float y)
+QList<WakuCaption> tableHead(float y)
 {
     return {c("月日", 2, y + 4.5f, 8.5f),   c("現　症　・　経　過", 18, y + 4.5f, 10),
             c("治　療　内　容", 57, y + 4.5f, 10), c("使用薬剤", 99, y + 2.3f, 9),
@@ -118,9 +118,9 @@ DrawnForm KarteWaku::lines2(int frameWidth, int ruleWidth)
     return form;
 }
 
-QList<Caption> KarteWaku::captions1(bool newSpecies)
+QList<WakuCaption> KarteWaku::captions1(bool newSpecies)
 {
-    QList<Caption> out = {
+    QList<WakuCaption> out = {
         c("病　傷　事　故　診　断　書", 27, -3.5f, 13.5f), c("*番号", 121, -3.5f), c("*責任開始", 1, 1.5f),
         c("年月日", 3, 4.5f), c("*掛金期間", 47, 1.5f), c("満了年月日", 47, 4.5f), c("*受付年月日", 99, 3),
         c("共済関係", 1.5f, 10), c("包　・　個", 16.5f, 10), c("組合員等住所", 35, 10), c("氏名", 99, 10),
@@ -167,9 +167,9 @@ QList<Caption> KarteWaku::captions1(bool newSpecies)
     return out;
 }
 
-QList<Caption> KarteWaku::captions2()
+QList<WakuCaption> KarteWaku::captions2()
 {
-    QList<Caption> out = {c("住所", 51.5f, 3, 9), c("氏名", 104, 3, 9), c("名号", 3.5f, 10), c("病", 2.5f, 15.5f),
+    QList<WakuCaption> out = {c("住所", 51.5f, 3, 9), c("氏名", 104, 3, 9), c("名号", 3.5f, 10), c("病", 2.5f, 15.5f),
                           c("傷", 2.5f, 19), c("名", 2.5f, 22.5f), c("(1)", 7, 15.5f), c("(2)", 7, 20.5f),
                           c("診療", 32.5f, 17.5f, 7.5f), c("回数", 32.5f, 20.5f, 7.5f)};
     for (const auto& [word, x] : {std::pair{"発病", 51.5f}, {"初診", 76.5f}, {"終診", 100.5f}, {"転帰", 121.5f}})

@@ -1,5 +1,6 @@
 #include "SindansyoOitaProc.h"
 
+#include "common/MojiPrintShift.h"
 #include "print/oita_aichi/SindansyoWaku.h"
 
 #include "common/Hankaku.h"
@@ -30,7 +31,7 @@ namespace {
 
 using Layout = SindansyoOitaProc::Layout;
 
-const QString Mincho = QStringLiteral("ＭＳ Ｐ明朝");
+using MojiFont::MinchoFace;
 constexpr float CoursePitch = 9 * 0.3527f + 0.2f;
 constexpr float TiryoPitch = 8.2f * 0.3527f + 0.1f;
 
@@ -73,10 +74,10 @@ const QList<MarkRow> AichiTikushu = {
     {QStringLiteral("肥育用子牛"), 38, 16.5f},  {QStringLiteral("肥育子牛"), 38, 16.5f},
     {QStringLiteral("他肉成牛"), 49.5f, 16.5f}, {QStringLiteral("他肉子牛"), 57.5f, 16.5f}};
 
-const QList<MarkRow> SeibetuMarks = {{QStringLiteral("雄"), 75, 15}, {QStringLiteral("雌"), 80.5f, 15},
+const QList<MarkRow> OitaSeibetuMarks = {{QStringLiteral("雄"), 75, 15}, {QStringLiteral("雌"), 80.5f, 15},
                                      {QStringLiteral("去"), 86, 15}};
 
-const QList<MarkRow> TenkiMarks = {{QStringLiteral("治癒"), 137, 21}, {QStringLiteral("死亡"), 147.7f, 21},
+const QList<MarkRow> OitaTenkiMarks = {{QStringLiteral("治癒"), 137, 21}, {QStringLiteral("死亡"), 147.7f, 21},
                                    {QStringLiteral("法令殺"), 158.5f, 21}, {QStringLiteral("廃用"), 169.3f, 21},
                                    {QStringLiteral("中止"), 180, 21}};
 
@@ -114,16 +115,11 @@ struct Oita
     QString site(const char* text) const { return c.Site.text(QString::fromLatin1(text)); }
 };
 
-QStringList dateParts(const QString& date)
-{
-    return date.split(QLatin1Char('.'));
-}
-
 QString hidukePart(const Oita& t, int part)
 {
     if (!t.c.PrintHiduke.contains(QLatin1Char('.')))
         return QString();
-    const QString text = dateParts(t.c.PrintHiduke).value(part);
+    const QString text = SindansyoText::dateParts(t.c.PrintHiduke).value(part);
     return part == 0 ? SindansyoText::withoutEra(text) : text;
 }
 
@@ -144,11 +140,11 @@ bool printInCell(PrintDevice& device, const Oita& t, const QString& text, float 
     const QString shown = SharedUtil::Trim(text);
     if (shown.isEmpty())
         return true;
-    device.setFontName(Mincho);
+    device.setFontName(MinchoFace);
     const float w = TextWidthMm(device, shown, size);
     const float start = align == 3 ? x - w / 2 : align == 4 ? x - w : x;
     if (start >= cell.left && start + w <= cell.right) {
-        PrintTextAlignProc(device, Mincho, size, align, 0, shown, x, y, t.offset);
+        PrintTextAlignProc(device, MinchoFace, size, align, 0, shown, x, y, t.offset);
         return true;
     }
     const float span = cell.right - cell.left;
@@ -159,7 +155,7 @@ bool printInCell(PrintDevice& device, const Oita& t, const QString& text, float 
         const float pitch = points * 0.3527f + 0.2f;
         const float first = (cell.top + cell.bottom) / 2 - pitch * float(lines.size() - 1) / 2;
         for (qsizetype i = 0; i < lines.size(); ++i)
-            slot.aligned(Mincho, points, align, 0, lines.at(i), lx, first + pitch * float(i), t.offset);
+            slot.aligned(MinchoFace, points, align, 0, lines.at(i), lx, first + pitch * float(i), t.offset);
     });
 }
 
@@ -237,7 +233,7 @@ void printRinkoku(PrintDevice& device, const Oita& t)
 {
     constexpr float Left = 14, Width = 110;
     const auto oneLine = [&](const QString& text) {
-        device.setFontName(Mincho);
+        device.setFontName(MinchoFace);
         return TextFitSize(device, Width, text, 8, 9).has_value();
     };
     const QString rinkoku = t.data2(2);
@@ -266,9 +262,9 @@ void circle(PrintDevice& device, const Oita& t, const QString& value, const QLis
 void printChoices(PrintDevice& device, const Oita& t)
 {
     CircleMarkProc(device, 28, 3, 2, t.offset);
-    circle(device, t, t.e.kotai(5), SeibetuMarks, 2);
+    circle(device, t, t.e.kotai(5), OitaSeibetuMarks, 2);
     circle(device, t, t.e.kotai(1), t.v.tikushuMarks, 1.2f);
-    circle(device, t, t.name(8), TenkiMarks, 1.7f);
+    circle(device, t, t.name(8), OitaTenkiMarks, 1.7f);
 }
 
 // One disease's four dates (onset, first, last examination, outcome) on its row.
@@ -278,11 +274,11 @@ void printByoDateRow(PrintDevice& device, const Oita& t, int row, float y)
     for (int d = 0; d < 4; ++d) {
         if (d == 3 && t.e.cell(row, 8) == QStringLiteral("未"))
             continue;
-        const QStringList parts = dateParts(t.e.cell(row, 4 + d));
+        const QStringList parts = SindansyoText::dateParts(t.e.cell(row, 4 + d));
         if (parts.size() != 3)
             continue;
         for (int i = 0; i < 3; ++i)
-            PrintTextAlignProc(device, Mincho, 9, 3, 0, SharedUtil::Trim(parts.at(i)), xs[d][i], y, t.offset);
+            PrintTextAlignProc(device, MinchoFace, 9, 3, 0, SharedUtil::Trim(parts.at(i)), xs[d][i], y, t.offset);
     }
 }
 
@@ -299,20 +295,20 @@ void printByoDates(PrintDevice& device, const Oita& t)
 
 void printBunben(PrintDevice& device, const Oita& t)
 {
-    const QStringList parts = dateParts(t.data1(12));
+    const QStringList parts = SindansyoText::dateParts(t.data1(12));
     if (parts.size() != 3)
         return;
     const QString day = SharedUtil::Trim(parts.at(2));
-    PrintTextAlignProc(device, Mincho, 8, 3, 0, SindansyoText::withoutEra(SharedUtil::Trim(parts.at(0))), 155, 38,
+    PrintTextAlignProc(device, MinchoFace, 8, 3, 0, SindansyoText::withoutEra(SharedUtil::Trim(parts.at(0))), 155, 38,
                        t.offset);
-    PrintTextAlignProc(device, Mincho, 8, 3, 0, SharedUtil::Trim(parts.at(1)), 165, 38, t.offset);
+    PrintTextAlignProc(device, MinchoFace, 8, 3, 0, SharedUtil::Trim(parts.at(1)), 165, 38, t.offset);
     if (day != QLatin1String("0"))
-        PrintTextAlignProc(device, Mincho, 8, 3, 0, day, 174, 38, t.offset);
+        PrintTextAlignProc(device, MinchoFace, 8, 3, 0, day, 174, 38, t.offset);
 }
 
 void printFirstPage(PrintDevice& device, const Oita& t)
 {
-    FormTextItemProc(device, firstPageItems(), t, Mincho, t.offset);
+    FormTextItemProc(device, firstPageItems(), t, MinchoFace, t.offset);
     printHeadCells(device, t);
     // The features on the lower line of the species cell, before its right rule.
     if (t.v.tokutyo)
@@ -341,13 +337,13 @@ struct Band
     }
     void text(PrintDevice& device, const QString& s, float size, int align, float x, float y) const
     {
-        PrintTextAlignProc(device, Mincho, size, align, 0, s, x, y, t.offset);
+        PrintTextAlignProc(device, MinchoFace, size, align, 0, s, x, y, t.offset);
     }
 };
 
 void printBandDate(PrintDevice& device, const Band& b)
 {
-    const QStringList parts = dateParts(b.cell(0, 2));
+    const QStringList parts = SindansyoText::dateParts(b.cell(0, 2));
     if (parts.size() < 2)
         return;
     b.text(device, parts.at(1), 9.5f, 3, 3, b.y0 + b.t.v.monthDy);
@@ -390,7 +386,7 @@ bool printCourse(PrintDevice& device, const Band& b)
     return SlotFit::fitPrint(device, limit, SlotFit::FloorSize / 9, [&](SlotFit& slot) {
         const QStringList lines = TextWrapProc(device, slot.size(9), width, course);
         for (qsizetype i = 0; i < lines.size(); ++i)
-            slot.aligned(Mincho, slot.size(9), 2, 0, lines.at(i), 10, b.y0 + 2.5f + float(i) * slot.pitch(CoursePitch),
+            slot.aligned(MinchoFace, slot.size(9), 2, 0, lines.at(i), 10, b.y0 + 2.5f + float(i) * slot.pitch(CoursePitch),
                          b.t.offset);
     });
 }
@@ -415,7 +411,7 @@ int printWrapped(PrintDevice& device, SlotFit& slot, const Band& b, const QStrin
 {
     const QStringList lines = TextWrapProc(device, slot.size(size), width, text);
     for (qsizetype i = 0; i < lines.size(); ++i)
-        slot.aligned(Mincho, slot.size(size), 2, 0, lines.at(i), x, y + float(i) * slot.pitch(TiryoPitch), b.t.offset);
+        slot.aligned(MinchoFace, slot.size(size), 2, 0, lines.at(i), x, y + float(i) * slot.pitch(TiryoPitch), b.t.offset);
     return int(lines.size());
 }
 
@@ -425,10 +421,10 @@ int printTiryo(PrintDevice& device, SlotFit& slot, const Band& b, int row, float
 {
     const QString bunrui = SharedUtil::Trim(b.cell(row, 3));
     if (bunrui != QStringLiteral("診療点数無"))
-        slot.aligned(Mincho, slot.size(7), 3, 0, SindansyoOitaProc::bunruiText(bunrui), 71, y, b.t.offset);
-    slot.aligned(Mincho, slot.size(8.2f), 4, 0, KingakuFormatProc(b.cell(row, 7)), 147, y, b.t.offset);
+        slot.aligned(MinchoFace, slot.size(7), 3, 0, SindansyoOitaProc::bunruiText(bunrui), 71, y, b.t.offset);
+    slot.aligned(MinchoFace, slot.size(8.2f), 4, 0, KingakuFormatProc(b.cell(row, 7)), 147, y, b.t.offset);
     if (b.cell(row, 8) != QLatin1String("0"))
-        slot.aligned(Mincho, slot.size(8.2f), 4, 0, b.cell(row, 8), 164, y, b.t.offset);
+        slot.aligned(MinchoFace, slot.size(8.2f), 4, 0, b.cell(row, 8), 164, y, b.t.offset);
     // The content takes the standard's column too when there is neither standard nor quantity.
     const QString kikaku = SindansyoOitaProc::kikakuText(b.cell(row, 5), b.cell(row, 6));
     const float contentWidth = kikaku.isEmpty() ? 54 : 30;
@@ -513,13 +509,13 @@ SindansyoPrintRun::Result SindansyoOitaProc::print(PrintDevice& device, const Si
 
     for (t.page = 0; t.page < t.pages; ++t.page) {
         drawFrame(device, t, layout);
-        FormTextItemProc(device, everyPageItems(layout), t, Mincho, t.offset);
+        FormTextItemProc(device, everyPageItems(layout), t, MinchoFace, t.offset);
         printInCell(device, t, t.e.nouka(2), 11, 2, 137, 3, {133.3f, 183.7f, 0.2f, 5.8f});
         printBands(device, t);
         if (t.page == 0)
             printFirstPage(device, t);
         if (t.page == (v.totalsOnLastPage ? t.pages - 1 : 0))
-            FormTextItemProc(device, totalItems(), t, Mincho, t.offset);
+            FormTextItemProc(device, totalItems(), t, MinchoFace, t.offset);
         device.processEvents();
         device.newPage();
     }

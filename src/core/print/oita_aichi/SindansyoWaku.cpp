@@ -1,5 +1,6 @@
 #include "SindansyoWaku.h"
 
+#include "common/MojiPrintShift.h"
 #include "print/common/FormOffset.h"
 
 namespace {
@@ -7,13 +8,13 @@ namespace {
 using Caption = DrawnForm::Caption;
 using Line = DrawnForm::Line;
 
-const QString Gothic = QStringLiteral("ＭＳ Ｐゴシック");
+using MojiFont::GothicFace;
 constexpr int Thick = 7;
 constexpr int Thin = 2;
 
 Caption c(const char* text, float x, float y, int align, float width = 0, float size = 6)
 {
-    return {QString::fromUtf8(text), Gothic, size, align, x, y, width};
+    return {QString::fromUtf8(text), GothicFace, size, align, x, y, width};
 }
 
 Line h(float x, float y, float length, int width = Thin) { return DrawnForm::horizontal(x, y, length, width); }
@@ -248,7 +249,7 @@ DrawnForm SindansyoWaku::aichi(const QString& kumiaiNumber, const QString& fixed
     replaceCaptions(p.rows, QStringLiteral("乳用牛(成・育・仔・胎)　・　他肉牛（成・仔・胎）"), 2,
                     {c("成乳牛・育成乳牛・乳用子牛等", 20, 13.5f, 2), c("・種豚", 54, 13.5f, 2),
                      c("肥育用成牛・肥育用子牛・他肉成牛・他肉子牛等", 20, 16.5f, 2)});
-    p.signature += {{kumiaiNumber, Gothic, 8, 3, 80.5f, 9, 0}, {fixedCode, Gothic, 11, 2, 109, 236.5f, 0}};
+    p.signature += {{kumiaiNumber, GothicFace, 8, 3, 80.5f, 9, 0}, {fixedCode, GothicFace, 11, 2, 109, 236.5f, 0}};
     p.dash = {h(107, 9, 1.5f)};
     return joined(p);
 }

@@ -1,8 +1,9 @@
 #include "MiyazakiSinsatuProc.h"
 
+#include "SindansyoMiyazakiProc.h"
+#include "common/MojiPrintShift.h"
 #include "print/tottori_miyazaki/MiyazakiOcr.h"
 #include "print/tottori_miyazaki/MiyazakiSource.h"
-#include "SindansyoMiyazakiProc.h"
 
 #include "common/ByteLenProc.h"
 #include "common/JikanText.h"
@@ -30,7 +31,7 @@ const TiryoMojiProc::Style NaiyoStyle{20, 9, 8, 16, 7.5f, 1.4f, 1.4f, 6, 2.3f};
 
 using PrintAlign::Left;
 using PrintAlign::Right;
-constexpr int Mincho = 1;
+using MojiFont::Mincho;
 constexpr float RowX = 17.0f;
 constexpr float RowPitch = 7.2f;
 

@@ -1,7 +1,8 @@
 #include "SindansyoMiyazakiProc.h"
 
-#include "print/tottori_miyazaki/MiyazakiOcr.h"
 #include "MiyazakiSinsatuProc.h"
+#include "common/MojiPrintShift.h"
+#include "print/tottori_miyazaki/MiyazakiOcr.h"
 #include "print/tottori_miyazaki/MiyazakiSource.h"
 
 #include "common/KingakuFormatProc.h"
@@ -27,16 +28,11 @@ using PrintAlign::Left;
 using PrintAlign::Right;
 using Item = PrintItem<MiyazakiSource>;
 using Table = PrintItemTable<MiyazakiSource>;
-constexpr int Mincho = 1;
-
-QStringList dateParts(const QString& date)
-{
-    return date.split(QLatin1Char('.'));
-}
+using MojiFont::Mincho;
 
 QString trimmedPart(const QString& date, int part)
 {
-    return SharedUtil::Trim(dateParts(date).value(part));
+    return SharedUtil::Trim(SindansyoText::dateParts(date).value(part));
 }
 
 // --- Draws of the rows that print otherwise than as one text ------------------------------------
@@ -114,12 +110,12 @@ void drawByoCodes(PrintDevice& device, const MiyazakiSource& m, const Item&, con
     }
 }
 
-const QList<ChoiceMark> TenkiMarks = {{QStringLiteral("治癒"), 158, 0}, {QStringLiteral("中止"), 164, 0},
+const QList<ChoiceMark> MiyazakiTenkiMarks = {{QStringLiteral("治癒"), 158, 0}, {QStringLiteral("中止"), 164, 0},
                                       {QStringLiteral("死亡"), 170, 0}, {QStringLiteral("廃用"), 176, 0},
                                       {QStringLiteral("法令殺"), 182, 0}};
-const QList<ChoiceMark> SeibetuMarks = {
+const QList<ChoiceMark> MiyazakiSeibetuMarks = {
     {QStringLiteral("雄"), 83, 0}, {QStringLiteral("雌"), 89.5f, 0}, {QStringLiteral("去"), 96.5f, 0}};
-const QList<ChoiceMark> TikushuMarks = {{QStringLiteral("成"), 32.5f, 0}, {QStringLiteral("育"), 32.5f, 0},
+const QList<ChoiceMark> MiyazakiTikushuMarks = {{QStringLiteral("成"), 32.5f, 0}, {QStringLiteral("育"), 32.5f, 0},
                                         {QStringLiteral("肥"), 39, 0},    {QStringLiteral("特"), 45.5f, 0},
                                         {QStringLiteral("他"), 45.5f, 0}, {QStringLiteral("馬"), 52, 0},
                                         {QStringLiteral("豚"), 58, 0}};
@@ -129,22 +125,22 @@ const QList<ChoiceMark> TikushuMarksEarlier = {{QStringLiteral("成"), 32.5f, 0}
 
 void drawTenki(PrintDevice& device, const MiyazakiSource&, const Item&, const QString& text, float, float y)
 {
-    ChoiceMark::print(device, text, TenkiMarks, 0, y);
+    ChoiceMark::print(device, text, MiyazakiTenkiMarks, 0, y);
 }
 void drawSeibetu(PrintDevice& device, const MiyazakiSource&, const Item&, const QString& text, float, float y)
 {
-    ChoiceMark::print(device, text, SeibetuMarks, 0, y);
+    ChoiceMark::print(device, text, MiyazakiSeibetuMarks, 0, y);
 }
 void drawTikushu(PrintDevice& device, const MiyazakiSource& m, const Item&, const QString& text, float, float y)
 {
-    ChoiceMark::print(device, text, m.earlier ? TikushuMarksEarlier : TikushuMarks, 0, y);
+    ChoiceMark::print(device, text, m.earlier ? TikushuMarksEarlier : MiyazakiTikushuMarks, 0, y);
 }
 
 // One date into its three pairs of boxes: parts trimmed and padded with "0"; Western years
 // where the site wants them; the earlier layout leaves a part of 0 empty.
 void printOcrDate(PrintDevice& device, const MiyazakiSource& m, const QString& date, const float (&xs)[3], float y)
 {
-    QStringList parts = dateParts(date);
+    QStringList parts = SindansyoText::dateParts(date);
     if (m.seireki())
         SindansyoMiyazakiProc::HenkanSeirekiProc(parts);
     for (int i = 0; i < parts.size() && i < 3; ++i) {
@@ -331,7 +327,7 @@ QString hidukeYear(const MiyazakiSource& m, bool oldPaper)
 
 bool hidukeSplits(const MiyazakiSource& m)
 {
-    return dateParts(m.c.PrintHiduke).size() == 3;
+    return SindansyoText::dateParts(m.c.PrintHiduke).size() == 3;
 }
 
 QString bunbenPart(const MiyazakiSource& m, int field, int part)
@@ -377,11 +373,11 @@ Table tableH()
          ocr, drawTenki},
         {"H10 disease dates", nullptr, 14, 0, 0, 0, 79.5f, ocr, drawByoDates},
         {"H11 birth year", birthYear, 8, Mincho, Left, 115.5f, 46.5f,
-         [](const MiyazakiSource& m) { return dateParts(m.e.kotai(4)).size() == 3; }, drawBirthYear},
+         [](const MiyazakiSource& m) { return SindansyoText::dateParts(m.e.kotai(4)).size() == 3; }, drawBirthYear},
         {"H11 birth month", [](const MiyazakiSource& m) { return trimmedPart(m.e.kotai(4), 1); }, 8, Mincho, Left,
-         123.0f, 46.5f, [](const MiyazakiSource& m) { return dateParts(m.e.kotai(4)).size() == 3; }},
+         123.0f, 46.5f, [](const MiyazakiSource& m) { return SindansyoText::dateParts(m.e.kotai(4)).size() == 3; }},
         {"H11 birth day", [](const MiyazakiSource& m) { return trimmedPart(m.e.kotai(4), 2); }, 8, Mincho, Left, 130.0f,
-         46.5f, [](const MiyazakiSource& m) { return dateParts(m.e.kotai(4)).size() == 3; }},
+         46.5f, [](const MiyazakiSource& m) { return SindansyoText::dateParts(m.e.kotai(4)).size() == 3; }},
         {"H12 cover year", [](const MiyazakiSource& m) { return trimmedPart(m.e.kotai(15), 0); }, 8, Mincho, Left,
          115.5f, 52.5f, coverPrinted},
         {"H12 cover month", [](const MiyazakiSource& m) { return trimmedPart(m.e.kotai(15), 1); }, 8, Mincho, Left,
@@ -398,17 +394,17 @@ Table tableH()
          [](const MiyazakiSource& m) { return !m.ch(8) && MiyazakiOcr::SujiHeadCheckProc(m.e.kotai(10)); },
          drawDigits},
         {"H18 last calving year", [](const MiyazakiSource& m) { return bunbenPart(m, 12, 0); }, 9, Mincho, Left,
-         176.0f, 94.5f, [](const MiyazakiSource& m) { return dateParts(m.cell(1, 12)).size() == 3; }},
+         176.0f, 94.5f, [](const MiyazakiSource& m) { return SindansyoText::dateParts(m.cell(1, 12)).size() == 3; }},
         {"H18 last calving month", [](const MiyazakiSource& m) { return bunbenPart(m, 12, 1); }, 9, Mincho, Left,
-         185.5f, 94.5f, [](const MiyazakiSource& m) { return dateParts(m.cell(1, 12)).size() == 3; }},
+         185.5f, 94.5f, [](const MiyazakiSource& m) { return SindansyoText::dateParts(m.cell(1, 12)).size() == 3; }},
         {"H18 last calving day", [](const MiyazakiSource& m) { return bunbenPart(m, 12, 2); }, 9, Mincho, Left,
-         193.0f, 94.5f, [](const MiyazakiSource& m) { return dateParts(m.cell(1, 12)).size() == 3; }},
+         193.0f, 94.5f, [](const MiyazakiSource& m) { return SindansyoText::dateParts(m.cell(1, 12)).size() == 3; }},
         {"H19 last insemination year", [](const MiyazakiSource& m) { return bunbenPart(m, 13, 0); }, 9, Mincho, Left,
-         176.0f, 101.5f, [](const MiyazakiSource& m) { return dateParts(m.cell(1, 13)).size() == 3; }},
+         176.0f, 101.5f, [](const MiyazakiSource& m) { return SindansyoText::dateParts(m.cell(1, 13)).size() == 3; }},
         {"H19 last insemination month", [](const MiyazakiSource& m) { return bunbenPart(m, 13, 1); }, 9, Mincho, Left,
-         185.5f, 101.5f, [](const MiyazakiSource& m) { return dateParts(m.cell(1, 13)).size() == 3; }},
+         185.5f, 101.5f, [](const MiyazakiSource& m) { return SindansyoText::dateParts(m.cell(1, 13)).size() == 3; }},
         {"H19 last insemination day", [](const MiyazakiSource& m) { return bunbenPart(m, 13, 2); }, 9, Mincho, Left,
-         193.0f, 101.5f, [](const MiyazakiSource& m) { return dateParts(m.cell(1, 13)).size() == 3; }},
+         193.0f, 101.5f, [](const MiyazakiSource& m) { return SindansyoText::dateParts(m.cell(1, 13)).size() == 3; }},
     };
 }
 

@@ -6,6 +6,7 @@
 #include "common/KingakuFormatProc.h"
 #include "common/MarkPrintProc.h"
 #include "common/MojiPrintProc.h"
+#include "common/MojiPrintShift.h"
 #include "common/NoukaFileSearch.h"
 #include "common/PictPrintProc.h"
 #include "common/PrintDevice.h"
@@ -32,7 +33,7 @@ using PrintAlign::Right;
 
 constexpr float X0 = SindansyoTottoriProc::X0;
 constexpr float Y0 = SindansyoTottoriProc::Y0;
-constexpr int Mincho = 1;
+using MojiFont::Mincho;
 
 // What the items of one certificate print from: the episode, the print context and what the
 // staging worked out.
@@ -64,20 +65,15 @@ struct Tottori
     bool site(const char* column) const { return c.Site.has(QString::fromLatin1(column)); }
 };
 
-QStringList dateParts(const QString& date)
-{
-    return date.split(QLatin1Char('.'));
-}
-
 QString hidukePart(const Tottori& t, int part)
 {
-    const QString text = dateParts(t.c.PrintHiduke).value(part);
+    const QString text = SindansyoText::dateParts(t.c.PrintHiduke).value(part);
     return part == 0 ? SindansyoText::withoutEra(text) : text;
 }
 
 bool hidukeSplits(const Tottori& t)
 {
-    return dateParts(t.c.PrintHiduke).size() == 3;
+    return SindansyoText::dateParts(t.c.PrintHiduke).size() == 3;
 }
 
 QStringList meigouParts(const Tottori& t)
@@ -107,12 +103,12 @@ bool mimibanPrinted(const Tottori& t)
 
 QString birthPart(const Tottori& t, int part)
 {
-    return dateParts(t.e.kotai(4)).value(part);
+    return SindansyoText::dateParts(t.e.kotai(4)).value(part);
 }
 
 bool birthSplits(const Tottori& t)
 {
-    return dateParts(t.e.kotai(4)).size() == 3;
+    return SindansyoText::dateParts(t.e.kotai(4)).size() == 3;
 }
 
 // The widths the form's boxes leave a value (mm from the item's x): the farmer's name and address
@@ -163,7 +159,7 @@ const PrintItem<Tottori>& individualNumberItem()
 }
 
 // The animal items of the first page (items 1 to 5).
-const PrintItemTable<Tottori>& animalItems()
+const PrintItemTable<Tottori>& tottoriAnimalItems()
 {
     static const PrintItemTable<Tottori> table = {
         {"member code", memberCode, 11, Mincho, Left, 27, 44.5f},
@@ -184,14 +180,14 @@ const PrintItemTable<Tottori>& animalItems()
 // Last calving and last insemination (item 15).
 QString dataDatePart(const Tottori& t, int field, int part)
 {
-    const QString text = dateParts(t.data1(field)).value(part);
+    const QString text = SindansyoText::dateParts(t.data1(field)).value(part);
     return part == 0 ? SindansyoText::withoutEra(text) : text;
 }
 
 const PrintItemTable<Tottori>& bunbenItems()
 {
-    static const auto splits12 = [](const Tottori& t) { return dateParts(t.data1(12)).size() == 3; };
-    static const auto splits13 = [](const Tottori& t) { return dateParts(t.data1(13)).size() == 3; };
+    static const auto splits12 = [](const Tottori& t) { return SindansyoText::dateParts(t.data1(12)).size() == 3; };
+    static const auto splits13 = [](const Tottori& t) { return SindansyoText::dateParts(t.data1(13)).size() == 3; };
     static const PrintItemTable<Tottori> table = {
         {"last calving, year", [](const Tottori& t) { return dataDatePart(t, 12, 0); }, 8, Mincho, Left, 71, 97,
          splits12},
@@ -210,7 +206,7 @@ const PrintItemTable<Tottori>& bunbenItems()
 }
 
 // The document fee and the totals of the last page.
-const PrintItemTable<Tottori>& totalItems()
+const PrintItemTable<Tottori>& tottoriTotalItems()
 {
     static const PrintItemTable<Tottori> table = {
         {"document fee, B points", [](const Tottori& t) { return t.bunsyoB; }, 9, Mincho, Right, 161, 246.5f},
@@ -235,10 +231,10 @@ const PrintItemTable<Tottori>& totalItems()
 }
 
 // The choice marks of the first page.
-const QList<ChoiceMark> SeibetuMarks = {
+const QList<ChoiceMark> TottoriSeibetuMarks = {
     {QStringLiteral("雌"), 111, 44}, {QStringLiteral("雄"), 117.5f, 44}, {QStringLiteral("去"), 123.5f, 44}};
 
-const QList<ChoiceMark> TikushuMarks = {
+const QList<ChoiceMark> TottoriTikushuMarks = {
     {QStringLiteral("成"), 11, 59},   {QStringLiteral("育"), 17, 59},   {QStringLiteral("肥"), 34, 60.5f},
     {QStringLiteral("特"), 46, 60.5f}, {QStringLiteral("馬"), 63.5f, 59}, {QStringLiteral("豚"), 69, 59}};
 
@@ -256,21 +252,21 @@ const QList<ChoiceMark> TikushuNewPaperMarks = {
     {QStringLiteral("他肉成牛"), 45.7f, 59, 2},         {QStringLiteral("他肉子牛"), 45.7f, 59, 2},
     {QStringLiteral("他肉胎児"), 45.7f, 59, 2}};
 
-const QList<ChoiceMark> TenkiMarks = {
+const QList<ChoiceMark> TottoriTenkiMarks = {
     {QStringLiteral("治癒"), 144, 74.5f},  {QStringLiteral("中止"), 154.5f, 74.5f},
     {QStringLiteral("死亡"), 144, 85.5f},  {QStringLiteral("廃用"), 149.2f, 85.5f},
     {QStringLiteral("法令殺"), 154.5f, 85.5f}};
 
-const QList<ChoiceMark> HokenMarks = {{QStringLiteral("包"), 0, 36.5f}, {QStringLiteral("個"), 0, 36.5f + 6}};
+const QList<ChoiceMark> TottoriHokenMarks = {{QStringLiteral("包"), 0, 36.5f}, {QStringLiteral("個"), 0, 36.5f + 6}};
 
 void printChoices(PrintDevice& device, const Tottori& t)
 {
-    ChoiceMark::print(device, t.seibetu, SeibetuMarks, X0, Y0);
-    if (!ChoiceMark::print(device, t.tikushu, TikushuMarks, X0, Y0))
+    ChoiceMark::print(device, t.seibetu, TottoriSeibetuMarks, X0, Y0);
+    if (!ChoiceMark::print(device, t.tikushu, TottoriTikushuMarks, X0, Y0))
         ChoiceMark::print(device, t.tikushu, t.paperFlag ? TikushuNewPaperMarks : TikushuOldPaperMarks, X0, Y0);
-    if (const ChoiceMark* tenki = ChoiceMark::print(device, t.name(8), TenkiMarks, X0, Y0))
+    if (const ChoiceMark* tenki = ChoiceMark::print(device, t.name(8), TottoriTenkiMarks, X0, Y0))
         MojiPrintProc(device, t.data2(8), 7.5f, Mincho, X0 + tenki->x, Y0 + tenki->y + 3.5f, Centre, 0);
-    ChoiceMark::print(device, SharedUtil::Trim(t.e.kotai(8)), HokenMarks, X0, Y0);
+    ChoiceMark::print(device, SharedUtil::Trim(t.e.kotai(8)), TottoriHokenMarks, X0, Y0);
 }
 
 // Disease names (item 11): wrapped at width 10, a longer name starting higher.
@@ -317,7 +313,7 @@ void printByoDateRow(PrintDevice& device, const Tottori& t, const SindansyoEpiso
             continue;
         if (d == 3 && t.name(8) == QStringLiteral("未"))
             continue;
-        const QStringList parts = dateParts(e.cell(row, 4 + d));
+        const QStringList parts = SindansyoText::dateParts(e.cell(row, 4 + d));
         if (parts.size() != 3)
             continue;
         const float c = float(offsets[d]);
@@ -374,7 +370,7 @@ void printRinkokuGenin(PrintDevice& device, Tottori& t)
 
 void printFirstPage(PrintDevice& device, Tottori& t)
 {
-    PrintItemProc(device, animalItems(), t, X0, Y0);
+    PrintItemProc(device, tottoriAnimalItems(), t, X0, Y0);
     printChoices(device, t);
     MojiPrintProc(device, t.name(9), 14, Mincho, X0 + 169, Y0 + 78, Left, 0);
     printByoNames(device, t);
@@ -394,7 +390,7 @@ const float SlotBase[] = {112, 151, 175, 199, 223};
 // times and house call 2 mm below its top), or in the last slot the document fee.
 const float SlotBottom[] = {151 + 0.7f, 175 + 0.7f, 199 + 0.7f, 223 + 0.7f, Y0 + 246.5f - 1.6f};
 
-struct Slot
+struct TottoriSlot
 {
     Tottori& t;
     int row;       // the block row of line 0 of the examination
@@ -411,17 +407,17 @@ struct Slot
     }
 };
 
-void printSlotDate(PrintDevice& device, const Slot& s)
+void printSlotDate(PrintDevice& device, const TottoriSlot& s)
 {
     const QString date = s.line(0, 2);
     if (!date.contains(QLatin1Char('.')))
         return;
-    const QStringList parts = dateParts(date);
+    const QStringList parts = SindansyoText::dateParts(date);
     MojiPrintProc(device, parts.value(1), 9, Mincho, X0, s.base + 3, Left, 0);
     MojiPrintProc(device, parts.value(2), 9, Mincho, X0 + 2, s.at(36, 20), Left, 0);
 }
 
-void printVitals(PrintDevice& device, const Slot& s)
+void printTottoriVitals(PrintDevice& device, const TottoriSlot& s)
 {
     const QStringList texts = SindansyoText::vitalTexts(s.line(0, 3));
     const float xs[] = {12, 24, 34};
@@ -429,7 +425,7 @@ void printVitals(PrintDevice& device, const Slot& s)
         MojiPrintProc(device, texts.at(i), 10, Mincho, X0 + xs[i], s.base + 2.5f, Left, 0);
 }
 
-bool hasPlTest(const Slot& s)
+bool tottoriPlTest(const TottoriSlot& s)
 {
     for (int k = 1; k <= 7; ++k) {
         if (s.line(k, 3) == QStringLiteral("PLテスト結果"))
@@ -439,14 +435,14 @@ bool hasPlTest(const Slot& s)
 }
 
 // The course text, kept inside its slot in smaller type and closer lines when it is long.
-void printKeika(PrintDevice& device, const Slot& s)
+void printKeika(PrintDevice& device, const TottoriSlot& s)
 {
     const QString text = SindansyoText::keikaText(s.t.e, s.row);
     float size = 10, pitch = 3.5f;
     int width = 15;
     if (ValueReader::leadingNumber(s.line(8, 2)) > 0)
         size = 9, pitch = 3.2f, width = 13;
-    else if (hasPlTest(s))
+    else if (tottoriPlTest(s))
         size = 9, pitch = 3.0f, width = 13;
     const bool whole = SlotFit::fitPrint(device, s.bottom, SlotFit::FloorSize / size, [&](SlotFit& slot) {
         wrapInto(slot, text, size, X0 + 11, s.base + 6, slot.chars(width), slot.pitch(pitch), true);
@@ -455,7 +451,7 @@ void printKeika(PrintDevice& device, const Slot& s)
         s.cut(QStringLiteral("経過"));
 }
 
-void printTimes(PrintDevice& device, const Slot& s)
+void printTimes(PrintDevice& device, const TottoriSlot& s)
 {
     QString start = SindansyoTottoriProc::jikanText(s.line(0, 5));
     if (!start.isEmpty())
@@ -466,7 +462,7 @@ void printTimes(PrintDevice& device, const Slot& s)
 }
 
 // House calls: "同時診療" lines, then the first line with a distance and its points.
-void printOusin(PrintDevice& device, const Slot& s)
+void printTottoriOusin(PrintDevice& device, const TottoriSlot& s)
 {
     const float y = s.at(4, 2.5f);
     for (int k = 1; k <= 7; ++k) {
@@ -489,7 +485,7 @@ void printOusin(PrintDevice& device, const Slot& s)
 }
 
 // One listed treatment line laid into the slot's lines at y; the number of text lines it took.
-int printTiryoLine(SlotFit& slot, const Slot& s, int k, float y)
+int printTiryoLine(SlotFit& slot, const TottoriSlot& s, int k, float y)
 {
     const bool cut = s.t.site("SiteTottoriVetA");
     const QString category = SharedUtil::Trim(s.line(k, 3));
@@ -525,7 +521,7 @@ int printTiryoLine(SlotFit& slot, const Slot& s, int k, float y)
 
 // The listed treatment lines, kept inside the slot in smaller type and closer lines when they
 // are many; the last document-fee line's points are kept for the totals.
-void printTiryoLines(PrintDevice& device, const Slot& s)
+void printTiryoLines(PrintDevice& device, const TottoriSlot& s)
 {
     QList<int> listed;
     for (int k = 1; k <= 7; ++k) {
@@ -547,7 +543,7 @@ void printTiryoLines(PrintDevice& device, const Slot& s)
         s.cut(QStringLiteral("処置"));
 }
 
-void printPlAndPicture(PrintDevice& device, const Slot& s)
+void printPlAndPicture(PrintDevice& device, const TottoriSlot& s)
 {
     for (int k = 1; k <= 7; ++k) {
         if (s.line(k, 3) != QStringLiteral("PLテスト結果"))
@@ -563,13 +559,13 @@ void printPlAndPicture(PrintDevice& device, const Slot& s)
 void printSlots(PrintDevice& device, Tottori& t)
 {
     for (int slot = 0; slot < SindansyoTottoriProc::SinsatuPerPage; ++slot) {
-        const Slot s{t, SindansyoEpisode::sinsatuRow(SindansyoTottoriProc::SinsatuPerPage * t.page + slot),
+        const TottoriSlot s{t, SindansyoEpisode::sinsatuRow(SindansyoTottoriProc::SinsatuPerPage * t.page + slot),
                      SlotBase[slot], slot == 0, SlotBottom[slot]};
         printSlotDate(device, s);
-        printVitals(device, s);
+        printTottoriVitals(device, s);
         printKeika(device, s);
         printTimes(device, s);
-        printOusin(device, s);
+        printTottoriOusin(device, s);
         printTiryoLines(device, s);
         printPlAndPicture(device, s);
     }
@@ -637,7 +633,7 @@ SindansyoPrintRun::Result SindansyoTottoriProc::print(PrintDevice& device, const
             PrintItemProc(device, PrintItemTable<Tottori>{individualNumberItem()}, t, X0, Y0);
         printSlots(device, t);
         if (t.page == t.pages - 1)
-            PrintItemProc(device, totalItems(), t, X0, Y0);
+            PrintItemProc(device, tottoriTotalItems(), t, X0, Y0);
         device.processEvents();
         device.newPage();
     }
