@@ -6,11 +6,12 @@
 // "... on one core" measure every whole-year scan with the bench held to one core, where the
 // processor time is all the work a scan does; they print the ratio of processor times:
 //
-//   bench_nolvari CHARTS FOLDER
+//   bench_nolvari CHARTS FOLDER [backup]
 //
 // generates an installation of CHARTS charts (10 per farmer) in FOLDER when it holds none, then
 // prints one line per measurement, "<what> ratio <r> goal <g>", on standard output and the times
-// behind each ratio on standard error. Run through bench/run.sh, which builds it optimised.
+// behind each ratio on standard error; "backup" measures the chart backup alone. Run through
+// bench/run.sh, which builds it optimised.
 #include "InstallationGenerator.h"
 
 #include "backup/BackUpControls.h"
@@ -253,11 +254,16 @@ void startup(const QString& root, const QString& smallRoot, int charts)
     printRatio(what.constData(), median(main), median(small), 1.3);
 }
 
-void animalList(const QString& root, int farmers)
+void openInstallation(const QString& root)
 {
     DataPath::setRoot(root);
     FontSetup::install();
     SharedState::reset();
+}
+
+void animalList(const QString& root, int farmers)
+{
+    openInstallation(root);
     MainForm form;
     SharedState& s = SharedState::get();
     QList<NoukaInfo> chosen;
@@ -636,17 +642,19 @@ int main(int argc, char** argv)
         QCoreApplication app(argc, argv);
         return scanMemoryChild(QString::fromLocal8Bit(argv[4]), std::atoi(argv[2]), std::atoi(argv[3]));
     }
-    // "--one-core SCAN CHARTS FOLDER": only the one-core measure of one scan, over an installation
-    // generated before.
+    // "--one-core SCAN CHARTS FOLDER": only the one-core measure of one scan; "CHARTS FOLDER backup":
+    // only the backup. Both over an installation generated before when there is one.
     const bool oneScan = argc == 5 && std::strcmp(argv[1], "--one-core") == 0;
-    if (argc != 3 && !oneScan) {
-        std::fprintf(stderr, "usage: bench_nolvari [--one-core SCAN] CHARTS FOLDER\n");
+    const bool backUpAlone = argc == 4 && std::strcmp(argv[3], "backup") == 0;
+    if (argc != 3 && !oneScan && !backUpAlone) {
+        std::fprintf(stderr, "usage: bench_nolvari [--one-core SCAN] CHARTS FOLDER [backup]\n");
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int charts = std::atoi(argv[argc - 2]);
-    const QString root = QFileInfo(QString::fromLocal8Bit(argv[argc - 1])).absoluteFilePath();
+    const int at = oneScan ? 3 : 1;  // where CHARTS stands
+    const int charts = std::atoi(argv[at]);
+    const QString root = QFileInfo(QString::fromLocal8Bit(argv[at + 1])).absoluteFilePath();
     const QString smallRoot = root + QStringLiteral("-one");
     if (charts < animalsPerFarmer || !generateWhenMissing(root, charts) || !generateWhenMissing(smallRoot, 1, 1))
         return 1;
@@ -655,6 +663,12 @@ int main(int argc, char** argv)
         SharedState::get().KarteNendo = QString::number(nendo);
         SharedState::get().refreshKarteFileList();
         scansOnOneCore(std::atoi(argv[2]));
+        return 0;
+    }
+    if (backUpAlone) {
+        openInstallation(root);
+        const MainForm form;  // reads the year and the settings, as the program's start does
+        backUp(root);
         return 0;
     }
     startup(root, smallRoot, charts);

@@ -191,6 +191,66 @@ private slots:
         QVERIFY(!QFileInfo::exists(drive.path()));
     }
 
+    // A run of many batches, each checked while the next is written: a copy failing in any of
+    // them (written half way, or read back different) stops the run with that chart named. What
+    // the drive then holds is the charts before it in the run's order, each equal to its source,
+    // with no hidden copy left and the stamp not written; the next run completes the backup.
+    void manyBatchesStopAtTheFailingChart_data()
+    {
+        QTest::addColumn<int>("failing");   // the chart's place in the run; -1: none fails
+        QTest::addColumn<bool>("readBack");
+        QTest::newRow("none fails") << -1 << false;
+        for (const int at : {3, 300, 600, 699}) {
+            QTest::addRow("write fails at %d", at) << at << false;
+            QTest::addRow("read back differs at %d", at) << at << true;
+        }
+    }
+
+    void manyBatchesStopAtTheFailingChart()
+    {
+        QFETCH(int, failing);
+        QFETCH(bool, readBack);
+        BackUpInstallation inst("鳥取県,0");
+        for (int i = 0; i < 700; ++i)
+            inst.put(QStringLiteral("H7/H7_%1_0001_0.sxd").arg(90000000 + i), QByteArray::number(i).repeated(i % 50 + 1));
+        inst.start();
+        SharedState::get().refreshKarteFileList();
+        const QStringList order = SharedState::get().KarteFileList.names();
+        QVERIFY(order.size() > 700);
+        const QString failingChart = failing < 0 ? QString() : order.at(failing);
+        TestDrive drive;
+        VerifiedCopy::setHook([&](VerifiedCopy::Stage stage, const QString& temporary, QByteArray& bytes) {
+            if (failing < 0 || !temporary.endsWith(failingChart + ".copying") || readBack != (stage == VerifiedCopy::Stage::ReadBack))
+                return 0;
+            if (!readBack)
+                return EIO;
+            bytes = sameLengthEdit(bytes);
+            return 0;
+        });
+        const BackUpRun::Result result = runKarte(drive);
+        VerifiedCopy::setHook(nullptr);
+
+        QCOMPARE(result.outcome, failing < 0 ? BackUpRun::Outcome::Done : BackUpRun::Outcome::Failed);
+        QVERIFY2(result.failure.path.endsWith(failingChart), qPrintable(result.failure.path));
+        QCOMPARE(QFileInfo::exists(drive.file("BackUp/index.ini")), failing < 0);
+        bool gap = false;
+        for (qsizetype i = 0; i < order.size(); ++i) {
+            const QByteArray copy = bytesOf(drive.file("BackUp/" + order.at(i)));
+            const bool present = QFileInfo::exists(drive.file("BackUp/" + order.at(i)));
+            QVERIFY2(!present || copy == bytesOf(inst.file("H7/" + order.at(i))), qPrintable(order.at(i)));
+            QVERIFY2(!present || !gap, qPrintable(order.at(i) + " placed after a chart not placed"));
+            QVERIFY2(present || failing >= 0, qPrintable(order.at(i)));
+            QVERIFY2(!present || failing < 0 || i < failing, qPrintable(order.at(i)));
+            gap = gap || !present;
+        }
+        for (const QString& name : drive.names("BackUp"))
+            QVERIFY2(!VerifiedCopy::isTemporaryName(name), qPrintable(name));
+
+        QCOMPARE(runKarte(drive).outcome, BackUpRun::Outcome::Done);
+        for (const QString& name : order)
+            QCOMPARE(bytesOf(drive.file("BackUp/" + name)), bytesOf(inst.file("H7/" + name)));
+    }
+
     // A drive taken out after it was chosen: nothing is written, no folder appears in its place.
     void removedDriveWritesNothing()
     {

@@ -3,6 +3,7 @@
 #include "BackUpStamp.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 
@@ -10,6 +11,8 @@
 #include <sys/stat.h>
 
 namespace {
+constexpr qint64 DriveCheckMillis = 1000;
+
 struct Texts
 {
     const char16_t* done;
@@ -129,14 +132,17 @@ BackUpRun::Result BackUpRun::bringIn(const BackUpPlan& plan)
     return copyAll(plan);
 }
 
-// The files go through one copier, which places them a batch at a time; the drive is looked for
-// before each batch is placed and after any failure.
+// The files go through one copier, which places them a batch at a time. The drive is looked for
+// before a batch is placed when a second has passed since it was last seen, before the last
+// batch, and after any failure: looking it up reads the system's list of mounts.
 BackUpRun::Result BackUpRun::copyAll(const BackUpPlan& plan)
 {
     Result result;
     const int total = plan.listed;
     int done = 0;
     VerifiedCopy copier;
+    QElapsedTimer seen;
+    seen.start();
     for (const BackUpPlan::Entry& entry : plan.entries) {
         const VerifiedCopy::Result copy = copier.add(entry.source, entry.target, entry.mode);
         if (!copy.ok())
@@ -144,8 +150,11 @@ BackUpRun::Result BackUpRun::copyAll(const BackUpPlan& plan)
         if (copy.status == VerifiedCopy::Status::Copied)
             ++result.copied;
         if (copier.full()) {
-            if (!driveReady())
-                return failed(Outcome::DeviceUnavailable);
+            if (seen.hasExpired(DriveCheckMillis)) {
+                if (!driveReady())
+                    return failed(Outcome::DeviceUnavailable);
+                seen.start();
+            }
             if (const VerifiedCopy::Result placed = copier.flush(); !placed.ok())
                 return failedCopy(placed);
         }
@@ -154,7 +163,7 @@ BackUpRun::Result BackUpRun::copyAll(const BackUpPlan& plan)
     }
     if (!driveReady())
         return failed(Outcome::DeviceUnavailable);
-    if (const VerifiedCopy::Result placed = copier.flush(); !placed.ok())
+    if (const VerifiedCopy::Result placed = copier.finish(); !placed.ok())
         return failedCopy(placed);
     if (progress)
         progress(total, total);

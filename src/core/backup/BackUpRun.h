@@ -10,8 +10,9 @@
 #include <functional>
 
 // Carries out a copy plan on the chosen drive. The drive must still be listed and mounted before
-// anything is written, before each batch of copies is placed and before the stamp; after a failed
-// copy it is looked for again, so that a drive pulled out mid-run is told as such. A backup or
+// anything is written, before the copies are placed (every second of a long run and before the
+// last batch) and before the stamp; after a failed copy it is looked for again, so that a drive
+// pulled out mid-run is told as such. A backup or
 // export creates its folder, copies each file through the verified copy and, when every file is
 // good, writes and checks the stamp. A failure stops the run: what was verified stays, nothing
 // half-written replaces a good copy, and the previous stamp stays.

@@ -6,9 +6,12 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
+#include <memory>
+#include <system_error>
+#include <utility>
 #include <cerrno>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -23,19 +26,20 @@ QByteArray localName(const QString& path)
     return QFile::encodeName(path);
 }
 
-// Appends the rest of an open file to out; the error code, 0 when read (out is then as it was).
+constexpr char TemporaryEnd[] = ".copying";
+constexpr qsizetype ReadChunk = 64 * 1024;
+
+// Appends a whole open file, read from its start until the end, to out; the error code, 0 when
+// read (out is then as it was). The length is not asked for first: a file's end is where a read
+// gives nothing more.
 int appendFile(int fd, QByteArray& out)
 {
     const qsizetype start = out.size();
-    struct stat info {};
-    const qsizetype expected = ::fstat(fd, &info) == 0 ? qsizetype(info.st_size) : 0;
-    // One byte more than the file's length, so that the end is seen without another grow.
-    out.resize(start + expected + 1);
-    qsizetype got = 0;
+    qsizetype end = start;
     for (;;) {
-        if (start + got == out.size())
-            out.resize(out.size() + 65536);
-        const ssize_t n = ::read(fd, out.data() + start + got, size_t(out.size() - start - got));
+        if (out.size() - end < ReadChunk)
+            out.resize(end + std::max(ReadChunk, end - start));
+        const ssize_t n = ::pread(fd, out.data() + end, size_t(out.size() - end), off_t(end - start));
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
@@ -45,22 +49,10 @@ int appendFile(int fd, QByteArray& out)
         }
         if (n == 0)
             break;
-        got += n;
+        end += n;
     }
-    out.resize(start + got);
+    out.resize(end);
     return 0;
-}
-
-// Reads a whole file into out (emptied first); the error code, 0 when read.
-int readFile(const QString& path, QByteArray& out)
-{
-    out.resize(0);
-    const int fd = ::open(localName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return errno;
-    const int code = appendFile(fd, out);
-    ::close(fd);
-    return code;
 }
 
 int writeAll(int fd, const char* data, qsizetype size)
@@ -76,30 +68,6 @@ int writeAll(int fd, const char* data, qsizetype size)
     }
     return 0;
 }
-
-// Runs f on the opened folder; the error code of the opening or of f.
-template <typename F>
-int onFolder(const QString& folder, F&& f)
-{
-    const int fd = ::open(localName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return errno;
-    const int code = f(fd) == 0 ? 0 : errno;
-    ::close(fd);
-    return code;
-}
-
-QString folderOf(const QString& path)
-{
-    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-    return slash < 0 ? QStringLiteral(".") : path.left(slash);
-}
-
-QString temporaryPath(const QString& target)
-{
-    const qsizetype slash = target.lastIndexOf(QLatin1Char('/'));
-    return target.left(slash + 1) + VerifiedCopy::temporaryName(target.mid(slash + 1));
-}
 } // namespace
 
 void VerifiedCopy::setHook(Hook hook)
@@ -114,12 +82,12 @@ VerifiedCopy::Status VerifiedCopy::classify(int code)
 
 QString VerifiedCopy::temporaryName(const QString& targetName)
 {
-    return QLatin1Char('.') + targetName + QStringLiteral(".copying");
+    return QLatin1Char('.') + targetName + QLatin1String(TemporaryEnd);
 }
 
 bool VerifiedCopy::isTemporaryName(const QString& name)
 {
-    return name.startsWith(QLatin1Char('.')) && name.endsWith(QStringLiteral(".copying"));
+    return name.startsWith(QLatin1Char('.')) && name.endsWith(QLatin1String(TemporaryEnd));
 }
 
 QString VerifiedCopy::Result::text() const
@@ -143,161 +111,268 @@ QString VerifiedCopy::Result::text() const
 VerifiedCopy::~VerifiedCopy()
 {
     discard();
+    for (const Folder& folder : std::as_const(folders))
+        ::close(folder.fd);
 }
 
 bool VerifiedCopy::full() const
 {
-    return held.size() >= BatchBytes;
+    return batch.held.size() >= BatchBytes || batch.pending.size() >= BatchFiles;
 }
 
 void VerifiedCopy::discard()
 {
-    for (const Pending& p : std::as_const(pending))
-        ::unlink(localName(p.temporary).constData());
-    pending.clear();
-    folders.clear();
-    held.resize(0);
+    collect();
+    remove(batch, 0);
 }
 
-VerifiedCopy::Result VerifiedCopy::fail(int code, const Pending& failed)
+void VerifiedCopy::remove(Batch& b, qsizetype from)
 {
-    const Result result{classify(code), code, failed.named, failed.step};
-    discard();
-    return result;
+    for (qsizetype i = from; i < b.pending.size(); ++i) {
+        const Pending& p = b.pending.at(i);
+        if (p.fd >= 0)
+            ::close(p.fd);
+        ::unlinkat(p.folder, p.temporary.constData(), 0);
+    }
+    b.pending.clear();
+    b.held.resize(0);
+}
+
+VerifiedCopy::Place VerifiedCopy::place(const QString& path)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const QString name = path.mid(slash + 1);
+    const QStringView folderPath = slash < 0 ? QStringView(u".") : slash == 0 ? QStringView(u"/") : QStringView(path).left(slash);
+    for (const Folder& folder : std::as_const(folders))
+        if (folder.path == folderPath)
+            return {folder.fd, localName(name)};
+    const QString opened = folderPath.toString();
+    const int fd = ::open(localName(opened).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return {-errno, {}};
+    folders.append({opened, fd});
+    return {fd, localName(name)};
+}
+
+QString VerifiedCopy::temporaryPath(const QList<Folder>& folders, const Pending& p)
+{
+    for (const Folder& folder : folders)
+        if (folder.fd == p.folder)
+            return folder.path + QLatin1Char('/') + QFile::decodeName(p.temporary);
+    return QFile::decodeName(p.temporary);
 }
 
 VerifiedCopy::Result VerifiedCopy::add(const QString& source, const QString& target, Mode mode)
 {
-    const int fd = ::open(localName(source).constData(), O_RDONLY | O_CLOEXEC);
-    int code = fd < 0 ? errno : 0;
+    const Place from = place(source);
+    QByteArray& held = batch.held;
     const qsizetype offset = held.size();
-    if (fd >= 0) {
-        code = appendFile(fd, held);
-        ::close(fd);
+    int code = from.folder < 0 ? -from.folder : 0;
+    if (code == 0) {
+        const int fd = ::openat(from.folder, from.name.constData(), O_RDONLY | O_CLOEXEC);
+        code = fd < 0 ? errno : appendFile(fd, held);
+        if (fd >= 0)
+            ::close(fd);
     }
     if (code == ENOENT)
         return {Status::Gone, code, source, Step::Read};
     if (code != 0)
         return {classify(code), code, source, Step::Read};
-    const QByteArrayView bytes = QByteArrayView(held).sliced(offset);
+    const Place to = place(target);
+    if (to.folder < 0) {
+        held.resize(offset);
+        return {classify(-to.folder), -to.folder, source, Step::Copy};
+    }
+    const qsizetype size = held.size() - offset;
     if (mode == Mode::WhenDiffers) {
-        struct stat info {};
-        if (::stat(localName(target).constData(), &info) == 0 && qsizetype(info.st_size) == bytes.size()
-            && readFile(target, scratch) == 0 && QByteArrayView(scratch) == bytes) {
-            held.resize(offset);
-            return {Status::Unchanged, 0, source, Step::Copy};
+        // The target read whole: of another length it differs all the same, and a backup run
+        // again mostly finds its copies equal.
+        const int fd = ::openat(to.folder, to.name.constData(), O_RDONLY | O_CLOEXEC);
+        if (fd >= 0) {
+            scratch.resize(0);
+            const bool same = appendFile(fd, scratch) == 0 && QByteArrayView(scratch) == QByteArrayView(held).sliced(offset);
+            ::close(fd);
+            if (same) {
+                held.resize(offset);
+                return {Status::Unchanged, 0, source, Step::Copy};
+            }
         }
     }
-    const Pending p{temporaryPath(target), target, source, Step::Copy, offset, bytes.size()};
-    return writeTemporary(p);
+    return writeTemporary({to.folder, -1, '.' + to.name + TemporaryEnd, to.name, source, Step::Copy, offset, size});
 }
 
 VerifiedCopy::Result VerifiedCopy::add(const QByteArray& content, const QString& target, const QString& named,
                                        Step step)
 {
-    const Pending p{temporaryPath(target), target, named, step, held.size(), content.size()};
-    held.append(content);
-    return writeTemporary(p);
+    const Place to = place(target);
+    if (to.folder < 0)
+        return {classify(-to.folder), -to.folder, named, step};
+    const qsizetype offset = batch.held.size();
+    batch.held.append(content);
+    return writeTemporary({to.folder, -1, '.' + to.name + TemporaryEnd, to.name, named, step, offset, content.size()});
 }
 
-// Writes the pending copy's bytes under its temporary name; on failure the name is removed and
-// the bytes are no longer held.
-VerifiedCopy::Result VerifiedCopy::writeTemporary(const Pending& p)
+// Writes the pending copy's bytes under its temporary name and keeps the file open for its
+// check; on failure the name is removed and the bytes are no longer held.
+VerifiedCopy::Result VerifiedCopy::writeTemporary(Pending p)
 {
-    const QByteArray name = localName(p.temporary);
-    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    int code = fd < 0 ? errno : 0;
-    if (fd >= 0) {
-        const char* data = held.constData() + p.offset;
+    p.fd = ::openat(p.folder, p.temporary.constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    int code = p.fd < 0 ? errno : 0;
+    if (p.fd >= 0) {
+        const char* data = batch.held.constData() + p.offset;
         if (hookRef()) {
             QByteArray bytes(data, p.size);
-            code = hookRef()(Stage::Write, p.temporary, bytes);
+            code = hookRef()(Stage::Write, temporaryPath(folders, p), bytes);
         }
         if (code != 0)
-            writeAll(fd, data, p.size / 2);
+            writeAll(p.fd, data, p.size / 2);
         else
-            code = writeAll(fd, data, p.size);
-        if (::close(fd) != 0 && code == 0)
-            code = errno;
-        if (code != 0)
-            ::unlink(name.constData());
+            code = writeAll(p.fd, data, p.size);
+        if (code != 0) {
+            ::close(p.fd);
+            ::unlinkat(p.folder, p.temporary.constData(), 0);
+        }
     }
     if (code != 0) {
-        held.resize(p.offset);
+        batch.held.resize(p.offset);
         return {classify(code), code, p.named, p.step};
     }
-    pending.append(p);
-    folders.insert(folderOf(p.target));
+    batch.pending.append(p);
     return {Status::Copied, 0, p.named, p.step};
 }
 
-VerifiedCopy::Result VerifiedCopy::verify(const Pending& p)
+// Reads the batch's copy at back through its open descriptor and closes it.
+VerifiedCopy::Result VerifiedCopy::verify(Batch& b, qsizetype at, QByteArray& scratch)
 {
-    int code = readFile(p.temporary, scratch);
+    const Pending p = b.pending.at(at);
+    const int fd = std::exchange(b.pending[at].fd, -1);
+    scratch.resize(0);
+    int code = appendFile(fd, scratch);
+    if (::close(fd) != 0 && code == 0)
+        code = errno;
     if (code == 0 && hookRef())
-        code = hookRef()(Stage::ReadBack, p.temporary, scratch);
-    if (code != 0)
-        return fail(code, p);
-    if (QByteArrayView(scratch) != QByteArrayView(held).sliced(p.offset, p.size))
-        return fail(0, p);
-    return {Status::Copied, 0, p.named, p.step};
+        code = hookRef()(Stage::ReadBack, temporaryPath(b.folders, p), scratch);
+    if (code == 0 && QByteArrayView(scratch) != QByteArrayView(b.held).sliced(p.offset, p.size))
+        return {Status::Failed, 0, p.named, p.step};
+    return {code == 0 ? Status::Copied : classify(code), code, p.named, p.step};
 }
 
 // Everything written goes to the medium: a single file by itself, several at once by one flush
-// of each target's file system (which also flushes what else waits on it).
-VerifiedCopy::Result VerifiedCopy::toMedium()
+// of each target's file system (which also flushes what else waits on it, the renames of the
+// batch before among them).
+VerifiedCopy::Result VerifiedCopy::toMedium(const Batch& b)
 {
-    if (pending.size() <= FewFiles) {
-        for (const Pending& p : std::as_const(pending)) {
-            const int fd = ::open(localName(p.temporary).constData(), O_RDONLY | O_CLOEXEC);
-            const int code = fd < 0 ? errno : ::fsync(fd) == 0 ? 0 : errno;
-            if (fd >= 0)
-                ::close(fd);
-            if (code != 0)
-                return fail(code, p);
-        }
+    if (b.pending.size() <= FewFiles) {
+        for (const Pending& p : b.pending)
+            if (::fsync(p.fd) != 0)
+                return {classify(errno), errno, p.named, p.step};
         return {};
     }
-    for (const QString& folder : std::as_const(folders))
-        if (const int code = onFolder(folder, [](int fd) { return ::syncfs(fd); }); code != 0)
-            return fail(code, pending.first());
+    QList<int> flushed;
+    for (const Pending& p : b.pending) {
+        if (flushed.contains(p.folder))
+            continue;
+        if (::syncfs(p.folder) != 0)
+            return {classify(errno), errno, p.named, p.step};
+        flushed.append(p.folder);
+    }
     return {};
+}
+
+// Flushes the batch's copies and reads them back, up to the first that fails. Nothing is renamed
+// here: the renames are made where the copies are written, so that the two never wait for each
+// other's hold on the folder.
+VerifiedCopy::Checked VerifiedCopy::check(Batch& b)
+{
+    Checked checked;
+    checked.result = toMedium(b);
+    if (!checked.result.ok())
+        return checked;
+    // The flushed pages leave the cache and are asked for again from the device, all of them
+    // before the first is read, so that the device serves the reads together.
+    for (const Pending& p : std::as_const(b.pending)) {
+        ::posix_fadvise(p.fd, 0, 0, POSIX_FADV_DONTNEED);
+        ::posix_fadvise(p.fd, 0, 0, POSIX_FADV_WILLNEED);
+    }
+    QByteArray scratch;
+    for (qsizetype i = 0; i < b.pending.size(); ++i) {
+        checked.result = verify(b, i, scratch);
+        if (!checked.result.ok())
+            return checked;
+        checked.verified = i + 1;
+    }
+    return checked;
+}
+
+// Each copy read back good replaces its target; on a failure the copies from the first not
+// placed on are removed.
+VerifiedCopy::Result VerifiedCopy::placeChecked(Batch& b, const Checked& checked)
+{
+    for (qsizetype i = 0; i < checked.verified; ++i) {
+        const Pending& p = b.pending.at(i);
+        if (::renameat(p.folder, p.temporary.constData(), p.folder, p.target.constData()) != 0) {
+            const Result failed{classify(errno), errno, p.named, p.step};
+            remove(b, i);
+            return failed;
+        }
+        for (Folder& folder : folders)
+            folder.written = folder.written || folder.fd == p.folder;
+    }
+    remove(b, checked.verified);
+    if (checked.result.ok() && checked.verified > 0)
+        placed = checked.result;
+    return checked.result;
+}
+
+VerifiedCopy::Result VerifiedCopy::collect()
+{
+    if (!checking.valid())
+        return placed;
+    const Checked checked = checking.get();
+    const std::shared_ptr<Batch> done = std::exchange(inCheck, nullptr);
+    return placeChecked(*done, checked);
 }
 
 VerifiedCopy::Result VerifiedCopy::flush()
 {
-    if (pending.isEmpty())
-        return {};
-    if (const Result flushed = toMedium(); !flushed.ok())
-        return flushed;
-    // The flushed pages leave the cache and are asked for again from the device, all of them
-    // before the first is read, so that the device serves the reads together.
-    for (const Pending& p : std::as_const(pending)) {
-        const int fd = ::open(localName(p.temporary).constData(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0)
-            continue;
-        ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
-        ::posix_fadvise(fd, 0, 0, POSIX_FADV_WILLNEED);
-        ::close(fd);
+    if (const Result before = collect(); !before.ok()) {
+        remove(batch, 0);
+        return before;
     }
-    for (qsizetype i = 0; i < pending.size(); ++i) {
-        const Pending p = pending.at(i);
-        if (const Result checked = verify(p); !checked.ok())
-            return checked;
-        if (::rename(localName(p.temporary).constData(), localName(p.target).constData()) != 0)
-            return fail(errno, p);
+    if (batch.pending.isEmpty())
+        return placed;
+    inCheck = std::make_shared<Batch>(std::exchange(batch, Batch{}));
+    inCheck->folders = folders;
+    try {
+        checking = std::async(std::launch::async, [handed = inCheck] { return check(*handed); });
+    } catch (const std::system_error&) {
+        // No thread to give: the batch is checked here.
+        const std::shared_ptr<Batch> here = std::exchange(inCheck, nullptr);
+        return placeChecked(*here, check(*here));
+    }
+    return placed;
+}
+
+VerifiedCopy::Result VerifiedCopy::finish()
+{
+    if (const Result before = collect(); !before.ok()) {
+        remove(batch, 0);
+        return before;
+    }
+    if (!batch.pending.isEmpty()) {
+        batch.folders = folders;
+        if (const Result last = placeChecked(batch, check(batch)); !last.ok())
+            return last;
     }
     // The renames reach the medium too.
-    for (const QString& folder : std::as_const(folders)) {
-        const int code = onFolder(folder, [](int fd) { return ::fsync(fd) == 0 || errno == EINVAL ? 0 : -1; });
-        if (code != 0)
-            return fail(code, pending.last());
+    for (Folder& folder : folders) {
+        if (!folder.written)
+            continue;
+        if (::fsync(folder.fd) != 0 && errno != EINVAL)
+            return {classify(errno), errno, placed.path, placed.step};
+        folder.written = false;
     }
-    const Result done{Status::Copied, 0, pending.last().named, pending.last().step};
-    pending.clear();
-    folders.clear();
-    held.resize(0);
-    return done;
+    return placed;
 }
 
 VerifiedCopy::Result VerifiedCopy::write(const QString& target, const QByteArray& content)
@@ -306,5 +381,5 @@ VerifiedCopy::Result VerifiedCopy::write(const QString& target, const QByteArray
     const Result added = copier.add(content, target, target, Step::Write);
     if (!added.ok())
         return added;
-    return copier.flush();
+    return copier.finish();
 }

@@ -2,18 +2,24 @@
 
 #include <QByteArray>
 #include <QList>
-#include <QSet>
 #include <QString>
 #include <functional>
+#include <future>
+#include <memory>
 
 // Copies files onto a drive so that a copy reported good is good. Each file's bytes go to a
 // temporary name beside its target; the files written since the last flush are then flushed to
 // the medium together, their cached pages dropped, read back from the device and compared byte
-// for byte with their sources, and only then does each replace its target by a rename, after
-// which the folders are flushed too. A failure leaves every target not yet replaced as it was and
-// removes the temporary files. One flush per batch of files (not one per file) keeps a large
-// backup fast; the sources of a batch are held in memory until it is flushed. Backup, export and
-// import copy through here.
+// for byte with their sources, and only then does each replace its target by a rename. The
+// renames reach the medium with the next batch's flush, and those of the last batch when the
+// copies are finished, by a flush of their folders. A failure leaves every target not yet
+// replaced as it was and removes the temporary files. One flush per batch of files (not one per
+// file) keeps a large backup fast; the sources of a batch are held in memory, and its temporary
+// files open, until it is checked. A batch is checked on a thread of its own while the next one
+// is written, and its failure is told by the next flush or by finish; the last batch is checked
+// by finish itself. The folders of the files are opened once and each file is opened by its name
+// in its folder, so that a file costs as few calls into the system as a plain reader of it.
+// Backup, export and import copy through here.
 class VerifiedCopy
 {
 public:
@@ -34,8 +40,10 @@ public:
         QString text() const;
     };
 
-    // Bytes of sources held before the pending copies are flushed.
+    // Bytes of sources held, or files kept open, before the pending copies are flushed. Two
+    // batches are open at a time, well below the usual limit of 1024 open files.
     static constexpr qsizetype BatchBytes = 8 * 1024 * 1024;
+    static constexpr qsizetype BatchFiles = 256;
 
     VerifiedCopy() = default;
     VerifiedCopy(const VerifiedCopy&) = delete;
@@ -44,16 +52,21 @@ public:
     ~VerifiedCopy();
 
     // Reads source and writes its bytes under the temporary name beside target; the copy is
-    // placed by the next flush. WhenDiffers leaves a target of equal content alone (length
-    // first, then bytes) and gives Unchanged. A source that no longer exists gives Gone.
+    // placed by the next flush. WhenDiffers leaves a target of equal content alone and gives
+    // Unchanged. A source that no longer exists gives Gone.
     Result add(const QString& source, const QString& target, Mode mode);
     // The same for bytes held in memory; named is the file a failure names.
     Result add(const QByteArray& content, const QString& target, const QString& named, Step step);
     // True when the pending copies hold a batch and should be flushed.
     bool full() const;
-    // Flushes, verifies and places the pending copies (see the class comment).
+    // Hands the pending copies to be flushed, verified and placed (see the class comment) once
+    // the batch before is through; the failure of the batch before.
     Result flush();
-    // Forgets the pending copies and removes their temporary files.
+    // Flushes, verifies and places the pending copies, then flushes the folders of every copy
+    // placed, so that the renames are on the medium too; the first failure of the copies.
+    Result finish();
+    // Waits for the batch being checked, then forgets the pending copies and removes their
+    // temporary files.
     void discard();
 
     // Writes content to target through the same temporary name, flush and read-back check.
@@ -76,28 +89,71 @@ public:
     static void setHook(Hook hook);
 
 private:
+    // A folder opened once for the files read or written in it.
+    struct Folder
+    {
+        QString path;
+        int fd = -1;
+        bool written = false;    // a copy was placed in it since the last finish
+    };
     struct Pending
     {
-        QString temporary;
-        QString target;
+        int folder = -1;          // the target's folder, opened
+        int fd = -1;              // the temporary file, open from its writing to its check
+        QByteArray temporary;     // the names in the folder
+        QByteArray target;
         QString named;
         Step step = Step::Copy;
         qsizetype offset = 0;
         qsizetype size = 0;
     };
 
-    // Up to this many pending files are flushed one by one, more by their file system at once:
-    // each flush of a file waits for a commit of the file system's journal, and one flush of the
-    // file system for one commit.
-    static constexpr qsizetype FewFiles = 1;
+    // The copies written since the last flush, with the bytes of their sources one after another.
+    struct Batch
+    {
+        QByteArray held;
+        QList<Pending> pending;
+        QList<Folder> folders;    // the opened folders, to name a temporary file to the hook
+    };
+    // What the check of a batch gave: its first failure or its last copy, and how many of its
+    // copies were read back good.
+    struct Checked
+    {
+        Result result;
+        qsizetype verified = 0;
+    };
 
-    Result writeTemporary(const Pending& pending);
-    Result toMedium();
-    Result verify(const Pending& pending);
-    Result fail(int code, const Pending& pending);
+    // Up to this many pending files are flushed one by one, more by their file system at once.
+    // The first flush of a file commits the journal that holds them all, and the others then
+    // wait for little; a flush of the file system also writes out whatever other programs left
+    // to be written on it, which on a disk shared with busy programs takes far longer than a
+    // handful of files.
+    static constexpr qsizetype FewFiles = 16;
 
-    QByteArray held;             // the bytes of the pending copies, one after another
-    QList<Pending> pending;
-    QSet<QString> folders;       // the folders of their targets
-    QByteArray scratch;          // a target or temporary file read back
+    // The opened folder of a path and the path's name in it; a negative folder is the
+    // opening's error code.
+    struct Place
+    {
+        int folder = -1;
+        QByteArray name;
+    };
+    Place place(const QString& path);
+    Result writeTemporary(Pending pending);
+    // Waits for the batch being checked and places its copies read back good.
+    Result collect();
+    Result placeChecked(Batch& batch, const Checked& checked);
+
+    static Checked check(Batch& batch);
+    static Result toMedium(const Batch& batch);
+    static Result verify(Batch& batch, qsizetype at, QByteArray& scratch);
+    // Closes and removes the batch's temporary files from the one at from on, and empties it.
+    static void remove(Batch& batch, qsizetype from);
+    static QString temporaryPath(const QList<Folder>& folders, const Pending& pending);
+
+    Batch batch;                     // the copies being written
+    std::shared_ptr<Batch> inCheck;  // the batch before, being checked
+    std::future<Checked> checking;
+    QList<Folder> folders;           // the folders of sources and targets, opened
+    Result placed;                   // the last copy placed
+    QByteArray scratch;              // a target read to be compared
 };
