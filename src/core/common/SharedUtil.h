@@ -7,9 +7,11 @@
 #include <QVariant>
 
 // The characters that many files and tallies share: the field separator "'" of the chart, code and
-// list files, and the middle dot "･" between a year and a month.
+// list files, the "’" that stands for a "'" inside a field, and the middle dot "･" between a year
+// and a month.
 namespace SharedChar {
 inline constexpr QChar Sep = u'\'';
+inline constexpr QChar Quote = u'\u2019';
 inline constexpr QChar Nakaguro = u'\uFF65';
 } // namespace SharedChar
 

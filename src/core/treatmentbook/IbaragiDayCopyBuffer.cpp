@@ -6,21 +6,21 @@
 #include <QRegularExpression>
 
 namespace {
-const QChar DaySep = QLatin1Char('\'');
-const QChar DayQuote = QChar(0x2019);
+using SharedChar::Quote;
+using SharedChar::Sep;
 }
 
 QString IbaragiDayCopyBuffer::bufferLine(const TiryoboRow& row)
 {
     QStringList cells;
     for (const QString& cell : row.cells)
-        cells.append(SharedUtil::KaigyoDelProc(cell).replace(DaySep, DayQuote));
-    return cells.join(DaySep);
+        cells.append(SharedUtil::KaigyoDelProc(cell).replace(Sep, Quote));
+    return cells.join(Sep);
 }
 
 TiryoboRow IbaragiDayCopyBuffer::bufferRow(const QString& line)
 {
-    return TiryoboRow::fromCells(line.split(DaySep));
+    return TiryoboRow::fromCells(line.split(Sep));
 }
 
 QString IbaragiDayCopyBuffer::clipText(const TiryoboRow& row)
@@ -29,8 +29,8 @@ QString IbaragiDayCopyBuffer::clipText(const TiryoboRow& row)
     QStringList cells;
     for (const QString& cell : row.cells) {
         QString c = cell;
-        c.replace(DaySep, DayQuote);
-        c.replace(breaks, QString(DaySep));
+        c.replace(Sep, Quote);
+        c.replace(breaks, QString(Sep));
         cells.append(c);
     }
     return cells.join(QLatin1Char('\t'));
@@ -41,6 +41,6 @@ TiryoboRow IbaragiDayCopyBuffer::clipRow(const QString& text)
     static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
     QStringList cells = text.split(lineEnd).value(0).split(QLatin1Char('\t'));
     for (QString& cell : cells)
-        cell.replace(DaySep, QStringLiteral("\r\n"));
+        cell.replace(Sep, QStringLiteral("\r\n"));
     return TiryoboRow::fromCells(cells);
 }

@@ -1,14 +1,15 @@
 #include "TiryoboFile.h"
 
 #include "common/DataPath.h"
+#include "common/SharedUtil.h"
 #include "common/TextFile.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 namespace {
-const QChar BookSep = QLatin1Char('\'');
-const QChar BookQuote = QChar(0x2019);
+using SharedChar::Quote;
+using SharedChar::Sep;
 
 bool writeLines(const QString& localPath, const QStringList& lines, QString* errorText)
 {
@@ -38,17 +39,17 @@ QString TiryoboFile::line(const TiryoboRow& row)
     for (const QString& cell : row.cells) {
         QString c = cell;
         c.replace(QStringLiteral("\r\n"), QStringLiteral("\t"));
-        c.replace(BookSep, BookQuote);
+        c.replace(Sep, Quote);
         cells.append(c);
     }
-    return cells.join(BookSep);
+    return cells.join(Sep);
 }
 
 std::optional<TiryoboRow> TiryoboFile::parseLine(const QString& line)
 {
-    if (!line.contains(BookSep))
+    if (!line.contains(Sep))
         return std::nullopt;
-    QStringList fields = line.split(BookSep);
+    QStringList fields = line.split(Sep);
     for (QString& field : fields)
         field.replace(QLatin1Char('\t'), QStringLiteral("\r\n"));
     return TiryoboRow::fromCells(fields);
