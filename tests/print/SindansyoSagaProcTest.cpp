@@ -1,4 +1,6 @@
+#include "PaperCheck.h"
 #include "PrintFixture.h"
+#include "PrintPlace.h"
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
@@ -398,6 +400,55 @@ private slots:
             if (op.page == 1 && op.xMm() > B + 55 && op.xMm() < B + 160 && op.yMm() > 140 && op.yMm() < 200)
                 QVERIFY2(op.yMm() + op.fontSize * 25.4 / 72 <= 195.05, qPrintable(op.text));
         }
+    }
+
+    // The farmer's address keeps clear of the farmer's name on every page whatever its length (the
+    // register takes an address of any length): smaller type, then two lines in its row above
+    // the row of the year and the farmer code; what still does not fit is cut and named once.
+    void farmerAddressFitted_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("27 characters") << "鳥取県中央郡東谷町大字上新田字西ノ谷1234番地5" << false;
+        QTest::newRow("37 characters") << "佐賀県杵島郡白石町大字福富下分字東ノ谷二千三百四十五番地六 上新田牧場第二" << false;
+        QTest::newRow("62 characters")
+            << "佐賀県杵島郡白石町大字福富下分字東ノ谷二千三百四十五番地六 上新田牧場第二農場 搾乳牛舎及び育成牛舎北側の事務所内"
+            << false;
+        QTest::newRow("two lines' worth and more") << QString(120, QChar(0x3042)) << true;
+    }
+    void farmerAddressFitted()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, cut);
+        SindansyoChart chart = sagaChart();
+        chart.nouka[4] = address;
+        chart.datedExams(QString(7, 'd'), 11);
+        SindansyoPrintRun::Result result;
+        const SindansyoPrintContext c = context();
+        const RecordingPrintDevice device =
+            chart.print(root, "H7_00010001_1234_0.sxd", "7.4.3",
+                        [&c](RecordingPrintDevice& d, const PrintJobEntry& e) { return SindansyoSagaProc::print(d, c, e); },
+                        &result);
+        for (int page : {1, 2}) {
+            const QRectF name = inkOf(device, "山本 一郎", page);
+            const QRectF code = inkOf(device, "00010001", page);
+            QVERIFY(!name.isEmpty() && !code.isEmpty());
+            QString printed;
+            for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Text)) {
+                if (op.page != page || op.xMm() < B + 21 || op.xMm() > name.left() - 1 || op.yMm() < 25 || op.yMm() > 40)
+                    continue;
+                printed += op.text;
+                const QRectF ink = PaperCheck::inkBoxMm(op);
+                QVERIFY2(ink.right() <= name.left() - 0.8 && ink.bottom() <= code.top() - 0.8 && op.fontSize >= 6,
+                         qPrintable(QStringLiteral("%1 %2pt").arg(whereIs(device, op.text)).arg(op.fontSize)));
+            }
+            if (cut)
+                QVERIFY2(address.startsWith(printed) && printed.size() < address.size() && printed.size() > 50,
+                         qPrintable(printed));
+            else
+                QCOMPARE(printed, address);
+        }
+        QCOMPARE(result.shortened.count(QStringLiteral("組合員の住所")), cut ? 1 : 0);
     }
 
     // The owner's report of 30 full-width characters takes two lines (28 and 2); the cause

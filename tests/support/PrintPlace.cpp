@@ -1,5 +1,7 @@
 #include "PrintPlace.h"
 
+#include "PaperCheck.h"
+
 #include "common/ByteLenProc.h"
 
 #include <QStringList>
@@ -60,4 +62,21 @@ bool ruledAt(const RecordingPrintDevice& device, const QString& text, int page, 
             && std::abs(op.y - wantY) <= 1.5)
             return true;
     return false;
+}
+
+QRectF inkOf(const RecordingPrintDevice& device, const QString& text, int page, double onLineY)
+{
+    const auto onLine = [onLineY](const QRectF& ink) {
+        return onLineY < 0 || (ink.top() <= onLineY && ink.bottom() >= onLineY);
+    };
+    const QList<RecordingPrintDevice::Op> texts = device.ofKind(RecordingPrintDevice::Kind::Text);
+    for (const auto& op : texts)
+        if (op.page == page && op.text == text && onLine(PaperCheck::inkBoxMm(op)))
+            return PaperCheck::inkBoxMm(op);
+    for (const auto& op : texts)
+        if (op.page == page)
+            for (const auto& word : PaperCheck::wordsMm(op))
+                if (word.first == text && onLine(word.second))
+                    return word.second;
+    return {};
 }

@@ -2,6 +2,7 @@
 
 #include "common/RecordingPrintDevice.h"
 
+#include <QRectF>
 #include <QString>
 
 // Where a recording device put its texts and lines, in millimetres, for the layout tests.
@@ -18,3 +19,7 @@ bool ruledAt(const RecordingPrintDevice& device, const QString& text, int page, 
              int align = 0, double offX = 0, double offY = 0);
 // A line drawn on the page from (x1, y1) to (x2, y2) mm within 0.05 mm (width -1: any width).
 bool lineAt(const RecordingPrintDevice& device, int page, double x1, double y1, double x2, double y2, int width = -1);
+// The ink of the first text on the page that is text, or else of the first word (a run of glyphs
+// between blanks) of a text that is text, in mm, measured as the paper check measures it; empty
+// when not printed. With onLineY, only a text or word whose ink spans that height counts.
+QRectF inkOf(const RecordingPrintDevice& device, const QString& text, int page = 1, double onLineY = -1);

@@ -12,6 +12,7 @@
 #include "common/SindansyoEpisode.h"
 #include "common/SindansyoPageCount.h"
 #include "print/common/ChoiceMark.h"
+#include "print/common/MojiBoxPrintProc.h"
 #include "print/common/PrintItem.h"
 #include "print/common/GyoWakePrint.h"
 #include "print/common/SindansyoText.h"
@@ -31,6 +32,13 @@ struct Saga
     const SindansyoEpisode& e;
     const PrintJobEntry& entry;
     float x0 = SindansyoSagaProc::BaseX;
+    QStringList* shortened = nullptr;   // what was cut to keep inside its box, named once
+
+    void cut(const QString& what) const
+    {
+        if (shortened && !shortened->contains(what))
+            shortened->append(what);
+    }
 
     QString cell(int row, int f) const { return e.cell(row, f); }
     void text(PrintDevice& device, const QString& t, float size, float x, float y, int align = Left) const
@@ -53,11 +61,22 @@ bool hidukeSplits(const Saga& s)
 
 // --- Every page ---------------------------------------------------------------------------------
 
+// The farmer's address keeps 1 mm short of the farmer's name at x 114, in its row between the
+// certificate's top and the year's row: smaller, then on two lines, and what still does not fit
+// is cut and named.
+constexpr MojiBox SagaAddressBox{22, 114 - 1, 31, 38};
+
 const PrintItemTable<Saga>& farmerItems()
 {
     static const PrintItemTable<Saga> table = {
         {"farmer name", [](const Saga& s) { return s.e.nouka(2); }, 11, Mincho, Left, 114, 34},
-        {"farmer address", [](const Saga& s) { return s.e.nouka(4); }, 10, Mincho, Left, 22, 34},
+        {"farmer address", [](const Saga& s) { return s.e.nouka(4); }, 10, Mincho, Left, 22, 34, nullptr,
+         [](PrintDevice& device, const Saga& s, const PrintItem<Saga>& row, const QString& text, float x, float y) {
+             const MojiBox& b = SagaAddressBox;
+             if (!MojiBoxPrintProc(device, text, row.size, row.font, x, y, row.align,
+                                   {s.x0 + b.left, s.x0 + b.right, b.top, b.bottom}))
+                 s.cut(QStringLiteral("組合員の住所"));
+         }},
     };
     return table;
 }
@@ -271,7 +290,7 @@ const PrintItemTable<Saga>& sagaTotalItems()
     return table;
 }
 
-void printFirstPage(PrintDevice& device, const Saga& s, QStringList& shortened)
+void printFirstPage(PrintDevice& device, const Saga& s)
 {
     PrintItemProc(device, sagaAnimalItems(), s, s.x0);
     ChoiceMark::print(device, s.e.kotai(5), SagaSeibetuMarks, s.x0);
@@ -279,7 +298,7 @@ void printFirstPage(PrintDevice& device, const Saga& s, QStringList& shortened)
     ChoiceMark::print(device, s.cell(0, 8), SagaTenkiMarks, s.x0);
     printByoki(device, s);
     if (!printRinkokuGenin(device, s))
-        shortened.append(QStringLiteral("稟告・原因"));
+        s.cut(QStringLiteral("稟告・原因"));
     printByoDates(device, s);
     s.text(device, s.cell(0, 9), 14, 68, 76);
     printHansyoku(device, s);
@@ -311,13 +330,13 @@ SindansyoPrintRun::Result SindansyoSagaProc::print(PrintDevice& device, const Si
     device.setPaper(PrintDevice::Paper::JisB4, PrintDevice::Orientation::Landscape);
     PrintPageModel::loadPrintSetFile();
     SharedState::get().PrintBaseX = BaseX;
-    const Saga s{context, episode, entry, BaseX};
-    const int pages = SindansyoPageCount::pages(episode, SindansyoPageCount::Counted::Dated, SinsatuPerPage, MaxPages);
     QStringList shortened;
+    const Saga s{context, episode, entry, BaseX, &shortened};
+    const int pages = SindansyoPageCount::pages(episode, SindansyoPageCount::Counted::Dated, SinsatuPerPage, MaxPages);
     for (int page = 0; page < pages; ++page) {
         printEveryPage(device, s);
         if (page == 0)
-            printFirstPage(device, s, shortened);
+            printFirstPage(device, s);
         shortened += SagaSinsatuProc::print(device, episode, page, s.x0);
         device.processEvents();
         device.newPage();
