@@ -1,6 +1,7 @@
 #include "AttorneyFixture.h"
 #include "PaperCheck.h"
 #include "PrintItems.h"
+#include "PrintPlace.h"
 #include "TestRegistry.h"
 
 #include "attorney/IninjyoGunmaPrint.h"
@@ -264,6 +265,42 @@ private slots:
         }
         }
         QVERIFY2(countText(device, "16,777,218") == 1, qPrintable(whereIs(device, "16,777,218")));
+    }
+
+    // A seven-digit total stands in the blank its caption leaves between "金" and "円", clear of
+    // both: "1,983,000" printed over "金".
+    void totalInItsBlank_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::newRow("kagoshima") << 2;
+        QTest::newRow("miyazaki") << 3;
+    }
+    void totalInItsBlank()
+    {
+        QFETCH(int, layout);
+        QList<Episode> list = episodes(2);
+        list[0].fee = "1,981,000";
+        list[1].fee = "2,000";
+        const IninjyoPrintData data = attorneyData(list);
+        RecordingPrintDevice device;
+        IninjyoPrintNotes notes;
+        if (layout == 2) {
+            IninjyoKagosimaPrint::IninjyoKagosimaPrintProc(device, data, notes);
+        } else {
+            PrintMiyazakiIninnjyoForm::Kioku options;
+            options.IninjyoBunruiOpOut = 2;
+            IninjyoMiyazakiPrint::IninjyoMiyazakiPrintProc(device, data, options, IninjyoMiyazakiPrint::Site(), "宮崎県",
+                                                           notes);
+        }
+        const QRectF total = inkOf(device, "1,983,000");
+        QVERIFY(!total.isEmpty());
+        const QRectF kin = inkOf(device, "金", 1, total.center().y());
+        const QRectF en = inkOf(device, "円", 1, total.center().y());
+        QVERIFY(!kin.isEmpty() && !en.isEmpty());
+        QVERIFY2(total.left() - kin.right() >= 0.8 && en.left() - total.right() >= 0.8,
+                 qPrintable(QStringLiteral("金 %1-%2, %3, 円 %4-%5").arg(kin.left()).arg(kin.right())
+                                .arg(whereIs(device, "1,983,000")).arg(en.left()).arg(en.right())));
+        QVERIFY(total.height() > 2.5);   // the total's own size, or close to it
     }
 
     void miyazakiCells()

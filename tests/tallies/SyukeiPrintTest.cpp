@@ -1,4 +1,5 @@
 #include "FailingPrintDevice.h"
+#include "PrintPlace.h"
 #include "SyukeiFixture.h"
 #include "TestRegistry.h"
 
@@ -218,6 +219,27 @@ private slots:
         const auto* fee = stacked.findText("2,500");
         QVERIFY(qAbs(fee->xMm() - std::floor((192 - 12 * Em / 2 * 5 - 3.5) * K) / K) < 0.05);
         QVERIFY(stacked.texts().contains("0123456789"));
+    }
+
+    // A seven-digit total stands in the blank its caption leaves between "金" and "円", clear of
+    // both: "1,983,000" touched "金".
+    void oitaMandateTotalInItsBlank()
+    {
+        IninjyoOitaData data;
+        data.rows = {oitaRow("佐藤 一", "乳房炎", "成乳牛", "1,981,000"), oitaRow("佐藤 一", "蹄病", "成乳牛", "2,000")};
+        data.members = {{"佐藤 一", "00090001"}};
+        data.date = {"7", "6", "30"};
+        RecordingPrintDevice d;
+        IninjyoOitaPrintProc::print(d, data);
+        const QRectF total = inkOf(d, "1,983,000");
+        QVERIFY(!total.isEmpty());
+        const QRectF kin = inkOf(d, "金", 1, total.center().y());
+        const QRectF en = inkOf(d, "円", 1, total.center().y());
+        QVERIFY(!kin.isEmpty() && !en.isEmpty());
+        QVERIFY2(total.left() - kin.right() >= 0.8 && en.left() - total.right() >= 0.8,
+                 qPrintable(QStringLiteral("金 %1-%2, %3, 円 %4-%5").arg(kin.left()).arg(kin.right())
+                                .arg(whereIs(d, "1,983,000")).arg(en.left()).arg(en.right())));
+        QVERIFY(total.height() > 2.5);
     }
 
     // Namesakes of two member codes get a mandate each, with the address of their own code and
