@@ -1,6 +1,7 @@
 #include "PrintPlace.h"
 
 #include "PaperCheck.h"
+#include "PrintItems.h"
 
 #include "common/ByteLenProc.h"
 
@@ -79,4 +80,13 @@ QRectF inkOf(const RecordingPrintDevice& device, const QString& text, int page, 
                 if (word.first == text && onLine(word.second))
                     return word.second;
     return {};
+}
+
+bool endsAt(const RecordingPrintDevice& device, const QString& text, int page, double x, double y, double size)
+{
+    for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Text))
+        if (op.text == text && op.page == page && (size <= 0 || std::abs(op.fontSize - size) <= 0.01)
+            && std::abs(op.xMm() + textWidthMm(op) - x) <= 0.05 && std::abs(op.yMm() + op.fontSize / 6 - y) <= 0.05)
+            return true;
+    return false;
 }

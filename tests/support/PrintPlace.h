@@ -23,3 +23,7 @@ bool lineAt(const RecordingPrintDevice& device, int page, double x1, double y1, 
 // between blanks) of a text that is text, in mm, measured as the paper check measures it; empty
 // when not printed. With onLineY, only a text or word whose ink spans that height counts.
 QRectF inkOf(const RecordingPrintDevice& device, const QString& text, int page = 1, double onLineY = -1);
+// True when MojiPrintProc printed the text on the page so that it ends at x by its measured width,
+// its item point's y at y (MojiPrintProc puts the top a sixth of the size above y), within
+// 0.05 mm, at the size (0: any): an amount kept inside its column by its measured width.
+bool endsAt(const RecordingPrintDevice& device, const QString& text, int page, double x, double y, double size = 0);
