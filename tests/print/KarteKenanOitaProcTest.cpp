@@ -206,8 +206,9 @@ private slots:
         QVERIFY(hasItem(d, "筋肉注", 1, 7, 1, x0 + 54, y0 + 80));
         QVERIFY(hasItem(d, "アンピシリン", 1, 8, 1, x0 + 62, y0 + 80));
         QVERIFY(hasItem(d, "1V", 1, 6.5, 1, x0 + 87, y0 + 80));
-        // An amount ends at its column's end by its measured width.
-        QVERIFY(endsAt(d, "1,200", 1, x0 + 123, y0 + 80, 9.5));
+        // The amounts of the lines in the type that keeps them apart at the 3 mm pitch, each
+        // ending at its column's end by its measured width.
+        QVERIFY(endsAt(d, "1,200", 1, x0 + 123, y0 + 80, (3 - 0.2) * 72 / 25.4));
         QVERIFY(!hasItem(d, "0", 1, 9.5, 2, x0 + 148, y0 + 80));
         QCOMPARE(SharedState::get().DoctorInfo.DoctorName, QStringLiteral("大分一郎"));
         QCOMPARE(SharedState::get().DoctorInfo.DoctorCode, QStringLiteral("****"));
@@ -277,8 +278,9 @@ private slots:
         }
     }
 
-    // The amounts of the treatment lines and the totals keep inside their columns: "123,456" ran
-    // across the rule at 124.5 (142 mm on the paper) into the B points.
+    // The amounts of the treatment lines and the totals keep inside their columns, and those of
+    // successive lines keep white between them: "123,456" ran across the rule at 124.5 (142 mm on
+    // the paper) into the B points, and the digits of one line touched those of the next.
     void amountsInTheirColumns_data()
     {
         QTest::addColumn<int>("visit");
@@ -306,6 +308,12 @@ private slots:
             for (qsizetype i = 0; i < inks.size(); ++i) {
                 QVERIFY2(inks.at(i).left() >= x0 + c.left + 0.5 && inks.at(i).right() <= x0 + c.right - 0.5,
                          qPrintable(QStringLiteral("%1 %2-%3").arg(c.text).arg(inks.at(i).left()).arg(inks.at(i).right())));
+                if (i > 0)
+                    QVERIFY2(inks.at(i).top() - inks.at(i - 1).bottom() >= 0.25,
+                             qPrintable(QStringLiteral("%1 %2 after %3")
+                                            .arg(c.text)
+                                            .arg(inks.at(i).top())
+                                            .arg(inks.at(i - 1).bottom())));
             }
         }
         // The totals in their columns of the totals box.

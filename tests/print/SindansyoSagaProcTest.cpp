@@ -127,9 +127,10 @@ private slots:
         QTest::newRow("fixed 100") << "100" << 10.0 << 2 << B + 319 << 189.5;
         QTest::newRow("fixed 5") << "5" << 10.0 << 2 << B + 331 << 189.5;
         QTest::newRow("drug-price total") << "12,345" << 10.0 << 2 << B + 302.5 << 197.0;
-        QTest::newRow("B points") << "890" << 10.0 << 2 << B + 319 << 201.0;
+        // Amounts kept in their columns end at the column's end by their measured width (align 4).
+        QTest::newRow("B points") << "890" << 10.0 << 4 << B + 319 << 201.0;
         QTest::newRow("drug-price points") << "200" << 10.0 << 2 << B + 302.5 << 204.0;
-        QTest::newRow("A total") << "875" << 10.0 << 2 << B + 331 << 218.0;
+        QTest::newRow("A total") << "875" << 10.0 << 4 << B + 331 << 218.0;
         // Box 1 (anchor 61, 140): examination 1.
         QTest::newRow("box month") << "4" << 9.0 << 1 << B + 2 << 142.0;
         QTest::newRow("box day") << "3" << 9.0 << 1 << B + 7 << 145.0;
@@ -160,7 +161,8 @@ private slots:
         QCOMPARE(device.pageCount(), 2); // one page, then the new page it ends with
         QCOMPARE(device.paper(), PrintDevice::Paper::JisB4);
         QCOMPARE(device.orientation(), PrintDevice::Orientation::Landscape);
-        QVERIFY2(hasItem(device, text, 1, size, align, x, y), qPrintable(itemsOf(device, text)));
+        QVERIFY2(align == 4 ? endsAt(device, text, 1, x, y, size) : hasItem(device, text, 1, size, align, x, y),
+                 qPrintable(itemsOf(device, text)));
         QCOMPARE(device.findText(text)->fontName, QStringLiteral("ＭＳ Ｐ明朝"));
         QCOMPARE(SharedState::get().PrintBaseX, 12.0f);
     }
@@ -226,8 +228,8 @@ private slots:
             return;
         }
         QVERIFY(hasItem(device, "山本 一郎", pages, 11, 1, B + 114, 34));
-        QVERIFY(hasItem(device, "875", 1, 10, 2, B + 331, 218));
-        QVERIFY(!hasItem(device, "875", pages, 10, 2, B + 331, 218) || pages == 1);
+        QVERIFY(endsAt(device, "875", 1, B + 331, 218, 10));
+        QVERIFY(!endsAt(device, "875", pages, B + 331, 218, 10) || pages == 1);
         if (visits.size() == 20) {
             // Examinations 19 and 20 in boxes 1 and 2 of the fourth page, nothing else there.
             QVERIFY(hasItem(device, "19", 4, 9, 1, B + 7, 145));
@@ -449,6 +451,26 @@ private slots:
                 QCOMPARE(printed, address);
         }
         QCOMPARE(result.shortened.count(QStringLiteral("組合員の住所")), cut ? 1 : 0);
+    }
+
+    // Two wide amounts of one line stay apart: the B points end where their column ends at 319,
+    // the A points start 1 mm after it, so "101,350" and "90,550" never read as one figure.
+    void widePointsApart()
+    {
+        SindansyoChart chart = sagaChart();
+        chart.block.setCell(3, 4, "101350");
+        chart.block.setCell(3, 5, "90550");
+        chart.block.setCell(3, 6, "112345");
+        chart.block.setCell(3, 7, "101425");
+        const RecordingPrintDevice device = print(chart, context());
+        for (const auto& [b, a] : {std::pair{"101,350", "90,550"}, std::pair{"112,345", "101,425"}}) {
+            const QRectF bInk = inkOf(device, b);
+            const QRectF aInk = inkOf(device, a);
+            QVERIFY(!bInk.isEmpty() && !aInk.isEmpty());
+            QVERIFY2(aInk.left() - bInk.right() >= 0.8, qPrintable(whereIs(device, b) + " " + whereIs(device, a)));
+            QVERIFY(bInk.left() >= B + 302.5 + 0.8 && bInk.right() <= B + 319);
+            QVERIFY(aInk.right() <= B + 331);
+        }
     }
 
     // The owner's report of 30 full-width characters takes two lines (28 and 2); the cause

@@ -265,9 +265,11 @@ void printHansyoku(PrintDevice& device, const Saga& s)
 }
 
 // The fee columns end at x 302.5, 319 and 331: an amount keeps 1 mm short of the column to its
-// left, so that two wide amounts of one line never run together.
-constexpr float PointsWidth = 319 - 302.5f - 1;
-constexpr float LastPointsWidth = 331 - 319 - 1;
+// left, so that two wide amounts of one line never run together, and ends where its column ends
+// by its measured width (the placement of a right-aligned text estimates the width of its digits
+// short).
+constexpr MojiBox PointsCell{302.5f + 1, 319};
+constexpr MojiBox LastPointsCell{319 + 1, 331};
 
 const PrintItemTable<Saga>& sagaTotalItems()
 {
@@ -277,15 +279,15 @@ const PrintItemTable<Saga>& sagaTotalItems()
         {"drug-price total", [](const Saga& s) { return KingakuFormatProc(s.cell(3, 2)); }, 10, Mincho, Right, 302.5f,
          197},
         {"B points", [](const Saga& s) { return KingakuFormatProc(s.cell(3, 4)); }, 10, Mincho, Right, 319, 201,
-         nullptr, nullptr, PointsWidth},
+         nullptr, nullptr, 0, PointsCell},
         {"A points", [](const Saga& s) { return KingakuFormatProc(s.cell(3, 5)); }, 10, Mincho, Right, 331, 201,
-         nullptr, nullptr, LastPointsWidth},
+         nullptr, nullptr, 0, LastPointsCell},
         {"drug-price points", [](const Saga& s) { return KingakuFormatProc(s.cell(3, 3)); }, 10, Mincho, Right,
          302.5f, 204},
         {"B total with drug points", [](const Saga& s) { return KingakuFormatProc(s.cell(3, 6)); }, 10, Mincho, Right,
-         319, 218, nullptr, nullptr, PointsWidth},
+         319, 218, nullptr, nullptr, 0, PointsCell},
         {"A total with drug points", [](const Saga& s) { return KingakuFormatProc(s.cell(3, 7)); }, 10, Mincho, Right,
-         331, 218, nullptr, nullptr, LastPointsWidth},
+         331, 218, nullptr, nullptr, 0, LastPointsCell},
     };
     return table;
 }

@@ -402,7 +402,9 @@ int printTiryo(PrintDevice& device, SlotFit& slot, const Sheet& t, int i, float 
     int lines = 1;
     if (bunrui != QStringLiteral("診療点数無"))
         lines = slotWrap(device, slot, KarteSheetOitaProc::bunruiText(bunrui), 54, y, 4, 3, 7, 7.5f);
-    const float size = slot.size(9.5f);
+    // The amounts of successive lines stand one under the other: their type keeps the gap of
+    // wrapped lines below the pitch, so that the digits of one line do not touch the next.
+    const float size = std::max(SlotFit::FloorSize, SlotFit::apartSize(slot.size(9.5f), slot.pitch(3)));
     const auto amountAt = [&](const QString& s, const MojiBox& column) {
         slot.moji(s, size, Mincho, SheetX0 + column.right, SheetY0 + y, Right, sheetBox(column));
     };
