@@ -137,7 +137,8 @@ void Sheet::total(qint64 yen) const
 {
     const auto blank =
         rule.blankBefore(QString::fromUtf16(TotalCaption), 12, Mincho, S, TotalCaptionX, QStringLiteral("円"));
-    rule.inBlankFrom(SyukeiList::feeText(yen), 14, Mincho, E, 76, 125, blank->first, blank->second);
+    rule.inBlank(SyukeiList::feeText(yen), 14, Mincho, E, 76, 125, blank->first + ListPrintRule::FieldGap,
+                 blank->second - ListPrintRule::FieldGap);
 }
 
 QPair<QString, QString> memberOf(const QStringList& row)

@@ -117,7 +117,8 @@ void printFarmer(PrintDevice& device, const IninjyoPrintData& d, const IninjyoFa
         total += IninjyoFee(r.value(L::HiCol));
     const auto blank =
         rule.blankBefore(QString::fromUtf8(TotalCaption), 12, 1, R::Start, TotalCaptionX, QStringLiteral("円"));
-    rule.inBlankFrom(IninjyoKingaku(total), 15, 1, R::EndBytes, 95, 125, blank->first, blank->second);
+    rule.inBlank(IninjyoKingaku(total), 15, 1, R::EndBytes, 95, 125, blank->first + R::FieldGap,
+                 blank->second - R::FieldGap);
     for (const QStringList& r : farmer.rows) {
         const QString id = r.value(L::MeigouCol).isEmpty() ? r.value(L::MimiCol) : r.value(L::MeigouCol);
         if (id.isEmpty()) {

@@ -237,10 +237,3 @@ bool ListPrintRule::inBlank(const QString& s, int size, int font, int align, flo
 {
     return kept(s, size, font, align, x, y, left, right, true);
 }
-
-bool ListPrintRule::inBlankFrom(const QString& s, int size, int font, int align, float x, float y, float left, float right)
-{
-    const float from = left + FieldGap;
-    const float start = x - shift(s, size, align);
-    return kept(s, size, font, align, start < from ? x + from - start : x, y, from, right - FieldGap, false);
-}

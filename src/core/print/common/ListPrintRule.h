@@ -94,13 +94,9 @@ public:
     // A value of a caption's blank: where the layout puts it while it stays inside the blank,
     // otherwise centred on the blank by its measured width, fitted to it.
     bool inBlank(const QString& s, int size, int font, int align, float x, float y, float left, float right);
-    // The white that keeps two things on one line from reading as one.
+    // The white that keeps two things on one line from reading as one: a value of a caption's
+    // blank keeps it from the glyphs on either side.
     static constexpr float FieldGap = 0.8f;
-    // A value of a caption's blank kept FieldGap clear of the glyphs on either side: where the
-    // layout puts it while it is, otherwise moved on to start FieldGap after the blank's start (a
-    // wide amount reached back over the word before the blank), and smaller where it still does
-    // not fit.
-    bool inBlankFrom(const QString& s, int size, int font, int align, float x, float y, float left, float right);
     // The width of a text in millimetres at a size, measured in the font.
     float widthMm(const QString& s, int size, const QString& fontName) const;
 
