@@ -272,9 +272,10 @@ private slots:
             {name, 107, 151, 6, 14}, {QStringLiteral("0001000100012345"), 77.5, 107, 14, 23},
             {QStringLiteral("1384620957"), 121.5, 151, 14, 23}};
         for (const auto& c : cells) {
-            const QRectF ink = valueInk(d, c.value, 1, QRectF(QPointF(x0 + c.left, y0 + c.top), QPointF(x0 + c.right, y0 + c.bottom)));
-            QVERIFY2(!ink.isEmpty() && ink.left() >= x0 + c.left + 0.5 && ink.right() <= x0 + c.right - 0.5,
-                     qPrintable(QStringLiteral("%1: %2-%3 %4").arg(c.value).arg(ink.left()).arg(ink.right()).arg(whereIs(d, c.value))));
+            const QRectF cell(QPointF(x0 + c.left, y0 + c.top), QPointF(x0 + c.right, y0 + c.bottom));
+            const QRectF ink = valueInk(d, c.value, 1, cell);
+            QVERIFY2(!ink.isEmpty() && ink.left() >= cell.left() + 0.5 && ink.right() <= cell.right() - 0.5,
+                     qPrintable(QStringLiteral("%1: %2-%3").arg(whereIs(d, c.value)).arg(ink.left()).arg(ink.right())));
         }
     }
 
@@ -292,12 +293,15 @@ private slots:
         QFETCH(int, visit);
         SindansyoChart chart = dated({1, 2});
         for (int k = 1; k <= 7; ++k)
-            chart.tiryo(visit - 1, k, {"静脈内注射", QStringLiteral("ブドウ糖%1").arg(k), "500mL", "2", "123456", "1234", "1480"});
+            chart.tiryo(visit - 1, k,
+                        {"静脈内注射", QStringLiteral("ブドウ糖%1").arg(k), "500mL", "2", "123456", "1234", "1480"});
         setRow(chart, 3, {"Data", "", "234567", "", "101350", "90550", "113696", "98765"});
         const RecordingPrintDevice d = print(chart, 1);
         const double x0 = 17.5;
         const struct { QString text; double left, right; } columns[] = {
-            {QStringLiteral("123,456"), 111, 124.5}, {QStringLiteral("1234"), 124.5, 139}, {QStringLiteral("1480"), 139, 151}};
+            {QStringLiteral("123,456"), 111, 124.5},
+            {QStringLiteral("1234"), 124.5, 139},
+            {QStringLiteral("1480"), 139, 151}};
         for (const auto& c : columns) {
             QList<QRectF> inks;
             for (const RecordingPrintDevice::Op& op : d.ofKind(Kind::Text))
@@ -307,7 +311,10 @@ private slots:
             std::sort(inks.begin(), inks.end(), [](const QRectF& a, const QRectF& b) { return a.top() < b.top(); });
             for (qsizetype i = 0; i < inks.size(); ++i) {
                 QVERIFY2(inks.at(i).left() >= x0 + c.left + 0.5 && inks.at(i).right() <= x0 + c.right - 0.5,
-                         qPrintable(QStringLiteral("%1 %2-%3").arg(c.text).arg(inks.at(i).left()).arg(inks.at(i).right())));
+                         qPrintable(QStringLiteral("%1 %2-%3")
+                                        .arg(c.text)
+                                        .arg(inks.at(i).left())
+                                        .arg(inks.at(i).right())));
                 if (i > 0)
                     QVERIFY2(inks.at(i).top() - inks.at(i - 1).bottom() >= 0.25,
                              qPrintable(QStringLiteral("%1 %2 after %3")

@@ -169,7 +169,8 @@ private slots:
         QList<QRectF> date;
         for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Text)) {
             const QRectF ink = PaperCheck::inkBoxMm(op);
-            if (op.page == 1 && ink.top() < birthY && ink.bottom() > birthY && ink.left() > OX + 44 && ink.right() < OX + 64)
+            if (op.page == 1 && ink.top() < birthY && ink.bottom() > birthY && ink.left() > OX + 44
+                && ink.right() < OX + 64)
                 date.append(ink);
         }
         std::sort(date.begin(), date.end(), [](const QRectF& a, const QRectF& b) { return a.left() < b.left(); });

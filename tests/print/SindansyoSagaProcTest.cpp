@@ -427,17 +427,18 @@ private slots:
         chart.datedExams(QString(7, 'd'), 11);
         SindansyoPrintRun::Result result;
         const SindansyoPrintContext c = context();
-        const RecordingPrintDevice device =
-            chart.print(root, "H7_00010001_1234_0.sxd", "7.4.3",
-                        [&c](RecordingPrintDevice& d, const PrintJobEntry& e) { return SindansyoSagaProc::print(d, c, e); },
-                        &result);
+        const auto body = [&c](RecordingPrintDevice& d, const PrintJobEntry& e) {
+            return SindansyoSagaProc::print(d, c, e);
+        };
+        const RecordingPrintDevice device = chart.print(root, "H7_00010001_1234_0.sxd", "7.4.3", body, &result);
         for (int page : {1, 2}) {
             const QRectF name = inkOf(device, "山本 一郎", page);
             const QRectF code = inkOf(device, "00010001", page);
             QVERIFY(!name.isEmpty() && !code.isEmpty());
             QString printed;
             for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Text)) {
-                if (op.page != page || op.xMm() < B + 21 || op.xMm() > name.left() - 1 || op.yMm() < 25 || op.yMm() > 40)
+                if (op.page != page || op.xMm() < B + 21 || op.xMm() > name.left() - 1 || op.yMm() < 25
+                    || op.yMm() > 40)
                     continue;
                 printed += op.text;
                 const QRectF ink = PaperCheck::inkBoxMm(op);
