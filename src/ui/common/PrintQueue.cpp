@@ -97,8 +97,8 @@ bool PrintQueue::connect()
     server->http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
                                 printQueueSilenceMs, nullptr);
     if (!server->http) {
-        // A server that is not there refuses at once; one that takes the whole wait is silent.
-        server->silent = server->asked.elapsed() >= printQueueSilenceMs;
+        // A server that is not there refuses at once; one that lets the connection wait is silent.
+        server->silent = server->asked.elapsed() >= printQueueSilenceMs / 2;
         return false;
     }
     httpSetTimeout(server->http, printQueueRepaintSeconds, &Server::onSilence, server.get());
