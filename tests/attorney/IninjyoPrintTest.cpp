@@ -32,6 +32,23 @@ bool circleAt(const RecordingPrintDevice& device, int page, double x, double y, 
             return true;
     return false;
 }
+// The power of attorney of a layout (0 鳥取県, 1 群馬県, 2 鹿児島県, 3 宮崎県) printed from data.
+RecordingPrintDevice printLayout(int layout, const IninjyoPrintData& data)
+{
+    RecordingPrintDevice device;
+    IninjyoPrintNotes notes;
+    switch (layout) {
+    case 0: IninjyoTottoriPrint::IninjyoTottoriPrintProc(device, data, notes); break;
+    case 1: IninjyoGunmaPrint::IninjyoGunmaPrintProc(device, data, notes); break;
+    case 2: IninjyoKagosimaPrint::IninjyoKagosimaPrintProc(device, data, notes); break;
+    default: {
+        PrintMiyazakiIninnjyoForm::Kioku options;
+        options.IninjyoBunruiOpOut = 2;
+        IninjyoMiyazakiPrint::IninjyoMiyazakiPrintProc(device, data, options, IninjyoMiyazakiPrint::Site(), "宮崎県", notes);
+    }
+    }
+    return device;
+}
 } // namespace
 
 class IninjyoPrintTest : public QObject
@@ -250,20 +267,7 @@ private slots:
         QList<Episode> list = episodes(2);
         list[0].fee = "16,777,217";
         list[1].fee = "1";
-        const IninjyoPrintData data = attorneyData(list);
-        RecordingPrintDevice device;
-        IninjyoPrintNotes notes;
-        switch (layout) {
-        case 0: IninjyoTottoriPrint::IninjyoTottoriPrintProc(device, data, notes); break;
-        case 1: IninjyoGunmaPrint::IninjyoGunmaPrintProc(device, data, notes); break;
-        case 2: IninjyoKagosimaPrint::IninjyoKagosimaPrintProc(device, data, notes); break;
-        default: {
-            PrintMiyazakiIninnjyoForm::Kioku options;
-            options.IninjyoBunruiOpOut = 2;
-            IninjyoMiyazakiPrint::IninjyoMiyazakiPrintProc(device, data, options, IninjyoMiyazakiPrint::Site(), "宮崎県",
-                                                           notes);
-        }
-        }
+        const RecordingPrintDevice device = printLayout(layout, attorneyData(list));
         QVERIFY2(countText(device, "16,777,218") == 1, qPrintable(whereIs(device, "16,777,218")));
     }
 
@@ -281,26 +285,10 @@ private slots:
         QList<Episode> list = episodes(2);
         list[0].fee = "1,981,000";
         list[1].fee = "2,000";
-        const IninjyoPrintData data = attorneyData(list);
-        RecordingPrintDevice device;
-        IninjyoPrintNotes notes;
-        if (layout == 2) {
-            IninjyoKagosimaPrint::IninjyoKagosimaPrintProc(device, data, notes);
-        } else {
-            PrintMiyazakiIninnjyoForm::Kioku options;
-            options.IninjyoBunruiOpOut = 2;
-            IninjyoMiyazakiPrint::IninjyoMiyazakiPrintProc(device, data, options, IninjyoMiyazakiPrint::Site(), "宮崎県",
-                                                           notes);
-        }
-        const QRectF total = inkOf(device, "1,983,000");
-        QVERIFY(!total.isEmpty());
-        const QRectF kin = inkOf(device, "金", 1, total.center().y());
-        const QRectF en = inkOf(device, "円", 1, total.center().y());
-        QVERIFY(!kin.isEmpty() && !en.isEmpty());
-        QVERIFY2(total.left() - kin.right() >= 0.8 && en.left() - total.right() >= 0.8,
-                 qPrintable(QStringLiteral("金 %1-%2, %3, 円 %4-%5").arg(kin.left()).arg(kin.right())
-                                .arg(whereIs(device, "1,983,000")).arg(en.left()).arg(en.right())));
-        QVERIFY(total.height() > 2.5);   // the total's own size, or close to it
+        const RecordingPrintDevice device = printLayout(layout, attorneyData(list));
+        const QString white = whiteAround(device, "1,983,000", "金", "円", 0.8);
+        QVERIFY2(white.isEmpty(), qPrintable(white));
+        QVERIFY(inkOf(device, "1,983,000").height() > 2.5);   // the total's own size, or close to it
     }
 
     void miyazakiCells()

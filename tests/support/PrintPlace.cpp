@@ -90,3 +90,23 @@ bool endsAt(const RecordingPrintDevice& device, const QString& text, int page, d
             return true;
     return false;
 }
+
+QString whiteAround(const RecordingPrintDevice& device, const QString& text, const QString& before,
+                    const QString& after, double white, int page)
+{
+    const QRectF ink = inkOf(device, text, page);
+    const QRectF left = inkOf(device, before, page, ink.center().y());
+    const QRectF right = inkOf(device, after, page, ink.center().y());
+    if (ink.isEmpty() || left.isEmpty() || right.isEmpty())
+        return QStringLiteral("\"%1\", \"%2\" or \"%3\" not on one line").arg(text, before, after);
+    if (ink.left() - left.right() >= white && right.left() - ink.right() >= white)
+        return QString();
+    return QStringLiteral("\"%1\" %2-%3, \"%4\" to %5, \"%6\" from %7")
+        .arg(text)
+        .arg(ink.left())
+        .arg(ink.right())
+        .arg(before)
+        .arg(left.right())
+        .arg(after)
+        .arg(right.left());
+}

@@ -27,3 +27,7 @@ QRectF inkOf(const RecordingPrintDevice& device, const QString& text, int page =
 // its item point's y at y (MojiPrintProc puts the top a sixth of the size above y), within
 // 0.05 mm, at the size (0: any): an amount kept inside its column by its measured width.
 bool endsAt(const RecordingPrintDevice& device, const QString& text, int page, double x, double y, double size = 0);
+// Empty when the text on the page keeps at least white mm of white from the words before and
+// after on its line (words of other texts, a caption's "金" and "円"); otherwise where they are.
+QString whiteAround(const RecordingPrintDevice& device, const QString& text, const QString& before,
+                    const QString& after, double white, int page = 1);

@@ -231,15 +231,9 @@ private slots:
         data.date = {"7", "6", "30"};
         RecordingPrintDevice d;
         IninjyoOitaPrintProc::print(d, data);
-        const QRectF total = inkOf(d, "1,983,000");
-        QVERIFY(!total.isEmpty());
-        const QRectF kin = inkOf(d, "金", 1, total.center().y());
-        const QRectF en = inkOf(d, "円", 1, total.center().y());
-        QVERIFY(!kin.isEmpty() && !en.isEmpty());
-        QVERIFY2(total.left() - kin.right() >= 0.8 && en.left() - total.right() >= 0.8,
-                 qPrintable(QStringLiteral("金 %1-%2, %3, 円 %4-%5").arg(kin.left()).arg(kin.right())
-                                .arg(whereIs(d, "1,983,000")).arg(en.left()).arg(en.right())));
-        QVERIFY(total.height() > 2.5);
+        const QString white = whiteAround(d, "1,983,000", "金", "円", 0.8);
+        QVERIFY2(white.isEmpty(), qPrintable(white));
+        QVERIFY(inkOf(d, "1,983,000").height() > 2.5);
     }
 
     // Namesakes of two member codes get a mandate each, with the address of their own code and
