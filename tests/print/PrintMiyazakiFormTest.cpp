@@ -85,11 +85,8 @@ private slots:
         QTest::newRow("empty") << "" << 7;
         QTest::newRow("zero") << "0" << 7;
         QTest::newRow("12") << "12" << 12;
-        QTest::newRow("3.9") << "3.9" << 3;
-        QTest::newRow("negative") << "-2" << 7;
         QTest::newRow("too large") << "70000" << 7;
         QTest::newRow("99") << "99" << 99;
-        QTest::newRow("word") << "abc" << 7;
     }
     void ocrWidth()
     {
@@ -108,6 +105,35 @@ private slots:
         QCOMPARE(lines.first().lineWidth, width);
     }
 
+    // The thickness and the page are whole numbers: a text left in them that is none ("3.9" from
+    // the thickness file, "二") is named before anything prints.
+    void notANumber_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("thickness 3.9") << "inpTx" << "3.9" << "文字太さには数値を入力してください。";
+        QTest::newRow("thickness negative") << "inpTx" << "-2" << "文字太さには数値を入力してください。";
+        QTest::newRow("thickness word") << "inpTx" << "abc" << "文字太さには数値を入力してください。";
+        QTest::newRow("page word") << "PageTx" << "二" << "印刷するページには数値を入力してください。";
+    }
+    void notANumber()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        auto device = recordPrints();
+        PrintMiyazakiForm form;
+        form.HidukeGd->setText("R7.5.20");
+        form.PrintCh[2]->setChecked(true);
+        form.PageTx->setText("1");
+        form.findChild<QLineEdit*>(box)->setText(text);
+        form.CmdGd_Click(1);
+        QCOMPARE(MsgBox::log().last().text, message);
+        QCOMPARE(MsgBox::log().last().title, QStringLiteral("確認"));
+        QVERIFY(device->ops.isEmpty());
+    }
+
     // The three refusals of print start, in order; the page refusal puts the focus on PageTx.
     void refusals_data()
     {
@@ -119,7 +145,6 @@ private slots:
         QTest::newRow("year") << "R7.5.20" << "" << "" << "カルテの年度を入力してください。";
         QTest::newRow("page empty") << "R7.5.20" << "5" << "" << "印刷するページを指定してください。";
         QTest::newRow("page 0") << "R7.5.20" << "5" << "0" << "印刷するページを指定してください。";
-        QTest::newRow("page word") << "R7.5.20" << "5" << "二" << "印刷するページを指定してください。";
     }
     void refusals()
     {
