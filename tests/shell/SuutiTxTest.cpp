@@ -271,6 +271,7 @@ private slots:
             QVERIFY(WindowMouse::click(sinryo ? sinryo->CmdGd->at(0) : static_cast<OusinForm*>(w)->CmdGd->at(1)));
             QVERIFY(w->isVisible());
         }));
+        QVERIFY(!MsgBox::log().isEmpty());
         QCOMPARE(MsgBox::log().last().text, message);
         QCOMPARE(MsgBox::log().last().title, QStringLiteral("確認"));
         QCOMPARE(hand().SinryoOut, QStringList{QStringLiteral("before")});
@@ -301,6 +302,7 @@ private slots:
             QVERIFY(WindowMouse::click(form->CmdGd->at(0)));
             QVERIFY(form->isVisible());
         }));
+        QVERIFY(!MsgBox::log().isEmpty());
         QCOMPARE(MsgBox::log().last().text, QStringLiteral("年度を入力してください。"));
         QCOMPARE(hand().PrintNendo, QStringLiteral("7"));
     }
@@ -316,6 +318,7 @@ private slots:
             for (int i = 1; i < 4; ++i)
                 QVERIFY(typeInto(form, QStringLiteral("DateTx%1").arg(i), QStringLiteral("1")));
             QVERIFY(WindowMouse::click(form->CmdGd->at(1)));
+            QVERIFY(!MsgBox::log().isEmpty());
             QCOMPARE(MsgBox::log().last().text, QStringLiteral("期間の年月日を入力してください。"));
             QVERIFY(!form->running());
             form->PosTx[0]->setText(QStringLiteral("1.5abc"));
