@@ -366,6 +366,41 @@ private slots:
         }
     }
 
+    // Every reader tells a missing file alike: nothing at the path, a path through a file, a
+    // folder, a link to nothing. An empty file is a file.
+    void missingIsOneThing_data()
+    {
+        QTest::addColumn<QString>("relative");
+        QTest::addColumn<int>("status");
+        const int missing = int(TextFile::Status::Missing);
+        QTest::newRow("nothing") << "none.ini" << missing;
+        QTest::newRow("through a file") << "empty.ini/a.ini" << missing;
+        QTest::newRow("folder") << "folder" << missing;
+        QTest::newRow("link to nothing") << "link.ini" << missing;
+        QTest::newRow("empty file") << "empty.ini" << int(TextFile::Status::Ok);
+    }
+    void missingIsOneThing()
+    {
+        QFETCH(QString, relative);
+        QFETCH(int, status);
+        TempDataRoot root;
+        TestFixture::writeBytes(root.file(QStringLiteral("empty.ini")), QByteArray());
+        QVERIFY(QDir(root.path()).mkpath(QStringLiteral("folder")));
+        QVERIFY(QFile::link(root.file(QStringLiteral("none.ini")), root.file(QStringLiteral("link.ini"))));
+        const QString path = root.path() + QLatin1Char('/') + relative;
+
+        QByteArray bytes;
+        QString bytesError;
+        QCOMPARE(int(TextFile::readBytes(path, bytes, &bytesError)), status);
+        const TextFile file = TextFile::read(path);
+        QCOMPARE(int(file.status), status);
+        QCOMPARE(file.errorText, bytesError);
+        QVERIFY(file.lines.isEmpty());
+        QStringList problems;
+        QVERIFY(TextFile::readLines(path, problems).isEmpty());
+        QVERIFY(problems.isEmpty());
+    }
+
     void valueReading_data()
     {
         QTest::addColumn<QStringList>("lines");
