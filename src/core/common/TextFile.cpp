@@ -303,7 +303,8 @@ bool TextFile::writeBytes(const QString& localPath, const QByteArray& content, Q
 }
 
 // QSaveFile names its temporary file after the target with ".XXXXXX" appended, the six X
-// replaced by ASCII letters.
+// replaced by ASCII letters. Where the file system has unnamed temporary files (O_TMPFILE) the
+// file gets its name only as it replaces the target, and a killed save leaves nothing behind.
 bool TextFile::isLeftoverName(const QString& name, QString* targetName)
 {
     constexpr qsizetype Suffix = 7;
