@@ -51,14 +51,19 @@ QRectF valueInk(const RecordingPrintDevice& d, const QString& value, int page, c
     return read == value ? ink : QRectF();
 }
 
-SindansyoPrintContext context(bool doc1 = true, bool byoCh = false)
+SindansyoPrintContext context()
 {
     SindansyoPrintContext c = sampleContext(Ken::Oita);
     c.Site = SiteProfile::parseRow("OB,大分県,SiteOitaClinicB,DoctorName1=大分　一郎,DoctorAd1=大分市東1-1,"
                                    "DoctorName2=別府　二郎,DoctorAd2=別府市西2-2,ClinicName=東診療所,ClinicTel=TEL 097-000");
-    c.controls = {{"DocOp(0)", doc1 ? "1" : "0"}, {"DocOp(1)", doc1 ? "0" : "1"}, {"ByoCh", byoCh ? "1" : "0"},
-                  {"inpTx(0)", "3"}, {"inpTx(1)", "1"}, {"inpTx(2)", "0"}, {"inpTx(3)", "0"}};
     return c;
+}
+
+// The dialog's options: the first or the second veterinarian, ByoCh, frame 3 and rules 1, no
+// adjustment.
+KarteKenanOitaOptions options(bool doc1 = true, bool byoCh = false)
+{
+    return {.docOp = doc1 ? 0 : 1, .byoCh = byoCh, .wakuTx = "3", .keisenTx = "1", .yokoHoseiTx = "0", .tateHoseiTx = "0"};
 }
 
 SindansyoChart dated(const QList<int>& visits)
@@ -86,11 +91,12 @@ class KarteKenanOitaProcTest : public QObject
 
     QTemporaryDir dir;
 
-    RecordingPrintDevice print(const SindansyoChart& chart, int mode, const SindansyoPrintContext& c = context())
+    RecordingPrintDevice print(const SindansyoChart& chart, int mode, const SindansyoPrintContext& c = context(),
+                               const KarteKenanOitaOptions& o = options())
     {
         chart.write(DataPath::root());
         RecordingPrintDevice d;
-        KarteKenanOitaProc::print(d, c, Entry, mode);
+        KarteKenanOitaProc::print(d, c, Entry, o, mode);
         return d;
     }
 
@@ -146,10 +152,10 @@ private slots:
         QFETCH(QString, rule);
         QFETCH(int, frameWidth);
         QFETCH(int, ruleWidth);
-        SindansyoPrintContext c = context();
-        c.controls["inpTx(0)"] = frame;
-        c.controls["inpTx(1)"] = rule;
-        const RecordingPrintDevice d = print(dated({1}), 1, c);
+        KarteKenanOitaOptions widths = options();
+        widths.wakuTx = frame;
+        widths.keisenTx = rule;
+        const RecordingPrintDevice d = print(dated({1}), 1, context(), widths);
         const QList<RecordingPrintDevice::Op> lines = d.ofKind(Kind::Line);
         QCOMPARE(lines.size(), KarteWaku::lines1(1, 1).lines.size());
         QCOMPARE(lines.at(0).lineWidth, frameWidth);                      // top edge
@@ -169,9 +175,9 @@ private slots:
         chart.tiryo(0, 1, {"筋肉内注射", "アンピシリン", "1V", "2", "1200", "15", "0"});
         chart.tiryo(0, 2, {"往診", "12.5km", "", "", "", "0", "0"});
         chart.exam(0, "7.4.3", "T=38.5 P=72 R=24", "9:30", "", "食欲なし");
-        SindansyoPrintContext c = context(false);
+        SindansyoPrintContext c = context();
         c.CurrentKarteFile = Entry.karteFile;
-        const RecordingPrintDevice d = print(chart, 1, c);
+        const RecordingPrintDevice d = print(chart, 1, c, options(false));
         const double x0 = 17.5, y0 = 23.5;
         QVERIFY(hasItem(d, "稟告・", 1, 7.2, 0, x0 + 1.5, y0 + 52.5));
         QVERIFY(hasItem(d, "乳用牛(成・育・仔・胎)　・　他肉牛（成・仔・胎）", 1, 7.2, 0, x0 + 13.5, y0 + 25.5));
@@ -229,7 +235,7 @@ private slots:
         chart.exam(4, "7.4.7", "T=38.5 P=72 R=24", "9:00", "", QStringLiteral("回復"));
         chart.write(DataPath::root());
         RecordingPrintDevice d;
-        const SindansyoPrintRun::Result result = KarteKenanOitaProc::print(d, context(), Entry, 1);
+        const SindansyoPrintRun::Result result = KarteKenanOitaProc::print(d, context(), Entry, options(), 1);
         const QStringList faults = PaperCheck::faults(d, {});
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         // Visit 4 fills the first row of sheet 2, from 34 to 58 mm on the form.
@@ -361,11 +367,11 @@ private slots:
         for (int j = 0; j < 14; ++j)
             chart.exam(j, QStringLiteral("7.4.%1").arg(j + 3), "", "", "",
                        j == 1 ? QString(71, QChar(0x5C71)) : QStringLiteral("経過%1").arg(j + 1));
-        SindansyoPrintContext c = context(true, true);
-        c.controls["inpTx(2)"] = "1.5";
-        c.controls["inpTx(3)"] = "-2";
+        KarteKenanOitaOptions moved = options(true, true);
+        moved.yokoHoseiTx = "1.5";
+        moved.tateHoseiTx = "-2";
         TestFixture::setPrintHosei("0.5/0.5/1");
-        const RecordingPrintDevice d = print(chart, 4, c);
+        const RecordingPrintDevice d = print(chart, 4, context(), moved);
         QVERIFY(d.ofKind(Kind::NewPage).isEmpty());
         QCOMPARE(d.ops.first().orientation, PrintDevice::Orientation::Landscape);
         const double x = 18 + 1.5, y = 28 - 2;
@@ -404,7 +410,7 @@ private slots:
             chart.exam(j, QStringLiteral("7.4.%1").arg(j + 3), "", "", "", QString(100, QChar(0x5C71)));
         chart.write(DataPath::root());
         RecordingPrintDevice d;
-        const SindansyoPrintRun::Result result = KarteKenanOitaProc::print(d, context(), Entry, 4);
+        const SindansyoPrintRun::Result result = KarteKenanOitaProc::print(d, context(), Entry, options(), 4);
         const QStringList faults = PaperCheck::faults(d, {});
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         QVERIFY2(result.shortened == QStringList({QStringLiteral("第11回（7.4.13）の経過"), QStringLiteral("第12回（7.4.14）の経過"),

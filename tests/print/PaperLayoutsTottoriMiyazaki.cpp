@@ -68,7 +68,7 @@ protected:
     SindansyoPrintRun::Result body(PrintDevice& device, const SindansyoPrintContext& context,
                                    const PrintJobEntry& entry) override
     {
-        return SindansyoMiyazakiProc::SindansyoMiyazakiProc2(device, context, entry);
+        return SindansyoMiyazakiProc::SindansyoMiyazakiProc2(device, context, entry, options);
     }
 };
 
@@ -105,7 +105,7 @@ PaperLayout miyazaki(const QString& name, const QString& siteRow, const QList<in
         openEditor(editor);
         QStringList ticked;
         for (int i : options)
-            ticked.append(SindansyoPrintContext::arrayName(QStringLiteral("PrintCh"), i));
+            ticked.append(SindansyoPrintDialog::arrayName(QStringLiteral("PrintCh"), i));
         const QString error = PaperDialogRun::print(
             [earlier] {
                 if (!earlier) {

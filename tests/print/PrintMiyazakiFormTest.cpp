@@ -16,6 +16,24 @@
 #include <QLineEdit>
 #include <QtTest>
 
+namespace {
+
+// The dialog with a body that keeps the options print start hands to the layout.
+class MiyazakiOptionsForm : public PrintMiyazakiForm
+{
+public:
+    QList<SindansyoMiyazakiOptions> handed;
+
+protected:
+    SindansyoPrintRun::Result body(PrintDevice&, const SindansyoPrintContext&, const PrintJobEntry&) override
+    {
+        handed.append(options);
+        return {};
+    }
+};
+
+} // namespace
+
 class PrintMiyazakiFormTest : public QObject
 {
     Q_OBJECT
@@ -200,6 +218,43 @@ private slots:
         QVERIFY(!form.isVisible());
         QCOMPARE(MsgBox::log().size(), 1);
         QVERIFY(MsgBox::log().last().text.contains("OCRWidth.ini"));
+    }
+
+    // Each box, found by its caption and ticked alone, hands its own option to the layout, with
+    // the page as typed.
+    void optionsHandedToTheLayout()
+    {
+        const struct { const char* caption; bool SindansyoMiyazakiOptions::* option; } boxes[] = {
+            {"OCR文字を印刷する", &SindansyoMiyazakiOptions::ocrCh},
+            {"個体番号を印刷する", &SindansyoMiyazakiOptions::kotaiNoCh},
+            {"印刷ページを指定する", &SindansyoMiyazakiOptions::pageCh},
+            {"使用数量の0を書かない。", &SindansyoMiyazakiOptions::suryoZeroCh},
+            {"薬価合計・Ｂ総点数を印刷する", &SindansyoMiyazakiOptions::goukeiCh},
+            {"各段の薬価・Ｂ点を印刷する", &SindansyoMiyazakiOptions::kakudanCh},
+            {"診療コード・薬品コードの0を書かない", &SindansyoMiyazakiOptions::codeZeroCh},
+            {"薬品名のみ印刷", &SindansyoMiyazakiOptions::yakuhinMeiCh},
+            {"旧用紙に印刷する。(コード印刷有り)", &SindansyoMiyazakiOptions::kyuYousiCh},
+        };
+        for (const auto& box : boxes) {
+            const QString caption = QString::fromUtf8(box.caption);
+            MiyazakiOptionsForm form;
+            form.HidukeGd->setText("R7.5.20");
+            form.PageTx->setText("2");
+            int ticked = 0;
+            for (QCheckBox* ch : form.PrintCh) {
+                ch->setChecked(ch->text() == caption);
+                ticked += ch->isChecked() ? 1 : 0;
+            }
+            QVERIFY2(ticked == 1, qPrintable(caption));
+            form.CmdGd_Click(1);
+            QVERIFY2(form.handed.size() == 1, qPrintable(caption));
+            SindansyoMiyazakiOptions expected{.pageTx = "2"};
+            expected.*box.option = true;
+            const SindansyoMiyazakiOptions& got = form.handed.first();
+            for (const auto& other : boxes)
+                QVERIFY2(got.*other.option == expected.*other.option, qPrintable(caption + " / " + other.caption));
+            QCOMPARE(got.pageTx, expected.pageTx);
+        }
     }
 };
 

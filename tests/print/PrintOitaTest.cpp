@@ -32,6 +32,20 @@ void useSite(const QString& row)
     s.SiteKey = s.Site.key;
 }
 
+// The dialog with a body that keeps the options print start hands to the layout.
+class OitaOptionsForm : public PrintOita
+{
+public:
+    QList<KarteKenanOitaOptions> handed;
+
+protected:
+    SindansyoPrintRun::Result body(PrintDevice&, const SindansyoPrintContext&, const PrintJobEntry&) override
+    {
+        handed.append(options);
+        return {};
+    }
+};
+
 QStringList boxes(const PrintOita& form)
 {
     QStringList out;
@@ -263,6 +277,32 @@ private slots:
         QCOMPARE(device->ofKind(RecordingPrintDevice::Kind::EndDoc).size(), 1);
         QVERIFY(hasFormItem(*device, "山本 一郎", 2, 11, 2, 17 + 137, 20 + 3));
         QCOMPARE(s.Hand.PrintHiduke, QStringLiteral("R7.5.20"));
+    }
+
+    // Print start hands the layout each box as typed under its own name, the veterinarian chosen
+    // and ByoCh.
+    void optionsHandedToTheLayout()
+    {
+        useSite(ClinicB);
+        OitaOptionsForm form;
+        form.HidukeGd->setText("R7.5.20");
+        const QStringList typed = {"4", "2", "1.5", "-2"};
+        for (int i = 0; i < 4; ++i)
+            form.inpTx[i]->setText(typed.at(i));
+        form.DocOp[1]->setChecked(true);
+        form.ByoCh->setChecked(true);
+        form.CmdGd_Click(4);
+        QCOMPARE(form.handed.size(), 1);
+        const KarteKenanOitaOptions& got = form.handed.first();
+        QCOMPARE(QStringList({got.wakuTx, got.keisenTx, got.yokoHoseiTx, got.tateHoseiTx}), typed);
+        QCOMPARE(got.docOp, 1);
+        QVERIFY(got.byoCh);
+        form.DocOp[0]->setChecked(true);
+        form.ByoCh->setChecked(false);
+        form.CmdGd_Click(1);
+        QCOMPARE(form.handed.size(), 2);
+        QCOMPARE(form.handed.last().docOp, 0);
+        QVERIFY(!form.handed.last().byoCh);
     }
 };
 

@@ -66,16 +66,16 @@ class SindansyoIbarakiProcTest : public QObject
     {
         SindansyoPrintContext c = sampleContext(Ken::Ibaraki);
         c.Site = SiteProfile::parseRow(row);
-        c.controls.insert("Option1(0)", "1");
         return c;
     }
 
+    // Printed with the dialog's options, by default the first veterinarian and the clinic line.
     RecordingPrintDevice print(const SindansyoChart& chart, const SindansyoPrintContext& c, Layout layout,
-                               QList<TcbLogFile::Kiroku>* log = nullptr)
+                               QList<TcbLogFile::Kiroku>* log = nullptr, const SindansyoIbarakiOptions& options = {})
     {
         return chart.print(root, QStringLiteral("H7_00010001_1234_0.sxd"), chart.block.cell(0, 5),
-                           [&c, layout, log](RecordingPrintDevice& d, const PrintJobEntry& entry) {
-                               return SindansyoIbarakiProc::print(d, c, entry, layout, log);
+                           [&c, &options, layout, log](RecordingPrintDevice& d, const PrintJobEntry& entry) {
+                               return SindansyoIbarakiProc::print(d, c, entry, options, layout, log);
                            });
     }
 
@@ -494,7 +494,7 @@ private slots:
         chart.write(root, fileName);
         RecordingPrintDevice device;
         const auto result = SindansyoIbarakiProc::print(device, context(), {fileName, chart.block.cell(0, 2), chart.block.cell(0, 5)},
-                                                        Layout::New);
+                                                        {}, Layout::New);
         QCOMPARE(result.shortened, QStringList{"第1回（7.4.3）の治療内容"});
         int rows = 0;
         for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Text)) {
@@ -509,13 +509,13 @@ private slots:
         chart.block.setCell(2, 2, QString(90, QChar(u'痛')));
         chart.write(root, fileName);
         const auto report = SindansyoIbarakiProc::print(device, context(), {fileName, chart.block.cell(0, 2), chart.block.cell(0, 5)},
-                                                        Layout::Hakusi);
+                                                        {}, Layout::Hakusi);
         QCOMPARE(report.shortened, QStringList{"稟告"});
         // The sample's episode fits: nothing named.
         chart = ibarakiChart();
         chart.write(root, fileName);
         QVERIFY(SindansyoIbarakiProc::print(device, context(), {fileName, chart.block.cell(0, 2), chart.block.cell(0, 5)},
-                                            Layout::New)
+                                            {}, Layout::New)
                     .shortened.isEmpty());
     }
 
@@ -524,11 +524,9 @@ private slots:
     void logEntries()
     {
         QList<TcbLogFile::Kiroku> log;
-        SindansyoPrintContext c = context();
-        c.controls.insert("Option1(0)", "0");
-        c.controls.insert("Option1(2)", "1");
-        c.controls.insert("nNameCh", "1");
-        const RecordingPrintDevice device = print(ibarakiChart(), c, Layout::Hakusi, &log);
+        const SindansyoPrintContext c = context();
+        const SindansyoIbarakiOptions third = {.nameCh = true, .option1 = 2};
+        const RecordingPrintDevice device = print(ibarakiChart(), c, Layout::Hakusi, &log, third);
         QVERIFY(hasItem(device, "高橋 三郎", 1, 12, 1, 182.5, 165));
         QVERIFY(hasItem(device, "北町1-1 新北診療所", 1, 10, 2, 206.5, 161.5));
         QCOMPARE(SharedState::get().Hand.IbaragiDocNameOut, QStringLiteral("高橋 三郎"));
@@ -539,7 +537,7 @@ private slots:
         SindansyoChart undated = ibarakiChart();
         for (int j = 0; j < 3; ++j)
             undated.exam(j, QString());
-        print(undated, c, Layout::Hakusi, &log);
+        print(undated, c, Layout::Hakusi, &log, third);
         QCOMPARE(log.size(), 1);
         print(ibarakiChart(), context("IBR,茨城県,SiteIbarakiRanch,DoctorName=牧 太郎,ClinicLine=牧場診療所"),
               Layout::New, &log);
@@ -592,10 +590,7 @@ private slots:
     {
         SindansyoPrintContext c = context("OKF,茨城県,SiteOkayamaFarm,DoctorName=岡 次郎,ClinicLine=岡山牧場診療所,"
                                           "FarmerCode=99990001,Town=岡山町,Street=1-2,OwnerLine=岡山牧場 岡 一");
-        c.controls.insert("kText(0)", "8");
-        c.controls.insert("kText(1)", "3");
-        c.controls.insert("kText(2)", "31");
-        const RecordingPrintDevice device = print(ibarakiChart(), c, Layout::Hakusi);
+        const RecordingPrintDevice device = print(ibarakiChart(), c, Layout::Hakusi, nullptr, {.kText = {"8", "3", "31"}});
         QVERIFY(hasItem(device, "岡 次郎", 1, 12, 1, 182.5, 165));
         QVERIFY(hasItem(device, "岡山牧場診療所", 1, 8, 2, 206.5, 161.5));
         QVERIFY(hasCircle(device, 1, 162.5, 165.5, 2.0));
@@ -794,7 +789,7 @@ private slots:
         ibarakiChart().write(root, QStringLiteral("H7_00010001_1234_0.sxd"));
         RecordingPrintDevice device;
         QList<TcbLogFile::Kiroku> log;
-        const auto result = SindansyoIbarakiProc::print(device, context(), {file, byoName, syosin}, Layout::New, &log);
+        const auto result = SindansyoIbarakiProc::print(device, context(), {file, byoName, syosin}, {}, Layout::New, &log);
         QCOMPARE(result.pages, 0);
         QVERIFY(!result.refusal.isEmpty());
         QVERIFY(device.ops.isEmpty());

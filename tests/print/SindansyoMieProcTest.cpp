@@ -50,16 +50,18 @@ class SindansyoMieProcTest : public QObject
     {
         SindansyoPrintContext c = sampleContext(Ken::Mie);
         SharedState::get().MieSizeOpKioku = a4 ? -1 : 0;
-        c.controls.insert("SizeOp(0)", a4 ? "1" : "0");
-        c.controls.insert("HinsyuOp(0)", "1");
         return c;
     }
 
+    // The dialog's options with the paper chosen and the first breed.
+    static SindansyoMieOptions options(bool a4) { return {.sizeA4 = a4, .hinsyuOp = 0}; }
+
     RecordingPrintDevice print(const SindansyoChart& chart, const SindansyoPrintContext& c,
+                               const SindansyoMieOptions& o,
                                const QString& fileName = QStringLiteral("H7_00010001_1234_0.sxd"))
     {
-        return chart.print(root, fileName, "7.4.3", [&c](RecordingPrintDevice& d, const PrintJobEntry& entry) {
-            return SindansyoMieProc::print(d, c, entry);
+        return chart.print(root, fileName, "7.4.3", [&c, &o](RecordingPrintDevice& d, const PrintJobEntry& entry) {
+            return SindansyoMieProc::print(d, c, entry, o);
         });
     }
 
@@ -177,7 +179,7 @@ private slots:
         QFETCH(int, align);
         QFETCH(double, x);
         QFETCH(double, y);
-        const RecordingPrintDevice device = print(mieChart(), context(a4));
+        const RecordingPrintDevice device = print(mieChart(), context(a4), options(a4));
         QCOMPARE(device.pageCount(), 2); // one page, then the new page it ends with
         QCOMPARE(device.paper(), a4 ? PrintDevice::Paper::A4 : PrintDevice::Paper::JisB4);
         QVERIFY2(hasItem(device, text, 1, size, align, x, y), qPrintable(itemsOf(device, text)));
@@ -202,7 +204,7 @@ private slots:
         QFETCH(QList<QPointF>, points);
         QFETCH(double, radius);
         QFETCH(int, count);
-        const RecordingPrintDevice device = print(mieChart(), context(a4));
+        const RecordingPrintDevice device = print(mieChart(), context(a4), options(a4));
         for (const QPointF& p : points)
             QVERIFY2(hasCircle(device, 1, p.x(), p.y(), radius), qPrintable(QString("%1,%2").arg(p.x()).arg(p.y())));
         QCOMPARE(device.ofKind(RecordingPrintDevice::Kind::Circle).size(), count);
@@ -228,7 +230,7 @@ private slots:
         QFETCH(int, pages);
         SindansyoChart chart = mieChart();
         chart.datedExams(visits);
-        const RecordingPrintDevice device = print(chart, context(false));
+        const RecordingPrintDevice device = print(chart, context(false), options(false));
         QCOMPARE(device.ofKind(RecordingPrintDevice::Kind::NewPage).size(), pages);
         if (pages == 0)
             return;
@@ -247,7 +249,7 @@ private slots:
         SindansyoChart chart = mieChart();
         for (int j = 2; j < 7; ++j)
             chart.exam(j, "7.4.9");
-        const RecordingPrintDevice device = print(chart, context(false));
+        const RecordingPrintDevice device = print(chart, context(false), options(false));
         QVERIFY(hasItem(device, "3", 1, 9, 1, 18, 159.5));
         QVERIFY(!hasItem(device, "3", 1, 9, 1, 18, 165.2 + 25));         // visit 2, same day
         QVERIFY(hasItem(device, "9", 1, 9, 1, 18, 195.8 + 20));           // visit 3
@@ -283,7 +285,7 @@ private slots:
         chart.kotai[5] = "未確認";
         chart.kotai[1] = "種豚";
         chart.kotai[8] = "";
-        const RecordingPrintDevice device = print(chart, context(a4));
+        const RecordingPrintDevice device = print(chart, context(a4), options(a4));
         const auto circles = device.ofKind(RecordingPrintDevice::Kind::Circle);
         const int species = a4 ? 2 : 1;
         QCOMPARE(circles.size(), species + (mark.isNull() ? 0 : 1));
@@ -300,7 +302,7 @@ private slots:
         SindansyoChart chart = mieChart();
         chart.block.setCell(0, 2, "一二三四五六七八九");
         chart.block.setCell(2, 2, QString("あ").repeated(40));
-        RecordingPrintDevice device = print(chart, context(true));
+        RecordingPrintDevice device = print(chart, context(true), options(true));
         QVERIFY(hasItem(device, "一二三四五六七八", 1, 6, 1, 23.5, 69));
         QVERIFY(hasItem(device, "九", 1, 6, 1, 23.5, 71.7));
         QVERIFY(hasItem(device, "ケトーシス", 1, 6, 1, 20, 78.5));
@@ -310,7 +312,7 @@ private slots:
         QVERIFY(hasItem(device, QString("あ").repeated(19), 1, 8.2, 1, 40, 84));
         QVERIFY(hasItem(device, QString("あ").repeated(19), 1, 8.2, 1, 40, 84 + pitchA4));
         QVERIFY(hasItem(device, "分娩後", 1, 8.2, 1, 40, 84 + 3.5 * pitchA4));
-        device = print(chart, context(false));
+        device = print(chart, context(false), options(false));
         QVERIFY(hasItem(device, QString("あ").repeated(22), 1, 9, 1, 32, 110));
         QVERIFY(hasItem(device, QString("あ").repeated(18), 1, 9, 1, 32, 110 + 9 * 25.4 / 72 + 0.2));
         QVERIFY(hasItem(device, "一二三四五六七八九", 1, 8.5, 1, 23.5, 90));
@@ -339,7 +341,7 @@ private slots:
         QFETCH(bool, whole);
         SindansyoChart chart = mieChart();
         chart.tiryo(0, 3, {"経口", content, "", "", "", "10", "9"});
-        const RecordingPrintDevice device = print(chart, context(a4));
+        const RecordingPrintDevice device = print(chart, context(a4), options(a4));
         QList<RecordingPrintDevice::Op> found;
         for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Text)) {
             if (op.page == 1 && !op.text.isEmpty() && content.startsWith(op.text) && op.text.size() > 2)
@@ -386,7 +388,7 @@ private slots:
         chart.write(root, QStringLiteral("H7_00010001_1234_0.sxd"));
         RecordingPrintDevice device;
         const SindansyoPrintRun::Result result =
-            SindansyoMieProc::print(device, context(a4), {"H7_00010001_1234_0.sxd", "第四胃変位", "7.4.3"});
+            SindansyoMieProc::print(device, context(a4), {"H7_00010001_1234_0.sxd", "第四胃変位", "7.4.3"}, options(a4));
         QCOMPARE(result.shortened, shortened);
         // The third visit's slot, to the next slot's top.
         const double top = a4 ? 154 : 195.8;
@@ -428,7 +430,7 @@ private slots:
         SindansyoChart chart = mieChart();
         chart.kotai[10] = "1384620957";
         chart.kotai[12] = "額に流星、右前肢・左後肢白、尾房白";
-        const RecordingPrintDevice device = print(chart, context(a4));
+        const RecordingPrintDevice device = print(chart, context(a4), options(a4));
         const QRectF tag = inkOf(device, "1384620957");
         QRectF features;
         for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Text)) {
@@ -446,19 +448,19 @@ private slots:
 
     void veterinarian()
     {
-        SindansyoPrintContext c = context(false);
-        c.controls.insert("DocCh", "1");
-        RecordingPrintDevice device = print(mieChart(), c);
+        SindansyoMieOptions noNumber = options(false);
+        noNumber.docCh = true;
+        RecordingPrintDevice device = print(mieChart(), context(false), noNumber);
         QVERIFY(!hasItem(device, "1234", 1, 12, 1, 114, 325));
-        c = context(false);
+        SindansyoPrintContext c = context(false);
         c.DoctorInfo = {"", "佐藤 誠", "Doctor"};
-        device = print(mieChart(), c);
+        device = print(mieChart(), c, options(false));
         QVERIFY(!device.findText("Doctor"));
         QVERIFY(!device.findText("佐藤 誠"));
         SharedState::get().SiteKey = "MIEB";
         SharedState::get().SiteRows =
             SiteProfile::parse({"MIEB,三重県,SiteMieVetB,DoctorName=三重 太郎,DoctorCode=,DoctorAd=津市1-1"});
-        device = print(mieChart(), context(true));
+        device = print(mieChart(), context(true), options(true));
         QVERIFY(hasItem(device, "三重 太郎", 1, 11, 1, 62, 252.5));
         QVERIFY(hasItem(device, "津市1-1", 1, 9, 1, 46, 247.5));
         QVERIFY(!hasItem(device, "1234", 1, 11, 1, 52, 260.5));
@@ -473,11 +475,12 @@ private slots:
     {
         SindansyoChart chart = mieChart();
         chart.kotai[1] = "乳用胎児";
-        SindansyoPrintContext c = context(false);
-        RecordingPrintDevice device = print(chart, c);
+        const SindansyoPrintContext c = context(false);
+        SindansyoMieOptions b4 = options(false);
+        RecordingPrintDevice device = print(chart, c, b4);
         QCOMPARE(device.ofKind(RecordingPrintDevice::Kind::Circle).size(), 3);   // outcome, class, sex
-        c.controls.insert("YousiCh", "1");
-        device = print(chart, c);
+        b4.yousiCh = true;
+        device = print(chart, c, b4);
         QVERIFY(hasItem(device, "H30", 1, 10, 1, 118.5, 62));
         QVERIFY(hasItem(device, "はなこ", 1, 10, 1, 121, 70));
         QVERIFY(hasCircle(device, 1, 86.5 + 13, 63.5, 2.0));
@@ -506,7 +509,7 @@ private slots:
         const QByteArray stored = file.readAll();
         file.close();
         TestFixture::writeCp932(printSet, {"1.5", "0", "1"});
-        const RecordingPrintDevice device = print(chart, context(a4));
+        const RecordingPrintDevice device = print(chart, context(a4), options(a4));
         TestFixture::writeBytes(printSet, stored);
         const auto pictures = device.ofKind(RecordingPrintDevice::Kind::Picture);
         QCOMPARE(pictures.size(), 1);
@@ -523,14 +526,15 @@ private slots:
     void examCountWithKaiCh()
     {
         SindansyoPrintContext c = context(false);
-        c.controls.insert("KaiCh", "1");
+        SindansyoMieOptions b4 = options(false);
+        b4.kaiCh = true;
         c.SinryoKaiChGd = "2";
-        QVERIFY(hasItem(print(mieChart(), c), "2", 1, 13, 1, 64, 90.5));
+        QVERIFY(hasItem(print(mieChart(), c, b4), "2", 1, 13, 1, 64, 90.5));
         c.SinryoKaiChGd.clear();
-        QVERIFY(hasItem(print(mieChart(), c), "3", 1, 13, 1, 64, 90.5));
-        c.controls.insert("KaiCh", "0");
+        QVERIFY(hasItem(print(mieChart(), c, b4), "3", 1, 13, 1, 64, 90.5));
+        b4.kaiCh = false;
         c.SinryoKaiChGd = "2";
-        QVERIFY(hasItem(print(mieChart(), c), "3", 1, 13, 1, 64, 90.5));
+        QVERIFY(hasItem(print(mieChart(), c, b4), "3", 1, 13, 1, 64, 90.5));
     }
 
     // On A4 the blank form is drawn first on every page, at the origin (12, 10); B4 draws none.
@@ -538,7 +542,7 @@ private slots:
     {
         SindansyoChart chart = mieChart();
         chart.exam(6, "7.4.20");
-        RecordingPrintDevice device = print(chart, context(true));
+        RecordingPrintDevice device = print(chart, context(true), options(true));
         QCOMPARE(device.ofKind(RecordingPrintDevice::Kind::NewPage).size(), 2);
         for (int page : {1, 2}) {
             QList<RecordingPrintDevice::Op> texts;
@@ -553,7 +557,7 @@ private slots:
                 lines += op.page == page && op.lineWidth == 9 ? 1 : 0;
             QCOMPARE(lines, 17);
         }
-        device = print(chart, context(false));
+        device = print(chart, context(false), options(false));
         QVERIFY(!device.findText("病傷事故診断書") && !device.findText("病"));
     }
 
@@ -561,7 +565,7 @@ private slots:
     {
         mieChart().write(root);
         RecordingPrintDevice device;
-        const auto result = SindansyoMieProc::print(device, context(false), {"H7_00010001_1234_0.sxd", "肺炎", "7.4.3"});
+        const auto result = SindansyoMieProc::print(device, context(false), {"H7_00010001_1234_0.sxd", "肺炎", "7.4.3"}, options(false));
         QCOMPARE(result.refusal, QStringLiteral("印刷できません。"));
         QVERIFY(device.ops.isEmpty());
     }

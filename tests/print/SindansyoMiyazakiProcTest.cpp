@@ -38,19 +38,23 @@ SindansyoChart miyazakiChart(int exams = 3)
     return chart;
 }
 
-SindansyoPrintContext miyazakiContext(const QList<int>& options = {0, 1, 4, 5})
+SindansyoPrintContext miyazakiContext()
 {
     SindansyoPrintContext c = sampleContext(Ken::Miyazaki);
     SharedState::get().Hand.OcrWidth = 7;
     c.NenDo = "5";
     c.PrintHiduke = "R5.5.20";
-    for (int i = 0; i < 9; ++i)
-        c.controls.insert(SindansyoPrintContext::arrayName("PrintCh", i), options.contains(i) ? "1" : "0");
     c.MainGd15 = "500";
     c.MainGd16 = "1234";
     c.DataGrid.Yakka = {{"1234", "1", "100"}, {"0500", "1", "3"}};
     c.DataGrid.Sinryo = {{"0301", "25"}, {"0105", "60"}, {"0901", "100"}};
     return c;
+}
+
+// The options most tests print with: OCR digits, the individual number and both kinds of totals.
+SindansyoMiyazakiOptions miyazakiOptions()
+{
+    return {.ocrCh = true, .kotaiNoCh = true, .goukeiCh = true, .kakudanCh = true};
 }
 
 // The digits of a text printed by the OCR routines from x: box k at x + 5.1 k.
@@ -72,14 +76,15 @@ class SindansyoMiyazakiProcTest : public QObject
     QTemporaryDir dir;
     QString root;
 
-    RecordingPrintDevice print(const SindansyoChart& chart, const SindansyoPrintContext& context, bool earlier = false)
+    RecordingPrintDevice print(const SindansyoChart& chart, const SindansyoPrintContext& context,
+                               const SindansyoMiyazakiOptions& options = miyazakiOptions(), bool earlier = false)
     {
         // The entry names the disease 乳房炎 whatever the chart holds.
         return chart.print(root, QStringLiteral("H7_00010001_1234_0.sxd"), "5.4.3",
-                           [&context, earlier](RecordingPrintDevice& d, PrintJobEntry entry) {
+                           [&context, &options, earlier](RecordingPrintDevice& d, PrintJobEntry entry) {
                                entry.byoName = QStringLiteral("乳房炎");
-                               return earlier ? SindansyoMiyazakiProc::SindansyoMiyazakiProc2(d, context, entry)
-                                              : SindansyoMiyazakiProc::print(d, context, entry);
+                               return earlier ? SindansyoMiyazakiProc::SindansyoMiyazakiProc2(d, context, entry, options)
+                                              : SindansyoMiyazakiProc::print(d, context, entry, options);
                            });
     }
 
@@ -110,12 +115,12 @@ private slots:
         QFETCH(int, exams);
         QFETCH(QString, pageTx);
         QFETCH(int, pages);
-        SindansyoPrintContext c = miyazakiContext();
+        SindansyoMiyazakiOptions options = miyazakiOptions();
         if (!pageTx.isEmpty()) {
-            c.controls.insert("PrintCh(2)", "1");
-            c.controls.insert("PageTx", pageTx);
+            options.pageCh = true;
+            options.pageTx = pageTx;
         }
-        const RecordingPrintDevice device = print(miyazakiChart(exams), c);
+        const RecordingPrintDevice device = print(miyazakiChart(exams), miyazakiContext(), options);
         QCOMPARE(device.ofKind(RecordingPrintDevice::Kind::NewPage).size(), pages);
         if (pageTx == "3") // exam 7 (4.9) in slot 0 of page 3, printed as the only page
             QVERIFY(hasDigits(device, 1, " 9", 40.5, 116.5 + 3.5));
@@ -196,7 +201,8 @@ private slots:
         const RecordingPrintDevice device = chart.print(root, QStringLiteral("H7_00010001_1234_0.sxd"), "5.4.3",
                                                         [&c](RecordingPrintDevice& d, PrintJobEntry entry) {
                                                             entry.byoName = QStringLiteral("乳房炎");
-                                                            return SindansyoMiyazakiProc::print(d, c, entry);
+                                                            return SindansyoMiyazakiProc::print(d, c, entry,
+                                                                                                miyazakiOptions());
                                                         },
                                                         &result);
         QList<QRectF> vitals;
@@ -262,8 +268,8 @@ private slots:
         QVERIFY(hasCircle(device, 1, 158.0, 79.0, 2.0));  // 治癒
         QVERIFY(hasCircle(device, 1, 89.5, 46.5, 2.0));   // 雌
         QVERIFY(hasCircle(device, 1, 32.5, 46.0, 2.0));   // 成
-        // Without option 0 the machine-read items stay empty, the texts print.
-        const RecordingPrintDevice plain = print(miyazakiChart(), miyazakiContext({}));
+        // Without ocrCh the machine-read items stay empty, the texts print.
+        const RecordingPrintDevice plain = print(miyazakiChart(), miyazakiContext(), {});
         QVERIFY(!hasCircle(plain, 1, 158.0, 79.0, 2.0));
         QVERIFY(!hasDigits(plain, 1, "7", 152.0, 87.0));
         QVERIFY(hasDigits(plain, 1, "0301", 81.5, 135.5));
@@ -413,7 +419,8 @@ private slots:
         chart.write(root);
         RecordingPrintDevice device;
         const auto result =
-            SindansyoMiyazakiProc::print(device, miyazakiContext(), {"H7_00010001_1234_0.sxd", "乳房炎", "5.4.3"});
+            SindansyoMiyazakiProc::print(device, miyazakiContext(), {"H7_00010001_1234_0.sxd", "乳房炎", "5.4.3"},
+                                         miyazakiOptions());
         QCOMPARE(result.shortened, shortened);
         for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Text)) {
             const double bottom = op.yMm() + op.fontSize * 25.4 / 72;
@@ -497,13 +504,14 @@ private slots:
         QVERIFY(hasDigits(device, 1, "23", 20.5, 120.0));
         QVERIFY(hasItem(device, "2021", 1, 8, 1, 113.0, 46.5));
         QVERIFY(hasItem(device, "2023", 1, 9, 1, 39.5, 266.5));
-        c.controls.insert("PrintCh(8)", "1");
-        device = print(miyazakiChart(), c);
+        SindansyoMiyazakiOptions oldPaper = miyazakiOptions();
+        oldPaper.kyuYousiCh = true;
+        device = print(miyazakiChart(), c, oldPaper);
         QVERIFY(hasItem(device, "5", 1, 9, 1, 129.0, 27.0));
         QVERIFY(hasItem(device, "はなこ", 1, 7.5, 1, 81.0, 52.5));
         QVERIFY(hasItem(device, "1234567890", 1, 10, 1, 29.0, 52.5));
         // The earlier layout keeps era years whatever the flag.
-        device = print(miyazakiChart(), c, true);
+        device = print(miyazakiChart(), c, oldPaper, true);
         QVERIFY(hasDigits(device, 1, "05", 25.5, 79.5));
     }
 
@@ -517,7 +525,7 @@ private slots:
         chart.nouka[2] = "山本 一郎（カルテ）";
         chart.kotai[1] = "肥";
         SindansyoPrintContext c = miyazakiContext();
-        const RecordingPrintDevice earlier = print(chart, c, true);
+        const RecordingPrintDevice earlier = print(chart, c, miyazakiOptions(), true);
         QVERIFY(hasDigits(earlier, 1, "05", 25.5, 79.5));
         QVERIFY(hasDigits(earlier, 1, "12", 45.5, 79.5));
         QVERIFY(!hasDigit(earlier, 1, '0', 35.5, 79.5));

@@ -68,10 +68,11 @@ class SindansyoSagaProcTest : public QObject
     SindansyoPrintContext context() { return sampleContext(Ken::Saga); }
 
     RecordingPrintDevice print(const SindansyoChart& chart, const SindansyoPrintContext& c,
+                               const SindansyoSagaOptions& options = {},
                                const QString& fileName = QStringLiteral("H7_00010001_1234_0.sxd"))
     {
-        return chart.print(root, fileName, "7.4.3", [&c](RecordingPrintDevice& d, const PrintJobEntry& entry) {
-            return SindansyoSagaProc::print(d, c, entry);
+        return chart.print(root, fileName, "7.4.3", [&c, &options](RecordingPrintDevice& d, const PrintJobEntry& entry) {
+            return SindansyoSagaProc::print(d, c, entry, options);
         });
     }
 
@@ -294,9 +295,10 @@ private slots:
         SindansyoPrintContext c = context();
         c.Site = siteRow(row);
         c.DoctorInfo = {doctorAd, doctorName, "1234"};
+        SindansyoSagaOptions options;
         for (int i = 0; i < docCh.size(); ++i)
-            c.controls.insert(QStringLiteral("DocCh(%1)").arg(i), docCh.at(i));
-        const RecordingPrintDevice device = print(chart, c);
+            options.docCh[size_t(i)] = docCh.at(i) == "1";
+        const RecordingPrintDevice device = print(chart, c, options);
         for (const QString& t : texts) {
             const QStringList f = t.split('|');
             QVERIFY2(hasItem(device, f.at(0), 1, f.at(1).toDouble(), 1, B + f.at(2).toDouble(), f.at(3).toDouble()),
@@ -375,7 +377,7 @@ private slots:
             chart.tiryo(0, k, {"経口", QString(contentChars, QChar(0x3041 + k)), "", "", "", "12", "0"});
         chart.write(root);
         RecordingPrintDevice device;
-        const auto result = SindansyoSagaProc::print(device, context(), {"H7_00010001_1234_0.sxd", "第四胃変位", "7.4.3"});
+        const auto result = SindansyoSagaProc::print(device, context(), {"H7_00010001_1234_0.sxd", "第四胃変位", "7.4.3"}, {});
         QCOMPARE(result.shortened, cut ? QStringList{"第1回（7.4.3）の処置"} : QStringList());
         float lastY = 0;
         int printed = 0;
@@ -428,7 +430,7 @@ private slots:
         SindansyoPrintRun::Result result;
         const SindansyoPrintContext c = context();
         const auto body = [&c](RecordingPrintDevice& d, const PrintJobEntry& e) {
-            return SindansyoSagaProc::print(d, c, e);
+            return SindansyoSagaProc::print(d, c, e, {});
         };
         const RecordingPrintDevice device = chart.print(root, "H7_00010001_1234_0.sxd", "7.4.3", body, &result);
         for (int page : {1, 2}) {
@@ -495,7 +497,7 @@ private slots:
     {
         sagaChart().write(root);
         RecordingPrintDevice device;
-        const auto result = SindansyoSagaProc::print(device, context(), {"H7_00010001_1234_0.sxd", "肺炎", "7.4.3"});
+        const auto result = SindansyoSagaProc::print(device, context(), {"H7_00010001_1234_0.sxd", "肺炎", "7.4.3"}, {});
         QCOMPARE(result.refusal, QStringLiteral("印刷できません。"));
         QVERIFY(device.ops.isEmpty());
     }

@@ -51,20 +51,19 @@ class SindansyoTottoriProcTest : public QObject
     QTemporaryDir dir;
     QString root;
 
-    RecordingPrintDevice print(const SindansyoChart& chart, const SindansyoPrintContext& context, int paper = 0,
+    // The dialog's options as most tests print: ByoCh ticked, on the old paper unless yousiCh.
+    static SindansyoTottoriOptions options(bool yousiCh = false) { return {.yousiCh = yousiCh, .byoCh = true}; }
+
+    RecordingPrintDevice print(const SindansyoChart& chart, const SindansyoPrintContext& context,
+                               const SindansyoTottoriOptions& o = options(),
                                const QString& fileName = QStringLiteral("H7_00010001_1234_0.sxd"))
     {
-        return chart.print(root, fileName, "7.4.3", [&context, paper](RecordingPrintDevice& d, const PrintJobEntry& entry) {
-            return SindansyoTottoriProc::print(d, context, entry, paper);
+        return chart.print(root, fileName, "7.4.3", [&context, &o](RecordingPrintDevice& d, const PrintJobEntry& entry) {
+            return SindansyoTottoriProc::print(d, context, entry, o);
         });
     }
 
-    SindansyoPrintContext context()
-    {
-        SindansyoPrintContext c = sampleContext(Ken::Tottori);
-        c.controls.insert("ByoCh", "1");
-        return c;
-    }
+    SindansyoPrintContext context() { return sampleContext(Ken::Tottori); }
 
 private slots:
     void initTestCase()
@@ -203,7 +202,7 @@ private slots:
         SindansyoChart chart = tottoriChart();
         chart.block.setCell(2, 9, "");       // no episode species: the animal's
         chart.kotai[1] = "他肉子牛";
-        const RecordingPrintDevice device = print(chart, context(), paper);
+        const RecordingPrintDevice device = print(chart, context(), options(paper == 1));
         QVERIFY(hasCircle(device, 1, x, y, radius));
         QVERIFY(hasCircle(device, 1, X0 + 111, Y0 + 44, 2.0));      // the sex from the animal
     }
@@ -414,7 +413,7 @@ private slots:
         chart.kotai[10] = tag;
         SindansyoPrintContext c = context();
         c.PrintHiduke = "H30.3.12";
-        const RecordingPrintDevice device = print(chart, c, 0, file);
+        const RecordingPrintDevice device = print(chart, c, options(), file);
         QCOMPARE(hasItem(device, tag, 1, 11, 1, X0 + 145, Y0 + 52.5), printed);
         QVERIFY(hasItem(device, "30", 1, 10, 1, X0 + 38, Y0 + 260));
         QVERIFY(hasItem(device, "12", 1, 10, 1, X0 + 66, Y0 + 260));
@@ -477,7 +476,7 @@ private slots:
         chart.block.setCell(2, 9, "肥･雄");
         chart.block.setCell(0, 8, "中止");
         chart.kotai[8] = " 個 ";
-        const RecordingPrintDevice device = print(chart, context(), 1);
+        const RecordingPrintDevice device = print(chart, context(), options(true));
         QVERIFY(hasCircle(device, 1, X0 + 117.5, Y0 + 44, 2.0));
         QVERIFY(hasCircle(device, 1, X0 + 34, Y0 + 60.5, 2.0));
         QVERIFY(hasCircle(device, 1, X0 + 154.5, Y0 + 74.5, 2.0));
@@ -511,10 +510,7 @@ private slots:
         chart.block.setCell(3, 7, "0");
         chart.block.setCell(0, 8, "未");
         chart.block.setCell(2, 2, "");
-        SindansyoPrintContext c = context();
-        c.controls.insert("SyusinCh", "1");
-        c.controls.insert("ByoCh", "0");
-        const RecordingPrintDevice device = print(chart, c);
+        const RecordingPrintDevice device = print(chart, context(), {.syusinCh = true, .byoCh = false});
         QVERIFY(!device.findText("8,750"));
         QVERIFY(hasItem(device, "9,830", 1, 10, 2, X0 + 148, Y0 + 275));
         QVERIFY(!device.findText("(満了)"));
@@ -533,7 +529,7 @@ private slots:
         tottoriChart().write(root);
         RecordingPrintDevice device;
         const auto result =
-            SindansyoTottoriProc::print(device, context(), {"H7_00010001_1234_0.sxd", "第四胃変位", "7.4.30"}, 0);
+            SindansyoTottoriProc::print(device, context(), {"H7_00010001_1234_0.sxd", "第四胃変位", "7.4.30"}, options());
         QCOMPARE(result.refusal, QStringLiteral("印刷できません。"));
         QVERIFY(device.ops.isEmpty());
         SindansyoChart empty;

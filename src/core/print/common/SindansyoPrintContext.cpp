@@ -2,17 +2,6 @@
 
 #include "chart/NewInputView.h"
 #include "common/DataPath.h"
-#include "common/ValueReader.h"
-
-int SindansyoPrintContext::ch(const QString& control) const
-{
-    return ValueReader::leadingInt(controls.value(control));
-}
-
-QString SindansyoPrintContext::arrayName(const QString& control, int index)
-{
-    return QStringLiteral("%1(%2)").arg(control).arg(index);
-}
 
 bool SindansyoPrintContext::plainKarteFile(const QString& karteFileName)
 {

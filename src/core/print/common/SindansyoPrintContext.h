@@ -5,25 +5,21 @@
 #include "common/SiteProfile.h"
 #include "treatment/MiyazakiDataGrid.h"
 
-#include <QHash>
 #include <QString>
 
 class NewInputView;
 
-// Everything a certificate body reads besides its chart, taken once when print start is clicked:
-// the dialog's values (chart date, year, every option box and text box of the dialog by its
-// control name), the open chart editor's values that some layouts print, the current farmer, the
-// veterinarian identity, the data year and the installation with its site row. Bodies read only
-// this, so a test builds one by hand.
+// Everything a certificate body reads besides its chart and its layout's options, taken once
+// when print start is clicked: the dialog's chart date and year, the open chart editor's values
+// that some layouts print, the current farmer, the veterinarian identity, the data year and the
+// installation with its site row. Bodies read only this and their options, so a test builds them
+// by hand.
 class SindansyoPrintContext
 {
 public:
     // The dialog.
     QString PrintHiduke;   // the chart date shown in HidukeGd
     QString NenDo;         // the year shown in NenDoGd (trimmed by the readers)
-    // Check boxes and option buttons as "1" (ticked) or "0", text boxes as typed, by control name
-    // ("YousiCh", "PrintCh(3)", "PageTx").
-    QHash<QString, QString> controls;
 
     // The chart editor (NewInputView) as it stands: DateCh and BunsyoCh (1 ticked), the captions
     // of MainGd(15) and MainGd(16), the Miyazaki price tables (DataGrid). Empty and 0 without one.
@@ -45,13 +41,6 @@ public:
     QString CurrentKarteFile;
     DoctorInfoData DoctorInfo;
     int SeirekiFlag = 0;
-
-    // A control's value: a check box's state (1 ticked), a text box's number; 0 when absent.
-    int ch(const QString& control) const;
-    // The control of an array: "PrintCh" and 3 name "PrintCh(3)".
-    int ch(const QString& control, int index) const { return ch(arrayName(control, index)); }
-    QString text(const QString& control) const { return controls.value(control); }
-    static QString arrayName(const QString& control, int index);
 
     // Whether a job's chart file name names a file of the year folder itself: not empty, without
     // a folder part ("/" or "\\") and neither "." nor "..".

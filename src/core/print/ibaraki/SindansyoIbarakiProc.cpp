@@ -44,12 +44,14 @@ constexpr float Y0 = SindansyoIbarakiProc::BaseY;
 // What the items of one certificate print from.
 struct Ibk
 {
-    Ibk(const SindansyoPrintContext& context, const SindansyoEpisode& episode, Layout l)
-        : c(context), e(episode), layout(l), site(context.Site)
+    Ibk(const SindansyoPrintContext& context, const SindansyoIbarakiOptions& options, const SindansyoEpisode& episode,
+        Layout l)
+        : c(context), o(options), e(episode), layout(l), site(context.Site)
     {
     }
 
     const SindansyoPrintContext& c;
+    const SindansyoIbarakiOptions& o;
     const SindansyoEpisode& e;
     Layout layout;
     IbarakiSite site;
@@ -317,8 +319,7 @@ void KotaiHidukePrintProc(PrintDevice& device, const Ibk& m)
         }
     }
     if (m.hakusi() && m.okayama()) {
-        const QStringList manryo = {m.c.text(QStringLiteral("kText(0)")), m.c.text(QStringLiteral("kText(1)")),
-                                    m.c.text(QStringLiteral("kText(2)"))};
+        const QStringList manryo = {m.o.kText[0], m.o.kText[1], m.o.kText[2]};
         dateRow(device, m, manryo, {183.5f, 190, 197.5f}, 25, false);
     }
 }
@@ -873,16 +874,10 @@ void settleDoctor(Ibk& m)
     m.doctorName = m.c.DoctorInfo.DoctorName;
     m.doctorAd = m.c.DoctorInfo.DoctorAd;
     switch (m.site.kind) {
-    case IbarakiSite::Kind::Farm: {
-        int option = 0;
-        for (int i = 1; i < 3; ++i) {
-            if (m.c.ch(QStringLiteral("Option1"), i) == 1)
-                option = i;
-        }
-        m.doctorName = m.site.doctorName(option);
-        m.doctorAd = m.site.text(m.c.ch(QStringLiteral("nNameCh")) == 1 ? "NewClinicLine" : "ClinicLine");
+    case IbarakiSite::Kind::Farm:
+        m.doctorName = m.site.doctorName(m.o.option1);
+        m.doctorAd = m.site.text(m.o.nameCh ? "NewClinicLine" : "ClinicLine");
         break;
-    }
     case IbarakiSite::Kind::Ranch:
         if (!m.hakusi()) {
             m.doctorName = m.site.text("DoctorName");
@@ -916,15 +911,15 @@ std::optional<SindansyoIbarakiProc::Layout> SindansyoIbarakiProc::chosen(bool yo
 }
 
 SindansyoPrintRun::Result SindansyoIbarakiProc::print(PrintDevice& device, const SindansyoPrintContext& context,
-                                                      const PrintJobEntry& entry, Layout layout,
-                                                      QList<TcbLogFile::Kiroku>* log)
+                                                      const PrintJobEntry& entry, const SindansyoIbarakiOptions& options,
+                                                      Layout layout, QList<TcbLogFile::Kiroku>* log)
 {
     const SindansyoEpisode episode =
         SindansyoEpisode::load(context.kartePath(entry.karteFile), entry.byoName, entry.syosinDate);
     if (!episode.found())
         return SindansyoPrintRun::refused(episode);
 
-    Ibk m(context, episode, layout);
+    Ibk m(context, options, episode, layout);
     device.setPaper(PrintDevice::Paper::A4, PrintDevice::Orientation::Landscape);
     settleDoctor(m);
     PrintPageModel::loadPrintSetFile();

@@ -3,6 +3,7 @@
 #include "print/common/PrintJobEntry.h"
 #include "print/common/SindansyoPrintContext.h"
 #include "print/common/SindansyoPrintRun.h"
+#include "print/ibaraki/SindansyoIbarakiOptions.h"
 #include "print/ibaraki/TcbLogFile.h"
 
 #include <QList>
@@ -39,8 +40,8 @@ public:
     static constexpr float BaseY = 21;
 
     static SindansyoPrintRun::Result print(PrintDevice& device, const SindansyoPrintContext& context,
-                                           const PrintJobEntry& entry, Layout layout,
-                                           QList<TcbLogFile::Kiroku>* log = nullptr);
+                                           const PrintJobEntry& entry, const SindansyoIbarakiOptions& options,
+                                           Layout layout, QList<TcbLogFile::Kiroku>* log = nullptr);
 
     // The layout the dialog's paper boxes choose for a site: the old form without YousiCh, blank
     // paper with both boxes, the new form with YousiCh alone; the clinic prints on blank paper

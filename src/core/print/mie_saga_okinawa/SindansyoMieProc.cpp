@@ -39,12 +39,14 @@ using MojiFont::Mincho;
 // What the items of one certificate print from.
 struct Mie
 {
-    Mie(const SindansyoPrintContext& context, const SindansyoEpisode& episode, const PrintJobEntry& job)
-        : c(context), e(episode), entry(job)
+    Mie(const SindansyoPrintContext& context, const SindansyoMieOptions& options, const SindansyoEpisode& episode,
+        const PrintJobEntry& job)
+        : c(context), o(options), e(episode), entry(job)
     {
     }
 
     const SindansyoPrintContext& c;
+    const SindansyoMieOptions& o;
     const SindansyoEpisode& e;
     const PrintJobEntry& entry;
     bool a4 = false;
@@ -139,7 +141,7 @@ const QList<MieItem>& everyPageItems()
         {"vet number", [](const Mie& m) { return m.doctor.DoctorCode; }, {114, 325, 12, Left, {113.8f, 180}},
          {52, 260.5f, 11, Left, {46.3f, 99.7f}}, 0,
          [](const Mie& m) {
-             return m.c.ch(QStringLiteral("DocCh")) == 0 && m.doctor.DoctorCode != QLatin1String("Doctor");
+             return !m.o.docCh && m.doctor.DoctorCode != QLatin1String("Doctor");
          }},
         {"vet name", [](const Mie& m) { return m.doctor.DoctorName; }, {79, 317, 12, Left, {78.8f, 180}},
          {62, 252.5f, 11, Left, {61.8f, 126.7f}}, 0, [](const Mie& m) { return !m.doctor.DoctorAd.isEmpty(); }},
@@ -300,7 +302,7 @@ const QList<ChoiceMark> HokenMarksA4 = {{QStringLiteral("包"), 24, 50.5f, 2}, {
 
 QString kaisu(const Mie& m)
 {
-    if (m.c.ch(QStringLiteral("KaiCh")) == 1 && !m.c.SinryoKaiChGd.isEmpty())
+    if (m.o.kaiCh && !m.c.SinryoKaiChGd.isEmpty())
         return m.c.SinryoKaiChGd;
     return m.cell(0, 9);
 }
@@ -718,15 +720,12 @@ DoctorInfoData doctorOf(const SindansyoPrintContext& c)
     return c.DoctorInfo;
 }
 
-QString hinsyuNameOf(const SindansyoPrintContext& c)
+// The breed chosen for A4; none for "空欄".
+QString hinsyuNameOf(const SindansyoMieOptions& options)
 {
     static const QString names[] = {QStringLiteral("ホルスタイン種"), QStringLiteral("ジャージー種"),
                                     QStringLiteral("黒毛和種"), QStringLiteral("交雑種")};
-    for (int i = 0; i < 4; ++i) {
-        if (c.ch(QStringLiteral("HinsyuOp"), i) == 1)
-            return names[i];
-    }
-    return QString();
+    return options.hinsyuOp >= 0 && options.hinsyuOp < 4 ? names[options.hinsyuOp] : QString();
 }
 
 } // namespace
@@ -737,23 +736,23 @@ QString SindansyoMieProc::jikanText(const QString& time)
 }
 
 SindansyoPrintRun::Result SindansyoMieProc::print(PrintDevice& device, const SindansyoPrintContext& context,
-                                                  const PrintJobEntry& entry)
+                                                  const PrintJobEntry& entry, const SindansyoMieOptions& options)
 {
     const SindansyoEpisode episode =
         SindansyoEpisode::load(context.kartePath(entry.karteFile), entry.byoName, entry.syosinDate);
     if (!episode.found())
         return {0, SindansyoPrintRun::refusal(episode), {}};
 
-    Mie m(context, episode, entry);
-    m.a4 = context.ch(QStringLiteral("SizeOp(0)")) == 1;
-    m.newForm = context.ch(QStringLiteral("YousiCh")) == 1;
+    Mie m(context, options, episode, entry);
+    m.a4 = options.sizeA4;
+    m.newForm = options.yousiCh;
     SharedState::get().MieA4Flag = m.a4 ? 1 : 0;
     device.setPaper(m.a4 ? PrintDevice::Paper::A4 : PrintDevice::Paper::JisB4, PrintDevice::Orientation::Portrait);
     m.doctor = doctorOf(context);
     PrintPageModel::loadPrintSetFile();
     m.noukaAd = NoukaFileSearch::read().byCode(SharedUtil::Trim(context.CurrentNouka.NoukaCode)).value(3);
     if (m.a4)
-        m.hinsyuName = hinsyuNameOf(context);
+        m.hinsyuName = hinsyuNameOf(options);
     m.pages = SindansyoPageCount::pages(episode, SindansyoPageCount::Counted::Dated, SinsatuPerPage, MaxPages);
 
     for (m.page = 0; m.page < m.pages; ++m.page) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "print/common/SindansyoPrintRun.h"
+#include "print/mie_saga_okinawa/SindansyoMieOptions.h"
 
 #include <QList>
 #include <QString>
@@ -10,10 +11,8 @@ class PrintDevice;
 // The Mie disease and injury accident certificate (病傷事故診断書) of one episode, portrait, on
 // one of two papers: the association's pre-printed JIS B4 form (old or new edition), on which
 // only the data is printed, or plain A4 paper, on which the blank form is drawn first on every
-// page. The paper, the edition and the options come from the print dialog's controls in the
-// context: "SizeOp(0)" (1: A4), "YousiCh" (1: the new edition), "KaiCh" (1: an examination day
-// counted once), "DocCh" (1: no veterinarian number) and "HinsyuOp(0)".."HinsyuOp(4)" (the breed
-// printed on A4; 4 prints none).
+// page. The paper, the edition, the breed printed on A4 and the other options are the print
+// dialog's (SindansyoMieOptions).
 //
 // The pages follow from the last dated examination, six a page, four pages at most. Each page
 // prints the veterinarian identity and the chart date; the first page the farmer and animal
@@ -30,7 +29,7 @@ public:
     static constexpr int MaxPages = 4;
 
     static SindansyoPrintRun::Result print(PrintDevice& device, const SindansyoPrintContext& context,
-                                           const PrintJobEntry& entry);
+                                           const PrintJobEntry& entry, const SindansyoMieOptions& options);
 
     // A time as the visit rows print it, with a two-digit minute (JikanText: "9:0" → "9:00").
     static QString jikanText(const QString& time);

@@ -29,6 +29,7 @@ using MojiFont::Mincho;
 struct Saga
 {
     const SindansyoPrintContext& c;
+    const SindansyoSagaOptions& o;
     const SindansyoEpisode& e;
     const PrintJobEntry& entry;
     float x0 = SindansyoSagaProc::BaseX;
@@ -132,7 +133,7 @@ void printClinic(PrintDevice& device, const Saga& s)
         s.text(device, site.text(QStringLiteral("ClinicName")), 12, 196, 234);
         int printed = 0;
         for (int i = 0; i < 3; ++i) {
-            if (s.c.ch(QStringLiteral("DocCh"), i) == 1)
+            if (s.o.docCh[size_t(i)])
                 s.text(device, site.text(QStringLiteral("VetName%1").arg(i + 1)), 12, 205, 238 + 4 * float(printed++));
         }
         s.text(device, SindansyoSagaProc::KyosaiAdSagaProc(s.e.PrintReadList, site), 10, 193, 228);
@@ -323,7 +324,7 @@ QString SindansyoSagaProc::KyosaiAdSagaProc(const QStringList& PrintReadList, co
 }
 
 SindansyoPrintRun::Result SindansyoSagaProc::print(PrintDevice& device, const SindansyoPrintContext& context,
-                                                   const PrintJobEntry& entry)
+                                                   const PrintJobEntry& entry, const SindansyoSagaOptions& options)
 {
     const SindansyoEpisode episode =
         SindansyoEpisode::load(context.kartePath(entry.karteFile), entry.byoName, entry.syosinDate);
@@ -333,7 +334,7 @@ SindansyoPrintRun::Result SindansyoSagaProc::print(PrintDevice& device, const Si
     PrintPageModel::loadPrintSetFile();
     SharedState::get().PrintBaseX = BaseX;
     QStringList shortened;
-    const Saga s{context, episode, entry, BaseX, &shortened};
+    const Saga s{context, options, episode, entry, BaseX, &shortened};
     const int pages = SindansyoPageCount::pages(episode, SindansyoPageCount::Counted::Dated, SinsatuPerPage, MaxPages);
     for (int page = 0; page < pages; ++page) {
         printEveryPage(device, s);

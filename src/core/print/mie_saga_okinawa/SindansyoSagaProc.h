@@ -1,6 +1,7 @@
 #pragma once
 
 #include "print/common/SindansyoPrintRun.h"
+#include "print/mie_saga_okinawa/SindansyoSagaOptions.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,7 +15,7 @@ class SiteProfile;
 //
 // The pages follow from the last dated examination, six a page, four pages at most. Every page
 // prints the farmer, the certificate date, the year and the clinic's identity (by the site row:
-// SiteSagaClinicA with the veterinarians ticked in "DocCh(0)".."DocCh(2)" and the association
+// SiteSagaClinicA with the veterinarians ticked in the dialog (docCh) and the association
 // office of the farmer's municipality, SiteSagaClinicB, SiteSagaClinicC, or the registered
 // veterinarian); the first page the animal, the diseases, the outcome, the report and cause, the
 // dates and the fee totals; every page its examination boxes (SagaSinsatuProc).
@@ -26,7 +27,7 @@ public:
     static constexpr float BaseX = 12;
 
     static SindansyoPrintRun::Result print(PrintDevice& device, const SindansyoPrintContext& context,
-                                           const PrintJobEntry& entry);
+                                           const PrintJobEntry& entry, const SindansyoSagaOptions& options);
 
     // The association office's address for the farmer of the chart (line 0 field 4, the
     // farmer's address): the site's table KyosaiOffice ("municipality>office:...") is searched in

@@ -152,21 +152,22 @@ void printDoctor(PrintDevice& device, const Kenan& t)
 } // namespace
 
 void KarteKenanOitaProc::kenanSheet(PrintDevice& device, const SindansyoPrintContext& context,
-                                    const SindansyoEpisode& e, QStringList* shortened)
+                                    const KarteKenanOitaOptions& options, const SindansyoEpisode& e,
+                                    QStringList* shortened)
 {
     device.setPaper(PrintDevice::Paper::A4, PrintDevice::Orientation::Landscape);
     // The dialog's adjustment takes the place of the calibration's offsets for this print only.
     PrintHoseiInfo& hosei = SharedState::get().PrintHosei;
     const PrintHoseiInfo kept = hosei;
-    hosei.YokoHosei = float(ValueReader::leadingNumber(context.text(QStringLiteral("inpTx(2)"))));
-    hosei.TateHosei = float(ValueReader::leadingNumber(context.text(QStringLiteral("inpTx(3)"))));
+    hosei.YokoHosei = float(ValueReader::leadingNumber(options.yokoHoseiTx));
+    hosei.TateHosei = float(ValueReader::leadingNumber(options.tateHoseiTx));
 
-    const Kenan t{context, e};
+    const Kenan t{context, options, e};
     ChoiceMark::print(device, SharedUtil::Trim(e.kotai(8)), KenanHokenMarks, X0, Y0);
     PrintItemProc(device, headItems(), t, X0, Y0);
     ChoiceMark::print(device, e.kotai(5), KenanSeibetuMarks, X0, Y0);
     ChoiceMark::print(device, t.g(0, 8), KenanTenkiMarks, X0, Y0);
-    const bool byo2First = context.ch(QStringLiteral("ByoCh")) == 1;
+    const bool byo2First = options.byoCh;
     printByoRow(device, t, SindansyoEpisode::NameRow, byo2First ? 56 : 48);
     printByoRow(device, t, SindansyoEpisode::Data1Row, byo2First ? 48 : 56);
     if (!t.g(2, 2).isEmpty())
@@ -179,7 +180,8 @@ void KarteKenanOitaProc::kenanSheet(PrintDevice& device, const SindansyoPrintCon
 }
 
 SindansyoPrintRun::Result KarteKenanOitaProc::print(PrintDevice& device, const SindansyoPrintContext& context,
-                                                    const PrintJobEntry& entry, int mode)
+                                                    const PrintJobEntry& entry, const KarteKenanOitaOptions& options,
+                                                    int mode)
 {
     const SindansyoEpisode episode =
         SindansyoEpisode::load(context.kartePath(entry.karteFile), entry.byoName, entry.syosinDate);
@@ -192,12 +194,12 @@ SindansyoPrintRun::Result KarteKenanOitaProc::print(PrintDevice& device, const S
     }
     if (mode == 1) {
         QStringList shortened;
-        const int sheets = KarteSheetOitaProc::print(device, context, episode, &shortened);
+        const int sheets = KarteSheetOitaProc::print(device, context, options, episode, &shortened);
         return {sheets, QString(), shortened};
     }
     if (mode == 4) {
         QStringList shortened;
-        kenanSheet(device, context, episode, &shortened);
+        kenanSheet(device, context, options, episode, &shortened);
         return {1, QString(), shortened};
     }
     return {};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "print/common/SindansyoPrintRun.h"
+#include "print/oita_aichi/KarteKenanOitaOptions.h"
 
 #include <QString>
 
@@ -15,8 +16,8 @@ class SindansyoEpisode;
 // The site row gives the two veterinarians ("DoctorName1", "DoctorAd1", "DoctorName2",
 // "DoctorAd2"), the clinic's name ("ClinicName") and telephone text ("ClinicTel"); the first
 // veterinarian, written without blanks, with the number "****", becomes the shared DoctorInfo.
-// The dialog's DocOp chooses the veterinarian printed, ByoCh puts disease 2 in the first disease
-// row, inpTx(0) and (1) are the B5 line widths and inpTx(2) and (3) the offsets in mm of the
+// The dialog's options (KarteKenanOitaOptions) choose the veterinarian printed and which disease
+// fills the first disease row, and give the B5 line widths and the offsets in mm of the
 // prescribed-sheet print, which take the place of the calibration's offsets for that print only.
 class KarteKenanOitaProc
 {
@@ -25,9 +26,11 @@ public:
     static constexpr float Y0 = 28;
 
     static SindansyoPrintRun::Result print(PrintDevice& device, const SindansyoPrintContext& context,
-                                           const PrintJobEntry& entry, int mode);
+                                           const PrintJobEntry& entry, const KarteKenanOitaOptions& options,
+                                           int mode);
     // Mode 4 on an episode already read; what had to be left out to keep the course above the
     // closing items is named in shortened.
-    static void kenanSheet(PrintDevice& device, const SindansyoPrintContext& context, const SindansyoEpisode& e,
+    static void kenanSheet(PrintDevice& device, const SindansyoPrintContext& context,
+                           const KarteKenanOitaOptions& options, const SindansyoEpisode& e,
                            QStringList* shortened = nullptr);
 };

@@ -186,7 +186,7 @@ void printByoDates(PrintDevice& device, const Sheet& t, int row, float y)
 
 void printByoBlock(PrintDevice& device, const Sheet& t)
 {
-    const bool byo2First = t.c.ch(QStringLiteral("ByoCh")) == 1;
+    const bool byo2First = t.o.byoCh;
     const float y1 = byo2First ? 47 : 41;
     const float y2 = byo2First ? 41 : 47;
     printByoName(device, t, t.g(0, 2), y1);
@@ -481,10 +481,10 @@ void SinsatuRows(PrintDevice& device, const Sheet& t, int p)
         printSlot(device, t, s, (s.r - SindansyoEpisode::sinsatuRow(0)) / 11 + 1);
 }
 
-int thickness(const SindansyoPrintContext& c, int box)
+// A line width typed in the dialog, at most KarteWaku::MaxLineWidth.
+int thickness(const QString& typed)
 {
-    const int width = ValueReader::leadingInt(c.text(SindansyoPrintContext::arrayName(QStringLiteral("inpTx"), box)));
-    return std::min(width, KarteWaku::MaxLineWidth);
+    return std::min(ValueReader::leadingInt(typed), KarteWaku::MaxLineWidth);
 }
 
 } // namespace
@@ -516,17 +516,17 @@ QString KarteSheetOitaProc::bunruiText(const QString& category)
     return words.value(category, category);
 }
 
-int KarteSheetOitaProc::print(PrintDevice& device, const SindansyoPrintContext& context, const SindansyoEpisode& e,
-                              QStringList* shortened)
+int KarteSheetOitaProc::print(PrintDevice& device, const SindansyoPrintContext& context,
+                              const KarteKenanOitaOptions& options, const SindansyoEpisode& e, QStringList* shortened)
 {
     device.setPaper(PrintDevice::Paper::JisB5, PrintDevice::Orientation::Portrait);
     PrintPageModel::loadPrintSetFile();
     const PrintHoseiInfo h = PrintPageModel::current().PrintHosei;
     const FormOffset offset{SheetX0, SheetY0, h.YokoHosei, h.TateHosei};
-    const int frame = thickness(context, 0);
-    const int rule = thickness(context, 1);
+    const int frame = thickness(options.wakuTx);
+    const int rule = thickness(options.keisenTx);
     const bool newSpecies = KarteWaku::newSpecies(e.kotai(1));
-    const Sheet t{{context, e}, reiwaYearNow(), shortened};
+    const Sheet t{{context, options, e}, reiwaYearNow(), shortened};
     const int count = sheets(SindansyoPageCount::lastSinsatuNumber(e, SindansyoPageCount::Counted::Dated));
     for (int p = 0; p < count; ++p) {
         if (p == 0) {

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class PrintDevice;
+struct KarteKenanOitaOptions;
 class SindansyoEpisode;
 class SindansyoPrintContext;
 
@@ -20,8 +21,8 @@ public:
 
     // Prints the sheets; returns how many. What had to be left out to keep a value inside its box
     // is named in shortened ("第3回（7.4.6）の経過").
-    static int print(PrintDevice& device, const SindansyoPrintContext& context, const SindansyoEpisode& e,
-                     QStringList* shortened = nullptr);
+    static int print(PrintDevice& device, const SindansyoPrintContext& context, const KarteKenanOitaOptions& options,
+                     const SindansyoEpisode& e, QStringList* shortened = nullptr);
     // Sheets for the number of the last dated visit: 0, or 1 for 1 to 3, then one for each
     // further seven, at most 4.
     static int sheets(int lastSinsatu);

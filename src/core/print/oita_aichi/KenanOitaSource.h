@@ -2,18 +2,20 @@
 
 #include "common/SindansyoEpisode.h"
 #include "print/common/SindansyoPrintContext.h"
+#include "print/oita_aichi/KarteKenanOitaOptions.h"
 
 #include <QString>
 
-// What the second Oita layout prints from: the print context (the dialog's DocOp and the site row
-// of SiteOitaClinicB) and the episode.
+// What the second Oita layout prints from: the print context (the site row of SiteOitaClinicB),
+// the dialog's options and the episode.
 struct KenanOitaSource
 {
     const SindansyoPrintContext& c;
+    const KarteKenanOitaOptions& o;
     const SindansyoEpisode& e;
 
     // "医師1" chosen.
-    bool doc1() const { return c.ch(QStringLiteral("DocOp"), 0) == 1; }
+    bool doc1() const { return o.docOp == 0; }
     bool clinicB() const { return c.Site.has(QStringLiteral("SiteOitaClinicB")); }
     QString site(const char* text) const { return c.Site.text(QString::fromLatin1(text)); }
     // The first veterinarian's values or the second's, by the choice.

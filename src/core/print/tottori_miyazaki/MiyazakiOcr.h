@@ -16,13 +16,13 @@ public:
 
     // Every character.
     static void SujiPrintProc(PrintDevice& device, const QString& text, float x, float y);
-    // Treatment and drug codes: with noZeros (option 6) every "0" leaves its box empty.
+    // Treatment and drug codes: with noZeros (codeZeroCh) every "0" leaves its box empty.
     static void CodeSujiPrintProc(PrintDevice& device, const QString& text, float x, float y, bool noZeros);
     // The veterinarian number: a "0" in the first box is left out.
     static void BangoSujiPrintProc(PrintDevice& device, const QString& text, float x, float y);
     // The quantity of a treatment row, right-aligned on the decimal box at rowX + 155.5: a
     // quantity with a decimal point ends in that box, a whole one in the box before it. The
-    // point itself takes no box; with noZeros (option 3) every "0" leaves its box empty.
+    // point itself takes no box; with noZeros (suryoZeroCh) every "0" leaves its box empty.
     static void SuryoPrintProc(PrintDevice& device, const QString& text, float rowX, float y, bool noZeros);
 
     // True when the text begins with a half-width digit.

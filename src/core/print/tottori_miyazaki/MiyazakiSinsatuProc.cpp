@@ -185,10 +185,10 @@ void printOusin(PrintDevice& device, const MiyazakiSlot& s)
             return;
         }
         MojiPrintProc(device, parts.at(0), 8.5f, Mincho, 61.0f, y, Right, 0);
-        if (s.m.ch(5))
+        if (s.m.o.kakudanCh)
             MojiPrintProc(device, MiyazakiSinsatuProc::CodeNameMiyazakiProc(s.m.c.DataGrid, s.line(k, 7)), 10, Mincho,
                           198.0f, y, Right, 0);
-        MiyazakiOcr::CodeSujiPrintProc(device, s.line(k, 7), 81.5f, y, s.m.ch(6));
+        MiyazakiOcr::CodeSujiPrintProc(device, s.line(k, 7), 81.5f, y, s.m.o.codeZeroCh);
         return;
     }
 }
@@ -220,7 +220,7 @@ void printTiryoRow(PrintDevice& device, const MiyazakiSlot& s, int k, float y)
     const bool rightColumn = bracketKind || (!s.m.earlier && oneOf(rowKind, {u"経口", u"経鼻"}));
     const bool withSuryo = s.m.earlier ? bracketKind && s.m.site("SiteMiyazakiVetG") : bracketKind;
     const QString text = MiyazakiSinsatuProc::naiyoText(SharedUtil::Trim(s.line(k, 4)), SharedUtil::Trim(s.line(k, 5)),
-                                                        SharedUtil::Trim(s.line(k, 6)), !s.m.earlier && s.m.ch(7),
+                                                        SharedUtil::Trim(s.line(k, 6)), !s.m.earlier && s.m.o.yakuhinMeiCh,
                                                         withSuryo);
     MiyazakiSinsatuProc::NaiyoPrintProc(device, text, rightColumn ? 101.0f : 50.0f, y);
     if (s.m.earlier)
@@ -229,19 +229,19 @@ void printTiryoRow(PrintDevice& device, const MiyazakiSlot& s, int k, float y)
     const QString yakuhinCode = s.line(k, 8);
     const QString suryo = s.line(k, 6);
     if (!sinryoCode.isEmpty()) {
-        MiyazakiOcr::CodeSujiPrintProc(device, sinryoCode, 81.5f, y + 0.5f, s.m.ch(6));
-        if (s.m.ch(5))
+        MiyazakiOcr::CodeSujiPrintProc(device, sinryoCode, 81.5f, y + 0.5f, s.m.o.codeZeroCh);
+        if (s.m.o.kakudanCh)
             MojiPrintProc(device, MiyazakiSinsatuProc::CodeNameMiyazakiProc(s.m.c.DataGrid, sinryoCode), 10, Mincho,
                           198.0f, y, Right, 0);
     }
     if (!yakuhinCode.isEmpty()) {
-        MiyazakiOcr::CodeSujiPrintProc(device, yakuhinCode, 132.0f, y + 0.5f, s.m.ch(6));
-        if (s.m.ch(5))
+        MiyazakiOcr::CodeSujiPrintProc(device, yakuhinCode, 132.0f, y + 0.5f, s.m.o.codeZeroCh);
+        if (s.m.o.kakudanCh)
             MojiPrintProc(device, MiyazakiSinsatuProc::CodeKingakuMiyazakiProc(s.m.c.DataGrid, yakuhinCode, suryo), 10,
                           Mincho, 185.0f, y, Right, 0);
     }
     if (!suryo.isEmpty())
-        MiyazakiOcr::SuryoPrintProc(device, suryo, RowX, y + 0.5f, s.m.ch(3));
+        MiyazakiOcr::SuryoPrintProc(device, suryo, RowX, y + 0.5f, s.m.o.suryoZeroCh);
 }
 
 // Step V6: the rows in order; the document fee (first page only) and the PL test take no row.
@@ -265,8 +265,8 @@ void printTiryoRows(PrintDevice& device, const MiyazakiSlot& s)
             if (s.m.page != 0)
                 continue;
             const float y = s.g.yb + 3.5f;
-            MiyazakiOcr::CodeSujiPrintProc(device, s.line(k, 7), 81.5f, y, s.m.ch(6));
-            if (s.m.ch(5))
+            MiyazakiOcr::CodeSujiPrintProc(device, s.line(k, 7), 81.5f, y, s.m.o.codeZeroCh);
+            if (s.m.o.kakudanCh)
                 MojiPrintProc(device, MiyazakiSinsatuProc::CodeNameMiyazakiProc(s.m.c.DataGrid, s.line(k, 7)), 10,
                               Mincho, 198.0f, y, Right, 0);
             continue;
@@ -292,7 +292,7 @@ void MiyazakiSinsatuProc::print(PrintDevice& device, MiyazakiSource& source)
         if (j >= 20)
             break;
         const MiyazakiSlot s{source, SindansyoEpisode::sinsatuRow(j), Slots[index], index};
-        if (source.ch(0))
+        if (source.o.ocrCh)
             printHeader(device, s);
         printVitals(device, s);
         printPictureAndKeika(device, s);

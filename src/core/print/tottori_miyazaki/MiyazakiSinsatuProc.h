@@ -10,7 +10,7 @@ struct MiyazakiSource;
 // The examination blocks of the Miyazaki certificate: three slots a page (Table V), each with
 // its date boxes and start time, vital signs, picture, course text, house call, PL test mark and
 // up to seven treatment rows 7.2 mm apart (Table R: category, content, treatment code, drug
-// code, quantity, and with option 5 the B points and the drug price looked up in the chart
+// code, quantity, and with kakudanCh the B points and the drug price looked up in the chart
 // editor's price tables).
 class MiyazakiSinsatuProc
 {

@@ -197,7 +197,7 @@ bool mimibanAsText(const MiyazakiSource& m);
 // whenever it prints the ear tag as text at the name's place.
 void drawMeigou(PrintDevice& device, const MiyazakiSource& m, const Item& row, const QString& text, float x, float y)
 {
-    const float at = m.ch(8) || (m.earlier && mimibanAsText(m)) ? 81.0f : x;
+    const float at = m.o.kyuYousiCh || (m.earlier && mimibanAsText(m)) ? 81.0f : x;
     if (text.size() <= 8) {
         MojiPrintProc(device, text, row.size, row.font, at, y, row.align, 0);
         return;
@@ -338,7 +338,7 @@ QString bunbenPart(const MiyazakiSource& m, int field, int part)
 
 bool ocr(const MiyazakiSource& m)
 {
-    return m.ch(0);
+    return m.o.ocrCh;
 }
 
 bool coverPrinted(const MiyazakiSource& m)
@@ -389,9 +389,9 @@ Table tableH()
         {"H14 sex", [](const MiyazakiSource& m) { return m.e.kotai(5); }, 0, 0, 0, 0, 46.5f, nullptr, drawSeibetu},
         {"H15 species", [](const MiyazakiSource& m) { return m.e.kotai(1); }, 0, 0, 0, 0, 46.0f, nullptr, drawTikushu},
         {"H16 ear tag, old paper", [](const MiyazakiSource& m) { return m.e.kotai(10); }, 10, Mincho, Left, 29.0f,
-         52.5f, [](const MiyazakiSource& m) { return m.ch(8) && mimibanAsText(m); }},
+         52.5f, [](const MiyazakiSource& m) { return m.o.kyuYousiCh && mimibanAsText(m); }},
         {"H17 ear tag, new paper", [](const MiyazakiSource& m) { return m.e.kotai(10); }, 14, 0, 0, 122.0f, 38.5f,
-         [](const MiyazakiSource& m) { return !m.ch(8) && MiyazakiOcr::SujiHeadCheckProc(m.e.kotai(10)); },
+         [](const MiyazakiSource& m) { return !m.o.kyuYousiCh && MiyazakiOcr::SujiHeadCheckProc(m.e.kotai(10)); },
          drawDigits},
         {"H18 last calving year", [](const MiyazakiSource& m) { return bunbenPart(m, 12, 0); }, 9, Mincho, Left,
          176.0f, 94.5f, [](const MiyazakiSource& m) { return SindansyoText::dateParts(m.cell(1, 12)).size() == 3; }},
@@ -408,7 +408,7 @@ Table tableH()
     };
 }
 
-// --- Table I: the identification block of every page (option 0) ----------------------------
+// --- Table I: the identification block of every page (ocrCh) -------------------------------
 
 Table tableI()
 {
@@ -420,10 +420,10 @@ Table tableI()
         {"I3 member code", memberCode, 14, 0, 0, 20.5f, 38.5f, nullptr, drawDigits},
         {"I4 species code", tikushuCode, 14, 0, 0, 61.0f, 38.5f, nullptr, drawDigits},
         {"I5 individual number", [](const MiyazakiSource& m) { return meigouParts(m).at(1); }, 14, 0, 0, 0, 38.5f,
-         [](const MiyazakiSource& m) { return m.ch(1); }, drawKotaiNo},
+         [](const MiyazakiSource& m) { return m.o.kotaiNoCh; }, drawKotaiNo},
         {"I6 veterinarian number", doctorNumber, 14, 0, 0, 56.2f, 25.5f, nullptr, drawBango},
         {"I7 ear tag, new paper", [](const MiyazakiSource& m) { return m.e.kotai(10); }, 14, 0, 0, 122.0f, 38.5f,
-         [](const MiyazakiSource& m) { return !m.ch(8) && MiyazakiOcr::SujiHeadCheckProc(m.e.kotai(10)); },
+         [](const MiyazakiSource& m) { return !m.o.kyuYousiCh && MiyazakiOcr::SujiHeadCheckProc(m.e.kotai(10)); },
          drawDigits},
         {"I8 association code",
          [](const MiyazakiSource& m) {
@@ -449,12 +449,12 @@ QString bTotal(const MiyazakiSource& m)
 
 bool newPaper(const MiyazakiSource& m)
 {
-    return !m.ch(8);
+    return !m.o.kyuYousiCh;
 }
 
 bool oldPaper(const MiyazakiSource& m)
 {
-    return m.ch(8);
+    return m.o.kyuYousiCh;
 }
 
 bool nameShown(const MiyazakiSource& m)
@@ -486,13 +486,13 @@ Table tableL()
         {"L3 chart date day, old paper", [](const MiyazakiSource& m) { return trimmedPart(m.c.PrintHiduke, 2); }, 9,
          Mincho, Left, 146.0f, 27.0f, [](const MiyazakiSource& m) { return hidukeSplits(m) && oldPaper(m); }},
         {"L4 drug-price total", yakkaTotal, 10, Mincho, Right, 195.0f, 260.5f,
-         [](const MiyazakiSource& m) { return m.ch(4) && newPaper(m); }},
+         [](const MiyazakiSource& m) { return m.o.goukeiCh && newPaper(m); }},
         {"L4 drug-price total, old paper", yakkaTotal, 10, Mincho, Right, 155.0f, 260.5f,
-         [](const MiyazakiSource& m) { return m.ch(4) && oldPaper(m); }},
+         [](const MiyazakiSource& m) { return m.o.goukeiCh && oldPaper(m); }},
         {"L5 B points total", bTotal, 10, Mincho, Right, 195.0f, 268.5f,
-         [](const MiyazakiSource& m) { return m.ch(4) && newPaper(m); }},
+         [](const MiyazakiSource& m) { return m.o.goukeiCh && newPaper(m); }},
         {"L5 B points total, old paper", bTotal, 10, Mincho, Right, 155.0f, 268.5f,
-         [](const MiyazakiSource& m) { return m.ch(4) && oldPaper(m); }},
+         [](const MiyazakiSource& m) { return m.o.goukeiCh && oldPaper(m); }},
     };
 }
 
@@ -549,13 +549,14 @@ Table earlierL()
 }
 
 SindansyoPrintRun::Result printCertificate(PrintDevice& device, const SindansyoPrintContext& context,
-                                           const PrintJobEntry& entry, bool earlier)
+                                           const PrintJobEntry& entry, const SindansyoMiyazakiOptions& options,
+                                           bool earlier)
 {
     const SindansyoEpisode episode =
         SindansyoEpisode::load(context.kartePath(entry.karteFile), entry.byoName, entry.syosinDate);
     if (!episode.found())
         return SindansyoPrintRun::refused(episode);
-    MiyazakiSource m(context, episode, entry, earlier);
+    MiyazakiSource m(context, options, episode, entry, earlier);
     if (!earlier) {
         const QStringList registered = NoukaFileSearch::read().byCode(context.CurrentNouka.NoukaCode);
         m.touName = registered.value(1);
@@ -568,16 +569,16 @@ SindansyoPrintRun::Result printCertificate(PrintDevice& device, const SindansyoP
     const Table h = earlier ? earlierH() : tableH();
     const Table i = earlier ? earlierI() : tableI();
     const Table l = earlier ? earlierL() : tableL();
-    const int chosen = ValueReader::leadingInt(context.text(QStringLiteral("PageTx")));
+    const int chosen = ValueReader::leadingInt(options.pageTx);
     int printed = 0;
     for (m.page = 0; m.page < m.pages; ++m.page) {
-        if (m.ch(2) && chosen != m.page + 1)
+        if (m.o.pageCh && chosen != m.page + 1)
             continue;
         if (m.page == 0)
             PrintItemProc(device, h, m);
         else if (!earlier && m.site("SiteMiyazakiVetC"))
             PrintItemProc(device, Table{h.first()}, m);
-        if (m.ch(0))
+        if (m.o.ocrCh)
             PrintItemProc(device, i, m);
         MiyazakiSinsatuProc::print(device, m);
         if (m.page == m.pages - 1)
@@ -591,16 +592,18 @@ SindansyoPrintRun::Result printCertificate(PrintDevice& device, const SindansyoP
 } // namespace
 
 SindansyoPrintRun::Result SindansyoMiyazakiProc::print(PrintDevice& device, const SindansyoPrintContext& context,
-                                                       const PrintJobEntry& entry)
+                                                       const PrintJobEntry& entry,
+                                                       const SindansyoMiyazakiOptions& options)
 {
-    return printCertificate(device, context, entry, false);
+    return printCertificate(device, context, entry, options, false);
 }
 
 SindansyoPrintRun::Result SindansyoMiyazakiProc::SindansyoMiyazakiProc2(PrintDevice& device,
                                                                         const SindansyoPrintContext& context,
-                                                                        const PrintJobEntry& entry)
+                                                                        const PrintJobEntry& entry,
+                                                                        const SindansyoMiyazakiOptions& options)
 {
-    return printCertificate(device, context, entry, true);
+    return printCertificate(device, context, entry, options, true);
 }
 
 QStringList SindansyoMiyazakiProc::HenkanSeirekiProc(QStringList& parts)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "print/common/SindansyoPrintRun.h"
+#include "print/tottori_miyazaki/SindansyoMiyazakiOptions.h"
 
 #include <QString>
 #include <QStringList>
@@ -15,9 +16,9 @@ class SiteProfile;
 //
 // The episode is read again from its chart; its pages follow from the last dated examination
 // (three a page, seven pages at most). Each page prints, on the first page the header items
-// (Table H), on every page the identification block (Table I, with option 0), the page's three
-// examinations (MiyazakiSinsatuProc) and on the last page the closing items (Table L). The
-// dialog's options (PrintCh 0 to 8) and page choice (PageTx) come from the print context.
+// (Table H), on every page the identification block (Table I, with ocrCh), the page's three
+// examinations (MiyazakiSinsatuProc) and on the last page the closing items (Table L), as the
+// dialog's options (its boxes PrintCh 0 to 8 and page choice PageTx) ask.
 //
 // SindansyoMiyazakiProc2 is the earlier layout of the same form: the same tables with that
 // layout's differences applied (era years, the chart's farmer name and address, no codes,
@@ -31,9 +32,10 @@ public:
     static constexpr float FirstSlotTop = 116.5f;
 
     static SindansyoPrintRun::Result print(PrintDevice& device, const SindansyoPrintContext& context,
-                                           const PrintJobEntry& entry);
+                                           const PrintJobEntry& entry, const SindansyoMiyazakiOptions& options);
     static SindansyoPrintRun::Result SindansyoMiyazakiProc2(PrintDevice& device, const SindansyoPrintContext& context,
-                                                            const PrintJobEntry& entry);
+                                                            const PrintJobEntry& entry,
+                                                            const SindansyoMiyazakiOptions& options);
 
     // The year part of a split date made a Western year's last two digits: a year below 20 (a
     // Reiwa year) becomes the year + 18, in parts itself; 20 and above and an empty year stay.

@@ -35,19 +35,20 @@ constexpr float X0 = SindansyoTottoriProc::X0;
 constexpr float Y0 = SindansyoTottoriProc::Y0;
 using MojiFont::Mincho;
 
-// What the items of one certificate print from: the episode, the print context and what the
-// staging worked out.
+// What the items of one certificate print from: the episode, the print context, the dialog's
+// options and what the staging worked out.
 struct Tottori
 {
-    Tottori(const SindansyoPrintContext& context, const SindansyoEpisode& episode, const PrintJobEntry& job)
-        : c(context), e(episode), entry(job)
+    Tottori(const SindansyoPrintContext& context, const SindansyoTottoriOptions& options,
+            const SindansyoEpisode& episode, const PrintJobEntry& job)
+        : c(context), o(options), e(episode), entry(job)
     {
     }
 
     const SindansyoPrintContext& c;
+    const SindansyoTottoriOptions& o;
     const SindansyoEpisode& e;
     const PrintJobEntry& entry;
-    int paperFlag = 0;
     QString touName;      // the register's name and address of the member code
     QString touAddress;
     QString tikushu;      // species and use, and sex, of the episode
@@ -263,7 +264,7 @@ void printChoices(PrintDevice& device, const Tottori& t)
 {
     ChoiceMark::print(device, t.seibetu, TottoriSeibetuMarks, X0, Y0);
     if (!ChoiceMark::print(device, t.tikushu, TottoriTikushuMarks, X0, Y0))
-        ChoiceMark::print(device, t.tikushu, t.paperFlag ? TikushuNewPaperMarks : TikushuOldPaperMarks, X0, Y0);
+        ChoiceMark::print(device, t.tikushu, t.o.yousiCh ? TikushuNewPaperMarks : TikushuOldPaperMarks, X0, Y0);
     if (const ChoiceMark* tenki = ChoiceMark::print(device, t.name(8), TottoriTenkiMarks, X0, Y0))
         MojiPrintProc(device, t.data2(8), 7.5f, Mincho, X0 + tenki->x, Y0 + tenki->y + 3.5f, Centre, 0);
     ChoiceMark::print(device, SharedUtil::Trim(t.e.kotai(8)), TottoriHokenMarks, X0, Y0);
@@ -309,7 +310,7 @@ void printByoDateRow(PrintDevice& device, const Tottori& t, const SindansyoEpiso
 {
     const int offsets[] = {1, 17, 34, 51};
     for (int d = 0; d < 4; ++d) {
-        if (d == 2 && t.c.ch(QStringLiteral("SyusinCh")) == 1)
+        if (d == 2 && t.o.syusinCh)
             continue;
         if (d == 3 && t.name(8) == QStringLiteral("未"))
             continue;
@@ -328,7 +329,7 @@ void printByoDates(PrintDevice& device, const Tottori& t)
     if (t.name(4).startsWith(QLatin1Char('.')))
         return;
     printByoDateRow(device, t, t.e, SindansyoEpisode::NameRow, 75);
-    if (t.c.ch(QStringLiteral("ByoCh")) == 1 && !t.data1(4).startsWith(QLatin1Char('.')))
+    if (t.o.byoCh && !t.data1(4).startsWith(QLatin1Char('.')))
         printByoDateRow(device, t, t.e, SindansyoEpisode::Data1Row, 85);
 }
 
@@ -611,7 +612,8 @@ QString SindansyoTottoriProc::jikanText(const QString& time)
 }
 
 SindansyoPrintRun::Result SindansyoTottoriProc::print(PrintDevice& device, const SindansyoPrintContext& context,
-                                                      const PrintJobEntry& entry, int paperFlag)
+                                                      const PrintJobEntry& entry,
+                                                      const SindansyoTottoriOptions& options)
 {
     const SindansyoEpisode episode =
         SindansyoEpisode::load(context.kartePath(entry.karteFile), entry.byoName, entry.syosinDate);
@@ -620,8 +622,7 @@ SindansyoPrintRun::Result SindansyoTottoriProc::print(PrintDevice& device, const
     device.setPaper(PrintDevice::Paper::A4, PrintDevice::Orientation::Portrait);
     PrintPageModel::loadPrintSetFile();
 
-    Tottori t(context, episode, entry);
-    t.paperFlag = paperFlag ? 1 : 0;
+    Tottori t(context, options, episode, entry);
     t.pages = SindansyoPageCount::pages(episode, SindansyoPageCount::Counted::DatedOrCourse, SinsatuPerPage, MaxPages);
     const QStringList registered = NoukaFileSearch::read().byCode(context.CurrentNouka.NoukaCode);
     t.touName = registered.value(1);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "print/common/SindansyoPrintRun.h"
+#include "print/tottori_miyazaki/SindansyoTottoriOptions.h"
 
 #include <QString>
 
@@ -25,10 +26,10 @@ public:
     static constexpr int MaxPages = 4;
 
     // Prints the certificate of entry into the open job: A4 portrait, the calibration of
-    // PrintSetFile, a new page after every page. paperFlag 1: the new paper (it changes only
-    // the species marks). The pages printed, or the refusal of an episode that was not read.
+    // PrintSetFile, a new page after every page. The pages printed, or the refusal of an episode
+    // that was not read.
     static SindansyoPrintRun::Result print(PrintDevice& device, const SindansyoPrintContext& context,
-                                           const PrintJobEntry& entry, int paperFlag);
+                                           const PrintJobEntry& entry, const SindansyoTottoriOptions& options);
 
     // The treatment category as its column prints it: 筋肉内注射 → 筋肉注, 静脈内注射 → 静脈注,
     // 皮下注射 → 皮下注, 調剤不要 → 調剤無; others as they are.

@@ -19,7 +19,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRadioButton>
 
 namespace {
 
@@ -67,7 +66,7 @@ SindansyoPrintDialog::SindansyoPrintDialog(const Frame& frame, QWidget* parent)
     };
     for (int i = 0; i < 4; ++i) {
         LabelButton* b = CmdGd->add(commands[i].caption, i, this);
-        b->setObjectName(SindansyoPrintContext::arrayName(QStringLiteral("CmdGd"), i));
+        b->setObjectName(arrayName(QStringLiteral("CmdGd"), i));
         b->setFont(commandFont());
         b->setAlignment(Qt::AlignCenter);
         b->move(TwipGeometry::px(commands[i].left), TwipGeometry::px(commands[i].top));
@@ -191,13 +190,12 @@ SindansyoPrintContext SindansyoPrintDialog::printContext() const
     SindansyoPrintContext context = SindansyoPrintContext::take(SharedState::get(), SharedState::get().OpenEditor);
     context.PrintHiduke = HidukeGd->text();
     context.NenDo = NenDoGd->text();
-    for (const QCheckBox* box : findChildren<QCheckBox*>())
-        context.controls.insert(box->objectName(), box->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    for (const QRadioButton* op : findChildren<QRadioButton*>())
-        context.controls.insert(op->objectName(), op->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    for (const QLineEdit* box : findChildren<QLineEdit*>())
-        context.controls.insert(box->objectName(), box->text());
     return context;
+}
+
+QString SindansyoPrintDialog::arrayName(const QString& control, int index)
+{
+    return QStringLiteral("%1(%2)").arg(control).arg(index);
 }
 
 void SindansyoPrintDialog::showStatus(const QString& text)
@@ -223,6 +221,7 @@ void SindansyoPrintDialog::PrintStart()
     }
     SharedState::get().Hand.PrintHiduke = HidukeGd->text();
     printStartBegin();
+    optionsTake();
     const int pages = SindansyoPrintStart::run(printContext(), SharedState::get().PrintJobList,
                            [this](PrintDevice& device, const SindansyoPrintContext& context, const PrintJobEntry& entry) {
                                return body(device, context, entry);

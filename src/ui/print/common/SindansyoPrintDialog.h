@@ -21,9 +21,9 @@ class QLineEdit;
 // supplies its certificate body and, where it has them, its own load, checks and close steps
 // through the virtual hooks below. Print start is the same for all: the common refusals, the
 // prefecture's own, a calibration (PrintSet.ini) that would put the page off the paper,
-// PrintHiduke stored, and SindansyoPrintRun over PrintJobList with a print
-// context taken at that moment (every check box, option button and text box of the dialog by
-// its name, and the open chart editor's values).
+// PrintHiduke stored, and SindansyoPrintRun over PrintJobList with a print context (the chart
+// date, the year and the open chart editor's values) and the layout's options (optionsTake)
+// taken at that moment.
 class SindansyoPrintDialog : public QDialog
 {
     Q_OBJECT
@@ -54,6 +54,8 @@ public:
     void CmdGd_Click(int index);
     // The context a print start now would hand to the body.
     SindansyoPrintContext printContext() const;
+    // The object name of a control of an array: "PrintCh" and 3 name "PrintCh(3)".
+    static QString arrayName(const QString& control, int index);
 
 protected:
     SindansyoPrintDialog(const Frame& frame, QWidget* parent);
@@ -79,6 +81,9 @@ protected:
     virtual QString printStartCheck() { return QString(); }
     // After the checks, before the first entry (Miyazaki: the OCR stroke width).
     virtual void printStartBegin() {}
+    // Then the options of the prefecture's layout from its controls, kept by the dialog for its
+    // body to hand to the layout for every entry of the run.
+    virtual void optionsTake() {}
     // After the run over every entry, with the pages printed (Oita: its settings saved).
     virtual void printStartEnd(int pages) { Q_UNUSED(pages); }
     // A command of the prefecture's own (CmdGd indexes beyond 3).

@@ -43,16 +43,14 @@ PrintIbaragi::PrintIbaragi(QWidget* parent)
     const int optionLeft[] = {270, 1455, 2745};
     const int optionTop[] = {465, 450, 450};
     for (int i = 0; i < 3; ++i)
-        Option1[i] = child<QRadioButton>(WakuFrame, SindansyoPrintContext::arrayName(QStringLiteral("Option1"), i),
-                                         optionLeft[i], optionTop[i], 1050, 210);
+        Option1[i] = child<QRadioButton>(WakuFrame, arrayName(QStringLiteral("Option1"), i), optionLeft[i],
+                                         optionTop[i], 1050, 210);
     ManryoFrame = child<QGroupBox>(this, QStringLiteral("ManryoFrame"), 120, 2160, 4410, 735);
     ManryoFrame->setTitle(QStringLiteral("掛金満了日"));
     const QString units[] = {QStringLiteral("年"), QStringLiteral("月"), QStringLiteral("日")};
     for (int i = 0; i < 3; ++i) {
-        kText[i] = child<QLineEdit>(ManryoFrame, SindansyoPrintContext::arrayName(QStringLiteral("kText"), i),
-                                    360 + 1080 * i, 360, 510, 270);
-        auto* unit = child<QLabel>(ManryoFrame, SindansyoPrintContext::arrayName(QStringLiteral("Label3"), i),
-                                   1080 + 1080 * i, 405, 180, 180);
+        kText[i] = child<QLineEdit>(ManryoFrame, arrayName(QStringLiteral("kText"), i), 360 + 1080 * i, 360, 510, 270);
+        auto* unit = child<QLabel>(ManryoFrame, arrayName(QStringLiteral("Label3"), i), 1080 + 1080 * i, 405, 180, 180);
         unit->setText(units[i]);
     }
     addRule(30, 1710, 4680, 1710, QColor(128, 128, 128));
@@ -123,15 +121,21 @@ void PrintIbaragi::printStartBegin()
     pendingLog.clear();
 }
 
+void PrintIbaragi::optionsTake()
+{
+    layout = SindansyoIbarakiProc::chosen(YousiCh->isChecked(), HakusiCh->isChecked(),
+                                          site.kind == IbarakiSite::Kind::Clinic);
+    options = {.nameCh = nNameCh->isChecked(),
+               .option1 = std::max(checkedOption(), 0),
+               .kText = {kText[0]->text(), kText[1]->text(), kText[2]->text()}};
+}
+
 SindansyoPrintRun::Result PrintIbaragi::body(PrintDevice& device, const SindansyoPrintContext& context,
                                              const PrintJobEntry& entry)
 {
-    const auto layout = SindansyoIbarakiProc::chosen(context.ch(QStringLiteral("YousiCh")) == 1,
-                                                     context.ch(QStringLiteral("HakusiCh")) == 1,
-                                                     site.kind == IbarakiSite::Kind::Clinic);
     if (!layout)
         return {};
-    return SindansyoIbarakiProc::print(device, context, entry, *layout, &pendingLog);
+    return SindansyoIbarakiProc::print(device, context, entry, options, *layout, &pendingLog);
 }
 
 void PrintIbaragi::printStartEnd(int pages)

@@ -48,6 +48,11 @@ protected:
     void optionsLoad() override;
     QString printStartCheck() override;
     void printStartBegin() override;
+    void optionsTake() override;
+    // The layout the paper boxes chose and the layout's options as print start took them, which
+    // body() hands to the layout.
+    std::optional<SindansyoIbarakiProc::Layout> layout;
+    SindansyoIbarakiOptions options;
     SindansyoPrintRun::Result body(PrintDevice& device, const SindansyoPrintContext& context,
                                    const PrintJobEntry& entry) override;
     void printStartEnd(int pages) override;

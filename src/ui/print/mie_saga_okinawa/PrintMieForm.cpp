@@ -41,7 +41,7 @@ PrintMieForm::PrintMieForm(QWidget* parent)
         {QStringLiteral("黒毛和種"), 240, 780, 1500, 255},       {QStringLiteral("交雑種"), 240, 1020, 1500, 255},
         {QStringLiteral("空欄"), 2280, 360, 1000, 210}};
     for (int i = 0; i < 5; ++i)
-        HinsyuOp[i] = addOption(Frame2, SindansyoPrintContext::arrayName(QStringLiteral("HinsyuOp"), i), hinsyu[i].caption,
+        HinsyuOp[i] = addOption(Frame2, arrayName(QStringLiteral("HinsyuOp"), i), hinsyu[i].caption,
                                 hinsyu[i].left, hinsyu[i].top, hinsyu[i].width, hinsyu[i].height);
     YousiCh = addCheck(QStringLiteral("YousiCh"), QStringLiteral("新用紙を使用する"), 360, 4200, 1905, 270);
     KaiCh = addCheck(QStringLiteral("KaiCh"), QStringLiteral("同一診療日を診療回数にカウントしない。"), 360, 4500, 3915, 300);
@@ -103,8 +103,22 @@ void PrintMieForm::printStartBegin()
     }
 }
 
+void PrintMieForm::optionsTake()
+{
+    int hinsyu = 4; // "空欄" unless a breed is ticked
+    for (int i = 0; i < 4 && hinsyu == 4; ++i) {
+        if (HinsyuOp[i]->isChecked())
+            hinsyu = i;
+    }
+    options = {.sizeA4 = SizeOp[0]->isChecked(),
+               .hinsyuOp = hinsyu,
+               .yousiCh = YousiCh->isChecked(),
+               .kaiCh = KaiCh->isChecked(),
+               .docCh = DocCh->isChecked()};
+}
+
 SindansyoPrintRun::Result PrintMieForm::body(PrintDevice& device, const SindansyoPrintContext& context,
                                              const PrintJobEntry& entry)
 {
-    return SindansyoMieProc::print(device, context, entry);
+    return SindansyoMieProc::print(device, context, entry, options);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "print/common/SindansyoPrintDialog.h"
+#include "print/mie_saga_okinawa/SindansyoMieOptions.h"
 
 #include <array>
 
@@ -36,6 +37,9 @@ public:
 protected:
     void optionsLoad() override;
     void printStartBegin() override;
+    void optionsTake() override;
+    // The options as print start took them, which body() hands to the layout.
+    SindansyoMieOptions options;
     SindansyoPrintRun::Result body(PrintDevice& device, const SindansyoPrintContext& context,
                                    const PrintJobEntry& entry) override;
 

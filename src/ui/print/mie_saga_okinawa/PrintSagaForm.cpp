@@ -31,7 +31,7 @@ PrintSagaForm::PrintSagaForm(QWidget* parent)
     DocLabel = addLabel(QStringLiteral("○獣医師名（選択）"), 360, 2010, QColor(128, 128, 255));
     const SiteProfile clinic = clinicARow(SharedState::get());
     for (int i = 0; i < 3; ++i)
-        DocCh[i] = addCheck(SindansyoPrintContext::arrayName(QStringLiteral("DocCh"), i),
+        DocCh[i] = addCheck(arrayName(QStringLiteral("DocCh"), i),
                             clinic.text(QStringLiteral("VetName%1").arg(i + 1)), 660, 2265 + 225 * i, 2085, 195);
     addRule(30, 1860, 4575, 1860, QColor(128, 128, 128));
     reportSettingFiles = true;
@@ -62,8 +62,13 @@ void PrintSagaForm::printStartEnd(int pages)
         s.SagaDocChKioku[i] = DocCh[i]->isChecked() ? 1 : 0;
 }
 
+void PrintSagaForm::optionsTake()
+{
+    options = {.docCh = {DocCh[0]->isChecked(), DocCh[1]->isChecked(), DocCh[2]->isChecked()}};
+}
+
 SindansyoPrintRun::Result PrintSagaForm::body(PrintDevice& device, const SindansyoPrintContext& context,
                                               const PrintJobEntry& entry)
 {
-    return SindansyoSagaProc::print(device, context, entry);
+    return SindansyoSagaProc::print(device, context, entry, options);
 }

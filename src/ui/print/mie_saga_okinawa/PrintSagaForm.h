@@ -1,6 +1,7 @@
 #pragma once
 
 #include "print/common/SindansyoPrintDialog.h"
+#include "print/mie_saga_okinawa/SindansyoSagaOptions.h"
 
 #include <array>
 
@@ -26,6 +27,9 @@ public:
 
 protected:
     void optionsLoad() override;
+    void optionsTake() override;
+    // The options as print start took them, which body() hands to the layout.
+    SindansyoSagaOptions options;
     void printStartEnd(int pages) override;
     SindansyoPrintRun::Result body(PrintDevice& device, const SindansyoPrintContext& context,
                                    const PrintJobEntry& entry) override;

@@ -57,7 +57,7 @@ PrintOita::PrintOita(QWidget* parent) : SindansyoPrintDialog(oitaFrame(), parent
     placeCommand(CmdGd->at(2), QStringLiteral("[カルテの日付]"), 165, 1080);
     placeCommand(CmdGd->at(3), QStringLiteral("[年度]"), 870, 1485);
     LabelButton* kenan = CmdGd->add(QStringLiteral("検案書印刷開始"), 4, this);
-    kenan->setObjectName(SindansyoPrintContext::arrayName(QStringLiteral("CmdGd"), 4));
+    kenan->setObjectName(arrayName(QStringLiteral("CmdGd"), 4));
     kenan->setFont(CmdGd->at(1)->font());
     kenan->setAlignment(Qt::AlignCenter);
     placeCommand(kenan, kenan->text(), 2370, 1305);
@@ -72,7 +72,7 @@ PrintOita::PrintOita(QWidget* parent) : SindansyoPrintDialog(oitaFrame(), parent
     TwipGeometry::place(DocFrame, 2205, 1845, 2040, 420);
     for (int i = 0; i < 2; ++i) {
         auto* op = new QRadioButton(i == 0 ? QStringLiteral("医師1") : QStringLiteral("医師2"), DocFrame);
-        op->setObjectName(SindansyoPrintContext::arrayName(QStringLiteral("DocOp"), i));
+        op->setObjectName(arrayName(QStringLiteral("DocOp"), i));
         op->setFont(FontSetup::screenFont());
         TwipGeometry::place(op, 120 + 960 * i, 105, 900, 210);
         DocOp.append(op);
@@ -90,8 +90,8 @@ PrintOita::PrintOita(QWidget* parent) : SindansyoPrintDialog(oitaFrame(), parent
     };
     for (int i = 0; i < 4; ++i) {
         addLabel(QString::fromUtf8(boxes[i].caption), boxes[i].labelLeft, boxes[i].labelTop);
-        inpTx.append(addTextBox(SindansyoPrintContext::arrayName(QStringLiteral("inpTx"), i), boxes[i].left,
-                                boxes[i].top, boxes[i].width, 270));
+        inpTx.append(
+            addTextBox(arrayName(QStringLiteral("inpTx"), i), boxes[i].left, boxes[i].top, boxes[i].width, 270));
         SuutiTx::attach(inpTx.last(), i < 2 ? SuutiRule::Kind::Seisu : SuutiRule::Kind::Hosei,
                         QString::fromUtf8(boxes[i].caption));
     }
@@ -174,11 +174,21 @@ void PrintOita::extraCommand(int index)
     PrintStart();
 }
 
+void PrintOita::optionsTake()
+{
+    options = {.docOp = DocOp.at(0)->isChecked() ? 0 : 1,
+               .byoCh = ByoCh->isChecked(),
+               .wakuTx = inpTx[0]->text(),
+               .keisenTx = inpTx[1]->text(),
+               .yokoHoseiTx = inpTx[2]->text(),
+               .tateHoseiTx = inpTx[3]->text()};
+}
+
 SindansyoPrintRun::Result PrintOita::body(PrintDevice& device, const SindansyoPrintContext& context,
                                           const PrintJobEntry& entry)
 {
     if (clinicB())
-        return KarteKenanOitaProc::print(device, context, entry, printCommand);
+        return KarteKenanOitaProc::print(device, context, entry, options, printCommand);
     return SindansyoOitaProc::print(device, context, entry, SindansyoOitaProc::Layout::Oita);
 }
 

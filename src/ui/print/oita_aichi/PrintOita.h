@@ -1,6 +1,7 @@
 #pragma once
 
 #include "print/common/SindansyoPrintDialog.h"
+#include "print/oita_aichi/KarteKenanOitaOptions.h"
 
 #include <QList>
 
@@ -42,6 +43,9 @@ protected:
     // refuses the print.
     void printStartPrepare() override;
     QString printStartCheck() override;
+    void optionsTake() override;
+    // The options as print start took them, which body() hands to the layout.
+    KarteKenanOitaOptions options;
     SindansyoPrintRun::Result body(PrintDevice& device, const SindansyoPrintContext& context,
                                    const PrintJobEntry& entry) override;
     void printStartEnd(int pages) override;

@@ -59,7 +59,7 @@ PrintMiyazakiForm::PrintMiyazakiForm(QWidget* parent) : SindansyoPrintDialog(miy
     for (int i = 0; i < 9; ++i)
         PrintCh.append(nullptr);
     for (const Option& option : Options)
-        PrintCh[option.index] = addCheck(SindansyoPrintContext::arrayName(QStringLiteral("PrintCh"), option.index),
+        PrintCh[option.index] = addCheck(arrayName(QStringLiteral("PrintCh"), option.index),
                                          option.caption, 360, option.top, 3600, 210);
     PrintCh[0]->resize(TwipGeometry::px(2300), PrintCh[0]->height());
     PrintCh[2]->resize(TwipGeometry::px(2200), PrintCh[2]->height());
@@ -82,7 +82,7 @@ QGroupBox* PrintMiyazakiForm::docNoFrame(const QString& name, QList<QRadioButton
     const QStringList numbers = SharedState::get().Site.text(QStringLiteral("DocNoOp")).split(QLatin1Char(':'));
     for (int i = 0; i < 2; ++i) {
         auto* op = new QRadioButton(numbers.value(i), frame);
-        op->setObjectName(SindansyoPrintContext::arrayName(name, i));
+        op->setObjectName(arrayName(name, i));
         TwipGeometry::place(op, 120, 240 + 210 * i, 1900, 210);
         options.append(op);
     }
@@ -127,10 +127,24 @@ void PrintMiyazakiForm::printStartBegin()
     SharedState::get().Hand.OcrWidth = ocrWidth(inpTx->text());
 }
 
+void PrintMiyazakiForm::optionsTake()
+{
+    options = {.ocrCh = PrintCh[0]->isChecked(),
+               .kotaiNoCh = PrintCh[1]->isChecked(),
+               .pageCh = PrintCh[2]->isChecked(),
+               .suryoZeroCh = PrintCh[3]->isChecked(),
+               .goukeiCh = PrintCh[4]->isChecked(),
+               .kakudanCh = PrintCh[5]->isChecked(),
+               .codeZeroCh = PrintCh[6]->isChecked(),
+               .yakuhinMeiCh = PrintCh[7]->isChecked(),
+               .kyuYousiCh = PrintCh[8]->isChecked(),
+               .pageTx = PageTx->text()};
+}
+
 SindansyoPrintRun::Result PrintMiyazakiForm::body(PrintDevice& device, const SindansyoPrintContext& context,
                                                   const PrintJobEntry& entry)
 {
-    return SindansyoMiyazakiProc::print(device, context, entry);
+    return SindansyoMiyazakiProc::print(device, context, entry, options);
 }
 
 void PrintMiyazakiForm::closeCommand()

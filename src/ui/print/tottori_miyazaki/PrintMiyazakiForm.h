@@ -1,6 +1,7 @@
 #pragma once
 
 #include "print/common/SindansyoPrintDialog.h"
+#include "print/tottori_miyazaki/SindansyoMiyazakiOptions.h"
 
 #include <QList>
 
@@ -13,7 +14,8 @@ class QRadioButton;
 // options PrintCh(0) to (8), kept between openings only when the dialog is closed with "閉る"
 // (MiyazakiPrintChKioku); the page choice PageTx for option 2; and the stroke thickness of the
 // OCR digits inpTx, kept across runs in "\Nolvari\set\OCRWidth.ini" (read at every opening,
-// written at every closing). The body is SindansyoMiyazakiProc.
+// written at every closing). The body is SindansyoMiyazakiProc, with the options and the page
+// choice as its options.
 class PrintMiyazakiForm : public SindansyoPrintDialog
 {
     Q_OBJECT
@@ -38,6 +40,9 @@ protected:
     void optionsLoad() override;
     QString printStartCheck() override;
     void printStartBegin() override;
+    void optionsTake() override;
+    // The options as print start took them, which body() hands to the layout.
+    SindansyoMiyazakiOptions options;
     SindansyoPrintRun::Result body(PrintDevice& device, const SindansyoPrintContext& context,
                                    const PrintJobEntry& entry) override;
     void closeCommand() override;

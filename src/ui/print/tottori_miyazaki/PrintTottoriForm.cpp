@@ -36,10 +36,15 @@ void PrintTottoriForm::printStartPrepare()
         s.DoctorInfo.DoctorCode = site.text(QStringLiteral("FixedDoctorCode"));
 }
 
+void PrintTottoriForm::optionsTake()
+{
+    options = {.yousiCh = YousiCh->isChecked(), .syusinCh = SyusinCh->isChecked(), .byoCh = ByoCh->isChecked()};
+}
+
 SindansyoPrintRun::Result PrintTottoriForm::body(PrintDevice& device, const SindansyoPrintContext& context,
                                                  const PrintJobEntry& entry)
 {
-    return SindansyoTottoriProc::print(device, context, entry, context.ch(QStringLiteral("YousiCh")) != 0 ? 1 : 0);
+    return SindansyoTottoriProc::print(device, context, entry, options);
 }
 
 void PrintTottoriForm::unload()
