@@ -108,7 +108,8 @@ void TenkiForm::buildChuusi()
 
 void TenkiForm::buildSubmission()
 {
-    QFrame* f = frame(QStringLiteral("[カルテ提出月]"), 3600, 2600, 2550, 1700);
+    // The months in four columns a pixel apart, so that 10, 11 and 12 read as three numbers.
+    QFrame* f = frame(QStringLiteral("[カルテ提出月]"), 3600, 2600, 2640, 1700);
     DialogLook::label(QStringLiteral("<<年>>"), f, 450, 360);
     DialogLook::label(QStringLiteral("<<月>>"), f, 1500, 360);
     DialogLook::label(QStringLiteral("令和"), f, 60, 720);
@@ -125,7 +126,7 @@ void TenkiForm::buildSubmission()
     for (int i = 0; i < 12; ++i) {
         LabelButton* label = group->add(QString::number(i + 1), i, f);
         label->setObjectName(QStringLiteral("Digit%1_%2").arg(int(ManthGd2)).arg(i + 1));
-        TwipGeometry::place(label, 1150 + (i % 4) * 330, 650 + (i / 4) * 300, 345, 285);
+        TwipGeometry::place(label, 1150 + (i % 4) * 360, 650 + (i / 4) * 300, 345, 285);
     }
     connect(group, &DigitLabelGroup::clicked, this,
             [this, group](int i) { DigitGd_Click(ManthGd2, group->at(i)->text()); });
