@@ -1,7 +1,11 @@
 #!/bin/sh
 # Installs the Debian packages the build and the tests need, when any is missing.
+# The print-server test runs a CUPS server of its own (cups, cups-client) with the PDF printer's
+# driver (printer-driver-cups-pdf) and reads what its printers receive with Ghostscript; the program
+# talks to the print server through libcups.
 set -e
-PACKAGES="python3 qt6-base-dev fonts-ipafont-gothic fonts-ipafont-mincho poppler-utils ccache cmake ninja-build g++ lld"
+PACKAGES="python3 qt6-base-dev fonts-ipafont-gothic fonts-ipafont-mincho poppler-utils ccache cmake ninja-build g++ lld
+libcups2-dev cups cups-client printer-driver-cups-pdf ghostscript"
 missing=""
 for p in $PACKAGES; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
@@ -10,4 +14,7 @@ done
 SUDO=""
 [ "$(id -u)" -ne 0 ] && SUDO="sudo"
 $SUDO apt-get update
-$SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing
+# The PDF printer's package adds a printer to a running print server of the machine and makes it
+# the default; pointed at a server that does not exist, it leaves the machine's printers alone.
+$SUDO env DEBIAN_FRONTEND=noninteractive CUPS_SERVER=/nonexistent/cups.sock \
+    apt-get install -y --no-install-recommends $missing

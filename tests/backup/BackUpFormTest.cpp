@@ -93,6 +93,25 @@ private slots:
         QCOMPARE(bytesOf(drive.file("BackUp/" + chart)), edited);
     }
 
+    // 鳥取県 "検案書" without post-mortem data: the window says there is nothing to back up,
+    // the drive stays empty and the instructions come back.
+    void postMortemBackUpWithoutData()
+    {
+        BackUpInstallation inst("鳥取県,0");
+        inst.start();
+        TestDrive drive;
+        BackUpForm form;
+        QVERIFY(WindowMouse::showWindow(form.controls->DrvList));
+        QVERIFY(WindowMouse::clickRow(form.controls->DrvList, 0));
+        QVERIFY(WindowMouse::click(form.SentakuOp[1]));
+        start(form);
+        QCOMPARE(MsgBox::log().size(), 1);
+        QVERIFY2(lastMessage().startsWith(QStringLiteral("バックアップする検案書のデータがありません")), qPrintable(lastMessage()));
+        QCOMPARE(MsgBox::log().last().title, QStringLiteral("確認"));
+        QVERIFY(QDir(drive.path()).isEmpty());
+        QVERIFY(form.controls->WakuFrame[1]->isVisible());
+    }
+
     void runChosenByPrefectureAndOption_data()
     {
         QTest::addColumn<QString>("info");

@@ -99,7 +99,7 @@ private slots:
     // A copy failing half way or read back different fails the run with its text, and a second
     // line names the chart (not the temporary file) and says why; the drive keeps its last good
     // copy and the previous stamp, and no temporary file stays. A lost medium is the
-    // device-unavailable failure.
+    // device-unavailable failure, told with the chart at which the backup stopped.
     void failedCopyKeepsTheLastGoodCopy_data()
     {
         QTest::addColumn<int>("writeError");
@@ -117,9 +117,12 @@ private slots:
                                          << "読み取り専用のドライブです";
         QTest::newRow("read back differs") << 0 << true << int(BackUpRun::Outcome::Failed) << failed
                                            << "書き込んだ内容を読み戻すと元と違いました";
+        const QString stopped = QStringLiteral("バックアップは途中で止まり、完了していません（%1 のところで止まりました）。\n"
+                                               "それまでにコピーを終えたファイルは正しく書き込まれています。")
+                                    .arg(sampleChart);
         QTest::newRow("medium lost") << ENOMEDIUM << false << int(BackUpRun::Outcome::DeviceUnavailable) << lost
-                                     << "";
-        QTest::newRow("device gone") << ENODEV << false << int(BackUpRun::Outcome::DeviceUnavailable) << lost << "";
+                                     << stopped;
+        QTest::newRow("device gone") << ENODEV << false << int(BackUpRun::Outcome::DeviceUnavailable) << lost << stopped;
     }
 
     void failedCopyKeepsTheLastGoodCopy()
@@ -150,8 +153,9 @@ private slots:
         QCOMPARE(int(result.outcome), outcome);
         const QString report = BackUpRun::report(BackUpPlan::Karte, result);
         QCOMPARE(report.section('\n', 0, 0), message);
-        QCOMPARE(report.section('\n', 1), reason.isEmpty() ? QString()
-                                                           : "コピーできません: " + inst.file("H7/" + sampleChart) + "（" + reason + "）");
+        const bool lostDrive = int(BackUpRun::Outcome::DeviceUnavailable) == outcome;
+        QCOMPARE(report.section('\n', 1),
+                 lostDrive ? reason : "コピーできません: " + inst.file("H7/" + sampleChart) + "（" + reason + "）");
         QCOMPARE(bytesOf(drive.file("BackUp/" + sampleChart)), oldCopy);
         QCOMPARE(bytesOf(drive.file("BackUp/index.ini")), oldStamp);
         for (const QString& name : drive.names("BackUp"))
@@ -162,22 +166,25 @@ private slots:
         QCOMPARE(bytesOf(drive.file("BackUp/" + sampleChart)), sameLengthEdit(oldCopy));
     }
 
-    // A drive pulled out mid-run: the copy fails with an input/output error, or the next file
-    // finds its folder gone. Either way the run says the disk is not there, and nothing is
-    // written where the drive was.
+    // A drive pulled out mid-run: the copy of the third chart fails with an input/output error,
+    // or the fourth finds its folder gone. Either way the run says the disk is not there, that
+    // the backup stopped unfinished and at which chart, and nothing is written where the drive was.
     void drivePulledMidRun_data()
     {
         QTest::addColumn<int>("writeError");
-        QTest::newRow("input/output error") << EIO;
-        QTest::newRow("folder gone") << 0;
+        QTest::addColumn<int>("stoppedAt");   // the chart's place in the run
+        QTest::newRow("input/output error") << EIO << 2;
+        QTest::newRow("folder gone") << 0 << 3;
     }
 
     void drivePulledMidRun()
     {
         QFETCH(int, writeError);
+        QFETCH(int, stoppedAt);
         BackUpInstallation inst("鳥取県,0");
         inst.start();
         TestDrive drive;
+        const QString chart = QFileInfo(BackUpPlan::karte(drive.path()).entries.at(stoppedAt).source).fileName();
         int written = 0;
         VerifiedCopy::setHook([&](VerifiedCopy::Stage stage, const QString&, QByteArray&) {
             if (stage != VerifiedCopy::Stage::Write || ++written != 3)
@@ -187,8 +194,53 @@ private slots:
         });
         const BackUpRun::Result result = runKarte(drive);
         QCOMPARE(result.outcome, BackUpRun::Outcome::DeviceUnavailable);
-        QCOMPARE(BackUpRun::report(BackUpPlan::Karte, result), QStringLiteral("ディスクが挿入されていません。"));
+        QCOMPARE(BackUpRun::report(BackUpPlan::Karte, result),
+                 QStringLiteral("ディスクが挿入されていません。\nバックアップは途中で止まり、完了していません（%1 のところで止まりました）。"
+                                "\nそれまでにコピーを終えたファイルは正しく書き込まれています。")
+                     .arg(chart));
         QVERIFY(!QFileInfo::exists(drive.path()));
+    }
+
+    // Temporary copies that killed runs left in the drive's folder, of charts copied again, of
+    // charts left alone and of files no longer there, are gone after a complete run; every other
+    // file of the folder, hidden or not, stays.
+    void leftoverTemporariesGoneAfterACompleteRun_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("file");   // a file of the run
+        QTest::newRow("charts into BackUp") << int(BackUpPlan::Karte) << "BackUp" << sampleChart;
+        QTest::newRow("post-mortem data into BackUp2") << int(BackUpPlan::Kenan) << "BackUp2" << "H7_00010001_1234_0.kdt";
+    }
+
+    void leftoverTemporariesGoneAfterACompleteRun()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, folder);
+        QFETCH(QString, file);
+        BackUpInstallation inst("鳥取県,0");
+        inst.put("kdata/H7_00010001_1234_0.kdt", "certificate");
+        inst.start();
+        TestDrive drive;
+        const auto run = [&] {
+            BackUpRun backUp(driveOf(drive));
+            const BackUpPlan plan = kind == BackUpPlan::Kenan ? BackUpPlan::kenan(drive.path()) : BackUpPlan::karte(drive.path());
+            return backUp.backUp(plan).outcome;
+        };
+        QCOMPARE(run(), BackUpRun::Outcome::Done);
+        const QStringList leftovers{"." + file + ".copying", ".index.ini.copying", ".H7_00090001_0001_0.sxd.copying"};
+        const QStringList others{".hidden", "notes.copying", ".copying", ".a.COPYING", "mine.txt"};
+        for (const QString& name : leftovers + others)
+            TestFixture::writeBytes(drive.file(folder + "/" + name), "left");
+        QDir().mkpath(drive.file(folder + "/.folder.copying"));
+        QCOMPARE(run(), BackUpRun::Outcome::Done);
+        const QStringList names = drive.names(folder);
+        for (const QString& name : leftovers)
+            QVERIFY2(!names.contains(name), qPrintable(name));
+        for (const QString& name : others)
+            QVERIFY2(names.contains(name), qPrintable(name));
+        QVERIFY(QFileInfo(drive.file(folder + "/.folder.copying")).isDir());
+        QVERIFY(names.contains(file));
     }
 
     // A run of many batches, each checked while the next is written: a copy failing in any of
@@ -266,29 +318,41 @@ private slots:
         QVERIFY(!QFileInfo::exists(drive.path()));
     }
 
-    // An empty or missing source folder fails with the run's text after BackUp2 is made.
-    void emptySourceFails_data()
+    // A missing or empty source folder: the run says there is nothing to back up, and creates
+    // nothing on the drive.
+    void nothingToBackUpCreatesNothing_data()
     {
+        QTest::addColumn<QString>("info");
+        QTest::addColumn<QString>("source");
         QTest::addColumn<bool>("folderExists");
-        QTest::newRow("empty kdata") << true;
-        QTest::newRow("no kdata") << false;
+        QTest::addColumn<QString>("message");
+        const QString kenan = QStringLiteral("バックアップする検案書のデータがありません（kdata フォルダにファイルがありません）。"
+                                             "\nドライブには何も書き込んでいません。");
+        const QString tiryobo = QStringLiteral("バックアップする治療簿のデータがありません（cb フォルダにファイルがありません）。"
+                                               "\nドライブには何も書き込んでいません。");
+        QTest::newRow("no kdata") << "鳥取県,0" << "kdata" << false << kenan;
+        QTest::newRow("empty kdata") << "鳥取県,0" << "kdata" << true << kenan;
+        QTest::newRow("no cb") << "茨城県,IBF1A" << "cb" << false << tiryobo;
     }
 
-    void emptySourceFails()
+    void nothingToBackUpCreatesNothing()
     {
+        QFETCH(QString, info);
+        QFETCH(QString, source);
         QFETCH(bool, folderExists);
-        BackUpInstallation inst("鳥取県,0");
+        QFETCH(QString, message);
+        BackUpInstallation inst(info);
         if (folderExists)
-            QDir().mkpath(inst.file("kdata"));
+            QDir().mkpath(inst.file(source));
         inst.start();
         TestDrive drive;
         BackUpRun run(driveOf(drive));
-        const BackUpRun::Result result = run.backUp(BackUpPlan::kenan(drive.path()));
-        QCOMPARE(result.outcome, BackUpRun::Outcome::Failed);
-        QCOMPARE(BackUpRun::message(BackUpPlan::Kenan, result.outcome),
-                 QStringLiteral("検案書のバックアップが正常に終了しませんでした。"));
-        QVERIFY(QFileInfo(drive.file("BackUp2")).isDir());
-        QVERIFY(drive.names("BackUp2").isEmpty());
+        const BackUpPlan plan = source == "cb" ? BackUpPlan::tiryobo(drive.path()) : BackUpPlan::kenan(drive.path());
+        const BackUpRun::Result result = run.backUp(plan);
+        QCOMPARE(result.outcome, BackUpRun::Outcome::NothingToBackUp);
+        QCOMPARE(BackUpRun::report(plan.kind, result), message);
+        QCOMPARE(BackUpRun::title(plan.kind, result.outcome), QStringLiteral("確認"));
+        QVERIFY(QDir(drive.path()).isEmpty());
     }
 
     void folderRunsGoToBackUp2()

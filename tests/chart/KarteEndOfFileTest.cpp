@@ -2,8 +2,11 @@
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
+#include "chart/KarteCopy.h"
 #include "chart/KarteFile.h"
 #include "chart/KarteScan.h"
+#include "chart/NewInputModel.h"
+#include "chart/TensuKeisanProc.h"
 #include "common/Cp932.h"
 #include "common/SharedState.h"
 #include "common/TextFile.h"
@@ -218,6 +221,133 @@ private slots:
         QCOMPARE(index, secondName);
         QVERIFY(file.save(KarteFile::SaveKind::Replace, index, file.episodeAt(index).block()));
         linesKept(-1);
+    }
+
+    // A chart whose file ends in the end-of-file byte, after the CR LF of its last line or straight
+    // after the line, and a new animal's chart of its two header lines so ended: the episode
+    // that the editor's save or the copy of an episode appends comes after a line end of the old
+    // last line, 0x1A stays only as the file's last byte, and the scans read the new episode.
+    void appendedAfterTheEndOfFileByte_data()
+    {
+        QTest::addColumn<QByteArray>("lines");   // the chart's lines, each ended by CR LF
+        QTest::addColumn<bool>("lastEnded");     // 0x1A after the CR LF of the last line, else in its place
+        QTest::addColumn<bool>("copy");          // appended by the copy of an episode, else by the editor
+        const QByteArray sound = chartBytes(soundLines());
+        const QByteArray header = chartBytes(KarteFixture::chart({}));
+        for (const bool copy : {false, true}) {
+            const char* by = copy ? "copy" : "editor";
+            QTest::addRow("%s: CR LF and end-of-file byte", by) << sound << true << copy;
+            QTest::addRow("%s: end-of-file byte after the last line", by) << sound << false << copy;
+            QTest::addRow("%s: header only, CR LF and end-of-file byte", by) << header << true << copy;
+            QTest::addRow("%s: header only, end-of-file byte after the last line", by) << header << false << copy;
+        }
+    }
+
+    void appendedAfterTheEndOfFileByte()
+    {
+        QFETCH(QByteArray, lines);
+        QFETCH(bool, lastEnded);
+        QFETCH(bool, copy);
+        TempDataRoot root;
+        const QString path = KarteFixture::writeEditorChart(root, {});
+        TestFixture::writeBytes(path, (lastEnded ? lines : lines.chopped(2)) + "\x1A");
+        const int before = KarteFile::read(path).blockCount();
+        QString error;
+        if (copy) {
+            const KarteCopy::Moto moto{QStringLiteral("H7_00010001_5678_0.sxd"), QStringLiteral("5678"),
+                                       QStringLiteral("肺炎"), QStringLiteral("7.6.9")};
+            QVERIFY2(KarteCopy::write(moto, KarteFixture::editorChart, {}, false,
+                                      KarteFixture::block(QStringLiteral("肺炎"), QStringLiteral("7.6.9")), &error),
+                     qPrintable(error));
+        } else {
+            SharedState::get().KarteOpenMode = 0;
+            NewInputModel model;
+            QVERIFY(model.KarteReadProc().Ok);
+            model.Header.setByoName(0, QStringLiteral("肺炎"), QStringLiteral("0811"));
+            model.Panels.at(0).SinsatuDate = QStringLiteral("7.6.9");
+            QVERIFY2(model.KarteSaveProc(&error), qPrintable(error));
+        }
+        const QByteArray after = TestFixture::readBytes(path);
+        QVERIFY(after.startsWith(lines));
+        QCOMPARE(after.count('\x1A'), 1);
+        QVERIFY(after.endsWith("'\r\n\x1A"));
+        const Found found = yearScans().first().run(root.file(QStringLiteral("H7")), {KarteFixture::editorChart});
+        QVERIFY2(found.reports.isEmpty(), qPrintable(found.reports.join(' ')));
+        QCOMPARE(found.rows.size(), before + 1);
+        QCOMPARE(found.rows.last().mid(2), (QStringList{QStringLiteral("肺炎"), QStringLiteral("7.6.9")}));
+    }
+
+    // A chart that begins with empty lines, has some between its blocks, or ends in the
+    // end-of-file byte keeps its bytes through every save of unchanged content: the editor's
+    // return to the lines as read, an episode replaced by itself, the editor's save of an episode
+    // it did not change, and the register's rewrite of the header lines.
+    void unchangedSavesKeepTheBytes_data()
+    {
+        QTest::addColumn<QByteArray>("lead");      // before the first line
+        QTest::addColumn<QByteArray>("between");   // between the two blocks
+        QTest::addColumn<QByteArray>("tail");      // after the last line's CR LF
+        QTest::addColumn<bool>("lastEnded");       // the last line keeps its CR LF
+        QTest::newRow("an empty line at the top") << QByteArray("\r\n") << QByteArray() << QByteArray() << true;
+        QTest::newRow("empty lines at the top, LF") << QByteArray("\n\n") << QByteArray() << QByteArray() << true;
+        QTest::newRow("empty lines at the top, end-of-file byte at the end")
+            << QByteArray("\r\n\r\n") << QByteArray() << QByteArray("\x1A") << true;
+        QTest::newRow("end-of-file byte after the last line") << QByteArray() << QByteArray() << QByteArray("\x1A") << false;
+        QTest::newRow("empty lines between blocks and at the end")
+            << QByteArray() << QByteArray("\r\n") << QByteArray("\r\n\r\n") << true;
+    }
+
+    void unchangedSavesKeepTheBytes()
+    {
+        QFETCH(QByteArray, lead);
+        QFETCH(QByteArray, between);
+        QFETCH(QByteArray, tail);
+        QFETCH(bool, lastEnded);
+        TempDataRoot root;
+        const QString path = KarteFixture::writeEditorChart(root, {});
+        const QString byoName = QStringLiteral("卵巣静止");
+        const QString syosin = QStringLiteral("7.6.20");
+        const auto editorSave = [&](QString* error) {
+            KarteFixture::openExisting(byoName, syosin);
+            NewInputModel model;
+            return model.KarteReadProc().Ok && model.KarteSaveProc(error);
+        };
+        // The chart as the editor writes it (the fixture leaves some fields to the editor).
+        TestFixture::writeBytes(path, chartBytes(soundLines()));
+        QVERIFY(editorSave(nullptr));
+        const QByteArray sound = TestFixture::readBytes(path);
+        const qsizetype secondBlock = sound.indexOf("Name'", sound.indexOf("Name'") + 1);
+        const QByteArray bytes = lead + sound.left(secondBlock) + between
+                                 + (lastEnded ? sound.mid(secondBlock) : sound.mid(secondBlock).chopped(2)) + tail;
+
+        const QList<std::pair<const char*, std::function<bool(QString*)>>> saves{
+            {"lines as read",
+             [](QString* error) {
+                 KarteFixture::openExisting(QStringLiteral("乳房炎"), QStringLiteral("7.6.3"));
+                 NewInputModel model;
+                 if (!model.KarteReadProc().Ok)
+                     return false;
+                 model.Panels.at(0).Gensyo = QStringLiteral("書き換え");
+                 return model.KarteSaveProc(error) && model.restoreAsRead(error);
+             }},
+            {"episode replaced by itself",
+             [&](QString* error) {
+                 const KarteFile file = KarteFile::read(path);
+                 const int index = file.findEpisode(byoName, syosin);
+                 return file.save(KarteFile::SaveKind::Replace, index, file.episodeAt(index).block(), error);
+             }},
+            {"editor's save of an unchanged episode", editorSave},
+            {"header rewrite",
+             [&](QString* error) {
+                 const KarteFile file = KarteFile::read(path);
+                 return file.saveHeader(file.lines.at(0).text, file.lines.at(1).text, error);
+             }},
+        };
+        for (const auto& [name, save] : saves) {
+            TestFixture::writeBytes(path, bytes);
+            QString error;
+            QVERIFY2(save(&error), qPrintable(QStringLiteral("%1: %2").arg(name, error)));
+            QVERIFY2(TestFixture::readBytes(path) == bytes, name);
+        }
     }
 
     // One rule for every scan: a chart without a line is passed over silently, a damaged one is

@@ -475,6 +475,49 @@ private slots:
         QCOMPARE(TestFixture::readBytes(path), before);
     }
 
+    // A save whose bytes would not read back as the lines it writes (a header line that every
+    // scan takes for damage, a line with a line break) is refused with the line named, and the
+    // chart stays as it was.
+    void saveThatDoesNotReadBackIsRefused_data()
+    {
+        QTest::addColumn<QString>("kotaiLine");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("animal line of two fields") << QStringLiteral("Main'成乳牛'") << QStringLiteral("2 行目");
+        QTest::newRow("line break in the animal line")
+            << KarteFixture::kotaiLine().replace(QStringLiteral("黒白"), QStringLiteral("黒\r\n白")) << QStringLiteral("2 行目");
+    }
+
+    void saveThatDoesNotReadBackIsRefused()
+    {
+        QFETCH(QString, kotaiLine);
+        QFETCH(QString, line);
+        TempDataRoot root;
+        const QString path = TestFixture::writeCp932(
+            root.file("H7/a.sxd"), KarteFixture::chart({KarteFixture::block(QStringLiteral("乳房炎"), QStringLiteral("7.5.2"))}));
+        const QByteArray before = TestFixture::readBytes(path);
+        QString error;
+        QVERIFY(!readOk(path).saveHeader(KarteFixture::noukaLine(), kotaiLine, &error));
+        QVERIFY2(error.startsWith(QStringLiteral("カルテを保存できません: a.sxd")) && error.contains(line), qPrintable(error));
+        QCOMPARE(TestFixture::readBytes(path), before);
+    }
+
+    // Characters that the code page stores under the code of another (〜 and − read back as ～
+    // and －) are saved: the read-back compares the bytes written, not the texts typed.
+    void textReadBackAsItsCodePageTwinIsSaved()
+    {
+        TempDataRoot root;
+        const QString path = TestFixture::writeCp932(
+            root.file("H7/a.sxd"), KarteFixture::chart({KarteFixture::block(QStringLiteral("乳房炎"), QStringLiteral("7.5.2"))}));
+        const KarteFile file = readOk(path);
+        KarteEpisode episode = file.episodeAt(2);
+        SinsatuBlock s = episode.sinsatu(0);
+        s.Gensyo = QStringLiteral("37〜39℃ −2");
+        episode.setSinsatu(0, s, false, false);
+        QString error;
+        QVERIFY2(file.save(KarteFile::SaveKind::Replace, 2, episode.block(), &error), qPrintable(error));
+        QCOMPARE(readOk(path).episodeAt(2).sinsatu(0).Gensyo, QStringLiteral("37～39℃ －2"));
+    }
+
     void headerRewriteKeepsTheEpisodes()
     {
         TempDataRoot root;

@@ -176,16 +176,30 @@ private slots:
         QCOMPARE(blank.texts(), (QStringList{"", "", "x"}));
     }
 
-    void decodeErrorNamesFileAndOffset()
+    // The message counts the line and the byte in it from 1, as a person counts them.
+    void decodeErrorNamesFileLineAndByte_data()
     {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("place");
+        QTest::newRow("first byte of the file") << QByteArray("\x80ok\r\n") << 0 << 0 << "1 行目、1 バイト目";
+        QTest::newRow("third byte of the second line") << QByteArray("ok\r\nab\x80\r\n") << 6 << 1 << "2 行目、3 バイト目";
+    }
+
+    void decodeErrorNamesFileLineAndByte()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, offset);
+        QFETCH(int, line);
+        QFETCH(QString, place);
         TempDataRoot root;
-        const QString path = TestFixture::writeBytes(root.file("bad.ini"), "ok\r\nab\x80\r\n");
+        const QString path = TestFixture::writeBytes(root.file("bad.ini"), bytes);
         const TextFile file = TextFile::read(path);
         QCOMPARE(file.status, TextFile::Status::DecodeError);
-        QCOMPARE(file.errorOffset, qsizetype(6));
-        QCOMPARE(file.errorLine, 1);
-        QVERIFY(file.errorText.contains(path));
-        QVERIFY(file.errorText.contains(QStringLiteral("6")));
+        QCOMPARE(file.errorOffset, qsizetype(offset));
+        QCOMPARE(file.errorLine, line);
+        QCOMPARE(file.errorText, QStringLiteral("ファイルの文字を読み取れません: %1（%2）").arg(path, place));
         QVERIFY(file.lines.isEmpty());
         QCOMPARE(TextFile::read(root.file("none.ini")).status, TextFile::Status::Missing);
     }

@@ -4,11 +4,12 @@
 
 #include "common/MsgBox.h"
 #include "common/PrintDeviceSource.h"
+#include "common/PrintQueue.h"
 #include "common/SharedState.h"
 #include "print/common/SindansyoPrintRun.h"
 #include "print/common/SindansyoPrintStart.h"
 
-#include <QPrinterInfo>
+#include <QScopeGuard>
 #include <QtTest>
 
 namespace {
@@ -148,9 +149,9 @@ private slots:
     // Without a printer the pages go to a PDF file and the message names it.
     void pdfDestinationIsNamed()
     {
-        if (!QPrinterInfo::defaultPrinter().isNull())
-            QSKIP("a default printer is configured");
         TempDataRoot root;
+        PrintQueue::setServer(root.path() + "/no-server.sock");
+        const auto configuredServer = qScopeGuard([] { PrintQueue::setServer(QString()); });
         SindansyoPrintStart::run(SindansyoPrintContext(), {"1'肺炎'7.4.1"}, fakeBody, [](const QString&) {});
         const QString text = MsgBox::log().last().text;
         QVERIFY2(text.startsWith("印刷終了\n") && text.contains(root.path() + "/print/"), qPrintable(text));

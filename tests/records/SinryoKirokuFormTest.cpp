@@ -18,7 +18,7 @@
 #include <algorithm>
 
 namespace {
-KirokuSinsatu exam(const QString& date, const QList<KirokuTiryo>& lines, const QString& start = QStringLiteral("9:0"))
+KirokuSinsatu kirokuFormExam(const QString& date, const QList<KirokuTiryo>& lines, const QString& start = QStringLiteral("9:0"))
 {
     return {date, start, QStringLiteral("10:30"), lines, QString()};
 }
@@ -28,15 +28,15 @@ QList<KirokuChart> juneCharts()
 {
     KirokuChart a;
     a.episodes = {KirokuEpisode{"肺炎", "治癒", "7･6", "鈴木 一郎",
-                                {exam("7.6.10", {{"往診", "往診料", ""}, {"注射", "ペニG", "2"}, {"PLテスト", "", ""}}),
-                                 exam("7.6.12", {{"処置", "洗浄", ""}})}}};
+                                {kirokuFormExam("7.6.10", {{"往診", "往診料", ""}, {"注射", "ペニG", "2"}, {"PLテスト", "", ""}}),
+                                 kirokuFormExam("7.6.12", {{"処置", "洗浄", ""}})}}};
     KirokuChart b;
     b.mimiban = "2345";
-    b.episodes = {KirokuEpisode{"下痢", "治癒", "7･6", "", {exam("7.6.11", {{"経口", "整腸剤", ".5"}})}}};
+    b.episodes = {KirokuEpisode{"下痢", "治癒", "7･6", "", {kirokuFormExam("7.6.11", {{"経口", "整腸剤", ".5"}})}}};
     KirokuChart c;
     c.code = "00010002";
     c.mimiban = "4567";
-    c.episodes = {KirokuEpisode{"乳房炎", "治癒", "7･6", "", {exam("7.6.15", {{"注入", "軟膏", "1"}})}}};
+    c.episodes = {KirokuEpisode{"乳房炎", "治癒", "7･6", "", {kirokuFormExam("7.6.15", {{"注入", "軟膏", "1"}})}}};
     return {a, b, c};
 }
 

@@ -22,9 +22,9 @@
 #include <QtTest>
 
 namespace {
-enum { Tojiru, Ok, Taku };
+enum { OusinTojiru, OusinOk, OusinTaku };
 
-QStringList& out()
+QStringList& ousinOut()
 {
     return SharedState::get().Hand.OusinOut;
 }
@@ -106,8 +106,8 @@ private slots:
         QCOMPARE(form.TensuGd[2]->text(), QStringLiteral("500"));
         TreatmentSetup::pressEnter(form.InpTx);
         QCOMPARE(form.result(), int(QDialog::Accepted));
-        QCOMPARE(out(), (QStringList{"夜間", "20", "20～40", "500", "755"}));
-        QCOMPARE(TiryoLine::ousin(out(), QString()).cells(),
+        QCOMPARE(ousinOut(), (QStringList{"夜間", "20", "20～40", "500", "755"}));
+        QCOMPARE(TiryoLine::ousin(ousinOut(), QString()).cells(),
                  (QStringList{"往診", "20km", "夜間:20～40", "", "", "500", "755", ""}));
         QCOMPARE(setup.read("set/Sekisetu.ini"), QStringList{"0"});
     }
@@ -119,15 +119,15 @@ private slots:
         TreatmentSetup setup;
         OusinForm form;
         TreatmentSetup::show(form);
-        TreatmentSetup::click(form.CmdGd, Ok);
-        QCOMPARE(out(), (QStringList{"日中", "", "", "0", "0"}));
-        QCOMPARE(TiryoLine::ousin(out(), QString()).cells(), (QStringList{"往診", "同時診療", "", "", "", "", "", ""}));
+        TreatmentSetup::click(form.CmdGd, OusinOk);
+        QCOMPARE(ousinOut(), (QStringList{"日中", "", "", "0", "0"}));
+        QCOMPARE(TiryoLine::ousin(ousinOut(), QString()).cells(), (QStringList{"往診", "同時診療", "", "", "", "", "", ""}));
         OusinForm closed;
         TreatmentSetup::show(closed);
         TreatmentSetup::type(closed.InpTx, "3");
         TreatmentSetup::click(closed.Check1);
-        TreatmentSetup::click(closed.CmdGd, Tojiru);
-        QCOMPARE(out(), QStringList(5));
+        TreatmentSetup::click(closed.CmdGd, OusinTojiru);
+        QCOMPARE(ousinOut(), QStringList(5));
         QCOMPARE(setup.read("set/Sekisetu.ini"), QStringList{"1"});
     }
 
@@ -145,7 +145,7 @@ private slots:
         QVERIFY2(MsgBox::log().at(0).text.contains(path) && MsgBox::log().at(0).text.contains("2 行目"),
                  qPrintable(MsgBox::log().at(0).text));
         TreatmentSetup::click(form.Check1);
-        TreatmentSetup::click(form.CmdGd, Tojiru);
+        TreatmentSetup::click(form.CmdGd, OusinTojiru);
         QCOMPARE(TestFixture::readBytes(path), bad);
         QCOMPARE(MsgBox::log().size(), 2);
         QVERIFY(MsgBox::log().last().text.contains(path));
@@ -168,12 +168,12 @@ private slots:
             picker.CmdGd_Click(1);
             return int(QDialog::Accepted);
         });
-        TreatmentSetup::click(form.CmdGd, Taku);
+        TreatmentSetup::click(form.CmdGd, OusinTaku);
         QCOMPARE(form.TakuGd->text(), QStringLiteral("川口"));
         TreatmentSetup::type(form.InpTx, "12");
-        TreatmentSetup::click(form.CmdGd, Ok);
+        TreatmentSetup::click(form.CmdGd, OusinOk);
         const SharedState& s = SharedState::get();
-        QCOMPARE(TiryoLine::ousin(out(), TiryoLine::takukaraText(s.ken, s.Site, s.TakukaraOut)).text(TiryoLine::Naiyou),
+        QCOMPARE(TiryoLine::ousin(ousinOut(), TiryoLine::takukaraText(s.ken, s.Site, s.TakukaraOut)).text(TiryoLine::Naiyou),
                  QStringLiteral("12km：川口宅より"));
         QCOMPARE(TiryoLine::takukaraText(Ken::Mie, s.Site, s.TakukaraOut), QString());
     }
@@ -234,7 +234,7 @@ private slots:
         QFETCH(int, ken);
         QFETCH(bool, enter);
         TreatmentSetup setup{Ken(ken)};
-        out() = QStringList(5, "x");
+        ousinOut() = QStringList(5, "x");
         std::unique_ptr<QDialog> form;
         QLineEdit* box = nullptr;
         LabelButtonArray* commands = nullptr;
@@ -254,14 +254,14 @@ private slots:
         if (enter)
             TreatmentSetup::pressEnter(box);
         else
-            TreatmentSetup::click(commands, Ok);
+            TreatmentSetup::click(commands, OusinOk);
         QCOMPARE(MsgBox::log().last().text, QStringLiteral("距離は0以上の数を入力してください。"));
         QVERIFY(form->isVisible());
-        QCOMPARE(out(), QStringList(5, "x"));
+        QCOMPARE(ousinOut(), QStringList(5, "x"));
         TreatmentSetup::type(box, "3");
-        TreatmentSetup::click(commands, Ok);
+        TreatmentSetup::click(commands, OusinOk);
         QVERIFY(!form->isVisible());
-        QCOMPARE(out().at(1), QStringLiteral("3"));
+        QCOMPARE(ousinOut().at(1), QStringLiteral("3"));
     }
 
     void miyazakiCodes_data()
@@ -301,13 +301,13 @@ private slots:
     void miyazakiDialog()
     {
         TreatmentSetup setup(Ken::Miyazaki);
-        out() = QStringList(5, "x");
+        ousinOut() = QStringList(5, "x");
         OusinMiyazaki form;
         TreatmentSetup::show(form);
         QCOMPARE(form.CodeGd->text(), QStringLiteral("?"));
-        TreatmentSetup::click(form.CmdGd, Ok);
-        QCOMPARE(out(), (QStringList{"日中", "", "?", "一般", "x"}));
-        QCOMPARE(TiryoLine::miyazakiOusin(out()).cells(), (QStringList{"往診", "同時診療", "", "", "", "", "", ""}));
+        TreatmentSetup::click(form.CmdGd, OusinOk);
+        QCOMPARE(ousinOut(), (QStringList{"日中", "", "?", "一般", "x"}));
+        QCOMPARE(TiryoLine::miyazakiOusin(ousinOut()).cells(), (QStringList{"往診", "同時診療", "", "", "", "", "", ""}));
 
         OusinMiyazaki far;
         TreatmentSetup::show(far);
@@ -320,15 +320,15 @@ private slots:
         TreatmentSetup::type(far.InpTx, "3");
         TreatmentSetup::click(far.Option1->at(1));
         QCOMPARE(far.CodeGd->text(), QStringLiteral("0112"));
-        TreatmentSetup::click(far.CmdGd, Ok);
-        QCOMPARE(out().mid(0, 4), (QStringList{"夜間又は悪天候：2～4", "3", "0112", "一般"}));
-        QCOMPARE(TiryoLine::miyazakiOusin(out()).cells(),
+        TreatmentSetup::click(far.CmdGd, OusinOk);
+        QCOMPARE(ousinOut().mid(0, 4), (QStringList{"夜間又は悪天候：2～4", "3", "0112", "一般"}));
+        QCOMPARE(TiryoLine::miyazakiOusin(ousinOut()).cells(),
                  (QStringList{"往診", "3km", "夜間又は悪天候：2～4", "", "0112", "", "", ""}));
         OusinMiyazaki closed;
         TreatmentSetup::show(closed);
         TreatmentSetup::click(closed.Option1->at(4));
-        TreatmentSetup::click(closed.CmdGd, Tojiru);
-        QCOMPARE(out(), QStringList(5));
+        TreatmentSetup::click(closed.CmdGd, OusinTojiru);
+        QCOMPARE(ousinOut(), QStringList(5));
     }
 };
 

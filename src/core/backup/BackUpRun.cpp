@@ -17,21 +17,37 @@ struct Texts
 {
     const char16_t* done;
     const char16_t* failed;
+    const char16_t* nothing;   // a backup with no file to copy
 };
 
 Texts textsOf(BackUpPlan::Kind kind)
 {
     switch (kind) {
     case BackUpPlan::Karte:
-        return {u"カルテのバックアップが正常に終了しました。", u"カルテのバックアップが正常に終了しませんでした。"};
+        return {u"カルテのバックアップが正常に終了しました。", u"カルテのバックアップが正常に終了しませんでした。",
+                u"バックアップするカルテと基本データのファイルがありません。"};
     case BackUpPlan::Tiryobo:
-        return {u"治療簿のバックアップが正常に終了しました。", u"治療簿のバックアップが正常に終了しませんでした。"};
+        return {u"治療簿のバックアップが正常に終了しました。", u"治療簿のバックアップが正常に終了しませんでした。",
+                u"バックアップする治療簿のデータがありません（cb フォルダにファイルがありません）。"};
     case BackUpPlan::Kenan:
-        return {u"検案書のバックアップが正常に終了しました。", u"検案書のバックアップが正常に終了しませんでした。"};
-    case BackUpPlan::Export: return {u"正常に終了しました。", u"正常に終了しませんでした。"};
-    case BackUpPlan::Import: return {u"終了しました。", u"正常に終了しませんでした。"};
+        return {u"検案書のバックアップが正常に終了しました。", u"検案書のバックアップが正常に終了しませんでした。",
+                u"バックアップする検案書のデータがありません（kdata フォルダにファイルがありません）。"};
+    case BackUpPlan::Export: return {u"正常に終了しました。", u"正常に終了しませんでした。", u""};
+    case BackUpPlan::Import: return {u"終了しました。", u"正常に終了しませんでした。", u""};
     }
-    return {u"", u""};
+    return {u"", u"", u""};
+}
+
+// The folders that the copies of a plan are written into.
+QStringList targetFolders(const BackUpPlan& plan)
+{
+    QStringList folders;
+    for (const BackUpPlan::Entry& entry : plan.entries) {
+        const QString folder = entry.target.left(entry.target.lastIndexOf(QLatin1Char('/')));
+        if (!folders.contains(folder))
+            folders.append(folder);
+    }
+    return folders;
 }
 } // namespace
 
@@ -47,12 +63,14 @@ QString BackUpRun::message(BackUpPlan::Kind kind, Outcome outcome)
     if (outcome == Outcome::NothingSent)
         return QStringLiteral("送るファイルがありません。何も送っていません。");
     const Texts texts = textsOf(kind);
+    if (outcome == Outcome::NothingToBackUp)
+        return QString::fromUtf16(texts.nothing) + QStringLiteral("\nドライブには何も書き込んでいません。");
     return QString::fromUtf16(outcome == Outcome::Done ? texts.done : texts.failed);
 }
 
 QString BackUpRun::title(BackUpPlan::Kind kind, Outcome outcome)
 {
-    if (outcome == Outcome::NothingSent)
+    if (outcome == Outcome::NothingSent || outcome == Outcome::NothingToBackUp)
         return QStringLiteral("確認");
     if (outcome != Outcome::Done)
         return QStringLiteral("エラー");
@@ -62,9 +80,25 @@ QString BackUpRun::title(BackUpPlan::Kind kind, Outcome outcome)
 QString BackUpRun::report(BackUpPlan::Kind kind, const Result& result)
 {
     const QString text = message(kind, result.outcome);
+    if (result.outcome == Outcome::DeviceUnavailable && isBackUp(kind) && !result.reached.isEmpty())
+        return text
+            + QStringLiteral("\nバックアップは途中で止まり、完了していません（%1 のところで止まりました）。"
+                             "\nそれまでにコピーを終えたファイルは正しく書き込まれています。")
+                  .arg(QFileInfo(result.reached).fileName());
     if (result.outcome != Outcome::Failed || result.failure.path.isEmpty())
         return text;
     return text + QLatin1Char('\n') + result.failure.text();
+}
+
+bool BackUpRun::isBackUp(BackUpPlan::Kind kind)
+{
+    return kind == BackUpPlan::Karte || kind == BackUpPlan::Tiryobo || kind == BackUpPlan::Kenan;
+}
+
+BackUpRun::Result BackUpRun::stoppedAt(Result result, const QString& at)
+{
+    result.reached = result.failure.path.isEmpty() ? at : result.failure.path;
+    return result;
 }
 
 bool BackUpRun::driveReady() const
@@ -97,6 +131,8 @@ int BackUpRun::makeFolder(const QString& localFolder)
 
 BackUpRun::Result BackUpRun::backUp(const BackUpPlan& plan)
 {
+    if (isBackUp(plan.kind) && plan.listed == 0)
+        return failed(Outcome::NothingToBackUp);
     if (!driveReady())
         return failed(Outcome::DeviceUnavailable);
     if (const int code = makeFolder(plan.folder); code != 0)
@@ -108,15 +144,15 @@ BackUpRun::Result BackUpRun::backUp(const BackUpPlan& plan)
     Result result = copyAll(plan);
     if (result.outcome != Outcome::Done)
         return result;
+    const QString stampPath = plan.folder + QLatin1Char('/') + BackUpStamp::fileName();
     if (!driveReady())
-        return failed(Outcome::DeviceUnavailable);
+        return stoppedAt(failed(Outcome::DeviceUnavailable), stampPath);
     const QString stamp = BackUpStamp::text(clock());
     const VerifiedCopy::Result written = BackUpStamp::write(plan.folder, stamp);
     if (!written.ok())
-        return failedCopy(written);
+        return stoppedAt(failedCopy(written), stampPath);
     if (BackUpStamp::read(plan.folder) != stamp)
-        return failed(Outcome::Failed, {VerifiedCopy::Status::Failed, 0, plan.folder + QLatin1Char('/') + BackUpStamp::fileName(),
-                                        VerifiedCopy::Step::Write});
+        return failed(Outcome::Failed, {VerifiedCopy::Status::Failed, 0, stampPath, VerifiedCopy::Step::Write});
     return result;
 }
 
@@ -134,9 +170,12 @@ BackUpRun::Result BackUpRun::bringIn(const BackUpPlan& plan)
 
 // The files go through one copier, which places them a batch at a time. The drive is looked for
 // before a batch is placed when a second has passed since it was last seen, before the last
-// batch, and after any failure: looking it up reads the system's list of mounts.
+// batch, and after any failure: looking it up reads the system's list of mounts. A failure names
+// the file the run had reached: the one whose copy failed, else the one it was at.
 BackUpRun::Result BackUpRun::copyAll(const BackUpPlan& plan)
 {
+    for (const QString& folder : targetFolders(plan))
+        VerifiedCopy::removeTemporaries(folder);
     Result result;
     const int total = plan.listed;
     int done = 0;
@@ -146,25 +185,26 @@ BackUpRun::Result BackUpRun::copyAll(const BackUpPlan& plan)
     for (const BackUpPlan::Entry& entry : plan.entries) {
         const VerifiedCopy::Result copy = copier.add(entry.source, entry.target, entry.mode);
         if (!copy.ok())
-            return failedCopy(copy);
+            return stoppedAt(failedCopy(copy), entry.source);
         if (copy.status == VerifiedCopy::Status::Copied)
             ++result.copied;
         if (copier.full()) {
             if (seen.hasExpired(DriveCheckMillis)) {
                 if (!driveReady())
-                    return failed(Outcome::DeviceUnavailable);
+                    return stoppedAt(failed(Outcome::DeviceUnavailable), entry.source);
                 seen.start();
             }
             if (const VerifiedCopy::Result placed = copier.flush(); !placed.ok())
-                return failedCopy(placed);
+                return stoppedAt(failedCopy(placed), entry.source);
         }
         if (progress)
             progress(++done, total);
     }
+    const QString last = plan.entries.isEmpty() ? QString() : plan.entries.last().source;
     if (!driveReady())
-        return failed(Outcome::DeviceUnavailable);
+        return stoppedAt(failed(Outcome::DeviceUnavailable), last);
     if (const VerifiedCopy::Result placed = copier.finish(); !placed.ok())
-        return failedCopy(placed);
+        return stoppedAt(failedCopy(placed), last);
     if (progress)
         progress(total, total);
     return result;

@@ -12,20 +12,24 @@
 // Carries out a copy plan on the chosen drive. The drive must still be listed and mounted before
 // anything is written, before the copies are placed (every second of a long run and before the
 // last batch) and before the stamp; after a failed copy it is looked for again, so that a drive
-// pulled out mid-run is told as such. A backup or
+// pulled out mid-run is told as such, with the file the run had reached. A backup or
 // export creates its folder, copies each file through the verified copy and, when every file is
 // good, writes and checks the stamp. A failure stops the run: what was verified stays, nothing
-// half-written replaces a good copy, and the previous stamp stays.
+// half-written replaces a good copy, and the previous stamp stays. Before its first copy a run
+// removes the temporary files that runs killed before their end left in the folders it writes.
 class BackUpRun
 {
 public:
     // NothingSent: an export whose folder listed files none of which is sent; it writes no stamp.
-    enum class Outcome { Done, DeviceUnavailable, Failed, NothingSent };
+    // NothingToBackUp: a backup whose source folders hold no file (or do not exist); it creates
+    // and writes nothing.
+    enum class Outcome { Done, DeviceUnavailable, Failed, NothingSent, NothingToBackUp };
     struct Result
     {
         Outcome outcome = Outcome::Done;
         VerifiedCopy::Result failure;   // the failing file, when a copy failed
         int copied = 0;
+        QString reached;                // the file the run was at when it stopped (empty: none begun)
     };
 
     BackUpRun(const RemovableDrives::Drive& drive, bool withFixed = false);
@@ -47,7 +51,8 @@ public:
     // The message of a result for the kind of run, and its title.
     static QString message(BackUpPlan::Kind kind, Outcome outcome);
     static QString title(BackUpPlan::Kind kind, Outcome outcome);
-    // The message with the failure (what failed, the file and why) on a second line.
+    // The message with the failure (what failed, the file and why) on a second line; for a
+    // backup that lost its drive midway, that it is not complete and where it stopped.
     static QString report(BackUpPlan::Kind kind, const Result& result);
 
 private:
@@ -55,6 +60,9 @@ private:
     static Result failed(Outcome outcome, const VerifiedCopy::Result& failure = {});
     // A failure of the copies: the device-unavailable one when the drive has gone.
     Result failedCopy(const VerifiedCopy::Result& failure) const;
+    // A failure at the file at: the file a failed copy names, else at, is where the run stopped.
+    static Result stoppedAt(Result result, const QString& at);
+    static bool isBackUp(BackUpPlan::Kind kind);
     static int makeFolder(const QString& localFolder);
 
     RemovableDrives::Drive drive;

@@ -87,7 +87,20 @@ QString VerifiedCopy::temporaryName(const QString& targetName)
 
 bool VerifiedCopy::isTemporaryName(const QString& name)
 {
-    return name.startsWith(QLatin1Char('.')) && name.endsWith(QLatin1String(TemporaryEnd));
+    const qsizetype endLength = qsizetype(sizeof TemporaryEnd) - 1;
+    return name.size() > 1 + endLength && name.startsWith(QLatin1Char('.'))
+        && name.endsWith(QLatin1String(TemporaryEnd));
+}
+
+void VerifiedCopy::removeTemporaries(const QString& folder)
+{
+    QDir dir(folder);
+    const QStringList names = dir.entryList({QStringLiteral(".*") + QLatin1String(TemporaryEnd)},
+                                            QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QString& name : names) {
+        if (isTemporaryName(name))
+            dir.remove(name);
+    }
 }
 
 QString VerifiedCopy::Result::text() const

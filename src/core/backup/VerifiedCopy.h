@@ -76,6 +76,9 @@ public:
     // a leftover is never listed nor taken for a book or a list.
     static QString temporaryName(const QString& targetName);
     static bool isTemporaryName(const QString& name);
+    // Removes every file of the folder named as a temporary file is: what a run killed before
+    // its end left there. Nothing else of the folder is touched.
+    static void removeTemporaries(const QString& folder);
 
     // A lost medium (no medium, no device) is the device-unavailable failure; anything else is a
     // failure of the run.

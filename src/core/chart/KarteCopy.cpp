@@ -81,7 +81,7 @@ bool KarteCopy::write(const Moto& moto, const QString& fileName, const std::arra
 {
     const SharedState& s = SharedState::get();
     const QString existing = existingName(fileName);
-    QList<TextLine> lines;
+    KarteFile target;
     if (!existing.isEmpty()) {
         const QString path = s.kartePath(existing);
         if (newKarte) {
@@ -91,18 +91,20 @@ bool KarteCopy::write(const Moto& moto, const QString& fileName, const std::arra
         *message = duplicateRefusal(path, moto);
         if (!message->isEmpty())
             return false;
-        lines = KarteFile::read(path).lines;
+        target = KarteFile::read(path);
     } else if (newKarte) {
-        lines = {TextLine(header.at(0)), TextLine(header.at(1))};
+        target.path = s.kartePath(fileName);
+        target.lines = {TextLine(header.at(0)), TextLine(header.at(1))};
     } else {
         *message = QStringLiteral("複製できません。");
         return false;
     }
+    QList<TextLine> lines = target.lines;
     for (const QString& line : copyLines)
         lines.append(TextLine(line));
     if (!QDir().mkpath(s.karteFolder())) {
         *message = FileErrorText::folderFailed(s.karteFolder());
         return false;
     }
-    return TextFile::write(s.kartePath(existing.isEmpty() ? fileName : existing), lines, message);
+    return target.write(lines, message);
 }

@@ -11,6 +11,45 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
+namespace {
+constexpr char KarteEndOfFileByte = '\x1A';
+
+// The length of the line break that starts what follows a line (CR LF, CR or LF), 0 without one.
+qsizetype ownBreakLength(QByteArrayView end)
+{
+    if (end.startsWith("\r\n"))
+        return 2;
+    return !end.isEmpty() && (end.front() == '\r' || end.front() == '\n') ? 1 : 0;
+}
+
+void removeEndOfFileBytes(QByteArray& bytes)
+{
+    if (bytes.contains(KarteEndOfFileByte))
+        bytes.removeIf([](char c) { return c == KarteEndOfFileByte; });
+}
+
+// The first line (0-based) at which content, read as every scan reads a chart, differs from the
+// lines it was written from; nothing when it reads as them. The bytes are compared, so that a
+// character the code page stores under the code of another (〜 read back as ～) is no fault.
+std::optional<int> readBackFault(const QString& localPath, const QByteArray& content, const QList<TextLine>& lines)
+{
+    const KarteScan scan = KarteScan::check(localPath, content);
+    if (!scan.ok())
+        return std::max(scan.errorLine, 0);
+    const int same = int(std::min<qsizetype>(scan.lineCount(), lines.size()));
+    QByteArray bytes;
+    for (int i = 0; i < same; ++i) {
+        if (!lines.at(i).encoded(bytes) || scan.rawLine(i) != bytes)
+            return i;
+    }
+    if (scan.lineCount() != lines.size())
+        return same;
+    return std::nullopt;
+}
+} // namespace
+
 KarteFile KarteFile::read(const QString& localPath)
 {
     const KarteScan scan = KarteScan::read(localPath);
@@ -31,6 +70,15 @@ KarteFile KarteFile::read(const QString& localPath)
             return file;
         }
         file.lines.append(TextLine::read(scan.rawLine(i).toByteArray(), *text, scan.lineEnd(i).toByteArray()));
+    }
+    // The last line keeps its own line break; what follows it (end-of-file bytes, empty lines)
+    // is the tail, which stays at the end of the file whatever a save adds.
+    file.lead_ = scan.lead().toByteArray();
+    if (!file.lines.isEmpty()) {
+        TextLine& last = file.lines.last();
+        const qsizetype own = ownBreakLength(last.end);
+        file.tail_ = last.end.mid(own);
+        last.end.truncate(own);
     }
     file.nouka_ = scan.nouka();
     file.kotai_ = scan.kotai();
@@ -139,7 +187,30 @@ std::optional<QList<TextLine>> KarteFile::savedLines(SaveKind kind, int karteInd
 bool KarteFile::save(SaveKind kind, int karteIndex, const KarteBlock& block, QString* errorText) const
 {
     const std::optional<QList<TextLine>> out = savedLines(kind, karteIndex, block, errorText);
-    return out && TextFile::write(path, *out, errorText);
+    return out && write(*out, errorText);
+}
+
+bool KarteFile::write(const QList<TextLine>& out, QString* errorText) const
+{
+    QList<TextLine> written = out;
+    for (TextLine& line : written)
+        removeEndOfFileBytes(line.end);
+    QByteArray body;
+    if (!TextFile::encode(path, written, body, errorText))
+        return false;
+    QByteArray content = lead_;
+    removeEndOfFileBytes(content);
+    content += body;
+    content += tail_;
+    if (const std::optional<int> fault = readBackFault(path, content, written)) {
+        if (errorText)
+            *errorText = QStringLiteral("カルテを保存できません: %1（保存する内容を読み返すと %2 行目が正しく読めません。"
+                                        "カルテは保存前のままです）")
+                             .arg(QFileInfo(path).fileName())
+                             .arg(*fault + 1);
+        return false;
+    }
+    return TextFile::writeBytes(path, content, errorText);
 }
 
 bool KarteFile::saveEpisode(KarteEpisode& episode, int karteIndex, int karteOpenMode, const TensuKeisanProc& keisan,
@@ -158,7 +229,7 @@ bool KarteFile::saveHeader(const QString& noukaLine, const QString& kotaiLine, Q
     QList<TextLine> out = lines;
     out[0].text = noukaLine;
     out[1].text = kotaiLine;
-    return TextFile::write(path, out, errorText);
+    return write(out, errorText);
 }
 
 bool KarteFile::exists(const QString& localFolder, const QString& fileName)
@@ -183,7 +254,8 @@ KarteFile::CreateResult KarteFile::create(const QString& localFolder, const QStr
             *errorText = FileErrorText::folderFailed(localFolder);
         return CreateResult::Failed;
     }
-    const bool written = TextFile::write(localFolder + QLatin1Char('/') + fileName, QStringList{noukaLine, kotaiLine},
-                                         errorText);
+    KarteFile chart;
+    chart.path = localFolder + QLatin1Char('/') + fileName;
+    const bool written = chart.write({TextLine(noukaLine), TextLine(kotaiLine)}, errorText);
     return written ? CreateResult::Created : CreateResult::Failed;
 }

@@ -15,7 +15,10 @@ class TensuKeisanProc;
 // A chart file read whole for editing: its lines as read (each keeps its bytes), the farmer and
 // animal lines, the episodes. A save writes the lines as read with one episode's block replaced,
 // appended or dropped; every line the save does not change goes back with the bytes it was read
-// with. A chart that is damaged or does not decode is reported and never written.
+// with, and what the file holds before its first line and after its last (empty lines, the
+// end-of-file byte 0x1A that editors elsewhere leave) goes back where it was: lines added after
+// the last one come before that tail, each with a line end, so that 0x1A stays the file's last
+// byte. A chart that is damaged or does not decode is reported and never written.
 class KarteFile
 {
 public:
@@ -52,6 +55,12 @@ public:
     std::optional<QList<TextLine>> savedLines(SaveKind kind, int karteIndex, const KarteBlock& block,
                                               QString* errorText = nullptr) const;
     bool save(SaveKind kind, int karteIndex, const KarteBlock& block, QString* errorText = nullptr) const;
+    // Writes lines as the content of this chart's file (path): the bytes read before the first
+    // line and after the last one around them, and no end-of-file byte anywhere else. The bytes
+    // are first read as every scan reads a chart; a content that does not read back as these
+    // lines is refused with a message naming the line, and the file stays as it was. Every
+    // writer of a chart writes through here.
+    bool write(const QList<TextLine>& out, QString* errorText = nullptr) const;
 
     // The chart editor's save: the totals recomputed from the lines into the data record, then
     // the block replaced, appended or dropped as saveKind decides.
@@ -72,6 +81,8 @@ public:
 private:
     KarteNoukaRecord nouka_;
     KarteKotaiRecord kotai_;
+    QByteArray lead_;   // the bytes before the first line
+    QByteArray tail_;   // the bytes after the last line's own line break
 
     bool blockStartOrEnd(int karteIndex) const;
     QList<TextLine> replaced(int karteIndex, const KarteBlock& block) const;

@@ -61,6 +61,13 @@ public:
         const qsizetype to = i + 1 < lineCount_ ? lines_[size_t(i) + 1].start : content_.size();
         return QByteArrayView(content_.constData() + from, to - from);
     }
+    // What the file holds before its first line: the empty lines and lines of end-of-file bytes
+    // that no reader takes for a line (the whole file when it holds no line).
+    QByteArrayView lead() const
+    {
+        const qsizetype to = lineCount_ > 0 ? lines_[0].start : content_.size();
+        return QByteArrayView(content_.constData(), to);
+    }
     int blockCount() const { return ok() ? (lineCount() - 2) / KarteBlock::LineCount : 0; }
     // The file line on which block k starts.
     static int blockStart(int k);

@@ -6,7 +6,6 @@
 #include "common/DataPath.h"
 #include "common/SharedState.h"
 #include "common/SharedUtil.h"
-#include "common/TextFile.h"
 #include "common/ValueReader.h"
 #include "chart/TensuKeisanProc.h"
 #include "treatment/TensuText.h"
@@ -252,7 +251,7 @@ bool NewInputModel::restoreAsRead(QString* errorText)
 {
     if (!wrote_)
         return true;
-    if (!TextFile::write(File.path, File.lines, errorText))
+    if (!File.write(File.lines, errorText))
         return false;
     wrote_ = false;
     return true;

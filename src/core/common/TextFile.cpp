@@ -183,10 +183,10 @@ bool TextFile::readRaw(const QString& localPath, QList<QByteArray>& rawLines, QS
     return true;
 }
 
-QString TextFile::decodeErrorText(const QString& localPath, int line, qsizetype offset)
+QString TextFile::decodeErrorText(const QString& localPath, int line, qsizetype byteInLine)
 {
     return QStringLiteral("ファイルの文字を読み取れません: %1（%2 行目、%3 バイト目）")
-        .arg(localPath).arg(line + 1).arg(offset);
+        .arg(localPath).arg(line + 1).arg(byteInLine + 1);
 }
 
 TextFile TextFile::read(const QString& localPath)
@@ -218,7 +218,7 @@ TextFile TextFile::read(const QString& localPath)
             result.status = Status::DecodeError;
             result.errorLine = int(i);
             result.errorOffset = starts.at(i) + bad;
-            result.errorText = decodeErrorText(localPath, result.errorLine, result.errorOffset);
+            result.errorText = decodeErrorText(localPath, result.errorLine, bad);
             result.lines.clear();
             return result;
         }
@@ -250,8 +250,14 @@ QByteArray newLineEnd(const QList<TextLine>& lines)
 
 bool TextFile::write(const QString& localPath, const QList<TextLine>& lines, QString* errorText)
 {
-    const QByteArray newEnd = newLineEnd(lines);
     QByteArray content;
+    return encode(localPath, lines, content, errorText) && writeBytes(localPath, content, errorText);
+}
+
+bool TextFile::encode(const QString& localPath, const QList<TextLine>& lines, QByteArray& content, QString* errorText)
+{
+    const QByteArray newEnd = newLineEnd(lines);
+    content.clear();
     for (qsizetype i = 0; i < lines.size(); ++i) {
         QByteArray bytes;
         qsizetype bad = -1;
@@ -266,7 +272,7 @@ bool TextFile::write(const QString& localPath, const QList<TextLine>& lines, QSt
         content += bytes;
         content += line.fromFile && (!line.end.isEmpty() || last) ? line.end : newEnd;
     }
-    return writeBytes(localPath, content, errorText);
+    return true;
 }
 
 bool TextFile::write(const QString& localPath, const QStringList& lines, QString* errorText)

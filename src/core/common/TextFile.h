@@ -38,9 +38,9 @@ public:
     Status status = Status::Missing;
     QString path;
     QList<TextLine> lines;
-    QString errorText;     // set unless ok(): names the file (and the line and byte offset of a bad byte)
+    QString errorText;     // set unless ok(): names the file (and the line and the byte in it of a bad byte)
     int errorLine = -1;    // 0-based line of a decoding error
-    qsizetype errorOffset = -1;
+    qsizetype errorOffset = -1;  // 0-based offset of the bad byte in the file
 
     bool ok() const { return status == Status::Ok; }
     bool missing() const { return status == Status::Missing; }
@@ -70,6 +70,10 @@ public:
     // Every line with its line end; a line without one (the last line of a file read) gets one
     // unless it is still the last.
     static bool write(const QString& localPath, const QList<TextLine>& lines, QString* errorText = nullptr);
+    // The bytes that write() writes for the lines into content; false, with the text naming the
+    // line and its character, when a line holds a character the code page cannot hold.
+    static bool encode(const QString& localPath, const QList<TextLine>& lines, QByteArray& content,
+                       QString* errorText = nullptr);
     // Writes lines of text over the file: a line whose text equals a line of the file it replaces
     // goes back with that line's bytes, so the duplicate codes of the code page (NEC and IBM rows)
     // in lines a save does not change survive byte for byte.
@@ -92,6 +96,7 @@ public:
     // on a full disk.
     static void failNextWriteAfterBytes(qint64 bytes);
 
-    // Names the file, the line (0-based here, shown from 1) and the byte offset in the file.
-    static QString decodeErrorText(const QString& localPath, int line, qsizetype offset);
+    // Names the file, the line and the byte in that line (both 0-based here, shown counted from 1,
+    // as a person counts them).
+    static QString decodeErrorText(const QString& localPath, int line, qsizetype byteInLine);
 };

@@ -2,7 +2,6 @@
 
 #include "chart/KarteBlock.h"
 #include "chart/KarteFile.h"
-#include "common/TextFile.h"
 
 TenkiIkkatuProc::Choice TenkiIkkatuProc::choice(const TenkiValues& v)
 {
@@ -55,7 +54,7 @@ TenkiIkkatuProc::Outcome TenkiIkkatuProc::write(const QString& localPath, const 
         return Outcome::NotFound;
     QList<TextLine> lines = chart.lines;
     lines[line].text = nameLine(lines.at(line).text, values);
-    return TextFile::write(localPath, lines, errorText) ? Outcome::Written : Outcome::WriteFailed;
+    return chart.write(lines, errorText) ? Outcome::Written : Outcome::WriteFailed;
 }
 
 TenkiIkkatuProc::Result TenkiIkkatuProc::run(const QString& folder, const QList<Target>& targets,

@@ -159,7 +159,8 @@ BackUpRun::Result BackUpControls::backUp(const BackUpPlan& plan, const Removable
     const BackUpRun::Result result = run.backUp(plan);
     setRunning(false);
     report(plan.kind, result);
-    if (result.outcome == BackUpRun::Outcome::Done || result.outcome == BackUpRun::Outcome::NothingSent)
+    if (result.outcome == BackUpRun::Outcome::Done || result.outcome == BackUpRun::Outcome::NothingSent
+        || result.outcome == BackUpRun::Outcome::NothingToBackUp)
         showProgress(false);
     return result;
 }
@@ -194,8 +195,9 @@ void BackUpControls::setRunning(bool on)
 void BackUpControls::report(BackUpPlan::Kind kind, const BackUpRun::Result& result)
 {
     const BackUpRun::Outcome outcome = result.outcome;
-    const MsgBox::Icon icon = outcome == BackUpRun::Outcome::Done          ? MsgBox::Information
-                              : outcome == BackUpRun::Outcome::NothingSent ? MsgBox::Exclamation
-                                                                           : MsgBox::Critical;
+    const bool nothing = outcome == BackUpRun::Outcome::NothingSent || outcome == BackUpRun::Outcome::NothingToBackUp;
+    const MsgBox::Icon icon = outcome == BackUpRun::Outcome::Done ? MsgBox::Information
+                              : nothing                           ? MsgBox::Exclamation
+                                                                  : MsgBox::Critical;
     MsgBox::show(BackUpRun::report(kind, result), BackUpRun::title(kind, outcome), MsgBox::OkOnly, icon);
 }

@@ -1,7 +1,9 @@
 #include "QtPrintDevice.h"
 
+#include "PrintQueue.h"
 #include "common/DataPath.h"
 #include "common/FontSetup.h"
+#include "common/MsgBox.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -9,26 +11,30 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPageLayout>
-#include <QPrinterInfo>
 
 #include <algorithm>
 #include <cstdio>
 #include <unistd.h>
 
+QString QtPrintDevice::newPrintFile(const QString& jobName)
+{
+    const QString folder = DataPath::root() + QStringLiteral("/print");
+    QDir().mkpath(folder);
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
+    return folder + QLatin1Char('/') + jobName + QLatin1Char('-') + stamp + QStringLiteral(".pdf");
+}
+
 std::unique_ptr<QtPrintDevice> QtPrintDevice::forSystem(const QString& jobName)
 {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull()) {
-        const QString folder = DataPath::root() + QStringLiteral("/print");
-        QDir().mkpath(folder);
-        const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
-        return toPdf(folder + QLatin1Char('/') + jobName + QLatin1Char('-') + stamp + QStringLiteral(".pdf"));
-    }
-    std::unique_ptr<QtPrintDevice> device(new QtPrintDevice());
-    device->printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-    device->printer->setDocName(jobName);
-    device->printer->setFullPage(true);
-    device->destinationText = info.printerName();
+    std::unique_ptr<PrintQueue> printer = PrintQueue::defaultQueue();
+    std::unique_ptr<QtPrintDevice> device = toPdf(newPrintFile(jobName));
+    device->writer->setTitle(jobName);
+    if (printer->state() == PrintQueue::State::None)
+        return device;
+    device->jobName = jobName;
+    device->refusal = printer->refusalText();
+    if (printer->state() == PrintQueue::State::Ready)
+        device->queue = std::move(printer);
     return device;
 }
 
@@ -37,12 +43,9 @@ std::unique_ptr<QtPrintDevice> QtPrintDevice::toPdf(const QString& localPath)
     std::unique_ptr<QtPrintDevice> device(new QtPrintDevice());
     const QFileInfo info(localPath);
     device->temporaryPdf = info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".printing");
-    device->printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    device->printer->setOutputFormat(QPrinter::PdfFormat);
-    device->printer->setOutputFileName(device->temporaryPdf);
-    device->printer->setFullPage(true);
+    device->writer = std::make_unique<QPdfWriter>(device->temporaryPdf);
+    device->writer->setResolution(1200);
     device->destinationText = localPath;
-    device->pdf = true;
     return device;
 }
 
@@ -51,18 +54,26 @@ QtPrintDevice::~QtPrintDevice()
     // A document never ended leaves no file behind.
     if (painter.isActive())
         painter.end();
-    if (pdf)
-        QFile::remove(temporaryPdf);
+    QFile::remove(temporaryPdf);
 }
+
+namespace {
+
+QString qtPrintSavedText(const QString& path)
+{
+    return QStringLiteral("印刷内容をファイルに保存しました。\n%1").arg(path);
+}
+
+} // namespace
 
 QString QtPrintDevice::destinationMessage() const
 {
-    return pdf ? QStringLiteral("印刷内容をファイルに保存しました。\n%1").arg(destinationText) : QString();
+    return queue || !refusal.isEmpty() ? QString() : qtPrintSavedText(destinationText);
 }
 
 double QtPrintDevice::px(double twips) const
 {
-    return twips * printer->resolution() / TwipsPerInch;
+    return twips * writer->resolution() / TwipsPerInch;
 }
 
 void QtPrintDevice::applyLayout()
@@ -74,21 +85,35 @@ void QtPrintDevice::applyLayout()
     const QPageLayout layout(size, orientation() == Orientation::Portrait ? QPageLayout::Portrait
                                                                         : QPageLayout::Landscape,
                              QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-    printer->setPageLayout(layout);
+    writer->setPageLayout(layout);
+}
+
+// A page starts on the current paper; a printer is asked whether it offers the paper and for its
+// unprintable band.
+void QtPrintDevice::startPage()
+{
+    applyLayout();
+    if (!queue)
+        return;
+    const std::optional<QMarginsF> margins = queue->margins(paper(), orientation());
+    if (!margins && !unofferedPaper)
+        unofferedPaper = paper();
+    band = margins.value_or(QMarginsF());
 }
 
 bool QtPrintDevice::begin()
 {
     if (!started) {
         started = true;
-        applyLayout();
-        failed = !painter.begin(printer.get());
+        jobPaper = paper();
+        startPage();
+        failed = !painter.begin(writer.get());
     }
     if (failed)
         return false;
     for (; pendingPages > 0; --pendingPages) {
-        applyLayout();
-        printer->newPage();
+        startPage();
+        writer->newPage();
     }
     return true;
 }
@@ -104,7 +129,7 @@ void QtPrintDevice::applyPen()
 {
     static const Qt::PenStyle styles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine};
     QPen pen(Qt::black);
-    pen.setWidthF(std::max(1.0, lineWidth() * printer->resolution() / PrinterDpi));
+    pen.setWidthF(std::max(1.0, lineWidth() * writer->resolution() / PrinterDpi));
     pen.setStyle(lineStyle() >= 0 && lineStyle() < 4 ? styles[lineStyle()] : Qt::SolidLine);
     painter.setPen(pen);
 }
@@ -118,6 +143,22 @@ void QtPrintDevice::drawText(const QString& text, double x, double y)
     painter.setPen(Qt::black);
     const double ascent = FontSetup::ascentTwips(fontName(), fontSize(), fontBold(), fontItalic());
     painter.drawText(point(x, y + ascent), text);
+    if (queue)
+        checkBand(text, x, y);
+}
+
+// Keeps the first few texts that reach into the printer's unprintable band, where the printer
+// would cut them, to name them before the pages go to the printer.
+void QtPrintDevice::checkBand(const QString& text, double x, double y)
+{
+    const QString value = text.trimmed();
+    if (value.isEmpty() || bandTexts.size() >= 3 || bandTexts.contains(value))
+        return;
+    const QRectF box(twipsToMm(x), twipsToMm(y), twipsToMm(textWidth(text)), twipsToMm(textHeight(text)));
+    const QRectF printable = QRectF(0, 0, paperWidthMm(paper(), orientation()), paperHeightMm(paper(), orientation()))
+                                 .marginsRemoved(band);
+    if (!printable.contains(box))
+        bandTexts.append(value);
 }
 
 void QtPrintDevice::drawLine(double x1, double y1, double x2, double y2)
@@ -193,19 +234,49 @@ bool QtPrintDevice::endDoc(QString* errorText)
     QString failure;
     if (!unplacedText().isEmpty())
         failure = unplacedText();
-    else if (!ended || printer->printerState() == QPrinter::Error || printer->printerState() == QPrinter::Aborted)
+    else if (!ended)
         failure = QStringLiteral("印刷できませんでした（%1）。").arg(destinationText);
-    else if (pdf && !commitPdf())
+    else if (!commitPdf())
         failure = QStringLiteral("印刷内容をファイルに書き込めませんでした。ディスクの空きを確認してください。\n%1")
                       .arg(destinationText);
-    if (failure.isEmpty())
-        return true;
-    // A file that did not become a whole document is not left behind as if it were the print.
-    if (pdf)
+    if (!failure.isEmpty()) {
+        // A file that did not become a whole document is not left behind as if it were the print.
         QFile::remove(temporaryPdf);
-    if (errorText)
-        *errorText = failure;
-    return false;
+        if (errorText)
+            *errorText = failure;
+        return false;
+    }
+    if (!queue && refusal.isEmpty())
+        return true;
+    // The pages are whole in the file: they go to the printer, or stay in the file when the
+    // printer does not take them.
+    const QString notTaken = sendToPrinter();
+    if (errorText && !notTaken.isEmpty())
+        *errorText = notTaken + QLatin1Char('\n') + qtPrintSavedText(destinationText);
+    return notTaken.isEmpty();
+}
+
+// Sends the finished file to the printer, after the user has been told of what the printer would
+// cut, and removes it once the printer has taken the job; otherwise says why the pages stay in it.
+QString QtPrintDevice::sendToPrinter()
+{
+    if (!refusal.isEmpty())
+        return refusal;
+    if (unofferedPaper)
+        return QStringLiteral("プリンタ「%1」には%2の用紙がないため、印刷しませんでした。")
+            .arg(queue->name(), PrintQueue::paperName(*unofferedPaper));
+    if (!bandTexts.isEmpty()) {
+        const QString question =
+            QStringLiteral("次の内容はプリンタ「%1」の印刷できない用紙の端にかかるため、欠けて印刷されます。\n「%2」\n"
+                           "このまま印刷しますか？\n（「いいえ」で印刷内容をファイルに保存します。）")
+                .arg(queue->name(), bandTexts.join(QStringLiteral("」「")));
+        if (!MsgBox::ask(question, MsgBox::Kakunin, MsgBox::YesNo))
+            return QStringLiteral("印刷を取りやめました。");
+    }
+    const QString notTaken = queue->submit(destinationText, jobName, jobPaper);
+    if (notTaken.isEmpty())
+        QFile::remove(destinationText);
+    return notTaken;
 }
 
 // The PDF writer reports no failed write: a file cut short by a full disk or a file-size limit

@@ -2,30 +2,37 @@
 
 #include "common/PrintDevice.h"
 
+#include <QMarginsF>
 #include <QPainter>
-#include <QPrinter>
+#include <QPdfWriter>
+#include <QStringList>
 #include <memory>
+#include <optional>
 
-// The print device on Qt: the system's default printer (CUPS) or a PDF file. The page layout is
-// applied when the first page starts and again at every new page, so paper may change between
-// pages. Positions are converted from twips to the printer's resolution. A new page starts when
-// something is drawn on it: new pages asked for at the end of the document print no blank sheet.
-// A PDF is written under a hidden temporary name beside its file and takes the file's name only
-// when it is complete, so a print that fails (a full disk, a file-size limit) leaves no file.
+class PrintQueue;
+
+// The print device on Qt. The pages are always written as a PDF file, positions converted from
+// twips to the file's resolution and counted from the paper's corner. A print to the system's
+// default printer (CUPS) sends that file to the printer when the document ends and removes it once
+// the printer has taken the job; where no printer is configured, or the printer did not take the
+// pages, the file stays in the data root's "print" folder. The page layout is applied when a page
+// starts, so paper may change between pages. A new page starts when something is drawn on it: new
+// pages asked for at the end of the document print no blank sheet. The file is written under a
+// hidden temporary name beside its own and takes that name only when it is complete, so a print
+// that fails (a full disk, a file-size limit) leaves no file.
 class QtPrintDevice : public PrintDevice
 {
 public:
     ~QtPrintDevice() override;
 
     // A device printing to the default printer, or, where none is configured, to a new PDF file
-    // in the data root's "print" folder.
+    // in the data root's "print" folder. The printer is looked up, and asked whether it accepts
+    // jobs, here: before the document starts.
     static std::unique_ptr<QtPrintDevice> forSystem(const QString& jobName);
     static std::unique_ptr<QtPrintDevice> toPdf(const QString& localPath);
 
-    // Where the pages went: the printer's name or the PDF file's path.
-    QString destination() const { return destinationText; }
-    bool toPdfFile() const { return pdf; }
-    // The message that tells the user where a PDF print went (empty for a real printer).
+    // The message that tells the user where the pages went when they went to a PDF file (empty
+    // for a printer).
     QString destinationMessage() const override;
 
     void setPaper(Paper paper, Orientation orientation) override;
@@ -35,8 +42,11 @@ public:
     bool drawPicture(const QString& localPath, double x, double y) override;
     void newPage() override;
     // Fails, with the reason, when the document did not end soundly: a text that could not be
-    // placed, a printer that reports an error, or a PDF file that is not whole once written
-    // (read back: empty or cut short on a full disk); such a file is removed.
+    // placed, or a PDF file that is not whole once written (read back: empty or cut short on a
+    // full disk), which is removed. A print to a printer also fails when the printer did not take
+    // the pages: its queue refused jobs or the server did not answer, it lacks the paper, the user
+    // chose not to print values that fall in its unprintable band, or the job was not created. The
+    // pages then stay in the PDF file, which the reason names.
     bool endDoc(QString* errorText = nullptr) override;
 
 protected:
@@ -44,19 +54,31 @@ protected:
 
 private:
     QtPrintDevice() = default;
+    static QString newPrintFile(const QString& jobName);
     bool begin();
     void applyLayout();
+    void startPage();
     void applyPen();
     double px(double twips) const;
     bool commitPdf();
+    void checkBand(const QString& text, double x, double y);
+    QString sendToPrinter();
     QPointF point(double x, double y) const { return QPointF(px(x), px(y)); }
 
-    std::unique_ptr<QPrinter> printer;
+    std::unique_ptr<QPdfWriter> writer;
     QPainter painter;
-    QString destinationText;
-    QString temporaryPdf;   // where a PDF is written until it is complete
-    bool pdf = false;
+    QString destinationText;   // the PDF file's path
+    QString temporaryPdf;      // where the PDF is written until it is complete
     bool started = false;
     bool failed = false;
-    int pendingPages = 0;   // new pages asked for and not yet started
+    int pendingPages = 0;      // new pages asked for and not yet started
+
+    // A print to a printer: the printer, the job's name and paper (that of the first page).
+    std::unique_ptr<PrintQueue> queue;
+    QString jobName;
+    Paper jobPaper = Paper::A4;
+    QString refusal;                        // why the pages stay in the file, known at the start
+    std::optional<Paper> unofferedPaper;    // the first paper the printer does not offer
+    QMarginsF band;                         // the printer's unprintable band on the current page, mm
+    QStringList bandTexts;                  // the first values drawn in that band
 };
