@@ -183,9 +183,19 @@ private slots:
             QCOMPARE(form.ListGrid->textMatrix(2, L::InsatuCol), QStringLiteral("する"));
             QVERIFY(IninjyoForm::IninjyoDateKioku().isEmpty());
 
-            // No date: asked; Cancel prints nothing.
+            // The offset "1,5" of the file is no number: the print names its box and prints nothing;
+            // typed as a number it goes on.
             auto device = std::make_shared<RecordingPrintDevice>();
             PrintDeviceSource::setFactory([device](const QString&) { return device; });
+            WindowMouse::click(form.CmdGd->at(1));
+            QCOMPARE(MsgBox::log().last().text, QStringLiteral("X=には数値を入力してください。"));
+            QVERIFY(device->ops.isEmpty());
+            form.HoseiTx[0]->clear();
+            QTest::keyClicks(form.HoseiTx[0], "1,5");
+            QCOMPARE(form.HoseiTx[0]->text(), QStringLiteral("15"));
+            form.HoseiTx[0]->clear();
+            QTest::keyClicks(form.HoseiTx[0], "1.5");
+            // No date: asked; Cancel prints nothing.
             MsgBox::setResponder([](const MsgBox::Call&) { return MsgBox::Cancel; });
             WindowMouse::click(form.CmdGd->at(1));
             QCOMPARE(MsgBox::log().last().text, QStringLiteral("日付が入力されていませんがよろしいですか？"));
@@ -204,7 +214,7 @@ private slots:
             form.HoseiTx[1]->clear();
             WindowMouse::click(form.CmdGd->at(0));
         }
-        QCOMPARE(TestFixture::readCp932(inst.file("set/IninjyoPrintSet.ini")), (QStringList{"1,5", "0"}));
+        QCOMPARE(TestFixture::readCp932(inst.file("set/IninjyoPrintSet.ini")), (QStringList{"1.5", "0"}));
         QCOMPARE(IninjyoForm::IninjyoDateKioku(), QStringLiteral(".."));
     }
 
@@ -328,7 +338,8 @@ private slots:
         QTest::newRow("within") << 0 << "-12.5" << "";
         QTest::newRow("X=500") << 0 << "500" << "X=の値「500」";
         QTest::newRow("Y=-60") << 1 << "-60" << "Y=の値「-60」";
-        QTest::newRow("Y=1e30") << 1 << "1e30" << "Y=の値「1e30」";
+        const QString most = QStringLiteral("1") + QString(30, QLatin1Char('0'));
+        QTest::newRow("Y=most digits") << 1 << most << QStringLiteral("Y=の値「%1」").arg(most);
     }
     void offsetOffThePaper()
     {

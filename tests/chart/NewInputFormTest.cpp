@@ -1,6 +1,7 @@
 #include "KarteFixture.h"
 #include "TestFixture.h"
 #include "TestRegistry.h"
+#include "TextFit.h"
 #include "WindowMouse.h"
 
 #include "chart/CopyForm.h"
@@ -9,6 +10,7 @@
 #include "common/FlexGrid.h"
 #include "common/LabelButton.h"
 #include "common/LabelButtonArray.h"
+#include "common/LabelFit.h"
 #include "common/ModalHost.h"
 #include "common/MsgBox.h"
 #include "common/SharedState.h"
@@ -419,6 +421,46 @@ private slots:
         QCOMPARE(form->DocNameGd->text(), QStringLiteral("田中 一郎"));
         click(form->CmdGd->at(5));
         QCOMPARE(e.lines().at(2).split('\'').value(10), QStringLiteral("田中 一郎"));
+    }
+
+    // The farmer name takes what the code and [その他情報] leave it in the header's first row: a
+    // name of 60 characters in smaller type and then cut, the whole name its tooltip, the code
+    // whole beside it, no command painted over.
+    void farmerNameFitsTheHeader_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("ordinary") << QStringLiteral("山本 一郎") << false;
+        QTest::newRow("60 characters") << QStringLiteral("有限会社東谷中央大規模酪農肉牛繁殖育成牧場").repeated(3).left(60) << true;
+    }
+    void farmerNameFitsTheHeader()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, cut);
+        Editor e({KarteFixture::block("乳房炎", "7.5.1")});
+        QStringList lines = e.lines();
+        QStringList head = lines.at(0).split('\'');
+        head[2] = name;
+        lines[0] = head.join('\'');
+        TestFixture::writeCp932(e.path, lines);
+        openExisting("乳房炎", "7.5.1");
+        auto form = e.open();
+        QLabel* nameGd = form->MainGd.at(1);
+        QLabel* codeGd = form->MainGd.at(19);
+        QCOMPARE(codeGd->text(), QStringLiteral("00010001"));
+        QVERIFY(TextFit::fits(codeGd));
+        QVERIFY2(TextFit::fits(nameGd), qPrintable(TextFit::cut(nameGd)));
+        QCOMPARE(nameGd->toolTip(), cut ? name : QString());
+        QCOMPARE(nameGd->text().endsWith(QChar(0x2026)), cut);
+        QVERIFY(nameGd->font().pointSizeF() >= LabelFit::MinPointSize);
+        QVERIFY(nameGd->geometry().right() < codeGd->geometry().left());
+        QVERIFY(codeGd->geometry().right() < form->CmdGd->at(16)->geometry().left());
+        for (const int command : {16, 0, 5, 8, 9, 11}) {
+            const QRect at = form->CmdGd->at(command)->geometry();
+            QVERIFY(!nameGd->geometry().intersects(at));
+            QVERIFY(!codeGd->geometry().intersects(at));
+            QVERIFY(TextFit::fits(form->CmdGd->at(command)));
+        }
     }
 
     void headerCommands()

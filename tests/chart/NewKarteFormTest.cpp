@@ -204,14 +204,22 @@ private slots:
     {
         KaiInputForm form;
         HandOver& h = SharedState::get().Hand;
-        for (const QString& refused : {QStringLiteral("0"), QString(), QStringLiteral("回")}) {
+        for (const QString& refused : {QStringLiteral("0"), QString()}) {
             form.inpTx->setText(refused);
             form.CmdGd->at(1)->click();
         }
-        QCOMPARE(boxTexts(), QStringList(3, QStringLiteral("回数を入力してください。")));
-        form.inpTx->setText(QStringLiteral("3回"));
+        // A count is a number: "回" is not taken by the keys, nor handed over when put there.
+        form.inpTx->setText(QStringLiteral("回"));
         form.CmdGd->at(1)->click();
-        QCOMPARE(h.KaiInputOut, QStringLiteral("3回"));
+        QCOMPARE(boxTexts(), (QStringList{QStringLiteral("回数を入力してください。"), QStringLiteral("回数を入力してください。"),
+                                          QStringLiteral("診療回数には数値を入力してください。")}));
+        QVERIFY(form.isVisible() || form.result() != QDialog::Accepted);
+        form.inpTx->clear();
+        QTest::keyClick(form.inpTx, '3');
+        QTest::sendKeyEvent(QTest::Click, form.inpTx, Qt::Key_unknown, QStringLiteral("回"), Qt::NoModifier);
+        QCOMPARE(form.inpTx->text(), QStringLiteral("3"));
+        form.CmdGd->at(1)->click();
+        QCOMPARE(h.KaiInputOut, QStringLiteral("3"));
         form.CmdGd->at(0)->click();
         QCOMPARE(h.KaiInputOut, QString());
     }

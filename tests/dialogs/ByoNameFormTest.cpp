@@ -150,6 +150,22 @@ private slots:
         QCOMPARE(hand().ByoCode, QStringLiteral("1-4-12"));
     }
 
+    // Escape closes the picker as "閉じる" does: a chosen name is not handed back.
+    void escapeClosesAsClose()
+    {
+        TempDataRoot root;
+        writeCodeFiles(root);
+        hand().ByoName = hand().ByoCode = QStringLiteral("earlier");
+        ByoNameForm form;
+        WindowMouse::clickRow(form.BigList, 0);
+        WindowMouse::clickRow(form.MidleList, 0);
+        WindowMouse::clickRow(form.ListList, 1);
+        QTest::keyClick(form.ListList, Qt::Key_Escape);
+        QVERIFY(!form.isVisible());
+        QCOMPARE(hand().ByoName, QString());
+        QCOMPARE(hand().ByoCode, QString());
+    }
+
     void closeDeleteAndOkWithoutChoice_data()
     {
         QTest::addColumn<int>("command");

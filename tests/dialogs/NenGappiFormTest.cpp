@@ -65,28 +65,30 @@ private slots:
         QTest::addColumn<QStringList>("labels");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("yearOut");
-        QTest::newRow("Reiwa") << QStringList{"R", "0", "5", "6", "1", "2"} << "R5.6.12" << "5";
-        QTest::newRow("day tens 0") << QStringList{"R", "0", "5", "6", "0", "7"} << "R5.6.7" << "5";
-        QTest::newRow("Heisei 30") << QStringList{"H", "3", "0", "1", "", "1"} << "H30.1.1" << "30";
-        QTest::newRow("tens 3 is Heisei") << QStringList{"R", "3", "1", "1", "", "1"} << "H31.1.1" << "31";
-        QTest::newRow("Reiwa 0") << QStringList{"R", "0", "0", "5", "", "1"} << "R0.5.1" << "0";
-        QTest::newRow("Reiwa 12") << QStringList{"R", "1", "2", "4", "", "1"} << "R12.4.1" << "12";
-        QTest::newRow("Reiwa 29") << QStringList{"R", "2", "9", "4", "", "1"} << "R29.4.1" << "29";
-        QTest::newRow("Heisei 12") << QStringList{"H", "1", "2", "4", "", "1"} << "H12.4.1" << "12";
-        QTest::newRow("Showa 63") << QStringList{"R", "6", "3", "2", "2", "0"} << "S63.2.20" << "63";
-        QTest::newRow("day tens alone") << QStringList{"R", "0", "5", "6", "3", ""} << "R5.6.3" << "5";
-        QTest::newRow("day tens 0 alone") << QStringList{"R", "0", "5", "6", "0", ""} << "R5.6." << "";
-        QTest::newRow("no month") << QStringList{"R", "0", "5", "", "1", "2"} << "R5..12" << "";
+        QTest::addColumn<QString>("fullText"); // only a date the calendar has
+        QTest::newRow("Reiwa") << QStringList{"R", "0", "5", "6", "1", "2"} << "R5.6.12" << "5" << "R5.6.12";
+        QTest::newRow("day tens 0") << QStringList{"R", "0", "5", "6", "0", "7"} << "R5.6.7" << "5" << "R5.6.7";
+        QTest::newRow("Heisei 30") << QStringList{"H", "3", "0", "1", "", "1"} << "H30.1.1" << "30" << "H30.1.1";
+        QTest::newRow("tens 3 is Heisei") << QStringList{"R", "3", "1", "1", "", "1"} << "H31.1.1" << "31" << "H31.1.1";
+        QTest::newRow("Reiwa 0") << QStringList{"R", "0", "0", "5", "", "1"} << "R0.5.1" << "0" << "";
+        QTest::newRow("Reiwa 12") << QStringList{"R", "1", "2", "4", "", "1"} << "R12.4.1" << "12" << "R12.4.1";
+        QTest::newRow("Reiwa 29") << QStringList{"R", "2", "9", "4", "", "1"} << "R29.4.1" << "29" << "R29.4.1";
+        QTest::newRow("Heisei 12") << QStringList{"H", "1", "2", "4", "", "1"} << "H12.4.1" << "12" << "H12.4.1";
+        QTest::newRow("Showa 63") << QStringList{"R", "6", "3", "2", "2", "0"} << "S63.2.20" << "63" << "S63.2.20";
+        QTest::newRow("day tens alone") << QStringList{"R", "0", "5", "6", "3", ""} << "R5.6.3" << "5" << "R5.6.3";
+        QTest::newRow("day tens 0 alone") << QStringList{"R", "0", "5", "6", "0", ""} << "R5.6." << "" << "";
+        QTest::newRow("no month") << QStringList{"R", "0", "5", "", "1", "2"} << "R5..12" << "" << "";
     }
     void dateTexts()
     {
         QFETCH(QStringList, labels);
         QFETCH(QString, text);
         QFETCH(QString, yearOut);
+        QFETCH(QString, fullText);
         const NenGappiState s = state(labels);
         QCOMPARE(s.text(), text);
         QCOMPARE(s.yearOut(), yearOut);
-        QCOMPARE(s.fullText(), yearOut.isEmpty() ? QString() : text);
+        QCOMPARE(s.fullText(), fullText);
     }
 
     void presets_data()
@@ -183,6 +185,78 @@ private slots:
         QCOMPARE(hand().NenGappiOut, QStringLiteral("R2.4.1"));
         QCOMPARE(form.groups[NenGappiForm::GengoGd]->value(), QStringLiteral("R"));
         QCOMPARE(hand().NenGappiYearOut, QStringLiteral("2"));
+    }
+
+    // "OK" on a date the calendar does not have names it and keeps the picker open, with no date
+    // for an opener to take; "閉る" then hands back nothing. The days beside them pass.
+    void impossibleDateRefused_data()
+    {
+        QTest::addColumn<QString>("today");
+        QTest::addColumn<QStringList>("clicks"); // group:caption, in order
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("H31.4.31") << "2019/4/30" << QStringList{"2:4", "3:3", "4:1"} << "H31.4.31" << true;
+        QTest::newRow("H31.4.30") << "2019/4/30" << QStringList{"2:4", "3:3", "4:0"} << "H31.4.30" << false;
+        QTest::newRow("R0.2.31") << "2023/6/12" << QStringList{"1:0", "2:2", "3:3", "4:1"} << "R0.2.31" << true;
+        QTest::newRow("R0.5.1") << "2023/6/12" << QStringList{"1:0", "2:5", "4:1"} << "R0.5.1" << true;
+        QTest::newRow("R7.2.30") << "2025/6/20" << QStringList{"2:2", "3:3", "4:0"} << "R7.2.30" << true;
+        QTest::newRow("R1.5.1") << "2019/5/1" << QStringList{"2:5", "4:1"} << "R1.5.1" << false;
+        QTest::newRow("R2.2.29, a leap year") << "2020/1/1" << QStringList{"2:2", "3:2", "4:9"} << "R2.2.29" << false;
+        QTest::newRow("R3.2.29") << "2021/1/1" << QStringList{"2:2", "3:2", "4:9"} << "R3.2.29" << true;
+        QTest::newRow("day 0") << "2023/6/12" << QStringList{"2:6", "3:0", "4:0"} << "R5.6.0" << true;
+        QTest::newRow("H12.6.31") << "2023/6/12" << QStringList{"0:1", "5:H", "1:2", "2:6", "3:3", "4:1"} << "H12.6.31" << true;
+    }
+    void impossibleDateRefused()
+    {
+        QFETCH(QString, today);
+        QFETCH(QStringList, clicks);
+        QFETCH(QString, date);
+        QFETCH(bool, refused);
+        start("佐賀県", today);
+        hand().NenGappiOut = "R4.1.1"; // left by an earlier opening
+        NenGappiForm form;
+        QVERIFY(WindowMouse::showWindow(&form));
+        for (const QString& click : clicks) {
+            const QStringList gc = click.split(QLatin1Char(':'));
+            const auto group = NenGappiForm::Group(gc.at(0).toInt());
+            pointAndClick(group == NenGappiForm::GengoGd ? form.findChild<QWidget*>("GengoGd_" + gc.at(1))
+                                                         : digit(form, group, gc.at(1)));
+        }
+        QCOMPARE(form.HidukeGd->text(), date);
+        pointAndClick(form.Label1->at(1));
+        if (!refused) {
+            QVERIFY(!form.isVisible());
+            QVERIFY(MsgBox::log().isEmpty());
+            QCOMPARE(hand().NenGappiOut, date);
+            return;
+        }
+        QVERIFY(form.isVisible());
+        QCOMPARE(MsgBox::log().size(), 1);
+        QCOMPARE(MsgBox::log().last().text, date + QStringLiteral(" という日付はありません。"));
+        QCOMPARE(MsgBox::log().last().title, QStringLiteral("確認"));
+        QCOMPARE(hand().NenGappiOut, QString());
+        pointAndClick(form.Label1->at(0));
+        QVERIFY(!form.isVisible());
+        QCOMPARE(parts(), (QStringList{"", "", ""}));
+        QCOMPARE(hand().NenGappiOut, QString());
+    }
+
+    // Refused, the picker keeps its labels: the day put right, "OK" takes the date.
+    void impossibleDatePutRight()
+    {
+        start("佐賀県", "2019/4/30");
+        NenGappiForm form;
+        QVERIFY(WindowMouse::showWindow(&form));
+        for (const auto& [group, caption] : {std::pair{NenGappiForm::ManthGd, "4"}, {NenGappiForm::DayGd1, "3"},
+                                             {NenGappiForm::DayGd2, "1"}})
+            pointAndClick(digit(form, group, caption));
+        pointAndClick(form.Label1->at(1));
+        QVERIFY(form.isVisible());
+        pointAndClick(digit(form, NenGappiForm::DayGd2, "0"));
+        pointAndClick(form.Label1->at(1));
+        QVERIFY(!form.isVisible());
+        QCOMPARE(parts(), (QStringList{"31", "4", "30"}));
+        QCOMPARE(hand().NenGappiOut, QStringLiteral("H31.4.30"));
     }
 
     void closeAndOk()

@@ -111,6 +111,26 @@ private slots:
         QCOMPARE(hand().TeisyutuTukiOut, QStringLiteral("5･7"));
     }
 
+    // An outcome date the calendar does not have is refused by "OK" and the dialog stays open on
+    // it; the day put right, "OK" takes it.
+    void impossibleOutcomeDate()
+    {
+        start("佐賀県");
+        TenkiForm form;
+        click(form, TenkiForm::ManthGd, "2");
+        click(form, TenkiForm::DayGd1, "3");
+        click(form, TenkiForm::DayGd2, "0");
+        click(form, TenkiForm::ManthGd2, "3");
+        WindowMouse::click(form.Label1->at(1));
+        QCOMPARE(MsgBox::log().last().text, QStringLiteral("R5.2.30 という日付はありません。"));
+        QCOMPARE(MsgBox::log().last().title, QStringLiteral("確認"));
+        QVERIFY(form.isVisible());
+        click(form, TenkiForm::DayGd1, "2");
+        WindowMouse::click(form.Label1->at(1));
+        QVERIFY(!form.isVisible());
+        QCOMPARE(parts(), (QStringList{"5", "2", "20"}));
+    }
+
     void monthWithoutDay()
     {
         start("佐賀県");

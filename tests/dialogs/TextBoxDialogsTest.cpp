@@ -34,7 +34,8 @@ private slots:
         QTest::newRow("unchanged") << "5" << "5";
         QTest::newRow("blanks around") << " 6 " << "6";
         QTest::newRow("only blanks") << "  " << "";
-        QTest::newRow("any text") << "令和七" << "令和七";
+        // A year is a number: a text that holds anything else is refused, naming the box.
+        QTest::newRow("not a number") << "令和七" << "";
     }
     void nendo()
     {
@@ -45,6 +46,12 @@ private slots:
         QCOMPARE(form.inpTx->text(), QStringLiteral("5"));
         form.inpTx->setText(typed);
         WindowMouse::click(form.CmdGd->at(0));
+        if (QTest::currentDataTag() == QLatin1String("not a number")) {
+            QVERIFY(form.isVisible());
+            QCOMPARE(MsgBox::log().last().text, QStringLiteral("年度には数値を入力してください。"));
+            QCOMPARE(hand().PrintNendo, QStringLiteral("5"));
+            return;
+        }
         QVERIFY(!form.isVisible());
         QCOMPARE(hand().PrintNendo, nendo);
         QVERIFY(MsgBox::log().isEmpty());
@@ -63,7 +70,7 @@ private slots:
         QCOMPARE(hand().PrintNendo, QStringLiteral("5"));
     }
 
-    // Typed values and Enter three times: the text as typed, blanks kept.
+    // Typed values and Enter three times: the numbers as typed; a blank is no part of one.
     void tprByEnter()
     {
         hand().TprText = "T=38 P= R=";
@@ -74,10 +81,10 @@ private slots:
         for (int i = 0; i < 3; ++i) {
             QTest::keyClicks(form.InpTx[i], typed.at(i));
             QTest::keyClick(form.InpTx[i], Qt::Key_Return);
-            QCOMPARE(form.InpTx[i]->text(), typed.at(i));
+            QCOMPARE(form.InpTx[i]->text(), typed.at(i).trimmed());
         }
         QVERIFY(!form.isVisible());
-        QCOMPARE(hand().TprText, QStringLiteral("T=38.5 P= 60 R=24 "));
+        QCOMPARE(hand().TprText, QStringLiteral("T=38.5 P=60 R=24"));
     }
 
     void tprCommands_data()

@@ -135,6 +135,9 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), form.MaiTx);
         form.MaiTx->setText("0.4");
         WindowMouse::click(form.CmdGd->at(10));
+        QCOMPARE(lastMessage(), QStringLiteral("枚数には数値を入力してください。"));
+        form.MaiTx->setText("40000");
+        WindowMouse::click(form.CmdGd->at(10));
         QCOMPARE(lastMessage(), QStringLiteral("枚数は1～32767で入力してください。"));
         QVERIFY(!KenanFile::exists(Chart));
         form.MaiTx->clear();

@@ -85,11 +85,8 @@ private slots:
         QTest::newRow("empty") << "" << 7;
         QTest::newRow("zero") << "0" << 7;
         QTest::newRow("12") << "12" << 12;
-        QTest::newRow("3.9") << "3.9" << 3;
-        QTest::newRow("negative") << "-2" << 7;
         QTest::newRow("too large") << "70000" << 7;
         QTest::newRow("99") << "99" << 99;
-        QTest::newRow("word") << "abc" << 7;
     }
     void ocrWidth()
     {
@@ -108,24 +105,32 @@ private slots:
         QCOMPARE(lines.first().lineWidth, width);
     }
 
-    // The three refusals of print start, in order; the page refusal puts the focus on PageTx.
+    // The refusals of print start, in order: a thickness or a page that is no whole number
+    // ("3.9" from the thickness file, "二"), then the date, the year and the page; the page
+    // refusals put the focus on PageTx.
     void refusals_data()
     {
         QTest::addColumn<QString>("hiduke");
         QTest::addColumn<QString>("nendo");
         QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("thickness");
         QTest::addColumn<QString>("message");
-        QTest::newRow("date") << "" << "5" << "" << "カルテの日付を入力してください。";
-        QTest::newRow("year") << "R7.5.20" << "" << "" << "カルテの年度を入力してください。";
-        QTest::newRow("page empty") << "R7.5.20" << "5" << "" << "印刷するページを指定してください。";
-        QTest::newRow("page 0") << "R7.5.20" << "5" << "0" << "印刷するページを指定してください。";
-        QTest::newRow("page word") << "R7.5.20" << "5" << "二" << "印刷するページを指定してください。";
+        const QString thickness = QStringLiteral("文字太さには数値を入力してください。");
+        QTest::newRow("thickness 3.9") << "R7.5.20" << "5" << "1" << "3.9" << thickness;
+        QTest::newRow("thickness negative") << "R7.5.20" << "5" << "1" << "-2" << thickness;
+        QTest::newRow("thickness word") << "R7.5.20" << "5" << "1" << "abc" << thickness;
+        QTest::newRow("page word") << "R7.5.20" << "5" << "二" << "" << "印刷するページには数値を入力してください。";
+        QTest::newRow("date") << "" << "5" << "" << "" << "カルテの日付を入力してください。";
+        QTest::newRow("year") << "R7.5.20" << "" << "" << "" << "カルテの年度を入力してください。";
+        QTest::newRow("page empty") << "R7.5.20" << "5" << "" << "" << "印刷するページを指定してください。";
+        QTest::newRow("page 0") << "R7.5.20" << "5" << "0" << "" << "印刷するページを指定してください。";
     }
     void refusals()
     {
         QFETCH(QString, hiduke);
         QFETCH(QString, nendo);
         QFETCH(QString, page);
+        QFETCH(QString, thickness);
         QFETCH(QString, message);
         auto device = recordPrints();
         PrintMiyazakiForm form;
@@ -135,6 +140,7 @@ private slots:
         form.NenDoGd->setText(nendo);
         form.PrintCh[2]->setChecked(true);
         form.PageTx->setText(page);
+        form.inpTx->setText(thickness);
         form.CmdGd_Click(1);
         QCOMPARE(MsgBox::log().size(), 1);
         QCOMPARE(MsgBox::log().last().text, message);
@@ -142,6 +148,8 @@ private slots:
         QVERIFY(device->ops.isEmpty());
         if (message.startsWith("印刷するページ"))
             QCOMPARE(QApplication::focusWidget(), form.PageTx);
+        if (message.startsWith("文字太さ"))
+            QCOMPARE(QApplication::focusWidget(), form.inpTx);
     }
 
     // A page beyond the certificate prints nothing and says so; "印刷終了" follows only pages.

@@ -103,15 +103,20 @@ private slots:
     {
         PrintTottoriForm form;
         form.HidukeGd->setText("R7.5.20");
-        ModalHost::setHandler(typeNendo(" "));   // a blank year: not refused by the picker, empty once trimmed
+        ModalHost::setHandler(typeNendo(" ab"));   // a blank and letters are no digits of a year: not taken
         form.CmdGd_Click(3);
-        QCOMPARE(form.NenDoGd->text(), QString());
+        QCOMPARE(form.NenDoGd->text(), QStringLiteral("5"));
+        ModalHost::setHandler(typeNendo("8"));
+        form.CmdGd_Click(3);
+        QCOMPARE(form.NenDoGd->text(), QStringLiteral("8"));
+        // A year that is no number never reaches the print.
+        form.NenDoGd->setText(QStringLiteral("8年"));
         auto device = recordPrints();
         form.CmdGd_Click(1);
-        QCOMPARE(MsgBox::log().last().text, QStringLiteral("カルテの年度を入力してください。"));
+        QCOMPARE(MsgBox::log().last().text, QStringLiteral("年度には数値を入力してください。"));
         QVERIFY(device->ops.isEmpty());
         PrintTottoriForm next;
-        QCOMPARE(next.NenDoGd->text(), QStringLiteral("5"));
+        QCOMPARE(next.NenDoGd->text(), QStringLiteral("8"));
     }
 
     // Print start prints the job list into one document, says "印刷終了", keeps the date for the

@@ -76,6 +76,8 @@ private slots:
         QTest::newRow("empty year first") << "" << "" << date;
         QTest::newRow("empty year") << "R7.5.20" << "" << year;
         QTest::newRow("year question mark") << "R7.5.20" << "?" << year;
+        QTest::newRow("year of letters") << "R7.5.20" << "ab" << "年度には数値を入力してください。";
+        QTest::newRow("year with letters") << "R7.5.20" << "5ab" << "年度には数値を入力してください。";
         QTest::newRow("printable") << "R7.5.20" << "5" << "";
     }
     void checks()

@@ -147,7 +147,12 @@ private slots:
         period(form, "7", {"12", "1", "3", "1"});
         WindowMouse::click(form.CmdGd->at(1));
         QCOMPARE(lastMessage(), QStringLiteral("期間の月指定が正しくありません。"));
+        // A month of letters is no month: the keys are not taken and the period is incomplete.
         period(form, "7", {"ab", "1", "3", "1"});
+        QCOMPARE(form.DateTx[0]->text(), QString());
+        WindowMouse::click(form.CmdGd->at(1));
+        QCOMPARE(lastMessage(), QStringLiteral("期間の年月日を入力してください。"));
+        period(form, "7", {"1", "1", "3", "1"});
         WindowMouse::click(form.TenkiOp[2]);
         WindowMouse::click(form.CmdGd->at(1));
         QCOMPARE(lastMessage(), QStringLiteral("提出月を入力してください。"));
@@ -189,13 +194,13 @@ private slots:
         QVERIFY(form.SubFrame[0]->isHidden());
 
         type(form.PosTx[0], "2");
-        type(form.PosTx[1], "x");
+        type(form.PosTx[1], "x"); // a letter is no offset: not taken
         device->ops.clear();
         MsgBox::clearLog();
         WindowMouse::click(form.CmdGd->at(3));
         QCOMPARE(MsgBox::log().size(), 2);
         QVERIFY(MsgBox::log().at(0).text.startsWith("一覧に表示されている組合員別に印刷します。"));
-        QCOMPARE(TestFixture::readCp932(inst.file("set/PrintSet3.ini")), (QStringList{"2", "x"}));
+        QCOMPARE(TestFixture::readCp932(inst.file("set/PrintSet3.ini")), (QStringList{"2", ""}));
         QVERIFY2(printedAt(*device, "令和7 年 6 月 10 日", 1, 12, 14.5), qPrintable(whereIs(*device, "令和7 年 6 月 10 日")));
         QVERIFY(printedAt(*device, "獣医師　佐藤 誠", 1, 57, 132));
         QVERIFY(printedAt(*device, "往診料  9:00～10:30", 1, 37, 50.5));
@@ -212,7 +217,8 @@ private slots:
         MsgBox::setResponder([](const MsgBox::Call& c) { return MsgBox::defaultAnswer(c.buttons); });
         form.accept();
         SinryoKirokuForm again;
-        QCOMPARE(again.PosTx[1]->text(), QStringLiteral("x"));
+        QCOMPARE(again.PosTx[0]->text(), QStringLiteral("2"));
+        QCOMPARE(again.PosTx[1]->text(), QString());
         QCOMPARE(SharedState::get().SinryoKirokuList.size(), 3);
     }
 

@@ -57,3 +57,9 @@ QList<FitWindow> fitWindowsChart();
 QList<FitWindow> fitWindowsDialogs();
 QList<FitWindow> fitWindowsPrint();
 QList<FitWindow> fitWindowsTallies();
+
+// Every window of the lists above, in their order.
+inline QList<FitWindow> fitWindowsEvery()
+{
+    return fitWindowsShell() + fitWindowsChart() + fitWindowsDialogs() + fitWindowsPrint() + fitWindowsTallies();
+}

@@ -1,6 +1,7 @@
 #include "KarteFixture.h"
 #include "TestFixture.h"
 #include "TestRegistry.h"
+#include "TextFit.h"
 
 #include "codetables/YakkaTourokuForm.h"
 #include "common/DataPath.h"
@@ -455,6 +456,27 @@ private slots:
         QCOMPARE(form.NameHyojiGd[0]->text(), QStringLiteral("東谷  山本 一郎  00010001"));
         QCOMPARE(column(form.KotaiGrid, 1), QStringList{"0001"});
         QVERIFY(!SharedState::get().CurrentNouka.chosen());
+    }
+
+    // A farmer name longer than the list's caption leaves it gives way: the district and the code
+    // stay whole, nothing reaches [地域・氏名・番号], the whole caption is the tooltip.
+    void longFarmerName()
+    {
+        const QString name = QStringLiteral("有限会社東谷中央大規模酪農肉牛繁殖育成牧場").repeated(3).left(60);
+        Installation inst("鳥取県,0");
+        inst.root.write("set/NameCode.ini", {QStringLiteral("東谷,%1,00010005,東谷1-2,や,,,,,,").arg(name)});
+        inst.chart("00010005", "0001", "はな");
+        MainForm form;
+        form.show();
+        pickFarmer("東谷", name);
+        form.CmdGd_Click(6);
+        QCOMPARE(form.state(), MainForm::State::List);
+        QLabel* caption = form.NameHyojiGd[0];
+        QCOMPARE(caption->toolTip(), QStringLiteral("東谷  %1  00010005").arg(name));
+        QVERIFY(caption->text().startsWith(QStringLiteral("東谷  有限会社")));
+        QVERIFY(caption->text().endsWith(QChar(0x2026) + QStringLiteral("  00010005")));
+        QVERIFY2(TextFit::fits(caption), qPrintable(TextFit::cut(caption)));
+        QVERIFY(caption->geometry().right() < form.NormalGd->geometry().left());
     }
 
     void farmerWithoutPicker_data()

@@ -46,13 +46,7 @@ const QStringList StillToMend{};
 
 QList<FitWindow> everyWindow()
 {
-    QList<FitWindow> all;
-    all += fitWindowsShell();
-    all += fitWindowsChart();
-    all += fitWindowsDialogs();
-    all += fitWindowsPrint();
-    all += fitWindowsTallies();
-    return all;
+    return fitWindowsEvery();
 }
 
 // With NOLVARI_FIT_PNG naming a folder, each window is also saved there as a picture for a look.

@@ -9,6 +9,7 @@
 #include "common/ModalHost.h"
 #include "common/MsgBox.h"
 #include "common/SharedState.h"
+#include "common/TwipGeometry.h"
 #include "tallies/SyukeiForm.h"
 
 #include <QDialog>
@@ -70,6 +71,41 @@ private slots:
         QCOMPARE(g.cellBackColor(2, 1), QColor(Qt::white));
         QVERIFY(form.SortGd->at(1)->font().bold());
         QVERIFY(!form.SentakuGd->at(0)->isVisible());
+    }
+
+    // Escape leaves the workbench as "メインメニューに戻る" does.
+    void escapeLeaves()
+    {
+        SyukeiInstallation inst("鳥取県,0", true);
+        SyukeiForm form;
+        QVERIFY(WindowMouse::showWindow(form.SyukeiGrid));
+        pickMonth(form, 12);
+        QTest::keyClick(form.SyukeiGrid, Qt::Key_Escape);
+        QVERIFY(!form.isVisible());
+        QCOMPARE(form.result(), int(QDialog::Rejected));
+    }
+
+    // The member's district and code and the species show whole in the list, however long; what
+    // the animal name and the disease give up for them leaves those at least half their width.
+    void memberColumnsShowWhole()
+    {
+        SyukeiInstallation inst("鳥取県,0", true);
+        SyukeiForm form;
+        QVERIFY(WindowMouse::showWindow(form.SyukeiGrid));
+        pickMonth(form, 12);
+        const FlexGrid& g = form.grid();
+        QVERIFY(g.rows() > 3);
+        for (const int c : {SyukeiList::Tiku, SyukeiList::Code, SyukeiList::Syu}) {
+            for (int r = SyukeiList::HeadRows; r < g.rows() - 1; ++r) {
+                const QString text = g.textMatrix(r, c);
+                QVERIFY2(g.cellTextWidth(text) <= g.columnWidth(c),
+                         qPrintable(QStringLiteral("%1 in %2 px").arg(text).arg(g.columnWidth(c))));
+            }
+        }
+        QCOMPARE(column(g, SyukeiList::Code).first(), QStringLiteral("00010001"));
+        QVERIFY(column(g, SyukeiList::Syu).contains(QStringLiteral("成乳牛")));
+        QVERIFY(g.columnWidth(SyukeiList::Meigou) >= TwipGeometry::px(2100) / 2);
+        QVERIFY(g.columnWidth(SyukeiList::Byo) >= TwipGeometry::px(1800) / 2);
     }
 
     // A plain click leaves exactly the clicked row marked, Ctrl adds rows; a click on an empty

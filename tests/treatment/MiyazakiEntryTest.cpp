@@ -137,9 +137,9 @@ private slots:
         std::unique_ptr<TyusyaMiyazaki> none(open(0));
         TreatmentSetup::clickCell(none->DataGrid[0], 1, 1);
         TreatmentSetup::click(none->TyusyaOp->at(5));
-        TreatmentSetup::type(none->InpTx[0], "abc");
+        TreatmentSetup::type(none->InpTx[0], "abc2"); // a quantity takes digits only
         TreatmentSetup::click(none->CmdGd, Ok);
-        QCOMPARE(out().mid(0, 8), (QStringList{"1001", "アンピシリンNa注射用", "1", "V", "", "診療区分無", "", "abc"}));
+        QCOMPARE(out().mid(0, 8), (QStringList{"1001", "アンピシリンNa注射用", "1", "V", "", "診療区分無", "", "2"}));
         QCOMPARE(TiryoLine::miyazakiTyusya(out()).text(TiryoLine::Kikaku), QString());
     }
 

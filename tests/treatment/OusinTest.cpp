@@ -131,6 +131,21 @@ private slots:
         QCOMPARE(setup.read("set/Sekisetu.ini"), QStringList{"1"});
     }
 
+    // Escape closes the dialog as "閉る" does: no line, the snow box kept.
+    void escapeClosesAsClose()
+    {
+        TreatmentSetup setup;
+        OusinForm form;
+        TreatmentSetup::show(form);
+        TreatmentSetup::type(form.InpTx, "3");
+        TreatmentSetup::click(form.Check1);
+        QTest::keyClick(form.InpTx, Qt::Key_Escape);
+        QVERIFY(!form.isVisible());
+        QCOMPARE(form.result(), int(QDialog::Rejected));
+        QCOMPARE(ousinOut(), QStringList(5));
+        QCOMPARE(setup.read("set/Sekisetu.ini"), QStringList{"1"});
+    }
+
     // A snow-region file that does not decode is named with its line when the dialog opens, and
     // closing the dialog does not write over it but says so.
     void unreadableSnowFileIsKept()
@@ -218,8 +233,9 @@ private slots:
         QCOMPARE(SharedState::get().TakukaraOut, QString());
     }
 
-    // A negative distance is refused by both house-call dialogs, by Enter and by "OK": the
-    // dialog stays open and hands nothing over, so no "-3km" line is written.
+    // A distance is no negative number: the minus is not taken by the keys, and a "-3" that
+    // stands in the box all the same is refused by both house-call dialogs, by Enter and by "OK",
+    // naming the box; the dialog stays open and hands nothing over, so no "-3km" line is written.
     void negativeDistanceRefused_data()
     {
         QTest::addColumn<int>("ken");
@@ -251,11 +267,13 @@ private slots:
         }
         TreatmentSetup::show(*form);
         TreatmentSetup::type(box, "-3");
+        QCOMPARE(box->text(), QStringLiteral("3"));
+        box->setText(QStringLiteral("-3"));
         if (enter)
             TreatmentSetup::pressEnter(box);
         else
             TreatmentSetup::click(commands, OusinOk);
-        QCOMPARE(MsgBox::log().last().text, QStringLiteral("距離は0以上の数を入力してください。"));
+        QCOMPARE(MsgBox::log().last().text, QStringLiteral("距離には数値を入力してください。"));
         QVERIFY(form->isVisible());
         QCOMPARE(ousinOut(), QStringList(5, "x"));
         TreatmentSetup::type(box, "3");

@@ -62,6 +62,44 @@ private slots:
         TestFixture::resetGlobals();
     }
 
+    // At the most digits a total takes, every figure reads apart from the caption after it, a
+    // blank at least between them: "[総点数] B= 99999.9  A= 99999.9", never "B= 90A=96".
+    void figuresReadApart()
+    {
+        TreatmentSetup setup;
+        SharedState::get().Hand.SinryoBunruiIn = "処置";
+        SharedState::get().Tables.SinryoCodeTable[2].insert(0, "最多桁の処置,99990.5,99990.5,");
+        SinryoForm form;
+        TreatmentSetup::show(form);
+        TreatmentSetup::clickCell(form.SinryoGrid, 1, 2);
+        TreatmentSetup::type(form.ZotenTxBox[0], "9.4");
+        TreatmentSetup::type(form.ZotenTxBox[1], "9.4");
+        QCOMPARE(form.TensuGd[5]->text(), QStringLiteral("99999.9"));
+        QCOMPARE(form.TensuGd[6]->text(), QStringLiteral("99999.9"));
+        // Where a label paints its text (left aligned, no margin).
+        const auto ink = [](const QLabel* l) {
+            return QRect(l->pos(), QSize(l->fontMetrics().horizontalAdvance(l->text()), l->height()));
+        };
+        const QList<QLabel*> labels = form.findChildren<QLabel*>();
+        for (int i = 1; i <= 6; ++i) {
+            const QLabel* figure = form.TensuGd[i];
+            const QRect at = ink(figure);
+            const int blank = figure->fontMetrics().horizontalAdvance(QLatin1Char(' '));
+            for (const QLabel* other : labels) {
+                const QRect there = ink(other);
+                if (other == figure || other->text().isEmpty() || other->parentWidget() != &form
+                    || there.bottom() < at.top() || there.top() > at.bottom())
+                    continue;
+                // Its caption may end where the figure begins ("B=" 160); what follows the figure
+                // begins a blank after it.
+                if (there.left() >= at.left())
+                    QVERIFY2(at.right() + blank < there.left(), qPrintable(QStringLiteral("%1 (%2 to %3) runs into %4 (from %5)").arg(figure->text()).arg(at.left()).arg(at.right() + blank).arg(other->text()).arg(there.left())));
+                else
+                    QVERIFY2(there.right() < at.left(), qPrintable(QStringLiteral("%1 (to %2) runs into %3 (from %4)").arg(other->text()).arg(there.right()).arg(figure->text()).arg(at.left())));
+            }
+        }
+    }
+
     void surcharge()
     {
         TreatmentSetup setup;
@@ -96,9 +134,10 @@ private slots:
         QTest::keyClick(form.SinryoGrid, Qt::Key_Down);
         QCOMPARE(form.chosenRow(), 2);
         QCOMPARE(figures(form), (QStringList{"30", "36", "0", "5", "30", "41"}));
-        TreatmentSetup::type(form.ZotenTxBox[0], "ab");
+        TreatmentSetup::type(form.ZotenTxBox[0], "ab"); // letters are no surcharge: not taken
+        QCOMPARE(form.ZotenTxBox[0]->text(), QString());
         TreatmentSetup::click(form.CmdGd, SinryoOk);
-        QCOMPARE(sinryoOut(), (QStringList{"創傷処置（小）", "30", "36", "30", "36", "ab", "5", "30", "41", "*", ""}));
+        QCOMPARE(sinryoOut(), (QStringList{"創傷処置（小）", "30", "36", "30", "36", "0", "5", "30", "41", "*", ""}));
     }
 
     void okAndClose()

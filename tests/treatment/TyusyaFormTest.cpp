@@ -155,8 +155,8 @@ private slots:
         QCOMPARE(SharedState::get().Hand.TyusyaOpKioku, 1);
         form.ZotenTxBox[0]->clear();
         QCOMPARE(labels(form).mid(1), (QStringList{"15", "18", "0", "0", "15", "18"}));
-        TreatmentSetup::type(form.ZotenTxBox[0], "5本");
-        QCOMPARE(labels(form).mid(1), (QStringList{"15", "18", "5本", "0", "20", "18"}));
+        TreatmentSetup::type(form.ZotenTxBox[0], "5本"); // the digit taken, the counter word not
+        QCOMPARE(labels(form).mid(1), (QStringList{"15", "18", "5", "0", "20", "18"}));
         form.ZotenTxBox[0]->clear();
         TreatmentSetup::click(form.TyusyaOp->at(6));
         QCOMPARE(labels(form).mid(1), QStringList(6, "0"));

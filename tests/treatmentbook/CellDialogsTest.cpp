@@ -58,11 +58,12 @@ private slots:
         {
             IbaragiTForm form;
             QCOMPARE(form.inpTx->text(), "38.5");
-            BookSetup::type(form.inpTx, " 39'0");
+            // A temperature is a number: the blank and the separator are not taken.
+            BookSetup::type(form.inpTx, " 39.0'");
             BookSetup::click(form.CmdGd, 1);
             QCOMPARE(form.result(), int(QDialog::Accepted));
         }
-        QCOMPARE(dialogText(), " 39'0");
+        QCOMPARE(dialogText(), "39.0");
         {
             IbaragiTForm form;
             BookSetup::type(form.inpTx, "40");

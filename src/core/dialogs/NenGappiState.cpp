@@ -2,7 +2,20 @@
 
 #include "PickerText.h"
 
+#include <QDate>
 #include <QStringList>
+
+namespace {
+
+QString nenGappiRefusal(const QString& text, const QString& era, const QString& year, const QString& month,
+                        const QString& day)
+{
+    if (month.isEmpty() || day.isEmpty() || NenGappiState::inCalendar(era, year.toInt(), month.toInt(), day.toInt()))
+        return QString();
+    return QStringLiteral("%1 という日付はありません。").arg(text);
+}
+
+} // namespace
 
 bool NenGappiState::validYear1(const QString& caption)
 {
@@ -117,7 +130,24 @@ QString NenGappiState::yearOut() const
 
 QString NenGappiState::fullText() const
 {
-    return yearOut().isEmpty() ? QString() : text();
+    return yearOut().isEmpty() || !calendarRefusal().isEmpty() ? QString() : text();
+}
+
+bool NenGappiState::inCalendar(const QString& era, int year, int month, int day)
+{
+    const int first = era == QStringLiteral("S") ? 1925 : era == QStringLiteral("R") ? 2018 : 1988;
+    return year >= 1 && QDate::isValid(first + year, month, day);
+}
+
+QString NenGappiState::calendarRefusal() const
+{
+    return nenGappiRefusal(text(), eraLetter(), year(), Manth, day());
+}
+
+QString NenGappiState::tenkiCalendarRefusal() const
+{
+    const QString date = tenkiText();
+    return nenGappiRefusal(date, date.left(1), year(), Manth, day());
 }
 
 QString NenGappiState::tenkiText() const

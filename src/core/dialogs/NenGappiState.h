@@ -49,8 +49,18 @@ public:
     QString text() const;
     // The year result: empty when the month or the day is missing.
     QString yearOut() const;
-    // The date text when a full date is chosen (month and day), else empty.
+    // The date text when a full date is chosen (month and day) and the calendar has it, else empty.
     QString fullText() const;
     // The outcome dialog's date text: the letter R below the year 30, H from 30.
     QString tenkiText() const;
+
+    // Whether the calendar has the date of the era letter (S, H or R), era year, month and day:
+    // an era year from 1 (Showa 1 is 1926, Heisei 1 1989, Reiwa 1 2019), a month of 1 to 12 and
+    // a day of that month in that year (February 29 in leap years only).
+    static bool inCalendar(const QString& era, int year, int month, int day);
+    // The refusal of a full date the calendar does not have (H31.4.31, R0.5.1); empty while the
+    // month or the day is missing, or for a date it has.
+    QString calendarRefusal() const;
+    // The same for the outcome dialog's date, whose era follows the year (tenkiText).
+    QString tenkiCalendarRefusal() const;
 };

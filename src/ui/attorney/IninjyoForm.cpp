@@ -19,6 +19,7 @@
 #include "common/PrintDeviceSource.h"
 #include "common/PrintOffsetFile.h"
 #include "common/SharedState.h"
+#include "common/SuutiTx.h"
 #include "common/TextFile.h"
 #include "common/TwipGeometry.h"
 #include "common/WidgetColor.h"
@@ -124,6 +125,7 @@ void IninjyoForm::buildControls()
         HoseiTx[i]->setObjectName(QStringLiteral("HoseiTx%1").arg(i));
         HoseiTx[i]->setFont(FontSetup::screenFont());
         TwipGeometry::place(HoseiTx[i], i == 0 ? 1600 : 2600, 720, 500, 270);
+        SuutiTx::attach(HoseiTx[i], SuutiRule::Kind::Hosei, i == 0 ? QStringLiteral("X=") : QStringLiteral("Y="));
     }
     const QStringList checks{QStringLiteral("農家住所を印刷する"), QStringLiteral("農家名を印刷する"), QStringLiteral("新用紙使用")};
     for (int i = 0; i < 3; ++i) {
@@ -286,6 +288,8 @@ IninjyoPrintData IninjyoForm::printData(const QStringList& noukaLines) const
 void IninjyoForm::printStart()
 {
     SharedState& s = SharedState::get();
+    if (SuutiTx::refused(this))
+        return;
     const PrintOffsetFile offsets{HoseiTx[0]->text(), HoseiTx[1]->text()};
     if (const QString refusal = offsets.refusal(QStringLiteral("X="), QStringLiteral("Y=")); !refusal.isEmpty()) {
         MsgBox::show(refusal, QStringLiteral("確認"));

@@ -3,6 +3,7 @@
 #include "common/LabelButtonArray.h"
 #include "common/MsgBox.h"
 #include "common/SharedState.h"
+#include "common/SuutiTx.h"
 #include "common/TwipGeometry.h"
 #include "common/WidgetColor.h"
 #include "treatment/TensuText.h"
@@ -20,6 +21,7 @@ KaiInputForm::KaiInputForm(QWidget* parent) : QDialog(parent)
     inpTx = new QLineEdit(this);
     inpTx->setObjectName(QStringLiteral("inpTx"));
     TwipGeometry::place(inpTx, 200, 550, 1500, 330);
+    SuutiTx::attach(inpTx, SuutiRule::Kind::Seisu, QStringLiteral("診療回数"));
     TwipGeometry::place(new QLabel(QStringLiteral("回"), this), 1800, 580, 300, 300);
     CmdGd = new LabelButtonArray(this);
     const QString captions[] = {QStringLiteral("閉る"), QStringLiteral("OK")};
@@ -38,6 +40,8 @@ void KaiInputForm::CmdGd_Click(int index)
         out.clear();
         reject();
     } else if (index == 1) {
+        if (SuutiTx::refused(this))
+            return;
         if (TensuText::value(inpTx->text()) == 0) {
             MsgBox::show(QStringLiteral("回数を入力してください。"), QStringLiteral("確認"));
             return;

@@ -3,6 +3,7 @@
 #include "common/FlexGrid.h"
 #include "common/FontSetup.h"
 #include "common/LabelButtonArray.h"
+#include "common/LabelFit.h"
 #include "common/SharedState.h"
 #include "common/SharedUtil.h"
 #include "common/TwipGeometry.h"
@@ -565,15 +566,21 @@ void NewInputForm::hyojiHeader()
     moveMainGd19();
 }
 
+// The farmer code stands 200 twips right of the farmer name and the expiry date 100 twips right of
+// the code. The name takes what they leave it before [その他情報], so that a long name paints over
+// no command and pushes the code off nowhere: smaller type, then cut, the whole name its tooltip.
 void NewInputForm::moveMainGd19()
 {
     QLabel* name = MainGd.at(1);
     QLabel* code = MainGd.at(19);
-    name->adjustSize();
-    name->setFixedHeight(TwipGeometry::px(labelHeight));
     code->adjustSize();
-    code->move(name->x() + name->width() + TwipGeometry::px(200), name->y());
     ManryoGd->adjustSize();
+    int room = CmdGd->at(16)->x() - TwipGeometry::px(100) - name->x() - TwipGeometry::px(200) - code->width();
+    if (Model.Set.ManryoShown)
+        room -= TwipGeometry::px(100) + ManryoGd->width();
+    LabelFit::fit(name, Model.Header.mainGd(1), room);
+    name->setFixedHeight(TwipGeometry::px(labelHeight));
+    code->move(name->x() + name->width() + TwipGeometry::px(200), name->y());
     ManryoGd->move(code->x() + code->width() + TwipGeometry::px(100), name->y());
 }
 

@@ -13,19 +13,25 @@
 
 namespace {
 // Escape would close a dialog past its own commands and leave its hand-over values as an earlier
-// opening set them, or drop what its window holds unsaved.
+// opening set them, or drop what its window holds unsaved: it does nothing, or runs the dialog's
+// close command.
 class EscapeFilter : public QObject
 {
 public:
-    using QObject::QObject;
+    EscapeFilter(QObject* parent, std::function<void()> close = {}) : QObject(parent), closeCommand(std::move(close)) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
-            return true;
-        return QObject::eventFilter(watched, event);
+        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape)
+            return QObject::eventFilter(watched, event);
+        if (closeCommand)
+            closeCommand();
+        return true;
     }
+
+private:
+    std::function<void()> closeCommand;
 };
 } // namespace
 
@@ -44,6 +50,11 @@ void DialogLook::frameless(QDialog* dialog, int left, int top, int width, int he
 void DialogLook::ignoreEscape(QDialog* dialog)
 {
     dialog->installEventFilter(new EscapeFilter(dialog));
+}
+
+void DialogLook::escapeCloses(QDialog* dialog, const std::function<void()>& closeCommand)
+{
+    dialog->installEventFilter(new EscapeFilter(dialog, closeCommand));
 }
 
 void DialogLook::fitToText(QLabel* label)

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <functional>
 
 class LabelButton;
 class LabelButtonArray;
@@ -26,6 +27,8 @@ public:
     static void frameless(QDialog* dialog, int left, int top, int width, int height, const QColor& back);
     // Escape does not close the dialog: it closes only through its own commands.
     static void ignoreEscape(QDialog* dialog);
+    // Escape runs the dialog's close command, as a click on it does.
+    static void escapeCloses(QDialog* dialog, const std::function<void()>& closeCommand);
 
     // Sizes a label to its text, with room above it for the strokes of a bold face that reach
     // past the font's ascent (the thickened strokes of a bold drawn from the regular face).

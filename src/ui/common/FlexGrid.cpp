@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QFontMetrics>
 #include <QStyle>
 #include <algorithm>
 
@@ -452,6 +453,14 @@ void FlexGrid::widenToColumns()
         needed += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar());
     if (width() < needed)
         resize(needed, height());
+}
+
+int FlexGrid::cellTextWidth(const QString& text) const
+{
+    // The item delegate keeps a margin of the focus frame and a pixel on either side of the
+    // text; the grid line takes one more.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    return QFontMetrics(font()).horizontalAdvance(text) + 2 * margin + 1;
 }
 
 void FlexGrid::mergeEqualCells(int r)

@@ -4,6 +4,7 @@
 #include "common/LabelButtonArray.h"
 #include "common/MsgBox.h"
 #include "common/SharedState.h"
+#include "common/SuutiTx.h"
 #include "common/SharedUtil.h"
 #include "common/TwipGeometry.h"
 #include "common/ValueReader.h"
@@ -29,6 +30,7 @@ ByoNameForm::ByoNameForm(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("ByoNameForm"));
     DialogLook::frameless(this, 1000, 1600, 9960, 6870, SharedState::get().ColorSet.DialogBackColor);
+    DialogLook::escapeCloses(this, [this] { CmdGd_Click(0); });
     DialogLook::greyRule(this, 0, 30, 9960);
     DialogLook::greyRule(this, 0, 450, 9960);
     DialogLook::titleLabel(QStringLiteral("病名"), this, 180, 105, 12);
@@ -83,6 +85,8 @@ void ByoNameForm::buildInpFrame()
         if (i < 3) {
             box->setAlignment(Qt::AlignCenter);
             box->setAttribute(Qt::WA_InputMethodEnabled, false);
+            SuutiTx::attach(box, SuutiRule::Kind::Seisu,
+                            QStringList{QStringLiteral("大分類"), QStringLiteral("中分類"), QStringLiteral("病傷名の番号")}.at(i));
             TwipGeometry::place(box, lefts[i], 600, 435, 270);
             if (i > 0)
                 DialogLook::label(QStringLiteral("-"), InpFrame, lefts[i] - 150, 630);
@@ -166,6 +170,8 @@ void ByoNameForm::CmdGd_Click(int index)
 // "変更実行": the boxes replace the chosen name and code; each refusal leaves everything as it was.
 void ByoNameForm::henkou()
 {
+    if (SuutiTx::refused(this))
+        return;
     QString refusal;
     if (ByoNameGd[0]->text().isEmpty())
         refusal = QStringLiteral("選択がないので変更できません。");

@@ -14,7 +14,8 @@ class QListWidget;
 // The disease-name picker: major class, middle class and disease name in three lists from the
 // disease code files; the chosen name and its code "major-middle-name" can be corrected in the
 // number-entry frame ("変更実行"). "OK" hands name and code back in ByoName and ByoCode, "削除"
-// hands back "del", "閉じる" two empty texts.
+// hands back "del", "閉じる" two empty texts; Escape closes it as "閉じる" does. The code boxes
+// take digits only.
 class ByoNameForm : public QDialog
 {
     Q_OBJECT

@@ -204,8 +204,24 @@ void NenGappiForm::Label1_Click(int index)
     if (index == 0)
         h.NenGappiYearOut = h.NenGappiManthOut = h.NenGappiDayOut = QString();
     codeAnswer();
+    if (index == 1 && refusedDate())
+        return;
     closeStep();
     accept();
+}
+
+// "OK" on a date of the labels that the calendar does not have: the message, and the picker stays
+// open on it. A code answer or a recalled date goes back as before.
+bool NenGappiForm::refusedDate()
+{
+    const HandOver& h = SharedState::get().Hand;
+    const bool labels = h.NenGappiYearOut == date.yearOut() && h.NenGappiManthOut == date.Manth
+                        && h.NenGappiDayOut == date.day();
+    const QString refusal = date.calendarRefusal();
+    if (!labels || refusal.isEmpty())
+        return false;
+    MsgBox::show(refusal, MsgBox::Kakunin);
+    return true;
 }
 
 void NenGappiForm::codeAnswer()

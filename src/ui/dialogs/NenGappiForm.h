@@ -14,8 +14,10 @@ class QLineEdit;
 
 // The year-month-day picker: digit labels for the era, the tens and units of the era year, the
 // month and the tens and units of the day. It hands the date text and its parts back in the
-// NenGappi hand-over values: NenGappiOut holds the date text only while a full date is chosen in
-// this opening (empty otherwise), the parts are emptied by "閉る". In 鹿児島県 and 鳥取県 a code can
+// NenGappi hand-over values: NenGappiOut holds the date text only while a full date of the
+// calendar is chosen in this opening (empty otherwise), the parts are emptied by "閉る". "OK" on
+// a date the calendar does not have (H31.4.31, R0.5.1) is refused with a message and the picker
+// stays open. In 鹿児島県 and 鳥取県 a code can
 // be typed instead of a calving or insemination date; "記憶呼び出し" recalls the date the open chart
 // editor (or, in the 茨城県 farm sites, the treatment book) remembers; 茨城県 keeps the last date
 // in "set\KiokuDate.ini".
@@ -56,6 +58,7 @@ private:
     void Form_Load();
     void paintGroups();
     void codeAnswer();
+    bool refusedDate();
     void recall();
     void recallChart();
     void closeStep();

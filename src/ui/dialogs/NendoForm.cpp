@@ -4,6 +4,7 @@
 #include "common/LabelButtonArray.h"
 #include "common/MsgBox.h"
 #include "common/SharedState.h"
+#include "common/SuutiTx.h"
 #include "common/SharedUtil.h"
 #include "common/TwipGeometry.h"
 
@@ -23,6 +24,7 @@ NendoForm::NendoForm(QWidget* parent) : QDialog(parent)
     inpTx->setObjectName(QStringLiteral("inpTx"));
     inpTx->setAlignment(Qt::AlignCenter);
     TwipGeometry::place(inpTx, 975, 615, 510, 270);
+    SuutiTx::attach(inpTx, SuutiRule::Kind::Seisu, QStringLiteral("年度"));
     DialogLook::label(QStringLiteral("年度"), this, 1575, 675);
     inpTx->setText(SharedState::get().Hand.PrintNendo);
 }
@@ -36,6 +38,8 @@ void NendoForm::CmdGd_Click(int index)
         inpTx->setFocus();
         return;
     }
+    if (SuutiTx::refused(this))
+        return;
     SharedState::get().Hand.PrintNendo = SharedUtil::Trim(inpTx->text());
     accept();
 }

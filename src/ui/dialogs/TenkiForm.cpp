@@ -6,6 +6,7 @@
 #include "common/LabelButtonArray.h"
 #include "common/MsgBox.h"
 #include "common/SharedState.h"
+#include "common/SuutiTx.h"
 #include "common/SharedUtil.h"
 #include "common/TwipGeometry.h"
 #include "common/WidgetColor.h"
@@ -118,6 +119,7 @@ void TenkiForm::buildSubmission()
     NenTx->setObjectName(QStringLiteral("NenTx"));
     NenTx->setAlignment(Qt::AlignCenter);
     TwipGeometry::place(NenTx, 500, 680, 450, 300);
+    SuutiTx::attach(NenTx, SuutiRule::Kind::Seisu, QStringLiteral("提出年"));
     TeiGd = DialogLook::resultLabel(QStringLiteral("TeiGd"), f, 300, 1200, 450);
     TeiGd->setAlignment(Qt::AlignRight);
     DialogLook::label(QStringLiteral("月"), f, 800, 1230);
@@ -174,7 +176,7 @@ void TenkiForm::DigitGd_Click(Group group, const QString& caption)
         TenkiHidukeSetProc();
 }
 
-void TenkiForm::TenkiHidukeSetProc()
+NenGappiState TenkiForm::shownDate() const
 {
     NenGappiState date;
     date.Year1 = groups[Year1Gd]->value();
@@ -182,6 +184,12 @@ void TenkiForm::TenkiHidukeSetProc()
     date.Manth = groups[ManthGd]->value();
     date.Day1 = groups[DayGd1]->value();
     date.Day2 = groups[DayGd2]->value();
+    return date;
+}
+
+void TenkiForm::TenkiHidukeSetProc()
+{
+    const NenGappiState date = shownDate();
     HidukeGd->setText(date.tenkiText());
     HandOver& h = SharedState::get().Hand;
     h.NenGappiYearOut = date.yearOut();
@@ -215,6 +223,8 @@ void TenkiForm::Label1_Click(int index)
 bool TenkiForm::ok()
 {
     HandOver& h = SharedState::get().Hand;
+    if (SuutiTx::refused(this))
+        return false;
     if (TeiGd->text().isEmpty()) {
         MsgBox::show(QStringLiteral("カルテの提出月を入力してください。"), MsgBox::Kakunin);
         return false;
@@ -226,6 +236,10 @@ bool TenkiForm::ok()
     // The year 0 is no year, and "0" hands back the reset of "未転帰にする".
     if (h.NenGappiYearOut == QStringLiteral("0")) {
         MsgBox::show(QStringLiteral("転帰日の年に0年は選べません。"), MsgBox::Kakunin);
+        return false;
+    }
+    if (const QString refusal = shownDate().tenkiCalendarRefusal(); !refusal.isEmpty()) {
+        MsgBox::show(refusal, MsgBox::Kakunin);
         return false;
     }
     const int outcome = sentaku->checkedId();

@@ -45,6 +45,8 @@ public:
     void TenkiHidukeSetProc();
 
 private:
+    // The outcome date as the digit groups hold it.
+    NenGappiState shownDate() const;
     QFrame* frame(const QString& heading, int left, int top, int width, int height);
     void buildDate();
     void buildOutcome();

@@ -3,6 +3,7 @@
 #include "common/DialogLook.h"
 #include "common/LabelButtonArray.h"
 #include "common/SharedState.h"
+#include "common/SuutiTx.h"
 #include "common/TwipGeometry.h"
 
 #include <QKeyEvent>
@@ -26,6 +27,7 @@ TprForm::TprForm(QWidget* parent) : QDialog(parent)
         box->setObjectName(QStringLiteral("InpTx%1").arg(i));
         TwipGeometry::place(box, 700, 520 + i * 400, 1500, 330);
         box->installEventFilter(this);
+        SuutiTx::attach(box, SuutiRule::Kind::Syosu, captions.at(i).left(1));
         InpTx.append(box);
     }
     InpTx[0]->setFocus();
@@ -39,6 +41,8 @@ QString TprForm::tprText(const QString& t, const QString& p, const QString& r)
 void TprForm::Label1_Click(int index)
 {
     QString& text = SharedState::get().Hand.TprText;
+    if (index == 1 && SuutiTx::refused(this))
+        return;
     if (index == 1)
         text = tprText(InpTx[0]->text(), InpTx[1]->text(), InpTx[2]->text());
     else if (index == 2)

@@ -5,6 +5,7 @@
 #include "common/LabelButtonArray.h"
 #include "common/MsgBox.h"
 #include "common/SharedState.h"
+#include "common/SuutiTx.h"
 #include "common/TwipGeometry.h"
 #include "common/ValueReader.h"
 #include "common/WidgetColor.h"
@@ -38,6 +39,7 @@ TuchiPrintForm::TuchiPrintForm(QWidget* parent) : QDialog(parent)
         connect(SentakuOp[i], &QRadioButton::clicked, this, [this, i] { SentakuOp_Click(i); });
     }
     inpTx = TuchiLook::box(QStringLiteral("inpTx"), this, 600, 3030, 500);
+    SuutiTx::attach(inpTx, SuutiRule::Kind::Seisu, QStringLiteral("印刷する日"));
     DayGd = TuchiLook::label(QStringLiteral("DayGd"), QStringLiteral("日のみ印刷"), this, 1200, 3090);
     Form_Load();
 }

@@ -16,6 +16,7 @@
 #include "common/PrintEndMessage.h"
 #include "common/PrintDevice.h"
 #include "common/SharedState.h"
+#include "common/SuutiTx.h"
 #include "common/SharedUtil.h"
 #include "common/StartupConfig.h"
 #include "common/TextFile.h"
@@ -79,6 +80,7 @@ void TuchiboForm::buildControls()
 
     Gd[1] = TuchiLook::label(QStringLiteral("Gd1"), QStringLiteral("令和"), this, 150, 585);
     NenTx = TuchiLook::box(QStringLiteral("NenTx"), this, 615, 570, 375);
+    SuutiTx::attach(NenTx, SuutiRule::Kind::Seisu, QStringLiteral("年"));
     Gd[0] = TuchiLook::label(QStringLiteral("Gd0"), QStringLiteral("年"), this, 1005, 600);
     ManthGd = TuchiLook::label(QStringLiteral("ManthGd"), QStringLiteral("?"), this, 2295, 585);
     ManthGd->setFont(FontSetup::font(QStringLiteral("ＭＳ Ｐゴシック"), 9, true));
@@ -93,6 +95,8 @@ void TuchiboForm::buildControls()
     PosTx[0] = TuchiLook::box(QStringLiteral("PosTx0"), this, 10875, 510, 600, 240);
     TitleGd[5] = TuchiLook::label(QStringLiteral("TitleGd5"), QStringLiteral("縦="), this, 10545, 810);
     PosTx[1] = TuchiLook::box(QStringLiteral("PosTx1"), this, 10875, 750, 600, 240);
+    SuutiTx::attach(PosTx[0], SuutiRule::Kind::Hosei, QStringLiteral("横="));
+    SuutiTx::attach(PosTx[1], SuutiRule::Kind::Hosei, QStringLiteral("縦="));
 
     buildGrid();
     buildSubFrame();
@@ -242,6 +246,8 @@ void TuchiboForm::startSyukei()
         MsgBox::show(QStringLiteral("対象月を選んでください。"), QStringLiteral("確認"));
         return;
     }
+    if (SuutiTx::refused(this))
+        return;
     setRunning(true);
     SortGrid.clear();
     DataGrid->setRows(1);
@@ -307,6 +313,8 @@ TuchiPrintData TuchiboForm::printData() const
 void TuchiboForm::printNotice()
 {
     SharedState& s = SharedState::get();
+    if (SuutiTx::refused(this))
+        return;
     if (const QString refusal = PrintOffsetFile{PosTx[0]->text(), PosTx[1]->text()}.refusal(); !refusal.isEmpty()) {
         MsgBox::show(refusal, QStringLiteral("確認"));
         return;

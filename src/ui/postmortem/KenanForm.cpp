@@ -13,6 +13,7 @@
 #include "common/PrintDevice.h"
 #include "common/PrintDeviceSource.h"
 #include "common/SharedState.h"
+#include "common/SuutiTx.h"
 #include "common/SharedUtil.h"
 #include "common/TwipGeometry.h"
 #include "common/WidgetColor.h"
@@ -110,11 +111,13 @@ void KenanForm::buildTop()
     for (int i = 0; i < KenanData::InpCount; ++i)
         K_InpText.append(nullptr);
     K_InpText[0] = box(QStringLiteral("K_InpText0"), this, 8580, 105, 400);
+    SuutiTx::attach(K_InpText[0], SuutiRule::Kind::Seisu, QStringLiteral("年度"));
     DialogLook::command(CmdGd, QStringLiteral("日付"), 9, this, 9015, 150);
     K_InpText[7] = box(QStringLiteral("K_InpText7"), this, 9500, 105, 925);
     DialogLook::label(QStringLiteral("(例：21.4.10)"), this, 10480, 150);
     DialogLook::command(CmdGd, QStringLiteral("印刷"), 10, this, 11640, 150);
     MaiTx = box(QStringLiteral("MaiTx"), this, 12165, 105, 450);
+    SuutiTx::attach(MaiTx, SuutiRule::Kind::Seisu, QStringLiteral("枚数"));
     DialogLook::label(QStringLiteral("枚"), this, 12660, 150);
     DialogLook::command(CmdGd, QStringLiteral("保存"), 12, this, 13185, 150);
     DialogLook::command(CmdGd, QStringLiteral("閉る"), 0, this, 14160, 150);
@@ -179,6 +182,7 @@ void KenanForm::buildTexts()
     }
     DialogLook::label(QStringLiteral("【診療回数】"), this, 12300, 2445);
     K_InpText[12] = box(QStringLiteral("K_InpText12"), this, 13400, 2400, 450);
+    SuutiTx::attach(K_InpText[12], SuutiRule::Kind::Seisu, QStringLiteral("診療回数"));
     DialogLook::label(QStringLiteral("回"), this, 13900, 2445);
     const int geometry[3][4] = {{210, 2655, 3390, 1320}, {195, 4275, 3360, 1425}, {4320, 2775, 9795, 2610}};
     for (int i = 0; i < 3; ++i) {
@@ -192,6 +196,7 @@ void KenanForm::buildTexts()
     DialogLook::command(CmdGd, QStringLiteral("現症経過の候補に保存する"), 11, this, 4365, 5475);
     DialogLook::label(QStringLiteral("保存番号（1～50）"), this, 6870, 5475);
     NbInpTx = box(QStringLiteral("NbInpTx"), this, 8340, 5430, 470);
+    SuutiTx::attach(NbInpTx, SuutiRule::Kind::Seisu, QStringLiteral("保存番号"));
 }
 
 // The saved certificate, or a new one filled from the chart's episode. The chart's headers are
@@ -269,7 +274,7 @@ void KenanForm::CmdGd_Click(int index)
     case 10: print(); break;
     case 11: saveKouho(); break;
     case 12:
-        if (save())
+        if (!SuutiTx::refused(this) && save())
             MsgBox::show(QStringLiteral("保存しました。"), MsgBox::Kakunin);
         break;
     default: break;
@@ -341,6 +346,8 @@ bool KenanForm::refuseEmpty(QWidget* box, const QString& text, const QString& me
 // The checks in order, the certificate saved, then the sheets; "印刷終了" only once they went out.
 void KenanForm::print()
 {
+    if (SuutiTx::refused(this))
+        return;
     if (refuseEmpty(K_InpText[0], K_InpText[0]->text(), QStringLiteral("年度を入力してください。"))
         || refuseEmpty(K_InpText[7], K_InpText[7]->text(), QStringLiteral("日付を入力してください。"))
         || refuseEmpty(MaiTx, MaiTx->text(), QStringLiteral("枚数を入力してください。")))

@@ -21,6 +21,7 @@
 #include "common/PrintDeviceSource.h"
 #include "common/PrintOffsetFile.h"
 #include "common/SharedState.h"
+#include "common/SuutiTx.h"
 #include "common/StartupConfig.h"
 #include "common/TextFile.h"
 #include "common/TwipGeometry.h"
@@ -147,6 +148,11 @@ void SinryoKirokuForm::buildControls()
         DateTx[i]->installEventFilter(this);
     }
     NenTx->installEventFilter(this);
+    SuutiTx::attach(NenTx, SuutiRule::Kind::Seisu, QStringLiteral("期間の年"));
+    const QStringList dateNames{QStringLiteral("期間の始めの月"), QStringLiteral("期間の始めの日"),
+                                QStringLiteral("期間の終わりの月"), QStringLiteral("期間の終わりの日")};
+    for (int i = 0; i < 4; ++i)
+        SuutiTx::attach(DateTx[i], SuutiRule::Kind::Seisu, dateNames.at(i));
 
     infoGd = DialogLook::label(QStringLiteral("?"), this, 11880, 555);
     infoGd->setObjectName(QStringLiteral("infoGd"));
@@ -158,6 +164,8 @@ void SinryoKirokuForm::buildControls()
     PosTx[0] = box(QStringLiteral("PosTx0"), this, 13530, 8595, 450, 255);
     TitleGd[5] = DialogLook::label(QStringLiteral("縦="), this, 14040, 8655);
     PosTx[1] = box(QStringLiteral("PosTx1"), this, 14370, 8595, 450, 255);
+    SuutiTx::attach(PosTx[0], SuutiRule::Kind::Hosei, QStringLiteral("横="));
+    SuutiTx::attach(PosTx[1], SuutiRule::Kind::Hosei, QStringLiteral("縦="));
 
     AtamaList = new QListWidget(this);
     AtamaList->setObjectName(QStringLiteral("AtamaList"));
@@ -200,6 +208,8 @@ void SinryoKirokuForm::buildFrames()
     for (int i = 0; i < 3; ++i)
         TenkiOp[i] = option(QStringLiteral("TenkiOp%1").arg(i), tenki.at(i), SubFrame[1], tenkiLeft[i], 135, tenkiWidth[i]);
     TeisyutuTx = box(QStringLiteral("TeisyutuTx"), SubFrame[1], 4515, 90, 615, 270);
+    // The submission month, or the year and the month joined by a point (22.12).
+    SuutiTx::attach(TeisyutuTx, SuutiRule::Kind::Syosu, QStringLiteral("提出月"));
     Gd[6] = DialogLook::label(QStringLiteral("月"), SubFrame[1], 5175, 135);
 
     TitleGd[2] = DialogLook::label(QStringLiteral("【集計対象】"), SubFrame[2], 60, 120);
@@ -376,6 +386,8 @@ SinryoSyukei::Joken SinryoKirokuForm::joken() const
 bool SinryoKirokuForm::checkInput()
 {
     const QString title = QStringLiteral("確認");
+    if (SuutiTx::refused(this))
+        return false;
     if (NenTx->text().isEmpty() || std::any_of(DateTx.begin(), DateTx.end(), [](QLineEdit* e) { return e->text().isEmpty(); })) {
         MsgBox::show(QStringLiteral("期間の年月日を入力してください。"), title);
         return false;
@@ -496,6 +508,8 @@ SinryoPrintData SinryoKirokuForm::printData() const
 void SinryoKirokuForm::printRecords()
 {
     SharedState& s = SharedState::get();
+    if (SuutiTx::refused(this))
+        return;
     if (const QString refusal = PrintOffsetFile{PosTx[0]->text(), PosTx[1]->text()}.refusal(); !refusal.isEmpty()) {
         MsgBox::show(refusal, QStringLiteral("確認"));
         return;

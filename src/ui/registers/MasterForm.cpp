@@ -12,6 +12,7 @@
 #include "common/ModalHost.h"
 #include "common/MsgBox.h"
 #include "common/SharedState.h"
+#include "common/SuutiTx.h"
 #include "common/TwipGeometry.h"
 #include "common/WidgetColor.h"
 #include "registers/ListTouroku.h"
@@ -162,6 +163,11 @@ bool MasterForm::SetteiSaveProc()
         SentakuGd_Click(int(WakuFrame.indexOf(sonota)));
         MsgBox::show(QStringLiteral(" \" は使用できません。"), QStringLiteral("確認"));
         box->setFocus();
+        return false;
+    }
+    if (QLineEdit* box = SuutiTx::firstRefused(sonota)) {
+        SentakuGd_Click(int(WakuFrame.indexOf(sonota)));
+        SuutiTx::refuse(box);
         return false;
     }
     setteiValue.TikuList.clear();

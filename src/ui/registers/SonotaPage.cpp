@@ -5,6 +5,7 @@
 #include "common/SetteiData.h"
 #include "common/LabelButtonArray.h"
 #include "common/MsgBox.h"
+#include "common/SuutiTx.h"
 #include "common/TwipGeometry.h"
 
 #include <QCheckBox>
@@ -81,6 +82,8 @@ void SonotaPage::buildHosei()
     for (const auto& [index, caption, hint] : rows) {
         sonotaLabel(caption, SonotaFrame[1], 150, y, 800);
         J_InpTx[index] = box(SonotaFrame[1], 1000, y, 1000);
+        J_InpTx[index]->setObjectName(QStringLiteral("J_InpTx%1").arg(index));
+        SuutiTx::attach(J_InpTx[index], index == 4 ? SuutiRule::Kind::Syosu : SuutiRule::Kind::Hosei, caption);
         sonotaLabel(hint, SonotaFrame[1], 2100, y, 900);
         y += 400;
     }
@@ -117,6 +120,8 @@ void SonotaPage::buildSupport()
 {
     SonotaFrame[6] = frame(QStringLiteral("入力サポート"), this, 150, 7750, 6200, 800);
     J_InpTx[6] = box(SonotaFrame[6], 150, 350, 1000);
+    J_InpTx[6]->setObjectName(QStringLiteral("J_InpTx6"));
+    SuutiTx::attach(J_InpTx[6], SuutiRule::Kind::Syosu, QStringLiteral("シグナルの点数"));
     sonotaLabel(QStringLiteral("点を越えた場合シグナルを出す"), SonotaFrame[6], 1250, 350, 3200);
     SpCh = new QCheckBox(QStringLiteral("ON"), SonotaFrame[6]);
     TwipGeometry::place(SpCh, 4700, 350, 800, 300);

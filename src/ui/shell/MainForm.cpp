@@ -16,6 +16,7 @@
 #include "common/FlexGrid.h"
 #include "common/FontSetup.h"
 #include "common/LabelButtonArray.h"
+#include "common/LabelFit.h"
 #include "common/ModalHost.h"
 #include "common/MsgBox.h"
 #include "common/SharedState.h"
@@ -43,6 +44,8 @@ constexpr int frameList = 0;
 constexpr int frameRireki = 1;
 constexpr int frameMenu = 2;
 constexpr int frameBunrui = 3;
+// The farmer label of the animal list, up to [地域・氏名・番号].
+constexpr int NameHyojiWidth = 3400;
 
 
 // The label buttons of the main window: index, caption, frame and place (twips in the frame).
@@ -241,7 +244,7 @@ void MainForm::buildListFrame()
 {
     QFrame* frame = MainFrame[frameList];
     TwipGeometry::label(QStringLiteral("[登録牛の一覧]"), frame, 90, 90, 1500)->setFont(listFont());
-    NameHyojiGd[0] = TwipGeometry::label(QStringLiteral("-"), frame, 1650, 90, 3400);
+    NameHyojiGd[0] = TwipGeometry::label(QStringLiteral("-"), frame, 1650, 90, NameHyojiWidth);
     NameHyojiGd[0]->setFont(listFont());
     NormalGd = normalButtons->add(QStringLiteral("[地域・氏名・番号]"), 0, frame);
     NormalGd->setFont(listFont());
@@ -449,9 +452,11 @@ bool MainForm::NoukaYobidasiProc(int mode)
         if (choice == FarmerChoice::None)
             return false;
     }
+    // District, name and code in the place left of [地域・氏名・番号]; a long name gives way, the
+    // code stays whole.
     const NoukaInfo& nouka = SharedState::get().CurrentNouka;
-    NameHyojiGd[0]->setText(nouka.NoukaTiku + QStringLiteral("  ") + nouka.NoukaName + QStringLiteral("  ")
-                            + nouka.NoukaCode);
+    LabelFit::fit(NameHyojiGd[0], nouka.NoukaTiku + QStringLiteral("  "), nouka.NoukaName,
+                  QStringLiteral("  ") + nouka.NoukaCode, TwipGeometry::px(NameHyojiWidth));
     KotaiListSetProc();
     if (choice == FarmerChoice::Fixed)
         KotaiSortProc();

@@ -11,6 +11,7 @@
 #include "common/LabelButtonArray.h"
 #include "common/MsgBox.h"
 #include "common/SharedState.h"
+#include "common/SuutiTx.h"
 #include "common/TwipGeometry.h"
 #include "common/WidgetColor.h"
 
@@ -74,6 +75,7 @@ void OptionForm::buildMemberFrame()
     static const int unitLeft[] = {1635, 2295, 3030};
     for (int i = 0; i < 3; ++i) {
         DayInpTx[i] = box(QStringLiteral("DayInpTx%1").arg(i), f, boxLeft[i], 975, 345);
+        SuutiTx::attach(DayInpTx[i], SuutiRule::Kind::Seisu, QStringLiteral("日付の") + QString::fromUtf16(units[i]));
         DayInpTx[i]->installEventFilter(this);
         DialogLook::label(QString::fromUtf16(units[i]), f, unitLeft[i], 1005);
     }
@@ -105,6 +107,9 @@ void OptionForm::buildTallyFrame()
     DialogLook::label(QStringLiteral("月まで"), f, 2730, 540);
     DialogLook::command(CmdGd, QStringLiteral("集計結果をExcelに送る"), 4, f, 3840, 570)
         ->setObjectName(QStringLiteral("CmdGd4"));
+    SuutiTx::attach(inpTx[2], SuutiRule::Kind::Seisu, QStringLiteral("集計の年"));
+    SuutiTx::attach(inpTx[0], SuutiRule::Kind::Seisu, QStringLiteral("集計の始めの月"));
+    SuutiTx::attach(inpTx[1], SuutiRule::Kind::Seisu, QStringLiteral("集計の終わりの月"));
     DataGrid = new FlexGrid(f);
     DataGrid->setObjectName(QStringLiteral("DataGrid"));
     DataGrid->setFont(FontSetup::font(QStringLiteral("ＭＳ Ｐゴシック"), 9));
@@ -163,8 +168,14 @@ void OptionForm::CmdGd_Click(int index)
     case 1: handBack(); break;
     case 5: tickAll(true); break;
     case 6: tickAll(false); break;
-    case 2: YakuhinCommand::YakuhinMeisaiPrintProc(yakuhinControls()); break;
-    case 3: YakuhinCommand::YakuhinSyukeiProc(yakuhinControls()); break;
+    case 2:
+        if (!SuutiTx::refused(this))
+            YakuhinCommand::YakuhinMeisaiPrintProc(yakuhinControls());
+        break;
+    case 3:
+        if (!SuutiTx::refused(this))
+            YakuhinCommand::YakuhinSyukeiProc(yakuhinControls());
+        break;
     case 4: YakuhinCommand::transfer(*DataGrid); break;
     default: break;
     }
@@ -192,6 +203,8 @@ void OptionForm::tickAll(bool on)
 void OptionForm::handBack()
 {
     HandOver& h = SharedState::get().Hand;
+    if (SuutiTx::refused(this))
+        return;
     for (QLineEdit* day : DayInpTx) {
         if (day->text().isEmpty()) {
             MsgBox::show(QStringLiteral("日付を入力してください。"), QStringLiteral("確認"));

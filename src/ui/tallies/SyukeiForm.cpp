@@ -28,6 +28,7 @@
 #include "common/MsgBox.h"
 #include "attorney/IninjyoNoukaLines.h"
 #include "common/SharedState.h"
+#include "common/SuutiTx.h"
 #include "common/SharedUtil.h"
 #include "common/TwipGeometry.h"
 #include "common/ValueReader.h"
@@ -119,6 +120,8 @@ void SyukeiForm::buildControls()
     const ColorSetInfo& colors = SharedState::get().ColorSet;
     setObjectName(QStringLiteral("SyukeiForm"));
     DialogLook::frameless(this, 0, 300, WindowWidth, WindowHeight, colors.BaseBackColor);
+    // Escape leaves as "メインメニューに戻る" does (not while a scan runs).
+    DialogLook::escapeCloses(this, [this] { reject(); });
     setFont(FontSetup::screenFont());
 
     TitlePict = new QLabel(QStringLiteral("  抽出・集計"), this);
@@ -153,6 +156,7 @@ void SyukeiForm::buildTopBand()
     NenTx = new QLineEdit(band);
     NenTx->setObjectName(QStringLiteral("NenTx"));
     TwipGeometry::place(NenTx, 480, 60, 450, 300);
+    SuutiTx::attach(NenTx, SuutiRule::Kind::Seisu, QStringLiteral("年"));
     Gd[0] = plainLabel(QStringLiteral("Gd0"), QStringLiteral("年"), band, 980, 120);
     Gd[1] = plainLabel(QStringLiteral("Gd1"), QStringLiteral("平成"), band, 60, 120);
     Gd[1]->hide();
@@ -372,7 +376,7 @@ void SyukeiForm::reject()
 
 void SyukeiForm::SentakuGd_Click(int index)
 {
-    if (scanning)
+    if (scanning || SuutiTx::refused(this))
         return;
     ManthGd->setText(SentakuGd->at(index)->text());
     for (const int m : SentakuGd->indexes())
@@ -474,7 +478,29 @@ void SyukeiForm::showList()
         SyukeiGrid->setTextMatrix(SyukeiList::HeadRows + n, c, totals.value(c));
     for (int r = SyukeiList::HeadRows; r < SyukeiGrid->rows(); ++r)
         paintRow(r);
+    fitColumns();
     SyukeiGrid->setUpdatesEnabled(true);
+}
+
+// The columns that tell the rows apart show every value whole: the member's district and code and
+// the species each as wide as its widest value. What they need beyond their own width is taken
+// from the animal name and then the disease, each kept at least half as wide as its own.
+void SyukeiForm::fitColumns()
+{
+    int taken = 0;
+    for (const int c : {SyukeiList::Tiku, SyukeiList::Code, SyukeiList::Syu}) {
+        int width = TwipGeometry::px(columns[c].width);
+        for (const QStringList& row : std::as_const(syukei.rows))
+            width = std::max(width, SyukeiGrid->cellTextWidth(row.value(c)));
+        SyukeiGrid->setColumnWidth(c, width);
+        taken += width - TwipGeometry::px(columns[c].width);
+    }
+    for (const int c : {SyukeiList::Meigou, SyukeiList::Byo}) {
+        const int own = TwipGeometry::px(columns[c].width);
+        const int given = std::min(taken, own / 2);
+        SyukeiGrid->setColumnWidth(c, own - given);
+        taken -= given;
+    }
 }
 
 void SyukeiForm::paintRow(int row)
@@ -554,7 +580,10 @@ void SyukeiForm::ComandGd_Click(int index)
     case 5: showBetu(); break;
     case 6: BetuFrame->hide(); break;
     case 7: case 14: case 15: transfer(index); break;
-    case 8: KarteTyusyutuProc(); break;
+    case 8:
+        if (!SuutiTx::refused(this))
+            KarteTyusyutuProc();
+        break;
     case 9: ininjyo(); break;
     case 10: yakuhinSyukei(); break;
     case 11: jyuufukuCheck(); break;

@@ -26,7 +26,9 @@ class QRadioButton;
 //
 // The list is held as rows with the marks as a set of grid rows; the grid SyukeiGrid shows them
 // (two heading rows, 18 columns, the last hidden with the chart file name, then the totals row)
-// and other windows read it as it stands.
+// and other windows read it as it stands. Escape leaves the window as "メインメニューに戻る"
+// does; the columns that tell the rows apart (district, member code, species) show their whole
+// values.
 class SyukeiForm : public QDialog
 {
     Q_OBJECT
@@ -95,6 +97,7 @@ private:
     void setRunning(bool on);
     void showProgress(int done, int total);
     void showList();
+    void fitColumns();
     void paintRow(int row);
     void openMarkedKarte();
     void openKarte(int row);

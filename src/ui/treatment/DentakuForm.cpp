@@ -5,6 +5,7 @@
 #include "common/LabelButtonArray.h"
 #include "common/MsgBox.h"
 #include "common/SharedState.h"
+#include "common/SuutiTx.h"
 
 #include <QLineEdit>
 
@@ -13,7 +14,10 @@ DentakuForm::DentakuForm(QWidget* parent) : QDialog(parent)
     NyuryokuLook::dialog(this, QStringLiteral("DentakuForm"), 3000, 1200, 3400, 1300);
     NyuryokuLook::label(QStringLiteral("数量計算"), this, 150, 100, 1500);
     for (int i = 0; i < 2; ++i)
+    {
         inpTx.append(NyuryokuLook::lineEdit(QStringLiteral("inpTx%1").arg(i), this, 150 + 1700 * i, 500, 1300));
+        SuutiTx::attach(inpTx.last(), SuutiRule::Kind::Syosu, i == 0 ? QStringLiteral("割られる数") : QStringLiteral("割る数"));
+    }
     NyuryokuLook::onEnter(inpTx[0], [this] {
         inpTx[1]->clear();
         inpTx[1]->setFocus();
@@ -47,7 +51,10 @@ void DentakuForm::keisan()
 
 void DentakuForm::Label1_Click(int index)
 {
-    if (index == 1)
+    if (index == 1) {
+        if (SuutiTx::refused(this))
+            return;
         keisan();
+    }
     accept();
 }

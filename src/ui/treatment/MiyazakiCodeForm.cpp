@@ -3,6 +3,7 @@
 #include "NyuryokuLook.h"
 #include "common/LabelButtonArray.h"
 #include "common/SharedState.h"
+#include "common/SuutiTx.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -27,6 +28,7 @@ MiyazakiCodeForm::MiyazakiCodeForm(QWidget* parent)
     }
     InpTx[0]->setMaxLength(5);
     InpTx[1]->setMaxLength(4);
+    SuutiTx::attach(InpTx[2], SuutiRule::Kind::Suryo, QStringLiteral("数量"));
     for (int i = 0; i < 2; ++i)
         CodeGd.append(NyuryokuLook::value(QStringLiteral("CodeGd%1").arg(i), QString(), this, 2550, 550 + 700 * i, 5300));
     NyuryokuLook::label(QStringLiteral("（頭に*を付けると診療コードは記入されません）"), this, 1300, 850, 6500);
@@ -58,6 +60,8 @@ void MiyazakiCodeForm::CmdGd_Click(int index)
         reject();
         return;
     }
+    if (SuutiTx::refused(this))
+        return;
     accept();
 }
 

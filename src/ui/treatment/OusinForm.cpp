@@ -4,10 +4,12 @@
 #include "TakukaraForm.h"
 #include "treatment/TensuText.h"
 #include "treatment/TiryoLine.h"
+#include "common/DialogLook.h"
 #include "common/LabelButtonArray.h"
 #include "common/ModalHost.h"
 #include "common/MsgBox.h"
 #include "common/SharedState.h"
+#include "common/SuutiTx.h"
 #include "common/TextFile.h"
 #include "common/ValueReader.h"
 #include "common/TwipGeometry.h"
@@ -48,6 +50,7 @@ bool OusinForm::takuShown()
 OusinForm::OusinForm(QWidget* parent) : QDialog(parent)
 {
     NyuryokuLook::dialog(this, QStringLiteral("OusinForm"), 4500, 3000, 6000, 3600);
+    DialogLook::escapeCloses(this, [this] { CmdGd_Click(OusinTojiru); });
     buildControls();
     Form_Load();
 }
@@ -57,6 +60,7 @@ void OusinForm::buildControls()
     NyuryokuLook::label(QStringLiteral("往診"), this, 150, 100, 800);
     NyuryokuLook::label(QStringLiteral("距離="), this, 150, 500, 550);
     InpTx = NyuryokuLook::lineEdit(QStringLiteral("InpTx"), this, 700, 470, 900);
+    SuutiTx::attach(InpTx, SuutiRule::Kind::Syosu, QStringLiteral("距離"));
     NyuryokuLook::onEnter(InpTx, [this] { CmdGd_Click(OusinOk); });
     connect(InpTx, &QLineEdit::textChanged, this, &OusinForm::runTensu);
     NyuryokuLook::label(QStringLiteral("Km"), this, 1650, 500, 400);
@@ -83,6 +87,8 @@ void OusinForm::buildControls()
     NyuryokuLook::label(QStringLiteral("A="), this, 2500, 2400, 300);
     for (int i = 0; i < 2; ++i) {
         ZotenTxBox.append(NyuryokuLook::lineEdit(QStringLiteral("ZotenTxBox%1").arg(i), this, 1600 + 1200 * i, 2370, 800));
+        SuutiTx::attach(ZotenTxBox.last(), SuutiRule::Kind::Syosu,
+                        i == 0 ? QStringLiteral("直接入力のB") : QStringLiteral("直接入力のA"));
         connect(ZotenTxBox.last(), &QLineEdit::textChanged, this, [this, i] { ZotenTxBox_Change(i); });
     }
     TakuGd = NyuryokuLook::value(QStringLiteral("TakuGd"), QStringLiteral("？"), this, 800, 2800, 4000);
@@ -140,7 +146,8 @@ void OusinForm::unload()
 
 void OusinForm::CmdGd_Click(int index)
 {
-    if (index == OusinOk && OusinTensuProc::kyoriRefused(InpTx->text()))
+    // The distance and the typed points are numbers (a minus is none: no "-3km" line).
+    if (index == OusinOk && SuutiTx::refused(this))
         return;
     QStringList& out = SharedState::get().Hand.OusinOut;
     out = QStringList(5);

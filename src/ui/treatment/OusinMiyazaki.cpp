@@ -6,6 +6,8 @@
 #include "common/LabelButtonArray.h"
 #include "common/MsgBox.h"
 #include "common/SharedState.h"
+#include "common/SuutiTx.h"
+#include "common/DialogLook.h"
 #include "common/WidgetColor.h"
 #include "common/OptionArray.h"
 
@@ -19,9 +21,11 @@ enum OusinMiyazakiCommand { OusinMiyazakiTojiru, OusinMiyazakiOk };
 OusinMiyazaki::OusinMiyazaki(QWidget* parent) : QDialog(parent)
 {
     NyuryokuLook::dialog(this, QStringLiteral("OusinMiyazaki"), 4500, 3000, 6000, 2700);
+    DialogLook::escapeCloses(this, [this] { CmdGd_Click(OusinMiyazakiTojiru); });
     NyuryokuLook::label(QStringLiteral("往診"), this, 150, 100, 800);
     NyuryokuLook::label(QStringLiteral("距離="), this, 150, 500, 550);
     InpTx = NyuryokuLook::lineEdit(QStringLiteral("InpTx"), this, 700, 470, 900);
+    SuutiTx::attach(InpTx, SuutiRule::Kind::Syosu, QStringLiteral("距離"));
     NyuryokuLook::onEnter(InpTx, [this] { OK(); });
     NyuryokuLook::label(QStringLiteral("Km"), this, 1650, 500, 400);
     Option1 = NyuryokuLook::options(this, QStringLiteral("Option1"), OusinCodeSentakuProc::captions(), 150, 900, 2800, 2);
@@ -49,7 +53,7 @@ void OusinMiyazaki::runCode()
 
 void OusinMiyazaki::OK()
 {
-    if (OusinTensuProc::kyoriRefused(InpTx->text()))
+    if (SuutiTx::refused(this))
         return;
     if (held.Code == QStringLiteral("?") && TensuText::value(InpTx->text()) != 0) {
         MsgBox::show(QStringLiteral("この距離に該当するコードがありません。距離を確認してください。"), MsgBox::Kakunin);

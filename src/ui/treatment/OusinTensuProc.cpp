@@ -2,7 +2,6 @@
 
 #include "treatment/TensuText.h"
 #include "common/CodeTableLoader.h"
-#include "common/MsgBox.h"
 
 namespace {
 const QChar Kara = QChar(0xFF5E); // ～
@@ -13,14 +12,6 @@ int OusinTensuProc::yukiPoint(float kyori)
     if (kyori > 40)
         return 45;
     return kyori > 20 ? 23 : 11;
-}
-
-bool OusinTensuProc::kyoriRefused(const QString& kyori)
-{
-    if (TensuText::value(kyori) >= 0)
-        return false;
-    MsgBox::show(QStringLiteral("距離は0以上の数を入力してください。"), QStringLiteral("確認"));
-    return true;
 }
 
 bool OusinTensuProc::matches(const QString& band, float d)

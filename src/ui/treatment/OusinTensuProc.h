@@ -29,10 +29,6 @@ public:
     // The surcharge of a snow region for a distance in km.
     static int yukiPoint(float kyori);
 
-    // A negative distance would be written as a visit ("-3km"): true, after the message asking
-    // for the distance again, when the distance typed is negative.
-    static bool kyoriRefused(const QString& kyori);
-
 private:
     static bool matches(const QString& band, float d);
 };

@@ -6,6 +6,7 @@
 #include "common/LabelButtonArray.h"
 #include "common/MsgBox.h"
 #include "common/SharedState.h"
+#include "common/SuutiTx.h"
 #include "common/TwipGeometry.h"
 
 #include <QGuiApplication>
@@ -57,25 +58,27 @@ void SinryoForm::place()
 void SinryoForm::buildControls()
 {
     TitleGd = NyuryokuLook::value(QStringLiteral("TitleGd"), SharedState::get().Hand.SinryoBunruiIn, this, 150, 100, 1500);
+    // Each B value ends a blank before its "A=" at the most digits a figure takes (99999.9).
     const struct
     {
         QString caption;
         int left;
         int top;
-    } captions[] = {{QStringLiteral("[診療点数]　B="), 150, 400}, {QStringLiteral("A="), 2200, 400},
-                    {QStringLiteral("[増点数]     B="), 150, 700}, {QStringLiteral("A="), 2200, 700},
-                    {QStringLiteral("[総点数] B="), 3800, 100},   {QStringLiteral("A="), 5300, 100}};
+        int valueLeft;
+    } captions[] = {{QStringLiteral("[診療点数]　B="), 150, 400, 1500}, {QStringLiteral("A="), 2350, 400, 2650},
+                    {QStringLiteral("[増点数]     B="), 150, 700, 1500}, {QStringLiteral("A="), 2350, 700, 2650},
+                    {QStringLiteral("[総点数] B="), 3650, 100, 4750},   {QStringLiteral("A="), 5570, 100, 5850}};
     TensuGd.append(nullptr);
     for (int i = 0; i < 6; ++i) {
-        NyuryokuLook::label(captions[i].caption, this, captions[i].left, captions[i].top, 1400);
-        const int left = captions[i].left + (i % 2 == 0 ? 1350 : 300);
-        TensuGd.append(NyuryokuLook::value(QStringLiteral("TensuGd%1").arg(i + 1), QStringLiteral("0"), this, left,
-                                           captions[i].top, 650));
+        NyuryokuLook::label(captions[i].caption, this, captions[i].left, captions[i].top, captions[i].valueLeft - captions[i].left);
+        TensuGd.append(NyuryokuLook::value(QStringLiteral("TensuGd%1").arg(i + 1), QStringLiteral("0"), this,
+                                           captions[i].valueLeft, captions[i].top, 800));
     }
-    ZouGd = NyuryokuLook::value(QStringLiteral("ZouGd"), QStringLiteral("*"), this, 3400, 700, 200);
+    ZouGd = NyuryokuLook::value(QStringLiteral("ZouGd"), QStringLiteral("*"), this, 3500, 700, 200);
     for (int i = 0; i < 2; ++i) {
         NyuryokuLook::label(i == 0 ? QStringLiteral("増点B=") : QStringLiteral("増点A="), this, 3800 + 1400 * i, 400, 650);
         ZotenTxBox.append(NyuryokuLook::lineEdit(QStringLiteral("ZotenTxBox%1").arg(i), this, 4450 + 1400 * i, 370, 700));
+        SuutiTx::attach(ZotenTxBox.last(), SuutiRule::Kind::Syosu, i == 0 ? QStringLiteral("増点B") : QStringLiteral("増点A"));
         connect(ZotenTxBox.last(), &QLineEdit::textChanged, this, &SinryoForm::TensuSaikeisanProc);
     }
     NyuryokuLook::label(QStringLiteral("※増点は直接入力してください。"), this, 3800, 700, 2800);
@@ -141,6 +144,8 @@ void SinryoForm::CmdGd_Click(int index)
         reject();
         return;
     }
+    if (SuutiTx::refused(this))
+        return;
     if (chosen == 0) {
         MsgBox::show(QStringLiteral("選択されていません"), QStringLiteral("確認"));
         return;

@@ -5,6 +5,7 @@
 #include "common/LabelButtonArray.h"
 #include "common/MsgBox.h"
 #include "common/SharedState.h"
+#include "common/SuutiTx.h"
 #include "common/TwipGeometry.h"
 #include "common/OptionArray.h"
 #include "treatment/TensuText.h"
@@ -52,6 +53,7 @@ void TyusyaForm::buildControls()
         TensuGd.append(NyuryokuLook::value(QStringLiteral("TensuGd%1").arg(i), QStringLiteral("0"), this,
                                            valueLefts[i][0], valueLefts[i][1], 700));
     InpTx = NyuryokuLook::lineEdit(QStringLiteral("InpTx"), this, 3400, 70, 1200);
+    SuutiTx::attach(InpTx, SuutiRule::Kind::Suryo, QStringLiteral("数量"));
     watchBox(InpTx);
     NyuryokuLook::label(QStringLiteral("※旧薬価の場合は、OK後欄薬価欄を修正してください。"), this, 150, 800, 6500);
     NyuryokuLook::label(QStringLiteral("[診療点数区分]"), this, 150, 1150, 1400);
@@ -77,6 +79,7 @@ void TyusyaForm::buildControls()
     NyuryokuLook::label(QStringLiteral("増点A="), this, 3600, 7300, 700);
     for (int i = 0; i < 2; ++i) {
         ZotenTxBox.append(NyuryokuLook::lineEdit(QStringLiteral("ZotenTxBox%1").arg(i), this, 4300, 6880 + 400 * i, 900));
+        SuutiTx::attach(ZotenTxBox.last(), SuutiRule::Kind::Syosu, i == 0 ? QStringLiteral("増点B") : QStringLiteral("増点A"));
         connect(ZotenTxBox.last(), &QLineEdit::textChanged, this, &TyusyaForm::ZotenTxBox_Change);
     }
     NyuryokuLook::label(QStringLiteral("※増点は直接入力してください。"), this, 3600, 7700, 3000);
@@ -158,6 +161,8 @@ void TyusyaForm::ZotenTxBox_Change()
 
 void TyusyaForm::OK()
 {
+    if (SuutiTx::refused(this))
+        return;
     QStringList& result = out();
     result = QStringList(12);
     if (currentIsDrugRow()) {

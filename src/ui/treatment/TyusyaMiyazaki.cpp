@@ -6,6 +6,7 @@
 #include "common/LabelButtonArray.h"
 #include "common/MsgBox.h"
 #include "common/SharedState.h"
+#include "common/SuutiTx.h"
 #include "common/TwipGeometry.h"
 #include "common/WidgetColor.h"
 #include "common/OptionArray.h"
@@ -102,6 +103,7 @@ void TyusyaMiyazaki::buildTyusyaPage()
     connect(TyusyaOp, &OptionArray::clicked, this, &TyusyaMiyazaki::TyusyaOp_Click);
     NyuryokuLook::label(QStringLiteral("[　数　量　]"), page, 90, 500, 1100);
     InpTx.append(NyuryokuLook::lineEdit(QStringLiteral("InpTx0"), page, 1200, 470, 900));
+    SuutiTx::attach(InpTx.last(), SuutiRule::Kind::Suryo, QStringLiteral("数量"));
     TaniGd.append(NyuryokuLook::value(QStringLiteral("TaniGd0"), QStringLiteral("?"), page, 2150, 500, 600));
     NyuryokuLook::label(QStringLiteral("※数量は薬価の基準数量に対する倍数を入力してください。"), page, 2800, 500, 6000);
     NyuryokuLook::listGrid(DataGrid[TyusyaDrug], DrugColumns);
@@ -124,6 +126,7 @@ void TyusyaMiyazaki::buildYakujiPage()
     connect(AllNameCh, &QCheckBox::clicked, this, [this] { BunruiOp_Click(BunruiOp->chosen()); });
     NyuryokuLook::label(QStringLiteral("[　使用数量　]"), page, 90, 500, 1300);
     InpTx.append(NyuryokuLook::lineEdit(QStringLiteral("InpTx1"), page, 1400, 470, 900));
+    SuutiTx::attach(InpTx.last(), SuutiRule::Kind::Suryo, QStringLiteral("使用数量"));
     TaniGd.append(NyuryokuLook::value(QStringLiteral("TaniGd1"), QStringLiteral("?"), page, 2350, 500, 600));
     NyuryokuLook::listGrid(DataGrid[YakujiDrug], DrugColumns);
     TwipGeometry::place(DataGrid[YakujiDrug], 90, 855, 5500, 8865);
@@ -323,6 +326,8 @@ void TyusyaMiyazaki::CmdGd_Click(int index)
         reject();
         return;
     }
+    if (SuutiTx::refused(this))
+        return;
     const bool done = mode == 0 ? okTyusya() : mode == 1 ? okYakuji() : okCode(mode == 3 ? BunsyoList : CodeList);
     if (done)
         accept();

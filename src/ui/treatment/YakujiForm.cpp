@@ -6,6 +6,7 @@
 #include "common/LabelButtonArray.h"
 #include "common/MsgBox.h"
 #include "common/SharedState.h"
+#include "common/SuutiTx.h"
 #include "common/TwipGeometry.h"
 #include "common/WidgetColor.h"
 #include "common/OptionArray.h"
@@ -52,6 +53,8 @@ void YakujiForm::buildTop()
     InpTx.append(NyuryokuLook::lineEdit(QStringLiteral("InpTx0"), this, 2850, 70, 800));
     TaniGd = NyuryokuLook::value(QStringLiteral("TaniGd"), QStringLiteral("g"), this, 3700, 100, 400);
     InpTx.append(NyuryokuLook::lineEdit(QStringLiteral("InpTx1"), this, 4450, 70, 800));
+    SuutiTx::attach(InpTx[0], SuutiRule::Kind::Syosu, QStringLiteral("処方単位"));
+    SuutiTx::attach(InpTx[1], SuutiRule::Kind::Suryo, QStringLiteral("数量"));
     for (QLineEdit* box : InpTx)
         watchBox(box);
     // Wide enough for the fee classes below the points; it reaches under OK and 閉じる, which
@@ -201,6 +204,8 @@ QString YakujiForm::houhouWord(const QString& caption)
 
 bool YakujiForm::check()
 {
+    if (SuutiTx::refused(this))
+        return false;
     if (TensuText::value(InpTx[1]->text()) == 0) {
         MsgBox::show(QStringLiteral("数量を入力してください。"), MsgBox::Kakunin);
         InpTx[1]->setFocus();

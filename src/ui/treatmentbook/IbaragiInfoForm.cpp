@@ -3,6 +3,7 @@
 #include "common/LabelButtonArray.h"
 #include "common/MsgBox.h"
 #include "common/SharedState.h"
+#include "common/SuutiTx.h"
 #include "common/TwipGeometry.h"
 #include "common/WidgetColor.h"
 #include "common/OptionArray.h"
@@ -50,6 +51,7 @@ void IbaragiInfoForm::build()
     inpTx0->setMaxLength(2);
     inpTx0->setAlignment(Qt::AlignCenter);
     inpTx0->setAttribute(Qt::WA_InputMethodEnabled, false);
+    SuutiTx::attach(inpTx0, SuutiRule::Kind::Seisu, QStringLiteral("産数"));
     caption(QStringLiteral("産"), this, 1710, 990);
     FutagoCh = new QCheckBox(QStringLiteral("双子"), this);
     FutagoCh->setObjectName(QStringLiteral("FutagoCh"));
@@ -131,6 +133,8 @@ void IbaragiInfoForm::CmdGd_Click(int index)
 {
     QString& out = SharedState::get().Hand.IbaragiDialogText;
     if (index == Ok) {
+        if (SuutiTx::refused(this))
+            return;
         if (inpTx0->text().isEmpty()) {
             MsgBox::show(QStringLiteral("産数を入力してください。"), QStringLiteral("確認"));
             inpTx0->setFocus();

@@ -4,6 +4,7 @@
 #include "common/LabelButtonArray.h"
 #include "common/MsgBox.h"
 #include "common/SharedState.h"
+#include "common/SuutiTx.h"
 #include "common/SharedUtil.h"
 #include "common/TwipGeometry.h"
 #include "treatment/NyuryokuLook.h"
@@ -90,6 +91,7 @@ void IbaragiKouhoForm::build()
         inpTx1 = NyuryokuLook::lineEdit(QStringLiteral("inpTx1"), this, 4785, 735, 585);
         inpTx1->setAlignment(Qt::AlignCenter);
         inpTx1->setAttribute(Qt::WA_InputMethodEnabled, false);
+        SuutiTx::attach(inpTx1, SuutiRule::Kind::Syosu, QStringLiteral("数量"));
         caption(QStringLiteral("※数量欄には数値のみ記入してください。"), this, {1845, 1080}, 3420)
             ->setStyleSheet(QStringLiteral("color: rgb(128,128,255);"));
         NyuryokuLook::onEnter(inpTx0, [this] { inpTx1->setFocus(); });
@@ -154,6 +156,8 @@ void IbaragiKouhoForm::ok()
             accept();
             return;
         }
+        if (SuutiTx::refused(this))
+            return;
         if (inpTx1->text().isEmpty()) {
             MsgBox::show(QStringLiteral("数量を入力してください。"), QStringLiteral("確認"));
             inpTx1->setFocus();

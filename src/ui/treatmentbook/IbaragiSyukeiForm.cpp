@@ -7,6 +7,7 @@
 #include "common/LabelButtonArray.h"
 #include "common/MsgBox.h"
 #include "common/SharedState.h"
+#include "common/SuutiTx.h"
 #include "common/SharedUtil.h"
 #include "common/TwipGeometry.h"
 #include "common/WidgetColor.h"
@@ -77,6 +78,7 @@ void IbaragiSyukeiForm::buildMainFrame()
     for (int i = 0; i < 2; ++i) {
         QLineEdit* box = NyuryokuLook::lineEdit(QStringLiteral("inpTx%1").arg(i), MainFrame, i == 0 ? 60 : 660, 135, 345, 270);
         NyuryokuLook::onEnter(box, [this] { inpTx[1]->setFocus(); });
+        SuutiTx::attach(box, SuutiRule::Kind::Seisu, i == 0 ? QStringLiteral("年") : QStringLiteral("月"));
         inpTx.append(box);
     }
     NyuryokuLook::label(QStringLiteral("年"), MainFrame, 435, 195, 200);
@@ -160,14 +162,17 @@ void IbaragiSyukeiForm::CmdGd_Click(int index)
     switch (index) {
     case Modoru: accept(); break;
     case Zen:
-        if (MsgBox::ask(QStringLiteral("全抽出を実行します。"), QStringLiteral("全抽出")))
+        if (!SuutiTx::refused(this) && MsgBox::ask(QStringLiteral("全抽出を実行します。"), QStringLiteral("全抽出")))
             ZenTyusyutuProc();
         break;
     case Excel:
         ExcelClipTransfer(*SyukeiGrid, 0, IbaragiSyukei::LogCol - 1);
         SyukeiGrid->clearSelection();
         break;
-    case Tcb: TcbTyusyutuProc(); break;
+    case Tcb:
+        if (!SuutiTx::refused(this))
+            TcbTyusyutuProc();
+        break;
     case Sakujyo: deleteLog(); break;
     default: break;
     }

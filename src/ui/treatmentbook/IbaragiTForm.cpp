@@ -2,6 +2,7 @@
 
 #include "common/LabelButtonArray.h"
 #include "common/SharedState.h"
+#include "common/SuutiTx.h"
 #include "treatment/NyuryokuLook.h"
 
 #include <QLabel>
@@ -23,6 +24,7 @@ IbaragiTForm::IbaragiTForm(QWidget* parent) : QDialog(parent)
     inpTx = NyuryokuLook::lineEdit(QStringLiteral("inpTx"), this, 1410, 570, 705);
     inpTx->setAlignment(Qt::AlignCenter);
     inpTx->setAttribute(Qt::WA_InputMethodEnabled, false);
+    SuutiTx::attach(inpTx, SuutiRule::Kind::Syosu, QStringLiteral("体温"));
     inpTx->setText(SharedState::get().Hand.IbaragiDialogText);
     NyuryokuLook::onEnter(inpTx, [this] { CmdGd_Click(IbaragiTOk); });
     NyuryokuLook::selectOnClick(inpTx);
@@ -30,6 +32,8 @@ IbaragiTForm::IbaragiTForm(QWidget* parent) : QDialog(parent)
 
 void IbaragiTForm::CmdGd_Click(int index)
 {
+    if (index == IbaragiTOk && SuutiTx::refused(this))
+        return;
     SharedState::get().Hand.IbaragiDialogText = index == IbaragiTOk ? inpTx->text() : QStringLiteral("non");
     accept();
 }

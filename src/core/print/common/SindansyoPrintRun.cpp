@@ -1,6 +1,7 @@
 #include "SindansyoPrintRun.h"
 
 #include "common/SindansyoEpisode.h"
+#include "common/SuutiRule.h"
 
 #include <QStringList>
 
@@ -20,6 +21,8 @@ QString SindansyoPrintRun::check(const QString& hiduke, const QString& nendo)
         return QStringLiteral("カルテの日付を入力してください。");
     if (nendo.isEmpty() || nendo == QLatin1String("?"))
         return QStringLiteral("カルテの年度を入力してください。");
+    if (SuutiRule::state(nendo.trimmed(), SuutiRule::Kind::Seisu) != SuutiRule::State::Acceptable)
+        return SuutiRule::refusal(QStringLiteral("年度"));
     return QString();
 }
 

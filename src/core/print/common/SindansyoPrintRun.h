@@ -35,7 +35,7 @@ public:
     using Body = std::function<Result(PrintDevice&, const SindansyoPrintContext&, const PrintJobEntry&)>;
 
     // The first refusal of print start, or empty: the chart date (empty, "?", or not a date of
-    // year, month and day joined by "."), then the year (empty or "?").
+    // year, month and day joined by "."), then the year (empty or "?", or not a number).
     static QString check(const QString& hiduke, const QString& nendo);
 
     // The refusal of an entry whose episode was not loaded: "印刷できません。", with the file and

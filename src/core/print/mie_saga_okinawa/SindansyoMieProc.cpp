@@ -468,7 +468,7 @@ const float RowTopA4[] = {106, 130, 154, 174, 194, 214};
 constexpr float LastSlotEndB4 = 297.7f;
 constexpr float LastSlotEndA4 = 234;
 
-struct Visit
+struct MieVisit
 {
     Mie& m;
     int row;        // block row of the visit's line 0
@@ -489,7 +489,7 @@ struct Visit
 
 // The date, once per day: a visit on the date printed last prints none, across pages too. On A4
 // the month stays above and the day below the diagonal of the date column.
-void printVisitDate(PrintDevice& device, Mie& m, const Visit& v)
+void printVisitDate(PrintDevice& device, Mie& m, const MieVisit& v)
 {
     const QString date = v.line(0, 2);
     const QStringList parts = SindansyoText::dateParts(date);
@@ -503,7 +503,7 @@ void printVisitDate(PrintDevice& device, Mie& m, const Visit& v)
     m.lastDate = date;
 }
 
-void printVisitVitals(PrintDevice& device, const Visit& v)
+void printVisitVitals(PrintDevice& device, const MieVisit& v)
 {
     const QStringList texts = SindansyoText::vitalTexts(v.line(0, 3));
     const float xsB4[] = {24, 36, 46};
@@ -513,7 +513,7 @@ void printVisitVitals(PrintDevice& device, const Visit& v)
                       Left, 0);
 }
 
-void printVisitTimes(PrintDevice& device, const Visit& v)
+void printVisitTimes(PrintDevice& device, const MieVisit& v)
 {
     const QString start = v.line(0, 5);
     if (start.isEmpty())
@@ -524,12 +524,12 @@ void printVisitTimes(PrintDevice& device, const Visit& v)
     MojiPrintProc(device, text, v.by(8.5f, 7), Mincho, v.by(58, 19.5f), v.yr + v.by(2.5f, 4), Left, 0);
 }
 
-int pictNumber(const Visit& v)
+int pictNumber(const MieVisit& v)
 {
     return int(std::lround(ValueReader::leadingNumber(v.line(8, 2))));
 }
 
-bool hasPlTest(const Visit& v)
+bool hasPlTest(const MieVisit& v)
 {
     for (int k = 1; k <= 7; ++k) {
         if (v.line(k, 3) == QStringLiteral("PLテスト結果"))
@@ -540,7 +540,7 @@ bool hasPlTest(const Visit& v)
 
 // The top of the PL test mark: the Part's place, raised on A4 so that the mark (8 mm) ends inside
 // its slot.
-float plMarkTop(const Visit& v)
+float plMarkTop(const MieVisit& v)
 {
     const float top = v.yr + (v.tall ? v.by(17, 20) : v.by(13, 16));
     return v.m.a4 ? std::min(top, v.end - 8.5f) : top;
@@ -548,7 +548,7 @@ float plMarkTop(const Visit& v)
 
 // The symptoms and findings in the course column, down to the slot's end, or to the PL test
 // mark in the column.
-void printVisitKeika(PrintDevice& device, const Visit& v)
+void printVisitKeika(PrintDevice& device, const MieVisit& v)
 {
     const bool picture = ValueReader::leadingNumber(v.line(8, 2)) > 0;
     const QString text = SindansyoText::keikaText(v.m.e, v.row);
@@ -570,7 +570,7 @@ void printVisitKeika(PrintDevice& device, const Visit& v)
 
 // The first house-call line: "同時診療", or the distance with its points. On A4 "同時診療"
 // stands in the blank of the drawn "往診　km".
-void printVisitOusin(PrintDevice& device, const Visit& v)
+void printVisitOusin(PrintDevice& device, const MieVisit& v)
 {
     for (int k = 1; k <= 7; ++k) {
         if (v.line(k, 3) != QStringLiteral("往診"))
@@ -607,7 +607,7 @@ const TiryoColumn YakkaB4{194, {178, 195.5f}}, YakkaA4{162, {145.3f, 165.8f}};
 const TiryoColumn BTenB4{217, {196, 218}}, BTenA4{179, {166.3f, 182.8f}};
 const TiryoColumn ATenB4{232, {218.5f, 237}}, ATenA4{192, {183.3f, FrameA4}};
 
-QString tiryoContent(const Visit& v, int k)
+QString tiryoContent(const MieVisit& v, int k)
 {
     QString text = SharedUtil::Trim(v.line(k, 4));
     if (!v.line(k, 5).isEmpty())
@@ -619,7 +619,7 @@ QString tiryoContent(const Visit& v, int k)
 
 // One treatment line at y in type of size (its own sizes where size is 0); false when its content
 // had to be cut.
-bool printTiryoLine(PrintDevice& device, const Visit& v, int k, float y, float size)
+bool printTiryoLine(PrintDevice& device, const MieVisit& v, int k, float y, float size)
 {
     const auto at = [&v, y, size](const TiryoColumn& b4, const TiryoColumn& a4, float own, int align) {
         const TiryoColumn& c = v.m.a4 ? a4 : b4;
@@ -641,7 +641,7 @@ bool printTiryoLine(PrintDevice& device, const Visit& v, int k, float y, float s
 // slots 0 and 1, four in the others), one a row. With more lines than rows, the last rows take two
 // lines each in small type where half a row holds the legible floor (B4); the lines that find no
 // place (beyond two a row on B4, beyond one on A4, whose rows are ruled) are left out.
-void printVisitTiryo(PrintDevice& device, const Visit& v)
+void printVisitTiryo(PrintDevice& device, const MieVisit& v)
 {
     const float pitch = v.by(5, 4);
     const int rows = v.tall ? 5 : 4;
@@ -688,7 +688,7 @@ void printVisits(PrintDevice& device, Mie& m)
             break;
         const float end = slot + 1 < SindansyoMieProc::SinsatuPerPage ? tops[slot + 1]
                                                                        : (m.a4 ? LastSlotEndA4 : LastSlotEndB4);
-        const Visit v{m, SindansyoEpisode::sinsatuRow(j), j + 1, tops[slot], end, slot < 2};
+        const MieVisit v{m, SindansyoEpisode::sinsatuRow(j), j + 1, tops[slot], end, slot < 2};
         printVisitDate(device, m, v);
         printVisitVitals(device, v);
         printVisitTimes(device, v);

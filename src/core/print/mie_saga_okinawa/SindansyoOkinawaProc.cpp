@@ -115,7 +115,7 @@ const QList<ChoiceMark> OkinawaTenkiMarks = {
     {QStringLiteral("治癒"), 96, 56},    {QStringLiteral("死亡"), 109, 56},   {QStringLiteral("法令殺"), 96, 64.5f},
     {QStringLiteral("廃用"), 103, 64.5f}, {QStringLiteral("中止"), 110, 64.5f}};
 
-QStringList gyoWakeLines(const QString& text, int chars)
+QStringList sindansyoOkinawaLines(const QString& text, int chars)
 {
     return GyoWakeLines(text, chars);
 }
@@ -124,7 +124,7 @@ QStringList gyoWakeLines(const QString& text, int chars)
 bool printWrapped(PrintDevice& device, const QString& text, const WrapBox& box, float size, int chars, float pitch)
 {
     return WrapBoxPrintProc(device, {text}, {OX + box.x, OY + box.y, OX + box.right, OY + box.bottom},
-                            {size, Mincho, chars, pitch, 0, gyoWakeLines})
+                            {size, Mincho, chars, pitch, 0, sindansyoOkinawaLines})
         .whole;
 }
 

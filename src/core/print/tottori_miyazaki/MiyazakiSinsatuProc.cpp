@@ -54,7 +54,7 @@ const SlotGeometry Slots[] = {
 // the closing totals.
 constexpr float LastSlotBottom = 258.0f;
 
-struct Slot
+struct MiyazakiSlot
 {
     MiyazakiSource& m;
     int row;  // line 0 of the examination
@@ -87,7 +87,7 @@ bool oneOf(const QString& text, std::initializer_list<const char16_t*> list)
 }
 
 // Step V1: the date boxes (a one-digit part with a leading blank) and the start time.
-void printHeader(PrintDevice& device, const Slot& s)
+void printHeader(PrintDevice& device, const MiyazakiSlot& s)
 {
     QStringList parts = s.line(0, 2).split(QLatin1Char('.'));
     if (s.m.seireki())
@@ -105,7 +105,7 @@ void printHeader(PrintDevice& device, const Slot& s)
 }
 
 // Step V2: the values of T, P and R.
-void printVitals(PrintDevice& device, const Slot& s)
+void printVitals(PrintDevice& device, const MiyazakiSlot& s)
 {
     const QStringList parts = s.line(0, 3).split(QLatin1Char(' '));
     if (s.line(0, 3).isEmpty() || parts.size() != 3)
@@ -118,7 +118,7 @@ void printVitals(PrintDevice& device, const Slot& s)
     }
 }
 
-bool hasPlTest(const Slot& s)
+bool hasPlTest(const MiyazakiSlot& s)
 {
     for (int k = 1; k <= 7; ++k) {
         if (s.line(k, 3) == QStringLiteral("PLテスト結果"))
@@ -128,7 +128,7 @@ bool hasPlTest(const Slot& s)
 }
 
 // Steps V3 and V4: the picture and the course text with the findings.
-void printPictureAndKeika(PrintDevice& device, const Slot& s)
+void printPictureAndKeika(PrintDevice& device, const MiyazakiSlot& s)
 {
     const QString picture = s.line(8, 2);
     const float pictureTop = s.g.yb + s.g.picture;
@@ -161,7 +161,7 @@ void printPictureAndKeika(PrintDevice& device, const Slot& s)
 }
 
 // Step V5: the first house-call row.
-void printOusin(PrintDevice& device, const Slot& s)
+void printOusin(PrintDevice& device, const MiyazakiSlot& s)
 {
     for (int k = 1; k <= 7; ++k) {
         if (s.line(k, 3) != QStringLiteral("往診"))
@@ -190,7 +190,7 @@ void printOusin(PrintDevice& device, const Slot& s)
 
 // The category column of a row: printed for the kinds the form has a place for; the earlier
 // layout prints injections and 薬治 only and, at one site, a category once while it repeats.
-void printBunrui(PrintDevice& device, const Slot& s, int k, float y)
+void printBunrui(PrintDevice& device, const MiyazakiSlot& s, int k, float y)
 {
     const QString bunrui = SharedUtil::Trim(s.line(k, 3)).remove(QLatin1Char(':'));
     bool printed = !bunrui.isEmpty() && bunrui != QStringLiteral("診療区分無");
@@ -207,7 +207,7 @@ void printBunrui(PrintDevice& device, const Slot& s, int k, float y)
 }
 
 // Table R: one treatment row at y.
-void printTiryoRow(PrintDevice& device, const Slot& s, int k, float y)
+void printTiryoRow(PrintDevice& device, const MiyazakiSlot& s, int k, float y)
 {
     printBunrui(device, s, k, y);
     const QString rowKind = kind(s.line(k, 3));
@@ -242,7 +242,7 @@ void printTiryoRow(PrintDevice& device, const Slot& s, int k, float y)
 // Step V6: the rows in order; the document fee (first page only) and the PL test take no row.
 // The rows keep the form's pitch (their codes go into its machine-read boxes): a row whose
 // middle would fall less than half a row above the next slot is cut.
-void printTiryoRows(PrintDevice& device, const Slot& s)
+void printTiryoRows(PrintDevice& device, const MiyazakiSlot& s)
 {
     int n = 0;
     bool cut = false;
@@ -286,7 +286,7 @@ void MiyazakiSinsatuProc::print(PrintDevice& device, MiyazakiSource& source)
         const int j = SindansyoMiyazakiProc::SinsatuPerPage * source.page + index;
         if (j >= 20)
             break;
-        const Slot s{source, SindansyoEpisode::sinsatuRow(j), Slots[index], index};
+        const MiyazakiSlot s{source, SindansyoEpisode::sinsatuRow(j), Slots[index], index};
         if (source.ch(0))
             printHeader(device, s);
         printVitals(device, s);

@@ -7,6 +7,7 @@
 #include "common/MsgBox.h"
 #include "common/PrintPageModel.h"
 #include "common/SharedState.h"
+#include "common/SuutiTx.h"
 #include "common/TwipGeometry.h"
 #include "common/WidgetColor.h"
 #include "dialogs/NenGappiForm.h"
@@ -208,6 +209,8 @@ void SindansyoPrintDialog::showStatus(const QString& text)
 
 void SindansyoPrintDialog::PrintStart()
 {
+    if (SuutiTx::refused(this))
+        return;
     printStartPrepare();
     QString refusal = SindansyoPrintRun::check(HidukeGd->text(), NenDoGd->text());
     if (refusal.isEmpty())

@@ -10,6 +10,7 @@
 #include "common/MsgBox.h"
 #include "common/PrintOffsetFile.h"
 #include "common/SharedState.h"
+#include "common/SuutiTx.h"
 #include "common/SharedUtil.h"
 #include "common/TextFile.h"
 #include "common/TwipGeometry.h"
@@ -91,6 +92,8 @@ PrintOita::PrintOita(QWidget* parent) : SindansyoPrintDialog(oitaFrame(), parent
         addLabel(QString::fromUtf8(boxes[i].caption), boxes[i].labelLeft, boxes[i].labelTop);
         inpTx.append(addTextBox(SindansyoPrintContext::arrayName(QStringLiteral("inpTx"), i), boxes[i].left,
                                 boxes[i].top, boxes[i].width, 270));
+        SuutiTx::attach(inpTx.last(), i < 2 ? SuutiRule::Kind::Seisu : SuutiRule::Kind::Hosei,
+                        QString::fromUtf8(boxes[i].caption));
     }
     Form_Load();
 }

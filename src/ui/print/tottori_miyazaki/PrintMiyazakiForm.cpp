@@ -6,6 +6,7 @@
 #include "common/FontSetup.h"
 #include "common/MsgBox.h"
 #include "common/SharedState.h"
+#include "common/SuutiTx.h"
 #include "common/TextFile.h"
 #include "common/TwipGeometry.h"
 #include "common/ValueReader.h"
@@ -65,6 +66,8 @@ PrintMiyazakiForm::PrintMiyazakiForm(QWidget* parent) : SindansyoPrintDialog(miy
     addLabel(QStringLiteral("文字太さ"), 2745, 1875);
     inpTx = addTextBox(QStringLiteral("inpTx"), 3660, 1830, 285, 270);
     PageTx = addTextBox(QStringLiteral("PageTx"), 2595, 2325, 330, 270);
+    SuutiTx::attach(inpTx, SuutiRule::Kind::Seisu, QStringLiteral("文字太さ"));
+    SuutiTx::attach(PageTx, SuutiRule::Kind::Seisu, QStringLiteral("印刷するページ"));
     addLabel(QStringLiteral("ページ目のみ印刷"), 3060, 2355);
     DocNoFrame1 = docNoFrame(QStringLiteral("DocNoOp1"), DocNoOp1, 2250, 2100);
     DocNoFrame2 = docNoFrame(QStringLiteral("DocNoOp2"), DocNoOp2, 2250, 930);

@@ -1,0 +1,65 @@
+#include "SuutiRule.h"
+
+#include "Hankaku.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+bool suutiMatches(const QString& text, const QString& pattern)
+{
+    return QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(text).hasMatch();
+}
+
+// The number of a kind and the starts of one that are no number yet.
+struct SuutiForm
+{
+    QString whole;
+    QString start;
+};
+
+SuutiForm suutiForm(SuutiRule::Kind kind)
+{
+    const QString number = QStringLiteral("(\\d+\\.?\\d*|\\.\\d+)");
+    switch (kind) {
+    case SuutiRule::Kind::Seisu: return {QStringLiteral("\\d*"), QString()};
+    case SuutiRule::Kind::Syosu: return {number + QStringLiteral("?"), QStringLiteral("\\.")};
+    case SuutiRule::Kind::Hosei: return {QStringLiteral("(-?") + number + QStringLiteral(")?"), QStringLiteral("-?\\.?")};
+    case SuutiRule::Kind::Suryo:
+        return {QStringLiteral("(") + number + QStringLiteral("|\\(") + number + QStringLiteral("\\))?"),
+                QStringLiteral("\\.|\\((\\d*\\.?\\d*)")};
+    }
+    return {};
+}
+
+} // namespace
+
+QString SuutiRule::hankaku(const QString& text)
+{
+    QString out = Hankaku::convert(text);
+    for (QChar& c : out) {
+        switch (c.unicode()) {
+        case 0x2010: case 0x2011: case 0x2012: case 0x2013: case 0x2014: case 0x2015:
+        case 0x2212: case 0x30FC: case 0xFF70:
+            c = QLatin1Char('-');
+            break;
+        default: break;
+        }
+    }
+    return out;
+}
+
+SuutiRule::State SuutiRule::state(const QString& text, Kind kind)
+{
+    const SuutiForm form = suutiForm(kind);
+    if (suutiMatches(text, form.whole))
+        return State::Acceptable;
+    if (!form.start.isEmpty() && suutiMatches(text, form.start))
+        return State::Intermediate;
+    return State::Invalid;
+}
+
+QString SuutiRule::refusal(const QString& name)
+{
+    return QStringLiteral("%1には数値を入力してください。").arg(name);
+}
