@@ -303,6 +303,27 @@ private slots:
             QCOMPARE(bytesOf(drive.file("BackUp/" + name)), bytesOf(inst.file("H7/" + name)));
     }
 
+    // A copier ended without its finish, as a run that stops at a failing file ends it: the
+    // batch handed to its check is placed, the copies written after it are not, and no
+    // temporary file is left.
+    void copierEndedBeforeItsFinishPlacesTheCheckedBatch()
+    {
+        TestDrive drive;
+        const auto target = [&](int i) { return drive.file(QStringLiteral("copy%1.bin").arg(i)); };
+        const auto content = [](int i) { return QByteArray::number(i).repeated(100 + i); };
+        {
+            VerifiedCopy copier;
+            for (int i = 0; i < 3; ++i)
+                QVERIFY(copier.add(content(i), target(i), target(i), VerifiedCopy::Step::Copy).ok());
+            QVERIFY(copier.flush().ok());
+            for (int i = 3; i < 5; ++i)
+                QVERIFY(copier.add(content(i), target(i), target(i), VerifiedCopy::Step::Copy).ok());
+        }
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(bytesOf(target(i)), i < 3 ? content(i) : QByteArray());
+        QCOMPARE(drive.names(QString()), QStringList({"copy0.bin", "copy1.bin", "copy2.bin"}));
+    }
+
     // A drive taken out after it was chosen: nothing is written, no folder appears in its place.
     void removedDriveWritesNothing()
     {

@@ -189,11 +189,12 @@ private slots:
         QFETCH(QByteArray, tail);
         TempDataRoot root;
         const QByteArray sound = chartBytes(soundLines());
-        const QList<QByteArray> soundRead = TextFile::splitLines(sound);
+        const QList<QByteArrayView> soundRead = TextFile::lineViews(sound);
         const QString path = root.file(QStringLiteral("H7/") + KarteFixture::editorChart);
         const int secondName = KarteScan::blockStart(1);
         const auto linesKept = [&](int changed) {
-            const QList<QByteArray> lines = TextFile::splitLines(TestFixture::readBytes(path));
+            const QByteArray bytes = TestFixture::readBytes(path);
+            const QList<QByteArrayView> lines = TextFile::lineViews(bytes);
             QVERIFY(lines.size() >= soundRead.size());
             for (int i = 0; i < soundRead.size(); ++i)
                 if (i != changed)

@@ -55,7 +55,7 @@ private slots:
         QTest::addColumn<int>("align");
         QTest::addColumn<int>("mode");
         QTest::addColumn<bool>("ok");
-        QTest::addColumn<QString>("textAfter");
+        QTest::addColumn<QString>("cleaned");
         QTest::addColumn<QStringList>("expected");
         QTest::addColumn<int>("widthAfter");
 
@@ -146,7 +146,7 @@ private slots:
         QFETCH(int, align);
         QFETCH(int, mode);
         QFETCH(bool, ok);
-        QFETCH(QString, textAfter);
+        QFETCH(QString, cleaned);
         QFETCH(QStringList, expected);
         QFETCH(int, widthAfter);
 
@@ -157,8 +157,9 @@ private slots:
         device.setLineWidth(2);
         device.setLineStyle(PrintDevice::Dot);
 
-        QCOMPARE(MojiPrintProc(device, text, 10, font, float(x), float(y), align, mode), ok);
-        QCOMPARE(text, textAfter);
+        const MojiPrintResult printed = MojiPrintProc(device, text, 10, font, float(x), float(y), align, mode);
+        QCOMPARE(printed.ok, ok);
+        QCOMPARE(printed.text, cleaned);
         const QString mismatch = RecordedOps::mismatch(device, expected);
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
         QCOMPARE(device.lineWidth(), widthAfter);

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QtTest>
 
+#include <csignal>
 #include <iconv.h>
 #include <unistd.h>
 
@@ -353,17 +354,68 @@ private slots:
         QCOMPARE(found, target);
     }
 
-    void generatedTemporaryNamesAreLeftovers()
+    // A save killed while it writes leaves its temporary file beside the target, under the name
+    // the writer gave it: that name is taken for a leftover of the target. Where the file system
+    // has unnamed temporary files the writer leaves none; the child runs as on one without them.
+    // It is killed from inside the write, at the file-size limit it runs into.
+    void killedSaveLeavesALeftover()
     {
         TempDataRoot root;
-        for (int i = 0; i < 20; ++i) {
-            QTemporaryFile file(root.file("NameCode.ini"));
-            QVERIFY(file.open());
-            const QString name = QFileInfo(file.fileName()).fileName();
-            QString target;
-            QVERIFY2(TextFile::isLeftoverName(name, &target), qPrintable(name));
-            QCOMPARE(target, QStringLiteral("NameCode.ini"));
+        const QString target = root.file(QStringLiteral("kill/NameCode.ini"));
+        constexpr int saves = 5;
+        for (int i = 0; i < saves; ++i) {
+            const QString account = ChildProcess::run([&] {
+                if (!ChildProcess::refuseUnnamedFiles())
+                    return QStringLiteral("no filter");
+                std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
+                const FileSizeLimit limit(4);
+                TextFile::write(target, QStringList{QStringLiteral("地区1,名前"), QStringLiteral("地区2,名前")});
+                return QStringLiteral("the save returned");
+            });
+            QCOMPARE(account, QStringLiteral("the child was ended by signal %1").arg(SIGKILL));
         }
+        const QStringList names = QDir(QFileInfo(target).path()).entryList(QDir::Files | QDir::Hidden);
+        QCOMPARE(names.size(), saves);
+        for (const QString& name : names) {
+            QString found;
+            QVERIFY2(TextFile::isLeftoverName(name, &found), qPrintable(name));
+            QCOMPARE(found, QStringLiteral("NameCode.ini"));
+        }
+    }
+
+    // Every reader tells a missing file alike: nothing at the path, a path through a file, a
+    // folder, a link to nothing. An empty file is a file.
+    void missingIsOneThing_data()
+    {
+        QTest::addColumn<QString>("relative");
+        QTest::addColumn<int>("status");
+        const int missing = int(TextFile::Status::Missing);
+        QTest::newRow("nothing") << "none.ini" << missing;
+        QTest::newRow("through a file") << "empty.ini/a.ini" << missing;
+        QTest::newRow("folder") << "folder" << missing;
+        QTest::newRow("link to nothing") << "link.ini" << missing;
+        QTest::newRow("empty file") << "empty.ini" << int(TextFile::Status::Ok);
+    }
+    void missingIsOneThing()
+    {
+        QFETCH(QString, relative);
+        QFETCH(int, status);
+        TempDataRoot root;
+        TestFixture::writeBytes(root.file(QStringLiteral("empty.ini")), QByteArray());
+        QVERIFY(QDir(root.path()).mkpath(QStringLiteral("folder")));
+        QVERIFY(QFile::link(root.file(QStringLiteral("none.ini")), root.file(QStringLiteral("link.ini"))));
+        const QString path = root.path() + QLatin1Char('/') + relative;
+
+        QByteArray bytes;
+        QString bytesError;
+        QCOMPARE(int(TextFile::readBytes(path, bytes, &bytesError)), status);
+        const TextFile file = TextFile::read(path);
+        QCOMPARE(int(file.status), status);
+        QCOMPARE(file.errorText, bytesError);
+        QVERIFY(file.lines.isEmpty());
+        QStringList problems;
+        QVERIFY(TextFile::readLines(path, problems).isEmpty());
+        QVERIFY(problems.isEmpty());
     }
 
     void valueReading_data()

@@ -3,6 +3,13 @@
 #include <QByteArray>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstddef>
+#include <fcntl.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -34,4 +41,26 @@ QString ChildProcess::run(const std::function<QString()>& work)
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return QStringLiteral("the child ended with status %1").arg(WEXITSTATUS(status));
     return QString::fromUtf8(account);
+}
+
+// A seccomp filter: open(path, flags) and openat(folder, path, flags) with the bit of O_TMPFILE
+// in their flags return EOPNOTSUPP, as the kernel does on a file system without unnamed files.
+bool ChildProcess::refuseUnnamedFiles()
+{
+    constexpr quint32 lowWord = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? 0 : 4;
+    constexpr quint32 argument1 = offsetof(seccomp_data, args) + 1 * sizeof(quint64) + lowWord;
+    constexpr quint32 argument2 = offsetof(seccomp_data, args) + 2 * sizeof(quint64) + lowWord;
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_openat, 0, 2),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, argument2),
+        BPF_STMT(BPF_JMP | BPF_JA | BPF_K, 2),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_open, 0, 3),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, argument1),
+        BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, __O_TMPFILE, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (EOPNOTSUPP & SECCOMP_RET_DATA)),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog program{static_cast<unsigned short>(sizeof filter / sizeof filter[0]), filter};
+    return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
 }

@@ -12,4 +12,10 @@ public:
     // QtTest check that failed inside it, is told in the text, so that a caller comparing the
     // text with what it expects sees it.
     static QString run(const std::function<QString()>& work);
+
+    // For the rest of the calling process (a child's work calls it): a file opened as an unnamed
+    // temporary file (O_TMPFILE) fails as on a file system without them (a FAT drive, a network
+    // share), so that a writer names its temporary file in the folder of its target. False when
+    // the system would not take the filter.
+    static bool refuseUnnamedFiles();
 };

@@ -3,6 +3,7 @@
 #include "BackUpPlan.h"
 #include "VerifiedCopy.h"
 
+#include "common/CountProgress.h"
 #include "common/RemovableDrives.h"
 
 #include <QDateTime>
@@ -35,7 +36,7 @@ public:
     BackUpRun(const RemovableDrives::Drive& drive, bool withFixed = false);
 
     // Called after every file with the number done and the number planned.
-    std::function<void(int done, int total)> progress;
+    CountProgress progress;
     // The clock of the stamp (tests set it).
     std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
 

@@ -123,7 +123,8 @@ QString VerifiedCopy::Result::text() const
 
 VerifiedCopy::~VerifiedCopy()
 {
-    discard();
+    collect();
+    remove(batch, 0);
     for (const Folder& folder : std::as_const(folders))
         ::close(folder.fd);
 }
@@ -131,12 +132,6 @@ VerifiedCopy::~VerifiedCopy()
 bool VerifiedCopy::full() const
 {
     return batch.held.size() >= BatchBytes || batch.pending.size() >= BatchFiles;
-}
-
-void VerifiedCopy::discard()
-{
-    collect();
-    remove(batch, 0);
 }
 
 void VerifiedCopy::remove(Batch& b, qsizetype from)

@@ -48,7 +48,9 @@ public:
     VerifiedCopy() = default;
     VerifiedCopy(const VerifiedCopy&) = delete;
     VerifiedCopy& operator=(const VerifiedCopy&) = delete;
-    // Removes the temporary files of copies not yet placed.
+    // Ended before its finish (a run stopped by a failure), a copier waits for the batch being
+    // checked and places its copies that read back good, so that the run keeps the copies it
+    // checked; the copies not yet flushed are dropped and their temporary files removed.
     ~VerifiedCopy();
 
     // Reads source and writes its bytes under the temporary name beside target; the copy is
@@ -65,9 +67,6 @@ public:
     // Flushes, verifies and places the pending copies, then flushes the folders of every copy
     // placed, so that the renames are on the medium too; the first failure of the copies.
     Result finish();
-    // Waits for the batch being checked, then forgets the pending copies and removes their
-    // temporary files.
-    void discard();
 
     // Writes content to target through the same temporary name, flush and read-back check.
     static Result write(const QString& target, const QByteArray& content);

@@ -6,10 +6,9 @@
 #include <QStringList>
 #include <array>
 
-#include <array>
-
 // The dialogs' hand-over values (In: caller to dialog, Out: dialog to caller, Mode: which variant,
-// Kioku: an option a dialog keeps between its openings). Each window's issue adds its own here.
+// Kioku: an option a dialog keeps between its openings). One instance lives in the shared state
+// for the whole run of the program, so that a value a dialog keeps is there at its next opening.
 struct HandOver
 {
     int KarteHinagataMode = 0;  // 1 = chart editor in template mode

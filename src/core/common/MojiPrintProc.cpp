@@ -77,6 +77,12 @@ void drawGlyph(PrintDevice& device, QPoint at, const Glyph& glyph)
     }
 }
 
+// A treatment line priced outside the tables is marked by this word, which no form prints.
+bool unprintedWord(const QString& text)
+{
+    return text == QStringLiteral("点数外入力");
+}
+
 // Blanks (U+0020) trimmed from both ends, then every CR LF pair removed.
 QString cleaned(const QString& text)
 {
@@ -189,29 +195,23 @@ bool printItem(PrintDevice& device, const PrintPageModel& page, const QString& t
 
 } // namespace
 
-bool MojiPrintProc(PrintDevice& device, QString& text, float size, int fontNumber, float x, float y,
-                   int align, int mode)
+MojiPrintResult MojiPrintProc(PrintDevice& device, const PrintPageModel& page, const QString& text, float size,
+                              int fontNumber, float x, float y, int align, int mode)
 {
-    // A treatment line priced outside the tables is marked by this word, which no form prints.
-    if (text == QStringLiteral("点数外入力"))
-        return true;
-    text = cleaned(text);
-    return printItem(device, PrintPageModel::forPrimitive(), text, size, fontNumber, x, y, align, mode);
+    if (unprintedWord(text))
+        return {true, text};
+    const QString shown = cleaned(text);
+    return {printItem(device, page, shown, size, fontNumber, x, y, align, mode), shown};
 }
 
-bool MojiPrintProc(PrintDevice& device, const PrintPageModel& page, const QString& text, float size,
-                   int fontNumber, float x, float y, int align, int mode)
+// The shared page values are taken only for a text to print: the word never printed leaves the
+// shared state as it is.
+MojiPrintResult MojiPrintProc(PrintDevice& device, const QString& text, float size, int fontNumber, float x,
+                              float y, int align, int mode)
 {
-    if (text == QStringLiteral("点数外入力"))
-        return true;
-    return printItem(device, page, cleaned(text), size, fontNumber, x, y, align, mode);
-}
-
-bool MojiPrintProc(PrintDevice& device, const QString& text, float size, int fontNumber, float x,
-                   float y, int align, int mode)
-{
-    QString copy = text;
-    return MojiPrintProc(device, copy, size, fontNumber, x, y, align, mode);
+    if (unprintedWord(text))
+        return {true, text};
+    return MojiPrintProc(device, PrintPageModel::forPrimitive(), text, size, fontNumber, x, y, align, mode);
 }
 
 double MojiPrintShiftMm(const QString& text, float size, int align)

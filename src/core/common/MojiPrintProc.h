@@ -17,18 +17,22 @@ class PrintPageModel;
 // The calibration of the shared state applies (offsets added, then the whole vertical twip value
 // stretched), except for mode 3 and in 三重県 while its print dialog has A4 chosen. The text
 // "点数外入力" is never printed; any other text is trimmed of blanks and CR LF pairs, and the
-// caller's variable receives the cleaned text. The line width is 1 when the call returns.
+// result holds the cleaned text. The line width is 1 when the call returns.
 //
-// Returns false when the item cannot be printed (an anchor outside the printer's 16-bit twip range,
-// a font number other than 0 or 1, an OCR line width below 1): nothing of it is drawn and the
-// caller goes on with its next item; an item outside the range is reported to the device, whose
-// document then fails at its end (PrintDevice::unplaced).
-bool MojiPrintProc(PrintDevice& device, QString& text, float size, int fontNumber, float x, float y,
-                   int align, int mode);
-// The same for a text the caller does not keep (a caption, a table cell).
-bool MojiPrintProc(PrintDevice& device, const QString& text, float size, int fontNumber, float x,
-                   float y, int align, int mode);
+// The result is false when the item cannot be printed (an anchor outside the printer's 16-bit twip
+// range, a font number other than 0 or 1, an OCR line width below 1): nothing of it is drawn and
+// the caller goes on with its next item; an item outside the range is reported to the device,
+// whose document then fails at its end (PrintDevice::unplaced).
+struct MojiPrintResult
+{
+    bool ok = false;
+    QString text;    // the text cleaned as printed ("点数外入力" as it was given)
+
+    explicit operator bool() const { return ok; }
+};
+MojiPrintResult MojiPrintProc(PrintDevice& device, const QString& text, float size, int fontNumber, float x,
+                              float y, int align, int mode);
 // The same with the calibration and page values of the job given by the caller instead of the
 // shared ones (a form that prints without calibration passes offsets 0 and stretch 1).
-bool MojiPrintProc(PrintDevice& device, const PrintPageModel& page, const QString& text, float size,
-                   int fontNumber, float x, float y, int align, int mode);
+MojiPrintResult MojiPrintProc(PrintDevice& device, const PrintPageModel& page, const QString& text, float size,
+                              int fontNumber, float x, float y, int align, int mode);

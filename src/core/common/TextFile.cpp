@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QSaveFile>
 
@@ -62,30 +61,6 @@ QStringList TextFile::texts() const
     out.reserve(lines.size());
     for (const TextLine& line : lines)
         out.append(line.text);
-    return out;
-}
-
-QList<QByteArray> TextFile::splitLines(const QByteArray& content, QList<qsizetype>* starts)
-{
-    QList<QByteArray> out;
-    qsizetype start = 0;
-    const qsizetype n = content.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char c = content.at(i);
-        if (c != '\r' && c != '\n')
-            continue;
-        out.append(content.mid(start, i - start));
-        if (starts)
-            starts->append(start);
-        if (c == '\r' && i + 1 < n && content.at(i + 1) == '\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < n) {
-        out.append(content.mid(start));
-        if (starts)
-            starts->append(start);
-    }
     return out;
 }
 
@@ -166,23 +141,6 @@ TextFile::Status TextFile::readBytes(const QString& localPath, QByteArray& buffe
     return missing ? Status::Missing : Status::ReadError;
 }
 
-bool TextFile::readRaw(const QString& localPath, QList<QByteArray>& rawLines, QString* errorText)
-{
-    QFile file(localPath);
-    if (!file.exists()) {
-        if (errorText)
-            *errorText = missingFileText(localPath);
-        return false;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (errorText)
-            *errorText = FileErrorText::readFailed(localPath);
-        return false;
-    }
-    rawLines = splitLines(file.readAll());
-    return true;
-}
-
 QString TextFile::decodeErrorText(const QString& localPath, int line, qsizetype byteInLine)
 {
     return QStringLiteral("ファイルの文字を読み取れません: %1（%2 行目、%3 バイト目）")
@@ -193,38 +151,29 @@ TextFile TextFile::read(const QString& localPath)
 {
     TextFile result;
     result.path = localPath;
-    QFile file(localPath);
-    if (!QFileInfo(localPath).isFile()) {
-        result.status = Status::Missing;
-        result.errorText = missingFileText(localPath);
+    QByteArray content;
+    result.status = readBytes(localPath, content, &result.errorText);
+    if (result.status != Status::Ok)
         return result;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.status = Status::ReadError;
-        result.errorText = FileErrorText::readFailed(localPath);
-        return result;
-    }
-    const QByteArray content = file.readAll();
-    QList<qsizetype> starts;
-    const QList<QByteArray> raw = splitLines(content, &starts);
+    const QList<QByteArrayView> raw = lineViews(content);
     result.lines.reserve(raw.size());
     for (qsizetype i = 0; i < raw.size(); ++i) {
-        const QByteArray& bytes = raw.at(i);
-        const qsizetype endStart = starts.at(i) + bytes.size();
-        const qsizetype next = i + 1 < raw.size() ? starts.at(i + 1) : content.size();
+        const QByteArrayView bytes = raw.at(i);
+        const qsizetype start = bytes.data() - content.constData();
+        const qsizetype endStart = start + bytes.size();
+        const qsizetype next = i + 1 < raw.size() ? raw.at(i + 1).data() - content.constData() : content.size();
         qsizetype bad = 0;
         const std::optional<QString> text = Cp932::decode(bytes, &bad);
         if (!text) {
             result.status = Status::DecodeError;
             result.errorLine = int(i);
-            result.errorOffset = starts.at(i) + bad;
+            result.errorOffset = start + bad;
             result.errorText = decodeErrorText(localPath, result.errorLine, bad);
             result.lines.clear();
             return result;
         }
-        result.lines.append(TextLine::read(bytes, *text, content.mid(endStart, next - endStart)));
+        result.lines.append(TextLine::read(bytes.toByteArray(), *text, content.mid(endStart, next - endStart)));
     }
-    result.status = Status::Ok;
     return result;
 }
 
@@ -354,7 +303,8 @@ bool TextFile::writeBytes(const QString& localPath, const QByteArray& content, Q
 }
 
 // QSaveFile names its temporary file after the target with ".XXXXXX" appended, the six X
-// replaced by ASCII letters.
+// replaced by ASCII letters. Where the file system has unnamed temporary files (O_TMPFILE) the
+// file gets its name only as it replaces the target, and a killed save leaves nothing behind.
 bool TextFile::isLeftoverName(const QString& name, QString* targetName)
 {
     constexpr qsizetype Suffix = 7;

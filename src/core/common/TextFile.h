@@ -46,18 +46,18 @@ public:
     bool missing() const { return status == Status::Missing; }
     QStringList texts() const;
 
+    // The file read as readBytes reads it, then split as lineViews splits it and decoded.
     static TextFile read(const QString& localPath);
 
-    // The raw lines without decoding, for scans that need a few fields of a few lines.
-    // Returns false (with errorText) when the file is missing or unreadable.
-    static bool readRaw(const QString& localPath, QList<QByteArray>& rawLines, QString* errorText = nullptr);
     // The file's bytes (at most maxBytes of them when maxBytes >= 0) read into buffer, whose memory
     // is reused while nothing else shares it: scans read thousands of files through one buffer.
-    // Missing when there is no file of that name (a folder counts as none), ReadError when it
-    // cannot be read; errorText names the file in both cases.
+    // Missing when there is no file of that name (nothing at the path, a path through a file, or a
+    // folder), ReadError when it cannot be read; errorText names the file in both cases. Every
+    // reader of files tells a missing file by this.
     static Status readBytes(const QString& localPath, QByteArray& buffer, QString* errorText = nullptr,
                             qint64 maxBytes = -1);
-    static QList<QByteArray> splitLines(const QByteArray& content, QList<qsizetype>* starts = nullptr);
+    // The lines of the bytes, each a view into content without its line end (CR LF, LF or CR
+    // alone); a last line without a line end is a line too.
     static QList<QByteArrayView> lineViews(const QByteArray& content);
     // The same into out, whose memory is reused; with maxLines >= 0 only the first maxLines.
     static void lineViews(QByteArrayView content, QList<QByteArrayView>& out, qsizetype maxLines = -1);

@@ -217,7 +217,7 @@ QString TuchiSyukei::closingText() const
 }
 
 TuchiSyukei TuchiSyukei::run(Chiiki chiiki, const Joken& joken, const QString& folder, const QStringList& names,
-                             const Progress& progress)
+                             const CountProgress& progress)
 {
     TuchiSyukei syukei(chiiki, joken);
     const int total = int(names.size());
@@ -236,19 +236,19 @@ TuchiSyukei TuchiSyukei::run(Chiiki chiiki, const Joken& joken, const QString& f
 }
 
 TuchiSyukei TuchiSyukei::SyukeiKagosimaProc(const Joken& joken, const QString& folder, const QStringList& names,
-                                            const Progress& progress)
+                                            const CountProgress& progress)
 {
     return run(Chiiki::Kagosima, joken, folder, names, progress);
 }
 
 TuchiSyukei TuchiSyukei::SyukeiGunmaProc(const Joken& joken, const QString& folder, const QStringList& names,
-                                         const Progress& progress)
+                                         const CountProgress& progress)
 {
     return run(Chiiki::Gunma, joken, folder, names, progress);
 }
 
 TuchiSyukei TuchiSyukei::SyukeiOkinawaProc(const Joken& joken, const QString& folder, const QStringList& names,
-                                           const Progress& progress)
+                                           const CountProgress& progress)
 {
     return run(Chiiki::Okinawa, joken, folder, names, progress);
 }

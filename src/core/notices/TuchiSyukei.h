@@ -1,10 +1,11 @@
 #pragma once
 
+#include "common/CountProgress.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <functional>
 
 class KarteKotaiRecord;
 class KarteNameRecord;
@@ -40,9 +41,6 @@ public:
         bool vetA = false;              // Kagoshima: the kind column shows the class as written
     };
 
-    // Progress of a whole-year tally: charts read so far of all.
-    using Progress = std::function<void(int done, int total)>;
-
     TuchiSyukei(Chiiki chiiki, Joken joken);
 
     // One chart: its farmer, its animal and the name records of its episodes in file order.
@@ -68,11 +66,11 @@ public:
 
     // The three tallies over the named charts of a folder, read one at a time.
     static TuchiSyukei SyukeiKagosimaProc(const Joken& joken, const QString& folder, const QStringList& names,
-                                          const Progress& progress = {});
+                                          const CountProgress& progress = {});
     static TuchiSyukei SyukeiGunmaProc(const Joken& joken, const QString& folder, const QStringList& names,
-                                       const Progress& progress = {});
+                                       const CountProgress& progress = {});
     static TuchiSyukei SyukeiOkinawaProc(const Joken& joken, const QString& folder, const QStringList& names,
-                                         const Progress& progress = {});
+                                         const CountProgress& progress = {});
 
     // The sort key of an onset date: the year as written, month and day with two digits
     // ("5.6.3" gives "50603"); empty for a text without ".".
@@ -86,7 +84,7 @@ public:
 
 private:
     static TuchiSyukei run(Chiiki chiiki, const Joken& joken, const QString& folder, const QStringList& names,
-                           const Progress& progress);
+                           const CountProgress& progress);
     bool taken(const QString& nen, const QString& tuki) const;
     // Whether the episode is in the month, by its submission month and outcome date, onset date
     // or first-exam date (a scan decodes only those before it asks).

@@ -280,7 +280,7 @@ std::vector<std::pair<int, int>> memberCharts(const QList<SinryoSyukei::Member>&
 } // namespace
 
 SinryoSyukei SinryoSyukei::run(const Joken& joken, const QList<Member>& members, const QString& folder,
-                               const QStringList& fileNames, const Progress& progress, const MemberStart& memberStart)
+                               const QStringList& fileNames, const CountProgress& progress, const MemberStart& memberStart)
 {
     SinryoSyukei syukei(joken);
     // One scan reads the members' charts in turn. The progress counts those charts, so that the

@@ -2,6 +2,7 @@
 
 #include "SinryoKirokuGroup.h"
 
+#include "common/CountProgress.h"
 #include "common/DecodedTexts.h"
 #include "common/KyuYakuRecord.h"
 #include "common/TextMemo.h"
@@ -50,7 +51,6 @@ public:
         QString code;
     };
 
-    using Progress = std::function<void(qsizetype done, qsizetype total)>;
     using MemberStart = std::function<void(const QString& name)>;
 
     explicit SinryoSyukei(Joken joken);
@@ -73,7 +73,7 @@ public:
     // The tally over the charts of a folder: the members in order, for each the listed charts
     // whose name has the member's code as its second "_" part.
     static SinryoSyukei run(const Joken& joken, const QList<Member>& members, const QString& folder,
-                            const QStringList& fileNames, const Progress& progress = {},
+                            const QStringList& fileNames, const CountProgress& progress = {},
                             const MemberStart& memberStart = {});
 
     // True when the date "year.month.day" lies inside the period; then month and day receive the

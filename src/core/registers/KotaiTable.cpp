@@ -112,7 +112,7 @@ KotaiTable::Kizon KotaiTable::kizonRow(const QString& k0, const QString& k1, con
     return {false, akiRow, k0};
 }
 
-void KotaiTable::copyMarks(const QStringList& dellInfoList, const std::function<void(int, int)>& progress)
+void KotaiTable::copyMarks(const QStringList& dellInfoList, const CountProgress& progress)
 {
     const int n = countUntilEmpty(Syurui);
     for (int r = 1; r <= n; ++r) {

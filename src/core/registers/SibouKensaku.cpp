@@ -19,7 +19,7 @@ QString SibouKensaku::mark(const QStringList& bookLines)
     return QString();
 }
 
-bool SibouKensaku::SibouKensakuProc(QStringList& dellInfoList, const std::function<void(int, int)>& progress,
+bool SibouKensaku::SibouKensakuProc(QStringList& dellInfoList, const CountProgress& progress,
                                     QStringList* errors)
 {
     // Where the list was not loaded at start-up it is read here, so the file keeps its lines.
@@ -44,7 +44,7 @@ bool SibouKensaku::SibouKensakuProc(QStringList& dellInfoList, const std::functi
         if (!m.isEmpty())
             SharedUtil::DellInfoSetProc(dellInfoList, books.at(i), m);
         if (progress)
-            progress(i, int(books.size()));
+            progress(i, books.size());
     }
     QStringList lines = dellInfoList;
     if (!lines.isEmpty() && lines.last().isEmpty())

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "common/CountProgress.h"
+
 #include <QString>
 #include <QStringList>
-#include <functional>
 
 // The search for dead and shipped animals: every treatment book of the books folder is read, the
 // first row that mentions 死亡 or 出荷 gives the animal's mark, the dead and shipped list records
@@ -17,6 +18,6 @@ public:
     // Runs the search over "cb\*.txb"; progress(i, n) before each book's status. Books that
     // cannot be read are named in errors and passed over. False when the list could not be
     // written.
-    static bool SibouKensakuProc(QStringList& dellInfoList, const std::function<void(int, int)>& progress,
+    static bool SibouKensakuProc(QStringList& dellInfoList, const CountProgress& progress,
                                  QStringList* errors);
 };

@@ -213,7 +213,7 @@ QList<QStringList> CheckSyukei::table() const
 }
 
 CheckSyukei CheckSyukei::CheckProc(const QList<QStringList>& syukeiRows, const QString& folder,
-                                   const Progress& progress)
+                                   const CountProgress& progress)
 {
     CheckSyukei check;
     // The episodes in member order, then their places grouped by chart in the order of the
@@ -248,7 +248,7 @@ CheckSyukei CheckSyukei::CheckProc(const QList<QStringList>& syukeiRows, const Q
             done += starts[size_t(chart) + 1] - starts[size_t(chart)];
             ++chart;
             if (progress)
-                progress(done, int(rows.size()));
+                progress(done, rows.size());
             return true;
         });
     check.finish();

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "common/CountProgress.h"
 #include "common/TextMemo.h"
 
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <utility>
 #include <vector>
 
@@ -35,7 +35,6 @@ public:
         QString byo;
         bool ousin = false;
     };
-    using Progress = std::function<void(int done, int total)>;
 
     static constexpr int OpeningRows = 500;
     static constexpr int OpeningCols = 301;
@@ -65,7 +64,7 @@ public:
     // many of the list's episodes it holds: the charts are read in the order of their names, and
     // what each episode adds is put back in its place in the member order.
     static CheckSyukei CheckProc(const QList<QStringList>& syukeiRows, const QString& folder,
-                                 const Progress& progress = {});
+                                 const CountProgress& progress = {});
 
 private:
     // Where a finding stands in the member order: the episode's place, then the finding's place

@@ -81,7 +81,7 @@ QList<QStringList> KarteTyusyutuProc::chartLines(const SyukeiJoken& joken, const
 }
 
 KarteTyusyutuProc::Result KarteTyusyutuProc::run(const SyukeiJoken& joken, const QString& folder,
-                                                 const QStringList& names, const Progress& progress)
+                                                 const QStringList& names, const CountProgress& progress)
 {
     Result result;
     const int total = int(names.size());

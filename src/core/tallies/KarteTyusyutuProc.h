@@ -1,9 +1,10 @@
 #pragma once
 
+#include "common/CountProgress.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <functional>
 
 class KarteNameRecord;
 class KarteScan;
@@ -54,7 +55,6 @@ public:
         QList<QStringList> lines;
         QStringList reports;   // the charts passed over as damaged
     };
-    using Progress = std::function<void(int done, int total)>;
     static Result run(const SyukeiJoken& joken, const QString& folder, const QStringList& names,
-                      const Progress& progress = {});
+                      const CountProgress& progress = {});
 };

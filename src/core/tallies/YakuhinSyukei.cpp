@@ -112,7 +112,7 @@ void YakuhinSyukei::addKarte(const KarteScan& chart)
 }
 
 YakuhinSyukei YakuhinSyukei::YakuhinSyukeiProc(const Joken& joken, const QString& folder, const QStringList& names,
-                                               const Progress& progress)
+                                               const CountProgress& progress)
 {
     YakuhinSyukei syukei(joken);
     const int total = int(names.size());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/CountProgress.h"
 #include "common/DecodedTexts.h"
 #include "common/TextMemo.h"
 #include "common/ValueReader.h"
@@ -9,7 +10,6 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
-#include <functional>
 
 class KarteScan;
 
@@ -43,7 +43,6 @@ public:
         QString kikaku;
         QString suryo;
     };
-    using Progress = std::function<void(int done, int total)>;
 
     explicit YakuhinSyukei(const Joken& joken);
 
@@ -61,7 +60,7 @@ public:
 
     // The tally over the named charts of a folder, read one at a time.
     static YakuhinSyukei YakuhinSyukeiProc(const Joken& joken, const QString& folder, const QStringList& names,
-                                           const Progress& progress = {});
+                                           const CountProgress& progress = {});
 
 private:
     bool episodeCounts(const QString& syosinDate, const QString& teisyutuTuki);

@@ -140,7 +140,7 @@ void addChartRows(const KarteScan& chart, const IbaragiSyukei::Period& period, c
 } // namespace
 
 QList<QStringList> IbaragiSyukei::ZenTyusyutuProc(const QStringList& karteFiles, const Period& period,
-                                                  const QStringList& doctors, int chosen, const Progress& progress,
+                                                  const QStringList& doctors, int chosen, const CountProgress& progress,
                                                   QStringList* reports)
 {
     QList<QStringList> rows;
@@ -150,7 +150,7 @@ QList<QStringList> IbaragiSyukei::ZenTyusyutuProc(const QStringList& karteFiles,
     KarteScan::forEachRead(folder, karteFiles, [&](const KarteScan& chart) {
         const QString& fileName = karteFiles.at(i);
         if (progress)
-            progress(i, int(karteFiles.size()));
+            progress(i, karteFiles.size());
         ++i;
         if (fileName == QStringLiteral("H15_Sample.sxd"))
             return true;

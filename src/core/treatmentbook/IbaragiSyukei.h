@@ -2,11 +2,12 @@
 
 #include "TiryoboMessage.h"
 
+#include "common/CountProgress.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <array>
-#include <functional>
 
 class KarteKotaiRecord;
 class KarteNameRecord;
@@ -57,11 +58,10 @@ public:
     static QStringList chartRow(const KarteKotaiRecord& kotai, const KarteNameRecord& name,
                                 const QStringList& data3Fields);
 
-    using Progress = std::function<void(int done, int total)>;
     // The episodes of the period over the charts named (the sample chart "H15_Sample.sxd" left
     // out), chart by chart and in file order; damaged charts are skipped and named in reports.
     static QList<QStringList> ZenTyusyutuProc(const QStringList& karteFiles, const Period& period,
-                                              const QStringList& doctors, int chosen, const Progress& progress,
+                                              const QStringList& doctors, int chosen, const CountProgress& progress,
                                               QStringList* reports);
 
     // The date styles of the log rows: 0 as stored, 1 "H" y.m.d, 2 平成 y年m月d日, 3 令和 y年m月d日;

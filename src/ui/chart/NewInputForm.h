@@ -167,6 +167,9 @@ private:
     bool refuse(const struct TourokuCheck& check);
     // Saves and shows the result; reports a write that failed.
     void KarteSaveProc();
+    // Before a print or a copy of the episode: prices the chart, saves it and shows it. False,
+    // with the failure told, when the chart may not be saved or the save failed.
+    bool KeisanSaveProc();
     void TensuKeisanProc();
 
     // Commands of the header row.

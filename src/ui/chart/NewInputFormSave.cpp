@@ -106,6 +106,20 @@ void NewInputForm::KarteSaveProc()
     hyoji();
 }
 
+bool NewInputForm::KeisanSaveProc()
+{
+    if (!Model.saveAllowed())
+        return false;
+    Model.TensuKeisanProc();
+    QString error;
+    if (!Model.KarteSaveProc(&error)) {
+        tell(error);
+        return false;
+    }
+    hyoji();
+    return true;
+}
+
 void NewInputForm::TensuKeisanProc()
 {
     Model.TensuKeisanProc();
@@ -171,15 +185,8 @@ void NewInputForm::closeCommand()
 
 void NewInputForm::printCommand()
 {
-    if (!Model.saveAllowed())
+    if (!KeisanSaveProc())
         return;
-    Model.TensuKeisanProc();
-    QString error;
-    if (!Model.KarteSaveProc(&error)) {
-        tell(error);
-        return;
-    }
-    hyoji();
     SharedState& s = SharedState::get();
     const NewInputHeader& h = Model.Header;
     s.PrintJobList = {NewInputRules::printJobEntry(Model.KarteFileName, h.byoName(0), h.Name.SyosinDate)};
@@ -263,15 +270,8 @@ void NewInputForm::yakkaKousin()
 
 void NewInputForm::duplicate()
 {
-    if (!Model.saveAllowed())
+    if (!KeisanSaveProc())
         return;
-    Model.TensuKeisanProc();
-    QString error;
-    if (!Model.KarteSaveProc(&error)) {
-        tell(error);
-        return;
-    }
-    hyoji();
     QApplication::processEvents();
     SharedState& s = SharedState::get();
     s.Hand.CopyKarteLines = Model.blockLines();
