@@ -1,6 +1,7 @@
 #include "AttorneyFixture.h"
 #include "PaperCheck.h"
 #include "PrintItems.h"
+#include "PrintPlace.h"
 #include "TestRegistry.h"
 
 #include "attorney/IninjyoGunmaPrint.h"
@@ -30,6 +31,23 @@ bool circleAt(const RecordingPrintDevice& device, int page, double x, double y, 
             && std::abs(op.radius / K - r) < 0.01)
             return true;
     return false;
+}
+// The power of attorney of a layout (0 鳥取県, 1 群馬県, 2 鹿児島県, 3 宮崎県) printed from data.
+RecordingPrintDevice printLayout(int layout, const IninjyoPrintData& data)
+{
+    RecordingPrintDevice device;
+    IninjyoPrintNotes notes;
+    switch (layout) {
+    case 0: IninjyoTottoriPrint::IninjyoTottoriPrintProc(device, data, notes); break;
+    case 1: IninjyoGunmaPrint::IninjyoGunmaPrintProc(device, data, notes); break;
+    case 2: IninjyoKagosimaPrint::IninjyoKagosimaPrintProc(device, data, notes); break;
+    default: {
+        PrintMiyazakiIninnjyoForm::Kioku options;
+        options.IninjyoBunruiOpOut = 2;
+        IninjyoMiyazakiPrint::IninjyoMiyazakiPrintProc(device, data, options, IninjyoMiyazakiPrint::Site(), "宮崎県", notes);
+    }
+    }
+    return device;
 }
 } // namespace
 
@@ -249,21 +267,28 @@ private slots:
         QList<Episode> list = episodes(2);
         list[0].fee = "16,777,217";
         list[1].fee = "1";
-        const IninjyoPrintData data = attorneyData(list);
-        RecordingPrintDevice device;
-        IninjyoPrintNotes notes;
-        switch (layout) {
-        case 0: IninjyoTottoriPrint::IninjyoTottoriPrintProc(device, data, notes); break;
-        case 1: IninjyoGunmaPrint::IninjyoGunmaPrintProc(device, data, notes); break;
-        case 2: IninjyoKagosimaPrint::IninjyoKagosimaPrintProc(device, data, notes); break;
-        default: {
-            PrintMiyazakiIninnjyoForm::Kioku options;
-            options.IninjyoBunruiOpOut = 2;
-            IninjyoMiyazakiPrint::IninjyoMiyazakiPrintProc(device, data, options, IninjyoMiyazakiPrint::Site(), "宮崎県",
-                                                           notes);
-        }
-        }
+        const RecordingPrintDevice device = printLayout(layout, attorneyData(list));
         QVERIFY2(countText(device, "16,777,218") == 1, qPrintable(whereIs(device, "16,777,218")));
+    }
+
+    // A seven-digit total stands in the blank its caption leaves between "金" and "円", clear of
+    // both: "1,983,000" printed over "金".
+    void totalInItsBlank_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::newRow("kagoshima") << 2;
+        QTest::newRow("miyazaki") << 3;
+    }
+    void totalInItsBlank()
+    {
+        QFETCH(int, layout);
+        QList<Episode> list = episodes(2);
+        list[0].fee = "1,981,000";
+        list[1].fee = "2,000";
+        const RecordingPrintDevice device = printLayout(layout, attorneyData(list));
+        const QString white = whiteAround(device, "1,983,000", "金", "円", 0.8);
+        QVERIFY2(white.isEmpty(), qPrintable(white));
+        QVERIFY(inkOf(device, "1,983,000").height() > 2.5);   // the total's own size, or close to it
     }
 
     void miyazakiCells()

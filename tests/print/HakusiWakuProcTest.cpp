@@ -1,3 +1,4 @@
+#include "PaperCheck.h"
 #include "PrintFixture.h"
 #include "TestFixture.h"
 #include "TestRegistry.h"
@@ -121,6 +122,33 @@ private slots:
         // The title's vertical middle 12.5 mm from the top edge, so that the ring round "病傷" or
         // "死廃" stays above the frame.
         QVERIFY(hasFormItem(device, "死", 1, 17, 2, 16.5 + 75, 12.5, 0.05));
+    }
+
+    // Every caption inside the frame keeps its ink clear of the frame's left and right border:
+    // the last "日" of the date template of 受付年月日 stood on the right border.
+    void captionsClearOfTheBorder_data()
+    {
+        QTest::addColumn<int>("form");   // 0 general, 1 SiteOkayamaFarm, 2 the older layout
+        QTest::newRow("general") << 0;
+        QTest::newRow("okayama") << 1;
+        QTest::newRow("older") << 2;
+    }
+    void captionsClearOfTheBorder()
+    {
+        QFETCH(int, form);
+        const DrawnForm f = form == 2 ? HakusiWakuProc::form2() : HakusiWakuProc::form(form == 1);
+        RecordingPrintDevice device;
+        f.draw(device, {0, 0, 0, 0});
+        int inside = 0;
+        for (const Op& op : device.ofKind(RecordingPrintDevice::Kind::Text)) {
+            const QRectF ink = PaperCheck::inkBoxMm(op);
+            if (ink.isEmpty() || ink.top() < 0 || ink.bottom() > 176)
+                continue;
+            ++inside;
+            QVERIFY2(ink.left() >= 0.8 && ink.right() <= 259 - 0.8,
+                     qPrintable(QStringLiteral("\"%1\" x %2-%3").arg(op.text).arg(ink.left()).arg(ink.right())));
+        }
+        QVERIFY(inside > 100);
     }
 
     // The older layout differs inside band 3 and above the frame only.

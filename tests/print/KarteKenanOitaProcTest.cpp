@@ -1,5 +1,6 @@
 #include "PaperCheck.h"
 #include "PrintFixture.h"
+#include "PrintPlace.h"
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
@@ -29,6 +30,26 @@ const RecordingPrintDevice::Op* onLine(const RecordingPrintDevice& d, const QStr
     return nullptr;
 }
 const PrintJobEntry Entry{"H7_00010001_1234_0.sxd", "第四胃変位", "7.4.3"};
+
+// The ink of a value printed in pieces (lines of a cell) about the middle of the cell from left
+// to right and between top and bottom (mm) on the page, with the pieces read in order; empty when
+// they do not make up the value.
+QRectF valueInk(const RecordingPrintDevice& d, const QString& value, int page, const QRectF& cell)
+{
+    QRectF ink;
+    QString read;
+    for (const RecordingPrintDevice::Op& op : d.ops) {
+        if (op.kind != Kind::Text || op.page != page || op.text.isEmpty() || !value.contains(op.text))
+            continue;
+        const QRectF box = PaperCheck::inkBoxMm(op);
+        if (box.top() < cell.top() || box.bottom() > cell.bottom() || box.center().x() < cell.left()
+            || box.center().x() > cell.right())
+            continue;
+        read += op.text;
+        ink = ink.isNull() ? box : ink.united(box);
+    }
+    return read == value ? ink : QRectF();
+}
 
 SindansyoPrintContext context(bool doc1 = true, bool byoCh = false)
 {
@@ -185,7 +206,9 @@ private slots:
         QVERIFY(hasItem(d, "筋肉注", 1, 7, 1, x0 + 54, y0 + 80));
         QVERIFY(hasItem(d, "アンピシリン", 1, 8, 1, x0 + 62, y0 + 80));
         QVERIFY(hasItem(d, "1V", 1, 6.5, 1, x0 + 87, y0 + 80));
-        QVERIFY(hasItem(d, "1,200", 1, 9.5, 2, x0 + 123, y0 + 80));
+        // The amounts of the lines in the type that keeps them apart at the 3 mm pitch, each
+        // ending at its column's end by its measured width.
+        QVERIFY(endsAt(d, "1,200", 1, x0 + 123, y0 + 80, (3 - 0.2) * 72 / 25.4));
         QVERIFY(!hasItem(d, "0", 1, 9.5, 2, x0 + 148, y0 + 80));
         QCOMPARE(SharedState::get().DoctorInfo.DoctorName, QStringLiteral("大分一郎"));
         QCOMPARE(SharedState::get().DoctorInfo.DoctorCode, QStringLiteral("****"));
@@ -231,6 +254,86 @@ private slots:
         QVERIFY2(treatments == 7 || result.shortened.contains(QStringLiteral("第4回（7.4.6）の治療")),
                  qPrintable(result.shortened.join(QLatin1Char(','))));
         QVERIFY(onLine(d, QStringLiteral("回復"), 2, bottom + 3.5));
+    }
+
+    // The header values of the first sheet keep inside their cells between the form's rules: a
+    // long member name ran across the rule at 107 after "氏名" (124.5 mm on the paper), a member
+    // code and an individual number reached past the rules at 77.5 and 121.5.
+    void headValuesInTheirCells()
+    {
+        SindansyoChart chart = dated({1});
+        const QString name = QStringLiteral("農事組合法人 上新田牧場 東谷第二農場 搾乳部門");
+        chart.nouka[2] = name;
+        chart.nouka[3] = QStringLiteral("0001000100012345");
+        chart.kotai[6] = QStringLiteral("ファームサイドミルキーローズ:1384620957");
+        const RecordingPrintDevice d = print(chart, 1);
+        const double x0 = 17.5, y0 = 23.5;
+        const struct { QString value; double left, right, top, bottom; } cells[] = {
+            {name, 107, 151, 6, 14}, {QStringLiteral("0001000100012345"), 77.5, 107, 14, 23},
+            {QStringLiteral("1384620957"), 121.5, 151, 14, 23}};
+        for (const auto& c : cells) {
+            const QRectF cell(QPointF(x0 + c.left, y0 + c.top), QPointF(x0 + c.right, y0 + c.bottom));
+            const QRectF ink = valueInk(d, c.value, 1, cell);
+            QVERIFY2(!ink.isEmpty() && ink.left() >= cell.left() + 0.5 && ink.right() <= cell.right() - 0.5,
+                     qPrintable(QStringLiteral("%1: %2-%3").arg(whereIs(d, c.value)).arg(ink.left()).arg(ink.right())));
+        }
+    }
+
+    // The amounts of the treatment lines and the totals keep inside their columns, and those of
+    // successive lines keep white between them: "123,456" ran across the rule at 124.5 (142 mm on
+    // the paper) into the B points, and the digits of one line touched those of the next.
+    void amountsInTheirColumns_data()
+    {
+        QTest::addColumn<int>("visit");
+        QTest::newRow("a 41 mm row") << 1;
+        QTest::newRow("a 23 mm row, in smaller type") << 2;
+    }
+    void amountsInTheirColumns()
+    {
+        QFETCH(int, visit);
+        SindansyoChart chart = dated({1, 2});
+        for (int k = 1; k <= 7; ++k)
+            chart.tiryo(visit - 1, k,
+                        {"静脈内注射", QStringLiteral("ブドウ糖%1").arg(k), "500mL", "2", "123456", "1234", "1480"});
+        setRow(chart, 3, {"Data", "", "234567", "", "101350", "90550", "113696", "98765"});
+        const RecordingPrintDevice d = print(chart, 1);
+        const double x0 = 17.5;
+        const struct { QString text; double left, right; } columns[] = {
+            {QStringLiteral("123,456"), 111, 124.5},
+            {QStringLiteral("1234"), 124.5, 139},
+            {QStringLiteral("1480"), 139, 151}};
+        for (const auto& c : columns) {
+            QList<QRectF> inks;
+            for (const RecordingPrintDevice::Op& op : d.ofKind(Kind::Text))
+                if (op.page == 1 && op.text == c.text && PaperCheck::inkBoxMm(op).left() > x0 + c.left - 5)
+                    inks.append(PaperCheck::inkBoxMm(op));
+            QVERIFY2(inks.size() == 7, qPrintable(whereIs(d, c.text)));
+            std::sort(inks.begin(), inks.end(), [](const QRectF& a, const QRectF& b) { return a.top() < b.top(); });
+            for (qsizetype i = 0; i < inks.size(); ++i) {
+                QVERIFY2(inks.at(i).left() >= x0 + c.left + 0.5 && inks.at(i).right() <= x0 + c.right - 0.5,
+                         qPrintable(QStringLiteral("%1 %2-%3")
+                                        .arg(c.text)
+                                        .arg(inks.at(i).left())
+                                        .arg(inks.at(i).right())));
+                if (i > 0)
+                    QVERIFY2(inks.at(i).top() - inks.at(i - 1).bottom() >= 0.25,
+                             qPrintable(QStringLiteral("%1 %2 after %3")
+                                            .arg(c.text)
+                                            .arg(inks.at(i).top())
+                                            .arg(inks.at(i - 1).bottom())));
+            }
+        }
+        // The totals in their columns of the totals box.
+        const struct { QString text; double left, right; } totals[] = {{QStringLiteral("234,567"), 111, 124.5},
+                                                                       {QStringLiteral("101,350"), 124.5, 139},
+                                                                       {QStringLiteral("90,550"), 139, 151},
+                                                                       {QStringLiteral("113,696"), 124.5, 139},
+                                                                       {QStringLiteral("98,765"), 139, 151}};
+        for (const auto& c : totals) {
+            const QRectF ink = inkOf(d, c.text);
+            QVERIFY2(!ink.isEmpty() && ink.left() >= x0 + c.left + 0.5 && ink.right() <= x0 + c.right - 0.5,
+                     qPrintable(whereIs(d, c.text)));
+        }
     }
 
     void eraDate_data()

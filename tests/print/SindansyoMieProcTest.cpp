@@ -1,5 +1,6 @@
 #include "PaperCheck.h"
 #include "PrintFixture.h"
+#include "PrintPlace.h"
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
@@ -413,6 +414,36 @@ private slots:
 
     // The veterinarian number: not with DocCh, not "Doctor"; no name without an address; a
     // site's identity row replaces the registers'.
+    // A ten-digit ear tag and the features after it on one line of the form keep white between
+    // them: "1384620957額に流星" read as one.
+    void earTagApartFromFeatures_data()
+    {
+        QTest::addColumn<bool>("a4");
+        QTest::newRow("B4") << false;
+        QTest::newRow("A4") << true;
+    }
+    void earTagApartFromFeatures()
+    {
+        QFETCH(bool, a4);
+        SindansyoChart chart = mieChart();
+        chart.kotai[10] = "1384620957";
+        chart.kotai[12] = "額に流星、右前肢・左後肢白、尾房白";
+        const RecordingPrintDevice device = print(chart, context(a4));
+        const QRectF tag = inkOf(device, "1384620957");
+        QRectF features;
+        for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Text)) {
+            const QRectF ink = PaperCheck::inkBoxMm(op);
+            const double y = tag.center().y();
+            if (op.page == 1 && op.text.startsWith("額に") && ink.top() < y && ink.bottom() > y)
+                features = ink;
+        }
+        QVERIFY(!tag.isEmpty() && !features.isEmpty());
+        QVERIFY2(features.left() - tag.right() >= 0.8,
+                 qPrintable(QStringLiteral("%1, features from %2")
+                                .arg(whereIs(device, "1384620957"))
+                                .arg(features.left())));
+    }
+
     void veterinarian()
     {
         SindansyoPrintContext c = context(false);

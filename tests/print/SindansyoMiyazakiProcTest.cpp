@@ -1,4 +1,6 @@
+#include "PaperCheck.h"
 #include "PrintFixture.h"
+#include "PrintPlace.h"
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
@@ -168,6 +170,51 @@ private slots:
         QFETCH(double, y);
         const RecordingPrintDevice device = print(miyazakiChart(), miyazakiContext());
         QVERIFY2(hasItem(device, text, 1, size, align, x, y), qPrintable(itemsOf(device, text)));
+    }
+
+    // The temperature, pulse and respiration of a visit keep white between them whatever was
+    // typed (the vital-signs boxes take any text): a longer temperature is smaller, one that does
+    // not fit even so is cut and named.
+    void vitalsApart_data()
+    {
+        QTest::addColumn<QString>("tpr");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("36.8 and 96") << "T=36.8 P=96 R=28" << false;
+        QTest::newRow("three digits of pulse") << "T=40.8 P=108 R=48" << false;
+        QTest::newRow("two decimals") << "T=38.55 P=108 R=24" << false;
+        QTest::newRow("a remark") << "T=38.5（直腸温） P=96 R=24" << true;
+    }
+    void vitalsApart()
+    {
+        QFETCH(QString, tpr);
+        QFETCH(bool, cut);
+        SindansyoChart chart = miyazakiChart();
+        chart.exam(0, "5.4.3", tpr, "9:0", "", "発熱");
+        chart.block.setCell(KarteBlock::sinsatuRow(0), 1, "1");
+        SindansyoPrintRun::Result result;
+        const SindansyoPrintContext c = miyazakiContext();
+        const RecordingPrintDevice device = chart.print(root, QStringLiteral("H7_00010001_1234_0.sxd"), "5.4.3",
+                                                        [&c](RecordingPrintDevice& d, PrintJobEntry entry) {
+                                                            entry.byoName = QStringLiteral("乳房炎");
+                                                            return SindansyoMiyazakiProc::print(d, c, entry);
+                                                        },
+                                                        &result);
+        QList<QRectF> vitals;
+        for (const QString& part : tpr.split(' ')) {
+            const QString value = part.section('=', 1);
+            QRectF ink;
+            for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Text))
+                if (op.page == 1 && !op.text.isEmpty() && value.startsWith(op.text)
+                    && qAbs(op.yMm() + op.fontSize / 6 - (116.5 + 13)) < 0.5)
+                    ink = PaperCheck::inkBoxMm(op);
+            QVERIFY2(!ink.isEmpty(), qPrintable(value));
+            vitals.append(ink);
+        }
+        for (int i = 1; i < 3; ++i) {
+            const double white = vitals.at(i).left() - vitals.at(i - 1).right();
+            QVERIFY2(white >= 0.8, qPrintable(QString::number(white)));
+        }
+        QCOMPARE(result.shortened.contains(QStringLiteral("第1回（5.4.3）の体温")), cut);
     }
 
     // Digits of the header and identification block; the non-digits of a text leave their box

@@ -1,4 +1,6 @@
+#include "PaperCheck.h"
 #include "PrintFixture.h"
+#include "PrintPlace.h"
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
@@ -192,6 +194,34 @@ private slots:
         const DoctorInfoData& doctor = SharedState::get().DoctorInfo;
         QCOMPARE(doctor.DoctorCode, QStringLiteral("****"));
         QCOMPARE(doctor.DoctorName, l == OitaLayout::Oita ? QStringLiteral("大分 花子") : QStringLiteral("愛知 次郎"));
+    }
+
+    // Six-digit point totals keep inside their cells, clear of the rule on the cells' left at x
+    // 152 of the form ("101,350" ran through it and read "|01,350"), and end where the cells'
+    // short amounts end, left of the unit "点".
+    void wideTotalsInTheirCells_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::newRow("大分県") << int(OitaLayout::Oita);
+        QTest::newRow("愛知県") << int(OitaLayout::Aichi);
+    }
+    void wideTotalsInTheirCells()
+    {
+        QFETCH(int, layout);
+        const OitaLayout l = OitaLayout(layout);
+        SindansyoChart chart = examinations(3);
+        setRow(chart, 3, {"Data", "", "123456", "", "101350", "", "113696", "", "1,136,960"});
+        const RecordingPrintDevice d = print(chart, l);
+        const double rule = page(l, 152, 0).x();
+        const double end = page(l, 164, 0).x();
+        for (const char* total : {"101,350", "113,696"}) {
+            const QRectF ink = inkOf(d, total);
+            QVERIFY2(!ink.isEmpty() && ink.left() >= rule + 0.5 && ink.right() <= end, qPrintable(whereIs(d, total)));
+            QVERIFY(PaperCheck::inkBoxMm(*d.findText(total)).height() > 1.7);   // still read easily
+        }
+        // The drug-price total and the fee have room in their wider cells.
+        QVERIFY(hasFormItem(d, "123,456", 1, 9.5, 4, page(l, 148, 205.5).x(), page(l, 148, 205.5).y()));
+        QVERIFY(hasFormItem(d, "1,136,960", 1, 9.5, 4, page(l, 174, 222).x(), page(l, 174, 222).y()));
     }
 
     // Choice marks, disease dates and calving on the first page.

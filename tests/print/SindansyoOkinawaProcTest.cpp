@@ -1,4 +1,6 @@
+#include "PaperCheck.h"
 #include "PrintFixture.h"
+#include "PrintPlace.h"
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
@@ -11,6 +13,17 @@
 #include <QtTest>
 
 namespace {
+
+constexpr double OX = 21, OY = 24;
+
+// The white between two inks: across when they share a line, else down; negative when they
+// overlap.
+double whiteBetween(const QRectF& a, const QRectF& b)
+{
+    const double across = std::max(b.left() - a.right(), a.left() - b.right());
+    const double down = std::max(b.top() - a.bottom(), a.top() - b.bottom());
+    return std::max(across, down);
+}
 
 // An episode of three visits: a house call, an injection with standard and quantity, two
 // diseases with dates, report and cause, last calving and totals.
@@ -84,7 +97,8 @@ private slots:
         QTest::addColumn<int>("align");
         QTest::addColumn<double>("x");
         QTest::addColumn<double>("y");
-        QTest::newRow("birth year") << "30" << 10.0 << 3 << 68.0 << 61.0;
+        // Moved back into the blank before the dot at 50: it ends there (align 4, measured).
+        QTest::newRow("birth year") << "30" << 10.0 << 4 << OX + 50 - 0.25 - 0.8 << 61.0;
         QTest::newRow("birth day") << "15" << 10.0 << 3 << 81.0 << 61.0;
         QTest::newRow("farmer address") << "鳥取県中央市東谷1-2" << 10.0 << 3 << 76.0 << 29.0;
         QTest::newRow("farmer name") << "山本 一郎" << 12.0 << 3 << 119.0 << 29.0;
@@ -95,8 +109,8 @@ private slots:
         QTest::newRow("individual number") << "1012345678" << 7.5 << 3 << 126.85 << 40.0;
         QTest::newRow("disease 1") << "第四胃変位 5-12-0" << 8.5 << 1 << 38.0 << 79.0;
         QTest::newRow("disease 2") << "ケトーシス 3-4-0" << 8.5 << 1 << 38.0 << 89.0;
-        QTest::newRow("exam count") << "3" << 14.0 << 3 << 93.0 << 79.5;
-        QTest::newRow("treatments of disease 2") << "2" << 14.0 << 3 << 93.0 << 90.0;
+        QTest::newRow("exam count") << "3" << 14.0 << 3 << 93.0 << 80.3;
+        QTest::newRow("treatments of disease 2") << "2" << 14.0 << 3 << 93.0 << 90.8;
         QTest::newRow("onset year") << "7" << 10.0 << 3 << 35.0 << 98.5;
         QTest::newRow("last-exam day") << "20" << 10.0 << 3 << 105.0 << 98.5;
         QTest::newRow("outcome day") << "25" << 10.0 << 3 << 134.0 << 98.5;
@@ -136,7 +150,53 @@ private slots:
         QCOMPARE(device.pageCount(), 2); // one page, then the new page it ends with
         QCOMPARE(device.paper(), PrintDevice::Paper::A4);
         QCOMPARE(device.orientation(), PrintDevice::Orientation::Landscape);
-        QVERIFY2(hasItem(device, text, 1, size, align, x, y), qPrintable(itemsOf(device, text)));
+        QVERIFY2(align == 4 ? endsAt(device, text, 1, x, y, size) : hasItem(device, text, 1, size, align, x, y),
+                 qPrintable(itemsOf(device, text)));
+    }
+
+    // The heading keeps white between what it prints: the birth year "30" touched the "・" after
+    // it, "※共済責任開始月日" its cell's right rule at x 95 of the form (116 mm on the paper), and a
+    // two-digit visit count the "回" at its top right.
+    void headingApart()
+    {
+        SindansyoChart chart = okinawaChart();
+        chart.kotai[4] = "H30.12.25";
+        chart.block.setCell(0, 9, "20");
+        chart.block.setCell(1, 9, "20");
+        const RecordingPrintDevice device = print(chart, context());
+        // The birth date between the rules at 44 and 63: year, dot, month, dot, day.
+        const double birthY = inkOf(device, "30").center().y();
+        QList<QRectF> date;
+        for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Text)) {
+            const QRectF ink = PaperCheck::inkBoxMm(op);
+            if (op.page == 1 && ink.top() < birthY && ink.bottom() > birthY && ink.left() > OX + 44
+                && ink.right() < OX + 64)
+                date.append(ink);
+        }
+        std::sort(date.begin(), date.end(), [](const QRectF& a, const QRectF& b) { return a.left() < b.left(); });
+        QCOMPARE(date.size(), 5);
+        QVERIFY(date.first().left() >= OX + 44 + 0.5 && date.last().right() <= OX + 63 - 0.5);
+        for (qsizetype i = 1; i < date.size(); ++i)
+            QVERIFY2(date.at(i).left() - date.at(i - 1).right() >= 0.8,
+                     qPrintable(QStringLiteral("%1 after %2").arg(date.at(i).left()).arg(date.at(i - 1).right())));
+        // The caption in its cell between the rules at 69 and 95.
+        const QRectF caption = inkOf(device, "※共済責任開始月日");
+        QVERIFY2(caption.left() >= OX + 69 + 0.5 && caption.right() <= OX + 95 - 0.5,
+                 qPrintable(QStringLiteral("%1-%2").arg(caption.left()).arg(caption.right())));
+        // Each visit count apart from its "回" and above the rule under it (60 and 70).
+        for (const double y : {55.0, 65.0}) {
+            QRectF count, kai;
+            for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Text)) {
+                const QRectF ink = PaperCheck::inkBoxMm(op);
+                if (op.page == 1 && op.text == "20" && qAbs(ink.center().y() - (OY + y)) < 4)
+                    count = ink;
+                if (op.page == 1 && op.text == "回" && ink.left() > OX + 70 && qAbs(ink.center().y() - (OY + y - 3)) < 2)
+                    kai = ink;
+            }
+            QVERIFY(!count.isEmpty() && !kai.isEmpty());
+            QVERIFY2(whiteBetween(count, kai) >= 0.8 && count.bottom() <= OY + y + 5 - 0.5,
+                     qPrintable(QStringLiteral("%1 %2").arg(whereIs(device, "20")).arg(kai.bottom())));
+        }
     }
 
     // Left out: the second house call, the drug-price points, the veterinarian of the registers.

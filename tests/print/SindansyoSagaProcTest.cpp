@@ -1,4 +1,6 @@
+#include "PaperCheck.h"
 #include "PrintFixture.h"
+#include "PrintPlace.h"
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
@@ -125,9 +127,10 @@ private slots:
         QTest::newRow("fixed 100") << "100" << 10.0 << 2 << B + 319 << 189.5;
         QTest::newRow("fixed 5") << "5" << 10.0 << 2 << B + 331 << 189.5;
         QTest::newRow("drug-price total") << "12,345" << 10.0 << 2 << B + 302.5 << 197.0;
-        QTest::newRow("B points") << "890" << 10.0 << 2 << B + 319 << 201.0;
+        // Amounts kept in their columns end at the column's end by their measured width (align 4).
+        QTest::newRow("B points") << "890" << 10.0 << 4 << B + 319 << 201.0;
         QTest::newRow("drug-price points") << "200" << 10.0 << 2 << B + 302.5 << 204.0;
-        QTest::newRow("A total") << "875" << 10.0 << 2 << B + 331 << 218.0;
+        QTest::newRow("A total") << "875" << 10.0 << 4 << B + 331 << 218.0;
         // Box 1 (anchor 61, 140): examination 1.
         QTest::newRow("box month") << "4" << 9.0 << 1 << B + 2 << 142.0;
         QTest::newRow("box day") << "3" << 9.0 << 1 << B + 7 << 145.0;
@@ -158,7 +161,8 @@ private slots:
         QCOMPARE(device.pageCount(), 2); // one page, then the new page it ends with
         QCOMPARE(device.paper(), PrintDevice::Paper::JisB4);
         QCOMPARE(device.orientation(), PrintDevice::Orientation::Landscape);
-        QVERIFY2(hasItem(device, text, 1, size, align, x, y), qPrintable(itemsOf(device, text)));
+        QVERIFY2(align == 4 ? endsAt(device, text, 1, x, y, size) : hasItem(device, text, 1, size, align, x, y),
+                 qPrintable(itemsOf(device, text)));
         QCOMPARE(device.findText(text)->fontName, QStringLiteral("ＭＳ Ｐ明朝"));
         QCOMPARE(SharedState::get().PrintBaseX, 12.0f);
     }
@@ -224,8 +228,8 @@ private slots:
             return;
         }
         QVERIFY(hasItem(device, "山本 一郎", pages, 11, 1, B + 114, 34));
-        QVERIFY(hasItem(device, "875", 1, 10, 2, B + 331, 218));
-        QVERIFY(!hasItem(device, "875", pages, 10, 2, B + 331, 218) || pages == 1);
+        QVERIFY(endsAt(device, "875", 1, B + 331, 218, 10));
+        QVERIFY(!endsAt(device, "875", pages, B + 331, 218, 10) || pages == 1);
         if (visits.size() == 20) {
             // Examinations 19 and 20 in boxes 1 and 2 of the fourth page, nothing else there.
             QVERIFY(hasItem(device, "19", 4, 9, 1, B + 7, 145));
@@ -397,6 +401,76 @@ private slots:
         for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Text)) {
             if (op.page == 1 && op.xMm() > B + 55 && op.xMm() < B + 160 && op.yMm() > 140 && op.yMm() < 200)
                 QVERIFY2(op.yMm() + op.fontSize * 25.4 / 72 <= 195.05, qPrintable(op.text));
+        }
+    }
+
+    // The farmer's address keeps clear of the farmer's name on every page whatever its length (the
+    // register takes an address of any length): smaller type, then two lines in its row above
+    // the row of the year and the farmer code; what still does not fit is cut and named once.
+    void farmerAddressFitted_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("27 characters") << "鳥取県中央郡東谷町大字上新田字西ノ谷1234番地5" << false;
+        QTest::newRow("37 characters") << "佐賀県杵島郡白石町大字福富下分字東ノ谷二千三百四十五番地六 上新田牧場第二" << false;
+        QTest::newRow("62 characters")
+            << "佐賀県杵島郡白石町大字福富下分字東ノ谷二千三百四十五番地六 上新田牧場第二農場 搾乳牛舎及び育成牛舎北側の事務所内"
+            << false;
+        QTest::newRow("two lines' worth and more") << QString(120, QChar(0x3042)) << true;
+    }
+    void farmerAddressFitted()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, cut);
+        SindansyoChart chart = sagaChart();
+        chart.nouka[4] = address;
+        chart.datedExams(QString(7, 'd'), 11);
+        SindansyoPrintRun::Result result;
+        const SindansyoPrintContext c = context();
+        const auto body = [&c](RecordingPrintDevice& d, const PrintJobEntry& e) {
+            return SindansyoSagaProc::print(d, c, e);
+        };
+        const RecordingPrintDevice device = chart.print(root, "H7_00010001_1234_0.sxd", "7.4.3", body, &result);
+        for (int page : {1, 2}) {
+            const QRectF name = inkOf(device, "山本 一郎", page);
+            const QRectF code = inkOf(device, "00010001", page);
+            QVERIFY(!name.isEmpty() && !code.isEmpty());
+            QString printed;
+            for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Text)) {
+                if (op.page != page || op.xMm() < B + 21 || op.xMm() > name.left() - 1 || op.yMm() < 25
+                    || op.yMm() > 40)
+                    continue;
+                printed += op.text;
+                const QRectF ink = PaperCheck::inkBoxMm(op);
+                QVERIFY2(ink.right() <= name.left() - 0.8 && ink.bottom() <= code.top() - 0.8 && op.fontSize >= 6,
+                         qPrintable(QStringLiteral("%1 %2pt").arg(whereIs(device, op.text)).arg(op.fontSize)));
+            }
+            if (cut)
+                QVERIFY2(address.startsWith(printed) && printed.size() < address.size() && printed.size() > 50,
+                         qPrintable(printed));
+            else
+                QCOMPARE(printed, address);
+        }
+        QCOMPARE(result.shortened.count(QStringLiteral("組合員の住所")), cut ? 1 : 0);
+    }
+
+    // Two wide amounts of one line stay apart: the B points end where their column ends at 319,
+    // the A points start 1 mm after it, so "101,350" and "90,550" never read as one figure.
+    void widePointsApart()
+    {
+        SindansyoChart chart = sagaChart();
+        chart.block.setCell(3, 4, "101350");
+        chart.block.setCell(3, 5, "90550");
+        chart.block.setCell(3, 6, "112345");
+        chart.block.setCell(3, 7, "101425");
+        const RecordingPrintDevice device = print(chart, context());
+        for (const auto& [b, a] : {std::pair{"101,350", "90,550"}, std::pair{"112,345", "101,425"}}) {
+            const QRectF bInk = inkOf(device, b);
+            const QRectF aInk = inkOf(device, a);
+            QVERIFY(!bInk.isEmpty() && !aInk.isEmpty());
+            QVERIFY2(aInk.left() - bInk.right() >= 0.8, qPrintable(whereIs(device, b) + " " + whereIs(device, a)));
+            QVERIFY(bInk.left() >= B + 302.5 + 0.8 && bInk.right() <= B + 319);
+            QVERIFY(aInk.right() <= B + 331);
         }
     }
 

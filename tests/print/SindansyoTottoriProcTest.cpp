@@ -1,4 +1,5 @@
 #include "PrintFixture.h"
+#include "PrintPlace.h"
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
@@ -267,9 +268,9 @@ private slots:
         chart.tiryo(1, 6, {"調剤不要", "整腸剤", "", "", "", "10", "9"});
         const RecordingPrintDevice device = print(chart, context());
         const double base = 151;
-        QVERIFY(hasItem(device, "8:05～", 1, 8.5, 1, X0 + 117, base + 2));
-        QVERIFY(hasItem(device, "13:00", 1, 8.5, 1, X0 + 117, base + 4.5));
-        QVERIFY(hasItem(device, "9:00", 1, 8.5, 1, X0 + 117, 175 + 4.5));
+        QVERIFY(hasItem(device, "8:05～", 1, 8.5, 1, X0 + 117, base + 1.5));
+        QVERIFY(hasItem(device, "13:00", 1, 8.5, 1, X0 + 117, base + 4));
+        QVERIFY(hasItem(device, "9:00", 1, 8.5, 1, X0 + 117, 175 + 4));
         QVERIFY(!device.findText("～"));
         QVERIFY(hasItem(device, "同時診療", 1, 8, 1, X0 + 74, base + 2.5));
         QVERIFY(hasItem(device, "5.0", 1, 8.8, 1, X0 + 77, base + 2.5));
@@ -280,6 +281,26 @@ private slots:
         QVERIFY(!hasItem(device, "0", 1, 8.8, 2, X0 + 177, base + 7));       // A points "0"
         QVERIFY(hasItem(device, "筋肉注", 1, 8.8, 1, X0 + 64.5, base + 7 + 2.9));
         QVERIFY(hasItem(device, "調剤無", 1, 8.8, 1, X0 + 64.5, base + 7 + 2 * 2.9));
+    }
+
+    // The start and end times stacked in a visit's top keep white above the first treatment line
+    // whose content runs on under them: "20:45" stood on it.
+    void stackedTimesClearOfTheLineUnder()
+    {
+        SindansyoChart chart = tottoriChart();
+        chart.exam(1, "7.4.4", "", "19:30", "20:45", "");
+        chart.tiryo(1, 1, {"経口", "整腸剤", "500g(処方単位:50g)", "12", "1200", "10", "9"});
+        const RecordingPrintDevice device = print(chart, context());
+        const QRectF start = inkOf(device, "19:30～");
+        const QRectF end = inkOf(device, "20:45");
+        const QRectF content = inkOf(device, "整腸剤：500g(処方単位:50g)×12");
+        QVERIFY(!start.isEmpty() && !end.isEmpty() && !content.isEmpty());
+        QVERIFY(content.right() > end.left());   // the content runs on under the time
+        QVERIFY2(content.top() - end.bottom() >= 0.3,
+                 qPrintable(QStringLiteral("%1 above %2").arg(end.bottom()).arg(content.top())));
+        QVERIFY2(end.top() - start.bottom() >= 0.15,
+                 qPrintable(QStringLiteral("%1 above %2").arg(start.bottom()).arg(end.top())));
+        QVERIFY(start.top() >= 151 + 0.3);   // below the visit's top
     }
 
     // A long content wraps at 36 bytes and pushes the next line below it; 点数外入力 wraps in its

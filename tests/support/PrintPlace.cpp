@@ -1,5 +1,8 @@
 #include "PrintPlace.h"
 
+#include "PaperCheck.h"
+#include "PrintItems.h"
+
 #include "common/ByteLenProc.h"
 
 #include <QStringList>
@@ -60,4 +63,50 @@ bool ruledAt(const RecordingPrintDevice& device, const QString& text, int page, 
             && std::abs(op.y - wantY) <= 1.5)
             return true;
     return false;
+}
+
+QRectF inkOf(const RecordingPrintDevice& device, const QString& text, int page, double onLineY)
+{
+    const auto onLine = [onLineY](const QRectF& ink) {
+        return onLineY < 0 || (ink.top() <= onLineY && ink.bottom() >= onLineY);
+    };
+    const QList<RecordingPrintDevice::Op> texts = device.ofKind(RecordingPrintDevice::Kind::Text);
+    for (const auto& op : texts)
+        if (op.page == page && op.text == text && onLine(PaperCheck::inkBoxMm(op)))
+            return PaperCheck::inkBoxMm(op);
+    for (const auto& op : texts)
+        if (op.page == page)
+            for (const auto& word : PaperCheck::wordsMm(op))
+                if (word.first == text && onLine(word.second))
+                    return word.second;
+    return {};
+}
+
+bool endsAt(const RecordingPrintDevice& device, const QString& text, int page, double x, double y, double size)
+{
+    for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Text))
+        if (op.text == text && op.page == page && (size <= 0 || std::abs(op.fontSize - size) <= 0.01)
+            && std::abs(op.xMm() + textWidthMm(op) - x) <= 0.05 && std::abs(op.yMm() + op.fontSize / 6 - y) <= 0.05)
+            return true;
+    return false;
+}
+
+QString whiteAround(const RecordingPrintDevice& device, const QString& text, const QString& before,
+                    const QString& after, double white, int page)
+{
+    const QRectF ink = inkOf(device, text, page);
+    const QRectF left = inkOf(device, before, page, ink.center().y());
+    const QRectF right = inkOf(device, after, page, ink.center().y());
+    if (ink.isEmpty() || left.isEmpty() || right.isEmpty())
+        return QStringLiteral("\"%1\", \"%2\" or \"%3\" not on one line").arg(text, before, after);
+    if (ink.left() - left.right() >= white && right.left() - ink.right() >= white)
+        return QString();
+    return QStringLiteral("\"%1\" %2-%3, \"%4\" to %5, \"%6\" from %7")
+        .arg(text)
+        .arg(ink.left())
+        .arg(ink.right())
+        .arg(before)
+        .arg(left.right())
+        .arg(after)
+        .arg(right.left());
 }

@@ -2,6 +2,7 @@
 
 #include "common/RecordingPrintDevice.h"
 
+#include <QRectF>
 #include <QString>
 
 // Where a recording device put its texts and lines, in millimetres, for the layout tests.
@@ -18,3 +19,15 @@ bool ruledAt(const RecordingPrintDevice& device, const QString& text, int page, 
              int align = 0, double offX = 0, double offY = 0);
 // A line drawn on the page from (x1, y1) to (x2, y2) mm within 0.05 mm (width -1: any width).
 bool lineAt(const RecordingPrintDevice& device, int page, double x1, double y1, double x2, double y2, int width = -1);
+// The ink of the first text on the page that is text, or else of the first word (a run of glyphs
+// between blanks) of a text that is text, in mm, measured as the paper check measures it; empty
+// when not printed. With onLineY, only a text or word whose ink spans that height counts.
+QRectF inkOf(const RecordingPrintDevice& device, const QString& text, int page = 1, double onLineY = -1);
+// True when MojiPrintProc printed the text on the page so that it ends at x by its measured width,
+// its item point's y at y (MojiPrintProc puts the top a sixth of the size above y), within
+// 0.05 mm, at the size (0: any): an amount kept inside its column by its measured width.
+bool endsAt(const RecordingPrintDevice& device, const QString& text, int page, double x, double y, double size = 0);
+// Empty when the text on the page keeps at least white mm of white from the words before and
+// after on its line (words of other texts, a caption's "金" and "円"); otherwise where they are.
+QString whiteAround(const RecordingPrintDevice& device, const QString& text, const QString& before,
+                    const QString& after, double white, int page = 1);

@@ -1,4 +1,5 @@
 #include "FailingPrintDevice.h"
+#include "PrintPlace.h"
 #include "SyukeiFixture.h"
 #include "TestRegistry.h"
 
@@ -218,6 +219,21 @@ private slots:
         const auto* fee = stacked.findText("2,500");
         QVERIFY(qAbs(fee->xMm() - std::floor((192 - 12 * Em / 2 * 5 - 3.5) * K) / K) < 0.05);
         QVERIFY(stacked.texts().contains("0123456789"));
+    }
+
+    // A seven-digit total stands in the blank its caption leaves between "金" and "円", clear of
+    // both: "1,983,000" touched "金".
+    void oitaMandateTotalInItsBlank()
+    {
+        IninjyoOitaData data;
+        data.rows = {oitaRow("佐藤 一", "乳房炎", "成乳牛", "1,981,000"), oitaRow("佐藤 一", "蹄病", "成乳牛", "2,000")};
+        data.members = {{"佐藤 一", "00090001"}};
+        data.date = {"7", "6", "30"};
+        RecordingPrintDevice d;
+        IninjyoOitaPrintProc::print(d, data);
+        const QString white = whiteAround(d, "1,983,000", "金", "円", 0.8);
+        QVERIFY2(white.isEmpty(), qPrintable(white));
+        QVERIFY(inkOf(d, "1,983,000").height() > 2.5);
     }
 
     // Namesakes of two member codes get a mandate each, with the address of their own code and

@@ -15,6 +15,10 @@ constexpr int C = ListPrintRule::Centre;
 constexpr int S = ListPrintRule::Start;
 constexpr int E = ListPrintRule::End;
 
+// The caption of the total, whose blank between "金" and "円" the total fills.
+const char16_t* const TotalCaption = u"1　診療費総額　 金　　　　　　　       　円";
+constexpr float TotalCaptionX = 17;
+
 struct Text
 {
     const char16_t* text;
@@ -42,7 +46,7 @@ const Text sheetTexts[] = {
     {u"私は、家畜共済加入家畜の病傷事故に係る共済金の受領をdireva農業共同組合", 11, S, 20, 80},
     {u"尚、当該病傷事故に係る診療費総額及びその内訳は次のとおりです。", 11, S, 17, 98},
     {u"記", 12, S, 107, 110},
-    {u"1　診療費総額　 金　　　　　　　       　円", 12, S, 17, 125},
+    {TotalCaption, 12, S, TotalCaptionX, 125},
     {u"2　内    訳", 12, S, 17, 133},
 };
 // The table's column rules (x) and the widths of its frame and rules.
@@ -131,7 +135,10 @@ void Sheet::row(int n, const QStringList& cells) const
 
 void Sheet::total(qint64 yen) const
 {
-    rule.text(SyukeiList::feeText(yen), 14, Mincho, E, 76, 125);
+    const auto blank =
+        rule.blankBefore(QString::fromUtf16(TotalCaption), 12, Mincho, S, TotalCaptionX, QStringLiteral("円"));
+    rule.inBlank(SyukeiList::feeText(yen), 14, Mincho, E, 76, 125, blank->first + ListPrintRule::FieldGap,
+                 blank->second - ListPrintRule::FieldGap);
 }
 
 QPair<QString, QString> memberOf(const QStringList& row)

@@ -61,7 +61,12 @@ qint64 SyukeiList::feeYen(const QString& text)
 
 QString SyukeiList::yakkaText(double sum)
 {
-    return QString::number(sum, 'f', 1);
+    // The rows hold whole totals but for the odd fraction of a yen: a whole sum reads as the
+    // whole number it is, a fraction keeps its tenth.
+    QString text = QString::number(sum, 'f', 1);
+    if (text.endsWith(QStringLiteral(".0")))
+        text.chop(2);
+    return text;
 }
 
 QString SyukeiList::feeText(qint64 yen)

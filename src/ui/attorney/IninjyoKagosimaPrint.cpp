@@ -21,6 +21,9 @@ constexpr float CaptionX = 113;
 // rule draws it 3.5 mm left of its x, the rows print at theirs).
 constexpr float IdX = 49;
 constexpr float IdWidth = 74 - 3.5f - IdX - R::Margin;
+// The caption of the total, whose blank between "金" and "円" the total fills.
+constexpr const char* TotalCaption = "1　診療費総額　 金　　　　　　　       　円";
+constexpr float TotalCaptionX = 35;
 
 struct Fixed
 {
@@ -49,7 +52,7 @@ const QList<Fixed>& wording()
         {"私は、家畜共済加入家畜の病傷事故に係る共済金の受領を本組合指定獣医師", 12, R::Start, 35, 80},
         {"尚、当該病傷事故に係る診療費総額及びその内訳は次のとおりです。", 12, R::Start, 35, 98},
         {"記", 12, R::Start, 107, 110},
-        {"1　診療費総額　 金　　　　　　　       　円", 12, R::Start, 35, 125},
+        {TotalCaption, 12, R::Start, TotalCaptionX, 125},
         {"2　内    訳", 12, R::Start, 35, 133},
     };
     return items;
@@ -112,7 +115,10 @@ void printFarmer(PrintDevice& device, const IninjyoPrintData& d, const IninjyoFa
     qint64 total = 0;
     for (const QStringList& r : farmer.rows)
         total += IninjyoFee(r.value(L::HiCol));
-    rule.text(IninjyoKingaku(total), 15, 1, R::EndBytes, 95, 125);
+    const auto blank =
+        rule.blankBefore(QString::fromUtf8(TotalCaption), 12, 1, R::Start, TotalCaptionX, QStringLiteral("円"));
+    rule.inBlank(IninjyoKingaku(total), 15, 1, R::EndBytes, 95, 125, blank->first + R::FieldGap,
+                 blank->second - R::FieldGap);
     for (const QStringList& r : farmer.rows) {
         const QString id = r.value(L::MeigouCol).isEmpty() ? r.value(L::MimiCol) : r.value(L::MeigouCol);
         if (id.isEmpty()) {

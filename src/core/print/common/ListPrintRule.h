@@ -94,6 +94,9 @@ public:
     // A value of a caption's blank: where the layout puts it while it stays inside the blank,
     // otherwise centred on the blank by its measured width, fitted to it.
     bool inBlank(const QString& s, int size, int font, int align, float x, float y, float left, float right);
+    // The white that keeps two things on one line from reading as one: a value of a caption's
+    // blank keeps it from the glyphs on either side.
+    static constexpr float FieldGap = 0.8f;
     // The width of a text in millimetres at a size, measured in the font.
     float widthMm(const QString& s, int size, const QString& fontName) const;
 

@@ -26,17 +26,29 @@ float SlotFit::size(float nominal) const
 
 void SlotFit::moji(const QString& text, float size, int font, float x, float y, int align, float width)
 {
+    PrintDevice& device = device_;
+    addMoji(text, size, y, [&device, text, size, font, x, y, align, width] {
+        if (width > 0)
+            MojiFitPrintProc(device, text, size, font, x, y, align, width);
+        else
+            MojiPrintProc(device, text, size, font, x, y, align, 0);
+    });
+}
+
+void SlotFit::moji(const QString& text, float size, int font, float x, float y, int align, const MojiBox& box)
+{
+    PrintDevice& device = device_;
+    addMoji(text, size, y, [&device, text, size, font, x, y, align, box] {
+        MojiBoxPrintProc(device, text, size, font, x, y, align, box);
+    });
+}
+
+void SlotFit::addMoji(const QString& text, float size, float y, const std::function<void()>& print)
+{
     if (SharedUtil::Trim(text).isEmpty())
         return;
     // MojiPrintProc puts the top of the type size / 6 mm above y.
-    PrintDevice& device = device_;
-    items_.append({[&device, text, size, font, x, y, align, width] {
-                       if (width > 0)
-                           MojiFitPrintProc(device, text, size, font, x, y, align, width);
-                       else
-                           MojiPrintProc(device, text, size, font, x, y, align, 0);
-                   },
-                   y - size / 6 + size * MmPerPoint});
+    items_.append({print, y - size / 6 + size * MmPerPoint});
 }
 
 int SlotFit::lines(const QStringList& lines, float size, int font, float x, float y0, float pitch, int align)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FormOffset.h"
+#include "MojiBoxPrintProc.h"
 
 #include <QList>
 #include <QString>
@@ -43,6 +44,9 @@ public:
     // A text through MojiPrintProc (mode 0, the calibration applies): y is its line, as there;
     // with a width, kept within it (MojiFitPrintProc).
     void moji(const QString& text, float size, int font, float x, float y, int align, float width = 0);
+    // The same kept inside the box across (MojiBoxPrintProc): an amount ending at x is placed by
+    // its measured width.
+    void moji(const QString& text, float size, int font, float x, float y, int align, const MojiBox& box);
     // The lines of a wrapped text through moji, at y0, y0 + pitch, ...: the type at this scale,
     // and when there are several lines, kept LineGap below the pitch, so that the brackets of one
     // line (as tall as the type) do not touch the next. Returns the number of lines.
@@ -78,6 +82,8 @@ private:
         std::function<void()> print;
         float bottom = 0;
     };
+    // A text of one line at y that print prints; nothing for a blank text.
+    void addMoji(const QString& text, float size, float y, const std::function<void()>& print);
     PrintDevice& device_;
     float scale_ = 1;
     QList<Item> items_;

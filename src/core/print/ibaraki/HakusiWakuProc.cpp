@@ -48,7 +48,8 @@ void titleAndBands(DrawnFormBuilder& f, bool okayama, bool older)
     f.at("　　年　  月  　日", 174.25f, 4.2f, Size);
     f.at("番号", 192, 4.2f, Size);
     f.at("受付年月日", 225.25f, 4.2f, Size);
-    f.at("　　　年　  月  　日", 246.5f, 4.2f, Size);
+    // Centred 1 mm left of its cell's middle: centred there, its "日" stood on the frame.
+    f.at("　　　年　  月  　日", 245.5f, 4.2f, Size);
     if (!okayama)
         f.at("地域番号", 7.25f, 13, Size);
     if (okayama) {

@@ -191,6 +191,11 @@ bool birthSplits(const Mie& m)
     return SindansyoText::dateParts(m.e.kotai(4)).size() == 3;
 }
 
+// The features follow the ear tag on its line; the ear tag keeps 1 mm short of them, so that a
+// ten-digit tag and the features do not read as one.
+constexpr float FeaturesB4X = 199;
+constexpr float FeaturesA4X = 167;
+
 // On A4 the birth date's parts stand in the blanks before "年", "月" and "日" of the drawn form.
 const QList<MieItem>& animalItems()
 {
@@ -203,8 +208,8 @@ const QList<MieItem>& animalItems()
         {"year", [](const Mie& m) { return SharedUtil::Trim(m.c.NenDo); }, {80, 47.5f, 12}, {}},
         {"farmer code", [](const Mie& m) { return m.farmerTable("CodeHenkan").value_or(m.e.nouka(3)); },
          {55, 55.5f, 11, Left, {54.8f, 105}}, {47, 37.5f, 11, Left, {43.2f, 72.8f}}},
-        {"ear tag", [](const Mie& m) { return m.e.kotai(10); }, {179, 81, 12, Left, {178.8f, 198.5f}},
-         {144, 60, 12, Left, {138.2f, 166.6f}}, 0,
+        {"ear tag", [](const Mie& m) { return m.e.kotai(10); }, {179, 81, 12, Left, {178.8f, FeaturesB4X - 1}},
+         {144, 60, 12, Left, {138.2f, FeaturesA4X - 1}}, 0,
          [](const Mie& m) { return SindansyoText::mimibanPrinted(m.entry.karteFile, m.e.kotai(10)); }},
         {"birth year", [](const Mie& m) { return birthPart(m, 0); }, {113, 62, 10}, {99, 47, 8.5f, Left, {98.2f, 105.2f}},
          118.5f, birthSplits},
@@ -219,8 +224,8 @@ const QList<MieItem>& animalItems()
          {109, 52, 12, Left, {108.8f, 168}}, {167, 53.5f, 10, Left, {166.8f, FrameA4}}},
         {"coat colour", [](const Mie& m) { return m.e.kotai(11); }, {179, 70, 12, Left, {178.8f, FrameB4}},
          {157, 47, 12, Left, {149.5f, FrameA4}}, 0, [](const Mie& m) { return !(m.a4 && m.site("SiteMieVetB")); }},
-        {"features", [](const Mie& m) { return m.e.kotai(12); }, {199, 81, 12, Left, {199, FrameB4}},
-         {167, 60, 12, Left, {167, FrameA4, 57.2f, 65.8f}}, 0,
+        {"features", [](const Mie& m) { return m.e.kotai(12); }, {FeaturesB4X, 81, 12, Left, {FeaturesB4X, FrameB4}},
+         {FeaturesA4X, 60, 12, Left, {FeaturesA4X, FrameA4, 57.2f, 65.8f}}, 0,
          [](const Mie& m) { return !(m.a4 && m.site("SiteMieVetB")); }},
     };
     return table;

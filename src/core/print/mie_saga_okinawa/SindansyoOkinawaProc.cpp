@@ -59,16 +59,21 @@ bool calvingDated(const Okinawa& o) { return o.cell(1, 12).contains(QLatin1Char(
 bool hidukeDated(const Okinawa& o) { return o.c.PrintHiduke.contains(QLatin1Char('.')); }
 bool registered(const Okinawa& o) { return !o.nouka.isEmpty(); }
 
+// The blanks of the birth date between the cell's rules at 44 and 63 and the form's dots, whose
+// ink spans 0.25 mm about x 50 and 56.5: each part keeps 0.8 mm of white from a dot.
+const MojiBox BirthBlanks[] = {{44.3f, 50 - 0.25f - 0.8f}, {50 + 0.25f + 0.8f, 56.5f - 0.25f - 0.8f},
+                               {56.5f + 0.25f + 0.8f, 62.7f}};
+
 // The items at a fixed place, offsets from the layout origin, in the order of the sections.
 const PrintItemTable<Okinawa>& headingItems()
 {
     static const PrintItemTable<Okinawa> table = {
         {"birth year", [](const Okinawa& o) { return datePart(o.e.kotai(4), 0, true); }, 10, Mincho, Centre, 47, 37,
-         birthDated},
+         birthDated, nullptr, 0, BirthBlanks[0]},
         {"birth month", [](const Okinawa& o) { return datePart(o.e.kotai(4), 1); }, 10, Mincho, Centre, 53, 37,
-         birthDated},
+         birthDated, nullptr, 0, BirthBlanks[1]},
         {"birth day", [](const Okinawa& o) { return datePart(o.e.kotai(4), 2); }, 10, Mincho, Centre, 60, 37,
-         birthDated},
+         birthDated, nullptr, 0, BirthBlanks[2]},
         {"insurance 包", nullptr, 10, Mincho, Centre, 13, 5,
          [](const Okinawa& o) { return SharedUtil::Trim(o.e.kotai(8)) == QStringLiteral("包"); },
          PrintItemCircle<Okinawa>},
@@ -136,11 +141,13 @@ void printByomei(PrintDevice& device, const Okinawa& o, int row, float y)
     printWrapped(device, text, {17, text.size() > 16 ? y - 3 : y, 57.7f, y + 4.8f}, 8.5f, 16, 2.7f);
 }
 
+// The visit counts stand 0.8 mm lower than the rows' middles, so that a two-digit count keeps
+// white below the "回" at its cell's top right.
 void printKaisu(PrintDevice& device, const Okinawa& o)
 {
-    MojiPrintProc(device, o.cell(0, 9), 14, Mincho, OX + 72, OY + 55.5f, Centre, 0);
+    MojiPrintProc(device, o.cell(0, 9), 14, Mincho, OX + 72, OY + 56.3f, Centre, 0);
     if (!o.cell(1, 2).isEmpty() && ValueReader::leadingNumber(o.cell(1, 9)) > 0)
-        MojiPrintProc(device, o.cell(1, 9), 14, Mincho, OX + 72, OY + 66, Centre, 0);
+        MojiPrintProc(device, o.cell(1, 9), 14, Mincho, OX + 72, OY + 66.8f, Centre, 0);
 }
 
 // The four dates of disease 1, and of disease 2 when it has a code; the outcome dates only with

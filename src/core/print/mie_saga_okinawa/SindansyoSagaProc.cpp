@@ -12,6 +12,7 @@
 #include "common/SindansyoEpisode.h"
 #include "common/SindansyoPageCount.h"
 #include "print/common/ChoiceMark.h"
+#include "print/common/MojiBoxPrintProc.h"
 #include "print/common/PrintItem.h"
 #include "print/common/GyoWakePrint.h"
 #include "print/common/SindansyoText.h"
@@ -31,6 +32,13 @@ struct Saga
     const SindansyoEpisode& e;
     const PrintJobEntry& entry;
     float x0 = SindansyoSagaProc::BaseX;
+    QStringList* shortened = nullptr;   // what was cut to keep inside its box, named once
+
+    void cut(const QString& what) const
+    {
+        if (shortened && !shortened->contains(what))
+            shortened->append(what);
+    }
 
     QString cell(int row, int f) const { return e.cell(row, f); }
     void text(PrintDevice& device, const QString& t, float size, float x, float y, int align = Left) const
@@ -53,11 +61,22 @@ bool hidukeSplits(const Saga& s)
 
 // --- Every page ---------------------------------------------------------------------------------
 
+// The farmer's address keeps 1 mm short of the farmer's name at x 114, in its row between the
+// certificate's top and the year's row: smaller, then on two lines, and what still does not fit
+// is cut and named.
+constexpr MojiBox SagaAddressBox{22, 114 - 1, 31, 38};
+
 const PrintItemTable<Saga>& farmerItems()
 {
     static const PrintItemTable<Saga> table = {
         {"farmer name", [](const Saga& s) { return s.e.nouka(2); }, 11, Mincho, Left, 114, 34},
-        {"farmer address", [](const Saga& s) { return s.e.nouka(4); }, 10, Mincho, Left, 22, 34},
+        {"farmer address", [](const Saga& s) { return s.e.nouka(4); }, 10, Mincho, Left, 22, 34, nullptr,
+         [](PrintDevice& device, const Saga& s, const PrintItem<Saga>& row, const QString& text, float x, float y) {
+             const MojiBox& b = SagaAddressBox;
+             if (!MojiBoxPrintProc(device, text, row.size, row.font, x, y, row.align,
+                                   {s.x0 + b.left, s.x0 + b.right, b.top, b.bottom}))
+                 s.cut(QStringLiteral("組合員の住所"));
+         }},
     };
     return table;
 }
@@ -246,9 +265,11 @@ void printHansyoku(PrintDevice& device, const Saga& s)
 }
 
 // The fee columns end at x 302.5, 319 and 331: an amount keeps 1 mm short of the column to its
-// left, so that two wide amounts of one line never run together.
-constexpr float PointsWidth = 319 - 302.5f - 1;
-constexpr float LastPointsWidth = 331 - 319 - 1;
+// left, so that two wide amounts of one line never run together, and ends where its column ends
+// by its measured width (the placement of a right-aligned text estimates the width of its digits
+// short).
+constexpr MojiBox PointsCell{302.5f + 1, 319};
+constexpr MojiBox LastPointsCell{319 + 1, 331};
 
 const PrintItemTable<Saga>& sagaTotalItems()
 {
@@ -258,20 +279,20 @@ const PrintItemTable<Saga>& sagaTotalItems()
         {"drug-price total", [](const Saga& s) { return KingakuFormatProc(s.cell(3, 2)); }, 10, Mincho, Right, 302.5f,
          197},
         {"B points", [](const Saga& s) { return KingakuFormatProc(s.cell(3, 4)); }, 10, Mincho, Right, 319, 201,
-         nullptr, nullptr, PointsWidth},
+         nullptr, nullptr, 0, PointsCell},
         {"A points", [](const Saga& s) { return KingakuFormatProc(s.cell(3, 5)); }, 10, Mincho, Right, 331, 201,
-         nullptr, nullptr, LastPointsWidth},
+         nullptr, nullptr, 0, LastPointsCell},
         {"drug-price points", [](const Saga& s) { return KingakuFormatProc(s.cell(3, 3)); }, 10, Mincho, Right,
          302.5f, 204},
         {"B total with drug points", [](const Saga& s) { return KingakuFormatProc(s.cell(3, 6)); }, 10, Mincho, Right,
-         319, 218, nullptr, nullptr, PointsWidth},
+         319, 218, nullptr, nullptr, 0, PointsCell},
         {"A total with drug points", [](const Saga& s) { return KingakuFormatProc(s.cell(3, 7)); }, 10, Mincho, Right,
-         331, 218, nullptr, nullptr, LastPointsWidth},
+         331, 218, nullptr, nullptr, 0, LastPointsCell},
     };
     return table;
 }
 
-void printFirstPage(PrintDevice& device, const Saga& s, QStringList& shortened)
+void printFirstPage(PrintDevice& device, const Saga& s)
 {
     PrintItemProc(device, sagaAnimalItems(), s, s.x0);
     ChoiceMark::print(device, s.e.kotai(5), SagaSeibetuMarks, s.x0);
@@ -279,7 +300,7 @@ void printFirstPage(PrintDevice& device, const Saga& s, QStringList& shortened)
     ChoiceMark::print(device, s.cell(0, 8), SagaTenkiMarks, s.x0);
     printByoki(device, s);
     if (!printRinkokuGenin(device, s))
-        shortened.append(QStringLiteral("稟告・原因"));
+        s.cut(QStringLiteral("稟告・原因"));
     printByoDates(device, s);
     s.text(device, s.cell(0, 9), 14, 68, 76);
     printHansyoku(device, s);
@@ -311,13 +332,13 @@ SindansyoPrintRun::Result SindansyoSagaProc::print(PrintDevice& device, const Si
     device.setPaper(PrintDevice::Paper::JisB4, PrintDevice::Orientation::Landscape);
     PrintPageModel::loadPrintSetFile();
     SharedState::get().PrintBaseX = BaseX;
-    const Saga s{context, episode, entry, BaseX};
-    const int pages = SindansyoPageCount::pages(episode, SindansyoPageCount::Counted::Dated, SinsatuPerPage, MaxPages);
     QStringList shortened;
+    const Saga s{context, episode, entry, BaseX, &shortened};
+    const int pages = SindansyoPageCount::pages(episode, SindansyoPageCount::Counted::Dated, SinsatuPerPage, MaxPages);
     for (int page = 0; page < pages; ++page) {
         printEveryPage(device, s);
         if (page == 0)
-            printFirstPage(device, s, shortened);
+            printFirstPage(device, s);
         shortened += SagaSinsatuProc::print(device, episode, page, s.x0);
         device.processEvents();
         device.newPage();

@@ -113,7 +113,8 @@ const QList<DrawnForm::Label> Labels = {
         {"病 傷 事 故 診 断 書", 12, -8, 14, 0},
         {"※番   号", 70, -14, 8.2f, 1},
         {"※受付年月日", 70, -8.5f, 8.2f, 1},
-        {"※共済責任開始月日", 70, -3, 8.2f, 1},
+        // Smaller than the labels above it: in their size it reaches its cell's right rule at 95.
+        {"※共済責任開始月日", 70, -3, 7.8f, 1},
         {"共 済", 2.5f, 3, 9.3f, 1},
         {"関 係", 2.5f, 7.2f, 9.3f, 1},
         {"包・個", 12, 5, 9.3f, 1},

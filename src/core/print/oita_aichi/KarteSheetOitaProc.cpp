@@ -18,6 +18,7 @@
 #include "print/common/ChoiceMark.h"
 #include "print/common/FormOffset.h"
 #include "print/common/GyoWakePrint.h"
+#include "print/common/MojiBoxPrintProc.h"
 #include "print/common/MojiCellPrint.h"
 #include "print/common/MojiFitPrintProc.h"
 #include "print/common/PrintItem.h"
@@ -79,7 +80,9 @@ void printInCell(PrintDevice& device, const Source&, const PrintItem<Source>& ro
     MojiCellPrint(device, text, row.size, row.font, x, y, row.align, {SheetX0 + left, SheetX0 + right, maxLines, pitch});
 }
 
-// The cells of the first sheet's header values, between the captions and rules of the form.
+// The cells of the first sheet's header values, between the captions and rules of the form: the
+// member name after "氏名" from the rule at 107, the member code after "農家コード" from the rule at
+// 77.5, the individual number from the rule at 121.5.
 const PrintItemTable<Sheet>& head1Items()
 {
     static const PrintItemTable<Sheet> table = {
@@ -89,11 +92,11 @@ const PrintItemTable<Sheet>& head1Items()
          }},
         {"member name", [](const Sheet& t) { return t.e.nouka(2); }, 10, Mincho, Centre, 129, 10, nullptr,
          [](PrintDevice& d, const Sheet& t, const PrintItem<Sheet>& r, const QString& s, float x, float y) {
-             printInCell(d, t, r, s, x, y, 104, 150.5f, 2, 3.3f);
+             printInCell(d, t, r, s, x, y, 107.5f, 150.5f, 2, 3.3f);
          }},
         {"member code", [](const Sheet& t) { return t.e.nouka(3); }, 12, Mincho, Centre, 92, 18.5f, nullptr,
          [](PrintDevice& d, const Sheet& t, const PrintItem<Sheet>& r, const QString& s, float x, float y) {
-             printInCell(d, t, r, s, x, y, 73.5f, 106.5f);
+             printInCell(d, t, r, s, x, y, 78, 106.5f);
          }},
         {"association code", [](const Sheet&) { return QStringLiteral("20"); }, 12, Mincho, Centre, 17, 18.5f},
         {"animal name", [](const Sheet& t) { return SindansyoText::meigouParts(t.e.kotai(6)).at(0); }, 10, Mincho,
@@ -104,7 +107,7 @@ const PrintItemTable<Sheet>& head1Items()
         {"individual number", [](const Sheet& t) { return SindansyoText::meigouParts(t.e.kotai(6)).at(1); }, 12,
          Mincho, Centre, 136, 18.5f, nullptr,
          [](PrintDevice& d, const Sheet& t, const PrintItem<Sheet>& r, const QString& s, float x, float y) {
-             printInCell(d, t, r, s, x, y, 121, 150.5f);
+             printInCell(d, t, r, s, x, y, 122, 150.5f);
          }},
     };
     return table;
@@ -217,6 +220,24 @@ void fitted(PrintDevice& device, const QString& s, float size, float x, float y,
     MojiFitPrintProc(device, s, size, Mincho, SheetX0 + x, SheetY0 + y, align, width);
 }
 
+// The amount columns of the visit rows and the totals box end at the rules 124.5, 139 and the
+// frame at 151; an amount ends at its x, keeps 0.8 mm inside the rule on its left and is placed
+// by its measured width (the placement of a right-aligned text estimates the width of its digits
+// short, and a wide amount ran across the rule on its right).
+constexpr MojiBox SheetYakkaColumn{111.5f, 123};
+constexpr MojiBox SheetBTenColumn{124.5f + 0.8f, 136};
+constexpr MojiBox SheetATenColumn{139 + 0.8f, 148};
+
+MojiBox sheetBox(const MojiBox& column)
+{
+    return {SheetX0 + column.left, SheetX0 + column.right};
+}
+
+void sheetAmount(PrintDevice& device, const QString& s, float size, float y, const MojiBox& column)
+{
+    MojiBoxPrintProc(device, s, size, Mincho, SheetX0 + column.right, SheetY0 + y, Right, sheetBox(column));
+}
+
 // The clinic block: the name before the seal caption "印", the clinic's name before its telephone
 // text, the telephone and the address before the totals box.
 void printClinic(PrintDevice& device, const Sheet& t)
@@ -235,12 +256,12 @@ void printClinic(PrintDevice& device, const Sheet& t)
 // The totals, each right-aligned inside its column of the totals box.
 void printTotals(PrintDevice& device, const Sheet& t)
 {
-    const struct { int field; float x, y, width; } rows[] = {{2, 123, 162.8f, 11.5f}, {4, 137, 162.8f, 12},
-                                                             {5, 148, 162.8f, 8.5f},  {6, 137, 168.3f, 12},
-                                                             {7, 149, 168.3f, 9.5f}};
+    const struct { int field; float y; MojiBox column; } rows[] = {
+        {2, 162.8f, SheetYakkaColumn}, {4, 162.8f, {SheetBTenColumn.left, 137}}, {5, 162.8f, SheetATenColumn},
+        {6, 168.3f, {SheetBTenColumn.left, 137}}, {7, 168.3f, {SheetATenColumn.left, 149}}};
     for (const auto& r : rows)
-        fitted(device, KingakuFormatProc(t.g(3, r.field)), 10, r.x, r.y, Right, r.width);
-    fitted(device, t.g(3, 8), 10, 144, 173.5f, Right, 22.5f);
+        sheetAmount(device, KingakuFormatProc(t.g(3, r.field)), 10, r.y, r.column);
+    sheetAmount(device, t.g(3, 8), 10, 173.5f, {SheetBTenColumn.left, 144});
 }
 
 // A wrapped text of the sheet kept inside its box (sheet millimetres); false when cut.
@@ -355,8 +376,8 @@ void printOusin(PrintDevice& device, const Sheet& t, const Slot& s)
     const QStringList parts = t.g(row, 4).split(QLatin1Char('k'));
     if (parts.size() == 2)
         fitted(device, parts.at(0), Size, distance, y, Centre, 7);
-    fitted(device, t.g(row, 8), 9.5f, 136, y, Right, 11.5f);
-    fitted(device, t.g(row, 9), 9.5f, 148, y, Right, 8.5f);
+    sheetAmount(device, t.g(row, 8), 9.5f, y, SheetBTenColumn);
+    sheetAmount(device, t.g(row, 9), 9.5f, y, SheetATenColumn);
 }
 
 // An item of a treatment line added to the slot at its scale: the lines of chars characters (cut
@@ -374,19 +395,24 @@ int slotWrap(PrintDevice& device, SlotFit& slot, const QString& s, float x, floa
 
 // One treatment line from y into the slot, each item inside its column: category 54-61.7, content
 // 62-86.5, standard 87-101.5, quantity 105-110.5, price, B and A points right-aligned at 123, 136
-// and 148. The lines it takes: the most of its category, content and standard.
+// and 148 in their columns. The lines it takes: the most of its category, content and standard.
 int printTiryo(PrintDevice& device, SlotFit& slot, const Sheet& t, int i, float y)
 {
     const QString bunrui = SharedUtil::Trim(t.g(i, 3));
     int lines = 1;
     if (bunrui != QStringLiteral("診療点数無"))
         lines = slotWrap(device, slot, KarteSheetOitaProc::bunruiText(bunrui), 54, y, 4, 3, 7, 7.5f);
-    const float amount = slot.size(9.5f);
-    slot.moji(KingakuFormatProc(t.g(i, 7)), amount, Mincho, SheetX0 + 123, SheetY0 + y, Right, 11.5f);
+    // The amounts of successive lines stand one under the other: their type keeps the gap of
+    // wrapped lines below the pitch, so that the digits of one line do not touch the next.
+    const float size = std::max(SlotFit::FloorSize, SlotFit::apartSize(slot.size(9.5f), slot.pitch(3)));
+    const auto amountAt = [&](const QString& s, const MojiBox& column) {
+        slot.moji(s, size, Mincho, SheetX0 + column.right, SheetY0 + y, Right, sheetBox(column));
+    };
+    amountAt(KingakuFormatProc(t.g(i, 7)), SheetYakkaColumn);
     if (t.g(i, 8) != QLatin1String("0"))
-        slot.moji(t.g(i, 8), amount, Mincho, SheetX0 + 136, SheetY0 + y, Right, 11.5f);
+        amountAt(t.g(i, 8), SheetBTenColumn);
     if (t.g(i, 9) != QLatin1String("0"))
-        slot.moji(t.g(i, 9), amount, Mincho, SheetX0 + 148, SheetY0 + y, Right, 8.5f);
+        amountAt(t.g(i, 9), SheetATenColumn);
     const QString content = SharedUtil::Trim(t.g(i, 4));
     const QChar colon = content.contains(QLatin1Char(':')) ? QLatin1Char(':') : QChar(0xFF1A);
     const bool split = content.contains(colon);

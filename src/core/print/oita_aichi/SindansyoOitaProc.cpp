@@ -19,6 +19,7 @@
 #include "print/common/FormTextItem.h"
 #include "print/common/MojiCellPrint.h"
 #include "print/common/PrintTextAlignProc.h"
+#include "print/common/PrintTextFitProc.h"
 #include "print/common/SlotFit.h"
 #include "print/common/SindansyoText.h"
 #include "print/common/TextFitProc.h"
@@ -205,15 +206,32 @@ void printHeadCells(PrintDevice& device, const Oita& t)
         printInCell(device, t, r.text, 9.5f, 2, r.x, r.y, r.cell);
 }
 
-const FormTextTable<Oita>& totalItems()
+// The totals, each ending at its x and kept clear of the rule on its cell's left, smaller where a
+// wide amount would reach it: {item, source, x, y, the x of that rule}.
+struct OitaTotal
 {
-    static const FormTextTable<Oita> table = {
-        {"drug-price total", [](const Oita& t) { return KingakuFormatProc(t.data3(2)); }, 9.5f, 4, 148, 205.5f},
-        {"B points", [](const Oita& t) { return KingakuFormatProc(t.data3(4)); }, 9.5f, 4, 164, 205.5f},
-        {"point total", [](const Oita& t) { return KingakuFormatProc(t.data3(6)); }, 9.5f, 4, 164, 214.5f},
-        {"fee", [](const Oita& t) { return KingakuFormatProc(t.data3(8)); }, 9.5f, 4, 174, 222},
+    const char* item;
+    QString (*source)(const Oita&);
+    float x, y, rule;
+};
+
+const QList<OitaTotal>& totalItems()
+{
+    static const QList<OitaTotal> table = {
+        {"drug-price total", [](const Oita& t) { return KingakuFormatProc(t.data3(2)); }, 148, 205.5f, 133},
+        {"B points", [](const Oita& t) { return KingakuFormatProc(t.data3(4)); }, 164, 205.5f, 152},
+        {"point total", [](const Oita& t) { return KingakuFormatProc(t.data3(6)); }, 164, 214.5f, 152},
+        {"fee", [](const Oita& t) { return KingakuFormatProc(t.data3(8)); }, 174, 222, 152},
     };
     return table;
+}
+
+void printOitaTotals(PrintDevice& device, const Oita& t)
+{
+    constexpr float Clear = 0.5f;
+    for (const OitaTotal& total : totalItems())
+        PrintTextFitProc(device, MinchoFace, 9.5f, 4, total.source(t), total.x, total.y, total.rule + Clear,
+                         total.x + 0.01f /* its end at x counts as inside */, t.offset);
 }
 
 void printFitted(PrintDevice& device, const Oita& t)
@@ -515,7 +533,7 @@ SindansyoPrintRun::Result SindansyoOitaProc::print(PrintDevice& device, const Si
         if (t.page == 0)
             printFirstPage(device, t);
         if (t.page == (v.totalsOnLastPage ? t.pages - 1 : 0))
-            FormTextItemProc(device, totalItems(), t, MinchoFace, t.offset);
+            printOitaTotals(device, t);
         device.processEvents();
         device.newPage();
     }

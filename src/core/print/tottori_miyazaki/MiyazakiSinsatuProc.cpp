@@ -104,17 +104,22 @@ void printHeader(PrintDevice& device, const MiyazakiSlot& s)
     MojiPrintProc(device, JikanText::printed(start), 8, Mincho, 72.5f, s.g.yb + s.g.jikan, Right, 0);
 }
 
-// Step V2: the values of T, P and R.
+// Step V2: the values of T, P and R, each kept 0.8 mm short of the next one's place (the last
+// short of the treatment rows' categories at 50): the vital-signs boxes take any text, and a
+// longer temperature ran into the pulse. A value cut to fit is named.
 void printVitals(PrintDevice& device, const MiyazakiSlot& s)
 {
     const QStringList parts = s.line(0, 3).split(QLatin1Char(' '));
     if (s.line(0, 3).isEmpty() || parts.size() != 3)
         return;
-    const float xs[] = {22.0f, 29.5f, 38.0f};
+    const float xs[] = {22.0f, 29.5f, 38.0f, 50.0f};
+    const char16_t* names[] = {u"体温", u"脈拍", u"呼吸数"};
     for (int i = 0; i < 3; ++i) {
         const QStringList pieces = parts.at(i).split(QLatin1Char('='));
-        if (pieces.size() == 2)
-            MojiPrintProc(device, SharedUtil::Trim(pieces.at(1)), 9, Mincho, xs[i], s.g.yb + 13.0f, Left, 0);
+        if (pieces.size() == 2
+            && !MojiFitPrintProc(device, SharedUtil::Trim(pieces.at(1)), 9, Mincho, xs[i], s.g.yb + 13.0f, Left,
+                                 xs[i + 1] - xs[i] - 0.8f))
+            s.cut(QString::fromUtf16(names[i]));
     }
 }
 

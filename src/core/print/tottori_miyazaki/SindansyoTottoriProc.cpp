@@ -451,13 +451,16 @@ void printKeika(PrintDevice& device, const TottoriSlot& s)
         s.cut(QStringLiteral("経過"));
 }
 
+// The start time over the end time. Past the first slot the pair stands 0.5 mm higher than at
+// base + 2 and base + 4.5, so that the end time keeps white above the first treatment line at
+// base + 7, whose content can run on under it.
 void printTimes(PrintDevice& device, const TottoriSlot& s)
 {
     QString start = SindansyoTottoriProc::jikanText(s.line(0, 5));
     if (!start.isEmpty())
         start += QStringLiteral("～");
-    MojiPrintProc(device, start, 8.5f, Mincho, X0 + 117, s.at(3.5f, 2), Left, 0);
-    MojiPrintProc(device, SindansyoTottoriProc::jikanText(s.line(0, 6)), 8.5f, Mincho, X0 + 117, s.at(6, 4.5f), Left,
+    MojiPrintProc(device, start, 8.5f, Mincho, X0 + 117, s.at(3.5f, 1.5f), Left, 0);
+    MojiPrintProc(device, SindansyoTottoriProc::jikanText(s.line(0, 6)), 8.5f, Mincho, X0 + 117, s.at(6, 4), Left,
                   0);
 }
 
