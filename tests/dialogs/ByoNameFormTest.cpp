@@ -197,7 +197,6 @@ private slots:
         QLabel* henkouGd = form.CmdGd->at(3);
         WindowMouse::click(henkouGd);
         QCOMPARE(MsgBox::log().last().text, QStringLiteral("選択がないので変更できません。"));
-        QCOMPARE(MsgBox::log().last().title, MsgBox::applicationTitle());
         WindowMouse::clickRow(form.BigList, 0);
         WindowMouse::clickRow(form.MidleList, 1);
         WindowMouse::clickRow(form.ListList, 0);
@@ -213,6 +212,9 @@ private slots:
         WindowMouse::click(henkouGd);
         QCOMPARE(MsgBox::log().last().text, QStringLiteral("病名に　’は入力できません。"));
         QCOMPARE(MsgBox::log().size(), 4);
+        // Every refusal is titled as the system's other refusals.
+        for (const MsgBox::Call& call : MsgBox::log())
+            QCOMPARE(call.title, MsgBox::Kakunin);
         QCOMPARE(form.ByoNameGd[0]->text(), QStringLiteral("心膜炎"));
         form.NbText[3]->setText(" 急性\r\n心膜炎’ ");
         form.NbText[2]->setText(" 7");

@@ -22,6 +22,8 @@
 #include "treatment/TyusyaMiyazaki.h"
 #include "treatment/YakujiForm.h"
 
+#include <QtTest>
+
 namespace {
 
 using namespace FitInfo;
@@ -33,6 +35,30 @@ FitWindow::Opener editor(bool existing)
         SharedState::get().KarteOpenMode = existing ? 1 : 0;
         SharedState::get().Hand.KarteHinagataMode = 0;
     });
+}
+
+// The sample episode open and its category panel shown, as a click on the first examination's
+// treatment list shows it.
+FitWindow::Opener categoryPanel()
+{
+    return [](const FitWindow::Check& check) {
+        SharedState::get().KarteOpenMode = 1;
+        SharedState::get().Hand.KarteHinagataMode = 0;
+        NewInputForm form;
+        form.TiryoGrid_Click(0, 1, 1);
+        QVERIFY2(!form.BunruiPict->isHidden(), "the category panel does not open");
+        check(&form);
+    };
+}
+
+// The drug-treatment dialog with the drugs of one kana listed in place of the regular drugs.
+FitWindow::Opener yakujiKana()
+{
+    return [](const FitWindow::Check& check) {
+        YakujiForm form;
+        form.YobiGrid_Click(0, 0);
+        check(&form);
+    };
 }
 
 FitWindow::Opener sinryo(const QString& bunrui)
@@ -57,6 +83,7 @@ QList<FitWindow> fitWindowsChart()
     QList<FitWindow> out = {
         {"NewInputForm 鳥取県", Tottori, {}, editor(true)},
         {"NewInputForm 鳥取県 new chart", Tottori, {}, editor(false)},
+        {"NewInputForm 鳥取県 category panel", Tottori, {}, categoryPanel()},
         {"NewInputForm 宮崎県", Miyazaki, {}, editor(true)},
         {"NewInputForm 鹿児島県", "鹿児島県,KGDIST", {}, editor(true)},
         {"NewInputForm 茨城県 IBF1A", "茨城県,IBF1A", {}, editor(true)},
@@ -78,6 +105,7 @@ QList<FitWindow> fitWindowsChart()
         {"TottoriTikushuForm 1", Tottori, {}, tikushu(1)},
         {"TyusyaForm", Tottori, {}, FitOpen::built<TyusyaForm>()},
         {"YakujiForm", Tottori, {}, FitOpen::built<YakujiForm>()},
+        {"YakujiForm kana", Tottori, {}, yakujiKana()},
         {"MiyazakiCodeForm 宮崎県", Miyazaki, {}, FitOpen::built<MiyazakiCodeForm>()},
         {"OusinMiyazaki 宮崎県", Miyazaki, {}, FitOpen::built<OusinMiyazaki>()},
         {"PictMiyazakiForm 宮崎県", Miyazaki, {}, FitOpen::built<PictMiyazakiForm>()},

@@ -39,8 +39,9 @@ QList<FitWindow> fitWindowsPrint()
         {"PrintAichiForm", "愛知県,0", {}, printDialog<PrintAichiForm>()},
         {"PrintMieForm", "三重県,0", {}, printDialog<PrintMieForm>()},
         {"PrintSagaForm", "佐賀県,0", {}, printDialog<PrintSagaForm>()},
+        // The clinic is the sample's registered veterinarian: the window offers its three vets.
         {"PrintSagaForm SiteSagaClinicA", "佐賀県,SA",
-         {"SA,佐賀県,SiteSagaClinicA,ClinicName=佐賀 太郎,VetName1=佐賀 一郎,VetName2=佐賀 二郎,VetName3=佐賀 三郎"},
+         {"SA,佐賀県,SiteSagaClinicA,ClinicName=佐藤 誠,VetName1=佐賀 一郎,VetName2=佐賀 二郎,VetName3=佐賀 三郎"},
          printDialog<PrintSagaForm>()},
         {"PrintOkinawa", "沖縄県,0", {}, printDialog<PrintOkinawa>()},
         {"PrintIbaragi farm IBF1A", "茨城県,IBF1A", {}, printDialog<PrintIbaragi>()},

@@ -21,6 +21,7 @@
 #include "dialogs/YobidasiForm.h"
 
 #include <QListWidget>
+#include <QRadioButton>
 
 namespace {
 
@@ -47,6 +48,18 @@ FitWindow::Opener mainForm(MainForm::State state)
         }
         if (state == MainForm::State::Rireki)
             WindowMouse::clickCell(form.KotaiGrid, 1, 3);
+        check(&form);
+    };
+}
+
+// A code-table window with the page of its option BunruiOp<index> in front, as a click on the
+// option brings it.
+template <class Form>
+FitWindow::Opener page(int index)
+{
+    return [index](const FitWindow::Check& check) {
+        Form form;
+        form.template findChild<QRadioButton*>(QStringLiteral("BunruiOp%1").arg(index))->setChecked(true);
         check(&form);
     };
 }
@@ -99,8 +112,12 @@ QList<FitWindow> fitWindowsShell()
         {"RenameForm 鳥取県", Tottori, {}, FitOpen::built<RenameForm>()},
         {"RenameForm 鹿児島県", "鹿児島県,KAGO", {}, FitOpen::built<RenameForm>()},
         {"YakkaTourokuForm 鳥取県", Tottori, {}, FitOpen::built<YakkaTourokuForm>()},
+        {"YakkaTourokuForm 鳥取県 fees", Tottori, {}, page<YakkaTourokuForm>(1)},
+        {"YakkaTourokuForm 鳥取県 house calls", Tottori, {}, page<YakkaTourokuForm>(2)},
         {"YakkaTourokuForm 宮崎県", "宮崎県,0", {}, FitOpen::built<YakkaTourokuForm>()},
+        {"YakkaTourokuForm 宮崎県 fees", "宮崎県,0", {}, page<YakkaTourokuForm>(1)},
         {"MiyazakiYakkaForm 宮崎県", "宮崎県,0", {}, FitOpen::built<MiyazakiYakkaForm>()},
+        {"MiyazakiYakkaForm 宮崎県 fees", "宮崎県,0", {}, page<MiyazakiYakkaForm>(1)},
         {"BackUpForm 鳥取県", Tottori, {}, FitOpen::built<BackUpForm>()},
         {"BackUpForm 茨城県 IBF1A", IbarakiFarm, {}, FitOpen::built<BackUpForm>()},
         {"BackUpForm 大分県 OITAA", "大分県,OITAA", {}, FitOpen::built<BackUpForm>()},

@@ -18,6 +18,7 @@
 #include "treatmentbook/IbaragiTaneForm.h"
 #include "treatmentbook/TiryoboBook.h"
 
+#include <QLineEdit>
 #include <QRadioButton>
 
 namespace {
@@ -55,6 +56,24 @@ FitWindow::Opener fromWorkbench(const QString& dialog, int command, bool bySubmi
     };
 }
 
+// The treatment records with the longest period and submission month a person types: a
+// two-digit year, months and days of two digits, a submission month with its year.
+FitWindow::Opener recordsPeriodTyped()
+{
+    return [](const FitWindow::Check& check) {
+        SinryoKirokuForm form;
+        form.NenTx->setText(QStringLiteral("12"));
+        const QStringList period{QStringLiteral("12"), QStringLiteral("31"), QStringLiteral("12"), QStringLiteral("28")};
+        for (int i = 0; i < 4; ++i)
+            form.DateTx[i]->setText(period.at(i));
+        form.TenkiOp[2]->setChecked(true);
+        form.TeisyutuTx->setText(QStringLiteral("22.12"));
+        form.NenTx->setFocus();
+        form.NenTx->end(false);
+        check(&form);
+    };
+}
+
 } // namespace
 
 QList<FitWindow> fitWindowsTallies()
@@ -79,6 +98,7 @@ QList<FitWindow> fitWindowsTallies()
         {"TuchiPrintForm 鹿児島県", "鹿児島県,KAGO", {}, FitOpen::built<TuchiPrintForm>()},
         {"TuchiPrintForm 群馬県", "群馬県,GM", {"GM,群馬県,ShowTuchibo"}, FitOpen::built<TuchiPrintForm>()},
         {"SinryoKirokuForm 鳥取県", Tottori, {}, FitOpen::built<SinryoKirokuForm>()},
+        {"SinryoKirokuForm 鳥取県 period typed", Tottori, {}, recordsPeriodTyped()},
         {"SinryoKirokuForm 茨城県", IbarakiFarm, {}, FitOpen::built<SinryoKirokuForm>()},
         {"SinryoKirokuForm 三重県", "三重県,0", {}, FitOpen::built<SinryoKirokuForm>()},
         {"SinryoKirokuForm 群馬県", "群馬県,0", {}, FitOpen::built<SinryoKirokuForm>()},

@@ -11,6 +11,7 @@
 #include "common/RemovableDrives.h"
 #include "common/TwipGeometry.h"
 
+#include <QCheckBox>
 #include <QDialog>
 #include <QDir>
 #include <QFrame>
@@ -99,6 +100,19 @@ void buildCase(Pane& pane, const QString& name)
         note->setWordWrap(true);
     } else if (name == "option too narrow") {
         pane.add(new QRadioButton(QStringLiteral("乳房内薬剤注入")), QRect(10, 10, 60, 20));
+    } else if (name == "check box whole" || name == "check box too low") {
+        // Its caption's glyphs are 14 px high: at 12 px their top and bottom rows are cut.
+        pane.add(new QCheckBox(QStringLiteral("診療費を印刷しない")), QRect(10, 10, 160, name == "check box whole" ? 20 : 12));
+    } else if (name == "options apart" || name == "option caption under the next option") {
+        // Options as wide as their mark and caption, the second 32 px or 48 px to the right.
+        const int step = name == "options apart" ? 48 : 32;
+        for (int i = 0; i < 2; ++i)
+            pane.add(new QRadioButton(i == 0 ? QStringLiteral("死") : QStringLiteral("法")), QRect(10 + i * step, 10, 40, 20))->adjustSize();
+    } else if (name == "command inside its frame" || name == "command cut by a column at its frame's edge") {
+        // A command lights up over its whole rectangle: one column of it past the frame is cut.
+        auto* frame = pane.add(new QFrame, QRect(10, 10, 100, 30));
+        auto* command = pane.add(new LabelButton(QStringLiteral("BCS3.0"), 0), QRect(0, 0, 61, 19), frame);
+        frame->resize(command->width() - (name == "command inside its frame" ? 0 : 1), 30);
     } else if (name == "box too narrow") {
         pane.add(new QLineEdit(QStringLiteral("00010001")), QRect(10, 10, 40, 22));
     } else if (name == "heading too narrow" || name == "heading past the view" || name == "columns of a wide grid") {
@@ -128,6 +142,33 @@ void buildCase(Pane& pane, const QString& name)
         grid->setTextMatrix(0, 1, QStringLiteral("診療費 （B点）"));
         grid->setColWidthTwips(0, 750);
         grid->setColWidthTwips(1, 750);
+    } else if (name == "merged heading whole" || name == "merged heading too narrow") {
+        // Two heading rows, the upper one merged over two columns of 510 or 240 twips: "診療費"
+        // needs 36 px and its margins.
+        auto* grid = pane.add(new FlexGrid, QRect(10, 10, 300, 120));
+        grid->setCols(3);
+        grid->setRows(6);
+        grid->setFixedRows(2);
+        const int width = name == "merged heading whole" ? 510 : 240;
+        grid->setColWidthTwips(0, 600);
+        const QStringList upper{QString(), QStringLiteral("診療費"), QStringLiteral("診療費")};
+        const QStringList lower{QString(), QStringLiteral("B"), QStringLiteral("A")};
+        for (int c = 0; c < 3; ++c) {
+            grid->setTextMatrix(0, c, upper.at(c));
+            grid->setTextMatrix(1, c, lower.at(c));
+            if (c > 0)
+                grid->setColWidthTwips(c, width);
+        }
+        grid->mergeEqualCells(0);
+    } else if (name == "heading in the grid's font" || name == "heading too wide in the grid's font") {
+        // The window's type is large; the grid's own type is small, or larger still: the heading
+        // shows as the grid paints it.
+        pane.window.setFont(FontSetup::font(QStringLiteral("ＭＳ ゴシック"), name == "heading in the grid's font" ? 16 : 9));
+        auto* grid = pane.add(new FlexGrid, QRect(10, 10, 300, 120));
+        grid->setFont(FontSetup::font(QStringLiteral("ＭＳ ゴシック"), name == "heading in the grid's font" ? 9 : 16));
+        grid->setCols(2);
+        grid->setTextMatrix(0, 1, QStringLiteral("コード"));
+        grid->setColWidthTwips(1, 660);
     } else if (name == "list row too long") {
         pane.add(new QListWidget, QRect(10, 10, 80, 80))->addItem(QStringLiteral("USB (/media/tanaka/USB)"));
     } else if (name == "box over a label's text") {
@@ -169,42 +210,56 @@ private slots:
 
     void seesWhatAPersonSees_data()
     {
-        QTest::addColumn<QString>("fault");
-        QTest::newRow("label whole") << "";
-        QTest::newRow("label too narrow") << "clipped: QLabel";
-        QTest::newRow("label too low") << "clipped: QLabel";
-        QTest::newRow("wrapped label whole") << "";
-        QTest::newRow("wrapped label too low") << "clipped: QLabel";
-        QTest::newRow("option too narrow") << "clipped: QRadioButton";
-        QTest::newRow("box too narrow") << "clipped: QLineEdit";
-        QTest::newRow("heading too narrow") << "clipped: FlexGrid heading 0,0";
-        QTest::newRow("heading past the view") << "clipped: FlexGrid heading 0,2";
-        QTest::newRow("columns of a wide grid") << "";
-        QTest::newRow("wrapped headings whole") << "";
-        QTest::newRow("wrapped heading too low") << "clipped: FlexGrid heading 0,";
-        QTest::newRow("list row too long") << "clipped: QListWidget row 0";
-        QTest::newRow("box over a label's text") << "covered: QLabel \"保存番号（1～50）\": ";
-        QTest::newRow("label past its frame") << "covered: QLabel \"保存番号（1～50）\": ";
-        QTest::newRow("label past the window's edge") << "covered: QLabel \"保存番号（1～50）\": ";
-        QTest::newRow("labels overlapping apart from their texts") << "";
-        QTest::newRow("text over text") << "covered: QLabel \"";
-        QTest::newRow("command under a frame") << "out of reach: LabelButton \"++\"";
-        QTest::newRow("command under a see-through frame") << "";
+        // The beginnings of the faults found: each fault found begins with one of them, and each
+        // begins a fault found.
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("label whole") << QStringList();
+        QTest::newRow("label too narrow") << QStringList{"clipped: QLabel"};
+        QTest::newRow("label too low") << QStringList{"clipped: QLabel"};
+        QTest::newRow("wrapped label whole") << QStringList();
+        QTest::newRow("wrapped label too low") << QStringList{"clipped: QLabel"};
+        QTest::newRow("option too narrow") << QStringList{"clipped: QRadioButton"};
+        QTest::newRow("check box whole") << QStringList();
+        QTest::newRow("check box too low") << QStringList{"clipped: QCheckBox"};
+        QTest::newRow("options apart") << QStringList();
+        QTest::newRow("option caption under the next option") << QStringList{"covered: QRadioButton \"死\": "};
+        QTest::newRow("command inside its frame") << QStringList();
+        QTest::newRow("command cut by a column at its frame's edge")
+            << QStringList{"covered: LabelButton \"BCS3.0\": shows 60 of 61 px wide"};
+        QTest::newRow("box too narrow") << QStringList{"clipped: QLineEdit"};
+        QTest::newRow("heading too narrow") << QStringList{"clipped: FlexGrid heading 0,0"};
+        QTest::newRow("heading past the view") << QStringList{"clipped: FlexGrid heading 0,2"};
+        QTest::newRow("columns of a wide grid") << QStringList();
+        QTest::newRow("wrapped headings whole") << QStringList();
+        QTest::newRow("wrapped heading too low") << QStringList{"clipped: FlexGrid heading 0,"};
+        QTest::newRow("merged heading whole") << QStringList();
+        QTest::newRow("merged heading too narrow") << QStringList{"clipped: FlexGrid heading 0,1"};
+        QTest::newRow("heading in the grid's font") << QStringList();
+        QTest::newRow("heading too wide in the grid's font") << QStringList{"clipped: FlexGrid heading 0,1"};
+        QTest::newRow("list row too long") << QStringList{"clipped: QListWidget row 0"};
+        QTest::newRow("box over a label's text") << QStringList{"covered: QLabel \"保存番号（1～50）\": "};
+        QTest::newRow("label past its frame") << QStringList{"covered: QLabel \"保存番号（1～50）\": "};
+        QTest::newRow("label past the window's edge") << QStringList{"covered: QLabel \"保存番号（1～50）\": "};
+        QTest::newRow("labels overlapping apart from their texts") << QStringList();
+        QTest::newRow("text over text") << QStringList{"covered: QLabel \""};
+        QTest::newRow("command under a frame")
+            << QStringList{"covered: LabelButton \"++\": its caption lies under QFrame", "out of reach: LabelButton \"++\""};
+        QTest::newRow("command under a see-through frame") << QStringList();
     }
     void seesWhatAPersonSees()
     {
-        QFETCH(QString, fault);
+        QFETCH(QStringList, expected);
         Pane pane;
         buildCase(pane, QString::fromUtf8(QTest::currentDataTag()));
         QVERIFY(WindowMouse::showWindow(&pane.window));
         const QStringList faults = WindowFit::faults(&pane.window);
-        if (fault.isEmpty()) {
-            QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
-            return;
-        }
-        QVERIFY2(!faults.isEmpty(), "no fault found");
+        const auto begins = [](const QString& found, const QString& beginning) { return found.startsWith(beginning); };
         for (const QString& found : faults)
-            QVERIFY2(found.startsWith(fault), qPrintable(faults.join('\n')));
+            QVERIFY2(std::any_of(expected.begin(), expected.end(), [&](const QString& e) { return begins(found, e); }),
+                     qPrintable(QStringLiteral("unexpected fault:\n") + faults.join('\n')));
+        for (const QString& e : std::as_const(expected))
+            QVERIFY2(std::any_of(faults.begin(), faults.end(), [&](const QString& found) { return begins(found, e); }),
+                     qPrintable(QStringLiteral("no fault \"%1\" found among:\n%2").arg(e, faults.join('\n'))));
     }
 
     // What hides a text is named: the box laid over it, the frame whose edge cuts it.

@@ -152,7 +152,7 @@ void TempDataRoot::startSample(const QString& info, const QStringList& siteRows)
                       QStringLiteral("鳥取県中央市東谷1-2")};
     s.CurrentKarteFile = QStringLiteral("H7_00010001_1234_0.sxd");
     s.CurrentEpisode.ByoName = QStringLiteral("第四胃変位");
-    s.CurrentEpisode.SyosinDate = QStringLiteral("7.4.2");
+    s.CurrentEpisode.SyosinDate = QStringLiteral("7.4.3"); // the first examination, as the history hands it over
     s.KarteOpenMode = 1;
 }
 

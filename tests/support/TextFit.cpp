@@ -110,17 +110,22 @@ bool differs(QRgb a, QRgb b, int least = TextFit::VisibleChange)
     return qMax(qMax(qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b))), qAbs(qBlue(a) - qBlue(b))) >= least;
 }
 
-// The pixels of the mark of a check box or option (its box or circle): its painting without the
-// caption, against its background.
-int markPixels(const QImage& withoutText, QRgb back)
+// The pixels of the mark of a check box or option (its box or circle, whose light frame and
+// white inside differ little from a light background): its painting without the caption, against
+// its background (the mask is left empty).
+TextFit::Ink markInk(const QImage& withoutText, QRgb back)
 {
-    int count = 0;
+    TextFit::Ink mark;
     for (int y = 0; y < withoutText.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(withoutText.constScanLine(y));
-        for (int x = 0; x < withoutText.width(); ++x)
-            count += differs(line[x], back) ? 1 : 0;
+        for (int x = 0; x < withoutText.width(); ++x) {
+            if (differs(line[x], back, TextFit::AnyChange)) {
+                ++mark.count;
+                mark.box |= QRect(x, y, 1, 1);
+            }
+        }
     }
-    return count;
+    return mark;
 }
 
 QString lineEditCut(const QLineEdit* box)
@@ -275,15 +280,19 @@ QString TextFit::cut(QWidget* control)
     const Ink whole = difference(roomy.with, roomy.without);
     const Ink shown = difference(tight.with, tight.without);
     QStringList what;
-    if (shown.count + tolerance(whole.count) < whole.count)
+    // A row or column of glyph pixels cut at the control's edge is lost however few pixels it
+    // holds: a glyph cut flat at its top or side reads as cut.
+    const bool rowsCut = shown.box.height() < whole.box.height() || shown.box.width() < whole.box.width();
+    if (rowsCut || shown.count + tolerance(whole.count) < whole.count)
         what.append(QStringLiteral("shows %1 of %2 px wide, %3 of %4 px high")
                         .arg(shown.box.width()).arg(whole.box.width()).arg(shown.box.height()).arg(whole.box.height()));
     if (qobject_cast<const QCheckBox*>(control) || qobject_cast<const QRadioButton*>(control)) {
         const QRgb back = control->palette().color(control->backgroundRole()).rgb();
-        const int mark = markPixels(roomy.without, back);
-        const int markShown = markPixels(tight.without, back);
-        if (markShown + tolerance(mark) < mark)
-            what.append(QStringLiteral("its mark shows %1 of %2 px").arg(markShown).arg(mark));
+        const Ink mark = markInk(roomy.without, back);
+        const Ink markShown = markInk(tight.without, back);
+        if (markShown.box.height() < mark.box.height() || markShown.box.width() < mark.box.width()
+            || markShown.count + tolerance(mark.count) < mark.count)
+            what.append(QStringLiteral("its mark shows %1 of %2 px").arg(markShown.count).arg(mark.count));
     }
     return what.join(QStringLiteral("; "));
 }

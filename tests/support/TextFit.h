@@ -21,7 +21,7 @@ public:
     {
         QImage mask;   // Format_Grayscale8 of the size, 255 where the text painted
         int count = 0; // pixels of the text
-        QRect box;     // their bounding rectangle
+        QRect box;     // their bounding rectangle: where the glyphs of the text end
     };
 
     // True for the controls whose text is measured by its ink (labels and buttons).

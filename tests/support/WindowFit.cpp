@@ -6,16 +6,27 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMap>
 #include <QPainter>
+#include <QRadioButton>
 #include <QWidget>
 
 namespace {
 QRect windowRect(const QWidget* widget)
 {
     return QRect(widget->mapTo(widget->window(), QPoint()), widget->size());
+}
+
+// The part of a control inside every parent: where it can show at all.
+QRect inView(const QWidget* control)
+{
+    QRect r = windowRect(control);
+    for (const QWidget* w = control; !w->isWindow(); w = w->parentWidget())
+        r &= windowRect(w->parentWidget());
+    return r;
 }
 
 QString described(const QWidget* control)
@@ -161,6 +172,111 @@ int sharedInk(const PaintedText& a, const PaintedText& b)
     return shared;
 }
 
+bool isClickable(const QWidget* control)
+{
+    return qobject_cast<const LabelButton*>(control) || qobject_cast<const QAbstractButton*>(control)
+           || qobject_cast<const QLineEdit*>(control) || qobject_cast<const QComboBox*>(control)
+           || qobject_cast<const QAbstractScrollArea*>(control);
+}
+
+bool isChoice(const QWidget* control)
+{
+    return qobject_cast<const QCheckBox*>(control) || qobject_cast<const QRadioButton*>(control);
+}
+
+// The room of a check box's or option's mark and caption with the margins the style keeps around
+// them, as it lays them out (centred in the control's height); a wider control leaves the rest
+// blank.
+QRect choiceRoom(const QWidget* control)
+{
+    const QSize hint = control->sizeHint().boundedTo(control->size());
+    return QRect(QPoint(0, (control->height() - hint.height()) / 2), hint);
+}
+
+// The part of a control that shows its caption and takes a click on it, in its own coordinates:
+// the glyphs of a label; the whole of a command, which lights up under the mouse or when chosen;
+// the room of a check box's or option's mark and caption.
+QRect captionArea(const PaintedText& text)
+{
+    const QWidget* control = text.control;
+    if (isChoice(control))
+        return text.ink.box | choiceRoom(control);
+    if (qobject_cast<const LabelButton*>(control) || qobject_cast<const QAbstractButton*>(control))
+        return control->rect();
+    return text.ink.box;
+}
+
+// The lines of a caption that another control must leave free, in the control's coordinates: the
+// glyphs, and for a check box or an option the width of its mark, caption and margins along them.
+QRect captionLines(const PaintedText& text)
+{
+    const QRect glyphs = text.ink.box;
+    if (!isChoice(text.control))
+        return glyphs;
+    const QRect room = choiceRoom(text.control);
+    return glyphs | QRect(room.left(), glyphs.top(), room.width(), glyphs.height());
+}
+
+// A caption that reaches past the edge of a parent: a row or column of it is cut off, however few
+// pixels of its text that row holds.
+QString captionCut(const PaintedText& text)
+{
+    const QRect caption = captionArea(text).translated(text.at.topLeft());
+    for (const QWidget* parent = text.control->parentWidget(); parent; parent = parent->parentWidget()) {
+        const QRect shown = caption & windowRect(parent);
+        if (shown != caption)
+            return QStringLiteral("shows %1 of %2 px wide, %3 of %4 px high, cut at the edge of %5")
+                .arg(shown.width()).arg(caption.width()).arg(shown.height()).arg(caption.height())
+                .arg(parent->isWindow() ? QStringLiteral("the window") : TextFit::nameOf(parent));
+        if (parent->isWindow())
+            break;
+    }
+    return QString();
+}
+
+// The pixels of a text's ink inside a rectangle of the control.
+int inkWithin(const TextFit::Ink& ink, const QRect& part)
+{
+    int count = 0;
+    const QRect inside = part & ink.box;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        const uchar* line = ink.mask.constScanLine(y);
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            count += line[x] ? 1 : 0;
+    }
+    return count;
+}
+
+// Whether a control above a caption hides it or takes its clicks: it paints its background over
+// it, it is a control that is clicked or typed into itself, or the caption is a command, an
+// option or a box whose clicks it catches. A plain label or an empty frame above a label's
+// caption lets it show and takes nothing from it.
+bool coversCaption(const QWidget* above, const QWidget* control)
+{
+    if (above->autoFillBackground() || isClickable(above))
+        return true;
+    return isClickable(control) && !above->testAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+// The later siblings (of the control or of a parent) that lie over a caption's glyphs, or over the
+// room of a check box's or option's caption: whether they paint over it or let it show through,
+// the caption reads as run into the other control, and a click on it goes to the other control.
+QString captionUnder(const PaintedText& text)
+{
+    const bool choice = isChoice(text.control);
+    const QRect caption = choice ? captionLines(text) : text.ink.box;
+    QStringList over;
+    for (const QWidget* sibling : stacked(text.control, true)) {
+        if (!coversCaption(sibling, text.control))
+            continue;
+        const QRect overlap = inView(sibling).translated(-text.at.topLeft()) & caption;
+        if (overlap.isEmpty() || (!choice && inkWithin(text.ink, overlap) == 0))
+            continue;
+        over.append(QStringLiteral("%1 (%2 x %3 px)").arg(described(sibling)).arg(overlap.width()).arg(overlap.height()));
+    }
+    return over.isEmpty() ? QString() : QStringLiteral("its caption lies under ") + over.join(QStringLiteral(", "));
+}
+
 // A line edit's text: the box painted alone against the box seen in the window, where the text is.
 QString hiddenBoxText(QWidget* window, QLineEdit* box)
 {
@@ -185,12 +301,6 @@ QString hiddenBoxText(QWidget* window, QLineEdit* box)
     return hidden(box, own, same, textRect.width() * textRect.height());
 }
 
-bool isClickable(const QWidget* control)
-{
-    return qobject_cast<const LabelButton*>(control) || qobject_cast<const QAbstractButton*>(control)
-           || qobject_cast<const QLineEdit*>(control) || qobject_cast<const QComboBox*>(control)
-           || qobject_cast<const QAbstractScrollArea*>(control);
-}
 
 // A clickable control inside another one (the heading view of a grid) is a part of it.
 bool isPartOfClickable(const QWidget* control)
@@ -201,14 +311,6 @@ bool isPartOfClickable(const QWidget* control)
     return false;
 }
 
-// The part of a control inside every parent: where it can show at all.
-QRect inView(const QWidget* control)
-{
-    QRect r = windowRect(control);
-    for (const QWidget* w = control; !w->isWindow(); w = w->parentWidget())
-        r &= windowRect(w->parentWidget());
-    return r;
-}
 
 // The visible controls that show at least in part: a control wholly beyond the edge of a parent
 // is out of view (a page of a paged frame not shown) and shows when its parent brings it in.
@@ -246,6 +348,10 @@ QStringList WindowFit::covered(QWidget* window)
                 continue;
             texts.append(text);
             fault = hiddenInk(window, control, text.ink);
+            if (fault.isEmpty())
+                fault = captionCut(text);
+            if (fault.isEmpty())
+                fault = captionUnder(text);
         } else if (auto* box = qobject_cast<QLineEdit*>(control)) {
             fault = hiddenBoxText(window, box);
         }

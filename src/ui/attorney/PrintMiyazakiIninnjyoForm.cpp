@@ -55,9 +55,10 @@ PrintMiyazakiIninnjyoForm::PrintMiyazakiIninnjyoForm(QWidget* parent) : QDialog(
     connect(CmdGd, &LabelButtonArray::clicked, this, &PrintMiyazakiIninnjyoForm::CmdGd_Click);
 
     SinryoCh = new QCheckBox(QStringLiteral("診療費を印刷しない"), this);
-    TwipGeometry::place(SinryoCh, 435, 1140, 2160, 180);
+    // Each box as high as its mark, on the line it stands on.
+    TwipGeometry::place(SinryoCh, 435, 1125, 2160, 210);
     NameCh = new QCheckBox(QStringLiteral("組合員名をを印刷しない"), this);
-    TwipGeometry::place(NameCh, 435, 1380, 2295, 180);
+    TwipGeometry::place(NameCh, 435, 1365, 2295, 210);
     WakuFrame[0] = frame(QStringLiteral("印刷する部分"), this, 315, 1680, 4035, 1185);
     const QStringList bunrui{QStringLiteral("タイトル部のみ"), QStringLiteral("内訳部のみ"), QStringLiteral("タイトル部+内訳部")};
     const int bunruiTop[3] = {330, 585, 825};

@@ -59,7 +59,8 @@ void BackUpForm::buildControls()
     }
     SentakuOp[0]->setChecked(true);
 
-    controls->command(1, QStringLiteral("バックアップ開始"), 9.75, true, 3195, 3525, 1515, 195);
+    // High enough for the bold caption's glyphs, on the same middle line.
+    controls->command(1, QStringLiteral("バックアップ開始"), 9.75, true, 3195, 3510, 1515, 225);
     controls->command(0, QStringLiteral("閉る"), 9.75, false, 4410, 4425, 375, 195);
     controls->CmdGd->resetOn(this);
     for (QFrame* frame : {controls->WakuFrame[0], controls->WakuFrame[1], OptionFrame})

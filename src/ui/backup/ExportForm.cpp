@@ -47,7 +47,8 @@ void ExportForm::buildControls()
     // The list shows each drive by its label and mount point on one line, so it takes the width of
     // the window under its caption, and the commands stand below it.
     controls->placeDrvList(105, 2475, 4770, 960);
-    controls->command(1, QStringLiteral("エクスポート開始"), 9.75, true, 2985, 3525, 1515, 195);
+    // High enough for the bold caption's glyphs, on the same middle line.
+    controls->command(1, QStringLiteral("エクスポート開始"), 9.75, true, 2985, 3510, 1515, 225);
     controls->command(0, QStringLiteral("閉る"), 9.75, false, 4290, 4215, 375, 195);
     controls->CmdGd->resetOn(this);
     for (QFrame* frame : controls->WakuFrame)

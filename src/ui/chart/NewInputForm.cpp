@@ -111,7 +111,11 @@ constexpr CmdPlace cmdPlaces[] = {
     {12, u"終了", OnSubPict, 7300, 100, 600, true, true},
 };
 
-// The category panel: caption, column (0 the categories, 1 the row commands), top.
+// The category panel: caption, column (0 the categories, 1 the row commands), top. The row
+// commands stand far enough left that their five-character captions keep clear of the panel's
+// right border; each button is as wide as its column.
+constexpr int bunruiCommandLeft = 990;
+constexpr int bunruiColumnWidth[] = {bunruiCommandLeft - 90, 1050};
 struct BunruiPlace
 {
     int index;
@@ -122,9 +126,11 @@ struct BunruiPlace
 constexpr BunruiPlace bunruiPlaces[] = {
     {0, u"往診", 90, 60},         {1, u"注射", 90, 290},      {2, u"薬治", 90, 520},       {3, u"文書", 90, 750},
     {4, u"処置", 90, 980},        {5, u"検査", 90, 1210},     {6, u"手術", 90, 1440},      {7, u"指導", 90, 1670},
-    {8, u"入院", 90, 1900},       {16, u"診察", 90, 2130},    {17, u"PLテスト", 90, 2360}, {9, u"削除", 1050, 290},
-    {10, u"空白行挿入", 1050, 520}, {13, u"コピー", 1050, 750}, {14, u"貼り付け", 1050, 980}, {11, u"空白行削除", 1050, 1440},
-    {12, u"削除", 1050, 1670},     {18, u"点数外入力", 1050, 2130}, {15, u"[閉じる]", 1050, 2360},
+    {8, u"入院", 90, 1900},       {16, u"診察", 90, 2130},    {17, u"PLテスト", 90, 2360}, {9, u"削除", bunruiCommandLeft, 290},
+    {10, u"空白行挿入", bunruiCommandLeft, 520},    {13, u"コピー", bunruiCommandLeft, 750},
+    {14, u"貼り付け", bunruiCommandLeft, 980},      {11, u"空白行削除", bunruiCommandLeft, 1440},
+    {12, u"削除", bunruiCommandLeft, 1670},         {18, u"点数外入力", bunruiCommandLeft, 2130},
+    {15, u"[閉じる]", bunruiCommandLeft, 2360},
 };
 
 constexpr int pageNbTops[NewInputModel::SinsatuCount] = {1335, 1590, 1830, 2085, 2340, 2580, 2835, 3090, 3330, 3585,
@@ -384,7 +390,7 @@ void NewInputForm::buildBunruiPict()
     BunruiSp->hide();
     const QColor groupColor(128, 128, 255);
     for (const auto& [caption, top] : {std::pair{QStringLiteral("[選択行]"), 60}, {QStringLiteral("[全体]"), 1210}}) {
-        QLabel* label = TwipGeometry::label(caption, BunruiPict, 1050, top, 950);
+        QLabel* label = TwipGeometry::label(caption, BunruiPict, bunruiCommandLeft, top, bunruiColumnWidth[1]);
         WidgetColor::setForeColor(label, groupColor);
     }
     BunruiGd = new LabelButtonArray(this);
@@ -392,7 +398,7 @@ void NewInputForm::buildBunruiPict()
     for (const BunruiPlace& p : bunruiPlaces) {
         LabelButton* b = BunruiGd->add(QString::fromUtf16(p.caption), p.index, BunruiPict);
         b->setObjectName(QStringLiteral("BunruiGd%1").arg(p.index));
-        TwipGeometry::place(b, p.left, p.top, 950, 230);
+        TwipGeometry::place(b, p.left, p.top, bunruiColumnWidth[p.left == bunruiCommandLeft ? 1 : 0], 230);
         b->installEventFilter(this);
     }
     BunruiGd->resetOn(BunruiPict);
@@ -510,7 +516,11 @@ void NewInputForm::applySettei()
     }
     headings.at(3)->setText(set.ken == Ken::Kagoshima ? QStringLiteral("[番号]") : QStringLiteral("[耳標]"));
     if (set.ken == Ken::Miyazaki) {
-        headings.at(10)->setText(QStringLiteral("薬価計"));
+        // The longer caption in place of "A=" grows to the left, up to the total it heads.
+        QLabel* yakka = headings.at(10);
+        yakka->setText(QStringLiteral("薬価計"));
+        const int wide = qMax(yakka->width(), yakka->sizeHint().width());
+        yakka->setGeometry(yakka->geometry().right() + 1 - wide, yakka->y(), wide, yakka->height());
         CmdGd->at(10)->setText(QStringLiteral("診療費"));
         CmdGd->at(24)->hide();
     }

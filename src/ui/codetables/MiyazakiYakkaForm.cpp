@@ -24,7 +24,7 @@ constexpr auto C = FlexGrid::AlignCenter;
 
 const QList<Col> kDrugColumns{{"*", 450, C}, {"分類", 600, C}, {"コード", 570, C}, {"名称", 2500, L},
                               {"規格", 2500, L}, {"定量", 750, C}, {"単位", 500, C}, {"薬価", 750, C}};
-const QList<Col> kFeeColumns{{"分類", 650, C}, {"コード", 550, C}, {"名称", 3200, L}, {"適用", 2700, L},
+const QList<Col> kFeeColumns{{"分類", 650, C}, {"コード", 570, C}, {"名称", 3200, L}, {"適用", 2700, L},
                              {"B点数", 750, C}};
 const int kCodeCol = 2;
 const int kPriceCol = 7;

@@ -41,7 +41,7 @@ const QList<Col> kHouseColumns{{"*", 1800, AlignL}, {"分類", 2000, AlignC}, {"
 const QList<Col> kDrugMiyazakiColumns{{"*", 450, AlignC}, {"分類", 600, AlignC}, {"コード", 570, AlignC},
                                       {"名称", 3500, AlignL}, {"規格", 3000, AlignL}, {"定量", 750, AlignC},
                                       {"単位", 500, AlignC}, {"", 50, AlignC}, {"現薬価", 950, AlignC}};
-const QList<Col> kFeeMiyazakiColumns{{"分類", 650, AlignC}, {"コード", 550, AlignC}, {"名称", 2800, AlignL},
+const QList<Col> kFeeMiyazakiColumns{{"分類", 650, AlignC}, {"コード", 570, AlignC}, {"名称", 2800, AlignL},
                                      {"適用", 3000, AlignL}, {"", 50, AlignC}, {"B点", 750, AlignC}};
 
 const QStringList kKubunCaptions{"文書", "処置", "検査", "手術", "指導", "入院", "診察", "注射", "薬治"};

@@ -78,8 +78,9 @@ void FlexGrid::updateFrozen()
         height += fixedRowPx(r);
     }
     hiddenFixedRows = fixed;
-    // The heading rows wrap their texts as the grid does.
+    // The heading rows wrap and cut their texts as the grid does.
     frozen->setWordWrap(wordWrap());
+    frozen->setTextElideMode(textElideMode());
     for (int c = 0; c < columnCount(); ++c)
         frozen->setColumnWidth(c, columnWidth(c));
     setViewportMargins(0, height, 0, 0);

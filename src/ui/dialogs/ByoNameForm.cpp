@@ -182,7 +182,8 @@ void ByoNameForm::henkou()
     else if (NbText[3]->text().contains(QLatin1Char('\'')))
         refusal = QStringLiteral("病名に　’は入力できません。");
     if (!refusal.isEmpty()) {
-        MsgBox::show(refusal);
+        // Titled as the system's other refusals, not with the program's name.
+        MsgBox::show(refusal, MsgBox::Kakunin);
         return;
     }
     QStringList parts;

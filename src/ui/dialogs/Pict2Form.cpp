@@ -19,6 +19,7 @@ const QColor SymbolChosenColor(255, 255, 192);
 const QList<int> ThumbnailRows{7, 7, 8, 6, 3, 5, 5, 5, 5};  // thumbnails per row, from the top
 constexpr int ThumbSize = 795;
 constexpr int ThumbStep = 810;
+constexpr int Pict2SymbolAreaWidth = 5310; // twips
 
 QPixmap picture(int number, const QSize& size)
 {
@@ -119,8 +120,9 @@ void Pict2Form::buildSymbols()
     DialogLook::label(QStringLiteral("【記号文字】"), this, 6585, 2340);
     SubFrame = new QFrame(this);
     WidgetColor::setBackColor(SubFrame, SharedState::get().ColorSet.DialogBackColor);
-    // Wide enough for the longest row of symbols, BCS3.0 last in it.
-    TwipGeometry::place(SubFrame, 6645, 2535, 5280, 4695);
+    // Wide enough for the longest row of symbols, BCS3.0 last in it, each symbol whole with the
+    // border it gets under the mouse.
+    TwipGeometry::place(SubFrame, 6645, 2535, Pict2SymbolAreaWidth, 4695);
     for (int i = 0; i < Pict2Code::SymbolCount; ++i)
         Tx1Gd.append(nullptr);
     const QList<QList<int>>& rows = Pict2Code::symbolRows();
@@ -145,7 +147,7 @@ void Pict2Form::buildSymbols()
     }
     auto* rule = new QFrame(SubFrame);
     rule->setFrameShape(QFrame::HLine);
-    TwipGeometry::place(rule, 0, 60 + (rows.size() - 1) * 320 + 20, 5280, 30);
+    TwipGeometry::place(rule, 0, 60 + (rows.size() - 1) * 320 + 20, Pict2SymbolAreaWidth, 30);
     for (LabelButton* label : std::as_const(Tx1Gd))
         WidgetColor::setBackColor(label, SharedState::get().ColorSet.DialogBackColor);
 }

@@ -109,7 +109,9 @@ void TenkiForm::buildChuusi()
 
 void TenkiForm::buildSubmission()
 {
-    QFrame* f = frame(QStringLiteral("[カルテ提出月]"), 3600, 2600, 2550, 1700);
+    // The months in four columns with room between them, so that 10, 11 and 12 read as three
+    // numbers; the chosen month and its "月" stand further left to make the room.
+    QFrame* f = frame(QStringLiteral("[カルテ提出月]"), 3600, 2600, 2640, 1700);
     DialogLook::label(QStringLiteral("<<年>>"), f, 450, 360);
     DialogLook::label(QStringLiteral("<<月>>"), f, 1500, 360);
     DialogLook::label(QStringLiteral("令和"), f, 60, 720);
@@ -118,16 +120,16 @@ void TenkiForm::buildSubmission()
     NenTx->setAlignment(Qt::AlignCenter);
     TwipGeometry::place(NenTx, 500, 680, 450, 300);
     SuutiTx::attach(NenTx, SuutiRule::Kind::Seisu, QStringLiteral("提出年"));
-    TeiGd = DialogLook::resultLabel(QStringLiteral("TeiGd"), f, 500, 1200, 450);
+    TeiGd = DialogLook::resultLabel(QStringLiteral("TeiGd"), f, 300, 1200, 450);
     TeiGd->setAlignment(Qt::AlignRight);
-    DialogLook::label(QStringLiteral("月"), f, 1000, 1230);
+    DialogLook::label(QStringLiteral("月"), f, 800, 1230);
     Shape2 = new PickerHoverFrame(f);
     auto* group = new DigitLabelGroup(this);
     group->setHoverFrame(Shape2);
     for (int i = 0; i < 12; ++i) {
         LabelButton* label = group->add(QString::number(i + 1), i, f);
         label->setObjectName(QStringLiteral("Digit%1_%2").arg(int(ManthGd2)).arg(i + 1));
-        TwipGeometry::place(label, 1150 + (i % 4) * 330, 650 + (i / 4) * 300, 345, 285);
+        TwipGeometry::place(label, 1020 + (i % 4) * 420, 650 + (i / 4) * 300, 345, 285);
     }
     connect(group, &DigitLabelGroup::clicked, this,
             [this, group](int i) { DigitGd_Click(ManthGd2, group->at(i)->text()); });

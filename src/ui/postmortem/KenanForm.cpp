@@ -146,16 +146,17 @@ void KenanForm::buildRight()
     connect(kyoGroup, &QButtonGroup::idClicked, this, &KenanForm::KyoOp_Click);
     DialogLook::label(QStringLiteral("【生年月日】"), this, 8415, 1770);
     K_InpText[5] = box(QStringLiteral("K_InpText5"), this, 9450, 1725, 1000);
-    QFrame* tenki = plainFrame(this, 12060, 1785, 2640, 510);
+    // Each outcome option clear of the next one's mark, the reason box after the last.
+    QFrame* tenki = plainFrame(this, 12060, 1785, 2760, 510);
     DialogLook::label(QStringLiteral("転帰"), tenki, 30, 0);
     sihaiGroup = new QButtonGroup(this);
     for (const QString& caption : {QStringLiteral("死"), QStringLiteral("法"), QStringLiteral("廃")}) {
-        QRadioButton* op = option(caption, tenki, 60 + int(SihaiOp.size()) * 480, 220);
+        QRadioButton* op = option(caption, tenki, 60 + int(SihaiOp.size()) * 570, 220);
         op->setObjectName(QStringLiteral("SihaiOp%1").arg(SihaiOp.size()));
         sihaiGroup->addButton(op, int(SihaiOp.size()));
         SihaiOp.append(op);
     }
-    HaiyoTxt = box(QStringLiteral("HaiyoTxt"), tenki, 1590, 190, 1040);
+    HaiyoTxt = box(QStringLiteral("HaiyoTxt"), tenki, 1785, 190, 930);
     DialogLook::label(QStringLiteral("【名号又は耳標】"), this, 8055, 2070);
     K_InpText[6] = box(QStringLiteral("K_InpText6"), this, 9450, 2025, 2500);
 }

@@ -140,7 +140,8 @@ void SinryoKirokuForm::buildControls()
     };
     for (const auto& [index, text, left, top] : labels)
         Gd[index] = DialogLook::label(text, this, left, top);
-    NenTx = box(QStringLiteral("NenTx"), this, 1065, 525, 375, 270);
+    // Room for a two-digit year and the caret beside it, up to where the box ended.
+    NenTx = box(QStringLiteral("NenTx"), this, 1005, 525, 435, 270);
     const int dateLeft[4] = {1860, 2490, 3270, 3885};
     for (int i = 0; i < 4; ++i) {
         DateTx[i] = box(QStringLiteral("DateTx%1").arg(i), this, dateLeft[i], 510, 345, 270);
@@ -201,7 +202,8 @@ void SinryoKirokuForm::buildFrames()
     TwipGeometry::place(TimeSp[1], 3285, 105, 105, 150);
 
     const QStringList tenki{QStringLiteral("転帰済のみ"), QStringLiteral("未転帰も含む"), QStringLiteral("提出月を指定")};
-    const int tenkiLeft[3] = {120, 1545, 3150};
+    // The third option ends before the month box, its caption clear of it.
+    const int tenkiLeft[3] = {120, 1470, 3000};
     const int tenkiWidth[3] = {1215, 1440, 1440};
     for (int i = 0; i < 3; ++i)
         TenkiOp[i] = option(QStringLiteral("TenkiOp%1").arg(i), tenki.at(i), SubFrame[1], tenkiLeft[i], 135, tenkiWidth[i]);

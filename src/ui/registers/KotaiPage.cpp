@@ -85,6 +85,10 @@ void KotaiPage::buildInputFrame()
     TwipGeometry::place(InputFrame, 135, 600, 12500, 1750);
     for (int i = 0; i < 6; ++i)
         SubFrame.append(new QFrame(InputFrame));
+    // Frames 4 and 5 hold nothing on this page: hidden, they take no click meant for the species
+    // options beneath them.
+    SubFrame[4]->hide();
+    SubFrame[5]->hide();
     buildOptions(InputFrame);
     buildBoxes(InputFrame);
 }

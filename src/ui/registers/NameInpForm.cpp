@@ -41,9 +41,11 @@ NameInpForm::NameInpForm(QWidget* parent) : QDialog(parent)
     CmdGd = new LabelButtonArray(this);
     const QStringList captions{QStringLiteral("閉る"), QStringLiteral("OK"), QStringLiteral("薬品名と同じ"),
                                QStringLiteral("薬品名+規格と同じ"), QStringLiteral("クリア")};
+    // Each command ends where the next begins: "OK" stops short of "閉る".
     const int lefts[] = {7000, 6000, 300, 1900, 4200};
+    const int widths[] = {1300, 1000, 1300, 2100, 1300};
     for (int i = 0; i < captions.size(); ++i)
-        TwipGeometry::place(CmdGd->add(captions.at(i), i, this), lefts[i], 2550, i == 3 ? 2100 : 1300, 300);
+        TwipGeometry::place(CmdGd->add(captions.at(i), i, this), lefts[i], 2550, widths[i], 300);
     CmdGd->resetOn(this);
     connect(CmdGd, &LabelButtonArray::clicked, this, &NameInpForm::CmdGd_Click);
 }

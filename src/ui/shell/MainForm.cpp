@@ -220,7 +220,9 @@ void MainForm::buildFrames()
     TwipGeometry::place(MainTitleGd[2], 3000, 180, 6000, 300);
     InfoGd = TwipGeometry::label(QStringLiteral("読み込み中・・・・"), menu, 600, 3800, 3000, 300);
     InfoGd->hide();
+    // In a Gothic face the numeral is a bare grey bar; with the serifs of a Mincho face it reads.
     TestGd = TwipGeometry::label(QStringLiteral("Ⅰ"), menu, 60, 4080, 200, 240);
+    TestGd->setFont(FontSetup::font(QStringLiteral("ＭＳ 明朝"), 9, true));
     BunruiFrame = new QFrame(MainFrame[frameList]);
     BunruiFrame->setFrameShape(QFrame::Box);
     TwipGeometry::place(BunruiFrame, 3150, 360, 2250, 420);

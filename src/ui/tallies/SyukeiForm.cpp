@@ -163,7 +163,8 @@ void SyukeiForm::buildTopBand()
     ManthGd = plainLabel(QStringLiteral("ManthGd"), QString(), band, 2300, 100);
     ManthGd->setFont(FontSetup::font(QStringLiteral("ＭＳ Ｐゴシック"), 11, true));
     WidgetColor::setForeColor(ManthGd, MonthColor);
-    ManthGd->setFixedWidth(TwipGeometry::px(700));
+    // Laid out empty: as high as its larger type, so that the month chosen later shows whole.
+    ManthGd->setFixedSize(TwipGeometry::px(700), ManthGd->fontMetrics().height());
     ManthGd->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label1[0] = plainLabel(QStringLiteral("Label1_0"), QStringLiteral("月"), band, 3050, 120);
     for (int i = 0; i < 2; ++i) {

@@ -82,7 +82,8 @@ void IbaragiKouhoForm::build()
                                           {Clear, QStringLiteral("クリア"), l.clear.x(), l.clear.y(), 525},
                                           {KouhoDel, QStringLiteral("候補削除"), l.kouhoDel.x(), l.kouhoDel.y(), 735}});
     connect(CmdGd, &LabelButtonArray::clicked, this, &IbaragiKouhoForm::CmdGd_Click);
-    caption(QStringLiteral("【入力欄】"), this, l.nyuryoku);
+    // The heading ends where "クリア" begins, which stands close beside it in 共済外処置.
+    caption(QStringLiteral("【入力欄】"), this, l.nyuryoku, qMin(1200, l.clear.x() - l.nyuryoku.x()));
     caption(QStringLiteral("【入力候補】"), this, l.kouho);
     inpTx0 = NyuryokuLook::lineEdit(QStringLiteral("inpTx0"), this, l.box.x(), l.box.y(), l.box.width(), l.box.height());
     if (kindValue == Kind::Syochi) {

@@ -32,7 +32,7 @@ PrintSagaForm::PrintSagaForm(QWidget* parent)
     const SiteProfile clinic = clinicARow(SharedState::get());
     for (int i = 0; i < 3; ++i)
         DocCh[i] = addCheck(arrayName(QStringLiteral("DocCh"), i),
-                            clinic.text(QStringLiteral("VetName%1").arg(i + 1)), 660, 2265 + 225 * i, 2085, 195);
+                            clinic.text(QStringLiteral("VetName%1").arg(i + 1)), 660, 2265 + 225 * i, 2085, 210);
     addRule(30, 1860, 4575, 1860, QColor(128, 128, 128));
     reportSettingFiles = true;
     defaultNendo = false;

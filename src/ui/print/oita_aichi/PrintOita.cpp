@@ -65,7 +65,7 @@ PrintOita::PrintOita(QWidget* parent) : SindansyoPrintDialog(oitaFrame(), parent
     NenDoGd->move(TwipGeometry::px(1545), TwipGeometry::px(1500));
     GuideGd->move(TwipGeometry::px(300), TwipGeometry::px(2025));
 
-    ByoCh = addCheck(QStringLiteral("ByoCh"), QStringLiteral("病名2を主病名とする。"), 2415, 1620, 2055, 195);
+    ByoCh = addCheck(QStringLiteral("ByoCh"), QStringLiteral("病名2を主病名とする。"), 2415, 1620, 2055, 210);
     DocFrame = new QFrame(this);
     DocFrame->setObjectName(QStringLiteral("DocFrame"));
     DocFrame->setFrameShape(QFrame::NoFrame);
