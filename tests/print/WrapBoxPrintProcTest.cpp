@@ -3,9 +3,9 @@
 
 #include "common/RecordingPrintDevice.h"
 #include "common/SharedState.h"
-#include "common/WrapPrintProc.h"
 #include "print/common/MojiFitPrintProc.h"
 #include "print/common/WrapBoxPrintProc.h"
+#include "print/common/WrapPrintProc.h"
 
 #include <QtTest>
 

@@ -21,13 +21,13 @@
 #include "common/TiryoLineSetProc.h"
 #include "common/TiryoMojiProc.h"
 #include "common/ValueReader.h"
-#include "common/WrapPrintProc.h"
 #include "print/common/CircleMarkProc.h"
 #include "print/common/MojiBoxPrintProc.h"
 #include "print/common/PrintItem.h"
 #include "print/common/SindansyoText.h"
 #include "print/common/SlotFit.h"
 #include "print/common/WrapBoxPrintProc.h"
+#include "print/common/WrapPrintProc.h"
 
 #include <array>
 #include <cmath>

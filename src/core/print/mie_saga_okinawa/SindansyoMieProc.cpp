@@ -17,13 +17,13 @@
 #include "common/SindansyoEpisode.h"
 #include "common/SindansyoPageCount.h"
 #include "common/ValueReader.h"
-#include "common/WrapPrintProc.h"
 #include "print/common/ChoiceMark.h"
 #include "print/common/MojiBoxPrintProc.h"
 #include "print/common/MojiFitPrintProc.h"
 #include "print/common/PrintItem.h"
 #include "print/common/SindansyoText.h"
 #include "print/common/WrapBoxPrintProc.h"
+#include "print/common/WrapPrintProc.h"
 
 #include <algorithm>
 #include <cmath>

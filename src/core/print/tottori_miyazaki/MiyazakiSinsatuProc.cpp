@@ -14,9 +14,9 @@
 #include "common/SharedUtil.h"
 #include "common/TiryoMojiProc.h"
 #include "common/ValueReader.h"
-#include "common/WrapPrintProc.h"
 #include "print/common/PrintItem.h"
 #include "print/common/SlotFit.h"
+#include "print/common/WrapPrintProc.h"
 #include "treatment/MiyazakiDataGrid.h"
 
 #include <algorithm>

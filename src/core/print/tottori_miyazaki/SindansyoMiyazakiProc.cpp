@@ -14,11 +14,11 @@
 #include "common/SindansyoPageCount.h"
 #include "common/SiteProfile.h"
 #include "common/ValueReader.h"
-#include "common/WrapPrintProc.h"
 #include "print/common/ChoiceMark.h"
 #include "print/common/PrintItem.h"
 #include "print/common/SindansyoText.h"
 #include "print/common/SlotFit.h"
+#include "print/common/WrapPrintProc.h"
 
 #include <cmath>
 

@@ -15,11 +15,11 @@
 #include "common/SindansyoEpisode.h"
 #include "common/SindansyoPageCount.h"
 #include "common/ValueReader.h"
-#include "common/WrapPrintProc.h"
 #include "print/common/ChoiceMark.h"
 #include "print/common/PrintItem.h"
 #include "print/common/SindansyoText.h"
 #include "print/common/SlotFit.h"
+#include "print/common/WrapPrintProc.h"
 
 #include <QStringList>
 #include <algorithm>

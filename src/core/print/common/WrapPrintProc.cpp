@@ -1,7 +1,7 @@
 #include "WrapPrintProc.h"
 
-#include "ByteLenProc.h"
-#include "MojiPrintProc.h"
+#include "common/ByteLenProc.h"
+#include "common/MojiPrintProc.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "common/RecordingPrintDevice.h"
 #include "common/SharedState.h"
-#include "common/WrapPrintProc.h"
+#include "print/common/WrapPrintProc.h"
 
 #include <QtTest>
 
