@@ -9,7 +9,6 @@
 #include "common/PrintDevice.h"
 #include "common/SharedUtil.h"
 #include "common/SindansyoEpisode.h"
-#include "common/TiryoLineSetProc.h"
 #include "common/ValueReader.h"
 #include "print/common/GyoWakePrint.h"
 #include "print/common/MojiBoxPrintProc.h"
@@ -17,6 +16,7 @@
 #include "print/common/PrintItem.h"
 #include "print/common/SindansyoText.h"
 #include "print/common/SlotFit.h"
+#include "print/common/TiryoLineSetProc.h"
 #include "print/common/WrapBoxPrintProc.h"
 
 #include <QHash>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/TiryoMojiProc.h"
+#include "print/common/TiryoMojiProc.h"
 
 #include <QString>
 #include <QStringList>

@@ -12,10 +12,10 @@
 #include "common/Pict2PrintProc.h"
 #include "common/PictPrintProc.h"
 #include "common/SharedUtil.h"
-#include "common/TiryoMojiProc.h"
 #include "common/ValueReader.h"
 #include "print/common/PrintItem.h"
 #include "print/common/SlotFit.h"
+#include "print/common/TiryoMojiProc.h"
 #include "print/common/WrapPrintProc.h"
 #include "treatment/MiyazakiDataGrid.h"
 

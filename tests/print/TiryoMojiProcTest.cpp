@@ -2,7 +2,7 @@
 #include "TestRegistry.h"
 
 #include "common/RecordingPrintDevice.h"
-#include "common/TiryoMojiProc.h"
+#include "print/common/TiryoMojiProc.h"
 
 #include <QtTest>
 

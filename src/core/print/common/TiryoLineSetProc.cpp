@@ -1,9 +1,9 @@
 #include "TiryoLineSetProc.h"
 
-#include "ByteLenProc.h"
-#include "SharedUtil.h"
-#include "SindansyoEpisode.h"
-#include "ValueReader.h"
+#include "common/ByteLenProc.h"
+#include "common/SharedUtil.h"
+#include "common/SindansyoEpisode.h"
+#include "common/ValueReader.h"
 
 QString TiryoLineText(const QString& content, const QString& standard, const QString& quantity)
 {

@@ -3,7 +3,7 @@
 
 #include "chart/KarteBlock.h"
 #include "common/SindansyoEpisode.h"
-#include "common/TiryoLineSetProc.h"
+#include "print/common/TiryoLineSetProc.h"
 
 #include <QtTest>
 

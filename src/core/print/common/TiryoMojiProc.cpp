@@ -1,8 +1,8 @@
 #include "TiryoMojiProc.h"
 
-#include "ByteLenProc.h"
-#include "MojiPrintProc.h"
 #include "TiryoLineSetProc.h"
+#include "common/ByteLenProc.h"
+#include "common/MojiPrintProc.h"
 #include "common/MojiPrintShift.h"
 
 namespace {
