@@ -4,7 +4,7 @@
 #include "chart/KarteBlock.h"
 #include "common/SharedState.h"
 #include "common/SindansyoEpisode.h"
-#include "common/SindansyoPageCount.h"
+#include "print/common/SindansyoPageCount.h"
 
 #include <QtTest>
 

@@ -10,11 +10,11 @@
 #include "common/SharedState.h"
 #include "common/SharedUtil.h"
 #include "common/SindansyoEpisode.h"
-#include "common/SindansyoPageCount.h"
 #include "print/common/ChoiceMark.h"
+#include "print/common/GyoWakePrint.h"
 #include "print/common/MojiBoxPrintProc.h"
 #include "print/common/PrintItem.h"
-#include "print/common/GyoWakePrint.h"
+#include "print/common/SindansyoPageCount.h"
 #include "print/common/SindansyoText.h"
 #include "print/common/SlotFit.h"
 

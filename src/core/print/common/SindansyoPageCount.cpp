@@ -1,7 +1,7 @@
 #include "SindansyoPageCount.h"
 
-#include "SindansyoEpisode.h"
-#include "ValueReader.h"
+#include "common/SindansyoEpisode.h"
+#include "common/ValueReader.h"
 
 #include <QtGlobal>
 
