@@ -10,16 +10,16 @@
 #include "chart/KarteHeader.h"
 #include "chart/KarteScan.h"
 #include "chart/KarteText.h"
+#include "chart/TensuKeisanProc.h"
 #include "common/CodeTableLoader.h"
 #include "common/DataPath.h"
+#include "common/SetteiData.h"
 #include "common/SharedState.h"
-#include "common/SindansyoEpisode.h"
 #include "common/SiteProfile.h"
 #include "common/StartupConfig.h"
 #include "common/TextFile.h"
 #include "common/ValueReader.h"
-#include "common/SetteiData.h"
-#include "chart/TensuKeisanProc.h"
+#include "print/common/SindansyoEpisode.h"
 
 #include <QCoreApplication>
 #include <QDir>

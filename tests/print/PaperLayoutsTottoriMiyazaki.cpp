@@ -8,8 +8,8 @@
 #include "common/DataPath.h"
 #include "common/ModalHost.h"
 #include "common/SharedState.h"
-#include "common/SindansyoEpisode.h"
 #include "print/PrintDialogOpener.h"
+#include "print/common/SindansyoEpisode.h"
 #include "print/tottori_miyazaki/PrintMiyazakiForm.h"
 #include "print/tottori_miyazaki/SindansyoMiyazakiProc.h"
 

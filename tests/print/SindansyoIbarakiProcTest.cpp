@@ -4,9 +4,9 @@
 
 #include "common/DataPath.h"
 #include "common/SharedState.h"
-#include "common/SindansyoEpisode.h"
 #include "common/SiteProfile.h"
 #include "common/TextFile.h"
+#include "print/common/SindansyoEpisode.h"
 #include "print/common/SlotFit.h"
 #include "print/ibaraki/SindansyoIbarakiProc.h"
 

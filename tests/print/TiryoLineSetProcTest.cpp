@@ -2,7 +2,7 @@
 #include "TestRegistry.h"
 
 #include "chart/KarteBlock.h"
-#include "common/SindansyoEpisode.h"
+#include "print/common/SindansyoEpisode.h"
 #include "print/common/TiryoLineSetProc.h"
 
 #include <QtTest>

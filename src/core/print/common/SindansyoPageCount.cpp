@@ -1,6 +1,6 @@
 #include "SindansyoPageCount.h"
 
-#include "common/SindansyoEpisode.h"
+#include "SindansyoEpisode.h"
 #include "common/ValueReader.h"
 
 #include <QtGlobal>

@@ -1,6 +1,6 @@
 #include "SindansyoPrintRun.h"
 
-#include "common/SindansyoEpisode.h"
+#include "SindansyoEpisode.h"
 #include "common/SuutiRule.h"
 
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "SindansyoText.h"
 
+#include "SindansyoEpisode.h"
 #include "common/SharedUtil.h"
-#include "common/SindansyoEpisode.h"
 
 bool SindansyoText::mimibanPrinted(const QString& karteFile, const QString& tag)
 {

@@ -1,8 +1,8 @@
 #include "TiryoLineSetProc.h"
 
+#include "SindansyoEpisode.h"
 #include "common/ByteLenProc.h"
 #include "common/SharedUtil.h"
-#include "common/SindansyoEpisode.h"
 #include "common/ValueReader.h"
 
 QString TiryoLineText(const QString& content, const QString& standard, const QString& quantity)

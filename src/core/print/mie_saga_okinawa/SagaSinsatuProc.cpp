@@ -8,10 +8,10 @@
 #include "common/MojiPrintShift.h"
 #include "common/PictPrintProc.h"
 #include "common/SharedUtil.h"
-#include "common/SindansyoEpisode.h"
 #include "common/ValueReader.h"
 #include "print/common/GyoWakePrint.h"
 #include "print/common/PrintItem.h"
+#include "print/common/SindansyoEpisode.h"
 #include "print/common/SindansyoText.h"
 #include "print/common/SlotFit.h"
 

@@ -9,11 +9,11 @@
 #include "common/PrintPageModel.h"
 #include "common/SharedState.h"
 #include "common/SharedUtil.h"
-#include "common/SindansyoEpisode.h"
 #include "common/ValueReader.h"
 #include "print/common/ChoiceMark.h"
 #include "print/common/GyoWakePrint.h"
 #include "print/common/PrintItem.h"
+#include "print/common/SindansyoEpisode.h"
 #include "print/common/SindansyoPrintRun.h"
 #include "print/common/SindansyoText.h"
 

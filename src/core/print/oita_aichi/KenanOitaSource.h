@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/SindansyoEpisode.h"
+#include "print/common/SindansyoEpisode.h"
 #include "print/common/SindansyoPrintContext.h"
 #include "print/oita_aichi/KarteKenanOitaOptions.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/SindansyoEpisode.h"
 #include "print/common/PrintJobEntry.h"
+#include "print/common/SindansyoEpisode.h"
 #include "print/common/SindansyoPrintContext.h"
 #include "print/tottori_miyazaki/SindansyoMiyazakiOptions.h"
 

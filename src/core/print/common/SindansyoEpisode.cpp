@@ -1,6 +1,6 @@
 #include "SindansyoEpisode.h"
 
-#include "TextFile.h"
+#include "common/TextFile.h"
 
 namespace {
 

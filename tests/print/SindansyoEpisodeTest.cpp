@@ -3,7 +3,7 @@
 
 #include "chart/KarteBlock.h"
 #include "common/SharedState.h"
-#include "common/SindansyoEpisode.h"
+#include "print/common/SindansyoEpisode.h"
 #include "print/common/SindansyoPageCount.h"
 
 #include <QtTest>
