@@ -2,7 +2,7 @@
 
 #include "common/MojiPrintShift.h"
 #include "common/PrintDevice.h"
-#include "print/common/TextShrinkProc.h"
+#include "common/TextShrinkProc.h"
 
 #include <cmath>
 

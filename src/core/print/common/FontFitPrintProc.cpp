@@ -2,9 +2,9 @@
 
 #include "PrintTextAlignProc.h"
 #include "TextFitProc.h"
-#include "TextShrinkProc.h"
 #include "TextWrapProc.h"
 #include "common/MojiPrintShift.h"
+#include "common/TextShrinkProc.h"
 
 #include "common/PrintDevice.h"
 #include "common/PrintPageModel.h"

@@ -1,6 +1,6 @@
 #include "ListPrintRule.h"
 
-#include "TextShrinkProc.h"
+#include "common/TextShrinkProc.h"
 
 #include "common/ByteLenProc.h"
 #include "common/PrintDevice.h"

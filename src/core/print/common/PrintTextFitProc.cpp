@@ -1,7 +1,7 @@
 #include "PrintTextFitProc.h"
 
 #include "PrintTextAlignProc.h"
-#include "TextShrinkProc.h"
+#include "common/TextShrinkProc.h"
 
 #include "common/PrintDevice.h"
 #include "common/PrintPageModel.h"
