@@ -22,7 +22,7 @@ const QString AichiVet = QStringLiteral(
     "AV,愛知県,SiteAichiVet,DoctorName=愛知 次郎,DoctorAd=愛知県北設楽郡設楽町大字田口字向木屋1234番地,"
     "ClinicName=愛知県東三河農業共済組合家畜診療所,KumiaiNumber=23,FixedCode=AB1234");
 
-std::function<void(const QString&, bool)> site(const QString& info, const QString& row)
+std::function<void(const QString&, bool)> oitaAichiSite(const QString& info, const QString& row)
 {
     return [info, row](const QString& root, bool stress) { PaperDialogRun::install(root, info, {row}, stress); };
 }
@@ -57,11 +57,11 @@ QString aichi(const QString&, bool)
 QList<PaperLayout> paperLayoutsOitaAichi()
 {
     return {
-        {QStringLiteral("大分県 A4 SiteOitaClinicA"), site(QStringLiteral("大分県,OA"), ClinicA), oita(1), {}},
-        {QStringLiteral("大分県 B5 chart sheets SiteOitaClinicB 医師1"), site(QStringLiteral("大分県,OB"), ClinicB), oita(1), {}},
-        {QStringLiteral("大分県 B5 chart sheets SiteOitaClinicB 医師2"), site(QStringLiteral("大分県,OB"), ClinicB), oita(1, 1), {}},
-        {QStringLiteral("大分県 prescribed sheet SiteOitaClinicB 医師1"), site(QStringLiteral("大分県,OB"), ClinicB), oita(4), {}},
-        {QStringLiteral("大分県 prescribed sheet SiteOitaClinicB 医師2"), site(QStringLiteral("大分県,OB"), ClinicB), oita(4, 1), {}},
-        {QStringLiteral("愛知県 A4 SiteAichiVet"), site(QStringLiteral("愛知県,AV"), AichiVet), aichi, {}},
+        {QStringLiteral("大分県 A4 SiteOitaClinicA"), oitaAichiSite(QStringLiteral("大分県,OA"), ClinicA), oita(1), {}},
+        {QStringLiteral("大分県 B5 chart sheets SiteOitaClinicB 医師1"), oitaAichiSite(QStringLiteral("大分県,OB"), ClinicB), oita(1), {}},
+        {QStringLiteral("大分県 B5 chart sheets SiteOitaClinicB 医師2"), oitaAichiSite(QStringLiteral("大分県,OB"), ClinicB), oita(1, 1), {}},
+        {QStringLiteral("大分県 prescribed sheet SiteOitaClinicB 医師1"), oitaAichiSite(QStringLiteral("大分県,OB"), ClinicB), oita(4), {}},
+        {QStringLiteral("大分県 prescribed sheet SiteOitaClinicB 医師2"), oitaAichiSite(QStringLiteral("大分県,OB"), ClinicB), oita(4, 1), {}},
+        {QStringLiteral("愛知県 A4 SiteAichiVet"), oitaAichiSite(QStringLiteral("愛知県,AV"), AichiVet), aichi, {}},
     };
 }

@@ -1,5 +1,6 @@
 #include "TiryoMojiProc.h"
 
+#include "PrintItem.h"
 #include "TiryoLineSetProc.h"
 #include "common/ByteLenProc.h"
 #include "common/MojiPrintProc.h"
@@ -8,7 +9,7 @@
 namespace {
 
 using MojiFont::Mincho;
-constexpr int Left = 1;
+using PrintAlign::Left;
 
 } // namespace
 
