@@ -79,6 +79,31 @@ private slots:
         QCOMPARE(grid.item(2, 5)->textAlignment(), int(Qt::AlignRight | Qt::AlignVCenter));
     }
 
+    // A table of columns gives the grid its column count, the headings in the row asked for (the
+    // rows above it left to their captions), the widths and the cells' alignments, centred unless
+    // the table says otherwise.
+    void gridColumnsFromATable()
+    {
+        FlexGrid grid;
+        grid.setCols(5);
+        grid.setRows(3);
+        grid.setFixedRows(2);
+        grid.setTextMatrix(0, 1, "組合員");
+        const QList<FlexGrid::Column> columns{{"", 450}, {"地区", 900}, {"名号", 2100, FlexGrid::AlignLeft}};
+        grid.setColumns(columns, 1);
+        QCOMPARE(grid.cols(), 3);
+        QCOMPARE(grid.textMatrix(0, 1), QStringLiteral("組合員"));
+        QCOMPARE(grid.textMatrix(1, 1), QStringLiteral("地区"));
+        QCOMPARE(grid.textMatrix(1, 2), QStringLiteral("名号"));
+        QCOMPARE(grid.columnWidth(1), TwipGeometry::px(900));
+        QCOMPARE(grid.columnWidth(2), TwipGeometry::px(2100));
+        grid.setTextMatrix(2, 1, "1");
+        grid.setTextMatrix(2, 2, "1");
+        QCOMPARE(grid.item(2, 1)->textAlignment(), int(Qt::AlignHCenter | Qt::AlignVCenter));
+        QCOMPARE(grid.item(2, 2)->textAlignment(), int(Qt::AlignLeft | Qt::AlignVCenter));
+        QCOMPARE(FlexGrid::columnsWidth(columns), 3450);
+    }
+
     void gridHeadingStaysInViewWhenScrolled()
     {
         FlexGrid grid;

@@ -35,24 +35,25 @@ namespace {
 using L = IninjyoList;
 const QColor BackColor(234, 255, 232);
 const QColor HeadColor(202, 223, 200);
-const QColor BandColors[2] = {QColor(255, 255, 255), QColor(232, 251, 255)};
+const QColor BandColors[2] = {QColor(255, 255, 255), FlexGrid::BandColor};
 const QColor OffColor(235, 235, 235);
 const QColor InfoColor(255, 128, 0);
 
-struct Column
-{
-    const char16_t* heading;
-    int width;
-    FlexGrid::Alignment alignment;
-};
-const Column columns[L::Cols] = {
-    {u"", 350, FlexGrid::AlignCenter},        {u"氏名", 1500, FlexGrid::AlignLeft},
-    {u"", 1, FlexGrid::AlignLeft},            {u"印刷", 650, FlexGrid::AlignCenter},
-    {u"共済目的", 1050, FlexGrid::AlignCenter}, {u"名号", 1000, FlexGrid::AlignLeft},
-    {u"耳標番号", 1000, FlexGrid::AlignCenter}, {u"個体番号", 900, FlexGrid::AlignCenter},
-    {u"病傷名", 4000, FlexGrid::AlignLeft},   {u"初診日", 850, FlexGrid::AlignCenter},
-    {u"終診日", 850, FlexGrid::AlignCenter},  {u"転帰日", 850, FlexGrid::AlignCenter},
-    {u"診療費", 1100, FlexGrid::AlignRight},  {u"", 1, FlexGrid::AlignLeft},
+const QList<FlexGrid::Column> ininjyoColumns = {
+    {"", 350},
+    {"氏名", 1500, FlexGrid::AlignLeft},
+    {"", 1, FlexGrid::AlignLeft},
+    {"印刷", 650},
+    {"共済目的", 1050},
+    {"名号", 1000, FlexGrid::AlignLeft},
+    {"耳標番号", 1000},
+    {"個体番号", 900},
+    {"病傷名", 4000, FlexGrid::AlignLeft},
+    {"初診日", 850},
+    {"終診日", 850},
+    {"転帰日", 850},
+    {"診療費", 1100, FlexGrid::AlignRight},
+    {"", 1, FlexGrid::AlignLeft},
 };
 
 const QString NoDate = QStringLiteral("..");
@@ -94,9 +95,7 @@ void IninjyoForm::buildControls()
 {
     const SharedState& s = SharedState::get();
     setObjectName(QStringLiteral("IninjyoForm"));
-    int width = 300;
-    for (const Column& c : columns)
-        width += c.width;
+    const int width = 300 + FlexGrid::columnsWidth(ininjyoColumns);
     DialogLook::frameless(this, 0, 0, width + 240, 9000, BackColor);
     Label1[0] = DialogLook::titleLabel(QStringLiteral("委任状印刷"), this, 120, 120);
     Label1[1] = DialogLook::label(
@@ -149,7 +148,7 @@ void IninjyoForm::buildControls()
 void IninjyoForm::IninjyoListColorProc()
 {
     ListGrid->setUpdatesEnabled(false);
-    ListGrid->setCols(L::Cols);
+    ListGrid->setColumns(ininjyoColumns);
     ListGrid->setRows(int(Rows.size()) + 1);
     ListGrid->setFixedRows(1);
     ListGrid->setFixedCols(1);
@@ -157,11 +156,6 @@ void IninjyoForm::IninjyoListColorProc()
     ListGrid->setBackColorSel(HeadColor);
     ListGrid->setBackColorBkg(BackColor);
     ListGrid->setRowHeightTwips(0, 270);
-    for (int c = 0; c < L::Cols; ++c) {
-        ListGrid->setColWidthTwips(c, columns[c].width);
-        ListGrid->setColAlignment(c, columns[c].alignment);
-        ListGrid->setTextMatrix(0, c, QString::fromUtf16(columns[c].heading));
-    }
     ListGrid->setFixedAlignment(-1, FlexGrid::AlignCenter);
     const QList<L::Band> bands = L::bands(Rows);
     for (int r = 0; r < Rows.size(); ++r) {

@@ -46,26 +46,28 @@ constexpr Place tantouPlace{975, 600, 450};
 constexpr Place copyGdPlace{60, 830, 900};
 constexpr int wakuLabelHeight = 270;
 
-// The treatment grid's columns: heading, width in twips, alignment; common and 宮崎県.
-struct TiryoColumn
-{
-    const char16_t* heading;
-    int width;
-    FlexGrid::Alignment align;
+// The treatment grid's columns, common and 宮崎県.
+const QList<FlexGrid::Column> commonColumns = {
+    {"", 280},
+    {"分類", 1400},
+    {"内容・登録薬品名", 5750, FlexGrid::AlignLeft},
+    {"規格・適用", 3800, FlexGrid::AlignLeft},
+    {"数量", 550},
+    {"薬価", 780},
+    {"B点", 620},
+    {"A点", 500},
+    {"", 1},
 };
-constexpr TiryoColumn commonColumns[] = {
-    {u"", 280, FlexGrid::AlignCenter},          {u"分類", 1400, FlexGrid::AlignCenter},
-    {u"内容・登録薬品名", 5750, FlexGrid::AlignLeft}, {u"規格・適用", 3800, FlexGrid::AlignLeft},
-    {u"数量", 550, FlexGrid::AlignCenter},      {u"薬価", 780, FlexGrid::AlignCenter},
-    {u"B点", 620, FlexGrid::AlignCenter},       {u"A点", 500, FlexGrid::AlignCenter},
-    {u"", 1, FlexGrid::AlignCenter},
-};
-constexpr TiryoColumn miyazakiColumns[] = {
-    {u"", 280, FlexGrid::AlignCenter},          {u"分類", 1400, FlexGrid::AlignCenter},
-    {u"内容・登録薬品名", 5300, FlexGrid::AlignLeft}, {u"規格・適用", 3000, FlexGrid::AlignLeft},
-    {u"数量", 550, FlexGrid::AlignCenter},      {u"診療ｺｰﾄﾞ", 900, FlexGrid::AlignCenter},
-    {u"薬品ｺｰﾄﾞ", 900, FlexGrid::AlignCenter},   {u"薬価", 800, FlexGrid::AlignCenter},
-    {u"B点", 750, FlexGrid::AlignCenter},
+const QList<FlexGrid::Column> miyazakiColumns = {
+    {"", 280},
+    {"分類", 1400},
+    {"内容・登録薬品名", 5300, FlexGrid::AlignLeft},
+    {"規格・適用", 3000, FlexGrid::AlignLeft},
+    {"数量", 550},
+    {"診療ｺｰﾄﾞ", 900},
+    {"薬品ｺｰﾄﾞ", 900},
+    {"薬価", 800},
+    {"B点", 750},
 };
 
 void placeAt(QWidget* w, const Place& p)
@@ -201,7 +203,7 @@ void SinsatuWaku::buildGrid(Ken ken)
     TiryoGrid = new FlexGrid(this);
     TiryoGrid->setObjectName(QStringLiteral("TiryoGrid%1").arg(index));
     TiryoGrid->setFont(FontSetup::font(wakuFont, 9.75));
-    TiryoGrid->setCols(9);
+    TiryoGrid->setColumns(ken == Ken::Miyazaki ? miyazakiColumns : commonColumns);
     TiryoGrid->setRows(8);
     TiryoGrid->setFixedRows(1);
     TiryoGrid->setFixedCols(1);
@@ -216,12 +218,6 @@ void SinsatuWaku::buildGrid(Ken ken)
     TiryoGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     TiryoGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     TwipGeometry::place(TiryoGrid, index == 0 ? 960 : 945, 1065, 13700, 2090);
-    const TiryoColumn* columns = ken == Ken::Miyazaki ? miyazakiColumns : commonColumns;
-    for (int c = 0; c < 9; ++c) {
-        TiryoGrid->setColWidthTwips(c, columns[c].width);
-        TiryoGrid->setColAlignment(c, columns[c].align);
-        TiryoGrid->setTextMatrix(0, c, QString::fromUtf16(columns[c].heading));
-    }
     TiryoGrid->setFixedAlignment(-1, FlexGrid::AlignCenter);
     for (int r = 1; r < 8; ++r)
         TiryoGrid->setTextMatrix(r, 0, QString::number(r));

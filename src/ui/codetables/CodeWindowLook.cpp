@@ -32,12 +32,11 @@ QFont CodeWindowLook::commandFont(bool bold)
     return DialogLook::commandFont(bold);
 }
 
-int CodeWindowLook::setupGrid(FlexGrid* grid, const QList<Column>& columns, bool headingsCentred)
+int CodeWindowLook::setupGrid(FlexGrid* grid, const QList<FlexGrid::Column>& columns, bool headingsCentred)
 {
     const ColorSetInfo& colors = SharedState::get().ColorSet;
     grid->setFont(FontSetup::font(QStringLiteral("ＭＳ Ｐゴシック"), 9));
     grid->setTextElideMode(Qt::ElideNone);  // a narrow column clips its text, as the codes need
-    grid->setCols(int(columns.size()));
     grid->setRows(1);
     grid->setFixedRows(1);
     grid->setBackColorFixed(ColorSetInfo::GridFixedBackColor());
@@ -45,15 +44,8 @@ int CodeWindowLook::setupGrid(FlexGrid* grid, const QList<Column>& columns, bool
         grid->setBackColorBkg(colors.DialogBackColor);
     if (colors.GridColor.isValid())
         grid->setBackColorSel(colors.GridColor);
-    int width = 300;
-    for (int c = 0; c < columns.size(); ++c) {
-        const Column& col = columns.at(c);
-        grid->setTextMatrix(0, c, col.heading);
-        grid->setColWidthTwips(c, col.width);
-        grid->setColAlignment(c, col.align);
-        width += col.width;
-    }
+    grid->setColumns(columns);
     if (headingsCentred)
         grid->setFixedAlignment(-1, FlexGrid::AlignCenter);
-    return width;
+    return 300 + FlexGrid::columnsWidth(columns);
 }

@@ -14,13 +14,6 @@ class QWidget;
 class CodeWindowLook
 {
 public:
-    struct Column
-    {
-        QString heading;
-        int width;  // twips
-        FlexGrid::Alignment align;
-    };
-
     static QLabel* titleLabel(const QString& text, QWidget* parent, int left, int top);
     static QLabel* label(const QString& text, QWidget* parent, int left, int top);
     static void greyRule(QWidget* parent, int left, int top, int right);
@@ -29,7 +22,7 @@ public:
 
     // Sets the grid's columns (headings in row 0, widths, cell alignments), its font and colours,
     // and sizes it to its columns plus room for the scroll bar. Returns the width in twips.
-    static int setupGrid(FlexGrid* grid, const QList<Column>& columns, bool headingsCentred);
+    static int setupGrid(FlexGrid* grid, const QList<FlexGrid::Column>& columns, bool headingsCentred);
 
     static const QColor CellEditorBackColor;
     static const QColor EditRowColor;

@@ -18,7 +18,7 @@
 #include <QRadioButton>
 
 namespace {
-using Col = CodeWindowLook::Column;
+using Col = FlexGrid::Column;
 constexpr auto L = FlexGrid::AlignLeft;
 constexpr auto C = FlexGrid::AlignCenter;
 

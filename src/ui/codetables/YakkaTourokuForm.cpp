@@ -27,7 +27,7 @@
 #include <QSignalBlocker>
 
 namespace {
-using Col = CodeWindowLook::Column;
+using Col = FlexGrid::Column;
 constexpr auto AlignL = FlexGrid::AlignLeft;
 constexpr auto AlignC = FlexGrid::AlignCenter;
 

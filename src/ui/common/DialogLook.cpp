@@ -37,6 +37,7 @@ private:
 
 const QColor DialogLook::TitleColor(0, 192, 0);
 const QColor DialogLook::RuleColor(128, 128, 128);
+const QColor DialogLook::ProgressColor(0, 0, 160);
 
 void DialogLook::frameless(QDialog* dialog, int left, int top, int width, int height, const QColor& back)
 {

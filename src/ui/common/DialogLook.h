@@ -20,6 +20,7 @@ class DialogLook
 public:
     static const QColor TitleColor;     // the green of the headings
     static const QColor RuleColor;      // the grey of the rules
+    static const QColor ProgressColor;  // the dark blue of the done part of a progress bar
 
     // A dialog without title bar or close box, its client area width x height, placed at left
     // and top of the screen, painted in back. It closes only through its own commands (Escape

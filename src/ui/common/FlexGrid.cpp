@@ -13,6 +13,8 @@
 #include <QStyle>
 #include <algorithm>
 
+const QColor FlexGrid::BandColor(232, 251, 255);
+
 FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent)
 {
     horizontalHeader()->hide();
@@ -300,6 +302,24 @@ void FlexGrid::setDefaultRowHeightTwips(int twips)
 void FlexGrid::applyColAlignment(int col)
 {
     styleCells(0, rowCount(), col, col + 1);
+}
+
+void FlexGrid::setColumns(const QList<Column>& columns, int headingRow)
+{
+    setCols(int(columns.size()));
+    for (int c = 0; c < columns.size(); ++c) {
+        setColWidthTwips(c, columns.at(c).width);
+        setColAlignment(c, columns.at(c).alignment);
+        setTextMatrix(headingRow, c, columns.at(c).heading);
+    }
+}
+
+int FlexGrid::columnsWidth(const QList<Column>& columns)
+{
+    int width = 0;
+    for (const Column& column : columns)
+        width += column.width;
+    return width;
 }
 
 void FlexGrid::setColAlignment(int col, Alignment alignment)

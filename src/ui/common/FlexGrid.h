@@ -4,6 +4,8 @@
 
 #include <QColor>
 #include <QHash>
+#include <QList>
+#include <QString>
 #include <QTableWidget>
 
 // The grid control of the system over QTableWidget. Row and column numbers are those of the
@@ -17,6 +19,18 @@ public:
     enum Alignment { AlignGeneral, AlignLeft, AlignCenter, AlignRight };
     enum SortMode { SortGenericAscending, SortNumericAscending, SortStringAscending };
     enum HighLightMode { HighLightNever, HighLightAlways };
+
+    // One column of a grid's table of columns: its heading, its width in twips and the alignment
+    // of its cells, centred unless given.
+    struct Column
+    {
+        QString heading;
+        int width;
+        Alignment alignment = AlignCenter;
+    };
+
+    // The light blue of every other band of rows in the lists.
+    static const QColor BandColor;
 
     explicit FlexGrid(QWidget* parent = nullptr);
 
@@ -45,6 +59,12 @@ public:
     int rowHeightTwips(int row) const;
     // Every row's height (the grid's default row height) in twips.
     void setDefaultRowHeightTwips(int twips);
+
+    // Gives the grid one column per entry of the table, each with the entry's heading (in the
+    // row headingRow), width and cell alignment.
+    void setColumns(const QList<Column>& columns, int headingRow = 0);
+    // The width of the columns of a table side by side, in twips.
+    static int columnsWidth(const QList<Column>& columns);
 
     void setColAlignment(int col, Alignment alignment);
     // Alignment of the fixed cells of a column (all columns when col is -1).

@@ -7,6 +7,7 @@
 #include "notices/TuchiSyukei.h"
 
 #include "common/DataPath.h"
+#include "common/DialogLook.h"
 #include "common/FlexGrid.h"
 #include "common/FontSetup.h"
 #include "common/LabelButtonArray.h"
@@ -31,25 +32,19 @@
 
 namespace {
 const QColor MonthColor(0, 0, 255);
-const QColor BandColor(232, 251, 255);
-const QColor TrackColor(255, 255, 255);
-const QColor FillColor(0, 0, 160);
 constexpr int TrackLeft = 1500;
 constexpr int TrackWidth = 2550;
 
-struct Column
-{
-    const char16_t* heading;
-    int width;
-    FlexGrid::Alignment alignment;
+const QList<FlexGrid::Column> tuchiboColumns = {
+    {"", 400},
+    {"地区名", 1500},
+    {"組合員名", 1300, FlexGrid::AlignLeft},
+    {"種類", 850},
+    {"個体番号", 2400, FlexGrid::AlignLeft},
+    {"病名", 3700, FlexGrid::AlignLeft},
+    {"発病年月日", 1050, FlexGrid::AlignLeft},
+    {"", 1, FlexGrid::AlignGeneral},
 };
-const Column columns[] = {
-    {u"", 400, FlexGrid::AlignCenter},        {u"地区名", 1500, FlexGrid::AlignCenter},
-    {u"組合員名", 1300, FlexGrid::AlignLeft}, {u"種類", 850, FlexGrid::AlignCenter},
-    {u"個体番号", 2400, FlexGrid::AlignLeft}, {u"病名", 3700, FlexGrid::AlignLeft},
-    {u"発病年月日", 1050, FlexGrid::AlignLeft}, {u"", 1, FlexGrid::AlignGeneral},
-};
-constexpr int ColumnCount = 8;
 
 QString trimmed(const QLabel* label)
 {
@@ -128,7 +123,7 @@ void TuchiboForm::buildSubFrame()
     for (int i = 0; i < 2; ++i) {
         TimeSp[i] = new QFrame(SubFrame);
         TimeSp[i]->setObjectName(QStringLiteral("TimeSp%1").arg(i));
-        WidgetColor::setBackColor(TimeSp[i], i == 0 ? TrackColor : FillColor);
+        WidgetColor::setBackColor(TimeSp[i], i == 0 ? QColor(Qt::white) : DialogLook::ProgressColor);
     }
     TimeSp[0]->setFrameShape(QFrame::Box);
     TwipGeometry::place(TimeSp[0], TrackLeft, 90, TrackWidth, 180);
@@ -145,7 +140,7 @@ void TuchiboForm::Form_Load()
     for (int m = 1; m <= 12; ++m)
         ManthList->addItem(QString::number(m));
 
-    DataGrid->setCols(ColumnCount);
+    DataGrid->setColumns(tuchiboColumns);
     DataGrid->setRows(100);
     DataGrid->setFixedRows(1);
     DataGrid->setFixedCols(1);
@@ -153,11 +148,6 @@ void TuchiboForm::Form_Load()
     DataGrid->setBackColorSel(ColorSetInfo::GridFixedBackColor());
     DataGrid->setBackColorBkg(s.ColorSet.BaseBackColor);
     DataGrid->setRowHeightTwips(0, 280);
-    for (int c = 0; c < ColumnCount; ++c) {
-        DataGrid->setColWidthTwips(c, columns[c].width);
-        DataGrid->setColAlignment(c, columns[c].alignment);
-        DataGrid->setTextMatrix(0, c, QString::fromUtf16(columns[c].heading));
-    }
     DataGrid->setFixedAlignment(-1, FlexGrid::AlignCenter);
 
     TuchiDocName = StartupConfig::readDoctorName();
@@ -277,10 +267,10 @@ void TuchiboForm::showSyukei(const TuchiSyukei& syukei)
     DataGrid->hide();
     DataGrid->setRows(int(rows.size()) + 1);
     for (int r = 0; r < rows.size(); ++r) {
-        for (int c = 0; c < ColumnCount; ++c) {
+        for (int c = 0; c < DataGrid->cols(); ++c) {
             DataGrid->setTextMatrix(r + 1, c, rows.at(r).value(c));
             if (c > 0)
-                DataGrid->setCellBackColor(r + 1, c, bands.at(r) ? BandColor : QColor(Qt::white));
+                DataGrid->setCellBackColor(r + 1, c, bands.at(r) ? FlexGrid::BandColor : QColor(Qt::white));
         }
     }
     DataGrid->show();

@@ -40,23 +40,23 @@
 namespace {
 using G = SinryoKirokuGroup;
 constexpr int TrackWidth = 2610;
-const QColor FillColor(0, 0, 160);
 
-struct Column
-{
-    const char16_t* heading;
-    int width;
-    FlexGrid::Alignment alignment;
-};
-const Column columns[G::GridCols] = {
-    {u"", 550, FlexGrid::AlignCenter},          {u"組合員名", 1200, FlexGrid::AlignLeft},
-    {u"月", 350, FlexGrid::AlignCenter},        {u"日", 350, FlexGrid::AlignCenter},
-    {u"耳標･名号", 1400, FlexGrid::AlignLeft},  {u"分類", 480, FlexGrid::AlignCenter},
-    {u"処置", 1150, FlexGrid::AlignLeft},       {u"使用薬品名等", 3500, FlexGrid::AlignLeft},
-    {u"数量", 500, FlexGrid::AlignCenter},      {u"休薬", 500, FlexGrid::AlignLeft},
-    {u"病傷名", 2500, FlexGrid::AlignLeft},     {u"転帰", 500, FlexGrid::AlignGeneral},
-    {u"開始", 500, FlexGrid::AlignGeneral},     {u"終了", 500, FlexGrid::AlignGeneral},
-    {u"獣医師", 1000, FlexGrid::AlignGeneral},
+const QList<FlexGrid::Column> kirokuColumns = {
+    {"", 550},
+    {"組合員名", 1200, FlexGrid::AlignLeft},
+    {"月", 350},
+    {"日", 350},
+    {"耳標･名号", 1400, FlexGrid::AlignLeft},
+    {"分類", 480},
+    {"処置", 1150, FlexGrid::AlignLeft},
+    {"使用薬品名等", 3500, FlexGrid::AlignLeft},
+    {"数量", 500},
+    {"休薬", 500, FlexGrid::AlignLeft},
+    {"病傷名", 2500, FlexGrid::AlignLeft},
+    {"転帰", 500, FlexGrid::AlignGeneral},
+    {"開始", 500, FlexGrid::AlignGeneral},
+    {"終了", 500, FlexGrid::AlignGeneral},
+    {"獣医師", 1000, FlexGrid::AlignGeneral},
 };
 
 // A print of the prefecture: the questions asked first (each with OK and Cancel) and the layout.
@@ -195,7 +195,7 @@ void SinryoKirokuForm::buildFrames()
     for (int i = 0; i < 2; ++i) {
         TimeSp[i] = new QFrame(SubFrame[0]);
         TimeSp[i]->setObjectName(QStringLiteral("TimeSp%1").arg(i));
-        WidgetColor::setBackColor(TimeSp[i], i == 0 ? QColor(Qt::white) : FillColor);
+        WidgetColor::setBackColor(TimeSp[i], i == 0 ? QColor(Qt::white) : DialogLook::ProgressColor);
     }
     TimeSp[0]->setFrameShape(QFrame::Box);
     TwipGeometry::place(TimeSp[0], 3285, 105, TrackWidth, 150);
@@ -240,7 +240,9 @@ void SinryoKirokuForm::Form_Load()
     File1 = s.KarteFileList.names();
     SubFrame[0]->hide();
 
-    DataGrid->setCols(G::GridCols);
+    DataGrid->setColumns(kirokuColumns);
+    if (s.ken == Ken::Tottori)
+        DataGrid->setColWidthTwips(G::KyuyakuCol, 2800);
     DataGrid->setRows(100);
     DataGrid->setFixedRows(1);
     DataGrid->setFixedCols(1);
@@ -248,11 +250,6 @@ void SinryoKirokuForm::Form_Load()
     DataGrid->setBackColorSel(ColorSetInfo::GridFixedBackColor());
     DataGrid->setBackColorBkg(s.ColorSet.BaseBackColor);
     DataGrid->setRowHeightTwips(0, 280);
-    for (int c = 0; c < G::GridCols; ++c) {
-        DataGrid->setColWidthTwips(c, c == G::KyuyakuCol && s.ken == Ken::Tottori ? 2800 : columns[c].width);
-        DataGrid->setColAlignment(c, columns[c].alignment);
-        DataGrid->setTextMatrix(0, c, QString::fromUtf16(columns[c].heading));
-    }
     DataGrid->setFixedAlignment(-1, FlexGrid::AlignCenter);
 
     DocName = StartupConfig::readDoctorName();

@@ -8,16 +8,10 @@
 #include "common/WidgetColor.h"
 
 namespace {
-struct Column
-{
-    const char16_t* heading;
-    int width;
-    FlexGrid::Alignment alignment;
-};
-const Column columns[] = {
-    {u"No", 300, FlexGrid::AlignCenter},
-    {u"耳標", 1000, FlexGrid::AlignCenter},
-    {u"日付", 1000, FlexGrid::AlignLeft},
+const QList<FlexGrid::Column> bunbenColumns = {
+    {"No", 300},
+    {"耳標", 1000},
+    {"日付", 1000, FlexGrid::AlignLeft},
 };
 const char16_t* const sampleRows[][3] = {
     {u"1", u"1234567890", u"R5.4.12"},
@@ -43,15 +37,10 @@ void LastBunbenForm::Form_Load()
 {
     WidgetColor::setBackColor(this, SharedState::get().ColorSet.DialogBackColor);
     TourokuGrid->setRows(100);
-    TourokuGrid->setCols(3);
+    TourokuGrid->setColumns(bunbenColumns);
     TourokuGrid->setFixedRows(1);
     TourokuGrid->setFixedCols(0);
     TourokuGrid->setFixedAlignment(-1, FlexGrid::AlignCenter);
-    for (int c = 0; c < 3; ++c) {
-        TourokuGrid->setTextMatrix(0, c, QString::fromUtf16(columns[c].heading));
-        TourokuGrid->setColWidthTwips(c, columns[c].width);
-        TourokuGrid->setColAlignment(c, columns[c].alignment);
-    }
     for (int r = 0; r < 2; ++r)
         for (int c = 0; c < 3; ++c)
             TourokuGrid->setTextMatrix(r + 1, c, QString::fromUtf16(sampleRows[r][c]));

@@ -81,35 +81,28 @@ const CmdItem cmdItems[] = {
     {21, u"***", frameMenu, 6900, 1400, 1000},
 };
 
-struct GridColumn
-{
-    const char16_t* heading;
-    int width;
-    FlexGrid::Alignment alignment;
-    bool aligned;  // false: the column keeps the grid's default alignment
+const QList<FlexGrid::Column> kotaiColumns = {
+    {"", 450},
+    {"耳標番号", 1150},
+    {"-", 300},
+    {"名号", 4050, FlexGrid::AlignLeft},
+    {"畜種", 1050},
+    {"性別", 500},
+    {"生年月日", 950},
+    {"", 5},
+    {"", 5, FlexGrid::AlignGeneral},
 };
-const GridColumn kotaiColumns[KotaiList::colCount] = {
-    {u"", 450, FlexGrid::AlignCenter, true},
-    {u"耳標番号", 1150, FlexGrid::AlignCenter, true},
-    {u"-", 300, FlexGrid::AlignCenter, true},
-    {u"名号", 4050, FlexGrid::AlignLeft, true},
-    {u"畜種", 1050, FlexGrid::AlignCenter, true},
-    {u"性別", 500, FlexGrid::AlignCenter, true},
-    {u"生年月日", 950, FlexGrid::AlignCenter, true},
-    {u"", 5, FlexGrid::AlignCenter, true},
-    {u"", 5, FlexGrid::AlignGeneral, false},
-};
-const GridColumn rirekiColumns[RirekiList::colCount] = {
-    {u"", 350, FlexGrid::AlignCenter, true},
-    {u"病名", 3250, FlexGrid::AlignLeft, true},
-    {u"種別", 850, FlexGrid::AlignCenter, true},
-    {u"初診日", 850, FlexGrid::AlignCenter, true},
-    {u"終診日", 850, FlexGrid::AlignCenter, true},
-    {u"回", 350, FlexGrid::AlignCenter, true},
-    {u"転帰", 850, FlexGrid::AlignCenter, true},
-    {u"転帰", 600, FlexGrid::AlignCenter, true},
-    {u"提出", 750, FlexGrid::AlignGeneral, false},
-    {u"", 5, FlexGrid::AlignGeneral, false},
+const QList<FlexGrid::Column> rirekiColumns = {
+    {"", 350},
+    {"病名", 3250, FlexGrid::AlignLeft},
+    {"種別", 850},
+    {"初診日", 850},
+    {"終診日", 850},
+    {"回", 350},
+    {"転帰", 850},
+    {"転帰", 600},
+    {"提出", 750, FlexGrid::AlignGeneral},
+    {"", 5, FlexGrid::AlignGeneral},
 };
 
 // The maker's sample episode of the test entry on the title label.
@@ -377,7 +370,7 @@ void MainForm::layoutKotaiGrid()
 {
     const ColorSetInfo& colors = SharedState::get().ColorSet;
     const Ken ken = SharedState::get().ken;
-    KotaiGrid->setCols(KotaiList::colCount);
+    KotaiGrid->setColumns(kotaiColumns);
     TwipGeometry::place(KotaiGrid, 90, 800, 8750, 8375);
     KotaiGrid->setBackColorFixed(ColorSetInfo::GridFixedBackColor());
     KotaiGrid->setBackColorBkg(colors.BaseBackColor);
@@ -385,13 +378,6 @@ void MainForm::layoutKotaiGrid()
     KotaiGrid->setForeColorSel(Qt::black);
     KotaiGrid->setFixedAlignment(-1, FlexGrid::AlignCenter);
     KotaiGrid->setRowHeightTwips(0, 270);
-    for (int c = 0; c < KotaiList::colCount; ++c) {
-        const GridColumn& column = kotaiColumns[c];
-        if (column.aligned)
-            KotaiGrid->setColAlignment(c, column.alignment);
-        KotaiGrid->setColWidthTwips(c, column.width);
-        KotaiGrid->setTextMatrix(0, c, QString::fromUtf16(column.heading));
-    }
     if (ken == Ken::Kagoshima)
         KotaiGrid->setTextMatrix(0, 1, QStringLiteral("個体番号"));
     // The rows come last: each colour and alignment above restyles every row there is.
@@ -404,24 +390,15 @@ void MainForm::layoutKotaiGrid()
 void MainForm::layoutRirekiGrid()
 {
     const ColorSetInfo& colors = SharedState::get().ColorSet;
-    RirekiGrid->setCols(RirekiList::colCount);
+    RirekiGrid->setColumns(rirekiColumns);
     RirekiGrid->setRows(RirekiList::gridRows + 1);
     TwipGeometry::place(RirekiGrid, 90, 650, 8915, 8375);
     RirekiGrid->setBackColorFixed(ColorSetInfo::GridFixedBackColor());
     RirekiGrid->setBackColorBkg(colors.BaseBackColor);
     RirekiGrid->setFixedAlignment(-1, FlexGrid::AlignCenter);
-    for (int c = 0; c < RirekiList::colCount; ++c) {
-        const GridColumn& column = rirekiColumns[c];
-        if (column.aligned)
-            RirekiGrid->setColAlignment(c, column.alignment);
-    }
     for (int r = 1; r <= RirekiList::gridRows; ++r)
         RirekiGrid->setTextMatrix(r, 0, QString::number(r));
     RirekiGrid->setRowHeightTwips(0, 270);
-    for (int c = 0; c < RirekiList::colCount; ++c) {
-        RirekiGrid->setColWidthTwips(c, rirekiColumns[c].width);
-        RirekiGrid->setTextMatrix(0, c, QString::fromUtf16(rirekiColumns[c].heading));
-    }
     RirekiGrid->mergeEqualCells(0);
     RirekiGrid->widenToColumns();
 }

@@ -43,7 +43,6 @@
 #include <QWindow>
 
 const QColor SyukeiForm::MarkColor(255, 255, 180);
-const QColor SyukeiForm::BandColor(232, 251, 255);
 
 namespace {
 
@@ -53,32 +52,31 @@ constexpr int GridTop = 1700;
 constexpr int GridHeight = 7875;
 const QColor MonthColor(0, 0, 192);
 
-struct Column
-{
-    const char16_t* group;
-    const char16_t* heading;
-    int width;
-    FlexGrid::Alignment alignment;
+// The grid's columns under their headings (row 1) and the captions over them (row 0), equal
+// neighbouring captions merged into one.
+const QList<FlexGrid::Column> syukeiColumns = {
+    {"", 450},
+    {"地区", 900},
+    {"氏名 ", 1200},
+    {"コード", 800, FlexGrid::AlignLeft},
+    {"種", 350},
+    {"名号", 2100, FlexGrid::AlignLeft},
+    {"耳標", 1000},
+    {"病名", 1800},
+    {"コード", 750},
+    {"初診日", 750},
+    {"終診日", 750},
+    {"転帰日", 750},
+    {"回", 350},
+    {"転帰", 650},
+    {"薬価点", 800, FlexGrid::AlignGeneral},
+    {"診療費", 800, FlexGrid::AlignGeneral},
+    {"提出月", 650},
+    {"", 5, FlexGrid::AlignGeneral},
 };
-const Column columns[SyukeiList::ColCount] = {
-    {u"", u"", 450, FlexGrid::AlignCenter},
-    {u"組合員", u"地区", 900, FlexGrid::AlignCenter},
-    {u"組合員", u"氏名 ", 1200, FlexGrid::AlignCenter},
-    {u"組合員", u"コード", 800, FlexGrid::AlignLeft},
-    {u"個体", u"種", 350, FlexGrid::AlignCenter},
-    {u"個体", u"名号", 2100, FlexGrid::AlignLeft},
-    {u"個体", u"耳標", 1000, FlexGrid::AlignCenter},
-    {u"病傷", u"病名", 1800, FlexGrid::AlignCenter},
-    {u"病傷", u"コード", 750, FlexGrid::AlignCenter},
-    {u"経過", u"初診日", 750, FlexGrid::AlignCenter},
-    {u"経過", u"終診日", 750, FlexGrid::AlignCenter},
-    {u"経過", u"転帰日", 750, FlexGrid::AlignCenter},
-    {u"経過", u"回", 350, FlexGrid::AlignCenter},
-    {u"経過", u"転帰", 650, FlexGrid::AlignCenter},
-    {u"処理", u"薬価点", 800, FlexGrid::AlignGeneral},
-    {u"処理", u"診療費", 800, FlexGrid::AlignGeneral},
-    {u"処理", u"提出月", 650, FlexGrid::AlignCenter},
-    {u"", u"", 5, FlexGrid::AlignGeneral},
+const QStringList syukeiGroups = {
+    "", "組合員", "組合員", "組合員", "個体", "個体", "個体", "病傷", "病傷",
+    "経過", "経過", "経過", "経過", "経過", "処理", "処理", "処理", "",
 };
 
 // Command labels: index, caption, panel (0 the command panel, 1 the totals frame), place.
@@ -271,7 +269,6 @@ void SyukeiForm::Form_Load()
     }
     WidgetColor::setBackColor(BetuFrame, back);
 
-    SyukeiGrid->setCols(SyukeiList::ColCount);
     SyukeiGrid->setRows(50);
     SyukeiGrid->setFixedRows(SyukeiList::HeadRows);
     SyukeiGrid->setFixedCols(1);
@@ -280,22 +277,18 @@ void SyukeiForm::Form_Load()
     SyukeiGrid->setBackColorBkg(back);
     SyukeiGrid->setRowHeightTwips(0, 270);
     SyukeiGrid->setRowHeightTwips(1, 300);
-    for (int c = 0; c < SyukeiList::ColCount; ++c) {
-        SyukeiGrid->setColWidthTwips(c, columns[c].width);
-        SyukeiGrid->setColAlignment(c, columns[c].alignment);
-        SyukeiGrid->setTextMatrix(0, c, QString::fromUtf16(columns[c].group));
-        SyukeiGrid->setTextMatrix(1, c, QString::fromUtf16(columns[c].heading));
-    }
+    SyukeiGrid->setColumns(syukeiColumns, 1);
+    SyukeiGrid->setRowTexts(0, {syukeiGroups});
     SyukeiGrid->setFixedAlignment(-1, FlexGrid::AlignCenter);
     SyukeiGrid->mergeEqualCells(0);
 
-    static const int betuWidths[] = {400, 2000, 800, 950, 950};
-    static const FlexGrid::Alignment betuAlign[] = {FlexGrid::AlignCenter, FlexGrid::AlignLeft, FlexGrid::AlignCenter,
-                                                    FlexGrid::AlignRight, FlexGrid::AlignCenter};
-    const QStringList betuHeads{QString(), QStringLiteral("組合員名"), QStringLiteral("ｶﾙﾃ枚数"),
-                                s.ken == Ken::Miyazaki ? QStringLiteral("B点") : QStringLiteral("診療費"),
-                                QStringLiteral("提出月")};
-    BetuGrid->setCols(5);
+    const QList<FlexGrid::Column> betuColumns = {
+        {"", 400},
+        {"組合員名", 2000, FlexGrid::AlignLeft},
+        {"ｶﾙﾃ枚数", 800},
+        {s.ken == Ken::Miyazaki ? "B点" : "診療費", 950, FlexGrid::AlignRight},
+        {"提出月", 950},
+    };
     BetuGrid->setRows(5);
     BetuGrid->setFixedRows(1);
     BetuGrid->setFixedCols(1);
@@ -303,11 +296,7 @@ void SyukeiForm::Form_Load()
     BetuGrid->setBackColorSel(ColorSetInfo::GridFixedBackColor());
     BetuGrid->setBackColorBkg(back);
     BetuGrid->setFrameShape(QFrame::NoFrame);
-    for (int c = 0; c < 5; ++c) {
-        BetuGrid->setColWidthTwips(c, betuWidths[c]);
-        BetuGrid->setColAlignment(c, betuAlign[c]);
-        BetuGrid->setTextMatrix(0, c, betuHeads.at(c));
-    }
+    BetuGrid->setColumns(betuColumns);
     BetuGrid->setFixedAlignment(-1, FlexGrid::AlignCenter);
 
     BetuFrame->hide();
@@ -489,14 +478,14 @@ void SyukeiForm::fitColumns()
 {
     int taken = 0;
     for (const int c : {SyukeiList::Tiku, SyukeiList::Code, SyukeiList::Syu}) {
-        int width = TwipGeometry::px(columns[c].width);
+        int width = TwipGeometry::px(syukeiColumns.at(c).width);
         for (const QStringList& row : std::as_const(syukei.rows))
             width = std::max(width, SyukeiGrid->cellTextWidth(row.value(c)));
         SyukeiGrid->setColumnWidth(c, width);
-        taken += width - TwipGeometry::px(columns[c].width);
+        taken += width - TwipGeometry::px(syukeiColumns.at(c).width);
     }
     for (const int c : {SyukeiList::Meigou, SyukeiList::Byo}) {
-        const int own = TwipGeometry::px(columns[c].width);
+        const int own = TwipGeometry::px(syukeiColumns.at(c).width);
         const int given = std::min(taken, own / 2);
         SyukeiGrid->setColumnWidth(c, own - given);
         taken -= given;
@@ -510,7 +499,7 @@ void SyukeiForm::paintRow(int row)
     if (marks.contains(row))
         color = MarkColor;
     else if (index >= 0 && index < bandRows.size() && bandRows.at(index))
-        color = BandColor;
+        color = FlexGrid::BandColor;
     for (int c = 1; c < SyukeiList::ColCount; ++c)
         SyukeiGrid->setCellBackColor(row, c, color);
 }

@@ -37,7 +37,6 @@ public:
     explicit SyukeiForm(QWidget* parent = nullptr);
 
     static const QColor MarkColor;   // RGB(255,255,180)
-    static const QColor BandColor;   // RGB(232,251,255)
 
     QLabel* TitlePict = nullptr;
     std::array<QFrame*, 2> SubFrame{};

@@ -17,18 +17,12 @@
 
 namespace {
 
-struct Heading
-{
-    QString text;
-    int width;
-    FlexGrid::Alignment alignment;
-};
-const QList<Heading> Headings = {
-    {QStringLiteral("No"), 450, FlexGrid::AlignCenter},
-    {QStringLiteral("薬名"), 3300, FlexGrid::AlignLeft},
-    {QStringLiteral("規格・適用"), 2200, FlexGrid::AlignLeft},
-    {QStringLiteral("数量"), 750, FlexGrid::AlignCenter},
-    {QString(), 1, FlexGrid::AlignGeneral},
+const QList<FlexGrid::Column> yakuhinColumns = {
+    {"No", 450},
+    {"薬名", 3300, FlexGrid::AlignLeft},
+    {"規格・適用", 2200, FlexGrid::AlignLeft},
+    {"数量", 750},
+    {"", 1, FlexGrid::AlignGeneral},
 };
 
 YakuhinSyukei::Joken boxes(const YakuhinCommand::Controls& c)
@@ -68,13 +62,8 @@ void YakuhinCommand::setupGrid(FlexGrid& DataGrid)
 {
     DataGrid.setFixedRows(1);
     DataGrid.setFixedCols(1);
-    DataGrid.setCols(int(Headings.size()));
+    DataGrid.setColumns(yakuhinColumns);
     DataGrid.setRows(1);
-    for (int c = 0; c < Headings.size(); ++c) {
-        DataGrid.setTextMatrix(0, c, Headings.at(c).text);
-        DataGrid.setColWidthTwips(c, Headings.at(c).width);
-        DataGrid.setColAlignment(c, Headings.at(c).alignment);
-    }
     DataGrid.setFixedAlignment(-1, FlexGrid::AlignCenter);
 }
 

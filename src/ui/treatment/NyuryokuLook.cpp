@@ -109,10 +109,9 @@ QLabel* NyuryokuLook::value(const QString& name, const QString& text, QWidget* p
     return l;
 }
 
-void NyuryokuLook::listGrid(FlexGrid* grid, const QList<Column>& columns, bool fixedCol)
+void NyuryokuLook::listGrid(FlexGrid* grid, const QList<FlexGrid::Column>& columns, bool fixedCol)
 {
     const ColorSetInfo& colors = SharedState::get().ColorSet;
-    grid->setCols(int(columns.size()));
     grid->setRows(1);
     grid->setFixedRows(1);
     grid->setFixedCols(fixedCol ? 1 : 0);
@@ -123,12 +122,8 @@ void NyuryokuLook::listGrid(FlexGrid* grid, const QList<Column>& columns, bool f
     grid->setBackColorBkg(colors.DialogBackColor);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    for (int c = 0; c < columns.size(); ++c) {
-        grid->setColWidthTwips(c, columns.at(c).width);
-        grid->setColAlignment(c, columns.at(c).left ? FlexGrid::AlignLeft : FlexGrid::AlignCenter);
-        grid->setFixedAlignment(c, FlexGrid::AlignCenter);
-        grid->setTextMatrix(0, c, columns.at(c).heading);
-    }
+    grid->setColumns(columns);
+    grid->setFixedAlignment(-1, FlexGrid::AlignCenter);
 }
 
 void NyuryokuLook::clearList(FlexGrid* grid)

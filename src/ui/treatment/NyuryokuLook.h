@@ -1,12 +1,13 @@
 #pragma once
 
+#include "common/FlexGrid.h"
+
 #include <QColor>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
 
-class FlexGrid;
 class LabelButtonArray;
 class OptionArray;
 class QDialog;
@@ -20,13 +21,6 @@ class QWidget;
 class NyuryokuLook
 {
 public:
-    struct Column
-    {
-        QString heading;
-        int width;        // twips
-        bool left = false;
-    };
-
     static void dialog(QDialog* dialog, const QString& name, int left, int top, int width, int height);
     static QLabel* label(const QString& text, QWidget* parent, int left, int top, int width, int height = 270);
     static QLineEdit* lineEdit(const QString& name, QWidget* parent, int left, int top, int width, int height = 300);
@@ -40,7 +34,7 @@ public:
 
     // A list grid: one heading row (300 twips) on the heading colour, the chosen row on GridColor,
     // the area beyond the cells on the dialog colour, no fixed column unless fixedCol.
-    static void listGrid(FlexGrid* grid, const QList<Column>& columns, bool fixedCol = false);
+    static void listGrid(FlexGrid* grid, const QList<FlexGrid::Column>& columns, bool fixedCol = false);
     // Empties a list grid down to its heading row.
     static void clearList(FlexGrid* grid);
     // Appends a row of texts; the new row's number.

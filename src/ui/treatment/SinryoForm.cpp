@@ -87,7 +87,7 @@ void SinryoForm::buildControls()
     connect(CmdGd, &LabelButtonArray::clicked, this, &SinryoForm::CmdGd_Click);
     SinryoGrid = new FlexGrid(this);
     SinryoGrid->setObjectName(QStringLiteral("SinryoGrid"));
-    NyuryokuLook::listGrid(SinryoGrid, {{QString(), 350}, {QStringLiteral("種別"), 4000, true},
+    NyuryokuLook::listGrid(SinryoGrid, {{QString(), 350}, {QStringLiteral("種別"), 4000, FlexGrid::AlignLeft},
                                         {QStringLiteral("B点"), 850}, {QStringLiteral("A点"), 850}},
                            true);
     // The list keeps inside a dialog as low as the editor.

@@ -67,9 +67,9 @@ void TyusyaForm::buildControls()
                                           {Sakujyo, QStringLiteral("選択した薬を\"常”から削除する"), 8600, 800, 4000},
                                           {Suuryou, QStringLiteral("数量="), 2600, 100, 700}});
     connect(CmdGd, &LabelButtonArray::clicked, this, &YakuhinSentakuForm::CmdGd_Click);
-    NyuryokuLook::listGrid(TyusyaGrid, {{QString(), 500}, {QStringLiteral("薬品名"), 4500, true},
-                                        {QStringLiteral("規格・単位"), 3500, true}, {QStringLiteral("薬価　円"), 850},
-                                        {QStringLiteral("登録薬品名"), 3500, true}}, true);
+    NyuryokuLook::listGrid(TyusyaGrid, {{QString(), 500}, {QStringLiteral("薬品名"), 4500, FlexGrid::AlignLeft},
+                                        {QStringLiteral("規格・単位"), 3500, FlexGrid::AlignLeft}, {QStringLiteral("薬価　円"), 850},
+                                        {QStringLiteral("登録薬品名"), 3500, FlexGrid::AlignLeft}}, true);
     TwipGeometry::place(TyusyaGrid, 150, 1530, 13150, 5250);
     buildKana(NyuryokuLook::kanaColumns(QChar(0x30D8), QChar(0x30EA)), 150, 6880);
     // The table is longer than the grid is high: the grid is as much wider than its columns as its

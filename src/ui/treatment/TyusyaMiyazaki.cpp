@@ -25,11 +25,11 @@ const QStringList Houhou{QStringLiteral("筋肉内注射"), QStringLiteral("静�
                          QStringLiteral("関節腔内注射"), QStringLiteral("卵巣直接注射"), QStringLiteral("無")};
 const QStringList BunruiMarks{QStringLiteral("内"), QStringLiteral("外"), QStringLiteral("挿")};
 constexpr int MuHouhou = 5;
-const QList<NyuryokuLook::Column> DrugColumns{{QStringLiteral("コード"), 800}, {QStringLiteral("薬品名"), 3000, true},
+const QList<FlexGrid::Column> DrugColumns{{QStringLiteral("コード"), 800}, {QStringLiteral("薬品名"), 3000, FlexGrid::AlignLeft},
                                               {QStringLiteral("基準数量"), 850}, {QStringLiteral("単位"), 580},
                                               {QString(), 1}};
-const QList<NyuryokuLook::Column> CodeColumns{{QStringLiteral("コード"), 800}, {QStringLiteral("内  容"), 2500, true},
-                                              {QStringLiteral("適  用"), 3500, true}};
+const QList<FlexGrid::Column> CodeColumns{{QStringLiteral("コード"), 800}, {QStringLiteral("内  容"), 2500, FlexGrid::AlignLeft},
+                                              {QStringLiteral("適  用"), 3500, FlexGrid::AlignLeft}};
 
 QCheckBox* checkBox(const QString& caption, const QString& name, QWidget* parent, int left, int top)
 {
@@ -109,7 +109,7 @@ void TyusyaMiyazaki::buildTyusyaPage()
     NyuryokuLook::listGrid(DataGrid[TyusyaDrug], DrugColumns);
     TwipGeometry::place(DataGrid[TyusyaDrug], 90, 855, 5500, 9100);
     NyuryokuLook::listGrid(DataGrid[TyusyaKubun], {{QStringLiteral("コード"), 650},
-                                                   {QStringLiteral("          診 療 区 分"), 3200, true}});
+                                                   {QStringLiteral("          診 療 区 分"), 3200, FlexGrid::AlignLeft}});
     DataGrid[TyusyaKubun]->setDefaultRowHeightTwips(300);
     TwipGeometry::place(DataGrid[TyusyaKubun], 5790, 855, 4500, 9000);
 }

@@ -95,9 +95,9 @@ void YakujiForm::buildControls()
                                           {Sakujyo, QStringLiteral("選択した薬を\"常”から削除する"), 3900, 1000, 4000},
                                           {Suuryou, QStringLiteral("×"), 4150, 100, 250}});
     connect(CmdGd, &LabelButtonArray::clicked, this, &YakuhinSentakuForm::CmdGd_Click);
-    NyuryokuLook::listGrid(TyusyaGrid, {{QString(), 500}, {QStringLiteral("薬品名"), 3950, true},
-                                        {QStringLiteral("規格・基準単位"), 3000, true}, {QStringLiteral("薬価　円"), 850},
-                                        {QStringLiteral("処方単位"), 850}, {QStringLiteral("登録薬品名"), 3500, true},
+    NyuryokuLook::listGrid(TyusyaGrid, {{QString(), 500}, {QStringLiteral("薬品名"), 3950, FlexGrid::AlignLeft},
+                                        {QStringLiteral("規格・基準単位"), 3000, FlexGrid::AlignLeft}, {QStringLiteral("薬価　円"), 850},
+                                        {QStringLiteral("処方単位"), 850}, {QStringLiteral("登録薬品名"), 3500, FlexGrid::AlignLeft},
                                         {QString(), 1}, {QString(), 1}, {QString(), 1}}, true);
     TwipGeometry::place(TyusyaGrid, 150, 1300, 12900, 5250);
     buildKana(NyuryokuLook::kanaColumns(QChar(0x3078), QChar(0x30EA)), 150, 6650);

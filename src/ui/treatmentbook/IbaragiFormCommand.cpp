@@ -39,8 +39,6 @@
 namespace {
 using C = TiryoboCmdCheck;
 
-const QColor MarkColor(220, 255, 220);
-
 const QStringList sinryoBunrui{QStringLiteral("文書"), QStringLiteral("処置"), QStringLiteral("検査"),
                                QStringLiteral("手術"), QStringLiteral("指導"), QStringLiteral("入院")};
 } // namespace
@@ -264,7 +262,7 @@ bool IbaragiForm::markCommand(int code)
     switch (code) {
     case C::GyoSiteiStart:
         TiryoboRowCmd::startMarking(Book);
-        DataGrid->setBackColorFixed(MarkColor);
+        DataGrid->setBackColorFixed(TiryoboGridView::MarkColor);
         return true;
     case C::MultiPaste:
         if (notice(TiryoboRowCmd::pasteCheck(Book, buffer, code))

@@ -8,9 +8,10 @@
 
 namespace {
 const QColor TiryoboEndColor(100, 170, 33);
-const QColor TiryoboMarkColor(220, 255, 220);
 const QColor White(255, 255, 255);
 }
+
+const QColor TiryoboGridView::MarkColor(220, 255, 220);
 
 TiryoboGridView::TiryoboGridView(FlexGrid* grid, const TiryoboBook& book, bool partner)
     : gridValue(grid), book(book), partner(partner)
@@ -88,7 +89,7 @@ void TiryoboGridView::paint()
     for (int r = 1; r < book.rowCount(); ++r) {
         const TiryoboRow& row = book.row(r);
         for (int c = 1; c < TiryoboRow::ColCount; ++c) {
-            const QColor color = row.isEnd() ? TiryoboEndColor : row.marked && c <= TiryoboRow::Taion ? TiryoboMarkColor : White;
+            const QColor color = row.isEnd() ? TiryoboEndColor : row.marked && c <= TiryoboRow::Taion ? MarkColor : White;
             if (gridValue->cellBackColor(r, c) != color)
                 gridValue->setCellBackColor(r, c, color);
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QColor>
+
 class FlexGrid;
 class TiryoboBook;
 
@@ -9,6 +11,9 @@ class TiryoboBook;
 class TiryoboGridView
 {
 public:
+    // The light green of the marked rows, and of the heading while rows are being marked.
+    static const QColor MarkColor;
+
     TiryoboGridView(FlexGrid* grid, const TiryoboBook& book, bool partner);
 
     FlexGrid* grid() const { return gridValue; }

@@ -1,5 +1,6 @@
 #include "SindansyoPrintDialog.h"
 
+#include "common/DialogLook.h"
 #include "common/DoctorInfoFile.h"
 #include "common/FontSetup.h"
 #include "common/LabelButtonArray.h"
@@ -26,7 +27,6 @@ const QColor HeadingColor(0, 192, 0);
 const QColor NoteColor(128, 128, 255);
 const QColor GuideColor(192, 64, 0);
 const QColor ValueColor(0, 0, 192);
-const QColor Grey(128, 128, 128);
 
 QFont commandFont()
 {
@@ -75,8 +75,8 @@ SindansyoPrintDialog::SindansyoPrintDialog(const Frame& frame, QWidget* parent)
     CmdGd->resetOn(this);
     connect(CmdGd, &LabelButtonArray::clicked, this, &SindansyoPrintDialog::CmdGd_Click);
 
-    addRule(30, 15, 4575, 15, Grey);
-    addRule(30, 405, 4560, 405, Grey);
+    addRule(30, 15, 4575, 15, DialogLook::RuleColor);
+    addRule(30, 405, 4560, 405, DialogLook::RuleColor);
     addRule(3405, 30, 3405, 405, QColor(224, 224, 224));
 }
 

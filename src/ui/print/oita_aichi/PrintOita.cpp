@@ -5,6 +5,7 @@
 #include "print/oita_aichi/SindansyoOitaProc.h"
 
 #include "common/DataPath.h"
+#include "common/DialogLook.h"
 #include "common/FontSetup.h"
 #include "common/LabelButtonArray.h"
 #include "common/MsgBox.h"
@@ -25,7 +26,6 @@
 
 namespace {
 
-const QColor Grey(128, 128, 128);
 constexpr int DesignHeight = 3555;
 constexpr int ClinicBHeight = 3690;
 constexpr int ClinicAHeight = 2895;
@@ -78,9 +78,9 @@ PrintOita::PrintOita(QWidget* parent) : SindansyoPrintDialog(oitaFrame(), parent
         DocOp.append(op);
     }
 
-    addRule(30, 2340, 4575, 2340, Grey);
+    addRule(30, 2340, 4575, 2340, DialogLook::RuleColor);
     addLabel(QStringLiteral("カルテ印刷の設定"), 180, 2505);
-    addRule(30, 2865, 4575, 2865, Grey);
+    addRule(30, 2865, 4575, 2865, DialogLook::RuleColor);
     addLabel(QStringLiteral("検案書印刷の設定"), 150, 3000);
     const struct { const char* caption; int labelLeft, labelTop, left, top, width; } boxes[] = {
         {"外枠太さ", 2070, 2505, 2805, 2460, 330},
