@@ -370,7 +370,7 @@ private slots:
     {
         struct FailingDevice : RecordingPrintDevice
         {
-            bool endDoc(QString* errorText) override
+            bool finishDoc(QString* errorText) override
             {
                 if (errorText)
                     *errorText = QStringLiteral("プリンターに送れませんでした。");

@@ -106,7 +106,9 @@ private slots:
         QTest::newRow("28 full-width") << QString(28, QChar(0x3042)) << 27 << QList<int>{27, 1};
         QTest::newRow("30 half-width") << QString(30, 'a') << 18 << QList<int>{30};
         QTest::newRow("40 half-width") << QString(40, 'a') << 18 << QList<int>{36, 4};
-        QTest::newRow("cut at 54 bytes") << QString(26, QChar(0x3042)) + "abc" << 27 << QList<int>{28, 1};
+        QTest::newRow("cut at 54 bytes") << QString(27, QChar(0x3042)) + "abc" << 27 << QList<int>{27, 3};
+        // The letters that would be cut at 54 bytes go down whole.
+        QTest::newRow("a run goes down whole") << QString(26, QChar(0x3042)) + "abc" << 27 << QList<int>{26, 3};
         QTest::newRow("odd byte") << QString("a") + QString(27, QChar(0x3042)) << 27 << QList<int>{28};
         QTest::newRow("voiced katakana counts two") << QString(14, QChar(0x30AC)) << 27 << QList<int>{14};
         QTest::newRow("19 of 9") << QString(19, QChar(0x75C5)) << 9 << QList<int>{9, 9, 1};

@@ -142,9 +142,11 @@ private slots:
         QTest::addColumn<double>("width");
         QTest::addColumn<QStringList>("lines");
         QTest::newRow("empty text") << "" << 20.0 << QStringList{""};
-        QTest::newRow("first character wider than width") << "山A" << 2.0 << QStringList{"", "山", "A"};
+        QTest::newRow("first character wider than width") << "山A" << 2.0 << QStringList{"山", "A"};
         // 10 pt: a full-width character is about 3.5 mm, so three fit under 11 mm; words break too.
         QTest::newRow("breaks inside words") << "あいうえおかき" << 11.0 << QStringList{"あいう", "えおか", "き"};
+        QTest::newRow("not inside a number") << "あい1234" << 11.0 << QStringList{"あい", "1234"};
+        QTest::newRow("no full stop starts a line") << "あいう。" << 10.8 << QStringList{"あい", "う。"};
     }
 
     void wrap()

@@ -257,8 +257,8 @@ private slots:
             QVERIFY2(ink.bottom() <= bottom, qPrintable(op.text));
         }
         QVERIFY2(courseEnd > top + 15 && courseEnd <= temperatureTop, qPrintable(QString::number(courseEnd)));
-        QVERIFY2(treatments == 7 || result.shortened.contains(QStringLiteral("第4回（7.4.6）の治療")),
-                 qPrintable(result.shortened.join(QLatin1Char(','))));
+        QVERIFY2(treatments == 7 || d.cuts().contains(QStringLiteral("第4回（7.4.6）の治療")),
+                 qPrintable(d.cuts().join(QLatin1Char(','))));
         QVERIFY(onLine(d, QStringLiteral("回復"), 2, bottom + 3.5));
     }
 
@@ -413,9 +413,9 @@ private slots:
         const SindansyoPrintRun::Result result = KarteKenanOitaProc::print(d, context(), Entry, options(), 4);
         const QStringList faults = PaperCheck::faults(d, {});
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
-        QVERIFY2(result.shortened == QStringList({QStringLiteral("第11回（7.4.13）の経過"), QStringLiteral("第12回（7.4.14）の経過"),
+        QVERIFY2(d.cuts() == QStringList({QStringLiteral("第11回（7.4.13）の経過"), QStringLiteral("第12回（7.4.14）の経過"),
                                                   QStringLiteral("第13回（7.4.15）の経過")}),
-                 qPrintable(result.shortened.join(QLatin1Char(','))));
+                 qPrintable(d.cuts().join(QLatin1Char(','))));
         const RecordingPrintDevice::Op* first = d.findText(QStringLiteral("7.4.3  ") + QString(67, QChar(0x5C71)));
         QVERIFY(first);
         QVERIFY(qAbs(first->fontSize - 6) < 0.001);

@@ -52,6 +52,8 @@ private slots:
         QCOMPARE(op.fontName, QStringLiteral("ＭＳ Ｐ明朝"));
         QVERIFY2(textWidthMm(op) <= width, qPrintable(QString::number(textWidthMm(op))));
         QCOMPARE(whole, expect != "cut");
+        // A cut is named on the device by the value's start.
+        QCOMPARE(d.cuts(), expect == "cut" ? QStringList{PrintDevice::cutName(text)} : QStringList());
         if (expect == "own size") {
             QCOMPARE(op.fontSize, 10.0);
             QCOMPARE(op.text, text);
@@ -75,6 +77,28 @@ private slots:
         RecordingPrintDevice plain;
         MojiPrintProc(plain, op.text, float(op.fontSize), 1, 50, 60, 1, 0);
         QCOMPARE(plain.ofKind(RecordingPrintDevice::Kind::Text).first().x, op.x);
+    }
+
+    // An identifier prints whole, in smaller type where it must, or not at all, named as left out.
+    void identifierWholeOrNothing_data()
+    {
+        QTest::addColumn<float>("width");
+        QTest::addColumn<bool>("printed");
+        QTest::newRow("fits at its size") << 30.0f << true;
+        QTest::newRow("fits smaller") << 15.0f << true;
+        QTest::newRow("too wide at the floor") << 8.0f << false;
+    }
+    void identifierWholeOrNothing()
+    {
+        QFETCH(float, width);
+        QFETCH(bool, printed);
+        RecordingPrintDevice d;
+        QCOMPARE(MojiWholePrintProc(d, QStringLiteral("個体番号"), QStringLiteral("1384620957"), 10, 1, 50, 60, 1, width), printed);
+        const QList<Op> texts = d.ofKind(RecordingPrintDevice::Kind::Text);
+        QCOMPARE(texts.size(), printed ? 1 : 0);
+        if (printed)
+            QCOMPARE(texts.first().text, QStringLiteral("1384620957"));
+        QCOMPARE(d.cuts(), printed ? QStringList() : QStringList{QStringLiteral("個体番号「1384620957」")});
     }
 
     void nothingToFit()

@@ -3,7 +3,11 @@
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
+#include "StressInstallation.h"
+
+#include "common/MsgBox.h"
 #include "common/PrintDeviceSource.h"
+#include "common/PrintWrap.h"
 #include "common/QtPrintDevice.h"
 #include "common/RecordingPrintDevice.h"
 
@@ -11,6 +15,8 @@
 #include <QRegularExpression>
 
 #include <QtTest>
+
+Q_DECLARE_METATYPE(StressInstallation::Level)
 
 namespace {
 
@@ -37,17 +43,78 @@ void textAt(RecordingPrintDevice& device, const QString& text, double xMm, doubl
 
 // With NOLVARI_PAPER_PDF naming a folder, each layout is also printed there as a PDF file for a
 // look (pdftoppm -png turns it into pictures).
-void printToPdf(const PaperLayout& layout, const QString& root, bool stress, const QString& folder)
+void printToPdf(const PaperLayout& layout, const QString& root, PaperLayout::Level level, const QString& folder)
 {
     QDir().mkpath(folder);
-    QString name = layout.name + (stress ? QStringLiteral("-stress") : QStringLiteral("-sample"));
+    QString name = layout.name + QLatin1Char('-') + StressInstallation::levelName(level);
     name.replace(QRegularExpression(QStringLiteral("[/\\\\: ]")), QStringLiteral("_"));
     const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".pdf");
     PrintDeviceSource::setFactory([path](const QString&) { return std::shared_ptr<PrintDevice>(QtPrintDevice::toPdf(path)); });
-    const QString error = layout.print(root, stress);
+    const QString error = layout.print(root, level);
     PrintDeviceSource::setFactory({});
     if (!error.isEmpty())
         qWarning("%s: %s", qPrintable(path), qPrintable(error));
+}
+
+// A text printed right of an ink, its own ink gap mm from that ink's right edge.
+void textBeside(RecordingPrintDevice& device, const QString& text, const QRectF& ink, double gap)
+{
+    textAt(device, text, ink.right() + gap, ink.top());
+    RecordingPrintDevice::Op& op = device.ops.last();
+    op.x += PrintDevice::mmToTwips(ink.right() + gap - PaperCheck::inkBoxMm(op).left());
+    op.y += PrintDevice::mmToTwips(ink.top() - PaperCheck::inkBoxMm(op).top());
+}
+
+// The lines of one wrapped value printed one under the other, 5 mm apart, as a primitive prints
+// them.
+void wrappedAt(RecordingPrintDevice& device, const QStringList& lines, double xMm, double yMm)
+{
+    const PrintWrap wrap(device);
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        textAt(device, lines.at(i), xMm, yMm + 5 * double(i));
+}
+
+// With NOLVARI_PAPER_FAULTS naming a file, every fault of every layout is added to it, one line
+// each after the layout's row ("三重県 A4, longer: p1 ..."), for a list of what is left to mend.
+void writeFaults(const QString& row, const QStringList& faults)
+{
+    const QString path = qEnvironmentVariable("NOLVARI_PAPER_FAULTS");
+    if (path.isEmpty() || faults.isEmpty())
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::Append | QIODevice::Text))
+        qFatal("cannot write %s", qPrintable(path));
+    for (const QString& fault : faults)
+        file.write((row + QStringLiteral(": ") + fault + QLatin1Char('\n')).toUtf8());
+}
+
+// With NOLVARI_PAPER_TEXTS naming a folder, the texts a layout printed are written there, one
+// line each (page, point in mm, size, wrap, text), and the messages of the print, to look up what
+// a fault names.
+void writeTexts(const QString& row, const RecordingPrintDevice& device, const QStringList& messages)
+{
+    const QString folder = qEnvironmentVariable("NOLVARI_PAPER_TEXTS");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    QString name = row;
+    name.replace(QRegularExpression(QStringLiteral("[/\\\\:, ]")), QStringLiteral("_"));
+    QFile file(folder + QLatin1Char('/') + name + QStringLiteral(".txt"));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        qFatal("cannot write %s", qPrintable(file.fileName()));
+    for (const QString& message : messages)
+        file.write((QStringLiteral("message: ") + QString(message).replace(QLatin1Char('\n'), QLatin1Char('|')) + QLatin1Char('\n')).toUtf8());
+    for (const RecordingPrintDevice::Op& op : device.ops) {
+        if (op.kind == RecordingPrintDevice::Kind::Text)
+            file.write(QStringLiteral("p%1 %2 %3 %4pt w%5 %6\n")
+                           .arg(op.page)
+                           .arg(op.xMm(), 0, 'f', 1)
+                           .arg(op.yMm(), 0, 'f', 1)
+                           .arg(op.fontSize)
+                           .arg(op.wrap)
+                           .arg(op.text)
+                           .toUtf8());
+    }
 }
 
 QString firstFaults(const QStringList& faults)
@@ -72,6 +139,22 @@ private slots:
         QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("fault");
         QTest::newRow("texts apart") << "apart" << "";
+        QTest::newRow("two fields 1 mm apart") << "1 mm" << "";
+        QTest::newRow("two fields 0.5 mm apart") << "0.5 mm" << "texts run together";
+        QTest::newRow("a rule between two close fields") << "rule between" << "";
+        QTest::newRow("a unit touching its number") << "unit" << "";
+        QTest::newRow("letters of a spread caption touching") << "spread" << "";
+        QTest::newRow("an ear tag touching the features") << "tag" << "texts run together";
+        QTest::newRow("a field touching a caption below its line") << "below" << "";
+        QTest::newRow("wrap at a kana boundary") << "kana wrap" << "";
+        QTest::newRow("wrapped line starting with a full stop") << "full stop" << "closing mark";
+        QTest::newRow("wrapped line starting with a closing bracket") << "bracket" << "closing mark";
+        QTest::newRow("wrap inside a disease code") << "code" << "splits a number";
+        QTest::newRow("wrap inside a quantity") << "quantity" << "splits a number";
+        QTest::newRow("wrap after a times sign") << "times" << "splits a number";
+        QTest::newRow("wrap inside an amount") << "amount" << "splits a number";
+        QTest::newRow("wrap inside a run longer than the line") << "long run" << "";
+
         QTest::newRow("month on 年") << "month on year" << "text over text";
         QTest::newRow("rule through a text") << "rule through" << "rule across text";
         QTest::newRow("rule under a text") << "rule under" << "";
@@ -100,7 +183,32 @@ private slots:
         const QRectF year = PaperCheck::inkBoxMm(device.ops.last());
         QVERIFY(year.width() > 10 && year.height() > 2);
         if (page == "apart") {
-            textAt(device, QStringLiteral("１２月"), year.right() + 0.5, 100);
+            textAt(device, QStringLiteral("１２月"), year.right() + 2, 100);
+        } else if (page == "1 mm" || page == "0.5 mm" || page == "rule between") {
+            textBeside(device, QStringLiteral("96"), year, page == "1 mm" ? 1.0 : 0.5);
+            if (page == "rule between")
+                device.drawLine(PrintDevice::mmToTwips(year.right() + 0.25), PrintDevice::mmToTwips(year.top() - 1),
+                                PrintDevice::mmToTwips(year.right() + 0.25), PrintDevice::mmToTwips(year.bottom() + 1));
+        } else if (page == "unit" || page == "spread" || page == "tag") {
+            const QStringList pair = page == "unit" ? QStringList{"18.5", "km"}
+                                     : page == "spread" ? QStringList{"共", "済"} : QStringList{"1384620957", "額に流星"};
+            textAt(device, pair.at(0), 20, 150);
+            textBeside(device, pair.at(1), PaperCheck::inkBoxMm(device.ops.last()), 0.3);
+        } else if (page == "below") {
+            textAt(device, QStringLiteral("36.8"), year.right() + 0.3, year.bottom() + 0.3);
+        } else if (page == "kana wrap" || page == "full stop" || page == "bracket" || page == "code" || page == "quantity"
+                   || page == "times" || page == "amount" || page == "long run") {
+            const QMap<QString, QStringList> wraps{
+                {"kana wrap", {"分娩翌日の夜から起立", "不能となった。"}},
+                {"full stop", {"分娩翌日の夜から起立不能", "。"}},
+                {"bracket", {"黒白斑（白勝ち", "）"}},
+                {"code", {"乳熱 8-14-", "2"}},
+                {"quantity", {"アンピシリンNa注射用:1", "g1V×10"}},
+                {"times", {"ブドウ糖注射液×", "2"}},
+                {"amount", {"合計 1,3", "50"}},
+                {"long run", {"1384620957138", "46209"}},
+            };
+            wrappedAt(device, wraps[page], 20, 150);
         } else if (page == "month on year") {
             textAt(device, QStringLiteral("12"), year.right() - 2, 100);
         } else if (page == "rule through") {
@@ -155,44 +263,109 @@ private slots:
             QVERIFY2(faults.size() == 1 && faults.first().contains(fault), qPrintable(faults.join('\n')));
     }
 
+    // A value of the installation is printed whole, or its cut is named by a message of the print;
+    // an identifier is printed whole or not at all.
+    void namesEveryCut_data()
+    {
+        QTest::addColumn<QStringList>("printed");   // texts, "|" between the lines of one wrap
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("identifier");
+        QTest::addColumn<QString>("fault");
+        const QString address = QStringLiteral("鳥取県中央郡東谷町大字上新田字西ノ谷1234番地5");
+        QTest::newRow("whole") << QStringList{"住所 " + address} << "印刷終了" << false << "";
+        QTest::newRow("whole over wrapped lines") << QStringList{"鳥取県中央郡東谷町大字|上新田字西ノ谷１２３４番地５"} << ""
+                                                  << false << "";
+        QTest::newRow("whole in texts printed one after the other")
+            << QStringList{"鳥取県中央郡東谷町", "大字上新田字西ノ谷1234番地5"} << "" << false << "";
+        QTest::newRow("not printed") << QStringList{"山本 一郎"} << "" << false << "";
+        QTest::newRow("cut, nothing said") << QStringList{"鳥取県中央郡東谷町大字上新田字西ノ谷12", "山本 一郎"} << "印刷終了"
+                                           << false << "value cut and not named";
+        QTest::newRow("cut, named by its start") << QStringList{"鳥取県中央郡東谷町大字上新田"}
+                                                 << PrintDevice::cutText({PrintDevice::cutName(address)}) << false << "";
+        QTest::newRow("cut, named by its field") << QStringList{"鳥取県中央郡東谷町大字上新田"}
+                                                 << PrintDevice::cutText({"組合員の住所"}) << false << "";
+        QTest::newRow("cut in a wrap, nothing said") << QStringList{"鳥取県中央郡東谷町大字|上新田字"} << "" << false
+                                                     << "value cut and not named";
+        const QString tag = QStringLiteral("1384620957");
+        QTest::newRow("identifier whole") << QStringList{"ファームサイドミルキーローズ:" + tag} << "" << true << "";
+        QTest::newRow("identifier in part, named") << QStringList{"ファームサイドミルキーローズ:138462"}
+                                                   << PrintDevice::cutText({PrintDevice::cutName(tag)}) << true
+                                                   << "identifier printed in part";
+        QTest::newRow("identifier left out") << QStringList{"ファームサイドミルキーローズ"} << "" << true << "";
+        QTest::newRow("another number ending in the identifier's start") << QStringList{"農家番号 9991384"} << "" << true << "";
+        QTest::newRow("identifier whole, its start twice in it") << QStringList{"個体番号 1384138413"} << "" << true << "";
+    }
+    void namesEveryCut()
+    {
+        QFETCH(QStringList, printed);
+        QFETCH(QString, message);
+        QFETCH(bool, identifier);
+        QFETCH(QString, fault);
+        RecordingPrintDevice device;
+        double y = 20;
+        for (const QString& text : printed) {
+            wrappedAt(device, text.split('|'), 20, y);
+            y += 20;
+        }
+        const QString tag = QTest::currentDataTag() == QByteArray("identifier whole, its start twice in it")
+                                ? QStringLiteral("1384138413")
+                                : QStringLiteral("1384620957");
+        const PaperCheck::Value value{identifier ? tag : QStringLiteral("鳥取県中央郡東谷町大字上新田字西ノ谷1234番地5"),
+                                      {identifier ? QStringLiteral("個体番号") : QStringLiteral("住所")}, identifier};
+        const QStringList faults = PaperCheck::cutFaults(device, {value}, {message});
+        if (fault.isEmpty())
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+        else
+            QVERIFY2(faults.size() == 1 && faults.first().contains(fault), qPrintable(faults.join('\n')));
+    }
+
     void everyLayoutOnPaper_data()
     {
         QTest::addColumn<int>("index");
-        QTest::addColumn<bool>("stress");
+        QTest::addColumn<PaperLayout::Level>("level");
         const QList<PaperLayout> all = everyLayout();
         for (int i = 0; i < all.size(); ++i) {
-            QTest::addRow("%s, sample", qPrintable(all.at(i).name)) << i << false;
-            QTest::addRow("%s, stress", qPrintable(all.at(i).name)) << i << true;
+            for (const PaperLayout::Level level : {PaperLayout::Level::Sample, PaperLayout::Level::Stress, PaperLayout::Level::Longer})
+                QTest::addRow("%s, %s", qPrintable(all.at(i).name), qPrintable(StressInstallation::levelName(level)))
+                    << i << level;
         }
         if (all.isEmpty())
-            QTest::newRow("none") << -1 << false;
+            QTest::newRow("none") << -1 << PaperLayout::Level::Sample;
     }
     void everyLayoutOnPaper()
     {
         QFETCH(int, index);
-        QFETCH(bool, stress);
+        QFETCH(PaperLayout::Level, level);
         if (index < 0)
             QSKIP("no layout registered");
         const PaperLayout layout = everyLayout().at(index);
         TempDataRoot root;
         root.useSample();
         if (layout.prepare)
-            layout.prepare(root.path(), stress);
+            layout.prepare(root.path(), level);
         const QString pdfFolder = qEnvironmentVariable("NOLVARI_PAPER_PDF");
         if (!pdfFolder.isEmpty())
-            printToPdf(layout, root.path(), stress, pdfFolder);
+            printToPdf(layout, root.path(), level, pdfFolder);
         const auto device = std::make_shared<RecordingPrintDevice>();
         device->assumePicturesExist = true;
         PrintDeviceSource::setFactory([device](const QString&) { return device; });
-        const QString error = layout.print(root.path(), stress);
+        MsgBox::clearLog();
+        const QString error = layout.print(root.path(), level);
         PrintDeviceSource::setFactory({});
         QVERIFY2(error.isEmpty(), qPrintable(error));
+        // The messages the print showed, for the cuts they name.
+        QStringList messages;
+        for (const MsgBox::Call& call : MsgBox::log())
+            messages.append(call.text);
         // A blank form prints its rules alone.
         const bool ruled = std::any_of(device->ops.begin(), device->ops.end(), [](const RecordingPrintDevice::Op& op) {
             return op.kind == RecordingPrintDevice::Kind::Line || op.kind == RecordingPrintDevice::Kind::Box;
         });
         QVERIFY2(!PaperCheck::inks(*device).isEmpty() || ruled, "nothing printed");
-        const QStringList faults = PaperCheck::faults(*device, layout.options);
+        const QStringList faults = PaperCheck::faults(*device, layout.options)
+                                   + PaperCheck::cutFaults(*device, StressInstallation::values(root.path()), messages);
+        writeFaults(QString::fromUtf8(QTest::currentDataTag()), faults);
+        writeTexts(QString::fromUtf8(QTest::currentDataTag()), *device, messages);
         QVERIFY2(faults.isEmpty(), qPrintable(firstFaults(faults)));
     }
 };

@@ -19,13 +19,12 @@
 
 namespace PaperDialogRun {
 
-void install(const QString& root, const QString& info, const QStringList& siteRows, bool stress)
+void install(const QString& root, const QString& info, const QStringList& siteRows, StressInstallation::Level level)
 {
     TestFixture::writeCp932(root + QStringLiteral("/set/info.ini"), {info});
     const QString rows = root + QStringLiteral("/set/SiteProfile.ini");
     TestFixture::writeCp932(rows, TestFixture::readCp932(rows) + siteRows);
-    if (stress)
-        StressInstallation::apply(root);
+    StressInstallation::apply(root, level);
 }
 
 QString openFirstEpisode()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "StressInstallation.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -13,9 +15,10 @@ class SindansyoPrintDialog;
 namespace PaperDialogRun {
 
 // Writes the prefecture and site key ("大分県,OA") into info.ini and adds the site rows to the
-// installation's SiteProfile.ini; with stress, then turns the installation into the stress
-// installation (StressInstallation).
-void install(const QString& root, const QString& info, const QStringList& siteRows, bool stress = false);
+// installation's SiteProfile.ini; then makes it the installation of the level
+// (StressInstallation).
+void install(const QString& root, const QString& info, const QStringList& siteRows,
+             StressInstallation::Level level = StressInstallation::Level::Sample);
 
 // Starts the installation (today 2025/9/20) and loads the code tables; the first farmer of the
 // register becomes the current farmer and the first episode of his first chart of the data year

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PaperCheck.h"
+#include "StressInstallation.h"
 
 #include <QList>
 #include <QString>
@@ -12,16 +13,18 @@
 // wrong.
 struct PaperLayout
 {
+    using Level = StressInstallation::Level;
     QString name;     // prefecture, form and variant, e.g. "三重県 A4 SiteMieVetB"
-    // Prepares the installation at root (a copy of the sample, or the stress installation) for
-    // this layout: prefecture, site row, settings. Runs before print, with root as the data root.
-    std::function<void(const QString& root, bool stress)> prepare;
-    std::function<QString(const QString& root, bool stress)> print;
+    // Prepares the installation at root (a copy of the sample, made the installation of the
+    // level) for this layout: prefecture, site row, settings. Runs before print, with root as the
+    // data root.
+    std::function<void(const QString& root, Level level)> prepare;
+    std::function<QString(const QString& root, Level level)> print;
     PaperCheck::Options options;
 };
 
 // The layouts of each family of printed forms; the paper check runs every one of them on the
-// sample installation and on the stress installation.
+// sample installation and on the stress and longer installations.
 QList<PaperLayout> paperLayoutsTottoriMiyazaki();
 QList<PaperLayout> paperLayoutsOitaAichi();
 QList<PaperLayout> paperLayoutsMieOkinawa();

@@ -11,6 +11,8 @@
 
 namespace {
 
+using Level = StressInstallation::Level;
+
 // The sites of 茨城県 (the sample carries IBF1A and IBRANCH already).
 const QString Farm0 = QStringLiteral(
     "IBF0,茨城県,SiteIbarakiFarm0,FarmType,DoctorName1=田中 一郎,DoctorName2=鈴木 二郎,DoctorName3=高橋 三郎,"
@@ -29,13 +31,13 @@ const QString Other = QStringLiteral("IBO,茨城県");
 
 enum class Paper { Kyu, New, Hakusi };
 
-std::function<void(const QString&, bool)> site(const QString& key, const QString& row = QString())
+std::function<void(const QString&, Level)> site(const QString& key, const QString& row = QString())
 {
-    return [key, row](const QString& root, bool stress) {
+    return [key, row](const QString& root, Level level) {
         // The farm sites keep the list of dead or shipped animals; a new installation's is empty.
         TestFixture::writeCp932(root + QStringLiteral("/set/DellInfo.ini"), {});
         PaperDialogRun::install(root, QStringLiteral("茨城県,") + key, row.isEmpty() ? QStringList() : QStringList{row},
-                                stress);
+                                level);
     };
 }
 
@@ -58,9 +60,9 @@ QString printOn(Paper paper)
     });
 }
 
-std::function<QString(const QString&, bool)> on(Paper paper)
+std::function<QString(const QString&, Level)> on(Paper paper)
 {
-    return [paper](const QString&, bool) { return printOn(paper); };
+    return [paper](const QString&, Level) { return printOn(paper); };
 }
 
 } // namespace

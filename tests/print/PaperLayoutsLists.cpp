@@ -42,6 +42,8 @@
 
 namespace {
 
+using Level = StressInstallation::Level;
+
 // The site rows the list layouts print for, added to the sample's.
 const QStringList siteRows = {
     "KGVA,鹿児島県,SiteKagoshimaVetA,ClinicName=南国動物診療所",
@@ -60,13 +62,12 @@ const QStringList siteRows = {
     "IBC,茨城県,SiteIbarakiClinic",
 };
 
-// The sample (or the stress installation) as the prefecture and site of info, started as the
+// The sample (or the stress or longer installation) as the prefecture and site of info, started as the
 // program starts.
-void install(const QString& root, const QString& info, bool stress)
+void install(const QString& root, const QString& info, Level level)
 {
     TestFixture::writeCp932(root + QStringLiteral("/set/info.ini"), {info});
-    if (stress)
-        StressInstallation::apply(root);
+    StressInstallation::apply(root, level);
     const QString profile = root + QStringLiteral("/set/SiteProfile.ini");
     TestFixture::writeCp932(profile, TestFixture::readCp932(profile) + siteRows);
     QString error;
@@ -85,14 +86,14 @@ QString printEnd(const QString& done = QStringLiteral("終了しました。"))
 
 PaperLayout layout(const QString& name, const QString& info, std::function<QString()> print)
 {
-    return {name, [info](const QString& root, bool stress) { install(root, info, stress); },
-            [print](const QString&, bool) { return print(); }, {}};
+    return {name, [info](const QString& root, Level level) { install(root, info, level); },
+            [print](const QString&, Level) { return print(); }, {}};
 }
 
 // ---- The notification book ----
 
 // The fields of the first episode's name line of the first chart (the stress chart on the
-// stress installation).
+// stress and longer installations).
 QStringList firstEpisode()
 {
     const SharedState& s = SharedState::get();

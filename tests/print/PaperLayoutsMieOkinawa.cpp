@@ -16,19 +16,21 @@
 
 namespace {
 
-// The first farmer, his first chart and its first episode, of the sample or of the stress
-// installation, handed to the print dialog as the chart editor's print command hands them, with
+using Level = StressInstallation::Level;
+
+// The first farmer, his first chart and its first episode, of the sample or of the stress or
+// longer installation, handed to the print dialog as the chart editor's print command hands them, with
 // the chart date R7.5.20.
-QString startInstallation(bool stress)
+QString startInstallation(Level level)
 {
     SharedState& s = SharedState::get();
     QString error;
     if (!StartupConfig::load(s, QDate(2025, 5, 20), &error))
         return error;
-    if (stress) {
-        s.CurrentNouka = StressInstallation::nouka();
+    if (level != Level::Sample) {
+        s.CurrentNouka = StressInstallation::nouka(level);
         s.CurrentKarteFile = StressInstallation::karteFile();
-        s.PrintJobList = {StressInstallation::printJob()};
+        s.PrintJobList = {StressInstallation::printJob(level)};
     } else {
         s.CurrentNouka = {QStringLiteral("東谷"), QStringLiteral("山本 一郎"), QStringLiteral("00010001"),
                           QStringLiteral("鳥取県中央市東谷1-2")};
@@ -39,13 +41,12 @@ QString startInstallation(bool stress)
     return QString();
 }
 
-// The prefecture and the site row of a layout on the sample copy at root, made the stress
-// installation when asked.
-void install(const QString& root, const QString& info, const QString& siteRow, bool stress)
+// The prefecture and the site row of a layout on the sample copy at root, made the stress or
+// longer installation when asked.
+void install(const QString& root, const QString& info, const QString& siteRow, Level level)
 {
     PaperDialogRun::install(root, info, siteRow.isEmpty() ? QStringList() : QStringList{siteRow});
-    if (stress)
-        StressInstallation::apply(root);
+    StressInstallation::apply(root, level);
 }
 
 // Print start clicked as a person clicks it; the dialog's closing message tells how it went.
@@ -67,11 +68,11 @@ PaperLayout mie(const QString& name, bool a4, bool newForm, const QString& siteR
     const QString key = siteRow.isEmpty() ? QStringLiteral("MIE") : siteRow.section(QLatin1Char(','), 0, 0);
     PaperLayout layout;
     layout.name = name;
-    layout.prepare = [key, siteRow](const QString& root, bool stress) {
-        install(root, QStringLiteral("三重県,") + key, siteRow, stress);
+    layout.prepare = [key, siteRow](const QString& root, Level level) {
+        install(root, QStringLiteral("三重県,") + key, siteRow, level);
     };
-    layout.print = [a4, newForm](const QString&, bool stress) {
-        if (const QString error = startInstallation(stress); !error.isEmpty())
+    layout.print = [a4, newForm](const QString&, Level level) {
+        if (const QString error = startInstallation(level); !error.isEmpty())
             return error;
         PrintMieForm form;
         WindowMouse::click(form.SizeOp[a4 ? 0 : 1]);
@@ -88,11 +89,11 @@ PaperLayout okinawa(const QString& name, const QString& siteRow)
     const QString key = siteRow.isEmpty() ? QStringLiteral("OKI") : siteRow.section(QLatin1Char(','), 0, 0);
     PaperLayout layout;
     layout.name = name;
-    layout.prepare = [key, siteRow](const QString& root, bool stress) {
-        install(root, QStringLiteral("沖縄県,") + key, siteRow, stress);
+    layout.prepare = [key, siteRow](const QString& root, Level level) {
+        install(root, QStringLiteral("沖縄県,") + key, siteRow, level);
     };
-    layout.print = [](const QString&, bool stress) {
-        if (const QString error = startInstallation(stress); !error.isEmpty())
+    layout.print = [](const QString&, Level level) {
+        if (const QString error = startInstallation(level); !error.isEmpty())
             return error;
         PrintOkinawa form;
         return printStart(form);

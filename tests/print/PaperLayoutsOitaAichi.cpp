@@ -12,6 +12,8 @@
 
 namespace {
 
+using Level = StressInstallation::Level;
+
 const QString ClinicA = QStringLiteral(
     "OA,大分県,SiteOitaClinicA,DoctorName=大分 花子,DoctorAd=大分県大分市大字中戸次字二目川1234番地の5");
 const QString ClinicB = QStringLiteral(
@@ -22,16 +24,16 @@ const QString AichiVet = QStringLiteral(
     "AV,愛知県,SiteAichiVet,DoctorName=愛知 次郎,DoctorAd=愛知県北設楽郡設楽町大字田口字向木屋1234番地,"
     "ClinicName=愛知県東三河農業共済組合家畜診療所,KumiaiNumber=23,FixedCode=AB1234");
 
-std::function<void(const QString&, bool)> oitaAichiSite(const QString& info, const QString& row)
+std::function<void(const QString&, Level)> oitaAichiSite(const QString& info, const QString& row)
 {
-    return [info, row](const QString& root, bool stress) { PaperDialogRun::install(root, info, {row}, stress); };
+    return [info, row](const QString& root, Level level) { PaperDialogRun::install(root, info, {row}, level); };
 }
 
 // The Oita dialog from the chart editor's print command: command 1 "カルテ印刷開始", 4
 // "検案書印刷開始"; doctor 0 "医師1", 1 "医師2".
-std::function<QString(const QString&, bool)> oita(int command, int doctor = 0)
+std::function<QString(const QString&, Level)> oita(int command, int doctor = 0)
 {
-    return [command, doctor](const QString&, bool) {
+    return [command, doctor](const QString&, Level) {
         const QString error = PaperDialogRun::openFirstEpisode();
         if (!error.isEmpty())
             return error;
@@ -43,7 +45,7 @@ std::function<QString(const QString&, bool)> oita(int command, int doctor = 0)
     };
 }
 
-QString aichi(const QString&, bool)
+QString aichi(const QString&, Level)
 {
     const QString error = PaperDialogRun::openFirstEpisode();
     if (!error.isEmpty())

@@ -12,6 +12,8 @@
 
 namespace {
 
+using Level = StressInstallation::Level;
+
 // A 佐賀県 certificate at the site key, with the site rows and, when given, the veterinarian and
 // the address of the registers; every veterinarian the dialog offers is ticked. The Saga dialog
 // shows no year of its own: the year picked earlier in the run is shown.
@@ -20,16 +22,15 @@ PaperLayout saga(const QString& name, const QString& key, const QStringList& sit
 {
     PaperLayout layout;
     layout.name = name;
-    layout.prepare = [key, siteRows, doctor, doctorAd](const QString& root, bool stress) {
+    layout.prepare = [key, siteRows, doctor, doctorAd](const QString& root, Level level) {
         PaperDialogRun::install(root, QStringLiteral("佐賀県,") + key, siteRows);
         if (!doctor.isEmpty())
             TestFixture::writeCp932(root + QStringLiteral("/set/DoctorName.ini"), doctor);
         if (!doctorAd.isEmpty())
             TestFixture::writeCp932(root + QStringLiteral("/set/DocAd.ini"), {doctorAd});
-        if (stress)
-            StressInstallation::apply(root);
+        StressInstallation::apply(root, level);
     };
-    layout.print = [](const QString&, bool) {
+    layout.print = [](const QString&, Level) {
         if (const QString error = PaperDialogRun::openFirstEpisode(); !error.isEmpty())
             return error;
         SharedState::get().Hand.PrintNendo = QStringLiteral("7");

@@ -17,9 +17,11 @@
 
 namespace {
 
+using Level = StressInstallation::Level;
+
 // The installation of a layout: the prefecture and site, the site rows put in place of the rows
-// of the same key, and with stress the stress installation.
-void prepareInstallation(const QString& root, bool stress, const QString& info, const QStringList& siteRows)
+// of the same key, made the installation of the level.
+void prepareInstallation(const QString& root, Level level, const QString& info, const QStringList& siteRows)
 {
     const QString path = root + QStringLiteral("/set/SiteProfile.ini");
     QStringList rows = TestFixture::readCp932(path);
@@ -29,8 +31,7 @@ void prepareInstallation(const QString& root, bool stress, const QString& info, 
     }
     TestFixture::writeCp932(path, rows);
     PaperDialogRun::install(root, info, siteRows);
-    if (stress)
-        StressInstallation::apply(root);
+    StressInstallation::apply(root, level);
 }
 
 // Ticks exactly the check boxes named (by object name) among the dialog's boxes.
@@ -48,10 +49,10 @@ PaperLayout tottori(const QString& name, const QStringList& siteRows, const QStr
 {
     PaperLayout layout;
     layout.name = name;
-    layout.prepare = [siteRows](const QString& root, bool stress) {
-        prepareInstallation(root, stress, QStringLiteral("鳥取県,0"), siteRows);
+    layout.prepare = [siteRows](const QString& root, Level level) {
+        prepareInstallation(root, level, QStringLiteral("鳥取県,0"), siteRows);
     };
-    layout.print = [ticked](const QString&, bool) {
+    layout.print = [ticked](const QString&, Level) {
         if (const QString error = PaperDialogRun::openFirstEpisode(); !error.isEmpty())
             return error;
         return PaperDialogRun::print([] { PrintDialogOpener::open(nullptr); }, 1,
@@ -94,11 +95,11 @@ PaperLayout miyazaki(const QString& name, const QString& siteRow, const QList<in
     const QString key = siteRow.isEmpty() ? QStringLiteral("MZ") : siteRow.section(QLatin1Char(','), 0, 0);
     PaperLayout layout;
     layout.name = name;
-    layout.prepare = [key, siteRow](const QString& root, bool stress) {
-        prepareInstallation(root, stress, QStringLiteral("宮崎県,") + key,
+    layout.prepare = [key, siteRow](const QString& root, Level level) {
+        prepareInstallation(root, level, QStringLiteral("宮崎県,") + key,
                             siteRow.isEmpty() ? QStringList() : QStringList{siteRow});
     };
-    layout.print = [options, earlier](const QString&, bool) {
+    layout.print = [options, earlier](const QString&, Level) {
         if (const QString error = PaperDialogRun::openFirstEpisode(); !error.isEmpty())
             return error;
         NewInputViewStub editor;

@@ -11,6 +11,8 @@
 #include "common/QtPrintDevice.h"
 #include "common/SharedState.h"
 #include "print/common/ListPrintRule.h"
+#include "print/common/MojiFitPrintProc.h"
+#include "print/common/PrintEndProc.h"
 #include "print/tottori_miyazaki/PrintMiyazakiForm.h"
 #include "print/tottori_miyazaki/PrintTottoriForm.h"
 #include "print/tottori_miyazaki/SindansyoMiyazakiProc.h"
@@ -109,6 +111,41 @@ private slots:
 
     // A text placed beyond what the printer addresses fails the document, on the recording device
     // and on a PDF file, which is not left behind.
+    // Every print names what it cut when its document ends, before the pages go out and before
+    // the end is reported; a print that cut nothing says nothing of it.
+    void cutsNamedBeforeThePagesGoOut_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QStringList>("messages");
+        const QString longAddress = QStringLiteral("鳥取県中央郡東谷町大字上新田字西ノ谷1234番地5 上新田高原第二牧場事務所");
+        QTest::newRow("nothing cut") << QStringLiteral("鳥取県中央市東谷1-2") << QStringList{"印刷終了"};
+        QTest::newRow("address cut") << longAddress
+                                     << QStringList{PrintDevice::cutText({PrintDevice::cutName(longAddress)}), "印刷終了"};
+    }
+    void cutsNamedBeforeThePagesGoOut()
+    {
+        QFETCH(QString, address);
+        QFETCH(QStringList, messages);
+        const auto device = std::make_shared<RecordingPrintDevice>();
+        PrintDeviceSource::setFactory([device](const QString&) { return device; });
+        qsizetype endedWhenTold = -1;
+        MsgBox::setResponder([&](const MsgBox::Call& call) {
+            if (call.text.startsWith(QStringLiteral("次の記載")))
+                endedWhenTold = device->ofKind(RecordingPrintDevice::Kind::EndDoc).size();
+            return MsgBox::defaultAnswer(call.buttons);
+        });
+        const std::shared_ptr<PrintDevice> opened = PrintDeviceSource::open(QStringLiteral("検案書"));
+        MojiFitPrintProc(*opened, address, 10, 1, 30, 40, 1, 60);
+        MsgBox::clearLog();
+        QVERIFY(PrintEndProc(*opened, QStringLiteral("印刷終了")));
+        QStringList shown;
+        for (const MsgBox::Call& call : MsgBox::log())
+            shown.append(call.text);
+        QCOMPARE(shown, messages);
+        QCOMPARE(endedWhenTold, messages.size() > 1 ? 0 : -1);
+        QCOMPARE(device->ofKind(RecordingPrintDevice::Kind::EndDoc).size(), 1);
+    }
+
     void textThatCannotBePlaced()
     {
         RecordingPrintDevice device;

@@ -31,7 +31,7 @@ const QString Other = QStringLiteral("IBX,茨城県");
 class FailingDevice : public RecordingPrintDevice
 {
 public:
-    bool endDoc(QString* errorText) override
+    bool finishDoc(QString* errorText) override
     {
         if (errorText)
             *errorText = QStringLiteral("印刷できませんでした（テストプリンタ）。");

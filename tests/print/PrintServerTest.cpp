@@ -241,11 +241,11 @@ private slots:
         const PaperLayout paper = printServerLayout(layout);
         TempDataRoot root;
         root.useSample();
-        paper.prepare(root.path(), false);
+        paper.prepare(root.path(), PaperLayout::Level::Sample);
 
         // Without a print server the pages go to the print folder, and the message names the file.
         PrintQueue::setServer(root.path() + QStringLiteral("/no-server.sock"));
-        QString error = paper.print(root.path(), false);
+        QString error = paper.print(root.path(), PaperLayout::Level::Sample);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         const QStringList fallback = printFiles(root.path());
         QCOMPARE(fallback.size(), 1);
@@ -255,7 +255,7 @@ private slots:
         useDefault(queue);
         const int jobs = server.jobCount(queue);
         MsgBox::clearLog();
-        error = paper.print(root.path(), false);
+        error = paper.print(root.path(), PaperLayout::Level::Sample);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         const QString done = MsgBox::log().last().text;
         QVERIFY2(done == QStringLiteral("終了しました。") || done == QStringLiteral("印刷終了"), qPrintable(done));
@@ -276,10 +276,10 @@ private slots:
         const PaperLayout paper = printServerLayout(QStringLiteral("茨城県 new form SiteIbarakiFarm0"));
         TempDataRoot root;
         root.useSample();
-        paper.prepare(root.path(), false);
+        paper.prepare(root.path(), PaperLayout::Level::Sample);
         useDefault(QStringLiteral("closed"));
         const auto reopen = qScopeGuard([this] { server.client(QStringLiteral("cupsreject"), {QStringLiteral("closed")}); });
-        const QString refused = paper.print(root.path(), false);
+        const QString refused = paper.print(root.path(), PaperLayout::Level::Sample);
         const QStringList kept = printFiles(root.path());
         QCOMPARE(kept.size(), 1);
         const QString told = MsgBox::log().last().text;
@@ -292,7 +292,7 @@ private slots:
 
         server.client(QStringLiteral("cupsaccept"), {QStringLiteral("closed")});
         MsgBox::clearLog();
-        const QString printed = paper.print(root.path(), false);
+        const QString printed = paper.print(root.path(), PaperLayout::Level::Sample);
         QVERIFY2(printed.isEmpty(), qPrintable(printed));
         QCOMPARE(MsgBox::log().last().text, QStringLiteral("印刷終了"));
         QCOMPARE(server.jobCount(QStringLiteral("closed")), 1);

@@ -495,7 +495,7 @@ private slots:
         RecordingPrintDevice device;
         const auto result = SindansyoIbarakiProc::print(device, context(), {fileName, chart.block.cell(0, 2), chart.block.cell(0, 5)},
                                                         {}, Layout::New);
-        QCOMPARE(result.shortened, QStringList{"第1回（7.4.3）の治療内容"});
+        QCOMPARE(device.cuts(), QStringList{"第1回（7.4.3）の治療内容"});
         int rows = 0;
         for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Text)) {
             if (op.page != 1 || op.xMm() < 63 || op.xMm() > 140 || op.yMm() < 86 || op.yMm() > 120)
@@ -508,15 +508,17 @@ private slots:
         chart = ibarakiChart();
         chart.block.setCell(2, 2, QString(90, QChar(u'痛')));
         chart.write(root, fileName);
-        const auto report = SindansyoIbarakiProc::print(device, context(), {fileName, chart.block.cell(0, 2), chart.block.cell(0, 5)},
-                                                        {}, Layout::Hakusi);
-        QCOMPARE(report.shortened, QStringList{"稟告"});
+        RecordingPrintDevice reportDevice;
+        SindansyoIbarakiProc::print(reportDevice, context(), {fileName, chart.block.cell(0, 2), chart.block.cell(0, 5)}, {},
+                                    Layout::Hakusi);
+        QCOMPARE(reportDevice.cuts(), QStringList{"稟告"});
         // The sample's episode fits: nothing named.
         chart = ibarakiChart();
         chart.write(root, fileName);
-        QVERIFY(SindansyoIbarakiProc::print(device, context(), {fileName, chart.block.cell(0, 2), chart.block.cell(0, 5)},
-                                            {}, Layout::New)
-                    .shortened.isEmpty());
+        RecordingPrintDevice sampleDevice;
+        SindansyoIbarakiProc::print(sampleDevice, context(), {fileName, chart.block.cell(0, 2), chart.block.cell(0, 5)}, {},
+                                    Layout::New);
+        QVERIFY(sampleDevice.cuts().isEmpty());
     }
 
     // The farm group's certificate gives its log record with the veterinarian printed; the
@@ -666,7 +668,8 @@ private slots:
                                                   << QStringList{k12, k10 + ":ab"} << 6.0 << 0.0;
         QTest::newRow("blank 0.8, 48 bytes drop") << Layout::Hakusi << QString(22, QChar(u'薬')) << "abc" << "" << true
                                                   << QStringList{k12, k10} << 6.0 << 0.0;
-        QTest::newRow("ten and ×2") << Layout::New << ten << "" << "2" << false << QStringList{ten + "×", "2"} << 7.7 << two77;
+        // The quantity goes down whole.
+        QTest::newRow("ten and ×2") << Layout::New << ten << "" << "2" << false << QStringList{ten, "×2"} << 7.7 << two77;
         QTest::newRow("three lines") << Layout::New << QString(30, QChar(u'薬')) << "" << "" << false
                                      << QStringList{k11, k12, QString(7, QChar(u'薬'))} << 7.3 << three;
         QTest::newRow("fourth line left out") << Layout::New << QString(40, QChar(u'薬')) << "" << "" << false

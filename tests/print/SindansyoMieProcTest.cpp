@@ -374,7 +374,9 @@ private slots:
         const QStringList third{"第3回（7.4.6）の治療内容"};
         QTest::newRow("B4") << false << "カルシウム剤" << 7 << QStringList();
         QTest::newRow("A4") << true << "カルシウム剤" << 4 << third;
-        QTest::newRow("B4, long contents") << false << QString("い").repeated(40) << 7 << third;
+        // The long content is named by its start as well as the visit.
+        QTest::newRow("B4, long contents") << false << QString("い").repeated(40) << 7
+                                           << QStringList{PrintDevice::cutName(QString("い").repeated(40)), third.first()};
     }
     void sevenTreatmentLines()
     {
@@ -389,7 +391,7 @@ private slots:
         RecordingPrintDevice device;
         const SindansyoPrintRun::Result result =
             SindansyoMieProc::print(device, context(a4), {"H7_00010001_1234_0.sxd", "第四胃変位", "7.4.3"}, options(a4));
-        QCOMPARE(result.shortened, shortened);
+        QCOMPARE(device.cuts(), shortened);
         // The third visit's slot, to the next slot's top.
         const double top = a4 ? 154 : 195.8;
         const double end = a4 ? 174 : 221.5;

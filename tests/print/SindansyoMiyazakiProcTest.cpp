@@ -220,7 +220,7 @@ private slots:
             const double white = vitals.at(i).left() - vitals.at(i - 1).right();
             QVERIFY2(white >= 0.8, qPrintable(QString::number(white)));
         }
-        QCOMPARE(result.shortened.contains(QStringLiteral("第1回（5.4.3）の体温")), cut);
+        QCOMPARE(device.cuts().contains(QStringLiteral("第1回（5.4.3）の体温")), cut);
     }
 
     // Digits of the header and identification block; the non-digits of a text leave their box
@@ -421,7 +421,7 @@ private slots:
         const auto result =
             SindansyoMiyazakiProc::print(device, miyazakiContext(), {"H7_00010001_1234_0.sxd", "乳房炎", "5.4.3"},
                                          miyazakiOptions());
-        QCOMPARE(result.shortened, shortened);
+        QCOMPARE(device.cuts(), shortened);
         for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Text)) {
             const double bottom = op.yMm() + op.fontSize * 25.4 / 72;
             if (op.page != 1)

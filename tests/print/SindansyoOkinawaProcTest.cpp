@@ -76,7 +76,7 @@ class SindansyoOkinawaProcTest : public QObject
             [&c, mode](RecordingPrintDevice& d, const PrintJobEntry& entry) { return SindansyoOkinawaProc::print(d, c, entry, mode); },
             &result);
         if (shortened)
-            *shortened = result.shortened;
+            *shortened = device.cuts();
         return device;
     }
 
@@ -318,7 +318,8 @@ private slots:
         chart.tiryo(1, 7, {"経口", QString(19, QChar(0x3044)), "", "", "100", "5", "0"});
         QStringList shortened;
         const RecordingPrintDevice device = print(chart, context(), 0, &shortened);
-        QCOMPARE(shortened, QStringList{"第2回（7.4.4）の治療内容"});
+        // The content is named by its start, the visit by its date.
+        QCOMPARE(shortened, (QStringList{PrintDevice::cutName(QString(19, QChar(0x3044))), "第2回（7.4.4）の治療内容"}));
         QVERIFY2(hasItem(device, "皮注", 1, 6.8, 1, 183.3, 48 + 8 + 3.7), qPrintable(itemsOf(device, "皮注")));
         QVERIFY(hasItem(device, "100", 1, 7.6, 2, 242, 48 + 8));
         QVERIFY(hasItem(device, QString(18, QChar(0x3044)), 1, 6, 1, 193.2, 48 + 8 + 6 * 3.7));
@@ -338,7 +339,7 @@ private slots:
         chart.tiryo(0, 2, {"静脈内注射", QString(50, QChar(0x3046)), "500ml", "2", "320", "60", "36"});
         QStringList shortened;
         const RecordingPrintDevice device = print(chart, context(), 0, &shortened);
-        QCOMPARE(shortened, QStringList{"第1回（7.4.3）の治療内容"});
+        QCOMPARE(shortened, (QStringList{PrintDevice::cutName(QString(50, QChar(0x3046))), "第1回（7.4.3）の治療内容"}));
         QVERIFY(hasItem(device, QString(23, QChar(0x3046)), 1, 6, 1, 193.2, 23.19));
         QVERIFY(hasItem(device, QString(23, QChar(0x3046)), 1, 6, 1, 193.2, 25.51));
         QVERIFY(hasItem(device, "静注", 1, 8.5, 1, 183.3, 24.41));

@@ -18,7 +18,7 @@ namespace {
 class FailingDevice : public RecordingPrintDevice
 {
 public:
-    bool endDoc(QString* errorText) override
+    bool finishDoc(QString* errorText) override
     {
         if (errorText)
             *errorText = QStringLiteral("印刷できませんでした（テストプリンタ）。");
@@ -31,18 +31,18 @@ public:
 SindansyoPrintRun::Result fakeBody(PrintDevice& device, const SindansyoPrintContext&, const PrintJobEntry& entry)
 {
     if (entry.karteFile == QLatin1String("x"))
-        return {0, QStringLiteral("印刷できません。"), {}};
+        return {0, QStringLiteral("印刷できません。")};
     if (entry.karteFile == QLatin1String("c")) {
         device.printText(entry.byoName);
         device.newPage();
-        return {1, QString(), {QStringLiteral("第3回（7.4.6）の経過")}};
+        return SindansyoPrintRun::printed(device, 1, {QStringLiteral("第3回（7.4.6）の経過")});
     }
     const int pages = entry.karteFile.toInt();
     for (int p = 0; p < pages; ++p) {
         device.printText(entry.byoName);
         device.newPage();
     }
-    return {pages, QString(), {}};
+    return {pages, QString()};
 }
 
 QStringList messages()
@@ -133,7 +133,7 @@ private slots:
         });
         SindansyoPrintStart::run(SindansyoPrintContext(), {"c'肺炎'7.4.1", "1'乳房炎'7.5.1"}, fakeBody,
                                [](const QString&) {});
-        QCOMPARE(messages(), (QStringList{"印刷:" + SindansyoPrintRun::shortenedText({"肺炎（初診 7.4.1）: 第3回（7.4.6）の経過"}),
+        QCOMPARE(messages(), (QStringList{"印刷:" + PrintDevice::cutText({"肺炎（初診 7.4.1）: 第3回（7.4.6）の経過"}),
                                           "印刷:印刷終了"}));
         QVERIFY(messages().first().contains("次の記載は枠に入りきらないため"));
         QCOMPARE(endedWhenTold, 0);

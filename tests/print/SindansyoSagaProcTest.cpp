@@ -378,7 +378,7 @@ private slots:
         chart.write(root);
         RecordingPrintDevice device;
         const auto result = SindansyoSagaProc::print(device, context(), {"H7_00010001_1234_0.sxd", "第四胃変位", "7.4.3"}, {});
-        QCOMPARE(result.shortened, cut ? QStringList{"第1回（7.4.3）の処置"} : QStringList());
+        QCOMPARE(device.cuts(), cut ? QStringList{"第1回（7.4.3）の処置"} : QStringList());
         float lastY = 0;
         int printed = 0;
         const auto firstLine = [&device](QChar c) -> const RecordingPrintDevice::Op* {
@@ -453,7 +453,7 @@ private slots:
             else
                 QCOMPARE(printed, address);
         }
-        QCOMPARE(result.shortened.count(QStringLiteral("組合員の住所")), cut ? 1 : 0);
+        QCOMPARE(device.cuts().count(QStringLiteral("組合員の住所")), cut ? 1 : 0);
     }
 
     // Two wide amounts of one line stay apart: the B points end where their column ends at 319,

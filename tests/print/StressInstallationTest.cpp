@@ -14,6 +14,8 @@
 
 #include <QtTest>
 
+Q_DECLARE_METATYPE(StressInstallation::Level)
+
 // The installation of the longest values that the paper check prints: it starts as the program
 // starts, its charts read as sound, and it holds what it promises.
 class StressInstallationTest : public QObject
@@ -26,16 +28,21 @@ private slots:
     void loadsAndReadsSound_data()
     {
         QTest::addColumn<QString>("kenName");
-        QTest::newRow("鳥取県") << "鳥取県";
-        QTest::newRow("宮崎県, its own treatment columns") << "宮崎県";
+        QTest::addColumn<StressInstallation::Level>("level");
+        QTest::newRow("鳥取県") << "鳥取県" << StressInstallation::Level::Stress;
+        QTest::newRow("宮崎県, its own treatment columns") << "宮崎県" << StressInstallation::Level::Stress;
+        QTest::newRow("鳥取県, longer") << "鳥取県" << StressInstallation::Level::Longer;
+        QTest::newRow("宮崎県, longer") << "宮崎県" << StressInstallation::Level::Longer;
     }
     void loadsAndReadsSound()
     {
         QFETCH(QString, kenName);
+        QFETCH(StressInstallation::Level, level);
+        const bool longer = level == StressInstallation::Level::Longer;
         TempDataRoot root;
         root.useSample();
         root.write("set/info.ini", {kenName + ",0"});
-        StressInstallation::apply(root.path());
+        StressInstallation::apply(root.path(), level);
 
         QString error;
         QVERIFY2(StartupConfig::load(SharedState::get(), QDate(2025, 12, 26), &error), qPrintable(error));
@@ -46,17 +53,19 @@ private slots:
         }
 
         const KarteFile chart = KarteFile::read(root.file("H7/" + StressInstallation::karteFile()));
-        const QStringList job = StressInstallation::printJob().split('\'');
+        const QStringList job = StressInstallation::printJob(level).split('\'');
         const int at = chart.findEpisode(job.at(1), job.at(2));
         QCOMPARE(at, 2);
         QCOMPARE(chart.blockCount(), 3);
         QCOMPARE(chart.kotai().Mimiban.size(), 10);
         QCOMPARE(chart.kotai().kotaiBangou().size(), 10);
         QCOMPARE(chart.kotai().KarteName + ".sxd", StressInstallation::karteFile());
-        QCOMPARE(chart.nouka().NoukaName, StressInstallation::nouka().NoukaName);
+        QCOMPARE(chart.nouka().NoukaName, StressInstallation::nouka(level).NoukaName);
         const QStringList registered =
-            NoukaFileSearch::read().byTikuName(StressInstallation::nouka().NoukaTiku, StressInstallation::nouka().NoukaName);
-        QCOMPARE(registered.value(3), StressInstallation::nouka().NoukaJyusyo);
+            NoukaFileSearch::read().byTikuName(StressInstallation::nouka(level).NoukaTiku, StressInstallation::nouka(level).NoukaName);
+        QCOMPARE(registered.value(3), StressInstallation::nouka(level).NoukaJyusyo);
+        // The longer address is twice the 27 characters the widest address box holds at its size.
+        QVERIFY(registered.value(3).size() >= (longer ? 54 : 25));
         QCOMPARE(registered.value(5).size(), 8);
 
         KarteEpisode episode = chart.episodeAt(at);
@@ -70,6 +79,8 @@ private slots:
             dated += s.dated() ? 1 : 0;
             twoDigitMinutes = twoDigitMinutes || s.StartTime == "10:45";
             QVERIFY2(j == 0 || s.Gensyo.size() <= 114, qPrintable(s.Gensyo));
+            // The longer courses fill what the chart editor holds.
+            QVERIFY2(!longer || j == 0 || s.Gensyo.size() == 114, qPrintable(s.Gensyo));
             int lines = 0;
             for (const TiryoLine& line : s.Tiryo) {
                 lines += line.occupied() ? 1 : 0;
@@ -81,7 +92,8 @@ private slots:
         }
         QCOMPARE(dated, 20);
         QVERIFY(fullVisits >= 2);
-        QCOMPARE(longestContent, 48);
+        // The longest content: a 48-byte registered name, and about twice that in the longer one.
+        QVERIFY2(longer ? longestContent >= 96 : longestContent == 48, qPrintable(QString::number(longestContent)));
         QVERIFY(twoDigitMinutes);
         QCOMPARE(episode.sinsatu(15).Syoken.back(), QString("[外陰唇]腫張・深じわ"));
 
@@ -91,6 +103,35 @@ private slots:
         recomputed.setTotals(TensuKeisanProc(SharedState::get().ken).run(recomputed));
         QCOMPARE(recomputed.block().row(3), episode.block().row(3));
         QVERIFY(episode.data3().Ryoukin.size() >= 7);
+        // The longer totals: seven-digit yen, six-digit points.
+        if (longer && !miyazaki) {
+            QCOMPARE(episode.data3().YakkaGoukei.remove(',').size(), 7);
+            QCOMPARE(episode.data3().BTotal.remove(',').size(), 6);
+        }
+    }
+
+    // The values the paper check follows are those of the installation's files.
+    void valuesOfTheInstallation()
+    {
+        TempDataRoot root;
+        root.useSample();
+        root.write("set/info.ini", {"鳥取県,0"});
+        StressInstallation::apply(root.path(), StressInstallation::Level::Longer);
+        const QList<PaperCheck::Value> values = StressInstallation::values(root.path());
+        const auto find = [&values](const QString& text) {
+            return std::find_if(values.begin(), values.end(), [&text](const PaperCheck::Value& v) { return v.text == text; });
+        };
+        QVERIFY(find(StressInstallation::nouka(StressInstallation::Level::Longer).NoukaJyusyo) != values.end());
+        const auto tag = find("1384620957");
+        QVERIFY(tag != values.end() && tag->identifier);
+        const auto member = find("30412587");
+        QVERIFY(member != values.end() && member->identifier);
+        const auto course = find(KarteFile::read(root.file("H7/" + StressInstallation::karteFile())).episodeAt(2).sinsatu(2).Gensyo);
+        QVERIFY(course != values.end() && !course->identifier);
+        QCOMPARE(course->names, QStringList{"第3回（7.11.13）"});
+        // A drug of several visits is one value named by each of them.
+        const auto ampicillin = find("アンピシリンNa注射用");
+        QVERIFY(ampicillin != values.end() && ampicillin->names.size() >= 3);
     }
 };
 

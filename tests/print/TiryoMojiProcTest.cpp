@@ -54,7 +54,8 @@ private slots:
         QCOMPARE(TiryoMojiProc::text(content, standard, quantity, lineBytes, dropBytes), text);
     }
 
-    // A character that takes the count past the width opens the next line and is not counted.
+    // A character that takes the count past the width opens the next line and is not counted;
+    // where the line ends follows the line-breaking rule.
     void lines_data()
     {
         QTest::addColumn<QString>("text");
@@ -70,6 +71,9 @@ private slots:
         const QString far = QString::fromUcs4(U"\U00020B9F");
         QTest::newRow("pair never parted") << QString(15, A) + far << 30 << QStringList{QString(15, A), far};
         QTest::newRow("23 full-width at 22") << QString(23, A) << 22 << QStringList{QString(11, A), QString(12, A)};
+        QTest::newRow("a quantity goes down whole") << QString(10, A) + "×12" << 22 << QStringList{QString(10, A), "×12"};
+        QTest::newRow("no full stop starts a line") << QString(11, A) + "。" << 22
+                                                    << QStringList{QString(10, A), QString(A) + "。"};
     }
     void lines()
     {

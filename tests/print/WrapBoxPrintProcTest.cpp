@@ -7,6 +7,7 @@
 #include "print/common/WrapBoxPrintProc.h"
 #include "print/common/WrapPrintProc.h"
 
+#include <QSet>
 #include <QtTest>
 
 namespace {
@@ -79,6 +80,13 @@ private slots:
         } else {
             QCOMPARE(printed, all);
         }
+        // Each paragraph's lines are one wrapped value, whatever scale printed them.
+        QSet<int> wraps;
+        for (const Op& line : lines) {
+            QVERIFY(line.wrap != 0);
+            wraps.insert(line.wrap);
+        }
+        QCOMPARE(wraps.size(), expect == "cut" ? 1 : paragraphs.size());
     }
 
     // Findings in brackets at a pitch below the type's height: the brackets ink the type's

@@ -34,6 +34,7 @@ private slots:
         // A width that no line can fill: the text stays one line (the wrap never ends otherwise).
         QTest::newRow("width 0") << "。左前肢跛行" << 0 << QStringList{"左前肢跛行"};
         QTest::newRow("width below 0") << "左前肢跛行" << -3 << QStringList{"左前肢跛行"};
+        QTest::newRow("a disease code goes down whole") << "左前肢跛8-14-2" << 5 << QStringList{"左前肢跛", "8-14-2"};
     }
     void lines()
     {
@@ -57,6 +58,7 @@ private slots:
         QTest::newRow("no mark hangs") << "一二三。四" << 2 << QStringList{"一二", "三。", "四"};
         QTest::newRow("five-character category at 3") << "関節腔内注" << 3 << QStringList{"関節腔", "内注"};
         QTest::newRow("nothing left") << "一二三四" << 2 << QStringList{"一二", "三四"};
+        QTest::newRow("a quantity goes down whole") << "剤1×2" << 2 << QStringList{"剤", "1×2"};
     }
     void pieces()
     {

@@ -11,7 +11,7 @@ class FailingPrintDevice : public RecordingPrintDevice
 public:
     static QString failureText() { return QStringLiteral("プリンタに接続できません。"); }
 
-    bool endDoc(QString* errorText) override
+    bool finishDoc(QString* errorText) override
     {
         if (errorText)
             *errorText = failureText();

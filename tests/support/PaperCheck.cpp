@@ -226,6 +226,180 @@ bool strikesOut(const Stroke& s, int textOp, const QList<SetWord>& words, double
     return crossed && from >= left - tol && to <= right + tol;
 }
 
+// A text as a reader compares it: compatibility forms (full-width digits and letters as ASCII,
+// half-width kana as full-width), blanks left out.
+QString compared(const QString& text)
+{
+    QString out = text.normalized(QString::NormalizationForm_KC);
+    out.removeIf([](QChar c) { return c.isSpace(); });
+    return out;
+}
+
+// The marks that never start a line, in their compatibility forms.
+bool isClosingMark(QChar c)
+{
+    static const QString marks = QStringLiteral(
+        "。、，．・：；？！」』）〕］｝〉》】〙〗〟’”»)]}.,:;?!ーゝゞヽヾ々〻"
+        "ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ%°‰");
+    return marks.contains(c);
+}
+
+bool isDigitOrLetter(QChar c)
+{
+    return c.unicode() < 0x80 && c.isLetterOrNumber();
+}
+
+// The marks that join two digits or letters of a number, a code or a quantity.
+bool isJoiner(QChar c)
+{
+    return QStringLiteral("-.,:/・=+~&_@'−").contains(c);
+}
+
+bool isRunMark(QChar c)
+{
+    return isDigitOrLetter(c) || isJoiner(c) || c == QChar(0x00D7) || QStringLiteral("%°‰").contains(c);
+}
+
+// Whether the break between the end of before and the start of after (both compared forms, not
+// empty) falls inside a number, a code or a quantity.
+bool splitsNumber(const QString& before, const QString& after)
+{
+    const QChar a = before.back();
+    const QChar b = after.front();
+    const QChar times(0x00D7);
+    const bool digitBefore2 = before.size() > 1 && isDigitOrLetter(before.at(before.size() - 2));
+    const bool digitAfter2 = after.size() > 1 && isDigitOrLetter(after.at(1));
+    return (isDigitOrLetter(a) && isDigitOrLetter(b)) || (isJoiner(b) && isDigitOrLetter(a) && digitAfter2)
+           || (isJoiner(a) && isDigitOrLetter(b) && digitBefore2) || (a == times && isDigitOrLetter(b))
+           || (b == times && isDigitOrLetter(a)) || (QStringLiteral("%°‰").contains(b) && isDigitOrLetter(a));
+}
+
+// The run around a break: the run marks at the end of before and at the start of after.
+QString runAround(const QString& before, const QString& after)
+{
+    qsizetype from = before.size();
+    while (from > 0 && isRunMark(before.at(from - 1)))
+        --from;
+    qsizetype to = 0;
+    while (to < after.size() && isRunMark(after.at(to)))
+        ++to;
+    return before.mid(from) + after.left(to);
+}
+
+QFontMetricsF metricsOf(const Op& op)
+{
+    return QFontMetricsF(FontSetup::font(op.fontName, op.fontSize, op.bold, op.italic), &twipDevice());
+}
+
+// The faults of the breaks between the lines of every wrapped value.
+QStringList breakFaults(const RecordingPrintDevice& device)
+{
+    QStringList out;
+    QHash<int, int> lastLine;   // wrap -> the op of its last line so far
+    for (int k = 0; k < device.ops.size(); ++k) {
+        const Op& op = device.ops.at(k);
+        if (op.kind != Kind::Text || op.wrap == 0 || compared(op.text).isEmpty())
+            continue;
+        const int previous = lastLine.value(op.wrap, -1);
+        lastLine.insert(op.wrap, k);
+        if (previous < 0)
+            continue;
+        const Op& before = device.ops.at(previous);
+        const QString a = compared(before.text);
+        const QString b = compared(op.text);
+        const QString pair = quoted(before.text) + QStringLiteral(" / ") + quoted(op.text);
+        if (isClosingMark(b.front()))
+            out << QStringLiteral("p%1 line starts with a closing mark: %2").arg(op.page).arg(pair);
+        else if (!before.text.back().isSpace() && splitsNumber(a, b)) {
+            // A run wider alone than the line before the break could not be kept whole.
+            const QFontMetricsF metrics = metricsOf(before);
+            if (metrics.horizontalAdvance(runAround(a, b)) <= metrics.horizontalAdvance(before.text.trimmed()))
+                out << QStringLiteral("p%1 line break splits a number, code or quantity: %2").arg(op.page).arg(pair);
+        }
+    }
+    return out;
+}
+
+// How far apart across two inks on one line are (mm), when less than gap; below -1 when they are
+// not on one line or further apart. On one line: they overlap down by half the lower one's height.
+double runTogether(const QRectF& a, const QRectF& b, double gap)
+{
+    const double down = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top());
+    if (down < std::min(a.height(), b.height()) / 2)
+        return -2;
+    const double across = std::max(b.left() - a.right(), a.left() - b.right());
+    return across < gap ? across : -2;
+}
+
+// What a character is to a reader joining two words: a digit or Latin letter, a letter of
+// Japanese (kana, kanji, the prolonged sound mark), or a mark.
+enum class Script { Latin, Japanese, Mark };
+
+Script scriptOf(QChar c)
+{
+    if (c.unicode() < 0x80 && c.isLetterOrNumber())
+        return Script::Latin;
+    if (c.isLetter() || c == QChar(0x30FC) || c == QChar(0x3005))
+        return Script::Japanese;
+    return Script::Mark;
+}
+
+bool hasDigit(const QString& word)
+{
+    return std::any_of(word.begin(), word.end(), [](QChar c) { return c.isDigit(); });
+}
+
+// Whether a reader joins the word left and the word right when they touch: two numbers or codes
+// ("36.8" and "96" read 36.896; "P.104" and "R.36"), a number and a word of Japanese ("1384620957"
+// and "額に流星"), or two words of Japanese ("6割" and "筋肉内注射"). A mark between them (a
+// bracket, a dot) keeps them apart, a unit after a number ("18.5" "km", "12" "月") or a caption
+// before it ("T." "38.6", "第" "3") is read with it, and the single letters of a caption spread
+// letter by letter ("共" "済") are one word to a reader.
+bool readsAsOne(const QString& left, const QString& right)
+{
+    const QString a = compared(left);
+    const QString b = compared(right);
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    const Script x = scriptOf(a.back());
+    const Script y = scriptOf(b.front());
+    if (x == Script::Mark || y == Script::Mark)
+        return false;
+    if (x == Script::Latin && y == Script::Latin)
+        return hasDigit(a) && hasDigit(b);
+    if (x == Script::Latin)
+        return b.size() > 1;
+    if (y == Script::Latin)
+        return a.size() > 1;
+    return a.size() > 1 && b.size() > 1;
+}
+
+// Whether a rule stands in the white between two inks on one line.
+bool ruleBetween(const QRectF& a, const QRectF& b, int page, const QList<Stroke>& strokes)
+{
+    const QRectF& left = a.left() <= b.left() ? a : b;
+    const QRectF& right = a.left() <= b.left() ? b : a;
+    const double top = std::max(a.top(), b.top());
+    const double bottom = std::min(a.bottom(), b.bottom());
+    const QRectF white(left.right(), top, std::max(0.01, right.left() - left.right()), bottom - top);
+    for (const Stroke& s : strokes) {
+        if (s.page != page)
+            continue;
+        const QLineF& l = s.line;
+        // A rule down the white: it crosses the white's middle line.
+        const QLineF middle(white.left(), white.center().y(), white.right(), white.center().y());
+        if (segmentsCross(l, middle) || white.contains(l.p1()) || white.contains(l.p2()))
+            return true;
+    }
+    return false;
+}
+
+bool sameWrap(const RecordingPrintDevice& device, int a, int b)
+{
+    const int wrap = device.ops.at(a).wrap;
+    return wrap != 0 && wrap == device.ops.at(b).wrap;
+}
+
 } // namespace
 
 QList<QPair<QString, QRectF>> PaperCheck::wordsMm(const Op& op)
@@ -280,6 +454,7 @@ QStringList PaperCheck::faults(const RecordingPrintDevice& device, const Options
         Ink ink;
         QRectF paper;
         QPointF point;
+        QString word;
     };
     QList<Word> words;
     // The words of each text by its op, for the strikes over them.
@@ -294,7 +469,7 @@ QStringList PaperCheck::faults(const RecordingPrintDevice& device, const Options
             for (const SetWord& word : opWords.value(k)) {
                 // Name the word, and the text it stands in where that is longer.
                 const QString name = word.text == op.text ? word.text : word.text + QStringLiteral("\" in \"") + op.text;
-                words.append({k, {op.page, name, word.ink}, paperOf(op), QPointF(op.xMm(), op.yMm())});
+                words.append({k, {op.page, name, word.ink}, paperOf(op), QPointF(op.xMm(), op.yMm()), word.text});
             }
         } else if (op.kind == Kind::Line || op.kind == Kind::Box || op.kind == Kind::Circle) {
             collectStrokes(op, k, strokes, rings, fills);
@@ -314,6 +489,15 @@ QStringList PaperCheck::faults(const RecordingPrintDevice& device, const Options
             if (both.width() > tol && both.height() > tol)
                 out << QStringLiteral("p%1 text over text: %2 %3 and %4 %5")
                            .arg(t.page)
+                           .arg(quoted(t.text), where(t.boxMm), quoted(u.text), where(u.boxMm));
+            else if (const double gap = runTogether(t.boxMm, u.boxMm, options.fieldGapMm);
+                     gap >= -tol && !sameWrap(device, words.at(i).op, words.at(j).op)
+                     && readsAsOne(t.boxMm.left() <= u.boxMm.left() ? words.at(i).word : words.at(j).word,
+                                   t.boxMm.left() <= u.boxMm.left() ? words.at(j).word : words.at(i).word)
+                     && !ruleBetween(t.boxMm, u.boxMm, t.page, strokes))
+                out << QStringLiteral("p%1 texts run together (%2 mm apart): %3 %4 and %5 %6")
+                           .arg(t.page)
+                           .arg(std::max(0.0, gap), 0, 'f', 1)
                            .arg(quoted(t.text), where(t.boxMm), quoted(u.text), where(u.boxMm));
         }
         for (const Stroke& s : strokes)
@@ -340,6 +524,129 @@ QStringList PaperCheck::faults(const RecordingPrintDevice& device, const Options
                 out << QStringLiteral("p%1 text past its box %2: %3 %4, box %5")
                            .arg(t.page)
                            .arg(b.name, quoted(t.text), where(t.boxMm), where(b.rectMm));
+    }
+    return out + breakFaults(device);
+}
+
+namespace {
+
+// A recorded text as the value check reads it: its compared form, and the wrap it is a line of.
+struct Read
+{
+    QString text;
+    int wrap = 0;
+};
+
+// What follows the place at of text k, as a reader goes on: the rest of that text, the following
+// lines of its wrap, then the texts printed after the wrap's last line (after text k when it is
+// no line of a wrap), until the stream is length long. ends gets where a text ends in it: the
+// end of text k (of its wrap's last line, for a line of a wrap) and of each text after it.
+QString readOn(const QList<Read>& texts, qsizetype k, qsizetype at, qsizetype length, QList<qsizetype>* ends)
+{
+    QString stream = texts.at(k).text.mid(at);
+    qsizetype next = k + 1;
+    if (texts.at(k).wrap != 0) {
+        qsizetype lastLine = k;
+        for (qsizetype j = k + 1; j < texts.size(); ++j) {
+            if (texts.at(j).wrap == texts.at(k).wrap) {
+                stream += texts.at(j).text;
+                lastLine = j;
+            }
+        }
+        next = lastLine + 1;
+    }
+    ends->append(stream.size());
+    for (qsizetype j = next; j < texts.size() && stream.size() < length; ++j) {
+        stream += texts.at(j).text;
+        ends->append(stream.size());
+    }
+    return stream;
+}
+
+// How far the value goes on whole from the place at of text k.
+qsizetype wholeFor(const QList<Read>& texts, qsizetype k, qsizetype at, const QString& whole, QList<qsizetype>* ends)
+{
+    const QString stream = readOn(texts, k, at, whole.size(), ends);
+    qsizetype same = 0;
+    while (same < stream.size() && same < whole.size() && stream.at(same) == whole.at(same))
+        ++same;
+    return same;
+}
+
+bool named(const PaperCheck::Value& value, const QString& start, const QStringList& messages)
+{
+    for (const QString& message : messages) {
+        const QString m = compared(message);
+        if (m.contains(start))
+            return true;
+        for (const QString& name : value.names)
+            if (m.contains(compared(name)))
+                return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QStringList PaperCheck::cutFaults(const RecordingPrintDevice& device, const QList<Value>& values,
+                                  const QStringList& messages)
+{
+    QList<Read> texts;
+    QList<const Op*> ops;
+    for (const Op& op : device.ops) {
+        if (op.kind == Kind::Text && !compared(op.text).isEmpty()) {
+            texts.append({compared(op.text), op.wrap});
+            ops.append(&op);
+        }
+    }
+    // Whether another value stands whole at the place, the start of this one: the text there is
+    // that value ("第四胃変位" is no cut of "第四胃変位整復術").
+    const auto anotherWhole = [&](const Value& value, qsizetype k, qsizetype at) {
+        for (const Value& other : values) {
+            const QString w = compared(other.text);
+            QList<qsizetype> ends;
+            if (&other != &value && compared(value.text).startsWith(w) && w.size() < compared(value.text).size()
+                && wholeFor(texts, k, at, w, &ends) == w.size())
+                return true;
+        }
+        return false;
+    };
+    QStringList out;
+    for (const Value& value : values) {
+        const QString whole = compared(value.text);
+        if (whole.size() < 2)
+            continue;
+        const QString start = whole.left(value.identifier ? IdentifierStartLength : StartLength);
+        for (qsizetype k = 0; k < texts.size(); ++k) {
+            // The places the value starts at, past those it printed whole at ("00010001" holds
+            // "0001" twice).
+            qsizetype next = 0;
+            for (qsizetype at = texts.at(k).text.indexOf(start); at >= 0; at = texts.at(k).text.indexOf(start, next)) {
+                QList<qsizetype> ends;
+                const qsizetype same = wholeFor(texts, k, at, whole, &ends);
+                next = at + (same == whole.size() ? whole.size() : 1);
+                // An identifier begins a number or code of its own: "0001" in "00020001" is
+                // none of "00010001".
+                if (value.identifier && at > 0 && isDigitOrLetter(texts.at(k).text.at(at - 1)))
+                    continue;
+                // A value that goes on whole was printed; one whose text goes on with other
+                // characters is another text that begins alike. A cut value stops where a text
+                // ends (or at a mark of the cut).
+                if (same == whole.size() || anotherWhole(value, k, at))
+                    continue;
+                QList<qsizetype> streamEnds;
+                const QString stream = readOn(texts, k, at, whole.size(), &streamEnds);
+                if (!ends.contains(same) && stream.mid(same, 1) != QStringLiteral("…"))
+                    continue;
+                const QString where = QStringLiteral("p%1 %2 printed as %3 (in %4)")
+                                          .arg(ops.at(k)->page)
+                                          .arg(quoted(value.text), quoted(whole.left(same)), quoted(ops.at(k)->text));
+                if (value.identifier)
+                    out << QStringLiteral("identifier printed in part: ") + where;
+                else if (!named(value, start, messages))
+                    out << QStringLiteral("value cut and not named: ") + where;
+            }
+        }
     }
     return out;
 }

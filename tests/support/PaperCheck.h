@@ -14,8 +14,41 @@
 // of lines, box edges and circles, and the paper. A layout passes when no word's ink touches
 // another text's ink, no rule crosses a word (but the strike a form draws through words that do
 // not apply: a horizontal rule drawn after them, within them and through their middle), no circle
-// cuts a word it is not drawn round, a filled box covers no text, and nothing leaves the paper or
-// the box it was given.
+// cuts a word it is not drawn round, a filled box covers no text, nothing leaves the paper or the
+// box it was given, and:
+//
+// Texts apart. Words of two texts (fields) on one line, their inks closer than fieldGapMm
+// (0.8 mm) across with no rule between them, that a reader joins into one: a fault ("36.8"
+// beside "96" reads 36.896). On one line: the inks overlap down by half the lower one's height or
+// more. One text is one field, however many blanks it holds; the lines of one wrapped value are
+// one field. A reader joins two numbers or codes (both words hold a digit: "36.8" "96", "P.104"
+// "R.36"), a number or code and a word of Japanese of more than one letter ("1384620957"
+// "額に流星"), and two words of Japanese of more than one letter each ("6割" "筋肉内注射"); a
+// mark at the join (a bracket, a dot, a colon) keeps them apart, and a unit or a caption of one
+// letter beside a number ("12" "月", "第" "3"), letters beside a number that hold no digit
+// ("18.5" "km", "T." "38.6") and the single letters of a caption spread letter by letter ("共"
+// "済") read as they should.
+//
+// Line breaks. The lines of one wrapped value are the texts the device recorded in one wrap
+// (PrintWrap: every primitive that breaks a value into lines opens one), in the order printed. A
+// line after the first that starts with a closing mark (。、，．・：；？！」』）〕］｝〉》】, the
+// prolonged sound mark, small kana, iteration marks, ％ ℃) is a fault, and so is a break inside a
+// number, a code or a quantity: between two digits or letters, beside a mark joining two of them
+// (- . , : / ･ ＝ ～), beside a "×" next to one, or before "％" or "℃" ("8-14-" / "2", "1" /
+// "g1V×10", "×" / "2", "1,3" / "50"); compared in their compatibility forms (full-width digits
+// as digits). A split of a run that is wider alone than the line before the break is not a fault:
+// no break could keep it whole.
+//
+// No silent cut (cutFaults). A value of the installation is printed when a recognisable start of
+// it (its first StartLength characters, IdentifierStartLength of an identifier, blanks left out,
+// compatibility forms) appears in a recorded text. From every such place the value must go on whole: in the rest of that text, then
+// in the following lines of its wrap, then in the texts printed after it, blanks left out. Where
+// it stops at the end of a text (or at a "…"), the print cut it, and a message shown during the
+// print must name it: hold its start or one of its names (the field, or the visit
+// "第3回（7.11.13）"). Where it goes on with other characters inside a text, or where another value
+// of which it is the longer form stands there whole ("第四胃変位" for "第四胃変位整復術"), the text
+// only begins alike. An identifier (ear tag, individual number, farmer or member code) is never
+// printed in part, named or not: it is printed whole or left out.
 class PaperCheck
 {
 public:
@@ -36,7 +69,22 @@ public:
             QString name;
         };
         QList<Box> boxes;
+        // Two texts on one line closer than this (mm) with no rule between them read as one.
+        double fieldGapMm = 0.8;
     };
+
+    // A value of the installation the check follows onto the paper: its text, the names a
+    // message may call it by, and whether it is an identifier.
+    struct Value
+    {
+        QString text;
+        QStringList names;
+        bool identifier = false;
+    };
+    // The characters of a value's start that make it recognisable: of a text, and of an
+    // identifier (digits mostly, which a shorter start already tells).
+    static constexpr int StartLength = 6;
+    static constexpr int IdentifierStartLength = 4;
 
     struct Ink
     {
@@ -49,6 +97,10 @@ public:
     // where they are; empty when the pages read cleanly.
     static QStringList faults(const RecordingPrintDevice& device, const Options& options);
     static QStringList faults(const RecordingPrintDevice& device);
+    // The values printed in part and not named by a message of the print (messages: the texts of
+    // every message shown), and the identifiers printed in part; one line each.
+    static QStringList cutFaults(const RecordingPrintDevice& device, const QList<Value>& values,
+                                 const QStringList& messages);
 
     // The ink box of a recorded text in millimetres; empty for a text with no visible glyph.
     static QRectF inkBoxMm(const RecordingPrintDevice::Op& op);

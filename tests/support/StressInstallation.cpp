@@ -22,14 +22,59 @@ const QString SampleName = QStringLiteral("山本 一郎");
 const QString NoukaCode = QStringLiteral("00010001");
 const QString SampleMimiban = QStringLiteral("1234");
 
-// The stress farmer and animal.
-const QString Tiku = QStringLiteral("東谷上新田");
-const QString Name = QStringLiteral("農事組合法人 上新田牧場");
-const QString Jyusyo = QStringLiteral("鳥取県中央郡東谷町大字上新田字西ノ谷1234番地5");
-const QString Mimiban = QStringLiteral("1384620957");
-const QString Meigou = QStringLiteral("ファームサイドミルキーローズ");
+// The farmer, the animal and the texts of the first episode at a level past the sample.
+struct Register
+{
+    QString tiku, name, jyusyo, branch, meigou, keiro, tokutyo;
+};
+struct EpisodeTexts
+{
+    QString byoName, byoName2, byoName3, report, cause;
+};
 
-const QString ByoName = QStringLiteral("産褥性低カルシウム血症");
+// The stress installation: the longest values a real farm has.
+const Register StressRegister = {
+    QStringLiteral("東谷上新田"), QStringLiteral("農事組合法人 上新田牧場"),
+    QStringLiteral("鳥取県中央郡東谷町大字上新田字西ノ谷1234番地5"), QStringLiteral("東谷高原出張所"),
+    QStringLiteral("ファームサイドミルキーローズ"), QStringLiteral("黒白斑（白勝ち）"),
+    QStringLiteral("額に流星、右前肢・左後肢白、尾房白")};
+const EpisodeTexts StressTexts = {
+    QStringLiteral("産褥性低カルシウム血症"), QStringLiteral("第四胃左方変位"), QStringLiteral("急性壊疽性乳房炎"),
+    QStringLiteral("11月10日夕方に第5産を分娩。翌日の夕方から食欲がなく、夜になって起立不能となった。"
+                   "前産の分娩後にも起立不能となり治療を受けた。乾乳期は放牧地で過ごし、分娩前の2週間は"
+                   "牛舎で濃厚飼料を多めに給与していた。"),
+    QStringLiteral("乾乳期の過肥と分娩前後の飼料中カルシウム・リンの不均衡による血中カルシウムの低下、"
+                   "及び分娩後の採食量の低下")};
+
+// The longer installation: every text about twice what its box holds, every number at the most
+// digits its field reaches.
+const Register LongerRegister = {
+    QStringLiteral("東谷上新田高原第二開拓"), QStringLiteral("農事組合法人 東谷上新田高原第二酪農生産牧場"),
+    QStringLiteral("鳥取県中央郡東谷町大字上新田字西ノ谷1234番地5 上新田高原第二牧場事務所内 東谷上新田酪農生産組合 組合長方"),
+    QStringLiteral("東谷高原上新田第二開拓出張所"),
+    QStringLiteral("ファームサイドミルキーローズプリンセスエリザベス"),
+    QStringLiteral("黒白斑（白勝ち・四肢下部白・尾房白）"),
+    QStringLiteral("額に流星、右前肢・左後肢白、尾房白、左けん部に大きな白斑、右角の先端欠損")};
+const EpisodeTexts LongerTexts = {
+    QStringLiteral("産褥性低カルシウム血症（分娩後起立不能症候群）"), QStringLiteral("第四胃左方変位（右けん部切開大網固定術）"),
+    QStringLiteral("急性壊疽性乳房炎（大腸菌性・右後分房泌乳停止）"),
+    StressTexts.report + QStringLiteral("前産では分娩後2日目に起立不能となり、カルシウム剤の静注で回復した。"
+                                        "今回は分娩が夜間で発見が遅れ、起立不能のまま約6時間経過していた。"
+                                        "同居牛に同様の症状はなく、飼料の変更もない。"),
+    StressTexts.cause + QStringLiteral("、並びに夜間分娩による発見の遅れと長時間の横臥による筋肉の損傷、"
+                                       "第四胃変位及び乳房炎の続発による回復の遅延")};
+
+const Register& registerOf(StressInstallation::Level level)
+{
+    return level == StressInstallation::Level::Longer ? LongerRegister : StressRegister;
+}
+
+const EpisodeTexts& textsOf(StressInstallation::Level level)
+{
+    return level == StressInstallation::Level::Longer ? LongerTexts : StressTexts;
+}
+
+const QString Mimiban = QStringLiteral("1384620957");
 const QString SyosinDate = QStringLiteral("7.11.11");
 
 // One treatment line in the columns of common installations, with the fee code and the drug
@@ -286,9 +331,80 @@ QList<Visit> lastVisits()
     };
 }
 
-QList<Visit> visits()
+// The longer installation's contents in place of the stress installation's: about twice what a
+// treatment row holds.
+const QList<QPair<QString, QString>>& longerContents()
 {
-    return firstVisits() + middleVisits() + lastVisits();
+    static const QList<QPair<QString, QString>> table = {
+        {CaMg, QStringLiteral("ボログルコン酸カルシウム・マグネシウム・リン・ブドウ糖配合静脈内注射用補液（大容量製剤）")},
+        {QStringLiteral("アミノ酸加総合ビタミン注射液"),
+         QStringLiteral("アミノ酸・ビタミンB群・電解質加総合ビタミン輸液（大容量バッグ製剤・加温投与用）")},
+        {QStringLiteral("第四胃変位整復術後の創部洗浄・消毒及び包帯交換等"),
+         QStringLiteral("第四胃変位整復術後の創部洗浄・消毒及び包帯交換等、術後疼痛管理のための局所麻酔薬の浸潤投与と経過観察")},
+        {QStringLiteral("アンピシリン・クロキサシリン乳房注入剤"),
+         QStringLiteral("アンピシリン・クロキサシリン乳房注入剤（泌乳期用・一分房一本・一日二回注入）")},
+    };
+    return table;
+}
+
+// A count or an amount of a drug line twelve times over, the last of its digits kept ("0.5" → "6").
+QString timesTwelve(const QString& value)
+{
+    bool ok = false;
+    const double v = value.toDouble(&ok);
+    return ok ? QString::number(qRound(v * 12)) : value;
+}
+
+Line longerLine(Line l)
+{
+    for (const auto& [from, to] : longerContents()) {
+        if (l.naiyou == from)
+            l.naiyou = to;
+    }
+    if (!l.yakuhinCode.isEmpty()) {
+        l.suuryou = timesTwelve(l.suuryou);
+        l.yakka = timesTwelve(l.yakka);
+    }
+    return l;
+}
+
+// What the longer installation adds to a visit's course, in turn: texts that begin no other value.
+const QStringList& courseAdditions()
+{
+    static const QStringList table = {
+        QStringLiteral("畜主に対し、給餌量の調整と牛床の乾燥、起立時の転倒防止について改めて説明した。"),
+        QStringLiteral("次回の往診までの観察事項として、食欲、反芻、排便、乳量及び体温の記録を依頼した。"),
+        QStringLiteral("同居牛に同様の症状は見られず、飼料の変更や水槽の不具合もないことを確認した。"),
+        QStringLiteral("経過は電話でも報告を受けることとし、悪化の際は夜間でも連絡するよう伝えた。"),
+    };
+    return table;
+}
+
+// The course of a visit with additions to what the chart editor holds: 114 characters from the
+// second visit on; the first visit's course has no limit and takes twice the stress course.
+QString longerCourse(const QString& course, int j)
+{
+    const QStringList& add = courseAdditions();
+    QString text = course;
+    for (int k = 0; text.size() < (j == 0 ? 2 * course.size() : 114); ++k)
+        text += add.at((j + k) % add.size());
+    return j == 0 ? text.left(2 * course.size()) : text.left(114);
+}
+
+QList<Visit> visits(StressInstallation::Level level)
+{
+    const QList<Visit> all = firstVisits() + middleVisits() + lastVisits();
+    if (level != StressInstallation::Level::Longer)
+        return all;
+    QList<Visit> longer;
+    for (int j = 0; j < all.size(); ++j) {
+        Visit v = all.at(j);
+        v.course = longerCourse(v.course, j);
+        for (Line& l : v.lines)
+            l = longerLine(l);
+        longer.append(v);
+    }
+    return longer;
 }
 
 // A 宮崎県 line: the codes in columns 5 and 6; unit price and B points are left for the totals,
@@ -319,25 +435,19 @@ void setCells(KarteBlock& block, int row, const QStringList& cells)
 
 // The name and data records: disease 1 with its dates and outcome, disease 2 and its dates,
 // the breeding dates, disease 3, the report and the cause.
-void setRecords(KarteBlock& block)
+void setRecords(KarteBlock& block, const EpisodeTexts& t)
 {
-    setCells(block, 0, {ByoName, QStringLiteral("8-14-2"), QStringLiteral("7.11.11"), SyosinDate,
+    setCells(block, 0, {t.byoName, QStringLiteral("8-14-2"), QStringLiteral("7.11.11"), SyosinDate,
                         QStringLiteral("7.12.26"), QStringLiteral("7.12.26"), QStringLiteral("廃用"), QStringLiteral("20"),
                         QStringLiteral(""), QStringLiteral(""), QStringLiteral("へい病"), QStringLiteral("7･12"),
-                        QStringLiteral("急性壊疽性乳房炎"), QStringLiteral("7-11-3")});
-    setCells(block, 1, {QStringLiteral("第四胃左方変位"), QStringLiteral("4-12-1"), QStringLiteral("7.11.14"),
+                        t.byoName3, QStringLiteral("7-11-3")});
+    setCells(block, 1, {t.byoName2, QStringLiteral("4-12-1"), QStringLiteral("7.11.14"),
                         QStringLiteral("7.11.14"), QStringLiteral("7.11.30"), QStringLiteral("7.11.30"), QStringLiteral(""),
                         QStringLiteral("9"), QStringLiteral(""), QStringLiteral(""), QStringLiteral("7.11.10"),
                         QStringLiteral("7.2.13")});
-    setCells(block, 2, {
-                        QStringLiteral("11月10日夕方に第5産を分娩。翌日の夕方から食欲がなく、夜になって起立不能となった。"
-                                       "前産の分娩後にも起立不能となり治療を受けた。乾乳期は放牧地で過ごし、分娩前の2週間は"
-                                       "牛舎で濃厚飼料を多めに給与していた。"),
-                        QStringLiteral(""), QStringLiteral(""),
-                        QStringLiteral("乾乳期の過肥と分娩前後の飼料中カルシウム・リンの不均衡による血中カルシウムの低下、"
-                                       "及び分娩後の採食量の低下"),
-                        QStringLiteral(""), QStringLiteral(""), QStringLiteral(""), QStringLiteral("成乳牛･雌"), QStringLiteral(""),
-                        QStringLiteral("0"), QStringLiteral(""), QStringLiteral("0")});
+    setCells(block, 2, {t.report, QStringLiteral(""), QStringLiteral(""), t.cause, QStringLiteral(""), QStringLiteral(""),
+                        QStringLiteral(""), QStringLiteral("成乳牛･雌"), QStringLiteral(""), QStringLiteral("0"),
+                        QStringLiteral(""), QStringLiteral("0")});
 }
 
 void setVisit(KarteEpisode& episode, int j, const Visit& v, bool miyazaki)
@@ -383,40 +493,48 @@ MiyazakiDataGrid miyazakiTables(const QString& root)
     return MiyazakiDataGrid::fromTables(yakka.texts(), sinryo.texts());
 }
 
-KarteBlock stressBlock(const KarteBlock& sample, Ken ken, const QString& root)
+// What a rewrite of the installation needs: its level, prefecture and data root.
+struct Target
+{
+    StressInstallation::Level level;
+    Ken ken;
+    QString root;
+};
+
+KarteBlock stressBlock(const KarteBlock& sample, const Target& t)
 {
     KarteEpisode episode(sample);
-    setRecords(episode.block());
-    const QList<Visit> all = visits();
-    const bool miyazaki = TiryoLine::isMiyazaki(ken);
+    setRecords(episode.block(), textsOf(t.level));
+    const QList<Visit> all = visits(t.level);
+    const bool miyazaki = TiryoLine::isMiyazaki(t.ken);
     for (int j = 0; j < KarteBlock::SinsatuCount; ++j)
         setVisit(episode, j, all.value(j), miyazaki);
-    const TensuKeisanProc keisan(ken, miyazaki ? miyazakiTables(root) : MiyazakiDataGrid());
+    const TensuKeisanProc keisan(t.ken, miyazaki ? miyazakiTables(t.root) : MiyazakiDataGrid());
     episode.setTotals(keisan.run(episode));
     return episode.block();
 }
 
-// The register line of a farmer with the stress farmer's values where it is the first farmer.
-QString noukaLine(const QString& line)
+// The register line of a farmer with the level's values where it is the first farmer.
+QString noukaLine(const QString& line, const Register& r)
 {
     QStringList f = line.split(QLatin1Char(','));
     if (f.size() < 9 || f.at(2) != NoukaCode)
         return line;
-    f[0] = Tiku;
-    f[1] = Name;
-    f[3] = Jyusyo;
+    f[0] = r.tiku;
+    f[1] = r.name;
+    f[3] = r.jyusyo;
     f[4] = QStringLiteral("か");
     f[5] = QStringLiteral("30412587");
-    f[6] = QStringLiteral("東谷高原出張所");
+    f[6] = r.branch;
     f[7] = QStringLiteral("12");
     f[8] = QStringLiteral("123-45");
     return f.join(QLatin1Char(','));
 }
 
-QString manryoLine(const QString& line)
+QString manryoLine(const QString& line, const Register& r)
 {
     const QString sample = SampleTiku + QLatin1Char(',') + SampleName + QLatin1Char(',');
-    return line.startsWith(sample) ? Tiku + QLatin1Char(',') + Name + QStringLiteral(",R8.10.31") : line;
+    return line.startsWith(sample) ? r.tiku + QLatin1Char(',') + r.name + QStringLiteral(",R8.10.31") : line;
 }
 
 void rewriteLines(const QString& path, const std::function<QString(const QString&)>& change,
@@ -431,56 +549,57 @@ void rewriteLines(const QString& path, const std::function<QString(const QString
     check(TextFile::write(path, TextFile::keepingBytesOf(file, lines + appended), &error), error);
 }
 
-void rewriteRegisters(const QString& root)
+void rewriteRegisters(const QString& root, const Register& r)
 {
-    rewriteLines(localPath(root, QStringLiteral("set/NameCode.ini")), noukaLine);
-    rewriteLines(localPath(root, QStringLiteral("set/ManryoDay.ini")), manryoLine);
-    rewriteLines(localPath(root, QStringLiteral("set/TikuName.ini")), [](const QString& line) { return line; }, {Tiku});
+    rewriteLines(localPath(root, QStringLiteral("set/NameCode.ini")), [&r](const QString& line) { return noukaLine(line, r); });
+    rewriteLines(localPath(root, QStringLiteral("set/ManryoDay.ini")), [&r](const QString& line) { return manryoLine(line, r); });
+    rewriteLines(localPath(root, QStringLiteral("set/TikuName.ini")), [](const QString& line) { return line; }, {r.tiku});
 }
 
 // The animal line of a chart kept under the first animal's ear tag: its own or its calf's.
-QString kotaiLine(const KarteKotaiRecord& sample, const QString& baseName, bool own)
+QString kotaiLine(const KarteKotaiRecord& sample, const QString& baseName, bool own, const Register& r)
 {
     KarteKotaiRecord k = sample;
     k.Mimiban = Mimiban;
     k.KarteName = baseName;
     if (own) {
         k.BirthDay = QStringLiteral("H30.12.25");
-        k.Meigou = KarteKotaiRecord::joinMeigou(Meigou, Mimiban);
-        k.Keiro = QStringLiteral("黒白斑（白勝ち）");
-        k.Tokutyo = QStringLiteral("額に流星、右前肢・左後肢白、尾房白");
+        k.Meigou = KarteKotaiRecord::joinMeigou(r.meigou, Mimiban);
+        k.Keiro = r.keiro;
+        k.Tokutyo = r.tokutyo;
         k.SekininDay = QStringLiteral("R6.12.16");
     } else {
-        k.Meigou = Meigou + QStringLiteral("の子");
+        k.Meigou = r.meigou + QStringLiteral("の子");
     }
     return k.line(k.FieldCount);
 }
 
-QString noukaHeader(const KarteFile& chart)
+QString noukaHeader(const KarteFile& chart, const Register& r)
 {
     KarteNoukaRecord n = chart.nouka();
-    n.NoukaTiku = Tiku;
-    n.NoukaName = Name;
-    n.NoukaJyusyo = Jyusyo;
+    n.NoukaTiku = r.tiku;
+    n.NoukaName = r.name;
+    n.NoukaJyusyo = r.jyusyo;
     return n.line(n.FieldCount);
 }
 
 // One chart of the first farmer rewritten: the farmer line; for the first animal's charts the
 // animal line and the file name after the 10-digit tag; for the first chart the first episode.
-void rewriteChart(const QString& folder, const QString& fileName, Ken ken, const QString& root)
+void rewriteChart(const QString& folder, const QString& fileName, const Target& t)
 {
+    const Register& r = registerOf(t.level);
     const KarteFile chart = KarteFile::read(folder + QLatin1Char('/') + fileName);
     check(chart.ok(), chart.errorText);
     std::optional<KarteFileName> name = KarteFileName::parse(fileName);
     check(name.has_value(), fileName);
     QList<TextLine> lines = chart.lines;
-    lines[0] = TextLine(noukaHeader(chart));
+    lines[0] = TextLine(noukaHeader(chart, r));
     if (name->Mimiban == SampleMimiban) {
         name->Mimiban = Mimiban;
-        lines[1] = TextLine(kotaiLine(chart.kotai(), name->baseName(), !name->Kousi));
+        lines[1] = TextLine(kotaiLine(chart.kotai(), name->baseName(), !name->Kousi, r));
     }
     if (fileName == KarteFileName(QStringLiteral("7"), NoukaCode, SampleMimiban, false).text()) {
-        const KarteBlock block = stressBlock(chart.episodeAt(2).block(), ken, root);
+        const KarteBlock block = stressBlock(chart.episodeAt(2).block(), t);
         const QStringList blockLines = block.lines();
         for (int i = 0; i < blockLines.size(); ++i)
             lines[2 + i] = TextLine(blockLines.at(i));
@@ -491,23 +610,102 @@ void rewriteChart(const QString& folder, const QString& fileName, Ken ken, const
         check(QFile::remove(folder + QLatin1Char('/') + fileName), fileName);
 }
 
+// ---- The values the paper check looks for ----
+
+using Value = PaperCheck::Value;
+
+// A value added once: the same text found again (a drug of several visits) takes the new names.
+void addValue(QList<Value>& out, const QString& text, const QStringList& names, bool identifier = false)
+{
+    const QString t = text.trimmed();
+    if (t.size() < 2)
+        return;
+    for (Value& v : out) {
+        if (v.text == t) {
+            v.names += names;
+            return;
+        }
+    }
+    out.append({t, names, identifier});
+}
+
+// The first farmer of the register: district, name, address, branch office, and his farmer and
+// member codes.
+void registerValues(const QString& root, QList<Value>& out, QString& noukaCode)
+{
+    const TextFile file = TextFile::read(localPath(root, QStringLiteral("set/NameCode.ini")));
+    check(file.ok(), file.errorText);
+    const QStringList f = file.texts().value(0).split(QLatin1Char(','));
+    noukaCode = f.value(2);
+    addValue(out, f.value(0), {QStringLiteral("地区")});
+    addValue(out, f.value(1), {QStringLiteral("氏名")});
+    addValue(out, f.value(2), {QStringLiteral("農家番号")}, true);
+    addValue(out, f.value(3), {QStringLiteral("住所")});
+    addValue(out, f.value(5), {QStringLiteral("組合員番号")}, true);
+    addValue(out, f.value(6), {QStringLiteral("出張所")});
+}
+
+// The animal of a chart: name, individual number, ear tag, coat colour and features.
+void animalValues(const KarteKotaiRecord& k, QList<Value>& out)
+{
+    addValue(out, k.meigouName(), {QStringLiteral("名号")});
+    addValue(out, k.kotaiBangou(), {QStringLiteral("個体番号")}, true);
+    addValue(out, k.Mimiban, {QStringLiteral("耳標番号")}, true);
+    addValue(out, k.Keiro, {QStringLiteral("毛色")});
+    addValue(out, k.Tokutyo, {QStringLiteral("特徴")});
+}
+
+// An episode: its disease names, report and cause, and each visit's course and treatment contents,
+// named by the visit ("第3回（7.11.13）").
+void episodeValues(KarteEpisode e, QList<Value>& out)
+{
+    const KarteBlock& b = e.block();
+    addValue(out, b.cell(0, 2), {QStringLiteral("病名")});
+    addValue(out, b.cell(1, 2), {QStringLiteral("病名")});
+    addValue(out, b.cell(0, 14), {QStringLiteral("病名")});
+    addValue(out, b.cell(2, 2), {QStringLiteral("稟告")});
+    addValue(out, b.cell(2, 5), {QStringLiteral("原因")});
+    for (int j = 0; j < KarteBlock::SinsatuCount; ++j) {
+        const SinsatuBlock s = e.sinsatu(j);
+        if (!s.dated())
+            continue;
+        const QString visit = QStringLiteral("第%1回（%2）").arg(j + 1).arg(s.SinsatuDate);
+        addValue(out, s.Gensyo, {visit});
+        for (const TiryoLine& line : s.Tiryo)
+            addValue(out, line.text(TiryoLine::Naiyou), {visit});
+    }
+}
+
 } // namespace
 
-void StressInstallation::apply(const QString& root)
+void StressInstallation::apply(const QString& root, Level level)
 {
-    const Ken ken = installationKen(root);
-    rewriteRegisters(root);
+    if (level == Level::Sample)
+        return;
+    const Target target{level, installationKen(root), root};
+    rewriteRegisters(root, registerOf(level));
     const QString folder = localPath(root, QStringLiteral("H7"));
     const QStringList charts = QDir(folder).entryList({KarteFileName::noukaPrefix(QStringLiteral("7"), NoukaCode) + QLatin1Char('*')},
                                                       QDir::Files, QDir::Name);
     check(!charts.isEmpty(), QStringLiteral("no chart of the first farmer"));
     for (const QString& fileName : charts)
-        rewriteChart(folder, fileName, ken, root);
+        rewriteChart(folder, fileName, target);
 }
 
-NoukaInfo StressInstallation::nouka()
+QString StressInstallation::levelName(Level level)
 {
-    return {Tiku, Name, NoukaCode, Jyusyo};
+    switch (level) {
+    case Level::Sample: return QStringLiteral("sample");
+    case Level::Stress: return QStringLiteral("stress");
+    case Level::Longer: break;
+    }
+    return QStringLiteral("longer");
+}
+
+NoukaInfo StressInstallation::nouka(Level level)
+{
+    const Register& r = registerOf(level);
+    return {r.tiku, r.name, NoukaCode, r.jyusyo};
 }
 
 QString StressInstallation::karteFile()
@@ -515,7 +713,25 @@ QString StressInstallation::karteFile()
     return KarteFileName(QStringLiteral("7"), NoukaCode, Mimiban, false).text();
 }
 
-QString StressInstallation::printJob()
+QString StressInstallation::printJob(Level level)
 {
-    return karteFile() + QLatin1Char('\'') + ByoName + QLatin1Char('\'') + SyosinDate;
+    return karteFile() + QLatin1Char('\'') + textsOf(level).byoName + QLatin1Char('\'') + SyosinDate;
+}
+
+QList<PaperCheck::Value> StressInstallation::values(const QString& root)
+{
+    QList<Value> out;
+    QString noukaCode;
+    registerValues(root, out, noukaCode);
+    const QString folder = localPath(root, QStringLiteral("H7"));
+    const QStringList charts = QDir(folder).entryList({KarteFileName::noukaPrefix(QStringLiteral("7"), noukaCode) + QLatin1Char('*')},
+                                                      QDir::Files, QDir::Name);
+    if (charts.isEmpty())
+        return out;
+    const KarteFile chart = KarteFile::read(folder + QLatin1Char('/') + charts.first());
+    check(chart.ok(), chart.errorText);
+    animalValues(chart.kotai(), out);
+    if (chart.blockCount() > 0)
+        episodeValues(chart.episodeAt(2), out);
+    return out;
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-QStringList row(const QString& name, const QString& syosin, const QString& tenkiDate = QString(),
+QStringList sortRow(const QString& name, const QString& syosin, const QString& tenkiDate = QString(),
                 const QString& tenki = QString())
 {
     QStringList r(SyukeiList::ColCount);
@@ -58,16 +58,16 @@ private slots:
     // years), an empty outcome date first; the numbers read 1, 2, ... from the top again.
     void dateOrders()
     {
-        QList<QStringList> rows = {row("a", "5.10.1"), row("b", "5.9.30"), row("c", "31.4.30"), row("d", "1.5.1")};
+        QList<QStringList> rows = {sortRow("a", "5.10.1"), sortRow("b", "5.9.30"), sortRow("c", "31.4.30"), sortRow("d", "1.5.1")};
         SyukeiSortProc::sort(rows, 4);
         QCOMPARE(col(rows, SyukeiList::Syosin), (QStringList{"1.5.1", "5.9.30", "5.10.1", "31.4.30"}));
         QCOMPARE(col(rows, SyukeiList::Number), (QStringList{"1", "2", "3", "4"}));
 
-        rows = {row("a", "5.10.1"), row("b", "5.09.30"), row("c", "5.9.29"), row("d", "5.11.01")};
+        rows = {sortRow("a", "5.10.1"), sortRow("b", "5.09.30"), sortRow("c", "5.9.29"), sortRow("d", "5.11.01")};
         SyukeiSortProc::sort(rows, 4);
         QCOMPARE(col(rows, SyukeiList::Syosin), (QStringList{"5.9.29", "5.09.30", "5.10.1", "5.11.01"}));
 
-        rows = {row("a", "5.1.1", "5.3.2"), row("b", "5.1.1", ""), row("c", "5.1.1", "5.2.9"), row("d", "5.1.1", "")};
+        rows = {sortRow("a", "5.1.1", "5.3.2"), sortRow("b", "5.1.1", ""), sortRow("c", "5.1.1", "5.2.9"), sortRow("d", "5.1.1", "")};
         SyukeiSortProc::sort(rows, 6);
         QCOMPARE(col(rows, SyukeiList::Name), (QStringList{"b", "d", "c", "a"}));
         QCOMPARE(SyukeiSortProc::bands(rows, 6), (QList<bool>{false, false, true, false}));
@@ -77,8 +77,8 @@ private slots:
     // farmers keep their earlier order.
     void farmerBands()
     {
-        QList<QStringList> rows = {row("B", "5.1.3"), row("A", "5.1.1"), row("B", "5.1.1"), row("C", "5.1.2"),
-                                   row("A", "5.1.2")};
+        QList<QStringList> rows = {sortRow("B", "5.1.3"), sortRow("A", "5.1.1"), sortRow("B", "5.1.1"), sortRow("C", "5.1.2"),
+                                   sortRow("A", "5.1.2")};
         SyukeiSortProc::sort(rows, 1);
         QCOMPARE(col(rows, SyukeiList::Name), (QStringList{"A", "A", "B", "B", "C"}));
         QCOMPARE(col(rows, SyukeiList::Syosin), (QStringList{"5.1.1", "5.1.2", "5.1.3", "5.1.1", "5.1.2"}));

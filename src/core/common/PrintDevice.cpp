@@ -38,6 +38,36 @@ QString PrintDevice::unplacedText() const
         .arg(unplacedValue.trimmed());
 }
 
+bool PrintDevice::endDoc(QString* errorText)
+{
+    if (!cutsValue.isEmpty() && cutNoticeValue)
+        cutNoticeValue(cutText(cutsValue));
+    return finishDoc(errorText);
+}
+
+void PrintDevice::cut(const QString& what)
+{
+    const QString name = cutSubjectValue + what;
+    if (!cutsValue.contains(name))
+        cutsValue.append(name);
+}
+
+void PrintDevice::cutValue(const QString& value)
+{
+    cut(cutName(value));
+}
+
+QString PrintDevice::cutName(const QString& value)
+{
+    const QString text = value.trimmed();
+    return QStringLiteral("「%1%2」").arg(text.left(CutNameLength), text.size() > CutNameLength ? QStringLiteral("…") : QString());
+}
+
+QString PrintDevice::cutText(const QStringList& cuts)
+{
+    return QStringLiteral("次の記載は枠に入りきらないため、一部を省いて印刷します。\n") + cuts.join(QLatin1Char('\n'));
+}
+
 void PrintDevice::printText(const QString& text)
 {
     drawText(text, currentXValue, currentYValue);

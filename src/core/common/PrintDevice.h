@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 // The printer as the print code sees it: positions and sizes in twips (1 mm = 56.7 twips) from the
 // paper's top-left corner, a current position, a current font, a line width in printer pixels
@@ -57,8 +60,9 @@ public:
     // A bitmap at its own size with its top-left corner at (x, y); false when it cannot be loaded.
     virtual bool drawPicture(const QString& localPath, double x, double y) = 0;
     virtual void newPage() = 0;
-    // Ends the document; false with a message when the pages could not be produced.
-    virtual bool endDoc(QString* errorText = nullptr) = 0;
+    // Ends the document; false with a message when the pages could not be produced. The values
+    // cut on its pages are named first (cutNotice), before anything goes to the printer.
+    bool endDoc(QString* errorText = nullptr);
     // What to tell the user about where the pages went (a PDF file's path); empty for a printer.
     virtual QString destinationMessage() const { return QString(); }
 
@@ -71,11 +75,42 @@ public:
     void unplaced(const QString& what);
     QString unplacedText() const;
 
+    // What a print shortened, cut or left out to keep a value inside its box. Every print code
+    // that does so names it here, as the user reads it ("第3回（7.4.6）の経過"); a primitive
+    // that knows a value by its text alone names it by its start (cutValue: 「鳥取県中央郡…」).
+    // A subject set before (a certificate's episode) is put in front of each name. When the
+    // document ends, cutNotice is given the message that names them all, once, before the pages
+    // go out; the print device source sets it to show a message box. The same name given twice
+    // is kept once.
+    void cut(const QString& what);
+    void cutValue(const QString& value);
+    void setCutSubject(const QString& subject) { cutSubjectValue = subject; }
+    const QStringList& cuts() const { return cutsValue; }
+    // The message that names the cuts.
+    static QString cutText(const QStringList& cuts);
+    // A value named by its start: the first CutNameLength characters of the trimmed text, and
+    // "…" when there is more.
+    static QString cutName(const QString& value);
+    static constexpr int CutNameLength = 16;
+    using CutNotice = std::function<void(const QString& text)>;
+    void setCutNotice(CutNotice notice) { cutNoticeValue = std::move(notice); }
+
+    // The lines of one wrapped value. A primitive that breaks a value into lines prints them
+    // while a PrintWrap of the value is open: the device then knows them as the lines of one
+    // value, in the order printed (the recording device keeps the wrap with each text, for the
+    // checks of line breaks and of values printed whole). 0: no wrap is open.
+    int wrap() const { return wrapValue; }
+    void setWrap(int id) { wrapValue = id; }
+    // A wrap id not given before on this device.
+    int newWrap() { return ++lastWrapValue; }
+
     static double mmToTwips(double mm) { return mm * 56.7; }
     static double twipsToMm(double twips) { return twips / 56.7; }
 
 protected:
     virtual void drawText(const QString& text, double x, double y) = 0;
+    // Ends the document (endDoc after the cuts are named).
+    virtual bool finishDoc(QString* errorText) = 0;
 
 private:
     Paper paperValue = Paper::A4;
@@ -89,4 +124,9 @@ private:
     int lineWidthValue = 1;
     int lineStyleValue = Solid;
     QString unplacedValue;
+    QStringList cutsValue;
+    QString cutSubjectValue;
+    CutNotice cutNoticeValue;
+    int wrapValue = 0;
+    int lastWrapValue = 0;
 };

@@ -24,6 +24,7 @@ void RecordingPrintDevice::drawText(const QString& text, double x, double y)
     op.text = text;
     op.x = x;
     op.y = y;
+    op.wrap = wrap();
     ops.append(op);
 }
 
@@ -75,7 +76,7 @@ void RecordingPrintDevice::newPage()
     ++currentPage;
 }
 
-bool RecordingPrintDevice::endDoc(QString* errorText)
+bool RecordingPrintDevice::finishDoc(QString* errorText)
 {
     ops.append(make(Kind::EndDoc));
     if (unplacedText().isEmpty())

@@ -29,6 +29,7 @@ public:
         int lineStyle = 0;
         Paper paper = Paper::A4;
         Orientation orientation = Orientation::Portrait;
+        int wrap = 0;          // a text: the wrapped value it is a line of (PrintWrap), 0 for none
 
         double xMm() const { return twipsToMm(x); }
         double yMm() const { return twipsToMm(y); }
@@ -45,7 +46,6 @@ public:
     void drawCircle(double cx, double cy, double radius) override;
     bool drawPicture(const QString& localPath, double x, double y) override;
     void newPage() override;
-    bool endDoc(QString* errorText = nullptr) override;
     void processEvents() override {}
 
     int pageCount() const { return currentPage; }
@@ -56,6 +56,7 @@ public:
 
 protected:
     void drawText(const QString& text, double x, double y) override;
+    bool finishDoc(QString* errorText) override;
 
 private:
     Op make(Kind kind) const;

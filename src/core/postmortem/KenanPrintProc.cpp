@@ -7,6 +7,7 @@
 #include "common/NoukaFileSearch.h"
 #include "common/PrintDevice.h"
 #include "common/PrintPageModel.h"
+#include "common/PrintWrap.h"
 #include "common/SharedState.h"
 #include "common/SharedUtil.h"
 #include "print/common/CircleMarkProc.h"
@@ -222,8 +223,10 @@ struct Item
 const QList<Item>& items()
 {
     using S = KenanPrintProc::Source;
+    // The address ends where the name's box begins: the name's type starts at 108.8, the white
+    // between them keeps them from reading as one.
     static const QList<Item> list{
-        {[](const S& s) { return s.noukaAddress; }, 12, 41, 17, 0, 39.5f, 109},
+        {[](const S& s) { return s.noukaAddress; }, 12, 41, 17, 0, 39.5f, 108},
         {[](const S& s) { return s.noukaName; }, 14, 110, 17, 0, 108, 182},
         {[](const S& s) { return s.kumiai; }, 14, 20, 29.5f, 3, 11.5f, 30.5f},
         {[](const S& s) { return s.data.K_InpText[0]; }, 13, 124, 29.5f, 3},
@@ -391,8 +394,11 @@ void ruledText(PrintDevice& device, const PrintPageModel& page, const QString& t
     const float width = w.right - ListMargin - (w.x - Size / 12);
     const GyoWakeFit fit = GyoWakeFitLines(device, t, w.width, Size, 1, width,
                                            [&w](int lines, float) { return lines <= w.rows; });
+    const PrintWrap wrap(device);
     for (int i = 0; i < fit.lines.size(); ++i)
         text(device, page, fit.lines.at(i), fit.size, w.x, w.y + Pitch * float(i), 0);
+    if (fit.cut)
+        device.cutValue(t);
 }
 
 void KenanDataProc(PrintDevice& device, const PrintPageModel& page, const KenanPrintProc::Source& s)

@@ -6,6 +6,7 @@
 #include "common/MojiPrintShift.h"
 #include "common/PictPrintProc.h"
 #include "common/PrintDevice.h"
+#include "common/PrintWrap.h"
 #include "common/SharedUtil.h"
 #include "common/ValueReader.h"
 #include "print/common/MojiBoxPrintProc.h"
@@ -149,6 +150,7 @@ int printContent(Slot& s, const QStringList& line, float y)
     } else {
         pieces = contentPieces(t);
     }
+    const PrintWrap wrap(s.device);
     for (int k = 0; k < pieces.size(); ++k)
         s.text(pieces.at(k), 7.5f, k == 0 ? 59 : 61, y + SheetPitch * float(k));
     return int(pieces.size());
@@ -186,6 +188,7 @@ float printQuantity(Slot& s, const QStringList& line, float y, int contentLines)
         s.n += noCategory ? 1 : 0;
         return first(q, 7, x);
     }
+    const PrintWrap wrap(s.device);
     const float end = first(q.left(10), 7, x);
     s.text(q.mid(10), 7, x, y + SheetPitch);
     s.n += twoLineGrowth;

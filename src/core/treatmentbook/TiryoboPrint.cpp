@@ -5,7 +5,9 @@
 #include "common/MojiPrintShift.h"
 #include "common/Pict2PrintProc.h"
 #include "common/PrintDevice.h"
+#include "common/PrintWrap.h"
 #include "print/common/ListPrintRule.h"
+#include "print/common/WrapPrintProc.h"
 #include "treatment/TensuText.h"
 
 #include <cmath>
@@ -285,16 +287,10 @@ void TiryoboPrint::TiryoboWrapProc(PrintDevice& device, const QString& text, dou
         TiryoboMojiProc(device, text, x, y0, size, Left);
         return;
     }
-    int j = 0;
-    QString line;
-    for (const QChar c : text) {
-        line += c;
-        if (ByteLenProc(line) >= 2 * width) {
-            TiryoboMojiProc(device, line, x, y0 - 1 + BookWrapPitch * j++, size, Left);
-            line.clear();
-        }
-    }
-    TiryoboMojiProc(device, line, x, y0 - 1 + BookWrapPitch * j, size, Left);
+    const QStringList lines = WrapText::byteLines(text, width);
+    const PrintWrap wrap(device);
+    for (qsizetype j = 0; j < lines.size(); ++j)
+        TiryoboMojiProc(device, lines.at(j), x, y0 - 1 + BookWrapPitch * double(j), size, Left);
 }
 
 QString TiryoboPrint::gensyoText(const TiryoboRow& row)

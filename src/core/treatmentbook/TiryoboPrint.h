@@ -37,8 +37,8 @@ public:
     enum Align { Bytes, Left, Chars };
     // A text whose line middle is at y: centred by bytes, left, or centred by characters.
     static void TiryoboMojiProc(PrintDevice& device, const QString& text, double x, double y, int size, Align align);
-    // A text wrapped at width full-width characters (2 x width bytes), lines 3.8 mm apart; a text
-    // of more than width characters starts 1 mm higher.
+    // A text wrapped at width full-width characters (2 x width bytes, WrapText::byteLines), lines
+    // 3.8 mm apart, as one wrapped value; a text of more than width characters starts 1 mm higher.
     static void TiryoboWrapProc(PrintDevice& device, const QString& text, double x, double y0, int size, int width);
     // The two built texts of a row: temperature, course, management and sire; and the treatment.
     static QString gensyoText(const TiryoboRow& row);

@@ -1,5 +1,6 @@
 #include "PrintDeviceSource.h"
 
+#include "MsgBox.h"
 #include "QtPrintDevice.h"
 
 namespace {
@@ -12,9 +13,9 @@ PrintDeviceSource::Factory& factory()
 
 std::shared_ptr<PrintDevice> PrintDeviceSource::open(const QString& jobName)
 {
-    if (factory())
-        return factory()(jobName);
-    return QtPrintDevice::forSystem(jobName);
+    std::shared_ptr<PrintDevice> device = factory() ? factory()(jobName) : std::shared_ptr<PrintDevice>(QtPrintDevice::forSystem(jobName));
+    device->setCutNotice([](const QString& text) { MsgBox::show(text, QStringLiteral("印刷")); });
+    return device;
 }
 
 void PrintDeviceSource::setFactory(Factory f)

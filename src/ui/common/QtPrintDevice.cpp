@@ -226,7 +226,7 @@ bool wholePdf(const QString& localPath)
 
 } // namespace
 
-bool QtPrintDevice::endDoc(QString* errorText)
+bool QtPrintDevice::finishDoc(QString* errorText)
 {
     pendingPages = 0;
     const bool begun = begin();

@@ -41,16 +41,16 @@ public:
     void drawCircle(double cx, double cy, double radius) override;
     bool drawPicture(const QString& localPath, double x, double y) override;
     void newPage() override;
-    // Fails, with the reason, when the document did not end soundly: a text that could not be
-    // placed, or a PDF file that is not whole once written (read back: empty or cut short on a
-    // full disk), which is removed. A print to a printer also fails when the printer did not take
-    // the pages: its queue refused jobs or the server did not answer, it lacks the paper, the user
-    // chose not to print values that fall in its unprintable band, or the job was not created. The
-    // pages then stay in the PDF file, which the reason names.
-    bool endDoc(QString* errorText = nullptr) override;
 
 protected:
     void drawText(const QString& text, double x, double y) override;
+    // The end of the document (endDoc): fails, with the reason, when the document did not end
+    // soundly: a text that could not be placed, or a PDF file that is not whole once written
+    // (read back: empty or cut short on a full disk), which is removed. A print to a printer also fails when the printer did not take
+    // the pages: its queue refused jobs or the server did not answer, it lacks the paper, the user
+    // chose not to print values that fall in its unprintable band, or the job was not created. The
+    // pages then stay in the PDF file, which the reason names.
+    bool finishDoc(QString* errorText) override;
 
 private:
     QtPrintDevice() = default;

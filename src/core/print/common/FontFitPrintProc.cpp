@@ -8,6 +8,7 @@
 
 #include "common/PrintDevice.h"
 #include "common/PrintPageModel.h"
+#include "common/PrintWrap.h"
 
 namespace {
 using MojiFont::MinchoFace;
@@ -38,7 +39,10 @@ void FontFitPrintProc(PrintDevice& device, float x, float y, float boxWidth, flo
     const float pitch = h + LineGap;
     const float n = float(lines.size());
     const float y0 = mode == 0 ? y - boxHeight / 2 + LineGap + h / 2 : mode == 2 ? y : y - pitch * (n - 1) / 2;
+    const PrintWrap wrap(device);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         PrintTextAlignProc(device, MinchoFace, size, 2, 0, lines.at(i), x, y0 + pitch * float(i), offset);
     }
+    if (kept != text)
+        device.cutValue(text);
 }

@@ -15,7 +15,8 @@ class PrintDevice;
 //   2  the first line on y;
 // any other mode is read as 1. An empty line keeps its place; an empty text prints nothing.
 // Lines that would not keep inside boxHeight are wrapped at a smaller size (whole points below
-// firstSize, down to 6), and what 6 points cannot hold is cut.
+// firstSize, down to 6), and what 6 points cannot hold is cut and named on the device
+// (cutValue). The wrapped lines print as one wrapped value (PrintWrap).
 // Measured by the printer in the face it has set; the face and size it printed with stay set.
 void FontFitPrintProc(PrintDevice& device, float x, float y, float boxWidth, float boxHeight, const QString& text,
                       float firstSize, float lastSize, const FormOffset& offset, int mode);

@@ -6,9 +6,11 @@
 #include "common/MojiPrintShift.h"
 #include "common/PrintDevice.h"
 #include "common/PrintPageModel.h"
+#include "common/PrintWrap.h"
 #include "common/SharedUtil.h"
 #include "print/common/MojiFitPrintProc.h"
 #include "print/common/TextWrapProc.h"
+#include "print/common/WrapPrintProc.h"
 
 #include <algorithm>
 
@@ -25,18 +27,7 @@ QStringList GyoWakeLines(const QString& text, int chars, GyoWakeCount count)
 {
     if (wrapLength(text, count) <= chars)
         return {text};
-    QStringList lines;
-    QString line;
-    for (const QChar c : text) {
-        line.append(c);
-        if (ByteLenProc(line) >= 2 * chars) {
-            lines.append(line);
-            line.clear();
-        }
-    }
-    if (!line.isEmpty())
-        lines.append(line);
-    return lines;
+    return WrapText::byteLines(text, chars);
 }
 
 int GyoWakePrint(PrintDevice& device, const QString& text, float x, float y0, int chars, float pitch, float size,
@@ -48,6 +39,7 @@ int GyoWakePrint(PrintDevice& device, const QString& text, float x, float y0, in
     const qsizetype n = wrapLength(text, count);
     if (n > chars && text.size() < n && !lines.isEmpty() && ByteLenProc(lines.constLast()) >= 2 * chars)
         lines.append(QString());
+    const PrintWrap wrap(device);
     for (int i = 0; i < lines.size(); ++i)
         MojiPrintProc(device, lines.at(i), size, fontNumber, x, y0 + pitch * float(i), align, 0);
     return int(lines.size());
@@ -113,7 +105,10 @@ GyoWakeFit GyoWakeBoxPrint(PrintDevice& device, const QString& text, float left,
             return y0 + float(lines - 1) * pitch * s / size + below(s) <= bottom;
         });
     const float p = pitch * fit.size / size;
+    const PrintWrap wrap(device);
     for (qsizetype i = 0; i < fit.lines.size(); ++i)
         MojiPrintProc(device, fit.lines.at(i), fit.size, fontNumber, left, y0 + p * float(i), 1, 0);
+    if (fit.cut)
+        device.cutValue(text);
     return fit;
 }

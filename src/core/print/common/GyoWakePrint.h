@@ -17,16 +17,16 @@ enum class GyoWakeCount {
 // text counts one).
 //
 // A text whose length, counted as count says, is at most chars prints whole on one line. A longer
-// one is cut at the first character that brings its line to 2 x chars bytes of the Japanese code
-// page (ByteLenProc), and what is left prints as the last line, even when nothing is left: a text
-// that only became longer than chars by the conversion (a voiced katakana counts two) ends in an
-// empty line.
+// one is cut into lines that run to the first character that brings them to 2 x chars bytes of
+// the Japanese code page (ByteLenProc) and end where the line-breaking rule lets them
+// (WrapText::byteLines), and what is left prints as the last line, even when nothing is left: a
+// text that only became longer than chars by the conversion (a voiced katakana counts two) ends
+// in an empty line. The lines print as one wrapped value (PrintWrap).
 int GyoWakePrint(PrintDevice& device, const QString& text, float x, float y0, int chars, float pitch, float size,
                  int fontNumber, int align, GyoWakeCount count = GyoWakeCount::Hankaku);
 
 // The lines of that rule without printing: the text whole when its length, counted as count
-// says, is at most chars, otherwise the cut lines of 2 x chars bytes (or one more when the last
-// character takes two) and what is left after the last cut, when anything is (no empty last line).
+// says, is at most chars, otherwise WrapText::byteLines (no empty last line).
 QStringList GyoWakeLines(const QString& text, int chars, GyoWakeCount count = GyoWakeCount::Hankaku);
 
 // The lines of a wrapped text kept inside a box: GyoWakeLines of chars characters at size when
@@ -47,6 +47,7 @@ GyoWakeFit GyoWakeFitLines(PrintDevice& device, const QString& text, int chars, 
 // A wrapped text kept inside a box from left to right and down to bottom (millimetres on the page,
 // as MojiPrintProc takes them): GyoWakePrint's lines of chars characters from (left, y0) at size,
 // pitch apart, when they fit; otherwise the lines GyoWakeFitLines gives for the box at a smaller
-// size, pitch shrunk in proportion to the size. Returns what was printed.
+// size, pitch shrunk in proportion to the size. The lines print as one wrapped value; a text cut
+// is named on the device (cutValue). Returns what was printed.
 GyoWakeFit GyoWakeBoxPrint(PrintDevice& device, const QString& text, float left, float right, float y0, float bottom,
                            int chars, float pitch, float size, int fontNumber);

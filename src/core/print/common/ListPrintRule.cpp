@@ -1,10 +1,14 @@
 #include "ListPrintRule.h"
 
+#include "Kinsoku.h"
+#include "WrapPrintProc.h"
+
 #include "common/TextShrinkProc.h"
 
 #include "common/ByteLenProc.h"
 #include "common/PrintDevice.h"
 #include "common/PrintPageModel.h"
+#include "common/PrintWrap.h"
 
 #include <algorithm>
 
@@ -94,20 +98,7 @@ bool ListPrintRule::circle(float x, float y, float r)
 
 QStringList ListPrintRule::wrapPieces(const QString& s, int limit)
 {
-    if (s.size() <= limit)
-        return {s};
-    QStringList pieces;
-    QString piece;
-    for (const QChar c : s) {
-        piece += c;
-        if (ByteLenProc(piece) >= 2 * limit) {
-            pieces.append(piece);
-            piece.clear();
-        }
-    }
-    if (!piece.isEmpty())
-        pieces.append(piece);
-    return pieces;
+    return WrapText::pieces(s, limit);
 }
 
 void ListPrintRule::wrapped(const QString& s, int size, int font, int align, float x, int limit, float base,
@@ -118,6 +109,7 @@ void ListPrintRule::wrapped(const QString& s, int size, int font, int align, flo
         return;
     }
     const QStringList pieces = wrapPieces(s, limit);
+    const PrintWrap wrap(dev);
     for (int n = 0; n < pieces.size(); ++n)
         text(pieces.at(n), size, font, align, x, base + pitch * float(n) - 1);
 }
@@ -146,6 +138,21 @@ bool ListPrintRule::fitted(const QString& s, int size, int font, int align, floa
     return kept(s, size, font, align, x, y, left + Margin, right - Margin, align == Centre);
 }
 
+bool ListPrintRule::fittedWhole(const QString& s, const QString& name, int size, int font, int align, float x, float y,
+                                float left, float right)
+{
+    // As fitted keeps it: in place, or (centred) anywhere between the rules.
+    const float l = left + Margin;
+    const float r = right - Margin;
+    const float width = widthMm(s, FloorSize, fontName(font));
+    const float start = x - shift(s, FloorSize, align);
+    if (align == Centre ? width > r - l : start < l || start + width > r) {
+        dev.cut(name + PrintDevice::cutName(s));
+        return false;
+    }
+    return fitted(s, size, font, align, x, y, left, right);
+}
+
 bool ListPrintRule::kept(const QString& s, int size, int font, int align, float x, float y, float left, float right,
                          bool centre)
 {
@@ -156,9 +163,13 @@ bool ListPrintRule::kept(const QString& s, int size, int font, int align, float 
     };
     if (fits(s, size) || !centre) {
         const auto [t, p] = shrink(s, size, fits);
+        if (t != s)
+            dev.cutValue(s);
         return text(t, p, font, align, x, y);
     }
     const auto [t, p] = shrink(s, size, [&](const QString& u, int q) { return widthMm(u, q, name) <= right - left; });
+    if (t != s)
+        dev.cutValue(s);
     return text(t, p, font, Start, (left + right - widthMm(t, p, name)) / 2, y);
 }
 
@@ -170,13 +181,12 @@ float ListPrintRule::emTop(float y, int size) const
 
 QStringList ListPrintRule::widthLines(const QString& s, int size, const QString& name, float width) const
 {
-    QStringList lines{QString()};
-    for (const QChar c : s) {
-        if (!lines.last().isEmpty() && widthMm(lines.last() + c, size, name) > width)
-            lines.append(QString());
-        lines.last() += c;
-    }
-    return lines;
+    return Kinsoku::lines(s, [&](qsizetype start) {
+        qsizetype end = start + 1;
+        while (end < s.size() && widthMm(s.mid(start, end + 1 - start), size, name) <= width)
+            ++end;
+        return end;
+    });
 }
 
 void ListPrintRule::wrappedIn(const QString& s, int size, int font, int align, float x, int limit, float base,
@@ -208,7 +218,10 @@ void ListPrintRule::wrappedIn(const QString& s, int size, int font, int align, f
     QStringList lines = widthLines(s, p, name, right - left);
     while (p > FloorSize && lines.size() > holds(p))
         lines = widthLines(s, --p, name, right - left);
+    if (lines.size() > holds(p))
+        dev.cutValue(s);
     lines = lines.mid(0, holds(p));
+    const PrintWrap wrap(dev);
     const float gap = ((bottom - top) - height(p) * float(lines.size())) / float(lines.size() + 1);
     const float em = float(p) * EmPerPoint;
     for (int n = 0; n < lines.size(); ++n) {

@@ -33,14 +33,16 @@ class PrintDevice;
 // line style becomes solid and the width 3, and both stay so afterwards.
 //
 // Wrapped-cell rule: a text of at most limit characters prints by the text rule at the base y.
-// A longer one is cut from its first character into pieces that close as soon as they reach
-// 2 x limit bytes; piece n (from 0) prints at base + pitch x n − 1, and what is left after the
-// last full piece prints as one more piece below it. Only the first test counts characters.
+// A longer one is cut from its first character into pieces that run until they reach 2 x limit
+// bytes and end where the line-breaking rule lets them (WrapText::pieces); piece n (from 0)
+// prints at base + pitch x n − 1, and what is left after the last full piece prints as one more
+// piece below it. Only the first test counts characters. The pieces print as one wrapped value
+// (PrintWrap).
 //
 // Fitting: where a value must keep inside a stretch across the paper (its column, or the blank a
 // caption leaves for it), the text's width is measured with the printer's font. A value that
 // would reach past the stretch prints at the largest smaller whole size, down to FloorSize, at
-// which it fits; at the floor it is cut to fit.
+// which it fits; at the floor it is cut to fit, and named on the device as cut (cutValue).
 class ListPrintRule
 {
 public:
@@ -79,6 +81,12 @@ public:
     // the floor, then cut; a centred text that does not fit where the rule centres it is centred
     // between the rules by its measured width.
     bool fitted(const QString& s, int size, int font, int align, float x, float y, float left, float right);
+    // The same for an identifier (an ear tag, an individual number, a member or farmer code),
+    // which never prints in part: where it does not fit whole at the floor, nothing of it is
+    // printed and it is named on the device as left out, after its field (name "個体番号").
+    // Returns whether it printed.
+    bool fittedWhole(const QString& s, const QString& name, int size, int font, int align, float x, float y, float left,
+                     float right);
     // The wrapped-cell rule kept inside its cell: the pieces print where the rule puts them while
     // every one stays inside the box and the pitch keeps them off each other; otherwise the text is wrapped by its measured width into as
     // many lines as the box holds, at the largest whole size down to the floor at which it fits,
@@ -108,7 +116,8 @@ private:
     float shift(const QString& s, int size, int align) const;
     // Where the text rule puts the top of a text's em box for a y.
     float emTop(float y, int size) const;
-    // A text cut into lines no wider than width at the size, any two characters apart.
+    // A text cut into lines no wider than width at the size, where the line-breaking rule
+    // (Kinsoku) lets them end.
     QStringList widthLines(const QString& s, int size, const QString& fontName, float width) const;
     // The largest size from size down to the floor at which fits holds, and the text cut at the
     // floor until it does.

@@ -1,5 +1,6 @@
 #include "MojiBoxPrintProc.h"
 
+#include "Kinsoku.h"
 #include "MojiFitPrintProc.h"
 #include "TextFitProc.h"
 
@@ -7,6 +8,7 @@
 #include "common/MojiPrintShift.h"
 #include "common/PrintDevice.h"
 #include "common/PrintPageModel.h"
+#include "common/PrintWrap.h"
 #include "common/SharedUtil.h"
 
 #include <algorithm>
@@ -58,8 +60,11 @@ QStringList twoLines(PrintDevice& device, const QString& text, float size, const
     // Whole steps of a tenth of a point, so that the sizes tried do not drift.
     for (int step = 0;; ++step) {
         const float s = std::max(MojiFitMinSize, size - 0.1f * float(step));
-        const QString first = fittingStart(device, text, s, width);
-        const QString rest = text.mid(first.size());
+        qsizetype end = fittingStart(device, text, s, width).size();
+        if (end < text.size())
+            end = std::min(Kinsoku::lineEnd(text, 0, std::max<qsizetype>(end, 1)), text.size());
+        const QString first = text.left(end);
+        const QString rest = text.mid(end);
         const bool fits = TextWidthMm(device, rest, s) <= width;
         if ((fits && twoLinesFit(box, s)) || s <= MojiFitMinSize) {
             *fit = s;
@@ -92,6 +97,7 @@ bool MojiBoxPrintProc(PrintDevice& device, const PrintPageModel& page, const QSt
     }
     if (!twoLinesFit(box, MojiFitMinSize)) {
         printLine(device, page, fittingStart(device, shown, fit, width), fit, fontNumber, x, y, align, box);
+        device.cutValue(shown);
         return false;
     }
     float twoFit = MojiFitMinSize;
@@ -101,7 +107,10 @@ bool MojiBoxPrintProc(PrintDevice& device, const PrintPageModel& page, const QSt
     const float pitch = linePitch(twoFit);
     const float top = (box.top + box.bottom) / 2 - (pitch + twoFit * MmPerPoint) / 2;
     const float y1 = top + twoFit / 6;
+    const PrintWrap wrap(device);
     printLine(device, page, lines.at(0), twoFit, fontNumber, x, y1, align, box);
     printLine(device, page, lines.at(1), twoFit, fontNumber, x, y1 + pitch, align, box);
+    if (!whole)
+        device.cutValue(shown);
     return whole;
 }

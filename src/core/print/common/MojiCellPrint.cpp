@@ -6,6 +6,7 @@
 #include "common/MojiPrintProc.h"
 #include "common/MojiPrintShift.h"
 #include "common/PrintDevice.h"
+#include "common/PrintWrap.h"
 #include "common/SharedUtil.h"
 
 #include <limits>
@@ -35,11 +36,14 @@ bool MojiCellPrint(PrintDevice& device, const QString& text, float size, int fon
         device, shown, std::numeric_limits<int>::max(), size, fontNumber, cell.right - cell.left,
         [&cell](int lines, float s) { return lines <= cell.maxLines && (lines == 1 || s * MmPerPoint <= cell.pitch); });
     const float first = y - float(fit.lines.size() - 1) * cell.pitch / 2;
+    const PrintWrap wrap(device);
     for (qsizetype i = 0; i < fit.lines.size(); ++i) {
         const QString& line = fit.lines.at(i);
         const float w = TextWidthMm(device, line, fit.size);
         const float lx = align == 2 ? cell.right - w : align == 3 ? (cell.left + cell.right - w) / 2 : cell.left;
         MojiPrintProc(device, line, fit.size, fontNumber, lx, first + float(i) * cell.pitch, 1, 0);
     }
+    if (fit.cut)
+        device.cutValue(shown);
     return !fit.cut;
 }

@@ -13,7 +13,9 @@ class PrintDevice;
 // measure over up to maxLines lines pitch millimetres apart around y, at the largest size from
 // its own down to MojiFitMinSize at which every line fits the cell's width and no line is taller
 // than pitch; the lines start at left (align 1), end at right (2) or are centred in the cell (3).
-// What does not fit at MojiFitMinSize is left out. Returns false when something was left out.
+// The lines print as one wrapped value (PrintWrap). What does not fit at MojiFitMinSize is left
+// out, and the value named on the device as cut (cutValue). Returns false when something was left
+// out.
 struct MojiCell
 {
     float left = 0;

@@ -19,6 +19,19 @@ float MojiFitSize(PrintDevice& device, const QString& text, float size, int font
     return fit;
 }
 
+bool MojiWholePrintProc(PrintDevice& device, const QString& name, const QString& text, float size, int fontNumber,
+                        float x, float y, int align, float width)
+{
+    const QString shown = SharedUtil::Trim(text);
+    if (shown.isEmpty())
+        return true;
+    if (TextWidthMm(device, shown, MojiFitSize(device, shown, size, fontNumber, width)) > width) {
+        device.cut(name + PrintDevice::cutName(shown));
+        return false;
+    }
+    return MojiFitPrintProc(device, shown, size, fontNumber, x, y, align, width);
+}
+
 bool MojiFitPrintProc(PrintDevice& device, const QString& text, float size, int fontNumber, float x, float y,
                       int align, float width)
 {
@@ -33,5 +46,7 @@ bool MojiFitPrintProc(PrintDevice& device, const QString& text, float size, int 
         whole = false;
     }
     MojiPrintProc(device, shown, fit, fontNumber, x, y, align, 0);
+    if (!whole)
+        device.cutValue(text);
     return whole;
 }

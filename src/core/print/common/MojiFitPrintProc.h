@@ -8,12 +8,20 @@ class PrintDevice;
 // prints a text (mode 0, the item's point, font number and alignment): at the item's own size
 // when it is no wider than width millimetres in the face of its font number, otherwise at the
 // largest smaller size, in steps of 0.1 point down to MojiFitMinSize, at which it is; a text still
-// too wide at that size is cut at its end to what fits. An empty text prints nothing, a width of
-// 0 or less fits nothing. Returns false when the text had to be cut.
+// too wide at that size is cut at its end to what fits, and named on the device as cut
+// (PrintDevice::cutValue). An empty text prints nothing, a width of 0 or less fits nothing.
+// Returns false when the text had to be cut.
 constexpr float MojiFitMinSize = 6.0f;   // the smallest type still read without effort
 
 bool MojiFitPrintProc(PrintDevice& device, const QString& text, float size, int fontNumber, float x, float y,
                       int align, float width);
+
+// An identifier (an ear tag, an individual number, a member or farmer code) that must never print
+// in part: printed as MojiFitPrintProc prints it while it fits width whole at MojiFitMinSize or
+// larger; otherwise nothing of it is printed and it is named on the device as left out, after the
+// field it fills (name "個体番号": 個体番号「1384620957」). Returns whether it printed.
+bool MojiWholePrintProc(PrintDevice& device, const QString& name, const QString& text, float size, int fontNumber,
+                        float x, float y, int align, float width);
 
 // The size at which the text fits width millimetres in the face of the font number (see above),
 // or MojiFitMinSize when it fits at none; measured by the printer, whose font stays set to it.

@@ -23,8 +23,12 @@ void PrintTextFitProc(PrintDevice& device, const QString& fontName, float fontSi
     if (align == 3 && !inPlace(text, fontSize)) {
         const auto [t, size] = TextShrinkProc(text, fontSize, [&](const QString& u, float s) { return width(u, s) <= right - left; });
         PrintTextAlignProc(device, fontName, size, 3, 0, t, (left + right) / 2, y, offset);
+        if (t != text)
+            device.cutValue(text);
         return;
     }
     const auto [t, size] = TextShrinkProc(text, fontSize, inPlace);
     PrintTextAlignProc(device, fontName, size, align, 0, t, x, y, offset);
+    if (t != text)
+        device.cutValue(text);
 }

@@ -9,7 +9,7 @@ class PrintDevice;
 // PrintTextAlignProc (align 2 from x, 3 centred on x, 4 ending at x) with the text kept between
 // left and right (millimetres, before the offsets), measured in the face given: a text that
 // reaches past either prints at the largest smaller size (TextShrinkProc, down to 6 points) at
-// which it fits, and is cut at the floor. A centred text that does not fit about x is centred
-// between left and right.
+// which it fits, and is cut at the floor and named on the device as cut (cutValue). A centred
+// text that does not fit about x is centred between left and right.
 void PrintTextFitProc(PrintDevice& device, const QString& fontName, float fontSize, int align, const QString& text,
                       float x, float y, float left, float right, const FormOffset& offset);

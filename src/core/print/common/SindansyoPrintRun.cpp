@@ -1,6 +1,7 @@
 #include "SindansyoPrintRun.h"
 
 #include "SindansyoEpisode.h"
+#include "common/PrintDevice.h"
 #include "common/SuutiRule.h"
 
 #include <QStringList>
@@ -38,7 +39,14 @@ QString SindansyoPrintRun::refusal(const SindansyoEpisode& episode)
 
 SindansyoPrintRun::Result SindansyoPrintRun::refused(const SindansyoEpisode& episode)
 {
-    return {0, refusal(episode), {}};
+    return {0, refusal(episode)};
+}
+
+SindansyoPrintRun::Result SindansyoPrintRun::printed(PrintDevice& device, int pages, const QStringList& cuts)
+{
+    for (const QString& cut : cuts)
+        device.cut(cut);
+    return {pages, QString()};
 }
 
 QString SindansyoPrintRun::visitCut(int visit, const QString& date, const QString& what)
@@ -46,17 +54,12 @@ QString SindansyoPrintRun::visitCut(int visit, const QString& date, const QStrin
     return QStringLiteral("第%1回（%2）の%3").arg(visit).arg(date, what);
 }
 
-QString SindansyoPrintRun::shortenedText(const QStringList& shortened)
-{
-    return QStringLiteral("次の記載は枠に入りきらないため、一部を省いて印刷します。\n") + shortened.join(QLatin1Char('\n'));
-}
-
 QString SindansyoPrintRun::badKarteFileText(const QString& karteFile)
 {
     return QStringLiteral("印刷できません。\nカルテのファイル名が正しくありません: %1").arg(karteFile);
 }
 
-QString SindansyoPrintRun::entryCut(const PrintJobEntry& entry, const QString& cut)
+QString SindansyoPrintRun::entrySubject(const PrintJobEntry& entry)
 {
-    return QStringLiteral("%1（初診 %2）: %3").arg(entry.byoName, entry.syosinDate, cut);
+    return QStringLiteral("%1（初診 %2）: ").arg(entry.byoName, entry.syosinDate);
 }

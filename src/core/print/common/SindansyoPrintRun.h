@@ -16,9 +16,10 @@ class SindansyoEpisode;
 // A certificate body prints one entry onto the open job (paper, pages, a new page after each) and
 // never ends the document; it returns how many pages it printed, or a refusal (the entry's chart
 // or episode could not be read), which the run shows with the title "確認" before it goes on with
-// the next entry, and what it had to cut to keep a visit or a text inside its box. The run names
-// the cuts of every entry in one message before the document goes to the printer. After the last
-// entry the document is ended only when some page was printed:
+// the next entry. What it had to cut to keep a visit or a text inside its box it names on the
+// device (PrintDevice::cut), which the run has told the entry's disease and first examination
+// (entrySubject): the device names the cuts of every entry in one message when the document
+// ends, before it goes to the printer. After the last entry the document is ended only when some page was printed:
 // "印刷終了" (title "印刷", with where a PDF went) then follows; a device that cannot end the
 // document shows its error instead, and a run without a page sends nothing to the printer and
 // says so.
@@ -29,8 +30,6 @@ public:
     {
         int pages = 0;
         QString refusal;   // not empty: the message for an entry that printed nothing
-        // What was left out to keep it inside its box, one item each ("第3回（7.4.6）の経過").
-        QStringList shortened;
     };
     using Body = std::function<Result(PrintDevice&, const SindansyoPrintContext&, const PrintJobEntry&)>;
 
@@ -44,14 +43,16 @@ public:
     // What a body returns for an episode that was not loaded: no page, and its refusal.
     static Result refused(const SindansyoEpisode& episode);
 
+    // A body's end: the pages printed, and what it left out to keep inside its box named on the
+    // device, one item each ("第3回（7.4.6）の経過").
+    static Result printed(PrintDevice& device, int pages, const QStringList& cuts);
     // A cut as the message names it: "第3回（7.4.6）の経過" for visit 3 of 7.4.6 and what "経過".
     static QString visitCut(int visit, const QString& date, const QString& what);
-    // The message that names the cuts.
-    static QString shortenedText(const QStringList& shortened);
     // The refusal of an entry whose chart file name is not a plain name of the year folder.
     static QString badKarteFileText(const QString& karteFile);
-    // An entry's cut as the run lists it: with the entry's disease and first examination.
-    static QString entryCut(const PrintJobEntry& entry, const QString& cut);
+    // What the cuts of an entry are named after: its disease and first examination
+    // ("第四胃変位（初診 7.4.3）: ").
+    static QString entrySubject(const PrintJobEntry& entry);
 
     static QString printingText() { return QStringLiteral("印刷中････"); }
     static QString nothingPrintedText() { return QStringLiteral("印刷するページがないため、印刷しませんでした。"); }

@@ -7,6 +7,7 @@
 #include "common/MojiPrintProc.h"
 #include "common/PrintDevice.h"
 #include "common/PrintPageModel.h"
+#include "common/PrintWrap.h"
 #include "common/SharedUtil.h"
 
 #include <algorithm>
@@ -47,13 +48,21 @@ void SlotFit::addMoji(const QString& text, float size, float y, const std::funct
 {
     if (SharedUtil::Trim(text).isEmpty())
         return;
+    // A text added while a wrap is open prints as a line of that wrap.
+    PrintDevice& device = device_;
+    const int wrap = device_.wrap();
     // MojiPrintProc puts the top of the type size / 6 mm above y.
-    items_.append({print, y - size / 6 + size * MmPerPoint});
+    items_.append({[&device, wrap, print] {
+                       const PrintWrap line(device, wrap);
+                       print();
+                   },
+                   y - size / 6 + size * MmPerPoint});
 }
 
 int SlotFit::lines(const QStringList& lines, float size, int font, float x, float y0, float pitch, int align)
 {
     const float lineSize = lines.size() > 1 ? apartSize(this->size(size), pitch) : this->size(size);
+    const PrintWrap wrap(device_);
     for (qsizetype i = 0; i < lines.size(); ++i)
         moji(lines.at(i), lineSize, font, x, y0 + float(i) * pitch, align);
     return int(lines.size());
@@ -78,7 +87,9 @@ void SlotFit::aligned(const QString& face, float size, int align, float width, c
     device_.setFontSize(size);
     const float height = float(device_.textHeight(text)) / PrintPageModel::current().TwipPerMm;
     PrintDevice& device = device_;
-    items_.append({[&device, face, size, align, width, text, x, y, offset] {
+    const int wrap = device_.wrap();
+    items_.append({[&device, wrap, face, size, align, width, text, x, y, offset] {
+                       const PrintWrap line(device, wrap);
                        PrintTextAlignProc(device, face, size, align, width, text, x, y, offset);
                    },
                    y + height / 2});

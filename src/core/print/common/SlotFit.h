@@ -17,7 +17,9 @@ class PrintDevice;
 // FloorSize (a size already below it stays). fitPrint lays the slot out at the scales from 1 down
 // to the smallest the layout allows, in steps of 0.05, and prints the first layout whose texts all
 // end above the slot's bottom; when none does, the layout at the smallest scale prints without the
-// texts that would reach below the bottom, and the layout is told that something was left out.
+// texts that would reach below the bottom, and the layout is told that something was left out
+// (the layout names it: PrintDevice::cut). A text added while a wrap is open on the device
+// (PrintWrap) prints as a line of that wrap.
 class SlotFit
 {
 public:
@@ -27,6 +29,7 @@ public:
     SlotFit(PrintDevice& device, float scale) : device_(device), scale_(scale) {}
 
     float scale() const { return scale_; }
+    PrintDevice& device() const { return device_; }
     // A size at this scale: nominal times the scale, not below FloorSize.
     float size(float nominal) const;
     float pitch(float nominal) const { return nominal * scale_; }
@@ -49,7 +52,8 @@ public:
     void moji(const QString& text, float size, int font, float x, float y, int align, const MojiBox& box);
     // The lines of a wrapped text through moji, at y0, y0 + pitch, ...: the type at this scale,
     // and when there are several lines, kept LineGap below the pitch, so that the brackets of one
-    // line (as tall as the type) do not touch the next. Returns the number of lines.
+    // line (as tall as the type) do not touch the next; they print as one wrapped value
+    // (PrintWrap). Returns the number of lines.
     int lines(const QStringList& lines, float size, int font, float x, float y0, float pitch, int align);
     // The type of a text of several lines at a pitch: the size, or less so that it keeps LineGap
     // below the pitch.

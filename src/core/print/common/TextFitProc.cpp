@@ -6,6 +6,7 @@
 
 #include "common/PrintDevice.h"
 #include "common/PrintPageModel.h"
+#include "common/PrintWrap.h"
 
 namespace {
 using MojiFont::MinchoFace;
@@ -38,7 +39,10 @@ void TextFitProc(PrintDevice& device, float x, float y, float width, float heigh
     }
     const float s2 = (height - 0.3f) / 2 / 0.3527f;
     const QStringList lines = TextWrapProc(device, s2, width, text);
+    const PrintWrap wrap(device);
     PrintTextAlignProc(device, MinchoFace, s2, 2, 0, lines.at(0), x, y - height / 4, offset);
     if (lines.size() > 1)
         PrintTextAlignProc(device, MinchoFace, s2, 2, 0, lines.at(1), x, y + height / 4, offset);
+    if (lines.size() > 2)
+        device.cutValue(text);
 }

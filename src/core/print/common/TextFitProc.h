@@ -21,6 +21,7 @@ std::optional<float> TextFitSize(PrintDevice& device, float width, const QString
 // maxSize (so 8 to 10 tries 8.0 to 9.9), at which the text is no wider than width, measured in
 // the face the printer has set. When no size fits, two lines at the size that half the cell's
 // height gives ((height - 0.3) / 2 / 0.3527 pt), at y - height / 4 and y + height / 4; a third
-// line's worth is left out. An empty text prints nothing.
+// line's worth is left out and the text named on the device as cut (cutValue). The two lines
+// print as one wrapped value (PrintWrap). An empty text prints nothing.
 void TextFitProc(PrintDevice& device, float x, float y, float width, float height, const QString& text,
                  float minSize, float maxSize, const FormOffset& offset);

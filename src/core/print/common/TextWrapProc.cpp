@@ -1,5 +1,7 @@
 #include "TextWrapProc.h"
 
+#include "Kinsoku.h"
+
 #include "common/PrintDevice.h"
 #include "common/PrintPageModel.h"
 
@@ -7,13 +9,14 @@ QStringList TextWrapProc(PrintDevice& device, float fontSize, float width, const
 {
     const float k = PrintPageModel::current().TwipPerMm;
     device.setFontSize(fontSize);
-    QStringList lines{QString()};
-    for (const QChar c : text) {
-        const float w = float(device.textWidth(lines.last())) / k + float(device.textWidth(QString(c))) / k;
-        if (w >= width)
-            lines.append(QString(c));
-        else
-            lines.last().append(c);
-    }
-    return lines;
+    return Kinsoku::lines(text, [&](qsizetype start) {
+        float w = 0;
+        qsizetype end = start;
+        for (; end < text.size(); ++end) {
+            w += float(device.textWidth(QString(text.at(end)))) / k;
+            if (w >= width)
+                break;
+        }
+        return end;
+    });
 }

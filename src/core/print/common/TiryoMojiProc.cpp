@@ -1,10 +1,13 @@
 #include "TiryoMojiProc.h"
 
+#include "Kinsoku.h"
 #include "PrintItem.h"
 #include "TiryoLineSetProc.h"
 #include "common/ByteLenProc.h"
 #include "common/MojiPrintProc.h"
 #include "common/MojiPrintShift.h"
+#include "common/PrintDevice.h"
+#include "common/PrintWrap.h"
 
 namespace {
 
@@ -22,24 +25,32 @@ QString TiryoMojiProc::text(const QString& content, const QString& standard, con
     return TiryoLineText(content, QString(), quantity);
 }
 
+namespace {
+
+// The length of the character at i: a character outside the basic plane is a pair of halves that
+// never part.
+qsizetype charLength(const QString& text, qsizetype i)
+{
+    return text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+}
+
+} // namespace
+
 QStringList TiryoMojiProc::lines(const QString& text, int lineBytes)
 {
-    QStringList out{QString()};
-    int count = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        // A character outside the basic plane is a pair of halves that never part.
-        const qsizetype n = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        const QStringView c = QStringView(text).mid(i, n);
-        i += n - 1;
-        count += ByteLenProc(c);
-        if (count > lineBytes) {
-            out.append(c.toString());
-            count = 0;
-        } else {
-            out.last() += c;
+    return Kinsoku::lines(text, [&text, lineBytes](qsizetype start) {
+        // A line after the first does not count its first character.
+        qsizetype end = start > 0 ? start + charLength(text, start) : start;
+        int count = 0;
+        while (end < text.size()) {
+            const qsizetype n = charLength(text, end);
+            count += ByteLenProc(QStringView(text).mid(end, n));
+            if (count > lineBytes)
+                break;
+            end += n;
         }
-    }
-    return out;
+        return end;
+    });
 }
 
 QList<TiryoMojiProc::Line> TiryoMojiProc::placed(const QString& text, float y, const Style& style)
@@ -54,8 +65,11 @@ QList<TiryoMojiProc::Line> TiryoMojiProc::placed(const QString& text, float y, c
 
 void TiryoMojiProc::print(PrintDevice& device, const QString& text, float x, float y, const Style& style)
 {
+    const PrintWrap wrap(device);
     for (const Line& line : placed(text, y, style))
         MojiPrintProc(device, line.text, line.size, Mincho, x, line.y, Left, 0);
+    if (lines(text, style.lineBytes).size() > 3)
+        device.cutValue(text);
 }
 
 void TiryoMojiProc::print(PrintDevice& device, const QString& content, const QString& standard,

@@ -41,15 +41,17 @@ public:
     static QString text(const QString& content, const QString& standard, const QString& quantity, int lineBytes,
                         int dropBytes = 0);
     // The text cut into lines: walking its characters (a surrogate pair counts as one), a running
-    // count adds each one's bytes; when the count passes lineBytes the character opens a new line
-    // and the count starts again at 0 (the opening character is not counted). An empty text is one
-    // empty line.
+    // count adds each one's bytes; a line runs up to the character that takes the count past
+    // lineBytes and ends where the line-breaking rule (Kinsoku) lets it; the count starts again
+    // at 0 on the next line, whose first character is not counted. An empty text is one empty
+    // line.
     static QStringList lines(const QString& text, int lineBytes);
     // The text's lines as print() places them about y: one to three, a text of more lines by its
     // first three.
     static QList<Line> placed(const QString& text, float y, const Style& style);
-    // Prints the text's lines at (x, y) by the style; a text of more than three lines prints its
-    // first three, as a three-line text.
+    // Prints the text's lines at (x, y) by the style, as one wrapped value (PrintWrap); a text of
+    // more than three lines prints its first three, as a three-line text, and is named on the
+    // device as cut (cutValue).
     static void print(PrintDevice& device, const QString& text, float x, float y, const Style& style);
     // text(), then print().
     static void print(PrintDevice& device, const QString& content, const QString& standard, const QString& quantity,

@@ -5,6 +5,7 @@
 #include "common/MojiPrintShift.h"
 #include "common/PrintDevice.h"
 #include "common/PrintPageModel.h"
+#include "common/PrintWrap.h"
 
 #include <QList>
 #include <algorithm>
@@ -61,6 +62,7 @@ WrapBoxResult WrapBoxPrintProc(PrintDevice& device, const QStringList& paragraph
             if (!first)
                 y += style.gap * pitch;
             first = false;
+            const PrintWrap wrap(device);
             for (const QString& line : lines) {
                 slot.moji(line, s, style.fontNumber, box.x, y, 1);
                 y += pitch;

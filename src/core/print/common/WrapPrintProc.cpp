@@ -1,7 +1,11 @@
 #include "WrapPrintProc.h"
 
+#include "Kinsoku.h"
+
 #include "common/ByteLenProc.h"
 #include "common/MojiPrintProc.h"
+#include "common/PrintDevice.h"
+#include "common/PrintWrap.h"
 
 namespace {
 
@@ -32,10 +36,11 @@ QStringList WrapText::lines(const QString& text, int width)
             bytes += ByteLenProc(QStringView(text).mid(end++, 1));
         if (bytes < full)
             break;
-        QString line = text.mid(start, end - start);
         if (end < text.size() && isKuten(text.at(end)))
-            line += text.at(end);
-        out.append(KutenCutProc(line));
+            ++end;
+        else if (end < text.size())
+            end = Kinsoku::lineEnd(text, start, end);
+        out.append(KutenCutProc(text.mid(start, end - start)));
         start = end;
     }
     out.append(KutenCutProc(text.mid(start)));
@@ -46,21 +51,20 @@ QStringList WrapText::pieces(const QString& text, int width)
 {
     if (text.size() <= width)
         return {text};
-    QStringList out;
-    QString line;
-    int bytes = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        line += text.at(i);
-        bytes += ByteLenProc(QStringView(text).mid(i, 1));
-        if (bytes >= 2 * width) {
-            out.append(line);
-            line.clear();
-            bytes = 0;
-        }
-    }
-    if (!line.isEmpty())
-        out.append(line);
-    return out;
+    return byteLines(text, width);
+}
+
+QStringList WrapText::byteLines(const QString& text, int width)
+{
+    if (text.isEmpty())
+        return {};
+    return Kinsoku::lines(text, [&text, width](qsizetype start) {
+        qsizetype end = start;
+        int bytes = 0;
+        while (end < text.size() && bytes < 2 * width)
+            bytes += ByteLenProc(QStringView(text).mid(end++, 1));
+        return end;
+    });
 }
 
 namespace {
@@ -69,6 +73,7 @@ namespace {
 int printLines(PrintDevice& device, const QStringList& lines, float size, int fontNumber, int align, float x, float y0,
                float pitch)
 {
+    const PrintWrap wrap(device);
     for (qsizetype i = 0; i < lines.size(); ++i)
         MojiPrintProc(device, lines.at(i), size, fontNumber, x, y0 + float(i) * pitch, align, 0);
     return int(lines.size());

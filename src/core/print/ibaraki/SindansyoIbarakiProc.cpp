@@ -14,6 +14,7 @@
 #include "common/Pict2PrintProc.h"
 #include "common/PrintDevice.h"
 #include "common/PrintPageModel.h"
+#include "common/PrintWrap.h"
 #include "common/SharedState.h"
 #include "common/SharedUtil.h"
 #include "common/ValueReader.h"
@@ -724,15 +725,19 @@ float tiryoRow(SlotFit& slot, const Ibk& m, const Box& b, int i, float top, floa
     const float height = std::max({pitch, contentHeight, float(categoryLines.size()) * categoryPitch});
     const float mid = top + height / 2;
     const float y0 = mid - float(categoryLines.size() - 1) * categoryPitch / 2;
-    for (qsizetype j = 0; j < categoryLines.size(); ++j)
-        slot.moji(categoryLines.at(j), categorySize, Mincho, b.bx + 47, y0 + float(j) * categoryPitch, Left,
-                  CategoryWidth);
+    {
+        const PrintWrap wrap(slot.device());
+        for (qsizetype j = 0; j < categoryLines.size(); ++j)
+            slot.moji(categoryLines.at(j), categorySize, Mincho, b.bx + 47, y0 + float(j) * categoryPitch, Left,
+                      CategoryWidth);
+    }
     const float amountSize = slot.size(9.5f * base);
     slot.moji(KingakuFormatProc(b.line(i, 7)), amountSize, Mincho, b.bx + 95, mid, Right, AmountWidth);
     if (b.line(i, 8) != QLatin1String("0"))
         slot.moji(b.line(i, 8), amountSize, Mincho, b.bx + 110, mid, Right, AmountWidth);
     if (b.line(i, 9) != QLatin1String("0") && !m.clinic())
         slot.moji(b.line(i, 9), amountSize, Mincho, b.bx + 123.5f, mid, Right, AmountWidth);
+    const PrintWrap wrap(slot.device());
     for (const TiryoMojiProc::Line& line : TiryoMojiProc::placed(text, mid, style))
         slot.moji(line.text, line.size, Mincho, b.bx + 56, line.y, Left, ContentWidth);
     return height;
@@ -944,5 +949,5 @@ SindansyoPrintRun::Result SindansyoIbarakiProc::print(PrintDevice& device, const
     if (log && m.site.farm() && m.pages > 0)
         log->append(TcbLogFile::kiroku(episode.kotaiFields, episode.PrintGrid.value(SindansyoEpisode::NameRow),
                                        episode.PrintGrid.value(SindansyoEpisode::Data3Row), m.doctorName));
-    return {m.pages, QString(), m.shortened};
+    return SindansyoPrintRun::printed(device, m.pages, m.shortened);
 }

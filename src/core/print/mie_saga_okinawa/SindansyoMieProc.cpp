@@ -741,7 +741,7 @@ SindansyoPrintRun::Result SindansyoMieProc::print(PrintDevice& device, const Sin
     const SindansyoEpisode episode =
         SindansyoEpisode::load(context.kartePath(entry.karteFile), entry.byoName, entry.syosinDate);
     if (!episode.found())
-        return {0, SindansyoPrintRun::refusal(episode), {}};
+        return {0, SindansyoPrintRun::refusal(episode)};
 
     Mie m(context, options, episode, entry);
     m.a4 = options.sizeA4;
@@ -770,5 +770,5 @@ SindansyoPrintRun::Result SindansyoMieProc::print(PrintDevice& device, const Sin
         device.newPage();
     }
     m.shortened.removeDuplicates();
-    return {m.pages, QString(), m.shortened};
+    return SindansyoPrintRun::printed(device, m.pages, m.shortened);
 }

@@ -258,11 +258,11 @@ SindansyoPrintRun::Result SindansyoOkinawaProc::print(PrintDevice& device, const
     const SindansyoEpisode episode =
         SindansyoEpisode::load(context.kartePath(entry.karteFile), entry.byoName, entry.syosinDate);
     if (!episode.found())
-        return {0, SindansyoPrintRun::refusal(episode), {}};
+        return {0, SindansyoPrintRun::refusal(episode)};
     Okinawa o{context, episode, okinawaDoctorOf(context), {}, {}};
     SharedState::get().DoctorInfo = o.doctor;
     if (mode != 0)
-        return {0, QString(), {}};
+        return {0, QString()};
 
     device.setPaper(PrintDevice::Paper::A4, PrintDevice::Orientation::Landscape);
     PrintPageModel::loadPrintSetFile();
@@ -282,5 +282,5 @@ SindansyoPrintRun::Result SindansyoOkinawaProc::print(PrintDevice& device, const
     }
     // The heading prints on every page: what it cut is named once.
     o.shortened.removeDuplicates();
-    return {pages, QString(), o.shortened};
+    return SindansyoPrintRun::printed(device, pages, o.shortened);
 }

@@ -344,5 +344,5 @@ SindansyoPrintRun::Result SindansyoSagaProc::print(PrintDevice& device, const Si
         device.processEvents();
         device.newPage();
     }
-    return {pages, QString(), shortened};
+    return SindansyoPrintRun::printed(device, pages, shortened);
 }

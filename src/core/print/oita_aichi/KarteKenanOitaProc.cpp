@@ -7,6 +7,7 @@
 #include "common/MojiPrintProc.h"
 #include "common/PrintDevice.h"
 #include "common/PrintPageModel.h"
+#include "common/PrintWrap.h"
 #include "common/SharedState.h"
 #include "common/SharedUtil.h"
 #include "common/ValueReader.h"
@@ -123,6 +124,7 @@ void printCourse(PrintDevice& device, const Kenan& t, QStringList* shortened)
     for (int j = 0; j < visits.size(); ++j) {
         const Visit& v = visits.at(j);
         bool cut = false;
+        const PrintWrap wrap(device);
         for (qsizetype i = 0; i < v.lines.size(); ++i) {
             const float y = Top + (v.first + 4 * float(i)) * scale;
             if (ends(y, Size * scale) <= Bottom)
@@ -195,12 +197,12 @@ SindansyoPrintRun::Result KarteKenanOitaProc::print(PrintDevice& device, const S
     if (mode == 1) {
         QStringList shortened;
         const int sheets = KarteSheetOitaProc::print(device, context, options, episode, &shortened);
-        return {sheets, QString(), shortened};
+        return SindansyoPrintRun::printed(device, sheets, shortened);
     }
     if (mode == 4) {
         QStringList shortened;
         kenanSheet(device, context, options, episode, &shortened);
-        return {1, QString(), shortened};
+        return SindansyoPrintRun::printed(device, 1, shortened);
     }
     return {};
 }

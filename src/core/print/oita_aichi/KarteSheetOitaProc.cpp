@@ -10,6 +10,7 @@
 #include "common/PictPrintProc.h"
 #include "common/PrintDevice.h"
 #include "common/PrintPageModel.h"
+#include "common/PrintWrap.h"
 #include "common/SharedState.h"
 #include "common/SharedUtil.h"
 #include "common/ValueReader.h"
@@ -388,6 +389,7 @@ int slotWrap(PrintDevice& device, SlotFit& slot, const QString& s, float x, floa
 {
     const GyoWakeFit fit =
         GyoWakeFitLines(device, s, chars, slot.size(size), Mincho, width, [](int, float) { return true; });
+    const PrintWrap wrap(device);
     for (qsizetype i = 0; i < fit.lines.size(); ++i)
         slot.moji(fit.lines.at(i), fit.size, Mincho, SheetX0 + x, SheetY0 + y + slot.pitch(pitch) * float(i), Left);
     return std::max(1, int(fit.lines.size()));

@@ -11,6 +11,7 @@
 #include "common/PictPrintProc.h"
 #include "common/PrintDevice.h"
 #include "common/PrintPageModel.h"
+#include "common/PrintWrap.h"
 #include "common/SharedUtil.h"
 #include "common/ValueReader.h"
 #include "print/common/CircleMarkProc.h"
@@ -155,6 +156,7 @@ bool printInCell(PrintDevice& device, const Oita& t, const QString& text, float 
         const QStringList lines = TextWrapProc(device, points, span, shown);
         const float pitch = points * 0.3527f + 0.2f;
         const float first = (cell.top + cell.bottom) / 2 - pitch * float(lines.size() - 1) / 2;
+        const PrintWrap wrap(device);
         for (qsizetype i = 0; i < lines.size(); ++i)
             slot.aligned(MinchoFace, points, align, 0, lines.at(i), lx, first + pitch * float(i), t.offset);
     });
@@ -403,6 +405,7 @@ bool printCourse(PrintDevice& device, const Band& b)
     const float limit = b.y0 + b.t.v.tprDy - 1.8f;
     return SlotFit::fitPrint(device, limit, SlotFit::FloorSize / 9, [&](SlotFit& slot) {
         const QStringList lines = TextWrapProc(device, slot.size(9), width, course);
+        const PrintWrap wrap(device);
         for (qsizetype i = 0; i < lines.size(); ++i)
             slot.aligned(MinchoFace, slot.size(9), 2, 0, lines.at(i), 10, b.y0 + 2.5f + float(i) * slot.pitch(CoursePitch),
                          b.t.offset);
@@ -428,6 +431,7 @@ int printWrapped(PrintDevice& device, SlotFit& slot, const Band& b, const QStrin
                  float x, float y)
 {
     const QStringList lines = TextWrapProc(device, slot.size(size), width, text);
+    const PrintWrap wrap(device);
     for (qsizetype i = 0; i < lines.size(); ++i)
         slot.aligned(MinchoFace, slot.size(size), 2, 0, lines.at(i), x, y + float(i) * slot.pitch(TiryoPitch), b.t.offset);
     return int(lines.size());
@@ -537,7 +541,7 @@ SindansyoPrintRun::Result SindansyoOitaProc::print(PrintDevice& device, const Si
         device.processEvents();
         device.newPage();
     }
-    return {t.pages, QString(), shortened};
+    return SindansyoPrintRun::printed(device, t.pages, shortened);
 }
 
 QString SindansyoOitaProc::bunruiText(const QString& category)

@@ -10,6 +10,7 @@
 #include "common/NoukaFileSearch.h"
 #include "common/PrintDevice.h"
 #include "common/PrintPageModel.h"
+#include "common/PrintWrap.h"
 #include "common/SharedUtil.h"
 #include "common/SiteProfile.h"
 #include "common/ValueReader.h"
@@ -202,6 +203,7 @@ void drawMeigou(PrintDevice& device, const MiyazakiSource& m, const Item& row, c
         MojiPrintProc(device, text, row.size, row.font, at, y, row.align, 0);
         return;
     }
+    const PrintWrap wrap(device);
     MojiPrintProc(device, text.left(8), row.size, row.font, at, y - 1.0f, row.align, 0);
     MojiPrintProc(device, text.mid(8), row.size, row.font, at, y + 1.5f, row.align, 0);
 }
@@ -586,7 +588,7 @@ SindansyoPrintRun::Result printCertificate(PrintDevice& device, const SindansyoP
         device.newPage();
         ++printed;
     }
-    return {printed, QString(), m.shortened};
+    return SindansyoPrintRun::printed(device, printed, m.shortened);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "common/PictPrintProc.h"
 #include "common/PrintDevice.h"
 #include "common/PrintPageModel.h"
+#include "common/PrintWrap.h"
 #include "common/SharedUtil.h"
 #include "common/ValueReader.h"
 #include "print/common/ChoiceMark.h"
@@ -342,6 +343,7 @@ int wrapInto(SlotFit& slot, const QString& text, float size, float x, float y0, 
     const QStringList lines = WrapText::lines(text, width);
     if (keepApart)
         return slot.lines(lines, size, Mincho, x, y0, pitch, Left);
+    const PrintWrap wrap(slot.device());
     for (qsizetype i = 0; i < lines.size(); ++i)
         slot.moji(lines.at(i), slot.size(size), Mincho, x, y0 + float(i) * pitch, Left);
     return int(lines.size());
@@ -641,5 +643,5 @@ SindansyoPrintRun::Result SindansyoTottoriProc::print(PrintDevice& device, const
         device.processEvents();
         device.newPage();
     }
-    return {t.pages, QString(), t.shortened};
+    return SindansyoPrintRun::printed(device, t.pages, t.shortened);
 }

@@ -6,7 +6,7 @@
 #include "print/common/PrintEndProc.h"
 
 int SindansyoPrintStart::printJobs(PrintDevice& device, const SindansyoPrintContext& context, const QStringList& jobs,
-                                   const SindansyoPrintRun::Body& body, QStringList* shortened)
+                                   const SindansyoPrintRun::Body& body)
 {
     int pages = 0;
     for (const QString& job : jobs) {
@@ -15,14 +15,12 @@ int SindansyoPrintStart::printJobs(PrintDevice& device, const SindansyoPrintCont
             MsgBox::show(SindansyoPrintRun::badKarteFileText(entry.karteFile), QStringLiteral("確認"));
             continue;
         }
+        device.setCutSubject(SindansyoPrintRun::entrySubject(entry));
         const SindansyoPrintRun::Result result = body(device, context, entry);
+        device.setCutSubject(QString());
         if (!result.refusal.isEmpty())
             MsgBox::show(result.refusal, QStringLiteral("確認"));
         pages += result.pages;
-        for (const QString& cut : result.shortened) {
-            if (shortened)
-                shortened->append(SindansyoPrintRun::entryCut(entry, cut));
-        }
     }
     return pages;
 }
@@ -34,10 +32,7 @@ int SindansyoPrintStart::run(const SindansyoPrintContext& context, const QString
     device->setCurrentX(0);
     device->setCurrentY(0);
     status(SindansyoPrintRun::printingText());
-    QStringList shortened;
-    const int pages = printJobs(*device, context, jobs, body, &shortened);
-    if (pages > 0 && !shortened.isEmpty())
-        MsgBox::show(SindansyoPrintRun::shortenedText(shortened), QStringLiteral("印刷"));
+    const int pages = printJobs(*device, context, jobs, body);
     status(QString());
     const bool done = pages > 0 && PrintEndProc(*device, QStringLiteral("印刷終了"), QStringLiteral("印刷"));
     if (ended)

@@ -19,13 +19,13 @@ public:
 
     // Prints every entry of jobs into the device; the pages printed. Refusals are shown; an entry
     // whose chart file name is not a plain name of the year folder is refused unread; the cuts of
-    // every entry, named by its disease and first examination, go to shortened when given.
+    // every entry are named on the device after its disease and first examination.
     static int printJobs(PrintDevice& device, const SindansyoPrintContext& context, const QStringList& jobs,
-                         const SindansyoPrintRun::Body& body, QStringList* shortened = nullptr);
+                         const SindansyoPrintRun::Body& body);
 
     // The run after the checks: the device from PrintDeviceSource, its current position at (0, 0),
-    // the status "印刷中････", every entry, the end of the document, the status emptied and the
-    // result message. Returns the pages printed; ended (when given) tells whether the document
+    // the status "印刷中････", every entry, the status emptied, the end of the document (which
+    // names the cuts first) and the result message. Returns the pages printed; ended (when given) tells whether the document
     // was ended without a device error.
     static int run(const SindansyoPrintContext& context, const QStringList& jobs, const SindansyoPrintRun::Body& body,
                    const Status& status, bool* ended = nullptr);

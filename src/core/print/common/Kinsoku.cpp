@@ -1,0 +1,132 @@
+#include "Kinsoku.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString& closingMarks()
+{
+    static const QString marks = QStringLiteral(
+        // closing brackets and quotes
+        "）〕］｝〉》」』】〙〗〟’”｠»)]}｣"
+        // full stops, commas, middle dots, dividing marks
+        "。．、，・：；？！‼⁇⁈⁉｡､･.,:;?!"
+        // the prolonged sound mark, iteration marks, small kana
+        "ーｰヽヾゝゞ々〻ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿｧｨｩｪｫｬｭｮｯ"
+        // hyphens and the signs after a number
+        "‐゠–％%℃°′″‰");
+    return marks;
+}
+
+const QString& openingMarks()
+{
+    static const QString marks = QStringLiteral("（〔［｛〈《「『【〘〖〝‘“｟«([{｢");
+    return marks;
+}
+
+// The marks that join the parts of a number, a code or a quantity when they stand between two
+// of its digits or letters ("8-14-2", "101,350", "22:45", "60･72", "T=36").
+const QString& innerJoiners()
+{
+    static const QString marks = QStringLiteral("-.,:/･・=+~～&_@'－．，：／＝＋−");
+    return marks;
+}
+
+// The signs that bind to the digit or letter beside them: "×" to both sides ("1V×10", "×2"),
+// the signs after a number to the one before it ("50%", "41.2℃").
+bool isTimes(QChar c)
+{
+    return c == QChar(0x00D7);
+}
+
+bool isPostfixSign(QChar c)
+{
+    return QStringLiteral("%％℃°‰").contains(c);
+}
+
+bool isFullWidthAlnum(char16_t u)
+{
+    return (u >= 0xFF10 && u <= 0xFF19) || (u >= 0xFF21 && u <= 0xFF3A) || (u >= 0xFF41 && u <= 0xFF5A);
+}
+
+bool isAlnum(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || isFullWidthAlnum(u);
+}
+
+bool alnumAt(const QString& text, qsizetype i)
+{
+    return i >= 0 && i < text.size() && isAlnum(text.at(i));
+}
+
+} // namespace
+
+bool Kinsoku::isClosing(QChar c)
+{
+    return closingMarks().contains(c);
+}
+
+bool Kinsoku::isOpening(QChar c)
+{
+    return openingMarks().contains(c);
+}
+
+bool Kinsoku::splitsRun(const QString& text, qsizetype at)
+{
+    const QChar before = text.at(at - 1);
+    const QChar after = text.at(at);
+    if (isAlnum(before) && isAlnum(after))
+        return true;
+    if (innerJoiners().contains(after) && isAlnum(before) && alnumAt(text, at + 1))
+        return true;
+    if (innerJoiners().contains(before) && isAlnum(after) && alnumAt(text, at - 2))
+        return true;
+    if ((isTimes(before) && isAlnum(after)) || (isTimes(after) && isAlnum(before)))
+        return true;
+    return isPostfixSign(after) && isAlnum(before);
+}
+
+bool Kinsoku::canBreak(const QString& text, qsizetype at)
+{
+    if (at <= 0 || at >= text.size())
+        return false;
+    const QChar before = text.at(at - 1);
+    const QChar after = text.at(at);
+    if (after.isLowSurrogate() || isClosing(after) || isOpening(before))
+        return false;
+    return !splitsRun(text, at);
+}
+
+qsizetype Kinsoku::lineEnd(const QString& text, qsizetype start, qsizetype end)
+{
+    for (qsizetype at = end; at > start; --at) {
+        if (canBreak(text, at))
+            return at;
+    }
+    // No allowed break within the line: a run or a word longer than the line parts where it
+    // must, keeping closing marks off the next line's start where it can.
+    for (qsizetype at = end; at > start; --at) {
+        if (!isClosing(text.at(at)) && !text.at(at).isLowSurrogate())
+            return at;
+    }
+    return text.at(end).isLowSurrogate() && end + 1 < text.size() ? end + 1 : end;
+}
+
+QStringList Kinsoku::lines(const QString& text, const std::function<qsizetype(qsizetype start)>& fill)
+{
+    QStringList out;
+    qsizetype start = 0;
+    for (;;) {
+        const qsizetype end = std::max(fill(start), start + 1);
+        if (end >= text.size()) {
+            out.append(text.mid(start));
+            return out;
+        }
+        const qsizetype at = lineEnd(text, start, end);
+        out.append(text.mid(start, at - start));
+        start = at;
+        if (start >= text.size())
+            return out;
+    }
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// Japanese line breaking, the one rule of every primitive that breaks a text into lines (by
+// bytes, by characters or by measured width). The primitive knows how far a line may run (its
+// fill); the rule chooses where the line ends within that:
+// - a closing mark never starts a line: closing brackets and quotes, 。、，．・：；？！ and their
+//   half-width and ASCII forms, the prolonged sound mark, small kana, iteration marks, and the
+//   signs written after a number (％ ℃ °);
+// - an opening bracket or quote never ends a line;
+// - no break falls inside a run of a number, a code or a quantity: between two digits or letters
+//   (ASCII or full-width), beside a mark that joins two of them (- . , : / ･ ＝ ～ and the like:
+//   "8-14-2", "101,350", "22:45", "T=36.8"), beside a "×" next to one ("1g1V×10", "×2"), or
+//   before a sign written after a number ("50%", "41.2℃").
+// The line then ends at the last place within the fill where a break is allowed: the characters
+// after it go down to the next line. When there is none (a run longer than the whole line) the
+// line ends where the fill ends, earlier while that would put a closing mark at the start of the
+// next line; a line of nothing but closing marks ends where the fill ends.
+class Kinsoku
+{
+public:
+    // May not start a line.
+    static bool isClosing(QChar c);
+    // May not end a line.
+    static bool isOpening(QChar c);
+    // Whether a break before the character at `at` (0 < at < size) falls inside a run of a
+    // number, a code or a quantity.
+    static bool splitsRun(const QString& text, qsizetype at);
+    // Whether a line may end before the character at `at` (0 < at < size): not inside a pair of
+    // surrogates, not before a closing mark, not after an opening one, not inside a run.
+    static bool canBreak(const QString& text, qsizetype at);
+    // Where a line starting at start ends when its fill lets it run up to end (exclusive;
+    // start < end < the text's size): the first character of the next line.
+    static qsizetype lineEnd(const QString& text, qsizetype start, qsizetype end);
+    // The lines of a text: fill(start) gives the end (exclusive) of the longest line from start
+    // that the primitive allows, the text's size when the rest fits; a fill that takes nothing
+    // takes one character. An empty text is one empty line.
+    static QStringList lines(const QString& text, const std::function<qsizetype(qsizetype start)>& fill);
+};

@@ -1,0 +1,60 @@
+#include "TestFixture.h"
+#include "TestRegistry.h"
+
+#include "print/common/Kinsoku.h"
+
+#include <QtTest>
+
+// The line-breaking rule every primitive that breaks lines shares, on a fill of a fixed number of
+// characters a line.
+class KinsokuTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void lines_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("chars");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("empty") << "" << 3 << QStringList{""};
+        QTest::newRow("kana break anywhere") << "あいうえおか" << 4 << QStringList{"あいうえ", "おか"};
+        QTest::newRow("full stop pulls the character before it down") << "あいう。えお" << 3
+                                                                        << QStringList{"あい", "う。え", "お"};
+        QTest::newRow("comma") << "左前肢、右後肢" << 3 << QStringList{"左前", "肢、右", "後肢"};
+        QTest::newRow("closing quote") << "「流星」あり" << 3 << QStringList{"「流", "星」あ", "り"};
+        QTest::newRow("prolonged sound mark") << "ミルキーローズ" << 3 << QStringList{"ミル", "キー", "ローズ"};
+        QTest::newRow("small kana") << "あガッ" << 2 << QStringList{"あ", "ガッ"};
+        QTest::newRow("middle dot") << "洗浄・消毒" << 2 << QStringList{"洗", "浄・", "消毒"};
+        QTest::newRow("opening bracket goes down with what follows") << "液（大）" << 3 << QStringList{"液", "（大）"};
+        QTest::newRow("disease code") << "乳熱8-14-2" << 6 << QStringList{"乳熱", "8-14-2"};
+        QTest::newRow("quantity with letters") << "注射1g1V×10" << 8 << QStringList{"注射", "1g1V×10"};
+        QTest::newRow("times sign stays with its count") << "剤剤剤×2" << 4 << QStringList{"剤剤剤", "×2"};
+        QTest::newRow("amount") << "合計101,350" << 7 << QStringList{"合計", "101,350"};
+        QTest::newRow("time") << "開始22:45" << 5 << QStringList{"開始", "22:45"};
+        QTest::newRow("full-width digits") << "体温３８．５度" << 5 << QStringList{"体温", "３８．５度"};
+        QTest::newRow("percent after its number") << "糖50%液" << 3 << QStringList{"糖", "50%", "液"};
+        QTest::newRow("blank between vital signs") << "T=36.8 P=96" << 8 << QStringList{"T=36.8 ", "P=96"};
+        QTest::newRow("label colon, then its standard") << "注射液：500mL" << 6 << QStringList{"注射液：", "500mL"};
+        QTest::newRow("run longer than the line") << "1384620957" << 4 << QStringList{"1384", "6209", "57"};
+        QTest::newRow("run longer than the line keeps its comma down") << "1234,567,890" << 4
+                                                                         << QStringList{"123", "4,56", "7,89", "0"};
+        QTest::newRow("closing marks only") << "。。。。。" << 2 << QStringList{"。。", "。。", "。"};
+        QTest::newRow("pair of surrogates") << QString("あい") + QString::fromUcs4(U"\U00020BB7") + "う" << 3
+                                            << QStringList{"あい", QString::fromUcs4(U"\U00020BB7") + "う"};
+    }
+    void lines()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, chars);
+        QFETCH(QStringList, lines);
+        const QStringList got = Kinsoku::lines(text, [&text, chars](qsizetype start) {
+            return std::min<qsizetype>(text.size(), start + chars);
+        });
+        QCOMPARE(got, lines);
+        QCOMPARE(got.join(QString()), text);
+    }
+};
+
+NOLVARI_TEST(KinsokuTest)
+#include "KinsokuTest.moc"
