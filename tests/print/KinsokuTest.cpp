@@ -1,7 +1,7 @@
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
-#include "print/common/Kinsoku.h"
+#include "core/print/common/Kinsoku.h"
 
 #include <QtTest>
 

@@ -1,8 +1,8 @@
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
-#include "common/RecordingPrintDevice.h"
-#include "print/common/ListPrintRule.h"
+#include "core/common/RecordingPrintDevice.h"
+#include "core/print/common/ListPrintRule.h"
 
 #include <QtTest>
 

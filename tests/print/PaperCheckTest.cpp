@@ -5,11 +5,12 @@
 
 #include "StressInstallation.h"
 
-#include "common/MsgBox.h"
-#include "common/PrintDeviceSource.h"
-#include "common/PrintWrap.h"
-#include "common/QtPrintDevice.h"
-#include "common/RecordingPrintDevice.h"
+#include "core/common/PrintWrap.h"
+#include "core/common/RecordingPrintDevice.h"
+
+#include "ui/common/MsgBox.h"
+#include "ui/common/PrintDeviceSource.h"
+#include "ui/common/QtPrintDevice.h"
 
 #include <QDir>
 #include <QRegularExpression>

@@ -2,7 +2,7 @@
 
 #include "PaperCheck.h"
 
-#include "common/SharedState.h"
+#include "core/common/SharedState.h"
 
 #include <QList>
 #include <QString>

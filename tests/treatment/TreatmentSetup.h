@@ -2,7 +2,7 @@
 
 #include "TestFixture.h"
 
-#include "common/Ken.h"
+#include "core/common/Ken.h"
 
 #include <QString>
 #include <QStringList>

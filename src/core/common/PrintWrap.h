@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PrintDevice.h"
+#include "core/common/PrintDevice.h"
 
 // Opens a wrap on a device for as long as it lives: a new one, or the id given (the wrap of lines
 // laid out earlier and printed now; 0 for none), and puts back the one open before.

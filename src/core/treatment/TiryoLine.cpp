@@ -1,7 +1,7 @@
-#include "TiryoLine.h"
+#include "core/treatment/TiryoLine.h"
 
-#include "TensuText.h"
-#include "common/ValueReader.h"
+#include "core/common/ValueReader.h"
+#include "core/treatment/TensuText.h"
 
 namespace {
 QString at(const QStringList& out, int index)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/Ken.h"
-#include "common/SiteProfile.h"
+#include "core/common/Ken.h"
+#include "core/common/SiteProfile.h"
 
 #include <QString>
 #include <QStringList>

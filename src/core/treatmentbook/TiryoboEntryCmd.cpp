@@ -1,10 +1,9 @@
-#include "TiryoboEntryCmd.h"
+#include "core/treatmentbook/TiryoboEntryCmd.h"
 
-#include "TiryoboRow.h"
-#include "treatment/TensuText.h"
-#include "treatment/TiryoLine.h"
-
-#include "common/ValueReader.h"
+#include "core/common/ValueReader.h"
+#include "core/treatment/TensuText.h"
+#include "core/treatment/TiryoLine.h"
+#include "core/treatmentbook/TiryoboRow.h"
 
 namespace {
 bool sentinel(const QString& result, const char* word)

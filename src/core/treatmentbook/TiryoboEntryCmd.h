@@ -1,8 +1,7 @@
 #pragma once
 
-#include "TiryoboMessage.h"
-
-#include "common/Ken.h"
+#include "core/common/Ken.h"
+#include "core/treatmentbook/TiryoboMessage.h"
 
 #include <QString>
 #include <QStringList>

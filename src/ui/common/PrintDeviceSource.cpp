@@ -1,7 +1,7 @@
-#include "PrintDeviceSource.h"
+#include "ui/common/PrintDeviceSource.h"
 
-#include "MsgBox.h"
-#include "QtPrintDevice.h"
+#include "ui/common/MsgBox.h"
+#include "ui/common/QtPrintDevice.h"
 
 namespace {
 PrintDeviceSource::Factory& factory()

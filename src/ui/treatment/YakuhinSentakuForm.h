@@ -1,7 +1,7 @@
 #pragma once
 
-#include "treatment/JyoYakuList.h"
-#include "treatment/YakuhinRows.h"
+#include "core/treatment/JyoYakuList.h"
+#include "core/treatment/YakuhinRows.h"
 
 #include <QDialog>
 #include <QList>

@@ -1,18 +1,19 @@
-#include "IbaragiSyukeiForm.h"
+#include "ui/treatmentbook/IbaragiSyukeiForm.h"
 
-#include "print/ibaraki/TcbLogFile.h"
-#include "common/ExcelClipTransfer.h"
-#include "common/FlexGrid.h"
-#include "common/LabelButton.h"
-#include "common/LabelButtonArray.h"
-#include "common/MsgBox.h"
-#include "common/SharedState.h"
-#include "common/SuutiTx.h"
-#include "common/SharedUtil.h"
-#include "common/TwipGeometry.h"
-#include "common/WidgetColor.h"
-#include "common/OptionArray.h"
-#include "treatment/NyuryokuLook.h"
+#include "core/common/SharedState.h"
+#include "core/common/SharedUtil.h"
+#include "core/print/ibaraki/TcbLogFile.h"
+
+#include "ui/common/ExcelClipTransfer.h"
+#include "ui/common/FlexGrid.h"
+#include "ui/common/LabelButton.h"
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/MsgBox.h"
+#include "ui/common/OptionArray.h"
+#include "ui/common/SuutiTx.h"
+#include "ui/common/TwipGeometry.h"
+#include "ui/common/WidgetColor.h"
+#include "ui/treatment/NyuryokuLook.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "Kinsoku.h"
+#include "core/print/common/Kinsoku.h"
 
 #include <algorithm>
 

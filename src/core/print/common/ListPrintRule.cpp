@@ -1,14 +1,12 @@
-#include "ListPrintRule.h"
+#include "core/print/common/ListPrintRule.h"
 
-#include "Kinsoku.h"
-#include "WrapPrintProc.h"
-
-#include "common/TextShrinkProc.h"
-
-#include "common/ByteLenProc.h"
-#include "common/PrintDevice.h"
-#include "common/PrintPageModel.h"
-#include "common/PrintWrap.h"
+#include "core/common/ByteLenProc.h"
+#include "core/common/PrintDevice.h"
+#include "core/common/PrintPageModel.h"
+#include "core/common/PrintWrap.h"
+#include "core/common/TextShrinkProc.h"
+#include "core/print/common/Kinsoku.h"
+#include "core/print/common/WrapPrintProc.h"
 
 #include <algorithm>
 

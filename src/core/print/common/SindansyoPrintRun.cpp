@@ -1,8 +1,8 @@
-#include "SindansyoPrintRun.h"
+#include "core/print/common/SindansyoPrintRun.h"
 
-#include "SindansyoEpisode.h"
-#include "common/PrintDevice.h"
-#include "common/SuutiRule.h"
+#include "core/common/PrintDevice.h"
+#include "core/common/SuutiRule.h"
+#include "core/print/common/SindansyoEpisode.h"
 
 #include <QStringList>
 

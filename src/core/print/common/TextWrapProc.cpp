@@ -1,9 +1,8 @@
-#include "TextWrapProc.h"
+#include "core/print/common/TextWrapProc.h"
 
-#include "Kinsoku.h"
-
-#include "common/PrintDevice.h"
-#include "common/PrintPageModel.h"
+#include "core/common/PrintDevice.h"
+#include "core/common/PrintPageModel.h"
+#include "core/print/common/Kinsoku.h"
 
 QStringList TextWrapProc(PrintDevice& device, float fontSize, float width, const QString& text)
 {

@@ -1,13 +1,13 @@
-#include "TiryoMojiProc.h"
+#include "core/print/common/TiryoMojiProc.h"
 
-#include "Kinsoku.h"
-#include "PrintItem.h"
-#include "TiryoLineSetProc.h"
-#include "common/ByteLenProc.h"
-#include "common/MojiPrintProc.h"
-#include "common/MojiPrintShift.h"
-#include "common/PrintDevice.h"
-#include "common/PrintWrap.h"
+#include "core/common/ByteLenProc.h"
+#include "core/common/MojiPrintProc.h"
+#include "core/common/MojiPrintShift.h"
+#include "core/common/PrintDevice.h"
+#include "core/common/PrintWrap.h"
+#include "core/print/common/Kinsoku.h"
+#include "core/print/common/PrintItem.h"
+#include "core/print/common/TiryoLineSetProc.h"
 
 namespace {
 

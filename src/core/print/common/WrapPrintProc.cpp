@@ -1,11 +1,10 @@
-#include "WrapPrintProc.h"
+#include "core/print/common/WrapPrintProc.h"
 
-#include "Kinsoku.h"
-
-#include "common/ByteLenProc.h"
-#include "common/MojiPrintProc.h"
-#include "common/PrintDevice.h"
-#include "common/PrintWrap.h"
+#include "core/common/ByteLenProc.h"
+#include "core/common/MojiPrintProc.h"
+#include "core/common/PrintDevice.h"
+#include "core/common/PrintWrap.h"
+#include "core/print/common/Kinsoku.h"
 
 namespace {
 
