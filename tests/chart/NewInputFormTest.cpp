@@ -108,7 +108,7 @@ std::function<void()> pickedDate(const QString& era, const QString& y, const QSt
     };
 }
 
-std::function<void()> sinryoAnswer(const QStringList& out)
+std::function<void()> sinryoAnswer(const SinryoKekka& out)
 {
     return [out] { SharedState::get().Hand.SinryoOut = out; };
 }
@@ -149,7 +149,7 @@ private slots:
         clickCell(exam2->TiryoGrid, 1, 2);
         QVERIFY(form->BunruiPict->isVisible());
         e.answers[SubForm::SinryoForm]
-            = sinryoAnswer({"乳房マッサージ", "20", "18", "20", "18", "0", "0", "20", "18", "", ""});
+            = sinryoAnswer({.naiyou = "乳房マッサージ", .tensu = {"20", "18", "0", "0", "20", "18"}});
         click(form->BunruiGd->at(4));
         QVERIFY(!form->BunruiPict->isVisible());
         QCOMPARE(SharedState::get().Hand.SinryoBunruiIn, QStringLiteral("処置"));
@@ -227,7 +227,7 @@ private slots:
         QCOMPARE(form->InputWaku.at(0)->Hyoji_DayGd->text(), QStringLiteral("7.6.1"));
         QCOMPARE(form->MainGd.at(10)->text(), QStringLiteral("7.6.1"));
         clickCell(form->InputWaku.at(0)->TiryoGrid, 2, 1);
-        e.answers[SubForm::SinryoForm] = sinryoAnswer({"血液検査", "30", "27", "30", "27", "0", "0", "30", "27", "", ""});
+        e.answers[SubForm::SinryoForm] = sinryoAnswer({.naiyou = "血液検査", .tensu = {"30", "27", "0", "0", "30", "27"}});
         click(form->BunruiGd->at(5));
         QCOMPARE(e.lines().size(), 2 + 2 * KarteBlock::LineCount);
         answerBoxes({yes ? MsgBox::Yes : MsgBox::No});

@@ -19,9 +19,16 @@
 namespace {
 enum { Ok, Tojiru };
 
-QStringList& out()
+MiyazakiKekka& out()
 {
-    return SharedState::get().Hand.TyusyaOut;
+    return SharedState::get().Hand.TyusyaOut.miyazaki;
+}
+
+// A result left by an earlier opening.
+TyusyaKekka staleMiyazakiOut()
+{
+    return {.yakuhin = {.naiyou = "x"},
+            .miyazaki = {.yakuhinCode = "x", .tani = "x", .kubun = "x", .suuryou = "x", .codeKisaiNasi = true}};
 }
 
 void writeNames(const TreatmentSetup& setup)
@@ -46,7 +53,7 @@ void expectRefusal(TyusyaMiyazaki& form, const QString& message)
     QCOMPARE(MsgBox::log().last().text, message);
     QCOMPARE(MsgBox::log().last().title, QStringLiteral("入力確認"));
     QVERIFY(form.isVisible());
-    QCOMPARE(out(), QStringList(12));
+    QCOMPARE(SharedState::get().Hand.TyusyaOut, TyusyaKekka{});
 }
 }
 
@@ -75,7 +82,7 @@ private slots:
         QFETCH(QString, heading);
         QFETCH(QStringList, codes);
         TreatmentSetup setup(Ken::Miyazaki);
-        out() = QStringList(12, "x");
+        SharedState::get().Hand.TyusyaOut = staleMiyazakiOut();
         std::unique_ptr<TyusyaMiyazaki> form(open(mode));
         QCOMPARE(form->Label2->text(), heading);
         FlexGrid* grid = form->DataGrid[mode == 3 ? 4 : 3];
@@ -87,8 +94,10 @@ private slots:
         expectRefusal(*form, "内容を選択してください。");
         TreatmentSetup::clickCell(grid, 1, 1);
         TreatmentSetup::click(form->CmdGd, Ok);
-        QCOMPARE(out().mid(3), QStringList(9));
-        QCOMPARE(out().at(0), codes.first());
+        // The code, content and application of the row; nothing else.
+        QCOMPARE(SharedState::get().Hand.TyusyaOut,
+                 (TyusyaKekka{.miyazaki = {.naiyou = out().naiyou, .kikaku = out().kikaku, .sinryoCode = codes.first()}}));
+        QVERIFY(!out().naiyou.isEmpty());
         QCOMPARE(TiryoLine::miyazakiSinryo(out(), heading).text(TiryoLine::SinryoCode), codes.first());
     }
 
@@ -107,7 +116,7 @@ private slots:
         expectRefusal(*form, "内容を選択してください。");
         TreatmentSetup::clickCell(grid, 1, 1);
         TreatmentSetup::click(form->CmdGd, Ok);
-        QCOMPARE(out().mid(0, 3), (QStringList{"0009", "往診加算", "夜"}));
+        QCOMPARE(out(), (MiyazakiKekka{.naiyou = "往診加算", .kikaku = "夜", .sinryoCode = "0009"}));
     }
 
     void injection()
@@ -129,7 +138,9 @@ private slots:
         expectRefusal(*form, "数量を入力してください。");
         TreatmentSetup::type(form->InpTx[0], "2");
         TreatmentSetup::pressEnter(form->InpTx[0]);
-        QCOMPARE(out(), (QStringList{"1301", "フルニキシン", "50", "mL", "0501", "筋肉内注射", "筋肉内注射", "2", "", "", "", ""}));
+        QCOMPARE(out(), (MiyazakiKekka{.yakuhinCode = "1301", .naiyou = "フルニキシン", .kikaku = "50", .tani = "mL",
+                                       .sinryoCode = "0501", .kubun = "筋肉内注射", .sinryoNaiyou = "筋肉内注射",
+                                       .suuryou = "2"}));
         QCOMPARE(TiryoLine::miyazakiTyusya(out()).cells(),
                  (QStringList{"筋肉内注射", "フルニキシン", "50mL", "2", "0501", "1301", "", ""}));
         QCOMPARE(setup.read("set/PrintNameC.ini"), (QStringList{"注'1301'消炎'フルニキシン'50'mL", "注'1202'輸液'リンゲル液'500'mL",
@@ -139,14 +150,15 @@ private slots:
         TreatmentSetup::click(none->TyusyaOp->at(5));
         TreatmentSetup::type(none->InpTx[0], "abc2"); // a quantity takes digits only
         TreatmentSetup::click(none->CmdGd, Ok);
-        QCOMPARE(out().mid(0, 8), (QStringList{"1001", "アンピシリンNa注射用", "1", "V", "", "診療区分無", "", "2"}));
+        QCOMPARE(out(), (MiyazakiKekka{.yakuhinCode = "1001", .naiyou = "アンピシリンNa注射用", .kikaku = "1", .tani = "V",
+                                       .kubun = "診療区分無", .suuryou = "2"}));
         QCOMPARE(TiryoLine::miyazakiTyusya(out()).text(TiryoLine::Kikaku), QString());
     }
 
     void drugTherapy_data()
     {
         QTest::addColumn<int>("kubun");
-        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<QStringList>("items"); // fee code, category
         QTest::newRow("0201") << 0 << QStringList{"0201", "薬治"};
         QTest::newRow("0202") << 1 << QStringList{"0202", "調剤必要"};
         QTest::newRow("記入無") << 2 << QStringList{"", "診療区分無"};
@@ -165,7 +177,8 @@ private slots:
         TreatmentSetup::clickCell(form->DataGrid[2], 2, 1);
         TreatmentSetup::type(form->InpTx[1], "3");
         TreatmentSetup::click(form->CmdGd, Ok);
-        QCOMPARE(out().mid(0, 8), (QStringList{"2001", "ビフィズス菌製剤", "500", "g"} + items + QStringList{"", "3"}));
+        QCOMPARE(out(), (MiyazakiKekka{.yakuhinCode = "2001", .naiyou = "ビフィズス菌製剤", .kikaku = "500", .tani = "g",
+                                       .sinryoCode = items.at(0), .kubun = items.at(1), .suuryou = "3"}));
         QCOMPARE(setup.read("set/PrintNameN.ini").first(), QStringLiteral("内'2001'整腸'ビフィズス菌製剤'500'g"));
     }
 
@@ -186,7 +199,7 @@ private slots:
         TreatmentSetup::clickCell(form->DataGrid[2], 1, 1);
         TreatmentSetup::type(form->InpTx[1], "1");
         TreatmentSetup::click(form->CmdGd, Ok);
-        QCOMPARE(out().at(0), QStringLiteral("3001"));
+        QCOMPARE(out().yakuhinCode, QStringLiteral("3001"));
         QCOMPARE(setup.read("set/PrintNameG.ini"),
                  (QStringList{"外'3001'消毒'ポビドンヨード液10%'500'mL", "外'3009'消毒'別の外用薬'1'本"}));
         QCOMPARE(setup.read("set/PrintNameN.ini").size(), 2);
@@ -197,7 +210,7 @@ private slots:
         TreatmentSetup::clickCell(other->DataGrid[2], r, 1);
         TreatmentSetup::type(other->InpTx[1], "1");
         TreatmentSetup::click(other->CmdGd, Ok);
-        QCOMPARE(out().at(1), QStringLiteral("健胃散"));
+        QCOMPARE(out().naiyou, QStringLiteral("健胃散"));
         QCOMPARE(setup.read("set/PrintNameN.ini"),
                  (QStringList{"内'2001'整腸'ビフィズス菌製剤'500'g", "内'1001'重複'内用の同コード'1'g"}));
     }
@@ -206,39 +219,43 @@ private slots:
     {
         TreatmentSetup setup(Ken::Miyazaki);
         writeNames(setup);
-        out() = QStringList(12, "x");
+        SharedState::get().Hand.TyusyaOut = staleMiyazakiOut();
         MiyazakiCodeForm form;
-        QCOMPARE(out(), QStringList(12));
+        QCOMPARE(SharedState::get().Hand.TyusyaOut, TyusyaKekka{});
         TreatmentSetup::show(form);
         TreatmentSetup::type(form.InpTx[0], "*0201");
         QCOMPARE(form.CodeGd[0]->text(), QStringLiteral("薬治:薬治:"));
-        QCOMPARE(out().mid(4, 5), (QStringList{"0201", "薬治", "薬治:", "", "1"}));
+        QCOMPARE(out(), (MiyazakiKekka{.sinryoCode = "0201", .kubun = "薬治", .sinryoNaiyou = "薬治:", .codeKisaiNasi = true}));
         TreatmentSetup::type(form.InpTx[0], "0201*");
-        QCOMPARE(out().at(8), QStringLiteral("1"));
+        QVERIFY(out().codeKisaiNasi);
         TreatmentSetup::type(form.InpTx[0], "0201");
-        QCOMPARE(out().at(8), QStringLiteral("0"));
+        QVERIFY(!out().codeKisaiNasi);
         TreatmentSetup::type(form.InpTx[1], "1001");
-        QCOMPARE(out().mid(0, 4), (QStringList{"1001", "アンピシリンNa注射用", "1", "V"}));
+        QCOMPARE(out(), (MiyazakiKekka{.yakuhinCode = "1001", .naiyou = "アンピシリンNa注射用", .kikaku = "1", .tani = "V",
+                                       .sinryoCode = "0201", .kubun = "薬治", .sinryoNaiyou = "薬治:"}));
         QCOMPARE(form.CodeGd[1]->text(), QStringLiteral("アンピシリンNa注射用1V"));
         TreatmentSetup::type(form.InpTx[0], "0102");
         QCOMPARE(form.CodeGd[0]->text(), QStringLiteral("往診:2"));
-        QCOMPARE(out().mid(3, 4), (QStringList{"2", "0102", "往診", "日中"}));
+        // A house-call code writes its distance where the drug's unit stood.
+        QCOMPARE(out(), (MiyazakiKekka{.yakuhinCode = "1001", .naiyou = "アンピシリンNa注射用", .kikaku = "1", .tani = "2",
+                                       .sinryoCode = "0102", .kubun = "往診", .sinryoNaiyou = "日中"}));
         // A box whose text no longer matches clears what it wrote.
         QTest::keyClick(form.InpTx[0], Qt::Key_Backspace);
         QCOMPARE(form.CodeGd[0]->text(), QString());
-        QCOMPARE(out().mid(3, 6), QStringList(6));
+        QCOMPARE(out(), (MiyazakiKekka{.yakuhinCode = "1001", .naiyou = "アンピシリンNa注射用", .kikaku = "1"}));
         TreatmentSetup::type(form.InpTx[1], "1001");
         form.InpTx[1]->clear();
-        QCOMPARE(out().mid(0, 4), QStringList(4));
+        QCOMPARE(out(), MiyazakiKekka{});
         TreatmentSetup::type(form.InpTx[2], "1.5");
-        QCOMPARE(out().at(7), QStringLiteral("1.5"));
+        QCOMPARE(out().suuryou, QStringLiteral("1.5"));
         TreatmentSetup::pressEnter(form.InpTx[2]);
         QCOMPARE(form.result(), int(QDialog::Accepted));
         MiyazakiCodeForm closed;
         TreatmentSetup::show(closed);
         TreatmentSetup::type(closed.InpTx[1], "2001");
         TreatmentSetup::click(closed.CmdGd, 0);
-        QCOMPARE(out().mid(0, 2), (QStringList{"non", "ビフィズス菌製剤"}));
+        QVERIFY(out().tojiru);
+        QCOMPARE(out().naiyou, QStringLiteral("ビフィズス菌製剤"));
     }
 
     void codeEntryKeys()
