@@ -62,9 +62,6 @@ public:
     // What to tell the user about where the pages went (a PDF file's path); empty for a printer.
     virtual QString destinationMessage() const { return QString(); }
 
-    // Lets the window system process pending events once (windows repaint during long prints).
-    virtual void processEvents();
-
     // A text or mark that the print code could not place on the paper (its position beyond what
     // the printer addresses): the first one is kept, and the document then fails at its end with
     // unplacedText(), so that a print that lost a value is never reported as printed.

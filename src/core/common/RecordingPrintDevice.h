@@ -46,7 +46,6 @@ public:
     bool drawPicture(const QString& localPath, double x, double y) override;
     void newPage() override;
     bool endDoc(QString* errorText = nullptr) override;
-    void processEvents() override {}
 
     int pageCount() const { return currentPage; }
     QList<Op> ofKind(Kind kind) const;

@@ -272,7 +272,6 @@ void TiryoboPrint::TiryoboMojiProc(PrintDevice& device, const QString& text, dou
     device.setFontSize(size);
     device.setFontBold(false);
     device.setFontItalic(false);
-    device.processEvents();
     device.setCurrentX(std::floor(x * K - d * K - ShiftX * K));
     device.setCurrentY(std::floor(y * K - h * K - ShiftY * K));
     if (!text.isEmpty())

@@ -20,6 +20,7 @@
 #include "common/PrintOffsetFile.h"
 #include "common/SharedState.h"
 #include "common/SuutiTx.h"
+#include "common/SyoriTyuGuard.h"
 #include "common/TextFile.h"
 #include "common/TwipGeometry.h"
 #include "common/WidgetColor.h"
@@ -333,6 +334,7 @@ void IninjyoForm::printStart()
         return;
     }
     s.TwipPerMm = 56.7f;
+    const SyoriTyuGuard guard(this);
     const std::shared_ptr<PrintDevice> device = PrintDeviceSource::open(QStringLiteral("委任状"));
     InfoGd->show();
     QCoreApplication::processEvents();

@@ -9,6 +9,7 @@
 #include "common/FontSetup.h"
 #include "common/LabelButtonArray.h"
 #include "common/MsgBox.h"
+#include "common/SyoriTyuGuard.h"
 #include "common/TwipGeometry.h"
 #include "common/WidgetColor.h"
 
@@ -89,13 +90,17 @@ void InportForm::InportProc()
     }
     if (!MsgBox::ask(QStringLiteral("処理を開始します。"), QStringLiteral("インポート処理")))
         return;
-    controls->SyoriLabel->setText(QStringLiteral("データをインポート中････"));
-    controls->SyoriLabel->adjustSize();
-    controls->setBar(0, 1);
-    run.progress = [this](int done, int total) { controls->setBar(done, total); };
-    controls->setRunning(true);
-    const BackUpRun::Result result = run.bringIn(plan);
-    controls->setRunning(false);
+    BackUpRun::Result result;
+    {
+        const SyoriTyuGuard guard(this);
+        controls->SyoriLabel->setText(QStringLiteral("データをインポート中････"));
+        controls->SyoriLabel->adjustSize();
+        controls->setBar(0, 1);
+        run.progress = [this](int done, int total) { controls->setBar(done, total); };
+        controls->setRunning(true);
+        result = run.bringIn(plan);
+        controls->setRunning(false);
+    }
     BackUpControls::report(BackUpPlan::Import, result);
 }
 

@@ -5,6 +5,7 @@
 #include "common/FontSetup.h"
 #include "common/MsgBox.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -208,6 +209,9 @@ void QtPrintDevice::newPage()
     // blank sheet at the end of the document.
     if (begin())
         ++pendingPages;
+    // Between pages the window system runs, so that the printing window repaints and shows its
+    // progress (its input is held off by the window's SyoriTyuGuard).
+    QCoreApplication::processEvents();
 }
 
 namespace {

@@ -18,6 +18,7 @@
 #include "common/PrintDevice.h"
 #include "common/SharedState.h"
 #include "common/SuutiTx.h"
+#include "common/SyoriTyuGuard.h"
 #include "common/SharedUtil.h"
 #include "common/StartupConfig.h"
 #include "common/TextFile.h"
@@ -168,9 +169,14 @@ void TuchiboForm::Form_Load()
     TitleGd[2]->adjustSize();
 }
 
+bool TuchiboForm::running() const
+{
+    return SyoriTyuGuard::running(this);
+}
+
 void TuchiboForm::CmdGd_Click(int index)
 {
-    if (tallying)
+    if (running())
         return;
     switch (index) {
     case 0: closeForm(); break;
@@ -186,7 +192,7 @@ void TuchiboForm::CmdGd_Click(int index)
 
 void TuchiboForm::ManthList_Click(int index)
 {
-    if (tallying || index < 0 || index >= ManthList->count())
+    if (running() || index < 0 || index >= ManthList->count())
         return;
     ManthGd->setText(ManthList->item(index)->text());
     ManthList->hide();
@@ -208,7 +214,6 @@ void TuchiboForm::closeForm()
 
 void TuchiboForm::setRunning(bool on)
 {
-    tallying = on;
     for (const int i : CmdGd->indexes())
         CmdGd->at(i)->setEnabled(!on);
     ManthList->setEnabled(!on);
@@ -238,6 +243,7 @@ void TuchiboForm::startSyukei()
     }
     if (SuutiTx::refused(this))
         return;
+    const SyoriTyuGuard guard(this);
     setRunning(true);
     SortGrid.clear();
     DataGrid->setRows(1);
@@ -320,6 +326,7 @@ void TuchiboForm::printNotice()
         MsgBox::show(QStringLiteral("この施設の設定には事故発生通知の印刷様式がないため、印刷できません。"), QStringLiteral("印刷"));
         return;
     }
+    const SyoriTyuGuard guard(this);
     const std::shared_ptr<PrintDevice> device = PrintDeviceSource::open(QStringLiteral("事故発生通知簿"));
     QString error;
     const bool ended = proc(*device, printData(), &error);

@@ -14,6 +14,7 @@
 #include "common/PrintDeviceSource.h"
 #include "common/SharedState.h"
 #include "common/SuutiTx.h"
+#include "common/SyoriTyuGuard.h"
 #include "common/SharedUtil.h"
 #include "common/TwipGeometry.h"
 #include "common/WidgetColor.h"
@@ -356,6 +357,7 @@ void KenanForm::print()
     if (refuse(MaiTx, !sheets, QStringLiteral("枚数は1～32767で入力してください。")) || !save())
         return;
     const KenanPrintProc::Source source = KenanPrintProc::load(data());
+    const SyoriTyuGuard guard(this);
     const std::shared_ptr<PrintDevice> device = PrintDeviceSource::open(QStringLiteral("検案書"));
     KenanPrintProc::print(*device, source, *sheets);
     PrintEndProc(*device, QStringLiteral("印刷終了"), MsgBox::Kakunin);

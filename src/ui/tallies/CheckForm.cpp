@@ -14,6 +14,7 @@
 #include "common/PrintDeviceSource.h"
 #include "common/PrintEndMessage.h"
 #include "common/SharedState.h"
+#include "common/SyoriTyuGuard.h"
 #include "common/TwipGeometry.h"
 #include "common/WidgetColor.h"
 
@@ -114,6 +115,7 @@ void CheckForm::setRunning(bool on)
 
 void CheckForm::run()
 {
+    const SyoriTyuGuard guard(this);
     setRunning(true);
     const auto progress = [this](int done, int total) {
         infoGd->setText(infoText() + QStringLiteral(" %1/%2").arg(done).arg(total));
@@ -146,6 +148,7 @@ void CheckForm::CheckPrintProc()
             row.append(ResGrid->textMatrix(r, c));
         table.append(row);
     }
+    const SyoriTyuGuard guard(this);
     const std::shared_ptr<PrintDevice> device = PrintDeviceSource::open(QStringLiteral("重複チェック"));
     QString error;
     const bool ended = ::CheckPrintProc(*device, table, &error);

@@ -6,6 +6,7 @@
 #include "common/PrintDevice.h"
 #include "common/PrintDeviceSource.h"
 #include "common/SharedState.h"
+#include "common/SyoriTyuGuard.h"
 #include "treatment/NyuryokuLook.h"
 
 #include <QLabel>
@@ -30,7 +31,7 @@ IbaragiPrintForm::IbaragiPrintForm(const TiryoboBook& book, QWidget* parent) : Q
 
 void IbaragiPrintForm::CmdGd_Click(int index)
 {
-    if (printing)
+    if (SyoriTyuGuard::running(this))
         return;
     if (index == IbaragiPrintKaisi)
         TiryoboPrintProc();
@@ -40,7 +41,7 @@ void IbaragiPrintForm::CmdGd_Click(int index)
 
 bool IbaragiPrintForm::TiryoboPrintProc()
 {
-    printing = true;
+    const SyoriTyuGuard guard(this);
     const SharedState& s = SharedState::get();
     TiryoboPrint::Input in;
     in.rows = book.rows.mid(std::max(book.Row, 1));
@@ -52,7 +53,6 @@ bool IbaragiPrintForm::TiryoboPrintProc()
     const QStringList missing = TiryoboPrint::TiryoboPrintProc(*device, in);
     QString error;
     const bool done = device->endDoc(&error);
-    printing = false;
     if (!missing.isEmpty())
         MsgBox::show(QStringLiteral("次の画像が見つからないため印刷しませんでした。\n") + missing.join(QLatin1Char('\n')),
                      QStringLiteral("印刷"));

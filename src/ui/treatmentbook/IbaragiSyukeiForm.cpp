@@ -8,6 +8,7 @@
 #include "common/MsgBox.h"
 #include "common/SharedState.h"
 #include "common/SuutiTx.h"
+#include "common/SyoriTyuGuard.h"
 #include "common/SharedUtil.h"
 #include "common/TwipGeometry.h"
 #include "common/WidgetColor.h"
@@ -197,16 +198,19 @@ void IbaragiSyukeiForm::ZenTyusyutuProc()
     }
     if (!IbaragiSyukei::monthTaken(p.month))
         return;
-    SagyoGd->setText(QStringLiteral("抽出中･･････"));
-    SagyoGd->show();
-    QApplication::processEvents();
     QStringList reports;
-    const QList<QStringList> rows = IbaragiSyukei::ZenTyusyutuProc(
-        SharedState::get().KarteFileList.names(), p, doctors, DocOp->chosen(), nullptr, &reports);
-    clearGrid();
-    for (int i = 0; i < rows.size(); ++i)
-        addRow(QStringList{QString::number(i + 1)} + rows.at(i));
-    SagyoGd->hide();
+    {
+        const SyoriTyuGuard guard(this);
+        SagyoGd->setText(QStringLiteral("抽出中･･････"));
+        SagyoGd->show();
+        QApplication::processEvents();
+        const QList<QStringList> rows = IbaragiSyukei::ZenTyusyutuProc(
+            SharedState::get().KarteFileList.names(), p, doctors, DocOp->chosen(), nullptr, &reports);
+        clearGrid();
+        for (int i = 0; i < rows.size(); ++i)
+            addRow(QStringList{QString::number(i + 1)} + rows.at(i));
+        SagyoGd->hide();
+    }
     if (!reports.isEmpty())
         MsgBox::show(QStringLiteral("読めないカルテがあったため、次のファイルを飛ばしました。\n") + reports.join(QLatin1Char('\n')),
                      QStringLiteral("確認"));

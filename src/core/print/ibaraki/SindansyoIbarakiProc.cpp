@@ -938,7 +938,6 @@ SindansyoPrintRun::Result SindansyoIbarakiProc::print(PrintDevice& device, const
             GoukeiPrintProc(device, m);
             BunsyoRyoPrintProc(device, m);
         }
-        device.processEvents();
         device.newPage();
     }
     if (log && m.site.farm() && m.pages > 0)

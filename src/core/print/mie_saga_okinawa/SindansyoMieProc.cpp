@@ -766,7 +766,6 @@ SindansyoPrintRun::Result SindansyoMieProc::print(PrintDevice& device, const Sin
         printVisits(device, m);
         if (m.page == m.pages - 1)
             printItems(device, totalItems(), m);
-        device.processEvents();
         device.newPage();
     }
     m.shortened.removeDuplicates();

@@ -277,7 +277,6 @@ SindansyoPrintRun::Result SindansyoOkinawaProc::print(PrintDevice& device, const
         o.shortened += OkinawaSinsatuProc::print(device, episode, page, aColumn);
         if (page == pages - 1)
             PrintItemProc(device, okinawaTotalItems(), o, OX, OY);
-        device.processEvents();
         device.newPage();
     }
     // The heading prints on every page: what it cut is named once.

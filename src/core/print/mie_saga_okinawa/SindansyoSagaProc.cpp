@@ -341,7 +341,6 @@ SindansyoPrintRun::Result SindansyoSagaProc::print(PrintDevice& device, const Si
         if (page == 0)
             printFirstPage(device, s);
         shortened += SagaSinsatuProc::print(device, episode, page, s.x0);
-        device.processEvents();
         device.newPage();
     }
     return {pages, QString(), shortened};

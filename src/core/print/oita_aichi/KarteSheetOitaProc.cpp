@@ -537,7 +537,6 @@ int KarteSheetOitaProc::print(PrintDevice& device, const SindansyoPrintContext& 
             KarteHead2(device, t, p);
         }
         SinsatuRows(device, t, p);
-        device.processEvents();
         device.newPage();
     }
     return count;

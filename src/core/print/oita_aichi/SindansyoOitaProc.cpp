@@ -534,7 +534,6 @@ SindansyoPrintRun::Result SindansyoOitaProc::print(PrintDevice& device, const Si
             printFirstPage(device, t);
         if (t.page == (v.totalsOnLastPage ? t.pages - 1 : 0))
             printOitaTotals(device, t);
-        device.processEvents();
         device.newPage();
     }
     return {t.pages, QString(), shortened};

@@ -9,6 +9,7 @@
 #include "common/PrintPageModel.h"
 #include "common/SharedState.h"
 #include "common/SuutiTx.h"
+#include "common/SyoriTyuGuard.h"
 #include "common/TwipGeometry.h"
 #include "common/WidgetColor.h"
 #include "dialogs/NenGappiForm.h"
@@ -219,6 +220,9 @@ void SindansyoPrintDialog::PrintStart()
         MsgBox::show(refusal, QStringLiteral("確認"));
         return;
     }
+    // The print takes no input of this window from here on: a second click of its print command
+    // while it runs does nothing.
+    const SyoriTyuGuard printing(this);
     SharedState::get().Hand.PrintHiduke = HidukeGd->text();
     printStartBegin();
     optionsTake();
