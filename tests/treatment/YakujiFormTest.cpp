@@ -17,7 +17,7 @@
 namespace {
 enum { Ok, Tojiru, Touroku, Sakujyo };
 
-QStringList& out()
+QStringList& yakujiOut()
 {
     return SharedState::get().Hand.YakujiOut;
 }
@@ -56,9 +56,9 @@ private slots:
         TreatmentSetup::type(form.InpTx[1], "2");
         TreatmentSetup::pressEnter(form.InpTx[1]);
         QCOMPARE(form.result(), int(QDialog::Accepted));
-        QCOMPARE(out(), (QStringList{"テスト液", "500ml", "1000", "12", "14", "0", "0", "12", "14", "調剤要", "2", "100",
+        QCOMPARE(yakujiOut(), (QStringList{"テスト液", "500ml", "1000", "12", "14", "0", "0", "12", "14", "調剤要", "2", "100",
                                      "500", "ml"}));
-        const TiryoLine line = TiryoLine::yakuji(out());
+        const TiryoLine line = TiryoLine::yakuji(yakujiOut());
         QCOMPARE(line.text(TiryoLine::Kikaku), QStringLiteral("500ml(処方単位:100ml)"));
         QCOMPARE(line.text(TiryoLine::Yakka), QStringLiteral("400"));
         QCOMPARE(setup.read("Code/Record2.ini"), QStringList{"内'テスト液'500ml'100"});
@@ -75,7 +75,7 @@ private slots:
             TreatmentSetup::click(form.CmdGd, Ok);
             QCOMPARE(MsgBox::log().last().text, message);
             QCOMPARE(MsgBox::log().last().title, QStringLiteral("確認"));
-            QCOMPARE(out(), QStringList(14));
+            QCOMPARE(yakujiOut(), QStringList(14));
             QVERIFY(form.isVisible());
         };
         TreatmentSetup::pickDrug(form, 2, 5, "基準なし散");
@@ -115,7 +115,7 @@ private slots:
         TreatmentSetup::pickDrug(form, 0, 0, "アンピシリン散10%");
         TreatmentSetup::type(form.InpTx[1], "1");
         TreatmentSetup::click(form.CmdGd, Ok);
-        QCOMPARE(out().mid(3, 7), items);
+        QCOMPARE(yakujiOut().mid(3, 7), items);
         QCOMPARE(SharedState::get().Hand.YakujiTyusyaOpKioku, option);
     }
 
@@ -163,7 +163,7 @@ private slots:
         QCOMPARE(form.TyusyaGrid->textMatrix(1, 1), QStringLiteral("アンピシリン・クロキサシリン乳房注入剤"));
         TreatmentSetup::click(form.TyusyaOp->at(3));
         TreatmentSetup::click(form.CmdGd, Tojiru);
-        QCOMPARE(out(), QStringList(14));
+        QCOMPARE(yakujiOut(), QStringList(14));
         YakujiForm again;
         QVERIFY(again.KusuriBunruiOp->at(1)->isChecked());
         QVERIFY(again.TyusyaOp->at(3)->isChecked());

@@ -8,12 +8,12 @@
 #include <QtTest>
 
 namespace {
-QStringList tiryo(const TiryoboRow& row)
+QStringList tiryoCells(const TiryoboRow& row)
 {
     return row.cellList().mid(3, 8);
 }
 
-QStringList out(int size, const QList<QPair<int, QString>>& values)
+QStringList outCells(int size, const QList<QPair<int, QString>>& values)
 {
     QStringList list(size);
     for (const auto& v : values)
@@ -53,28 +53,28 @@ private slots:
                                          << QStringList{"同時診療", "", "", "", "", "", "", ""};
         QTest::newRow("injection 120 x 2.5")
             << int(TiryoboCmdCheck::Tyusya)
-            << out(12, {{0, "ペニシリン"}, {1, "100ml"}, {2, "120"}, {3, "30"}, {4, "25"}, {5, "0"}, {6, "0"},
+            << outCells(12, {{0, "ペニシリン"}, {1, "100ml"}, {2, "120"}, {3, "30"}, {4, "25"}, {5, "0"}, {6, "0"},
                         {7, "60"}, {8, "50"}, {9, "筋肉内注射"}, {10, "2.5"}})
             << QStringList{"筋肉内注射", "ペニシリン", "100ml", "2.5", "300", "60", "50", "30･25･0･0"};
         QTest::newRow("injection without method")
-            << int(TiryoboCmdCheck::Tyusya) << out(12, {{0, "A"}, {2, "10"}, {9, "無"}, {10, "1"}})
+            << int(TiryoboCmdCheck::Tyusya) << outCells(12, {{0, "A"}, {2, "10"}, {9, "無"}, {10, "1"}})
             << QStringList{"診療点数無", "A", "", "1", "10", "", "", "･･･"};
         QTest::newRow("drug in another unit")
             << int(TiryoboCmdCheck::Yakuji)
-            << out(14, {{0, "軟膏"}, {1, "10g"}, {2, "500"}, {3, "10"}, {4, "8"}, {5, "0"}, {6, "0"}, {7, "12"},
+            << outCells(14, {{0, "軟膏"}, {1, "10g"}, {2, "500"}, {3, "10"}, {4, "8"}, {5, "0"}, {6, "0"}, {7, "12"},
                         {8, "10"}, {9, "外用"}, {10, "3"}, {11, "2"}, {12, "10"}, {13, "g"}})
             << QStringList{"外用", "軟膏", "10g(処方単位:2g)", "3", "300", "12", "10", "10･8･0･0"};
         QTest::newRow("drug in its base unit")
             << int(TiryoboCmdCheck::Yakuji)
-            << out(14, {{0, "散剤"}, {2, "40"}, {9, "経口"}, {10, "3"}, {11, "10"}, {12, "10"}})
+            << outCells(14, {{0, "散剤"}, {2, "40"}, {9, "経口"}, {10, "3"}, {11, "10"}, {12, "10"}})
             << QStringList{"経口", "散剤", "", "3", "120", "", "", "･･･"};
         QTest::newRow("treatment code with surcharge")
             << int(TiryoboCmdCheck::Syochi)
-            << out(11, {{0, "洗浄"}, {3, "40"}, {4, "30"}, {5, "10"}, {6, "5"}, {7, "50"}, {8, "35"}})
+            << outCells(11, {{0, "洗浄"}, {3, "40"}, {4, "30"}, {5, "10"}, {6, "5"}, {7, "50"}, {8, "35"}})
             << QStringList{"処置", "洗浄", "増点 B=10A=5", "", "", "50", "35", "40･30･10･5"};
         QTest::newRow("treatment code without surcharge")
             << int(TiryoboCmdCheck::Kensa)
-            << out(11, {{0, "血液検査"}, {3, "40"}, {4, "30"}, {5, "0"}, {6, "0"}, {7, "40"}, {8, "30"}})
+            << outCells(11, {{0, "血液検査"}, {3, "40"}, {4, "30"}, {5, "0"}, {6, "0"}, {7, "40"}, {8, "30"}})
             << QStringList{"検査", "血液検査", "", "", "", "40", "30", "40･30･0･0"};
     }
     void treatmentLines()
@@ -90,7 +90,7 @@ private slots:
         case TiryoboCmdCheck::Syochi: TiryoboEntryCmd::sinryo(row, result, "処置"); break;
         default: TiryoboEntryCmd::sinryo(row, result, "検査"); break;
         }
-        QCOMPARE(tiryo(row), cells);
+        QCOMPARE(tiryoCells(row), cells);
         QCOMPARE(row.at(0), "5.3.1");
         QCOMPARE(row.at(16), "keep");
     }
@@ -118,7 +118,7 @@ private slots:
         QFETCH(QString, base);
         TiryoboRow row;
         const TiryoboNotice notice = TiryoboEntryCmd::yakuji(
-            row, out(14, {{0, "軟膏"}, {2, "500"}, {9, "外用"}, {10, "3"}, {11, "2"}, {12, base}, {13, "g"}}));
+            row, outCells(14, {{0, "軟膏"}, {2, "500"}, {9, "外用"}, {10, "3"}, {11, "2"}, {12, base}, {13, "g"}}));
         QVERIFY(notice);
         QVERIFY(notice->text.contains("軟膏"));
         QCOMPARE(row.at(TiryoboRow::Naiyou), "軟膏");
@@ -129,9 +129,9 @@ private slots:
     {
         TiryoboRow row = BookSetup::row({{3, "注射"}, {4, "A"}, {5, "B"}, {6, "1"}, {7, "10"}, {10, "1･2･3･4"}});
         TiryoboEntryCmd::saisin(row);
-        QCOMPARE(tiryo(row), (QStringList{"再診", "", "", "", "", "55", "7", ""}));
+        QCOMPARE(tiryoCells(row), (QStringList{"再診", "", "", "", "", "55", "7", ""}));
         TiryoboEntryCmd::plTest(row, "前左 +  前右 -  後左 ±  後右 -");
-        QCOMPARE(tiryo(row), (QStringList{"PLテスト結果", "前左 +  前右 -  後左 ±  後右 -", "", "", "", "", "", ""}));
+        QCOMPARE(tiryoCells(row), (QStringList{"PLテスト結果", "前左 +  前右 -  後左 ±  後右 -", "", "", "", "", "", ""}));
         QCOMPARE(TiryoboEntryCmd::plTestIn(row, true), "前左 +  前右 -  後左 ±  後右 -");
         QCOMPARE(TiryoboEntryCmd::plTestIn(row, false), "");
         TiryoboEntryCmd::saisin(row);
