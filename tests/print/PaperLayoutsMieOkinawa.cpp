@@ -41,7 +41,7 @@ QString startInstallation(bool stress)
 
 // The prefecture and the site row of a layout on the sample copy at root, made the stress
 // installation when asked.
-void install(const QString& root, const QString& info, const QString& siteRow, bool stress)
+void installMieOkinawa(const QString& root, const QString& info, const QString& siteRow, bool stress)
 {
     PaperDialogRun::install(root, info, siteRow.isEmpty() ? QStringList() : QStringList{siteRow});
     if (stress)
@@ -68,7 +68,7 @@ PaperLayout mie(const QString& name, bool a4, bool newForm, const QString& siteR
     PaperLayout layout;
     layout.name = name;
     layout.prepare = [key, siteRow](const QString& root, bool stress) {
-        install(root, QStringLiteral("三重県,") + key, siteRow, stress);
+        installMieOkinawa(root, QStringLiteral("三重県,") + key, siteRow, stress);
     };
     layout.print = [a4, newForm](const QString&, bool stress) {
         if (const QString error = startInstallation(stress); !error.isEmpty())
@@ -89,7 +89,7 @@ PaperLayout okinawa(const QString& name, const QString& siteRow)
     PaperLayout layout;
     layout.name = name;
     layout.prepare = [key, siteRow](const QString& root, bool stress) {
-        install(root, QStringLiteral("沖縄県,") + key, siteRow, stress);
+        installMieOkinawa(root, QStringLiteral("沖縄県,") + key, siteRow, stress);
     };
     layout.print = [](const QString&, bool stress) {
         if (const QString error = startInstallation(stress); !error.isEmpty())

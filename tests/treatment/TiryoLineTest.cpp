@@ -7,7 +7,7 @@
 Q_DECLARE_METATYPE(TiryoLine)
 
 namespace {
-TyusyaKekka tyusyaOut(const QString& price, const QString& quantity, const QString& zouB = "0",
+TyusyaKekka tyusyaRow(const QString& price, const QString& quantity, const QString& zouB = "0",
                       const QString& zouA = "0", const QString& method = "筋肉内注射", const QString& jyouken = "")
 {
     return {.yakuhin = {.naiyou = "薬A", .kikaku = "500ml", .yakka = price,
@@ -22,7 +22,7 @@ YakujiKekka yakujiOut(const QString& method, const QString& syohoTani)
             .syohoTani = syohoTani, .kijyun = "500", .tani = "ml"};
 }
 
-SinryoKekka sinryoOut(const QString& naiyou, const TensuKekka& tensu, const QString& jyouken)
+SinryoKekka sinryoLineOut(const QString& naiyou, const TensuKekka& tensu, const QString& jyouken)
 {
     return {.naiyou = naiyou, .tensu = tensu, .jyouken = jyouken};
 }
@@ -56,23 +56,23 @@ private slots:
                                                 << QStringList{"往診", "同時診療", "", "", "", "", "", ""};
         QTest::newRow("stay") << TiryoLine::ousin({.kubun = "滞在診", .kyori = "3", .bTen = "80", .aTen = "70"}, "X")
                               << QStringList{"滞在診", "", "", "", "", "80", "70", ""};
-        QTest::newRow("injection 2.5 x 60") << TiryoLine::tyusya(tyusyaOut("60", "2.5"), Ken::Oita, false, false)
+        QTest::newRow("injection 2.5 x 60") << TiryoLine::tyusya(tyusyaRow("60", "2.5"), Ken::Oita, false, false)
                                             << QStringList{"筋肉内注射", "薬A", "500ml", "2.5", "150", "60", "56", "40･36･0･0"};
-        QTest::newRow("injection 3 x 37.4") << TiryoLine::tyusya(tyusyaOut("37.4", "3"), Ken::Oita, false, false)
+        QTest::newRow("injection 3 x 37.4") << TiryoLine::tyusya(tyusyaRow("37.4", "3"), Ken::Oita, false, false)
                                             << QStringList{"筋肉内注射", "薬A", "500ml", "3", "112.2", "60", "56", "40･36･0･0"};
-        QTest::newRow("method none") << TiryoLine::tyusya(tyusyaOut("10", "1", "0", "0", "無"), Ken::Oita, false, false)
+        QTest::newRow("method none") << TiryoLine::tyusya(tyusyaRow("10", "1", "0", "0", "無"), Ken::Oita, false, false)
                                      << QStringList{"診療点数無", "薬A", "500ml", "1", "10", "60", "56", "40･36･0･0"};
-        QTest::newRow("鳥取県 surcharges") << TiryoLine::tyusya(tyusyaOut("10", "1", "20", "20"), Ken::Tottori, false, false)
+        QTest::newRow("鳥取県 surcharges") << TiryoLine::tyusya(tyusyaRow("10", "1", "20", "20"), Ken::Tottori, false, false)
                                           << QStringList{"筋肉内注射", "薬A", "500ml増点B=20増点A=20", "1", "10", "60", "56", "40･36･20･20"};
         QTest::newRow("鳥取県 B surcharge only")
-            << TiryoLine::tyusya(tyusyaOut("10", "1", "20", "0", "静脈内注射", "夜間"), Ken::Tottori, false, true)
+            << TiryoLine::tyusya(tyusyaRow("10", "1", "20", "0", "静脈内注射", "夜間"), Ken::Tottori, false, true)
             << QStringList{"静脈内注射", "薬A", "500ml増点B=20夜間", "1", "10", "60", "56", "40･36･20･0"};
         QTest::newRow("鳥取県 plain intravenous")
-            << TiryoLine::tyusya(tyusyaOut("10", "1", "20", "20", "静脈内注射"), Ken::Tottori, true, false)
+            << TiryoLine::tyusya(tyusyaRow("10", "1", "20", "20", "静脈内注射"), Ken::Tottori, true, false)
             << QStringList{"静脈内注射", "薬A", "500ml", "1", "10", "60", "56", "40･36･20･20"};
-        QTest::newRow("群馬県 conditions") << TiryoLine::tyusya(tyusyaOut("10", "1", "20", "0", "皮下注射", "夜間 休日"), Ken::Gunma, false, false)
+        QTest::newRow("群馬県 conditions") << TiryoLine::tyusya(tyusyaRow("10", "1", "20", "0", "皮下注射", "夜間 休日"), Ken::Gunma, false, false)
                                            << QStringList{"皮下注射", "薬A", "500ml:夜間 休日", "1", "10", "60", "56", "40･36･20･0"};
-        QTest::newRow("沖縄県 arterial") << TiryoLine::tyusya(tyusyaOut("10", "1", "5", "0", "点滴注射", "動脈内注射"), Ken::Okinawa, false, false)
+        QTest::newRow("沖縄県 arterial") << TiryoLine::tyusya(tyusyaRow("10", "1", "5", "0", "点滴注射", "動脈内注射"), Ken::Okinawa, false, false)
                                          << QStringList{"動脈内注射", "薬A", "500ml", "1", "10", "60", "56", "40･36･5･0"};
         QTest::newRow("drug with prescription unit")
             << TiryoLine::yakuji(yakujiOut("調剤要", "100"))
@@ -80,13 +80,13 @@ private slots:
         QTest::newRow("drug of its base quantity")
             << TiryoLine::yakuji(yakujiOut("経口", "500"))
             << QStringList{"経口", "薬B", "500ml", "2", "2000", "10", "9", "10･9･0･0"};
-        QTest::newRow("treatment code") << TiryoLine::sinryo(sinryoOut("処置A", {"30", "27", "0", "0", "30", "27"}, ""), "処置", Ken::Mie)
+        QTest::newRow("treatment code") << TiryoLine::sinryo(sinryoLineOut("処置A", {"30", "27", "0", "0", "30", "27"}, ""), "処置", Ken::Mie)
                                         << QStringList{"処置", "処置A", "", "", "", "30", "27", "30･27･0･0"};
-        QTest::newRow("treatment code surcharge") << TiryoLine::sinryo(sinryoOut("検査A", {"30", "27", "10", "0", "40", "27"}, "休日"), "検査", Ken::Mie)
+        QTest::newRow("treatment code surcharge") << TiryoLine::sinryo(sinryoLineOut("検査A", {"30", "27", "10", "0", "40", "27"}, "休日"), "検査", Ken::Mie)
                                                   << QStringList{"検査", "検査A", "増点 B=10A=0", "", "", "40", "27", "30･27･10･0"};
-        QTest::newRow("群馬県 code, no conditions") << TiryoLine::sinryo(sinryoOut("検査A", {"30", "27", "10", "0", "40", "27"}, ""), "検査", Ken::Gunma)
+        QTest::newRow("群馬県 code, no conditions") << TiryoLine::sinryo(sinryoLineOut("検査A", {"30", "27", "10", "0", "40", "27"}, ""), "検査", Ken::Gunma)
                                                     << QStringList{"検査", "検査A", "", "", "", "40", "27", "30･27･10･0"};
-        const TiryoLine old = TiryoLine::tyusya(tyusyaOut("60", "2.5"), Ken::Oita, false, false);
+        const TiryoLine old = TiryoLine::tyusya(tyusyaRow("60", "2.5"), Ken::Oita, false, false);
         QTest::newRow("PL test keeps the breakdown") << TiryoLine::plTest(old, "++--")
                                                      << QStringList{"PLテスト結果", "++--", "", "", "", "", "", "40･36･0･0"};
         QTest::newRow("outside the tables") << TiryoLine::tensuGai(TiryoLine(), "削蹄")

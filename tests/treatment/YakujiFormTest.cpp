@@ -17,7 +17,7 @@
 namespace {
 enum { Ok, Tojiru, Touroku, Sakujyo };
 
-YakujiKekka& out()
+YakujiKekka& yakujiFormOut()
 {
     return SharedState::get().Hand.YakujiOut;
 }
@@ -56,11 +56,11 @@ private slots:
         TreatmentSetup::type(form.InpTx[1], "2");
         TreatmentSetup::pressEnter(form.InpTx[1]);
         QCOMPARE(form.result(), int(QDialog::Accepted));
-        QCOMPARE(out(), (YakujiKekka{.yakuhin = {.naiyou = "テスト液", .kikaku = "500ml", .yakka = "1000",
+        QCOMPARE(yakujiFormOut(), (YakujiKekka{.yakuhin = {.naiyou = "テスト液", .kikaku = "500ml", .yakka = "1000",
                                                  .tensu = {"12", "14", "0", "0", "12", "14"}, .houhou = "調剤要",
                                                  .suuryou = "2"},
                                      .syohoTani = "100", .kijyun = "500", .tani = "ml"}));
-        const TiryoLine line = TiryoLine::yakuji(out());
+        const TiryoLine line = TiryoLine::yakuji(yakujiFormOut());
         QCOMPARE(line.text(TiryoLine::Kikaku), QStringLiteral("500ml(処方単位:100ml)"));
         QCOMPARE(line.text(TiryoLine::Yakka), QStringLiteral("400"));
         QCOMPARE(setup.read("Code/Record2.ini"), QStringList{"内'テスト液'500ml'100"});
@@ -77,7 +77,7 @@ private slots:
             TreatmentSetup::click(form.CmdGd, Ok);
             QCOMPARE(MsgBox::log().last().text, message);
             QCOMPARE(MsgBox::log().last().title, QStringLiteral("確認"));
-            QCOMPARE(out(), YakujiKekka{});
+            QCOMPARE(yakujiFormOut(), YakujiKekka{});
             QVERIFY(form.isVisible());
         };
         TreatmentSetup::pickDrug(form, 2, 5, "基準なし散");
@@ -117,7 +117,7 @@ private slots:
         TreatmentSetup::pickDrug(form, 0, 0, "アンピシリン散10%");
         TreatmentSetup::type(form.InpTx[1], "1");
         TreatmentSetup::click(form.CmdGd, Ok);
-        const YakuhinKekka& y = out().yakuhin;
+        const YakuhinKekka& y = yakujiFormOut().yakuhin;
         QCOMPARE((QStringList{y.tensu.baseB, y.tensu.baseA, y.tensu.zotenB, y.tensu.zotenA, y.tensu.totalB,
                               y.tensu.totalA, y.houhou}),
                  items);
@@ -168,7 +168,7 @@ private slots:
         QCOMPARE(form.TyusyaGrid->textMatrix(1, 1), QStringLiteral("アンピシリン・クロキサシリン乳房注入剤"));
         TreatmentSetup::click(form.TyusyaOp->at(3));
         TreatmentSetup::click(form.CmdGd, Tojiru);
-        QCOMPARE(out(), YakujiKekka{});
+        QCOMPARE(yakujiFormOut(), YakujiKekka{});
         YakujiForm again;
         QVERIFY(again.KusuriBunruiOp->at(1)->isChecked());
         QVERIFY(again.TyusyaOp->at(3)->isChecked());

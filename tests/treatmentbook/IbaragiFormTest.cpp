@@ -59,7 +59,7 @@ QString bookLine(const QList<QPair<int, QString>>& cells)
     return fields.join('\'');
 }
 
-void pickDate(NenGappiForm& picker, const QString& day)
+void pickIbaragiDate(NenGappiForm& picker, const QString& day)
 {
     picker.DigitGd_Click(NenGappiForm::Year1Gd, "0");
     picker.DigitGd_Click(NenGappiForm::Year2Gd, "5");
@@ -90,7 +90,7 @@ void answerDialogs(const Script& book, QString* day)
         if (name == "IbaragiForm") {
             book(static_cast<IbaragiForm&>(dialog));
         } else if (name == "NenGappiForm") {
-            pickDate(static_cast<NenGappiForm&>(dialog), *day);
+            pickIbaragiDate(static_cast<NenGappiForm&>(dialog), *day);
         } else if (name == "OusinForm") {
             auto& ousin = static_cast<OusinForm&>(dialog);
             BookSetup::type(ousin.InpTx, "12");

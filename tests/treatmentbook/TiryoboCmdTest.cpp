@@ -13,7 +13,7 @@ Q_DECLARE_METATYPE(YakujiKekka)
 Q_DECLARE_METATYPE(SinryoKekka)
 
 namespace {
-QStringList tiryo(const TiryoboRow& row)
+QStringList tiryoCells(const TiryoboRow& row)
 {
     return row.cellList().mid(3, 8);
 }
@@ -96,7 +96,7 @@ private slots:
         case TiryoboCmdCheck::Syochi: TiryoboEntryCmd::sinryo(row, result.value<SinryoKekka>(), "処置"); break;
         default: TiryoboEntryCmd::sinryo(row, result.value<SinryoKekka>(), "検査"); break;
         }
-        QCOMPARE(tiryo(row), cells);
+        QCOMPARE(tiryoCells(row), cells);
         QCOMPARE(row.at(0), "5.3.1");
         QCOMPARE(row.at(16), "keep");
     }
@@ -136,9 +136,9 @@ private slots:
     {
         TiryoboRow row = BookSetup::row({{3, "注射"}, {4, "A"}, {5, "B"}, {6, "1"}, {7, "10"}, {10, "1･2･3･4"}});
         TiryoboEntryCmd::saisin(row);
-        QCOMPARE(tiryo(row), (QStringList{"再診", "", "", "", "", "55", "7", ""}));
+        QCOMPARE(tiryoCells(row), (QStringList{"再診", "", "", "", "", "55", "7", ""}));
         TiryoboEntryCmd::plTest(row, "前左 +  前右 -  後左 ±  後右 -");
-        QCOMPARE(tiryo(row), (QStringList{"PLテスト結果", "前左 +  前右 -  後左 ±  後右 -", "", "", "", "", "", ""}));
+        QCOMPARE(tiryoCells(row), (QStringList{"PLテスト結果", "前左 +  前右 -  後左 ±  後右 -", "", "", "", "", "", ""}));
         QCOMPARE(TiryoboEntryCmd::plTestIn(row, true), "前左 +  前右 -  後左 ±  後右 -");
         QCOMPARE(TiryoboEntryCmd::plTestIn(row, false), "");
         TiryoboEntryCmd::saisin(row);

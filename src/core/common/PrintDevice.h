@@ -68,8 +68,9 @@ public:
     void unplaced(const QString& what);
     QString unplacedText() const;
 
-    static double mmToTwips(double mm) { return mm * 56.7; }
-    static double twipsToMm(double twips) { return twips / 56.7; }
+    static constexpr double TwipsPerMm = 56.7;
+    static double mmToTwips(double mm) { return mm * TwipsPerMm; }
+    static double twipsToMm(double twips) { return twips / TwipsPerMm; }
 
 protected:
     virtual void drawText(const QString& text, double x, double y) = 0;

@@ -32,9 +32,9 @@
 #include <QListWidget>
 
 namespace {
-const QColor MonthColor(0, 0, 255);
+const QColor TuchiboMonthColor(0, 0, 255);
 constexpr int TrackLeft = 1500;
-constexpr int TrackWidth = 2550;
+constexpr int TuchiboTrackWidth = 2550;
 
 const QList<FlexGrid::Column> tuchiboColumns = {
     {"", 400},
@@ -80,7 +80,7 @@ void TuchiboForm::buildControls()
     Gd[0] = TuchiLook::label(QStringLiteral("Gd0"), QStringLiteral("年"), this, 1005, 600);
     ManthGd = TuchiLook::label(QStringLiteral("ManthGd"), QStringLiteral("?"), this, 2295, 585);
     ManthGd->setFont(FontSetup::font(QStringLiteral("ＭＳ Ｐゴシック"), 9, true));
-    WidgetColor::setForeColor(ManthGd, MonthColor);
+    WidgetColor::setForeColor(ManthGd, TuchiboMonthColor);
     ManthGd->setFixedWidth(TwipGeometry::px(450));
 
     TitleGd[2] = TuchiLook::label(QStringLiteral("TitleGd2"), QStringLiteral("※集計は、カルテ提出月が対象になります。"), this,
@@ -127,7 +127,7 @@ void TuchiboForm::buildSubFrame()
         WidgetColor::setBackColor(TimeSp[i], i == 0 ? QColor(Qt::white) : DialogLook::ProgressColor);
     }
     TimeSp[0]->setFrameShape(QFrame::Box);
-    TwipGeometry::place(TimeSp[0], TrackLeft, 90, TrackWidth, 180);
+    TwipGeometry::place(TimeSp[0], TrackLeft, 90, TuchiboTrackWidth, 180);
     TwipGeometry::place(TimeSp[1], TrackLeft, 90, 0, 180);
 }
 
@@ -227,7 +227,7 @@ void TuchiboForm::setRunning(bool on)
 
 void TuchiboForm::setProgress(int done, int total)
 {
-    const int width = total > 0 ? TrackWidth * done / total : 0;
+    const int width = total > 0 ? TuchiboTrackWidth * done / total : 0;
     TimeSp[1]->setFixedWidth(TwipGeometry::px(width));
     QCoreApplication::processEvents();
 }

@@ -23,7 +23,6 @@
 
 namespace {
 const int BlockWidths[] = {1200, 1100, 2000};
-const QColor White(255, 255, 255);
 
 QString infoText()
 {
@@ -68,7 +67,7 @@ void CheckForm::Form_Load()
     ResGrid->setBackColorFixed(ColorSetInfo::GridFixedBackColor());
     ResGrid->setBackColorSel(ColorSetInfo::GridFixedBackColor());
     ResGrid->setBackColorBkg(s.ColorSet.BaseBackColor);
-    ResGrid->setBackColor(White);
+    ResGrid->setBackColor(QColor(Qt::white));
     infoGd->hide();
     showTable(CheckSyukei::openingTable());
 }

@@ -24,8 +24,8 @@
 #include <QRadioButton>
 
 namespace {
-constexpr int Width = 18350;
-constexpr int Height = 11000;
+constexpr int SyukeiWidth = 18350;
+constexpr int SyukeiHeight = 11000;
 
 void notice(const TiryoboNotice& n)
 {
@@ -48,10 +48,10 @@ IbaragiSyukeiForm::IbaragiSyukeiForm(QWidget* parent) : QDialog(parent)
     const SharedState& s = SharedState::get();
     setObjectName(QStringLiteral("IbaragiSyukeiForm"));
     setWindowTitle(QStringLiteral("提出用抽出"));
-    TwipGeometry::place(this, 500, 500, Width, Height);
+    TwipGeometry::place(this, 500, 500, SyukeiWidth, SyukeiHeight);
     WidgetColor::setBackColor(this, s.ColorSet.BaseBackColor);
     auto* title = new QFrame(this);
-    TwipGeometry::place(title, 50, 30, Width - 200, 120);
+    TwipGeometry::place(title, 50, 30, SyukeiWidth - 200, 120);
     WidgetColor::setBackColor(title, ColorSetInfo::TitleBannerColor());
     doctors = IbaragiSyukei::doctors(s.Site);
     buildMainFrame();
@@ -119,7 +119,7 @@ void IbaragiSyukeiForm::buildGrid()
     const ColorSetInfo& colors = SharedState::get().ColorSet;
     SyukeiGrid = new FlexGrid(this);
     SyukeiGrid->setObjectName(QStringLiteral("SyukeiGrid"));
-    TwipGeometry::place(SyukeiGrid, 50, 900, Width - 200, 9845);
+    TwipGeometry::place(SyukeiGrid, 50, 900, SyukeiWidth - 200, 9845);
     SyukeiGrid->setCols(IbaragiSyukei::ColCount);
     SyukeiGrid->setRows(50);
     SyukeiGrid->setFixedRows(1);
