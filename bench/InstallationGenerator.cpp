@@ -1,8 +1,8 @@
 #include "InstallationGenerator.h"
 
-#include "chart/KarteKotaiRecord.h"
-#include "chart/KarteNoukaRecord.h"
-#include "common/TextFile.h"
+#include "core/chart/KarteKotaiRecord.h"
+#include "core/chart/KarteNoukaRecord.h"
+#include "core/common/TextFile.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -6,20 +6,20 @@
 //  - a chart read soundly saves its unchanged episodes back byte for byte;
 //  - a mapped path never leaves the data root.
 // Usage: bench_fuzz_readers [iterations] [seed]
-#include "chart/KarteFile.h"
-#include "chart/KarteHeader.h"
-#include "chart/KarteScan.h"
-#include "chart/KarteText.h"
-#include "chart/TensuKeisanProc.h"
-#include "common/CodeTableLoader.h"
-#include "common/DataPath.h"
-#include "common/SetteiData.h"
-#include "common/SharedState.h"
-#include "common/SiteProfile.h"
-#include "common/StartupConfig.h"
-#include "common/TextFile.h"
-#include "common/ValueReader.h"
-#include "print/common/SindansyoEpisode.h"
+#include "core/chart/KarteFile.h"
+#include "core/chart/KarteHeader.h"
+#include "core/chart/KarteScan.h"
+#include "core/chart/KarteText.h"
+#include "core/chart/TensuKeisanProc.h"
+#include "core/common/CodeTableLoader.h"
+#include "core/common/DataPath.h"
+#include "core/common/SetteiData.h"
+#include "core/common/SharedState.h"
+#include "core/common/SiteProfile.h"
+#include "core/common/StartupConfig.h"
+#include "core/common/TextFile.h"
+#include "core/common/ValueReader.h"
+#include "core/print/common/SindansyoEpisode.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -5,9 +5,9 @@
 // of its two versions, never a mix, a truncation or an empty file. Temporary files a killed save
 // leaves behind are counted; the file lists never match them.
 // Usage: bench_kill_save [kills] [seed]
-#include "chart/KarteFile.h"
-#include "common/DataPath.h"
-#include "common/TextFile.h"
+#include "core/chart/KarteFile.h"
+#include "core/common/DataPath.h"
+#include "core/common/TextFile.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,8 +1,9 @@
-#include "common/DataPath.h"
-#include "common/FileErrorText.h"
-#include "common/MsgBox.h"
-#include "common/SingleInstance.h"
-#include "shell/MainForm.h"
+#include "core/common/DataPath.h"
+#include "core/common/FileErrorText.h"
+#include "core/common/SingleInstance.h"
+
+#include "ui/common/MsgBox.h"
+#include "ui/shell/MainForm.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -1,7 +1,7 @@
 #include "AttorneyFixture.h"
 
-#include "attorney/IninjyoList.h"
-#include "common/FlexGrid.h"
+#include "ui/attorney/IninjyoList.h"
+#include "ui/common/FlexGrid.h"
 
 namespace {
 const QStringList attorneySites = {

@@ -3,7 +3,7 @@
 #include "PrintPlace.h"
 #include "TestFixture.h"
 
-#include "attorney/IninjyoPrintData.h"
+#include "ui/attorney/IninjyoPrintData.h"
 
 #include <QList>
 #include <QString>

@@ -5,18 +5,19 @@
 #include "TestRegistry.h"
 #include "WindowMouse.h"
 
-#include "attorney/IninjyoForm.h"
-#include "attorney/IninjyoHelper.h"
-#include "attorney/IninjyoList.h"
-#include "attorney/PrintMiyazakiIninnjyoForm.h"
-#include "common/FlexGrid.h"
-#include "common/LabelButtonArray.h"
-#include "common/ModalHost.h"
-#include "common/MsgBox.h"
-#include "common/PrintDeviceSource.h"
-#include "common/QtPrintDevice.h"
-#include "common/RecordingPrintDevice.h"
-#include "common/SharedState.h"
+#include "core/attorney/IninjyoHelper.h"
+#include "core/common/RecordingPrintDevice.h"
+#include "core/common/SharedState.h"
+
+#include "ui/attorney/IninjyoForm.h"
+#include "ui/attorney/IninjyoList.h"
+#include "ui/attorney/PrintMiyazakiIninnjyoForm.h"
+#include "ui/common/FlexGrid.h"
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/ModalHost.h"
+#include "ui/common/MsgBox.h"
+#include "ui/common/PrintDeviceSource.h"
+#include "ui/common/QtPrintDevice.h"
 
 #include <QCheckBox>
 #include <QFile>

@@ -4,11 +4,12 @@
 #include "PrintPlace.h"
 #include "TestRegistry.h"
 
-#include "attorney/IninjyoGunmaPrint.h"
-#include "attorney/IninjyoKagosimaPrint.h"
-#include "attorney/IninjyoMiyazakiPrint.h"
-#include "attorney/IninjyoTottoriPrint.h"
-#include "common/SharedState.h"
+#include "core/common/SharedState.h"
+
+#include "ui/attorney/IninjyoGunmaPrint.h"
+#include "ui/attorney/IninjyoKagosimaPrint.h"
+#include "ui/attorney/IninjyoMiyazakiPrint.h"
+#include "ui/attorney/IninjyoTottoriPrint.h"
 
 #include <QtTest>
 

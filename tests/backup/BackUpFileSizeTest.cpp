@@ -3,11 +3,12 @@
 #include "TestRegistry.h"
 #include "WindowMouse.h"
 
-#include "backup/BackUpControls.h"
-#include "backup/BackUpForm.h"
-#include "backup/VerifiedCopy.h"
-#include "common/LabelButtonArray.h"
-#include "common/MsgBox.h"
+#include "core/backup/VerifiedCopy.h"
+
+#include "ui/backup/BackUpControls.h"
+#include "ui/backup/BackUpForm.h"
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/MsgBox.h"
 
 #include <QListWidget>
 #include <QtTest>

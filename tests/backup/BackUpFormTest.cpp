@@ -3,12 +3,13 @@
 #include "TestRegistry.h"
 #include "WindowMouse.h"
 
-#include "backup/BackUpControls.h"
-#include "backup/BackUpForm.h"
-#include "backup/VerifiedCopy.h"
-#include "common/LabelButtonArray.h"
-#include "common/MsgBox.h"
-#include "common/RemovableDrives.h"
+#include "core/backup/VerifiedCopy.h"
+#include "core/common/RemovableDrives.h"
+
+#include "ui/backup/BackUpControls.h"
+#include "ui/backup/BackUpForm.h"
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/MsgBox.h"
 
 #include <QDir>
 #include <QFrame>

@@ -1,14 +1,14 @@
 #include "BackUpSetup.h"
 #include "TestRegistry.h"
 
-#include "backup/BackUpPlan.h"
-#include "backup/BackUpRun.h"
-#include "backup/BackUpStamp.h"
-#include "backup/ExchangeSide.h"
-#include "backup/VerifiedCopy.h"
-#include "common/DataPath.h"
-#include "common/RemovableDrives.h"
-#include "common/SharedState.h"
+#include "core/backup/BackUpPlan.h"
+#include "core/backup/BackUpRun.h"
+#include "core/backup/BackUpStamp.h"
+#include "core/backup/ExchangeSide.h"
+#include "core/backup/VerifiedCopy.h"
+#include "core/common/DataPath.h"
+#include "core/common/RemovableDrives.h"
+#include "core/common/SharedState.h"
 
 #include <QDir>
 #include <QStorageInfo>

@@ -1,9 +1,9 @@
 #include "BackUpSetup.h"
 
-#include "common/DataPath.h"
-#include "common/RemovableDrives.h"
-#include "common/SharedState.h"
-#include "common/StartupConfig.h"
+#include "core/common/DataPath.h"
+#include "core/common/RemovableDrives.h"
+#include "core/common/SharedState.h"
+#include "core/common/StartupConfig.h"
 
 #include <QDate>
 #include <QDir>

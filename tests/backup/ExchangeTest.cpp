@@ -2,14 +2,15 @@
 #include "TestRegistry.h"
 #include "WindowMouse.h"
 
-#include "backup/BackUpControls.h"
-#include "backup/ExchangeSide.h"
-#include "backup/ExportForm.h"
-#include "backup/InportForm.h"
-#include "common/LabelButtonArray.h"
-#include "common/MsgBox.h"
-#include "common/SiteProfile.h"
-#include "treatmentbook/TiryoboFile.h"
+#include "core/backup/ExchangeSide.h"
+#include "core/common/SiteProfile.h"
+#include "core/treatmentbook/TiryoboFile.h"
+
+#include "ui/backup/BackUpControls.h"
+#include "ui/backup/ExportForm.h"
+#include "ui/backup/InportForm.h"
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/MsgBox.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "TestRegistry.h"
 
-#include "chart/KarteEpisode.h"
-#include "chart/KarteText.h"
-#include "treatment/TotalGrid.h"
+#include "core/chart/KarteEpisode.h"
+#include "core/chart/KarteText.h"
+#include "core/treatment/TotalGrid.h"
 
 #include <QtTest>
 

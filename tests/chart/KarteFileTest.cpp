@@ -2,13 +2,13 @@
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
-#include "chart/KarteFile.h"
-#include "chart/KarteFileName.h"
-#include "chart/KarteScan.h"
-#include "chart/KarteText.h"
-#include "common/Cp932.h"
-#include "common/SharedState.h"
-#include "chart/TensuKeisanProc.h"
+#include "core/chart/KarteFile.h"
+#include "core/chart/KarteFileName.h"
+#include "core/chart/KarteScan.h"
+#include "core/chart/KarteText.h"
+#include "core/chart/TensuKeisanProc.h"
+#include "core/common/Cp932.h"
+#include "core/common/SharedState.h"
 
 #include <QtTest>
 

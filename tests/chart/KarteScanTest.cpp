@@ -2,10 +2,10 @@
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
-#include "chart/KarteScan.h"
-#include "chart/KarteText.h"
-#include "common/TextFile.h"
-#include "common/KarteFolderList.h"
+#include "core/chart/KarteScan.h"
+#include "core/chart/KarteText.h"
+#include "core/common/KarteFolderList.h"
+#include "core/common/TextFile.h"
 
 #include <QThread>
 #include <QtTest>

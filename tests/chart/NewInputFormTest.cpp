@@ -5,18 +5,19 @@
 #include "TextFit.h"
 #include "WindowMouse.h"
 
-#include "chart/CopyForm.h"
-#include "chart/KarteFile.h"
-#include "chart/NewInputForm.h"
-#include "common/FlexGrid.h"
-#include "common/LabelButton.h"
-#include "common/LabelButtonArray.h"
-#include "common/LabelFit.h"
-#include "common/ModalHost.h"
-#include "common/MsgBox.h"
-#include "common/SharedState.h"
-#include "common/SiteProfile.h"
-#include "common/TwipGeometry.h"
+#include "core/chart/KarteFile.h"
+#include "core/common/SharedState.h"
+#include "core/common/SiteProfile.h"
+
+#include "ui/chart/CopyForm.h"
+#include "ui/chart/NewInputForm.h"
+#include "ui/common/FlexGrid.h"
+#include "ui/common/LabelButton.h"
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/LabelFit.h"
+#include "ui/common/ModalHost.h"
+#include "ui/common/MsgBox.h"
+#include "ui/common/TwipGeometry.h"
 
 #include <QImage>
 #include <QLabel>

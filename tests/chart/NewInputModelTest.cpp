@@ -2,15 +2,16 @@
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
-#include "chart/KarteFile.h"
-#include "chart/NewInputModel.h"
-#include "chart/NewInputRules.h"
-#include "chart/PictEntry.h"
-#include "chart/SinsatuEdit.h"
-#include "common/MsgBox.h"
-#include "common/SharedState.h"
-#include "print/PrintDialogOpener.h"
-#include "common/TourokuCheck.h"
+#include "core/chart/KarteFile.h"
+#include "core/chart/NewInputModel.h"
+#include "core/chart/NewInputRules.h"
+#include "core/chart/PictEntry.h"
+#include "core/chart/SinsatuEdit.h"
+#include "core/common/SharedState.h"
+#include "core/common/TourokuCheck.h"
+
+#include "ui/common/MsgBox.h"
+#include "ui/print/PrintDialogOpener.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>

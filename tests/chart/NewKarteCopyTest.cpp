@@ -2,12 +2,12 @@
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
-#include "chart/BunbenKiokuFile.h"
-#include "chart/KarteCopy.h"
-#include "chart/KarteFile.h"
-#include "chart/NewKarteEntry.h"
-#include "common/SharedState.h"
-#include "common/TourokuCheck.h"
+#include "core/chart/BunbenKiokuFile.h"
+#include "core/chart/KarteCopy.h"
+#include "core/chart/KarteFile.h"
+#include "core/chart/NewKarteEntry.h"
+#include "core/common/SharedState.h"
+#include "core/common/TourokuCheck.h"
 
 #include <QDir>
 #include <QtTest>

@@ -4,14 +4,15 @@
 #include "TestRegistry.h"
 #include "WindowMouse.h"
 
-#include "chart/BunruiForm.h"
-#include "chart/KaiInputForm.h"
-#include "chart/NewKarteForm.h"
-#include "common/LabelButtonArray.h"
-#include "common/ModalHost.h"
-#include "common/MsgBox.h"
-#include "common/SharedState.h"
-#include "dialogs/KeiroForm.h"
+#include "core/common/SharedState.h"
+
+#include "ui/chart/BunruiForm.h"
+#include "ui/chart/KaiInputForm.h"
+#include "ui/chart/NewKarteForm.h"
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/ModalHost.h"
+#include "ui/common/MsgBox.h"
+#include "ui/dialogs/KeiroForm.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -1,12 +1,12 @@
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
-#include "chart/KarteFile.h"
-#include "chart/KarteFileName.h"
-#include "chart/KarteScan.h"
-#include "common/DataPath.h"
-#include "common/SharedState.h"
-#include "chart/TensuKeisanProc.h"
+#include "core/chart/KarteFile.h"
+#include "core/chart/KarteFileName.h"
+#include "core/chart/KarteScan.h"
+#include "core/chart/TensuKeisanProc.h"
+#include "core/common/DataPath.h"
+#include "core/common/SharedState.h"
 
 #include <QtTest>
 

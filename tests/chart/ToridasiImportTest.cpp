@@ -1,7 +1,7 @@
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
-#include "chart/ToridasiImport.h"
+#include "core/chart/ToridasiImport.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
 #include "TestRegistry.h"
 
-#include "codetables/CellEditRule.h"
+#include "core/codetables/CellEditRule.h"
 
 #include <QtTest>
 

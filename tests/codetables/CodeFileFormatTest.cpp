@@ -1,6 +1,6 @@
 #include "TestRegistry.h"
 
-#include "codetables/CodeFileFormat.h"
+#include "core/codetables/CodeFileFormat.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
 #include "TestRegistry.h"
 
-#include "codetables/CodeTableSearch.h"
+#include "core/codetables/CodeTableSearch.h"
 
 #include <QtTest>
 

@@ -3,10 +3,11 @@
 #include "TestRegistry.h"
 #include "WindowMouse.h"
 
-#include "codetables/MiyazakiYakkaForm.h"
-#include "common/CodeTableLoader.h"
-#include "common/FlexGrid.h"
-#include "common/SharedState.h"
+#include "core/common/CodeTableLoader.h"
+#include "core/common/SharedState.h"
+
+#include "ui/codetables/MiyazakiYakkaForm.h"
+#include "ui/common/FlexGrid.h"
 
 #include <QCheckBox>
 #include <QLabel>

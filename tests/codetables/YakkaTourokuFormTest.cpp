@@ -3,13 +3,14 @@
 #include "TestRegistry.h"
 #include "WindowMouse.h"
 
-#include "codetables/CodeWindowLook.h"
-#include "codetables/YakkaTourokuForm.h"
-#include "common/CodeTableLoader.h"
-#include "common/FlexGrid.h"
-#include "common/MsgBox.h"
-#include "common/SharedState.h"
-#include "common/TextFile.h"
+#include "core/common/CodeTableLoader.h"
+#include "core/common/SharedState.h"
+#include "core/common/TextFile.h"
+
+#include "ui/codetables/CodeWindowLook.h"
+#include "ui/codetables/YakkaTourokuForm.h"
+#include "ui/common/FlexGrid.h"
+#include "ui/common/MsgBox.h"
 
 #include <QLineEdit>
 #include <QRadioButton>

@@ -1,9 +1,9 @@
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
-#include "common/CodeTableLoader.h"
-#include "common/DataPath.h"
-#include "common/SharedState.h"
+#include "core/common/CodeTableLoader.h"
+#include "core/common/DataPath.h"
+#include "core/common/SharedState.h"
 
 #include <QtTest>
 

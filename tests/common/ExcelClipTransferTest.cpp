@@ -1,10 +1,11 @@
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
-#include "common/ClipboardText.h"
-#include "common/ExcelClipTransfer.h"
-#include "common/FlexGrid.h"
-#include "common/MsgBox.h"
+#include "core/common/ClipboardText.h"
+
+#include "ui/common/ExcelClipTransfer.h"
+#include "ui/common/FlexGrid.h"
+#include "ui/common/MsgBox.h"
 
 #include <QtTest>
 

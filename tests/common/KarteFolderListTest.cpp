@@ -2,11 +2,11 @@
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
-#include "chart/KarteFile.h"
-#include "chart/KarteFileName.h"
-#include "common/DataPath.h"
-#include "common/KarteFolderList.h"
-#include "common/SharedState.h"
+#include "core/chart/KarteFile.h"
+#include "core/chart/KarteFileName.h"
+#include "core/common/DataPath.h"
+#include "core/common/KarteFolderList.h"
+#include "core/common/SharedState.h"
 
 #include <QtTest>
 #include <fcntl.h>

@@ -3,10 +3,11 @@
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
-#include "common/MojiPrintProc.h"
-#include "common/QtPrintDevice.h"
-#include "common/RecordingPrintDevice.h"
-#include "common/SharedState.h"
+#include "core/common/MojiPrintProc.h"
+#include "core/common/RecordingPrintDevice.h"
+#include "core/common/SharedState.h"
+
+#include "ui/common/QtPrintDevice.h"
 
 #include <QtTest>
 

@@ -2,11 +2,11 @@
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
-#include "common/BitmapPicture.h"
-#include "common/Pict2PrintProc.h"
-#include "common/PictPrintProc.h"
-#include "common/RecordingPrintDevice.h"
-#include "common/SharedState.h"
+#include "core/common/BitmapPicture.h"
+#include "core/common/Pict2PrintProc.h"
+#include "core/common/PictPrintProc.h"
+#include "core/common/RecordingPrintDevice.h"
+#include "core/common/SharedState.h"
 
 #include <QImage>
 #include <QtTest>

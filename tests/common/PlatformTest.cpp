@@ -1,10 +1,11 @@
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
-#include "common/DataPath.h"
-#include "common/MsgBox.h"
-#include "common/SharedState.h"
-#include "common/SiteProfile.h"
+#include "core/common/DataPath.h"
+#include "core/common/SharedState.h"
+#include "core/common/SiteProfile.h"
+
+#include "ui/common/MsgBox.h"
 
 #include <QtTest>
 

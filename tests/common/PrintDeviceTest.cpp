@@ -2,9 +2,10 @@
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
-#include "common/FontSetup.h"
-#include "common/QtPrintDevice.h"
-#include "common/RecordingPrintDevice.h"
+#include "core/common/FontSetup.h"
+#include "core/common/RecordingPrintDevice.h"
+
+#include "ui/common/QtPrintDevice.h"
 
 #include <QFontInfo>
 #include <QImage>

@@ -1,8 +1,8 @@
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
-#include "common/PrintPageModel.h"
-#include "common/SharedState.h"
+#include "core/common/PrintPageModel.h"
+#include "core/common/SharedState.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 #include "TestRegistry.h"
 
-#include "common/Hankaku.h"
-#include "common/KingakuFormatProc.h"
+#include "core/common/Hankaku.h"
+#include "core/common/KingakuFormatProc.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
 #include "TestRegistry.h"
 
-#include "common/RowSort.h"
+#include "core/common/RowSort.h"
 
 #include <QtTest>
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
-#include "common/SharedState.h"
-#include "common/SharedUtil.h"
+#include "core/common/SharedState.h"
+#include "core/common/SharedUtil.h"
 
 #include <QtTest>
 

@@ -1,9 +1,9 @@
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
-#include "common/DataPath.h"
-#include "common/SharedState.h"
-#include "common/StartupConfig.h"
+#include "core/common/DataPath.h"
+#include "core/common/SharedState.h"
+#include "core/common/StartupConfig.h"
 
 #include <QtTest>
 

@@ -3,10 +3,10 @@
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
-#include "common/Cp932.h"
-#include "common/DataPath.h"
-#include "common/TextFile.h"
-#include "common/ValueReader.h"
+#include "core/common/Cp932.h"
+#include "core/common/DataPath.h"
+#include "core/common/TextFile.h"
+#include "core/common/ValueReader.h"
 
 #include <QDir>
 #include <QtTest>

@@ -3,14 +3,15 @@
 #include "TextFit.h"
 #include "WindowMouse.h"
 
-#include "common/ClipboardText.h"
-#include "common/DialogLook.h"
-#include "common/FlexGrid.h"
-#include "common/LabelButtonArray.h"
-#include "common/RemovableDrives.h"
-#include "common/SingleInstance.h"
-#include "common/SyoriTyuGuard.h"
-#include "common/TwipGeometry.h"
+#include "core/common/ClipboardText.h"
+#include "core/common/RemovableDrives.h"
+#include "core/common/SingleInstance.h"
+
+#include "ui/common/DialogLook.h"
+#include "ui/common/FlexGrid.h"
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/SyoriTyuGuard.h"
+#include "ui/common/TwipGeometry.h"
 
 #include <QDialog>
 #include <QFrame>

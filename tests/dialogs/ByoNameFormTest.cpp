@@ -2,12 +2,13 @@
 #include "TestRegistry.h"
 #include "WindowMouse.h"
 
-#include "common/LabelButtonArray.h"
-#include "common/MsgBox.h"
-#include "common/SharedState.h"
-#include "dialogs/KouhoListFile.h"
-#include "dialogs/ByoCodeFile.h"
-#include "dialogs/ByoNameForm.h"
+#include "core/common/SharedState.h"
+#include "core/dialogs/ByoCodeFile.h"
+
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/MsgBox.h"
+#include "ui/dialogs/ByoNameForm.h"
+#include "ui/dialogs/KouhoListFile.h"
 
 #include <QLabel>
 #include <QLineEdit>

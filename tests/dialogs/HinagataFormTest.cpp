@@ -2,15 +2,16 @@
 #include "TestRegistry.h"
 #include "WindowMouse.h"
 
-#include "chart/KarteBlock.h"
-#include "common/LabelButtonArray.h"
-#include "common/ModalHost.h"
-#include "common/MsgBox.h"
-#include "common/SharedState.h"
-#include "dialogs/KouhoListFile.h"
-#include "dialogs/HinagataFile.h"
-#include "dialogs/HinagataForm.h"
-#include "dialogs/TourokuNameForm.h"
+#include "core/chart/KarteBlock.h"
+#include "core/common/SharedState.h"
+#include "core/dialogs/HinagataFile.h"
+
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/ModalHost.h"
+#include "ui/common/MsgBox.h"
+#include "ui/dialogs/HinagataForm.h"
+#include "ui/dialogs/KouhoListFile.h"
+#include "ui/dialogs/TourokuNameForm.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,11 +1,12 @@
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
-#include "common/LabelButtonArray.h"
-#include "common/MsgBox.h"
-#include "common/SharedState.h"
-#include "dialogs/KeiroForm.h"
-#include "dialogs/TokutyoForm.h"
+#include "core/common/SharedState.h"
+
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/MsgBox.h"
+#include "ui/dialogs/KeiroForm.h"
+#include "ui/dialogs/TokutyoForm.h"
 
 #include <QLineEdit>
 #include <QListWidget>

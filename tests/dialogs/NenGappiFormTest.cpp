@@ -3,13 +3,14 @@
 #include "TestRegistry.h"
 #include "WindowMouse.h"
 
-#include "common/LabelButtonArray.h"
-#include "common/ModalHost.h"
-#include "common/MsgBox.h"
-#include "common/SharedState.h"
-#include "dialogs/DigitLabelGroup.h"
-#include "dialogs/NenGappiForm.h"
-#include "dialogs/PickerHoverFrame.h"
+#include "core/common/SharedState.h"
+
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/ModalHost.h"
+#include "ui/common/MsgBox.h"
+#include "ui/dialogs/DigitLabelGroup.h"
+#include "ui/dialogs/NenGappiForm.h"
+#include "ui/dialogs/PickerHoverFrame.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -2,14 +2,15 @@
 #include "TestRegistry.h"
 #include "WindowMouse.h"
 
-#include "common/LabelButtonArray.h"
-#include "common/MsgBox.h"
-#include "common/SharedState.h"
-#include "dialogs/KouhoListFile.h"
-#include "dialogs/GeninForm.h"
-#include "dialogs/RinkokuForm.h"
-#include "dialogs/TantouForm.h"
-#include "dialogs/TuikaForm.h"
+#include "core/common/SharedState.h"
+
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/MsgBox.h"
+#include "ui/dialogs/GeninForm.h"
+#include "ui/dialogs/KouhoListFile.h"
+#include "ui/dialogs/RinkokuForm.h"
+#include "ui/dialogs/TantouForm.h"
+#include "ui/dialogs/TuikaForm.h"
 
 #include <QLabel>
 #include <QListWidget>

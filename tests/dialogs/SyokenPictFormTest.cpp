@@ -2,15 +2,16 @@
 #include "TestRegistry.h"
 #include "WindowMouse.h"
 
-#include "common/LabelButtonArray.h"
-#include "common/ModalHost.h"
-#include "common/SharedState.h"
-#include "dialogs/DigitLabelGroup.h"
-#include "dialogs/Pict2Code.h"
-#include "dialogs/Pict2Form.h"
-#include "dialogs/PictDateForm.h"
-#include "dialogs/PictForm.h"
-#include "dialogs/SyokenForm.h"
+#include "core/common/SharedState.h"
+#include "core/dialogs/Pict2Code.h"
+
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/ModalHost.h"
+#include "ui/dialogs/DigitLabelGroup.h"
+#include "ui/dialogs/Pict2Form.h"
+#include "ui/dialogs/PictDateForm.h"
+#include "ui/dialogs/PictForm.h"
+#include "ui/dialogs/SyokenForm.h"
 
 #include <QImage>
 #include <QLabel>

@@ -2,11 +2,12 @@
 #include "TestRegistry.h"
 #include "WindowMouse.h"
 
-#include "common/LabelButtonArray.h"
-#include "common/MsgBox.h"
-#include "common/SharedState.h"
-#include "dialogs/DigitLabelGroup.h"
-#include "dialogs/TenkiForm.h"
+#include "core/common/SharedState.h"
+
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/MsgBox.h"
+#include "ui/dialogs/DigitLabelGroup.h"
+#include "ui/dialogs/TenkiForm.h"
 
 #include <QFrame>
 #include <QLabel>

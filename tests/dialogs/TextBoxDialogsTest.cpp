@@ -2,13 +2,14 @@
 #include "TestRegistry.h"
 #include "WindowMouse.h"
 
-#include "common/LabelButtonArray.h"
-#include "common/MsgBox.h"
-#include "common/SharedState.h"
-#include "dialogs/KubunForm.h"
-#include "dialogs/NendoForm.h"
-#include "dialogs/TourokuNameForm.h"
-#include "dialogs/TprForm.h"
+#include "core/common/SharedState.h"
+
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/MsgBox.h"
+#include "ui/dialogs/KubunForm.h"
+#include "ui/dialogs/NendoForm.h"
+#include "ui/dialogs/TourokuNameForm.h"
+#include "ui/dialogs/TprForm.h"
 
 #include <QLineEdit>
 #include <QtTest>

@@ -2,12 +2,13 @@
 #include "TestRegistry.h"
 #include "WindowMouse.h"
 
-#include "common/FlexGrid.h"
-#include "common/LabelButtonArray.h"
-#include "common/MsgBox.h"
-#include "common/SharedState.h"
-#include "dialogs/TeireiKouho.h"
-#include "dialogs/TextInputForm.h"
+#include "core/common/SharedState.h"
+#include "core/dialogs/TeireiKouho.h"
+
+#include "ui/common/FlexGrid.h"
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/MsgBox.h"
+#include "ui/dialogs/TextInputForm.h"
 
 #include <QPlainTextEdit>
 #include <QRadioButton>

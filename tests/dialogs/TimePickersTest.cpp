@@ -2,14 +2,15 @@
 #include "TestRegistry.h"
 #include "WindowMouse.h"
 
-#include "common/LabelButtonArray.h"
-#include "common/MsgBox.h"
-#include "common/SharedState.h"
-#include "dialogs/DateForm.h"
-#include "dialogs/DigitLabelGroup.h"
-#include "dialogs/NewDateForm.h"
-#include "dialogs/PictDateForm.h"
-#include "dialogs/PickerText.h"
+#include "core/common/SharedState.h"
+#include "core/dialogs/PickerText.h"
+
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/MsgBox.h"
+#include "ui/dialogs/DateForm.h"
+#include "ui/dialogs/DigitLabelGroup.h"
+#include "ui/dialogs/NewDateForm.h"
+#include "ui/dialogs/PictDateForm.h"
 
 #include <QLabel>
 #include <QtTest>

@@ -1,11 +1,12 @@
 #include "NoticeFixture.h"
 
-#include "chart/KarteBlock.h"
-#include "common/ByteLenProc.h"
-#include "common/DataPath.h"
-#include "common/PrintDeviceSource.h"
-#include "common/SharedState.h"
-#include "common/StartupConfig.h"
+#include "core/chart/KarteBlock.h"
+#include "core/common/ByteLenProc.h"
+#include "core/common/DataPath.h"
+#include "core/common/SharedState.h"
+#include "core/common/StartupConfig.h"
+
+#include "ui/common/PrintDeviceSource.h"
 
 #include <QDate>
 #include <QDir>

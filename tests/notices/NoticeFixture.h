@@ -2,10 +2,10 @@
 
 #include "TestFixture.h"
 
-#include "chart/KarteKotaiRecord.h"
-#include "chart/KarteNameRecord.h"
-#include "chart/KarteNoukaRecord.h"
-#include "common/RecordingPrintDevice.h"
+#include "core/chart/KarteKotaiRecord.h"
+#include "core/chart/KarteNameRecord.h"
+#include "core/chart/KarteNoukaRecord.h"
+#include "core/common/RecordingPrintDevice.h"
 
 #include <QList>
 #include <QString>

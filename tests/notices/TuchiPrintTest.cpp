@@ -3,10 +3,10 @@
 #include "PrintItems.h"
 #include "TestRegistry.h"
 
-#include "common/SiteProfile.h"
-#include "notices/TuchiPrint.h"
-#include "notices/TuchiPrintData.h"
-#include "print/common/ListPrintRule.h"
+#include "core/common/SiteProfile.h"
+#include "core/notices/TuchiPrint.h"
+#include "core/notices/TuchiPrintData.h"
+#include "core/print/common/ListPrintRule.h"
 
 #include <QRegularExpression>
 #include <cmath>

@@ -2,7 +2,7 @@
 #include "NoticeFixture.h"
 #include "TestRegistry.h"
 
-#include "notices/TuchiSyukei.h"
+#include "core/notices/TuchiSyukei.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -4,16 +4,17 @@
 #include "TestRegistry.h"
 #include "WindowMouse.h"
 
-#include "common/DataPath.h"
-#include "common/FlexGrid.h"
-#include "common/LabelButtonArray.h"
-#include "common/ModalHost.h"
-#include "common/MsgBox.h"
-#include "common/PrintDeviceSource.h"
-#include "common/QtPrintDevice.h"
-#include "common/SharedState.h"
-#include "notices/TuchiPrintForm.h"
-#include "notices/TuchiboForm.h"
+#include "core/common/DataPath.h"
+#include "core/common/SharedState.h"
+
+#include "ui/common/FlexGrid.h"
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/ModalHost.h"
+#include "ui/common/MsgBox.h"
+#include "ui/common/PrintDeviceSource.h"
+#include "ui/common/QtPrintDevice.h"
+#include "ui/notices/TuchiPrintForm.h"
+#include "ui/notices/TuchiboForm.h"
 
 #include <QFile>
 #include <QFrame>

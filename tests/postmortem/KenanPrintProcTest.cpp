@@ -2,13 +2,13 @@
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
-#include "common/ByteLenProc.h"
-#include "common/PrintDevice.h"
-#include "common/RecordingPrintDevice.h"
-#include "common/SharedState.h"
-#include "common/SiteProfile.h"
-#include "postmortem/KenanPrintProc.h"
-#include "postmortem/KenanWrapProc.h"
+#include "core/common/ByteLenProc.h"
+#include "core/common/PrintDevice.h"
+#include "core/common/RecordingPrintDevice.h"
+#include "core/common/SharedState.h"
+#include "core/common/SiteProfile.h"
+#include "core/postmortem/KenanPrintProc.h"
+#include "core/postmortem/KenanWrapProc.h"
 
 #include <QtTest>
 

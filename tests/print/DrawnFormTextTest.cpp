@@ -1,12 +1,12 @@
 #include "TestRegistry.h"
 
-#include "common/RecordingPrintDevice.h"
-#include "common/SharedState.h"
-#include "print/common/CircleMarkProc.h"
-#include "print/common/GyoWakePrint.h"
-#include "print/common/PrintTextAlignProc.h"
-#include "print/common/TextFitProc.h"
-#include "print/common/TextWrapProc.h"
+#include "core/common/RecordingPrintDevice.h"
+#include "core/common/SharedState.h"
+#include "core/print/common/CircleMarkProc.h"
+#include "core/print/common/GyoWakePrint.h"
+#include "core/print/common/PrintTextAlignProc.h"
+#include "core/print/common/TextFitProc.h"
+#include "core/print/common/TextWrapProc.h"
 
 #include <QtTest>
 

@@ -3,9 +3,9 @@
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
-#include "common/PrintDevice.h"
-#include "common/RecordingPrintDevice.h"
-#include "print/ibaraki/HakusiWakuProc.h"
+#include "core/common/PrintDevice.h"
+#include "core/common/RecordingPrintDevice.h"
+#include "core/print/ibaraki/HakusiWakuProc.h"
 
 #include <QtTest>
 

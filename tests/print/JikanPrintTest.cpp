@@ -3,15 +3,16 @@
 #include "TestRegistry.h"
 #include "WindowMouse.h"
 
-#include "common/JikanText.h"
-#include "common/LabelButtonArray.h"
-#include "common/MsgBox.h"
-#include "print/mie_saga_okinawa/SagaSinsatuProc.h"
-#include "print/mie_saga_okinawa/SindansyoMieProc.h"
-#include "print/oita_aichi/SindansyoOitaProc.h"
-#include "print/tottori_miyazaki/PrintMiyazakiForm.h"
-#include "print/tottori_miyazaki/PrintTottoriForm.h"
-#include "print/tottori_miyazaki/SindansyoTottoriProc.h"
+#include "core/common/JikanText.h"
+#include "core/print/mie_saga_okinawa/SagaSinsatuProc.h"
+#include "core/print/mie_saga_okinawa/SindansyoMieProc.h"
+#include "core/print/oita_aichi/SindansyoOitaProc.h"
+#include "core/print/tottori_miyazaki/SindansyoTottoriProc.h"
+
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/MsgBox.h"
+#include "ui/print/tottori_miyazaki/PrintMiyazakiForm.h"
+#include "ui/print/tottori_miyazaki/PrintTottoriForm.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -4,15 +4,16 @@
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
-#include "chart/KarteBlock.h"
-#include "common/DataPath.h"
-#include "common/MsgBox.h"
-#include "common/RecordingPrintDevice.h"
-#include "common/SharedState.h"
-#include "print/oita_aichi/KarteKenanOitaProc.h"
-#include "print/oita_aichi/KarteSheetOitaProc.h"
-#include "print/oita_aichi/KarteWaku.h"
-#include "print/common/SindansyoPrintRun.h"
+#include "core/chart/KarteBlock.h"
+#include "core/common/DataPath.h"
+#include "core/common/RecordingPrintDevice.h"
+#include "core/common/SharedState.h"
+#include "core/print/common/SindansyoPrintRun.h"
+#include "core/print/oita_aichi/KarteKenanOitaProc.h"
+#include "core/print/oita_aichi/KarteSheetOitaProc.h"
+#include "core/print/oita_aichi/KarteWaku.h"
+
+#include "ui/common/MsgBox.h"
 
 #include <QtTest>
 

@@ -1,12 +1,12 @@
 #include "PaperCheck.h"
 #include "TestRegistry.h"
 
-#include "common/MojiPrintProc.h"
-#include "common/RecordingPrintDevice.h"
-#include "common/SharedState.h"
-#include "print/common/MojiBoxPrintProc.h"
-#include "print/common/MojiFitPrintProc.h"
-#include "print/common/PrintItem.h"
+#include "core/common/MojiPrintProc.h"
+#include "core/common/RecordingPrintDevice.h"
+#include "core/common/SharedState.h"
+#include "core/print/common/MojiBoxPrintProc.h"
+#include "core/print/common/MojiFitPrintProc.h"
+#include "core/print/common/PrintItem.h"
 
 #include <QtTest>
 

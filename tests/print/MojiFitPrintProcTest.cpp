@@ -1,10 +1,10 @@
 #include "PrintItems.h"
 #include "TestRegistry.h"
 
-#include "common/RecordingPrintDevice.h"
-#include "common/SharedState.h"
-#include "print/common/MojiFitPrintProc.h"
-#include "print/common/PrintItem.h"
+#include "core/common/RecordingPrintDevice.h"
+#include "core/common/SharedState.h"
+#include "core/print/common/MojiFitPrintProc.h"
+#include "core/print/common/PrintItem.h"
 
 #include <QtTest>
 

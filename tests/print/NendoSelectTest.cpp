@@ -3,19 +3,20 @@
 #include "TestRegistry.h"
 #include "WindowMouse.h"
 
-#include "common/LabelButtonArray.h"
-#include "common/ModalHost.h"
-#include "common/MsgBox.h"
-#include "common/SharedState.h"
-#include "dialogs/NendoForm.h"
-#include "print/ibaraki/PrintIbaragi.h"
-#include "print/mie_saga_okinawa/PrintMieForm.h"
-#include "print/mie_saga_okinawa/PrintOkinawa.h"
-#include "print/mie_saga_okinawa/PrintSagaForm.h"
-#include "print/oita_aichi/PrintAichiForm.h"
-#include "print/oita_aichi/PrintOita.h"
-#include "print/tottori_miyazaki/PrintMiyazakiForm.h"
-#include "print/tottori_miyazaki/PrintTottoriForm.h"
+#include "core/common/SharedState.h"
+
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/ModalHost.h"
+#include "ui/common/MsgBox.h"
+#include "ui/dialogs/NendoForm.h"
+#include "ui/print/ibaraki/PrintIbaragi.h"
+#include "ui/print/mie_saga_okinawa/PrintMieForm.h"
+#include "ui/print/mie_saga_okinawa/PrintOkinawa.h"
+#include "ui/print/mie_saga_okinawa/PrintSagaForm.h"
+#include "ui/print/oita_aichi/PrintAichiForm.h"
+#include "ui/print/oita_aichi/PrintOita.h"
+#include "ui/print/tottori_miyazaki/PrintMiyazakiForm.h"
+#include "ui/print/tottori_miyazaki/PrintTottoriForm.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -3,9 +3,10 @@
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
-#include "common/PrintDeviceSource.h"
-#include "common/QtPrintDevice.h"
-#include "common/RecordingPrintDevice.h"
+#include "core/common/RecordingPrintDevice.h"
+
+#include "ui/common/PrintDeviceSource.h"
+#include "ui/common/QtPrintDevice.h"
 
 #include <QDir>
 #include <QRegularExpression>

@@ -5,17 +5,18 @@
 #include "TestFixture.h"
 #include "WindowMouse.h"
 
-#include "common/CodeTableLoader.h"
-#include "common/DataPath.h"
-#include "common/LabelButtonArray.h"
-#include "common/ModalHost.h"
-#include "common/MsgBox.h"
-#include "common/NoukaFileSearch.h"
-#include "common/SharedState.h"
-#include "common/StartupConfig.h"
-#include "common/TextFile.h"
-#include "dialogs/NenGappiForm.h"
-#include "print/common/SindansyoPrintDialog.h"
+#include "core/common/CodeTableLoader.h"
+#include "core/common/DataPath.h"
+#include "core/common/NoukaFileSearch.h"
+#include "core/common/SharedState.h"
+#include "core/common/StartupConfig.h"
+#include "core/common/TextFile.h"
+
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/ModalHost.h"
+#include "ui/common/MsgBox.h"
+#include "ui/dialogs/NenGappiForm.h"
+#include "ui/print/common/SindansyoPrintDialog.h"
 
 namespace PaperDialogRun {
 

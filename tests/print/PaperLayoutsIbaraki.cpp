@@ -4,8 +4,8 @@
 #include "TestFixture.h"
 #include "WindowMouse.h"
 
-#include "print/PrintDialogOpener.h"
-#include "print/ibaraki/PrintIbaragi.h"
+#include "ui/print/PrintDialogOpener.h"
+#include "ui/print/ibaraki/PrintIbaragi.h"
 
 #include <QCheckBox>
 

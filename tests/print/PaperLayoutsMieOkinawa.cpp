@@ -3,12 +3,13 @@
 #include "StressInstallation.h"
 #include "WindowMouse.h"
 
-#include "common/LabelButtonArray.h"
-#include "common/MsgBox.h"
-#include "common/SharedState.h"
-#include "common/StartupConfig.h"
-#include "print/mie_saga_okinawa/PrintMieForm.h"
-#include "print/mie_saga_okinawa/PrintOkinawa.h"
+#include "core/common/SharedState.h"
+#include "core/common/StartupConfig.h"
+
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/MsgBox.h"
+#include "ui/print/mie_saga_okinawa/PrintMieForm.h"
+#include "ui/print/mie_saga_okinawa/PrintOkinawa.h"
 
 #include <QCheckBox>
 #include <QDate>

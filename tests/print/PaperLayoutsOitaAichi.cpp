@@ -3,10 +3,10 @@
 
 #include "WindowMouse.h"
 
-#include "common/ModalHost.h"
-#include "print/PrintDialogOpener.h"
-#include "print/oita_aichi/PrintAichiForm.h"
-#include "print/oita_aichi/PrintOita.h"
+#include "ui/common/ModalHost.h"
+#include "ui/print/PrintDialogOpener.h"
+#include "ui/print/oita_aichi/PrintAichiForm.h"
+#include "ui/print/oita_aichi/PrintOita.h"
 
 #include <QRadioButton>
 

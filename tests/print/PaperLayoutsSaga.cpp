@@ -4,9 +4,10 @@
 #include "TestFixture.h"
 #include "WindowMouse.h"
 
-#include "common/ModalHost.h"
-#include "common/SharedState.h"
-#include "print/mie_saga_okinawa/PrintSagaForm.h"
+#include "core/common/SharedState.h"
+
+#include "ui/common/ModalHost.h"
+#include "ui/print/mie_saga_okinawa/PrintSagaForm.h"
 
 #include <QCheckBox>
 

@@ -5,13 +5,14 @@
 #include "TestFixture.h"
 #include "WindowMouse.h"
 
-#include "common/DataPath.h"
-#include "common/ModalHost.h"
-#include "common/SharedState.h"
-#include "print/PrintDialogOpener.h"
-#include "print/common/SindansyoEpisode.h"
-#include "print/tottori_miyazaki/PrintMiyazakiForm.h"
-#include "print/tottori_miyazaki/SindansyoMiyazakiProc.h"
+#include "core/common/DataPath.h"
+#include "core/common/SharedState.h"
+#include "core/print/common/SindansyoEpisode.h"
+#include "core/print/tottori_miyazaki/SindansyoMiyazakiProc.h"
+
+#include "ui/common/ModalHost.h"
+#include "ui/print/PrintDialogOpener.h"
+#include "ui/print/tottori_miyazaki/PrintMiyazakiForm.h"
 
 #include <QCheckBox>
 

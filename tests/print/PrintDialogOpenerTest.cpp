@@ -2,14 +2,15 @@
 #include "TestRegistry.h"
 #include "TextFit.h"
 
-#include "common/ModalHost.h"
-#include "common/MsgBox.h"
-#include "common/SharedState.h"
-#include "print/PrintDialogOpener.h"
-#include "print/oita_aichi/PrintAichiForm.h"
-#include "print/oita_aichi/PrintOita.h"
-#include "print/tottori_miyazaki/PrintMiyazakiForm.h"
-#include "print/tottori_miyazaki/PrintTottoriForm.h"
+#include "core/common/SharedState.h"
+
+#include "ui/common/ModalHost.h"
+#include "ui/common/MsgBox.h"
+#include "ui/print/PrintDialogOpener.h"
+#include "ui/print/oita_aichi/PrintAichiForm.h"
+#include "ui/print/oita_aichi/PrintOita.h"
+#include "ui/print/tottori_miyazaki/PrintMiyazakiForm.h"
+#include "ui/print/tottori_miyazaki/PrintTottoriForm.h"
 
 #include <QDialog>
 #include <QtTest>

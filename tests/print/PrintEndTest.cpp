@@ -5,16 +5,17 @@
 #include "TestRegistry.h"
 #include "WindowMouse.h"
 
-#include "common/LabelButtonArray.h"
-#include "common/MsgBox.h"
-#include "common/PrintDeviceSource.h"
-#include "common/QtPrintDevice.h"
-#include "common/SharedState.h"
-#include "print/common/ListPrintRule.h"
-#include "print/tottori_miyazaki/PrintMiyazakiForm.h"
-#include "print/tottori_miyazaki/PrintTottoriForm.h"
-#include "print/tottori_miyazaki/SindansyoMiyazakiProc.h"
-#include "print/tottori_miyazaki/SindansyoTottoriProc.h"
+#include "core/common/SharedState.h"
+#include "core/print/common/ListPrintRule.h"
+#include "core/print/tottori_miyazaki/SindansyoMiyazakiProc.h"
+#include "core/print/tottori_miyazaki/SindansyoTottoriProc.h"
+
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/MsgBox.h"
+#include "ui/common/PrintDeviceSource.h"
+#include "ui/common/QtPrintDevice.h"
+#include "ui/print/tottori_miyazaki/PrintMiyazakiForm.h"
+#include "ui/print/tottori_miyazaki/PrintTottoriForm.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,13 +4,14 @@
 #include "TestFixture.h"
 #include "WindowMouse.h"
 
-#include "common/ByteLenProc.h"
-#include "common/DataPath.h"
-#include "common/LabelButtonArray.h"
-#include "common/PrintDeviceSource.h"
-#include "common/SharedState.h"
-#include "dialogs/NenGappiForm.h"
-#include "dialogs/NendoForm.h"
+#include "core/common/ByteLenProc.h"
+#include "core/common/DataPath.h"
+#include "core/common/SharedState.h"
+
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/PrintDeviceSource.h"
+#include "ui/dialogs/NenGappiForm.h"
+#include "ui/dialogs/NendoForm.h"
 
 #include <QLineEdit>
 #include <QtTest>

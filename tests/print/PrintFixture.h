@@ -1,11 +1,13 @@
 #pragma once
 
-#include "chart/KarteBlock.h"
 #include "PrintItems.h"
-#include "common/ModalHost.h"
-#include "common/RecordingPrintDevice.h"
-#include "print/common/SindansyoPrintContext.h"
-#include "print/common/SindansyoPrintRun.h"
+
+#include "core/chart/KarteBlock.h"
+#include "core/common/RecordingPrintDevice.h"
+#include "core/print/common/SindansyoPrintContext.h"
+#include "core/print/common/SindansyoPrintRun.h"
+
+#include "ui/common/ModalHost.h"
 
 #include <QMap>
 #include <QPointF>

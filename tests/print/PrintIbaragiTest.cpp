@@ -3,14 +3,15 @@
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
-#include "common/DataPath.h"
-#include "common/LabelButtonArray.h"
-#include "common/MsgBox.h"
-#include "common/PrintDeviceSource.h"
-#include "common/SharedState.h"
-#include "common/SiteProfile.h"
-#include "common/TwipGeometry.h"
-#include "print/ibaraki/PrintIbaragi.h"
+#include "core/common/DataPath.h"
+#include "core/common/SharedState.h"
+#include "core/common/SiteProfile.h"
+
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/MsgBox.h"
+#include "ui/common/PrintDeviceSource.h"
+#include "ui/common/TwipGeometry.h"
+#include "ui/print/ibaraki/PrintIbaragi.h"
 
 #include <QCheckBox>
 #include <QDir>

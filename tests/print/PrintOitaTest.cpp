@@ -3,15 +3,16 @@
 #include "TestRegistry.h"
 #include "WindowMouse.h"
 
-#include "common/DataPath.h"
-#include "common/LabelButtonArray.h"
-#include "common/MsgBox.h"
-#include "common/SharedState.h"
-#include "common/TextFile.h"
-#include "common/TwipGeometry.h"
-#include "print/oita_aichi/KarteWaku.h"
-#include "print/oita_aichi/PrintAichiForm.h"
-#include "print/oita_aichi/PrintOita.h"
+#include "core/common/DataPath.h"
+#include "core/common/SharedState.h"
+#include "core/common/TextFile.h"
+#include "core/print/oita_aichi/KarteWaku.h"
+
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/MsgBox.h"
+#include "ui/common/TwipGeometry.h"
+#include "ui/print/oita_aichi/PrintAichiForm.h"
+#include "ui/print/oita_aichi/PrintOita.h"
 
 #include <QCheckBox>
 #include <QFrame>

@@ -3,11 +3,12 @@
 #include "TestRegistry.h"
 #include "WindowMouse.h"
 
-#include "common/DataPath.h"
-#include "common/LabelButtonArray.h"
-#include "common/MsgBox.h"
-#include "common/SharedState.h"
-#include "print/mie_saga_okinawa/PrintOkinawa.h"
+#include "core/common/DataPath.h"
+#include "core/common/SharedState.h"
+
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/MsgBox.h"
+#include "ui/print/mie_saga_okinawa/PrintOkinawa.h"
 
 #include <QLabel>
 #include <QtTest>

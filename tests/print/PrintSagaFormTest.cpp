@@ -3,12 +3,13 @@
 #include "TestRegistry.h"
 #include "WindowMouse.h"
 
-#include "common/DataPath.h"
-#include "common/LabelButtonArray.h"
-#include "common/MsgBox.h"
-#include "common/SharedState.h"
-#include "common/TwipGeometry.h"
-#include "print/mie_saga_okinawa/PrintSagaForm.h"
+#include "core/common/DataPath.h"
+#include "core/common/SharedState.h"
+
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/MsgBox.h"
+#include "ui/common/TwipGeometry.h"
+#include "ui/print/mie_saga_okinawa/PrintSagaForm.h"
 
 #include <QCheckBox>
 #include <QLabel>

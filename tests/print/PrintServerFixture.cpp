@@ -1,6 +1,6 @@
 #include "PrintServerFixture.h"
 
-#include "common/PrintQueue.h"
+#include "ui/common/PrintQueue.h"
 
 #include <QDir>
 #include <QElapsedTimer>

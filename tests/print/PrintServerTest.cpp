@@ -4,11 +4,11 @@
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
-#include "common/MsgBox.h"
-#include "common/PrintDeviceSource.h"
-#include "common/PrintQueue.h"
-#include "common/QtPrintDevice.h"
-#include "print/common/PrintEndProc.h"
+#include "ui/common/MsgBox.h"
+#include "ui/common/PrintDeviceSource.h"
+#include "ui/common/PrintQueue.h"
+#include "ui/common/QtPrintDevice.h"
+#include "ui/print/common/PrintEndProc.h"
 
 #include <QDir>
 #include <QElapsedTimer>

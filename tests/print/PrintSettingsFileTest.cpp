@@ -3,12 +3,13 @@
 #include "TestRegistry.h"
 #include "WindowMouse.h"
 
-#include "common/LabelButtonArray.h"
-#include "common/MsgBox.h"
-#include "common/SharedState.h"
-#include "print/ibaraki/PrintIbaragi.h"
-#include "print/oita_aichi/PrintOita.h"
-#include "print/tottori_miyazaki/PrintMiyazakiForm.h"
+#include "core/common/SharedState.h"
+
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/MsgBox.h"
+#include "ui/print/ibaraki/PrintIbaragi.h"
+#include "ui/print/oita_aichi/PrintOita.h"
+#include "ui/print/tottori_miyazaki/PrintMiyazakiForm.h"
 
 #include <QLabel>
 #include <QTemporaryDir>

@@ -3,14 +3,15 @@
 #include "TestRegistry.h"
 #include "WindowMouse.h"
 
-#include "common/DataPath.h"
-#include "common/LabelButtonArray.h"
-#include "common/ModalHost.h"
-#include "common/MsgBox.h"
-#include "common/PrintDeviceSource.h"
-#include "common/SharedState.h"
-#include "dialogs/NenGappiForm.h"
-#include "print/tottori_miyazaki/PrintTottoriForm.h"
+#include "core/common/DataPath.h"
+#include "core/common/SharedState.h"
+
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/ModalHost.h"
+#include "ui/common/MsgBox.h"
+#include "ui/common/PrintDeviceSource.h"
+#include "ui/dialogs/NenGappiForm.h"
+#include "ui/print/tottori_miyazaki/PrintTottoriForm.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,10 +1,10 @@
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
-#include "chart/KarteBlock.h"
-#include "common/SharedState.h"
-#include "print/common/SindansyoEpisode.h"
-#include "print/common/SindansyoPageCount.h"
+#include "core/chart/KarteBlock.h"
+#include "core/common/SharedState.h"
+#include "core/print/common/SindansyoEpisode.h"
+#include "core/print/common/SindansyoPageCount.h"
 
 #include <QtTest>
 

@@ -2,13 +2,13 @@
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
-#include "common/DataPath.h"
-#include "common/SharedState.h"
-#include "common/SiteProfile.h"
-#include "common/TextFile.h"
-#include "print/common/SindansyoEpisode.h"
-#include "print/common/SlotFit.h"
-#include "print/ibaraki/SindansyoIbarakiProc.h"
+#include "core/common/DataPath.h"
+#include "core/common/SharedState.h"
+#include "core/common/SiteProfile.h"
+#include "core/common/TextFile.h"
+#include "core/print/common/SindansyoEpisode.h"
+#include "core/print/common/SlotFit.h"
+#include "core/print/ibaraki/SindansyoIbarakiProc.h"
 
 #include <QtTest>
 

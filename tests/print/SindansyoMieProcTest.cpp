@@ -4,9 +4,9 @@
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
-#include "common/DataPath.h"
-#include "common/SharedState.h"
-#include "print/mie_saga_okinawa/SindansyoMieProc.h"
+#include "core/common/DataPath.h"
+#include "core/common/SharedState.h"
+#include "core/print/mie_saga_okinawa/SindansyoMieProc.h"
 
 #include <QtTest>
 

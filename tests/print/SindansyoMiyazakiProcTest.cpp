@@ -4,11 +4,11 @@
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
-#include "common/DataPath.h"
-#include "common/SharedState.h"
-#include "print/tottori_miyazaki/MiyazakiOcr.h"
-#include "print/tottori_miyazaki/MiyazakiSinsatuProc.h"
-#include "print/tottori_miyazaki/SindansyoMiyazakiProc.h"
+#include "core/common/DataPath.h"
+#include "core/common/SharedState.h"
+#include "core/print/tottori_miyazaki/MiyazakiOcr.h"
+#include "core/print/tottori_miyazaki/MiyazakiSinsatuProc.h"
+#include "core/print/tottori_miyazaki/SindansyoMiyazakiProc.h"
 
 #include <QtTest>
 

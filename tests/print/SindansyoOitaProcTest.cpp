@@ -4,12 +4,13 @@
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
-#include "chart/KarteBlock.h"
-#include "common/DataPath.h"
-#include "common/MsgBox.h"
-#include "common/RecordingPrintDevice.h"
-#include "common/SharedState.h"
-#include "print/oita_aichi/SindansyoOitaProc.h"
+#include "core/chart/KarteBlock.h"
+#include "core/common/DataPath.h"
+#include "core/common/RecordingPrintDevice.h"
+#include "core/common/SharedState.h"
+#include "core/print/oita_aichi/SindansyoOitaProc.h"
+
+#include "ui/common/MsgBox.h"
 
 #include <QDir>
 #include <QImage>

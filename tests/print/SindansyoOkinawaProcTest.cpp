@@ -4,11 +4,11 @@
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
-#include "common/DataPath.h"
-#include "common/SharedState.h"
-#include "common/SharedUtil.h"
-#include "print/mie_saga_okinawa/OkinawaSinsatuProc.h"
-#include "print/mie_saga_okinawa/SindansyoOkinawaProc.h"
+#include "core/common/DataPath.h"
+#include "core/common/SharedState.h"
+#include "core/common/SharedUtil.h"
+#include "core/print/mie_saga_okinawa/OkinawaSinsatuProc.h"
+#include "core/print/mie_saga_okinawa/SindansyoOkinawaProc.h"
 
 #include <QtTest>
 

@@ -3,12 +3,13 @@
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
-#include "common/MsgBox.h"
-#include "common/PrintDeviceSource.h"
-#include "common/PrintQueue.h"
-#include "common/SharedState.h"
-#include "print/common/SindansyoPrintRun.h"
-#include "print/common/SindansyoPrintStart.h"
+#include "core/common/SharedState.h"
+#include "core/print/common/SindansyoPrintRun.h"
+
+#include "ui/common/MsgBox.h"
+#include "ui/common/PrintDeviceSource.h"
+#include "ui/common/PrintQueue.h"
+#include "ui/print/common/SindansyoPrintStart.h"
 
 #include <QScopeGuard>
 #include <QtTest>

@@ -4,10 +4,10 @@
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
-#include "common/DataPath.h"
-#include "common/SharedState.h"
-#include "print/mie_saga_okinawa/SagaSinsatuProc.h"
-#include "print/mie_saga_okinawa/SindansyoSagaProc.h"
+#include "core/common/DataPath.h"
+#include "core/common/SharedState.h"
+#include "core/print/mie_saga_okinawa/SagaSinsatuProc.h"
+#include "core/print/mie_saga_okinawa/SindansyoSagaProc.h"
 
 #include <QtTest>
 

@@ -3,9 +3,9 @@
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
-#include "common/DataPath.h"
-#include "common/SharedState.h"
-#include "print/tottori_miyazaki/SindansyoTottoriProc.h"
+#include "core/common/DataPath.h"
+#include "core/common/SharedState.h"
+#include "core/print/tottori_miyazaki/SindansyoTottoriProc.h"
 
 #include <QtTest>
 

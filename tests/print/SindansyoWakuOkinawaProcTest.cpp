@@ -2,9 +2,9 @@
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
-#include "common/RecordingPrintDevice.h"
-#include "common/SharedState.h"
-#include "print/mie_saga_okinawa/SindansyoWakuOkinawaProc.h"
+#include "core/common/RecordingPrintDevice.h"
+#include "core/common/SharedState.h"
+#include "core/print/mie_saga_okinawa/SindansyoWakuOkinawaProc.h"
 
 #include <QtTest>
 

@@ -2,9 +2,9 @@
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
-#include "common/RecordingPrintDevice.h"
-#include "common/SharedState.h"
-#include "print/oita_aichi/SindansyoWaku.h"
+#include "core/common/RecordingPrintDevice.h"
+#include "core/common/SharedState.h"
+#include "core/print/oita_aichi/SindansyoWaku.h"
 
 #include <QtTest>
 #include <algorithm>

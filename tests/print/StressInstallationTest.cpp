@@ -2,12 +2,12 @@
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
-#include "chart/KarteFile.h"
-#include "common/ByteLenProc.h"
-#include "common/NoukaFileSearch.h"
-#include "common/SharedState.h"
-#include "common/StartupConfig.h"
-#include "chart/TensuKeisanProc.h"
+#include "core/chart/KarteFile.h"
+#include "core/chart/TensuKeisanProc.h"
+#include "core/common/ByteLenProc.h"
+#include "core/common/NoukaFileSearch.h"
+#include "core/common/SharedState.h"
+#include "core/common/StartupConfig.h"
 
 #include <QDate>
 #include <QDir>

@@ -1,9 +1,9 @@
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
-#include "chart/KarteBlock.h"
-#include "print/common/SindansyoEpisode.h"
-#include "print/common/TiryoLineSetProc.h"
+#include "core/chart/KarteBlock.h"
+#include "core/print/common/SindansyoEpisode.h"
+#include "core/print/common/TiryoLineSetProc.h"
 
 #include <QtTest>
 

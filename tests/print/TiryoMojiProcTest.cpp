@@ -1,8 +1,8 @@
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
-#include "common/RecordingPrintDevice.h"
-#include "print/common/TiryoMojiProc.h"
+#include "core/common/RecordingPrintDevice.h"
+#include "core/print/common/TiryoMojiProc.h"
 
 #include <QtTest>
 

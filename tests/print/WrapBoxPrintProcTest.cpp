@@ -1,11 +1,11 @@
 #include "PaperCheck.h"
 #include "TestRegistry.h"
 
-#include "common/RecordingPrintDevice.h"
-#include "common/SharedState.h"
-#include "print/common/MojiFitPrintProc.h"
-#include "print/common/WrapBoxPrintProc.h"
-#include "print/common/WrapPrintProc.h"
+#include "core/common/RecordingPrintDevice.h"
+#include "core/common/SharedState.h"
+#include "core/print/common/MojiFitPrintProc.h"
+#include "core/print/common/WrapBoxPrintProc.h"
+#include "core/print/common/WrapPrintProc.h"
 
 #include <QtTest>
 

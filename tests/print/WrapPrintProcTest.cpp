@@ -1,9 +1,9 @@
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
-#include "common/RecordingPrintDevice.h"
-#include "common/SharedState.h"
-#include "print/common/WrapPrintProc.h"
+#include "core/common/RecordingPrintDevice.h"
+#include "core/common/SharedState.h"
+#include "core/print/common/WrapPrintProc.h"
 
 #include <QtTest>
 

@@ -1,11 +1,12 @@
 #include "RecordsFixture.h"
 
-#include "chart/KarteBlock.h"
-#include "chart/KarteKotaiRecord.h"
-#include "chart/KarteNoukaRecord.h"
-#include "common/PrintDeviceSource.h"
-#include "common/SharedState.h"
-#include "common/StartupConfig.h"
+#include "core/chart/KarteBlock.h"
+#include "core/chart/KarteKotaiRecord.h"
+#include "core/chart/KarteNoukaRecord.h"
+#include "core/common/SharedState.h"
+#include "core/common/StartupConfig.h"
+
+#include "ui/common/PrintDeviceSource.h"
 
 #include <QDate>
 #include <QDir>

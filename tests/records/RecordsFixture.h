@@ -3,8 +3,8 @@
 #include "PrintPlace.h"
 #include "TestFixture.h"
 
-#include "common/RecordingPrintDevice.h"
-#include "common/SinryoKirokuRecord.h"
+#include "core/common/RecordingPrintDevice.h"
+#include "core/common/SinryoKirokuRecord.h"
 
 #include <QList>
 #include <QString>

@@ -4,12 +4,13 @@
 #include "TestRegistry.h"
 #include "WindowMouse.h"
 
-#include "common/ClipboardText.h"
-#include "common/FlexGrid.h"
-#include "common/LabelButtonArray.h"
-#include "common/MsgBox.h"
-#include "common/SharedState.h"
-#include "records/SinryoKirokuForm.h"
+#include "core/common/ClipboardText.h"
+#include "core/common/SharedState.h"
+
+#include "ui/common/FlexGrid.h"
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/MsgBox.h"
+#include "ui/records/SinryoKirokuForm.h"
 
 #include <QLabel>
 #include <QLineEdit>

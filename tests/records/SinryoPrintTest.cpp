@@ -2,14 +2,14 @@
 #include "RecordsFixture.h"
 #include "TestRegistry.h"
 
-#include "common/SharedState.h"
-#include "print/common/FontFitPrintProc.h"
-#include "records/SinryoExcelTransfer.h"
-#include "records/SinryoGunmaPrint.h"
-#include "records/SinryoIbaragiPrint.h"
-#include "records/SinryoKirokuGroup.h"
-#include "records/SinryoMiePrint.h"
-#include "records/SinryoTottoriPrint.h"
+#include "core/common/SharedState.h"
+#include "core/print/common/FontFitPrintProc.h"
+#include "core/records/SinryoExcelTransfer.h"
+#include "core/records/SinryoGunmaPrint.h"
+#include "core/records/SinryoIbaragiPrint.h"
+#include "core/records/SinryoKirokuGroup.h"
+#include "core/records/SinryoMiePrint.h"
+#include "core/records/SinryoTottoriPrint.h"
 
 #include <QtTest>
 

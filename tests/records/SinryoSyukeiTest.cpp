@@ -2,10 +2,10 @@
 #include "RecordsFixture.h"
 #include "TestRegistry.h"
 
-#include "common/SharedState.h"
-#include "records/SinryoAtamaList.h"
-#include "records/SinryoKirokuGroup.h"
-#include "records/SinryoSyukei.h"
+#include "core/common/SharedState.h"
+#include "core/records/SinryoAtamaList.h"
+#include "core/records/SinryoKirokuGroup.h"
+#include "core/records/SinryoSyukei.h"
 
 #include <QtTest>
 

@@ -1,8 +1,9 @@
 #include "KotaiFixture.h"
 
 #include "TestFixture.h"
-#include "chart/KarteBlock.h"
-#include "common/Cp932.h"
+
+#include "core/chart/KarteBlock.h"
+#include "core/common/Cp932.h"
 
 namespace KotaiFixture {
 

@@ -1,8 +1,8 @@
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
-#include "common/RecordingPrintDevice.h"
-#include "registers/KotaiItiranPrint.h"
+#include "core/common/RecordingPrintDevice.h"
+#include "core/registers/KotaiItiranPrint.h"
 
 #include <QtTest>
 

@@ -4,17 +4,19 @@
 #include "MasterSetup.h"
 
 #include "KotaiFixture.h"
-#include "common/Cp932.h"
-#include "common/DataPath.h"
-#include "common/FlexGrid.h"
-#include "common/LabelButtonArray.h"
-#include "common/ModalHost.h"
-#include "common/MsgBox.h"
-#include "common/SharedState.h"
-#include "registers/KotaiPage.h"
-#include "registers/MasterForm.h"
-#include "common/OptionArray.h"
-#include "dialogs/YobidasiForm.h"
+
+#include "core/common/Cp932.h"
+#include "core/common/DataPath.h"
+#include "core/common/SharedState.h"
+
+#include "ui/common/FlexGrid.h"
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/ModalHost.h"
+#include "ui/common/MsgBox.h"
+#include "ui/common/OptionArray.h"
+#include "ui/dialogs/YobidasiForm.h"
+#include "ui/registers/KotaiPage.h"
+#include "ui/registers/MasterForm.h"
 
 #include <QDialog>
 #include <QLabel>

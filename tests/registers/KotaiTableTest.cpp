@@ -1,9 +1,9 @@
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
-#include "common/KarteFolderList.h"
-#include "registers/KotaiTable.h"
-#include "registers/KotaiYomikomi.h"
+#include "core/common/KarteFolderList.h"
+#include "core/registers/KotaiTable.h"
+#include "core/registers/KotaiYomikomi.h"
 
 #include <QtTest>
 

@@ -2,12 +2,13 @@
 #include "TestRegistry.h"
 
 #include "KotaiFixture.h"
-#include "common/Cp932.h"
-#include "registers/CsvTouroku.h"
-#include "registers/KotaiRename.h"
-#include "registers/KotaiTable.h"
-#include "registers/KotaiTouroku.h"
-#include "registers/SibouKensaku.h"
+
+#include "core/common/Cp932.h"
+#include "core/registers/CsvTouroku.h"
+#include "core/registers/KotaiRename.h"
+#include "core/registers/KotaiTable.h"
+#include "core/registers/KotaiTouroku.h"
+#include "core/registers/SibouKensaku.h"
 
 #include <QtTest>
 

@@ -5,15 +5,16 @@
 
 #include "MasterSetup.h"
 
-#include "common/DataPath.h"
-#include "common/FlexGrid.h"
-#include "common/LabelButtonArray.h"
-#include "common/ModalHost.h"
-#include "common/SharedState.h"
-#include "registers/KusuriPage.h"
-#include "registers/KyuYakuForm.h"
-#include "registers/MasterForm.h"
-#include "registers/NoukaPage.h"
+#include "core/common/DataPath.h"
+#include "core/common/SharedState.h"
+
+#include "ui/common/FlexGrid.h"
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/ModalHost.h"
+#include "ui/registers/KusuriPage.h"
+#include "ui/registers/KyuYakuForm.h"
+#include "ui/registers/MasterForm.h"
+#include "ui/registers/NoukaPage.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -3,21 +3,22 @@
 
 #include "MasterSetup.h"
 
-#include "common/DataPath.h"
-#include "common/ValueReader.h"
-#include "common/LabelButtonArray.h"
-#include "common/ModalHost.h"
-#include "common/MsgBox.h"
-#include "common/SharedState.h"
-#include "chart/NewInputForm.h"
-#include "registers/KusuriPage.h"
-#include "registers/MasterForm.h"
-#include "registers/NoukaPage.h"
-#include "registers/SonotaPage.h"
-#include "registers/TeireiPage.h"
-#include "registers/KotaiPage.h"
-#include "common/FlexGrid.h"
-#include "common/OptionArray.h"
+#include "core/common/DataPath.h"
+#include "core/common/SharedState.h"
+#include "core/common/ValueReader.h"
+
+#include "ui/chart/NewInputForm.h"
+#include "ui/common/FlexGrid.h"
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/ModalHost.h"
+#include "ui/common/MsgBox.h"
+#include "ui/common/OptionArray.h"
+#include "ui/registers/KotaiPage.h"
+#include "ui/registers/KusuriPage.h"
+#include "ui/registers/MasterForm.h"
+#include "ui/registers/NoukaPage.h"
+#include "ui/registers/SonotaPage.h"
+#include "ui/registers/TeireiPage.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
 #include "MasterSetup.h"
 
-#include "common/SharedState.h"
+#include "core/common/SharedState.h"
 
 namespace MasterSetup {
 void startAs(const QString& ken, const QString& siteKey)

@@ -1,8 +1,8 @@
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
-#include "registers/ListTouroku.h"
-#include "registers/NoukaTouroku.h"
+#include "core/registers/ListTouroku.h"
+#include "core/registers/NoukaTouroku.h"
 
 #include <QtTest>
 

@@ -1,9 +1,9 @@
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
-#include "registers/KyuYakuFile.h"
-#include "registers/TeireiFile.h"
-#include "common/TourokuNameFile.h"
+#include "core/common/TourokuNameFile.h"
+#include "core/registers/KyuYakuFile.h"
+#include "core/registers/TeireiFile.h"
 
 #include <QtTest>
 

@@ -2,19 +2,21 @@
 #include "TestRegistry.h"
 
 #include "MasterSetup.h"
-#include "common/DataPath.h"
-#include "common/FlexGrid.h"
-#include "common/ModalHost.h"
-#include "common/MsgBox.h"
-#include "common/SharedState.h"
-#include "registers/KotaiPage.h"
-#include "registers/KyuYakuFile.h"
-#include "registers/KyuYakuForm.h"
-#include "registers/MasterForm.h"
-#include "registers/NoukaPage.h"
-#include "common/OptionArray.h"
-#include "dialogs/YobidasiForm.h"
-#include "registers/RenameForm.h"
+
+#include "core/common/DataPath.h"
+#include "core/common/SharedState.h"
+#include "core/registers/KyuYakuFile.h"
+
+#include "ui/common/FlexGrid.h"
+#include "ui/common/ModalHost.h"
+#include "ui/common/MsgBox.h"
+#include "ui/common/OptionArray.h"
+#include "ui/dialogs/YobidasiForm.h"
+#include "ui/registers/KotaiPage.h"
+#include "ui/registers/KyuYakuForm.h"
+#include "ui/registers/MasterForm.h"
+#include "ui/registers/NoukaPage.h"
+#include "ui/registers/RenameForm.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
-#include "common/ValueReader.h"
-#include "common/SetteiData.h"
+#include "core/common/SetteiData.h"
+#include "core/common/ValueReader.h"
 
 #include <QtTest>
 

@@ -1,8 +1,8 @@
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
-#include "common/DataPath.h"
-#include "shell/CodeExport.h"
+#include "core/common/DataPath.h"
+#include "core/shell/CodeExport.h"
 
 #include <QtTest>
 

@@ -1,14 +1,15 @@
 #include "FitWindows.h"
 
-#include "common/SharedState.h"
-#include "print/ibaraki/PrintIbaragi.h"
-#include "print/mie_saga_okinawa/PrintMieForm.h"
-#include "print/mie_saga_okinawa/PrintOkinawa.h"
-#include "print/mie_saga_okinawa/PrintSagaForm.h"
-#include "print/oita_aichi/PrintAichiForm.h"
-#include "print/oita_aichi/PrintOita.h"
-#include "print/tottori_miyazaki/PrintMiyazakiForm.h"
-#include "print/tottori_miyazaki/PrintTottoriForm.h"
+#include "core/common/SharedState.h"
+
+#include "ui/print/ibaraki/PrintIbaragi.h"
+#include "ui/print/mie_saga_okinawa/PrintMieForm.h"
+#include "ui/print/mie_saga_okinawa/PrintOkinawa.h"
+#include "ui/print/mie_saga_okinawa/PrintSagaForm.h"
+#include "ui/print/oita_aichi/PrintAichiForm.h"
+#include "ui/print/oita_aichi/PrintOita.h"
+#include "ui/print/tottori_miyazaki/PrintMiyazakiForm.h"
+#include "ui/print/tottori_miyazaki/PrintTottoriForm.h"
 
 namespace {
 

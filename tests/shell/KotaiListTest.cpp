@@ -2,9 +2,9 @@
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
-#include "chart/KarteHeader.h"
-#include "chart/KarteScan.h"
-#include "shell/KotaiList.h"
+#include "core/chart/KarteHeader.h"
+#include "core/chart/KarteScan.h"
+#include "core/shell/KotaiList.h"
 
 #include <QtTest>
 

@@ -4,18 +4,19 @@
 #include "TestRegistry.h"
 #include "TextFit.h"
 
-#include "codetables/YakkaTourokuForm.h"
-#include "common/DataPath.h"
-#include "common/FlexGrid.h"
-#include "common/LabelButton.h"
-#include "common/ModalHost.h"
-#include "common/MsgBox.h"
-#include "common/SharedState.h"
-#include "common/TwipGeometry.h"
-#include "shell/LastBunbenForm.h"
-#include "shell/MainForm.h"
-#include "shell/MainWorkFrame.h"
-#include "dialogs/YobidasiForm.h"
+#include "core/common/DataPath.h"
+#include "core/common/SharedState.h"
+
+#include "ui/codetables/YakkaTourokuForm.h"
+#include "ui/common/FlexGrid.h"
+#include "ui/common/LabelButton.h"
+#include "ui/common/ModalHost.h"
+#include "ui/common/MsgBox.h"
+#include "ui/common/TwipGeometry.h"
+#include "ui/dialogs/YobidasiForm.h"
+#include "ui/shell/LastBunbenForm.h"
+#include "ui/shell/MainForm.h"
+#include "ui/shell/MainWorkFrame.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
-#include "shell/NoukaSelect.h"
+#include "core/shell/NoukaSelect.h"
 
 #include <QtTest>
 

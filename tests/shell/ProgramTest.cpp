@@ -1,7 +1,7 @@
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
-#include "common/SingleInstance.h"
+#include "core/common/SingleInstance.h"
 
 #include <QProcess>
 #include <grp.h>

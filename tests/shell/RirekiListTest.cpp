@@ -2,8 +2,8 @@
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
-#include "chart/KarteScan.h"
-#include "shell/RirekiList.h"
+#include "core/chart/KarteScan.h"
+#include "core/shell/RirekiList.h"
 
 #include <QtTest>
 

@@ -3,16 +3,17 @@
 #include "TestRegistry.h"
 #include "WindowMouse.h"
 
-#include "common/LabelButtonArray.h"
-#include "common/LabelButton.h"
-#include "common/MsgBox.h"
-#include "common/RemovableDrives.h"
-#include "common/SharedState.h"
-#include "common/SuutiTx.h"
-#include "dialogs/NendoForm.h"
-#include "records/SinryoKirokuForm.h"
-#include "treatment/OusinForm.h"
-#include "treatment/SinryoForm.h"
+#include "core/common/RemovableDrives.h"
+#include "core/common/SharedState.h"
+
+#include "ui/common/LabelButton.h"
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/MsgBox.h"
+#include "ui/common/SuutiTx.h"
+#include "ui/dialogs/NendoForm.h"
+#include "ui/records/SinryoKirokuForm.h"
+#include "ui/treatment/OusinForm.h"
+#include "ui/treatment/SinryoForm.h"
 
 #include <QDir>
 #include <QLineEdit>

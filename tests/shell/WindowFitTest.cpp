@@ -4,12 +4,13 @@
 #include "WindowFit.h"
 #include "WindowMouse.h"
 
-#include "common/FlexGrid.h"
-#include "common/FontSetup.h"
-#include "common/LabelButton.h"
-#include "common/ModalHost.h"
-#include "common/RemovableDrives.h"
-#include "common/TwipGeometry.h"
+#include "core/common/FontSetup.h"
+#include "core/common/RemovableDrives.h"
+
+#include "ui/common/FlexGrid.h"
+#include "ui/common/LabelButton.h"
+#include "ui/common/ModalHost.h"
+#include "ui/common/TwipGeometry.h"
 
 #include <QCheckBox>
 #include <QDialog>

@@ -2,13 +2,14 @@
 #include "TestRegistry.h"
 #include "WindowMouse.h"
 
-#include "common/DataPath.h"
-#include "common/FlexGrid.h"
-#include "common/LabelButton.h"
-#include "common/MsgBox.h"
-#include "common/SharedState.h"
-#include "common/TwipGeometry.h"
-#include "dialogs/YobidasiForm.h"
+#include "core/common/DataPath.h"
+#include "core/common/SharedState.h"
+
+#include "ui/common/FlexGrid.h"
+#include "ui/common/LabelButton.h"
+#include "ui/common/MsgBox.h"
+#include "ui/common/TwipGeometry.h"
+#include "ui/dialogs/YobidasiForm.h"
 
 #include <QLabel>
 #include <QListWidget>

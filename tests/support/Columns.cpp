@@ -1,6 +1,6 @@
 #include "Columns.h"
 
-#include "common/FlexGrid.h"
+#include "ui/common/FlexGrid.h"
 
 QStringList column(const QList<QStringList>& rows, int col)
 {

@@ -2,7 +2,7 @@
 
 #include "TestFixture.h"
 
-#include "common/SharedState.h"
+#include "core/common/SharedState.h"
 
 namespace KarteFixture {
 

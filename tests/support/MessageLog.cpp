@@ -1,6 +1,6 @@
 #include "MessageLog.h"
 
-#include "common/MsgBox.h"
+#include "ui/common/MsgBox.h"
 
 QStringList messageTexts()
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chart/NewInputView.h"
+#include "core/chart/NewInputView.h"
 
 #include <QMap>
 

@@ -1,6 +1,6 @@
 #include "PaperCheck.h"
 
-#include "common/FontSetup.h"
+#include "core/common/FontSetup.h"
 
 #include <QFontMetricsF>
 #include <QHash>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/RecordingPrintDevice.h"
+#include "core/common/RecordingPrintDevice.h"
 
 #include <QList>
 #include <QLineF>

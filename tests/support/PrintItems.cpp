@@ -2,7 +2,7 @@
 
 #include "PaperCheck.h"
 
-#include "common/ByteLenProc.h"
+#include "core/common/ByteLenProc.h"
 
 #include <QStringList>
 #include <cmath>

@@ -3,7 +3,7 @@
 #include "PaperCheck.h"
 #include "PrintItems.h"
 
-#include "common/ByteLenProc.h"
+#include "core/common/ByteLenProc.h"
 
 #include <QStringList>
 #include <cmath>

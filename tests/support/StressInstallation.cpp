@@ -1,13 +1,13 @@
 #include "StressInstallation.h"
 
-#include "chart/KarteEpisode.h"
-#include "chart/KarteFile.h"
-#include "chart/KarteFileName.h"
-#include "common/Ken.h"
-#include "common/StartupConfig.h"
-#include "common/TextFile.h"
-#include "treatment/MiyazakiDataGrid.h"
-#include "chart/TensuKeisanProc.h"
+#include "core/chart/KarteEpisode.h"
+#include "core/chart/KarteFile.h"
+#include "core/chart/KarteFileName.h"
+#include "core/chart/TensuKeisanProc.h"
+#include "core/common/Ken.h"
+#include "core/common/StartupConfig.h"
+#include "core/common/TextFile.h"
+#include "core/treatment/MiyazakiDataGrid.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,16 +1,17 @@
 #include "TestFixture.h"
 
-#include "attorney/IninjyoForm.h"
-#include "attorney/PrintMiyazakiIninnjyoForm.h"
-#include "common/CodeTableLoader.h"
-#include "common/Cp932.h"
-#include "common/DataPath.h"
-#include "common/FontSetup.h"
-#include "common/ModalHost.h"
-#include "common/MsgBox.h"
-#include "common/PrintDeviceSource.h"
-#include "common/SharedState.h"
-#include "common/StartupConfig.h"
+#include "core/common/CodeTableLoader.h"
+#include "core/common/Cp932.h"
+#include "core/common/DataPath.h"
+#include "core/common/FontSetup.h"
+#include "core/common/SharedState.h"
+#include "core/common/StartupConfig.h"
+
+#include "ui/attorney/IninjyoForm.h"
+#include "ui/attorney/PrintMiyazakiIninnjyoForm.h"
+#include "ui/common/ModalHost.h"
+#include "ui/common/MsgBox.h"
+#include "ui/common/PrintDeviceSource.h"
 
 #include <QDate>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "TextFit.h"
 
-#include "common/FlexGrid.h"
+#include "ui/common/FlexGrid.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

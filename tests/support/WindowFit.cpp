@@ -2,7 +2,7 @@
 
 #include "TextFit.h"
 
-#include "common/LabelButton.h"
+#include "ui/common/LabelButton.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>

@@ -1,6 +1,6 @@
 #include "WindowMouse.h"
 
-#include "common/FlexGrid.h"
+#include "ui/common/FlexGrid.h"
 
 #include <QCloseEvent>
 #include <QListWidget>

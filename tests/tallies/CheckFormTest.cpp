@@ -4,18 +4,19 @@
 #include "TestRegistry.h"
 #include "WindowMouse.h"
 
-#include "chart/KarteScan.h"
-#include "common/ClipboardText.h"
-#include "common/FlexGrid.h"
-#include "common/LabelButtonArray.h"
-#include "common/MsgBox.h"
-#include "common/PrintDeviceSource.h"
-#include "common/RecordingPrintDevice.h"
-#include "common/SharedState.h"
-#include "common/StartupConfig.h"
-#include "tallies/CheckForm.h"
-#include "tallies/CheckPrintProc.h"
-#include "tallies/CheckSyukei.h"
+#include "core/chart/KarteScan.h"
+#include "core/common/ClipboardText.h"
+#include "core/common/RecordingPrintDevice.h"
+#include "core/common/SharedState.h"
+#include "core/common/StartupConfig.h"
+#include "core/tallies/CheckPrintProc.h"
+#include "core/tallies/CheckSyukei.h"
+
+#include "ui/common/FlexGrid.h"
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/MsgBox.h"
+#include "ui/common/PrintDeviceSource.h"
+#include "ui/tallies/CheckForm.h"
 
 #include <QLabel>
 #include <QtTest>

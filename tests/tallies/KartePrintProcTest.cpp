@@ -3,11 +3,11 @@
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
-#include "chart/KarteBlock.h"
-#include "common/ByteLenProc.h"
-#include "common/RecordingPrintDevice.h"
-#include "common/SharedState.h"
-#include "tallies/KartePrintProc.h"
+#include "core/chart/KarteBlock.h"
+#include "core/common/ByteLenProc.h"
+#include "core/common/RecordingPrintDevice.h"
+#include "core/common/SharedState.h"
+#include "core/tallies/KartePrintProc.h"
 
 #include <QtTest>
 

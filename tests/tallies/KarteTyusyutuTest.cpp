@@ -2,10 +2,10 @@
 #include "SyukeiFixture.h"
 #include "TestRegistry.h"
 
-#include "chart/KarteNameRecord.h"
-#include "common/SharedState.h"
-#include "tallies/KarteTyusyutuProc.h"
-#include "tallies/SyukeiList.h"
+#include "core/chart/KarteNameRecord.h"
+#include "core/common/SharedState.h"
+#include "core/tallies/KarteTyusyutuProc.h"
+#include "core/tallies/SyukeiList.h"
 
 #include <QtTest>
 

@@ -2,11 +2,12 @@
 #include "TestRegistry.h"
 #include "WindowMouse.h"
 
-#include "common/LabelButtonArray.h"
-#include "common/MsgBox.h"
-#include "common/SharedState.h"
-#include "tallies/OptionForm.h"
-#include "tallies/SyukeiList.h"
+#include "core/common/SharedState.h"
+#include "core/tallies/SyukeiList.h"
+
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/MsgBox.h"
+#include "ui/tallies/OptionForm.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -3,19 +3,20 @@
 #include "TestRegistry.h"
 #include "WindowMouse.h"
 
-#include "common/FlexGrid.h"
-#include "common/LabelButton.h"
-#include "common/LabelButtonArray.h"
-#include "common/ModalHost.h"
-#include "common/MsgBox.h"
-#include "common/PrintDeviceSource.h"
-#include "common/RecordingPrintDevice.h"
-#include "common/SharedState.h"
-#include "dialogs/TenkiForm.h"
-#include "tallies/IninjyoOitaPrintProc.h"
-#include "tallies/OptionForm.h"
-#include "tallies/SyukeiForm.h"
-#include "tallies/TenkiIkkatuProc.h"
+#include "core/common/RecordingPrintDevice.h"
+#include "core/common/SharedState.h"
+#include "core/tallies/IninjyoOitaPrintProc.h"
+#include "core/tallies/TenkiIkkatuProc.h"
+
+#include "ui/common/FlexGrid.h"
+#include "ui/common/LabelButton.h"
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/ModalHost.h"
+#include "ui/common/MsgBox.h"
+#include "ui/common/PrintDeviceSource.h"
+#include "ui/dialogs/TenkiForm.h"
+#include "ui/tallies/OptionForm.h"
+#include "ui/tallies/SyukeiForm.h"
 
 #include <QDir>
 #include <QLabel>

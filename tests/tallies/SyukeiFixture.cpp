@@ -2,12 +2,13 @@
 
 #include "WindowMouse.h"
 
-#include "chart/KarteBlock.h"
-#include "common/LabelButtonArray.h"
-#include "common/MsgBox.h"
-#include "common/SharedState.h"
-#include "common/StartupConfig.h"
-#include "tallies/SyukeiForm.h"
+#include "core/chart/KarteBlock.h"
+#include "core/common/SharedState.h"
+#include "core/common/StartupConfig.h"
+
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/MsgBox.h"
+#include "ui/tallies/SyukeiForm.h"
 
 #include <QDate>
 #include <QDir>

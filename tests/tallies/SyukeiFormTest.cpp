@@ -2,15 +2,16 @@
 #include "TestRegistry.h"
 #include "WindowMouse.h"
 
-#include "common/ClipboardText.h"
-#include "common/FlexGrid.h"
-#include "common/LabelButton.h"
-#include "common/LabelButtonArray.h"
-#include "common/ModalHost.h"
-#include "common/MsgBox.h"
-#include "common/SharedState.h"
-#include "common/TwipGeometry.h"
-#include "tallies/SyukeiForm.h"
+#include "core/common/ClipboardText.h"
+#include "core/common/SharedState.h"
+
+#include "ui/common/FlexGrid.h"
+#include "ui/common/LabelButton.h"
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/ModalHost.h"
+#include "ui/common/MsgBox.h"
+#include "ui/common/TwipGeometry.h"
+#include "ui/tallies/SyukeiForm.h"
 
 #include <QDialog>
 #include <QLabel>

@@ -3,18 +3,19 @@
 #include "SyukeiFixture.h"
 #include "TestRegistry.h"
 
-#include "common/Ken.h"
-#include "common/MsgBox.h"
-#include "common/RecordingPrintDevice.h"
-#include "common/SiteProfile.h"
-#include "print/common/PrintEndProc.h"
-#include "tallies/BetuPrintProc.h"
-#include "tallies/BetuSyukeiProc.h"
-#include "tallies/GridHeightProc.h"
-#include "tallies/IninjyoOitaPrintProc.h"
-#include "tallies/KarteMaisuProc.h"
-#include "tallies/SyukeiList.h"
-#include "tallies/SyukeiListPrintProc.h"
+#include "core/common/Ken.h"
+#include "core/common/RecordingPrintDevice.h"
+#include "core/common/SiteProfile.h"
+#include "core/tallies/BetuPrintProc.h"
+#include "core/tallies/BetuSyukeiProc.h"
+#include "core/tallies/IninjyoOitaPrintProc.h"
+#include "core/tallies/KarteMaisuProc.h"
+#include "core/tallies/SyukeiList.h"
+#include "core/tallies/SyukeiListPrintProc.h"
+
+#include "ui/common/MsgBox.h"
+#include "ui/print/common/PrintEndProc.h"
+#include "ui/tallies/GridHeightProc.h"
 
 #include <QtTest>
 

@@ -1,9 +1,9 @@
 #include "TestRegistry.h"
 #include "TestFixture.h"
 
-#include "tallies/SyukeiHidukeKeyProc.h"
-#include "tallies/SyukeiList.h"
-#include "tallies/SyukeiSortProc.h"
+#include "core/tallies/SyukeiHidukeKeyProc.h"
+#include "core/tallies/SyukeiList.h"
+#include "core/tallies/SyukeiSortProc.h"
 
 #include <QtTest>
 

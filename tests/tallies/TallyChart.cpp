@@ -2,8 +2,8 @@
 
 #include "TestFixture.h"
 
-#include "chart/KarteKotaiRecord.h"
-#include "chart/KarteNoukaRecord.h"
+#include "core/chart/KarteKotaiRecord.h"
+#include "core/chart/KarteNoukaRecord.h"
 
 KarteBlock& TallyChart::episode(const QString& byo, const QString& syosin, const QString& teisyutu)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chart/KarteBlock.h"
+#include "core/chart/KarteBlock.h"
 
 #include <QList>
 #include <QString>

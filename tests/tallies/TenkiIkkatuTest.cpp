@@ -1,10 +1,10 @@
 #include "SyukeiFixture.h"
 #include "TestRegistry.h"
 
-#include "common/Cp932.h"
-#include "common/SharedState.h"
-#include "common/TextFile.h"
-#include "tallies/TenkiIkkatuProc.h"
+#include "core/common/Cp932.h"
+#include "core/common/SharedState.h"
+#include "core/common/TextFile.h"
+#include "core/tallies/TenkiIkkatuProc.h"
 
 #include <QtTest>
 

@@ -4,16 +4,17 @@
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
-#include "common/ClipboardText.h"
-#include "common/Cp932.h"
-#include "common/FlexGrid.h"
-#include "common/MsgBox.h"
-#include "common/PrintDeviceSource.h"
-#include "common/RecordingPrintDevice.h"
-#include "common/SharedState.h"
-#include "tallies/YakuhinCommand.h"
-#include "tallies/YakuhinMeisaiPrintProc.h"
-#include "tallies/YakuhinSyukei.h"
+#include "core/common/ClipboardText.h"
+#include "core/common/Cp932.h"
+#include "core/common/RecordingPrintDevice.h"
+#include "core/common/SharedState.h"
+#include "core/tallies/YakuhinMeisaiPrintProc.h"
+#include "core/tallies/YakuhinSyukei.h"
+
+#include "ui/common/FlexGrid.h"
+#include "ui/common/MsgBox.h"
+#include "ui/common/PrintDeviceSource.h"
+#include "ui/tallies/YakuhinCommand.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
-#include "treatment/JyoYakuList.h"
-#include "treatment/YakuhinRows.h"
-#include "treatment/ZotenTensu.h"
+#include "core/treatment/JyoYakuList.h"
+#include "core/treatment/YakuhinRows.h"
+#include "core/treatment/ZotenTensu.h"
 
 #include <QtTest>
 

@@ -1,14 +1,15 @@
 #include "TestRegistry.h"
 #include "TreatmentSetup.h"
 
-#include "common/FlexGrid.h"
-#include "common/LabelButtonArray.h"
-#include "common/MsgBox.h"
-#include "common/SharedState.h"
-#include "common/OptionArray.h"
-#include "treatment/MiyazakiCodeForm.h"
-#include "treatment/TiryoLine.h"
-#include "treatment/TyusyaMiyazaki.h"
+#include "core/common/SharedState.h"
+#include "core/treatment/TiryoLine.h"
+
+#include "ui/common/FlexGrid.h"
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/MsgBox.h"
+#include "ui/common/OptionArray.h"
+#include "ui/treatment/MiyazakiCodeForm.h"
+#include "ui/treatment/TyusyaMiyazaki.h"
 
 #include <QCheckBox>
 #include <QLabel>

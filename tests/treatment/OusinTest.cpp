@@ -1,18 +1,19 @@
 #include "TestRegistry.h"
 #include "TreatmentSetup.h"
 
-#include "common/FlexGrid.h"
-#include "common/LabelButtonArray.h"
-#include "common/ModalHost.h"
-#include "common/MsgBox.h"
-#include "common/SharedState.h"
-#include "common/OptionArray.h"
-#include "treatment/OusinCodeSentakuProc.h"
-#include "treatment/OusinForm.h"
-#include "treatment/OusinMiyazaki.h"
-#include "treatment/OusinTensuProc.h"
-#include "treatment/TakukaraForm.h"
-#include "treatment/TiryoLine.h"
+#include "core/common/SharedState.h"
+#include "core/treatment/OusinCodeSentakuProc.h"
+#include "core/treatment/TiryoLine.h"
+
+#include "ui/common/FlexGrid.h"
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/ModalHost.h"
+#include "ui/common/MsgBox.h"
+#include "ui/common/OptionArray.h"
+#include "ui/treatment/OusinForm.h"
+#include "ui/treatment/OusinMiyazaki.h"
+#include "ui/treatment/OusinTensuProc.h"
+#include "ui/treatment/TakukaraForm.h"
 
 #include <QCheckBox>
 #include <QLabel>

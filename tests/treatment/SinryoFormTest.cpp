@@ -1,14 +1,15 @@
 #include "TestRegistry.h"
 #include "TreatmentSetup.h"
 
-#include "chart/NewInputView.h"
-#include "common/FlexGrid.h"
-#include "common/LabelButtonArray.h"
-#include "common/MsgBox.h"
-#include "common/SharedState.h"
-#include "common/TwipGeometry.h"
-#include "treatment/SinryoForm.h"
-#include "treatment/TiryoLine.h"
+#include "core/chart/NewInputView.h"
+#include "core/common/SharedState.h"
+#include "core/treatment/TiryoLine.h"
+
+#include "ui/common/FlexGrid.h"
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/MsgBox.h"
+#include "ui/common/TwipGeometry.h"
+#include "ui/treatment/SinryoForm.h"
 
 #include <QLabel>
 #include <QLineEdit>

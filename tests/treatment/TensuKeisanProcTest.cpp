@@ -1,8 +1,8 @@
 #include "TestRegistry.h"
 
-#include "chart/KarteEpisode.h"
-#include "chart/TensuKeisanProc.h"
-#include "treatment/TensuText.h"
+#include "core/chart/KarteEpisode.h"
+#include "core/chart/TensuKeisanProc.h"
+#include "core/treatment/TensuText.h"
 
 #include <QtTest>
 

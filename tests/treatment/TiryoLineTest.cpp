@@ -1,6 +1,6 @@
 #include "TestRegistry.h"
 
-#include "treatment/TiryoLine.h"
+#include "core/treatment/TiryoLine.h"
 
 #include <QtTest>
 

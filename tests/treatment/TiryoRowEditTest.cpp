@@ -1,7 +1,7 @@
 #include "TestRegistry.h"
 
-#include "treatment/TiryoRowEdit.h"
-#include "treatment/TiryoSyusei.h"
+#include "core/treatment/TiryoRowEdit.h"
+#include "core/treatment/TiryoSyusei.h"
 
 #include <QtTest>
 

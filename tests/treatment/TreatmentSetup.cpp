@@ -2,13 +2,14 @@
 
 #include "WindowMouse.h"
 
-#include "common/CodeTableLoader.h"
-#include "common/DataPath.h"
-#include "common/FlexGrid.h"
-#include "common/LabelButtonArray.h"
-#include "common/SharedState.h"
-#include "common/StartupConfig.h"
-#include "treatment/YakuhinSentakuForm.h"
+#include "core/common/CodeTableLoader.h"
+#include "core/common/DataPath.h"
+#include "core/common/SharedState.h"
+#include "core/common/StartupConfig.h"
+
+#include "ui/common/FlexGrid.h"
+#include "ui/common/LabelButtonArray.h"
+#include "ui/treatment/YakuhinSentakuForm.h"
 
 #include <QAbstractButton>
 #include <QDialog>

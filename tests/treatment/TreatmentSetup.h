@@ -2,8 +2,8 @@
 
 #include "TestFixture.h"
 
-#include "common/Ken.h"
-#include "common/NyuryokuKekka.h"
+#include "core/common/Ken.h"
+#include "core/common/NyuryokuKekka.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,15 +1,16 @@
 #include "TestRegistry.h"
 #include "TreatmentSetup.h"
 
-#include "common/FlexGrid.h"
-#include "common/LabelButtonArray.h"
-#include "common/ModalHost.h"
-#include "common/MsgBox.h"
-#include "common/SharedState.h"
-#include "common/OptionArray.h"
-#include "treatment/DentakuForm.h"
-#include "treatment/TiryoLine.h"
-#include "treatment/TyusyaForm.h"
+#include "core/common/SharedState.h"
+#include "core/treatment/TiryoLine.h"
+
+#include "ui/common/FlexGrid.h"
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/ModalHost.h"
+#include "ui/common/MsgBox.h"
+#include "ui/common/OptionArray.h"
+#include "ui/treatment/DentakuForm.h"
+#include "ui/treatment/TyusyaForm.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -2,17 +2,18 @@
 #include "TreatmentSetup.h"
 #include "WindowMouse.h"
 
-#include "common/LabelButtonArray.h"
-#include "common/MsgBox.h"
-#include "common/SharedState.h"
-#include "treatment/BpointForm.h"
-#include "treatment/DentakuForm.h"
-#include "treatment/NoPointInpForm.h"
-#include "treatment/PLForm.h"
-#include "treatment/PLTestText.h"
-#include "treatment/PictMiyazakiForm.h"
-#include "treatment/TensuForm.h"
-#include "treatment/TottoriTikushuForm.h"
+#include "core/common/SharedState.h"
+#include "core/treatment/PLTestText.h"
+
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/MsgBox.h"
+#include "ui/treatment/BpointForm.h"
+#include "ui/treatment/DentakuForm.h"
+#include "ui/treatment/NoPointInpForm.h"
+#include "ui/treatment/PLForm.h"
+#include "ui/treatment/PictMiyazakiForm.h"
+#include "ui/treatment/TensuForm.h"
+#include "ui/treatment/TottoriTikushuForm.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -1,11 +1,12 @@
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
-#include "chart/KarteEpisode.h"
-#include "common/MsgBox.h"
-#include "common/SharedState.h"
-#include "treatment/KarteYakkaKousinProc.h"
-#include "chart/YakkaKousinProc.h"
+#include "core/chart/KarteEpisode.h"
+#include "core/chart/YakkaKousinProc.h"
+#include "core/common/SharedState.h"
+
+#include "ui/common/MsgBox.h"
+#include "ui/treatment/KarteYakkaKousinProc.h"
 
 #include <QtTest>
 

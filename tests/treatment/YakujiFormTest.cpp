@@ -1,13 +1,14 @@
 #include "TestRegistry.h"
 #include "TreatmentSetup.h"
 
-#include "common/FlexGrid.h"
-#include "common/LabelButtonArray.h"
-#include "common/MsgBox.h"
-#include "common/SharedState.h"
-#include "common/OptionArray.h"
-#include "treatment/TiryoLine.h"
-#include "treatment/YakujiForm.h"
+#include "core/common/SharedState.h"
+#include "core/treatment/TiryoLine.h"
+
+#include "ui/common/FlexGrid.h"
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/MsgBox.h"
+#include "ui/common/OptionArray.h"
+#include "ui/treatment/YakujiForm.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -2,13 +2,14 @@
 
 #include "WindowMouse.h"
 
-#include "chart/KarteKotaiRecord.h"
-#include "chart/KarteNoukaRecord.h"
-#include "common/CodeTableLoader.h"
-#include "common/LabelButtonArray.h"
-#include "common/DataPath.h"
-#include "common/SharedState.h"
-#include "common/StartupConfig.h"
+#include "core/chart/KarteKotaiRecord.h"
+#include "core/chart/KarteNoukaRecord.h"
+#include "core/common/CodeTableLoader.h"
+#include "core/common/DataPath.h"
+#include "core/common/SharedState.h"
+#include "core/common/StartupConfig.h"
+
+#include "ui/common/LabelButtonArray.h"
 
 #include <QDate>
 #include <QAbstractButton>

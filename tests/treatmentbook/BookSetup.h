@@ -2,7 +2,7 @@
 
 #include "TestFixture.h"
 
-#include "treatmentbook/TiryoboRow.h"
+#include "core/treatmentbook/TiryoboRow.h"
 
 #include <QList>
 #include <QPair>

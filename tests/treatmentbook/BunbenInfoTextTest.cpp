@@ -1,8 +1,8 @@
 #include "BookSetup.h"
 #include "TestRegistry.h"
 
-#include "treatmentbook/BunbenInfoText.h"
-#include "treatmentbook/IbaragiPrintData.h"
+#include "core/treatmentbook/BunbenInfoText.h"
+#include "core/treatmentbook/IbaragiPrintData.h"
 
 #include <QtTest>
 

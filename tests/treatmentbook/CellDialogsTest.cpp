@@ -2,16 +2,17 @@
 #include "TestRegistry.h"
 #include "WindowMouse.h"
 
-#include "common/LabelButtonArray.h"
-#include "common/MsgBox.h"
-#include "common/SharedState.h"
-#include "common/TextFile.h"
-#include "common/OptionArray.h"
-#include "treatmentbook/IbaragiBunbenForm.h"
-#include "treatmentbook/IbaragiInfoForm.h"
-#include "treatmentbook/IbaragiSyochiForm.h"
-#include "treatmentbook/IbaragiTForm.h"
-#include "treatmentbook/IbaragiTaneForm.h"
+#include "core/common/SharedState.h"
+#include "core/common/TextFile.h"
+
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/MsgBox.h"
+#include "ui/common/OptionArray.h"
+#include "ui/treatmentbook/IbaragiBunbenForm.h"
+#include "ui/treatmentbook/IbaragiInfoForm.h"
+#include "ui/treatmentbook/IbaragiSyochiForm.h"
+#include "ui/treatmentbook/IbaragiTForm.h"
+#include "ui/treatmentbook/IbaragiTaneForm.h"
 
 #include <QCheckBox>
 #include <QFrame>

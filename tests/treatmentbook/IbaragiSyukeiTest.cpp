@@ -2,10 +2,10 @@
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
-#include "chart/KarteNameRecord.h"
-#include "common/SharedState.h"
-#include "treatmentbook/IbaragiSyukei.h"
-#include "print/ibaraki/TcbLogFile.h"
+#include "core/chart/KarteNameRecord.h"
+#include "core/common/SharedState.h"
+#include "core/print/ibaraki/TcbLogFile.h"
+#include "core/treatmentbook/IbaragiSyukei.h"
 
 #include <QtTest>
 

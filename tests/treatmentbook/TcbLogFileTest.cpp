@@ -1,8 +1,8 @@
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
-#include "print/common/SindansyoText.h"
-#include "print/ibaraki/TcbLogFile.h"
+#include "core/print/common/SindansyoText.h"
+#include "core/print/ibaraki/TcbLogFile.h"
 
 #include <QDir>
 #include <QtTest>

@@ -1,9 +1,9 @@
 #include "BookSetup.h"
 #include "TestRegistry.h"
 
-#include "treatmentbook/TiryoboBook.h"
-#include "treatmentbook/TiryoboCmdCheck.h"
-#include "treatmentbook/TiryoboEntryCmd.h"
+#include "core/treatmentbook/TiryoboBook.h"
+#include "core/treatmentbook/TiryoboCmdCheck.h"
+#include "core/treatmentbook/TiryoboEntryCmd.h"
 
 #include <QtTest>
 

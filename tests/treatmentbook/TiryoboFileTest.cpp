@@ -1,11 +1,11 @@
 #include "BookSetup.h"
 #include "TestRegistry.h"
 
-#include "common/SharedState.h"
-#include "common/SharedUtil.h"
-#include "common/TextFile.h"
-#include "treatmentbook/DellInfoFile.h"
-#include "treatmentbook/TiryoboFile.h"
+#include "core/common/SharedState.h"
+#include "core/common/SharedUtil.h"
+#include "core/common/TextFile.h"
+#include "core/treatmentbook/DellInfoFile.h"
+#include "core/treatmentbook/TiryoboFile.h"
 
 #include <QtTest>
 

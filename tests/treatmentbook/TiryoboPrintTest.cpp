@@ -2,9 +2,9 @@
 #include "PaperCheck.h"
 #include "TestRegistry.h"
 
-#include "common/RecordingPrintDevice.h"
-#include "treatmentbook/TiryoboLayout.h"
-#include "treatmentbook/TiryoboPrint.h"
+#include "core/common/RecordingPrintDevice.h"
+#include "core/treatmentbook/TiryoboLayout.h"
+#include "core/treatmentbook/TiryoboPrint.h"
 
 #include <QImage>
 #include <QDir>

@@ -1,10 +1,10 @@
 #include "BookSetup.h"
 #include "TestRegistry.h"
 
-#include "treatmentbook/IbaragiDayCopyBuffer.h"
-#include "treatmentbook/TiryoboBook.h"
-#include "treatmentbook/TiryoboCmdCheck.h"
-#include "treatmentbook/TiryoboRowCmd.h"
+#include "core/treatmentbook/IbaragiDayCopyBuffer.h"
+#include "core/treatmentbook/TiryoboBook.h"
+#include "core/treatmentbook/TiryoboCmdCheck.h"
+#include "core/treatmentbook/TiryoboRowCmd.h"
 
 #include <QtTest>
 

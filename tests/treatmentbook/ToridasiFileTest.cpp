@@ -1,11 +1,11 @@
 #include "BookSetup.h"
 #include "TestRegistry.h"
 
-#include "chart/KarteScan.h"
-#include "chart/ToridasiImport.h"
-#include "common/SharedState.h"
-#include "treatmentbook/TiryoboBook.h"
-#include "treatmentbook/ToridasiFile.h"
+#include "core/chart/KarteScan.h"
+#include "core/chart/ToridasiImport.h"
+#include "core/common/SharedState.h"
+#include "core/treatmentbook/TiryoboBook.h"
+#include "core/treatmentbook/ToridasiFile.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
-#include "IninjyoHelper.h"
+#include "core/attorney/IninjyoHelper.h"
 
-#include "common/ValueReader.h"
+#include "core/common/ValueReader.h"
 
 QString IninjyoHelper::HenkanSeirekiProc2(const QString& date, bool seireki)
 {

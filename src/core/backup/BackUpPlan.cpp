@@ -1,8 +1,8 @@
-#include "BackUpPlan.h"
+#include "core/backup/BackUpPlan.h"
 
-#include "common/DataPath.h"
-#include "common/SharedState.h"
-#include "common/TextFile.h"
+#include "core/common/DataPath.h"
+#include "core/common/SharedState.h"
+#include "core/common/TextFile.h"
 
 #include <QDir>
 #include <QFile>

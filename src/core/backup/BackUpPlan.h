@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ExchangeSide.h"
-#include "VerifiedCopy.h"
+#include "core/backup/ExchangeSide.h"
+#include "core/backup/VerifiedCopy.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "BackUpRun.h"
+#include "core/backup/BackUpRun.h"
 
-#include "BackUpStamp.h"
+#include "core/backup/BackUpStamp.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "BackUpPlan.h"
-#include "VerifiedCopy.h"
-
-#include "common/CountProgress.h"
-#include "common/RemovableDrives.h"
+#include "core/backup/BackUpPlan.h"
+#include "core/backup/VerifiedCopy.h"
+#include "core/common/CountProgress.h"
+#include "core/common/RemovableDrives.h"
 
 #include <QDateTime>
 #include <QString>

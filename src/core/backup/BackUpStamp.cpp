@@ -1,6 +1,6 @@
-#include "BackUpStamp.h"
+#include "core/backup/BackUpStamp.h"
 
-#include "common/TextFile.h"
+#include "core/common/TextFile.h"
 
 QString BackUpStamp::fileName()
 {

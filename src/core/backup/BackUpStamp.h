@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VerifiedCopy.h"
+#include "core/backup/VerifiedCopy.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "ExchangeSide.h"
+#include "core/backup/ExchangeSide.h"
 
-#include "common/IbarakiSite.h"
+#include "core/common/IbarakiSite.h"
 
 namespace {
 bool endsWithNoCase(const QString& name, const QString& ending)

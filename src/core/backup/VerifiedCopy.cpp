@@ -1,6 +1,6 @@
-#include "VerifiedCopy.h"
+#include "core/backup/VerifiedCopy.h"
 
-#include "common/FileErrorText.h"
+#include "core/common/FileErrorText.h"
 
 #include <QByteArrayView>
 #include <QDir>

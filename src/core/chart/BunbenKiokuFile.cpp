@@ -1,6 +1,6 @@
-#include "BunbenKiokuFile.h"
+#include "core/chart/BunbenKiokuFile.h"
 
-#include "common/DataPath.h"
+#include "core/common/DataPath.h"
 
 QString BunbenKiokuFile::path()
 {

@@ -1,6 +1,6 @@
-#include "KarteBlock.h"
+#include "core/chart/KarteBlock.h"
 
-#include "KarteText.h"
+#include "core/chart/KarteText.h"
 
 KarteBlock::KarteBlock()
 {

@@ -1,14 +1,13 @@
-#include "KarteCopy.h"
+#include "core/chart/KarteCopy.h"
 
-#include "KarteFile.h"
-#include "KarteFileName.h"
-#include "KarteText.h"
-#include "NewKarteEntry.h"
-
-#include "common/DataPath.h"
-#include "common/FileErrorText.h"
-#include "common/SharedState.h"
-#include "common/TourokuCheck.h"
+#include "core/chart/KarteFile.h"
+#include "core/chart/KarteFileName.h"
+#include "core/chart/KarteText.h"
+#include "core/chart/NewKarteEntry.h"
+#include "core/common/DataPath.h"
+#include "core/common/FileErrorText.h"
+#include "core/common/SharedState.h"
+#include "core/common/TourokuCheck.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "KarteData1Record.h"
+#include "core/chart/KarteData1Record.h"
 
-#include "KarteBlock.h"
+#include "core/chart/KarteBlock.h"
 
 KarteData1Record KarteData1Record::read(const KarteBlock& block)
 {

@@ -1,7 +1,7 @@
-#include "KarteData2Record.h"
+#include "core/chart/KarteData2Record.h"
 
-#include "KarteBlock.h"
-#include "KarteText.h"
+#include "core/chart/KarteBlock.h"
+#include "core/chart/KarteText.h"
 
 KarteData2Record KarteData2Record::read(const KarteBlock& block)
 {

@@ -1,7 +1,7 @@
-#include "KarteData3Record.h"
+#include "core/chart/KarteData3Record.h"
 
-#include "KarteBlock.h"
-#include "treatment/TotalGrid.h"
+#include "core/chart/KarteBlock.h"
+#include "core/treatment/TotalGrid.h"
 
 #include <utility>
 

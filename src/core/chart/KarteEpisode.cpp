@@ -1,7 +1,7 @@
-#include "KarteEpisode.h"
+#include "core/chart/KarteEpisode.h"
 
-#include "treatment/TensuText.h"
-#include "treatment/TotalGrid.h"
+#include "core/treatment/TensuText.h"
+#include "core/treatment/TotalGrid.h"
 
 #include <cmath>
 

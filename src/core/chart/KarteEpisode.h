@@ -1,13 +1,12 @@
 #pragma once
 
-#include "common/Ken.h"
-
-#include "KarteBlock.h"
-#include "KarteData1Record.h"
-#include "KarteData2Record.h"
-#include "KarteData3Record.h"
-#include "KarteNameRecord.h"
-#include "SinsatuBlock.h"
+#include "core/chart/KarteBlock.h"
+#include "core/chart/KarteData1Record.h"
+#include "core/chart/KarteData2Record.h"
+#include "core/chart/KarteData3Record.h"
+#include "core/chart/KarteNameRecord.h"
+#include "core/chart/SinsatuBlock.h"
+#include "core/common/Ken.h"
 
 #include <optional>
 

@@ -1,12 +1,11 @@
-#include "KarteFile.h"
+#include "core/chart/KarteFile.h"
 
-#include "KarteFileName.h"
-#include "KarteScan.h"
-#include "KarteText.h"
-#include "chart/TensuKeisanProc.h"
-
-#include "common/Cp932.h"
-#include "common/FileErrorText.h"
+#include "core/chart/KarteFileName.h"
+#include "core/chart/KarteScan.h"
+#include "core/chart/KarteText.h"
+#include "core/chart/TensuKeisanProc.h"
+#include "core/common/Cp932.h"
+#include "core/common/FileErrorText.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "KarteEpisode.h"
-#include "KarteKotaiRecord.h"
-#include "KarteNoukaRecord.h"
-
-#include "common/TextFile.h"
+#include "core/chart/KarteEpisode.h"
+#include "core/chart/KarteKotaiRecord.h"
+#include "core/chart/KarteNoukaRecord.h"
+#include "core/common/TextFile.h"
 
 #include <QList>
 #include <QString>

@@ -1,8 +1,8 @@
-#include "KarteFileName.h"
+#include "core/chart/KarteFileName.h"
 
-#include "KarteText.h"
-#include "common/SharedState.h"
-#include "common/SharedUtil.h"
+#include "core/chart/KarteText.h"
+#include "core/common/SharedState.h"
+#include "core/common/SharedUtil.h"
 
 #include <QStringList>
 

@@ -1,10 +1,9 @@
-#include "KarteHeader.h"
+#include "core/chart/KarteHeader.h"
 
-#include "KarteScan.h"
-#include "KarteText.h"
-
-#include "common/Cp932.h"
-#include "common/TextFile.h"
+#include "core/chart/KarteScan.h"
+#include "core/chart/KarteText.h"
+#include "core/common/Cp932.h"
+#include "core/common/TextFile.h"
 
 namespace {
 // The header lines are short; a chunk of this size nearly always holds both.

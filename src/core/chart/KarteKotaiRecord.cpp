@@ -1,6 +1,6 @@
-#include "KarteKotaiRecord.h"
+#include "core/chart/KarteKotaiRecord.h"
 
-#include "KarteText.h"
+#include "core/chart/KarteText.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
-#include "KarteNameRecord.h"
+#include "core/chart/KarteNameRecord.h"
 
-#include "KarteBlock.h"
-#include "KarteText.h"
+#include "core/chart/KarteBlock.h"
+#include "core/chart/KarteText.h"
 
 KarteNameRecord KarteNameRecord::read(const KarteBlock& block)
 {

@@ -1,8 +1,7 @@
-#include "KarteNoukaRecord.h"
+#include "core/chart/KarteNoukaRecord.h"
 
-#include "KarteText.h"
-
-#include "common/SharedState.h"
+#include "core/chart/KarteText.h"
+#include "core/common/SharedState.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "KarteSakiyomi.h"
+#include "core/chart/KarteSakiyomi.h"
 
 #include <QThread>
 

@@ -1,10 +1,10 @@
-#include "KarteScan.h"
+#include "core/chart/KarteScan.h"
 
-#include "KarteSakiyomi.h"
-#include "KarteText.h"
-#include "common/Cp932.h"
-#include "common/KarteFolderList.h"
-#include "common/TextFile.h"
+#include "core/chart/KarteSakiyomi.h"
+#include "core/chart/KarteText.h"
+#include "core/common/Cp932.h"
+#include "core/common/KarteFolderList.h"
+#include "core/common/TextFile.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "KarteEpisode.h"
-#include "KarteKotaiRecord.h"
-#include "KarteNameRecord.h"
-#include "KarteNoukaRecord.h"
-#include "KarteText.h"
-#include "common/TextFile.h"
+#include "core/chart/KarteEpisode.h"
+#include "core/chart/KarteKotaiRecord.h"
+#include "core/chart/KarteNameRecord.h"
+#include "core/chart/KarteNoukaRecord.h"
+#include "core/chart/KarteText.h"
+#include "core/common/TextFile.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,6 +1,6 @@
-#include "KarteText.h"
+#include "core/chart/KarteText.h"
 
-#include "common/SharedUtil.h"
+#include "core/common/SharedUtil.h"
 
 #include <QtEndian>
 #include <algorithm>

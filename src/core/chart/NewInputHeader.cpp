@@ -1,4 +1,4 @@
-#include "NewInputHeader.h"
+#include "core/chart/NewInputHeader.h"
 
 QString* NewInputHeader::field(int index)
 {

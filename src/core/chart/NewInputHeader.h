@@ -1,8 +1,8 @@
 #pragma once
 
-#include "KarteData1Record.h"
-#include "KarteData2Record.h"
-#include "KarteNameRecord.h"
+#include "core/chart/KarteData1Record.h"
+#include "core/chart/KarteData2Record.h"
+#include "core/chart/KarteNameRecord.h"
 
 #include <QString>
 

@@ -1,14 +1,13 @@
-#include "NewInputModel.h"
+#include "core/chart/NewInputModel.h"
 
-#include "KarteText.h"
-#include "ToridasiImport.h"
-
-#include "common/DataPath.h"
-#include "common/SharedState.h"
-#include "common/SharedUtil.h"
-#include "common/ValueReader.h"
-#include "chart/TensuKeisanProc.h"
-#include "treatment/TensuText.h"
+#include "core/chart/KarteText.h"
+#include "core/chart/TensuKeisanProc.h"
+#include "core/chart/ToridasiImport.h"
+#include "core/common/DataPath.h"
+#include "core/common/SharedState.h"
+#include "core/common/SharedUtil.h"
+#include "core/common/ValueReader.h"
+#include "core/treatment/TensuText.h"
 
 #include <cmath>
 

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "KarteEpisode.h"
-#include "KarteFile.h"
-#include "NewInputHeader.h"
-#include "PictEntry.h"
-#include "SinsatuBlock.h"
-
-#include "treatment/MiyazakiDataGrid.h"
-#include "treatment/TotalGrid.h"
+#include "core/chart/KarteEpisode.h"
+#include "core/chart/KarteFile.h"
+#include "core/chart/NewInputHeader.h"
+#include "core/chart/PictEntry.h"
+#include "core/chart/SinsatuBlock.h"
+#include "core/treatment/MiyazakiDataGrid.h"
+#include "core/treatment/TotalGrid.h"
 
 #include <QString>
 #include <array>

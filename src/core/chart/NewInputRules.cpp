@@ -1,9 +1,8 @@
-#include "NewInputRules.h"
+#include "core/chart/NewInputRules.h"
 
-#include "KarteText.h"
-#include "NewInputModel.h"
-
-#include "treatment/TensuText.h"
+#include "core/chart/KarteText.h"
+#include "core/chart/NewInputModel.h"
+#include "core/treatment/TensuText.h"
 
 #include <cmath>
 #include <tuple>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "treatment/MiyazakiDataGrid.h"
+#include "core/treatment/MiyazakiDataGrid.h"
 
 #include <QRect>
 #include <QString>

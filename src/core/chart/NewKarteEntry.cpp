@@ -1,13 +1,12 @@
-#include "NewKarteEntry.h"
+#include "core/chart/NewKarteEntry.h"
 
-#include "KarteFileName.h"
-#include "KarteKotaiRecord.h"
-#include "KarteNoukaRecord.h"
-#include "KarteText.h"
-
-#include "common/SharedState.h"
-#include "common/SharedUtil.h"
-#include "common/TourokuCheck.h"
+#include "core/chart/KarteFileName.h"
+#include "core/chart/KarteKotaiRecord.h"
+#include "core/chart/KarteNoukaRecord.h"
+#include "core/chart/KarteText.h"
+#include "core/common/SharedState.h"
+#include "core/common/SharedUtil.h"
+#include "core/common/TourokuCheck.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "PictEntry.h"
+#include "core/chart/PictEntry.h"
 
-#include "common/BitmapPicture.h"
-#include "common/SiteProfile.h"
-#include "treatment/TensuText.h"
+#include "core/common/BitmapPicture.h"
+#include "core/common/SiteProfile.h"
+#include "core/treatment/TensuText.h"
 
 #include <QRegularExpression>
 #include <cmath>

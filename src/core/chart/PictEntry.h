@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Ken.h"
+#include "core/common/Ken.h"
 
 #include <QString>
 #include <array>

@@ -1,7 +1,7 @@
-#include "SinsatuBlock.h"
+#include "core/chart/SinsatuBlock.h"
 
-#include "KarteBlock.h"
-#include "KarteText.h"
+#include "core/chart/KarteBlock.h"
+#include "core/chart/KarteText.h"
 
 TiryoLine SinsatuBlock::readTiryo(const KarteBlock& block, int j, int slot)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "treatment/TiryoLine.h"
+#include "core/treatment/TiryoLine.h"
 
 #include <QString>
 #include <array>

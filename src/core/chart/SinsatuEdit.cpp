@@ -1,10 +1,9 @@
-#include "SinsatuEdit.h"
+#include "core/chart/SinsatuEdit.h"
 
-#include "NewInputModel.h"
-#include "NewInputRules.h"
-
-#include "common/TourokuCheck.h"
-#include "treatment/TensuText.h"
+#include "core/chart/NewInputModel.h"
+#include "core/chart/NewInputRules.h"
+#include "core/common/TourokuCheck.h"
+#include "core/treatment/TensuText.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
-#include "TensuKeisanProc.h"
+#include "core/chart/TensuKeisanProc.h"
 
-#include "treatment/TensuText.h"
-#include "treatment/TiryoLine.h"
-#include "chart/KarteEpisode.h"
+#include "core/chart/KarteEpisode.h"
+#include "core/treatment/TensuText.h"
+#include "core/treatment/TiryoLine.h"
 
 #include <cmath>
 

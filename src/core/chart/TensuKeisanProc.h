@@ -1,9 +1,8 @@
 #pragma once
 
-#include "common/Ken.h"
-
-#include "treatment/MiyazakiDataGrid.h"
-#include "treatment/TotalGrid.h"
+#include "core/common/Ken.h"
+#include "core/treatment/MiyazakiDataGrid.h"
+#include "core/treatment/TotalGrid.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "ToridasiImport.h"
+#include "core/chart/ToridasiImport.h"
 
-#include "common/TextFile.h"
+#include "core/common/TextFile.h"
 
 QString ToridasiImport::dateText(const QString& cell)
 {

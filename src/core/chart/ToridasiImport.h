@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KarteEpisode.h"
+#include "core/chart/KarteEpisode.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,13 +1,13 @@
-#include "YakkaKousinProc.h"
+#include "core/chart/YakkaKousinProc.h"
 
-#include "chart/KarteBlock.h"
-#include "chart/KarteEpisode.h"
-#include "chart/SinsatuBlock.h"
-#include "common/SharedUtil.h"
-#include "common/TextFile.h"
-#include "common/TourokuNameFile.h"
-#include "treatment/TensuText.h"
-#include "treatment/TiryoLine.h"
+#include "core/chart/KarteBlock.h"
+#include "core/chart/KarteEpisode.h"
+#include "core/chart/SinsatuBlock.h"
+#include "core/common/SharedUtil.h"
+#include "core/common/TextFile.h"
+#include "core/common/TourokuNameFile.h"
+#include "core/treatment/TensuText.h"
+#include "core/treatment/TiryoLine.h"
 
 namespace {
 using SharedChar::Sep;

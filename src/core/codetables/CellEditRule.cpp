@@ -1,4 +1,4 @@
-#include "CellEditRule.h"
+#include "core/codetables/CellEditRule.h"
 
 namespace {
 const QString kPlus = QStringLiteral("+");

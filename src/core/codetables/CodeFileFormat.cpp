@@ -1,6 +1,6 @@
-#include "CodeFileFormat.h"
+#include "core/codetables/CodeFileFormat.h"
 
-#include "common/SharedUtil.h"
+#include "core/common/SharedUtil.h"
 
 namespace {
 const QChar kQuote = u'\'';

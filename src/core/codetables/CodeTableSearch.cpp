@@ -1,4 +1,4 @@
-#include "CodeTableSearch.h"
+#include "core/codetables/CodeTableSearch.h"
 
 QList<int> CodeTableSearch::columnHits(const Rows& rows, int col, const QString& text)
 {

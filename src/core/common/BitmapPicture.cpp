@@ -1,7 +1,7 @@
-#include "BitmapPicture.h"
+#include "core/common/BitmapPicture.h"
 
-#include "DataPath.h"
-#include "FileErrorText.h"
+#include "core/common/DataPath.h"
+#include "core/common/FileErrorText.h"
 
 #include <QFileInfo>
 #include <QImageReader>

@@ -1,6 +1,6 @@
-#include "ByteLenProc.h"
+#include "core/common/ByteLenProc.h"
 
-#include "Cp932.h"
+#include "core/common/Cp932.h"
 
 int ByteLenProc(QStringView text)
 {

@@ -1,4 +1,4 @@
-#include "ClipboardText.h"
+#include "core/common/ClipboardText.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,8 +1,8 @@
-#include "CodeTableLoader.h"
+#include "core/common/CodeTableLoader.h"
 
-#include "DataPath.h"
-#include "SharedState.h"
-#include "TextFile.h"
+#include "core/common/DataPath.h"
+#include "core/common/SharedState.h"
+#include "core/common/TextFile.h"
 
 CodeTableLoader::Result CodeTableLoader::CodeTableLoadProc()
 {

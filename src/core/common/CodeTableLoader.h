@@ -1,8 +1,7 @@
 #pragma once
 
-#include "Ken.h"
-
-#include "CodeTables.h"
+#include "core/common/CodeTables.h"
+#include "core/common/Ken.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "Cp932.h"
+#include "core/common/Cp932.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "DataPath.h"
+#include "core/common/DataPath.h"
 
 #include <QDir>
 #include <QFile>

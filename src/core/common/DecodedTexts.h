@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Cp932.h"
-#include "TextMemo.h"
+#include "core/common/Cp932.h"
+#include "core/common/TextMemo.h"
 
 #include <QByteArrayView>
 #include <QString>

@@ -1,9 +1,9 @@
-#include "DoctorInfoFile.h"
+#include "core/common/DoctorInfoFile.h"
 
-#include "DataPath.h"
-#include "StartupConfig.h"
-#include "TextFile.h"
-#include "ValueReader.h"
+#include "core/common/DataPath.h"
+#include "core/common/StartupConfig.h"
+#include "core/common/TextFile.h"
+#include "core/common/ValueReader.h"
 
 namespace {
 

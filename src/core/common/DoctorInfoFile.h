@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SharedState.h"
+#include "core/common/SharedState.h"
 
 // The veterinarian identity the certificates print: the first value of DocAdFile
 // ("\Nolvari\set\DocAd.ini") as the address, the first two values of DoctorFile

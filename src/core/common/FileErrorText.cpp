@@ -1,4 +1,4 @@
-#include "FileErrorText.h"
+#include "core/common/FileErrorText.h"
 
 #include <QFileDevice>
 #include <QFileInfo>

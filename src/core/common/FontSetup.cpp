@@ -1,4 +1,4 @@
-#include "FontSetup.h"
+#include "core/common/FontSetup.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>

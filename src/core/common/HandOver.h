@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NyuryokuKekka.h"
+#include "core/common/NyuryokuKekka.h"
 
 #include <QList>
 #include <QPair>

@@ -1,4 +1,4 @@
-#include "Hankaku.h"
+#include "core/common/Hankaku.h"
 
 #include <QHash>
 

@@ -1,4 +1,4 @@
-#include "IbarakiSite.h"
+#include "core/common/IbarakiSite.h"
 
 namespace {
 

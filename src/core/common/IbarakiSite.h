@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SiteProfile.h"
+#include "core/common/SiteProfile.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "JikanText.h"
+#include "core/common/JikanText.h"
 
 QString JikanText::printed(const QString& time)
 {

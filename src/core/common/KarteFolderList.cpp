@@ -1,6 +1,6 @@
-#include "KarteFolderList.h"
+#include "core/common/KarteFolderList.h"
 
-#include "DataPath.h"
+#include "core/common/DataPath.h"
 
 #include <QFile>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "Ken.h"
+#include "core/common/Ken.h"
 
 #include <array>
 #include <utility>

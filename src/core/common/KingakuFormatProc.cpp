@@ -1,4 +1,4 @@
-#include "KingakuFormatProc.h"
+#include "core/common/KingakuFormatProc.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "ListedText.h"
+#include "core/common/ListedText.h"
 
 #include <algorithm>
 

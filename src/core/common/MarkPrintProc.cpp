@@ -1,9 +1,9 @@
-#include "MarkPrintProc.h"
+#include "core/common/MarkPrintProc.h"
 
-#include "ByteLenProc.h"
-#include "Hankaku.h"
-#include "PrintDevice.h"
-#include "PrintPageModel.h"
+#include "core/common/ByteLenProc.h"
+#include "core/common/Hankaku.h"
+#include "core/common/PrintDevice.h"
+#include "core/common/PrintPageModel.h"
 
 #include <QStringList>
 

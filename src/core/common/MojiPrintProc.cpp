@@ -1,11 +1,11 @@
-#include "MojiPrintProc.h"
-#include "MojiPrintShift.h"
+#include "core/common/MojiPrintProc.h"
 
-#include "ByteLenProc.h"
-#include "PrintDevice.h"
-#include "PrintPageModel.h"
-#include "SharedUtil.h"
-#include "ValueReader.h"
+#include "core/common/ByteLenProc.h"
+#include "core/common/MojiPrintShift.h"
+#include "core/common/PrintDevice.h"
+#include "core/common/PrintPageModel.h"
+#include "core/common/SharedUtil.h"
+#include "core/common/ValueReader.h"
 
 #include <QList>
 #include <QPoint>

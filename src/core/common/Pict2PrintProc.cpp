@@ -1,9 +1,9 @@
-#include "Pict2PrintProc.h"
+#include "core/common/Pict2PrintProc.h"
 
-#include "BitmapPicture.h"
-#include "PrintDevice.h"
-#include "PrintPageModel.h"
-#include "ValueReader.h"
+#include "core/common/BitmapPicture.h"
+#include "core/common/PrintDevice.h"
+#include "core/common/PrintPageModel.h"
+#include "core/common/ValueReader.h"
 
 #include <QStringList>
 

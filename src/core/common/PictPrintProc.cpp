@@ -1,8 +1,8 @@
-#include "PictPrintProc.h"
+#include "core/common/PictPrintProc.h"
 
-#include "BitmapPicture.h"
-#include "PrintDevice.h"
-#include "PrintPageModel.h"
+#include "core/common/BitmapPicture.h"
+#include "core/common/PrintDevice.h"
+#include "core/common/PrintPageModel.h"
 
 bool PictPrintProc(PrintDevice& device, int n, float x, float& y)
 {

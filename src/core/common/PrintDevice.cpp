@@ -1,6 +1,6 @@
-#include "PrintDevice.h"
+#include "core/common/PrintDevice.h"
 
-#include "FontSetup.h"
+#include "core/common/FontSetup.h"
 
 #include <QFontMetricsF>
 

@@ -1,8 +1,8 @@
-#include "PrintOffsetFile.h"
+#include "core/common/PrintOffsetFile.h"
 
-#include "SharedUtil.h"
-#include "TextFile.h"
-#include "ValueReader.h"
+#include "core/common/SharedUtil.h"
+#include "core/common/TextFile.h"
+#include "core/common/ValueReader.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
-#include "PrintPageModel.h"
+#include "core/common/PrintPageModel.h"
 
-#include "DataPath.h"
-#include "PrintOffsetFile.h"
-#include "ValueReader.h"
+#include "core/common/DataPath.h"
+#include "core/common/PrintOffsetFile.h"
+#include "core/common/ValueReader.h"
 
 #include <QFileInfo>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SharedState.h"
+#include "core/common/SharedState.h"
 
 #include <QPoint>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "RecordingPrintDevice.h"
+#include "core/common/RecordingPrintDevice.h"
 
 #include <QImageReader>
 

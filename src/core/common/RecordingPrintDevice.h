@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PrintDevice.h"
+#include "core/common/PrintDevice.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "RemovableDrives.h"
+#include "core/common/RemovableDrives.h"
 
-#include "DataPath.h"
+#include "core/common/DataPath.h"
 
 #include <QDir>
 #include <QFile>

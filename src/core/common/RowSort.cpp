@@ -1,6 +1,6 @@
-#include "RowSort.h"
+#include "core/common/RowSort.h"
 
-#include "ValueReader.h"
+#include "core/common/ValueReader.h"
 
 #include <QHash>
 

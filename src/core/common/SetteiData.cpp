@@ -1,8 +1,8 @@
-#include "SetteiData.h"
+#include "core/common/SetteiData.h"
 
-#include "common/DataPath.h"
-#include "common/TextFile.h"
-#include "common/ValueReader.h"
+#include "core/common/DataPath.h"
+#include "core/common/TextFile.h"
+#include "core/common/ValueReader.h"
 
 #include <QDir>
 #include <QFileInfo>

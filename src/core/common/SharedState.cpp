@@ -1,6 +1,6 @@
-#include "SharedState.h"
+#include "core/common/SharedState.h"
 
-#include "DataPath.h"
+#include "core/common/DataPath.h"
 
 SharedState& SharedState::get()
 {

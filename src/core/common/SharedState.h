@@ -1,12 +1,12 @@
 #pragma once
 
-#include "CodeTables.h"
-#include "HandOver.h"
-#include "KarteFolderList.h"
-#include "Ken.h"
-#include "KyuYakuRecord.h"
-#include "SinryoKirokuRecord.h"
-#include "SiteProfile.h"
+#include "core/common/CodeTables.h"
+#include "core/common/HandOver.h"
+#include "core/common/KarteFolderList.h"
+#include "core/common/Ken.h"
+#include "core/common/KyuYakuRecord.h"
+#include "core/common/SinryoKirokuRecord.h"
+#include "core/common/SiteProfile.h"
 
 #include <QColor>
 #include <array>

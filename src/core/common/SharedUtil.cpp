@@ -1,8 +1,8 @@
-#include "SharedUtil.h"
+#include "core/common/SharedUtil.h"
 
-#include "DataPath.h"
-#include "SharedState.h"
-#include "TextFile.h"
+#include "core/common/DataPath.h"
+#include "core/common/SharedState.h"
+#include "core/common/TextFile.h"
 
 QString SharedUtil::KaigyoDelProc(const QString& text)
 {

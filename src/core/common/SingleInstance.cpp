@@ -1,6 +1,6 @@
-#include "SingleInstance.h"
+#include "core/common/SingleInstance.h"
 
-#include "DataPath.h"
+#include "core/common/DataPath.h"
 
 SingleInstance::SingleInstance(const QString& lockPath) : lockFile(std::make_unique<QLockFile>(lockPath))
 {

@@ -1,7 +1,7 @@
-#include "SiteProfile.h"
+#include "core/common/SiteProfile.h"
 
-#include "DataPath.h"
-#include "TextFile.h"
+#include "core/common/DataPath.h"
+#include "core/common/TextFile.h"
 
 SiteProfile SiteProfile::parseRow(const QString& line)
 {

@@ -6,7 +6,7 @@
 #include <QString>
 #include <optional>
 
-#include "Ken.h"
+#include "core/common/Ken.h"
 
 // What a site key selects: the site's switches (yes/no columns) and texts (named values).
 // The rows are installation data, read from "\Nolvari\set\SiteProfile.ini", one row per line:

@@ -1,11 +1,10 @@
-#include "StartupConfig.h"
+#include "core/common/StartupConfig.h"
 
-#include "IbarakiSite.h"
-
-#include "DataPath.h"
-#include "SharedUtil.h"
-#include "TextFile.h"
-#include "ValueReader.h"
+#include "core/common/DataPath.h"
+#include "core/common/IbarakiSite.h"
+#include "core/common/SharedUtil.h"
+#include "core/common/TextFile.h"
+#include "core/common/ValueReader.h"
 
 #include <QRegularExpression>
 

@@ -1,6 +1,6 @@
-#include "SuutiRule.h"
+#include "core/common/SuutiRule.h"
 
-#include "Hankaku.h"
+#include "core/common/Hankaku.h"
 
 #include <QRegularExpression>
 

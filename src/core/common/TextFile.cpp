@@ -1,7 +1,7 @@
-#include "TextFile.h"
+#include "core/common/TextFile.h"
 
-#include "Cp932.h"
-#include "FileErrorText.h"
+#include "core/common/Cp932.h"
+#include "core/common/FileErrorText.h"
 
 #include <QDir>
 #include <QFile>

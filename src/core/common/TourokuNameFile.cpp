@@ -1,9 +1,9 @@
-#include "TourokuNameFile.h"
+#include "core/common/TourokuNameFile.h"
 
-#include "SetteiData.h"
-#include "common/CodeTableLoader.h"
-#include "common/RowSort.h"
-#include "common/SharedUtil.h"
+#include "core/common/CodeTableLoader.h"
+#include "core/common/RowSort.h"
+#include "core/common/SetteiData.h"
+#include "core/common/SharedUtil.h"
 
 namespace {
 using SharedChar::Sep;

@@ -1,6 +1,6 @@
-#include "ValueReader.h"
+#include "core/common/ValueReader.h"
 
-#include "TextFile.h"
+#include "core/common/TextFile.h"
 
 #include <QRegularExpression>
 

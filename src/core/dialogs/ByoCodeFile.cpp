@@ -1,9 +1,9 @@
-#include "ByoCodeFile.h"
+#include "core/dialogs/ByoCodeFile.h"
 
-#include "common/DataPath.h"
-#include "common/SharedUtil.h"
-#include "common/TextFile.h"
-#include "common/ValueReader.h"
+#include "core/common/DataPath.h"
+#include "core/common/SharedUtil.h"
+#include "core/common/TextFile.h"
+#include "core/common/ValueReader.h"
 
 namespace {
 QList<QStringList> readRecords(const QString& path, int fieldCount, QStringList* errors)

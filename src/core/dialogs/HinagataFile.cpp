@@ -1,11 +1,11 @@
-#include "HinagataFile.h"
+#include "core/dialogs/HinagataFile.h"
 
-#include "chart/KarteBlock.h"
-#include "chart/KarteText.h"
-#include "common/DataPath.h"
-#include "common/TextFile.h"
-#include "common/ValueReader.h"
-#include "common/SetteiData.h"
+#include "core/chart/KarteBlock.h"
+#include "core/chart/KarteText.h"
+#include "core/common/DataPath.h"
+#include "core/common/SetteiData.h"
+#include "core/common/TextFile.h"
+#include "core/common/ValueReader.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "NenGappiState.h"
+#include "core/dialogs/NenGappiState.h"
 
-#include "PickerText.h"
+#include "core/dialogs/PickerText.h"
 
 #include <QDate>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "PickerText.h"
+#include "core/dialogs/PickerText.h"
 
 QString PickerText::digits(const QString& tens, const QString& units)
 {

@@ -1,6 +1,6 @@
-#include "Pict2Code.h"
+#include "core/dialogs/Pict2Code.h"
 
-#include "common/ValueReader.h"
+#include "core/common/ValueReader.h"
 
 #include <cmath>
 

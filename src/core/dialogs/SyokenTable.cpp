@@ -1,4 +1,4 @@
-#include "SyokenTable.h"
+#include "core/dialogs/SyokenTable.h"
 
 const QList<SyokenTable::Group>& SyokenTable::groups()
 {

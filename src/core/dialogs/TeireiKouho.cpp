@@ -1,8 +1,8 @@
-#include "TeireiKouho.h"
+#include "core/dialogs/TeireiKouho.h"
 
-#include "common/SharedUtil.h"
-#include "common/SetteiData.h"
-#include "registers/TeireiFile.h"
+#include "core/common/SetteiData.h"
+#include "core/common/SharedUtil.h"
+#include "core/registers/TeireiFile.h"
 
 QStringList TeireiKouho::load(int bunrui, QString* errorText)
 {

@@ -1,6 +1,6 @@
-#include "PrintSet2File.h"
+#include "core/notices/PrintSet2File.h"
 
-#include "common/DataPath.h"
+#include "core/common/DataPath.h"
 
 QString PrintSet2File::filePath()
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/PrintOffsetFile.h"
+#include "core/common/PrintOffsetFile.h"
 
 // The print offsets of the notification book, "\Nolvari\set\PrintSet2.ini", written by the
 // window's "終了".

@@ -1,8 +1,7 @@
-#include "TuchiLayout.h"
+#include "core/notices/TuchiLayout.h"
 
-#include "TuchiPrintData.h"
-
-#include "print/common/ListPrintRule.h"
+#include "core/notices/TuchiPrintData.h"
+#include "core/print/common/ListPrintRule.h"
 
 namespace {
 using S = TuchiLayout::Source;

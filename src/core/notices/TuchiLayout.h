@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/PrintDevice.h"
-#include "print/common/ListPrintRule.h"
+#include "core/common/PrintDevice.h"
+#include "core/print/common/ListPrintRule.h"
 
 #include <QList>
 #include <QString>

@@ -1,11 +1,10 @@
-#include "TuchiPrint.h"
+#include "core/notices/TuchiPrint.h"
 
-#include "TuchiLayout.h"
-#include "TuchiPrintData.h"
-
-#include "common/ByteLenProc.h"
-#include "common/SiteProfile.h"
-#include "print/common/ListPrintRule.h"
+#include "core/common/ByteLenProc.h"
+#include "core/common/SiteProfile.h"
+#include "core/notices/TuchiLayout.h"
+#include "core/notices/TuchiPrintData.h"
+#include "core/print/common/ListPrintRule.h"
 
 #include <algorithm>
 #include <optional>

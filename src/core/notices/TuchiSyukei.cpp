@@ -1,12 +1,12 @@
-#include "TuchiSyukei.h"
+#include "core/notices/TuchiSyukei.h"
 
-#include "chart/KarteKotaiRecord.h"
-#include "chart/KarteNameRecord.h"
-#include "chart/KarteNoukaRecord.h"
-#include "chart/KarteScan.h"
-#include "common/ListedText.h"
-#include "common/RowSort.h"
-#include "common/SharedUtil.h"
+#include "core/chart/KarteKotaiRecord.h"
+#include "core/chart/KarteNameRecord.h"
+#include "core/chart/KarteNoukaRecord.h"
+#include "core/chart/KarteScan.h"
+#include "core/common/ListedText.h"
+#include "core/common/RowSort.h"
+#include "core/common/SharedUtil.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "GensyoKouhoFile.h"
+#include "core/postmortem/GensyoKouhoFile.h"
 
-#include "KenanFile.h"
-#include "common/SharedUtil.h"
-#include "common/TextFile.h"
-#include "common/DataPath.h"
+#include "core/common/DataPath.h"
+#include "core/common/SharedUtil.h"
+#include "core/common/TextFile.h"
+#include "core/postmortem/KenanFile.h"
 
 #include <QDir>
 #include <QRegularExpression>

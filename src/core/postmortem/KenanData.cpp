@@ -1,6 +1,6 @@
-#include "KenanData.h"
+#include "core/postmortem/KenanData.h"
 
-#include "common/SharedUtil.h"
+#include "core/common/SharedUtil.h"
 
 namespace {
 QString flag(bool on)

@@ -1,7 +1,7 @@
-#include "KenanFile.h"
+#include "core/postmortem/KenanFile.h"
 
-#include "common/DataPath.h"
-#include "common/TextFile.h"
+#include "core/common/DataPath.h"
+#include "core/common/TextFile.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "KenanHidukeKeyProc.h"
+#include "core/postmortem/KenanHidukeKeyProc.h"
 
 #include <QStringList>
 

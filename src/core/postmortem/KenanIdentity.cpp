@@ -1,4 +1,4 @@
-#include "KenanIdentity.h"
+#include "core/postmortem/KenanIdentity.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
-#include "KenanPrefill.h"
+#include "core/postmortem/KenanPrefill.h"
 
-#include "chart/KarteScan.h"
+#include "core/chart/KarteScan.h"
 
 #include <optional>
 

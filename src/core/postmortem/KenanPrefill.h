@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KenanData.h"
+#include "core/postmortem/KenanData.h"
 
 #include <QString>
 

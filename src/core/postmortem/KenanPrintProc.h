@@ -1,7 +1,7 @@
 #pragma once
 
-#include "postmortem/KenanData.h"
-#include "postmortem/KenanIdentity.h"
+#include "core/postmortem/KenanData.h"
+#include "core/postmortem/KenanIdentity.h"
 
 #include <QString>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "KenanWrapProc.h"
+#include "core/postmortem/KenanWrapProc.h"
 
-#include "print/common/GyoWakePrint.h"
+#include "core/print/common/GyoWakePrint.h"
 
 QStringList KenanWrapProc::lines(const QString& text, int width)
 {

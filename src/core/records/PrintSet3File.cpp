@@ -1,6 +1,6 @@
-#include "PrintSet3File.h"
+#include "core/records/PrintSet3File.h"
 
-#include "common/DataPath.h"
+#include "core/common/DataPath.h"
 
 QString PrintSet3File::filePath()
 {

@@ -1,6 +1,6 @@
-#include "SinryoAtamaList.h"
+#include "core/records/SinryoAtamaList.h"
 
-#include "common/RowSort.h"
+#include "core/common/RowSort.h"
 
 namespace {
 QString item(const QStringList& row)

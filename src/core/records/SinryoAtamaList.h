@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/SiteProfile.h"
+#include "core/common/SiteProfile.h"
 
 #include <QList>
 #include <QString>

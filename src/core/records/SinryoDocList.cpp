@@ -1,4 +1,4 @@
-#include "SinryoDocList.h"
+#include "core/records/SinryoDocList.h"
 
 QList<SinryoDoc> SinryoDocList::parse(const QString& text)
 {

@@ -1,6 +1,6 @@
-#include "SinryoExcelTransfer.h"
+#include "core/records/SinryoExcelTransfer.h"
 
-#include "SinryoKirokuGroup.h"
+#include "core/records/SinryoKirokuGroup.h"
 
 namespace {
 using G = SinryoKirokuGroup;

@@ -1,7 +1,7 @@
-#include "SinryoGunmaPrint.h"
+#include "core/records/SinryoGunmaPrint.h"
 
-#include "common/PrintDevice.h"
-#include "print/common/DrawnForm.h"
+#include "core/common/PrintDevice.h"
+#include "core/print/common/DrawnForm.h"
 
 namespace {
 constexpr qsizetype RecordsLooked = 21;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SinryoPrintData.h"
+#include "core/records/SinryoPrintData.h"
 
 class PrintDevice;
 

@@ -1,9 +1,8 @@
-#include "SinryoKaihatuFile.h"
+#include "core/records/SinryoKaihatuFile.h"
 
-#include "SinryoKirokuGroup.h"
-
-#include "common/DataPath.h"
-#include "common/TextFile.h"
+#include "core/common/DataPath.h"
+#include "core/common/TextFile.h"
+#include "core/records/SinryoKirokuGroup.h"
 
 namespace {
 constexpr int PeriodFields = 6;

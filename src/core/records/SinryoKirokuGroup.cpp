@@ -1,4 +1,4 @@
-#include "SinryoKirokuGroup.h"
+#include "core/records/SinryoKirokuGroup.h"
 
 #include <QHash>
 

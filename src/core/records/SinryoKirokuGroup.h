@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/SinryoKirokuRecord.h"
+#include "core/common/SinryoKirokuRecord.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,14 +1,13 @@
-#include "SinryoMiePrint.h"
+#include "core/records/SinryoMiePrint.h"
 
-#include "SinryoKirokuGroup.h"
-#include "common/MojiPrintShift.h"
-
-#include "common/JikanText.h"
-#include "common/PrintDevice.h"
-#include "print/common/DrawnForm.h"
-#include "print/common/FontFitPrintProc.h"
-#include "print/common/PrintTextAlignProc.h"
-#include "print/common/PrintTextFitProc.h"
+#include "core/common/JikanText.h"
+#include "core/common/MojiPrintShift.h"
+#include "core/common/PrintDevice.h"
+#include "core/print/common/DrawnForm.h"
+#include "core/print/common/FontFitPrintProc.h"
+#include "core/print/common/PrintTextAlignProc.h"
+#include "core/print/common/PrintTextFitProc.h"
+#include "core/records/SinryoKirokuGroup.h"
 
 namespace {
 using MojiFont::MinchoFace;

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "SinryoSyukei.h"
-
-#include "common/SinryoKirokuRecord.h"
+#include "core/common/SinryoKirokuRecord.h"
+#include "core/records/SinryoSyukei.h"
 
 #include <QList>
 #include <QString>

@@ -1,11 +1,11 @@
-#include "SinryoSyukei.h"
+#include "core/records/SinryoSyukei.h"
 
-#include "chart/KarteBlock.h"
-#include "chart/KarteScan.h"
-#include "common/Cp932.h"
-#include "common/RowSort.h"
-#include "common/SharedUtil.h"
-#include "common/ValueReader.h"
+#include "core/chart/KarteBlock.h"
+#include "core/chart/KarteScan.h"
+#include "core/common/Cp932.h"
+#include "core/common/RowSort.h"
+#include "core/common/SharedUtil.h"
+#include "core/common/ValueReader.h"
 
 #include <QHash>
 

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "SinryoKirokuGroup.h"
-
-#include "common/CountProgress.h"
-#include "common/DecodedTexts.h"
-#include "common/KyuYakuRecord.h"
-#include "common/TextMemo.h"
-#include "common/ValueReader.h"
-#include "common/SinryoKirokuRecord.h"
+#include "core/common/CountProgress.h"
+#include "core/common/DecodedTexts.h"
+#include "core/common/KyuYakuRecord.h"
+#include "core/common/SinryoKirokuRecord.h"
+#include "core/common/TextMemo.h"
+#include "core/common/ValueReader.h"
+#include "core/records/SinryoKirokuGroup.h"
 
 #include <QList>
 #include <QString>

@@ -1,14 +1,13 @@
-#include "SinryoTottoriPrint.h"
+#include "core/records/SinryoTottoriPrint.h"
 
-#include "SinryoKirokuGroup.h"
-#include "common/MojiPrintShift.h"
-
-#include "common/JikanText.h"
-#include "common/PrintDevice.h"
-#include "common/ValueReader.h"
-#include "print/common/DrawnForm.h"
-#include "print/common/FontFitPrintProc.h"
-#include "print/common/FormTextItem.h"
+#include "core/common/JikanText.h"
+#include "core/common/MojiPrintShift.h"
+#include "core/common/PrintDevice.h"
+#include "core/common/ValueReader.h"
+#include "core/print/common/DrawnForm.h"
+#include "core/print/common/FontFitPrintProc.h"
+#include "core/print/common/FormTextItem.h"
+#include "core/records/SinryoKirokuGroup.h"
 
 #include <QHash>
 

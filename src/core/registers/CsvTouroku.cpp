@@ -1,8 +1,8 @@
-#include "CsvTouroku.h"
+#include "core/registers/CsvTouroku.h"
 
-#include "KotaiTable.h"
-#include "common/DataPath.h"
-#include "common/SharedUtil.h"
+#include "core/common/DataPath.h"
+#include "core/common/SharedUtil.h"
+#include "core/registers/KotaiTable.h"
 
 namespace {
 const QString Unset = QStringLiteral("-");

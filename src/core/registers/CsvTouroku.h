@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KotaiTouroku.h"
+#include "core/registers/KotaiTouroku.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,8 +1,8 @@
-#include "KotaiItiranPrint.h"
+#include "core/registers/KotaiItiranPrint.h"
 
-#include "common/MojiPrintShift.h"
-#include "common/PrintDevice.h"
-#include "common/TextShrinkProc.h"
+#include "core/common/MojiPrintShift.h"
+#include "core/common/PrintDevice.h"
+#include "core/common/TextShrinkProc.h"
 
 #include <cmath>
 

@@ -1,12 +1,12 @@
-#include "KotaiRename.h"
+#include "core/registers/KotaiRename.h"
 
-#include "KotaiTouroku.h"
-#include "common/SetteiData.h"
-#include "common/DataPath.h"
-#include "common/TextFile.h"
-#include "chart/KarteFile.h"
-#include "chart/KarteFileName.h"
-#include "common/FileErrorText.h"
+#include "core/chart/KarteFile.h"
+#include "core/chart/KarteFileName.h"
+#include "core/common/DataPath.h"
+#include "core/common/FileErrorText.h"
+#include "core/common/SetteiData.h"
+#include "core/common/TextFile.h"
+#include "core/registers/KotaiTouroku.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/SharedState.h"
+#include "core/common/SharedState.h"
 
 #include <QString>
 #include <QStringList>

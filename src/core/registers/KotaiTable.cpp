@@ -1,6 +1,6 @@
-#include "KotaiTable.h"
+#include "core/registers/KotaiTable.h"
 
-#include "common/RowSort.h"
+#include "core/common/RowSort.h"
 
 #include <algorithm>
 

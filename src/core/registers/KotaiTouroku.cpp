@@ -1,13 +1,13 @@
-#include "KotaiTouroku.h"
+#include "core/registers/KotaiTouroku.h"
 
-#include "KotaiTable.h"
-#include "chart/KarteFile.h"
-#include "chart/KarteFileName.h"
-#include "chart/KarteKotaiRecord.h"
-#include "chart/KarteNoukaRecord.h"
-#include "chart/KarteText.h"
-#include "common/DataPath.h"
-#include "common/SharedUtil.h"
+#include "core/chart/KarteFile.h"
+#include "core/chart/KarteFileName.h"
+#include "core/chart/KarteKotaiRecord.h"
+#include "core/chart/KarteNoukaRecord.h"
+#include "core/chart/KarteText.h"
+#include "core/common/DataPath.h"
+#include "core/common/SharedUtil.h"
+#include "core/registers/KotaiTable.h"
 
 TourokuCheck KotaiTouroku::check(const QStringList& boxes, const Input& in, Ken ken,
                                  const NoukaInfo& nouka, const QString& nameHyoji)

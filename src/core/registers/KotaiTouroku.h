@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/TourokuCheck.h"
-#include "common/SharedState.h"
+#include "core/common/SharedState.h"
+#include "core/common/TourokuCheck.h"
 
 #include <QString>
 #include <QStringList>

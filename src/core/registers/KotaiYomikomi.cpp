@@ -1,9 +1,9 @@
-#include "KotaiYomikomi.h"
+#include "core/registers/KotaiYomikomi.h"
 
-#include "chart/KarteFileName.h"
-#include "chart/KarteHeader.h"
-#include "chart/KarteText.h"
-#include "common/KarteFolderList.h"
+#include "core/chart/KarteFileName.h"
+#include "core/chart/KarteHeader.h"
+#include "core/chart/KarteText.h"
+#include "core/common/KarteFolderList.h"
 
 namespace {
 bool hasDot(const QString& text)

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "common/Ken.h"
-
-#include "KotaiTable.h"
+#include "core/common/Ken.h"
+#include "core/registers/KotaiTable.h"
 
 #include <QString>
 #include <QStringList>

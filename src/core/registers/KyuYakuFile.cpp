@@ -1,8 +1,8 @@
-#include "KyuYakuFile.h"
+#include "core/registers/KyuYakuFile.h"
 
-#include "common/SetteiData.h"
-#include "common/TourokuNameFile.h"
-#include "common/SharedUtil.h"
+#include "core/common/SetteiData.h"
+#include "core/common/SharedUtil.h"
+#include "core/common/TourokuNameFile.h"
 
 namespace {
 using SharedChar::Sep;

@@ -1,4 +1,4 @@
-#include "ListTouroku.h"
+#include "core/registers/ListTouroku.h"
 
 int ListTouroku::indexOf(const QStringList& list, const QString& text)
 {

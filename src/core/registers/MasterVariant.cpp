@@ -1,4 +1,4 @@
-#include "MasterVariant.h"
+#include "core/registers/MasterVariant.h"
 
 namespace {
 QStringList words(const char* text)

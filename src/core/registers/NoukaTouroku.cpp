@@ -1,7 +1,7 @@
-#include "NoukaTouroku.h"
+#include "core/registers/NoukaTouroku.h"
 
-#include "common/RowSort.h"
-#include "common/SharedUtil.h"
+#include "core/common/RowSort.h"
+#include "core/common/SharedUtil.h"
 
 namespace {
 const QString NyuryokuKakunin = QStringLiteral("入力確認");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/TourokuCheck.h"
+#include "core/common/TourokuCheck.h"
 
 #include <QList>
 #include <QString>

@@ -1,10 +1,10 @@
-#include "SibouKensaku.h"
+#include "core/registers/SibouKensaku.h"
 
-#include "KotaiRename.h"
-#include "common/SetteiData.h"
-#include "common/DataPath.h"
-#include "common/TextFile.h"
-#include "common/SharedUtil.h"
+#include "core/common/DataPath.h"
+#include "core/common/SetteiData.h"
+#include "core/common/SharedUtil.h"
+#include "core/common/TextFile.h"
+#include "core/registers/KotaiRename.h"
 
 
 QString SibouKensaku::mark(const QStringList& bookLines)

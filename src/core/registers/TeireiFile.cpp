@@ -1,7 +1,7 @@
-#include "TeireiFile.h"
+#include "core/registers/TeireiFile.h"
 
-#include "common/SetteiData.h"
-#include "common/SharedUtil.h"
+#include "core/common/SetteiData.h"
+#include "core/common/SharedUtil.h"
 
 const QStringList& TeireiFile::bunruiNames()
 {

@@ -1,7 +1,7 @@
-#include "CodeExport.h"
+#include "core/shell/CodeExport.h"
 
-#include "common/DataPath.h"
-#include "common/TextFile.h"
+#include "core/common/DataPath.h"
+#include "core/common/TextFile.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,11 +1,10 @@
-#include "KotaiList.h"
+#include "core/shell/KotaiList.h"
 
-#include "chart/KarteFileName.h"
-#include "chart/KarteHeader.h"
-
-#include "chart/KarteScan.h"
-#include "chart/KarteText.h"
-#include "common/KarteFolderList.h"
+#include "core/chart/KarteFileName.h"
+#include "core/chart/KarteHeader.h"
+#include "core/chart/KarteScan.h"
+#include "core/chart/KarteText.h"
+#include "core/common/KarteFolderList.h"
 
 bool KotaiList::belongsTo(const QStringList& kotaiFields, const QString& fileName,
                           const QString& noukaCode)

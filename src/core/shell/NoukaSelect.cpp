@@ -1,4 +1,4 @@
-#include "NoukaSelect.h"
+#include "core/shell/NoukaSelect.h"
 
 namespace {
 // One column of the index per string, top to bottom; a blank stands for an empty cell.

@@ -1,7 +1,7 @@
-#include "RirekiList.h"
+#include "core/shell/RirekiList.h"
 
-#include "chart/KarteNameRecord.h"
-#include "chart/KarteScan.h"
+#include "core/chart/KarteNameRecord.h"
+#include "core/chart/KarteScan.h"
 
 namespace {
 

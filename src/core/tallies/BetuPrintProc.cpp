@@ -1,9 +1,8 @@
-#include "BetuPrintProc.h"
+#include "core/tallies/BetuPrintProc.h"
 
-#include "PageLineProc.h"
-
-#include "common/PrintDevice.h"
-#include "print/common/PrintTextFitProc.h"
+#include "core/common/PrintDevice.h"
+#include "core/print/common/PrintTextFitProc.h"
+#include "core/tallies/PageLineProc.h"
 
 namespace {
 

@@ -1,9 +1,8 @@
-#include "BetuSyukeiProc.h"
+#include "core/tallies/BetuSyukeiProc.h"
 
-#include "KarteMaisuProc.h"
-#include "SyukeiList.h"
-
-#include "common/SharedUtil.h"
+#include "core/common/SharedUtil.h"
+#include "core/tallies/KarteMaisuProc.h"
+#include "core/tallies/SyukeiList.h"
 
 #include <QHash>
 

@@ -1,7 +1,7 @@
-#include "CheckPrintProc.h"
+#include "core/tallies/CheckPrintProc.h"
 
-#include "common/MojiPrintProc.h"
-#include "common/PrintDevice.h"
+#include "core/common/MojiPrintProc.h"
+#include "core/common/PrintDevice.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "CheckSyukei.h"
+#include "core/tallies/CheckSyukei.h"
 
-#include "chart/KarteBlock.h"
-#include "SyukeiHidukeKeyProc.h"
-#include "chart/KarteScan.h"
-#include "chart/KarteText.h"
-#include "common/Cp932.h"
-#include "common/RowSort.h"
+#include "core/chart/KarteBlock.h"
+#include "core/chart/KarteScan.h"
+#include "core/chart/KarteText.h"
+#include "core/common/Cp932.h"
+#include "core/common/RowSort.h"
+#include "core/tallies/SyukeiHidukeKeyProc.h"
 
 #include <algorithm>
 #include <numeric>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/CountProgress.h"
-#include "common/TextMemo.h"
+#include "core/common/CountProgress.h"
+#include "core/common/TextMemo.h"
 
 #include <QHash>
 #include <QList>

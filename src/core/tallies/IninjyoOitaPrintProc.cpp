@@ -1,12 +1,11 @@
-#include "IninjyoOitaPrintProc.h"
+#include "core/tallies/IninjyoOitaPrintProc.h"
 
-#include "SyukeiList.h"
-#include "common/MojiPrintShift.h"
-
-#include "common/ByteLenProc.h"
-#include "common/PrintDevice.h"
-#include "common/SharedUtil.h"
-#include "print/common/ListPrintRule.h"
+#include "core/common/ByteLenProc.h"
+#include "core/common/MojiPrintShift.h"
+#include "core/common/PrintDevice.h"
+#include "core/common/SharedUtil.h"
+#include "core/print/common/ListPrintRule.h"
+#include "core/tallies/SyukeiList.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "KarteMaisuProc.h"
+#include "core/tallies/KarteMaisuProc.h"
 
-#include "common/SiteProfile.h"
-#include "common/ValueReader.h"
+#include "core/common/SiteProfile.h"
+#include "core/common/ValueReader.h"
 
 #include <algorithm>
 

@@ -1,16 +1,16 @@
-#include "KartePrintProc.h"
+#include "core/tallies/KartePrintProc.h"
 
-#include "chart/KarteBlock.h"
-#include "common/ByteLenProc.h"
-#include "common/MojiPrintProc.h"
-#include "common/MojiPrintShift.h"
-#include "common/PictPrintProc.h"
-#include "common/PrintDevice.h"
-#include "common/SharedUtil.h"
-#include "common/ValueReader.h"
-#include "print/common/MojiBoxPrintProc.h"
-#include "print/common/SlotFit.h"
-#include "print/common/TextFitProc.h"
+#include "core/chart/KarteBlock.h"
+#include "core/common/ByteLenProc.h"
+#include "core/common/MojiPrintProc.h"
+#include "core/common/MojiPrintShift.h"
+#include "core/common/PictPrintProc.h"
+#include "core/common/PrintDevice.h"
+#include "core/common/SharedUtil.h"
+#include "core/common/ValueReader.h"
+#include "core/print/common/MojiBoxPrintProc.h"
+#include "core/print/common/SlotFit.h"
+#include "core/print/common/TextFitProc.h"
 
 #include <QList>
 #include <cmath>

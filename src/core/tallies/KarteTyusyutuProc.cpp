@@ -1,9 +1,9 @@
-#include "KarteTyusyutuProc.h"
+#include "core/tallies/KarteTyusyutuProc.h"
 
-#include "chart/KarteNameRecord.h"
-#include "chart/KarteScan.h"
-#include "common/SharedUtil.h"
-#include "common/ValueReader.h"
+#include "core/chart/KarteNameRecord.h"
+#include "core/chart/KarteScan.h"
+#include "core/common/SharedUtil.h"
+#include "core/common/ValueReader.h"
 
 namespace {
 

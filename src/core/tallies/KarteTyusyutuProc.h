@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/CountProgress.h"
+#include "core/common/CountProgress.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "PageLineProc.h"
+#include "core/tallies/PageLineProc.h"
 
-#include "common/PrintDevice.h"
+#include "core/common/PrintDevice.h"
 
 void PageLineProc(PrintDevice& device, qsizetype rows, int perPage, const std::function<void(qsizetype row, float y)>& line)
 {

@@ -1,6 +1,6 @@
-#include "SyukeiHidukeKeyProc.h"
+#include "core/tallies/SyukeiHidukeKeyProc.h"
 
-#include "common/ValueReader.h"
+#include "core/common/ValueReader.h"
 
 #include <QStringList>
 

@@ -1,9 +1,8 @@
-#include "SyukeiList.h"
+#include "core/tallies/SyukeiList.h"
 
-#include "KarteTyusyutuProc.h"
-
-#include "common/SharedUtil.h"
-#include "common/ValueReader.h"
+#include "core/common/SharedUtil.h"
+#include "core/common/ValueReader.h"
+#include "core/tallies/KarteTyusyutuProc.h"
 
 #include <cmath>
 #include <cstdlib>

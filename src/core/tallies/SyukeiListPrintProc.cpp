@@ -1,10 +1,9 @@
-#include "SyukeiListPrintProc.h"
+#include "core/tallies/SyukeiListPrintProc.h"
 
-#include "PageLineProc.h"
-#include "common/MojiPrintShift.h"
-
-#include "common/PrintDevice.h"
-#include "print/common/ListPrintRule.h"
+#include "core/common/MojiPrintShift.h"
+#include "core/common/PrintDevice.h"
+#include "core/print/common/ListPrintRule.h"
+#include "core/tallies/PageLineProc.h"
 
 #include <iterator>
 

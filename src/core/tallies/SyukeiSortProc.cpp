@@ -1,9 +1,8 @@
-#include "SyukeiSortProc.h"
+#include "core/tallies/SyukeiSortProc.h"
 
-#include "SyukeiHidukeKeyProc.h"
-#include "SyukeiList.h"
-
-#include "common/RowSort.h"
+#include "core/common/RowSort.h"
+#include "core/tallies/SyukeiHidukeKeyProc.h"
+#include "core/tallies/SyukeiList.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "TenkiIkkatuProc.h"
+#include "core/tallies/TenkiIkkatuProc.h"
 
-#include "chart/KarteBlock.h"
-#include "chart/KarteFile.h"
+#include "core/chart/KarteBlock.h"
+#include "core/chart/KarteFile.h"
 
 TenkiIkkatuProc::Choice TenkiIkkatuProc::choice(const TenkiValues& v)
 {

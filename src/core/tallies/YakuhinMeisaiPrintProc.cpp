@@ -1,8 +1,8 @@
-#include "YakuhinMeisaiPrintProc.h"
+#include "core/tallies/YakuhinMeisaiPrintProc.h"
 
-#include "common/MojiPrintShift.h"
-#include "common/PrintDevice.h"
-#include "print/common/ListPrintRule.h"
+#include "core/common/MojiPrintShift.h"
+#include "core/common/PrintDevice.h"
+#include "core/print/common/ListPrintRule.h"
 
 namespace {
 

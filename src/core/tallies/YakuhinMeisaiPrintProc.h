@@ -1,6 +1,6 @@
 #pragma once
 
-#include "YakuhinSyukei.h"
+#include "core/tallies/YakuhinSyukei.h"
 
 #include <QList>
 #include <QString>

@@ -1,10 +1,10 @@
-#include "YakuhinSyukei.h"
+#include "core/tallies/YakuhinSyukei.h"
 
-#include "chart/KarteBlock.h"
-#include "chart/KarteScan.h"
-#include "common/Cp932.h"
-#include "common/SharedUtil.h"
-#include "common/ValueReader.h"
+#include "core/chart/KarteBlock.h"
+#include "core/chart/KarteScan.h"
+#include "core/common/Cp932.h"
+#include "core/common/SharedUtil.h"
+#include "core/common/ValueReader.h"
 
 namespace {
 using SharedChar::Nakaguro;

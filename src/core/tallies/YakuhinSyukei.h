@@ -1,9 +1,9 @@
 #pragma once
 
-#include "common/CountProgress.h"
-#include "common/DecodedTexts.h"
-#include "common/TextMemo.h"
-#include "common/ValueReader.h"
+#include "core/common/CountProgress.h"
+#include "core/common/DecodedTexts.h"
+#include "core/common/TextMemo.h"
+#include "core/common/ValueReader.h"
 
 #include <QHash>
 #include <QList>

@@ -1,10 +1,10 @@
-#include "JyoYakuList.h"
+#include "core/treatment/JyoYakuList.h"
 
-#include "common/DataPath.h"
-#include "common/SetteiData.h"
-#include "common/SharedUtil.h"
-#include "common/TextFile.h"
-#include "common/TourokuNameFile.h"
+#include "core/common/DataPath.h"
+#include "core/common/SetteiData.h"
+#include "core/common/SharedUtil.h"
+#include "core/common/TextFile.h"
+#include "core/common/TourokuNameFile.h"
 
 namespace {
 using SharedChar::Sep;

@@ -1,8 +1,8 @@
-#include "MiyazakiCodeLookup.h"
+#include "core/treatment/MiyazakiCodeLookup.h"
 
-#include "PrintNameList.h"
-#include "common/CodeTableLoader.h"
-#include "common/TourokuNameFile.h"
+#include "core/common/CodeTableLoader.h"
+#include "core/common/TourokuNameFile.h"
+#include "core/treatment/PrintNameList.h"
 
 MiyazakiCodeLookup::MiyazakiCodeLookup(const QStringList& table, const QList<QStringList>& yakuhin)
     : yakuhinRows(yakuhin)

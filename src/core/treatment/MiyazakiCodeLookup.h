@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/NyuryokuKekka.h"
+#include "core/common/NyuryokuKekka.h"
 
 #include <QList>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "MiyazakiDataGrid.h"
+#include "core/treatment/MiyazakiDataGrid.h"
 
 namespace {
 QStringList pick(const QString& line, std::initializer_list<int> fields)

@@ -1,7 +1,7 @@
-#include "OusinCodeSentakuProc.h"
+#include "core/treatment/OusinCodeSentakuProc.h"
 
-#include "TensuText.h"
-#include "common/CodeTableLoader.h"
+#include "core/common/CodeTableLoader.h"
+#include "core/treatment/TensuText.h"
 
 const QStringList& OusinCodeSentakuProc::captions()
 {

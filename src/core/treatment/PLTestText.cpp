@@ -1,4 +1,4 @@
-#include "PLTestText.h"
+#include "core/treatment/PLTestText.h"
 
 #include <QRegularExpression>
 

@@ -1,8 +1,8 @@
-#include "PrintNameList.h"
+#include "core/treatment/PrintNameList.h"
 
-#include "common/TextFile.h"
-#include "common/SetteiData.h"
-#include "common/TourokuNameFile.h"
+#include "core/common/SetteiData.h"
+#include "core/common/TextFile.h"
+#include "core/common/TourokuNameFile.h"
 
 PrintNameList::PrintNameList(int category) : file(TourokuNameFile::path(category, true))
 {

@@ -1,7 +1,7 @@
-#include "TensuText.h"
+#include "core/treatment/TensuText.h"
 
-#include "common/KingakuFormatProc.h"
-#include "common/ValueReader.h"
+#include "core/common/KingakuFormatProc.h"
+#include "core/common/ValueReader.h"
 
 #include <QRegularExpression>
 

@@ -1,6 +1,6 @@
-#include "TiryoLine.h"
+#include "core/treatment/TiryoLine.h"
 
-#include "TensuText.h"
+#include "core/treatment/TensuText.h"
 
 TiryoLine::TiryoLine(const QStringList& cells)
 {

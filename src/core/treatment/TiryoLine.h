@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/Ken.h"
-#include "common/NyuryokuKekka.h"
-#include "common/SiteProfile.h"
+#include "core/common/Ken.h"
+#include "core/common/NyuryokuKekka.h"
+#include "core/common/SiteProfile.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "TiryoRowEdit.h"
+#include "core/treatment/TiryoRowEdit.h"
 
 #include <QRegularExpression>
 #include <QStringList>

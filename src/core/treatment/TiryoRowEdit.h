@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TiryoLine.h"
+#include "core/treatment/TiryoLine.h"
 
 #include <QString>
 #include <array>

@@ -1,6 +1,6 @@
-#include "TiryoSyusei.h"
+#include "core/treatment/TiryoSyusei.h"
 
-#include "TensuText.h"
+#include "core/treatment/TensuText.h"
 
 TiryoSyusei::Click TiryoSyusei::click(Ken ken, int column)
 {

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "TiryoLine.h"
-
-#include "common/Ken.h"
+#include "core/common/Ken.h"
+#include "core/treatment/TiryoLine.h"
 
 #include <QString>
 #include <optional>

@@ -1,7 +1,7 @@
-#include "TyusyaMiyazakiList.h"
+#include "core/treatment/TyusyaMiyazakiList.h"
 
-#include "common/CodeTableLoader.h"
-#include "common/RowSort.h"
+#include "core/common/CodeTableLoader.h"
+#include "core/common/RowSort.h"
 
 QList<QStringList> TyusyaMiyazakiList::codeRows(const QStringList& table, const QString& category, bool tableOrder)
 {

@@ -1,8 +1,8 @@
-#include "YakuhinRows.h"
+#include "core/treatment/YakuhinRows.h"
 
-#include "common/CodeTableLoader.h"
-#include "common/SharedUtil.h"
-#include "common/TourokuNameFile.h"
+#include "core/common/CodeTableLoader.h"
+#include "core/common/SharedUtil.h"
+#include "core/common/TourokuNameFile.h"
 
 namespace {
 using SharedChar::Sep;

@@ -1,6 +1,6 @@
-#include "ZotenTensu.h"
+#include "core/treatment/ZotenTensu.h"
 
-#include "TensuText.h"
+#include "core/treatment/TensuText.h"
 
 namespace {
 // A total: the base alone while its box is empty, else the sum of the two numbers.

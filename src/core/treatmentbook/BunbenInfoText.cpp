@@ -1,6 +1,6 @@
-#include "BunbenInfoText.h"
+#include "core/treatmentbook/BunbenInfoText.h"
 
-#include "common/SharedUtil.h"
+#include "core/common/SharedUtil.h"
 
 namespace {
 const QString Crlf = QStringLiteral("\r\n");

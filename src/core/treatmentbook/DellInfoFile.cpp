@@ -1,8 +1,8 @@
-#include "DellInfoFile.h"
+#include "core/treatmentbook/DellInfoFile.h"
 
-#include "TiryoboBook.h"
-#include "common/DataPath.h"
-#include "common/TextFile.h"
+#include "core/common/DataPath.h"
+#include "core/common/TextFile.h"
+#include "core/treatmentbook/TiryoboBook.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "IbaragiDayCopyBuffer.h"
+#include "core/treatmentbook/IbaragiDayCopyBuffer.h"
 
-#include "TiryoboRow.h"
-#include "common/SharedUtil.h"
+#include "core/common/SharedUtil.h"
+#include "core/treatmentbook/TiryoboRow.h"
 
 #include <QRegularExpression>
 

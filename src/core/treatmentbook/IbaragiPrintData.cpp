@@ -1,7 +1,7 @@
-#include "IbaragiPrintData.h"
+#include "core/treatmentbook/IbaragiPrintData.h"
 
-#include "BunbenInfoText.h"
-#include "TiryoboRow.h"
+#include "core/treatmentbook/BunbenInfoText.h"
+#include "core/treatmentbook/TiryoboRow.h"
 
 QStringList IbaragiPrintData::build(const TiryoboRow& row)
 {

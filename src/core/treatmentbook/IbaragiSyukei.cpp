@@ -1,14 +1,14 @@
-#include "IbaragiSyukei.h"
+#include "core/treatmentbook/IbaragiSyukei.h"
 
-#include "chart/KarteKotaiRecord.h"
-#include "chart/KarteNameRecord.h"
-#include "chart/KarteScan.h"
-#include "common/DataPath.h"
-#include "common/DecodedTexts.h"
-#include "common/SharedState.h"
-#include "common/SharedUtil.h"
-#include "common/SiteProfile.h"
-#include "treatment/TensuText.h"
+#include "core/chart/KarteKotaiRecord.h"
+#include "core/chart/KarteNameRecord.h"
+#include "core/chart/KarteScan.h"
+#include "core/common/DataPath.h"
+#include "core/common/DecodedTexts.h"
+#include "core/common/SharedState.h"
+#include "core/common/SharedUtil.h"
+#include "core/common/SiteProfile.h"
+#include "core/treatment/TensuText.h"
 
 namespace {
 using SharedChar::Sep;

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "TiryoboMessage.h"
-
-#include "common/CountProgress.h"
+#include "core/common/CountProgress.h"
+#include "core/treatmentbook/TiryoboMessage.h"
 
 #include <QList>
 #include <QString>

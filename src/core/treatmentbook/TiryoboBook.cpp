@@ -1,4 +1,4 @@
-#include "TiryoboBook.h"
+#include "core/treatmentbook/TiryoboBook.h"
 
 TiryoboBook TiryoboBook::fresh(int n)
 {

@@ -1,6 +1,6 @@
-#include "TiryoboCmdCheck.h"
+#include "core/treatmentbook/TiryoboCmdCheck.h"
 
-#include "TiryoboBook.h"
+#include "core/treatmentbook/TiryoboBook.h"
 
 namespace {
 bool between(int code, int first, int last)

@@ -1,8 +1,8 @@
-#include "TiryoboEntryCmd.h"
+#include "core/treatmentbook/TiryoboEntryCmd.h"
 
-#include "TiryoboRow.h"
-#include "treatment/TensuText.h"
-#include "treatment/TiryoLine.h"
+#include "core/treatment/TensuText.h"
+#include "core/treatment/TiryoLine.h"
+#include "core/treatmentbook/TiryoboRow.h"
 
 namespace {
 bool sentinel(const QString& result, const char* word)

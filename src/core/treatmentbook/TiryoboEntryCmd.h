@@ -1,9 +1,8 @@
 #pragma once
 
-#include "TiryoboMessage.h"
-
-#include "common/Ken.h"
-#include "common/NyuryokuKekka.h"
+#include "core/common/Ken.h"
+#include "core/common/NyuryokuKekka.h"
+#include "core/treatmentbook/TiryoboMessage.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,8 +1,8 @@
-#include "TiryoboFile.h"
+#include "core/treatmentbook/TiryoboFile.h"
 
-#include "common/DataPath.h"
-#include "common/SharedUtil.h"
-#include "common/TextFile.h"
+#include "core/common/DataPath.h"
+#include "core/common/SharedUtil.h"
+#include "core/common/TextFile.h"
 
 #include <QDir>
 #include <QFileInfo>

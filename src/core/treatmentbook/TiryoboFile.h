@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TiryoboBook.h"
+#include "core/treatmentbook/TiryoboBook.h"
 
 #include <QList>
 #include <QString>

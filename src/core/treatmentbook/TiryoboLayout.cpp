@@ -1,4 +1,4 @@
-#include "TiryoboLayout.h"
+#include "core/treatmentbook/TiryoboLayout.h"
 
 const std::array<TiryoboLayout::Column, TiryoboRow::ColCount>& TiryoboLayout::columns()
 {

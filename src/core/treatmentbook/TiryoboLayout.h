@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TiryoboRow.h"
+#include "core/treatmentbook/TiryoboRow.h"
 
 #include <QString>
 #include <array>

@@ -1,12 +1,12 @@
-#include "TiryoboPrint.h"
+#include "core/treatmentbook/TiryoboPrint.h"
 
-#include "common/ByteLenProc.h"
-#include "common/MarkPrintProc.h"
-#include "common/MojiPrintShift.h"
-#include "common/Pict2PrintProc.h"
-#include "common/PrintDevice.h"
-#include "print/common/ListPrintRule.h"
-#include "treatment/TensuText.h"
+#include "core/common/ByteLenProc.h"
+#include "core/common/MarkPrintProc.h"
+#include "core/common/MojiPrintShift.h"
+#include "core/common/Pict2PrintProc.h"
+#include "core/common/PrintDevice.h"
+#include "core/print/common/ListPrintRule.h"
+#include "core/treatment/TensuText.h"
 
 #include <cmath>
 

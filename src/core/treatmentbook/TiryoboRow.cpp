@@ -1,6 +1,6 @@
-#include "TiryoboRow.h"
+#include "core/treatmentbook/TiryoboRow.h"
 
-#include "treatment/TiryoLine.h"
+#include "core/treatment/TiryoLine.h"
 
 bool TiryoboRow::isBlank() const
 {

@@ -1,8 +1,8 @@
-#include "TiryoboRowCmd.h"
+#include "core/treatmentbook/TiryoboRowCmd.h"
 
-#include "IbaragiDayCopyBuffer.h"
-#include "TiryoboBook.h"
-#include "TiryoboCmdCheck.h"
+#include "core/treatmentbook/IbaragiDayCopyBuffer.h"
+#include "core/treatmentbook/TiryoboBook.h"
+#include "core/treatmentbook/TiryoboCmdCheck.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TiryoboMessage.h"
+#include "core/treatmentbook/TiryoboMessage.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,10 +1,10 @@
-#include "ToridasiFile.h"
+#include "core/treatmentbook/ToridasiFile.h"
 
-#include "TiryoboBook.h"
-#include "chart/KarteScan.h"
-#include "common/DataPath.h"
-#include "common/SharedUtil.h"
-#include "common/TextFile.h"
+#include "core/chart/KarteScan.h"
+#include "core/common/DataPath.h"
+#include "core/common/SharedUtil.h"
+#include "core/common/TextFile.h"
+#include "core/treatmentbook/TiryoboBook.h"
 
 #include <QDir>
 #include <QFileInfo>

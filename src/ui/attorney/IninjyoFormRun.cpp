@@ -1,9 +1,9 @@
-#include "IninjyoFormRun.h"
+#include "ui/attorney/IninjyoFormRun.h"
 
-#include "common/MojiPrintShift.h"
-#include "common/PrintDevice.h"
-#include "print/common/ListPrintRule.h"
-#include "print/common/PrintTextAlignProc.h"
+#include "core/common/MojiPrintShift.h"
+#include "core/common/PrintDevice.h"
+#include "core/print/common/ListPrintRule.h"
+#include "core/print/common/PrintTextAlignProc.h"
 
 namespace {
 using MojiFont::MinchoFace;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IninjyoPrintData.h"
+#include "ui/attorney/IninjyoPrintData.h"
 
 class PrintDevice;
 

@@ -1,13 +1,13 @@
-#include "IninjyoGunmaPrint.h"
+#include "ui/attorney/IninjyoGunmaPrint.h"
 
-#include "IninjyoFormRun.h"
-#include "common/MojiPrintShift.h"
+#include "core/common/MojiPrintProc.h"
+#include "core/common/MojiPrintShift.h"
+#include "core/common/PrintDevice.h"
+#include "core/print/common/FontFitPrintProc.h"
+#include "core/print/common/PrintTextAlignProc.h"
+#include "core/print/common/PrintTextFitProc.h"
 
-#include "common/MojiPrintProc.h"
-#include "common/PrintDevice.h"
-#include "print/common/FontFitPrintProc.h"
-#include "print/common/PrintTextAlignProc.h"
-#include "print/common/PrintTextFitProc.h"
+#include "ui/attorney/IninjyoFormRun.h"
 
 namespace {
 using L = IninjyoList;

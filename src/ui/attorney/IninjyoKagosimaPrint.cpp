@@ -1,12 +1,12 @@
-#include "IninjyoKagosimaPrint.h"
+#include "ui/attorney/IninjyoKagosimaPrint.h"
 
-#include "IninjyoFormRun.h"
-#include "common/MojiPrintShift.h"
+#include "core/common/MojiPrintShift.h"
+#include "core/common/PrintDevice.h"
+#include "core/print/common/FontFitPrintProc.h"
+#include "core/print/common/ListPrintRule.h"
+#include "core/print/common/PrintTextAlignProc.h"
 
-#include "common/PrintDevice.h"
-#include "print/common/FontFitPrintProc.h"
-#include "print/common/ListPrintRule.h"
-#include "print/common/PrintTextAlignProc.h"
+#include "ui/attorney/IninjyoFormRun.h"
 
 namespace {
 using L = IninjyoList;

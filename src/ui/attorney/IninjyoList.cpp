@@ -1,10 +1,11 @@
-#include "IninjyoList.h"
+#include "ui/attorney/IninjyoList.h"
 
-#include "common/FlexGrid.h"
-#include "common/KingakuFormatProc.h"
-#include "common/RowSort.h"
-#include "common/SharedUtil.h"
-#include "common/ValueReader.h"
+#include "core/common/KingakuFormatProc.h"
+#include "core/common/RowSort.h"
+#include "core/common/SharedUtil.h"
+#include "core/common/ValueReader.h"
+
+#include "ui/common/FlexGrid.h"
 
 QString IninjyoList::IninjyoHidukeKeyProc(const QString& date)
 {

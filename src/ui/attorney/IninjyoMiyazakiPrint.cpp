@@ -1,12 +1,12 @@
-#include "IninjyoMiyazakiPrint.h"
+#include "ui/attorney/IninjyoMiyazakiPrint.h"
 
-#include "IninjyoFormRun.h"
-#include "attorney/IninjyoHelper.h"
+#include "core/attorney/IninjyoHelper.h"
+#include "core/common/ByteLenProc.h"
+#include "core/common/PrintDevice.h"
+#include "core/common/ValueReader.h"
+#include "core/print/common/ListPrintRule.h"
 
-#include "common/ByteLenProc.h"
-#include "common/PrintDevice.h"
-#include "common/ValueReader.h"
-#include "print/common/ListPrintRule.h"
+#include "ui/attorney/IninjyoFormRun.h"
 
 namespace {
 using R = ListPrintRule;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "IninjyoPrintData.h"
-#include "PrintMiyazakiIninnjyoForm.h"
+#include "core/common/SiteProfile.h"
 
-#include "common/SiteProfile.h"
+#include "ui/attorney/IninjyoPrintData.h"
+#include "ui/attorney/PrintMiyazakiIninnjyoForm.h"
 
 class PrintDevice;
 

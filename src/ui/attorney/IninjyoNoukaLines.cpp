@@ -1,7 +1,8 @@
-#include "IninjyoNoukaLines.h"
+#include "ui/attorney/IninjyoNoukaLines.h"
 
-#include "common/MsgBox.h"
-#include "common/NoukaFileSearch.h"
+#include "core/common/NoukaFileSearch.h"
+
+#include "ui/common/MsgBox.h"
 
 std::optional<QStringList> IninjyoNoukaLines::read()
 {

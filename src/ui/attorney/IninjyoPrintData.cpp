@@ -1,7 +1,7 @@
-#include "IninjyoPrintData.h"
+#include "ui/attorney/IninjyoPrintData.h"
 
-#include "common/KingakuFormatProc.h"
-#include "common/ValueReader.h"
+#include "core/common/KingakuFormatProc.h"
+#include "core/common/ValueReader.h"
 
 #include <QHash>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IninjyoList.h"
+#include "ui/attorney/IninjyoList.h"
 
 #include <QList>
 #include <QString>

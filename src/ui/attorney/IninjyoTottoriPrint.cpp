@@ -1,13 +1,13 @@
-#include "IninjyoTottoriPrint.h"
+#include "ui/attorney/IninjyoTottoriPrint.h"
 
-#include "IninjyoFormRun.h"
-#include "common/MojiPrintShift.h"
+#include "core/common/MojiPrintShift.h"
+#include "core/common/PrintDevice.h"
+#include "core/print/common/CircleMarkProc.h"
+#include "core/print/common/FontFitPrintProc.h"
+#include "core/print/common/PrintTextAlignProc.h"
+#include "core/print/common/PrintTextFitProc.h"
 
-#include "common/PrintDevice.h"
-#include "print/common/CircleMarkProc.h"
-#include "print/common/FontFitPrintProc.h"
-#include "print/common/PrintTextAlignProc.h"
-#include "print/common/PrintTextFitProc.h"
+#include "ui/attorney/IninjyoFormRun.h"
 
 namespace {
 using L = IninjyoList;

@@ -1,11 +1,12 @@
-#include "PrintMiyazakiIninnjyoForm.h"
+#include "ui/attorney/PrintMiyazakiIninnjyoForm.h"
 
-#include "common/DialogLook.h"
-#include "common/FontSetup.h"
-#include "common/LabelButtonArray.h"
-#include "common/SharedState.h"
-#include "common/TwipGeometry.h"
-#include "common/WidgetColor.h"
+#include "core/common/FontSetup.h"
+#include "core/common/SharedState.h"
+
+#include "ui/common/DialogLook.h"
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/TwipGeometry.h"
+#include "ui/common/WidgetColor.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

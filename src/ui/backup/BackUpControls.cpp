@@ -1,12 +1,13 @@
-#include "BackUpControls.h"
+#include "ui/backup/BackUpControls.h"
 
-#include "common/FontSetup.h"
-#include "common/LabelButtonArray.h"
-#include "common/MsgBox.h"
-#include "common/SharedState.h"
-#include "common/SyoriTyuGuard.h"
-#include "common/TwipGeometry.h"
-#include "common/WidgetColor.h"
+#include "core/common/FontSetup.h"
+#include "core/common/SharedState.h"
+
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/MsgBox.h"
+#include "ui/common/SyoriTyuGuard.h"
+#include "ui/common/TwipGeometry.h"
+#include "ui/common/WidgetColor.h"
 
 #include <QCoreApplication>
 #include <QDialog>

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "backup/BackUpRun.h"
-#include "backup/ExchangeSide.h"
-
-#include "common/RemovableDrives.h"
+#include "core/backup/BackUpRun.h"
+#include "core/backup/ExchangeSide.h"
+#include "core/common/RemovableDrives.h"
 
 #include <QColor>
 #include <QElapsedTimer>

@@ -1,14 +1,14 @@
-#include "BackUpForm.h"
+#include "ui/backup/BackUpForm.h"
 
-#include "BackUpControls.h"
-#include "backup/BackUpRun.h"
+#include "core/backup/BackUpRun.h"
+#include "core/common/FontSetup.h"
+#include "core/common/SharedState.h"
 
-#include "common/DialogLook.h"
-#include "common/FontSetup.h"
-#include "common/LabelButtonArray.h"
-#include "common/SharedState.h"
-#include "common/TwipGeometry.h"
-#include "common/WidgetColor.h"
+#include "ui/backup/BackUpControls.h"
+#include "ui/common/DialogLook.h"
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/TwipGeometry.h"
+#include "ui/common/WidgetColor.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backup/BackUpPlan.h"
+#include "core/backup/BackUpPlan.h"
 
 #include <QDialog>
 #include <array>

@@ -1,17 +1,17 @@
-#include "InportForm.h"
+#include "ui/backup/InportForm.h"
 
-#include "BackUpControls.h"
-#include "backup/BackUpPlan.h"
-#include "backup/BackUpRun.h"
-#include "backup/ExchangeSide.h"
+#include "core/backup/BackUpPlan.h"
+#include "core/backup/BackUpRun.h"
+#include "core/backup/ExchangeSide.h"
+#include "core/common/FontSetup.h"
 
-#include "common/DialogLook.h"
-#include "common/FontSetup.h"
-#include "common/LabelButtonArray.h"
-#include "common/MsgBox.h"
-#include "common/SyoriTyuGuard.h"
-#include "common/TwipGeometry.h"
-#include "common/WidgetColor.h"
+#include "ui/backup/BackUpControls.h"
+#include "ui/common/DialogLook.h"
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/MsgBox.h"
+#include "ui/common/SyoriTyuGuard.h"
+#include "ui/common/TwipGeometry.h"
+#include "ui/common/WidgetColor.h"
 
 #include <QFileInfo>
 #include <QLabel>

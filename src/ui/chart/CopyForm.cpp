@@ -1,15 +1,15 @@
-#include "CopyForm.h"
+#include "ui/chart/CopyForm.h"
 
-#include "chart/KarteText.h"
-#include "chart/NewInputView.h"
-#include "NewKarteForm.h"
+#include "core/chart/KarteText.h"
+#include "core/chart/NewInputView.h"
+#include "core/common/SharedState.h"
 
-#include "common/LabelButtonArray.h"
-#include "common/ModalHost.h"
-#include "common/MsgBox.h"
-#include "common/SharedState.h"
-#include "common/TwipGeometry.h"
-#include "common/WidgetColor.h"
+#include "ui/chart/NewKarteForm.h"
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/ModalHost.h"
+#include "ui/common/MsgBox.h"
+#include "ui/common/TwipGeometry.h"
+#include "ui/common/WidgetColor.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chart/KarteCopy.h"
+#include "core/chart/KarteCopy.h"
 
 #include <QDialog>
 #include <array>

@@ -1,12 +1,13 @@
-#include "KaiInputForm.h"
+#include "ui/chart/KaiInputForm.h"
 
-#include "common/LabelButtonArray.h"
-#include "common/MsgBox.h"
-#include "common/SharedState.h"
-#include "common/SuutiTx.h"
-#include "common/TwipGeometry.h"
-#include "common/WidgetColor.h"
-#include "treatment/TensuText.h"
+#include "core/common/SharedState.h"
+#include "core/treatment/TensuText.h"
+
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/MsgBox.h"
+#include "ui/common/SuutiTx.h"
+#include "ui/common/TwipGeometry.h"
+#include "ui/common/WidgetColor.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,13 +1,14 @@
-#include "NewInputForm.h"
+#include "ui/chart/NewInputForm.h"
 
-#include "common/FlexGrid.h"
-#include "common/FontSetup.h"
-#include "common/LabelButtonArray.h"
-#include "common/LabelFit.h"
-#include "common/SharedState.h"
-#include "common/SharedUtil.h"
-#include "common/TwipGeometry.h"
-#include "common/WidgetColor.h"
+#include "core/common/FontSetup.h"
+#include "core/common/SharedState.h"
+#include "core/common/SharedUtil.h"
+
+#include "ui/common/FlexGrid.h"
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/LabelFit.h"
+#include "ui/common/TwipGeometry.h"
+#include "ui/common/WidgetColor.h"
 
 #include <QCheckBox>
 #include <QEvent>

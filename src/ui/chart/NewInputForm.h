@@ -1,9 +1,10 @@
 #pragma once
 
-#include "chart/BunbenKiokuFile.h"
-#include "chart/NewInputModel.h"
-#include "chart/NewInputView.h"
-#include "SinsatuWaku.h"
+#include "core/chart/BunbenKiokuFile.h"
+#include "core/chart/NewInputModel.h"
+#include "core/chart/NewInputView.h"
+
+#include "ui/chart/SinsatuWaku.h"
 
 #include <QDialog>
 #include <array>

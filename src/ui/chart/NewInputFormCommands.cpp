@@ -1,16 +1,16 @@
-#include "NewInputForm.h"
+#include "core/chart/NewInputRules.h"
+#include "core/common/SharedState.h"
 
-#include "KaiInputForm.h"
-#include "chart/NewInputRules.h"
-#include "common/FlexGrid.h"
-#include "common/SharedState.h"
-#include "dialogs/ByoNameForm.h"
-#include "dialogs/GeninForm.h"
-#include "dialogs/NenGappiForm.h"
-#include "dialogs/RinkokuForm.h"
-#include "dialogs/TenkiForm.h"
-#include "treatment/TensuForm.h"
-#include "treatment/TottoriTikushuForm.h"
+#include "ui/chart/KaiInputForm.h"
+#include "ui/chart/NewInputForm.h"
+#include "ui/common/FlexGrid.h"
+#include "ui/dialogs/ByoNameForm.h"
+#include "ui/dialogs/GeninForm.h"
+#include "ui/dialogs/NenGappiForm.h"
+#include "ui/dialogs/RinkokuForm.h"
+#include "ui/dialogs/TenkiForm.h"
+#include "ui/treatment/TensuForm.h"
+#include "ui/treatment/TottoriTikushuForm.h"
 
 // ---- Header commands ----
 

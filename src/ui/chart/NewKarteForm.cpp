@@ -1,18 +1,18 @@
-#include "NewKarteForm.h"
+#include "ui/chart/NewKarteForm.h"
 
-#include "BunruiForm.h"
-#include "chart/KarteFile.h"
+#include "core/chart/KarteFile.h"
+#include "core/common/SharedState.h"
+#include "core/common/TourokuCheck.h"
 
-#include "common/LabelButtonArray.h"
-#include "common/ModalHost.h"
-#include "common/MsgBox.h"
-#include "common/SharedState.h"
-#include "common/TwipGeometry.h"
-#include "common/WidgetColor.h"
-#include "dialogs/KeiroForm.h"
-#include "dialogs/NenGappiForm.h"
-#include "dialogs/TokutyoForm.h"
-#include "common/TourokuCheck.h"
+#include "ui/chart/BunruiForm.h"
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/ModalHost.h"
+#include "ui/common/MsgBox.h"
+#include "ui/common/TwipGeometry.h"
+#include "ui/common/WidgetColor.h"
+#include "ui/dialogs/KeiroForm.h"
+#include "ui/dialogs/NenGappiForm.h"
+#include "ui/dialogs/TokutyoForm.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

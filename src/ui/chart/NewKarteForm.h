@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chart/NewKarteEntry.h"
+#include "core/chart/NewKarteEntry.h"
 
 #include <QDialog>
 #include <array>

@@ -1,12 +1,13 @@
-#include "SinsatuWaku.h"
+#include "ui/chart/SinsatuWaku.h"
 
-#include "common/BitmapPicture.h"
-#include "common/FlexGrid.h"
-#include "common/FontSetup.h"
-#include "common/LabelButtonArray.h"
-#include "common/SharedState.h"
-#include "common/TwipGeometry.h"
-#include "common/WidgetColor.h"
+#include "core/common/BitmapPicture.h"
+#include "core/common/FontSetup.h"
+#include "core/common/SharedState.h"
+
+#include "ui/common/FlexGrid.h"
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/TwipGeometry.h"
+#include "ui/common/WidgetColor.h"
 
 #include <QLabel>
 #include <QListWidget>

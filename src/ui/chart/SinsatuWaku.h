@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chart/NewInputModel.h"
+#include "core/chart/NewInputModel.h"
 
 #include <QFrame>
 

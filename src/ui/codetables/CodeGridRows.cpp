@@ -1,6 +1,6 @@
-#include "CodeGridRows.h"
+#include "ui/codetables/CodeGridRows.h"
 
-#include "common/FlexGrid.h"
+#include "ui/common/FlexGrid.h"
 
 QStringList CodeGridRows::cells(const FlexGrid& grid, int row)
 {

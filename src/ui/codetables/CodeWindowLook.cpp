@@ -1,10 +1,11 @@
-#include "CodeWindowLook.h"
+#include "ui/codetables/CodeWindowLook.h"
 
-#include "common/DialogLook.h"
-#include "common/WidgetColor.h"
-#include "common/FontSetup.h"
-#include "common/SharedState.h"
-#include "common/TwipGeometry.h"
+#include "core/common/FontSetup.h"
+#include "core/common/SharedState.h"
+
+#include "ui/common/DialogLook.h"
+#include "ui/common/TwipGeometry.h"
+#include "ui/common/WidgetColor.h"
 
 #include <QFrame>
 #include <QLabel>

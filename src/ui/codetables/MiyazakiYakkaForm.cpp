@@ -1,14 +1,14 @@
-#include "MiyazakiYakkaForm.h"
+#include "ui/codetables/MiyazakiYakkaForm.h"
 
-#include "codetables/CodeFileFormat.h"
-#include "CodeGridRows.h"
-#include "CodeWindowLook.h"
+#include "core/codetables/CodeFileFormat.h"
+#include "core/common/SharedState.h"
 
-#include "common/WidgetColor.h"
-#include "common/FlexGrid.h"
-#include "common/LabelButtonArray.h"
-#include "common/SharedState.h"
-#include "common/TwipGeometry.h"
+#include "ui/codetables/CodeGridRows.h"
+#include "ui/codetables/CodeWindowLook.h"
+#include "ui/common/FlexGrid.h"
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/TwipGeometry.h"
+#include "ui/common/WidgetColor.h"
 
 #include <QCheckBox>
 #include <QFrame>

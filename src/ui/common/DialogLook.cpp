@@ -1,9 +1,10 @@
-#include "DialogLook.h"
+#include "ui/common/DialogLook.h"
 
-#include "common/FontSetup.h"
-#include "LabelButtonArray.h"
-#include "TwipGeometry.h"
-#include "WidgetColor.h"
+#include "core/common/FontSetup.h"
+
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/TwipGeometry.h"
+#include "ui/common/WidgetColor.h"
 
 #include <QDialog>
 #include <QFontMetrics>

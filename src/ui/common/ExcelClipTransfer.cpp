@@ -1,8 +1,9 @@
-#include "ExcelClipTransfer.h"
+#include "ui/common/ExcelClipTransfer.h"
 
-#include "common/ClipboardText.h"
-#include "FlexGrid.h"
-#include "MsgBox.h"
+#include "core/common/ClipboardText.h"
+
+#include "ui/common/FlexGrid.h"
+#include "ui/common/MsgBox.h"
 
 bool ExcelClipTransfer(FlexGrid& grid, int firstRow, int lastCol)
 {

@@ -1,8 +1,9 @@
-#include "FlexGrid.h"
+#include "ui/common/FlexGrid.h"
 
-#include "common/FontSetup.h"
-#include "common/RowSort.h"
-#include "TwipGeometry.h"
+#include "core/common/FontSetup.h"
+#include "core/common/RowSort.h"
+
+#include "ui/common/TwipGeometry.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "LabelButton.h"
+#include "ui/common/LabelButton.h"
 
 #include <QMouseEvent>
 

@@ -1,4 +1,4 @@
-#include "LabelButtonArray.h"
+#include "ui/common/LabelButtonArray.h"
 
 #include <QAbstractScrollArea>
 #include <QEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LabelButton.h"
+#include "ui/common/LabelButton.h"
 
 #include <QList>
 #include <QMap>

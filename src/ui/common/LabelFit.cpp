@@ -1,4 +1,4 @@
-#include "LabelFit.h"
+#include "ui/common/LabelFit.h"
 
 #include <QFontMetrics>
 #include <QLabel>

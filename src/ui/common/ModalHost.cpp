@@ -1,4 +1,4 @@
-#include "ModalHost.h"
+#include "ui/common/ModalHost.h"
 
 #include <QDialog>
 

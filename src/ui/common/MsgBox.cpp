@@ -1,4 +1,4 @@
-#include "MsgBox.h"
+#include "ui/common/MsgBox.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,4 +1,4 @@
-#include "OptionArray.h"
+#include "ui/common/OptionArray.h"
 
 #include <QRadioButton>
 

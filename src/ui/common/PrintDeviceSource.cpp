@@ -1,6 +1,6 @@
-#include "PrintDeviceSource.h"
+#include "ui/common/PrintDeviceSource.h"
 
-#include "QtPrintDevice.h"
+#include "ui/common/QtPrintDevice.h"
 
 namespace {
 PrintDeviceSource::Factory& factory()

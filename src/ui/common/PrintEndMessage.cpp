@@ -1,7 +1,8 @@
-#include "PrintEndMessage.h"
+#include "ui/common/PrintEndMessage.h"
 
-#include "MsgBox.h"
-#include "common/PrintDevice.h"
+#include "core/common/PrintDevice.h"
+
+#include "ui/common/MsgBox.h"
 
 bool PrintEndMessage(const PrintDevice& device, bool ended, const QString& errorText, const QString& doneText,
                      const QString& title)

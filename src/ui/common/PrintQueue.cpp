@@ -1,4 +1,4 @@
-#include "PrintQueue.h"
+#include "ui/common/PrintQueue.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

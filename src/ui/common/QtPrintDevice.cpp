@@ -1,9 +1,10 @@
-#include "QtPrintDevice.h"
+#include "ui/common/QtPrintDevice.h"
 
-#include "PrintQueue.h"
-#include "common/DataPath.h"
-#include "common/FontSetup.h"
-#include "common/MsgBox.h"
+#include "core/common/DataPath.h"
+#include "core/common/FontSetup.h"
+
+#include "ui/common/MsgBox.h"
+#include "ui/common/PrintQueue.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/PrintDevice.h"
+#include "core/common/PrintDevice.h"
 
 #include <QMarginsF>
 #include <QPainter>

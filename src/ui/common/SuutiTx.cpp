@@ -1,6 +1,6 @@
-#include "SuutiTx.h"
+#include "ui/common/SuutiTx.h"
 
-#include "MsgBox.h"
+#include "ui/common/MsgBox.h"
 
 #include <QLineEdit>
 

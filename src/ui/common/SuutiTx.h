@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/SuutiRule.h"
+#include "core/common/SuutiRule.h"
 
 #include <QValidator>
 

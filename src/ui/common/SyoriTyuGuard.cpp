@@ -1,4 +1,4 @@
-#include "SyoriTyuGuard.h"
+#include "ui/common/SyoriTyuGuard.h"
 
 #include <QCoreApplication>
 #include <QEvent>

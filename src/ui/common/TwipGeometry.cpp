@@ -1,4 +1,4 @@
-#include "TwipGeometry.h"
+#include "ui/common/TwipGeometry.h"
 
 #include <QLabel>
 #include <QListWidget>

@@ -1,4 +1,4 @@
-#include "WidgetColor.h"
+#include "ui/common/WidgetColor.h"
 
 #include <QAbstractScrollArea>
 #include <QLineEdit>

@@ -1,14 +1,15 @@
-#include "ByoNameForm.h"
+#include "ui/dialogs/ByoNameForm.h"
 
-#include "common/DialogLook.h"
-#include "common/LabelButtonArray.h"
-#include "common/MsgBox.h"
-#include "common/SharedState.h"
-#include "common/SuutiTx.h"
-#include "common/SharedUtil.h"
-#include "common/TwipGeometry.h"
-#include "common/ValueReader.h"
-#include "common/WidgetColor.h"
+#include "core/common/SharedState.h"
+#include "core/common/SharedUtil.h"
+#include "core/common/ValueReader.h"
+
+#include "ui/common/DialogLook.h"
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/MsgBox.h"
+#include "ui/common/SuutiTx.h"
+#include "ui/common/TwipGeometry.h"
+#include "ui/common/WidgetColor.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>

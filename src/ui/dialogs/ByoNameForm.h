@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/ByoCodeFile.h"
+#include "core/dialogs/ByoCodeFile.h"
 
 #include <QDialog>
 #include <QList>

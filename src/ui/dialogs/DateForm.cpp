@@ -1,14 +1,15 @@
-#include "DateForm.h"
+#include "ui/dialogs/DateForm.h"
 
-#include "DigitLabelGroup.h"
-#include "PickerHoverFrame.h"
-#include "dialogs/PickerText.h"
-#include "common/DialogLook.h"
-#include "common/LabelButtonArray.h"
-#include "common/MsgBox.h"
-#include "common/SharedState.h"
-#include "common/TwipGeometry.h"
-#include "common/WidgetColor.h"
+#include "core/common/SharedState.h"
+#include "core/dialogs/PickerText.h"
+
+#include "ui/common/DialogLook.h"
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/MsgBox.h"
+#include "ui/common/TwipGeometry.h"
+#include "ui/common/WidgetColor.h"
+#include "ui/dialogs/DigitLabelGroup.h"
+#include "ui/dialogs/PickerHoverFrame.h"
 
 #include <QFrame>
 #include <QLabel>

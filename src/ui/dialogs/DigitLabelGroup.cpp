@@ -1,10 +1,11 @@
-#include "DigitLabelGroup.h"
+#include "ui/dialogs/DigitLabelGroup.h"
 
-#include "PickerHoverFrame.h"
-#include "common/FontSetup.h"
-#include "common/LabelButton.h"
-#include "common/SharedState.h"
-#include "common/TwipGeometry.h"
+#include "core/common/FontSetup.h"
+#include "core/common/SharedState.h"
+
+#include "ui/common/LabelButton.h"
+#include "ui/common/TwipGeometry.h"
+#include "ui/dialogs/PickerHoverFrame.h"
 
 DigitLabelGroup::DigitLabelGroup(QObject* parent) : QObject(parent) {}
 

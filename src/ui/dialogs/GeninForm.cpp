@@ -1,6 +1,6 @@
-#include "GeninForm.h"
+#include "ui/dialogs/GeninForm.h"
 
-#include "common/SharedState.h"
+#include "core/common/SharedState.h"
 
 GeninForm::GeninForm(QWidget* parent)
     : KouhoListForm(SharedState::get().Hand.GeninText,

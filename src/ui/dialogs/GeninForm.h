@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KouhoListForm.h"
+#include "ui/dialogs/KouhoListForm.h"
 
 // The cause picker: the text in GeninText, the candidates in "set\Genin.ini".
 class GeninForm : public KouhoListForm

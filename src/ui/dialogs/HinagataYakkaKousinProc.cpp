@@ -1,9 +1,10 @@
-#include "HinagataYakkaKousinProc.h"
+#include "ui/dialogs/HinagataYakkaKousinProc.h"
 
-#include "dialogs/HinagataFile.h"
-#include "common/MsgBox.h"
-#include "common/SharedState.h"
-#include "chart/YakkaKousinProc.h"
+#include "core/chart/YakkaKousinProc.h"
+#include "core/common/SharedState.h"
+#include "core/dialogs/HinagataFile.h"
+
+#include "ui/common/MsgBox.h"
 
 namespace {
 const QChar Sep = QLatin1Char('\'');

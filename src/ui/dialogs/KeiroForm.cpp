@@ -1,6 +1,6 @@
-#include "KeiroForm.h"
+#include "ui/dialogs/KeiroForm.h"
 
-#include "common/SharedState.h"
+#include "core/common/SharedState.h"
 
 KeiroForm::KeiroForm(QWidget* parent)
     : KouhoSentakuForm(SharedState::get().Hand.KeiroOut, QStringLiteral("Keiro.ini"), parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KouhoSentakuForm.h"
+#include "ui/dialogs/KouhoSentakuForm.h"
 
 // The coat-colour picker: the value in KeiroOut, the candidates in "set\Keiro.ini".
 class KeiroForm : public KouhoSentakuForm

@@ -1,7 +1,8 @@
-#include "KouhoListFile.h"
+#include "ui/dialogs/KouhoListFile.h"
 
-#include "common/SetteiData.h"
-#include "common/MsgBox.h"
+#include "core/common/SetteiData.h"
+
+#include "ui/common/MsgBox.h"
 
 #include <QListWidget>
 

@@ -1,11 +1,12 @@
-#include "KouhoListForm.h"
+#include "ui/dialogs/KouhoListForm.h"
 
-#include "common/DialogLook.h"
-#include "common/LabelButtonArray.h"
-#include "common/SharedState.h"
-#include "common/TwipGeometry.h"
-#include "dialogs/KouhoListFile.h"
-#include "common/SetteiData.h"
+#include "core/common/SetteiData.h"
+#include "core/common/SharedState.h"
+
+#include "ui/common/DialogLook.h"
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/TwipGeometry.h"
+#include "ui/dialogs/KouhoListFile.h"
 
 #include <QListWidget>
 

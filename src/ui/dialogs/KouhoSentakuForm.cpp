@@ -1,13 +1,14 @@
-#include "KouhoSentakuForm.h"
+#include "ui/dialogs/KouhoSentakuForm.h"
 
-#include "common/LabelButtonArray.h"
-#include "common/MsgBox.h"
-#include "common/SharedState.h"
-#include "common/SharedUtil.h"
-#include "common/TwipGeometry.h"
-#include "common/WidgetColor.h"
-#include "common/SetteiData.h"
-#include "common/TourokuCheck.h"
+#include "core/common/SetteiData.h"
+#include "core/common/SharedState.h"
+#include "core/common/SharedUtil.h"
+#include "core/common/TourokuCheck.h"
+
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/MsgBox.h"
+#include "ui/common/TwipGeometry.h"
+#include "ui/common/WidgetColor.h"
 
 #include <QLabel>
 #include <QLineEdit>

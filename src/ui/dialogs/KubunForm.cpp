@@ -1,11 +1,12 @@
-#include "KubunForm.h"
+#include "ui/dialogs/KubunForm.h"
 
-#include "common/DialogLook.h"
-#include "common/LabelButtonArray.h"
-#include "common/SharedState.h"
-#include "common/SharedUtil.h"
-#include "common/TwipGeometry.h"
-#include "common/WidgetColor.h"
+#include "core/common/SharedState.h"
+#include "core/common/SharedUtil.h"
+
+#include "ui/common/DialogLook.h"
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/TwipGeometry.h"
+#include "ui/common/WidgetColor.h"
 
 #include <QLabel>
 #include <QLineEdit>

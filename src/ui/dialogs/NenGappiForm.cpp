@@ -1,18 +1,19 @@
-#include "NenGappiForm.h"
+#include "ui/dialogs/NenGappiForm.h"
 
-#include "DigitLabelGroup.h"
-#include "PickerHoverFrame.h"
-#include "chart/NewInputView.h"
-#include "common/DataPath.h"
-#include "common/DialogLook.h"
-#include "common/LabelButtonArray.h"
-#include "common/ModalHost.h"
-#include "common/MsgBox.h"
-#include "common/SharedState.h"
-#include "common/TextFile.h"
-#include "common/TwipGeometry.h"
-#include "common/ValueReader.h"
-#include "common/WidgetColor.h"
+#include "core/chart/NewInputView.h"
+#include "core/common/DataPath.h"
+#include "core/common/SharedState.h"
+#include "core/common/TextFile.h"
+#include "core/common/ValueReader.h"
+
+#include "ui/common/DialogLook.h"
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/ModalHost.h"
+#include "ui/common/MsgBox.h"
+#include "ui/common/TwipGeometry.h"
+#include "ui/common/WidgetColor.h"
+#include "ui/dialogs/DigitLabelGroup.h"
+#include "ui/dialogs/PickerHoverFrame.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/NenGappiState.h"
+#include "core/dialogs/NenGappiState.h"
 
 #include <QDialog>
 #include <QList>

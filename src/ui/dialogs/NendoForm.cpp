@@ -1,12 +1,13 @@
-#include "NendoForm.h"
+#include "ui/dialogs/NendoForm.h"
 
-#include "common/DialogLook.h"
-#include "common/LabelButtonArray.h"
-#include "common/MsgBox.h"
-#include "common/SharedState.h"
-#include "common/SuutiTx.h"
-#include "common/SharedUtil.h"
-#include "common/TwipGeometry.h"
+#include "core/common/SharedState.h"
+#include "core/common/SharedUtil.h"
+
+#include "ui/common/DialogLook.h"
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/MsgBox.h"
+#include "ui/common/SuutiTx.h"
+#include "ui/common/TwipGeometry.h"
 
 #include <QLineEdit>
 

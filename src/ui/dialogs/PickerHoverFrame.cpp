@@ -1,6 +1,6 @@
-#include "PickerHoverFrame.h"
+#include "ui/dialogs/PickerHoverFrame.h"
 
-#include "common/TwipGeometry.h"
+#include "ui/common/TwipGeometry.h"
 
 #include <QEvent>
 

@@ -1,14 +1,15 @@
-#include "Pict2Form.h"
+#include "ui/dialogs/Pict2Form.h"
 
-#include "PictDateForm.h"
-#include "common/BitmapPicture.h"
-#include "common/DialogLook.h"
-#include "common/FontSetup.h"
-#include "common/LabelButtonArray.h"
-#include "common/ModalHost.h"
-#include "common/SharedState.h"
-#include "common/TwipGeometry.h"
-#include "common/WidgetColor.h"
+#include "core/common/BitmapPicture.h"
+#include "core/common/FontSetup.h"
+#include "core/common/SharedState.h"
+
+#include "ui/common/DialogLook.h"
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/ModalHost.h"
+#include "ui/common/TwipGeometry.h"
+#include "ui/common/WidgetColor.h"
+#include "ui/dialogs/PictDateForm.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/Pict2Code.h"
+#include "core/dialogs/Pict2Code.h"
 
 #include <QDialog>
 #include <QList>

@@ -1,10 +1,11 @@
-#include "PictForm.h"
+#include "ui/dialogs/PictForm.h"
 
-#include "common/BitmapPicture.h"
-#include "common/DialogLook.h"
-#include "common/LabelButtonArray.h"
-#include "common/SharedState.h"
-#include "common/TwipGeometry.h"
+#include "core/common/BitmapPicture.h"
+#include "core/common/SharedState.h"
+
+#include "ui/common/DialogLook.h"
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/TwipGeometry.h"
 
 #include <QLabel>
 

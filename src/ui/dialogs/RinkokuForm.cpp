@@ -1,6 +1,6 @@
-#include "RinkokuForm.h"
+#include "ui/dialogs/RinkokuForm.h"
 
-#include "common/SharedState.h"
+#include "core/common/SharedState.h"
 
 RinkokuForm::RinkokuForm(QWidget* parent)
     : KouhoListForm(SharedState::get().Hand.RinkokuText,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KouhoListForm.h"
+#include "ui/dialogs/KouhoListForm.h"
 
 // The history-report picker: the text in RinkokuText, the candidates in "set\Rinkoku.ini".
 class RinkokuForm : public KouhoListForm

@@ -1,10 +1,11 @@
-#include "SyokenForm.h"
+#include "ui/dialogs/SyokenForm.h"
 
-#include "common/DialogLook.h"
-#include "common/FontSetup.h"
-#include "common/LabelButtonArray.h"
-#include "common/SharedState.h"
-#include "common/TwipGeometry.h"
+#include "core/common/FontSetup.h"
+#include "core/common/SharedState.h"
+
+#include "ui/common/DialogLook.h"
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/TwipGeometry.h"
 
 #include <QLabel>
 

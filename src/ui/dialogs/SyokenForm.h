@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/SyokenTable.h"
+#include "core/dialogs/SyokenTable.h"
 
 #include <QDialog>
 #include <QList>

@@ -1,15 +1,16 @@
-#include "TenkiForm.h"
+#include "ui/dialogs/TenkiForm.h"
 
-#include "DigitLabelGroup.h"
-#include "PickerHoverFrame.h"
-#include "common/DialogLook.h"
-#include "common/LabelButtonArray.h"
-#include "common/MsgBox.h"
-#include "common/SharedState.h"
-#include "common/SuutiTx.h"
-#include "common/SharedUtil.h"
-#include "common/TwipGeometry.h"
-#include "common/WidgetColor.h"
+#include "core/common/SharedState.h"
+#include "core/common/SharedUtil.h"
+
+#include "ui/common/DialogLook.h"
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/MsgBox.h"
+#include "ui/common/SuutiTx.h"
+#include "ui/common/TwipGeometry.h"
+#include "ui/common/WidgetColor.h"
+#include "ui/dialogs/DigitLabelGroup.h"
+#include "ui/dialogs/PickerHoverFrame.h"
 
 #include <QButtonGroup>
 #include <QFrame>

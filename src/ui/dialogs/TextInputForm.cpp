@@ -1,15 +1,16 @@
-#include "TextInputForm.h"
+#include "ui/dialogs/TextInputForm.h"
 
-#include "dialogs/TeireiKouho.h"
-#include "common/DialogLook.h"
-#include "common/FlexGrid.h"
-#include "common/FontSetup.h"
-#include "common/LabelButtonArray.h"
-#include "common/MsgBox.h"
-#include "common/SharedState.h"
-#include "common/TwipGeometry.h"
-#include "common/WidgetColor.h"
-#include "registers/TeireiFile.h"
+#include "core/common/FontSetup.h"
+#include "core/common/SharedState.h"
+#include "core/dialogs/TeireiKouho.h"
+#include "core/registers/TeireiFile.h"
+
+#include "ui/common/DialogLook.h"
+#include "ui/common/FlexGrid.h"
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/MsgBox.h"
+#include "ui/common/TwipGeometry.h"
+#include "ui/common/WidgetColor.h"
 
 #include <QButtonGroup>
 #include <QFrame>

@@ -1,6 +1,6 @@
-#include "TokutyoForm.h"
+#include "ui/dialogs/TokutyoForm.h"
 
-#include "common/SharedState.h"
+#include "core/common/SharedState.h"
 
 TokutyoForm::TokutyoForm(QWidget* parent)
     : KouhoSentakuForm(SharedState::get().Hand.TokutyoOut, QStringLiteral("Tokutyo.ini"), parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KouhoSentakuForm.h"
+#include "ui/dialogs/KouhoSentakuForm.h"
 
 // The feature picker: the value in TokutyoOut, the candidates in "set\Tokutyo.ini".
 class TokutyoForm : public KouhoSentakuForm

@@ -1,11 +1,12 @@
-#include "TourokuNameForm.h"
+#include "ui/dialogs/TourokuNameForm.h"
 
-#include "common/DialogLook.h"
-#include "common/LabelButtonArray.h"
-#include "common/MsgBox.h"
-#include "common/SharedState.h"
-#include "common/SharedUtil.h"
-#include "common/TwipGeometry.h"
+#include "core/common/SharedState.h"
+#include "core/common/SharedUtil.h"
+
+#include "ui/common/DialogLook.h"
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/MsgBox.h"
+#include "ui/common/TwipGeometry.h"
 
 #include <QLineEdit>
 

@@ -1,10 +1,11 @@
-#include "TprForm.h"
+#include "ui/dialogs/TprForm.h"
 
-#include "common/DialogLook.h"
-#include "common/LabelButtonArray.h"
-#include "common/SharedState.h"
-#include "common/SuutiTx.h"
-#include "common/TwipGeometry.h"
+#include "core/common/SharedState.h"
+
+#include "ui/common/DialogLook.h"
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/SuutiTx.h"
+#include "ui/common/TwipGeometry.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -1,16 +1,16 @@
-#include "YobidasiForm.h"
+#include "ui/dialogs/YobidasiForm.h"
 
-#include "shell/NoukaSelect.h"
+#include "core/common/DataPath.h"
+#include "core/common/FontSetup.h"
+#include "core/common/SharedState.h"
+#include "core/common/TextFile.h"
+#include "core/shell/NoukaSelect.h"
 
-#include "common/DataPath.h"
-#include "common/FlexGrid.h"
-#include "common/FontSetup.h"
-#include "common/LabelButtonArray.h"
-#include "common/MsgBox.h"
-#include "common/SharedState.h"
-#include "common/TextFile.h"
-#include "common/TwipGeometry.h"
-#include "common/WidgetColor.h"
+#include "ui/common/FlexGrid.h"
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/MsgBox.h"
+#include "ui/common/TwipGeometry.h"
+#include "ui/common/WidgetColor.h"
 
 #include <QGuiApplication>
 #include <QLabel>

@@ -1,14 +1,14 @@
-#include "TuchiPrintForm.h"
+#include "ui/notices/TuchiPrintForm.h"
 
-#include "TuchiLook.h"
+#include "core/common/SharedState.h"
+#include "core/common/ValueReader.h"
 
-#include "common/LabelButtonArray.h"
-#include "common/MsgBox.h"
-#include "common/SharedState.h"
-#include "common/SuutiTx.h"
-#include "common/TwipGeometry.h"
-#include "common/ValueReader.h"
-#include "common/WidgetColor.h"
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/MsgBox.h"
+#include "ui/common/SuutiTx.h"
+#include "ui/common/TwipGeometry.h"
+#include "ui/common/WidgetColor.h"
+#include "ui/notices/TuchiLook.h"
 
 #include <QLabel>
 #include <QLineEdit>

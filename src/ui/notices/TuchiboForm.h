@@ -1,6 +1,6 @@
 #pragma once
 
-#include "notices/TuchiPrintData.h"
+#include "core/notices/TuchiPrintData.h"
 
 #include <QDialog>
 #include <QHash>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "postmortem/KenanData.h"
+#include "core/postmortem/KenanData.h"
 
 #include <QDialog>
 #include <QList>

@@ -1,12 +1,13 @@
-#include "KenanKouhoForm.h"
+#include "ui/postmortem/KenanKouhoForm.h"
 
-#include "postmortem/GensyoKouhoFile.h"
-#include "common/DialogLook.h"
-#include "common/FlexGrid.h"
-#include "common/LabelButtonArray.h"
-#include "common/MsgBox.h"
-#include "common/SharedState.h"
-#include "common/TwipGeometry.h"
+#include "core/common/SharedState.h"
+#include "core/postmortem/GensyoKouhoFile.h"
+
+#include "ui/common/DialogLook.h"
+#include "ui/common/FlexGrid.h"
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/MsgBox.h"
+#include "ui/common/TwipGeometry.h"
 
 namespace {
 constexpr int KouhoWidth = 9885;

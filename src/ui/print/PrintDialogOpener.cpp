@@ -1,13 +1,14 @@
-#include "PrintDialogOpener.h"
+#include "ui/print/PrintDialogOpener.h"
 
-#include "common/ModalHost.h"
-#include "common/MsgBox.h"
-#include "common/SharedState.h"
-#include "print/ibaraki/PrintIbaragi.h"
-#include "print/mie_saga_okinawa/PrintMieForm.h"
-#include "print/oita_aichi/PrintOita.h"
-#include "print/tottori_miyazaki/PrintMiyazakiForm.h"
-#include "print/tottori_miyazaki/PrintTottoriForm.h"
+#include "core/common/SharedState.h"
+
+#include "ui/common/ModalHost.h"
+#include "ui/common/MsgBox.h"
+#include "ui/print/ibaraki/PrintIbaragi.h"
+#include "ui/print/mie_saga_okinawa/PrintMieForm.h"
+#include "ui/print/oita_aichi/PrintOita.h"
+#include "ui/print/tottori_miyazaki/PrintMiyazakiForm.h"
+#include "ui/print/tottori_miyazaki/PrintTottoriForm.h"
 
 void PrintDialogOpener::open(QWidget* parent)
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "records/SinryoDocList.h"
-#include "records/SinryoPrintData.h"
-#include "records/SinryoSyukei.h"
+#include "core/records/SinryoDocList.h"
+#include "core/records/SinryoPrintData.h"
+#include "core/records/SinryoSyukei.h"
 
 #include <QDialog>
 #include <QList>

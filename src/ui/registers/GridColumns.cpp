@@ -1,4 +1,4 @@
-#include "GridColumns.h"
+#include "ui/registers/GridColumns.h"
 
 void GridColumns::apply(FlexGrid* grid, const QList<FlexGrid::Column>& columns)
 {

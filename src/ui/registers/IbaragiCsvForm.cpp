@@ -1,11 +1,12 @@
-#include "IbaragiCsvForm.h"
+#include "ui/registers/IbaragiCsvForm.h"
 
-#include "registers/CsvTouroku.h"
-#include "common/DataPath.h"
-#include "common/LabelButtonArray.h"
-#include "common/SharedState.h"
-#include "common/TwipGeometry.h"
-#include "common/WidgetColor.h"
+#include "core/common/DataPath.h"
+#include "core/common/SharedState.h"
+#include "core/registers/CsvTouroku.h"
+
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/TwipGeometry.h"
+#include "ui/common/WidgetColor.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "registers/KotaiTable.h"
-#include "registers/KotaiTouroku.h"
+#include "core/registers/KotaiTable.h"
+#include "core/registers/KotaiTouroku.h"
 
 #include <QGroupBox>
 #include <QList>

@@ -1,13 +1,14 @@
-#include "KusuriPage.h"
+#include "ui/registers/KusuriPage.h"
 
-#include "MasterForm.h"
-#include "NameInpForm.h"
-#include "GridColumns.h"
-#include "common/FlexGrid.h"
-#include "common/ModalHost.h"
-#include "common/MsgBox.h"
-#include "common/SharedState.h"
-#include "common/TwipGeometry.h"
+#include "core/common/SharedState.h"
+
+#include "ui/common/FlexGrid.h"
+#include "ui/common/ModalHost.h"
+#include "ui/common/MsgBox.h"
+#include "ui/common/TwipGeometry.h"
+#include "ui/registers/GridColumns.h"
+#include "ui/registers/MasterForm.h"
+#include "ui/registers/NameInpForm.h"
 
 #include <QLabel>
 #include <QRadioButton>

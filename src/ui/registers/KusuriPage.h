@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/TourokuNameFile.h"
+#include "core/common/TourokuNameFile.h"
 
 #include <QGroupBox>
 #include <QList>

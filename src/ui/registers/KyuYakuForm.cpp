@@ -1,14 +1,15 @@
-#include "KyuYakuForm.h"
+#include "ui/registers/KyuYakuForm.h"
 
-#include "GridColumns.h"
-#include "common/FlexGrid.h"
-#include "common/FontSetup.h"
-#include "common/LabelButtonArray.h"
-#include "common/MsgBox.h"
-#include "common/SharedState.h"
-#include "common/TwipGeometry.h"
-#include "common/WidgetColor.h"
-#include "common/SharedUtil.h"
+#include "core/common/FontSetup.h"
+#include "core/common/SharedState.h"
+#include "core/common/SharedUtil.h"
+
+#include "ui/common/FlexGrid.h"
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/MsgBox.h"
+#include "ui/common/TwipGeometry.h"
+#include "ui/common/WidgetColor.h"
+#include "ui/registers/GridColumns.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "registers/KyuYakuFile.h"
+#include "core/registers/KyuYakuFile.h"
 
 #include <QDialog>
 

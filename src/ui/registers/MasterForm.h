@@ -1,7 +1,7 @@
 #pragma once
 
-#include "registers/MasterVariant.h"
-#include "common/SetteiData.h"
+#include "core/common/SetteiData.h"
+#include "core/registers/MasterVariant.h"
 
 #include <QDialog>
 #include <QList>

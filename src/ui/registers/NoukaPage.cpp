@@ -1,12 +1,13 @@
-#include "NoukaPage.h"
+#include "ui/registers/NoukaPage.h"
 
-#include "MasterForm.h"
-#include "GridColumns.h"
-#include "common/FlexGrid.h"
-#include "common/LabelButtonArray.h"
-#include "common/MsgBox.h"
-#include "common/SharedState.h"
-#include "common/TwipGeometry.h"
+#include "core/common/SharedState.h"
+
+#include "ui/common/FlexGrid.h"
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/MsgBox.h"
+#include "ui/common/TwipGeometry.h"
+#include "ui/registers/GridColumns.h"
+#include "ui/registers/MasterForm.h"
 
 #include <QLabel>
 #include <QLineEdit>

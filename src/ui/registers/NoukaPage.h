@@ -1,6 +1,6 @@
 #pragma once
 
-#include "registers/NoukaTouroku.h"
+#include "core/registers/NoukaTouroku.h"
 
 #include <QGroupBox>
 #include <QList>

@@ -1,12 +1,13 @@
-#include "SonotaPage.h"
+#include "ui/registers/SonotaPage.h"
 
-#include "registers/ListTouroku.h"
-#include "MasterForm.h"
-#include "common/SetteiData.h"
-#include "common/LabelButtonArray.h"
-#include "common/MsgBox.h"
-#include "common/SuutiTx.h"
-#include "common/TwipGeometry.h"
+#include "core/common/SetteiData.h"
+#include "core/registers/ListTouroku.h"
+
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/MsgBox.h"
+#include "ui/common/SuutiTx.h"
+#include "ui/common/TwipGeometry.h"
+#include "ui/registers/MasterForm.h"
 
 #include <QCheckBox>
 #include <QFontDialog>

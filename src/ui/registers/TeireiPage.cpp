@@ -1,12 +1,13 @@
-#include "TeireiPage.h"
+#include "ui/registers/TeireiPage.h"
 
-#include "MasterForm.h"
-#include "registers/TeireiFile.h"
-#include "common/FlexGrid.h"
-#include "common/LabelButtonArray.h"
-#include "common/MsgBox.h"
-#include "common/TwipGeometry.h"
-#include "common/SharedUtil.h"
+#include "core/common/SharedUtil.h"
+#include "core/registers/TeireiFile.h"
+
+#include "ui/common/FlexGrid.h"
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/MsgBox.h"
+#include "ui/common/TwipGeometry.h"
+#include "ui/registers/MasterForm.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

@@ -1,11 +1,12 @@
-#include "LastBunbenForm.h"
+#include "ui/shell/LastBunbenForm.h"
 
-#include "common/FlexGrid.h"
-#include "common/FontSetup.h"
-#include "common/LabelButtonArray.h"
-#include "common/SharedState.h"
-#include "common/TwipGeometry.h"
-#include "common/WidgetColor.h"
+#include "core/common/FontSetup.h"
+#include "core/common/SharedState.h"
+
+#include "ui/common/FlexGrid.h"
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/TwipGeometry.h"
+#include "ui/common/WidgetColor.h"
 
 namespace {
 const QList<FlexGrid::Column> bunbenColumns = {

@@ -1,10 +1,10 @@
-#include "MainWorkFrame.h"
+#include "ui/shell/MainWorkFrame.h"
 
-#include "shell/CodeExport.h"
+#include "core/common/SharedState.h"
+#include "core/shell/CodeExport.h"
 
-#include "common/MsgBox.h"
-#include "common/SharedState.h"
-#include "common/TwipGeometry.h"
+#include "ui/common/MsgBox.h"
+#include "ui/common/TwipGeometry.h"
 
 #include <QLineEdit>
 #include <QListWidget>

@@ -1,6 +1,6 @@
-#include "GridHeightProc.h"
+#include "ui/tallies/GridHeightProc.h"
 
-#include "common/FlexGrid.h"
+#include "ui/common/FlexGrid.h"
 
 #include <algorithm>
 

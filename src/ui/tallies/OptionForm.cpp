@@ -1,19 +1,19 @@
-#include "OptionForm.h"
+#include "ui/tallies/OptionForm.h"
 
-#include "GridHeightProc.h"
-#include "tallies/IninjyoOitaPrintProc.h"
-#include "YakuhinCommand.h"
+#include "core/common/FontSetup.h"
+#include "core/common/SharedState.h"
+#include "core/tallies/IninjyoOitaPrintProc.h"
 
-#include "common/DialogLook.h"
-#include "common/FlexGrid.h"
-#include "common/FontSetup.h"
-#include "common/LabelButton.h"
-#include "common/LabelButtonArray.h"
-#include "common/MsgBox.h"
-#include "common/SharedState.h"
-#include "common/SuutiTx.h"
-#include "common/TwipGeometry.h"
-#include "common/WidgetColor.h"
+#include "ui/common/DialogLook.h"
+#include "ui/common/FlexGrid.h"
+#include "ui/common/LabelButton.h"
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/MsgBox.h"
+#include "ui/common/SuutiTx.h"
+#include "ui/common/TwipGeometry.h"
+#include "ui/common/WidgetColor.h"
+#include "ui/tallies/GridHeightProc.h"
+#include "ui/tallies/YakuhinCommand.h"
 
 #include <QCheckBox>
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "YakuhinCommand.h"
+#include "ui/tallies/YakuhinCommand.h"
 
 #include <QDialog>
 #include <QList>

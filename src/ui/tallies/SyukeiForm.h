@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tallies/KarteTyusyutuProc.h"
-#include "tallies/SyukeiList.h"
+#include "core/tallies/KarteTyusyutuProc.h"
+#include "core/tallies/SyukeiList.h"
 
 #include <QDialog>
 #include <QList>

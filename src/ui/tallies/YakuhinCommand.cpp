@@ -1,16 +1,16 @@
-#include "YakuhinCommand.h"
+#include "ui/tallies/YakuhinCommand.h"
 
-#include "tallies/YakuhinMeisaiPrintProc.h"
+#include "core/common/ListedText.h"
+#include "core/common/PrintDevice.h"
+#include "core/common/SharedState.h"
+#include "core/tallies/YakuhinMeisaiPrintProc.h"
 
-#include "common/ExcelClipTransfer.h"
-#include "common/FlexGrid.h"
-#include "common/ListedText.h"
-#include "common/MsgBox.h"
-#include "common/PrintDevice.h"
-#include "common/PrintDeviceSource.h"
-#include "common/PrintEndMessage.h"
-#include "common/SharedState.h"
-#include "common/SyoriTyuGuard.h"
+#include "ui/common/ExcelClipTransfer.h"
+#include "ui/common/FlexGrid.h"
+#include "ui/common/MsgBox.h"
+#include "ui/common/PrintDeviceSource.h"
+#include "ui/common/PrintEndMessage.h"
+#include "ui/common/SyoriTyuGuard.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -1,10 +1,11 @@
-#include "BpointForm.h"
+#include "ui/treatment/BpointForm.h"
 
-#include "NyuryokuLook.h"
-#include "treatment/TensuText.h"
-#include "common/LabelButtonArray.h"
-#include "common/MsgBox.h"
-#include "common/SharedState.h"
+#include "core/common/SharedState.h"
+#include "core/treatment/TensuText.h"
+
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/MsgBox.h"
+#include "ui/treatment/NyuryokuLook.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,11 +1,12 @@
-#include "DentakuForm.h"
+#include "ui/treatment/DentakuForm.h"
 
-#include "NyuryokuLook.h"
-#include "treatment/TensuText.h"
-#include "common/LabelButtonArray.h"
-#include "common/MsgBox.h"
-#include "common/SharedState.h"
-#include "common/SuutiTx.h"
+#include "core/common/SharedState.h"
+#include "core/treatment/TensuText.h"
+
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/MsgBox.h"
+#include "ui/common/SuutiTx.h"
+#include "ui/treatment/NyuryokuLook.h"
 
 #include <QLineEdit>
 

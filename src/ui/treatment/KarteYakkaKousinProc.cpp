@@ -1,8 +1,9 @@
-#include "KarteYakkaKousinProc.h"
+#include "ui/treatment/KarteYakkaKousinProc.h"
 
-#include "chart/YakkaKousinProc.h"
-#include "common/MsgBox.h"
-#include "common/SharedState.h"
+#include "core/chart/YakkaKousinProc.h"
+#include "core/common/SharedState.h"
+
+#include "ui/common/MsgBox.h"
 
 namespace {
 }

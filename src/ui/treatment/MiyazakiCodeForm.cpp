@@ -1,9 +1,10 @@
-#include "MiyazakiCodeForm.h"
+#include "ui/treatment/MiyazakiCodeForm.h"
 
-#include "NyuryokuLook.h"
-#include "common/LabelButtonArray.h"
-#include "common/SharedState.h"
-#include "common/SuutiTx.h"
+#include "core/common/SharedState.h"
+
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/SuutiTx.h"
+#include "ui/treatment/NyuryokuLook.h"
 
 #include <QKeyEvent>
 #include <QLabel>

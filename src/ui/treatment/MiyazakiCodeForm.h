@@ -1,6 +1,6 @@
 #pragma once
 
-#include "treatment/MiyazakiCodeLookup.h"
+#include "core/treatment/MiyazakiCodeLookup.h"
 
 #include <QDialog>
 #include <QList>

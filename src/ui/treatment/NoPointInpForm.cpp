@@ -1,11 +1,12 @@
-#include "NoPointInpForm.h"
+#include "ui/treatment/NoPointInpForm.h"
 
-#include "NyuryokuLook.h"
-#include "common/LabelButtonArray.h"
-#include "common/MsgBox.h"
-#include "common/SharedState.h"
-#include "common/TwipGeometry.h"
-#include "common/SetteiData.h"
+#include "core/common/SetteiData.h"
+#include "core/common/SharedState.h"
+
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/MsgBox.h"
+#include "ui/common/TwipGeometry.h"
+#include "ui/treatment/NyuryokuLook.h"
 
 #include <QLineEdit>
 #include <QListWidget>

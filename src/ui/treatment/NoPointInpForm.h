@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/KouhoListFile.h"
+#include "ui/dialogs/KouhoListFile.h"
 
 #include <QDialog>
 

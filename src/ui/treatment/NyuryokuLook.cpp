@@ -1,12 +1,13 @@
-#include "NyuryokuLook.h"
+#include "ui/treatment/NyuryokuLook.h"
 
-#include "common/DialogLook.h"
-#include "common/FlexGrid.h"
-#include "common/LabelButtonArray.h"
-#include "common/SharedState.h"
-#include "common/TwipGeometry.h"
-#include "common/WidgetColor.h"
-#include "common/OptionArray.h"
+#include "core/common/SharedState.h"
+
+#include "ui/common/DialogLook.h"
+#include "ui/common/FlexGrid.h"
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/OptionArray.h"
+#include "ui/common/TwipGeometry.h"
+#include "ui/common/WidgetColor.h"
 
 #include <QDialog>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/FlexGrid.h"
+#include "ui/common/FlexGrid.h"
 
 #include <QColor>
 #include <QList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "treatment/OusinTensuProc.h"
+#include "ui/treatment/OusinTensuProc.h"
 
 #include <QDialog>
 #include <QList>

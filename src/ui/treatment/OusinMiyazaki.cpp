@@ -1,15 +1,16 @@
-#include "OusinMiyazaki.h"
+#include "ui/treatment/OusinMiyazaki.h"
 
-#include "NyuryokuLook.h"
-#include "treatment/OusinTensuProc.h"
-#include "treatment/TensuText.h"
-#include "common/LabelButtonArray.h"
-#include "common/MsgBox.h"
-#include "common/SharedState.h"
-#include "common/SuutiTx.h"
-#include "common/DialogLook.h"
-#include "common/WidgetColor.h"
-#include "common/OptionArray.h"
+#include "core/common/SharedState.h"
+#include "core/treatment/TensuText.h"
+
+#include "ui/common/DialogLook.h"
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/MsgBox.h"
+#include "ui/common/OptionArray.h"
+#include "ui/common/SuutiTx.h"
+#include "ui/common/WidgetColor.h"
+#include "ui/treatment/NyuryokuLook.h"
+#include "ui/treatment/OusinTensuProc.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "treatment/OusinCodeSentakuProc.h"
+#include "core/treatment/OusinCodeSentakuProc.h"
 
 #include <QDialog>
 

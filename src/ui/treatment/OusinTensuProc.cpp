@@ -1,7 +1,7 @@
-#include "OusinTensuProc.h"
+#include "ui/treatment/OusinTensuProc.h"
 
-#include "treatment/TensuText.h"
-#include "common/CodeTableLoader.h"
+#include "core/common/CodeTableLoader.h"
+#include "core/treatment/TensuText.h"
 
 namespace {
 const QChar Kara = QChar(0xFF5E); // ～

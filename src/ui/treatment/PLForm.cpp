@@ -1,13 +1,14 @@
-#include "PLForm.h"
+#include "ui/treatment/PLForm.h"
 
-#include "NyuryokuLook.h"
-#include "treatment/PLTestText.h"
-#include "common/LabelButtonArray.h"
-#include "common/MsgBox.h"
-#include "common/SharedState.h"
-#include "common/SharedUtil.h"
-#include "common/TwipGeometry.h"
-#include "common/WidgetColor.h"
+#include "core/common/SharedState.h"
+#include "core/common/SharedUtil.h"
+#include "core/treatment/PLTestText.h"
+
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/MsgBox.h"
+#include "ui/common/TwipGeometry.h"
+#include "ui/common/WidgetColor.h"
+#include "ui/treatment/NyuryokuLook.h"
 
 #include <QEvent>
 #include <QFrame>

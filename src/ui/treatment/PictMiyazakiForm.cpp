@@ -1,11 +1,12 @@
-#include "PictMiyazakiForm.h"
+#include "ui/treatment/PictMiyazakiForm.h"
 
-#include "NyuryokuLook.h"
-#include "common/BitmapPicture.h"
-#include "common/LabelButtonArray.h"
-#include "common/SharedState.h"
-#include "common/TwipGeometry.h"
-#include "common/WidgetColor.h"
+#include "core/common/BitmapPicture.h"
+#include "core/common/SharedState.h"
+
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/TwipGeometry.h"
+#include "ui/common/WidgetColor.h"
+#include "ui/treatment/NyuryokuLook.h"
 
 #include <QCheckBox>
 #include <QEvent>

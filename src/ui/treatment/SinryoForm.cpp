@@ -1,13 +1,14 @@
-#include "SinryoForm.h"
+#include "ui/treatment/SinryoForm.h"
 
-#include "NyuryokuLook.h"
-#include "chart/NewInputView.h"
-#include "common/FlexGrid.h"
-#include "common/LabelButtonArray.h"
-#include "common/MsgBox.h"
-#include "common/SharedState.h"
-#include "common/SuutiTx.h"
-#include "common/TwipGeometry.h"
+#include "core/chart/NewInputView.h"
+#include "core/common/SharedState.h"
+
+#include "ui/common/FlexGrid.h"
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/MsgBox.h"
+#include "ui/common/SuutiTx.h"
+#include "ui/common/TwipGeometry.h"
+#include "ui/treatment/NyuryokuLook.h"
 
 #include <QGuiApplication>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "treatment/ZotenTensu.h"
+#include "core/treatment/ZotenTensu.h"
 
 #include <QDialog>
 #include <QList>

@@ -1,14 +1,15 @@
-#include "TakukaraForm.h"
+#include "ui/treatment/TakukaraForm.h"
 
-#include "NyuryokuLook.h"
-#include "common/FlexGrid.h"
-#include "common/LabelButtonArray.h"
-#include "common/MsgBox.h"
-#include "common/SharedState.h"
-#include "common/TwipGeometry.h"
-#include "common/WidgetColor.h"
-#include "common/SetteiData.h"
-#include "shell/NoukaSelect.h"
+#include "core/common/SetteiData.h"
+#include "core/common/SharedState.h"
+#include "core/shell/NoukaSelect.h"
+
+#include "ui/common/FlexGrid.h"
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/MsgBox.h"
+#include "ui/common/TwipGeometry.h"
+#include "ui/common/WidgetColor.h"
+#include "ui/treatment/NyuryokuLook.h"
 
 #include <QLineEdit>
 #include <QListWidget>

@@ -1,8 +1,9 @@
-#include "TensuForm.h"
+#include "ui/treatment/TensuForm.h"
 
-#include "NyuryokuLook.h"
-#include "common/LabelButtonArray.h"
-#include "common/SharedState.h"
+#include "core/common/SharedState.h"
+
+#include "ui/common/LabelButtonArray.h"
+#include "ui/treatment/NyuryokuLook.h"
 
 #include <QLabel>
 

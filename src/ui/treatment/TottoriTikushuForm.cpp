@@ -1,9 +1,10 @@
-#include "TottoriTikushuForm.h"
+#include "ui/treatment/TottoriTikushuForm.h"
 
-#include "NyuryokuLook.h"
-#include "common/LabelButtonArray.h"
-#include "common/SharedState.h"
-#include "common/TwipGeometry.h"
+#include "core/common/SharedState.h"
+
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/TwipGeometry.h"
+#include "ui/treatment/NyuryokuLook.h"
 
 #include <QListWidget>
 

@@ -1,14 +1,15 @@
-#include "TyusyaForm.h"
+#include "ui/treatment/TyusyaForm.h"
 
-#include "NyuryokuLook.h"
-#include "common/FlexGrid.h"
-#include "common/LabelButtonArray.h"
-#include "common/MsgBox.h"
-#include "common/SharedState.h"
-#include "common/SuutiTx.h"
-#include "common/TwipGeometry.h"
-#include "common/OptionArray.h"
-#include "treatment/TensuText.h"
+#include "core/common/SharedState.h"
+#include "core/treatment/TensuText.h"
+
+#include "ui/common/FlexGrid.h"
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/MsgBox.h"
+#include "ui/common/OptionArray.h"
+#include "ui/common/SuutiTx.h"
+#include "ui/common/TwipGeometry.h"
+#include "ui/treatment/NyuryokuLook.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "YakuhinSentakuForm.h"
-#include "treatment/ZotenTensu.h"
+#include "core/treatment/ZotenTensu.h"
+
+#include "ui/treatment/YakuhinSentakuForm.h"
 
 // The injection dialog: a drug of the price table (by kana or from the regular-drug list of
 // "code\Record1.ini"), the method of injection with its fee points, the quantity and a surcharge

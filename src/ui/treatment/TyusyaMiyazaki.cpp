@@ -1,15 +1,16 @@
-#include "TyusyaMiyazaki.h"
+#include "ui/treatment/TyusyaMiyazaki.h"
 
-#include "NyuryokuLook.h"
-#include "treatment/TyusyaMiyazakiList.h"
-#include "common/FlexGrid.h"
-#include "common/LabelButtonArray.h"
-#include "common/MsgBox.h"
-#include "common/SharedState.h"
-#include "common/SuutiTx.h"
-#include "common/TwipGeometry.h"
-#include "common/WidgetColor.h"
-#include "common/OptionArray.h"
+#include "core/common/SharedState.h"
+#include "core/treatment/TyusyaMiyazakiList.h"
+
+#include "ui/common/FlexGrid.h"
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/MsgBox.h"
+#include "ui/common/OptionArray.h"
+#include "ui/common/SuutiTx.h"
+#include "ui/common/TwipGeometry.h"
+#include "ui/common/WidgetColor.h"
+#include "ui/treatment/NyuryokuLook.h"
 
 #include <QCheckBox>
 #include <QFrame>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "treatment/PrintNameList.h"
+#include "core/treatment/PrintNameList.h"
 
 #include <QDialog>
 #include <QList>

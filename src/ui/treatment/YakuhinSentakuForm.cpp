@@ -1,14 +1,15 @@
-#include "YakuhinSentakuForm.h"
+#include "ui/treatment/YakuhinSentakuForm.h"
 
-#include "DentakuForm.h"
-#include "NyuryokuLook.h"
-#include "common/FlexGrid.h"
-#include "common/ModalHost.h"
-#include "common/MsgBox.h"
-#include "common/SharedState.h"
-#include "common/TextFile.h"
-#include "common/TwipGeometry.h"
-#include "common/TourokuNameFile.h"
+#include "core/common/SharedState.h"
+#include "core/common/TextFile.h"
+#include "core/common/TourokuNameFile.h"
+
+#include "ui/common/FlexGrid.h"
+#include "ui/common/ModalHost.h"
+#include "ui/common/MsgBox.h"
+#include "ui/common/TwipGeometry.h"
+#include "ui/treatment/DentakuForm.h"
+#include "ui/treatment/NyuryokuLook.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/NyuryokuKekka.h"
-#include "treatment/JyoYakuList.h"
-#include "treatment/YakuhinRows.h"
+#include "core/common/NyuryokuKekka.h"
+#include "core/treatment/JyoYakuList.h"
+#include "core/treatment/YakuhinRows.h"
 
 #include <QDialog>
 #include <QList>

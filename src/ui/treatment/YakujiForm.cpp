@@ -1,15 +1,16 @@
-#include "YakujiForm.h"
+#include "ui/treatment/YakujiForm.h"
 
-#include "NyuryokuLook.h"
-#include "treatment/TensuText.h"
-#include "common/FlexGrid.h"
-#include "common/LabelButtonArray.h"
-#include "common/MsgBox.h"
-#include "common/SharedState.h"
-#include "common/SuutiTx.h"
-#include "common/TwipGeometry.h"
-#include "common/WidgetColor.h"
-#include "common/OptionArray.h"
+#include "core/common/SharedState.h"
+#include "core/treatment/TensuText.h"
+
+#include "ui/common/FlexGrid.h"
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/MsgBox.h"
+#include "ui/common/OptionArray.h"
+#include "ui/common/SuutiTx.h"
+#include "ui/common/TwipGeometry.h"
+#include "ui/common/WidgetColor.h"
+#include "ui/treatment/NyuryokuLook.h"
 
 #include <QFrame>
 #include <QLabel>

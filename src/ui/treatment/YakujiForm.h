@@ -1,6 +1,6 @@
 #pragma once
 
-#include "YakuhinSentakuForm.h"
+#include "ui/treatment/YakuhinSentakuForm.h"
 
 class QFrame;
 class QLabel;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IbaragiKouhoForm.h"
+#include "ui/treatmentbook/IbaragiKouhoForm.h"
 
 // The candidate-list dialog of the treatment book's column 管理情報 (calving situation).
 class IbaragiBunbenForm : public IbaragiKouhoForm

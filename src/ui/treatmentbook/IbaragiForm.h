@@ -1,8 +1,9 @@
 #pragma once
 
-#include "treatmentbook/TiryoboBook.h"
-#include "TiryoboGridView.h"
-#include "treatmentbook/TiryoboMessage.h"
+#include "core/treatmentbook/TiryoboBook.h"
+#include "core/treatmentbook/TiryoboMessage.h"
+
+#include "ui/treatmentbook/TiryoboGridView.h"
 
 #include <QDialog>
 #include <QList>

@@ -1,13 +1,14 @@
-#include "IbaragiInfoForm.h"
+#include "ui/treatmentbook/IbaragiInfoForm.h"
 
-#include "common/LabelButtonArray.h"
-#include "common/MsgBox.h"
-#include "common/SharedState.h"
-#include "common/SuutiTx.h"
-#include "common/TwipGeometry.h"
-#include "common/WidgetColor.h"
-#include "common/OptionArray.h"
-#include "treatment/NyuryokuLook.h"
+#include "core/common/SharedState.h"
+
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/MsgBox.h"
+#include "ui/common/OptionArray.h"
+#include "ui/common/SuutiTx.h"
+#include "ui/common/TwipGeometry.h"
+#include "ui/common/WidgetColor.h"
+#include "ui/treatment/NyuryokuLook.h"
 
 #include <QCheckBox>
 #include <QFrame>

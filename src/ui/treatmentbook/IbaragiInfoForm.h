@@ -1,6 +1,6 @@
 #pragma once
 
-#include "treatmentbook/BunbenInfoText.h"
+#include "core/treatmentbook/BunbenInfoText.h"
 
 #include <QDialog>
 

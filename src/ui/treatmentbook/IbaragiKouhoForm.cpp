@@ -1,13 +1,14 @@
-#include "IbaragiKouhoForm.h"
+#include "ui/treatmentbook/IbaragiKouhoForm.h"
 
-#include "common/DataPath.h"
-#include "common/LabelButtonArray.h"
-#include "common/MsgBox.h"
-#include "common/SharedState.h"
-#include "common/SuutiTx.h"
-#include "common/SharedUtil.h"
-#include "common/TwipGeometry.h"
-#include "treatment/NyuryokuLook.h"
+#include "core/common/DataPath.h"
+#include "core/common/SharedState.h"
+#include "core/common/SharedUtil.h"
+
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/MsgBox.h"
+#include "ui/common/SuutiTx.h"
+#include "ui/common/TwipGeometry.h"
+#include "ui/treatment/NyuryokuLook.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,13 +1,14 @@
-#include "IbaragiPrintForm.h"
+#include "ui/treatmentbook/IbaragiPrintForm.h"
 
-#include "treatmentbook/TiryoboPrint.h"
-#include "common/LabelButtonArray.h"
-#include "common/MsgBox.h"
-#include "common/PrintDevice.h"
-#include "common/PrintDeviceSource.h"
-#include "common/SharedState.h"
-#include "common/SyoriTyuGuard.h"
-#include "treatment/NyuryokuLook.h"
+#include "core/common/PrintDevice.h"
+#include "core/common/SharedState.h"
+#include "core/treatmentbook/TiryoboPrint.h"
+
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/MsgBox.h"
+#include "ui/common/PrintDeviceSource.h"
+#include "ui/common/SyoriTyuGuard.h"
+#include "ui/treatment/NyuryokuLook.h"
 
 #include <QLabel>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "treatmentbook/TiryoboBook.h"
+#include "core/treatmentbook/TiryoboBook.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "treatmentbook/IbaragiSyukei.h"
+#include "core/treatmentbook/IbaragiSyukei.h"
 
 #include <QDialog>
 #include <QList>

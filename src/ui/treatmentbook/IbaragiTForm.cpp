@@ -1,9 +1,10 @@
-#include "IbaragiTForm.h"
+#include "ui/treatmentbook/IbaragiTForm.h"
 
-#include "common/LabelButtonArray.h"
-#include "common/SharedState.h"
-#include "common/SuutiTx.h"
-#include "treatment/NyuryokuLook.h"
+#include "core/common/SharedState.h"
+
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/SuutiTx.h"
+#include "ui/treatment/NyuryokuLook.h"
 
 #include <QLabel>
 #include <QLineEdit>

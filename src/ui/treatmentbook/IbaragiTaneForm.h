@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IbaragiKouhoForm.h"
+#include "ui/treatmentbook/IbaragiKouhoForm.h"
 
 // The candidate-list dialog of the treatment book's column 種牛名 (sire name).
 class IbaragiTaneForm : public IbaragiKouhoForm

@@ -1,10 +1,11 @@
-#include "TiryoboGridView.h"
+#include "ui/treatmentbook/TiryoboGridView.h"
 
-#include "treatmentbook/TiryoboBook.h"
-#include "treatmentbook/TiryoboLayout.h"
-#include "common/FlexGrid.h"
-#include "common/FontSetup.h"
-#include "common/SharedState.h"
+#include "core/common/FontSetup.h"
+#include "core/common/SharedState.h"
+#include "core/treatmentbook/TiryoboBook.h"
+#include "core/treatmentbook/TiryoboLayout.h"
+
+#include "ui/common/FlexGrid.h"
 
 namespace {
 const QColor TiryoboEndColor(100, 170, 33);

@@ -1,10 +1,9 @@
-#include "DrawnForm.h"
+#include "core/print/common/DrawnForm.h"
 
-#include "PrintTextAlignProc.h"
-
-#include "common/MojiPrintProc.h"
-#include "common/PrintDevice.h"
-#include "common/PrintPageModel.h"
+#include "core/common/MojiPrintProc.h"
+#include "core/common/PrintDevice.h"
+#include "core/common/PrintPageModel.h"
+#include "core/print/common/PrintTextAlignProc.h"
 
 void DrawnForm::draw(PrintDevice& device, const FormOffset& offset) const
 {

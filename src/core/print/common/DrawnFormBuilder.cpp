@@ -1,4 +1,4 @@
-#include "DrawnFormBuilder.h"
+#include "core/print/common/DrawnFormBuilder.h"
 
 void DrawnFormBuilder::at(const QString& text, float x, float y, float size, int align, float width)
 {

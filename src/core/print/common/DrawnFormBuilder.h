@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DrawnForm.h"
+#include "core/print/common/DrawnForm.h"
 
 #include <QList>
 #include <QString>

@@ -1,13 +1,12 @@
-#include "FontFitPrintProc.h"
+#include "core/print/common/FontFitPrintProc.h"
 
-#include "PrintTextAlignProc.h"
-#include "TextFitProc.h"
-#include "TextWrapProc.h"
-#include "common/MojiPrintShift.h"
-#include "common/TextShrinkProc.h"
-
-#include "common/PrintDevice.h"
-#include "common/PrintPageModel.h"
+#include "core/common/MojiPrintShift.h"
+#include "core/common/PrintDevice.h"
+#include "core/common/PrintPageModel.h"
+#include "core/common/TextShrinkProc.h"
+#include "core/print/common/PrintTextAlignProc.h"
+#include "core/print/common/TextFitProc.h"
+#include "core/print/common/TextWrapProc.h"
 
 namespace {
 using MojiFont::MinchoFace;

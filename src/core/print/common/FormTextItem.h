@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FormOffset.h"
-#include "PrintTextAlignProc.h"
+#include "core/print/common/FormOffset.h"
+#include "core/print/common/PrintTextAlignProc.h"
 
 #include <QList>
 #include <QString>

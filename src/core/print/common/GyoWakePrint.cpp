@@ -1,14 +1,14 @@
-#include "GyoWakePrint.h"
+#include "core/print/common/GyoWakePrint.h"
 
-#include "common/ByteLenProc.h"
-#include "common/Hankaku.h"
-#include "common/MojiPrintProc.h"
-#include "common/MojiPrintShift.h"
-#include "common/PrintDevice.h"
-#include "common/PrintPageModel.h"
-#include "common/SharedUtil.h"
-#include "print/common/MojiFitPrintProc.h"
-#include "print/common/TextWrapProc.h"
+#include "core/common/ByteLenProc.h"
+#include "core/common/Hankaku.h"
+#include "core/common/MojiPrintProc.h"
+#include "core/common/MojiPrintShift.h"
+#include "core/common/PrintDevice.h"
+#include "core/common/PrintPageModel.h"
+#include "core/common/SharedUtil.h"
+#include "core/print/common/MojiFitPrintProc.h"
+#include "core/print/common/TextWrapProc.h"
 
 #include <algorithm>
 

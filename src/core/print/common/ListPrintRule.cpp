@@ -1,10 +1,9 @@
-#include "ListPrintRule.h"
+#include "core/print/common/ListPrintRule.h"
 
-#include "common/TextShrinkProc.h"
-
-#include "common/ByteLenProc.h"
-#include "common/PrintDevice.h"
-#include "common/PrintPageModel.h"
+#include "core/common/ByteLenProc.h"
+#include "core/common/PrintDevice.h"
+#include "core/common/PrintPageModel.h"
+#include "core/common/TextShrinkProc.h"
 
 #include <algorithm>
 

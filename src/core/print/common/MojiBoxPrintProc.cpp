@@ -1,13 +1,12 @@
-#include "MojiBoxPrintProc.h"
+#include "core/print/common/MojiBoxPrintProc.h"
 
-#include "MojiFitPrintProc.h"
-#include "TextFitProc.h"
-
-#include "common/MojiPrintProc.h"
-#include "common/MojiPrintShift.h"
-#include "common/PrintDevice.h"
-#include "common/PrintPageModel.h"
-#include "common/SharedUtil.h"
+#include "core/common/MojiPrintProc.h"
+#include "core/common/MojiPrintShift.h"
+#include "core/common/PrintDevice.h"
+#include "core/common/PrintPageModel.h"
+#include "core/common/SharedUtil.h"
+#include "core/print/common/MojiFitPrintProc.h"
+#include "core/print/common/TextFitProc.h"
 
 #include <algorithm>
 

@@ -1,12 +1,11 @@
-#include "MojiCellPrint.h"
+#include "core/print/common/MojiCellPrint.h"
 
-#include "GyoWakePrint.h"
-#include "TextFitProc.h"
-
-#include "common/MojiPrintProc.h"
-#include "common/MojiPrintShift.h"
-#include "common/PrintDevice.h"
-#include "common/SharedUtil.h"
+#include "core/common/MojiPrintProc.h"
+#include "core/common/MojiPrintShift.h"
+#include "core/common/PrintDevice.h"
+#include "core/common/SharedUtil.h"
+#include "core/print/common/GyoWakePrint.h"
+#include "core/print/common/TextFitProc.h"
 
 #include <limits>
 

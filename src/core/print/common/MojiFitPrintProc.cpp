@@ -1,11 +1,10 @@
-#include "MojiFitPrintProc.h"
+#include "core/print/common/MojiFitPrintProc.h"
 
-#include "TextFitProc.h"
-
-#include "common/MojiPrintProc.h"
-#include "common/MojiPrintShift.h"
-#include "common/PrintDevice.h"
-#include "common/SharedUtil.h"
+#include "core/common/MojiPrintProc.h"
+#include "core/common/MojiPrintShift.h"
+#include "core/common/PrintDevice.h"
+#include "core/common/SharedUtil.h"
+#include "core/print/common/TextFitProc.h"
 
 float MojiFitSize(PrintDevice& device, const QString& text, float size, int fontNumber, float width)
 {

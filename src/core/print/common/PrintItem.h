@@ -1,9 +1,8 @@
 #pragma once
 
-#include "MojiBoxPrintProc.h"
-#include "MojiFitPrintProc.h"
-
-#include "common/MojiPrintProc.h"
+#include "core/common/MojiPrintProc.h"
+#include "core/print/common/MojiBoxPrintProc.h"
+#include "core/print/common/MojiFitPrintProc.h"
 
 #include <QList>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "PrintJobEntry.h"
+#include "core/print/common/PrintJobEntry.h"
 
 #include <QStringList>
 

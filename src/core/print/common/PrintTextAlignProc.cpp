@@ -1,7 +1,7 @@
-#include "PrintTextAlignProc.h"
+#include "core/print/common/PrintTextAlignProc.h"
 
-#include "common/PrintDevice.h"
-#include "common/PrintPageModel.h"
+#include "core/common/PrintDevice.h"
+#include "core/common/PrintPageModel.h"
 
 #include <QStringList>
 

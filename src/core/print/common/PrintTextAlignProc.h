@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FormOffset.h"
+#include "core/print/common/FormOffset.h"
 
 #include <QString>
 

@@ -1,10 +1,9 @@
-#include "PrintTextFitProc.h"
+#include "core/print/common/PrintTextFitProc.h"
 
-#include "PrintTextAlignProc.h"
-#include "common/TextShrinkProc.h"
-
-#include "common/PrintDevice.h"
-#include "common/PrintPageModel.h"
+#include "core/common/PrintDevice.h"
+#include "core/common/PrintPageModel.h"
+#include "core/common/TextShrinkProc.h"
+#include "core/print/common/PrintTextAlignProc.h"
 
 void PrintTextFitProc(PrintDevice& device, const QString& fontName, float fontSize, int align, const QString& text,
                       float x, float y, float left, float right, const FormOffset& offset)

@@ -1,6 +1,6 @@
-#include "SindansyoEpisode.h"
+#include "core/print/common/SindansyoEpisode.h"
 
-#include "common/TextFile.h"
+#include "core/common/TextFile.h"
 
 namespace {
 

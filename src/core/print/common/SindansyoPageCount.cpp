@@ -1,7 +1,7 @@
-#include "SindansyoPageCount.h"
+#include "core/print/common/SindansyoPageCount.h"
 
-#include "SindansyoEpisode.h"
-#include "common/ValueReader.h"
+#include "core/common/ValueReader.h"
+#include "core/print/common/SindansyoEpisode.h"
 
 #include <QtGlobal>
 

@@ -1,7 +1,7 @@
-#include "SindansyoPrintContext.h"
+#include "core/print/common/SindansyoPrintContext.h"
 
-#include "chart/NewInputView.h"
-#include "common/DataPath.h"
+#include "core/chart/NewInputView.h"
+#include "core/common/DataPath.h"
 
 bool SindansyoPrintContext::plainKarteFile(const QString& karteFileName)
 {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "common/Ken.h"
-#include "common/SharedState.h"
-#include "common/SiteProfile.h"
-#include "treatment/MiyazakiDataGrid.h"
+#include "core/common/Ken.h"
+#include "core/common/SharedState.h"
+#include "core/common/SiteProfile.h"
+#include "core/treatment/MiyazakiDataGrid.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "SindansyoPrintRun.h"
+#include "core/print/common/SindansyoPrintRun.h"
 
-#include "SindansyoEpisode.h"
-#include "common/SuutiRule.h"
+#include "core/common/SuutiRule.h"
+#include "core/print/common/SindansyoEpisode.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "print/common/PrintJobEntry.h"
-#include "print/common/SindansyoPrintContext.h"
+#include "core/print/common/PrintJobEntry.h"
+#include "core/print/common/SindansyoPrintContext.h"
 
 #include <QString>
 #include <QStringList>

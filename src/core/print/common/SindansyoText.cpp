@@ -1,7 +1,7 @@
-#include "SindansyoText.h"
+#include "core/print/common/SindansyoText.h"
 
-#include "SindansyoEpisode.h"
-#include "common/SharedUtil.h"
+#include "core/common/SharedUtil.h"
+#include "core/print/common/SindansyoEpisode.h"
 
 bool SindansyoText::mimibanPrinted(const QString& karteFile, const QString& tag)
 {

@@ -1,13 +1,12 @@
-#include "SlotFit.h"
+#include "core/print/common/SlotFit.h"
 
-#include "MojiFitPrintProc.h"
-#include "PrintTextAlignProc.h"
-#include "common/MojiPrintShift.h"
-
-#include "common/MojiPrintProc.h"
-#include "common/PrintDevice.h"
-#include "common/PrintPageModel.h"
-#include "common/SharedUtil.h"
+#include "core/common/MojiPrintProc.h"
+#include "core/common/MojiPrintShift.h"
+#include "core/common/PrintDevice.h"
+#include "core/common/PrintPageModel.h"
+#include "core/common/SharedUtil.h"
+#include "core/print/common/MojiFitPrintProc.h"
+#include "core/print/common/PrintTextAlignProc.h"
 
 #include <algorithm>
 #include <cmath>

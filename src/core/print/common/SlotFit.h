@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FormOffset.h"
-#include "MojiBoxPrintProc.h"
+#include "core/print/common/FormOffset.h"
+#include "core/print/common/MojiBoxPrintProc.h"
 
 #include <QList>
 #include <QString>

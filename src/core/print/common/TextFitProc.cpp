@@ -1,11 +1,10 @@
-#include "TextFitProc.h"
+#include "core/print/common/TextFitProc.h"
 
-#include "PrintTextAlignProc.h"
-#include "TextWrapProc.h"
-#include "common/MojiPrintShift.h"
-
-#include "common/PrintDevice.h"
-#include "common/PrintPageModel.h"
+#include "core/common/MojiPrintShift.h"
+#include "core/common/PrintDevice.h"
+#include "core/common/PrintPageModel.h"
+#include "core/print/common/PrintTextAlignProc.h"
+#include "core/print/common/TextWrapProc.h"
 
 namespace {
 using MojiFont::MinchoFace;

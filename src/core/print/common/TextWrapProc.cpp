@@ -1,7 +1,7 @@
-#include "TextWrapProc.h"
+#include "core/print/common/TextWrapProc.h"
 
-#include "common/PrintDevice.h"
-#include "common/PrintPageModel.h"
+#include "core/common/PrintDevice.h"
+#include "core/common/PrintPageModel.h"
 
 QStringList TextWrapProc(PrintDevice& device, float fontSize, float width, const QString& text)
 {

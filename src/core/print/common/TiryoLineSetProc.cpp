@@ -1,9 +1,9 @@
-#include "TiryoLineSetProc.h"
+#include "core/print/common/TiryoLineSetProc.h"
 
-#include "SindansyoEpisode.h"
-#include "common/ByteLenProc.h"
-#include "common/SharedUtil.h"
-#include "common/ValueReader.h"
+#include "core/common/ByteLenProc.h"
+#include "core/common/SharedUtil.h"
+#include "core/common/ValueReader.h"
+#include "core/print/common/SindansyoEpisode.h"
 
 QString TiryoLineText(const QString& content, const QString& standard, const QString& quantity)
 {

@@ -1,10 +1,10 @@
-#include "TiryoMojiProc.h"
+#include "core/print/common/TiryoMojiProc.h"
 
-#include "PrintItem.h"
-#include "TiryoLineSetProc.h"
-#include "common/ByteLenProc.h"
-#include "common/MojiPrintProc.h"
-#include "common/MojiPrintShift.h"
+#include "core/common/ByteLenProc.h"
+#include "core/common/MojiPrintProc.h"
+#include "core/common/MojiPrintShift.h"
+#include "core/print/common/PrintItem.h"
+#include "core/print/common/TiryoLineSetProc.h"
 
 namespace {
 

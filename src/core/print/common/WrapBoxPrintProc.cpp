@@ -1,10 +1,9 @@
-#include "WrapBoxPrintProc.h"
+#include "core/print/common/WrapBoxPrintProc.h"
 
-#include "SlotFit.h"
-
-#include "common/MojiPrintShift.h"
-#include "common/PrintDevice.h"
-#include "common/PrintPageModel.h"
+#include "core/common/MojiPrintShift.h"
+#include "core/common/PrintDevice.h"
+#include "core/common/PrintPageModel.h"
+#include "core/print/common/SlotFit.h"
 
 #include <QList>
 #include <algorithm>

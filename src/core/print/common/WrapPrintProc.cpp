@@ -1,7 +1,7 @@
-#include "WrapPrintProc.h"
+#include "core/print/common/WrapPrintProc.h"
 
-#include "common/ByteLenProc.h"
-#include "common/MojiPrintProc.h"
+#include "core/common/ByteLenProc.h"
+#include "core/common/MojiPrintProc.h"
 
 namespace {
 

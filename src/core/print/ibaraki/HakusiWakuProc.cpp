@@ -1,7 +1,7 @@
-#include "HakusiWakuProc.h"
+#include "core/print/ibaraki/HakusiWakuProc.h"
 
-#include "common/PrintDevice.h"
-#include "print/common/DrawnFormBuilder.h"
+#include "core/common/PrintDevice.h"
+#include "core/print/common/DrawnFormBuilder.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "print/common/DrawnForm.h"
-#include "print/common/FormOffset.h"
+#include "core/print/common/DrawnForm.h"
+#include "core/print/common/FormOffset.h"
 
 class PrintDevice;
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "print/common/PrintJobEntry.h"
-#include "print/common/SindansyoPrintContext.h"
-#include "print/common/SindansyoPrintRun.h"
-#include "print/ibaraki/SindansyoIbarakiOptions.h"
-#include "print/ibaraki/TcbLogFile.h"
+#include "core/print/common/PrintJobEntry.h"
+#include "core/print/common/SindansyoPrintContext.h"
+#include "core/print/common/SindansyoPrintRun.h"
+#include "core/print/ibaraki/SindansyoIbarakiOptions.h"
+#include "core/print/ibaraki/TcbLogFile.h"
 
 #include <QList>
 

@@ -1,9 +1,9 @@
-#include "TcbLogFile.h"
+#include "core/print/ibaraki/TcbLogFile.h"
 
-#include "common/DataPath.h"
-#include "common/SharedUtil.h"
-#include "common/TextFile.h"
-#include "print/common/SindansyoText.h"
+#include "core/common/DataPath.h"
+#include "core/common/SharedUtil.h"
+#include "core/common/TextFile.h"
+#include "core/print/common/SindansyoText.h"
 
 #include <QDir>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "print/common/TiryoMojiProc.h"
+#include "core/print/common/TiryoMojiProc.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "print/common/SindansyoPrintRun.h"
-#include "print/mie_saga_okinawa/SindansyoMieOptions.h"
+#include "core/print/common/SindansyoPrintRun.h"
+#include "core/print/mie_saga_okinawa/SindansyoMieOptions.h"
 
 #include <QList>
 #include <QString>

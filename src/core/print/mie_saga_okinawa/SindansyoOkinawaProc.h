@@ -1,6 +1,6 @@
 #pragma once
 
-#include "print/common/SindansyoPrintRun.h"
+#include "core/print/common/SindansyoPrintRun.h"
 
 class PrintDevice;
 

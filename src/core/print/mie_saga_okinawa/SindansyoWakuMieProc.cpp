@@ -1,6 +1,6 @@
-#include "SindansyoWakuMieProc.h"
+#include "core/print/mie_saga_okinawa/SindansyoWakuMieProc.h"
 
-#include "print/common/DrawnFormBuilder.h"
+#include "core/print/common/DrawnFormBuilder.h"
 
 namespace {
 

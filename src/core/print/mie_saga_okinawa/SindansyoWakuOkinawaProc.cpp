@@ -1,8 +1,8 @@
-#include "SindansyoWakuOkinawaProc.h"
+#include "core/print/mie_saga_okinawa/SindansyoWakuOkinawaProc.h"
 
-#include "common/MojiPrintProc.h"
-#include "common/PrintDevice.h"
-#include "common/PrintPageModel.h"
+#include "core/common/MojiPrintProc.h"
+#include "core/common/PrintDevice.h"
+#include "core/common/PrintPageModel.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "print/common/SindansyoPrintRun.h"
-#include "print/oita_aichi/KarteKenanOitaOptions.h"
+#include "core/print/common/SindansyoPrintRun.h"
+#include "core/print/oita_aichi/KarteKenanOitaOptions.h"
 
 #include <QString>
 

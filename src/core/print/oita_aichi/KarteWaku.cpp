@@ -1,6 +1,6 @@
-#include "KarteWaku.h"
+#include "core/print/oita_aichi/KarteWaku.h"
 
-#include "print/common/FormOffset.h"
+#include "core/print/common/FormOffset.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "print/common/DrawnForm.h"
+#include "core/print/common/DrawnForm.h"
 
 #include <QList>
 #include <QString>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "print/common/SindansyoEpisode.h"
-#include "print/common/SindansyoPrintContext.h"
-#include "print/oita_aichi/KarteKenanOitaOptions.h"
+#include "core/print/common/SindansyoEpisode.h"
+#include "core/print/common/SindansyoPrintContext.h"
+#include "core/print/oita_aichi/KarteKenanOitaOptions.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "SindansyoWaku.h"
+#include "core/print/oita_aichi/SindansyoWaku.h"
 
-#include "common/MojiPrintShift.h"
-#include "print/common/FormOffset.h"
+#include "core/common/MojiPrintShift.h"
+#include "core/print/common/FormOffset.h"
 
 namespace {
 

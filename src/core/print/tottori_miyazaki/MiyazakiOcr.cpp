@@ -1,8 +1,8 @@
-#include "MiyazakiOcr.h"
+#include "core/print/tottori_miyazaki/MiyazakiOcr.h"
 
-#include "common/MojiPrintProc.h"
-#include "common/SharedUtil.h"
-#include "common/ValueReader.h"
+#include "core/common/MojiPrintProc.h"
+#include "core/common/SharedUtil.h"
+#include "core/common/ValueReader.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "print/common/PrintJobEntry.h"
-#include "print/common/SindansyoEpisode.h"
-#include "print/common/SindansyoPrintContext.h"
-#include "print/tottori_miyazaki/SindansyoMiyazakiOptions.h"
+#include "core/print/common/PrintJobEntry.h"
+#include "core/print/common/SindansyoEpisode.h"
+#include "core/print/common/SindansyoPrintContext.h"
+#include "core/print/tottori_miyazaki/SindansyoMiyazakiOptions.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "print/common/SindansyoPrintRun.h"
-#include "print/tottori_miyazaki/SindansyoMiyazakiOptions.h"
+#include "core/print/common/SindansyoPrintRun.h"
+#include "core/print/tottori_miyazaki/SindansyoMiyazakiOptions.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,8 @@
-#include "PrintEndProc.h"
+#include "ui/print/common/PrintEndProc.h"
 
-#include "common/PrintDevice.h"
-#include "common/PrintEndMessage.h"
+#include "core/common/PrintDevice.h"
+
+#include "ui/common/PrintEndMessage.h"
 
 bool PrintEndProc(PrintDevice& device, const QString& doneText, const QString& title)
 {

@@ -1,9 +1,10 @@
-#include "SindansyoPrintStart.h"
+#include "ui/print/common/SindansyoPrintStart.h"
 
-#include "common/MsgBox.h"
-#include "common/PrintDevice.h"
-#include "common/PrintDeviceSource.h"
-#include "print/common/PrintEndProc.h"
+#include "core/common/PrintDevice.h"
+
+#include "ui/common/MsgBox.h"
+#include "ui/common/PrintDeviceSource.h"
+#include "ui/print/common/PrintEndProc.h"
 
 int SindansyoPrintStart::printJobs(PrintDevice& device, const SindansyoPrintContext& context, const QStringList& jobs,
                                    const SindansyoPrintRun::Body& body, QStringList* shortened)

@@ -1,14 +1,15 @@
-#include "PrintIbaragi.h"
+#include "ui/print/ibaraki/PrintIbaragi.h"
 
-#include "common/DataPath.h"
-#include "common/FontSetup.h"
-#include "common/MsgBox.h"
-#include "common/SharedState.h"
-#include "common/SharedUtil.h"
-#include "common/TextFile.h"
-#include "common/TwipGeometry.h"
-#include "common/ValueReader.h"
-#include "common/WidgetColor.h"
+#include "core/common/DataPath.h"
+#include "core/common/FontSetup.h"
+#include "core/common/SharedState.h"
+#include "core/common/SharedUtil.h"
+#include "core/common/TextFile.h"
+#include "core/common/ValueReader.h"
+
+#include "ui/common/MsgBox.h"
+#include "ui/common/TwipGeometry.h"
+#include "ui/common/WidgetColor.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "print/ibaraki/SindansyoIbarakiProc.h"
+#include "core/common/IbarakiSite.h"
+#include "core/print/ibaraki/SindansyoIbarakiProc.h"
 
-#include "common/IbarakiSite.h"
-#include "print/common/SindansyoPrintDialog.h"
+#include "ui/print/common/SindansyoPrintDialog.h"
 
 #include <array>
 

@@ -1,13 +1,13 @@
-#include "PrintMieForm.h"
+#include "ui/print/mie_saga_okinawa/PrintMieForm.h"
 
-#include "print/mie_saga_okinawa/SindansyoMieProc.h"
+#include "core/common/FontSetup.h"
+#include "core/common/NoukaFileSearch.h"
+#include "core/common/SharedState.h"
+#include "core/common/TextFile.h"
+#include "core/print/mie_saga_okinawa/SindansyoMieProc.h"
 
-#include "common/FontSetup.h"
-#include "common/NoukaFileSearch.h"
-#include "common/SharedState.h"
-#include "common/TextFile.h"
-#include "common/TwipGeometry.h"
-#include "common/WidgetColor.h"
+#include "ui/common/TwipGeometry.h"
+#include "ui/common/WidgetColor.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

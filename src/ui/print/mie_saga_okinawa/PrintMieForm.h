@@ -1,7 +1,8 @@
 #pragma once
 
-#include "print/common/SindansyoPrintDialog.h"
-#include "print/mie_saga_okinawa/SindansyoMieOptions.h"
+#include "core/print/mie_saga_okinawa/SindansyoMieOptions.h"
+
+#include "ui/print/common/SindansyoPrintDialog.h"
 
 #include <array>
 

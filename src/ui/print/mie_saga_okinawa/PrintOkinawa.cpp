@@ -1,6 +1,6 @@
-#include "PrintOkinawa.h"
+#include "ui/print/mie_saga_okinawa/PrintOkinawa.h"
 
-#include "print/mie_saga_okinawa/SindansyoOkinawaProc.h"
+#include "core/print/mie_saga_okinawa/SindansyoOkinawaProc.h"
 
 PrintOkinawa::PrintOkinawa(QWidget* parent)
     : SindansyoPrintDialog(Frame{4680, 2250, 2500, 2500, QStringLiteral("沖縄県")}, parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "print/common/SindansyoPrintDialog.h"
+#include "ui/print/common/SindansyoPrintDialog.h"
 
 // The certificate print dialog of the Okinawa layout ("書式：沖縄県"): the common print dialog,
 // whose print start prints every entry of the job list through SindansyoOkinawaProc (mode 0)

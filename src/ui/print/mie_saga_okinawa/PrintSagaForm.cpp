@@ -1,9 +1,9 @@
-#include "PrintSagaForm.h"
+#include "ui/print/mie_saga_okinawa/PrintSagaForm.h"
 
-#include "print/mie_saga_okinawa/SindansyoSagaProc.h"
+#include "core/common/SharedState.h"
+#include "core/print/mie_saga_okinawa/SindansyoSagaProc.h"
 
-#include "common/SharedState.h"
-#include "common/TwipGeometry.h"
+#include "ui/common/TwipGeometry.h"
 
 #include <QCheckBox>
 #include <QLabel>

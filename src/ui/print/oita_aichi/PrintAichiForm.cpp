@@ -1,9 +1,9 @@
-#include "PrintAichiForm.h"
+#include "ui/print/oita_aichi/PrintAichiForm.h"
 
-#include "print/oita_aichi/SindansyoOitaProc.h"
+#include "core/print/oita_aichi/SindansyoOitaProc.h"
 
-#include "common/LabelButtonArray.h"
-#include "common/TwipGeometry.h"
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/TwipGeometry.h"
 
 #include <QLabel>
 

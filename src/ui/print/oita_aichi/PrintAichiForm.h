@@ -1,6 +1,6 @@
 #pragma once
 
-#include "print/common/SindansyoPrintDialog.h"
+#include "ui/print/common/SindansyoPrintDialog.h"
 
 // The certificate print dialog of 愛知県 ("書式：愛知県"): the common print dialog with its one
 // print command; every entry of PrintJobList prints as a certificate of its own

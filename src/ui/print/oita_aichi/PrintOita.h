@@ -1,7 +1,8 @@
 #pragma once
 
-#include "print/common/SindansyoPrintDialog.h"
-#include "print/oita_aichi/KarteKenanOitaOptions.h"
+#include "core/print/oita_aichi/KarteKenanOitaOptions.h"
+
+#include "ui/print/common/SindansyoPrintDialog.h"
 
 #include <QList>
 

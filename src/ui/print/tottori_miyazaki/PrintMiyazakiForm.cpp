@@ -1,16 +1,16 @@
-#include "PrintMiyazakiForm.h"
+#include "ui/print/tottori_miyazaki/PrintMiyazakiForm.h"
 
-#include "print/tottori_miyazaki/SindansyoMiyazakiProc.h"
+#include "core/common/DataPath.h"
+#include "core/common/FontSetup.h"
+#include "core/common/SharedState.h"
+#include "core/common/TextFile.h"
+#include "core/common/ValueReader.h"
+#include "core/print/tottori_miyazaki/SindansyoMiyazakiProc.h"
 
-#include "common/DataPath.h"
-#include "common/FontSetup.h"
-#include "common/MsgBox.h"
-#include "common/SharedState.h"
-#include "common/SuutiTx.h"
-#include "common/TextFile.h"
-#include "common/TwipGeometry.h"
-#include "common/ValueReader.h"
-#include "common/WidgetColor.h"
+#include "ui/common/MsgBox.h"
+#include "ui/common/SuutiTx.h"
+#include "ui/common/TwipGeometry.h"
+#include "ui/common/WidgetColor.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

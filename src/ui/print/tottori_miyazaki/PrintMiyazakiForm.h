@@ -1,7 +1,8 @@
 #pragma once
 
-#include "print/common/SindansyoPrintDialog.h"
-#include "print/tottori_miyazaki/SindansyoMiyazakiOptions.h"
+#include "core/print/tottori_miyazaki/SindansyoMiyazakiOptions.h"
+
+#include "ui/print/common/SindansyoPrintDialog.h"
 
 #include <QList>
 

@@ -1,8 +1,7 @@
-#include "PrintTottoriForm.h"
+#include "ui/print/tottori_miyazaki/PrintTottoriForm.h"
 
-#include "print/tottori_miyazaki/SindansyoTottoriProc.h"
-
-#include "common/SharedState.h"
+#include "core/common/SharedState.h"
+#include "core/print/tottori_miyazaki/SindansyoTottoriProc.h"
 
 #include <QCheckBox>
 

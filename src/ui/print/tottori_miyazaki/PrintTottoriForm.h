@@ -1,7 +1,8 @@
 #pragma once
 
-#include "print/common/SindansyoPrintDialog.h"
-#include "print/tottori_miyazaki/SindansyoTottoriOptions.h"
+#include "core/print/tottori_miyazaki/SindansyoTottoriOptions.h"
+
+#include "ui/print/common/SindansyoPrintDialog.h"
 
 class QCheckBox;
 
