@@ -10,12 +10,12 @@
 // The six point figures of a fee line as the dialog showed them.
 struct TensuKekka
 {
-    QString baseB;   // base points of the chosen method or code
-    QString baseA;
-    QString zotenB;  // surcharges as typed, "0" for none
-    QString zotenA;
-    QString totalB;  // base and surcharge
-    QString totalA;
+    QString baseB{};   // base points of the chosen method or code
+    QString baseA{};
+    QString zotenB{};  // surcharges as typed, "0" for none
+    QString zotenA{};
+    QString totalB{};  // base and surcharge
+    QString totalA{};
 
     bool operator==(const TensuKekka&) const = default;
 };
@@ -23,12 +23,12 @@ struct TensuKekka
 // What the injection and drug-treatment dialogs both hand back.
 struct YakuhinKekka
 {
-    QString naiyou;   // the drug's registered name, else its name; empty: nothing chosen
-    QString kikaku;   // its standard (empty with a registered name)
-    QString yakka;    // price of the drug's unit in yen
-    TensuKekka tensu;
-    QString houhou;   // the injection method, or the drug treatment's fee class word
-    QString suuryou;  // quantity as typed
+    QString naiyou{};   // the drug's registered name, else its name; empty: nothing chosen
+    QString kikaku{};   // its standard (empty with a registered name)
+    QString yakka{};    // price of the drug's unit in yen
+    TensuKekka tensu{};
+    QString houhou{};   // the injection method, or the drug treatment's fee class word
+    QString suuryou{};  // quantity as typed
 
     bool chosen() const { return !naiyou.isEmpty(); }
     bool operator==(const YakuhinKekka&) const = default;
@@ -38,16 +38,16 @@ struct YakuhinKekka
 // and its code entry.
 struct MiyazakiKekka
 {
-    QString yakuhinCode;   // drug code; empty on a drug page: nothing chosen
-    QString naiyou;        // drug name, or the content of the fee line chosen on a code page
-    QString kikaku;        // drug's base quantity, or the application of the fee line
+    QString yakuhinCode{};   // drug code; empty on a drug page: nothing chosen
+    QString naiyou{};        // drug name, or the content of the fee line chosen on a code page
+    QString kikaku{};        // drug's base quantity, or the application of the fee line
     // The drug's unit. In the code entry a house-call fee code writes its distance here: the
     // box that found its code last owns it.
-    QString tani;
-    QString sinryoCode;    // fee code; empty on a code page: nothing chosen
-    QString kubun;         // category of the line (column 1)
-    QString sinryoNaiyou;  // the fee line's content (code entry: content and application)
-    QString suuryou;       // quantity as typed
+    QString tani{};
+    QString sinryoCode{};    // fee code; empty on a code page: nothing chosen
+    QString kubun{};         // category of the line (column 1)
+    QString sinryoNaiyou{};  // the fee line's content (code entry: content and application)
+    QString suuryou{};       // quantity as typed
     bool codeKisaiNasi = false;  // code entry: the fee code typed with "*", not written on the line
     bool tojiru = false;         // code entry closed with "閉る"
 
@@ -57,9 +57,9 @@ struct MiyazakiKekka
 // Injection dialog; the Miyazaki entry and code dialogs write their own part.
 struct TyusyaKekka
 {
-    YakuhinKekka yakuhin;
-    QString jyouken;  // the surcharge conditions
-    MiyazakiKekka miyazaki;
+    YakuhinKekka yakuhin{};
+    QString jyouken{};  // the surcharge conditions
+    MiyazakiKekka miyazaki{};
 
     bool operator==(const TyusyaKekka&) const = default;
 };
@@ -67,10 +67,10 @@ struct TyusyaKekka
 // Drug-treatment dialog.
 struct YakujiKekka
 {
-    YakuhinKekka yakuhin;
-    QString syohoTani;  // prescription unit as typed
-    QString kijyun;     // the drug's base quantity
-    QString tani;       // the drug's unit
+    YakuhinKekka yakuhin{};
+    QString syohoTani{};  // prescription unit as typed
+    QString kijyun{};     // the drug's base quantity
+    QString tani{};       // the drug's unit
 
     bool operator==(const YakujiKekka&) const = default;
 };
@@ -80,13 +80,13 @@ struct YakujiKekka
 // kind of call.
 struct OusinKekka
 {
-    QString kubun;  // empty: nothing chosen
-    QString kyori;  // distance in km as typed
-    QString band;   // distance band of the fee row
-    QString bTen;
-    QString aTen;
-    QString code;   // 宮崎県: the fee code ("?" when no code covers the distance)
-    QString kind;   // 宮崎県: 一般, 滞在診 or 立会診
+    QString kubun{};  // empty: nothing chosen
+    QString kyori{};  // distance in km as typed
+    QString band{};   // distance band of the fee row
+    QString bTen{};
+    QString aTen{};
+    QString code{};   // 宮崎県: the fee code ("?" when no code covers the distance)
+    QString kind{};   // 宮崎県: 一般, 滞在診 or 立会診
 
     bool chosen() const { return !kubun.isEmpty(); }
     bool operator==(const OusinKekka&) const = default;
@@ -95,9 +95,9 @@ struct OusinKekka
 // Treatment-code dialog.
 struct SinryoKekka
 {
-    QString naiyou;   // content of the chosen code; empty: nothing chosen
-    TensuKekka tensu;
-    QString jyouken;  // the surcharge conditions
+    QString naiyou{};   // content of the chosen code; empty: nothing chosen
+    TensuKekka tensu{};
+    QString jyouken{};  // the surcharge conditions
 
     bool chosen() const { return !naiyou.isEmpty(); }
     bool operator==(const SinryoKekka&) const = default;
