@@ -4,7 +4,7 @@
 #include "ui/common/FlexGrid.h"
 
 namespace {
-const QStringList siteRows = {
+const QStringList attorneySites = {
     "佐藤,鳥取県",
     "GM,群馬県",
     "KG,鹿児島県",
@@ -58,5 +58,5 @@ IninjyoPrintData attorneyData(const QList<Episode>& list, const QString& date)
 
 AttorneyInstallation::AttorneyInstallation(const QString& info)
 {
-    root.useInstallation(info, siteRows);
+    root.useInstallation(info, attorneySites);
 }

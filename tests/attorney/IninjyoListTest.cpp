@@ -1,4 +1,5 @@
 #include "AttorneyFixture.h"
+#include "Columns.h"
 #include "FailingPrintDevice.h"
 #include "PdfWords.h"
 #include "TestRegistry.h"
@@ -29,13 +30,6 @@
 namespace {
 using L = IninjyoList;
 
-QStringList column(const QList<QStringList>& rows, int col)
-{
-    QStringList out;
-    for (const QStringList& r : rows)
-        out.append(r.value(col));
-    return out;
-}
 } // namespace
 
 class IninjyoListTest : public QObject

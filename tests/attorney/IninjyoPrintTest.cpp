@@ -15,21 +15,12 @@
 
 namespace {
 using Kind = RecordingPrintDevice::Kind;
-constexpr double K = 56.7;
-
-int countText(const RecordingPrintDevice& device, const QString& text, int page = 0)
-{
-    int n = 0;
-    for (const auto& op : device.ofKind(Kind::Text))
-        n += op.text == text && (page == 0 || op.page == page) ? 1 : 0;
-    return n;
-}
 
 bool circleAt(const RecordingPrintDevice& device, int page, double x, double y, double r)
 {
     for (const auto& op : device.ofKind(Kind::Circle))
         if (op.page == page && std::abs(op.xMm() - x) < 0.05 && std::abs(op.yMm() - y) < 0.05
-            && std::abs(op.radius / K - r) < 0.01)
+            && std::abs(op.radius / PrintDevice::TwipsPerMm - r) < 0.01)
             return true;
     return false;
 }

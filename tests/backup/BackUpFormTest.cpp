@@ -1,4 +1,5 @@
 #include "BackUpSetup.h"
+#include "MessageLog.h"
 #include "TestRegistry.h"
 #include "WindowMouse.h"
 
@@ -18,12 +19,7 @@
 #include <QtTest>
 
 namespace {
-const QString chart = QStringLiteral("H7_00010001_1234_0.sxd");
-
-QString lastMessage()
-{
-    return MsgBox::log().isEmpty() ? QString() : MsgBox::log().last().text;
-}
+const QString chartFile = QStringLiteral("H7_00010001_1234_0.sxd");
 
 void start(BackUpForm& form)
 {
@@ -86,12 +82,12 @@ private slots:
         QCOMPARE(bytesOf(drive.file("BackUp2/H7_00010001_1234_0.kdt")), QByteArray("certificate"));
         QCOMPARE(bytesOf(drive.file("BackUp2/GensyoKouho.ini")), QByteArray("candidates"));
 
-        const QByteArray edited = sameLengthEdit(bytesOf(inst.file("H7/" + chart)));
-        inst.put("H7/" + chart, edited);
+        const QByteArray edited = sameLengthEdit(bytesOf(inst.file("H7/" + chartFile)));
+        inst.put("H7/" + chartFile, edited);
         QVERIFY(WindowMouse::click(form.SentakuOp[0]));
         start(form);
         QCOMPARE(lastMessage(), QStringLiteral("カルテのバックアップが正常に終了しました。"));
-        QCOMPARE(bytesOf(drive.file("BackUp/" + chart)), edited);
+        QCOMPARE(bytesOf(drive.file("BackUp/" + chartFile)), edited);
     }
 
     // 鳥取県 "検案書" without post-mortem data: the window says there is nothing to back up,

@@ -20,7 +20,7 @@
 #include <QtTest>
 
 namespace {
-const QString book = QStringLiteral("H7_00010001_1234_0");
+const QString bookName = QStringLiteral("H7_00010001_1234_0");
 const QString dottedBook = QStringLiteral("H7_00010001_12.5_0");
 
 // A book of one dated row whose third cell names who kept it.
@@ -147,12 +147,12 @@ private slots:
     {
         BackUpInstallation a("茨城県,IBF1A");
         BackUpInstallation b("茨城県,IBF1B");
-        writeBook(a.file("cb/" + book + ".txb"), "側A");
+        writeBook(a.file("cb/" + bookName + ".txb"), "側A");
         writeBook(a.file("cb/" + dottedBook + ".txb"), "側A 耳標に点");
         a.put("cb/BunbenKouho.ini", "A's list");
         a.put("cb/Syochi.INI", "A's other list");
         a.put("cb/README", "no extension");
-        writeBook(b.file("cb/" + book + ".txb"), "側B");
+        writeBook(b.file("cb/" + bookName + ".txb"), "側B");
         b.put("cb/BunbenKouho.ini", "B's list");
         b.put("inport/old.ixb", "kept");
         TestDrive drive;
@@ -161,25 +161,25 @@ private slots:
         runWindow<ExportForm>(QStringLiteral("正常に終了しました。"));
         QCOMPARE(MsgBox::log().size(), 2);
         QVERIFY(MsgBox::log().last().text.contains("README"));
-        QCOMPARE(filesOf(drive.file("export_a")), (QStringList{"BunbenKouho.ini", dottedBook + ".ixb", book + ".ixb",
+        QCOMPARE(filesOf(drive.file("export_a")), (QStringList{"BunbenKouho.ini", dottedBook + ".ixb", bookName + ".ixb",
                                                                "Syochi.ini", "index.ini"}));
 
         b.start();
         runWindow<ExportForm>(QStringLiteral("正常に終了しました。"));
-        QCOMPARE(filesOf(drive.file("export_b")), (QStringList{book + ".ixb", "index.ini"}));
+        QCOMPARE(filesOf(drive.file("export_b")), (QStringList{bookName + ".ixb", "index.ini"}));
         runWindow<InportForm>(QStringLiteral("処理を開始します。"));
         QCOMPARE(MsgBox::log().last().text, QStringLiteral("終了しました。"));
-        QCOMPARE(partnerKeeper(book), QStringLiteral("側A"));
+        QCOMPARE(partnerKeeper(bookName), QStringLiteral("側A"));
         QCOMPARE(partnerKeeper(dottedBook), QStringLiteral("側A 耳標に点"));
         QCOMPARE(bytesOf(b.file("inport/old.ixb")), QByteArray("kept"));
         QCOMPARE(bytesOf(b.file("cb/BunbenKouho.ini")), QByteArray("A's list"));
         QCOMPARE(bytesOf(b.file("cb/Syochi.ini")), QByteArray("A's other list"));
-        QCOMPARE(bytesOf(b.file("cb/" + book + ".txb")), bytesOf(drive.file("export_b/" + book + ".ixb")));
+        QCOMPARE(bytesOf(b.file("cb/" + bookName + ".txb")), bytesOf(drive.file("export_b/" + bookName + ".ixb")));
 
         a.start();
         runWindow<InportForm>(QStringLiteral("処理を開始します。"));
-        QCOMPARE(filesOf(a.file("inport")), (QStringList{book + ".ixb", "index.ini"}));
-        QCOMPARE(partnerKeeper(book), QStringLiteral("側B"));
+        QCOMPARE(filesOf(a.file("inport")), (QStringList{bookName + ".ixb", "index.ini"}));
+        QCOMPARE(partnerKeeper(bookName), QStringLiteral("側B"));
         QCOMPARE(bytesOf(a.file("cb/BunbenKouho.ini")), QByteArray("A's list"));
         QCOMPARE(filesOf(drive.file("export_a")).size(), 5);
     }
@@ -194,8 +194,8 @@ private slots:
         a.put("set/SiteProfile.ini", bytesOf(TestFixture::sourceDir() + "/sample/Nolvari/set/SiteProfile.ini"));
         QVERIFY(QFile::remove(a.file("set/DellInfo.ini")));
         TestFixture::writeCp932(b.file("set/SiteProfile.ini"), {"IBF1B,茨城県,SiteIbarakiFarm1B,ShowExchange,FarmType"});
-        writeBook(a.file("cb/" + book + ".txb"), "側A");
-        writeBook(b.file("cb/" + book + ".txb"), "側B");
+        writeBook(a.file("cb/" + bookName + ".txb"), "側A");
+        writeBook(b.file("cb/" + bookName + ".txb"), "側B");
         TestDrive drive;
 
         a.start();
@@ -203,10 +203,10 @@ private slots:
         b.start();
         runWindow<ExportForm>(QStringLiteral("正常に終了しました。"));
         runWindow<InportForm>(QStringLiteral("処理を開始します。"));
-        QCOMPARE(partnerKeeper(book), QStringLiteral("側A"));
+        QCOMPARE(partnerKeeper(bookName), QStringLiteral("側A"));
         a.start();
         runWindow<InportForm>(QStringLiteral("処理を開始します。"));
-        QCOMPARE(partnerKeeper(book), QStringLiteral("側B"));
+        QCOMPARE(partnerKeeper(bookName), QStringLiteral("側B"));
     }
 
     // Side B with nothing to send (only lists, which stay at side B, and a file without an
@@ -231,38 +231,38 @@ private slots:
     void importReplacesTheBookWhateverItsCase()
     {
         BackUpInstallation b("茨城県,IBF1B");
-        writeBook(b.file("inport/" + book + ".ixb"), "古い側A");
+        writeBook(b.file("inport/" + bookName + ".ixb"), "古い側A");
         TestDrive drive;
-        writeBook(drive.file("export_a/" + book.toLower() + ".IXB"), "新しい側A");
+        writeBook(drive.file("export_a/" + bookName.toLower() + ".IXB"), "新しい側A");
         b.start();
         runWindow<InportForm>(QStringLiteral("処理を開始します。"));
         QCOMPARE(MsgBox::log().last().text, QStringLiteral("終了しました。"));
-        QCOMPARE(filesOf(b.file("inport")), QStringList{book + ".ixb"});
-        QCOMPARE(partnerKeeper(book), QStringLiteral("新しい側A"));
+        QCOMPARE(filesOf(b.file("inport")), QStringList{bookName + ".ixb"});
+        QCOMPARE(partnerKeeper(bookName), QStringLiteral("新しい側A"));
     }
 
     // A book edited without a change of length goes out again.
     void editedBookIsExportedAgain()
     {
         BackUpInstallation a("茨城県,IBF1A");
-        a.put("cb/" + book + ".txb", "version 1");
+        a.put("cb/" + bookName + ".txb", "version 1");
         TestDrive drive;
         a.start();
         runWindow<ExportForm>(QStringLiteral("正常に終了しました。"));
-        a.put("cb/" + book + ".txb", "version 2");
+        a.put("cb/" + bookName + ".txb", "version 2");
         runWindow<ExportForm>(QStringLiteral("正常に終了しました。"));
-        QCOMPARE(bytesOf(drive.file("export_a/" + book + ".ixb")), QByteArray("version 2"));
+        QCOMPARE(bytesOf(drive.file("export_a/" + bookName + ".ixb")), QByteArray("version 2"));
     }
 
     void cancelCopiesNothing()
     {
         BackUpInstallation b("茨城県,IBF1B");
         TestDrive drive;
-        TestFixture::writeBytes(drive.file("export_a/" + book + ".ixb"), "A's book");
+        TestFixture::writeBytes(drive.file("export_a/" + bookName + ".ixb"), "A's book");
         b.start();
         runWindow<InportForm>(QStringLiteral("処理を開始します。"), MsgBox::Cancel);
         QCOMPARE(MsgBox::log().size(), 1);
-        QVERIFY(!QFileInfo::exists(b.file("inport/" + book + ".ixb")));
+        QVERIFY(!QFileInfo::exists(b.file("inport/" + bookName + ".ixb")));
     }
 
     void importRefusals_data()
@@ -291,13 +291,13 @@ private slots:
     void siteWithoutPartnerIsRefused()
     {
         BackUpInstallation site("茨城県,OKAYAMA");
-        site.put("cb/" + book + ".txb", "book");
+        site.put("cb/" + bookName + ".txb", "book");
         TestDrive drive;
-        TestFixture::writeBytes(drive.file("export_a/" + book + ".ixb"), "someone's book");
+        TestFixture::writeBytes(drive.file("export_a/" + bookName + ".ixb"), "someone's book");
         site.start();
         runWindow<ExportForm>(ExchangeSide::noPartnerText().section('\n', 0, 0));
         runWindow<InportForm>(ExchangeSide::noPartnerText().section('\n', 0, 0));
-        QCOMPARE(filesOf(drive.file("export_a")), QStringList{book + ".ixb"});
+        QCOMPARE(filesOf(drive.file("export_a")), QStringList{bookName + ".ixb"});
         QVERIFY(!QFileInfo::exists(site.file("inport")));
     }
 };

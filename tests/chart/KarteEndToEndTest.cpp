@@ -66,10 +66,13 @@ QStringList changed(const QMap<QString, QByteArray>& before, const QMap<QString,
 // The treatment lines the examinations get, as the dialogs hand them over from the sample's tables:
 // a house call of 3.5 km in the daytime, two vials by intramuscular injection, a small wound
 // treatment, and one prescription of a powder.
-const QStringList ousin{"日中", "3.5", "2～4", "140", "170"};
-const QStringList tyusya{"アンピシリンNa注射用", "1g1V", "312", "8", "10", "0", "0", "8", "10", "筋肉内注射", "2", ""};
-const QStringList sinryo{"創傷処置（小）", "30", "36", "30", "36", "0", "0", "30", "36", "*", ""};
-const QStringList yakuji{"アンピシリン散10%", "100g", "2450", "12", "14", "0", "0", "12", "14", "調剤要", "1", "100", "100", "g"};
+const OusinKekka ousinRow{.kubun = "日中", .kyori = "3.5", .band = "2～4", .bTen = "140", .aTen = "170"};
+const TyusyaKekka tyusya{.yakuhin = {.naiyou = "アンピシリンNa注射用", .kikaku = "1g1V", .yakka = "312",
+                                     .tensu = {"8", "10", "0", "0", "8", "10"}, .houhou = "筋肉内注射", .suuryou = "2"}};
+const SinryoKekka sinryoRow{.naiyou = "創傷処置（小）", .tensu = {"30", "36", "0", "0", "30", "36"}, .jyouken = "*"};
+const YakujiKekka yakuji{.yakuhin = {.naiyou = "アンピシリン散10%", .kikaku = "100g", .yakka = "2450",
+                                     .tensu = {"12", "14", "0", "0", "12", "14"}, .houhou = "調剤要", .suuryou = "1"},
+                         .syohoTani = "100", .kijyun = "100", .tani = "g"};
 
 // The episode the three examinations make, as the chart model builds it.
 KarteEpisode expectedEpisode()
@@ -89,8 +92,8 @@ KarteEpisode expectedEpisode()
     data2.DateCh = QStringLiteral("0");
     e.setData2(data2, Ken::Tottori);
     const QList<QList<TiryoLine>> lines{
-        {TiryoLine::ousin(ousin, QString()), TiryoLine::tyusya(tyusya, Ken::Tottori, false, false)},
-        {TiryoLine::sinryo(sinryo, QStringLiteral("処置"), Ken::Tottori)},
+        {TiryoLine::ousin(ousinRow, QString()), TiryoLine::tyusya(tyusya, Ken::Tottori, false, false)},
+        {TiryoLine::sinryo(sinryoRow, QStringLiteral("処置"), Ken::Tottori)},
         {TiryoLine::yakuji(yakuji)}};
     for (int j = 0; j < 3; ++j) {
         SinsatuBlock s;

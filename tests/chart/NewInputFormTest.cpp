@@ -1,4 +1,5 @@
 #include "KarteFixture.h"
+#include "MessageLog.h"
 #include "TestFixture.h"
 #include "TestRegistry.h"
 #include "TextFit.h"
@@ -51,14 +52,6 @@ void answerBoxes(QList<MsgBox::Answer> answers)
     });
 }
 
-QStringList boxTexts()
-{
-    QStringList out;
-    for (const MsgBox::Call& call : MsgBox::log())
-        out.append(call.text);
-    return out;
-}
-
 // A data year 7 with charts, and the answers the editor's dialogs give: each answer sets the
 // dialog's hand-over values when the editor opens it (before and after the dialog's own start).
 struct Editor
@@ -109,7 +102,7 @@ std::function<void()> pickedDate(const QString& era, const QString& y, const QSt
     };
 }
 
-std::function<void()> sinryoAnswer(const QStringList& out)
+std::function<void()> sinryoAnswer(const SinryoKekka& out)
 {
     return [out] { SharedState::get().Hand.SinryoOut = out; };
 }
@@ -150,7 +143,7 @@ private slots:
         clickCell(exam2->TiryoGrid, 1, 2);
         QVERIFY(form->BunruiPict->isVisible());
         e.answers[SubForm::SinryoForm]
-            = sinryoAnswer({"乳房マッサージ", "20", "18", "20", "18", "0", "0", "20", "18", "", ""});
+            = sinryoAnswer({.naiyou = "乳房マッサージ", .tensu = {"20", "18", "0", "0", "20", "18"}});
         click(form->BunruiGd->at(4));
         QVERIFY(!form->BunruiPict->isVisible());
         QCOMPARE(SharedState::get().Hand.SinryoBunruiIn, QStringLiteral("処置"));
@@ -186,7 +179,7 @@ private slots:
         auto form = e.open();
         SinsatuWaku* exam1 = form->InputWaku.at(0);
         click(exam1->SinsatuDayGd, Qt::RightButton);
-        QCOMPARE(boxTexts(), QStringList{"治療内容が入力されています。削除できません。"});
+        QCOMPARE(messageTexts(), QStringList{"治療内容が入力されています。削除できません。"});
         clickCell(exam1->TiryoGrid, 1, 1);
         click(form->BunruiGd->at(12));
         QVERIFY(exam1->TiryoGrid->textMatrix(1, 1).isEmpty());
@@ -194,7 +187,7 @@ private slots:
         MsgBox::clearLog();
         answerBoxes({MsgBox::Cancel});
         click(exam1->SinsatuDayGd, Qt::RightButton);
-        QCOMPARE(boxTexts(),
+        QCOMPARE(messageTexts(),
                  QStringList{"【診察-1】を削除するとこのカルテ自体を削除することになります。よろしいですか？"});
         QCOMPARE(exam1->Hyoji_DayGd->text(), QStringLiteral("7.5.1"));
         click(exam1->SinsatuDayGd, Qt::RightButton);
@@ -202,7 +195,7 @@ private slots:
         QCOMPARE(e.lines(), cleared);
         MsgBox::clearLog();
         click(form->CmdGd->at(0));
-        QCOMPARE(boxTexts(), QStringList{"【診察-1】の日付がありませんので保存しません。\r\n終了しますか？"});
+        QCOMPARE(messageTexts(), QStringList{"【診察-1】の日付がありませんので保存しません。\r\n終了しますか？"});
         QVERIFY(!form->isVisible());
         QCOMPARE(e.lines(), cleared);
     }
@@ -228,7 +221,7 @@ private slots:
         QCOMPARE(form->InputWaku.at(0)->Hyoji_DayGd->text(), QStringLiteral("7.6.1"));
         QCOMPARE(form->MainGd.at(10)->text(), QStringLiteral("7.6.1"));
         clickCell(form->InputWaku.at(0)->TiryoGrid, 2, 1);
-        e.answers[SubForm::SinryoForm] = sinryoAnswer({"血液検査", "30", "27", "30", "27", "0", "0", "30", "27", "", ""});
+        e.answers[SubForm::SinryoForm] = sinryoAnswer({.naiyou = "血液検査", .tensu = {"30", "27", "0", "0", "30", "27"}});
         click(form->BunruiGd->at(5));
         QCOMPARE(e.lines().size(), 2 + 2 * KarteBlock::LineCount);
         answerBoxes({yes ? MsgBox::Yes : MsgBox::No});
@@ -258,7 +251,7 @@ private slots:
         QCOMPARE(form->MainGd.at(16)->text(), QStringLiteral("120"));
         e.answers[SubForm::BpointForm] = [] { SharedState::get().Hand.BpointOut = QStringLiteral("abc"); };
         clickCell(grid, 1, 6);
-        QCOMPARE(boxTexts(), QStringList{"数値を入力してください。"});
+        QCOMPARE(messageTexts(), QStringList{"数値を入力してください。"});
         QCOMPARE(grid->textMatrix(1, 6), QStringLiteral("50"));
         e.answers[SubForm::BpointForm] = {};
         clickCell(grid, 1, 7);
@@ -302,7 +295,7 @@ private slots:
         QCOMPARE(grid->textMatrix(7, 0), QStringLiteral("7"));
         clickCell(grid, 3, 2);
         click(form->BunruiGd->at(10));
-        QCOMPARE(boxTexts().last(), QStringLiteral("最下段が入力されていますので、挿入できません。"));
+        QCOMPARE(messageTexts().last(), QStringLiteral("最下段が入力されていますので、挿入できません。"));
         QVERIFY(form->BunruiPict->isVisible());
         click(form->BunruiGd->at(11));
         QCOMPARE(grid->textMatrix(2, 2), QStringLiteral("薬A"));
@@ -333,7 +326,7 @@ private slots:
         click(exam1->SounyuGd);
         QCOMPARE(exam1->PictNbGd->text(), QStringLiteral("6"));
         click(form->InputWaku.at(1)->SounyuGd);
-        QCOMPARE(boxTexts(), QStringList{"日付を入力してください。"});
+        QCOMPARE(messageTexts(), QStringList{"日付を入力してください。"});
     }
 
     void findingsListGrowsAndShrinks()
@@ -382,7 +375,7 @@ private slots:
             return 1;
         });
         click(form->CmdGd->at(11));
-        QCOMPARE(boxTexts(), QStringList{"複製しました。（現在のカルテとして表示しています。）"});
+        QCOMPARE(messageTexts(), QStringList{"複製しました。（現在のカルテとして表示しています。）"});
         QCOMPARE(s.CurrentKarteFile, QStringLiteral("H7_00010001_5678_0.sxd"));
         QCOMPARE(form->model().KarteIndex, 2);
         QCOMPARE(form->byoName1(), QStringLiteral("肺炎"));
@@ -403,7 +396,7 @@ private slots:
         const SharedState& s = SharedState::get();
         QCOMPARE(s.PrintJobList, QStringList{"H7_00010001_1234_0.sxd'乳房炎'7.5.1"});
         QCOMPARE(s.CurrentNouka.NoukaTiku, QStringLiteral("東谷"));
-        QCOMPARE(boxTexts(), QStringList{"印刷できません。お問い合わせください。"});
+        QCOMPARE(messageTexts(), QStringList{"印刷できません。お問い合わせください。"});
         QVERIFY(form->isVisible());
     }
 
@@ -488,7 +481,7 @@ private slots:
         QCOMPARE(form->kiokuList(), QStringList{"00010001'1234'7.3.2'"});
         QCOMPARE(SharedState::get().Hand.NenGappiMode, 0);
         click(form->CmdGd->at(18));
-        QCOMPARE(boxTexts(), QStringList{"病名２が入力されていません。"});
+        QCOMPARE(messageTexts(), QStringList{"病名２が入力されていません。"});
         e.answers[SubForm::KaiInputForm] = [] { SharedState::get().Hand.KaiInputOut = QStringLiteral("3回"); };
         click(form->CmdGd->at(22));
         QCOMPARE(form->MainGd.at(26)->text(), QStringLiteral("3回"));
@@ -520,15 +513,15 @@ private slots:
         const QByteArray bad("00010001'1234'7.3.2'\r\nab\x80\r\n");
         TestFixture::writeBytes(path, bad);
         auto form = e.open();
-        QCOMPARE(boxTexts().size(), 1);
-        QVERIFY(boxTexts().at(0).contains(path));
-        QVERIFY(boxTexts().at(0).contains("2 行目"));
+        QCOMPARE(messageTexts().size(), 1);
+        QVERIFY(messageTexts().at(0).contains(path));
+        QVERIFY(messageTexts().at(0).contains("2 行目"));
         click(form->CmdGd->at(16));
         e.answers[SubForm::NenGappiForm] = pickedDate("R", "7", "3", "9");
         click(form->CmdGd->at(3));
         QCOMPARE(form->MainGd.at(6)->text(), QStringLiteral("7.3.9"));
         QCOMPARE(TestFixture::readBytes(path), bad);
-        QVERIFY(boxTexts().last().contains(path));
+        QVERIFY(messageTexts().last().contains(path));
     }
 
     void pagesAndTheirLimits()
@@ -599,7 +592,7 @@ private slots:
             QVERIFY2(it.value()->isVisible() == shown.contains(it.key()), qPrintable(it.key()));
         QCOMPARE(form->CmdGd->at(24)->isVisibleTo(form->InfoPict), Ken(ken) != Ken::Miyazaki);
         QCOMPARE(form->CmdGd->at(10)->text(), Ken(ken) == Ken::Miyazaki ? QStringLiteral("診療費") : QStringLiteral("[診療費]"));
-        QCOMPARE(boxTexts(), messages);
+        QCOMPARE(messageTexts(), messages);
         if (manryo)
             QCOMPARE(form->ManryoGd->text(), QStringLiteral("満了日未設定"));
     }
@@ -612,7 +605,7 @@ private slots:
         auto form = e.open();
         click(form->CmdGd->at(16));
         click(form->CmdGd->at(24));
-        QCOMPARE(boxTexts(), (QStringList{"現在開いているカルテの薬価を最新のものに更新します。", "更新しました。"}));
+        QCOMPARE(messageTexts(), (QStringList{"現在開いているカルテの薬価を最新のものに更新します。", "更新しました。"}));
         QVERIFY(!form->InfoPict->isVisible());
         QCOMPARE(form->InputWaku.at(0)->TiryoGrid->textMatrix(1, 5), QStringLiteral("120"));
         QCOMPARE(form->MainGd.at(14)->text(), QStringLiteral("620"));
@@ -633,7 +626,7 @@ private slots:
         click(form->InputWaku.at(2)->SounyuGd);
         QVERIFY(e.opened.contains(SubForm::PictForm));
         click(form->CmdGd->at(14));
-        QCOMPARE(boxTexts(), QStringList{"病名が無いカルテは登録できません。"});
+        QCOMPARE(messageTexts(), QStringList{"病名が無いカルテは登録できません。"});
         e.answers[SubForm::HinagataForm] = [] {
             HandOver& h = SharedState::get().Hand;
             h.HinagataKarteLines = KarteFixture::block("乳房炎", "9.9.9", "乳房の腫れ");

@@ -14,7 +14,7 @@
 
 namespace {
 
-NewKarteEntry::Input input(const QString& mimiban)
+NewKarteEntry::Input copyInput(const QString& mimiban)
 {
     NewKarteEntry::Input in;
     in.Mimiban = mimiban;
@@ -77,7 +77,7 @@ private slots:
         QFETCH(QString, mimiban);
         QFETCH(QString, meigou);
         QFETCH(QString, message);
-        NewKarteEntry::Input in = input(mimiban);
+        NewKarteEntry::Input in = copyInput(mimiban);
         if (!meigou.isEmpty())
             in.Meigou = meigou;
         QCOMPARE(NewKarteEntry::check(in, noukaCode, Ken(ken)).text, message);
@@ -88,7 +88,7 @@ private slots:
         NoukaInfo nouka{QStringLiteral("東谷"), QStringLiteral(" 山本 一郎 "), QStringLiteral("00010001"),
                         QStringLiteral("東谷1-2")};
         QCOMPARE(NewKarteEntry::noukaLine(nouka), QStringLiteral("Main'東谷'山本 一郎'00010001'東谷1-2''''''''''"));
-        NewKarteEntry::Input in = input(QStringLiteral(" K001 "));
+        NewKarteEntry::Input in = copyInput(QStringLiteral(" K001 "));
         in.Kousi = true;
         in.KotaiBangou = QStringLiteral("1012345678");
         QCOMPARE(NewKarteEntry::fileName(QStringLiteral("7"), nouka.NoukaCode, in.Mimiban, in.Kousi),

@@ -1,4 +1,5 @@
 #include "KarteFixture.h"
+#include "MessageLog.h"
 #include "TestFixture.h"
 #include "TestRegistry.h"
 #include "WindowMouse.h"
@@ -31,14 +32,6 @@ void answerKind(int kind)
             bunrui->SentakuGd->at(kind)->click();
         return 1;
     });
-}
-
-QStringList boxTexts()
-{
-    QStringList out;
-    for (const MsgBox::Call& call : MsgBox::log())
-        out.append(call.text);
-    return out;
 }
 
 } // namespace
@@ -147,7 +140,7 @@ private slots:
         form.inpTx.at(1)->setText(meigou);
         answerKind(0);
         form.CmdGd->at(1)->click();
-        QCOMPARE(boxTexts(), QStringList{message});
+        QCOMPARE(messageTexts(), QStringList{message});
         QCOMPARE(TestFixture::readBytes(existing), before);
         QCOMPARE(QDir(root->file("H7")).entryList(QDir::Files).size(), 1);
     }
@@ -212,7 +205,7 @@ private slots:
         // A count is a number: "回" is not taken by the keys, nor handed over when put there.
         form.inpTx->setText(QStringLiteral("回"));
         form.CmdGd->at(1)->click();
-        QCOMPARE(boxTexts(), (QStringList{QStringLiteral("回数を入力してください。"), QStringLiteral("回数を入力してください。"),
+        QCOMPARE(messageTexts(), (QStringList{QStringLiteral("回数を入力してください。"), QStringLiteral("回数を入力してください。"),
                                           QStringLiteral("診療回数には数値を入力してください。")}));
         QVERIFY(form.isVisible() || form.result() != QDialog::Accepted);
         form.inpTx->clear();

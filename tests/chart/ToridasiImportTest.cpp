@@ -8,7 +8,7 @@
 namespace {
 // A treatment-book row: date, disease, course, the eight treatment cells, temperature, picture
 // entry, findings.
-QString row(const QString& date, const QString& naiyou, const QString& syoken = QString())
+QString toridasiRow(const QString& date, const QString& naiyou, const QString& syoken = QString())
 {
     return QStringList{date, QStringLiteral("乳房炎"), QStringLiteral("経過") + naiyou, QStringLiteral("注入"), naiyou,
                        QStringLiteral("10ml"), QStringLiteral("1"), QStringLiteral("200"), QStringLiteral("30"),
@@ -44,19 +44,19 @@ private slots:
     {
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<QStringList>("sinsatu");
-        QTest::newRow("three of one date") << QStringList{row("7.4.1", "a"), row("7.4.1", "b"), row("7.4.1", "c")}
+        QTest::newRow("three of one date") << QStringList{toridasiRow("7.4.1", "a"), toridasiRow("7.4.1", "b"), toridasiRow("7.4.1", "c")}
                                            << QStringList{"7.4.1: a,b,c", ": "};
         QTest::newRow("eight of one date")
-            << QStringList{row("7.4.1", "a"), row("7.4.1", "b"), row("7.4.1", "c"), row("7.4.1", "d"),
-                           row("7.4.1", "e"), row("7.4.1", "f"), row("7.4.1", "g"), row("7.4.1", "h")}
+            << QStringList{toridasiRow("7.4.1", "a"), toridasiRow("7.4.1", "b"), toridasiRow("7.4.1", "c"), toridasiRow("7.4.1", "d"),
+                           toridasiRow("7.4.1", "e"), toridasiRow("7.4.1", "f"), toridasiRow("7.4.1", "g"), toridasiRow("7.4.1", "h")}
             << QStringList{"7.4.1: a,b,c,d,e,f,g", "7.4.1: h", ": "};
-        QTest::newRow("two dates in row order") << QStringList{row("7.4.3", "a"), row("7.4.1", "b"), row("7.4.1", "c")}
+        QTest::newRow("two dates in row order") << QStringList{toridasiRow("7.4.3", "a"), toridasiRow("7.4.1", "b"), toridasiRow("7.4.1", "c")}
                                                 << QStringList{"7.4.3: a", "7.4.1: b,c", ": "};
-        QTest::newRow("prefixed date") << QStringList{row("分娩:7.4.1", "a"), row("分娩:7.4.1", "b"), row("7.4.1", "c")}
+        QTest::newRow("prefixed date") << QStringList{toridasiRow("分娩:7.4.1", "a"), toridasiRow("分娩:7.4.1", "b"), toridasiRow("7.4.1", "c")}
                                        << QStringList{"7.4.1: a,b", "7.4.1: c", ": "};
-        QTest::newRow("empty lines skipped") << QStringList{row("7.4.1", "a"), QString(), row("7.4.1", "b")}
+        QTest::newRow("empty lines skipped") << QStringList{toridasiRow("7.4.1", "a"), QString(), toridasiRow("7.4.1", "b")}
                                              << QStringList{"7.4.1: a,b", ": "};
-        QTest::newRow("rows without a date") << QStringList{row("", "a"), row("", "b")} << QStringList{": a,b", ": "};
+        QTest::newRow("rows without a date") << QStringList{toridasiRow("", "a"), toridasiRow("", "b")} << QStringList{": a,b", ": "};
     }
     void rowsBecomeExaminations()
     {
@@ -71,7 +71,7 @@ private slots:
     void examinationFields()
     {
         const ToridasiImport import = ToridasiImport::build(
-            handOver({row("分娩:7.4.1", "a", "黄体:卵胞"), row("7.4.2", "b", "黄体")}, QStringLiteral("1")));
+            handOver({toridasiRow("分娩:7.4.1", "a", "黄体:卵胞"), toridasiRow("7.4.2", "b", "黄体")}, QStringLiteral("1")));
         const KarteEpisode& e = import.Episode;
         QCOMPARE(e.name().ByoName, QStringLiteral("乳房炎"));
         QCOMPARE(e.name().ByoCode, QStringLiteral("A1"));
@@ -94,9 +94,9 @@ private slots:
     {
         QStringList rows;
         for (int d = 1; d <= 22; ++d)
-            rows.append(row(QStringLiteral("7.5.%1").arg(d), QStringLiteral("d%1").arg(d)));
-        rows[0] = row(QStringLiteral("7.5.1"), QStringLiteral("d1"), QStringLiteral("1:2:3:4:5:6:7:8:9:10:"));
-        rows.append(row(QStringLiteral("7.5.22"), QStringLiteral("d22b")));
+            rows.append(toridasiRow(QStringLiteral("7.5.%1").arg(d), QStringLiteral("d%1").arg(d)));
+        rows[0] = toridasiRow(QStringLiteral("7.5.1"), QStringLiteral("d1"), QStringLiteral("1:2:3:4:5:6:7:8:9:10:"));
+        rows.append(toridasiRow(QStringLiteral("7.5.22"), QStringLiteral("d22b")));
         const ToridasiImport import = ToridasiImport::build(handOver(rows));
         QCOMPARE(sinsatuText(import.Episode, 19), QStringLiteral("7.5.20: d20"));
         QCOMPARE(import.Episode.sinsatu(0).Syoken.at(7), QStringLiteral("8"));
@@ -111,7 +111,7 @@ private slots:
     void readsTheHandOverFile()
     {
         TempDataRoot root;
-        const QString path = root.write("set/ToridasiData.ini", handOver({row("7.4.1", "a")}));
+        const QString path = root.write("set/ToridasiData.ini", handOver({toridasiRow("7.4.1", "a")}));
         QString error;
         const std::optional<ToridasiImport> import = ToridasiImport::readFile(path, &error);
         QVERIFY(import);

@@ -1,3 +1,4 @@
+#include "Columns.h"
 #include "TestFixture.h"
 #include "TestRegistry.h"
 #include "WindowMouse.h"
@@ -30,14 +31,6 @@ void setTables(const QStringList& drugs, const QStringList& fees)
 FlexGrid* grid(QWidget& form, int k)
 {
     return form.findChild<FlexGrid*>(QStringLiteral("DataGrid%1").arg(k));
-}
-
-QStringList column(const FlexGrid* g, int col)
-{
-    QStringList out;
-    for (int r = 1; r < g->rows(); ++r)
-        out.append(g->textMatrix(r, col));
-    return out;
 }
 
 QString lookUp(MiyazakiYakkaForm& form, const QString& code)

@@ -1,3 +1,4 @@
+#include "MessageLog.h"
 #include "TestFixture.h"
 #include "TestRegistry.h"
 #include "WindowMouse.h"
@@ -47,12 +48,12 @@ FlexGrid* dataGrid(QWidget& form, int k)
     return form.findChild<FlexGrid*>(QStringLiteral("DataGrid%1").arg(k));
 }
 
-QLineEdit* editor(QWidget& form, int k)
+QLineEdit* inputBox(QWidget& form, int k)
 {
     return form.findChild<QLineEdit*>(QStringLiteral("inpTx%1").arg(k));
 }
 
-void click(YakkaTourokuForm& form, int k, int row, int col)
+void clickGridCell(YakkaTourokuForm& form, int k, int row, int col)
 {
     dataGrid(form, k)->setCurrent(row, col);
     form.DataGrid_Click(k);
@@ -60,18 +61,10 @@ void click(YakkaTourokuForm& form, int k, int row, int col)
 
 // Types into the open editor of page k as a user does: the text replaces the selection. Each
 // character goes as a key event of its own text, which also carries Japanese characters.
-void type(YakkaTourokuForm& form, int k, const QString& text)
+void typeInto(YakkaTourokuForm& form, int k, const QString& text)
 {
     for (const QChar ch : text)
-        QTest::sendKeyEvent(QTest::Click, editor(form, k), Qt::Key_unknown, QString(ch), Qt::NoModifier);
-}
-
-QStringList messages()
-{
-    QStringList out;
-    for (const MsgBox::Call& call : MsgBox::log())
-        out.append(call.text);
-    return out;
+        QTest::sendKeyEvent(QTest::Click, inputBox(form, k), Qt::Key_unknown, QString(ch), Qt::NoModifier);
 }
 
 void answerAll(MsgBox::Answer answer)
@@ -92,13 +85,13 @@ private slots:
         Install install;
         {
             YakkaTourokuForm form;
-            click(form, 0, 1, 6);
-            QVERIFY(!editor(form, 0)->isHidden());
-            QCOMPARE(editor(form, 0)->text(), QStringLiteral("312"));
-            type(form, 0, "330");
+            clickGridCell(form, 0, 1, 6);
+            QVERIFY(!inputBox(form, 0)->isHidden());
+            QCOMPARE(inputBox(form, 0)->text(), QStringLiteral("312"));
+            typeInto(form, 0, "330");
             QCOMPARE(dataGrid(form, 0)->textMatrix(1, 6), QStringLiteral("330"));
             form.CmdGd_Click(1);
-            QCOMPARE(messages(), QStringList{"登録しました。"});
+            QCOMPARE(messageTexts(), QStringList{"登録しました。"});
         }
         QStringList expected = tourokuDrugs;
         expected[0] = "注あ'アンピシリン'1g1V'*'330''1'V";
@@ -119,8 +112,8 @@ private slots:
         form.findChild<QRadioButton*>("SinryiOp7")->setChecked(true);
         QCOMPARE(form.SinryoKubunGetProc(), 7);
         QCOMPARE(dataGrid(form, 1)->textMatrix(1, 1), QStringLiteral("項目8"));
-        click(form, 1, 1, 2);
-        type(form, 1, "25");
+        clickGridCell(form, 1, 1, 2);
+        typeInto(form, 1, "25");
         form.CmdGd_Click(2);
         QCOMPARE(MsgBox::log().first().text, QStringLiteral("診療点数を登録します。"));
         QCOMPARE(MsgBox::log().first().title, QStringLiteral("登録"));
@@ -159,10 +152,10 @@ private slots:
     {
         Install install;
         YakkaTourokuForm form;
-        click(form, 2, 2, 2);
-        type(form, 2, "1'05");
+        clickGridCell(form, 2, 2, 2);
+        typeInto(form, 2, "1'05");
         form.CmdGd_Click(15);
-        QCOMPARE(messages(), (QStringList{"往診点数を登録します。", "登録しました。"}));
+        QCOMPARE(messageTexts(), (QStringList{"往診点数を登録します。", "登録しました。"}));
         const QStringList lines{"往診：日中'0.5k以内'60'70'", "往診：日中'0.5～2'105'120'"};
         QCOMPARE(install.file("LenCode.ini"), lines);
         QCOMPARE(SharedState::get().Tables.LenCodeTable, CodeTableLoader::tableOf(lines));
@@ -197,13 +190,13 @@ private slots:
         QFETCH(QStringList, said);
         Install install(QStringLiteral("鳥取県"), lines);
         YakkaTourokuForm form;
-        click(form, 0, row, col);
-        type(form, 0, "+");
+        clickGridCell(form, 0, row, col);
+        typeInto(form, 0, "+");
         QCOMPARE(dataGrid(form, 0)->textMatrix(row, col), cell);
         QCOMPARE(dataGrid(form, 0)->row(), editorRow);
-        QCOMPARE(editor(form, 0)->text(), editorText);
-        QVERIFY(!editor(form, 0)->isHidden());
-        QCOMPARE(messages(), said);
+        QCOMPARE(inputBox(form, 0)->text(), editorText);
+        QVERIFY(!inputBox(form, 0)->isHidden());
+        QCOMPARE(messageTexts(), said);
     }
 
     void feePlusCopiesPointsOrNothing()
@@ -211,11 +204,11 @@ private slots:
         Install install;
         YakkaTourokuForm form;
         FlexGrid* fee = dataGrid(form, 1);
-        click(form, 1, 2, 3);
-        type(form, 1, "+");
+        clickGridCell(form, 1, 2, 3);
+        typeInto(form, 1, "+");
         QCOMPARE(fee->textMatrix(2, 3), QStringLiteral("80"));
-        click(form, 1, 2, 2);
-        type(form, 1, "+");
+        clickGridCell(form, 1, 2, 2);
+        typeInto(form, 1, "+");
         QCOMPARE(fee->textMatrix(2, 2), QStringLiteral("100"));
         QCOMPARE(fee->textMatrix(2, 3), QStringLiteral("100"));
         QCOMPARE(fee->row(), 3);
@@ -227,13 +220,13 @@ private slots:
         Install install;
         YakkaTourokuForm form;
         FlexGrid* drug = dataGrid(form, 0);
-        click(form, 0, 1, 2);
+        clickGridCell(form, 0, 1, 2);
         form.CmdGd_Click(4);
         QCOMPARE(drug->textMatrix(1, 2), QStringLiteral("1g1V"));
-        click(form, 0, 3, 2);
+        clickGridCell(form, 0, 3, 2);
         form.CmdGd_Click(4);
         QCOMPARE(drug->textMatrix(3, 2), QStringLiteral("1g1V"));
-        QVERIFY(editor(form, 0)->isHidden());
+        QVERIFY(inputBox(form, 0)->isHidden());
         drug->setCurrent(4, 0);  // a column without an editor is copied into all the same
         form.CmdGd_Click(4);
         QCOMPARE(drug->textMatrix(4, 0), QStringLiteral("注あ"));
@@ -245,13 +238,13 @@ private slots:
                                                  "注あ''1g'*'''1'V"});
         YakkaTourokuForm form;
         FlexGrid* drug = dataGrid(form, 0);
-        click(form, 0, 1, 6);
+        clickGridCell(form, 0, 1, 6);
         QCOMPARE(drug->textMatrix(1, 6), QString());
-        click(form, 0, 3, 6);
+        clickGridCell(form, 0, 3, 6);
         QCOMPARE(drug->textMatrix(3, 6), QStringLiteral("300"));
-        QCOMPARE(editor(form, 0)->text(), QStringLiteral("300"));
+        QCOMPARE(inputBox(form, 0)->text(), QStringLiteral("300"));
         drug->setTextMatrix(4, 1, QString());
-        click(form, 0, 4, 6);
+        clickGridCell(form, 0, 4, 6);
         QCOMPARE(drug->textMatrix(4, 6), QString());
     }
 
@@ -260,11 +253,11 @@ private slots:
         Install install;
         YakkaTourokuForm form;
         FlexGrid* drug = dataGrid(form, 0);
-        click(form, 0, 2, 6);
-        QTest::keyClick(editor(form, 0), Qt::Key_F12);
+        clickGridCell(form, 0, 2, 6);
+        QTest::keyClick(inputBox(form, 0), Qt::Key_F12);
         QCOMPARE(drug->textMatrix(2, 6), QStringLiteral("245"));
         drug->setTextMatrix(2, 5, "250");
-        QTest::keyClick(editor(form, 0), Qt::Key_F12);
+        QTest::keyClick(inputBox(form, 0), Qt::Key_F12);
         QCOMPARE(drug->textMatrix(2, 6), QStringLiteral("250"));
     }
 
@@ -272,19 +265,19 @@ private slots:
     {
         Install install;
         YakkaTourokuForm form;
-        click(form, 0, 1, 6);
-        QTest::keyClick(editor(form, 0), Qt::Key_Return);
+        clickGridCell(form, 0, 1, 6);
+        QTest::keyClick(inputBox(form, 0), Qt::Key_Return);
         QCOMPARE(dataGrid(form, 0)->row(), 2);
-        QTest::keyClick(editor(form, 0), Qt::Key_Down);
+        QTest::keyClick(inputBox(form, 0), Qt::Key_Down);
         QCOMPARE(dataGrid(form, 0)->row(), 3);
-        QCOMPARE(editor(form, 0)->text(), QStringLiteral("1150"));
-        click(form, 1, 1, 2);
-        QTest::keyClick(editor(form, 1), Qt::Key_Return);
+        QCOMPARE(inputBox(form, 0)->text(), QStringLiteral("1150"));
+        clickGridCell(form, 1, 1, 2);
+        QTest::keyClick(inputBox(form, 1), Qt::Key_Return);
         QCOMPARE(dataGrid(form, 1)->col(), 3);
-        QTest::keyClick(editor(form, 1), Qt::Key_Return);
+        QTest::keyClick(inputBox(form, 1), Qt::Key_Return);
         QCOMPARE(dataGrid(form, 1)->row(), 2);
         QCOMPARE(dataGrid(form, 1)->col(), 2);
-        QVERIFY(editor(form, 0)->isHidden());
+        QVERIFY(inputBox(form, 0)->isHidden());
     }
 
     void categorySwitchHidesTheEditorAndAsksForUnsavedEdits()
@@ -293,17 +286,17 @@ private slots:
         YakkaTourokuForm form;
         auto* syoti = form.findChild<QRadioButton*>("SinryiOp1");
         auto* bunsyo = form.findChild<QRadioButton*>("SinryiOp0");
-        click(form, 1, 1, 2);
+        clickGridCell(form, 1, 1, 2);
         syoti->setChecked(true);
-        QVERIFY(messages().isEmpty());
-        QVERIFY(editor(form, 1)->isHidden());
+        QVERIFY(messageTexts().isEmpty());
+        QVERIFY(inputBox(form, 1)->isHidden());
         QCOMPARE(dataGrid(form, 1)->textMatrix(1, 1), QStringLiteral("項目2"));
 
-        click(form, 1, 1, 2);
-        type(form, 1, "7");
+        clickGridCell(form, 1, 1, 2);
+        typeInto(form, 1, "7");
         answerAll(MsgBox::Cancel);
         bunsyo->setChecked(true);
-        QCOMPARE(messages().size(), 1);
+        QCOMPARE(messageTexts().size(), 1);
         QVERIFY(syoti->isChecked());
         QCOMPARE(dataGrid(form, 1)->textMatrix(1, 2), QStringLiteral("7"));
         QCOMPARE(form.SinryoKubunGetProc(), 1);
@@ -357,11 +350,11 @@ private slots:
         form.findChild<QRadioButton*>(page)->setChecked(true);
         if (!category.isEmpty())
             form.findChild<QRadioButton*>(category)->setChecked(true);
-        QVERIFY2(messages().join("|").contains(name + QStringLiteral("（2 行目")), qPrintable(messages().join("|")));
+        QVERIFY2(messageTexts().join("|").contains(name + QStringLiteral("（2 行目")), qPrintable(messageTexts().join("|")));
         MsgBox::clearLog();
         form.CmdGd_Click(command);
-        QVERIFY2(messages().join("|").contains(name), qPrintable(messages().join("|")));
-        QVERIFY(!messages().contains(QStringLiteral("登録しました。")));
+        QVERIFY2(messageTexts().join("|").contains(name), qPrintable(messageTexts().join("|")));
+        QVERIFY(!messageTexts().contains(QStringLiteral("登録しました。")));
         QCOMPARE(TestFixture::readBytes(path), broken);
     }
 
@@ -376,7 +369,7 @@ private slots:
         YakkaTourokuForm form;
         dataGrid(form, 0)->setTextMatrix(2, 6, "2");
         form.CmdGd_Click(1);
-        QCOMPARE(messages(), QStringList{"登録しました。"});
+        QCOMPARE(messageTexts(), QStringList{"登録しました。"});
         QCOMPARE(TestFixture::readBytes(path), first + "\x92\x8d'b'1g'*'2''1'V\r\n");
     }
 
@@ -396,8 +389,8 @@ private slots:
         QFile::remove(install.root.file("Code/YakkaCode.ini"));
         YakkaTourokuForm form;
         QCOMPARE(dataGrid(form, 0)->rows(), 1);
-        QCOMPARE(messages().size(), 1);
-        QVERIFY(messages().first().contains("YakkaCode.ini"));
+        QCOMPARE(messageTexts().size(), 1);
+        QVERIFY(messageTexts().first().contains("YakkaCode.ini"));
         form.CmdGd_Click(6);  // the first drug of an empty table
         QCOMPARE(dataGrid(form, 0)->rows(), 2);
         QCOMPARE(dataGrid(form, 0)->textMatrix(1, 0), QString());
@@ -425,7 +418,7 @@ private slots:
         form.findChild<QRadioButton*>(QStringLiteral("BunruiOp%1").arg(page))->setChecked(true);
         form.findChild<QLineEdit*>("KensakuTx")->setText(text);
         form.CmdGd_Click(7);
-        QCOMPARE(messages(), QStringList{said});
+        QCOMPARE(messageTexts(), QStringList{said});
         QCOMPARE(MsgBox::log().first().title, QStringLiteral("確認"));
     }
 
@@ -438,7 +431,7 @@ private slots:
         QTest::keyClick(box, Qt::Key_Return);
         box->setText("nothing");
         QTest::keyClick(box, Qt::Key_Return);
-        QVERIFY(messages().isEmpty());
+        QVERIFY(messageTexts().isEmpty());
     }
 
     void gyoTuikaCarriesCategoryAndName()
@@ -446,7 +439,7 @@ private slots:
         Install install;
         YakkaTourokuForm form;
         FlexGrid* drug = dataGrid(form, 0);
-        click(form, 0, 2, 3);
+        clickGridCell(form, 0, 2, 3);
         form.CmdGd_Click(6);
         QCOMPARE(drug->rows(), 6);
         QCOMPARE(drug->textMatrix(3, 0), QStringLiteral("注か"));
@@ -466,14 +459,14 @@ private slots:
         FlexGrid* fee = dataGrid(form, 1);
         QVERIFY(WindowMouse::clickCell(fee, 2, 1));
         QCOMPARE(fee->row(), 2);
-        QVERIFY(!editor(form, 1)->isHidden());
+        QVERIFY(!inputBox(form, 1)->isHidden());
         QCOMPARE(fee->cellBackColor(2, 3), CodeWindowLook::EditRowColor);
         QCOMPARE(fee->cellBackColor(1, 3), QColor(Qt::white));
         QCOMPARE(fee->cellBackColor(2, 0), ColorSetInfo::GridFixedBackColor());
         QVERIFY(WindowMouse::clickCell(fee, 3, 0));
         QCOMPARE(fee->row(), 2);
         QCOMPARE(fee->col(), 1);
-        QVERIFY(!editor(form, 1)->isHidden());
+        QVERIFY(!inputBox(form, 1)->isHidden());
     }
 
     void closeAsksFirst()
@@ -501,18 +494,18 @@ private slots:
         FlexGrid* fee = dataGrid(form, 1);
         QCOMPARE(drug->textMatrix(2, 3), QStringLiteral("オキシテトラ"));
         QCOMPARE(fee->textMatrix(1, 3), QStringLiteral("2以内"));
-        click(form, 0, 1, 1);
+        clickGridCell(form, 0, 1, 1);
         QCOMPARE(drug->col(), 8);
-        QCOMPARE(editor(form, 0)->text(), QStringLiteral("312"));
-        click(form, 1, 2, 4);
-        QCOMPARE(messages(), QStringList{"この列は変更できません。"});
-        QVERIFY(editor(form, 1)->isHidden());
+        QCOMPARE(inputBox(form, 0)->text(), QStringLiteral("312"));
+        clickGridCell(form, 1, 2, 4);
+        QCOMPARE(messageTexts(), QStringList{"この列は変更できません。"});
+        QVERIFY(inputBox(form, 1)->isHidden());
 
         MsgBox::clearLog();
-        click(form, 1, 1, 3);
-        type(form, 1, "3～5");
+        clickGridCell(form, 1, 1, 3);
+        typeInto(form, 1, "3～5");
         form.CmdGd_Click(2);
-        QCOMPARE(messages(), QStringList{"診療点数を登録します。"});
+        QCOMPARE(messageTexts(), QStringList{"診療点数を登録します。"});
         QCOMPARE(install.file("SinryoCode_Miyazaki.ini"),
                  (QStringList{"往診'0101'日中'3'5'150'", "処置'0301'創傷処置'小範囲''30'"}));
         form.CmdGd_Click(1);

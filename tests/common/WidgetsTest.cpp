@@ -6,15 +6,23 @@
 #include "core/common/ClipboardText.h"
 #include "core/common/RemovableDrives.h"
 #include "core/common/SingleInstance.h"
-
 #include "ui/common/DialogLook.h"
 #include "ui/common/FlexGrid.h"
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/TwipGeometry.h"
 
+#include "ui/common/DialogLook.h"
+#include "ui/common/FlexGrid.h"
+#include "ui/common/LabelButtonArray.h"
+#include "ui/common/SyoriTyuGuard.h"
+#include "ui/common/TwipGeometry.h"
+
+#include <QDialog>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QtTest>
@@ -22,6 +30,23 @@
 class WidgetsTest : public QObject
 {
     Q_OBJECT
+
+    // A window with a button that counts its clicks and a box that takes typing.
+    struct GuardedWindow
+    {
+        QDialog dialog;
+        QPushButton* button = new QPushButton(QStringLiteral("実行"), &dialog);
+        QLineEdit* box = new QLineEdit(&dialog);
+        int clicks = 0;
+
+        GuardedWindow()
+        {
+            dialog.resize(300, 120);
+            button->setGeometry(10, 10, 120, 30);
+            box->setGeometry(10, 60, 120, 30);
+            QObject::connect(button, &QPushButton::clicked, [this] { ++clicks; });
+        }
+    };
 
 private slots:
     void twipsToPixels()
@@ -325,6 +350,85 @@ private slots:
     {
         QVERIFY(ClipboardText::set("a\tb\rc\td"));
         QCOMPARE(ClipboardText::get(), QStringLiteral("a\tb\rc\td"));
+    }
+
+    // A running window (SyoriTyuGuard) takes no input while the window system runs; other
+    // windows do, and the window takes input again once its last guard has ended.
+    void runningWindowTakesNoInput()
+    {
+        GuardedWindow running;
+        GuardedWindow other;
+        QVERIFY(WindowMouse::showWindow(&running.dialog));
+        QVERIFY(WindowMouse::showWindow(&other.dialog));
+        {
+            const SyoriTyuGuard guard(running.button);
+            QVERIFY(SyoriTyuGuard::running(&running.dialog));
+            QVERIFY(SyoriTyuGuard::running(running.box));
+            QVERIFY(!SyoriTyuGuard::running(&other.dialog));
+            // The click is aimed at the button as it shows, and dropped.
+            QVERIFY(WindowMouse::click(running.button));
+            QCOMPARE(running.clicks, 0);
+            running.box->setFocus();
+            QTest::keyClicks(running.box, QStringLiteral("12"));
+            QCOMPARE(running.box->text(), QString());
+            QTest::keyClick(&running.dialog, Qt::Key_Escape);
+            WindowMouse::closeWindow(&running.dialog);
+            QVERIFY(running.dialog.isVisible());
+            // Another window takes its clicks.
+            QVERIFY(WindowMouse::click(other.button));
+            QCOMPARE(other.clicks, 1);
+        }
+        QVERIFY(!SyoriTyuGuard::running(&running.dialog));
+        QVERIFY(WindowMouse::click(running.button));
+        QCOMPARE(running.clicks, 1);
+        QTest::keyClicks(running.box, QStringLiteral("12"));
+        QCOMPARE(running.box->text(), QStringLiteral("12"));
+        QTest::keyClick(&running.dialog, Qt::Key_Escape);
+        QVERIFY(!running.dialog.isVisible());
+    }
+
+    // A run inside a run (a print from a scanning window) leaves the window guarded until the
+    // outer one ends.
+    void guardsNest()
+    {
+        GuardedWindow running;
+        QVERIFY(WindowMouse::showWindow(&running.dialog));
+        {
+            const SyoriTyuGuard outer(&running.dialog);
+            {
+                const SyoriTyuGuard inner(running.button);
+            }
+            QVERIFY(SyoriTyuGuard::running(&running.dialog));
+            QVERIFY(WindowMouse::click(running.button));
+            QCOMPARE(running.clicks, 0);
+        }
+        QVERIFY(!SyoriTyuGuard::running(&running.dialog));
+        QVERIFY(WindowMouse::click(running.button));
+        QCOMPARE(running.clicks, 1);
+    }
+
+    // The window repaints under the guard: a text set before repaint() is drawn.
+    void repaintDrawsTheWindow()
+    {
+        GuardedWindow running;
+        QVERIFY(WindowMouse::showWindow(&running.dialog));
+        running.button->setText(QStringLiteral("処理中"));
+        int painted = 0;
+        struct PaintCount : QObject
+        {
+            int* count;
+            explicit PaintCount(int* c) : count(c) {}
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                if (event->type() == QEvent::Paint)
+                    ++*count;
+                return false;
+            }
+        } counter(&painted);
+        running.button->installEventFilter(&counter);
+        SyoriTyuGuard::repaint(&running.dialog);
+        QVERIFY(painted > 0);
+        QVERIFY(!SyoriTyuGuard::running(&running.dialog));
     }
 };
 

@@ -14,7 +14,7 @@
 
 namespace {
 
-const QStringList siteRows = {
+const QStringList noticeSites = {
     "KGVA,鹿児島県,SiteKagoshimaVetA,ClinicName=南国動物診療所",
     "KGVB,鹿児島県,SiteKagoshimaVetB,ClinicName=使われない名",
     "KGOTHER,鹿児島県",
@@ -25,7 +25,6 @@ const QStringList siteRows = {
     "MIE,三重県,ShowTuchibo",
 };
 
-constexpr double K = 56.7;
 } // namespace
 
 KarteNameRecord TuchiChart::episode(const QString& byo, const QString& hatubyo, const QString& syosin,
@@ -88,7 +87,7 @@ QString TuchiChart::write(const QString& root, const QString& fileName) const
 
 TuchiInstallation::TuchiInstallation(const QString& info)
 {
-    root.useInstallation(info, siteRows);
+    root.useInstallation(info, noticeSites);
 }
 
 void TuchiInstallation::add(const TuchiChart& chart, const QString& fileName) const
@@ -109,11 +108,11 @@ bool hasNoticeText(const RecordingPrintDevice& device, const QString& text, int 
 {
     const double em = size * 25.0 / 72;
     const double dx = align == 0 ? ByteLenProc(text) * em * 0.5 / 2 : 0;
-    const double wantX = (x + offX - dx - 3.5) * K;
-    const double wantY = (y + offY - em - 2) * K;
+    const double wantX = (x + offX - dx - 3.5) * PrintDevice::TwipsPerMm;
+    const double wantY = (y + offY - em - 2) * PrintDevice::TwipsPerMm;
     for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Text)) {
-        if (op.text == text && op.page == page && int(op.fontSize) == size && std::abs(op.x - wantX) <= 0.05 * K
-            && std::abs(op.y - wantY) <= 0.05 * K)
+        if (op.text == text && op.page == page && int(op.fontSize) == size && std::abs(op.x - wantX) <= 0.05 * PrintDevice::TwipsPerMm
+            && std::abs(op.y - wantY) <= 0.05 * PrintDevice::TwipsPerMm)
             return true;
     }
     return false;
@@ -123,8 +122,8 @@ bool hasNoticeCircle(const RecordingPrintDevice& device, int page, double x, dou
                      double offY)
 {
     for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Circle)) {
-        if (op.page == page && std::abs(op.x - (x + offX - 3.5) * K) <= 1 && std::abs(op.y - (y + offY - 2) * K) <= 1
-            && std::abs(op.radius - r * K) <= 0.5)
+        if (op.page == page && std::abs(op.x - (x + offX - 3.5) * PrintDevice::TwipsPerMm) <= 1 && std::abs(op.y - (y + offY - 2) * PrintDevice::TwipsPerMm) <= 1
+            && std::abs(op.radius - r * PrintDevice::TwipsPerMm) <= 0.5)
             return true;
     }
     return false;

@@ -14,7 +14,7 @@
 
 namespace {
 using Proc = TuchiPrint::Proc;
-enum Layout { Notice, KagosimaBook, DefaultBook, Okinawa, Gunma };
+enum NoticeLayout { Notice, KagosimaBook, DefaultBook, Okinawa, Gunma };
 
 Proc procOf(int layout)
 {

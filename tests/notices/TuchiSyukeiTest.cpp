@@ -1,3 +1,4 @@
+#include "Columns.h"
 #include "NoticeFixture.h"
 #include "TestRegistry.h"
 
@@ -31,13 +32,6 @@ KarteNameRecord ep(const QString& byo, const QString& hatubyo, const QString& sy
     return TuchiChart::episode(byo, hatubyo, syosin, tenkiDate, tenki, teisyutu);
 }
 
-QStringList column(const QList<QStringList>& rows, int col)
-{
-    QStringList out;
-    for (const QStringList& r : rows)
-        out.append(r.value(col));
-    return out;
-}
 } // namespace
 
 class TuchiSyukeiTest : public QObject

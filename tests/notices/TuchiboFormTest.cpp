@@ -1,3 +1,4 @@
+#include "Columns.h"
 #include "NoticeFixture.h"
 #include "PdfWords.h"
 #include "TestRegistry.h"
@@ -48,14 +49,6 @@ void tally(TuchiboForm& form, const QString& month, const std::function<void()>&
     if (during)
         QTimer::singleShot(0, &form, during);
     QVERIFY(WindowMouse::click(form.CmdGd->at(1)));
-}
-
-QStringList column(FlexGrid* grid, int col)
-{
-    QStringList out;
-    for (int r = 1; r < grid->rows(); ++r)
-        out.append(grid->textMatrix(r, col));
-    return out;
 }
 
 TuchiChart chart(const QString& tiku, const QString& farmer, const QString& mimiban, const QString& syurui,

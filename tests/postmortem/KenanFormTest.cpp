@@ -1,4 +1,5 @@
 #include "FailingPrintDevice.h"
+#include "MessageLog.h"
 #include "PdfWords.h"
 #include "TestFixture.h"
 #include "TestRegistry.h"
@@ -45,8 +46,6 @@ class KenanFormTest : public QObject
         s.CurrentEpisode.ByoName = byoName;
         s.CurrentEpisode.SyosinDate = syosinDate;
     }
-
-    static QString lastMessage() { return MsgBox::log().isEmpty() ? QString() : MsgBox::log().last().text; }
 
     // The date picker answers with the digits given and "OK" (or "閉る" with ok false).
     static void pickDates(const QStringList& digits, bool ok = true)

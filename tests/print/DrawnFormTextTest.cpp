@@ -17,7 +17,6 @@ const QString Gothic = QStringLiteral("ＭＳ Ｐゴシック");
 const QString Mincho = QStringLiteral("ＭＳ Ｐ明朝");
 // A form origin and a calibration, so that every position shows both were added.
 const FormOffset Offset{13, 18, 0.5f, -0.25f};
-constexpr double K = 56.7;
 
 double pageXmm(float x) { return x + 13 + 0.5; }
 double pageYmm(float y) { return y + 18 - 0.25; }
@@ -28,7 +27,7 @@ double widthMm(const Op& op)
     RecordingPrintDevice d;
     d.setFontName(op.fontName);
     d.setFontSize(op.fontSize);
-    return d.textWidth(op.text) / K;
+    return d.textWidth(op.text) / PrintDevice::TwipsPerMm;
 }
 
 double middleMm(const Op& op)
@@ -36,7 +35,7 @@ double middleMm(const Op& op)
     RecordingPrintDevice d;
     d.setFontName(op.fontName);
     d.setFontSize(op.fontSize);
-    return (op.y + d.textHeight(op.text) / 2) / K;
+    return (op.y + d.textHeight(op.text) / 2) / PrintDevice::TwipsPerMm;
 }
 
 } // namespace
@@ -169,9 +168,9 @@ private slots:
         const QStringList lines = TextWrapProc(d, 9, 30, text);
         QCOMPARE(lines.join(QString()), text);
         for (const QString& line : lines)
-            QVERIFY(d.textWidth(line) / K < 30);
+            QVERIFY(d.textWidth(line) / PrintDevice::TwipsPerMm < 30);
         for (qsizetype i = 0; i + 1 < lines.size(); ++i)
-            QVERIFY(d.textWidth(lines.at(i) + lines.at(i + 1).left(1)) / K >= 30);
+            QVERIFY(d.textWidth(lines.at(i) + lines.at(i + 1).left(1)) / PrintDevice::TwipsPerMm >= 30);
     }
 
     void fit_data()

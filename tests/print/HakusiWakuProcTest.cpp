@@ -13,7 +13,7 @@ namespace {
 
 using Op = RecordingPrintDevice::Op;
 
-QStringList opsOf(const FormOffset& offset)
+QStringList hakusiOps(const FormOffset& offset)
 {
     RecordingPrintDevice device;
     HakusiWakuProc::print(device, false, offset);
@@ -100,10 +100,10 @@ private slots:
         QVERIFY(qAbs(maxX - 276.5) < 0.01 && qAbs(maxY - 195) < 0.01);
         QCOMPARE(device.lineWidth(), 2);
         QCOMPARE(device.lineStyle(), int(PrintDevice::Solid));
-        QCOMPARE(opsOf({16.5f, 21, 0, 0}), opsOf({0, 0, 16.5f, 21}));
-        const QStringList stretched = opsOf({16.5f, 21, 1, -2});
+        QCOMPARE(hakusiOps({16.5f, 21, 0, 0}), hakusiOps({0, 0, 16.5f, 21}));
+        const QStringList stretched = hakusiOps({16.5f, 21, 1, -2});
         TestFixture::setPrintHosei("0/0/1");
-        QCOMPARE(opsOf({16.5f, 21, 1, -2}), stretched);
+        QCOMPARE(hakusiOps({16.5f, 21, 1, -2}), stretched);
     }
 
     // "ＴＰＲ" of the first visit row is spread from RX + 10.5 to RX + 36.5; "上記のとおり診断する。"

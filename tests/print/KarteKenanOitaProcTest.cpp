@@ -30,7 +30,7 @@ const RecordingPrintDevice::Op* onLine(const RecordingPrintDevice& d, const QStr
     }
     return nullptr;
 }
-const PrintJobEntry Entry{"H7_00010001_1234_0.sxd", "第四胃変位", "7.4.3"};
+const PrintJobEntry KenanEntry{"H7_00010001_1234_0.sxd", "第四胃変位", "7.4.3"};
 
 // The ink of a value printed in pieces (lines of a cell) about the middle of the cell from left
 // to right and between top and bottom (mm) on the page, with the pieces read in order; empty when
@@ -52,7 +52,7 @@ QRectF valueInk(const RecordingPrintDevice& d, const QString& value, int page, c
     return read == value ? ink : QRectF();
 }
 
-SindansyoPrintContext context()
+SindansyoPrintContext kenanContext()
 {
     SindansyoPrintContext c = sampleContext(Ken::Oita);
     c.Site = SiteProfile::parseRow("OB,大分県,SiteOitaClinicB,DoctorName1=大分　一郎,DoctorAd1=大分市東1-1,"
@@ -77,7 +77,7 @@ SindansyoChart dated(const QList<int>& visits)
     return chart;
 }
 
-void setRow(SindansyoChart& chart, int row, const QStringList& cells)
+void setKenanRow(SindansyoChart& chart, int row, const QStringList& cells)
 {
     for (int c = 0; c < cells.size(); ++c)
         chart.block.setCell(row, c, cells.at(c));
@@ -92,12 +92,12 @@ class KarteKenanOitaProcTest : public QObject
 
     QTemporaryDir dir;
 
-    RecordingPrintDevice print(const SindansyoChart& chart, int mode, const SindansyoPrintContext& c = context(),
+    RecordingPrintDevice print(const SindansyoChart& chart, int mode, const SindansyoPrintContext& c = kenanContext(),
                                const KarteKenanOitaOptions& o = options())
     {
         chart.write(DataPath::root());
         RecordingPrintDevice d;
-        KarteKenanOitaProc::print(d, c, Entry, o, mode);
+        KarteKenanOitaProc::print(d, c, KenanEntry, o, mode);
         return d;
     }
 
@@ -156,7 +156,7 @@ private slots:
         KarteKenanOitaOptions widths = options();
         widths.wakuTx = frame;
         widths.keisenTx = rule;
-        const RecordingPrintDevice d = print(dated({1}), 1, context(), widths);
+        const RecordingPrintDevice d = print(dated({1}), 1, kenanContext(), widths);
         const QList<RecordingPrintDevice::Op> lines = d.ofKind(Kind::Line);
         QCOMPARE(lines.size(), KarteWaku::lines1(1, 1).lines.size());
         QCOMPARE(lines.at(0).lineWidth, frameWidth);                      // top edge
@@ -169,15 +169,15 @@ private slots:
     void firstSheet()
     {
         SindansyoChart chart = dated({1, 2});
-        setRow(chart, 0, {"Name", "", "第四胃変位", "2-15-0", "5.4.1", "7.4.3", "30.4.30", "", "未", "2"});
-        setRow(chart, 1, {"Data", "", "", "", "", "", "", "", "", "", "", "", "4.11.2"});
-        setRow(chart, 2, {"Data", "", "食欲不振", "", "", "寒冷"});
+        setKenanRow(chart, 0, {"Name", "", "第四胃変位", "2-15-0", "5.4.1", "7.4.3", "30.4.30", "", "未", "2"});
+        setKenanRow(chart, 1, {"Data", "", "", "", "", "", "", "", "", "", "", "", "4.11.2"});
+        setKenanRow(chart, 2, {"Data", "", "食欲不振", "", "", "寒冷"});
         chart.kotai[1] = "乳用牛(育)";
         chart.tiryo(0, 1, {"筋肉内注射", "アンピシリン", "1V", "2", "1200", "15", "0"});
         chart.tiryo(0, 2, {"往診", "12.5km", "", "", "", "0", "0"});
         chart.exam(0, "7.4.3", "T=38.5 P=72 R=24", "9:30", "", "食欲なし");
-        SindansyoPrintContext c = context();
-        c.CurrentKarteFile = Entry.karteFile;
+        SindansyoPrintContext c = kenanContext();
+        c.CurrentKarteFile = KenanEntry.karteFile;
         const RecordingPrintDevice d = print(chart, 1, c, options(false));
         const double x0 = 17.5, y0 = 23.5;
         QVERIFY(hasItem(d, "稟告・", 1, 7.2, 0, x0 + 1.5, y0 + 52.5));
@@ -236,7 +236,7 @@ private slots:
         chart.exam(4, "7.4.7", "T=38.5 P=72 R=24", "9:00", "", QStringLiteral("回復"));
         chart.write(DataPath::root());
         RecordingPrintDevice d;
-        const SindansyoPrintRun::Result result = KarteKenanOitaProc::print(d, context(), Entry, options(), 1);
+        const SindansyoPrintRun::Result result = KarteKenanOitaProc::print(d, kenanContext(), KenanEntry, options(), 1);
         const QStringList faults = PaperCheck::faults(d, {});
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         // Visit 4 fills the first row of sheet 2, from 34 to 58 mm on the form.
@@ -302,7 +302,7 @@ private slots:
         for (int k = 1; k <= 7; ++k)
             chart.tiryo(visit - 1, k,
                         {"静脈内注射", QStringLiteral("ブドウ糖%1").arg(k), "500mL", "2", "123456", "1234", "1480"});
-        setRow(chart, 3, {"Data", "", "234567", "", "101350", "90550", "113696", "98765"});
+        setKenanRow(chart, 3, {"Data", "", "234567", "", "101350", "90550", "113696", "98765"});
         const RecordingPrintDevice d = print(chart, 1);
         const double x0 = 17.5;
         const struct { QString text; double left, right; } columns[] = {
@@ -364,7 +364,7 @@ private slots:
     void kenanSheet()
     {
         SindansyoChart chart = dated({1});
-        setRow(chart, 0, {"Name", "", "第四胃変位", "2-15-0", "7.4.1", "7.4.3", "7.4.30", "7.5.1", "死亡", "13"});
+        setKenanRow(chart, 0, {"Name", "", "第四胃変位", "2-15-0", "7.4.1", "7.4.3", "7.4.30", "7.5.1", "死亡", "13"});
         for (int j = 0; j < 14; ++j)
             chart.exam(j, QStringLiteral("7.4.%1").arg(j + 3), "", "", "",
                        j == 1 ? QString(71, QChar(0x5C71)) : QStringLiteral("経過%1").arg(j + 1));
@@ -372,7 +372,7 @@ private slots:
         moved.yokoHoseiTx = "1.5";
         moved.tateHoseiTx = "-2";
         TestFixture::setPrintHosei("0.5/0.5/1");
-        const RecordingPrintDevice d = print(chart, 4, context(), moved);
+        const RecordingPrintDevice d = print(chart, 4, kenanContext(), moved);
         QVERIFY(d.ofKind(Kind::NewPage).isEmpty());
         QCOMPARE(d.ops.first().orientation, PrintDevice::Orientation::Landscape);
         const double x = 18 + 1.5, y = 28 - 2;
@@ -411,7 +411,7 @@ private slots:
             chart.exam(j, QStringLiteral("7.4.%1").arg(j + 3), "", "", "", QString(100, QChar(0x5C71)));
         chart.write(DataPath::root());
         RecordingPrintDevice d;
-        const SindansyoPrintRun::Result result = KarteKenanOitaProc::print(d, context(), Entry, options(), 4);
+        const SindansyoPrintRun::Result result = KarteKenanOitaProc::print(d, kenanContext(), KenanEntry, options(), 4);
         const QStringList faults = PaperCheck::faults(d, {});
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         QVERIFY2(d.cuts() == QStringList({QStringLiteral("第11回（7.4.13）の経過"), QStringLiteral("第12回（7.4.14）の経過"),
@@ -444,7 +444,7 @@ private slots:
         QFETCH(bool, onKenan);
         SindansyoChart chart = dated({1});
         chart.kotai[10] = tag;
-        SindansyoPrintContext c = context();
+        SindansyoPrintContext c = kenanContext();
         c.CurrentKarteFile = karteFile;
         QCOMPARE(hasItem(print(chart, 1, c), tag, 1, 10, 3, 17.5 + 28, 23.5 + 35), onSheet);
         QCOMPARE(hasItem(print(chart, 4, c), tag, 1, 12, 1, 18 + 210, 28 + 27), onKenan);

@@ -4,10 +4,8 @@
 #include "TestRegistry.h"
 
 #include "StressInstallation.h"
-
 #include "core/common/PrintWrap.h"
 #include "core/common/RecordingPrintDevice.h"
-
 #include "ui/common/MsgBox.h"
 #include "ui/common/PrintDeviceSource.h"
 #include "ui/common/QtPrintDevice.h"

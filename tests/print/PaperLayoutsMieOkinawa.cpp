@@ -44,7 +44,7 @@ QString startInstallation(Level level)
 
 // The prefecture and the site row of a layout on the sample copy at root, made the stress or
 // longer installation when asked.
-void install(const QString& root, const QString& info, const QString& siteRow, Level level)
+void installMieOkinawa(const QString& root, const QString& info, const QString& siteRow, Level level)
 {
     PaperDialogRun::install(root, info, siteRow.isEmpty() ? QStringList() : QStringList{siteRow});
     StressInstallation::apply(root, level);
@@ -70,7 +70,7 @@ PaperLayout mie(const QString& name, bool a4, bool newForm, const QString& siteR
     PaperLayout layout;
     layout.name = name;
     layout.prepare = [key, siteRow](const QString& root, Level level) {
-        install(root, QStringLiteral("三重県,") + key, siteRow, level);
+        installMieOkinawa(root, QStringLiteral("三重県,") + key, siteRow, level);
     };
     layout.print = [a4, newForm](const QString&, Level level) {
         if (const QString error = startInstallation(level); !error.isEmpty())
@@ -91,7 +91,7 @@ PaperLayout okinawa(const QString& name, const QString& siteRow)
     PaperLayout layout;
     layout.name = name;
     layout.prepare = [key, siteRow](const QString& root, Level level) {
-        install(root, QStringLiteral("沖縄県,") + key, siteRow, level);
+        installMieOkinawa(root, QStringLiteral("沖縄県,") + key, siteRow, level);
     };
     layout.print = [](const QString&, Level level) {
         if (const QString error = startInstallation(level); !error.isEmpty())

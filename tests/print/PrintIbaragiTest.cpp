@@ -1,3 +1,4 @@
+#include "FailingPrintDevice.h"
 #include "PrintFixture.h"
 #include "TestFixture.h"
 #include "TestRegistry.h"
@@ -21,24 +22,13 @@
 
 namespace {
 
-const QString Farm0 = QStringLiteral(
+const QString IbaragiFarm0 = QStringLiteral(
     "IBF0,茨城県,SiteIbarakiFarm0,DoctorName1=田中 一郎,DoctorName2=鈴木 二郎,DoctorName3=高橋　三郎,"
     "ClinicLine=北町1-1 北診療所,NewClinicLine=北町1-1 新北診療所,OwnerName=北牧場,OwnerAddress=北町/大字北/1-1,"
     "AreaNumber=12,KumiaiNumber=345");
-const QString Okayama = QStringLiteral("OKF,茨城県,SiteOkayamaFarm,DoctorName=岡 次郎,ClinicLine=岡山牧場診療所");
-const QString Clinic = QStringLiteral("IBC,茨城県,SiteIbarakiClinic");
-const QString Other = QStringLiteral("IBX,茨城県");
-
-class FailingDevice : public RecordingPrintDevice
-{
-public:
-    bool finishDoc(QString* errorText) override
-    {
-        if (errorText)
-            *errorText = QStringLiteral("印刷できませんでした（テストプリンタ）。");
-        return false;
-    }
-};
+const QString IbaragiOkayama = QStringLiteral("OKF,茨城県,SiteOkayamaFarm,DoctorName=岡 次郎,ClinicLine=岡山牧場診療所");
+const QString IbaragiClinic = QStringLiteral("IBC,茨城県,SiteIbarakiClinic");
+const QString IbaragiOther = QStringLiteral("IBX,茨城県");
 
 } // namespace
 
@@ -75,7 +65,7 @@ private slots:
     // every opening, the options captioned by surname; the window 3150 twips high.
     void farmOpening()
     {
-        useSite(Farm0);
+        useSite(IbaragiFarm0);
         SharedState::get().IbaragiOption1Kioku = 2;
         PrintIbaragi form;
         form.show();
@@ -94,7 +84,7 @@ private slots:
     // Another site gets back the paper boxes it closed with; no frame; 2190 twips.
     void otherSiteKeepsPaper()
     {
-        useSite(Other);
+        useSite(IbaragiOther);
         {
             PrintIbaragi form;
             QVERIFY(!form.YousiCh->isChecked() && !form.HakusiCh->isChecked());
@@ -112,7 +102,7 @@ private slots:
     // "閉る" stores the boxes joined by ":" with every ":" typed into a box removed.
     void okayamaPremiumDate()
     {
-        useSite(Okayama);
+        useSite(IbaragiOkayama);
         TestFixture::writeCp932(PrintIbaragi::kakekinManryoPath(), {"8:3:31"});
         PrintIbaragi form;
         form.show();
@@ -129,7 +119,7 @@ private slots:
     // nothing is printed or reported as printed.
     void clinicBlankPaperOnly()
     {
-        useSite(Clinic);
+        useSite(IbaragiClinic);
         auto device = recordPrints();
         PrintIbaragi form;
         form.HidukeGd->setText("R7.5.20");
@@ -147,7 +137,7 @@ private slots:
     // printed veterinarian; a document that could not be ended logs nothing.
     void logAfterTheDocument()
     {
-        useSite(Farm0);
+        useSite(IbaragiFarm0);
         auto device = recordPrints();
         PrintIbaragi form;
         form.HidukeGd->setText("R7.5.20");
@@ -162,7 +152,7 @@ private slots:
         QCOMPARE(SharedState::get().IbaragiOption1Kioku, 0);
 
         QFile::remove(root + "/tcb/7･4.ini");
-        auto failing = std::make_shared<FailingDevice>();
+        auto failing = std::make_shared<FailingPrintDevice>();
         PrintDeviceSource::setFactory([failing](const QString&) { return failing; });
         form.CmdGd_Click(1);
         QVERIFY(!QFile::exists(root + "/tcb/7･4.ini"));
@@ -190,7 +180,7 @@ private slots:
     void missingSettingsFiles()
     {
         TempDataRoot empty;
-        useSite(Other);
+        useSite(IbaragiOther);
         SharedState::get().DoctorInfo = {"古い住所", "古い名前", "9999"};
         PrintIbaragi form;
         QCOMPARE(MsgBox::log().size(), 1);
@@ -214,7 +204,7 @@ private slots:
         QTemporaryDir other;
         const QString otherRoot = TestFixture::copySample(other.path());
         openSample(otherRoot, QStringLiteral("茨城県"));
-        useSite(Farm0);
+        useSite(IbaragiFarm0);
         SindansyoChart chart;
         chart.exam(0, "7.4.3");
         chart.block.setCell(0, 13, month);

@@ -23,8 +23,8 @@
 
 namespace {
 
-const QString ClinicA = QStringLiteral("OA,大分県,SiteOitaClinicA,DoctorName=大分 花子,DoctorAd=大分市中央1-1");
-const QString ClinicB = QStringLiteral("OB,大分県,SiteOitaClinicB,DoctorName1=大分　一郎,DoctorAd1=大分市東1-1");
+const QString OitaClinicA = QStringLiteral("OA,大分県,SiteOitaClinicA,DoctorName=大分 花子,DoctorAd=大分市中央1-1");
+const QString OitaClinicB = QStringLiteral("OB,大分県,SiteOitaClinicB,DoctorName1=大分　一郎,DoctorAd1=大分市東1-1");
 
 void useSite(const QString& row)
 {
@@ -88,8 +88,8 @@ private slots:
         QTest::addColumn<QString>("site");
         QTest::addColumn<int>("height");
         QTest::addColumn<bool>("clinicB");
-        QTest::newRow("SiteOitaClinicB") << ClinicB << 3690 << true;
-        QTest::newRow("SiteOitaClinicA") << ClinicA << 2895 << false;
+        QTest::newRow("SiteOitaClinicB") << OitaClinicB << 3690 << true;
+        QTest::newRow("SiteOitaClinicA") << OitaClinicA << 2895 << false;
     }
     void shapeBySite()
     {
@@ -117,7 +117,7 @@ private slots:
     // kept by print start only.
     void settingsKept()
     {
-        useSite(ClinicB);
+        useSite(OitaClinicB);
         auto device = recordPrints();
         {
             PrintOita form;
@@ -150,9 +150,9 @@ private slots:
         QTest::addColumn<QString>("site");
         QTest::addColumn<int>("command");
         QTest::addColumn<int>("paper");
-        QTest::newRow("A, chart print") << ClinicA << 1 << int(PrintDevice::Paper::A4);
-        QTest::newRow("B, chart print") << ClinicB << 1 << int(PrintDevice::Paper::JisB5);
-        QTest::newRow("B, certificate print") << ClinicB << 4 << int(PrintDevice::Paper::A4);
+        QTest::newRow("A, chart print") << OitaClinicA << 1 << int(PrintDevice::Paper::A4);
+        QTest::newRow("B, chart print") << OitaClinicB << 1 << int(PrintDevice::Paper::JisB5);
+        QTest::newRow("B, certificate print") << OitaClinicB << 4 << int(PrintDevice::Paper::A4);
     }
     void engineBySite()
     {
@@ -173,7 +173,7 @@ private slots:
     // and says so; the box and the file keep the thickness printed.
     void frameTooThick()
     {
-        useSite(ClinicB);
+        useSite(OitaClinicB);
         TestFixture::writeCp932(PrintOita::lineWidthPath(), {"300", "2", "0", "0"});
         auto device = recordPrints();
         PrintOita form;
@@ -192,7 +192,7 @@ private slots:
     // An adjustment that puts the prescribed sheet's data off the paper refuses the print.
     void adjustmentOffThePaper()
     {
-        useSite(ClinicB);
+        useSite(OitaClinicB);
         auto device = recordPrints();
         PrintOita form;
         form.HidukeGd->setText("R7.5.20");
@@ -228,7 +228,7 @@ private slots:
         QFETCH(QString, hiduke);
         QFETCH(QString, nendo);
         QFETCH(QString, message);
-        useSite(ClinicB);
+        useSite(OitaClinicB);
         auto device = recordPrints();
         PrintOita form;
         form.HidukeGd->setText(hiduke);
@@ -243,7 +243,7 @@ private slots:
     // A settings file that cannot be written is reported after the print, which stands.
     void unwritableSettings()
     {
-        useSite(ClinicA);
+        useSite(OitaClinicA);
         auto device = recordPrints();
         PrintOita form;
         form.HidukeGd->setText("R7.5.20");
@@ -284,7 +284,7 @@ private slots:
     // and ByoCh.
     void optionsHandedToTheLayout()
     {
-        useSite(ClinicB);
+        useSite(OitaClinicB);
         OitaOptionsForm form;
         form.HidukeGd->setText("R7.5.20");
         const QStringList typed = {"4", "2", "1.5", "-2"};

@@ -57,7 +57,7 @@ QString PrintServerFixture::start()
     // Run as root, the server hands the jobs to its filters as the user lp: the folder must be
     // open to it, its temporary folder writable.
     const QString base = dir.path();
-    for (const QString& sub : {"etc", "spool", "tmp", "cache", "state", "log", "out"})
+    for (const char* sub : {"etc", "spool", "tmp", "cache", "state", "log", "out"})
         QDir().mkpath(dir.filePath(sub));
     ::chmod(QFile::encodeName(base).constData(), 0755);
     ::chmod(QFile::encodeName(dir.filePath("out")).constData(), 0755);

@@ -145,6 +145,50 @@ private slots:
         QCOMPARE(again.HidukeGd->text(), QStringLiteral("R7.5.20"));
     }
 
+    // A second click of 印刷開始 while the print runs does nothing: the print goes on as one
+    // document, and once it has ended the window takes the click again.
+    void secondClickWhilePrinting()
+    {
+        // The device of the print: at the first new page, where the window system runs, the
+        // person clicks 印刷開始 again.
+        struct ClickingDevice : RecordingPrintDevice
+        {
+            std::function<void()> atNewPage;
+            void newPage() override
+            {
+                RecordingPrintDevice::newPage();
+                if (atNewPage)
+                    atNewPage();
+            }
+        };
+        auto device = std::make_shared<ClickingDevice>();
+        device->assumePicturesExist = true;
+        int opened = 0;
+        PrintDeviceSource::setFactory([&](const QString&) {
+            ++opened;
+            return device;
+        });
+        PrintTottoriForm form;
+        QVERIFY(WindowMouse::showWindow(&form));
+        form.HidukeGd->setText("R7.5.20");
+        int newPages = 0;
+        device->atNewPage = [&] {
+            if (newPages++ == 0)
+                QVERIFY(WindowMouse::click(form.CmdGd->at(1)));
+        };
+        QVERIFY(WindowMouse::click(form.CmdGd->at(1)));
+        QVERIFY(newPages > 0);
+        QCOMPARE(opened, 1);
+        QCOMPARE(device->ofKind(RecordingPrintDevice::Kind::EndDoc).size(), 1);
+        const auto ends = std::count_if(MsgBox::log().begin(), MsgBox::log().end(),
+                                        [](const MsgBox::Call& call) { return call.text == QStringLiteral("印刷終了"); });
+        QCOMPARE(ends, 1);
+        device->atNewPage = nullptr;
+        QVERIFY(WindowMouse::click(form.CmdGd->at(1)));
+        QCOMPARE(opened, 2);
+        QCOMPARE(device->ofKind(RecordingPrintDevice::Kind::EndDoc).size(), 2);
+    }
+
     // A chart that cannot be read is reported by name; the next entry still prints.
     void unreadableChartThenNextEntry()
     {

@@ -34,7 +34,7 @@ SindansyoPrintContext context(OitaLayout layout)
 }
 
 // The form point (x, y) of a layout on the page.
-QPointF page(OitaLayout layout, double x, double y)
+QPointF onPage(OitaLayout layout, double x, double y)
 {
     return layout == OitaLayout::Oita ? QPointF(13 + x, 18 + y) : QPointF(17 + x, 20 + y);
 }
@@ -80,7 +80,7 @@ class SindansyoOitaProcTest : public QObject
     bool item(const RecordingPrintDevice& d, OitaLayout layout, const QString& text, int pageNo, double size, int align,
               double x, double y)
     {
-        const QPointF at = page(layout, x, y);
+        const QPointF at = onPage(layout, x, y);
         if (hasFormItem(d, text, pageNo, size, align, at.x(), at.y()))
             return true;
         qWarning("%s", qPrintable(itemsOf(d, text)));
@@ -178,7 +178,7 @@ private slots:
             QVERIFY(item(d, l, "7", p, 10, 2, 19.5, 212.5));                     // date of issue R7.5.20
             QVERIFY(item(d, l, "20", p, 10, 2, 45.5, 212.5));
             QVERIFY(item(d, l, l == OitaLayout::Oita ? "大" : "愛", p, 12, 2, 63, 231.5));
-            const auto at = [l](double x, double y) { return page(l, x, y); };
+            const auto at = [l](double x, double y) { return onPage(l, x, y); };
             QCOMPARE(hasFormItem(d, "9,250", p, 9.5, 4, at(148, 205.5).x(), at(148, 205.5).y()), p == totalsPage);
             QCOMPARE(hasFormItem(d, "9,830", p, 9.5, 4, at(174, 222).x(), at(174, 222).y()), p == totalsPage);
             QCOMPARE(hasFormItem(d, "1012345678", p, 9.5, 2, at(156, 9).x(), at(156, 9).y()), p == 1);
@@ -213,16 +213,16 @@ private slots:
         SindansyoChart chart = examinations(3);
         setRow(chart, 3, {"Data", "", "123456", "", "101350", "", "113696", "", "1,136,960"});
         const RecordingPrintDevice d = print(chart, l);
-        const double rule = page(l, 152, 0).x();
-        const double end = page(l, 164, 0).x();
+        const double rule = onPage(l, 152, 0).x();
+        const double end = onPage(l, 164, 0).x();
         for (const char* total : {"101,350", "113,696"}) {
             const QRectF ink = inkOf(d, total);
             QVERIFY2(!ink.isEmpty() && ink.left() >= rule + 0.5 && ink.right() <= end, qPrintable(whereIs(d, total)));
             QVERIFY(PaperCheck::inkBoxMm(*d.findText(total)).height() > 1.7);   // still read easily
         }
         // The drug-price total and the fee have room in their wider cells.
-        QVERIFY(hasFormItem(d, "123,456", 1, 9.5, 4, page(l, 148, 205.5).x(), page(l, 148, 205.5).y()));
-        QVERIFY(hasFormItem(d, "1,136,960", 1, 9.5, 4, page(l, 174, 222).x(), page(l, 174, 222).y()));
+        QVERIFY(hasFormItem(d, "123,456", 1, 9.5, 4, onPage(l, 148, 205.5).x(), onPage(l, 148, 205.5).y()));
+        QVERIFY(hasFormItem(d, "1,136,960", 1, 9.5, 4, onPage(l, 174, 222).x(), onPage(l, 174, 222).y()));
     }
 
     // Choice marks, disease dates and calving on the first page.
@@ -233,7 +233,7 @@ private slots:
         setRow(chart, 1, {"Data", "", "乳房炎", "-", "7.4.2", "7.4.3", "", "", "", "2", "", "", "4.11.0"});
         chart.kotai[1] = "乳用牛(育)";
         const RecordingPrintDevice d = print(chart, OitaLayout::Oita);
-        const QPointF tenki = page(OitaLayout::Oita, 137, 21);
+        const QPointF tenki = onPage(OitaLayout::Oita, 137, 21);
         QVERIFY(hasCircle(d, 1, tenki.x(), tenki.y(), 1.7));
         QVERIFY(hasCircle(d, 1, 13 + 28, 18 + 3, 2));                 // 包, always
         QVERIFY(hasCircle(d, 1, 13 + 80.5, 18 + 15, 2));              // 雌
@@ -323,7 +323,7 @@ private slots:
         QVERIFY(item(d, l, "生理食塩液", 1, 8, 2, 77, y0 + 4.5 + pitch));
         // A quantity without a standard in the standard's column, not across the price column's rule.
         QVERIFY(item(d, l, "×3", 1, 7.2, 2, 107.5, y0 + 4.5 + pitch));
-        const QPointF noPoints = page(l, 164, y0 + 4.5 + pitch);          // B points 0
+        const QPointF noPoints = onPage(l, 164, y0 + 4.5 + pitch);          // B points 0
         QVERIFY(!hasFormItem(d, "0", 1, 8.2, 4, noPoints.x(), noPoints.y()));
         const QList<RecordingPrintDevice::Op> pictures = d.ofKind(Kind::Picture);
         QCOMPARE(pictures.size(), 1);

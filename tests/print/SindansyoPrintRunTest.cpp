@@ -1,3 +1,4 @@
+#include "FailingPrintDevice.h"
 #include "PrintFixture.h"
 #include "TestFixture.h"
 #include "TestRegistry.h"
@@ -14,18 +15,6 @@
 #include <QtTest>
 
 namespace {
-
-// A device whose document cannot be ended, as a printer that went away.
-class FailingDevice : public RecordingPrintDevice
-{
-public:
-    bool finishDoc(QString* errorText) override
-    {
-        if (errorText)
-            *errorText = QStringLiteral("印刷できませんでした（テストプリンタ）。");
-        return false;
-    }
-};
 
 // A body that prints the pages an entry names in its chart file field ("2") or refuses it ("x");
 // "c" prints one page and cuts a visit's course text.
@@ -46,7 +35,7 @@ SindansyoPrintRun::Result fakeBody(PrintDevice& device, const SindansyoPrintCont
     return {pages, QString()};
 }
 
-QStringList messages()
+QStringList titledMessages()
 {
     QStringList out;
     for (const MsgBox::Call& call : MsgBox::log())
@@ -98,7 +87,7 @@ private slots:
                                                  [&status](const QString& text) { status.append(text); });
         QCOMPARE(pages, 2);
         QCOMPARE(status, (QStringList{"印刷中････", ""}));
-        QCOMPARE(messages(), (QStringList{"確認:印刷できません。", "印刷:印刷終了"}));
+        QCOMPARE(titledMessages(), (QStringList{"確認:印刷できません。", "印刷:印刷終了"}));
         QCOMPARE(device->ofKind(RecordingPrintDevice::Kind::EndDoc).size(), 1);
         QCOMPARE(device->texts(), (QStringList{"肺炎", "肺炎"}));
     }
@@ -118,7 +107,7 @@ private slots:
         QCOMPARE(SindansyoPrintStart::run(SindansyoPrintContext(), jobs, fakeBody, [](const QString&) {}), 0);
         QVERIFY(device->ofKind(RecordingPrintDevice::Kind::EndDoc).isEmpty());
         QCOMPARE(MsgBox::log().last().text, SindansyoPrintRun::nothingPrintedText());
-        QVERIFY(!messages().join('\n').contains("印刷終了"));
+        QVERIFY(!titledMessages().join('\n').contains("印刷終了"));
     }
 
     // What a layout cut is named, certificate and visit, while the document has not yet gone to
@@ -134,19 +123,19 @@ private slots:
         });
         SindansyoPrintStart::run(SindansyoPrintContext(), {"c'肺炎'7.4.1", "1'乳房炎'7.5.1"}, fakeBody,
                                [](const QString&) {});
-        QCOMPARE(messages(), (QStringList{"印刷:" + PrintDevice::cutText({"肺炎（初診 7.4.1）: 第3回（7.4.6）の経過"}),
+        QCOMPARE(titledMessages(), (QStringList{"印刷:" + PrintDevice::cutText({"肺炎（初診 7.4.1）: 第3回（7.4.6）の経過"}),
                                           "印刷:印刷終了"}));
-        QVERIFY(messages().first().contains("次の記載は枠に入りきらないため"));
+        QVERIFY(titledMessages().first().contains("次の記載は枠に入りきらないため"));
         QCOMPARE(endedWhenTold, 0);
         QCOMPARE(device->ofKind(RecordingPrintDevice::Kind::EndDoc).size(), 1);
     }
 
     void endFailureShowsTheDeviceError()
     {
-        auto device = std::make_shared<FailingDevice>();
+        auto device = std::make_shared<FailingPrintDevice>();
         PrintDeviceSource::setFactory([device](const QString&) { return device; });
         SindansyoPrintStart::run(SindansyoPrintContext(), {"1'肺炎'7.4.1"}, fakeBody, [](const QString&) {});
-        QCOMPARE(messages(), (QStringList{"印刷:印刷できませんでした（テストプリンタ）。"}));
+        QCOMPARE(titledMessages(), (QStringList{"印刷:" + FailingPrintDevice::failureText()}));
     }
 
     // Without a printer the pages go to a PDF file and the message names it.

@@ -12,7 +12,7 @@ namespace {
 
 using Op = RecordingPrintDevice::Op;
 
-QStringList opsOf(const FormOffset& offset)
+QStringList mieOps(const FormOffset& offset)
 {
     RecordingPrintDevice device;
     SindansyoWakuMieProc::print(device, offset);
@@ -56,8 +56,8 @@ private slots:
     void offsets()
     {
         TestFixture::setPrintHosei("3/4/1.5");
-        QCOMPARE(opsOf({12, 10, 0, 0}), opsOf({0, 0, 12, 10}));
-        QVERIFY(opsOf({12, 10, 0, 0}) != opsOf({0, 0, 0, 0}));
+        QCOMPARE(mieOps({12, 10, 0, 0}), mieOps({0, 0, 12, 10}));
+        QVERIFY(mieOps({12, 10, 0, 0}) != mieOps({0, 0, 0, 0}));
     }
 
     // The title spreads from x 56 to x 114 of the form whatever the glyph widths.

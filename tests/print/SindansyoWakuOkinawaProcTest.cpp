@@ -12,7 +12,7 @@ namespace {
 
 using Kind = RecordingPrintDevice::Kind;
 
-RecordingPrintDevice drawn(int page = 0, int pages = 1)
+RecordingPrintDevice drawnOkinawa(int page = 0, int pages = 1)
 {
     RecordingPrintDevice device;
     SindansyoWakuOkinawaProc::print(device, page, pages);
@@ -32,7 +32,7 @@ private slots:
     // 139 labels and the page number; the two circles 1 wide.
     void rulesLabelsCircles()
     {
-        const RecordingPrintDevice device = drawn();
+        const RecordingPrintDevice device = drawnOkinawa();
         const auto lines = device.ofKind(Kind::Line);
         QCOMPARE(lines.size(), 92);
         int dotted = 0;
@@ -75,19 +75,19 @@ private slots:
         QFETCH(int, page);
         QFETCH(int, pages);
         QFETCH(QString, text);
-        QVERIFY(hasItem(drawn(page, pages), text, 1, 8.2, 0, 251, 4.5));
+        QVERIFY(hasItem(drawnOkinawa(page, pages), text, 1, 8.2, 0, 251, 4.5));
     }
 
     // A stretch moves the labels down, not the rules and circles; the offsets move all alike.
     void calibration()
     {
         TestFixture::setPrintHosei("0/0/1.2");
-        RecordingPrintDevice device = drawn();
+        RecordingPrintDevice device = drawnOkinawa();
         QVERIFY(qAbs(device.ofKind(Kind::Line).first().yMm() - 24) < 0.01);
         QVERIFY(hasCircle(device, 1, 48.5, 180, 3));
         QVERIFY(!hasItem(device, "指定", 1, 9.3, 0, 46, 180));
         TestFixture::setPrintHosei("3/4/0");
-        device = drawn();
+        device = drawnOkinawa();
         QVERIFY(qAbs(device.ofKind(Kind::Line).first().xMm() - 24) < 0.01);
         QVERIFY(qAbs(device.ofKind(Kind::Line).first().yMm() - 28) < 0.01);
         QVERIFY(hasCircle(device, 1, 51.5, 184, 3));

@@ -13,7 +13,7 @@
 #include <cmath>
 
 namespace {
-const QStringList siteRows = {
+const QStringList recordsSites = {
     "佐藤,鳥取県,SiteTottoriVetA,KirokuTikuOrder=西原:東谷,KirokuJyogai=川口 花子",
     "誠,鳥取県,SiteTottoriVetB,KirokuJyogai2=山本一郎",
     "*,茨城県,KirokuDocs=鈴木医師/鈴木/鈴木 一郎:高橋医師/高橋/高橋 次郎:伊藤医師/伊藤/伊藤 三郎",
@@ -74,7 +74,7 @@ QString KirokuChart::write(const QString& root) const
 
 KirokuInstallation::KirokuInstallation(const QString& info)
 {
-    root.useInstallation(info, siteRows);
+    root.useInstallation(info, recordsSites);
 }
 
 void KirokuInstallation::add(const QList<KirokuChart>& charts) const

@@ -1,3 +1,5 @@
+#include "Columns.h"
+#include "MessageLog.h"
 #include "RecordsFixture.h"
 #include "TestRegistry.h"
 #include "WindowMouse.h"
@@ -62,18 +64,6 @@ QStringList items(const QListWidget* list)
     return out;
 }
 
-QStringList column(const FlexGrid* grid, int col)
-{
-    QStringList out;
-    for (int r = 1; r < grid->rows(); ++r)
-        out.append(grid->textMatrix(r, col));
-    return out;
-}
-
-QString lastMessage()
-{
-    return MsgBox::log().isEmpty() ? QString() : MsgBox::log().last().text;
-}
 } // namespace
 
 class SinryoKirokuFormTest : public QObject

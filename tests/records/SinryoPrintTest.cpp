@@ -1,3 +1,4 @@
+#include "PrintItems.h"
 #include "RecordsFixture.h"
 #include "TestRegistry.h"
 
@@ -14,7 +15,6 @@
 
 namespace {
 using Kind = RecordingPrintDevice::Kind;
-constexpr double K = 56.7;
 const QString Nouka = QStringLiteral("山本 一郎");
 
 SinryoPrintData printData(const QList<SinryoKirokuRecord>& records, const QStringList& members = {Nouka})
@@ -36,14 +36,6 @@ SinryoKirokuRecord lines(int n, const QString& day = QStringLiteral("10"), const
     for (int i = 1; i <= n; ++i)
         l.append({"注射", QStringLiteral("薬%1").arg(i), "1"});
     return kirokuRecord(nouka, "6", day, "1234", l);
-}
-
-int countText(const RecordingPrintDevice& device, const QString& text, int page = 0)
-{
-    int n = 0;
-    for (const auto& op : device.ofKind(Kind::Text))
-        n += op.text == text && (page == 0 || op.page == page) ? 1 : 0;
-    return n;
 }
 
 // The last page any text or line was drawn on.
@@ -71,7 +63,7 @@ private slots:
         const QString text = QStringLiteral("右前肢蹄底潰瘍");
         const auto width = [&](double size) {
             device.setFontSize(size);
-            return device.textWidth(text) / K;
+            return device.textWidth(text) / PrintDevice::TwipsPerMm;
         };
         FontFitPrintProc(device, 10, 50, 200, 9, text, 8.5f, 10.5f, {}, 1);
         QVERIFY(std::abs(device.ops.last().fontSize - 10.4) < 0.01);  // 10.5 itself is never tried
@@ -83,7 +75,7 @@ private slots:
         // Too wide even at 8.5: two lines at 8.5, placed by mode.
         const double narrow = width(8.5) * 0.6;
         device.setFontSize(8.5);
-        const double h = device.textHeight(text) / K;
+        const double h = device.textHeight(text) / PrintDevice::TwipsPerMm;
         const double pitch = h + 0.5;
         const QList<std::pair<int, double>> firstY{{0, 50 - 9.0 / 2 + 0.5 + h / 2}, {1, 50 - pitch / 2}, {2, 50}};
         for (const auto& [mode, y0] : firstY) {

@@ -1,3 +1,4 @@
+#include "Columns.h"
 #include "RecordsFixture.h"
 #include "TestRegistry.h"
 
@@ -11,7 +12,7 @@
 namespace {
 using G = SinryoKirokuGroup;
 
-SinryoSyukei::Joken period(const QString& nen, const QString& m0, const QString& d0, const QString& m1,
+SinryoSyukei::Joken syukeiJoken(const QString& nen, const QString& m0, const QString& d0, const QString& m1,
                            const QString& d1)
 {
     SinryoSyukei::Joken j;
@@ -41,13 +42,6 @@ KirokuSinsatu exam(const QString& date, const QList<KirokuTiryo>& lines, const Q
     return {date, start, QStringLiteral("10:30"), lines, course};
 }
 
-QStringList column(const QList<QStringList>& rows, int col)
-{
-    QStringList out;
-    for (const QStringList& r : rows)
-        out.append(r.value(col));
-    return out;
-}
 } // namespace
 
 class SinryoSyukeiTest : public QObject
@@ -91,7 +85,7 @@ private slots:
         QFETCH(QString, date);
         QFETCH(bool, inside);
         QString m = QStringLiteral("old"), d = QStringLiteral("old");
-        QCOMPARE(SinryoSyukei::KikanCheckProc(date, period(nen, span[0], span[1], span[2], span[3]), m, d), inside);
+        QCOMPARE(SinryoSyukei::KikanCheckProc(date, syukeiJoken(nen, span[0], span[1], span[2], span[3]), m, d), inside);
         if (inside) {
             QCOMPARE(m, date.section('.', 1, 1));
             QCOMPARE(d, date.section('.', 2, 2));
@@ -137,7 +131,7 @@ private slots:
         QCOMPARE(SinryoSyukei::ibarakiEstimate(25), QStringLiteral("用紙枚数=A4:2"));
         QCOMPARE(SinryoSyukei::ibarakiEstimate(1), QStringLiteral("用紙枚数=A4:"));
 
-        SinryoSyukei::Joken j = period(" 5 ", "6", "1", "6", "30");
+        SinryoSyukei::Joken j = syukeiJoken(" 5 ", "6", "1", "6", "30");
         j.teisyutu = "6";
         QCOMPARE(SinryoSyukei::teisyutuTuki(j), QStringLiteral("5･6"));
         j.teisyutu = "4.12";
@@ -217,7 +211,7 @@ private slots:
         noId.episodes = a.episodes;
         inst.add({a, b, noId});
 
-        SinryoSyukei::Joken j = period("7", "6", "1", "6", "20");
+        SinryoSyukei::Joken j = syukeiJoken("7", "6", "1", "6", "20");
         j.tottori = true;
         j.kyuYaku = {{"C", "x", "ペニG", "7日"}};
         const QStringList files = SharedState::get().KarteFileList.names();
@@ -264,7 +258,7 @@ private slots:
         // The seventh line decides the document fee.
         a.episodes[0].exams.append(exam("7.6.11", {{"注射", "", ""}, {}, {}, {}, {}, {}, {"再診料", "", ""}}));
         inst.add({a});
-        SinryoSyukei::Joken j = period("7", "6", "1", "6", "30");
+        SinryoSyukei::Joken j = syukeiJoken("7", "6", "1", "6", "30");
         j.ibaragi = true;
         const QList<SinryoSyukei::Member> members{{"山本 一郎", "00010001"}};
         const SharedState& s = SharedState::get();
@@ -294,7 +288,7 @@ private slots:
         TestFixture::writeCp932(inst.file("H7/H7_00010001_5555_0.sxd"), lines);
         SharedState::get().refreshKarteFileList();
         const SharedState& s = SharedState::get();
-        const SinryoSyukei done = SinryoSyukei::run(period("7", "6", "1", "6", "30"), {{"山本 一郎", "00010001"}},
+        const SinryoSyukei done = SinryoSyukei::run(syukeiJoken("7", "6", "1", "6", "30"), {{"山本 一郎", "00010001"}},
                                                     s.karteFolder(), s.KarteFileList.names());
         QCOMPARE(done.rows().size(), 1);
         QCOMPARE(done.reports.size(), 1);

@@ -62,7 +62,7 @@ FitWindow::Opener yakujiKana()
     };
 }
 
-FitWindow::Opener sinryo(const QString& bunrui)
+FitWindow::Opener sinryoForm(const QString& bunrui)
 {
     return FitOpen::built<SinryoForm>([bunrui] { SharedState::get().Hand.SinryoBunruiIn = bunrui; });
 }
@@ -98,8 +98,8 @@ QList<FitWindow> fitWindowsChart()
         {"OusinForm 鳥取県", Tottori, {}, FitOpen::built<OusinForm>()},
         {"OusinForm 宮崎県", Miyazaki, {}, FitOpen::built<OusinForm>()},
         {"PLForm", Tottori, {}, FitOpen::built<PLForm>()},
-        {"SinryoForm 処置", Tottori, {}, sinryo(QStringLiteral("処置"))},
-        {"SinryoForm 検査", Tottori, {}, sinryo(QStringLiteral("検査"))},
+        {"SinryoForm 処置", Tottori, {}, sinryoForm(QStringLiteral("処置"))},
+        {"SinryoForm 検査", Tottori, {}, sinryoForm(QStringLiteral("検査"))},
         {"TakukaraForm", Tottori, {}, FitOpen::built<TakukaraForm>()},
         {"TensuForm", Tottori, {}, FitOpen::built<TensuForm>()},
         {"TottoriTikushuForm 0", Tottori, {}, tikushu(0)},

@@ -1,3 +1,4 @@
+#include "Columns.h"
 #include "KarteFixture.h"
 #include "TestFixture.h"
 #include "TestRegistry.h"
@@ -29,9 +30,9 @@
 
 namespace {
 
-using SubForm = MainForm::SubForm;
+using MainSubForm = MainForm::SubForm;
 
-const QStringList siteRows = {
+const QStringList mainSites = {
     "佐藤,鳥取県,LatestOutcome",
     "IBF1A,茨城県,ShowExchange,ShowSubmission,FarmType,TitleText=県北支所（入力・印刷）",
     "IBRANCH,茨城県,FarmType,ShowBunruiFrame",
@@ -57,7 +58,7 @@ struct Installation
     {
         root.write("set/info.ini", {info});
         root.write("set/KiokuNendo.ini", {"5"});
-        root.write("set/SiteProfile.ini", siteRows);
+        root.write("set/SiteProfile.ini", mainSites);
         root.write("set/DoctorName.ini", {"佐藤 誠", "1234"});
         root.write("set/DellInfo.ini", {});
         root.write("set/TikuName.ini", {"東谷", "北浜", "本院"});
@@ -102,23 +103,15 @@ void listFarmer(MainForm& form)
     form.CmdGd_Click(6);
 }
 
-QStringList column(FlexGrid* grid, int col)
+QList<MainSubForm> openedForms(const QSignalSpy& spy)
 {
-    QStringList out;
-    for (int r = 1; r < grid->rows(); ++r)
-        out.append(grid->textMatrix(r, col));
-    return out;
-}
-
-QList<SubForm> openedForms(const QSignalSpy& spy)
-{
-    QList<SubForm> out;
+    QList<MainSubForm> out;
     for (const QList<QVariant>& args : spy)
-        out.append(args.at(0).value<SubForm>());
+        out.append(args.at(0).value<MainSubForm>());
     return out;
 }
 
-KarteFixture::Episode episode(const QString& byoName, const QString& syosin, const QString& tenkiDate,
+KarteFixture::Episode mainEpisode(const QString& byoName, const QString& syosin, const QString& tenkiDate,
                               const QString& tenki, const QString& date2 = QString())
 {
     return {KarteFixture::nameRecord(byoName, syosin, syosin, tenkiDate, tenki, "2", "へい病", "5･3"),
@@ -264,29 +257,29 @@ private slots:
     {
         QTest::addColumn<QString>("info");
         QTest::addColumn<int>("index");
-        QTest::addColumn<QList<SubForm>>("opened");
-        QTest::newRow("3") << "鳥取県,0" << 3 << QList<SubForm>{SubForm::SyukeiForm};
-        QTest::newRow("4") << "鳥取県,0" << 4 << QList<SubForm>{SubForm::MasterForm};
-        QTest::newRow("5") << "鹿児島県,0" << 5 << QList<SubForm>{SubForm::TuchiboForm};
-        QTest::newRow("8") << "鳥取県,0" << 8 << QList<SubForm>{SubForm::BackUpForm};
-        QTest::newRow("12") << "茨城県,IBF1A" << 12 << QList<SubForm>{SubForm::IbaragiForm};
-        QTest::newRow("14") << "宮崎県,0" << 14 << QList<SubForm>{SubForm::MiyazakiYakkaForm};
-        QTest::newRow("17") << "茨城県,IBF1A" << 17 << QList<SubForm>{SubForm::InportForm};
-        QTest::newRow("18") << "茨城県,IBF1A" << 18 << QList<SubForm>{SubForm::ExportForm};
-        QTest::newRow("19") << "茨城県,IBF1A" << 19 << QList<SubForm>{SubForm::IbaragiSyukeiForm};
-        QTest::newRow("20") << "鳥取県,0" << 20 << QList<SubForm>{SubForm::SinryoKirokuForm};
-        QTest::newRow("20 in 沖縄") << "沖縄県,0" << 20 << QList<SubForm>{};
-        QTest::newRow("10") << "鳥取県,0" << 10 << QList<SubForm>{};
-        QTest::newRow("16") << "鳥取県,0" << 16 << QList<SubForm>{};
-        QTest::newRow("beyond 21") << "鳥取県,0" << 22 << QList<SubForm>{};
-        QTest::newRow("21") << "鳥取県,0" << 21 << QList<SubForm>{SubForm::LastBunbenForm};
+        QTest::addColumn<QList<MainSubForm>>("opened");
+        QTest::newRow("3") << "鳥取県,0" << 3 << QList<MainSubForm>{MainSubForm::SyukeiForm};
+        QTest::newRow("4") << "鳥取県,0" << 4 << QList<MainSubForm>{MainSubForm::MasterForm};
+        QTest::newRow("5") << "鹿児島県,0" << 5 << QList<MainSubForm>{MainSubForm::TuchiboForm};
+        QTest::newRow("8") << "鳥取県,0" << 8 << QList<MainSubForm>{MainSubForm::BackUpForm};
+        QTest::newRow("12") << "茨城県,IBF1A" << 12 << QList<MainSubForm>{MainSubForm::IbaragiForm};
+        QTest::newRow("14") << "宮崎県,0" << 14 << QList<MainSubForm>{MainSubForm::MiyazakiYakkaForm};
+        QTest::newRow("17") << "茨城県,IBF1A" << 17 << QList<MainSubForm>{MainSubForm::InportForm};
+        QTest::newRow("18") << "茨城県,IBF1A" << 18 << QList<MainSubForm>{MainSubForm::ExportForm};
+        QTest::newRow("19") << "茨城県,IBF1A" << 19 << QList<MainSubForm>{MainSubForm::IbaragiSyukeiForm};
+        QTest::newRow("20") << "鳥取県,0" << 20 << QList<MainSubForm>{MainSubForm::SinryoKirokuForm};
+        QTest::newRow("20 in 沖縄") << "沖縄県,0" << 20 << QList<MainSubForm>{};
+        QTest::newRow("10") << "鳥取県,0" << 10 << QList<MainSubForm>{};
+        QTest::newRow("16") << "鳥取県,0" << 16 << QList<MainSubForm>{};
+        QTest::newRow("beyond 21") << "鳥取県,0" << 22 << QList<MainSubForm>{};
+        QTest::newRow("21") << "鳥取県,0" << 21 << QList<MainSubForm>{MainSubForm::LastBunbenForm};
     }
 
     void menuDispatch()
     {
         QFETCH(QString, info);
         QFETCH(int, index);
-        QFETCH(QList<SubForm>, opened);
+        QFETCH(QList<MainSubForm>, opened);
         Installation inst(info);
         MainForm form;
         QStringList shown;
@@ -298,22 +291,22 @@ private slots:
         form.CmdGd_Click(index);
         QCOMPARE(openedForms(spy), opened);
         // The windows built so far open for real.
-        const bool built = opened == QList<SubForm>{SubForm::MiyazakiYakkaForm}
-                           || opened == QList<SubForm>{SubForm::LastBunbenForm}
-                           || opened == QList<SubForm>{SubForm::MasterForm}
-                           || opened == QList<SubForm>{SubForm::TuchiboForm}
-                           || opened == QList<SubForm>{SubForm::IbaragiSyukeiForm}
-                           || opened == QList<SubForm>{SubForm::SinryoKirokuForm}
-                           || opened == QList<SubForm>{SubForm::SyukeiForm}
-                           || opened == QList<SubForm>{SubForm::BackUpForm}
-                           || opened == QList<SubForm>{SubForm::InportForm}
-                           || opened == QList<SubForm>{SubForm::ExportForm};
+        const bool built = opened == QList<MainSubForm>{MainSubForm::MiyazakiYakkaForm}
+                           || opened == QList<MainSubForm>{MainSubForm::LastBunbenForm}
+                           || opened == QList<MainSubForm>{MainSubForm::MasterForm}
+                           || opened == QList<MainSubForm>{MainSubForm::TuchiboForm}
+                           || opened == QList<MainSubForm>{MainSubForm::IbaragiSyukeiForm}
+                           || opened == QList<MainSubForm>{MainSubForm::SinryoKirokuForm}
+                           || opened == QList<MainSubForm>{MainSubForm::SyukeiForm}
+                           || opened == QList<MainSubForm>{MainSubForm::BackUpForm}
+                           || opened == QList<MainSubForm>{MainSubForm::InportForm}
+                           || opened == QList<MainSubForm>{MainSubForm::ExportForm};
         QCOMPARE(!shown.isEmpty(), built);
-        if (opened == QList<SubForm>{SubForm::SinryoKirokuForm})
+        if (opened == QList<MainSubForm>{MainSubForm::SinryoKirokuForm})
             QCOMPARE(shown, QStringList{"SinryoKirokuForm"});
         QCOMPARE(form.state(), MainForm::State::Menu);
         // The treatment book does not open before an animal is chosen.
-        const bool noAnimal = opened == QList<SubForm>{SubForm::IbaragiForm};
+        const bool noAnimal = opened == QList<MainSubForm>{MainSubForm::IbaragiForm};
         QCOMPARE(MsgBox::log().size(), noAnimal ? 1 : 0);
         if (noAnimal)
             QCOMPARE(MsgBox::log().at(0).text, "治療簿を開く個体を選択してください。");
@@ -356,8 +349,8 @@ private slots:
                                 KarteFixture::nouka("北浜", "山本 一郎", code), KarteFixture::kotai(earTag, name, base),
                                 episodes);
         };
-        chart("00030001", "0042", "みどり:1001", {episode("乳房炎", "7.3.1", "7.3.10", "治癒", "7.4.2"),
-                                                  episode("肺炎", "7.5.1", "", "未")});
+        chart("00030001", "0042", "みどり:1001", {mainEpisode("乳房炎", "7.3.1", "7.3.10", "治癒", "7.4.2"),
+                                                  mainEpisode("肺炎", "7.5.1", "", "未")});
         chart("00030001", "0007", "あかね:1002", {});
         chart("00010001", "0099", "東谷の牛:1003", {});
         MainForm form;
@@ -387,7 +380,7 @@ private slots:
         SharedState::get().Hand.KarteHinagataMode = 1;
         form.RirekiGrid_Click(2, 4);
         const SharedState& s = SharedState::get();
-        QCOMPARE(openedForms(spy), QList<SubForm>{SubForm::NewInputForm});
+        QCOMPARE(openedForms(spy), QList<MainSubForm>{MainSubForm::NewInputForm});
         QCOMPARE(s.CurrentEpisode.ByoName, QStringLiteral("肺炎"));
         QCOMPARE(s.CurrentEpisode.SyosinDate, QStringLiteral("7.5.1"));
         QCOMPARE(s.CurrentEpisode.RirekiKarteFile, QStringLiteral("H7_00030001_0042_0.sxd"));
@@ -425,7 +418,7 @@ private slots:
     void clicksThatDoNothing()
     {
         Installation inst("鳥取県,0");
-        inst.chart("00010001", "0001", "はな", {episode("乳房炎", "5.3.1", "", "未")});
+        inst.chart("00010001", "0001", "はな", {mainEpisode("乳房炎", "5.3.1", "", "未")});
         MainForm form;
         listFarmer(form);
         form.KotaiGrid_Click(1, 2);  // the always empty column
@@ -563,8 +556,8 @@ private slots:
         QFETCH(QString, found);
         QFETCH(QString, message);
         Installation inst(info);
-        inst.chart("00010001", "0001", "はな:1", {episode("乳房炎", "5.3.1", "5.3.10", "治癒", "5.4.2")});
-        inst.chart("00010001", "0002", "もも:2", {episode("肺炎", "5.5.1", "5.5.9", "治癒", "5.6.1")});
+        inst.chart("00010001", "0001", "はな:1", {mainEpisode("乳房炎", "5.3.1", "5.3.10", "治癒", "5.4.2")});
+        inst.chart("00010001", "0002", "もも:2", {mainEpisode("肺炎", "5.5.1", "5.5.9", "治癒", "5.6.1")});
         MainForm form;
         listFarmer(form);
         form.KensakuTx->setText(text);
@@ -632,7 +625,7 @@ private slots:
         QVERIFY(spy.isEmpty());
         listFarmer(form);
         form.CmdGd_Click(9);
-        QCOMPARE(openedForms(spy), QList<SubForm>{SubForm::NewKarteForm});
+        QCOMPARE(openedForms(spy), QList<MainSubForm>{MainSubForm::NewKarteForm});
         QCOMPARE(SharedState::get().Hand.NewKarteOut, 0);
         QCOMPARE(form.state(), MainForm::State::List);
     }
@@ -641,20 +634,20 @@ private slots:
     {
         QTest::addColumn<bool>("episodeClick");
         QTest::addColumn<bool>("kenan");
-        QTest::addColumn<QList<SubForm>>("opened");
-        QTest::newRow("new examination") << false << false << QList<SubForm>{SubForm::BunruiForm};
-        QTest::newRow("new examination, post-mortem") << false << true << QList<SubForm>{SubForm::KenanForm};
-        QTest::newRow("episode") << true << false << QList<SubForm>{SubForm::NewInputForm};
-        QTest::newRow("episode, post-mortem") << true << true << QList<SubForm>{SubForm::KenanForm};
+        QTest::addColumn<QList<MainSubForm>>("opened");
+        QTest::newRow("new examination") << false << false << QList<MainSubForm>{MainSubForm::BunruiForm};
+        QTest::newRow("new examination, post-mortem") << false << true << QList<MainSubForm>{MainSubForm::KenanForm};
+        QTest::newRow("episode") << true << false << QList<MainSubForm>{MainSubForm::NewInputForm};
+        QTest::newRow("episode, post-mortem") << true << true << QList<MainSubForm>{MainSubForm::KenanForm};
     }
 
     void openFromHistory()
     {
         QFETCH(bool, episodeClick);
         QFETCH(bool, kenan);
-        QFETCH(QList<SubForm>, opened);
+        QFETCH(QList<MainSubForm>, opened);
         Installation inst("鳥取県,0");
-        inst.chart("00010001", "0001", "はな", {episode("乳房炎", "5.3.1", "", "未")});
+        inst.chart("00010001", "0001", "はな", {mainEpisode("乳房炎", "5.3.1", "", "未")});
         MainForm form;
         listFarmer(form);
         form.KotaiGrid_Click(1, 1);
@@ -692,9 +685,9 @@ private slots:
         Installation inst("鳥取県,0");
         QList<KarteFixture::Episode> many;
         for (int i = 1; i <= 37; ++i)
-            many.append(episode("病" + QString::number(i), "5.1." + QString::number(i), "", "未"));
+            many.append(mainEpisode("病" + QString::number(i), "5.1." + QString::number(i), "", "未"));
         inst.chart("00010001", "0001", "はな", many);
-        inst.chart("00010001", "0002", "もも", {episode("肺炎", "5.5.1", "", "未")});
+        inst.chart("00010001", "0002", "もも", {mainEpisode("肺炎", "5.5.1", "", "未")});
         MainForm form;
         listFarmer(form);
         form.KotaiGrid_Click(1, 1);
@@ -755,18 +748,18 @@ private slots:
     {
         QTest::addColumn<int>("index");
         QTest::addColumn<int>("modifiers");
-        QTest::addColumn<QList<SubForm>>("opened");
-        QTest::newRow("Ctrl on title 0") << 0 << int(Qt::ControlModifier) << QList<SubForm>{SubForm::YakkaTourokuForm};
-        QTest::newRow("Ctrl on title 2") << 2 << int(Qt::ControlModifier) << QList<SubForm>{SubForm::YakkaTourokuForm};
-        QTest::newRow("no Ctrl") << 1 << int(Qt::NoModifier) << QList<SubForm>{};
-        QTest::newRow("Ctrl and Shift") << 1 << int(Qt::ControlModifier | Qt::ShiftModifier) << QList<SubForm>{};
+        QTest::addColumn<QList<MainSubForm>>("opened");
+        QTest::newRow("Ctrl on title 0") << 0 << int(Qt::ControlModifier) << QList<MainSubForm>{MainSubForm::YakkaTourokuForm};
+        QTest::newRow("Ctrl on title 2") << 2 << int(Qt::ControlModifier) << QList<MainSubForm>{MainSubForm::YakkaTourokuForm};
+        QTest::newRow("no Ctrl") << 1 << int(Qt::NoModifier) << QList<MainSubForm>{};
+        QTest::newRow("Ctrl and Shift") << 1 << int(Qt::ControlModifier | Qt::ShiftModifier) << QList<MainSubForm>{};
     }
 
     void titleLabels()
     {
         QFETCH(int, index);
         QFETCH(int, modifiers);
-        QFETCH(QList<SubForm>, opened);
+        QFETCH(QList<MainSubForm>, opened);
         Installation inst("鳥取県,0");
         MainForm form;
         // The register saves a drug; the tables are read again when it has closed.
@@ -807,7 +800,7 @@ private slots:
         ModalHost::setHandler([](QDialog&) { return 0; });
         QSignalSpy spy(&form, &MainForm::subFormOpening);
         QTest::mouseDClick(form.MainTitleGd[index], Qt::LeftButton);
-        QCOMPARE(openedForms(spy).contains(SubForm::NewInputForm), opens);
+        QCOMPARE(openedForms(spy).contains(MainSubForm::NewInputForm), opens);
         QCOMPARE(SharedState::get().CurrentKarteFile, karteFile);
     }
 
@@ -829,7 +822,7 @@ private slots:
         });
         form.Tgd_Click();
         form.Command3_Click();
-        QCOMPARE(openedForms(spy), (QList<SubForm>{SubForm::IbaragiForm, SubForm::IbaragiSyukeiForm}));
+        QCOMPARE(openedForms(spy), (QList<MainSubForm>{MainSubForm::IbaragiForm, MainSubForm::IbaragiSyukeiForm}));
         // No animal is chosen: the book refuses; the tally opens.
         QCOMPARE(shown, QStringList{"IbaragiSyukeiForm"});
         QCOMPARE(MsgBox::log().size(), 1);

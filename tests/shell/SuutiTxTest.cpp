@@ -240,9 +240,11 @@ private slots:
             QVERIFY(WindowMouse::click(form->CmdGd->at(0)));
             QVERIFY(!form->isVisible());
         }));
-        const QStringList out = hand().SinryoOut;
-        QCOMPARE(out.mid(5, 2), (QStringList{"0", "5"}));
-        for (const QString& item : out)
+        const SinryoKekka& out = hand().SinryoOut;
+        QCOMPARE(out.tensu.zotenB, QStringLiteral("0"));
+        QCOMPARE(out.tensu.zotenA, QStringLiteral("5"));
+        const TensuKekka& t = out.tensu;
+        for (const QString& item : {out.naiyou, t.baseB, t.baseA, t.zotenB, t.zotenA, t.totalB, t.totalA, out.jyouken})
             QVERIFY2(!item.contains(QLatin1Char('z')) && !item.contains(QLatin1Char('a')), qPrintable(item));
     }
 
@@ -262,7 +264,8 @@ private slots:
         QFETCH(QString, box);
         QFETCH(QString, typed);
         QFETCH(QString, message);
-        hand().SinryoOut = hand().OusinOut = QStringList{QStringLiteral("before")};
+        hand().SinryoOut = {.naiyou = QStringLiteral("before")};
+        hand().OusinOut = {.kubun = QStringLiteral("before")};
         QVERIFY(open(window, [&](QWidget* w) {
             auto* sinryo = qobject_cast<SinryoForm*>(w);
             if (sinryo)
@@ -275,8 +278,8 @@ private slots:
         QVERIFY(!MsgBox::log().isEmpty());
         QCOMPARE(MsgBox::log().last().text, message);
         QCOMPARE(MsgBox::log().last().title, QStringLiteral("確認"));
-        QCOMPARE(hand().SinryoOut, QStringList{QStringLiteral("before")});
-        QCOMPARE(hand().OusinOut, QStringList{QStringLiteral("before")});
+        QVERIFY(hand().SinryoOut == SinryoKekka{.naiyou = QStringLiteral("before")});
+        QVERIFY(hand().OusinOut == OusinKekka{.kubun = QStringLiteral("before")});
     }
 
     // A house-call distance typed among letters keeps its digits: the call is the distance's, not
@@ -289,7 +292,9 @@ private slots:
             QCOMPARE(form->InpTx->text(), QStringLiteral("3.5"));
             QVERIFY(WindowMouse::click(form->CmdGd->at(1)));
         }));
-        QCOMPARE(hand().OusinOut.mid(1, 3), (QStringList{"3.5", "2～4", "140"}));
+        QCOMPARE(hand().OusinOut.kyori, QStringLiteral("3.5"));
+        QCOMPARE(hand().OusinOut.band, QStringLiteral("2～4"));
+        QCOMPARE(hand().OusinOut.bTen, QStringLiteral("140"));
     }
 
     // The year of the print dialogs takes no letters: "ab" leaves the box empty and OK asks for

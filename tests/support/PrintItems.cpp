@@ -45,6 +45,14 @@ QString itemsOf(const RecordingPrintDevice& device, const QString& text)
     return QStringLiteral("\"%1\": %2").arg(text, found.isEmpty() ? QStringLiteral("none") : found.join(", "));
 }
 
+int countText(const RecordingPrintDevice& device, const QString& text, int page)
+{
+    int n = 0;
+    for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Text))
+        n += op.text == text && (page == 0 || op.page == page) ? 1 : 0;
+    return n;
+}
+
 double textWidthMm(const RecordingPrintDevice::Op& op)
 {
     RecordingPrintDevice d;

@@ -15,6 +15,8 @@ bool hasItem(const RecordingPrintDevice& device, const QString& text, int page, 
              double y, double tol = 0.05);
 // The text ops of a page that hold text, for failure messages.
 QString itemsOf(const RecordingPrintDevice& device, const QString& text);
+// How many text ops hold exactly the text, on the page (0: on any page).
+int countText(const RecordingPrintDevice& device, const QString& text, int page = 0);
 // The width of a recorded text in its font and size, as the recording device measures it, in mm.
 double textWidthMm(const RecordingPrintDevice::Op& op);
 

@@ -9,7 +9,6 @@
 #include <cmath>
 
 namespace {
-constexpr double K = 56.7;
 }
 
 QString whereIs(const RecordingPrintDevice& device, const QString& text)
@@ -30,8 +29,8 @@ bool printedAt(const RecordingPrintDevice& device, const QString& text, int page
             continue;
         measure.setFontName(op.fontName);
         measure.setFontSize(op.fontSize);
-        const double w = measure.textWidth(text) / K;
-        const double h = measure.textHeight(text) / K;
+        const double w = measure.textWidth(text) / PrintDevice::TwipsPerMm;
+        const double h = measure.textHeight(text) / PrintDevice::TwipsPerMm;
         const double left = align == 3 ? x - w / 2 : align == 4 ? x - w : x;
         if (std::abs(op.xMm() - left) <= 0.05 && std::abs(op.yMm() - (y - h / 2)) <= 0.05)
             return true;
@@ -56,8 +55,8 @@ bool ruledAt(const RecordingPrintDevice& device, const QString& text, int page, 
     const double em = size * 25.0 / 72;
     const double w = ByteLenProc(text) * em * 0.5;
     const double dx = align == 1 ? w / 2 : align == 2 ? w : 0;
-    const double wantX = std::floor((x + offX - dx - 3.5) * K);
-    const double wantY = std::floor((y + offY - em - 2) * K);
+    const double wantX = std::floor((x + offX - dx - 3.5) * PrintDevice::TwipsPerMm);
+    const double wantY = std::floor((y + offY - em - 2) * PrintDevice::TwipsPerMm);
     for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Text))
         if (op.text == text && op.page == page && int(op.fontSize) == size && std::abs(op.x - wantX) <= 1.5
             && std::abs(op.y - wantY) <= 1.5)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PaperCheck.h"
+#include "core/common/SharedState.h"
 
 #include "core/common/SharedState.h"
 

@@ -24,7 +24,7 @@
 namespace {
 
 // A row of the extracted list: member, disease, first exam, chart file in their columns.
-QStringList listRow(const QString& name, const QString& byo, const QString& syosin, const QString& file)
+QStringList checkRow(const QString& name, const QString& byo, const QString& syosin, const QString& file)
 {
     QStringList row(18);
     row[2] = name;
@@ -84,11 +84,11 @@ struct CheckData
         TallyChart::exam(c1, 1, "10.1.5");
         c.write(root.path(), "H7_00020001_3333_0.sxd");
 
-        rows = {listRow("山本 一郎", "乳房炎", "5.6.12", "H7_00010001_1111_0.sxd"),
-                listRow("佐藤 花子", "肺炎", "9.12.3", "H7_00020001_3333_0.sxd"),
-                listRow("山本 一郎", "第四胃変位", "5.6.12", "H7_00010001_2222_0.sxd"),
-                listRow("山本 一郎", "繁殖", "5.6.12", "H7_00010001_1111_0.sxd"),
-                listRow("", "", "", "")};   // the totals row
+        rows = {checkRow("山本 一郎", "乳房炎", "5.6.12", "H7_00010001_1111_0.sxd"),
+                checkRow("佐藤 花子", "肺炎", "9.12.3", "H7_00020001_3333_0.sxd"),
+                checkRow("山本 一郎", "第四胃変位", "5.6.12", "H7_00010001_2222_0.sxd"),
+                checkRow("山本 一郎", "繁殖", "5.6.12", "H7_00010001_1111_0.sxd"),
+                checkRow("", "", "", "")};   // the totals row
     }
 };
 
@@ -160,8 +160,8 @@ private slots:
         TallyChart::exam(b1, 0, "5.6.12");
         TallyChart::exam(b1, 1, "5.10.1");
         b.write(root.path(), "H7_00010001_2222_0.sxd");
-        const QList<QStringList> rows{listRow("山本 一郎", "乳房炎", "5.06.12", "H7_00010001_1111_0.sxd"),
-                                      listRow("山本 一郎", "肺炎", "5.6.12", "H7_00010001_2222_0.sxd")};
+        const QList<QStringList> rows{checkRow("山本 一郎", "乳房炎", "5.06.12", "H7_00010001_1111_0.sxd"),
+                                      checkRow("山本 一郎", "肺炎", "5.6.12", "H7_00010001_2222_0.sxd")};
         const CheckSyukei check = CheckSyukei::CheckProc(rows, SharedState::get().karteFolder());
         QCOMPARE(check.keys(), (QStringList{"50612", "50701", "51001"}));
         QCOMPARE(entryTexts(check), (QStringList{"50612: 山本 一郎/1111/乳房炎", "50612: 山本 一郎/2222/肺炎",
@@ -183,12 +183,12 @@ private slots:
                 TallyChart::exam(b, j, QStringLiteral("5.%1.%2").arg(m + 1).arg(j + 1));
             const QString file = QStringLiteral("H7_%1.sxd").arg(m);
             chart.write(root.path(), file);
-            rows.append(listRow("山本 一郎", "乳房炎", QStringLiteral("5.%1.1").arg(m + 1), file));
+            rows.append(checkRow("山本 一郎", "乳房炎", QStringLiteral("5.%1.1").arg(m + 1), file));
         }
         for (int i = 0; i < 600; ++i)
-            rows.append(listRow(QStringLiteral("農家%1").arg(i, 3, 10, QChar(u'0')), "乳房炎", "5.1.1", "H7_0.sxd"));
+            rows.append(checkRow(QStringLiteral("農家%1").arg(i, 3, 10, QChar(u'0')), "乳房炎", "5.1.1", "H7_0.sxd"));
         TestFixture::writeCp932(root.file("H7/H7_bad.sxd"), {"Main'東谷'"});
-        rows.append(listRow("田中", "肺炎", "5.1.1", "H7_bad.sxd"));
+        rows.append(checkRow("田中", "肺炎", "5.1.1", "H7_bad.sxd"));
         const CheckSyukei check = CheckSyukei::CheckProc(rows, SharedState::get().karteFolder());
         QCOMPARE(check.keys().size(), 120);
         QCOMPARE(check.keys().first(), QStringLiteral("50101"));
@@ -240,8 +240,8 @@ private slots:
         target.insert(at + 1, "\xFF");
         TestFixture::writeBytes(root.file("H7/" + bad), lines.join('\n'));
 
-        const QList<QStringList> rows{listRow("山本 一郎", "乳房炎", "5.6.12", "H7_00010001_1111_0.sxd"),
-                                      listRow("山本 一郎", "乳房炎", "5.6.12", bad)};
+        const QList<QStringList> rows{checkRow("山本 一郎", "乳房炎", "5.6.12", "H7_00010001_1111_0.sxd"),
+                                      checkRow("山本 一郎", "乳房炎", "5.6.12", bad)};
         const CheckSyukei check = CheckSyukei::CheckProc(rows, SharedState::get().karteFolder());
         QCOMPARE(check.reports,
                  QStringList{KarteScan::damageText(bad, badLine, QStringLiteral("読み取れない文字があります"))});
@@ -272,7 +272,7 @@ private slots:
         TallyChart::tiryo(b, 0, 6, cells);
         chart.write(root.path(), "H7_00010001_1111_0.sxd");
         const CheckSyukei check = CheckSyukei::CheckProc(
-            {listRow("山本 一郎", "乳房炎", "5.6.12", "H7_00010001_1111_0.sxd")}, SharedState::get().karteFolder());
+            {checkRow("山本 一郎", "乳房炎", "5.6.12", "H7_00010001_1111_0.sxd")}, SharedState::get().karteFolder());
         QCOMPARE(entryTexts(check), QStringList{"50612: 山本 一郎/" + mimi + "/乳房炎"});
     }
 
@@ -343,7 +343,7 @@ private slots:
                 const std::optional<KarteNameRecord> found = chart.nameRecord(k);
                 QVERIFY(found);
                 const KarteNameRecord& name = *found;
-                rows.append(listRow(chart.nouka().NoukaName, name.ByoName.isEmpty() ? "繁殖" : name.ByoName,
+                rows.append(checkRow(chart.nouka().NoukaName, name.ByoName.isEmpty() ? "繁殖" : name.ByoName,
                                     name.SyosinDate, file));
                 for (int j = 0; j < 20; ++j)
                     visits += chart.blockLine(k, KarteBlock::sinsatuRow(j))->at(2).isEmpty() ? 0 : 1;

@@ -1,3 +1,4 @@
+#include "Columns.h"
 #include "SyukeiFixture.h"
 #include "TestRegistry.h"
 
@@ -19,7 +20,7 @@ KarteNameRecord nameRecord(const QString& syosin, const QString& tenki, const QS
     return r;
 }
 
-SyukeiEpisode episode(const QString& byo, const QString& syosin, const QString& fee = QString(),
+SyukeiEpisode tyusyutuEpisode(const QString& byo, const QString& syosin, const QString& fee = QString(),
                       const QString& yakka = QString())
 {
     SyukeiEpisode e;
@@ -33,14 +34,6 @@ SyukeiEpisode episode(const QString& byo, const QString& syosin, const QString& 
 KarteTyusyutuProc::Result scan(const SyukeiInstallation& inst, const SyukeiJoken& joken)
 {
     return KarteTyusyutuProc::run(joken, inst.folder(), SharedState::get().KarteFileList.names());
-}
-
-QStringList column(const QList<QStringList>& lines, int value)
-{
-    QStringList out;
-    for (const QStringList& l : lines)
-        out.append(l.value(value));
-    return out;
 }
 
 } // namespace
@@ -99,13 +92,13 @@ private slots:
     {
         SyukeiInstallation inst;
         SyukeiChart chart;
-        SyukeiEpisode e = episode("", "7.6.3", "12,340", "123.4");
+        SyukeiEpisode e = tyusyutuEpisode("", "7.6.3", "12,340", "123.4");
         e.syuSex = "育･雌";
         e.teisyutu = "7･6";
         e.tenki = "治癒";
         e.tenkiDate = "7.6.20";
         e.syusin = "7.6.18";
-        chart.episodes = {e, episode("乳房炎", "7.5.1")};
+        chart.episodes = {e, tyusyutuEpisode("乳房炎", "7.5.1")};
         const QString file = inst.add(chart);
         const auto result = scan(inst, {"7", "6", false});
         QCOMPARE(result.lines.size(), 1);
@@ -123,7 +116,7 @@ private slots:
     {
         SyukeiInstallation inst;
         SyukeiChart good;
-        good.episodes = {episode("乳房炎", "7.6.1")};
+        good.episodes = {tyusyutuEpisode("乳房炎", "7.6.1")};
         inst.add(good);
         SyukeiChart renamed = good;
         renamed.mimiban = "2222";
@@ -133,7 +126,7 @@ private slots:
         TestFixture::writeBytes(inst.folder() + "/H7_00010001_6666_0.sxd", QByteArray());
         SyukeiChart brokenName = good;
         brokenName.mimiban = "7777";
-        brokenName.episodes.append(episode("BROKEN", "7.6.2"));
+        brokenName.episodes.append(tyusyutuEpisode("BROKEN", "7.6.2"));
         const QString path = inst.folder() + "/" + inst.add(brokenName);
         TestFixture::writeBytes(path, TestFixture::readBytes(path).replace("BROKEN", "\x80"));
         SharedState::get().refreshKarteFileList();
@@ -150,7 +143,7 @@ private slots:
         SyukeiInstallation inst;
         SyukeiChart chart;
         chart.curly = true;
-        chart.episodes = {episode("乳房炎", "7.6.1")};
+        chart.episodes = {tyusyutuEpisode("乳房炎", "7.6.1")};
         inst.add(chart);
         const auto lines = scan(inst, {"7", "6", false}).lines;
         QCOMPARE(lines.size(), 1);

@@ -17,7 +17,7 @@
 
 namespace {
 
-QStringList row(const QString& name, const QString& code)
+QStringList optionRow(const QString& name, const QString& code)
 {
     QStringList r(SyukeiList::ColCount);
     r[SyukeiList::Name] = name;
@@ -25,8 +25,8 @@ QStringList row(const QString& name, const QString& code)
     return r;
 }
 
-const QList<QStringList> rows = {row("森田 健", "00020001"), row("山本 一郎", "00010001"), row("森田 健", "00020001"),
-                                 row("山本 一郎", "00030001"), row("川口 花子", "00010002")};
+const QList<QStringList> rows = {optionRow("森田 健", "00020001"), optionRow("山本 一郎", "00010001"), optionRow("森田 健", "00020001"),
+                                 optionRow("山本 一郎", "00030001"), optionRow("川口 花子", "00010002")};
 
 } // namespace
 

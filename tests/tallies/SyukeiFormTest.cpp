@@ -22,7 +22,7 @@
 
 namespace {
 
-QStringList column(const FlexGrid& grid, int col)
+QStringList listColumn(const FlexGrid& grid, int col)
 {
     QStringList out;
     for (int r = SyukeiList::HeadRows; r < grid.rows() - 1; ++r)
@@ -65,8 +65,8 @@ private slots:
         const FlexGrid& g = form.grid();
         QCOMPARE(g.rows(), 7 + 3);
         QCOMPARE(g.textMatrix(g.rows() - 1, SyukeiList::Tenki), QString("合計"));
-        QCOMPARE(column(g, 0), (QStringList{"1", "2", "3", "4", "5", "6", "7"}));
-        const QStringList names = column(g, SyukeiList::Name);
+        QCOMPARE(listColumn(g, 0), (QStringList{"1", "2", "3", "4", "5", "6", "7"}));
+        const QStringList names = listColumn(g, SyukeiList::Name);
         QCOMPARE(names.count("山本 一郎"), 5);
         QVERIFY(names.indexOf("山本 一郎") + 4 == names.lastIndexOf("山本 一郎"));
         QCOMPARE(g.cellBackColor(2, 1), QColor(Qt::white));
@@ -103,8 +103,8 @@ private slots:
                          qPrintable(QStringLiteral("%1 in %2 px").arg(text).arg(g.columnWidth(c))));
             }
         }
-        QCOMPARE(column(g, SyukeiList::Code).first(), QStringLiteral("00010001"));
-        QVERIFY(column(g, SyukeiList::Syu).contains(QStringLiteral("成乳牛")));
+        QCOMPARE(listColumn(g, SyukeiList::Code).first(), QStringLiteral("00010001"));
+        QVERIFY(listColumn(g, SyukeiList::Syu).contains(QStringLiteral("成乳牛")));
         QVERIFY(g.columnWidth(SyukeiList::Meigou) >= TwipGeometry::px(2100) / 2);
         QVERIFY(g.columnWidth(SyukeiList::Byo) >= TwipGeometry::px(1800) / 2);
     }
@@ -149,11 +149,11 @@ private slots:
         pickMonth(form, 12);
         QVERIFY(WindowMouse::click(form.SortGd->at(4)));
         const QStringList first{"7.4.3", "7.5.6", "7.5.20", "7.6.2", "7.6.10", "7.7.1", "7.8.2"};
-        QCOMPARE(column(form.grid(), SyukeiList::Syosin), first);
+        QCOMPARE(listColumn(form.grid(), SyukeiList::Syosin), first);
         QVERIFY(form.SortGd->at(4)->font().bold());
         QVERIFY(!form.SortGd->at(1)->font().bold());
         pickMonth(form, 4);
-        QCOMPARE(column(form.grid(), SyukeiList::Syosin), (QStringList{"7.5.6", "7.5.20"}));
+        QCOMPARE(listColumn(form.grid(), SyukeiList::Syosin), (QStringList{"7.5.6", "7.5.20"}));
         // A mode change empties the month; "再抽出" then finds nothing to do and keeps the list.
         QVERIFY(WindowMouse::click(form.SyoriOp[1]));
         QVERIFY(form.ManthGd->text().isEmpty());

@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr double K = 56.7;
 constexpr double Em = 25.0 / 72;
 
 QStringList listRow(const QString& name, const QString& code, const QString& kaisu, const QString& fee,
@@ -172,8 +171,8 @@ private slots:
         QCOMPARE(d.orientation(), PrintDevice::Orientation::Landscape);
         const auto* one = d.findText("1");
         QVERIFY(one);
-        QVERIFY(qAbs(one->x - std::floor((10 - 3.5) * K)) < 1);
-        QVERIFY(qAbs(one->y - std::floor((21 - 2 - 9 * Em) * K)) < 1);
+        QVERIFY(qAbs(one->x - std::floor((10 - 3.5) * PrintDevice::TwipsPerMm)) < 1);
+        QVERIFY(qAbs(one->y - std::floor((21 - 2 - 9 * Em) * PrintDevice::TwipsPerMm)) < 1);
         QVERIFY(!d.texts().contains("7･6"));
         QVERIFY(!d.texts().contains("H7_x.sxd"));
         QCOMPARE(d.texts().count("合計"), 1);
@@ -212,13 +211,13 @@ private slots:
         IninjyoOitaPrintProc::print(stacked, data);
         QCOMPARE(stacked.pageCount(), 1);
         const double y = 152.5;
-        const auto top = [](double mid, int size) { return std::floor((mid - size * Em / 2 - 2) * K) / K; };
+        const auto top = [](double mid, int size) { return std::floor((mid - size * Em / 2 - 2) * PrintDevice::TwipsPerMm) / PrintDevice::TwipsPerMm; };
         QVERIFY(qAbs(textTops(stacked, "成乳牛").value(0) - top(y - 3.5, 10)) < 0.05);
         QVERIFY(qAbs(textTops(stacked, "育成乳牛").value(0) - top(y + 3.5, 10)) < 0.05);
         QVERIFY(qAbs(textTops(stacked, "R7.6.1").value(0) - top(y + 2, 11)) < 0.05);
         QVERIFY(qAbs(textTops(stacked, "2,500").value(0) - top(y + 2, 12)) < 0.05);
         const auto* fee = stacked.findText("2,500");
-        QVERIFY(qAbs(fee->xMm() - std::floor((192 - 12 * Em / 2 * 5 - 3.5) * K) / K) < 0.05);
+        QVERIFY(qAbs(fee->xMm() - std::floor((192 - 12 * Em / 2 * 5 - 3.5) * PrintDevice::TwipsPerMm) / PrintDevice::TwipsPerMm) < 0.05);
         QVERIFY(stacked.texts().contains("0123456789"));
     }
 

@@ -15,7 +15,7 @@ using Outcome = TenkiIkkatuProc::Outcome;
 
 const TenkiValues chiyu{"7", "6", "30", "治癒", "7･6"};
 
-SyukeiEpisode episode(const QString& byo, const QString& syosin)
+SyukeiEpisode tenkiEpisode(const QString& byo, const QString& syosin)
 {
     SyukeiEpisode e;
     e.byo = byo;
@@ -74,7 +74,7 @@ private slots:
         SyukeiInstallation inst;
         SyukeiChart chart;
         chart.curly = true;
-        chart.episodes = {episode("乳房炎", "7.6.1"), episode("", "7.6.3")};
+        chart.episodes = {tenkiEpisode("乳房炎", "7.6.1"), tenkiEpisode("", "7.6.3")};
         const QString file = inst.add(chart);
         const QString path = inst.folder() + "/" + file;
         // A duplicate code (NEC row 8790) into the field after the tag of file line 3.
@@ -117,7 +117,7 @@ private slots:
         QFETCH(bool, finalEnd);
         SyukeiInstallation inst;
         SyukeiChart chart;
-        chart.episodes = {episode("乳房炎", "7.6.1"), episode("蹄病", "7.6.3")};
+        chart.episodes = {tenkiEpisode("乳房炎", "7.6.1"), tenkiEpisode("蹄病", "7.6.3")};
         const QString file = inst.add(chart);
         const QString path = inst.folder() + "/" + file;
         const QStringList lines = TestFixture::readCp932(path);
@@ -141,7 +141,7 @@ private slots:
     {
         SyukeiInstallation inst;
         SyukeiChart chart;
-        chart.episodes = {episode("乳房炎", "7.6.1"), episode("蹄病", "7.6.1")};
+        chart.episodes = {tenkiEpisode("乳房炎", "7.6.1"), tenkiEpisode("蹄病", "7.6.1")};
         const QString file = inst.add(chart);
         TenkiIkkatuProc::run(inst.folder(), {{"2", file, "蹄病", "7.6.1"}}, chiyu);
         const QStringList text = TestFixture::readCp932(inst.folder() + "/" + file);
@@ -154,7 +154,7 @@ private slots:
     {
         SyukeiInstallation inst;
         SyukeiChart chart;
-        chart.episodes = {episode("乳房炎", "7.6.1")};
+        chart.episodes = {tenkiEpisode("乳房炎", "7.6.1")};
         const QString file = inst.add(chart);
         const QString path = inst.folder() + "/" + file;
         const QByteArray before = TestFixture::readBytes(path);

@@ -8,7 +8,7 @@
 #include <QtTest>
 
 namespace {
-const QStringList Table{
+const QStringList JyoTable{
     "注あ'アンピシリンKSK注'1g1V'*'312''1'V",
     "注あ'アミノ酸注'500mL1袋'*'''500'mL",
     "注へ'ヘパリン注'5mL1A'g5'g6''5'mL",
@@ -112,14 +112,14 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QStringList, names);
         QStringList got;
-        for (const YakuhinRows::Row& r : YakuhinRows::kana(Table, key))
+        for (const YakuhinRows::Row& r : YakuhinRows::kana(JyoTable, key))
             got << r.name;
         QCOMPARE(got, names);
     }
 
     void priceTexts()
     {
-        const QList<YakuhinRows::Row> rows = YakuhinRows::kana(Table, "注あ") + YakuhinRows::kana(Table, "注へ");
+        const QList<YakuhinRows::Row> rows = YakuhinRows::kana(JyoTable, "注あ") + YakuhinRows::kana(JyoTable, "注へ");
         QCOMPARE(rows.at(0).yakka, QStringLiteral("312"));
         QCOMPARE(rows.at(1).yakka, QStringLiteral("*"));
         QCOMPARE(rows.at(2).yakka, QStringLiteral("g5"));
@@ -133,11 +133,11 @@ private slots:
     {
         const QStringList lines{"注'アンピシリンKMK注'1g1バイアル", "内'リモ散'100g'10", "内'リモ散'100g'20",
                                 "注'消えた薬'1A", "内'リン散'100g"};
-        QList<YakuhinRows::Row> rows = YakuhinRows::jyo(Table, lines, false);
+        QList<YakuhinRows::Row> rows = YakuhinRows::jyo(JyoTable, lines, false);
         QCOMPARE(rows.size(), 4);
         QCOMPARE(rows.at(0).name, QStringLiteral("アンピシリンKSK注"));
         QCOMPARE(rows.at(1).tani + "/" + rows.at(2).tani + "/" + rows.at(3).tani, QStringLiteral("10/20/"));
-        QCOMPARE(YakuhinRows::jyo(Table, lines, true).size(), 3);
+        QCOMPARE(YakuhinRows::jyo(JyoTable, lines, true).size(), 3);
         YakuhinRows::setTouroku(rows, {"内'リモ散：100g'リモ", "注'アミノ酸注：500mL1袋'アミ", "内'短い"});
         QCOMPARE(rows.at(1).touroku, QStringLiteral("リモ"));
         QCOMPARE(rows.at(2).touroku, QString());

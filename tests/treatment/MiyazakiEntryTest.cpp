@@ -18,11 +18,18 @@
 #include <QtTest>
 
 namespace {
-enum { Ok, Tojiru };
+enum { TyusyaMiyazakiOk, TyusyaMiyazakiTojiru };
 
-QStringList& out()
+MiyazakiKekka& miyazakiOut()
 {
-    return SharedState::get().Hand.TyusyaOut;
+    return SharedState::get().Hand.TyusyaOut.miyazaki;
+}
+
+// A result left by an earlier opening.
+TyusyaKekka staleMiyazakiOut()
+{
+    return {.yakuhin = {.naiyou = "x"},
+            .miyazaki = {.yakuhinCode = "x", .tani = "x", .kubun = "x", .suuryou = "x", .codeKisaiNasi = true}};
 }
 
 void writeNames(const TreatmentSetup& setup)
@@ -33,7 +40,7 @@ void writeNames(const TreatmentSetup& setup)
     setup.write("set/PrintNameG.ini", {"外'3009'消毒'別の外用薬'1'本", "外'3001'消毒'ポビドンヨード液10%'500'mL"});
 }
 
-TyusyaMiyazaki* open(int mode)
+TyusyaMiyazaki* openTyusya(int mode)
 {
     SharedState::get().Hand.TyusyaMiyazakiMode = mode;
     auto* form = new TyusyaMiyazaki;
@@ -43,11 +50,11 @@ TyusyaMiyazaki* open(int mode)
 
 void expectRefusal(TyusyaMiyazaki& form, const QString& message)
 {
-    TreatmentSetup::click(form.CmdGd, Ok);
+    TreatmentSetup::click(form.CmdGd, TyusyaMiyazakiOk);
     QCOMPARE(MsgBox::log().last().text, message);
     QCOMPARE(MsgBox::log().last().title, QStringLiteral("入力確認"));
     QVERIFY(form.isVisible());
-    QCOMPARE(out(), QStringList(12));
+    QCOMPARE(SharedState::get().Hand.TyusyaOut, TyusyaKekka{});
 }
 }
 
@@ -76,8 +83,8 @@ private slots:
         QFETCH(QString, heading);
         QFETCH(QStringList, codes);
         TreatmentSetup setup(Ken::Miyazaki);
-        out() = QStringList(12, "x");
-        std::unique_ptr<TyusyaMiyazaki> form(open(mode));
+        SharedState::get().Hand.TyusyaOut = staleMiyazakiOut();
+        std::unique_ptr<TyusyaMiyazaki> form(openTyusya(mode));
         QCOMPARE(form->Label2->text(), heading);
         FlexGrid* grid = form->DataGrid[mode == 3 ? 4 : 3];
         QVERIFY(grid->isVisible());
@@ -87,10 +94,12 @@ private slots:
         QCOMPARE(shown, codes);
         expectRefusal(*form, "内容を選択してください。");
         TreatmentSetup::clickCell(grid, 1, 1);
-        TreatmentSetup::click(form->CmdGd, Ok);
-        QCOMPARE(out().mid(3), QStringList(9));
-        QCOMPARE(out().at(0), codes.first());
-        QCOMPARE(TiryoLine::miyazakiSinryo(out(), heading).text(TiryoLine::SinryoCode), codes.first());
+        TreatmentSetup::click(form->CmdGd, TyusyaMiyazakiOk);
+        // The code, content and application of the row; nothing else.
+        QCOMPARE(SharedState::get().Hand.TyusyaOut,
+                 (TyusyaKekka{.miyazaki = {.naiyou = miyazakiOut().naiyou, .kikaku = miyazakiOut().kikaku, .sinryoCode = codes.first()}}));
+        QVERIFY(!miyazakiOut().naiyou.isEmpty());
+        QCOMPARE(TiryoLine::miyazakiSinryo(miyazakiOut(), heading).text(TiryoLine::SinryoCode), codes.first());
     }
 
     // Unticking the code order shows the table order and drops the choice.
@@ -98,7 +107,7 @@ private slots:
     {
         TreatmentSetup setup(Ken::Miyazaki);
         SharedState::get().Tables.SinryoMiyazakiTable.insert(0, "診察'0009'往診加算'夜''70'");
-        std::unique_ptr<TyusyaMiyazaki> form(open(16));
+        std::unique_ptr<TyusyaMiyazaki> form(openTyusya(16));
         FlexGrid* grid = form->DataGrid[3];
         QCOMPARE(grid->textMatrix(1, 0), QStringLiteral("0001"));
         TreatmentSetup::clickCell(grid, 2, 1);
@@ -107,15 +116,15 @@ private slots:
         QCOMPARE(grid->textMatrix(1, 0), QStringLiteral("0009"));
         expectRefusal(*form, "内容を選択してください。");
         TreatmentSetup::clickCell(grid, 1, 1);
-        TreatmentSetup::click(form->CmdGd, Ok);
-        QCOMPARE(out().mid(0, 3), (QStringList{"0009", "往診加算", "夜"}));
+        TreatmentSetup::click(form->CmdGd, TyusyaMiyazakiOk);
+        QCOMPARE(miyazakiOut(), (MiyazakiKekka{.naiyou = "往診加算", .kikaku = "夜", .sinryoCode = "0009"}));
     }
 
     void injection()
     {
         TreatmentSetup setup(Ken::Miyazaki);
         writeNames(setup);
-        std::unique_ptr<TyusyaMiyazaki> form(open(0));
+        std::unique_ptr<TyusyaMiyazaki> form(openTyusya(0));
         FlexGrid* drugs = form->DataGrid[0];
         QCOMPARE(drugs->textMatrix(1, 0) + drugs->textMatrix(2, 0) + drugs->textMatrix(3, 0),
                  QStringLiteral("100112021301"));
@@ -130,24 +139,27 @@ private slots:
         expectRefusal(*form, "数量を入力してください。");
         TreatmentSetup::type(form->InpTx[0], "2");
         TreatmentSetup::pressEnter(form->InpTx[0]);
-        QCOMPARE(out(), (QStringList{"1301", "フルニキシン", "50", "mL", "0501", "筋肉内注射", "筋肉内注射", "2", "", "", "", ""}));
-        QCOMPARE(TiryoLine::miyazakiTyusya(out()).cells(),
+        QCOMPARE(miyazakiOut(), (MiyazakiKekka{.yakuhinCode = "1301", .naiyou = "フルニキシン", .kikaku = "50", .tani = "mL",
+                                       .sinryoCode = "0501", .kubun = "筋肉内注射", .sinryoNaiyou = "筋肉内注射",
+                                       .suuryou = "2"}));
+        QCOMPARE(TiryoLine::miyazakiTyusya(miyazakiOut()).cells(),
                  (QStringList{"筋肉内注射", "フルニキシン", "50mL", "2", "0501", "1301", "", ""}));
         QCOMPARE(setup.read("set/PrintNameC.ini"), (QStringList{"注'1301'消炎'フルニキシン'50'mL", "注'1202'輸液'リンゲル液'500'mL",
                                                                 "注'1001'抗生'アンピシリンNa注射用'1'V"}));
-        std::unique_ptr<TyusyaMiyazaki> none(open(0));
+        std::unique_ptr<TyusyaMiyazaki> none(openTyusya(0));
         TreatmentSetup::clickCell(none->DataGrid[0], 1, 1);
         TreatmentSetup::click(none->TyusyaOp->at(5));
         TreatmentSetup::type(none->InpTx[0], "abc2"); // a quantity takes digits only
-        TreatmentSetup::click(none->CmdGd, Ok);
-        QCOMPARE(out().mid(0, 8), (QStringList{"1001", "アンピシリンNa注射用", "1", "V", "", "診療区分無", "", "2"}));
-        QCOMPARE(TiryoLine::miyazakiTyusya(out()).text(TiryoLine::Kikaku), QString());
+        TreatmentSetup::click(none->CmdGd, TyusyaMiyazakiOk);
+        QCOMPARE(miyazakiOut(), (MiyazakiKekka{.yakuhinCode = "1001", .naiyou = "アンピシリンNa注射用", .kikaku = "1", .tani = "V",
+                                       .kubun = "診療区分無", .suuryou = "2"}));
+        QCOMPARE(TiryoLine::miyazakiTyusya(miyazakiOut()).text(TiryoLine::Kikaku), QString());
     }
 
     void drugTherapy_data()
     {
         QTest::addColumn<int>("kubun");
-        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<QStringList>("items"); // fee code, category
         QTest::newRow("0201") << 0 << QStringList{"0201", "薬治"};
         QTest::newRow("0202") << 1 << QStringList{"0202", "調剤必要"};
         QTest::newRow("記入無") << 2 << QStringList{"", "診療区分無"};
@@ -159,14 +171,15 @@ private slots:
         QFETCH(QStringList, items);
         TreatmentSetup setup(Ken::Miyazaki);
         writeNames(setup);
-        std::unique_ptr<TyusyaMiyazaki> form(open(1));
+        std::unique_ptr<TyusyaMiyazaki> form(openTyusya(1));
         QVERIFY(form->BunruiOp->at(0)->isChecked());
         QVERIFY(form->KubunOp->at(0)->isChecked());
         TreatmentSetup::click(form->KubunOp->at(kubun));
         TreatmentSetup::clickCell(form->DataGrid[2], 2, 1);
         TreatmentSetup::type(form->InpTx[1], "3");
-        TreatmentSetup::click(form->CmdGd, Ok);
-        QCOMPARE(out().mid(0, 8), (QStringList{"2001", "ビフィズス菌製剤", "500", "g"} + items + QStringList{"", "3"}));
+        TreatmentSetup::click(form->CmdGd, TyusyaMiyazakiOk);
+        QCOMPARE(miyazakiOut(), (MiyazakiKekka{.yakuhinCode = "2001", .naiyou = "ビフィズス菌製剤", .kikaku = "500", .tani = "g",
+                                       .sinryoCode = items.at(0), .kubun = items.at(1), .suuryou = "3"}));
         QCOMPARE(setup.read("set/PrintNameN.ini").first(), QStringLiteral("内'2001'整腸'ビフィズス菌製剤'500'g"));
     }
 
@@ -177,7 +190,7 @@ private slots:
     {
         TreatmentSetup setup(Ken::Miyazaki);
         writeNames(setup);
-        std::unique_ptr<TyusyaMiyazaki> form(open(1));
+        std::unique_ptr<TyusyaMiyazaki> form(openTyusya(1));
         TreatmentSetup::clickCell(form->DataGrid[2], 1, 1);
         TreatmentSetup::click(form->AllNameCh);
         QCOMPARE(form->SentakuRow[2], 0);
@@ -186,19 +199,19 @@ private slots:
         QCOMPARE(form->DataGrid[2]->rows(), 2);
         TreatmentSetup::clickCell(form->DataGrid[2], 1, 1);
         TreatmentSetup::type(form->InpTx[1], "1");
-        TreatmentSetup::click(form->CmdGd, Ok);
-        QCOMPARE(out().at(0), QStringLiteral("3001"));
+        TreatmentSetup::click(form->CmdGd, TyusyaMiyazakiOk);
+        QCOMPARE(miyazakiOut().yakuhinCode, QStringLiteral("3001"));
         QCOMPARE(setup.read("set/PrintNameG.ini"),
                  (QStringList{"外'3001'消毒'ポビドンヨード液10%'500'mL", "外'3009'消毒'別の外用薬'1'本"}));
         QCOMPARE(setup.read("set/PrintNameN.ini").size(), 2);
 
-        std::unique_ptr<TyusyaMiyazaki> other(open(1));
+        std::unique_ptr<TyusyaMiyazaki> other(openTyusya(1));
         TreatmentSetup::click(other->AllNameCh);
         const int r = TreatmentSetup::findRow(other->DataGrid[2], 0, "2002");
         TreatmentSetup::clickCell(other->DataGrid[2], r, 1);
         TreatmentSetup::type(other->InpTx[1], "1");
-        TreatmentSetup::click(other->CmdGd, Ok);
-        QCOMPARE(out().at(1), QStringLiteral("健胃散"));
+        TreatmentSetup::click(other->CmdGd, TyusyaMiyazakiOk);
+        QCOMPARE(miyazakiOut().naiyou, QStringLiteral("健胃散"));
         QCOMPARE(setup.read("set/PrintNameN.ini"),
                  (QStringList{"内'2001'整腸'ビフィズス菌製剤'500'g", "内'1001'重複'内用の同コード'1'g"}));
     }
@@ -207,39 +220,43 @@ private slots:
     {
         TreatmentSetup setup(Ken::Miyazaki);
         writeNames(setup);
-        out() = QStringList(12, "x");
+        SharedState::get().Hand.TyusyaOut = staleMiyazakiOut();
         MiyazakiCodeForm form;
-        QCOMPARE(out(), QStringList(12));
+        QCOMPARE(SharedState::get().Hand.TyusyaOut, TyusyaKekka{});
         TreatmentSetup::show(form);
         TreatmentSetup::type(form.InpTx[0], "*0201");
         QCOMPARE(form.CodeGd[0]->text(), QStringLiteral("薬治:薬治:"));
-        QCOMPARE(out().mid(4, 5), (QStringList{"0201", "薬治", "薬治:", "", "1"}));
+        QCOMPARE(miyazakiOut(), (MiyazakiKekka{.sinryoCode = "0201", .kubun = "薬治", .sinryoNaiyou = "薬治:", .codeKisaiNasi = true}));
         TreatmentSetup::type(form.InpTx[0], "0201*");
-        QCOMPARE(out().at(8), QStringLiteral("1"));
+        QVERIFY(miyazakiOut().codeKisaiNasi);
         TreatmentSetup::type(form.InpTx[0], "0201");
-        QCOMPARE(out().at(8), QStringLiteral("0"));
+        QVERIFY(!miyazakiOut().codeKisaiNasi);
         TreatmentSetup::type(form.InpTx[1], "1001");
-        QCOMPARE(out().mid(0, 4), (QStringList{"1001", "アンピシリンNa注射用", "1", "V"}));
+        QCOMPARE(miyazakiOut(), (MiyazakiKekka{.yakuhinCode = "1001", .naiyou = "アンピシリンNa注射用", .kikaku = "1", .tani = "V",
+                                       .sinryoCode = "0201", .kubun = "薬治", .sinryoNaiyou = "薬治:"}));
         QCOMPARE(form.CodeGd[1]->text(), QStringLiteral("アンピシリンNa注射用1V"));
         TreatmentSetup::type(form.InpTx[0], "0102");
         QCOMPARE(form.CodeGd[0]->text(), QStringLiteral("往診:2"));
-        QCOMPARE(out().mid(3, 4), (QStringList{"2", "0102", "往診", "日中"}));
+        // A house-call code writes its distance where the drug's unit stood.
+        QCOMPARE(miyazakiOut(), (MiyazakiKekka{.yakuhinCode = "1001", .naiyou = "アンピシリンNa注射用", .kikaku = "1", .tani = "2",
+                                       .sinryoCode = "0102", .kubun = "往診", .sinryoNaiyou = "日中"}));
         // A box whose text no longer matches clears what it wrote.
         QTest::keyClick(form.InpTx[0], Qt::Key_Backspace);
         QCOMPARE(form.CodeGd[0]->text(), QString());
-        QCOMPARE(out().mid(3, 6), QStringList(6));
+        QCOMPARE(miyazakiOut(), (MiyazakiKekka{.yakuhinCode = "1001", .naiyou = "アンピシリンNa注射用", .kikaku = "1"}));
         TreatmentSetup::type(form.InpTx[1], "1001");
         form.InpTx[1]->clear();
-        QCOMPARE(out().mid(0, 4), QStringList(4));
+        QCOMPARE(miyazakiOut(), MiyazakiKekka{});
         TreatmentSetup::type(form.InpTx[2], "1.5");
-        QCOMPARE(out().at(7), QStringLiteral("1.5"));
+        QCOMPARE(miyazakiOut().suuryou, QStringLiteral("1.5"));
         TreatmentSetup::pressEnter(form.InpTx[2]);
         QCOMPARE(form.result(), int(QDialog::Accepted));
         MiyazakiCodeForm closed;
         TreatmentSetup::show(closed);
         TreatmentSetup::type(closed.InpTx[1], "2001");
         TreatmentSetup::click(closed.CmdGd, 0);
-        QCOMPARE(out().mid(0, 2), (QStringList{"non", "ビフィズス菌製剤"}));
+        QVERIFY(miyazakiOut().tojiru);
+        QCOMPARE(miyazakiOut().naiyou, QStringLiteral("ビフィズス菌製剤"));
     }
 
     void codeEntryKeys()

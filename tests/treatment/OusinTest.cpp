@@ -25,10 +25,13 @@
 namespace {
 enum { OusinTojiru, OusinOk, OusinTaku };
 
-QStringList& ousinOut()
+OusinKekka& ousinOut()
 {
     return SharedState::get().Hand.OusinOut;
 }
+
+// A result left by an earlier opening.
+const OusinKekka staleOusin{.kubun = "x", .kyori = "x", .band = "x", .bTen = "x", .aTen = "x", .code = "x", .kind = "x"};
 
 // The class, band, final B and A and the snow mark ("+11" when added, "" when not).
 QStringList tensu(const OusinTensuProc::Result& r)
@@ -107,7 +110,7 @@ private slots:
         QCOMPARE(form.TensuGd[2]->text(), QStringLiteral("500"));
         TreatmentSetup::pressEnter(form.InpTx);
         QCOMPARE(form.result(), int(QDialog::Accepted));
-        QCOMPARE(ousinOut(), (QStringList{"夜間", "20", "20～40", "500", "755"}));
+        QCOMPARE(ousinOut(), (OusinKekka{.kubun = "夜間", .kyori = "20", .band = "20～40", .bTen = "500", .aTen = "755"}));
         QCOMPARE(TiryoLine::ousin(ousinOut(), QString()).cells(),
                  (QStringList{"往診", "20km", "夜間:20～40", "", "", "500", "755", ""}));
         QCOMPARE(setup.read("set/Sekisetu.ini"), QStringList{"0"});
@@ -121,14 +124,14 @@ private slots:
         OusinForm form;
         TreatmentSetup::show(form);
         TreatmentSetup::click(form.CmdGd, OusinOk);
-        QCOMPARE(ousinOut(), (QStringList{"日中", "", "", "0", "0"}));
+        QCOMPARE(ousinOut(), (OusinKekka{.kubun = "日中", .bTen = "0", .aTen = "0"}));
         QCOMPARE(TiryoLine::ousin(ousinOut(), QString()).cells(), (QStringList{"往診", "同時診療", "", "", "", "", "", ""}));
         OusinForm closed;
         TreatmentSetup::show(closed);
         TreatmentSetup::type(closed.InpTx, "3");
         TreatmentSetup::click(closed.Check1);
         TreatmentSetup::click(closed.CmdGd, OusinTojiru);
-        QCOMPARE(ousinOut(), QStringList(5));
+        QCOMPARE(ousinOut(), OusinKekka{});
         QCOMPARE(setup.read("set/Sekisetu.ini"), QStringList{"1"});
     }
 
@@ -143,7 +146,7 @@ private slots:
         QTest::keyClick(form.InpTx, Qt::Key_Escape);
         QVERIFY(!form.isVisible());
         QCOMPARE(form.result(), int(QDialog::Rejected));
-        QCOMPARE(ousinOut(), QStringList(5));
+        QCOMPARE(ousinOut(), OusinKekka{});
         QCOMPARE(setup.read("set/Sekisetu.ini"), QStringList{"1"});
     }
 
@@ -251,7 +254,7 @@ private slots:
         QFETCH(int, ken);
         QFETCH(bool, enter);
         TreatmentSetup setup{Ken(ken)};
-        ousinOut() = QStringList(5, "x");
+        ousinOut() = staleOusin;
         std::unique_ptr<QDialog> form;
         QLineEdit* box = nullptr;
         LabelButtonArray* commands = nullptr;
@@ -276,11 +279,11 @@ private slots:
             TreatmentSetup::click(commands, OusinOk);
         QCOMPARE(MsgBox::log().last().text, QStringLiteral("距離には数値を入力してください。"));
         QVERIFY(form->isVisible());
-        QCOMPARE(ousinOut(), QStringList(5, "x"));
+        QCOMPARE(ousinOut(), staleOusin);
         TreatmentSetup::type(box, "3");
         TreatmentSetup::click(commands, OusinOk);
         QVERIFY(!form->isVisible());
-        QCOMPARE(ousinOut().at(1), QStringLiteral("3"));
+        QCOMPARE(ousinOut().kyori, QStringLiteral("3"));
     }
 
     void miyazakiCodes_data()
@@ -320,12 +323,15 @@ private slots:
     void miyazakiDialog()
     {
         TreatmentSetup setup(Ken::Miyazaki);
-        ousinOut() = QStringList(5, "x");
+        ousinOut() = staleOusin;
         OusinMiyazaki form;
         TreatmentSetup::show(form);
         QCOMPARE(form.CodeGd->text(), QStringLiteral("?"));
         TreatmentSetup::click(form.CmdGd, OusinOk);
-        QCOMPARE(ousinOut(), (QStringList{"日中", "", "?", "一般", "x"}));
+        // OK writes the class with its band, the distance, the code and the kind; the fields of
+        // the other house-call dialog stay as they were.
+        QCOMPARE(ousinOut(), (OusinKekka{.kubun = "日中", .kyori = "", .band = "x", .bTen = "x", .aTen = "x", .code = "?",
+                                         .kind = "一般"}));
         QCOMPARE(TiryoLine::miyazakiOusin(ousinOut()).cells(), (QStringList{"往診", "同時診療", "", "", "", "", "", ""}));
 
         OusinMiyazaki far;
@@ -340,14 +346,17 @@ private slots:
         TreatmentSetup::click(far.Option1->at(1));
         QCOMPARE(far.CodeGd->text(), QStringLiteral("0112"));
         TreatmentSetup::click(far.CmdGd, OusinOk);
-        QCOMPARE(ousinOut().mid(0, 4), (QStringList{"夜間又は悪天候：2～4", "3", "0112", "一般"}));
+        QCOMPARE(ousinOut().kubun, QStringLiteral("夜間又は悪天候：2～4"));
+        QCOMPARE(ousinOut().kyori, QStringLiteral("3"));
+        QCOMPARE(ousinOut().code, QStringLiteral("0112"));
+        QCOMPARE(ousinOut().kind, QStringLiteral("一般"));
         QCOMPARE(TiryoLine::miyazakiOusin(ousinOut()).cells(),
                  (QStringList{"往診", "3km", "夜間又は悪天候：2～4", "", "0112", "", "", ""}));
         OusinMiyazaki closed;
         TreatmentSetup::show(closed);
         TreatmentSetup::click(closed.Option1->at(4));
         TreatmentSetup::click(closed.CmdGd, OusinTojiru);
-        QCOMPARE(ousinOut(), QStringList(5));
+        QCOMPARE(ousinOut(), OusinKekka{});
     }
 };
 

@@ -18,7 +18,7 @@
 namespace {
 enum { SinryoOk, SinryoTojiru };
 
-QStringList& sinryoOut()
+SinryoKekka& sinryoOut()
 {
     return SharedState::get().Hand.SinryoOut;
 }
@@ -114,7 +114,7 @@ private slots:
         QCOMPARE(figures(form), (QStringList{"150", "120", "10", "0", "160", "120"}));
         TreatmentSetup::click(form.CmdGd, SinryoOk);
         QCOMPARE(form.result(), int(QDialog::Accepted));
-        QCOMPARE(sinryoOut(), (QStringList{"テスト処置", "150", "120", "150", "120", "10", "0", "160", "120", "*", ""}));
+        QCOMPARE(sinryoOut(), (SinryoKekka{.naiyou = "テスト処置", .tensu = {"150", "120", "10", "0", "160", "120"}, .jyouken = "*"}));
         QCOMPARE(TiryoLine::sinryo(sinryoOut(), "処置", Ken::Sonota).cells(),
                  (QStringList{"処置", "テスト処置", "増点 B=10A=0", "", "", "160", "120", "150･120･10･0"}));
     }
@@ -138,31 +138,31 @@ private slots:
         TreatmentSetup::type(form.ZotenTxBox[0], "ab"); // letters are no surcharge: not taken
         QCOMPARE(form.ZotenTxBox[0]->text(), QString());
         TreatmentSetup::click(form.CmdGd, SinryoOk);
-        QCOMPARE(sinryoOut(), (QStringList{"創傷処置（小）", "30", "36", "30", "36", "0", "5", "30", "41", "*", ""}));
+        QCOMPARE(sinryoOut(), (SinryoKekka{.naiyou = "創傷処置（小）", .tensu = {"30", "36", "0", "5", "30", "41"}, .jyouken = "*"}));
     }
 
     void okAndClose()
     {
         TreatmentSetup setup;
         open("処置");
-        sinryoOut() = QStringList(11, "x");
+        sinryoOut() = {.naiyou = "x", .tensu = {"x", "x", "x", "x", "x", "x"}, .jyouken = "x"};
         SinryoForm form;
         TreatmentSetup::show(form);
         TreatmentSetup::click(form.CmdGd, SinryoOk);
         QCOMPARE(MsgBox::log().last().text, QStringLiteral("選択されていません"));
-        QCOMPARE(sinryoOut(), QStringList(11, "x"));
+        QCOMPARE(sinryoOut(), (SinryoKekka{.naiyou = "x", .tensu = {"x", "x", "x", "x", "x", "x"}, .jyouken = "x"}));
         QVERIFY(form.isVisible());
         const int last = form.SinryoGrid->rows() - 1;
         QCOMPARE(form.SinryoGrid->textMatrix(last - 1, 1), QString()); // the closing ",,," lines
         QCOMPARE(form.SinryoGrid->textMatrix(last, 0), QString::number(last));
         TreatmentSetup::clickCell(form.SinryoGrid, last, 1);
         TreatmentSetup::click(form.CmdGd, SinryoOk);
-        QCOMPARE(sinryoOut().at(0), QString());
+        QVERIFY(!sinryoOut().chosen());
         SinryoForm closed;
         TreatmentSetup::show(closed);
         TreatmentSetup::clickCell(closed.SinryoGrid, 1, 1);
         TreatmentSetup::click(closed.CmdGd, SinryoTojiru);
-        QCOMPARE(sinryoOut(), QStringList(11));
+        QCOMPARE(sinryoOut(), SinryoKekka{});
     }
 
     void tables_data()

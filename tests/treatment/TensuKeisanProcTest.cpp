@@ -36,7 +36,7 @@ QStringList cells(const TotalGrid& g)
     return {g.text(1, 1), g.text(2, 1), g.text(1, 3), g.text(1, 4), g.text(2, 3), g.text(2, 4), g.text(1, 6), g.text(2, 6)};
 }
 
-MiyazakiDataGrid miyazakiTables()
+MiyazakiDataGrid miyazakiGrid()
 {
     // Drug lines: code in field 2, base quantity in field 5, unit price in field 8; fee lines:
     // code in field 1, B points in field 5.
@@ -166,7 +166,7 @@ private slots:
         QFETCH(QStringList, totals);
         QFETCH(QStringList, filled);
         KarteEpisode episode = episodeOf(lines, true);
-        const TotalGrid grid = TensuKeisanProc(Ken::Miyazaki, miyazakiTables()).run(episode);
+        const TotalGrid grid = TensuKeisanProc(Ken::Miyazaki, miyazakiGrid()).run(episode);
         QCOMPARE(cells(grid), totals);
         for (int i = 0; i < filled.size(); ++i) {
             const TiryoLine line = episode.tiryo(i / 7, i % 7);
@@ -177,7 +177,7 @@ private slots:
     void miyazakiFilledPriceCountsNextTime()
     {
         KarteEpisode episode = episodeOf({"2//Y002//"}, true);
-        const TensuKeisanProc keisan(Ken::Miyazaki, miyazakiTables());
+        const TensuKeisanProc keisan(Ken::Miyazaki, miyazakiGrid());
         QCOMPARE(keisan.run(episode).aTotal(), QStringLiteral("25"));
         QCOMPARE(keisan.run(episode).aTotal(), QStringLiteral("26"));
     }

@@ -100,3 +100,63 @@ void TreatmentSetup::pickDrug(YakuhinSentakuForm& form, int kanaRow, int kanaCol
     QVERIFY(r > 0);
     clickCell(form.TyusyaGrid, r, 1);
 }
+
+namespace {
+QStringList kekkaTensuFields(const TensuKekka& t)
+{
+    return {t.baseB, t.baseA, t.zotenB, t.zotenA, t.totalB, t.totalA};
+}
+
+QStringList kekkaYakuhinFields(const YakuhinKekka& y)
+{
+    return QStringList{y.naiyou, y.kikaku, y.yakka} + kekkaTensuFields(y.tensu) + QStringList{y.houhou, y.suuryou};
+}
+
+char* kekkaFieldText(const QStringList& fields)
+{
+    return QTest::toString(QLatin1Char('{') + fields.join(QStringLiteral(" | ")) + QLatin1Char('}'));
+}
+
+QString kekkaFlag(bool on)
+{
+    return on ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+QStringList kekkaMiyazakiFields(const MiyazakiKekka& m)
+{
+    return {m.yakuhinCode, m.naiyou,       m.kikaku,  m.tani,
+            m.sinryoCode,  m.kubun,        m.sinryoNaiyou, m.suuryou,
+            kekkaFlag(m.codeKisaiNasi), kekkaFlag(m.tojiru)};
+}
+} // namespace
+
+char* toString(const TensuKekka& tensu)
+{
+    return kekkaFieldText(kekkaTensuFields(tensu));
+}
+
+char* toString(const MiyazakiKekka& out)
+{
+    return kekkaFieldText(kekkaMiyazakiFields(out));
+}
+
+char* toString(const TyusyaKekka& out)
+{
+    return kekkaFieldText(kekkaYakuhinFields(out.yakuhin) + QStringList{out.jyouken}
+                          + kekkaMiyazakiFields(out.miyazaki));
+}
+
+char* toString(const YakujiKekka& out)
+{
+    return kekkaFieldText(kekkaYakuhinFields(out.yakuhin) + QStringList{out.syohoTani, out.kijyun, out.tani});
+}
+
+char* toString(const OusinKekka& out)
+{
+    return kekkaFieldText({out.kubun, out.kyori, out.band, out.bTen, out.aTen, out.code, out.kind});
+}
+
+char* toString(const SinryoKekka& out)
+{
+    return kekkaFieldText(QStringList{out.naiyou} + kekkaTensuFields(out.tensu) + QStringList{out.jyouken});
+}

@@ -3,6 +3,7 @@
 #include "TestFixture.h"
 
 #include "core/common/Ken.h"
+#include "core/common/NyuryokuKekka.h"
 
 #include <QString>
 #include <QStringList>
@@ -43,3 +44,11 @@ private:
     TempDataRoot temp;
     QString root;
 };
+
+// The entry dialogs' results as QCOMPARE names them when they differ: their fields in order.
+char* toString(const TensuKekka& tensu);
+char* toString(const MiyazakiKekka& out);
+char* toString(const TyusyaKekka& out);
+char* toString(const YakujiKekka& out);
+char* toString(const OusinKekka& out);
+char* toString(const SinryoKekka& out);

@@ -20,9 +20,15 @@
 namespace {
 enum { TyusyaOk, TyusyaTojiru, TyusyaTouroku, TyusyaSakujyo, TyusyaSuuryou };
 
-QStringList& tyusyaOut()
+TyusyaKekka& tyusyaOut()
 {
     return SharedState::get().Hand.TyusyaOut;
+}
+
+// A result left by an earlier opening.
+TyusyaKekka staleTyusya()
+{
+    return {.yakuhin = {.naiyou = "x", .suuryou = "x"}, .jyouken = "x", .miyazaki = {.yakuhinCode = "x"}};
 }
 
 QStringList labels(const TyusyaForm& form)
@@ -64,8 +70,9 @@ private slots:
         TreatmentSetup::type(form.InpTx, "2.5");
         TreatmentSetup::pressEnter(form.InpTx);
         QCOMPARE(form.result(), int(QDialog::Accepted));
-        QCOMPARE(tyusyaOut(), (QStringList{"アンピシリンNa注射用", "1g1V", "312", "15", "18", "0", "0", "15", "18",
-                                     "静脈内注射", "2.5", ""}));
+        QCOMPARE(tyusyaOut(), (TyusyaKekka{.yakuhin = {.naiyou = "アンピシリンNa注射用", .kikaku = "1g1V", .yakka = "312",
+                                                       .tensu = {"15", "18", "0", "0", "15", "18"},
+                                                       .houhou = "静脈内注射", .suuryou = "2.5"}}));
         QCOMPARE(TiryoLine::tyusya(tyusyaOut(), Ken::Sonota, false, false).cells(),
                  (QStringList{"静脈内注射", "アンピシリンNa注射用", "1g1V", "2.5", "780", "15", "18", "15･18･0･0"}));
         QCOMPARE(setup.read("Code/Record1.ini"), QStringList{"注'アンピシリンNa注射用'1g1V"});
@@ -110,7 +117,7 @@ private slots:
         TreatmentSetup::click(form.CmdGd, TyusyaOk);
         if (message.isEmpty()) {
             QCOMPARE(form.result(), int(QDialog::Accepted));
-            QCOMPARE(tyusyaOut().at(10), QStringLiteral("(2)"));
+            QCOMPARE(tyusyaOut().yakuhin.suuryou, QStringLiteral("(2)"));
             // The price of "(2)" is 0: the brackets are no number.
             QCOMPARE(TiryoLine::tyusya(tyusyaOut(), Ken::Sonota, false, false).text(TiryoLine::Yakka), QStringLiteral("0"));
             return;
@@ -118,27 +125,27 @@ private slots:
         QCOMPARE(MsgBox::log().last().text, message);
         QCOMPARE(MsgBox::log().last().title, QStringLiteral("確認"));
         QVERIFY(form.isVisible());
-        QCOMPARE(tyusyaOut(), QStringList(12));
+        QCOMPARE(tyusyaOut(), TyusyaKekka{});
     }
 
     void closeAndOkWithoutDrug()
     {
         TreatmentSetup setup;
-        tyusyaOut() = QStringList(12, "x");
+        tyusyaOut() = staleTyusya();
         TyusyaForm form;
         TreatmentSetup::show(form);
         QTest::keyClick(form.InpTx, Qt::Key_Escape); // only the dialog's own labels close it
         QVERIFY(form.isVisible());
         TreatmentSetup::click(form.CmdGd, TyusyaOk);
         QCOMPARE(form.result(), int(QDialog::Accepted));
-        QCOMPARE(tyusyaOut(), QStringList(12));
-        tyusyaOut() = QStringList(12, "x");
+        QCOMPARE(tyusyaOut(), TyusyaKekka{});
+        tyusyaOut() = staleTyusya();
         TyusyaForm closed;
         TreatmentSetup::show(closed);
         TreatmentSetup::clickCell(closed.YobiGrid, 0, 0);
         TreatmentSetup::clickCell(closed.TyusyaGrid, 1, 1);
         TreatmentSetup::click(closed.CmdGd, TyusyaTojiru);
-        QCOMPARE(tyusyaOut(), QStringList(12));
+        QCOMPARE(tyusyaOut(), TyusyaKekka{});
         QVERIFY(!QFile::exists(setup.file("code/Record1.ini")));
     }
 
@@ -165,7 +172,8 @@ private slots:
         TreatmentSetup::clickCell(form.TyusyaGrid, 1, 1);
         TreatmentSetup::type(form.InpTx, "1");
         TreatmentSetup::click(form.CmdGd, TyusyaOk);
-        QCOMPARE(tyusyaOut().mid(3, 7), (QStringList{"0", "0", "0", "0", "0", "0", "無"}));
+        QCOMPARE(tyusyaOut().yakuhin.tensu, (TensuKekka{"0", "0", "0", "0", "0", "0"}));
+        QCOMPARE(tyusyaOut().yakuhin.houhou, QStringLiteral("無"));
         TyusyaForm again;
         QVERIFY(again.TyusyaOp->at(6)->isChecked());
     }
@@ -184,7 +192,9 @@ private slots:
         TreatmentSetup::clickCell(form.TyusyaGrid, 2, 1);
         TreatmentSetup::type(form.InpTx, "2");
         TreatmentSetup::click(form.CmdGd, TyusyaOk);
-        QCOMPARE(tyusyaOut().mid(0, 3), (QStringList{"リンゲル", "", "265"}));
+        QCOMPARE(tyusyaOut().yakuhin.naiyou, QStringLiteral("リンゲル"));
+        QCOMPARE(tyusyaOut().yakuhin.kikaku, QString());
+        QCOMPARE(tyusyaOut().yakuhin.yakka, QStringLiteral("265"));
         QCOMPARE(setup.read("Code/Record1.ini").size(), 3);
 
         TyusyaForm buttons;

@@ -18,7 +18,7 @@
 namespace {
 enum { Ok, Tojiru, Touroku, Sakujyo };
 
-QStringList& out()
+YakujiKekka& yakujiFormOut()
 {
     return SharedState::get().Hand.YakujiOut;
 }
@@ -57,9 +57,11 @@ private slots:
         TreatmentSetup::type(form.InpTx[1], "2");
         TreatmentSetup::pressEnter(form.InpTx[1]);
         QCOMPARE(form.result(), int(QDialog::Accepted));
-        QCOMPARE(out(), (QStringList{"テスト液", "500ml", "1000", "12", "14", "0", "0", "12", "14", "調剤要", "2", "100",
-                                     "500", "ml"}));
-        const TiryoLine line = TiryoLine::yakuji(out());
+        QCOMPARE(yakujiFormOut(), (YakujiKekka{.yakuhin = {.naiyou = "テスト液", .kikaku = "500ml", .yakka = "1000",
+                                                 .tensu = {"12", "14", "0", "0", "12", "14"}, .houhou = "調剤要",
+                                                 .suuryou = "2"},
+                                     .syohoTani = "100", .kijyun = "500", .tani = "ml"}));
+        const TiryoLine line = TiryoLine::yakuji(yakujiFormOut());
         QCOMPARE(line.text(TiryoLine::Kikaku), QStringLiteral("500ml(処方単位:100ml)"));
         QCOMPARE(line.text(TiryoLine::Yakka), QStringLiteral("400"));
         QCOMPARE(setup.read("Code/Record2.ini"), QStringList{"内'テスト液'500ml'100"});
@@ -76,7 +78,7 @@ private slots:
             TreatmentSetup::click(form.CmdGd, Ok);
             QCOMPARE(MsgBox::log().last().text, message);
             QCOMPARE(MsgBox::log().last().title, QStringLiteral("確認"));
-            QCOMPARE(out(), QStringList(14));
+            QCOMPARE(yakujiFormOut(), YakujiKekka{});
             QVERIFY(form.isVisible());
         };
         TreatmentSetup::pickDrug(form, 2, 5, "基準なし散");
@@ -99,7 +101,7 @@ private slots:
     void methodWords_data()
     {
         QTest::addColumn<int>("option");
-        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<QStringList>("items"); // base B and A, surcharges, totals, the method word
         QTest::newRow("無") << 2 << QStringList{"0", "0", "0", "0", "0", "0", "無"};
         QTest::newRow("注入") << 3 << QStringList{"20", "24", "0", "0", "20", "24", "注入"};
         QTest::newRow("経口") << 4 << QStringList{"10", "12", "0", "0", "10", "12", "経口"};
@@ -116,7 +118,10 @@ private slots:
         TreatmentSetup::pickDrug(form, 0, 0, "アンピシリン散10%");
         TreatmentSetup::type(form.InpTx[1], "1");
         TreatmentSetup::click(form.CmdGd, Ok);
-        QCOMPARE(out().mid(3, 7), items);
+        const YakuhinKekka& y = yakujiFormOut().yakuhin;
+        QCOMPARE((QStringList{y.tensu.baseB, y.tensu.baseA, y.tensu.zotenB, y.tensu.zotenA, y.tensu.totalB,
+                              y.tensu.totalA, y.houhou}),
+                 items);
         QCOMPARE(SharedState::get().Hand.YakujiTyusyaOpKioku, option);
     }
 
@@ -164,7 +169,7 @@ private slots:
         QCOMPARE(form.TyusyaGrid->textMatrix(1, 1), QStringLiteral("アンピシリン・クロキサシリン乳房注入剤"));
         TreatmentSetup::click(form.TyusyaOp->at(3));
         TreatmentSetup::click(form.CmdGd, Tojiru);
-        QCOMPARE(out(), QStringList(14));
+        QCOMPARE(yakujiFormOut(), YakujiKekka{});
         YakujiForm again;
         QVERIFY(again.KusuriBunruiOp->at(1)->isChecked());
         QVERIFY(again.TyusyaOp->at(3)->isChecked());

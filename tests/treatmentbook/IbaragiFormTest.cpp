@@ -41,6 +41,7 @@
 #include <QProcess>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -59,7 +60,7 @@ QString bookLine(const QList<QPair<int, QString>>& cells)
     return fields.join('\'');
 }
 
-void pickDate(NenGappiForm& picker, const QString& day)
+void pickIbaragiDate(NenGappiForm& picker, const QString& day)
 {
     picker.DigitGd_Click(NenGappiForm::Year1Gd, "0");
     picker.DigitGd_Click(NenGappiForm::Year2Gd, "5");
@@ -90,7 +91,7 @@ void answerDialogs(const Script& book, QString* day)
         if (name == "IbaragiForm") {
             book(static_cast<IbaragiForm&>(dialog));
         } else if (name == "NenGappiForm") {
-            pickDate(static_cast<NenGappiForm&>(dialog), *day);
+            pickIbaragiDate(static_cast<NenGappiForm&>(dialog), *day);
         } else if (name == "OusinForm") {
             auto& ousin = static_cast<OusinForm&>(dialog);
             BookSetup::type(ousin.InpTx, "12");
@@ -463,6 +464,39 @@ private slots:
         const QStringList saved = setup.read("cb/H7_00010001_1234_0.txb");
         QCOMPARE(saved.value(0), bookLine({{0, "5.3.1"}, {2, "食欲不振"}, {17, "7:0:::"},
                                            {18, "[太さ]2.0:[外陰唇]腫張・深じわ:"}}));
+    }
+
+    // A click of another command while "全抽出" scans the charts does nothing: "メインメニューに戻る"
+    // clicked while "抽出中" shows leaves the window open with the list of the scan; afterwards
+    // the same click closes it.
+    void commandClickedDuringTheScan()
+    {
+        BookSetup setup;
+        setup.writeChart("H7_00090001_1111_0.sxd", "はなこ", "1111",
+                         {{{{2, "乳房炎"}, {5, "5.3.1"}, {8, "治癒"}, {13, "5･3"}}, {}}});
+        SharedState::get().refreshKarteFileList();
+        IbaragiSyukeiForm form;
+        QVERIFY(WindowMouse::showWindow(form.SyukeiGrid));
+        BookSetup::type(form.inpTx[0], "5");
+        BookSetup::type(form.inpTx[1], "3");
+        int aimed = 0;
+        QTimer person;
+        person.setInterval(0);
+        connect(&person, &QTimer::timeout, &form, [&] {
+            if (aimed == 0 && form.SagyoGd->isVisible())
+                aimed += WindowMouse::click(form.CmdGd->at(IbaragiSyukeiForm::Modoru)) ? 1 : 2;
+        });
+        person.start();
+        BookSetup::click(form.CmdGd, IbaragiSyukeiForm::Zen);
+        person.stop();
+        QCOMPARE(aimed, 1);
+        QVERIFY(form.isVisible());
+        QCOMPARE(form.result(), 0);
+        QCOMPARE(form.SyukeiGrid->rows(), 2);
+        QCOMPARE(form.SyukeiGrid->textMatrix(1, 4), "乳房炎");
+        BookSetup::click(form.CmdGd, IbaragiSyukeiForm::Modoru);
+        QVERIFY(!form.isVisible());
+        QCOMPARE(form.result(), int(QDialog::Accepted));
     }
 
     // The tally window lists a logged certificate of the period chosen from the logged periods,

@@ -7,19 +7,17 @@
 
 #include <QtTest>
 
+Q_DECLARE_METATYPE(OusinKekka)
+Q_DECLARE_METATYPE(TyusyaKekka)
+Q_DECLARE_METATYPE(YakujiKekka)
+Q_DECLARE_METATYPE(SinryoKekka)
+
 namespace {
-QStringList tiryo(const TiryoboRow& row)
+QStringList tiryoCells(const TiryoboRow& row)
 {
     return row.cellList().mid(3, 8);
 }
 
-QStringList out(int size, const QList<QPair<int, QString>>& values)
-{
-    QStringList list(size);
-    for (const auto& v : values)
-        list[v.first] = v.second;
-    return list;
-}
 
 TiryoboBook bookAt(const TiryoboRow& row, int selRow = 4)
 {
@@ -44,53 +42,61 @@ private slots:
     void treatmentLines_data()
     {
         QTest::addColumn<int>("code");
-        QTest::addColumn<QStringList>("result");
+        QTest::addColumn<QVariant>("result");  // the dialog's result the command reads
         QTest::addColumn<QStringList>("cells");
         QTest::newRow("house call 12 km")
-            << int(TiryoboCmdCheck::Ousin) << QStringList{"日中", "12", "15k以内", "120", "100"}
+            << int(TiryoboCmdCheck::Ousin)
+            << QVariant::fromValue(OusinKekka{.kubun = "日中", .kyori = "12", .band = "15k以内", .bTen = "120", .aTen = "100"})
             << QStringList{"往診", "12km", "日中:15k以内", "", "", "120", "100", ""};
-        QTest::newRow("house call 0 km") << int(TiryoboCmdCheck::Ousin) << QStringList{"日中", "0", "", "50", "40"}
-                                         << QStringList{"同時診療", "", "", "", "", "", "", ""};
+        QTest::newRow("house call 0 km")
+            << int(TiryoboCmdCheck::Ousin)
+            << QVariant::fromValue(OusinKekka{.kubun = "日中", .kyori = "0", .bTen = "50", .aTen = "40"})
+            << QStringList{"同時診療", "", "", "", "", "", "", ""};
         QTest::newRow("injection 120 x 2.5")
             << int(TiryoboCmdCheck::Tyusya)
-            << out(12, {{0, "ペニシリン"}, {1, "100ml"}, {2, "120"}, {3, "30"}, {4, "25"}, {5, "0"}, {6, "0"},
-                        {7, "60"}, {8, "50"}, {9, "筋肉内注射"}, {10, "2.5"}})
+            << QVariant::fromValue(TyusyaKekka{.yakuhin = {.naiyou = "ペニシリン", .kikaku = "100ml", .yakka = "120",
+                                                           .tensu = {"30", "25", "0", "0", "60", "50"},
+                                                           .houhou = "筋肉内注射", .suuryou = "2.5"}})
             << QStringList{"筋肉内注射", "ペニシリン", "100ml", "2.5", "300", "60", "50", "30･25･0･0"};
         QTest::newRow("injection without method")
-            << int(TiryoboCmdCheck::Tyusya) << out(12, {{0, "A"}, {2, "10"}, {9, "無"}, {10, "1"}})
+            << int(TiryoboCmdCheck::Tyusya)
+            << QVariant::fromValue(TyusyaKekka{.yakuhin = {.naiyou = "A", .yakka = "10", .houhou = "無", .suuryou = "1"}})
             << QStringList{"診療点数無", "A", "", "1", "10", "", "", "･･･"};
         QTest::newRow("drug in another unit")
             << int(TiryoboCmdCheck::Yakuji)
-            << out(14, {{0, "軟膏"}, {1, "10g"}, {2, "500"}, {3, "10"}, {4, "8"}, {5, "0"}, {6, "0"}, {7, "12"},
-                        {8, "10"}, {9, "外用"}, {10, "3"}, {11, "2"}, {12, "10"}, {13, "g"}})
+            << QVariant::fromValue(YakujiKekka{.yakuhin = {.naiyou = "軟膏", .kikaku = "10g", .yakka = "500",
+                                                           .tensu = {"10", "8", "0", "0", "12", "10"}, .houhou = "外用",
+                                                           .suuryou = "3"},
+                                               .syohoTani = "2", .kijyun = "10", .tani = "g"})
             << QStringList{"外用", "軟膏", "10g(処方単位:2g)", "3", "300", "12", "10", "10･8･0･0"};
         QTest::newRow("drug in its base unit")
             << int(TiryoboCmdCheck::Yakuji)
-            << out(14, {{0, "散剤"}, {2, "40"}, {9, "経口"}, {10, "3"}, {11, "10"}, {12, "10"}})
+            << QVariant::fromValue(YakujiKekka{.yakuhin = {.naiyou = "散剤", .yakka = "40", .houhou = "経口", .suuryou = "3"},
+                                               .syohoTani = "10", .kijyun = "10"})
             << QStringList{"経口", "散剤", "", "3", "120", "", "", "･･･"};
         QTest::newRow("treatment code with surcharge")
             << int(TiryoboCmdCheck::Syochi)
-            << out(11, {{0, "洗浄"}, {3, "40"}, {4, "30"}, {5, "10"}, {6, "5"}, {7, "50"}, {8, "35"}})
+            << QVariant::fromValue(SinryoKekka{.naiyou = "洗浄", .tensu = {"40", "30", "10", "5", "50", "35"}})
             << QStringList{"処置", "洗浄", "増点 B=10A=5", "", "", "50", "35", "40･30･10･5"};
         QTest::newRow("treatment code without surcharge")
             << int(TiryoboCmdCheck::Kensa)
-            << out(11, {{0, "血液検査"}, {3, "40"}, {4, "30"}, {5, "0"}, {6, "0"}, {7, "40"}, {8, "30"}})
+            << QVariant::fromValue(SinryoKekka{.naiyou = "血液検査", .tensu = {"40", "30", "0", "0", "40", "30"}})
             << QStringList{"検査", "血液検査", "", "", "", "40", "30", "40･30･0･0"};
     }
     void treatmentLines()
     {
         QFETCH(int, code);
-        QFETCH(QStringList, result);
+        QFETCH(QVariant, result);
         QFETCH(QStringList, cells);
         TiryoboRow row = BookSetup::row({{0, "5.3.1"}, {3, "old"}, {10, "old"}, {16, "keep"}});
         switch (code) {
-        case TiryoboCmdCheck::Ousin: TiryoboEntryCmd::ousin(row, result); break;
-        case TiryoboCmdCheck::Tyusya: TiryoboEntryCmd::tyusya(row, result); break;
-        case TiryoboCmdCheck::Yakuji: QVERIFY(!TiryoboEntryCmd::yakuji(row, result)); break;
-        case TiryoboCmdCheck::Syochi: TiryoboEntryCmd::sinryo(row, result, "処置"); break;
-        default: TiryoboEntryCmd::sinryo(row, result, "検査"); break;
+        case TiryoboCmdCheck::Ousin: TiryoboEntryCmd::ousin(row, result.value<OusinKekka>()); break;
+        case TiryoboCmdCheck::Tyusya: TiryoboEntryCmd::tyusya(row, result.value<TyusyaKekka>()); break;
+        case TiryoboCmdCheck::Yakuji: QVERIFY(!TiryoboEntryCmd::yakuji(row, result.value<YakujiKekka>())); break;
+        case TiryoboCmdCheck::Syochi: TiryoboEntryCmd::sinryo(row, result.value<SinryoKekka>(), "処置"); break;
+        default: TiryoboEntryCmd::sinryo(row, result.value<SinryoKekka>(), "検査"); break;
         }
-        QCOMPARE(tiryo(row), cells);
+        QCOMPARE(tiryoCells(row), cells);
         QCOMPARE(row.at(0), "5.3.1");
         QCOMPARE(row.at(16), "keep");
     }
@@ -99,10 +105,10 @@ private slots:
     {
         const TiryoboRow before = BookSetup::row({{3, "注射"}, {4, "A"}});
         TiryoboRow row = before;
-        TiryoboEntryCmd::ousin(row, QStringList(5));
-        TiryoboEntryCmd::tyusya(row, QStringList(12));
-        QVERIFY(!TiryoboEntryCmd::yakuji(row, QStringList(14)));
-        TiryoboEntryCmd::sinryo(row, QStringList(11), "処置");
+        TiryoboEntryCmd::ousin(row, OusinKekka{});
+        TiryoboEntryCmd::tyusya(row, TyusyaKekka{});
+        QVERIFY(!TiryoboEntryCmd::yakuji(row, YakujiKekka{}));
+        TiryoboEntryCmd::sinryo(row, SinryoKekka{}, "処置");
         TiryoboEntryCmd::plTest(row, QString());
         QCOMPARE(row.cells, before.cells);
     }
@@ -118,7 +124,8 @@ private slots:
         QFETCH(QString, base);
         TiryoboRow row;
         const TiryoboNotice notice = TiryoboEntryCmd::yakuji(
-            row, out(14, {{0, "軟膏"}, {2, "500"}, {9, "外用"}, {10, "3"}, {11, "2"}, {12, base}, {13, "g"}}));
+            row, {.yakuhin = {.naiyou = "軟膏", .yakka = "500", .houhou = "外用", .suuryou = "3"},
+                  .syohoTani = "2", .kijyun = base, .tani = "g"});
         QVERIFY(notice);
         QVERIFY(notice->text.contains("軟膏"));
         QCOMPARE(row.at(TiryoboRow::Naiyou), "軟膏");
@@ -129,9 +136,9 @@ private slots:
     {
         TiryoboRow row = BookSetup::row({{3, "注射"}, {4, "A"}, {5, "B"}, {6, "1"}, {7, "10"}, {10, "1･2･3･4"}});
         TiryoboEntryCmd::saisin(row);
-        QCOMPARE(tiryo(row), (QStringList{"再診", "", "", "", "", "55", "7", ""}));
+        QCOMPARE(tiryoCells(row), (QStringList{"再診", "", "", "", "", "55", "7", ""}));
         TiryoboEntryCmd::plTest(row, "前左 +  前右 -  後左 ±  後右 -");
-        QCOMPARE(tiryo(row), (QStringList{"PLテスト結果", "前左 +  前右 -  後左 ±  後右 -", "", "", "", "", "", ""}));
+        QCOMPARE(tiryoCells(row), (QStringList{"PLテスト結果", "前左 +  前右 -  後左 ±  後右 -", "", "", "", "", "", ""}));
         QCOMPARE(TiryoboEntryCmd::plTestIn(row, true), "前左 +  前右 -  後左 ±  後右 -");
         QCOMPARE(TiryoboEntryCmd::plTestIn(row, false), "");
         TiryoboEntryCmd::saisin(row);

@@ -22,7 +22,7 @@ TiryoboBook twoDays()
     return book;
 }
 
-QStringList column(const TiryoboBook& book, int col, int from, int to)
+QStringList bookColumn(const TiryoboBook& book, int col, int from, int to)
 {
     QStringList out;
     for (int r = from; r <= to; ++r)
@@ -82,7 +82,7 @@ private slots:
         book.row(4).marked = true;
         book.Row = 4;
         QVERIFY(!TiryoboRowCmd::insertRow(book));
-        QCOMPARE(column(book, 4, 4, 7), (QStringList{"", "A", "B", ""}));
+        QCOMPARE(bookColumn(book, 4, 4, 7), (QStringList{"", "A", "B", ""}));
         QCOMPARE(book.row(10).at(0), "5.3.3");
         QCOMPARE(book.rowCount(), 200);
         QVERIFY(book.row(4).marked);   // marks stay with their places
@@ -99,7 +99,7 @@ private slots:
         TiryoboRowCmd::compact(book);
         QCOMPARE(book.rowCount(), 200);
         QVERIFY(book.row(1).isBlank());
-        QCOMPARE(column(book, 0, 2, 7), (QStringList{"5.3.1", "", "", "", "5.3.2", "5.3.3"}));
+        QCOMPARE(bookColumn(book, 0, 2, 7), (QStringList{"5.3.1", "", "", "", "5.3.2", "5.3.3"}));
 
         TiryoboBook big = TiryoboBook::fresh(260);
         for (int r = 1; r < 260; r += 2)
@@ -161,7 +161,7 @@ private slots:
         QCOMPARE(TiryoboRowCmd::paste(book, buffer)->text, "貼付先が空白ではないので貼付できません。");
         book.row(23).set(25, "");
         QVERIFY(!TiryoboRowCmd::paste(book, buffer));
-        QCOMPARE(column(book, 4, 20, 23), (QStringList{"", "A", "B", ""}));
+        QCOMPARE(bookColumn(book, 4, 20, 23), (QStringList{"", "A", "B", ""}));
         QCOMPARE(book.row(20).at(2), "経過つづき");   // line breaks removed in the buffer
         QVERIFY(TiryoboRowCmd::paste(book, buffer));   // the same rows again: refused
 

@@ -137,7 +137,7 @@ bool isFolderEntry(DIR* dir, const dirent* entry)
     return ::fstatat(::dirfd(dir), entry->d_name, &info, 0) == 0 && S_ISDIR(info.st_mode);
 }
 
-bool isAscii(const char* text, qsizetype length)
+bool asciiOnly(const char* text, qsizetype length)
 {
     for (qsizetype i = 0; i < length; ++i)
         if (static_cast<unsigned char>(text[i]) >= 0x80)
@@ -187,7 +187,7 @@ QStringList DataPath::list(const QString& localFolder, const QString& pattern, Q
         if (isFolderEntry(dir, entry))
             continue;
         const qsizetype length = qsizetype(std::strlen(entry->d_name));
-        const bool ascii = isAscii(entry->d_name, length);
+        const bool ascii = asciiOnly(entry->d_name, length);
         QString name = ascii ? QString::fromLatin1(entry->d_name, length)
                              : QFile::decodeName(QByteArray(entry->d_name, length));
         if (!matcher.matches(name))

@@ -49,7 +49,6 @@ void printResult(PrintDevice& device, const PrintPageModel& page, double fontSiz
     device.setFontBold(false);
     device.setFontItalic(false);
     device.setFontSize(fontSize);
-    device.processEvents();
     const double h = fontSize / 3 * 0.5;
     const double dx = endsAtAnchor ? h * ByteLenProc(Hankaku::convert(result)) : 0;
     device.setCurrentX(ax - dx * page.k());

@@ -140,7 +140,6 @@ bool printTextItem(PrintDevice& device, const PrintPageModel& page, const QStrin
     device.setFontItalic(false);
     device.setFontSize(size);
     device.setFontName(MojiPrintFace(fontNumber));
-    device.processEvents();
     if (align == 0 && page.ken == Ken::Miyazaki) {
         // The machine-read form takes a digit glyph only; the text itself is never printed.
         if (page.OcrWidth < 1)

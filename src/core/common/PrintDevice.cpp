@@ -2,7 +2,6 @@
 
 #include "core/common/FontSetup.h"
 
-#include <QCoreApplication>
 #include <QFontMetricsF>
 
 void PrintDevice::setPaper(Paper paper, Orientation orientation)
@@ -84,9 +83,4 @@ double PrintDevice::textHeight(const QString& text) const
 {
     Q_UNUSED(text);
     return FontSetup::lineHeightTwips(fontNameValue, fontSizeValue, fontBoldValue, fontItalicValue);
-}
-
-void PrintDevice::processEvents()
-{
-    QCoreApplication::processEvents();
 }

@@ -66,9 +66,6 @@ public:
     // What to tell the user about where the pages went (a PDF file's path); empty for a printer.
     virtual QString destinationMessage() const { return QString(); }
 
-    // Lets the window system process pending events once (windows repaint during long prints).
-    virtual void processEvents();
-
     // A text or mark that the print code could not place on the paper (its position beyond what
     // the printer addresses): the first one is kept, and the document then fails at its end with
     // unplacedText(), so that a print that lost a value is never reported as printed.
@@ -104,8 +101,9 @@ public:
     // A wrap id not given before on this device.
     int newWrap() { return ++lastWrapValue; }
 
-    static double mmToTwips(double mm) { return mm * 56.7; }
-    static double twipsToMm(double twips) { return twips / 56.7; }
+    static constexpr double TwipsPerMm = 56.7;
+    static double mmToTwips(double mm) { return mm * TwipsPerMm; }
+    static double twipsToMm(double twips) { return twips / TwipsPerMm; }
 
 protected:
     virtual void drawText(const QString& text, double x, double y) = 0;

@@ -46,7 +46,6 @@ public:
     void drawCircle(double cx, double cy, double radius) override;
     bool drawPicture(const QString& localPath, double x, double y) override;
     void newPage() override;
-    void processEvents() override {}
 
     int pageCount() const { return currentPage; }
     QList<Op> ofKind(Kind kind) const;

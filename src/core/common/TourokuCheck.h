@@ -10,6 +10,9 @@ struct TourokuCheck
     QString title;
     int box = -1;
 
+    // The title of a refusal that asks the user to check an entry.
+    static inline const QString Kakunin = QStringLiteral("確認");
+
     bool ok() const { return text.isEmpty(); }
     static TourokuCheck pass() { return {}; }
     static TourokuCheck refuse(const QString& text, const QString& title, int box = -1)

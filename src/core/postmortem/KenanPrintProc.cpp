@@ -22,28 +22,28 @@
 namespace {
 
 constexpr float OriginX = 16;
-constexpr float OriginY = 19;
+constexpr float KenanOriginY = 19;
 // Where the caption "(1)" of the first disease stands.
 constexpr float DiseaseLabelX = 15;
 // How far a value keeps off the rule beside it.
 constexpr float ListMargin = 0.3f;
 const QString KenanColon = QStringLiteral("：");
 
-struct Line
+struct KenanLine
 {
     float x1, y1, x2, y2;
 };
 
-struct Caption
+struct KenanCaption
 {
     const char* text;
     float x, y, size;
 };
 
 // The thick rules (line width 7), in drawing order.
-QList<Line> thickLines()
+QList<KenanLine> kenanThickLines()
 {
-    QList<Line> lines{{0, 0, 252, 0}, {252, 0, 252, 177}, {252, 177, 0, 177}, {0, 177, 0, 0}};
+    QList<KenanLine> lines{{0, 0, 252, 0}, {252, 0, 252, 177}, {252, 177, 0, 177}, {0, 177, 0, 0}};
     for (const float y : {23.f, 36.f, 48.f, 74.f, 96.f, 147.f})
         lines.append({0, y, 252, y});
     lines.append({63, 10, 168, 10});
@@ -53,9 +53,9 @@ QList<Line> thickLines()
 }
 
 // The thin rules (line width 3), in drawing order: verticals between two horizontal rules.
-QList<Line> thinLines()
+QList<KenanLine> thinLines()
 {
-    QList<Line> lines{{211, 0, 211, 17}, {183, 8.5f, 252, 8.5f}};
+    QList<KenanLine> lines{{211, 0, 211, 17}, {183, 8.5f, 252, 8.5f}};
     const auto verticals = [&lines](std::initializer_list<float> xs, float top, float bottom) {
         for (const float x : xs)
             lines.append({x, top, x, bottom});
@@ -69,9 +69,9 @@ QList<Line> thinLines()
     return lines;
 }
 
-QList<Line> dottedLines()
+QList<KenanLine> dottedLines()
 {
-    QList<Line> lines;
+    QList<KenanLine> lines;
     for (int k = 1; k <= 2; ++k) {
         const float y = 74 + 7.3f * k;
         lines.append({26, y, 147, y});
@@ -113,9 +113,9 @@ const QList<Strike>& strikes()
 }
 
 // The printed captions, in order; "印" is followed by the circle around it.
-const QList<Caption>& captions()
+const QList<KenanCaption>& kenanCaptions()
 {
-    static const QList<Caption> list{
+    static const QList<KenanCaption> list{
         {"死 廃 事 故 診 断 書    ( 検 案 書 )", 73, 5.5f, 17},
         {"※", 185, 3, 8.2f},
         {"※", 185, 12, 8.2f},
@@ -193,14 +193,14 @@ float captionAt(PrintDevice& device, const QString& caption, float x, float size
     return x - float(MojiPrintShiftMm(caption, size, 0)) + TextWidthMm(device, caption.left(index), size);
 }
 
-QList<Line> strikeLines(PrintDevice& device)
+QList<KenanLine> strikeLines(PrintDevice& device)
 {
-    QList<Line> lines;
+    QList<KenanLine> lines;
     for (const Strike& strike : strikes()) {
         const QString caption = QString::fromUtf8(strike.caption);
         const QString words = QString::fromUtf8(strike.words);
-        const auto found = std::find_if(captions().begin(), captions().end(),
-                                        [&caption](const Caption& c) { return caption == QString::fromUtf8(c.text); });
+        const auto found = std::find_if(kenanCaptions().begin(), kenanCaptions().end(),
+                                        [&caption](const KenanCaption& c) { return caption == QString::fromUtf8(c.text); });
         const qsizetype at = caption.indexOf(words);
         const float start = captionAt(device, caption, found->x, found->size, at);
         const float end = captionAt(device, caption, found->x, found->size, at + words.size());
@@ -212,7 +212,7 @@ QList<Line> strikeLines(PrintDevice& device)
 
 // One text item of the data: a value at a point, left-aligned (0) or centred (3), kept between
 // left and right where its cell is bounded (right 0: not bounded).
-struct Item
+struct KenanItem
 {
     QString (*source)(const KenanPrintProc::Source&);
     float size, x, y;
@@ -220,12 +220,12 @@ struct Item
     float left = 0, right = 0;
 };
 
-const QList<Item>& items()
+const QList<KenanItem>& items()
 {
     using S = KenanPrintProc::Source;
     // The address ends where the name's box begins: the name's type starts at 108.8, the white
     // between them keeps them from reading as one.
-    static const QList<Item> list{
+    static const QList<KenanItem> list{
         {[](const S& s) { return s.noukaAddress; }, 12, 41, 17, 0, 39.5f, 108},
         {[](const S& s) { return s.noukaName; }, 14, 110, 17, 0, 108, 182},
         {[](const S& s) { return s.kumiai; }, 14, 20, 29.5f, 3, 11.5f, 30.5f},
@@ -275,9 +275,9 @@ PrintPageModel uncalibrated()
     return page;
 }
 
-void text(PrintDevice& device, const PrintPageModel& page, const QString& t, float size, float x, float y, int align)
+void kenanText(PrintDevice& device, const PrintPageModel& page, const QString& t, float size, float x, float y, int align)
 {
-    MojiPrintProc(device, page, t, size, 1, OriginX + x, OriginY + y, align, 0);
+    MojiPrintProc(device, page, t, size, 1, OriginX + x, KenanOriginY + y, align, 0);
 }
 
 // A value kept inside its cell: smaller where it is too wide, moved back inside where its type
@@ -288,39 +288,39 @@ void boxed(PrintDevice& device, const PrintPageModel& page, const QString& t, fl
     box.left += OriginX;
     box.right += OriginX;
     if (box.bottom > 0) {
-        box.top += OriginY;
-        box.bottom += OriginY;
+        box.top += KenanOriginY;
+        box.bottom += KenanOriginY;
     }
     // Left-aligned values start at their point without the digit box's shift.
-    MojiBoxPrintProc(device, page, t, size, 1, OriginX + x - (align == 0 ? size / 12 : 0), OriginY + y,
+    MojiBoxPrintProc(device, page, t, size, 1, OriginX + x - (align == 0 ? size / 12 : 0), KenanOriginY + y,
                      align == 0 ? 1 : align, box);
 }
 
-void line(PrintDevice& device, const Line& l)
+void line(PrintDevice& device, const KenanLine& l)
 {
     const auto tw = [](float mm) { return double(mm) * 56.7; };
-    device.drawLine(tw(OriginX + l.x1), tw(OriginY + l.y1), tw(OriginX + l.x2), tw(OriginY + l.y2));
+    device.drawLine(tw(OriginX + l.x1), tw(KenanOriginY + l.y1), tw(OriginX + l.x2), tw(KenanOriginY + l.y2));
 }
 
-void lines(PrintDevice& device, const QList<Line>& list, int width)
+void lines(PrintDevice& device, const QList<KenanLine>& list, int width)
 {
     device.setLineWidth(width);
-    for (const Line& l : list)
+    for (const KenanLine& l : list)
         line(device, l);
 }
 
 void KenanWakuProc(PrintDevice& device, const PrintPageModel& page, const KenanData& data)
 {
     device.setLineStyle(PrintDevice::Solid);
-    lines(device, thickLines(), 7);
+    lines(device, kenanThickLines(), 7);
     lines(device, thinLines(), 3);
     device.setLineStyle(PrintDevice::Dot);
     lines(device, dottedLines(), 1);
     device.setLineStyle(PrintDevice::Solid);
-    for (const Caption& c : captions()) {
-        text(device, page, QString::fromUtf8(c.text), c.size, c.x, c.y, 0);
+    for (const KenanCaption& c : kenanCaptions()) {
+        kenanText(device, page, QString::fromUtf8(c.text), c.size, c.x, c.y, 0);
         if (QString::fromUtf8(c.text) == QStringLiteral("印"))
-            CircleMarkProc(device, 241, 170, 2.2f, FormOffset{OriginX, OriginY, 0, 0});
+            CircleMarkProc(device, 241, 170, 2.2f, FormOffset{OriginX, KenanOriginY, 0, 0});
     }
     if (data.bunrui == KenanData::Kenan)
         lines(device, strikeLines(device), 3);
@@ -355,7 +355,7 @@ void dateData(PrintDevice& device, const PrintPageModel& page, const KenanData& 
                 const auto [left, right] = dateBlank(device, d, i);
                 boxed(device, page, part, d.size, d.xs[i], d.y, 3, {left, right});
             } else {
-                text(device, page, part, d.size, d.xs[i], d.y, 3);
+                kenanText(device, page, part, d.size, d.xs[i], d.y, 3);
             }
         }
     }
@@ -396,18 +396,18 @@ void ruledText(PrintDevice& device, const PrintPageModel& page, const QString& t
                                            [&w](int lines, float) { return lines <= w.rows; });
     const PrintWrap wrap(device);
     for (int i = 0; i < fit.lines.size(); ++i)
-        text(device, page, fit.lines.at(i), fit.size, w.x, w.y + Pitch * float(i), 0);
+        kenanText(device, page, fit.lines.at(i), fit.size, w.x, w.y + Pitch * float(i), 0);
     if (fit.cut)
         device.cutValue(t);
 }
 
 void KenanDataProc(PrintDevice& device, const PrintPageModel& page, const KenanPrintProc::Source& s)
 {
-    for (const Item& item : items()) {
+    for (const KenanItem& item : items()) {
         if (item.right > 0)
             boxed(device, page, item.source(s), item.size, item.x, item.y, item.align, {item.left, item.right});
         else
-            text(device, page, item.source(s), item.size, item.x, item.y, item.align);
+            kenanText(device, page, item.source(s), item.size, item.x, item.y, item.align);
     }
     if (s.data.sihai == KenanData::Hai)
         haiyoReason(device, page, s.data.HaiyoTxt);
@@ -419,7 +419,7 @@ void KenanDataProc(PrintDevice& device, const PrintPageModel& page, const KenanP
         const QString name = byo.section(KenanColon, 0, 0);
         const float left = captionAt(device, QStringLiteral("(1)"), DiseaseLabelX, 7.2f, 3) + 0.5f;
         boxed(device, page, name, 9, left, 52, 0, {left, 42.5f, 48.5f, 56.5f});
-        text(device, page, KenanHidukeKeyProc(byo.section(KenanColon, 1, 1)), 10, 25, 62, 0);
+        kenanText(device, page, KenanHidukeKeyProc(byo.section(KenanColon, 1, 1)), 10, 25, 62, 0);
     }
     for (const RuledText& w : {RuledText{0, 33, 78, 27, 147, 3}, RuledText{1, 177, 78, 18, 252, 3},
                                RuledText{2, 33, 100, 53, 252, 7}}) {

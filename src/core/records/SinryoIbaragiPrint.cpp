@@ -49,7 +49,7 @@ DrawnForm ledgerSheet(const SinryoPrintData& data)
     return form;
 }
 
-void printRow(PrintDevice& device, const SinryoKirokuRecord& r, const QStringList& v, int place,
+void printIbaragiRow(PrintDevice& device, const SinryoKirokuRecord& r, const QStringList& v, int place,
               const FormOffset& offset)
 {
     const float x0 = place < RowsPerHalf ? 15 : 149;
@@ -92,7 +92,7 @@ void SinryoIbaragiPrint::SinryoIbaragiPrintProc(PrintDevice& device, const Sinry
                 sheet.draw(device, offset);
             drawn = true;
             for (const QString& line : r.TiryoLines) {
-                printRow(device, r, SinryoKirokuGroup::values(line), j, offset);
+                printIbaragiRow(device, r, SinryoKirokuGroup::values(line), j, offset);
                 if (++j == RowsPerSheet) {
                     device.newPage();
                     j = 0;

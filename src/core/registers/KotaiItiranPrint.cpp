@@ -31,7 +31,6 @@ void KotaiItiranPrint::printItem(PrintDevice& device, const QString& text, const
     device.setFontSize(size);
     device.setFontBold(false);
     device.setFontItalic(false);
-    device.processEvents();
     device.setCurrentX(std::floor((x - 3.5) * twipPerMm));
     device.setCurrentY(std::floor((y - h - 2) * twipPerMm));
     if (!text.isEmpty())

@@ -9,30 +9,26 @@
 #include "core/common/SharedUtil.h"
 #include "core/registers/KotaiTable.h"
 
-namespace {
-const QString Kakunin = QStringLiteral("確認");
-} // namespace
-
 TourokuCheck KotaiTouroku::check(const QStringList& boxes, const Input& in, Ken ken,
                                  const NoukaInfo& nouka, const QString& nameHyoji)
 {
     const QString mimi = in.Mimi.trimmed();
     if (ken != Ken::Kagoshima) {
         if (in.Mimi.isEmpty())
-            return TourokuCheck::refuse(QStringLiteral("耳標番号は必ず必要です。"), Kakunin, 3);
+            return TourokuCheck::refuse(QStringLiteral("耳標番号は必ず必要です。"), TourokuCheck::Kakunin, 3);
         if (!in.Mimi.contains(QLatin1Char('-')) && mimi.size() != 4 && mimi.size() != 10)
-            return TourokuCheck::refuse(QStringLiteral("耳標番号は4桁又は10桁を入力してください。"), Kakunin, 3);
+            return TourokuCheck::refuse(QStringLiteral("耳標番号は4桁又は10桁を入力してください。"), TourokuCheck::Kakunin, 3);
     }
     for (int i = 0; i < boxes.size(); ++i) {
         const QString quote = TourokuCheck::quoteIn(boxes.at(i));
         if (!quote.isEmpty())
-            return TourokuCheck::refuse(QStringLiteral(" %1 は使用できません。").arg(quote), Kakunin, i);
+            return TourokuCheck::refuse(QStringLiteral(" %1 は使用できません。").arg(quote), TourokuCheck::Kakunin, i);
     }
     QString bad;
     if (!SharedUtil::FileNameCheckProc(in.Mimi, bad))
-        return TourokuCheck::refuse(QStringLiteral("使用できない文字 %1 が入力されています。").arg(bad), Kakunin, 3);
+        return TourokuCheck::refuse(QStringLiteral("使用できない文字 %1 が入力されています。").arg(bad), TourokuCheck::Kakunin, 3);
     if (in.Syurui.isEmpty())
-        return TourokuCheck::refuse(QStringLiteral("畜種を選択してください。"), Kakunin);
+        return TourokuCheck::refuse(QStringLiteral("畜種を選択してください。"), TourokuCheck::Kakunin);
     if (nameHyoji.isEmpty() || nameHyoji == QStringLiteral("-") || !nouka.chosen() || nouka.NoukaCode.trimmed().isEmpty())
         return TourokuCheck::refuse(QStringLiteral("地域・氏名が入力されていません。"), QStringLiteral("入力確認"));
     return noukaCodeCheck(nouka);
@@ -45,7 +41,7 @@ TourokuCheck KotaiTouroku::noukaCodeCheck(const NoukaInfo& nouka)
     QString bad;
     if (SharedUtil::FileNameCheckProc(KarteText::trim(nouka.NoukaCode), bad))
         return TourokuCheck::pass();
-    return TourokuCheck::refuse(QStringLiteral("農家番号に使用できない文字 %1 があります。").arg(bad), Kakunin);
+    return TourokuCheck::refuse(QStringLiteral("農家番号に使用できない文字 %1 があります。").arg(bad), TourokuCheck::Kakunin);
 }
 
 QString KotaiTouroku::key(const QString& nendo, const QString& code, const QString& mimi, bool calf)

@@ -4,7 +4,6 @@
 #include "core/common/SharedUtil.h"
 
 namespace {
-const QString NoukaKakunin = QStringLiteral("確認");
 const QString NyuryokuKakunin = QStringLiteral("入力確認");
 } // namespace
 
@@ -13,16 +12,16 @@ TourokuCheck NoukaTouroku::check(const QStringList& boxes, const Input& input, A
     for (int i = 0; i < boxes.size(); ++i) {
         const QString quote = TourokuCheck::quoteIn(boxes.at(i));
         if (!quote.isEmpty())
-            return TourokuCheck::refuse(quote + QStringLiteral(" は使えません。"), NoukaKakunin, i);
+            return TourokuCheck::refuse(quote + QStringLiteral(" は使えません。"), TourokuCheck::Kakunin, i);
         if (boxes.at(i).contains(QLatin1Char(',')))
-            return TourokuCheck::refuse(QStringLiteral(", は使えません。"), NoukaKakunin, i);
+            return TourokuCheck::refuse(QStringLiteral(", は使えません。"), TourokuCheck::Kakunin, i);
     }
     if (input.Code.trimmed().size() != 8)
         return TourokuCheck::refuse(QStringLiteral("コードの文字数を確認してください。"), NyuryokuKakunin, 7);
     // The code names the farmer's chart files.
     QString bad;
     if (action == Action::Touroku && !SharedUtil::FileNameCheckProc(input.Code.trimmed(), bad))
-        return TourokuCheck::refuse(QStringLiteral("使用できない文字 %1 が入力されています。").arg(bad), NoukaKakunin, 7);
+        return TourokuCheck::refuse(QStringLiteral("使用できない文字 %1 が入力されています。").arg(bad), TourokuCheck::Kakunin, 7);
     if (action == Action::Touroku && input.Yobi.isEmpty())
         return TourokuCheck::refuse(QStringLiteral("呼出文字を入力してください。"), NyuryokuKakunin, 9);
     return TourokuCheck::pass();

@@ -7,7 +7,7 @@ const char16_t* const kanaColumns[NoukaSelect::kanaCols] = {
     u"はひふへほ", u"まみむめも", u"やゆよ  ", u"らりるれろ", u"わ   全",
 };
 
-QStringList registerFields(const QString& line)
+QStringList commaFields(const QString& line)
 {
     return line.split(QLatin1Char(','));
 }
@@ -26,7 +26,7 @@ QStringList NoukaSelect::namesOf(const QStringList& registerLines, const QString
     const bool all = kana.isEmpty() || kana == zen();
     QStringList names;
     for (const QString& line : registerLines) {
-        const QStringList fields = registerFields(line);
+        const QStringList fields = commaFields(line);
         if (fields.size() < 2 || fields.at(0).trimmed() != tiku)
             continue;
         if (all || fields.value(4).trimmed() == kana)
@@ -39,7 +39,7 @@ bool NoukaSelect::find(const QStringList& registerLines, const QString& tiku, co
                        NoukaInfo& nouka)
 {
     for (const QString& line : registerLines) {
-        const QStringList fields = registerFields(line);
+        const QStringList fields = commaFields(line);
         if (fields.value(0).trimmed() == tiku.trimmed() && fields.value(1).trimmed() == name.trimmed()) {
             nouka.NoukaCode = fields.value(2);
             nouka.NoukaJyusyo = fields.value(3);
@@ -55,7 +55,7 @@ bool NoukaSelect::autoNouka(const QStringList& registerLines, const QStringList&
         for (const QString& text : texts) {
             if (text.isEmpty() || !line.contains(text))
                 continue;
-            const QStringList fields = registerFields(line);
+            const QStringList fields = commaFields(line);
             nouka.NoukaTiku = fields.value(0);
             nouka.NoukaName = fields.value(1);
             nouka.NoukaCode = fields.value(2);

@@ -10,9 +10,9 @@
 namespace {
 
 using MojiFont::Mincho;
-constexpr int C = ListPrintRule::Centre;
-constexpr int S = ListPrintRule::Start;
-constexpr int E = ListPrintRule::End;
+constexpr int Ce = ListPrintRule::Centre;
+constexpr int St = ListPrintRule::Start;
+constexpr int En = ListPrintRule::End;
 
 // The caption of the total, whose blank between "金" and "円" the total fills.
 const char16_t* const TotalCaption = u"1　診療費総額　 金　　　　　　　       　円";
@@ -28,32 +28,32 @@ struct Text
 };
 // The fixed texts of a sheet, in the order of the form.
 const Text sheetTexts[] = {
-    {u"No", 11, C, 18.5f, 143},
-    {u"畜種用途", 11, C, 33.5f, 143},
-    {u"個体番号", 11, C, 56.5f, 143},
-    {u"病傷名", 11, C, 88, 143},
-    {u"初診年月日", 11, C, 118, 143},
-    {u"終診年月日", 11, C, 140, 143},
-    {u"転帰年月日", 11, C, 162, 143},
-    {u"診療費（円）", 11, C, 186.5f, 143},
-    {u"家 畜 共 済 病 傷 事 故 共 済 金 代 理 受 領 委 任 状", 14, C, 115, 27},
-    {u"direva農業共済組合", 12, S, 16, 50},
-    {u"組合理事長", 12, S, 20, 57},
-    {u"住　所", 11, S, 113, 62},
-    {u"氏　名", 11, S, 113, 69},
-    {u"印", 11, S, 184, 69},
-    {u"私は、家畜共済加入家畜の病傷事故に係る共済金の受領をdireva農業共同組合", 11, S, 20, 80},
-    {u"尚、当該病傷事故に係る診療費総額及びその内訳は次のとおりです。", 11, S, 17, 98},
-    {u"記", 12, S, 107, 110},
-    {TotalCaption, 12, S, TotalCaptionX, 125},
-    {u"2　内    訳", 12, S, 17, 133},
+    {u"No", 11, Ce, 18.5f, 143},
+    {u"畜種用途", 11, Ce, 33.5f, 143},
+    {u"個体番号", 11, Ce, 56.5f, 143},
+    {u"病傷名", 11, Ce, 88, 143},
+    {u"初診年月日", 11, Ce, 118, 143},
+    {u"終診年月日", 11, Ce, 140, 143},
+    {u"転帰年月日", 11, Ce, 162, 143},
+    {u"診療費（円）", 11, Ce, 186.5f, 143},
+    {u"家 畜 共 済 病 傷 事 故 共 済 金 代 理 受 領 委 任 状", 14, Ce, 115, 27},
+    {u"direva農業共済組合", 12, St, 16, 50},
+    {u"組合理事長", 12, St, 20, 57},
+    {u"住　所", 11, St, 113, 62},
+    {u"氏　名", 11, St, 113, 69},
+    {u"印", 11, St, 184, 69},
+    {u"私は、家畜共済加入家畜の病傷事故に係る共済金の受領をdireva農業共同組合", 11, St, 20, 80},
+    {u"尚、当該病傷事故に係る診療費総額及びその内訳は次のとおりです。", 11, St, 17, 98},
+    {u"記", 12, St, 107, 110},
+    {TotalCaption, 12, St, TotalCaptionX, 125},
+    {u"2　内    訳", 12, St, 17, 133},
 };
 // The table's column rules (x) and the widths of its frame and rules.
-const float columnRules[] = {23, 44, 69, 107, 129, 151, 173};
+const float ininjyoColumnRules[] = {23, 44, 69, 107, 129, 151, 173};
 constexpr int FrameWidth = 7;
 constexpr int RuleWidth = 4;
 
-float rowY(int n)
+float ininjyoRowY(int n)
 {
     return 152.5f + 13.0f * float(n);
 }
@@ -62,7 +62,7 @@ constexpr float HalfRow = 6.5f;
 // Where a text must end to stay on the A4 sheet.
 constexpr float PaperRight = 206;
 
-struct Sheet
+struct IninjyoSheet
 {
     ListPrintRule& rule;
     const IninjyoOitaData& data;
@@ -74,7 +74,7 @@ struct Sheet
     void total(qint64 yen) const;
 };
 
-void Sheet::draw() const
+void IninjyoSheet::draw() const
 {
     rule.line(14, 140, 196, 140, FrameWidth);
     rule.line(196, 140, 196, 276);
@@ -84,59 +84,59 @@ void Sheet::draw() const
     rule.device().setLineWidth(RuleWidth);
     for (int i = 1; i <= 9; ++i)
         rule.line(14, 146 + 13.0f * float(i), 196, 146 + 13.0f * float(i));
-    for (const float x : columnRules)
+    for (const float x : ininjyoColumnRules)
         rule.line(x, 140, x, 276);
     rule.line(47, 128, 88, 128);
     for (const Text& t : sheetTexts)
         rule.text(QString::fromUtf16(t.text), t.size, Mincho, t.align, t.x, t.y);
     const QString date = QStringLiteral("令和 %1 年 %2 月 %3 日").arg(data.date[0], data.date[1], data.date[2]);
-    rule.text(date, 12, Mincho, S, 152, 38);
-    rule.text(data.chairman + QStringLiteral(" 殿"), 14, Mincho, S, 46, 57);
-    rule.text(QStringLiteral("指定獣医師　") + data.clinic + QStringLiteral("　に委任します。"), 11, Mincho, S, 17, 89);
+    rule.text(date, 12, Mincho, St, 152, 38);
+    rule.text(data.chairman + QStringLiteral(" 殿"), 14, Mincho, St, 46, 57);
+    rule.text(QStringLiteral("指定獣医師　") + data.clinic + QStringLiteral("　に委任します。"), 11, Mincho, St, 17, 89);
     for (int i = 1; i <= IninjyoOitaPrintProc::RowsPerSheet; ++i)
-        rule.text(QString::number(i), 12, Mincho, C, 18.5f, rowY(i - 1));
+        rule.text(QString::number(i), 12, Mincho, Ce, 18.5f, ininjyoRowY(i - 1));
     // The address keeps on the paper, the name short of "印".
     if (data.printName) {
-        rule.fitted(address, 13, Mincho, S, 128, 62, 127, PaperRight);
-        rule.fitted(name, 14, Mincho, S, 138, 69, 137, 183.5f);
+        rule.fitted(address, 13, Mincho, St, 128, 62, 127, PaperRight);
+        rule.fitted(name, 14, Mincho, St, 138, 69, 137, 183.5f);
     }
 }
 
-void Sheet::row(int n, const QStringList& cells) const
+void IninjyoSheet::row(int n, const QStringList& cells) const
 {
-    const float y = rowY(n);
+    const float y = ininjyoRowY(n);
     const QString syu = cells.value(SyukeiList::Syu);
     if (syu == QStringLiteral("乳用牛")) {
-        rule.text(QStringLiteral("成乳牛"), 10, Mincho, C, 33.5f, y - 3.5f);
-        rule.text(QStringLiteral("又は"), 10, Mincho, C, 33.5f, y);
-        rule.text(QStringLiteral("育成乳牛"), 10, Mincho, C, 33.5f, y + 3.5f);
+        rule.text(QStringLiteral("成乳牛"), 10, Mincho, Ce, 33.5f, y - 3.5f);
+        rule.text(QStringLiteral("又は"), 10, Mincho, Ce, 33.5f, y);
+        rule.text(QStringLiteral("育成乳牛"), 10, Mincho, Ce, 33.5f, y + 3.5f);
     } else {
-        rule.fitted(syu, 10, Mincho, C, 33.5f, y, 23, 44);
+        rule.fitted(syu, 10, Mincho, Ce, 33.5f, y, 23, 44);
     }
     // Every value keeps between the column rules.
-    rule.fitted(SharedUtil::Trim(IninjyoOitaPrintProc::kotaiBangou(cells.value(SyukeiList::Meigou))), 10, Mincho, C, 57,
+    rule.fitted(SharedUtil::Trim(IninjyoOitaPrintProc::kotaiBangou(cells.value(SyukeiList::Meigou))), 10, Mincho, Ce, 57,
                 y, 44, 69);
 
     const QString byo = cells.value(SyukeiList::Byo);
     const int bytes = ByteLenProc(byo);
     const int size = bytes > 80 ? 8 : 10;
     const float base = bytes <= 40 ? y : bytes <= 80 ? y - 1.5f : y - 3.0f;
-    rule.wrappedIn(byo, size, Mincho, S, 71, 11, base, 3, {69, y - HalfRow, 107, y + HalfRow});
+    rule.wrappedIn(byo, size, Mincho, St, 71, 11, base, 3, {69, y - HalfRow, 107, y + HalfRow});
     const int pieces = int(ListPrintRule::wrapPieces(byo, 11).size());
     const float last = byo.size() <= 11 ? base : base - 1 + 3.0f * float(pieces - 1);
 
-    rule.fitted(QStringLiteral("R") + cells.value(SyukeiList::Syosin), 11, Mincho, S, 109, last, 107, 129);
-    rule.fitted(QStringLiteral("R") + cells.value(SyukeiList::Syusin), 11, Mincho, S, 131, last, 129, 151);
+    rule.fitted(QStringLiteral("R") + cells.value(SyukeiList::Syosin), 11, Mincho, St, 109, last, 107, 129);
+    rule.fitted(QStringLiteral("R") + cells.value(SyukeiList::Syusin), 11, Mincho, St, 131, last, 129, 151);
     if (!cells.value(SyukeiList::TenkiDate).isEmpty())
-        rule.fitted(QStringLiteral("R") + cells.value(SyukeiList::TenkiDate), 11, Mincho, S, 153, last, 151, 173);
-    rule.fitted(cells.value(SyukeiList::Fee), 12, Mincho, E, 192, last, 173, 196);
+        rule.fitted(QStringLiteral("R") + cells.value(SyukeiList::TenkiDate), 11, Mincho, St, 153, last, 151, 173);
+    rule.fitted(cells.value(SyukeiList::Fee), 12, Mincho, En, 192, last, 173, 196);
 }
 
-void Sheet::total(qint64 yen) const
+void IninjyoSheet::total(qint64 yen) const
 {
     const auto blank =
-        rule.blankBefore(QString::fromUtf16(TotalCaption), 12, Mincho, S, TotalCaptionX, QStringLiteral("円"));
-    rule.inBlank(SyukeiList::feeText(yen), 14, Mincho, E, 76, 125, blank->first + ListPrintRule::FieldGap,
+        rule.blankBefore(QString::fromUtf16(TotalCaption), 12, Mincho, St, TotalCaptionX, QStringLiteral("円"));
+    rule.inBlank(SyukeiList::feeText(yen), 14, Mincho, En, 76, 125, blank->first + ListPrintRule::FieldGap,
                  blank->second - ListPrintRule::FieldGap);
 }
 
@@ -187,7 +187,7 @@ void IninjyoOitaPrintProc::print(PrintDevice& device, const IninjyoOitaData& dat
         if (!first)
             device.newPage();
         first = false;
-        const Sheet sheet{rule, data, member.first, data.addresses.value(member.second)};
+        const IninjyoSheet sheet{rule, data, member.first, data.addresses.value(member.second)};
         sheet.draw();
         int n = 0;
         qint64 total = 0;

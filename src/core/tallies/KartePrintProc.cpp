@@ -20,8 +20,8 @@
 namespace {
 
 using MojiFont::Mincho;
-constexpr int Left = 1;
-constexpr int Right = 2;
+constexpr int AlignLeft = 1;
+constexpr int AlignRight = 2;
 constexpr float SheetPitch = 34.0f / 12.0f;
 
 // A head value of the examination's line 0: the field split at sep, printed only when it gives
@@ -35,7 +35,7 @@ struct HeadItem
     int firstPart = 0;   // the parts before it are not printed
 };
 
-const QList<HeadItem>& headItems()
+const QList<HeadItem>& karteHeadItems()
 {
     static const QList<HeadItem> items = {
         {4, u',', {10, 17, 25, 35}, 0},
@@ -73,7 +73,7 @@ float treatmentBase(int slot)
     return float(std::nearbyint(headY(slot) + 5.0f));
 }
 
-struct Slot
+struct KarteSlot
 {
     PrintDevice& device;
     const KarteBlock& grid;
@@ -84,15 +84,15 @@ struct Slot
 
     float y() const { return base + SheetPitch * float(n); }
 
-    void text(const QString& s, float size, float x, float y, int align = Left) const
+    void text(const QString& s, float size, float x, float y, int align = AlignLeft) const
     {
         MojiPrintProc(device, s, size, Mincho, baseX + x, y, align, 0);
     }
 };
 
-void printHead(const Slot& s, float y)
+void printHead(const KarteSlot& s, float y)
 {
-    for (const HeadItem& item : headItems()) {
+    for (const HeadItem& item : karteHeadItems()) {
         const QString field = s.grid.cell(s.r, item.field);
         const QStringList parts = item.sep.isNull() ? QStringList{field} : field.split(item.sep);
         if (parts.size() != item.xs.size())
@@ -135,7 +135,7 @@ QStringList contentPieces(const QString& t)
 }
 
 // The content (category and name) of a treatment line; returns the text lines it used.
-int printContent(Slot& s, const QStringList& line, float y)
+int printContent(KarteSlot& s, const QStringList& line, float y)
 {
     const QString category = line.at(3).count(u':') == 1 ? line.at(3).section(u':', 0, 0) : line.at(3);
     if (category.isEmpty())
@@ -158,7 +158,7 @@ int printContent(Slot& s, const QStringList& line, float y)
 
 // The quantity of a treatment line; contentLines is what the content used on this line. Returns
 // where the quantity's first line ends (QuantityX when there is none).
-float printQuantity(Slot& s, const QStringList& line, float y, int contentLines)
+float printQuantity(KarteSlot& s, const QStringList& line, float y, int contentLines)
 {
     const QString q = line.at(6);
     if (q.isEmpty())
@@ -199,14 +199,14 @@ float printQuantity(Slot& s, const QStringList& line, float y, int contentLines)
 // and the drug price: a text of half-width characters in the amounts' type, one with full-width
 // characters in the largest type that keeps off the lines one pitch above and below; smaller,
 // then cut, where the stretch is too short.
-void printStandard(const Slot& s, const QString& standard, float y, float quantityEnd)
+void printStandard(const KarteSlot& s, const QString& standard, float y, float quantityEnd)
 {
     const float size = ByteLenProc(standard) == standard.size() ? AmountSize : SlotFit::apartSize(SheetPitch);
     const MojiBox box{s.baseX + quantityEnd + StandardGap, s.baseX + StandardRight};
-    MojiBoxPrintProc(s.device, standard, size, Mincho, s.baseX + Amounts[0].x, y, Right, box);
+    MojiBoxPrintProc(s.device, standard, size, Mincho, s.baseX + Amounts[0].x, y, AlignRight, box);
 }
 
-void printTreatment(Slot& s, const QStringList& line)
+void printTreatment(KarteSlot& s, const QStringList& line)
 {
     const float y = s.y();
     const int contentLines = printContent(s, line, y);
@@ -214,10 +214,10 @@ void printTreatment(Slot& s, const QStringList& line)
     const float quantityEnd = printQuantity(s, line, y, contentLines);
     printStandard(s, line.at(Amounts[0].field), y, quantityEnd);
     for (const Amount& a : std::span(Amounts).subspan(1))
-        s.text(line.at(a.field), AmountSize, a.x, y, Right);
+        s.text(line.at(a.field), AmountSize, a.x, y, AlignRight);
 }
 
-void printPicture(const Slot& s, float y)
+void printPicture(const KarteSlot& s, float y)
 {
     const double value = ValueReader::leadingNumber(s.grid.cell(s.r + 8, 2));
     if (value <= 0)
@@ -233,7 +233,7 @@ void KartePrintProc(PrintDevice& device, const KarteBlock& printGrid, int sheet,
     if (sheet < 0 || sheet > 4)
         return;
     for (int i = 0; i < 4; ++i) {
-        Slot s{device, printGrid, baseX, KarteBlock::sinsatuRow(4 * sheet + i), treatmentBase(i)};
+        KarteSlot s{device, printGrid, baseX, KarteBlock::sinsatuRow(4 * sheet + i), treatmentBase(i)};
         const float y = headY(i);
         printHead(s, y);
         for (int line = 1; line <= 7; ++line)

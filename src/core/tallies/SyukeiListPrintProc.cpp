@@ -12,7 +12,7 @@ namespace {
 const float columnX[] = {10, 16, 36, 61, 76, 91, 124, 142, 182, 197, 209, 221, 233, 239, 249, 263};
 using MojiFont::Mincho;
 // Where the last column's text must end: the landscape sheet's right edge less a margin.
-constexpr float LastRight = 287;
+constexpr float ListLastRight = 287;
 } // namespace
 
 void SyukeiListPrintProc::print(PrintDevice& device, const QList<QStringList>& rows)
@@ -24,6 +24,6 @@ void SyukeiListPrintProc::print(PrintDevice& device, const QList<QStringList>& r
         // Each column's text keeps short of the next column's start.
         for (int c = 0; c < n; ++c)
             rule.fitted(rows.at(k).value(c), 9, Mincho, ListPrintRule::Start, columnX[c], y,
-                        columnX[c] - 1, c + 1 < n ? columnX[c + 1] : LastRight);
+                        columnX[c] - 1, c + 1 < n ? columnX[c + 1] : ListLastRight);
     });
 }

@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr int RowsPerPage = 24;
-constexpr int Size = 11;
+constexpr int MeisaiRowsPerPage = 24;
+constexpr int MeisaiSize = 11;
 using MojiFont::Mincho;
 constexpr int WrapLimit = 18;
 constexpr float WrapPitch = 3;
@@ -28,19 +28,19 @@ const QList<Sen> FormLines = {
     {169, 50, 169, 252, 4},
 };
 
-struct Caption
+struct MeisaiCaption
 {
     QString text;
     float x;
 };
-const QList<Caption> Headings = {{QStringLiteral("No"), 24.5f}, {QStringLiteral("薬品名"), 65},
+const QList<MeisaiCaption> Headings = {{QStringLiteral("No"), 24.5f}, {QStringLiteral("薬品名"), 65},
                                  {QStringLiteral("規格・適用"), 135}, {QStringLiteral("数量"), 180}};
 
-constexpr float RowHeight = 8;
+constexpr float MeisaiRowHeight = 8;
 
 float rowY(int slot)
 {
-    return 64.0f + RowHeight * float(slot);
+    return 64.0f + MeisaiRowHeight * float(slot);
 }
 
 QString title(const YakuhinSyukei::Joken& boxes)
@@ -57,11 +57,11 @@ void printForm(ListPrintRule& rule, const YakuhinSyukei::Joken& boxes, int numbe
             rule.line(s.x1 + s.dx * float(k), s.y1 + s.dy * float(k), s.x2 + s.dx * float(k), s.y2 + s.dy * float(k),
                       s.width);
     }
-    for (const Caption& c : Headings)
-        rule.text(c.text, Size, Mincho, ListPrintRule::Centre, c.x, 55);
-    for (int slot = 0; slot < RowsPerPage; ++slot)
-        rule.text(QString::number(number + slot), Size, Mincho, ListPrintRule::Centre, 24.5f, rowY(slot));
-    rule.text(title(boxes), Size, Mincho, ListPrintRule::Start, 60, 43);
+    for (const MeisaiCaption& c : Headings)
+        rule.text(c.text, MeisaiSize, Mincho, ListPrintRule::Centre, c.x, 55);
+    for (int slot = 0; slot < MeisaiRowsPerPage; ++slot)
+        rule.text(QString::number(number + slot), MeisaiSize, Mincho, ListPrintRule::Centre, 24.5f, rowY(slot));
+    rule.text(title(boxes), MeisaiSize, Mincho, ListPrintRule::Start, 60, 43);
 }
 
 } // namespace
@@ -73,7 +73,7 @@ bool YakuhinMeisaiPrintProc(PrintDevice& device, const QList<YakuhinSyukei::Row>
     ListPrintRule rule(device, ListPrintRule::TextY::Middle, 0, 0, twipPerMm);
     printForm(rule, boxes, 1);
     for (int i = 0; i < rows.size(); ++i) {
-        const int slot = i % RowsPerPage;
+        const int slot = i % MeisaiRowsPerPage;
         if (i > 0 && slot == 0) {
             device.newPage();
             printForm(rule, boxes, i + 1);
@@ -81,11 +81,11 @@ bool YakuhinMeisaiPrintProc(PrintDevice& device, const QList<YakuhinSyukei::Row>
         const YakuhinSyukei::Row& row = rows.at(i);
         const float y = rowY(slot);
         // Each text keeps inside its cell between the column rules and the row's rules.
-        const float top = y - RowHeight / 2;
-        const float bottom = y + RowHeight / 2;
-        rule.wrappedIn(row.name, Size, Mincho, ListPrintRule::Start, 32, WrapLimit, y, WrapPitch, {29, top, 99, bottom});
-        rule.wrappedIn(row.kikaku, Size, Mincho, ListPrintRule::Start, 104, WrapLimit, y, WrapPitch, {99, top, 169, bottom});
-        rule.wrappedIn(row.suryo, Size, Mincho, ListPrintRule::End, 185, WrapLimit, y, WrapPitch, {169, top, 190, bottom});
+        const float top = y - MeisaiRowHeight / 2;
+        const float bottom = y + MeisaiRowHeight / 2;
+        rule.wrappedIn(row.name, MeisaiSize, Mincho, ListPrintRule::Start, 32, WrapLimit, y, WrapPitch, {29, top, 99, bottom});
+        rule.wrappedIn(row.kikaku, MeisaiSize, Mincho, ListPrintRule::Start, 104, WrapLimit, y, WrapPitch, {99, top, 169, bottom});
+        rule.wrappedIn(row.suryo, MeisaiSize, Mincho, ListPrintRule::End, 185, WrapLimit, y, WrapPitch, {169, top, 190, bottom});
     }
     return device.endDoc(errorText);
 }

@@ -3,7 +3,6 @@
 #include "core/common/CodeTableLoader.h"
 #include "core/common/TourokuNameFile.h"
 #include "core/treatment/PrintNameList.h"
-
 #include <algorithm>
 
 MiyazakiCodeLookup::MiyazakiCodeLookup(const QStringList& table, const QList<QStringList>& yakuhin)
@@ -21,9 +20,8 @@ MiyazakiCodeLookup MiyazakiCodeLookup::load(const QStringList& sinryoMiyazakiTab
     return MiyazakiCodeLookup(sinryoMiyazakiTable, rows);
 }
 
-QString MiyazakiCodeLookup::sinryo(const QString& text, QStringList& out)
+QString MiyazakiCodeLookup::sinryo(const QString& text, MiyazakiKekka& out)
 {
-    out.resize(std::max<qsizetype>(out.size(), 12));
     const QString key = QString(text).remove(QLatin1Char('*'));
     const QStringList* found = nullptr;
     for (const QStringList& row : sinryoRows) {
@@ -33,44 +31,48 @@ QString MiyazakiCodeLookup::sinryo(const QString& text, QStringList& out)
         }
     }
     if (!found) {
-        for (int i : {4, 5, 6, 8})
-            out[i].clear();
-        if (item3 == Owner::Sinryo) {
-            out[3].clear();
-            item3 = Owner::None;
+        out.sinryoCode.clear();
+        out.kubun.clear();
+        out.sinryoNaiyou.clear();
+        out.codeKisaiNasi = false;
+        if (taniOwner == Owner::Sinryo) {
+            out.tani.clear();
+            taniOwner = Owner::None;
         }
         return QString();
     }
     const QStringList& f = *found;
-    out[4] = f.at(1);
-    out[5] = f.at(0);
-    out[8] = text.contains(QLatin1Char('*')) ? QStringLiteral("1") : QStringLiteral("0");
+    out.sinryoCode = f.at(1);
+    out.kubun = f.at(0);
+    out.codeKisaiNasi = text.contains(QLatin1Char('*'));
     if (f.at(0) == QStringLiteral("往診")) {
-        out[3] = f.at(3);
-        out[6] = f.at(2);
-        item3 = Owner::Sinryo;
+        out.tani = f.at(3);
+        out.sinryoNaiyou = f.at(2);
+        taniOwner = Owner::Sinryo;
         return f.at(0) + QLatin1Char(':') + f.at(3);
     }
-    out[6] = f.at(2) + QLatin1Char(':') + f.at(3);
+    out.sinryoNaiyou = f.at(2) + QLatin1Char(':') + f.at(3);
     return f.at(0) + QLatin1Char(':') + f.at(2) + QLatin1Char(':') + f.at(3);
 }
 
-QString MiyazakiCodeLookup::yakuhin(const QString& text, QStringList& out)
+QString MiyazakiCodeLookup::yakuhin(const QString& text, MiyazakiKekka& out)
 {
-    out.resize(std::max<qsizetype>(out.size(), 12));
     for (const QStringList& row : yakuhinRows) {
         if (!text.isEmpty() && row.at(0) == text) {
-            for (int i = 0; i < 4; ++i)
-                out[i] = row.at(i);
-            item3 = Owner::Yakuhin;
+            out.yakuhinCode = row.at(0);
+            out.naiyou = row.at(1);
+            out.kikaku = row.at(2);
+            out.tani = row.at(3);
+            taniOwner = Owner::Yakuhin;
             return row.at(1) + row.at(2) + row.at(3);
         }
     }
-    for (int i = 0; i < 3; ++i)
-        out[i].clear();
-    if (item3 == Owner::Yakuhin) {
-        out[3].clear();
-        item3 = Owner::None;
+    out.yakuhinCode.clear();
+    out.naiyou.clear();
+    out.kikaku.clear();
+    if (taniOwner == Owner::Yakuhin) {
+        out.tani.clear();
+        taniOwner = Owner::None;
     }
     return QString();
 }

@@ -1,14 +1,6 @@
 #include "core/treatment/TiryoLine.h"
 
-#include "core/common/ValueReader.h"
 #include "core/treatment/TensuText.h"
-
-namespace {
-QString at(const QStringList& out, int index)
-{
-    return ValueReader::at(out, index);
-}
-}
 
 TiryoLine::TiryoLine(const QStringList& cells)
 {
@@ -55,105 +47,101 @@ QString TiryoLine::houhou(const QString& method)
     return method == QStringLiteral("無") ? QStringLiteral("診療点数無") : method;
 }
 
-void TiryoLine::setTensu(const QStringList& out)
+void TiryoLine::setTensu(const TensuKekka& tensu)
 {
     const QString dot = QStringLiteral("･");
-    setText(BTen, at(out, 7));
-    setText(ATen, at(out, 8));
-    setText(Utiwake, at(out, 3) + dot + at(out, 4) + dot + at(out, 5) + dot + at(out, 6));
+    setText(BTen, tensu.totalB);
+    setText(ATen, tensu.totalA);
+    setText(Utiwake, tensu.baseB + dot + tensu.baseA + dot + tensu.zotenB + dot + tensu.zotenA);
 }
 
-TiryoLine TiryoLine::ousin(const QStringList& ousinOut, const QString& takukara)
+TiryoLine TiryoLine::ousin(const OusinKekka& out, const QString& takukara)
 {
     TiryoLine line;
-    const QString kubun = at(ousinOut, 0);
-    if (kubun == QStringLiteral("滞在診") || kubun == QStringLiteral("立会診")) {
-        line.setText(Bunrui, kubun);
-        line.setText(BTen, at(ousinOut, 3));
-        line.setText(ATen, at(ousinOut, 4));
+    if (out.kubun == QStringLiteral("滞在診") || out.kubun == QStringLiteral("立会診")) {
+        line.setText(Bunrui, out.kubun);
+        line.setText(BTen, out.bTen);
+        line.setText(ATen, out.aTen);
         return line;
     }
     line.setText(Bunrui, QStringLiteral("往診"));
-    if (TensuText::value(at(ousinOut, 1)) == 0) {
+    if (TensuText::value(out.kyori) == 0) {
         line.setText(Naiyou, QStringLiteral("同時診療"));
         return line;
     }
-    QString kyori = at(ousinOut, 1) + QStringLiteral("km");
+    QString kyori = out.kyori + QStringLiteral("km");
     if (!takukara.isEmpty())
         kyori += QStringLiteral("：") + takukara + QStringLiteral("宅より");
     line.setText(Naiyou, kyori);
-    line.setText(Kikaku, kubun + QLatin1Char(':') + at(ousinOut, 2));
-    line.setText(BTen, at(ousinOut, 3));
-    line.setText(ATen, at(ousinOut, 4));
+    line.setText(Kikaku, out.kubun + QLatin1Char(':') + out.band);
+    line.setText(BTen, out.bTen);
+    line.setText(ATen, out.aTen);
     return line;
 }
 
-TiryoLine TiryoLine::tyusya(const QStringList& tyusyaOut, Ken ken, bool plainIv, bool withJyouken)
+TiryoLine TiryoLine::tyusya(const TyusyaKekka& out, Ken ken, bool plainIv, bool withJyouken)
 {
     TiryoLine line;
-    const QString method = at(tyusyaOut, 9);
-    const QString jyouken = at(tyusyaOut, 11);
-    line.setText(Bunrui, houhou(method));
-    line.setText(Naiyou, at(tyusyaOut, 0));
-    line.setText(Kikaku, at(tyusyaOut, 1));
-    line.setText(Suuryou, at(tyusyaOut, 10));
-    line.setText(Yakka, yakkaText(TensuText::value(at(tyusyaOut, 10)) * TensuText::value(at(tyusyaOut, 2))));
-    line.setTensu(tyusyaOut);
+    const YakuhinKekka& y = out.yakuhin;
+    line.setText(Bunrui, houhou(y.houhou));
+    line.setText(Naiyou, y.naiyou);
+    line.setText(Kikaku, y.kikaku);
+    line.setText(Suuryou, y.suuryou);
+    line.setText(Yakka, yakkaText(TensuText::value(y.suuryou) * TensuText::value(y.yakka)));
+    line.setTensu(y.tensu);
     if (ken == Ken::Tottori) {
-        if (!(plainIv && method == QStringLiteral("静脈内注射"))) {
-            if (at(tyusyaOut, 5) != QStringLiteral("0"))
-                line.setText(Kikaku, line.text(Kikaku) + QStringLiteral("増点B=") + at(tyusyaOut, 5));
-            if (at(tyusyaOut, 6) != QStringLiteral("0"))
-                line.setText(Kikaku, line.text(Kikaku) + QStringLiteral("増点A=") + at(tyusyaOut, 6));
+        if (!(plainIv && y.houhou == QStringLiteral("静脈内注射"))) {
+            if (y.tensu.zotenB != QStringLiteral("0"))
+                line.setText(Kikaku, line.text(Kikaku) + QStringLiteral("増点B=") + y.tensu.zotenB);
+            if (y.tensu.zotenA != QStringLiteral("0"))
+                line.setText(Kikaku, line.text(Kikaku) + QStringLiteral("増点A=") + y.tensu.zotenA);
         }
-        if (withJyouken && !jyouken.isEmpty())
-            line.setText(Kikaku, line.text(Kikaku) + jyouken);
+        if (withJyouken && !out.jyouken.isEmpty())
+            line.setText(Kikaku, line.text(Kikaku) + out.jyouken);
     } else if (ken == Ken::Gunma) {
-        if (!jyouken.isEmpty())
-            line.setText(Kikaku, at(tyusyaOut, 1) + QLatin1Char(':') + jyouken);
+        if (!out.jyouken.isEmpty())
+            line.setText(Kikaku, y.kikaku + QLatin1Char(':') + out.jyouken);
     } else if (ken == Ken::Okinawa) {
-        if (jyouken.contains(QStringLiteral("動脈内注射")))
+        if (out.jyouken.contains(QStringLiteral("動脈内注射")))
             line.setText(Bunrui, QStringLiteral("動脈内注射"));
     }
     return line;
 }
 
-TiryoLine TiryoLine::yakuji(const QStringList& yakujiOut)
+TiryoLine TiryoLine::yakuji(const YakujiKekka& out)
 {
     TiryoLine line;
-    line.setText(Bunrui, houhou(at(yakujiOut, 9)));
-    line.setText(Naiyou, at(yakujiOut, 0));
-    line.setText(Suuryou, at(yakujiOut, 10));
-    const double tanka = TensuText::value(at(yakujiOut, 2));
-    const double suuryou = TensuText::value(at(yakujiOut, 10));
-    const QString syohoTani = at(yakujiOut, 11);
-    const QString kijyun = at(yakujiOut, 12);
-    if (syohoTani != kijyun) {
-        line.setText(Kikaku, at(yakujiOut, 1) + QStringLiteral("(処方単位:") + syohoTani + at(yakujiOut, 13)
-                                 + QLatin1Char(')'));
-        const double base = TensuText::value(kijyun);
-        line.setText(Yakka, yakkaText(base == 0 ? 0 : tanka * (TensuText::value(syohoTani) / base) * suuryou));
+    const YakuhinKekka& y = out.yakuhin;
+    line.setText(Bunrui, houhou(y.houhou));
+    line.setText(Naiyou, y.naiyou);
+    line.setText(Suuryou, y.suuryou);
+    const double tanka = TensuText::value(y.yakka);
+    const double suuryou = TensuText::value(y.suuryou);
+    if (out.syohoTani != out.kijyun) {
+        line.setText(Kikaku, y.kikaku + QStringLiteral("(処方単位:") + out.syohoTani + out.tani + QLatin1Char(')'));
+        const double base = TensuText::value(out.kijyun);
+        line.setText(Yakka, yakkaText(base == 0 ? 0 : tanka * (TensuText::value(out.syohoTani) / base) * suuryou));
     } else {
-        line.setText(Kikaku, at(yakujiOut, 1));
+        line.setText(Kikaku, y.kikaku);
         line.setText(Yakka, yakkaText(tanka * suuryou));
     }
-    line.setTensu(yakujiOut);
+    line.setTensu(y.tensu);
     return line;
 }
 
-TiryoLine TiryoLine::sinryo(const QStringList& sinryoOut, const QString& bunrui, Ken ken)
+TiryoLine TiryoLine::sinryo(const SinryoKekka& out, const QString& bunrui, Ken ken)
 {
     TiryoLine line;
     line.setText(Bunrui, bunrui);
-    line.setText(Naiyou, at(sinryoOut, 0));
+    line.setText(Naiyou, out.naiyou);
     const bool gunma = ken == Ken::Gunma;
-    const QString zoutenB = at(sinryoOut, 5);
-    const QString zoutenA = at(sinryoOut, 6);
-    if (!gunma && (zoutenB != QStringLiteral("0") || zoutenA != QStringLiteral("0")))
-        line.setText(Kikaku, QStringLiteral("増点 B=") + zoutenB + QStringLiteral("A=") + zoutenA);
-    if (gunma && !at(sinryoOut, 9).isEmpty())
-        line.setText(Kikaku, at(sinryoOut, 9));
-    line.setTensu(sinryoOut);
+    const QString& zotenB = out.tensu.zotenB;
+    const QString& zotenA = out.tensu.zotenA;
+    if (!gunma && (zotenB != QStringLiteral("0") || zotenA != QStringLiteral("0")))
+        line.setText(Kikaku, QStringLiteral("増点 B=") + zotenB + QStringLiteral("A=") + zotenA);
+    if (gunma && !out.jyouken.isEmpty())
+        line.setText(Kikaku, out.jyouken);
+    line.setTensu(out.tensu);
     return line;
 }
 
@@ -176,65 +164,63 @@ TiryoLine TiryoLine::tensuGai(const TiryoLine& old, const QString& text)
     return freeLine(old, QStringLiteral("点数外入力"), text);
 }
 
-TiryoLine TiryoLine::miyazakiOusin(const QStringList& ousinOut)
+TiryoLine TiryoLine::miyazakiOusin(const OusinKekka& out)
 {
     TiryoLine line;
-    const QString kind = at(ousinOut, 3);
-    if (kind != QStringLiteral("一般")) {
-        line.setText(Bunrui, kind);
-        line.setText(SinryoCode, at(ousinOut, 2));
+    if (out.kind != QStringLiteral("一般")) {
+        line.setText(Bunrui, out.kind);
+        line.setText(SinryoCode, out.code);
         return line;
     }
     line.setText(Bunrui, QStringLiteral("往診"));
-    if (TensuText::value(at(ousinOut, 1)) == 0) {
+    if (TensuText::value(out.kyori) == 0) {
         line.setText(Naiyou, QStringLiteral("同時診療"));
         return line;
     }
-    line.setText(Naiyou, at(ousinOut, 1) + QStringLiteral("km"));
-    line.setText(Kikaku, at(ousinOut, 0));
-    line.setText(SinryoCode, at(ousinOut, 2));
+    line.setText(Naiyou, out.kyori + QStringLiteral("km"));
+    line.setText(Kikaku, out.kubun);
+    line.setText(SinryoCode, out.code);
     return line;
 }
 
-TiryoLine TiryoLine::miyazakiTyusya(const QStringList& tyusyaOut)
+TiryoLine TiryoLine::miyazakiTyusya(const MiyazakiKekka& out)
 {
     TiryoLine line;
-    const QString kubun = at(tyusyaOut, 5);
-    line.setText(Bunrui, kubun);
-    line.setText(Naiyou, at(tyusyaOut, 1));
-    if (!(at(tyusyaOut, 6).isEmpty() && !kubun.isEmpty()))
-        line.setText(Kikaku, at(tyusyaOut, 2) + at(tyusyaOut, 3));
-    line.setText(Suuryou, at(tyusyaOut, 7));
-    line.setText(SinryoCode, at(tyusyaOut, 4));
-    line.setText(YakuhinCode, at(tyusyaOut, 0));
+    line.setText(Bunrui, out.kubun);
+    line.setText(Naiyou, out.naiyou);
+    if (!(out.sinryoNaiyou.isEmpty() && !out.kubun.isEmpty()))
+        line.setText(Kikaku, out.kikaku + out.tani);
+    line.setText(Suuryou, out.suuryou);
+    line.setText(SinryoCode, out.sinryoCode);
+    line.setText(YakuhinCode, out.yakuhinCode);
     return line;
 }
 
-TiryoLine TiryoLine::miyazakiSinryo(const QStringList& tyusyaOut, const QString& bunrui)
+TiryoLine TiryoLine::miyazakiSinryo(const MiyazakiKekka& out, const QString& bunrui)
 {
     TiryoLine line;
     line.setText(Bunrui, bunrui);
-    line.setText(Naiyou, at(tyusyaOut, 1));
-    line.setText(Kikaku, at(tyusyaOut, 2));
-    line.setText(SinryoCode, at(tyusyaOut, 0));
+    line.setText(Naiyou, out.naiyou);
+    line.setText(Kikaku, out.kikaku);
+    line.setText(SinryoCode, out.sinryoCode);
     return line;
 }
 
-std::optional<TiryoLine> TiryoLine::miyazakiCode(const TiryoLine& old, const QStringList& out)
+std::optional<TiryoLine> TiryoLine::miyazakiCode(const TiryoLine& old, const MiyazakiKekka& out)
 {
-    if (at(out, 0) == QStringLiteral("non"))
+    if (out.tojiru)
         return std::nullopt;
-    const QString kubun = at(out, 5);
-    const QString naiyou = at(out, 6);
+    const QString& kubun = out.kubun;
+    const QString& naiyou = out.sinryoNaiyou;
     TiryoLine line = old;
     line.setText(Bunrui, kubun);
     line.setText(Suuryou, QString());
-    line.setText(SinryoCode, at(out, 4));
+    line.setText(SinryoCode, out.sinryoCode);
     line.setText(YakuhinCode, QString());
     if (kubun == QStringLiteral("再診") || kubun == QStringLiteral("往診")) {
         // The unit price and B cells stay, with any value corrected by hand.
         const bool ousin = kubun == QStringLiteral("往診");
-        line.setText(Naiyou, ousin ? at(out, 3) + QStringLiteral("km") : naiyou);
+        line.setText(Naiyou, ousin ? out.tani + QStringLiteral("km") : naiyou);
         line.setText(Kikaku, ousin ? naiyou : QString());
         return line;
     }
@@ -243,11 +229,11 @@ std::optional<TiryoLine> TiryoLine::miyazakiCode(const TiryoLine& old, const QSt
     if (kubun == QStringLiteral("注射") || kubun == QStringLiteral("薬治") || kubun == QStringLiteral("文書")) {
         if (kubun == QStringLiteral("注射") && naiyou.contains(QLatin1Char(':')))
             line.setText(Bunrui, naiyou.section(QLatin1Char(':'), 0, 0));
-        line.setText(Naiyou, at(out, 1));
-        line.setText(Kikaku, at(out, 2) + at(out, 3));
-        line.setText(Suuryou, at(out, 7));
-        line.setText(SinryoCode, at(out, 8) == QStringLiteral("1") ? QString() : at(out, 4));
-        line.setText(YakuhinCode, at(out, 0));
+        line.setText(Naiyou, out.naiyou);
+        line.setText(Kikaku, out.kikaku + out.tani);
+        line.setText(Suuryou, out.suuryou);
+        line.setText(SinryoCode, out.codeKisaiNasi ? QString() : out.sinryoCode);
+        line.setText(YakuhinCode, out.yakuhinCode);
         return line;
     }
     const QStringList syuhou{QStringLiteral("検査"), QStringLiteral("処置"), QStringLiteral("指導"), QStringLiteral("手術"),

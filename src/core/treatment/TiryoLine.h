@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/common/Ken.h"
+#include "core/common/NyuryokuKekka.h"
 #include "core/common/SiteProfile.h"
 
 #include <QString>
@@ -52,30 +53,30 @@ public:
     static bool takukaraWritten(Ken ken, const SiteProfile& site);
     static QString takukaraText(Ken ken, const SiteProfile& site, const QString& takukaraOut);
 
-    // Lines from the entry dialogs' results (the hand-over arrays as the dialogs fill them).
+    // Lines from the entry dialogs' results (the hand-over values as the dialogs fill them).
     // House call: OusinOut; takukara is the place of departure where the installation writes
     // it (鹿児島県, the Ibaraki clinic), else empty.
-    static TiryoLine ousin(const QStringList& ousinOut, const QString& takukara);
+    static TiryoLine ousin(const OusinKekka& ousinOut, const QString& takukara);
     // Injection: TyusyaOut. In 鳥取県 the surcharges are appended to the standard unless
     // plainIv (the site that leaves intravenous injections plain) and the method is
     // 静脈内注射; withJyouken appends the surcharge conditions text after them.
-    static TiryoLine tyusya(const QStringList& tyusyaOut, Ken ken, bool plainIv, bool withJyouken);
+    static TiryoLine tyusya(const TyusyaKekka& tyusyaOut, Ken ken, bool plainIv, bool withJyouken);
     // Drug treatment: YakujiOut.
-    static TiryoLine yakuji(const QStringList& yakujiOut);
+    static TiryoLine yakuji(const YakujiKekka& yakujiOut);
     // Treatment code of the category bunrui: SinryoOut.
-    static TiryoLine sinryo(const QStringList& sinryoOut, const QString& bunrui, Ken ken);
+    static TiryoLine sinryo(const SinryoKekka& sinryoOut, const QString& bunrui, Ken ken);
     // PL test result and a free entry outside the fee tables keep the breakdown of the old line.
     static TiryoLine plTest(const TiryoLine& old, const QString& result);
     static TiryoLine tensuGai(const TiryoLine& old, const QString& text);
 
     // 宮崎県: house call (OusinOut of the Miyazaki dialog), injection or drug treatment and
-    // treatment code (TyusyaOut of the Miyazaki entry dialog).
-    static TiryoLine miyazakiOusin(const QStringList& ousinOut);
-    static TiryoLine miyazakiTyusya(const QStringList& tyusyaOut);
-    static TiryoLine miyazakiSinryo(const QStringList& tyusyaOut, const QString& bunrui);
-    // 宮崎県: the line old rewritten from the codes typed in the code entry (TyusyaOut of the code
-    // dialog); none when it was closed ("non") or its category writes no line.
-    static std::optional<TiryoLine> miyazakiCode(const TiryoLine& old, const QStringList& tyusyaOut);
+    // treatment code (the Miyazaki part of TyusyaOut, from the Miyazaki entry dialog).
+    static TiryoLine miyazakiOusin(const OusinKekka& ousinOut);
+    static TiryoLine miyazakiTyusya(const MiyazakiKekka& out);
+    static TiryoLine miyazakiSinryo(const MiyazakiKekka& out, const QString& bunrui);
+    // 宮崎県: the line old rewritten from the codes typed in the code entry (the Miyazaki part of
+    // TyusyaOut); none when it was closed with "閉る" or its category writes no line.
+    static std::optional<TiryoLine> miyazakiCode(const TiryoLine& old, const MiyazakiKekka& out);
 
     // The price text of a quantity at a unit price: computed in double, stored through a
     // single-precision number (2.5 x 60 gives "150", 3 x 37.4 gives "112.2").
@@ -87,7 +88,7 @@ private:
     std::array<QString, ColumnCount> cells_;
 
     static QString houhou(const QString& method);
-    // B total (7), A total (8) and the breakdown (3 to 6) of an entry dialog's result.
-    void setTensu(const QStringList& out);
+    // B total, A total and the breakdown (base and surcharge points) of an entry dialog's result.
+    void setTensu(const TensuKekka& tensu);
     static TiryoLine freeLine(const TiryoLine& old, const QString& bunrui, const QString& naiyou);
 };

@@ -21,7 +21,7 @@ public:
     // The texts of the two surcharge boxes.
     void setZoten(const QString& boxB, const QString& boxA);
 
-    // Base B, base A, surcharge B, surcharge A, total B, total A: items 3 to 8 of the results.
+    // Base B, base A, surcharge B, surcharge A, total B, total A, as the dialogs show them.
     QStringList items() const;
 
 private:

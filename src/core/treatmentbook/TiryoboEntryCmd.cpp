@@ -12,9 +12,9 @@ bool sentinel(const QString& result, const char* word)
 }
 }
 
-void TiryoboEntryCmd::ousin(TiryoboRow& row, const QStringList& ousinOut)
+void TiryoboEntryCmd::ousin(TiryoboRow& row, const OusinKekka& ousinOut)
 {
-    if (ValueReader::at(ousinOut, 0).isEmpty())
+    if (!ousinOut.chosen())
         return;
     TiryoLine line = TiryoLine::ousin(ousinOut, QString());
     if (line.text(TiryoLine::Naiyou) == QStringLiteral("同時診療")) {
@@ -24,21 +24,21 @@ void TiryoboEntryCmd::ousin(TiryoboRow& row, const QStringList& ousinOut)
     row.setTiryoLine(line);
 }
 
-void TiryoboEntryCmd::tyusya(TiryoboRow& row, const QStringList& tyusyaOut)
+void TiryoboEntryCmd::tyusya(TiryoboRow& row, const TyusyaKekka& tyusyaOut)
 {
-    if (!ValueReader::at(tyusyaOut, 0).isEmpty())
+    if (tyusyaOut.yakuhin.chosen())
         row.setTiryoLine(TiryoLine::tyusya(tyusyaOut, Ken::Ibaraki, false, false));
 }
 
-TiryoboNotice TiryoboEntryCmd::yakuji(TiryoboRow& row, const QStringList& yakujiOut)
+TiryoboNotice TiryoboEntryCmd::yakuji(TiryoboRow& row, const YakujiKekka& yakujiOut)
 {
-    const QString name = ValueReader::at(yakujiOut, 0);
+    const QString& name = yakujiOut.yakuhin.naiyou;
     if (name.isEmpty())
         return std::nullopt;
     TiryoLine line = TiryoLine::yakuji(yakujiOut);
-    const bool unitsDiffer = ValueReader::at(yakujiOut, 11) != ValueReader::at(yakujiOut, 12);
+    const bool unitsDiffer = yakujiOut.syohoTani != yakujiOut.kijyun;
     TiryoboNotice notice;
-    if (unitsDiffer && TensuText::value(ValueReader::at(yakujiOut, 12)) == 0) {
+    if (unitsDiffer && TensuText::value(yakujiOut.kijyun) == 0) {
         line.setText(TiryoLine::Yakka, QString());
         notice = TiryoboMessage{name + QStringLiteral(" は基準数量が0か数値でないため、薬価を計算できません。")};
     }
@@ -46,9 +46,9 @@ TiryoboNotice TiryoboEntryCmd::yakuji(TiryoboRow& row, const QStringList& yakuji
     return notice;
 }
 
-void TiryoboEntryCmd::sinryo(TiryoboRow& row, const QStringList& sinryoOut, const QString& bunrui)
+void TiryoboEntryCmd::sinryo(TiryoboRow& row, const SinryoKekka& sinryoOut, const QString& bunrui)
 {
-    if (!ValueReader::at(sinryoOut, 0).isEmpty())
+    if (sinryoOut.chosen())
         row.setTiryoLine(TiryoLine::sinryo(sinryoOut, bunrui, Ken::Ibaraki));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/common/Ken.h"
+#include "core/common/NyuryokuKekka.h"
 #include "core/treatmentbook/TiryoboMessage.h"
 
 #include <QString>
@@ -15,14 +16,14 @@ class TiryoboEntryCmd
 {
 public:
     // House call (OusinOut): "往診" with distance, class and band, or "同時診療" alone at distance 0.
-    static void ousin(TiryoboRow& row, const QStringList& ousinOut);
+    static void ousin(TiryoboRow& row, const OusinKekka& ousinOut);
     // Injection (TyusyaOut): the price is unit price times quantity.
-    static void tyusya(TiryoboRow& row, const QStringList& tyusyaOut);
+    static void tyusya(TiryoboRow& row, const TyusyaKekka& tyusyaOut);
     // Drug treatment (YakujiOut). When the prescription unit differs from a base quantity of 0
     // or of no number, the price stays empty and the notice names the drug.
-    static TiryoboNotice yakuji(TiryoboRow& row, const QStringList& yakujiOut);
+    static TiryoboNotice yakuji(TiryoboRow& row, const YakujiKekka& yakujiOut);
     // Treatment code of a category (SinryoOut).
-    static void sinryo(TiryoboRow& row, const QStringList& sinryoOut, const QString& bunrui);
+    static void sinryo(TiryoboRow& row, const SinryoKekka& sinryoOut, const QString& bunrui);
     // 文書 is entered in the chart: refused with a message in 茨城県, 佐賀県 and 鳥取県, silently in
     // 宮崎県; nothing when the dialog may open.
     enum class BunsyoRule { Open, Refuse, Silent };

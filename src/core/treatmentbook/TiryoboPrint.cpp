@@ -16,7 +16,7 @@ namespace {
 constexpr double K = double(56.7f);
 constexpr double ShiftX = 3.5;
 constexpr double ShiftY = 2.0;
-constexpr double MmPerPoint = 25.0 / 72;
+constexpr double TiryoboMmPerPoint = 25.0 / 72;
 constexpr double RowHeight = 15;
 constexpr double OriginY = 20;
 constexpr int FirstHeader = 57;
@@ -34,7 +34,7 @@ struct Rule
 
 // A text of the layout; one with a right edge keeps between left and right (its cell's rules),
 // printed smaller where it would reach past them.
-struct Item
+struct TiryoboItem
 {
     double x, y;
     int size;
@@ -44,7 +44,7 @@ struct Item
 };
 
 // A box as four rules: top, right, bottom, left.
-QList<Rule> box(int width, double x1, double y1, double x2, double y2)
+QList<Rule> tiryoboBox(int width, double x1, double y1, double x2, double y2)
 {
     return {{width, x1, y1, x2, y1}, {width, x2, y1, x2, y2}, {width, x2, y2, x1, y2}, {width, x1, y2, x1, y1}};
 }
@@ -75,9 +75,9 @@ QList<double> every(double from, double to, double step)
 
 const QList<Rule>& firstRules()
 {
-    static const QList<Rule> rules = box(5, 12, 20, 172, 32) + down(3, 20, 32, {57, 97, 137})
-                                     + across(3, 57, 172, {24}) + box(5, 12, 50, 172, 67) + across(2, 12, 172, {56})
-                                     + down(2, 50, 67, {37, 49, 61, 73, 85, 102, 137}) + box(5, 12, 70, 172, 241)
+    static const QList<Rule> rules = tiryoboBox(5, 12, 20, 172, 32) + down(3, 20, 32, {57, 97, 137})
+                                     + across(3, 57, 172, {24}) + tiryoboBox(5, 12, 50, 172, 67) + across(2, 12, 172, {56})
+                                     + down(2, 50, 67, {37, 49, 61, 73, 85, 102, 137}) + tiryoboBox(5, 12, 70, 172, 241)
                                      + across(5, 12, 172, {76}) + across(1, 12, 172, every(91, 226, 15))
                                      + down(1, 70, 241, {25, 78, 131});
     return rules;
@@ -85,7 +85,7 @@ const QList<Rule>& firstRules()
 
 const QList<Rule>& nextRules()
 {
-    static const QList<Rule> rules = box(5, 12, 20, 172, 236) + across(5, 12, 172, {26})
+    static const QList<Rule> rules = tiryoboBox(5, 12, 20, 172, 236) + across(5, 12, 172, {26})
                                      + across(1, 12, 172, every(41, 236, 15)) + down(1, 20, 236, {25, 78, 131});
     return rules;
 }
@@ -97,7 +97,7 @@ QString calvingFixedText()
            + ideo.repeated(11) + QStringLiteral("）  BCS");
 }
 
-QList<Item> firstItems(const TiryoboPrint::Input& in)
+QList<TiryoboItem> firstItems(const TiryoboPrint::Input& in)
 {
     using A = TiryoboPrint::Align;
     const QStringList& d = in.printData;
@@ -146,7 +146,7 @@ int ruleAlign(TiryoboPrint::Align align)
                                           : ListPrintRule::Start;
 }
 
-QList<Item> nextItems()
+QList<TiryoboItem> nextItems()
 {
     using A = TiryoboPrint::Align;
     return {
@@ -207,7 +207,7 @@ void Job::frame()
         device.drawLine((rule.x1 - ShiftX) * K, (rule.y1 - ShiftY) * K, (rule.x2 - ShiftX) * K, (rule.y2 - ShiftY) * K);
     }
     ListPrintRule rule(device, ListPrintRule::TextY::Middle);
-    for (const Item& item : firstDone ? nextItems() : firstItems(in)) {
+    for (const TiryoboItem& item : firstDone ? nextItems() : firstItems(in)) {
         if (item.right > 0)
             rule.fitted(item.text, item.size, 1, ruleAlign(item.align), float(item.x), float(item.y), item.left, item.right);
         else
@@ -266,15 +266,14 @@ void Job::picture(const QString& part, double x, double t)
 
 void TiryoboPrint::TiryoboMojiProc(PrintDevice& device, const QString& text, double x, double y, int size, Align align)
 {
-    const double h = size * MmPerPoint / 2;
-    const double d = align == Bytes ? ByteLenProc(text) * size * MmPerPoint * 0.5 / 2
+    const double h = size * TiryoboMmPerPoint / 2;
+    const double d = align == Bytes ? ByteLenProc(text) * size * TiryoboMmPerPoint * 0.5 / 2
                      : align == Chars ? h * text.size()
                                       : 0;
     device.setFontName(MinchoFace);
     device.setFontSize(size);
     device.setFontBold(false);
     device.setFontItalic(false);
-    device.processEvents();
     device.setCurrentX(std::floor(x * K - d * K - ShiftX * K));
     device.setCurrentY(std::floor(y * K - h * K - ShiftY * K));
     if (!text.isEmpty())

@@ -21,6 +21,7 @@
 #include "ui/common/MsgBox.h"
 #include "ui/common/PrintDeviceSource.h"
 #include "ui/common/SuutiTx.h"
+#include "ui/common/SyoriTyuGuard.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/common/WidgetColor.h"
 #include "ui/dialogs/NenGappiForm.h"
@@ -333,6 +334,7 @@ void IninjyoForm::printStart()
         return;
     }
     s.TwipPerMm = 56.7f;
+    const SyoriTyuGuard guard(this);
     const std::shared_ptr<PrintDevice> device = PrintDeviceSource::open(QStringLiteral("委任状"));
     InfoGd->show();
     QCoreApplication::processEvents();

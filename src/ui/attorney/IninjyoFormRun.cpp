@@ -16,7 +16,6 @@ void printFarmer(PrintDevice& device, const IninjyoPrintData& data, const Ininjy
     qint64 total = 0;
     for (const QStringList& row : farmer.rows)
         total += IninjyoFee(row.value(IninjyoList::HiCol));
-    device.processEvents();
     ListPrintRule(device, ListPrintRule::TextY::Bottom, data.offX, data.offY - layout.shift)
         .text(IninjyoKingaku(total), layout.totalSize, 1, ListPrintRule::EndBytes, layout.totalX, layout.totalY);
     int onPage = 0;

@@ -13,7 +13,7 @@ namespace {
 using L = IninjyoList;
 using MojiFont::MinchoFace;
 
-void header(PrintDevice& device, const IninjyoFormLayout::Page& page)
+void gunmaHeader(PrintDevice& device, const IninjyoFormLayout::Page& page)
 {
     const IninjyoPrintData& d = *page.data;
     const FormOffset at{0, 0, d.offX, d.offY};
@@ -23,7 +23,7 @@ void header(PrintDevice& device, const IninjyoFormLayout::Page& page)
     IninjyoFormRun::datePrint(device, d.date, {136, 155, 173}, 65, d.offX, d.offY);
 }
 
-void row(PrintDevice& device, const IninjyoFormLayout::Page& page, const QStringList& r, float y)
+void gunmaRow(PrintDevice& device, const IninjyoFormLayout::Page& page, const QStringList& r, float y)
 {
     const IninjyoPrintData& d = *page.data;
     const FormOffset at{0, 0, d.offX, d.offY};
@@ -58,7 +58,7 @@ void IninjyoGunmaPrint::IninjyoGunmaPrintProc(PrintDevice& device, const Ininjyo
     layout.totalSize = 15;
     layout.totalX = 90;
     layout.totalY = 141.5f;
-    layout.header = header;
-    layout.row = row;
+    layout.header = gunmaHeader;
+    layout.row = gunmaRow;
     IninjyoFormRun::run(device, data, layout, notes);
 }

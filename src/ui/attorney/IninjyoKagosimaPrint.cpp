@@ -58,7 +58,7 @@ const QList<Fixed>& wording()
     return items;
 }
 
-void frame(R& rule, const IninjyoPrintData& d, const IninjyoFarmer& farmer, const QString& address, int page,
+void kagosimaFrame(R& rule, const IninjyoPrintData& d, const IninjyoFarmer& farmer, const QString& address, int page,
            bool paged)
 {
     PrintDevice& device = rule.device();
@@ -90,7 +90,7 @@ void frame(R& rule, const IninjyoPrintData& d, const IninjyoFarmer& farmer, cons
         rule.fitted(farmer.name, 14, 1, R::Start, 138, 69, CaptionX, TableRight);
 }
 
-void printRow(PrintDevice& device, const IninjyoPrintData& d, const QStringList& r, const QString& id, int slot)
+void printKagosimaRow(PrintDevice& device, const IninjyoPrintData& d, const QStringList& r, const QString& id, int slot)
 {
     const FormOffset at{0, 0, d.offX, d.offY};
     const float y = 151.5f + 13.0f * float(slot - 1);
@@ -104,14 +104,14 @@ void printRow(PrintDevice& device, const IninjyoPrintData& d, const QStringList&
     PrintTextAlignProc(device, MinchoFace, 11, 4, 0, r.value(L::HiCol), 167, y, at);
 }
 
-void printFarmer(PrintDevice& device, const IninjyoPrintData& d, const IninjyoFarmer& farmer, IninjyoPrintNotes& notes)
+void printKagosimaFarmer(PrintDevice& device, const IninjyoPrintData& d, const IninjyoFarmer& farmer, IninjyoPrintNotes& notes)
 {
     R rule(device, R::TextY::Bottom, d.offX, d.offY);
     const QString address = d.address ? d.address(farmer.code) : QString();
     const bool paged = farmer.rows.size() > RowsPerPage;
     int page = 1;
     int slot = 1;
-    frame(rule, d, farmer, address, page, paged);
+    kagosimaFrame(rule, d, farmer, address, page, paged);
     qint64 total = 0;
     for (const QStringList& r : farmer.rows)
         total += IninjyoFee(r.value(L::HiCol));
@@ -128,9 +128,9 @@ void printFarmer(PrintDevice& device, const IninjyoPrintData& d, const IninjyoFa
         if (slot > RowsPerPage) {
             device.newPage();
             slot = 1;
-            frame(rule, d, farmer, address, ++page, paged);
+            kagosimaFrame(rule, d, farmer, address, ++page, paged);
         }
-        printRow(device, d, r, id, slot++);
+        printKagosimaRow(device, d, r, id, slot++);
     }
 }
 } // namespace
@@ -149,5 +149,5 @@ void IninjyoKagosimaPrint::IninjyoKagosimaPrintProc(PrintDevice& device, const I
 {
     device.setPaper(PrintDevice::Paper::A4, PrintDevice::Orientation::Portrait);
     IninjyoFormRun::eachFarmer(device, data, notes,
-                               [&](const IninjyoFarmer& farmer) { printFarmer(device, data, farmer, notes); });
+                               [&](const IninjyoFarmer& farmer) { printKagosimaFarmer(device, data, farmer, notes); });
 }

@@ -11,7 +11,7 @@
 namespace {
 using R = ListPrintRule;
 constexpr int MiyazakiRowsPerPage = 20;
-enum Cell { IdCell = 0, ByoCell, SyosinCell, SyusinCell, TenkiCell, HiCell, KyosaiCell };
+enum MiyazakiCell { IdCell = 0, ByoCell, SyosinCell, SyusinCell, TenkiCell, HiCell, KyosaiCell };
 
 struct Doc
 {
@@ -42,7 +42,7 @@ void titlePart(const Doc& d)
 }
 
 // A row's band about its text line y: from the rule above (6.5 mm up) to the rule below.
-constexpr float RowTop = 6.5f;
+constexpr float IninjyoRowTop = 6.5f;
 constexpr float RowBottom = 2;
 
 void breakdownHead(const Doc& d)
@@ -92,7 +92,7 @@ void fitted(R& r, const QString& text, float x, float y, int w, float left, floa
     const int size = n <= 2 * w ? 10 : n <= 4 * w ? 8 : 7;
     const float first = n <= 2 * w ? y : n <= 4 * w ? y - 1.5f : y - 4.5f;
     const int perLine = n <= 4 * w ? w / 2 : w / 2 + 2;
-    r.wrappedIn(text, size, 1, R::Start, x, perLine, first, 3.0f, {left, y - RowTop, right, y + RowBottom});
+    r.wrappedIn(text, size, 1, R::Start, x, perLine, first, 3.0f, {left, y - IninjyoRowTop, right, y + RowBottom});
 }
 
 void printRow(const Doc& d, const QStringList& row, int n)

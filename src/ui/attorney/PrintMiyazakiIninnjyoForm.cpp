@@ -14,7 +14,7 @@
 #include <QRadioButton>
 
 namespace {
-QRadioButton* option(const QString& caption, QWidget* parent, int left, int top, int width, int height)
+QRadioButton* ininjyoOption(const QString& caption, QWidget* parent, int left, int top, int width, int height)
 {
     auto* b = new QRadioButton(caption, parent);
     b->setFont(FontSetup::screenFont());
@@ -22,7 +22,7 @@ QRadioButton* option(const QString& caption, QWidget* parent, int left, int top,
     return b;
 }
 
-QGroupBox* frame(const QString& caption, QWidget* parent, int left, int top, int width, int height)
+QGroupBox* ininjyoFrame(const QString& caption, QWidget* parent, int left, int top, int width, int height)
 {
     auto* f = new QGroupBox(caption, parent);
     f->setFont(FontSetup::screenFont());
@@ -60,19 +60,19 @@ PrintMiyazakiIninnjyoForm::PrintMiyazakiIninnjyoForm(QWidget* parent) : QDialog(
     TwipGeometry::place(SinryoCh, 435, 1125, 2160, 210);
     NameCh = new QCheckBox(QStringLiteral("組合員名をを印刷しない"), this);
     TwipGeometry::place(NameCh, 435, 1365, 2295, 210);
-    WakuFrame[0] = frame(QStringLiteral("印刷する部分"), this, 315, 1680, 4035, 1185);
+    WakuFrame[0] = ininjyoFrame(QStringLiteral("印刷する部分"), this, 315, 1680, 4035, 1185);
     const QStringList bunrui{QStringLiteral("タイトル部のみ"), QStringLiteral("内訳部のみ"), QStringLiteral("タイトル部+内訳部")};
     const int bunruiTop[3] = {330, 585, 825};
     for (int i = 0; i < 3; ++i) {
-        BunruiOp[i] = option(bunrui.at(i), WakuFrame[0], 315, bunruiTop[i], 1965, 210);
+        BunruiOp[i] = ininjyoOption(bunrui.at(i), WakuFrame[0], 315, bunruiTop[i], 1965, 210);
         connect(BunruiOp[i], &QRadioButton::toggled, this, &PrintMiyazakiIninnjyoForm::BunruiOp_Click);
     }
-    WakuFrame[1] = frame(QStringLiteral("提出共済名"), this, 345, 3120, 1500, 1110);
-    KyosaiOp[0] = option(QStringLiteral("みやざき"), WakuFrame[1], 150, 390, 1080, 270);
-    KyosaiOp[1] = option(QStringLiteral("都城"), WakuFrame[1], 150, 660, 840, 270);
-    WakuFrame[2] = frame(QStringLiteral("印刷分類"), this, 1995, 3120, 2400, 1110);
-    NbPrintOp[0] = option(QStringLiteral("個体識別番号を印刷"), WakuFrame[2], 165, 345, 1905, 270);
-    NbPrintOp[1] = option(QStringLiteral("名号+個体番号を印刷"), WakuFrame[2], 165, 660, 2070, 270);
+    WakuFrame[1] = ininjyoFrame(QStringLiteral("提出共済名"), this, 345, 3120, 1500, 1110);
+    KyosaiOp[0] = ininjyoOption(QStringLiteral("みやざき"), WakuFrame[1], 150, 390, 1080, 270);
+    KyosaiOp[1] = ininjyoOption(QStringLiteral("都城"), WakuFrame[1], 150, 660, 840, 270);
+    WakuFrame[2] = ininjyoFrame(QStringLiteral("印刷分類"), this, 1995, 3120, 2400, 1110);
+    NbPrintOp[0] = ininjyoOption(QStringLiteral("個体識別番号を印刷"), WakuFrame[2], 165, 345, 1905, 270);
+    NbPrintOp[1] = ininjyoOption(QStringLiteral("名号+個体番号を印刷"), WakuFrame[2], 165, 660, 2070, 270);
     for (QWidget* w : std::initializer_list<QWidget*>{SinryoCh, NameCh, WakuFrame[0], WakuFrame[1], WakuFrame[2]})
         WidgetColor::setBackColor(w, s.ColorSet.DialogBackColor);
     Form_Load();

@@ -5,6 +5,7 @@
 
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/MsgBox.h"
+#include "ui/common/SyoriTyuGuard.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/common/WidgetColor.h"
 
@@ -101,7 +102,7 @@ void BackUpControls::load(bool withFixed)
 
 void BackUpControls::dispatch(int index, const std::function<void()>& start)
 {
-    if (runningNow)
+    if (running())
         return;
     if (index == 0)
         form->accept();
@@ -152,13 +153,17 @@ BackUpRun::Result BackUpControls::backUp(const BackUpPlan& plan, const Removable
 {
     BackUpRun run(drive, withFixed);
     run.progress = [this](int done, int total) { setBar(done, total); };
-    setRunning(true);
-    if (run.driveReady()) {
-        showProgress(true);
-        setBar(0, 1);
+    BackUpRun::Result result;
+    {
+        const SyoriTyuGuard guard(form);
+        setRunning(true);
+        if (run.driveReady()) {
+            showProgress(true);
+            setBar(0, 1);
+        }
+        result = run.backUp(plan);
+        setRunning(false);
     }
-    const BackUpRun::Result result = run.backUp(plan);
-    setRunning(false);
     report(plan.kind, result);
     if (result.outcome == BackUpRun::Outcome::Done || result.outcome == BackUpRun::Outcome::NothingSent
         || result.outcome == BackUpRun::Outcome::NothingToBackUp)
@@ -186,9 +191,13 @@ void BackUpControls::setBar(int done, int total)
     painted.start();
 }
 
+bool BackUpControls::running() const
+{
+    return SyoriTyuGuard::running(form);
+}
+
 void BackUpControls::setRunning(bool on)
 {
-    runningNow = on;
     for (int index : CmdGd->indexes())
         CmdGd->at(index)->setEnabled(!on);
 }

@@ -68,17 +68,17 @@ public:
     void showProgress(bool on);
     // The bar after done of total files; the window repaints now and then, and at the end.
     void setBar(int done, int total);
-    // While a run goes on, the command labels take no click.
+    // While a run goes on, the command labels show disabled.
     void setRunning(bool on);
     // Tells the user how the run ended.
     static void report(BackUpPlan::Kind kind, const BackUpRun::Result& result);
-    bool running() const { return runningNow; }
+    // Whether a run goes on (the window then takes no input).
+    bool running() const;
 
 private:
     QDialog* form;
     QList<RemovableDrives::Drive> drives;
     int trackLeft;
     int trackWidth;
-    bool runningNow = false;
     QElapsedTimer painted;
 };

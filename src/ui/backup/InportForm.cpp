@@ -9,6 +9,7 @@
 #include "ui/common/DialogLook.h"
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/MsgBox.h"
+#include "ui/common/SyoriTyuGuard.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/common/WidgetColor.h"
 
@@ -89,13 +90,17 @@ void InportForm::InportProc()
     }
     if (!MsgBox::ask(QStringLiteral("処理を開始します。"), QStringLiteral("インポート処理")))
         return;
-    controls->SyoriLabel->setText(QStringLiteral("データをインポート中････"));
-    controls->SyoriLabel->adjustSize();
-    controls->setBar(0, 1);
-    run.progress = [this](int done, int total) { controls->setBar(done, total); };
-    controls->setRunning(true);
-    const BackUpRun::Result result = run.bringIn(plan);
-    controls->setRunning(false);
+    BackUpRun::Result result;
+    {
+        const SyoriTyuGuard guard(this);
+        controls->SyoriLabel->setText(QStringLiteral("データをインポート中････"));
+        controls->SyoriLabel->adjustSize();
+        controls->setBar(0, 1);
+        run.progress = [this](int done, int total) { controls->setBar(done, total); };
+        controls->setRunning(true);
+        result = run.bringIn(plan);
+        controls->setRunning(false);
+    }
     BackUpControls::report(BackUpPlan::Import, result);
 }
 

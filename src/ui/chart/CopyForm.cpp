@@ -18,7 +18,6 @@
 
 namespace {
 
-const QString kakunin = QStringLiteral("確認");
 
 // Enter in the number box starts nothing.
 class EnterSwallow : public QObject
@@ -111,9 +110,9 @@ void CopyForm::CmdGd_Click(int index)
             accept();
     } else if (index == 2) {
         if (inpTx->text().isEmpty())
-            MsgBox::show(QStringLiteral("個体番号を入力して、検索をしてください。"), kakunin);
+            MsgBox::show(QStringLiteral("個体番号を入力して、検索をしてください。"), MsgBox::Kakunin);
         else if (h.CopyFileOut.isEmpty())
-            MsgBox::show(QStringLiteral("複製できません。"), kakunin);
+            MsgBox::show(QStringLiteral("複製できません。"), MsgBox::Kakunin);
         else if (writeCopy(false))
             accept();
     }
@@ -124,7 +123,7 @@ void CopyForm::KarteCopyProc()
     SharedState& s = SharedState::get();
     const KarteCopy::Kensaku found = KarteCopy::KarteCopyProc(moto(), inpTx->text());
     if (found.kind == KarteCopy::Kensaku::Refused) {
-        MsgBox::show(found.Message, kakunin);
+        MsgBox::show(found.Message, MsgBox::Kakunin);
         return;
     }
     if (found.kind == KarteCopy::Kensaku::Found) {
@@ -136,7 +135,7 @@ void CopyForm::KarteCopyProc()
         return;
     }
     CopyNewKarteFlag = 1;
-    if (!MsgBox::ask(QStringLiteral("この番号の個体は登録がありません。\r\n新規に作成しますか？"), kakunin))
+    if (!MsgBox::ask(QStringLiteral("この番号の個体は登録がありません。\r\n新規に作成しますか？"), MsgBox::Kakunin))
         return;
     s.Hand.CopyKotaiIn = KarteText::trim(inpTx->text());
     s.Hand.CopyMode = 1;
@@ -150,7 +149,7 @@ bool CopyForm::writeCopy(bool newKarte)
     QString message;
     if (KarteCopy::write(moto(), h.CopyFileOut, h.CopyKarteHeader, newKarte, h.CopyKarteLines, &message))
         return true;
-    MsgBox::show(message, kakunin);
+    MsgBox::show(message, MsgBox::Kakunin);
     h.CopyFileOut.clear();
     return false;
 }

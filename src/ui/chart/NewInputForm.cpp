@@ -21,7 +21,6 @@
 namespace {
 
 const QString screenFont = QStringLiteral("ＭＳ Ｐゴシック");
-const QString kakunin = QStringLiteral("確認");
 constexpr int labelHeight = 270;
 constexpr int panelPitch = 3180;
 constexpr int panelTopBase = -400;

@@ -345,10 +345,10 @@ void NewInputForm::manualValue(int j, int row, int col)
 void NewInputForm::codeEntry(int j, int row)
 {
     HandOver& h = SharedState::get().Hand;
-    h.TyusyaOut = QStringList(12);
+    h.TyusyaOut = {};
     ShowSubForm(SubForm::MiyazakiCodeForm);
     TiryoLine& line = Model.Panels.at(j).Tiryo.at(row - 1);
-    if (const std::optional<TiryoLine> coded = TiryoLine::miyazakiCode(line, h.TyusyaOut))
+    if (const std::optional<TiryoLine> coded = TiryoLine::miyazakiCode(line, h.TyusyaOut.miyazaki))
         line = *coded;
 }
 
@@ -402,9 +402,9 @@ void NewInputForm::categoryEntry(int index)
     std::optional<TiryoLine> line;
     bool saves = true;
     if (index == 0) {
-        h.OusinOut = QStringList(5);
+        h.OusinOut = {};
         ShowSubForm(miyazaki ? SubForm::OusinMiyazaki : SubForm::OusinForm);
-        if (!h.OusinOut.value(0).isEmpty())
+        if (h.OusinOut.chosen())
             line = miyazaki ? TiryoLine::miyazakiOusin(h.OusinOut) : ousinLine();
     } else if (index == 17 || index == 18) {
         saves = false;
@@ -419,25 +419,28 @@ void NewInputForm::categoryEntry(int index)
         if (index >= 3)
             h.SinryoBunruiIn = caption;
         h.TyusyaMiyazakiMode = index == 1 ? 0 : index == 2 ? 1 : index;
-        h.TyusyaOut = QStringList(12);
+        h.TyusyaOut = {};
         ShowSubForm(SubForm::TyusyaMiyazaki);
-        if (!h.TyusyaOut.value(0).isEmpty())
-            line = index <= 2 ? TiryoLine::miyazakiTyusya(h.TyusyaOut) : TiryoLine::miyazakiSinryo(h.TyusyaOut, caption);
+        const MiyazakiKekka& out = h.TyusyaOut.miyazaki;
+        if (index <= 2 && !out.yakuhinCode.isEmpty())
+            line = TiryoLine::miyazakiTyusya(out);
+        else if (index > 2 && !out.sinryoCode.isEmpty())
+            line = TiryoLine::miyazakiSinryo(out, caption);
     } else if (index == 1) {
-        h.TyusyaOut = QStringList(12);
+        h.TyusyaOut = {};
         ShowSubForm(SubForm::TyusyaForm);
-        if (!h.TyusyaOut.value(0).isEmpty())
+        if (h.TyusyaOut.yakuhin.chosen())
             line = tyusyaLine();
     } else if (index == 2) {
-        h.YakujiOut = QStringList(14);
+        h.YakujiOut = {};
         ShowSubForm(SubForm::YakujiForm);
-        if (!h.YakujiOut.value(0).isEmpty())
+        if (h.YakujiOut.yakuhin.chosen())
             line = TiryoLine::yakuji(h.YakujiOut);
     } else {
         h.SinryoBunruiIn = caption;
-        h.SinryoOut = QStringList(11);
+        h.SinryoOut = {};
         ShowSubForm(SubForm::SinryoForm);
-        if (!h.SinryoOut.value(0).isEmpty())
+        if (h.SinryoOut.chosen())
             line = TiryoLine::sinryo(h.SinryoOut, caption, s.ken);
     }
     if (!line)

@@ -19,13 +19,13 @@
 
 namespace {
 using Col = FlexGrid::Column;
-constexpr auto L = FlexGrid::AlignLeft;
-constexpr auto C = FlexGrid::AlignCenter;
+constexpr auto ColLeft = FlexGrid::AlignLeft;
+constexpr auto ColCentre = FlexGrid::AlignCenter;
 
-const QList<Col> kDrugColumns{{"*", 450, C}, {"分類", 600, C}, {"コード", 570, C}, {"名称", 2500, L},
-                              {"規格", 2500, L}, {"定量", 750, C}, {"単位", 500, C}, {"薬価", 750, C}};
-const QList<Col> kFeeColumns{{"分類", 650, C}, {"コード", 570, C}, {"名称", 3200, L}, {"適用", 2700, L},
-                             {"B点数", 750, C}};
+const QList<Col> kDrugColumns{{"*", 450, ColCentre}, {"分類", 600, ColCentre}, {"コード", 570, ColCentre}, {"名称", 2500, ColLeft},
+                              {"規格", 2500, ColLeft}, {"定量", 750, ColCentre}, {"単位", 500, ColCentre}, {"薬価", 750, ColCentre}};
+const QList<Col> kFeeColumns{{"分類", 650, ColCentre}, {"コード", 570, ColCentre}, {"名称", 3200, ColLeft}, {"適用", 2700, ColLeft},
+                             {"B点数", 750, ColCentre}};
 const int kCodeCol = 2;
 const int kPriceCol = 7;
 } // namespace

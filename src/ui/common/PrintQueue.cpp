@@ -54,11 +54,12 @@ struct PrintQueue::Server
     }
 
     // Called by the connection after every repaint interval without an answer: repaints the
-    // window and goes on waiting until the server has been silent too long.
+    // window and goes on waiting until the server has been silent too long. The printing window
+    // takes no input meanwhile (its SyoriTyuGuard drops it).
     static int onSilence(http_t*, void* data)
     {
         auto* server = static_cast<Server*>(data);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QCoreApplication::processEvents();
         if (server->asked.elapsed() < printQueueSilenceMs)
             return 1;
         server->silent = true;

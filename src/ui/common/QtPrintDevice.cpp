@@ -2,10 +2,13 @@
 
 #include "core/common/DataPath.h"
 #include "core/common/FontSetup.h"
+#include "ui/common/MsgBox.h"
+#include "ui/common/PrintQueue.h"
 
 #include "ui/common/MsgBox.h"
 #include "ui/common/PrintQueue.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -209,6 +212,9 @@ void QtPrintDevice::newPage()
     // blank sheet at the end of the document.
     if (begin())
         ++pendingPages;
+    // Between pages the window system runs, so that the printing window repaints and shows its
+    // progress (its input is held off by the window's SyoriTyuGuard).
+    QCoreApplication::processEvents();
 }
 
 namespace {

@@ -17,9 +17,10 @@ class PrintQueue;
 // the printer has taken the job; where no printer is configured, or the printer did not take the
 // pages, the file stays in the data root's "print" folder. The page layout is applied when a page
 // starts, so paper may change between pages. A new page starts when something is drawn on it: new
-// pages asked for at the end of the document print no blank sheet. The file is written under a
-// hidden temporary name beside its own and takes that name only when it is complete, so a print
-// that fails (a full disk, a file-size limit) leaves no file.
+// pages asked for at the end of the document print no blank sheet. At every new page asked for,
+// the window system runs once, so that the windows repaint during a long print. The file is
+// written under a hidden temporary name beside its own and takes that name only when it is
+// complete, so a print that fails (a full disk, a file-size limit) leaves no file.
 class QtPrintDevice : public PrintDevice
 {
 public:

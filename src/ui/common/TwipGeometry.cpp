@@ -1,6 +1,7 @@
 #include "ui/common/TwipGeometry.h"
 
 #include <QLabel>
+#include <QListWidget>
 #include <QWidget>
 #include <cmath>
 
@@ -34,4 +35,12 @@ QLabel* TwipGeometry::label(const QString& caption, QWidget* parent, int left, i
     auto* label = new QLabel(caption, parent);
     place(label, left, top, width, height);
     return label;
+}
+
+QListWidget* TwipGeometry::list(QWidget* parent, const QString& name, int left, int top, int width, int height)
+{
+    auto* list = new QListWidget(parent);
+    list->setObjectName(name);
+    place(list, left, top, width, height);
+    return list;
 }

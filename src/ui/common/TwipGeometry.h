@@ -3,6 +3,7 @@
 #include <QRect>
 
 class QLabel;
+class QListWidget;
 class QString;
 class QWidget;
 
@@ -18,4 +19,6 @@ public:
     static void resize(QWidget* widget, int width, int height);
     // A plain label with its caption at a place given in twips.
     static QLabel* label(const QString& caption, QWidget* parent, int left, int top, int width, int height = 270);
+    // A list box named name at a place given in twips.
+    static QListWidget* list(QWidget* parent, const QString& name, int left, int top, int width, int height);
 };

@@ -17,16 +17,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-namespace {
-QListWidget* list(QWidget* parent, const QString& name, int left, int top, int width, int height)
-{
-    auto* l = new QListWidget(parent);
-    l->setObjectName(name);
-    TwipGeometry::place(l, left, top, width, height);
-    return l;
-}
-} // namespace
-
 ByoNameForm::ByoNameForm(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("ByoNameForm"));
@@ -60,9 +50,9 @@ void ByoNameForm::buildLists()
     DialogLook::label(QStringLiteral("<大分類>"), this, 960, 540);
     DialogLook::label(QStringLiteral("<中分類>"), this, 3810, 540);
     DialogLook::label(QStringLiteral("<病傷名>"), this, 6735, 555);
-    BigList = list(this, QStringLiteral("BigList"), 165, 780, 2430, 3990);
-    MidleList = list(this, QStringLiteral("MidleList"), 2580, 780, 2820, 3990);
-    ListList = list(this, QStringLiteral("ListList"), 5385, 780, 4500, 5970);
+    BigList = TwipGeometry::list(this, QStringLiteral("BigList"), 165, 780, 2430, 3990);
+    MidleList = TwipGeometry::list(this, QStringLiteral("MidleList"), 2580, 780, 2820, 3990);
+    ListList = TwipGeometry::list(this, QStringLiteral("ListList"), 5385, 780, 4500, 5970);
     WidgetColor::setBackColor(ListList, QColor(255, 224, 192));
     connect(BigList, &QListWidget::itemClicked, this, &ByoNameForm::BigList_Click);
     connect(MidleList, &QListWidget::itemClicked, this, &ByoNameForm::MidleList_Click);

@@ -22,7 +22,7 @@ constexpr int ThumbSize = 795;
 constexpr int ThumbStep = 810;
 constexpr int Pict2SymbolAreaWidth = 5310; // twips
 
-QPixmap picture(int number, const QSize& size)
+QPixmap pict2Picture(int number, const QSize& size)
 {
     const QImage image = BitmapPicture::load(BitmapPicture::pictFile(QStringLiteral("Pict2_%1").arg(number - 1)));
     return image.isNull() ? QPixmap() : QPixmap::fromImage(image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
@@ -105,7 +105,7 @@ void Pict2Form::buildThumbnails()
             thumb->setAlignment(Qt::AlignCenter);
             thumb->setFrameStyle(QFrame::Box | QFrame::Plain);
             TwipGeometry::place(thumb, 150 + col * ThumbStep, 2550 + row * ThumbStep, ThumbSize, ThumbSize);
-            const QPixmap pixmap = picture(index + 1, thumb->size());
+            const QPixmap pixmap = pict2Picture(index + 1, thumb->size());
             if (pixmap.isNull())
                 thumb->setText(QString::number(index + 1)); // a missing picture shows its number
             else
@@ -159,7 +159,7 @@ void Pict2Form::showSlot(int slot, int number)
     box->clear();
     if (number <= 0)
         return;
-    const QPixmap pixmap = picture(number, box->size());
+    const QPixmap pixmap = pict2Picture(number, box->size());
     if (pixmap.isNull())
         box->setText(QString::number(number));
     else

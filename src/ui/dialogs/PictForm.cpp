@@ -16,7 +16,7 @@ constexpr int Left = 150;
 const int RowTops[] = {960, 2160, 3360};
 
 // Row and column of box index i: 0 to 8, 9 to 19, 20 to 26.
-QPair<int, int> place(int i)
+QPair<int, int> pictCell(int i)
 {
     if (i < 9)
         return {0, i};
@@ -56,7 +56,7 @@ PictForm::PictForm(QWidget* parent) : QDialog(parent)
         auto* box = new LabelButton(QString(), i, this);
         box->setObjectName(QStringLiteral("SentakuImg%1").arg(i));
         box->setAlignment(Qt::AlignCenter);
-        const auto [row, col] = place(i);
+        const auto [row, col] = pictCell(i);
         TwipGeometry::place(box, Left + col * Step, RowTops[row], Box, Box);
         const QImage picture = BitmapPicture::load(BitmapPicture::pictFile(QStringLiteral("Pict_%1").arg(i)));
         if (picture.isNull())

@@ -19,7 +19,7 @@
 
 namespace {
 constexpr int listTop = 750;
-constexpr int listHeight = 2400;
+constexpr int yobidasiListHeight = 2400;
 constexpr int kanaWidth = 310;
 constexpr int kanaHeight = 270;
 
@@ -53,9 +53,9 @@ void YobidasiForm::buildControls()
     Label1[1] = new QLabel(QStringLiteral("<農家氏名>"), this);
     TwipGeometry::place(Label1[1], 2300, 500, 3000, 240);
     TikuList = new QListWidget(this);
-    TwipGeometry::place(TikuList, 120, listTop, 2000, listHeight);
+    TwipGeometry::place(TikuList, 120, listTop, 2000, yobidasiListHeight);
     NameList = new QListWidget(this);
-    TwipGeometry::place(NameList, 2300, listTop, 3000, listHeight);
+    TwipGeometry::place(NameList, 2300, listTop, 3000, yobidasiListHeight);
     CodeGd = new QLabel(QStringLiteral("Code"), this);
     TwipGeometry::place(CodeGd, 3500, 3400, 1800, 300);
     auto* buttons = new LabelButtonArray(this);
@@ -130,7 +130,7 @@ void YobidasiForm::layoutYobiGrid()
         for (int r = 0; r < NoukaSelect::kanaRows; ++r)
             YobiGrid->setTextMatrix(r, c, NoukaSelect::kana(r, c));
     }
-    TwipGeometry::place(YobiGrid, 120, listTop + listHeight + 20,
+    TwipGeometry::place(YobiGrid, 120, listTop + yobidasiListHeight + 20,
                         kanaWidth * NoukaSelect::kanaCols + 20, kanaHeight * NoukaSelect::kanaRows + 20);
 }
 

@@ -19,6 +19,7 @@
 #include "ui/common/PrintDeviceSource.h"
 #include "ui/common/PrintEndMessage.h"
 #include "ui/common/SuutiTx.h"
+#include "ui/common/SyoriTyuGuard.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/common/WidgetColor.h"
 #include "ui/notices/TuchiLook.h"
@@ -31,9 +32,9 @@
 #include <QListWidget>
 
 namespace {
-const QColor MonthColor(0, 0, 255);
+const QColor TuchiboMonthColor(0, 0, 255);
 constexpr int TrackLeft = 1500;
-constexpr int TrackWidth = 2550;
+constexpr int TuchiboTrackWidth = 2550;
 
 const QList<FlexGrid::Column> tuchiboColumns = {
     {"", 400},
@@ -79,7 +80,7 @@ void TuchiboForm::buildControls()
     Gd[0] = TuchiLook::label(QStringLiteral("Gd0"), QStringLiteral("年"), this, 1005, 600);
     ManthGd = TuchiLook::label(QStringLiteral("ManthGd"), QStringLiteral("?"), this, 2295, 585);
     ManthGd->setFont(FontSetup::font(QStringLiteral("ＭＳ Ｐゴシック"), 9, true));
-    WidgetColor::setForeColor(ManthGd, MonthColor);
+    WidgetColor::setForeColor(ManthGd, TuchiboMonthColor);
     ManthGd->setFixedWidth(TwipGeometry::px(450));
 
     TitleGd[2] = TuchiLook::label(QStringLiteral("TitleGd2"), QStringLiteral("※集計は、カルテ提出月が対象になります。"), this,
@@ -126,7 +127,7 @@ void TuchiboForm::buildSubFrame()
         WidgetColor::setBackColor(TimeSp[i], i == 0 ? QColor(Qt::white) : DialogLook::ProgressColor);
     }
     TimeSp[0]->setFrameShape(QFrame::Box);
-    TwipGeometry::place(TimeSp[0], TrackLeft, 90, TrackWidth, 180);
+    TwipGeometry::place(TimeSp[0], TrackLeft, 90, TuchiboTrackWidth, 180);
     TwipGeometry::place(TimeSp[1], TrackLeft, 90, 0, 180);
 }
 
@@ -168,9 +169,14 @@ void TuchiboForm::Form_Load()
     TitleGd[2]->adjustSize();
 }
 
+bool TuchiboForm::running() const
+{
+    return SyoriTyuGuard::running(this);
+}
+
 void TuchiboForm::CmdGd_Click(int index)
 {
-    if (tallying)
+    if (running())
         return;
     switch (index) {
     case 0: closeForm(); break;
@@ -186,7 +192,7 @@ void TuchiboForm::CmdGd_Click(int index)
 
 void TuchiboForm::ManthList_Click(int index)
 {
-    if (tallying || index < 0 || index >= ManthList->count())
+    if (running() || index < 0 || index >= ManthList->count())
         return;
     ManthGd->setText(ManthList->item(index)->text());
     ManthList->hide();
@@ -208,7 +214,6 @@ void TuchiboForm::closeForm()
 
 void TuchiboForm::setRunning(bool on)
 {
-    tallying = on;
     for (const int i : CmdGd->indexes())
         CmdGd->at(i)->setEnabled(!on);
     ManthList->setEnabled(!on);
@@ -222,7 +227,7 @@ void TuchiboForm::setRunning(bool on)
 
 void TuchiboForm::setProgress(int done, int total)
 {
-    const int width = total > 0 ? TrackWidth * done / total : 0;
+    const int width = total > 0 ? TuchiboTrackWidth * done / total : 0;
     TimeSp[1]->setFixedWidth(TwipGeometry::px(width));
     QCoreApplication::processEvents();
 }
@@ -238,6 +243,7 @@ void TuchiboForm::startSyukei()
     }
     if (SuutiTx::refused(this))
         return;
+    const SyoriTyuGuard guard(this);
     setRunning(true);
     SortGrid.clear();
     DataGrid->setRows(1);
@@ -320,6 +326,7 @@ void TuchiboForm::printNotice()
         MsgBox::show(QStringLiteral("この施設の設定には事故発生通知の印刷様式がないため、印刷できません。"), QStringLiteral("印刷"));
         return;
     }
+    const SyoriTyuGuard guard(this);
     const std::shared_ptr<PrintDevice> device = PrintDeviceSource::open(QStringLiteral("事故発生通知簿"));
     QString error;
     const bool ended = proc(*device, printData(), &error);

@@ -47,7 +47,8 @@ public:
 
     void CmdGd_Click(int index);
     void ManthList_Click(int index);
-    bool running() const { return tallying; }
+    // Whether a tally or a print runs (the window then takes no input).
+    bool running() const;
 
     // What a print takes from the window as it stands.
     TuchiPrintData printData() const;
@@ -66,6 +67,4 @@ private:
     void setProgress(int done, int total);
     void setRunning(bool on);
     void printNotice();
-
-    bool tallying = false;
 };

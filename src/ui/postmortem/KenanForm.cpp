@@ -15,6 +15,7 @@
 #include "ui/common/MsgBox.h"
 #include "ui/common/PrintDeviceSource.h"
 #include "ui/common/SuutiTx.h"
+#include "ui/common/SyoriTyuGuard.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/common/WidgetColor.h"
 #include "ui/dialogs/ByoNameForm.h"
@@ -41,7 +42,7 @@ QString cleaned(const QString& text)
     return SharedUtil::Trim(text).remove(QLatin1Char('\n')).remove(QLatin1Char('\r')).remove(QLatin1Char('\''));
 }
 
-QRadioButton* option(const QString& caption, QWidget* parent, int left, int top)
+QRadioButton* kenanOption(const QString& caption, QWidget* parent, int left, int top)
 {
     auto* op = new QRadioButton(caption, parent);
     op->setFont(FontSetup::screenFont());
@@ -59,7 +60,7 @@ QFrame* plainFrame(QWidget* parent, int left, int top, int width, int height)
     return f;
 }
 
-QLineEdit* box(const QString& name, QWidget* parent, int left, int top, int width)
+QLineEdit* kenanBox(const QString& name, QWidget* parent, int left, int top, int width)
 {
     auto* b = new QLineEdit(parent);
     b->setObjectName(name);
@@ -103,7 +104,7 @@ void KenanForm::buildTop()
     QFrame* kind = plainFrame(this, 5325, 60, 2300, 360);
     bunruiGroup = new QButtonGroup(this);
     for (const QString& caption : {QStringLiteral("検案書"), QStringLiteral("診断書")}) {
-        QRadioButton* op = option(caption, kind, 60 + int(BunruiOp.size()) * 1100, 60);
+        QRadioButton* op = kenanOption(caption, kind, 60 + int(BunruiOp.size()) * 1100, 60);
         op->setObjectName(QStringLiteral("BunruiOp%1").arg(BunruiOp.size()));
         bunruiGroup->addButton(op, int(BunruiOp.size()));
         BunruiOp.append(op);
@@ -111,13 +112,13 @@ void KenanForm::buildTop()
     DialogLook::label(QStringLiteral("【年度】"), this, 7860, 150);
     for (int i = 0; i < KenanData::InpCount; ++i)
         K_InpText.append(nullptr);
-    K_InpText[0] = box(QStringLiteral("K_InpText0"), this, 8580, 105, 400);
+    K_InpText[0] = kenanBox(QStringLiteral("K_InpText0"), this, 8580, 105, 400);
     SuutiTx::attach(K_InpText[0], SuutiRule::Kind::Seisu, QStringLiteral("年度"));
     DialogLook::command(CmdGd, QStringLiteral("日付"), 9, this, 9015, 150);
-    K_InpText[7] = box(QStringLiteral("K_InpText7"), this, 9500, 105, 925);
+    K_InpText[7] = kenanBox(QStringLiteral("K_InpText7"), this, 9500, 105, 925);
     DialogLook::label(QStringLiteral("(例：21.4.10)"), this, 10480, 150);
     DialogLook::command(CmdGd, QStringLiteral("印刷"), 10, this, 11640, 150);
-    MaiTx = box(QStringLiteral("MaiTx"), this, 12165, 105, 450);
+    MaiTx = kenanBox(QStringLiteral("MaiTx"), this, 12165, 105, 450);
     SuutiTx::attach(MaiTx, SuutiRule::Kind::Seisu, QStringLiteral("枚数"));
     DialogLook::label(QStringLiteral("枚"), this, 12660, 150);
     DialogLook::command(CmdGd, QStringLiteral("保存"), 12, this, 13185, 150);
@@ -127,39 +128,39 @@ void KenanForm::buildTop()
 void KenanForm::buildRight()
 {
     DialogLook::label(QStringLiteral("【農家番号】"), this, 7740, 630);
-    K_InpText[1] = box(QStringLiteral("K_InpText1"), this, 8800, 585, 1020);
+    K_InpText[1] = kenanBox(QStringLiteral("K_InpText1"), this, 8800, 585, 1020);
     DialogLook::label(QStringLiteral("【個体番号】"), this, 9840, 630);
-    K_InpText[2] = box(QStringLiteral("K_InpText2"), this, 10900, 585, 1500);
+    K_InpText[2] = kenanBox(QStringLiteral("K_InpText2"), this, 10900, 585, 1500);
     DialogLook::label(QStringLiteral("【性別】"), this, 12480, 630);
-    K_InpText[4] = box(QStringLiteral("K_InpText4"), this, 13200, 585, 900);
+    K_InpText[4] = kenanBox(QStringLiteral("K_InpText4"), this, 13200, 585, 900);
     DialogLook::label(QStringLiteral("【共済目的の種類】"), this, 7740, 990);
-    K_InpText[3] = box(QStringLiteral("K_InpText3"), this, 9300, 945, 2000);
+    K_InpText[3] = kenanBox(QStringLiteral("K_InpText3"), this, 9300, 945, 2000);
     QFrame* kyo = plainFrame(this, 9240, 1260, 5400, 360);
     kyoGroup = new QButtonGroup(this);
     const QStringList kinds{QStringLiteral("搾乳牛"), QStringLiteral("育成乳牛"), QStringLiteral("繁殖用雌牛"),
                             QStringLiteral("育成・肥育牛")};
     for (int i = 0; i < kinds.size(); ++i) {
-        QRadioButton* op = option(kinds.at(i), kyo, 60 + i * 1300, 60);
+        QRadioButton* op = kenanOption(kinds.at(i), kyo, 60 + i * 1300, 60);
         op->setObjectName(QStringLiteral("KyoOp%1").arg(i));
         kyoGroup->addButton(op, i);
         KyoOp.append(op);
     }
     connect(kyoGroup, &QButtonGroup::idClicked, this, &KenanForm::KyoOp_Click);
     DialogLook::label(QStringLiteral("【生年月日】"), this, 8415, 1770);
-    K_InpText[5] = box(QStringLiteral("K_InpText5"), this, 9450, 1725, 1000);
+    K_InpText[5] = kenanBox(QStringLiteral("K_InpText5"), this, 9450, 1725, 1000);
     // Each outcome option clear of the next one's mark, the reason box after the last.
     QFrame* tenki = plainFrame(this, 12060, 1785, 2760, 510);
     DialogLook::label(QStringLiteral("転帰"), tenki, 30, 0);
     sihaiGroup = new QButtonGroup(this);
     for (const QString& caption : {QStringLiteral("死"), QStringLiteral("法"), QStringLiteral("廃")}) {
-        QRadioButton* op = option(caption, tenki, 60 + int(SihaiOp.size()) * 570, 220);
+        QRadioButton* op = kenanOption(caption, tenki, 60 + int(SihaiOp.size()) * 570, 220);
         op->setObjectName(QStringLiteral("SihaiOp%1").arg(SihaiOp.size()));
         sihaiGroup->addButton(op, int(SihaiOp.size()));
         SihaiOp.append(op);
     }
-    HaiyoTxt = box(QStringLiteral("HaiyoTxt"), tenki, 1785, 190, 930);
+    HaiyoTxt = kenanBox(QStringLiteral("HaiyoTxt"), tenki, 1785, 190, 930);
     DialogLook::label(QStringLiteral("【名号又は耳標】"), this, 8055, 2070);
-    K_InpText[6] = box(QStringLiteral("K_InpText6"), this, 9450, 2025, 2500);
+    K_InpText[6] = kenanBox(QStringLiteral("K_InpText6"), this, 9450, 2025, 2500);
 }
 
 void KenanForm::buildTexts()
@@ -179,10 +180,10 @@ void KenanForm::buildTexts()
     const int dateLeft[] = {5790, 7350, 8955, 10620};
     for (int i = 0; i < 4; ++i) {
         DialogLook::command(CmdGd, dates.at(i), 5 + i, this, dateLeft[i], 2445);
-        K_InpText[8 + i] = box(QStringLiteral("K_InpText%1").arg(8 + i), this, dateLeft[i] + 650, 2400, 850);
+        K_InpText[8 + i] = kenanBox(QStringLiteral("K_InpText%1").arg(8 + i), this, dateLeft[i] + 650, 2400, 850);
     }
     DialogLook::label(QStringLiteral("【診療回数】"), this, 12300, 2445);
-    K_InpText[12] = box(QStringLiteral("K_InpText12"), this, 13400, 2400, 450);
+    K_InpText[12] = kenanBox(QStringLiteral("K_InpText12"), this, 13400, 2400, 450);
     SuutiTx::attach(K_InpText[12], SuutiRule::Kind::Seisu, QStringLiteral("診療回数"));
     DialogLook::label(QStringLiteral("回"), this, 13900, 2445);
     const int geometry[3][4] = {{210, 2655, 3390, 1320}, {195, 4275, 3360, 1425}, {4320, 2775, 9795, 2610}};
@@ -196,7 +197,7 @@ void KenanForm::buildTexts()
     DialogLook::label(QStringLiteral("※全ての入力に改行は使用できません。"), this, 195, 5475);
     DialogLook::command(CmdGd, QStringLiteral("現症経過の候補に保存する"), 11, this, 4365, 5475);
     DialogLook::label(QStringLiteral("保存番号（1～50）"), this, 6870, 5475);
-    NbInpTx = box(QStringLiteral("NbInpTx"), this, 8340, 5430, 470);
+    NbInpTx = kenanBox(QStringLiteral("NbInpTx"), this, 8340, 5430, 470);
     SuutiTx::attach(NbInpTx, SuutiRule::Kind::Seisu, QStringLiteral("保存番号"));
 }
 
@@ -357,6 +358,7 @@ void KenanForm::print()
     if (refuse(MaiTx, !sheets, QStringLiteral("枚数は1～32767で入力してください。")) || !save())
         return;
     const KenanPrintProc::Source source = KenanPrintProc::load(data());
+    const SyoriTyuGuard guard(this);
     const std::shared_ptr<PrintDevice> device = PrintDeviceSource::open(QStringLiteral("検案書"));
     KenanPrintProc::print(*device, source, *sheets);
     PrintEndProc(*device, QStringLiteral("印刷終了"), MsgBox::Kakunin);

@@ -10,8 +10,8 @@
 #include "ui/common/TwipGeometry.h"
 
 namespace {
-constexpr int Width = 9885;
-constexpr int Height = 12465;
+constexpr int KouhoWidth = 9885;
+constexpr int KouhoHeight = 12465;
 const QColor Chosen(255, 255, 216);
 const QColor Other(255, 255, 255);
 } // namespace
@@ -20,17 +20,17 @@ KenanKouhoForm::KenanKouhoForm(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("KenanKouhoForm"));
     SharedState& s = SharedState::get();
-    DialogLook::frameless(this, 2500, 500, Width, Height, s.ColorSet.DialogBackColor);
+    DialogLook::frameless(this, 2500, 500, KouhoWidth, KouhoHeight, s.ColorSet.DialogBackColor);
     DialogLook::titleLabel(QStringLiteral("[現症経過定例]"), this, 150, 120, 11.25);
     CmdGd = new LabelButtonArray(this);
     DialogLook::command(CmdGd, QStringLiteral("OK"), 1, this, 8300, 120);
     DialogLook::command(CmdGd, QStringLiteral("閉る"), 0, this, 9000, 120);
     CmdGd->resetOn(this);
     connect(CmdGd, &LabelButtonArray::clicked, this, [this](int) { accept(); });
-    const int gridWidth = Width - 300;
+    const int gridWidth = KouhoWidth - 300;
     KouhoGrid = new FlexGrid(this);
     KouhoGrid->setObjectName(QStringLiteral("KouhoGrid"));
-    TwipGeometry::place(KouhoGrid, 150, 500, gridWidth, Height - 650);
+    TwipGeometry::place(KouhoGrid, 150, 500, gridWidth, KouhoHeight - 650);
     KouhoGrid->setRows(GensyoKouhoFile::Count);
     KouhoGrid->setCols(2);
     KouhoGrid->setFixedRows(0);

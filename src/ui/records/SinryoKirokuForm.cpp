@@ -24,6 +24,7 @@
 #include "ui/common/MsgBox.h"
 #include "ui/common/PrintDeviceSource.h"
 #include "ui/common/SuutiTx.h"
+#include "ui/common/SyoriTyuGuard.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/common/WidgetColor.h"
 
@@ -324,9 +325,14 @@ bool SinryoKirokuForm::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
+bool SinryoKirokuForm::running() const
+{
+    return SyoriTyuGuard::running(this);
+}
+
 void SinryoKirokuForm::CmdGd_Click(int index)
 {
-    if (tallying)
+    if (running())
         return;
     switch (index) {
     case 0: accept(); break;
@@ -403,7 +409,6 @@ bool SinryoKirokuForm::checkInput()
 
 void SinryoKirokuForm::setRunning(bool on)
 {
-    tallying = on;
     for (const int i : CmdGd->indexes())
         CmdGd->at(i)->setEnabled(!on);
     AtamaList->setEnabled(!on);
@@ -431,6 +436,7 @@ void SinryoKirokuForm::startSyukei()
         return;
     }
     SharedState& s = SharedState::get();
+    const SyoriTyuGuard guard(this);
     setRunning(true);
     setProgress(0, 1);
     DataGrid->setRows(1);
@@ -521,6 +527,7 @@ void SinryoKirokuForm::printRecords()
         if (MsgBox::show(question, QStringLiteral("確認"), MsgBox::OkCancel) != MsgBox::Ok)
             return;
     DoctorInfoFile::load(s.DoctorInfo);
+    const SyoriTyuGuard guard(this);
     const std::shared_ptr<PrintDevice> device = PrintDeviceSource::open(QStringLiteral("診療記録"));
     PrintGd->show();
     QCoreApplication::processEvents();
@@ -559,6 +566,7 @@ void SinryoKirokuForm::sendExcel()
                 SendExcelGrid->setTextMatrix(r, c, rows.at(r).at(c));
         grid = SendExcelGrid;
     }
+    const SyoriTyuGuard guard(this);
     PrintGd->setText(QStringLiteral("Excel送信中･･･"));
     PrintGd->adjustSize();
     PrintGd->show();

@@ -60,7 +60,8 @@ public:
     void CmdGd_Click(int index);
     void Command1_Click(int index);
     void TitleGd_MouseUp(Qt::KeyboardModifiers modifiers);
-    bool running() const { return tallying; }
+    // Whether a tally, a print or a transfer runs (the window then takes no input).
+    bool running() const;
 
     // The selected members with ":" in list order; what the tally and the prints work through.
     QList<SinryoSyukei::Member> members() const;
@@ -92,5 +93,4 @@ private:
     void reload(SinryoKirokuGroup::Key key);
 
     QList<SinryoDoc> docs;
-    bool tallying = false;
 };

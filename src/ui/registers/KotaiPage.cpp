@@ -19,6 +19,7 @@
 #include "ui/common/OptionArray.h"
 #include "ui/common/PrintDeviceSource.h"
 #include "ui/common/PrintEndMessage.h"
+#include "ui/common/SyoriTyuGuard.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/dialogs/KeiroForm.h"
 #include "ui/dialogs/NenGappiForm.h"
@@ -333,6 +334,7 @@ void KotaiPage::TikuNameGd_Click()
         return;
     YobidasiForm picker(this);
     ModalHost::exec(picker);
+    const SyoriTyuGuard guard(this);
     GuideGd->setText(QStringLiteral("読込中・・・・・。"));
     GuideGd->show();
     letEventsRun();
@@ -593,10 +595,13 @@ bool KotaiPage::SibouHyoji(int& mode)
         GuideGd->hide();
         return false;
     }
-    kotai.copyMarks(SharedState::get().DellInfoList, [this](int i, int n) {
-        GuideGd->setText(QStringLiteral("処理中：%1/%2").arg(i).arg(n));
-        letEventsRun();
-    });
+    {
+        const SyoriTyuGuard guard(this);
+        kotai.copyMarks(SharedState::get().DellInfoList, [this](int i, int n) {
+            GuideGd->setText(QStringLiteral("処理中：%1/%2").arg(i).arg(n));
+            letEventsRun();
+        });
+    }
     MsgBox::show(QStringLiteral("終了しました。"), MsgBox::Kakunin);
     GuideGd->hide();
     mode = answer == MsgBox::Yes ? 6 : 7;
@@ -609,10 +614,13 @@ bool KotaiPage::SibouKensaku()
         return false;
     GuideGd->show();
     QStringList errors;
-    SibouKensaku::SibouKensakuProc(SharedState::get().DellInfoList, [this](int i, int n) {
-        GuideGd->setText(QStringLiteral("処理中:%1/%2").arg(i).arg(n));
-        letEventsRun();
-    }, &errors);
+    {
+        const SyoriTyuGuard guard(this);
+        SibouKensaku::SibouKensakuProc(SharedState::get().DellInfoList, [this](int i, int n) {
+            GuideGd->setText(QStringLiteral("処理中:%1/%2").arg(i).arg(n));
+            letEventsRun();
+        }, &errors);
+    }
     GuideGd->hide();
     if (!errors.isEmpty())
         MsgBox::show(errors.join(QLatin1Char('\n')), MsgBox::Kakunin);
@@ -655,6 +663,7 @@ bool KotaiPage::CsvIkkatu()
     const QStringList lines = file.texts();
     bool refused = false;
     QStringList errors;
+    const SyoriTyuGuard guard(this);
     CsvFrame->show();
     letEventsRun();
     for (int i = 1; i < lines.size(); ++i) {
@@ -713,6 +722,7 @@ bool KotaiPage::ItiranPrint()
     for (int r = 1; r <= kotai.capacity() && !kotai.cell(r, KotaiTable::Mimi).isEmpty(); ++r)
         rows.append(QStringList{QString::number(r)} + kotai.row(r).mid(0, 8));
     const double twipPerMm = SharedState::get().TwipPerMm > 0 ? SharedState::get().TwipPerMm : 56.7;
+    const SyoriTyuGuard guard(this);
     const std::shared_ptr<PrintDevice> device = PrintDeviceSource::open(QStringLiteral("個体一覧"));
     KotaiItiranPrint::KotaiItiranPrintProc(*device, NameHyojiGd->text(), rows, twipPerMm);
     QString error;

@@ -14,7 +14,7 @@
 #include <QLineEdit>
 
 namespace {
-QLabel* label(QWidget* parent, int left, int top, int width)
+QLabel* renameLabel(QWidget* parent, int left, int top, int width)
 {
     auto* l = new QLabel(parent);
     TwipGeometry::place(l, left, top, width, 300);
@@ -30,11 +30,11 @@ RenameForm::RenameForm(QWidget* parent) : QDialog(parent)
     WakuShape = new QFrame(this);
     WakuShape->setFrameShape(QFrame::Box);
     TwipGeometry::place(WakuShape, 50, 50, 5400 - 170, 3300 - 170);
-    Label2 = {label(this, 300, 200, 4000), label(this, 300, 700, 1800), label(this, 300, 1100, 1800),
-              label(this, 300, 1500, 1800), label(this, 300, 1900, 1800)};
+    Label2 = {renameLabel(this, 300, 200, 4000), renameLabel(this, 300, 700, 1800), renameLabel(this, 300, 1100, 1800),
+              renameLabel(this, 300, 1500, 1800), renameLabel(this, 300, 1900, 1800)};
     Label2[2]->setText(QStringLiteral("枝番号"));
     Label2[4]->setText(QStringLiteral("枝番号"));
-    MainGd = {label(this, 2200, 700, 2800), label(this, 2200, 1100, 2800), label(this, 2200, 1100, 2800)};
+    MainGd = {renameLabel(this, 2200, 700, 2800), renameLabel(this, 2200, 1100, 2800), renameLabel(this, 2200, 1100, 2800)};
     inpTx = {new QLineEdit(this), new QLineEdit(QStringLiteral("0"), this)};
     inpTx[0]->setObjectName(QStringLiteral("inpTx0"));
     inpTx[0]->setMaxLength(10);

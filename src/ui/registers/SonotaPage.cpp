@@ -25,7 +25,7 @@ QLabel* sonotaLabel(const QString& text, QWidget* parent, int left, int top, int
     return l;
 }
 
-QGroupBox* frame(const QString& caption, QWidget* parent, int left, int top, int width, int height)
+QGroupBox* sonotaFrame(const QString& caption, QWidget* parent, int left, int top, int width, int height)
 {
     auto* f = new QGroupBox(caption, parent);
     TwipGeometry::place(f, left, top, width, height);
@@ -53,7 +53,7 @@ QLineEdit* SonotaPage::box(QWidget* parent, int left, int top, int width)
 
 void SonotaPage::buildDoctor()
 {
-    SonotaFrame[0] = frame(QStringLiteral("獣医師名登録"), this, 150, 300, 6200, 1500);
+    SonotaFrame[0] = sonotaFrame(QStringLiteral("獣医師名登録"), this, 150, 300, 6200, 1500);
     sonotaLabel(QStringLiteral("医師名"), SonotaFrame[0], 150, 350, 800);
     J_InpTx[0] = box(SonotaFrame[0], 1000, 350, 2600);
     sonotaLabel(QStringLiteral("コード"), SonotaFrame[0], 3750, 350, 700);
@@ -69,13 +69,13 @@ void SonotaPage::buildDoctor()
                        static_cast<QWidget*>(HokenGd[2]), static_cast<QWidget*>(DocBunruiOp[0]),
                        static_cast<QWidget*>(DocBunruiOp[1])})
         w->hide();
-    SonotaFrame[2] = frame(QStringLiteral("獣医師住所（カルテ印刷）"), this, 150, 1950, 6200, 800);
+    SonotaFrame[2] = sonotaFrame(QStringLiteral("獣医師住所（カルテ印刷）"), this, 150, 1950, 6200, 800);
     J_InpTx[5] = box(SonotaFrame[2], 150, 350, 5900);
 }
 
 void SonotaPage::buildHosei()
 {
-    SonotaFrame[1] = frame(QStringLiteral("印刷位置補正"), this, 6550, 300, 6100, 2450);
+    SonotaFrame[1] = sonotaFrame(QStringLiteral("印刷位置補正"), this, 6550, 300, 6100, 2450);
     const QList<std::tuple<int, QString, QString>> rows{{2, QStringLiteral("横補正"), QStringLiteral("←→")},
                                                         {3, QStringLiteral("縦補正"), QStringLiteral("↑↓")},
                                                         {4, QStringLiteral("伸び"), QStringLiteral("(通常1)")}};
@@ -99,7 +99,7 @@ void SonotaPage::buildKouho()
     KT_CmdGd = new LabelButtonArray(this);
     KS_CmdGd = new LabelButtonArray(this);
     for (int k = 0; k < 3; ++k) {
-        QGroupBox* f = frame(captions.at(k), this, 150 + k * 4200, 2900, 4050, 4700);
+        QGroupBox* f = sonotaFrame(captions.at(k), this, 150 + k * 4200, 2900, 4050, 4700);
         SonotaFrame[3 + k] = f;
         KouhoList.append(new QListWidget(f));
         KouhoList[k]->setObjectName(QStringLiteral("KouhoList%1").arg(k));
@@ -119,7 +119,7 @@ void SonotaPage::buildKouho()
 
 void SonotaPage::buildSupport()
 {
-    SonotaFrame[6] = frame(QStringLiteral("入力サポート"), this, 150, 7750, 6200, 800);
+    SonotaFrame[6] = sonotaFrame(QStringLiteral("入力サポート"), this, 150, 7750, 6200, 800);
     J_InpTx[6] = box(SonotaFrame[6], 150, 350, 1000);
     J_InpTx[6]->setObjectName(QStringLiteral("J_InpTx6"));
     SuutiTx::attach(J_InpTx[6], SuutiRule::Kind::Syosu, QStringLiteral("シグナルの点数"));

@@ -14,6 +14,7 @@
 #include "ui/common/MsgBox.h"
 #include "ui/common/PrintDeviceSource.h"
 #include "ui/common/PrintEndMessage.h"
+#include "ui/common/SyoriTyuGuard.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/common/WidgetColor.h"
 
@@ -22,7 +23,6 @@
 
 namespace {
 const int BlockWidths[] = {1200, 1100, 2000};
-const QColor White(255, 255, 255);
 
 QString infoText()
 {
@@ -67,7 +67,7 @@ void CheckForm::Form_Load()
     ResGrid->setBackColorFixed(ColorSetInfo::GridFixedBackColor());
     ResGrid->setBackColorSel(ColorSetInfo::GridFixedBackColor());
     ResGrid->setBackColorBkg(s.ColorSet.BaseBackColor);
-    ResGrid->setBackColor(White);
+    ResGrid->setBackColor(QColor(Qt::white));
     infoGd->hide();
     showTable(CheckSyukei::openingTable());
 }
@@ -114,6 +114,7 @@ void CheckForm::setRunning(bool on)
 
 void CheckForm::run()
 {
+    const SyoriTyuGuard guard(this);
     setRunning(true);
     const auto progress = [this](int done, int total) {
         infoGd->setText(infoText() + QStringLiteral(" %1/%2").arg(done).arg(total));
@@ -146,6 +147,7 @@ void CheckForm::CheckPrintProc()
             row.append(ResGrid->textMatrix(r, c));
         table.append(row);
     }
+    const SyoriTyuGuard guard(this);
     const std::shared_ptr<PrintDevice> device = PrintDeviceSource::open(QStringLiteral("重複チェック"));
     QString error;
     const bool ended = ::CheckPrintProc(*device, table, &error);

@@ -25,7 +25,7 @@
 
 namespace {
 
-QLineEdit* box(const QString& name, QWidget* parent, int left, int top, int width)
+QLineEdit* optionBox(const QString& name, QWidget* parent, int left, int top, int width)
 {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(name);
@@ -74,7 +74,7 @@ void OptionForm::buildMemberFrame()
     static const char16_t* const units[] = {u"年", u"月", u"日"};
     static const int unitLeft[] = {1635, 2295, 3030};
     for (int i = 0; i < 3; ++i) {
-        DayInpTx[i] = box(QStringLiteral("DayInpTx%1").arg(i), f, boxLeft[i], 975, 345);
+        DayInpTx[i] = optionBox(QStringLiteral("DayInpTx%1").arg(i), f, boxLeft[i], 975, 345);
         SuutiTx::attach(DayInpTx[i], SuutiRule::Kind::Seisu, QStringLiteral("日付の") + QString::fromUtf16(units[i]));
         DayInpTx[i]->installEventFilter(this);
         DialogLook::label(QString::fromUtf16(units[i]), f, unitLeft[i], 1005);
@@ -93,17 +93,17 @@ void OptionForm::buildTallyFrame()
     f->setObjectName(QStringLiteral("WakuFrame1"));
     TwipGeometry::place(f, 45, 465, 7275, 8700);
     DialogLook::label(QStringLiteral("令和"), f, 900, 195);
-    inpTx[2] = box(QStringLiteral("inpTx2"), f, 1410, 165, 450);
+    inpTx[2] = optionBox(QStringLiteral("inpTx2"), f, 1410, 165, 450);
     DialogLook::label(QStringLiteral("年"), f, 1920, 195);
     DialogLook::command(CmdGd, QStringLiteral("集計開始"), 3, f, 3840, 210)->setObjectName(QStringLiteral("CmdGd3"));
     TitleGd[1] = DialogLook::label(QStringLiteral("集計中・・・・・"), f, 4740, 210);
     TitleGd[1]->setObjectName(QStringLiteral("TitleGd1"));
     DialogLook::command(CmdGd, QStringLiteral("印刷開始"), 2, f, 6345, 210)->setObjectName(QStringLiteral("CmdGd2"));
     DialogLook::label(QStringLiteral("カルテ提出月"), f, 255, 540);
-    inpTx[0] = box(QStringLiteral("inpTx0"), f, 1425, 510, 450);
+    inpTx[0] = optionBox(QStringLiteral("inpTx0"), f, 1425, 510, 450);
     DialogLook::label(QStringLiteral("月"), f, 1905, 540);
     DialogLook::label(QStringLiteral("～"), f, 2085, 540);
-    inpTx[1] = box(QStringLiteral("inpTx1"), f, 2310, 510, 450);
+    inpTx[1] = optionBox(QStringLiteral("inpTx1"), f, 2310, 510, 450);
     DialogLook::label(QStringLiteral("月まで"), f, 2730, 540);
     DialogLook::command(CmdGd, QStringLiteral("集計結果をExcelに送る"), 4, f, 3840, 570)
         ->setObjectName(QStringLiteral("CmdGd4"));

@@ -27,6 +27,7 @@
 #include "ui/common/MsgBox.h"
 #include "ui/common/PrintDeviceSource.h"
 #include "ui/common/SuutiTx.h"
+#include "ui/common/SyoriTyuGuard.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/common/WidgetColor.h"
 #include "ui/dialogs/TenkiForm.h"
@@ -348,6 +349,11 @@ SyukeiList::Rules SyukeiForm::rules() const
     return r;
 }
 
+bool SyukeiForm::running() const
+{
+    return SyoriTyuGuard::running(this);
+}
+
 QList<int> SyukeiForm::markedRows() const
 {
     QList<int> rows(marks.begin(), marks.end());
@@ -357,7 +363,7 @@ QList<int> SyukeiForm::markedRows() const
 
 void SyukeiForm::reject()
 {
-    if (!scanning)
+    if (!running())
         QDialog::reject();
 }
 
@@ -365,12 +371,12 @@ void SyukeiForm::reject()
 
 void SyukeiForm::SentakuGd_Click(int index)
 {
-    if (scanning || SuutiTx::refused(this))
+    if (running() || SuutiTx::refused(this))
         return;
     ManthGd->setText(SentakuGd->at(index)->text());
     for (const int m : SentakuGd->indexes())
         SentakuGd->at(m)->hide();
-    QCoreApplication::processEvents();
+    SyoriTyuGuard::repaint(this);
     KarteTyusyutuProc();
     SyukeiSortProc(currentKey);
 }
@@ -383,7 +389,7 @@ void SyukeiForm::SyoriOp_Click(int index)
 
 void SyukeiForm::SortGd_Click(int index)
 {
-    if (scanning)
+    if (running())
         return;
     currentKey = index;
     SyukeiSortProc(index);
@@ -411,7 +417,16 @@ void SyukeiForm::KarteTyusyutuProc()
     case KarteTyusyutuProc::Guard::NoMonth: return;
     case KarteTyusyutuProc::Guard::Run: break;
     }
-    SharedState& s = SharedState::get();
+    const QStringList reports = scan(j);
+    if (!reports.isEmpty())
+        MsgBox::show(QStringLiteral("次のカルテは読めないため、抽出していません。\n") + reports.join(QLatin1Char('\n')),
+                     QStringLiteral("確認"));
+}
+
+QStringList SyukeiForm::scan(const SyukeiJoken& j)
+{
+    const SharedState& s = SharedState::get();
+    const SyoriTyuGuard guard(this);
     setRunning(true);
     const KarteTyusyutuProc::Result result = KarteTyusyutuProc::run(
         j, s.karteFolder(), s.KarteFileList.names(), [this](int done, int total) { showProgress(done, total); });
@@ -423,14 +438,11 @@ void SyukeiForm::KarteTyusyutuProc()
     BetuGrid->clearCells();
     showList();
     setRunning(false);
-    if (!result.reports.isEmpty())
-        MsgBox::show(QStringLiteral("次のカルテは読めないため、抽出していません。\n") + result.reports.join(QLatin1Char('\n')),
-                     QStringLiteral("確認"));
+    return result.reports;
 }
 
 void SyukeiForm::setRunning(bool on)
 {
-    scanning = on;
     for (LabelButtonArray* array : {ComandGd, SortGd, SentakuGd, CmdGd})
         for (const int i : array->indexes())
             array->at(i)->setEnabled(!on);
@@ -506,7 +518,7 @@ void SyukeiForm::paintRow(int row)
 
 void SyukeiForm::SyukeiGrid_MouseDown(int row, int col, Qt::KeyboardModifiers modifiers)
 {
-    if (scanning || row < SyukeiList::HeadRows || col < 0 || SyukeiGrid->textMatrix(row, col).isEmpty())
+    if (running() || row < SyukeiList::HeadRows || col < 0 || SyukeiGrid->textMatrix(row, col).isEmpty())
         return;
     if ((modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0)
         SyukeiSortProc(currentKey);
@@ -519,7 +531,7 @@ void SyukeiForm::SyukeiGrid_MouseDown(int row, int col, Qt::KeyboardModifiers mo
 
 void SyukeiForm::SyukeiGrid_DblClick()
 {
-    if (scanning || SyukeiGrid->row() <= 0)
+    if (running() || SyukeiGrid->row() <= 0)
         return;
     openKarte(SyukeiGrid->row());
 }
@@ -540,7 +552,7 @@ void SyukeiForm::openKarte(int row)
         return;
     SagyoGd->setText(QStringLiteral("カルテ読み込み中････"));
     SagyoGd->show();
-    QCoreApplication::processEvents();
+    SyoriTyuGuard::repaint(this);
     s.KarteOpenMode = 1;
     s.Hand.KarteHinagataMode = 0;
     {
@@ -554,7 +566,7 @@ void SyukeiForm::openKarte(int row)
 
 void SyukeiForm::ComandGd_Click(int index)
 {
-    if (scanning)
+    if (running())
         return;
     switch (index) {
     case 0:
@@ -657,6 +669,7 @@ void SyukeiForm::printList(int index)
                                      : QStringLiteral("一覧を印刷します。（確認用ですから枠線は印刷しません）");
     if (!MsgBox::ask(what + QStringLiteral("\nA4白紙をセットしてください。"), QStringLiteral("印刷"), MsgBox::OkCancel))
         return;
+    const SyoriTyuGuard guard(this);
     const std::shared_ptr<PrintDevice> device = PrintDeviceSource::open(index == 12 ? QStringLiteral("抽出一覧")
                                                                                     : QStringLiteral("組合員別合計"));
     if (index == 12) {
@@ -731,6 +744,7 @@ void SyukeiForm::ininjyoOita()
     };
     data.chairman = siteText(QStringLiteral("ChairmanName"));
     data.clinic = siteText(QStringLiteral("ClinicName"));
+    const SyoriTyuGuard guard(this);
     const std::shared_ptr<PrintDevice> device = PrintDeviceSource::open(QStringLiteral("委任状"));
     IninjyoOitaPrintProc::print(*device, data);
     PrintEndProc(*device);
@@ -761,7 +775,7 @@ void SyukeiForm::openMarkedKarte()
         return;
     SagyoGd->setText(QStringLiteral("カルテ読込中･････"));
     SagyoGd->show();
-    QCoreApplication::processEvents();
+    SyoriTyuGuard::repaint(this);
     const QList<int> marked = markedRows();
     if (SyukeiGrid->row() > 1 && SyukeiGrid->col() > 0 && !marked.isEmpty()) {
         SyukeiGrid->setCurrent(marked.first(), 1);

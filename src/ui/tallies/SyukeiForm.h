@@ -65,7 +65,8 @@ public:
     const SyukeiList& list() const { return syukei; }
     // The marked grid rows, top to bottom.
     QList<int> markedRows() const;
-    bool running() const { return scanning; }
+    // Whether a scan or a print runs (the window then takes no input).
+    bool running() const;
 
     // Event handlers.
     void SentakuGd_Click(int index);
@@ -93,6 +94,8 @@ private:
     void Form_Load();
     SyukeiJoken joken() const;
     SyukeiList::Rules rules() const;
+    // The scan into the list while the window takes no input; the charts passed over.
+    QStringList scan(const SyukeiJoken& j);
     void setRunning(bool on);
     void showProgress(int done, int total);
     void showList();
@@ -115,5 +118,4 @@ private:
     QSet<int> marks;
     QList<bool> bandRows;
     int currentKey = 1;
-    bool scanning = false;
 };

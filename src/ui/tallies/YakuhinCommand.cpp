@@ -10,6 +10,7 @@
 #include "ui/common/MsgBox.h"
 #include "ui/common/PrintDeviceSource.h"
 #include "ui/common/PrintEndMessage.h"
+#include "ui/common/SyoriTyuGuard.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -88,6 +89,7 @@ QList<YakuhinSyukei::Row> YakuhinCommand::gridRows(const FlexGrid& DataGrid)
 
 void YakuhinCommand::YakuhinSyukeiProc(const Controls& c)
 {
+    const SyoriTyuGuard guard(c.DataGrid);
     setRunning(c, true);
     if (!monthsGiven(c)) {
         setRunning(c, false);
@@ -111,6 +113,7 @@ void YakuhinCommand::YakuhinSyukeiProc(const Controls& c)
 
 void YakuhinCommand::YakuhinMeisaiPrintProc(const Controls& c)
 {
+    const SyoriTyuGuard guard(c.DataGrid);
     const std::shared_ptr<PrintDevice> device = PrintDeviceSource::open(QStringLiteral("薬品使用明細"));
     QString error;
     const bool ended =

@@ -37,8 +37,9 @@ public:
     static QList<YakuhinSyukei::Row> gridRows(const FlexGrid& DataGrid);
 
     // "集計開始": both month boxes are needed (the year may be empty); the chart list of the year
-    // is read afresh, the charts are tallied with the status showing the progress and the
-    // commands disabled, and the end says "集計終了。" with the charts passed over.
+    // is read afresh, the charts are tallied with the status showing the progress, the commands
+    // disabled and the window taking no input, and the end says "集計終了。" with the charts
+    // passed over.
     static void YakuhinSyukeiProc(const Controls& c);
     // "印刷開始": the list of the grid's rows; a failed print is reported, "終了しました。" only
     // when the pages were produced.

@@ -18,7 +18,7 @@ MiyazakiCodeForm::MiyazakiCodeForm(QWidget* parent)
     : QDialog(parent), lookup(MiyazakiCodeLookup::load(SharedState::get().Tables.SinryoMiyazakiTable))
 {
     NyuryokuLook::dialog(this, QStringLiteral("MiyazakiCodeForm"), 3000, 3000, 8000, 3900);
-    SharedState::get().Hand.TyusyaOut = QStringList(12);
+    SharedState::get().Hand.TyusyaOut = {};
     NyuryokuLook::value(QStringLiteral("TitleGd0"), QStringLiteral("コード入力"), this, 150, 100, 1500);
     const QStringList captions{QStringLiteral("診療コード"), QStringLiteral("薬品コード"), QStringLiteral("数量")};
     for (int i = 0; i < 3; ++i) {
@@ -44,20 +44,20 @@ MiyazakiCodeForm::MiyazakiCodeForm(QWidget* parent)
 
 void MiyazakiCodeForm::InpTx_Change(int index)
 {
-    QStringList& out = SharedState::get().Hand.TyusyaOut;
+    MiyazakiKekka& out = SharedState::get().Hand.TyusyaOut.miyazaki;
     const QString text = InpTx[index]->text();
     if (index == 0)
         CodeGd[0]->setText(lookup.sinryo(text, out));
     else if (index == 1)
         CodeGd[1]->setText(lookup.yakuhin(text, out));
     else
-        out[7] = text;
+        out.suuryou = text;
 }
 
 void MiyazakiCodeForm::CmdGd_Click(int index)
 {
     if (index == CodeTojiru) {
-        SharedState::get().Hand.TyusyaOut[0] = QStringLiteral("non");
+        SharedState::get().Hand.TyusyaOut.miyazaki.tojiru = true;
         reject();
         return;
     }

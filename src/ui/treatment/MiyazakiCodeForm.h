@@ -10,7 +10,8 @@ class QLabel;
 class QLineEdit;
 
 // "コード入力": a Miyazaki treatment line by its codes. Every change of the fee code, drug code
-// and quantity boxes writes its items of TyusyaOut at once; OK closes, "閉る" sets item 0 "non".
+// and quantity boxes writes its fields of the Miyazaki part of TyusyaOut at once; OK closes, "閉る"
+// marks the result closed (tojiru).
 class MiyazakiCodeForm : public QDialog
 {
     Q_OBJECT

@@ -150,8 +150,8 @@ void OusinForm::CmdGd_Click(int index)
     // The distance and the typed points are numbers (a minus is none: no "-3km" line).
     if (index == OusinOk && SuutiTx::refused(this))
         return;
-    QStringList& out = SharedState::get().Hand.OusinOut;
-    out = QStringList(5);
+    OusinKekka& out = SharedState::get().Hand.OusinOut;
+    out = {};
     if (index == OusinTaku) {
         SharedState::get().TakukaraOut.clear();
         TakukaraForm picker(this);
@@ -160,8 +160,11 @@ void OusinForm::CmdGd_Click(int index)
         return;
     }
     if (index == OusinOk)
-        out = QStringList{held.Kubun, InpTx->text().trimmed(), held.Band, TensuGd[2]->text().trimmed(),
-                          TensuGd[3]->text().trimmed()};
+        out = {.kubun = held.Kubun,
+               .kyori = InpTx->text().trimmed(),
+               .band = held.Band,
+               .bTen = TensuGd[2]->text().trimmed(),
+               .aTen = TensuGd[3]->text().trimmed()};
     unload();
     index == OusinOk ? accept() : reject();
 }

@@ -14,7 +14,7 @@ class QLineEdit;
 // The house-call dialog (往診): distance and visit class give the points of the distance table,
 // raised by the snow-region surcharge when "積雪地域" is ticked (kept in "set\Sekisetu.ini");
 // the final points can also be typed. OK hands class, distance, band and points back in OusinOut
-// (item 0 empty: nothing chosen). Where the site writes the origin place, "宅～" picks it. The
+// (no class: nothing chosen). Where the site writes the origin place, "宅～" picks it. The
 // distance and the typed points take numbers only; Escape closes the dialog as "閉る" does.
 class OusinForm : public QDialog
 {

@@ -60,12 +60,11 @@ void OusinMiyazaki::OK()
         MsgBox::show(QStringLiteral("この距離に該当するコードがありません。距離を確認してください。"), MsgBox::Kakunin);
         return;
     }
-    QStringList& out = SharedState::get().Hand.OusinOut;
-    out.resize(5);
-    out[0] = OusinCodeSentakuProc::kubunText(Option1->chosenCaption(), held.rowChosen, held.Low, held.High);
-    out[1] = InpTx->text();
-    out[2] = held.Code;
-    out[3] = held.Kind;
+    OusinKekka& out = SharedState::get().Hand.OusinOut;
+    out.kubun = OusinCodeSentakuProc::kubunText(Option1->chosenCaption(), held.rowChosen, held.Low, held.High);
+    out.kyori = InpTx->text();
+    out.code = held.Code;
+    out.kind = held.Kind;
     accept();
 }
 
@@ -75,6 +74,6 @@ void OusinMiyazaki::CmdGd_Click(int index)
         OK();
         return;
     }
-    SharedState::get().Hand.OusinOut = QStringList(5);
+    SharedState::get().Hand.OusinOut = {};
     reject();
 }

@@ -139,9 +139,9 @@ void SinryoForm::TensuSaikeisanProc()
 
 void SinryoForm::CmdGd_Click(int index)
 {
-    QStringList& out = SharedState::get().Hand.SinryoOut;
+    SinryoKekka& out = SharedState::get().Hand.SinryoOut;
     if (index == SinryoTojiru) {
-        out = QStringList(11);
+        out = {};
         reject();
         return;
     }
@@ -151,11 +151,10 @@ void SinryoForm::CmdGd_Click(int index)
         MsgBox::show(QStringLiteral("選択されていません"), QStringLiteral("確認"));
         return;
     }
-    out = QStringList(11);
-    for (int c = 1; c <= 3; ++c)
-        out[c - 1] = SinryoGrid->textMatrix(chosen, c);
-    for (int i = 1; i <= 6; ++i)
-        out[2 + i] = TensuGd[i]->text();
-    out[9] = ZouGd->text().replace(QLatin1Char(':'), QLatin1Char(' '));
+    out = {};
+    out.naiyou = SinryoGrid->textMatrix(chosen, 1);
+    out.tensu = {TensuGd[1]->text(), TensuGd[2]->text(), TensuGd[3]->text(),
+                 TensuGd[4]->text(), TensuGd[5]->text(), TensuGd[6]->text()};
+    out.jyouken = ZouGd->text().replace(QLatin1Char(':'), QLatin1Char(' '));
     accept();
 }

@@ -11,9 +11,10 @@ class QLabel;
 class QLineEdit;
 
 // The treatment-code dialog: one line of the fee table of the category in SinryoBunruiIn (文書,
-// 処置, 検査, 手術, 指導, 入院, 診察), with a surcharge typed in B and A points. OK hands name, table
-// points, base, surcharge and total points back in SinryoOut (item 0 empty: nothing chosen). It
-// opens beside the chart editor when one is open. The surcharge boxes take numbers only.
+// 処置, 検査, 手術, 指導, 入院, 診察), with a surcharge typed in B and A points. OK hands name, base,
+// surcharge and total points and the surcharge conditions back in SinryoOut (no name: nothing
+// chosen). It opens beside the chart editor when one is open. The surcharge boxes take numbers
+// only.
 class SinryoForm : public QDialog
 {
     Q_OBJECT

@@ -18,13 +18,6 @@ namespace {
 enum TakukaraCommand { TakukaraTojiru, TakukaraOk, TakukaraKouhoSakujyo, TakukaraSakujyo };
 const QColor PickerBack(220, 248, 220);
 
-QListWidget* list(QWidget* parent, const QString& name, int left, int top, int width, int height)
-{
-    auto* l = new QListWidget(parent);
-    l->setObjectName(name);
-    TwipGeometry::place(l, left, top, width, height);
-    return l;
-}
 }
 
 TakukaraForm::TakukaraForm(QWidget* parent) : QDialog(parent), takuFile(takuPath())
@@ -49,9 +42,9 @@ void TakukaraForm::buildControls()
     NyuryokuLook::label(QStringLiteral("【候補】"), this, 150, 550, 1200);
     NyuryokuLook::label(QStringLiteral("<地区名>"), this, 2800, 550, 1200);
     NyuryokuLook::label(QStringLiteral("<組合員名>"), this, 4700, 550, 1500);
-    List1 = list(this, QStringLiteral("List1"), 150, 850, 2500, 3000);
-    TikuList = list(this, QStringLiteral("TikuList"), 2800, 850, 1800, 1750);
-    NameList = list(this, QStringLiteral("NameList"), 4700, 850, 2100, 1750);
+    List1 = TwipGeometry::list(this, QStringLiteral("List1"), 150, 850, 2500, 3000);
+    TikuList = TwipGeometry::list(this, QStringLiteral("TikuList"), 2800, 850, 1800, 1750);
+    NameList = TwipGeometry::list(this, QStringLiteral("NameList"), 4700, 850, 2100, 1750);
     const QColor base = SharedState::get().ColorSet.BaseBackColor;
     WidgetColor::setBackColor(TikuList, base);
     WidgetColor::setBackColor(NameList, base);

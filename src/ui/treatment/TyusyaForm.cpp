@@ -126,9 +126,9 @@ void TyusyaForm::rowPicked(const YakuhinRows::Row& row)
     InpTx->setFocus();
 }
 
-QStringList& TyusyaForm::out() const
+void TyusyaForm::clearOut()
 {
-    return SharedState::get().Hand.TyusyaOut;
+    SharedState::get().Hand.TyusyaOut = {};
 }
 
 QLineEdit* TyusyaForm::suuryouBox() const
@@ -164,8 +164,8 @@ void TyusyaForm::OK()
 {
     if (SuutiTx::refused(this))
         return;
-    QStringList& result = out();
-    result = QStringList(12);
+    TyusyaKekka& result = SharedState::get().Hand.TyusyaOut;
+    result = {};
     if (currentIsDrugRow()) {
         if (TensuText::value(QString(InpTx->text()).remove(QLatin1Char('(')).remove(QLatin1Char(')'))) == 0) {
             MsgBox::show(QStringLiteral("数量を入力してください。"), MsgBox::Kakunin);
@@ -176,9 +176,9 @@ void TyusyaForm::OK()
             MsgBox::show(QStringLiteral("選択されていません"), MsgBox::Kakunin);
             return;
         }
-        fillItems(result);
-        result[9] = TyusyaOp->chosenCaption();
-        result[10] = InpTx->text();
+        fillItems(result.yakuhin);
+        result.yakuhin.houhou = TyusyaOp->chosenCaption();
+        result.yakuhin.suuryou = InpTx->text();
     }
     JyoYakuTourokuProc(0, 0);
     accept();

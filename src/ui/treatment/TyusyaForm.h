@@ -6,7 +6,7 @@
 
 // The injection dialog: a drug of the price table (by kana or from the regular-drug list of
 // "code\Record1.ini"), the method of injection with its fee points, the quantity and a surcharge
-// typed in points. OK hands the line back in TyusyaOut (item 0 empty: nothing chosen) and
+// typed in points. OK hands the line back in TyusyaOut (no drug name: nothing chosen) and
 // registers the drug in the regular-drug list.
 class TyusyaForm : public YakuhinSentakuForm
 {
@@ -33,7 +33,7 @@ protected:
     void showView(bool jyo) override;
     void rowPicked(const YakuhinRows::Row& row) override;
     void OK() override;
-    QStringList& out() const override;
+    void clearOut() override;
     QLineEdit* suuryouBox() const override;
 
 private:

@@ -258,8 +258,8 @@ void TyusyaMiyazaki::saikin(int grid, int category)
         MsgBox::show(own.errorText(), NyuryokuKakunin);
 }
 
-// The checks of OK on a drug page, in their order; when they pass, items 0 to 3 from the drug
-// row and item 7 the quantity as typed.
+// The checks of OK on a drug page, in their order; when they pass, the drug's code, name, base
+// quantity and unit from its row and the quantity as typed.
 bool TyusyaMiyazaki::okDrug(int grid, bool kubunMissing, const QLineEdit* suuryou)
 {
     QString refusal;
@@ -273,11 +273,14 @@ bool TyusyaMiyazaki::okDrug(int grid, bool kubunMissing, const QLineEdit* suuryo
         MsgBox::show(refusal, NyuryokuKakunin);
         return false;
     }
-    QStringList& out = SharedState::get().Hand.TyusyaOut;
+    MiyazakiKekka& out = SharedState::get().Hand.TyusyaOut.miyazaki;
     const FlexGrid* drug = DataGrid[grid];
-    for (int c = 0; c < 4; ++c)
-        out[c] = drug->textMatrix(drug->row(), c);
-    out[7] = suuryou->text();
+    const int row = drug->row();
+    out.yakuhinCode = drug->textMatrix(row, 0);
+    out.naiyou = drug->textMatrix(row, 1);
+    out.kikaku = drug->textMatrix(row, 2);
+    out.tani = drug->textMatrix(row, 3);
+    out.suuryou = suuryou->text();
     return true;
 }
 
@@ -286,11 +289,11 @@ bool TyusyaMiyazaki::okTyusya()
     const bool mu = TyusyaOp->chosen() == MuHouhou;
     if (!okDrug(TyusyaDrug, SentakuRow[TyusyaKubun] == 0 && !mu, InpTx[0]))
         return false;
-    QStringList& out = SharedState::get().Hand.TyusyaOut;
+    MiyazakiKekka& out = SharedState::get().Hand.TyusyaOut.miyazaki;
     const FlexGrid* kubun = DataGrid[TyusyaKubun];
-    out[4] = mu ? QString() : kubun->textMatrix(kubun->row(), 0);
-    out[5] = mu ? QStringLiteral("診療区分無") : TyusyaOp->chosenCaption();
-    out[6] = mu ? QString() : kubun->textMatrix(kubun->row(), 1);
+    out.sinryoCode = mu ? QString() : kubun->textMatrix(kubun->row(), 0);
+    out.kubun = mu ? QStringLiteral("診療区分無") : TyusyaOp->chosenCaption();
+    out.sinryoNaiyou = mu ? QString() : kubun->textMatrix(kubun->row(), 1);
     saikin(TyusyaDrug, 0);
     return true;
 }
@@ -299,10 +302,10 @@ bool TyusyaMiyazaki::okYakuji()
 {
     if (!okDrug(YakujiDrug, false, InpTx[1]))
         return false;
-    QStringList& out = SharedState::get().Hand.TyusyaOut;
+    MiyazakiKekka& out = SharedState::get().Hand.TyusyaOut.miyazaki;
     const auto& kubun = TyusyaMiyazakiList::yakujiKubun().value(std::max(0, KubunOp->chosen()));
-    out[4] = kubun.code;
-    out[5] = kubun.text;
+    out.sinryoCode = kubun.code;
+    out.kubun = kubun.text;
     saikin(YakujiDrug, 1 + BunruiOp->chosen());
     return true;
 }
@@ -313,16 +316,17 @@ bool TyusyaMiyazaki::okCode(int grid)
         MsgBox::show(QStringLiteral("内容を選択してください。"), NyuryokuKakunin);
         return false;
     }
-    QStringList& out = SharedState::get().Hand.TyusyaOut;
+    MiyazakiKekka& out = SharedState::get().Hand.TyusyaOut.miyazaki;
     const FlexGrid* list = DataGrid[grid];
-    for (int c = 0; c < 3; ++c)
-        out[c] = list->textMatrix(list->row(), c);
+    out.sinryoCode = list->textMatrix(list->row(), 0);
+    out.naiyou = list->textMatrix(list->row(), 1);
+    out.kikaku = list->textMatrix(list->row(), 2);
     return true;
 }
 
 void TyusyaMiyazaki::CmdGd_Click(int index)
 {
-    SharedState::get().Hand.TyusyaOut = QStringList(12);
+    SharedState::get().Hand.TyusyaOut = {};
     if (index == TyusyaMiyazakiTojiru) {
         reject();
         return;

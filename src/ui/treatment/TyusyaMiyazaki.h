@@ -16,8 +16,9 @@ class QLineEdit;
 
 // The Miyazaki treatment entry: by TyusyaMiyazakiMode an injection (0), a drug therapy (1) or a
 // line of the Miyazaki fee table of a category (3 文書料, 4 処置, 5 検査, 6 手術, 7 指導, 8 入院,
-// 16 診察). OK hands codes, names and the quantity back in TyusyaOut (item 0 empty: nothing
-// chosen) and moves a chosen registered drug to the top of its "set\PrintName*.ini".
+// 16 診察). OK hands codes, names and the quantity back in the Miyazaki part of TyusyaOut (no
+// drug code on a drug page, no fee code on a code page: nothing chosen) and moves a chosen
+// registered drug to the top of its "set\PrintName*.ini".
 class TyusyaMiyazaki : public QDialog
 {
     Q_OBJECT

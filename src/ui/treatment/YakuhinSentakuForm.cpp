@@ -145,14 +145,15 @@ void YakuhinSentakuForm::dentaku()
         suuryouBox()->setText(result);
 }
 
-void YakuhinSentakuForm::fillItems(QStringList& result) const
+void YakuhinSentakuForm::fillItems(YakuhinKekka& result) const
 {
     const YakuhinRows::Row& row = pickedRow();
     const bool touroku = !row.touroku.isEmpty();
-    result[0] = touroku ? row.touroku : row.name;
-    result[1] = touroku ? QString() : row.kikaku;
-    for (int i = 0; i <= 6; ++i)
-        result[2 + i] = TensuGd[i]->text();
+    result.naiyou = touroku ? row.touroku : row.name;
+    result.kikaku = touroku ? QString() : row.kikaku;
+    result.yakka = TensuGd[0]->text();
+    result.tensu = {TensuGd[1]->text(), TensuGd[2]->text(), TensuGd[3]->text(),
+                    TensuGd[4]->text(), TensuGd[5]->text(), TensuGd[6]->text()};
 }
 
 void YakuhinSentakuForm::CmdGd_Click(int index)
@@ -162,7 +163,7 @@ void YakuhinSentakuForm::CmdGd_Click(int index)
         OK();
         break;
     case Tojiru:
-        out() = QStringList(out().size());
+        clearOut();
         reject();
         break;
     case Touroku:

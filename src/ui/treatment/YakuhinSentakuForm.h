@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/common/NyuryokuKekka.h"
 #include "core/treatment/JyoYakuList.h"
 #include "core/treatment/YakuhinRows.h"
 
@@ -53,7 +54,7 @@ protected:
     virtual void showView(bool jyo) = 0;     // the register and remove buttons, the columns
     virtual void rowPicked(const YakuhinRows::Row& row) = 0;
     virtual void OK() = 0;
-    virtual QStringList& out() const = 0;  // the result array, emptied by "閉じる"
+    virtual void clearOut() = 0;  // empties the result, as "閉じる" does
     virtual QLineEdit* suuryouBox() const = 0;
 
     void buildKana(const QStringList& columns, int left, int top);
@@ -64,9 +65,9 @@ protected:
     void refill();
     // A box emptied by a click into it; Enter in the quantity box runs OK.
     void watchBox(QLineEdit* box);
-    // Items 0 to 8 of the result: the name (or registered name), the standard (none with a
-    // registered name), the price and the six point figures.
-    void fillItems(QStringList& result) const;
+    // The picked drug into the result: the name (or registered name), the standard (none with a
+    // registered name), the price and the six point figures as shown.
+    void fillItems(YakuhinKekka& result) const;
     // The row picked by the user (only while pickedFlag()).
     const YakuhinRows::Row& pickedRow() const;
     bool currentIsDrugRow() const;

@@ -160,9 +160,9 @@ void YakujiForm::rowPicked(const YakuhinRows::Row& row)
     InpTx[1]->setFocus();
 }
 
-QStringList& YakujiForm::out() const
+void YakujiForm::clearOut()
 {
-    return SharedState::get().Hand.YakujiOut;
+    SharedState::get().Hand.YakujiOut = {};
 }
 
 QLineEdit* YakujiForm::suuryouBox() const
@@ -230,17 +230,17 @@ bool YakujiForm::check()
 
 void YakujiForm::OK()
 {
-    QStringList& result = out();
-    result = QStringList(14);
+    YakujiKekka& result = SharedState::get().Hand.YakujiOut;
+    result = {};
     if (currentIsDrugRow()) {
         if (!check())
             return;
-        fillItems(result);
-        result[9] = houhouWord(TyusyaOp->chosenCaption());
-        result[10] = InpTx[1]->text();
-        result[11] = InpTx[0]->text();
-        result[12] = pickedRow().kijyun.trimmed();
-        result[13] = pickedRow().unit.trimmed();
+        fillItems(result.yakuhin);
+        result.yakuhin.houhou = houhouWord(TyusyaOp->chosenCaption());
+        result.yakuhin.suuryou = InpTx[1]->text();
+        result.syohoTani = InpTx[0]->text();
+        result.kijyun = pickedRow().kijyun.trimmed();
+        result.tani = pickedRow().unit.trimmed();
     }
     JyoYakuTourokuProc(0, 0);
     accept();

@@ -7,8 +7,8 @@ class QLabel;
 
 // The drug-treatment dialog (薬治): a drug of one of three classes (internal, external, infusion
 // and insertion drugs) by kana or from the class's regular-drug list, the fee class with its
-// points, the prescription unit and the quantity. OK hands the drug back in YakujiOut (item 0
-// empty: nothing chosen) and registers it with its prescription unit in the regular-drug list.
+// points, the prescription unit and the quantity. OK hands the drug back in YakujiOut (no drug
+// name: nothing chosen) and registers it with its prescription unit in the regular-drug list.
 class YakujiForm : public YakuhinSentakuForm
 {
     Q_OBJECT
@@ -38,7 +38,7 @@ protected:
     void showView(bool jyo) override;
     void rowPicked(const YakuhinRows::Row& row) override;
     void OK() override;
-    QStringList& out() const override;
+    void clearOut() override;
     QLineEdit* suuryouBox() const override;
 
 private:

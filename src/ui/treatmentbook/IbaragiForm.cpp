@@ -36,8 +36,8 @@
 namespace {
 using C = TiryoboCmdCheck;
 
-constexpr int WindowWidth = 15350;
-constexpr int WindowHeight = 14650;
+constexpr int IbaragiWindowWidth = 15350;
+constexpr int IbaragiWindowHeight = 14650;
 constexpr int DataLeft = 90;
 const QColor GroupColor(128, 128, 255);
 const QColor Green(0, 192, 0);
@@ -153,7 +153,7 @@ IbaragiForm::IbaragiForm(const QString& header, const QStringList& kotaiData, co
     s.IbaragiFormOpen = 1;
     setObjectName(QStringLiteral("IbaragiForm"));
     setWindowTitle(QStringLiteral("治療簿"));
-    TwipGeometry::place(this, 0, 0, WindowWidth, WindowHeight);
+    TwipGeometry::place(this, 0, 0, IbaragiWindowWidth, IbaragiWindowHeight);
     WidgetColor::setBackColor(this, s.ColorSet.BaseBackColor);
     TxbFileName = TiryoboFile::txbName(s.CurrentKarteFile);
     DialogLook::ignoreEscape(this);

@@ -104,15 +104,15 @@ bool IbaragiForm::treatmentLine(int code)
 {
     HandOver& h = SharedState::get().Hand;
     if (code == C::Ousin) {
-        h.OusinOut = QStringList(5);
+        h.OusinOut = {};
         ModalHost::show<OusinForm>(this);
         TiryoboEntryCmd::ousin(Book.current(), h.OusinOut);
     } else if (code == C::Tyusya) {
-        h.TyusyaOut = QStringList(12);
+        h.TyusyaOut = {};
         ModalHost::show<TyusyaForm>(this);
         TiryoboEntryCmd::tyusya(Book.current(), h.TyusyaOut);
     } else {
-        h.YakujiOut = QStringList(14);
+        h.YakujiOut = {};
         ModalHost::show<YakujiForm>(this);
         notice(TiryoboEntryCmd::yakuji(Book.current(), h.YakujiOut));
     }
@@ -131,7 +131,7 @@ bool IbaragiForm::sinryo(int code)
     }
     const QString bunrui = sinryoBunrui.at(code - C::Bunsyo);
     s.Hand.SinryoBunruiIn = bunrui;
-    s.Hand.SinryoOut = QStringList(11);
+    s.Hand.SinryoOut = {};
     ModalHost::show<SinryoForm>(this);
     TiryoboEntryCmd::sinryo(Book.current(), s.Hand.SinryoOut, bunrui);
     return true;

@@ -46,7 +46,7 @@ const Look& look(IbaragiKouhoForm::Kind kind)
     }
 }
 
-QLabel* caption(const QString& text, QWidget* parent, QPoint at, int width = 1200)
+QLabel* kouhoCaption(const QString& text, QWidget* parent, QPoint at, int width = 1200)
 {
     return NyuryokuLook::label(text, parent, at.x(), at.y(), width, 210);
 }
@@ -76,7 +76,7 @@ void IbaragiKouhoForm::build()
 {
     const Look& l = look(kindValue);
     NyuryokuLook::dialog(this, QString::fromUtf16(l.name), 5000, 3000, l.width, l.height);
-    caption(QString::fromUtf16(l.title), this, l.title_)->setStyleSheet(
+    kouhoCaption(QString::fromUtf16(l.title), this, l.title_)->setStyleSheet(
         QStringLiteral("color: rgb(0,192,0); font-weight: bold;"));
     CmdGd = NyuryokuLook::commands(this, {{Ok, QStringLiteral("OK"), l.ok.x(), l.ok.y(), 315},
                                           {Tojiru, QStringLiteral("閉る"), l.tojiru.x(), l.tojiru.y(), 405},
@@ -84,16 +84,16 @@ void IbaragiKouhoForm::build()
                                           {KouhoDel, QStringLiteral("候補削除"), l.kouhoDel.x(), l.kouhoDel.y(), 735}});
     connect(CmdGd, &LabelButtonArray::clicked, this, &IbaragiKouhoForm::CmdGd_Click);
     // The heading ends where "クリア" begins, which stands close beside it in 共済外処置.
-    caption(QStringLiteral("【入力欄】"), this, l.nyuryoku, qMin(1200, l.clear.x() - l.nyuryoku.x()));
-    caption(QStringLiteral("【入力候補】"), this, l.kouho);
+    kouhoCaption(QStringLiteral("【入力欄】"), this, l.nyuryoku, qMin(1200, l.clear.x() - l.nyuryoku.x()));
+    kouhoCaption(QStringLiteral("【入力候補】"), this, l.kouho);
     inpTx0 = NyuryokuLook::lineEdit(QStringLiteral("inpTx0"), this, l.box.x(), l.box.y(), l.box.width(), l.box.height());
     if (kindValue == Kind::Syochi) {
-        caption(QStringLiteral("【数量】"), this, {4785, 495}, 700);
+        kouhoCaption(QStringLiteral("【数量】"), this, {4785, 495}, 700);
         inpTx1 = NyuryokuLook::lineEdit(QStringLiteral("inpTx1"), this, 4785, 735, 585);
         inpTx1->setAlignment(Qt::AlignCenter);
         inpTx1->setAttribute(Qt::WA_InputMethodEnabled, false);
         SuutiTx::attach(inpTx1, SuutiRule::Kind::Syosu, QStringLiteral("数量"));
-        caption(QStringLiteral("※数量欄には数値のみ記入してください。"), this, {1845, 1080}, 3420)
+        kouhoCaption(QStringLiteral("※数量欄には数値のみ記入してください。"), this, {1845, 1080}, 3420)
             ->setStyleSheet(QStringLiteral("color: rgb(128,128,255);"));
         NyuryokuLook::onEnter(inpTx0, [this] { inpTx1->setFocus(); });
         NyuryokuLook::onEnter(inpTx1, nullptr);

@@ -7,6 +7,7 @@
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/MsgBox.h"
 #include "ui/common/PrintDeviceSource.h"
+#include "ui/common/SyoriTyuGuard.h"
 #include "ui/treatment/NyuryokuLook.h"
 
 #include <QLabel>
@@ -31,7 +32,7 @@ IbaragiPrintForm::IbaragiPrintForm(const TiryoboBook& book, QWidget* parent) : Q
 
 void IbaragiPrintForm::CmdGd_Click(int index)
 {
-    if (printing)
+    if (SyoriTyuGuard::running(this))
         return;
     if (index == IbaragiPrintKaisi)
         TiryoboPrintProc();
@@ -41,7 +42,7 @@ void IbaragiPrintForm::CmdGd_Click(int index)
 
 bool IbaragiPrintForm::TiryoboPrintProc()
 {
-    printing = true;
+    const SyoriTyuGuard guard(this);
     const SharedState& s = SharedState::get();
     TiryoboPrint::Input in;
     in.rows = book.rows.mid(std::max(book.Row, 1));
@@ -53,7 +54,6 @@ bool IbaragiPrintForm::TiryoboPrintProc()
     const QStringList missing = TiryoboPrint::TiryoboPrintProc(*device, in);
     QString error;
     const bool done = device->endDoc(&error);
-    printing = false;
     if (!missing.isEmpty())
         MsgBox::show(QStringLiteral("次の画像が見つからないため印刷しませんでした。\n") + missing.join(QLatin1Char('\n')),
                      QStringLiteral("印刷"));

@@ -8,7 +8,7 @@ class LabelButtonArray;
 
 // The print window of the treatment book: "印刷開始" prints the book on B5 paper from the row
 // selected in the book down to the row before the first "治療終了"; the window stays open until
-// "閉る".
+// "閉る" and takes no input while it prints.
 class IbaragiPrintForm : public QDialog
 {
     Q_OBJECT
@@ -25,5 +25,4 @@ public:
 
 private:
     const TiryoboBook& book;
-    bool printing = false;
 };

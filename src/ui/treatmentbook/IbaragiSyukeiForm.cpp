@@ -11,6 +11,7 @@
 #include "ui/common/MsgBox.h"
 #include "ui/common/OptionArray.h"
 #include "ui/common/SuutiTx.h"
+#include "ui/common/SyoriTyuGuard.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/common/WidgetColor.h"
 #include "ui/treatment/NyuryokuLook.h"
@@ -24,8 +25,8 @@
 #include <QRadioButton>
 
 namespace {
-constexpr int Width = 18350;
-constexpr int Height = 11000;
+constexpr int SyukeiWidth = 18350;
+constexpr int SyukeiHeight = 11000;
 
 void notice(const TiryoboNotice& n)
 {
@@ -48,10 +49,10 @@ IbaragiSyukeiForm::IbaragiSyukeiForm(QWidget* parent) : QDialog(parent)
     const SharedState& s = SharedState::get();
     setObjectName(QStringLiteral("IbaragiSyukeiForm"));
     setWindowTitle(QStringLiteral("提出用抽出"));
-    TwipGeometry::place(this, 500, 500, Width, Height);
+    TwipGeometry::place(this, 500, 500, SyukeiWidth, SyukeiHeight);
     WidgetColor::setBackColor(this, s.ColorSet.BaseBackColor);
     auto* title = new QFrame(this);
-    TwipGeometry::place(title, 50, 30, Width - 200, 120);
+    TwipGeometry::place(title, 50, 30, SyukeiWidth - 200, 120);
     WidgetColor::setBackColor(title, ColorSetInfo::TitleBannerColor());
     doctors = IbaragiSyukei::doctors(s.Site);
     buildMainFrame();
@@ -119,7 +120,7 @@ void IbaragiSyukeiForm::buildGrid()
     const ColorSetInfo& colors = SharedState::get().ColorSet;
     SyukeiGrid = new FlexGrid(this);
     SyukeiGrid->setObjectName(QStringLiteral("SyukeiGrid"));
-    TwipGeometry::place(SyukeiGrid, 50, 900, Width - 200, 9845);
+    TwipGeometry::place(SyukeiGrid, 50, 900, SyukeiWidth - 200, 9845);
     SyukeiGrid->setCols(IbaragiSyukei::ColCount);
     SyukeiGrid->setRows(50);
     SyukeiGrid->setFixedRows(1);
@@ -198,16 +199,19 @@ void IbaragiSyukeiForm::ZenTyusyutuProc()
     }
     if (!IbaragiSyukei::monthTaken(p.month))
         return;
-    SagyoGd->setText(QStringLiteral("抽出中･･････"));
-    SagyoGd->show();
-    QApplication::processEvents();
     QStringList reports;
-    const QList<QStringList> rows = IbaragiSyukei::ZenTyusyutuProc(
-        SharedState::get().KarteFileList.names(), p, doctors, DocOp->chosen(), nullptr, &reports);
-    clearGrid();
-    for (int i = 0; i < rows.size(); ++i)
-        addRow(QStringList{QString::number(i + 1)} + rows.at(i));
-    SagyoGd->hide();
+    {
+        const SyoriTyuGuard guard(this);
+        SagyoGd->setText(QStringLiteral("抽出中･･････"));
+        SagyoGd->show();
+        QApplication::processEvents();
+        const QList<QStringList> rows = IbaragiSyukei::ZenTyusyutuProc(
+            SharedState::get().KarteFileList.names(), p, doctors, DocOp->chosen(), nullptr, &reports);
+        clearGrid();
+        for (int i = 0; i < rows.size(); ++i)
+            addRow(QStringList{QString::number(i + 1)} + rows.at(i));
+        SagyoGd->hide();
+    }
     if (!reports.isEmpty())
         MsgBox::show(QStringLiteral("読めないカルテがあったため、次のファイルを飛ばしました。\n") + reports.join(QLatin1Char('\n')),
                      QStringLiteral("確認"));

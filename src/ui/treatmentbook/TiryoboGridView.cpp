@@ -9,7 +9,6 @@
 
 namespace {
 const QColor TiryoboEndColor(100, 170, 33);
-const QColor White(255, 255, 255);
 }
 
 const QColor TiryoboGridView::MarkColor(220, 255, 220);
@@ -90,7 +89,7 @@ void TiryoboGridView::paint()
     for (int r = 1; r < book.rowCount(); ++r) {
         const TiryoboRow& row = book.row(r);
         for (int c = 1; c < TiryoboRow::ColCount; ++c) {
-            const QColor color = row.isEnd() ? TiryoboEndColor : row.marked && c <= TiryoboRow::Taion ? MarkColor : White;
+            const QColor color = row.isEnd() ? TiryoboEndColor : row.marked && c <= TiryoboRow::Taion ? MarkColor : QColor(Qt::white);
             if (gridValue->cellBackColor(r, c) != color)
                 gridValue->setCellBackColor(r, c, color);
         }

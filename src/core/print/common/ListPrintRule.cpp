@@ -53,7 +53,6 @@ bool ListPrintRule::text(const QString& s, int size, const QString& name, int al
     dev.setFontItalic(false);
     dev.setFontSize(size);
     dev.setFontName(name);
-    dev.processEvents();
     const std::optional<int> cx = PrintPageModel::floorTwips(x * k + offX * k - dx * k - 3.5f * k);
     const std::optional<int> cy = PrintPageModel::floorTwips(y * k + offY * k - h * k - 2.0f * k);
     if (!cx || !cy) {

@@ -23,8 +23,7 @@ class PrintDevice;
 // text of full-width characters ends at x, with y in the middle one of half-width characters
 // (amounts) does. Both corners are 16-bit whole twips as the printer holds
 // them: a text whose corner falls outside that range is not printed, and the device is told, so
-// that the print fails at its end. The window system runs its pending events before each text; an
-// empty text prints nothing.
+// that the print fails at its end. An empty text prints nothing.
 //
 // Line rule: each end at (x·k + offX·k − 3.5·k, y·k + offY·k − 2·k) twips, with fractions, in
 // the line width the caller set (or the one given).

@@ -38,8 +38,8 @@ using Layout = SindansyoIbarakiProc::Layout;
 using PrintAlign::Left;
 using PrintAlign::Right;
 using MojiFont::Mincho;
-constexpr float X0 = SindansyoIbarakiProc::BaseX;
-constexpr float Y0 = SindansyoIbarakiProc::BaseY;
+constexpr float IbarakiX0 = SindansyoIbarakiProc::BaseX;
+constexpr float IbarakiY0 = SindansyoIbarakiProc::BaseY;
 
 // What the items of one certificate print from.
 struct Ibk
@@ -87,9 +87,9 @@ struct At
 };
 
 // An old-form position, given from the form origin.
-constexpr At kyu(float dx, float dy, float size = 0) { return {X0 + dx, Y0 + dy, size}; }
+constexpr At kyu(float dx, float dy, float size = 0) { return {IbarakiX0 + dx, IbarakiY0 + dy, size}; }
 
-void text(PrintDevice& device, const Ibk& m, const QString& t, float size, int align, const std::array<At, 4>& at)
+void ibarakiText(PrintDevice& device, const Ibk& m, const QString& t, float size, int align, const std::array<At, 4>& at)
 {
     const At p = m.of(at);
     if (p.x >= 0)
@@ -107,7 +107,7 @@ void inBlank(PrintDevice& device, const Ibk& m, const QString& t, float size, fl
         MojiPrintProc(device, t, size, Mincho, x, y, align, 0);
 }
 
-void circle(PrintDevice& device, float x, float y, int mode = 1)
+void ibarakiCircle(PrintDevice& device, float x, float y, int mode = 1)
 {
     MojiPrintProc(device, QString(), 10, Mincho, x, y, Left, mode);
 }
@@ -126,7 +126,7 @@ void choice(PrintDevice& device, const Ibk& m, const QString& value, const QList
             continue;
         const At p = m.of(row.at);
         if (p.x >= 0)
-            circle(device, p.x, p.y);
+            ibarakiCircle(device, p.x, p.y);
         return;
     }
 }
@@ -252,9 +252,9 @@ void DoctorPrintProc(PrintDevice& device, const Ibk& m)
     const bool okayamaPaper = m.hakusi() && m.okayama();
     // The clinic's line ends at 206.5; a long one keeps right of the visit boxes' column and
     // left of the seal's "印".
-    MojiBoxPrintProc(device, m.doctorAd, okayamaPaper ? 8 : 10, Mincho, 206.5f, 161.5f, Right, {X0 + 132, 208.3f});
+    MojiBoxPrintProc(device, m.doctorAd, okayamaPaper ? 8 : 10, Mincho, 206.5f, 161.5f, Right, {IbarakiX0 + 132, 208.3f});
     if (okayamaPaper)
-        circle(device, 162.5f, 165.5f);
+        ibarakiCircle(device, 162.5f, 165.5f);
 }
 
 // --- Every page: the animal -------------------------------------------------------------------
@@ -279,9 +279,9 @@ void KotaiNamePrintProc(PrintDevice& device, const Ibk& m)
     }
     if (!m.hakusi())
         MojiBoxPrintProc(device, meigou.at(1), 10, Mincho, 133.5f, 34, Left, MeigouCell);
-    text(device, m, m.e.kotai(10), 10, Left,
+    ibarakiText(device, m, m.e.kotai(10), 10, Left,
          {kyu(136, 20, 9.5f), At{158.5f, 41}, At{45.5f, 15, 9.5f}, At{45.5f, 15}});
-    text(device, m, meigou.at(0), 10, Left,
+    ibarakiText(device, m, meigou.at(0), 10, Left,
          {kyu(136, 23.5f, 9.5f), At{159.5f, 44.5f}, At{46.5f, 18.5f, 9.5f}, At{159.5f, 44.5f}});
 }
 
@@ -305,7 +305,7 @@ void KotaiHidukePrintProc(PrintDevice& device, const Ibk& m)
     const QStringList birth = dateParts(m.e.kotai(4));
     if (birth.size() == 3) {
         const std::array<std::array<float, 3>, 4> xs = {
-            {{X0 + 107, X0 + 114.5f, X0 + 121}, {122, 130, 137.5f}, {165, 173, 180.5f}, {165, 173, 180.5f}}};
+            {{IbarakiX0 + 107, IbarakiX0 + 114.5f, IbarakiX0 + 121}, {122, 130, 137.5f}, {165, 173, 180.5f}, {165, 173, 180.5f}}};
         dateRow(device, m, birth, m.of(xs), 42.5f);
     }
     if (!m.clinic()) {
@@ -433,7 +433,7 @@ void wrapInBox(PrintDevice& device, Ibk& m, const QString& text, const WrapBox& 
 void RinkokuGeninPrintProc(PrintDevice& device, Ibk& m)
 {
     const float y = m.hakusi() ? 69 : 68.5f;
-    constexpr float Bottom = Y0 + 52.2f;
+    constexpr float Bottom = IbarakiY0 + 52.2f;
     wrapInBox(device, m, m.cell(2, 2), {66.5f, y, 148.3f, Bottom}, 28, QStringLiteral("稟告"));
     wrapInBox(device, m, m.cell(2, 5), {164.5f, y, 202.2f, Bottom}, 12, QStringLiteral("発病の原因"));
 }
@@ -456,8 +456,8 @@ void BunbenHidukePrintProc(PrintDevice& device, const Ibk& m)
 void ByoNamePrintProc(PrintDevice& device, Ibk& m)
 {
     const struct { QString name; float y, hakusiY, bottom; QString what; } rows[] = {
-        {m.cell(0, 2), 51, 51.5f, Y0 + 34.8f, QStringLiteral("病傷名1")},
-        {m.cell(1, 2), 59, 60.5f, Y0 + 43.8f, QStringLiteral("病傷名2")}};
+        {m.cell(0, 2), 51, 51.5f, IbarakiY0 + 34.8f, QStringLiteral("病傷名1")},
+        {m.cell(1, 2), 59, 60.5f, IbarakiY0 + 43.8f, QStringLiteral("病傷名2")}};
     for (const auto& row : rows) {
         const float y = m.hakusi() ? row.hakusiY - (row.name.size() > 9 ? 2.5f : 0) : row.y;
         wrapInBox(device, m, row.name, {m.hakusi() ? 27.5f : 28, y, 53.8f, row.bottom}, 9, row.what);
@@ -502,8 +502,8 @@ void HidukeBoxPrintProc(PrintDevice& device, const Ibk& m, const QString& date, 
         return;
     const float offsets[] = {0, 31, 64, 96};
     const float words[] = {73.5f, 104.5f, 137, 169.5f};
-    const float x = X0 + offsets[i];
-    const float c = X0 + words[i];
+    const float x = IbarakiX0 + offsets[i];
+    const float c = IbarakiX0 + words[i];
     inBlank(device, m, SharedUtil::Trim(parts.at(0)), 10, x + 68, y, Left, {x + 67.5f, c - 1.15f});
     inBlank(device, m, SharedUtil::Trim(parts.at(1)), 10, x + 78.5f, y, Right, {c + 1.15f, c + 5.85f});
     inBlank(device, m, SharedUtil::Trim(parts.at(2)), 10, x + 85.5f, y, Right, {c + 8.15f, c + 12.85f});
@@ -541,10 +541,10 @@ void JikoSyubetuPrintProc(PrintDevice& device, const Ibk& m)
         // The drawn title's words are spread wide: the ring goes round the pair of them.
         const PrintHoseiInfo hosei = SharedState::get().PrintHosei;
         CircleMarkProc(device, sihai ? 82.2f : 104.8f, HakusiWakuProc::TitleY, 8,
-                       {X0, Y0, hosei.YokoHosei, hosei.TateHosei});
+                       {IbarakiX0, IbarakiY0, hosei.YokoHosei, hosei.TateHosei});
         return;
     }
-    circle(device, sihai ? 97.5f : 121.5f, 15, 2);
+    ibarakiCircle(device, sihai ? 97.5f : 121.5f, 15, 2);
 }
 
 void firstPage(PrintDevice& device, Ibk& m)
@@ -606,7 +606,7 @@ QString shortCategory(const QString& category)
 float boxEnd(int k)
 {
     const float ends[] = {89, 118, 147, 176, 89, 118};
-    return Y0 + ends[k];
+    return IbarakiY0 + ends[k];
 }
 
 // The month and day, T.P.R., pictures and the symptoms and course text, which keeps inside its
@@ -785,7 +785,7 @@ void SinsatuPrintProc(PrintDevice& device, Ibk& m)
         const int j = SindansyoIbarakiProc::SinsatuPerPage * m.page + k;
         if (j >= 20)
             break;
-        const Box b{m, k, j, SindansyoEpisode::sinsatuRow(j), X0 + (k < 4 ? 0 : 131), Y0 + bys[k]};
+        const Box b{m, k, j, SindansyoEpisode::sinsatuRow(j), IbarakiX0 + (k < 4 ? 0 : 131), IbarakiY0 + bys[k]};
         boxHeader(device, m, b);
         ousinRow(device, m, b);
         tiryoRows(device, m, b);
@@ -855,18 +855,18 @@ void BunsyoRyoPrintProc(PrintDevice& device, const Ibk& m)
         a = m.bunsyoA;
     }
     const int k = m.lastBox;
-    const float markX = X0 + (k < 4 ? 51 : 182);
-    const float y = Y0 + (m.hakusi() ? 65 : 66) + 29 * float(k < 4 ? k : k - 4);
+    const float markX = IbarakiX0 + (k < 4 ? 51 : 182);
+    const float y = IbarakiY0 + (m.hakusi() ? 65 : 66) + 29 * float(k < 4 ? k : k - 4);
     MojiPrintProc(device, b, 9.5f, Mincho, markX + 59.5f, y, Right, 0);
     MojiPrintProc(device, a, 9.5f, Mincho, markX + 72.5f, y, Right, 0);
     if (m.hakusi()) {
         // Round the drawn caption "文書" itself.
         const HakusiWakuProc::Ring ring = HakusiWakuProc::bunsyoRing(k);
         const PrintHoseiInfo hosei = SharedState::get().PrintHosei;
-        CircleMarkProc(device, ring.x, ring.y, ring.r, {X0, Y0, hosei.YokoHosei, hosei.TateHosei});
+        CircleMarkProc(device, ring.x, ring.y, ring.r, {IbarakiX0, IbarakiY0, hosei.YokoHosei, hosei.TateHosei});
         return;
     }
-    circle(device, markX, y);
+    ibarakiCircle(device, markX, y);
 }
 
 // --- The certificate -----------------------------------------------------------------------------
@@ -942,7 +942,6 @@ SindansyoPrintRun::Result SindansyoIbarakiProc::print(PrintDevice& device, const
             GoukeiPrintProc(device, m);
             BunsyoRyoPrintProc(device, m);
         }
-        device.processEvents();
         device.newPage();
     }
     if (log && m.site.farm() && m.pages > 0)

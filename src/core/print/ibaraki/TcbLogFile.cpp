@@ -11,7 +11,7 @@ namespace {
 using SharedChar::Sep;
 const QString LogDot = QStringLiteral("･");
 
-QString field(const QString& value)
+QString tcbField(const QString& value)
 {
     QString out = value;
     return out.replace(Sep, QChar(0x2019));
@@ -50,7 +50,7 @@ TcbLogFile::Kiroku TcbLogFile::kiroku(const QStringList& kotai, const QStringLis
                              d(8), d(6), d(7), n(9), doctorName, n(13), n(4), n(8)};
     QStringList out;
     for (const QString& f : fields)
-        out.append(field(f));
+        out.append(tcbField(f));
     return {n(13), out.join(Sep), n(2) + QLatin1Char(' ') + n(5)};
 }
 

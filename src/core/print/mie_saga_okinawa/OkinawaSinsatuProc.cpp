@@ -106,7 +106,7 @@ void printHeader(const Visit& v, QStringList& shortened)
 }
 
 // The first house-call row only: "同時診療", or the distance with the row's points as stored.
-void printOusin(const Visit& v)
+void printOkinawaSinsatuOusin(const Visit& v)
 {
     for (int k = 1; k <= 7; ++k) {
         if (v.line(k, 3) != QStringLiteral("往診"))
@@ -128,7 +128,7 @@ void printOusin(const Visit& v)
 // points and content, each kept inside its column, 2 mm below the top (in the middle of a higher
 // row); a content too long for one line at the smallest type takes two lines when the row is high
 // enough. False when the content was cut.
-bool printTiryo(const Visit& v, int k, float top, float height, float pitch, float s, bool aColumn)
+bool printOkinawaSinsatuTiryo(const Visit& v, int k, float top, float height, float pitch, float s, bool aColumn)
 {
     const float y = height > pitch ? top + height / 2 : top + 2;
     const QString category = SharedUtil::Trim(v.line(k, 3));
@@ -181,7 +181,7 @@ void printTiryoRows(const Visit& v, int box, bool aColumn, QStringList& shortene
             whole = false;
             continue;
         }
-        whole = printTiryo(v, k, top, height, pitch, s, aColumn) && whole;
+        whole = printOkinawaSinsatuTiryo(v, k, top, height, pitch, s, aColumn) && whole;
         top += height;
     }
     if (!whole)
@@ -223,7 +223,7 @@ QStringList OkinawaSinsatuProc::print(PrintDevice& device, const SindansyoEpisod
         const Visit v{device, episode, 4 + 55 * page + 11 * k, 5 * page + k + 1, BoxTop[k],
                       k + 1 < 5 ? BoxTop[k + 1] : TableEnd};
         printHeader(v, shortened);
-        printOusin(v);
+        printOkinawaSinsatuOusin(v);
         printTiryoRows(v, k, aColumn, shortened);
     }
     return shortened;

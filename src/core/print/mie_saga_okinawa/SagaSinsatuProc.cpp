@@ -28,7 +28,7 @@ using MojiFont::Mincho;
 // first row, the treatment row pitch, how far below the anchor its PL mark and picture go, and
 // the lowest its treatment rows reach: the next box's top; below the lower left box as far again
 // as the box above it, below the last box on the right the fee totals (first line at 189.5).
-struct Box
+struct SinsatuBox
 {
     float x;
     float y;
@@ -38,7 +38,7 @@ struct Box
     float bottom;
 };
 
-const Box Boxes[] = {
+const SinsatuBox Boxes[] = {
     {61, 140, 4, 35, 35, 195},          {61, 195, 4, 25, 35, 250},
     {233, 18, 3.6f, 25, 25, 62},        {233, 62, 3.6f, 25, 25, 105.5f},
     {233, 105.5f, 3.6f, 25, 25, 149.5f}, {233, 149.5f, 3.6f, 25, 25, 187.5f},
@@ -52,7 +52,7 @@ struct BoxPrint
     PrintDevice& device;
     const SindansyoEpisode& e;
     int row;        // grid row of the examination's line 0
-    Box box;
+    SinsatuBox box;
     float x0;       // the left base
 
     QString line(int k, int f) const { return e.cell(row + k, f); }
@@ -63,7 +63,7 @@ struct BoxPrint
     }
 };
 
-void printHeader(const BoxPrint& b)
+void printSagaSinsatuHeader(const BoxPrint& b)
 {
     const QStringList date = b.line(0, 2).split(QLatin1Char('.'));
     if (date.size() > 1)
@@ -81,7 +81,7 @@ void printHeader(const BoxPrint& b)
 }
 
 // The first house-call row only: "同時診療", or the distance with the row's points as stored.
-void printOusin(const BoxPrint& b)
+void printSagaSinsatuOusin(const BoxPrint& b)
 {
     for (int k = 1; k <= 7; ++k) {
         if (b.line(k, 3) != QStringLiteral("往診"))
@@ -101,21 +101,21 @@ void printOusin(const BoxPrint& b)
 
 // A wrapped text of the box laid into the slot: lines of width characters (at the slot's scale)
 // from y; the lines it takes.
-int wrapInto(SlotFit& slot, const QString& text, int width, float x, float y, float pitch)
+int sagaSinsatuWrap(SlotFit& slot, const QString& text, int width, float x, float y, float pitch)
 {
     return slot.lines(GyoWakeLines(text, slot.chars(width), GyoWakeCount::Characters), TiryoSize, Mincho, x, y, pitch,
                       Left);
 }
 
 // One treatment entry from its first line y, laid into the slot; the lines it takes.
-int printTiryo(SlotFit& slot, const BoxPrint& b, int k, float y)
+int printSagaSinsatuTiryo(SlotFit& slot, const BoxPrint& b, int k, float y)
 {
     const QString category = SharedUtil::Trim(b.line(k, 3));
     const float pitch = slot.pitch(b.box.pitch);
     const float size = slot.size(TiryoSize);
     int c = 0;
     if (category != QStringLiteral("診療点数無"))
-        c = wrapInto(slot, category, 3, b.X(0.5f), y, pitch);
+        c = sagaSinsatuWrap(slot, category, 3, b.X(0.5f), y, pitch);
     slot.moji(KingakuFormatProc(b.line(k, 7)), size, Mincho, b.X(71), y, Right);
     if (b.line(k, 8) != QLatin1String("0"))
         slot.moji(b.line(k, 8), size, Mincho, b.X(85), y, Right);
@@ -125,7 +125,7 @@ int printTiryo(SlotFit& slot, const BoxPrint& b, int k, float y)
     const QString content = SharedUtil::Trim(b.line(k, 4));
     const QString standard = SharedUtil::Trim(b.line(k, 5));
     const QString quantity = b.line(k, 6).isEmpty() ? QString() : QStringLiteral("×") + SharedUtil::Trim(b.line(k, 6));
-    const auto wrap = [&](const QString& text, float top) { return wrapInto(slot, text, 15, b.X(11), top, pitch); };
+    const auto wrap = [&](const QString& text, float top) { return sagaSinsatuWrap(slot, text, 15, b.X(11), top, pitch); };
     int t = 0;
     if (ByteLenProc(category) >= 34) {
         t = wrap(content + (b.line(k, 5).isEmpty() ? QString() : QStringLiteral("：") + standard) + quantity, y);
@@ -140,7 +140,7 @@ int printTiryo(SlotFit& slot, const BoxPrint& b, int k, float y)
 
 // The treatment rows and PL test marks of a box; the rows are kept above the box's bottom in
 // smaller type and closer lines when they are many. False when some had to be cut.
-bool printTiryoRows(const BoxPrint& b)
+bool printSagaSinsatuTiryoRows(const BoxPrint& b)
 {
     QList<int> listed;
     for (int k = 1; k <= 7; ++k) {
@@ -155,7 +155,7 @@ bool printTiryoRows(const BoxPrint& b)
     return SlotFit::fitPrint(b.device, b.box.bottom, SlotFit::FloorSize / TiryoSize, [&](SlotFit& slot) {
         int lines = 0;
         for (int k : listed)
-            lines += printTiryo(slot, b, k, b.box.y + 9 + float(lines) * slot.pitch(b.box.pitch));
+            lines += printSagaSinsatuTiryo(slot, b, k, b.box.y + 9 + float(lines) * slot.pitch(b.box.pitch));
     });
 }
 
@@ -180,9 +180,9 @@ QStringList SagaSinsatuProc::print(PrintDevice& device, const SindansyoEpisode& 
     const int boxes = page == 3 ? 2 : 6;
     for (int i = 0; i < boxes; ++i) {
         const BoxPrint b{device, episode, 4 + 66 * page + 11 * i, Boxes[i], x0};
-        printHeader(b);
-        printOusin(b);
-        if (!printTiryoRows(b))
+        printSagaSinsatuHeader(b);
+        printSagaSinsatuOusin(b);
+        if (!printSagaSinsatuTiryoRows(b))
             shortened.append(QStringLiteral("第%1回（%2）の処置").arg(b.line(0, 1), b.line(0, 2)));
         float y = b.box.y + b.box.pictDy;
         PictPrintProc(device, ValueReader::leadingInt(b.line(8, 2)), b.X(-15), y);

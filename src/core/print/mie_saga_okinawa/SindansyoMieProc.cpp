@@ -85,7 +85,7 @@ struct Place
 constexpr float FrameA4 = 195.8f;
 constexpr float FrameB4 = 238;
 
-void printAt(PrintDevice& device, const QString& text, const Place& at)
+void printMieAt(PrintDevice& device, const QString& text, const Place& at)
 {
     if (at.box.right > at.box.left)
         MojiBoxPrintProc(device, text, at.size, Mincho, at.x, at.y, at.align, at.box);
@@ -117,24 +117,24 @@ void printItems(PrintDevice& device, const QList<MieItem>& table, const Mie& m)
             at.box.left += row.b4NewX - at.x;
             at.x = row.b4NewX;
         }
-        printAt(device, row.source(m), at);
+        printMieAt(device, row.source(m), at);
     }
 }
 
 // --- Every page: the veterinarian and the chart date ---------------------------------------
 
-QString hidukePart(const Mie& m, int part)
+QString mieHidukePart(const Mie& m, int part)
 {
     const QString text = SindansyoText::dateParts(m.c.PrintHiduke).value(part);
     return part == 0 ? SindansyoText::withoutEra(text) : SharedUtil::Trim(text);
 }
 
-bool hidukeSplits(const Mie& m)
+bool mieHidukeSplits(const Mie& m)
 {
     return SindansyoText::dateParts(m.c.PrintHiduke).size() == 3;
 }
 
-const QList<MieItem>& everyPageItems()
+const QList<MieItem>& mieEveryPageItems()
 {
     static const QList<MieItem> table = {
         {"vet number", [](const Mie& m) { return m.doctor.DoctorCode; }, {114, 325, 12, Left, {113.8f, 180}},
@@ -148,12 +148,12 @@ const QList<MieItem>& everyPageItems()
          {46, 247.5f, 9, Left, {45.8f, 126.7f}}},
         // On A4 the month and the day go into the blanks before "月" and "日" of the drawn
         // "令和　年　月　日".
-        {"chart year", [](const Mie& m) { return hidukePart(m, 0); }, {63, 307, 10}, {50, 242, 9, Left, {48.1f, 56.8f}}, 0,
-         hidukeSplits},
-        {"chart month", [](const Mie& m) { return hidukePart(m, 1); }, {79, 307, 10},
-         {62.5f, 242, 9, Left, {60.1f, 68.8f}}, 0, hidukeSplits},
-        {"chart day", [](const Mie& m) { return hidukePart(m, 2); }, {92, 307, 10}, {74.5f, 242, 9, Left, {72.1f, 80.8f}},
-         0, hidukeSplits},
+        {"chart year", [](const Mie& m) { return mieHidukePart(m, 0); }, {63, 307, 10}, {50, 242, 9, Left, {48.1f, 56.8f}}, 0,
+         mieHidukeSplits},
+        {"chart month", [](const Mie& m) { return mieHidukePart(m, 1); }, {79, 307, 10},
+         {62.5f, 242, 9, Left, {60.1f, 68.8f}}, 0, mieHidukeSplits},
+        {"chart day", [](const Mie& m) { return mieHidukePart(m, 2); }, {92, 307, 10}, {74.5f, 242, 9, Left, {72.1f, 80.8f}},
+         0, mieHidukeSplits},
     };
     return table;
 }
@@ -166,7 +166,7 @@ void printFarmerName(PrintDevice& device, const Mie& m)
     const QString chartName = m.e.nouka(2);
     const QString name = m.farmerTable("CodeNameHenkan").value_or(chartName);
     if (!m.a4) {
-        printAt(device, name, {169, 55.5f, 11, Left, {168.8f, FrameB4}});
+        printMieAt(device, name, {169, 55.5f, 11, Left, {168.8f, FrameB4}});
         return;
     }
     float x = 139.5f;
@@ -179,15 +179,15 @@ void printFarmerName(PrintDevice& device, const Mie& m)
     }
     if (m.site("SiteMieVetB"))
         size = 9;
-    printAt(device, name, {x, 41, size, Left, {x, FrameA4, 37.6f, 43.9f}});
+    printMieAt(device, name, {x, 41, size, Left, {x, FrameA4, 37.6f, 43.9f}});
 }
 
-QString birthPart(const Mie& m, int part)
+QString mieBirthPart(const Mie& m, int part)
 {
     return SharedUtil::Trim(SindansyoText::dateParts(m.e.kotai(4)).value(part));
 }
 
-bool birthSplits(const Mie& m)
+bool mieBirthSplits(const Mie& m)
 {
     return SindansyoText::dateParts(m.e.kotai(4)).size() == 3;
 }
@@ -212,12 +212,12 @@ const QList<MieItem>& animalItems()
         {"ear tag", [](const Mie& m) { return m.e.kotai(10); }, {179, 81, 12, Left, {178.8f, FeaturesB4X - 1}},
          {144, 60, 12, Left, {138.2f, FeaturesA4X - 1}}, 0,
          [](const Mie& m) { return SindansyoText::mimibanPrinted(m.entry.karteFile, m.e.kotai(10)); }},
-        {"birth year", [](const Mie& m) { return birthPart(m, 0); }, {113, 62, 10}, {99, 47, 8.5f, Left, {98.2f, 105.2f}},
-         118.5f, birthSplits},
-        {"birth month", [](const Mie& m) { return birthPart(m, 1); }, {127, 62, 10},
-         {110, 47, 8.5f, Left, {107, 113.7f}}, 131, birthSplits},
-        {"birth day", [](const Mie& m) { return birthPart(m, 2); }, {138, 62, 10}, {118, 47, 8.5f, Left, {115, 121.7f}},
-         141, birthSplits},
+        {"birth year", [](const Mie& m) { return mieBirthPart(m, 0); }, {113, 62, 10}, {99, 47, 8.5f, Left, {98.2f, 105.2f}},
+         118.5f, mieBirthSplits},
+        {"birth month", [](const Mie& m) { return mieBirthPart(m, 1); }, {127, 62, 10},
+         {110, 47, 8.5f, Left, {107, 113.7f}}, 131, mieBirthSplits},
+        {"birth day", [](const Mie& m) { return mieBirthPart(m, 2); }, {138, 62, 10}, {118, 47, 8.5f, Left, {115, 121.7f}},
+         141, mieBirthSplits},
         {"breed", [](const Mie& m) { return m.hinsyuName; }, {}, {105, 53.5f, 9.5f, Left, {98.2f, 136.8f}}},
         {"animal name", [](const Mie& m) { return SindansyoText::meigouParts(m.e.kotai(6)).at(0); },
          {111, 70, 10, Left, {110.8f, 178}}, {}, 121},
@@ -238,14 +238,14 @@ void printKeiroTokutyoVetB(PrintDevice& device, const Mie& m)
 {
     const QString keiro = SharedUtil::Trim(m.e.kotai(11));
     const Place colour{157, 47, 12, Left, {149.5f, FrameA4}};
-    printAt(device, keiro, colour);
+    printMieAt(device, keiro, colour);
     float from = 162;
     if (!keiro.isEmpty()) {
         device.setFontName(QStringLiteral("ＭＳ Ｐ明朝"));
         const float end = colour.x + float(device.textWidth(keiro)) / PrintDevice::mmToTwips(1);
         from = std::max(from, std::min(end, FrameA4) + 1.5f);
     }
-    printAt(device, m.e.kotai(12), {from, 47, 12, Left, {from, FrameA4, 44.2f, 49.8f}});
+    printMieAt(device, m.e.kotai(12), {from, 47, 12, Left, {from, FrameA4, 44.2f, 49.8f}});
 }
 
 const QList<ChoiceMark> SeibetuMarksB4 = {
@@ -308,7 +308,7 @@ QString kaisu(const Mie& m)
 
 // Disease names: a name longer than the line width starts at its long place and wraps; on A4 the
 // size drops to 6 with a long name and stays there for the next name.
-void printByoNames(PrintDevice& device, const Mie& m)
+void printMieByoNames(PrintDevice& device, const Mie& m)
 {
     const struct { QString name; Place b4Short, b4Long, a4Short, a4Long; } rows[] = {
         {m.cell(0, 2), {23.5f, 90}, {22.5f, 88.5f}, {20, 71}, {23.5f, 69}},
@@ -362,7 +362,7 @@ MojiBox dateBlankA4(float cellLeft, float dot1, float dot2, float cellRight, int
 
 // Onset, first-examination, last-examination and outcome dates, year, month and day apart; on A4
 // each part kept in its blank of the date cell.
-void printByoDates(PrintDevice& device, const Mie& m)
+void printMieByoDates(PrintDevice& device, const Mie& m)
 {
     if (m.cell(0, 4).startsWith(QLatin1Char('.')))
         return;
@@ -380,7 +380,7 @@ void printByoDates(PrintDevice& device, const Mie& m)
         for (int i = 0; i < 3 && i < parts.size(); ++i) {
             const float* cell = cellsA4[d];
             if (m.a4)
-                printAt(device, parts.at(i), {xsA4[d][i], 70, 9, Centre, dateBlankA4(cell[0], cell[1], cell[2], cell[3], i)});
+                printMieAt(device, parts.at(i), {xsA4[d][i], 70, 9, Centre, dateBlankA4(cell[0], cell[1], cell[2], cell[3], i)});
             else
                 MojiPrintProc(device, SharedUtil::Trim(parts.at(i)), 10, Mincho, xsB4[d][i], 90, Left, 0);
         }
@@ -389,7 +389,7 @@ void printByoDates(PrintDevice& device, const Mie& m)
 
 // The owner's report and the cause, each wrapped in lines that hang a "。" or "、" at their end.
 // On A4 the cause follows the report's lines in the box they share; on B4 each has its own box.
-void printRinkokuGenin(PrintDevice& device, Mie& m)
+void printMieRinkokuGenin(PrintDevice& device, Mie& m)
 {
     const QString report = m.cell(2, 2);
     const QString cause = m.cell(2, 5);
@@ -406,7 +406,7 @@ void printRinkokuGenin(PrintDevice& device, Mie& m)
 }
 
 // The last calving date; on A4 in the blanks before "年", "月" and "日" of the drawn caption.
-void printBunben(PrintDevice& device, const Mie& m)
+void printMieBunben(PrintDevice& device, const Mie& m)
 {
     const QStringList parts = SindansyoText::dateParts(m.cell(1, 12));
     if (parts.size() != 3)
@@ -418,7 +418,7 @@ void printBunben(PrintDevice& device, const Mie& m)
     for (int i = 0; i < 3; ++i) {
         const QString part = SharedUtil::Trim(parts.at(i));
         const QString text = i == 0 ? SindansyoText::withoutEra(part) : part;
-        printAt(device, text, m.a4 ? placesA4[i] : Place{xsB4[i], 121.2f, 9});
+        printMieAt(device, text, m.a4 ? placesA4[i] : Place{xsB4[i], 121.2f, 9});
     }
 }
 
@@ -431,23 +431,23 @@ void printEpisode(PrintDevice& device, Mie& m)
         MojiPrintProc(device, kaisu(m), 12, Mincho, 54, 70, Centre, 0);
     else
         MojiPrintProc(device, kaisu(m), 13, Mincho, 64, 90.5f, Left, 0);
-    printByoNames(device, m);
+    printMieByoNames(device, m);
     printByoCode(device, m);
-    printByoDates(device, m);
-    printRinkokuGenin(device, m);
-    printBunben(device, m);
+    printMieByoDates(device, m);
+    printMieRinkokuGenin(device, m);
+    printMieBunben(device, m);
     const QString kumiai =
         NoukaFileSearch::read().byTikuName(m.c.CurrentNouka.NoukaTiku, m.c.CurrentNouka.NoukaName).value(5);
     if (m.a4)
-        printAt(device, kumiai, {27.5f, 37.5f, 11, Centre, {20.2f, 34.8f}});
+        printMieAt(device, kumiai, {27.5f, 37.5f, 11, Centre, {20.2f, 34.8f}});
     else
-        printAt(device, kumiai, {28, 52, 12, Left, {27.8f, 54}});
+        printMieAt(device, kumiai, {28, 52, 12, Left, {27.8f, 54}});
 }
 
 // --- The last page: the fee totals ---------------------------------------------------------
 
 // On A4 each total ends before its unit "円" or "点" of the drawn form.
-const QList<MieItem>& totalItems()
+const QList<MieItem>& mieTotalItems()
 {
     static const QList<MieItem> table = {
         {"drug-price total", [](const Mie& m) { return KingakuFormatProc(m.cell(3, 2)); }, {194, 301.5f, 9.5f, Right},
@@ -530,7 +530,7 @@ void printVisitTimes(PrintDevice& device, const MieVisit& v)
     MojiPrintProc(device, text, v.by(8.5f, 7), Mincho, v.by(58, 19.5f), v.yr + v.by(2.5f, 4), Left, 0);
 }
 
-int pictNumber(const MieVisit& v)
+int miePictNumber(const MieVisit& v)
 {
     return int(std::lround(ValueReader::leadingNumber(v.line(8, 2))));
 }
@@ -586,7 +586,7 @@ void printVisitOusin(PrintDevice& device, const MieVisit& v)
         const float size = v.by(9, 8.5f);
         if (content == QStringLiteral("同時診療")) {
             if (v.m.a4)
-                printAt(device, content, {90, y, size, Right, {78.4f, 90}});
+                printMieAt(device, content, {90, y, size, Right, {78.4f, 90}});
             else
                 MojiPrintProc(device, content, size, Mincho, 126, y, Right, 0);
             return;
@@ -595,8 +595,8 @@ void printVisitOusin(PrintDevice& device, const MieVisit& v)
         if (parts.size() != 2)
             return;
         MojiPrintProc(device, parts.at(0), size, Mincho, v.by(100, 81), y, Left, 0);
-        printAt(device, v.line(k, 8), {v.by(217, 179), y, 9.5f, Right, {v.by(196, 166.3f), v.by(218, 182.8f)}});
-        printAt(device, v.line(k, 9), {v.by(232, 192), y, 9.5f, Right, {v.by(218.5f, 183.3f), v.by(237, FrameA4)}});
+        printMieAt(device, v.line(k, 8), {v.by(217, 179), y, 9.5f, Right, {v.by(196, 166.3f), v.by(218, 182.8f)}});
+        printMieAt(device, v.line(k, 9), {v.by(232, 192), y, 9.5f, Right, {v.by(218.5f, 183.3f), v.by(237, FrameA4)}});
         return;
     }
 }
@@ -625,7 +625,7 @@ QString tiryoContent(const MieVisit& v, int k)
 
 // One treatment line at y in type of size (its own sizes where size is 0); false when its content
 // had to be cut.
-bool printTiryoLine(PrintDevice& device, const MieVisit& v, int k, float y, float size)
+bool printMieTiryoLine(PrintDevice& device, const MieVisit& v, int k, float y, float size)
 {
     const auto at = [&v, y, size](const TiryoColumn& b4, const TiryoColumn& a4, float own, int align) {
         const TiryoColumn& c = v.m.a4 ? a4 : b4;
@@ -633,12 +633,12 @@ bool printTiryoLine(PrintDevice& device, const MieVisit& v, int k, float y, floa
     };
     const QString category = SharedUtil::Trim(v.line(k, 3));
     if (category != QStringLiteral("診療点数無"))
-        printAt(device, category, at(BunruiB4, BunruiA4, v.by(9, 8.5f), Left));
-    printAt(device, KingakuFormatProc(v.line(k, 7)), at(YakkaB4, YakkaA4, 9, Right));
+        printMieAt(device, category, at(BunruiB4, BunruiA4, v.by(9, 8.5f), Left));
+    printMieAt(device, KingakuFormatProc(v.line(k, 7)), at(YakkaB4, YakkaA4, 9, Right));
     if (v.line(k, 8) != QLatin1String("0"))
-        printAt(device, v.line(k, 8), at(BTenB4, BTenA4, 9, Right));
+        printMieAt(device, v.line(k, 8), at(BTenB4, BTenA4, 9, Right));
     if (v.line(k, 9) != QLatin1String("0"))
-        printAt(device, v.line(k, 9), at(ATenB4, ATenA4, 9, Right));
+        printMieAt(device, v.line(k, 9), at(ATenB4, ATenA4, 9, Right));
     const Place naiyo = at(NaiyoB4, NaiyoA4, v.by(9, 8.5f), Left);
     return MojiBoxPrintProc(device, tiryoContent(v, k), naiyo.size, Mincho, naiyo.x, naiyo.y, Left, naiyo.box);
 }
@@ -673,13 +673,13 @@ void printVisitTiryo(PrintDevice& device, const MieVisit& v)
         // MojiPrintProc puts the type's top a sixth of its size above y; a row's top is 2 mm
         // above the y of its one line.
         if (i < single) {
-            whole = printTiryoLine(device, v, lines.at(i), v.yr + v.by(7.5f, 6) + pitch * float(i), 0) && whole;
+            whole = printMieTiryoLine(device, v, lines.at(i), v.yr + v.by(7.5f, 6) + pitch * float(i), 0) && whole;
             continue;
         }
         const int row = single + (i - single) / 2;
         const float rowTop = v.yr + v.by(7.5f, 6) - 2 + pitch * float(row);
         const float y = rowTop + float((i - single) % 2) * pitch / 2 - 0.05f + smallSize / 6;
-        whole = printTiryoLine(device, v, lines.at(i), y, smallSize) && whole;
+        whole = printMieTiryoLine(device, v, lines.at(i), y, smallSize) && whole;
     }
     if (!whole)
         v.m.shortened.append(v.named(QStringLiteral("治療内容")));
@@ -702,7 +702,7 @@ void printVisits(PrintDevice& device, Mie& m)
         printVisitOusin(device, v);
         printVisitTiryo(device, v);
         float y = v.yr + (v.tall ? 12 : 7);
-        PictPrintProc(device, pictNumber(v), v.by(69, 58), y);
+        PictPrintProc(device, miePictNumber(v), v.by(69, 58), y);
     }
 }
 
@@ -757,15 +757,14 @@ SindansyoPrintRun::Result SindansyoMieProc::print(PrintDevice& device, const Sin
     for (m.page = 0; m.page < m.pages; ++m.page) {
         if (m.a4)
             SindansyoWakuMieProc::print(device, {12, 10, 0, 0});
-        printItems(device, everyPageItems(), m);
+        printItems(device, mieEveryPageItems(), m);
         if (m.page == 0) {
             printAnimal(device, m);
             printEpisode(device, m);
         }
         printVisits(device, m);
         if (m.page == m.pages - 1)
-            printItems(device, totalItems(), m);
-        device.processEvents();
+            printItems(device, mieTotalItems(), m);
         device.newPage();
     }
     m.shortened.removeDuplicates();

@@ -47,7 +47,7 @@ struct Okinawa
     QStringList meigou() const { return e.kotai(6).split(QLatin1Char(':')); }
 };
 
-QString datePart(const QString& date, int part, bool era = false)
+QString okinawaDatePart(const QString& date, int part, bool era = false)
 {
     const QString text = date.split(QLatin1Char('.')).value(part);
     return era ? SindansyoText::withoutEra(text) : text;
@@ -67,11 +67,11 @@ const MojiBox BirthBlanks[] = {{44.3f, 50 - 0.25f - 0.8f}, {50 + 0.25f + 0.8f, 5
 const PrintItemTable<Okinawa>& headingItems()
 {
     static const PrintItemTable<Okinawa> table = {
-        {"birth year", [](const Okinawa& o) { return datePart(o.e.kotai(4), 0, true); }, 10, Mincho, Centre, 47, 37,
+        {"birth year", [](const Okinawa& o) { return okinawaDatePart(o.e.kotai(4), 0, true); }, 10, Mincho, Centre, 47, 37,
          birthDated, nullptr, 0, BirthBlanks[0]},
-        {"birth month", [](const Okinawa& o) { return datePart(o.e.kotai(4), 1); }, 10, Mincho, Centre, 53, 37,
+        {"birth month", [](const Okinawa& o) { return okinawaDatePart(o.e.kotai(4), 1); }, 10, Mincho, Centre, 53, 37,
          birthDated, nullptr, 0, BirthBlanks[1]},
-        {"birth day", [](const Okinawa& o) { return datePart(o.e.kotai(4), 2); }, 10, Mincho, Centre, 60, 37,
+        {"birth day", [](const Okinawa& o) { return okinawaDatePart(o.e.kotai(4), 2); }, 10, Mincho, Centre, 60, 37,
          birthDated, nullptr, 0, BirthBlanks[2]},
         {"insurance 包", nullptr, 10, Mincho, Centre, 13, 5,
          [](const Okinawa& o) { return SharedUtil::Trim(o.e.kotai(8)) == QStringLiteral("包"); },
@@ -125,7 +125,7 @@ QStringList sindansyoOkinawaLines(const QString& text, int chars)
 }
 
 // Long texts in lines of the Okinawa wrap, inside their box (offsets from the layout origin).
-bool printWrapped(PrintDevice& device, const QString& text, const WrapBox& box, float size, int chars, float pitch)
+bool printOkinawaWrapped(PrintDevice& device, const QString& text, const WrapBox& box, float size, int chars, float pitch)
 {
     return WrapBoxPrintProc(device, {text}, {OX + box.x, OY + box.y, OX + box.right, OY + box.bottom},
                             {size, Mincho, chars, pitch, 0, sindansyoOkinawaLines})
@@ -137,7 +137,7 @@ bool printWrapped(PrintDevice& device, const QString& text, const WrapBox& box, 
 void printByomei(PrintDevice& device, const Okinawa& o, int row, float y)
 {
     const QString text = o.cell(row, 2) + QLatin1Char(' ') + o.cell(row, 3);
-    printWrapped(device, text, {17, text.size() > 16 ? y - 3 : y, 57.7f, y + 4.8f}, 8.5f, 16, 2.7f);
+    printOkinawaWrapped(device, text, {17, text.size() > 16 ? y - 3 : y, 57.7f, y + 4.8f}, 8.5f, 16, 2.7f);
 }
 
 // The visit counts stand 0.8 mm lower than the rows' middles, so that a two-digit count keeps
@@ -151,7 +151,7 @@ void printKaisu(PrintDevice& device, const Okinawa& o)
 
 // The four dates of disease 1, and of disease 2 when it has a code; the outcome dates only with
 // an outcome.
-void printByoDates(PrintDevice& device, const Okinawa& o)
+void printOkinawaByoDates(PrintDevice& device, const Okinawa& o)
 {
     const float xs[4][3] = {{14, 20, 26}, {41, 47, 55}, {70, 77, 84}, {99, 106, 113}};
     // The blanks of each date cell, between its edges and its two dots.
@@ -169,7 +169,7 @@ void printByoDates(PrintDevice& device, const Okinawa& o)
                 continue;
             for (int i = 0; i < 3; ++i) {
                 const MojiBox& cell = cells[d][i];
-                MojiBoxPrintProc(device, datePart(date, i), 10, Mincho, OX + xs[d][i], OY + y, Centre,
+                MojiBoxPrintProc(device, okinawaDatePart(date, i), 10, Mincho, OX + xs[d][i], OY + y, Centre,
                                  {OX + cell.left, OX + cell.right});
             }
         }
@@ -181,17 +181,17 @@ void printByoDates(PrintDevice& device, const Okinawa& o)
 const PrintItemTable<Okinawa>& closingItems()
 {
     static const PrintItemTable<Okinawa> table = {
-        {"calving year", [](const Okinawa& o) { return datePart(o.cell(1, 12), 0); }, 9.5f, Mincho, Centre, 79, 94.5f,
+        {"calving year", [](const Okinawa& o) { return okinawaDatePart(o.cell(1, 12), 0); }, 9.5f, Mincho, Centre, 79, 94.5f,
          calvingDated, nullptr, 0, {74.8f, 80.9f}},
-        {"calving month", [](const Okinawa& o) { return datePart(o.cell(1, 12), 1); }, 9.5f, Mincho, Centre, 87,
+        {"calving month", [](const Okinawa& o) { return okinawaDatePart(o.cell(1, 12), 1); }, 9.5f, Mincho, Centre, 87,
          94.5f, calvingDated, nullptr, 0, {84.5f, 89.6f}},
-        {"calving day", [](const Okinawa& o) { return datePart(o.cell(1, 12), 2); }, 9.5f, Mincho, Centre, 95, 94.5f,
+        {"calving day", [](const Okinawa& o) { return okinawaDatePart(o.cell(1, 12), 2); }, 9.5f, Mincho, Centre, 95, 94.5f,
          calvingDated, nullptr, 0, {92.7f, 97.6f}},
-        {"certificate year", [](const Okinawa& o) { return datePart(o.c.PrintHiduke, 0, true); }, 9.5f, Mincho,
+        {"certificate year", [](const Okinawa& o) { return okinawaDatePart(o.c.PrintHiduke, 0, true); }, 9.5f, Mincho,
          Centre, 85, 123, hidukeDated, nullptr, 0, {82, 86.6f}},
-        {"certificate month", [](const Okinawa& o) { return datePart(o.c.PrintHiduke, 1); }, 9.5f, Mincho, Centre,
+        {"certificate month", [](const Okinawa& o) { return okinawaDatePart(o.c.PrintHiduke, 1); }, 9.5f, Mincho, Centre,
          95.5f, 123, hidukeDated, nullptr, 0, {90.5f, 98.1f}},
-        {"certificate day", [](const Okinawa& o) { return datePart(o.c.PrintHiduke, 2); }, 9.5f, Mincho, Centre,
+        {"certificate day", [](const Okinawa& o) { return okinawaDatePart(o.c.PrintHiduke, 2); }, 9.5f, Mincho, Centre,
          105.5f, 123, hidukeDated, nullptr, 0, {101.9f, 108.1f}},
         {"vet address", [](const Okinawa& o) { return o.doctor.DoctorAd; }, 10.5f, Mincho, Left, 26, 135,
          [](const Okinawa& o) { return o.clinic(); }, nullptr, 0, {25.8f, 115.7f}},
@@ -212,9 +212,9 @@ void printHeading(PrintDevice& device, Okinawa& o)
     printByomei(device, o, 1, 65);
     ChoiceMark::print(device, o.cell(0, 8), OkinawaTenkiMarks, OX, OY);
     printKaisu(device, o);
-    printByoDates(device, o);
+    printOkinawaByoDates(device, o);
     // The report and the cause share their box down to the rule above "上記のとおり診断する。".
-    if (!printWrapped(device, o.cell(2, 2) + QStringLiteral("  ") + o.cell(2, 5), {14, 93, 68.7f, 113.7f}, 9.5f, 15,
+    if (!printOkinawaWrapped(device, o.cell(2, 2) + QStringLiteral("  ") + o.cell(2, 5), {14, 93, 68.7f, 113.7f}, 9.5f, 15,
                       3.5f))
         o.shortened.append(QStringLiteral("稟告・発病の原因"));
     PrintItemProc(device, closingItems(), o, OX, OY);
@@ -276,7 +276,6 @@ SindansyoPrintRun::Result SindansyoOkinawaProc::print(PrintDevice& device, const
         o.shortened += OkinawaSinsatuProc::print(device, episode, page, aColumn);
         if (page == pages - 1)
             PrintItemProc(device, okinawaTotalItems(), o, OX, OY);
-        device.processEvents();
         device.newPage();
     }
     // The heading prints on every page: what it cut is named once.

@@ -54,7 +54,7 @@ QString sagaDatePart(const QString& date, int part)
     return parts.size() == 3 ? parts.at(part) : QString();
 }
 
-bool hidukeSplits(const Saga& s)
+bool sagaHidukeSplits(const Saga& s)
 {
     return SindansyoText::dateParts(s.c.PrintHiduke).size() == 3;
 }
@@ -85,11 +85,11 @@ const PrintItemTable<Saga>& dateItems()
 {
     static const PrintItemTable<Saga> table = {
         {"certificate year", [](const Saga& s) { return SindansyoText::withoutEra(sagaDatePart(s.c.PrintHiduke, 0)); }, 9,
-         Mincho, Left, 193.5f, 210, hidukeSplits},
+         Mincho, Left, 193.5f, 210, sagaHidukeSplits},
         {"certificate month", [](const Saga& s) { return SharedUtil::Trim(sagaDatePart(s.c.PrintHiduke, 1)); }, 9, Mincho,
-         Left, 206, 210, hidukeSplits},
+         Left, 206, 210, sagaHidukeSplits},
         {"certificate day", [](const Saga& s) { return SharedUtil::Trim(sagaDatePart(s.c.PrintHiduke, 2)); }, 9, Mincho,
-         Left, 217, 210, hidukeSplits},
+         Left, 217, 210, sagaHidukeSplits},
         {"year", [](const Saga& s) { return SharedUtil::Trim(s.c.NenDo); }, 12, Mincho, Left, 24, 43.5f},
         {"farmer code", [](const Saga& s) { return s.e.nouka(3); }, 11, Mincho, Left, 37, 43.5f},
     };
@@ -163,7 +163,7 @@ constexpr float CoatWidth = 114 - 72 - 1;
 constexpr float EarTagWidth = 142 - 114 - 1;
 constexpr float AnimalNameWidth = 174 - 142 - 1;
 
-QString birthPart(const Saga& s, int part)
+QString sagaBirthPart(const Saga& s, int part)
 {
     return SharedUtil::Trim(sagaDatePart(s.e.kotai(4), part));
 }
@@ -174,9 +174,9 @@ const PrintItemTable<Saga>& sagaAnimalItems()
         {"ear tag", [](const Saga& s) { return s.e.kotai(10); }, 10, Mincho, Left, 114, 49.5f,
          [](const Saga& s) { return SindansyoText::mimibanPrinted(s.entry.karteFile, s.e.kotai(10)); }, nullptr,
          EarTagWidth},
-        {"birth year", [](const Saga& s) { return birthPart(s, 0); }, 10, Mincho, Left, 125, 41.5f},
-        {"birth month", [](const Saga& s) { return birthPart(s, 1); }, 10, Mincho, Left, 138, 41.5f},
-        {"birth day", [](const Saga& s) { return birthPart(s, 2); }, 10, Mincho, Left, 151, 41.5f},
+        {"birth year", [](const Saga& s) { return sagaBirthPart(s, 0); }, 10, Mincho, Left, 125, 41.5f},
+        {"birth month", [](const Saga& s) { return sagaBirthPart(s, 1); }, 10, Mincho, Left, 138, 41.5f},
+        {"birth day", [](const Saga& s) { return sagaBirthPart(s, 2); }, 10, Mincho, Left, 151, 41.5f},
         {"animal name", [](const Saga& s) { return s.e.kotai(6); }, 9, Mincho, Left, 142, 49.5f, nullptr, nullptr,
          AnimalNameWidth},
         // The farmer code prints once, with the items of every page.
@@ -209,15 +209,15 @@ void printByoki(PrintDevice& device, const Saga& s)
 }
 
 // The first examination box's top: the owner's report and the cause end above it.
-constexpr float RinkokuBottom = 140;
+constexpr float SagaRinkokuBottom = 140;
 
 // The owner's report and, 1 mm below its lines, the cause; both keep above the first
 // examination box in smaller type and closer lines when they are long. False when cut.
-bool printRinkokuGenin(PrintDevice& device, const Saga& s)
+bool printSagaRinkokuGenin(PrintDevice& device, const Saga& s)
 {
     const QString rinkoku = s.cell(2, 2);
     const QString genin = s.cell(2, 5).isEmpty() ? QString() : QLatin1Char('(') + s.cell(2, 5) + QLatin1Char(')');
-    return SlotFit::fitPrint(device, RinkokuBottom, SlotFit::FloorSize / 10, [&](SlotFit& slot) {
+    return SlotFit::fitPrint(device, SagaRinkokuBottom, SlotFit::FloorSize / 10, [&](SlotFit& slot) {
         const float pitch = slot.pitch(3.5f);
         const auto wrap = [&](const QString& text, float y) {
             return slot.lines(GyoWakeLines(text, slot.chars(28), GyoWakeCount::Characters), 10, Mincho, s.x0 + 19, y,
@@ -233,7 +233,7 @@ bool printRinkokuGenin(PrintDevice& device, const Saga& s)
 
 // Onset, first and last examination and outcome dates on one row; none when the onset date
 // begins with ".".
-void printByoDates(PrintDevice& device, const Saga& s)
+void printSagaByoDates(PrintDevice& device, const Saga& s)
 {
     if (s.cell(0, 4).startsWith(QLatin1Char('.')))
         return;
@@ -292,16 +292,16 @@ const PrintItemTable<Saga>& sagaTotalItems()
     return table;
 }
 
-void printFirstPage(PrintDevice& device, const Saga& s)
+void printSagaFirstPage(PrintDevice& device, const Saga& s)
 {
     PrintItemProc(device, sagaAnimalItems(), s, s.x0);
     ChoiceMark::print(device, s.e.kotai(5), SagaSeibetuMarks, s.x0);
     ChoiceMark::print(device, s.e.kotai(1), SagaTikushuMarks, s.x0);
     ChoiceMark::print(device, s.cell(0, 8), SagaTenkiMarks, s.x0);
     printByoki(device, s);
-    if (!printRinkokuGenin(device, s))
+    if (!printSagaRinkokuGenin(device, s))
         s.cut(QStringLiteral("稟告・原因"));
-    printByoDates(device, s);
+    printSagaByoDates(device, s);
     s.text(device, s.cell(0, 9), 14, 68, 76);
     printHansyoku(device, s);
     PrintItemProc(device, sagaTotalItems(), s, s.x0);
@@ -338,9 +338,8 @@ SindansyoPrintRun::Result SindansyoSagaProc::print(PrintDevice& device, const Si
     for (int page = 0; page < pages; ++page) {
         printEveryPage(device, s);
         if (page == 0)
-            printFirstPage(device, s);
+            printSagaFirstPage(device, s);
         shortened += SagaSinsatuProc::print(device, episode, page, s.x0);
-        device.processEvents();
         device.newPage();
     }
     return SindansyoPrintRun::printed(device, pages, shortened);

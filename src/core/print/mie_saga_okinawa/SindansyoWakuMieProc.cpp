@@ -4,14 +4,13 @@
 
 namespace {
 
-constexpr int Spread = DrawnFormBuilder::Spread;
 constexpr int WakuLeft = DrawnFormBuilder::Left;
-constexpr int Thick = 9;
-constexpr int Thin = 3;
+constexpr int MieThick = 9;
+constexpr int MieThin = 3;
 
 void captions(DrawnFormBuilder& f)
 {
-    f.at("病傷事故診断書", 56, 7, 17, Spread);
+    f.at("病傷事故診断書", 56, 7, 17, DrawnFormBuilder::Spread);
     f.at("診断書番号", 136.5f, 3.5f, 8.2f);
     f.at("受付年月日", 136.5f, 10.5f, 8.2f);
     f.at("代理受領", 136.5f, 16, 8.2f);
@@ -119,75 +118,75 @@ void captions(DrawnFormBuilder& f)
 
 void thickRules(DrawnFormBuilder& f)
 {
-    f.horizontal({56}, 0, 184, Thick);
-    f.horizontal({71}, 0, 82, Thick);
-    f.horizontal({88}, 82, 184, Thick);
-    f.horizontal({13, 13.5f}, 51, 118, Thick);
-    f.horizontal({235, 247}, 115, 184, Thick);
-    f.horizontal({254, 267}, 58, 88, Thick);
-    f.vertical({0, 31}, 56, 71, Thick);
-    f.vertical({82}, 71, 88, Thick);
-    f.vertical({184}, 56, 88, Thick);
-    f.vertical({115, 184}, 235, 247, Thick);
-    f.vertical({58, 88}, 254, 267, Thick);
+    f.horizontal({56}, 0, 184, MieThick);
+    f.horizontal({71}, 0, 82, MieThick);
+    f.horizontal({88}, 82, 184, MieThick);
+    f.horizontal({13, 13.5f}, 51, 118, MieThick);
+    f.horizontal({235, 247}, 115, 184, MieThick);
+    f.horizontal({254, 267}, 58, 88, MieThick);
+    f.vertical({0, 31}, 56, 71, MieThick);
+    f.vertical({82}, 71, 88, MieThick);
+    f.vertical({184}, 56, 88, MieThick);
+    f.vertical({115, 184}, 235, 247, MieThick);
+    f.vertical({58, 88}, 254, 267, MieThick);
 }
 
 void thinRules(DrawnFormBuilder& f)
 {
-    f.horizontal({0, 7, 14}, 125, 184, Thin);
-    f.horizontal({21, 34}, 0, 184, Thin);
-    f.horizontal({27.5f}, 106, 184, Thin);
-    f.horizontal({47}, 0, 125, Thin);
-    f.horizontal({40}, 75, 184, Thin);
-    f.horizontal({267}, 0, 184, Thin);
-    f.horizontal({63.5f}, 7, 31, Thin);
-    f.horizontal({63.5f}, 38, 50, Thin);
-    f.horizontal({71, 84}, 82, 184, Thin);
-    f.horizontal({64}, 84.5f, 103, Thin);
-    f.horizontal({64}, 112, 130, Thin);
-    f.horizontal({64}, 139, 156.5f, Thin);
-    f.horizontal({64}, 166, 184, Thin);
-    f.horizontal({77.5f}, 84.5f, 160, Thin);
-    f.horizontal({77.5f}, 112.5f, 122, Thin);
-    f.horizontal({88}, 0, 82, Thin);
-    f.horizontal({96, 120, 144, 164, 184, 204, 224, 247}, 0, 184, Thin);
-    f.horizontal({92}, 60, 133, Thin);
-    f.horizontal({92}, 154, 184, Thin);
-    f.horizontal({254}, 0, 88, Thin);
-    f.horizontal({254}, 92, 184, Thin);
-    f.horizontal({260}, 136, 184, Thin);
-    f.horizontal({229.5f}, 133, 154, Thin);
+    f.horizontal({0, 7, 14}, 125, 184, MieThin);
+    f.horizontal({21, 34}, 0, 184, MieThin);
+    f.horizontal({27.5f}, 106, 184, MieThin);
+    f.horizontal({47}, 0, 125, MieThin);
+    f.horizontal({40}, 75, 184, MieThin);
+    f.horizontal({267}, 0, 184, MieThin);
+    f.horizontal({63.5f}, 7, 31, MieThin);
+    f.horizontal({63.5f}, 38, 50, MieThin);
+    f.horizontal({71, 84}, 82, 184, MieThin);
+    f.horizontal({64}, 84.5f, 103, MieThin);
+    f.horizontal({64}, 112, 130, MieThin);
+    f.horizontal({64}, 139, 156.5f, MieThin);
+    f.horizontal({64}, 166, 184, MieThin);
+    f.horizontal({77.5f}, 84.5f, 160, MieThin);
+    f.horizontal({77.5f}, 112.5f, 122, MieThin);
+    f.horizontal({88}, 0, 82, MieThin);
+    f.horizontal({96, 120, 144, 164, 184, 204, 224, 247}, 0, 184, MieThin);
+    f.horizontal({92}, 60, 133, MieThin);
+    f.horizontal({92}, 154, 184, MieThin);
+    f.horizontal({254}, 0, 88, MieThin);
+    f.horizontal({254}, 92, 184, MieThin);
+    f.horizontal({260}, 136, 184, MieThin);
+    f.horizontal({229.5f}, 133, 154, MieThin);
     f.horizontal({100, 104, 108, 112, 116, 124, 128, 132, 136, 140, 148, 152, 156,
                   160, 168, 172, 176, 180, 188, 192, 196, 200, 208, 212, 216, 220},
-                 60, 184, Thin);
-    f.vertical({0}, 21, 267, Thin);
-    f.vertical({184}, 0, 267, Thin);
-    f.vertical({125}, 0, 56, Thin);
-    f.vertical({8}, 21, 47, Thin);
-    f.vertical({23}, 21, 56, Thin);
-    f.vertical({31}, 21, 47, Thin);
-    f.vertical({61}, 21, 56, Thin);
-    f.vertical({75}, 21, 47, Thin);
-    f.vertical({86}, 34, 56, Thin);
-    f.vertical({148}, 0, 21, Thin);
-    f.vertical({64.5f}, 34, 47, Thin);
-    f.vertical({106}, 21, 34, Thin);
-    f.vertical({7, 38, 50, 57, 61, 64.75f, 68.5f, 72.25f, 76}, 56, 71, Thin);
-    f.vertical({84.5f}, 56, 84, Thin);
-    f.vertical({103, 112, 130, 139, 156.5f, 166}, 56, 71, Thin);
-    f.vertical({92, 100, 107.5f, 115, 123, 130, 137, 144.5f, 152, 160, 162.5f, 172, 175}, 71, 84, Thin);
-    f.vertical({7, 60}, 88, 224, Thin);
-    f.vertical({78}, 92, 224, Thin);
-    f.vertical({133}, 88, 235, Thin);
-    f.vertical({154}, 84, 247, Thin);
-    f.vertical({171}, 92, 247, Thin);
-    f.vertical({125}, 84, 88, Thin);
-    f.vertical({88, 92, 115, 136, 152}, 247, 267, Thin);
-    f.vertical({34}, 247, 254, Thin);
-    f.vertical({115}, 224, 235, Thin);
+                 60, 184, MieThin);
+    f.vertical({0}, 21, 267, MieThin);
+    f.vertical({184}, 0, 267, MieThin);
+    f.vertical({125}, 0, 56, MieThin);
+    f.vertical({8}, 21, 47, MieThin);
+    f.vertical({23}, 21, 56, MieThin);
+    f.vertical({31}, 21, 47, MieThin);
+    f.vertical({61}, 21, 56, MieThin);
+    f.vertical({75}, 21, 47, MieThin);
+    f.vertical({86}, 34, 56, MieThin);
+    f.vertical({148}, 0, 21, MieThin);
+    f.vertical({64.5f}, 34, 47, MieThin);
+    f.vertical({106}, 21, 34, MieThin);
+    f.vertical({7, 38, 50, 57, 61, 64.75f, 68.5f, 72.25f, 76}, 56, 71, MieThin);
+    f.vertical({84.5f}, 56, 84, MieThin);
+    f.vertical({103, 112, 130, 139, 156.5f, 166}, 56, 71, MieThin);
+    f.vertical({92, 100, 107.5f, 115, 123, 130, 137, 144.5f, 152, 160, 162.5f, 172, 175}, 71, 84, MieThin);
+    f.vertical({7, 60}, 88, 224, MieThin);
+    f.vertical({78}, 92, 224, MieThin);
+    f.vertical({133}, 88, 235, MieThin);
+    f.vertical({154}, 84, 247, MieThin);
+    f.vertical({171}, 92, 247, MieThin);
+    f.vertical({125}, 84, 88, MieThin);
+    f.vertical({88, 92, 115, 136, 152}, 247, 267, MieThin);
+    f.vertical({34}, 247, 254, MieThin);
+    f.vertical({115}, 224, 235, MieThin);
     // The date dividers of the six visit blocks, upper right to lower left.
     for (const auto& [top, bottom] : {std::pair{100.0f, 116.0f}, {124, 140}, {148, 160}, {168, 180}, {188, 200}, {208, 220}})
-        f.form.lines.append({5, top, 1, bottom, Thin});
+        f.form.lines.append({5, top, 1, bottom, MieThin});
 }
 
 } // namespace

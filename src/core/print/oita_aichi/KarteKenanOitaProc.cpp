@@ -23,13 +23,13 @@ namespace {
 
 using PrintAlign::Centre;
 using PrintAlign::Left;
-constexpr float X0 = KarteKenanOitaProc::X0;
-constexpr float Y0 = KarteKenanOitaProc::Y0;
+constexpr float KenanX0 = KarteKenanOitaProc::X0;
+constexpr float KenanY0 = KarteKenanOitaProc::Y0;
 using MojiFont::Mincho;
 
 using Kenan = KenanOitaSource;
 
-QString hidukePart(const Kenan& t, int part)
+QString kenanHidukePart(const Kenan& t, int part)
 {
     const QString text = t.c.PrintHiduke.split(QLatin1Char('.')).value(part);
     return part == 0 ? SindansyoText::withoutEra(text) : text;
@@ -40,7 +40,7 @@ const PrintItemTable<Kenan>& headItems()
     static const PrintItemTable<Kenan> table = {
         // Kept inside the sheet: it ends 10 mm before the paper's right edge (297 mm).
         {"farmer address and name", [](const Kenan& t) { return t.e.nouka(4) + QStringLiteral("     ") + t.e.nouka(2); },
-         13, Mincho, Left, 125, 17, nullptr, nullptr, 297 - 10 - X0 - 125},
+         13, Mincho, Left, 125, 17, nullptr, nullptr, 297 - 10 - KenanX0 - 125},
         {"farmer code", [](const Kenan& t) { return t.e.nouka(3); }, 11, Mincho, Centre, 95, 29},
         {"association code", [](const Kenan&) { return QStringLiteral("20"); }, 14, Mincho, Centre, 38, 27},
         {"individual number", [](const Kenan& t) { return SindansyoText::meigouParts(t.e.kotai(6)).at(1); }, 12,
@@ -67,7 +67,7 @@ void printByoRow(PrintDevice& device, const Kenan& t, int row, float dy)
 {
     const QString name = t.e.cell(row, 2);
     if (!name.isEmpty())
-        GyoWakePrint(device, name, X0 + 13, Y0 + dy - (name.size() > 19 ? 2 : 0), 19, 3, 10, Mincho, Left);
+        GyoWakePrint(device, name, KenanX0 + 13, KenanY0 + dy - (name.size() > 19 ? 2 : 0), 19, 3, 10, Mincho, Left);
     const bool dated = row == SindansyoEpisode::NameRow || !t.g(1, 3).isEmpty();
     const float xs[4][3] = {{92, 101.5f, 110}, {130, 139, 147.5f}, {169, 178, 187}, {208, 216, 225}};
     for (int d = 0; dated && d < 4; ++d) {
@@ -75,12 +75,12 @@ void printByoRow(PrintDevice& device, const Kenan& t, int row, float dy)
             continue;
         const QStringList parts = t.e.cell(row, 4 + d).split(QLatin1Char('.'));
         for (int i = 0; i < 3; ++i)
-            MojiPrintProc(device, parts.value(i), 10, Mincho, X0 + xs[d][i], Y0 + dy, Centre, 0);
+            MojiPrintProc(device, parts.value(i), 10, Mincho, KenanX0 + xs[d][i], KenanY0 + dy, Centre, 0);
     }
     if (row == SindansyoEpisode::NameRow)
-        MojiPrintProc(device, t.g(0, 9), 11, Mincho, X0 + 247, Y0 + dy, Centre, 0);
+        MojiPrintProc(device, t.g(0, 9), 11, Mincho, KenanX0 + 247, KenanY0 + dy, Centre, 0);
     else if (!t.g(1, 2).isEmpty() && ValueReader::leadingNumber(t.g(1, 9)) > 0)
-        MojiPrintProc(device, t.g(1, 9), 11, Mincho, X0 + 247, Y0 + dy, Centre, 0);
+        MojiPrintProc(device, t.g(1, 9), 11, Mincho, KenanX0 + 247, KenanY0 + dy, Centre, 0);
 }
 
 // The course of the first 13 visits, one after the other from 92 mm: each visit's text wrapped at
@@ -88,7 +88,7 @@ void printByoRow(PrintDevice& device, const Kenan& t, int row, float dy)
 // one) 4.5 mm. The text ends above the closing items (145.5 mm): where it would not, the type and
 // the pitches shrink together (down to 6 points); the lines that still do not fit are left out
 // and their visits named in shortened.
-void printCourse(PrintDevice& device, const Kenan& t, QStringList* shortened)
+void printKenanCourse(PrintDevice& device, const Kenan& t, QStringList* shortened)
 {
     constexpr float Size = 10.5f;
     constexpr float Top = 92, Bottom = 145.5f;
@@ -127,7 +127,7 @@ void printCourse(PrintDevice& device, const Kenan& t, QStringList* shortened)
         for (qsizetype i = 0; i < v.lines.size(); ++i) {
             const float y = Top + (v.first + 4 * float(i)) * scale;
             if (ends(y, Size * scale) <= Bottom)
-                MojiPrintProc(device, v.lines.at(i), Size * scale, Mincho, X0 + 7, Y0 + y, Left, 0);
+                MojiPrintProc(device, v.lines.at(i), Size * scale, Mincho, KenanX0 + 7, KenanY0 + y, Left, 0);
             else
                 cut = cut || !SharedUtil::Trim(v.lines.at(i)).isEmpty();
         }
@@ -137,17 +137,17 @@ void printCourse(PrintDevice& device, const Kenan& t, QStringList* shortened)
     }
 }
 
-void printDoctor(PrintDevice& device, const Kenan& t)
+void printKenanDoctor(PrintDevice& device, const Kenan& t)
 {
     for (int part = 0; part < 3; ++part)
-        MojiPrintProc(device, hidukePart(t, part), 12, Mincho, X0 + 33 + 19 * float(part), Y0 + 150, Centre, 0);
-    MojiPrintProc(device, t.doctor("DoctorAd1", "DoctorAd2"), 10, Mincho, X0 + 95, Y0 + 155, Left, 0);
+        MojiPrintProc(device, kenanHidukePart(t, part), 12, Mincho, KenanX0 + 33 + 19 * float(part), KenanY0 + 150, Centre, 0);
+    MojiPrintProc(device, t.doctor("DoctorAd1", "DoctorAd2"), 10, Mincho, KenanX0 + 95, KenanY0 + 155, Left, 0);
     if (!t.clinicB())
         return;
-    MojiPrintProc(device, t.doctor("DoctorName1", "DoctorName2"), 12, Mincho, X0 + 210, Y0 + 154,
+    MojiPrintProc(device, t.doctor("DoctorName1", "DoctorName2"), 12, Mincho, KenanX0 + 210, KenanY0 + 154,
                   Left, 0);
     if (t.doc1())
-        MojiPrintProc(device, t.site("ClinicName"), 13, Mincho, X0 + 200, Y0 + 148, Left, 0);
+        MojiPrintProc(device, t.site("ClinicName"), 13, Mincho, KenanX0 + 200, KenanY0 + 148, Left, 0);
 }
 
 } // namespace
@@ -164,19 +164,19 @@ void KarteKenanOitaProc::kenanSheet(PrintDevice& device, const SindansyoPrintCon
     hosei.TateHosei = float(ValueReader::leadingNumber(options.tateHoseiTx));
 
     const Kenan t{context, options, e};
-    ChoiceMark::print(device, SharedUtil::Trim(e.kotai(8)), KenanHokenMarks, X0, Y0);
-    PrintItemProc(device, headItems(), t, X0, Y0);
-    ChoiceMark::print(device, e.kotai(5), KenanSeibetuMarks, X0, Y0);
-    ChoiceMark::print(device, t.g(0, 8), KenanTenkiMarks, X0, Y0);
+    ChoiceMark::print(device, SharedUtil::Trim(e.kotai(8)), KenanHokenMarks, KenanX0, KenanY0);
+    PrintItemProc(device, headItems(), t, KenanX0, KenanY0);
+    ChoiceMark::print(device, e.kotai(5), KenanSeibetuMarks, KenanX0, KenanY0);
+    ChoiceMark::print(device, t.g(0, 8), KenanTenkiMarks, KenanX0, KenanY0);
     const bool byo2First = options.byoCh;
     printByoRow(device, t, SindansyoEpisode::NameRow, byo2First ? 56 : 48);
     printByoRow(device, t, SindansyoEpisode::Data1Row, byo2First ? 48 : 56);
     if (!t.g(2, 2).isEmpty())
-        GyoWakePrint(device, t.g(2, 2), X0 + 10, Y0 + 72, 28, 3.2f, 10, Mincho, Left);
+        GyoWakePrint(device, t.g(2, 2), KenanX0 + 10, KenanY0 + 72, 28, 3.2f, 10, Mincho, Left);
     if (!t.g(2, 5).isEmpty())
-        GyoWakePrint(device, t.g(2, 5), X0 + 127, Y0 + 72, 28, 3.2f, 10, Mincho, Left);
-    printCourse(device, t, shortened);
-    printDoctor(device, t);
+        GyoWakePrint(device, t.g(2, 5), KenanX0 + 127, KenanY0 + 72, 28, 3.2f, 10, Mincho, Left);
+    printKenanCourse(device, t, shortened);
+    printKenanDoctor(device, t);
     hosei = kept;
 }
 

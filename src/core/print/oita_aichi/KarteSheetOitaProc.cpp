@@ -53,7 +53,7 @@ struct Sheet : KenanOitaSource
     }
 };
 
-void text(PrintDevice& device, const QString& s, float size, float x, float y, int align)
+void oitaSheetText(PrintDevice& device, const QString& s, float size, float x, float y, int align)
 {
     MojiPrintProc(device, s, size, Mincho, SheetX0 + x, SheetY0 + y, align, 0);
 }
@@ -67,14 +67,14 @@ int reiwaYearNow()
 }
 
 // The B5 sheet leaves out a tag with a branch ("-") as well.
-bool mimibanPrinted(const Sheet& t)
+bool sheetMimibanPrinted(const Sheet& t)
 {
     return t.mimibanPrinted() && !t.e.kotai(10).contains(QLatin1Char('-'));
 }
 
 // A value kept in its cell of the sheet (from left to right), in up to maxLines lines pitch apart.
 template <class Source>
-void printInCell(PrintDevice& device, const Source&, const PrintItem<Source>& row, const QString& text, float x,
+void printSheetInCell(PrintDevice& device, const Source&, const PrintItem<Source>& row, const QString& text, float x,
                  float y, float left, float right, int maxLines = 1, float pitch = 0)
 {
     MojiCellPrint(device, text, row.size, row.font, x, y, row.align, {SheetX0 + left, SheetX0 + right, maxLines, pitch});
@@ -88,26 +88,26 @@ const PrintItemTable<Sheet>& head1Items()
     static const PrintItemTable<Sheet> table = {
         {"member address", [](const Sheet& t) { return t.e.nouka(4); }, 10, Mincho, Centre, 75, 10, nullptr,
          [](PrintDevice& d, const Sheet& t, const PrintItem<Sheet>& r, const QString& s, float x, float y) {
-             printInCell(d, t, r, s, x, y, 53.5f, 95.5f, 2, 3.3f);
+             printSheetInCell(d, t, r, s, x, y, 53.5f, 95.5f, 2, 3.3f);
          }},
         {"member name", [](const Sheet& t) { return t.e.nouka(2); }, 10, Mincho, Centre, 129, 10, nullptr,
          [](PrintDevice& d, const Sheet& t, const PrintItem<Sheet>& r, const QString& s, float x, float y) {
-             printInCell(d, t, r, s, x, y, 107.5f, 150.5f, 2, 3.3f);
+             printSheetInCell(d, t, r, s, x, y, 107.5f, 150.5f, 2, 3.3f);
          }},
         {"member code", [](const Sheet& t) { return t.e.nouka(3); }, 12, Mincho, Centre, 92, 18.5f, nullptr,
          [](PrintDevice& d, const Sheet& t, const PrintItem<Sheet>& r, const QString& s, float x, float y) {
-             printInCell(d, t, r, s, x, y, 78, 106.5f);
+             printSheetInCell(d, t, r, s, x, y, 78, 106.5f);
          }},
         {"association code", [](const Sheet&) { return QStringLiteral("20"); }, 12, Mincho, Centre, 17, 18.5f},
         {"animal name", [](const Sheet& t) { return SindansyoText::meigouParts(t.e.kotai(6)).at(0); }, 10, Mincho,
          Centre, 76.5f, 35, nullptr,
          [](PrintDevice& d, const Sheet& t, const PrintItem<Sheet>& r, const QString& s, float x, float y) {
-             printInCell(d, t, r, s, x, y, 63.5f, 89.5f, 2, 2.9f);
+             printSheetInCell(d, t, r, s, x, y, 63.5f, 89.5f, 2, 2.9f);
          }},
         {"individual number", [](const Sheet& t) { return SindansyoText::meigouParts(t.e.kotai(6)).at(1); }, 12,
          Mincho, Centre, 136, 18.5f, nullptr,
          [](PrintDevice& d, const Sheet& t, const PrintItem<Sheet>& r, const QString& s, float x, float y) {
-             printInCell(d, t, r, s, x, y, 122, 150.5f);
+             printSheetInCell(d, t, r, s, x, y, 122, 150.5f);
          }},
     };
     return table;
@@ -118,7 +118,7 @@ const PrintItemTable<Sheet>& head1AnimalItems()
     static const PrintItemTable<Sheet> table = {
         {"breed", [](const Sheet& t) { return t.e.kotai(12); }, 10, Mincho, Left, 79, 27.5f, nullptr,
          [](PrintDevice& d, const Sheet& t, const PrintItem<Sheet>& r, const QString& s, float x, float y) {
-             printInCell(d, t, r, s, x, y, 75.5f, 98, 3, 2.7f);
+             printSheetInCell(d, t, r, s, x, y, 75.5f, 98, 3, 2.7f);
          }},
     };
     return table;
@@ -129,11 +129,11 @@ const PrintItemTable<Sheet>& head1TagItems()
     static const PrintItemTable<Sheet> table = {
         {"birth date", [](const Sheet& t) { return t.e.kotai(4); }, 10, Mincho, Centre, 136.3f, 29.8f, nullptr,
          [](PrintDevice& d, const Sheet& t, const PrintItem<Sheet>& r, const QString& s, float x, float y) {
-             printInCell(d, t, r, s, x, y, 122, 150.5f);
+             printSheetInCell(d, t, r, s, x, y, 122, 150.5f);
          }},
-        {"ear tag", [](const Sheet& t) { return t.e.kotai(10); }, 10, Mincho, Centre, 28, 35, mimibanPrinted,
+        {"ear tag", [](const Sheet& t) { return t.e.kotai(10); }, 10, Mincho, Centre, 28, 35, sheetMimibanPrinted,
          [](PrintDevice& d, const Sheet& t, const PrintItem<Sheet>& r, const QString& s, float x, float y) {
-             printInCell(d, t, r, s, x, y, 12.5f, 43.5f);
+             printSheetInCell(d, t, r, s, x, y, 12.5f, 43.5f);
          }},
     };
     return table;
@@ -172,7 +172,7 @@ void printByoName(PrintDevice& device, const Sheet& t, const QString& name, floa
 
 // The four dates of a disease row, each kept inside its date cell (from the cell's left rule when
 // it does not fit from its point).
-void printByoDates(PrintDevice& device, const Sheet& t, int row, float y)
+void printSheetByoDates(PrintDevice& device, const Sheet& t, int row, float y)
 {
     const float xs[] = {67, 92, 116, 138};
     const float cells[][2] = {{65, 83}, {90, 106}, {114, 129}, {136, 151}};
@@ -191,18 +191,18 @@ void printByoBlock(PrintDevice& device, const Sheet& t)
     const float y2 = byo2First ? 41 : 47;
     printByoName(device, t, t.g(0, 2), y1);
     printByoName(device, t, t.g(1, 2), y2);
-    text(device, t.g(0, 9), 11, 50, y1, Centre);
+    oitaSheetText(device, t.g(0, 9), 11, 50, y1, Centre);
     if (!t.g(1, 2).isEmpty() && ValueReader::leadingNumber(t.g(1, 9)) > 0)
-        text(device, t.g(1, 9), 11, 50, y2, Centre);
+        oitaSheetText(device, t.g(1, 9), 11, 50, y2, Centre);
     const QString onset = t.g(0, 4);
     if (onset.isEmpty() || onset.startsWith(QLatin1Char('.')))
         return;
-    printByoDates(device, t, SindansyoEpisode::NameRow, y1);
+    printSheetByoDates(device, t, SindansyoEpisode::NameRow, y1);
     const QString code2 = t.g(1, 3);
     const QString onset2 = t.g(1, 4);
     if (!code2.isEmpty() && !code2.startsWith(QLatin1Char('-')) && !onset2.isEmpty()
         && !onset2.startsWith(QLatin1Char('.')))
-        printByoDates(device, t, SindansyoEpisode::Data1Row, y2);
+        printSheetByoDates(device, t, SindansyoEpisode::Data1Row, y2);
 }
 
 QString sindanDate(const Sheet& t)
@@ -240,7 +240,7 @@ void sheetAmount(PrintDevice& device, const QString& s, float size, float y, con
 
 // The clinic block: the name before the seal caption "印", the clinic's name before its telephone
 // text, the telephone and the address before the totals box.
-void printClinic(PrintDevice& device, const Sheet& t)
+void printSheetClinic(PrintDevice& device, const Sheet& t)
 {
     if (t.clinicB()) {
         fitted(device, t.doctor("DoctorName1", "DoctorName2"), 12, 62, 184, Left, 39.5f);
@@ -250,7 +250,7 @@ void printClinic(PrintDevice& device, const Sheet& t)
         }
     }
     fitted(device, t.doctor("DoctorAd1", "DoctorAd2"), 9.5f, 35, 173, Left, 70.5f);
-    text(device, sindanDate(t), 8.5f, 6, 167, Left);
+    oitaSheetText(device, sindanDate(t), 8.5f, 6, 167, Left);
 }
 
 // The totals, each right-aligned inside its column of the totals box.
@@ -288,14 +288,14 @@ void KarteHead1(PrintDevice& device, const Sheet& t)
     if (!printBlock(device, t.g(2, 2) + QStringLiteral("  ") + t.g(2, 5), {11, 82.5f, 52.5f, 63.7f}, 20, 3.2f, 9.5f))
         t.cut(QStringLiteral("稟告・発病の原因"));
     if (!t.g(1, 12).isEmpty())
-        text(device, KarteSheetOitaProc::eraDate(t.g(1, 12), t.reiwaNow), 9.5f, 105, 52.5f, Left);
-    printClinic(device, t);
+        oitaSheetText(device, KarteSheetOitaProc::eraDate(t.g(1, 12), t.reiwaNow), 9.5f, 105, 52.5f, Left);
+    printSheetClinic(device, t);
     printTotals(device, t);
 }
 
 void KarteHead2(PrintDevice& device, const Sheet& t, int p)
 {
-    text(device, QString::number(p + 1) + QStringLiteral("ページ"), 9, 5, 3, Left);
+    oitaSheetText(device, QString::number(p + 1) + QStringLiteral("ページ"), 9, 5, 3, Left);
     MojiCellPrint(device, t.e.nouka(2), 10, Mincho, SheetX0 + 134.5f, SheetY0 + 3, Centre, {SheetX0 + 118.5f, SheetX0 + 150.5f, 1, 0});
     MojiCellPrint(device, SindansyoText::meigouParts(t.e.kotai(6)).at(0), 10, Mincho, SheetX0 + 28, SheetY0 + 10, Centre,
                   {SheetX0 + 12.5f, SheetX0 + 43.5f, 2, 3.2f});
@@ -330,7 +330,7 @@ QList<Slot> sheetSlots(int p)
 // in place of the distance and "km". A row without a house call prints the start time alone, in
 // the blanks where it stands on the others. The B and A points of the house call end at 136 and
 // 148.
-void printOusin(PrintDevice& device, const Sheet& t, const Slot& s)
+void printSheetOusin(PrintDevice& device, const Sheet& t, const Slot& s)
 {
     constexpr float Size = 8.5f;
     constexpr float Gap = 0.3f;
@@ -344,7 +344,7 @@ void printOusin(PrintDevice& device, const Sheet& t, const Slot& s)
     float x = 54;
     const auto word = [&](const QString& w) {
         if (row >= 0)
-            text(device, w, Size, x, y, Left);
+            oitaSheetText(device, w, Size, x, y, Left);
         device.setFontName(MojiPrintFace(Mincho));
         x += TextWidthMm(device, w, Size) + Gap;
     };
@@ -397,7 +397,7 @@ int slotWrap(PrintDevice& device, SlotFit& slot, const QString& s, float x, floa
 // One treatment line from y into the slot, each item inside its column: category 54-61.7, content
 // 62-86.5, standard 87-101.5, quantity 105-110.5, price, B and A points right-aligned at 123, 136
 // and 148 in their columns. The lines it takes: the most of its category, content and standard.
-int printTiryo(PrintDevice& device, SlotFit& slot, const Sheet& t, int i, float y)
+int printSheetTiryo(PrintDevice& device, SlotFit& slot, const Sheet& t, int i, float y)
 {
     const QString bunrui = SharedUtil::Trim(t.g(i, 3));
     int lines = 1;
@@ -441,7 +441,7 @@ void printSlot(PrintDevice& device, const Sheet& t, const Slot& s, int visit)
     }
     const QStringList tpr = t.g(s.r, 3).split(QLatin1Char(' '));
     if (!t.g(s.r, 3).isEmpty() && tpr.size() == 3 && tpr.at(0).split(QLatin1Char('=')).size() == 2)
-        text(device, SharedUtil::Trim(tpr.at(0).split(QLatin1Char('=')).at(1)), 10, 29, s.y + s.h - 2.5f, Left);
+        oitaSheetText(device, SharedUtil::Trim(tpr.at(0).split(QLatin1Char('=')).at(1)), 10, 29, s.y + s.h - 2.5f, Left);
     float py = SheetY0 + s.y + s.h - 17;
     PictPrintProc(device, ValueReader::leadingInt(t.g(s.r + 8, 2)), SheetX0 + 40, py);
     QString course = SharedUtil::Trim(t.g(s.r + 1, 2));
@@ -456,13 +456,13 @@ void printSlot(PrintDevice& device, const Sheet& t, const Slot& s, int visit)
     const float courseBottom = plTest ? s.y + s.h - 13.7f : s.y + s.h - 4.2f;
     if (!printBlock(device, course, {10.5f, 53.5f, s.y + 3.5f, courseBottom}, 13, 3.5f, 9.5f))
         t.cut(SindansyoPrintRun::visitCut(visit, date, QStringLiteral("経過")));
-    printOusin(device, t, s);
+    printSheetOusin(device, t, s);
     const bool whole = SlotFit::fitPrint(device, SheetY0 + s.y + s.h - 0.3f, 0.7f, [&](SlotFit& slot) {
         int n = 0;
         for (int i = s.r + 1; i <= s.r + 7; ++i) {
             const QString bunrui = t.g(i, 3);
             if (!bunrui.isEmpty() && bunrui != QStringLiteral("往診") && bunrui != QStringLiteral("PLテスト結果"))
-                n += printTiryo(device, slot, t, i, s.y + 7 + slot.pitch(3) * float(n));
+                n += printSheetTiryo(device, slot, t, i, s.y + 7 + slot.pitch(3) * float(n));
         }
     });
     if (!whole)
@@ -538,7 +538,6 @@ int KarteSheetOitaProc::print(PrintDevice& device, const SindansyoPrintContext& 
             KarteHead2(device, t, p);
         }
         SinsatuRows(device, t, p);
-        device.processEvents();
         device.newPage();
     }
     return count;

@@ -30,7 +30,7 @@
 
 namespace {
 
-using Layout = SindansyoOitaProc::Layout;
+using OitaLayout = SindansyoOitaProc::Layout;
 
 using MojiFont::MinchoFace;
 constexpr float CoursePitch = 9 * 0.3527f + 0.2f;
@@ -82,10 +82,10 @@ const QList<MarkRow> OitaTenkiMarks = {{QStringLiteral("治癒"), 137, 21}, {QSt
                                    {QStringLiteral("法令殺"), 158.5f, 21}, {QStringLiteral("廃用"), 169.3f, 21},
                                    {QStringLiteral("中止"), 180, 21}};
 
-Variant variant(Layout layout)
+Variant variant(OitaLayout layout)
 {
     Variant v;
-    if (layout == Layout::Oita) {
+    if (layout == OitaLayout::Oita) {
         v.mark = {65, 27};
         v.picture = {65, 27};
         v.tikushuMarks = OitaTikushu;
@@ -116,7 +116,7 @@ struct Oita
     QString site(const char* text) const { return c.Site.text(QString::fromLatin1(text)); }
 };
 
-QString hidukePart(const Oita& t, int part)
+QString oitaHidukePart(const Oita& t, int part)
 {
     if (!t.c.PrintHiduke.contains(QLatin1Char('.')))
         return QString();
@@ -161,15 +161,15 @@ bool printInCell(PrintDevice& device, const Oita& t, const QString& text, float 
     });
 }
 
-const FormTextTable<Oita>& everyPageItems(Layout layout)
+const FormTextTable<Oita>& oitaEveryPageItems(OitaLayout layout)
 {
     static const FormTextTable<Oita> common = {
         {"veterinarian name", [](const Oita& t) { return t.doctorName; }, 12, 1, 63, 231.5f, 25,
          [](const Oita& t) { return !t.doctorAd.isEmpty(); }},
         {"clinic address", [](const Oita& t) { return t.doctorAd; }, 11, 2, 32, 222.5f},
-        {"date of issue, year", [](const Oita& t) { return hidukePart(t, 0); }, 10, 2, 19.5f, 212.5f},
-        {"date of issue, month", [](const Oita& t) { return hidukePart(t, 1); }, 10, 2, 32.5f, 212.5f},
-        {"date of issue, day", [](const Oita& t) { return hidukePart(t, 2); }, 10, 2, 45.5f, 212.5f},
+        {"date of issue, year", [](const Oita& t) { return oitaHidukePart(t, 0); }, 10, 2, 19.5f, 212.5f},
+        {"date of issue, month", [](const Oita& t) { return oitaHidukePart(t, 1); }, 10, 2, 32.5f, 212.5f},
+        {"date of issue, day", [](const Oita& t) { return oitaHidukePart(t, 2); }, 10, 2, 45.5f, 212.5f},
         {"ear tag", [](const Oita& t) { return t.e.kotai(10); }, 11, 2, 73, 21, 0,
          [](const Oita& t) { return !t.e.kotai(10).startsWith(QLatin1Char('k')); }},
     };
@@ -179,7 +179,7 @@ const FormTextTable<Oita>& everyPageItems(Layout layout)
         table.insert(2, {"clinic name", [](const Oita& t) { return t.site("ClinicName"); }, 11, 2, 32, 225});
         return table;
     }();
-    return layout == Layout::Oita ? common : aichi;
+    return layout == OitaLayout::Oita ? common : aichi;
 }
 
 const FormTextTable<Oita>& firstPageItems()
@@ -278,7 +278,7 @@ void circle(PrintDevice& device, const Oita& t, const QString& value, const QLis
     }
 }
 
-void printChoices(PrintDevice& device, const Oita& t)
+void printOitaChoices(PrintDevice& device, const Oita& t)
 {
     CircleMarkProc(device, 28, 3, 2, t.offset);
     circle(device, t, t.e.kotai(5), OitaSeibetuMarks, 2);
@@ -287,7 +287,7 @@ void printChoices(PrintDevice& device, const Oita& t)
 }
 
 // One disease's four dates (onset, first, last examination, outcome) on its row.
-void printByoDateRow(PrintDevice& device, const Oita& t, int row, float y)
+void printOitaByoDateRow(PrintDevice& device, const Oita& t, int row, float y)
 {
     const float xs[4][3] = {{91, 98.5f, 104.5f}, {116.5f, 124, 130}, {142, 149.5f, 155.5f}, {168, 175.5f, 181.5f}};
     for (int d = 0; d < 4; ++d) {
@@ -301,15 +301,15 @@ void printByoDateRow(PrintDevice& device, const Oita& t, int row, float y)
     }
 }
 
-void printByoDates(PrintDevice& device, const Oita& t)
+void printOitaByoDates(PrintDevice& device, const Oita& t)
 {
     if (t.name(4).startsWith(QLatin1Char('.')))
         return;
-    printByoDateRow(device, t, SindansyoEpisode::NameRow, 27);
+    printOitaByoDateRow(device, t, SindansyoEpisode::NameRow, 27);
     const QString code2 = t.data1(3);
     if (code2.isEmpty() || code2.startsWith(QLatin1Char('-')) || t.data1(4).startsWith(QLatin1Char('.')))
         return;
-    printByoDateRow(device, t, SindansyoEpisode::Data1Row, 33);
+    printOitaByoDateRow(device, t, SindansyoEpisode::Data1Row, 33);
 }
 
 void printBunben(PrintDevice& device, const Oita& t)
@@ -325,7 +325,7 @@ void printBunben(PrintDevice& device, const Oita& t)
         PrintTextAlignProc(device, MinchoFace, 8, 3, 0, day, 174, 38, t.offset);
 }
 
-void printFirstPage(PrintDevice& device, const Oita& t)
+void printOitaFirstPage(PrintDevice& device, const Oita& t)
 {
     FormTextItemProc(device, firstPageItems(), t, MinchoFace, t.offset);
     printHeadCells(device, t);
@@ -334,8 +334,8 @@ void printFirstPage(PrintDevice& device, const Oita& t)
         MojiCellPrint(device, t.e.kotai(12), 8.5f, 1, 63, 34, 1, {63, 78.7f, 1, 0});
     printFitted(device, t);
     printRinkoku(device, t);
-    printChoices(device, t);
-    printByoDates(device, t);
+    printOitaChoices(device, t);
+    printOitaByoDates(device, t);
     printBunben(device, t);
 }
 
@@ -496,10 +496,10 @@ void printBands(PrintDevice& device, const Oita& t)
     }
 }
 
-void drawFrame(PrintDevice& device, const Oita& t, Layout layout)
+void drawFrame(PrintDevice& device, const Oita& t, OitaLayout layout)
 {
     const PrintHoseiInfo& h = PrintPageModel::current().PrintHosei;
-    if (layout == Layout::Oita)
+    if (layout == OitaLayout::Oita)
         SindansyoWaku::SindansyoWakuOitaProc(device, t.v.x0, t.v.y0, h.YokoHosei, h.TateHosei);
     else
         SindansyoWaku::SindansyoWakuAichiProc(device, t.v.x0, t.v.y0, h.YokoHosei, h.TateHosei,
@@ -509,7 +509,7 @@ void drawFrame(PrintDevice& device, const Oita& t, Layout layout)
 } // namespace
 
 SindansyoPrintRun::Result SindansyoOitaProc::print(PrintDevice& device, const SindansyoPrintContext& context,
-                                                   const PrintJobEntry& entry, Layout layout)
+                                                   const PrintJobEntry& entry, OitaLayout layout)
 {
     const SindansyoEpisode episode =
         SindansyoEpisode::load(context.kartePath(entry.karteFile), entry.byoName, entry.syosinDate);
@@ -530,14 +530,13 @@ SindansyoPrintRun::Result SindansyoOitaProc::print(PrintDevice& device, const Si
 
     for (t.page = 0; t.page < t.pages; ++t.page) {
         drawFrame(device, t, layout);
-        FormTextItemProc(device, everyPageItems(layout), t, MinchoFace, t.offset);
+        FormTextItemProc(device, oitaEveryPageItems(layout), t, MinchoFace, t.offset);
         printInCell(device, t, t.e.nouka(2), 11, 2, 137, 3, {133.3f, 183.7f, 0.2f, 5.8f});
         printBands(device, t);
         if (t.page == 0)
-            printFirstPage(device, t);
+            printOitaFirstPage(device, t);
         if (t.page == (v.totalsOnLastPage ? t.pages - 1 : 0))
             printOitaTotals(device, t);
-        device.processEvents();
         device.newPage();
     }
     return SindansyoPrintRun::printed(device, t.pages, shortened);

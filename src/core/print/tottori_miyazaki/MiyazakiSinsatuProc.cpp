@@ -86,7 +86,7 @@ bool oneOf(const QString& text, std::initializer_list<const char16_t*> list)
 }
 
 // Step V1: the date boxes (a one-digit part with a leading blank) and the start time.
-void printHeader(PrintDevice& device, const MiyazakiSlot& s)
+void printMiyazakiSinsatuHeader(PrintDevice& device, const MiyazakiSlot& s)
 {
     QStringList parts = s.line(0, 2).split(QLatin1Char('.'));
     if (s.m.seireki())
@@ -122,7 +122,7 @@ void printVitals(PrintDevice& device, const MiyazakiSlot& s)
     }
 }
 
-bool hasPlTest(const MiyazakiSlot& s)
+bool miyazakiSinsatuHasPlTest(const MiyazakiSlot& s)
 {
     for (int k = 1; k <= 7; ++k) {
         if (s.line(k, 3) == QStringLiteral("PLテスト結果"))
@@ -155,7 +155,7 @@ void printPictureAndKeika(PrintDevice& device, const MiyazakiSlot& s)
     float bottom = s.bottom();
     if (pictured)
         bottom = std::min(bottom, pictureTop);
-    if (hasPlTest(s))
+    if (miyazakiSinsatuHasPlTest(s))
         bottom = std::min(bottom, s.g.yb + s.g.mark);
     const bool whole = SlotFit::fitPrint(device, bottom, SlotFit::minScale(size, pitch), [&](SlotFit& slot) {
         slot.lines(WrapText::lines(text, slot.chars(width)), size, Mincho, 19.0f, s.g.yb + 17.0f, slot.pitch(pitch), Left);
@@ -165,7 +165,7 @@ void printPictureAndKeika(PrintDevice& device, const MiyazakiSlot& s)
 }
 
 // Step V5: the first house-call row.
-void printOusin(PrintDevice& device, const MiyazakiSlot& s)
+void printMiyazakiSinsatuOusin(PrintDevice& device, const MiyazakiSlot& s)
 {
     for (int k = 1; k <= 7; ++k) {
         if (s.line(k, 3) != QStringLiteral("往診"))
@@ -246,7 +246,7 @@ void printTiryoRow(PrintDevice& device, const MiyazakiSlot& s, int k, float y)
 // Step V6: the rows in order; the document fee (first page only) and the PL test take no row.
 // The rows keep the form's pitch (their codes go into its machine-read boxes): a row whose
 // middle would fall less than half a row above the next slot is cut.
-void printTiryoRows(PrintDevice& device, const MiyazakiSlot& s)
+void printMiyazakiSinsatuTiryoRows(PrintDevice& device, const MiyazakiSlot& s)
 {
     int n = 0;
     bool cut = false;
@@ -292,11 +292,11 @@ void MiyazakiSinsatuProc::print(PrintDevice& device, MiyazakiSource& source)
             break;
         const MiyazakiSlot s{source, SindansyoEpisode::sinsatuRow(j), Slots[index], index};
         if (source.o.ocrCh)
-            printHeader(device, s);
+            printMiyazakiSinsatuHeader(device, s);
         printVitals(device, s);
         printPictureAndKeika(device, s);
-        printOusin(device, s);
-        printTiryoRows(device, s);
+        printMiyazakiSinsatuOusin(device, s);
+        printMiyazakiSinsatuTiryoRows(device, s);
     }
 }
 

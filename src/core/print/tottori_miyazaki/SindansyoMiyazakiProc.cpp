@@ -30,7 +30,7 @@ using Item = PrintItem<MiyazakiSource>;
 using Table = PrintItemTable<MiyazakiSource>;
 using MojiFont::Mincho;
 
-QString trimmedPart(const QString& date, int part)
+QString miyazakiTrimmedPart(const QString& date, int part)
 {
     return SharedUtil::Trim(SindansyoText::dateParts(date).value(part));
 }
@@ -178,7 +178,7 @@ void drawByoDates(PrintDevice& device, const MiyazakiSource& m, const Item&, con
 // The birth year: a Reiwa year written with its letter becomes the Western year, 2.5 mm left.
 QString birthYear(const MiyazakiSource& m)
 {
-    const QString year = trimmedPart(m.e.kotai(4), 0);
+    const QString year = miyazakiTrimmedPart(m.e.kotai(4), 0);
     if (m.seireki() && year.startsWith(QLatin1Char('R')))
         return QString::number(qint64(ValueReader::leadingInt(year.mid(1))) + 2018);
     return year;
@@ -186,7 +186,7 @@ QString birthYear(const MiyazakiSource& m)
 
 void drawBirthYear(PrintDevice& device, const MiyazakiSource& m, const Item& row, const QString& text, float x, float y)
 {
-    const bool western = m.seireki() && trimmedPart(m.e.kotai(4), 0).startsWith(QLatin1Char('R'));
+    const bool western = m.seireki() && miyazakiTrimmedPart(m.e.kotai(4), 0).startsWith(QLatin1Char('R'));
     MojiPrintProc(device, text, row.size, row.font, western ? x - 2.5f : x, y, row.align, 0);
 }
 
@@ -207,7 +207,7 @@ void drawMeigou(PrintDevice& device, const MiyazakiSource& m, const Item& row, c
     MojiPrintProc(device, text.mid(8), row.size, row.font, at, y + 1.5f, row.align, 0);
 }
 
-QStringList meigouParts(const MiyazakiSource& m)
+QStringList miyazakiMeigouParts(const MiyazakiSource& m)
 {
     return SindansyoText::meigouParts(m.e.kotai(6));
 }
@@ -253,7 +253,7 @@ QString replacedName(const MiyazakiSource& m, QString name)
     return name;
 }
 
-QString farmerName(const MiyazakiSource& m)
+QString miyazakiFarmerName(const MiyazakiSource& m)
 {
     return replacedName(m, m.earlier ? m.e.nouka(2) : m.touName);
 }
@@ -267,7 +267,7 @@ QString farmerAddress(const MiyazakiSource& m)
     return m.c.KenSite.partner(QStringLiteral("AddressHenkan"), m.c.CurrentNouka.NoukaCode).value_or(QString());
 }
 
-QString memberCode(const MiyazakiSource& m)
+QString miyazakiMemberCode(const MiyazakiSource& m)
 {
     const QString code = m.e.nouka(3);
     if (m.site("SiteMiyazakiVetF"))
@@ -320,20 +320,20 @@ bool mimibanAsText(const MiyazakiSource& m)
 // Reiwa year becomes the four-digit Western year.
 QString hidukeYear(const MiyazakiSource& m, bool oldPaper)
 {
-    const QString year = SindansyoText::withoutEra(trimmedPart(m.c.PrintHiduke, 0));
+    const QString year = SindansyoText::withoutEra(miyazakiTrimmedPart(m.c.PrintHiduke, 0));
     if (!oldPaper && m.seireki() && ValueReader::leadingNumber(year) < 20)
         return QString::number(ValueReader::leadingInt(year) + 2018);
     return year;
 }
 
-bool hidukeSplits(const MiyazakiSource& m)
+bool miyazakiHidukeSplits(const MiyazakiSource& m)
 {
     return SindansyoText::dateParts(m.c.PrintHiduke).size() == 3;
 }
 
 QString bunbenPart(const MiyazakiSource& m, int field, int part)
 {
-    const QString text = trimmedPart(m.cell(SindansyoEpisode::Data1Row, field), part);
+    const QString text = miyazakiTrimmedPart(m.cell(SindansyoEpisode::Data1Row, field), part);
     return part == 0 ? SindansyoText::withoutEra(text) : text;
 }
 
@@ -357,7 +357,7 @@ constexpr float RightEdge = 205.0f;
 Table tableH()
 {
     return {
-        {"H1 farmer name", farmerName, 16, Mincho, Left, 148.0f, 64.5f, nullptr, nullptr, RightEdge - 148.0f},
+        {"H1 farmer name", miyazakiFarmerName, 16, Mincho, Left, 148.0f, 64.5f, nullptr, nullptr, RightEdge - 148.0f},
         {"H2 farmer address", farmerAddress, 14, Mincho, Left, 145.0f, 50.5f, nullptr, nullptr, RightEdge - 145.0f},
         {"H3 history report", [](const MiyazakiSource& m) { return m.cell(SindansyoEpisode::Data2Row, 2); }, 10.5f,
          Mincho, Left, 25.0f, 96.0f, nullptr, drawRinkoku},
@@ -375,17 +375,17 @@ Table tableH()
         {"H10 disease dates", nullptr, 14, 0, 0, 0, 79.5f, ocr, drawByoDates},
         {"H11 birth year", birthYear, 8, Mincho, Left, 115.5f, 46.5f,
          [](const MiyazakiSource& m) { return SindansyoText::dateParts(m.e.kotai(4)).size() == 3; }, drawBirthYear},
-        {"H11 birth month", [](const MiyazakiSource& m) { return trimmedPart(m.e.kotai(4), 1); }, 8, Mincho, Left,
+        {"H11 birth month", [](const MiyazakiSource& m) { return miyazakiTrimmedPart(m.e.kotai(4), 1); }, 8, Mincho, Left,
          123.0f, 46.5f, [](const MiyazakiSource& m) { return SindansyoText::dateParts(m.e.kotai(4)).size() == 3; }},
-        {"H11 birth day", [](const MiyazakiSource& m) { return trimmedPart(m.e.kotai(4), 2); }, 8, Mincho, Left, 130.0f,
+        {"H11 birth day", [](const MiyazakiSource& m) { return miyazakiTrimmedPart(m.e.kotai(4), 2); }, 8, Mincho, Left, 130.0f,
          46.5f, [](const MiyazakiSource& m) { return SindansyoText::dateParts(m.e.kotai(4)).size() == 3; }},
-        {"H12 cover year", [](const MiyazakiSource& m) { return trimmedPart(m.e.kotai(15), 0); }, 8, Mincho, Left,
+        {"H12 cover year", [](const MiyazakiSource& m) { return miyazakiTrimmedPart(m.e.kotai(15), 0); }, 8, Mincho, Left,
          115.5f, 52.5f, coverPrinted},
-        {"H12 cover month", [](const MiyazakiSource& m) { return trimmedPart(m.e.kotai(15), 1); }, 8, Mincho, Left,
+        {"H12 cover month", [](const MiyazakiSource& m) { return miyazakiTrimmedPart(m.e.kotai(15), 1); }, 8, Mincho, Left,
          123.0f, 52.5f, coverPrinted},
-        {"H12 cover day", [](const MiyazakiSource& m) { return trimmedPart(m.e.kotai(15), 2); }, 8, Mincho, Left,
+        {"H12 cover day", [](const MiyazakiSource& m) { return miyazakiTrimmedPart(m.e.kotai(15), 2); }, 8, Mincho, Left,
          130.0f, 52.5f, coverPrinted},
-        {"H13 animal name", [](const MiyazakiSource& m) { return meigouParts(m).at(0); }, 7.5f, Mincho, Left, 31.0f,
+        {"H13 animal name", [](const MiyazakiSource& m) { return miyazakiMeigouParts(m).at(0); }, 7.5f, Mincho, Left, 31.0f,
          52.5f, nullptr, drawMeigou},
         {"H14 sex", [](const MiyazakiSource& m) { return m.e.kotai(5); }, 0, 0, 0, 0, 46.5f, nullptr, drawSeibetu},
         {"H15 species", [](const MiyazakiSource& m) { return m.e.kotai(1); }, 0, 0, 0, 0, 46.0f, nullptr, drawTikushu},
@@ -418,9 +418,9 @@ Table tableI()
          [](const MiyazakiSource& m) { return m.pages > 1; }, drawDigits},
         {"I2 year", [](const MiyazakiSource& m) { return SharedUtil::Trim(m.c.NenDo); }, 14, 0, 0, 71.0f, 38.5f,
          nullptr, drawDigits},
-        {"I3 member code", memberCode, 14, 0, 0, 20.5f, 38.5f, nullptr, drawDigits},
+        {"I3 member code", miyazakiMemberCode, 14, 0, 0, 20.5f, 38.5f, nullptr, drawDigits},
         {"I4 species code", tikushuCode, 14, 0, 0, 61.0f, 38.5f, nullptr, drawDigits},
-        {"I5 individual number", [](const MiyazakiSource& m) { return meigouParts(m).at(1); }, 14, 0, 0, 0, 38.5f,
+        {"I5 individual number", [](const MiyazakiSource& m) { return miyazakiMeigouParts(m).at(1); }, 14, 0, 0, 0, 38.5f,
          [](const MiyazakiSource& m) { return m.o.kotaiNoCh; }, drawKotaiNo},
         {"I6 veterinarian number", doctorNumber, 14, 0, 0, 56.2f, 25.5f, nullptr, drawBango},
         {"I7 ear tag, new paper", [](const MiyazakiSource& m) { return m.e.kotai(10); }, 14, 0, 0, 122.0f, 38.5f,
@@ -475,17 +475,17 @@ Table tableL()
         {"L2 veterinarian address, old paper", [](const MiyazakiSource& m) { return m.c.DoctorInfo.DoctorAd; }, 10,
          Mincho, Left, 73.0f, 24.0f, [](const MiyazakiSource& m) { return !m.hidesDoctor() && oldPaper(m); }},
         {"L3 chart date year", [](const MiyazakiSource& m) { return hidukeYear(m, false); }, 9, Mincho, Left, 39.5f,
-         266.5f, [](const MiyazakiSource& m) { return hidukeSplits(m) && newPaper(m); }},
-        {"L3 chart date month", [](const MiyazakiSource& m) { return trimmedPart(m.c.PrintHiduke, 1); }, 9, Mincho,
-         Left, 49.5f, 266.5f, [](const MiyazakiSource& m) { return hidukeSplits(m) && newPaper(m); }},
-        {"L3 chart date day", [](const MiyazakiSource& m) { return trimmedPart(m.c.PrintHiduke, 2); }, 9, Mincho, Left,
-         58.0f, 266.5f, [](const MiyazakiSource& m) { return hidukeSplits(m) && newPaper(m); }},
+         266.5f, [](const MiyazakiSource& m) { return miyazakiHidukeSplits(m) && newPaper(m); }},
+        {"L3 chart date month", [](const MiyazakiSource& m) { return miyazakiTrimmedPart(m.c.PrintHiduke, 1); }, 9, Mincho,
+         Left, 49.5f, 266.5f, [](const MiyazakiSource& m) { return miyazakiHidukeSplits(m) && newPaper(m); }},
+        {"L3 chart date day", [](const MiyazakiSource& m) { return miyazakiTrimmedPart(m.c.PrintHiduke, 2); }, 9, Mincho, Left,
+         58.0f, 266.5f, [](const MiyazakiSource& m) { return miyazakiHidukeSplits(m) && newPaper(m); }},
         {"L3 chart date year, old paper", [](const MiyazakiSource& m) { return hidukeYear(m, true); }, 9, Mincho, Left,
-         129.0f, 27.0f, [](const MiyazakiSource& m) { return hidukeSplits(m) && oldPaper(m); }},
-        {"L3 chart date month, old paper", [](const MiyazakiSource& m) { return trimmedPart(m.c.PrintHiduke, 1); }, 9,
-         Mincho, Left, 138.0f, 27.0f, [](const MiyazakiSource& m) { return hidukeSplits(m) && oldPaper(m); }},
-        {"L3 chart date day, old paper", [](const MiyazakiSource& m) { return trimmedPart(m.c.PrintHiduke, 2); }, 9,
-         Mincho, Left, 146.0f, 27.0f, [](const MiyazakiSource& m) { return hidukeSplits(m) && oldPaper(m); }},
+         129.0f, 27.0f, [](const MiyazakiSource& m) { return miyazakiHidukeSplits(m) && oldPaper(m); }},
+        {"L3 chart date month, old paper", [](const MiyazakiSource& m) { return miyazakiTrimmedPart(m.c.PrintHiduke, 1); }, 9,
+         Mincho, Left, 138.0f, 27.0f, [](const MiyazakiSource& m) { return miyazakiHidukeSplits(m) && oldPaper(m); }},
+        {"L3 chart date day, old paper", [](const MiyazakiSource& m) { return miyazakiTrimmedPart(m.c.PrintHiduke, 2); }, 9,
+         Mincho, Left, 146.0f, 27.0f, [](const MiyazakiSource& m) { return miyazakiHidukeSplits(m) && oldPaper(m); }},
         {"L4 drug-price total", yakkaTotal, 10, Mincho, Right, 195.0f, 260.5f,
          [](const MiyazakiSource& m) { return m.o.goukeiCh && newPaper(m); }},
         {"L4 drug-price total, old paper", yakkaTotal, 10, Mincho, Right, 155.0f, 260.5f,
@@ -536,7 +536,7 @@ Table earlierL()
     findPrintItem(table, QStringLiteral("L2 veterinarian address, old paper"))->condition = nullptr;
     for (const char* item : {"L3 chart date year, old paper", "L3 chart date month, old paper",
                              "L3 chart date day, old paper"})
-        findPrintItem(table, QString::fromUtf8(item))->condition = hidukeSplits;
+        findPrintItem(table, QString::fromUtf8(item))->condition = miyazakiHidukeSplits;
     const auto siteText = [](const MiyazakiSource& m) { return m.c.Site.text(QStringLiteral("SiteText")); };
     const auto zero = [](const MiyazakiSource& m) { return m.site("SiteMiyazakiZero"); };
     table.append({"L1a second veterinarian name", doctorName, 12, Mincho, Left, 50.0f, 278.0f,

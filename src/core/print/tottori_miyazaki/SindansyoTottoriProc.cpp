@@ -640,7 +640,6 @@ SindansyoPrintRun::Result SindansyoTottoriProc::print(PrintDevice& device, const
         printSlots(device, t);
         if (t.page == t.pages - 1)
             PrintItemProc(device, tottoriTotalItems(), t, X0, Y0);
-        device.processEvents();
         device.newPage();
     }
     return SindansyoPrintRun::printed(device, t.pages, t.shortened);

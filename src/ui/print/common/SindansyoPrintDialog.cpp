@@ -10,6 +10,7 @@
 #include "ui/common/ModalHost.h"
 #include "ui/common/MsgBox.h"
 #include "ui/common/SuutiTx.h"
+#include "ui/common/SyoriTyuGuard.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/common/WidgetColor.h"
 #include "ui/dialogs/NenGappiForm.h"
@@ -220,6 +221,9 @@ void SindansyoPrintDialog::PrintStart()
         MsgBox::show(refusal, QStringLiteral("確認"));
         return;
     }
+    // The print takes no input of this window from here on: a second click of its print command
+    // while it runs does nothing.
+    const SyoriTyuGuard printing(this);
     SharedState::get().Hand.PrintHiduke = HidukeGd->text();
     printStartBegin();
     optionsTake();

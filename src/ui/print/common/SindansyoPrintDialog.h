@@ -23,7 +23,8 @@ class QLineEdit;
 // prefecture's own, a calibration (PrintSet.ini) that would put the page off the paper,
 // PrintHiduke stored, and SindansyoPrintRun over PrintJobList with a print context (the chart
 // date, the year and the open chart editor's values) and the layout's options (optionsTake)
-// taken at that moment.
+// taken at that moment. From the checks on to its end the print keeps the window from taking
+// input (SyoriTyuGuard): a second click of 印刷開始 while it runs does nothing.
 class SindansyoPrintDialog : public QDialog
 {
     Q_OBJECT

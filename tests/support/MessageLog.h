@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What the message boxes said, as MsgBox logged it.
+
+// The texts of the boxes shown so far, in order.
+QStringList messageTexts();
+// The text of the last box shown; "" when none was.
+QString lastMessage();
