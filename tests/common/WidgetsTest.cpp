@@ -6,10 +6,6 @@
 #include "core/common/ClipboardText.h"
 #include "core/common/RemovableDrives.h"
 #include "core/common/SingleInstance.h"
-#include "ui/common/DialogLook.h"
-#include "ui/common/FlexGrid.h"
-#include "ui/common/LabelButtonArray.h"
-#include "ui/common/TwipGeometry.h"
 
 #include "ui/common/DialogLook.h"
 #include "ui/common/FlexGrid.h"

@@ -4,8 +4,10 @@
 #include "TestRegistry.h"
 
 #include "StressInstallation.h"
+
 #include "core/common/PrintWrap.h"
 #include "core/common/RecordingPrintDevice.h"
+
 #include "ui/common/MsgBox.h"
 #include "ui/common/PrintDeviceSource.h"
 #include "ui/common/QtPrintDevice.h"
@@ -14,8 +16,6 @@
 #include <QRegularExpression>
 
 #include <QtTest>
-
-Q_DECLARE_METATYPE(StressInstallation::Level)
 
 namespace {
 

@@ -14,7 +14,6 @@
 
 #include <QtTest>
 
-Q_DECLARE_METATYPE(StressInstallation::Level)
 
 // The installation of the longest values that the paper check prints: it starts as the program
 // starts, its charts read as sound, and it holds what it promises.

@@ -333,18 +333,18 @@ double runTogether(const QRectF& a, const QRectF& b, double gap)
 
 // What a character is to a reader joining two words: a digit or Latin letter, a letter of
 // Japanese (kana, kanji, the prolonged sound mark), or a mark.
-enum class Script { Latin, Japanese, Mark };
+enum class InkScript { Latin, Japanese, Mark };
 
-Script scriptOf(QChar c)
+InkScript scriptOf(QChar c)
 {
     if (c.unicode() < 0x80 && c.isLetterOrNumber())
-        return Script::Latin;
+        return InkScript::Latin;
     if (c.isLetter() || c == QChar(0x30FC) || c == QChar(0x3005))
-        return Script::Japanese;
-    return Script::Mark;
+        return InkScript::Japanese;
+    return InkScript::Mark;
 }
 
-bool hasDigit(const QString& word)
+bool inkHasDigit(const QString& word)
 {
     return std::any_of(word.begin(), word.end(), [](QChar c) { return c.isDigit(); });
 }
@@ -361,15 +361,15 @@ bool readsAsOne(const QString& left, const QString& right)
     const QString b = compared(right);
     if (a.isEmpty() || b.isEmpty())
         return false;
-    const Script x = scriptOf(a.back());
-    const Script y = scriptOf(b.front());
-    if (x == Script::Mark || y == Script::Mark)
+    const InkScript x = scriptOf(a.back());
+    const InkScript y = scriptOf(b.front());
+    if (x == InkScript::Mark || y == InkScript::Mark)
         return false;
-    if (x == Script::Latin && y == Script::Latin)
-        return hasDigit(a) && hasDigit(b);
-    if (x == Script::Latin)
+    if (x == InkScript::Latin && y == InkScript::Latin)
+        return inkHasDigit(a) && inkHasDigit(b);
+    if (x == InkScript::Latin)
         return b.size() > 1;
-    if (y == Script::Latin)
+    if (y == InkScript::Latin)
         return a.size() > 1;
     return a.size() > 1 && b.size() > 1;
 }

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "PaperCheck.h"
-#include "core/common/SharedState.h"
 
 #include "core/common/SharedState.h"
 
 #include <QList>
+#include <QMetaType>
 #include <QString>
 
 // The sample installation turned into an installation of long values, for the checks of what
@@ -57,3 +57,5 @@ public:
     // value with the names of both.
     static QList<PaperCheck::Value> values(const QString& root);
 };
+
+Q_DECLARE_METATYPE(StressInstallation::Level)

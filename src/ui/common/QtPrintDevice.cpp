@@ -2,8 +2,6 @@
 
 #include "core/common/DataPath.h"
 #include "core/common/FontSetup.h"
-#include "ui/common/MsgBox.h"
-#include "ui/common/PrintQueue.h"
 
 #include "ui/common/MsgBox.h"
 #include "ui/common/PrintQueue.h"
