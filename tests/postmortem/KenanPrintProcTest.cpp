@@ -237,6 +237,18 @@ private slots:
         QTest::newRow("cause of 18 full-width") << "cause" << QString(18, QChar(0x3042));
         QTest::newRow("symptoms of 53 full-width") << "symptoms" << QString(53, QChar(0x3042));
         QTest::newRow("symptoms of 500") << "symptoms" << QString(500, QChar(0x3042));
+        // A farm's whole address beside a long name: on two lines, apart from the name.
+        QTest::newRow("address of 62 beside a long name")
+            << "address and name"
+            << "鳥取県中央郡東谷町大字上新田字西ノ谷1234番地5 上新田高原第二牧場事務所内 東谷上新田酪農生産組合 組合長方";
+        // A report in the smallest type that holds it keeps left of its column's rule.
+        QTest::newRow("report of three rows in smaller type")
+            << "report"
+            << "11月10日夕方に第5産を分娩。翌日の夕方から食欲がなく、夜になって起立不能となった。"
+               "前産の分娩後にも起立不能となり治療を受けた。乾乳期は放牧地で過ごし、分娩前の2週間は"
+               "牛舎で濃厚飼料を多めに給与していた。前産では分娩後2日目に起立不能となり、カルシウム剤の"
+               "静注で回復した。今回は分娩が夜間で発見が遅れ、起立不能のまま約6時間経過していた。"
+               "同居牛に同様の症状はなく、飼料の変更もない。";
     }
     void longValuesKeepTheirCells()
     {
@@ -253,6 +265,8 @@ private slots:
             s.kumiai = value;
         else if (field == "address")
             s.noukaAddress = value;
+        else if (field == "address and name")
+            s.noukaAddress = value, s.noukaName = "農事組合法人 東谷上新田高原第二酪農生産牧場";
         else if (field == "name")
             s.noukaName = value;
         else if (field == "birth")
@@ -273,6 +287,22 @@ private slots:
         KenanPrintProc::print(device, s, 1);
         const QStringList faults = PaperCheck::faults(device);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+        // A value printed in part is named for the message before printing: its lines, blanks
+        // left out, after the frame (whose last caption is the note on the ※ fields).
+        const auto bare = [](QString text) { return text.remove(' '); };
+        QString printed;
+        bool values = false;
+        for (const RecordingPrintDevice::Op& op : device.ofKind(Kind::Text)) {
+            if (values && !op.text.isEmpty() && bare(value).startsWith(printed + bare(op.text)))
+                printed += bare(op.text);
+            values = values || op.text == "※印の欄は組合で記入する。";
+        }
+        const bool whole = printed == bare(value);
+        if (!value.isEmpty() && field != "reason" && field != "birth" && field != "outcome" && field != "disease")
+            QVERIFY2(device.cuts().contains(PrintDevice::cutName(value)) == !whole,
+                     qPrintable(printed + " / " + device.cuts().join(',')));
+        if (field == "address and name")
+            QVERIFY(whole);
         if (field == "reason") {
             // Whole, inside the parentheses.
             QString printed;

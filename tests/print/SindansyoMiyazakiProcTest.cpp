@@ -223,6 +223,65 @@ private slots:
         QCOMPARE(device.cuts().contains(QStringLiteral("第1回（5.4.3）の体温")), cut);
     }
 
+    // A course line the wrapping rule let run a character long keeps white before the category
+    // of the treatment row on its height ("6割" ran into "筋肉内注射").
+    void courseClearOfTheCategories()
+    {
+        SindansyoChart chart = miyazakiChart();
+        chart.exam(0, "5.4.3", "T=39.0 P=80 R=30", "9:0", "", "乳量は分娩前の6割程度");
+        const RecordingPrintDevice device = print(chart, miyazakiContext());
+        const QRectF course = inkOf(device, "乳量は分娩前の6割");
+        const QRectF category = inkOf(device, "筋肉内注射");
+        QVERIFY(!course.isEmpty() && !category.isEmpty());
+        QVERIFY(course.bottom() > category.top() && category.bottom() > course.top());
+        QVERIFY2(category.left() - course.right() >= 0.8, qPrintable(QString::number(category.left() - course.right())));
+        QCOMPARE(device.cuts(), QStringList());
+    }
+
+    // The animal's name on the old paper (from x 81) keeps short of the cover date's year at
+    // 115.5: a name of more than 8 characters prints its first 8 and the rest below as the form
+    // has it while the rest fits, else on the same two lines in smaller type; one that does not
+    // fit even so is cut and named.
+    void animalNameBesideTheDates_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("lines");   // empty: smaller type
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("twelve characters") << "ミルキーローズプリンセス" << QStringList{"ミルキーローズプ", "リンセス"} << false;
+        QTest::newRow("twenty-four characters")
+            << "ファームサイドミルキーローズプリンセスエリザベス" << QStringList() << false;
+        QTest::newRow("sixty characters") << QString(60, QChar(0x30A2)) << QStringList() << true;
+    }
+    void animalNameBesideTheDates()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, lines);
+        QFETCH(bool, cut);
+        SindansyoChart chart = miyazakiChart();
+        chart.kotai[6] = name + ":12345";
+        SindansyoMiyazakiOptions oldPaper = miyazakiOptions();
+        oldPaper.kyuYousiCh = true;
+        const RecordingPrintDevice device = print(chart, miyazakiContext(), oldPaper);
+        const QRectF year = inkOf(device, "R6");
+        QVERIFY(!year.isEmpty());
+        QString printed;
+        for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Text)) {
+            if (op.page != 1 || op.text.isEmpty() || !name.contains(op.text) || qAbs(op.yMm() - 51) > 3)
+                continue;
+            printed += op.text;
+            const QRectF ink = PaperCheck::inkBoxMm(op);
+            QVERIFY2(year.left() - ink.right() >= 0.8, qPrintable(op.text));
+            QVERIFY(ink.left() >= 81);
+            QVERIFY(op.fontSize >= 6 && op.fontSize <= 7.5);
+        }
+        QCOMPARE(cut, printed != name);
+        QCOMPARE(device.cuts().contains(PrintDevice::cutName(name)), cut);
+        for (int i = 0; i < lines.size(); ++i)
+            QVERIFY2(hasItem(device, lines.at(i), 1, 7.5, 1, 81.0, 52.5 - 1 + 2.5 * i), qPrintable(itemsOf(device, lines.at(i))));
+        const QStringList faults = PaperCheck::faults(device);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
     // Digits of the header and identification block; the non-digits of a text leave their box
     // empty (an ear tag with a hyphen, the era letter of a year).
     void digitItems_data()

@@ -1,3 +1,4 @@
+#include "PaperCheck.h"
 #include "PrintFixture.h"
 #include "PrintPlace.h"
 #include "TestFixture.h"
@@ -111,7 +112,7 @@ private slots:
         QTest::newRow("code 1 part 1") << "15" << 10.0 << 1 << X0 + 50.5 << Y0 + 72;
         QTest::newRow("code 1 part 2 zero") << "-" << 10.0 << 1 << X0 + 63.5 << Y0 + 72;
         QTest::newRow("code 2 part 2") << "1" << 10.0 << 1 << X0 + 63.5 << Y0 + 82;
-        QTest::newRow("onset day") << "2" << 9.0 << 1 << X0 + 81 << Y0 + 75;
+        QTest::newRow("onset day") << "2" << 9.0 << 1 << X0 + 80 << Y0 + 75;
         QTest::newRow("first-exam day") << "3" << 9.0 << 1 << X0 + 97 << Y0 + 75;
         QTest::newRow("last-exam day") << "6" << 9.0 << 1 << X0 + 114 << Y0 + 75;
         QTest::newRow("outcome day") << "12" << 9.0 << 1 << X0 + 131 << Y0 + 75;
@@ -300,6 +301,40 @@ private slots:
         QVERIFY2(end.top() - start.bottom() >= 0.15,
                  qPrintable(QStringLiteral("%1 above %2").arg(start.bottom()).arg(end.top())));
         QVERIFY(start.top() >= 151 + 0.3);   // below the visit's top
+    }
+
+    // Values of one line keep white between them however long they run: a three-digit pulse
+    // beside the respiration ("P.104R.36"), a two-digit onset day beside the first examination's
+    // year ("11 7" read as one). Each prints whole; a vital sign too long even in the smallest
+    // type is cut and named.
+    void valuesOfOneLineKeepApart_data()
+    {
+        QTest::addColumn<QString>("tpr");
+        QTest::addColumn<QString>("onset");
+        QTest::addColumn<QString>("printed");
+        QTest::addColumn<QStringList>("cuts");
+        QTest::newRow("the item table's values") << "T=39.2 P=84 R=32" << "7.4.2" << "P.84" << QStringList();
+        QTest::newRow("three-digit pulse") << "T=38.9 P=104 R=36" << "7.4.2" << "P.104" << QStringList();
+        QTest::newRow("two-digit onset day") << "T=39.2 P=84 R=32" << "7.3.14" << "14" << QStringList();
+        QTest::newRow("a remark in the temperature")
+            << "T=38.5（直腸温、朝夕二回測定） P=96 R=24" << "7.4.2" << "P.96"
+            << QStringList{"「T.38.5（直腸温、朝夕二回測…」", "第2回（7.4.4）の体温"};
+    }
+    void valuesOfOneLineKeepApart()
+    {
+        QFETCH(QString, tpr);
+        QFETCH(QString, onset);
+        QFETCH(QString, printed);
+        QFETCH(QStringList, cuts);
+        SindansyoChart chart = tottoriChart();
+        chart.block.setCell(0, 4, onset);
+        chart.exam(1, "7.4.4", tpr);
+        chart.block.setCell(KarteBlock::sinsatuRow(1), 1, "2");
+        const RecordingPrintDevice device = print(chart, context());
+        const QStringList faults = PaperCheck::faults(device);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+        QVERIFY2(device.findText(printed), qPrintable(itemsOf(device, printed)));
+        QCOMPARE(device.cuts(), cuts);
     }
 
     // A long content wraps at 36 bytes and pushes the next line below it; 点数外入力 wraps in its

@@ -210,25 +210,26 @@ QList<KenanLine> strikeLines(PrintDevice& device)
     return lines;
 }
 
-// One text item of the data: a value at a point, left-aligned (0) or centred (3), kept between
-// left and right where its cell is bounded (right 0: not bounded).
+// One text item of the data: a value at a point, left-aligned (0) or centred (3), kept inside
+// its cell's box where the cell is bounded (right 0: not bounded; bottom 0: one line).
 struct KenanItem
 {
     QString (*source)(const KenanPrintProc::Source&);
     float size, x, y;
     int align;
-    float left = 0, right = 0;
+    MojiBox box = {};
 };
 
 const QList<KenanItem>& items()
 {
     using S = KenanPrintProc::Source;
-    // The address ends where the name's box begins: the name's type starts at 108.8, the white
-    // between them keeps them from reading as one.
+    // The address ends a millimetre before the name's box begins, so that the two never read as
+    // one however far each is fitted; a long address takes two lines between the title's rule
+    // and the row's bottom rule.
     static const QList<KenanItem> list{
-        {[](const S& s) { return s.noukaAddress; }, 12, 41, 17, 0, 39.5f, 108},
-        {[](const S& s) { return s.noukaName; }, 14, 110, 17, 0, 108, 182},
-        {[](const S& s) { return s.kumiai; }, 14, 20, 29.5f, 3, 11.5f, 30.5f},
+        {[](const S& s) { return s.noukaAddress; }, 12, 41, 17, 0, {39.5f, 107, 11, 22.5f}},
+        {[](const S& s) { return s.noukaName; }, 14, 110, 17, 0, {108, 182}},
+        {[](const S& s) { return s.kumiai; }, 14, 20, 29.5f, 3, {11.5f, 30.5f}},
         {[](const S& s) { return s.data.K_InpText[0]; }, 13, 124, 29.5f, 3},
         {[](const S& s) { return KenanPrintProc::noukaCode(s.data.InfoGd[0]); }, 13, 155, 29.5f, 3},
         {[](const S& s) { return s.data.K_InpText[2]; }, 13, 210, 29.5f, 0},
@@ -390,13 +391,16 @@ void ruledText(PrintDevice& device, const PrintPageModel& page, const QString& t
 {
     constexpr float Size = 12;
     constexpr float Pitch = 7.3f;
-    // Left-aligned lines start a twelfth of their size left of x.
-    const float width = w.right - ListMargin - (w.x - Size / 12);
+    // Left-aligned lines start a twelfth of their size left of x: the lines start where they
+    // start at the full size, whatever size they were fitted to, so that they keep to the width
+    // measured from there.
+    const float start = w.x - Size / 12;
+    const float width = w.right - ListMargin - start;
     const GyoWakeFit fit = GyoWakeFitLines(device, t, w.width, Size, 1, width,
                                            [&w](int lines, float) { return lines <= w.rows; });
     const PrintWrap wrap(device);
     for (int i = 0; i < fit.lines.size(); ++i)
-        kenanText(device, page, fit.lines.at(i), fit.size, w.x, w.y + Pitch * float(i), 0);
+        kenanText(device, page, fit.lines.at(i), fit.size, start + fit.size / 12, w.y + Pitch * float(i), 0);
     if (fit.cut)
         device.cutValue(t);
 }
@@ -404,8 +408,8 @@ void ruledText(PrintDevice& device, const PrintPageModel& page, const QString& t
 void KenanDataProc(PrintDevice& device, const PrintPageModel& page, const KenanPrintProc::Source& s)
 {
     for (const KenanItem& item : items()) {
-        if (item.right > 0)
-            boxed(device, page, item.source(s), item.size, item.x, item.y, item.align, {item.left, item.right});
+        if (item.box.right > 0)
+            boxed(device, page, item.source(s), item.size, item.x, item.y, item.align, item.box);
         else
             kenanText(device, page, item.source(s), item.size, item.x, item.y, item.align);
     }

@@ -58,12 +58,13 @@ void SlotFit::addMoji(const QString& text, float size, float y, const std::funct
                    y - size / 6 + size * MmPerPoint});
 }
 
-int SlotFit::lines(const QStringList& lines, float size, int font, float x, float y0, float pitch, int align)
+int SlotFit::lines(const QStringList& lines, float size, int font, float x, float y0, float pitch, int align,
+                   float width)
 {
     const float lineSize = lines.size() > 1 ? apartSize(this->size(size), pitch) : this->size(size);
     const PrintWrap wrap(device_);
     for (qsizetype i = 0; i < lines.size(); ++i)
-        moji(lines.at(i), lineSize, font, x, y0 + float(i) * pitch, align);
+        moji(lines.at(i), lineSize, font, x, y0 + float(i) * pitch, align, width);
     return int(lines.size());
 }
 

@@ -33,6 +33,11 @@ using PrintAlign::Right;
 using MojiFont::Mincho;
 constexpr float RowX = 17.0f;
 constexpr float RowPitch = 7.2f;
+// The course text's left edge, the treatment rows' category column and the white the course
+// keeps before it.
+constexpr float MiyazakiKeikaX = 19.0f;
+constexpr float MiyazakiBunruiX = 50.0f;
+constexpr float MiyazakiKeikaGap = 1.0f;
 
 // Table V: the slot geometry, y of the block and the offsets of its lines.
 struct SlotGeometry
@@ -111,7 +116,7 @@ void printVitals(PrintDevice& device, const MiyazakiSlot& s)
     const QStringList parts = s.line(0, 3).split(QLatin1Char(' '));
     if (s.line(0, 3).isEmpty() || parts.size() != 3)
         return;
-    const float xs[] = {22.0f, 29.5f, 38.0f, 50.0f};
+    const float xs[] = {22.0f, 29.5f, 38.0f, MiyazakiBunruiX};
     const char16_t* names[] = {u"体温", u"脈拍", u"呼吸数"};
     for (int i = 0; i < 3; ++i) {
         const QStringList pieces = parts.at(i).split(QLatin1Char('='));
@@ -147,7 +152,8 @@ void printPictureAndKeika(PrintDevice& device, const MiyazakiSlot& s)
             text += QLatin1Char(' ') + s.line(8, f);
     }
     // Beside a picture smaller type in longer lines; the text ends above the next slot, the
-    // picture and the PL test mark, in smaller type and closer lines when it is long.
+    // picture and the PL test mark, in smaller type and closer lines when it is long, and its
+    // lines keep clear of the treatment rows' categories at 50.
     const bool pictured = ValueReader::leadingNumber(picture) > 0;
     const float size = pictured ? 8.3f : 10.5f;
     const float pitch = pictured ? 3.0f : 3.8f;
@@ -158,7 +164,8 @@ void printPictureAndKeika(PrintDevice& device, const MiyazakiSlot& s)
     if (miyazakiSinsatuHasPlTest(s))
         bottom = std::min(bottom, s.g.yb + s.g.mark);
     const bool whole = SlotFit::fitPrint(device, bottom, SlotFit::minScale(size, pitch), [&](SlotFit& slot) {
-        slot.lines(WrapText::lines(text, slot.chars(width)), size, Mincho, 19.0f, s.g.yb + 17.0f, slot.pitch(pitch), Left);
+        slot.lines(WrapText::lines(text, slot.chars(width)), size, Mincho, MiyazakiKeikaX, s.g.yb + 17.0f, slot.pitch(pitch), Left,
+                   MiyazakiBunruiX - MiyazakiKeikaGap - MiyazakiKeikaX);
     });
     if (!whole)
         s.cut(QStringLiteral("経過"));
@@ -207,7 +214,7 @@ void printBunrui(PrintDevice& device, const MiyazakiSlot& s, int k, float y)
         printed = printed && oneOf(bunrui.right(2), {u"注射", u"薬治", u"注入", u"不要", u"経口", u"経鼻"});
     }
     if (printed)
-        MojiPrintProc(device, bunrui, 9, Mincho, 50.0f, y, Left, 0);
+        MojiPrintProc(device, bunrui, 9, Mincho, MiyazakiBunruiX, y, Left, 0);
 }
 
 // Table R: one treatment row at y.
@@ -221,7 +228,7 @@ void printTiryoRow(PrintDevice& device, const MiyazakiSlot& s, int k, float y)
     const QString text = MiyazakiSinsatuProc::naiyoText(SharedUtil::Trim(s.line(k, 4)), SharedUtil::Trim(s.line(k, 5)),
                                                         SharedUtil::Trim(s.line(k, 6)), !s.m.earlier && s.m.o.yakuhinMeiCh,
                                                         withSuryo);
-    MiyazakiSinsatuProc::NaiyoPrintProc(device, text, rightColumn ? 101.0f : 50.0f, y);
+    MiyazakiSinsatuProc::NaiyoPrintProc(device, text, rightColumn ? 101.0f : MiyazakiBunruiX, y);
     if (s.m.earlier)
         return;
     const QString sinryoCode = s.line(k, 7);

@@ -11,6 +11,8 @@
 #include "core/common/SiteProfile.h"
 #include "core/common/ValueReader.h"
 #include "core/print/common/ChoiceMark.h"
+#include "core/print/common/MojiBoxPrintProc.h"
+#include "core/print/common/MojiFitPrintProc.h"
 #include "core/print/common/PrintItem.h"
 #include "core/print/common/SindansyoPageCount.h"
 #include "core/print/common/SindansyoText.h"
@@ -192,14 +194,27 @@ void drawBirthYear(PrintDevice& device, const MiyazakiSource& m, const Item& row
 
 bool mimibanAsText(const MiyazakiSource& m);
 
+// The right end of the animal's name: short of the birth and cover dates' column at 115.5.
+constexpr float MeigouRight = 115.5f - 1.0f;
+
 // The animal's name: up to 8 characters on one line, a longer one as 8 characters and the rest
 // below (y - 1 and y + 1.5). The old paper has it further right, and so has the earlier layout
-// whenever it prints the ear tag as text at the name's place.
+// whenever it prints the ear tag as text at the name's place. A rest too wide for the name's
+// place, up to the dates' column, puts the name on the same two lines in smaller type, broken
+// where the line-breaking rule lets it (MojiBoxPrintProc names what even the smallest type
+// cannot hold).
 void drawMeigou(PrintDevice& device, const MiyazakiSource& m, const Item& row, const QString& text, float x, float y)
 {
     const float at = m.o.kyuYousiCh || (m.earlier && mimibanAsText(m)) ? 81.0f : x;
     if (text.size() <= 8) {
         MojiPrintProc(device, text, row.size, row.font, at, y, row.align, 0);
+        return;
+    }
+    // MojiPrintProc puts a text's top a sixth of its size in millimetres above its y.
+    const float top = y - 1.0f - row.size / 6;
+    const MojiBox box{at, MeigouRight, top, top + 2.5f + row.size * MojiFont::MmPerPoint};
+    if (MojiFitSize(device, text.mid(8), row.size, row.font, box.right - box.left) < row.size) {
+        MojiBoxPrintProc(device, text, row.size, row.font, at, y, row.align, box);
         return;
     }
     const PrintWrap wrap(device);

@@ -15,6 +15,7 @@
 #include "core/common/SharedUtil.h"
 #include "core/common/ValueReader.h"
 #include "core/print/common/ChoiceMark.h"
+#include "core/print/common/MojiFitPrintProc.h"
 #include "core/print/common/PrintItem.h"
 #include "core/print/common/SindansyoEpisode.h"
 #include "core/print/common/SindansyoPageCount.h"
@@ -307,9 +308,11 @@ void printByoCodes(PrintDevice& device, const Tottori& t)
 
 // One row of disease dates (item 13): onset, first, last examination and outcome date at their
 // column offsets; the last-examination date without SyusinCh, the outcome date with an outcome.
+// The columns stand 17 mm apart, the onset's too: a two-digit day of the onset keeps white
+// before the first examination's year.
 void printByoDateRow(PrintDevice& device, const Tottori& t, const SindansyoEpisode& e, int row, float y)
 {
-    const int offsets[] = {1, 17, 34, 51};
+    const int offsets[] = {0, 17, 34, 51};
     for (int d = 0; d < 4; ++d) {
         if (d == 2 && t.o.syusinCh)
             continue;
@@ -420,12 +423,18 @@ void printSlotDate(PrintDevice& device, const TottoriSlot& s)
     MojiPrintProc(device, parts.value(2), 9, Mincho, X0 + 2, s.at(36, 20), Left, 0);
 }
 
+// Temperature, pulse and respiration, each kept a millimetre short of the next one's place (the
+// respiration short of the picture's column), in smaller type when it is longer: a three-digit
+// pulse ran into the respiration ("P.104R.36"). A value cut to fit is named.
 void printTottoriVitals(PrintDevice& device, const TottoriSlot& s)
 {
     const QStringList texts = SindansyoText::vitalTexts(s.line(0, 3));
-    const float xs[] = {12, 24, 34};
-    for (int i = 0; i < 3; ++i)
-        MojiPrintProc(device, texts.at(i), 10, Mincho, X0 + xs[i], s.base + 2.5f, Left, 0);
+    const float xs[] = {12, 24, 34, 47};
+    const char16_t* names[] = {u"体温", u"脈拍", u"呼吸数"};
+    for (int i = 0; i < 3; ++i) {
+        if (!MojiFitPrintProc(device, texts.at(i), 10, Mincho, X0 + xs[i], s.base + 2.5f, Left, xs[i + 1] - xs[i] - 1))
+            s.cut(QString::fromUtf16(names[i]));
+    }
 }
 
 bool tottoriPlTest(const TottoriSlot& s)
