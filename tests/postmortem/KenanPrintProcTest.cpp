@@ -215,10 +215,11 @@ private slots:
     }
 
     // Values longer than the sample's keep to their cells on paper: the association's code, the
-    // address beside the name, two-digit months and days beside the captions of the birth and
-    // outcome dates, a long disease name beside "(1)", a long disposal reason inside its
-    // parentheses (on two lines, cut where even the smallest type does not hold it), the report,
-    // the cause and the symptoms inside their columns and ruled rows.
+    // address beside the name (a farm's whole address on two lines), two-digit months and days
+    // beside the captions of the birth and outcome dates, a long disease name beside "(1)", a
+    // long disposal reason inside its parentheses (on two lines, cut where even the smallest type
+    // does not hold it), the report, the cause and the symptoms inside their columns and ruled
+    // rows, in smaller type too. A value printed in part is named for the message.
     void longValuesKeepTheirCells_data()
     {
         QTest::addColumn<QString>("field");
