@@ -63,13 +63,16 @@ bool sagaHidukeSplits(const Saga& s)
 
 // The farmer's address keeps 1 mm short of the farmer's name at x 114, in its row between the
 // certificate's top and the year's row: smaller, then on two lines, and what still does not fit
-// is cut and named.
+// is cut and named. The name keeps 1 mm short of the right half's examination boxes (x 174) in
+// the same row.
 constexpr MojiBox SagaAddressBox{22, 114 - 1, 31, 38};
+constexpr MojiBox SagaNameBox{114, 174 - 1, 31, 38};
 
 const PrintItemTable<Saga>& farmerItems()
 {
     static const PrintItemTable<Saga> table = {
-        {"farmer name", [](const Saga& s) { return s.e.nouka(2); }, 11, Mincho, Left, 114, 34},
+        {"farmer name", [](const Saga& s) { return s.e.nouka(2); }, 11, Mincho, Left, 114, 34, nullptr, nullptr, 0,
+         SagaNameBox},
         {"farmer address", [](const Saga& s) { return s.e.nouka(4); }, 10, Mincho, Left, 22, 34, nullptr,
          [](PrintDevice& device, const Saga& s, const PrintItem<Saga>& row, const QString& text, float x, float y) {
              const MojiBox& b = SagaAddressBox;
@@ -197,19 +200,28 @@ const QList<ChoiceMark> SagaTenkiMarks = {
     {QStringLiteral("廃用"), 113.1f, 57.5f}, {QStringLiteral("法令殺"), 120.9f, 57.5f},
     {QStringLiteral("中止"), 128.7f, 57.5f}};
 
-// The three diseases (name and code).
+// The first examination box's top: the owner's report and the cause end above it.
+constexpr float SagaRinkokuBottom = 140;
+constexpr float SagaRinkokuY = 115;
+
+// The three diseases (name and code), each from x 3 to 1 mm short of the number of examinations
+// at x 68, and down to the next one's first line (the third to the owner's report's): lines as
+// far apart as their type, smaller when long, what still does not fit left out and named.
 void printByoki(PrintDevice& device, const Saga& s)
 {
     const struct { QString name, code; float y; } diseases[] = {
         {s.cell(0, 2), s.cell(0, 3), 72}, {s.cell(1, 2), s.cell(1, 3), 94}, {s.cell(0, 14), s.cell(0, 15), 102}};
-    for (const auto& d : diseases) {
-        if (!d.name.isEmpty())
-            SagaSinsatuProc::WrapPrint(device, d.name + QLatin1Char(' ') + d.code, 17, 3, d.y, s.x0 + 3, 10);
+    const float ends[] = {94, 102, SagaRinkokuY};
+    for (int i = 0; i < 3; ++i) {
+        const auto& d = diseases[i];
+        // MojiPrintProc puts a line's type a sixth of its size above its y.
+        const float bottom = ends[i] - 10.0f / 6 - 0.3f;
+        if (!d.name.isEmpty()
+            && !SagaSinsatuProc::WrapPrint(device, d.name + QLatin1Char(' ') + d.code,
+                                           {s.x0 + 3, d.y, s.x0 + 68 - 1, bottom}, 17, 3, 10))
+            s.cut(QStringLiteral("病名（%1）").arg(i + 1));
     }
 }
-
-// The first examination box's top: the owner's report and the cause end above it.
-constexpr float SagaRinkokuBottom = 140;
 
 // The owner's report and, 1 mm below its lines, the cause; both keep above the first
 // examination box in smaller type and closer lines when they are long. False when cut.
@@ -225,9 +237,9 @@ bool printSagaRinkokuGenin(PrintDevice& device, const Saga& s)
         };
         int lines = 0;
         if (!rinkoku.isEmpty())
-            lines = wrap(rinkoku, 115);
+            lines = wrap(rinkoku, SagaRinkokuY);
         if (!genin.isEmpty())
-            wrap(genin, 115 + slot.pitch(1) + pitch * float(lines));
+            wrap(genin, SagaRinkokuY + slot.pitch(1) + pitch * float(lines));
     });
 }
 
