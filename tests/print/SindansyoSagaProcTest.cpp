@@ -498,6 +498,45 @@ private slots:
         QCOMPARE(device.cuts().count(PrintDevice::cutName(name)), cut ? 1 : 0);
     }
 
+    // The animal's name with its individual number ("name:number") prints as stored while it fits
+    // its width before the examination boxes; a longer one takes two lines: the name above, cut
+    // and named when it must be, the number whole below it, or left out and named, never in part.
+    void animalNameAndNumber_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<bool>("numberPrinted");
+        QTest::newRow("long name") << "ファームサイドミルキーローズプリンセスエリザベス" << "1384620957" << true;
+        QTest::newRow("number past the width") << "はなこ" << QString("1384620957").repeated(3) << false;
+    }
+    void animalNameAndNumber()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, number);
+        QFETCH(bool, numberPrinted);
+        SindansyoChart chart = sagaChart();
+        chart.kotai[6] = name + ":" + number;
+        const RecordingPrintDevice device = print(chart, context());
+        QVERIFY2(PaperCheck::faults(device).isEmpty(), qPrintable(PaperCheck::faults(device).join('\n')));
+        QString nameLine;
+        for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Text)) {
+            if (op.page != 1 || op.xMm() < B + 141 || op.xMm() > B + 143 || op.yMm() < 44 || op.yMm() > 53)
+                continue;
+            const QRectF ink = PaperCheck::inkBoxMm(op);
+            QVERIFY2(ink.right() <= B + 173 + 0.05 && op.fontSize >= 6, qPrintable(whereIs(device, op.text)));
+            if (op.text != number)
+                nameLine = op.text;
+            QVERIFY2(op.text == number || !op.text.contains(number.left(4)), qPrintable(op.text));
+        }
+        QVERIFY2((name + ":").startsWith(nameLine) && nameLine.size() > 2, qPrintable(nameLine));
+        const QRectF numberInk = inkOf(device, number);
+        QCOMPARE(!numberInk.isEmpty(), numberPrinted);
+        if (numberPrinted)
+            QVERIFY(numberInk.top() >= inkOf(device, nameLine).bottom());
+        QCOMPARE(device.cuts().contains("個体番号" + PrintDevice::cutName(number)), !numberPrinted);
+        QCOMPARE(nameLine == name + ":", !device.cuts().contains(PrintDevice::cutName(name + ":")));
+    }
+
     // Long disease names wrap in lines as far apart as their type, left of the number of
     // examinations at x 68 and above the next disease (the third above the owner's report); what
     // does not fit even in the smallest type is cut and named.

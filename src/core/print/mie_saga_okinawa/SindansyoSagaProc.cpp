@@ -10,11 +10,13 @@
 #include "core/print/common/ChoiceMark.h"
 #include "core/print/common/GyoWakePrint.h"
 #include "core/print/common/MojiBoxPrintProc.h"
+#include "core/print/common/MojiFitPrintProc.h"
 #include "core/print/common/PrintItem.h"
 #include "core/print/common/SindansyoEpisode.h"
 #include "core/print/common/SindansyoPageCount.h"
 #include "core/print/common/SindansyoText.h"
 #include "core/print/common/SlotFit.h"
+#include "core/print/common/TextFitProc.h"
 #include "core/print/mie_saga_okinawa/SagaSinsatuProc.h"
 
 namespace {
@@ -171,16 +173,43 @@ QString sagaBirthPart(const Saga& s, int part)
     return SharedUtil::Trim(sagaDatePart(s.e.kotai(4), part));
 }
 
+// The ear tag whole in its width, smaller when it must be; left out and named when even the
+// smallest type does not hold it.
+void printSagaEarTag(PrintDevice& device, const Saga&, const PrintItem<Saga>& row, const QString& text, float x, float y)
+{
+    MojiWholePrintProc(device, QStringLiteral("耳標番号"), text, row.size, row.font, x, y, row.align, row.width);
+}
+
+// The animal's name as stored ("name:number") in its width, smaller when it must be. When it does
+// not fit whole in the smallest type, it takes two lines of that type about its line: the name
+// with its ":" above, fitted and cut (and named) when it must be, and the individual number whole
+// below it, or left out and named: the number is never printed in part.
+void printSagaMeigou(PrintDevice& device, const Saga&, const PrintItem<Saga>& row, const QString& text, float x, float y)
+{
+    const QStringList parts = SindansyoText::meigouParts(text);
+    const QString shown = SharedUtil::Trim(text);
+    if (parts.at(1).isEmpty()
+        || TextWidthMm(device, shown, MojiFitSize(device, shown, row.size, row.font, row.width)) <= row.width) {
+        MojiFitPrintProc(device, text, row.size, row.font, x, y, row.align, row.width);
+        return;
+    }
+    const float pitch = MojiFitMinSize * MojiFont::MmPerPoint * 1.1f;
+    MojiFitPrintProc(device, parts.at(0) + QLatin1Char(':'), MojiFitMinSize, row.font, x, y - pitch / 2, row.align,
+                     row.width);
+    MojiWholePrintProc(device, QStringLiteral("個体番号"), parts.at(1), MojiFitMinSize, row.font, x, y + pitch / 2,
+                       row.align, row.width);
+}
+
 const PrintItemTable<Saga>& sagaAnimalItems()
 {
     static const PrintItemTable<Saga> table = {
         {"ear tag", [](const Saga& s) { return s.e.kotai(10); }, 10, Mincho, Left, 114, 49.5f,
-         [](const Saga& s) { return SindansyoText::mimibanPrinted(s.entry.karteFile, s.e.kotai(10)); }, nullptr,
+         [](const Saga& s) { return SindansyoText::mimibanPrinted(s.entry.karteFile, s.e.kotai(10)); }, printSagaEarTag,
          EarTagWidth},
         {"birth year", [](const Saga& s) { return sagaBirthPart(s, 0); }, 10, Mincho, Left, 125, 41.5f},
         {"birth month", [](const Saga& s) { return sagaBirthPart(s, 1); }, 10, Mincho, Left, 138, 41.5f},
         {"birth day", [](const Saga& s) { return sagaBirthPart(s, 2); }, 10, Mincho, Left, 151, 41.5f},
-        {"animal name", [](const Saga& s) { return s.e.kotai(6); }, 9, Mincho, Left, 142, 49.5f, nullptr, nullptr,
+        {"animal name", [](const Saga& s) { return s.e.kotai(6); }, 9, Mincho, Left, 142, 49.5f, nullptr, printSagaMeigou,
          AnimalNameWidth},
         // The farmer code prints once, with the items of every page.
         {"coat colour and features",
