@@ -79,22 +79,13 @@ void printSagaSinsatuHeader(const BoxPrint& b)
     }
 }
 
-bool hasSagaPlTest(const BoxPrint& b)
-{
-    for (int k = 1; k <= 7; ++k) {
-        if (b.line(k, 3) == QStringLiteral("PLテスト結果"))
-            return true;
-    }
-    return false;
-}
-
 // The symptoms and findings in their column, from X - 58 to the treatment rows' column at X + 0.5
 // (1 mm short of it), down to the PL test mark and the picture that stand in the column when the
 // box has them, else to the next box's top. False when lines were left out.
 bool printSagaSinsatuKeika(const BoxPrint& b)
 {
     float bottom = b.box.bottom;
-    if (hasSagaPlTest(b))
+    if (b.e.plTested(b.row))
         bottom = std::min(bottom, b.box.y + b.box.markDy);
     if (ValueReader::leadingInt(b.line(8, 2)) > 0)
         bottom = std::min(bottom, b.box.y + b.box.pictDy);

@@ -558,15 +558,6 @@ int miePictNumber(const MieVisit& v)
     return int(std::lround(ValueReader::leadingNumber(v.line(8, 2))));
 }
 
-bool hasPlTest(const MieVisit& v)
-{
-    for (int k = 1; k <= 7; ++k) {
-        if (v.line(k, 3) == QStringLiteral("PLテスト結果"))
-            return true;
-    }
-    return false;
-}
-
 // The top of the PL test mark: the Part's place, raised on A4 so that the mark (8 mm) ends inside
 // its slot.
 float plMarkTop(const MieVisit& v)
@@ -583,7 +574,7 @@ void printVisitKeika(PrintDevice& device, const MieVisit& v)
     const QString text = SindansyoText::keikaText(v.m.e, v.row);
     if (text.isEmpty())
         return;
-    const float bottom = (hasPlTest(v) ? plMarkTop(v) : v.end) - 0.3f;
+    const float bottom = (v.m.e.plTested(v.row) ? plMarkTop(v) : v.end) - 0.3f;
     WrapBoxStyle style{0, Mincho, 0, 0, 0, WrapText::lines};
     WrapBox box{v.by(24, 20), v.yr + v.by(8, 7.5f), 0, bottom};
     if (v.m.a4) {
