@@ -483,6 +483,37 @@ private slots:
                                 .arg(features.left())));
     }
 
+    // The ear tag and the individual number print whole in their boxes, or, too long for the
+    // smallest type there, are left out and named: never in part.
+    void identifiersWholeOrLeftOut_data()
+    {
+        QTest::addColumn<bool>("a4");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<bool>("printed");
+        QTest::newRow("B4, ten digits") << false << "1384620957" << true;
+        QTest::newRow("A4, ten digits") << true << "1384620957" << true;
+        QTest::newRow("B4, sixty digits") << false << QString("1384620957").repeated(6) << false;
+        QTest::newRow("A4, sixty digits") << true << QString("1384620957").repeated(6) << false;
+    }
+    void identifiersWholeOrLeftOut()
+    {
+        QFETCH(bool, a4);
+        QFETCH(QString, number);
+        QFETCH(bool, printed);
+        SindansyoChart chart = mieChart();
+        const QString tag = "9" + number.mid(1);
+        chart.kotai[10] = tag;
+        chart.kotai[6] = "はなこ:" + number;
+        const RecordingPrintDevice device = print(chart, context(a4), options(a4));
+        for (const QString& id : {tag, number}) {
+            QCOMPARE(bool(device.findText(id)), printed);
+            for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Text))
+                QVERIFY2(op.text == id || !op.text.contains(id.left(4)), qPrintable(whereIs(device, op.text)));
+        }
+        QCOMPARE(device.cuts().contains("耳標番号" + PrintDevice::cutName(tag)), !printed);
+        QCOMPARE(device.cuts().contains("個体番号" + PrintDevice::cutName(number)), !printed);
+    }
+
     // Three-digit pulse and respiration keep white between them and before the start time on
     // B4: "P.104" beside "R.100" read as one figure.
     void vitalsApart_data()

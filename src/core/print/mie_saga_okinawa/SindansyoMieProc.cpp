@@ -94,7 +94,8 @@ void printMieAt(PrintDevice& device, const QString& text, const Place& at)
         MojiPrintProc(device, text, at.size, Mincho, at.x, at.y, at.align, 0);
 }
 
-// One item of the Mie form: {item, source, B4 place, A4 place, new-edition B4 x, condition}.
+// One item of the Mie form: {item, source, B4 place, A4 place, new-edition B4 x, condition,
+// identifier}.
 struct MieItem
 {
     using Text = QString (*)(const Mie&);
@@ -106,6 +107,9 @@ struct MieItem
     Place a4;
     float b4NewX = 0;          // the x on the new edition of the B4 form (0: as the old one)
     Condition condition = nullptr;
+    // An identifier's caption: the value prints whole in its box on one line, or is left out and
+    // named by it (MojiWholeBoxPrintProc); never printed in part.
+    const char* identifier = nullptr;
 };
 
 void printItems(PrintDevice& device, const QList<MieItem>& table, const Mie& m)
@@ -118,7 +122,11 @@ void printItems(PrintDevice& device, const QList<MieItem>& table, const Mie& m)
             at.box.left += row.b4NewX - at.x;
             at.x = row.b4NewX;
         }
-        printMieAt(device, row.source(m), at);
+        if (row.identifier)
+            MojiWholeBoxPrintProc(device, QString::fromUtf8(row.identifier), row.source(m), at.size, Mincho, at.x, at.y,
+                                  at.align, at.box);
+        else
+            printMieAt(device, row.source(m), at);
     }
 }
 
@@ -209,10 +217,10 @@ const QList<MieItem>& animalItems()
          {169, 48.5f, 10, Left, {168.8f, FrameB4, 44.6f, 52.4f}}, {138, 34.3f, 9, Left, {137.8f, FrameA4, 31.1f, 37.4f}}},
         {"year", [](const Mie& m) { return SharedUtil::Trim(m.c.NenDo); }, {80, 47.5f, 12}, {}},
         {"farmer code", [](const Mie& m) { return m.farmerTable("CodeHenkan").value_or(m.e.nouka(3)); },
-         {55, 55.5f, 11, Left, {54.8f, 105}}, {47, 37.5f, 11, Left, {43.2f, 72.8f}}},
+         {55, 55.5f, 11, Left, {54.8f, 105}}, {47, 37.5f, 11, Left, {43.2f, 72.8f}}, 0, nullptr, "農家番号"},
         {"ear tag", [](const Mie& m) { return m.e.kotai(10); }, {179, 81, 12, Left, {178.8f, FeaturesB4X - 1}},
          {144, 60, 12, Left, {138.2f, FeaturesA4X - 1}}, 0,
-         [](const Mie& m) { return SindansyoText::mimibanPrinted(m.entry.karteFile, m.e.kotai(10)); }},
+         [](const Mie& m) { return SindansyoText::mimibanPrinted(m.entry.karteFile, m.e.kotai(10)); }, "耳標番号"},
         {"birth year", [](const Mie& m) { return mieBirthPart(m, 0); }, {113, 62, 10}, {99, 47, 8.5f, Left, {98.2f, 105.2f}},
          118.5f, mieBirthSplits},
         {"birth month", [](const Mie& m) { return mieBirthPart(m, 1); }, {127, 62, 10},
@@ -223,7 +231,7 @@ const QList<MieItem>& animalItems()
         {"animal name", [](const Mie& m) { return SindansyoText::meigouParts(m.e.kotai(6)).at(0); },
          {111, 70, 10, Left, {110.8f, 178}}, {}, 121},
         {"individual number", [](const Mie& m) { return SindansyoText::meigouParts(m.e.kotai(6)).at(1); },
-         {109, 52, 12, Left, {108.8f, 168}}, {167, 53.5f, 10, Left, {166.8f, FrameA4}}},
+         {109, 52, 12, Left, {108.8f, 168}}, {167, 53.5f, 10, Left, {166.8f, FrameA4}}, 0, nullptr, "個体番号"},
         {"coat colour", [](const Mie& m) { return m.e.kotai(11); }, {179, 70, 12, Left, {178.8f, FrameB4}},
          {157, 47, 12, Left, {149.5f, FrameA4}}, 0, [](const Mie& m) { return !(m.a4 && m.site("SiteMieVetB")); }},
         {"features", [](const Mie& m) { return m.e.kotai(12); }, {FeaturesB4X, 81, 12, Left, {FeaturesB4X, FrameB4}},
