@@ -97,6 +97,37 @@ private slots:
         }
     }
 
+    // An identifier keeps inside its cell whole on one line, smaller where it must, even in a cell
+    // high enough for two; too wide at the floor it prints nothing and is named as left out.
+    void identifierWholeOrNothing_data()
+    {
+        QTest::addColumn<float>("right");   // the cell runs from 50
+        QTest::addColumn<bool>("printed");
+        QTest::newRow("fits at its size, centred") << 80.0f << true;
+        QTest::newRow("fits smaller") << 66.0f << true;
+        QTest::newRow("too wide at the floor") << 58.0f << false;
+    }
+    void identifierWholeOrNothing()
+    {
+        QFETCH(float, right);
+        QFETCH(bool, printed);
+        const QString tag = QStringLiteral("1384620957");
+        RecordingPrintDevice d;
+        QCOMPARE(MojiWholeBoxPrintProc(d, QStringLiteral("耳標番号"), tag, 10, 1, (50 + right) / 2, 60, 3,
+                                       {50, right, 55, 70}),
+                 printed);
+        QCOMPARE(texts(d).size(), printed ? 1 : 0);
+        QCOMPARE(d.cuts(), printed ? QStringList() : QStringList{QStringLiteral("耳標番号「1384620957」")});
+        if (!printed)
+            return;
+        const Op op = texts(d).first();
+        QCOMPARE(op.text, tag);
+        QVERIFY(op.fontSize >= MojiFitMinSize && op.fontSize <= 10);
+        QCOMPARE(op.fontSize < 10, right < 70);
+        const QRectF ink = PaperCheck::inkBoxMm(op);
+        QVERIFY2(ink.left() >= 50 && ink.right() <= right, qPrintable(QStringLiteral("%1-%2").arg(ink.left()).arg(ink.right())));
+    }
+
     void nothingToPrint()
     {
         RecordingPrintDevice d;

@@ -91,6 +91,24 @@ private slots:
         QCOMPARE(e.nouka(30), QString());
     }
 
+    // An examination has a PL test when one of its seven treatment lines is one; the line past
+    // them (the findings) and the next examination's lines do not count.
+    void plTestOfAnExamination()
+    {
+        KarteBlock b;
+        b.setCell(0, 2, "肺炎");
+        b.setCell(0, 5, "7.4.1");
+        const int first = KarteBlock::sinsatuRow(0);
+        const int second = KarteBlock::sinsatuRow(1);
+        b.setCell(first + 7, 3, "PLテスト結果");
+        b.setCell(second + 8, 3, "PLテスト結果");
+        const SindansyoEpisode e = SindansyoEpisode::fromLines(header() + b.lines(), "肺炎", "7.4.1");
+        QVERIFY(e.found());
+        QVERIFY(e.plTested(first));
+        QVERIFY(!e.plTested(second));
+        QVERIFY(!e.plTested(KarteBlock::sinsatuRow(2)));
+    }
+
     void unreadableChartsAreNamed()
     {
         TempDataRoot root;

@@ -295,17 +295,52 @@ private slots:
         QCOMPARE(hasItem(device, part1, 1, a4 ? 10 : 11, a4 ? 3 : 1, a4 ? 178 : 214.5, a4 ? 87.5 : 112), subCodes);
     }
 
-    // Disease names wrap at the line width: on A4 a long name prints at 6 pt from its long place,
-    // and the next name stays at 6 pt; the B4 report wraps at 22 characters.
+    // A long disease name on A4 keeps inside its cell of the drawn form, right of its label "(1)",
+    // left of the rule at 43 and between the rules at 66 and 73.5: in type from 8 pt down to the
+    // legible floor, in lines as far apart as their type; what still does not fit is cut and named.
+    // A short name after it prints at 6 pt from its own place.
+    void longDiseaseNameA4_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("nine characters") << "一二三四五六七八九" << false;
+        QTest::newRow("twenty-three characters") << "産褥性低カルシウム血症（分娩後起立不能症候群）" << false;
+        QTest::newRow("past the floor") << QString("一二三四五六七八九十").repeated(4) << true;
+    }
+    void longDiseaseNameA4()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, cut);
+        SindansyoChart chart = mieChart();
+        chart.block.setCell(0, 2, name);
+        const RecordingPrintDevice device = print(chart, context(true), options(true));
+        QString printed;
+        int lines = 0;
+        for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Text)) {
+            if (op.page != 1 || op.text.isEmpty() || !name.contains(op.text) || op.xMm() > 30 || op.yMm() > 76)
+                continue;
+            printed += op.text;
+            ++lines;
+            const QRectF ink = PaperCheck::inkBoxMm(op);
+            QVERIFY2(ink.left() >= 23.4 && ink.right() <= 43 - 0.3 && ink.top() >= 66.1 && ink.bottom() <= 73.5 - 0.3
+                         && op.fontSize >= 6 && op.fontSize <= 8,
+                     qPrintable(QStringLiteral("%1 %2pt").arg(whereIs(device, op.text)).arg(op.fontSize)));
+        }
+        QVERIFY(lines >= 2);
+        QCOMPARE(printed == name, !cut);
+        QVERIFY(name.startsWith(printed));
+        QCOMPARE(device.cuts().contains("病名（1）"), cut);
+        QVERIFY2(PaperCheck::faults(device).isEmpty(), qPrintable(PaperCheck::faults(device).join('\n')));
+        QVERIFY(hasItem(device, "ケトーシス", 1, 6, 1, 20, 78.5));
+    }
+
+    // The report and the cause wrap in their boxes; the B4 disease names at the line width.
     void wrappedTexts()
     {
         SindansyoChart chart = mieChart();
         chart.block.setCell(0, 2, "一二三四五六七八九");
         chart.block.setCell(2, 2, QString("あ").repeated(40));
         RecordingPrintDevice device = print(chart, context(true), options(true));
-        QVERIFY(hasItem(device, "一二三四五六七八", 1, 6, 1, 23.5, 69));
-        QVERIFY(hasItem(device, "九", 1, 6, 1, 23.5, 71.7));
-        QVERIFY(hasItem(device, "ケトーシス", 1, 6, 1, 20, 78.5));
         // Lines 0.2 mm farther apart than their type is high (brackets ink its whole height), and
         // no wider than the box before the rule.
         const double pitchA4 = 8.2 * 25.4 / 72 + 0.2;
@@ -446,6 +481,111 @@ private slots:
                  qPrintable(QStringLiteral("%1, features from %2")
                                 .arg(whereIs(device, "1384620957"))
                                 .arg(features.left())));
+    }
+
+    // The ear tag and the individual number print whole in their boxes, or, too long for the
+    // smallest type there, are left out and named: never in part.
+    void identifiersWholeOrLeftOut_data()
+    {
+        QTest::addColumn<bool>("a4");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<bool>("printed");
+        QTest::newRow("B4, ten digits") << false << "1384620957" << true;
+        QTest::newRow("A4, ten digits") << true << "1384620957" << true;
+        QTest::newRow("B4, sixty digits") << false << QString("1384620957").repeated(6) << false;
+        QTest::newRow("A4, sixty digits") << true << QString("1384620957").repeated(6) << false;
+    }
+    void identifiersWholeOrLeftOut()
+    {
+        QFETCH(bool, a4);
+        QFETCH(QString, number);
+        QFETCH(bool, printed);
+        SindansyoChart chart = mieChart();
+        const QString tag = "9" + number.mid(1);
+        chart.kotai[10] = tag;
+        chart.kotai[6] = "はなこ:" + number;
+        const RecordingPrintDevice device = print(chart, context(a4), options(a4));
+        for (const QString& id : {tag, number}) {
+            QCOMPARE(bool(device.findText(id)), printed);
+            for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Text))
+                QVERIFY2(op.text == id || !op.text.contains(id.left(4)), qPrintable(whereIs(device, op.text)));
+        }
+        QCOMPARE(device.cuts().contains("耳標番号" + PrintDevice::cutName(tag)), !printed);
+        QCOMPARE(device.cuts().contains("個体番号" + PrintDevice::cutName(number)), !printed);
+    }
+
+    // Three-digit pulse and respiration keep white between them and before the start time on
+    // B4: "P.104" beside "R.100" read as one figure.
+    void vitalsApart_data()
+    {
+        QTest::addColumn<bool>("a4");
+        QTest::newRow("B4") << false;
+        QTest::newRow("A4") << true;
+    }
+    void vitalsApart()
+    {
+        QFETCH(bool, a4);
+        SindansyoChart chart = mieChart();
+        chart.exam(0, "7.4.3", "T=40.5 P=104 R=100", "22:45", "23:55", "食欲廃絶");
+        const RecordingPrintDevice device = print(chart, context(a4), options(a4));
+        const QString apart = whiteAround(device, "P.104", "T.40.5", "R.100", 0.8);
+        QVERIFY2(apart.isEmpty(), qPrintable(apart));
+        if (!a4) {
+            const QString beforeTime = whiteAround(device, "R.100", "P.104", "開始", 0.8);
+            QVERIFY2(beforeTime.isEmpty(), qPrintable(beforeTime));
+        }
+        QVERIFY2(PaperCheck::faults(device).isEmpty(), qPrintable(PaperCheck::faults(device).join('\n')));
+    }
+
+    // On A4 the drug-price points total begins after the caption "（ハ）" of its cell and ends
+    // before its unit.
+    void a4PointsAfterCaption()
+    {
+        SindansyoChart chart = mieChart();
+        chart.block.setCell(3, 3, "101791");
+        const RecordingPrintDevice device = print(chart, context(true), options(true));
+        const QRectF points = inkOf(device, "101,791");
+        const QRectF caption = inkOf(device, "（ハ）", 1, points.center().y());
+        QVERIFY(!points.isEmpty() && !caption.isEmpty());
+        QVERIFY2(points.left() - caption.right() >= 0.8 && points.right() <= 162.8,
+                 qPrintable(whereIs(device, "101,791")));
+    }
+
+    // SiteMieVetB puts the features after the coat colour in its row; where a long colour leaves
+    // them too little room there, they take the place after the ear tag, inside the frame.
+    void featuresOfVetB_data()
+    {
+        QTest::addColumn<QString>("colour");
+        QTest::addColumn<QString>("features");
+        QTest::addColumn<bool>("inColourRow");
+        const QString longFeatures = "額に流星、右前肢・左後肢白、尾房白、左けん部に大きな白斑、右角の先端欠損";
+        QTest::newRow("short colour") << "黒白" << "額に流星、右前肢・左後肢白" << true;
+        QTest::newRow("short colour, long features") << "黒白" << longFeatures << false;
+        QTest::newRow("long colour") << "黒白斑（白勝ち・四肢下部白・尾房白）" << longFeatures << false;
+    }
+    void featuresOfVetB()
+    {
+        QFETCH(QString, colour);
+        QFETCH(QString, features);
+        QFETCH(bool, inColourRow);
+        SharedState::get().SiteKey = "MIEB";
+        SharedState::get().SiteRows =
+            SiteProfile::parse({"MIEB,三重県,SiteMieVetB,DoctorName=三重 太郎,DoctorCode=,DoctorAd=津市1-1"});
+        SindansyoChart chart = mieChart();
+        chart.kotai[11] = colour;
+        chart.kotai[12] = features;
+        const RecordingPrintDevice device = print(chart, context(true), options(true));
+        QVERIFY2(PaperCheck::faults(device).isEmpty(), qPrintable(PaperCheck::faults(device).join('\n')));
+        bool found = false;
+        for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Text)) {
+            if (op.page != 1 || !op.text.startsWith("額に"))
+                continue;
+            found = true;
+            const QRectF ink = PaperCheck::inkBoxMm(op);
+            QVERIFY2(ink.right() <= 195.8 && (inColourRow ? ink.bottom() < 50 : ink.top() > 57),
+                     qPrintable(whereIs(device, op.text)));
+        }
+        QVERIFY(found);
     }
 
     void veterinarian()

@@ -104,7 +104,7 @@ private slots:
         QTest::newRow("farmer name") << "山本 一郎" << 12.0 << 3 << 119.0 << 29.0;
         QTest::newRow("farmer number") << SharedUtil::CodeHenkanProc("00010001") << 9.4 << 3 << 94.82 << 39.5;
         QTest::newRow("area number") << "01" << 12.0 << 3 << 40.0 << 39.5;
-        QTest::newRow("association number") << "101" << 12.0 << 3 << 67.0 << 39.5;
+        QTest::newRow("association number") << "101" << 12.0 << 3 << 63.0 << 39.5;
         QTest::newRow("animal name and tag") << "はなこ  1234" << 10.0 << 3 << 55.0 << 69.0;
         QTest::newRow("individual number") << "1012345678" << 7.5 << 3 << 126.85 << 40.0;
         QTest::newRow("disease 1") << "第四胃変位 5-12-0" << 8.5 << 1 << 38.0 << 79.0;
@@ -364,6 +364,41 @@ private slots:
         QVERIFY(!device.findText("101"));
         QVERIFY(!device.findText("01"));
         QVERIFY(hasItem(device, "山本 一郎", 1, 12, 3, 119, 29));
+    }
+
+    // The association number is an identifier: an eight-digit one prints whole in its cell
+    // between the rules at 33 and 51, right of its caption on two lines; one that no legible type
+    // fits into the cell is left out and named, never printed in part.
+    void associationNumberWhole_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<bool>("printed");
+        QTest::newRow("eight digits") << "30412587" << true;
+        QTest::newRow("twenty digits") << "30412587304125873041" << false;
+    }
+    void associationNumberWhole()
+    {
+        QFETCH(QString, number);
+        QFETCH(bool, printed);
+        TempDataRoot other;
+        other.useSample();
+        QStringList lines = TestFixture::readCp932(other.file("set/NameCode.ini"));
+        QStringList first = lines.value(0).split(',');
+        QVERIFY(first.size() > 7);
+        first[5] = number;
+        lines[0] = first.join(',');
+        TestFixture::writeCp932(other.file("set/NameCode.ini"), lines);
+        const RecordingPrintDevice device = print(okinawaChart(), context());
+        QVERIFY2(PaperCheck::faults(device).isEmpty(), qPrintable(PaperCheck::faults(device).join('\n')));
+        QCOMPARE(device.cuts().contains("組合番号" + PrintDevice::cutName(number)), !printed);
+        for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Text))
+            QVERIFY2(!number.startsWith(op.text) || op.text.size() < 3 || (printed && op.text == number),
+                     qPrintable(whereIs(device, op.text)));
+        if (!printed)
+            return;
+        const QRectF ink = inkOf(device, number);
+        QVERIFY2(ink.left() >= OX + 33 + 0.3 && ink.right() <= OX + 51 - 0.3, qPrintable(whereIs(device, number)));
+        QVERIFY(ink.left() >= inkOf(device, "組合").right() + 0.8 && ink.left() >= inkOf(device, "番号").right() + 0.8);
     }
 
     void refusedEntry()

@@ -145,7 +145,7 @@ private slots:
         QTest::newRow("house-call A") << "54" << 9.0 << 2 << B + 159 << 143.5;
         QTest::newRow("category first piece") << "静脈内" << 9.0 << 1 << B + 61.5 << 149.0;
         QTest::newRow("category second piece") << "注射" << 9.0 << 1 << B + 61.5 << 153.0;
-        QTest::newRow("drug price") << "320" << 9.0 << 2 << B + 132 << 149.0;
+        QTest::newRow("drug price") << "320" << 9.0 << 4 << B + 132 << 149.0;
         QTest::newRow("content") << "カルシウム剤" << 9.0 << 1 << B + 72 << 149.0;
         QTest::newRow("standard and quantity") << "500ml×2" << 9.0 << 1 << B + 72 << 153.0;
         // Box 3 (anchor 233, 18): examination 3.
@@ -345,7 +345,7 @@ private slots:
         // characters: 15, then 5 with the quantity; two lines + 1.
         QVERIFY(hasItem(device, QString(15, QChar(0x3042)), 1, 9, 1, B + 72, 165));
         QVERIFY(hasItem(device, QString(5, QChar(0x3042)) + "×(3)", 1, 9, 1, B + 72, 169));
-        QVERIFY(hasItem(device, "12", 1, 9, 2, B + 146, 165));
+        QVERIFY(endsAt(device, "12", 1, B + 146, 165, 9));
         // In the second box (first line at 195 + 9), a category of 34 bytes or more: the content
         // with its standard and quantity from the first line, the category wrapped in pieces of
         // six bytes.
@@ -454,6 +454,194 @@ private slots:
                 QCOMPARE(printed, address);
         }
         QCOMPARE(device.cuts().count(QStringLiteral("組合員の住所")), cut ? 1 : 0);
+    }
+
+    // A long farmer name keeps to its row on every page, from x 114 to 1 mm short of the right
+    // half's examination boxes at 174 and above the birth date's row: smaller, then on two lines;
+    // what still does not fit is cut and named.
+    void farmerNameFitted_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("22 characters") << "農事組合法人 東谷上新田高原第二酪農生産牧場" << false;
+        QTest::newRow("two lines' worth and more") << QString(70, QChar(0x3042)) << true;
+    }
+    void farmerNameFitted()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, cut);
+        SindansyoChart chart = sagaChart();
+        chart.nouka[2] = name;
+        chart.datedExams(QString(7, 'd'), 11);
+        const SindansyoPrintContext c = context();
+        const RecordingPrintDevice device =
+            chart.print(root, "H7_00010001_1234_0.sxd", "7.4.3", [&c](RecordingPrintDevice& d, const PrintJobEntry& e) {
+                return SindansyoSagaProc::print(d, c, e, {});
+            });
+        const QRectF birth = inkOf(device, "H30");
+        QVERIFY(!birth.isEmpty());
+        for (int page : {1, 2}) {
+            QString printed;
+            for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Text)) {
+                if (op.page != page || op.xMm() < B + 113 || op.yMm() < 25 || op.yMm() > 39)
+                    continue;
+                printed += op.text;
+                const QRectF ink = PaperCheck::inkBoxMm(op);
+                QVERIFY2(ink.right() <= B + 173 + 0.05 && ink.bottom() <= birth.top() - 0.8 && op.fontSize >= 6,
+                         qPrintable(QStringLiteral("%1 %2pt").arg(whereIs(device, op.text)).arg(op.fontSize)));
+            }
+            if (cut)
+                QVERIFY2(name.startsWith(printed) && printed.size() < name.size(), qPrintable(printed));
+            else
+                QCOMPARE(printed, name);
+        }
+        QCOMPARE(device.cuts().count(PrintDevice::cutName(name)), cut ? 1 : 0);
+    }
+
+    // The animal's name with its individual number ("name:number") prints as stored while it fits
+    // its width before the examination boxes; a longer one takes two lines: the name above, cut
+    // and named when it must be, the number whole below it, or left out and named, never in part.
+    void animalNameAndNumber_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<bool>("numberPrinted");
+        QTest::newRow("long name") << "ファームサイドミルキーローズプリンセスエリザベス" << "1384620957" << true;
+        QTest::newRow("number past the width") << "はなこ" << QString("1384620957").repeated(3) << false;
+    }
+    void animalNameAndNumber()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, number);
+        QFETCH(bool, numberPrinted);
+        SindansyoChart chart = sagaChart();
+        chart.kotai[6] = name + ":" + number;
+        const RecordingPrintDevice device = print(chart, context());
+        QVERIFY2(PaperCheck::faults(device).isEmpty(), qPrintable(PaperCheck::faults(device).join('\n')));
+        QString nameLine;
+        for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Text)) {
+            if (op.page != 1 || op.xMm() < B + 141 || op.xMm() > B + 143 || op.yMm() < 44 || op.yMm() > 53)
+                continue;
+            const QRectF ink = PaperCheck::inkBoxMm(op);
+            QVERIFY2(ink.right() <= B + 173 + 0.05 && op.fontSize >= 6, qPrintable(whereIs(device, op.text)));
+            if (op.text != number)
+                nameLine = op.text;
+            QVERIFY2(op.text == number || !op.text.contains(number.left(4)), qPrintable(op.text));
+        }
+        QVERIFY2((name + ":").startsWith(nameLine) && nameLine.size() > 2, qPrintable(nameLine));
+        const QRectF numberInk = inkOf(device, number);
+        QCOMPARE(!numberInk.isEmpty(), numberPrinted);
+        if (numberPrinted)
+            QVERIFY(numberInk.top() >= inkOf(device, nameLine).bottom());
+        QCOMPARE(device.cuts().contains("個体番号" + PrintDevice::cutName(number)), !numberPrinted);
+        QCOMPARE(nameLine == name + ":", !device.cuts().contains(PrintDevice::cutName(name + ":")));
+    }
+
+    // Long disease names wrap in lines as far apart as their type, left of the number of
+    // examinations at x 68 and above the next disease (the third above the owner's report); what
+    // does not fit even in the smallest type is cut and named.
+    void diseasesKeptApart_data()
+    {
+        QTest::addColumn<int>("chars");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("two lines each") << 30 << false;
+        QTest::newRow("more than their rows hold") << 300 << true;
+    }
+    void diseasesKeptApart()
+    {
+        QFETCH(int, chars);
+        QFETCH(bool, cut);
+        SindansyoChart chart = sagaChart();
+        const QChar letters[] = {QChar(0x3042), QChar(0x3044), QChar(0x3046)};
+        chart.block.setCell(0, 2, QString(chars, letters[0]));
+        chart.block.setCell(1, 2, QString(chars, letters[1]));
+        chart.block.setCell(0, 14, QString(chars, letters[2]));
+        const RecordingPrintDevice device = print(chart, context());
+        QVERIFY2(PaperCheck::faults(device).isEmpty(), qPrintable(PaperCheck::faults(device).join('\n')));
+        const QRectF report = inkOf(device, "食欲不振");
+        double lastBottom = 0;
+        for (const QChar letter : letters) {
+            int printed = 0;
+            for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Text)) {
+                if (op.page != 1 || !op.text.startsWith(letter))
+                    continue;
+                printed += int(op.text.count(letter));
+                const QRectF ink = PaperCheck::inkBoxMm(op);
+                QVERIFY2(ink.right() <= B + 67 + 0.05 && ink.top() >= lastBottom && ink.bottom() < report.top(),
+                         qPrintable(whereIs(device, op.text)));
+            }
+            QCOMPARE(printed < chars, cut);
+            for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Text)) {
+                if (op.page == 1 && op.text.startsWith(letter))
+                    lastBottom = std::max(lastBottom, PaperCheck::inkBoxMm(op).bottom());
+            }
+        }
+        for (const QString& name : {QStringLiteral("病名（1）"), QStringLiteral("病名（2）"), QStringLiteral("病名（3）")})
+            QCOMPARE(device.cuts().contains(name), cut);
+    }
+
+    // The symptoms keep to their column, down to the PL test mark when the examination has one,
+    // else to the next box's top, in smaller type and closer lines when long; a course too long
+    // even in the smallest type is cut and the examination named.
+    void courseKeptInItsColumn_data()
+    {
+        QTest::addColumn<bool>("plTest");
+        QTest::addColumn<int>("chars");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("long, to the next box") << false << 300 << false;
+        QTest::newRow("long, to the PL mark") << true << 160 << false;
+        QTest::newRow("too long") << false << 800 << true;
+    }
+    void courseKeptInItsColumn()
+    {
+        QFETCH(bool, plTest);
+        QFETCH(int, chars);
+        QFETCH(bool, cut);
+        SindansyoChart chart = sagaChart();
+        const int row = KarteBlock::sinsatuRow(0);
+        chart.block.setCell(row + 1, 2, QString(chars, QChar(0x3048)));
+        chart.block.setCell(row + 8, 3, QString());
+        if (plTest)
+            chart.tiryo(0, 3, {"PLテスト結果", "左前 -  右前 +  左後 -  右後 -", "", "", "", "0", "0"});
+        const RecordingPrintDevice device = print(chart, context());
+        const double bottom = plTest ? 140 + 35 : 195;
+        int printed = 0;
+        for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Text)) {
+            if (op.page != 1 || !op.text.startsWith(QChar(0x3048)))
+                continue;
+            printed += int(op.text.size());
+            const QRectF ink = PaperCheck::inkBoxMm(op);
+            QVERIFY2(ink.left() >= B + 2.5 && ink.right() <= B + 60.5 && ink.bottom() <= bottom && op.fontSize >= 6,
+                     qPrintable(QStringLiteral("%1 %2pt").arg(whereIs(device, op.text)).arg(op.fontSize)));
+        }
+        QCOMPARE(printed < chars, cut);
+        QCOMPARE(device.cuts().contains(QStringLiteral("第1回（7.4.3）の現症経過")), cut);
+    }
+
+    // A long content with a standard wraps in its column, its lines before the standard's, and
+    // keeps apart from the drug price; wide amounts keep to their columns.
+    void contentKeptFromAmounts()
+    {
+        SindansyoChart chart = sagaChart();
+        const QString content = QStringLiteral("アミノ酸・ビタミンB群・電解質加総合ビタミン輸液（大容量バッグ製剤・加温投与用）");
+        chart.tiryo(0, 2, {"静脈内注射", content, "500mL1袋", "24", "1154080", "1050", "1260"});
+        const RecordingPrintDevice device = print(chart, context());
+        QVERIFY2(PaperCheck::faults(device).isEmpty(), qPrintable(PaperCheck::faults(device).join('\n')));
+        const QRectF price = inkOf(device, "1,154,080");
+        QVERIFY(!price.isEmpty());
+        QString printed;
+        double lastY = 0;
+        for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Text)) {
+            if (op.page != 1 || op.xMm() < B + 71 || op.xMm() > B + 73 || op.yMm() < 145 || op.yMm() > 190)
+                continue;
+            printed += op.text;
+            QVERIFY(op.yMm() > lastY);
+            lastY = op.yMm();
+            QVERIFY2(PaperCheck::inkBoxMm(op).right() <= price.left() - 0.8, qPrintable(whereIs(device, op.text)));
+        }
+        QVERIFY2(printed.startsWith(content + QStringLiteral("500mL1袋×24")), qPrintable(printed));
+        QVERIFY(inkOf(device, "1050").left() >= price.right() + 0.8);
+        QVERIFY(inkOf(device, "1260").left() >= inkOf(device, "1050").right() + 0.8);
     }
 
     // Two wide amounts of one line stay apart: the B points end where their column ends at 319,

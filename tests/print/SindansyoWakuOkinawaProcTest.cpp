@@ -29,7 +29,7 @@ private slots:
     void init() { TestFixture::resetGlobals(); }
 
     // 92 rules: the outline 8 wide, the three main dividers 3, the rest 1, nine of them dotted;
-    // 139 labels and the page number; the two circles 1 wide.
+    // 140 labels and the page number; the two circles 1 wide.
     void rulesLabelsCircles()
     {
         const RecordingPrintDevice device = drawnOkinawa();
@@ -45,7 +45,7 @@ private slots:
         QVERIFY(qAbs(lines.first().xMm() - 21) < 0.01 && qAbs(lines.first().x2Mm() - 137) < 0.01);
         QCOMPARE(device.lineStyle(), int(PrintDevice::Solid));
         // The words of the dates, the T.P.R. line and the articles print apart, each at its place.
-        QCOMPARE(device.ofKind(Kind::Text).size(), 169);
+        QCOMPARE(device.ofKind(Kind::Text).size(), 170);
         for (const char* word : {"T.", "P.", "R."}) {
             int n = 0;
             for (const auto& op : device.ofKind(Kind::Text))

@@ -113,3 +113,15 @@ bool MojiBoxPrintProc(PrintDevice& device, const PrintPageModel& page, const QSt
         device.cutValue(shown);
     return whole;
 }
+
+bool MojiWholeBoxPrintProc(PrintDevice& device, const QString& name, const QString& text, float size, int fontNumber,
+                           float x, float y, int align, const MojiBox& box)
+{
+    const QString shown = SharedUtil::Trim(text);
+    const float width = box.right - box.left;
+    if (!shown.isEmpty() && TextWidthMm(device, shown, MojiFitSize(device, shown, size, fontNumber, width)) > width) {
+        device.cut(name + PrintDevice::cutName(shown));
+        return false;
+    }
+    return MojiBoxPrintProc(device, shown, size, fontNumber, x, y, align, {box.left, box.right});
+}

@@ -30,3 +30,11 @@ bool MojiBoxPrintProc(PrintDevice& device, const QString& text, float size, int 
 // without calibration).
 bool MojiBoxPrintProc(PrintDevice& device, const PrintPageModel& page, const QString& text, float size,
                       int fontNumber, float x, float y, int align, const MojiBox& box);
+
+// An identifier (an ear tag, an individual number, a member or farmer code) kept inside its box
+// on one line and never printed in part: as MojiBoxPrintProc prints it while it fits the box's
+// width whole at MojiFitMinSize or larger; otherwise nothing of it is printed and it is named on
+// the device as left out, after the field it fills (as MojiWholePrintProc names it). Returns
+// whether it printed.
+bool MojiWholeBoxPrintProc(PrintDevice& device, const QString& name, const QString& text, float size, int fontNumber,
+                           float x, float y, int align, const MojiBox& box);

@@ -58,3 +58,12 @@ QString SindansyoEpisode::cell(int row, int column) const
         return QString();
     return PrintGrid.at(row).at(column);
 }
+
+bool SindansyoEpisode::plTested(int row) const
+{
+    for (int k = 1; k <= 7; ++k) {
+        if (cell(row + k, 3) == QStringLiteral("PLテスト結果"))
+            return true;
+    }
+    return false;
+}

@@ -44,6 +44,10 @@ public:
     QString nouka(int field) const { return noukaFields.value(field); }
     QString kotai(int field) const { return kotaiFields.value(field); }
 
+    // Whether the examination whose line 0 is block row row has a PL test among its treatment
+    // lines (lines 1 to 7, category "PLテスト結果"): its mark then stands in the box.
+    bool plTested(int row) const;
+
     // Block rows of the records and of examination j (0 to 19).
     enum Row { NameRow = 0, Data1Row = 1, Data2Row = 2, Data3Row = 3 };
     static constexpr int sinsatuRow(int j) { return 4 + 11 * j; }

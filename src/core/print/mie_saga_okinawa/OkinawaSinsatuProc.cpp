@@ -61,14 +61,6 @@ struct Visit
     {
         return MojiBoxPrintProc(device, t, size, Mincho, x, ty, align, column);
     }
-    bool hasPlTest() const
-    {
-        for (int k = 1; k <= 7; ++k) {
-            if (line(k, 3) == QStringLiteral("PLテスト結果"))
-                return true;
-        }
-        return false;
-    }
     QString named(const QString& what) const
     {
         return QStringLiteral("第%1回（%2）の%3").arg(number).arg(line(0, 2), what);
@@ -97,7 +89,7 @@ void printHeader(const Visit& v, QStringList& shortened)
     }
     float py = v.y + 14;
     PictPrintProc(v.device, ValueReader::leadingInt(v.line(8, 2)), X + 23, py);
-    const float bottom = (v.hasPlTest() ? v.y + 19 : v.end) - 0.3f;
+    const float bottom = (v.e.plTested(v.row) ? v.y + 19 : v.end) - 0.3f;
     const WrapBoxResult course = WrapBoxPrintProc(v.device, {SindansyoText::keikaText(v.e, v.row)},
                                                   {X + 1.5f, v.y + 8, CourseColumn.right, bottom},
                                                   {9.2f, Mincho, 10, 3.8f, 0, gyoWakeLines});

@@ -77,7 +77,20 @@ void printSagaSinsatuHeader(const BoxPrint& b)
         if (vitals[i])
             b.text(*vitals[i], 10, xs[i], b.box.y + 3.5f);
     }
-    SagaSinsatuProc::WrapPrint(b.device, SindansyoText::keikaText(b.e, b.row), 16, 4, b.box.y + 12, b.X(-58), 10);
+}
+
+// The symptoms and findings in their column, from X - 58 to the treatment rows' column at X + 0.5
+// (1 mm short of it), down to the PL test mark and the picture that stand in the column when the
+// box has them, else to the next box's top. False when lines were left out.
+bool printSagaSinsatuKeika(const BoxPrint& b)
+{
+    float bottom = b.box.bottom;
+    if (b.e.plTested(b.row))
+        bottom = std::min(bottom, b.box.y + b.box.markDy);
+    if (ValueReader::leadingInt(b.line(8, 2)) > 0)
+        bottom = std::min(bottom, b.box.y + b.box.pictDy);
+    return SagaSinsatuProc::WrapPrint(b.device, SindansyoText::keikaText(b.e, b.row),
+                                      {b.X(-58), b.box.y + 12, b.X(-0.5f), bottom - 0.3f}, 16, 4, 10);
 }
 
 // The first house-call row only: "同時診療", or the distance with the row's points as stored.
@@ -107,20 +120,34 @@ int sagaSinsatuWrap(SlotFit& slot, const QString& text, int width, float x, floa
                       Left);
 }
 
-// One treatment entry from its first line y, laid into the slot; the lines it takes.
+// The amount columns of a treatment row, across from X: the drug price, the B and the A points,
+// each ending where the form's column ends and keeping 1 mm short of the column to its left, so
+// that two wide amounts never run together. The content's lines of 15 characters end at X + 58.6.
+constexpr MojiBox SagaYakkaColumn{60, 71};
+constexpr MojiBox SagaBTenColumn{72, 85};
+constexpr MojiBox SagaATenColumn{86, 98};
+
+// An amount of a treatment row in its column (across from X), on the line at y.
+void sagaTiryoAmount(SlotFit& slot, const BoxPrint& b, const QString& text, const MojiBox& column, float y)
+{
+    slot.moji(text, slot.size(TiryoSize), Mincho, b.X(column.right), y, Right, {b.X(column.left), b.X(column.right)});
+}
+
+// One treatment entry from its first line y, laid into the slot; the lines it takes. A content
+// with a standard takes its own lines (wrapped like the standard, never past the drug price),
+// the standard and quantity the lines after it.
 int printSagaSinsatuTiryo(SlotFit& slot, const BoxPrint& b, int k, float y)
 {
     const QString category = SharedUtil::Trim(b.line(k, 3));
     const float pitch = slot.pitch(b.box.pitch);
-    const float size = slot.size(TiryoSize);
     int c = 0;
     if (category != QStringLiteral("診療点数無"))
         c = sagaSinsatuWrap(slot, category, 3, b.X(0.5f), y, pitch);
-    slot.moji(KingakuFormatProc(b.line(k, 7)), size, Mincho, b.X(71), y, Right);
+    sagaTiryoAmount(slot, b, KingakuFormatProc(b.line(k, 7)), SagaYakkaColumn, y);
     if (b.line(k, 8) != QLatin1String("0"))
-        slot.moji(b.line(k, 8), size, Mincho, b.X(85), y, Right);
+        sagaTiryoAmount(slot, b, b.line(k, 8), SagaBTenColumn, y);
     if (b.line(k, 9) != QLatin1String("0"))
-        slot.moji(b.line(k, 9), size, Mincho, b.X(98), y, Right);
+        sagaTiryoAmount(slot, b, b.line(k, 9), SagaATenColumn, y);
 
     const QString content = SharedUtil::Trim(b.line(k, 4));
     const QString standard = SharedUtil::Trim(b.line(k, 5));
@@ -130,8 +157,8 @@ int printSagaSinsatuTiryo(SlotFit& slot, const BoxPrint& b, int k, float y)
     if (ByteLenProc(category) >= 34) {
         t = wrap(content + (b.line(k, 5).isEmpty() ? QString() : QStringLiteral("：") + standard) + quantity, y);
     } else if (!b.line(k, 5).isEmpty()) {
-        slot.moji(content, size, Mincho, b.X(11), y, Left);
-        t = wrap(standard + quantity, y + pitch) + 1;
+        const int lines = wrap(content, y);
+        t = wrap(standard + quantity, y + pitch * float(lines)) + lines;
     } else {
         t = wrap(content + quantity, y) + 1;
     }
@@ -168,10 +195,11 @@ QString SagaSinsatuProc::jikanText(const QString& start, const QString& end)
     return JikanText::printed(start) + QStringLiteral("～") + JikanText::printed(end);
 }
 
-int SagaSinsatuProc::WrapPrint(PrintDevice& device, const QString& text, int width, float pitch, float y, float x,
-                               float size)
+bool SagaSinsatuProc::WrapPrint(PrintDevice& device, const QString& text, const WrapBox& box, int width, float pitch,
+                                float size)
 {
-    return GyoWakePrint(device, text, x, y, width, pitch, size, Mincho, Left, GyoWakeCount::Characters);
+    const auto lines = [](const QString& t, int chars) { return GyoWakeLines(t, chars, GyoWakeCount::Characters); };
+    return WrapBoxPrintProc(device, {text}, box, {size, Mincho, width, pitch, 0, lines}).whole;
 }
 
 QStringList SagaSinsatuProc::print(PrintDevice& device, const SindansyoEpisode& episode, int page, float x0)
@@ -181,6 +209,8 @@ QStringList SagaSinsatuProc::print(PrintDevice& device, const SindansyoEpisode& 
     for (int i = 0; i < boxes; ++i) {
         const BoxPrint b{device, episode, 4 + 66 * page + 11 * i, Boxes[i], x0};
         printSagaSinsatuHeader(b);
+        if (!printSagaSinsatuKeika(b))
+            shortened.append(QStringLiteral("第%1回（%2）の現症経過").arg(b.line(0, 1), b.line(0, 2)));
         printSagaSinsatuOusin(b);
         if (!printSagaSinsatuTiryoRows(b))
             shortened.append(QStringLiteral("第%1回（%2）の処置").arg(b.line(0, 1), b.line(0, 2)));

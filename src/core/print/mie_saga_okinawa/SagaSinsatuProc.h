@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/print/common/WrapBoxPrintProc.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -10,20 +12,26 @@ class SindansyoEpisode;
 // half; the fourth page only the two on the left), each with the examination's month and day,
 // start and end time, temperature, pulse and respiration, symptoms with findings, house call,
 // treatment rows with drug price and points, PL test mark and picture. x positions are offsets
-// from the layout's left base, y positions millimetres from the top of the paper.
+// from the layout's left base, y positions millimetres from the top of the paper. The symptoms
+// keep to their column, above the PL test mark and the picture when the box has them, else above
+// the next box; the treatment rows keep to theirs.
 class SagaSinsatuProc
 {
 public:
     // The boxes of page index page (0 to 3) at the left base x0. A box's treatment rows keep
-    // above its bottom in smaller type and closer lines; what still does not fit is cut, and the
-    // examinations cut are returned ("第n回（date）の処置").
+    // above its bottom in smaller type and closer lines, its symptoms above their end; what still
+    // does not fit is cut, and what was cut is returned ("第n回（date）の処置",
+    // "第n回（date）の現症経過").
     static QStringList print(PrintDevice& device, const SindansyoEpisode& episode, int page, float x0);
 
-    // The wrapped text of the Saga form: a text of at most width characters on one line at y,
-    // a longer one in pieces of 2 x width bytes pitch apart, what is left on the next line; the
-    // number of lines printed (an empty text counts one). Font 1, left-aligned.
-    static int WrapPrint(PrintDevice& device, const QString& text, int width, float pitch, float y, float x,
-                         float size);
+    // The wrapped text of the Saga form inside its box (x, y the first line, right and bottom
+    // in mm on the paper): a text of at most width characters on one line, a longer one in lines
+    // of 2 x width bytes pitch apart, broken where the line-breaking rule lets them; lines never
+    // closer than their type, and a text that reaches past the box printed smaller down to the
+    // legible floor, then its last lines left out. Font 1, left-aligned. False when lines were
+    // left out.
+    static bool WrapPrint(PrintDevice& device, const QString& text, const WrapBox& box, int width, float pitch,
+                          float size);
     // A start and end time as the box prints them: "start～end", a one-digit minute written with
     // its leading zero ("9:5" → "9:05"); empty when there is no start time.
     static QString jikanText(const QString& start, const QString& end);

@@ -20,6 +20,7 @@
 #include "core/print/common/SindansyoEpisode.h"
 #include "core/print/common/SindansyoPageCount.h"
 #include "core/print/common/SindansyoText.h"
+#include "core/print/common/TextFitProc.h"
 #include "core/print/common/WrapBoxPrintProc.h"
 #include "core/print/common/WrapPrintProc.h"
 #include "core/print/mie_saga_okinawa/SindansyoWakuMieProc.h"
@@ -93,7 +94,8 @@ void printMieAt(PrintDevice& device, const QString& text, const Place& at)
         MojiPrintProc(device, text, at.size, Mincho, at.x, at.y, at.align, 0);
 }
 
-// One item of the Mie form: {item, source, B4 place, A4 place, new-edition B4 x, condition}.
+// One item of the Mie form: {item, source, B4 place, A4 place, new-edition B4 x, condition,
+// identifier}.
 struct MieItem
 {
     using Text = QString (*)(const Mie&);
@@ -105,6 +107,9 @@ struct MieItem
     Place a4;
     float b4NewX = 0;          // the x on the new edition of the B4 form (0: as the old one)
     Condition condition = nullptr;
+    // An identifier's caption: the value prints whole in its box on one line, or is left out and
+    // named by it (MojiWholeBoxPrintProc); never printed in part.
+    const char* identifier = nullptr;
 };
 
 void printItems(PrintDevice& device, const QList<MieItem>& table, const Mie& m)
@@ -117,7 +122,11 @@ void printItems(PrintDevice& device, const QList<MieItem>& table, const Mie& m)
             at.box.left += row.b4NewX - at.x;
             at.x = row.b4NewX;
         }
-        printMieAt(device, row.source(m), at);
+        if (row.identifier)
+            MojiWholeBoxPrintProc(device, QString::fromUtf8(row.identifier), row.source(m), at.size, Mincho, at.x, at.y,
+                                  at.align, at.box);
+        else
+            printMieAt(device, row.source(m), at);
     }
 }
 
@@ -208,10 +217,10 @@ const QList<MieItem>& animalItems()
          {169, 48.5f, 10, Left, {168.8f, FrameB4, 44.6f, 52.4f}}, {138, 34.3f, 9, Left, {137.8f, FrameA4, 31.1f, 37.4f}}},
         {"year", [](const Mie& m) { return SharedUtil::Trim(m.c.NenDo); }, {80, 47.5f, 12}, {}},
         {"farmer code", [](const Mie& m) { return m.farmerTable("CodeHenkan").value_or(m.e.nouka(3)); },
-         {55, 55.5f, 11, Left, {54.8f, 105}}, {47, 37.5f, 11, Left, {43.2f, 72.8f}}},
+         {55, 55.5f, 11, Left, {54.8f, 105}}, {47, 37.5f, 11, Left, {43.2f, 72.8f}}, 0, nullptr, "農家番号"},
         {"ear tag", [](const Mie& m) { return m.e.kotai(10); }, {179, 81, 12, Left, {178.8f, FeaturesB4X - 1}},
          {144, 60, 12, Left, {138.2f, FeaturesA4X - 1}}, 0,
-         [](const Mie& m) { return SindansyoText::mimibanPrinted(m.entry.karteFile, m.e.kotai(10)); }},
+         [](const Mie& m) { return SindansyoText::mimibanPrinted(m.entry.karteFile, m.e.kotai(10)); }, "耳標番号"},
         {"birth year", [](const Mie& m) { return mieBirthPart(m, 0); }, {113, 62, 10}, {99, 47, 8.5f, Left, {98.2f, 105.2f}},
          118.5f, mieBirthSplits},
         {"birth month", [](const Mie& m) { return mieBirthPart(m, 1); }, {127, 62, 10},
@@ -222,7 +231,7 @@ const QList<MieItem>& animalItems()
         {"animal name", [](const Mie& m) { return SindansyoText::meigouParts(m.e.kotai(6)).at(0); },
          {111, 70, 10, Left, {110.8f, 178}}, {}, 121},
         {"individual number", [](const Mie& m) { return SindansyoText::meigouParts(m.e.kotai(6)).at(1); },
-         {109, 52, 12, Left, {108.8f, 168}}, {167, 53.5f, 10, Left, {166.8f, FrameA4}}},
+         {109, 52, 12, Left, {108.8f, 168}}, {167, 53.5f, 10, Left, {166.8f, FrameA4}}, 0, nullptr, "個体番号"},
         {"coat colour", [](const Mie& m) { return m.e.kotai(11); }, {179, 70, 12, Left, {178.8f, FrameB4}},
          {157, 47, 12, Left, {149.5f, FrameA4}}, 0, [](const Mie& m) { return !(m.a4 && m.site("SiteMieVetB")); }},
         {"features", [](const Mie& m) { return m.e.kotai(12); }, {FeaturesB4X, 81, 12, Left, {FeaturesB4X, FrameB4}},
@@ -232,20 +241,25 @@ const QList<MieItem>& animalItems()
     return table;
 }
 
-// SiteMieVetB prints the features on A4 in the coat colour's row: after the colour, from x 162
-// when the colour leaves that free.
+// SiteMieVetB prints the features on A4 in the coat colour's row: after the colour as it printed,
+// from x 162 when the colour leaves that free. Where the colour leaves them less room than they
+// need in the smallest type on the row's two lines, they take the place the other sites give them,
+// after the ear tag.
 void printKeiroTokutyoVetB(PrintDevice& device, const Mie& m)
 {
     const QString keiro = SharedUtil::Trim(m.e.kotai(11));
+    const QString tokutyo = SharedUtil::Trim(m.e.kotai(12));
     const Place colour{157, 47, 12, Left, {149.5f, FrameA4}};
     printMieAt(device, keiro, colour);
     float from = 162;
     if (!keiro.isEmpty()) {
-        device.setFontName(QStringLiteral("ＭＳ Ｐ明朝"));
-        const float end = colour.x + float(device.textWidth(keiro)) / PrintDevice::mmToTwips(1);
-        from = std::max(from, std::min(end, FrameA4) + 1.5f);
+        const float size = MojiFitSize(device, keiro, colour.size, Mincho, colour.box.right - colour.box.left);
+        from = std::max(from, std::min(colour.x + TextWidthMm(device, keiro, size), FrameA4) + 1.5f);
     }
-    printMieAt(device, m.e.kotai(12), {from, 47, 12, Left, {from, FrameA4, 44.2f, 49.8f}});
+    if (FrameA4 - from > 0 && TextWidthMm(device, tokutyo, MojiFitMinSize) <= 2 * (FrameA4 - from))
+        printMieAt(device, tokutyo, {from, 47, 12, Left, {from, FrameA4, 44.2f, 49.8f}});
+    else
+        printMieAt(device, tokutyo, {FeaturesA4X, 60, 12, Left, {FeaturesA4X, FrameA4, 57.2f, 65.8f}});
 }
 
 const QList<ChoiceMark> SeibetuMarksB4 = {
@@ -307,22 +321,33 @@ QString kaisu(const Mie& m)
 }
 
 // Disease names: a name longer than the line width starts at its long place and wraps; on A4 the
-// size drops to 6 with a long name and stays there for the next name.
-void printMieByoNames(PrintDevice& device, const Mie& m)
+// size drops to 6 with a long name and stays there for the next short one. On A4 a long name keeps
+// inside its cell of the drawn form, right of its label "(n)", left of the rule at 43 and between
+// the rules above and below it: from 8 pt down to the legible floor, its lines as far apart as
+// their type, what still does not fit left out and named.
+void printMieByoNames(PrintDevice& device, Mie& m)
 {
-    const struct { QString name; Place b4Short, b4Long, a4Short, a4Long; } rows[] = {
-        {m.cell(0, 2), {23.5f, 90}, {22.5f, 88.5f}, {20, 71}, {23.5f, 69}},
-        {m.cell(1, 2), {23.5f, 102.5f}, {22.5f, 101}, {20, 78.5f}, {23.5f, 76.5f}},
+    const struct { QString name; Place b4Short, b4Long, a4Short, a4Long; float a4Bottom; } rows[] = {
+        {m.cell(0, 2), {23.5f, 90}, {22.5f, 88.5f}, {20, 71}, {23.5f, 67.4f}, 73.5f},
+        {m.cell(1, 2), {23.5f, 102.5f}, {22.5f, 101}, {20, 78.5f}, {23.5f, 74.9f}, 81},
     };
     const int width = m.a4 ? 8 : 12;
     float size = m.a4 ? 8 : 8.5f;
-    for (const auto& row : rows) {
+    for (int i = 0; i < 2; ++i) {
+        const auto& row = rows[i];
         if (row.name.isEmpty())
             continue;
         const bool isLong = row.name.size() > width;
-        if (m.a4 && isLong)
+        if (m.a4 && isLong) {
             size = 6;
-        const Place at = m.a4 ? (isLong ? row.a4Long : row.a4Short) : (isLong ? row.b4Long : row.b4Short);
+            const Place& at = row.a4Long;
+            if (!WrapBoxPrintProc(device, {row.name}, {at.x, at.y, 43 - 0.3f, row.a4Bottom - 0.3f},
+                                  {8, Mincho, width, 2.7f, 0, WrapText::lines})
+                     .whole)
+                m.shortened.append(QStringLiteral("病名（%1）").arg(i + 1));
+            continue;
+        }
+        const Place at = m.a4 ? row.a4Short : (isLong ? row.b4Long : row.b4Short);
         WrapPrintProc(device, row.name, size, Mincho, Left, at.x, at.y, width, 2.7f);
     }
 }
@@ -446,14 +471,15 @@ void printEpisode(PrintDevice& device, Mie& m)
 
 // --- The last page: the fee totals ---------------------------------------------------------
 
-// On A4 each total ends before its unit "円" or "点" of the drawn form.
+// On A4 each total ends before its unit "円" or "点" of the drawn form; the drug-price points
+// begin after the caption "（ハ）" that stands before them in their cell.
 const QList<MieItem>& mieTotalItems()
 {
     static const QList<MieItem> table = {
         {"drug-price total", [](const Mie& m) { return KingakuFormatProc(m.cell(3, 2)); }, {194, 301.5f, 9.5f, Right},
          {162, 237, 9.5f, Right, {145.3f, 162.8f}}},
         {"drug-price points", [](const Mie& m) { return KingakuFormatProc(m.cell(3, 3)); }, {194, 308, 9.5f, Right},
-         {162, 242, 9.5f, Right, {145.3f, 162.8f}}},
+         {162, 242, 9.5f, Right, {151.6f, 162.8f}}},
         {"B points", [](const Mie& m) { return KingakuFormatProc(m.cell(3, 4)); }, {214, 308, 9.5f, Right},
          {179, 242, 9.5f, Right, {166.3f, 179.8f}}},
         {"A points", [](const Mie& m) { return KingakuFormatProc(m.cell(3, 5)); }, {228, 308, 9.5f, Right},
@@ -509,14 +535,19 @@ void printVisitDate(PrintDevice& device, Mie& m, const MieVisit& v)
     m.lastDate = date;
 }
 
+// The temperature, pulse and respiration, each kept 1 mm short of the next one (the last 1 mm
+// short of the start time on B4, of the treatment column on A4), so that "P.104" and "R.36" never
+// read as one.
 void printVisitVitals(PrintDevice& device, const MieVisit& v)
 {
     const QStringList texts = SindansyoText::vitalTexts(v.line(0, 3));
-    const float xsB4[] = {24, 36, 46};
-    const float xsA4[] = {19.5f, 31.5f, 41.5f};
-    for (int i = 0; i < 3; ++i)
-        MojiPrintProc(device, texts.at(i), v.by(10, 8.5f), Mincho, v.by(xsB4[i], xsA4[i]), v.yr + v.by(2.5f, 1.5f),
-                      Left, 0);
+    const float xsB4[] = {24, 36, 46, 58};
+    const float xsA4[] = {19.5f, 31.5f, 41.5f, 72};
+    for (int i = 0; i < 3; ++i) {
+        const float x = v.by(xsB4[i], xsA4[i]);
+        printMieAt(device, texts.at(i),
+                   {x, v.yr + v.by(2.5f, 1.5f), v.by(10, 8.5f), Left, {x, v.by(xsB4[i + 1], xsA4[i + 1]) - 1}});
+    }
 }
 
 void printVisitTimes(PrintDevice& device, const MieVisit& v)
@@ -535,15 +566,6 @@ int miePictNumber(const MieVisit& v)
     return int(std::lround(ValueReader::leadingNumber(v.line(8, 2))));
 }
 
-bool hasPlTest(const MieVisit& v)
-{
-    for (int k = 1; k <= 7; ++k) {
-        if (v.line(k, 3) == QStringLiteral("PLテスト結果"))
-            return true;
-    }
-    return false;
-}
-
 // The top of the PL test mark: the Part's place, raised on A4 so that the mark (8 mm) ends inside
 // its slot.
 float plMarkTop(const MieVisit& v)
@@ -560,7 +582,7 @@ void printVisitKeika(PrintDevice& device, const MieVisit& v)
     const QString text = SindansyoText::keikaText(v.m.e, v.row);
     if (text.isEmpty())
         return;
-    const float bottom = (hasPlTest(v) ? plMarkTop(v) : v.end) - 0.3f;
+    const float bottom = (v.m.e.plTested(v.row) ? plMarkTop(v) : v.end) - 0.3f;
     WrapBoxStyle style{0, Mincho, 0, 0, 0, WrapText::lines};
     WrapBox box{v.by(24, 20), v.yr + v.by(8, 7.5f), 0, bottom};
     if (v.m.a4) {

@@ -20,6 +20,8 @@
 #include "core/print/mie_saga_okinawa/OkinawaSinsatuProc.h"
 #include "core/print/mie_saga_okinawa/SindansyoWakuOkinawaProc.h"
 
+#include <QHash>
+
 namespace {
 
 using PrintAlign::Centre;
@@ -63,6 +65,18 @@ bool registered(const Okinawa& o) { return !o.nouka.isEmpty(); }
 const MojiBox BirthBlanks[] = {{44.3f, 50 - 0.25f - 0.8f}, {50 + 0.25f + 0.8f, 56.5f - 0.25f - 0.8f},
                                {56.5f + 0.25f + 0.8f, 62.7f}};
 
+// A number that names the farmer or the animal, kept whole in its cell on one line, in smaller
+// type when it must be; left out and named by its caption when even the smallest does not hold it.
+void printOkinawaNumber(PrintDevice& device, const Okinawa&, const PrintItem<Okinawa>& row, const QString& text,
+                        float x, float y)
+{
+    static const QHash<QString, QString> captions = {{QStringLiteral("farmer number"), QStringLiteral("農家番号")},
+                                                     {QStringLiteral("association number"), QStringLiteral("組合番号")},
+                                                     {QStringLiteral("individual number"), QStringLiteral("個体番号")}};
+    MojiWholeBoxPrintProc(device, captions.value(row.item), text, row.size, row.font, x, y, row.align,
+                          {OX + row.cell.left, OX + row.cell.right});
+}
+
 // The items at a fixed place, offsets from the layout origin, in the order of the sections.
 const PrintItemTable<Okinawa>& headingItems()
 {
@@ -84,16 +98,17 @@ const PrintItemTable<Okinawa>& headingItems()
         {"farmer name", [](const Okinawa& o) { return o.e.nouka(2); }, 12, Mincho, Centre, 98, 5, nullptr, nullptr, 0,
          {82.3f, 115.7f, 0.3f, 9.7f}},
         {"farmer number", [](const Okinawa& o) { return SharedUtil::CodeHenkanProc(o.e.nouka(3)); }, 11, Mincho,
-         Centre, 75.5f, 15.5f, nullptr, nullptr, 0, {67.3f, 83.7f}},
+         Centre, 75.5f, 15.5f, nullptr, printOkinawaNumber, 0, {67.3f, 83.7f}},
         {"area number", [](const Okinawa& o) { return o.nouka.value(7); }, 12, Mincho, Centre, 19, 15.5f, registered,
          nullptr, 0, {14.3f, 23.7f}},
-        {"association number", [](const Okinawa& o) { return o.nouka.value(5); }, 12, Mincho, Centre, 46, 15.5f,
-         registered, nullptr, 0, {40.3f, 50.7f}},
+        // In the middle of its cell between the rules at 33 and 51.
+        {"association number", [](const Okinawa& o) { return o.nouka.value(5); }, 12, Mincho, Centre, 42, 15.5f,
+         registered, printOkinawaNumber, 0, {33.3f, 50.7f}},
         {"animal name and ear tag",
          [](const Okinawa& o) { return o.meigou().at(0) + QStringLiteral("  ") + o.e.kotai(10); }, 10, Mincho,
          Centre, 34, 45, nullptr, nullptr, 0, {11.3f, 54.7f, 41.3f, 48.7f}},
         {"individual number", [](const Okinawa& o) { return o.meigou().value(1); }, 10, Mincho, Centre, 107, 16,
-         nullptr, nullptr, 0, {99.3f, 115.7f}},
+         nullptr, printOkinawaNumber, 0, {99.3f, 115.7f}},
     };
     return table;
 }

@@ -10,11 +10,13 @@
 #include "core/print/common/ChoiceMark.h"
 #include "core/print/common/GyoWakePrint.h"
 #include "core/print/common/MojiBoxPrintProc.h"
+#include "core/print/common/MojiFitPrintProc.h"
 #include "core/print/common/PrintItem.h"
 #include "core/print/common/SindansyoEpisode.h"
 #include "core/print/common/SindansyoPageCount.h"
 #include "core/print/common/SindansyoText.h"
 #include "core/print/common/SlotFit.h"
+#include "core/print/common/TextFitProc.h"
 #include "core/print/mie_saga_okinawa/SagaSinsatuProc.h"
 
 namespace {
@@ -63,13 +65,16 @@ bool sagaHidukeSplits(const Saga& s)
 
 // The farmer's address keeps 1 mm short of the farmer's name at x 114, in its row between the
 // certificate's top and the year's row: smaller, then on two lines, and what still does not fit
-// is cut and named.
+// is cut and named. The name keeps 1 mm short of the right half's examination boxes (x 174) in
+// the same row.
 constexpr MojiBox SagaAddressBox{22, 114 - 1, 31, 38};
+constexpr MojiBox SagaNameBox{114, 174 - 1, 31, 38};
 
 const PrintItemTable<Saga>& farmerItems()
 {
     static const PrintItemTable<Saga> table = {
-        {"farmer name", [](const Saga& s) { return s.e.nouka(2); }, 11, Mincho, Left, 114, 34},
+        {"farmer name", [](const Saga& s) { return s.e.nouka(2); }, 11, Mincho, Left, 114, 34, nullptr, nullptr, 0,
+         SagaNameBox},
         {"farmer address", [](const Saga& s) { return s.e.nouka(4); }, 10, Mincho, Left, 22, 34, nullptr,
          [](PrintDevice& device, const Saga& s, const PrintItem<Saga>& row, const QString& text, float x, float y) {
              const MojiBox& b = SagaAddressBox;
@@ -168,16 +173,43 @@ QString sagaBirthPart(const Saga& s, int part)
     return SharedUtil::Trim(sagaDatePart(s.e.kotai(4), part));
 }
 
+// The ear tag whole in its width, smaller when it must be; left out and named when even the
+// smallest type does not hold it.
+void printSagaEarTag(PrintDevice& device, const Saga&, const PrintItem<Saga>& row, const QString& text, float x, float y)
+{
+    MojiWholePrintProc(device, QStringLiteral("耳標番号"), text, row.size, row.font, x, y, row.align, row.width);
+}
+
+// The animal's name as stored ("name:number") in its width, smaller when it must be. When it does
+// not fit whole in the smallest type, it takes two lines of that type about its line: the name
+// with its ":" above, fitted and cut (and named) when it must be, and the individual number whole
+// below it, or left out and named: the number is never printed in part.
+void printSagaMeigou(PrintDevice& device, const Saga&, const PrintItem<Saga>& row, const QString& text, float x, float y)
+{
+    const QStringList parts = SindansyoText::meigouParts(text);
+    const QString shown = SharedUtil::Trim(text);
+    if (parts.at(1).isEmpty()
+        || TextWidthMm(device, shown, MojiFitSize(device, shown, row.size, row.font, row.width)) <= row.width) {
+        MojiFitPrintProc(device, text, row.size, row.font, x, y, row.align, row.width);
+        return;
+    }
+    const float pitch = MojiFitMinSize * MojiFont::MmPerPoint * 1.1f;
+    MojiFitPrintProc(device, parts.at(0) + QLatin1Char(':'), MojiFitMinSize, row.font, x, y - pitch / 2, row.align,
+                     row.width);
+    MojiWholePrintProc(device, QStringLiteral("個体番号"), parts.at(1), MojiFitMinSize, row.font, x, y + pitch / 2,
+                       row.align, row.width);
+}
+
 const PrintItemTable<Saga>& sagaAnimalItems()
 {
     static const PrintItemTable<Saga> table = {
         {"ear tag", [](const Saga& s) { return s.e.kotai(10); }, 10, Mincho, Left, 114, 49.5f,
-         [](const Saga& s) { return SindansyoText::mimibanPrinted(s.entry.karteFile, s.e.kotai(10)); }, nullptr,
+         [](const Saga& s) { return SindansyoText::mimibanPrinted(s.entry.karteFile, s.e.kotai(10)); }, printSagaEarTag,
          EarTagWidth},
         {"birth year", [](const Saga& s) { return sagaBirthPart(s, 0); }, 10, Mincho, Left, 125, 41.5f},
         {"birth month", [](const Saga& s) { return sagaBirthPart(s, 1); }, 10, Mincho, Left, 138, 41.5f},
         {"birth day", [](const Saga& s) { return sagaBirthPart(s, 2); }, 10, Mincho, Left, 151, 41.5f},
-        {"animal name", [](const Saga& s) { return s.e.kotai(6); }, 9, Mincho, Left, 142, 49.5f, nullptr, nullptr,
+        {"animal name", [](const Saga& s) { return s.e.kotai(6); }, 9, Mincho, Left, 142, 49.5f, nullptr, printSagaMeigou,
          AnimalNameWidth},
         // The farmer code prints once, with the items of every page.
         {"coat colour and features",
@@ -197,19 +229,28 @@ const QList<ChoiceMark> SagaTenkiMarks = {
     {QStringLiteral("廃用"), 113.1f, 57.5f}, {QStringLiteral("法令殺"), 120.9f, 57.5f},
     {QStringLiteral("中止"), 128.7f, 57.5f}};
 
-// The three diseases (name and code).
+// The first examination box's top: the owner's report and the cause end above it.
+constexpr float SagaRinkokuBottom = 140;
+constexpr float SagaRinkokuY = 115;
+
+// The three diseases (name and code), each from x 3 to 1 mm short of the number of examinations
+// at x 68, and down to the next one's first line (the third to the owner's report's): lines as
+// far apart as their type, smaller when long, what still does not fit left out and named.
 void printByoki(PrintDevice& device, const Saga& s)
 {
     const struct { QString name, code; float y; } diseases[] = {
         {s.cell(0, 2), s.cell(0, 3), 72}, {s.cell(1, 2), s.cell(1, 3), 94}, {s.cell(0, 14), s.cell(0, 15), 102}};
-    for (const auto& d : diseases) {
-        if (!d.name.isEmpty())
-            SagaSinsatuProc::WrapPrint(device, d.name + QLatin1Char(' ') + d.code, 17, 3, d.y, s.x0 + 3, 10);
+    const float ends[] = {94, 102, SagaRinkokuY};
+    for (int i = 0; i < 3; ++i) {
+        const auto& d = diseases[i];
+        // MojiPrintProc puts a line's type a sixth of its size above its y.
+        const float bottom = ends[i] - 10.0f / 6 - 0.3f;
+        if (!d.name.isEmpty()
+            && !SagaSinsatuProc::WrapPrint(device, d.name + QLatin1Char(' ') + d.code,
+                                           {s.x0 + 3, d.y, s.x0 + 68 - 1, bottom}, 17, 3, 10))
+            s.cut(QStringLiteral("病名（%1）").arg(i + 1));
     }
 }
-
-// The first examination box's top: the owner's report and the cause end above it.
-constexpr float SagaRinkokuBottom = 140;
 
 // The owner's report and, 1 mm below its lines, the cause; both keep above the first
 // examination box in smaller type and closer lines when they are long. False when cut.
@@ -225,9 +266,9 @@ bool printSagaRinkokuGenin(PrintDevice& device, const Saga& s)
         };
         int lines = 0;
         if (!rinkoku.isEmpty())
-            lines = wrap(rinkoku, 115);
+            lines = wrap(rinkoku, SagaRinkokuY);
         if (!genin.isEmpty())
-            wrap(genin, 115 + slot.pitch(1) + pitch * float(lines));
+            wrap(genin, SagaRinkokuY + slot.pitch(1) + pitch * float(lines));
     });
 }
 

@@ -56,7 +56,9 @@ const QList<DrawnForm::Line> Rules = {
         {82, 0, 82, 10, 1},
         {14, 10, 14, 21, 1},
         {24, 10, 24, 21, 1},
-        {40, 10, 40, 21, 1},
+        // The association number's cell begins at 33: its caption stands on two lines, so that
+        // an eight-digit number fits the cell.
+        {33, 10, 33, 21, 1},
         {51, 10, 51, 21, 1},
         {67, 10, 67, 21, 1},
         {84, 10, 84, 21, 1},
@@ -122,7 +124,8 @@ const QList<DrawnForm::Label> Labels = {
         {"住　所", 25, 7.2f, 9.3f, 1},
         {"氏名", 76, 5, 9.3f, 1},
         {"地域番号", 1.5f, 15.5f, 9.3f, 1},
-        {"組合番号", 26.5f, 15.5f, 9.3f, 1},
+        {"組合", 25.2f, 13.4f, 9.3f, 1},
+        {"番号", 25.2f, 17.6f, 9.3f, 1},
         {"農家番号", 53.5f, 15.5f, 9.3f, 1},
         {"個体番号", 86, 15.5f, 9.3f, 1},
         {"共済目的の種類", 1.5f, 27, 9.3f, 1},

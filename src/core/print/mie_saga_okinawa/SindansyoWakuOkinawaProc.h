@@ -8,7 +8,7 @@ class PrintDevice;
 
 // The blank Okinawa accident certificate (病傷事故診断書), drawn whole at the start of every page
 // of A4 landscape paper: 92 ruled lines (the outline 8 wide, the main dividers 3, the rest 1,
-// some dotted), 139 labels, two circles of the signature block and the page number, at the
+// some dotted), 140 labels, two circles of the signature block and the page number, at the
 // form's origin (21, 24) mm. The rules and circles take the calibration offsets but no stretch;
 // the labels go through MojiPrintProc, so the stretch applies to them as well.
 class SindansyoWakuOkinawaProc
