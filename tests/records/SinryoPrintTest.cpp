@@ -1,3 +1,4 @@
+#include "PaperCheck.h"
 #include "PrintItems.h"
 #include "RecordsFixture.h"
 #include "TestRegistry.h"
@@ -137,6 +138,27 @@ private slots:
 
         QCOMPARE(SinryoTottoriPrint::oufukuText({"*", "往診", "c", "", "", "", "", "", "10:30"}),
                  QStringLiteral("c10:30"));
+    }
+
+    // An owner's name as long as the register takes stays inside its card, in smaller type: the
+    // left card's line keeps clear of the right card's, the right card's of the paper's edge.
+    void tottoriLongOwnerKeptInCard()
+    {
+        const QString owner = "農事組合法人 東谷上新田高原第二酪農生産牧場";
+        RecordingPrintDevice device;
+        SinryoTottoriPrint::SinryoTottoriPrintProc(
+            device, printData({kirokuRecord(owner, "6", "1", "1384620957", {{"注射"}}),
+                               kirokuRecord(owner, "6", "2", "1384620957", {{"注射"}})},
+                              {owner}));
+        QList<double> rights;
+        for (const auto& op : device.ofKind(Kind::Text))
+            if (op.text == "畜主   " + owner) {
+                QVERIFY(op.fontSize < 12);
+                rights.append(PaperCheck::inkBoxMm(op).right());
+            }
+        QCOMPARE(rights.size(), 2);
+        QVERIFY2(rights.at(0) < 113 - 0.8 && rights.at(1) < 210, qPrintable(QString::number(rights.at(1))));
+        QVERIFY(device.cuts().isEmpty());
     }
 
     void tottoriLongCardGoesOn()

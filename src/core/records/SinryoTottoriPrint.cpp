@@ -7,6 +7,7 @@
 #include "core/print/common/DrawnForm.h"
 #include "core/print/common/FontFitPrintProc.h"
 #include "core/print/common/FormTextItem.h"
+#include "core/print/common/PrintTextFitProc.h"
 #include "core/records/SinryoKirokuGroup.h"
 
 #include <QHash>
@@ -25,6 +26,20 @@ struct Card
     QString ampm;
 };
 
+// The lines of a card that hold a value as long as the register lets it be: kept inside the card
+// (a field's gap before the next card's column), in smaller type where it needs.
+constexpr float CardLeft = 10;
+constexpr float CardRight = 100;
+constexpr float CardLineSize = 12;
+
+void printCardLines(PrintDevice& device, const Card& c, const FormOffset& at)
+{
+    PrintTextFitProc(device, MinchoFace, CardLineSize, 2, QStringLiteral("畜主   ") + c.member, CardLeft, 23.5f, CardLeft,
+                     CardRight, at);
+    PrintTextFitProc(device, MinchoFace, CardLineSize, 2, QStringLiteral("耳標又は名号   No.") + c.record->MimiMeigou,
+                     CardLeft, 32.5f, CardLeft, CardRight, at);
+}
+
 const FormTextTable<Card>& cardItems()
 {
     static const FormTextTable<Card> table{
@@ -34,9 +49,6 @@ const FormTextTable<Card>& cardItems()
                     + QStringLiteral(" 月 ") + c.record->Day + QStringLiteral(" 日") + c.ampm;
          },
          12, 2, 10, 14.5f},
-        {"owner line", [](const Card& c) { return QStringLiteral("畜主   ") + c.member; }, 12, 2, 10, 23.5f},
-        {"animal line", [](const Card& c) { return QStringLiteral("耳標又は名号   No.") + c.record->MimiMeigou; }, 12, 2,
-         10, 32.5f},
         {"contents heading", [](const Card&) { return QStringLiteral("[ 診療内容 ] "); }, 12, 2, 10, 41.5f},
         {"veterinarian line", [](const Card& c) { return QStringLiteral("獣医師　") + c.data->doctorName; }, 12, 2, 55,
          132},
@@ -116,6 +128,7 @@ private:
         n = 0;
         centreCross().draw(device, FormOffset{0, 0, data.offX, data.offY});
         FormTextItemProc(device, cardItems(), card, MinchoFace, offset());
+        printCardLines(device, card, offset());
     }
 
     void printLine(const QStringList& v, bool oufuku)
