@@ -126,6 +126,45 @@ private slots:
         QCOMPARE(*IninjyoGunmaPrint::kindX("成乳牛"), 29.0f);
     }
 
+    void individualNumberWhole_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<bool>("printed");
+        QTest::newRow("gunma, ten digits") << 1 << "1384620957" << true;
+        QTest::newRow("tottori, ten digits") << 0 << "1384620957" << true;
+        QTest::newRow("gunma, too long for the cell") << 1 << "13846209571384620957" << false;
+    }
+    // A ten-digit individual number prints whole in its cell, clear of the last kind's circle
+    // (群馬県, 肉種牛 circled) and of the disease; one too long for the cell even in the
+    // smallest type is left out and named, never cut.
+    void individualNumberWhole()
+    {
+        QFETCH(int, layout);
+        QFETCH(QString, number);
+        QFETCH(bool, printed);
+        Episode e;
+        e.kind = "肉種牛";
+        e.meigou = "ファームサイドミルキーローズ:" + number;
+        e.byo = "乳房炎";
+        const RecordingPrintDevice device = printLayout(layout, attorneyData({e}));
+        const auto* op = device.findText(number);
+        QCOMPARE(op != nullptr, printed);
+        QVERIFY(std::none_of(device.ops.begin(), device.ops.end(), [&](const RecordingPrintDevice::Op& o) {
+            return o.kind == Kind::Text && o.text.size() >= 4 && o.text != number && number.startsWith(o.text);
+        }));
+        if (!printed) {
+            QCOMPARE(device.cuts(), QStringList{"個体番号" + PrintDevice::cutName(number)});
+            return;
+        }
+        QVERIFY(device.cuts().isEmpty());
+        const QRectF ink = PaperCheck::inkBoxMm(*op);
+        const QRectF byo = PaperCheck::inkBoxMm(*device.findText("乳房炎"));
+        QVERIFY2(ink.right() + 0.8 < byo.left(), qPrintable(QString::number(ink.right())));
+        for (const auto& circle : device.ofKind(Kind::Circle))
+            QVERIFY(ink.left() > circle.xMm() + circle.radius / PrintDevice::TwipsPerMm);
+    }
+
     void kagoshima()
     {
         QList<Episode> list{Episode(), Episode()};
