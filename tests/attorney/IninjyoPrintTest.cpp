@@ -283,6 +283,43 @@ private slots:
         QVERIFY2(QRectF(45.5, 144, 25, 13).contains(ink), qPrintable(whereIs(device, "ファーム")));
     }
 
+    void miyazakiLongAddress_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("on its line") << "鳥取県中央郡東谷町大字上新田字西ノ谷1234番地5" << "農事組合法人 上新田牧場" << 1;
+        QTest::newRow("wrapped, the name smaller")
+            << "鳥取県中央郡東谷町大字上新田字西ノ谷1234番地5 上新田高原第二牧場事務所内 東谷上新田酪農生産組合 組合長方"
+            << "農事組合法人 東谷上新田高原第二酪農生産牧場" << 2;
+    }
+    // The member's address stays on its line after "住所　：" while it fits on the paper, and
+    // otherwise wraps whole between the date and the name; neither leaves the paper.
+    void miyazakiLongAddress()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, name);
+        Episode e;
+        e.name = name;
+        IninjyoPrintData data = attorneyData({e});
+        data.address = [address](const QString&) { return address; };
+        const RecordingPrintDevice device = printLayout(3, data);
+        const QStringList faults = PaperCheck::faults(device);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+        QVERIFY(device.cuts().isEmpty());
+        QString printed;
+        int lines = 0;
+        for (const auto& op : device.ofKind(Kind::Text))
+            if (op.text.size() > 4 && address.contains(op.text)) {
+                printed += op.text;
+                ++lines;
+                QVERIFY(PaperCheck::inkBoxMm(op).right() < 205);
+            }
+        QCOMPARE(printed, address);
+        QTEST(lines, "lines");
+        QVERIFY(PaperCheck::inkBoxMm(*device.findText(name)).right() < 205);
+    }
+
     // Fee totals are summed in whole yen past what single precision holds, in every layout.
     void feeTotalsInYen_data()
     {

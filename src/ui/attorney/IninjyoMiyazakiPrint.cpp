@@ -41,6 +41,13 @@ void titlePart(const Doc& d)
     r.text(QStringLiteral("なお、当該病傷事故に係る診療費総額及びその内訳は下記のとおりです。"), 12, 1, R::Start, 23, 74);
 }
 
+// Where the member's address and name end: the frame below reaches 195, the paper 210 (its
+// texts stand 3.5 mm left of their x). The band the address keeps to: below the date (its line
+// at 33) and above the name (12 pt on its line at 46).
+constexpr float HeaderRight = 205;
+constexpr float AddressTop = 34.5f;
+constexpr float AddressBottom = 41.5f;
+
 // A row's band about its text line y: from the rule above (6.5 mm up) to the rule below.
 constexpr float IninjyoRowTop = 6.5f;
 constexpr float RowBottom = 2;
@@ -72,9 +79,12 @@ void breakdownHead(const Doc& d)
     r.text(QStringLiteral("１．診療費総額　   　　　　　金　　　    　  　　　　　　円"), 12, 1, R::Start, 23, 89);
     r.text(QStringLiteral("２．内訳"), 12, 1, R::Start, 23, 95);
     r.line(78, 90, 109, 90, 1);
-    r.text(d.address, 11, 1, R::Start, 116, 40);
+    // The address on its line after "住所　：" while it fits there, otherwise wrapped in smaller
+    // type between the date above and the name below; address and name keep off the paper's edge.
+    r.wrappedIn(d.address, 11, 1, R::Start, 116, int(d.address.size()), 40, 0,
+                {116 - R::Margin, AddressTop, HeaderRight, AddressBottom});
     if (d.opt.IninjyoNameChOut != 1)
-        r.text(d.farmer.name, 12, 1, R::Start, 122, 46);
+        r.fitted(d.farmer.name, 12, 1, R::Start, 122, 46, 122 - R::Margin, HeaderRight);
 }
 
 void parts(const Doc& d)
