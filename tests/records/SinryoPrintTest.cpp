@@ -107,7 +107,12 @@ private slots:
                      qPrintable(whereIs(device, date)));
         }
         QVERIFY(printedAt(device, "獣医師　佐藤 誠", 2, 55, 132, 2, 12));
-        QVERIFY(printedAt(device, "畜主   山本 一郎", 1, 113, 23.5, 2, 12));
+        QVERIFY(printedAt(device, "畜主   ", 1, 113, 23.5, 2, 12));
+        // The owner's name after his caption, in the right card's column.
+        const auto ops = device.ofKind(Kind::Text);
+        QVERIFY(std::any_of(ops.begin(), ops.end(), [](const RecordingPrintDevice::Op& op) {
+            return op.text == "山本 一郎" && op.page == 1 && op.xMm() > 113 + 10 && op.fontSize == 12;
+        }));
         QCOMPARE(device.pageCount(), 2);
         // The centre cross once per card.
         QVERIFY(lineAt(device, 2, 98.5, 146, 104.5, 146));
@@ -152,7 +157,7 @@ private slots:
                               {owner}));
         QList<double> rights;
         for (const auto& op : device.ofKind(Kind::Text))
-            if (op.text == "畜主   " + owner) {
+            if (op.text == owner) {
                 QVERIFY(op.fontSize < 12);
                 rights.append(PaperCheck::inkBoxMm(op).right());
             }

@@ -8,6 +8,7 @@
 #include "core/print/common/FontFitPrintProc.h"
 #include "core/print/common/FormTextItem.h"
 #include "core/print/common/PrintTextFitProc.h"
+#include "core/print/common/TextFitProc.h"
 #include "core/records/SinryoKirokuGroup.h"
 
 #include <QHash>
@@ -32,12 +33,19 @@ constexpr float CardLeft = 10;
 constexpr float CardRight = 100;
 constexpr float CardLineSize = 12;
 
+// A caption and its value on one line of the card: the caption in the card's type, the value
+// after it kept inside the card (smaller where it needs, cut and named at the floor).
+void captioned(PrintDevice& device, const QString& caption, const QString& value, float y, const FormOffset& at)
+{
+    PrintTextAlignProc(device, MinchoFace, CardLineSize, 2, 0, caption, CardLeft, y, at);
+    const float x = CardLeft + TextWidthMm(device, caption, CardLineSize);
+    PrintTextFitProc(device, MinchoFace, CardLineSize, 2, value, x, y, x, CardRight, at);
+}
+
 void printCardLines(PrintDevice& device, const Card& c, const FormOffset& at)
 {
-    PrintTextFitProc(device, MinchoFace, CardLineSize, 2, QStringLiteral("畜主   ") + c.member, CardLeft, 23.5f, CardLeft,
-                     CardRight, at);
-    PrintTextFitProc(device, MinchoFace, CardLineSize, 2, QStringLiteral("耳標又は名号   No.") + c.record->MimiMeigou,
-                     CardLeft, 32.5f, CardLeft, CardRight, at);
+    captioned(device, QStringLiteral("畜主   "), c.member, 23.5f, at);
+    captioned(device, QStringLiteral("耳標又は名号   No."), c.record->MimiMeigou, 32.5f, at);
 }
 
 const FormTextTable<Card>& cardItems()
