@@ -390,6 +390,42 @@ private slots:
         QCOMPARE(fix.fixName("髙橋"), QStringLiteral("高橋"));
         QVERIFY(!fix.kenAllowed && fix.vetLine2);
     }
+
+    void miyazakiMeigouNumber_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("nameWhole");
+        QTest::newRow("name whole above the number") << "ファームサイドミルキーローズ" << true;
+        QTest::newRow("name cut and named, number whole") << "ファームサイドミルキーローズプリンセスエリザベス" << false;
+    }
+    // An animal's name with its individual number: the number whole on the row's last line,
+    // the name above it inside the cell; a name the cell cannot hold is cut and named by its
+    // own start, never the number.
+    void miyazakiMeigouNumber()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, nameWhole);
+        PrintMiyazakiIninnjyoForm::Kioku options;
+        options.IninjyoBunruiOpOut = 1;
+        options.IninjyoNbPrintOut = 1;
+        Episode e;
+        e.meigou = name + ":1384620957";
+        RecordingPrintDevice device;
+        IninjyoPrintNotes notes;
+        IninjyoMiyazakiPrint::IninjyoMiyazakiPrintProc(device, attorneyData({e}), options, IninjyoMiyazakiPrint::Site(),
+                                                       "都城", notes);
+        const double y = 107.75 + 8.5;
+        QString printedName;
+        for (const auto& op : device.ofKind(Kind::Text))
+            if (name.contains(op.text) && op.text.size() > 2)
+                printedName += op.text;
+        QCOMPARE(printedName == name, nameWhole);
+        // The number, then the name's lines, apart from each other inside the cell's rules.
+        QVERIFY(listCellTexts(device, 1, 42, y - 6.5, 62, y + 2, "1384620957" + printedName) >= 2);
+        QCOMPARE(device.cuts(), nameWhole ? QStringList{} : QStringList{PrintDevice::cutName(name)});
+        const QStringList faults = PaperCheck::faults(device);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
 };
 
 NOLVARI_TEST(IninjyoPrintTest)

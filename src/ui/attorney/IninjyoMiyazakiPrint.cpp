@@ -105,6 +105,29 @@ void fitted(R& r, const QString& text, float x, float y, int w, float left, floa
     r.wrappedIn(text, size, 1, R::Start, x, perLine, first, 3.0f, {left, y - IninjyoRowTop, right, y + RowBottom});
 }
 
+// The animal's name joined to its individual number ("名号:1384620957") in the identification
+// column: the number whole on the row's last line, never cut (left out and named where even the
+// smallest type does not hold it), the name wrapped in the row above it (cut and named where the
+// cell cannot hold it). A name without number is a long cell of its own.
+constexpr int NumberSize = 7;
+constexpr float NumberBelow = 0.3f;
+
+void meigouCell(R& r, const QString& id, float y)
+{
+    const qsizetype colon = id.lastIndexOf(QLatin1Char(':'));
+    const QString number = colon < 0 ? QString() : id.mid(colon + 1);
+    if (number.isEmpty()) {
+        fitted(r, id, 43, y, 12, 42, 62);
+        return;
+    }
+    const float numberY = y + RowBottom - R::Margin - NumberBelow;
+    r.fittedWhole(number, QStringLiteral("個体番号"), NumberSize, 1, R::Start, 43, numberY, 42, 62);
+    const float numberTop = numberY - float(NumberSize) * R::EmPerPoint;
+    const QString name = id.left(colon);
+    r.wrappedIn(name, 10, 1, R::Start, 43, int(name.size()), numberTop - R::LineGap - R::Margin, 0,
+                {42, y - IninjyoRowTop, 62, numberTop - R::LineGap});
+}
+
 void printRow(const Doc& d, const QStringList& row, int n)
 {
     R& r = d.rule;
@@ -114,7 +137,7 @@ void printRow(const Doc& d, const QStringList& row, int n)
     if (d.opt.IninjyoNbPrintOut == 0)
         r.fitted(row.at(IdCell), 11, 1, R::Centre, 52, y, 42, 62);
     else
-        fitted(r, row.at(IdCell), 43, y, 12, 42, 62);
+        meigouCell(r, row.at(IdCell), y);
     const auto date = [&d](const QString& text) {
         return IninjyoHelper::HenkanSeirekiProc2(QString(text).replace(QLatin1Char(','), QLatin1Char('.')), d.site.seireki);
     };
