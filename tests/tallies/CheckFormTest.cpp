@@ -434,6 +434,22 @@ private slots:
         QTEST(!dev.cuts().isEmpty(), "named");
         QVERIFY(dev.findText("往:1384620957"));
     }
+
+    // A further cell longer than the sheet is wide keeps 10 mm from its right edge, smaller, cut
+    // and named at the floor.
+    void printLongFurtherCell()
+    {
+        const QString course = QString("乳量は分娩前の6割に回復した。").repeated(8);
+        const QList<QStringList> table = {{"", "50612", "50612", "50612"},
+                                          {"", "農家名", "耳標", "病名"},
+                                          {"1", "山本", "1234", course}};
+        RecordingPrintDevice dev;
+        QVERIFY(CheckPrintProc(dev, table));
+        const RecordingPrintDevice::Op last = dev.ofKind(RecordingPrintDevice::Kind::Text).last();
+        QVERIFY(course.startsWith(last.text) && last.text != course);
+        QVERIFY(PaperCheck::inkBoxMm(last).right() <= 200);
+        QCOMPARE(dev.cuts(), QStringList{PrintDevice::cutName(course)});
+    }
 };
 
 NOLVARI_TEST(CheckFormTest)

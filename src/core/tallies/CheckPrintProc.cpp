@@ -1,6 +1,5 @@
 #include "core/tallies/CheckPrintProc.h"
 
-#include "core/common/MojiPrintProc.h"
 #include "core/common/PrintDevice.h"
 #include "core/print/common/GyoWakePrint.h"
 #include "core/print/common/MojiFitPrintProc.h"
@@ -14,6 +13,8 @@ constexpr float CheckSize = 10;
 constexpr float CheckPitch = 5;
 // The member's column: from its x to a field's gap before the ear tag's.
 constexpr float MemberX = 29.5f;
+// Where every text ends at the latest: the sheet's right edge less a margin.
+constexpr float CheckRight = 200;
 constexpr float MemberRight = 69.5f - 1.0f;
 // The smallest type a member's name keeps on one line before it wraps onto the row's next line.
 constexpr float MemberOneLineSize = 8;
@@ -33,7 +34,7 @@ public:
             dev.newPage();
             n = 0;
         }
-        MojiPrintProc(dev, text, CheckSize, 1, x, y0(), 1, 0);
+        MojiFitPrintProc(dev, text, CheckSize, 1, x, y0(), 1, CheckRight - x);
     }
     // The member's name in its column: on the line while it fits there at a legible size,
     // otherwise wrapped onto the row's next line when the row has one on this page; smaller type
