@@ -126,6 +126,45 @@ private slots:
         QCOMPARE(*IninjyoGunmaPrint::kindX("成乳牛"), 29.0f);
     }
 
+    void individualNumberWhole_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<bool>("printed");
+        QTest::newRow("gunma, ten digits") << 1 << "1384620957" << true;
+        QTest::newRow("tottori, ten digits") << 0 << "1384620957" << true;
+        QTest::newRow("gunma, too long for the cell") << 1 << "13846209571384620957" << false;
+    }
+    // A ten-digit individual number prints whole in its cell, clear of the last kind's circle
+    // (群馬県, 肉種牛 circled) and of the disease; one too long for the cell even in the
+    // smallest type is left out and named, never cut.
+    void individualNumberWhole()
+    {
+        QFETCH(int, layout);
+        QFETCH(QString, number);
+        QFETCH(bool, printed);
+        Episode e;
+        e.kind = "肉種牛";
+        e.meigou = "ファームサイドミルキーローズ:" + number;
+        e.byo = "乳房炎";
+        const RecordingPrintDevice device = printLayout(layout, attorneyData({e}));
+        const auto* op = device.findText(number);
+        QCOMPARE(op != nullptr, printed);
+        QVERIFY(std::none_of(device.ops.begin(), device.ops.end(), [&](const RecordingPrintDevice::Op& o) {
+            return o.kind == Kind::Text && o.text.size() >= 4 && o.text != number && number.startsWith(o.text);
+        }));
+        if (!printed) {
+            QCOMPARE(device.cuts(), QStringList{"個体番号" + PrintDevice::cutName(number)});
+            return;
+        }
+        QVERIFY(device.cuts().isEmpty());
+        const QRectF ink = PaperCheck::inkBoxMm(*op);
+        const QRectF byo = PaperCheck::inkBoxMm(*device.findText("乳房炎"));
+        QVERIFY2(ink.right() + 0.8 < byo.left(), qPrintable(QString::number(ink.right())));
+        for (const auto& circle : device.ofKind(Kind::Circle))
+            QVERIFY(ink.left() > circle.xMm() + circle.radius / PrintDevice::TwipsPerMm);
+    }
+
     void kagoshima()
     {
         QList<Episode> list{Episode(), Episode()};
@@ -244,6 +283,43 @@ private slots:
         QVERIFY2(QRectF(45.5, 144, 25, 13).contains(ink), qPrintable(whereIs(device, "ファーム")));
     }
 
+    void miyazakiLongAddress_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("on its line") << "鳥取県中央郡東谷町大字上新田字西ノ谷1234番地5" << "農事組合法人 上新田牧場" << 1;
+        QTest::newRow("wrapped, the name smaller")
+            << "鳥取県中央郡東谷町大字上新田字西ノ谷1234番地5 上新田高原第二牧場事務所内 東谷上新田酪農生産組合 組合長方"
+            << "農事組合法人 東谷上新田高原第二酪農生産牧場" << 2;
+    }
+    // The member's address stays on its line after "住所　：" while it fits on the paper, and
+    // otherwise wraps whole between the date and the name; neither leaves the paper.
+    void miyazakiLongAddress()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, name);
+        Episode e;
+        e.name = name;
+        IninjyoPrintData data = attorneyData({e});
+        data.address = [address](const QString&) { return address; };
+        const RecordingPrintDevice device = printLayout(3, data);
+        const QStringList faults = PaperCheck::faults(device);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+        QVERIFY(device.cuts().isEmpty());
+        QString printed;
+        int lines = 0;
+        for (const auto& op : device.ofKind(Kind::Text))
+            if (op.text.size() > 4 && address.contains(op.text)) {
+                printed += op.text;
+                ++lines;
+                QVERIFY(PaperCheck::inkBoxMm(op).right() < 205);
+            }
+        QCOMPARE(printed, address);
+        QTEST(lines, "lines");
+        QVERIFY(PaperCheck::inkBoxMm(*device.findText(name)).right() < 205);
+    }
+
     // Fee totals are summed in whole yen past what single precision holds, in every layout.
     void feeTotalsInYen_data()
     {
@@ -313,6 +389,42 @@ private slots:
             SiteProfile::parseRow("MZA,宮崎県,IninjyoVetLine2,NoukaNameFixList=髙>高,IninjyoKenAllowed=0"));
         QCOMPARE(fix.fixName("髙橋"), QStringLiteral("高橋"));
         QVERIFY(!fix.kenAllowed && fix.vetLine2);
+    }
+
+    void miyazakiMeigouNumber_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("nameWhole");
+        QTest::newRow("name whole above the number") << "ファームサイドミルキーローズ" << true;
+        QTest::newRow("name cut and named, number whole") << "ファームサイドミルキーローズプリンセスエリザベス" << false;
+    }
+    // An animal's name with its individual number: the number whole on the row's last line,
+    // the name above it inside the cell; a name the cell cannot hold is cut and named by its
+    // own start, never the number.
+    void miyazakiMeigouNumber()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, nameWhole);
+        PrintMiyazakiIninnjyoForm::Kioku options;
+        options.IninjyoBunruiOpOut = 1;
+        options.IninjyoNbPrintOut = 1;
+        Episode e;
+        e.meigou = name + ":1384620957";
+        RecordingPrintDevice device;
+        IninjyoPrintNotes notes;
+        IninjyoMiyazakiPrint::IninjyoMiyazakiPrintProc(device, attorneyData({e}), options, IninjyoMiyazakiPrint::Site(),
+                                                       "都城", notes);
+        const double y = 107.75 + 8.5;
+        QString printedName;
+        for (const auto& op : device.ofKind(Kind::Text))
+            if (name.contains(op.text) && op.text.size() > 2)
+                printedName += op.text;
+        QCOMPARE(printedName == name, nameWhole);
+        // The number, then the name's lines, apart from each other inside the cell's rules.
+        QVERIFY(listCellTexts(device, 1, 42, y - 6.5, 62, y + 2, "1384620957" + printedName) >= 2);
+        QCOMPARE(device.cuts(), nameWhole ? QStringList{} : QStringList{PrintDevice::cutName(name)});
+        const QStringList faults = PaperCheck::faults(device);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 };
 

@@ -213,9 +213,10 @@ private slots:
         QTest::newRow("Okinawa notice: 70 bytes")
             << int(Okinawa) << QString(Disease16 + Disease16 + "なにぬ") << "那覇" << QStringList{} << QList<int>{}
             << QList<int>{} << QList<float>{} << QList<float>{} << QList<float>{184, -8, 242, 4} << QList<int>{2};
+        // The member number in 10 pt: at 11 pt its eight digits reach the circled 死亡 beside it.
         QTest::newRow("Gunma list: 8 full-width disease, member number, onset month and day")
             << int(Gunma) << "あいうえおかきく" << "東谷" << QStringList{"あいうえおかきく", "12345678", "4", "12", "1012345678"}
-            << QList<int>{10, 11, 11, 11, 11} << QList<int>{1, 1, 0, 0, 1} << QList<float>{120, 85, 157, 167, 85}
+            << QList<int>{10, 10, 11, 11, 11} << QList<int>{1, 1, 0, 0, 1} << QList<float>{120, 85, 157, 167, 85}
             << QList<float>{-6.5f, -10.5f, -11, -11, -3} << QList<float>{118, -13.5f, 154, 0} << QList<int>{1};
         QTest::newRow("Gunma list: 16 full-width disease in two lines")
             << int(Gunma) << Disease16 << "東谷" << QStringList{} << QList<int>{} << QList<int>{} << QList<float>{}
@@ -294,6 +295,46 @@ private slots:
         const float y = 132 + 14.9f;
         for (qsizetype i = 0; i < circles.size(); i += 3)
             QVERIFY(hasNoticeCircle(device, 1, circles.at(i), y + circles.at(i + 1), circles.at(i + 2)));
+    }
+
+    void gunmaLongValues_data()
+    {
+        QTest::addColumn<QString>("tiku");
+        QTest::addColumn<QString>("farmer");
+        QTest::addColumn<QString>("animal");
+        QTest::addColumn<int>("farmerLines");
+        QTest::newRow("usual") << "東谷" << "山本 一郎" << "1012345678" << 1;
+        QTest::newRow("a corporation in smaller type") << "東谷上新田" << "農事組合法人 上新田牧場" << "1384620957" << 1;
+        QTest::newRow("longer: district and farmer wrapped")
+            << "東谷上新田高原第二開拓" << "農事組合法人 東谷上新田高原第二酪農生産牧場"
+            << "ファームサイドミルキーローズプリンセスエリザベス" << 2;
+    }
+    // The district and the farmer keep left of the kind choices, the member number left of the
+    // outcome choices (死亡 circled), the animal left of the disease; nothing touches on paper.
+    void gunmaLongValues()
+    {
+        QFETCH(QString, tiku);
+        QFETCH(QString, farmer);
+        QFETCH(QString, animal);
+        QStringList row = caseRow(Gunma, farmer, Disease16, tiku);
+        row[3] = "8";
+        row[4] = animal;
+        const RecordingPrintDevice device =
+            print(Gunma, dataOf(Gunma, {row}, "GMC,群馬県,SiteGunmaClinic,CodeHenkan=00010001>12345678"));
+        const QStringList faults = PaperCheck::faults(device);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+        const float y = 132 + 14.9f;
+        int farmerLines = 0;
+        for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Text)) {
+            const QRectF ink = PaperCheck::inkBoxMm(op);
+            if (op.text == "12345678")
+                QVERIFY(ink.right() < 106 - 2.2 - 3.5);
+            if (std::abs(op.xMm() - (24 - 3.5)) < 0.01) {
+                QVERIFY2(ink.right() < 58 - 1.6 - 3.5 - 0.8, qPrintable(op.text));
+                farmerLines += ink.top() > y - 7 - 2 ? 1 : 0;
+            }
+        }
+        QTEST(farmerLines, "farmerLines");
     }
 
     // The identity prints only at its own site; the heading's year and month are the tally's, in

@@ -403,7 +403,8 @@ private slots:
         QVERIFY(WindowMouse::click(form.CmdGd->at(3)));
         const float y1 = 132 + 14.9f, y2 = 132 + 2 * 14.9f;
         QVERIFY(hasNoticeText(*device, "上州家畜診療所", 1, 15, 1, 135, 71));
-        QVERIFY(hasNoticeText(*device, "12345678", 1, 11, 1, 85, y1 - 10.5f));
+        // The eight-digit member number in 10 pt, clear of the circled 死亡 beside it.
+        QVERIFY(hasNoticeText(*device, "12345678", 1, 10, 1, 85, y1 - 10.5f));
         QVERIFY(hasNoticeCircle(*device, 1, 59, y1 - 13, 1.6));
         QVERIFY(hasNoticeCircle(*device, 1, 106, y1 - 10, 2.2));
         QVERIFY(hasNoticeCircle(*device, 1, 63, y2 - 13, 1.6));

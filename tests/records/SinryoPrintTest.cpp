@@ -1,3 +1,4 @@
+#include "PaperCheck.h"
 #include "PrintItems.h"
 #include "RecordsFixture.h"
 #include "TestRegistry.h"
@@ -106,7 +107,12 @@ private slots:
                      qPrintable(whereIs(device, date)));
         }
         QVERIFY(printedAt(device, "獣医師　佐藤 誠", 2, 55, 132, 2, 12));
-        QVERIFY(printedAt(device, "畜主   山本 一郎", 1, 113, 23.5, 2, 12));
+        QVERIFY(printedAt(device, "畜主   ", 1, 113, 23.5, 2, 12));
+        // The owner's name after his caption, in the right card's column.
+        const auto ops = device.ofKind(Kind::Text);
+        QVERIFY(std::any_of(ops.begin(), ops.end(), [](const RecordingPrintDevice::Op& op) {
+            return op.text == "山本 一郎" && op.page == 1 && op.xMm() > 113 + 10 && op.fontSize == 12;
+        }));
         QCOMPARE(device.pageCount(), 2);
         // The centre cross once per card.
         QVERIFY(lineAt(device, 2, 98.5, 146, 104.5, 146));
@@ -137,6 +143,27 @@ private slots:
 
         QCOMPARE(SinryoTottoriPrint::oufukuText({"*", "往診", "c", "", "", "", "", "", "10:30"}),
                  QStringLiteral("c10:30"));
+    }
+
+    // An owner's name as long as the register takes stays inside its card, in smaller type: the
+    // left card's line keeps clear of the right card's, the right card's of the paper's edge.
+    void tottoriLongOwnerKeptInCard()
+    {
+        const QString owner = "農事組合法人 東谷上新田高原第二酪農生産牧場";
+        RecordingPrintDevice device;
+        SinryoTottoriPrint::SinryoTottoriPrintProc(
+            device, printData({kirokuRecord(owner, "6", "1", "1384620957", {{"注射"}}),
+                               kirokuRecord(owner, "6", "2", "1384620957", {{"注射"}})},
+                              {owner}));
+        QList<double> rights;
+        for (const auto& op : device.ofKind(Kind::Text))
+            if (op.text == owner) {
+                QVERIFY(op.fontSize < 12);
+                rights.append(PaperCheck::inkBoxMm(op).right());
+            }
+        QCOMPARE(rights.size(), 2);
+        QVERIFY2(rights.at(0) < 113 - 0.8 && rights.at(1) < 210, qPrintable(QString::number(rights.at(1))));
+        QVERIFY(device.cuts().isEmpty());
     }
 
     void tottoriLongCardGoesOn()

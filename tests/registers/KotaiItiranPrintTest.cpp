@@ -1,3 +1,4 @@
+#include "PaperCheck.h"
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
@@ -77,6 +78,29 @@ private slots:
         for (const RecordingPrintDevice::Op& o : texts(device))
             farmerTexts += o.text == "東谷  山本" ? 1 : 0;
         QCOMPARE(farmerTexts, 1);
+    }
+
+    // A farmer too long for his line wraps above the list, whole and on the paper; an animal's
+    // long values keep to their columns and lines, its name above its individual number.
+    void longValuesOnPaper()
+    {
+        const QString farmer = "東谷上新田高原第二開拓  農事組合法人 東谷上新田高原第二酪農生産牧場  00010001  "
+                               "鳥取県中央郡東谷町大字上新田字西ノ谷1234番地5 上新田高原第二牧場事務所内 東谷上新田酪農生産組合 組合長方";
+        QList<QStringList> rows = animals(2);
+        rows[0] = QStringList{"1", "成乳牛", "1384620957", "H30.12.25", "雌", "ファームサイドミルキーローズプリンセス:1384620957", "包",
+                              "黒白斑（白勝ち）", "額に流星、右前肢・左後肢白、尾房白、左けん部"};
+        RecordingPrintDevice device;
+        KotaiItiranPrint::KotaiItiranPrintProc(device, farmer, rows, 56.7);
+        const QStringList faults = PaperCheck::faults(device);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+        QVERIFY(device.cuts().isEmpty());
+        QString heading;
+        for (const RecordingPrintDevice::Op& o : texts(device))
+            if (o.fontName == QStringLiteral("ＭＳ Ｐゴシック"))
+                heading += o.text;
+        QCOMPARE(heading, farmer);
+        QCOMPARE(device.texts().count("1384620957"), 2);
+        QVERIFY(device.texts().contains("ファームサイドミルキーローズプリンセス"));
     }
 };
 

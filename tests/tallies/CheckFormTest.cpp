@@ -1,3 +1,4 @@
+#include "PaperCheck.h"
 #include "PrintItems.h"
 #include "TallyChart.h"
 #include "TestFixture.h"
@@ -398,6 +399,56 @@ private slots:
         QVERIFY(hasItem(two, "46", 2, 10, 1, 19.5, 28.5));
         for (const auto& op : two.ops)
             QCOMPARE(op.orientation, PrintDevice::Orientation::Portrait);
+    }
+
+    void printLongMember_data()
+    {
+        QTest::addColumn<QString>("further");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<bool>("named");
+        QTest::newRow("a further line: wrapped onto it") << "乳房炎" << 2 << false;
+        QTest::newRow("no further line: one line, cut and named") << "" << 1 << true;
+    }
+    // A member too long for his column keeps a field's gap before the ear tag: wrapped onto the
+    // row's next line where the row has one, otherwise smaller and cut, and named.
+    void printLongMember()
+    {
+        QFETCH(QString, further);
+        const QString name = "農事組合法人 東谷上新田高原第二酪農生産牧場";
+        const QList<QStringList> table = {{"", "50612", "50612", "50612"},
+                                          {"", "農家名", "耳標", "病名"},
+                                          {"1", name, "往:1384620957", further}};
+        RecordingPrintDevice dev;
+        QVERIFY(CheckPrintProc(dev, table));
+        QList<const RecordingPrintDevice::Op*> member;
+        for (const auto& op : dev.ops)
+            if (op.kind == RecordingPrintDevice::Kind::Text && qAbs(op.xMm() - 29.5) < 0.05)
+                member.append(&op);
+        QTEST(int(member.size()), "lines");
+        QString printed;
+        for (const auto* op : member) {
+            printed += op->text;
+            QVERIFY2(PaperCheck::inkBoxMm(*op).right() <= 69.5 - 0.8, qPrintable(op->text));
+        }
+        QTEST(printed != name, "named");
+        QTEST(!dev.cuts().isEmpty(), "named");
+        QVERIFY(dev.findText("往:1384620957"));
+    }
+
+    // A further cell longer than the sheet is wide keeps 10 mm from its right edge, smaller, cut
+    // and named at the floor.
+    void printLongFurtherCell()
+    {
+        const QString course = QString("乳量は分娩前の6割に回復した。").repeated(8);
+        const QList<QStringList> table = {{"", "50612", "50612", "50612"},
+                                          {"", "農家名", "耳標", "病名"},
+                                          {"1", "山本", "1234", course}};
+        RecordingPrintDevice dev;
+        QVERIFY(CheckPrintProc(dev, table));
+        const RecordingPrintDevice::Op last = dev.ofKind(RecordingPrintDevice::Kind::Text).last();
+        QVERIFY(course.startsWith(last.text) && last.text != course);
+        QVERIFY(PaperCheck::inkBoxMm(last).right() <= 200);
+        QCOMPARE(dev.cuts(), QStringList{PrintDevice::cutName(course)});
     }
 };
 

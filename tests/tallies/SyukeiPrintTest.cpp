@@ -178,6 +178,43 @@ private slots:
         QCOMPARE(d.texts().count("合計"), 1);
     }
 
+    void listMeigou_data()
+    {
+        QTest::addColumn<QString>("meigou");
+        QTest::addColumn<QStringList>("printed");
+        QTest::addColumn<bool>("named");
+        QTest::newRow("short, one line") << "はな:1384620957" << QStringList{"はな:1384620957"} << false;
+        QTest::newRow("long, the number below the name")
+            << "ファームサイドミルキーローズ:1384620957" << QStringList{"ファームサイドミルキーローズ", "1384620957"} << false;
+        QTest::newRow("longer, the name cut, the number whole")
+            << "ファームサイドミルキーローズプリンセスエリザベス:1384620957"
+            << QStringList{"ファームサイドミルキーローズプリン", "1384620957"} << true;
+    }
+    // An animal's name and individual number: the number is never cut; a name too long for the
+    // column goes above the number, in the height of the list's line, and is cut and named when
+    // even that does not hold it.
+    void listMeigou()
+    {
+        QFETCH(QString, meigou);
+        QFETCH(QStringList, printed);
+        QStringList r = listRow("山本", "00010001", "1", "1,000");
+        r[SyukeiList::Meigou] = meigou;
+        r[SyukeiList::Mimi] = "1384620957";
+        RecordingPrintDevice d;
+        SyukeiListPrintProc::print(d, {r});
+        for (const QString& text : printed)
+            QVERIFY2(d.texts().contains(text), qPrintable(d.texts().join('|')));
+        QTEST(!d.cuts().isEmpty(), "named");
+        if (printed.size() == 2) {
+            const auto* name = d.findText(printed.at(0));
+            const auto* number = d.findText(printed.at(1));
+            QCOMPARE(name->xMm(), number->xMm());
+            QVERIFY(number->yMm() - name->yMm() >= 6 * 25.4 / 72);
+            // Both stay within the list's line: 6 mm apart from the next line's top.
+            QVERIFY(number->yMm() + 6 * 25.4 / 72 < 21 - 2 + 6 - 9 * Em);
+        }
+    }
+
     // Ten episodes fit a sheet, the eleventh starts a second with its own total; unchosen members
     // print nothing and leave no blank page; "乳用牛" stacks; a 12-character disease puts the
     // dates at y + 2; the date is a 令和 date.

@@ -256,6 +256,12 @@ TuchiLayout makeOkinawaNotice()
     return l;
 }
 
+// The farmer of the Gunma list prints on his line, in smaller type down to 7 pt where he needs
+// it; a longer name wraps in his half of the row (nine full-width characters at 10 pt fill it).
+constexpr int GunmaFarmerLimit = 9;
+constexpr float GunmaFarmerPitch = 3.8f;
+constexpr int GunmaFarmerOneLine = 7;
+
 TuchiLayout makeGunmaList()
 {
     TuchiLayout l;
@@ -271,7 +277,7 @@ TuchiLayout makeGunmaList()
     };
     l.cells = {
         {1, 10, 1, L, 24, -10.5f, 10, 3},
-        {2, 10, 1, L, 24, -3},
+        {2, 10, 1, L, 24, -3, GunmaFarmerLimit, GunmaFarmerPitch, 0, Any, nullptr, GunmaFarmerOneLine},
         {4, 11, 1, L, 85, -3},
         {7, 11, 1, L, 85, -10.5f, 0, 0, 0, Any, memberNumber},
         {5, 10, 1, L, 120, -6.5f, 8, 2.7f, 0, 16},
@@ -280,8 +286,18 @@ TuchiLayout makeGunmaList()
         {6, 11, 1, C, 157, -11, 0, 0, 0, Any, dateMonth},
         {6, 11, 1, C, 167, -11, 0, 0, 0, Any, dateDay},
     };
-    // The disease keeps between the outcome marks and the month, within its row.
-    l.boxes = {{118, -13.5f, 154, 0}};
+    // The disease keeps between the outcome marks and the month, within its row. The district
+    // (upper half) and the farmer (lower half) keep left of the kind choices, the member number
+    // left of the outcome choices, the animal left of the disease: a long value goes into
+    // smaller type or onto a second line of its half, clear of the choices and of each other.
+    const float kindLeft = 56;
+    const float deathLeft = 106 - 2.2f;
+    const float half = -7;
+    l.boxes = {{118, -13.5f, 154, 0},
+               {24 - ListPrintRule::Margin, -14.5f, kindLeft, half},
+               {24 - ListPrintRule::Margin, half, kindLeft, 0},
+               {85 - ListPrintRule::Margin, -14.5f, deathLeft + ListPrintRule::Margin, half},
+               {85 - ListPrintRule::Margin, half, 117, 0}};
     const float kindX[] = {59, 63, 66, 70, 73.5f, 76.5f, 80, 58, 61, 63, 67, 70, 74, 77, 81};
     for (int code = 1; code <= 15; ++code)
         l.marks.append({3, QString::number(code), kindX[code - 1], code <= 7 ? -13.0f : -6.0f, 1.6f});

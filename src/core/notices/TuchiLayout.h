@@ -50,7 +50,9 @@ public:
         float x, y, r;
     };
     // A cell of a row: the column's text (or its value) at x, y + dy; a wrapped cell when limit
-    // is set. With a byte range it prints only when the text's byte length lies in it.
+    // is set. With a byte range it prints only when the text's byte length lies in it. A wrapped
+    // cell with a box and a oneLine size keeps a text on its line, in smaller type down to that
+    // size, before it wraps it in the box (a name is not broken for a last character or two).
     struct Cell
     {
         int col;
@@ -64,6 +66,7 @@ public:
         int minBytes = 0;
         int maxBytes = INT_MAX;
         Value value = nullptr;
+        int oneLine = 0;
     };
     // A circle of a row about (x, y + dy) marking a pre-printed choice: drawn when the column's
     // text (or its value) equals mark, or in every row when any.

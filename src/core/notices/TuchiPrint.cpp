@@ -82,6 +82,15 @@ std::optional<TuchiLayout::Box> boxOf(const TuchiLayout& layout, const TuchiLayo
     return std::nullopt;
 }
 
+// Whether a wrapped cell's text keeps to its line: it fits from the cell's x to the box's right
+// at the cell's one-line size.
+bool fitsOneLine(const ListPrintRule& rule, const TuchiLayout::Cell& cell, const QString& text,
+                 const TuchiLayout::Box& box)
+{
+    return cell.oneLine > 0 && cell.align == ListPrintRule::Start
+           && cell.x + rule.widthMm(text, cell.oneLine, ListPrintRule::fontName(cell.font)) <= box.right - ListPrintRule::Margin;
+}
+
 void printRow(ListPrintRule& rule, const TuchiLayout& layout, const TuchiPrintData& data, const QStringList& row,
               float y)
 {
@@ -95,7 +104,7 @@ void printRow(ListPrintRule& rule, const TuchiLayout& layout, const TuchiPrintDa
             rule.wrapped(text, cell.size, cell.font, cell.align, cell.x, cell.limit, y + cell.dy, cell.pitch);
         else if (!box)
             rule.text(text, cell.size, cell.font, cell.align, cell.x, y + cell.dy);
-        else if (cell.limit > 0)
+        else if (cell.limit > 0 && !fitsOneLine(rule, cell, text, *box))
             rule.wrappedIn(text, cell.size, cell.font, cell.align, cell.x, cell.limit, y + cell.dy, cell.pitch, *box);
         else
             rule.fitted(text, cell.size, cell.font, cell.align, cell.x, y + cell.dy, box->left, box->right);

@@ -7,6 +7,8 @@
 #include "core/print/common/DrawnForm.h"
 #include "core/print/common/FontFitPrintProc.h"
 #include "core/print/common/FormTextItem.h"
+#include "core/print/common/PrintTextFitProc.h"
+#include "core/print/common/TextFitProc.h"
 #include "core/records/SinryoKirokuGroup.h"
 
 #include <QHash>
@@ -25,6 +27,27 @@ struct Card
     QString ampm;
 };
 
+// The lines of a card that hold a value as long as the register lets it be: kept inside the card
+// (a field's gap before the next card's column), in smaller type where it needs.
+constexpr float CardLeft = 10;
+constexpr float CardRight = 100;
+constexpr float CardLineSize = 12;
+
+// A caption and its value on one line of the card: the caption in the card's type, the value
+// after it kept inside the card (smaller where it needs, cut and named at the floor).
+void captioned(PrintDevice& device, const QString& caption, const QString& value, float y, const FormOffset& at)
+{
+    PrintTextAlignProc(device, MinchoFace, CardLineSize, 2, 0, caption, CardLeft, y, at);
+    const float x = CardLeft + TextWidthMm(device, caption, CardLineSize);
+    PrintTextFitProc(device, MinchoFace, CardLineSize, 2, value, x, y, x, CardRight, at);
+}
+
+void printCardLines(PrintDevice& device, const Card& c, const FormOffset& at)
+{
+    captioned(device, QStringLiteral("畜主   "), c.member, 23.5f, at);
+    captioned(device, QStringLiteral("耳標又は名号   No."), c.record->MimiMeigou, 32.5f, at);
+}
+
 const FormTextTable<Card>& cardItems()
 {
     static const FormTextTable<Card> table{
@@ -34,9 +57,6 @@ const FormTextTable<Card>& cardItems()
                     + QStringLiteral(" 月 ") + c.record->Day + QStringLiteral(" 日") + c.ampm;
          },
          12, 2, 10, 14.5f},
-        {"owner line", [](const Card& c) { return QStringLiteral("畜主   ") + c.member; }, 12, 2, 10, 23.5f},
-        {"animal line", [](const Card& c) { return QStringLiteral("耳標又は名号   No.") + c.record->MimiMeigou; }, 12, 2,
-         10, 32.5f},
         {"contents heading", [](const Card&) { return QStringLiteral("[ 診療内容 ] "); }, 12, 2, 10, 41.5f},
         {"veterinarian line", [](const Card& c) { return QStringLiteral("獣医師　") + c.data->doctorName; }, 12, 2, 55,
          132},
@@ -116,6 +136,7 @@ private:
         n = 0;
         centreCross().draw(device, FormOffset{0, 0, data.offX, data.offY});
         FormTextItemProc(device, cardItems(), card, MinchoFace, offset());
+        printCardLines(device, card, offset());
     }
 
     void printLine(const QStringList& v, bool oufuku)

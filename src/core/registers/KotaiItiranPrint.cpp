@@ -2,46 +2,43 @@
 
 #include "core/common/MojiPrintShift.h"
 #include "core/common/PrintDevice.h"
-#include "core/common/TextShrinkProc.h"
+#include "core/print/common/ListGyoPrint.h"
+#include "core/print/common/ListPrintRule.h"
 
-#include <cmath>
 
 namespace {
-using MojiFont::GothicFace;
-using MojiFont::MinchoFace;
-constexpr double LineSize = 11;
+using MojiFont::Gothic;
+using MojiFont::Mincho;
+constexpr int LineSize = 11;
+constexpr float LinePitch = 6;
 
 // The x of each printed grid column 0 to 8, in millimetres.
-constexpr double ColumnX[] = {10, 16, 36, 61, 81, 91, 141, 151, 166};
-// Where the last column's text must end: the sheet's right edge less a margin.
-constexpr double LastRight = 205;
-constexpr double ColumnGap = 0.3;
+constexpr float ColumnX[] = {10, 16, 36, 61, 81, 91, 141, 151, 166};
+enum KotaiItiranCol { MimiItiran = 2, MeigouItiran = 5 };
+// Where the last column's text and the farmer must end: 205 mm on the sheet (texts stand 3.5 mm
+// left of their x).
+constexpr float LastRight = 205 + 3.5f;
+// The farmer's line at 18 mm, 12 pt; when he does not fit it, his texts wrap in the band from
+// the paper's top margin down to a gap above the first animal.
+constexpr int FarmerSize = 12;
+constexpr float FarmerY = 18;
+constexpr float FarmerTop = 7;
 
-double lineY(int k)
+float lineY(int k)
 {
-    return 25 + 6.0 * k;
+    return 25 + 6.0f * float(k);
 }
 } // namespace
-
-void KotaiItiranPrint::printItem(PrintDevice& device, const QString& text, const QString& fontName, double size,
-                                 double x, double y, double twipPerMm)
-{
-    const double h = size * 25 / 72;
-    device.setFontName(fontName);
-    device.setFontSize(size);
-    device.setFontBold(false);
-    device.setFontItalic(false);
-    device.setCurrentX(std::floor((x - 3.5) * twipPerMm));
-    device.setCurrentY(std::floor((y - h - 2) * twipPerMm));
-    if (!text.isEmpty())
-        device.printText(text);
-}
 
 void KotaiItiranPrint::KotaiItiranPrintProc(PrintDevice& device, const QString& nameHyoji,
                                             const QList<QStringList>& rows, double twipPerMm)
 {
     device.setPaper(PrintDevice::Paper::A4, PrintDevice::Orientation::Portrait);
-    printItem(device, nameHyoji, GothicFace, 12, 10, 18, twipPerMm);
+    ListPrintRule rule(device, ListPrintRule::TextY::Bottom, 0, 0, float(twipPerMm));
+    ListGyoPrint gyo(rule, LineSize, Mincho, LinePitch);
+    const float firstTop = lineY(1) - float(LineSize) * ListPrintRule::EmPerPoint;
+    rule.wrappedIn(nameHyoji, FarmerSize, Gothic, ListPrintRule::Start, ColumnX[0], int(nameHyoji.size()), FarmerY, 0,
+                   {ColumnX[0] - ListPrintRule::Margin, FarmerTop, LastRight, firstTop - ListGyoPrint::BandGap});
     int k = 0;
     for (int i = 0; i < rows.size(); ++i) {
         if (k == LinesPerPage) {
@@ -49,15 +46,17 @@ void KotaiItiranPrint::KotaiItiranPrintProc(PrintDevice& device, const QString& 
             k = 0;
         }
         ++k;
+        // Each text keeps a field's gap short of the next column: smaller type, two lines, cut
+        // and named; the ear tag whole.
         for (int c = 0; c < 9; ++c) {
-            // A text keeps short of the next column: smaller type, then cut.
-            const double width = (c < 8 ? ColumnX[c + 1] - ColumnGap : LastRight + 3.5) - ColumnX[c];
-            device.setFontName(MinchoFace);
-            const auto [text, size] = TextShrinkProc(rows.at(i).value(c), float(LineSize), [&](const QString& t, float s) {
-                device.setFontSize(s);
-                return device.textWidth(t) / twipPerMm <= width;
-            });
-            printItem(device, text, MinchoFace, size, ColumnX[c], lineY(k), twipPerMm);
+            const QString text = rows.at(i).value(c);
+            const float right = c < 8 ? ColumnX[c + 1] - ListPrintRule::FieldGap : LastRight;
+            if (c == MimiItiran)
+                gyo.whole(text, QStringLiteral("耳標番号"), ColumnX[c], lineY(k), right);
+            else if (c == MeigouItiran)
+                gyo.meigou(text, ColumnX[c], lineY(k), right);
+            else
+                gyo.text(text, ColumnX[c], lineY(k), right);
         }
     }
 }

@@ -2,6 +2,9 @@
 
 #include "core/common/MojiPrintShift.h"
 #include "core/common/PrintDevice.h"
+#include "core/common/PrintPageModel.h"
+#include "core/print/common/MojiFitPrintProc.h"
+#include "core/print/common/PrintTextFitProc.h"
 #include "core/print/common/ListPrintRule.h"
 #include "core/print/common/PrintTextAlignProc.h"
 
@@ -49,6 +52,18 @@ void IninjyoFormRun::datePrint(PrintDevice& device, const QString& date, const f
     const QStringList p = date.split(QLatin1Char('.'));
     for (int i = 0; i < 3; ++i)
         PrintTextAlignProc(device, MinchoFace, 10, 3, 0, p.value(i), x[i], y, FormOffset{0, 0, offX, offY});
+}
+
+void IninjyoFormRun::kotaiPrint(PrintDevice& device, const QString& face, float size, const QString& number, float x,
+                                float y, float left, float right, const FormOffset& at)
+{
+    device.setFontName(face);
+    device.setFontSize(MojiFitMinSize);
+    if (float(device.textWidth(number)) / PrintPageModel::current().TwipPerMm > right - left) {
+        device.cut(QStringLiteral("個体番号") + PrintDevice::cutName(number));
+        return;
+    }
+    PrintTextFitProc(device, face, size, 3, number, x, y, left, right, at);
 }
 
 void IninjyoFormRun::run(PrintDevice& device, const IninjyoPrintData& data, const IninjyoFormLayout& layout,

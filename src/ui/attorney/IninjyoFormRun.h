@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/print/common/FormOffset.h"
 #include "ui/attorney/IninjyoPrintData.h"
 
 class PrintDevice;
@@ -46,4 +47,9 @@ public:
     // text without ".".
     static void datePrint(PrintDevice& device, const QString& date, const float (&x)[3], float y, float offX,
                           float offY);
+    // The animal's individual number centred on x in its cell between left and right, in the
+    // face given: smaller type down to 6 pt where it needs (PrintTextFitProc), and never cut: a
+    // number that does not fit whole at 6 pt is left out and named as 個体番号.
+    static void kotaiPrint(PrintDevice& device, const QString& face, float size, const QString& number, float x, float y,
+                           float left, float right, const FormOffset& at);
 };

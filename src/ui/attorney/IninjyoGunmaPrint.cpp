@@ -5,13 +5,15 @@
 #include "core/common/PrintDevice.h"
 #include "core/print/common/FontFitPrintProc.h"
 #include "core/print/common/PrintTextAlignProc.h"
-#include "core/print/common/PrintTextFitProc.h"
 
 #include "ui/attorney/IninjyoFormRun.h"
 
 namespace {
 using L = IninjyoList;
 using MojiFont::MinchoFace;
+const QString MonoMinchoFace = QStringLiteral("ＭＳ 明朝");
+// Where the circle round the last printed kind (肉種牛) ends.
+constexpr float LastKindRight = 25 + 4 + 4.61f * 13 + 2;
 
 void gunmaHeader(PrintDevice& device, const IninjyoFormLayout::Page& page)
 {
@@ -29,8 +31,9 @@ void gunmaRow(PrintDevice& device, const IninjyoFormLayout::Page& page, const QS
     const FormOffset at{0, 0, d.offX, d.offY};
     if (const std::optional<float> x = IninjyoGunmaPrint::kindX(r.value(L::KyosaiCol)))
         MojiPrintProc(device, QString(), 1, 1, *x + d.offX, y + d.offY, 0, 1);
-    // The ear tag keeps clear of the last kind mark and of the disease box, which starts at 103.
-    PrintTextFitProc(device, MinchoFace, 9, 3, r.value(L::KotaiCol), 96, y, 89.5f, 102.5f, at);
+    // The individual number keeps clear of the last kind's circle and of the disease box, which
+    // starts at 103; in the fixed-pitch face, whose digits are narrow enough for ten of them.
+    IninjyoFormRun::kotaiPrint(device, MonoMinchoFace, 9, r.value(L::KotaiCol), 96, y, LastKindRight, 102.5f, at);
     PrintTextAlignProc(device, MinchoFace, 11, 4, 0, r.value(L::HiCol), 177, y, at);
     FontFitPrintProc(device, 103, y, 19, 11, r.value(L::ByoCol), 8, 9.5f, at, 1);
     IninjyoFormRun::datePrint(device, r.value(L::SyosinCol), {124, 131, 137}, y, d.offX, d.offY);

@@ -41,6 +41,13 @@ void titlePart(const Doc& d)
     r.text(QStringLiteral("なお、当該病傷事故に係る診療費総額及びその内訳は下記のとおりです。"), 12, 1, R::Start, 23, 74);
 }
 
+// Where the member's address and name end: the frame below reaches 195, the paper 210 (its
+// texts stand 3.5 mm left of their x). The band the address keeps to: below the date (its line
+// at 33) and above the name (12 pt on its line at 46).
+constexpr float HeaderRight = 205;
+constexpr float AddressTop = 34.5f;
+constexpr float AddressBottom = 41.5f;
+
 // A row's band about its text line y: from the rule above (6.5 mm up) to the rule below.
 constexpr float IninjyoRowTop = 6.5f;
 constexpr float RowBottom = 2;
@@ -72,9 +79,12 @@ void breakdownHead(const Doc& d)
     r.text(QStringLiteral("１．診療費総額　   　　　　　金　　　    　  　　　　　　円"), 12, 1, R::Start, 23, 89);
     r.text(QStringLiteral("２．内訳"), 12, 1, R::Start, 23, 95);
     r.line(78, 90, 109, 90, 1);
-    r.text(d.address, 11, 1, R::Start, 116, 40);
+    // The address on its line after "住所　：" while it fits there, otherwise wrapped in smaller
+    // type between the date above and the name below; address and name keep off the paper's edge.
+    r.wrappedIn(d.address, 11, 1, R::Start, 116, int(d.address.size()), 40, 0,
+                {116 - R::Margin, AddressTop, HeaderRight, AddressBottom});
     if (d.opt.IninjyoNameChOut != 1)
-        r.text(d.farmer.name, 12, 1, R::Start, 122, 46);
+        r.fitted(d.farmer.name, 12, 1, R::Start, 122, 46, 122 - R::Margin, HeaderRight);
 }
 
 void parts(const Doc& d)
@@ -95,6 +105,29 @@ void fitted(R& r, const QString& text, float x, float y, int w, float left, floa
     r.wrappedIn(text, size, 1, R::Start, x, perLine, first, 3.0f, {left, y - IninjyoRowTop, right, y + RowBottom});
 }
 
+// The animal's name joined to its individual number ("名号:1384620957") in the identification
+// column: the number whole on the row's last line, never cut (left out and named where even the
+// smallest type does not hold it), the name wrapped in the row above it (cut and named where the
+// cell cannot hold it). A name without number is a long cell of its own.
+constexpr int NumberSize = 7;
+constexpr float NumberBelow = 0.3f;
+
+void meigouCell(R& r, const QString& id, float y)
+{
+    const qsizetype colon = id.lastIndexOf(QLatin1Char(':'));
+    const QString number = colon < 0 ? QString() : id.mid(colon + 1);
+    if (number.isEmpty()) {
+        fitted(r, id, 43, y, 12, 42, 62);
+        return;
+    }
+    const float numberY = y + RowBottom - R::Margin - NumberBelow;
+    r.fittedWhole(number, QStringLiteral("個体番号"), NumberSize, 1, R::Start, 43, numberY, 42, 62);
+    const float numberTop = numberY - float(NumberSize) * R::EmPerPoint;
+    const QString name = id.left(colon);
+    r.wrappedIn(name, 10, 1, R::Start, 43, int(name.size()), numberTop - R::LineGap - R::Margin, 0,
+                {42, y - IninjyoRowTop, 62, numberTop - R::LineGap});
+}
+
 void printRow(const Doc& d, const QStringList& row, int n)
 {
     R& r = d.rule;
@@ -104,7 +137,7 @@ void printRow(const Doc& d, const QStringList& row, int n)
     if (d.opt.IninjyoNbPrintOut == 0)
         r.fitted(row.at(IdCell), 11, 1, R::Centre, 52, y, 42, 62);
     else
-        fitted(r, row.at(IdCell), 43, y, 12, 42, 62);
+        meigouCell(r, row.at(IdCell), y);
     const auto date = [&d](const QString& text) {
         return IninjyoHelper::HenkanSeirekiProc2(QString(text).replace(QLatin1Char(','), QLatin1Char('.')), d.site.seireki);
     };

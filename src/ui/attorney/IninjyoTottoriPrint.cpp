@@ -5,7 +5,6 @@
 #include "core/print/common/CircleMarkProc.h"
 #include "core/print/common/FontFitPrintProc.h"
 #include "core/print/common/PrintTextAlignProc.h"
-#include "core/print/common/PrintTextFitProc.h"
 
 #include "ui/attorney/IninjyoFormRun.h"
 
@@ -34,7 +33,7 @@ void row(PrintDevice& device, const IninjyoFormLayout::Page& page, const QString
     const FormOffset at{0, 0, d.offX, d.offY - page.shift};
     PrintTextAlignProc(device, MinchoFace, 9.5f, 3, 0, IninjyoTottoriPrint::kindGroup(r.value(L::KyosaiCol)), 42, y, at);
     // The ear tag keeps clear of the kind and of the disease box, which starts at 71.
-    PrintTextFitProc(device, MinchoFace, 10.5f, 3, r.value(L::KotaiCol), 60, y, 48, 70.5f, at);
+    IninjyoFormRun::kotaiPrint(device, MinchoFace, 10.5f, r.value(L::KotaiCol), 60, y, 48, 70.5f, at);
     PrintTextAlignProc(device, MinchoFace, 11, 4, 0, r.value(L::HiCol), 166, y, at);
     FontFitPrintProc(device, 71, y, 30, 14, r.value(L::ByoCol), 8.5f, 10.5f, at, 1);
     IninjyoFormRun::datePrint(device, r.value(L::SyosinCol), {105, 113, 120.5f}, y, d.offX, d.offY - page.shift);

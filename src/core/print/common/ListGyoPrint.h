@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/print/common/ListPrintRule.h"
+
+#include <QString>
+
+// The cells of a list printed one line per row, without rules between its columns or rows (the
+// extracted list, the animal list), through the list placement rule with y at the bottom of the
+// text. Each value keeps inside its column, from its x to the column's right end, and inside the
+// band of its line: the height of the line's type and half the white to the lines above and
+// below, less a gap that keeps the bands of two lines apart.
+//
+// A value that does not fit its column at the list's size prints in smaller type on its line, or
+// on two lines of the smallest type in its band, and what those cannot hold is cut and named on
+// the device (ListPrintRule::wrappedIn). An identifier is printed whole or left out and named
+// (ListPrintRule::fittedWhole). An animal's name joined to its individual number ("名号:1384620957")
+// that does not fit on its line goes on two lines, the name above the number: the name fitted
+// (cut and named at the floor), the number whole.
+class ListGyoPrint
+{
+public:
+    // The white kept between the bands of two lines.
+    static constexpr float BandGap = 0.8f;
+
+    ListGyoPrint(ListPrintRule& rule, int size, int font, float pitch);
+
+    // The band of the line at y across from x to right.
+    ListPrintRule::Box band(float x, float y, float right) const;
+    void text(const QString& s, float x, float y, float right);
+    // Returns whether it printed.
+    bool whole(const QString& s, const QString& name, float x, float y, float right);
+    void meigou(const QString& s, float x, float y, float right);
+
+private:
+    // The bottoms of two lines of the smallest type set in the band of the line at y.
+    std::pair<float, float> twoLines(float y) const;
+
+    ListPrintRule& rule;
+    int size;
+    int font;
+    float pitch;
+};
