@@ -285,7 +285,8 @@ void KarteHead1(PrintDevice& device, const Sheet& t)
     PrintItemProc(device, head1TagItems(), t, SheetX0, SheetY0);
     ChoiceMark::print(device, t.g(0, 8), SheetTenkiMarks, SheetX0, SheetY0);
     printByoBlock(device, t);
-    if (!printBlock(device, t.g(2, 2) + QStringLiteral("  ") + t.g(2, 5), {11, 82.5f, 52.5f, 63.7f}, 20, 3.2f, 9.5f))
+    // The report and the cause end 1.5 mm before the calving caption at 83 (no rule parts them).
+    if (!printBlock(device, t.g(2, 2) + QStringLiteral("  ") + t.g(2, 5), {11, 81.5f, 52.5f, 63.7f}, 20, 3.2f, 9.5f))
         t.cut(QStringLiteral("稟告・発病の原因"));
     if (!t.g(1, 12).isEmpty())
         oitaSheetText(device, KarteSheetOitaProc::eraDate(t.g(1, 12), t.reiwaNow), 9.5f, 105, 52.5f, Left);
