@@ -17,6 +17,7 @@
 #include "core/print/common/SindansyoText.h"
 #include "core/print/common/SlotFit.h"
 #include "core/print/common/TextFitProc.h"
+#include "core/print/common/WrapBoxPrintProc.h"
 #include "core/print/oita_aichi/KarteSheetOitaProc.h"
 #include "core/print/oita_aichi/KenanOitaSource.h"
 
@@ -86,51 +87,35 @@ const QList<ChoiceMark> KenanSeibetuMarks = {
 const QList<ChoiceMark> KenanTenkiMarks = {
     {QStringLiteral("死亡"), 236, 37}, {QStringLiteral("法令殺"), 242, 37}, {QStringLiteral("廃用"), 249, 37}};
 
-// A wrapped text of the sheet from left (mm on the paper): on one line at y1 when its chars
-// characters at size hold it; otherwise in lines from y0 down to bottom, by measure over width,
-// in type that keeps them apart at pitch (at most SlotFit::apartSize of it), smaller where they
-// need it down to 6 points with the pitch shrinking alike; what still does not fit is left out
-// and the text named on the device as cut.
-struct KenanWrap
-{
-    float left = 0, width = 0;
-    float y1 = 0, y0 = 0, bottom = 0;
-    int chars = 0;
-    float size = 0, pitch = 0;
-};
-
-void printKenanWrapped(PrintDevice& device, const QString& text, const KenanWrap& w)
+// A wrapped text of the sheet from (x, y) in lines of chars characters at size, pitch apart
+// (GyoWakeLines), kept inside the box to right and bottom (WrapBoxPrintProc: the lines kept
+// apart, smaller where they need it); what still does not fit is left out and the text named on
+// the device as cut.
+void printKenanWrapped(PrintDevice& device, const QString& text, const WrapBox& box, int chars, float size, float pitch)
 {
     if (text.isEmpty())
         return;
-    // MojiPrintProc puts the top of a line size / 6 mm above its y; its type reaches one em down.
-    const auto pitchAt = [&](float size) { return std::min(w.pitch, SlotFit::apartPitch(size)); };
-    const GyoWakeFit fit = GyoWakeFitLines(device, text, w.chars, w.size, Mincho, w.width, [&](int lines, float size) {
-        return lines == 1
-               || (size <= SlotFit::apartSize(w.pitch)
-                   && w.y0 + float(lines - 1) * pitchAt(size) - size / 6 + size * MmPerPoint <= w.bottom);
-    });
-    const bool one = fit.lines.size() == 1;
-    const PrintWrap wrap(device);
-    for (qsizetype i = 0; i < fit.lines.size(); ++i)
-        MojiPrintProc(device, fit.lines.at(i), fit.size, Mincho, w.left, one ? w.y1 : w.y0 + pitchAt(fit.size) * float(i),
-                      Left, 0);
-    if (fit.cut)
+    const auto lines = [](const QString& t, int n) { return GyoWakeLines(t, n); };
+    if (!WrapBoxPrintProc(device, {text}, box, {size, Mincho, chars, pitch, 0, lines}).whole)
         device.cutValue(text);
 }
 
-// A disease name from dx 13 on its row (dy): on one line of up to 19 characters at 10 points on
-// the row's line, a longer one on two lines 3 mm apart from 2 mm above it, within the width of
-// 19 characters at 10 points (before the onset date at 92).
+// A disease name from dx 13 on its row (dy), within the width of 19 characters at 10 points
+// (before the onset date at 92): on the row's line when one line holds it, in type no smaller
+// than two lines 3 mm apart would take; otherwise in lines 3 mm apart from 2 mm above it, ending
+// where a second line at 10 points ends.
 void printKenanByoName(PrintDevice& device, const QString& name, float dy)
 {
     constexpr float Size = 10, Pitch = 3;
     constexpr int Chars = 19;
-    const float y = KenanY0 + dy;
-    printKenanWrapped(device, name,
-                      {KenanX0 + 13, Chars * Size * MmPerPoint, y, y - 2,
-                       y - 2 + Pitch - SlotFit::apartSize(Pitch) / 6 + SlotFit::apartSize(Pitch) * MmPerPoint, Chars,
-                       Size, Pitch});
+    const float x = KenanX0 + 13, width = Chars * Size * MmPerPoint;
+    if (GyoWakeLines(name, Chars).size() == 1
+        || MojiFitSize(device, name, Size, Mincho, width) >= SlotFit::apartSize(Size, Pitch)) {
+        MojiFitPrintProc(device, name, Size, Mincho, x, KenanY0 + dy, Left, width);
+        return;
+    }
+    const float top = KenanY0 + dy - 2;
+    printKenanWrapped(device, name, {x, top, x + width, top + Pitch - Size / 6 + Size * MmPerPoint}, Chars, Size, Pitch);
 }
 
 // One disease's name, dates and counts on its row (dy).
@@ -160,9 +145,9 @@ void printKenanRinkoku(PrintDevice& device, const QString& text, float dx)
 {
     constexpr float Size = 10, Pitch = 3.2f, CourseTop = 92 - 10.5f / 6;
     constexpr int Chars = 28;
-    const float y = KenanY0 + 72;
-    printKenanWrapped(device, text,
-                      {KenanX0 + dx, Chars * Size * MmPerPoint, y, y, KenanY0 + CourseTop - 0.5f, Chars, Size, Pitch});
+    const float left = KenanX0 + dx;
+    printKenanWrapped(device, text, {left, KenanY0 + 72, left + Chars * Size * MmPerPoint, KenanY0 + CourseTop - 0.5f},
+                      Chars, Size, Pitch);
 }
 
 // The course of the first 13 visits, one after the other from 92 mm: each visit's text wrapped at
