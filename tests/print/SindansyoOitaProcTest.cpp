@@ -225,6 +225,48 @@ private slots:
         QVERIFY(hasFormItem(d, "1,136,960", 1, 9.5, 4, onPage(l, 174, 222).x(), onPage(l, 174, 222).y()));
     }
 
+    // Values that run past their cells: a long member address wraps inside its cell from the
+    // cell's top (it ran across the rule above it), the report and the cause keep inside their
+    // box (the report ran across the rule of the disease rows and over the second disease name), a
+    // long treatment content keeps clear of the standard beside it; whatever is cut is named.
+    void longValuesInTheirCells_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::newRow("大分県") << int(OitaLayout::Oita);
+        QTest::newRow("愛知県") << int(OitaLayout::Aichi);
+    }
+    void longValuesInTheirCells()
+    {
+        QFETCH(int, layout);
+        const OitaLayout l = OitaLayout(layout);
+        SindansyoChart chart = examinations(1);
+        const QString address = QStringLiteral("鳥取県中央郡東谷町大字上新田字西ノ谷1234番地5 上新田高原第二牧場事務所内 "
+                                               "東谷上新田酪農生産組合 組合長方");
+        const QString report = QString(12, QChar(0x5C71)) + QStringLiteral("。") + QString(150, QChar(0x5DDD));
+        const QString cause = QString(90, QChar(0x6728));
+        chart.nouka[4] = address;
+        setRow(chart, 1, {"Data", "", "第四胃左方変位（右けん部切開大網固定術）", "2-15-0"});
+        setRow(chart, 2, {"Data", "", report, "", "", cause});
+        chart.tiryo(0, 1, {"静脈内注射", "アミノ酸・ビタミンB群・電解質加維持液", "500mL1袋", "24", "2400", "50", "0"});
+        SindansyoPrintRun::Result result;
+        const RecordingPrintDevice d = print(chart, l, &result);
+        QCOMPARE(result.pages, 1);
+        const QStringList faults = PaperCheck::faults(d);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        const QStringList cutFaults = PaperCheck::cutFaults(
+            d, {{address, {}}, {report, {}}, {cause, {}}, {QStringLiteral("アミノ酸・ビタミンB群・電解質加維持液"), {}}},
+            d.cuts());
+        QVERIFY2(cutFaults.isEmpty(), qPrintable(cutFaults.join(QLatin1Char('\n'))));
+        for (const QString& value : {address, report, cause})
+            QVERIFY2(d.cuts().join(QString()).contains(PrintDevice::cutName(value)), qPrintable(d.cuts().join(',')));
+        // The address keeps between the rules above and below its row (0 to 6 on the form).
+        const QRectF row(onPage(l, 75, 0), onPage(l, 123, 6));
+        for (const RecordingPrintDevice::Op& op : d.ofKind(Kind::Text)) {
+            if (op.page == 1 && op.text.size() > 4 && address.contains(op.text))
+                QVERIFY2(row.contains(PaperCheck::inkBoxMm(op)), qPrintable(op.text));
+        }
+    }
+
     // Choice marks, disease dates and calving on the first page.
     void firstPage()
     {
