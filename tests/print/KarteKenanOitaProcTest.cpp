@@ -511,25 +511,7 @@ private slots:
             chart.block.setCell(0, 8, value);
         else
             chart.kotai[field] = value;
-        const RecordingPrintDevice d = print(chart, 1);
-        // The middle of the word's ink: from the ink's end before it to the ink's end with it.
-        double middle = -1;
-        for (const RecordingPrintDevice::Op& op : d.ofKind(Kind::Text)) {
-            const qsizetype at = op.text.indexOf(context);
-            if (op.page != 1 || at < 0 || qAbs(PaperCheck::inkBoxMm(op).center().y() - (23.5 + y)) > 1)
-                continue;
-            const qsizetype i = at + context.indexOf(word);
-            RecordingPrintDevice::Op part = op;
-            part.text = op.text.left(i + word.size());
-            const double right = PaperCheck::inkBoxMm(part).right();
-            part.text = op.text.left(i);
-            middle = ((i == 0 ? PaperCheck::inkBoxMm(op).left() : PaperCheck::inkBoxMm(part).right()) + right) / 2;
-        }
-        QVERIFY(middle > 0);
-        bool round = false;
-        for (const RecordingPrintDevice::Op& circle : d.ofKind(Kind::Circle))
-            round |= QLineF(QPointF(circle.xMm(), circle.yMm()), QPointF(middle, 23.5 + y)).length() < 0.6;
-        QVERIFY2(round, qPrintable(QStringLiteral("%1 at %2").arg(word).arg(middle - 17.5)));
+        QVERIFY(circledRound(print(chart, 1), 1, context, word, 23.5 + y));
     }
 
     // The ear tag prints on an adult's chart unless it is a provisional number; the B5 sheet also

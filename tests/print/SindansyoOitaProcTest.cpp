@@ -267,6 +267,63 @@ private slots:
         }
     }
 
+    // A choice is circled round its word of the form as the form prints it.
+    void choiceCircledRoundItsWord_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<int>("field");     // of the animal's line; -1: the outcome of disease 1
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("context");   // the part of the caption that tells the word
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<double>("y");      // the circle's line on the form
+        const struct { OitaLayout layout; int field; const char* value; const char* context; const char* word; double y; } rows[] = {
+            {OitaLayout::Oita, 5, "雄", "雄", "雄", 15},
+            {OitaLayout::Oita, 5, "去", "去", "去", 15},
+            {OitaLayout::Oita, -1, "治癒", "治", "治", 21},
+            {OitaLayout::Oita, -1, "法令殺", "法", "法", 21},
+            {OitaLayout::Oita, -1, "中止", "中", "中", 21},
+            {OitaLayout::Oita, 1, "乳用牛(成)", "(成", "成", 13.5},
+            {OitaLayout::Oita, 1, "乳用牛(育)", "・育・", "育", 13.5},
+            {OitaLayout::Oita, 1, "乳用牛(仔)", "・仔・胎)", "仔", 13.5},
+            {OitaLayout::Oita, 1, "乳用牛(胎)", "胎)", "胎", 13.5},
+            {OitaLayout::Oita, 1, "他肉牛(成)", "（成", "成", 13.5},
+            {OitaLayout::Oita, 1, "他肉牛(仔)", "・仔・胎）", "仔", 13.5},
+            {OitaLayout::Oita, 1, "他肉牛(胎)", "胎）", "胎", 13.5},
+            {OitaLayout::Oita, 1, "種雄牛(乳)", "（乳", "乳", 16.4},
+            {OitaLayout::Oita, 1, "種雄牛(肉)", "肉）", "肉", 16.4},
+            {OitaLayout::Aichi, 5, "雌", "雌", "雌", 15},
+            {OitaLayout::Aichi, -1, "死亡", "死", "死", 21},
+            {OitaLayout::Aichi, 1, "成乳牛", "成乳牛・育", "成乳牛", 13.5},
+            {OitaLayout::Aichi, 1, "育成乳牛", "育成乳牛", "育成乳牛", 13.5},
+            {OitaLayout::Aichi, 1, "乳用子牛", "乳用子牛", "乳用子牛", 13.5},
+            {OitaLayout::Aichi, 1, "種豚", "種豚", "種豚", 13.5},
+            {OitaLayout::Aichi, 1, "肥育用成牛", "肥育用成牛", "肥育用成牛", 16.5},
+            {OitaLayout::Aichi, 1, "肥育用子牛", "肥育用子牛", "肥育用子牛", 16.5},
+            {OitaLayout::Aichi, 1, "他肉成牛", "他肉成牛", "他肉成牛", 16.5},
+            {OitaLayout::Aichi, 1, "他肉子牛", "他肉子牛", "他肉子牛", 16.5},
+        };
+        for (const auto& r : rows) {
+            QTest::addRow("%s %s", r.layout == OitaLayout::Oita ? "大分県" : "愛知県", r.value)
+                << int(r.layout) << r.field << r.value << r.context << r.word << r.y;
+        }
+    }
+    void choiceCircledRoundItsWord()
+    {
+        QFETCH(int, layout);
+        QFETCH(int, field);
+        QFETCH(QString, value);
+        QFETCH(QString, context);
+        QFETCH(QString, word);
+        QFETCH(double, y);
+        const OitaLayout l = OitaLayout(layout);
+        SindansyoChart chart = examinations(1);
+        if (field < 0)
+            chart.block.setCell(0, 8, value);
+        else
+            chart.kotai[field] = value;
+        QVERIFY(circledRound(print(chart, l), 1, context, word, onPage(l, 0, y).y()));
+    }
+
     // Choice marks, disease dates and calving on the first page.
     void firstPage()
     {
@@ -279,7 +336,7 @@ private slots:
         QVERIFY(hasCircle(d, 1, tenki.x(), tenki.y(), 1.7));
         QVERIFY(hasCircle(d, 1, 13 + 28, 18 + 3, 2));                 // 包, always
         QVERIFY(hasCircle(d, 1, 13 + 80.5, 18 + 15, 2));              // 雌
-        QVERIFY(hasCircle(d, 1, 13 + 31.5, 18 + 13.5, 1.2));          // 乳用牛(育)
+        QVERIFY(hasCircle(d, 1, 13 + 31, 18 + 13.5, 1.2));            // 乳用牛(育)
         QCOMPARE(d.ofKind(Kind::Circle).size(), 4);
         QVERIFY(item(d, OitaLayout::Oita, "5", 1, 9, 3, 168, 27));        // the outcome date
         QVERIFY(item(d, OitaLayout::Oita, "1", 1, 9, 3, 181.5, 27));
@@ -295,10 +352,10 @@ private slots:
         QTest::addColumn<QString>("tikushu");
         QTest::addColumn<double>("x");
         QTest::addColumn<double>("y");
-        QTest::newRow("肥育成牛") << "肥育成牛" << 25.0 << 16.5;
-        QTest::newRow("肥育用成牛") << "肥育用成牛" << 25.0 << 16.5;
-        QTest::newRow("肥育子牛") << "肥育子牛" << 38.0 << 16.5;
-        QTest::newRow("種豚") << "種豚" << 57.5 << 13.5;
+        QTest::newRow("肥育成牛") << "肥育成牛" << 25.3 << 16.5;
+        QTest::newRow("肥育用成牛") << "肥育用成牛" << 25.3 << 16.5;
+        QTest::newRow("肥育子牛") << "肥育子牛" << 36.7 << 16.5;
+        QTest::newRow("種豚") << "種豚" << 57.0 << 13.5;
         QTest::newRow("an Oita value") << "乳用牛(成)" << -1.0 << -1.0;
     }
     void aichiSpecies()
