@@ -191,8 +191,8 @@ bool circledRound(const RecordingPrintDevice& device, int page, const QString& c
         RecordingPrintDevice::Op part = op;
         part.text = op.text.left(i + word.size());
         const double right = PaperCheck::inkBoxMm(part).right();
-        part.text = op.text.left(i);
-        middle = ((i == 0 ? PaperCheck::inkBoxMm(op).left() : PaperCheck::inkBoxMm(part).right()) + right) / 2;
+        part.text = word;
+        middle = right - PaperCheck::inkBoxMm(part).width() / 2;
     }
     for (const auto& circle : device.ofKind(RecordingPrintDevice::Kind::Circle)) {
         if (circle.page == page && std::abs(circle.xMm() - middle) < 0.6 && std::abs(circle.yMm() - y) < 1)

@@ -336,7 +336,7 @@ private slots:
         QVERIFY(hasCircle(d, 1, tenki.x(), tenki.y(), 1.7));
         QVERIFY(hasCircle(d, 1, 13 + 28, 18 + 3, 2));                 // 包, always
         QVERIFY(hasCircle(d, 1, 13 + 80.5, 18 + 15, 2));              // 雌
-        QVERIFY(hasCircle(d, 1, 13 + 31, 18 + 13.5, 1.2));            // 乳用牛(育)
+        QVERIFY(hasCircle(d, 1, 13 + 31.5, 18 + 13.5, 1.2));          // 乳用牛(育)
         QCOMPARE(d.ofKind(Kind::Circle).size(), 4);
         QVERIFY(item(d, OitaLayout::Oita, "5", 1, 9, 3, 168, 27));        // the outcome date
         QVERIFY(item(d, OitaLayout::Oita, "1", 1, 9, 3, 181.5, 27));
@@ -352,10 +352,10 @@ private slots:
         QTest::addColumn<QString>("tikushu");
         QTest::addColumn<double>("x");
         QTest::addColumn<double>("y");
-        QTest::newRow("肥育成牛") << "肥育成牛" << 25.3 << 16.5;
-        QTest::newRow("肥育用成牛") << "肥育用成牛" << 25.3 << 16.5;
-        QTest::newRow("肥育子牛") << "肥育子牛" << 36.7 << 16.5;
-        QTest::newRow("種豚") << "種豚" << 57.0 << 13.5;
+        QTest::newRow("肥育成牛") << "肥育成牛" << 25.0 << 16.5;
+        QTest::newRow("肥育用成牛") << "肥育用成牛" << 25.0 << 16.5;
+        QTest::newRow("肥育子牛") << "肥育子牛" << 36.9 << 16.5;
+        QTest::newRow("種豚") << "種豚" << 57.5 << 13.5;
         QTest::newRow("an Oita value") << "乳用牛(成)" << -1.0 << -1.0;
     }
     void aichiSpecies()

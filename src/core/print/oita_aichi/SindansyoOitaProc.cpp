@@ -63,18 +63,18 @@ struct Variant
 
 // The species circles stand on the middles of their words as the form's captions print them.
 const QList<MarkRow> OitaTikushu = {
-    {QStringLiteral("乳用牛(成)"), 28, 13.5f}, {QStringLiteral("乳用牛(育)"), 31, 13.5f},
-    {QStringLiteral("乳用牛(仔)"), 34.2f, 13.5f}, {QStringLiteral("乳用牛(胎)"), 37.4f, 13.5f},
-    {QStringLiteral("他肉牛(成)"), 53.1f, 13.5f}, {QStringLiteral("他肉牛(仔)"), 56.2f, 13.5f},
-    {QStringLiteral("他肉牛(胎)"), 59.4f, 13.5f}, {QStringLiteral("種雄牛(乳)"), 28.5f, 16.4f},
+    {QStringLiteral("乳用牛(成)"), 28, 13.5f}, {QStringLiteral("乳用牛(育)"), 31.5f, 13.5f},
+    {QStringLiteral("乳用牛(仔)"), 34.5f, 13.5f}, {QStringLiteral("乳用牛(胎)"), 38, 13.5f},
+    {QStringLiteral("他肉牛(成)"), 53.2f, 13.5f}, {QStringLiteral("他肉牛(仔)"), 56.4f, 13.5f},
+    {QStringLiteral("他肉牛(胎)"), 59.6f, 13.5f}, {QStringLiteral("種雄牛(乳)"), 28.5f, 16.4f},
     {QStringLiteral("種雄牛(肉)"), 31.5f, 16.4f}};
 
 const QList<MarkRow> AichiTikushu = {
-    {QStringLiteral("成乳牛"), 23, 13.5f},       {QStringLiteral("育成乳牛"), 31.4f, 13.5f},
-    {QStringLiteral("乳用子牛"), 40.9f, 13.5f},  {QStringLiteral("種豚"), 57, 13.5f},
-    {QStringLiteral("肥育用成牛"), 25.3f, 16.5f}, {QStringLiteral("肥育成牛"), 25.3f, 16.5f},
-    {QStringLiteral("肥育用子牛"), 36.7f, 16.5f}, {QStringLiteral("肥育子牛"), 36.7f, 16.5f},
-    {QStringLiteral("他肉成牛"), 47.3f, 16.5f},  {QStringLiteral("他肉子牛"), 56.8f, 16.5f}};
+    {QStringLiteral("成乳牛"), 23, 13.5f},      {QStringLiteral("育成乳牛"), 32, 13.5f},
+    {QStringLiteral("乳用子牛"), 41.1f, 13.5f}, {QStringLiteral("種豚"), 57.5f, 13.5f},
+    {QStringLiteral("肥育用成牛"), 25, 16.5f},  {QStringLiteral("肥育成牛"), 25, 16.5f},
+    {QStringLiteral("肥育用子牛"), 36.9f, 16.5f}, {QStringLiteral("肥育子牛"), 36.9f, 16.5f},
+    {QStringLiteral("他肉成牛"), 47.5f, 16.5f}, {QStringLiteral("他肉子牛"), 57.5f, 16.5f}};
 
 const QList<MarkRow> OitaSeibetuMarks = {{QStringLiteral("雄"), 75, 15}, {QStringLiteral("雌"), 80.5f, 15},
                                      {QStringLiteral("去"), 86, 15}};
