@@ -287,9 +287,10 @@ private slots:
         }
     }
 
-    // The amounts of the treatment lines and the totals keep inside their columns, and those of
-    // successive lines keep white between them: "123,456" ran across the rule at 124.5 (142 mm on
-    // the paper) into the B points, and the digits of one line touched those of the next.
+    // The amounts and quantities of the treatment lines and the totals keep inside their columns,
+    // and those of successive lines keep white between them: "123,456" ran across the rule at
+    // 124.5 (142 mm on the paper) into the B points, the digits of one line touched those of the
+    // next, and a wide quantity broke into lines ("120" read "12" above "0").
     void amountsInTheirColumns_data()
     {
         QTest::addColumn<int>("visit");
@@ -302,11 +303,12 @@ private slots:
         SindansyoChart chart = dated({1, 2});
         for (int k = 1; k <= 7; ++k)
             chart.tiryo(visit - 1, k,
-                        {"静脈内注射", QStringLiteral("ブドウ糖%1").arg(k), "500mL", "2", "123456", "1234", "1480"});
+                        {"静脈内注射", QStringLiteral("ブドウ糖%1").arg(k), "500mL", "1200", "123456", "1234", "1480"});
         setKenanRow(chart, 3, {"Data", "", "234567", "", "101350", "90550", "113696", "98765"});
         const RecordingPrintDevice d = print(chart, 1);
         const double x0 = 17.5;
         const struct { QString text; double left, right; } columns[] = {
+            {QStringLiteral("1200"), 102, 111},
             {QStringLiteral("123,456"), 111, 124.5},
             {QStringLiteral("1234"), 124.5, 139},
             {QStringLiteral("1480"), 139, 151}};

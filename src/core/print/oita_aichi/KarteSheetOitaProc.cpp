@@ -422,7 +422,8 @@ int printSheetTiryo(PrintDevice& device, SlotFit& slot, const Sheet& t, int i, f
     const int c1 = slotWrap(device, slot, split ? parts.at(0) : content, 62, y, 8, 3, 8, 24.5f);
     const int c2 = split ? slotWrap(device, slot, parts.at(1), 87, y, 7, 3, 6.5f, 14.5f)
                          : slotWrap(device, slot, SharedUtil::Trim(t.g(i, 5)), 87, y, 7, 2.8f, 6.5f, 14.5f);
-    slotWrap(device, slot, SharedUtil::Trim(t.g(i, 6)), 105, y, 9, split ? 3 : 2.8f, 8.5f, 5.5f);
+    // A quantity is one number: on one line, smaller where it needs it (a wrap read "12" / "0").
+    slot.moji(SharedUtil::Trim(t.g(i, 6)), slot.size(8.5f), Mincho, SheetX0 + 105, SheetY0 + y, Left, 5.5f);
     return std::max({lines, c1, c2});
 }
 
