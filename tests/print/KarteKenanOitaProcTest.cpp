@@ -266,10 +266,11 @@ private slots:
 
     // The header values of the first sheet keep inside their cells between the form's rules: a
     // long member name ran across the rule at 107 after "氏名" (124.5 mm on the paper), a member
-    // code and an individual number reached past the rules at 77.5 and 121.5.
+    // code and an individual number reached past the rules at 77.5 and 121.5. On the next sheet
+    // the name keeps whole in its cell of the 6 mm row (it was cut to one line).
     void headValuesInTheirCells()
     {
-        SindansyoChart chart = dated({1});
+        SindansyoChart chart = dated({1, 4});
         const QString name = QStringLiteral("農事組合法人 上新田牧場 東谷第二農場 搾乳部門");
         chart.nouka[2] = name;
         chart.nouka[3] = QStringLiteral("0001000100012345");
@@ -285,6 +286,14 @@ private slots:
             QVERIFY2(!ink.isEmpty() && ink.left() >= cell.left() + 0.5 && ink.right() <= cell.right() - 0.5,
                      qPrintable(QStringLiteral("%1: %2-%3").arg(whereIs(d, c.value)).arg(ink.left()).arg(ink.right())));
         }
+        const QRectF nameCell(QPointF(x0 + 118.5, y0), QPointF(x0 + 151, y0 + 6));
+        const QStringList cutFaults = PaperCheck::cutFaults(d, {{name, {}}}, {});
+        QVERIFY2(cutFaults.isEmpty(), qPrintable(cutFaults.join(QLatin1Char('\n'))));
+        for (const RecordingPrintDevice::Op& op : d.ofKind(Kind::Text)) {
+            if (op.page == 2 && op.text.size() > 2 && name.contains(op.text))
+                QVERIFY2(nameCell.contains(PaperCheck::inkBoxMm(op)), qPrintable(op.text));
+        }
+        QVERIFY(d.cuts().isEmpty());
     }
 
     // The amounts and quantities of the treatment lines and the totals keep inside their columns,

@@ -297,7 +297,9 @@ void KarteHead1(PrintDevice& device, const Sheet& t)
 void KarteHead2(PrintDevice& device, const Sheet& t, int p)
 {
     oitaSheetText(device, QString::number(p + 1) + QStringLiteral("ページ"), 9, 5, 3, Left);
-    MojiCellPrint(device, t.e.nouka(2), 10, Mincho, SheetX0 + 134.5f, SheetY0 + 3, Centre, {SheetX0 + 118.5f, SheetX0 + 150.5f, 1, 0});
+    // The member's name in its cell of the 6 mm row, on two lines where one does not hold it.
+    MojiCellPrint(device, t.e.nouka(2), 10, Mincho, SheetX0 + 134.5f, SheetY0 + 3, Centre,
+                  {SheetX0 + 118.5f, SheetX0 + 150.5f, 2, 2.7f});
     MojiCellPrint(device, SindansyoText::meigouParts(t.e.kotai(6)).at(0), 10, Mincho, SheetX0 + 28, SheetY0 + 10, Centre,
                   {SheetX0 + 12.5f, SheetX0 + 43.5f, 2, 3.2f});
 }
