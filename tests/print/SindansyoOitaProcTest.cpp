@@ -47,6 +47,14 @@ void setRow(SindansyoChart& chart, int row, const QStringList& cells)
     }
 }
 
+// The two layouts as the rows of a test's data, in the column "layout".
+void oitaAichiRows()
+{
+    QTest::addColumn<int>("layout");
+    QTest::newRow("大分県") << int(OitaLayout::Oita);
+    QTest::newRow("愛知県") << int(OitaLayout::Aichi);
+}
+
 // Examinations 1 to n, dated and numbered.
 SindansyoChart examinations(int n)
 {
@@ -202,9 +210,7 @@ private slots:
     // short amounts end, left of the unit "点".
     void wideTotalsInTheirCells_data()
     {
-        QTest::addColumn<int>("layout");
-        QTest::newRow("大分県") << int(OitaLayout::Oita);
-        QTest::newRow("愛知県") << int(OitaLayout::Aichi);
+        oitaAichiRows();
     }
     void wideTotalsInTheirCells()
     {
@@ -231,9 +237,7 @@ private slots:
     // long treatment content keeps clear of the standard beside it; whatever is cut is named.
     void longValuesInTheirCells_data()
     {
-        QTest::addColumn<int>("layout");
-        QTest::newRow("大分県") << int(OitaLayout::Oita);
-        QTest::newRow("愛知県") << int(OitaLayout::Aichi);
+        oitaAichiRows();
     }
     void longValuesInTheirCells()
     {
@@ -376,9 +380,7 @@ private slots:
     // One visit band's items, Oita band 0 and Aichi band 0.
     void band_data()
     {
-        QTest::addColumn<int>("layout");
-        QTest::newRow("大分県") << int(OitaLayout::Oita);
-        QTest::newRow("愛知県") << int(OitaLayout::Aichi);
+        oitaAichiRows();
     }
     void band()
     {
