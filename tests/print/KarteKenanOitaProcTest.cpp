@@ -181,7 +181,8 @@ private slots:
         const RecordingPrintDevice d = print(chart, 1, c, options(false));
         const double x0 = 17.5, y0 = 23.5;
         QVERIFY(hasItem(d, "稟告・", 1, 7.2, 0, x0 + 1.5, y0 + 52.5));
-        QVERIFY(hasItem(d, "乳用牛(成・育・仔・胎)　・　他肉牛（成・仔・胎）", 1, 7.2, 0, x0 + 13.5, y0 + 25.5));
+        QVERIFY(hasItem(d, "乳用牛(成・育・仔・胎)", 1, 7.2, 0, x0 + 13.5, y0 + 25.5));
+        QVERIFY(hasItem(d, "他肉牛（成・仔・胎）", 1, 7.2, 0, x0 + 41.45, y0 + 25.5));
         QVERIFY(hasCircle(d, 1, x0 + 26.5, y0 + 25.5, 2));                 // 乳用牛(育)
         // Dates carry the era of their year: R up to this Reiwa year, H beyond it.
         QVERIFY(hasItem(d, "R5.4.1", 1, 9, 1, x0 + 67, y0 + 41));
@@ -265,10 +266,11 @@ private slots:
 
     // The header values of the first sheet keep inside their cells between the form's rules: a
     // long member name ran across the rule at 107 after "氏名" (124.5 mm on the paper), a member
-    // code and an individual number reached past the rules at 77.5 and 121.5.
+    // code and an individual number reached past the rules at 77.5 and 121.5. On the next sheet
+    // the name keeps whole in its cell of the 6 mm row (it was cut to one line).
     void headValuesInTheirCells()
     {
-        SindansyoChart chart = dated({1});
+        SindansyoChart chart = dated({1, 4});
         const QString name = QStringLiteral("農事組合法人 上新田牧場 東谷第二農場 搾乳部門");
         chart.nouka[2] = name;
         chart.nouka[3] = QStringLiteral("0001000100012345");
@@ -284,11 +286,20 @@ private slots:
             QVERIFY2(!ink.isEmpty() && ink.left() >= cell.left() + 0.5 && ink.right() <= cell.right() - 0.5,
                      qPrintable(QStringLiteral("%1: %2-%3").arg(whereIs(d, c.value)).arg(ink.left()).arg(ink.right())));
         }
+        const QRectF nameCell(QPointF(x0 + 118.5, y0), QPointF(x0 + 151, y0 + 6));
+        const QStringList cutFaults = PaperCheck::cutFaults(d, {{name, {}}}, {});
+        QVERIFY2(cutFaults.isEmpty(), qPrintable(cutFaults.join(QLatin1Char('\n'))));
+        for (const RecordingPrintDevice::Op& op : d.ofKind(Kind::Text)) {
+            if (op.page == 2 && op.text.size() > 2 && name.contains(op.text))
+                QVERIFY2(nameCell.contains(PaperCheck::inkBoxMm(op)), qPrintable(op.text));
+        }
+        QVERIFY(d.cuts().isEmpty());
     }
 
-    // The amounts of the treatment lines and the totals keep inside their columns, and those of
-    // successive lines keep white between them: "123,456" ran across the rule at 124.5 (142 mm on
-    // the paper) into the B points, and the digits of one line touched those of the next.
+    // The amounts and quantities of the treatment lines and the totals keep inside their columns,
+    // and those of successive lines keep white between them: "123,456" ran across the rule at
+    // 124.5 (142 mm on the paper) into the B points, the digits of one line touched those of the
+    // next, and a wide quantity broke into lines ("120" read "12" above "0").
     void amountsInTheirColumns_data()
     {
         QTest::addColumn<int>("visit");
@@ -301,11 +312,12 @@ private slots:
         SindansyoChart chart = dated({1, 2});
         for (int k = 1; k <= 7; ++k)
             chart.tiryo(visit - 1, k,
-                        {"静脈内注射", QStringLiteral("ブドウ糖%1").arg(k), "500mL", "2", "123456", "1234", "1480"});
+                        {"静脈内注射", QStringLiteral("ブドウ糖%1").arg(k), "500mL", "1200", "123456", "1234", "1480"});
         setKenanRow(chart, 3, {"Data", "", "234567", "", "101350", "90550", "113696", "98765"});
         const RecordingPrintDevice d = print(chart, 1);
         const double x0 = 17.5;
         const struct { QString text; double left, right; } columns[] = {
+            {QStringLiteral("1200"), 102, 111},
             {QStringLiteral("123,456"), 111, 124.5},
             {QStringLiteral("1234"), 124.5, 139},
             {QStringLiteral("1480"), 139, 151}};
@@ -420,6 +432,97 @@ private slots:
         const RecordingPrintDevice::Op* first = d.findText(QStringLiteral("7.4.3  ") + QString(67, QChar(0x5C71)));
         QVERIFY(first);
         QVERIFY(qAbs(first->fontSize - 6) < 0.001);
+    }
+
+    // Values past their boxes on the B5 sheets and on the prescribed sheet: nothing prints over
+    // another text or a rule, off the paper or against a caption (the report ran into the calving
+    // caption of the B5 sheet; on the prescribed sheet the features ran off the paper, two-line
+    // disease names over each other and the report into the course); whatever is cut is named,
+    // and the farmer's name prints whole after the address on the prescribed sheet.
+    void longValuesOnTheSheets_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("B5 sheets") << 1;
+        QTest::newRow("prescribed sheet") << 4;
+    }
+    void longValuesOnTheSheets()
+    {
+        QFETCH(int, mode);
+        const QString byo1 = QStringLiteral("産褥性低カルシウム血症（分娩後起立不能症候群）を伴う第四胃左方変位");
+        SindansyoChart chart(byo1);
+        chart.exam(0, QStringLiteral("7.4.3"));
+        chart.block.setCell(KarteBlock::sinsatuRow(0), 1, QStringLiteral("1"));
+        const QString address = QStringLiteral("鳥取県中央郡東谷町大字上新田字西ノ谷1234番地5 上新田高原第二牧場事務所内 "
+                                               "東谷上新田酪農生産組合 組合長方");
+        const QString name = QStringLiteral("農事組合法人 東谷上新田高原第二酪農生産牧場");
+        const QString features = QStringLiteral("額に流星、右前肢・左後肢白、尾房白、左けん部に大きな白斑、右角の先端欠損");
+        const QString report = QString(12, QChar(0x5C71)) + QStringLiteral("。") + QString(400, QChar(0x5DDD));
+        const QString cause = QStringLiteral("乾乳期の過肥と分娩前後の飼料中カルシウム・リンの不均衡による血中カルシウムの低下、"
+                                             "及び分娩後の採食量の低下、並びに夜間分娩による発見の遅れと長時間の横臥による"
+                                             "筋肉の損傷");
+        chart.nouka[4] = address;
+        chart.nouka[2] = name;
+        chart.kotai[12] = features;
+        setKenanRow(chart, 0, {"Name", "", byo1, "2-15-0", "7.4.1", "7.4.3", "7.4.30", "7.5.1", "死亡", "13"});
+        setKenanRow(chart, 1, {"Data", "", "第四胃左方変位（右けん部切開大網固定術）", "2-15-1", "7.4.2", "7.4.3", "7.4.30",
+                               "7.5.1", "", "9", "", "", "7.1.10"});
+        setKenanRow(chart, 2, {"Data", "", report, "", "", cause});
+        SindansyoPrintContext c = kenanContext();
+        c.CurrentKarteFile = KenanEntry.karteFile;
+        chart.write(DataPath::root());
+        RecordingPrintDevice d;
+        const PrintJobEntry entry{KenanEntry.karteFile, byo1, "7.4.3"};
+        QCOMPARE(KarteKenanOitaProc::print(d, c, entry, options(), mode).pages, 1);
+        const QStringList faults = PaperCheck::faults(d);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        QList<PaperCheck::Value> values;
+        for (const QString& value : {address, name, features, byo1, report, cause})
+            values.append({value, {}});
+        const QStringList cutFaults = PaperCheck::cutFaults(d, values, d.cuts());
+        QVERIFY2(cutFaults.isEmpty(), qPrintable(cutFaults.join(QLatin1Char('\n'))));
+        QVERIFY2(d.cuts().join(QString()).contains(PrintDevice::cutName(report)), qPrintable(d.cuts().join(QLatin1Char(','))));
+        if (mode == 4)
+            QVERIFY(d.findText(name));
+    }
+
+    // A choice of the B5 sheet is circled round its word of the caption as the sheet prints it:
+    // the outcome circles stood between the words of "治・死・法・廃・中" (廃用 circled the dot
+    // before 廃), 個 and the other meat cattle's choices were cut by their circles.
+    void choiceCircledRoundItsWord_data()
+    {
+        QTest::addColumn<int>("field");     // of the animal's line; -1: the outcome of disease 1
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("context");   // the part of the caption that tells the word
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<double>("y");      // the caption's line on the form
+        QTest::newRow("包") << 8 << "包" << "包" << "包" << 10.0;
+        QTest::newRow("個") << 8 << "個" << "個" << "個" << 10.0;
+        QTest::newRow("雌") << 5 << "雌" << "雌" << "雌" << 27.5;
+        QTest::newRow("去") << 5 << "去" << "去" << "去" << 27.5;
+        for (const auto& [value, word] : {std::pair{"治癒", "治"}, {"死亡", "死"}, {"法令殺", "法"}, {"廃用", "廃"}, {"中止", "中"}})
+            QTest::newRow(value) << -1 << value << word << word << 35.0;
+        const struct { const char* value; const char* context; const char* word; double y; } species[] = {
+            {"成乳牛", "(成", "成", 25.5},         {"育成乳牛", "育)", "育", 25.5},     {"他肉胎児", "胎児", "胎児", 25.5},
+            {"他肉仔牛", "・仔牛・", "仔牛", 25.5}, {"他肉成牛", "成牛）", "成牛", 25.5}, {"肥育仔牛", "仔牛）", "仔牛", 29.7},
+            {"種雄牛肉用", "肉用種", "肉用種", 29.7}, {"乳用牛(仔)", "・仔・胎)", "仔", 25.5}, {"他肉牛(成)", "（成", "成", 25.5},
+            {"他肉牛(胎)", "胎）", "胎", 25.5},     {"種雄牛(肉)", "肉）", "肉", 29.7}};
+        for (const auto& s : species)
+            QTest::newRow(s.value) << 1 << s.value << s.context << s.word << s.y;
+    }
+    void choiceCircledRoundItsWord()
+    {
+        QFETCH(int, field);
+        QFETCH(QString, value);
+        QFETCH(QString, context);
+        QFETCH(QString, word);
+        QFETCH(double, y);
+        SindansyoChart chart = dated({1});
+        chart.kotai[8] = QString();
+        if (field < 0)
+            chart.block.setCell(0, 8, value);
+        else
+            chart.kotai[field] = value;
+        QVERIFY(circledRound(print(chart, 1), 1, context, word, 23.5 + y));
     }
 
     // The ear tag prints on an adult's chart unless it is a provisional number; the B5 sheet also

@@ -1,5 +1,6 @@
 #include "PrintFixture.h"
 
+#include "PaperCheck.h"
 #include "StressInstallation.h"
 #include "TestFixture.h"
 #include "WindowMouse.h"
@@ -176,6 +177,28 @@ bool hasFormItem(const RecordingPrintDevice& device, const QString& text, int pa
         if (std::abs(ax - x) <= tol && std::abs(ay - y) <= tol)
             return true;
     }
+    return false;
+}
+
+bool circledRound(const RecordingPrintDevice& device, int page, const QString& context, const QString& word, double y)
+{
+    double middle = -1;
+    for (const RecordingPrintDevice::Op& op : device.ofKind(RecordingPrintDevice::Kind::Text)) {
+        const qsizetype at = op.text.indexOf(context);
+        if (op.page != page || at < 0 || std::abs(PaperCheck::inkBoxMm(op).center().y() - y) > 1)
+            continue;
+        const qsizetype i = at + context.indexOf(word);
+        RecordingPrintDevice::Op part = op;
+        part.text = op.text.left(i + word.size());
+        const double right = PaperCheck::inkBoxMm(part).right();
+        part.text = word;
+        middle = right - PaperCheck::inkBoxMm(part).width() / 2;
+    }
+    for (const auto& circle : device.ofKind(RecordingPrintDevice::Kind::Circle)) {
+        if (circle.page == page && std::abs(circle.xMm() - middle) < 0.6 && std::abs(circle.yMm() - y) < 1)
+            return true;
+    }
+    qWarning("%s: the word's middle at x %.2f mm", qPrintable(word), middle);
     return false;
 }
 

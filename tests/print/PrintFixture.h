@@ -81,6 +81,11 @@ bool hasFormItem(const RecordingPrintDevice& device, const QString& text, int pa
                  double y, double tol = 0.05);
 // True when a circle of the radius (mm) is drawn on the page about the point.
 bool hasCircle(const RecordingPrintDevice& device, int page, double x, double y, double radius, double tol = 0.05);
+// True when a circle is drawn round word of a caption printed on the page (the text that holds
+// context, its ink's middle within 1 mm of the line y, mm on the page): its centre within 0.6
+// mm across of the middle of the word's ink (half the word's ink back from the end of the
+// caption's ink up to it) and within 1 mm of the line; otherwise a warning says where the word is.
+bool circledRound(const RecordingPrintDevice& device, int page, const QString& context, const QString& word, double y);
 // True when an OCR digit glyph starts its first stroke where MojiPrintProc draws digit at the box
 // (x, y) of the machine-read form (size 14).
 bool hasDigit(const RecordingPrintDevice& device, int page, QChar digit, double x, double y);

@@ -47,6 +47,14 @@ void setRow(SindansyoChart& chart, int row, const QStringList& cells)
     }
 }
 
+// The two layouts as the rows of a test's data, in the column "layout".
+void oitaAichiRows()
+{
+    QTest::addColumn<int>("layout");
+    QTest::newRow("大分県") << int(OitaLayout::Oita);
+    QTest::newRow("愛知県") << int(OitaLayout::Aichi);
+}
+
 // Examinations 1 to n, dated and numbered.
 SindansyoChart examinations(int n)
 {
@@ -202,9 +210,7 @@ private slots:
     // short amounts end, left of the unit "点".
     void wideTotalsInTheirCells_data()
     {
-        QTest::addColumn<int>("layout");
-        QTest::newRow("大分県") << int(OitaLayout::Oita);
-        QTest::newRow("愛知県") << int(OitaLayout::Aichi);
+        oitaAichiRows();
     }
     void wideTotalsInTheirCells()
     {
@@ -223,6 +229,103 @@ private slots:
         // The drug-price total and the fee have room in their wider cells.
         QVERIFY(hasFormItem(d, "123,456", 1, 9.5, 4, onPage(l, 148, 205.5).x(), onPage(l, 148, 205.5).y()));
         QVERIFY(hasFormItem(d, "1,136,960", 1, 9.5, 4, onPage(l, 174, 222).x(), onPage(l, 174, 222).y()));
+    }
+
+    // Values that run past their cells: a long member address wraps inside its cell from the
+    // cell's top (it ran across the rule above it), the report and the cause keep inside their
+    // box (the report ran across the rule of the disease rows and over the second disease name), a
+    // long treatment content keeps clear of the standard beside it; whatever is cut is named.
+    void longValuesInTheirCells_data()
+    {
+        oitaAichiRows();
+    }
+    void longValuesInTheirCells()
+    {
+        QFETCH(int, layout);
+        const OitaLayout l = OitaLayout(layout);
+        SindansyoChart chart = examinations(1);
+        const QString address = QStringLiteral("鳥取県中央郡東谷町大字上新田字西ノ谷1234番地5 上新田高原第二牧場事務所内 "
+                                               "東谷上新田酪農生産組合 組合長方");
+        const QString report = QString(12, QChar(0x5C71)) + QStringLiteral("。") + QString(150, QChar(0x5DDD));
+        const QString cause = QString(90, QChar(0x6728));
+        chart.nouka[4] = address;
+        setRow(chart, 1, {"Data", "", "第四胃左方変位（右けん部切開大網固定術）", "2-15-0"});
+        setRow(chart, 2, {"Data", "", report, "", "", cause});
+        chart.tiryo(0, 1, {"静脈内注射", "アミノ酸・ビタミンB群・電解質加維持液", "500mL1袋", "24", "2400", "50", "0"});
+        SindansyoPrintRun::Result result;
+        const RecordingPrintDevice d = print(chart, l, &result);
+        QCOMPARE(result.pages, 1);
+        const QStringList faults = PaperCheck::faults(d);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        const QStringList cutFaults = PaperCheck::cutFaults(
+            d, {{address, {}}, {report, {}}, {cause, {}}, {QStringLiteral("アミノ酸・ビタミンB群・電解質加維持液"), {}}},
+            d.cuts());
+        QVERIFY2(cutFaults.isEmpty(), qPrintable(cutFaults.join(QLatin1Char('\n'))));
+        for (const QString& value : {address, report, cause})
+            QVERIFY2(d.cuts().join(QString()).contains(PrintDevice::cutName(value)), qPrintable(d.cuts().join(',')));
+        // The address keeps between the rules above and below its row (0 to 6 on the form).
+        const QRectF row(onPage(l, 75, 0), onPage(l, 123, 6));
+        for (const RecordingPrintDevice::Op& op : d.ofKind(Kind::Text)) {
+            if (op.page == 1 && op.text.size() > 4 && address.contains(op.text))
+                QVERIFY2(row.contains(PaperCheck::inkBoxMm(op)), qPrintable(op.text));
+        }
+    }
+
+    // A choice is circled round its word of the form as the form prints it.
+    void choiceCircledRoundItsWord_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<int>("field");     // of the animal's line; -1: the outcome of disease 1
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("context");   // the part of the caption that tells the word
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<double>("y");      // the circle's line on the form
+        const struct { OitaLayout layout; int field; const char* value; const char* context; const char* word; double y; } rows[] = {
+            {OitaLayout::Oita, 5, "雄", "雄", "雄", 15},
+            {OitaLayout::Oita, 5, "去", "去", "去", 15},
+            {OitaLayout::Oita, -1, "治癒", "治", "治", 21},
+            {OitaLayout::Oita, -1, "法令殺", "法", "法", 21},
+            {OitaLayout::Oita, -1, "中止", "中", "中", 21},
+            {OitaLayout::Oita, 1, "乳用牛(成)", "(成", "成", 13.5},
+            {OitaLayout::Oita, 1, "乳用牛(育)", "・育・", "育", 13.5},
+            {OitaLayout::Oita, 1, "乳用牛(仔)", "・仔・胎)", "仔", 13.5},
+            {OitaLayout::Oita, 1, "乳用牛(胎)", "胎)", "胎", 13.5},
+            {OitaLayout::Oita, 1, "他肉牛(成)", "（成", "成", 13.5},
+            {OitaLayout::Oita, 1, "他肉牛(仔)", "・仔・胎）", "仔", 13.5},
+            {OitaLayout::Oita, 1, "他肉牛(胎)", "胎）", "胎", 13.5},
+            {OitaLayout::Oita, 1, "種雄牛(乳)", "（乳", "乳", 16.4},
+            {OitaLayout::Oita, 1, "種雄牛(肉)", "肉）", "肉", 16.4},
+            {OitaLayout::Aichi, 5, "雌", "雌", "雌", 15},
+            {OitaLayout::Aichi, -1, "死亡", "死", "死", 21},
+            {OitaLayout::Aichi, 1, "成乳牛", "成乳牛・育", "成乳牛", 13.5},
+            {OitaLayout::Aichi, 1, "育成乳牛", "育成乳牛", "育成乳牛", 13.5},
+            {OitaLayout::Aichi, 1, "乳用子牛", "乳用子牛", "乳用子牛", 13.5},
+            {OitaLayout::Aichi, 1, "種豚", "種豚", "種豚", 13.5},
+            {OitaLayout::Aichi, 1, "肥育用成牛", "肥育用成牛", "肥育用成牛", 16.5},
+            {OitaLayout::Aichi, 1, "肥育用子牛", "肥育用子牛", "肥育用子牛", 16.5},
+            {OitaLayout::Aichi, 1, "他肉成牛", "他肉成牛", "他肉成牛", 16.5},
+            {OitaLayout::Aichi, 1, "他肉子牛", "他肉子牛", "他肉子牛", 16.5},
+        };
+        for (const auto& r : rows) {
+            QTest::addRow("%s %s", r.layout == OitaLayout::Oita ? "大分県" : "愛知県", r.value)
+                << int(r.layout) << r.field << r.value << r.context << r.word << r.y;
+        }
+    }
+    void choiceCircledRoundItsWord()
+    {
+        QFETCH(int, layout);
+        QFETCH(int, field);
+        QFETCH(QString, value);
+        QFETCH(QString, context);
+        QFETCH(QString, word);
+        QFETCH(double, y);
+        const OitaLayout l = OitaLayout(layout);
+        SindansyoChart chart = examinations(1);
+        if (field < 0)
+            chart.block.setCell(0, 8, value);
+        else
+            chart.kotai[field] = value;
+        QVERIFY(circledRound(print(chart, l), 1, context, word, onPage(l, 0, y).y()));
     }
 
     // Choice marks, disease dates and calving on the first page.
@@ -255,7 +358,7 @@ private slots:
         QTest::addColumn<double>("y");
         QTest::newRow("肥育成牛") << "肥育成牛" << 25.0 << 16.5;
         QTest::newRow("肥育用成牛") << "肥育用成牛" << 25.0 << 16.5;
-        QTest::newRow("肥育子牛") << "肥育子牛" << 38.0 << 16.5;
+        QTest::newRow("肥育子牛") << "肥育子牛" << 36.9 << 16.5;
         QTest::newRow("種豚") << "種豚" << 57.5 << 13.5;
         QTest::newRow("an Oita value") << "乳用牛(成)" << -1.0 << -1.0;
     }
@@ -277,9 +380,7 @@ private slots:
     // One visit band's items, Oita band 0 and Aichi band 0.
     void band_data()
     {
-        QTest::addColumn<int>("layout");
-        QTest::newRow("大分県") << int(OitaLayout::Oita);
-        QTest::newRow("愛知県") << int(OitaLayout::Aichi);
+        oitaAichiRows();
     }
     void band()
     {

@@ -10,10 +10,14 @@
 #include "core/common/ValueReader.h"
 #include "core/print/common/ChoiceMark.h"
 #include "core/print/common/GyoWakePrint.h"
+#include "core/print/common/MojiFitPrintProc.h"
 #include "core/print/common/PrintItem.h"
 #include "core/print/common/SindansyoEpisode.h"
 #include "core/print/common/SindansyoPrintRun.h"
 #include "core/print/common/SindansyoText.h"
+#include "core/print/common/SlotFit.h"
+#include "core/print/common/TextFitProc.h"
+#include "core/print/common/WrapBoxPrintProc.h"
 #include "core/print/oita_aichi/KarteSheetOitaProc.h"
 #include "core/print/oita_aichi/KenanOitaSource.h"
 
@@ -28,6 +32,7 @@ constexpr float KenanY0 = KarteKenanOitaProc::Y0;
 using MojiFont::Mincho;
 
 using Kenan = KenanOitaSource;
+using MojiFont::MmPerPoint;
 
 QString kenanHidukePart(const Kenan& t, int part)
 {
@@ -35,12 +40,30 @@ QString kenanHidukePart(const Kenan& t, int part)
     return part == 0 ? SindansyoText::withoutEra(text) : text;
 }
 
+// The farmer's address and name, five blanks apart on one line from x, kept inside the sheet (the
+// line ends 10 mm before the paper's right edge, 297 mm): smaller where it needs it, down to 6
+// points; a line still too wide there ends with the name whole, and the address is cut to the room
+// left before it.
+void printKenanNouka(PrintDevice& device, const Kenan& t, const PrintItem<Kenan>& row, const QString& line, float x,
+                     float y)
+{
+    const float width = 297 - 10 - x;
+    if (TextWidthMm(device, line, MojiFitSize(device, line, row.size, row.font, width)) <= width) {
+        MojiFitPrintProc(device, line, row.size, row.font, x, y, row.align, width);
+        return;
+    }
+    const QString name = SharedUtil::Trim(t.e.nouka(2));
+    const float nameWidth = std::min(width, TextWidthMm(device, name, MojiFitMinSize));
+    const float blanks = TextWidthMm(device, QStringLiteral("     "), MojiFitMinSize);
+    MojiFitPrintProc(device, t.e.nouka(4), MojiFitMinSize, row.font, x, y, row.align, width - nameWidth - blanks);
+    MojiFitPrintProc(device, name, MojiFitMinSize, row.font, x + width - nameWidth, y, row.align, nameWidth);
+}
+
 const PrintItemTable<Kenan>& headItems()
 {
     static const PrintItemTable<Kenan> table = {
-        // Kept inside the sheet: it ends 10 mm before the paper's right edge (297 mm).
         {"farmer address and name", [](const Kenan& t) { return t.e.nouka(4) + QStringLiteral("     ") + t.e.nouka(2); },
-         13, Mincho, Left, 125, 17, nullptr, nullptr, 297 - 10 - KenanX0 - 125},
+         13, Mincho, Left, 125, 17, nullptr, printKenanNouka},
         {"farmer code", [](const Kenan& t) { return t.e.nouka(3); }, 11, Mincho, Centre, 95, 29},
         {"association code", [](const Kenan&) { return QStringLiteral("20"); }, 14, Mincho, Centre, 38, 27},
         {"individual number", [](const Kenan& t) { return SindansyoText::meigouParts(t.e.kotai(6)).at(1); }, 12,
@@ -51,7 +74,9 @@ const PrintItemTable<Kenan>& headItems()
          Left, 123, 37},
         {"birth month", [](const Kenan& t) { return t.e.kotai(4).split(QLatin1Char('.')).value(1); }, 11, Mincho,
          Left, 142, 37},
-        {"features", [](const Kenan& t) { return t.e.kotai(12); }, 10.5f, Mincho, Left, 183, 37},
+        // Ends 1 mm before the outcome choices from 236 (their circles reach 2 mm left of it).
+        {"features", [](const Kenan& t) { return t.e.kotai(12); }, 10.5f, Mincho, Left, 183, 37, nullptr, nullptr,
+         236 - 2 - 1 - 183},
     };
     return table;
 }
@@ -62,12 +87,43 @@ const QList<ChoiceMark> KenanSeibetuMarks = {
 const QList<ChoiceMark> KenanTenkiMarks = {
     {QStringLiteral("死亡"), 236, 37}, {QStringLiteral("法令殺"), 242, 37}, {QStringLiteral("廃用"), 249, 37}};
 
+// A wrapped text of the sheet from (x, y) in lines of chars characters at size, pitch apart
+// (GyoWakeLines), kept inside the box to right and bottom (WrapBoxPrintProc: the lines kept
+// apart, smaller where they need it); what still does not fit is left out and the text named on
+// the device as cut.
+void printKenanWrapped(PrintDevice& device, const QString& text, const WrapBox& box, int chars, float size, float pitch)
+{
+    if (text.isEmpty())
+        return;
+    const auto lines = [](const QString& t, int n) { return GyoWakeLines(t, n); };
+    if (!WrapBoxPrintProc(device, {text}, box, {size, Mincho, chars, pitch, 0, lines}).whole)
+        device.cutValue(text);
+}
+
+// A disease name from dx 13 on its row (dy), within the width of 19 characters at 10 points
+// (before the onset date at 92): on the row's line when one line holds it, in type no smaller
+// than two lines 3 mm apart would take; otherwise in lines 3 mm apart from 2 mm above it, ending
+// where a second line at 10 points ends.
+void printKenanByoName(PrintDevice& device, const QString& name, float dy)
+{
+    constexpr float Size = 10, Pitch = 3;
+    constexpr int Chars = 19;
+    const float x = KenanX0 + 13, width = Chars * Size * MmPerPoint;
+    if (GyoWakeLines(name, Chars).size() == 1
+        || MojiFitSize(device, name, Size, Mincho, width) >= SlotFit::apartSize(Size, Pitch)) {
+        MojiFitPrintProc(device, name, Size, Mincho, x, KenanY0 + dy, Left, width);
+        return;
+    }
+    const float top = KenanY0 + dy - 2;
+    printKenanWrapped(device, name, {x, top, x + width, top + Pitch - Size / 6 + Size * MmPerPoint}, Chars, Size, Pitch);
+}
+
 // One disease's name, dates and counts on its row (dy).
 void printByoRow(PrintDevice& device, const Kenan& t, int row, float dy)
 {
     const QString name = t.e.cell(row, 2);
     if (!name.isEmpty())
-        GyoWakePrint(device, name, KenanX0 + 13, KenanY0 + dy - (name.size() > 19 ? 2 : 0), 19, 3, 10, Mincho, Left);
+        printKenanByoName(device, name, dy);
     const bool dated = row == SindansyoEpisode::NameRow || !t.g(1, 3).isEmpty();
     const float xs[4][3] = {{92, 101.5f, 110}, {130, 139, 147.5f}, {169, 178, 187}, {208, 216, 225}};
     for (int d = 0; dated && d < 4; ++d) {
@@ -81,6 +137,17 @@ void printByoRow(PrintDevice& device, const Kenan& t, int row, float dy)
         MojiPrintProc(device, t.g(0, 9), 11, Mincho, KenanX0 + 247, KenanY0 + dy, Centre, 0);
     else if (!t.g(1, 2).isEmpty() && ValueReader::leadingNumber(t.g(1, 9)) > 0)
         MojiPrintProc(device, t.g(1, 9), 11, Mincho, KenanX0 + 247, KenanY0 + dy, Centre, 0);
+}
+
+// The owner's report or the cause from dx, dy 72: lines of 28 characters at 10 points, 3.2 mm
+// apart, kept within the width of those 28 characters and above the course's first line (dy 92).
+void printKenanRinkoku(PrintDevice& device, const QString& text, float dx)
+{
+    constexpr float Size = 10, Pitch = 3.2f, CourseTop = 92 - 10.5f / 6;
+    constexpr int Chars = 28;
+    const float left = KenanX0 + dx;
+    printKenanWrapped(device, text, {left, KenanY0 + 72, left + Chars * Size * MmPerPoint, KenanY0 + CourseTop - 0.5f},
+                      Chars, Size, Pitch);
 }
 
 // The course of the first 13 visits, one after the other from 92 mm: each visit's text wrapped at
@@ -171,10 +238,8 @@ void KarteKenanOitaProc::kenanSheet(PrintDevice& device, const SindansyoPrintCon
     const bool byo2First = options.byoCh;
     printByoRow(device, t, SindansyoEpisode::NameRow, byo2First ? 56 : 48);
     printByoRow(device, t, SindansyoEpisode::Data1Row, byo2First ? 48 : 56);
-    if (!t.g(2, 2).isEmpty())
-        GyoWakePrint(device, t.g(2, 2), KenanX0 + 10, KenanY0 + 72, 28, 3.2f, 10, Mincho, Left);
-    if (!t.g(2, 5).isEmpty())
-        GyoWakePrint(device, t.g(2, 5), KenanX0 + 127, KenanY0 + 72, 28, 3.2f, 10, Mincho, Left);
+    printKenanRinkoku(device, t.g(2, 2), 10);
+    printKenanRinkoku(device, t.g(2, 5), 127);
     printKenanCourse(device, t, shortened);
     printKenanDoctor(device, t);
     hosei = kept;

@@ -285,7 +285,8 @@ void KarteHead1(PrintDevice& device, const Sheet& t)
     PrintItemProc(device, head1TagItems(), t, SheetX0, SheetY0);
     ChoiceMark::print(device, t.g(0, 8), SheetTenkiMarks, SheetX0, SheetY0);
     printByoBlock(device, t);
-    if (!printBlock(device, t.g(2, 2) + QStringLiteral("  ") + t.g(2, 5), {11, 82.5f, 52.5f, 63.7f}, 20, 3.2f, 9.5f))
+    // The report and the cause end 1.5 mm before the calving caption at 83 (no rule parts them).
+    if (!printBlock(device, t.g(2, 2) + QStringLiteral("  ") + t.g(2, 5), {11, 81.5f, 52.5f, 63.7f}, 20, 3.2f, 9.5f))
         t.cut(QStringLiteral("稟告・発病の原因"));
     if (!t.g(1, 12).isEmpty())
         oitaSheetText(device, KarteSheetOitaProc::eraDate(t.g(1, 12), t.reiwaNow), 9.5f, 105, 52.5f, Left);
@@ -296,7 +297,9 @@ void KarteHead1(PrintDevice& device, const Sheet& t)
 void KarteHead2(PrintDevice& device, const Sheet& t, int p)
 {
     oitaSheetText(device, QString::number(p + 1) + QStringLiteral("ページ"), 9, 5, 3, Left);
-    MojiCellPrint(device, t.e.nouka(2), 10, Mincho, SheetX0 + 134.5f, SheetY0 + 3, Centre, {SheetX0 + 118.5f, SheetX0 + 150.5f, 1, 0});
+    // The member's name in its cell of the 6 mm row, on two lines where one does not hold it.
+    MojiCellPrint(device, t.e.nouka(2), 10, Mincho, SheetX0 + 134.5f, SheetY0 + 3, Centre,
+                  {SheetX0 + 118.5f, SheetX0 + 150.5f, 2, 2.7f});
     MojiCellPrint(device, SindansyoText::meigouParts(t.e.kotai(6)).at(0), 10, Mincho, SheetX0 + 28, SheetY0 + 10, Centre,
                   {SheetX0 + 12.5f, SheetX0 + 43.5f, 2, 3.2f});
 }
@@ -421,7 +424,8 @@ int printSheetTiryo(PrintDevice& device, SlotFit& slot, const Sheet& t, int i, f
     const int c1 = slotWrap(device, slot, split ? parts.at(0) : content, 62, y, 8, 3, 8, 24.5f);
     const int c2 = split ? slotWrap(device, slot, parts.at(1), 87, y, 7, 3, 6.5f, 14.5f)
                          : slotWrap(device, slot, SharedUtil::Trim(t.g(i, 5)), 87, y, 7, 2.8f, 6.5f, 14.5f);
-    slotWrap(device, slot, SharedUtil::Trim(t.g(i, 6)), 105, y, 9, split ? 3 : 2.8f, 8.5f, 5.5f);
+    // A quantity is one number: on one line, smaller where it needs it (a wrap read "12" / "0").
+    slot.moji(SharedUtil::Trim(t.g(i, 6)), slot.size(8.5f), Mincho, SheetX0 + 105, SheetY0 + y, Left, 5.5f);
     return std::max({lines, c1, c2});
 }
 

@@ -123,14 +123,21 @@ QList<WakuCaption> KarteWaku::captions1(bool newSpecies)
     QList<WakuCaption> out = {
         cap("病　傷　事　故　診　断　書", 27, -3.5f, 13.5f), cap("*番号", 121, -3.5f), cap("*責任開始", 1, 1.5f),
         cap("年月日", 3, 4.5f), cap("*掛金期間", 47, 1.5f), cap("満了年月日", 47, 4.5f), cap("*受付年月日", 99, 3),
-        cap("共済関係", 1.5f, 10), cap("包　・　個", 16.5f, 10), cap("組合員等住所", 35, 10), cap("氏名", 99, 10),
+        // The choices stand each on the point its circle is drawn about (包 17, 個 24.5; the outcomes
+        // below 112, 119, 126, 133.5, 140.5): a word of the installed type is centred 0.65 mm right
+        // of the point it is printed from, a dot at it.
+        cap("共済関係", 1.5f, 10), cap("包", 16.5f, 10), cap("・", 20.75f, 10), cap("個", 23.85f, 10),
+        cap("組合員等住所", 35, 10), cap("氏名", 99, 10),
         cap("組合コード", 1, 18.5f), cap("事故除外の種類", 23, 18.5f), cap("農家コード", 62, 18.5f),
         cap("個体番号", 110, 18.5f), cap("共済目的", 1.5f, 25.5f), cap("の種類", 3, 29.7f),
     };
+    // The species choices of the other meat cattle stand on the points their circles are drawn
+    // about (胎児 44.5, 仔牛 51, 成牛 57.5; 成 51, 仔 54.5, 胎 58.5), the dot halfway before them.
     if (newSpecies)
-        out += {cap("乳用牛(成・育・仔・胎)　・　他肉牛（成・仔・胎）", 13.5f, 25.5f), cap("種雄牛（乳・肉）", 13.5f, 29.7f)};
+        out += {cap("乳用牛(成・育・仔・胎)", 13.5f, 25.5f), cap("・", 38.55f, 25.5f), cap("他肉牛（成・仔・胎）", 41.45f, 25.5f),
+                cap("種雄牛（乳・肉）", 13.5f, 29.7f)};
     else
-        out += {cap("乳用牛(成・育)　・　他肉牛（胎児・仔牛・成牛）", 13.5f, 25.5f),
+        out += {cap("乳用牛(成・育)", 13.5f, 25.5f), cap("・", 31, 25.5f), cap("他肉牛（胎児・仔牛・成牛）", 33.95f, 25.5f),
                 cap("肥育牛（成牛・仔牛）・種雄牛（乳用種・肉用種）", 13.5f, 29.7f)};
     out += {
         // The sex choices stand each on the point its circle is drawn about (雌 104.5, 雄 112,
@@ -138,7 +145,9 @@ QList<WakuCaption> KarteWaku::captions1(bool newSpecies)
         cap("品種", 67, 27.5f), cap("性", 99.5f, 27.5f), cap("雌", 103.8f, 27.5f), cap("・", 107.6f, 27.5f),
         cap("雄", 111.3f, 27.5f), cap("・", 114.8f, 27.5f), cap("去", 118.3f, 27.5f), cap("生年月日", 131, 25.3f),
         cap("統一耳標", 1.5f, 35), cap("名号", 51.5f, 35), cap("転帰", 94, 35),
-        cap("治　・　死　・　法　・　廃　・　中", 111, 35), cap("病", 2.5f, 40.5f), cap("傷", 2.5f, 44), cap("名", 2.5f, 47.5f),
+        cap("治", 111.35f, 35), cap("・", 115.5f, 35), cap("死", 118.35f, 35), cap("・", 122.5f, 35),
+        cap("法", 125.35f, 35), cap("・", 129.75f, 35), cap("廃", 132.85f, 35), cap("・", 137, 35), cap("中", 139.85f, 35),
+        cap("病", 2.5f, 40.5f), cap("傷", 2.5f, 44), cap("名", 2.5f, 47.5f),
         cap("(1)", 7, 39.5f), cap("(2)", 7, 45.5f), cap("診療", 40.5f, 42), cap("回数", 40.5f, 45.5f), cap("回", 54.5f, 41),
         cap("回", 54.5f, 47),
     };

@@ -61,19 +61,20 @@ struct Variant
     bool totalsOnLastPage = false;
 };
 
+// The species circles stand on the middles of their words as the form's captions print them.
 const QList<MarkRow> OitaTikushu = {
     {QStringLiteral("乳用牛(成)"), 28, 13.5f}, {QStringLiteral("乳用牛(育)"), 31.5f, 13.5f},
     {QStringLiteral("乳用牛(仔)"), 34.5f, 13.5f}, {QStringLiteral("乳用牛(胎)"), 38, 13.5f},
-    {QStringLiteral("他肉牛(成)"), 51.5f, 13.5f}, {QStringLiteral("他肉牛(仔)"), 55, 13.5f},
-    {QStringLiteral("他肉牛(胎)"), 58.5f, 13.5f}, {QStringLiteral("種雄牛(乳)"), 28.5f, 16.4f},
+    {QStringLiteral("他肉牛(成)"), 53.2f, 13.5f}, {QStringLiteral("他肉牛(仔)"), 56.4f, 13.5f},
+    {QStringLiteral("他肉牛(胎)"), 59.6f, 13.5f}, {QStringLiteral("種雄牛(乳)"), 28.5f, 16.4f},
     {QStringLiteral("種雄牛(肉)"), 31.5f, 16.4f}};
 
 const QList<MarkRow> AichiTikushu = {
     {QStringLiteral("成乳牛"), 23, 13.5f},      {QStringLiteral("育成乳牛"), 32, 13.5f},
-    {QStringLiteral("乳用子牛"), 42.5f, 13.5f}, {QStringLiteral("種豚"), 57.5f, 13.5f},
+    {QStringLiteral("乳用子牛"), 41.1f, 13.5f}, {QStringLiteral("種豚"), 57.5f, 13.5f},
     {QStringLiteral("肥育用成牛"), 25, 16.5f},  {QStringLiteral("肥育成牛"), 25, 16.5f},
-    {QStringLiteral("肥育用子牛"), 38, 16.5f},  {QStringLiteral("肥育子牛"), 38, 16.5f},
-    {QStringLiteral("他肉成牛"), 49.5f, 16.5f}, {QStringLiteral("他肉子牛"), 57.5f, 16.5f}};
+    {QStringLiteral("肥育用子牛"), 36.9f, 16.5f}, {QStringLiteral("肥育子牛"), 36.9f, 16.5f},
+    {QStringLiteral("他肉成牛"), 47.5f, 16.5f}, {QStringLiteral("他肉子牛"), 57.5f, 16.5f}};
 
 const QList<MarkRow> OitaSeibetuMarks = {{QStringLiteral("雄"), 75, 15}, {QStringLiteral("雌"), 80.5f, 15},
                                      {QStringLiteral("去"), 86, 15}};
@@ -131,10 +132,11 @@ struct Cell
 };
 
 // A value in its cell: at its own point and size when it keeps inside the cell there; otherwise
-// wrapped by measure over the cell's width in lines centred on the cell's middle, at the largest
-// scale of its size (down to 6 points) at which the lines keep inside the cell's height, the
-// lines that still do not fit left out. The lines start at the cell's left (align 2), end at its
-// right (4) or are centred in it (3). False when something was left out.
+// wrapped by measure over the cell's width in lines centred on the cell's middle (from the cell's
+// top when they are more than its height holds), at the largest scale of its size (down to 6
+// points) at which the lines keep inside the cell's height, the lines that still do not fit left
+// out and the value named on the device as cut. The lines start at the cell's left (align 2), end
+// at its right (4) or are centred in it (3). False when something was left out.
 bool printInCell(PrintDevice& device, const Oita& t, const QString& text, float size, int align, float x, float y,
                  const Cell& cell)
 {
@@ -150,15 +152,20 @@ bool printInCell(PrintDevice& device, const Oita& t, const QString& text, float 
     }
     const float span = cell.right - cell.left;
     const float lx = align == 3 ? (cell.left + cell.right) / 2 : align == 4 ? cell.right : cell.left;
-    return SlotFit::fitPrint(device, cell.bottom, SlotFit::FloorSize / size, [&](SlotFit& slot) {
+    const bool whole = SlotFit::fitPrint(device, cell.bottom, SlotFit::FloorSize / size, [&](SlotFit& slot) {
         const float points = slot.size(size);
         const QStringList lines = TextWrapProc(device, points, span, shown);
         const float pitch = points * 0.3527f + 0.2f;
-        const float first = (cell.top + cell.bottom) / 2 - pitch * float(lines.size() - 1) / 2;
+        const float height = float(device.textHeight(shown)) / PrintPageModel::current().TwipPerMm;
+        const float first = std::max((cell.top + cell.bottom) / 2 - pitch * float(lines.size() - 1) / 2,
+                                     cell.top + height / 2);
         const PrintWrap wrap(device);
         for (qsizetype i = 0; i < lines.size(); ++i)
             slot.aligned(MinchoFace, points, align, 0, lines.at(i), lx, first + pitch * float(i), t.offset);
     });
+    if (!whole)
+        device.cutValue(shown);
+    return whole;
 }
 
 const FormTextTable<Oita>& oitaEveryPageItems(OitaLayout layout)
@@ -436,8 +443,8 @@ int printWrapped(PrintDevice& device, SlotFit& slot, const Band& b, const QStrin
     return int(lines.size());
 }
 
-// One treatment line at y into the slot; the pitches it takes. The standard ends before the
-// price column's rule at 133.
+// One treatment line at y into the slot; the pitches it takes. The content keeps 1 mm clear of
+// the standard beside it, and the standard ends before the price column's rule at 133.
 int printTiryo(PrintDevice& device, SlotFit& slot, const Band& b, int row, float y)
 {
     const QString bunrui = SharedUtil::Trim(b.cell(row, 3));
@@ -448,9 +455,9 @@ int printTiryo(PrintDevice& device, SlotFit& slot, const Band& b, int row, float
         slot.aligned(MinchoFace, slot.size(8.2f), 4, 0, b.cell(row, 8), 164, y, b.t.offset);
     // The content takes the standard's column too when there is neither standard nor quantity.
     const QString kikaku = SindansyoOitaProc::kikakuText(b.cell(row, 5), b.cell(row, 6));
-    const float contentWidth = kikaku.isEmpty() ? 54 : 30;
-    const int c1 = printWrapped(device, slot, b, SharedUtil::Trim(b.cell(row, 4)), 8, contentWidth, 77, y);
     const float kikakuX = 77 + 30 + 0.5f;
+    const float contentWidth = kikaku.isEmpty() ? 54 : kikakuX - 1 - 77;
+    const int c1 = printWrapped(device, slot, b, SharedUtil::Trim(b.cell(row, 4)), 8, contentWidth, 77, y);
     const int c2 = printWrapped(device, slot, b, kikaku, 7.2f, 132.7f - kikakuX, kikakuX, y);
     return c1 == 1 && c2 == 1 ? 1 : std::max(c1, c2);
 }
