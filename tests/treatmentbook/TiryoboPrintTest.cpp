@@ -214,6 +214,59 @@ private slots:
         QVERIFY2(whole ? printed.trimmed() == text : text.startsWith(printed.trimmed()), qPrintable(printed));
     }
 
+    // The animal's "name:individual number" keeps inside its cell under "個体番号": on one line
+    // where it fits, else the name with its ":" above the number. The number prints whole or is
+    // left out and named, never cut; a name cut at the smallest type is named. ("…" at the end
+    // of an expected text: a shorter start of it.)
+    void meigouInItsCell_data()
+    {
+        QTest::addColumn<QString>("meigou");
+        QTest::addColumn<QStringList>("printed");
+        QTest::addColumn<QStringList>("named");
+        const QString longName = QStringLiteral("ファームサイドミルキーローズプリンセスエリザベス:");
+        const QString longNumber = QString("1234567890").repeated(4);
+        QTest::newRow("one line") << "はなこ:1012345678" << QStringList{"はなこ:1012345678"} << QStringList();
+        QTest::newRow("name above number") << "ファームサイドミルキーローズ:1384620957"
+                                           << QStringList{"ファームサイドミルキーローズ:", "1384620957"} << QStringList();
+        QTest::newRow("long name cut") << longName + "1384620957" << QStringList{longName + "…", "1384620957"}
+                                       << QStringList{PrintDevice::cutName(longName)};
+        QTest::newRow("number too long") << "はなこ:" + longNumber << QStringList{"はなこ:"}
+                                         << QStringList{"個体番号" + PrintDevice::cutName(longNumber)};
+    }
+    void meigouInItsCell()
+    {
+        QFETCH(QString, meigou);
+        QFETCH(QStringList, printed);
+        QFETCH(QStringList, named);
+        TiryoboPrint::Input in = input(1);
+        in.kotaiData[0] = meigou;
+        RecordingPrintDevice device;
+        TiryoboPrint::TiryoboPrintProc(device, in);
+        // The cell between the rules at 137 and 172 mm across, 24 and 32 mm down, drawn 3.5 mm
+        // left and 2 mm up.
+        const QRectF cell(137 - 3.5, 24 - 2, 35, 8);
+        QStringList inCell;
+        for (const auto& op : device.ofKind(Kind::Text)) {
+            const QRectF ink = PaperCheck::inkBoxMm(op);
+            if (op.page == 1 && !ink.isEmpty() && cell.contains(ink.center())) {
+                QVERIFY2(cell.contains(ink), qPrintable(op.text));
+                inCell.append(op.text);
+            }
+        }
+        QCOMPARE(inCell.size(), printed.size());
+        for (qsizetype i = 0; i < printed.size(); ++i) {
+            const QString& expected = printed.at(i);
+            if (expected.endsWith(u'…'))
+                QVERIFY2(expected.startsWith(inCell.at(i)) && inCell.at(i).size() < expected.size() - 1,
+                         qPrintable(inCell.at(i)));
+            else
+                QCOMPARE(inCell.at(i), expected);
+        }
+        QCOMPARE(device.cuts(), named);
+        const QStringList faults = PaperCheck::faults(device);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
     void picturesLabelsAndMissingFiles()
     {
         BookSetup setup;

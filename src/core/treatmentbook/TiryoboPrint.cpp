@@ -7,6 +7,7 @@
 #include "core/common/PrintDevice.h"
 #include "core/common/PrintWrap.h"
 #include "core/print/common/ListPrintRule.h"
+#include "core/print/common/SindansyoText.h"
 #include "core/print/common/WrapPrintProc.h"
 #include "core/treatment/TensuText.h"
 
@@ -118,7 +119,6 @@ QList<TiryoboItem> firstItems(const TiryoboPrint::Input& in)
         {77, 22, 9, A::Bytes, QStringLiteral("生 年 月 日")},
         {117, 22, 9, A::Bytes, QStringLiteral("共済責任開始日")},
         {155, 22, 9, A::Bytes, QStringLiteral("個体番号")},
-        {155, 28, 11, A::Bytes, in.kotaiData.value(0), 137, 172},
         {77, 28, 11, A::Bytes, in.kotaiData.value(1)},
         {20, 37, 12, A::Left, d.value(1) + QStringLiteral(" 産  ") + d.value(0) + calvingFixedText()},
         {80, 37, 11, A::Left, state},
@@ -168,6 +168,7 @@ public:
 
 private:
     void frame();
+    void meigou(ListPrintRule& rule);
     void printRow(const TiryoboRow& row, double t);
     void printPictures(const QStringList& parts, double t);
     void cellText(const QString& text, double x, double t, int size, int width, std::pair<float, float> column);
@@ -213,6 +214,28 @@ void Job::frame()
         else
             TiryoboPrint::TiryoboMojiProc(device, item.text, item.x, item.y, item.size, item.align);
     }
+    if (!firstDone)
+        meigou(rule);
+}
+
+// The animal's "name:individual number" in the cell under "個体番号", centred: on one line where
+// it fits whole at the floor or larger; otherwise the name with its ":" on an upper line (fitted,
+// cut and named at the floor) and the number whole on a lower one, or left out and named.
+void Job::meigou(ListPrintRule& rule)
+{
+    constexpr float Left = 137;
+    constexpr float Right = 172;
+    const QString text = in.kotaiData.value(0);
+    const QStringList parts = SindansyoText::meigouParts(text);
+    const float room = Right - Left - 2 * ListPrintRule::Margin;
+    if (parts.at(1).isEmpty()
+        || rule.widthMm(text, ListPrintRule::FloorSize, ListPrintRule::fontName(1)) <= room) {
+        rule.fitted(text, 11, 1, ListPrintRule::Centre, 155, 28, Left, Right);
+        return;
+    }
+    rule.fitted(parts.at(0) + QLatin1Char(':'), 10, 1, ListPrintRule::Centre, 155, 28 - BookWrapPitch / 2, Left, Right);
+    rule.fittedWhole(parts.at(1), QStringLiteral("個体番号"), 10, 1, ListPrintRule::Centre, 155, 28 + BookWrapPitch / 2,
+                     Left, Right);
 }
 
 void Job::printRow(const TiryoboRow& row, double t)
