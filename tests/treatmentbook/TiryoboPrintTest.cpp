@@ -214,6 +214,30 @@ private slots:
         QVERIFY2(whole ? printed.trimmed() == text : text.startsWith(printed.trimmed()), qPrintable(printed));
     }
 
+    // A row's date stays in its column, clear of the rules at 12 and 25 mm (drawn 3.5 mm left)
+    // by the list rules' margin, however wide its digits.
+    void dateInItsColumn_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::newRow("short") << "5.3.1";
+        QTest::newRow("wide digits") << "7.11.11";
+        QTest::newRow("two-digit year") << "10.12.28";
+    }
+    void dateInItsColumn()
+    {
+        QFETCH(QString, date);
+        TiryoboPrint::Input in = input(0);
+        in.rows = {BookSetup::row({{0, date}, {2, "経過"}})};
+        RecordingPrintDevice device;
+        TiryoboPrint::TiryoboPrintProc(device, in);
+        const auto* printed = device.findText(date);
+        QVERIFY(printed);
+        const QRectF ink = PaperCheck::inkBoxMm(*printed);
+        QVERIFY2(ink.left() >= 12 - 3.5 + 0.29 && ink.right() <= 25 - 3.5 - 0.29, qPrintable(QString::number(ink.right())));
+        const QStringList faults = PaperCheck::faults(device);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
     // The animal's "name:individual number" keeps inside its cell under "個体番号": on one line
     // where it fits, else the name with its ":" above the number. The number prints whole or is
     // left out and named, never cut; a name cut at the smallest type is named. ("…" at the end

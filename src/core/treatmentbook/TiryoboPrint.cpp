@@ -240,7 +240,10 @@ void Job::meigou(ListPrintRule& rule)
 
 void Job::printRow(const TiryoboRow& row, double t)
 {
-    TiryoboPrint::TiryoboMojiProc(device, row.at(TiryoboRow::Hiduke), 19, t + 7.5, 9, TiryoboPrint::Bytes);
+    // The date centred in its column, kept off the column's rules (a date of wide digits reached
+    // the rule at 25 mm).
+    ListPrintRule(device, ListPrintRule::TextY::Middle)
+        .fitted(row.at(TiryoboRow::Hiduke), 9, 1, ListPrintRule::Centre, 19, float(t + 7.5), 12, 25);
     cellText(TiryoboPrint::gensyoText(row), 26, t, 9, 18, {25, 78});
     cellText(TiryoboPrint::syochiText(row), 79, t, 9, 18, {78, 131});
     const QStringList parts = row.at(TiryoboRow::Pict2).split(QLatin1Char(':'));
