@@ -601,11 +601,17 @@ private slots:
         QVERIFY(hasCircle(device, 1, 162.5, 165.5, 2.0));
         QVERIFY(hasItem(device, "岡山町", 1, 10, 1, 184.5, 34));
         QVERIFY(hasItem(device, "99990001", 1, 13, 1, 92.5, 34));
-        QVERIFY(hasItem(device, "31", 1, 9.5, 2, 197.5, 25));
+        // The day moved right off the drawn "月" it touched, into the blank before "日".
+        QVERIFY2(hasItem(device, "31", 1, 9.5, 2, 198.19, 25), qPrintable(itemsOf(device, "31")));
         QVERIFY(!hasCircle(device, 1, 35.5, 25.5, 2.0));
         QVERIFY(!hasCircle(device, 1, 64, 25.5, 2.0));
         QVERIFY(device.findText("家"));
         QVERIFY(!device.findText("共済関係"));
+        // A four-digit year and two-digit month keep inside their blanks of the drawn date.
+        const RecordingPrintDevice wide = print(ibarakiChart(), c, Layout::Hakusi, nullptr, {.kText = {"2025", "12", "31"}});
+        QVERIFY(wide.findText("2025"));
+        const QStringList faults = PaperCheck::faults(wide);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
     // Values longer than their cells keep inside them on every layout: the animal's name up to
