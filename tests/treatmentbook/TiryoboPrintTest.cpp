@@ -238,6 +238,54 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
+    // The calving situation and its remark print in the blank of the calving line's
+    // parentheses, a field gap from "（分娩状況" and from "）" whatever the parity and date before
+    // them; a remark the blank cannot hold at the smallest type is cut and named.
+    void calvingStateInItsBlank_data()
+    {
+        QTest::addColumn<QString>("parity");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("remark");
+        QTest::addColumn<bool>("cut");
+        const QString remark = QStringLiteral("昨日から食欲がなく乳量が減った");
+        QTest::newRow("short") << "2" << "5.3.1" << remark << false;
+        QTest::newRow("wide parity and date") << "12" << "10.12.28" << remark << false;
+        QTest::newRow("long remark") << "2" << "5.3.1" << remark.repeated(4) << true;
+    }
+    void calvingStateInItsBlank()
+    {
+        QFETCH(QString, parity);
+        QFETCH(QString, date);
+        QFETCH(QString, remark);
+        QFETCH(bool, cut);
+        TiryoboPrint::Input in = input(1);
+        in.printData = {date, parity, "♂", "有", "有", "和牛", "A", "その他", remark, "", "", ""};
+        RecordingPrintDevice device;
+        TiryoboPrint::TiryoboPrintProc(device, in);
+        QRectF opening;
+        QRectF closing;
+        QRectF state;
+        for (const auto& op : device.ofKind(Kind::Text)) {
+            if (op.text.startsWith("その他"))
+                state = PaperCheck::inkBoxMm(op);
+            if (!op.text.contains("（分娩状況"))
+                continue;
+            for (const auto& [word, ink] : PaperCheck::wordsMm(op)) {
+                if (word.endsWith("状況"))
+                    opening = ink;
+                if (word == "）")
+                    closing = ink;
+            }
+        }
+        QVERIFY(!opening.isEmpty() && !closing.isEmpty() && !state.isEmpty());
+        QVERIFY2(state.left() >= opening.right() + 0.7 && state.right() <= closing.left() - 0.7,
+                 qPrintable(QStringLiteral("%1 %2 %3").arg(opening.right()).arg(state.left()).arg(state.right())));
+        QCOMPARE(device.cuts(),
+                 cut ? QStringList{PrintDevice::cutName(QStringLiteral("その他  ") + remark)} : QStringList());
+        const QStringList faults = PaperCheck::faults(device);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
     // The animal's "name:individual number" keeps inside its cell under "個体番号": on one line
     // where it fits, else the name with its ":" above the number. The number prints whole or is
     // left out and named, never cut; a name cut at the smallest type is named. ("…" at the end

@@ -98,11 +98,17 @@ QString calvingFixedText()
            + ideo.repeated(11) + QStringLiteral("）  BCS");
 }
 
+// The calving line: parity, date and the fixed words, whose parentheses leave the blank of the
+// calving situation.
+QString calvingLine(const QStringList& d)
+{
+    return d.value(1) + QStringLiteral(" 産  ") + d.value(0) + calvingFixedText();
+}
+
 QList<TiryoboItem> firstItems(const TiryoboPrint::Input& in)
 {
     using A = TiryoboPrint::Align;
     const QStringList& d = in.printData;
-    const QString state = d.value(8).isEmpty() ? d.value(7) : d.value(7) + TwoBlanks + d.value(8);
     QString calf = QStringLiteral("子牛の状況　") + d.value(2) + QStringLiteral("    ") + d.value(5);
     if (!d.value(9).isEmpty())
         calf += QStringLiteral("      双子  ") + d.value(9);
@@ -120,8 +126,7 @@ QList<TiryoboItem> firstItems(const TiryoboPrint::Input& in)
         {117, 22, 9, A::Bytes, QStringLiteral("共済責任開始日")},
         {155, 22, 9, A::Bytes, QStringLiteral("個体番号")},
         {77, 28, 11, A::Bytes, in.kotaiData.value(1)},
-        {20, 37, 12, A::Left, d.value(1) + QStringLiteral(" 産  ") + d.value(0) + calvingFixedText()},
-        {80, 37, 11, A::Left, state},
+        {20, 37, 12, A::Left, calvingLine(d)},
         {20, 45, 12, A::Left, QStringLiteral("初乳比重　") + d.value(6) + QStringLiteral("  ランク")},
         {92, 45, 12, A::Left, calf},
         {24.5, 53, 9, A::Bytes, QStringLiteral("分娩日")},
@@ -168,6 +173,7 @@ public:
 
 private:
     void frame();
+    void calvingState(ListPrintRule& rule);
     void meigou(ListPrintRule& rule);
     void printRow(const TiryoboRow& row, double t);
     void printPictures(const QStringList& parts, double t);
@@ -214,8 +220,23 @@ void Job::frame()
         else
             TiryoboPrint::TiryoboMojiProc(device, item.text, item.x, item.y, item.size, item.align);
     }
-    if (!firstDone)
+    if (!firstDone) {
+        calvingState(rule);
         meigou(rule);
+    }
+}
+
+// The calving situation and its remark at their point in the blank the calving line's
+// parentheses leave, a field gap from the words on either side: smaller where they would reach
+// the closing parenthesis, cut and named at the floor.
+void Job::calvingState(ListPrintRule& rule)
+{
+    const QStringList& d = in.printData;
+    const QString state = d.value(8).isEmpty() ? d.value(7) : d.value(7) + TwoBlanks + d.value(8);
+    const auto blank = rule.blankBefore(calvingLine(d), 12, 1, ListPrintRule::Start, 20, QStringLiteral("）"));
+    if (blank)
+        rule.inBlank(state, 11, 1, ListPrintRule::Start, 80, 37, blank->first + ListPrintRule::FieldGap,
+                     blank->second - ListPrintRule::FieldGap);
 }
 
 // The animal's "name:individual number" in the cell under "個体番号", centred: on one line where
