@@ -33,15 +33,13 @@ struct Rule
     double x1, y1, x2, y2;
 };
 
-// A text of the layout; one with a right edge keeps between left and right (its cell's rules),
-// printed smaller where it would reach past them.
+// A text of the layout.
 struct TiryoboItem
 {
     double x, y;
     int size;
     TiryoboPrint::Align align;
     QString text;
-    float left = 0, right = 0;
 };
 
 // A box as four rules: top, right, bottom, left.
@@ -144,13 +142,6 @@ QList<TiryoboItem> firstItems(const TiryoboPrint::Input& in)
     };
 }
 
-int ruleAlign(TiryoboPrint::Align align)
-{
-    return align == TiryoboPrint::Bytes ? ListPrintRule::Centre
-           : align == TiryoboPrint::Chars ? ListPrintRule::End
-                                          : ListPrintRule::Start;
-}
-
 QList<TiryoboItem> nextItems()
 {
     using A = TiryoboPrint::Align;
@@ -213,17 +204,13 @@ void Job::frame()
         device.setLineWidth(rule.width);
         device.drawLine((rule.x1 - ShiftX) * K, (rule.y1 - ShiftY) * K, (rule.x2 - ShiftX) * K, (rule.y2 - ShiftY) * K);
     }
+    for (const TiryoboItem& item : firstDone ? nextItems() : firstItems(in))
+        TiryoboPrint::TiryoboMojiProc(device, item.text, item.x, item.y, item.size, item.align);
+    if (firstDone)
+        return;
     ListPrintRule rule(device, ListPrintRule::TextY::Middle);
-    for (const TiryoboItem& item : firstDone ? nextItems() : firstItems(in)) {
-        if (item.right > 0)
-            rule.fitted(item.text, item.size, 1, ruleAlign(item.align), float(item.x), float(item.y), item.left, item.right);
-        else
-            TiryoboPrint::TiryoboMojiProc(device, item.text, item.x, item.y, item.size, item.align);
-    }
-    if (!firstDone) {
-        calvingState(rule);
-        meigou(rule);
-    }
+    calvingState(rule);
+    meigou(rule);
 }
 
 // The calving situation and its remark at their point in the blank the calving line's
