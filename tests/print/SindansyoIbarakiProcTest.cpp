@@ -618,7 +618,8 @@ private slots:
     // the box above the frame on blank paper and before the coat-colour choices on the forms
     // (fitted, cut and named at the floor), the ear tag whole, six-digit points between their
     // column's rule and the next; the clinic farmer's long name and address share the line after
-    // "町/村" a field gap apart. Blank paper, whose form this program draws, reads cleanly.
+    // "町/村" a field gap apart, the veterinarian's long name before the seal's "印". Blank paper,
+    // whose form this program draws, reads cleanly.
     void longValuesKeepTheirCells_data()
     {
         QTest::addColumn<Layout>("layout");
@@ -647,7 +648,9 @@ private slots:
         chart.nouka[4] = QStringLiteral("茨城県／南町／東谷上新田字西ノ谷1234番地5");
         for (int f : {3, 4, 5})
             chart.block.setCell(3, f, QStringLiteral("101791"));
-        const RecordingPrintDevice device = print(chart, context(site), layout);
+        SindansyoPrintContext c = context(site);
+        c.DoctorInfo.DoctorName = QStringLiteral("長谷川 三郎左衛門之助");
+        const RecordingPrintDevice device = print(chart, c, layout);
         const auto inkOf = [&](const QString& start) {
             QList<QRectF> inks;
             for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Text))
@@ -677,6 +680,10 @@ private slots:
             QCOMPARE(owner.size() + last.size(), 2);
             QVERIFY(last.at(0).left() > 217.8 && last.at(0).right() + 0.8 <= owner.at(0).left());
             QVERIFY(owner.at(0).right() < 275.5);
+            // The veterinarian the dialog loaded, before the seal's "印" at 208.5.
+            const QList<QRectF> doctor = inkOf(QStringLiteral("長谷川"));
+            QCOMPARE(doctor.size(), 1);
+            QVERIFY(doctor.at(0).left() >= 182.3 && doctor.at(0).right() <= 207.7);
         }
     }
 

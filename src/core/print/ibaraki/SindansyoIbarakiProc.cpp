@@ -301,7 +301,8 @@ void NoukaBangoPrintProc(PrintDevice& device, const Ibk& m)
 
 void DoctorPrintProc(PrintDevice& device, const Ibk& m)
 {
-    MojiPrintProc(device, m.doctorName, 12, Mincho, 182.5f, 165, Left, 0);
+    // After the caption "指定・嘱託・獣医師名", a field gap before the seal's "印" at 208.5.
+    MojiBoxPrintProc(device, m.doctorName, 12, Mincho, 182.5f, 165, Left, {182.3f, 207.7f});
     if (!SharedUtil::Trim(m.doctorName).isEmpty())
         SharedState::get().Hand.IbaragiDocNameOut = SharedUtil::Trim(m.doctorName);
     const bool okayamaPaper = m.hakusi() && m.okayama();
