@@ -459,6 +459,36 @@ private slots:
         QVERIFY(!hasItem(device, "4", 1, 9, 2, 91.5, 84));
     }
 
+    // The place a house call came from keeps between the ring round "文書" and the price
+    // column's rule at 85 mm from the box (101.5 mm on the page), smaller where long, cut and
+    // named at the floor; the blank paper reads cleanly.
+    void houseCallPlace_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("short") << "北町" << false;
+        QTest::newRow("a company") << "農事組合法人 東谷上新田高原第二酪農生産牧場" << true;
+    }
+    void houseCallPlace()
+    {
+        QFETCH(QString, place);
+        QFETCH(bool, cut);
+        SindansyoChart chart = ibarakiChart();
+        chart.tiryo(0, 1, {"往診", "3.5km：" + place + "宅より", "", "", "", "60", "54"});
+        const RecordingPrintDevice device = print(chart, context(), Layout::Hakusi);
+        const QString shown = "(" + QString(place).remove(' ') + "より)";
+        const QList<RecordingPrintDevice::Op> texts = device.ofKind(RecordingPrintDevice::Kind::Text);
+        const auto op = std::find_if(texts.begin(), texts.end(),
+                                     [&](const auto& o) { return o.page == 1 && o.text.startsWith("(" + place.left(2)); });
+        QVERIFY(op != texts.end());
+        const QRectF ink = PaperCheck::inkBoxMm(*op);
+        QVERIFY2(ink.left() >= 16.5 + 51.25 + 2.4 + 0.7 && ink.right() <= 101.5 - 0.2, qPrintable(itemsOf(device, op->text)));
+        QCOMPARE(op->text == shown, !cut);
+        QCOMPARE(device.cuts(), cut ? QStringList{PrintDevice::cutName(shown)} : QStringList());
+        const QStringList faults = PaperCheck::faults(device);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
     // Blank paper: eleven counted lines in box 0 set the rows at 0.8 of their type, ten keep
     // 1.0; either way the six rows keep inside box 0 (which ends at 110 mm), each row's line at
     // least the type's height and the gap of wrapped lines below the one above.

@@ -757,7 +757,10 @@ void ousinRow(PrintDevice& device, const Ibk& m, const Box& b)
         const QString place = parts.at(1).section(QStringLiteral("："), 1, 1);
         if (parts.at(1).contains(QStringLiteral("：")) && !place.isEmpty()) {
             QString t = QStringLiteral("(") + QString(place).remove(QLatin1Char(' ')) + QStringLiteral(")");
-            MojiPrintProc(device, t.remove(QStringLiteral("宅")), 7.8f, Mincho, b.bx + 85, b.by + 5.5f, Right, 0);
+            // Right of the ring round "文書", up to the price column's rule.
+            const HakusiWakuProc::Ring ring = HakusiWakuProc::bunsyoRing(b.k);
+            const MojiBox between{IbarakiX0 + ring.x + ring.r + ListPrintRule::FieldGap, b.bx + 85 - 0.3f};
+            MojiBoxPrintProc(device, t.remove(QStringLiteral("宅")), 7.8f, Mincho, b.bx + 85, b.by + 5.5f, Right, between);
         }
         MojiPrintProc(device, b.line(i, 8), 9, Mincho, b.bx + 108, y, Right, 0);
         if (!m.clinic())
