@@ -8,6 +8,9 @@
 #include "ui/print/ibaraki/PrintIbaragi.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QtTest>
 
 namespace {
 
@@ -41,13 +44,33 @@ std::function<void(const QString&, Level)> site(const QString& key, const QStrin
     };
 }
 
-// The dialog from the chart editor's print command with the paper boxes set as the paper asks.
-QString printOn(Paper paper)
+// SiteOkayamaFarm's premium-expiry date as a person types it into the dialog's boxes, which take
+// any text: on the stress installation two digits each, on the longer one a four-digit year.
+QStringList manryoDate(Level level)
+{
+    switch (level) {
+    case Level::Sample: return {QStringLiteral("8"), QStringLiteral("3"), QStringLiteral("31")};
+    case Level::Stress: return {QStringLiteral("10"), QStringLiteral("12"), QStringLiteral("31")};
+    case Level::Longer: break;
+    }
+    return {QStringLiteral("2025"), QStringLiteral("12"), QStringLiteral("31")};
+}
+
+void typeManryo(QLineEdit* box, const QString& text)
+{
+    WindowMouse::click(box);
+    box->selectAll();
+    QTest::keyClicks(box, text);
+}
+
+// The dialog from the chart editor's print command with the paper boxes set as the paper asks
+// and, where the dialog shows them, the premium-expiry date typed in.
+QString printOn(Paper paper, Level level)
 {
     const QString error = PaperDialogRun::openFirstEpisode();
     if (!error.isEmpty())
         return error;
-    return PaperDialogRun::print([] { PrintDialogOpener::open(nullptr); }, 1, [paper](SindansyoPrintDialog& dialog) {
+    return PaperDialogRun::print([] { PrintDialogOpener::open(nullptr); }, 1, [paper, level](SindansyoPrintDialog& dialog) {
         auto* ib = qobject_cast<PrintIbaragi*>(&dialog);
         if (!ib)
             return;
@@ -57,12 +80,17 @@ QString printOn(Paper paper)
             WindowMouse::click(ib->YousiCh);
         if (ib->HakusiCh->isChecked() != hakusi)
             WindowMouse::click(ib->HakusiCh);
+        if (!ib->ManryoFrame->isHidden()) {
+            const QStringList date = manryoDate(level);
+            for (int i = 0; i < 3; ++i)
+                typeManryo(ib->kText[i], date.at(i));
+        }
     });
 }
 
 std::function<QString(const QString&, Level)> on(Paper paper)
 {
-    return [paper](const QString&, Level) { return printOn(paper); };
+    return [paper](const QString&, Level level) { return printOn(paper, level); };
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "core/common/StartupConfig.h"
 #include "core/common/TextFile.h"
 #include "core/tallies/KartePrintProc.h"
+#include "core/treatmentbook/BunbenInfoText.h"
 #include "core/treatmentbook/TiryoboCmdCheck.h"
 #include "core/treatmentbook/TiryoboFile.h"
 #include "core/treatmentbook/TiryoboRow.h"
@@ -342,9 +343,22 @@ QString printKenan(int bunrui, int sihai)
 
 // ---- The treatment book ----
 
+// The calving information of the book's first day as the calving dialog stores it, its longest
+// choices and a twin, the episode's report as its remark (a free text of any length).
+QString tiryoboCalving(const KarteBlock& block)
+{
+    BunbenInfoText calving;
+    calving.Sansu = QStringLiteral("12");
+    calving.Hinsyu = QStringLiteral("乳用種");
+    calving.Jyoho = QStringLiteral("その他");
+    calving.Bikou = block.cell(2, 2);
+    calving.Futago = true;
+    return calving.text().replace(QStringLiteral("\r\n"), QStringLiteral("\t"));
+}
+
 // The first chart's first three visits as an animal's treatment book (the date, temperature and
-// course of each visit, then its first treatment line), opened on its first day and printed
-// through the book's print command.
+// course of each visit, then its first treatment line; the first day with calving information),
+// opened on its first day and printed through the book's print command.
 QString printTiryobo()
 {
     SharedState& s = SharedState::get();
@@ -361,6 +375,8 @@ QString printTiryobo()
         for (int k = 1; k <= 6; ++k)
             day[TiryoboRow::Gensyo] += block.cell(r + k, 2);
         day[TiryoboRow::Taion] = block.cell(r, 3).section(QLatin1Char('='), 1, 1).section(QLatin1Char(' '), 0, 0);
+        if (j == 0)
+            day[TiryoboRow::Bunben] = tiryoboCalving(block);
         QStringList treatment(TiryoboRow::ColCount);
         for (int c = TiryoboRow::Bunrui; c <= TiryoboRow::Suuryou; ++c)
             treatment[c] = block.cell(r + 1, c);

@@ -1,4 +1,6 @@
+#include "PaperCheck.h"
 #include "PrintFixture.h"
+#include "PrintItems.h"
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
@@ -149,9 +151,10 @@ private slots:
             row("certificate year") << "7" << 11.0 << 1 << 166.5 << 150.5;
             row("certificate day") << "20" << 11.0 << 2 << 192.5 << 150.5;
             row("drug-price total") << "12,345" << 10.5 << 2 << 238.5 << 153.0;
-            // On blank paper moved left of the drawn "点" they ran into.
-            row("B points") << "890" << 10.5 << 2 << (hakusi ? 255.57 : 257.5) << 143.0;
-            row("A drug points") << "1,234" << 10.5 << 2 << (hakusi ? 270.41 : 270.5) << 153.0;
+            // Moved left of the "点" they ran into: drawn on blank paper, printed on the forms in the
+            // same cells (B points from their own point, half a millimetre further right there).
+            row("B points") << "890" << 10.5 << 2 << (hakusi ? 255.57 : 255.87) << 143.0;
+            row("A drug points") << "1,234" << 10.5 << 2 << 270.41 << 153.0;
             row("B fee") << "21,240" << 10.5 << 2 << 250.5 << 167.5;
             row("A fee") << "12,340" << 10.5 << 2 << 269.5 << 167.5;
             row("exam month") << "4" << 10.5 << 1 << 19.0 << 90.5;
@@ -456,6 +459,36 @@ private slots:
         QVERIFY(!hasItem(device, "4", 1, 9, 2, 91.5, 84));
     }
 
+    // The place a house call came from keeps between the ring round "文書" and the price
+    // column's rule at 85 mm from the box (101.5 mm on the page), smaller where long, cut and
+    // named at the floor; the blank paper reads cleanly.
+    void houseCallPlace_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("short") << "北町" << false;
+        QTest::newRow("a company") << "農事組合法人 東谷上新田高原第二酪農生産牧場" << true;
+    }
+    void houseCallPlace()
+    {
+        QFETCH(QString, place);
+        QFETCH(bool, cut);
+        SindansyoChart chart = ibarakiChart();
+        chart.tiryo(0, 1, {"往診", "3.5km：" + place + "宅より", "", "", "", "60", "54"});
+        const RecordingPrintDevice device = print(chart, context(), Layout::Hakusi);
+        const QString shown = "(" + QString(place).remove(' ') + "より)";
+        const QList<RecordingPrintDevice::Op> texts = device.ofKind(RecordingPrintDevice::Kind::Text);
+        const auto op = std::find_if(texts.begin(), texts.end(),
+                                     [&](const auto& o) { return o.page == 1 && o.text.startsWith("(" + place.left(2)); });
+        QVERIFY(op != texts.end());
+        const QRectF ink = PaperCheck::inkBoxMm(*op);
+        QVERIFY2(ink.left() >= 16.5 + 51.25 + 2.4 + 0.7 && ink.right() <= 101.5 - 0.2, qPrintable(itemsOf(device, op->text)));
+        QCOMPARE(op->text == shown, !cut);
+        QCOMPARE(device.cuts(), cut ? QStringList{PrintDevice::cutName(shown)} : QStringList());
+        const QStringList faults = PaperCheck::faults(device);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
     // Blank paper: eleven counted lines in box 0 set the rows at 0.8 of their type, ten keep
     // 1.0; either way the six rows keep inside box 0 (which ends at 110 mm), each row's line at
     // least the type's height and the gap of wrapped lines below the one above.
@@ -598,11 +631,144 @@ private slots:
         QVERIFY(hasCircle(device, 1, 162.5, 165.5, 2.0));
         QVERIFY(hasItem(device, "岡山町", 1, 10, 1, 184.5, 34));
         QVERIFY(hasItem(device, "99990001", 1, 13, 1, 92.5, 34));
-        QVERIFY(hasItem(device, "31", 1, 9.5, 2, 197.5, 25));
+        // The day moved right off the drawn "月" it touched, into the blank before "日".
+        QVERIFY2(hasItem(device, "31", 1, 9.5, 2, 198.19, 25), qPrintable(itemsOf(device, "31")));
         QVERIFY(!hasCircle(device, 1, 35.5, 25.5, 2.0));
         QVERIFY(!hasCircle(device, 1, 64, 25.5, 2.0));
         QVERIFY(device.findText("家"));
         QVERIFY(!device.findText("共済関係"));
+        // A four-digit year and two-digit month keep inside their blanks of the drawn date.
+        const RecordingPrintDevice wide = print(ibarakiChart(), c, Layout::Hakusi, nullptr, {.kText = {"2025", "12", "31"}});
+        QVERIFY(wide.findText("2025"));
+        const QStringList faults = PaperCheck::faults(wide);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
+    // Values longer than their cells keep inside them on every layout: the animal's name up to
+    // the box above the frame on blank paper and before the coat-colour choices on the forms
+    // (fitted, cut and named at the floor), the ear tag whole, six-digit points between their
+    // column's rule and the next; the clinic farmer's long name and address share the line after
+    // "町/村" a field gap apart, the veterinarian's long name before the seal's "印". Blank paper,
+    // whose form this program draws, reads cleanly.
+    void longValuesKeepTheirCells_data()
+    {
+        QTest::addColumn<Layout>("layout");
+        QTest::addColumn<QString>("site");
+        QTest::addColumn<double>("nameLeft");
+        QTest::addColumn<double>("nameRight");
+        QTest::addColumn<bool>("nameCut");
+        QTest::newRow("old form") << Layout::Kyu << Farm2A << 152.5 << 194.5 << true;
+        QTest::newRow("new form") << Layout::New << Farm2A << 159.5 << 192.5 << true;
+        QTest::newRow("blank paper") << Layout::Hakusi << Farm2A << 43.5 << 88.5 << false;
+        QTest::newRow("clinic, blank paper")
+            << Layout::Hakusi << QStringLiteral("IBC,茨城県,SiteIbarakiClinic") << 43.5 << 88.5 << false;
+    }
+    void longValuesKeepTheirCells()
+    {
+        QFETCH(Layout, layout);
+        QFETCH(QString, site);
+        QFETCH(double, nameLeft);
+        QFETCH(double, nameRight);
+        QFETCH(bool, nameCut);
+        const QString name = QStringLiteral("ファームサイドミルキーローズプリンセスエリザベス");
+        SindansyoChart chart = ibarakiChart();
+        chart.kotai[6] = name + QStringLiteral(":1384620957");
+        chart.kotai[10] = QStringLiteral("1384620957");
+        chart.nouka[2] = QStringLiteral("農事組合法人 東谷上新田高原第二酪農生産牧場");
+        chart.nouka[4] = QStringLiteral("茨城県／南町／東谷上新田字西ノ谷1234番地5");
+        for (int f : {3, 4, 5})
+            chart.block.setCell(3, f, QStringLiteral("101791"));
+        SindansyoPrintContext c = context(site);
+        c.DoctorInfo.DoctorName = QStringLiteral("長谷川 三郎左衛門之助");
+        const RecordingPrintDevice device = print(chart, c, layout);
+        const auto inkOf = [&](const QString& start) {
+            QList<QRectF> inks;
+            for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Text))
+                if (op.page == 1 && !op.text.isEmpty() && op.text.startsWith(start))
+                    inks.append(PaperCheck::inkBoxMm(op));
+            return inks;
+        };
+        const QList<QRectF> names = inkOf(name.left(7));
+        QCOMPARE(names.size(), 1);
+        QVERIFY2(names.at(0).left() >= nameLeft && names.at(0).right() <= nameRight, qPrintable(itemsOf(device, name.left(7))));
+        QCOMPARE(device.cuts().join(' ').contains(PrintDevice::cutName(name)), nameCut);
+        // The ear tag, and on the forms and for the clinic the individual number, whole.
+        QCOMPARE(countAt(device, "1384620957", 1), layout == Layout::Hakusi ? 1 : 2);
+        // The B column from 246.5 to 261 mm, the A column to the frame at 275.5.
+        const QList<QRectF> points = inkOf(QStringLiteral("101,791"));
+        QVERIFY(!points.isEmpty());
+        for (const QRectF& ink : points)
+            QVERIFY2((ink.left() > 246.5 && ink.right() < 261) || (ink.left() > 261 && ink.right() < 275.5),
+                     qPrintable(itemsOf(device, "101,791")));
+        if (layout == Layout::Hakusi) {
+            const QStringList faults = PaperCheck::faults(device);
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+        }
+        if (site != Farm2A) {
+            const QList<QRectF> owner = inkOf(chart.nouka.at(2).left(6));
+            const QList<QRectF> last = inkOf(QStringLiteral("東谷上新田"));
+            QCOMPARE(owner.size() + last.size(), 2);
+            QVERIFY(last.at(0).left() > 217.8 && last.at(0).right() + 0.8 <= owner.at(0).left());
+            QVERIFY(owner.at(0).right() < 275.5);
+            // The veterinarian the dialog loaded, before the seal's "印" at 208.5.
+            const QList<QRectF> doctor = inkOf(QStringLiteral("長谷川"));
+            QCOMPARE(doctor.size(), 1);
+            QVERIFY(doctor.at(0).left() >= 182.3 && doctor.at(0).right() <= 207.7);
+        }
+    }
+
+    // An identifier that its cell cannot hold whole at the smallest type is left out and named
+    // after its field, never cut: SiteOkayamaFarm's association number after the drawn "000" (a
+    // number of three digits fits there), the individual number on the new form.
+    void identifiersWholeOrNamed_data()
+    {
+        QTest::addColumn<QString>("site");
+        QTest::addColumn<Layout>("layout");
+        QTest::addColumn<QString>("association");
+        QTest::addColumn<QString>("meigou");
+        QTest::addColumn<QRectF>("cell");
+        QTest::addColumn<QStringList>("printed");   // the texts in the cell, in order
+        QTest::addColumn<QString>("named");
+        const QString okayama = QStringLiteral("OKF,茨城県,SiteOkayamaFarm,FarmerCode=99990001");
+        const QRectF kumiai(60, 29.5, 14.5, 9);
+        const QRectF kotai(133.3, 29.5, 19, 9);
+        const QString longNumber = QString("1234567890").repeated(4);
+        QTest::newRow("okayama, three digits")
+            << okayama << Layout::Hakusi << "101" << "はなこ:1012345678" << kumiai << QStringList{"000", "101"} << "";
+        QTest::newRow("okayama, eight digits") << okayama << Layout::Hakusi << "30412587" << "はなこ:1012345678" << kumiai
+                                               << QStringList{"000"} << "組合等番号「30412587」";
+        QTest::newRow("individual number") << "OTHER,茨城県" << Layout::New << "55" << "はなこ:1012345678" << kotai
+                                           << QStringList{"1012345678"} << "";
+        QTest::newRow("individual number too long") << "OTHER,茨城県" << Layout::New << "55" << "はなこ:" + longNumber
+                                                    << kotai << QStringList() << "個体番号" + PrintDevice::cutName(longNumber);
+    }
+    void identifiersWholeOrNamed()
+    {
+        QFETCH(QString, site);
+        QFETCH(Layout, layout);
+        QFETCH(QString, association);
+        QFETCH(QString, meigou);
+        QFETCH(QRectF, cell);
+        QFETCH(QStringList, printed);
+        QFETCH(QString, named);
+        TestFixture::writeCp932(root + "/set/NameCode.ini", {"東谷,山本 一郎,,,," + association + ",,66"});
+        SindansyoChart chart = ibarakiChart();
+        chart.kotai[6] = meigou;
+        const RecordingPrintDevice device = print(chart, context(site), layout);
+        QStringList inCell;
+        for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Text)) {
+            const QRectF ink = PaperCheck::inkBoxMm(op);
+            if (op.page == 1 && !ink.isEmpty() && cell.contains(ink.center())) {
+                QVERIFY2(cell.contains(ink), qPrintable(op.text));
+                inCell.append(op.text);
+            }
+        }
+        QCOMPARE(inCell, printed);
+        QCOMPARE(device.cuts(), named.isEmpty() ? QStringList() : QStringList{named});
+        if (layout == Layout::Hakusi) {
+            const QStringList faults = PaperCheck::faults(device);
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+        }
     }
 
     // Picture cell 1 holding only "4", "6" or "9" is drawn as strokes (alignment 0), on every

@@ -214,6 +214,131 @@ private slots:
         QVERIFY2(whole ? printed.trimmed() == text : text.startsWith(printed.trimmed()), qPrintable(printed));
     }
 
+    // A row's date stays in its column, clear of the rules at 12 and 25 mm (drawn 3.5 mm left)
+    // by the list rules' margin, however wide its digits.
+    void dateInItsColumn_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::newRow("short") << "5.3.1";
+        QTest::newRow("wide digits") << "7.11.11";
+        QTest::newRow("two-digit year") << "10.12.28";
+    }
+    void dateInItsColumn()
+    {
+        QFETCH(QString, date);
+        TiryoboPrint::Input in = input(0);
+        in.rows = {BookSetup::row({{0, date}, {2, "経過"}})};
+        RecordingPrintDevice device;
+        TiryoboPrint::TiryoboPrintProc(device, in);
+        const auto* printed = device.findText(date);
+        QVERIFY(printed);
+        const QRectF ink = PaperCheck::inkBoxMm(*printed);
+        QVERIFY2(ink.left() >= 12 - 3.5 + 0.29 && ink.right() <= 25 - 3.5 - 0.29, qPrintable(QString::number(ink.right())));
+        const QStringList faults = PaperCheck::faults(device);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
+    // The calving situation and its remark print in the blank of the calving line's
+    // parentheses, a field gap from "（分娩状況" and from "）" whatever the parity and date before
+    // them; a remark the blank cannot hold at the smallest type is cut and named.
+    void calvingStateInItsBlank_data()
+    {
+        QTest::addColumn<QString>("parity");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("remark");
+        QTest::addColumn<bool>("cut");
+        const QString remark = QStringLiteral("昨日から食欲がなく乳量が減った");
+        QTest::newRow("short") << "2" << "5.3.1" << remark << false;
+        QTest::newRow("wide parity and date") << "12" << "10.12.28" << remark << false;
+        QTest::newRow("long remark") << "2" << "5.3.1" << remark.repeated(4) << true;
+    }
+    void calvingStateInItsBlank()
+    {
+        QFETCH(QString, parity);
+        QFETCH(QString, date);
+        QFETCH(QString, remark);
+        QFETCH(bool, cut);
+        TiryoboPrint::Input in = input(1);
+        in.printData = {date, parity, "♂", "有", "有", "和牛", "A", "その他", remark, "", "", ""};
+        RecordingPrintDevice device;
+        TiryoboPrint::TiryoboPrintProc(device, in);
+        QRectF opening;
+        QRectF closing;
+        QRectF state;
+        for (const auto& op : device.ofKind(Kind::Text)) {
+            if (op.text.startsWith("その他"))
+                state = PaperCheck::inkBoxMm(op);
+            if (!op.text.contains("（分娩状況"))
+                continue;
+            for (const auto& [word, ink] : PaperCheck::wordsMm(op)) {
+                if (word.endsWith("状況"))
+                    opening = ink;
+                if (word == "）")
+                    closing = ink;
+            }
+        }
+        QVERIFY(!opening.isEmpty() && !closing.isEmpty() && !state.isEmpty());
+        QVERIFY2(state.left() >= opening.right() + 0.7 && state.right() <= closing.left() - 0.7,
+                 qPrintable(QStringLiteral("%1 %2 %3").arg(opening.right()).arg(state.left()).arg(state.right())));
+        QCOMPARE(device.cuts(),
+                 cut ? QStringList{PrintDevice::cutName(QStringLiteral("その他  ") + remark)} : QStringList());
+        const QStringList faults = PaperCheck::faults(device);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
+    // The animal's "name:individual number" keeps inside its cell under "個体番号": on one line
+    // where it fits, else the name with its ":" above the number. The number prints whole or is
+    // left out and named, never cut; a name cut at the smallest type is named. ("…" at the end
+    // of an expected text: a shorter start of it.)
+    void meigouInItsCell_data()
+    {
+        QTest::addColumn<QString>("meigou");
+        QTest::addColumn<QStringList>("printed");
+        QTest::addColumn<QStringList>("named");
+        const QString longName = QStringLiteral("ファームサイドミルキーローズプリンセスエリザベス:");
+        const QString longNumber = QString("1234567890").repeated(4);
+        QTest::newRow("one line") << "はなこ:1012345678" << QStringList{"はなこ:1012345678"} << QStringList();
+        QTest::newRow("name above number") << "ファームサイドミルキーローズ:1384620957"
+                                           << QStringList{"ファームサイドミルキーローズ:", "1384620957"} << QStringList();
+        QTest::newRow("long name cut") << longName + "1384620957" << QStringList{longName + "…", "1384620957"}
+                                       << QStringList{PrintDevice::cutName(longName)};
+        QTest::newRow("number too long") << "はなこ:" + longNumber << QStringList{"はなこ:"}
+                                         << QStringList{"個体番号" + PrintDevice::cutName(longNumber)};
+    }
+    void meigouInItsCell()
+    {
+        QFETCH(QString, meigou);
+        QFETCH(QStringList, printed);
+        QFETCH(QStringList, named);
+        TiryoboPrint::Input in = input(1);
+        in.kotaiData[0] = meigou;
+        RecordingPrintDevice device;
+        TiryoboPrint::TiryoboPrintProc(device, in);
+        // The cell between the rules at 137 and 172 mm across, 24 and 32 mm down, drawn 3.5 mm
+        // left and 2 mm up.
+        const QRectF cell(137 - 3.5, 24 - 2, 35, 8);
+        QStringList inCell;
+        for (const auto& op : device.ofKind(Kind::Text)) {
+            const QRectF ink = PaperCheck::inkBoxMm(op);
+            if (op.page == 1 && !ink.isEmpty() && cell.contains(ink.center())) {
+                QVERIFY2(cell.contains(ink), qPrintable(op.text));
+                inCell.append(op.text);
+            }
+        }
+        QCOMPARE(inCell.size(), printed.size());
+        for (qsizetype i = 0; i < printed.size(); ++i) {
+            const QString& expected = printed.at(i);
+            if (expected.endsWith(u'…'))
+                QVERIFY2(expected.startsWith(inCell.at(i)) && inCell.at(i).size() < expected.size() - 1,
+                         qPrintable(inCell.at(i)));
+            else
+                QCOMPARE(inCell.at(i), expected);
+        }
+        QCOMPARE(device.cuts(), named);
+        const QStringList faults = PaperCheck::faults(device);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
     void picturesLabelsAndMissingFiles()
     {
         BookSetup setup;

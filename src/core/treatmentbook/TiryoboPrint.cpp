@@ -7,6 +7,7 @@
 #include "core/common/PrintDevice.h"
 #include "core/common/PrintWrap.h"
 #include "core/print/common/ListPrintRule.h"
+#include "core/print/common/SindansyoText.h"
 #include "core/print/common/WrapPrintProc.h"
 #include "core/treatment/TensuText.h"
 
@@ -32,15 +33,13 @@ struct Rule
     double x1, y1, x2, y2;
 };
 
-// A text of the layout; one with a right edge keeps between left and right (its cell's rules),
-// printed smaller where it would reach past them.
+// A text of the layout.
 struct TiryoboItem
 {
     double x, y;
     int size;
     TiryoboPrint::Align align;
     QString text;
-    float left = 0, right = 0;
 };
 
 // A box as four rules: top, right, bottom, left.
@@ -97,11 +96,17 @@ QString calvingFixedText()
            + ideo.repeated(11) + QStringLiteral("）  BCS");
 }
 
+// The calving line: parity, date and the fixed words, whose parentheses leave the blank of the
+// calving situation.
+QString calvingLine(const QStringList& d)
+{
+    return d.value(1) + QStringLiteral(" 産  ") + d.value(0) + calvingFixedText();
+}
+
 QList<TiryoboItem> firstItems(const TiryoboPrint::Input& in)
 {
     using A = TiryoboPrint::Align;
     const QStringList& d = in.printData;
-    const QString state = d.value(8).isEmpty() ? d.value(7) : d.value(7) + TwoBlanks + d.value(8);
     QString calf = QStringLiteral("子牛の状況　") + d.value(2) + QStringLiteral("    ") + d.value(5);
     if (!d.value(9).isEmpty())
         calf += QStringLiteral("      双子  ") + d.value(9);
@@ -118,10 +123,8 @@ QList<TiryoboItem> firstItems(const TiryoboPrint::Input& in)
         {77, 22, 9, A::Bytes, QStringLiteral("生 年 月 日")},
         {117, 22, 9, A::Bytes, QStringLiteral("共済責任開始日")},
         {155, 22, 9, A::Bytes, QStringLiteral("個体番号")},
-        {155, 28, 11, A::Bytes, in.kotaiData.value(0), 137, 172},
         {77, 28, 11, A::Bytes, in.kotaiData.value(1)},
-        {20, 37, 12, A::Left, d.value(1) + QStringLiteral(" 産  ") + d.value(0) + calvingFixedText()},
-        {80, 37, 11, A::Left, state},
+        {20, 37, 12, A::Left, calvingLine(d)},
         {20, 45, 12, A::Left, QStringLiteral("初乳比重　") + d.value(6) + QStringLiteral("  ランク")},
         {92, 45, 12, A::Left, calf},
         {24.5, 53, 9, A::Bytes, QStringLiteral("分娩日")},
@@ -137,13 +140,6 @@ QList<TiryoboItem> firstItems(const TiryoboPrint::Input& in)
         {55, 61.5, 10, A::Bytes, d.value(3)},
         {67, 61.5, 10, A::Bytes, d.value(4)},
     };
-}
-
-int ruleAlign(TiryoboPrint::Align align)
-{
-    return align == TiryoboPrint::Bytes ? ListPrintRule::Centre
-           : align == TiryoboPrint::Chars ? ListPrintRule::End
-                                          : ListPrintRule::Start;
 }
 
 QList<TiryoboItem> nextItems()
@@ -168,6 +164,8 @@ public:
 
 private:
     void frame();
+    void calvingState(ListPrintRule& rule);
+    void meigou(ListPrintRule& rule);
     void printRow(const TiryoboRow& row, double t);
     void printPictures(const QStringList& parts, double t);
     void cellText(const QString& text, double x, double t, int size, int width, std::pair<float, float> column);
@@ -206,18 +204,54 @@ void Job::frame()
         device.setLineWidth(rule.width);
         device.drawLine((rule.x1 - ShiftX) * K, (rule.y1 - ShiftY) * K, (rule.x2 - ShiftX) * K, (rule.y2 - ShiftY) * K);
     }
+    for (const TiryoboItem& item : firstDone ? nextItems() : firstItems(in))
+        TiryoboPrint::TiryoboMojiProc(device, item.text, item.x, item.y, item.size, item.align);
+    if (firstDone)
+        return;
     ListPrintRule rule(device, ListPrintRule::TextY::Middle);
-    for (const TiryoboItem& item : firstDone ? nextItems() : firstItems(in)) {
-        if (item.right > 0)
-            rule.fitted(item.text, item.size, 1, ruleAlign(item.align), float(item.x), float(item.y), item.left, item.right);
-        else
-            TiryoboPrint::TiryoboMojiProc(device, item.text, item.x, item.y, item.size, item.align);
+    calvingState(rule);
+    meigou(rule);
+}
+
+// The calving situation and its remark at their point in the blank the calving line's
+// parentheses leave, a field gap from the words on either side: smaller where they would reach
+// the closing parenthesis, cut and named at the floor.
+void Job::calvingState(ListPrintRule& rule)
+{
+    const QStringList& d = in.printData;
+    const QString state = d.value(8).isEmpty() ? d.value(7) : d.value(7) + TwoBlanks + d.value(8);
+    const auto blank = rule.blankBefore(calvingLine(d), 12, 1, ListPrintRule::Start, 20, QStringLiteral("）"));
+    if (blank)
+        rule.inBlank(state, 11, 1, ListPrintRule::Start, 80, 37, blank->first + ListPrintRule::FieldGap,
+                     blank->second - ListPrintRule::FieldGap);
+}
+
+// The animal's "name:individual number" in the cell under "個体番号", centred: on one line where
+// it fits whole at the floor or larger; otherwise the name with its ":" on an upper line (fitted,
+// cut and named at the floor) and the number whole on a lower one, or left out and named.
+void Job::meigou(ListPrintRule& rule)
+{
+    constexpr float Left = 137;
+    constexpr float Right = 172;
+    const QString text = in.kotaiData.value(0);
+    const QStringList parts = SindansyoText::meigouParts(text);
+    const float room = Right - Left - 2 * ListPrintRule::Margin;
+    if (parts.at(1).isEmpty()
+        || rule.widthMm(text, ListPrintRule::FloorSize, ListPrintRule::fontName(1)) <= room) {
+        rule.fitted(text, 11, 1, ListPrintRule::Centre, 155, 28, Left, Right);
+        return;
     }
+    rule.fitted(parts.at(0) + QLatin1Char(':'), 10, 1, ListPrintRule::Centre, 155, 28 - BookWrapPitch / 2, Left, Right);
+    rule.fittedWhole(parts.at(1), QStringLiteral("個体番号"), 10, 1, ListPrintRule::Centre, 155, 28 + BookWrapPitch / 2,
+                     Left, Right);
 }
 
 void Job::printRow(const TiryoboRow& row, double t)
 {
-    TiryoboPrint::TiryoboMojiProc(device, row.at(TiryoboRow::Hiduke), 19, t + 7.5, 9, TiryoboPrint::Bytes);
+    // The date centred in its column, kept off the column's rules (a date of wide digits reached
+    // the rule at 25 mm).
+    ListPrintRule(device, ListPrintRule::TextY::Middle)
+        .fitted(row.at(TiryoboRow::Hiduke), 9, 1, ListPrintRule::Centre, 19, float(t + 7.5), 12, 25);
     cellText(TiryoboPrint::gensyoText(row), 26, t, 9, 18, {25, 78});
     cellText(TiryoboPrint::syochiText(row), 79, t, 9, 18, {78, 131});
     const QStringList parts = row.at(TiryoboRow::Pict2).split(QLatin1Char(':'));

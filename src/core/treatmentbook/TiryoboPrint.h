@@ -14,8 +14,8 @@ class PrintDevice;
 // blank rows taking no band. Every text and line of the layout lands 3.5 mm left of and 2 mm
 // above its layout point; the pictures and the PL mark take the print calibration instead. The
 // course, the treatment and the findings keep inside their cells (wrapped by their measured width
-// and smaller where TiryoboWrapProc's lines would reach past), the individual number inside its
-// box.
+// and smaller where TiryoboWrapProc's lines would reach past); the animal's name and individual
+// number keep inside their cell, the number printed whole or left out and named.
 class TiryoboPrint
 {
 public:

@@ -54,7 +54,8 @@ void titleAndBands(DrawnFormBuilder& f, bool okayama, bool older)
         f.at("地域番号", 7.25f, 13, Size);
     if (okayama) {
         f.at("区 分", 36.25f, 13, Size);
-        f.at("000", 50.75f, 13, 11);
+        // From the cell's left rule, leaving the rest of the cell to the number that follows it.
+        f.at("000", HakusiWakuProc::OkayamaZeroX, 13, 11, From);
     } else {
         f.at("組合等番号", 36.25f, 13, Size);
     }

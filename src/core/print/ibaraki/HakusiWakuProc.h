@@ -17,6 +17,10 @@ class HakusiWakuProc
 public:
     // The title's line, from the form origin.
     static constexpr float TitleY = -8.5f;
+    // Where SiteOkayamaFarm's "000" starts in the cell of the association number, from the form
+    // origin, and where the number after it may start.
+    static constexpr float OkayamaZeroX = 44.3f;
+    static constexpr float OkayamaNumberX = 52.2f;
 
     // A ring round a drawn caption, from the form origin.
     struct Ring

@@ -17,12 +17,15 @@
 #include "core/common/SharedUtil.h"
 #include "core/common/ValueReader.h"
 #include "core/print/common/CircleMarkProc.h"
+#include "core/print/common/ListPrintRule.h"
 #include "core/print/common/MojiBoxPrintProc.h"
+#include "core/print/common/MojiFitPrintProc.h"
 #include "core/print/common/PrintItem.h"
 #include "core/print/common/SindansyoEpisode.h"
 #include "core/print/common/SindansyoPageCount.h"
 #include "core/print/common/SindansyoText.h"
 #include "core/print/common/SlotFit.h"
+#include "core/print/common/TextFitProc.h"
 #include "core/print/common/TiryoLineSetProc.h"
 #include "core/print/common/TiryoMojiProc.h"
 #include "core/print/common/WrapBoxPrintProc.h"
@@ -89,13 +92,6 @@ struct At
 // An old-form position, given from the form origin.
 constexpr At kyu(float dx, float dy, float size = 0) { return {IbarakiX0 + dx, IbarakiY0 + dy, size}; }
 
-void ibarakiText(PrintDevice& device, const Ibk& m, const QString& t, float size, int align, const std::array<At, 4>& at)
-{
-    const At p = m.of(at);
-    if (p.x >= 0)
-        MojiPrintProc(device, t, p.size > 0 ? p.size : size, Mincho, p.x, p.y, align, 0);
-}
-
 // A value placed before a word of the form: on blank paper, whose words this program draws, kept
 // inside the blank the words leave it; on a pre-printed form at its point.
 void inBlank(PrintDevice& device, const Ibk& m, const QString& t, float size, float x, float y, int align,
@@ -105,6 +101,20 @@ void inBlank(PrintDevice& device, const Ibk& m, const QString& t, float size, fl
         MojiBoxPrintProc(device, t, size, Mincho, x, y, align, blank);
     else
         MojiPrintProc(device, t, size, Mincho, x, y, align, 0);
+}
+
+// An identifier left-aligned at x and kept inside its cell as MojiBoxPrintProc keeps a value, on
+// one line and whole (smaller type down to the floor); one that does not fit whole is left out
+// and named after its field.
+void wholeInCell(PrintDevice& device, const QString& field, const QString& text, float size, float x, float y,
+                 const MojiBox& cell)
+{
+    const QString shown = SharedUtil::Trim(text);
+    const float width = cell.right - cell.left;
+    if (TextWidthMm(device, shown, MojiFitSize(device, shown, size, Mincho, width)) > width)
+        device.cut(field + PrintDevice::cutName(shown));
+    else
+        MojiBoxPrintProc(device, shown, size, Mincho, x, y, Left, {cell.left, cell.right});
 }
 
 void ibarakiCircle(PrintDevice& device, float x, float y, int mode = 1)
@@ -159,15 +169,6 @@ QString ownerName(const Ibk& m, float& size)
     }
 }
 
-void NoukaNamePrintProc(PrintDevice& device, const Ibk& m)
-{
-    if (m.is(Layout::Kyu) && m.site.kind == IbarakiSite::Kind::Clinic)
-        return;
-    float size = 10;
-    const QString name = ownerName(m, size);
-    MojiPrintProc(device, name, size, Mincho, 270.5f, 34, Right, 0);
-}
-
 // The farm group's address: the site's own row, else the prefecture's shared row.
 QStringList farmAddress(const Ibk& m)
 {
@@ -175,47 +176,100 @@ QStringList farmAddress(const Ibk& m)
     return (own.isEmpty() ? m.c.KenSite.text(QStringLiteral("OwnerAddress")) : own).split(QLatin1Char('/'));
 }
 
-void NoukaJyusyoPrintProc(PrintDevice& device, const Ibk& m)
+// The owner's address as the layout prints it for the site, up to three parts, and the parts'
+// points; no parts where it prints none (SiteOkayamaFarm's blank paper prints the site's own
+// lines instead).
+struct OwnerAddress
 {
     QStringList parts;
     std::array<float, 3> xs = {194.5f, 213.5f, 219.5f};
-    const bool hakusi = m.hakusi();
+};
+
+OwnerAddress ownerAddress(const Ibk& m)
+{
+    OwnerAddress address;
     switch (m.site.kind) {
     case IbarakiSite::Kind::Ranch:
-        parts = m.site.ownerAddress();
-        xs = {191.5f, 211.5f, 219.5f};
+        address.parts = m.site.ownerAddress();
+        address.xs = {191.5f, 211.5f, 219.5f};
         break;
-    case IbarakiSite::Kind::Clinic:
-        if (m.is(Layout::Kyu))
-            return;
-        parts = Hankaku::convert(m.e.nouka(4)).split(QLatin1Char('/'));
-        if (parts.size() < 3)
-            return;
-        parts = parts.mid(0, 3);
+    case IbarakiSite::Kind::Clinic: {
+        const QStringList parts = Hankaku::convert(m.e.nouka(4)).split(QLatin1Char('/'));
+        if (!m.is(Layout::Kyu) && parts.size() >= 3)
+            address.parts = parts.mid(0, 3);
         break;
-    case IbarakiSite::Kind::Okayama:
-        if (hakusi) {
-            const char* texts[] = {"Town", "Street", "OwnerLine"};
-            const float ox[] = {184.5f, 196.5f, 226.5f};
-            for (int i = 0; i < 3; ++i)
-                MojiPrintProc(device, m.site.text(texts[i]), 10, Mincho, ox[i], 34, Left, 0);
-            return;
-        }
-        [[fallthrough]];
-    case IbarakiSite::Kind::Other:
-        if (hakusi || m.is(Layout::Kyu))
-            return;
-        parts = farmAddress(m);
-        break;
-    case IbarakiSite::Kind::Farm: parts = farmAddress(m); break;
     }
-    // The town right of the caption and before "市/郡", the village after them before "町/村".
+    case IbarakiSite::Kind::Okayama:
+    case IbarakiSite::Kind::Other:
+        if (!m.hakusi() && !m.is(Layout::Kyu))
+            address.parts = farmAddress(m);
+        break;
+    case IbarakiSite::Kind::Farm: address.parts = farmAddress(m); break;
+    }
+    return address;
+}
+
+// The owner's line from the address's last part (after the captions "町" and "村") up to the
+// frame, the band's height.
+constexpr MojiBox OwnerLine{219.3f, 275.2f, 29.8f, 38.2f};
+
+// The owner's line as printed: the address's last part from its point and the name at the line's
+// end, a field gap apart; where the two do not fit at their sizes, each keeps to a share of the
+// line in proportion to its width.
+struct OwnerLineFit
+{
+    OwnerAddress address;
+    QString name;
+    float nameSize = 10;
+    MojiBox lastBox = OwnerLine;
+    MojiBox nameBox = OwnerLine;
+};
+
+OwnerLineFit ownerLine(PrintDevice& device, const Ibk& m)
+{
+    OwnerLineFit line;
+    line.address = ownerAddress(m);
+    if (!(m.is(Layout::Kyu) && m.clinic()))
+        line.name = SharedUtil::Trim(ownerName(m, line.nameSize));
+    const QString last = SharedUtil::Trim(line.address.parts.value(2));
+    if (last.isEmpty() || line.name.isEmpty())
+        return line;
+    device.setFontName(MojiPrintFace(Mincho));
+    const float a = TextWidthMm(device, last, 11);
+    const float b = TextWidthMm(device, line.name, line.nameSize);
+    const float x = line.address.xs[2];
+    const float room = OwnerLine.right - x - ListPrintRule::FieldGap;
+    const float end = x + (a + b <= room ? a : room * a / (a + b));
+    line.lastBox.right = end;
+    line.nameBox.left = end + ListPrintRule::FieldGap;
+    return line;
+}
+
+void NoukaNamePrintProc(PrintDevice& device, const Ibk& m)
+{
+    const OwnerLineFit line = ownerLine(device, m);
+    MojiBoxPrintProc(device, line.name, line.nameSize, Mincho, 270.5f, 34, Right, line.nameBox);
+}
+
+// The town right of the caption and before "市/郡", the village after them before "町/村", the
+// rest on the owner's line.
+void NoukaJyusyoPrintProc(PrintDevice& device, const Ibk& m)
+{
+    if (m.hakusi() && m.okayama()) {
+        const char* texts[] = {"Town", "Street", "OwnerLine"};
+        const float ox[] = {184.5f, 196.5f, 226.5f};
+        for (int i = 0; i < 3; ++i)
+            MojiPrintProc(device, m.site.text(texts[i]), 10, Mincho, ox[i], 34, Left, 0);
+    }
+    const OwnerLineFit line = ownerLine(device, m);
+    const QStringList& parts = line.address.parts;
+    const std::array<float, 3>& xs = line.address.xs;
     if (!parts.isEmpty())
         MojiBoxPrintProc(device, parts.at(0), 11, Mincho, xs[0], 34, Right, {179.2f, 196.9f});
     if (parts.size() > 1)
         MojiBoxPrintProc(device, parts.at(1), 11, Mincho, xs[1], 34, Right, {199.8f, 214.9f});
     if (parts.size() > 2)
-        MojiPrintProc(device, parts.at(2), 11, Mincho, xs[2], 34, Left, 0);
+        MojiBoxPrintProc(device, parts.at(2), 11, Mincho, xs[2], 34, Left, line.lastBox);
 }
 
 void NoukaBangoPrintProc(PrintDevice& device, const Ibk& m)
@@ -224,14 +278,15 @@ void NoukaBangoPrintProc(PrintDevice& device, const Ibk& m)
     code = m.c.KenSite.partner(QStringLiteral("FarmerCodeHenkan"), code).value_or(code);
     if (m.hakusi() && (m.okayama() || m.site.is("SiteIbarakiFarm3A") || m.site.is("SiteIbarakiFarm3B")))
         code = m.site.text("FarmerCode");
-    // Each number inside its cell; SiteOkayamaFarm's blank form draws "000" in the second cell,
-    // and its number follows it.
+    // Each number inside its cell; SiteOkayamaFarm's blank form draws "000" at the start of the
+    // second cell, and its number follows it.
     const MojiBox area{32.3f, 45.3f};
-    const MojiBox kumiai = m.hakusi() && m.okayama() ? MojiBox{71.1f, 74.3f} : MojiBox{63.3f, 74.3f};
-    MojiBoxPrintProc(device, code, 13, Mincho, 92.5f, 34, Left, {92.3f, 117.3f});
+    const MojiBox kumiai = m.hakusi() && m.okayama() ? MojiBox{IbarakiX0 + HakusiWakuProc::OkayamaNumberX, 74.3f}
+                                                     : MojiBox{63.3f, 74.3f};
+    wholeInCell(device, QStringLiteral("農家番号"), code, 13, 92.5f, 34, {92.3f, 117.3f});
     if (m.site.farm()) {
-        MojiBoxPrintProc(device, m.site.text("AreaNumber"), 13, Mincho, 32.5f, 34, Left, area);
-        MojiBoxPrintProc(device, m.site.text("KumiaiNumber"), 13, Mincho, 63.5f, 34, Left, kumiai);
+        wholeInCell(device, QStringLiteral("地域番号"), m.site.text("AreaNumber"), 13, 32.5f, 34, area);
+        wholeInCell(device, QStringLiteral("組合等番号"), m.site.text("KumiaiNumber"), 13, 63.5f, 34, kumiai);
         return;
     }
     if (m.is(Layout::Kyu) && m.site.kind != IbarakiSite::Kind::Ranch)
@@ -240,13 +295,14 @@ void NoukaBangoPrintProc(PrintDevice& device, const Ibk& m)
     const QStringList row =
         NoukaFileSearch::read().byTikuName(m.c.CurrentNouka.NoukaTiku, m.c.CurrentNouka.NoukaName);
     const float size = m.is(Layout::Kyu) ? 13 : 12;
-    MojiBoxPrintProc(device, row.value(7), size, Mincho, 32.5f, 34, Left, area);
-    MojiBoxPrintProc(device, row.value(5), size, Mincho, kumiai.left + 0.2f, 34, Left, kumiai);
+    wholeInCell(device, QStringLiteral("地域番号"), row.value(7), size, 32.5f, 34, area);
+    wholeInCell(device, QStringLiteral("組合等番号"), row.value(5), size, kumiai.left + 0.2f, 34, kumiai);
 }
 
 void DoctorPrintProc(PrintDevice& device, const Ibk& m)
 {
-    MojiPrintProc(device, m.doctorName, 12, Mincho, 182.5f, 165, Left, 0);
+    // After the caption "指定・嘱託・獣医師名", a field gap before the seal's "印" at 208.5.
+    MojiBoxPrintProc(device, m.doctorName, 12, Mincho, 182.5f, 165, Left, {182.3f, 207.7f});
     if (!SharedUtil::Trim(m.doctorName).isEmpty())
         SharedState::get().Hand.IbaragiDocNameOut = SharedUtil::Trim(m.doctorName);
     const bool okayamaPaper = m.hakusi() && m.okayama();
@@ -262,6 +318,31 @@ void DoctorPrintProc(PrintDevice& device, const Ibk& m)
 // The individual number's cell, up to the rule before the owner's caption.
 constexpr MojiBox MeigouCell{133.3f, 152.3f};
 
+// The box above the frame on blank paper, right of its caption "個体識別番号".
+constexpr MojiBox KotaiBox{43.7f, 88.3f};
+// Where the ear tag's and the name's line ends on the pre-printed forms: at the coat-colour
+// choices that follow on the line (the left edge of the first choice's circle, a field gap before
+// it).
+constexpr float KyuKeiroEnd = IbarakiX0 + 180 - 2 - ListPrintRule::FieldGap;
+constexpr float NewKeiroEnd = 194.5f - 2 - ListPrintRule::FieldGap;
+
+// A value of the animal's line, left-aligned at its layout's point and kept left of the line's
+// end (inside the box above the frame, from its left edge where need be): an identifier (field
+// named) whole or left out, any other text fitted (smaller, then cut and named).
+void kotaiText(PrintDevice& device, const Ibk& m, const QString& text, const std::array<At, 4>& at,
+               const std::array<float, 4>& end, const QString& field = QString())
+{
+    const At p = m.of(at);
+    if (p.x < 0)
+        return;
+    const float size = p.size > 0 ? p.size : 10;
+    const MojiBox box{p.x < KotaiBox.right ? KotaiBox.left : p.x, m.of(end)};
+    if (field.isEmpty())
+        MojiBoxPrintProc(device, text, size, Mincho, p.x, p.y, Left, box);
+    else
+        wholeInCell(device, field, text, size, p.x, p.y, box);
+}
+
 void KotaiNamePrintProc(PrintDevice& device, const Ibk& m)
 {
     const QStringList meigou = SindansyoText::meigouNumber(m.e.kotai(6));
@@ -273,31 +354,37 @@ void KotaiNamePrintProc(PrintDevice& device, const Ibk& m)
         if (m.is(Layout::New))
             MojiPrintProc(device, meigou.at(0), 12, Mincho, 159.5f, 42.5f, Left, 0);
         else
-            MojiBoxPrintProc(device, meigou.at(0), 12, Mincho, 46.5f, 16.5f, Left, {43.7f, 88.3f});
-        MojiBoxPrintProc(device, meigou.at(1), 12, Mincho, 133.5f, 34, Left, MeigouCell);
+            MojiBoxPrintProc(device, meigou.at(0), 12, Mincho, 46.5f, 16.5f, Left, KotaiBox);
+        wholeInCell(device, QStringLiteral("個体番号"), meigou.at(1), 12, 133.5f, 34, MeigouCell);
         return;
     }
     if (!m.hakusi())
-        MojiBoxPrintProc(device, meigou.at(1), 10, Mincho, 133.5f, 34, Left, MeigouCell);
-    ibarakiText(device, m, m.e.kotai(10), 10, Left,
-         {kyu(136, 20, 9.5f), At{158.5f, 41}, At{45.5f, 15, 9.5f}, At{45.5f, 15}});
-    ibarakiText(device, m, meigou.at(0), 10, Left,
-         {kyu(136, 23.5f, 9.5f), At{159.5f, 44.5f}, At{46.5f, 18.5f, 9.5f}, At{159.5f, 44.5f}});
+        wholeInCell(device, QStringLiteral("個体番号"), meigou.at(1), 10, 133.5f, 34, MeigouCell);
+    kotaiText(device, m, m.e.kotai(10), {kyu(136, 20, 9.5f), At{158.5f, 41}, At{45.5f, 15, 9.5f}, At{45.5f, 15}},
+              {KyuKeiroEnd, NewKeiroEnd, KotaiBox.right, KotaiBox.right}, QStringLiteral("個体識別番号"));
+    kotaiText(device, m, meigou.at(0),
+              {kyu(136, 23.5f, 9.5f), At{159.5f, 44.5f}, At{46.5f, 18.5f, 9.5f}, At{159.5f, 44.5f}},
+              {KyuKeiroEnd, NewKeiroEnd, KotaiBox.right, NewKeiroEnd});
 }
 
-// A date's values right-aligned at their points, before the words "年", "月" and "日".
+// The blanks of a date before its words "年", "月" and "日" drawn apart, from the values' points.
+std::array<MojiBox, 3> wordBlanks(const std::array<float, 3>& xs)
+{
+    return {{{xs[0] - 6, xs[0] + 1.35f}, {xs[1] - 4.5f, xs[1] + 0.35f}, {xs[2] - 4.5f, xs[2] + 0.35f}}};
+}
+
+// SiteOkayamaFarm's premium-expiry date under the drawn caption "　　年　  月  　日": the year
+// from the cell's rule to "年", the month and the day between the words.
+constexpr std::array<MojiBox, 3> ManryoBlanks = {{{177.8f, 184.8f}, {187.8f, 192.1f}, {195.0f, 199.5f}}};
+
+// A date's values right-aligned at their points, each in the blank before its word "年", "月" or
+// "日" on blank paper.
 void dateRow(PrintDevice& device, const Ibk& m, const QStringList& parts, const std::array<float, 3>& xs, float y,
-             bool drawnWords = true)
+             const std::array<MojiBox, 3>& blanks)
 {
     const float size = m.is(Layout::Kyu) ? 10 : 9.5f;
-    const float lefts[] = {6, 4.5f, 4.5f};
-    const float rights[] = {1.35f, 0.35f, 0.35f};
-    for (int i = 0; i < 3; ++i)
-        if (drawnWords)
-            inBlank(device, m, SharedUtil::Trim(parts.at(i)), size, xs[size_t(i)], y, Right,
-                    {xs[size_t(i)] - lefts[i], xs[size_t(i)] + rights[i]});
-        else
-            MojiPrintProc(device, SharedUtil::Trim(parts.at(i)), size, Mincho, xs[size_t(i)], y, Right, 0);
+    for (size_t i = 0; i < 3; ++i)
+        inBlank(device, m, SharedUtil::Trim(parts.at(qsizetype(i))), size, xs[i], y, Right, blanks[i]);
 }
 
 void KotaiHidukePrintProc(PrintDevice& device, const Ibk& m)
@@ -306,7 +393,7 @@ void KotaiHidukePrintProc(PrintDevice& device, const Ibk& m)
     if (birth.size() == 3) {
         const std::array<std::array<float, 3>, 4> xs = {
             {{IbarakiX0 + 107, IbarakiX0 + 114.5f, IbarakiX0 + 121}, {122, 130, 137.5f}, {165, 173, 180.5f}, {165, 173, 180.5f}}};
-        dateRow(device, m, birth, m.of(xs), 42.5f);
+        dateRow(device, m, birth, m.of(xs), 42.5f, wordBlanks(m.of(xs)));
     }
     if (!m.clinic()) {
         const QString field15 = m.e.kotai(15);
@@ -315,12 +402,12 @@ void KotaiHidukePrintProc(PrintDevice& device, const Ibk& m)
         if (cover.size() == 3) {
             if (m.hakusi() && !m.okayama() && cover.at(0).contains(QLatin1Char('H')))
                 cover = {QStringLiteral("R1"), QStringLiteral("5"), QStringLiteral("1")};
-            dateRow(device, m, cover, {134.5f, 142, 149.5f}, 25);
+            dateRow(device, m, cover, {134.5f, 142, 149.5f}, 25, wordBlanks({134.5f, 142, 149.5f}));
         }
     }
     if (m.hakusi() && m.okayama()) {
         const QStringList manryo = {m.o.kText[0], m.o.kText[1], m.o.kText[2]};
-        dateRow(device, m, manryo, {183.5f, 190, 197.5f}, 25, false);
+        dateRow(device, m, manryo, {183.5f, 190, 197.5f}, 25, ManryoBlanks);
     }
 }
 
@@ -670,7 +757,10 @@ void ousinRow(PrintDevice& device, const Ibk& m, const Box& b)
         const QString place = parts.at(1).section(QStringLiteral("："), 1, 1);
         if (parts.at(1).contains(QStringLiteral("：")) && !place.isEmpty()) {
             QString t = QStringLiteral("(") + QString(place).remove(QLatin1Char(' ')) + QStringLiteral(")");
-            MojiPrintProc(device, t.remove(QStringLiteral("宅")), 7.8f, Mincho, b.bx + 85, b.by + 5.5f, Right, 0);
+            // Right of the ring round "文書", up to the price column's rule.
+            const HakusiWakuProc::Ring ring = HakusiWakuProc::bunsyoRing(b.k);
+            const MojiBox between{IbarakiX0 + ring.x + ring.r + ListPrintRule::FieldGap, b.bx + 85 - 0.3f};
+            MojiBoxPrintProc(device, t.remove(QStringLiteral("宅")), 7.8f, Mincho, b.bx + 85, b.by + 5.5f, Right, between);
         }
         MojiPrintProc(device, b.line(i, 8), 9, Mincho, b.bx + 108, y, Right, 0);
         if (!m.clinic())
@@ -823,7 +913,9 @@ void GoukeiPrintProc(PrintDevice& device, const Ibk& m)
     const bool a = !m.clinic();
     const float bx = m.hakusi() ? 257 : 257.5f;
     const float ax = m.hakusi() ? 271 : 271.5f;
-    // Each amount at its point; on blank paper between its column's rule and its drawn unit.
+    // Each amount at its point while it stays between its column's rule and its unit, else
+    // smaller and moved inside: the pre-printed forms have the blank paper's cells, and an amount
+    // there keeps at least the room up to its point.
     const MojiBox drug{218.3f, 242.8f}, bPoints{246.8f, 257.2f}, aPoints{261.3f, 271.7f};
     const MojiBox bYen{237.3f, 252.3f}, aYen{256.8f, 271.3f};
     const struct { QString t; float x, y; MojiBox blank; bool on; } items[] = {
@@ -834,8 +926,10 @@ void GoukeiPrintProc(PrintDevice& device, const Ibk& m)
         {aFee(m), 269.5f, 167.5f, aYen, a},
     };
     for (const auto& item : items) {
+        MojiBox cell = item.blank;
+        cell.right = std::max(cell.right, item.x);
         if (item.on)
-            inBlank(device, m, item.t, 10.5f, item.x, item.y, Right, item.blank);
+            MojiBoxPrintProc(device, item.t, 10.5f, Mincho, item.x, item.y, Right, cell);
     }
 }
 
