@@ -127,15 +127,6 @@ void printVitals(PrintDevice& device, const MiyazakiSlot& s)
     }
 }
 
-bool miyazakiSinsatuHasPlTest(const MiyazakiSlot& s)
-{
-    for (int k = 1; k <= 7; ++k) {
-        if (s.line(k, 3) == QStringLiteral("PLテスト結果"))
-            return true;
-    }
-    return false;
-}
-
 // Steps V3 and V4: the picture and the course text with the findings.
 void printPictureAndKeika(PrintDevice& device, const MiyazakiSlot& s)
 {
@@ -161,7 +152,7 @@ void printPictureAndKeika(PrintDevice& device, const MiyazakiSlot& s)
     float bottom = s.bottom();
     if (pictured)
         bottom = std::min(bottom, pictureTop);
-    if (miyazakiSinsatuHasPlTest(s))
+    if (s.m.e.plTested(s.row))
         bottom = std::min(bottom, s.g.yb + s.g.mark);
     const bool whole = SlotFit::fitPrint(device, bottom, SlotFit::minScale(size, pitch), [&](SlotFit& slot) {
         slot.lines(WrapText::lines(text, slot.chars(width)), size, Mincho, MiyazakiKeikaX, s.g.yb + 17.0f, slot.pitch(pitch), Left,

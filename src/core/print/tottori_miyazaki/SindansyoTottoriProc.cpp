@@ -437,15 +437,6 @@ void printTottoriVitals(PrintDevice& device, const TottoriSlot& s)
     }
 }
 
-bool tottoriPlTest(const TottoriSlot& s)
-{
-    for (int k = 1; k <= 7; ++k) {
-        if (s.line(k, 3) == QStringLiteral("PLテスト結果"))
-            return true;
-    }
-    return false;
-}
-
 // The course text, kept inside its slot in smaller type and closer lines when it is long.
 void printKeika(PrintDevice& device, const TottoriSlot& s)
 {
@@ -454,7 +445,7 @@ void printKeika(PrintDevice& device, const TottoriSlot& s)
     int width = 15;
     if (ValueReader::leadingNumber(s.line(8, 2)) > 0)
         size = 9, pitch = 3.2f, width = 13;
-    else if (tottoriPlTest(s))
+    else if (s.t.e.plTested(s.row))
         size = 9, pitch = 3.0f, width = 13;
     const bool whole = SlotFit::fitPrint(device, s.bottom, SlotFit::FloorSize / size, [&](SlotFit& slot) {
         wrapInto(slot, text, size, X0 + 11, s.base + 6, slot.chars(width), slot.pitch(pitch), true);
