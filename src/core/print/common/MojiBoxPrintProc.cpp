@@ -118,10 +118,7 @@ bool MojiWholeBoxPrintProc(PrintDevice& device, const QString& name, const QStri
                            float x, float y, int align, const MojiBox& box)
 {
     const QString shown = SharedUtil::Trim(text);
-    const float width = box.right - box.left;
-    if (!shown.isEmpty() && TextWidthMm(device, shown, MojiFitSize(device, shown, size, fontNumber, width)) > width) {
-        device.cut(name + PrintDevice::cutName(shown));
+    if (MojiWholeLeftOut(device, name, shown, size, fontNumber, box.right - box.left))
         return false;
-    }
     return MojiBoxPrintProc(device, shown, size, fontNumber, x, y, align, {box.left, box.right});
 }

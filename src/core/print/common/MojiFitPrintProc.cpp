@@ -24,11 +24,18 @@ bool MojiWholePrintProc(PrintDevice& device, const QString& name, const QString&
     const QString shown = SharedUtil::Trim(text);
     if (shown.isEmpty())
         return true;
-    if (TextWidthMm(device, shown, MojiFitSize(device, shown, size, fontNumber, width)) > width) {
-        device.cut(name + PrintDevice::cutName(shown));
+    if (MojiWholeLeftOut(device, name, shown, size, fontNumber, width))
         return false;
-    }
     return MojiFitPrintProc(device, shown, size, fontNumber, x, y, align, width);
+}
+
+bool MojiWholeLeftOut(PrintDevice& device, const QString& name, const QString& shown, float size, int fontNumber,
+                      float width)
+{
+    if (shown.isEmpty() || TextWidthMm(device, shown, MojiFitSize(device, shown, size, fontNumber, width)) <= width)
+        return false;
+    device.cut(name + PrintDevice::cutName(shown));
+    return true;
 }
 
 bool MojiFitPrintProc(PrintDevice& device, const QString& text, float size, int fontNumber, float x, float y,

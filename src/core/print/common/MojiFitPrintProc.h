@@ -22,6 +22,10 @@ bool MojiFitPrintProc(PrintDevice& device, const QString& text, float size, int 
 // field it fills (name "個体番号": 個体番号「1384620957」). Returns whether it printed.
 bool MojiWholePrintProc(PrintDevice& device, const QString& name, const QString& text, float size, int fontNumber,
                         float x, float y, int align, float width);
+// The test of MojiWholePrintProc alone: whether the trimmed text is too wide for width at
+// MojiFitMinSize, in which case it is named on the device as left out.
+bool MojiWholeLeftOut(PrintDevice& device, const QString& name, const QString& shown, float size, int fontNumber,
+                      float width);
 
 // The size at which the text fits width millimetres in the face of the font number (see above),
 // or MojiFitMinSize when it fits at none; measured by the printer, whose font stays set to it.
