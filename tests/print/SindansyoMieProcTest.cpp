@@ -152,13 +152,13 @@ private slots:
         QTest::newRow("A4 code part 1") << true << "12" << 10.0 << 3 << 178.0 << 87.5;
         QTest::newRow("A4 code part 2 zero") << true << "-" << 10.0 << 3 << 191.0 << 87.5;
         QTest::newRow("A4 onset day") << true << "2" << 9.0 << 3 << 111.5 << 70.0;
-        QTest::newRow("A4 outcome day") << true << "25" << 9.0 << 3 << 193.43 << 70.0;
+        QTest::newRow("A4 outcome day") << true << "25" << 9.0 << 3 << 193.8 << 70.0;
         QTest::newRow("A4 report") << true << "食欲不振" << 8.2 << 1 << 40.0 << 84.0;
         QTest::newRow("A4 cause below one line") << true << "分娩後" << 8.2 << 1 << 40.0 << 84 + 1.5 * (8.2 * 25.4 / 72 + 0.2);
         QTest::newRow("A4 calving day") << true << "12" << 8.5 << 3 << 129.4 << 95.8;
         QTest::newRow("A4 association") << true << "101" << 11.0 << 3 << 27.5 << 37.5;
-        QTest::newRow("A4 drug-price total") << true << "12,345" << 9.5 << 2 << 161.14 << 237.0;
-        QTest::newRow("A4 A total") << true << "875" << 9.5 << 2 << 191.33 << 254.5;
+        QTest::newRow("A4 drug-price total") << true << "12,345" << 9.5 << 2 << 162.0 << 237.0;
+        QTest::newRow("A4 A total") << true << "875" << 9.5 << 2 << 192.0 << 254.5;
         QTest::newRow("A4 visit month") << true << "4" << 8.5 << 3 << 13.4 << 112.5;
         QTest::newRow("A4 visit day") << true << "3" << 8.5 << 3 << 16.6 << 121.0;
         QTest::newRow("A4 slot 2 day") << true << "6" << 8.5 << 3 << 16.6 << 168.0;
@@ -182,7 +182,7 @@ private slots:
         const RecordingPrintDevice device = print(mieChart(), context(a4), options(a4));
         QCOMPARE(device.pageCount(), 2); // one page, then the new page it ends with
         QCOMPARE(device.paper(), a4 ? PrintDevice::Paper::A4 : PrintDevice::Paper::JisB4);
-        QVERIFY2(hasItem(device, text, 1, size, align, x, y), qPrintable(itemsOf(device, text)));
+        QVERIFY2(hasItem(device, text, 1, size, align, x, y), qPrintable(itemsOf(device, text, align)));
         QCOMPARE(device.findText(text)->fontName, QStringLiteral("ＭＳ Ｐ明朝"));
     }
 

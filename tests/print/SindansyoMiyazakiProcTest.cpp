@@ -174,7 +174,7 @@ private slots:
         QFETCH(double, x);
         QFETCH(double, y);
         const RecordingPrintDevice device = print(miyazakiChart(), miyazakiContext());
-        QVERIFY2(hasItem(device, text, 1, size, align, x, y), qPrintable(itemsOf(device, text)));
+        QVERIFY2(hasItem(device, text, 1, size, align, x, y), qPrintable(itemsOf(device, text, align)));
     }
 
     // The temperature, pulse and respiration of a visit keep white between them whatever was

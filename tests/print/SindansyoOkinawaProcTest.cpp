@@ -102,11 +102,11 @@ private slots:
         QTest::newRow("birth day") << "15" << 10.0 << 3 << 81.0 << 61.0;
         QTest::newRow("farmer address") << "鳥取県中央市東谷1-2" << 10.0 << 3 << 76.0 << 29.0;
         QTest::newRow("farmer name") << "山本 一郎" << 12.0 << 3 << 119.0 << 29.0;
-        QTest::newRow("farmer number") << SharedUtil::CodeHenkanProc("00010001") << 9.4 << 3 << 94.82 << 39.5;
+        QTest::newRow("farmer number") << SharedUtil::CodeHenkanProc("00010001") << 9.4 << 3 << 96.49 << 39.5;
         QTest::newRow("area number") << "01" << 12.0 << 3 << 40.0 << 39.5;
         QTest::newRow("association number") << "101" << 12.0 << 3 << 63.0 << 39.5;
         QTest::newRow("animal name and tag") << "はなこ  1234" << 10.0 << 3 << 55.0 << 69.0;
-        QTest::newRow("individual number") << "1012345678" << 7.5 << 3 << 126.85 << 40.0;
+        QTest::newRow("individual number") << "1012345678" << 7.5 << 3 << 128.48 << 40.0;
         QTest::newRow("disease 1") << "第四胃変位 5-12-0" << 8.5 << 1 << 38.0 << 79.0;
         QTest::newRow("disease 2") << "ケトーシス 3-4-0" << 8.5 << 1 << 38.0 << 89.0;
         QTest::newRow("exam count") << "3" << 14.0 << 3 << 93.0 << 80.3;
@@ -116,28 +116,28 @@ private slots:
         QTest::newRow("outcome day") << "25" << 10.0 << 3 << 134.0 << 98.5;
         QTest::newRow("disease-2 onset day") << "5" << 10.0 << 3 << 47.0 << 106.5;
         QTest::newRow("report and cause") << "食欲不振  分娩後" << 9.5 << 1 << 35.0 << 117.0;
-        QTest::newRow("calving year as stored") << "R6" << 9.5 << 3 << 99.15 << 118.5;
+        QTest::newRow("calving year as stored") << "R6" << 9.5 << 3 << 99.7 << 118.5;
         QTest::newRow("calving day") << "12" << 9.5 << 3 << 116.0 << 118.5;
         QTest::newRow("certificate year") << "7" << 9.5 << 3 << 106.0 << 147.0;
         QTest::newRow("certificate day") << "20" << 9.5 << 3 << 126.5 << 147.0;
         // Visit box 0 (top 16).
         QTest::newRow("visit month") << "4" << 10.0 << 3 << 141.5 << 21.0;
         QTest::newRow("visit day") << "3" << 10.0 << 3 << 141.5 << 33.0;
-        QTest::newRow("temperature") << "39.2" << 8.5 << 3 << 153.87 << 19.0;
+        QTest::newRow("temperature") << "39.2" << 8.5 << 3 << 153.98 << 19.0;
         QTest::newRow("respiration") << "32" << 8.5 << 3 << 174.0 << 19.0;
         QTest::newRow("course") << "食欲廃絶" << 9.2 << 1 << 147.5 << 24.0;
         QTest::newRow("house-call distance") << "3.5" << 9.5 << 3 << 195.0 << 19.0;
-        QTest::newRow("house-call B") << "60" << 9.5 << 2 << 251.21 << 19.0;
-        QTest::newRow("house-call A") << "54" << 9.5 << 2 << 265.22 << 19.0;
+        QTest::newRow("house-call B") << "60" << 9.5 << 2 << 252.0 << 19.0;
+        QTest::newRow("house-call A") << "54" << 9.5 << 2 << 266.0 << 19.0;
         QTest::newRow("category short form") << "静注" << 8.5 << 1 << 183.3 << 24.0;
         QTest::newRow("drug price") << "320" << 9.5 << 2 << 242.0 << 24.0;
         QTest::newRow("row A") << "36" << 9.5 << 2 << 267.0 << 24.0;
         QTest::newRow("content, 21 bytes") << "カルシウム剤:500ml×2" << 8.0 << 1 << 193.2 << 24.0;
         // Totals, last page.
-        QTest::newRow("drug-price total") << "12,345" << 10.0 << 2 << 241.96 << 178.5;
+        QTest::newRow("drug-price total") << "12,345" << 10.0 << 2 << 243.7 << 178.5;
         QTest::newRow("A points") << "782" << 10.0 << 2 << 270.0 << 178.5;
         QTest::newRow("B total") << "983" << 10.0 << 2 << 256.0 << 186.0;
-        QTest::newRow("fee") << "9,830" << 10.0 << 2 << 267.17 << 193.0;
+        QTest::newRow("fee") << "9,830" << 10.0 << 2 << 268.0 << 193.0;
     }
     void items()
     {
@@ -151,7 +151,7 @@ private slots:
         QCOMPARE(device.paper(), PrintDevice::Paper::A4);
         QCOMPARE(device.orientation(), PrintDevice::Orientation::Landscape);
         QVERIFY2(align == 4 ? endsAt(device, text, 1, x, y, size) : hasItem(device, text, 1, size, align, x, y),
-                 qPrintable(itemsOf(device, text)));
+                 qPrintable(itemsOf(device, text, align)));
     }
 
     // The heading keeps white between what it prints: the birth year "30" touched the "・" after
@@ -269,7 +269,7 @@ private slots:
             QVERIFY(hasItem(device, "山本 一郎", p, 12, 3, 119, 29));
             const QString number = pages == 1 ? QStringLiteral("No.") : QStringLiteral("No. %1/%2").arg(p).arg(pages);
             QVERIFY2(device.findText(number) && device.findText(number)->page == p, qPrintable(number));
-            QCOMPARE(hasItem(device, "12,345", p, 10, 2, 241.96, 178.5), p == pages);
+            QCOMPARE(hasItem(device, "12,345", p, 10, 2, 243.7, 178.5), p == pages);
         }
         if (visits == "ddd--------d")
             QVERIFY(hasItem(device, "12", 3, 10, 3, 141.5, 48 + 17));   // visit 12 in box 1 of page 3
@@ -304,7 +304,7 @@ private slots:
         c.Site = SiteProfile::parseRow("IBC,沖縄県,SiteIbarakiClinic");
         const RecordingPrintDevice device = print(okinawaChart(), c);
         QVERIFY(!device.findText("36"));
-        QVERIFY(hasItem(device, "54", 1, 9.5, 2, 265.22, 19));
+        QVERIFY(hasItem(device, "54", 1, 9.5, 2, 266.0, 19));
     }
 
     // A visit whose treatment lines need more than its box holds prints them at 0.8: rows

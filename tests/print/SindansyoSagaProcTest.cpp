@@ -163,7 +163,7 @@ private slots:
         QCOMPARE(device.paper(), PrintDevice::Paper::JisB4);
         QCOMPARE(device.orientation(), PrintDevice::Orientation::Landscape);
         QVERIFY2(align == 4 ? endsAt(device, text, 1, x, y, size) : hasItem(device, text, 1, size, align, x, y),
-                 qPrintable(itemsOf(device, text)));
+                 qPrintable(itemsOf(device, text, align)));
         QCOMPARE(device.findText(text)->fontName, QStringLiteral("ＭＳ Ｐ明朝"));
         QCOMPARE(SharedState::get().PrintBaseX, 12.0f);
     }
