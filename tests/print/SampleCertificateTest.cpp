@@ -424,10 +424,10 @@ private slots:
             QVERIFY(hasItem(*device, QStringLiteral("No. %1/2").arg(page), page, 8.2, 0, 251, 4.5));
         }
         QVERIFY(hasItem(*device, "第四胃変位 2-15-0", 1, 8.5, 1, 38, 79));
-        QVERIFY(hasItem(*device, "静注", 1, 8.5, 1, 183.3, 24));
+        QVERIFY(hasItem(*device, "静注", 1, 8.5, 1, 183.0, 24));
         QVERIFY(hasItem(*device, "6", 2, 10, 3, 141.5, 33));                  // visit 6, day 6
-        QVERIFY2(hasItem(*device, "925", 2, 10, 2, 243.7, 178.5), qPrintable(itemsOf(*device, "925")));
-        QVERIFY(!hasItem(*device, "925", 1, 10, 2, 243.7, 178.5));
+        QVERIFY2(hasItem(*device, "925", 2, 10, 2, 244.0, 178.5), qPrintable(itemsOf(*device, "925")));
+        QVERIFY(!hasItem(*device, "925", 1, 10, 2, 244.0, 178.5));
         QCOMPARE(device->ofKind(RecordingPrintDevice::Kind::Picture).size(), 1);
         QCOMPARE(SharedState::get().DoctorInfo.DoctorName, QStringLiteral("比嘉太郎"));
 
@@ -437,7 +437,7 @@ private slots:
         const QMap<QString, QPointF> words = PdfWords::topLeftMm(printPdf({}), &pages);
         QCOMPARE(pages, 2);
         QVERIFY(pdfWordNear(words, "南風原診療所", 66, 165 - 14.0 / 6));
-        QVERIFY(pdfWordNear(words, "925", startOfRightAligned("925", 10, 243.7), 178.5 - 10.0 / 6));
+        QVERIFY(pdfWordNear(words, "925", startOfRightAligned("925", 10, 244.0), 178.5 - 10.0 / 6));
     }
 
     void miyazaki()

@@ -644,6 +644,43 @@ private slots:
         QVERIFY(inkOf(device, "1260").left() >= inkOf(device, "1050").right() + 0.8);
     }
 
+    // A treatment content of letters without a break point keeps left of the drug price's column
+    // (30 letters "W" ran over the price): smaller, cut and named at the legible floor.
+    void contentRunKeptFromPrice()
+    {
+        SindansyoChart chart = sagaChart();
+        const QString content = QString("W").repeated(30);
+        chart.tiryo(0, 2, {"静脈内注射", content, "", "2", "1234", "60", "0"});
+        const RecordingPrintDevice device = print(chart, context());
+        QVERIFY2(PaperCheck::faults(device).isEmpty(), qPrintable(PaperCheck::faults(device).join('\n')));
+        QString printed;
+        for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Text)) {
+            if (op.page != 1 || !op.text.startsWith('W'))
+                continue;
+            printed += op.text;
+            QVERIFY2(PaperCheck::inkBoxMm(op).right() <= B + 61 + 60 - 1, qPrintable(whereIs(device, op.text)));
+        }
+        QVERIFY(printed.startsWith(QStringLiteral("WWW")));
+        QCOMPARE(printed.startsWith(content), device.cuts().isEmpty());
+    }
+
+    // Long temperature, pulse and respiration values each keep to their part of the line, 1 mm
+    // short of the next (the respiration of the treatment column), in smaller type: "517.8" ran
+    // into the pulse and a long respiration over the category.
+    void vitalsInTheirParts()
+    {
+        SindansyoChart chart = sagaChart();
+        chart.exam(0, "7.4.3", "T=517.8888 P=12345678 R=1234567", "9:0", "10:30", "食欲廃絶");
+        const RecordingPrintDevice device = print(chart, context());
+        QVERIFY2(PaperCheck::faults(device).isEmpty(), qPrintable(PaperCheck::faults(device).join('\n')));
+        const double ends[] = {B + 61 - 28 - 1, B + 61 - 12.5 - 1, B + 61 + 0.5 - 1};
+        const QString values[] = {"517.8888", "12345678", "1234567"};
+        for (int i = 0; i < 3; ++i) {
+            const QRectF ink = inkOf(device, values[i]);
+            QVERIFY2(!ink.isEmpty() && ink.right() <= ends[i] + 0.05, qPrintable(whereIs(device, values[i])));
+        }
+    }
+
     // Two wide amounts of one line stay apart: the B points end where their column ends at 319,
     // the A points start 1 mm after it, so "101,350" and "90,550" never read as one figure.
     void widePointsApart()
