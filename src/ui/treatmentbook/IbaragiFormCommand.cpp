@@ -218,10 +218,10 @@ bool IbaragiForm::cellCommand(int code)
 
 bool IbaragiForm::setDate()
 {
-    HandOver& h = SharedState::get().Hand;
-    h.NenGappiMode = 0;
-    h.NenGappiBirthMode = 0;
-    ModalHost::show<NenGappiForm>(this);
+    const HandOver& h = SharedState::get().Hand;
+    // A row that holds a date is corrected from it.
+    const TiryoboRow& row = Book.current();
+    NenGappiForm::open(this, 0, 0, row.isDateRow() ? QString(row.at(TiryoboRow::Hiduke)).remove(QLatin1Char('\n')).remove(QLatin1Char('\r')) : QString());
     return !notice(TiryoboRowCmd::setDate(Book, h.NenGappiYearOut, h.NenGappiManthOut, h.NenGappiDayOut));
 }
 
