@@ -14,6 +14,7 @@
 #include "ui/common/FlexGrid.h"
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/MsgBox.h"
+#include "ui/dialogs/KouhoListFile.h"
 #include "ui/registers/MasterForm.h"
 #include "ui/registers/NoukaPage.h"
 #include "ui/registers/SonotaPage.h"
@@ -29,14 +30,6 @@ namespace {
 QString noukaPath()
 {
     return SetteiData::path(QStringLiteral("NameCode.ini"));
-}
-
-QStringList listItems(QListWidget* list)
-{
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out.append(list->item(i)->text());
-    return out;
 }
 
 // A box emptied and given a text as a person does it: a click into it, Ctrl+A, and the text
@@ -200,19 +193,19 @@ private slots:
         MasterSetup::startAs(QStringLiteral("鳥取県"));
         MasterForm form;
         QVERIFY(WindowMouse::click(form.SentakuGd->at(2)));
-        const QStringList districts = listItems(form.TikuList0);
+        const QStringList districts = KouhoListFile::items(form.TikuList0);
         retype(form.TikuInpTx, QStringLiteral("𠮷岡"));
         QVERIFY(WindowMouse::click(form.CmdGd->at(0)));
         QCOMPARE(lastMessage(), QStringLiteral("地区名の「𠮷」は保存できない文字です。"));
-        QCOMPARE(listItems(form.TikuList0), districts);
+        QCOMPARE(KouhoListFile::items(form.TikuList0), districts);
 
         SonotaPage* sonota = form.sonota;
         QVERIFY(WindowMouse::click(form.SentakuGd->at(3)));
-        const QStringList candidates = listItems(sonota->KouhoList[1]);
+        const QStringList candidates = KouhoListFile::items(sonota->KouhoList[1]);
         retype(sonota->K_InpTx[1], QStringLiteral("昨日から😀"));
         QVERIFY(WindowMouse::click(sonota->KT_CmdGd->at(1)));
         QCOMPARE(lastMessage(), QStringLiteral("稟告の入力候補の「😀」は保存できない文字です。"));
-        QCOMPARE(listItems(sonota->KouhoList[1]), candidates);
+        QCOMPARE(KouhoListFile::items(sonota->KouhoList[1]), candidates);
 
         const QStringList doctor = TestFixture::readCp932(SetteiData::path(QStringLiteral("DoctorName.ini")));
         retype(sonota->J_InpTx[0], QStringLiteral("𠮷川 誠"));

@@ -1,6 +1,7 @@
 #include "core/chart/KarteScan.h"
 #include "core/common/ClipboardText.h"
 #include "core/common/SharedState.h"
+#include "core/common/SharedUtil.h"
 #include "core/treatmentbook/IbaragiDayCopyBuffer.h"
 #include "core/treatmentbook/IbaragiPrintData.h"
 #include "core/treatmentbook/TiryoboCmdCheck.h"
@@ -221,7 +222,8 @@ bool IbaragiForm::setDate()
     const HandOver& h = SharedState::get().Hand;
     // A row that holds a date is corrected from it.
     const TiryoboRow& row = Book.current();
-    NenGappiForm::open(this, 0, 0, row.isDateRow() ? QString(row.at(TiryoboRow::Hiduke)).remove(QLatin1Char('\n')).remove(QLatin1Char('\r')) : QString());
+    const QString shown = row.isDateRow() ? SharedUtil::KaigyoDelProc(row.at(TiryoboRow::Hiduke)) : QString();
+    NenGappiForm::open(this, 0, 0, shown);
     return !notice(TiryoboRowCmd::setDate(Book, h.NenGappiYearOut, h.NenGappiManthOut, h.NenGappiDayOut));
 }
 
