@@ -196,8 +196,9 @@ QStringList compareFields(const RecordingPrintDevice& device, const QString& lay
         double declaredSize = 0;
         const std::optional<QPointF> moved = nearestPlace(device, f, d.x, d.y, &declaredSize);
         const double wantSize = d.size > 0 ? d.size : f.size;
-        if (!within(moved, d.x, d.y)
-            || (f.kind == FormField::Text || f.kind == FormField::Circle ? std::abs(declaredSize - wantSize) > 0.01 : false))
+        const bool sizedAsDeclared =
+            f.kind == FormField::Picture || f.kind == FormField::PlMark || std::abs(declaredSize - wantSize) <= 0.01;
+        if (!within(moved, d.x, d.y) || !sizedAsDeclared)
             faults.append(where + placeText(moved, declaredSize) + QStringLiteral(", declared at (%1, %2) %3")
                                       .arg(d.x, 0, 'f', 2).arg(d.y, 0, 'f', 2).arg(wantSize));
         else if (!readme.contains(QPair<QString, QString>(layout, f.field)))
