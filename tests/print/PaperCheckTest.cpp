@@ -3,6 +3,7 @@
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
+#include "RandomInstallation.h"
 #include "StressInstallation.h"
 
 #include "core/common/PrintWrap.h"
@@ -119,6 +120,84 @@ void writeTexts(const QString& row, const RecordingPrintDevice& device, const QS
 QString firstFaults(const QStringList& faults)
 {
     return faults.mid(0, 25).join(QLatin1Char('\n')) + (faults.size() > 25 ? QStringLiteral("\n…") : QString());
+}
+
+// A text as a value is compared: compatibility forms, blanks left out.
+QString comparedValue(const QString& text)
+{
+    QString out = text.normalized(QString::NormalizationForm_KC);
+    out.removeIf([](QChar c) { return c.isSpace(); });
+    return out;
+}
+
+// A fault of the page followed by the fields whose values the texts it quotes print (a line of a
+// wrapped value is a part of it), so that a fault of a random value names its field and value.
+QString withFields(const QString& fault, const QList<PaperCheck::Value>& values)
+{
+    static const QRegularExpression quotedText(QStringLiteral("\"([^\"]+)\""));
+    QStringList fields;
+    for (auto m = quotedText.globalMatch(fault); m.hasNext();) {
+        const QString printed = comparedValue(m.next().captured(1));
+        if (printed.size() < 2)
+            continue;
+        for (const PaperCheck::Value& value : values) {
+            const QString field = QStringLiteral("%1 = \"%2\"").arg(value.names.value(0), value.text);
+            if (comparedValue(value.text).contains(printed) && !fields.contains(field))
+                fields.append(field);
+        }
+    }
+    return fields.isEmpty() ? fault : fault + QStringLiteral(" — ") + fields.join(QStringLiteral("; "));
+}
+
+// The seeds of the random values: those of NOLVARI_PAPER_SEEDS ("1-60", "3,17,40-45") or, by
+// default, the few that run in CI.
+QList<int> paperSeeds()
+{
+    static const QList<int> ciSeeds = {3, 11, 29};
+    const QString asked = qEnvironmentVariable("NOLVARI_PAPER_SEEDS");
+    if (asked.isEmpty())
+        return ciSeeds;
+    const QList<int> seeds = RandomInstallation::seeds(asked);
+    if (seeds.isEmpty())
+        qFatal("NOLVARI_PAPER_SEEDS: not a list of seeds: %s", qPrintable(asked));
+    return seeds;
+}
+
+// One layout printed on the installation of the level and run through the paper check: the
+// faults of the page and the values printed in part and not named.
+void checkOnPaper(const PaperLayout& layout, PaperLayout::Level level)
+{
+    TempDataRoot root;
+    root.useSample();
+    if (layout.prepare)
+        layout.prepare(root.path(), level);
+    const QString pdfFolder = qEnvironmentVariable("NOLVARI_PAPER_PDF");
+    if (!pdfFolder.isEmpty())
+        printToPdf(layout, root.path(), level, pdfFolder);
+    const auto device = std::make_shared<RecordingPrintDevice>();
+    device->assumePicturesExist = true;
+    PrintDeviceSource::setFactory([device](const QString&) { return device; });
+    MsgBox::clearLog();
+    const QString error = layout.print(root.path(), level);
+    PrintDeviceSource::setFactory({});
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    // The messages the print showed, for the cuts they name.
+    QStringList messages;
+    for (const MsgBox::Call& call : MsgBox::log())
+        messages.append(call.text);
+    // A blank form prints its rules alone.
+    const bool ruled = std::any_of(device->ops.begin(), device->ops.end(), [](const RecordingPrintDevice::Op& op) {
+        return op.kind == RecordingPrintDevice::Kind::Line || op.kind == RecordingPrintDevice::Kind::Box;
+    });
+    QVERIFY2(!PaperCheck::inks(*device).isEmpty() || ruled, "nothing printed");
+    const QList<PaperCheck::Value> values = StressInstallation::values(root.path());
+    QStringList faults;
+    for (const QString& fault : PaperCheck::faults(*device, layout.options))
+        faults.append(level == PaperLayout::Level::Random ? withFields(fault, values) : fault);
+    faults += PaperCheck::cutFaults(*device, values, messages);
+    writeFaults(QString::fromUtf8(QTest::currentDataTag()), faults);
+    writeTexts(QString::fromUtf8(QTest::currentDataTag()), *device, messages);
+    QVERIFY2(faults.isEmpty(), qPrintable(firstFaults(faults)));
 }
 
 } // namespace
@@ -337,35 +416,27 @@ private slots:
         QFETCH(PaperLayout::Level, level);
         if (index < 0)
             QSKIP("no layout registered");
-        const PaperLayout layout = everyLayout().at(index);
-        TempDataRoot root;
-        root.useSample();
-        if (layout.prepare)
-            layout.prepare(root.path(), level);
-        const QString pdfFolder = qEnvironmentVariable("NOLVARI_PAPER_PDF");
-        if (!pdfFolder.isEmpty())
-            printToPdf(layout, root.path(), level, pdfFolder);
-        const auto device = std::make_shared<RecordingPrintDevice>();
-        device->assumePicturesExist = true;
-        PrintDeviceSource::setFactory([device](const QString&) { return device; });
-        MsgBox::clearLog();
-        const QString error = layout.print(root.path(), level);
-        PrintDeviceSource::setFactory({});
-        QVERIFY2(error.isEmpty(), qPrintable(error));
-        // The messages the print showed, for the cuts they name.
-        QStringList messages;
-        for (const MsgBox::Call& call : MsgBox::log())
-            messages.append(call.text);
-        // A blank form prints its rules alone.
-        const bool ruled = std::any_of(device->ops.begin(), device->ops.end(), [](const RecordingPrintDevice::Op& op) {
-            return op.kind == RecordingPrintDevice::Kind::Line || op.kind == RecordingPrintDevice::Kind::Box;
-        });
-        QVERIFY2(!PaperCheck::inks(*device).isEmpty() || ruled, "nothing printed");
-        const QStringList faults = PaperCheck::faults(*device, layout.options)
-                                   + PaperCheck::cutFaults(*device, StressInstallation::values(root.path()), messages);
-        writeFaults(QString::fromUtf8(QTest::currentDataTag()), faults);
-        writeTexts(QString::fromUtf8(QTest::currentDataTag()), *device, messages);
-        QVERIFY2(faults.isEmpty(), qPrintable(firstFaults(faults)));
+        checkOnPaper(everyLayout().at(index), level);
+    }
+
+    // Every layout on the random installation of each seed (paperSeeds): the values drawn at
+    // random pass the same check, and a fault names the layout, the seed, the field and the value.
+    void randomValuesOnPaper_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("seed");
+        const QList<PaperLayout> all = everyLayout();
+        for (const int seed : paperSeeds()) {
+            for (int i = 0; i < all.size(); ++i)
+                QTest::addRow("%s, seed %d", qPrintable(all.at(i).name), seed) << i << seed;
+        }
+    }
+    void randomValuesOnPaper()
+    {
+        QFETCH(int, index);
+        QFETCH(int, seed);
+        StressInstallation::setSeed(seed);
+        checkOnPaper(everyLayout().at(index), PaperLayout::Level::Random);
     }
 };
 

@@ -19,20 +19,26 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("width");
         QTest::addColumn<QStringList>("lines");
-        QTest::newRow("short, leading mark dropped") << "。左前肢跛行" << 10 << QStringList{"左前肢跛行"};
+        QTest::newRow("short, a leading mark printed") << "。左前肢跛行" << 10 << QStringList{"。左前肢跛行"};
         QTest::newRow("exactly width") << "一二三四五六七八九十" << 10 << QStringList{"一二三四五六七八九十"};
         QTest::newRow("one more") << "一二三四五六七八九十壱" << 10 << QStringList{"一二三四五六七八九十", "壱"};
-        QTest::newRow("mark hung at the end, dropped below")
+        QTest::newRow("mark hung at the end")
             << "一二三四五六七八九十。次" << 10 << QStringList{"一二三四五六七八九十。", "次"};
+        QTest::newRow("every mark of a run hung, none dropped")
+            << "一二三四五六七八九十、。､次" << 10 << QStringList{"一二三四五六七八九十、。､", "次"};
+        QTest::newRow("marks before a closing bracket go down with the character before")
+            << "一二三四五六七八九十。」次" << 10 << QStringList{"一二三四五六七八九", "十。」次"};
         QTest::newRow("nothing left") << "一二三四五六七八九十。" << 10 << QStringList{"一二三四五六七八九十。", ""};
         QTest::newRow("half-width within the bytes") << "abcdefghijklmnop" << 10 << QStringList{"abcdefghijklmnop"};
         QTest::newRow("a line may hold one byte more") << "a一二三四五六七八九十壱" << 10
                                                    << QStringList{"a一二三四五六七八九十", "壱"};
         QTest::newRow("two full lines") << "一二三四五六七八九十一二三四五六七八九十一" << 10
                                         << QStringList{"一二三四五六七八九十", "一二三四五六七八九十", "一"};
-        QTest::newRow("only one mark dropped") << "、、左" << 10 << QStringList{"、左"};
+        QTest::newRow("leading marks printed") << "、、左" << 10 << QStringList{"、、左"};
+        QTest::newRow("a long text's leading mark printed")
+            << "、一二三四五六七八九十壱" << 10 << QStringList{"、一二三四五六七八九", "十壱"};
         // A width that no line can fill: the text stays one line (the wrap never ends otherwise).
-        QTest::newRow("width 0") << "。左前肢跛行" << 0 << QStringList{"左前肢跛行"};
+        QTest::newRow("width 0") << "。左前肢跛行" << 0 << QStringList{"。左前肢跛行"};
         QTest::newRow("width below 0") << "左前肢跛行" << -3 << QStringList{"左前肢跛行"};
         QTest::newRow("a disease code goes down whole") << "左前肢跛8-14-2" << 5 << QStringList{"左前肢跛", "8-14-2"};
     }

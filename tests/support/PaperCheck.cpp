@@ -226,13 +226,20 @@ bool strikesOut(const Stroke& s, int textOp, const QList<SetWord>& words, double
     return crossed && from >= left - tol && to <= right + tol;
 }
 
-// A text as a reader compares it: compatibility forms (full-width digits and letters as ASCII,
-// half-width kana as full-width), blanks left out.
+// A text as a reader compares it: full-width digits and letters as ASCII, half-width kana as
+// full-width, blanks left out. The other compatibility characters keep their form: "⑳" is no
+// "20" to a reader, nor "Ⅰ" an "I".
 QString compared(const QString& text)
 {
-    QString out = text.normalized(QString::NormalizationForm_KC);
-    out.removeIf([](QChar c) { return c.isSpace(); });
-    return out;
+    QString out;
+    for (const QChar c : text) {
+        if (c.isSpace())
+            continue;
+        const QChar::Decomposition tag = c.decompositionTag();
+        out += tag == QChar::Wide || tag == QChar::Narrow ? QString(c).normalized(QString::NormalizationForm_KC) : QString(c);
+    }
+    // A half-width voiced kana is two characters; its full-width form one.
+    return out.normalized(QString::NormalizationForm_C);
 }
 
 // The marks that never start a line, in their compatibility forms.
@@ -540,7 +547,7 @@ struct Read
 // What follows the place at of text k, as a reader goes on: the rest of that text, the following
 // lines of its wrap, then the texts printed after the wrap's last line (after text k when it is
 // no line of a wrap), until the stream is length long. ends gets where a text ends in it: the
-// end of text k (of its wrap's last line, for a line of a wrap) and of each text after it.
+// end of text k, of each following line of its wrap, and of each text after it.
 QString readOn(const QList<Read>& texts, qsizetype k, qsizetype at, qsizetype length, QList<qsizetype>* ends)
 {
     QString stream = texts.at(k).text.mid(at);
@@ -549,6 +556,7 @@ QString readOn(const QList<Read>& texts, qsizetype k, qsizetype at, qsizetype le
         qsizetype lastLine = k;
         for (qsizetype j = k + 1; j < texts.size(); ++j) {
             if (texts.at(j).wrap == texts.at(k).wrap) {
+                ends->append(stream.size());
                 stream += texts.at(j).text;
                 lastLine = j;
             }
@@ -584,6 +592,35 @@ bool named(const PaperCheck::Value& value, const QString& start, const QStringLi
                 return true;
     }
     return false;
+}
+
+// A value that begins with closing marks ("、" "。"), printed whole but for them and not named:
+// its rest stands whole where no such mark comes before it.
+QStringList leadFaults(const QList<Read>& texts, const QList<const Op*>& ops, const PaperCheck::Value& value,
+                       const QStringList& messages)
+{
+    const QString whole = compared(value.text);
+    qsizetype lead = 0;
+    while (lead < whole.size() && isClosingMark(whole.at(lead)))
+        ++lead;
+    const QString rest = whole.mid(lead);
+    if (lead == 0 || rest.size() < 2 || value.identifier)
+        return {};
+    const QString start = rest.left(PaperCheck::StartLength);
+    QStringList out;
+    for (qsizetype k = 0; k < texts.size(); ++k) {
+        const QString& text = texts.at(k).text;
+        for (qsizetype at = text.indexOf(start); at >= 0; at = text.indexOf(start, at + 1)) {
+            QList<qsizetype> ends;
+            if ((at > 0 && isClosingMark(text.at(at - 1))) || wholeFor(texts, k, at, rest, &ends) < rest.size()
+                || named(value, whole.left(PaperCheck::StartLength), messages) || named(value, start, messages))
+                continue;
+            out << QStringLiteral("value printed without its first marks: p%1 %2 %3 printed as %4 (in %5)")
+                       .arg(ops.at(k)->page)
+                       .arg(value.names.join(QLatin1Char('/')), quoted(value.text), quoted(rest), quoted(ops.at(k)->text));
+        }
+    }
+    return out;
 }
 
 } // namespace
@@ -638,15 +675,17 @@ QStringList PaperCheck::cutFaults(const RecordingPrintDevice& device, const QLis
                 const QString stream = readOn(texts, k, at, whole.size(), &streamEnds);
                 if (!ends.contains(same) && stream.mid(same, 1) != QStringLiteral("…"))
                     continue;
-                const QString where = QStringLiteral("p%1 %2 printed as %3 (in %4)")
+                const QString where = QStringLiteral("p%1 %2 %3 printed as %4 (in %5)")
                                           .arg(ops.at(k)->page)
-                                          .arg(quoted(value.text), quoted(whole.left(same)), quoted(ops.at(k)->text));
+                                          .arg(value.names.join(QLatin1Char('/')), quoted(value.text), quoted(whole.left(same)),
+                                               quoted(ops.at(k)->text));
                 if (value.identifier)
                     out << QStringLiteral("identifier printed in part: ") + where;
                 else if (!named(value, start, messages))
                     out << QStringLiteral("value cut and not named: ") + where;
             }
         }
+        out += leadFaults(texts, ops, value, messages);
     }
     return out;
 }

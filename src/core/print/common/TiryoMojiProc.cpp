@@ -16,13 +16,14 @@ using PrintAlign::Left;
 
 } // namespace
 
-QString TiryoMojiProc::text(const QString& content, const QString& standard, const QString& quantity, int lineBytes,
-                           int dropBytes)
+QString TiryoMojiProc::text(const QString& content, const QString& standard, const QString& quantity, int lineBytes)
 {
     const QString full = TiryoLineText(content, standard, quantity);
-    if (ByteLenProc(full) < (dropBytes > 0 ? dropBytes : 2 * lineBytes + 1))
+    const qsizetype fullLines = lines(full, lineBytes).size();
+    if (fullLines <= 3)
         return full;
-    return TiryoLineText(content, QString(), quantity);
+    const QString shorter = TiryoLineText(content, QString(), quantity);
+    return lines(shorter, lineBytes).size() < fullLines ? shorter : full;
 }
 
 namespace {
@@ -75,5 +76,9 @@ void TiryoMojiProc::print(PrintDevice& device, const QString& text, float x, flo
 void TiryoMojiProc::print(PrintDevice& device, const QString& content, const QString& standard,
                           const QString& quantity, float x, float y, const Style& style)
 {
-    print(device, text(content, standard, quantity, style.lineBytes, style.dropBytes), x, y, style);
+    const QString shown = text(content, standard, quantity, style.lineBytes);
+    print(device, shown, x, y, style);
+    const QString full = TiryoLineText(content, standard, quantity);
+    if (shown != full && lines(shown, style.lineBytes).size() <= 3)
+        device.cutValue(full);
 }

@@ -13,18 +13,26 @@ bool isKuten(QChar c)
     return c == QChar(0x3002) || c == QChar(0x3001) || c == QChar(0xFF61) || c == QChar(0xFF64);
 }
 
-} // namespace
-
-QString WrapText::KutenCutProc(const QString& text)
+// Where a full line that the bytes end before `end` ends: after the run of "。" and "、" that
+// follows it, hung at its end, unless a closing mark would then start the next line; otherwise
+// where the line-breaking rule lets it.
+qsizetype hungEnd(const QString& text, qsizetype start, qsizetype end)
 {
-    return !text.isEmpty() && isKuten(text.front()) ? text.mid(1) : text;
+    qsizetype hung = end;
+    while (hung < text.size() && isKuten(text.at(hung)))
+        ++hung;
+    if (hung > end && (hung == text.size() || !Kinsoku::isClosing(text.at(hung))))
+        return hung;
+    return end < text.size() ? Kinsoku::lineEnd(text, start, end) : end;
 }
+
+} // namespace
 
 QStringList WrapText::lines(const QString& text, int width)
 {
     // No line can be filled at a width of 0 or less: the text stays one line.
     if (text.size() <= width || width <= 0)
-        return {KutenCutProc(text)};
+        return {text};
     const int full = 2 * width;
     QStringList out;
     qsizetype start = 0;
@@ -35,14 +43,11 @@ QStringList WrapText::lines(const QString& text, int width)
             bytes += ByteLenProc(QStringView(text).mid(end++, 1));
         if (bytes < full)
             break;
-        if (end < text.size() && isKuten(text.at(end)))
-            ++end;
-        else if (end < text.size())
-            end = Kinsoku::lineEnd(text, start, end);
-        out.append(KutenCutProc(text.mid(start, end - start)));
+        end = hungEnd(text, start, end);
+        out.append(text.mid(start, end - start));
         start = end;
     }
-    out.append(KutenCutProc(text.mid(start)));
+    out.append(text.mid(start));
     return out;
 }
 
