@@ -6,6 +6,7 @@
 #include "core/common/PrintDevice.h"
 #include "core/common/PrintWrap.h"
 #include "core/print/common/Kinsoku.h"
+#include "core/print/common/LineBytes.h"
 #include "core/print/common/PrintItem.h"
 #include "core/print/common/TiryoLineSetProc.h"
 
@@ -42,11 +43,11 @@ QStringList TiryoMojiProc::lines(const QString& text, int lineBytes)
     return Kinsoku::lines(text, [&text, lineBytes](qsizetype start) {
         // A line after the first does not count its first character.
         qsizetype end = start > 0 ? start + charLength(text, start) : start;
-        int count = 0;
+        float count = 0;
         while (end < text.size()) {
             const qsizetype n = charLength(text, end);
-            count += ByteLenProc(QStringView(text).mid(end, n));
-            if (count > lineBytes)
+            count += LineBytes(QStringView(text).mid(end, n));
+            if (count > float(lineBytes))
                 break;
             end += n;
         }

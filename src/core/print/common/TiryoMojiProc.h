@@ -40,7 +40,7 @@ public:
     // to be named as a cut).
     static QString text(const QString& content, const QString& standard, const QString& quantity, int lineBytes);
     // The text cut into lines: walking its characters (a surrogate pair counts as one), a running
-    // count adds each one's bytes; a line runs up to the character that takes the count past
+    // count adds each one's bytes (LineBytes: a half-width character as wide as its type); a line runs up to the character that takes the count past
     // lineBytes and ends where the line-breaking rule (Kinsoku) lets it; the count starts again
     // at 0 on the next line, whose first character is not counted. An empty text is one empty
     // line.

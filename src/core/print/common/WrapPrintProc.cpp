@@ -1,10 +1,10 @@
 #include "core/print/common/WrapPrintProc.h"
 
-#include "core/common/ByteLenProc.h"
 #include "core/common/MojiPrintProc.h"
 #include "core/common/PrintDevice.h"
 #include "core/common/PrintWrap.h"
 #include "core/print/common/Kinsoku.h"
+#include "core/print/common/LineBytes.h"
 
 namespace {
 
@@ -33,14 +33,14 @@ QStringList WrapText::lines(const QString& text, int width)
     // No line can be filled at a width of 0 or less: the text stays one line.
     if (text.size() <= width || width <= 0)
         return {text};
-    const int full = 2 * width;
+    const float full = float(2 * width);
     QStringList out;
     qsizetype start = 0;
     for (;;) {
         qsizetype end = start;
-        int bytes = 0;
+        float bytes = 0;
         while (end < text.size() && bytes < full)
-            bytes += ByteLenProc(QStringView(text).mid(end++, 1));
+            bytes += LineBytes(QStringView(text).mid(end++, 1));
         if (bytes < full)
             break;
         end = hungEnd(text, start, end);
@@ -64,9 +64,9 @@ QStringList WrapText::byteLines(const QString& text, int width)
         return {};
     return Kinsoku::lines(text, [&text, width](qsizetype start) {
         qsizetype end = start;
-        int bytes = 0;
-        while (end < text.size() && bytes < 2 * width)
-            bytes += ByteLenProc(QStringView(text).mid(end++, 1));
+        float bytes = 0;
+        while (end < text.size() && bytes < float(2 * width))
+            bytes += LineBytes(QStringView(text).mid(end++, 1));
         return end;
     });
 }

@@ -6,7 +6,8 @@
 class PrintDevice;
 
 // The wrapped text of the pre-printed certificates: a text cut into lines of 2 x width bytes of
-// the Japanese code page (ByteLenProc), so that a line holds width full-width characters.
+// the Japanese code page, so that a line holds width full-width characters (a half-width
+// character counted as wide as its type is, LineBytes).
 //
 // A text of at most width characters is one line. A longer one is cut greedily: characters are
 // added until the line's bytes reach 2 x width (a line may so hold one byte more); when the next
