@@ -122,14 +122,6 @@ QString firstFaults(const QStringList& faults)
     return faults.mid(0, 25).join(QLatin1Char('\n')) + (faults.size() > 25 ? QStringLiteral("\n…") : QString());
 }
 
-// A text as a value is compared: compatibility forms, blanks left out.
-QString comparedValue(const QString& text)
-{
-    QString out = text.normalized(QString::NormalizationForm_KC);
-    out.removeIf([](QChar c) { return c.isSpace(); });
-    return out;
-}
-
 // A fault of the page followed by the fields whose values the texts it quotes print (a line of a
 // wrapped value is a part of it), so that a fault of a random value names its field and value.
 QString withFields(const QString& fault, const QList<PaperCheck::Value>& values)
@@ -137,12 +129,12 @@ QString withFields(const QString& fault, const QList<PaperCheck::Value>& values)
     static const QRegularExpression quotedText(QStringLiteral("\"([^\"]+)\""));
     QStringList fields;
     for (auto m = quotedText.globalMatch(fault); m.hasNext();) {
-        const QString printed = comparedValue(m.next().captured(1));
+        const QString printed = PaperCheck::compared(m.next().captured(1));
         if (printed.size() < 2)
             continue;
         for (const PaperCheck::Value& value : values) {
             const QString field = QStringLiteral("%1 = \"%2\"").arg(value.names.value(0), value.text);
-            if (comparedValue(value.text).contains(printed) && !fields.contains(field))
+            if (PaperCheck::compared(value.text).contains(printed) && !fields.contains(field))
                 fields.append(field);
         }
     }
@@ -163,9 +155,10 @@ QList<int> paperSeeds()
     return seeds;
 }
 
-// One layout printed on the installation of the level and run through the paper check: the
-// faults of the page and the values printed in part and not named.
-void checkOnPaper(const PaperLayout& layout, PaperLayout::Level level)
+// One layout printed on the installation of the level and run through the paper check: faults
+// gets the faults of the page and the values printed in part and not named. False (and the test
+// failed) when the layout did not print.
+bool printedOnPaper(const PaperLayout& layout, PaperLayout::Level level, QStringList* faults)
 {
     TempDataRoot root;
     root.useSample();
@@ -180,7 +173,9 @@ void checkOnPaper(const PaperLayout& layout, PaperLayout::Level level)
     MsgBox::clearLog();
     const QString error = layout.print(root.path(), level);
     PrintDeviceSource::setFactory({});
-    QVERIFY2(error.isEmpty(), qPrintable(error));
+    [&] { QVERIFY2(error.isEmpty(), qPrintable(error)); }();
+    if (!error.isEmpty())
+        return false;
     // The messages the print showed, for the cuts they name.
     QStringList messages;
     for (const MsgBox::Call& call : MsgBox::log())
@@ -189,15 +184,38 @@ void checkOnPaper(const PaperLayout& layout, PaperLayout::Level level)
     const bool ruled = std::any_of(device->ops.begin(), device->ops.end(), [](const RecordingPrintDevice::Op& op) {
         return op.kind == RecordingPrintDevice::Kind::Line || op.kind == RecordingPrintDevice::Kind::Box;
     });
-    QVERIFY2(!PaperCheck::inks(*device).isEmpty() || ruled, "nothing printed");
+    const bool printed = !PaperCheck::inks(*device).isEmpty() || ruled;
+    [&] { QVERIFY2(printed, "nothing printed"); }();
+    if (!printed)
+        return false;
     const QList<PaperCheck::Value> values = StressInstallation::values(root.path());
-    QStringList faults;
     for (const QString& fault : PaperCheck::faults(*device, layout.options))
-        faults.append(level == PaperLayout::Level::Random ? withFields(fault, values) : fault);
-    faults += PaperCheck::cutFaults(*device, values, messages);
-    writeFaults(QString::fromUtf8(QTest::currentDataTag()), faults);
+        faults->append(level == PaperLayout::Level::Random ? withFields(fault, values) : fault);
+    *faults += PaperCheck::cutFaults(*device, values, messages);
+    writeFaults(QString::fromUtf8(QTest::currentDataTag()), *faults);
     writeTexts(QString::fromUtf8(QTest::currentDataTag()), *device, messages);
-    QVERIFY2(faults.isEmpty(), qPrintable(firstFaults(faults)));
+    return true;
+}
+
+// The faults the values of CI's seeds still find in a layout whose family has yet to mend them:
+// such a row is expected to fail with its fault named, and fails once it passes (the mend then
+// takes its line out of this list).
+struct KnownFault
+{
+    const char* layout;
+    int seed;
+    const char* fault;
+};
+const KnownFault KnownFaults[] = {
+    {"", 0, ""},
+};
+
+const char* knownFault(const QString& layout, int seed)
+{
+    for (const KnownFault& k : KnownFaults)
+        if (k.seed == seed && layout == QString::fromUtf8(k.layout))
+            return k.fault;
+    return nullptr;
 }
 
 } // namespace
@@ -416,7 +434,9 @@ private slots:
         QFETCH(PaperLayout::Level, level);
         if (index < 0)
             QSKIP("no layout registered");
-        checkOnPaper(everyLayout().at(index), level);
+        QStringList faults;
+        if (printedOnPaper(everyLayout().at(index), level, &faults))
+            QVERIFY2(faults.isEmpty(), qPrintable(firstFaults(faults)));
     }
 
     // Every layout on the random installation of each seed (paperSeeds): the values drawn at
@@ -436,7 +456,13 @@ private slots:
         QFETCH(int, index);
         QFETCH(int, seed);
         StressInstallation::setSeed(seed);
-        checkOnPaper(everyLayout().at(index), PaperLayout::Level::Random);
+        const PaperLayout layout = everyLayout().at(index);
+        QStringList faults;
+        if (!printedOnPaper(layout, PaperLayout::Level::Random, &faults))
+            return;
+        if (const char* known = knownFault(layout.name, seed))
+            QEXPECT_FAIL("", known, Continue);
+        QVERIFY2(faults.isEmpty(), qPrintable(firstFaults(faults)));
     }
 };
 

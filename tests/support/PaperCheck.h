@@ -43,9 +43,10 @@
 // it (its first StartLength characters, IdentifierStartLength of an identifier, blanks left out,
 // full-width and half-width forms alike) appears in a recorded text. From every such place the value must go on whole: in the rest of that text, then
 // in the following lines of its wrap, then in the texts printed after it, blanks left out. Where
-// it stops at the end of a text or of a line of its wrap (or at a "…"), the print cut it, and a
-// message shown during the print must name it: hold its start or one of its names (the field, or
-// the visit "第3回（7.11.13）"); so a mark a line dropped at its start is a cut. A value that
+// it stops at the end of a text (or at a "…"), or where a line of its wrap goes on past a mark
+// of the value (the line dropped the mark it began with), the print cut it, and a message shown
+// during the print must name it: hold its start or one of its names (the field, or the visit
+// "第3回（7.11.13）"). A value that
 // begins with closing marks ("、" "。") and stands whole without them, no such mark before it, lost
 // them: the same fault. Where it goes on with other characters inside a text, or where another value
 // of which it is the longer form stands there whole ("第四胃変位" for "第四胃変位整復術"), the text
@@ -114,4 +115,7 @@ public:
     static QList<QPair<QString, QRectF>> wordsMm(const RecordingPrintDevice::Op& op);
     // The ink of every recorded text that shows a glyph, in the order they were printed.
     static QList<Ink> inks(const RecordingPrintDevice& device);
+    // A text as the check compares it: full-width digits and letters as ASCII, half-width kana as
+    // full-width, blanks left out.
+    static QString compared(const QString& text);
 };

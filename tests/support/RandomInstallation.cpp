@@ -139,10 +139,10 @@ public:
             out += segment();
         out = out.left(n).trimmed();
         // A blank between two Latin letters or digits is where a line may break, which the paper
-        // check cannot tell from a break inside a run once the line has dropped it: a "・" there.
+        // check cannot tell from a break inside a run once the line has dropped it: a "、" there.
         for (qsizetype i = 1; i + 1 < out.size(); ++i)
             if (out.at(i).isSpace() && isLatinOrDigit(out.at(i - 1)) && isLatinOrDigit(out.at(i + 1)))
-                out[i] = QChar(0x30FB);
+                out[i] = QChar(0x3001);
         // A lone high surrogate cannot stand at the end (the pools hold none, but keep it sound).
         while (!out.isEmpty() && out.back().isHighSurrogate())
             out.chop(1);
@@ -279,14 +279,13 @@ QList<RandomVisit> randomVisits(ValueDraw& draw, const QDate& first)
         RandomVisit v{chartDate(d), randomTpr(draw), randomTime(draw), randomTime(draw),
                       draw.text(38, j == 0 ? 228 : 114), {}, randomSyoken(draw)};
         const int lines = draw.between(0, 7);
-        // A visit holds one PL test at most.
+        // A visit holds one house call and one PL test at most.
         for (int k = 0; k < lines; ++k) {
             const RandomLine l = randomLine(draw);
-            const bool secondTest = l.bunrui == QStringLiteral("PLテスト結果")
-                                    && std::any_of(v.lines.begin(), v.lines.end(), [](const RandomLine& other) {
-                                           return other.bunrui == QStringLiteral("PLテスト結果");
-                                       });
-            if (!secondTest)
+            const bool once = l.bunrui == QStringLiteral("PLテスト結果") || l.bunrui == QStringLiteral("往診");
+            const bool again = std::any_of(v.lines.begin(), v.lines.end(),
+                                           [&l](const RandomLine& other) { return other.bunrui == l.bunrui; });
+            if (!once || !again)
                 v.lines.append(l);
         }
         out.append(v);

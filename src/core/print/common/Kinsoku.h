@@ -15,10 +15,13 @@
 //   (ASCII or full-width), beside a mark that joins two of them (- . , : / ･ ＝ ～ and the like:
 //   "8-14-2", "101,350", "22:45", "T=36.8"), beside a "×" next to one ("1g1V×10", "×2"), or
 //   before a sign written after a number ("50%", "41.2℃").
+// - no break falls before blanks followed by a closing mark (the blanks are not printed at a
+//   line's start, and the mark would start the line).
 // The line then ends at the last place within the fill where a break is allowed: the characters
-// after it go down to the next line. When there is none (a run longer than the whole line) the
-// line ends where the fill ends, earlier while that would put a closing mark at the start of the
-// next line; a line of nothing but closing marks ends where the fill ends.
+// after it go down to the next line. When there is none, or what would go down up to its next
+// break is longer than the whole line (a lot number, a name in Latin letters), the line ends where
+// the fill ends, earlier while that would put a closing mark at the start of the next line; a
+// line of nothing but closing marks ends where the fill ends.
 class Kinsoku
 {
 public:
