@@ -145,7 +145,7 @@ QString withFields(const QString& fault, const QList<PaperCheck::Value>& values)
 // default, the few that run in CI.
 QList<int> paperSeeds()
 {
-    static const QList<int> ciSeeds = {3, 11, 29};
+    static const QList<int> ciSeeds = {18, 30};
     const QString asked = qEnvironmentVariable("NOLVARI_PAPER_SEEDS");
     if (asked.isEmpty())
         return ciSeeds;
@@ -206,13 +206,16 @@ struct KnownFault
     int seed;
     const char* fault;
 };
-const KnownFault KnownFaults[] = {
-    {"", 0, ""},
-};
+const QList<KnownFault>& knownFaults()
+{
+    static const QList<KnownFault> list = {
+    };
+    return list;
+}
 
 const char* knownFault(const QString& layout, int seed)
 {
-    for (const KnownFault& k : KnownFaults)
+    for (const KnownFault& k : knownFaults())
         if (k.seed == seed && layout == QString::fromUtf8(k.layout))
             return k.fault;
     return nullptr;

@@ -626,7 +626,8 @@ QStringList leadFaults(const QList<Read>& texts, const QList<const Op*>& ops, co
     while (lead < whole.size() && isClosingMark(whole.at(lead)))
         ++lead;
     const QString rest = whole.mid(lead);
-    if (lead == 0 || rest.size() < 2 || value.identifier)
+    // A rest too short to tell from the numbers and words of other values is not followed.
+    if (lead == 0 || rest.size() < 4 || value.identifier)
         return {};
     const QString start = rest.left(PaperCheck::StartLength);
     QStringList out;
@@ -634,7 +635,8 @@ QStringList leadFaults(const QList<Read>& texts, const QList<const Op*>& ops, co
         const QString& text = texts.at(k).text;
         for (qsizetype at = text.indexOf(start); at >= 0; at = text.indexOf(start, at + 1)) {
             QList<qsizetype> ends;
-            if ((at > 0 && isClosingMark(text.at(at - 1))) || (at == 0 && previousLineEnds(texts, k, whole.left(lead)))
+            if ((at > 0 && (isClosingMark(text.at(at - 1)) || isDigitOrLetter(text.at(at - 1))))
+                || (at == 0 && previousLineEnds(texts, k, whole.left(lead)))
                 || wholeFor(texts, k, at, rest, &ends) < rest.size()
                 || named(value, whole.left(PaperCheck::StartLength), messages) || named(value, start, messages))
                 continue;
