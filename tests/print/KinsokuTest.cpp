@@ -60,6 +60,20 @@ private slots:
         QCOMPARE(got, lines);
         QCOMPARE(got.join(QString()), text);
     }
+
+    // A run goes down whole when the fill of a line of its own takes it, counted as the fill
+    // counts (a kanji two, a letter one), not by characters.
+    void runGoesDownWhenItsLineHoldsIt()
+    {
+        const QString text = QStringLiteral("漢漢漢ABCDEFG");
+        const auto fill = [&text](qsizetype start) {
+            qsizetype end = start;
+            for (int units = 0; end < text.size() && units < 8; ++end)
+                units += text.at(end).unicode() < 0x80 ? 1 : 2;
+            return end;
+        };
+        QCOMPARE(Kinsoku::lines(text, fill), (QStringList{"漢漢漢", "ABCDEFG"}));
+    }
 };
 
 NOLVARI_TEST(KinsokuTest)

@@ -104,7 +104,8 @@ bool Kinsoku::canBreak(const QString& text, qsizetype at)
     return !splitsRun(text, at);
 }
 
-qsizetype Kinsoku::lineEnd(const QString& text, qsizetype start, qsizetype end)
+qsizetype Kinsoku::lineEnd(const QString& text, qsizetype start, qsizetype end,
+                           const std::function<qsizetype(qsizetype start)>& fill)
 {
     for (qsizetype at = end; at > start; --at) {
         if (!canBreak(text, at))
@@ -114,7 +115,7 @@ qsizetype Kinsoku::lineEnd(const QString& text, qsizetype start, qsizetype end)
         qsizetype next = end + 1;
         while (next < text.size() && !canBreak(text, next))
             ++next;
-        if (next - at <= end - start)
+        if (fill ? fill(at) >= next : next - at <= end - start)
             return at;
         break;
     }
@@ -137,7 +138,7 @@ QStringList Kinsoku::lines(const QString& text, const std::function<qsizetype(qs
             out.append(text.mid(start));
             return out;
         }
-        const qsizetype at = lineEnd(text, start, end);
+        const qsizetype at = lineEnd(text, start, end, fill);
         out.append(text.mid(start, at - start));
         start = at;
         if (start >= text.size())

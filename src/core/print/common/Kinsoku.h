@@ -36,8 +36,11 @@ public:
     // surrogates, not before a closing mark, not after an opening one, not inside a run.
     static bool canBreak(const QString& text, qsizetype at);
     // Where a line starting at start ends when its fill lets it run up to end (exclusive;
-    // start < end < the text's size): the first character of the next line.
-    static qsizetype lineEnd(const QString& text, qsizetype start, qsizetype end);
+    // start < end < the text's size): the first character of the next line. fill, where given,
+    // tells whether what would go down fits a line of its own (as lines() takes it); without it a
+    // line holds end - start characters.
+    static qsizetype lineEnd(const QString& text, qsizetype start, qsizetype end,
+                             const std::function<qsizetype(qsizetype start)>& fill = {});
     // The lines of a text: fill(start) gives the end (exclusive) of the longest line from start
     // that the primitive allows, the text's size when the rest fits; a fill that takes nothing
     // takes one character. An empty text is one empty line.
