@@ -11,6 +11,7 @@
 #include "ui/codetables/CodeWindowLook.h"
 #include "ui/common/DialogLook.h"
 #include "ui/common/FlexGrid.h"
+#include "ui/common/ImeKakutei.h"
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/MsgBox.h"
 #include "ui/common/TwipGeometry.h"
@@ -66,6 +67,11 @@ YakkaTourokuForm::YakkaTourokuForm(QWidget* parent) : QDialog(parent)
         SinryoKubunSetProc(0);
         LenCodeReadProc();
     }
+}
+
+YakkaTourokuForm::~YakkaTourokuForm()
+{
+    ImeKakutei::release(this);
 }
 
 // ---- building -------------------------------------------------------------------------------

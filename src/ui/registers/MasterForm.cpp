@@ -5,6 +5,7 @@
 #include "core/registers/ListTouroku.h"
 
 #include "ui/chart/NewInputForm.h"
+#include "ui/common/DialogLook.h"
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/ModalHost.h"
 #include "ui/common/MsgBox.h"
@@ -35,7 +36,7 @@ const QList<std::pair<int, QString>> MenuLabels{
 
 } // namespace
 
-MasterForm::MasterForm(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+MasterForm::MasterForm(QWidget* parent) : QDialog(parent)
 {
     const SharedState& s = SharedState::get();
     variantValue = MasterVariant::of(s.ken, s.ManryoFlag, s.Site);
@@ -48,6 +49,7 @@ MasterForm::~MasterForm() = default;
 void MasterForm::buildWindow()
 {
     setObjectName(QStringLiteral("MasterForm"));
+    DialogLook::noTitleBar(this);
     setFont(FontSetup::screenFont());
     TwipGeometry::resize(this, 13000, 9880);
     WidgetColor::setBackColor(this, SharedState::get().ColorSet.BaseBackColor);
