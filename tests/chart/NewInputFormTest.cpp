@@ -669,22 +669,28 @@ private slots:
         }
     }
 
-    // A word still being converted in 稟告, 原因 or 現症・経過 when 終了 is clicked is saved with the
-    // chart; the editor then goes away without the input method writing into what it freed.
+    // A word still being converted in 稟告, 原因 or 現症・経過 when 終了 is clicked (or the close box)
+    // is saved with the chart; the editor then goes away without the input method writing into
+    // what it freed.
     void closeSavesTheWordBeingConverted_data()
     {
         QTest::addColumn<QString>("box");
         QTest::addColumn<int>("line");
         QTest::addColumn<int>("at");
-        QTest::newRow("稟告") << "RinkokuTx" << 4 << 2;
-        QTest::newRow("原因") << "GeninTx" << 4 << 5;
-        QTest::newRow("現症・経過") << "GensyoTx0" << 2 + 4 + 1 << 2;
+        QTest::addColumn<bool>("closeBox");
+        for (const bool closeBox : {false, true}) {
+            const char* by = closeBox ? "close box" : "終了";
+            QTest::addRow("稟告, %s", by) << "RinkokuTx" << 4 << 2 << closeBox;
+            QTest::addRow("原因, %s", by) << "GeninTx" << 4 << 5 << closeBox;
+            QTest::addRow("現症・経過, %s", by) << "GensyoTx0" << 2 + 4 + 1 << 2 << closeBox;
+        }
     }
     void closeSavesTheWordBeingConverted()
     {
         QFETCH(QString, box);
         QFETCH(int, line);
         QFETCH(int, at);
+        QFETCH(bool, closeBox);
         Editor e({KarteFixture::block("乳房炎", "7.5.1")});
         openExisting("乳房炎", "7.5.1");
         ImeTyping ime;
@@ -695,7 +701,10 @@ private slots:
             ImeTyping::commit(text, QStringLiteral("昨日"));
             ime.preedit(text, QStringLiteral("から"));
             QCOMPARE(text->toPlainText(), QStringLiteral("昨日"));
-            click(form->CmdGd->at(0));
+            if (closeBox)
+                WindowMouse::closeWindow(form.get());
+            else
+                click(form->CmdGd->at(0));
             QVERIFY(!form->isVisible());
         }
         QCOMPARE(field(e.lines(), line).at(at), QStringLiteral("昨日から"));
@@ -790,6 +799,7 @@ private slots:
         click(form->BunruiGd->at(4));
         QCOMPARE(grid->textMatrix(2, 2), QStringLiteral("乳房マッサージ"));
         QCOMPARE(grid->textMatrix(3, 2), QString());
+        QCOMPARE(QApplication::focusWidget(), grid);
         const QStringList lines = e.lines();
         QCOMPARE(field(lines, 2 + 6).mid(3, 2), (QStringList{"処置", "乳房マッサージ"}));
         QCOMPARE(field(lines, 2 + 7).at(4), QString());

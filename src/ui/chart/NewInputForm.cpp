@@ -387,6 +387,7 @@ void NewInputForm::buildBunruiPict()
     WidgetColor::setBackColor(BunruiPict, SharedState::get().ColorSet.BaseBackColor);
     TwipGeometry::resize(BunruiPict, 2115, 2610);
     BunruiPict->setFocusPolicy(Qt::ClickFocus);
+    BunruiPict->installEventFilter(this);
     BunruiPict->hide();
     BunruiSp = new QFrame(BunruiPict);
     BunruiSp->setFrameShape(QFrame::Box);
@@ -680,6 +681,9 @@ bool NewInputForm::eventFilter(QObject* watched, QEvent* event)
         }
         if (watched == ByoNameGrid->viewport() && type == QEvent::MouseMove)
             ByoNameGrid_MouseMove(static_cast<QMouseEvent*>(event)->position().toPoint());
+    } else if (watched == BunruiPict && type == QEvent::Hide && BunruiPict->hasFocus()) {
+        // The keys go back to the grid the panel was opened on.
+        InputWaku.at(CurrentSinsatuIndex)->TiryoGrid->setFocus();
     } else if (type == QEvent::MouseButtonRelease) {
         for (SinsatuWaku* waku : InputWaku) {
             if (watched == waku->SyokenList->viewport())
