@@ -3,8 +3,6 @@
 #include "TestRegistry.h"
 #include "WindowMouse.h"
 
-#include "core/common/RemovableDrives.h"
-
 #include "ui/common/ModalHost.h"
 
 #include <QDialog>
@@ -26,34 +24,16 @@ class WindowKeysTest : public QObject
 
 private slots:
     void init() { TestFixture::resetGlobals(); }
-    void cleanup()
-    {
-        ModalHost::setHandler(nullptr);
-        RemovableDrives::clearOverride();
-    }
 
-    void everyWindowKeepsEscapeAndReturn_data()
-    {
-        QTest::addColumn<int>("index");
-        const QList<FitWindow> all = fitWindowsEvery();
-        for (int i = 0; i < all.size(); ++i)
-            QTest::addRow("%s", qPrintable(all.at(i).name)) << i;
-    }
+    void everyWindowKeepsEscapeAndReturn_data() { FitOpen::everyWindowRows(); }
     void everyWindowKeepsEscapeAndReturn()
     {
         QFETCH(int, index);
-        const FitWindow fit = fitWindowsEvery().at(index);
-        TempDataRoot root;
-        root.startSample(fit.info, fit.siteRows);
-        const QTemporaryDir drive;
-        RemovableDrives::setOverride({drive.path()});
-        // A window a key opens closes at once.
-        ModalHost::setHandler([](QDialog&) { return 0; });
-        bool checked = false;
         int pushed = 0;
         QStringList faults;
-        fit.open([&](QWidget* window) {
-            checked = true;
+        const bool checked = FitOpen::onItsInstallation(fitWindowsEvery().at(index), [&](QWidget* window) {
+            // A window a key opens closes at once.
+            ModalHost::setHandler([](QDialog&) { return 0; });
             if (!WindowMouse::showWindow(window))
                 faults.append(QStringLiteral("the window does not show"));
             const QString name = QString::fromLatin1(window->metaObject()->className());
