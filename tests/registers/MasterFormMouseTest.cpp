@@ -178,8 +178,13 @@ private slots:
         QVERIFY(WindowMouse::clickItem(page->TikuList1, "東谷"));
         const QStringList values{"00010009", "鳥取県中央市東谷9", "み", "東谷出張所", "01", "101", "12", "5"};
         for (int i = 7; i <= 14; ++i) {
+            // Digits typed with the input method off, Japanese committed through it.
+            const QString& value = values.at(i - 7);
             QVERIFY(WindowMouse::click(form.inpTx[i]));
-            ImeTyping::commit(form.inpTx[i], values.at(i - 7));
+            if (value.front().unicode() < 0x80)
+                QTest::keyClicks(form.inpTx[i], value);
+            else
+                ImeTyping::commit(form.inpTx[i], value);
         }
         ImeTyping ime;
         QLineEdit* name = form.inpTx[6];

@@ -4,6 +4,7 @@
 #include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QTransform>
 #include <QWidget>
 
@@ -56,8 +57,9 @@ void ImeKakutei::release(QWidget* window)
 {
     if (watcher()->holdsPreedit(window))
         commit();
+    // Code boxes, whose input method is off, included: a box's handlers may write into the window.
     for (QWidget* child : window->findChildren<QWidget*>()) {
-        if (child->testAttribute(Qt::WA_InputMethodEnabled))
+        if (child->testAttribute(Qt::WA_InputMethodEnabled) || qobject_cast<QLineEdit*>(child))
             child->blockSignals(true);
     }
 }
