@@ -26,12 +26,6 @@ void ImeKakutei::install()
     watcher();
 }
 
-QString ImeKakutei::preedit(const QObject* box)
-{
-    const ImeKakutei* w = watcher();
-    return box && w->box == box ? w->text : QString();
-}
-
 void ImeKakutei::commit()
 {
     const ImeKakutei* w = watcher();

@@ -12,8 +12,8 @@ class QWidget;
 // known:
 // - a command (a label button takes no focus, so the input method is never told) commits the word
 //   before it reads the boxes; a window asked to close commits it before its close handler runs;
-// - an Escape that reaches a box while its word is being converted cancels the conversion only:
-//   it never reaches the window, where it could close it;
+// - an Escape that reaches a box while its word is being converted is the input method's (it
+//   cancels the conversion): it never reaches the window, where it could close it;
 // - a window that is destroyed commits its word while its handlers and model still live, and its
 //   boxes then signal nothing, whatever the input method sends while Qt takes the window down;
 // - when the focused box's window moves (the window manager places a dialog after it took the
@@ -27,8 +27,6 @@ class ImeKakutei : public QObject
 public:
     // Watches the application's events; once, before the first window opens.
     static void install();
-    // The preedit the box shows and does not hold yet; empty when it shows none.
-    static QString preedit(const QObject* box);
     // Commits the pending word into its box: the input method is asked to commit it, and where no
     // input method of the platform took it, the box receives the word as committed text.
     static void commit();
