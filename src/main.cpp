@@ -3,6 +3,7 @@
 #include "core/common/SingleInstance.h"
 
 #include "ui/common/IchigyoTx.h"
+#include "ui/common/ImeKakutei.h"
 #include "ui/common/MsgBox.h"
 #include "ui/shell/MainForm.h"
 
@@ -24,6 +25,7 @@ int main(int argc, char** argv)
         DataPath::setRoot(parser.value(rootOption));
     MsgBox::setApplicationTitle(MainForm::productTitle());
     IchigyoTx::install();
+    ImeKakutei::install();
 
     // A mistyped data folder is reported, never created: an empty folder would only fail later.
     const QString root = DataPath::root();

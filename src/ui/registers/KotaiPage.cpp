@@ -12,6 +12,7 @@
 #include "core/registers/KotaiYomikomi.h"
 #include "core/registers/SibouKensaku.h"
 
+#include "ui/common/DialogLook.h"
 #include "ui/common/FlexGrid.h"
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/ModalHost.h"
@@ -182,7 +183,7 @@ void KotaiPage::buildButtons()
     TwipGeometry::place(IbaragiSortCh, 9850, 2420, 2800, 280);
     IbaragiSortCh->hide();
     connect(IbaragiSortCh, &QCheckBox::clicked, this, &KotaiPage::IbaragiSortCh_Click);
-    Command2 = new QPushButton(QStringLiteral("*"), this);
+    Command2 = DialogLook::pushButton(QStringLiteral("*"), this);
     Command2->hide();
 }
 
