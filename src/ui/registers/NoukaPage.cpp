@@ -165,18 +165,29 @@ void NoukaPage::TikuGd_Click(int index)
         MsgBox::show(form.settei().readErrors.join(QLatin1Char('\n')), QStringLiteral("確認"));
         return;
     }
-    if (!input().Name.isEmpty()) {
-        NoukaTouroku::apply(form.settei().NameList, action, tiku, input());
+    const QStringList before = form.settei().NameList;
+    writeNoukaFile(action, tiku);
+    if (!input().Name.isEmpty() || form.settei().NameList != before)
         fillNameGrid(false);
-    }
-    writeNoukaFile();
 }
 
-bool NoukaPage::writeNoukaFile()
+// The farmer is registered or removed in the register as it is on the disk now, so that farmers
+// another machine registered since the page read it stay; the grid then shows them too. When the
+// register cannot be written, the page keeps the change for the window's save.
+bool NoukaPage::writeNoukaFile(NoukaTouroku::Action action, const QString& tiku)
 {
+    const NoukaTouroku::Input in = input();
+    const auto change = [&](QStringList& nameList) {
+        if (!in.Name.isEmpty())
+            NoukaTouroku::apply(nameList, action, tiku, in);
+    };
     QString error;
-    if (SetteiData::writeLines(SetteiData::path(QStringLiteral("NameCode.ini")), form.settei().NameList, &error))
+    const std::optional<QStringList> written = form.settei().update(QStringLiteral("NameCode.ini"), change, &error);
+    if (written) {
+        form.settei().NameList = *written;
         return true;
+    }
+    change(form.settei().NameList);
     MsgBox::show(error, QStringLiteral("確認"));
     return false;
 }
