@@ -45,6 +45,15 @@ class MasterFormTest : public QObject
         return out;
     }
 
+    // The farmer page's boxes: name, code, address, call-up initial, branch office, area number,
+    // association number and the two parts of the district code.
+    static void typeFarmer(MasterForm& form, const QStringList& values)
+    {
+        const int boxes[] = {6, 7, 8, 9, 10, 11, 12, 13, 14};
+        for (int i = 0; i < 9; ++i)
+            form.inpTx[boxes[i]]->setText(values.at(i));
+    }
+
 private slots:
     void init()
     {
@@ -148,10 +157,7 @@ private slots:
 
         form.SentakuGd_Click(0);
         form.nouka->TikuList1->setCurrentRow(3);
-        const QStringList values{"川口 太郎", "00040001", "中央市南町3", "か", "南町出張所", "04", "105", "30", "1"};
-        const int boxes[] = {6, 7, 8, 9, 10, 11, 12, 13, 14};
-        for (int i = 0; i < 9; ++i)
-            form.inpTx[boxes[i]]->setText(values.at(i));
+        typeFarmer(form, {"川口 太郎", "00040001", "中央市南町3", "か", "南町出張所", "04", "105", "30", "1"});
         form.nouka->TikuGd_Click(1);
         QVERIFY(MsgBox::log().isEmpty());
         const QStringList register_ = TestFixture::readCp932(DataPath::file("set\\NameCode.ini"));
@@ -182,10 +188,7 @@ private slots:
 
         form.SentakuGd_Click(0);
         form.nouka->TikuList1->setCurrentRow(0);
-        const QStringList values{"川口 太郎", "00010010", "中央市東谷3", "か", "東谷出張所", "01", "110", "", ""};
-        const int boxes[] = {6, 7, 8, 9, 10, 11, 12, 13, 14};
-        for (int i = 0; i < 9; ++i)
-            form.inpTx[boxes[i]]->setText(values.at(i));
+        typeFarmer(form, {"川口 太郎", "00010010", "中央市東谷3", "か", "東谷出張所", "01", "110", "", ""});
         form.nouka->TikuGd_Click(1);
         QVERIFY(MsgBox::log().isEmpty());
         const QStringList register_ = TestFixture::readCp932(nameCode);

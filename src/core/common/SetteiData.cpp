@@ -49,10 +49,11 @@ bool SetteiData::writeLines(const QString& localPath, const QStringList& lines, 
     return TextFile::write(localPath, lines, errorText);
 }
 
-bool SetteiData::writeBack(TextFile& reading, const QStringList& lines, QString* errorText)
+bool SetteiData::writeBack(TextFile& reading, const QStringList& lines, QString* errorText,
+                           const QStringList* unchanged)
 {
     QDir().mkpath(QFileInfo(reading.path).absolutePath());
-    return reading.writeBack(lines, errorText);
+    return reading.writeBack(lines, errorText, unchanged);
 }
 
 QStringList SetteiData::readLines(const QString& localPath, bool* ok, QString* errorText)
@@ -153,10 +154,9 @@ bool SetteiData::save(Ken ken, QStringList* errors)
     for (const auto& [name, lines] : fileLines(ken)) {
         if (unreadable.contains(name))
             continue;
-        QDir().mkpath(QFileInfo(path(name)).absolutePath());
         QString error;
         const auto kept = shown.constFind(name);
-        if (!reading(name).writeBack(lines, &error, kept == shown.cend() ? nullptr : &*kept)) {
+        if (!writeBack(reading(name), lines, &error, kept == shown.cend() ? nullptr : &*kept)) {
             all = false;
             if (errors)
                 errors->append(error);

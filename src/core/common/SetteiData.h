@@ -64,7 +64,8 @@ public:
     static bool writeLines(const QString& localPath, const QStringList& lines, QString* errorText);
     // Writes lines back over a file a window read (TextFile::writeBack), creating the settings
     // folder of a new installation.
-    static bool writeBack(TextFile& reading, const QStringList& lines, QString* errorText);
+    static bool writeBack(TextFile& reading, const QStringList& lines, QString* errorText,
+                          const QStringList* unchanged = nullptr);
     // The lines of a file read whole; a missing file gives no lines, an unreadable one its error.
     static QStringList readLines(const QString& localPath, bool* ok, QString* errorText);
 

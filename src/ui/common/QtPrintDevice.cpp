@@ -231,9 +231,12 @@ bool QtPrintDevice::finishDoc(QString* errorText)
     // The pages are whole: they go to the printer, or stay in a file when the printer does not
     // take them.
     const QString notTaken = sendToPrinter();
-    if (errorText && !notTaken.isEmpty())
-        *errorText = keptInFile(notTaken);
-    return notTaken.isEmpty();
+    if (notTaken.isEmpty())
+        return true;
+    const QString kept = keptInFile(notTaken);
+    if (errorText)
+        *errorText = kept;
+    return false;
 }
 
 // Why the printer did not take the pages, and where they were kept, or why they could not be.
@@ -245,8 +248,8 @@ QString QtPrintDevice::keptInFile(const QString& notTaken)
     return notTaken + QLatin1Char('\n') + qtPrintSavedText(destinationText);
 }
 
-// Sends the finished file to the printer, after the user has been told of what the printer would
-// cut, and removes it once the printer has taken the job; otherwise says why the pages stay in it.
+// Sends the finished document to the printer, after the user has been told of what the printer
+// would cut; empty when the printer took it, else why not.
 QString QtPrintDevice::sendToPrinter()
 {
     if (!refusal.isEmpty())

@@ -707,7 +707,6 @@ bool KotaiPage::CsvIkkatu()
 // cannot be written counts the line as refused.
 bool KotaiPage::CsvLine(const KotaiTouroku::Input& csvInput, bool& refused, QStringList& errors)
 {
-    const SharedState& s = SharedState::get();
     for (int i = 0; i <= 5; ++i)
         form.inpTx[i]->clear();
     setInput(csvInput);
