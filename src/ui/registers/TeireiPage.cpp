@@ -101,7 +101,7 @@ void TeireiPage::BunruiOp_Click(int index)
     KouhoGrid->clearSelection();
     selected = false;
     readError.clear();
-    const QStringList list = TeireiFile::load(index, &classReadable, &readError);
+    const QStringList list = TeireiFile::load(index, &classReadable, &readError, &reading);
     if (!classReadable)
         MsgBox::show(readError, MsgBox::Kakunin);
     for (const QString& phrase : list)
@@ -140,7 +140,7 @@ void TeireiPage::setHeights()
 bool TeireiPage::save()
 {
     QString error;
-    if (TeireiFile::save(classIndex, phrases(), &error))
+    if (TeireiFile::save(classIndex, phrases(), &error, &reading))
         return true;
     MsgBox::show(error, MsgBox::Kakunin);
     return false;
