@@ -130,14 +130,14 @@ QStringList outOfView(QWidget* window)
 }
 
 // Scrolls a window down as a person does, a click on the arrow at the foot of its scroll bar at a
-// time, until the part of the control (its own coordinates; all of it where empty) shows whole;
-// false when it never does.
+// time, until the part of the control (its own coordinates; all of it where empty) shows whole on
+// the screen's work area; false when it never does.
 bool scrollDownTo(QWidget* window, const QWidget* control, QRect part = QRect())
 {
     QScrollArea* scroll = ScreenFit::scrollArea(window);
     for (int i = 0; i < 100; ++i) {
         const QRect wanted = (part.isNull() ? control->rect() : part).translated(control->mapToGlobal(QPoint()));
-        if (shownPart(control).contains(wanted))
+        if ((shownPart(control) & ScreenFit::workArea(window)).contains(wanted))
             return true;
         if (!scroll || !scroll->verticalScrollBar()->isVisible())
             return false;
