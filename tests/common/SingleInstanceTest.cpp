@@ -27,6 +27,13 @@ QByteArray thisMachineLock(qint64 pid, qint64 startTicks = -1)
     return lockLines(pid, QSysInfo::machineHostName(), QSysInfo::machineUniqueId(), QSysInfo::bootUniqueId(), startTicks);
 }
 
+// The lock file of the data root holding content, its folder taken for a shared or a local one.
+QString placeLock(const QByteArray& content, bool shared)
+{
+    SingleInstance::setSharedOverride(shared);
+    return TestFixture::writeBytes(SingleInstance::defaultLockPath(), content);
+}
+
 // The id of a process that has ended.
 qint64 endedProcess()
 {
@@ -116,8 +123,7 @@ private slots:
         QFETCH(QByteArray, content);
         QFETCH(bool, shared);
         TempDataRoot root;
-        SingleInstance::setSharedOverride(shared);
-        const QString path = TestFixture::writeBytes(SingleInstance::defaultLockPath(), content);
+        const QString path = placeLock(content, shared);
         {
             SingleInstance instance(path);
             QCOMPARE(instance.lock(), SingleInstance::Result::Locked);
@@ -147,8 +153,7 @@ private slots:
         QFETCH(bool, shared);
         QFETCH(QString, host);
         TempDataRoot root;
-        SingleInstance::setSharedOverride(shared);
-        const QString path = TestFixture::writeBytes(SingleInstance::defaultLockPath(), content);
+        const QString path = placeLock(content, shared);
         SingleInstance instance(path);
         QCOMPARE(instance.lock(), SingleInstance::Result::Unproven);
         QCOMPARE(instance.holder().host, host);

@@ -14,13 +14,8 @@
 #include "ui/common/ModalHost.h"
 #include "ui/common/ScreenFit.h"
 
-#include <QAbstractScrollArea>
 #include <QDialog>
 #include <QFrame>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -28,28 +23,9 @@
 
 namespace {
 
-// The checks below run in a test program of their own whose screen is the one to check.
+// The checks below run in a test program of their own whose screen is the one to check
+// (LaptopScreenTest starts it), each on its part of the windows: "<part>/<parts>".
 constexpr const char* ScreenChild = "NOLVARI_SCREEN_CHILD";
-constexpr int ScreenParts = 3;
-
-// A screen of the offscreen platform: its size in device pixels less a panel along its top or
-// its foot, and its scale factor (the dots per inch the desktop gives, 96 at 100 %).
-QString writeScreen(const QString& folder, QSize screen, int panel, bool panelOnTop, double scale)
-{
-    const QJsonObject one{{"name", "Laptop"},
-                          {"x", 0},
-                          {"y", panelOnTop ? panel : 0},
-                          {"width", screen.width()},
-                          {"height", screen.height() - panel},
-                          {"logicalDpi", qRound(96 * scale)},
-                          {"logicalBaseDpi", 96},
-                          {"dpr", 1.0}};
-    const QString path = folder + QStringLiteral("/screen.json");
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(QJsonObject{{"screens", QJsonArray{one}}}).toJson()) < 0)
-        return QString();
-    return path;
-}
 
 QRect globalRect(const QWidget* w)
 {
@@ -82,7 +58,7 @@ bool hasShownChildren(const QWidget* control)
 }
 
 // A part of a list, a grid or another clickable control (its viewport, scroll bars, heading).
-bool isPartOfClickable(const QWidget* control, const QWidget* page)
+bool insideClickable(const QWidget* control, const QWidget* page)
 {
     for (const QWidget* w = control->parentWidget(); w && w != page; w = w->parentWidget())
         if (WindowFit::isClickable(w))
@@ -105,7 +81,7 @@ QStringList outOfView(QWidget* window)
     QWidget* page = scroll ? scroll->widget() : window;
     const QSize room = scroll ? scroll->viewport()->size() : window->size();
     for (QWidget* control : page->findChildren<QWidget*>()) {
-        if (!control->isVisibleTo(window) || isPartOfClickable(control, page))
+        if (!control->isVisibleTo(window) || insideClickable(control, page))
             continue;
         const bool clickable = WindowFit::isClickable(control);
         if (!clickable && hasShownChildren(control))
@@ -151,6 +127,7 @@ bool scrollDownTo(QWidget* window, const QWidget* control, QRect part = QRect())
 
 // Every window fits the work area of a laptop's screen, its panel and scale factor included:
 // where the window is larger, it scrolls, and every control can be brought into view and clicked.
+// The checks run in a test program whose screen is the laptop's (LaptopScreenTest starts it).
 class ScreenFitTest : public QObject
 {
     Q_OBJECT
@@ -161,50 +138,6 @@ private slots:
     {
         ModalHost::setHandler(nullptr);
         RemovableDrives::clearOverride();
-    }
-
-    // Common laptops: 1366 x 768 and 1600 x 900 at 125 %, each with a panel of 30 px, which leave
-    // 1366 x 738 and 1280 x 696 logical pixels. The windows are checked in parts, a program each.
-    void laptopScreens_data()
-    {
-        QTest::addColumn<QSize>("screen");
-        QTest::addColumn<bool>("panelOnTop");
-        QTest::addColumn<double>("scale");
-        QTest::addColumn<int>("part");
-        for (int part = 0; part < ScreenParts; ++part) {
-            QTest::addRow("1366 x 768, panel on top, part %d", part + 1) << QSize(1366, 768) << true << 1.0 << part;
-            QTest::addRow("1600 x 900 at 125 %%, panel at the foot, part %d", part + 1) << QSize(1600, 900) << false << 1.25 << part;
-        }
-    }
-    void laptopScreens()
-    {
-        QFETCH(QSize, screen);
-        QFETCH(bool, panelOnTop);
-        QFETCH(double, scale);
-        QFETCH(int, part);
-        if (qEnvironmentVariableIsSet(ScreenChild))
-            QSKIP("run by the test program of another screen");
-        const QTemporaryDir dir;
-        const QString config = writeScreen(dir.path(), screen, 30, panelOnTop, scale);
-        QVERIFY(!config.isEmpty());
-        QStringList checks{QStringLiteral("screenIsTheLaptops")};
-        const QList<FitWindow> all = fitWindowsEvery();
-        for (qsizetype i = part; i < all.size(); i += ScreenParts)
-            checks.append(QStringLiteral("everyWindowFitsTheScreen:") + all.at(i).name);
-        if (part == 0)
-            checks.append(QStringLiteral("chartEditorScrollsToItsFoot"));
-        QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + config);
-        env.insert("NOLVARI_TEST_CLASS", "ScreenFitTest");
-        env.insert(ScreenChild, "1");
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(), checks);
-        QVERIFY(child.waitForFinished(280000));
-        const QString output = QString::fromUtf8(child.readAll());
-        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, qPrintable(output));
-        QVERIFY2(output.contains("PASS   : ScreenFitTest::screenIsTheLaptops()"), qPrintable(output));
     }
 
     // The screen the checks ran on is the laptop's, in logical pixels.
@@ -219,8 +152,14 @@ private slots:
     void everyWindowFitsTheScreen_data()
     {
         QTest::addColumn<int>("index");
+        if (!qEnvironmentVariableIsSet(ScreenChild)) {
+            QTest::newRow("no laptop's screen") << -1;
+            return;
+        }
+        const QStringList part = qEnvironmentVariable(ScreenChild).split(QLatin1Char('/'));
+        const int parts = qMax(part.value(1).toInt(), 1);
         const QList<FitWindow> all = fitWindowsEvery();
-        for (int i = 0; i < all.size(); ++i)
+        for (int i = part.value(0).toInt(); i < all.size(); i += parts)
             QTest::addRow("%s", qPrintable(all.at(i).name)) << i;
     }
     void everyWindowFitsTheScreen()
