@@ -38,25 +38,10 @@ class LaptopScreenTest : public QObject
 {
     Q_OBJECT
 
-private slots:
-    // 1366 x 768 and 1600 x 900 at 125 %, each with a panel of 30 px, which leave 1366 x 738 and
-    // 1280 x 696 logical pixels.
-    void laptopScreens_data()
+    // The checks of one part of the windows in a program whose screen is the laptop's: its size
+    // in device pixels with a panel of 30 px on top or at the foot, and its scale factor.
+    static void checkOn(QSize screen, bool panelOnTop, double scale)
     {
-        QTest::addColumn<QSize>("screen");
-        QTest::addColumn<bool>("panelOnTop");
-        QTest::addColumn<double>("scale");
-        QTest::addColumn<int>("part");
-        for (int part = 0; part < LaptopParts; ++part) {
-            QTest::addRow("1366 x 768, panel on top, part %d", part + 1) << QSize(1366, 768) << true << 1.0 << part;
-            QTest::addRow("1600 x 900 at 125 %%, panel at the foot, part %d", part + 1) << QSize(1600, 900) << false << 1.25 << part;
-        }
-    }
-    void laptopScreens()
-    {
-        QFETCH(QSize, screen);
-        QFETCH(bool, panelOnTop);
-        QFETCH(double, scale);
         QFETCH(int, part);
         const QTemporaryDir dir;
         const QString config = writeScreen(dir.path(), screen, 30, panelOnTop, scale);
@@ -78,6 +63,21 @@ private slots:
         QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, qPrintable(output));
         QVERIFY2(output.contains("PASS   : ScreenFitTest::screenIsTheLaptops()"), qPrintable(output));
     }
+
+    static void parts()
+    {
+        QTest::addColumn<int>("part");
+        for (int part = 0; part < LaptopParts; ++part)
+            QTest::addRow("part %d", part + 1) << part;
+    }
+
+private slots:
+    // 1366 x 768 with a panel on top: 1366 x 738 from y 30.
+    void laptop1366_data() { parts(); }
+    void laptop1366() { checkOn(QSize(1366, 768), true, 1.0); }
+    // 1600 x 900 at 125 % with a panel at the foot: 1280 x 696 logical pixels.
+    void laptop1600At125_data() { parts(); }
+    void laptop1600At125() { checkOn(QSize(1600, 900), false, 1.25); }
 };
 
 NOLVARI_TEST(LaptopScreenTest)

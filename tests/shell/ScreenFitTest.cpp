@@ -168,19 +168,7 @@ private slots:
         if (!qEnvironmentVariableIsSet(ScreenChild))
             QSKIP("runs in the test program of a laptop's screen");
         const FitWindow fit = fitWindowsEvery().at(index);
-        TempDataRoot root;
-        root.startSample(fit.info, fit.siteRows);
-        const QTemporaryDir drive(QDir::tempPath() + QStringLiteral("/KINGSTON-XXXXXX"));
-        RemovableDrives::setOverride({drive.path()});
-        bool checked = false;
-        QStringList faults;
-        fit.open([&](QWidget* window) {
-            checked = true;
-            if (!WindowMouse::showWindow(window))
-                faults.append(QStringLiteral("the window does not show"));
-            faults += outOfView(window);
-        });
-        QVERIFY2(checked, "the window did not open");
+        const QStringList faults = fitFaults(fit, outOfView);
         QVERIFY2(faults.isEmpty(), qPrintable(fit.name + QStringLiteral(":\n") + faults.join('\n')));
     }
 

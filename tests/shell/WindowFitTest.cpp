@@ -39,6 +39,27 @@ FitWindow::Opener FitOpen::modal(const QString& className, const std::function<v
     };
 }
 
+QStringList fitFaults(const FitWindow& fit, const std::function<QStringList(QWidget*)>& check)
+{
+    TempDataRoot root;
+    root.startSample(fit.info, fit.siteRows);
+    // A removable drive for the drive lists, its label and mount point about as long as those of a
+    // stick mounted at /media/<user>/<label>.
+    const QTemporaryDir drive(QDir::tempPath() + QStringLiteral("/KINGSTON-XXXXXX"));
+    RemovableDrives::setOverride({drive.path()});
+    bool opened = false;
+    QStringList faults;
+    fit.open([&](QWidget* window) {
+        opened = true;
+        if (!WindowMouse::showWindow(window))
+            faults.append(QStringLiteral("the window does not show"));
+        faults += check(window);
+    });
+    if (!opened)
+        faults.append(QStringLiteral("the window did not open"));
+    return faults;
+}
+
 namespace {
 
 // Windows whose controls do not all show or reach yet: their faults are listed and expected, and
@@ -307,22 +328,10 @@ private slots:
     {
         QFETCH(int, index);
         const FitWindow fit = everyWindow().at(index);
-        TempDataRoot root;
-        root.startSample(fit.info, fit.siteRows);
-        // A removable drive for the drive lists, its label and mount point about as long as those
-        // of a stick mounted at /media/<user>/<label>.
-        const QTemporaryDir drive(QDir::tempPath() + QStringLiteral("/KINGSTON-XXXXXX"));
-        RemovableDrives::setOverride({drive.path()});
-        bool checked = false;
-        QStringList faults;
-        fit.open([&](QWidget* window) {
-            checked = true;
-            if (!WindowMouse::showWindow(window))
-                faults.append(QStringLiteral("the window does not show"));
+        const QStringList faults = fitFaults(fit, [&fit](QWidget* window) {
             savePicture(window, fit.name);
-            faults += WindowFit::faults(window);
+            return WindowFit::faults(window);
         });
-        QVERIFY2(checked, "the window did not open");
         for (const QString& fault : std::as_const(faults))
             qInfo("%s: %s", qPrintable(fit.name), qPrintable(fault));
         if (StillToMend.contains(fit.name))

@@ -76,6 +76,10 @@ int main(int argc, char** argv)
     if (platform.isEmpty() || platform == "offscreen")
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile="
                                        + QFile::encodeName(TestFixture::sourceDir() + "/tests/support/offscreen-screen.json"));
+    // A test function may take longer than QtTest's five minutes (the windows checked on other
+    // screens, each in a program of its own): CTest's limit for a folder bounds the run.
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", "840000");
     QApplication app(argc, argv);
     TestFixture::initApplication();
     return TestRegistry::runAll(argc, argv);
