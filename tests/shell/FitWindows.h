@@ -58,6 +58,11 @@ bool onItsInstallation(const FitWindow& fit, const FitWindow::Check& check);
 
 } // namespace FitOpen
 
+// Opens a window as the fit check does, on the sample installation of its prefecture and site with
+// a removable drive named, shows it and hands it to check: what check finds, or that the window did
+// not open or show.
+QStringList fitFaults(const FitWindow& fit, const std::function<QStringList(QWidget*)>& check);
+
 // The windows of each part of the system; the fit check runs every one of them.
 QList<FitWindow> fitWindowsShell();
 QList<FitWindow> fitWindowsChart();

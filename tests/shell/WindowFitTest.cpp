@@ -65,6 +65,19 @@ bool FitOpen::onItsInstallation(const FitWindow& fit, const FitWindow::Check& ch
     return opened;
 }
 
+QStringList fitFaults(const FitWindow& fit, const std::function<QStringList(QWidget*)>& check)
+{
+    QStringList faults;
+    const bool opened = FitOpen::onItsInstallation(fit, [&](QWidget* window) {
+        if (!WindowMouse::showWindow(window))
+            faults.append(QStringLiteral("the window does not show"));
+        faults += check(window);
+    });
+    if (!opened)
+        faults.append(QStringLiteral("the window did not open"));
+    return faults;
+}
+
 namespace {
 
 // Windows whose controls do not all show or reach yet: their faults are listed and expected, and
@@ -327,14 +340,10 @@ private slots:
     {
         QFETCH(int, index);
         const FitWindow fit = everyWindow().at(index);
-        QStringList faults;
-        const bool checked = FitOpen::onItsInstallation(fit, [&](QWidget* window) {
-            if (!WindowMouse::showWindow(window))
-                faults.append(QStringLiteral("the window does not show"));
+        const QStringList faults = fitFaults(fit, [&fit](QWidget* window) {
             savePicture(window, fit.name);
-            faults += WindowFit::faults(window);
+            return WindowFit::faults(window);
         });
-        QVERIFY2(checked, "the window did not open");
         for (const QString& fault : std::as_const(faults))
             qInfo("%s: %s", qPrintable(fit.name), qPrintable(fault));
         if (StillToMend.contains(fit.name))
