@@ -100,7 +100,7 @@ QByteArray readHead(int fd)
     return bytes;
 }
 
-bool writeWhole(int fd, const QByteArray& bytes)
+bool writeHolder(int fd, const QByteArray& bytes)
 {
     if (::ftruncate(fd, 0) != 0)
         return false;
@@ -310,7 +310,7 @@ std::optional<SingleInstance::Result> SingleInstance::examine()
 // is removed and made anew (nullopt: the next round makes it).
 std::optional<SingleInstance::Result> SingleInstance::replace()
 {
-    if (heldWritable && writeWhole(heldFd, thisHolder())) {
+    if (heldWritable && writeHolder(heldFd, thisHolder())) {
         taken = true;
         found = {};
         return Result::Locked;
