@@ -199,6 +199,17 @@ private slots:
         }
     }
 
+    // A house-call distance of four characters, centred where a short one stands, keeps clear of
+    // the drawn "往診" at its left and "km" at its right.
+    void ousinDistanceApart()
+    {
+        SindansyoChart chart = okinawaChart();
+        chart.tiryo(0, 1, {"往診", "34.5km", "", "", "", "60", "54"});
+        const QRectF distance = inkOf(print(chart, context()), "34.5");
+        QVERIFY2(distance.left() >= 191.85 && distance.right() <= 201.25,
+                 qPrintable(QStringLiteral("%1-%2").arg(distance.left()).arg(distance.right())));
+    }
+
     // Left out: the second house call, the drug-price points, the veterinarian of the registers.
     void itemsLeftOut()
     {

@@ -43,6 +43,8 @@ const MojiBox NaiyoColumn{193, 230.7f};
 const MojiBox YakkaColumn{231.3f, 243.7f};
 const MojiBox BTenColumn{244.3f, 257.7f};
 const MojiBox ATenColumn{258.3f, 271.6f};
+// The blank between the drawn "往診" and "km" of a visit's first row.
+const MojiBox OusinKmColumn{191.9f, 201.2f};
 
 struct Visit
 {
@@ -109,7 +111,7 @@ void printOkinawaSinsatuOusin(const Visit& v)
         if (content == QStringLiteral("同時診療")) {
             v.text(QStringLiteral("往診  同時診療"), 8.5f, X + 60, v.y + 3.5f, Left);
         } else if (const QStringList parts = content.split(QLatin1Char('k')); parts.size() == 2) {
-            v.text(parts.at(0), 9.5f, X + 49, v.y + 3, Centre);
+            v.inColumn(parts.at(0), 9.5f, X + 49, v.y + 3, Centre, OusinKmColumn);
             // Left of the units "点" that the first box prints.
             v.inColumn(v.line(k, 8), 9.5f, X + 106, v.y + 3, Right, {BTenColumn.left, 252.2f});
             v.inColumn(v.line(k, 9), 9.5f, X + 120, v.y + 3, Right, {ATenColumn.left, 266.2f});
