@@ -209,10 +209,6 @@ struct KnownFault
 const QList<KnownFault>& knownFaults()
 {
     static const QList<KnownFault> list = {
-        {"三重県 A4", 18, "三重県 A4: the coat colour runs into the caption 毛色特徴 (0.7 mm)"},
-        {"三重県 A4 SiteMieVetA", 18, "三重県 A4: the coat colour runs into the caption 毛色特徴 (0.7 mm)"},
-        {"三重県 A4 SiteMieVetB", 18, "三重県 A4: the coat colour runs into the caption 毛色特徴 (0.7 mm)"},
-        {"三重県 A4 SiteMieVetD", 18, "三重県 A4: the coat colour runs into the caption 毛色特徴 (0.7 mm)"},
     };
     return list;
 }

@@ -609,6 +609,8 @@ private slots:
         QTest::newRow("short colour") << "黒白" << "額に流星、右前肢・左後肢白" << true;
         QTest::newRow("short colour, long features") << "黒白" << longFeatures << false;
         QTest::newRow("long colour") << "黒白斑（白勝ち・四肢下部白・尾房白）" << longFeatures << false;
+        // Moved left to keep inside the frame, it stops short of the drawn caption 毛色特徴.
+        QTest::newRow("colour wider than its row") << "きぴ68２0６　㍉⊿オ78田" << longFeatures << false;
     }
     void featuresOfVetB()
     {

@@ -234,7 +234,7 @@ const QList<MieItem>& animalItems()
         {"individual number", [](const Mie& m) { return SindansyoText::meigouParts(m.e.kotai(6)).at(1); },
          {109, 52, 12, Left, {108.8f, 168}}, {167, 53.5f, 10, Left, {166.8f, FrameA4}}, 0, nullptr, "個体番号"},
         {"coat colour", [](const Mie& m) { return m.e.kotai(11); }, {179, 70, 12, Left, {178.8f, FrameB4}},
-         {157, 47, 12, Left, {149.5f, FrameA4}}, 0, [](const Mie& m) { return !(m.a4 && m.site("SiteMieVetB")); }},
+         {157, 47, 12, Left, {150, FrameA4}}, 0, [](const Mie& m) { return !(m.a4 && m.site("SiteMieVetB")); }},
         {"features", [](const Mie& m) { return m.e.kotai(12); }, {FeaturesB4X, 81, 12, Left, {FeaturesB4X, FrameB4}},
          {FeaturesA4X, 60, 12, Left, {FeaturesA4X, FrameA4, 57.2f, 65.8f}}, 0,
          [](const Mie& m) { return !(m.a4 && m.site("SiteMieVetB")); }},
@@ -250,7 +250,7 @@ void printKeiroTokutyoVetB(PrintDevice& device, const Mie& m)
 {
     const QString keiro = SharedUtil::Trim(m.e.kotai(11));
     const QString tokutyo = SharedUtil::Trim(m.e.kotai(12));
-    const Place colour{157, 47, 12, Left, {149.5f, FrameA4}};
+    const Place colour{157, 47, 12, Left, {150, FrameA4}};
     printMieAt(device, keiro, colour);
     float from = 162;
     if (!keiro.isEmpty()) {
