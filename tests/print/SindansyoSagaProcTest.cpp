@@ -498,6 +498,16 @@ private slots:
         QCOMPARE(device.cuts().count(PrintDevice::cutName(name)), cut ? 1 : 0);
     }
 
+    // The coat colour and the features share one line; when it cannot hold them both, the cut
+    // names them together, so that features cut after a short colour are not passed over.
+    void coatAndFeaturesCutNamed()
+    {
+        SindansyoChart chart = sagaChart();
+        chart.kotai[11] = "黒白";
+        chart.kotai[12] = QString(60, QChar(0x661F));
+        QCOMPARE(print(chart, context()).cuts(), QStringList{"毛色・特徴" + PrintDevice::cutName("黒白 " + chart.kotai[12])});
+    }
+
     // The animal's name with its individual number ("name:number") prints as stored while it fits
     // its width before the examination boxes; a longer one takes two lines: the name above, cut
     // and named when it must be, the number whole below it, or left out and named, never in part.
