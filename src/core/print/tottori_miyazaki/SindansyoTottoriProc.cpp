@@ -281,7 +281,7 @@ float lineMm(int width, float size)
     return float(width) * size * MojiFont::MmPerPoint;
 }
 
-// A wrapped text (WrapText) of the given width laid into a slot at its scale, each line kept
+// A wrapped text (WrapText) of the given width laid into a slot at its scale, its lines kept
 // within the length of width full-width characters (WrapTextFitProc: a run of wide letters
 // without a break point went on across the next column): the lines at y0, y0 + pitch, ...; the
 // number of lines it took, as WrapPrintProc counts them. With keepApart, a text of several lines
@@ -289,14 +289,14 @@ float lineMm(int width, float size)
 int wrapInto(SlotFit& slot, const QString& text, float size, float x, float y0, int width, float pitch,
              bool keepApart = false)
 {
-    const QStringList lines =
-        WrapTextFitProc(slot.device(), text, width, slot.size(size), Mincho, lineMm(width, slot.size(size)));
+    const float scaled = slot.size(size);
+    const WrapTextFit fit = WrapTextFitProc(slot.device(), text, width, scaled, Mincho, lineMm(width, scaled));
     if (keepApart)
-        return slot.lines(lines, size, Mincho, x, y0, pitch, Left);
+        return slot.lines(fit.lines, size * fit.size / scaled, Mincho, x, y0, pitch, Left, lineMm(width, scaled));
     const PrintWrap wrap(slot.device());
-    for (qsizetype i = 0; i < lines.size(); ++i)
-        slot.moji(lines.at(i), slot.size(size), Mincho, x, y0 + float(i) * pitch, Left);
-    return int(lines.size());
+    for (qsizetype i = 0; i < fit.lines.size(); ++i)
+        slot.moji(fit.lines.at(i), fit.size, Mincho, x, y0 + float(i) * pitch, Left);
+    return int(fit.lines.size());
 }
 
 // The history report's first line: the last disease name ends above its type.
@@ -613,9 +613,9 @@ bool runsUnderTimes(PrintDevice& device, const TottoriSlot& s)
     const QList<int> listed = listedLines(s);
     if (listed.isEmpty())
         return false;
-    const QString first = WrapTextFitProc(device, tiryoText(s, listed.first()), 18, 8.8f, Mincho, lineMm(18, 8.8f)).value(0);
+    const WrapTextFit fit = WrapTextFitProc(device, tiryoText(s, listed.first()), 18, 8.8f, Mincho, lineMm(18, 8.8f));
     device.setFontName(MojiPrintFace(Mincho));
-    return X0 + 75 + TextWidthMm(device, first, 8.8f) > X0 + TimesX;
+    return X0 + 75 + TextWidthMm(device, fit.lines.value(0), fit.size) > X0 + TimesX;
 }
 
 // The start time over the end time. Past the first slot, where the first treatment line's text
