@@ -493,6 +493,31 @@ private slots:
         QVERIFY(qAbs(first->fontSize - 6) < 0.001);
     }
 
+    // A course with a run without a break point (a lot number of wide letters) keeps on the sheet:
+    // its line ran to x 300 on the 297 mm paper. The run breaks by measure inside the line's length
+    // and the next visit follows the lines it took.
+    void kenanCourseKeepsOnTheSheet()
+    {
+        SindansyoChart chart = dated({1, 2});
+        const QString run = QString(150, QLatin1Char('W'));
+        chart.exam(0, "7.4.3", "", "", "", QStringLiteral("ロット") + run);
+        chart.exam(1, "7.4.4", "", "", "", QStringLiteral("回復"));
+        const RecordingPrintDevice d = print(chart, 4);
+        const QStringList faults = PaperCheck::faults(d);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        const QStringList cutFaults = PaperCheck::cutFaults(d, {{QStringLiteral("ロット") + run, {}}}, d.cuts());
+        QVERIFY2(cutFaults.isEmpty(), qPrintable(cutFaults.join(QLatin1Char('\n'))));
+        int lines = 0;
+        for (const RecordingPrintDevice::Op& op : d.ofKind(Kind::Text)) {
+            if (op.text.contains(QStringLiteral("W")) || op.text.contains(QStringLiteral("ロット"))) {
+                QVERIFY2(PaperCheck::inkBoxMm(op).right() <= 297 - 10, qPrintable(op.text));
+                ++lines;
+            }
+        }
+        QVERIFY(lines > 1);
+        QVERIFY2(hasItem(d, "7.4.4  回復", 1, 10.5, 1, 18 + 7, 28 + 92 + 4.5 * lines), qPrintable(itemsOf(d, "7.4.4  回復")));
+    }
+
     // Values past their boxes on the B5 sheets and on the prescribed sheet: nothing prints over
     // another text or a rule, off the paper or against a caption (the report ran into the calving
     // caption of the B5 sheet; on the prescribed sheet the features ran off the paper, two-line
