@@ -142,6 +142,29 @@ private slots:
         QCOMPARE(at, qsizetype(2));
     }
 
+    // The character a line cannot hold is named whole, never as half a surrogate pair, with
+    // the file and the line where a file is written.
+    void unencodableCharacterIsNamedWhole_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("character");
+        QTest::newRow("outside the BMP") << QStringLiteral("𠮷田 花子") << QStringLiteral("𠮷");
+        QTest::newRow("emoji after kanji") << QStringLiteral("牛舎😀") << QStringLiteral("😀");
+        QTest::newRow("in the BMP") << QStringLiteral("5€") << QStringLiteral("€");
+        QTest::newRow("every one held") << QStringLiteral("髙﨑 ① ㈱ 〜") << QString();
+    }
+    void unencodableCharacterIsNamedWhole()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, character);
+        QCOMPARE(Cp932::unencodable(text), character);
+        TempDataRoot root;
+        QString error;
+        QCOMPARE(TextFile::write(root.file("a.txt"), QStringList{"first", text}, &error), character.isEmpty());
+        if (!character.isEmpty())
+            QCOMPARE(error, QStringLiteral("書き込めない文字があります: %1（2 行目の「%2」）").arg(root.file("a.txt"), character));
+    }
+
     void byteLength_data()
     {
         QTest::addColumn<QString>("text");
@@ -383,8 +406,10 @@ private slots:
         }
     }
 
-    // Every reader tells a missing file alike: nothing at the path, a path through a file, a
-    // folder, a link to nothing. An empty file is a file.
+    // Every reader tells a missing file alike: nothing at the path, a path through a file, a link
+    // to nothing. An empty file is a file. A folder where the file should be is no missing file:
+    // it is named, as a file that cannot be read is, so that a register replaced by a folder does
+    // not read as an empty register without a word.
     void missingIsOneThing_data()
     {
         QTest::addColumn<QString>("relative");
@@ -392,9 +417,9 @@ private slots:
         const int missing = int(TextFile::Status::Missing);
         QTest::newRow("nothing") << "none.ini" << missing;
         QTest::newRow("through a file") << "empty.ini/a.ini" << missing;
-        QTest::newRow("folder") << "folder" << missing;
         QTest::newRow("link to nothing") << "link.ini" << missing;
         QTest::newRow("empty file") << "empty.ini" << int(TextFile::Status::Ok);
+        QTest::newRow("folder") << "folder" << int(TextFile::Status::ReadError);
     }
     void missingIsOneThing()
     {
@@ -415,7 +440,10 @@ private slots:
         QVERIFY(file.lines.isEmpty());
         QStringList problems;
         QVERIFY(TextFile::readLines(path, problems).isEmpty());
-        QVERIFY(problems.isEmpty());
+        if (status == int(TextFile::Status::ReadError))
+            QCOMPARE(problems, QStringList{QStringLiteral("ファイルを読めません: %1（フォルダです）").arg(path)});
+        else
+            QVERIFY(problems.isEmpty());
     }
 
     void valueReading_data()

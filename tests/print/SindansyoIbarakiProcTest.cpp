@@ -798,9 +798,9 @@ private slots:
         QVERIFY(hasItem(print(chart, context(), Layout::New), "H30", 1, 9.5, 2, 134.5, 25));
     }
 
-    // The treatment text of box 0's first row at x 72.5 per layout: the standard kept below the
-    // layout's byte limit and dropped at it (44 on the new form, 45 on the old, 48 on blank paper
-    // at 0.8, whose lines of 24 bytes keep inside the column at the smallest type), three lines at most (a fourth line is never printed). Wrapped lines stand the type's
+    // The treatment text of box 0's first row at x 72.5 per layout: the standard kept while three
+    // lines hold the name with it (on blank paper at 0.8, lines of 24 bytes keep inside the column
+    // at the smallest type), three lines at most (a fourth line is never printed). Wrapped lines stand the type's
     // height and the gap of wrapped lines apart (never 2 mm in 2.7 mm type); the first row's line
     // is at 90.5 mm, the lines of a higher row about the row's middle.
     void treatmentText_data()
@@ -825,15 +825,16 @@ private slots:
         QTest::newRow("one line") << Layout::New << QString(8, QChar(u'薬')) << "" << "" << false
                                   << QStringList{QString(8, QChar(u'薬'))} << 8.5 << 90.5;
         QTest::newRow("new, 43 bytes keep") << Layout::New << k20 << "ab" << "" << false << QStringList{k11, k9 + ":ab"} << 7.7 << two77;
-        QTest::newRow("new, 44 bytes drop") << Layout::New << k20 << "abc" << "" << false << QStringList{k11, k9} << 7.7 << two77;
+        QTest::newRow("new, 44 bytes keep") << Layout::New << k20 << "abc" << "" << false << QStringList{k11, k9 + ":abc"} << 7.7 << two77;
         QTest::newRow("old, 44 bytes keep") << Layout::Kyu << k20 << "abc" << "" << false << QStringList{k11, k9 + ":abc"} << 7.7 << two77;
-        QTest::newRow("old, 45 bytes drop") << Layout::Kyu << k20 << "abcd" << "" << false << QStringList{k11, k9} << 7.7 << two77;
-        QTest::newRow("blank, 44 bytes drop") << Layout::Hakusi << k20 << "abc" << "" << false << QStringList{k11, k9} << 7.2 << two72;
+        QTest::newRow("old, 45 bytes on a third line") << Layout::Kyu << k20 << "abcd" << "" << false
+                                                       << QStringList{k11, k9 + ":", "abcd"} << 7.3 << three;
+        QTest::newRow("blank, 44 bytes keep") << Layout::Hakusi << k20 << "abc" << "" << false << QStringList{k11, k9 + ":abc"} << 7.2 << two72;
         const QString k10 = QString(10, QChar(u'薬'));
         QTest::newRow("blank 0.8, 47 bytes keep") << Layout::Hakusi << QString(22, QChar(u'薬')) << "ab" << "" << true
                                                   << QStringList{k12, k10 + ":ab"} << 6.0 << 0.0;
-        QTest::newRow("blank 0.8, 48 bytes drop") << Layout::Hakusi << QString(22, QChar(u'薬')) << "abc" << "" << true
-                                                  << QStringList{k12, k10} << 6.0 << 0.0;
+        QTest::newRow("blank 0.8, 48 bytes keep") << Layout::Hakusi << QString(22, QChar(u'薬')) << "abc" << "" << true
+                                                  << QStringList{k12, k10 + ":abc"} << 6.0 << 0.0;
         // The quantity goes down whole.
         QTest::newRow("ten and ×2") << Layout::New << ten << "" << "2" << false << QStringList{ten, "×2"} << 7.7 << two77;
         QTest::newRow("three lines") << Layout::New << QString(30, QChar(u'薬')) << "" << "" << false

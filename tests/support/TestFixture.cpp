@@ -9,6 +9,8 @@
 
 #include "ui/attorney/IninjyoForm.h"
 #include "ui/attorney/PrintMiyazakiIninnjyoForm.h"
+#include "ui/common/IchigyoTx.h"
+#include "ui/common/ImeKakutei.h"
 #include "ui/common/ModalHost.h"
 #include "ui/common/MsgBox.h"
 #include "ui/common/PrintDeviceSource.h"
@@ -26,6 +28,8 @@ void TestFixture::initApplication()
     // Boxes are answered by the test responder, never by the script switch of the program.
     qunsetenv("NOLVARI_AUTO_ANSWER");
     FontSetup::install();
+    IchigyoTx::install();
+    ImeKakutei::install();
 }
 
 void TestFixture::resetGlobals()

@@ -1,5 +1,8 @@
 #include "ui/common/TwipGeometry.h"
 
+#include "ui/common/ListBox.h"
+#include "ui/common/ScreenFit.h"
+
 #include <QLabel>
 #include <QListWidget>
 #include <QWidget>
@@ -27,7 +30,10 @@ void TwipGeometry::place(QWidget* widget, int left, int top, int width, int heig
 
 void TwipGeometry::resize(QWidget* widget, int width, int height)
 {
-    widget->setFixedSize(px(width), px(height));
+    if (widget->isWindow())
+        ScreenFit::setLayoutSize(widget, QSize(px(width), px(height)));
+    else
+        widget->setFixedSize(px(width), px(height));
 }
 
 QLabel* TwipGeometry::label(const QString& caption, QWidget* parent, int left, int top, int width, int height)
@@ -39,7 +45,7 @@ QLabel* TwipGeometry::label(const QString& caption, QWidget* parent, int left, i
 
 QListWidget* TwipGeometry::list(QWidget* parent, const QString& name, int left, int top, int width, int height)
 {
-    auto* list = new QListWidget(parent);
+    auto* list = new ListBox(parent);
     list->setObjectName(name);
     place(list, left, top, width, height);
     return list;

@@ -6,8 +6,10 @@
 #include "core/common/TextFile.h"
 #include "core/shell/NoukaSelect.h"
 
+#include "ui/common/DialogLook.h"
 #include "ui/common/FlexGrid.h"
 #include "ui/common/LabelButtonArray.h"
+#include "ui/common/ListBox.h"
 #include "ui/common/MsgBox.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/common/WidgetColor.h"
@@ -36,7 +38,7 @@ QString noukaFilePath()
 
 YobidasiForm::YobidasiForm(QWidget* parent) : QDialog(parent)
 {
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    DialogLook::noTitleBar(this);
     setFont(FontSetup::screenFont());
     buildControls();
     Form_Load();
@@ -52,9 +54,9 @@ void YobidasiForm::buildControls()
     TwipGeometry::place(Label1[0], 120, 500, 2000, 240);
     Label1[1] = new QLabel(QStringLiteral("<農家氏名>"), this);
     TwipGeometry::place(Label1[1], 2300, 500, 3000, 240);
-    TikuList = new QListWidget(this);
+    TikuList = new ListBox(this);
     TwipGeometry::place(TikuList, 120, listTop, 2000, yobidasiListHeight);
-    NameList = new QListWidget(this);
+    NameList = new ListBox(this);
     TwipGeometry::place(NameList, 2300, listTop, 3000, yobidasiListHeight);
     CodeGd = new QLabel(QStringLiteral("Code"), this);
     TwipGeometry::place(CodeGd, 3500, 3400, 1800, 300);

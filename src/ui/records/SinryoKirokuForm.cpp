@@ -21,6 +21,7 @@
 #include "ui/common/ExcelClipTransfer.h"
 #include "ui/common/FlexGrid.h"
 #include "ui/common/LabelButtonArray.h"
+#include "ui/common/ListBox.h"
 #include "ui/common/MsgBox.h"
 #include "ui/common/PrintDeviceSource.h"
 #include "ui/common/SuutiTx.h"
@@ -126,7 +127,7 @@ void SinryoKirokuForm::buildControls()
     connect(CmdGd, &LabelButtonArray::clicked, this, &SinryoKirokuForm::CmdGd_Click);
 
     for (int i = 0; i < 2; ++i) {
-        Command1[i] = new QPushButton(i == 0 ? QStringLiteral("out") : QStringLiteral("in"), this);
+        Command1[i] = DialogLook::pushButton(i == 0 ? QStringLiteral("out") : QStringLiteral("in"), this);
         Command1[i]->setObjectName(QStringLiteral("Command1%1").arg(i));
         TwipGeometry::place(Command1[i], 1455 + 465 * i, 105, 420, 255);
         Command1[i]->hide();
@@ -168,7 +169,7 @@ void SinryoKirokuForm::buildControls()
     SuutiTx::attach(PosTx[0], SuutiRule::Kind::Hosei, QStringLiteral("横="));
     SuutiTx::attach(PosTx[1], SuutiRule::Kind::Hosei, QStringLiteral("縦="));
 
-    AtamaList = new QListWidget(this);
+    AtamaList = new ListBox(this);
     AtamaList->setObjectName(QStringLiteral("AtamaList"));
     AtamaList->setFont(FontSetup::screenFont());
     AtamaList->setSelectionMode(QAbstractItemView::MultiSelection);

@@ -3,9 +3,11 @@
 #include "core/common/FontSetup.h"
 #include "core/common/SharedState.h"
 #include "core/common/SharedUtil.h"
+#include "core/common/TourokuCheck.h"
 
 #include "ui/common/FlexGrid.h"
 #include "ui/common/LabelButtonArray.h"
+#include "ui/common/ListBox.h"
 #include "ui/common/MsgBox.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/common/WidgetColor.h"
@@ -68,7 +70,7 @@ void KyuYakuForm::buildControls()
     inpTx = new QLineEdit(this);
     inpTx->setObjectName(QStringLiteral("inpTx"));
     TwipGeometry::place(inpTx, 8400, 1300, 4300, 330);
-    KouhoList = new QListWidget(this);
+    KouhoList = new ListBox(this);
     TwipGeometry::place(KouhoList, 8400, 3600, 4300, 4200);
     connect(KouhoList, &QListWidget::itemClicked, this, &KyuYakuForm::KouhoList_Click);
     CmdGd = new LabelButtonArray(this);
@@ -84,7 +86,7 @@ void KyuYakuForm::buildControls()
 void KyuYakuForm::Form_Load()
 {
     QStringList errors;
-    const QList<KyuYakuFile::Row> list = KyuYakuFile::load(&errors);
+    const QList<KyuYakuFile::Row> list = KyuYakuFile::load(&errors, &reading);
     ListGrid->setRows(1 + int(list.size()));
     for (int r = 0; r < list.size(); ++r) {
         const KyuYakuFile::Row& row = list.at(r);
@@ -146,7 +148,7 @@ void KyuYakuForm::CmdGd_Click(int index)
         if (!MsgBox::ask(QStringLiteral("保存して終了します。"), MsgBox::Kakunin))
             return;
         QString error;
-        if (!KyuYakuFile::save(rows(), &error)) {
+        if (!KyuYakuFile::save(rows(), &error, &reading)) {
             MsgBox::show(error, MsgBox::Kakunin);
             return;
         }
@@ -157,6 +159,9 @@ void KyuYakuForm::CmdGd_Click(int index)
             inpTx->setFocus();
         } else if (inpTx->text().contains(QLatin1Char('\''))) {
             MsgBox::show(QStringLiteral("　' コーテーションは使用できません。"), MsgBox::Kakunin);
+        } else if (const TourokuCheck moji = TourokuCheck::moji(QStringLiteral("印刷文字"), inpTx->text()); !moji.ok()) {
+            MsgBox::show(moji.text, moji.title);
+            inpTx->setFocus();
         } else if (row > 0) {
             ListGrid->setTextMatrix(row, 3, SharedUtil::KaigyoDelProc(inpTx->text()));
             KyuYakuKouhoSetProc();

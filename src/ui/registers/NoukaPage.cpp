@@ -4,6 +4,7 @@
 
 #include "ui/common/FlexGrid.h"
 #include "ui/common/LabelButtonArray.h"
+#include "ui/common/ListBox.h"
 #include "ui/common/MsgBox.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/registers/GridColumns.h"
@@ -35,7 +36,7 @@ NoukaPage::NoukaPage(MasterForm& owner) : QGroupBox(QStringLiteral("組合員登
     TikuAGd.resize(10);
     TikuAGd[0] = new QLabel(QStringLiteral("[地区名]"), this);
     TwipGeometry::place(TikuAGd[0], 150, 300, 1600, 240);
-    TikuList1 = new QListWidget(this);
+    TikuList1 = new ListBox(this);
     TwipGeometry::place(TikuList1, 150, 550, 1650, 8300);
     connect(TikuList1, &QListWidget::itemClicked, this, [this] { TikuList_Click(); });
     buildBoxes();
@@ -156,27 +157,40 @@ void NoukaPage::TikuGd_Click(int index)
         return;
     }
     const auto action = index == 1 ? NoukaTouroku::Action::Touroku : NoukaTouroku::Action::Sakujo;
-    const TourokuCheck check = NoukaTouroku::check(form.inpTxTexts(), input(), action);
+    const TourokuCheck check = NoukaTouroku::check(form.inpTxTexts(), input(), action, form.variant().kumiaiCaption());
     if (!check.ok()) {
         MsgBox::show(check.text, check.title);
+        if (check.box >= 0)
+            form.inpTx[check.box]->setFocus();
         return;
     }
     if (form.settei().unreadable.contains(QStringLiteral("NameCode.ini"))) {
         MsgBox::show(form.settei().readErrors.join(QLatin1Char('\n')), QStringLiteral("確認"));
         return;
     }
-    if (!input().Name.isEmpty()) {
-        NoukaTouroku::apply(form.settei().NameList, action, tiku, input());
+    const QStringList before = form.settei().NameList;
+    writeNoukaFile(action, tiku);
+    if (!input().Name.isEmpty() || form.settei().NameList != before)
         fillNameGrid(false);
-    }
-    writeNoukaFile();
 }
 
-bool NoukaPage::writeNoukaFile()
+// The farmer is registered or removed in the register as it is on the disk now, so that farmers
+// another machine registered since the page read it stay; the grid then shows them too. A register
+// that could not be written stays as the file holds it: the entry is not kept in the list, where
+// it would stop every later write, and the boxes keep it to correct.
+bool NoukaPage::writeNoukaFile(NoukaTouroku::Action action, const QString& tiku)
 {
+    const NoukaTouroku::Input in = input();
+    const auto change = [&](QStringList& nameList) {
+        if (!in.Name.isEmpty())
+            NoukaTouroku::apply(nameList, action, tiku, in);
+    };
     QString error;
-    if (SetteiData::writeLines(SetteiData::path(QStringLiteral("NameCode.ini")), form.settei().NameList, &error))
+    const std::optional<QStringList> written = form.settei().update(QStringLiteral("NameCode.ini"), change, &error);
+    if (written) {
+        form.settei().NameList = *written;
         return true;
+    }
     MsgBox::show(error, QStringLiteral("確認"));
     return false;
 }

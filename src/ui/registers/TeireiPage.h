@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/common/TextFile.h"
+
 #include <QGroupBox>
 #include <QList>
 
@@ -41,6 +43,9 @@ private:
     void addRow(const QString& phrase);
     void setHeights();
     bool save();
+    void tuika(const QString& text);
+    void sakujo();
+    void syusei(const QString& text);
     void Command1_Click();
 
     MasterForm& form;
@@ -48,4 +53,5 @@ private:
     bool selected = false;
     bool classReadable = true;
     QString readError;
+    TextFile reading;        // the class's phrase file as read: a save writes back over it
 };

@@ -773,7 +773,6 @@ void ousinRow(PrintDevice& device, const Ibk& m, const Box& b)
 // lines) and the slot's scale, never below the legible floor: one line 8.5 (8 beyond 16 bytes),
 // two 7.7 (blank paper 7.2), three 7.3 (7), lines of 22 bytes (24 at 0.8), wrapped lines kept
 // the gap of wrapped lines apart. Each line is also kept within the content column.
-// The standard goes from two lines' bytes on (the old form: beyond them).
 TiryoMojiProc::Style tiryoStyle(const Ibk& m, float base, const SlotFit& slot)
 {
     const auto size = [&](float nominal) { return std::max(SlotFit::FloorSize, slot.size(nominal * base)); };
@@ -782,7 +781,6 @@ TiryoMojiProc::Style tiryoStyle(const Ibk& m, float base, const SlotFit& slot)
     // hold its first character beyond the count: 26 bytes of full-width characters at 6 points).
     constexpr int MaxLineBytes = 24;
     style.lineBytes = base < 1 ? MaxLineBytes : std::min(MaxLineBytes, slot.chars(22));
-    style.dropBytes = m.is(Layout::Kyu) ? 0 : 2 * style.lineBytes;
     style.size1 = size(8.5f);
     style.size1Long = size(8);
     style.size2 = size(m.hakusi() ? 7.2f : 7.7f);
@@ -804,7 +802,7 @@ float tiryoRow(SlotFit& slot, const Ibk& m, const Box& b, int i, float top, floa
     QString quantity = SharedUtil::Trim(b.line(i, 6));
     quantity.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
     const QString text = TiryoMojiProc::text(SharedUtil::Trim(b.line(i, 4)), SharedUtil::Trim(b.line(i, 5)), quantity,
-                                             style.lineBytes, style.dropBytes);
+                                             style.lineBytes);
     const qsizetype contentLines = std::min<qsizetype>(3, TiryoMojiProc::lines(text, style.lineBytes).size());
     const float categorySize = slot.size(8.5f * base);
     const float categoryPitch = SlotFit::apartPitch(categorySize);

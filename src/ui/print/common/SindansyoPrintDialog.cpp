@@ -40,8 +40,9 @@ QFont commandFont()
 } // namespace
 
 SindansyoPrintDialog::SindansyoPrintDialog(const Frame& frame, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+    : QDialog(parent)
 {
+    DialogLook::noTitleBar(this);
     TwipGeometry::resize(this, frame.width, frame.height);
     move(TwipGeometry::px(frame.left), TwipGeometry::px(frame.top));
     Label2 = addLabel(QStringLiteral("印刷"), 150, 105, HeadingColor, 11.25);
@@ -93,8 +94,9 @@ void SindansyoPrintDialog::Form_Load()
         DoctorInfoFile::load(s.DoctorInfo);
     HidukeGd->setText(s.Hand.PrintHiduke);
     HidukeGd->adjustSize();
+    // No year chosen yet: the year of the data, whose charts the dialog prints.
     if (s.Hand.PrintNendo.isEmpty() && defaultNendo)
-        s.Hand.PrintNendo = s.DefaultNendo;
+        s.Hand.PrintNendo = s.KarteNendo.trimmed();
     NenDoGd->setText(s.Hand.PrintNendo);
     NenDoGd->adjustSize();
     for (QCheckBox* box : findChildren<QCheckBox*>())
@@ -167,11 +169,8 @@ void SindansyoPrintDialog::CmdGd_Click(int index)
 
 void SindansyoPrintDialog::HidukeSelect()
 {
-    HandOver& h = SharedState::get().Hand;
-    h.NenGappiBirthMode = 0;
-    h.NenGappiMode = 0;
-    NenGappiForm picker(this);
-    ModalHost::exec(picker);
+    const HandOver& h = SharedState::get().Hand;
+    NenGappiForm::open(this, 0, 0, HidukeGd->text());
     // Only a date completed in the picker replaces the shown one.
     if (!h.NenGappiYearOut.isEmpty() && !h.NenGappiOut.isEmpty()) {
         HidukeGd->setText(h.NenGappiOut);
