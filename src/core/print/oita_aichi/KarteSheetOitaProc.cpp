@@ -381,7 +381,7 @@ QRectF centredInk(const QString& text, float size, float x, float y)
 // rule there (two digits in the lower rows) is set smaller on its point, down to MojiFitMinSize;
 // one that still would (none of a date's values) stands off the diagonal in the middle of its half
 // of the cell, a rule's width clear.
-void printVisitDate(PrintDevice& device, const Slot& s, const QString& date)
+void printVisitMonthDay(PrintDevice& device, const Slot& s, const QString& date)
 {
     constexpr float Size = 9.5f;
     constexpr float Clear = 0.2f;
@@ -547,7 +547,7 @@ void printSlot(PrintDevice& device, const Sheet& t, const Slot& s, int visit)
 {
     const QString date = t.g(s.r, 2);
     if (!date.isEmpty())
-        printVisitDate(device, s, date);
+        printVisitMonthDay(device, s, date);
     printSheetTemperature(device, t, s, visit);
     float py = SheetY0 + s.y + s.h - 17;
     PictPrintProc(device, ValueReader::leadingInt(t.g(s.r + 8, 2)), SheetX0 + 40, py);
