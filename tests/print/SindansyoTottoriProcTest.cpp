@@ -289,11 +289,11 @@ private slots:
     {
         SindansyoChart chart = tottoriChart();
         chart.exam(1, "7.4.4", "", "19:30", "20:45", "");
-        chart.tiryo(1, 1, {"経口", "整腸剤", "500g(処方単位:50g)", "12", "1200", "10", "9"});
+        chart.tiryo(1, 1, {"経口", "整腸剤散", "500g(処方単位:50g)", "120", "1200", "10", "9"});
         const RecordingPrintDevice device = print(chart, context());
         const QRectF start = inkOf(device, "19:30～");
         const QRectF end = inkOf(device, "20:45");
-        const QRectF content = inkOf(device, "整腸剤：500g(処方単位:50g)×12");
+        const QRectF content = inkOf(device, "整腸剤散：500g(処方単位:50g)×120");
         QVERIFY(!start.isEmpty() && !end.isEmpty() && !content.isEmpty());
         QVERIFY(content.right() > end.left());   // the content runs on under the time
         QVERIFY2(content.top() - end.bottom() >= 0.3,
@@ -365,6 +365,38 @@ private slots:
             else if (op.text.contains(QStringLiteral("WM")))
                 QVERIFY2(ink.right() < X0 + 146 - 10, qPrintable(op.text));
         }
+    }
+
+    // Lines are set a little more than a kanji apart: a line whose Latin descenders or half-width
+    // brackets reach lower ("gy" over the next line's "初診料") is set smaller on its place, whether
+    // it is a text's only line or its last, in the treatment lines or the history report.
+    void tallGlyphsKeepOffTheNextLine_data()
+    {
+        QTest::addColumn<int>("row");   // the block row of the value, -1 a treatment line's content
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("content, last of two lines") << -1 << 0 << QStringLiteral("。きよ番観房尾Ⅰ⑫かねをば⑳９７8５gy");
+        QTest::newRow("content, one line") << -1 << 0 << QStringLiteral("９７8５gy");
+        QTest::newRow("content, signs and letters") << -1 << 0 << QStringLiteral("klcg９１93！ 62KZNNJH∫Ⅱ㎡");
+        QTest::newRow("history report") << 2 << 2
+                                        << QStringLiteral("」「DlgrIPP64QM1R7PKE53KXG594NUH8ZGN293T35LN農番分指張起QKvEJk");
+    }
+    void tallGlyphsKeepOffTheNextLine()
+    {
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(QString, value);
+        SindansyoChart chart = tottoriChart();
+        if (row < 0)
+            chart.tiryo(1, 1, {"処置", value, "", "", "", "30", "27"});
+        else
+            chart.block.setCell(row, column, value);
+        chart.tiryo(1, 2, {"初診", "初診料", "", "", "", "100", "90"});
+        const RecordingPrintDevice device = print(chart, context());
+        const QStringList faults = PaperCheck::faults(device);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+        const QStringList cutFaults = PaperCheck::cutFaults(device, {{value, {}}}, device.cuts());
+        QVERIFY2(cutFaults.isEmpty(), qPrintable(cutFaults.join('\n')));
     }
 
     // A disease name of three lines keeps above the name below it: disease 2 ran its third line

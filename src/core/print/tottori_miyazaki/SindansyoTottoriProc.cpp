@@ -281,21 +281,48 @@ float lineMm(int width, float size)
     return float(width) * size * MojiFont::MmPerPoint;
 }
 
+// The size, from size down to MojiFitMinSize in tenths of a point, at which a line's glyphs end
+// no lower than the face's kanji at size and pitch allow: the lines of the certificate's texts are
+// set a little more than a kanji apart (treatment lines 2.9 mm at 8.8 points, where a line of
+// kanji over one of voiced kana leaves 0.1 mm), and a Latin letter's descender or a half-width
+// bracket reached into the next line ("gy" over "初診料"). A glyph may end below "国" as far as the
+// pitch is longer than at 8.8 points 2.8 mm, or as the face's kanji do (0.05 mm at 8.8 points); a
+// line of kanji and kana keeps its size.
+float sizeAboveKanjiFoot(const QString& line, float size, float pitch)
+{
+    const double reach = std::max(0.05 * size / 8.8, pitch - 2.8 * size / 8.8);
+    const QString face = MojiPrintFace(Mincho);
+    // The ink's bottom below the item's point, in millimetres.
+    const auto foot = [&face](const QString& text, float points) {
+        const QRectF ink = FontSetup::inkTwips(face, points, false, false, text);
+        return -points / 6.0 + PrintDevice::twipsToMm(FontSetup::ascentTwips(face, points, false, false) + ink.bottom());
+    };
+    const double kanjiFoot = foot(QStringLiteral("国"), size);
+    float fitted = size;
+    while (fitted > MojiFitMinSize && foot(line, fitted) > kanjiFoot + reach)
+        fitted = float(std::lround(fitted * 10) - 1) / 10;
+    return fitted;
+}
+
+// How the lines of a wrapped text keep apart: as set, in type below the pitch (SlotFit::lines),
+// or each line's glyphs ending no lower than a kanji's (sizeAboveKanjiFoot).
+enum class Apart { AsSet, Type, Glyphs };
+
 // A wrapped text (WrapText) of the given width laid into a slot at its scale, its lines kept
 // within the length of width full-width characters (WrapTextFitProc: a run of wide letters
 // without a break point went on across the next column): the lines at y0, y0 + pitch, ...; the
-// number of lines it took, as WrapPrintProc counts them. With keepApart, a text of several lines
-// keeps its type below the pitch (SlotFit::lines).
+// number of lines it took, as WrapPrintProc counts them, kept apart as apart says.
 int wrapInto(SlotFit& slot, const QString& text, float size, float x, float y0, int width, float pitch,
-             bool keepApart = false)
+             Apart apart = Apart::AsSet)
 {
     const float scaled = slot.size(size);
     const WrapTextFit fit = WrapTextFitProc(slot.device(), text, width, scaled, Mincho, lineMm(width, scaled));
-    if (keepApart)
+    if (apart == Apart::Type)
         return slot.lines(fit.lines, size * fit.size / scaled, Mincho, x, y0, pitch, Left, lineMm(width, scaled));
     const PrintWrap wrap(slot.device());
     for (qsizetype i = 0; i < fit.lines.size(); ++i)
-        slot.moji(fit.lines.at(i), fit.size, Mincho, x, y0 + float(i) * pitch, Left);
+        slot.moji(fit.lines.at(i), apart == Apart::Glyphs ? sizeAboveKanjiFoot(fit.lines.at(i), fit.size, pitch) : fit.size,
+                  Mincho, x, y0 + float(i) * pitch, Left);
     return int(fit.lines.size());
 }
 
@@ -416,9 +443,9 @@ void printRinkokuGenin(PrintDevice& device, Tottori& t)
         const int width = slot.chars(17);
         int n = 1;
         if (!rinkoku.isEmpty())
-            n = wrapInto(slot, rinkoku, 9, X0 + 11, 94, width, pitch);
+            n = wrapInto(slot, rinkoku, 9, X0 + 11, 94, width, pitch, Apart::Glyphs);
         if (!genin.isEmpty())
-            wrapInto(slot, genin, 9, X0 + 11, 94 + pitch * float(n) + slot.pitch(1), width, pitch);
+            wrapInto(slot, genin, 9, X0 + 11, 94 + pitch * float(n) + slot.pitch(1), width, pitch, Apart::Glyphs);
     });
     if (!whole)
         t.shortened.append(QStringLiteral("稟告・原因"));
@@ -498,7 +525,7 @@ void printKeika(PrintDevice& device, const TottoriSlot& s)
     else if (s.t.e.plTested(s.row))
         size = 9, pitch = 3.0f, width = 13;
     const bool whole = SlotFit::fitPrint(device, s.bottom, SlotFit::FloorSize / size, [&](SlotFit& slot) {
-        wrapInto(slot, text, size, X0 + 11, s.base + 6, slot.chars(width), slot.pitch(pitch), true);
+        wrapInto(slot, text, size, X0 + 11, s.base + 6, slot.chars(width), slot.pitch(pitch), Apart::Type);
     });
     if (!whole)
         s.cut(QStringLiteral("経過"));
@@ -571,7 +598,7 @@ int printTiryoLine(SlotFit& slot, const TottoriSlot& s, int k, float y)
     int lines = 0;
     if (category != QStringLiteral("診療点数無") && !(cut && category.contains(QStringLiteral("点数外入力"))))
         lines = wrapInto(slot, SindansyoTottoriProc::bunruiText(category), 8.8f, X0 + 64.5f, y,
-                         slot.chars(3), pitch);
+                         slot.chars(3), pitch, Apart::Glyphs);
     slot.moji(KingakuFormatProc(s.line(k, 7)), size, Mincho, X0 + 146, y, Right);
     if (s.line(k, 8) != QLatin1String("0"))
         slot.moji(s.line(k, 8), size, Mincho, X0 + 161, y, Right);
@@ -583,9 +610,9 @@ int printTiryoLine(SlotFit& slot, const TottoriSlot& s, int k, float y)
     int textLines = 1;
     slot.device().setFontName(MojiPrintFace(Mincho));
     if (ByteLenProc(text) < 2 * width && TextWidthMm(slot.device(), text, size) <= lineMm(width, size))
-        slot.moji(text, size, Mincho, X0 + 75, y, Left);
+        slot.moji(text, sizeAboveKanjiFoot(text, size, pitch), Mincho, X0 + 75, y, Left);
     else
-        textLines = wrapInto(slot, text, 8.8f, X0 + 75, y, width, pitch);
+        textLines = wrapInto(slot, text, 8.8f, X0 + 75, y, width, pitch, Apart::Glyphs);
     return std::max(lines, textLines);
 }
 
