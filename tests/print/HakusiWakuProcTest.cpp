@@ -119,9 +119,8 @@ private slots:
         for (const Op& op : device.ofKind(RecordingPrintDevice::Kind::Line))
             dotted += op.lineStyle == PrintDevice::Dot && op.lineWidth == 1 ? 1 : 0;
         QCOMPARE(dotted, 2);
-        // The title's vertical middle 12.5 mm from the top edge, so that the ring round "病傷" or
-        // "死廃" stays above the frame.
-        QVERIFY(hasFormItem(device, "死", 1, 17, 2, 16.5 + 75, 12.5, 0.05));
+        // The title's vertical middle at its place, 15 mm from the top edge.
+        QVERIFY(hasFormItem(device, "死", 1, 17, 2, 16.5 + 75, 15, 0.05));
     }
 
     // Every caption inside the frame keeps its ink clear of the frame's left and right border:

@@ -1,9 +1,12 @@
 #include "core/print/ibaraki/HakusiWakuProc.h"
 
+#include "core/common/MojiPrintShift.h"
 #include "core/common/PrintDevice.h"
 #include "core/print/common/DrawnFormBuilder.h"
+#include "core/print/common/TextFitProc.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -19,6 +22,30 @@ const struct { float rx, ry; } VisitRows[] = {{0, 59.5f}, {0, 89}, {0, 118}, {0,
 constexpr float BunsyoSize = 6;
 constexpr HakusiWakuProc::Ring BunsyoRing{51.25f, 5.5f, 2.4f};
 
+// The title, spread over its width above the frame.
+const QString Title = QStringLiteral("死廃・病傷事故診断（検案）書");
+constexpr float TitleX = 75;
+constexpr float TitleY = -6;
+constexpr float TitleSize = 17;
+constexpr float TitleWidth = 108;
+
+// Where the characters of a caption spread over a width start, from its x, as the caption prints
+// them (a caption without blanks or "。"), and each one's end after them.
+QList<float> spreadEdges(PrintDevice& device, const QString& text, float size, float width)
+{
+    device.setFontName(MojiFont::MinchoFace);
+    const float gap = (width - TextWidthMm(device, text, size)) / float(text.size() - 1);
+    QList<float> edges;
+    float x = 0;
+    for (const QChar c : text) {
+        edges.append(x);
+        x += TextWidthMm(device, QString(c), size);
+        edges.append(x);
+        x += gap;
+    }
+    return edges;
+}
+
 // A pen-4 mark of 1.5 mm, running down or right from (x, y).
 void mark(DrawnFormBuilder& f, float x, float y, bool vertical)
 {
@@ -31,7 +58,7 @@ void titleAndBands(DrawnFormBuilder& f, bool okayama, bool older)
     if (okayama)
         f.at("家畜診療簿", 95, -6, 17, Spread, 54);
     else
-        f.at("死廃・病傷事故診断（検案）書", 75, HakusiWakuProc::TitleY, 17, Spread, 108);
+        f.at(Title, TitleX, TitleY, TitleSize, Spread, TitleWidth);
     if (!okayama) {
         f.at("共済関係", 7, 4.2f, Size);
         f.at("包 ・ 個", 21.75f, 4.2f, Size);
@@ -149,7 +176,7 @@ void visitAndSummary(DrawnFormBuilder& f)
         f.at("Ａ", 121 + dx, 57.7f, Size);
     }
     for (const auto& r : VisitRows) {
-        f.at("ＴＰＲ", r.rx + 10.5f, r.ry + 2.5f, Size, Spread, 26);
+        f.at("ＴＰＲ", r.rx + HakusiWakuProc::TprX, r.ry + 2.5f, HakusiWakuProc::TprSize, Spread, HakusiWakuProc::TprWidth);
         // "文書" small and "往診" a little higher, so that the ring round "文書" (the document fee)
         // touches neither of them nor the first treatment row.
         f.at("往診", r.rx + 48.5f, r.ry + BunsyoRing.y - 3.8f, Size, Spread, 5.5f);
@@ -284,6 +311,21 @@ HakusiWakuProc::Ring HakusiWakuProc::bunsyoRing(int k)
 {
     const auto& row = VisitRows[std::clamp(k, 0, 5)];
     return {row.rx + BunsyoRing.x, row.ry + BunsyoRing.y, BunsyoRing.r};
+}
+
+HakusiWakuProc::Ring HakusiWakuProc::titleRing(PrintDevice& device, bool sihai)
+{
+    const QList<float> edges = spreadEdges(device, Title, TitleSize, TitleWidth);
+    const qsizetype first = sihai ? 0 : 3;
+    const float left = TitleX + edges.at(2 * first);
+    const float right = TitleX + edges.at(2 * first + 3);
+    return {(left + right) / 2, TitleY, std::hypot((right - left) / 2, TitleSize * MojiFont::MmPerPoint / 2)};
+}
+
+std::array<float, 2> HakusiWakuProc::tprLetters(PrintDevice& device)
+{
+    const QList<float> edges = spreadEdges(device, QStringLiteral("ＴＰＲ"), TprSize, TprWidth);
+    return {TprX + edges.at(2), TprX + edges.at(4)};
 }
 
 DrawnForm HakusiWakuProc::form2()

@@ -3,6 +3,8 @@
 #include "core/print/common/DrawnForm.h"
 #include "core/print/common/FormOffset.h"
 
+#include <array>
+
 class PrintDevice;
 
 // The whole Ibaraki certificate form drawn on blank A4 landscape paper under the data of every
@@ -15,8 +17,11 @@ class PrintDevice;
 class HakusiWakuProc
 {
 public:
-    // The title's line, from the form origin.
-    static constexpr float TitleY = -8.5f;
+    // The caption "ＴＰＲ" of each visit heading: its size, and where it is spread from and over,
+    // from the heading's left edge.
+    static constexpr float TprSize = 8;
+    static constexpr float TprX = 10.5f;
+    static constexpr float TprWidth = 26;
     // Where SiteOkayamaFarm's "000" starts in the cell of the association number, from the form
     // origin, and where the number after it may start.
     static constexpr float OkayamaZeroX = 44.3f;
@@ -31,6 +36,13 @@ public:
     };
     // The ring round the caption "文書" in the heading of visit box k (0 to 5).
     static Ring bunsyoRing(int k);
+    // The ring round the pair of words of the drawn title that the accident kind circles, "死廃"
+    // (sihai) or "病傷": about the middle of the pair on the title's line, wide enough to take both
+    // words, which the title spreads over its width.
+    static Ring titleRing(PrintDevice& device, bool sihai);
+    // Where the caption "ＴＰＲ" of a visit heading has its letters "Ｐ" and "Ｒ" start, from the
+    // heading's left edge.
+    static std::array<float, 2> tprLetters(PrintDevice& device);
 
     static DrawnForm form(bool okayama);
     static DrawnForm form2();
