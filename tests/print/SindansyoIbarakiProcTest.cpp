@@ -199,9 +199,9 @@ private slots:
         QTest::newRow("new name") << Layout::New << "はなこ" << 10.0 << 1 << 159.5 << 44.5;
         QTest::newRow("blank name") << Layout::Hakusi << "はなこ" << 9.5 << 1 << 46.5 << 18.5;
         QTest::newRow("old name") << Layout::Kyu << "はなこ" << 9.5 << 1 << 152.5 << 44.5;
-        // Ten digits at 10 points pass the cell's end at 152.5: smaller type, ending in the cell.
-        QTest::newRow("new number") << Layout::New << "1012345678" << 8.7 << 1 << 133.32 << 34.0;
-        QTest::newRow("old number") << Layout::Kyu << "1012345678" << 8.7 << 1 << 133.32 << 34.0;
+        // Ten digits at 10 points pass the cell's end at 152.5: at their point in smaller type.
+        QTest::newRow("new number") << Layout::New << "1012345678" << 8.6 << 1 << 133.5 << 34.0;
+        QTest::newRow("old number") << Layout::Kyu << "1012345678" << 8.6 << 1 << 133.5 << 34.0;
         QTest::newRow("new birth year") << Layout::New << "H30" << 9.5 << 2 << 122.0 << 42.5;
         QTest::newRow("new birth day") << Layout::New << "15" << 9.5 << 2 << 137.5 << 42.5;
         // At its point, smaller than the drawn "年" before it lets it be at 9.5.

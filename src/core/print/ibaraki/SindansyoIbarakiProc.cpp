@@ -93,31 +93,37 @@ struct At
 // An old-form position, given from the form origin.
 constexpr At kyu(float dx, float dy, float size = 0) { return {IbarakiX0 + dx, IbarakiY0 + dy, size}; }
 
-// A value placed before a word of the form: on blank paper, whose words this program draws, at
-// its point and kept inside the blank the words leave it, smaller where it would reach over a word
-// there; a value that does not fit there even at the smallest type moves inside the blank. On a
-// pre-printed form at its point.
+// A value at its point, kept inside its box: from the point (left-aligned) or up to it
+// (right-aligned), smaller where long; a value too long there even in the smallest type moves
+// inside the box, smaller still where it needs (MojiBoxPrintProc, which cuts and names what the box
+// cannot hold).
+void pointInBox(PrintDevice& device, const QString& text, float size, float x, float y, int align, const MojiBox& box)
+{
+    MojiBox atPoint = box;
+    if (align == Right)
+        atPoint.right = std::min(box.right, x);
+    else if (align == Left)
+        atPoint.left = std::max(box.left, x);
+    const QString shown = SharedUtil::Trim(text);
+    const float width = atPoint.right - atPoint.left;
+    const bool fits = TextWidthMm(device, shown, MojiFitSize(device, shown, size, Mincho, width)) <= width;
+    MojiBoxPrintProc(device, shown, size, Mincho, x, y, align, fits ? atPoint : box);
+}
+
+// A value placed before a word of the form: on blank paper, whose words this program draws, kept
+// inside the blank the words leave it (pointInBox); on a pre-printed form at its point.
 void inBlank(PrintDevice& device, const Ibk& m, const QString& t, float size, float x, float y, int align,
              const MojiBox& blank)
 {
-    if (!m.hakusi()) {
+    if (m.hakusi())
+        pointInBox(device, t, size, x, y, align, blank);
+    else
         MojiPrintProc(device, t, size, Mincho, x, y, align, 0);
-        return;
-    }
-    MojiBox atPoint = blank;
-    if (align == Right)
-        atPoint.right = std::min(blank.right, x);
-    else if (align == Left)
-        atPoint.left = std::max(blank.left, x);
-    const QString shown = SharedUtil::Trim(t);
-    const float width = atPoint.right - atPoint.left;
-    const bool fits = TextWidthMm(device, shown, MojiFitSize(device, shown, size, Mincho, width)) <= width;
-    MojiBoxPrintProc(device, shown, size, Mincho, x, y, align, fits ? atPoint : blank);
 }
 
-// An identifier left-aligned at x and kept inside its cell as MojiBoxPrintProc keeps a value, on
-// one line and whole (smaller type down to the floor); one that does not fit whole is left out
-// and named after its field.
+// An identifier left-aligned at x and kept inside its cell as pointInBox keeps a value, on one
+// line and whole (smaller type down to the floor); one that does not fit whole is left out and
+// named after its field.
 void wholeInCell(PrintDevice& device, const QString& field, const QString& text, float size, float x, float y,
                  const MojiBox& cell)
 {
@@ -126,7 +132,7 @@ void wholeInCell(PrintDevice& device, const QString& field, const QString& text,
     if (TextWidthMm(device, shown, MojiFitSize(device, shown, size, Mincho, width)) > width)
         device.cut(field + PrintDevice::cutName(shown));
     else
-        MojiBoxPrintProc(device, shown, size, Mincho, x, y, Left, {cell.left, cell.right});
+        pointInBox(device, shown, size, x, y, Left, {cell.left, cell.right});
 }
 
 void ibarakiCircle(PrintDevice& device, float x, float y, int mode = 1)
@@ -260,7 +266,7 @@ OwnerLineFit ownerLine(PrintDevice& device, const Ibk& m)
 void NoukaNamePrintProc(PrintDevice& device, const Ibk& m)
 {
     const OwnerLineFit line = ownerLine(device, m);
-    MojiBoxPrintProc(device, line.name, line.nameSize, Mincho, 270.5f, 34, Right, line.nameBox);
+    pointInBox(device, line.name, line.nameSize, 270.5f, 34, Right, line.nameBox);
 }
 
 // The town right of the caption and before "市/郡", the village after them before "町/村", the
@@ -277,11 +283,11 @@ void NoukaJyusyoPrintProc(PrintDevice& device, const Ibk& m)
     const QStringList& parts = line.address.parts;
     const std::array<float, 3>& xs = line.address.xs;
     if (!parts.isEmpty())
-        MojiBoxPrintProc(device, parts.at(0), 11, Mincho, xs[0], 34, Right, {179.2f, 196.9f});
+        pointInBox(device, parts.at(0), 11, xs[0], 34, Right, {179.2f, 196.9f});
     if (parts.size() > 1)
-        MojiBoxPrintProc(device, parts.at(1), 11, Mincho, xs[1], 34, Right, {199.8f, 214.9f});
+        pointInBox(device, parts.at(1), 11, xs[1], 34, Right, {199.8f, 214.9f});
     if (parts.size() > 2)
-        MojiBoxPrintProc(device, parts.at(2), 11, Mincho, xs[2], 34, Left, line.lastBox);
+        pointInBox(device, parts.at(2), 11, xs[2], 34, Left, line.lastBox);
 }
 
 void NoukaBangoPrintProc(PrintDevice& device, const Ibk& m)
@@ -314,13 +320,13 @@ void NoukaBangoPrintProc(PrintDevice& device, const Ibk& m)
 void DoctorPrintProc(PrintDevice& device, const Ibk& m)
 {
     // After the caption "指定・嘱託・獣医師名", a field gap before the seal's "印" at 208.5.
-    MojiBoxPrintProc(device, m.doctorName, 12, Mincho, 182.5f, 165, Left, {182.3f, 207.7f});
+    pointInBox(device, m.doctorName, 12, 182.5f, 165, Left, {182.3f, 207.7f});
     if (!SharedUtil::Trim(m.doctorName).isEmpty())
         SharedState::get().Hand.IbaragiDocNameOut = SharedUtil::Trim(m.doctorName);
     const bool okayamaPaper = m.hakusi() && m.okayama();
     // The clinic's line ends at 206.5; a long one keeps right of the visit boxes' column and
     // left of the seal's "印".
-    MojiBoxPrintProc(device, m.doctorAd, okayamaPaper ? 8 : 10, Mincho, 206.5f, 161.5f, Right, {IbarakiX0 + 132, 208.3f});
+    pointInBox(device, m.doctorAd, okayamaPaper ? 8 : 10, 206.5f, 161.5f, Right, {IbarakiX0 + 132, 208.3f});
     if (okayamaPaper)
         ibarakiCircle(device, 162.5f, 165.5f);
 }
@@ -350,7 +356,7 @@ void kotaiText(PrintDevice& device, const Ibk& m, const QString& text, const std
     const float size = p.size > 0 ? p.size : 10;
     const MojiBox box{p.x < KotaiBox.right ? KotaiBox.left : p.x, m.of(end)};
     if (field.isEmpty())
-        MojiBoxPrintProc(device, text, size, Mincho, p.x, p.y, Left, box);
+        pointInBox(device, text, size, p.x, p.y, Left, box);
     else
         wholeInCell(device, field, text, size, p.x, p.y, box);
 }
@@ -366,7 +372,7 @@ void KotaiNamePrintProc(PrintDevice& device, const Ibk& m)
         if (m.is(Layout::New))
             MojiPrintProc(device, meigou.at(0), 12, Mincho, 159.5f, 42.5f, Left, 0);
         else
-            MojiBoxPrintProc(device, meigou.at(0), 12, Mincho, 46.5f, 16.5f, Left, KotaiBox);
+            pointInBox(device, meigou.at(0), 12, 46.5f, 16.5f, Left, KotaiBox);
         wholeInCell(device, QStringLiteral("個体番号"), meigou.at(1), 12, 133.5f, 34, MeigouCell);
         return;
     }
