@@ -53,16 +53,16 @@ class HakusiWakuProcTest : public QObject
 private slots:
     void init() { TestFixture::resetGlobals(); }
 
-    // The number of elements of the three forms: captions (the words of the cover, birth and
-    // certificate dates apart), the three pen-4 marks, solid, dotted and slanted rules.
+    // The number of elements of the three forms: captions (the words of the certificate date
+    // apart), the three pen-4 marks, solid, dotted and slanted rules.
     void counts_data()
     {
         QTest::addColumn<int>("form");   // 0 general, 1 SiteOkayamaFarm, 2 the older layout
         QTest::addColumn<int>("captions");
         QTest::addColumn<int>("solid");
-        QTest::newRow("general") << 0 << 197 << 96;
-        QTest::newRow("okayama") << 1 << 189 << 96;
-        QTest::newRow("older") << 2 << 196 << 92;
+        QTest::newRow("general") << 0 << 193 << 96;
+        QTest::newRow("okayama") << 1 << 185 << 96;
+        QTest::newRow("older") << 2 << 194 << 92;
     }
     void counts()
     {

@@ -204,8 +204,8 @@ private slots:
         QTest::newRow("old number") << Layout::Kyu << "1012345678" << 8.6 << 1 << 133.5 << 34.0;
         QTest::newRow("new birth year") << Layout::New << "H30" << 9.5 << 2 << 122.0 << 42.5;
         QTest::newRow("new birth day") << Layout::New << "15" << 9.5 << 2 << 137.5 << 42.5;
-        // At its point, smaller than the drawn "年" before it lets it be at 9.5.
-        QTest::newRow("blank birth year") << Layout::Hakusi << "H30" << 8.2 << 2 << 165.0 << 42.5;
+        // At its point, smaller than 9.5 where the drawn "年" follows it.
+        QTest::newRow("blank birth year") << Layout::Hakusi << "H30" << 9.2 << 2 << 165.0 << 42.5;
         QTest::newRow("old birth year") << Layout::Kyu << "H30" << 10.0 << 2 << 123.5 << 42.5;
         QTest::newRow("new document fee") << Layout::New << "130" << 9.5 << 2 << 127.0 << 145.0;
         QTest::newRow("old document fee") << Layout::Kyu << "100" << 9.5 << 2 << 127.0 << 145.0;
@@ -664,9 +664,8 @@ private slots:
         QVERIFY(hasCircle(device, 1, 162.5, 165.5, 2.0));
         QVERIFY(hasItem(device, "岡山町", 1, 10, 1, 184.5, 34));
         QVERIFY(hasItem(device, "99990001", 1, 13, 1, 92.5, 34));
-        // At its point (197.5) the day reaches over the drawn "月" even in the smallest type: it
-        // moves right, into the blank before "日".
-        QVERIFY2(hasItem(device, "31", 1, 9.5, 2, 199.13, 25), qPrintable(itemsOf(device, "31", 2)));
+        // At its point, smaller than 9.5 where the drawn "月" before it leaves less room.
+        QVERIFY2(hasItem(device, "31", 1, 6.3, 2, 197.5, 25), qPrintable(itemsOf(device, "31", 2)));
         QVERIFY(!hasCircle(device, 1, 35.5, 25.5, 2.0));
         QVERIFY(!hasCircle(device, 1, 64, 25.5, 2.0));
         QVERIFY(device.findText("家"));

@@ -385,15 +385,15 @@ void KotaiNamePrintProc(PrintDevice& device, const Ibk& m)
               {KyuKeiroEnd, NewKeiroEnd, KotaiBox.right, NewKeiroEnd});
 }
 
-// The blanks of a date before its words "年", "月" and "日" drawn apart, from the values' points.
-std::array<MojiBox, 3> wordBlanks(const std::array<float, 3>& xs)
+// The blanks of a date template of the drawn form, on the page.
+std::array<MojiBox, 3> dateBlanks(PrintDevice& device, HakusiWakuProc::DateTemplate which)
 {
-    return {{{xs[0] - 6, xs[0] + 1.35f}, {xs[1] - 4.5f, xs[1] + 0.35f}, {xs[2] - 4.5f, xs[2] + 0.35f}}};
+    std::array<MojiBox, 3> boxes;
+    const auto blanks = HakusiWakuProc::dateBlanks(device, which);
+    for (size_t i = 0; i < 3; ++i)
+        boxes[i] = {IbarakiX0 + blanks[i].first, IbarakiX0 + blanks[i].second};
+    return boxes;
 }
-
-// SiteOkayamaFarm's premium-expiry date under the drawn caption "　　年　  月  　日": the year
-// from the cell's rule to "年", the month and the day between the words.
-constexpr std::array<MojiBox, 3> ManryoBlanks = {{{177.8f, 184.8f}, {187.8f, 192.1f}, {195.0f, 199.5f}}};
 
 // A date's values right-aligned at their points, each in the blank before its word "年", "月" or
 // "日" on blank paper.
@@ -411,7 +411,7 @@ void KotaiHidukePrintProc(PrintDevice& device, const Ibk& m)
     if (birth.size() == 3) {
         const std::array<std::array<float, 3>, 4> xs = {
             {{IbarakiX0 + 107, IbarakiX0 + 114.5f, IbarakiX0 + 121}, {122, 130, 137.5f}, {165, 173, 180.5f}, {165, 173, 180.5f}}};
-        dateRow(device, m, birth, m.of(xs), 42.5f, wordBlanks(m.of(xs)));
+        dateRow(device, m, birth, m.of(xs), 42.5f, dateBlanks(device, HakusiWakuProc::DateTemplate::Birth));
     }
     if (!m.clinic()) {
         const QString field15 = m.e.kotai(15);
@@ -420,12 +420,12 @@ void KotaiHidukePrintProc(PrintDevice& device, const Ibk& m)
         if (cover.size() == 3) {
             if (m.hakusi() && !m.okayama() && cover.at(0).contains(QLatin1Char('H')))
                 cover = {QStringLiteral("R1"), QStringLiteral("5"), QStringLiteral("1")};
-            dateRow(device, m, cover, {134.5f, 142, 149.5f}, 25, wordBlanks({134.5f, 142, 149.5f}));
+            dateRow(device, m, cover, {134.5f, 142, 149.5f}, 25, dateBlanks(device, HakusiWakuProc::DateTemplate::Cover));
         }
     }
     if (m.hakusi() && m.okayama()) {
         const QStringList manryo = {m.o.kText[0], m.o.kText[1], m.o.kText[2]};
-        dateRow(device, m, manryo, {183.5f, 190, 197.5f}, 25, ManryoBlanks);
+        dateRow(device, m, manryo, {183.5f, 190, 197.5f}, 25, dateBlanks(device, HakusiWakuProc::DateTemplate::Manryo));
     }
 }
 
