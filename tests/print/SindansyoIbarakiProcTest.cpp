@@ -923,6 +923,134 @@ private slots:
         QCOMPARE(device.cuts(), named.isEmpty() ? QStringList() : QStringList{named});
     }
 
+    // An animal whose name field holds no individual number (no ":", or two) prints the field as
+    // its name, and its ear tag, on every layout; no individual number.
+    void animalWithoutNumber_data()
+    {
+        QTest::addColumn<Layout>("layout");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<double>("size");
+        QTest::addColumn<QPointF>("tag");
+        QTest::addColumn<QPointF>("name");
+        QTest::newRow("old form") << Layout::Kyu << "はなこ" << 9.5 << QPointF(152.5, 41) << QPointF(152.5, 44.5);
+        QTest::newRow("new form") << Layout::New << "はなこ" << 10.0 << QPointF(158.5, 41) << QPointF(159.5, 44.5);
+        QTest::newRow("blank paper") << Layout::Hakusi << "はなこ" << 9.5 << QPointF(45.5, 15) << QPointF(46.5, 18.5);
+        QTest::newRow("two colons") << Layout::New << "はな:こ:12" << 10.0 << QPointF(158.5, 41) << QPointF(159.5, 44.5);
+    }
+    void animalWithoutNumber()
+    {
+        QFETCH(Layout, layout);
+        QFETCH(QString, field);
+        QFETCH(double, size);
+        QFETCH(QPointF, tag);
+        QFETCH(QPointF, name);
+        SindansyoChart chart = ibarakiChart();
+        chart.kotai[6] = field;
+        const RecordingPrintDevice device = print(chart, context(), layout);
+        QVERIFY2(hasItem(device, "1234", 1, size, 1, tag.x(), tag.y()), qPrintable(itemsOf(device, "1234", 1)));
+        QVERIFY2(hasItem(device, field, 1, size, 1, name.x(), name.y()), qPrintable(itemsOf(device, field, 1)));
+        // Nothing in the individual number's cell.
+        for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Text))
+            QVERIFY2(op.page != 1 || !QRectF(133.3, 29.5, 19, 9).contains(PaperCheck::inkBoxMm(op).center()), qPrintable(op.text));
+        QVERIFY(device.cuts().isEmpty());
+    }
+
+    // The T.P.R. values keep to their places before the next letter of the heading's "ＴＰＲ" (a
+    // three-digit temperature "517.8" touched "Ｐ"), smaller where long; the forms print them at
+    // the same places and sizes.
+    void tprFitsItsSlot()
+    {
+        SindansyoChart chart = ibarakiChart();
+        chart.exam(0, "7.4.3", "T=517.8 P=1040 R=3200", "", "", "食欲廃絶");
+        for (Layout layout : {Layout::Hakusi, Layout::New, Layout::Kyu}) {
+            const RecordingPrintDevice device = print(chart, context(), layout);
+            const QStringList values = {"517.8", "1040", "3200"};
+            const double xs[] = {31, 41.5, 53.5};
+            for (int i = 0; i < 3; ++i) {
+                const QList<RecordingPrintDevice::Op> texts = device.ofKind(RecordingPrintDevice::Kind::Text);
+                const auto op = std::find_if(texts.begin(), texts.end(),
+                                             [&](const auto& o) { return o.page == 1 && o.text == values.at(i); });
+                QVERIFY(op != texts.end());
+                QVERIFY(op->fontSize <= (i == 0 ? 9.9 : 10) && op->fontSize >= SlotFit::FloorSize);
+                QVERIFY2(std::abs(itemPointMm(*op, 1).x() - xs[i]) < 0.05 && std::abs(itemPointMm(*op, 1).y() - 84.2) < 0.05,
+                         qPrintable(itemsOf(device, values.at(i), 1)));
+            }
+            QVERIFY2(inkOf(device, "517.8").right() < 16.5 + 22.5, qPrintable(itemsOf(device, "517.8", 1)));
+            QVERIFY(inkOf(device, "3200").right() < 16.5 + 47);
+            if (layout == Layout::Hakusi) {
+                QVERIFY(inkOf(device, "517.8").right() + 0.3 < inkOf(device, "Ｐ", 1, 83).left());
+                QVERIFY(inkOf(device, "1040").right() + 0.3 < inkOf(device, "Ｒ", 1, 83).left());
+                const QStringList faults = PaperCheck::faults(device);
+                QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+            }
+        }
+    }
+
+    // Blank paper: points of five and six digits keep clear of the drawn "点" after them and of
+    // their columns' rules, in the house call's row, the treatment rows and the totals.
+    void longPointsClearOfTheirUnit()
+    {
+        SindansyoChart chart = ibarakiChart();
+        chart.tiryo(0, 1, {"往診", "3.5km：北町宅より", "", "", "", "12000", "14400"});
+        chart.tiryo(0, 2, {"手術", "第四胃変位整復術", "", "", "12345", "10000", "12000"});
+        const QStringList data3 = {"Data", "", "123456", "12345", "10890", "12782", "23235", "25127", "232,350"};
+        for (int c = 0; c < data3.size(); ++c)
+            chart.block.setCell(3, c, data3.at(c));
+        const RecordingPrintDevice device = print(chart, context(), Layout::Hakusi);
+        const QStringList faults = PaperCheck::faults(device);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+        QVERIFY2(hasItem(device, "10,890", 1, device.findText("10,890")->fontSize, 2, 257, 143), qPrintable(itemsOf(device, "10,890", 2)));
+        QVERIFY2(hasItem(device, "12,782", 1, device.findText("12,782")->fontSize, 2, 271, 143), qPrintable(itemsOf(device, "12,782", 2)));
+        QVERIFY(inkOf(device, "12000", 1, 83).right() < inkOf(device, "点", 1, 83).left());
+        QVERIFY(inkOf(device, "12,345", 1, 90).left() > 101.5 && inkOf(device, "12,345", 1, 90).right() <= 111.5);
+    }
+
+    // The treatment rows of a box stand at BY + 9 + 4n (box 1 from 119 mm): a content of two lines
+    // keeps inside its row in smaller type and the rows after it keep their places; two rows of
+    // two lines one after the other move the row after them down as far as their lines need, and
+    // only that row. In the box that carries the document fee (box 2 here) the first row stands
+    // at BY + 9.5, the others at their places.
+    void rowsAtTheirPlaces_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("rows");            // s one line, L two lines
+        QTest::addColumn<QList<double>>("ys");        // each row's line; 0: lower than its place
+        QTest::newRow("one line each") << 1 << "ssss" << QList<double>{119, 123, 127, 131};
+        QTest::newRow("two lines between") << 1 << "sLss" << QList<double>{119, 123, 127, 131};
+        QTest::newRow("two lines first") << 1 << "Lss" << QList<double>{119, 123, 127};
+        QTest::newRow("two rows of two lines") << 1 << "sLLss" << QList<double>{119, 123, 127, 0, 135};
+        QTest::newRow("box of the fee") << 2 << "sss" << QList<double>{149, 152.5, 156.5};
+    }
+    void rowsAtTheirPlaces()
+    {
+        QFETCH(int, box);
+        QFETCH(QString, rows);
+        QFETCH(QList<double>, ys);
+        SindansyoChart chart = ibarakiChart();
+        for (int n = 0; n < rows.size(); ++n) {
+            const QString content = rows.at(n) == 'L' ? QString(15, QChar(u'薬')) : QStringLiteral("薬");
+            chart.tiryo(box, n + 1, {"投薬", content, "", "", QString::number(101 + n), "10", "5"});
+        }
+        // Blank paper prints the fee from a "文書" line (a row of its own on the forms, after these).
+        if (box == 2)
+            chart.tiryo(box, 7, {"文書", "診断書", "", "", "", "100", "5"});
+        for (Layout layout : {Layout::New, Layout::Kyu, Layout::Hakusi}) {
+            const RecordingPrintDevice device = print(chart, context(), layout);
+            for (int n = 0; n < rows.size(); ++n) {
+                const auto price = device.findText(QString::number(101 + n));
+                QVERIFY(price);
+                const double y = itemPointMm(*price, 2).y();
+                const double place = 21 + (box == 1 ? 89 : 118.5) + 9 + 4 * n;
+                if (ys.at(n) > 0)
+                    QVERIFY2(std::abs(y - ys.at(n)) < 0.05, qPrintable(itemsOf(device, price->text, 2)));
+                else
+                    QVERIFY2(y > place + 0.05 && y < place + 1, qPrintable(itemsOf(device, price->text, 2)));
+            }
+            const QStringList faults = PaperCheck::faults(device);
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+        }
+    }
+
     // Only the farm group logs, on every layout; the ranch, SiteOkayamaFarm, the clinic and
     // any other site never do.
     void logOnlyFarmGroup_data()

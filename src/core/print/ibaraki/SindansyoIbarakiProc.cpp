@@ -818,7 +818,8 @@ RowFloor ousinRow(PrintDevice& device, const Ibk& m, const Box& b)
         if (parts.size() != 2)
             return floor;
         if (!m.is(Layout::Kyu) && !SharedUtil::Trim(parts.at(0)).isEmpty()) {
-            MojiPrintProc(device, parts.at(0), 9, Mincho, b.bx + 75, y, Right, 0);
+            // Right of the dotted rule after the heading's marks.
+            pointInBox(device, parts.at(0), 9, b.bx + 75, y, Right, {b.bx + 55.5f + 0.3f, b.bx + 75});
             lower(floor.left, y, 9);
         }
         const QString place = parts.at(1).section(QStringLiteral("："), 1, 1);
@@ -832,9 +833,10 @@ RowFloor ousinRow(PrintDevice& device, const Ibk& m, const Box& b)
             MojiBoxPrintProc(device, t.remove(QStringLiteral("宅")), 7.8f, Mincho, b.bx + 85, b.by + 5.5f, Right, between);
             lower(floor.left, b.by + 5.5f, 7.8f);
         }
-        MojiPrintProc(device, b.line(i, 8), 9, Mincho, b.bx + 108, y, Right, 0);
+        // The points end at their points inside the B and A columns, before the unit "点".
+        pointInBox(device, b.line(i, 8), 9, b.bx + 108, y, Right, {b.bx + BPointsLeft, b.bx + 108});
         if (!m.clinic())
-            MojiPrintProc(device, b.line(i, 9), 9, Mincho, b.bx + 122, y, Right, 0);
+            pointInBox(device, b.line(i, 9), 9, b.bx + 122, y, Right, {b.bx + APointsLeft, b.bx + 122});
         lower(floor.right, y, 9);
         return floor;
     }
