@@ -143,6 +143,25 @@ void boxPlaces(QList<Place>& list, double houseY, bool distance)
     fee.add("first treatment row in the box of the document fee", "30", 9.5, 2, 110, 9);
 }
 
+// The four dates of both disease rows (the year from its x, the month and day ending at theirs),
+// each date's column o further: onset 0, first exam 31, last exam 64, outcome 96.
+void diseaseDates(QList<Place>& p, double year, double month, double day, double row1, double row2)
+{
+    const struct { const char* what; const char* date1; const char* date2; double o; } dates[] = {
+        {"onset", "7.4.2", "7.4.5", 0}, {"first exam", "7.4.3", "7.4.6", 31}, {"last exam", "7.4.20", "7.4.28", 64},
+        {"outcome", "7.4.25", "7.5.1", 96}};
+    for (const auto& d : dates) {
+        for (int n : {1, 2}) {
+            const QStringList parts = QString(n == 1 ? d.date1 : d.date2).split('.');
+            const QString field = QStringLiteral("disease %1 %2 ").arg(n).arg(d.what);
+            const double y = n == 1 ? row1 : row2;
+            p.append({field + "year", 1, parts.at(0), 10, 1, year + d.o, y});
+            p.append({field + "month", 1, parts.at(1), 10, 2, month + d.o, y});
+            p.append({field + "day", 1, parts.at(2), 10, 2, day + d.o, y});
+        }
+    }
+}
+
 // The old form (its Parts give offsets from the form's origin).
 QList<Place> kyuPlaces()
 {
@@ -184,22 +203,7 @@ QList<Place> kyuPlaces()
     at("disease 2 code 3", 1, "10", 12, 1, 31, 50);
     at("exam count 1", 1, "3", 13, 1, 47, 30);
     at("exam count 2", 1, "2", 13, 1, 47, 39);
-    const struct { const char* what; const char* date; double o; } dates[] = {
-        {"onset", "7.4.2", 0}, {"first exam", "7.4.3", 31}, {"last exam", "7.4.20", 64}, {"outcome", "7.4.25", 96}};
-    for (const auto& d : dates) {
-        const QStringList parts = QString(d.date).split('.');
-        at(QStringLiteral("disease 1 %1 year").arg(d.what), 1, parts.at(0), 10, 1, 68 + d.o, 30);
-        at(QStringLiteral("disease 1 %1 month").arg(d.what), 1, parts.at(1), 10, 2, 78.5 + d.o, 30);
-        at(QStringLiteral("disease 1 %1 day").arg(d.what), 1, parts.at(2), 10, 2, 85.5 + d.o, 30);
-    }
-    const struct { const char* what; const char* date; double o; } dates2[] = {
-        {"onset", "7.4.5", 0}, {"first exam", "7.4.6", 31}, {"last exam", "7.4.28", 64}, {"outcome", "7.5.1", 96}};
-    for (const auto& d : dates2) {
-        const QStringList parts = QString(d.date).split('.');
-        at(QStringLiteral("disease 2 %1 year").arg(d.what), 1, parts.at(0), 10, 1, 68 + d.o, 39);
-        at(QStringLiteral("disease 2 %1 month").arg(d.what), 1, parts.at(1), 10, 2, 78.5 + d.o, 39);
-        at(QStringLiteral("disease 2 %1 day").arg(d.what), 1, parts.at(2), 10, 2, 85.5 + d.o, 39);
-    }
+    diseaseDates(p, X0 + 68, X0 + 78.5, X0 + 85.5, Y0 + 30, Y0 + 39);
     at("certificate year", 2, "7", 11, 1, 150, 129.5);
     at("certificate month", 2, "5", 11, 2, 164, 129.5);
     at("certificate day", 2, "20", 11, 2, 176, 129.5);
@@ -278,21 +282,7 @@ QList<Place> newPlaces(bool blank)
     at("disease 2 code 1", 1, "01", 12, 1, 25.5, 71);
     at("disease 2 code 2", 1, "02", 12, 1, 36.5, 71);
     at("disease 2 code 3", 1, "10", 12, 1, 47.5, 71);
-    const double row1 = blank ? 51.25 : 51;
-    const double row2 = blank ? 60.5 : 60;
-    const struct { const char* what; const char* date1; const char* date2; double o; } dates[] = {
-        {"onset", "7.4.2", "7.4.5", 0}, {"first exam", "7.4.3", "7.4.6", 31}, {"last exam", "7.4.20", "7.4.28", 64},
-        {"outcome", "7.4.25", "7.5.1", 96}};
-    for (const auto& d : dates) {
-        const QStringList one = QString(d.date1).split('.');
-        const QStringList two = QString(d.date2).split('.');
-        at(QStringLiteral("disease 1 %1 year").arg(d.what), 1, one.at(0), 10, 1, 84.5 + d.o, row1);
-        at(QStringLiteral("disease 1 %1 month").arg(d.what), 1, one.at(1), 10, 2, 95 + d.o, row1);
-        at(QStringLiteral("disease 1 %1 day").arg(d.what), 1, one.at(2), 10, 2, 102 + d.o, row1);
-        at(QStringLiteral("disease 2 %1 year").arg(d.what), 1, two.at(0), 10, 1, 84.5 + d.o, row2);
-        at(QStringLiteral("disease 2 %1 month").arg(d.what), 1, two.at(1), 10, 2, 95 + d.o, row2);
-        at(QStringLiteral("disease 2 %1 day").arg(d.what), 1, two.at(2), 10, 2, 102 + d.o, row2);
-    }
+    diseaseDates(p, 84.5, 95, 102, blank ? 51.25 : 51, blank ? 60.5 : 60);
     at("last calving year", 1, "5", 11, 1, 242.5, 51);
     at("last calving month", 1, "11", 11, 1, 254.5, 51);
     at("last calving day", 1, "17", 11, 1, 264.5, 51);
