@@ -51,8 +51,8 @@ struct Mark
 };
 
 // The old form gives its places from the form's origin (16.5, 21).
-constexpr double X0 = 16.5;
-constexpr double Y0 = 21;
+constexpr double KyuX0 = 16.5;
+constexpr double KyuY0 = 21;
 
 // Seven examinations over two pages: two diseases with codes, counts and dates, the animal's
 // dates, a house call with its place, two treatment rows, pictures and their cells in box 0; the
@@ -110,11 +110,11 @@ void boxPlaces(QList<Place>& list, double houseY, bool distance)
 {
     const QStringList days = {"3", "4", "6", "8", "10", "13"};
     for (int k = 0; k < 6; ++k) {
-        BoxPlaces box{list, 1, X0 + BoxX[k], Y0 + BoxY[k]};
+        BoxPlaces box{list, 1, KyuX0 + BoxX[k], KyuY0 + BoxY[k]};
         box.add(QStringLiteral("visit month, box %1").arg(k), "4", 10.5, 1, 2.5, 9.5);
         box.add(QStringLiteral("visit day, box %1").arg(k), days.at(k), 10.5, 1, 3.5, 18);
     }
-    BoxPlaces b{list, 1, X0, Y0 + 60};
+    BoxPlaces b{list, 1, KyuX0, KyuY0 + 60};
     b.add("temperature", "39.2", 10, 1, 14.5, 3.2);
     b.add("pulse", "84", 10, 1, 25, 3.2);
     b.add("respiration", "32", 10, 1, 37, 3.2);
@@ -137,7 +137,7 @@ void boxPlaces(QList<Place>& list, double houseY, bool distance)
     b.add("treatment row 2, B points", "20", 9.5, 2, 110, 13);
     b.add("treatment row 2, A points", "10", 9.5, 2, 123.5, 13);
     b.add("treatment row 2, content", "ビタミン剤×2", 8.5, 1, 56, 13);
-    BoxPlaces fee{list, 2, X0, Y0 + 60};
+    BoxPlaces fee{list, 2, KyuX0, KyuY0 + 60};
     fee.add("visit month, page 2 box 0", "4", 10.5, 1, 2.5, 9.5);
     fee.add("first treatment row in the box of the document fee", "処置", 8.5, 1, 47, 9);
     fee.add("first treatment row in the box of the document fee", "30", 9.5, 2, 110, 9);
@@ -167,7 +167,7 @@ QList<Place> kyuPlaces()
 {
     QList<Place> p;
     const auto at = [&p](const QString& field, int page, const QString& text, double size, int align, double dx,
-                         double dy) { p.append({field, page, text, size, align, X0 + dx, Y0 + dy}); };
+                         double dy) { p.append({field, page, text, size, align, KyuX0 + dx, KyuY0 + dy}); };
     at("insured name", 1, "北牧場 第二農場", 10, 2, 254, 13);
     at("insured address 1", 1, "北町", 11, 2, 178, 13);
     at("insured address 2", 1, "大字北", 11, 2, 197, 13);
@@ -203,7 +203,7 @@ QList<Place> kyuPlaces()
     at("disease 2 code 3", 1, "10", 12, 1, 31, 50);
     at("exam count 1", 1, "3", 13, 1, 47, 30);
     at("exam count 2", 1, "2", 13, 1, 47, 39);
-    diseaseDates(p, X0 + 68, X0 + 78.5, X0 + 85.5, Y0 + 30, Y0 + 39);
+    diseaseDates(p, KyuX0 + 68, KyuX0 + 78.5, KyuX0 + 85.5, KyuY0 + 30, KyuY0 + 39);
     at("certificate year", 2, "7", 11, 1, 150, 129.5);
     at("certificate month", 2, "5", 11, 2, 164, 129.5);
     at("certificate day", 2, "20", 11, 2, 176, 129.5);
@@ -226,7 +226,7 @@ QList<Mark> kyuMarks()
 {
     QList<Mark> m;
     const auto at = [&m](const QString& field, int page, double dx, double dy, double r) {
-        m.append({field, page, X0 + dx, Y0 + dy, r});
+        m.append({field, page, KyuX0 + dx, KyuY0 + dy, r});
     };
     at("sex", 1, 75.5, 21.5, 2);
     at("species", 1, 26, 21.5, 2);
@@ -322,8 +322,8 @@ QList<Mark> newMarks(bool blank)
         {"coat colour", 1, 196.7, 42.5, 2},
         {"accident kind", 1, 121.5, 15, 5},
         {"document fee mark", 2, 67.5, blank ? 86.0 : 87.0, 2},
-        {"left picture", 1, X0 + 9, Y0 + 69.5, 0},
-        {"right picture", 1, X0 + 28, Y0 + 69.5, 0},
+        {"left picture", 1, KyuX0 + 9, KyuY0 + 69.5, 0},
+        {"right picture", 1, KyuX0 + 28, KyuY0 + 69.5, 0},
     };
     return m;
 }

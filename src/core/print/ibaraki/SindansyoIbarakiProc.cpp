@@ -976,6 +976,26 @@ void tiryoRow(SlotFit& slot, const Box& b, const TiryoRowText& row, float at, qs
     floor.right = y + amount.below;
 }
 
+// The rows of a box laid out at the slot's scale from the first row's line `first`, below the
+// house call's texts (`above`). A line of the content holds 22 bytes, more at a smaller type up to
+// what the column takes at the floor (24: a line may hold its first character beyond the count).
+void layoutRows(SlotFit& slot, Ibk& m, const Box& b, const QList<int>& rows, float first, float base,
+                float basePitch, const RowFloor& above)
+{
+    const RowType type = rowType(m, slot, base, slot.pitch(basePitch));
+    constexpr int MaxLineBytes = 24;
+    const int lineBytes = base < 1 ? MaxLineBytes : std::min(MaxLineBytes, slot.chars(22));
+    QList<TiryoRowText> texts;
+    for (int i : rows)
+        texts.append(tiryoRowText(m, b, i, lineBytes));
+    RowFloor floor = above;
+    for (qsizetype n = 0; n < texts.size(); ++n) {
+        const float at = n == 0 ? first : b.by + 9 + type.pitch * float(n);
+        const TiryoRowText next = texts.value(n + 1);
+        tiryoRow(slot, b, texts.at(n), at, std::max(next.category.size(), next.content.size()), type, floor);
+    }
+}
+
 // The treatment rows of a box at BY + 9 + 4n (the blank paper's box of many lines 3.7 apart at
 // 0.8 of the type). In the box that carries the document fee the first row stands half a
 // millimetre lower, below the fee's circle and points. Rows that do not fit down to the box's end
@@ -1001,23 +1021,12 @@ void tiryoRows(PrintDevice& device, Ibk& m, const Box& b, const RowFloor& above)
         return;
     const bool fee = m.fee && m.page == m.pages - 1 && b.k == m.lastBox;
     const float first = b.by + (fee ? 9.5f : 9);
+    // Each layout tried names afresh what it leaves out of the treatment texts.
     const QStringList before = m.shortened;
     const bool whole = SlotFit::fitPrint(device, boxEnd(b.k) - 0.3f, SlotFit::minScale(8.5f * base, basePitch),
                                          [&](SlotFit& slot) {
                                              m.shortened = before;
-                                             const RowType type = rowType(m, slot, base, slot.pitch(basePitch));
-                                             const int lineBytes = base < 1 ? 24 : std::min(24, slot.chars(22));
-                                             QList<TiryoRowText> texts;
-                                             for (int i : rows)
-                                                 texts.append(tiryoRowText(m, b, i, lineBytes));
-                                             RowFloor floor = above;
-                                             for (qsizetype n = 0; n < texts.size(); ++n) {
-                                                 const float at = n == 0 ? first : b.by + 9 + type.pitch * float(n);
-                                                 const TiryoRowText next = texts.value(n + 1);
-                                                 tiryoRow(slot, b, texts.at(n), at,
-                                                          std::max(next.category.size(), next.content.size()), type,
-                                                          floor);
-                                             }
+                                             layoutRows(slot, m, b, rows, first, base, basePitch, above);
                                          });
     if (!whole)
         m.shortened.append(b.cut(QStringLiteral("治療内容")));
@@ -1068,10 +1077,9 @@ void GoukeiPrintProc(PrintDevice& device, const Ibk& m)
     const float bx = m.hakusi() ? 257 : 257.5f;
     const float ax = m.hakusi() ? 271 : 271.5f;
     // Each amount ends at its point and keeps right of its column's rule (the pre-printed forms
-    // have the blank paper's cells), smaller where long.
-    const MojiBox drug{218.3f, 242.8f}, bPoints{246.8f, 257.2f}, aPoints{261.3f, 271.7f};
-    const MojiBox bYen{237.3f, 252.3f}, aYen{256.8f, 271.3f};
-    const struct { QString t; float x, y; MojiBox blank; bool on; } items[] = {
+    // have the blank paper's cells), smaller where long: the rules' places.
+    const float drug = 218.3f, bPoints = 246.8f, aPoints = 261.3f, bYen = 237.3f, aYen = 256.8f;
+    const struct { QString t; float x, y, left; bool on; } items[] = {
         {amount(2), 238.5f, 153, drug, true},        {amount(4), bx, 143, bPoints, true},
         {amount(5), ax, 143, aPoints, a},            {amount(3), 256.5f, 153, bPoints, true},
         {amount(3), 270.5f, 153, aPoints, a},        {amount(6), 250.5f, 161, bYen, true},
@@ -1080,7 +1088,7 @@ void GoukeiPrintProc(PrintDevice& device, const Ibk& m)
     };
     for (const auto& item : items) {
         if (item.on)
-            MojiBoxPrintProc(device, item.t, 10.5f, Mincho, item.x, item.y, Right, {item.blank.left, item.x});
+            MojiBoxPrintProc(device, item.t, 10.5f, Mincho, item.x, item.y, Right, {item.left, item.x});
     }
 }
 
