@@ -186,7 +186,8 @@ void visitAndSummary(DrawnFormBuilder& f)
         f.at("Ａ", 121 + dx, 57.7f, Size);
     }
     for (const auto& r : VisitRows) {
-        f.at("ＴＰＲ", r.rx + HakusiWakuProc::TprX, r.ry + 2.5f, HakusiWakuProc::TprSize, Spread, HakusiWakuProc::TprWidth);
+        f.at("ＴＰＲ", r.rx + HakusiWakuProc::TprX, r.ry + 2.5f, HakusiWakuProc::TprSize, Spread,
+             HakusiWakuProc::TprWidth);
         // "文書" small and "往診" a little higher, so that the ring round "文書" (the document fee)
         // touches neither of them nor the first treatment row.
         f.at("往診", r.rx + 48.5f, r.ry + BunsyoRing.y - 3.8f, Size, Spread, 5.5f);
@@ -334,7 +335,9 @@ HakusiWakuProc::Ring HakusiWakuProc::titleRing(PrintDevice& device, bool sihai)
 
 std::array<std::pair<float, float>, 3> HakusiWakuProc::dateBlanks(PrintDevice& device, DateTemplate which)
 {
-    const DateCaption& t = which == DateTemplate::Cover ? CoverDate : which == DateTemplate::Birth ? BirthDate : ManryoDate;
+    const DateCaption& t = which == DateTemplate::Cover   ? CoverDate
+                           : which == DateTemplate::Birth ? BirthDate
+                                                          : ManryoDate;
     device.setFontName(MojiFont::MinchoFace);
     const float start = t.x - TextWidthMm(device, t.text, Size) / 2;
     std::array<std::pair<float, float>, 3> blanks;

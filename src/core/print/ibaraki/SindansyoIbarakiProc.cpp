@@ -420,7 +420,8 @@ void KotaiHidukePrintProc(PrintDevice& device, const Ibk& m)
         if (cover.size() == 3) {
             if (m.hakusi() && !m.okayama() && cover.at(0).contains(QLatin1Char('H')))
                 cover = {QStringLiteral("R1"), QStringLiteral("5"), QStringLiteral("1")};
-            dateRow(device, m, cover, {134.5f, 142, 149.5f}, 25, dateBlanks(device, HakusiWakuProc::DateTemplate::Cover));
+            dateRow(device, m, cover, {134.5f, 142, 149.5f}, 25,
+                    dateBlanks(device, HakusiWakuProc::DateTemplate::Cover));
         }
     }
     if (m.hakusi() && m.okayama()) {
