@@ -2,6 +2,7 @@
 #include "core/common/FileErrorText.h"
 #include "core/common/SingleInstance.h"
 
+#include "ui/common/IchigyoTx.h"
 #include "ui/common/MsgBox.h"
 #include "ui/shell/MainForm.h"
 
@@ -22,6 +23,7 @@ int main(int argc, char** argv)
     if (parser.isSet(rootOption))
         DataPath::setRoot(parser.value(rootOption));
     MsgBox::setApplicationTitle(MainForm::productTitle());
+    IchigyoTx::install();
 
     // A mistyped data folder is reported, never created: an empty folder would only fail later.
     const QString root = DataPath::root();

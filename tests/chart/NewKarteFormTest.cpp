@@ -1,3 +1,4 @@
+#include "InputMethod.h"
 #include "KarteFixture.h"
 #include "MessageLog.h"
 #include "TestFixture.h"
@@ -81,6 +82,30 @@ private slots:
         QCOMPARE(form.result(), int(QDialog::Accepted));
     }
 
+    // An ear tag and an individual number committed full-width by an input method name the chart
+    // and fill its animal line half-width; the name box keeps its input method.
+    void earTagCommittedFullWidthNamesTheChartHalfWidth()
+    {
+        SharedState::get().setKen(QStringLiteral("宮崎県"));
+        NewKarteForm form;
+        QVERIFY(WindowMouse::showWindow(&form));
+        for (const int box : {0, 2})
+            QVERIFY(!InputMethod::enabled(form.inpTx.at(box)));
+        QVERIFY(InputMethod::enabled(form.inpTx.at(1)));
+        QVERIFY(WindowMouse::click(form.inpTx.at(0)));
+        InputMethod::commit(form.inpTx.at(0), QStringLiteral("７７７７"));
+        QVERIFY(WindowMouse::click(form.inpTx.at(1)));
+        InputMethod::commit(form.inpTx.at(1), QStringLiteral("はな"));
+        QVERIFY(WindowMouse::click(form.inpTx.at(2)));
+        InputMethod::commit(form.inpTx.at(2), QStringLiteral("１２３"));
+        answerKind(1);
+        QVERIFY(WindowMouse::click(form.CmdGd->at(1)));
+        QCOMPARE(QDir(root->file("H7")).entryList(QDir::Files), QStringList{"H7_00010001_7777_0.sxd"});
+        const QStringList lines = TestFixture::readCp932(root->file("H7/H7_00010001_7777_0.sxd"));
+        QVERIFY2(lines.value(1).contains(QStringLiteral("'はな:123'")) && lines.value(1).contains(QStringLiteral("'7777'")),
+                 qPrintable(lines.value(1)));
+    }
+
     // The kind dialog left by Escape or by its title bar chooses nothing, whatever an earlier
     // opening chose: no chart is written and the dialog stays open with the input as typed.
     void kindDialogClosedWritesNothing_data()
@@ -125,6 +150,7 @@ private slots:
         QTest::newRow("typographic apostrophe") << "1234" << "は’な" << " ’ は使用できません。";
         QTest::newRow("file name character") << "12*4" << "" << "使用できない文字 * が入力されています。";
         QTest::newRow("length") << "123" << "" << "耳標は4桁か10桁を入力してください。";
+        QTest::newRow("character the chart cannot hold") << "1234" << "𠮷号" << "名号の「𠮷」は保存できない文字です。";
     }
 
     void refusals()

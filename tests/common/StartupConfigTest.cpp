@@ -182,7 +182,6 @@ private slots:
         QCOMPARE(s.TodayDate, todayDate);
         QFETCH(QString, reiwa);
         QCOMPARE(s.ReiwaNen, reiwa);
-        QCOMPARE(s.DefaultNendo, QStringLiteral("5"));
     }
 
     void sharedValuesOfStartup()

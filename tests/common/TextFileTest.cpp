@@ -142,6 +142,29 @@ private slots:
         QCOMPARE(at, qsizetype(2));
     }
 
+    // The character a line cannot hold is named whole, never as half a surrogate pair, with
+    // the file and the line where a file is written.
+    void unencodableCharacterIsNamedWhole_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("character");
+        QTest::newRow("outside the BMP") << QStringLiteral("𠮷田 花子") << QStringLiteral("𠮷");
+        QTest::newRow("emoji after kanji") << QStringLiteral("牛舎😀") << QStringLiteral("😀");
+        QTest::newRow("in the BMP") << QStringLiteral("5€") << QStringLiteral("€");
+        QTest::newRow("every one held") << QStringLiteral("髙﨑 ① ㈱ 〜") << QString();
+    }
+    void unencodableCharacterIsNamedWhole()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, character);
+        QCOMPARE(Cp932::unencodable(text), character);
+        TempDataRoot root;
+        QString error;
+        QCOMPARE(TextFile::write(root.file("a.txt"), QStringList{"first", text}, &error), character.isEmpty());
+        if (!character.isEmpty())
+            QCOMPARE(error, QStringLiteral("書き込めない文字があります: %1（2 行目の「%2」）").arg(root.file("a.txt"), character));
+    }
+
     void byteLength_data()
     {
         QTest::addColumn<QString>("text");

@@ -151,6 +151,28 @@ private slots:
         QCOMPARE(hand().ByoCode, QStringLiteral("1-4-12"));
     }
 
+    // The arrow keys choose as the mouse does: the middle classes follow the major class the
+    // highlight moves to, the names the middle class, the selection the name.
+    void chooseWithTheKeys()
+    {
+        TempDataRoot root;
+        writeCodeFiles(root);
+        ByoNameForm form;
+        WindowMouse::clickRow(form.BigList, 0);
+        QTest::keyClick(form.BigList, Qt::Key_Down);
+        QCOMPARE(KouhoListFile::items(form.MidleList), QStringList{"上部気道"});
+        QTest::keyClick(form.BigList, Qt::Key_Up);
+        QCOMPARE(KouhoListFile::items(form.MidleList), (QStringList{"心臓病", "心膜疾患", "血管病", "空", "小数", "端なし"}));
+        WindowMouse::clickRow(form.MidleList, 0);
+        QTest::keyClick(form.MidleList, Qt::Key_Down);
+        QCOMPARE(KouhoListFile::items(form.ListList), QStringList{"心膜炎"});
+        WindowMouse::clickRow(form.MidleList, 0);
+        WindowMouse::clickRow(form.ListList, 0);
+        QTest::keyClick(form.ListList, Qt::Key_Down);
+        QCOMPARE(form.ByoNameGd[0]->text(), QStringLiteral("心内膜炎"));
+        QCOMPARE(form.ByoNameGd[1]->text(), QStringLiteral("1-4-12"));
+    }
+
     // Escape closes the picker as "閉じる" does: a chosen name is not handed back.
     void escapeClosesAsClose()
     {

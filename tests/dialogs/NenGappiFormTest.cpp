@@ -1,3 +1,4 @@
+#include "InputMethod.h"
 #include "NewInputViewStub.h"
 #include "TestFixture.h"
 #include "TestRegistry.h"
@@ -122,6 +123,83 @@ private slots:
         s.presetToday(today);
         s.presetKioku(kioku);
         QCOMPARE(s.text(), text);
+    }
+
+    // The date a field holds, with its era letter or as the charts store it; a text that is no
+    // date the labels can show leaves today's year.
+    void presetShown_data()
+    {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("taken");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("chart date") << "7.4.6" << true << "R7.4.6";
+        QTest::newRow("Reiwa") << "R7.4.6" << true << "R7.4.6";
+        QTest::newRow("Reiwa 12") << "R12.10.31" << true << "R12.10.31";
+        QTest::newRow("Heisei") << "H30.12.1" << true << "H30.12.1";
+        QTest::newRow("Heisei without letter") << "30.4.6" << true << "H30.4.6";
+        QTest::newRow("12 after today's Reiwa year") << "12.3.4" << true << "H12.3.4";
+        QTest::newRow("Showa") << "S63.1.2" << true << "S63.1.2";
+        QTest::newRow("blanks around") << " 7.4.6 " << true << "R7.4.6";
+        QTest::newRow("code answer") << "未.経.産" << false << "R8..";
+        QTest::newRow("dash") << "-" << false << "R8..";
+        QTest::newRow("empty") << "" << false << "R8..";
+        QTest::newRow("Heisei 5") << "H5.1.1" << false << "R8..";
+        QTest::newRow("month 13") << "7.13.1" << false << "R8..";
+        QTest::newRow("no day") << "7.4." << false << "R8..";
+    }
+    void presetShown()
+    {
+        QFETCH(QString, shown);
+        QFETCH(bool, taken);
+        QFETCH(QString, text);
+        NenGappiState s;
+        s.presetToday(QStringLiteral("2026/5/7"));
+        QCOMPARE(s.presetShown(shown), taken);
+        QCOMPARE(s.text(), text);
+    }
+
+    // Opened on a field that holds 7.4.6 in Reiwa 8, the picker stands on that date: a click on
+    // the month and the day corrects it to 7.5.7, not to a date of this year. On an empty field
+    // it stands on this year, and the next opener does not inherit the date.
+    void opensOnTheDateOfTheField()
+    {
+        start("佐賀県", "2026/5/7");
+        QString opened;
+        ModalHost::setHandler([&opened](QDialog& dialog) {
+            auto& picker = static_cast<NenGappiForm&>(dialog);
+            opened = picker.HidukeGd->text();
+            if (opened.endsWith(QStringLiteral("..")))
+                return 0;
+            pointAndClick(digit(picker, NenGappiForm::ManthGd, "5"));
+            pointAndClick(digit(picker, NenGappiForm::DayGd1, "0"));
+            pointAndClick(digit(picker, NenGappiForm::DayGd2, "7"));
+            pointAndClick(picker.Label1->at(1));
+            return picker.result();
+        });
+        NenGappiForm::open(nullptr, 0, 0, QStringLiteral("7.4.6"));
+        QCOMPARE(opened, QStringLiteral("R7.4.6"));
+        QCOMPARE(hand().NenGappiOut, QStringLiteral("R7.5.7"));
+        QCOMPARE(parts(), (QStringList{"7", "5", "7"}));
+        NenGappiForm::open(nullptr, 0, 0);
+        QCOMPARE(opened, QStringLiteral("R8.."));
+        hand().NenGappiMode = 0;
+        {
+            NenGappiForm careless;
+            QCOMPARE(careless.HidukeGd->text(), QStringLiteral("R8.."));
+        }
+    }
+
+    // The code entry takes the digit the input method commits full-width.
+    void codeCommittedFullWidth()
+    {
+        start("鳥取県");
+        hand().NenGappiMode = 2;
+        NenGappiForm form;
+        QVERIFY(WindowMouse::click(form.inpTx));
+        QVERIFY(!InputMethod::enabled(form.inpTx));
+        InputMethod::commit(form.inpTx, QStringLiteral("２"));
+        QVERIFY(WindowMouse::click(form.Label1->at(1)));
+        QCOMPARE(parts(), (QStringList{"未", "授", "精"}));
     }
 
     // The digits are chosen with the mouse where they stand in the window, the hover outline

@@ -215,7 +215,12 @@ private slots:
         QCOMPARE(SharedState::get().Hand.NenGappiMode, 0);
         pickDates({"0", "7", "9", "", ""});
         WindowMouse::click(form.CmdGd->at(5));
-        QCOMPARE(form.K_InpText[8]->text(), QStringLiteral("7.4.2"));
+        // Opened on the date the box holds, the month alone corrects it; on an empty box a
+        // month alone is no date, and the box stays as it was.
+        QCOMPARE(form.K_InpText[8]->text(), QStringLiteral("7.9.2"));
+        form.K_InpText[8]->clear();
+        WindowMouse::click(form.CmdGd->at(5));
+        QCOMPARE(form.K_InpText[8]->text(), QString());
         pickDates({"0", "7", "9", "1", "1"}, false);
         WindowMouse::click(form.CmdGd->at(8));
         QCOMPARE(form.K_InpText[11]->text(), QStringLiteral("7.4.12"));

@@ -110,7 +110,6 @@ void openSample(const QString& root, const QString& kenName, bool stress)
     SharedState& s = SharedState::get();
     s.setKen(kenName);
     s.KarteNendo = QStringLiteral("7");
-    s.DefaultNendo = QStringLiteral("5");
     s.TodayDate = QStringLiteral("2025/5/20");
     s.CurrentNouka = {QStringLiteral("東谷"), QStringLiteral("山本 一郎"), QStringLiteral("00010001"), QString()};
     s.PrintJobList = {QStringLiteral("H7_00010001_1234_0.sxd'第四胃変位'7.4.3")};

@@ -51,7 +51,7 @@ private slots:
         QFile::remove(PrintMiyazakiForm::ocrWidthPath());
     }
 
-    // A fresh run: nothing ticked, no date, the built-in year, the thickness of the file; the
+    // A fresh run: nothing ticked, no date, the data year, the thickness of the file; the
     // frames of veterinarian numbers stay hidden.
     void firstOpening()
     {
@@ -62,7 +62,7 @@ private slots:
         for (QCheckBox* box : form.PrintCh)
             QVERIFY(!box->isChecked());
         QCOMPARE(form.HidukeGd->text(), QString());
-        QCOMPARE(form.NenDoGd->text(), QStringLiteral("5"));
+        QCOMPARE(form.NenDoGd->text(), QStringLiteral("7"));
         QCOMPARE(form.inpTx->text(), QStringLiteral("9"));
         QVERIFY(!form.DocNoFrame1->isVisible());
         QVERIFY(!form.DocNoFrame2->isVisible());

@@ -108,7 +108,7 @@ private slots:
         QVERIFY(form.DocOp[0]->isChecked());
         QVERIFY(!form.ByoCh->isChecked());
         QCOMPARE(form.HidukeGd->text(), QString());
-        QCOMPARE(form.NenDoGd->text(), QStringLiteral("5"));
+        QCOMPARE(form.NenDoGd->text(), QStringLiteral("7"));
         QCOMPARE(boxes(form), (QStringList{"3", "1", "0", "0"}));
         QCOMPARE(form.Label1->text().contains("検案書"), clinicB);
     }

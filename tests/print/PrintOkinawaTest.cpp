@@ -28,7 +28,7 @@ private slots:
         openSample(root, QStringLiteral("沖縄県"));
     }
 
-    // The heading names the form; the built-in year shows; print start prints the job list
+    // The heading names the form; the data year shows; print start prints the job list
     // into one document and says so.
     void printStart()
     {
@@ -36,7 +36,7 @@ private slots:
         PrintOkinawa form;
         form.show();
         QCOMPARE(form.ShosikiLabel->text(), QStringLiteral("書式：沖縄県"));
-        QCOMPARE(form.NenDoGd->text(), QStringLiteral("5"));
+        QCOMPARE(form.NenDoGd->text(), QStringLiteral("7"));
         QVERIFY(MsgBox::log().isEmpty());
         form.CmdGd_Click(1);
         QCOMPARE(MsgBox::log().last().text, QStringLiteral("カルテの日付を入力してください。"));

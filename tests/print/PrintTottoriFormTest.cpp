@@ -38,14 +38,14 @@ private slots:
         openSample(root, QStringLiteral("鳥取県"));
     }
 
-    // The first opening of a run: no date, the built-in year, the identity of the registers; print
+    // The first opening of a run: no date, the data year, the identity of the registers; print
     // start refuses the missing date.
     void firstOpening()
     {
         PrintTottoriForm form;
         form.show();
         QCOMPARE(form.HidukeGd->text(), QString());
-        QCOMPARE(form.NenDoGd->text(), QStringLiteral("5"));
+        QCOMPARE(form.NenDoGd->text(), QStringLiteral("7"));
         QCOMPARE(SharedState::get().DoctorInfo.DoctorName, QStringLiteral("佐藤 誠"));
         QCOMPARE(SharedState::get().DoctorInfo.DoctorCode, QStringLiteral("1234"));
         auto device = recordPrints();
@@ -77,21 +77,26 @@ private slots:
         QCOMPARE(SharedState::get().Hand.TottoriSyusinChKioku, 1);
     }
 
-    // Only a completed date replaces the shown one; print start refuses a date that is not
-    // year, month and day.
+    // Only a completed date replaces the shown one; the picker opens on the date shown, so that
+    // a month picked alone corrects it; print start refuses a date that is not year, month and
+    // day.
     void chartDate()
     {
         PrintTottoriForm form;
+        SharedState::get().TodayDate = QStringLiteral("2026/5/20");
+        ModalHost::setHandler(pickDate({"", "", "", "", ""}, 1));      // today's year, no day: kept
+        form.CmdGd_Click(2);
+        QCOMPARE(form.HidukeGd->text(), QString());
         ModalHost::setHandler(pickDate({"0", "7", "5", "2", "0"}, 1));
         form.CmdGd_Click(2);
         QCOMPARE(form.HidukeGd->text(), QStringLiteral("R7.5.20"));
         QCOMPARE(SharedState::get().Hand.NenGappiBirthMode, 0);
-        ModalHost::setHandler(pickDate({"0", "6", "3", "", ""}, 1));   // no day: kept
+        ModalHost::setHandler(pickDate({"", "", "6", "", ""}, 1));     // the month alone
         form.CmdGd_Click(2);
-        QCOMPARE(form.HidukeGd->text(), QStringLiteral("R7.5.20"));
+        QCOMPARE(form.HidukeGd->text(), QStringLiteral("R7.6.20"));
         ModalHost::setHandler(pickDate({"0", "6", "3", "1", "1"}, 0)); // "閉る": kept
         form.CmdGd_Click(2);
-        QCOMPARE(form.HidukeGd->text(), QStringLiteral("R7.5.20"));
+        QCOMPARE(form.HidukeGd->text(), QStringLiteral("R7.6.20"));
         form.HidukeGd->setText("R7.5");
         auto device = recordPrints();
         form.CmdGd_Click(1);
@@ -106,7 +111,7 @@ private slots:
         form.HidukeGd->setText("R7.5.20");
         ModalHost::setHandler(typeNendo(" ab"));   // a blank and letters are no digits of a year: not taken
         form.CmdGd_Click(3);
-        QCOMPARE(form.NenDoGd->text(), QStringLiteral("5"));
+        QCOMPARE(form.NenDoGd->text(), QStringLiteral("7"));
         ModalHost::setHandler(typeNendo("8"));
         form.CmdGd_Click(3);
         QCOMPARE(form.NenDoGd->text(), QStringLiteral("8"));

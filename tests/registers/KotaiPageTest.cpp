@@ -140,6 +140,14 @@ private slots:
     {
         MasterSetup::startAs("鳥取県");
         MasterForm form;
+        // A picker left without a full date leaves the date as it was.
+        const QString unset = form.kotai->GappiGd[0]->text();
+        ModalHost::setHandler([](QDialog& dialog) {
+            static_cast<LabelButton*>(dialog.findChild<QLabel*>("Digit2_5"))->click();
+            return 0;
+        });
+        form.kotai->InpGd_Click(3);
+        QCOMPARE(form.kotai->GappiGd[0]->text(), unset);
         int birthMode = 0;
         ModalHost::setHandler([&birthMode](QDialog& dialog) {
             birthMode = SharedState::get().Hand.NenGappiBirthMode;
@@ -151,13 +159,13 @@ private slots:
         QCOMPARE(form.kotai->GappiGd[0]->text(), QStringLiteral("R7.4.8"));
         QCOMPARE(birthMode, 1);
         QCOMPARE(SharedState::get().Hand.NenGappiBirthMode, 0);
-        // A picker left without a full date leaves the date as it was.
+        // Opened on the date shown, the month alone corrects it.
         ModalHost::setHandler([](QDialog& dialog) {
             static_cast<LabelButton*>(dialog.findChild<QLabel*>("Digit2_5"))->click();
             return 0;
         });
         form.kotai->InpGd_Click(3);
-        QCOMPARE(form.kotai->GappiGd[0]->text(), QStringLiteral("R7.4.8"));
+        QCOMPARE(form.kotai->GappiGd[0]->text(), QStringLiteral("R7.5.8"));
     }
 
     // With no farmer chosen the page shows none and writes nothing.

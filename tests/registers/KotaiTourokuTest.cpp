@@ -96,6 +96,38 @@ private slots:
         QCOMPARE(c.title, message.startsWith("地域") ? QStringLiteral("入力確認") : message.isEmpty() ? QString() : QStringLiteral("確認"));
     }
 
+    // A character the chart cannot hold is refused naming the box, with the box to correct.
+    void unstorableCharacterNamesItsBox_data()
+    {
+        QTest::addColumn<QString>("ken");
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("名号") << "鳥取県" << 2 << "𠮷号" << "名号の「𠮷」は保存できない文字です。";
+        QTest::newRow("毛色") << "鳥取県" << 4 << "黒😀" << "毛色の「😀」は保存できない文字です。";
+        QTest::newRow("特徴") << "鳥取県" << 0 << "額に𠮷" << "特徴の「𠮷」は保存できない文字です。";
+        QTest::newRow("鹿児島県 number") << "鹿児島県" << 3 << "12𠮷" << "個体番号の「𠮷」は保存できない文字です。";
+    }
+    void unstorableCharacterNamesItsBox()
+    {
+        QFETCH(QString, ken);
+        QFETCH(int, box);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        KotaiTouroku::Input in = animal(box == 3 ? text : QStringLiteral("1234"));
+        if (box == 2)
+            in.Meigou = text;
+        else if (box == 4)
+            in.Keiro = text;
+        else if (box == 0)
+            in.Tokutyo = text;
+        QStringList boxes(15);
+        boxes[box] = text;
+        const TourokuCheck c = KotaiTouroku::check(boxes, in, KenInfo::fromName(ken), farmer(), "東谷  山本 一郎");
+        QCOMPARE(c.text, message);
+        QCOMPARE(c.box, box);
+    }
+
     // A farmer code from an old register that cannot stand in a file name refuses the register.
     void farmerCodeOfTheRegisterIsChecked()
     {

@@ -1,8 +1,10 @@
 #include "Columns.h"
+#include "InputMethod.h"
 #include "KarteFixture.h"
 #include "TestFixture.h"
 #include "TestRegistry.h"
 #include "TextFit.h"
+#include "WindowMouse.h"
 
 #include "core/common/DataPath.h"
 #include "core/common/SharedState.h"
@@ -577,6 +579,43 @@ private slots:
         // The search shows disease 1's outcome in every installation.
         QCOMPARE(form.RirekiGrid->textMatrix(1, 7), QStringLiteral("治癒"));
         QVERIFY(form.RirekiGrid->textMatrix(1, 6) != QStringLiteral("5.4.2"));
+    }
+
+    // The ear tag is found whichever width it was typed in and whichever it was registered in:
+    // the box takes no input method, and what one commits there is made half-width.
+    void searchTakesEitherWidth_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("found");
+        QTest::newRow("committed full-width") << "０００２" << "H5_00010001_0002_0.sxd";
+        QTest::newRow("registered full-width") << "7777" << "H5_00010001_７７７７_0.sxd";
+    }
+    void searchTakesEitherWidth()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, found);
+        Installation inst("鳥取県,0");
+        inst.chart("00010001", "0002", "もも:2");
+        inst.chart("00010001", "７７７７", "ゆき:3");
+        MainForm form;
+        listFarmer(form);
+        QVERIFY(WindowMouse::click(form.KensakuTx));
+        QVERIFY(!InputMethod::enabled(form.KensakuTx));
+        if (typed.at(0).unicode() < 0x80)
+            QTest::keyClicks(form.KensakuTx, typed);
+        else
+            InputMethod::commit(form.KensakuTx, typed);
+        QTest::keyClick(form.KensakuTx, Qt::Key_Return);
+        QCOMPARE(MsgBox::log().size(), 0);
+        QCOMPARE(SharedState::get().CurrentKarteFile, found);
+    }
+
+    // In 茨城県 the search takes the animal's name: the box keeps its input method.
+    void searchByNameKeepsTheInputMethod()
+    {
+        Installation inst("茨城県,IBRANCH");
+        MainForm form;
+        QVERIFY(InputMethod::enabled(form.KensakuTx));
     }
 
     void classLetterFilter_data()

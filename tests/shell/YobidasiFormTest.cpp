@@ -74,6 +74,26 @@ private slots:
         QCOMPARE(SharedState::get().CurrentNouka.NoukaName, QStringLiteral("川口 花子"));
     }
 
+    // The arrow keys choose as the mouse does: Down in the district list lists the farmers of the
+    // next district, Down in the name list chooses the next farmer.
+    void farmerChosenWithTheKeys()
+    {
+        TempDataRoot root;
+        DataPath::setRoot(TestFixture::copySample(root.path()));
+        YobidasiForm form;
+        QVERIFY(WindowMouse::clickItem(form.TikuList, "東谷"));
+        QTest::keyClick(form.TikuList, Qt::Key_Down);
+        QCOMPARE(form.TikuList->currentItem()->text(), QStringLiteral("西原"));
+        QCOMPARE(items(form.NameList), QStringList{"森田 健"});
+        QCOMPARE(SharedState::get().CurrentNouka.NoukaTiku, QStringLiteral("西原"));
+        QTest::keyClick(form.TikuList, Qt::Key_Up);
+        QCOMPARE(items(form.NameList), (QStringList{"山本 一郎", "川口 花子"}));
+        QVERIFY(WindowMouse::clickItem(form.NameList, "山本 一郎"));
+        QTest::keyClick(form.NameList, Qt::Key_Down);
+        QCOMPARE(form.CodeGd->text(), QStringLiteral("00010002"));
+        QCOMPARE(SharedState::get().CurrentNouka.NoukaName, QStringLiteral("川口 花子"));
+    }
+
     void sameNamedFarmersKeepTheirOwnCodes_data()
     {
         QTest::addColumn<QString>("tiku");

@@ -9,6 +9,7 @@
 
 #include "ui/attorney/IninjyoForm.h"
 #include "ui/attorney/PrintMiyazakiIninnjyoForm.h"
+#include "ui/common/IchigyoTx.h"
 #include "ui/common/ModalHost.h"
 #include "ui/common/MsgBox.h"
 #include "ui/common/PrintDeviceSource.h"
@@ -26,6 +27,7 @@ void TestFixture::initApplication()
     // Boxes are answered by the test responder, never by the script switch of the program.
     qunsetenv("NOLVARI_AUTO_ANSWER");
     FontSetup::install();
+    IchigyoTx::install();
 }
 
 void TestFixture::resetGlobals()

@@ -112,7 +112,16 @@ TourokuCheck NewKarteEntry::check(const Input& input, const QString& noukaCode, 
         if (!quote.isEmpty())
             return TourokuCheck::refuse(QStringLiteral(" %1 は使用できません。").arg(quote), kakunin, i);
     }
-    return mimibanCheck(KarteText::trim(input.Mimiban));
+    const TourokuCheck mimiban = mimibanCheck(KarteText::trim(input.Mimiban));
+    if (!mimiban.ok())
+        return mimiban;
+    const QString captions[] = {QStringLiteral("耳標"), QStringLiteral("名号"), QStringLiteral("個体番号")};
+    for (int i = 0; i < 3; ++i) {
+        const TourokuCheck moji = TourokuCheck::moji(captions[i], boxes[i], i);
+        if (!moji.ok())
+            return moji;
+    }
+    return TourokuCheck::pass();
 }
 
 QString NewKarteEntry::fileName(const QString& nendo, const QString& noukaCode, const QString& mimiban, bool kousi)

@@ -212,6 +212,22 @@ std::optional<QByteArray> Cp932::encode(QStringView text, qsizetype* errorIndex)
     return std::nullopt;
 }
 
+QString Cp932::unencodable(QStringView text)
+{
+    qsizetype bad = -1;
+    if (encode(text, &bad))
+        return QString();
+    return characterAt(text, bad);
+}
+
+QString Cp932::characterAt(QStringView text, qsizetype index)
+{
+    if (index < 0 || index >= text.size())
+        return QString();
+    const bool pair = text.at(index).isHighSurrogate() && index + 1 < text.size() && text.at(index + 1).isLowSurrogate();
+    return text.mid(index, pair ? 2 : 1).toString();
+}
+
 int Cp932::byteLength(QStringView text)
 {
     int total = 0;

@@ -19,6 +19,11 @@ public:
     // Encodes text; on a character the code page cannot hold returns nothing and puts the
     // character's index into errorIndex.
     static std::optional<QByteArray> encode(QStringView text, qsizetype* errorIndex = nullptr);
+    // The first character of text that the code page cannot hold, whole (both halves of a
+    // character outside the BMP, such as 𠮷 or an emoji); empty when it holds them all.
+    static QString unencodable(QStringView text);
+    // The character that starts at index, whole: two code units for a surrogate pair.
+    static QString characterAt(QStringView text, qsizetype index);
 
     // The number of bytes the text takes in the code page; a character it cannot hold counts one.
     static int byteLength(QStringView text);

@@ -33,6 +33,7 @@ struct HandOver
     // Date picker: the caller sets the modes, the picker returns the date text and its parts.
     int NenGappiMode = 0;       // 1 last calving, 2 last insemination, -1 post-mortem, 0 other
     int NenGappiBirthMode = 0;  // 1 = a birth date (the Showa years 60 to 69 offered)
+    QString NenGappiIn;         // the date the field holds, which the picker opens on; empty: today
     QString NenGappiOut;        // the date text of a full date picked in this opening, else empty
     QString NenGappiYearOut;    // empty: no date
     QString NenGappiManthOut;

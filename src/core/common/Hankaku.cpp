@@ -52,3 +52,14 @@ QString Hankaku::convert(QStringView text)
     }
     return out;
 }
+
+QString Hankaku::eisu(QStringView text)
+{
+    QString out = text.toString();
+    for (QChar& c : out) {
+        const char16_t u = c.unicode();
+        if ((u >= u'０' && u <= u'９') || (u >= u'Ａ' && u <= u'Ｚ') || (u >= u'ａ' && u <= u'ｚ'))
+            c = QChar(char16_t(u - 0xFEE0));
+    }
+    return out;
+}

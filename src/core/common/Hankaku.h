@@ -9,4 +9,7 @@ class Hankaku
 {
 public:
     static QString convert(QStringView text);
+    // Only the full-width digits and Latin letters made half-width: what a code, an ear tag or an
+    // individual number holds, typed through an input method or pasted.
+    static QString eisu(QStringView text);
 };

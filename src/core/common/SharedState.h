@@ -83,7 +83,6 @@ public:
     QString KarteNendo;
     QString TodayDate;     // yyyy/M/d
     QString ReiwaNen;
-    QString DefaultNendo;
     SiteProfile Site;      // the row of the installation's site, read at start-up
     QList<SiteProfile> SiteRows;
 

@@ -161,7 +161,6 @@ bool StartupConfig::load(SharedState& state, const QDate& today, QString* errorT
 
     if (!readKiokuNendo(kiokuNendoFilePath(), state.KarteNendo, errorText))
         return false;
-    state.DefaultNendo = QStringLiteral("5");
     state.TakukaraOut.clear();
     state.TodayDate = todayDate(today);
     state.ReiwaNen = reiwaNen(state.TodayDate);

@@ -213,7 +213,7 @@ bool TextFile::encode(const QString& localPath, const QList<TextLine>& lines, QB
         if (!lines.at(i).encoded(bytes, &bad)) {
             if (errorText)
                 *errorText = QStringLiteral("書き込めない文字があります: %1（%2 行目の「%3」）")
-                                 .arg(localPath).arg(i + 1).arg(lines.at(i).text.mid(bad, 1));
+                                 .arg(localPath).arg(i + 1).arg(Cp932::characterAt(lines.at(i).text, bad));
             return false;
         }
         const TextLine& line = lines.at(i);

@@ -69,6 +69,63 @@ void NenGappiState::chooseYear1(const QString& caption)
         Gengo = QStringLiteral("H");
 }
 
+namespace {
+// A part of a shown date: digits only, as a number; -1 otherwise.
+int shownNumber(const QString& part)
+{
+    if (part.isEmpty() || part.size() > 2)
+        return -1;
+    for (const QChar c : part)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return -1;
+    return part.toInt();
+}
+
+// The era of a year shown without its letter, as the picker's labels read it.
+QString eraOfYear(int year, int todayReiwa)
+{
+    if (year < 10)
+        return QStringLiteral("R");
+    if (year < 30)
+        return year <= todayReiwa ? QStringLiteral("R") : QStringLiteral("H");
+    if (year < 40)
+        return QStringLiteral("H");
+    return year >= 60 && year < 70 ? QStringLiteral("S") : QString();
+}
+} // namespace
+
+bool NenGappiState::presetShown(const QString& shown)
+{
+    QString text = shown.trimmed();
+    QString era;
+    if (text.startsWith(QLatin1Char('R')) || text.startsWith(QLatin1Char('H')) || text.startsWith(QLatin1Char('S'))) {
+        era = text.left(1);
+        text.remove(0, 1);
+    }
+    const QStringList parts = text.split(QLatin1Char('.'));
+    if (parts.size() != 3)
+        return false;
+    const int year = shownNumber(parts.at(0));
+    const int month = shownNumber(parts.at(1));
+    const int day = shownNumber(parts.at(2));
+    if (year < 0 || month < 1 || month > 12 || day < 1 || day > 31)
+        return false;
+    if (era.isEmpty())
+        era = eraOfYear(year, todayReiwa);
+    const bool shows = (era == QStringLiteral("R") && year < 30) || (era == QStringLiteral("H") && year >= 10 && year < 40)
+                       || (era == QStringLiteral("S") && year >= 60 && year < 70);
+    if (!shows)
+        return false;
+    chooseYear1(QString::number(year / 10));
+    if (era != QStringLiteral("S"))
+        Gengo = era;
+    Year2 = QString::number(year % 10);
+    Manth = QString::number(month);
+    Day1 = QString::number(day / 10);
+    Day2 = QString::number(day % 10);
+    return true;
+}
+
 void NenGappiState::presetKioku(const QString& remembered)
 {
     if (!remembered.contains(QLatin1Char('.')))

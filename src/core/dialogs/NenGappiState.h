@@ -39,6 +39,12 @@ public:
     // presets nothing. A remembered year of tens 1 or 2 is Reiwa up to today's Reiwa year, else
     // Heisei.
     void presetKioku(const QString& remembered);
+    // The date a field already holds, so that the picker opens on it: year, month and day joined
+    // by ".", an era letter (R, H, S) before the year or none (the year as the charts store it: a
+    // year below 10 is Reiwa, 30 to 39 Heisei, 60 to 69 Showa, 10 to 29 Reiwa up to today's
+    // Reiwa year and Heisei above it). False, with nothing changed, for a text that is no such
+    // date or one the labels cannot show (a code answer, "-", H5).
+    bool presetShown(const QString& shown);
     // A click on the tens label: the tens 0 and 3 bring their era along.
     void chooseYear1(const QString& caption);
 

@@ -31,7 +31,19 @@ TourokuCheck KotaiTouroku::check(const QStringList& boxes, const Input& in, Ken 
         return TourokuCheck::refuse(QStringLiteral("畜種を選択してください。"), TourokuCheck::Kakunin);
     if (nameHyoji.isEmpty() || nameHyoji == QStringLiteral("-") || !nouka.chosen() || nouka.NoukaCode.trimmed().isEmpty())
         return TourokuCheck::refuse(QStringLiteral("地域・氏名が入力されていません。"), QStringLiteral("入力確認"));
-    return noukaCodeCheck(nouka);
+    const TourokuCheck code = noukaCodeCheck(nouka);
+    if (!code.ok())
+        return code;
+    const QString mimiCaption = ken == Ken::Kagoshima ? QStringLiteral("個体番号") : QStringLiteral("耳標番号");
+    const QList<std::tuple<QString, QString, int>> stored{
+        {QStringLiteral("名号"), in.Meigou, 2}, {mimiCaption, in.Mimi, 3}, {QStringLiteral("個体番号"), in.KotaiNo, 1},
+        {QStringLiteral("毛色"), in.Keiro, 4}, {QStringLiteral("特徴"), in.Tokutyo, 0}};
+    for (const auto& [caption, text, box] : stored) {
+        const TourokuCheck moji = TourokuCheck::moji(caption, text, box);
+        if (!moji.ok())
+            return moji;
+    }
+    return TourokuCheck::pass();
 }
 
 // The farmer code comes from the register, which an older version may have written with any

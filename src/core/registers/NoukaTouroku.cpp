@@ -7,7 +7,29 @@ namespace {
 const QString NyuryokuKakunin = QStringLiteral("入力確認");
 } // namespace
 
-TourokuCheck NoukaTouroku::check(const QStringList& boxes, const Input& input, Action action)
+namespace {
+// The boxes of a farmer line by their captions (without brackets) and their index among the
+// window's boxes, in the order the page shows them.
+TourokuCheck noukaMoji(const NoukaTouroku::Input& in, const QString& kumiaiCaption)
+{
+    const QString kumiai = QString(kumiaiCaption).remove(QLatin1Char('[')).remove(QLatin1Char(']'));
+    const QList<std::tuple<QString, QString, int>> boxes{
+        {QStringLiteral("氏名"), in.Name, 6}, {QStringLiteral("農家番号"), in.Code, 7},
+        {QStringLiteral("呼出名"), in.Yobi, 9}, {QStringLiteral("住所"), in.Jyusyo, 8},
+        {kumiai, in.Kumiai, 12}, {QStringLiteral("出張所"), in.Syuttyo, 10},
+        {QStringLiteral("地域番号"), in.Tiiki, 11}, {QStringLiteral("地区コード"), in.TikuCode1, 13},
+        {QStringLiteral("地区コード"), in.TikuCode2, 14}};
+    for (const auto& [caption, text, box] : boxes) {
+        const TourokuCheck c = TourokuCheck::moji(caption, text, box);
+        if (!c.ok())
+            return c;
+    }
+    return TourokuCheck::pass();
+}
+} // namespace
+
+TourokuCheck NoukaTouroku::check(const QStringList& boxes, const Input& input, Action action,
+                                 const QString& kumiaiCaption)
 {
     for (int i = 0; i < boxes.size(); ++i) {
         const QString quote = TourokuCheck::quoteIn(boxes.at(i));
@@ -24,6 +46,8 @@ TourokuCheck NoukaTouroku::check(const QStringList& boxes, const Input& input, A
         return TourokuCheck::refuse(QStringLiteral("使用できない文字 %1 が入力されています。").arg(bad), TourokuCheck::Kakunin, 7);
     if (action == Action::Touroku && input.Yobi.isEmpty())
         return TourokuCheck::refuse(QStringLiteral("呼出文字を入力してください。"), NyuryokuKakunin, 9);
+    if (action == Action::Touroku)
+        return noukaMoji(input, kumiaiCaption);
     return TourokuCheck::pass();
 }
 

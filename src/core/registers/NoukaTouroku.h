@@ -28,8 +28,11 @@ public:
     enum class Action { Touroku, Sakujo };
 
     // The checks of 登録 and 削除 in their order. boxes are the texts of every input box of the
-    // window (the animal page's too), in index order.
-    static TourokuCheck check(const QStringList& boxes, const Input& input, Action action);
+    // window (the animal page's too), in index order. 登録 refuses last a box holding a character
+    // the register's code page cannot hold, named by its caption (kumiaiCaption: the association
+    // box's, "[組合番号]" or "[区分]").
+    static TourokuCheck check(const QStringList& boxes, const Input& input, Action action,
+                              const QString& kumiaiCaption = QStringLiteral("[組合番号]"));
 
     // The register line of a farmer of the district: nine values cleaned and two empty fields.
     static QString line(const QString& tiku, const Input& input);

@@ -4,6 +4,7 @@
 #include "core/chart/KarteHeader.h"
 #include "core/chart/KarteScan.h"
 #include "core/chart/KarteText.h"
+#include "core/common/Hankaku.h"
 #include "core/common/KarteFolderList.h"
 
 bool KotaiList::belongsTo(const QStringList& kotaiFields, const QString& fileName,
@@ -88,10 +89,13 @@ bool nameBeforeColon(const QString& column, const QString& text)
 }
 } // namespace
 
-bool KotaiList::searchMatches(const QStringList& row, Ken ken, const QString& text)
+// Digits and Latin letters count alike in either width: an ear tag registered through an input
+// method left on is found by the one typed with it off, and the other way round.
+bool KotaiList::searchMatches(const QStringList& row, Ken ken, const QString& typed)
 {
-    const QString earTag = row.value(1);
-    const QString name = row.value(3);
+    const QString earTag = Hankaku::eisu(row.value(1));
+    const QString name = Hankaku::eisu(row.value(3));
+    const QString text = Hankaku::eisu(typed);
     if (ken == Ken::Ibaraki)
         return nameBeforeColon(name, text);
     if (ken == Ken::Oita)

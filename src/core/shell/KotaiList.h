@@ -47,8 +47,8 @@ public:
     // True when the name column holds the letter immediately followed by ":" (case counts).
     static bool bunruiMatches(const QString& name, const QString& letter);
 
-    // The first row that matches the search text (already trimmed) as the prefecture searches;
-    // -1 when none does.
+    // The first row that matches the search text (already trimmed) as the prefecture searches,
+    // digits and Latin letters alike in either width; -1 when none does.
     static int findRow(const QList<QStringList>& rows, Ken ken, const QString& text);
     static bool searchMatches(const QStringList& row, Ken ken, const QString& text);
     static QString notFoundMessage(Ken ken);

@@ -210,7 +210,7 @@ void IninjyoForm::CmdGd_Click(int index)
 
 void IninjyoForm::pickDate()
 {
-    NenGappiForm::open(this, 0, 0);
+    NenGappiForm::open(this, 0, 0, DateGd->text());
     const HandOver& h = SharedState::get().Hand;
     DateGd->setText(h.NenGappiYearOut + QLatin1Char('.') + h.NenGappiManthOut + QLatin1Char('.') + h.NenGappiDayOut);
     IninjyoDateKioku() = DateGd->text();

@@ -4,6 +4,7 @@
 #include "core/common/SharedState.h"
 
 #include "ui/common/LabelButtonArray.h"
+#include "ui/common/ListBox.h"
 #include "ui/common/MsgBox.h"
 #include "ui/common/SyoriTyuGuard.h"
 #include "ui/common/TwipGeometry.h"
@@ -85,7 +86,7 @@ void BackUpControls::command(int index, const QString& caption, double points, b
 
 void BackUpControls::placeDrvList(int left, int top, int width, int height)
 {
-    DrvList = new QListWidget(form);
+    DrvList = new ListBox(form);
     DrvList->setObjectName(QStringLiteral("DrvList"));
     DrvList->setFont(FontSetup::screenFont());
     // A long mount point wraps inside the list instead of running out of sight.

@@ -5,6 +5,7 @@
 #include "core/common/SharedState.h"
 
 #include "ui/chart/NewKarteForm.h"
+#include "ui/common/CodeTx.h"
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/ModalHost.h"
 #include "ui/common/MsgBox.h"
@@ -53,6 +54,7 @@ CopyForm::CopyForm(QWidget* parent) : QDialog(parent)
     inpTx = new QLineEdit(this);
     inpTx->setObjectName(QStringLiteral("inpTx"));
     inpTx->setMaxLength(10);
+    CodeTx::attach(inpTx);
     inpTx->installEventFilter(new EnterSwallow(this));
     TwipGeometry::place(inpTx, 1250, 920, 1800, 330);
     TwipGeometry::place(new QLabel(QStringLiteral("個体番号を入力後、検索をクリックしてください。"), this), 200, 1350,

@@ -189,7 +189,9 @@ private:
     void tensu();
     void byoName2Date(int index, Qt::MouseButton button);
     void kaiInput(Qt::MouseButton button);
-    std::optional<QString> pickDate(int mode);
+    // The date picker opened on the date the field shows (empty: none); the date picked, or
+    // nothing when none was.
+    std::optional<QString> pickDate(int mode, const QString& shown);
 
     // Category panel.
     void showBunruiPict(int j);

@@ -47,11 +47,12 @@ void NewInputForm::CmdGd_MouseDown(int index, Qt::MouseButton button, Qt::Keyboa
     hyoji();
 }
 
-std::optional<QString> NewInputForm::pickDate(int mode)
+std::optional<QString> NewInputForm::pickDate(int mode, const QString& shown)
 {
     HandOver& h = SharedState::get().Hand;
     h.NenGappiMode = mode;
     h.NenGappiBirthMode = 0;
+    h.NenGappiIn = shown;
     for (QString* out : {&h.NenGappiOut, &h.NenGappiYearOut, &h.NenGappiManthOut, &h.NenGappiDayOut})
         out->clear();
     ShowSubForm(SubForm::NenGappiForm);
@@ -65,7 +66,7 @@ void NewInputForm::hatubyoDate(Qt::MouseButton button, Qt::KeyboardModifiers mod
         name.HatubyoDate.clear();
     } else if (modifiers & Qt::ControlModifier) {
         name.HatubyoDate = name.SyosinDate;
-    } else if (const std::optional<QString> date = pickDate(0)) {
+    } else if (const std::optional<QString> date = pickDate(0, name.HatubyoDate)) {
         name.HatubyoDate = *date;
     }
 }
@@ -98,7 +99,7 @@ void NewInputForm::bunbenDate(int index, Qt::MouseButton button)
         date.clear();
         return;
     }
-    const std::optional<QString> picked = pickDate(index == 3 ? 1 : 2);
+    const std::optional<QString> picked = pickDate(index == 3 ? 1 : 2, date);
     SharedState::get().Hand.NenGappiMode = 0;
     if (!picked)
         return;
@@ -142,7 +143,7 @@ void NewInputForm::byoName2Date(int index, Qt::MouseButton button)
     const int target = 22 + index - 18;
     if (button != Qt::LeftButton)
         Model.Header.setMainGd(target, QString());
-    else if (const std::optional<QString> date = pickDate(0))
+    else if (const std::optional<QString> date = pickDate(0, Model.Header.mainGd(target)))
         Model.Header.setMainGd(target, *date);
 }
 

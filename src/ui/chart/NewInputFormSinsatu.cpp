@@ -58,7 +58,7 @@ void NewInputForm::SinsatuDayGd_MouseDown(int j, Qt::MouseButton button)
     if (button == Qt::LeftButton) {
         if (refuse(SinsatuEdit::dayOrder(Model, j)))
             return;
-        const std::optional<QString> date = pickDate(0);
+        const std::optional<QString> date = pickDate(0, p.SinsatuDate);
         const HandOver& h = SharedState::get().Hand;
         if (Model.Set.ManryoShown
             && !NewInputRules::ManryoHikakuProc(Model.Header.ManryoGd, h.NenGappiOut, h.NenGappiYearOut,

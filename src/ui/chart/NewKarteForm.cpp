@@ -5,6 +5,7 @@
 #include "core/common/TourokuCheck.h"
 
 #include "ui/chart/BunruiForm.h"
+#include "ui/common/CodeTx.h"
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/ModalHost.h"
 #include "ui/common/MsgBox.h"
@@ -58,6 +59,8 @@ void NewKarteForm::buildBoxes()
         connect(inpTx.at(i), &QLineEdit::returnPressed, this, [this] { inpTx.at(1)->setFocus(); });
     }
     inpTx.at(0)->setMaxLength(12);
+    CodeTx::attach(inpTx.at(0));
+    CodeTx::attach(inpTx.at(2));
     MimibanLabel = TwipGeometry::label(QStringLiteral("[耳標]"), this, 150, 450, 850);
     TwipGeometry::label(QStringLiteral("[名号]"), this, 150, 1610, 850);
     KotaiBangouLabel = TwipGeometry::label(QStringLiteral("[個体番号]"), this, 3700, 1610, 1350);
@@ -206,11 +209,8 @@ void NewKarteForm::CmdGd_Click(int index)
         break;
     }
     case 4: {
-        h.NenGappiBirthMode = 1;
-        h.NenGappiMode = 0;
         h.NenGappiOut.clear();
-        NenGappiForm form(this);
-        ModalHost::exec(form);
+        NenGappiForm::open(this, 0, 1, BirthDayGd->text());
         if (!h.NenGappiOut.isEmpty())
             BirthDayGd->setText(h.NenGappiOut);
         break;

@@ -5,6 +5,7 @@
 
 #include "ui/codetables/CodeGridRows.h"
 #include "ui/codetables/CodeWindowLook.h"
+#include "ui/common/CodeTx.h"
 #include "ui/common/FlexGrid.h"
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/TwipGeometry.h"
@@ -100,7 +101,7 @@ void MiyazakiYakkaForm::buildDrugPage()
     TwipGeometry::place(inpTx, 2820, 150, 870, 270);
     inpTx->setMaxLength(4);
     inpTx->setAlignment(Qt::AlignCenter);
-    inpTx->setAttribute(Qt::WA_InputMethodEnabled, false);
+    CodeTx::attach(inpTx);
     inpTx->installEventFilter(this);
 
     YakkaGd = CodeWindowLook::label(QStringLiteral("*"), f, 3960, 225);

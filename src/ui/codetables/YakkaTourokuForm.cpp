@@ -9,6 +9,7 @@
 
 #include "ui/codetables/CodeGridRows.h"
 #include "ui/codetables/CodeWindowLook.h"
+#include "ui/common/CodeTx.h"
 #include "ui/common/DialogLook.h"
 #include "ui/common/FlexGrid.h"
 #include "ui/common/LabelButtonArray.h"
@@ -121,6 +122,8 @@ QFrame* YakkaTourokuForm::page(int k)
     editor->hide();
     editor->installEventFilter(this);
     connect(editor, &QLineEdit::textChanged, this, [this, k] { inpTx_Change(k); });
+    // The input method follows the cell: on for a text cell, off for a number (openEditor).
+    CodeTx::inputMethodOff(editor);
     inpTx[k] = editor;
     return frame;
 }

@@ -1,5 +1,6 @@
 #include "ui/common/FlexGrid.h"
 
+#include "core/common/ClipboardText.h"
 #include "core/common/FontSetup.h"
 #include "core/common/RowSort.h"
 
@@ -529,6 +530,33 @@ QString FlexGrid::clipText(int row1, int col1, int row2, int col2) const
     return lines.join(QLatin1Char('\r'));
 }
 
+QString FlexGrid::selectionText() const
+{
+    const QList<QTableWidgetSelectionRange> ranges = selectedRanges();
+    if (ranges.isEmpty())
+        return text();
+    QList<int> rowList;
+    QList<int> colList;
+    for (const QTableWidgetSelectionRange& range : ranges) {
+        for (int r = range.topRow(); r <= range.bottomRow(); ++r)
+            rowList.append(r);
+        for (int c = range.leftColumn(); c <= range.rightColumn(); ++c)
+            colList.append(c);
+    }
+    for (QList<int>* list : {&rowList, &colList}) {
+        std::sort(list->begin(), list->end());
+        list->erase(std::unique(list->begin(), list->end()), list->end());
+    }
+    QStringList lines;
+    for (const int r : std::as_const(rowList)) {
+        QStringList cells;
+        for (const int c : std::as_const(colList))
+            cells.append(selectionModel()->isSelected(model()->index(r, c)) ? textMatrix(r, c) : QString());
+        lines.append(cells.join(QLatin1Char('\t')));
+    }
+    return lines.join(QStringLiteral("\r\n"));
+}
+
 QString FlexGrid::allText(const QString& rowSeparator) const
 {
     if (rowCount() == 0 || columnCount() == 0)
@@ -619,5 +647,10 @@ void FlexGrid::mouseDoubleClickEvent(QMouseEvent* event)
 void FlexGrid::keyPressEvent(QKeyEvent* event)
 {
     emit gridKeyDown(event->key(), event->modifiers());
+    if (event->matches(QKeySequence::Copy)) {
+        ClipboardText::set(selectionText());
+        event->accept();
+        return;
+    }
     QTableWidget::keyPressEvent(event);
 }

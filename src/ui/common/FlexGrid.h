@@ -112,6 +112,10 @@ public:
 
     // Text of a rectangle: cells separated by tabs, rows by CR (the grid's clip text).
     QString clipText(int row1, int col1, int row2, int col2) const;
+    // The selected cells as a spreadsheet takes them (Ctrl+C): cells joined by tabs and rows by
+    // CR LF, over the rows and columns that hold a selected cell; the current cell alone when
+    // nothing is selected.
+    QString selectionText() const;
     // The whole grid's clip text with rows separated by rowSeparator.
     QString allText(const QString& rowSeparator = QStringLiteral("\r")) const;
     // Sets every cell of the rectangle to the empty text.

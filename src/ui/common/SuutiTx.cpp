@@ -1,5 +1,6 @@
 #include "ui/common/SuutiTx.h"
 
+#include "ui/common/CodeTx.h"
 #include "ui/common/MsgBox.h"
 
 #include <QLineEdit>
@@ -13,6 +14,7 @@ void SuutiTx::attach(QLineEdit* box, SuutiRule::Kind kind, const QString& name)
 {
     box->setValidator(new SuutiTx(kind, name, box));
     box->setInputMethodHints(kind == SuutiRule::Kind::Seisu ? Qt::ImhDigitsOnly : Qt::ImhFormattedNumbersOnly);
+    CodeTx::inputMethodOff(box);
 }
 
 const SuutiTx* SuutiTx::of(const QLineEdit* box)

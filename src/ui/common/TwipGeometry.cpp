@@ -1,5 +1,7 @@
 #include "ui/common/TwipGeometry.h"
 
+#include "ui/common/ListBox.h"
+
 #include <QLabel>
 #include <QListWidget>
 #include <QWidget>
@@ -39,7 +41,7 @@ QLabel* TwipGeometry::label(const QString& caption, QWidget* parent, int left, i
 
 QListWidget* TwipGeometry::list(QWidget* parent, const QString& name, int left, int top, int width, int height)
 {
-    auto* list = new QListWidget(parent);
+    auto* list = new ListBox(parent);
     list->setObjectName(name);
     place(list, left, top, width, height);
     return list;

@@ -75,7 +75,6 @@ void ByoNameForm::buildInpFrame()
         box->setObjectName(QStringLiteral("NbText%1").arg(i));
         if (i < 3) {
             box->setAlignment(Qt::AlignCenter);
-            box->setAttribute(Qt::WA_InputMethodEnabled, false);
             SuutiTx::attach(box, SuutiRule::Kind::Seisu,
                             QStringList{QStringLiteral("大分類"), QStringLiteral("中分類"), QStringLiteral("病傷名の番号")}.at(i));
             TwipGeometry::place(box, lefts[i], 600, 435, 270);

@@ -9,6 +9,7 @@
 
 #include "ui/common/DialogLook.h"
 #include "ui/common/LabelButtonArray.h"
+#include "ui/common/ListBox.h"
 #include "ui/common/ModalHost.h"
 #include "ui/common/MsgBox.h"
 #include "ui/common/TwipGeometry.h"
@@ -72,7 +73,7 @@ void HinagataForm::buildControls()
     BunruiGd = DialogLook::colorLabel(QString(), this, 150, 1750, 10.5, QColor(0, 0, 192));
     BunruiGd->resize(TwipGeometry::px(4400), TwipGeometry::px(300));
     DialogLook::label(QStringLiteral("[登録済一覧]"), this, 150, 2100);
-    List1 = new QListWidget(this);
+    List1 = new ListBox(this);
     List1->setObjectName(QStringLiteral("List1"));
     TwipGeometry::place(List1, 150, 2400, 4400, 3300);
     connect(List1, &QListWidget::itemClicked, this, &HinagataForm::List1_Click);

@@ -6,6 +6,7 @@
 #include "core/common/TourokuCheck.h"
 
 #include "ui/common/LabelButtonArray.h"
+#include "ui/common/ListBox.h"
 #include "ui/common/MsgBox.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/common/WidgetColor.h"
@@ -24,7 +25,7 @@ KouhoSentakuForm::KouhoSentakuForm(QString& value, const QString& fileName, QWid
     inpTx->setObjectName(QStringLiteral("inpTx"));
     TwipGeometry::place(inpTx, 150, 150, 3900, 330);
     TwipGeometry::place(new QLabel(QStringLiteral("【候補】"), this), 150, 600, 1500, 270);
-    List1 = new QListWidget(this);
+    List1 = new ListBox(this);
     List1->setObjectName(QStringLiteral("List1"));
     TwipGeometry::place(List1, 150, 900, 3900, 3000);
     connect(List1, &QListWidget::itemClicked, this, &KouhoSentakuForm::List1_Click);

@@ -3,6 +3,7 @@
 #include "core/common/SharedState.h"
 #include "core/common/SharedUtil.h"
 
+#include "ui/common/CodeTx.h"
 #include "ui/common/DialogLook.h"
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/TwipGeometry.h"
@@ -19,6 +20,7 @@ KubunForm::KubunForm(QWidget* parent) : QDialog(parent)
     WidgetColor::setForeColor(prompt, QColor(128, 128, 255));
     InpTx = new QLineEdit(this);
     InpTx->setObjectName(QStringLiteral("InpTx"));
+    CodeTx::attach(InpTx);
     TwipGeometry::place(InpTx, 300, 550, 3000, 330);
     InpTx->setText(SharedState::get().Hand.KubunOut);
     CmdGd = new LabelButtonArray(this);

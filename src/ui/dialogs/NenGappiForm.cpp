@@ -6,6 +6,7 @@
 #include "core/common/TextFile.h"
 #include "core/common/ValueReader.h"
 
+#include "ui/common/CodeTx.h"
 #include "ui/common/DialogLook.h"
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/ModalHost.h"
@@ -67,13 +68,15 @@ NenGappiForm::~NenGappiForm()
     HandOver& h = SharedState::get().Hand;
     h.NenGappiMode = 0;
     h.NenGappiBirthMode = 0;
+    h.NenGappiIn.clear();
 }
 
-int NenGappiForm::open(QWidget* parent, int mode, int birthMode)
+int NenGappiForm::open(QWidget* parent, int mode, int birthMode, const QString& shown)
 {
     HandOver& h = SharedState::get().Hand;
     h.NenGappiMode = mode;
     h.NenGappiBirthMode = birthMode;
+    h.NenGappiIn = shown;
     NenGappiForm picker(parent);
     return ModalHost::exec(picker);
 }
@@ -121,6 +124,7 @@ void NenGappiForm::buildControls()
     TwipGeometry::place(OpFrame, 100, 4950, 1900, 700);
     inpTx = new QLineEdit(OpFrame);
     inpTx->setObjectName(QStringLiteral("inpTx"));
+    CodeTx::attach(inpTx);
     TwipGeometry::place(inpTx, 0, 0, 500, 300);
     Label3 = DialogLook::label(QString(), OpFrame, 0, 380);
     OpFrame->hide();
@@ -148,6 +152,8 @@ void NenGappiForm::Form_Load()
             MsgBox::show(kioku.errorText, MsgBox::Kakunin);
         date.presetKioku(ValueReader::lineValues(kioku.texts().value(0)).value(0));
     }
+    // A field that already holds a date is corrected from that date, not from today's year.
+    date.presetShown(s.Hand.NenGappiIn);
     NenGappiSetProc();
 }
 

@@ -27,11 +27,12 @@ class NenGappiForm : public QDialog
 
 public:
     explicit NenGappiForm(QWidget* parent = nullptr);
-    // Sets both modes back to 0: no later opener inherits the modes of this one.
+    // Sets both modes back to 0 and empties the date it opened on: no later opener inherits them.
     ~NenGappiForm() override;
 
-    // Every opener goes through here: it sets both modes for this opening and shows the picker.
-    static int open(QWidget* parent, int mode, int birthMode);
+    // Every opener goes through here: it sets both modes and the date the field shows (empty:
+    // none) for this opening and shows the picker, which starts on that date when it holds one.
+    static int open(QWidget* parent, int mode, int birthMode, const QString& shown = QString());
 
     enum Group { Year1Gd, Year2Gd, ManthGd, DayGd1, DayGd2, GengoGd };
 

@@ -8,6 +8,7 @@
 
 #include "ui/common/FlexGrid.h"
 #include "ui/common/LabelButtonArray.h"
+#include "ui/common/ListBox.h"
 #include "ui/common/MsgBox.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/common/WidgetColor.h"
@@ -52,9 +53,9 @@ void YobidasiForm::buildControls()
     TwipGeometry::place(Label1[0], 120, 500, 2000, 240);
     Label1[1] = new QLabel(QStringLiteral("<農家氏名>"), this);
     TwipGeometry::place(Label1[1], 2300, 500, 3000, 240);
-    TikuList = new QListWidget(this);
+    TikuList = new ListBox(this);
     TwipGeometry::place(TikuList, 120, listTop, 2000, yobidasiListHeight);
-    NameList = new QListWidget(this);
+    NameList = new ListBox(this);
     TwipGeometry::place(NameList, 2300, listTop, 3000, yobidasiListHeight);
     CodeGd = new QLabel(QStringLiteral("Code"), this);
     TwipGeometry::place(CodeGd, 3500, 3400, 1800, 300);

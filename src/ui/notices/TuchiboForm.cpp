@@ -14,6 +14,7 @@
 #include "ui/common/DialogLook.h"
 #include "ui/common/FlexGrid.h"
 #include "ui/common/LabelButtonArray.h"
+#include "ui/common/ListBox.h"
 #include "ui/common/ModalHost.h"
 #include "ui/common/MsgBox.h"
 #include "ui/common/PrintDeviceSource.h"
@@ -97,7 +98,7 @@ void TuchiboForm::buildControls()
     buildGrid();
     buildSubFrame();
 
-    ManthList = new QListWidget(this);
+    ManthList = new ListBox(this);
     ManthList->setObjectName(QStringLiteral("ManthList"));
     ManthList->setFont(FontSetup::screenFont());
     TwipGeometry::place(ManthList, 2085, 855, 465, 2370);

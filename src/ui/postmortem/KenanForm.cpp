@@ -323,7 +323,7 @@ void KenanForm::kenanKouho()
 // A full date picked is written year.month.day; otherwise the box keeps its text.
 void KenanForm::dateEntry(int box)
 {
-    NenGappiForm::open(this, -1, 0);
+    NenGappiForm::open(this, -1, 0, K_InpText[box]->text());
     const HandOver& h = SharedState::get().Hand;
     if (!h.NenGappiYearOut.isEmpty() && !h.NenGappiManthOut.isEmpty() && !h.NenGappiDayOut.isEmpty())
         K_InpText[box]->setText(h.NenGappiYearOut + QLatin1Char('.') + h.NenGappiManthOut + QLatin1Char('.')

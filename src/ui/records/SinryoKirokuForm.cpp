@@ -21,6 +21,7 @@
 #include "ui/common/ExcelClipTransfer.h"
 #include "ui/common/FlexGrid.h"
 #include "ui/common/LabelButtonArray.h"
+#include "ui/common/ListBox.h"
 #include "ui/common/MsgBox.h"
 #include "ui/common/PrintDeviceSource.h"
 #include "ui/common/SuutiTx.h"
@@ -168,7 +169,7 @@ void SinryoKirokuForm::buildControls()
     SuutiTx::attach(PosTx[0], SuutiRule::Kind::Hosei, QStringLiteral("横="));
     SuutiTx::attach(PosTx[1], SuutiRule::Kind::Hosei, QStringLiteral("縦="));
 
-    AtamaList = new QListWidget(this);
+    AtamaList = new ListBox(this);
     AtamaList->setObjectName(QStringLiteral("AtamaList"));
     AtamaList->setFont(FontSetup::screenFont());
     AtamaList->setSelectionMode(QAbstractItemView::MultiSelection);

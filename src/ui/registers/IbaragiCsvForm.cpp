@@ -5,6 +5,7 @@
 #include "core/registers/CsvTouroku.h"
 
 #include "ui/common/LabelButtonArray.h"
+#include "ui/common/ListBox.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/common/WidgetColor.h"
 
@@ -19,7 +20,7 @@ IbaragiCsvForm::IbaragiCsvForm(QWidget* parent) : QDialog(parent)
     move(TwipGeometry::px(7000), TwipGeometry::px(3500));
     WidgetColor::setBackColor(this, QColor(216, 245, 213));
     TwipGeometry::place(new QLabel(QStringLiteral("ＣＳＶファイル読込"), this), 150, 150, 3000, 300);
-    CsvList = new QListWidget(this);
+    CsvList = new ListBox(this);
     CsvList->setObjectName(QStringLiteral("CsvList"));
     TwipGeometry::place(CsvList, 150, 550, 4500, 2800);
     CsvList->addItems(DataPath::list(CsvTouroku::folder(), QStringLiteral("*.csv")));

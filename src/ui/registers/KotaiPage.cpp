@@ -397,10 +397,11 @@ void KotaiPage::InpGd_Click(int index)
     if (index != 3 && index != 5)
         return;
     // The date shown stays when the picker comes back without a full date.
-    NenGappiForm::open(this, 0, 1);
+    QLabel* shown = GappiGd[index == 3 ? 0 : 1];
+    NenGappiForm::open(this, 0, 1, shown->text());
     const QString date = SharedState::get().Hand.NenGappiOut;
     if (!date.isEmpty())
-        GappiGd[index == 3 ? 0 : 1]->setText(date);
+        shown->setText(date);
 }
 
 void KotaiPage::SetGd_Click(int index)

@@ -99,9 +99,14 @@ void KusuriPage::DataGrid_Click(int row, int)
     data = {cells.at(0), cells.at(1), cells.at(2), cells.at(5)};
     NameInpForm dialog(this);
     ModalHost::exec(dialog);
-    listing.rows[row - 1][TourokuNameFile::Touroku] = data.value(3);
-    DataGrid->setTextMatrix(row, 5, data.value(3));
+    QString& touroku = listing.rows[row - 1][TourokuNameFile::Touroku];
+    const QString before = touroku;
+    touroku = data.value(3);
     QString error;
-    if (!TourokuNameFile::save(categoryIndex, listing, form.variant().Miyazaki, &error))
+    if (!TourokuNameFile::save(categoryIndex, listing, form.variant().Miyazaki, &error)) {
+        // Kept in the listing, a name the file did not take would stop every later save.
+        touroku = before;
         MsgBox::show(error, QStringLiteral("確認"));
+    }
+    DataGrid->setTextMatrix(row, 5, touroku);
 }

@@ -3,9 +3,11 @@
 #include "core/common/FontSetup.h"
 #include "core/common/SharedState.h"
 #include "core/common/SharedUtil.h"
+#include "core/common/TourokuCheck.h"
 
 #include "ui/common/FlexGrid.h"
 #include "ui/common/LabelButtonArray.h"
+#include "ui/common/ListBox.h"
 #include "ui/common/MsgBox.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/common/WidgetColor.h"
@@ -68,7 +70,7 @@ void KyuYakuForm::buildControls()
     inpTx = new QLineEdit(this);
     inpTx->setObjectName(QStringLiteral("inpTx"));
     TwipGeometry::place(inpTx, 8400, 1300, 4300, 330);
-    KouhoList = new QListWidget(this);
+    KouhoList = new ListBox(this);
     TwipGeometry::place(KouhoList, 8400, 3600, 4300, 4200);
     connect(KouhoList, &QListWidget::itemClicked, this, &KyuYakuForm::KouhoList_Click);
     CmdGd = new LabelButtonArray(this);
@@ -157,6 +159,9 @@ void KyuYakuForm::CmdGd_Click(int index)
             inpTx->setFocus();
         } else if (inpTx->text().contains(QLatin1Char('\''))) {
             MsgBox::show(QStringLiteral("　' コーテーションは使用できません。"), MsgBox::Kakunin);
+        } else if (const TourokuCheck moji = TourokuCheck::moji(QStringLiteral("印刷文字"), inpTx->text()); !moji.ok()) {
+            MsgBox::show(moji.text, moji.title);
+            inpTx->setFocus();
         } else if (row > 0) {
             ListGrid->setTextMatrix(row, 3, SharedUtil::KaigyoDelProc(inpTx->text()));
             KyuYakuKouhoSetProc();

@@ -2,10 +2,13 @@
 
 #include "core/common/FontSetup.h"
 #include "core/common/SharedState.h"
+#include "core/common/TourokuCheck.h"
 #include "core/registers/ListTouroku.h"
 
 #include "ui/chart/NewInputForm.h"
+#include "ui/common/CodeTx.h"
 #include "ui/common/LabelButtonArray.h"
+#include "ui/common/ListBox.h"
 #include "ui/common/ModalHost.h"
 #include "ui/common/MsgBox.h"
 #include "ui/common/SuutiTx.h"
@@ -104,6 +107,12 @@ void MasterForm::buildInpTx()
         connect(box, &QLineEdit::returnPressed, this, [this, i] { inpTx_Enter(i); });
         inpTx.append(box);
     }
+    // The individual number, the ear tag, the farmer code, the area number, the district code and
+    // the association number (in 宮崎県 the box of 区分, a text) take codes.
+    for (const int i : {1, 3, 7, 11, 13, 14})
+        CodeTx::attach(inpTx[i]);
+    if (!variantValue.Miyazaki)
+        CodeTx::attach(inpTx[12]);
 }
 
 void MasterForm::buildTikuPage(QGroupBox* frame)
@@ -117,7 +126,7 @@ void MasterForm::buildTikuPage(QGroupBox* frame)
     TwipGeometry::place(CmdGd->add(QStringLiteral("削　　除"), 1, frame), 1900, 1300, 1100, 300);
     auto* label1 = new QLabel(QStringLiteral("<登録一覧>"), frame);
     TwipGeometry::place(label1, 3600, 450, 3000, 270);
-    TikuList0 = new QListWidget(frame);
+    TikuList0 = new ListBox(frame);
     TikuList0->setObjectName(QStringLiteral("TikuList0"));
     TwipGeometry::place(TikuList0, 3600, 750, 3500, 7800);
     connect(TikuList0, &QListWidget::itemClicked, this, [this] { TikuList_Click(0); });
@@ -163,6 +172,13 @@ bool MasterForm::SetteiSaveProc()
     if (QLineEdit* box = sonota->quotedBox()) {
         SentakuGd_Click(int(WakuFrame.indexOf(sonota)));
         MsgBox::show(QStringLiteral(" \" は使用できません。"), QStringLiteral("確認"));
+        box->setFocus();
+        return false;
+    }
+    TourokuCheck moji;
+    if (QLineEdit* box = sonota->unstorableBox(moji)) {
+        SentakuGd_Click(int(WakuFrame.indexOf(sonota)));
+        MsgBox::show(moji.text, moji.title);
         box->setFocus();
         return false;
     }
@@ -216,6 +232,12 @@ void MasterForm::CmdGd_Click(int index)
     QStringList names;
     for (int i = 0; i < TikuList0->count(); ++i)
         names.append(TikuList0->item(i)->text());
+    const TourokuCheck moji = TourokuCheck::moji(QStringLiteral("地区名"), TikuInpTx->text());
+    if (index == 0 && !moji.ok()) {
+        MsgBox::show(moji.text, moji.title);
+        TikuInpTx->setFocus();
+        return;
+    }
     if (!TikuInpTx->text().isEmpty()) {
         const bool changed = index == 0 ? ListTouroku::add(names, TikuInpTx->text(), false)
                                         : ListTouroku::remove(names, TikuInpTx->text());

@@ -3,6 +3,7 @@
 #include "core/common/FontSetup.h"
 #include "core/common/SharedState.h"
 #include "core/common/SharedUtil.h"
+#include "core/common/TourokuCheck.h"
 
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/MsgBox.h"
@@ -65,6 +66,11 @@ void NameInpForm::CmdGd_Click(int index)
         }
         if (inpTx->text().contains(QLatin1Char('\''))) {
             MsgBox::show(QStringLiteral(" ' は使用できません。"), QStringLiteral("確認"));
+            return;
+        }
+        if (const TourokuCheck moji = TourokuCheck::moji(QStringLiteral("登録名"), inpTx->text()); !moji.ok()) {
+            MsgBox::show(moji.text, moji.title);
+            inpTx->setFocus();
             return;
         }
         data[3] = SharedUtil::KaigyoDelProc(inpTx->text().trimmed());

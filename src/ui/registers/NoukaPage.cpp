@@ -4,6 +4,7 @@
 
 #include "ui/common/FlexGrid.h"
 #include "ui/common/LabelButtonArray.h"
+#include "ui/common/ListBox.h"
 #include "ui/common/MsgBox.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/registers/GridColumns.h"
@@ -35,7 +36,7 @@ NoukaPage::NoukaPage(MasterForm& owner) : QGroupBox(QStringLiteral("組合員登
     TikuAGd.resize(10);
     TikuAGd[0] = new QLabel(QStringLiteral("[地区名]"), this);
     TwipGeometry::place(TikuAGd[0], 150, 300, 1600, 240);
-    TikuList1 = new QListWidget(this);
+    TikuList1 = new ListBox(this);
     TwipGeometry::place(TikuList1, 150, 550, 1650, 8300);
     connect(TikuList1, &QListWidget::itemClicked, this, [this] { TikuList_Click(); });
     buildBoxes();
@@ -156,20 +157,29 @@ void NoukaPage::TikuGd_Click(int index)
         return;
     }
     const auto action = index == 1 ? NoukaTouroku::Action::Touroku : NoukaTouroku::Action::Sakujo;
-    const TourokuCheck check = NoukaTouroku::check(form.inpTxTexts(), input(), action);
+    const TourokuCheck check = NoukaTouroku::check(form.inpTxTexts(), input(), action, form.variant().kumiaiCaption());
     if (!check.ok()) {
         MsgBox::show(check.text, check.title);
+        if (check.box >= 0)
+            form.inpTx[check.box]->setFocus();
         return;
     }
     if (form.settei().unreadable.contains(QStringLiteral("NameCode.ini"))) {
         MsgBox::show(form.settei().readErrors.join(QLatin1Char('\n')), QStringLiteral("確認"));
         return;
     }
+    // A register that could not be written stays as the file holds it: the entry is not kept
+    // in the list, where it would stop every later write, and the boxes keep it to correct.
+    QStringList& nameList = form.settei().NameList;
+    const QStringList before = nameList;
     if (!input().Name.isEmpty()) {
-        NoukaTouroku::apply(form.settei().NameList, action, tiku, input());
+        NoukaTouroku::apply(nameList, action, tiku, input());
         fillNameGrid(false);
     }
-    writeNoukaFile();
+    if (!writeNoukaFile() && nameList != before) {
+        nameList = before;
+        fillNameGrid(false);
+    }
 }
 
 bool NoukaPage::writeNoukaFile()

@@ -4,6 +4,7 @@
 #include "core/common/SharedUtil.h"
 #include "core/common/TourokuCheck.h"
 
+#include "ui/common/CodeTx.h"
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/MsgBox.h"
 #include "ui/common/TwipGeometry.h"
@@ -38,6 +39,8 @@ RenameForm::RenameForm(QWidget* parent) : QDialog(parent)
     inpTx = {new QLineEdit(this), new QLineEdit(QStringLiteral("0"), this)};
     inpTx[0]->setObjectName(QStringLiteral("inpTx0"));
     inpTx[0]->setMaxLength(10);
+    for (QLineEdit* box : inpTx)
+        CodeTx::attach(box);
     TwipGeometry::place(inpTx[0], 2200, 1500, 2000, 330);
     TwipGeometry::place(inpTx[1], 2200, 1900, 800, 330);
     for (QWidget* hidden : {static_cast<QWidget*>(Label2[2]), static_cast<QWidget*>(MainGd[1]),
@@ -96,6 +99,8 @@ void RenameForm::Label1_Click(int index)
         refuse(QStringLiteral(" %1 は使用できません。").arg(TourokuCheck::quoteIn(text)));
     else if (SharedState::get().ken == Ken::Kagoshima && !SharedUtil::FileNameCheckProc(text, bad))
         refuse(QStringLiteral("使用できない文字 %1 が入力されています。").arg(bad));
+    else if (const TourokuCheck moji = TourokuCheck::moji(Label2[3]->text(), text); !moji.ok())
+        refuse(moji.text);
     else if (SharedState::get().ken != Ken::Kagoshima && text.size() != 10)
         refuse(QStringLiteral("10桁を入力してください。"));
     else if (SharedState::get().ken != Ken::Kagoshima && !SuujiCheckProc(text))

@@ -3,7 +3,9 @@
 #include "core/common/SetteiData.h"
 #include "core/registers/ListTouroku.h"
 
+#include "ui/common/CodeTx.h"
 #include "ui/common/LabelButtonArray.h"
+#include "ui/common/ListBox.h"
 #include "ui/common/MsgBox.h"
 #include "ui/common/SuutiTx.h"
 #include "ui/common/TwipGeometry.h"
@@ -58,6 +60,7 @@ void SonotaPage::buildDoctor()
     J_InpTx[0] = box(SonotaFrame[0], 1000, 350, 2600);
     sonotaLabel(QStringLiteral("コード"), SonotaFrame[0], 3750, 350, 700);
     J_InpTx[1] = box(SonotaFrame[0], 4500, 350, 1500);
+    CodeTx::attach(J_InpTx[1]);
     HokenGd = {sonotaLabel(QStringLiteral("[保険関係]"), SonotaFrame[0], 150, 900, 1100),
                sonotaLabel(QStringLiteral("（イ）"), SonotaFrame[0], 2300, 900, 600),
                sonotaLabel(QStringLiteral("（ロ）"), SonotaFrame[0], 4200, 900, 600)};
@@ -101,7 +104,7 @@ void SonotaPage::buildKouho()
     for (int k = 0; k < 3; ++k) {
         QGroupBox* f = sonotaFrame(captions.at(k), this, 150 + k * 4200, 2900, 4050, 4700);
         SonotaFrame[3 + k] = f;
-        KouhoList.append(new QListWidget(f));
+        KouhoList.append(new ListBox(f));
         KouhoList[k]->setObjectName(QStringLiteral("KouhoList%1").arg(k));
         TwipGeometry::place(KouhoList[k], 150, 350, 3750, 3100);
         sonotaLabel(QStringLiteral("入力欄"), f, 150, 3550, 700);
@@ -132,7 +135,7 @@ void SonotaPage::buildSupport()
 // the print font.
 void SonotaPage::buildHidden()
 {
-    J_List = new QListWidget(SonotaFrame[0]);
+    J_List = new ListBox(SonotaFrame[0]);
     J_List->hide();
     connect(J_List, &QListWidget::itemClicked, this, &SonotaPage::J_List_Click);
     J_CmdGd = new LabelButtonArray(this);
@@ -194,6 +197,19 @@ QLineEdit* SonotaPage::quotedBox() const
     return KaribanTx->text().contains(QLatin1Char('"')) ? KaribanTx : nullptr;
 }
 
+QLineEdit* SonotaPage::unstorableBox(TourokuCheck& refusal) const
+{
+    const QList<std::pair<QLineEdit*, QString>> boxes{{J_InpTx[0], QStringLiteral("医師名")},
+                                                      {J_InpTx[1], QStringLiteral("コード")},
+                                                      {J_InpTx[5], QStringLiteral("獣医師住所")}};
+    for (const auto& [box, caption] : boxes) {
+        refusal = TourokuCheck::moji(caption, box->text());
+        if (!refusal.ok())
+            return box;
+    }
+    return nullptr;
+}
+
 void SonotaPage::store(SetteiData& d) const
 {
     d.DoctorName = J_InpTx[0]->text();
@@ -218,6 +234,13 @@ void SonotaPage::KouhoList_Click(int k)
 
 void SonotaPage::KT_CmdGd_Click(int k)
 {
+    // A candidate the file cannot hold is not listed: it would keep the whole list from being saved.
+    const TourokuCheck moji = TourokuCheck::moji(SonotaFrame[3 + k]->title(), K_InpTx[k]->text());
+    if (!moji.ok()) {
+        MsgBox::show(moji.text, moji.title);
+        K_InpTx[k]->setFocus();
+        return;
+    }
     QStringList items = kouhoItems(k);
     if (ListTouroku::add(items, K_InpTx[k]->text(), true))
         KouhoList[k]->addItem(items.last());

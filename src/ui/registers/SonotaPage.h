@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/common/TourokuCheck.h"
+
 #include <QGroupBox>
 #include <QList>
 
@@ -42,6 +44,9 @@ public:
     // The first box whose text holds a double quote, which the settings files cannot hold (a
     // value is read up to its closing quote); none when no box does.
     QLineEdit* quotedBox() const;
+    // The first box whose text the settings files cannot hold, with its refusal; none when every
+    // box can be saved.
+    QLineEdit* unstorableBox(TourokuCheck& refusal) const;
     void applyVariant();
 
     void KouhoList_Click(int k);

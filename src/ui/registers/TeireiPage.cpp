@@ -1,6 +1,7 @@
 #include "ui/registers/TeireiPage.h"
 
 #include "core/common/SharedUtil.h"
+#include "core/common/TourokuCheck.h"
 #include "core/registers/TeireiFile.h"
 
 #include "ui/common/FlexGrid.h"
@@ -165,30 +166,64 @@ void TeireiPage::TeireiGd_Click(int index)
         MsgBox::show(readError, MsgBox::Kakunin);
         return;
     }
-    if (index == 1 && !text.isEmpty()) {
-        if (text.contains(QLatin1Char('\''))) {
-            MsgBox::show(QStringLiteral(" ' は使用できません。"), MsgBox::Kakunin);
-            return;
-        }
-        addRow(SharedUtil::KaigyoDelProc(text.trimmed()));
-        KouhoGrid->clearSelection();
-        selected = false;
+    const bool adds = index == 1 && !text.isEmpty();
+    const bool changes = index == 3 && selected;
+    if (adds && text.contains(QLatin1Char('\''))) {
+        MsgBox::show(QStringLiteral(" ' は使用できません。"), MsgBox::Kakunin);
+        return;
+    }
+    const TourokuCheck moji = TourokuCheck::moji(QStringLiteral("定例文"), text);
+    if ((adds || changes) && !moji.ok()) {
+        MsgBox::show(moji.text, moji.title);
+        TeireiTx->setFocus();
+        return;
+    }
+    if (adds)
+        tuika(text);
+    else if (index == 2 && selected)
+        sakujo();
+    else if (changes)
+        syusei(text);
+}
+
+// Each change is undone when the class file cannot be written: the grid keeps what the file holds
+// and the box keeps the text.
+void TeireiPage::tuika(const QString& text)
+{
+    addRow(SharedUtil::KaigyoDelProc(text.trimmed()));
+    KouhoGrid->clearSelection();
+    selected = false;
+    TeireiNoSetProc();
+    if (!save())
+        KouhoGrid->removeItem(KouhoGrid->rows() - 1);
+    setHeights();
+}
+
+void TeireiPage::sakujo()
+{
+    if (!MsgBox::ask(QStringLiteral("削除しますよろしいですか？"), MsgBox::Kakunin))
+        return;
+    const int row = KouhoGrid->row();
+    const QString phrase = KouhoGrid->textMatrix(row, 1);
+    KouhoGrid->removeItem(row);
+    KouhoGrid->clearSelection();
+    selected = false;
+    TeireiNoSetProc();
+    if (!save()) {
+        KouhoGrid->addItem(QString() + QLatin1Char('\t') + phrase, row);
         TeireiNoSetProc();
-        save();
-        setHeights();
-    } else if (index == 2 && selected) {
-        if (!MsgBox::ask(QStringLiteral("削除しますよろしいですか？"), MsgBox::Kakunin))
-            return;
-        KouhoGrid->removeItem(KouhoGrid->row());
-        KouhoGrid->clearSelection();
-        selected = false;
-        TeireiNoSetProc();
-        save();
-    } else if (index == 3 && selected) {
-        KouhoGrid->setTextMatrix(KouhoGrid->row(), 1, SharedUtil::KaigyoDelProc(text.trimmed()));
-        save();
         setHeights();
     }
+}
+
+void TeireiPage::syusei(const QString& text)
+{
+    const int row = KouhoGrid->row();
+    const QString before = KouhoGrid->textMatrix(row, 1);
+    KouhoGrid->setTextMatrix(row, 1, SharedUtil::KaigyoDelProc(text.trimmed()));
+    if (!save())
+        KouhoGrid->setTextMatrix(row, 1, before);
+    setHeights();
 }
 
 // A developer aid that no installation shows: where the phrase box holds its line breaks.

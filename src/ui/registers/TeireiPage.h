@@ -41,6 +41,9 @@ private:
     void addRow(const QString& phrase);
     void setHeights();
     bool save();
+    void tuika(const QString& text);
+    void sakujo();
+    void syusei(const QString& text);
     void Command1_Click();
 
     MasterForm& form;

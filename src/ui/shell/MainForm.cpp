@@ -13,9 +13,11 @@
 #include "core/shell/RirekiList.h"
 
 #include "ui/chart/NewInputForm.h"
+#include "ui/common/CodeTx.h"
 #include "ui/common/FlexGrid.h"
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/LabelFit.h"
+#include "ui/common/ListBox.h"
 #include "ui/common/ModalHost.h"
 #include "ui/common/MsgBox.h"
 #include "ui/common/TwipGeometry.h"
@@ -252,9 +254,10 @@ void MainForm::buildListFrame()
     TwipGeometry::place(MeigouCh, 2200, 450, 900, 270);
     TwipGeometry::label(QStringLiteral("[分類]"), BunruiFrame, 60, 90, 600);
     BunruiTx = new QLineEdit(BunruiFrame);
+    CodeTx::attach(BunruiTx);
     TwipGeometry::place(BunruiTx, 700, 60, 600, 300);
     KotaiGrid = new FlexGrid(frame);
-    MainList = new QListWidget(frame);
+    MainList = new ListBox(frame);
     TwipGeometry::place(MainList, -3000, -3000, 1000, 1000);
 }
 
@@ -365,6 +368,9 @@ void MainForm::setMenuItems()
     KenanCh->setVisible(s.ken == Ken::Tottori);
     BunruiFrame->setVisible(site.ShowBunruiFrame());
     CmdGd(14)->setVisible(s.ken == Ken::Miyazaki);
+    // The search takes an ear tag; in 茨城県 and 大分県 it takes the animal's name too.
+    if (s.ken != Ken::Ibaraki && s.ken != Ken::Oita)
+        CodeTx::attach(KensakuTx);
 }
 
 void MainForm::layoutKotaiGrid()

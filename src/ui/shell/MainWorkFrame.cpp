@@ -3,6 +3,7 @@
 #include "core/common/SharedState.h"
 #include "core/shell/CodeExport.h"
 
+#include "ui/common/ListBox.h"
 #include "ui/common/MsgBox.h"
 #include "ui/common/TwipGeometry.h"
 
@@ -22,7 +23,7 @@ MainWorkFrame::MainWorkFrame(QWidget* parent) : QFrame(parent)
         Text2[i] = new QLineEdit(this);
         TwipGeometry::place(Text2[i], 60 + 1100 * i, 840, 1000, 300);
     }
-    List1 = new QListWidget(this);
+    List1 = new ListBox(this);
     TwipGeometry::place(List1, 60, 1200, 2100, 900);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2[0], &QPushButton::clicked, this, [this] { Command2_Click(0); });

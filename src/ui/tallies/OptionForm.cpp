@@ -8,6 +8,7 @@
 #include "ui/common/FlexGrid.h"
 #include "ui/common/LabelButton.h"
 #include "ui/common/LabelButtonArray.h"
+#include "ui/common/ListBox.h"
 #include "ui/common/MsgBox.h"
 #include "ui/common/SuutiTx.h"
 #include "ui/common/TwipGeometry.h"
@@ -79,7 +80,7 @@ void OptionForm::buildMemberFrame()
         DayInpTx[i]->installEventFilter(this);
         DialogLook::label(QString::fromUtf16(units[i]), f, unitLeft[i], 1005);
     }
-    PrintList = new QListWidget(f);
+    PrintList = new ListBox(f);
     PrintList->setObjectName(QStringLiteral("PrintList"));
     TwipGeometry::place(PrintList, 630, 1440, 2550, 5070);
     DialogLook::command(CmdGd, QStringLiteral("全てON"), 5, f, 735, 6570)->setObjectName(QStringLiteral("CmdGd5"));

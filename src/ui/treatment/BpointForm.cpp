@@ -3,6 +3,7 @@
 #include "core/common/SharedState.h"
 #include "core/treatment/TensuText.h"
 
+#include "ui/common/CodeTx.h"
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/MsgBox.h"
 #include "ui/treatment/NyuryokuLook.h"
@@ -18,6 +19,7 @@ BpointForm::BpointForm(QWidget* parent) : QDialog(parent)
     MotoGd = NyuryokuLook::value(QStringLiteral("MotoGd"), SharedState::get().Hand.BpointIn, this, 3200, 500, 900);
     NyuryokuLook::label(QStringLiteral("入力薬価又は点数"), this, 150, 1000, 2000);
     inpTx = NyuryokuLook::lineEdit(QStringLiteral("inpTx"), this, 2200, 970, 1500);
+    CodeTx::attach(inpTx);
     NyuryokuLook::onEnter(inpTx, [this] { OK(); });
     CmdGd = NyuryokuLook::commands(this, {{1, QStringLiteral("OK"), 2300, 1500, 700},
                                           {0, QStringLiteral("閉る"), 3200, 1500, 700}});

@@ -2,6 +2,7 @@
 
 #include "core/common/SharedState.h"
 
+#include "ui/common/CodeTx.h"
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/SuutiTx.h"
 #include "ui/treatment/NyuryokuLook.h"
@@ -29,6 +30,8 @@ MiyazakiCodeForm::MiyazakiCodeForm(QWidget* parent)
     }
     InpTx[0]->setMaxLength(5);
     InpTx[1]->setMaxLength(4);
+    CodeTx::attach(InpTx[0]);
+    CodeTx::attach(InpTx[1]);
     SuutiTx::attach(InpTx[2], SuutiRule::Kind::Suryo, QStringLiteral("数量"));
     for (int i = 0; i < 2; ++i)
         CodeGd.append(NyuryokuLook::value(QStringLiteral("CodeGd%1").arg(i), QString(), this, 2550, 550 + 700 * i, 5300));

@@ -4,6 +4,7 @@
 #include "core/common/SharedState.h"
 
 #include "ui/common/LabelButtonArray.h"
+#include "ui/common/ListBox.h"
 #include "ui/common/MsgBox.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/treatment/NyuryokuLook.h"
@@ -27,7 +28,7 @@ NoPointInpForm::NoPointInpForm(QWidget* parent) : QDialog(parent), file(noPointP
     NyuryokuLook::label(QStringLiteral("【入力】"), this, 150, 500, 1000);
     inpTx = NyuryokuLook::lineEdit(QStringLiteral("inpTx"), this, 150, 800, 4650);
     NyuryokuLook::label(QStringLiteral("【候補】"), this, 150, 1250, 1000);
-    KouhoList = new QListWidget(this);
+    KouhoList = new ListBox(this);
     KouhoList->setObjectName(QStringLiteral("KouhoList"));
     TwipGeometry::place(KouhoList, 150, 1550, 4650, 3400);
     connect(KouhoList, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { inpTx->setText(item->text()); });

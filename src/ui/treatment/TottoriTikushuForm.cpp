@@ -3,6 +3,7 @@
 #include "core/common/SharedState.h"
 
 #include "ui/common/LabelButtonArray.h"
+#include "ui/common/ListBox.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/treatment/NyuryokuLook.h"
 
@@ -11,7 +12,7 @@
 TottoriTikushuForm::TottoriTikushuForm(QWidget* parent) : QDialog(parent)
 {
     NyuryokuLook::dialog(this, QStringLiteral("TottoriTikushuForm"), 5000, 1000, 2700, 3300);
-    DtList = new QListWidget(this);
+    DtList = new ListBox(this);
     DtList->setObjectName(QStringLiteral("DtList"));
     TwipGeometry::place(DtList, 150, 500, 2400, 2600);
     DtList->addItems(entries(SharedState::get().Hand.TikushuMode));

@@ -16,6 +16,7 @@
 #include "ui/common/DialogLook.h"
 #include "ui/common/FlexGrid.h"
 #include "ui/common/LabelButtonArray.h"
+#include "ui/common/ListBox.h"
 #include "ui/common/ModalHost.h"
 #include "ui/common/MsgBox.h"
 #include "ui/common/OptionArray.h"
@@ -228,7 +229,7 @@ void IbaragiForm::buildPanel()
 
 void IbaragiForm::buildPictures()
 {
-    SyokenList = new QListWidget(BunruiPict);
+    SyokenList = new ListBox(BunruiPict);
     SyokenList->setObjectName(QStringLiteral("SyokenList"));
     TwipGeometry::place(SyokenList, 5670 - 120, 585 - 480, 1905, 930);
     HyojiPict = new QFrame(BunruiPict);

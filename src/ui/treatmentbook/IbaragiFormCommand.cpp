@@ -1,6 +1,7 @@
 #include "core/chart/KarteScan.h"
 #include "core/common/ClipboardText.h"
 #include "core/common/SharedState.h"
+#include "core/common/SharedUtil.h"
 #include "core/treatmentbook/IbaragiDayCopyBuffer.h"
 #include "core/treatmentbook/IbaragiPrintData.h"
 #include "core/treatmentbook/TiryoboCmdCheck.h"
@@ -218,10 +219,11 @@ bool IbaragiForm::cellCommand(int code)
 
 bool IbaragiForm::setDate()
 {
-    HandOver& h = SharedState::get().Hand;
-    h.NenGappiMode = 0;
-    h.NenGappiBirthMode = 0;
-    ModalHost::show<NenGappiForm>(this);
+    const HandOver& h = SharedState::get().Hand;
+    // A row that holds a date is corrected from it.
+    const TiryoboRow& row = Book.current();
+    const QString shown = row.isDateRow() ? SharedUtil::KaigyoDelProc(row.at(TiryoboRow::Hiduke)) : QString();
+    NenGappiForm::open(this, 0, 0, shown);
     return !notice(TiryoboRowCmd::setDate(Book, h.NenGappiYearOut, h.NenGappiManthOut, h.NenGappiDayOut));
 }
 

@@ -51,7 +51,6 @@ void IbaragiInfoForm::build()
     inpTx0 = NyuryokuLook::lineEdit(QStringLiteral("inpTx0"), this, 1260, 930, 345);
     inpTx0->setMaxLength(2);
     inpTx0->setAlignment(Qt::AlignCenter);
-    inpTx0->setAttribute(Qt::WA_InputMethodEnabled, false);
     SuutiTx::attach(inpTx0, SuutiRule::Kind::Seisu, QStringLiteral("産数"));
     caption(QStringLiteral("産"), this, 1710, 990);
     FutagoCh = new QCheckBox(QStringLiteral("双子"), this);

@@ -5,6 +5,7 @@
 #include "core/common/SharedUtil.h"
 
 #include "ui/common/LabelButtonArray.h"
+#include "ui/common/ListBox.h"
 #include "ui/common/MsgBox.h"
 #include "ui/common/SuutiTx.h"
 #include "ui/common/TwipGeometry.h"
@@ -91,7 +92,6 @@ void IbaragiKouhoForm::build()
         kouhoCaption(QStringLiteral("【数量】"), this, {4785, 495}, 700);
         inpTx1 = NyuryokuLook::lineEdit(QStringLiteral("inpTx1"), this, 4785, 735, 585);
         inpTx1->setAlignment(Qt::AlignCenter);
-        inpTx1->setAttribute(Qt::WA_InputMethodEnabled, false);
         SuutiTx::attach(inpTx1, SuutiRule::Kind::Syosu, QStringLiteral("数量"));
         kouhoCaption(QStringLiteral("※数量欄には数値のみ記入してください。"), this, {1845, 1080}, 3420)
             ->setStyleSheet(QStringLiteral("color: rgb(128,128,255);"));
@@ -100,7 +100,7 @@ void IbaragiKouhoForm::build()
     } else {
         NyuryokuLook::onEnter(inpTx0, nullptr);
     }
-    KouhoList = new QListWidget(this);
+    KouhoList = new ListBox(this);
     KouhoList->setObjectName(QStringLiteral("KouhoList"));
     TwipGeometry::place(KouhoList, l.list.x(), l.list.y(), l.list.width(), l.list.height());
     connect(KouhoList, &QListWidget::itemClicked, this, &IbaragiKouhoForm::KouhoList_Click);

@@ -24,7 +24,6 @@ IbaragiTForm::IbaragiTForm(QWidget* parent) : QDialog(parent)
     connect(CmdGd, &LabelButtonArray::clicked, this, &IbaragiTForm::CmdGd_Click);
     inpTx = NyuryokuLook::lineEdit(QStringLiteral("inpTx"), this, 1410, 570, 705);
     inpTx->setAlignment(Qt::AlignCenter);
-    inpTx->setAttribute(Qt::WA_InputMethodEnabled, false);
     SuutiTx::attach(inpTx, SuutiRule::Kind::Syosu, QStringLiteral("体温"));
     inpTx->setText(SharedState::get().Hand.IbaragiDialogText);
     NyuryokuLook::onEnter(inpTx, [this] { CmdGd_Click(IbaragiTOk); });

@@ -93,8 +93,9 @@ void SindansyoPrintDialog::Form_Load()
         DoctorInfoFile::load(s.DoctorInfo);
     HidukeGd->setText(s.Hand.PrintHiduke);
     HidukeGd->adjustSize();
+    // No year chosen yet: the year of the data, whose charts the dialog prints.
     if (s.Hand.PrintNendo.isEmpty() && defaultNendo)
-        s.Hand.PrintNendo = s.DefaultNendo;
+        s.Hand.PrintNendo = s.KarteNendo.trimmed();
     NenDoGd->setText(s.Hand.PrintNendo);
     NenDoGd->adjustSize();
     for (QCheckBox* box : findChildren<QCheckBox*>())
@@ -167,11 +168,8 @@ void SindansyoPrintDialog::CmdGd_Click(int index)
 
 void SindansyoPrintDialog::HidukeSelect()
 {
-    HandOver& h = SharedState::get().Hand;
-    h.NenGappiBirthMode = 0;
-    h.NenGappiMode = 0;
-    NenGappiForm picker(this);
-    ModalHost::exec(picker);
+    const HandOver& h = SharedState::get().Hand;
+    NenGappiForm::open(this, 0, 0, HidukeGd->text());
     // Only a date completed in the picker replaces the shown one.
     if (!h.NenGappiYearOut.isEmpty() && !h.NenGappiOut.isEmpty()) {
         HidukeGd->setText(h.NenGappiOut);

@@ -70,7 +70,7 @@ protected:
     // the files of settingProblems (optionsLoad() may add its own) in one message.
     bool reportSettingFiles = false;
     QStringList settingProblems;
-    // Whether the load shows the built-in year when no year was picked yet (PrintNendo empty);
+    // Whether the load shows the data year when no year was picked yet (PrintNendo empty);
     // a dialog without it shows the empty year, and print start then asks for one.
     bool defaultNendo = true;
 
