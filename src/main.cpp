@@ -1,9 +1,10 @@
 #include "core/common/DataPath.h"
-#include "core/common/FileErrorText.h"
 #include "core/common/SingleInstance.h"
 
 #include "ui/common/IchigyoTx.h"
+#include "ui/common/ImeKakutei.h"
 #include "ui/common/MsgBox.h"
+#include "ui/shell/JyuhukuKidouCheck.h"
 #include "ui/shell/MainForm.h"
 
 #include <QApplication>
@@ -24,6 +25,7 @@ int main(int argc, char** argv)
         DataPath::setRoot(parser.value(rootOption));
     MsgBox::setApplicationTitle(MainForm::productTitle());
     IchigyoTx::install();
+    ImeKakutei::install();
 
     // A mistyped data folder is reported, never created: an empty folder would only fail later.
     const QString root = DataPath::root();
@@ -33,18 +35,8 @@ int main(int argc, char** argv)
         return 1;
     }
     SingleInstance instance(SingleInstance::defaultLockPath());
-    switch (instance.lock()) {
-    case SingleInstance::Result::Locked:
-        break;
-    case SingleInstance::Result::Running:
-        MsgBox::show(QStringLiteral("重複起動はできません。"), QString(), MsgBox::OkOnly, MsgBox::Exclamation);
+    if (!JyuhukuKidouCheck::pass(instance, root))
         return 1;
-    case SingleInstance::Result::NotWritable:
-        MsgBox::show(FileErrorText::compose(QStringLiteral("データフォルダに書き込めません"), root,
-                                            FileErrorText::folderReason(root)),
-                     QStringLiteral("エラー"), MsgBox::OkOnly, MsgBox::Critical);
-        return 1;
-    }
     MainForm form;
     if (!form.loadOk())
         return 1;

@@ -166,6 +166,45 @@ private slots:
         QCOMPARE(bytesOf(drive.file("BackUp/" + sampleChart)), sameLengthEdit(oldCopy));
     }
 
+    // A chart that cannot be read (no permission, a link to a chart that is not there) does not
+    // stop the backup: every other chart and settings file is copied, the chart is named with
+    // its reason, the backup says it is not complete, and no stamp of a complete backup is written.
+    void unreadableChartIsNamedAndTheRestCopied_data()
+    {
+        QTest::addColumn<QString>("chart");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no permission") << sampleChart << "読む権限がありません";
+        QTest::newRow("link to nothing") << "H7_00090001_0001_0.sxd" << "リンク先のファイルがありません";
+    }
+    void unreadableChartIsNamedAndTheRestCopied()
+    {
+        QFETCH(QString, chart);
+        QFETCH(QString, reason);
+        BackUpInstallation inst("鳥取県,0");
+        if (chart != sampleChart)
+            QVERIFY(QFile::link(inst.file("H7/gone.sxd"), inst.file("H7/" + chart)));
+        inst.start();
+        TestDrive drive;
+        VerifiedCopy::setHook([&](VerifiedCopy::Stage stage, const QString& path, QByteArray&) {
+            return stage == VerifiedCopy::Stage::Read && path.endsWith("/" + sampleChart) && chart == sampleChart ? EACCES : 0;
+        });
+        const BackUpRun::Result result = runKarte(drive);
+        QCOMPARE(result.outcome, BackUpRun::Outcome::Incomplete);
+        QCOMPARE(BackUpRun::title(BackUpPlan::Karte, result.outcome), QStringLiteral("エラー"));
+        const QStringList report = BackUpRun::report(BackUpPlan::Karte, result).split('\n');
+        QCOMPARE(report.size(), 3);
+        QCOMPARE(report.at(0), QStringLiteral("カルテのバックアップが正常に終了しませんでした。"));
+        QVERIFY2(report.at(1).startsWith(QStringLiteral("バックアップは完了していません。")), qPrintable(report.at(1)));
+        QVERIFY2(report.at(2).contains(chart) && report.at(2).contains(reason), qPrintable(report.at(2)));
+
+        const QStringList charts = DataPath::list(inst.file("H7"), "*.sxd");
+        const QStringList settings = DataPath::list(inst.file("set"), "*");
+        QCOMPARE(result.copied, charts.size() - 1 + settings.size());
+        for (const QString& name : charts + settings)
+            QCOMPARE(QFile::exists(drive.file("BackUp/" + name)), name != chart);
+        QVERIFY(!QFile::exists(drive.file("BackUp/index.ini")));
+    }
+
     // A drive pulled out mid-run: the copy of the third chart fails with an input/output error,
     // or the fourth finds its folder gone. Either way the run says the disk is not there, that
     // the backup stopped unfinished and at which chart, and nothing is written where the drive was.

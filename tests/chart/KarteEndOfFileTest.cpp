@@ -278,6 +278,55 @@ private slots:
         QCOMPARE(found.rows.last().mid(2), (QStringList{QStringLiteral("肺炎"), QStringLiteral("7.6.9")}));
     }
 
+    // A chart with an empty line after its first line: the lines of an episode appended by the
+    // editor or the copy of an episode each take the first line's own line break, not the empty
+    // line after it; the file is the chart as it was followed by the episode's lines, exactly as
+    // they are appended to the chart without the empty line.
+    void appendedToAChartWithAnEmptyLineAfterItsFirst_data()
+    {
+        QTest::addColumn<QByteArray>("lineBreak");
+        QTest::addColumn<bool>("copy");
+        for (const bool copy : {false, true}) {
+            const char* by = copy ? "copy" : "editor";
+            QTest::addRow("%s: CR LF", by) << QByteArray("\r\n") << copy;
+            QTest::addRow("%s: LF", by) << QByteArray("\n") << copy;
+        }
+    }
+    void appendedToAChartWithAnEmptyLineAfterItsFirst()
+    {
+        QFETCH(QByteArray, lineBreak);
+        QFETCH(bool, copy);
+        TempDataRoot root;
+        const QString path = KarteFixture::writeEditorChart(root, {});
+        const auto append = [&] {
+            QString error;
+            if (copy) {
+                const KarteCopy::Moto moto{QStringLiteral("H7_00010001_5678_0.sxd"), QStringLiteral("5678"),
+                                           QStringLiteral("肺炎"), QStringLiteral("7.6.9")};
+                return KarteCopy::write(moto, KarteFixture::editorChart, {}, false,
+                                        KarteFixture::block(QStringLiteral("肺炎"), QStringLiteral("7.6.9")), &error);
+            }
+            SharedState::get().KarteOpenMode = 0;
+            NewInputModel model;
+            if (!model.KarteReadProc().Ok)
+                return false;
+            model.Header.setByoName(0, QStringLiteral("肺炎"), QStringLiteral("0811"));
+            model.Panels.at(0).SinsatuDate = QStringLiteral("7.6.9");
+            return model.KarteSaveProc(&error);
+        };
+        const QByteArray plain = chartBytes(soundLines()).replace("\r\n", lineBreak);
+        TestFixture::writeBytes(path, plain);
+        QVERIFY(append());
+        const QByteArray appended = TestFixture::readBytes(path).mid(plain.size());
+        QCOMPARE(appended.count('\n'), KarteBlock::LineCount);
+
+        const qsizetype firstEnd = plain.indexOf(lineBreak) + lineBreak.size();
+        const QByteArray withEmpty = plain.left(firstEnd) + lineBreak + plain.mid(firstEnd);
+        TestFixture::writeBytes(path, withEmpty);
+        QVERIFY(append());
+        QCOMPARE(TestFixture::readBytes(path), withEmpty + appended);
+    }
+
     // A chart that begins with empty lines, has some between its blocks, or ends in the
     // end-of-file byte keeps its bytes through every save of unchanged content: the editor's
     // return to the lines as read, an episode replaced by itself, the editor's save of an episode

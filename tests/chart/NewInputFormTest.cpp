@@ -1,3 +1,4 @@
+#include "ImeTyping.h"
 #include "KarteFixture.h"
 #include "MessageLog.h"
 #include "TestFixture.h"
@@ -25,6 +26,7 @@
 #include <QListWidget>
 #include <QMetaEnum>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QtTest>
 
 namespace {
@@ -665,6 +667,142 @@ private slots:
             form->ShowSubForm(SubForm(forms.value(i)));
             QCOMPARE(shown, QString::fromLatin1(forms.key(i)));
         }
+    }
+
+    // A word still being converted in 稟告, 原因 or 現症・経過 when 終了 is clicked (or the close box)
+    // is saved with the chart; the editor then goes away without the input method writing into
+    // what it freed.
+    void closeSavesTheWordBeingConverted_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<int>("at");
+        QTest::addColumn<bool>("closeBox");
+        for (const bool closeBox : {false, true}) {
+            const char* by = closeBox ? "close box" : "終了";
+            QTest::addRow("稟告, %s", by) << "RinkokuTx" << 4 << 2 << closeBox;
+            QTest::addRow("原因, %s", by) << "GeninTx" << 4 << 5 << closeBox;
+            QTest::addRow("現症・経過, %s", by) << "GensyoTx0" << 2 + 4 + 1 << 2 << closeBox;
+        }
+    }
+    void closeSavesTheWordBeingConverted()
+    {
+        QFETCH(QString, box);
+        QFETCH(int, line);
+        QFETCH(int, at);
+        QFETCH(bool, closeBox);
+        Editor e({KarteFixture::block("乳房炎", "7.5.1")});
+        openExisting("乳房炎", "7.5.1");
+        ImeTyping ime;
+        {
+            auto form = e.open();
+            auto* text = form->findChild<QPlainTextEdit*>(box);
+            click(text);
+            ImeTyping::commit(text, QStringLiteral("昨日"));
+            ime.preedit(text, QStringLiteral("から"));
+            QCOMPARE(text->toPlainText(), QStringLiteral("昨日"));
+            if (closeBox)
+                WindowMouse::closeWindow(form.get());
+            else
+                click(form->CmdGd->at(0));
+            QVERIFY(!form->isVisible());
+        }
+        QCOMPARE(field(e.lines(), line).at(at), QStringLiteral("昨日から"));
+    }
+
+    // The editor destroyed while a word is being converted in each of its text boxes in turn (the
+    // input method commits a word when the focus moves on): nothing written, nothing freed written.
+    void destroyedWhileAWordIsBeingConverted()
+    {
+        Editor e({KarteFixture::block("乳房炎", "7.5.1")});
+        openExisting("乳房炎", "7.5.1");
+        const QStringList before = e.lines();
+        ImeTyping ime;
+        auto form = e.open();
+        for (QPlainTextEdit* text : {form->InputWaku.at(0)->GensyoTx, form->GeninTx, form->RinkokuTx}) {
+            click(text);
+            ImeTyping::commit(text, QStringLiteral("咳"));
+            ime.preedit(text, QStringLiteral("せき"));
+        }
+        QCOMPARE(form->GeninTx->toPlainText(), QStringLiteral("咳せき"));
+        form.reset();
+        QCOMPARE(e.lines(), before);
+    }
+
+    // Escape while a word is being converted cancels the conversion only: the editor stays open.
+    void escapeThatCancelsAConversionLeavesTheEditorOpen()
+    {
+        Editor e({KarteFixture::block("乳房炎", "7.5.1")});
+        openExisting("乳房炎", "7.5.1");
+        ImeTyping ime;
+        auto form = e.open();
+        click(form->RinkokuTx);
+        ime.preedit(form->RinkokuTx, QStringLiteral("せき"));
+        QTest::keyClick(form->windowHandle(), Qt::Key_Escape);
+        QVERIFY(form->isVisible());
+        ime.preedit(form->RinkokuTx, QString());
+        QTest::keyClick(form->windowHandle(), Qt::Key_Escape);
+        QVERIFY(!form->isVisible());
+    }
+
+    // The pages scrolled while the focus is in an examination's course box: the input method opens
+    // its candidate list under the caret, where the box now shows.
+    void candidateListFollowsTheScrolledPage()
+    {
+        Editor e({KarteFixture::block("乳房炎", "7.5.1")});
+        openExisting("乳房炎", "7.5.1");
+        auto form = e.open();
+        ImeTyping ime;
+        QPlainTextEdit* gensyo = form->InputWaku.at(1)->GensyoTx;
+        click(gensyo);
+        const QPoint before = gensyo->mapTo(form.get(), QPoint());
+        click(form->PageGd->at(1));
+        QVERIFY(gensyo->mapTo(form.get(), QPoint()) != before);
+        const QRect caret = gensyo->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        QCOMPARE(ime.candidatePlace(), gensyo->mapToGlobal(caret.bottomLeft()));
+    }
+
+    // Return runs no command the person did not aim at: the work frame of the hidden holders stays
+    // hidden, wherever the focus is.
+    void returnRunsNoHiddenCommand()
+    {
+        Editor e({KarteFixture::block("乳房炎", "7.5.1")});
+        openExisting("乳房炎", "7.5.1");
+        auto form = e.open();
+        QTest::keyClick(form->windowHandle(), Qt::Key_Return);
+        QVERIFY(!form->SagyoFrame->isVisible());
+        clickCell(form->ByoNameGrid, 0, 0);
+        QTest::keyClick(form->windowHandle(), Qt::Key_Return);
+        QVERIFY(!form->SagyoFrame->isVisible());
+        for (QPushButton* button : form->findChildren<QPushButton*>())
+            QVERIFY(!button->isDefault() && !button->autoDefault());
+        click(form->Command1);
+        QVERIFY(form->SagyoFrame->isVisible());
+    }
+
+    // With the category menu open over a treatment row, the keys go to the menu: Down moves no row
+    // of the grid underneath, and the line lands in the row that was clicked.
+    void categoryMenuTakesTheKeys()
+    {
+        Editor e({KarteFixture::block("乳房炎", "7.5.1")});
+        openExisting("乳房炎", "7.5.1");
+        auto form = e.open();
+        FlexGrid* grid = form->InputWaku.at(0)->TiryoGrid;
+        clickCell(grid, 2, 2);
+        QVERIFY(form->BunruiPict->isVisible());
+        QTest::keyClick(form->windowHandle(), Qt::Key_Down);
+        QTest::keyClick(form->windowHandle(), Qt::Key_Return);
+        QCOMPARE(grid->row(), 2);
+        QVERIFY(form->BunruiPict->isVisible());
+        e.answers[SubForm::SinryoForm]
+            = sinryoAnswer({.naiyou = "乳房マッサージ", .tensu = {"20", "18", "0", "0", "20", "18"}});
+        click(form->BunruiGd->at(4));
+        QCOMPARE(grid->textMatrix(2, 2), QStringLiteral("乳房マッサージ"));
+        QCOMPARE(grid->textMatrix(3, 2), QString());
+        QCOMPARE(QApplication::focusWidget(), grid);
+        const QStringList lines = e.lines();
+        QCOMPARE(field(lines, 2 + 6).mid(3, 2), (QStringList{"処置", "乳房マッサージ"}));
+        QCOMPARE(field(lines, 2 + 7).at(4), QString());
     }
 };
 

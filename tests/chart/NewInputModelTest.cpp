@@ -140,6 +140,107 @@ private slots:
         QCOMPARE(chart.bytes(), saved);
     }
 
+    // Another window, program or machine changes the chart between the editor's reading (or its
+    // last save) and its next save. A change beside the episode stays and the episode is saved into
+    // the chart as it now is; a change of the episode itself, or a chart removed, is left as it is
+    // and the save is refused, naming the chart, and the close then asks to go without saving.
+    void chartChangedElsewhereBeforeTheSave_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("newEpisode");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("episode appended") << "append" << false << true;
+        QTest::newRow("animal line rewritten by the register") << "animal" << false << true;
+        QTest::newRow("the same episode saved elsewhere") << "episode" << false << false;
+        QTest::newRow("chart deleted") << "delete" << false << false;
+        QTest::newRow("new episode, then another appended") << "append" << true << true;
+        QTest::newRow("new episode, then the chart deleted") << "delete" << true << false;
+    }
+    void chartChangedElsewhereBeforeTheSave()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, newEpisode);
+        QFETCH(bool, saved);
+        Chart chart({KarteFixture::block("乳房炎", "7.5.1"), KarteFixture::block("肺炎", "7.6.1")});
+        const int ours = 2 + (newEpisode ? 2 : 1) * KarteBlock::LineCount;   // the episode's first line
+        if (newEpisode) {
+            SharedState::get().KarteOpenMode = 0;
+        } else {
+            openExisting("肺炎", "7.6.1");
+        }
+        NewInputModel model = readModel();
+        if (newEpisode) {
+            model.Header.setByoName(0, QStringLiteral("卵巣静止"), QStringLiteral("0811"));
+            model.Panels.at(0).SinsatuDate = QStringLiteral("7.6.9");
+            QVERIFY(model.KarteSaveProc());
+        }
+        const QStringList before = chart.lines();
+
+        QStringList theirs = before;
+        if (change == "append") {
+            theirs += KarteFixture::block("下痢", "7.7.1", "ほかで入力した病歴");
+        } else if (change == "animal") {
+            QStringList kotai = theirs.at(1).split('\'');
+            kotai[11] = QStringLiteral("黒");
+            theirs[1] = kotai.join('\'');
+        } else if (change == "episode") {
+            QStringList gensyo = theirs.at(ours + 5).split('\'');
+            gensyo[2] = QStringLiteral("ほかで保存した経過");
+            theirs[ours + 5] = gensyo.join('\'');
+        }
+        if (change == "delete")
+            QVERIFY(QFile::remove(chart.path));
+        else
+            TestFixture::writeCp932(chart.path, theirs);
+        const QByteArray theirBytes = change == "delete" ? QByteArray() : chart.bytes();
+
+        model.Panels.at(0).Gensyo = QStringLiteral("この画面の経過");
+        QString error;
+        QCOMPARE(model.KarteSaveProc(&error), saved);
+        if (!saved) {
+            QVERIFY2(error.contains(chartName), qPrintable(error));
+            QCOMPARE(model.conflictText(), error);
+            QCOMPARE(QFile::exists(chart.path), change != "delete");
+            QCOMPARE(chart.bytes(), theirBytes);
+            const NewInputRules::CloseStep step = NewInputRules::closeCheck(model);
+            QCOMPARE(step.kind, NewInputRules::CloseStep::AskNoSave);
+            QVERIFY(step.text.startsWith(error));
+            return;
+        }
+        // Every line the other writer changed or added is in the chart as it wrote it, and the
+        // episode holds this editor's course text, once.
+        const QStringList after = chart.lines();
+        QCOMPARE(after.size(), theirs.size());
+        for (int i = 0; i < theirs.size(); ++i) {
+            if (i >= before.size() || theirs.at(i) != before.at(i))
+                QCOMPARE(after.at(i), theirs.at(i));
+        }
+        QCOMPARE(after.at(ours + 5).split('\'').at(2), QStringLiteral("この画面の経過"));
+        QVERIFY(model.conflictText().isEmpty());
+        // The next save goes on from the chart as written.
+        model.Panels.at(0).Gensyo = QStringLiteral("二度目の保存");
+        QVERIFY(model.KarteSaveProc());
+        QCOMPARE(chart.lines().size(), theirs.size());
+        QCOMPARE(chart.lines().at(ours + 5).split('\'').at(2), QStringLiteral("二度目の保存"));
+    }
+
+    // Copies of the chart that saves killed on a shared folder left beside it go with the next
+    // save of the chart; those of another chart stay.
+    void killedSavesLeftoversGoWithTheNextSave()
+    {
+        Chart chart({KarteFixture::block("肺炎", "7.6.1")});
+        const QString leftover = chart.path + QStringLiteral(".aBcDeF");
+        const QString otherLeftover = QFileInfo(chart.path).absolutePath() + QStringLiteral("/H7_00010001_9999_0.sxd.aBcDeF");
+        TestFixture::writeBytes(leftover, chart.bytes());
+        TestFixture::writeBytes(otherLeftover, chart.bytes());
+        openExisting("肺炎", "7.6.1");
+        NewInputModel model = readModel();
+        QVERIFY(QFile::exists(leftover));
+        QVERIFY(model.KarteSaveProc());
+        QVERIFY(!QFile::exists(leftover));
+        QVERIFY(QFile::exists(otherLeftover));
+    }
+
     void gatheringCountsAndKeepsUnnamedFields()
     {
         QStringList block = KarteFixture::block("乳房炎", "7.5.1");

@@ -406,8 +406,10 @@ private slots:
         }
     }
 
-    // Every reader tells a missing file alike: nothing at the path, a path through a file, a
-    // folder, a link to nothing. An empty file is a file.
+    // Every reader tells a missing file alike: nothing at the path, a path through a file, a link
+    // to nothing. An empty file is a file. A folder where the file should be is no missing file:
+    // it is named, as a file that cannot be read is, so that a register replaced by a folder does
+    // not read as an empty register without a word.
     void missingIsOneThing_data()
     {
         QTest::addColumn<QString>("relative");
@@ -415,9 +417,9 @@ private slots:
         const int missing = int(TextFile::Status::Missing);
         QTest::newRow("nothing") << "none.ini" << missing;
         QTest::newRow("through a file") << "empty.ini/a.ini" << missing;
-        QTest::newRow("folder") << "folder" << missing;
         QTest::newRow("link to nothing") << "link.ini" << missing;
         QTest::newRow("empty file") << "empty.ini" << int(TextFile::Status::Ok);
+        QTest::newRow("folder") << "folder" << int(TextFile::Status::ReadError);
     }
     void missingIsOneThing()
     {
@@ -438,7 +440,10 @@ private slots:
         QVERIFY(file.lines.isEmpty());
         QStringList problems;
         QVERIFY(TextFile::readLines(path, problems).isEmpty());
-        QVERIFY(problems.isEmpty());
+        if (status == int(TextFile::Status::ReadError))
+            QCOMPARE(problems, QStringList{QStringLiteral("ファイルを読めません: %1（フォルダです）").arg(path)});
+        else
+            QVERIFY(problems.isEmpty());
     }
 
     void valueReading_data()

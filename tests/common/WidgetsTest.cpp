@@ -1,3 +1,4 @@
+#include "ImeTyping.h"
 #include "TestFixture.h"
 #include "TestRegistry.h"
 #include "TextFit.h"
@@ -290,6 +291,39 @@ private slots:
     }
 
     // A click at a place where one control covers another reaches the one on top only.
+    // A command reads the boxes as they show: a press on a label (its mouse-down, its click) and
+    // its click from code first commit the word the input method is converting.
+    void labelCommandCommitsTheWordBeingConverted_data()
+    {
+        QTest::addColumn<bool>("mouse");
+        QTest::newRow("mouse") << true;
+        QTest::newRow("code") << false;
+    }
+    void labelCommandCommitsTheWordBeingConverted()
+    {
+        QFETCH(bool, mouse);
+        QWidget window;
+        window.resize(300, 100);
+        auto* box = new QLineEdit(&window);
+        box->setGeometry(10, 10, 200, 24);
+        LabelButtonArray commands;
+        LabelButton* touroku = commands.add(QStringLiteral("登録"), 1, &window);
+        touroku->setGeometry(10, 50, 60, 20);
+        QStringList read;
+        connect(&commands, &LabelButtonArray::mouseDown, [&] { read.append(box->text()); });
+        connect(&commands, &LabelButtonArray::clicked, [&] { read.append(box->text()); });
+        ImeTyping ime;
+        QVERIFY(WindowMouse::click(box));
+        ImeTyping::commit(box, QStringLiteral("南"));
+        ime.preedit(box, QStringLiteral("ごろう"));
+        if (mouse)
+            QVERIFY(WindowMouse::click(touroku));
+        else
+            touroku->click();
+        QCOMPARE(read, QStringList(mouse ? 2 : 1, QStringLiteral("南ごろう")));
+        QCOMPARE(box->text(), QStringLiteral("南ごろう"));
+    }
+
     void windowClickMissesACoveredControl()
     {
         QWidget window;

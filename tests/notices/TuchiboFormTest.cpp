@@ -110,7 +110,8 @@ private slots:
         QVERIFY(MsgBox::log().isEmpty());
     }
 
-    // A set folder that cannot take the file: the message names it and the window still closes.
+    // A set folder that cannot take the file (a folder in its place): the window names it when it
+    // reads it and when it closes, and still closes.
     void offsetsNotWritable()
     {
         TuchiInstallation inst("鹿児島県,KGVA");
@@ -121,8 +122,9 @@ private slots:
         form.PosTx[0]->setText("1");
         QVERIFY(WindowMouse::click(form.CmdGd->at(0)));
         QCOMPARE(form.result(), int(QDialog::Accepted));
-        QCOMPARE(MsgBox::log().size(), 1);
-        QVERIFY(MsgBox::log().at(0).text.contains("PrintSet2.ini"));
+        QCOMPARE(MsgBox::log().size(), 2);
+        for (const MsgBox::Call& call : MsgBox::log())
+            QVERIFY2(call.text.contains("PrintSet2.ini"), qPrintable(call.text));
     }
 
     // A settings file that does not decode is named with its line when the window opens; "終了"

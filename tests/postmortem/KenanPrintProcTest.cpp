@@ -103,7 +103,8 @@ private slots:
         QTest::newRow("27 full-width") << QString(27, QChar(0x3042)) << 27 << QList<int>{27};
         QTest::newRow("28 full-width") << QString(28, QChar(0x3042)) << 27 << QList<int>{27, 1};
         QTest::newRow("30 half-width") << QString(30, 'a') << 18 << QList<int>{30};
-        QTest::newRow("40 half-width") << QString(40, 'a') << 18 << QList<int>{36, 4};
+        // An "a" takes 1.2 bytes' room in the proportional face: 30 of them fill 36 bytes.
+        QTest::newRow("40 half-width") << QString(40, 'a') << 18 << QList<int>{30, 10};
         QTest::newRow("cut at 54 bytes") << QString(27, QChar(0x3042)) + "abc" << 27 << QList<int>{27, 3};
         // The letters that would be cut at 54 bytes go down whole.
         QTest::newRow("a run goes down whole") << QString(26, QChar(0x3042)) + "abc" << 27 << QList<int>{26, 3};

@@ -260,7 +260,8 @@ private slots:
         QTest::newRow("19 full-width: one line") << full19 << QStringList{full19} << 1 << GyoWakeCount::Hankaku;
         QTest::newRow("20 full-width: 19 + 1") << full19 + "川" << QStringList{full19, "川"} << 2
             << GyoWakeCount::Hankaku;
-        QTest::newRow("40 half-width: 38 + 2") << QString(40, 'a') << QStringList{QString(38, 'a'), "aa"} << 2
+        // An "a" takes 1.2 bytes' room in the proportional face: 32 of them fill 38 bytes.
+        QTest::newRow("40 half-width: 32 + 8") << QString(40, 'a') << QStringList{QString(32, 'a'), QString(8, 'a')} << 2
             << GyoWakeCount::Hankaku;
         QTest::newRow("30 half-width: one line") << QString(30, 'a') << QStringList{QString(30, 'a')} << 1
             << GyoWakeCount::Hankaku;

@@ -429,7 +429,8 @@ private slots:
         QVERIFY2(d.cuts() == QStringList({QStringLiteral("第11回（7.4.13）の経過"), QStringLiteral("第12回（7.4.14）の経過"),
                                                   QStringLiteral("第13回（7.4.15）の経過")}),
                  qPrintable(d.cuts().join(QLatin1Char(','))));
-        const RecordingPrintDevice::Op* first = d.findText(QStringLiteral("7.4.3  ") + QString(67, QChar(0x5C71)));
+        // The date's digits take more room than their bytes: 66 characters follow it.
+        const RecordingPrintDevice::Op* first = d.findText(QStringLiteral("7.4.3  ") + QString(66, QChar(0x5C71)));
         QVERIFY(first);
         QVERIFY(qAbs(first->fontSize - 6) < 0.001);
     }

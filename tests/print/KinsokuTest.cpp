@@ -40,6 +40,12 @@ private slots:
         QTest::newRow("run longer than the line keeps its comma down") << "1234,567,890" << 4
                                                                          << QStringList{"123", "4,56", "7,89", "0"};
         QTest::newRow("closing marks only") << "。。。。。" << 2 << QStringList{"。。", "。。", "。"};
+        // A lot number longer than a line would go down whole and leave its line holding a bracket.
+        QTest::newRow("run longer than a line parts where the line is full")
+            << "」「ABCDEFGHIJ" << 4 << QStringList{"」「AB", "CDEF", "GHIJ"};
+        QTest::newRow("a run that fits a line still goes down") << "左右ABCD" << 4 << QStringList{"左右", "ABCD"};
+        // The blank is not printed at the next line's start, so the comma would start it.
+        QTest::newRow("no break before a blank and a comma") << "あいう 、えお" << 4 << QStringList{"あい", "う 、え", "お"};
         QTest::newRow("pair of surrogates") << QString("あい") + QString::fromUcs4(U"\U00020BB7") + "う" << 3
                                             << QStringList{"あい", QString::fromUcs4(U"\U00020BB7") + "う"};
     }
@@ -53,6 +59,20 @@ private slots:
         });
         QCOMPARE(got, lines);
         QCOMPARE(got.join(QString()), text);
+    }
+
+    // A run goes down whole when the fill of a line of its own takes it, counted as the fill
+    // counts (a kanji two, a letter one), not by characters.
+    void runGoesDownWhenItsLineHoldsIt()
+    {
+        const QString text = QStringLiteral("漢漢漢ABCDEFG");
+        const auto fill = [&text](qsizetype start) {
+            qsizetype end = start;
+            for (int units = 0; end < text.size() && units < 8; ++end)
+                units += text.at(end).unicode() < 0x80 ? 1 : 2;
+            return end;
+        };
+        QCOMPARE(Kinsoku::lines(text, fill), (QStringList{"漢漢漢", "ABCDEFG"}));
     }
 };
 

@@ -3,6 +3,7 @@
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
+#include "RandomInstallation.h"
 #include "StressInstallation.h"
 
 #include "core/common/PrintWrap.h"
@@ -119,6 +120,109 @@ void writeTexts(const QString& row, const RecordingPrintDevice& device, const QS
 QString firstFaults(const QStringList& faults)
 {
     return faults.mid(0, 25).join(QLatin1Char('\n')) + (faults.size() > 25 ? QStringLiteral("\n…") : QString());
+}
+
+// A fault of the page followed by the fields whose values the texts it quotes print (a line of a
+// wrapped value is a part of it), so that a fault of a random value names its field and value.
+QString withFields(const QString& fault, const QList<PaperCheck::Value>& values)
+{
+    static const QRegularExpression quotedText(QStringLiteral("\"([^\"]+)\""));
+    QStringList fields;
+    for (auto m = quotedText.globalMatch(fault); m.hasNext();) {
+        const QString printed = PaperCheck::compared(m.next().captured(1));
+        if (printed.size() < 2)
+            continue;
+        for (const PaperCheck::Value& value : values) {
+            const QString field = QStringLiteral("%1 = \"%2\"").arg(value.names.value(0), value.text);
+            if (PaperCheck::compared(value.text).contains(printed) && !fields.contains(field))
+                fields.append(field);
+        }
+    }
+    return fields.isEmpty() ? fault : fault + QStringLiteral(" — ") + fields.join(QStringLiteral("; "));
+}
+
+// The seeds of the random values: those of NOLVARI_PAPER_SEEDS ("1-60", "3,17,40-45") or, by
+// default, the few that run in CI.
+QList<int> paperSeeds()
+{
+    static const QList<int> ciSeeds = {18, 30};
+    const QString asked = qEnvironmentVariable("NOLVARI_PAPER_SEEDS");
+    if (asked.isEmpty())
+        return ciSeeds;
+    const QList<int> seeds = RandomInstallation::seeds(asked);
+    if (seeds.isEmpty())
+        qFatal("NOLVARI_PAPER_SEEDS: not a list of seeds: %s", qPrintable(asked));
+    return seeds;
+}
+
+// One layout printed on the installation of the level and run through the paper check: faults
+// gets the faults of the page and the values printed in part and not named. False (and the test
+// failed) when the layout did not print.
+bool printedOnPaper(const PaperLayout& layout, PaperLayout::Level level, QStringList* faults)
+{
+    TempDataRoot root;
+    root.useSample();
+    if (layout.prepare)
+        layout.prepare(root.path(), level);
+    const QString pdfFolder = qEnvironmentVariable("NOLVARI_PAPER_PDF");
+    if (!pdfFolder.isEmpty())
+        printToPdf(layout, root.path(), level, pdfFolder);
+    const auto device = std::make_shared<RecordingPrintDevice>();
+    device->assumePicturesExist = true;
+    PrintDeviceSource::setFactory([device](const QString&) { return device; });
+    MsgBox::clearLog();
+    const QString error = layout.print(root.path(), level);
+    PrintDeviceSource::setFactory({});
+    [&] { QVERIFY2(error.isEmpty(), qPrintable(error)); }();
+    if (!error.isEmpty())
+        return false;
+    // The messages the print showed, for the cuts they name.
+    QStringList messages;
+    for (const MsgBox::Call& call : MsgBox::log())
+        messages.append(call.text);
+    // A blank form prints its rules alone.
+    const bool ruled = std::any_of(device->ops.begin(), device->ops.end(), [](const RecordingPrintDevice::Op& op) {
+        return op.kind == RecordingPrintDevice::Kind::Line || op.kind == RecordingPrintDevice::Kind::Box;
+    });
+    const bool printed = !PaperCheck::inks(*device).isEmpty() || ruled;
+    [&] { QVERIFY2(printed, "nothing printed"); }();
+    if (!printed)
+        return false;
+    const QList<PaperCheck::Value> values = StressInstallation::values(root.path());
+    for (const QString& fault : PaperCheck::faults(*device, layout.options))
+        faults->append(level == PaperLayout::Level::Random ? withFields(fault, values) : fault);
+    *faults += PaperCheck::cutFaults(*device, values, messages);
+    writeFaults(QString::fromUtf8(QTest::currentDataTag()), *faults);
+    writeTexts(QString::fromUtf8(QTest::currentDataTag()), *device, messages);
+    return true;
+}
+
+// The faults the values of CI's seeds still find in a layout whose family has yet to mend them:
+// such a row is expected to fail with its fault named, and fails once it passes (the mend then
+// takes its line out of this list).
+struct KnownFault
+{
+    const char* layout;
+    int seed;
+    const char* fault;
+};
+const QList<KnownFault>& knownFaults()
+{
+    static const QList<KnownFault> list = {
+        {"三重県 A4", 18, "三重県 A4: the coat colour runs into the caption 毛色特徴 (0.7 mm)"},
+        {"三重県 A4 SiteMieVetA", 18, "三重県 A4: the coat colour runs into the caption 毛色特徴 (0.7 mm)"},
+        {"三重県 A4 SiteMieVetB", 18, "三重県 A4: the coat colour runs into the caption 毛色特徴 (0.7 mm)"},
+        {"三重県 A4 SiteMieVetD", 18, "三重県 A4: the coat colour runs into the caption 毛色特徴 (0.7 mm)"},
+    };
+    return list;
+}
+
+const char* knownFault(const QString& layout, int seed)
+{
+    for (const KnownFault& k : knownFaults())
+        if (k.seed == seed && layout == QString::fromUtf8(k.layout))
+            return k.fault;
+    return nullptr;
 }
 
 } // namespace
@@ -337,34 +441,34 @@ private slots:
         QFETCH(PaperLayout::Level, level);
         if (index < 0)
             QSKIP("no layout registered");
+        QStringList faults;
+        if (printedOnPaper(everyLayout().at(index), level, &faults))
+            QVERIFY2(faults.isEmpty(), qPrintable(firstFaults(faults)));
+    }
+
+    // Every layout on the random installation of each seed (paperSeeds): the values drawn at
+    // random pass the same check, and a fault names the layout, the seed, the field and the value.
+    void randomValuesOnPaper_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("seed");
+        const QList<PaperLayout> all = everyLayout();
+        for (const int seed : paperSeeds()) {
+            for (int i = 0; i < all.size(); ++i)
+                QTest::addRow("%s, seed %d", qPrintable(all.at(i).name), seed) << i << seed;
+        }
+    }
+    void randomValuesOnPaper()
+    {
+        QFETCH(int, index);
+        QFETCH(int, seed);
+        StressInstallation::setSeed(seed);
         const PaperLayout layout = everyLayout().at(index);
-        TempDataRoot root;
-        root.useSample();
-        if (layout.prepare)
-            layout.prepare(root.path(), level);
-        const QString pdfFolder = qEnvironmentVariable("NOLVARI_PAPER_PDF");
-        if (!pdfFolder.isEmpty())
-            printToPdf(layout, root.path(), level, pdfFolder);
-        const auto device = std::make_shared<RecordingPrintDevice>();
-        device->assumePicturesExist = true;
-        PrintDeviceSource::setFactory([device](const QString&) { return device; });
-        MsgBox::clearLog();
-        const QString error = layout.print(root.path(), level);
-        PrintDeviceSource::setFactory({});
-        QVERIFY2(error.isEmpty(), qPrintable(error));
-        // The messages the print showed, for the cuts they name.
-        QStringList messages;
-        for (const MsgBox::Call& call : MsgBox::log())
-            messages.append(call.text);
-        // A blank form prints its rules alone.
-        const bool ruled = std::any_of(device->ops.begin(), device->ops.end(), [](const RecordingPrintDevice::Op& op) {
-            return op.kind == RecordingPrintDevice::Kind::Line || op.kind == RecordingPrintDevice::Kind::Box;
-        });
-        QVERIFY2(!PaperCheck::inks(*device).isEmpty() || ruled, "nothing printed");
-        const QStringList faults = PaperCheck::faults(*device, layout.options)
-                                   + PaperCheck::cutFaults(*device, StressInstallation::values(root.path()), messages);
-        writeFaults(QString::fromUtf8(QTest::currentDataTag()), faults);
-        writeTexts(QString::fromUtf8(QTest::currentDataTag()), *device, messages);
+        QStringList faults;
+        if (!printedOnPaper(layout, PaperLayout::Level::Random, &faults))
+            return;
+        if (const char* known = knownFault(layout.name, seed))
+            QEXPECT_FAIL("", known, Continue);
         QVERIFY2(faults.isEmpty(), qPrintable(firstFaults(faults)));
     }
 };

@@ -45,13 +45,15 @@ std::function<void(const QString&, Level)> site(const QString& key, const QStrin
 }
 
 // SiteOkayamaFarm's premium-expiry date as a person types it into the dialog's boxes, which take
-// any text: on the stress installation two digits each, on the longer one a four-digit year.
+// any text: on the stress installation two digits each, on the longer and random ones a
+// four-digit year.
 QStringList manryoDate(Level level)
 {
     switch (level) {
     case Level::Sample: return {QStringLiteral("8"), QStringLiteral("3"), QStringLiteral("31")};
     case Level::Stress: return {QStringLiteral("10"), QStringLiteral("12"), QStringLiteral("31")};
-    case Level::Longer: break;
+    case Level::Longer:
+    case Level::Random: break;
     }
     return {QStringLiteral("2025"), QStringLiteral("12"), QStringLiteral("31")};
 }

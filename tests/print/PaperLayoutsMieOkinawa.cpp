@@ -30,7 +30,7 @@ QString startInstallation(Level level)
         return error;
     if (level != Level::Sample) {
         s.CurrentNouka = StressInstallation::nouka(level);
-        s.CurrentKarteFile = StressInstallation::karteFile();
+        s.CurrentKarteFile = StressInstallation::karteFile(level);
         s.PrintJobList = {StressInstallation::printJob(level)};
     } else {
         s.CurrentNouka = {QStringLiteral("東谷"), QStringLiteral("山本 一郎"), QStringLiteral("00010001"),

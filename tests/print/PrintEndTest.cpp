@@ -5,6 +5,7 @@
 #include "TestRegistry.h"
 #include "WindowMouse.h"
 
+#include "core/common/PrintFolder.h"
 #include "core/common/SharedState.h"
 #include "core/print/common/ListPrintRule.h"
 #include "core/print/common/MojiFitPrintProc.h"
@@ -14,6 +15,7 @@
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/MsgBox.h"
 #include "ui/common/PrintDeviceSource.h"
+#include "ui/common/PrintQueue.h"
 #include "ui/common/QtPrintDevice.h"
 #include "ui/print/common/PrintEndProc.h"
 #include "ui/print/tottori_miyazaki/PrintMiyazakiForm.h"
@@ -22,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QtTest>
 
 
@@ -90,9 +93,46 @@ private slots:
             QCOMPARE(result, QStringLiteral("ok"));
             QVERIFY(QFile(pdf).size() > 2000);
         } else {
-            QVERIFY2(result.contains(pdf) && result.contains("書き込めませんでした"), qPrintable(result));
-            QVERIFY(!QFile::exists(pdf));
+            QCOMPARE(result, QStringLiteral("印刷内容をファイルに書き込めませんでした（ファイルが大きすぎます）。\nフォルダ: ")
+                                 + root.path() + "/print");
+            QCOMPARE(QDir(root.path() + "/print").entryList(QDir::Files | QDir::Hidden), QStringList());
         }
+    }
+
+    // The empty hidden files that prints killed mid-write left in the print folder go with the
+    // next print; the PDF files kept there stay. Two prints of one name in the same millisecond
+    // keep both files, each whole.
+    void killedPrintsLeftoversAndNamesOfTheSameMoment()
+    {
+        TempDataRoot root;
+        PrintQueue::setServer(root.path() + "/no-server.sock");
+        const auto configured = qScopeGuard([] { PrintQueue::setServer(QString()); });
+        const QString print = root.path() + "/print";
+        const QStringList leftovers{".診断書-20250520-101502-123.pdf.printing", ".抽出一覧-20250520-101503-007.pdf.printing"};
+        for (const QString& name : leftovers)
+            TestFixture::writeBytes(print + "/" + name, QByteArray());
+        TestFixture::writeBytes(print + "/診断書-20250520-101500-000.pdf", "kept");
+        auto device = QtPrintDevice::forSystem(QStringLiteral("診断書"));
+        device->setCurrentX(PrintDevice::mmToTwips(20));
+        device->setCurrentY(PrintDevice::mmToTwips(20));
+        device->printText(QStringLiteral("家畜共済病傷事故診断書"));
+        QString error;
+        QVERIFY2(device->endDoc(&error), qPrintable(error));
+        QStringList left = QDir(print).entryList(QDir::Files | QDir::Hidden);
+        QVERIFY(left.removeOne("診断書-20250520-101500-000.pdf"));
+        QCOMPARE(left.size(), 1);
+        QVERIFY(device->destinationMessage().endsWith("\n" + print + "/" + left.first()));
+
+        const QString same = print + "/抽出一覧-20250520-101502-123.pdf";
+        QStringList written;
+        for (const QByteArray& content : {QByteArray("%PDF-first"), QByteArray("%PDF-second")}) {
+            QString path;
+            QVERIFY2(PrintFolder::write(same, content, true, &path, &error), qPrintable(error));
+            written << path;
+        }
+        QCOMPARE(written, (QStringList{same, print + "/抽出一覧-20250520-101502-123-2.pdf"}));
+        QCOMPARE(TestFixture::readBytes(written.at(0)), QByteArray("%PDF-first"));
+        QCOMPARE(TestFixture::readBytes(written.at(1)), QByteArray("%PDF-second"));
     }
 
     // A printer that fails at the end of the document: its message, and no "印刷終了".

@@ -1,3 +1,5 @@
+#include "ChildProcess.h"
+#include "FileSizeLimit.h"
 #include "PaperLayouts.h"
 #include "PdfWords.h"
 #include "PrintServerFixture.h"
@@ -402,6 +404,76 @@ private slots:
         QString failure;
         if (goOn)
             QVERIFY2(!server.printedPdf(queue, &failure).isEmpty(), qPrintable(failure));
+    }
+
+    // A print folder that cannot take a file (a full disk, a folder the user cannot write, a file
+    // named "print"): a printer that is ready prints all the same and nothing is left in the
+    // folder; without a printer the print fails and says why and in which folder, and leaves no
+    // file there.
+    void printFolderThatCannotTakeThePages_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("printer");
+        QTest::addColumn<QString>("reason");
+        const QList<std::pair<const char*, const char*>> folders{
+            {"full", "ファイルが大きすぎます"},
+            {"not writable", "フォルダに書き込む権限がありません"},
+            {"a file named print", "フォルダと同じ名前のファイルがあります"}};
+        for (const auto& [folder, reason] : folders) {
+            QTest::addRow("%s, printer", folder) << folder << true << reason;
+            QTest::addRow("%s, no printer", folder) << folder << false << reason;
+        }
+    }
+    void printFolderThatCannotTakeThePages()
+    {
+        QFETCH(QString, folder);
+        QFETCH(bool, printer);
+        QFETCH(QString, reason);
+        TempDataRoot root;
+        const QString print = root.path() + QStringLiteral("/print");
+        if (folder == "a file named print")
+            TestFixture::writeBytes(print, "not a folder");
+        else
+            QVERIFY(QDir().mkpath(print));
+        if (printer)
+            useDefault(QStringLiteral("zero"));
+        else
+            PrintQueue::setServer(root.path() + QStringLiteral("/no-server.sock"));
+        const int jobs = server.jobCount(QStringLiteral("zero"));
+        const auto printOnce = [] {
+            auto device = QtPrintDevice::forSystem(QStringLiteral("診断書"));
+            device->setCurrentX(PrintDevice::mmToTwips(100));
+            device->setCurrentY(PrintDevice::mmToTwips(100));
+            device->printText(QStringLiteral("家畜共済病傷事故診断書"));
+            QString error;
+            return device->endDoc(&error) ? QStringLiteral("printed") : error;
+        };
+        QString account;
+        if (folder == "full") {
+            const FileSizeLimit limit(0);
+            account = printOnce();
+        } else if (folder == "not writable") {
+            // The user "nobody" where the tests run as root, who may write anywhere.
+            QVERIFY(QFile::setPermissions(root.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                           | QFile::ReadOther | QFile::ExeOther));
+            QVERIFY(QFile::setPermissions(print, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+            account = geteuid() != 0 ? printOnce() : ChildProcess::run([&] {
+                if (setgid(65534) != 0 || setuid(65534) != 0)
+                    return QStringLiteral("the child kept root's rights");
+                return printOnce();
+            });
+            QFile::setPermissions(print, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        } else {
+            account = printOnce();
+        }
+        if (printer) {
+            QCOMPARE(account, QStringLiteral("printed"));
+            QCOMPARE(server.jobCount(QStringLiteral("zero")), jobs + 1);
+        } else {
+            QCOMPARE(account, QStringLiteral("印刷内容をファイルに書き込めませんでした（%1）。\nフォルダ: %2").arg(reason, print));
+        }
+        if (QFileInfo(print).isDir())
+            QCOMPARE(QDir(print).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 
     // A print server that takes the connection and never answers: the window goes on being

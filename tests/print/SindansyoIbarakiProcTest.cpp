@@ -832,12 +832,11 @@ private slots:
     }
 
     // The treatment text of box 0's first row at x 72.5 per layout (the house call's place above
-    // it): the standard kept below the layout's byte limit and dropped at it, and then named (44
-    // on the new form, 45 on the old, 48 on blank paper at 0.8, whose lines of 24 bytes keep
-    // inside the column at the smallest type); three lines at most, a longer text cut after the
-    // third with "…" and named. One line at the row's line (90 mm); more lines in the Part's size
-    // or smaller, never below the floor, the type's height and the gap of wrapped lines apart,
-    // clear of the house call's place above.
+    // it): the standard kept while three lines hold the name with it, left out and named where
+    // they do not (on blank paper at 0.8, lines of 24 bytes keep inside the column at the smallest
+    // type); three lines at most, a longer text cut after the third with "…" and named. One line
+    // at the row's line (90 mm); more lines in the Part's size or smaller, never below the floor,
+    // the type's height and the gap of wrapped lines apart, clear of the house call's place above.
     void treatmentText_data()
     {
         QTest::addColumn<Layout>("layout");
@@ -857,19 +856,21 @@ private slots:
         QTest::newRow("one line") << Layout::New << QString(8, QChar(u'薬')) << "" << "" << false
                                   << QStringList{QString(8, QChar(u'薬'))} << 8.5 << "";
         QTest::newRow("new, 43 bytes keep") << Layout::New << k20 << "ab" << "" << false << QStringList{k11, k9 + ":ab"} << 7.7 << "";
-        QTest::newRow("new, 44 bytes drop") << Layout::New << k20 << "abc" << "" << false << QStringList{k11, k9} << 7.7
-                                            << visit + "「abc」";
+        QTest::newRow("new, 44 bytes keep") << Layout::New << k20 << "abc" << "" << false << QStringList{k11, k9 + ":abc"} << 7.7 << "";
         QTest::newRow("old, 44 bytes keep") << Layout::Kyu << k20 << "abc" << "" << false << QStringList{k11, k9 + ":abc"} << 7.7 << "";
-        QTest::newRow("old, 45 bytes drop") << Layout::Kyu << k20 << "abcd" << "" << false << QStringList{k11, k9} << 7.7
-                                            << visit + "「abcd」";
-        QTest::newRow("blank, 44 bytes drop") << Layout::Hakusi << k20 << "abc" << "" << false << QStringList{k11, k9} << 7.2
-                                              << visit + "「abc」";
+        QTest::newRow("old, 45 bytes on a third line") << Layout::Kyu << k20 << "abcd" << "" << false
+                                                       << QStringList{k11, k9 + ":", "abcd"} << 7.3 << "";
+        QTest::newRow("blank, 44 bytes keep") << Layout::Hakusi << k20 << "abc" << "" << false << QStringList{k11, k9 + ":abc"} << 7.2 << "";
+        const QString k33 = QString(33, QChar(u'薬'));
+        QTest::newRow("standard beyond three lines dropped") << Layout::New << k33 << "abcdefgh" << "" << false
+                                                             << QStringList{k11, k12, QString(10, QChar(u'薬'))} << 7.3
+                                                             << visit + "「abcdefgh」";
         const QString k10 = QString(10, QChar(u'薬'));
         // At 0.8 the Part's 5.8 points are below the floor: 6.
         QTest::newRow("blank 0.8, 47 bytes keep") << Layout::Hakusi << QString(22, QChar(u'薬')) << "ab" << "" << true
                                                   << QStringList{k12, k10 + ":ab"} << 6.0 << "";
-        QTest::newRow("blank 0.8, 48 bytes drop") << Layout::Hakusi << QString(22, QChar(u'薬')) << "abc" << "" << true
-                                                  << QStringList{k12, k10} << 6.0 << visit + "「abc」";
+        QTest::newRow("blank 0.8, 48 bytes keep") << Layout::Hakusi << QString(22, QChar(u'薬')) << "abc" << "" << true
+                                                  << QStringList{k12, k10 + ":abc"} << 6.0 << "";
         // The quantity goes down whole.
         QTest::newRow("ten and ×2") << Layout::New << ten << "" << "2" << false << QStringList{ten, "×2"} << 7.7 << "";
         QTest::newRow("three lines") << Layout::New << QString(30, QChar(u'薬')) << "" << "" << false
@@ -900,7 +901,8 @@ private slots:
         QList<RecordingPrintDevice::Op> printed;
         for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Text)) {
             if (op.page == 1 && std::abs(itemPointMm(op, 1).x() - 72.5) < 0.05
-                && (op.text.contains(u'薬') || op.text.contains(u'剤') || op.text.startsWith(u'×')))
+                && (op.text.contains(u'薬') || op.text.contains(u'剤') || op.text.startsWith(u'×')
+                    || lines.contains(op.text)))
                 printed.append(op);
         }
         QStringList texts;

@@ -160,7 +160,9 @@ private slots:
         QTest::newRow("V5 house call points") << "60" << 10.0 << 2 << 198.0 << 116.5 + 10;
         QTest::newRow("V6 document fee points") << "100" << 10.0 << 2 << 198.0 << 116.5 + 3.5;
         QTest::newRow("R category") << "筋肉内注射" << 9.0 << 1 << 50.0 << 116.5 + 18.5;
-        QTest::newRow("R content") << "ペニシリン:5mLB[1.5]" << 8.0 << 1 << 101.0 << 116.5 + 18.5;
+        // A content wider than its column at 8 points takes two lines of the row, smaller.
+        QTest::newRow("R content") << "ペニシリン:5mLB" << 7.5 << 1 << 101.0 << 116.5 + 18.5 - 1.4;
+        QTest::newRow("R content, second line") << "[1.5]" << 7.5 << 1 << 101.0 << 116.5 + 18.5 + 1.4;
         QTest::newRow("R B points") << "25" << 10.0 << 2 << 198.0 << 116.5 + 18.5;
         QTest::newRow("R drug price") << "150" << 10.0 << 2 << 185.0 << 116.5 + 18.5;
         QTest::newRow("R second row") << "整腸剤" << 9.0 << 1 << 101.0 << 116.5 + 18.5 + 7.2;

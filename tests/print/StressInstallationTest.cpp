@@ -1,3 +1,4 @@
+#include "RandomInstallation.h"
 #include "StressInstallation.h"
 #include "TestFixture.h"
 #include "TestRegistry.h"
@@ -7,6 +8,7 @@
 #include "core/common/ByteLenProc.h"
 #include "core/common/NoukaFileSearch.h"
 #include "core/common/SharedState.h"
+#include "core/common/Cp932.h"
 #include "core/common/StartupConfig.h"
 
 #include <QDate>
@@ -131,6 +133,86 @@ private slots:
         // A drug of several visits is one value named by each of them.
         const auto ampicillin = find("アンピシリンNa注射用");
         QVERIFY(ampicillin != values.end() && ampicillin->names.size() >= 3);
+    }
+
+    // The random installation of a seed starts as the program starts, its charts read as sound,
+    // its dates exist in order, its totals are the fee calculation's, and the same seed draws the
+    // same values.
+    void randomInstallationIsSound_data()
+    {
+        QTest::addColumn<QString>("kenName");
+        QTest::addColumn<int>("seed");
+        for (const int seed : {1, 2, 3, 4, 5, 6, 7, 8}) {
+            QTest::addRow("鳥取県, seed %d", seed) << "鳥取県" << seed;
+            QTest::addRow("宮崎県, seed %d", seed) << "宮崎県" << seed;
+        }
+    }
+    void randomInstallationIsSound()
+    {
+        QFETCH(QString, kenName);
+        QFETCH(int, seed);
+        StressInstallation::setSeed(seed);
+        const StressInstallation::Level random = StressInstallation::Level::Random;
+        TempDataRoot root;
+        root.useSample();
+        root.write("set/info.ini", {kenName + ",0"});
+        StressInstallation::apply(root.path(), random);
+        QString error;
+        QVERIFY2(StartupConfig::load(SharedState::get(), QDate(2025, 12, 31), &error), qPrintable(error));
+        for (const QString& name : QDir(root.file("H7")).entryList(QDir::Files)) {
+            const KarteFile chart = KarteFile::read(root.file("H7/" + name));
+            QVERIFY2(chart.ok(), qPrintable(name + ": " + chart.errorText));
+        }
+        const KarteFile chart = KarteFile::read(root.file("H7/" + StressInstallation::karteFile(random)));
+        QVERIFY2(chart.ok(), qPrintable(chart.errorText));
+        const QStringList job = StressInstallation::printJob(random).split('\'');
+        QCOMPARE(chart.findEpisode(job.at(1), job.at(2)), 2);
+        // The chart the print dialog is handed first is the random animal's.
+        const QString prefix = "H7_" + StressInstallation::nouka(random).NoukaCode + "_";
+        QCOMPARE(QDir(root.file("H7")).entryList({prefix + "*"}, QDir::Files, QDir::Name).value(0),
+                 StressInstallation::karteFile(random));
+        const QStringList registered = NoukaFileSearch::read().byTikuName(StressInstallation::nouka(random).NoukaTiku,
+                                                                          StressInstallation::nouka(random).NoukaName);
+        QCOMPARE(registered.value(2), StressInstallation::nouka(random).NoukaCode);
+        KarteEpisode episode = chart.episodeAt(2);
+        QDate last;
+        for (int j = 0; j < KarteBlock::SinsatuCount; ++j) {
+            const SinsatuBlock s = episode.sinsatu(j);
+            if (!s.dated())
+                continue;
+            const QStringList d = s.SinsatuDate.split('.');
+            const QDate date(2018 + d.value(0).toInt(), d.value(1).toInt(), d.value(2).toInt());
+            QVERIFY2(date.isValid() && (!last.isValid() || date > last), qPrintable(s.SinsatuDate));
+            last = date;
+            QVERIFY2(j == 0 || s.Gensyo.size() <= 114, qPrintable(s.Gensyo));
+        }
+        QVERIFY(last.isValid());
+        KarteEpisode recomputed = episode;
+        recomputed.setTotals(TensuKeisanProc(SharedState::get().ken).run(recomputed));
+        QCOMPARE(recomputed.block().row(3), episode.block().row(3));
+        for (const PaperCheck::Value& v : StressInstallation::values(root.path()))
+            QVERIFY2(Cp932::encode(v.text).has_value(), qPrintable(v.text));
+        const StressContent again = RandomInstallation::content(seed);
+        const StressContent other = RandomInstallation::content(seed + 100);
+        QCOMPARE(again.records, StressInstallation::content(random).records);
+        QVERIFY(other.records != again.records);
+    }
+
+    void seedLists_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QList<int>>("seeds");
+        QTest::newRow("a range") << "1-4" << QList<int>{1, 2, 3, 4};
+        QTest::newRow("seeds and ranges") << "3, 17,40-42" << QList<int>{3, 17, 40, 41, 42};
+        QTest::newRow("empty") << "" << QList<int>{};
+        QTest::newRow("not a number") << "1-x" << QList<int>{};
+        QTest::newRow("a word") << "all" << QList<int>{};
+    }
+    void seedLists()
+    {
+        QFETCH(QString, list);
+        QFETCH(QList<int>, seeds);
+        QCOMPARE(RandomInstallation::seeds(list), seeds);
     }
 };
 

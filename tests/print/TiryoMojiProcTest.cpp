@@ -19,29 +19,25 @@ class TiryoMojiProcTest : public QObject
 private slots:
     void init() { TestFixture::resetGlobals(); }
 
-    // The text: content, ":" standard, "×" quantity unless it is 1; above two lines the
-    // standard is dropped, or from the byte count a layout gives.
+    // The text: content, ":" standard, "×" quantity unless it is 1; the standard stays while the
+    // text takes the three lines a row shows, and goes only where that brings it within them.
     void text_data()
     {
         QTest::addColumn<QString>("content");
         QTest::addColumn<QString>("standard");
         QTest::addColumn<QString>("quantity");
         QTest::addColumn<int>("lineBytes");
-        QTest::addColumn<int>("dropBytes");
         QTest::addColumn<QString>("text");
-        QTest::newRow("all three") << "ABC" << "5ml" << "(2)" << 30 << 0 << "ABC:5ml×2";
-        QTest::newRow("quantity 1") << "ABC" << "5ml" << "1" << 30 << 0 << "ABC:5ml";
-        QTest::newRow("quantity 1.0") << "ABC" << "" << "1.0" << 30 << 0 << "ABC";
-        QTest::newRow("no quantity") << "ABC" << "" << "" << 30 << 0 << "ABC";
-        QTest::newRow("60 bytes keep the standard") << QString(27, A) << "12345" << "" << 30 << 0
-                                                    << QString(27, A) + ":12345";
-        QTest::newRow("61 bytes drop it") << QString(27, A) << "123456" << "3" << 30 << 0 << QString(27, A) + "×3";
-        QTest::newRow("22-byte lines") << QString(20, A) << "12345" << "" << 22 << 0 << QString(20, A);
-        // Dropped from a byte count: 43 bytes keep the standard, 44 drop it; at 45 the 44 keep.
-        QTest::newRow("43 bytes keep, drop at 44") << QString(20, A) << "ab" << "" << 22 << 44 << QString(20, A) + ":ab";
-        QTest::newRow("44 bytes drop, drop at 44") << QString(20, A) << "abc" << "" << 22 << 44 << QString(20, A);
-        QTest::newRow("44 bytes keep, drop at 45") << QString(20, A) << "abc" << "" << 22 << 45 << QString(20, A) + ":abc";
-        QTest::newRow("54 bytes drop, drop at 54") << QString(25, A) << "abc" << "" << 27 << 54 << QString(25, A);
+        QTest::newRow("all three") << "ABC" << "5ml" << "(2)" << 30 << "ABC:5ml×2";
+        QTest::newRow("quantity 1") << "ABC" << "5ml" << "1" << 30 << "ABC:5ml";
+        QTest::newRow("quantity 1.0") << "ABC" << "" << "1.0" << 30 << "ABC";
+        QTest::newRow("no quantity") << "ABC" << "" << "" << 30 << "ABC";
+        QTest::newRow("two lines keep the standard") << QString(27, A) << "12345" << "" << 30 << QString(27, A) + ":12345";
+        QTest::newRow("a second line keeps it") << QString(20, A) << "12345" << "" << 22 << QString(20, A) + ":12345";
+        QTest::newRow("a third line keeps it") << QString(27, A) << "123456" << "3" << 30 << QString(27, A) + ":123456×3";
+        QTest::newRow("a fourth line drops it") << QString(30, A) << "abcdefghijklmnopqrst" << "2" << 22
+                                                << QString(30, A) + "×2";
+        QTest::newRow("kept where dropping it saves no line") << QString(40, A) << "ab" << "" << 22 << QString(40, A) + ":ab";
     }
     void text()
     {
@@ -49,9 +45,30 @@ private slots:
         QFETCH(QString, standard);
         QFETCH(QString, quantity);
         QFETCH(int, lineBytes);
-        QFETCH(int, dropBytes);
         QFETCH(QString, text);
-        QCOMPARE(TiryoMojiProc::text(content, standard, quantity, lineBytes, dropBytes), text);
+        QCOMPARE(TiryoMojiProc::text(content, standard, quantity, lineBytes), text);
+    }
+
+    // A line printed without its standard is named as cut; one printed whole is not.
+    void namesADroppedStandard_data()
+    {
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<QString>("standard");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("standard on a second line") << QString(20, A) << "500mL1袋" << false;
+        QTest::newRow("standard dropped") << QString(30, A) << "abcdefghijklmnopqrst" << true;
+    }
+    void namesADroppedStandard()
+    {
+        QFETCH(QString, content);
+        QFETCH(QString, standard);
+        QFETCH(bool, cut);
+        const TiryoMojiProc::Style style{22, 8.5f, 8, 16, 7.2f, 1, 1, 7, 2.3f};
+        RecordingPrintDevice device;
+        TiryoMojiProc::print(device, content, standard, "2", 50, 100, style);
+        QCOMPARE(device.cuts().size(), cut ? 1 : 0);
+        if (!cut)
+            QVERIFY(device.ofKind(RecordingPrintDevice::Kind::Text).last().text.endsWith(standard + "×2"));
     }
 
     // A character that takes the count past the width opens the next line and is not counted;

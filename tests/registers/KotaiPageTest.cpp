@@ -136,6 +136,49 @@ private slots:
         QVERIFY(SharedState::get().KarteFileList.names().contains("H7_00010001_0123456789_0.sxd"));
     }
 
+    // Another machine's register rewrites an animal's line after this page read it: registering
+    // the animal here refuses, naming the chart, and leaves that line; the page read again
+    // registers it, and registers it again after its own write. A chart removed elsewhere is not
+    // made again by a registration.
+    void animalLineChangedElsewhereIsNotOverwritten()
+    {
+        MasterSetup::startAs("鳥取県");
+        clearCharts();
+        writeChart("H7_00010001_1234_0", "1234");
+        writeChart("H7_00010001_5678_0", "5678");
+        MasterForm form;
+        KotaiPage* page = form.kotai;
+        answerDialogs(yamamoto);
+        page->TikuNameGd_Click();
+        const QStringList theirs{KotaiFixture::noukaLine(), KotaiFixture::kotaiLine("H7_00010001_1234_0", "1234", "成乳牛", "ほかで記入")};
+        QStringList lines = TestFixture::readCp932(karte("H7_00010001_1234_0"));
+        lines[1] = theirs.at(1);
+        TestFixture::writeCp932(karte("H7_00010001_1234_0"), lines);
+        const QByteArray theirBytes = TestFixture::readBytes(karte("H7_00010001_1234_0"));
+
+        page->KotaiGrid_Click(rowOf(*page, "1234"), 2);
+        form.inpTx[2]->setText("はなこ二世");
+        page->TourokuGd_Click(0);
+        QVERIFY2(MsgBox::log().last().text.contains("H7_00010001_1234_0.sxd"), qPrintable(MsgBox::log().last().text));
+        QCOMPARE(TestFixture::readBytes(karte("H7_00010001_1234_0")), theirBytes);
+
+        page->TikuNameGd_Click();
+        page->KotaiGrid_Click(rowOf(*page, "1234"), 2);
+        QCOMPARE(form.inpTx[0]->text(), QStringLiteral("ほかで記入"));
+        for (const QString name : {"はなこ二世", "はなこ三世"}) {
+            form.inpTx[2]->setText(name);
+            page->TourokuGd_Click(0);
+            QVERIFY(TestFixture::readCp932(karte("H7_00010001_1234_0")).at(1).contains("'" + name + "'"));
+        }
+
+        QVERIFY(QFile::remove(karte("H7_00010001_5678_0")));
+        page->KotaiGrid_Click(rowOf(*page, "5678"), 2);
+        MsgBox::clearLog();
+        page->TourokuGd_Click(0);
+        QVERIFY2(MsgBox::log().last().text.contains("H7_00010001_5678_0.sxd"), qPrintable(MsgBox::log().last().text));
+        QVERIFY(!QFile::exists(karte("H7_00010001_5678_0")));
+    }
+
     void birthDateFromThePicker()
     {
         MasterSetup::startAs("鳥取県");

@@ -1,3 +1,5 @@
+#include "ImeTyping.h"
+#include "MessageLog.h"
 #include "TestFixture.h"
 #include "TestRegistry.h"
 #include "TextFit.h"
@@ -15,6 +17,7 @@
 #include "ui/registers/KyuYakuForm.h"
 #include "ui/registers/MasterForm.h"
 #include "ui/registers/NoukaPage.h"
+#include "ui/registers/SonotaPage.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -160,6 +163,84 @@ private slots:
         QCOMPARE(WindowMouse::widgetAt(page, freeArea), page);
         WindowMouse::move(page, freeArea);
         QVERIFY(!touroku->hovered());
+    }
+
+    // A name still being converted when 登録 is clicked is registered as the box shows it: the
+    // label takes no focus, so the word is committed before the command reads the boxes.
+    void registerTakesTheWordBeingConverted()
+    {
+        TempDataRoot root;
+        root.useSample();
+        MasterSetup::startAs("鳥取県");
+        MasterForm form;
+        QVERIFY(WindowMouse::click(form.SentakuGd->at(0)));
+        NoukaPage* page = form.nouka;
+        QVERIFY(WindowMouse::clickItem(page->TikuList1, "東谷"));
+        const QStringList values{"00010009", "鳥取県中央市東谷9", "み", "東谷出張所", "01", "101", "12", "5"};
+        for (int i = 7; i <= 14; ++i) {
+            // Digits typed with the input method off, Japanese committed through it.
+            const QString& value = values.at(i - 7);
+            QVERIFY(WindowMouse::click(form.inpTx[i]));
+            if (value.front().unicode() < 0x80)
+                QTest::keyClicks(form.inpTx[i], value);
+            else
+                ImeTyping::commit(form.inpTx[i], value);
+        }
+        ImeTyping ime;
+        QLineEdit* name = form.inpTx[6];
+        QVERIFY(WindowMouse::click(name));
+        ImeTyping::commit(name, QStringLiteral("南"));
+        ime.preedit(name, QStringLiteral("ごろう"));
+        QCOMPARE(name->text(), QStringLiteral("南"));
+        QVERIFY(WindowMouse::click(page->TikuGd->at(1)));
+        QCOMPARE(messageTexts(), QStringList());
+        QCOMPARE(TestFixture::readCp932(DataPath::file("set\\NameCode.ini")).last(),
+                 QStringLiteral("東谷,南ごろう,00010009,鳥取県中央市東谷9,み,101,東谷出張所,01,12-5,,"));
+    }
+
+    // The register has no close box and is left through "メインメニューに戻る" only, which saves:
+    // an Escape pressed once too often (after the one that cancelled a conversion) closes nothing.
+    void escapeLeavesTheRegisterOpen()
+    {
+        TempDataRoot root;
+        root.useSample();
+        MasterSetup::startAs("鳥取県");
+        MasterForm form;
+        QVERIFY(WindowMouse::click(form.SentakuGd->at(3)));
+        SonotaPage* page = form.sonota;
+        QVERIFY(WindowMouse::click(page->K_InpTx[1]));
+        ImeTyping::commit(page->K_InpTx[1], QStringLiteral("咳"));
+        QVERIFY(WindowMouse::click(page->KT_CmdGd->at(1)));
+        QLineEdit* yoko = page->J_InpTx[2];
+        QVERIFY(WindowMouse::click(yoko));
+        yoko->selectAll();
+        QTest::keyClicks(yoko, "2");
+        QTest::keyClick(form.windowHandle(), Qt::Key_Escape);
+        QVERIFY(form.isVisible());
+        QVERIFY(WindowMouse::click(form.CmdGd->at(2)));
+        QVERIFY(!form.isVisible());
+        QCOMPARE(TestFixture::readCp932(DataPath::file("set\\PrintSet.ini")).value(0),
+                 QStringLiteral("2"));
+        QCOMPARE(TestFixture::readCp932(DataPath::file("set\\Rinkoku.ini")).last(), QStringLiteral("咳"));
+    }
+
+    // The window dragged by its banner while the focus is in a box: the input method opens its
+    // candidate list under the caret, where the window now shows it.
+    void candidateListFollowsTheMovedWindow()
+    {
+        TempDataRoot root;
+        root.useSample();
+        MasterSetup::startAs("鳥取県");
+        MasterForm form;
+        QVERIFY(WindowMouse::click(form.SentakuGd->at(0)));
+        ImeTyping ime;
+        QLineEdit* name = form.inpTx[6];
+        QVERIFY(WindowMouse::click(name));
+        const QPoint before = form.pos();
+        QVERIFY(WindowMouse::drag(form.TitlePict, {198, 32}));
+        QTRY_COMPARE(form.pos(), before + QPoint(198, 32));
+        const QRect caret = name->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        QCOMPARE(ime.candidatePlace(), name->mapToGlobal(caret.bottomLeft()));
     }
 
     // The withdrawal-period grid shows its four columns and nothing of the fifth, which holds

@@ -45,6 +45,15 @@ class MasterFormTest : public QObject
         return out;
     }
 
+    // The farmer page's boxes: name, code, address, call-up initial, branch office, area number,
+    // association number and the two parts of the district code.
+    static void typeFarmer(MasterForm& form, const QStringList& values)
+    {
+        const int boxes[] = {6, 7, 8, 9, 10, 11, 12, 13, 14};
+        for (int i = 0; i < 9; ++i)
+            form.inpTx[boxes[i]]->setText(values.at(i));
+    }
+
 private slots:
     void init()
     {
@@ -148,10 +157,7 @@ private slots:
 
         form.SentakuGd_Click(0);
         form.nouka->TikuList1->setCurrentRow(3);
-        const QStringList values{"川口 太郎", "00040001", "中央市南町3", "か", "南町出張所", "04", "105", "30", "1"};
-        const int boxes[] = {6, 7, 8, 9, 10, 11, 12, 13, 14};
-        for (int i = 0; i < 9; ++i)
-            form.inpTx[boxes[i]]->setText(values.at(i));
+        typeFarmer(form, {"川口 太郎", "00040001", "中央市南町3", "か", "南町出張所", "04", "105", "30", "1"});
         form.nouka->TikuGd_Click(1);
         QVERIFY(MsgBox::log().isEmpty());
         const QStringList register_ = TestFixture::readCp932(DataPath::file("set\\NameCode.ini"));
@@ -162,6 +168,62 @@ private slots:
         form.CmdGd_Click(2);
         QCOMPARE(form.result(), int(QDialog::Accepted));
         QCOMPARE(TestFixture::readCp932(DataPath::file("set\\TikuName.ini")), (QStringList{"東谷", "西原", "北浜", "南町"}));
+    }
+
+    // Another machine writes the registers while the window is open. The farmer registered here
+    // joins the farmer it added to the register, and the grid shows both; leaving the window keeps
+    // its change of a file the window did not change, and refuses, naming the file, to write a
+    // file changed on both sides, which keeps the other change.
+    void registersChangedElsewhereWhileTheWindowIsOpen()
+    {
+        MasterSetup::startAs("鳥取県");
+        MasterForm form;
+        const QString nameCode = DataPath::file("set\\NameCode.ini");
+        const QString other = QStringLiteral("東谷,別の 組合員,00010009,鳥取県中央市東谷9,へ,109,東谷出張所,01,-,,");
+        TestFixture::writeCp932(nameCode, TestFixture::readCp932(nameCode) << other);
+        const QStringList tiku{"東谷", "西原", "北浜", "ほかで追加"};
+        TestFixture::writeCp932(DataPath::file("set\\TikuName.ini"), tiku);
+        const QStringList doctor{"ほかで登録 医師", "9999"};
+        TestFixture::writeCp932(DataPath::file("set\\DoctorName.ini"), doctor);
+
+        form.SentakuGd_Click(0);
+        form.nouka->TikuList1->setCurrentRow(0);
+        typeFarmer(form, {"川口 太郎", "00010010", "中央市東谷3", "か", "東谷出張所", "01", "110", "", ""});
+        form.nouka->TikuGd_Click(1);
+        QVERIFY(MsgBox::log().isEmpty());
+        const QStringList register_ = TestFixture::readCp932(nameCode);
+        QVERIFY(register_.contains(other));
+        QCOMPARE(register_.last(), QStringLiteral("東谷,川口 太郎,00010010,中央市東谷3,か,110,東谷出張所,01,-,,"));
+        QStringList listed;
+        for (int r = 1; r < form.nouka->NameGrid->rows(); ++r)
+            listed << form.nouka->NameGrid->textMatrix(r, 1);
+        QVERIFY(listed.contains("別の 組合員") && listed.contains("川口 太郎"));
+
+        form.sonota->J_InpTx[0]->setText("佐藤 誠二");
+        form.CmdGd_Click(2);
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+        QCOMPARE(TestFixture::readCp932(DataPath::file("set\\TikuName.ini")), tiku);
+        QCOMPARE(TestFixture::readCp932(DataPath::file("set\\DoctorName.ini")), doctor);
+        QCOMPARE(TestFixture::readCp932(nameCode), register_);
+        QCOMPARE(MsgBox::log().size(), 1);
+        QVERIFY2(MsgBox::log().last().text.contains("DoctorName.ini") && !MsgBox::log().last().text.contains("TikuName.ini"),
+                 qPrintable(MsgBox::log().last().text));
+    }
+
+    // A register replaced by a folder is named when the window reads it, and nothing is written
+    // in its place.
+    void registerThatIsAFolderIsNamed()
+    {
+        MasterSetup::startAs("鳥取県");
+        const QString nameCode = DataPath::file("set\\NameCode.ini");
+        QVERIFY(QFile::remove(nameCode));
+        QVERIFY(QDir().mkpath(nameCode + "/inside"));
+        MasterForm form;
+        QCOMPARE(MsgBox::log().size(), 1);
+        QVERIFY2(MsgBox::log().first().text.contains("NameCode.ini") && MsgBox::log().first().text.contains("フォルダです"),
+                 qPrintable(MsgBox::log().first().text));
+        form.CmdGd_Click(2);
+        QVERIFY(QFileInfo(nameCode).isDir());
     }
 
     void farmerRegisterRefusals()

@@ -45,7 +45,7 @@ private slots:
         QFETCH(QString, ken);
         TempDataRoot root;
         const QByteArray before = TestFixture::readBytes(root.write("set/" + name, lines));
-        const SetteiData data = SetteiData::load(KenInfo::fromName(ken));
+        SetteiData data = SetteiData::load(KenInfo::fromName(ken));
         QVERIFY(data.save(KenInfo::fromName(ken)));
         QCOMPARE(bytes(root, name), before);
     }
@@ -159,7 +159,7 @@ private slots:
         TempDataRoot root;
         const QByteArray broken("\x82\xa0\x80\r\n", 5);
         TestFixture::writeBytes(root.file("set/NameCode.ini"), broken);
-        const SetteiData data = SetteiData::load(Ken::Sonota);
+        SetteiData data = SetteiData::load(Ken::Sonota);
         QCOMPARE(data.readErrors.size(), 1);
         QVERIFY(data.readErrors.first().contains("NameCode.ini"));
         QVERIFY(data.save(Ken::Sonota));

@@ -49,7 +49,19 @@ FitWindow::Opener built(const std::function<void()>& prepare = {})
 // every other dialog that opens closes without an answer.
 FitWindow::Opener modal(const QString& className, const std::function<void()>& run);
 
+// The rows of a test over every window below: the window's name tags the row, its place in
+// fitWindowsEvery() is the column "index".
+void everyWindowRows();
+// Opens the window on its installation (the sample in its prefecture and site, with a removable
+// drive for the drive lists) and hands it to check while it is open. False when it did not open.
+bool onItsInstallation(const FitWindow& fit, const FitWindow::Check& check);
+
 } // namespace FitOpen
+
+// Opens a window as the fit check does, on the sample installation of its prefecture and site with
+// a removable drive named, shows it and hands it to check: what check finds, or that the window did
+// not open or show.
+QStringList fitFaults(const FitWindow& fit, const std::function<QStringList(QWidget*)>& check);
 
 // The windows of each part of the system; the fit check runs every one of them.
 QList<FitWindow> fitWindowsShell();

@@ -4,6 +4,7 @@
 #include "core/treatmentbook/TiryoboBook.h"
 
 #include "ui/attorney/PrintMiyazakiIninnjyoForm.h"
+#include "ui/common/FlexGrid.h"
 #include "ui/notices/TuchiPrintForm.h"
 #include "ui/notices/TuchiboForm.h"
 #include "ui/postmortem/KenanForm.h"
@@ -21,6 +22,7 @@
 
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QtTest>
 
 namespace {
 
@@ -75,6 +77,19 @@ FitWindow::Opener recordsPeriodTyped()
     };
 }
 
+// The submission extraction as a person leaves it: the sample's April extracted into its grid.
+FitWindow::Opener syukeiExtracted()
+{
+    return [](const FitWindow::Check& check) {
+        IbaragiSyukeiForm form;
+        form.inpTx.at(0)->setText(QStringLiteral("7"));
+        form.inpTx.at(1)->setText(QStringLiteral("4"));
+        form.CmdGd_Click(IbaragiSyukeiForm::Zen);
+        QVERIFY2(form.SyukeiGrid->rows() > 1, "nothing extracted");
+        check(&form);
+    };
+}
+
 } // namespace
 
 QList<FitWindow> fitWindowsTallies()
@@ -115,6 +130,7 @@ QList<FitWindow> fitWindowsTallies()
         {"IbaragiInfoForm", IbarakiFarm, {}, FitOpen::built<IbaragiInfoForm>()},
         {"IbaragiTForm", IbarakiFarm, {}, FitOpen::built<IbaragiTForm>()},
         {"IbaragiSyukeiForm", IbarakiFarm, {}, FitOpen::built<IbaragiSyukeiForm>()},
+        {"IbaragiSyukeiForm extracted", IbarakiFarm, {}, syukeiExtracted()},
         {"IbaragiSyochiForm", IbarakiFarm, {}, FitOpen::built<IbaragiSyochiForm>()},
         {"IbaragiBunbenForm", IbarakiFarm, {}, FitOpen::built<IbaragiBunbenForm>()},
         {"IbaragiTaneForm", IbarakiFarm, {}, FitOpen::built<IbaragiTaneForm>()},

@@ -22,21 +22,26 @@ private:
 
     // unprivileged: run as the user "nobody" when the tests run as root, for whom no folder is
     // read-only.
-    static Run runProgram(const QString& dataRoot, bool unprivileged = false)
+    // The program on the data folder, its message boxes answered with their default buttons.
+    static void startProgram(QProcess& process, const QString& dataRoot)
     {
-        const QString program = qEnvironmentVariable("NOLVARI_PROGRAM");
-        QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("NOLVARI_AUTO_ANSWER", "1");
         env.insert("QT_QPA_PLATFORM", "offscreen");
         process.setProcessEnvironment(env);
+        process.start(qEnvironmentVariable("NOLVARI_PROGRAM"), {"--data-root", dataRoot});
+    }
+
+    static Run runProgram(const QString& dataRoot, bool unprivileged = false)
+    {
+        QProcess process;
         if (unprivileged && geteuid() == 0) {
             process.setChildProcessModifier([] {
                 if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)
                     _exit(99);
             });
         }
-        process.start(program, {"--data-root", dataRoot});
+        startProgram(process, dataRoot);
         Run run;
         if (!process.waitForFinished(120000)) {
             process.kill();
@@ -65,6 +70,67 @@ private slots:
         const Run run = runProgram(dataRoot);
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.errors.contains("重複起動はできません。"), qPrintable(run.errors));
+    }
+
+    // A lock left behind by a power cut right after a start does not stop the next start: the
+    // program takes it over and goes on, here to the missing info.ini that ends it.
+    void lockLeftBehindIsTakenOver_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("zero-filled") << QByteArray(512, '\0');
+        QTest::newRow("garbage") << QByteArray("\x8f\xfe\x01\x7fZ\xc3(\n\n\x01");
+    }
+    void lockLeftBehindIsTakenOver()
+    {
+        QFETCH(QByteArray, content);
+        TempDataRoot root;
+        root.write("set/KiokuNendo.ini", {"7"});
+        TestFixture::writeBytes(root.path() + "/.nolvari.lock", content);
+        const Run run = runProgram(root.path());
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.errors.contains("info.ini") && !run.errors.contains("重複起動"), qPrintable(run.errors));
+    }
+
+    // A running program holds its lock, and the refusal names it and the lock file; once it has
+    // been killed, the next start takes its lock over.
+    void runningProgramHoldsItsLockUntilKilled()
+    {
+        TempDataRoot root;
+        const QString dataRoot = TestFixture::copySample(root.path());
+        const QString lockPath = dataRoot + "/.nolvari.lock";
+        QProcess first;
+        startProgram(first, dataRoot);
+        QVERIFY(first.waitForStarted());
+        const QByteArray firstPid = QByteArray::number(first.processId());
+        QTRY_VERIFY_WITH_TIMEOUT(TestFixture::readBytes(lockPath).startsWith(firstPid + '\n'), 60000);
+        const Run second = runProgram(dataRoot);
+        QCOMPARE(second.exitCode, 1);
+        QVERIFY2(second.errors.contains("重複起動はできません。") && second.errors.contains(lockPath)
+                     && second.errors.contains("（プロセス " + firstPid + "）"),
+                 qPrintable(second.errors));
+        first.kill();
+        QVERIFY(first.waitForFinished());
+        QVERIFY(TestFixture::readBytes(lockPath).startsWith(firstPid + '\n'));
+        QVERIFY(QFile::remove(dataRoot + "/set/info.ini"));
+        const Run third = runProgram(dataRoot);
+        QCOMPARE(third.exitCode, 1);
+        QVERIFY2(third.errors.contains("info.ini") && !third.errors.contains("重複起動"), qPrintable(third.errors));
+    }
+
+    // Another machine's lock is named with its holder, and kept unless a person removes it.
+    void foreignLockIsNamedAndKept()
+    {
+        TempDataRoot root;
+        const QString dataRoot = TestFixture::copySample(root.path());
+        const QByteArray foreign = "4242\nnolvari\nuketuke-pc\n0123\na-boot-of-it\n-1\n2025-06-20T01:15:00Z\n";
+        const QString lockPath = TestFixture::writeBytes(dataRoot + "/.nolvari.lock", foreign);
+        const Run run = runProgram(dataRoot);
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.errors.contains(lockPath) && run.errors.contains("uketuke-pc")
+                     && run.errors.contains("ロックファイルを削除して起動しますか？"),
+                 qPrintable(run.errors));
+        QCOMPARE(TestFixture::readBytes(lockPath), foreign);
     }
 
     void missingDataRootIsReportedAndNotMade()

@@ -39,6 +39,45 @@ FitWindow::Opener FitOpen::modal(const QString& className, const std::function<v
     };
 }
 
+void FitOpen::everyWindowRows()
+{
+    QTest::addColumn<int>("index");
+    const QList<FitWindow> all = fitWindowsEvery();
+    for (int i = 0; i < all.size(); ++i)
+        QTest::addRow("%s", qPrintable(all.at(i).name)) << i;
+}
+
+bool FitOpen::onItsInstallation(const FitWindow& fit, const FitWindow::Check& check)
+{
+    TempDataRoot root;
+    root.startSample(fit.info, fit.siteRows);
+    // A removable drive for the drive lists, its label and mount point about as long as those
+    // of a stick mounted at /media/<user>/<label>.
+    const QTemporaryDir drive(QDir::tempPath() + QStringLiteral("/KINGSTON-XXXXXX"));
+    RemovableDrives::setOverride({drive.path()});
+    bool opened = false;
+    fit.open([&](QWidget* window) {
+        opened = true;
+        check(window);
+    });
+    ModalHost::setHandler(nullptr);
+    RemovableDrives::clearOverride();
+    return opened;
+}
+
+QStringList fitFaults(const FitWindow& fit, const std::function<QStringList(QWidget*)>& check)
+{
+    QStringList faults;
+    const bool opened = FitOpen::onItsInstallation(fit, [&](QWidget* window) {
+        if (!WindowMouse::showWindow(window))
+            faults.append(QStringLiteral("the window does not show"));
+        faults += check(window);
+    });
+    if (!opened)
+        faults.append(QStringLiteral("the window did not open"));
+    return faults;
+}
+
 namespace {
 
 // Windows whose controls do not all show or reach yet: their faults are listed and expected, and
@@ -296,33 +335,15 @@ private slots:
         QCOMPARE(WindowFit::largestSquare(reach, QRect(10, 10, 43, 20)), 6);
     }
 
-    void everyWindowFits_data()
-    {
-        QTest::addColumn<int>("index");
-        const QList<FitWindow> all = everyWindow();
-        for (int i = 0; i < all.size(); ++i)
-            QTest::addRow("%s", qPrintable(all.at(i).name)) << i;
-    }
+    void everyWindowFits_data() { FitOpen::everyWindowRows(); }
     void everyWindowFits()
     {
         QFETCH(int, index);
         const FitWindow fit = everyWindow().at(index);
-        TempDataRoot root;
-        root.startSample(fit.info, fit.siteRows);
-        // A removable drive for the drive lists, its label and mount point about as long as those
-        // of a stick mounted at /media/<user>/<label>.
-        const QTemporaryDir drive(QDir::tempPath() + QStringLiteral("/KINGSTON-XXXXXX"));
-        RemovableDrives::setOverride({drive.path()});
-        bool checked = false;
-        QStringList faults;
-        fit.open([&](QWidget* window) {
-            checked = true;
-            if (!WindowMouse::showWindow(window))
-                faults.append(QStringLiteral("the window does not show"));
+        const QStringList faults = fitFaults(fit, [&fit](QWidget* window) {
             savePicture(window, fit.name);
-            faults += WindowFit::faults(window);
+            return WindowFit::faults(window);
         });
-        QVERIFY2(checked, "the window did not open");
         for (const QString& fault : std::as_const(faults))
             qInfo("%s: %s", qPrintable(fit.name), qPrintable(fault));
         if (StillToMend.contains(fit.name))

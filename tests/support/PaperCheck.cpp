@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QtMath>
 
+#include <algorithm>
+
 namespace {
 
 using Op = RecordingPrintDevice::Op;
@@ -226,15 +228,6 @@ bool strikesOut(const Stroke& s, int textOp, const QList<SetWord>& words, double
     return crossed && from >= left - tol && to <= right + tol;
 }
 
-// A text as a reader compares it: compatibility forms (full-width digits and letters as ASCII,
-// half-width kana as full-width), blanks left out.
-QString compared(const QString& text)
-{
-    QString out = text.normalized(QString::NormalizationForm_KC);
-    out.removeIf([](QChar c) { return c.isSpace(); });
-    return out;
-}
-
 // The marks that never start a line, in their compatibility forms.
 bool isClosingMark(QChar c)
 {
@@ -298,15 +291,15 @@ QStringList breakFaults(const RecordingPrintDevice& device)
     QHash<int, int> lastLine;   // wrap -> the op of its last line so far
     for (int k = 0; k < device.ops.size(); ++k) {
         const Op& op = device.ops.at(k);
-        if (op.kind != Kind::Text || op.wrap == 0 || compared(op.text).isEmpty())
+        if (op.kind != Kind::Text || op.wrap == 0 || PaperCheck::compared(op.text).isEmpty())
             continue;
         const int previous = lastLine.value(op.wrap, -1);
         lastLine.insert(op.wrap, k);
         if (previous < 0)
             continue;
         const Op& before = device.ops.at(previous);
-        const QString a = compared(before.text);
-        const QString b = compared(op.text);
+        const QString a = PaperCheck::compared(before.text);
+        const QString b = PaperCheck::compared(op.text);
         const QString pair = quoted(before.text) + QStringLiteral(" / ") + quoted(op.text);
         if (isClosingMark(b.front()))
             out << QStringLiteral("p%1 line starts with a closing mark: %2").arg(op.page).arg(pair);
@@ -357,8 +350,8 @@ bool inkHasDigit(const QString& word)
 // letter by letter ("共" "済") are one word to a reader.
 bool readsAsOne(const QString& left, const QString& right)
 {
-    const QString a = compared(left);
-    const QString b = compared(right);
+    const QString a = PaperCheck::compared(left);
+    const QString b = PaperCheck::compared(right);
     if (a.isEmpty() || b.isEmpty())
         return false;
     const InkScript x = scriptOf(a.back());
@@ -401,6 +394,22 @@ bool sameWrap(const RecordingPrintDevice& device, int a, int b)
 }
 
 } // namespace
+
+// A text as a reader compares it: full-width digits and letters as ASCII, half-width kana as
+// full-width, blanks left out. The other compatibility characters keep their form: "⑳" is no
+// "20" to a reader, nor "Ⅰ" an "I".
+QString PaperCheck::compared(const QString& text)
+{
+    QString out;
+    for (const QChar c : text) {
+        if (c.isSpace())
+            continue;
+        const QChar::Decomposition tag = c.decompositionTag();
+        out += tag == QChar::Wide || tag == QChar::Narrow ? QString(c).normalized(QString::NormalizationForm_KC) : QString(c);
+    }
+    // A half-width voiced kana is two characters; its full-width form one.
+    return out.normalized(QString::NormalizationForm_C);
+}
 
 QList<QPair<QString, QRectF>> PaperCheck::wordsMm(const Op& op)
 {
@@ -476,6 +485,10 @@ QStringList PaperCheck::faults(const RecordingPrintDevice& device, const Options
             out += offPaper(op, paperOf(op), tol);
         }
     }
+    // By page and top: a word meets only the words below it whose top is above its foot.
+    std::stable_sort(words.begin(), words.end(), [](const Word& a, const Word& b) {
+        return a.ink.page != b.ink.page ? a.ink.page < b.ink.page : a.ink.boxMm.top() < b.ink.boxMm.top();
+    });
     for (qsizetype i = 0; i < words.size(); ++i) {
         const Ink& t = words.at(i).ink;
         const QRectF core = shrunk(t.boxMm, tol);
@@ -483,7 +496,9 @@ QStringList PaperCheck::faults(const RecordingPrintDevice& device, const Options
             out << QStringLiteral("p%1 text off the paper: %2 %3").arg(t.page).arg(quoted(t.text), where(t.boxMm));
         for (qsizetype j = i + 1; j < words.size(); ++j) {
             const Ink& u = words.at(j).ink;
-            if (u.page != t.page || words.at(j).op == words.at(i).op)
+            if (u.page != t.page || u.boxMm.top() >= t.boxMm.bottom())
+                break;
+            if (words.at(j).op == words.at(i).op)
                 continue;
             const QRectF both = t.boxMm.intersected(u.boxMm);
             if (both.width() > tol && both.height() > tol)
@@ -540,8 +555,10 @@ struct Read
 // What follows the place at of text k, as a reader goes on: the rest of that text, the following
 // lines of its wrap, then the texts printed after the wrap's last line (after text k when it is
 // no line of a wrap), until the stream is length long. ends gets where a text ends in it: the
-// end of text k (of its wrap's last line, for a line of a wrap) and of each text after it.
-QString readOn(const QList<Read>& texts, qsizetype k, qsizetype at, qsizetype length, QList<qsizetype>* ends)
+// end of text k (of its wrap's last line, for a line of a wrap) and of each text after it;
+// lineEnds, where given, the ends of the lines of the wrap before its last.
+QString readOn(const QList<Read>& texts, qsizetype k, qsizetype at, qsizetype length, QList<qsizetype>* ends,
+               QList<qsizetype>* lineEnds = nullptr)
 {
     QString stream = texts.at(k).text.mid(at);
     qsizetype next = k + 1;
@@ -549,6 +566,8 @@ QString readOn(const QList<Read>& texts, qsizetype k, qsizetype at, qsizetype le
         qsizetype lastLine = k;
         for (qsizetype j = k + 1; j < texts.size(); ++j) {
             if (texts.at(j).wrap == texts.at(k).wrap) {
+                if (lineEnds)
+                    lineEnds->append(stream.size());
                 stream += texts.at(j).text;
                 lastLine = j;
             }
@@ -576,14 +595,57 @@ qsizetype wholeFor(const QList<Read>& texts, qsizetype k, qsizetype at, const QS
 bool named(const PaperCheck::Value& value, const QString& start, const QStringList& messages)
 {
     for (const QString& message : messages) {
-        const QString m = compared(message);
+        const QString m = PaperCheck::compared(message);
         if (m.contains(start))
             return true;
         for (const QString& name : value.names)
-            if (m.contains(compared(name)))
+            if (m.contains(PaperCheck::compared(name)))
                 return true;
     }
     return false;
+}
+
+// Whether the line before text k in its wrap ends with the marks.
+bool previousLineEnds(const QList<Read>& texts, qsizetype k, const QString& marks)
+{
+    if (texts.at(k).wrap == 0)
+        return false;
+    for (qsizetype j = k - 1; j >= 0; --j)
+        if (texts.at(j).wrap == texts.at(k).wrap)
+            return texts.at(j).text.endsWith(marks);
+    return false;
+}
+
+// A value that begins with closing marks ("、" "。"), printed whole but for them and not named:
+// its rest stands whole where no such mark comes before it.
+QStringList leadFaults(const QList<Read>& texts, const QList<const Op*>& ops, const PaperCheck::Value& value,
+                       const QStringList& messages)
+{
+    const QString whole = PaperCheck::compared(value.text);
+    qsizetype lead = 0;
+    while (lead < whole.size() && isClosingMark(whole.at(lead)))
+        ++lead;
+    const QString rest = whole.mid(lead);
+    // A rest too short to tell from the numbers and words of other values is not followed.
+    if (lead == 0 || rest.size() < 4 || value.identifier)
+        return {};
+    const QString start = rest.left(PaperCheck::StartLength);
+    QStringList out;
+    for (qsizetype k = 0; k < texts.size(); ++k) {
+        const QString& text = texts.at(k).text;
+        for (qsizetype at = text.indexOf(start); at >= 0; at = text.indexOf(start, at + 1)) {
+            QList<qsizetype> ends;
+            if ((at > 0 && (isClosingMark(text.at(at - 1)) || isDigitOrLetter(text.at(at - 1))))
+                || (at == 0 && previousLineEnds(texts, k, whole.left(lead)))
+                || wholeFor(texts, k, at, rest, &ends) < rest.size()
+                || named(value, whole.left(PaperCheck::StartLength), messages) || named(value, start, messages))
+                continue;
+            out << QStringLiteral("value printed without its first marks: p%1 %2 %3 printed as %4 (in %5)")
+                       .arg(ops.at(k)->page)
+                       .arg(value.names.join(QLatin1Char('/')), quoted(value.text), quoted(rest), quoted(ops.at(k)->text));
+        }
+    }
+    return out;
 }
 
 } // namespace
@@ -635,18 +697,24 @@ QStringList PaperCheck::cutFaults(const RecordingPrintDevice& device, const QLis
                 if (same == whole.size() || anotherWhole(value, k, at))
                     continue;
                 QList<qsizetype> streamEnds;
-                const QString stream = readOn(texts, k, at, whole.size(), &streamEnds);
-                if (!ends.contains(same) && stream.mid(same, 1) != QStringLiteral("…"))
+                QList<qsizetype> lineEnds;
+                const QString stream = readOn(texts, k, at, whole.size(), &streamEnds, &lineEnds);
+                // A line of its wrap that dropped the mark it began with goes on past the mark.
+                const bool markDropped = lineEnds.contains(same) && isClosingMark(whole.at(same))
+                                         && stream.mid(same, 2) == whole.mid(same + 1, 2);
+                if (!ends.contains(same) && !markDropped && stream.mid(same, 1) != QStringLiteral("…"))
                     continue;
-                const QString where = QStringLiteral("p%1 %2 printed as %3 (in %4)")
+                const QString where = QStringLiteral("p%1 %2 %3 printed as %4 (in %5)")
                                           .arg(ops.at(k)->page)
-                                          .arg(quoted(value.text), quoted(whole.left(same)), quoted(ops.at(k)->text));
+                                          .arg(value.names.join(QLatin1Char('/')), quoted(value.text), quoted(whole.left(same)),
+                                               quoted(ops.at(k)->text));
                 if (value.identifier)
                     out << QStringLiteral("identifier printed in part: ") + where;
                 else if (!named(value, start, messages))
                     out << QStringLiteral("value cut and not named: ") + where;
             }
         }
+        out += leadFaults(texts, ops, value, messages);
     }
     return out;
 }

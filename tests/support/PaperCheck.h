@@ -35,17 +35,20 @@
 // prolonged sound mark, small kana, iteration marks, ％ ℃) is a fault, and so is a break inside a
 // number, a code or a quantity: between two digits or letters, beside a mark joining two of them
 // (- . , : / ･ ＝ ～), beside a "×" next to one, or before "％" or "℃" ("8-14-" / "2", "1" /
-// "g1V×10", "×" / "2", "1,3" / "50"); compared in their compatibility forms (full-width digits
-// as digits). A split of a run that is wider alone than the line before the break is not a fault:
+// "g1V×10", "×" / "2", "1,3" / "50"); full-width digits and letters compared as ASCII, half-width
+// kana as full-width (a circled "⑳" or a Roman "Ⅰ" stays what it is). A split of a run that is wider alone than the line before the break is not a fault:
 // no break could keep it whole.
 //
 // No silent cut (cutFaults). A value of the installation is printed when a recognisable start of
 // it (its first StartLength characters, IdentifierStartLength of an identifier, blanks left out,
-// compatibility forms) appears in a recorded text. From every such place the value must go on whole: in the rest of that text, then
+// full-width and half-width forms alike) appears in a recorded text. From every such place the value must go on whole: in the rest of that text, then
 // in the following lines of its wrap, then in the texts printed after it, blanks left out. Where
-// it stops at the end of a text (or at a "…"), the print cut it, and a message shown during the
-// print must name it: hold its start or one of its names (the field, or the visit
-// "第3回（7.11.13）"). Where it goes on with other characters inside a text, or where another value
+// it stops at the end of a text (or at a "…"), or where a line of its wrap goes on past a mark
+// of the value (the line dropped the mark it began with), the print cut it, and a message shown
+// during the print must name it: hold its start or one of its names (the field, or the visit
+// "第3回（7.11.13）"). A value that
+// begins with closing marks ("、" "。") and stands whole without them, no such mark before it, lost
+// them: the same fault. Where it goes on with other characters inside a text, or where another value
 // of which it is the longer form stands there whole ("第四胃変位" for "第四胃変位整復術"), the text
 // only begins alike. An identifier (ear tag, individual number, farmer or member code) is never
 // printed in part, named or not: it is printed whole or left out.
@@ -112,4 +115,7 @@ public:
     static QList<QPair<QString, QRectF>> wordsMm(const RecordingPrintDevice::Op& op);
     // The ink of every recorded text that shows a glyph, in the order they were printed.
     static QList<Ink> inks(const RecordingPrintDevice& device);
+    // A text as the check compares it: full-width digits and letters as ASCII, half-width kana as
+    // full-width, blanks left out.
+    static QString compared(const QString& text);
 };

@@ -1,5 +1,7 @@
 #include "StressInstallation.h"
 
+#include "RandomInstallation.h"
+
 #include "core/chart/KarteEpisode.h"
 #include "core/chart/KarteFile.h"
 #include "core/chart/KarteFileName.h"
@@ -77,19 +79,8 @@ const EpisodeTexts& textsOf(StressInstallation::Level level)
 const QString Mimiban = QStringLiteral("1384620957");
 const QString SyosinDate = QStringLiteral("7.11.11");
 
-// One treatment line in the columns of common installations, with the fee code and the drug
-// code that the same line carries in a 宮崎県 chart.
-struct Line
-{
-    QString bunrui, naiyou, kikaku, suuryou, yakka, bTen, aTen, utiwake, sinryoCode, yakuhinCode;
-};
-
-struct Visit
-{
-    QString date, tpr, start, end, course;
-    QList<Line> lines;
-    QStringList syoken;
-};
+using Line = StressContent::Line;
+using Visit = StressContent::Visit;
 
 Line ousin(const QString& kubun, const QString& b, const QString& a, const QString& code)
 {
@@ -435,19 +426,19 @@ void setCells(KarteBlock& block, int row, const QStringList& cells)
 
 // The name and data records: disease 1 with its dates and outcome, disease 2 and its dates,
 // the breeding dates, disease 3, the report and the cause.
-void setRecords(KarteBlock& block, const EpisodeTexts& t)
+QList<QStringList> records(const EpisodeTexts& t)
 {
-    setCells(block, 0, {t.byoName, QStringLiteral("8-14-2"), QStringLiteral("7.11.11"), SyosinDate,
+    return {{t.byoName, QStringLiteral("8-14-2"), QStringLiteral("7.11.11"), SyosinDate,
                         QStringLiteral("7.12.26"), QStringLiteral("7.12.26"), QStringLiteral("廃用"), QStringLiteral("20"),
                         QStringLiteral(""), QStringLiteral(""), QStringLiteral("へい病"), QStringLiteral("7･12"),
-                        t.byoName3, QStringLiteral("7-11-3")});
-    setCells(block, 1, {t.byoName2, QStringLiteral("4-12-1"), QStringLiteral("7.11.14"),
+                        t.byoName3, QStringLiteral("7-11-3")},
+            {t.byoName2, QStringLiteral("4-12-1"), QStringLiteral("7.11.14"),
                         QStringLiteral("7.11.14"), QStringLiteral("7.11.30"), QStringLiteral("7.11.30"), QStringLiteral(""),
                         QStringLiteral("9"), QStringLiteral(""), QStringLiteral(""), QStringLiteral("7.11.10"),
-                        QStringLiteral("7.2.13")});
-    setCells(block, 2, {t.report, QStringLiteral(""), QStringLiteral(""), t.cause, QStringLiteral(""), QStringLiteral(""),
+                        QStringLiteral("7.2.13")},
+            {t.report, QStringLiteral(""), QStringLiteral(""), t.cause, QStringLiteral(""), QStringLiteral(""),
                         QStringLiteral(""), QStringLiteral("成乳牛･雌"), QStringLiteral(""), QStringLiteral("0"),
-                        QStringLiteral(""), QStringLiteral("0")});
+                        QStringLiteral(""), QStringLiteral("0")}};
 }
 
 void setVisit(KarteEpisode& episode, int j, const Visit& v, bool miyazaki)
@@ -493,10 +484,10 @@ MiyazakiDataGrid miyazakiTables(const QString& root)
     return MiyazakiDataGrid::fromTables(yakka.texts(), sinryo.texts());
 }
 
-// What a rewrite of the installation needs: its level, prefecture and data root.
+// What a rewrite of the installation needs: its content, prefecture and data root.
 struct Target
 {
-    StressInstallation::Level level;
+    StressContent content;
     Ken ken;
     QString root;
 };
@@ -504,8 +495,9 @@ struct Target
 KarteBlock stressBlock(const KarteBlock& sample, const Target& t)
 {
     KarteEpisode episode(sample);
-    setRecords(episode.block(), textsOf(t.level));
-    const QList<Visit> all = visits(t.level);
+    for (int row = 0; row < t.content.records.size(); ++row)
+        setCells(episode.block(), row, t.content.records.at(row));
+    const QList<Visit>& all = t.content.visits;
     const bool miyazaki = TiryoLine::isMiyazaki(t.ken);
     for (int j = 0; j < KarteBlock::SinsatuCount; ++j)
         setVisit(episode, j, all.value(j), miyazaki);
@@ -515,23 +507,24 @@ KarteBlock stressBlock(const KarteBlock& sample, const Target& t)
 }
 
 // The register line of a farmer with the level's values where it is the first farmer.
-QString noukaLine(const QString& line, const Register& r)
+QString noukaLine(const QString& line, const StressContent::Farmer& r)
 {
     QStringList f = line.split(QLatin1Char(','));
     if (f.size() < 9 || f.at(2) != NoukaCode)
         return line;
     f[0] = r.tiku;
     f[1] = r.name;
+    f[2] = r.code;
     f[3] = r.jyusyo;
     f[4] = QStringLiteral("か");
-    f[5] = QStringLiteral("30412587");
+    f[5] = r.kumiai;
     f[6] = r.branch;
-    f[7] = QStringLiteral("12");
-    f[8] = QStringLiteral("123-45");
+    f[7] = r.area;
+    f[8] = r.district;
     return f.join(QLatin1Char(','));
 }
 
-QString manryoLine(const QString& line, const Register& r)
+QString manryoLine(const QString& line, const StressContent::Farmer& r)
 {
     const QString sample = SampleTiku + QLatin1Char(',') + SampleName + QLatin1Char(',');
     return line.startsWith(sample) ? r.tiku + QLatin1Char(',') + r.name + QStringLiteral(",R8.10.31") : line;
@@ -549,7 +542,7 @@ void rewriteLines(const QString& path, const std::function<QString(const QString
     check(TextFile::write(path, TextFile::keepingBytesOf(file, lines + appended), &error), error);
 }
 
-void rewriteRegisters(const QString& root, const Register& r)
+void rewriteRegisters(const QString& root, const StressContent::Farmer& r)
 {
     rewriteLines(localPath(root, QStringLiteral("set/NameCode.ini")), [&r](const QString& line) { return noukaLine(line, r); });
     rewriteLines(localPath(root, QStringLiteral("set/ManryoDay.ini")), [&r](const QString& line) { return manryoLine(line, r); });
@@ -557,14 +550,14 @@ void rewriteRegisters(const QString& root, const Register& r)
 }
 
 // The animal line of a chart kept under the first animal's ear tag: its own or its calf's.
-QString kotaiLine(const KarteKotaiRecord& sample, const QString& baseName, bool own, const Register& r)
+QString kotaiLine(const KarteKotaiRecord& sample, const QString& baseName, bool own, const StressContent::Animal& r)
 {
     KarteKotaiRecord k = sample;
-    k.Mimiban = Mimiban;
+    k.Mimiban = r.mimiban;
     k.KarteName = baseName;
     if (own) {
-        k.BirthDay = QStringLiteral("H30.12.25");
-        k.Meigou = KarteKotaiRecord::joinMeigou(r.meigou, Mimiban);
+        k.BirthDay = r.birthDay;
+        k.Meigou = KarteKotaiRecord::joinMeigou(r.meigou, r.kotaiBangou);
         k.Keiro = r.keiro;
         k.Tokutyo = r.tokutyo;
         k.SekininDay = QStringLiteral("R6.12.16");
@@ -574,29 +567,31 @@ QString kotaiLine(const KarteKotaiRecord& sample, const QString& baseName, bool 
     return k.line(k.FieldCount);
 }
 
-QString noukaHeader(const KarteFile& chart, const Register& r)
+QString noukaHeader(const KarteFile& chart, const StressContent::Farmer& r)
 {
     KarteNoukaRecord n = chart.nouka();
     n.NoukaTiku = r.tiku;
     n.NoukaName = r.name;
+    n.NoukaCode = r.code;
     n.NoukaJyusyo = r.jyusyo;
     return n.line(n.FieldCount);
 }
 
-// One chart of the first farmer rewritten: the farmer line; for the first animal's charts the
-// animal line and the file name after the 10-digit tag; for the first chart the first episode.
+// One chart of the first farmer rewritten: the farmer line and the file name after his code;
+// for the first animal's charts the animal line and the file name after its tag; for the first
+// chart the first episode.
 void rewriteChart(const QString& folder, const QString& fileName, const Target& t)
 {
-    const Register& r = registerOf(t.level);
     const KarteFile chart = KarteFile::read(folder + QLatin1Char('/') + fileName);
     check(chart.ok(), chart.errorText);
     std::optional<KarteFileName> name = KarteFileName::parse(fileName);
     check(name.has_value(), fileName);
     QList<TextLine> lines = chart.lines;
-    lines[0] = TextLine(noukaHeader(chart, r));
+    lines[0] = TextLine(noukaHeader(chart, t.content.farmer));
+    name->NoukaCode = t.content.farmer.code;
     if (name->Mimiban == SampleMimiban) {
-        name->Mimiban = Mimiban;
-        lines[1] = TextLine(kotaiLine(chart.kotai(), name->baseName(), !name->Kousi, r));
+        name->Mimiban = t.content.animal.mimiban;
+        lines[1] = TextLine(kotaiLine(chart.kotai(), name->baseName(), !name->Kousi, t.content.animal));
     }
     if (fileName == KarteFileName(QStringLiteral("7"), NoukaCode, SampleMimiban, false).text()) {
         const KarteBlock block = stressBlock(chart.episodeAt(2).block(), t);
@@ -678,12 +673,28 @@ void episodeValues(KarteEpisode e, QList<Value>& out)
 
 } // namespace
 
+int StressInstallation::seed_ = 1;
+
+StressContent StressInstallation::content(Level level)
+{
+    if (level == Level::Random)
+        return RandomInstallation::content(seed_);
+    const Register& r = registerOf(level);
+    StressContent c;
+    c.farmer = {r.tiku, r.name, NoukaCode, r.jyusyo, QStringLiteral("30412587"), r.branch, QStringLiteral("12"),
+                QStringLiteral("123-45")};
+    c.animal = {Mimiban, Mimiban, r.meigou, r.keiro, r.tokutyo, QStringLiteral("H30.12.25")};
+    c.records = records(textsOf(level));
+    c.visits = visits(level);
+    return c;
+}
+
 void StressInstallation::apply(const QString& root, Level level)
 {
     if (level == Level::Sample)
         return;
-    const Target target{level, installationKen(root), root};
-    rewriteRegisters(root, registerOf(level));
+    const Target target{content(level), installationKen(root), root};
+    rewriteRegisters(root, target.content.farmer);
     const QString folder = localPath(root, QStringLiteral("H7"));
     const QStringList charts = QDir(folder).entryList({KarteFileName::noukaPrefix(QStringLiteral("7"), NoukaCode) + QLatin1Char('*')},
                                                       QDir::Files, QDir::Name);
@@ -697,25 +708,28 @@ QString StressInstallation::levelName(Level level)
     switch (level) {
     case Level::Sample: return QStringLiteral("sample");
     case Level::Stress: return QStringLiteral("stress");
-    case Level::Longer: break;
+    case Level::Longer: return QStringLiteral("longer");
+    case Level::Random: break;
     }
-    return QStringLiteral("longer");
+    return QStringLiteral("seed %1").arg(seed_);
 }
 
 NoukaInfo StressInstallation::nouka(Level level)
 {
-    const Register& r = registerOf(level);
-    return {r.tiku, r.name, NoukaCode, r.jyusyo};
+    const StressContent::Farmer r = content(level).farmer;
+    return {r.tiku, r.name, r.code, r.jyusyo};
 }
 
-QString StressInstallation::karteFile()
+QString StressInstallation::karteFile(Level level)
 {
-    return KarteFileName(QStringLiteral("7"), NoukaCode, Mimiban, false).text();
+    const StressContent c = content(level);
+    return KarteFileName(QStringLiteral("7"), c.farmer.code, c.animal.mimiban, false).text();
 }
 
 QString StressInstallation::printJob(Level level)
 {
-    return karteFile() + QLatin1Char('\'') + textsOf(level).byoName + QLatin1Char('\'') + SyosinDate;
+    const QStringList name = content(level).records.value(0);
+    return karteFile(level) + QLatin1Char('\'') + name.value(0) + QLatin1Char('\'') + name.value(3);
 }
 
 QList<PaperCheck::Value> StressInstallation::values(const QString& root)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PaperCheck.h"
+#include "StressContent.h"
 
 #include "core/common/SharedState.h"
 
@@ -27,25 +28,33 @@
 // takes seven digits and the point totals six, with the ten-digit tag and individual number and
 // the eight-digit codes of the stress level.
 //
+// Random: values drawn by a seeded generator (RandomInstallation, the seed set by setSeed), of
+// every length from empty to about three boxes and every kind of character.
+//
 // Every value stays within what the register and the chart editor let a person enter.
 class StressInstallation
 {
 public:
-    enum class Level { Sample, Stress, Longer };
+    enum class Level { Sample, Stress, Longer, Random };
+    // The name of a level; of the random level, its seed ("seed 17").
     static QString levelName(Level level);
+    // The seed of the random level.
+    static void setSeed(int seed) { seed_ = seed; }
+    // What a level past the sample writes.
+    static StressContent content(Level level);
 
     // Rewrites the copy of the sample at root (its data root) to the level; the sample level
     // leaves it as it is. The treatment lines are written in the columns of the installation's
     // prefecture (宮崎県 has its own), read from set/info.ini: write the prefecture before
-    // applying. The first animal's charts are renamed after its 10-digit ear tag (karteFile());
-    // every other file keeps its name.
+    // applying. The first farmer's charts are renamed after his code, the first animal's after
+    // its ear tag (karteFile()); every other file keeps its name.
     static void apply(const QString& root, Level level = Level::Stress);
 
     // The first farmer as the farmer picker hands him over.
     static NoukaInfo nouka(Level level = Level::Stress);
     // The first chart's file name in the data year's folder, and the print job of its first
     // episode ("file'disease'first examination").
-    static QString karteFile();
+    static QString karteFile(Level level = Level::Stress);
     static QString printJob(Level level = Level::Stress);
 
     // The values of the installation at root (any level) that the paper check follows onto the
@@ -56,6 +65,9 @@ public:
     // and treatment contents, named by the visit "第3回（7.11.13）"); a text found twice is one
     // value with the names of both.
     static QList<PaperCheck::Value> values(const QString& root);
+
+private:
+    static int seed_;
 };
 
 Q_DECLARE_METATYPE(StressInstallation::Level)

@@ -10,6 +10,7 @@
 #include "ui/attorney/IninjyoForm.h"
 #include "ui/attorney/PrintMiyazakiIninnjyoForm.h"
 #include "ui/common/IchigyoTx.h"
+#include "ui/common/ImeKakutei.h"
 #include "ui/common/ModalHost.h"
 #include "ui/common/MsgBox.h"
 #include "ui/common/PrintDeviceSource.h"
@@ -28,6 +29,7 @@ void TestFixture::initApplication()
     qunsetenv("NOLVARI_AUTO_ANSWER");
     FontSetup::install();
     IchigyoTx::install();
+    ImeKakutei::install();
 }
 
 void TestFixture::resetGlobals()

@@ -3,6 +3,7 @@
 #include "TestFixture.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
@@ -69,8 +70,16 @@ int TestRegistry::runAll(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The windows show off screen, on a screen of a common desktop (1920 x 1080) in place of the
+    // platform's own 800 x 800: a window that fits a desktop shows whole.
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty() || platform == "offscreen")
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile="
+                                       + QFile::encodeName(TestFixture::sourceDir() + "/tests/support/offscreen-screen.json"));
+    // A test function may take longer than QtTest's five minutes (the windows checked on other
+    // screens, each in a program of its own): CTest's limit for a folder bounds the run.
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", "840000");
     QApplication app(argc, argv);
     TestFixture::initApplication();
     return TestRegistry::runAll(argc, argv);

@@ -172,13 +172,6 @@ int sharedInk(const PaintedText& a, const PaintedText& b)
     return shared;
 }
 
-bool isClickable(const QWidget* control)
-{
-    return qobject_cast<const LabelButton*>(control) || qobject_cast<const QAbstractButton*>(control)
-           || qobject_cast<const QLineEdit*>(control) || qobject_cast<const QComboBox*>(control)
-           || qobject_cast<const QAbstractScrollArea*>(control);
-}
-
 bool isChoice(const QWidget* control)
 {
     return qobject_cast<const QCheckBox*>(control) || qobject_cast<const QRadioButton*>(control);
@@ -253,9 +246,9 @@ int inkWithin(const TextFit::Ink& ink, const QRect& part)
 // caption lets it show and takes nothing from it.
 bool coversCaption(const QWidget* above, const QWidget* control)
 {
-    if (above->autoFillBackground() || isClickable(above))
+    if (above->autoFillBackground() || WindowFit::isClickable(above))
         return true;
-    return isClickable(control) && !above->testAttribute(Qt::WA_TransparentForMouseEvents);
+    return WindowFit::isClickable(control) && !above->testAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 // The later siblings (of the control or of a parent) that lie over a caption's glyphs, or over the
@@ -306,7 +299,7 @@ QString hiddenBoxText(QWidget* window, QLineEdit* box)
 bool isPartOfClickable(const QWidget* control)
 {
     for (const QWidget* w = control->parentWidget(); w && !w->isWindow(); w = w->parentWidget())
-        if (isClickable(w))
+        if (WindowFit::isClickable(w))
             return true;
     return false;
 }
@@ -374,7 +367,7 @@ QStringList WindowFit::unreachable(QWidget* window)
 {
     QStringList out;
     for (QWidget* control : visibleControls(window)) {
-        if (!isClickable(control) || isPartOfClickable(control))
+        if (!WindowFit::isClickable(control) || isPartOfClickable(control))
             continue;
         const int textHeight = qMin(control->fontMetrics().height(), qMin(control->width(), control->height()));
         const int side = largestSquare(reach(control), windowRect(control));
@@ -383,6 +376,13 @@ QStringList WindowFit::unreachable(QWidget* window)
                            .arg(described(control)).arg(side).arg(textHeight));
     }
     return out;
+}
+
+bool WindowFit::isClickable(const QWidget* control)
+{
+    return qobject_cast<const LabelButton*>(control) || qobject_cast<const QAbstractButton*>(control)
+           || qobject_cast<const QLineEdit*>(control) || qobject_cast<const QComboBox*>(control)
+           || qobject_cast<const QAbstractScrollArea*>(control);
 }
 
 QRegion WindowFit::reach(const QWidget* control)

@@ -27,6 +27,9 @@ public:
     // its rectangle inside every parent, less the visible siblings stacked above it or above one
     // of its parents.
     static QRegion reach(const QWidget* control);
+    // The controls that take clicks themselves: label buttons, buttons, options, check boxes,
+    // boxes, combo boxes, lists and grids.
+    static bool isClickable(const QWidget* control);
     // The side of the largest square inside the region and the rectangle.
     static int largestSquare(const QRegion& region, const QRect& within);
 };

@@ -70,6 +70,20 @@ bool WindowMouse::move(QWidget* control, QPoint at)
     return reached;
 }
 
+bool WindowMouse::drag(QWidget* control, QPoint offset)
+{
+    showWindow(control);
+    const bool reached = reaches(control);
+    QWindow* window = control->window()->windowHandle();
+    const QPoint from = windowPoint(control);
+    const QPoint windowBefore = window->position();
+    QTest::mousePress(window, Qt::LeftButton, {}, from);
+    QTest::mouseMove(window, from + offset);
+    // Where a window follows the drag, the pointer stands where it was pressed in it.
+    QTest::mouseRelease(window, Qt::LeftButton, {}, from + offset - (window->position() - windowBefore));
+    return reached;
+}
+
 QPoint WindowMouse::cellPoint(const FlexGrid* grid, int row, int col)
 {
     return grid->cellRect(row, col).center();

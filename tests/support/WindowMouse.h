@@ -29,6 +29,9 @@ public:
                       Qt::MouseButton button = Qt::LeftButton);
     static bool doubleClick(QWidget* control, QPoint at = QPoint());
     static bool move(QWidget* control, QPoint at = QPoint());
+    // Presses the left button at the control's centre, moves the mouse by offset with the button
+    // held and lets go there.
+    static bool drag(QWidget* control, QPoint offset);
 
     // The centre of a cell, heading rows included, in the grid's own pixels.
     static QPoint cellPoint(const FlexGrid* grid, int row, int col);

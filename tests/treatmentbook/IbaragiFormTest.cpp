@@ -351,7 +351,7 @@ private slots:
         QVERIFY(QDir().mkpath(print));
         const QString pdf = print + "/book.pdf";
         PrintDeviceSource::setFactory([pdf](const QString&) { return QtPrintDevice::toPdf(pdf); });
-        const QString account = [&pdf] {
+        const QString account = [&print] {
             const FileSizeLimit limit(16);
             QStringList wrong;
             answerDialogs([&](IbaragiForm& form) {
@@ -364,7 +364,7 @@ private slots:
                     wrong << "save: " + saved;
                 command(form, C::Insatu);
                 const QString printed = MsgBox::log().last().text;
-                if (!printed.startsWith("印刷内容をファイルに書き込めませんでした。") || !printed.endsWith(pdf))
+                if (printed != "印刷内容をファイルに書き込めませんでした（ファイルが大きすぎます）。\nフォルダ: " + print)
                     wrong << "print: " + printed;
                 if (!form.isVisible() || form.DataGrid->textMatrix(1, 11) != "38.5")
                     wrong << "the window lost the entry";

@@ -152,10 +152,12 @@ private slots:
         QTest::newRow("19 full-width") << a18 + "い" << QStringList{a18, "い"} << QList<double>{1, 4.8};
         QTest::newRow("30 half-width") << QString("x").repeated(30) << QStringList{QString("x").repeated(30)}
                                        << QList<double>{1};
+        // An "x" takes 1.16 bytes' room in the proportional face: 32 of them fill 36 bytes.
         QTest::newRow("40 half-width") << QString("x").repeated(40)
-                                       << QStringList{QString("x").repeated(36), "xxxx"} << QList<double>{1, 4.8};
-        QTest::newRow("crossing the limit") << QString("x").repeated(35) + "ああ"
-                                            << QStringList{QString("x").repeated(35) + "あ", "あ"}
+                                       << QStringList{QString("x").repeated(32), QString("x").repeated(8)}
+                                       << QList<double>{1, 4.8};
+        QTest::newRow("crossing the limit") << QString("x").repeated(30) + "ああ"
+                                            << QStringList{QString("x").repeated(30) + "あ", "あ"}
                                             << QList<double>{1, 4.8};
     }
     void wrapping()

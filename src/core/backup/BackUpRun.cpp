@@ -80,6 +80,8 @@ QString BackUpRun::title(BackUpPlan::Kind kind, Outcome outcome)
 QString BackUpRun::report(BackUpPlan::Kind kind, const Result& result)
 {
     const QString text = message(kind, result.outcome);
+    if (result.outcome == Outcome::Incomplete)
+        return text + QLatin1Char('\n') + unreadableText(kind, result);
     if (result.outcome == Outcome::DeviceUnavailable && isBackUp(kind) && !result.reached.isEmpty())
         return text
             + QStringLiteral("\nバックアップは途中で止まり、完了していません（%1 のところで止まりました）。"
@@ -88,6 +90,15 @@ QString BackUpRun::report(BackUpPlan::Kind kind, const Result& result)
     if (result.outcome != Outcome::Failed || result.failure.path.isEmpty())
         return text;
     return text + QLatin1Char('\n') + result.failure.text();
+}
+
+QString BackUpRun::unreadableText(BackUpPlan::Kind kind, const Result& result)
+{
+    QString text = isBackUp(kind) ? QStringLiteral("バックアップは完了していません。") : QString();
+    text += QStringLiteral("次のファイルは読めないため、コピーしていません（ほかのファイルはコピーしました）。");
+    for (const VerifiedCopy::Result& file : result.unreadable)
+        text += QLatin1Char('\n') + file.text();
+    return text;
 }
 
 bool BackUpRun::isBackUp(BackUpPlan::Kind kind)
@@ -144,6 +155,11 @@ BackUpRun::Result BackUpRun::backUp(const BackUpPlan& plan)
     Result result = copyAll(plan);
     if (result.outcome != Outcome::Done)
         return result;
+    // What could not be read is not on the drive: the stamp of a complete backup stays as it was.
+    if (!result.unreadable.isEmpty()) {
+        result.outcome = Outcome::Incomplete;
+        return result;
+    }
     const QString stampPath = plan.folder + QLatin1Char('/') + BackUpStamp::fileName();
     if (!driveReady())
         return stoppedAt(failed(Outcome::DeviceUnavailable), stampPath);
@@ -165,7 +181,10 @@ BackUpRun::Result BackUpRun::bringIn(const BackUpPlan& plan)
         if (!QDir().mkpath(folder))
             return failed(Outcome::Failed, {VerifiedCopy::Status::Failed, errno, folder, VerifiedCopy::Step::Folder});
     }
-    return copyAll(plan);
+    Result result = copyAll(plan);
+    if (result.outcome == Outcome::Done && !result.unreadable.isEmpty())
+        result.outcome = Outcome::Incomplete;
+    return result;
 }
 
 // The files go through one copier, which places them a batch at a time. The drive is looked for
@@ -184,7 +203,9 @@ BackUpRun::Result BackUpRun::copyAll(const BackUpPlan& plan)
     seen.start();
     for (const BackUpPlan::Entry& entry : plan.entries) {
         const VerifiedCopy::Result copy = copier.add(entry.source, entry.target, entry.mode);
-        if (!copy.ok())
+        if (copy.status == VerifiedCopy::Status::Unreadable)
+            result.unreadable.append(copy);
+        else if (!copy.ok())
             return stoppedAt(failedCopy(copy), entry.source);
         if (copy.status == VerifiedCopy::Status::Copied)
             ++result.copied;

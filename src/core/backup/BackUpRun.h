@@ -15,21 +15,25 @@
 // pulled out mid-run is told as such, with the file the run had reached. A backup or
 // export creates its folder, copies each file through the verified copy and, when every file is
 // good, writes and checks the stamp. A failure stops the run: what was verified stays, nothing
-// half-written replaces a good copy, and the previous stamp stays. Before its first copy a run
-// removes the temporary files that runs killed before their end left in the folders it writes.
+// half-written replaces a good copy, and the previous stamp stays. A source file that cannot be
+// read (no permission, a read error, a link to nothing) does not stop the run: every other file is
+// copied, each one not copied is named, and the run is not complete (Incomplete: no stamp). Before
+// its first copy a run removes the temporary files that runs killed before their end left in the
+// folders it writes.
 class BackUpRun
 {
 public:
     // NothingSent: an export whose folder listed files none of which is sent; it writes no stamp.
     // NothingToBackUp: a backup whose source folders hold no file (or do not exist); it creates
     // and writes nothing.
-    enum class Outcome { Done, DeviceUnavailable, Failed, NothingSent, NothingToBackUp };
+    enum class Outcome { Done, DeviceUnavailable, Failed, NothingSent, NothingToBackUp, Incomplete };
     struct Result
     {
         Outcome outcome = Outcome::Done;
         VerifiedCopy::Result failure;   // the failing file, when a copy failed
         int copied = 0;
         QString reached;                // the file the run was at when it stopped (empty: none begun)
+        QList<VerifiedCopy::Result> unreadable;   // the sources that could not be read, in plan order
     };
 
     BackUpRun(const RemovableDrives::Drive& drive, bool withFixed = false);
@@ -52,7 +56,8 @@ public:
     static QString message(BackUpPlan::Kind kind, Outcome outcome);
     static QString title(BackUpPlan::Kind kind, Outcome outcome);
     // The message with the failure (what failed, the file and why) on a second line; for a
-    // backup that lost its drive midway, that it is not complete and where it stopped.
+    // backup that lost its drive midway, that it is not complete and where it stopped; for a run
+    // that could not read some files, that it is not complete and each of them with the reason.
     static QString report(BackUpPlan::Kind kind, const Result& result);
 
 private:
@@ -63,6 +68,7 @@ private:
     // A failure at the file at: the file a failed copy names, else at, is where the run stopped.
     static Result stoppedAt(Result result, const QString& at);
     static bool isBackUp(BackUpPlan::Kind kind);
+    static QString unreadableText(BackUpPlan::Kind kind, const Result& result);
     static int makeFolder(const QString& localFolder);
 
     RemovableDrives::Drive drive;

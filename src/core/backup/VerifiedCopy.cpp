@@ -12,6 +12,7 @@
 #include <utility>
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -112,6 +113,8 @@ QString VerifiedCopy::Result::text() const
         reason = QStringLiteral("書き込んだ内容を読み戻すと元と違いました");
     else if (step == Step::Read && (code == EACCES || code == EPERM))
         reason = QStringLiteral("読む権限がありません");
+    else if (code == ENOENT && status == Status::Unreadable)
+        reason = QStringLiteral("リンク先のファイルがありません");
     else if (code == ENOENT)
         reason = step == Step::Read ? QStringLiteral("ファイルがありません") : QStringLiteral("フォルダがありません");
     else
@@ -182,10 +185,18 @@ VerifiedCopy::Result VerifiedCopy::add(const QString& source, const QString& tar
         if (fd >= 0)
             ::close(fd);
     }
-    if (code == ENOENT)
+    if (code == 0 && hookRef()) {
+        QByteArray bytes = held.sliced(offset);
+        code = hookRef()(Stage::Read, source, bytes);
+    }
+    if (code != 0)
+        held.resize(offset);
+    // A name that is still there (a link whose file is missing) is no file gone since the listing.
+    struct stat entry {};
+    if (code == ENOENT && (from.folder < 0 || ::fstatat(from.folder, from.name.constData(), &entry, AT_SYMLINK_NOFOLLOW) != 0))
         return {Status::Gone, code, source, Step::Read};
     if (code != 0)
-        return {classify(code), code, source, Step::Read};
+        return {Status::Unreadable, code, source, Step::Read};
     const Place to = place(target);
     if (to.folder < 0) {
         held.resize(offset);

@@ -24,7 +24,9 @@ class VerifiedCopy
 {
 public:
     enum class Mode { Always, WhenDiffers };
-    enum class Status { Copied, Unchanged, Gone, DeviceUnavailable, Failed };
+    // Unreadable: a source that is there and cannot be read (no permission, a read error, a link
+    // to a file that does not exist); it is not copied and the run goes on with the next.
+    enum class Status { Copied, Unchanged, Gone, Unreadable, DeviceUnavailable, Failed };
     // What was being done when a failure came: reading a source, copying it, writing a file of
     // the run (the stamp), or making the run's folder.
     enum class Step { Read, Copy, Write, Folder };
@@ -55,7 +57,7 @@ public:
 
     // Reads source and writes its bytes under the temporary name beside target; the copy is
     // placed by the next flush. WhenDiffers leaves a target of equal content alone and gives
-    // Unchanged. A source that no longer exists gives Gone.
+    // Unchanged. A source that no longer exists gives Gone, one that cannot be read Unreadable.
     Result add(const QString& source, const QString& target, Mode mode);
     // The same for bytes held in memory; named is the file a failure names.
     Result add(const QByteArray& content, const QString& target, const QString& named, Step step);
@@ -85,8 +87,10 @@ public:
 
     // Test hook, called with the temporary file's path and the bytes at each stage: before
     // writing (a non-zero result: the write stops half way with that error code) and after
-    // reading back (the bytes may be changed; a non-zero result: the read fails with that code).
-    enum class Stage { Write, ReadBack };
+    // reading back (the bytes may be changed; a non-zero result: the read fails with that code);
+    // and with the source's path and bytes once it is read (a non-zero result: the source's read
+    // fails with that code).
+    enum class Stage { Write, ReadBack, Read };
     using Hook = std::function<int(Stage, const QString& temporary, QByteArray& bytes)>;
     static void setHook(Hook hook);
 

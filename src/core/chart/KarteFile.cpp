@@ -15,14 +15,6 @@
 namespace {
 constexpr char KarteEndOfFileByte = '\x1A';
 
-// The length of the line break that starts what follows a line (CR LF, CR or LF), 0 without one.
-qsizetype ownBreakLength(QByteArrayView end)
-{
-    if (end.startsWith("\r\n"))
-        return 2;
-    return !end.isEmpty() && (end.front() == '\r' || end.front() == '\n') ? 1 : 0;
-}
-
 void removeEndOfFileBytes(QByteArray& bytes)
 {
     if (bytes.contains(KarteEndOfFileByte))
@@ -57,8 +49,10 @@ KarteFile KarteFile::read(const QString& localPath)
     file.missing = scan.missing;
     file.errorText = scan.errorText;
     file.errorLine = scan.errorLine;
-    if (!scan.ok())
+    if (!scan.ok()) {
+        file.stamp = scan.missing ? FileStamp() : FileStamp::unreadable();
         return file;
+    }
     file.lines.reserve(scan.lineCount());
     for (int i = 0; i < scan.lineCount(); ++i) {
         const std::optional<QString> text = Cp932::decode(scan.rawLine(i));
@@ -75,12 +69,13 @@ KarteFile KarteFile::read(const QString& localPath)
     file.lead_ = scan.lead().toByteArray();
     if (!file.lines.isEmpty()) {
         TextLine& last = file.lines.last();
-        const qsizetype own = ownBreakLength(last.end);
+        const qsizetype own = TextFile::lineBreakOf(last.end).size();
         file.tail_ = last.end.mid(own);
         last.end.truncate(own);
     }
     file.nouka_ = scan.nouka();
     file.kotai_ = scan.kotai();
+    file.stamp = FileStamp::of(scan.content());
     return file;
 }
 
@@ -108,6 +103,30 @@ KarteEpisode KarteFile::episodeAt(int karteIndex) const
     for (int r = 0; r < KarteBlock::LineCount && karteIndex + r < lineCount(); ++r)
         blockLines.append(lines.at(karteIndex + r).text);
     return KarteEpisode(KarteBlock::fromLines(blockLines));
+}
+
+QList<QByteArray> KarteFile::blockBytes(const QList<TextLine>& lines, int start)
+{
+    QList<QByteArray> out;
+    QByteArray bytes;
+    for (int r = 0; r < KarteBlock::LineCount && start + r < lines.size(); ++r) {
+        if (!lines.at(start + r).encoded(bytes))
+            bytes.clear();
+        out.append(bytes);
+    }
+    return out;
+}
+
+int KarteFile::placeOf(const QList<QByteArray>& block) const
+{
+    if (block.size() != KarteBlock::LineCount)
+        return -1;
+    const std::optional<QString> name = Cp932::decode(block.first());
+    if (!name)
+        return -1;
+    const KarteNameRecord record = KarteNameRecord::fromFields(KarteText::fields(*name, KarteBlock::FieldCount));
+    const int start = findEpisode(record.ByoName, record.SyosinDate);
+    return start < lineCount() && blockBytes(lines, start) == block ? start : -1;
 }
 
 KarteFile::SaveKind KarteFile::saveKind(int karteOpenMode, bool kept)
@@ -191,12 +210,17 @@ bool KarteFile::save(SaveKind kind, int karteIndex, const KarteBlock& block, QSt
 
 bool KarteFile::write(const QList<TextLine>& out, QString* errorText) const
 {
+    return writeOver(out, errorText) == TextFile::WriteStatus::Written;
+}
+
+TextFile::WriteStatus KarteFile::writeOver(const QList<TextLine>& out, QString* errorText) const
+{
     QList<TextLine> written = out;
     for (TextLine& line : written)
         removeEndOfFileBytes(line.end);
     QByteArray body;
     if (!TextFile::encode(path, written, body, errorText))
-        return false;
+        return TextFile::WriteStatus::Failed;
     QByteArray content = lead_;
     removeEndOfFileBytes(content);
     content += body;
@@ -207,18 +231,37 @@ bool KarteFile::write(const QList<TextLine>& out, QString* errorText) const
                                         "カルテは保存前のままです）")
                              .arg(QFileInfo(path).fileName())
                              .arg(*fault + 1);
-        return false;
+        return TextFile::WriteStatus::Failed;
     }
-    return TextFile::writeBytes(path, content, errorText);
+    QString why;
+    const TextFile::WriteStatus status = TextFile::writeBytesOver(path, content, stamp, &why);
+    if (status == TextFile::WriteStatus::Written)
+        stamp = FileStamp::of(content);
+    if (status == TextFile::WriteStatus::Changed)
+        why = FileStamp::changedText(QFileInfo(path).fileName(), stamp.exists() && !QFileInfo::exists(path));
+    if (errorText && status != TextFile::WriteStatus::Written)
+        *errorText = why;
+    return status;
 }
 
 bool KarteFile::saveEpisode(KarteEpisode& episode, int karteIndex, int karteOpenMode, const TensuKeisanProc& keisan,
-                            QString* errorText) const
+                            QString* errorText, Saved* saved) const
 {
     if (refuseDamaged(errorText))
         return false;
     episode.setTotals(keisan.run(episode));
-    return save(saveKind(karteOpenMode, episode.kept()), karteIndex, episode.block(), errorText);
+    const SaveKind kind = saveKind(karteOpenMode, episode.kept());
+    const std::optional<QList<TextLine>> out = savedLines(kind, karteIndex, episode.block(), errorText);
+    if (!out)
+        return false;
+    const TextFile::WriteStatus status = writeOver(*out, errorText);
+    if (saved) {
+        saved->changedElsewhere = status == TextFile::WriteStatus::Changed;
+        saved->block.clear();
+        if (status == TextFile::WriteStatus::Written && kind != SaveKind::Drop)
+            saved->block = blockBytes(*out, kind == SaveKind::Append ? lineCount() : karteIndex);
+    }
+    return status == TextFile::WriteStatus::Written;
 }
 
 bool KarteFile::saveHeader(const QString& noukaLine, const QString& kotaiLine, QString* errorText) const

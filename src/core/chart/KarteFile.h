@@ -17,7 +17,9 @@ class TensuKeisanProc;
 // with, and what the file holds before its first line and after its last (empty lines, the
 // end-of-file byte 0x1A that editors elsewhere leave) goes back where it was: lines added after
 // the last one come before that tail, each with a line end, so that 0x1A stays the file's last
-// byte. A chart that is damaged or does not decode is reported and never written.
+// byte. A chart that is damaged or does not decode is reported and never written. A chart is
+// written only while the file still holds what was read (stamp): a chart that another window,
+// program or machine changed or removed in between is left as that writer left it.
 class KarteFile
 {
 public:
@@ -26,6 +28,9 @@ public:
     int errorLine = -1;    // 0-based line of the damage
     bool missing = false;
     QList<TextLine> lines;
+    // What the file holds as far as this chart knows: what was read, then what its last write
+    // wrote (its lines stay as read, the base of every save).
+    mutable FileStamp stamp;
 
     static KarteFile read(const QString& localPath);
 
@@ -42,6 +47,12 @@ public:
     int findEpisode(const QString& byoName, const QString& syosinDate) const;
     // The block starting at that line, every field trimmed.
     KarteEpisode episodeAt(int karteIndex) const;
+    // The bytes of the 224 lines of lines from start on, as a write puts them into the file.
+    static QList<QByteArray> blockBytes(const QList<TextLine>& lines, int start);
+    // Where the episode whose block had these bytes stands in this chart: the first episode with
+    // its key, when that block still holds exactly these bytes; -1 otherwise (the episode was
+    // changed or removed, or its key changed).
+    int placeOf(const QList<QByteArray>& block) const;
 
     enum class SaveKind { Replace, Append, Drop };
     // What a save does: an episode whose first examination is dated is appended (new episode)
@@ -60,11 +71,20 @@ public:
     // lines is refused with a message naming the line, and the file stays as it was. Every
     // writer of a chart writes through here.
     bool write(const QList<TextLine>& out, QString* errorText = nullptr) const;
+    // The same, telling a chart changed or removed since stamp apart from other failures.
+    TextFile::WriteStatus writeOver(const QList<TextLine>& out, QString* errorText = nullptr) const;
 
+    // What the chart editor's save did: whether it stopped because the chart was changed or
+    // removed since stamp, and the bytes of the episode's block as written (none when dropped).
+    struct Saved
+    {
+        bool changedElsewhere = false;
+        QList<QByteArray> block;
+    };
     // The chart editor's save: the totals recomputed from the lines into the data record, then
     // the block replaced, appended or dropped as saveKind decides.
     bool saveEpisode(KarteEpisode& episode, int karteIndex, int karteOpenMode, const TensuKeisanProc& keisan,
-                     QString* errorText = nullptr) const;
+                     QString* errorText = nullptr, Saved* saved = nullptr) const;
 
     // The animal register's rewrite: new lines 0 and 1, every further line as read.
     bool saveHeader(const QString& noukaLine, const QString& kotaiLine, QString* errorText = nullptr) const;

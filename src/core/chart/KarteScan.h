@@ -61,6 +61,8 @@ public:
         const qsizetype to = i + 1 < lineCount_ ? lines_[size_t(i) + 1].start : content_.size();
         return QByteArrayView(content_.constData() + from, to - from);
     }
+    // The file's bytes as read (or checked).
+    QByteArrayView content() const { return content_; }
     // What the file holds before its first line: the empty lines and lines of end-of-file bytes
     // that no reader takes for a line (the whole file when it holds no line).
     QByteArrayView lead() const

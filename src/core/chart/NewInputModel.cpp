@@ -9,6 +9,8 @@
 #include "core/common/ValueReader.h"
 #include "core/treatment/TensuText.h"
 
+#include <QFileInfo>
+
 #include <cmath>
 
 namespace {
@@ -78,6 +80,10 @@ NewInputModel::Yomikomi NewInputModel::KarteReadProc()
     KarteIndex = File.lineCount();
     if (Set.KarteOpenMode == 1)
         KarteIndex = File.findEpisode(s.CurrentEpisode.ByoName, s.CurrentEpisode.SyosinDate);
+    SaveOpenMode = Set.KarteOpenMode;
+    knownBlock_ = KarteIndex < File.lineCount() ? KarteFile::blockBytes(File.lines, KarteIndex) : QList<QByteArray>();
+    conflict_.clear();
+    leftoversRemoved_ = false;
     QString warning;
     if (Set.TiryoboMode) {
         QString error;
@@ -238,12 +244,60 @@ bool NewInputModel::KarteSaveProc(QString* errorText)
     KarteGridSetProc();
     if (Set.Hinagata)
         return true;
-    const bool saved = File.saveEpisode(OpenGrid, KarteIndex, Set.KarteOpenMode, keisan(), errorText);
+    const bool saved = saveToFile(errorText);
     Totals = keisan().run(OpenGrid);
     KarteHyojiProc(false);
     totalsToHeader();
     wrote_ = wrote_ || saved;
     return saved;
+}
+
+bool NewInputModel::saveToFile(QString* errorText)
+{
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        KarteFile::Saved saved;
+        if (File.saveEpisode(OpenGrid, KarteIndex, SaveOpenMode, keisan(), errorText, &saved)) {
+            knownBlock_ = saved.block;
+            conflict_.clear();
+            // The copies that saves of this chart killed on a shared folder left beside it.
+            if (!leftoversRemoved_)
+                TextFile::removeLeftoversOf(File.path);
+            leftoversRemoved_ = true;
+            return true;
+        }
+        if (!saved.changedElsewhere || !rebase(errorText))
+            return false;
+    }
+    conflict_ = errorText ? *errorText : QString();
+    return false;
+}
+
+// The chart as it now is becomes the base of the save, with the episode where it stands in it as
+// this editor last left it, or appended when the editor has not put it into the chart.
+bool NewInputModel::rebase(QString* errorText)
+{
+    const KarteFile current = KarteFile::read(File.path);
+    const QString name = QFileInfo(File.path).fileName();
+    const int place = knownBlock_.isEmpty() ? current.lineCount() : current.placeOf(knownBlock_);
+    QString why;
+    if (current.missing)
+        why = QStringLiteral("このカルテが削除されました");
+    else if (!current.ok())
+        why = QStringLiteral("このカルテが書き換えられ、読めなくなっています（%1）").arg(current.errorText);
+    else if (place < 0)
+        why = QStringLiteral("この病歴が書き換えられたか、削除されました");
+    if (!why.isEmpty()) {
+        conflict_ = QStringLiteral("カルテを保存できません: %1\n（開いた後に、ほかの画面かほかのパソコンで%2。"
+                                   "そちらの内容はそのままにしてあり、この画面の内容は保存していません）")
+                        .arg(name, why);
+        if (errorText)
+            *errorText = conflict_;
+        return false;
+    }
+    File = current;
+    KarteIndex = place;
+    SaveOpenMode = knownBlock_.isEmpty() ? 0 : 1;
+    return true;
 }
 
 bool NewInputModel::restoreAsRead(QString* errorText)

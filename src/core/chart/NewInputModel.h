@@ -18,6 +18,13 @@ class TensuKeisanProc;
 // panels show. The window shows these values and its handlers change them; a save gathers them
 // into the block and rewrites the chart, so that what the file holds follows exactly the edits
 // that save. Template mode reads and writes no chart.
+//
+// A save replaces the chart only while it holds what this editor read or last wrote. When another
+// window, program or machine changed it in between, the save reads it again and puts the episode
+// into the chart as it now is, where the episode stands there as this editor left it (found by its
+// key, its block unchanged) or is not in it yet; otherwise (the chart removed, the episode changed
+// or removed elsewhere) nothing is written, the other change stays, and the save is refused with
+// a message naming the chart.
 class NewInputModel
 {
 public:
@@ -50,6 +57,7 @@ public:
     Settei Set;
     KarteFile File;             // the chart's lines as read
     int KarteIndex = 0;         // the episode's first line in them; the line count: appended
+    int SaveOpenMode = 0;       // 1: a save replaces the block at KarteIndex, 0: appends it
     KarteEpisode OpenGrid;      // the episode's block as last gathered or read
     NewInputHeader Header;
     std::array<SinsatuBlock, SinsatuCount> Panels;
@@ -93,6 +101,8 @@ public:
     // Whether a save of this opening wrote the chart, and writing the chart back as it was read.
     bool wrote() const { return wrote_; }
     bool restoreAsRead(QString* errorText = nullptr);
+    // Why the last save was refused because the chart was changed elsewhere (empty when it was not).
+    QString conflictText() const { return conflict_; }
 
     // A panel's date counts when it is neither empty nor "-".
     bool dated(int j) const { return SinsatuBlock::dated(Panels.at(j).SinsatuDate); }
@@ -102,6 +112,12 @@ public:
 private:
     bool readOk_ = false;
     bool wrote_ = false;
+    bool leftoversRemoved_ = false;
+    QList<QByteArray> knownBlock_;  // the episode's block as the chart holds it after the last save (none: not in it)
+    QString conflict_;
+
+    bool saveToFile(QString* errorText);
+    bool rebase(QString* errorText);
 
     ::TensuKeisanProc keisan() const;
     void setKoteiLabels();

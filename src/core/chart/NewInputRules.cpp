@@ -12,6 +12,10 @@ NewInputRules::CloseStep NewInputRules::closeCheck(const NewInputModel& model)
     if (!model.saveAllowed())
         return {CloseStep::CloseOnly, QString(), QString()};
     const QString kakunin = QStringLiteral("確認");
+    // A save refused because the chart was changed elsewhere would be refused again: the chart
+    // closes without it once the user agrees.
+    if (!model.conflictText().isEmpty())
+        return {CloseStep::AskNoSave, model.conflictText() + QStringLiteral("\r\n保存せずに終了しますか？"), kakunin};
     if (model.Set.ManryoShown) {
         for (int j = 0; j < NewInputModel::SinsatuCount; ++j) {
             const SinsatuBlock& p = model.Panels.at(j);

@@ -49,6 +49,13 @@ bool SetteiData::writeLines(const QString& localPath, const QStringList& lines, 
     return TextFile::write(localPath, lines, errorText);
 }
 
+bool SetteiData::writeBack(TextFile& reading, const QStringList& lines, QString* errorText,
+                           const QStringList* unchanged)
+{
+    QDir().mkpath(QFileInfo(reading.path).absolutePath());
+    return reading.writeBack(lines, errorText, unchanged);
+}
+
 QStringList SetteiData::readLines(const QString& localPath, bool* ok, QString* errorText)
 {
     QStringList problems;
@@ -60,16 +67,22 @@ QStringList SetteiData::readLines(const QString& localPath, bool* ok, QString* e
     return lines;
 }
 
+TextFile& SetteiData::reading(const QString& fileName)
+{
+    auto it = readings.find(fileName);
+    if (it == readings.end())
+        it = readings.insert(fileName, TextFile::read(path(fileName)));
+    return *it;
+}
+
 QStringList SetteiData::readTracked(const QString& fileName)
 {
-    bool ok = true;
-    QString error;
-    const QStringList lines = readLines(path(fileName), &ok, &error);
-    if (!ok) {
+    const TextFile& file = reading(fileName);
+    if (!file.ok() && !file.missing()) {
         unreadable.insert(fileName);
-        readErrors.append(error);
+        readErrors.append(file.errorText);
     }
-    return lines;
+    return file.texts();
 }
 
 QStringList SetteiData::readValuesTracked(const QString& fileName)
@@ -110,10 +123,12 @@ SetteiData SetteiData::load(Ken ken)
     d.Kariban = ValueReader::at(d.readValuesTracked(KaribanFileName), 0).trimmed();
     if (ken == Ken::Ibaraki)
         d.DocBunruiSitei = ValueReader::at(d.readValuesTracked(DocBunruiFileName), 0) == Sitei;
+    for (const auto& [name, lines] : d.fileLines(ken))
+        d.shown.insert(name, lines);
     return d;
 }
 
-bool SetteiData::save(Ken ken, QStringList* errors) const
+QList<std::pair<QString, QStringList>> SetteiData::fileLines(Ken ken) const
 {
     QList<std::pair<QString, QStringList>> files{
         {TikuFileName, TikuList},
@@ -130,17 +145,34 @@ bool SetteiData::save(Ken ken, QStringList* errors) const
         files.append({kouhoFileNames().at(k), KouhoList[k]});
     files.append({InpSptFileName, {QString::number(SpCh), ValueReader::quoteIfNeeded(TensuLimitText.trimmed())}});
     files.append({KaribanFileName, {ValueReader::quoteIfNeeded(Kariban.trimmed())}});
+    return files;
+}
 
+bool SetteiData::save(Ken ken, QStringList* errors)
+{
     bool all = true;
-    for (const auto& [name, lines] : files) {
+    for (const auto& [name, lines] : fileLines(ken)) {
         if (unreadable.contains(name))
             continue;
         QString error;
-        if (!writeLines(path(name), lines, &error)) {
+        const auto kept = shown.constFind(name);
+        if (!writeBack(reading(name), lines, &error, kept == shown.cend() ? nullptr : &*kept)) {
             all = false;
             if (errors)
                 errors->append(error);
+        } else {
+            shown.insert(name, lines);
         }
     }
     return all;
+}
+
+std::optional<QStringList> SetteiData::update(const QString& fileName,
+                                              const std::function<void(QStringList&)>& change, QString* errorText)
+{
+    QDir().mkpath(QFileInfo(path(fileName)).absolutePath());
+    TextFile& file = reading(fileName);
+    if (!file.update(change, errorText))
+        return std::nullopt;
+    return file.texts();
 }

@@ -1,17 +1,25 @@
 #pragma once
 
 #include "core/common/Ken.h"
+#include "core/common/TextFile.h"
 
+#include <QHash>
+#include <QList>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
+#include <optional>
+#include <utility>
 
 // The registers and settings of the settings folder that the master register window keeps: the
 // districts, the farmer register, the veterinarian, the clinic address, the designated choice,
 // the print calibration, the three candidate lists, the points alarm and the provisional-number
 // threshold. load() reads them as the window shows them; save() writes all eleven files in their
-// order from the values the window holds.
+// order from the values the window holds. Each file is written back over what load() read (or
+// the last write put there): a file changed elsewhere since is left with that change when the
+// window did not change what it holds, and named as not saved when it did.
 class SetteiData
 {
 public:
@@ -42,17 +50,32 @@ public:
 
     // Writes the eleven files in their order; DocBunrui.ini only in 茨城県. A file that cannot be
     // written is named in errors and the others are still written. True when all were written.
-    bool save(Ken ken, QStringList* errors = nullptr) const;
+    bool save(Ken ken, QStringList* errors = nullptr);
+    // Each file's name and the lines save() writes into it from the values held.
+    QList<std::pair<QString, QStringList>> fileLines(Ken ken) const;
+    // Applies a change to the lines of one of the files at once (the farmer page's 登録 and 削除,
+    // the veterinarians' list) and writes it, on top of a change made elsewhere since it was read
+    // (TextFile::update); the file's lines as written, or nothing when it was not written.
+    std::optional<QStringList> update(const QString& fileName, const std::function<void(QStringList&)>& change,
+                                      QString* errorText);
 
     static QString path(const QString& fileName);
     // Writes lines through the atomic writer, creating the settings folder of a new installation.
     static bool writeLines(const QString& localPath, const QStringList& lines, QString* errorText);
+    // Writes lines back over a file a window read (TextFile::writeBack), creating the settings
+    // folder of a new installation.
+    static bool writeBack(TextFile& reading, const QStringList& lines, QString* errorText,
+                          const QStringList* unchanged = nullptr);
     // The lines of a file read whole; a missing file gives no lines, an unreadable one its error.
     static QStringList readLines(const QString& localPath, bool* ok, QString* errorText);
 
     static const QStringList& kouhoFileNames();
 
 private:
+    QHash<QString, TextFile> readings;   // each file as load() read it or the last write left it
+    QHash<QString, QStringList> shown;   // what save() writes into each file when nothing was edited
+
+    TextFile& reading(const QString& fileName);
     QStringList readTracked(const QString& fileName);
     QStringList readValuesTracked(const QString& fileName);
     QString docAdText(const QStringList& lines) const;

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QSaveFile>
 
@@ -13,6 +14,7 @@
 #include <csignal>
 #include <cstring>
 #include <limits>
+#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -135,7 +137,9 @@ TextFile::Status TextFile::readBytes(const QString& localPath, QByteArray& buffe
         ::close(fd);
     if (read)
         return Status::Ok;
-    const bool missing = error == ENOENT || error == ENOTDIR || error == EISDIR;
+    // A folder where the file should be is no missing file: it is named, as a file that cannot
+    // be read is, instead of reading as an empty one.
+    const bool missing = error == ENOENT || error == ENOTDIR;
     if (errorText)
         *errorText = missing ? missingFileText(localPath) : FileErrorText::readFailed(localPath);
     return missing ? Status::Missing : Status::ReadError;
@@ -153,8 +157,19 @@ TextFile TextFile::read(const QString& localPath)
     result.path = localPath;
     QByteArray content;
     result.status = readBytes(localPath, content, &result.errorText);
-    if (result.status != Status::Ok)
-        return result;
+    if (result.status == Status::Ok)
+        return fromBytes(localPath, content);
+    if (result.status == Status::ReadError)
+        result.stamp = FileStamp::unreadable();
+    return result;
+}
+
+TextFile TextFile::fromBytes(const QString& localPath, const QByteArray& content)
+{
+    TextFile result;
+    result.path = localPath;
+    result.status = Status::Ok;
+    result.stamp = FileStamp::of(content);
     const QList<QByteArrayView> raw = lineViews(content);
     result.lines.reserve(raw.size());
     for (qsizetype i = 0; i < raw.size(); ++i) {
@@ -186,12 +201,14 @@ QStringList TextFile::readLines(const QString& localPath, QStringList& problems)
 }
 
 namespace {
-// The line end of the lines that have none of their own: that of the first line read from a file.
+// The line end of the lines that have none of their own: the line break of the first line read
+// from a file, without the empty lines that may follow it there.
 QByteArray newLineEnd(const QList<TextLine>& lines)
 {
     for (const TextLine& line : lines) {
-        if (line.fromFile && !line.end.isEmpty())
-            return line.end;
+        const QByteArrayView own = TextFile::lineBreakOf(line.end);
+        if (line.fromFile && !own.isEmpty())
+            return own.toByteArray();
     }
     return QByteArrayLiteral("\r\n");
 }
@@ -268,17 +285,27 @@ QList<TextLine> TextFile::keepingBytesOf(const TextFile& previous, const QString
     return out;
 }
 
+QByteArrayView TextFile::lineBreakOf(QByteArrayView end)
+{
+    if (end.startsWith("\r\n"))
+        return end.first(2);
+    return !end.isEmpty() && (end.front() == '\r' || end.front() == '\n') ? end.first(1) : QByteArrayView();
+}
+
+namespace {
 // The temporary file is written unbuffered and synced before it replaces the target, so that a
 // short write or a failed flush (a full disk, a size limit) is seen before the commit and the old
-// file stays as it was.
-bool TextFile::writeBytes(const QString& localPath, const QByteArray& content, QString* errorText)
+// file stays as it was. With asRead, the file must still hold what was read when the new bytes
+// are on the disk, or it is left as it is.
+TextFile::WriteStatus writeAtomically(const QString& localPath, const QByteArray& content, const FileStamp* asRead,
+                                      QString* errorText)
 {
     QSaveFile file(localPath);
     auto fail = [&](int code) {
         if (errorText)
             *errorText = FileErrorText::writeFailed(localPath, file, code);
         file.cancelWriting();
-        return false;
+        return TextFile::WriteStatus::Failed;
     };
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return fail(0);
@@ -297,9 +324,107 @@ bool TextFile::writeBytes(const QString& localPath, const QByteArray& content, Q
     }
     if (::fsync(file.handle()) != 0)
         return fail(errno);
+    if (asRead) {
+        const FileStamp now = FileStamp::current(localPath);
+        if (now != *asRead) {
+            file.cancelWriting();
+            if (errorText)
+                *errorText = FileStamp::changedText(localPath, asRead->exists() && !now.exists());
+            return TextFile::WriteStatus::Changed;
+        }
+    }
     if (!file.commit())
         return fail(0);
-    return true;
+    return TextFile::WriteStatus::Written;
+}
+} // namespace
+
+bool TextFile::writeBytes(const QString& localPath, const QByteArray& content, QString* errorText)
+{
+    return writeAtomically(localPath, content, nullptr, errorText) == WriteStatus::Written;
+}
+
+TextFile::WriteStatus TextFile::writeBytesOver(const QString& localPath, const QByteArray& content,
+                                               const FileStamp& asRead, QString* errorText)
+{
+    return writeAtomically(localPath, content, &asRead, errorText);
+}
+
+bool TextFile::writeBack(const QStringList& newLines, QString* errorText, const QStringList* unchanged)
+{
+    if (!ok() && !missing()) {
+        if (errorText)
+            *errorText = this->errorText;
+        return false;
+    }
+    QByteArray content;
+    if (!encode(path, keepingBytesOf(*this, newLines), content, errorText))
+        return false;
+    QString why;
+    switch (writeBytesOver(path, content, stamp, &why)) {
+    case WriteStatus::Written:
+        *this = fromBytes(path, content);
+        return true;
+    case WriteStatus::Changed:
+        // The reading stays as it was, so that a later write back of the same lines keeps
+        // the other change too, and one of edited lines is refused.
+        if (newLines == (unchanged ? *unchanged : texts()))
+            return true;
+        break;
+    case WriteStatus::Failed:
+        break;
+    }
+    if (errorText)
+        *errorText = why;
+    return false;
+}
+
+bool TextFile::update(const std::function<void(QStringList&)>& change, QString* errorText)
+{
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (!ok() && !missing()) {
+            if (errorText)
+                *errorText = this->errorText;
+            return false;
+        }
+        QStringList changed = texts();
+        change(changed);
+        QByteArray content;
+        if (!encode(path, keepingBytesOf(*this, changed), content, errorText))
+            return false;
+        switch (writeBytesOver(path, content, stamp, errorText)) {
+        case WriteStatus::Written:
+            *this = fromBytes(path, content);
+            return true;
+        case WriteStatus::Failed:
+            return false;
+        case WriteStatus::Changed:
+            *this = read(path);
+            break;
+        }
+    }
+    return false;
+}
+
+// The folder is read by names only: a chart folder holds thousands of files.
+void TextFile::removeLeftoversOf(const QString& localPath)
+{
+    const QFileInfo info(localPath);
+    const QByteArray folder = QFile::encodeName(info.absolutePath());
+    const QByteArray prefix = QFile::encodeName(info.fileName()) + '.';
+    DIR* dir = ::opendir(folder.constData());
+    if (!dir)
+        return;
+    QList<QByteArray> leftovers;
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArrayView name(entry->d_name);
+        if (name.size() == prefix.size() + 6 && name.startsWith(prefix)
+            && isLeftoverName(QFile::decodeName(entry->d_name)))
+            leftovers.append(folder + '/' + entry->d_name);
+    }
+    ::closedir(dir);
+    for (const QByteArray& path : leftovers)
+        ::unlink(path.constData());
 }
 
 // QSaveFile names its temporary file after the target with ".XXXXXX" appended, the six X

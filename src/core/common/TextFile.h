@@ -1,9 +1,12 @@
 #pragma once
 
+#include "core/common/FileStamp.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // One line of a text file: its text and, when it was read from a file, the bytes it was read
 // with (without the line end) and the line end that followed it (CR LF, LF, CR, or nothing after
@@ -28,16 +31,20 @@ struct TextLine
 // Whole-file text in the Japanese Windows code page: read as lines (CR LF, LF or CR; a last line
 // without a line end is still a line), written whole through a temporary file that replaces the
 // target only when complete. A line read from a file is written with the line end it was read
-// with; a new line takes the line end of the first line read (CR LF in a new file), so a file
+// with; a new line takes the line break of the first line read (CR LF in a new file), so a file
 // keeps its own line ends through every rewrite.
 class TextFile
 {
 public:
     enum class Status { Ok, Missing, ReadError, DecodeError };
+    // How a write that was to replace only what was read ended: Changed when the file no longer
+    // held that (see FileStamp) and was left as it was.
+    enum class WriteStatus { Written, Changed, Failed };
 
     Status status = Status::Missing;
     QString path;
     QList<TextLine> lines;
+    FileStamp stamp;       // what the file held when it was read (or last written through this reading)
     QString errorText;     // set unless ok(): names the file (and the line and the byte in it of a bad byte)
     int errorLine = -1;    // 0-based line of a decoding error
     qsizetype errorOffset = -1;  // 0-based offset of the bad byte in the file
@@ -48,12 +55,14 @@ public:
 
     // The file read as readBytes reads it, then split as lineViews splits it and decoded.
     static TextFile read(const QString& localPath);
+    // The same from bytes read (or written) elsewhere.
+    static TextFile fromBytes(const QString& localPath, const QByteArray& content);
 
     // The file's bytes (at most maxBytes of them when maxBytes >= 0) read into buffer, whose memory
     // is reused while nothing else shares it: scans read thousands of files through one buffer.
-    // Missing when there is no file of that name (nothing at the path, a path through a file, or a
-    // folder), ReadError when it cannot be read; errorText names the file in both cases. Every
-    // reader of files tells a missing file by this.
+    // Missing when there is no file of that name (nothing at the path, or a path through a file),
+    // ReadError when it cannot be read or is a folder; errorText names the file in both cases.
+    // Every reader of files tells a missing file by this.
     static Status readBytes(const QString& localPath, QByteArray& buffer, QString* errorText = nullptr,
                             qint64 maxBytes = -1);
     // The lines of the bytes, each a view into content without its line end (CR LF, LF or CR
@@ -86,6 +95,30 @@ public:
     static bool rewrite(const QString& localPath, const QStringList& lines, QString* errorText = nullptr);
     // Writes bytes whole through the same atomic path (used for copies).
     static bool writeBytes(const QString& localPath, const QByteArray& content, QString* errorText = nullptr);
+    // The same, only while the file still holds what the stamp says (no file: there must be
+    // none); it is checked once the new bytes are on the disk, just before they replace the file.
+    static WriteStatus writeBytesOver(const QString& localPath, const QByteArray& content, const FileStamp& asRead,
+                                      QString* errorText = nullptr);
+
+    // Writes lines back over the file this reading read (a window's register or list, edited
+    // since), keeping the bytes of unchanged lines. Refused, with the file's own error text, for a
+    // file that could not be read or decoded. When the file was changed or removed elsewhere since
+    // the reading, nothing is written: lines equal to unchanged (what the window would write had
+    // nothing been edited; the lines as read when empty) leave the other change as it is and
+    // count as saved (the reading stays as it was, so that they keep counting so); other lines are
+    // refused with a message naming the file. After a write this reading holds the file as written.
+    bool writeBack(const QStringList& lines, QString* errorText = nullptr, const QStringList* unchanged = nullptr);
+    // Applies change to the file's lines and writes them back. When the file was changed
+    // elsewhere since this reading it is read again and change applied to what it holds now, so
+    // that both changes stay; it fails when the file cannot be read then, or is changed again
+    // while being written. This reading then holds the file as written.
+    bool update(const std::function<void(QStringList&)>& change, QString* errorText = nullptr);
+    // Removes the temporary files (isLeftoverName) that saves of this file killed before they
+    // replaced it left beside it; each is a whole or partial copy that no save uses any more.
+    static void removeLeftoversOf(const QString& localPath);
+    // The line break that starts a line end (CR LF, LF or CR), without what follows it (empty
+    // lines, an end-of-file byte); empty for none.
+    static QByteArrayView lineBreakOf(QByteArrayView end);
     // Whether a file name is that of the temporary file a write keeps beside its target until it
     // replaces it: the target's name (with an extension), "." and six letters. A save killed in
     // between can leave one behind; it is never a file of its own. targetName receives the

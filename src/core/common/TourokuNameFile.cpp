@@ -10,10 +10,11 @@ using SharedChar::Sep;
 
 QStringList fileLines(const QString& path, TourokuNameFile::Listing& listing)
 {
-    bool ok = true;
-    QStringList lines = SetteiData::readLines(path, &ok, &listing.errorText);
-    listing.ok = ok;
-    return lines;
+    listing.reading = TextFile::read(path);
+    listing.ok = listing.reading.ok() || listing.reading.missing();
+    if (!listing.ok)
+        listing.errorText = listing.reading.errorText;
+    return listing.reading.texts();
 }
 
 int findKey(const QList<QStringList>& rows, const QString& key, bool shortenRows)
@@ -132,7 +133,8 @@ QStringList TourokuNameFile::lines(int category, const Listing& listing, bool mi
     return out;
 }
 
-bool TourokuNameFile::save(int category, const Listing& listing, bool miyazaki, QString* errorText)
+bool TourokuNameFile::save(int category, Listing& listing, bool miyazaki, QString* errorText)
 {
-    return SetteiData::writeLines(path(category, miyazaki), lines(category, listing, miyazaki), errorText);
+    listing.reading.path = path(category, miyazaki);
+    return SetteiData::writeBack(listing.reading, lines(category, listing, miyazaki), errorText);
 }

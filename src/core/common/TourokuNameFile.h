@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/common/TextFile.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -25,6 +27,7 @@ public:
         QStringList keptLines;
         bool ok = true;
         QString errorText;
+        TextFile reading;   // the file as listed: a save writes back over it
     };
     enum Col { Code = 0, Name = 1, Kikaku = 2, Price = 3, Unit = 4, Touroku = 5 };
 
@@ -38,7 +41,8 @@ public:
     // The lines of the category's file from the grid rows that carry a registered name, then the
     // kept lines.
     static QStringList lines(int category, const Listing& listing, bool miyazaki);
-    static bool save(int category, const Listing& listing, bool miyazaki, QString* errorText);
+    // Writes the lines back over the file as listed (TextFile::writeBack).
+    static bool save(int category, Listing& listing, bool miyazaki, QString* errorText);
 
     // A key with its unit words shortened as the drug-price table writes them.
     static QString shorten(const QString& key);

@@ -46,22 +46,35 @@ bool KotaiRename::used(const QString& folder, const QString& key)
 }
 
 // The new chart is written whole first; the old one is removed only then, and a failed removal
-// takes the new one away again, so the animal never has two charts or none.
+// takes the new one away again, so the animal never has two charts or none. An old chart changed
+// elsewhere in between is not removed: the new one goes again and the change stays.
 bool KotaiRename::renameKarte(const QString& folder, const QString& oldKey, const QString& newKey,
-                              const NoukaInfo& nouka, const QStringList& row, QString* errorText)
+                              const NoukaInfo& nouka, const QStringList& row, QString* errorText,
+                              const QString* shown)
 {
     if (KarteFile::exists(folder, newKey + Sxd) || !KarteFileName::checkName(newKey + Sxd, errorText))
         return false;
     const QString oldPath = DataPath::resolve(folder + QLatin1Char('/') + oldKey + Sxd);
     KarteFile karte = KarteFile::read(oldPath);
+    if (shown && (karte.missing || (karte.ok() && karte.lineCount() >= 2 && karte.lines.at(1).text != *shown))) {
+        if (errorText)
+            *errorText = FileStamp::changedText(oldKey + Sxd, karte.missing);
+        return false;
+    }
+    const FileStamp asRead = karte.stamp;
     karte.path = folder + QLatin1Char('/') + newKey + Sxd;
+    karte.stamp = FileStamp();   // the new chart must not exist
     if (!karte.saveHeader(KotaiTouroku::noukaLine(nouka), KotaiTouroku::kotaiLine(row), errorText))
         return false;
     QFile old(oldPath);
-    if (old.remove())
+    if (FileStamp::current(oldPath) != asRead) {
+        if (errorText)
+            *errorText = FileStamp::changedText(QFileInfo(oldPath).fileName(), !QFileInfo::exists(oldPath));
+    } else if (old.remove()) {
         return true;
-    if (errorText)
+    } else if (errorText) {
         *errorText = FileErrorText::removeFailed(oldPath, old);
+    }
     QFile::remove(karte.path);
     return false;
 }

@@ -18,9 +18,11 @@ public:
     static bool used(const QString& karteFolder, const QString& newKey);
 
     // The chart of oldKey written as newKey with the new header lines and all its episodes; the
-    // old chart is removed once the new one is written.
+    // old chart is removed once the new one is written. With shown, the old chart's animal line
+    // as the page knows it: one changed elsewhere since is refused (KotaiTouroku::KarteHeaderSaveProc).
     static bool renameKarte(const QString& karteFolder, const QString& oldKey, const QString& newKey,
-                            const NoukaInfo& nouka, const QStringList& row, QString* errorText);
+                            const NoukaInfo& nouka, const QStringList& row, QString* errorText,
+                            const QString* shown = nullptr);
 
     // The treatment book "cb\<old key>.txb" copied to the new key and removed (nothing to do when
     // the animal has none).

@@ -2,6 +2,7 @@
 
 #include "core/chart/KarteFile.h"
 #include "core/chart/KarteFileName.h"
+#include "core/chart/KarteHeader.h"
 #include "core/chart/KarteKotaiRecord.h"
 #include "core/chart/KarteNoukaRecord.h"
 #include "core/chart/KarteText.h"
@@ -116,12 +117,25 @@ QString KotaiTouroku::kotaiLine(const QStringList& row)
 // A chart that exists, in any letter case, is read and only its header lines are replaced; a
 // chart that cannot be read soundly is reported and left as it is.
 bool KotaiTouroku::KarteHeaderSaveProc(const QString& folder, const QString& key, const NoukaInfo& nouka,
-                                       const QStringList& row, QString* errorText)
+                                       const QStringList& row, QString* errorText, const QString* shown)
 {
     const QString fileName = key + QStringLiteral(".sxd");
-    if (!KarteFile::exists(folder, fileName))
+    const bool exists = KarteFile::exists(folder, fileName);
+    if (!exists && !shown)
         return KarteFile::create(folder, fileName, noukaLine(nouka), kotaiLine(row), errorText)
             == KarteFile::CreateResult::Created;
     const KarteFile karte = KarteFile::read(DataPath::resolve(folder + QLatin1Char('/') + fileName));
+    if (shown && (!exists || (karte.ok() && karte.lineCount() >= 2 && karte.lines.at(1).text != *shown))) {
+        if (errorText)
+            *errorText = FileStamp::changedText(fileName, !exists)
+                         + QStringLiteral("\n組合員を選び直して、個体を読み込み直してください。");
+        return false;
+    }
     return karte.saveHeader(noukaLine(nouka), kotaiLine(row), errorText);
+}
+
+QString KotaiTouroku::kotaiLineOf(const QString& folder, const QString& key)
+{
+    const KarteHeader header = KarteHeader::read(DataPath::resolve(folder + QLatin1Char('/') + key + QStringLiteral(".sxd")));
+    return header.ok() ? header.kotaiLine : QString();
 }

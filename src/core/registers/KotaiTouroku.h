@@ -54,7 +54,11 @@ public:
 
     // Writes the header lines of chart key from the farmer and the grid row: a chart that exists
     // in the folder (in any letter case) keeps every line after the header; otherwise the chart is
-    // created with the two lines.
+    // created with the two lines. With shown (the animal line as the page read it from the chart,
+    // or as its last write left it), a chart whose animal line was changed elsewhere since, or
+    // that was removed, is left as it is and the write refused with a message naming it.
     static bool KarteHeaderSaveProc(const QString& karteFolder, const QString& key, const NoukaInfo& nouka,
-                                    const QStringList& row, QString* errorText);
+                                    const QStringList& row, QString* errorText, const QString* shown = nullptr);
+    // The animal line of chart key as it now is (for shown above); empty when it cannot be read.
+    static QString kotaiLineOf(const QString& karteFolder, const QString& key);
 };

@@ -61,9 +61,11 @@ std::optional<QStringList> KotaiYomikomi::row(const QString& fileName, const QSt
 }
 
 void KotaiYomikomi::read(KotaiTable& table, const QStringList& names, const QString& folder,
-                         const QString& code, Ken ken)
+                         const QString& code, Ken ken, QHash<QString, QString>* kotaiLines)
 {
     table.clear();
+    if (kotaiLines)
+        kotaiLines->clear();
     int r = 0;
     for (const QString& name : names) {
         if (r >= table.capacity())
@@ -71,7 +73,10 @@ void KotaiYomikomi::read(KotaiTable& table, const QStringList& names, const QStr
         const KarteHeader header = KarteHeader::read(folder + QLatin1Char('/') + name);
         if (!header.ok())
             continue;
-        if (const std::optional<QStringList> cols = row(name, header.noukaLine, header.kotaiLine, code, ken))
+        if (const std::optional<QStringList> cols = row(name, header.noukaLine, header.kotaiLine, code, ken)) {
             table.setRow(++r, *cols);
+            if (kotaiLines)
+                kotaiLines->insert(name, header.kotaiLine);
+        }
     }
 }

@@ -3,6 +3,7 @@
 #include "core/common/Ken.h"
 #include "core/registers/KotaiTable.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -25,7 +26,8 @@ public:
                                           const QString& line1, const QString& noukaCode,
                                           Ken ken);
 
-    // Blanks the table and fills it with the animals of the listed charts, as many as it holds.
+    // Blanks the table and fills it with the animals of the listed charts, as many as it holds;
+    // kotaiLines receives the animal line of each chart listed, by its file name, as read.
     static void read(KotaiTable& table, const QStringList& toridasi, const QString& karteFolder,
-                     const QString& noukaCode, Ken ken);
+                     const QString& noukaCode, Ken ken, QHash<QString, QString>* kotaiLines = nullptr);
 };

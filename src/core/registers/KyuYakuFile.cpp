@@ -23,7 +23,7 @@ QString KyuYakuFile::path()
     return SetteiData::path(QStringLiteral("SubSet1.ini"));
 }
 
-QList<KyuYakuFile::Row> KyuYakuFile::load(QStringList* errors)
+QList<KyuYakuFile::Row> KyuYakuFile::load(QStringList* errors, TextFile* reading)
 {
     QList<Row> rows;
     for (int c = 0; c < TourokuNameFile::categories().size(); ++c) {
@@ -32,7 +32,12 @@ QList<KyuYakuFile::Row> KyuYakuFile::load(QStringList* errors)
             rows.append({f.value(0), f.value(2), QString(), f.value(1)});
         }
     }
-    for (const QString& line : readOrReport(path(), errors)) {
+    const TextFile file = TextFile::read(path());
+    if (!file.ok() && !file.missing() && errors)
+        errors->append(file.errorText);
+    if (reading)
+        *reading = file;
+    for (const QString& line : file.texts()) {
         if (line.isEmpty())
             continue;
         const QStringList f = line.split(Sep);
@@ -64,7 +69,9 @@ QStringList KyuYakuFile::lines(const QList<Row>& rows)
     return out;
 }
 
-bool KyuYakuFile::save(const QList<Row>& rows, QString* errorText)
+bool KyuYakuFile::save(const QList<Row>& rows, QString* errorText, TextFile* reading)
 {
+    if (reading)
+        return SetteiData::writeBack(*reading, lines(rows), errorText);
     return SetteiData::writeLines(path(), lines(rows), errorText);
 }

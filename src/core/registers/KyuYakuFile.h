@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/common/TextFile.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -23,9 +25,11 @@ public:
 
     // The registered drugs with their print texts; lines of the print-text file whose drug has
     // no registered name any more are left out.
-    static QList<Row> load(QStringList* errors = nullptr);
+    // reading receives the print-text file as read, for a save that writes back over it.
+    static QList<Row> load(QStringList* errors = nullptr, TextFile* reading = nullptr);
     // The distinct non-empty print texts in row order.
     static QStringList kouho(const QList<Row>& rows);
     static QStringList lines(const QList<Row>& rows);
-    static bool save(const QList<Row>& rows, QString* errorText);
+    // With reading, only over the file as read then (TextFile::writeBack).
+    static bool save(const QList<Row>& rows, QString* errorText, TextFile* reading = nullptr);
 };

@@ -21,10 +21,18 @@ QString TeireiFile::path(int classIndex)
     return SetteiData::path(QStringLiteral("Teirei%1.ini").arg(classIndex + 1));
 }
 
-QStringList TeireiFile::load(int classIndex, bool* ok, QString* errorText)
+QStringList TeireiFile::load(int classIndex, bool* ok, QString* errorText, TextFile* reading)
 {
+    const TextFile file = TextFile::read(path(classIndex));
+    const bool readable = file.ok() || file.missing();
+    if (ok)
+        *ok = readable;
+    if (!readable && errorText)
+        *errorText = file.errorText;
+    if (reading)
+        *reading = file;
     QStringList phrases;
-    for (QString line : SetteiData::readLines(path(classIndex), ok, errorText)) {
+    for (QString line : file.texts()) {
         line.remove(QLatin1Char('\n'));
         if (!line.isEmpty())
             phrases.append(line.trimmed());
@@ -32,11 +40,13 @@ QStringList TeireiFile::load(int classIndex, bool* ok, QString* errorText)
     return phrases;
 }
 
-bool TeireiFile::save(int classIndex, const QStringList& phrases, QString* errorText)
+bool TeireiFile::save(int classIndex, const QStringList& phrases, QString* errorText, TextFile* reading)
 {
     QStringList lines;
     for (const QString& phrase : phrases)
         lines.append(SharedUtil::KaigyoDelProc(phrase.trimmed()));
+    if (reading)
+        return SetteiData::writeBack(*reading, lines, errorText);
     return SetteiData::writeLines(path(classIndex), lines, errorText);
 }
 

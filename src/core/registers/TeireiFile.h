@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/common/TextFile.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -16,11 +18,14 @@ public:
 
     // The phrases of a class as the phrase grid lists them: blank lines left out, each trimmed.
     // A missing file gives none; a file that cannot be read gives none with ok false.
-    static QStringList load(int classIndex, bool* ok = nullptr, QString* errorText = nullptr);
+    // reading receives the file as read, for a save that writes back over it.
+    static QStringList load(int classIndex, bool* ok = nullptr, QString* errorText = nullptr, TextFile* reading = nullptr);
 
     // Writes the phrases, each cleaned, one per line. No phrase left writes an empty file, so a
-    // deleted last phrase does not come back.
-    static bool save(int classIndex, const QStringList& phrases, QString* errorText = nullptr);
+    // deleted last phrase does not come back. With reading, only over the file as read then
+    // (TextFile::writeBack).
+    static bool save(int classIndex, const QStringList& phrases, QString* errorText = nullptr,
+                     TextFile* reading = nullptr);
 
     // The height of a phrase row in twips by the phrase's trimmed length.
     static int rowHeight(const QString& phrase);

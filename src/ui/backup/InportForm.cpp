@@ -79,13 +79,13 @@ void InportForm::InportProc()
         return;
     BackUpRun run(*drive);
     if (!run.driveReady()) {
-        BackUpControls::report(BackUpPlan::Import, {BackUpRun::Outcome::DeviceUnavailable, {}, 0, {}});
+        BackUpControls::report(BackUpPlan::Import, {BackUpRun::Outcome::DeviceUnavailable, {}, 0, {}, {}});
         return;
     }
     const BackUpPlan plan = BackUpPlan::importFrom(drive->rootPath, *side);
     if (!QFileInfo(plan.folder).isDir() || plan.listed == 0) {
         BackUpControls::report(BackUpPlan::Import,
-                               {BackUpRun::Outcome::Failed, {VerifiedCopy::Status::Failed, 0, plan.folder}, 0, {}});
+                               {BackUpRun::Outcome::Failed, {VerifiedCopy::Status::Failed, 0, plan.folder}, 0, {}, {}});
         return;
     }
     if (!MsgBox::ask(QStringLiteral("処理を開始します。"), QStringLiteral("インポート処理")))

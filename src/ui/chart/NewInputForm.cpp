@@ -4,7 +4,9 @@
 #include "core/common/SharedState.h"
 #include "core/common/SharedUtil.h"
 
+#include "ui/common/DialogLook.h"
 #include "ui/common/FlexGrid.h"
+#include "ui/common/ImeKakutei.h"
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/LabelFit.h"
 #include "ui/common/TwipGeometry.h"
@@ -165,6 +167,7 @@ NewInputForm::NewInputForm(QWidget* parent) : QDialog(parent), Model(NewInputMod
 
 NewInputForm::~NewInputForm()
 {
+    ImeKakutei::release(this);
     if (SharedState::get().OpenEditor == this)
         SharedState::get().OpenEditor = nullptr;
 }
@@ -383,6 +386,8 @@ void NewInputForm::buildBunruiPict()
     BunruiPict->setFrameShape(QFrame::Box);
     WidgetColor::setBackColor(BunruiPict, SharedState::get().ColorSet.BaseBackColor);
     TwipGeometry::resize(BunruiPict, 2115, 2610);
+    BunruiPict->setFocusPolicy(Qt::ClickFocus);
+    BunruiPict->installEventFilter(this);
     BunruiPict->hide();
     BunruiSp = new QFrame(BunruiPict);
     BunruiSp->setFrameShape(QFrame::Box);
@@ -406,7 +411,7 @@ void NewInputForm::buildBunruiPict()
 
 void NewInputForm::buildSagyoFrame()
 {
-    Command1 = new QPushButton(QStringLiteral("T"), this);
+    Command1 = DialogLook::pushButton(QStringLiteral("T"), this);
     TwipGeometry::place(Command1, 15000, 11000 - 150, 300, 250);
     SagyoFrame = new QFrame(this);
     SagyoFrame->setObjectName(QStringLiteral("SagyoFrame"));
@@ -416,7 +421,7 @@ void NewInputForm::buildSagyoFrame()
     TwipGeometry::label(QStringLiteral("作業用"), SagyoFrame, 60, 60, 1000);
     const QString captions[] = {QStringLiteral("▲▲"), QStringLiteral("▲"), QStringLiteral("▼"), QStringLiteral("▼▼")};
     for (int i = 0; i < 4; ++i) {
-        UpDownBtn.at(i) = new QPushButton(captions[i], SagyoFrame);
+        UpDownBtn.at(i) = DialogLook::pushButton(captions[i], SagyoFrame);
         TwipGeometry::place(UpDownBtn.at(i), 60 + i * 900, 400, 850, 330);
         connect(UpDownBtn.at(i), &QPushButton::clicked, this, [this, i] { UpDownBtn_Click(i); });
     }
@@ -676,6 +681,9 @@ bool NewInputForm::eventFilter(QObject* watched, QEvent* event)
         }
         if (watched == ByoNameGrid->viewport() && type == QEvent::MouseMove)
             ByoNameGrid_MouseMove(static_cast<QMouseEvent*>(event)->position().toPoint());
+    } else if (watched == BunruiPict && type == QEvent::Hide && BunruiPict->hasFocus()) {
+        // The keys go back to the grid the panel was opened on.
+        InputWaku.at(CurrentSinsatuIndex)->TiryoGrid->setFocus();
     } else if (type == QEvent::MouseButtonRelease) {
         for (SinsatuWaku* waku : InputWaku) {
             if (watched == waku->SyokenList->viewport())

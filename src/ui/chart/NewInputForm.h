@@ -126,7 +126,8 @@ public:
 
     // The Top of the panel frame: -400 for page 0, -60820 for page 19.
     int subWakuTop() const { return subWakuTopTwips; }
-    // The row of the current examination's treatment grid that the category panel acts on.
+    // The row of the current examination's treatment grid that the category panel acts on: the
+    // row clicked to open it.
     int currentRow() const;
 
     void ShowSubForm(SubForm form);
@@ -194,7 +195,7 @@ private:
     std::optional<QString> pickDate(int mode, const QString& shown);
 
     // Category panel.
-    void showBunruiPict(int j);
+    void showBunruiPict(int j, int row);
     void categoryEntry(int index);
     bool setLine(const TiryoLine& line);
     TiryoLine ousinLine();
@@ -209,5 +210,6 @@ private:
 
     NewInputModel Model;
     int subWakuTopTwips = -400;
+    int bunruiRow = 1;
     bool closing = false;
 };

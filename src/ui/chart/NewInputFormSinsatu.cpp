@@ -284,8 +284,7 @@ void NewInputForm::CopyGd_Click(int k)
 
 int NewInputForm::currentRow() const
 {
-    const int r = InputWaku.at(CurrentSinsatuIndex)->TiryoGrid->row();
-    return r >= 1 && r <= SinsatuBlock::TiryoCount ? r : 1;
+    return bunruiRow >= 1 && bunruiRow <= SinsatuBlock::TiryoCount ? bunruiRow : 1;
 }
 
 void NewInputForm::TiryoGrid_Click(int j, int row, int col)
@@ -303,20 +302,24 @@ void NewInputForm::TiryoGrid_Click(int j, int row, int col)
     switch (TiryoSyusei::click(Model.Set.ken, col)) {
     case TiryoSyusei::Click::Manual: manualValue(j, row, col); break;
     case TiryoSyusei::Click::Code: codeEntry(j, row); break;
-    case TiryoSyusei::Click::Panel: showBunruiPict(j); break;
+    case TiryoSyusei::Click::Panel: showBunruiPict(j, row); break;
     }
     if (Model.Set.ken == Ken::Miyazaki)
         TensuKeisanProc();
 }
 
-void NewInputForm::showBunruiPict(int j)
+// The panel acts on the row clicked, and takes the keys while it is open: a key meant for it
+// would otherwise move the grid's current row underneath.
+void NewInputForm::showBunruiPict(int j, int row)
 {
+    bunruiRow = row;
     const SinsatuWaku* waku = InputWaku.at(j);
     const FlexGrid* grid = waku->TiryoGrid;
     const int left = grid->x() + waku->x() + grid->columnWidth(0) + grid->columnWidth(1);
     BunruiPict->move(left, grid->y() + waku->y() - TwipGeometry::px(550));
     BunruiPict->raise();
     BunruiPict->show();
+    BunruiPict->setFocus();
 }
 
 void NewInputForm::manualValue(int j, int row, int col)

@@ -12,6 +12,7 @@
 #include "ui/common/CodeTx.h"
 #include "ui/common/DialogLook.h"
 #include "ui/common/FlexGrid.h"
+#include "ui/common/ImeKakutei.h"
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/MsgBox.h"
 #include "ui/common/TwipGeometry.h"
@@ -67,6 +68,11 @@ YakkaTourokuForm::YakkaTourokuForm(QWidget* parent) : QDialog(parent)
         SinryoKubunSetProc(0);
         LenCodeReadProc();
     }
+}
+
+YakkaTourokuForm::~YakkaTourokuForm()
+{
+    ImeKakutei::release(this);
 }
 
 // ---- building -------------------------------------------------------------------------------

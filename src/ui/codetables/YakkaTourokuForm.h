@@ -24,6 +24,7 @@ class YakkaTourokuForm : public QDialog
 
 public:
     explicit YakkaTourokuForm(QWidget* parent = nullptr);
+    ~YakkaTourokuForm() override;
 
     // Commands and events, by the index of the control that raised them.
     void CmdGd_Click(int index);

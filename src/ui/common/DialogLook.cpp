@@ -11,6 +11,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 
 namespace {
 // Escape would close a dialog past its own commands and leave its hand-over values as an earlier
@@ -42,10 +43,15 @@ const QColor DialogLook::ProgressColor(0, 0, 160);
 
 void DialogLook::frameless(QDialog* dialog, int left, int top, int width, int height, const QColor& back)
 {
-    dialog->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    noTitleBar(dialog);
     TwipGeometry::resize(dialog, width, height);
     dialog->move(TwipGeometry::px(left), TwipGeometry::px(top));
     WidgetColor::setBackColor(dialog, back);
+}
+
+void DialogLook::noTitleBar(QDialog* dialog)
+{
+    dialog->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     ignoreEscape(dialog);
 }
 
@@ -57,6 +63,13 @@ void DialogLook::ignoreEscape(QDialog* dialog)
 void DialogLook::escapeCloses(QDialog* dialog, const std::function<void()>& closeCommand)
 {
     dialog->installEventFilter(new EscapeFilter(dialog, closeCommand));
+}
+
+QPushButton* DialogLook::pushButton(const QString& caption, QWidget* parent)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setAutoDefault(false);
+    return button;
 }
 
 void DialogLook::fitToText(QLabel* label)

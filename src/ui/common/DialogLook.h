@@ -10,6 +10,7 @@ class LabelButtonArray;
 class QDialog;
 class QFrame;
 class QLabel;
+class QPushButton;
 class QWidget;
 
 // The look the small dialogs share: a window without title bar at a fixed place on the screen,
@@ -26,10 +27,17 @@ public:
     // and top of the screen, painted in back. It closes only through its own commands (Escape
     // does not close it).
     static void frameless(QDialog* dialog, int left, int top, int width, int height, const QColor& back);
+    // A dialog without title bar or close box: it is left only through its own commands, so that
+    // Escape, which would close it past them, does nothing.
+    static void noTitleBar(QDialog* dialog);
     // Escape does not close the dialog: it closes only through its own commands.
     static void ignoreEscape(QDialog* dialog);
     // Escape runs the dialog's close command, as a click on it does.
     static void escapeCloses(QDialog* dialog, const std::function<void()>& closeCommand);
+
+    // A push button that is never its dialog's default button: a dialog runs its default button on
+    // a Return that a box or a grid passed on, a command the person did not aim at.
+    static QPushButton* pushButton(const QString& caption, QWidget* parent);
 
     // Sizes a label to its text, with room above it for the strokes of a bold face that reach
     // past the font's ascent (the thickened strokes of a bold drawn from the regular face).

@@ -1,5 +1,7 @@
 #include "ui/common/LabelButton.h"
 
+#include "ui/common/ImeKakutei.h"
+
 #include <QMouseEvent>
 
 LabelButton::LabelButton(const QString& caption, int index, QWidget* parent)
@@ -53,8 +55,15 @@ void LabelButton::mouseMoveEvent(QMouseEvent* event)
     event->accept();
 }
 
+void LabelButton::click()
+{
+    ImeKakutei::commit();
+    emit clicked(indexValue);
+}
+
 void LabelButton::mousePressEvent(QMouseEvent* event)
 {
+    ImeKakutei::commit();
     pressed = event->button() == Qt::LeftButton;
     QLabel::mousePressEvent(event);
     emit mouseDown(indexValue, event->button(), event->modifiers());

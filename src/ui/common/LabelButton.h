@@ -6,7 +6,9 @@
 // A label used as a command button: its index in its array, the hover colour while the mouse is
 // over it, and click, double-click and release (with the keyboard modifiers) by index. The label
 // keeps the mouse moves over it to itself, so that the frame behind it, which paints the labels
-// black again, sees only the moves over its free area.
+// black again, sees only the moves over its free area. It takes no focus, so the input method is
+// never told that a command starts: a press (or a click from code) first commits the word the
+// input method is converting, so that the command reads the boxes as they show.
 class LabelButton : public QLabel
 {
     Q_OBJECT
@@ -21,7 +23,7 @@ public:
     void unhover();
     bool hovered() const { return isHovered; }
     // A click from code, as the window's own handlers and tests use it.
-    void click() { emit clicked(indexValue); }
+    void click();
 
 signals:
     // The mouse came over the label and painted it in the hover colour.

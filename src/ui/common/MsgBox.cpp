@@ -55,13 +55,14 @@ MsgBox::Answer showDialog(const MsgBox::Call& call)
         break;
     case MsgBox::YesNoCancel:
     case MsgBox::YesNo:
+    case MsgBox::YesNoDefaultNo:
         yes = box.addButton(QStringLiteral("はい(&Y)"), QMessageBox::YesRole);
         no = box.addButton(QStringLiteral("いいえ(&N)"), QMessageBox::NoRole);
         if (call.buttons == MsgBox::YesNoCancel)
             cancel = box.addButton(QStringLiteral("キャンセル"), QMessageBox::RejectRole);
         break;
     }
-    box.setDefaultButton(qobject_cast<QPushButton*>(ok ? ok : yes));
+    box.setDefaultButton(qobject_cast<QPushButton*>(ok ? ok : call.buttons == MsgBox::YesNoDefaultNo ? no : yes));
     box.exec();
     QAbstractButton* clicked = box.clickedButton();
     if (clicked && clicked == ok)
@@ -77,6 +78,8 @@ MsgBox::Answer showDialog(const MsgBox::Call& call)
 
 MsgBox::Answer MsgBox::defaultAnswer(Buttons buttons)
 {
+    if (buttons == YesNoDefaultNo)
+        return No;
     return buttons == YesNo || buttons == YesNoCancel ? Yes : Ok;
 }
 

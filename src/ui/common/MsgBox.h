@@ -11,7 +11,8 @@
 class MsgBox
 {
 public:
-    enum Buttons { OkOnly, OkCancel, YesNo, YesNoCancel };
+    // YesNoDefaultNo: Yes and No with No the default, for a question whose Yes cannot be undone.
+    enum Buttons { OkOnly, OkCancel, YesNo, YesNoCancel, YesNoDefaultNo };
     enum Icon { NoIcon, Information, Exclamation, Critical, Question };
     enum Answer { Ok, Cancel, Yes, No };
     // The title of the boxes that ask the user to check an entry.

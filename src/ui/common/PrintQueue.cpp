@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 
+#include <algorithm>
 #include <cups/cups.h>
 
 namespace {
@@ -162,14 +163,14 @@ std::optional<QMarginsF> PrintQueue::margins(PrintDevice::Paper paper, PrintDevi
     return QMarginsF(m->bottom(), m->left(), m->top(), m->right());
 }
 
-QString PrintQueue::submit(const QString& pdfPath, const QString& title, PrintDevice::Paper paper)
+QString PrintQueue::submit(const QByteArray& pdf, const QString& title, PrintDevice::Paper paper)
 {
     Server& s = *server;
     if (!s.dest)
         return refusalText();
     int jobId = 0;
     // The connection may have been idle for as long as the pages took: the job gets a new one.
-    const bool taken = connect() && describe() && sendFile(pdfPath, title, paper, &jobId) && jobExists(jobId);
+    const bool taken = connect() && describe() && sendDocument(pdf, title, paper, &jobId) && jobExists(jobId);
     if (taken)
         return QString();
     const QString why = s.silent ? QStringLiteral("印刷サーバーが応答しません") : QString::fromUtf8(cupsLastErrorString());
@@ -192,14 +193,11 @@ bool PrintQueue::describe()
     return s.info != nullptr;
 }
 
-// The job is created, the file sent as its one document with the paper asked for and no scaling,
+// The job is created, the PDF sent as its one document with the paper asked for and no scaling,
 // and the document closed; true when the server took every part.
-bool PrintQueue::sendFile(const QString& pdfPath, const QString& title, PrintDevice::Paper paper, int* jobId)
+bool PrintQueue::sendDocument(const QByteArray& pdf, const QString& title, PrintDevice::Paper paper, int* jobId)
 {
     Server& s = *server;
-    QFile file(pdfPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
     cups_option_t* options = nullptr;
     int count = cupsAddOption("media", printQueuePwgName(paper), 0, &options);
     count = cupsAddOption("print-scaling", "none", count, &options);
@@ -213,12 +211,12 @@ bool PrintQueue::sendFile(const QString& pdfPath, const QString& title, PrintDev
     if (cupsStartDestDocument(s.http, s.dest, s.info, *jobId, name.constData(), CUPS_FORMAT_PDF, 0, nullptr, 1)
         != HTTP_STATUS_CONTINUE)
         return false;
-    bool sent = true;
-    while (sent && !file.atEnd()) {
-        const QByteArray chunk = file.read(65536);
+    constexpr qsizetype Chunk = 65536;
+    bool sent = !pdf.isEmpty();
+    for (qsizetype at = 0; sent && at < pdf.size(); at += Chunk) {
+        const qsizetype n = std::min(Chunk, pdf.size() - at);
         s.ask();
-        sent = !chunk.isEmpty()
-               && cupsWriteRequestData(s.http, chunk.constData(), size_t(chunk.size())) == HTTP_STATUS_CONTINUE;
+        sent = cupsWriteRequestData(s.http, pdf.constData() + at, size_t(n)) == HTTP_STATUS_CONTINUE;
     }
     s.ask();
     const ipp_status_t finished = cupsFinishDestDocument(s.http, s.dest, s.info);

@@ -11,8 +11,8 @@
 // The default printer of the print server (CUPS), asked over a connection of its own whose waits
 // are bounded: while the server is silent the window is repainted, and after a few seconds of
 // silence the question fails, so that a server that accepts the connection and never answers
-// cannot hold the window. The pages reach the printer as a PDF file, which the server turns into
-// the printer's own language; the file's pages are placed from the paper's corner and are neither
+// cannot hold the window. The pages reach the printer as a PDF document, which the server turns
+// into the printer's own language; its pages are placed from the paper's corner and are neither
 // scaled nor moved.
 class PrintQueue
 {
@@ -44,9 +44,9 @@ public:
     // a quarter onto the paper as the print server does (its top edge along the paper's left).
     std::optional<QMarginsF> margins(PrintDevice::Paper paper, PrintDevice::Orientation orientation);
 
-    // Sends a whole PDF file as one job on paper of the size given, named title, and confirms that
-    // the job exists on the server. Empty when the printer took it, else why not.
-    QString submit(const QString& pdfPath, const QString& title, PrintDevice::Paper paper);
+    // Sends a whole PDF document as one job on paper of the size given, named title, and confirms
+    // that the job exists on the server. Empty when the printer took it, else why not.
+    QString submit(const QByteArray& pdf, const QString& title, PrintDevice::Paper paper);
 
     // The paper's name as the user knows it ("B4").
     static QString paperName(PrintDevice::Paper paper);
@@ -56,7 +56,7 @@ private:
     PrintQueue();
     bool connect();
     bool describe();
-    bool sendFile(const QString& pdfPath, const QString& title, PrintDevice::Paper paper, int* jobId);
+    bool sendDocument(const QByteArray& pdf, const QString& title, PrintDevice::Paper paper, int* jobId);
     bool jobExists(int jobId);
 
     std::unique_ptr<Server> server;

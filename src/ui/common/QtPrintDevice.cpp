@@ -1,35 +1,23 @@
 #include "ui/common/QtPrintDevice.h"
 
-#include "core/common/DataPath.h"
 #include "core/common/FontSetup.h"
+#include "core/common/PrintFolder.h"
 
 #include "ui/common/MsgBox.h"
 #include "ui/common/PrintQueue.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QImage>
 #include <QPageLayout>
 
 #include <algorithm>
-#include <cstdio>
-#include <unistd.h>
-
-QString QtPrintDevice::newPrintFile(const QString& jobName)
-{
-    const QString folder = DataPath::root() + QStringLiteral("/print");
-    QDir().mkpath(folder);
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
-    return folder + QLatin1Char('/') + jobName + QLatin1Char('-') + stamp + QStringLiteral(".pdf");
-}
 
 std::unique_ptr<QtPrintDevice> QtPrintDevice::forSystem(const QString& jobName)
 {
+    PrintFolder::removeLeftovers(PrintFolder::path());
     std::unique_ptr<PrintQueue> printer = PrintQueue::defaultQueue();
-    std::unique_ptr<QtPrintDevice> device = toPdf(newPrintFile(jobName));
+    std::unique_ptr<QtPrintDevice> device = toPdf(PrintFolder::newFile(jobName));
+    device->ownName = true;
     device->writer->setTitle(jobName);
     if (printer->state() == PrintQueue::State::None)
         return device;
@@ -43,9 +31,8 @@ std::unique_ptr<QtPrintDevice> QtPrintDevice::forSystem(const QString& jobName)
 std::unique_ptr<QtPrintDevice> QtPrintDevice::toPdf(const QString& localPath)
 {
     std::unique_ptr<QtPrintDevice> device(new QtPrintDevice());
-    const QFileInfo info(localPath);
-    device->temporaryPdf = info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".printing");
-    device->writer = std::make_unique<QPdfWriter>(device->temporaryPdf);
+    device->document.open(QIODevice::WriteOnly);
+    device->writer = std::make_unique<QPdfWriter>(&device->document);
     device->writer->setResolution(1200);
     device->destinationText = localPath;
     return device;
@@ -53,10 +40,8 @@ std::unique_ptr<QtPrintDevice> QtPrintDevice::toPdf(const QString& localPath)
 
 QtPrintDevice::~QtPrintDevice()
 {
-    // A document never ended leaves no file behind.
     if (painter.isActive())
         painter.end();
-    QFile::remove(temporaryPdf);
 }
 
 namespace {
@@ -70,7 +55,7 @@ QString qtPrintSavedText(const QString& path)
 
 QString QtPrintDevice::destinationMessage() const
 {
-    return queue || !refusal.isEmpty() ? QString() : qtPrintSavedText(destinationText);
+    return queue || !refusal.isEmpty() || !saved ? QString() : qtPrintSavedText(destinationText);
 }
 
 double QtPrintDevice::px(double twips) const
@@ -217,16 +202,11 @@ void QtPrintDevice::newPage()
 
 namespace {
 
-// Whether the file holds a whole PDF document: it starts with the header and its last bytes
-// hold the end-of-file mark that the writer puts last. A write cut short by a full disk or a
-// file-size limit leaves an empty or truncated file without it.
-bool wholePdf(const QString& localPath)
+// Whether the writer made a whole PDF document: it starts with the header and its last bytes hold
+// the end-of-file mark that the writer puts last.
+bool wholePdf(const QByteArray& pdf)
 {
-    QFile file(localPath);
-    if (!file.open(QIODevice::ReadOnly) || file.size() < 16 || !file.read(5).startsWith("%PDF-"))
-        return false;
-    const qint64 tail = std::min<qint64>(file.size(), 1024);
-    return file.seek(file.size() - tail) && file.read(tail).contains("%%EOF");
+    return pdf.size() >= 16 && pdf.startsWith("%PDF-") && pdf.right(1024).contains("%%EOF");
 }
 
 } // namespace
@@ -239,30 +219,37 @@ bool QtPrintDevice::finishDoc(QString* errorText)
     QString failure;
     if (!unplacedText().isEmpty())
         failure = unplacedText();
-    else if (!ended)
-        failure = QStringLiteral("印刷できませんでした（%1）。").arg(destinationText);
-    else if (!commitPdf())
-        failure = QStringLiteral("印刷内容をファイルに書き込めませんでした。ディスクの空きを確認してください。\n%1")
-                      .arg(destinationText);
+    else if (!ended || !wholePdf(document.data()))
+        failure = QStringLiteral("印刷できませんでした（印刷内容を作れませんでした）。");
     if (!failure.isEmpty()) {
-        // A file that did not become a whole document is not left behind as if it were the print.
-        QFile::remove(temporaryPdf);
         if (errorText)
             *errorText = failure;
         return false;
     }
     if (!queue && refusal.isEmpty())
-        return true;
-    // The pages are whole in the file: they go to the printer, or stay in the file when the
-    // printer does not take them.
+        return savePdf(errorText);
+    // The pages are whole: they go to the printer, or stay in a file when the printer does not
+    // take them.
     const QString notTaken = sendToPrinter();
-    if (errorText && !notTaken.isEmpty())
-        *errorText = notTaken + QLatin1Char('\n') + qtPrintSavedText(destinationText);
-    return notTaken.isEmpty();
+    if (notTaken.isEmpty())
+        return true;
+    const QString kept = keptInFile(notTaken);
+    if (errorText)
+        *errorText = kept;
+    return false;
 }
 
-// Sends the finished file to the printer, after the user has been told of what the printer would
-// cut, and removes it once the printer has taken the job; otherwise says why the pages stay in it.
+// Why the printer did not take the pages, and where they were kept, or why they could not be.
+QString QtPrintDevice::keptInFile(const QString& notTaken)
+{
+    QString failure;
+    if (!savePdf(&failure))
+        return notTaken + QLatin1Char('\n') + failure;
+    return notTaken + QLatin1Char('\n') + qtPrintSavedText(destinationText);
+}
+
+// Sends the finished document to the printer, after the user has been told of what the printer
+// would cut; empty when the printer took it, else why not.
 QString QtPrintDevice::sendToPrinter()
 {
     if (!refusal.isEmpty())
@@ -278,22 +265,15 @@ QString QtPrintDevice::sendToPrinter()
         if (!MsgBox::ask(question, MsgBox::Kakunin, MsgBox::YesNo))
             return QStringLiteral("印刷を取りやめました。");
     }
-    const QString notTaken = queue->submit(destinationText, jobName, jobPaper);
-    if (notTaken.isEmpty())
-        QFile::remove(destinationText);
-    return notTaken;
+    return queue->submit(document.data(), jobName, jobPaper);
 }
 
-// The PDF writer reports no failed write: a file cut short by a full disk or a file-size limit
-// lacks the end-of-file mark the writer puts last. A whole file is flushed to the disk and then
-// takes its name.
-bool QtPrintDevice::commitPdf()
+// The document goes to its file, flushed to the disk before it takes its name.
+bool QtPrintDevice::savePdf(QString* errorText)
 {
-    if (!wholePdf(temporaryPdf))
-        return false;
-    QFile file(temporaryPdf);
-    if (!file.open(QIODevice::ReadOnly) || ::fsync(file.handle()) != 0)
-        return false;
-    file.close();
-    return ::rename(QFile::encodeName(temporaryPdf).constData(), QFile::encodeName(destinationText).constData()) == 0;
+    QString written;
+    saved = PrintFolder::write(destinationText, document.data(), ownName, &written, errorText);
+    if (saved)
+        destinationText = written;
+    return saved;
 }

@@ -2,6 +2,7 @@
 
 #include "core/common/PrintDevice.h"
 
+#include <QBuffer>
 #include <QMarginsF>
 #include <QPainter>
 #include <QPdfWriter>
@@ -11,16 +12,16 @@
 
 class PrintQueue;
 
-// The print device on Qt. The pages are always written as a PDF file, positions converted from
-// twips to the file's resolution and counted from the paper's corner. A print to the system's
-// default printer (CUPS) sends that file to the printer when the document ends and removes it once
-// the printer has taken the job; where no printer is configured, or the printer did not take the
-// pages, the file stays in the data root's "print" folder. The page layout is applied when a page
+// The print device on Qt. The pages are always made as a PDF document, in memory, positions
+// converted from twips to the document's resolution and counted from the paper's corner. A print
+// to the system's default printer (CUPS) sends the document to the printer when it ends, so that
+// a full, read-only or missing print folder does not stop a printer that is ready; where no
+// printer is configured, or the printer did not take the pages, they are kept as a PDF file in
+// the data root's "print" folder (PrintFolder), under a name of their own, and a file that cannot
+// be written there is told with its reason and the folder. The page layout is applied when a page
 // starts, so paper may change between pages. A new page starts when something is drawn on it: new
 // pages asked for at the end of the document print no blank sheet. At every new page asked for,
-// the window system runs once, so that the windows repaint during a long print. The file is
-// written under a hidden temporary name beside its own and takes that name only when it is
-// complete, so a print that fails (a full disk, a file-size limit) leaves no file.
+// the window system runs once, so that the windows repaint during a long print.
 class QtPrintDevice : public PrintDevice
 {
 public:
@@ -28,7 +29,8 @@ public:
 
     // A device printing to the default printer, or, where none is configured, to a new PDF file
     // in the data root's "print" folder. The printer is looked up, and asked whether it accepts
-    // jobs, here: before the document starts.
+    // jobs, here: before the document starts. The hidden files that prints killed before their
+    // end left in the print folder are removed.
     static std::unique_ptr<QtPrintDevice> forSystem(const QString& jobName);
     static std::unique_ptr<QtPrintDevice> toPdf(const QString& localPath);
 
@@ -47,29 +49,31 @@ protected:
     void drawText(const QString& text, double x, double y) override;
     // The end of the document (endDoc): fails, with the reason, when the document did not end
     // soundly: a text that could not be placed, or a PDF file that is not whole once written
-    // (read back: empty or cut short on a full disk), which is removed. A print to a printer also fails when the printer did not take
-    // the pages: its queue refused jobs or the server did not answer, it lacks the paper, the user
-    // chose not to print values that fall in its unprintable band, or the job was not created. The
-    // pages then stay in the PDF file, which the reason names.
+    // (a full disk, no permission), which is not left behind. A print to a printer also fails when
+    // the printer did not take the pages: its queue refused jobs or the server did not answer, it
+    // lacks the paper, the user chose not to print values that fall in its unprintable band, or
+    // the job was not created. The pages then stay in the PDF file, which the reason names.
     bool finishDoc(QString* errorText) override;
 
 private:
     QtPrintDevice() = default;
-    static QString newPrintFile(const QString& jobName);
     bool begin();
     void applyLayout();
     void startPage();
     void applyPen();
     double px(double twips) const;
-    bool commitPdf();
+    bool savePdf(QString* errorText);
+    QString keptInFile(const QString& notTaken);
     void checkBand(const QString& text, double x, double y);
     QString sendToPrinter();
     QPointF point(double x, double y) const { return QPointF(px(x), px(y)); }
 
+    QBuffer document;          // the PDF as the writer makes it
     std::unique_ptr<QPdfWriter> writer;
     QPainter painter;
-    QString destinationText;   // the PDF file's path
-    QString temporaryPdf;      // where the PDF is written until it is complete
+    QString destinationText;   // the PDF file's path (once written, the name it got)
+    bool ownName = false;      // a file of the print folder that takes a name no other file has
+    bool saved = false;        // the pages were written to the file
     bool started = false;
     bool failed = false;
     int pendingPages = 0;      // new pages asked for and not yet started

@@ -1,6 +1,7 @@
 #include "ui/common/TwipGeometry.h"
 
 #include "ui/common/ListBox.h"
+#include "ui/common/ScreenFit.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -29,7 +30,10 @@ void TwipGeometry::place(QWidget* widget, int left, int top, int width, int heig
 
 void TwipGeometry::resize(QWidget* widget, int width, int height)
 {
-    widget->setFixedSize(px(width), px(height));
+    if (widget->isWindow())
+        ScreenFit::setLayoutSize(widget, QSize(px(width), px(height)));
+    else
+        widget->setFixedSize(px(width), px(height));
 }
 
 QLabel* TwipGeometry::label(const QString& caption, QWidget* parent, int left, int top, int width, int height)

@@ -16,6 +16,8 @@ public:
     static int twips(int pixels);
     static QRect rect(int left, int top, int width, int height);
     static void place(QWidget* widget, int left, int top, int width, int height);
+    // A window's size is the size its controls are laid out on: on a smaller screen the window
+    // shows them on a page that scrolls (ScreenFit).
     static void resize(QWidget* widget, int width, int height);
     // A plain label with its caption at a place given in twips.
     static QLabel* label(const QString& caption, QWidget* parent, int left, int top, int width, int height = 270);

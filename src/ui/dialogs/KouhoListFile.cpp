@@ -1,28 +1,33 @@
 #include "ui/dialogs/KouhoListFile.h"
 
-#include "core/common/SetteiData.h"
-
 #include "ui/common/MsgBox.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QListWidget>
 
-KouhoListFile::KouhoListFile(const QString& localPath) : path(localPath) {}
+KouhoListFile::KouhoListFile(const QString& localPath)
+{
+    reading.path = localPath;
+}
 
 void KouhoListFile::load(QListWidget* list, bool skipEmpty)
 {
     list->clear();
-    for (const QString& line : SetteiData::readLines(path, &readable, &readError)) {
+    reading = TextFile::read(reading.path);
+    for (const QString& line : reading.texts()) {
         if (!skipEmpty || !line.isEmpty())
             list->addItem(line);
     }
-    if (!readable)
-        MsgBox::show(readError, QStringLiteral("確認"));
+    if (!reading.ok() && !reading.missing())
+        MsgBox::show(reading.errorText, QStringLiteral("確認"));
 }
 
-bool KouhoListFile::save(const QListWidget* list) const
+bool KouhoListFile::save(const QListWidget* list)
 {
-    QString error = readError;
-    if (readable && SetteiData::writeLines(path, items(list), &error))
+    QDir().mkpath(QFileInfo(reading.path).absolutePath());
+    QString error;
+    if (reading.writeBack(items(list), &error))
         return true;
     MsgBox::show(error, QStringLiteral("確認"));
     return false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/common/TextFile.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -7,7 +9,8 @@ class QListWidget;
 
 // A list box whose entries are the lines of a small settings file (candidates, remembered texts):
 // read whole when its window opens, rewritten whole after every change. A file that exists but
-// cannot be read is reported and never replaced, so its lines are not lost.
+// cannot be read is reported and never replaced, so its lines are not lost; nor is a file changed
+// elsewhere since it was read (TextFile::writeBack).
 class KouhoListFile
 {
 public:
@@ -17,12 +20,10 @@ public:
     // file that cannot be read.
     void load(QListWidget* list, bool skipEmpty);
     // Rewrites the file from the list's entries; reports and returns false when it cannot.
-    bool save(const QListWidget* list) const;
+    bool save(const QListWidget* list);
 
     static QStringList items(const QListWidget* list);
 
 private:
-    QString path;
-    bool readable = true;
-    QString readError;
+    TextFile reading;
 };

@@ -6,6 +6,7 @@
 #include "core/common/TextFile.h"
 #include "core/shell/NoukaSelect.h"
 
+#include "ui/common/DialogLook.h"
 #include "ui/common/FlexGrid.h"
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/ListBox.h"
@@ -37,7 +38,7 @@ QString noukaFilePath()
 
 YobidasiForm::YobidasiForm(QWidget* parent) : QDialog(parent)
 {
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    DialogLook::noTitleBar(this);
     setFont(FontSetup::screenFont());
     buildControls();
     Form_Load();

@@ -18,7 +18,7 @@ const QColor TuchiLook::HintColor(128, 128, 255);
 void TuchiLook::window(QDialog* dialog, const QString& name, int width, int height)
 {
     dialog->setObjectName(name);
-    dialog->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    DialogLook::noTitleBar(dialog);
     dialog->setFont(FontSetup::screenFont());
     WidgetColor::setBackColor(dialog, SharedState::get().ColorSet.BaseBackColor);
     TwipGeometry::resize(dialog, width, height);

@@ -127,7 +127,7 @@ void SinryoKirokuForm::buildControls()
     connect(CmdGd, &LabelButtonArray::clicked, this, &SinryoKirokuForm::CmdGd_Click);
 
     for (int i = 0; i < 2; ++i) {
-        Command1[i] = new QPushButton(i == 0 ? QStringLiteral("out") : QStringLiteral("in"), this);
+        Command1[i] = DialogLook::pushButton(i == 0 ? QStringLiteral("out") : QStringLiteral("in"), this);
         Command1[i]->setObjectName(QStringLiteral("Command1%1").arg(i));
         TwipGeometry::place(Command1[i], 1455 + 465 * i, 105, 420, 255);
         Command1[i]->hide();

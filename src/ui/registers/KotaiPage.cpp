@@ -12,6 +12,7 @@
 #include "core/registers/KotaiYomikomi.h"
 #include "core/registers/SibouKensaku.h"
 
+#include "ui/common/DialogLook.h"
 #include "ui/common/FlexGrid.h"
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/ModalHost.h"
@@ -182,7 +183,7 @@ void KotaiPage::buildButtons()
     TwipGeometry::place(IbaragiSortCh, 9850, 2420, 2800, 280);
     IbaragiSortCh->hide();
     connect(IbaragiSortCh, &QCheckBox::clicked, this, &KotaiPage::IbaragiSortCh_Click);
-    Command2 = new QPushButton(QStringLiteral("*"), this);
+    Command2 = DialogLook::pushButton(QStringLiteral("*"), this);
     Command2->hide();
 }
 
@@ -349,7 +350,7 @@ void KotaiPage::TikuNameGd_Click()
     NameHyojiGd->setText(QStringList{n.NoukaTiku, n.NoukaName, n.NoukaCode, n.NoukaJyusyo}.join(QStringLiteral("  ")));
     s.refreshKarteFileList();
     ToridasiList = KotaiYomikomi::toridasi(s.KarteFileList, s.KarteNendo, n.NoukaCode);
-    KotaiYomikomi::read(kotai, ToridasiList, s.KarteFileList.folder(), n.NoukaCode.trimmed(), s.ken);
+    KotaiYomikomi::read(kotai, ToridasiList, s.KarteFileList.folder(), n.NoukaCode.trimmed(), s.ken, &KotaiLines);
     KotaiGridSetProc();
     GuideGd->hide();
 }
@@ -497,7 +498,7 @@ bool KotaiPage::Touroku()
         kept.Sekinin = kizon.existing ? kotai.cell(kizon.row, KotaiTable::Sekinin) : Unset;
     const QStringList row = KotaiTouroku::gridRow(kept, kizon.key);
     QString error;
-    if (!KotaiTouroku::KarteHeaderSaveProc(s.karteFolder(), kizon.key, s.CurrentNouka, row, &error)) {
+    if (!saveHeader(kizon, row, &error)) {
         MsgBox::show(error, MsgBox::Kakunin);
         return false;
     }
@@ -506,6 +507,18 @@ bool KotaiPage::Touroku()
     KotaiGridSelectProc(false);
     if (!ToridasiList.contains(kizon.key + QStringLiteral(".sxd")))
         ToridasiList.append(kizon.key + QStringLiteral(".sxd"));
+    return true;
+}
+
+bool KotaiPage::saveHeader(const KotaiTable::Kizon& kizon, const QStringList& row, QString* errorText)
+{
+    const SharedState& s = SharedState::get();
+    const QString fileName = kizon.key + QStringLiteral(".sxd");
+    const auto known = KotaiLines.constFind(fileName);
+    const QString* shown = kizon.existing && known != KotaiLines.cend() ? &*known : nullptr;
+    if (!KotaiTouroku::KarteHeaderSaveProc(s.karteFolder(), kizon.key, s.CurrentNouka, row, errorText, shown))
+        return false;
+    KotaiLines.insert(fileName, KotaiTouroku::kotaiLineOf(s.karteFolder(), kizon.key));
     return true;
 }
 
@@ -572,10 +585,14 @@ bool KotaiPage::Rename()
     row[KotaiTable::Mimi - 1] = mimi;
     row[KotaiTable::KarteKey - 1] = newKey;
     QString error;
-    if (!KotaiRename::renameKarte(s.karteFolder(), key, newKey, s.CurrentNouka, row, &error)) {
+    const auto known = KotaiLines.constFind(key + QStringLiteral(".sxd"));
+    const QString* shown = known != KotaiLines.cend() ? &*known : nullptr;
+    if (!KotaiRename::renameKarte(s.karteFolder(), key, newKey, s.CurrentNouka, row, &error, shown)) {
         MsgBox::show(error, MsgBox::Kakunin);
         return false;
     }
+    KotaiLines.remove(key + QStringLiteral(".sxd"));
+    KotaiLines.insert(newKey + QStringLiteral(".sxd"), KotaiTouroku::kotaiLineOf(s.karteFolder(), newKey));
     kotai.setRow(r, row);
     form.inpTx[3]->setText(mimi);
     ToridasiList.replace(ToridasiList.indexOf(key + QStringLiteral(".sxd")), newKey + QStringLiteral(".sxd"));
@@ -692,7 +709,6 @@ bool KotaiPage::CsvIkkatu()
 // cannot be written counts the line as refused.
 bool KotaiPage::CsvLine(const KotaiTouroku::Input& csvInput, bool& refused, QStringList& errors)
 {
-    const SharedState& s = SharedState::get();
     for (int i = 0; i <= 5; ++i)
         form.inpTx[i]->clear();
     setInput(csvInput);
@@ -703,7 +719,7 @@ bool KotaiPage::CsvLine(const KotaiTouroku::Input& csvInput, bool& refused, QStr
     const KotaiTouroku::Input in = kizon.existing ? CsvTouroku::merge(kotai.row(kizon.row), csvInput) : csvInput;
     const QStringList row = KotaiTouroku::gridRow(in, kizon.key);
     QString error;
-    if (!KotaiTouroku::KarteHeaderSaveProc(s.karteFolder(), kizon.key, s.CurrentNouka, row, &error)) {
+    if (!saveHeader(kizon, row, &error)) {
         refused = true;
         errors.append(error);
         return true;

@@ -4,6 +4,7 @@
 #include "core/registers/KotaiTouroku.h"
 
 #include <QGroupBox>
+#include <QHash>
 #include <QList>
 #include <QStringList>
 
@@ -50,6 +51,9 @@ public:
     QLabel* GuideGd = nullptr;
     QPushButton* Command2 = nullptr;
     QStringList ToridasiList;
+    // The animal line of each listed chart as read or last written here: a registration does not
+    // write over a line changed elsewhere since.
+    QHash<QString, QString> KotaiLines;
 
     const KotaiTable& table() const { return kotai; }
 
@@ -92,6 +96,9 @@ private:
 
     bool passes(const TourokuCheck& check);
     bool Touroku();
+    // Writes the animal's chart header from the row (KotaiTouroku::KarteHeaderSaveProc), over
+    // the animal line the page knows for a listed animal.
+    bool saveHeader(const KotaiTable::Kizon& kizon, const QStringList& row, QString* errorText);
     bool Sakujo();
     bool Rename();
     bool SibouHyoji(int& mode);

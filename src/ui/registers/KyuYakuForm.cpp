@@ -86,7 +86,7 @@ void KyuYakuForm::buildControls()
 void KyuYakuForm::Form_Load()
 {
     QStringList errors;
-    const QList<KyuYakuFile::Row> list = KyuYakuFile::load(&errors);
+    const QList<KyuYakuFile::Row> list = KyuYakuFile::load(&errors, &reading);
     ListGrid->setRows(1 + int(list.size()));
     for (int r = 0; r < list.size(); ++r) {
         const KyuYakuFile::Row& row = list.at(r);
@@ -148,7 +148,7 @@ void KyuYakuForm::CmdGd_Click(int index)
         if (!MsgBox::ask(QStringLiteral("保存して終了します。"), MsgBox::Kakunin))
             return;
         QString error;
-        if (!KyuYakuFile::save(rows(), &error)) {
+        if (!KyuYakuFile::save(rows(), &error, &reading)) {
             MsgBox::show(error, MsgBox::Kakunin);
             return;
         }

@@ -35,4 +35,5 @@ private:
     QList<KyuYakuFile::Row> rows() const;
 
     QStringList readErrors;  // the files that could not be read: nothing is saved then
+    TextFile reading;        // the print-text file as read: the save writes back over it
 };

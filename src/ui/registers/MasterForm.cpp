@@ -7,6 +7,7 @@
 
 #include "ui/chart/NewInputForm.h"
 #include "ui/common/CodeTx.h"
+#include "ui/common/DialogLook.h"
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/ListBox.h"
 #include "ui/common/ModalHost.h"
@@ -38,7 +39,7 @@ const QList<std::pair<int, QString>> MenuLabels{
 
 } // namespace
 
-MasterForm::MasterForm(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+MasterForm::MasterForm(QWidget* parent) : QDialog(parent)
 {
     const SharedState& s = SharedState::get();
     variantValue = MasterVariant::of(s.ken, s.ManryoFlag, s.Site);
@@ -51,6 +52,7 @@ MasterForm::~MasterForm() = default;
 void MasterForm::buildWindow()
 {
     setObjectName(QStringLiteral("MasterForm"));
+    DialogLook::noTitleBar(this);
     setFont(FontSetup::screenFont());
     TwipGeometry::resize(this, 13000, 9880);
     WidgetColor::setBackColor(this, SharedState::get().ColorSet.BaseBackColor);

@@ -168,25 +168,29 @@ void NoukaPage::TikuGd_Click(int index)
         MsgBox::show(form.settei().readErrors.join(QLatin1Char('\n')), QStringLiteral("確認"));
         return;
     }
-    // A register that could not be written stays as the file holds it: the entry is not kept
-    // in the list, where it would stop every later write, and the boxes keep it to correct.
-    QStringList& nameList = form.settei().NameList;
-    const QStringList before = nameList;
-    if (!input().Name.isEmpty()) {
-        NoukaTouroku::apply(nameList, action, tiku, input());
+    const QStringList before = form.settei().NameList;
+    writeNoukaFile(action, tiku);
+    if (!input().Name.isEmpty() || form.settei().NameList != before)
         fillNameGrid(false);
-    }
-    if (!writeNoukaFile() && nameList != before) {
-        nameList = before;
-        fillNameGrid(false);
-    }
 }
 
-bool NoukaPage::writeNoukaFile()
+// The farmer is registered or removed in the register as it is on the disk now, so that farmers
+// another machine registered since the page read it stay; the grid then shows them too. A register
+// that could not be written stays as the file holds it: the entry is not kept in the list, where
+// it would stop every later write, and the boxes keep it to correct.
+bool NoukaPage::writeNoukaFile(NoukaTouroku::Action action, const QString& tiku)
 {
+    const NoukaTouroku::Input in = input();
+    const auto change = [&](QStringList& nameList) {
+        if (!in.Name.isEmpty())
+            NoukaTouroku::apply(nameList, action, tiku, in);
+    };
     QString error;
-    if (SetteiData::writeLines(SetteiData::path(QStringLiteral("NameCode.ini")), form.settei().NameList, &error))
+    const std::optional<QStringList> written = form.settei().update(QStringLiteral("NameCode.ini"), change, &error);
+    if (written) {
+        form.settei().NameList = *written;
         return true;
+    }
     MsgBox::show(error, QStringLiteral("確認"));
     return false;
 }

@@ -42,7 +42,7 @@ private:
     NoukaTouroku::Input input() const;
     void setInput(const NoukaTouroku::Input& in);
     void fillNameGrid(bool districtClick);
-    bool writeNoukaFile();
+    bool writeNoukaFile(NoukaTouroku::Action action, const QString& tiku);
 
     MasterForm& form;
 };

@@ -261,25 +261,32 @@ void SonotaPage::J_CmdGd_Click(int index)
     const QString code = J_InpTx[1]->text().trimmed();
     if (J_InpTx[0]->text().isEmpty() || J_InpTx[1]->text().isEmpty())
         return;
-    int found = -1;
-    QStringList lines;
-    for (int i = 0; i < J_List->count(); ++i) {
-        lines.append(J_List->item(i)->text());
-        if (found < 0 && lines.last().section(QLatin1Char(','), 0, 0) == name)
-            found = i;
-    }
     const QString entry = name + QLatin1Char(',') + code + QLatin1Char(',');
-    if (index == 0 && found >= 0)
-        lines[found] = entry;
-    else if (index == 0)
-        lines.append(entry);
-    else if (found >= 0)
-        lines.removeAt(found);
-    J_List->clear();
-    J_List->addItems(lines);
+    // The list is changed as the file now holds it, so that entries added elsewhere stay.
+    const auto change = [&](QStringList& lines) {
+        int found = -1;
+        for (int i = 0; i < lines.size() && found < 0; ++i) {
+            if (lines.at(i).section(QLatin1Char(','), 0, 0) == name)
+                found = i;
+        }
+        if (index == 0 && found >= 0)
+            lines[found] = entry;
+        else if (index == 0)
+            lines.append(entry);
+        else if (found >= 0)
+            lines.removeAt(found);
+    };
     QString error;
-    if (!SetteiData::writeLines(SetteiData::path(QStringLiteral("DoctorName.ini")), lines, &error))
+    std::optional<QStringList> lines = form.settei().update(QStringLiteral("DoctorName.ini"), change, &error);
+    if (!lines) {
         MsgBox::show(error, QStringLiteral("確認"));
+        lines = QStringList();
+        for (int i = 0; i < J_List->count(); ++i)
+            lines->append(J_List->item(i)->text());
+        change(*lines);
+    }
+    J_List->clear();
+    J_List->addItems(*lines);
 }
 
 void SonotaPage::J_List_Click()

@@ -4,6 +4,7 @@
 #include "core/common/TourokuCheck.h"
 #include "core/registers/TeireiFile.h"
 
+#include "ui/common/DialogLook.h"
 #include "ui/common/FlexGrid.h"
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/MsgBox.h"
@@ -44,7 +45,7 @@ TeireiPage::TeireiPage(MasterForm& owner) : QGroupBox(QStringLiteral("定例文�
     TwipGeometry::place(TeireiGd->add(QStringLiteral("削除"), 2, this), 2150, 2000, 800, 300);
     TeireiGd->resetOn(this);
     connect(TeireiGd, &LabelButtonArray::clicked, this, &TeireiPage::TeireiGd_Click);
-    Command1 = new QPushButton(QStringLiteral("Command1"), this);
+    Command1 = DialogLook::pushButton(QStringLiteral("Command1"), this);
     Command1->hide();
     connect(Command1, &QPushButton::clicked, this, &TeireiPage::Command1_Click);
     buildClasses();
@@ -100,7 +101,7 @@ void TeireiPage::BunruiOp_Click(int index)
     KouhoGrid->clearSelection();
     selected = false;
     readError.clear();
-    const QStringList list = TeireiFile::load(index, &classReadable, &readError);
+    const QStringList list = TeireiFile::load(index, &classReadable, &readError, &reading);
     if (!classReadable)
         MsgBox::show(readError, MsgBox::Kakunin);
     for (const QString& phrase : list)
@@ -139,7 +140,7 @@ void TeireiPage::setHeights()
 bool TeireiPage::save()
 {
     QString error;
-    if (TeireiFile::save(classIndex, phrases(), &error))
+    if (TeireiFile::save(classIndex, phrases(), &error, &reading))
         return true;
     MsgBox::show(error, MsgBox::Kakunin);
     return false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/common/TextFile.h"
+
 #include <QGroupBox>
 #include <QList>
 
@@ -51,4 +53,5 @@ private:
     bool selected = false;
     bool classReadable = true;
     QString readError;
+    TextFile reading;        // the class's phrase file as read: a save writes back over it
 };

@@ -3,6 +3,7 @@
 #include "core/common/SharedState.h"
 
 #include "ui/common/CodeTx.h"
+#include "ui/common/ImeKakutei.h"
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/SuutiTx.h"
 #include "ui/treatment/NyuryokuLook.h"
@@ -43,6 +44,11 @@ MiyazakiCodeForm::MiyazakiCodeForm(QWidget* parent)
                                           {CodeTojiru, QStringLiteral("閉る"), 7100, 100, 700}},
                                    false);
     connect(CmdGd, &LabelButtonArray::clicked, this, &MiyazakiCodeForm::CmdGd_Click);
+}
+
+MiyazakiCodeForm::~MiyazakiCodeForm()
+{
+    ImeKakutei::release(this);
 }
 
 void MiyazakiCodeForm::InpTx_Change(int index)

@@ -18,6 +18,7 @@ class MiyazakiCodeForm : public QDialog
 
 public:
     explicit MiyazakiCodeForm(QWidget* parent = nullptr);
+    ~MiyazakiCodeForm() override;
 
     QList<QLineEdit*> InpTx;   // 0 fee code, 1 drug code, 2 quantity
     QList<QLabel*> CodeGd;     // 0 fee code name, 1 drug name

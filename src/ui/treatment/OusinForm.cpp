@@ -8,6 +8,7 @@
 #include "core/treatment/TiryoLine.h"
 
 #include "ui/common/DialogLook.h"
+#include "ui/common/ImeKakutei.h"
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/ModalHost.h"
 #include "ui/common/MsgBox.h"
@@ -54,6 +55,11 @@ OusinForm::OusinForm(QWidget* parent) : QDialog(parent)
     DialogLook::escapeCloses(this, [this] { CmdGd_Click(OusinTojiru); });
     buildControls();
     Form_Load();
+}
+
+OusinForm::~OusinForm()
+{
+    ImeKakutei::release(this);
 }
 
 void OusinForm::buildControls()

@@ -22,6 +22,7 @@ class OusinForm : public QDialog
 
 public:
     explicit OusinForm(QWidget* parent = nullptr);
+    ~OusinForm() override;
 
     QLineEdit* InpTx = nullptr;
     OptionArray* Option1 = nullptr;

@@ -4,6 +4,7 @@
 #include "core/treatment/TensuText.h"
 
 #include "ui/common/DialogLook.h"
+#include "ui/common/ImeKakutei.h"
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/MsgBox.h"
 #include "ui/common/OptionArray.h"
@@ -42,6 +43,11 @@ OusinMiyazaki::OusinMiyazaki(QWidget* parent) : QDialog(parent)
     rows = OusinCodeSentakuProc::codeRows(SharedState::get().Tables.SinryoMiyazakiTable);
     Option1->select(OusinCodeSentakuProc::Nittyu);
     runCode();
+}
+
+OusinMiyazaki::~OusinMiyazaki()
+{
+    ImeKakutei::release(this);
 }
 
 void OusinMiyazaki::runCode()

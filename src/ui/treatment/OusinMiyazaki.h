@@ -20,6 +20,7 @@ class OusinMiyazaki : public QDialog
 
 public:
     explicit OusinMiyazaki(QWidget* parent = nullptr);
+    ~OusinMiyazaki() override;
 
     QLineEdit* InpTx = nullptr;
     OptionArray* Option1 = nullptr;

@@ -4,6 +4,7 @@
 #include "core/common/SharedState.h"
 
 #include "ui/common/FlexGrid.h"
+#include "ui/common/ImeKakutei.h"
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/MsgBox.h"
 #include "ui/common/SuutiTx.h"
@@ -36,6 +37,11 @@ SinryoForm::SinryoForm(QWidget* parent) : QDialog(parent)
     place();
     buildControls();
     fillList();
+}
+
+SinryoForm::~SinryoForm()
+{
+    ImeKakutei::release(this);
 }
 
 // Beside the open chart editor: its top and height, the left edge 1000 twips right of the

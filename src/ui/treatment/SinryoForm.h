@@ -21,6 +21,7 @@ class SinryoForm : public QDialog
 
 public:
     explicit SinryoForm(QWidget* parent = nullptr);
+    ~SinryoForm() override;
 
     QLabel* TitleGd = nullptr;
     FlexGrid* SinryoGrid = nullptr;

@@ -4,6 +4,7 @@
 #include "core/treatment/TensuText.h"
 
 #include "ui/common/FlexGrid.h"
+#include "ui/common/ImeKakutei.h"
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/MsgBox.h"
 #include "ui/common/OptionArray.h"
@@ -33,6 +34,11 @@ TyusyaForm::TyusyaForm(QWidget* parent) : YakuhinSentakuForm(parent)
     NyuryokuLook::dialog(this, QStringLiteral("TyusyaForm"), 300, 300, 13500, 10150);
     buildControls();
     Form_Load();
+}
+
+TyusyaForm::~TyusyaForm()
+{
+    ImeKakutei::release(this);
 }
 
 void TyusyaForm::buildControls()

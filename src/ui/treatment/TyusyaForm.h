@@ -14,6 +14,7 @@ class TyusyaForm : public YakuhinSentakuForm
 
 public:
     explicit TyusyaForm(QWidget* parent = nullptr);
+    ~TyusyaForm() override;
 
     QLineEdit* InpTx = nullptr;
     QList<QLineEdit*> ZotenTxBox;

@@ -18,8 +18,8 @@ enum class GyoWakeCount {
 //
 // A text whose length, counted as count says, is at most chars prints whole on one line. A longer
 // one is cut into lines that run to the first character that brings them to 2 x chars bytes of
-// the Japanese code page (ByteLenProc) and end where the line-breaking rule lets them
-// (WrapText::byteLines), and what is left prints as the last line, even when nothing is left: a
+// the Japanese code page (LineBytes: a half-width character as wide as its type) and end where
+// the line-breaking rule lets them (WrapText::byteLines), and what is left prints as the last line, even when nothing is left: a
 // text that only became longer than chars by the conversion (a voiced katakana counts two) ends
 // in an empty line. The lines print as one wrapped value (PrintWrap).
 int GyoWakePrint(PrintDevice& device, const QString& text, float x, float y0, int chars, float pitch, float size,

@@ -95,17 +95,32 @@ bool Kinsoku::canBreak(const QString& text, qsizetype at)
     const QChar after = text.at(at);
     if (after.isLowSurrogate() || isClosing(after) || isOpening(before))
         return false;
+    // Blanks at a line's start are not printed: the mark after them would start the line.
+    qsizetype next = at;
+    while (next < text.size() && text.at(next).isSpace())
+        ++next;
+    if (next > at && next < text.size() && isClosing(text.at(next)))
+        return false;
     return !splitsRun(text, at);
 }
 
-qsizetype Kinsoku::lineEnd(const QString& text, qsizetype start, qsizetype end)
+qsizetype Kinsoku::lineEnd(const QString& text, qsizetype start, qsizetype end,
+                           const std::function<qsizetype(qsizetype start)>& fill)
 {
     for (qsizetype at = end; at > start; --at) {
-        if (canBreak(text, at))
+        if (!canBreak(text, at))
+            continue;
+        // What goes down up to its next break must fit a line of its own; a run longer than a
+        // whole line parts where this line is full instead of leaving it short.
+        qsizetype next = end + 1;
+        while (next < text.size() && !canBreak(text, next))
+            ++next;
+        if (fill ? fill(at) >= next : next - at <= end - start)
             return at;
+        break;
     }
-    // No allowed break within the line: a run or a word longer than the line parts where it
-    // must, keeping closing marks off the next line's start where it can.
+    // No allowed break within the line that helps: a run or a word longer than the line parts
+    // where it must, keeping closing marks off the next line's start where it can.
     for (qsizetype at = end; at > start; --at) {
         if (!isClosing(text.at(at)) && !text.at(at).isLowSurrogate())
             return at;
@@ -123,7 +138,7 @@ QStringList Kinsoku::lines(const QString& text, const std::function<qsizetype(qs
             out.append(text.mid(start));
             return out;
         }
-        const qsizetype at = lineEnd(text, start, end);
+        const qsizetype at = lineEnd(text, start, end, fill);
         out.append(text.mid(start, at - start));
         start = at;
         if (start >= text.size())

@@ -15,10 +15,13 @@
 //   (ASCII or full-width), beside a mark that joins two of them (- . , : / ･ ＝ ～ and the like:
 //   "8-14-2", "101,350", "22:45", "T=36.8"), beside a "×" next to one ("1g1V×10", "×2"), or
 //   before a sign written after a number ("50%", "41.2℃").
+// - no break falls before blanks followed by a closing mark (the blanks are not printed at a
+//   line's start, and the mark would start the line).
 // The line then ends at the last place within the fill where a break is allowed: the characters
-// after it go down to the next line. When there is none (a run longer than the whole line) the
-// line ends where the fill ends, earlier while that would put a closing mark at the start of the
-// next line; a line of nothing but closing marks ends where the fill ends.
+// after it go down to the next line. When there is none, or what would go down up to its next
+// break is longer than the whole line (a lot number, a name in Latin letters), the line ends where
+// the fill ends, earlier while that would put a closing mark at the start of the next line; a
+// line of nothing but closing marks ends where the fill ends.
 class Kinsoku
 {
 public:
@@ -33,8 +36,11 @@ public:
     // surrogates, not before a closing mark, not after an opening one, not inside a run.
     static bool canBreak(const QString& text, qsizetype at);
     // Where a line starting at start ends when its fill lets it run up to end (exclusive;
-    // start < end < the text's size): the first character of the next line.
-    static qsizetype lineEnd(const QString& text, qsizetype start, qsizetype end);
+    // start < end < the text's size): the first character of the next line. fill, where given,
+    // tells whether what would go down fits a line of its own (as lines() takes it); without it a
+    // line holds end - start characters.
+    static qsizetype lineEnd(const QString& text, qsizetype start, qsizetype end,
+                             const std::function<qsizetype(qsizetype start)>& fill = {});
     // The lines of a text: fill(start) gives the end (exclusive) of the longest line from start
     // that the primitive allows, the text's size when the rest fits; a fill that takes nothing
     // takes one character. An empty text is one empty line.

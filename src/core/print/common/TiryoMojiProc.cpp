@@ -6,6 +6,7 @@
 #include "core/common/PrintDevice.h"
 #include "core/common/PrintWrap.h"
 #include "core/print/common/Kinsoku.h"
+#include "core/print/common/LineBytes.h"
 #include "core/print/common/PrintItem.h"
 #include "core/print/common/TiryoLineSetProc.h"
 
@@ -16,13 +17,14 @@ using PrintAlign::Left;
 
 } // namespace
 
-QString TiryoMojiProc::text(const QString& content, const QString& standard, const QString& quantity, int lineBytes,
-                           int dropBytes)
+QString TiryoMojiProc::text(const QString& content, const QString& standard, const QString& quantity, int lineBytes)
 {
     const QString full = TiryoLineText(content, standard, quantity);
-    if (ByteLenProc(full) < (dropBytes > 0 ? dropBytes : 2 * lineBytes + 1))
+    const qsizetype fullLines = lines(full, lineBytes).size();
+    if (fullLines <= 3)
         return full;
-    return TiryoLineText(content, QString(), quantity);
+    const QString shorter = TiryoLineText(content, QString(), quantity);
+    return lines(shorter, lineBytes).size() < fullLines ? shorter : full;
 }
 
 namespace {
@@ -41,11 +43,11 @@ QStringList TiryoMojiProc::lines(const QString& text, int lineBytes)
     return Kinsoku::lines(text, [&text, lineBytes](qsizetype start) {
         // A line after the first does not count its first character.
         qsizetype end = start > 0 ? start + charLength(text, start) : start;
-        int count = 0;
+        float count = 0;
         while (end < text.size()) {
             const qsizetype n = charLength(text, end);
-            count += ByteLenProc(QStringView(text).mid(end, n));
-            if (count > lineBytes)
+            count += LineBytes(QStringView(text).mid(end, n));
+            if (count > float(lineBytes))
                 break;
             end += n;
         }
@@ -75,5 +77,9 @@ void TiryoMojiProc::print(PrintDevice& device, const QString& text, float x, flo
 void TiryoMojiProc::print(PrintDevice& device, const QString& content, const QString& standard,
                           const QString& quantity, float x, float y, const Style& style)
 {
-    print(device, text(content, standard, quantity, style.lineBytes, style.dropBytes), x, y, style);
+    const QString shown = text(content, standard, quantity, style.lineBytes);
+    print(device, shown, x, y, style);
+    const QString full = TiryoLineText(content, standard, quantity);
+    if (shown != full && lines(shown, style.lineBytes).size() <= 3)
+        device.cutValue(full);
 }

@@ -24,7 +24,6 @@ public:
         float down2 = 1;
         float size3 = 7.3f;    // three lines, at y - step3, y and y + step3
         float step3 = 2.3f;
-        int dropBytes = 0;     // the standard goes from this many bytes on; 0: beyond two lines
     };
 
     // One line of the text as it prints: its text, size and y.
@@ -36,12 +35,12 @@ public:
     };
 
     // The treatment line's text (TiryoLineText: content, ":" standard, "×" quantity unless it is
-    // 1); when that takes dropBytes bytes or more (0: more than two lines of lineBytes bytes), the
-    // same without the standard.
-    static QString text(const QString& content, const QString& standard, const QString& quantity, int lineBytes,
-                        int dropBytes = 0);
+    // 1); when that takes more than the three lines of lineBytes bytes a row shows and the text
+    // without the standard takes fewer lines, that one (the standard is then the part left out,
+    // to be named as a cut).
+    static QString text(const QString& content, const QString& standard, const QString& quantity, int lineBytes);
     // The text cut into lines: walking its characters (a surrogate pair counts as one), a running
-    // count adds each one's bytes; a line runs up to the character that takes the count past
+    // count adds each one's bytes (LineBytes: a half-width character as wide as its type); a line runs up to the character that takes the count past
     // lineBytes and ends where the line-breaking rule (Kinsoku) lets it; the count starts again
     // at 0 on the next line, whose first character is not counted. An empty text is one empty
     // line.
@@ -53,7 +52,7 @@ public:
     // more than three lines prints its first three, as a three-line text, and is named on the
     // device as cut (cutValue).
     static void print(PrintDevice& device, const QString& text, float x, float y, const Style& style);
-    // text(), then print().
+    // text(), then print(); a line printed without its standard is named on the device as cut.
     static void print(PrintDevice& device, const QString& content, const QString& standard, const QString& quantity,
                       float x, float y, const Style& style);
 };

@@ -1,10 +1,10 @@
 #include "core/print/common/WrapPrintProc.h"
 
-#include "core/common/ByteLenProc.h"
 #include "core/common/MojiPrintProc.h"
 #include "core/common/PrintDevice.h"
 #include "core/common/PrintWrap.h"
 #include "core/print/common/Kinsoku.h"
+#include "core/print/common/LineBytes.h"
 
 namespace {
 
@@ -13,36 +13,50 @@ bool isKuten(QChar c)
     return c == QChar(0x3002) || c == QChar(0x3001) || c == QChar(0xFF61) || c == QChar(0xFF64);
 }
 
-} // namespace
-
-QString WrapText::KutenCutProc(const QString& text)
+// The end of the line from start that the bytes fill: up to the character that brings it to full.
+qsizetype byteFill(const QString& text, qsizetype start, float full)
 {
-    return !text.isEmpty() && isKuten(text.front()) ? text.mid(1) : text;
+    qsizetype end = start;
+    float bytes = 0;
+    while (end < text.size() && bytes < full)
+        bytes += LineBytes(QStringView(text).mid(end++, 1));
+    return end;
 }
+
+// Where a full line that the bytes end before `end` ends: after the run of "。" and "、" that
+// follows it, hung at its end, unless a closing mark would then start the next line; otherwise
+// where the line-breaking rule lets it.
+qsizetype hungEnd(const QString& text, qsizetype start, qsizetype end, float full)
+{
+    qsizetype hung = end;
+    while (hung < text.size() && isKuten(text.at(hung)))
+        ++hung;
+    if (hung > end && (hung == text.size() || !Kinsoku::isClosing(text.at(hung))))
+        return hung;
+    return end < text.size()
+               ? Kinsoku::lineEnd(text, start, end, [&text, full](qsizetype from) { return byteFill(text, from, full); })
+               : end;
+}
+
+} // namespace
 
 QStringList WrapText::lines(const QString& text, int width)
 {
     // No line can be filled at a width of 0 or less: the text stays one line.
     if (text.size() <= width || width <= 0)
-        return {KutenCutProc(text)};
-    const int full = 2 * width;
+        return {text};
+    const float full = float(2 * width);
     QStringList out;
     qsizetype start = 0;
     for (;;) {
-        qsizetype end = start;
-        int bytes = 0;
-        while (end < text.size() && bytes < full)
-            bytes += ByteLenProc(QStringView(text).mid(end++, 1));
-        if (bytes < full)
+        qsizetype end = byteFill(text, start, full);
+        if (end == text.size() && LineBytes(QStringView(text).mid(start)) < full)
             break;
-        if (end < text.size() && isKuten(text.at(end)))
-            ++end;
-        else if (end < text.size())
-            end = Kinsoku::lineEnd(text, start, end);
-        out.append(KutenCutProc(text.mid(start, end - start)));
+        end = hungEnd(text, start, end, full);
+        out.append(text.mid(start, end - start));
         start = end;
     }
-    out.append(KutenCutProc(text.mid(start)));
+    out.append(text.mid(start));
     return out;
 }
 
@@ -57,13 +71,7 @@ QStringList WrapText::byteLines(const QString& text, int width)
 {
     if (text.isEmpty())
         return {};
-    return Kinsoku::lines(text, [&text, width](qsizetype start) {
-        qsizetype end = start;
-        int bytes = 0;
-        while (end < text.size() && bytes < 2 * width)
-            bytes += ByteLenProc(QStringView(text).mid(end++, 1));
-        return end;
-    });
+    return Kinsoku::lines(text, [&text, width](qsizetype start) { return byteFill(text, start, float(2 * width)); });
 }
 
 namespace {

@@ -6,22 +6,22 @@
 class PrintDevice;
 
 // The wrapped text of the pre-printed certificates: a text cut into lines of 2 x width bytes of
-// the Japanese code page (ByteLenProc), so that a line holds width full-width characters.
+// the Japanese code page, so that a line holds width full-width characters (a half-width
+// character counted as wide as its type is, LineBytes).
 //
 // A text of at most width characters is one line. A longer one is cut greedily: characters are
 // added until the line's bytes reach 2 x width (a line may so hold one byte more); when the next
-// character is "。", "、", "｡" or "､" it hangs at the end of the line as well. Otherwise the
-// line ends where the line-breaking rule (Kinsoku) lets it: no closing mark starts the next line
-// and no number, code or quantity is split, the characters after the break going down. What is
-// left when no more line fills up is the last line (possibly empty). Every line loses one leading
-// mark (KutenCutProc). A width of 0 or less leaves the text one line.
+// characters are "。", "、", "｡" or "､" they hang at the end of the line as well (unless another
+// closing mark follows them). Otherwise the line ends where the line-breaking rule (Kinsoku) lets
+// it: no closing mark starts the next line and no number, code or quantity is split, the
+// characters after the break going down. What is left when no more line fills up is the last
+// line (possibly empty). No mark is dropped: a text that begins with one prints it. A width of 0
+// or less leaves the text one line.
 class WrapText
 {
 public:
     // The lines as they print, the last one possibly empty.
     static QStringList lines(const QString& text, int width);
-    // One leading "。", "、", "｡" or "､" removed.
-    static QString KutenCutProc(const QString& text);
     // The plain character-count wrap: a text of at most width characters is one line; a longer
     // one is byteLines of it.
     static QStringList pieces(const QString& text, int width);

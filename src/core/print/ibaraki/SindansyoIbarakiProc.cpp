@@ -888,17 +888,16 @@ struct TiryoRowText
     QString aPoints;
 };
 
-// The treatment text of the line: the content, ":" standard and "×" quantity; where that is too
-// long for the layout the standard is left out (named), and a text of more than three lines is
-// cut after the third (named).
+// The treatment text of the line: the content, ":" standard and "×" quantity; where three lines
+// do not hold it the standard is left out (named), and a text of more than three lines is cut
+// after the third (named).
 QStringList contentLines(Ibk& m, const Box& b, int i, int lineBytes)
 {
     const QString content = SharedUtil::Trim(b.line(i, 4));
     const QString standard = SharedUtil::Trim(b.line(i, 5));
     QString quantity = SharedUtil::Trim(b.line(i, 6));
     quantity.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
-    const int dropBytes = m.is(Layout::Kyu) ? 0 : 2 * lineBytes;
-    const QString text = TiryoMojiProc::text(content, standard, quantity, lineBytes, dropBytes);
+    const QString text = TiryoMojiProc::text(content, standard, quantity, lineBytes);
     if (!standard.isEmpty() && !text.contains(QLatin1Char(':') + standard))
         m.shortened.append(b.cut(QStringLiteral("治療内容")) + PrintDevice::cutName(standard));
     QStringList lines = TiryoMojiProc::lines(text, lineBytes);

@@ -40,8 +40,9 @@ QFont commandFont()
 } // namespace
 
 SindansyoPrintDialog::SindansyoPrintDialog(const Frame& frame, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+    : QDialog(parent)
 {
+    DialogLook::noTitleBar(this);
     TwipGeometry::resize(this, frame.width, frame.height);
     move(TwipGeometry::px(frame.left), TwipGeometry::px(frame.top));
     Label2 = addLabel(QStringLiteral("印刷"), 150, 105, HeadingColor, 11.25);

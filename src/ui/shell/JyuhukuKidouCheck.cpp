@@ -1,0 +1,77 @@
+#include "ui/shell/JyuhukuKidouCheck.h"
+
+#include "core/common/FileErrorText.h"
+#include "core/common/SingleInstance.h"
+
+#include "ui/common/MsgBox.h"
+
+#include <QDir>
+
+namespace {
+
+QString lockFileLine(const SingleInstance& instance)
+{
+    return QStringLiteral("（ロックファイル: %1）").arg(QDir::toNativeSeparators(instance.path()));
+}
+
+void showRunning(const SingleInstance& instance)
+{
+    const QString holder = JyuhukuKidouCheck::holderText(instance);
+    const QString who = holder.isEmpty() ? QStringLiteral("起動中のプログラム") : holder;
+    MsgBox::show(QStringLiteral("重複起動はできません。\n%1がこのデータフォルダを使っています。\n%2")
+                     .arg(who, lockFileLine(instance)),
+                 QString(), MsgBox::OkOnly, MsgBox::Exclamation);
+}
+
+// The lock of a program that may still run elsewhere: removed only when the person says so.
+bool askRemoval(const SingleInstance& instance)
+{
+    const QString holder = JyuhukuKidouCheck::holderText(instance);
+    const QString whose = holder.isEmpty()
+                              ? QStringLiteral("データフォルダのロックファイルを読めません: %1\nどのプログラムのものか")
+                                    .arg(QDir::toNativeSeparators(instance.path()))
+                              : QStringLiteral("データフォルダのロックファイルが残っています: %1\n%2のものですが、そのプログラム")
+                                    .arg(QDir::toNativeSeparators(instance.path()), holder);
+    return MsgBox::ask(whose
+                           + QStringLiteral("が今も動いているかどうかは、このコンピュータからは確かめられません。\n"
+                                            "動いているうちに削除すると、二つのプログラムが同じデータを書き換えて、"
+                                            "データが壊れるおそれがあります。そのプログラムが終了していることを"
+                                            "確かめてから削除してください。\n\nロックファイルを削除して起動しますか？"),
+                       QStringLiteral("確認"), MsgBox::YesNoDefaultNo, MsgBox::Exclamation);
+}
+
+} // namespace
+
+bool JyuhukuKidouCheck::pass(SingleInstance& instance, const QString& root)
+{
+    SingleInstance::Result result = instance.lock();
+    if (result == SingleInstance::Result::Unproven) {
+        if (!askRemoval(instance))
+            return false;
+        result = instance.takeOver();
+    }
+    switch (result) {
+    case SingleInstance::Result::Locked:
+        return true;
+    case SingleInstance::Result::Running:
+        showRunning(instance);
+        return false;
+    case SingleInstance::Result::Unproven:
+    case SingleInstance::Result::NotWritable:
+        break;
+    }
+    MsgBox::show(FileErrorText::compose(QStringLiteral("データフォルダに書き込めません"), root,
+                                        FileErrorText::folderReason(root)),
+                 QStringLiteral("エラー"), MsgBox::OkOnly, MsgBox::Critical);
+    return false;
+}
+
+QString JyuhukuKidouCheck::holderText(const SingleInstance& instance)
+{
+    const SingleInstance::Holder& h = instance.holder();
+    if (!h.readable)
+        return QString();
+    const QString since = h.since.isValid() ? h.since.toLocalTime().toString(QStringLiteral("yyyy/MM/dd HH:mm"))
+                                            : QStringLiteral("（時刻不明）");
+    return QStringLiteral("コンピュータ「%1」で %2 から起動したプログラム（プロセス %3）").arg(h.host, since).arg(h.pid);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <QString>
+
+class QWidget;
+
+// Japanese typed through an input method, as Qt hands it to a box: the word being converted (the
+// preedit) shows in the box, then the input method commits it. The object also stands for the
+// input method of a desktop session (fcitx5 with mozc): while it lives, a word still being
+// converted when the focus leaves its box (or the box's window goes away) is committed into that
+// box, and the place of its candidate list is worked out as that input method does it.
+class ImeTyping : public QObject
+{
+public:
+    ImeTyping();
+    ~ImeTyping() override;
+
+    // The box shows text as the word being converted; its text does not hold it yet.
+    void preedit(QWidget* box, const QString& text);
+    // The conversion confirmed: text lands in the box.
+    static void commit(QWidget* box, const QString& text);
+    // Where the candidate list opens, on the screen: under the caret as the input method last
+    // placed it, from Qt's cursor rectangle mapped by the focus window when Qt said it changed.
+    QPoint candidatePlace() const { return candidates; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void focusChanged();
+    void cursorMoved();
+
+    QPointer<QObject> box;
+    QString pending;
+    QPoint candidates;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "StressContent.h"
+
+#include <QList>
+#include <QString>
+
+// The values of the random installation, drawn from a seed: the same seed draws the same values.
+//
+// Every field of the first farmer, his first animal and its first episode that a layout prints:
+// texts from empty to about three times what their box holds, of every kind of character
+// (hiragana, katakana, kanji, half-width kana, Latin letters, digits, the extension characters of
+// the Japanese code page such as ① ㈱ 髙 﨑, the marks that never start or end a line, blanks
+// inside), with runs of digits or Latin letters that leave no place to break and values that
+// start with a comma or a full stop; identifiers of every length their boxes take (farmer code 1
+// to 8 digits, member code 0 to 8, ear tag 1 to 12, individual number 0 to 12); dates that exist,
+// in order, within the data year; one to twenty visits with their T.P.R, times, course and up to
+// seven treatment lines of every kind, whose prices and points the fee calculation totals.
+// Every value stays within what the register, the chart editor and their files accept: no ","
+// in the register, no "'" in a chart, no ":" in an animal's name, every character one the
+// Japanese code page holds.
+class RandomInstallation
+{
+public:
+    static StressContent content(int seed);
+    // The seeds of a list such as "1-60" or "3,17,40-45", in order; nothing for an empty list,
+    // and nothing for a part that is not a number or a range of numbers.
+    static QList<int> seeds(const QString& list);
+};
