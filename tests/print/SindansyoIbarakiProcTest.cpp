@@ -468,6 +468,27 @@ private slots:
         }
     }
 
+    // The course text ends a field's gap before the column's rule at 47 mm from the box (63.5 on
+    // the page), where the treatment's category starts: a run without a break point fills its
+    // lines up to there and no further.
+    void courseBeforeCategory()
+    {
+        SindansyoChart chart = ibarakiChart();
+        chart.block.setCell(SindansyoEpisode::sinsatuRow(0) + 1, 2, QStringLiteral("⑦㍼EHMAA9VTN5JMｲﾉﾛｬｱｾﾌ候WWMM"));
+        for (Layout layout : {Layout::Kyu, Layout::New}) {
+            const RecordingPrintDevice device = print(chart, context(), layout);
+            int lines = 0;
+            for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Text)) {
+                if (op.page != 1 || std::abs(itemPointMm(op, 1).x() - 26.5) > 0.05 || op.yMm() > 110)
+                    continue;
+                ++lines;
+                QVERIFY2(PaperCheck::inkBoxMm(op).right() <= 63.5 - 0.8 + 0.01,
+                         qPrintable(itemsOf(device, op.text)));
+            }
+            QVERIFY(lines >= 2);
+        }
+    }
+
     // House calls: "同時診療" only the mark; a content without "k" prints nothing, nor does a
     // later house-call line. The old form's row holds the place and the points, no distance.
     void houseCall()

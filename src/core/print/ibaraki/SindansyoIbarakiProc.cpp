@@ -689,7 +689,8 @@ struct Box
 };
 
 // The columns of a box, from its left edge (the form's rules).
-constexpr float CourseRight = 46.8f;    // the course text, from 10
+// The course text, from 10 to a field's gap before the rule at 47 where the category starts.
+constexpr float CourseRight = 47 - ListPrintRule::FieldGap;
 constexpr float CategoryWidth = 8.3f;   // the category, from 47 to the dotted rule at 55.5
 constexpr float ContentWidth = 28.4f;   // the content, from 56 to the price column at 84.5
 // The price and the points end at their points, inside their columns: from the column's rule
