@@ -1036,13 +1036,16 @@ private slots:
     void rowsAtTheirPlaces_data()
     {
         QTest::addColumn<int>("box");
-        QTest::addColumn<QString>("rows");            // s one line, L two lines
-        QTest::addColumn<QList<double>>("ys");        // each row's line; 0: lower than its place
+        QTest::addColumn<QString>("rows");            // s one line, L two lines, C a category of two
+        // Each row's line; 0: lower than its place, by less than 1 mm (-d: by less than d mm).
+        QTest::addColumn<QList<double>>("ys");
         QTest::newRow("one line each") << 1 << "ssss" << QList<double>{119, 123, 127, 131};
         QTest::newRow("two lines between") << 1 << "sLss" << QList<double>{119, 123, 127, 131};
         QTest::newRow("two lines first") << 1 << "Lss" << QList<double>{119, 123, 127};
         QTest::newRow("two rows of two lines") << 1 << "sLLss" << QList<double>{119, 123, 127, 0, 135};
         QTest::newRow("box of the fee") << 2 << "sss" << QList<double>{149, 152.5, 156.5};
+        QTest::newRow("box of the fee, two lines first") << 2 << "Lss" << QList<double>{149, 0, 156.5};
+        QTest::newRow("box of the fee, a category of two lines first") << 2 << "Css" << QList<double>{149, -1.5, 0};
     }
     void rowsAtTheirPlaces()
     {
@@ -1052,13 +1055,16 @@ private slots:
         SindansyoChart chart = ibarakiChart();
         for (int n = 0; n < rows.size(); ++n) {
             const QString content = rows.at(n) == 'L' ? QString(15, QChar(u'薬')) : QStringLiteral("薬");
-            chart.tiryo(box, n + 1, {"投薬", content, "", "", QString::number(101 + n), "10", "5"});
+            const QString category = rows.at(n) == 'C' ? QStringLiteral("点数外処置") : QStringLiteral("投薬");
+            chart.tiryo(box, n + 1, {category, content, "", "", QString::number(101 + n), "10", "5"});
         }
         // Blank paper prints the fee from a "文書" line (a row of its own on the forms, after these).
         if (box == 2)
             chart.tiryo(box, 7, {"文書", "診断書", "", "", "", "100", "5"});
         for (Layout layout : {Layout::New, Layout::Kyu, Layout::Hakusi}) {
             const RecordingPrintDevice device = print(chart, context(), layout);
+            const QStringList faults = PaperCheck::faults(device);
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
             for (int n = 0; n < rows.size(); ++n) {
                 const auto price = device.findText(QString::number(101 + n));
                 QVERIFY(price);
@@ -1067,10 +1073,9 @@ private slots:
                 if (ys.at(n) > 0)
                     QVERIFY2(std::abs(y - ys.at(n)) < 0.05, qPrintable(itemsOf(device, price->text, 2)));
                 else
-                    QVERIFY2(y > place + 0.05 && y < place + 1, qPrintable(itemsOf(device, price->text, 2)));
+                    QVERIFY2(y > place + 0.05 && y < place + (ys.at(n) < 0 ? -ys.at(n) : 1),
+                             qPrintable(itemsOf(device, price->text, 2)));
             }
-            const QStringList faults = PaperCheck::faults(device);
-            QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
         }
     }
 

@@ -793,6 +793,9 @@ struct RowFloor
 {
     float left = -1e9f;
     float right = -1e9f;
+    // The document fee's ring stands over the category column: a category there rises no higher
+    // than a line of one.
+    bool ring = false;
 };
 
 void lower(float& floor, float y, float size)
@@ -957,7 +960,7 @@ void tiryoRow(SlotFit& slot, const Box& b, const TiryoRowText& row, float at, qs
     const float below = type.pitch - gap - (nextLines > 1 ? (type.pitch - gap) / 2 : one.above);
     const Reach room{std::max(one.above, std::min(maxAbove, at - floor.left - gap)), below};
     const int bytes = ByteLenProc(row.content.value(0));
-    const RowBlock category = rowBlock(row.category, type.one, type.one, room);
+    const RowBlock category = rowBlock(row.category, type.one, type.one, floor.ring ? Reach{one.above, below} : room);
     const RowBlock content = rowBlock(row.content, row.content.size() == 1 && bytes > 16 ? type.oneLong : type.one,
                                       row.content.size() > 2 ? type.three : type.two, room);
     const Reach amount = reachOf(type.amount);
@@ -975,6 +978,7 @@ void tiryoRow(SlotFit& slot, const Box& b, const TiryoRowText& row, float at, qs
     slot.moji(row.aPoints, type.amount, Mincho, b.bx + 123.5f, y, Right, MojiBox{b.bx + APointsLeft, b.bx + 123.5f});
     floor.left = y + std::max(category.reach.below, content.reach.below);
     floor.right = y + amount.below;
+    floor.ring = false;
 }
 
 // The rows of a box laid out at the slot's scale from the first row's line `first`, below the
@@ -1022,12 +1026,14 @@ void tiryoRows(PrintDevice& device, Ibk& m, const Box& b, const RowFloor& above)
         return;
     const bool fee = m.fee && m.page == m.pages - 1 && b.k == m.lastBox;
     const float first = b.by + (fee ? 9.5f : 9);
+    RowFloor floor = above;
+    floor.ring = fee;
     // Each layout tried names afresh what it leaves out of the treatment texts.
     const QStringList before = m.shortened;
     const bool whole = SlotFit::fitPrint(device, boxEnd(b.k) - 0.3f, SlotFit::minScale(8.5f * base, basePitch),
                                          [&](SlotFit& slot) {
                                              m.shortened = before;
-                                             layoutRows(slot, m, b, rows, first, base, basePitch, above);
+                                             layoutRows(slot, m, b, rows, first, base, basePitch, floor);
                                          });
     if (!whole)
         m.shortened.append(b.cut(QStringLiteral("治療内容")));
