@@ -53,16 +53,16 @@ class HakusiWakuProcTest : public QObject
 private slots:
     void init() { TestFixture::resetGlobals(); }
 
-    // The number of elements of the three forms: captions (the words of the cover, birth and
-    // certificate dates apart), the three pen-4 marks, solid, dotted and slanted rules.
+    // The number of elements of the three forms: captions (the words of the certificate date
+    // apart), the three pen-4 marks, solid, dotted and slanted rules.
     void counts_data()
     {
         QTest::addColumn<int>("form");   // 0 general, 1 SiteOkayamaFarm, 2 the older layout
         QTest::addColumn<int>("captions");
         QTest::addColumn<int>("solid");
-        QTest::newRow("general") << 0 << 197 << 96;
-        QTest::newRow("okayama") << 1 << 189 << 96;
-        QTest::newRow("older") << 2 << 196 << 92;
+        QTest::newRow("general") << 0 << 193 << 96;
+        QTest::newRow("okayama") << 1 << 185 << 96;
+        QTest::newRow("older") << 2 << 194 << 92;
     }
     void counts()
     {
@@ -119,9 +119,8 @@ private slots:
         for (const Op& op : device.ofKind(RecordingPrintDevice::Kind::Line))
             dotted += op.lineStyle == PrintDevice::Dot && op.lineWidth == 1 ? 1 : 0;
         QCOMPARE(dotted, 2);
-        // The title's vertical middle 12.5 mm from the top edge, so that the ring round "病傷" or
-        // "死廃" stays above the frame.
-        QVERIFY(hasFormItem(device, "死", 1, 17, 2, 16.5 + 75, 12.5, 0.05));
+        // The title's vertical middle at its place, 15 mm from the top edge.
+        QVERIFY(hasFormItem(device, "死", 1, 17, 2, 16.5 + 75, 15, 0.05));
     }
 
     // Every caption inside the frame keeps its ink clear of the frame's left and right border:

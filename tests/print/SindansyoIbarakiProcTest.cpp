@@ -1,6 +1,7 @@
 #include "PaperCheck.h"
 #include "PrintFixture.h"
 #include "PrintItems.h"
+#include "PrintPlace.h"
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
@@ -45,6 +46,26 @@ SindansyoChart ibarakiChart()
     chart.exam(1, "7.4.4");
     chart.exam(2, "7.4.6");
     return chart;
+}
+
+// The accident kind's ring on blank paper: on the drawn title's line (15 mm from the top), with
+// the ink of both words of the pair inside it.
+bool ringsPair(const RecordingPrintDevice& device, const QString& a, const QString& b)
+{
+    for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Circle)) {
+        if (op.page != 1 || std::abs(op.yMm() - 15) > 0.05)
+            continue;
+        const double r = op.radius / 56.7;
+        bool inside = true;
+        for (const QString& word : {a, b}) {
+            const QRectF ink = inkOf(device, word);
+            for (const QPointF& p : {ink.topLeft(), ink.topRight(), ink.bottomLeft(), ink.bottomRight()})
+                inside = inside && !ink.isEmpty() && std::hypot(p.x() - op.xMm(), p.y() - op.yMm()) < r;
+        }
+        if (inside)
+            return true;
+    }
+    return false;
 }
 
 int countAt(const RecordingPrintDevice& device, const QString& text, int page)
@@ -144,29 +165,30 @@ private slots:
             row("code 3") << "03" << 12.0 << 1 << 47.5 << 69.0;
             row("exam count") << "3" << 13.0 << 1 << 63.5 << 51.0;
             row("onset day") << "2" << 10.0 << 2 << 102.0 << (hakusi ? 51.25 : 51.0);
-            // On blank paper moved left of the drawn "日" it ran into.
-            row("outcome day") << "25" << 10.0 << 2 << (hakusi ? 197.81 : 198.0) << (hakusi ? 51.25 : 51.0);
+            // On blank paper at its point in smaller type, clear of the drawn "月" before it.
+            row("outcome day") << "25" << (hakusi ? 8.8 : 10.0) << 2 << 198.0 << (hakusi ? 51.25 : 51.0);
             row("calving year") << "6" << 11.0 << 1 << 242.5 << 51.0;
             row("calving day") << "12" << 11.0 << 1 << 264.5 << 51.0;
             row("certificate year") << "7" << 11.0 << 1 << 166.5 << 150.5;
             row("certificate day") << "20" << 11.0 << 2 << 192.5 << 150.5;
             row("drug-price total") << "12,345" << 10.5 << 2 << 238.5 << 153.0;
-            // Moved left of the "点" they ran into: drawn on blank paper, printed on the forms in the
-            // same cells (B points from their own point, half a millimetre further right there).
+            // At their points (B points half a millimetre further right on the forms), smaller
+            // where the column's rule is near.
             row("B points") << "890" << 10.5 << 2 << (hakusi ? 257.0 : 257.5) << 143.0;
-            row("A drug points") << "1,234" << 10.5 << 2 << 271.33 << 153.0;
+            row("A drug points") << "1,234" << 9.6 << 2 << 270.5 << 153.0;
             row("B fee") << "21,240" << 10.5 << 2 << 250.5 << 167.5;
             row("A fee") << "12,340" << 10.5 << 2 << 269.5 << 167.5;
             row("exam month") << "4" << 10.5 << 1 << 19.0 << 90.5;
             row("exam day, box 2") << "6" << 10.5 << 1 << 20.0 << 157.5;
             row("temperature") << "39.2" << 10.0 << 1 << 31.0 << 84.2;
-            row("house call") << "3.5" << 9.0 << 2 << 91.5 << (hakusi ? 83.0 : 84.0);
-            row("house-call place") << "(北町より)" << 7.8 << 2 << 101.19 << 86.5;
+            if (l != Layout::Kyu)
+                row("house call") << "3.5" << 9.0 << 2 << 91.5 << (hakusi ? 83.0 : 84.0);
+            row("house-call place") << "(北町より)" << 7.8 << 2 << 101.5 << 86.5;
             row("house-call A") << "54" << 9.0 << 2 << 138.5 << (hakusi ? 83.0 : 84.0);
-            // The first row's line half a millimetre lower, below the document-fee circle.
-            row("category") << "静注" << 8.5 << 1 << 63.5 << 90.5;
-            row("drug price") << "320" << 9.5 << 2 << 111.5 << 90.5;
-            row("content") << "カルシウム剤:500ml" << 8.0 << 1 << 72.5 << 90.5;
+            // The first row at BY + 9 (the document fee is in box 2).
+            row("category") << "静注" << 8.5 << 1 << 63.5 << 90.0;
+            row("drug price") << "320" << 9.5 << 2 << 111.5 << 90.0;
+            row("content") << "カルシウム剤:500ml" << 8.0 << 1 << 72.5 << 90.0;
             row("course") << "食欲廃絶" << 9.7 << 1 << 26.5 << 89.0;
         }
         // Where the layouts part.
@@ -177,13 +199,13 @@ private slots:
         QTest::newRow("new name") << Layout::New << "はなこ" << 10.0 << 1 << 159.5 << 44.5;
         QTest::newRow("blank name") << Layout::Hakusi << "はなこ" << 9.5 << 1 << 46.5 << 18.5;
         QTest::newRow("old name") << Layout::Kyu << "はなこ" << 9.5 << 1 << 152.5 << 44.5;
-        // Ten digits at 10 points pass the cell's end at 152.5: smaller type, ending in the cell.
-        QTest::newRow("new number") << Layout::New << "1012345678" << 8.7 << 1 << 133.32 << 34.0;
-        QTest::newRow("old number") << Layout::Kyu << "1012345678" << 8.7 << 1 << 133.32 << 34.0;
+        // Ten digits at 10 points pass the cell's end at 152.5: at their point in smaller type.
+        QTest::newRow("new number") << Layout::New << "1012345678" << 8.6 << 1 << 133.5 << 34.0;
+        QTest::newRow("old number") << Layout::Kyu << "1012345678" << 8.6 << 1 << 133.5 << 34.0;
         QTest::newRow("new birth year") << Layout::New << "H30" << 9.5 << 2 << 122.0 << 42.5;
         QTest::newRow("new birth day") << Layout::New << "15" << 9.5 << 2 << 137.5 << 42.5;
-        // Moved left of the drawn "年" it ran into.
-        QTest::newRow("blank birth year") << Layout::Hakusi << "H30" << 9.5 << 2 << 165.88 << 42.5;
+        // At its point, smaller than 9.5 where the drawn "年" follows it.
+        QTest::newRow("blank birth year") << Layout::Hakusi << "H30" << 9.2 << 2 << 165.0 << 42.5;
         QTest::newRow("old birth year") << Layout::Kyu << "H30" << 10.0 << 2 << 123.5 << 42.5;
         QTest::newRow("new document fee") << Layout::New << "130" << 9.5 << 2 << 127.0 << 145.0;
         QTest::newRow("old document fee") << Layout::Kyu << "100" << 9.5 << 2 << 127.0 << 145.0;
@@ -226,10 +248,13 @@ private slots:
         const RecordingPrintDevice device = print(ibarakiChart(), context(), layout);
         for (const QPointF& p : points)
             QVERIFY2(hasCircle(device, 1, p.x(), p.y(), 2.0), qPrintable(QString("%1,%2").arg(p.x()).arg(p.y())));
-        // On blank paper the ring goes round the drawn title's pair of words, above the frame.
-        if (layout == Layout::Hakusi)
-            QVERIFY(hasCircle(device, 1, 121.3, 12.5, 8.0));
-        else
+        // On blank paper the ring goes round the drawn title's pair of words, which the title
+        // spreads wider than a ring of 5 mm takes, on the title's line; it cuts no word.
+        if (layout == Layout::Hakusi) {
+            QVERIFY(ringsPair(device, "病", "傷"));
+            const QStringList faults = PaperCheck::faults(device);
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+        } else
             QVERIFY(hasCircle(device, 1, 121.5, 15, 5.0));
         QCOMPARE(device.ofKind(RecordingPrintDevice::Kind::Circle).size(), count);
     }
@@ -259,7 +284,7 @@ private slots:
         chart.block.setCell(0, 8, tenki);
         const RecordingPrintDevice device = print(chart, context(), layout);
         if (layout == Layout::Hakusi)
-            QVERIFY(hasCircle(device, 1, titleX == 121.5 ? 121.3 : 98.7, 12.5, 8.0));
+            QVERIFY(titleX == 121.5 ? ringsPair(device, "病", "傷") : ringsPair(device, "死", "廃"));
         else
             QVERIFY(hasCircle(device, 1, titleX, 15, 5.0));
         if (outcomeX > 0)
@@ -443,10 +468,36 @@ private slots:
         }
     }
 
+    // The course text ends a field's gap before the column's rule at 47 mm from the box (63.5 on
+    // the page), where the treatment's category starts: a run without a break point fills its
+    // lines up to there and no further.
+    void courseBeforeCategory()
+    {
+        SindansyoChart chart = ibarakiChart();
+        chart.block.setCell(SindansyoEpisode::sinsatuRow(0) + 1, 2, QStringLiteral("⑦㍼EHMAA9VTN5JMｲﾉﾛｬｱｾﾌ候WWMM"));
+        for (Layout layout : {Layout::Kyu, Layout::New}) {
+            const RecordingPrintDevice device = print(chart, context(), layout);
+            int lines = 0;
+            for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Text)) {
+                if (op.page != 1 || std::abs(itemPointMm(op, 1).x() - 26.5) > 0.05 || op.yMm() > 110)
+                    continue;
+                ++lines;
+                QVERIFY2(PaperCheck::inkBoxMm(op).right() <= 63.5 - 0.8 + 0.01,
+                         qPrintable(itemsOf(device, op.text)));
+            }
+            QVERIFY(lines >= 2);
+        }
+    }
+
     // House calls: "同時診療" only the mark; a content without "k" prints nothing, nor does a
-    // later house-call line.
+    // later house-call line. The old form's row holds the place and the points, no distance.
     void houseCall()
     {
+        const RecordingPrintDevice old = print(ibarakiChart(), context(), Layout::Kyu);
+        QCOMPARE(countAt(old, "3.5", 1), 0);
+        QVERIFY(hasItem(old, "(北町より)", 1, 7.8, 2, 101.5, 86.5));
+        QVERIFY(hasItem(old, "60", 1, 9, 2, 124.5, 84));
+        QVERIFY(hasItem(old, "54", 1, 9, 2, 138.5, 84));
         SindansyoChart chart = ibarakiChart();
         chart.tiryo(0, 1, {"往診", "同時診療", "", "", "", "60", "54"});
         RecordingPrintDevice device = print(chart, context(), Layout::New);
@@ -459,9 +510,10 @@ private slots:
         QVERIFY(!hasItem(device, "4", 1, 9, 2, 91.5, 84));
     }
 
-    // The place a house call came from keeps between the ring round "文書" and the price
-    // column's rule at 85 mm from the box (101.5 mm on the page), smaller where long, cut and
-    // named at the floor; the blank paper reads cleanly.
+    // The place a house call came from ends at its point on the price column's rule at 85 mm
+    // from the box (101.5 mm on the page) and keeps right of the ring round "文書" and of the
+    // dotted rule at 55.5 (72 mm), smaller where long, cut and named at the floor; the blank
+    // paper reads cleanly.
     void houseCallPlace_data()
     {
         QTest::addColumn<QString>("place");
@@ -482,7 +534,7 @@ private slots:
                                      [&](const auto& o) { return o.page == 1 && o.text.startsWith("(" + place.left(2)); });
         QVERIFY(op != texts.end());
         const QRectF ink = PaperCheck::inkBoxMm(*op);
-        QVERIFY2(ink.left() >= 16.5 + 51.25 + 2.4 + 0.7 && ink.right() <= 101.5 - 0.2, qPrintable(itemsOf(device, op->text)));
+        QVERIFY2(ink.left() >= 72.3 && ink.right() <= 101.5, qPrintable(itemsOf(device, op->text)));
         QCOMPARE(op->text == shown, !cut);
         QCOMPARE(device.cuts(), cut ? QStringList{PrintDevice::cutName(shown)} : QStringList());
         const QStringList faults = PaperCheck::faults(device);
@@ -528,7 +580,9 @@ private slots:
         RecordingPrintDevice device;
         const auto result = SindansyoIbarakiProc::print(device, context(), {fileName, chart.block.cell(0, 2), chart.block.cell(0, 5)},
                                                         {}, Layout::New);
-        QCOMPARE(device.cuts(), QStringList{"第1回（7.4.3）の治療内容"});
+        // Each content cut after its third line, and the rows left out.
+        QCOMPARE(device.cuts(), (QStringList{"第1回（7.4.3）の治療内容" + PrintDevice::cutName(QString(40, QChar(u'薬'))),
+                                             "第1回（7.4.3）の治療内容"}));
         int rows = 0;
         for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Text)) {
             if (op.page != 1 || op.xMm() < 63 || op.xMm() > 140 || op.yMm() < 86 || op.yMm() > 120)
@@ -615,7 +669,7 @@ private slots:
         // The name in the name box above the frame (at 159.5, 42.5 it lay over the birth date).
         QVERIFY(hasItem(device, "はなこ", 1, 12, 1, 46.5, 16.5));
         QCOMPARE(countAt(device, "08", 1), 0);
-        QVERIFY(!hasCircle(device, 1, 121.3, 12.5, 8.0));
+        QVERIFY(!ringsPair(device, "病", "傷"));
         QCOMPARE(countAt(device, "12,340", 1) + countAt(device, "36", 1) + countAt(device, "54", 1), 0);
     }
 
@@ -631,8 +685,8 @@ private slots:
         QVERIFY(hasCircle(device, 1, 162.5, 165.5, 2.0));
         QVERIFY(hasItem(device, "岡山町", 1, 10, 1, 184.5, 34));
         QVERIFY(hasItem(device, "99990001", 1, 13, 1, 92.5, 34));
-        // The day moved right off the drawn "月" it touched, into the blank before "日".
-        QVERIFY2(hasItem(device, "31", 1, 9.5, 2, 198.19, 25), qPrintable(itemsOf(device, "31")));
+        // At its point, smaller than 9.5 where the drawn "月" before it leaves less room.
+        QVERIFY2(hasItem(device, "31", 1, 6.3, 2, 197.5, 25), qPrintable(itemsOf(device, "31", 2)));
         QVERIFY(!hasCircle(device, 1, 35.5, 25.5, 2.0));
         QVERIFY(!hasCircle(device, 1, 64, 25.5, 2.0));
         QVERIFY(device.findText("家"));
@@ -798,11 +852,12 @@ private slots:
         QVERIFY(hasItem(print(chart, context(), Layout::New), "H30", 1, 9.5, 2, 134.5, 25));
     }
 
-    // The treatment text of box 0's first row at x 72.5 per layout: the standard kept while three
-    // lines hold the name with it (on blank paper at 0.8, lines of 24 bytes keep inside the column
-    // at the smallest type), three lines at most (a fourth line is never printed). Wrapped lines stand the type's
-    // height and the gap of wrapped lines apart (never 2 mm in 2.7 mm type); the first row's line
-    // is at 90.5 mm, the lines of a higher row about the row's middle.
+    // The treatment text of box 0's first row at x 72.5 per layout (the house call's place above
+    // it): the standard kept while three lines hold the name with it, left out and named where
+    // they do not (on blank paper at 0.8, lines of 24 bytes keep inside the column at the smallest
+    // type); three lines at most, a longer text cut after the third with "…" and named. One line
+    // at the row's line (90 mm); more lines in the Part's size or smaller, never below the floor,
+    // the type's height and the gap of wrapped lines apart, clear of the house call's place above.
     void treatmentText_data()
     {
         QTest::addColumn<Layout>("layout");
@@ -811,38 +866,41 @@ private slots:
         QTest::addColumn<QString>("quantity");
         QTest::addColumn<bool>("small");             // box 0 filled to 11 counted lines (blank paper)
         QTest::addColumn<QStringList>("lines");
-        QTest::addColumn<double>("size");
-        QTest::addColumn<double>("firstY");          // the first line's y; 0: not pinned
+        QTest::addColumn<double>("size");            // the Part's size for that many lines
+        QTest::addColumn<QString>("named");          // what the message of cuts names
         const QString k9 = QString(9, QChar(u'薬'));
         const QString k11 = QString(11, QChar(u'薬'));
         const QString k12 = QString(12, QChar(u'薬'));
         const QString k20 = QString(20, QChar(u'薬'));
         const QString ten = QString(10, QChar(u'剤'));
-        // The row's top at 88.5; two or three lines from there, a line's pitch apart.
-        const double two77 = 88.5 + SlotFit::apartPitch(7.7f) / 2;
-        const double two72 = 88.5 + SlotFit::apartPitch(7.2f) / 2;
-        const double three = 88.5 + SlotFit::apartPitch(7.3f) / 2;
+        const QString visit = QStringLiteral("第1回（7.4.3）の治療内容");
         QTest::newRow("one line") << Layout::New << QString(8, QChar(u'薬')) << "" << "" << false
-                                  << QStringList{QString(8, QChar(u'薬'))} << 8.5 << 90.5;
-        QTest::newRow("new, 43 bytes keep") << Layout::New << k20 << "ab" << "" << false << QStringList{k11, k9 + ":ab"} << 7.7 << two77;
-        QTest::newRow("new, 44 bytes keep") << Layout::New << k20 << "abc" << "" << false << QStringList{k11, k9 + ":abc"} << 7.7 << two77;
-        QTest::newRow("old, 44 bytes keep") << Layout::Kyu << k20 << "abc" << "" << false << QStringList{k11, k9 + ":abc"} << 7.7 << two77;
+                                  << QStringList{QString(8, QChar(u'薬'))} << 8.5 << "";
+        QTest::newRow("new, 43 bytes keep") << Layout::New << k20 << "ab" << "" << false << QStringList{k11, k9 + ":ab"} << 7.7 << "";
+        QTest::newRow("new, 44 bytes keep") << Layout::New << k20 << "abc" << "" << false << QStringList{k11, k9 + ":abc"} << 7.7 << "";
+        QTest::newRow("old, 44 bytes keep") << Layout::Kyu << k20 << "abc" << "" << false << QStringList{k11, k9 + ":abc"} << 7.7 << "";
         QTest::newRow("old, 45 bytes on a third line") << Layout::Kyu << k20 << "abcd" << "" << false
-                                                       << QStringList{k11, k9 + ":", "abcd"} << 7.3 << three;
-        QTest::newRow("blank, 44 bytes keep") << Layout::Hakusi << k20 << "abc" << "" << false << QStringList{k11, k9 + ":abc"} << 7.2 << two72;
+                                                       << QStringList{k11, k9 + ":", "abcd"} << 7.3 << "";
+        QTest::newRow("blank, 44 bytes keep") << Layout::Hakusi << k20 << "abc" << "" << false << QStringList{k11, k9 + ":abc"} << 7.2 << "";
+        const QString k33 = QString(33, QChar(u'薬'));
+        QTest::newRow("standard beyond three lines dropped") << Layout::New << k33 << "abcdefgh" << "" << false
+                                                             << QStringList{k11, k12, QString(10, QChar(u'薬'))} << 7.3
+                                                             << visit + "「abcdefgh」";
         const QString k10 = QString(10, QChar(u'薬'));
+        // At 0.8 the Part's 5.8 points are below the floor: 6.
         QTest::newRow("blank 0.8, 47 bytes keep") << Layout::Hakusi << QString(22, QChar(u'薬')) << "ab" << "" << true
-                                                  << QStringList{k12, k10 + ":ab"} << 6.0 << 0.0;
+                                                  << QStringList{k12, k10 + ":ab"} << 6.0 << "";
         QTest::newRow("blank 0.8, 48 bytes keep") << Layout::Hakusi << QString(22, QChar(u'薬')) << "abc" << "" << true
-                                                  << QStringList{k12, k10 + ":abc"} << 6.0 << 0.0;
+                                                  << QStringList{k12, k10 + ":abc"} << 6.0 << "";
         // The quantity goes down whole.
-        QTest::newRow("ten and ×2") << Layout::New << ten << "" << "2" << false << QStringList{ten, "×2"} << 7.7 << two77;
+        QTest::newRow("ten and ×2") << Layout::New << ten << "" << "2" << false << QStringList{ten, "×2"} << 7.7 << "";
         QTest::newRow("three lines") << Layout::New << QString(30, QChar(u'薬')) << "" << "" << false
-                                     << QStringList{k11, k12, QString(7, QChar(u'薬'))} << 7.3 << three;
-        QTest::newRow("fourth line left out") << Layout::New << QString(40, QChar(u'薬')) << "" << "" << false
-                                              << QStringList{k11, k12, k12} << 7.3 << three;
-        QTest::newRow("fourth line left out, old") << Layout::Kyu << QString(40, QChar(u'薬')) << "" << "" << false
-                                                   << QStringList{k11, k12, k12} << 7.3 << three;
+                                     << QStringList{k11, k12, QString(7, QChar(u'薬'))} << 7.3 << "";
+        const QString k40 = QString(40, QChar(u'薬'));
+        QTest::newRow("cut after three lines") << Layout::New << k40 << "" << "" << false
+                                               << QStringList{k11, k12, k11 + "…"} << 7.3 << visit + PrintDevice::cutName(k40);
+        QTest::newRow("cut after three lines, old") << Layout::Kyu << k40 << "" << "" << false
+                                                    << QStringList{k11, k12, k11 + "…"} << 7.3 << visit + PrintDevice::cutName(k40);
     }
     void treatmentText()
     {
@@ -853,7 +911,7 @@ private slots:
         QFETCH(bool, small);
         QFETCH(QStringList, lines);
         QFETCH(double, size);
-        QFETCH(double, firstY);
+        QFETCH(QString, named);
         SindansyoChart chart = ibarakiChart();
         if (small) {
             for (int k = 2; k <= 6; ++k)
@@ -863,23 +921,162 @@ private slots:
         const RecordingPrintDevice device = print(chart, context(), layout);
         QList<RecordingPrintDevice::Op> printed;
         for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Text)) {
-            if (op.page == 1 && std::abs(itemPointMm(op, 1).x() - 72.5) < 0.05 && lines.contains(op.text))
+            if (op.page == 1 && std::abs(itemPointMm(op, 1).x() - 72.5) < 0.05
+                && (op.text.contains(u'薬') || op.text.contains(u'剤') || op.text.startsWith(u'×')
+                    || lines.contains(op.text)))
                 printed.append(op);
         }
-        QVERIFY2(printed.size() == lines.size(), qPrintable(itemsOf(device, lines.first()) + " / " + itemsOf(device, lines.last())));
-        // Each line at the size, or smaller where the column needs it, never below the floor.
-        for (int i = 0; i < lines.size(); ++i) {
-            const QString found = itemsOf(device, lines.at(i));
-            QVERIFY2(std::any_of(device.ops.begin(), device.ops.end(), [&](const RecordingPrintDevice::Op& op) {
-                         return op.text == lines.at(i) && op.fontSize < size + 0.01 && op.fontSize > 5.99;
-                     }), qPrintable(found));
-        }
-        const float pitch = SlotFit::apartPitch(float(size));
+        QStringList texts;
+        for (const auto& op : printed)
+            texts.append(op.text);
+        QCOMPARE(texts, lines);
+        for (const auto& op : printed)
+            QVERIFY2(op.fontSize < size + 0.01 && op.fontSize > SlotFit::FloorSize - 0.01, qPrintable(itemsOf(device, op.text)));
         for (int i = 1; i < printed.size(); ++i)
-            QVERIFY2(std::abs(itemPointMm(printed.at(i), 1).y() - itemPointMm(printed.at(i - 1), 1).y() - pitch) < 0.05,
+            QVERIFY2(std::abs(itemPointMm(printed.at(i), 1).y() - itemPointMm(printed.at(i - 1), 1).y()
+                              - SlotFit::apartPitch(float(printed.at(i).fontSize))) < 0.05,
                      qPrintable(itemsOf(device, printed.at(i).text)));
-        if (firstY > 0)
-            QVERIFY2(std::abs(itemPointMm(printed.first(), 1).y() - firstY) < 0.05, qPrintable(itemsOf(device, lines.first())));
+        if (lines.size() == 1)
+            QVERIFY2(std::abs(itemPointMm(printed.first(), 1).y() - 90) < 0.05, qPrintable(itemsOf(device, lines.first())));
+        if (!small) {
+            // Below the house call's place "(北町より)" (7.8 pt at 86.5 mm), a line's gap apart.
+            const double placeFoot = 86.5 - 7.8 / 6 + 7.8 * 25.4 / 72;
+            QVERIFY2(printed.first().yMm() >= placeFoot + SlotFit::LineGap - 0.01, qPrintable(itemsOf(device, lines.first())));
+        }
+        QCOMPARE(device.cuts(), named.isEmpty() ? QStringList() : QStringList{named});
+    }
+
+    // An animal whose name field holds no individual number (no ":", or two) prints the field as
+    // its name, and its ear tag, on every layout; no individual number.
+    void animalWithoutNumber_data()
+    {
+        QTest::addColumn<Layout>("layout");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<double>("size");
+        QTest::addColumn<QPointF>("tag");
+        QTest::addColumn<QPointF>("name");
+        QTest::newRow("old form") << Layout::Kyu << "はなこ" << 9.5 << QPointF(152.5, 41) << QPointF(152.5, 44.5);
+        QTest::newRow("new form") << Layout::New << "はなこ" << 10.0 << QPointF(158.5, 41) << QPointF(159.5, 44.5);
+        QTest::newRow("blank paper") << Layout::Hakusi << "はなこ" << 9.5 << QPointF(45.5, 15) << QPointF(46.5, 18.5);
+        QTest::newRow("two colons") << Layout::New << "はな:こ:12" << 10.0 << QPointF(158.5, 41) << QPointF(159.5, 44.5);
+    }
+    void animalWithoutNumber()
+    {
+        QFETCH(Layout, layout);
+        QFETCH(QString, field);
+        QFETCH(double, size);
+        QFETCH(QPointF, tag);
+        QFETCH(QPointF, name);
+        SindansyoChart chart = ibarakiChart();
+        chart.kotai[6] = field;
+        const RecordingPrintDevice device = print(chart, context(), layout);
+        QVERIFY2(hasItem(device, "1234", 1, size, 1, tag.x(), tag.y()), qPrintable(itemsOf(device, "1234", 1)));
+        QVERIFY2(hasItem(device, field, 1, size, 1, name.x(), name.y()), qPrintable(itemsOf(device, field, 1)));
+        // Nothing in the individual number's cell.
+        for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Text))
+            QVERIFY2(op.page != 1 || !QRectF(133.3, 29.5, 19, 9).contains(PaperCheck::inkBoxMm(op).center()), qPrintable(op.text));
+        QVERIFY(device.cuts().isEmpty());
+    }
+
+    // The T.P.R. values keep to their places before the next letter of the heading's "ＴＰＲ" (a
+    // three-digit temperature "517.8" touched "Ｐ"), smaller where long; the forms print them at
+    // the same places and sizes.
+    void tprFitsItsSlot()
+    {
+        SindansyoChart chart = ibarakiChart();
+        chart.exam(0, "7.4.3", "T=517.8 P=1040 R=3200", "", "", "食欲廃絶");
+        for (Layout layout : {Layout::Hakusi, Layout::New, Layout::Kyu}) {
+            const RecordingPrintDevice device = print(chart, context(), layout);
+            const QStringList values = {"517.8", "1040", "3200"};
+            const double xs[] = {31, 41.5, 53.5};
+            for (int i = 0; i < 3; ++i) {
+                const QList<RecordingPrintDevice::Op> texts = device.ofKind(RecordingPrintDevice::Kind::Text);
+                const auto op = std::find_if(texts.begin(), texts.end(),
+                                             [&](const auto& o) { return o.page == 1 && o.text == values.at(i); });
+                QVERIFY(op != texts.end());
+                QVERIFY(op->fontSize <= (i == 0 ? 9.9 : 10) && op->fontSize >= SlotFit::FloorSize);
+                QVERIFY2(std::abs(itemPointMm(*op, 1).x() - xs[i]) < 0.05 && std::abs(itemPointMm(*op, 1).y() - 84.2) < 0.05,
+                         qPrintable(itemsOf(device, values.at(i), 1)));
+            }
+            QVERIFY2(inkOf(device, "517.8").right() < 16.5 + 22.5, qPrintable(itemsOf(device, "517.8", 1)));
+            QVERIFY(inkOf(device, "3200").right() < 16.5 + 47);
+            if (layout == Layout::Hakusi) {
+                QVERIFY(inkOf(device, "517.8").right() + 0.3 < inkOf(device, "Ｐ", 1, 83).left());
+                QVERIFY(inkOf(device, "1040").right() + 0.3 < inkOf(device, "Ｒ", 1, 83).left());
+                const QStringList faults = PaperCheck::faults(device);
+                QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+            }
+        }
+    }
+
+    // Blank paper: points of five and six digits keep clear of the drawn "点" after them and of
+    // their columns' rules, in the house call's row, the treatment rows and the totals.
+    void longPointsClearOfTheirUnit()
+    {
+        SindansyoChart chart = ibarakiChart();
+        chart.tiryo(0, 1, {"往診", "3.5km：北町宅より", "", "", "", "12000", "14400"});
+        chart.tiryo(0, 2, {"手術", "第四胃変位整復術", "", "", "12345", "10000", "12000"});
+        const QStringList data3 = {"Data", "", "123456", "12345", "10890", "12782", "23235", "25127", "232,350"};
+        for (int c = 0; c < data3.size(); ++c)
+            chart.block.setCell(3, c, data3.at(c));
+        const RecordingPrintDevice device = print(chart, context(), Layout::Hakusi);
+        const QStringList faults = PaperCheck::faults(device);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+        QVERIFY2(hasItem(device, "10,890", 1, device.findText("10,890")->fontSize, 2, 257, 143), qPrintable(itemsOf(device, "10,890", 2)));
+        QVERIFY2(hasItem(device, "12,782", 1, device.findText("12,782")->fontSize, 2, 271, 143), qPrintable(itemsOf(device, "12,782", 2)));
+        QVERIFY(inkOf(device, "12000", 1, 83).right() < inkOf(device, "点", 1, 83).left());
+        QVERIFY(inkOf(device, "12,345", 1, 90).left() > 101.5 && inkOf(device, "12,345", 1, 90).right() <= 111.5);
+    }
+
+    // The treatment rows of a box stand at BY + 9 + 4n (box 1 from 119 mm): a content of two lines
+    // keeps inside its row in smaller type and the rows after it keep their places; two rows of
+    // two lines one after the other move the row after them down as far as their lines need, and
+    // only that row. In the box that carries the document fee (box 2 here) the first row stands
+    // at BY + 9.5, the others at their places.
+    void rowsAtTheirPlaces_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("rows");            // s one line, L two lines, C a category of two
+        // Each row's line; 0: lower than its place, by less than 1 mm (-d: by less than d mm).
+        QTest::addColumn<QList<double>>("ys");
+        QTest::newRow("one line each") << 1 << "ssss" << QList<double>{119, 123, 127, 131};
+        QTest::newRow("two lines between") << 1 << "sLss" << QList<double>{119, 123, 127, 131};
+        QTest::newRow("two lines first") << 1 << "Lss" << QList<double>{119, 123, 127};
+        QTest::newRow("two rows of two lines") << 1 << "sLLss" << QList<double>{119, 123, 127, 0, 135};
+        QTest::newRow("box of the fee") << 2 << "sss" << QList<double>{149, 152.5, 156.5};
+        QTest::newRow("box of the fee, two lines first") << 2 << "Lss" << QList<double>{149, 0, 156.5};
+        QTest::newRow("box of the fee, a category of two lines first") << 2 << "Css" << QList<double>{149, -1.5, 0};
+    }
+    void rowsAtTheirPlaces()
+    {
+        QFETCH(int, box);
+        QFETCH(QString, rows);
+        QFETCH(QList<double>, ys);
+        SindansyoChart chart = ibarakiChart();
+        for (int n = 0; n < rows.size(); ++n) {
+            const QString content = rows.at(n) == 'L' ? QString(15, QChar(u'薬')) : QStringLiteral("薬");
+            const QString category = rows.at(n) == 'C' ? QStringLiteral("点数外処置") : QStringLiteral("投薬");
+            chart.tiryo(box, n + 1, {category, content, "", "", QString::number(101 + n), "10", "5"});
+        }
+        // Blank paper prints the fee from a "文書" line (a row of its own on the forms, after these).
+        if (box == 2)
+            chart.tiryo(box, 7, {"文書", "診断書", "", "", "", "100", "5"});
+        for (Layout layout : {Layout::New, Layout::Kyu, Layout::Hakusi}) {
+            const RecordingPrintDevice device = print(chart, context(), layout);
+            const QStringList faults = PaperCheck::faults(device);
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+            for (int n = 0; n < rows.size(); ++n) {
+                const auto price = device.findText(QString::number(101 + n));
+                QVERIFY(price);
+                const double y = itemPointMm(*price, 2).y();
+                const double place = 21 + (box == 1 ? 89 : 118.5) + 9 + 4 * n;
+                if (ys.at(n) > 0)
+                    QVERIFY2(std::abs(y - ys.at(n)) < 0.05, qPrintable(itemsOf(device, price->text, 2)));
+                else
+                    QVERIFY2(y > place + 0.05 && y < place + (ys.at(n) < 0 ? -ys.at(n) : 1),
+                             qPrintable(itemsOf(device, price->text, 2)));
+            }
+        }
     }
 
     // Only the farm group logs, on every layout; the ranch, SiteOkayamaFarm, the clinic and

@@ -1,9 +1,12 @@
 #include "core/print/ibaraki/HakusiWakuProc.h"
 
+#include "core/common/MojiPrintShift.h"
 #include "core/common/PrintDevice.h"
 #include "core/print/common/DrawnFormBuilder.h"
+#include "core/print/common/TextFitProc.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -19,6 +22,46 @@ const struct { float rx, ry; } VisitRows[] = {{0, 59.5f}, {0, 89}, {0, 118}, {0,
 constexpr float BunsyoSize = 6;
 constexpr HakusiWakuProc::Ring BunsyoRing{51.25f, 5.5f, 2.4f};
 
+// The title, spread over its width above the frame.
+const QString Title = QStringLiteral("死廃・病傷事故診断（検案）書");
+constexpr float TitleX = 75;
+constexpr float TitleY = -6;
+constexpr float TitleSize = 17;
+constexpr float TitleWidth = 108;
+
+// A date template centred at x in the cell whose left rule is at cellLeft.
+struct DateCaption
+{
+    QString text;
+    float x;
+    float cellLeft;
+};
+// The start of cover's centred 1 mm left of its cell's middle: centred there, its "日" stood on the
+// cell's right rule.
+const DateCaption CoverDate{QStringLiteral("　　年　   月   　日"), 125.25f, 111};
+const DateCaption BirthDate{QStringLiteral("　　 年     月   　日"), 156, 141.5f};
+const DateCaption ManryoDate{QStringLiteral("　　年　  月  　日"), 174.25f, 161};
+// How far a word's ink stands inside its type, and a value's from the cell's rule.
+constexpr float WordInset = 0.25f;
+constexpr float RuleGap = 0.3f;
+
+// Where the characters of a caption spread over a width start, from its x, as the caption prints
+// them (a caption without blanks or "。"), and each one's end after them.
+QList<float> spreadEdges(PrintDevice& device, const QString& text, float size, float width)
+{
+    device.setFontName(MojiFont::MinchoFace);
+    const float gap = (width - TextWidthMm(device, text, size)) / float(text.size() - 1);
+    QList<float> edges;
+    float x = 0;
+    for (const QChar c : text) {
+        edges.append(x);
+        x += TextWidthMm(device, QString(c), size);
+        edges.append(x);
+        x += gap;
+    }
+    return edges;
+}
+
 // A pen-4 mark of 1.5 mm, running down or right from (x, y).
 void mark(DrawnFormBuilder& f, float x, float y, bool vertical)
 {
@@ -31,7 +74,7 @@ void titleAndBands(DrawnFormBuilder& f, bool okayama, bool older)
     if (okayama)
         f.at("家畜診療簿", 95, -6, 17, Spread, 54);
     else
-        f.at("死廃・病傷事故診断（検案）書", 75, HakusiWakuProc::TitleY, 17, Spread, 108);
+        f.at(Title, TitleX, TitleY, TitleSize, Spread, TitleWidth);
     if (!okayama) {
         f.at("共済関係", 7, 4.2f, Size);
         f.at("包 ・ 個", 21.75f, 4.2f, Size);
@@ -40,12 +83,9 @@ void titleAndBands(DrawnFormBuilder& f, bool okayama, bool older)
     }
     f.at("事故除外の種類", 69.75f, 4.2f, Size);
     f.at("共済責任開始", 100.75f, 4.2f, Size);
-    // The words of the date apart, each after the blank its value takes.
-    f.at("年", 120.5f, 4.2f, Size);
-    f.at("月", 127.1f, 4.2f, Size);
-    f.at("日", 134.6f, 4.2f, Size);
+    f.at(CoverDate.text, CoverDate.x, 4.2f, Size);
     f.at(okayama ? "掛金満了日" : "掛金納入年月日", 149.25f, 4.2f, Size);
-    f.at("　　年　  月  　日", 174.25f, 4.2f, Size);
+    f.at(ManryoDate.text, ManryoDate.x, 4.2f, Size);
     f.at("番号", 192, 4.2f, Size);
     f.at("受付年月日", 225.25f, 4.2f, Size);
     // Centred 1 mm left of its cell's middle: centred there, its "日" stood on the frame.
@@ -87,10 +127,7 @@ void titleAndBands(DrawnFormBuilder& f, bool okayama, bool older)
         f.at("）・法", 249, 21.75f, Size, Spread, 8);
         f.at("性別", 105.5f, 21.75f, Size);
         f.at("生年月日", 134.5f, 21.75f, Size);
-        // The words of the birth date apart, each after the blank its value takes.
-        f.at("年", 151, 21.75f, Size);
-        f.at("月", 158, 21.75f, Size);
-        f.at("日", 165.5f, 21.75f, Size);
+        f.at(BirthDate.text, BirthDate.x, 21.75f, Size);
     }
     f.at("毛色", 172.5f, 20, Size);
     f.at("特徴", 172.5f, 23.5f, Size);
@@ -149,7 +186,8 @@ void visitAndSummary(DrawnFormBuilder& f)
         f.at("Ａ", 121 + dx, 57.7f, Size);
     }
     for (const auto& r : VisitRows) {
-        f.at("ＴＰＲ", r.rx + 10.5f, r.ry + 2.5f, Size, Spread, 26);
+        f.at("ＴＰＲ", r.rx + HakusiWakuProc::TprX, r.ry + 2.5f, HakusiWakuProc::TprSize, Spread,
+             HakusiWakuProc::TprWidth);
         // "文書" small and "往診" a little higher, so that the ring round "文書" (the document fee)
         // touches neither of them nor the first treatment row.
         f.at("往診", r.rx + 48.5f, r.ry + BunsyoRing.y - 3.8f, Size, Spread, 5.5f);
@@ -284,6 +322,40 @@ HakusiWakuProc::Ring HakusiWakuProc::bunsyoRing(int k)
 {
     const auto& row = VisitRows[std::clamp(k, 0, 5)];
     return {row.rx + BunsyoRing.x, row.ry + BunsyoRing.y, BunsyoRing.r};
+}
+
+HakusiWakuProc::Ring HakusiWakuProc::titleRing(PrintDevice& device, bool sihai)
+{
+    const QList<float> edges = spreadEdges(device, Title, TitleSize, TitleWidth);
+    const qsizetype first = sihai ? 0 : 3;
+    const float left = TitleX + edges.at(2 * first);
+    const float right = TitleX + edges.at(2 * first + 3);
+    return {(left + right) / 2, TitleY, std::hypot((right - left) / 2, TitleSize * MojiFont::MmPerPoint / 2)};
+}
+
+std::array<std::pair<float, float>, 3> HakusiWakuProc::dateBlanks(PrintDevice& device, DateTemplate which)
+{
+    const DateCaption& t = which == DateTemplate::Cover   ? CoverDate
+                           : which == DateTemplate::Birth ? BirthDate
+                                                          : ManryoDate;
+    device.setFontName(MojiFont::MinchoFace);
+    const float start = t.x - TextWidthMm(device, t.text, Size) / 2;
+    std::array<std::pair<float, float>, 3> blanks;
+    float from = t.cellLeft + RuleGap;
+    qsizetype at = 0;
+    for (size_t i = 0; i < 3; ++i) {
+        at = t.text.indexOf(QStringLiteral("年月日").at(qsizetype(i)), at);
+        const float left = start + TextWidthMm(device, t.text.left(at), Size);
+        blanks[i] = {from, left + WordInset};
+        from = left + TextWidthMm(device, t.text.mid(at, 1), Size) - WordInset;
+    }
+    return blanks;
+}
+
+std::array<float, 2> HakusiWakuProc::tprLetters(PrintDevice& device)
+{
+    const QList<float> edges = spreadEdges(device, QStringLiteral("ＴＰＲ"), TprSize, TprWidth);
+    return {TprX + edges.at(2), TprX + edges.at(4)};
 }
 
 DrawnForm HakusiWakuProc::form2()

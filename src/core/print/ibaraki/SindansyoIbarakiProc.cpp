@@ -63,9 +63,10 @@ struct Ibk
     QString docBunrui;
     int pages = 0;
     int page = 0;
-    int lastBox = 0;            // the box of the last exam with a month, on the page printed last
+    int lastBox = 0;            // the box of the last exam with a month, on the last page (settleFee)
     QString bunsyoB;            // points of the last "文書" line (blank paper and variant)
     QString bunsyoA;
+    bool fee = false;           // the last page carries the document fee in box lastBox
     QStringList shortened;      // what was cut to keep it inside its box
 
     QString cell(int row, int f) const { return e.cell(row, f); }
@@ -92,20 +93,37 @@ struct At
 // An old-form position, given from the form origin.
 constexpr At kyu(float dx, float dy, float size = 0) { return {IbarakiX0 + dx, IbarakiY0 + dy, size}; }
 
+// A value at its point, kept inside its box: from the point (left-aligned) or up to it
+// (right-aligned), smaller where long; a value too long there even in the smallest type moves
+// inside the box, smaller still where it needs (MojiBoxPrintProc, which cuts and names what the box
+// cannot hold).
+void pointInBox(PrintDevice& device, const QString& text, float size, float x, float y, int align, const MojiBox& box)
+{
+    MojiBox atPoint = box;
+    if (align == Right)
+        atPoint.right = std::min(box.right, x);
+    else if (align == Left)
+        atPoint.left = std::max(box.left, x);
+    const QString shown = SharedUtil::Trim(text);
+    const float width = atPoint.right - atPoint.left;
+    const bool fits = TextWidthMm(device, shown, MojiFitSize(device, shown, size, Mincho, width)) <= width;
+    MojiBoxPrintProc(device, shown, size, Mincho, x, y, align, fits ? atPoint : box);
+}
+
 // A value placed before a word of the form: on blank paper, whose words this program draws, kept
-// inside the blank the words leave it; on a pre-printed form at its point.
+// inside the blank the words leave it (pointInBox); on a pre-printed form at its point.
 void inBlank(PrintDevice& device, const Ibk& m, const QString& t, float size, float x, float y, int align,
              const MojiBox& blank)
 {
     if (m.hakusi())
-        MojiBoxPrintProc(device, t, size, Mincho, x, y, align, blank);
+        pointInBox(device, t, size, x, y, align, blank);
     else
         MojiPrintProc(device, t, size, Mincho, x, y, align, 0);
 }
 
-// An identifier left-aligned at x and kept inside its cell as MojiBoxPrintProc keeps a value, on
-// one line and whole (smaller type down to the floor); one that does not fit whole is left out
-// and named after its field.
+// An identifier left-aligned at x and kept inside its cell as pointInBox keeps a value, on one
+// line and whole (smaller type down to the floor); one that does not fit whole is left out and
+// named after its field.
 void wholeInCell(PrintDevice& device, const QString& field, const QString& text, float size, float x, float y,
                  const MojiBox& cell)
 {
@@ -114,7 +132,7 @@ void wholeInCell(PrintDevice& device, const QString& field, const QString& text,
     if (TextWidthMm(device, shown, MojiFitSize(device, shown, size, Mincho, width)) > width)
         device.cut(field + PrintDevice::cutName(shown));
     else
-        MojiBoxPrintProc(device, shown, size, Mincho, x, y, Left, {cell.left, cell.right});
+        pointInBox(device, shown, size, x, y, Left, {cell.left, cell.right});
 }
 
 void ibarakiCircle(PrintDevice& device, float x, float y, int mode = 1)
@@ -248,7 +266,7 @@ OwnerLineFit ownerLine(PrintDevice& device, const Ibk& m)
 void NoukaNamePrintProc(PrintDevice& device, const Ibk& m)
 {
     const OwnerLineFit line = ownerLine(device, m);
-    MojiBoxPrintProc(device, line.name, line.nameSize, Mincho, 270.5f, 34, Right, line.nameBox);
+    pointInBox(device, line.name, line.nameSize, 270.5f, 34, Right, line.nameBox);
 }
 
 // The town right of the caption and before "市/郡", the village after them before "町/村", the
@@ -265,11 +283,11 @@ void NoukaJyusyoPrintProc(PrintDevice& device, const Ibk& m)
     const QStringList& parts = line.address.parts;
     const std::array<float, 3>& xs = line.address.xs;
     if (!parts.isEmpty())
-        MojiBoxPrintProc(device, parts.at(0), 11, Mincho, xs[0], 34, Right, {179.2f, 196.9f});
+        pointInBox(device, parts.at(0), 11, xs[0], 34, Right, {179.2f, 196.9f});
     if (parts.size() > 1)
-        MojiBoxPrintProc(device, parts.at(1), 11, Mincho, xs[1], 34, Right, {199.8f, 214.9f});
+        pointInBox(device, parts.at(1), 11, xs[1], 34, Right, {199.8f, 214.9f});
     if (parts.size() > 2)
-        MojiBoxPrintProc(device, parts.at(2), 11, Mincho, xs[2], 34, Left, line.lastBox);
+        pointInBox(device, parts.at(2), 11, xs[2], 34, Left, line.lastBox);
 }
 
 void NoukaBangoPrintProc(PrintDevice& device, const Ibk& m)
@@ -302,13 +320,13 @@ void NoukaBangoPrintProc(PrintDevice& device, const Ibk& m)
 void DoctorPrintProc(PrintDevice& device, const Ibk& m)
 {
     // After the caption "指定・嘱託・獣医師名", a field gap before the seal's "印" at 208.5.
-    MojiBoxPrintProc(device, m.doctorName, 12, Mincho, 182.5f, 165, Left, {182.3f, 207.7f});
+    pointInBox(device, m.doctorName, 12, 182.5f, 165, Left, {182.3f, 207.7f});
     if (!SharedUtil::Trim(m.doctorName).isEmpty())
         SharedState::get().Hand.IbaragiDocNameOut = SharedUtil::Trim(m.doctorName);
     const bool okayamaPaper = m.hakusi() && m.okayama();
     // The clinic's line ends at 206.5; a long one keeps right of the visit boxes' column and
     // left of the seal's "印".
-    MojiBoxPrintProc(device, m.doctorAd, okayamaPaper ? 8 : 10, Mincho, 206.5f, 161.5f, Right, {IbarakiX0 + 132, 208.3f});
+    pointInBox(device, m.doctorAd, okayamaPaper ? 8 : 10, 206.5f, 161.5f, Right, {IbarakiX0 + 132, 208.3f});
     if (okayamaPaper)
         ibarakiCircle(device, 162.5f, 165.5f);
 }
@@ -338,23 +356,23 @@ void kotaiText(PrintDevice& device, const Ibk& m, const QString& text, const std
     const float size = p.size > 0 ? p.size : 10;
     const MojiBox box{p.x < KotaiBox.right ? KotaiBox.left : p.x, m.of(end)};
     if (field.isEmpty())
-        MojiBoxPrintProc(device, text, size, Mincho, p.x, p.y, Left, box);
+        pointInBox(device, text, size, p.x, p.y, Left, box);
     else
         wholeInCell(device, field, text, size, p.x, p.y, box);
 }
 
 void KotaiNamePrintProc(PrintDevice& device, const Ibk& m)
 {
+    // A name field without an individual number prints as the name, with the ear tag: the
+    // certificate never leaves the animal unnamed.
     const QStringList meigou = SindansyoText::meigouNumber(m.e.kotai(6));
-    if (meigou.at(1).isEmpty())
-        return;
     if (m.clinic() && !m.is(Layout::Kyu)) {
         // On blank paper the name goes into the name box above the frame, as the variant prints
         // it: its place on the new form is the blank paper's birth date.
         if (m.is(Layout::New))
             MojiPrintProc(device, meigou.at(0), 12, Mincho, 159.5f, 42.5f, Left, 0);
         else
-            MojiBoxPrintProc(device, meigou.at(0), 12, Mincho, 46.5f, 16.5f, Left, KotaiBox);
+            pointInBox(device, meigou.at(0), 12, 46.5f, 16.5f, Left, KotaiBox);
         wholeInCell(device, QStringLiteral("個体番号"), meigou.at(1), 12, 133.5f, 34, MeigouCell);
         return;
     }
@@ -367,15 +385,15 @@ void KotaiNamePrintProc(PrintDevice& device, const Ibk& m)
               {KyuKeiroEnd, NewKeiroEnd, KotaiBox.right, NewKeiroEnd});
 }
 
-// The blanks of a date before its words "年", "月" and "日" drawn apart, from the values' points.
-std::array<MojiBox, 3> wordBlanks(const std::array<float, 3>& xs)
+// The blanks of a date template of the drawn form, on the page.
+std::array<MojiBox, 3> dateBlanks(PrintDevice& device, HakusiWakuProc::DateTemplate which)
 {
-    return {{{xs[0] - 6, xs[0] + 1.35f}, {xs[1] - 4.5f, xs[1] + 0.35f}, {xs[2] - 4.5f, xs[2] + 0.35f}}};
+    std::array<MojiBox, 3> boxes;
+    const auto blanks = HakusiWakuProc::dateBlanks(device, which);
+    for (size_t i = 0; i < 3; ++i)
+        boxes[i] = {IbarakiX0 + blanks[i].first, IbarakiX0 + blanks[i].second};
+    return boxes;
 }
-
-// SiteOkayamaFarm's premium-expiry date under the drawn caption "　　年　  月  　日": the year
-// from the cell's rule to "年", the month and the day between the words.
-constexpr std::array<MojiBox, 3> ManryoBlanks = {{{177.8f, 184.8f}, {187.8f, 192.1f}, {195.0f, 199.5f}}};
 
 // A date's values right-aligned at their points, each in the blank before its word "年", "月" or
 // "日" on blank paper.
@@ -393,7 +411,7 @@ void KotaiHidukePrintProc(PrintDevice& device, const Ibk& m)
     if (birth.size() == 3) {
         const std::array<std::array<float, 3>, 4> xs = {
             {{IbarakiX0 + 107, IbarakiX0 + 114.5f, IbarakiX0 + 121}, {122, 130, 137.5f}, {165, 173, 180.5f}, {165, 173, 180.5f}}};
-        dateRow(device, m, birth, m.of(xs), 42.5f, wordBlanks(m.of(xs)));
+        dateRow(device, m, birth, m.of(xs), 42.5f, dateBlanks(device, HakusiWakuProc::DateTemplate::Birth));
     }
     if (!m.clinic()) {
         const QString field15 = m.e.kotai(15);
@@ -402,12 +420,13 @@ void KotaiHidukePrintProc(PrintDevice& device, const Ibk& m)
         if (cover.size() == 3) {
             if (m.hakusi() && !m.okayama() && cover.at(0).contains(QLatin1Char('H')))
                 cover = {QStringLiteral("R1"), QStringLiteral("5"), QStringLiteral("1")};
-            dateRow(device, m, cover, {134.5f, 142, 149.5f}, 25, wordBlanks({134.5f, 142, 149.5f}));
+            dateRow(device, m, cover, {134.5f, 142, 149.5f}, 25,
+                    dateBlanks(device, HakusiWakuProc::DateTemplate::Cover));
         }
     }
     if (m.hakusi() && m.okayama()) {
         const QStringList manryo = {m.o.kText[0], m.o.kText[1], m.o.kText[2]};
-        dateRow(device, m, manryo, {183.5f, 190, 197.5f}, 25, ManryoBlanks);
+        dateRow(device, m, manryo, {183.5f, 190, 197.5f}, 25, dateBlanks(device, HakusiWakuProc::DateTemplate::Manryo));
     }
 }
 
@@ -625,10 +644,10 @@ void JikoSyubetuPrintProc(PrintDevice& device, const Ibk& m)
     const QString tenki = m.cell(0, 8);
     const bool sihai = tenki == QStringLiteral("死亡") || tenki == QStringLiteral("廃用");
     if (m.hakusi()) {
-        // The drawn title's words are spread wide: the ring goes round the pair of them.
+        // The drawn title spreads its words wide: the ring goes round the pair of them.
+        const HakusiWakuProc::Ring ring = HakusiWakuProc::titleRing(device, sihai);
         const PrintHoseiInfo hosei = SharedState::get().PrintHosei;
-        CircleMarkProc(device, sihai ? 82.2f : 104.8f, HakusiWakuProc::TitleY, 8,
-                       {IbarakiX0, IbarakiY0, hosei.YokoHosei, hosei.TateHosei});
+        CircleMarkProc(device, ring.x, ring.y, ring.r, {IbarakiX0, IbarakiY0, hosei.YokoHosei, hosei.TateHosei});
         return;
     }
     ibarakiCircle(device, sihai ? 97.5f : 121.5f, 15, 2);
@@ -670,10 +689,17 @@ struct Box
 };
 
 // The columns of a box, from its left edge (the form's rules).
-constexpr float CourseRight = 46.8f;    // the course text, from 10
+// The course text, from 10 to a field's gap before the rule at 47 where the category starts.
+constexpr float CourseRight = 47 - ListPrintRule::FieldGap;
 constexpr float CategoryWidth = 8.3f;   // the category, from 47 to the dotted rule at 55.5
 constexpr float ContentWidth = 28.4f;   // the content, from 56 to the price column at 84.5
-constexpr float AmountWidth = 12;       // the price and the points, ending in their columns
+// The price and the points end at their points, inside their columns: from the column's rule
+// (the price's at 85, a field gap right of the content's end) to the point.
+constexpr float PriceLeft = 85.3f;
+constexpr float BPointsLeft = 99.3f;
+constexpr float APointsLeft = 113.8f;
+// How far a T.P.R. value keeps from the next letter of the heading.
+constexpr float TprGap = 0.5f;
 
 QString shortCategory(const QString& category)
 {
@@ -696,6 +722,27 @@ float boxEnd(int k)
     return IbarakiY0 + ends[k];
 }
 
+// How far a text of one line reaches above and below the y MojiPrintProc prints it at: its type's
+// top a sixth of the size in millimetres above, its foot the type's height below that.
+struct Reach
+{
+    float above = 0;
+    float below = 0;
+};
+
+Reach reachOf(float size)
+{
+    return {size / 6, size * MojiFont::MmPerPoint - size / 6};
+}
+
+// Where the T.P.R. values end, from the box's left edge: the temperature and the pulse a gap
+// before the next letter of the heading's "ＴＰＲ", the respiration before the rule at 47.
+std::array<float, 3> tprEnds(PrintDevice& device)
+{
+    const std::array<float, 2> letters = HakusiWakuProc::tprLetters(device);
+    return {letters[0] - TprGap, letters[1] - TprGap, 47 - 0.3f};
+}
+
 // The month and day, T.P.R., pictures and the symptoms and course text, which keeps inside its
 // column down to the box's end, or to the PL test mark drawn in the column.
 void boxHeader(PrintDevice& device, Ibk& m, const Box& b)
@@ -705,16 +752,17 @@ void boxHeader(PrintDevice& device, Ibk& m, const Box& b)
         const QStringList parts = dateParts(date);
         MojiPrintProc(device, SharedUtil::Trim(parts.value(1)), 10.5f, Mincho, b.bx + 2.5f, b.by + 9.5f, Left, 0);
         MojiPrintProc(device, SharedUtil::Trim(parts.value(2)), 10.5f, Mincho, b.bx + 3.5f, b.by + 18, Left, 0);
-        if (!parts.value(1).isEmpty())
-            m.lastBox = b.k;
     }
     const QStringList tpr = b.line(0, 3).split(QLatin1Char(' '));
     if (!b.line(0, 3).isEmpty() && tpr.size() == 3) {
+        // Each value from its point up to its slot's end, smaller where long.
         const float xs[] = {14.5f, 25, 37};
+        const std::array<float, 3> ends = tprEnds(device);
         for (int i = 0; i < 3; ++i) {
             const QStringList pair = tpr.at(i).split(QLatin1Char('='));
             if (pair.size() == 2)
-                MojiPrintProc(device, SharedUtil::Trim(pair.at(1)), 10, Mincho, b.bx + xs[i], b.by + 3.2f, Left, 0);
+                MojiBoxPrintProc(device, pair.at(1), 10, Mincho, b.bx + xs[i], b.by + 3.2f, Left,
+                                 {b.bx + xs[i], b.bx + ends[size_t(i)]});
         }
     }
     const QStringList pict = b.line(8, 2).split(QLatin1Char(':'));
@@ -739,8 +787,28 @@ void boxHeader(PrintDevice& device, Ibk& m, const Box& b)
         m.shortened.append(b.cut(QStringLiteral("現症経過")));
 }
 
-void ousinRow(PrintDevice& device, const Ibk& m, const Box& b)
+// How low the texts above a box's treatment rows reach: over the category and content columns
+// (left) and over the amounts (right).
+struct RowFloor
 {
+    float left = -1e9f;
+    float right = -1e9f;
+    // The document fee's ring stands over the category column: a category there rises no higher
+    // than a line of one.
+    bool ring = false;
+};
+
+void lower(float& floor, float y, float size)
+{
+    floor = std::max(floor, y + reachOf(size).below);
+}
+
+// The house call of the box from its first "往診" line: "同時診療", or the distance (the new
+// form and blank paper; the old form prints none), the place it came from and the points.
+// Returns how low its texts reach.
+RowFloor ousinRow(PrintDevice& device, const Ibk& m, const Box& b)
+{
+    RowFloor floor;
     const float y = b.by + (m.hakusi() ? 2 : 3);
     for (int i = 1; i <= 7; ++i) {
         if (b.line(i, 3) != QStringLiteral("往診"))
@@ -748,91 +816,196 @@ void ousinRow(PrintDevice& device, const Ibk& m, const Box& b)
         const QString content = b.line(i, 4);
         if (content == QStringLiteral("同時診療")) {
             MojiPrintProc(device, content, 9, Mincho, b.bx + 77, y, Right, 0);
-            return;
+            lower(floor.left, y, 9);
+            return floor;
         }
         const QStringList parts = content.split(QLatin1Char('k'));
         if (parts.size() != 2)
-            return;
-        MojiPrintProc(device, parts.at(0), 9, Mincho, b.bx + 75, y, Right, 0);
+            return floor;
+        if (!m.is(Layout::Kyu) && !SharedUtil::Trim(parts.at(0)).isEmpty()) {
+            // Right of the dotted rule after the heading's marks.
+            pointInBox(device, parts.at(0), 9, b.bx + 75, y, Right, {b.bx + 55.5f + 0.3f, b.bx + 75});
+            lower(floor.left, y, 9);
+        }
         const QString place = parts.at(1).section(QStringLiteral("："), 1, 1);
         if (parts.at(1).contains(QStringLiteral("：")) && !place.isEmpty()) {
             QString t = QStringLiteral("(") + QString(place).remove(QLatin1Char(' ')) + QStringLiteral(")");
-            // Right of the ring round "文書", up to the price column's rule.
+            // At its point on the price column's rule, smaller where long: right of the ring round
+            // "文書" and of the dotted rule after the heading's marks.
             const HakusiWakuProc::Ring ring = HakusiWakuProc::bunsyoRing(b.k);
-            const MojiBox between{IbarakiX0 + ring.x + ring.r + ListPrintRule::FieldGap, b.bx + 85 - 0.3f};
+            const float left = std::max(IbarakiX0 + ring.x + ring.r + ListPrintRule::FieldGap, b.bx + 55.5f + 0.3f);
+            const MojiBox between{left, b.bx + 85};
             MojiBoxPrintProc(device, t.remove(QStringLiteral("宅")), 7.8f, Mincho, b.bx + 85, b.by + 5.5f, Right, between);
+            lower(floor.left, b.by + 5.5f, 7.8f);
         }
-        MojiPrintProc(device, b.line(i, 8), 9, Mincho, b.bx + 108, y, Right, 0);
+        // The points end at their points inside the B and A columns, before the unit "点".
+        pointInBox(device, b.line(i, 8), 9, b.bx + 108, y, Right, {b.bx + BPointsLeft, b.bx + 108});
         if (!m.clinic())
-            MojiPrintProc(device, b.line(i, 9), 9, Mincho, b.bx + 122, y, Right, 0);
-        return;
+            pointInBox(device, b.line(i, 9), 9, b.bx + 122, y, Right, {b.bx + APointsLeft, b.bx + 122});
+        lower(floor.right, y, 9);
+        return floor;
     }
+    return floor;
 }
 
-// The treatment rows' type at a box's size factor (1, or 0.8 on blank paper for a box of many
-// lines) and the slot's scale, never below the legible floor: one line 8.5 (8 beyond 16 bytes),
-// two 7.7 (blank paper 7.2), three 7.3 (7), lines of 22 bytes (24 at 0.8), wrapped lines kept
-// the gap of wrapped lines apart. Each line is also kept within the content column.
-TiryoMojiProc::Style tiryoStyle(const Ibk& m, float base, const SlotFit& slot)
+// The lines of one column of a treatment row and where they stand from the row's line.
+struct RowBlock
 {
-    const auto size = [&](float nominal) { return std::max(SlotFit::FloorSize, slot.size(nominal * base)); };
-    TiryoMojiProc::Style style;
-    // At a smaller type a line holds more, up to what the column takes at the floor (a line may
-    // hold its first character beyond the count: 26 bytes of full-width characters at 6 points).
-    constexpr int MaxLineBytes = 24;
-    style.lineBytes = base < 1 ? MaxLineBytes : std::min(MaxLineBytes, slot.chars(22));
-    style.size1 = size(8.5f);
-    style.size1Long = size(8);
-    style.size2 = size(m.hakusi() ? 7.2f : 7.7f);
-    style.size3 = size(m.hakusi() ? 7.0f : 7.3f);
-    style.up2 = style.down2 = SlotFit::apartPitch(style.size2) / 2;
-    style.step3 = SlotFit::apartPitch(style.size3);
-    return style;
+    QStringList lines;
+    float size = 0;
+    QList<float> dy;
+    Reach reach;
+};
+
+// One line at the row's line in its own type; several lines LineGap apart in the largest type up
+// to `several` (not below the floor) whose lines take no more than the room the row leaves above
+// and below its line, the room left over shared above and below; lines that need more keep to
+// the room above and reach further down.
+RowBlock rowBlock(const QStringList& lines, float one, float several, Reach room)
+{
+    RowBlock block{lines, one, {0}, reachOf(one)};
+    if (lines.size() < 2)
+        return block;
+    const float n = float(lines.size());
+    const auto height = [n](float s) { return (n - 1) * SlotFit::apartPitch(s) + s * MojiFont::MmPerPoint; };
+    float size = std::max(several, SlotFit::FloorSize);
+    while (size > SlotFit::FloorSize && height(size) > room.above + room.below)
+        size = std::max(SlotFit::FloorSize, size - 0.1f);
+    const float top = -room.above + std::max(0.0f, room.above + room.below - height(size)) / 2;
+    block.size = size;
+    block.dy.clear();
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        block.dy.append(top + size / 6 + float(i) * SlotFit::apartPitch(size));
+    block.reach = {-top, top + height(size)};
+    return block;
 }
 
-// One treatment row from top: its category (short form, three characters a line), price, points
-// and content, each kept inside its column. A row is one pitch high, or as high as the lines of
-// its content or category need; the texts stand about its middle. Returns the row's height.
-float tiryoRow(SlotFit& slot, const Ibk& m, const Box& b, int i, float top, float base, float pitch,
-               const TiryoMojiProc::Style& style)
+// A treatment line as its row prints it: the category (short form, three characters a line), the
+// content (lines of the layout's width in bytes: one to three, a longer text by its first three
+// ending in "…"), the price and the points.
+struct TiryoRowText
 {
-    const QString category = SharedUtil::Trim(b.line(i, 3));
-    const QStringList categoryLines =
-        category == QStringLiteral("診療点数無") ? QStringList() : WrapText::pieces(shortCategory(category), 3);
+    QStringList category;
+    QStringList content;
+    QString price;
+    QString bPoints;
+    QString aPoints;
+};
+
+// The treatment text of the line: the content, ":" standard and "×" quantity; where three lines
+// do not hold it the standard is left out (named), and a text of more than three lines is cut
+// after the third (named).
+QStringList contentLines(Ibk& m, const Box& b, int i, int lineBytes)
+{
+    const QString content = SharedUtil::Trim(b.line(i, 4));
+    const QString standard = SharedUtil::Trim(b.line(i, 5));
     QString quantity = SharedUtil::Trim(b.line(i, 6));
     quantity.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
-    const QString text = TiryoMojiProc::text(SharedUtil::Trim(b.line(i, 4)), SharedUtil::Trim(b.line(i, 5)), quantity,
-                                             style.lineBytes);
-    const qsizetype contentLines = std::min<qsizetype>(3, TiryoMojiProc::lines(text, style.lineBytes).size());
-    const float categorySize = slot.size(8.5f * base);
-    const float categoryPitch = SlotFit::apartPitch(categorySize);
-    const float contentHeight = contentLines == 1 ? 0
-                                : contentLines == 2 ? 2 * style.up2 + SlotFit::apartPitch(style.size2)
-                                                    : 3 * style.step3;
-    const float height = std::max({pitch, contentHeight, float(categoryLines.size()) * categoryPitch});
-    const float mid = top + height / 2;
-    const float y0 = mid - float(categoryLines.size() - 1) * categoryPitch / 2;
-    {
-        const PrintWrap wrap(slot.device());
-        for (qsizetype j = 0; j < categoryLines.size(); ++j)
-            slot.moji(categoryLines.at(j), categorySize, Mincho, b.bx + 47, y0 + float(j) * categoryPitch, Left,
-                      CategoryWidth);
+    const QString text = TiryoMojiProc::text(content, standard, quantity, lineBytes);
+    if (!standard.isEmpty() && !text.contains(QLatin1Char(':') + standard))
+        m.shortened.append(b.cut(QStringLiteral("治療内容")) + PrintDevice::cutName(standard));
+    QStringList lines = TiryoMojiProc::lines(text, lineBytes);
+    if (lines.size() > 3) {
+        lines = lines.mid(0, 3);
+        lines[2] = lines.at(2).chopped(1) + QStringLiteral("…");
+        m.shortened.append(b.cut(QStringLiteral("治療内容")) + PrintDevice::cutName(text));
     }
-    const float amountSize = slot.size(9.5f * base);
-    slot.moji(KingakuFormatProc(b.line(i, 7)), amountSize, Mincho, b.bx + 95, mid, Right, AmountWidth);
-    if (b.line(i, 8) != QLatin1String("0"))
-        slot.moji(b.line(i, 8), amountSize, Mincho, b.bx + 110, mid, Right, AmountWidth);
-    if (b.line(i, 9) != QLatin1String("0") && !m.clinic())
-        slot.moji(b.line(i, 9), amountSize, Mincho, b.bx + 123.5f, mid, Right, AmountWidth);
-    const PrintWrap wrap(slot.device());
-    for (const TiryoMojiProc::Line& line : TiryoMojiProc::placed(text, mid, style))
-        slot.moji(line.text, line.size, Mincho, b.bx + 56, line.y, Left, ContentWidth);
-    return height;
+    return lines;
 }
 
-// The treatment rows of a box, from the first row's top down to the box's end: at a smaller
-// type and pitch when they need more room, and what still does not fit is left out and named.
-void tiryoRows(PrintDevice& device, Ibk& m, const Box& b)
+TiryoRowText tiryoRowText(Ibk& m, const Box& b, int i, int lineBytes)
+{
+    const QString category = SharedUtil::Trim(b.line(i, 3));
+    TiryoRowText row;
+    if (category != QStringLiteral("診療点数無"))
+        row.category = WrapText::pieces(shortCategory(category), 3);
+    row.content = contentLines(m, b, i, lineBytes);
+    row.price = KingakuFormatProc(b.line(i, 7));
+    if (b.line(i, 8) != QLatin1String("0"))
+        row.bPoints = b.line(i, 8);
+    if (b.line(i, 9) != QLatin1String("0") && !m.clinic())
+        row.aPoints = b.line(i, 9);
+    return row;
+}
+
+// The type of the treatment rows at a box's size factor (1, or 0.8 on blank paper for a box of
+// many lines) and the slot's scale: category and one line 8.5 (8 beyond 16 bytes), two lines 7.7
+// (blank paper 7.2), three 7.3 (7), amounts 9.5.
+struct RowType
+{
+    float one = 0;
+    float oneLong = 0;
+    float two = 0;
+    float three = 0;
+    float amount = 0;
+    float pitch = 0;
+};
+
+RowType rowType(const Ibk& m, const SlotFit& slot, float base, float pitch)
+{
+    const auto size = [&](float nominal) { return std::max(SlotFit::FloorSize, slot.size(nominal * base)); };
+    return {size(8.5f), size(8), size(m.hakusi() ? 7.2f : 7.7f), size(m.hakusi() ? 7.0f : 7.3f), size(9.5f), pitch};
+}
+
+// One treatment row at its line `at` (BY + 9 + pitch x n), unless the texts above reach too low:
+// then as far down as they need. Its category and content stand in the row's height, more lines
+// of them in smaller type, leaving the row below (nextLines lines) its share; the price and the
+// points end at their points inside their columns. Lowers the floor to what the row's texts reach.
+void tiryoRow(SlotFit& slot, const Box& b, const TiryoRowText& row, float at, qsizetype nextLines,
+              const RowType& type, RowFloor& floor)
+{
+    const float gap = SlotFit::LineGap;
+    const Reach one = reachOf(type.one);
+    const float maxAbove = type.pitch - one.below - gap;
+    const float below = type.pitch - gap - (nextLines > 1 ? (type.pitch - gap) / 2 : one.above);
+    const Reach room{std::max(one.above, std::min(maxAbove, at - floor.left - gap)), below};
+    const int bytes = ByteLenProc(row.content.value(0));
+    const RowBlock category = rowBlock(row.category, type.one, type.one, floor.ring ? Reach{one.above, below} : room);
+    const RowBlock content = rowBlock(row.content, row.content.size() == 1 && bytes > 16 ? type.oneLong : type.one,
+                                      row.content.size() > 2 ? type.three : type.two, room);
+    const Reach amount = reachOf(type.amount);
+    const float y = std::max({at, floor.left + gap + std::max(category.reach.above, content.reach.above),
+                              floor.right + gap + amount.above});
+    const auto lines = [&](const RowBlock& block, float x, float width) {
+        const PrintWrap wrap(slot.device());
+        for (qsizetype j = 0; j < block.lines.size(); ++j)
+            slot.moji(block.lines.at(j), block.size, Mincho, b.bx + x, y + block.dy.at(j), Left, width);
+    };
+    lines(category, 47, CategoryWidth);
+    lines(content, 56, ContentWidth);
+    slot.moji(row.price, type.amount, Mincho, b.bx + 95, y, Right, MojiBox{b.bx + PriceLeft, b.bx + 95});
+    slot.moji(row.bPoints, type.amount, Mincho, b.bx + 110, y, Right, MojiBox{b.bx + BPointsLeft, b.bx + 110});
+    slot.moji(row.aPoints, type.amount, Mincho, b.bx + 123.5f, y, Right, MojiBox{b.bx + APointsLeft, b.bx + 123.5f});
+    floor.left = y + std::max(category.reach.below, content.reach.below);
+    floor.right = y + amount.below;
+    floor.ring = false;
+}
+
+// The rows of a box laid out at the slot's scale from the first row's line `first`, below the
+// house call's texts (`above`). A line of the content holds 22 bytes, more at a smaller type up to
+// what the column takes at the floor (24: a line may hold its first character beyond the count).
+void layoutRows(SlotFit& slot, Ibk& m, const Box& b, const QList<int>& rows, float first, float base,
+                float basePitch, const RowFloor& above)
+{
+    const RowType type = rowType(m, slot, base, slot.pitch(basePitch));
+    constexpr int MaxLineBytes = 24;
+    const int lineBytes = base < 1 ? MaxLineBytes : std::min(MaxLineBytes, slot.chars(22));
+    QList<TiryoRowText> texts;
+    for (int i : rows)
+        texts.append(tiryoRowText(m, b, i, lineBytes));
+    RowFloor floor = above;
+    for (qsizetype n = 0; n < texts.size(); ++n) {
+        const float at = n == 0 ? first : b.by + 9 + type.pitch * float(n);
+        const TiryoRowText next = texts.value(n + 1);
+        tiryoRow(slot, b, texts.at(n), at, std::max(next.category.size(), next.content.size()), type, floor);
+    }
+}
+
+// The treatment rows of a box at BY + 9 + 4n (the blank paper's box of many lines 3.7 apart at
+// 0.8 of the type). In the box that carries the document fee the first row stands half a
+// millimetre lower, below the fee's circle and points. Rows that do not fit down to the box's end
+// go at a smaller type and pitch, and what still does not fit is left out and named.
+void tiryoRows(PrintDevice& device, Ibk& m, const Box& b, const RowFloor& above)
 {
     const float base = m.hakusi() ? TiryoLineSetProc(m.e, b.k, b.row) : 1.0f;
     const float basePitch = base < 1 ? 3.7f : 4;
@@ -840,27 +1013,27 @@ void tiryoRows(PrintDevice& device, Ibk& m, const Box& b)
     QList<int> rows;
     for (int i = 1; i <= 7; ++i) {
         const QString category = b.line(i, 3);
-        if (bunsyoApart && category == QStringLiteral("文書")) {
-            m.bunsyoB = b.line(i, 8);
-            m.bunsyoA = b.line(i, 9);
-        } else if (category == QStringLiteral("PLテスト結果")) {
+        if (category == QStringLiteral("PLテスト結果")) {
             float x = b.bx + 12;
             float y = b.by + 14;
             MarkPrintProc(device, b.line(i, 4), x, y);
-        } else if (!category.isEmpty() && category != QStringLiteral("往診")) {
+        } else if (!category.isEmpty() && category != QStringLiteral("往診")
+                   && !(bunsyoApart && category == QStringLiteral("文書"))) {
             rows.append(i);
         }
     }
     if (rows.isEmpty())
         return;
-    // The first row's line at BY + 9.5, below the document-fee circle round "文書" in the heading.
-    const float top0 = b.by + 9.5f - basePitch / 2;
+    const bool fee = m.fee && m.page == m.pages - 1 && b.k == m.lastBox;
+    const float first = b.by + (fee ? 9.5f : 9);
+    RowFloor floor = above;
+    floor.ring = fee;
+    // Each layout tried names afresh what it leaves out of the treatment texts.
+    const QStringList before = m.shortened;
     const bool whole = SlotFit::fitPrint(device, boxEnd(b.k) - 0.3f, SlotFit::minScale(8.5f * base, basePitch),
                                          [&](SlotFit& slot) {
-                                             const TiryoMojiProc::Style style = tiryoStyle(m, base, slot);
-                                             float top = top0;
-                                             for (int i : rows)
-                                                 top += tiryoRow(slot, m, b, i, top, base, slot.pitch(basePitch), style);
+                                             m.shortened = before;
+                                             layoutRows(slot, m, b, rows, first, base, basePitch, floor);
                                          });
     if (!whole)
         m.shortened.append(b.cut(QStringLiteral("治療内容")));
@@ -875,8 +1048,7 @@ void SinsatuPrintProc(PrintDevice& device, Ibk& m)
             break;
         const Box b{m, k, j, SindansyoEpisode::sinsatuRow(j), IbarakiX0 + (k < 4 ? 0 : 131), IbarakiY0 + bys[k]};
         boxHeader(device, m, b);
-        ousinRow(device, m, b);
-        tiryoRows(device, m, b);
+        tiryoRows(device, m, b, ousinRow(device, m, b));
     }
 }
 
@@ -911,12 +1083,10 @@ void GoukeiPrintProc(PrintDevice& device, const Ibk& m)
     const bool a = !m.clinic();
     const float bx = m.hakusi() ? 257 : 257.5f;
     const float ax = m.hakusi() ? 271 : 271.5f;
-    // Each amount at its point while it stays between its column's rule and its unit, else
-    // smaller and moved inside: the pre-printed forms have the blank paper's cells, and an amount
-    // there keeps at least the room up to its point.
-    const MojiBox drug{218.3f, 242.8f}, bPoints{246.8f, 257.2f}, aPoints{261.3f, 271.7f};
-    const MojiBox bYen{237.3f, 252.3f}, aYen{256.8f, 271.3f};
-    const struct { QString t; float x, y; MojiBox blank; bool on; } items[] = {
+    // Each amount ends at its point and keeps right of its column's rule (the pre-printed forms
+    // have the blank paper's cells), smaller where long: the rules' places.
+    const float drug = 218.3f, bPoints = 246.8f, aPoints = 261.3f, bYen = 237.3f, aYen = 256.8f;
+    const struct { QString t; float x, y, left; bool on; } items[] = {
         {amount(2), 238.5f, 153, drug, true},        {amount(4), bx, 143, bPoints, true},
         {amount(5), ax, 143, aPoints, a},            {amount(3), 256.5f, 153, bPoints, true},
         {amount(3), 270.5f, 153, aPoints, a},        {amount(6), 250.5f, 161, bYen, true},
@@ -924,33 +1094,47 @@ void GoukeiPrintProc(PrintDevice& device, const Ibk& m)
         {aFee(m), 269.5f, 167.5f, aYen, a},
     };
     for (const auto& item : items) {
-        MojiBox cell = item.blank;
-        cell.right = std::max(cell.right, item.x);
         if (item.on)
-            MojiBoxPrintProc(device, item.t, 10.5f, Mincho, item.x, item.y, Right, cell);
+            MojiBoxPrintProc(device, item.t, 10.5f, Mincho, item.x, item.y, Right, {item.left, item.x});
     }
+}
+
+// Where the document fee goes and whether it prints, as the examination boxes of the pages leave
+// it: the box of the last exam whose date has a month (on the last page), and on blank paper and
+// in the variant the points of the last "文書" line, without which no fee prints; on the forms the
+// fixed fee unless "文書料無し" is ticked.
+void settleFee(Ibk& m)
+{
+    const int exams = std::min(SindansyoIbarakiProc::SinsatuPerPage * m.pages, 20);
+    for (int j = 0; j < exams; ++j) {
+        const int row = SindansyoEpisode::sinsatuRow(j);
+        const QString date = m.cell(row, 2);
+        if (!date.isEmpty() && !dateParts(date).value(1).isEmpty())
+            m.lastBox = j % SindansyoIbarakiProc::SinsatuPerPage;
+        for (int i = 1; i <= 7; ++i) {
+            if (m.cell(row + i, 3) == QStringLiteral("文書")) {
+                m.bunsyoB = m.cell(row + i, 8);
+                m.bunsyoA = m.cell(row + i, 9);
+            }
+        }
+    }
+    m.fee = m.is(Layout::New) || m.is(Layout::Kyu) ? m.c.BunsyoCh != 1 : !m.bunsyoB.isEmpty();
 }
 
 void BunsyoRyoPrintProc(PrintDevice& device, const Ibk& m)
 {
-    QString b;
-    QString a;
-    if (m.is(Layout::New) || m.is(Layout::Kyu)) {
-        if (m.c.BunsyoCh == 1)
-            return;
-        b = m.is(Layout::Kyu) ? QStringLiteral("100") : QStringLiteral("130");
-        a = QStringLiteral("5");
-    } else {
-        if (m.bunsyoB.isEmpty())
-            return;
-        b = m.bunsyoB;
-        a = m.bunsyoA;
-    }
+    if (!m.fee)
+        return;
+    const bool form = m.is(Layout::New) || m.is(Layout::Kyu);
+    const QString b = form ? (m.is(Layout::Kyu) ? QStringLiteral("100") : QStringLiteral("130")) : m.bunsyoB;
+    const QString a = form ? QStringLiteral("5") : m.bunsyoA;
     const int k = m.lastBox;
     const float markX = IbarakiX0 + (k < 4 ? 51 : 182);
     const float y = IbarakiY0 + (m.hakusi() ? 65 : 66) + 29 * float(k < 4 ? k : k - 4);
-    MojiPrintProc(device, b, 9.5f, Mincho, markX + 59.5f, y, Right, 0);
-    MojiPrintProc(device, a, 9.5f, Mincho, markX + 72.5f, y, Right, 0);
+    // In the B and A columns of the box, ending at their points.
+    const float bx = IbarakiX0 + (k < 4 ? 0 : 131);
+    MojiBoxPrintProc(device, b, 9.5f, Mincho, markX + 59.5f, y, Right, {bx + BPointsLeft, markX + 59.5f});
+    MojiBoxPrintProc(device, a, 9.5f, Mincho, markX + 72.5f, y, Right, {bx + APointsLeft, markX + 72.5f});
     if (m.hakusi()) {
         // Round the drawn caption "文書" itself.
         const HakusiWakuProc::Ring ring = HakusiWakuProc::bunsyoRing(k);
@@ -1021,6 +1205,7 @@ SindansyoPrintRun::Result SindansyoIbarakiProc::print(PrintDevice& device, const
     PrintPageModel::loadPrintSetFile();
     m.docBunrui = readDocBunrui();
     m.pages = SindansyoPageCount::pages(episode, SindansyoPageCount::Counted::Dated, SinsatuPerPage, MaxPages);
+    settleFee(m);
     const PrintHoseiInfo hosei = SharedState::get().PrintHosei;
     for (m.page = 0; m.page < m.pages; ++m.page) {
         if (m.hakusi())
