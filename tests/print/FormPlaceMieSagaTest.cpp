@@ -1,4 +1,5 @@
 #include "PrintFixture.h"
+#include "PrintPlace.h"
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
@@ -64,27 +65,6 @@ struct Departure
     double y = 0;
     double size = 0;
 };
-
-// The rows (layout, field) of the README's table of the values printed away from their form's
-// place, in the section of these layouts.
-QList<QPair<QString, QString>> readmeDepartures()
-{
-    QFile file(TestFixture::sourceDir() + QStringLiteral("/README.md"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QList<QPair<QString, QString>> rows;
-    bool inSection = false;
-    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
-        if (line.startsWith(QLatin1Char('#')))
-            inSection = line == QStringLiteral("### 三重県, 佐賀県 and 沖縄県");
-        if (!inSection || !line.startsWith(QLatin1Char('|')))
-            continue;
-        const QStringList cells = line.split(QLatin1Char('|'));
-        if (cells.size() > 3)
-            rows.append({cells.at(1).trimmed(), cells.at(2).trimmed()});
-    }
-    return rows;
-}
 
 // How far the corner of a PL test mark's lines lies from the point it is printed at.
 QPointF plMarkCorner()
@@ -171,7 +151,7 @@ bool within(const std::optional<QPointF>& at, double x, double y)
 QStringList compareFields(const RecordingPrintDevice& device, const QString& layout, const QList<FormField>& fields,
                           const QMap<QString, Departure>& departures)
 {
-    const QList<QPair<QString, QString>> readme = readmeDepartures();
+    const QList<QPair<QString, QString>> readme = readmeDepartures(QStringLiteral("三重県, 佐賀県 and 沖縄県"));
     QStringList faults;
     for (const FormField& f : fields) {
         double size = 0;

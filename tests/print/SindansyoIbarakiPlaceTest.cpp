@@ -1,5 +1,6 @@
 #include "PrintFixture.h"
 #include "PrintItems.h"
+#include "PrintPlace.h"
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
@@ -328,27 +329,6 @@ QList<Mark> newMarks(bool blank)
     return m;
 }
 
-// The fields the README's table lists for 茨城県, as "layout|field".
-QStringList readmeDepartures()
-{
-    QFile file(TestFixture::sourceDir() + "/README.md");
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
-    QStringList out;
-    bool in = false;
-    for (const QString& line : lines) {
-        if (line.startsWith("### "))
-            in = line.trimmed() == QStringLiteral("### 茨城県");
-        else if (in && line.startsWith("| ") && !line.startsWith("| layout") && !line.startsWith("|---")) {
-            const QStringList cells = line.split('|');
-            if (cells.size() > 3)
-                out.append(cells.at(1).trimmed() + "|" + cells.at(2).trimmed());
-        }
-    }
-    return out;
-}
-
 QString layoutName(Layout layout)
 {
     return layout == Layout::Kyu ? QStringLiteral("old form") : layout == Layout::New ? QStringLiteral("new form")
@@ -415,14 +395,14 @@ private slots:
                             return SindansyoIbarakiProc::print(d, c, entry, {}, layout);
                         });
         QCOMPARE(device.ofKind(RecordingPrintDevice::Kind::NewPage).size(), 2);
-        const QStringList listed = readmeDepartures();
+        const QList<QPair<QString, QString>> listed = readmeDepartures(QStringLiteral("茨城県"));
         QVERIFY(QFile::exists(TestFixture::sourceDir() + "/README.md"));
         const QString name = layoutName(layout);
         const QList<Place> places = layout == Layout::Kyu ? kyuPlaces() : newPlaces(layout == Layout::Hakusi);
         const QList<Mark> marks = layout == Layout::Kyu ? kyuMarks() : newMarks(layout == Layout::Hakusi);
         QStringList wrong;
         const auto judge = [&](const QString& field, bool placed, const QString& where) {
-            const bool declared = listed.contains(name + "|" + field);
+            const bool declared = listed.contains({name, field});
             if (!placed && !declared)
                 wrong.append(field + ": " + where);
             if (placed && declared)
@@ -438,13 +418,13 @@ private slots:
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
         // Every departure the README lists for the layout is one of its fields (rows of other
         // layouts, or of what only some values do, name the layout otherwise).
-        for (const QString& key : listed) {
-            if (!key.startsWith(name + "|"))
+        for (const QPair<QString, QString>& row : listed) {
+            if (row.first != name)
                 continue;
-            const QString field = key.mid(name.size() + 1);
+            const QString field = row.second;
             const bool known = std::any_of(places.begin(), places.end(), [&](const Place& p) { return p.field == field; })
                                || std::any_of(marks.begin(), marks.end(), [&](const Mark& m) { return m.field == field; });
-            QVERIFY2(known, qPrintable("the README lists an unknown field: " + key));
+            QVERIFY2(known, qPrintable("the README lists an unknown field: " + field));
         }
     }
 };

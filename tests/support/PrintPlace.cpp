@@ -2,9 +2,11 @@
 
 #include "PaperCheck.h"
 #include "PrintItems.h"
+#include "TestFixture.h"
 
 #include "core/common/ByteLenProc.h"
 
+#include <QFile>
 #include <QStringList>
 #include <cmath>
 
@@ -108,4 +110,23 @@ QString whiteAround(const RecordingPrintDevice& device, const QString& text, con
         .arg(left.right())
         .arg(after)
         .arg(right.left());
+}
+
+QList<QPair<QString, QString>> readmeDepartures(const QString& section)
+{
+    QFile file(TestFixture::sourceDir() + QStringLiteral("/README.md"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QList<QPair<QString, QString>> rows;
+    bool inSection = false;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1Char('#')))
+            inSection = line.trimmed() == QStringLiteral("### ") + section;
+        if (!inSection || !line.startsWith(QStringLiteral("| ")) || line.startsWith(QStringLiteral("| layout")))
+            continue;
+        const QStringList cells = line.split(QLatin1Char('|'));
+        if (cells.size() > 3)
+            rows.append({cells.at(1).trimmed(), cells.at(2).trimmed()});
+    }
+    return rows;
 }

@@ -3,6 +3,8 @@
 #include "core/common/RecordingPrintDevice.h"
 
 #include <QRectF>
+#include <QList>
+#include <QPair>
 #include <QString>
 
 // Where a recording device put its texts and lines, in millimetres, for the layout tests.
@@ -31,3 +33,6 @@ bool endsAt(const RecordingPrintDevice& device, const QString& text, int page, d
 // after on its line (words of other texts, a caption's "金" and "円"); otherwise where they are.
 QString whiteAround(const RecordingPrintDevice& device, const QString& text, const QString& before,
                     const QString& after, double white, int page = 1);
+// The rows (layout, field) of the README's table of the values printed away from their form's
+// place, in its subsection headed "### " + section; none when the README cannot be read.
+QList<QPair<QString, QString>> readmeDepartures(const QString& section);
