@@ -12,6 +12,7 @@
 #include "ui/common/ModalHost.h"
 #include "ui/common/TwipGeometry.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QDir>
@@ -349,6 +350,29 @@ private slots:
         if (StillToMend.contains(fit.name))
             QEXPECT_FAIL("", "its layout is still to be mended", Continue);
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults, listed above").arg(faults.size())));
+    }
+
+    // A desktop sets its own application type, often larger than the platform's "Sans Serif" 9 pt
+    // (11 pt on many): these windows keep the type they are laid out for and still fit.
+    void fitsUnderADesktopsType_data()
+    {
+        QTest::addColumn<int>("index");
+        const QStringList names{"MiyazakiYakkaForm 宮崎県", "MiyazakiYakkaForm 宮崎県 fees", "LastBunbenForm 茨城県 IBF1A",
+                                "IbaragiSyukeiForm", "IbaragiSyukeiForm extracted"};
+        const QList<FitWindow> all = everyWindow();
+        for (int i = 0; i < all.size(); ++i)
+            if (names.contains(all.at(i).name))
+                QTest::addRow("%s", qPrintable(all.at(i).name)) << i;
+    }
+    void fitsUnderADesktopsType()
+    {
+        QFETCH(int, index);
+        const FitWindow fit = everyWindow().at(index);
+        const QFont platform = QApplication::font();
+        QApplication::setFont(QFont(QStringLiteral("Sans Serif"), 11));
+        const QStringList faults = fitFaults(fit, [](QWidget* window) { return WindowFit::faults(window); });
+        QApplication::setFont(platform);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 };
 
