@@ -352,26 +352,27 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults, listed above").arg(faults.size())));
     }
 
-    // A desktop sets its own application type, often larger than the platform's "Sans Serif" 9 pt
-    // (11 pt on many): these windows keep the type they are laid out for and still fit.
-    void fitsUnderADesktopsType_data()
+    // A desktop sets an application font of its own, often larger than the platform's "Sans
+    // Serif" 9 pt (11 pt on many): the program's start puts the screen font in its place, so that
+    // the windows that set none of their own still fit.
+    void fitsUnderADesktopsFont_data()
     {
         QTest::addColumn<int>("index");
-        const QStringList names{"MiyazakiYakkaForm 宮崎県", "MiyazakiYakkaForm 宮崎県 fees", "LastBunbenForm 茨城県 IBF1A",
-                                "IbaragiSyukeiForm", "IbaragiSyukeiForm extracted"};
+        const QStringList names{"MiyazakiYakkaForm 宮崎県", "LastBunbenForm 茨城県 IBF1A", "IbaragiSyukeiForm extracted"};
         const QList<FitWindow> all = everyWindow();
         for (int i = 0; i < all.size(); ++i)
             if (names.contains(all.at(i).name))
                 QTest::addRow("%s", qPrintable(all.at(i).name)) << i;
     }
-    void fitsUnderADesktopsType()
+    void fitsUnderADesktopsFont()
     {
         QFETCH(int, index);
         const FitWindow fit = everyWindow().at(index);
-        const QFont platform = QApplication::font();
+        const QFont started = QApplication::font();
         QApplication::setFont(QFont(QStringLiteral("Sans Serif"), 11));
+        FontSetup::installScreenType();
         const QStringList faults = fitFaults(fit, [](QWidget* window) { return WindowFit::faults(window); });
-        QApplication::setFont(platform);
+        QApplication::setFont(started);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 };

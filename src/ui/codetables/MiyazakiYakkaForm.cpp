@@ -1,7 +1,6 @@
 #include "ui/codetables/MiyazakiYakkaForm.h"
 
 #include "core/codetables/CodeFileFormat.h"
-#include "core/common/FontSetup.h"
 #include "core/common/SharedState.h"
 
 #include "ui/codetables/CodeGridRows.h"
@@ -43,8 +42,6 @@ void MiyazakiYakkaForm::buildWindow()
 {
     setObjectName(QStringLiteral("MiyazakiYakkaForm"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint);
-    // The window's own type, never the desktop's: its captions are laid out for it.
-    setFont(FontSetup::screenFont());
     const QColor back = SharedState::get().ColorSet.DialogBackColor;
     WidgetColor::setBackColor(this, back);
     TwipGeometry::resize(this, 9435, 9765);

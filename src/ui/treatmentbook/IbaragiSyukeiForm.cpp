@@ -1,6 +1,5 @@
 #include "ui/treatmentbook/IbaragiSyukeiForm.h"
 
-#include "core/common/FontSetup.h"
 #include "core/common/SharedState.h"
 #include "core/common/SharedUtil.h"
 #include "core/print/ibaraki/TcbLogFile.h"
@@ -50,8 +49,6 @@ IbaragiSyukeiForm::IbaragiSyukeiForm(QWidget* parent) : QDialog(parent)
     const SharedState& s = SharedState::get();
     setObjectName(QStringLiteral("IbaragiSyukeiForm"));
     setWindowTitle(QStringLiteral("提出用抽出"));
-    // The window's own type, never the desktop's: its captions are laid out for it.
-    setFont(FontSetup::screenFont());
     TwipGeometry::place(this, 500, 500, SyukeiWidth, SyukeiHeight);
     WidgetColor::setBackColor(this, s.ColorSet.BaseBackColor);
     auto* title = new QFrame(this);
