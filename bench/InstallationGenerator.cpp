@@ -10,9 +10,13 @@
 #include <QFileInfo>
 
 namespace {
-QString farmerCode(int f) { return QStringLiteral("%1").arg(10000 + f, 8, 10, QLatin1Char('0')); }
 QString tiku(int f) { return QStringLiteral("地区%1").arg(f % 20 + 1); }
 QString farmerName(int f) { return QStringLiteral("組合員%1").arg(f + 1); }
+}
+
+QString InstallationGenerator::farmerCode(int f)
+{
+    return QStringLiteral("%1").arg(10000 + f, 8, 10, QLatin1Char('0'));
 }
 
 InstallationGenerator::InstallationGenerator(const QString& sampleRoot, const QString& targetRoot)

@@ -10,6 +10,8 @@ class InstallationGenerator
 public:
     InstallationGenerator(const QString& sampleRoot, const QString& targetRoot);
     bool generate(int farmers, int animals, QString* errorText);
+    // The member code of farmer f (0, 1, ...) in the register and in his charts' file names.
+    static QString farmerCode(int f);
 
 private:
     bool copySettings(QString* errorText);

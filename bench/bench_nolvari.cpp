@@ -60,11 +60,6 @@ namespace {
 constexpr int animalsPerFarmer = 10;
 constexpr int nendo = 7;
 
-QString farmerCode(int f)
-{
-    return QStringLiteral("%1").arg(10000 + f, 8, 10, QLatin1Char('0'));
-}
-
 // The time a step took on the clock and in the processor, in milliseconds.
 struct Took
 {
@@ -270,9 +265,10 @@ void animalList(const QString& root, int farmers)
     QList<NoukaInfo> chosen;
     QStringList paths;
     for (int f = 0; f < farmers; f += std::max(1, farmers / 100)) {
-        chosen.append({QStringLiteral("地区"), QStringLiteral("組合員"), farmerCode(f), QString()});
+        const QString code = InstallationGenerator::farmerCode(f);
+        chosen.append({QStringLiteral("地区"), QStringLiteral("組合員"), code, QString()});
         for (int a = 1; a <= animalsPerFarmer; ++a)
-            paths.append(s.KarteFileList.path(QStringLiteral("H%1_%2_%3_0.sxd").arg(nendo).arg(farmerCode(f))
+            paths.append(s.KarteFileList.path(QStringLiteral("H%1_%2_%3_0.sxd").arg(nendo).arg(code)
                                                   .arg(a, 4, 10, QLatin1Char('0'))));
     }
     qsizetype rows = 0;

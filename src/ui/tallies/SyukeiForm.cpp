@@ -1,39 +1,28 @@
 #include "ui/tallies/SyukeiForm.h"
 
 #include "core/common/DataPath.h"
-#include "core/common/DoctorInfoFile.h"
 #include "core/common/FontSetup.h"
-#include "core/common/PrintDevice.h"
 #include "core/common/SharedState.h"
 #include "core/common/SharedUtil.h"
 #include "core/common/ValueReader.h"
-#include "core/tallies/BetuPrintProc.h"
 #include "core/tallies/BetuSyukeiProc.h"
-#include "core/tallies/IninjyoOitaPrintProc.h"
 #include "core/tallies/KarteMaisuProc.h"
-#include "core/tallies/SyukeiListPrintProc.h"
 #include "core/tallies/SyukeiSortProc.h"
 #include "core/tallies/TenkiIkkatuProc.h"
 
-#include "ui/attorney/IninjyoForm.h"
-#include "ui/attorney/IninjyoNoukaLines.h"
 #include "ui/chart/NewInputForm.h"
 #include "ui/common/DialogLook.h"
-#include "ui/common/ExcelClipTransfer.h"
 #include "ui/common/FlexGrid.h"
 #include "ui/common/LabelButton.h"
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/ModalHost.h"
 #include "ui/common/MsgBox.h"
-#include "ui/common/PrintDeviceSource.h"
 #include "ui/common/SuutiTx.h"
 #include "ui/common/SyoriTyuGuard.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/common/WidgetColor.h"
 #include "ui/dialogs/TenkiForm.h"
-#include "ui/print/common/PrintEndProc.h"
-#include "ui/tallies/CheckForm.h"
-#include "ui/tallies/OptionForm.h"
+#include "ui/tallies/SyukeiCommand.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -536,6 +525,21 @@ void SyukeiForm::SyukeiGrid_DblClick()
     openKarte(SyukeiGrid->row());
 }
 
+void SyukeiForm::openMarkedKarte()
+{
+    if (syukei.rows.isEmpty())
+        return;
+    SagyoGd->setText(QStringLiteral("カルテ読込中･････"));
+    SagyoGd->show();
+    SyoriTyuGuard::repaint(this);
+    const QList<int> marked = markedRows();
+    if (SyukeiGrid->row() > 1 && SyukeiGrid->col() > 0 && !marked.isEmpty()) {
+        SyukeiGrid->setCurrent(marked.first(), 1);
+        openKarte(marked.first());
+    }
+    SagyoGd->hide();
+}
+
 // The chart editor on the episode of a list row; a row without a chart file opens nothing.
 void SyukeiForm::openKarte(int row)
 {
@@ -580,15 +584,15 @@ void SyukeiForm::ComandGd_Click(int index)
     case 4: SyukeiSortProc(currentKey); break;
     case 5: showBetu(); break;
     case 6: BetuFrame->hide(); break;
-    case 7: case 14: case 15: transfer(index); break;
+    case 7: case 14: case 15: SyukeiCommand::transfer(*this, index); break;
     case 8:
         if (!SuutiTx::refused(this))
             KarteTyusyutuProc();
         break;
-    case 9: ininjyo(); break;
-    case 10: yakuhinSyukei(); break;
-    case 11: jyuufukuCheck(); break;
-    case 12: case 13: printList(index); break;
+    case 9: SyukeiCommand::ininjyo(*this); break;
+    case 10: SyukeiCommand::yakuhinSyukei(*this); break;
+    case 11: SyukeiCommand::jyuufukuCheck(*this); break;
+    case 12: case 13: SyukeiCommand::printList(*this, index); break;
     default: break;  // 3 has no action
     }
 }
@@ -647,149 +651,6 @@ void SyukeiForm::showBetu()
             BetuGrid->setTextMatrix(r + 1, c, rows.at(r).value(c));
     BetuFrame->show();
     BetuFrame->raise();
-}
-
-QList<QStringList> SyukeiForm::betuRows() const
-{
-    QList<QStringList> rows;
-    for (int r = 1; r < BetuGrid->rows(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < BetuGrid->cols(); ++c)
-            cells.append(BetuGrid->textMatrix(r, c));
-        rows.append(cells);
-    }
-    return rows;
-}
-
-// ---- Prints ----
-
-void SyukeiForm::printList(int index)
-{
-    const QString what = index == 12 ? QStringLiteral("抽出された一覧を印刷します。（確認用ですから枠線は印刷しません）")
-                                     : QStringLiteral("一覧を印刷します。（確認用ですから枠線は印刷しません）");
-    if (!MsgBox::ask(what + QStringLiteral("\nA4白紙をセットしてください。"), QStringLiteral("印刷"), MsgBox::OkCancel))
-        return;
-    const SyoriTyuGuard guard(this);
-    const std::shared_ptr<PrintDevice> device = PrintDeviceSource::open(index == 12 ? QStringLiteral("抽出一覧")
-                                                                                    : QStringLiteral("組合員別合計"));
-    if (index == 12) {
-        QList<QStringList> rows = syukei.rows;
-        rows.append(syukei.totals());
-        SyukeiListPrintProc::print(*device, rows);
-    } else {
-        BetuPrintProc::print(*device, betuRows());
-    }
-    PrintEndProc(*device);
-}
-
-// ---- Powers of attorney, drug tally, duplicate check ----
-
-bool SyukeiForm::extracted(bool twoRows) const
-{
-    const FlexGrid& g = *SyukeiGrid;
-    bool none = g.rows() == 3 || g.textMatrix(2, 1).isEmpty();
-    if (twoRows)
-        none = g.rows() == 3 || (g.rows() > 3 && g.textMatrix(2, 1).isEmpty() && g.textMatrix(3, 1).isEmpty());
-    if (none)
-        MsgBox::show(QStringLiteral("対象が抽出されていません。"), QStringLiteral("確認"));
-    return !none;
-}
-
-void SyukeiForm::ininjyo()
-{
-    SharedState& s = SharedState::get();
-    DoctorInfoFile::load(s.DoctorInfo);
-    switch (s.ken) {
-    case Ken::Oita: ininjyoOita(); break;
-    case Ken::Tottori: case Ken::Gunma: case Ken::Kagoshima: case Ken::Miyazaki:
-        if (extracted(true)) {
-            // The power-of-attorney window reads this list when it opens and places itself by
-            // this window's top edge.
-            IninjyoForm attorney(*SyukeiGrid, geometry().top(), this);
-            ModalHost::exec(attorney);
-        }
-        break;
-    default: break;
-    }
-}
-
-void SyukeiForm::ininjyoOita()
-{
-    if (!extracted(false))
-        return;
-    SharedState& s = SharedState::get();
-    s.Hand.PrintSentakuOut = 0;
-    s.Hand.OptionMode = 0;
-    {
-        OptionForm options(syukei.rows, this);
-        ModalHost::exec(options);
-    }
-    if (s.Hand.PrintSentakuOut <= 0)
-        return;
-    IninjyoOitaData data;
-    data.rows = syukei.rows;
-    for (qsizetype i = 0; i < s.Hand.OptionSentakuList.size(); ++i)
-        data.members.append({s.Hand.OptionSentakuList.at(i), s.Hand.OptionSentakuCode.value(i)});
-    data.date = s.Hand.OptionDate;
-    data.printName = s.Hand.PrintSentakuOut == 2;
-    // The addresses come from the register: one that cannot be read stops the print.
-    const std::optional<QStringList> nouka = IninjyoNoukaLines::read();
-    if (!nouka)
-        return;
-    data.addresses = IninjyoOitaPrintProc::addresses(*nouka);
-    const SiteProfile kenRow = SiteProfile::kenRow(s.SiteRows, s.ken);
-    const auto siteText = [&s, &kenRow](const QString& column) {
-        const QString own = s.Site.text(column);
-        return own.isEmpty() ? kenRow.text(column) : own;
-    };
-    data.chairman = siteText(QStringLiteral("ChairmanName"));
-    data.clinic = siteText(QStringLiteral("ClinicName"));
-    const SyoriTyuGuard guard(this);
-    const std::shared_ptr<PrintDevice> device = PrintDeviceSource::open(QStringLiteral("委任状"));
-    IninjyoOitaPrintProc::print(*device, data);
-    PrintEndProc(*device);
-}
-
-void SyukeiForm::yakuhinSyukei()
-{
-    SharedState& s = SharedState::get();
-    DoctorInfoFile::load(s.DoctorInfo);
-    s.Hand.OptionMode = 1;
-    OptionForm tally(syukei.rows, this);
-    ModalHost::exec(tally);
-}
-
-void SyukeiForm::jyuufukuCheck()
-{
-    if (SyoriOp[0]->isChecked()) {
-        MsgBox::show(QStringLiteral("重複チェックは「対象月が提出月のカルテを抽出」の場合のみです。"), QStringLiteral("確認"));
-        return;
-    }
-    CheckForm check(syukei.rows, this);
-    ModalHost::exec(check);
-}
-
-void SyukeiForm::openMarkedKarte()
-{
-    if (syukei.rows.isEmpty())
-        return;
-    SagyoGd->setText(QStringLiteral("カルテ読込中･････"));
-    SagyoGd->show();
-    SyoriTyuGuard::repaint(this);
-    const QList<int> marked = markedRows();
-    if (SyukeiGrid->row() > 1 && SyukeiGrid->col() > 0 && !marked.isEmpty()) {
-        SyukeiGrid->setCurrent(marked.first(), 1);
-        openKarte(marked.first());
-    }
-    SagyoGd->hide();
-}
-
-void SyukeiForm::transfer(int index)
-{
-    if (index == 7)
-        ExcelClipTransfer(*BetuGrid, 0, BetuGrid->cols() - 1);
-    else
-        ExcelClipTransfer(*SyukeiGrid, index == 14 ? 0 : 1, SyukeiList::ColCount - 2);
 }
 
 bool SyukeiForm::eventFilter(QObject* watched, QEvent* event)

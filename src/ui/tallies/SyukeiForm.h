@@ -22,7 +22,8 @@ class QRadioButton;
 // list by one of seven keys in coloured bands, lets the user mark rows (a plain click marks one
 // row, Ctrl adds rows) and opens an episode in the chart editor on a double-click. Its commands
 // (ComandGd, by index) enter one outcome into every marked chart, total the list per member,
-// print the lists, hand the list to a spreadsheet and start the powers of attorney and tallies.
+// print the lists, hand the list to a spreadsheet and start the powers of attorney and tallies
+// (SyukeiCommand runs those that hand the list on).
 //
 // The list is held as rows with the marks as a set of grid rows; the grid SyukeiGrid shows them
 // (two heading rows, 18 columns, the last hidden with the chart file name, then the totals row)
@@ -103,16 +104,8 @@ private:
     void paintRow(int row);
     void openMarkedKarte();
     void openKarte(int row);
-    void transfer(int index);
     void tenkiNyuryoku();
     void showBetu();
-    QList<QStringList> betuRows() const;
-    void printList(int index);
-    bool extracted(bool twoRows) const;
-    void ininjyo();
-    void ininjyoOita();
-    void yakuhinSyukei();
-    void jyuufukuCheck();
 
     SyukeiList syukei;
     QSet<int> marks;
