@@ -24,6 +24,21 @@ bool circleAt(const RecordingPrintDevice& device, int page, double x, double y, 
             return true;
     return false;
 }
+// True when the fee total of a pre-printed form was put at its point (x, y) by the list rules (3.5
+// mm left and 2 mm up, y the foot of the type) and ends there by its measured width (offsets
+// offX, offY), within 0.05 mm.
+bool totalEndsAt(const RecordingPrintDevice& device, const QString& total, double x, double y, int size,
+                 double offX = 0, double offY = 0)
+{
+    for (const auto& op : device.ofKind(Kind::Text)) {
+        if (op.text == total && std::abs(op.xMm() + textWidthMm(op) - (x - 3.5 + offX)) < 0.05
+            && std::abs(op.yMm() - (y - size * 25.0 / 72 - 2 + offY)) < 0.05)
+            return true;
+    }
+    qWarning("%s", qPrintable(whereIs(device, total)));
+    return false;
+}
+
 // The power of attorney of a layout (0 鳥取県, 1 群馬県, 2 鹿児島県, 3 宮崎県) printed from data.
 RecordingPrintDevice printLayout(int layout, const IninjyoPrintData& data)
 {
@@ -60,7 +75,7 @@ private slots:
             QCOMPARE(countText(device, "No.1"), n == 10 ? 0 : 1);
             QCOMPARE(countText(device, "No.2", 2), n == 10 ? 0 : 1);
             const QString total = n == 10 ? "123,400" : "135,740";
-            QVERIFY2(ruledAt(device, total, 1, 106, 119.5, 13, 2), qPrintable(whereIs(device, total)));
+            QVERIFY(totalEndsAt(device, total, 106, 119.5, 13));
             QCOMPARE(countText(device, total), 1);
             QVERIFY(printedAt(device, "鳥取県", 1, 43, 36, 4, 14));
             QVERIFY(printedAt(device, "乳用牛", 1, 42, 147, 3));
@@ -122,8 +137,23 @@ private slots:
         QVERIFY(printedAt(device, "123", 1, 96, 165.5, 3, 9));
         QCOMPARE(device.ofKind(Kind::Circle).size(), 9);  // 一般馬, and 8 成乳牛 rows; 育成乳牛 none
         QCOMPARE(notes.noId.size(), 1);
-        QVERIFY(ruledAt(device, "135,740", 1, 90, 141.5, 15, 2, 0, 3));
+        QVERIFY(totalEndsAt(device, "135,740", 90, 141.5, 15, 0, 3));
         QCOMPARE(*IninjyoGunmaPrint::kindX("成乳牛"), 29.0f);
+    }
+
+    // On the forms of 群馬県 an eight-digit fee of a row ran over the last examination's day before
+    // it: it keeps clear of it, smaller; shorter fees keep their place and size.
+    void gunmaLongFees()
+    {
+        QList<Episode> list = episodes(3);
+        list[0].fee = "12,345,678";
+        list[1].fee = "9,999,999";
+        list[2].fee = "87,654";
+        const RecordingPrintDevice d = printLayout(1, attorneyData(list));
+        const QStringList faults = PaperCheck::faults(d);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+        QVERIFY(printedAt(d, "87,654", 1, 177, 162.5 + 22, 4, 11));
+        QVERIFY(totalEndsAt(d, "22,433,331", 90, 141.5, 15));
     }
 
     void individualNumberWhole_data()

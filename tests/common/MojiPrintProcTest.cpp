@@ -3,13 +3,16 @@
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
+#include "core/common/FontSetup.h"
 #include "core/common/MojiPrintProc.h"
+#include "core/common/MojiPrintShift.h"
 #include "core/common/RecordingPrintDevice.h"
 #include "core/common/SharedState.h"
 
 #include "ui/common/QtPrintDevice.h"
 
 #include <QtTest>
+#include <cmath>
 
 namespace {
 
@@ -69,14 +72,18 @@ private slots:
             << true << "AB" << QStringList{"T AB 1219 1523 10"} << 1;
         QTest::newRow("stretch 0 counts as 1") << none << "0/0/0" << 1 << "AB" << 0 << 20.0 << 30.0 << 1 << 0
             << true << "AB" << QStringList{"T AB 1134 1606 10"} << 1;
-        QTest::newRow("right, six bytes") << none << "0/0/1" << 1 << "AB牛乳" << 0 << 20.0 << 30.0 << 2 << 0
-            << true << "AB牛乳" << QStringList{"T AB牛乳 567 1606 10"} << 1;
-        QTest::newRow("centred, six bytes") << none << "0/0/1" << 1 << "AB牛乳" << 0 << 20.0 << 30.0 << 3 << 0
-            << true << "AB牛乳" << QStringList{"T AB牛乳 838 1606 10"} << 1;
+        // A right-aligned text ends at the point by its width in its face, a centred one has its
+        // middle there (x 20 mm = 1134 twips; the offset 1.5 mm adds 85.05 twips).
+        const double w = FontSetup::textWidthTwips(MojiPrintFace(0), 10, false, false, QStringLiteral("AB牛乳"));
+        const auto at = [](double twips) { return QStringLiteral("T AB牛乳 %1 1606 10").arg(std::floor(twips)); };
+        QTest::newRow("right") << none << "0/0/1" << 1 << "AB牛乳" << 0 << 20.0 << 30.0 << 2 << 0
+            << true << "AB牛乳" << QStringList{at(1134 - w)} << 1;
+        QTest::newRow("centred") << none << "0/0/1" << 1 << "AB牛乳" << 0 << 20.0 << 30.0 << 3 << 0
+            << true << "AB牛乳" << QStringList{at(1134 - w / 2)} << 1;
         QTest::newRow("right, offset 1.5") << none << "1.5/0/1" << 1 << "AB牛乳" << 0 << 20.0 << 30.0 << 2 << 0
-            << true << "AB牛乳" << QStringList{"T AB牛乳 652 1606 10"} << 1;
+            << true << "AB牛乳" << QStringList{at(1134 + 85.05 - w)} << 1;
         QTest::newRow("centred, offset 1.5") << none << "1.5/0/1" << 1 << "AB牛乳" << 0 << 20.0 << 30.0 << 3 << 0
-            << true << "AB牛乳" << QStringList{"T AB牛乳 923 1606 10"} << 1;
+            << true << "AB牛乳" << QStringList{at(1134 + 85.05 - w / 2)} << 1;
         QTest::newRow("digit box, not a drawn digit") << none << "0/0/1" << 1 << "12" << 0 << 20.0 << 30.0 << 0 << 0
             << true << "12" << QStringList{"T 12 1086 1606 10"} << 1;
         QTest::newRow("other alignment: top-left at the point") << none << "0/0/1" << 1 << "AB" << 1 << 20.0 << 30.0 << 5 << 0
@@ -272,18 +279,23 @@ private slots:
         QVERIFY(MojiPrintProc(*device, QString(), 10, 0, 60, 100, 1, 1));
         QVERIFY(device->endDoc());
 
-        const QMap<QString, QPointF> words = PdfWords::topLeftMm(pdf);
-        // Left edges: x + offset - the estimated shift; tops: y - size / 6.
-        const struct { const char* text; double x, y; } items[] = {
-            {"家畜共済", 41.5, 48.0},
-            {"12345", 100 + 1.5 - 10.0 / 6 * 5, 80 - 10.0 / 6},
-            {"診断書", 60 + 1.5 - 6 * 14 * 25.0 / 72 / 4, 100 - 14.0 / 6},
+        // Where each word lands on the page: the left-aligned one starts at x + offset, the
+        // right-aligned one ends there, the centred one has its middle there; tops at y - size / 6.
+        QMap<QString, QRectF> boxes;
+        for (const PdfWords::Word& word : PdfWords::boxesMm(pdf))
+            boxes.insert(word.text, word.box);
+        const struct { const char* text; double x, y; int align; } items[] = {
+            {"家畜共済", 41.5, 48.0, 1},
+            {"12345", 100 + 1.5, 80 - 10.0 / 6, 2},
+            {"診断書", 60 + 1.5, 100 - 14.0 / 6, 3},
         };
         for (const auto& item : items) {
             const QString text = QString::fromUtf8(item.text);
-            QVERIFY2(words.contains(text), qPrintable(text));
-            QVERIFY2(qAbs(words.value(text).x() - item.x) < 0.5, qPrintable(text));
-            QVERIFY2(qAbs(words.value(text).y() - item.y) < 1.0, qPrintable(text));
+            QVERIFY2(boxes.contains(text), qPrintable(text));
+            const QRectF box = boxes.value(text);
+            const double x = item.align == 1 ? box.left() : item.align == 2 ? box.right() : box.center().x();
+            QVERIFY2(qAbs(x - item.x) < 0.3, qPrintable(QStringLiteral("%1 at %2").arg(text).arg(x)));
+            QVERIFY2(qAbs(box.top() - item.y) < 1.0, qPrintable(text));
         }
     }
 };

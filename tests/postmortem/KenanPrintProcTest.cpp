@@ -1,8 +1,8 @@
 #include "PaperCheck.h"
+#include "PrintItems.h"
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
-#include "core/common/ByteLenProc.h"
 #include "core/common/PrintDevice.h"
 #include "core/common/RecordingPrintDevice.h"
 #include "core/common/SharedState.h"
@@ -50,11 +50,9 @@ class KenanPrintProcTest : public QObject
     // A centred text: its middle on x.
     static bool centredAt(const RecordingPrintDevice& device, const QString& text, double size, double x, double y)
     {
-        const int bytes = ByteLenProc(text);
         for (const RecordingPrintDevice::Op& op : device.ops) {
             if (op.kind == Kind::Text && op.text == text && op.fontSize == size
-                && qAbs(op.yMm() - (19 + y - size / 6)) < 0.05
-                && qAbs(op.xMm() - (16 + x - bytes * size * 25 / 288)) < 0.3)
+                && qAbs(op.yMm() - (19 + y - size / 6)) < 0.05 && qAbs(op.xMm() + textWidthMm(op) / 2 - (16 + x)) < 0.05)
                 return true;
         }
         qWarning("%s not centred at (%.2f, %.2f)", qPrintable(text), x, y);

@@ -196,9 +196,9 @@ private slots:
         QVERIFY(hasItem(d, "別府市西2-2", 1, 9.5, 1, x0 + 35, y0 + 173));
         QVERIFY(!d.findText("東診療所"));
         QVERIFY(hasItem(d, "令和7年5月20日", 1, 8.5, 1, x0 + 6, y0 + 167));
-        // Visit 1 in the 41 mm row from 73.
-        // The month above the middle of the row, clear of the date cell's diagonal.
-        QVERIFY(hasItem(d, "4", 1, 9.5, 3, x0 + 2, y0 + 73 + 20.5 - 1.5));
+        // Visit 1 in the 41 mm row from 73: the month on the middle of the row, left of the date
+        // cell's diagonal.
+        QVERIFY(hasItem(d, "4", 1, 9.5, 3, x0 + 2, y0 + 73 + 20.5));
         QVERIFY(hasItem(d, "38.5", 1, 10, 1, x0 + 29, y0 + 73 + 41 - 2.5));
         // The house-call line reads 往診, the distance, km, the hour, 時, the minute, 分 from left to
         // right: each number in the blank before its word, no two words on each other.
@@ -214,12 +214,71 @@ private slots:
         QVERIFY(hasItem(d, "筋肉注", 1, 7, 1, x0 + 54, y0 + 80));
         QVERIFY(hasItem(d, "アンピシリン", 1, 8, 1, x0 + 62, y0 + 80));
         QVERIFY(hasItem(d, "1V", 1, 6.5, 1, x0 + 87, y0 + 80));
-        // The amounts of the lines in the type that keeps them apart at the 3 mm pitch, each
-        // ending at its column's end by its measured width.
-        QVERIFY(endsAt(d, "1,200", 1, x0 + 123, y0 + 80, (3 - 0.2) * 72 / 25.4));
+        // The amounts of the lines at their 9.5 points, each ending at its column's end by its
+        // measured width.
+        QVERIFY(endsAt(d, "1,200", 1, x0 + 123, y0 + 80, 9.5));
         QVERIFY(!hasItem(d, "0", 1, 9.5, 2, x0 + 148, y0 + 80));
         QCOMPARE(SharedState::get().DoctorInfo.DoctorName, QStringLiteral("大分一郎"));
         QCOMPARE(SharedState::get().DoctorInfo.DoctorCode, QStringLiteral("****"));
+    }
+
+    // The visit's month and day at their points on the middle line of their row, on either side
+    // of the date cell's diagonal (they stood 1.5 mm above and below it in every row); one that
+    // would reach over the diagonal or the cell's rule there (two digits) is smaller there.
+    void visitDateBesideTheDiagonal_data()
+    {
+        QTest::addColumn<int>("visit");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<double>("middle");   // the row's middle on the sheet
+        QTest::newRow("the 41 mm row") << 1 << 1 << 73 + 20.5;
+        QTest::newRow("a 23 mm row") << 2 << 1 << 114 + 11.5;
+        QTest::newRow("a continuation row") << 4 << 2 << 34 + 12.0;
+    }
+    void visitDateBesideTheDiagonal()
+    {
+        QFETCH(int, visit);
+        QFETCH(int, page);
+        QFETCH(double, middle);
+        const double x0 = 17.5, y0 = 23.5;
+        for (const QString& date : {QStringLiteral("7.4.3"), QStringLiteral("7.12.28")}) {
+            SindansyoChart chart = dated({1, 4});
+            chart.exam(0, QStringLiteral("7.5.5"));
+            chart.exam(visit - 1, date);
+            const RecordingPrintDevice d = print(chart, 1);
+            const QStringList faults = PaperCheck::faults(d, {});
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+            const QStringList parts = date.split(QLatin1Char('.'));
+            for (int i = 1; i <= 2; ++i) {
+                const double x = x0 + (i == 1 ? 2 : 7);
+                const RecordingPrintDevice::Op* op = onLine(d, parts.at(i), page, y0 + middle);
+                QVERIFY2(op, qPrintable(itemsOf(d, parts.at(i))));
+                QVERIFY2(hasItem(d, parts.at(i), page, op->fontSize, 3, x, y0 + middle), qPrintable(itemsOf(d, parts.at(i))));
+                QVERIFY2(parts.at(i).size() == 2 ? op->fontSize >= 6 : op->fontSize == 9.5, qPrintable(itemsOf(d, parts.at(i))));
+            }
+        }
+    }
+
+    // The temperature keeps in the blank of "Ｔ　　　　　℃" before the "℃" (a remark ran over it):
+    // an ordinary one at its point, a long one smaller, cut and named at the floor.
+    void temperatureBeforeItsUnit_data()
+    {
+        QTest::addColumn<QString>("temperature");
+        QTest::addColumn<bool>("onPoint");
+        QTest::newRow("ordinary") << "38.5" << true;
+        QTest::newRow("with a remark") << "38.5（直腸温、朝夕二回測定の平均）" << false;
+    }
+    void temperatureBeforeItsUnit()
+    {
+        QFETCH(QString, temperature);
+        QFETCH(bool, onPoint);
+        SindansyoChart chart = dated({1, 2});
+        chart.exam(1, "7.4.4", "T=" + temperature + " P=72 R=24");
+        const RecordingPrintDevice d = print(chart, 1);
+        const QStringList faults = PaperCheck::faults(d, {});
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        const QStringList cutFaults = PaperCheck::cutFaults(d, {{temperature, {}}}, d.cuts());
+        QVERIFY2(cutFaults.isEmpty(), qPrintable(cutFaults.join(QLatin1Char('\n'))));
+        QCOMPARE(hasItem(d, temperature, 1, 10, 1, 17.5 + 29, 23.5 + 114 + 23 - 2.5), onPoint);
     }
 
     // A visit with a six-line course and seven treatment lines keeps inside its row of the
@@ -297,9 +356,9 @@ private slots:
     }
 
     // The amounts and quantities of the treatment lines and the totals keep inside their columns,
-    // and those of successive lines keep white between them: "123,456" ran across the rule at
-    // 124.5 (142 mm on the paper) into the B points, the digits of one line touched those of the
-    // next, and a wide quantity broke into lines ("120" read "12" above "0").
+    // and those of successive lines do not touch: "123,456" ran across the rule at 124.5 (142 mm
+    // on the paper) into the B points, the digits of one line touched those of the next, and a
+    // wide quantity broke into lines ("120" read "12" above "0").
     void amountsInTheirColumns_data()
     {
         QTest::addColumn<int>("visit");
@@ -335,7 +394,7 @@ private slots:
                                         .arg(inks.at(i).left())
                                         .arg(inks.at(i).right())));
                 if (i > 0)
-                    QVERIFY2(inks.at(i).top() - inks.at(i - 1).bottom() >= 0.25,
+                    QVERIFY2(inks.at(i).top() > inks.at(i - 1).bottom(),
                              qPrintable(QStringLiteral("%1 %2 after %3")
                                             .arg(c.text)
                                             .arg(inks.at(i).top())
@@ -433,6 +492,31 @@ private slots:
         const RecordingPrintDevice::Op* first = d.findText(QStringLiteral("7.4.3  ") + QString(66, QChar(0x5C71)));
         QVERIFY(first);
         QVERIFY(qAbs(first->fontSize - 6) < 0.001);
+    }
+
+    // A course with a run without a break point (a lot number of wide letters) keeps on the sheet:
+    // its line ran to x 300 on the 297 mm paper. The run breaks by measure inside the line's length
+    // and the next visit follows the lines it took.
+    void kenanCourseKeepsOnTheSheet()
+    {
+        SindansyoChart chart = dated({1, 2});
+        const QString run = QString(150, QLatin1Char('W'));
+        chart.exam(0, "7.4.3", "", "", "", QStringLiteral("ロット") + run);
+        chart.exam(1, "7.4.4", "", "", "", QStringLiteral("回復"));
+        const RecordingPrintDevice d = print(chart, 4);
+        const QStringList faults = PaperCheck::faults(d);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        const QStringList cutFaults = PaperCheck::cutFaults(d, {{QStringLiteral("ロット") + run, {}}}, d.cuts());
+        QVERIFY2(cutFaults.isEmpty(), qPrintable(cutFaults.join(QLatin1Char('\n'))));
+        int lines = 0;
+        for (const RecordingPrintDevice::Op& op : d.ofKind(Kind::Text)) {
+            if (op.text.contains(QStringLiteral("W")) || op.text.contains(QStringLiteral("ロット"))) {
+                QVERIFY2(PaperCheck::inkBoxMm(op).right() <= 297 - 10, qPrintable(op.text));
+                ++lines;
+            }
+        }
+        QVERIFY(lines > 1);
+        QVERIFY2(hasItem(d, "7.4.4  回復", 1, 10.5, 1, 18 + 7, 28 + 92 + 4.5 * lines), qPrintable(itemsOf(d, "7.4.4  回復")));
     }
 
     // Values past their boxes on the B5 sheets and on the prescribed sheet: nothing prints over

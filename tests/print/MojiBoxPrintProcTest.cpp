@@ -42,14 +42,16 @@ private slots:
         QTest::addColumn<int>("align");
         QTest::addColumn<float>("bottom");   // the cell's bottom; its top is 55 (0: one line only)
         QTest::addColumn<QString>("expect");  // "as it is", "moved", "smaller", "two lines", "cut"
-        QTest::newRow("short name") << "山本 一郎" << 1 << 0.0f << "as it is";
-        QTest::newRow("amount past the cell's right edge") << "84,826" << 2 << 0.0f << "moved";
-        QTest::newRow("centred number past the right edge") << "1384620957123" << 3 << 0.0f << "moved";
-        QTest::newRow("long address") << "鳥取県中央郡東谷町上新田" << 1 << 0.0f << "smaller";
+        QTest::addColumn<float>("x");         // the item's point; the cell runs from 50 to 80
+        QTest::newRow("short name") << "山本 一郎" << 1 << 0.0f << "as it is" << 50.0f;
+        QTest::newRow("amount ending at the cell's right edge") << "84,826" << 2 << 0.0f << "as it is" << 80.0f;
+        QTest::newRow("amount past the cell's right edge") << "84,826" << 2 << 0.0f << "moved" << 82.0f;
+        QTest::newRow("centred number past the right edge") << "1384620957123" << 3 << 0.0f << "moved" << 72.0f;
+        QTest::newRow("long address") << "鳥取県中央郡東谷町上新田" << 1 << 0.0f << "smaller" << 50.0f;
         QTest::newRow("address past the floor, room for two lines")
-            << "鳥取県中央郡東谷町大字上新田字西ノ谷1234番地5" << 1 << 65.0f << "two lines";
+            << "鳥取県中央郡東谷町大字上新田字西ノ谷1234番地5" << 1 << 65.0f << "two lines" << 50.0f;
         QTest::newRow("address past the floor, one line")
-            << "鳥取県中央郡東谷町大字上新田字西ノ谷1234番地5　農事組合法人上新田牧場" << 1 << 0.0f << "cut";
+            << "鳥取県中央郡東谷町大字上新田字西ノ谷1234番地5　農事組合法人上新田牧場" << 1 << 0.0f << "cut" << 50.0f;
     }
     void keepsInsideItsCell()
     {
@@ -57,9 +59,8 @@ private slots:
         QFETCH(int, align);
         QFETCH(float, bottom);
         QFETCH(QString, expect);
-        // A cell 30 mm wide; the point as a layout gives it for the alignment.
+        QFETCH(float, x);
         const MojiBox cell{50, 80, bottom > 0 ? 55.0f : 0.0f, bottom};
-        const float x = align == 1 ? 50 : align == 2 ? 80 : 65;
         RecordingPrintDevice d;
         const bool whole = MojiBoxPrintProc(d, text, 10, 1, x, 60, align, cell);
         QCOMPARE(whole, expect != "cut");

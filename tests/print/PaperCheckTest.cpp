@@ -88,9 +88,36 @@ void writeFaults(const QString& row, const QStringList& faults)
         file.write((row + QStringLiteral(": ") + fault + QLatin1Char('\n')).toUtf8());
 }
 
-// With NOLVARI_PAPER_TEXTS naming a folder, the texts a layout printed are written there, one
-// line each (page, point in mm, size, wrap, text), and the messages of the print, to look up what
-// a fault names.
+// With NOLVARI_PAPER_TEXTS naming a folder, what a layout printed is written there, one line per
+// drawing (page, kind, points in mm to 0.01, size, wrap, text), and the messages of the print: to
+// look up what a fault names, and to compare two builds' prints line by line.
+QString opLine(const RecordingPrintDevice::Op& op)
+{
+    using Kind = RecordingPrintDevice::Kind;
+    const auto mm = [](double twips) { return QString::number(RecordingPrintDevice::twipsToMm(twips), 'f', 2); };
+    switch (op.kind) {
+    case Kind::Text:
+        return QStringLiteral("p%1 %2 %3 %4pt w%5 %6").arg(op.page).arg(mm(op.x), mm(op.y)).arg(op.fontSize).arg(op.wrap).arg(op.text);
+    case Kind::Line:
+    case Kind::Box:
+        return QStringLiteral("p%1 %2 %3 %4 %5 %6 w%7 s%8%9")
+            .arg(op.page)
+            .arg(op.kind == Kind::Line ? QStringLiteral("line") : QStringLiteral("box"), mm(op.x), mm(op.y), mm(op.x2), mm(op.y2))
+            .arg(op.lineWidth)
+            .arg(op.lineStyle)
+            .arg(op.filled ? QStringLiteral(" filled") : QString());
+    case Kind::Circle:
+        return QStringLiteral("p%1 circle %2 %3 r%4 w%5").arg(op.page).arg(mm(op.x), mm(op.y), mm(op.radius)).arg(op.lineWidth);
+    case Kind::Picture:
+        return QStringLiteral("p%1 picture %2 %3 %4 %5 %6").arg(op.page).arg(mm(op.x), mm(op.y), mm(op.x2), mm(op.y2), op.text);
+    case Kind::NewPage:
+        return QStringLiteral("p%1 new page").arg(op.page);
+    case Kind::EndDoc:
+        break;
+    }
+    return QStringLiteral("p%1 end").arg(op.page);
+}
+
 void writeTexts(const QString& row, const RecordingPrintDevice& device, const QStringList& messages)
 {
     const QString folder = qEnvironmentVariable("NOLVARI_PAPER_TEXTS");
@@ -104,17 +131,8 @@ void writeTexts(const QString& row, const RecordingPrintDevice& device, const QS
         qFatal("cannot write %s", qPrintable(file.fileName()));
     for (const QString& message : messages)
         file.write((QStringLiteral("message: ") + QString(message).replace(QLatin1Char('\n'), QLatin1Char('|')) + QLatin1Char('\n')).toUtf8());
-    for (const RecordingPrintDevice::Op& op : device.ops) {
-        if (op.kind == RecordingPrintDevice::Kind::Text)
-            file.write(QStringLiteral("p%1 %2 %3 %4pt w%5 %6\n")
-                           .arg(op.page)
-                           .arg(op.xMm(), 0, 'f', 1)
-                           .arg(op.yMm(), 0, 'f', 1)
-                           .arg(op.fontSize)
-                           .arg(op.wrap)
-                           .arg(op.text)
-                           .toUtf8());
-    }
+    for (const RecordingPrintDevice::Op& op : device.ops)
+        file.write((opLine(op) + QLatin1Char('\n')).toUtf8());
 }
 
 QString firstFaults(const QStringList& faults)
@@ -209,10 +227,6 @@ struct KnownFault
 const QList<KnownFault>& knownFaults()
 {
     static const QList<KnownFault> list = {
-        {"三重県 A4", 18, "三重県 A4: the coat colour runs into the caption 毛色特徴 (0.7 mm)"},
-        {"三重県 A4 SiteMieVetA", 18, "三重県 A4: the coat colour runs into the caption 毛色特徴 (0.7 mm)"},
-        {"三重県 A4 SiteMieVetB", 18, "三重県 A4: the coat colour runs into the caption 毛色特徴 (0.7 mm)"},
-        {"三重県 A4 SiteMieVetD", 18, "三重県 A4: the coat colour runs into the caption 毛色特徴 (0.7 mm)"},
     };
     return list;
 }

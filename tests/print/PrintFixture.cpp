@@ -7,6 +7,9 @@
 
 #include "core/common/ByteLenProc.h"
 #include "core/common/DataPath.h"
+#include "core/common/FontSetup.h"
+#include "core/common/MojiPrintShift.h"
+#include "core/common/PrintDevice.h"
 #include "core/common/SharedState.h"
 
 #include "ui/common/LabelButtonArray.h"
@@ -151,6 +154,11 @@ bool pdfWordNear(const QMap<QString, QPointF>& words, const QString& word, doubl
         return true;
     qWarning("%s at (%.2f, %.2f), expected (%.2f, %.2f)", qPrintable(word), at.x(), at.y(), x, y);
     return false;
+}
+
+double startOfRightAligned(const QString& text, double size, double x, int fontNumber)
+{
+    return x - PrintDevice::twipsToMm(FontSetup::textWidthTwips(MojiPrintFace(fontNumber), size, false, false, text));
 }
 
 std::shared_ptr<RecordingPrintDevice> recordPrints()

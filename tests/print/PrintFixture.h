@@ -70,6 +70,9 @@ ModalHost::Handler typeNendo(const QString& year);
 // True when pdftotext found word with its top-left corner within 1 mm of (x, y); otherwise a
 // warning says where it was.
 bool pdfWordNear(const QMap<QString, QPointF>& words, const QString& word, double x, double y);
+// Where a text right-aligned at x starts: x less its width at the size in the face of the font
+// number (1 "ＭＳ Ｐ明朝"), in mm.
+double startOfRightAligned(const QString& text, double size, double x, int fontNumber = 1);
 
 // A recording device handed out by PrintDeviceSource, kept by the test.
 std::shared_ptr<RecordingPrintDevice> recordPrints();

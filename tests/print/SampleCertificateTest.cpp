@@ -229,7 +229,7 @@ private slots:
         QCOMPARE(pages, 2);
         QVERIFY(pdfWordNear(words, "山本", X0 + 86, Y0 + 61 - 11.0 / 6));
         QVERIFY(pdfWordNear(words, "H30", X0 + 106.5, Y0 + 37 - 8.0 / 6));
-        QVERIFY(pdfWordNear(words, "9,830", X0 + 148 - 10.0 / 6 * 5, Y0 + 275 - 10.0 / 6));
+        QVERIFY(pdfWordNear(words, "9,830", startOfRightAligned("9,830", 10, X0 + 148), Y0 + 275 - 10.0 / 6));
     }
 
     // Seven visits on the B4 form and on A4: two pages, the header on the first, the totals on
@@ -260,7 +260,7 @@ private slots:
         QCOMPARE(device->paper(), PrintDevice::Paper::A4);
         QVERIFY(hasItem(*device, "山本 一郎", 3, 10.5, 1, 139.5, 41));
         // Moved left so that its type ends before the drawn "円".
-        QVERIFY2(hasItem(*device, "925", 4, 9.5, 2, 161.33, 237), qPrintable(itemsOf(*device, "925")));
+        QVERIFY2(hasItem(*device, "925", 4, 9.5, 2, 162, 237), qPrintable(itemsOf(*device, "925")));
 
         if (QStandardPaths::findExecutable("pdftotext").isEmpty())
             QSKIP("pdftotext (poppler-utils) is not installed");
@@ -269,13 +269,13 @@ private slots:
         QCOMPARE(pages, 2);
         QVERIFY(pdfWordNear(words, "山本", 169, 55.5 - 11.0 / 6));
         QVERIFY(pdfWordNear(words, "H30", 113, 62 - 10.0 / 6));
-        QVERIFY(pdfWordNear(words, "925", 194 - 9.5 / 6 * 3, 301.5 - 9.5 / 6));
+        QVERIFY(pdfWordNear(words, "925", startOfRightAligned("925", 9.5, 194), 301.5 - 9.5 / 6));
         mieA4 = true;
         words = PdfWords::topLeftMm(printPdf({}), &pages);
         mieA4 = false;
         QCOMPARE(pages, 2);
         QVERIFY(pdfWordNear(words, "山本", 139.5, 41 - 10.5 / 6));
-        QVERIFY(pdfWordNear(words, "925", 162 - 9.5 / 6 * 3, 237 - 9.5 / 6));
+        QVERIFY(pdfWordNear(words, "925", startOfRightAligned("925", 9.5, 162), 237 - 9.5 / 6));
     }
 
     // Eight visits at a farm-group site on the old form, the new form and blank paper: two pages
@@ -334,8 +334,8 @@ private slots:
             int pages = 0;
             const QMap<QString, QPointF> words = PdfWords::topLeftMm(printPdf({}), &pages);
             QCOMPARE(pages, 2);
-            QVERIFY(pdfWordNear(words, "925", 238.5 - 10.5 / 6 * 3, 153 - 10.5 / 6));
-            QVERIFY(pdfWordNear(words, "北牧場", 270.5 - 11.0 / 6 * 6, 34 - 11.0 / 6));
+            QVERIFY(pdfWordNear(words, "925", startOfRightAligned("925", 10.5, 238.5), 153 - 10.5 / 6));
+            QVERIFY(pdfWordNear(words, "北牧場", startOfRightAligned("北牧場", 11, 270.5), 34 - 11.0 / 6));
         }
 
         // The clinic: the new form is refused, blank paper prints.
@@ -399,7 +399,7 @@ private slots:
         const QMap<QString, QPointF> words = PdfWords::topLeftMm(printPdf({}), &pages);
         QCOMPARE(pages, 2);
         QVERIFY(pdfWordNear(words, "山本", B + 114, 34 - 11.0 / 6));
-        QVERIFY(pdfWordNear(words, "925", B + 302.5 - 10.0 / 6 * 3, 197 - 10.0 / 6));
+        QVERIFY(pdfWordNear(words, "925", startOfRightAligned("925", 10, B + 302.5), 197 - 10.0 / 6));
     }
 
     // Seven visits on the drawn Okinawa form, A4 landscape: two pages, each with its form and
@@ -424,10 +424,10 @@ private slots:
             QVERIFY(hasItem(*device, QStringLiteral("No. %1/2").arg(page), page, 8.2, 0, 251, 4.5));
         }
         QVERIFY(hasItem(*device, "第四胃変位 2-15-0", 1, 8.5, 1, 38, 79));
-        QVERIFY(hasItem(*device, "静注", 1, 8.5, 1, 183.3, 24));
+        QVERIFY(hasItem(*device, "静注", 1, 8.5, 1, 183.0, 24));
         QVERIFY(hasItem(*device, "6", 2, 10, 3, 141.5, 33));                  // visit 6, day 6
-        QVERIFY2(hasItem(*device, "925", 2, 10, 2, 242.14, 178.5), qPrintable(itemsOf(*device, "925")));
-        QVERIFY(!hasItem(*device, "925", 1, 10, 2, 242.14, 178.5));
+        QVERIFY2(hasItem(*device, "925", 2, 10, 2, 244.0, 178.5), qPrintable(itemsOf(*device, "925")));
+        QVERIFY(!hasItem(*device, "925", 1, 10, 2, 244.0, 178.5));
         QCOMPARE(device->ofKind(RecordingPrintDevice::Kind::Picture).size(), 1);
         QCOMPARE(SharedState::get().DoctorInfo.DoctorName, QStringLiteral("比嘉太郎"));
 
@@ -437,7 +437,7 @@ private slots:
         const QMap<QString, QPointF> words = PdfWords::topLeftMm(printPdf({}), &pages);
         QCOMPARE(pages, 2);
         QVERIFY(pdfWordNear(words, "南風原診療所", 66, 165 - 14.0 / 6));
-        QVERIFY(pdfWordNear(words, "925", 242.14 - 10.0 / 6 * 3, 178.5 - 10.0 / 6));
+        QVERIFY(pdfWordNear(words, "925", startOfRightAligned("925", 10, 244.0), 178.5 - 10.0 / 6));
     }
 
     void miyazaki()
@@ -471,7 +471,7 @@ private slots:
         QCOMPARE(pages, 3);
         QVERIFY(pdfWordNear(words, "山本", 148.0, 64.5 - 16.0 / 6));
         QVERIFY(pdfWordNear(words, "H30", 115.5, 46.5 - 8.0 / 6));
-        QVERIFY(pdfWordNear(words, "1,234", 195.0 - 10.0 / 6 * 5, 260.5 - 10.0 / 6));
+        QVERIFY(pdfWordNear(words, "1,234", startOfRightAligned("1,234", 10, 195.0), 260.5 - 10.0 / 6));
     }
 };
 

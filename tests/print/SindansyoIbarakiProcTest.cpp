@@ -153,15 +153,15 @@ private slots:
             row("drug-price total") << "12,345" << 10.5 << 2 << 238.5 << 153.0;
             // Moved left of the "点" they ran into: drawn on blank paper, printed on the forms in the
             // same cells (B points from their own point, half a millimetre further right there).
-            row("B points") << "890" << 10.5 << 2 << (hakusi ? 255.57 : 255.87) << 143.0;
-            row("A drug points") << "1,234" << 10.5 << 2 << 270.41 << 153.0;
+            row("B points") << "890" << 10.5 << 2 << (hakusi ? 257.0 : 257.5) << 143.0;
+            row("A drug points") << "1,234" << 10.5 << 2 << 271.33 << 153.0;
             row("B fee") << "21,240" << 10.5 << 2 << 250.5 << 167.5;
             row("A fee") << "12,340" << 10.5 << 2 << 269.5 << 167.5;
             row("exam month") << "4" << 10.5 << 1 << 19.0 << 90.5;
             row("exam day, box 2") << "6" << 10.5 << 1 << 20.0 << 157.5;
             row("temperature") << "39.2" << 10.0 << 1 << 31.0 << 84.2;
             row("house call") << "3.5" << 9.0 << 2 << 91.5 << (hakusi ? 83.0 : 84.0);
-            row("house-call place") << "(北町より)" << 7.8 << 2 << 101.5 << 86.5;
+            row("house-call place") << "(北町より)" << 7.8 << 2 << 101.19 << 86.5;
             row("house-call A") << "54" << 9.0 << 2 << 138.5 << (hakusi ? 83.0 : 84.0);
             // The first row's line half a millimetre lower, below the document-fee circle.
             row("category") << "静注" << 8.5 << 1 << 63.5 << 90.5;
@@ -183,7 +183,7 @@ private slots:
         QTest::newRow("new birth year") << Layout::New << "H30" << 9.5 << 2 << 122.0 << 42.5;
         QTest::newRow("new birth day") << Layout::New << "15" << 9.5 << 2 << 137.5 << 42.5;
         // Moved left of the drawn "年" it ran into.
-        QTest::newRow("blank birth year") << Layout::Hakusi << "H30" << 9.5 << 2 << 164.2 << 42.5;
+        QTest::newRow("blank birth year") << Layout::Hakusi << "H30" << 9.5 << 2 << 165.88 << 42.5;
         QTest::newRow("old birth year") << Layout::Kyu << "H30" << 10.0 << 2 << 123.5 << 42.5;
         QTest::newRow("new document fee") << Layout::New << "130" << 9.5 << 2 << 127.0 << 145.0;
         QTest::newRow("old document fee") << Layout::Kyu << "100" << 9.5 << 2 << 127.0 << 145.0;
@@ -202,7 +202,7 @@ private slots:
         QCOMPARE(device.pageCount(), 2);
         QCOMPARE(device.paper(), PrintDevice::Paper::A4);
         QCOMPARE(device.orientation(), PrintDevice::Orientation::Landscape);
-        QVERIFY2(hasItem(device, text, 1, size, align, x, y), qPrintable(itemsOf(device, text)));
+        QVERIFY2(hasItem(device, text, 1, size, align, x, y), qPrintable(itemsOf(device, text, align)));
     }
 
     // The circles of one certificate: sex, species, outcome, insurance, 保険関係, title.
@@ -371,7 +371,7 @@ private slots:
             bool found = false;
             for (double x : xs)
                 found = found || hasItem(device, text, 1, 12, 1, x, y);
-            QVERIFY2(found, qPrintable(itemsOf(device, text)));
+            QVERIFY2(found, qPrintable(itemsOf(device, text, 1)));
         }
         wanted = code1.isEmpty() ? 0 : (code1.count('-') == 2 ? 3 : 0) + (code2.isEmpty() ? 0 : 3);
         QCOMPARE(printed, wanted);

@@ -152,16 +152,17 @@ private slots:
         QTest::newRow("A4 code part 1") << true << "12" << 10.0 << 3 << 178.0 << 87.5;
         QTest::newRow("A4 code part 2 zero") << true << "-" << 10.0 << 3 << 191.0 << 87.5;
         QTest::newRow("A4 onset day") << true << "2" << 9.0 << 3 << 111.5 << 70.0;
-        QTest::newRow("A4 outcome day") << true << "25" << 9.0 << 3 << 193.43 << 70.0;
+        QTest::newRow("A4 outcome day") << true << "25" << 9.0 << 3 << 193.8 << 70.0;
         QTest::newRow("A4 report") << true << "食欲不振" << 8.2 << 1 << 40.0 << 84.0;
-        QTest::newRow("A4 cause below one line") << true << "分娩後" << 8.2 << 1 << 40.0 << 84 + 1.5 * (8.2 * 25.4 / 72 + 0.2);
-        QTest::newRow("A4 calving day") << true << "12" << 8.5 << 3 << 129.4 << 95.8;
+        QTest::newRow("A4 cause below one line") << true << "分娩後" << 8.2 << 1 << 40.0 << 84 + 2.6 + 1.3;
+        // At 132 its type would end on the drawn "日": it keeps 0.3 mm short of it.
+        QTest::newRow("A4 calving day") << true << "12" << 8.5 << 3 << 131.34 << 95.8;
         QTest::newRow("A4 association") << true << "101" << 11.0 << 3 << 27.5 << 37.5;
-        QTest::newRow("A4 drug-price total") << true << "12,345" << 9.5 << 2 << 161.14 << 237.0;
-        QTest::newRow("A4 A total") << true << "875" << 9.5 << 2 << 191.33 << 254.5;
-        QTest::newRow("A4 visit month") << true << "4" << 8.5 << 3 << 13.4 << 112.5;
-        QTest::newRow("A4 visit day") << true << "3" << 8.5 << 3 << 16.6 << 121.0;
-        QTest::newRow("A4 slot 2 day") << true << "6" << 8.5 << 3 << 16.6 << 168.0;
+        QTest::newRow("A4 drug-price total") << true << "12,345" << 9.5 << 2 << 162.0 << 237.0;
+        QTest::newRow("A4 A total") << true << "875" << 9.5 << 2 << 192.0 << 254.5;
+        QTest::newRow("A4 visit month") << true << "4" << 8.5 << 3 << 14.0 << 112.5;
+        QTest::newRow("A4 visit day") << true << "3" << 8.5 << 3 << 17.0 << 121.0;
+        QTest::newRow("A4 slot 2 day") << true << "6" << 8.5 << 3 << 17.0 << 168.0;
         QTest::newRow("A4 temperature") << true << "T.39.2" << 8.5 << 1 << 19.5 << 107.5;
         QTest::newRow("A4 times") << true << "開始 9:00 終了 10:30" << 7.0 << 1 << 19.5 << 110.0;
         QTest::newRow("A4 course") << true << "食欲廃絶" << 8.8 << 1 << 20.0 << 113.5;
@@ -182,7 +183,7 @@ private slots:
         const RecordingPrintDevice device = print(mieChart(), context(a4), options(a4));
         QCOMPARE(device.pageCount(), 2); // one page, then the new page it ends with
         QCOMPARE(device.paper(), a4 ? PrintDevice::Paper::A4 : PrintDevice::Paper::JisB4);
-        QVERIFY2(hasItem(device, text, 1, size, align, x, y), qPrintable(itemsOf(device, text)));
+        QVERIFY2(hasItem(device, text, 1, size, align, x, y), qPrintable(itemsOf(device, text, align)));
         QCOMPARE(device.findText(text)->fontName, QStringLiteral("ＭＳ Ｐ明朝"));
     }
 
@@ -346,7 +347,7 @@ private slots:
         const double pitchA4 = 8.2 * 25.4 / 72 + 0.2;
         QVERIFY(hasItem(device, QString("あ").repeated(19), 1, 8.2, 1, 40, 84));
         QVERIFY(hasItem(device, QString("あ").repeated(19), 1, 8.2, 1, 40, 84 + pitchA4));
-        QVERIFY(hasItem(device, "分娩後", 1, 8.2, 1, 40, 84 + 3.5 * pitchA4));
+        QVERIFY(hasItem(device, "分娩後", 1, 8.2, 1, 40, 84 + 2 * pitchA4 + 2.6 + 1.3));
         device = print(chart, context(false), options(false));
         QVERIFY(hasItem(device, QString("あ").repeated(22), 1, 9, 1, 32, 110));
         QVERIFY(hasItem(device, QString("あ").repeated(18), 1, 9, 1, 32, 110 + 9 * 25.4 / 72 + 0.2));
@@ -449,6 +450,52 @@ private slots:
             inks.append(ink);
         }
         QCOMPARE(inks.size(), 2 * printed);
+    }
+
+    // The totals of the last page on B4 end at their columns' ends and keep apart from the total
+    // to their left on their line, smaller where they must: seven-digit B and A points printed
+    // "980,888" and "1,112,013" as one number.
+    void wideTotalsApartB4()
+    {
+        SindansyoChart chart = mieChart();
+        const QStringList data3 = {"Data", "", "9999999", "980888", "1980888", "1112013", "1980888", "1112013"};
+        for (int c = 0; c < data3.size(); ++c)
+            chart.block.setCell(3, c, data3.at(c));
+        const RecordingPrintDevice device = print(chart, context(false), options(false));
+        QVERIFY2(PaperCheck::faults(device).isEmpty(), qPrintable(PaperCheck::faults(device).join('\n')));
+        for (const char* total : {"9,999,999", "980,888", "1,980,888", "1,112,013"})
+            QVERIFY2(device.findText(total), qPrintable(total));
+        QVERIFY(endsAt(device, "1,112,013", 1, 228, 308));
+        QVERIFY(device.cuts().isEmpty());
+    }
+
+    // A disease name of letters without a break point keeps left of the visit count on B4 (24
+    // letters "W" ran 30 mm past it), and a long name of the A4 form inside its cell: smaller,
+    // broken inside the run, named where it still had to be cut.
+    void diseaseRunInItsCell_data()
+    {
+        QTest::addColumn<bool>("a4");
+        QTest::newRow("B4") << false;
+        QTest::newRow("A4") << true;
+    }
+    void diseaseRunInItsCell()
+    {
+        QFETCH(bool, a4);
+        SindansyoChart chart = mieChart();
+        const QString name = QString("W").repeated(24);
+        chart.block.setCell(0, 2, name);
+        const RecordingPrintDevice device = print(chart, context(a4), options(a4));
+        QString printed;
+        for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Text)) {
+            if (op.page != 1 || !op.text.startsWith('W'))
+                continue;
+            printed += op.text;
+            const QRectF ink = PaperCheck::inkBoxMm(op);
+            QVERIFY2(ink.right() <= (a4 ? 43 - 0.2 : 63.1), qPrintable(whereIs(device, op.text)));
+        }
+        QVERIFY(name.startsWith(printed));
+        QCOMPARE(printed == name, !device.cuts().contains("病名（1）"));
+        QVERIFY2(PaperCheck::faults(device).isEmpty(), qPrintable(PaperCheck::faults(device).join('\n')));
     }
 
     // The veterinarian number: not with DocCh, not "Doctor"; no name without an address; a
@@ -562,6 +609,8 @@ private slots:
         QTest::newRow("short colour") << "黒白" << "額に流星、右前肢・左後肢白" << true;
         QTest::newRow("short colour, long features") << "黒白" << longFeatures << false;
         QTest::newRow("long colour") << "黒白斑（白勝ち・四肢下部白・尾房白）" << longFeatures << false;
+        // Moved left to keep inside the frame, it stops short of the drawn caption 毛色特徴.
+        QTest::newRow("colour wider than its row") << "きぴ68２0６　㍉⊿オ78田" << longFeatures << false;
     }
     void featuresOfVetB()
     {

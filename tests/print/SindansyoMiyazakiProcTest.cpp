@@ -96,6 +96,68 @@ private slots:
         DataPath::setRoot(root);
     }
 
+    // A price or a point count of five digits keeps in its column's four digit cells, in smaller
+    // figures: "91240" put its fifth figure before the cells and "20001" ran into the number beside
+    // it. Four digits keep their 10 points.
+    void fiveDigitsInFourCells()
+    {
+        SindansyoChart chart = miyazakiChart();
+        chart.tiryo(0, 3, {"筋肉内注射", "ペニシリン", "5mLバイアル", "912.4", "0301", "1234"});
+        SindansyoPrintContext c = miyazakiContext();
+        c.DataGrid.Sinryo = {{"0301", "20001"}, {"0105", "401"}, {"0901", "100"}};
+        const RecordingPrintDevice d = print(chart, c);
+        const QStringList faults = PaperCheck::faults(d);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+        QVERIFY(d.cuts().isEmpty());
+        const double cells = -4 * startOfRightAligned("0", 10, 0);   // four digits of 10 points
+        const double y = 116.5 + 18.5;
+        for (const auto& [number, x] : {std::pair{"91240", 185.0}, std::pair{"20001", 198.0}}) {
+            const RecordingPrintDevice::Op* op = d.findText(number);
+            QVERIFY2(op, number);
+            QVERIFY(op->fontSize < 10 && endsAt(d, number, 1, x, y, op->fontSize));
+            QVERIFY2(textWidthMm(*op) <= cells + 0.01, qPrintable(itemsOf(d, number)));
+        }
+        QVERIFY(endsAt(d, "401", 1, 198, 116.5 + 10, 10));
+    }
+
+    // A content too long for the row's three lines prints the drug's name alone (the form's
+    // rule), and the standard and the quantity it leaves out are named ("name:unit[amount]"
+    // became "name" without a word).
+    void contentLeftOutIsNamed()
+    {
+        SindansyoChart chart = miyazakiChart();
+        const QString name = QStringLiteral("ベンジルペニシリンプロカイン水性懸濁注射液");
+        chart.tiryo(0, 3, {"筋肉内注射", name, "100万単位5mLバイアル", "1.5", "0301", "1234"});
+        const RecordingPrintDevice d = print(chart, miyazakiContext());
+        QVERIFY2(d.cuts().contains(QStringLiteral("第1回（5.4.3）の処置「ベンジルペニシリンプロカイン水性…」の規格「100万単位5mLバイアル」・数量「1.5」")),
+                 qPrintable(d.cuts().join(',')));
+        QVERIFY(d.findText(name.left(10)));
+    }
+
+    // The history report keeps before the cause's column at 98 and the cause before the calving
+    // dates at 176: a line of twenty full-width characters is a little smaller, a run without a
+    // break point (a lot number) breaks inside the column (it ran on into the cause).
+    void historyAndCauseInTheirColumns()
+    {
+        SindansyoChart chart = miyazakiChart();
+        const QString history = QStringLiteral("昨日の朝から食欲がなく乳量が半分に減ったと畜主から連絡あり");
+        const QString cause = QStringLiteral("飼料LOT") + QStringLiteral("WMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWM");
+        chart.block.setCell(2, 2, history);
+        chart.block.setCell(2, 5, cause);
+        const RecordingPrintDevice d = print(chart, miyazakiContext());
+        const QStringList faults = PaperCheck::faults(d);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+        const QStringList cutFaults = PaperCheck::cutFaults(d, {{history, {}}, {cause, {}}}, d.cuts());
+        QVERIFY2(cutFaults.isEmpty(), qPrintable(cutFaults.join('\n')));
+        for (const RecordingPrintDevice::Op& op : d.ofKind(RecordingPrintDevice::Kind::Text)) {
+            const QRectF ink = PaperCheck::inkBoxMm(op);
+            if (history.contains(op.text) && op.text.size() > 3)
+                QVERIFY2(ink.right() < 98 - 0.5 && ink.left() < 30, qPrintable(op.text));
+            if (cause.contains(op.text) && op.text.size() > 3)
+                QVERIFY2(ink.right() < 176 - 0.5 && ink.left() > 97, qPrintable(op.text));
+        }
+    }
+
     void pages_data()
     {
         QTest::addColumn<int>("exams");
@@ -176,7 +238,7 @@ private slots:
         QFETCH(double, x);
         QFETCH(double, y);
         const RecordingPrintDevice device = print(miyazakiChart(), miyazakiContext());
-        QVERIFY2(hasItem(device, text, 1, size, align, x, y), qPrintable(itemsOf(device, text)));
+        QVERIFY2(hasItem(device, text, 1, size, align, x, y), qPrintable(itemsOf(device, text, align)));
     }
 
     // The temperature, pulse and respiration of a visit keep white between them whatever was

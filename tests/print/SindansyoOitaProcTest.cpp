@@ -231,6 +231,44 @@ private slots:
         QVERIFY(hasFormItem(d, "1,136,960", 1, 9.5, 4, onPage(l, 174, 222).x(), onPage(l, 174, 222).y()));
     }
 
+    // Temperature, pulse and respiration keep between the letters of the form's "ＴＰＲ" and after
+    // its "Ｒ": a three-digit temperature and a long remark ran over "Ｐ", "Ｒ" and the next value.
+    // Ordinary values stay on their points; a value too long for its stretch is smaller, and cut
+    // and named at the floor.
+    void tprInItsStretches_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<QString>("tpr");
+        QTest::addColumn<bool>("onPoints");
+        for (const auto& [name, layout] : {std::pair{"大分県", OitaLayout::Oita}, {"愛知県", OitaLayout::Aichi}}) {
+            QTest::addRow("%s, ordinary", name) << int(layout) << "T=38.5 P=72 R=24" << true;
+            QTest::addRow("%s, long", name) << int(layout) << "T=517.8 P=1204 R=36.5（浅速、努力性）" << false;
+        }
+    }
+    void tprInItsStretches()
+    {
+        QFETCH(int, layout);
+        QFETCH(QString, tpr);
+        QFETCH(bool, onPoints);
+        const OitaLayout l = OitaLayout(layout);
+        SindansyoChart chart = examinations(1);
+        chart.exam(0, "7.4.3", tpr);
+        const RecordingPrintDevice d = print(chart, l);
+        const QStringList faults = PaperCheck::faults(d);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        const double dy = l == OitaLayout::Oita ? 27.4 : 19;
+        const QStringList values = {tpr.section(' ', 0, 0).mid(2), tpr.section(' ', 1, 1).mid(2), tpr.section(' ', 2).mid(2)};
+        const double xs[] = {18, 28.5, 38.5};
+        const QStringList cutFaults = PaperCheck::cutFaults(d, {{values.at(2), {}}}, d.cuts());
+        QVERIFY2(cutFaults.isEmpty(), qPrintable(cutFaults.join(QLatin1Char('\n'))));
+        for (int i = 0; i < 3; ++i) {
+            if (onPoints)
+                QVERIFY(item(d, l, values.at(i), 1, 8.5, 3, xs[i], 54 + dy));
+            else if (i < 2)
+                QVERIFY2(d.findText(values.at(i)), qPrintable(values.at(i)));
+        }
+    }
+
     // Values that run past their cells: a long member address wraps inside its cell from the
     // cell's top (it ran across the rule above it), the report and the cause keep inside their
     // box (the report ran across the rule of the disease rows and over the second disease name), a

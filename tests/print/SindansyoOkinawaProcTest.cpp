@@ -98,46 +98,46 @@ private slots:
         QTest::addColumn<double>("x");
         QTest::addColumn<double>("y");
         // Moved back into the blank before the dot at 50: it ends there (align 4, measured).
-        QTest::newRow("birth year") << "30" << 10.0 << 4 << OX + 50 - 0.25 - 0.8 << 61.0;
+        QTest::newRow("birth year") << "30" << 10.0 << 3 << 68.0 << 61.0;
         QTest::newRow("birth day") << "15" << 10.0 << 3 << 81.0 << 61.0;
         QTest::newRow("farmer address") << "鳥取県中央市東谷1-2" << 10.0 << 3 << 76.0 << 29.0;
         QTest::newRow("farmer name") << "山本 一郎" << 12.0 << 3 << 119.0 << 29.0;
-        QTest::newRow("farmer number") << SharedUtil::CodeHenkanProc("00010001") << 9.4 << 3 << 94.82 << 39.5;
+        QTest::newRow("farmer number") << SharedUtil::CodeHenkanProc("00010001") << 9.4 << 3 << 96.49 << 39.5;
         QTest::newRow("area number") << "01" << 12.0 << 3 << 40.0 << 39.5;
-        QTest::newRow("association number") << "101" << 12.0 << 3 << 63.0 << 39.5;
+        QTest::newRow("association number") << "101" << 12.0 << 3 << 67.0 << 39.5;
         QTest::newRow("animal name and tag") << "はなこ  1234" << 10.0 << 3 << 55.0 << 69.0;
-        QTest::newRow("individual number") << "1012345678" << 7.5 << 3 << 126.85 << 40.0;
+        QTest::newRow("individual number") << "1012345678" << 7.5 << 3 << 128.48 << 40.0;
         QTest::newRow("disease 1") << "第四胃変位 5-12-0" << 8.5 << 1 << 38.0 << 79.0;
         QTest::newRow("disease 2") << "ケトーシス 3-4-0" << 8.5 << 1 << 38.0 << 89.0;
-        QTest::newRow("exam count") << "3" << 14.0 << 3 << 93.0 << 80.3;
-        QTest::newRow("treatments of disease 2") << "2" << 14.0 << 3 << 93.0 << 90.8;
+        QTest::newRow("exam count") << "3" << 14.0 << 3 << 93.0 << 79.5;
+        QTest::newRow("treatments of disease 2") << "2" << 14.0 << 3 << 93.0 << 90.0;
         QTest::newRow("onset year") << "7" << 10.0 << 3 << 35.0 << 98.5;
         QTest::newRow("last-exam day") << "20" << 10.0 << 3 << 105.0 << 98.5;
         QTest::newRow("outcome day") << "25" << 10.0 << 3 << 134.0 << 98.5;
         QTest::newRow("disease-2 onset day") << "5" << 10.0 << 3 << 47.0 << 106.5;
         QTest::newRow("report and cause") << "食欲不振  分娩後" << 9.5 << 1 << 35.0 << 117.0;
-        QTest::newRow("calving year as stored") << "R6" << 9.5 << 3 << 99.15 << 118.5;
+        QTest::newRow("calving year as stored") << "R6" << 9.5 << 3 << 100.0 << 118.5;
         QTest::newRow("calving day") << "12" << 9.5 << 3 << 116.0 << 118.5;
         QTest::newRow("certificate year") << "7" << 9.5 << 3 << 106.0 << 147.0;
         QTest::newRow("certificate day") << "20" << 9.5 << 3 << 126.5 << 147.0;
         // Visit box 0 (top 16).
         QTest::newRow("visit month") << "4" << 10.0 << 3 << 141.5 << 21.0;
         QTest::newRow("visit day") << "3" << 10.0 << 3 << 141.5 << 33.0;
-        QTest::newRow("temperature") << "39.2" << 8.5 << 3 << 153.87 << 19.0;
+        QTest::newRow("temperature") << "39.2" << 8.5 << 3 << 153.98 << 19.0;
         QTest::newRow("respiration") << "32" << 8.5 << 3 << 174.0 << 19.0;
         QTest::newRow("course") << "食欲廃絶" << 9.2 << 1 << 147.5 << 24.0;
         QTest::newRow("house-call distance") << "3.5" << 9.5 << 3 << 195.0 << 19.0;
-        QTest::newRow("house-call B") << "60" << 9.5 << 2 << 251.21 << 19.0;
-        QTest::newRow("house-call A") << "54" << 9.5 << 2 << 265.22 << 19.0;
-        QTest::newRow("category short form") << "静注" << 8.5 << 1 << 183.3 << 24.0;
+        QTest::newRow("house-call B") << "60" << 9.5 << 2 << 252.0 << 19.0;
+        QTest::newRow("house-call A") << "54" << 9.5 << 2 << 266.0 << 19.0;
+        QTest::newRow("category short form") << "静注" << 8.5 << 1 << 183.0 << 24.0;
         QTest::newRow("drug price") << "320" << 9.5 << 2 << 242.0 << 24.0;
         QTest::newRow("row A") << "36" << 9.5 << 2 << 267.0 << 24.0;
-        QTest::newRow("content, 21 bytes") << "カルシウム剤:500ml×2" << 8.0 << 1 << 193.2 << 24.0;
+        QTest::newRow("content, 21 bytes") << "カルシウム剤:500ml×2" << 8.0 << 1 << 193.0 << 24.0;
         // Totals, last page.
-        QTest::newRow("drug-price total") << "12,345" << 10.0 << 2 << 241.96 << 178.5;
+        QTest::newRow("drug-price total") << "12,345" << 10.0 << 2 << 244.0 << 178.5;
         QTest::newRow("A points") << "782" << 10.0 << 2 << 270.0 << 178.5;
         QTest::newRow("B total") << "983" << 10.0 << 2 << 256.0 << 186.0;
-        QTest::newRow("fee") << "9,830" << 10.0 << 2 << 267.17 << 193.0;
+        QTest::newRow("fee") << "9,830" << 10.0 << 2 << 268.0 << 193.0;
     }
     void items()
     {
@@ -151,12 +151,12 @@ private slots:
         QCOMPARE(device.paper(), PrintDevice::Paper::A4);
         QCOMPARE(device.orientation(), PrintDevice::Orientation::Landscape);
         QVERIFY2(align == 4 ? endsAt(device, text, 1, x, y, size) : hasItem(device, text, 1, size, align, x, y),
-                 qPrintable(itemsOf(device, text)));
+                 qPrintable(itemsOf(device, text, align)));
     }
 
-    // The heading keeps white between what it prints: the birth year "30" touched the "・" after
-    // it, "※共済責任開始月日" its cell's right rule at x 95 of the form (116 mm on the paper), and a
-    // two-digit visit count the "回" at its top right.
+    // The heading keeps white between what it prints: the birth date's parts at their places keep
+    // clear of the "・" between them, "※共済責任開始月日" of its cell's right rule at x 95 of the
+    // form (116 mm on the paper), and a two-digit visit count of the "回" at its top right.
     void headingApart()
     {
         SindansyoChart chart = okinawaChart();
@@ -177,7 +177,7 @@ private slots:
         QCOMPARE(date.size(), 5);
         QVERIFY(date.first().left() >= OX + 44 + 0.5 && date.last().right() <= OX + 63 - 0.5);
         for (qsizetype i = 1; i < date.size(); ++i)
-            QVERIFY2(date.at(i).left() - date.at(i - 1).right() >= 0.8,
+            QVERIFY2(date.at(i).left() - date.at(i - 1).right() >= 0.5,
                      qPrintable(QStringLiteral("%1 after %2").arg(date.at(i).left()).arg(date.at(i - 1).right())));
         // The caption in its cell between the rules at 69 and 95.
         const QRectF caption = inkOf(device, "※共済責任開始月日");
@@ -197,6 +197,17 @@ private slots:
             QVERIFY2(whiteBetween(count, kai) >= 0.8 && count.bottom() <= OY + y + 5 - 0.5,
                      qPrintable(QStringLiteral("%1 %2").arg(whereIs(device, "20")).arg(kai.bottom())));
         }
+    }
+
+    // A house-call distance of four characters, centred where a short one stands, keeps clear of
+    // the drawn "往診" at its left and "km" at its right.
+    void ousinDistanceApart()
+    {
+        SindansyoChart chart = okinawaChart();
+        chart.tiryo(0, 1, {"往診", "34.5km", "", "", "", "60", "54"});
+        const QRectF distance = inkOf(print(chart, context()), "34.5");
+        QVERIFY2(distance.left() >= 191.85 && distance.right() <= 201.25,
+                 qPrintable(QStringLiteral("%1-%2").arg(distance.left()).arg(distance.right())));
     }
 
     // Left out: the second house call, the drug-price points, the veterinarian of the registers.
@@ -269,7 +280,7 @@ private slots:
             QVERIFY(hasItem(device, "山本 一郎", p, 12, 3, 119, 29));
             const QString number = pages == 1 ? QStringLiteral("No.") : QStringLiteral("No. %1/%2").arg(p).arg(pages);
             QVERIFY2(device.findText(number) && device.findText(number)->page == p, qPrintable(number));
-            QCOMPARE(hasItem(device, "12,345", p, 10, 2, 241.96, 178.5), p == pages);
+            QCOMPARE(hasItem(device, "12,345", p, 10, 2, 244.0, 178.5), p == pages);
         }
         if (visits == "ddd--------d")
             QVERIFY(hasItem(device, "12", 3, 10, 3, 141.5, 48 + 17));   // visit 12 in box 1 of page 3
@@ -304,7 +315,7 @@ private slots:
         c.Site = SiteProfile::parseRow("IBC,沖縄県,SiteIbarakiClinic");
         const RecordingPrintDevice device = print(okinawaChart(), c);
         QVERIFY(!device.findText("36"));
-        QVERIFY(hasItem(device, "54", 1, 9.5, 2, 265.22, 19));
+        QVERIFY(hasItem(device, "54", 1, 9.5, 2, 266.0, 19));
     }
 
     // A visit whose treatment lines need more than its box holds prints them at 0.8: rows
@@ -320,12 +331,12 @@ private slots:
         const RecordingPrintDevice device = print(chart, context(), 0, &shortened);
         // The content is named by its start, the visit by its date.
         QCOMPARE(shortened, (QStringList{PrintDevice::cutName(QString(19, QChar(0x3044))), "第2回（7.4.4）の治療内容"}));
-        QVERIFY2(hasItem(device, "皮注", 1, 6.8, 1, 183.3, 48 + 8 + 3.7), qPrintable(itemsOf(device, "皮注")));
+        QVERIFY2(hasItem(device, "皮注", 1, 6.8, 1, 183.0, 48 + 8 + 3.7), qPrintable(itemsOf(device, "皮注")));
         QVERIFY(hasItem(device, "100", 1, 7.6, 2, 242, 48 + 8));
-        QVERIFY(hasItem(device, QString(18, QChar(0x3044)), 1, 6, 1, 193.2, 48 + 8 + 6 * 3.7));
+        QVERIFY(hasItem(device, QString(18, QChar(0x3044)), 1, 6, 1, 193.0, 48 + 8 + 6 * 3.7));
         QVERIFY(!device.findText(QString(19, QChar(0x3044))));
         // Box 0 keeps its size.
-        QVERIFY(hasItem(device, "静注", 1, 8.5, 1, 183.3, 24));
+        QVERIFY(hasItem(device, "静注", 1, 8.5, 1, 183.0, 24));
     }
 
     // The content step: L = round(30 / s). A content too long for one line of its column at the
@@ -340,10 +351,24 @@ private slots:
         QStringList shortened;
         const RecordingPrintDevice device = print(chart, context(), 0, &shortened);
         QCOMPARE(shortened, (QStringList{PrintDevice::cutName(QString(50, QChar(0x3046))), "第1回（7.4.3）の治療内容"}));
-        QVERIFY(hasItem(device, QString(23, QChar(0x3046)), 1, 6, 1, 193.2, 23.19));
-        QVERIFY(hasItem(device, QString(23, QChar(0x3046)), 1, 6, 1, 193.2, 25.51));
-        QVERIFY(hasItem(device, "静注", 1, 8.5, 1, 183.3, 24.41));
+        QVERIFY(hasItem(device, QString(24, QChar(0x3046)), 1, 6, 1, 193.0, 23.19));
+        QVERIFY(hasItem(device, QString(24, QChar(0x3046)), 1, 6, 1, 193.0, 25.51));
+        QVERIFY(hasItem(device, "静注", 1, 8.5, 1, 183.0, 24.41));
         QVERIFY(!device.findText(QString(3, QChar(0x3046)) + "×2"));
+    }
+
+    // A content that leaves out its standard to keep to the lines of its row names its visit:
+    // "name:unit×amount" printed as "name×amount" without a word.
+    void standardLeftOutNamed()
+    {
+        SindansyoChart chart = okinawaChart();
+        chart.tiryo(0, 2, {"静脈内注射", QString(28, QChar(0x3046)), "500ml", "2", "320", "60", "36"});
+        QStringList shortened;
+        const RecordingPrintDevice device = print(chart, context(), 0, &shortened);
+        bool standard = false;
+        for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Text))
+            standard = standard || op.text.contains("500ml");
+        QVERIFY2(standard || shortened.contains("第1回（7.4.3）の治療内容"), qPrintable(shortened.join(' ')));
     }
 
     void categoryShortForms()

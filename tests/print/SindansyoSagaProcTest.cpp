@@ -163,7 +163,7 @@ private slots:
         QCOMPARE(device.paper(), PrintDevice::Paper::JisB4);
         QCOMPARE(device.orientation(), PrintDevice::Orientation::Landscape);
         QVERIFY2(align == 4 ? endsAt(device, text, 1, x, y, size) : hasItem(device, text, 1, size, align, x, y),
-                 qPrintable(itemsOf(device, text)));
+                 qPrintable(itemsOf(device, text, align)));
         QCOMPARE(device.findText(text)->fontName, QStringLiteral("ＭＳ Ｐ明朝"));
         QCOMPARE(SharedState::get().PrintBaseX, 12.0f);
     }
@@ -498,6 +498,16 @@ private slots:
         QCOMPARE(device.cuts().count(PrintDevice::cutName(name)), cut ? 1 : 0);
     }
 
+    // The coat colour and the features share one line; when it cannot hold them both, the cut
+    // names them together, so that features cut after a short colour are not passed over.
+    void coatAndFeaturesCutNamed()
+    {
+        SindansyoChart chart = sagaChart();
+        chart.kotai[11] = "黒白";
+        chart.kotai[12] = QString(60, QChar(0x661F));
+        QCOMPARE(print(chart, context()).cuts(), QStringList{"毛色・特徴" + PrintDevice::cutName("黒白 " + chart.kotai[12])});
+    }
+
     // The animal's name with its individual number ("name:number") prints as stored while it fits
     // its width before the examination boxes; a longer one takes two lines: the name above, cut
     // and named when it must be, the number whole below it, or left out and named, never in part.
@@ -642,6 +652,43 @@ private slots:
         QVERIFY2(printed.startsWith(content + QStringLiteral("500mL1袋×24")), qPrintable(printed));
         QVERIFY(inkOf(device, "1050").left() >= price.right() + 0.8);
         QVERIFY(inkOf(device, "1260").left() >= inkOf(device, "1050").right() + 0.8);
+    }
+
+    // A treatment content of letters without a break point keeps left of the drug price's column
+    // (30 letters "W" ran over the price): smaller, cut and named at the legible floor.
+    void contentRunKeptFromPrice()
+    {
+        SindansyoChart chart = sagaChart();
+        const QString content = QString("W").repeated(30);
+        chart.tiryo(0, 2, {"静脈内注射", content, "", "2", "1234", "60", "0"});
+        const RecordingPrintDevice device = print(chart, context());
+        QVERIFY2(PaperCheck::faults(device).isEmpty(), qPrintable(PaperCheck::faults(device).join('\n')));
+        QString printed;
+        for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Text)) {
+            if (op.page != 1 || !op.text.startsWith('W'))
+                continue;
+            printed += op.text;
+            QVERIFY2(PaperCheck::inkBoxMm(op).right() <= B + 61 + 60 - 1, qPrintable(whereIs(device, op.text)));
+        }
+        QVERIFY(printed.startsWith(QStringLiteral("WWW")));
+        QCOMPARE(printed.startsWith(content), device.cuts().isEmpty());
+    }
+
+    // Long temperature, pulse and respiration values each keep to their part of the line, 1 mm
+    // short of the next (the respiration of the treatment column), in smaller type: "517.8" ran
+    // into the pulse and a long respiration over the category.
+    void vitalsInTheirParts()
+    {
+        SindansyoChart chart = sagaChart();
+        chart.exam(0, "7.4.3", "T=517.8888 P=12345678 R=1234567", "9:0", "10:30", "食欲廃絶");
+        const RecordingPrintDevice device = print(chart, context());
+        QVERIFY2(PaperCheck::faults(device).isEmpty(), qPrintable(PaperCheck::faults(device).join('\n')));
+        const double ends[] = {B + 61 - 28 - 1, B + 61 - 12.5 - 1, B + 61 + 0.5 - 1};
+        const QString values[] = {"517.8888", "12345678", "1234567"};
+        for (int i = 0; i < 3; ++i) {
+            const QRectF ink = inkOf(device, values[i]);
+            QVERIFY2(!ink.isEmpty() && ink.right() <= ends[i] + 0.05, qPrintable(whereIs(device, values[i])));
+        }
     }
 
     // Two wide amounts of one line stay apart: the B points end where their column ends at 319,

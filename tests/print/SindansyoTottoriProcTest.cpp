@@ -112,7 +112,7 @@ private slots:
         QTest::newRow("code 1 part 1") << "15" << 10.0 << 1 << X0 + 50.5 << Y0 + 72;
         QTest::newRow("code 1 part 2 zero") << "-" << 10.0 << 1 << X0 + 63.5 << Y0 + 72;
         QTest::newRow("code 2 part 2") << "1" << 10.0 << 1 << X0 + 63.5 << Y0 + 82;
-        QTest::newRow("onset day") << "2" << 9.0 << 1 << X0 + 80 << Y0 + 75;
+        QTest::newRow("onset day") << "2" << 9.0 << 1 << X0 + 81 << Y0 + 75;
         QTest::newRow("first-exam day") << "3" << 9.0 << 1 << X0 + 97 << Y0 + 75;
         QTest::newRow("last-exam day") << "6" << 9.0 << 1 << X0 + 114 << Y0 + 75;
         QTest::newRow("outcome day") << "12" << 9.0 << 1 << X0 + 131 << Y0 + 75;
@@ -268,9 +268,9 @@ private slots:
         chart.tiryo(1, 6, {"調剤不要", "整腸剤", "", "", "", "10", "9"});
         const RecordingPrintDevice device = print(chart, context());
         const double base = 151;
-        QVERIFY(hasItem(device, "8:05～", 1, 8.5, 1, X0 + 117, base + 1.5));
-        QVERIFY(hasItem(device, "13:00", 1, 8.5, 1, X0 + 117, base + 4));
-        QVERIFY(hasItem(device, "9:00", 1, 8.5, 1, X0 + 117, 175 + 4));
+        QVERIFY(hasItem(device, "8:05～", 1, 8.5, 1, X0 + 117, base + 2));
+        QVERIFY(hasItem(device, "13:00", 1, 8.5, 1, X0 + 117, base + 4.5));
+        QVERIFY(hasItem(device, "9:00", 1, 8.5, 1, X0 + 117, 175 + 4.5));
         QVERIFY(!device.findText("～"));
         QVERIFY(hasItem(device, "同時診療", 1, 8, 1, X0 + 74, base + 2.5));
         QVERIFY(hasItem(device, "5.0", 1, 8.8, 1, X0 + 77, base + 2.5));
@@ -289,11 +289,11 @@ private slots:
     {
         SindansyoChart chart = tottoriChart();
         chart.exam(1, "7.4.4", "", "19:30", "20:45", "");
-        chart.tiryo(1, 1, {"経口", "整腸剤", "500g(処方単位:50g)", "12", "1200", "10", "9"});
+        chart.tiryo(1, 1, {"経口", "整腸剤散", "500g(処方単位:50g)", "120", "1200", "10", "9"});
         const RecordingPrintDevice device = print(chart, context());
         const QRectF start = inkOf(device, "19:30～");
         const QRectF end = inkOf(device, "20:45");
-        const QRectF content = inkOf(device, "整腸剤：500g(処方単位:50g)×12");
+        const QRectF content = inkOf(device, "整腸剤散：500g(処方単位:50g)×120");
         QVERIFY(!start.isEmpty() && !end.isEmpty() && !content.isEmpty());
         QVERIFY(content.right() > end.left());   // the content runs on under the time
         QVERIFY2(content.top() - end.bottom() >= 0.3,
@@ -335,6 +335,91 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
         QVERIFY2(device.findText(printed), qPrintable(itemsOf(device, printed)));
         QCOMPARE(device.cuts(), cuts);
+    }
+
+    // Runs without a break point (a lot number, a drug name in Latin letters) fill a line's bytes
+    // with letters twice as wide as the line: each breaks inside its column instead of running on
+    // over the next one (the course over the treatment category, a treatment name over its
+    // price, the cause into the calving date at its right); nothing is left out unnamed.
+    void runsWithoutBreakKeepInTheirColumns()
+    {
+        const QString run = QStringLiteral("WMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWM");
+        SindansyoChart chart = tottoriChart();
+        chart.block.setCell(2, 2, QString());
+        chart.block.setCell(2, 5, QStringLiteral("飼料") + run);
+        chart.exam(1, "7.4.4", "", "", "", QStringLiteral("ロット") + run);
+        chart.tiryo(1, 1, {"静脈内注射", QStringLiteral("LOT") + run.left(30), "", "", "123450", "60", "36"});
+        chart.tiryo(1, 2, {"筋肉内注射", "ビタミン剤", "", "", "", "25", "22"});
+        const RecordingPrintDevice device = print(chart, context());
+        const QStringList faults = PaperCheck::faults(device);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+        const QStringList cutFaults = PaperCheck::cutFaults(
+            device, {{QStringLiteral("飼料") + run, {}}, {QStringLiteral("ロット") + run, {}}, {QStringLiteral("LOT") + run.left(30), {}}},
+            device.cuts());
+        QVERIFY2(cutFaults.isEmpty(), qPrintable(cutFaults.join('\n')));
+        // The course keeps left of the treatment category, the name left of its price.
+        for (const RecordingPrintDevice::Op& op : device.ofKind(RecordingPrintDevice::Kind::Text)) {
+            const QRectF ink = PaperCheck::inkBoxMm(op);
+            if (op.text.contains(QStringLiteral("WM")) && ink.left() < X0 + 64)
+                QVERIFY2(ink.right() < X0 + 64.5, qPrintable(op.text));
+            else if (op.text.contains(QStringLiteral("WM")))
+                QVERIFY2(ink.right() < X0 + 146 - 10, qPrintable(op.text));
+        }
+    }
+
+    // Lines are set a little more than a kanji apart: a line whose Latin descenders or half-width
+    // brackets reach lower ("gy" over the next line's "初診料") is set smaller on its place, whether
+    // it is a text's only line or its last, in the treatment lines or the history report.
+    void tallGlyphsKeepOffTheNextLine_data()
+    {
+        QTest::addColumn<int>("row");   // the block row of the value, -1 a treatment line's content
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("content, last of two lines") << -1 << 0 << QStringLiteral("。きよ番観房尾Ⅰ⑫かねをば⑳９７8５gy");
+        QTest::newRow("content, one line") << -1 << 0 << QStringLiteral("９７8５gy");
+        QTest::newRow("content, signs and letters") << -1 << 0 << QStringLiteral("klcg９１93！ 62KZNNJH∫Ⅱ㎡");
+        QTest::newRow("history report") << 2 << 2
+                                        << QStringLiteral("」「DlgrIPP64QM1R7PKE53KXG594NUH8ZGN293T35LN農番分指張起QKvEJk");
+    }
+    void tallGlyphsKeepOffTheNextLine()
+    {
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(QString, value);
+        SindansyoChart chart = tottoriChart();
+        if (row < 0)
+            chart.tiryo(1, 1, {"処置", value, "", "", "", "30", "27"});
+        else
+            chart.block.setCell(row, column, value);
+        chart.tiryo(1, 2, {"初診", "初診料", "", "", "", "100", "90"});
+        const RecordingPrintDevice device = print(chart, context());
+        const QStringList faults = PaperCheck::faults(device);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+        const QStringList cutFaults = PaperCheck::cutFaults(device, {{value, {}}}, device.cuts());
+        QVERIFY2(cutFaults.isEmpty(), qPrintable(cutFaults.join('\n')));
+    }
+
+    // A disease name of three lines keeps above the name below it: disease 2 ran its third line
+    // over disease 3. Ordinary names keep their places and sizes.
+    void diseaseNamesKeepApart()
+    {
+        SindansyoChart chart = tottoriChart();
+        const QString byo2 = QStringLiteral("産褥性低カルシウム血症（分娩後起立不能症候群）を伴う第四胃左方変位");
+        chart.block.setCell(1, 2, byo2);
+        chart.block.setCell(0, 14, QStringLiteral("肺炎"));
+        chart.block.setCell(0, 15, QStringLiteral("5-7-2"));
+        const RecordingPrintDevice device = print(chart, context());
+        const QStringList faults = PaperCheck::faults(device);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+        const QStringList cutFaults = PaperCheck::cutFaults(device, {{byo2, {}}}, device.cuts());
+        QVERIFY2(cutFaults.isEmpty(), qPrintable(cutFaults.join('\n')));
+        QVERIFY(hasItem(device, "第四胃変位", 1, 8.5, 1, X0 + 7, 68.5));
+        QVERIFY(hasItem(device, "肺炎", 1, 8.5, 1, X0 + 7, 83));
+        const QRectF disease3 = inkOf(device, QStringLiteral("肺炎"));
+        for (const RecordingPrintDevice::Op& op : device.ofKind(RecordingPrintDevice::Kind::Text)) {
+            if (op.text.size() > 1 && byo2.contains(op.text))
+                QVERIFY2(PaperCheck::inkBoxMm(op).bottom() < disease3.top(), qPrintable(op.text));
+        }
     }
 
     // A long content wraps at 36 bytes and pushes the next line below it; 点数外入力 wraps in its

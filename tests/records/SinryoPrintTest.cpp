@@ -259,6 +259,22 @@ private slots:
         QCOMPARE(SinryoMiePrint::suryoText("1.5"), QStringLiteral("1.5"));
     }
 
+    // A quantity keeps between the rules of its column (107.5 and 116.5 on the paper): "(179)"
+    // ended on the rule.
+    void mieQuantityInItsColumn()
+    {
+        RecordingPrintDevice device;
+        QList<SinryoKirokuRecord> records{lines(1)};
+        records[0].TiryoLines[0] = "*'注射'ペニG'(179)''肺炎'治癒'9:0'10:30";
+        SinryoMiePrint::SinryoMiePrintProc(device, printData(records));
+        const auto* op = device.findText("(179)");
+        QVERIFY(op);
+        const QRectF ink = PaperCheck::inkBoxMm(*op);
+        QVERIFY2(ink.left() >= 107.5 + 0.2 && ink.right() <= 116.5 - 0.2,
+                 qPrintable(QStringLiteral("%1 - %2").arg(ink.left()).arg(ink.right())));
+        QVERIFY2(PaperCheck::faults(device).isEmpty(), qPrintable(PaperCheck::faults(device).join('\n')));
+    }
+
     void namesakesApart()
     {
         RecordingPrintDevice device;

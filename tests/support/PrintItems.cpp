@@ -10,14 +10,13 @@
 QPointF itemPointMm(const RecordingPrintDevice::Op& op, int align)
 {
     const double h = op.fontSize / 3 * 0.5;
-    const int n = ByteLenProc(op.text);
     double dx = 0;
     if (align == 0)
         dx = h * 0.5;
     else if (align == 2)
-        dx = h * n;
+        dx = textWidthMm(op);
     else if (align == 3)
-        dx = n * op.fontSize * (25.0 / 72) * 0.5 / 2;
+        dx = textWidthMm(op) / 2;
     return {op.xMm() + dx, op.yMm() + h};
 }
 
@@ -34,13 +33,19 @@ bool hasItem(const RecordingPrintDevice& device, const QString& text, int page, 
     return false;
 }
 
-QString itemsOf(const RecordingPrintDevice& device, const QString& text)
+QString itemsOf(const RecordingPrintDevice& device, const QString& text, int align)
 {
     QStringList found;
     for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Text)) {
-        if (op.text == text)
-            found.append(QStringLiteral("p%1 %2pt (%3, %4)").arg(op.page).arg(op.fontSize).arg(op.xMm(), 0, 'f', 2)
-                             .arg(op.yMm(), 0, 'f', 2));
+        if (op.text != text)
+            continue;
+        QString one = QStringLiteral("p%1 %2pt (%3, %4)").arg(op.page).arg(op.fontSize).arg(op.xMm(), 0, 'f', 2)
+                          .arg(op.yMm(), 0, 'f', 2);
+        if (align >= 0) {
+            const QPointF at = itemPointMm(op, align);
+            one += QStringLiteral(" point (%1, %2)").arg(at.x(), 0, 'f', 2).arg(at.y(), 0, 'f', 2);
+        }
+        found.append(one);
     }
     return QStringLiteral("\"%1\": %2").arg(text, found.isEmpty() ? QStringLiteral("none") : found.join(", "));
 }

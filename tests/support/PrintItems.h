@@ -13,8 +13,9 @@ QPointF itemPointMm(const RecordingPrintDevice::Op& op, int align);
 // True when some text op on the page has the text, the size and the item point within tol mm.
 bool hasItem(const RecordingPrintDevice& device, const QString& text, int page, double size, int align, double x,
              double y, double tol = 0.05);
-// The text ops of a page that hold text, for failure messages.
-QString itemsOf(const RecordingPrintDevice& device, const QString& text);
+// The text ops of a page that hold text, for failure messages: their top-left corners, and with
+// an alignment (0-3) also the item point each stands for.
+QString itemsOf(const RecordingPrintDevice& device, const QString& text, int align = -1);
 // How many text ops hold exactly the text, on the page (0: on any page).
 int countText(const RecordingPrintDevice& device, const QString& text, int page = 0);
 // The width of a recorded text in its font and size, as the recording device measures it, in mm.

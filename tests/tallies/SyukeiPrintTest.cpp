@@ -1,4 +1,5 @@
 #include "FailingPrintDevice.h"
+#include "PaperCheck.h"
 #include "PrintPlace.h"
 #include "SyukeiFixture.h"
 #include "TestRegistry.h"
@@ -217,7 +218,7 @@ private slots:
 
     // Ten episodes fit a sheet, the eleventh starts a second with its own total; unchosen members
     // print nothing and leave no blank page; "乳用牛" stacks; a 12-character disease puts the
-    // dates at y + 2; the date is a 令和 date.
+    // dates and the fee on its second line; the date is a 令和 date.
     void oitaMandate()
     {
         IninjyoOitaData data;
@@ -251,11 +252,45 @@ private slots:
         const auto top = [](double mid, int size) { return std::floor((mid - size * Em / 2 - 2) * PrintDevice::TwipsPerMm) / PrintDevice::TwipsPerMm; };
         QVERIFY(qAbs(textTops(stacked, "成乳牛").value(0) - top(y - 3.5, 10)) < 0.05);
         QVERIFY(qAbs(textTops(stacked, "育成乳牛").value(0) - top(y + 3.5, 10)) < 0.05);
-        QVERIFY(qAbs(textTops(stacked, "R7.6.1").value(0) - top(y + 2, 11)) < 0.05);
-        QVERIFY(qAbs(textTops(stacked, "2,500").value(0) - top(y + 2, 12)) < 0.05);
+        // The dates and the fee on the line of the disease name's last line, as its cell set it.
+        double lastY = 0;
+        for (const auto& op : stacked.ofKind(RecordingPrintDevice::Kind::Text))
+            if (!op.text.isEmpty() && QStringLiteral("第四胃左方変位症候群群群").endsWith(op.text))
+                lastY = op.yMm() + op.fontSize * Em / 2 + 2;
+        QVERIFY(lastY > y);
+        QVERIFY(qAbs(textTops(stacked, "R7.6.1").value(0) - top(lastY, 11)) < 0.05);
+        QVERIFY(qAbs(textTops(stacked, "2,500").value(0) - top(lastY, 12)) < 0.05);
         const auto* fee = stacked.findText("2,500");
         QVERIFY(qAbs(fee->xMm() - std::floor((192 - 12 * Em / 2 * 5 - 3.5) * PrintDevice::TwipsPerMm) / PrintDevice::TwipsPerMm) < 0.05);
         QVERIFY(stacked.texts().contains("0123456789"));
+    }
+
+    // The dates and the fee stand on the line of the disease name's last line and inside the
+    // row: a name of four pieces put them on the row's bottom rule.
+    void oitaMandateDatesInTheRow_data()
+    {
+        QTest::addColumn<QString>("byo");
+        QTest::newRow("two lines") << QString(20, QChar(0x75C5));
+        QTest::newRow("four pieces") << QString(35, QChar(0x75C5));
+        QTest::newRow("letters and kanji") << QString(40, QLatin1Char('a')) + QString(20, QChar(0x75C5));
+    }
+    void oitaMandateDatesInTheRow()
+    {
+        QFETCH(QString, byo);
+        IninjyoOitaData data;
+        data.rows = {oitaRow("佐藤 一", byo, "成乳牛", "1,234,567")};
+        data.rows[0][SyukeiList::TenkiDate] = "7.6.9";
+        data.members = {{"佐藤 一", "00090001"}};
+        data.date = {"7", "6", "30"};
+        RecordingPrintDevice d;
+        IninjyoOitaPrintProc::print(d, data);
+        const QStringList faults = PaperCheck::faults(d);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+        for (const QString& text : {QStringLiteral("R7.6.1"), QStringLiteral("R7.6.9"), QStringLiteral("1,234,567")}) {
+            const QRectF ink = inkOf(d, text);
+            // Inside the first row, between its rules at 146 and 159 less the offsets' 2 mm.
+            QVERIFY2(ink.top() > 146 - 2 && ink.bottom() < 159 - 2, qPrintable(whereIs(d, text)));
+        }
     }
 
     // A seven-digit total stands in the blank its caption leaves between "金" and "円", clear of

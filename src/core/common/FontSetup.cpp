@@ -86,3 +86,8 @@ double FontSetup::ascentTwips(const QString& name, double points, bool bold, boo
 {
     return twipMetrics(name, points, bold, italic).ascent();
 }
+
+QRectF FontSetup::inkTwips(const QString& name, double points, bool bold, bool italic, const QString& text)
+{
+    return twipMetrics(name, points, bold, italic).tightBoundingRect(text);
+}

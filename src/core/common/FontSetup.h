@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QRectF>
 #include <QString>
 
 // The Windows font names the forms ask for ("ＭＳ ゴシック", "ＭＳ Ｐゴシック", "ＭＳ 明朝", "ＭＳ Ｐ明朝")
@@ -22,4 +23,7 @@ public:
                                  const QString& text);
     static double lineHeightTwips(const QString& name, double points, bool bold, bool italic);
     static double ascentTwips(const QString& name, double points, bool bold, bool italic);
+    // The ink of a text: the tight box of its glyphs in twips from the start of its baseline (y
+    // down, so that the part above the baseline is negative).
+    static QRectF inkTwips(const QString& name, double points, bool bold, bool italic, const QString& text);
 };

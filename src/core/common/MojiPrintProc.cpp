@@ -1,6 +1,6 @@
 #include "core/common/MojiPrintProc.h"
 
-#include "core/common/ByteLenProc.h"
+#include "core/common/FontSetup.h"
 #include "core/common/MojiPrintShift.h"
 #include "core/common/PrintDevice.h"
 #include "core/common/PrintPageModel.h"
@@ -97,17 +97,20 @@ double circleRadiusMm(int mode, Ken ken)
 }
 
 // How far the anchor moves left (x) and up (y) from the point, in millimetres: half a line up,
-// and left by the estimated width for a right-aligned text or half of it for a centred one.
-QPointF alignShift(const QString& text, double size, int align, int mode)
+// and left by the text's width in its face at its size for a right-aligned text (it ends at the
+// point, where the form's column ends) or half of it for a centred one.
+QPointF alignShift(const QString& text, double size, int fontNumber, int align, int mode)
 {
     if (mode != 0 || align < 0 || align > 3)
         return {};
     const double dy = size / 3 * 0.5;
-    const int n = ByteLenProc(text);
+    const auto width = [&] {
+        return PrintDevice::twipsToMm(FontSetup::textWidthTwips(MojiPrintFace(fontNumber), size, false, false, text));
+    };
     switch (align) {
     case 0: return {dy * 0.5, dy};
-    case 2: return {dy * n, dy};
-    case 3: return {n * size * (25.0 / 72) * 0.5 / 2, dy};
+    case 2: return {width(), dy};
+    case 3: return {width() / 2, dy};
     default: return {0, dy};
     }
 }
@@ -174,7 +177,7 @@ void drawCircleItem(PrintDevice& device, const PrintPageModel& page, int mode, Q
 bool printItem(PrintDevice& device, const PrintPageModel& page, const QString& text, float size, int fontNumber,
                float x, float y, int align, int mode)
 {
-    const QPointF shift = alignShift(text, size, align, mode);
+    const QPointF shift = alignShift(text, size, fontNumber, align, mode);
     const std::optional<QPoint> at = anchorTwips(page, x, y, shift, mode);
     if (!at) {
         // Something to print that cannot be placed fails the print at its end.
@@ -213,9 +216,9 @@ MojiPrintResult MojiPrintProc(PrintDevice& device, const QString& text, float si
     return MojiPrintProc(device, PrintPageModel::forPrimitive(), text, size, fontNumber, x, y, align, mode);
 }
 
-double MojiPrintShiftMm(const QString& text, float size, int align)
+double MojiPrintShiftMm(const QString& text, float size, int fontNumber, int align)
 {
-    return alignShift(text, size, align, 0).x();
+    return alignShift(text, size, fontNumber, align, 0).x();
 }
 
 QString MojiPrintFace(int fontNumber)

@@ -9,8 +9,8 @@ class PrintPageModel;
 // ("ＭＳ Ｐ明朝") at a size in points, a digit glyph, or a circle that marks a pre-printed choice.
 //
 // align: 0 digit box (the digit glyphs of the machine-read form), 1 left, 2 right (the text ends
-// at x), 3 centred on x; any other value puts the text's top-left corner at the point. The shift
-// is estimated from the text's byte width and the size, so it does not depend on the font.
+// at x by its measured width), 3 centred on x; any other value puts the text's top-left corner at
+// the point.
 // mode: 0 text; 1, 2, 3 a circle of 2.0, 5.0 (3.0 in 三重県 and 鳥取県) or 1.4 mm around the point;
 // any other value draws nothing.
 //

@@ -3,9 +3,10 @@
 #include <QString>
 
 // How far MojiPrintProc puts a text's left edge to the left of its point for the alignment, in
-// millimetres: the estimate from the text's byte width and the size (0 for a left-aligned text).
-// Defined with MojiPrintProc, which places its texts by it.
-double MojiPrintShiftMm(const QString& text, float size, int align);
+// millimetres: the text's width in the face of the font number at the size for a right-aligned
+// text, half of it for a centred one, 0 for a left-aligned one. Defined with MojiPrintProc, which
+// places its texts by it.
+double MojiPrintShiftMm(const QString& text, float size, int fontNumber, int align);
 
 // The face MojiPrintProc prints a font number in: 0 "ＭＳ Ｐゴシック", any other "ＭＳ Ｐ明朝".
 QString MojiPrintFace(int fontNumber);

@@ -190,7 +190,7 @@ const QList<KenanCaption>& kenanCaptions()
 float captionAt(PrintDevice& device, const QString& caption, float x, float size, qsizetype index)
 {
     device.setFontName(MojiPrintFace(1));
-    return x - float(MojiPrintShiftMm(caption, size, 0)) + TextWidthMm(device, caption.left(index), size);
+    return x - float(MojiPrintShiftMm(caption, size, 1, 0)) + TextWidthMm(device, caption.left(index), size);
 }
 
 QList<KenanLine> strikeLines(PrintDevice& device)

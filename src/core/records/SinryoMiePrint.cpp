@@ -48,12 +48,13 @@ void printMieRow(PrintDevice& device, const SinryoKirokuRecord& r, const QString
 {
     const float y = 18 + MiePitch / 2 + 4 + MiePitch * float(row);
     const QString tiryo = v.at(2).isEmpty() ? v.at(1) : v.at(1) + QLatin1Char(':') + v.at(2);
-    // The date and the ear tag keep between the rules of their columns (drawn at 11.5, 27.5, 52.5).
+    // The date, the ear tag and the quantity keep between the rules of their columns (drawn at
+    // 11.5, 27.5, 52.5, and 107.5 to 116.5).
     PrintTextFitProc(device, MinchoFace, 10.5f, 4, r.Manth + QStringLiteral("月") + r.Day + QStringLiteral("日"), 27, y,
                      11.8f, 27.2f, at);
     PrintTextFitProc(device, MinchoFace, 10.5f, 2, r.MimiMeigou, 30, y, 27.8f, 52.2f, at);
     FontFitPrintProc(device, 54, y, 53, 8.3f, tiryo, 8.5f, 10.5f, at, 1);
-    PrintTextAlignProc(device, MinchoFace, 10.5f, 3, 0, SinryoMiePrint::suryoText(v.at(3)), 112, y, at);
+    PrintTextFitProc(device, MinchoFace, 10.5f, 3, SinryoMiePrint::suryoText(v.at(3)), 112, y, 107.8f, 116.2f, at);
     FontFitPrintProc(device, 118, y, 43, 8.3f, v.at(5), 8.5f, 10.5f, at, 1);
     PrintTextAlignProc(device, MinchoFace, 9, 4, 0, JikanText::printed(v.at(7)), 170, y, at);
     PrintTextAlignProc(device, MinchoFace, 9, 4, 0, JikanText::printed(v.at(8)), 180, y, at);

@@ -7,6 +7,8 @@
 #include "core/print/common/ListPrintRule.h"
 #include "core/tallies/SyukeiList.h"
 
+#include <algorithm>
+
 namespace {
 
 using MojiFont::Mincho;
@@ -121,15 +123,20 @@ void IninjyoSheet::row(int n, const QStringList& cells) const
     const int bytes = ByteLenProc(byo);
     const int size = bytes > 80 ? 8 : 10;
     const float base = bytes <= 40 ? y : bytes <= 80 ? y - 1.5f : y - 3.0f;
-    rule.wrappedIn(byo, size, Mincho, St, 71, 11, base, 3, {69, y - HalfRow, 107, y + HalfRow});
-    const int pieces = int(ListPrintRule::wrapPieces(byo, 11).size());
-    const float last = byo.size() <= 11 ? base : base - 1 + 3.0f * float(pieces - 1);
+    // The dates and the fee stand on the line of the disease name's last line, as the name was
+    // set in its cell (its pieces, or lines by measure where they do not fit), and inside the row:
+    // on the line of a fourth piece they stood on the row's bottom rule.
+    const float last = rule.wrappedIn(byo, size, Mincho, St, 71, 11, base, 3, {69, y - HalfRow, 107, y + HalfRow});
+    const auto inRow = [&](int points) {
+        const float halfType = float(points) * 25.4f / 72 / 2;   // the printer's em, a little taller than the rule's
+        return std::min(last, y + HalfRow - ListPrintRule::Margin - halfType);
+    };
 
-    rule.fitted(QStringLiteral("R") + cells.value(SyukeiList::Syosin), 11, Mincho, St, 109, last, 107, 129);
-    rule.fitted(QStringLiteral("R") + cells.value(SyukeiList::Syusin), 11, Mincho, St, 131, last, 129, 151);
+    rule.fitted(QStringLiteral("R") + cells.value(SyukeiList::Syosin), 11, Mincho, St, 109, inRow(11), 107, 129);
+    rule.fitted(QStringLiteral("R") + cells.value(SyukeiList::Syusin), 11, Mincho, St, 131, inRow(11), 129, 151);
     if (!cells.value(SyukeiList::TenkiDate).isEmpty())
-        rule.fitted(QStringLiteral("R") + cells.value(SyukeiList::TenkiDate), 11, Mincho, St, 153, last, 151, 173);
-    rule.fitted(cells.value(SyukeiList::Fee), 12, Mincho, En, 192, last, 173, 196);
+        rule.fitted(QStringLiteral("R") + cells.value(SyukeiList::TenkiDate), 11, Mincho, St, 153, inRow(11), 151, 173);
+    rule.fitted(cells.value(SyukeiList::Fee), 12, Mincho, En, 192, inRow(12), 173, 196);
 }
 
 void IninjyoSheet::total(qint64 yen) const

@@ -19,8 +19,12 @@ void printFarmer(PrintDevice& device, const IninjyoPrintData& data, const Ininjy
     qint64 total = 0;
     for (const QStringList& row : farmer.rows)
         total += IninjyoFee(row.value(IninjyoList::HiCol));
-    ListPrintRule(device, ListPrintRule::TextY::Bottom, data.offX, data.offY - layout.shift)
-        .text(IninjyoKingaku(total), layout.totalSize, 1, ListPrintRule::EndBytes, layout.totalX, layout.totalY);
+    // The total ends at its point by its measured width, where the form's box ends (its width
+    // counted from its bytes left a long total running past it).
+    ListPrintRule rule(device, ListPrintRule::TextY::Bottom, data.offX, data.offY - layout.shift);
+    const QString text = IninjyoKingaku(total);
+    rule.text(text, layout.totalSize, 1, ListPrintRule::Start,
+              layout.totalX - rule.widthMm(text, layout.totalSize, ListPrintRule::fontName(1)), layout.totalY);
     int onPage = 0;
     for (const QStringList& row : farmer.rows) {
         const QList<int> cells{IninjyoList::KotaiCol, IninjyoList::ByoCol,  IninjyoList::SyosinCol, IninjyoList::SyusinCol,

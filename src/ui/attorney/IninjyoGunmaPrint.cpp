@@ -5,6 +5,8 @@
 #include "core/common/PrintDevice.h"
 #include "core/print/common/FontFitPrintProc.h"
 #include "core/print/common/PrintTextAlignProc.h"
+#include "core/print/common/PrintTextFitProc.h"
+#include "core/print/common/TextFitProc.h"
 
 #include "ui/attorney/IninjyoFormRun.h"
 
@@ -14,6 +16,15 @@ using MojiFont::MinchoFace;
 const QString MonoMinchoFace = QStringLiteral("ＭＳ 明朝");
 // Where the circle round the last printed kind (肉種牛) ends.
 constexpr float LastKindRight = 25 + 4 + 4.61f * 13 + 2;
+// The point the last examination's day is centred on.
+constexpr float LastDayX = 156;
+
+// A text's width at a size in the form's face, in millimetres.
+float textWidth(PrintDevice& device, const QString& text, float size)
+{
+    device.setFontName(MinchoFace);
+    return TextWidthMm(device, text, size);
+}
 
 void gunmaHeader(PrintDevice& device, const IninjyoFormLayout::Page& page)
 {
@@ -34,10 +45,13 @@ void gunmaRow(PrintDevice& device, const IninjyoFormLayout::Page& page, const QS
     // The individual number keeps clear of the last kind's circle and of the disease box, which
     // starts at 103; in the fixed-pitch face, whose digits are narrow enough for ten of them.
     IninjyoFormRun::kotaiPrint(device, MonoMinchoFace, 9, r.value(L::KotaiCol), 96, y, LastKindRight, 102.5f, at);
-    PrintTextAlignProc(device, MinchoFace, 11, 4, 0, r.value(L::HiCol), 177, y, at);
+    // The fee ends at 177 and keeps clear of the last examination's day before it, smaller where
+    // it is long (an eight-digit fee ran over the day).
+    const float feeLeft = LastDayX + 0.5f * textWidth(device, QStringLiteral("00"), 10) + 0.8f;
+    PrintTextFitProc(device, MinchoFace, 11, 4, r.value(L::HiCol), 177, y, feeLeft, 177.01f, at);
     FontFitPrintProc(device, 103, y, 19, 11, r.value(L::ByoCol), 8, 9.5f, at, 1);
     IninjyoFormRun::datePrint(device, r.value(L::SyosinCol), {124, 131, 137}, y, d.offX, d.offY);
-    IninjyoFormRun::datePrint(device, r.value(L::SyusinCol), {142.5f, 149.5f, 156}, y, d.offX, d.offY);
+    IninjyoFormRun::datePrint(device, r.value(L::SyusinCol), {142.5f, 149.5f, LastDayX}, y, d.offX, d.offY);
 }
 } // namespace
 

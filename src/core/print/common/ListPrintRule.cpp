@@ -186,8 +186,8 @@ QStringList ListPrintRule::widthLines(const QString& s, int size, const QString&
     });
 }
 
-void ListPrintRule::wrappedIn(const QString& s, int size, int font, int align, float x, int limit, float base,
-                              float pitch, const Box& box)
+float ListPrintRule::wrappedIn(const QString& s, int size, int font, int align, float x, int limit, float base,
+                               float pitch, const Box& box)
 {
     const QString name = fontName(font);
     const float left = box.left + Margin;
@@ -207,7 +207,7 @@ void ListPrintRule::wrappedIn(const QString& s, int size, int font, int align, f
     }
     if (inside) {
         wrapped(s, size, font, align, x, limit, base, pitch);
-        return;
+        return pieces.size() <= 1 && s.size() <= limit ? base : base + pitch * float(pieces.size() - 1) - 1;
     }
     // Lines keep LineGap apart at least.
     const auto holds = [&](int p) { return std::max(1, int((bottom - top + LineGap) / (height(p) + LineGap))); };
@@ -221,12 +221,14 @@ void ListPrintRule::wrappedIn(const QString& s, int size, int font, int align, f
     const PrintWrap wrap(dev);
     const float gap = ((bottom - top) - height(p) * float(lines.size())) / float(lines.size() + 1);
     const float em = float(p) * EmPerPoint;
+    float last = base;
     for (int n = 0; n < lines.size(); ++n) {
         const float lineTop = top + gap + (height(p) + gap) * float(n);
-        const float y = lineTop + (textY == TextY::Bottom ? em : em / 2);
+        last = lineTop + (textY == TextY::Bottom ? em : em / 2);
         const float w = widthMm(lines.at(n), p, name);
-        text(lines.at(n), p, font, Start, align == Centre ? (left + right - w) / 2 : left, y);
+        text(lines.at(n), p, font, Start, align == Centre ? (left + right - w) / 2 : left, last);
     }
+    return last;
 }
 
 std::optional<std::pair<float, float>> ListPrintRule::blankBefore(const QString& caption, int size, int font, int align,

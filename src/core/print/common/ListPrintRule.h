@@ -90,8 +90,9 @@ public:
     // every one stays inside the box and the pitch keeps them off each other; otherwise the text is wrapped by its measured width into as
     // many lines as the box holds, at the largest whole size down to the floor at which it fits,
     // the lines centred on the box's height and started at its left (centred across it for a
-    // centred cell); what the box cannot hold at the floor is cut.
-    void wrappedIn(const QString& s, int size, int font, int align, float x, int limit, float base, float pitch,
+    // centred cell); what the box cannot hold at the floor is cut. Returns the y its last line
+    // was placed at, as the text rule takes y (the base when nothing printed).
+    float wrappedIn(const QString& s, int size, int font, int align, float x, int limit, float base, float pitch,
                    const Box& box);
     // The stretch across (left, right) that a caption printed by the text rule at x leaves blank
     // before its word, from the end of the glyph before the blank to the start of the word;

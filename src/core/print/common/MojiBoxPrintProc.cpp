@@ -29,7 +29,7 @@ QString fittingStart(PrintDevice& device, const QString& text, float size, float
 void printLine(PrintDevice& device, const PrintPageModel& page, const QString& line, float size, int fontNumber,
                float x, float y, int align, const MojiBox& box)
 {
-    const float left = x - float(MojiPrintShiftMm(line, size, align));
+    const float left = x - float(MojiPrintShiftMm(line, size, fontNumber, align));
     const float right = left + TextWidthMm(device, line, size);
     if (right > box.right)
         x -= right - box.right;

@@ -25,8 +25,8 @@ bool MojiCellPrint(PrintDevice& device, const QString& text, float size, int fon
     device.setFontName(MojiPrintFace(fontNumber));
     device.setFontBold(false);
     device.setFontItalic(false);
-    // Where MojiPrintProc starts the text: its shift is estimated from the bytes.
-    const float start = x - float(MojiPrintShiftMm(shown, size, align));
+    // Where MojiPrintProc starts the text for its alignment.
+    const float start = x - float(MojiPrintShiftMm(shown, size, fontNumber, align));
     if (start >= cell.left && start + TextWidthMm(device, shown, size) <= cell.right) {
         MojiPrintProc(device, shown, size, fontNumber, x, y, align, 0);
         return true;

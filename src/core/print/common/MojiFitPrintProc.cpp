@@ -39,7 +39,7 @@ bool MojiWholeLeftOut(PrintDevice& device, const QString& name, const QString& s
 }
 
 bool MojiFitPrintProc(PrintDevice& device, const QString& text, float size, int fontNumber, float x, float y,
-                      int align, float width)
+                      int align, float width, const QString& name)
 {
     // Measured as MojiPrintProc prints it: trimmed.
     QString shown = SharedUtil::Trim(text);
@@ -52,7 +52,9 @@ bool MojiFitPrintProc(PrintDevice& device, const QString& text, float size, int 
         whole = false;
     }
     MojiPrintProc(device, shown, fit, fontNumber, x, y, align, 0);
-    if (!whole)
+    if (!whole && name.isEmpty())
         device.cutValue(text);
+    else if (!whole)
+        device.cut(name + PrintDevice::cutName(text));
     return whole;
 }

@@ -9,12 +9,13 @@ class PrintDevice;
 // when it is no wider than width millimetres in the face of its font number, otherwise at the
 // largest smaller size, in steps of 0.1 point down to MojiFitMinSize, at which it is; a text still
 // too wide at that size is cut at its end to what fits, and named on the device as cut
-// (PrintDevice::cutValue). An empty text prints nothing, a width of 0 or less fits nothing.
+// (PrintDevice::cutValue), or after name when one is given (a value joined from several fields:
+// 毛色・特徴「黒白 額に…」). An empty text prints nothing, a width of 0 or less fits nothing.
 // Returns false when the text had to be cut.
 constexpr float MojiFitMinSize = 6.0f;   // the smallest type still read without effort
 
 bool MojiFitPrintProc(PrintDevice& device, const QString& text, float size, int fontNumber, float x, float y,
-                      int align, float width);
+                      int align, float width, const QString& name = {});
 
 // An identifier (an ear tag, an individual number, a member or farmer code) that must never print
 // in part: printed as MojiFitPrintProc prints it while it fits width whole at MojiFitMinSize or

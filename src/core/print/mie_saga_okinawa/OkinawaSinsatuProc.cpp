@@ -34,13 +34,17 @@ constexpr float X = 146;   // the boxes' column origin
 const float BoxTop[] = {16, 48, 80, 111, 142};
 constexpr float TableEnd = 174;   // the rule under the last box
 
-// The columns of the treatment table, as the drawn form rules them (mm on the paper).
+// The columns of the treatment table, as the drawn form rules them (mm on the paper); the category
+// begins on the dotted rule at 183, as the form places it, and keeps 1 mm short of the content at
+// 193, smaller where it is long, so that "点滴注射" and a drug's name never read as one.
 const MojiBox CourseColumn{147.5f, 182.7f};
-const MojiBox BunruiColumn{183.3f, 192.7f};
-const MojiBox NaiyoColumn{193.2f, 230.7f};
+const MojiBox BunruiColumn{183, 192};
+const MojiBox NaiyoColumn{193, 230.7f};
 const MojiBox YakkaColumn{231.3f, 243.7f};
 const MojiBox BTenColumn{244.3f, 257.7f};
 const MojiBox ATenColumn{258.3f, 271.6f};
+// The blank between the drawn "往診" and "km" of a visit's first row.
+const MojiBox OusinKmColumn{191.9f, 201.2f};
 
 struct Visit
 {
@@ -107,7 +111,7 @@ void printOkinawaSinsatuOusin(const Visit& v)
         if (content == QStringLiteral("同時診療")) {
             v.text(QStringLiteral("往診  同時診療"), 8.5f, X + 60, v.y + 3.5f, Left);
         } else if (const QStringList parts = content.split(QLatin1Char('k')); parts.size() == 2) {
-            v.text(parts.at(0), 9.5f, X + 49, v.y + 3, Centre);
+            v.inColumn(parts.at(0), 9.5f, X + 49, v.y + 3, Centre, OusinKmColumn);
             // Left of the units "点" that the first box prints.
             v.inColumn(v.line(k, 8), 9.5f, X + 106, v.y + 3, Right, {BTenColumn.left, 252.2f});
             v.inColumn(v.line(k, 9), 9.5f, X + 120, v.y + 3, Right, {ATenColumn.left, 266.2f});
@@ -134,7 +138,9 @@ bool printOkinawaSinsatuTiryo(const Visit& v, int k, float top, float height, fl
     const QString text = OkinawaSinsatuProc::naiyoText(v.e, v.row + k, s);
     const TiryoMojiProc::Style style = OkinawaSinsatuProc::naiyoStyle(s);
     const float size = ByteLenProc(text) > style.longBytes ? style.size1Long : style.size1;
-    return v.inColumn(text, size, X + 47, y, Left, {NaiyoColumn.left, NaiyoColumn.right, top, top + height});
+    const bool whole = v.inColumn(text, size, X + 47, y, Left, {NaiyoColumn.left, NaiyoColumn.right, top, top + height});
+    // A content printed without its standard is named with its visit.
+    return whole && text == OkinawaSinsatuProc::naiyoText(v.e, v.row + k, 0);
 }
 
 // Whether a content fits one line of its column at the smallest type.
@@ -204,8 +210,11 @@ QString OkinawaSinsatuProc::naiyoText(const SindansyoEpisode& episode, int row, 
 {
     QString quantity = SharedUtil::Trim(episode.cell(row, 6));
     quantity.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
-    return TiryoMojiProc::text(SharedUtil::Trim(episode.cell(row, 4)), SharedUtil::Trim(episode.cell(row, 5)), quantity,
-                               naiyoStyle(s).lineBytes);
+    const QString content = SharedUtil::Trim(episode.cell(row, 4));
+    const QString standard = SharedUtil::Trim(episode.cell(row, 5));
+    if (s <= 0)
+        return TiryoLineText(content, standard, quantity);
+    return TiryoMojiProc::text(content, standard, quantity, naiyoStyle(s).lineBytes);
 }
 
 QStringList OkinawaSinsatuProc::print(PrintDevice& device, const SindansyoEpisode& episode, int page, bool aColumn)

@@ -26,6 +26,7 @@ public:
     // The content's layout at the size factor s: lines of round(30 / s) bytes, sizes scaled by s.
     static TiryoMojiProc::Style naiyoStyle(float s);
     // The content of the treatment line at grid row row: content, standard and quantity (its
-    // brackets removed), the standard left out when the text would take more than two lines.
+    // brackets removed), the standard left out when the text would take more lines than the rows
+    // show (TiryoMojiProc::text) at the size factor s; with s 0 the whole text.
     static QString naiyoText(const SindansyoEpisode& episode, int row, float s);
 };

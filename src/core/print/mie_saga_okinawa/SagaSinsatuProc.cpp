@@ -10,6 +10,7 @@
 #include "core/common/SharedUtil.h"
 #include "core/common/ValueReader.h"
 #include "core/print/common/GyoWakePrint.h"
+#include "core/print/common/MojiFitPrintProc.h"
 #include "core/print/common/PrintItem.h"
 #include "core/print/common/SindansyoEpisode.h"
 #include "core/print/common/SindansyoText.h"
@@ -71,11 +72,13 @@ void printSagaSinsatuHeader(const BoxPrint& b)
     if (date.size() > 2)
         b.text(SharedUtil::Trim(date.at(2)), 9, -54, b.box.y + 5);
     b.text(SagaSinsatuProc::jikanText(b.line(0, 5), b.line(0, 6)), 9.5f, -59, b.box.y + 8);
+    // Each part 1 mm short of the next one (the respiration of the treatment column at X + 0.5),
+    // smaller where it must, so that a long part never runs over the next one.
     const auto vitals = SindansyoText::vitalValues(b.line(0, 3));
-    const float xs[] = {-43, -28, -12.5f};
+    const float xs[] = {-43, -28, -12.5f, 0.5f};
     for (int i = 0; i < 3; ++i) {
         if (vitals[i])
-            b.text(*vitals[i], 10, xs[i], b.box.y + 3.5f);
+            MojiFitPrintProc(b.device, *vitals[i], 10, Mincho, b.X(xs[i]), b.box.y + 3.5f, Left, xs[i + 1] - 1 - xs[i]);
     }
 }
 
@@ -113,16 +116,21 @@ void printSagaSinsatuOusin(const BoxPrint& b)
 }
 
 // A wrapped text of the box laid into the slot: lines of width characters (at the slot's scale)
-// from y; the lines it takes.
-int sagaSinsatuWrap(SlotFit& slot, const QString& text, int width, float x, float y, float pitch)
+// from y, each kept within mm millimetres (a run of wide letters without a break point that
+// fills a line is printed smaller, cut and named at the legible floor); the lines it takes.
+int sagaSinsatuWrap(SlotFit& slot, const QString& text, int width, float x, float y, float pitch, float mm)
 {
     return slot.lines(GyoWakeLines(text, slot.chars(width), GyoWakeCount::Characters), TiryoSize, Mincho, x, y, pitch,
-                      Left);
+                      Left, mm);
 }
 
 // The amount columns of a treatment row, across from X: the drug price, the B and the A points,
 // each ending where the form's column ends and keeping 1 mm short of the column to its left, so
-// that two wide amounts never run together. The content's lines of 15 characters end at X + 58.6.
+// that two wide amounts never run together. The category keeps 0.5 mm short of the content at
+// X + 11, the content's lines (of 15 characters, to X + 58.6) 1 mm short of the drug price's
+// column.
+constexpr float SagaBunruiWidth = 11 - 0.5f - 0.5f;
+constexpr float SagaNaiyoWidth = 60 - 11 - 1;
 constexpr MojiBox SagaYakkaColumn{60, 71};
 constexpr MojiBox SagaBTenColumn{72, 85};
 constexpr MojiBox SagaATenColumn{86, 98};
@@ -142,7 +150,7 @@ int printSagaSinsatuTiryo(SlotFit& slot, const BoxPrint& b, int k, float y)
     const float pitch = slot.pitch(b.box.pitch);
     int c = 0;
     if (category != QStringLiteral("診療点数無"))
-        c = sagaSinsatuWrap(slot, category, 3, b.X(0.5f), y, pitch);
+        c = sagaSinsatuWrap(slot, category, 3, b.X(0.5f), y, pitch, SagaBunruiWidth);
     sagaTiryoAmount(slot, b, KingakuFormatProc(b.line(k, 7)), SagaYakkaColumn, y);
     if (b.line(k, 8) != QLatin1String("0"))
         sagaTiryoAmount(slot, b, b.line(k, 8), SagaBTenColumn, y);
@@ -152,7 +160,9 @@ int printSagaSinsatuTiryo(SlotFit& slot, const BoxPrint& b, int k, float y)
     const QString content = SharedUtil::Trim(b.line(k, 4));
     const QString standard = SharedUtil::Trim(b.line(k, 5));
     const QString quantity = b.line(k, 6).isEmpty() ? QString() : QStringLiteral("×") + SharedUtil::Trim(b.line(k, 6));
-    const auto wrap = [&](const QString& text, float top) { return sagaSinsatuWrap(slot, text, 15, b.X(11), top, pitch); };
+    const auto wrap = [&](const QString& text, float top) {
+        return sagaSinsatuWrap(slot, text, 15, b.X(11), top, pitch, SagaNaiyoWidth);
+    };
     int t = 0;
     if (ByteLenProc(category) >= 34) {
         t = wrap(content + (b.line(k, 5).isEmpty() ? QString() : QStringLiteral("：") + standard) + quantity, y);

@@ -20,6 +20,7 @@
 #include "core/print/common/SindansyoEpisode.h"
 #include "core/print/common/SindansyoPageCount.h"
 #include "core/print/common/SindansyoText.h"
+#include "core/print/common/SlotFit.h"
 #include "core/print/common/TextFitProc.h"
 #include "core/print/common/WrapBoxPrintProc.h"
 #include "core/print/common/WrapPrintProc.h"
@@ -233,7 +234,7 @@ const QList<MieItem>& animalItems()
         {"individual number", [](const Mie& m) { return SindansyoText::meigouParts(m.e.kotai(6)).at(1); },
          {109, 52, 12, Left, {108.8f, 168}}, {167, 53.5f, 10, Left, {166.8f, FrameA4}}, 0, nullptr, "個体番号"},
         {"coat colour", [](const Mie& m) { return m.e.kotai(11); }, {179, 70, 12, Left, {178.8f, FrameB4}},
-         {157, 47, 12, Left, {149.5f, FrameA4}}, 0, [](const Mie& m) { return !(m.a4 && m.site("SiteMieVetB")); }},
+         {157, 47, 12, Left, {150, FrameA4}}, 0, [](const Mie& m) { return !(m.a4 && m.site("SiteMieVetB")); }},
         {"features", [](const Mie& m) { return m.e.kotai(12); }, {FeaturesB4X, 81, 12, Left, {FeaturesB4X, FrameB4}},
          {FeaturesA4X, 60, 12, Left, {FeaturesA4X, FrameA4, 57.2f, 65.8f}}, 0,
          [](const Mie& m) { return !(m.a4 && m.site("SiteMieVetB")); }},
@@ -249,7 +250,7 @@ void printKeiroTokutyoVetB(PrintDevice& device, const Mie& m)
 {
     const QString keiro = SharedUtil::Trim(m.e.kotai(11));
     const QString tokutyo = SharedUtil::Trim(m.e.kotai(12));
-    const Place colour{157, 47, 12, Left, {149.5f, FrameA4}};
+    const Place colour{157, 47, 12, Left, {150, FrameA4}};
     printMieAt(device, keiro, colour);
     float from = 162;
     if (!keiro.isEmpty()) {
@@ -320,16 +321,34 @@ QString kaisu(const Mie& m)
     return m.cell(0, 9);
 }
 
+// Whether a value keeps inside a box (its right edge and bottom) at its place in the form's
+// lines (WrapText) of width characters at its size and pitch, their type apart (MojiPrintProc puts
+// the type's top a sixth of its size above y).
+bool mieWrapFits(PrintDevice& device, const QString& text, float size, float x, float y, int width, float pitch,
+                 const WrapBox& box)
+{
+    QStringList lines = WrapText::lines(text, width);
+    lines.removeAll(QString());
+    const float bottom = y + float(lines.size() - 1) * pitch + size * MojiFont::MmPerPoint - size / 6;
+    bool fits = bottom <= box.bottom && (lines.size() < 2 || pitch >= SlotFit::apartPitch(size));
+    for (const QString& line : lines)
+        fits = fits && x + TextWidthMm(device, line, size) <= box.right;
+    return fits;
+}
+
 // Disease names: a name longer than the line width starts at its long place and wraps; on A4 the
-// size drops to 6 with a long name and stays there for the next short one. On A4 a long name keeps
-// inside its cell of the drawn form, right of its label "(n)", left of the rule at 43 and between
-// the rules above and below it: from 8 pt down to the legible floor, its lines as far apart as
-// their type, what still does not fit left out and named.
+// size drops to 6 with a long name and stays there for the next short one. Each keeps inside its
+// cell: on B4 left of the visit count and above the next disease (the second above the owner's
+// report); on A4 right of its label "(n)", left of the rule at 43 and between the rules above and
+// below it. A name whose lines do not keep there at the form's size and pitch (more lines than the
+// cell holds, a run of wide letters) is fitted into the cell instead, from its top on A4: from 8
+// pt on A4 down to the legible floor, its lines as far apart as their type; what still does not
+// fit is left out and named.
 void printMieByoNames(PrintDevice& device, Mie& m)
 {
-    const struct { QString name; Place b4Short, b4Long, a4Short, a4Long; float a4Bottom; } rows[] = {
-        {m.cell(0, 2), {23.5f, 90}, {22.5f, 88.5f}, {20, 71}, {23.5f, 67.4f}, 73.5f},
-        {m.cell(1, 2), {23.5f, 102.5f}, {22.5f, 101}, {20, 78.5f}, {23.5f, 74.9f}, 81},
+    const struct { QString name; Place b4Short, b4Long, a4Short, a4Long; float b4Bottom, a4Top, a4Bottom; } rows[] = {
+        {m.cell(0, 2), {23.5f, 90}, {22.5f, 88.5f}, {20, 71}, {23.5f, 69}, 99.3f, 67.4f, 73.5f},
+        {m.cell(1, 2), {23.5f, 102.5f}, {22.5f, 101}, {20, 78.5f}, {23.5f, 76.5f}, 108.2f, 74.9f, 81},
     };
     const int width = m.a4 ? 8 : 12;
     float size = m.a4 ? 8 : 8.5f;
@@ -338,17 +357,18 @@ void printMieByoNames(PrintDevice& device, Mie& m)
         if (row.name.isEmpty())
             continue;
         const bool isLong = row.name.size() > width;
-        if (m.a4 && isLong) {
+        if (m.a4 && isLong)
             size = 6;
-            const Place& at = row.a4Long;
-            if (!WrapBoxPrintProc(device, {row.name}, {at.x, at.y, 43 - 0.3f, row.a4Bottom - 0.3f},
-                                  {8, Mincho, width, 2.7f, 0, WrapText::lines})
-                     .whole)
-                m.shortened.append(QStringLiteral("病名（%1）").arg(i + 1));
+        const Place at = m.a4 ? (isLong ? row.a4Long : row.a4Short) : (isLong ? row.b4Long : row.b4Short);
+        const WrapBox cell = m.a4 ? WrapBox{at.x, isLong ? row.a4Top : at.y, 43 - 0.3f, row.a4Bottom - 0.3f}
+                                  : WrapBox{at.x, at.y, 64 - 1, row.b4Bottom};
+        if (mieWrapFits(device, row.name, size, at.x, at.y, width, 2.7f, cell)) {
+            WrapPrintProc(device, row.name, size, Mincho, Left, at.x, at.y, width, 2.7f);
             continue;
         }
-        const Place at = m.a4 ? row.a4Short : (isLong ? row.b4Long : row.b4Short);
-        WrapPrintProc(device, row.name, size, Mincho, Left, at.x, at.y, width, 2.7f);
+        const float fitSize = m.a4 ? 8 : size;
+        if (!WrapBoxPrintProc(device, {row.name}, cell, {fitSize, Mincho, width, 2.7f, 0, WrapText::lines}).whole)
+            m.shortened.append(QStringLiteral("病名（%1）").arg(i + 1));
     }
 }
 
@@ -421,7 +441,12 @@ void printMieRinkokuGenin(PrintDevice& device, Mie& m)
     WrapBoxStyle style{m.a4 ? 8.2f : 9, Mincho, m.a4 ? 19 : 22, m.a4 ? 2.6f : 3, 0.5f, WrapText::lines};
     bool whole = true;
     if (m.a4) {
-        whole = WrapBoxPrintProc(device, {report, cause}, {40, 84, 93.5f, 97.7f}, style).whole;
+        // The cause's first line 1.3 mm below where a line after the report would go at the
+        // form's pitch of 2.6, from 85.3 without a report; the report's lines keep as far apart
+        // as their type (3.1 mm).
+        style.gap = (2.6f + 1.3f) / SlotFit::apartPitch(style.size) - 1;
+        const float y = report.isEmpty() ? 84 + 1.3f : 84;
+        whole = WrapBoxPrintProc(device, {report, cause}, {40, y, 93.5f, 97.7f}, style).whole;
     } else {
         whole = WrapBoxPrintProc(device, {report}, {32, 110, 118, 116.4f}, style).whole;
         whole = WrapBoxPrintProc(device, {cause}, {32, 118, 118, 134.3f}, style).whole && whole;
@@ -430,16 +455,17 @@ void printMieRinkokuGenin(PrintDevice& device, Mie& m)
         m.shortened.append(QStringLiteral("稟告・発病の原因"));
 }
 
-// The last calving date; on A4 in the blanks before "年", "月" and "日" of the drawn caption.
+// The last calving date; on A4 each part at its place, kept 0.3 mm short of the "年", "月" or "日"
+// of the drawn caption after it (a two-digit day stands over "日" at its place).
 void printMieBunben(PrintDevice& device, const Mie& m)
 {
     const QStringList parts = SindansyoText::dateParts(m.cell(1, 12));
     if (parts.size() != 3)
         return;
     const float xsB4[] = {133, 144, 154};
-    const Place placesA4[] = {{109.8f, 95.8f, 8.5f, Centre, {106.5f, 113.1f}},
-                              {119.6f, 95.8f, 8.5f, Centre, {116.3f, 122.9f}},
-                              {129.4f, 95.8f, 8.5f, Centre, {126.1f, 132.7f}}};
+    const Place placesA4[] = {{112, 95.8f, 8.5f, Centre, {106.5f, 113.6f}},
+                              {122, 95.8f, 8.5f, Centre, {116.3f, 123.4f}},
+                              {132, 95.8f, 8.5f, Centre, {126.1f, 133.2f}}};
     for (int i = 0; i < 3; ++i) {
         const QString part = SharedUtil::Trim(parts.at(i));
         const QString text = i == 0 ? SindansyoText::withoutEra(part) : part;
@@ -471,23 +497,25 @@ void printEpisode(PrintDevice& device, Mie& m)
 
 // --- The last page: the fee totals ---------------------------------------------------------
 
-// On A4 each total ends before its unit "円" or "点" of the drawn form; the drug-price points
-// begin after the caption "（ハ）" that stands before them in their cell.
+// Each total ends at its place. On B4 it keeps 1 mm short of the total to its left on its line
+// (the drug-price column ends at 194, the B column at 214), so that two wide totals never run
+// together, smaller where it must. On A4 each ends before its unit "円" or "点" of the drawn form;
+// the drug-price points begin after the caption "（ハ）" that stands before them in their cell.
 const QList<MieItem>& mieTotalItems()
 {
     static const QList<MieItem> table = {
-        {"drug-price total", [](const Mie& m) { return KingakuFormatProc(m.cell(3, 2)); }, {194, 301.5f, 9.5f, Right},
-         {162, 237, 9.5f, Right, {145.3f, 162.8f}}},
-        {"drug-price points", [](const Mie& m) { return KingakuFormatProc(m.cell(3, 3)); }, {194, 308, 9.5f, Right},
-         {162, 242, 9.5f, Right, {151.6f, 162.8f}}},
-        {"B points", [](const Mie& m) { return KingakuFormatProc(m.cell(3, 4)); }, {214, 308, 9.5f, Right},
+        {"drug-price total", [](const Mie& m) { return KingakuFormatProc(m.cell(3, 2)); },
+         {194, 301.5f, 9.5f, Right, {178, 194}}, {162, 237, 9.5f, Right, {145.3f, 162.8f}}},
+        {"drug-price points", [](const Mie& m) { return KingakuFormatProc(m.cell(3, 3)); },
+         {194, 308, 9.5f, Right, {178, 194}}, {162, 242, 9.5f, Right, {151.6f, 162.8f}}},
+        {"B points", [](const Mie& m) { return KingakuFormatProc(m.cell(3, 4)); }, {214, 308, 9.5f, Right, {195, 214}},
          {179, 242, 9.5f, Right, {166.3f, 179.8f}}},
-        {"A points", [](const Mie& m) { return KingakuFormatProc(m.cell(3, 5)); }, {228, 308, 9.5f, Right},
+        {"A points", [](const Mie& m) { return KingakuFormatProc(m.cell(3, 5)); }, {228, 308, 9.5f, Right, {215, 228}},
          {192, 242, 9.5f, Right, {183.3f, 192.8f}}},
         {"B total with drug points", [](const Mie& m) { return KingakuFormatProc(m.cell(3, 6)); },
-         {212.5f, 319, 9.5f, Right}, {179, 254.5f, 9.5f, Right, {166.3f, 179.8f}}},
+         {212.5f, 319, 9.5f, Right, {195, 212.5f}}, {179, 254.5f, 9.5f, Right, {166.3f, 179.8f}}},
         {"A total with drug points", [](const Mie& m) { return KingakuFormatProc(m.cell(3, 7)); },
-         {227.5f, 319, 9.5f, Right}, {192, 254.5f, 9.5f, Right, {183.3f, 192.8f}}},
+         {227.5f, 319, 9.5f, Right, {213.5f, 227.5f}}, {192, 254.5f, 9.5f, Right, {183.3f, 192.8f}}},
     };
     return table;
 }
@@ -527,11 +555,19 @@ void printVisitDate(PrintDevice& device, Mie& m, const MieVisit& v)
     const QStringList parts = SindansyoText::dateParts(date);
     if (parts.size() < 2 || date == m.lastDate)
         return;
-    const float size = v.by(9, 8.5f);
-    const int align = m.a4 ? Centre : Left;
-    MojiPrintProc(device, SharedUtil::Trim(parts.at(1)), size, Mincho, v.by(15.5f, 13.4f), v.yr + 6.5f, align, 0);
+    const QString month = SharedUtil::Trim(parts.at(1));
+    const QString day = SharedUtil::Trim(parts.value(2));
     const float dayY = m.a4 ? (v.tall ? 15 : 14) : (v.tall ? 25 : 20);
-    MojiPrintProc(device, SharedUtil::Trim(parts.value(2)), size, Mincho, v.by(18, 16.6f), v.yr + dayY, align, 0);
+    if (m.a4) {
+        // Between the frame's rule at 12 and the diagonal (at x 15.8 and more where the month's
+        // type ends), and between the diagonal (at x 14.5 and less where the day's type begins)
+        // and the column's rule at 19.
+        printMieAt(device, month, {14, v.yr + 6.5f, 8.5f, Centre, {12.2f, 15.6f}});
+        printMieAt(device, day, {17, v.yr + dayY, 8.5f, Centre, {14.6f, 18.8f}});
+    } else {
+        MojiPrintProc(device, month, 9, Mincho, 15.5f, v.yr + 6.5f, Left, 0);
+        MojiPrintProc(device, day, 9, Mincho, 18, v.yr + dayY, Left, 0);
+    }
     m.lastDate = date;
 }
 
@@ -597,7 +633,8 @@ void printVisitKeika(PrintDevice& device, const MieVisit& v)
 }
 
 // The first house-call line: "同時診療", or the distance with its points. On A4 "同時診療"
-// stands in the blank of the drawn "往診　km".
+// stands in the blank of the drawn "往診　km", 0.8 mm from either word (at its place, ending at
+// 103, it would stand on "km").
 void printVisitOusin(PrintDevice& device, const MieVisit& v)
 {
     for (int k = 1; k <= 7; ++k) {
@@ -608,7 +645,7 @@ void printVisitOusin(PrintDevice& device, const MieVisit& v)
         const float size = v.by(9, 8.5f);
         if (content == QStringLiteral("同時診療")) {
             if (v.m.a4)
-                printMieAt(device, content, {90, y, size, Right, {78.4f, 90}});
+                printMieAt(device, content, {89.5f, y, size, Right, {78.9f, 89.5f}});
             else
                 MojiPrintProc(device, content, size, Mincho, 126, y, Right, 0);
             return;

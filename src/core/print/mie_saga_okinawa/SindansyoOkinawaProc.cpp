@@ -61,9 +61,9 @@ bool hidukeDated(const Okinawa& o) { return o.c.PrintHiduke.contains(QLatin1Char
 bool registered(const Okinawa& o) { return !o.nouka.isEmpty(); }
 
 // The blanks of the birth date between the cell's rules at 44 and 63 and the form's dots, whose
-// ink spans 0.25 mm about x 50 and 56.5: each part keeps 0.8 mm of white from a dot.
-const MojiBox BirthBlanks[] = {{44.3f, 50 - 0.25f - 0.8f}, {50 + 0.25f + 0.8f, 56.5f - 0.25f - 0.8f},
-                               {56.5f + 0.25f + 0.8f, 62.7f}};
+// ink spans 0.25 mm about x 50 and 56.5: each part keeps 0.3 mm of white from a dot.
+const MojiBox BirthBlanks[] = {{44.3f, 50 - 0.25f - 0.3f}, {50 + 0.25f + 0.3f, 56.5f - 0.25f - 0.3f},
+                               {56.5f + 0.25f + 0.3f, 62.7f}};
 
 // A number that names the farmer or the animal, kept whole in its cell on one line, in smaller
 // type when it must be; left out and named by its caption when even the smallest does not hold it.
@@ -101,8 +101,8 @@ const PrintItemTable<Okinawa>& headingItems()
          Centre, 75.5f, 15.5f, nullptr, printOkinawaNumber, 0, {67.3f, 83.7f}},
         {"area number", [](const Okinawa& o) { return o.nouka.value(7); }, 12, Mincho, Centre, 19, 15.5f, registered,
          nullptr, 0, {14.3f, 23.7f}},
-        // In the middle of its cell between the rules at 33 and 51.
-        {"association number", [](const Okinawa& o) { return o.nouka.value(5); }, 12, Mincho, Centre, 42, 15.5f,
+        // At its place, in its cell between the rules at 33 and 51.
+        {"association number", [](const Okinawa& o) { return o.nouka.value(5); }, 12, Mincho, Centre, 46, 15.5f,
          registered, printOkinawaNumber, 0, {33.3f, 50.7f}},
         {"animal name and ear tag",
          [](const Okinawa& o) { return o.meigou().at(0) + QStringLiteral("  ") + o.e.kotai(10); }, 10, Mincho,
@@ -147,21 +147,27 @@ bool printOkinawaWrapped(PrintDevice& device, const QString& text, const WrapBox
         .whole;
 }
 
-// A disease's name and code, right of "(1)" or "(2)" and above the dotted rule; a text of more
-// than 16 characters starts 3 mm higher.
+// A disease's name and code above the dotted rule; a text of more than 16 characters starts 3 mm
+// higher. It begins 1 mm right of the form's x 16, where its first character would stand on the
+// foot of the "(1)" or "(2)" before it.
 void printByomei(PrintDevice& device, const Okinawa& o, int row, float y)
 {
     const QString text = o.cell(row, 2) + QLatin1Char(' ') + o.cell(row, 3);
     printOkinawaWrapped(device, text, {17, text.size() > 16 ? y - 3 : y, 57.7f, y + 4.8f}, 8.5f, 16, 2.7f);
 }
 
-// The visit counts stand 0.8 mm lower than the rows' middles, so that a two-digit count keeps
-// white below the "回" at its cell's top right.
+// A visit count in the middle of its row; a count of two digits or more stands 0.8 mm lower, so
+// that it keeps white below the "回" at its cell's top right.
+void printOkinawaKaisu(PrintDevice& device, const QString& count, float y)
+{
+    MojiPrintProc(device, count, 14, Mincho, OX + 72, OY + (SharedUtil::Trim(count).size() > 1 ? y + 0.8f : y), Centre, 0);
+}
+
 void printKaisu(PrintDevice& device, const Okinawa& o)
 {
-    MojiPrintProc(device, o.cell(0, 9), 14, Mincho, OX + 72, OY + 56.3f, Centre, 0);
+    printOkinawaKaisu(device, o.cell(0, 9), 55.5f);
     if (!o.cell(1, 2).isEmpty() && ValueReader::leadingNumber(o.cell(1, 9)) > 0)
-        MojiPrintProc(device, o.cell(1, 9), 14, Mincho, OX + 72, OY + 66.8f, Centre, 0);
+        printOkinawaKaisu(device, o.cell(1, 9), 66);
 }
 
 // The four dates of disease 1, and of disease 2 when it has a code; the outcome dates only with
@@ -191,13 +197,13 @@ void printOkinawaByoDates(PrintDevice& device, const Okinawa& o)
     }
 }
 
-// The calving and certificate dates in the blanks before the words "年", "月" and "日" of their
-// captions; the veterinarian in the signature block.
+// The calving and certificate dates at their places, each kept short of the word "年", "月" or
+// "日" of its caption after it; the veterinarian in the signature block.
 const PrintItemTable<Okinawa>& closingItems()
 {
     static const PrintItemTable<Okinawa> table = {
         {"calving year", [](const Okinawa& o) { return okinawaDatePart(o.cell(1, 12), 0); }, 9.5f, Mincho, Centre, 79, 94.5f,
-         calvingDated, nullptr, 0, {74.8f, 80.9f}},
+         calvingDated, nullptr, 0, {74.8f, 81.2f}},
         {"calving month", [](const Okinawa& o) { return okinawaDatePart(o.cell(1, 12), 1); }, 9.5f, Mincho, Centre, 87,
          94.5f, calvingDated, nullptr, 0, {84.5f, 89.6f}},
         {"calving day", [](const Okinawa& o) { return okinawaDatePart(o.cell(1, 12), 2); }, 9.5f, Mincho, Centre, 95, 94.5f,
@@ -235,12 +241,13 @@ void printHeading(PrintDevice& device, Okinawa& o)
     PrintItemProc(device, closingItems(), o, OX, OY);
 }
 
-// The totals in their columns under the treatment table.
+// The totals in their columns under the treatment table, each ending at its place (the drug-price
+// total on its column's rule), smaller where a long one must keep inside its column.
 const PrintItemTable<Okinawa>& okinawaTotalItems()
 {
     static const PrintItemTable<Okinawa> table = {
         {"drug-price total", [](const Okinawa& o) { return KingakuFormatProc(o.cell(3, 2)); }, 10, Mincho, Right, 223,
-         154.5f, nullptr, nullptr, 0, {210.3f, 222.7f}},
+         154.5f, nullptr, nullptr, 0, {210.3f, 223}},
         {"B points", [](const Okinawa& o) { return KingakuFormatProc(o.cell(3, 4)); }, 10, Mincho, Right, 235, 154.5f,
          nullptr, nullptr, 0, {223.3f, 236.7f}},
         {"A points", [](const Okinawa& o) { return KingakuFormatProc(o.cell(3, 5)); }, 10, Mincho, Right, 249, 154.5f,

@@ -200,6 +200,12 @@ void printSagaMeigou(PrintDevice& device, const Saga&, const PrintItem<Saga>& ro
                        row.align, row.width);
 }
 
+// The coat colour and features on one line, named together when the line cannot hold them.
+void printSagaKeiro(PrintDevice& device, const Saga&, const PrintItem<Saga>& row, const QString& text, float x, float y)
+{
+    MojiFitPrintProc(device, text, row.size, row.font, x, y, row.align, row.width, QStringLiteral("毛色・特徴"));
+}
+
 const PrintItemTable<Saga>& sagaAnimalItems()
 {
     static const PrintItemTable<Saga> table = {
@@ -214,7 +220,7 @@ const PrintItemTable<Saga>& sagaAnimalItems()
         // The farmer code prints once, with the items of every page.
         {"coat colour and features",
          [](const Saga& s) { return s.e.kotai(11) + QLatin1Char(' ') + s.e.kotai(12); }, 9, Mincho, Left, 72, 49.5f,
-         nullptr, nullptr, CoatWidth},
+         nullptr, printSagaKeiro, CoatWidth},
     };
     return table;
 }

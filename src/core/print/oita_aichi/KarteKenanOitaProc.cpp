@@ -152,13 +152,17 @@ void printKenanRinkoku(PrintDevice& device, const QString& text, float dx)
 
 // The course of the first 13 visits, one after the other from 92 mm: each visit's text wrapped at
 // 70 characters, 4 mm between its lines, and every line before it (a visit without text takes
-// one) 4.5 mm. The text ends above the closing items (145.5 mm): where it would not, the type and
-// the pitches shrink together (down to 6 points); the lines that still do not fit are left out
-// and their visits named in shortened.
+// one) 4.5 mm. A line keeps on the sheet, ending 10 mm before the paper's right edge (297 mm) as
+// the farmer's line does: where one of a visit's lines would not (a run without a break point of
+// wide letters), that visit's text is broken by measure (GyoWakeFitLines). The text ends above
+// the closing items (145.5 mm): where it would not, the type and the pitches shrink together
+// (down to 6 points); the lines that still do not fit are left out and their visits named in
+// shortened.
 void printKenanCourse(PrintDevice& device, const Kenan& t, QStringList* shortened)
 {
     constexpr float Size = 10.5f;
     constexpr float Top = 92, Bottom = 145.5f;
+    const float width = 297 - 10 - (KenanX0 + 7);
     struct Visit
     {
         QStringList lines;
@@ -168,7 +172,10 @@ void printKenanCourse(PrintDevice& device, const Kenan& t, QStringList* shortene
     int before = 0;
     for (int j = 0; j < 13; ++j) {
         const int r = SindansyoEpisode::sinsatuRow(j);
-        const QStringList lines = GyoWakeLines(t.e.cell(r, 2) + QStringLiteral("  ") + SharedUtil::Trim(t.e.cell(r + 1, 2)), 70);
+        const QString text = t.e.cell(r, 2) + QStringLiteral("  ") + SharedUtil::Trim(t.e.cell(r + 1, 2));
+        QStringList lines = GyoWakeFitLines(device, text, 70, Size, Mincho, width, [](int, float) { return true; }).lines;
+        if (lines.isEmpty())
+            lines.append(QString());   // a visit without date and text takes its line all the same
         visits.append({lines, 4.5f * float(before)});
         before += int(lines.size());
     }

@@ -1,5 +1,6 @@
 #include "core/print/oita_aichi/KarteSheetOitaProc.h"
 
+#include "core/common/FontSetup.h"
 #include "core/common/KingakuFormatProc.h"
 #include "core/common/MarkPrintProc.h"
 #include "core/common/MojiPrintProc.h"
@@ -214,11 +215,19 @@ QString sindanDate(const Sheet& t)
            + QStringLiteral("月") + parts.at(2) + QStringLiteral("日");
 }
 
-// A text of the sheet kept within width millimetres.
+// A text of the sheet kept within width millimetres; false when it had to be cut.
+bool fittedIn(PrintDevice& device, const QString& s, float size, float x, float y, int align, float width)
+{
+    return MojiFitPrintProc(device, s, size, Mincho, SheetX0 + x, SheetY0 + y, align, width);
+}
+
 void fitted(PrintDevice& device, const QString& s, float size, float x, float y, int align, float width)
 {
-    MojiFitPrintProc(device, s, size, Mincho, SheetX0 + x, SheetY0 + y, align, width);
+    fittedIn(device, s, size, x, y, align, width);
 }
+
+// The white a value keeps from a caption's word beside it on its line.
+constexpr float CaptionGap = 0.8f;
 
 // The amount columns of the visit rows and the totals box end at the rules 124.5, 139 and the
 // frame at 151; an amount ends at its x, keeps 0.8 mm inside the rule on its left and is placed
@@ -306,25 +315,111 @@ void KarteHead2(PrintDevice& device, const Sheet& t, int p)
 
 // ---- visit rows
 
+// The diagonal of a visit row's date cell, from x 0 to x 9 of the sheet: its y at either end.
+struct Diagonal
+{
+    float atLeft = 0;
+    float atRight = 0;
+    float at(float x) const { return atLeft + (atRight - atLeft) * x / 9; }
+};
+
 struct Slot
 {
     float y = 0;
     float h = 0;
     int r = 0;
+    Diagonal diagonal;
 };
+
+// The diagonal the sheet's form draws across the date cell of the row from y, h high.
+Diagonal dateDiagonal(int p, float y, float h)
+{
+    const DrawnForm form = p == 0 ? KarteWaku::lines1(1, 1) : KarteWaku::lines2(1, 1);
+    for (const DrawnForm::Line& l : form.lines) {
+        const bool across = std::min(l.x1, l.x2) == 0 && std::max(l.x1, l.x2) == 9 && l.y1 != l.y2;
+        if (across && l.y1 > y && l.y1 < y + h)
+            return l.x1 == 0 ? Diagonal{l.y1, l.y2} : Diagonal{l.y2, l.y1};
+    }
+    return {y + h, y};
+}
 
 QList<Slot> sheetSlots(int p)
 {
-    if (p == 0)
-        return {{73, 41, SindansyoEpisode::sinsatuRow(0)}, {114, 23, SindansyoEpisode::sinsatuRow(1)},
-                {137, 23, SindansyoEpisode::sinsatuRow(2)}};
     QList<Slot> out;
+    const auto add = [&](float y, float h, int exam) {
+        out.append({y, h, SindansyoEpisode::sinsatuRow(exam), dateDiagonal(p, y, h)});
+    };
+    if (p == 0) {
+        add(73, 41, 0);
+        add(114, 23, 1);
+        add(137, 23, 2);
+        return out;
+    }
     for (int k = 0; k < 7; ++k) {
         const int exam = 3 + 7 * (p - 1) + k;
         if (exam < 20)
-            out.append({34 + 24.0f * float(k), 24, SindansyoEpisode::sinsatuRow(exam)});
+            add(34 + 24.0f * float(k), 24, exam);
     }
     return out;
+}
+
+// The ink of a text that MojiPrintProc centres on (x, y) in Mincho at size, in millimetres: its
+// glyphs' tight box, the type's top a sixth of the size above y and its baseline an ascent
+// below that.
+QRectF centredInk(const QString& text, float size, float x, float y)
+{
+    const QString face = MojiPrintFace(Mincho);
+    const QRectF ink = FontSetup::inkTwips(face, size, false, false, text);
+    const double left = x - PrintDevice::twipsToMm(FontSetup::textWidthTwips(face, size, false, false, text)) / 2;
+    const double baseline = y - size / 6.0 + PrintDevice::twipsToMm(FontSetup::ascentTwips(face, size, false, false));
+    return {left + PrintDevice::twipsToMm(ink.left()), baseline + PrintDevice::twipsToMm(ink.top()),
+            PrintDevice::twipsToMm(ink.width()), PrintDevice::twipsToMm(ink.height())};
+}
+
+// The visit's month left of the date cell's diagonal and its day right of it, centred on their
+// points on the row's middle line. A value whose glyphs would reach the diagonal or the cell's
+// rule there (two digits in the lower rows) is set smaller on its point, down to MojiFitMinSize;
+// one that still would (none of a date's values) stands off the diagonal in the middle of its half
+// of the cell, a rule's width clear.
+void printVisitMonthDay(PrintDevice& device, const Slot& s, const QString& date)
+{
+    constexpr float Size = 9.5f;
+    constexpr float Clear = 0.2f;
+    const QStringList parts = date.split(QLatin1Char('.'));
+    const float middle = s.y + s.h / 2;
+    const struct { QString text; float x, left, right; bool above; } values[] = {
+        {SharedUtil::Trim(parts.value(1)), 2, 0.3f, 4.5f, true}, {SharedUtil::Trim(parts.value(2)), 7, 4.5f, 8.7f, false}};
+    device.setFontName(MojiPrintFace(Mincho));
+    for (const auto& v : values) {
+        if (v.text.isEmpty())
+            continue;
+        // How far the glyphs centred on x at size reach over the diagonal (negative: clear of it).
+        const auto over = [&](float size, float x, float y) {
+            const QRectF ink = centredInk(v.text, size, x, y);
+            return v.above ? float(ink.bottom()) + Clear - s.diagonal.at(std::min(float(ink.right()), v.right))
+                           : s.diagonal.at(std::max(float(ink.left()), v.left)) + Clear - float(ink.top());
+        };
+        // Whether they keep clear of the frame on the left (the month) or the column's rule on the
+        // right (the day).
+        const auto inside = [&](float size, float x) {
+            const QRectF ink = centredInk(v.text, size, x, middle);
+            return v.above ? ink.left() >= Clear : ink.right() <= 9 - Clear;
+        };
+        bool placed = false;
+        for (int tenths = int(Size * 10); !placed && tenths >= int(MojiFitMinSize * 10); --tenths) {
+            const float size = float(tenths) / 10;
+            if (!inside(size, v.x) || over(size, v.x, middle) > 0)
+                continue;
+            oitaSheetText(device, v.text, size, v.x, middle, Centre);
+            placed = true;
+        }
+        if (placed)
+            continue;
+        const float x = (v.left + v.right) / 2;
+        const float by = std::max(0.0f, over(MojiFitMinSize, x, middle));
+        MojiCellPrint(device, v.text, MojiFitMinSize, Mincho, SheetX0 + x, SheetY0 + middle + (v.above ? -by : by), Centre,
+                      {SheetX0 + v.left, SheetX0 + v.right, 1, 0});
+    }
 }
 
 // The house-call line of a visit row: the caption's words "往診", "km", "時" and "分" set one after
@@ -406,9 +501,9 @@ int printSheetTiryo(PrintDevice& device, SlotFit& slot, const Sheet& t, int i, f
     int lines = 1;
     if (bunrui != QStringLiteral("診療点数無"))
         lines = slotWrap(device, slot, KarteSheetOitaProc::bunruiText(bunrui), 54, y, 4, 3, 7, 7.5f);
-    // The amounts of successive lines stand one under the other: their type keeps the gap of
-    // wrapped lines below the pitch, so that the digits of one line do not touch the next.
-    const float size = std::max(SlotFit::FloorSize, SlotFit::apartSize(slot.size(9.5f), slot.pitch(3)));
+    // The amounts of successive lines stand one under the other at the pitch: their digits (a
+    // comma's tail too) are shorter than the type and keep white between them at any scale.
+    const float size = slot.size(9.5f);
     const auto amountAt = [&](const QString& s, const MojiBox& column) {
         slot.moji(s, size, Mincho, SheetX0 + column.right, SheetY0 + y, Right, sheetBox(column));
     };
@@ -429,23 +524,31 @@ int printSheetTiryo(PrintDevice& device, SlotFit& slot, const Sheet& t, int i, f
     return std::max({lines, c1, c2});
 }
 
-// One visit row. The month and the day stand above and below the middle of the row, on either
-// side of the date cell's diagonal; the course text keeps above the temperature line and the
-// treatment lines inside the row (smaller where they need it; what still does not fit is left out
-// and named).
+// The temperature into the blank of the caption "Ｔ　　　　　℃" (9 points from x 24, placed as a
+// digit box is, a twelfth of its size left), kept before the "℃": smaller where it is long, cut
+// and named at the floor.
+void printSheetTemperature(PrintDevice& device, const Sheet& t, const Slot& s, int visit)
+{
+    const QStringList tpr = t.g(s.r, 3).split(QLatin1Char(' '));
+    if (t.g(s.r, 3).isEmpty() || tpr.size() != 3 || tpr.at(0).split(QLatin1Char('=')).size() != 2)
+        return;
+    constexpr float CaptionSize = 9;
+    device.setFontName(MojiPrintFace(Mincho));
+    const float celsius = 24 - CaptionSize / 12 + TextWidthMm(device, QStringLiteral("Ｔ　　　　　"), CaptionSize);
+    if (!fittedIn(device, SharedUtil::Trim(tpr.at(0).split(QLatin1Char('=')).at(1)), 10, 29, s.y + s.h - 2.5f, Left,
+                  celsius - CaptionGap - 29))
+        t.cut(SindansyoPrintRun::visitCut(visit, t.g(s.r, 2), QStringLiteral("体温")));
+}
+
+// One visit row. The month and the day on either side of the date cell's diagonal; the course
+// text keeps above the temperature line and the treatment lines inside the row (smaller where
+// they need it; what still does not fit is left out and named).
 void printSlot(PrintDevice& device, const Sheet& t, const Slot& s, int visit)
 {
     const QString date = t.g(s.r, 2);
-    if (!date.isEmpty()) {
-        const QStringList parts = date.split(QLatin1Char('.'));
-        MojiCellPrint(device, SharedUtil::Trim(parts.value(1)), 9.5f, Mincho, SheetX0 + 2, SheetY0 + s.y + s.h / 2 - 1.5f, Centre,
-                      {SheetX0 + 0.3f, SheetX0 + 4.5f, 1, 0});
-        MojiCellPrint(device, SharedUtil::Trim(parts.value(2)), 9.5f, Mincho, SheetX0 + 7, SheetY0 + s.y + s.h / 2 + 1.5f, Centre,
-                      {SheetX0 + 4.5f, SheetX0 + 8.7f, 1, 0});
-    }
-    const QStringList tpr = t.g(s.r, 3).split(QLatin1Char(' '));
-    if (!t.g(s.r, 3).isEmpty() && tpr.size() == 3 && tpr.at(0).split(QLatin1Char('=')).size() == 2)
-        oitaSheetText(device, SharedUtil::Trim(tpr.at(0).split(QLatin1Char('=')).at(1)), 10, 29, s.y + s.h - 2.5f, Left);
+    if (!date.isEmpty())
+        printVisitMonthDay(device, s, date);
+    printSheetTemperature(device, t, s, visit);
     float py = SheetY0 + s.y + s.h - 17;
     PictPrintProc(device, ValueReader::leadingInt(t.g(s.r + 8, 2)), SheetX0 + 40, py);
     QString course = SharedUtil::Trim(t.g(s.r + 1, 2));

@@ -376,6 +376,26 @@ void printBandDate(PrintDevice& device, const Band& b)
     b.text(device, parts.value(2), 9.5f, 3, 6, b.y0 + b.t.v.dayDy);
 }
 
+// The stretches of the band's bottom line that the caption "ＴＰＲ" (6 points, its letters spread
+// over 23 mm from x 12) leaves to the temperature, the pulse and the respiration: between its
+// letters, and after "Ｒ" as far as before it.
+QList<QPair<float, float>> tprSlots(PrintDevice& device)
+{
+    constexpr float Left = 12, Width = 23, Gap = 0.5f;
+    device.setFontName(MojiFont::GothicFace);
+    float w[3];
+    const QString letters[] = {QStringLiteral("Ｔ"), QStringLiteral("Ｐ"), QStringLiteral("Ｒ")};
+    for (int i = 0; i < 3; ++i)
+        w[i] = TextWidthMm(device, letters[i], 6);
+    const float spread = (Width - w[0] - w[1] - w[2]) / 2;
+    const float pStart = Left + w[0] + spread;
+    const float rStart = pStart + w[1] + spread;
+    const float rEnd = Left + Width;
+    return {{Left + w[0] + Gap, pStart - Gap}, {pStart + w[1] + Gap, rStart - Gap}, {rEnd + Gap, 38.5f + (38.5f - rEnd - Gap)}};
+}
+
+// Temperature, pulse and respiration centred on their points, each kept inside its stretch of the
+// caption (a value too long for it is centred in it, smaller, and cut and named at the floor).
 void printTpr(PrintDevice& device, const Band& b)
 {
     const QStringList parts = b.cell(0, 3).split(QLatin1Char(' '));
@@ -383,13 +403,15 @@ void printTpr(PrintDevice& device, const Band& b)
         return;
     const float xs[] = {18, 28.5f, 38.5f};
     const QString skipped[] = {QString(), QStringLiteral("P."), QStringLiteral("R.")};
+    const QList<QPair<float, float>> stretches = tprSlots(device);
     for (int i = 0; i < 3; ++i) {
         const QStringList pair = parts.at(i).split(QLatin1Char('='));
         if (pair.size() != 2)
             continue;
         const QString value = SharedUtil::Trim(pair.at(1));
         if (i == 0 || value != skipped[i])
-            b.text(device, value, 8.5f, 3, xs[i], b.y0 + b.t.v.tprDy);
+            PrintTextFitProc(device, MinchoFace, 8.5f, 3, value, xs[i], b.y0 + b.t.v.tprDy, stretches.at(i).first,
+                             stretches.at(i).second, b.t.offset);
     }
 }
 

@@ -7,15 +7,19 @@
 #include "core/common/MojiPrintShift.h"
 #include "core/common/Pict2PrintProc.h"
 #include "core/common/PictPrintProc.h"
+#include "core/common/PrintDevice.h"
 #include "core/common/SharedUtil.h"
 #include "core/common/ValueReader.h"
+#include "core/print/common/MojiFitPrintProc.h"
 #include "core/print/common/PrintItem.h"
 #include "core/print/common/SlotFit.h"
+#include "core/print/common/TextFitProc.h"
 #include "core/print/common/TiryoMojiProc.h"
 #include "core/print/common/WrapPrintProc.h"
 #include "core/print/tottori_miyazaki/MiyazakiOcr.h"
 #include "core/print/tottori_miyazaki/MiyazakiSource.h"
 #include "core/print/tottori_miyazaki/SindansyoMiyazakiProc.h"
+#include "core/print/tottori_miyazaki/WrapTextFitProc.h"
 #include "core/treatment/MiyazakiDataGrid.h"
 
 #include <algorithm>
@@ -90,6 +94,17 @@ bool oneOf(const QString& text, std::initializer_list<const char16_t*> list)
     return false;
 }
 
+// A drug price (ending at 185) or a B point count (ending at 198) in its column's four digit
+// cells: as wide as four digits of its 10-point type, ending at x; a wider number is set in
+// smaller figures there, and one too wide even in the smallest is cut and named ("91240" put its
+// fifth figure before the cells, "20001" ran into the number beside it).
+void printCellNumber(PrintDevice& device, const QString& number, float x, float y)
+{
+    constexpr float Size = 10;
+    device.setFontName(MojiPrintFace(Mincho));
+    MojiFitPrintProc(device, number, Size, Mincho, x, y, Right, 4 * TextWidthMm(device, QStringLiteral("0"), Size));
+}
+
 // Step V1: the date boxes (a one-digit part with a leading blank) and the start time.
 void printMiyazakiSinsatuHeader(PrintDevice& device, const MiyazakiSlot& s)
 {
@@ -155,8 +170,8 @@ void printPictureAndKeika(PrintDevice& device, const MiyazakiSlot& s)
     if (s.m.e.plTested(s.row))
         bottom = std::min(bottom, s.g.yb + s.g.mark);
     const bool whole = SlotFit::fitPrint(device, bottom, SlotFit::minScale(size, pitch), [&](SlotFit& slot) {
-        slot.lines(WrapText::lines(text, slot.chars(width)), size, Mincho, MiyazakiKeikaX, s.g.yb + 17.0f, slot.pitch(pitch), Left,
-                   MiyazakiBunruiX - MiyazakiKeikaGap - MiyazakiKeikaX);
+        WrapTextFitLines(slot, text, width, size, Mincho, MiyazakiKeikaX, s.g.yb + 17.0f, pitch, Left,
+                         MiyazakiBunruiX - MiyazakiKeikaGap - MiyazakiKeikaX);
     });
     if (!whole)
         s.cut(QStringLiteral("経過"));
@@ -183,8 +198,7 @@ void printMiyazakiSinsatuOusin(PrintDevice& device, const MiyazakiSlot& s)
         }
         MojiPrintProc(device, parts.at(0), 8.5f, Mincho, 61.0f, y, Right, 0);
         if (s.m.o.kakudanCh)
-            MojiPrintProc(device, MiyazakiSinsatuProc::CodeNameMiyazakiProc(s.m.c.DataGrid, s.line(k, 7)), 10, Mincho,
-                          198.0f, y, Right, 0);
+            printCellNumber(device, MiyazakiSinsatuProc::CodeNameMiyazakiProc(s.m.c.DataGrid, s.line(k, 7)), 198.0f, y);
         MiyazakiOcr::CodeSujiPrintProc(device, s.line(k, 7), 81.5f, y, s.m.o.codeZeroCh);
         return;
     }
@@ -216,10 +230,17 @@ void printTiryoRow(PrintDevice& device, const MiyazakiSlot& s, int k, float y)
     const bool bracketKind = oneOf(rowKind, {u"注射", u"注入", u"分無", u"薬治", u"不要"});
     const bool rightColumn = bracketKind || (!s.m.earlier && oneOf(rowKind, {u"経口", u"経鼻"}));
     const bool withSuryo = s.m.earlier ? bracketKind && s.m.site("SiteMiyazakiVetG") : bracketKind;
-    const QString text = MiyazakiSinsatuProc::naiyoText(SharedUtil::Trim(s.line(k, 4)), SharedUtil::Trim(s.line(k, 5)),
-                                                        SharedUtil::Trim(s.line(k, 6)), !s.m.earlier && s.m.o.yakuhinMeiCh,
-                                                        withSuryo);
+    const QString name = SharedUtil::Trim(s.line(k, 4));
+    const QString kikaku = SharedUtil::Trim(s.line(k, 5));
+    const QString suryoText = SharedUtil::Trim(s.line(k, 6));
+    const bool nameOnly = !s.m.earlier && s.m.o.yakuhinMeiCh;
+    const QString text = MiyazakiSinsatuProc::naiyoText(name, kikaku, suryoText, nameOnly, withSuryo);
     MiyazakiSinsatuProc::NaiyoPrintProc(device, text, rightColumn ? 101.0f : MiyazakiBunruiX, y);
+    // A content too long for the row's three lines prints the name alone: the standard and the
+    // quantity it leaves out are named.
+    if (text != MiyazakiSinsatuProc::naiyoText(name, kikaku, suryoText, nameOnly, withSuryo, false))
+        s.cut(QStringLiteral("処置%1の規格%2・数量%3")
+                  .arg(PrintDevice::cutName(name), PrintDevice::cutName(kikaku), PrintDevice::cutName(suryoText)));
     if (s.m.earlier)
         return;
     const QString sinryoCode = s.line(k, 7);
@@ -228,14 +249,13 @@ void printTiryoRow(PrintDevice& device, const MiyazakiSlot& s, int k, float y)
     if (!sinryoCode.isEmpty()) {
         MiyazakiOcr::CodeSujiPrintProc(device, sinryoCode, 81.5f, y + 0.5f, s.m.o.codeZeroCh);
         if (s.m.o.kakudanCh)
-            MojiPrintProc(device, MiyazakiSinsatuProc::CodeNameMiyazakiProc(s.m.c.DataGrid, sinryoCode), 10, Mincho,
-                          198.0f, y, Right, 0);
+            printCellNumber(device, MiyazakiSinsatuProc::CodeNameMiyazakiProc(s.m.c.DataGrid, sinryoCode), 198.0f, y);
     }
     if (!yakuhinCode.isEmpty()) {
         MiyazakiOcr::CodeSujiPrintProc(device, yakuhinCode, 132.0f, y + 0.5f, s.m.o.codeZeroCh);
         if (s.m.o.kakudanCh)
-            MojiPrintProc(device, MiyazakiSinsatuProc::CodeKingakuMiyazakiProc(s.m.c.DataGrid, yakuhinCode, suryo), 10,
-                          Mincho, 185.0f, y, Right, 0);
+            printCellNumber(device, MiyazakiSinsatuProc::CodeKingakuMiyazakiProc(s.m.c.DataGrid, yakuhinCode, suryo),
+                            185.0f, y);
     }
     if (!suryo.isEmpty())
         MiyazakiOcr::SuryoPrintProc(device, suryo, RowX, y + 0.5f, s.m.o.suryoZeroCh);
@@ -264,8 +284,7 @@ void printMiyazakiSinsatuTiryoRows(PrintDevice& device, const MiyazakiSlot& s)
             const float y = s.g.yb + 3.5f;
             MiyazakiOcr::CodeSujiPrintProc(device, s.line(k, 7), 81.5f, y, s.m.o.codeZeroCh);
             if (s.m.o.kakudanCh)
-                MojiPrintProc(device, MiyazakiSinsatuProc::CodeNameMiyazakiProc(s.m.c.DataGrid, s.line(k, 7)), 10,
-                              Mincho, 198.0f, y, Right, 0);
+                printCellNumber(device, MiyazakiSinsatuProc::CodeNameMiyazakiProc(s.m.c.DataGrid, s.line(k, 7)), 198.0f, y);
             continue;
         }
         const float y = s.g.yb + s.g.firstRow + RowPitch * float(n);
@@ -299,7 +318,7 @@ void MiyazakiSinsatuProc::print(PrintDevice& device, MiyazakiSource& source)
 }
 
 QString MiyazakiSinsatuProc::naiyoText(const QString& name, const QString& kikaku, const QString& suryo, bool nameOnly,
-                                       bool withSuryo)
+                                       bool withSuryo, bool fallBack)
 {
     QString standard = kikaku;
     standard.replace(QStringLiteral("バイアル"), QStringLiteral("B"))
@@ -312,7 +331,7 @@ QString MiyazakiSinsatuProc::naiyoText(const QString& name, const QString& kikak
         text += QLatin1Char(':') + standard;
     if (withSuryo)
         text += QLatin1Char('[') + suryo + QLatin1Char(']');
-    return ByteLenProc(text) > 60 ? name : text;
+    return fallBack && ByteLenProc(text) > 60 ? name : text;
 }
 
 QStringList MiyazakiSinsatuProc::naiyoLines(const QString& text)

@@ -19,10 +19,11 @@ public:
     static void print(PrintDevice& device, MiyazakiSource& source);
 
     // The content text of a treatment row (NaiyoPrintProc): the name, ":" and the standard
-    // shortened (バイアル → B, 処方単位 → T) unless nameOnly, "[" quantity "]" when withSuryo; a
-    // text of more than 60 bytes falls back to the name alone.
+    // shortened (バイアル → B, 処方単位 → T) unless nameOnly, "[" quantity "]" when withSuryo; with
+    // fallBack, a text of more than 60 bytes (more than the row's three lines) falls back to the
+    // name alone.
     static QString naiyoText(const QString& name, const QString& kikaku, const QString& suryo, bool nameOnly,
-                             bool withSuryo);
+                             bool withSuryo, bool fallBack = true);
     // The content cut into lines of 20 bytes as the form's column takes them: a character that
     // takes the count past 20 opens the next line and is not counted in it.
     static QStringList naiyoLines(const QString& text);

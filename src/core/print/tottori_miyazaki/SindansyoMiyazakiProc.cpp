@@ -21,6 +21,7 @@
 #include "core/print/tottori_miyazaki/MiyazakiOcr.h"
 #include "core/print/tottori_miyazaki/MiyazakiSinsatuProc.h"
 #include "core/print/tottori_miyazaki/MiyazakiSource.h"
+#include "core/print/tottori_miyazaki/WrapTextFitProc.h"
 
 #include <cmath>
 
@@ -39,6 +40,10 @@ QString miyazakiTrimmedPart(const QString& date, int part)
 
 // --- Draws of the rows that print otherwise than as one text ------------------------------------
 
+// The cause's column, and the column of the last calving and insemination years beside it.
+constexpr float GeninX = 98.0f;
+constexpr float BunbenX = 176.0f;
+
 void drawDigits(PrintDevice& device, const MiyazakiSource&, const Item&, const QString& text, float x, float y)
 {
     MiyazakiOcr::SujiPrintProc(device, text, x, y);
@@ -46,16 +51,18 @@ void drawDigits(PrintDevice& device, const MiyazakiSource&, const Item&, const Q
 
 // The history report and the cause, each in its column in lines of 20 characters 3 mm apart
 // (the type of several lines kept below the pitch), both above the first examination slot, in
-// smaller type and closer lines when they are long; what still does not fit is cut and named.
+// smaller type and closer lines when they are long; each line keeps before what stands right of
+// it (the report before the cause, the cause before the calving dates), smaller or broken by
+// measure where it would reach it (WrapTextFitProc); what still does not fit is cut and named.
 void printWrapped20(PrintDevice& device, const MiyazakiSource& m, const Item& row, const QString& text, float x,
-                    float y, const QString& what)
+                    float y, float right, const QString& what)
 {
     constexpr float Pitch = 3.0f;
+    constexpr float Gap = 0.8f;
     const bool whole =
         SlotFit::fitPrint(device, SindansyoMiyazakiProc::FirstSlotTop, SlotFit::minScale(row.size, Pitch),
                           [&](SlotFit& slot) {
-                              slot.lines(WrapText::lines(text, slot.chars(20)), row.size, row.font, x, y,
-                                         slot.pitch(Pitch), row.align);
+                              WrapTextFitLines(slot, text, 20, row.size, row.font, x, y, Pitch, row.align, right - Gap - x);
                           });
     if (!whole)
         m.shortened.append(what);
@@ -63,12 +70,12 @@ void printWrapped20(PrintDevice& device, const MiyazakiSource& m, const Item& ro
 
 void drawRinkoku(PrintDevice& device, const MiyazakiSource& m, const Item& row, const QString& text, float x, float y)
 {
-    printWrapped20(device, m, row, text, x, y, QStringLiteral("稟告"));
+    printWrapped20(device, m, row, text, x, y, GeninX, QStringLiteral("稟告"));
 }
 
 void drawGenin(PrintDevice& device, const MiyazakiSource& m, const Item& row, const QString& text, float x, float y)
 {
-    printWrapped20(device, m, row, text, x, y, QStringLiteral("原因"));
+    printWrapped20(device, m, row, text, x, y, BunbenX, QStringLiteral("原因"));
 }
 
 // Disease names: width 19; a long name in the smaller size from its higher start (row.y).
@@ -377,7 +384,7 @@ Table tableH()
         {"H3 history report", [](const MiyazakiSource& m) { return m.cell(SindansyoEpisode::Data2Row, 2); }, 10.5f,
          Mincho, Left, 25.0f, 96.0f, nullptr, drawRinkoku},
         {"H4 cause", [](const MiyazakiSource& m) { return m.cell(SindansyoEpisode::Data2Row, 5); }, 10.5f, Mincho, Left,
-         98.0f, 96.0f, nullptr, drawGenin},
+         GeninX, 96.0f, nullptr, drawGenin},
         {"H5 disease 1", [](const MiyazakiSource& m) { return m.cell(SindansyoEpisode::NameRow, 2); }, 9.7f, Mincho,
          Left, 27.0f, 59.0f, nullptr, drawByoName1},
         {"H6 disease 2", [](const MiyazakiSource& m) { return m.cell(SindansyoEpisode::Data1Row, 2); }, 9.7f, Mincho,
@@ -410,13 +417,13 @@ Table tableH()
          [](const MiyazakiSource& m) { return !m.o.kyuYousiCh && MiyazakiOcr::SujiHeadCheckProc(m.e.kotai(10)); },
          drawDigits},
         {"H18 last calving year", [](const MiyazakiSource& m) { return bunbenPart(m, 12, 0); }, 9, Mincho, Left,
-         176.0f, 94.5f, [](const MiyazakiSource& m) { return SindansyoText::dateParts(m.cell(1, 12)).size() == 3; }},
+         BunbenX, 94.5f, [](const MiyazakiSource& m) { return SindansyoText::dateParts(m.cell(1, 12)).size() == 3; }},
         {"H18 last calving month", [](const MiyazakiSource& m) { return bunbenPart(m, 12, 1); }, 9, Mincho, Left,
          185.5f, 94.5f, [](const MiyazakiSource& m) { return SindansyoText::dateParts(m.cell(1, 12)).size() == 3; }},
         {"H18 last calving day", [](const MiyazakiSource& m) { return bunbenPart(m, 12, 2); }, 9, Mincho, Left,
          193.0f, 94.5f, [](const MiyazakiSource& m) { return SindansyoText::dateParts(m.cell(1, 12)).size() == 3; }},
         {"H19 last insemination year", [](const MiyazakiSource& m) { return bunbenPart(m, 13, 0); }, 9, Mincho, Left,
-         176.0f, 101.5f, [](const MiyazakiSource& m) { return SindansyoText::dateParts(m.cell(1, 13)).size() == 3; }},
+         BunbenX, 101.5f, [](const MiyazakiSource& m) { return SindansyoText::dateParts(m.cell(1, 13)).size() == 3; }},
         {"H19 last insemination month", [](const MiyazakiSource& m) { return bunbenPart(m, 13, 1); }, 9, Mincho, Left,
          185.5f, 101.5f, [](const MiyazakiSource& m) { return SindansyoText::dateParts(m.cell(1, 13)).size() == 3; }},
         {"H19 last insemination day", [](const MiyazakiSource& m) { return bunbenPart(m, 13, 2); }, 9, Mincho, Left,

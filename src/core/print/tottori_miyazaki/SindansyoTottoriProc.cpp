@@ -1,6 +1,7 @@
 #include "core/print/tottori_miyazaki/SindansyoTottoriProc.h"
 
 #include "core/common/ByteLenProc.h"
+#include "core/common/FontSetup.h"
 #include "core/common/Hankaku.h"
 #include "core/common/JikanText.h"
 #include "core/common/KingakuFormatProc.h"
@@ -21,7 +22,9 @@
 #include "core/print/common/SindansyoPageCount.h"
 #include "core/print/common/SindansyoText.h"
 #include "core/print/common/SlotFit.h"
+#include "core/print/common/TextFitProc.h"
 #include "core/print/common/WrapPrintProc.h"
+#include "core/print/tottori_miyazaki/WrapTextFitProc.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -272,15 +275,83 @@ void printChoices(PrintDevice& device, const Tottori& t)
     ChoiceMark::print(device, SharedUtil::Trim(t.e.kotai(8)), TottoriHokenMarks, X0, Y0);
 }
 
-// Disease names (item 11): wrapped at width 10, a longer name starting higher.
-void printByoNames(PrintDevice& device, const Tottori& t)
+// The length of a line of width full-width characters at size, in millimetres.
+float lineMm(int width, float size)
 {
-    const struct { QString name; float y, yLong; } rows[] = {
-        {t.name(2), 68.5f, 66}, {t.data1(2), 79.5f, 76.5f}, {t.name(14), 83, 82}};
-    for (const auto& row : rows) {
-        if (!row.name.isEmpty())
-            WrapPrintProc(device, row.name, 8.5f, Mincho, Left, X0 + 7, row.name.size() <= 10 ? row.y : row.yLong,
-                          10, 2.7f);
+    return float(width) * size * MojiFont::MmPerPoint;
+}
+
+// The size, from size down to MojiFitMinSize in tenths of a point, at which a line's glyphs end
+// no lower than the face's kanji at size and pitch allow: the lines of the certificate's texts are
+// set a little more than a kanji apart (treatment lines 2.9 mm at 8.8 points, where a line of
+// kanji over one of voiced kana leaves 0.1 mm), and a Latin letter's descender or a half-width
+// bracket reached into the next line ("gy" over "初診料"). A glyph may end below "国" as far as the
+// pitch is longer than at 8.8 points 2.8 mm, or as the face's kanji do (0.05 mm at 8.8 points); a
+// line of kanji and kana keeps its size.
+float sizeAboveKanjiFoot(const QString& line, float size, float pitch)
+{
+    const double reach = std::max(0.05 * size / 8.8, pitch - 2.8 * size / 8.8);
+    const QString face = MojiPrintFace(Mincho);
+    // The ink's bottom below the item's point, in millimetres.
+    const auto foot = [&face](const QString& text, float points) {
+        const QRectF ink = FontSetup::inkTwips(face, points, false, false, text);
+        return -points / 6.0 + PrintDevice::twipsToMm(FontSetup::ascentTwips(face, points, false, false) + ink.bottom());
+    };
+    const double kanjiFoot = foot(QStringLiteral("国"), size);
+    float fitted = size;
+    while (fitted > MojiFitMinSize && foot(line, fitted) > kanjiFoot + reach)
+        fitted = float(std::lround(fitted * 10) - 1) / 10;
+    return fitted;
+}
+
+// How the lines of a wrapped text keep apart: as set, in type below the pitch (SlotFit::lines),
+// or each line's glyphs ending no lower than a kanji's (sizeAboveKanjiFoot).
+enum class Apart { AsSet, Type, Glyphs };
+
+// A wrapped text (WrapText) of the given width laid into a slot at its scale, its lines kept
+// within the length of width full-width characters (WrapTextFitProc: a run of wide letters
+// without a break point went on across the next column): the lines at y0, y0 + pitch, ...; the
+// number of lines it took, as WrapPrintProc counts them, kept apart as apart says.
+int wrapInto(SlotFit& slot, const QString& text, float size, float x, float y0, int width, float pitch,
+             Apart apart = Apart::AsSet)
+{
+    const float scaled = slot.size(size);
+    const WrapTextFit fit = WrapTextFitProc(slot.device(), text, width, scaled, Mincho, lineMm(width, scaled));
+    if (apart == Apart::Type)
+        return slot.lines(fit.lines, size * fit.size / scaled, Mincho, x, y0, pitch, Left, lineMm(width, scaled));
+    const PrintWrap wrap(slot.device());
+    for (qsizetype i = 0; i < fit.lines.size(); ++i)
+        slot.moji(fit.lines.at(i), apart == Apart::Glyphs ? sizeAboveKanjiFoot(fit.lines.at(i), fit.size, pitch) : fit.size,
+                  Mincho, x, y0 + float(i) * pitch, Left);
+    return int(fit.lines.size());
+}
+
+// The history report's first line: the last disease name ends above its type.
+constexpr float RinkokuTop = 94 - 9.0f / 6;
+
+// Disease names (item 11): wrapped at width 10, a longer name starting higher. Each keeps above
+// the next name printed below it (the last above the history report), in smaller type and closer
+// lines where it needs them (a third line of disease 2 fell on disease 3); what still does not fit
+// is left out and the disease named.
+void printByoNames(PrintDevice& device, Tottori& t)
+{
+    constexpr float Size = 8.5f, Pitch = 2.7f;
+    const struct { QString name; float y, yLong; const char16_t* what; } rows[] = {
+        {t.name(2), 68.5f, 66, u"第1病名"}, {t.data1(2), 79.5f, 76.5f, u"第2病名"}, {t.name(14), 83, 82, u"第3病名"}};
+    const auto start = [](const auto& row) { return row.name.size() <= 10 ? row.y : row.yLong; };
+    for (int i = 0; i < 3; ++i) {
+        if (rows[i].name.isEmpty())
+            continue;
+        float bottom = RinkokuTop;
+        for (int j = 2; j > i; --j) {
+            if (!rows[j].name.isEmpty())
+                bottom = start(rows[j]) - Size / 6;
+        }
+        const bool whole = SlotFit::fitPrint(device, bottom, SlotFit::FloorSize / Size, [&](SlotFit& slot) {
+            wrapInto(slot, rows[i].name, Size, X0 + 7, start(rows[i]), slot.chars(10), slot.pitch(Pitch));
+        });
+        if (!whole)
+            t.shortened.append(QString::fromUtf16(rows[i].what));
     }
 }
 
@@ -306,25 +377,46 @@ void printByoCodes(PrintDevice& device, const Tottori& t)
     }
 }
 
+// The size, from size down to MojiFitMinSize in tenths of a point, at which the glyphs of a text
+// printed from x end more than the white that parts two values of a line (0.8 mm) before the
+// glyphs of the next one printed from nextX (both left-aligned in Mincho).
+float sizeBefore(const QString& text, float size, float x, const QString& next, float nextX)
+{
+    constexpr float FieldGap = 0.9f;
+    const QString face = MojiPrintFace(Mincho);
+    if (next.isEmpty())
+        return size;
+    const float limit = nextX + float(PrintDevice::twipsToMm(FontSetup::inkTwips(face, size, false, false, next).left())) - FieldGap;
+    float fitted = size;
+    while (fitted > MojiFitMinSize
+           && x + PrintDevice::twipsToMm(FontSetup::inkTwips(face, fitted, false, false, text).right()) > limit)
+        fitted = float(std::lround(fitted * 10) - 1) / 10;
+    return fitted;
+}
+
 // One row of disease dates (item 13): onset, first, last examination and outcome date at their
 // column offsets; the last-examination date without SyusinCh, the outcome date with an outcome.
-// The columns stand 17 mm apart, the onset's too: a two-digit day of the onset keeps white
-// before the first examination's year.
+// The onset's day stands 4 mm before the first examination's year (the other columns' days 5
+// mm): a two-digit day is smaller where it would come closer to that year than two values of a
+// line may ("14 7" read as one).
 void printByoDateRow(PrintDevice& device, const Tottori& t, const SindansyoEpisode& e, int row, float y)
 {
-    const int offsets[] = {0, 17, 34, 51};
+    const int offsets[] = {1, 17, 34, 51};
+    QStringList dates[4];
     for (int d = 0; d < 4; ++d) {
-        if (d == 2 && t.o.syusinCh)
-            continue;
-        if (d == 3 && t.name(8) == QStringLiteral("未"))
-            continue;
-        const QStringList parts = SindansyoText::dateParts(e.cell(row, 4 + d));
-        if (parts.size() != 3)
+        const bool left = (d == 2 && t.o.syusinCh) || (d == 3 && t.name(8) == QStringLiteral("未"));
+        if (!left)
+            dates[d] = SindansyoText::dateParts(e.cell(row, 4 + d));
+    }
+    for (int d = 0; d < 4; ++d) {
+        if (dates[d].size() != 3)
             continue;
         const float c = float(offsets[d]);
-        MojiPrintProc(device, parts.at(0), 9, Mincho, X0 + 68 + c, Y0 + y, Left, 0);
-        MojiPrintProc(device, parts.at(1), 9, Mincho, X0 + 75 + c, Y0 + y, Left, 0);
-        MojiPrintProc(device, parts.at(2), 9, Mincho, X0 + 80 + c, Y0 + y, Left, 0);
+        const QString nextYear = d < 3 && dates[d + 1].size() == 3 ? dates[d + 1].at(0) : QString();
+        const float daySize = sizeBefore(dates[d].at(2), 9, X0 + 80 + c, nextYear, X0 + 68 + float(offsets[std::min(d + 1, 3)]));
+        MojiPrintProc(device, dates[d].at(0), 9, Mincho, X0 + 68 + c, Y0 + y, Left, 0);
+        MojiPrintProc(device, dates[d].at(1), 9, Mincho, X0 + 75 + c, Y0 + y, Left, 0);
+        MojiPrintProc(device, dates[d].at(2), daySize, Mincho, X0 + 80 + c, Y0 + y, Left, 0);
     }
 }
 
@@ -335,21 +427,6 @@ void printByoDates(PrintDevice& device, const Tottori& t)
     printByoDateRow(device, t, t.e, SindansyoEpisode::NameRow, 75);
     if (t.o.byoCh && !t.data1(4).startsWith(QLatin1Char('.')))
         printByoDateRow(device, t, t.e, SindansyoEpisode::Data1Row, 85);
-}
-
-// A wrapped text (WrapText) of the given width laid into a slot at its scale: the lines at y0,
-// y0 + pitch, ...; the number of lines it took, as WrapPrintProc counts them. With keepApart, a
-// text of several lines keeps its type below the pitch (SlotFit::lines).
-int wrapInto(SlotFit& slot, const QString& text, float size, float x, float y0, int width, float pitch,
-             bool keepApart = false)
-{
-    const QStringList lines = WrapText::lines(text, width);
-    if (keepApart)
-        return slot.lines(lines, size, Mincho, x, y0, pitch, Left);
-    const PrintWrap wrap(slot.device());
-    for (qsizetype i = 0; i < lines.size(); ++i)
-        slot.moji(lines.at(i), slot.size(size), Mincho, x, y0 + float(i) * pitch, Left);
-    return int(lines.size());
 }
 
 // The first examination slot's top: the history report and the cause end above it.
@@ -366,9 +443,9 @@ void printRinkokuGenin(PrintDevice& device, Tottori& t)
         const int width = slot.chars(17);
         int n = 1;
         if (!rinkoku.isEmpty())
-            n = wrapInto(slot, rinkoku, 9, X0 + 11, 94, width, pitch);
+            n = wrapInto(slot, rinkoku, 9, X0 + 11, 94, width, pitch, Apart::Glyphs);
         if (!genin.isEmpty())
-            wrapInto(slot, genin, 9, X0 + 11, 94 + pitch * float(n) + slot.pitch(1), width, pitch);
+            wrapInto(slot, genin, 9, X0 + 11, 94 + pitch * float(n) + slot.pitch(1), width, pitch, Apart::Glyphs);
     });
     if (!whole)
         t.shortened.append(QStringLiteral("稟告・原因"));
@@ -448,23 +525,10 @@ void printKeika(PrintDevice& device, const TottoriSlot& s)
     else if (s.t.e.plTested(s.row))
         size = 9, pitch = 3.0f, width = 13;
     const bool whole = SlotFit::fitPrint(device, s.bottom, SlotFit::FloorSize / size, [&](SlotFit& slot) {
-        wrapInto(slot, text, size, X0 + 11, s.base + 6, slot.chars(width), slot.pitch(pitch), true);
+        wrapInto(slot, text, size, X0 + 11, s.base + 6, slot.chars(width), slot.pitch(pitch), Apart::Type);
     });
     if (!whole)
         s.cut(QStringLiteral("経過"));
-}
-
-// The start time over the end time. Past the first slot the pair stands 0.5 mm higher than at
-// base + 2 and base + 4.5, so that the end time keeps white above the first treatment line at
-// base + 7, whose content can run on under it.
-void printTimes(PrintDevice& device, const TottoriSlot& s)
-{
-    QString start = SindansyoTottoriProc::jikanText(s.line(0, 5));
-    if (!start.isEmpty())
-        start += QStringLiteral("～");
-    MojiPrintProc(device, start, 8.5f, Mincho, X0 + 117, s.at(3.5f, 1.5f), Left, 0);
-    MojiPrintProc(device, SindansyoTottoriProc::jikanText(s.line(0, 6)), 8.5f, Mincho, X0 + 117, s.at(6, 4), Left,
-                  0);
 }
 
 // House calls: "同時診療" lines, then the first line with a distance and its points.
@@ -490,25 +554,12 @@ void printTottoriOusin(PrintDevice& device, const TottoriSlot& s)
     }
 }
 
-// One listed treatment line laid into the slot's lines at y; the number of text lines it took.
-int printTiryoLine(SlotFit& slot, const TottoriSlot& s, int k, float y)
+// The text of treatment line k: its content, "：" and the standard in half-width characters (at
+// SiteTottoriVetA without the surcharge from its "増"), "×" and the quantity.
+QString tiryoText(const TottoriSlot& s, int k)
 {
-    const bool cut = s.t.site("SiteTottoriVetA");
-    const QString category = SharedUtil::Trim(s.line(k, 3));
-    const float size = slot.size(8.8f);
-    const float pitch = slot.pitch(2.9f);
-    int lines = 0;
-    if (category != QStringLiteral("診療点数無") && !(cut && category.contains(QStringLiteral("点数外入力"))))
-        lines = wrapInto(slot, SindansyoTottoriProc::bunruiText(category), 8.8f, X0 + 64.5f, y,
-                         slot.chars(3), pitch);
-    slot.moji(KingakuFormatProc(s.line(k, 7)), size, Mincho, X0 + 146, y, Right);
-    if (s.line(k, 8) != QLatin1String("0"))
-        slot.moji(s.line(k, 8), size, Mincho, X0 + 161, y, Right);
-    if (s.line(k, 9) != QLatin1String("0"))
-        slot.moji(s.line(k, 9), size, Mincho, X0 + 177, y, Right);
-
     QString kikaku = SharedUtil::Trim(s.line(k, 5));
-    if (cut && kikaku.contains(QStringLiteral("増")))
+    if (s.t.site("SiteTottoriVetA") && kikaku.contains(QStringLiteral("増")))
         kikaku = kikaku.left(kikaku.indexOf(QStringLiteral("増")));
     kikaku = Hankaku::convert(kikaku);
     QString text = SharedUtil::Trim(s.line(k, 4));
@@ -516,18 +567,12 @@ int printTiryoLine(SlotFit& slot, const TottoriSlot& s, int k, float y)
         text += QStringLiteral("：") + kikaku;
     if (const QString suryo = SharedUtil::Trim(s.line(k, 6)); !suryo.isEmpty())
         text += QStringLiteral("×") + suryo;
-    const int width = slot.chars(18);
-    int textLines = 1;
-    if (ByteLenProc(text) < 2 * width)
-        slot.moji(text, size, Mincho, X0 + 75, y, Left);
-    else
-        textLines = wrapInto(slot, text, 8.8f, X0 + 75, y, width, pitch);
-    return std::max(lines, textLines);
+    return text;
 }
 
-// The listed treatment lines, kept inside the slot in smaller type and closer lines when they
-// are many; the last document-fee line's points are kept for the totals.
-void printTiryoLines(PrintDevice& device, const TottoriSlot& s)
+// The treatment lines the slot lists, in order; the last document-fee line's points are kept for
+// the totals.
+QList<int> listedLines(const TottoriSlot& s)
 {
     QList<int> listed;
     for (int k = 1; k <= 7; ++k) {
@@ -540,6 +585,42 @@ void printTiryoLines(PrintDevice& device, const TottoriSlot& s)
             listed.append(k);
         }
     }
+    return listed;
+}
+
+// One listed treatment line laid into the slot's lines at y; the number of text lines it took.
+int printTiryoLine(SlotFit& slot, const TottoriSlot& s, int k, float y)
+{
+    const bool cut = s.t.site("SiteTottoriVetA");
+    const QString category = SharedUtil::Trim(s.line(k, 3));
+    const float size = slot.size(8.8f);
+    const float pitch = slot.pitch(2.9f);
+    int lines = 0;
+    if (category != QStringLiteral("診療点数無") && !(cut && category.contains(QStringLiteral("点数外入力"))))
+        lines = wrapInto(slot, SindansyoTottoriProc::bunruiText(category), 8.8f, X0 + 64.5f, y,
+                         slot.chars(3), pitch, Apart::Glyphs);
+    slot.moji(KingakuFormatProc(s.line(k, 7)), size, Mincho, X0 + 146, y, Right);
+    if (s.line(k, 8) != QLatin1String("0"))
+        slot.moji(s.line(k, 8), size, Mincho, X0 + 161, y, Right);
+    if (s.line(k, 9) != QLatin1String("0"))
+        slot.moji(s.line(k, 9), size, Mincho, X0 + 177, y, Right);
+
+    const QString text = tiryoText(s, k);
+    const int width = slot.chars(18);
+    int textLines = 1;
+    slot.device().setFontName(MojiPrintFace(Mincho));
+    if (ByteLenProc(text) < 2 * width && TextWidthMm(slot.device(), text, size) <= lineMm(width, size))
+        slot.moji(text, sizeAboveKanjiFoot(text, size, pitch), Mincho, X0 + 75, y, Left);
+    else
+        textLines = wrapInto(slot, text, 8.8f, X0 + 75, y, width, pitch, Apart::Glyphs);
+    return std::max(lines, textLines);
+}
+
+// The listed treatment lines, kept inside the slot in smaller type and closer lines when they
+// are many; the last document-fee line's points are kept for the totals.
+void printTiryoLines(PrintDevice& device, const TottoriSlot& s)
+{
+    const QList<int> listed = listedLines(s);
     const bool whole = SlotFit::fitPrint(device, s.bottom, SlotFit::FloorSize / 8.8f, [&](SlotFit& slot) {
         int n = 0;
         for (int k : listed)
@@ -547,6 +628,35 @@ void printTiryoLines(PrintDevice& device, const TottoriSlot& s)
     });
     if (!whole)
         s.cut(QStringLiteral("処置"));
+}
+
+// The times' column on the examination's top line.
+constexpr float TimesX = 117;
+
+// Whether the first listed treatment line's text runs on under the times' column: past the first
+// slot that line stands close enough under the end time to touch it.
+bool runsUnderTimes(PrintDevice& device, const TottoriSlot& s)
+{
+    const QList<int> listed = listedLines(s);
+    if (listed.isEmpty())
+        return false;
+    const WrapTextFit fit = WrapTextFitProc(device, tiryoText(s, listed.first()), 18, 8.8f, Mincho, lineMm(18, 8.8f));
+    device.setFontName(MojiPrintFace(Mincho));
+    return X0 + 75 + TextWidthMm(device, fit.lines.value(0), fit.size) > X0 + TimesX;
+}
+
+// The start time over the end time. Past the first slot, where the first treatment line's text
+// runs on under them, the pair stands 0.5 mm higher than at base + 2 and base + 4.5, so that the
+// end time keeps white above that line at base + 7 ("20:45" stood on it).
+void printTimes(PrintDevice& device, const TottoriSlot& s)
+{
+    QString start = SindansyoTottoriProc::jikanText(s.line(0, 5));
+    if (!start.isEmpty())
+        start += QStringLiteral("～");
+    const float raise = !s.first && runsUnderTimes(device, s) ? 0.5f : 0;
+    MojiPrintProc(device, start, 8.5f, Mincho, X0 + TimesX, s.at(3.5f, 2 - raise), Left, 0);
+    MojiPrintProc(device, SindansyoTottoriProc::jikanText(s.line(0, 6)), 8.5f, Mincho, X0 + TimesX,
+                  s.at(6, 4.5f - raise), Left, 0);
 }
 
 void printPlAndPicture(PrintDevice& device, const TottoriSlot& s)

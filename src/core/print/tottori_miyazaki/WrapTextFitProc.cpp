@@ -1,0 +1,47 @@
+#include "core/print/tottori_miyazaki/WrapTextFitProc.h"
+
+#include "core/common/MojiPrintShift.h"
+#include "core/common/PrintDevice.h"
+#include "core/print/common/MojiFitPrintProc.h"
+#include "core/print/common/SlotFit.h"
+#include "core/print/common/TextFitProc.h"
+#include "core/print/common/TextWrapProc.h"
+#include "core/print/common/WrapPrintProc.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+float widestMm(PrintDevice& device, const QStringList& lines, float size)
+{
+    float widest = 0;
+    for (const QString& line : lines)
+        widest = std::max(widest, TextWidthMm(device, line, size));
+    return widest;
+}
+
+} // namespace
+
+WrapTextFit WrapTextFitProc(PrintDevice& device, const QString& text, int width, float size, int fontNumber,
+                            float widthMm)
+{
+    device.setFontName(MojiPrintFace(fontNumber));
+    const QStringList lines = WrapText::lines(text, width);
+    if (widestMm(device, lines, size) <= widthMm)
+        return {lines, size};
+    for (long tenths = std::lround(size * 10) - 1; tenths >= std::lround(MojiFitMinSize * 10); --tenths) {
+        const float smaller = float(tenths) / 10;
+        if (widestMm(device, lines, smaller) <= widthMm)
+            return {lines, smaller};
+    }
+    return {TextWrapProc(device, size, widthMm, text), size};
+}
+
+int WrapTextFitLines(SlotFit& slot, const QString& text, int width, float size, int fontNumber, float x, float y0,
+                     float pitch, int align, float widthMm)
+{
+    const float scaled = slot.size(size);
+    const WrapTextFit fit = WrapTextFitProc(slot.device(), text, slot.chars(width), scaled, fontNumber, widthMm);
+    return slot.lines(fit.lines, size * fit.size / scaled, fontNumber, x, y0, slot.pitch(pitch), align, widthMm);
+}
