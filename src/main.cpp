@@ -1,4 +1,5 @@
 #include "core/common/DataPath.h"
+#include "core/common/FontSetup.h"
 #include "core/common/SingleInstance.h"
 
 #include "ui/common/IchigyoTx.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv)
     if (parser.isSet(rootOption))
         DataPath::setRoot(parser.value(rootOption));
     MsgBox::setApplicationTitle(MainForm::productTitle());
+    FontSetup::installScreenType();
     IchigyoTx::install();
     ImeKakutei::install();
 

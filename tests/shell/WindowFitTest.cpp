@@ -12,6 +12,7 @@
 #include "ui/common/ModalHost.h"
 #include "ui/common/TwipGeometry.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QDir>
@@ -349,6 +350,30 @@ private slots:
         if (StillToMend.contains(fit.name))
             QEXPECT_FAIL("", "its layout is still to be mended", Continue);
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults, listed above").arg(faults.size())));
+    }
+
+    // A desktop sets an application font of its own, often larger than the platform's "Sans
+    // Serif" 9 pt (11 pt on many): the program's start puts the screen font in its place, so that
+    // the windows that set none of their own still fit.
+    void fitsUnderADesktopsFont_data()
+    {
+        QTest::addColumn<int>("index");
+        const QStringList names{"MiyazakiYakkaForm 宮崎県", "LastBunbenForm 茨城県 IBF1A", "IbaragiSyukeiForm extracted"};
+        const QList<FitWindow> all = everyWindow();
+        for (int i = 0; i < all.size(); ++i)
+            if (names.contains(all.at(i).name))
+                QTest::addRow("%s", qPrintable(all.at(i).name)) << i;
+    }
+    void fitsUnderADesktopsFont()
+    {
+        QFETCH(int, index);
+        const FitWindow fit = everyWindow().at(index);
+        const QFont started = QApplication::font();
+        QApplication::setFont(QFont(QStringLiteral("Sans Serif"), 11));
+        FontSetup::installScreenType();
+        const QStringList faults = fitFaults(fit, [](QWidget* window) { return WindowFit::faults(window); });
+        QApplication::setFont(started);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 };
 

@@ -28,6 +28,7 @@ void TestFixture::initApplication()
     // Boxes are answered by the test responder, never by the script switch of the program.
     qunsetenv("NOLVARI_AUTO_ANSWER");
     FontSetup::install();
+    FontSetup::installScreenType();
     IchigyoTx::install();
     ImeKakutei::install();
 }

@@ -10,6 +10,10 @@ class FontSetup
 {
 public:
     static void install();
+    // Makes the screen font the application's font, in place of the desktop's (whose family and
+    // size vary from one desktop to the next): a window that sets no font of its own lays out in
+    // the type it was drawn for. Needs the application object of a windowed program.
+    static void installScreenType();
     static QFont screenFont();  // "ＭＳ Ｐゴシック" 9 pt
     static QFont gridFont();    // "ＭＳ ゴシック" 9 pt
     static QFont font(const QString& name, double points, bool bold = false, bool italic = false);
