@@ -14,6 +14,7 @@
 #include "ui/common/QtPrintDevice.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <QtTest>
@@ -109,7 +110,7 @@ QString opLine(const RecordingPrintDevice::Op& op)
     case Kind::Circle:
         return QStringLiteral("p%1 circle %2 %3 r%4 w%5").arg(op.page).arg(mm(op.x), mm(op.y), mm(op.radius)).arg(op.lineWidth);
     case Kind::Picture:
-        return QStringLiteral("p%1 picture %2 %3 %4 %5 %6").arg(op.page).arg(mm(op.x), mm(op.y), mm(op.x2), mm(op.y2), op.text);
+        return QStringLiteral("p%1 picture %2 %3 %4 %5 %6").arg(op.page).arg(mm(op.x), mm(op.y), mm(op.x2), mm(op.y2), QFileInfo(op.text).fileName());
     case Kind::NewPage:
         return QStringLiteral("p%1 new page").arg(op.page);
     case Kind::EndDoc:
