@@ -297,7 +297,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("circles");
         QTest::newRow("gunma") << "群馬県,GM" << false << "123" << 1;
-        QTest::newRow("kagoshima") << "鹿児島県,KG" << false << "家 畜 共 済 病 傷 事 故 共 済 金 代 理 受 領 委 任 状" << 0;
+        QTest::newRow("kagosima") << "鹿児島県,KG" << false << "家 畜 共 済 病 傷 事 故 共 済 金 代 理 受 領 委 任 状" << 0;
         QTest::newRow("failing printer") << "鳥取県,0" << true << "123" << -1;
     }
     void windowLayouts()

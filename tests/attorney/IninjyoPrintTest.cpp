@@ -195,7 +195,7 @@ private slots:
             QVERIFY(ink.left() > circle.xMm() + circle.radius / PrintDevice::TwipsPerMm);
     }
 
-    void kagoshima()
+    void kagosima()
     {
         QList<Episode> list{Episode(), Episode()};
         list[1].fee = "5,000";
@@ -285,7 +285,7 @@ private slots:
 
     // A long address and name keep between their captions and the table's right rule, a long
     // animal name inside its column: smaller, on more lines where one is not enough, and whole.
-    void kagoshimaLongValues()
+    void kagosimaLongValues()
     {
         const QString address = QStringLiteral("鳥取県中央郡東谷町大字上新田字西ノ谷1234番地5");
         Episode e;
@@ -356,7 +356,7 @@ private slots:
         QTest::addColumn<int>("layout");
         QTest::newRow("tottori") << 0;
         QTest::newRow("gunma") << 1;
-        QTest::newRow("kagoshima") << 2;
+        QTest::newRow("kagosima") << 2;
         QTest::newRow("miyazaki") << 3;
     }
     void feeTotalsInYen()
@@ -374,7 +374,7 @@ private slots:
     void totalInItsBlank_data()
     {
         QTest::addColumn<int>("layout");
-        QTest::newRow("kagoshima") << 2;
+        QTest::newRow("kagosima") << 2;
         QTest::newRow("miyazaki") << 3;
     }
     void totalInItsBlank()

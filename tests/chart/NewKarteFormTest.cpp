@@ -213,11 +213,11 @@ private slots:
         QCOMPARE(birthMode, 1);
         QVERIFY(form.inpTx.at(2)->isVisibleTo(&form));
         SharedState::get().setKen(QStringLiteral("鹿児島県"));
-        NewKarteForm kagoshima;
-        QVERIFY(!kagoshima.inpTx.at(2)->isVisibleTo(&kagoshima));
-        QVERIFY(!kagoshima.KousiCh->isVisibleTo(&kagoshima));
-        QCOMPARE(kagoshima.MimibanLabel->text(), QStringLiteral("[番号]"));
-        QVERIFY(kagoshima.SyuruiOp.at(15)->isVisibleTo(&kagoshima));
+        NewKarteForm kagosima;
+        QVERIFY(!kagosima.inpTx.at(2)->isVisibleTo(&kagosima));
+        QVERIFY(!kagosima.KousiCh->isVisibleTo(&kagosima));
+        QCOMPARE(kagosima.MimibanLabel->text(), QStringLiteral("[番号]"));
+        QVERIFY(kagosima.SyuruiOp.at(15)->isVisibleTo(&kagosima));
     }
 
     void countOfTheSecondDisease()

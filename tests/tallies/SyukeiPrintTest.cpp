@@ -92,7 +92,7 @@ private slots:
         QTEST(KarteMaisuProc::sheets(visits, KarteMaisuProc::perSheet(Ken(ken), SiteProfile())), "sheets");
     }
 
-    void kagoshimaDistrict()
+    void kagosimaDistrict()
     {
         SiteProfile district;
         district.switches.insert("SiteKagoshimaDistrict");

@@ -156,12 +156,12 @@ void NewKarteForm::Form_Load()
         SyuruiOp.at(i)->setVisible(i < shown);
     }
     SyuruiOp.at(0)->setChecked(true);
-    const bool kagoshima = s.ken == Ken::Kagoshima;
-    SekininHintGd->setVisible(kagoshima && s.ManryoFlag == 1);
-    MimibanLabel->setText(kagoshima ? QStringLiteral("[番号]") : QStringLiteral("[耳標]"));
-    KousiCh->setVisible(!kagoshima);
+    const bool kagosima = s.ken == Ken::Kagoshima;
+    SekininHintGd->setVisible(kagosima && s.ManryoFlag == 1);
+    MimibanLabel->setText(kagosima ? QStringLiteral("[番号]") : QStringLiteral("[耳標]"));
+    KousiCh->setVisible(!kagosima);
     for (QLabel* hint : std::as_const(MimibanHints))
-        hint->setVisible(!kagoshima);
+        hint->setVisible(!kagosima);
 }
 
 NewKarteEntry::Input NewKarteForm::input() const

@@ -236,16 +236,16 @@ void NenGappiForm::codeAnswer()
     if (!OpFrame->isVisibleTo(this))
         return;
     HandOver& h = SharedState::get().Hand;
-    const bool kagoshima = SharedState::get().ken == Ken::Kagoshima;
+    const bool kagosima = SharedState::get().ken == Ken::Kagoshima;
     const QString code = inpTx->text();
     if (code == QStringLiteral("1")) {
         h.NenGappiYearOut = QStringLiteral("未");
         h.NenGappiManthOut = QStringLiteral("経");
         h.NenGappiDayOut = QStringLiteral("産");
     } else if (code == QStringLiteral("2")) {
-        h.NenGappiYearOut = kagoshima ? QStringLiteral("流") : QStringLiteral("未");
-        h.NenGappiManthOut = kagoshima ? QStringLiteral("産") : QStringLiteral("授");
-        h.NenGappiDayOut = kagoshima ? QString() : QStringLiteral("精");
+        h.NenGappiYearOut = kagosima ? QStringLiteral("流") : QStringLiteral("未");
+        h.NenGappiManthOut = kagosima ? QStringLiteral("産") : QStringLiteral("授");
+        h.NenGappiDayOut = kagosima ? QString() : QStringLiteral("精");
     }
 }
 

@@ -61,8 +61,8 @@ void RenameForm::Form_Load()
     MainGd[0]->setText(h.RenameMimiIn.isEmpty() ? h.RenameMimiRawIn : h.RenameMimiIn);
     MainGd[1]->setText(h.RenameEdaIn == QStringLiteral("0") ? QString() : h.RenameEdaIn);
     MainGd[2]->setText(h.RenameMeigouIn);
-    const bool kagoshima = s.ken == Ken::Kagoshima;
-    const QString what = kagoshima ? QStringLiteral("個体番号") : QStringLiteral("耳標番号");
+    const bool kagosima = s.ken == Ken::Kagoshima;
+    const QString what = kagosima ? QStringLiteral("個体番号") : QStringLiteral("耳標番号");
     Label2[0]->setText(QStringLiteral("【%1変更】").arg(what));
     Label2[1]->setText(QStringLiteral("現在の") + what);
     Label2[3]->setText(QStringLiteral("変更後の") + what);
