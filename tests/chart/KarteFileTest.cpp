@@ -303,7 +303,7 @@ private slots:
         QCOMPARE(file.nouka().NoukaCode, QStringLiteral("00010001"));
         QCOMPARE(file.kotai().Meigou, QStringLiteral("はなこ:1234567890"));
         QCOMPARE(file.kotai().meigouName(), QStringLiteral("はなこ"));
-        QCOMPARE(file.kotai().kotaiBangou(), QStringLiteral("1234567890"));
+        QCOMPARE(file.kotai().kotaiBango(), QStringLiteral("1234567890"));
         QCOMPARE(file.kotai().Kyosai, QStringLiteral("包"));
         QCOMPARE(file.kotai().Mimiban, QStringLiteral("1234"));
         QCOMPARE(file.kotai().KarteName, QStringLiteral("H7_00010001_1234_0"));

@@ -90,7 +90,7 @@ private slots:
         QCOMPARE(NewKarteEntry::noukaLine(nouka), QStringLiteral("Main'東谷'山本 一郎'00010001'東谷1-2''''''''''"));
         NewKarteEntry::Input in = copyInput(QStringLiteral(" K001 "));
         in.Kousi = true;
-        in.KotaiBangou = QStringLiteral("1012345678");
+        in.KotaiBango = QStringLiteral("1012345678");
         QCOMPARE(NewKarteEntry::fileName(QStringLiteral("7"), nouka.NoukaCode, in.Mimiban, in.Kousi),
                  QStringLiteral("H7_00010001_K001_1.sxd"));
         QCOMPARE(NewKarteEntry::kotaiLine(in, QStringLiteral("7"), nouka.NoukaCode),
@@ -100,7 +100,7 @@ private slots:
         QCOMPARE(NewKarteEntry::syuruiShown(Ken::Kagoshima), 16);
         QCOMPARE(NewKarteEntry::syuruiCaptions(Ken::Sonota).at(6), QStringLiteral("他"));
         QCOMPARE(NewKarteEntry::syuruiCaptions(Ken::Sonota).at(7), QStringLiteral("-"));
-        QVERIFY(!NewKarteEntry::kotaiBangouShown(Ken::Saga));
+        QVERIFY(!NewKarteEntry::kotaiBangoShown(Ken::Saga));
     }
 
     void copySearchRefusals()

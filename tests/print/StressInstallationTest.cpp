@@ -59,7 +59,7 @@ private slots:
         QCOMPARE(at, 2);
         QCOMPARE(chart.blockCount(), 3);
         QCOMPARE(chart.kotai().Mimiban.size(), 10);
-        QCOMPARE(chart.kotai().kotaiBangou().size(), 10);
+        QCOMPARE(chart.kotai().kotaiBango().size(), 10);
         QCOMPARE(chart.kotai().KarteName + ".sxd", StressInstallation::karteFile());
         QCOMPARE(chart.nouka().NoukaName, StressInstallation::nouka(level).NoukaName);
         const QStringList registered =

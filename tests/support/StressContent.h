@@ -16,7 +16,7 @@ struct StressContent
     };
     struct Animal
     {
-        QString mimiban, kotaiBangou, meigou, keiro, tokutyo, birthDay;
+        QString mimiban, kotaiBango, meigou, keiro, tokutyo, birthDay;
     };
     // One treatment line in the columns of common installations, with the fee code and the drug
     // code that the same line carries in a 宮崎県 chart.

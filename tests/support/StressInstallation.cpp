@@ -557,7 +557,7 @@ QString kotaiLine(const KarteKotaiRecord& sample, const QString& baseName, bool 
     k.KarteName = baseName;
     if (own) {
         k.BirthDay = r.birthDay;
-        k.Meigou = KarteKotaiRecord::joinMeigou(r.meigou, r.kotaiBangou);
+        k.Meigou = KarteKotaiRecord::joinMeigou(r.meigou, r.kotaiBango);
         k.Keiro = r.keiro;
         k.Tokutyo = r.tokutyo;
         k.SekininDay = QStringLiteral("R6.12.16");
@@ -644,7 +644,7 @@ void registerValues(const QString& root, QList<Value>& out, QString& noukaCode)
 void animalValues(const KarteKotaiRecord& k, QList<Value>& out)
 {
     addValue(out, k.meigouName(), {QStringLiteral("名号")});
-    addValue(out, k.kotaiBangou(), {QStringLiteral("個体番号")}, true);
+    addValue(out, k.kotaiBango(), {QStringLiteral("個体番号")}, true);
     addValue(out, k.Mimiban, {QStringLiteral("耳標番号")}, true);
     addValue(out, k.Keiro, {QStringLiteral("毛色")});
     addValue(out, k.Tokutyo, {QStringLiteral("特徴")});

@@ -42,14 +42,14 @@ QString KarteKotaiRecord::meigouName() const
     return Meigou.section(QLatin1Char(':'), 0, 0);
 }
 
-QString KarteKotaiRecord::kotaiBangou() const
+QString KarteKotaiRecord::kotaiBango() const
 {
     return Meigou.section(QLatin1Char(':'), 1);
 }
 
-QString KarteKotaiRecord::joinMeigou(const QString& name, const QString& kotaiBangou)
+QString KarteKotaiRecord::joinMeigou(const QString& name, const QString& kotaiBango)
 {
-    const QString number = KarteText::trim(kotaiBangou);
+    const QString number = KarteText::trim(kotaiBango);
     return number.isEmpty() ? KarteText::trim(name) : KarteText::trim(name) + QLatin1Char(':') + number;
 }
 

@@ -33,9 +33,9 @@ public:
 
     // The name without the individual number, and the individual number ("" when none).
     QString meigouName() const;
-    QString kotaiBangou() const;
+    QString kotaiBango() const;
     // The name field for a name and an individual number (the name alone when the number is empty).
-    static QString joinMeigou(const QString& name, const QString& kotaiBangou);
+    static QString joinMeigou(const QString& name, const QString& kotaiBango);
 
     std::optional<QString> badValue() const;
 };

@@ -71,7 +71,7 @@ int NewKarteEntry::syuruiShown(Ken ken)
     }
 }
 
-bool NewKarteEntry::kotaiBangouShown(Ken ken)
+bool NewKarteEntry::kotaiBangoShown(Ken ken)
 {
     switch (ken) {
     case Ken::Tottori:
@@ -106,7 +106,7 @@ TourokuCheck NewKarteEntry::check(const Input& input, const QString& noukaCode, 
     const int length = int(KarteText::trim(input.Mimiban).size());
     if (ken != Ken::Kagoshima && !input.Mimiban.contains(QLatin1Char('-')) && length != 4 && length != 10)
         return TourokuCheck::refuse(QStringLiteral("耳標は4桁か10桁を入力してください。"), kakunin, 0);
-    const QString boxes[] = {input.Mimiban, input.Meigou, input.KotaiBangou};
+    const QString boxes[] = {input.Mimiban, input.Meigou, input.KotaiBango};
     for (int i = 0; i < 3; ++i) {
         const QString quote = TourokuCheck::quoteIn(boxes[i]);
         if (!quote.isEmpty())
@@ -140,7 +140,7 @@ QString NewKarteEntry::kotaiLine(const Input& input, const QString& nendo, const
     r.Syurui = input.Syurui;
     r.BirthDay = input.BirthDay;
     r.Seibetu = input.Seibetu;
-    r.Meigou = KarteKotaiRecord::joinMeigou(KarteText::trim(input.Meigou), KarteText::trim(input.KotaiBangou));
+    r.Meigou = KarteKotaiRecord::joinMeigou(KarteText::trim(input.Meigou), KarteText::trim(input.KotaiBango));
     r.Kyosai = input.Kyosai;
     r.Mimiban = input.Mimiban;
     r.Keiro = input.Keiro;

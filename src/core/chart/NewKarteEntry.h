@@ -19,7 +19,7 @@ public:
     {
         QString Mimiban;       // inpTx(0): ear tag, in 鹿児島県 the animal's number
         QString Meigou;        // inpTx(1)
-        QString KotaiBangou;   // inpTx(2), where it is shown
+        QString KotaiBango;   // inpTx(2), where it is shown
         bool Kousi = false;    // 子牛: a calf kept under its dam's tag
         QString Syurui;
         QString Seibetu;
@@ -32,7 +32,7 @@ public:
     // The sixteen species captions ("-" where an option is hidden) and how many show.
     static QStringList syuruiCaptions(Ken ken);
     static int syuruiShown(Ken ken);
-    static bool kotaiBangouShown(Ken ken);
+    static bool kotaiBangoShown(Ken ken);
 
     // The checks of "OK" before the kind is asked: farmer, ear-tag length, apostrophes, then the
     // characters a file name cannot hold.

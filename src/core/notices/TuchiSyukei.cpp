@@ -45,7 +45,7 @@ std::pair<QString, QString> teisyutuTuki(const KarteNameRecord& name)
 
 // The animal number of the Gunma list: the part between the first ":" and the next of the name
 // field, or the whole field without ":".
-QString bangou(const QString& meigou)
+QString bango(const QString& meigou)
 {
     return meigou.contains(QLatin1Char(':')) ? meigou.section(QLatin1Char(':'), 1, 1) : meigou;
 }
@@ -108,7 +108,7 @@ QStringList TuchiSyukei::row(const KarteNoukaRecord& nouka, const KarteKotaiReco
     case Chiiki::Gunma: {
         const QStringList onset = name.HatubyoDate.split(QLatin1Char('.'));
         return {onset.value(0), onset.value(1), onset.value(2), tiku, kana, farmer,
-                gunmaCodes().value(kotai.Syurui), bangou(kotai.Meigou), name.ByoName, name.HatubyoDate,
+                gunmaCodes().value(kotai.Syurui), bango(kotai.Meigou), name.ByoName, name.HatubyoDate,
                 nouka.NoukaCode + QLatin1Char(':') + name.TenkiDate + QLatin1Char(':') + name.Tenki};
     }
     case Chiiki::Okinawa:

@@ -8,7 +8,7 @@ namespace {
 const QString Colon = QStringLiteral("：");
 } // namespace
 
-QString KenanPrefill::kotaiBangou(const QString& meigou)
+QString KenanPrefill::kotaiBango(const QString& meigou)
 {
     return meigou.contains(QLatin1Char(':')) ? meigou.section(QLatin1Char(':'), 1, 1) : QString();
 }
@@ -37,7 +37,7 @@ std::optional<KarteScan> readChart(const QString& localKartePath, KenanData& dat
     data.InfoGd[0] = nouka.NoukaTiku + Colon + nouka.NoukaName + Colon + nouka.NoukaCode;
     data.InfoGd[1] = kotai.Syurui + Colon + kotai.BirthDay + Colon + kotai.Seibetu + Colon + kotai.Meigou;
     data.K_InpText[1] = nouka.NoukaCode;
-    data.K_InpText[2] = KenanPrefill::kotaiBangou(kotai.Meigou);
+    data.K_InpText[2] = KenanPrefill::kotaiBango(kotai.Meigou);
     data.K_InpText[3] = kotai.Syurui;
     data.K_InpText[4] = kotai.Seibetu;
     data.K_InpText[5] = QString(kotai.BirthDay).remove(QLatin1Char('R')).remove(QLatin1Char('H'));

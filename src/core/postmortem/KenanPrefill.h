@@ -21,7 +21,7 @@ public:
 
     // The individual number of a name field "name:number": the piece after its first ":" up to
     // the next ":"; empty without ":".
-    static QString kotaiBangou(const QString& meigou);
+    static QString kotaiBango(const QString& meigou);
     // The outcome option of an episode's outcome: 法令殺 法, 廃用 廃, anything else 死.
     static int sihai(const QString& tenki);
 };

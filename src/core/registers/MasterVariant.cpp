@@ -40,7 +40,7 @@ MasterVariant MasterVariant::of(Ken ken, int manryoFlag, const SiteProfile& site
         v.TikusyuCaptions.append(i < shown.size() ? shown.at(i) : QStringLiteral("-"));
         v.TikusyuVisible.append(i < 6 || i < shown.size());
     }
-    v.KotaiBangouShown = ken != Ken::Sonota && ken != Ken::Kagoshima && ken != Ken::Saga;
+    v.KotaiBangoShown = ken != Ken::Sonota && ken != Ken::Kagoshima && ken != Ken::Saga;
     v.Kagoshima = ken == Ken::Kagoshima;
     v.Ibaraki = ken == Ken::Ibaraki;
     v.Miyazaki = ken == Ken::Miyazaki;
@@ -73,7 +73,7 @@ QString MasterVariant::renameCaption() const
 
 QString MasterVariant::meigouHeading() const
 {
-    return KotaiBangouShown ? QStringLiteral("名号:個体番号") : QStringLiteral("名号");
+    return KotaiBangoShown ? QStringLiteral("名号:個体番号") : QStringLiteral("名号");
 }
 
 QString MasterVariant::kumiaiCaption() const

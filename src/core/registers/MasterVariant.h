@@ -17,7 +17,7 @@ public:
     Ken ken = Ken::Sonota;
     QStringList TikusyuCaptions;     // 16 captions, "-" for the unused ones
     QList<bool> TikusyuVisible;      // 16
-    bool KotaiBangouShown = false;   // the individual-number box and the heading "名号:個体番号"
+    bool KotaiBangoShown = false;   // the individual-number box and the heading "名号:個体番号"
     bool Kagoshima = false;          // the ear-tag box holds the individual number
     bool SekininShown = false;       // the start-of-cover label and date
     bool SekininColumn = false;      // the start-of-cover column of the animal grid

@@ -116,7 +116,7 @@ void IninjyoSheet::row(int n, const QStringList& cells) const
         rule.fitted(syu, 10, Mincho, Ce, 33.5f, y, 23, 44);
     }
     // Every value keeps between the column rules.
-    rule.fitted(SharedUtil::Trim(IninjyoOitaPrintProc::kotaiBangou(cells.value(SyukeiList::Meigou))), 10, Mincho, Ce, 57,
+    rule.fitted(SharedUtil::Trim(IninjyoOitaPrintProc::kotaiBango(cells.value(SyukeiList::Meigou))), 10, Mincho, Ce, 57,
                 y, 44, 69);
 
     const QString byo = cells.value(SyukeiList::Byo);
@@ -165,7 +165,7 @@ QList<QPair<QString, QString>> IninjyoOitaPrintProc::members(const QList<QString
     return out;
 }
 
-QString IninjyoOitaPrintProc::kotaiBangou(const QString& meigou)
+QString IninjyoOitaPrintProc::kotaiBango(const QString& meigou)
 {
     const QStringList parts = meigou.split(QLatin1Char(':'));
     return parts.size() > 1 ? parts.at(1) : QString();

@@ -38,7 +38,7 @@ public:
     static QList<QPair<QString, QString>> members(const QList<QStringList>& rows);
     // The individual number of an animal-name cell: the text after its first ":" (up to a
     // second one); empty without ":".
-    static QString kotaiBangou(const QString& meigou);
+    static QString kotaiBango(const QString& meigou);
     // The members' addresses of the farmer register's lines (field 2 code, field 3 address).
     static QHash<QString, QString> addresses(const QStringList& noukaLines);
 

@@ -94,7 +94,7 @@ bool IbaragiSyukei::inPeriod(const KarteNameRecord& name, const Period& period)
 QStringList IbaragiSyukei::chartRow(const KarteKotaiRecord& kotai, const KarteNameRecord& name,
                                     const QStringList& data3Fields)
 {
-    return {kotai.meigouName(), kotai.kotaiBangou(), kotai.Mimiban, name.ByoName, name.ByoCode,
+    return {kotai.meigouName(), kotai.kotaiBango(), kotai.Mimiban, name.ByoName, name.ByoCode,
             name.HatubyoDate, name.SyosinDate, name.SyusinDate, name.TenkiDate, name.Tenki,
             data3Fields.value(2), data3Fields.value(8), data3Fields.value(4), data3Fields.value(5),
             name.SinryoKaisu, name.IbaragiDocName, name.TeisyutuTuki};

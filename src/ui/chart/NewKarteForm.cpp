@@ -63,7 +63,7 @@ void NewKarteForm::buildBoxes()
     CodeTx::attach(inpTx.at(2));
     MimibanLabel = TwipGeometry::label(QStringLiteral("[耳標]"), this, 150, 450, 850);
     TwipGeometry::label(QStringLiteral("[名号]"), this, 150, 1610, 850);
-    KotaiBangouLabel = TwipGeometry::label(QStringLiteral("[個体番号]"), this, 3700, 1610, 1350);
+    KotaiBangoLabel = TwipGeometry::label(QStringLiteral("[個体番号]"), this, 3700, 1610, 1350);
     KousiCh = new QCheckBox(QStringLiteral("子牛"), this);
     KousiCh->setObjectName(QStringLiteral("KousiCh"));
     TwipGeometry::place(KousiCh, 6300, 450, 900, 300);
@@ -140,11 +140,11 @@ void NewKarteForm::Form_Load()
     NameHyojiGd.at(2)->setText(nouka.NoukaCode);
     SeibetuOp.at(0)->setChecked(true);
     KyosaiOp.at(0)->setChecked(true);
-    const bool kotaiBangou = NewKarteEntry::kotaiBangouShown(s.ken);
-    if (!kotaiBangou)
+    const bool kotaiBango = NewKarteEntry::kotaiBangoShown(s.ken);
+    if (!kotaiBango)
         inpTx.at(2)->clear();
-    for (QWidget* w : std::initializer_list<QWidget*>{inpTx.at(2), KotaiBangouLabel, MiyazakiGd})
-        w->setVisible(kotaiBangou);
+    for (QWidget* w : std::initializer_list<QWidget*>{inpTx.at(2), KotaiBangoLabel, MiyazakiGd})
+        w->setVisible(kotaiBango);
     const bool copy = s.Hand.CopyMode == 1;
     if (copy)
         inpTx.at(0)->setText(s.Hand.CopyKotaiIn);
@@ -176,7 +176,7 @@ NewKarteEntry::Input NewKarteForm::input() const
     NewKarteEntry::Input in;
     in.Mimiban = inpTx.at(0)->text();
     in.Meigou = inpTx.at(1)->text();
-    in.KotaiBangou = inpTx.at(2)->isVisibleTo(this) ? inpTx.at(2)->text() : QString();
+    in.KotaiBango = inpTx.at(2)->isVisibleTo(this) ? inpTx.at(2)->text() : QString();
     in.Kousi = KousiCh->isChecked() && KousiCh->isVisibleTo(this);
     in.Syurui = chosen(SyuruiOp);
     in.Seibetu = chosen(SeibetuOp);

@@ -33,7 +33,7 @@ public:
     QLabel* TokutyoGd = nullptr;
     LabelButtonArray* CmdGd = nullptr;
     QLabel* MimibanLabel = nullptr;     // Label1(3)
-    QLabel* KotaiBangouLabel = nullptr; // Label1(15)
+    QLabel* KotaiBangoLabel = nullptr; // Label1(15)
     QList<QLabel*> MimibanHints;        // Label1(4), Label1(5), Label1(16)
     QLabel* MiyazakiGd = nullptr;
     QLabel* SekininHintGd = nullptr;

@@ -220,8 +220,8 @@ void KotaiPage::applyVariant()
         TikusyuOp->at(i)->setText(v.TikusyuCaptions.at(i));
         TikusyuOp->at(i)->setVisible(v.TikusyuVisible.at(i));
     }
-    InpGd[2]->setVisible(v.KotaiBangouShown);
-    form.inpTx[1]->setVisible(v.KotaiBangouShown);
+    InpGd[2]->setVisible(v.KotaiBangoShown);
+    form.inpTx[1]->setVisible(v.KotaiBangoShown);
     InpGd[8]->setText(v.mimiCaption());
     TourokuGd->at(2)->setText(v.renameCaption());
     InpGd[5]->setVisible(v.SekininShown);
