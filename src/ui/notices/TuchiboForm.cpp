@@ -33,7 +33,7 @@
 #include <QListWidget>
 
 namespace {
-const QColor TuchiboMonthColor(0, 0, 255);
+const QColor TuchiboManthColor(0, 0, 255);
 constexpr int TrackLeft = 1500;
 constexpr int TuchiboTrackWidth = 2550;
 
@@ -81,7 +81,7 @@ void TuchiboForm::buildControls()
     Gd[0] = TuchiLook::label(QStringLiteral("Gd0"), QStringLiteral("年"), this, 1005, 600);
     ManthGd = TuchiLook::label(QStringLiteral("ManthGd"), QStringLiteral("?"), this, 2295, 585);
     ManthGd->setFont(FontSetup::font(QStringLiteral("ＭＳ Ｐゴシック"), 9, true));
-    WidgetColor::setForeColor(ManthGd, TuchiboMonthColor);
+    WidgetColor::setForeColor(ManthGd, TuchiboManthColor);
     ManthGd->setFixedWidth(TwipGeometry::px(450));
 
     TitleGd[2] = TuchiLook::label(QStringLiteral("TitleGd2"), QStringLiteral("※集計は、カルテ提出月が対象になります。"), this,

@@ -40,7 +40,7 @@ constexpr int WindowWidth = 15300;
 constexpr int WindowHeight = 10050;
 constexpr int GridTop = 1700;
 constexpr int GridHeight = 7875;
-const QColor MonthColor(0, 0, 192);
+const QColor ManthColor(0, 0, 192);
 
 // The grid's columns under their headings (row 1) and the captions over them (row 0), equal
 // neighbouring captions merged into one.
@@ -150,7 +150,7 @@ void SyukeiForm::buildTopBand()
     Gd[1]->hide();
     ManthGd = plainLabel(QStringLiteral("ManthGd"), QString(), band, 2300, 100);
     ManthGd->setFont(FontSetup::font(QStringLiteral("ＭＳ Ｐゴシック"), 11, true));
-    WidgetColor::setForeColor(ManthGd, MonthColor);
+    WidgetColor::setForeColor(ManthGd, ManthColor);
     // Laid out empty: as high as its larger type, so that the month chosen later shows whole.
     ManthGd->setFixedSize(TwipGeometry::px(700), ManthGd->fontMetrics().height());
     ManthGd->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -178,7 +178,7 @@ void SyukeiForm::buildTopBand()
         LabelButton* b = SentakuGd->add(caption, m, this);
         b->setObjectName(QStringLiteral("SentakuGd%1").arg(m));
         b->setFont(FontSetup::font(QStringLiteral("ＭＳ Ｐゴシック"), 9, true));
-        b->setNormalColor(MonthColor);
+        b->setNormalColor(ManthColor);
         b->setAlignment(Qt::AlignCenter);
         WidgetColor::setBackColor(b, Qt::white);
         TwipGeometry::place(b, 1500 + 380 * std::min(m, 12) + (m == 13 ? 380 : 0), 900, m == 13 ? 700 : 370, 300);
