@@ -2,7 +2,7 @@
 #include "TestRegistry.h"
 
 #include "core/chart/KarteScan.h"
-#include "core/chart/ToridasiImport.h"
+#include "core/chart/ToridasiInport.h"
 #include "core/common/SharedState.h"
 #include "core/treatmentbook/TiryoboBook.h"
 #include "core/treatmentbook/ToridasiFile.h"
@@ -131,9 +131,9 @@ private slots:
         QString error;
         QVERIFY2(file.write(&error), qPrintable(error));
         QVERIFY(setup.exists("set/ToridasiData.ini"));
-        const std::optional<ToridasiImport> import = ToridasiImport::readFile(ToridasiFile::path());
-        QVERIFY(import);
-        const KarteEpisode& episode = import->Episode;
+        const std::optional<ToridasiInport> inport = ToridasiInport::readFile(ToridasiFile::path());
+        QVERIFY(inport);
+        const KarteEpisode& episode = inport->Episode;
         QCOMPARE(episode.block().cell(0, 2), "乳房炎");
         QCOMPARE(episode.block().cell(0, 3), "10-2-3");
         const SinsatuBlock first = episode.sinsatu(0);
@@ -149,7 +149,7 @@ private slots:
         QCOMPARE(second.Syoken.at(0), "硬");
         QCOMPARE(episode.sinsatu(2).SinsatuDate, "5.3.9");
         QCOMPARE(episode.sinsatu(2).Tiryo.at(0).text(TiryoLine::Bunrui), "再診");
-        QVERIFY(import->LeftOut.isEmpty());
+        QVERIFY(inport->LeftOut.isEmpty());
     }
 };
 

@@ -2,7 +2,7 @@
 
 #include "core/chart/KarteText.h"
 #include "core/chart/TensuKeisanProc.h"
-#include "core/chart/ToridasiImport.h"
+#include "core/chart/ToridasiInport.h"
 #include "core/common/DataPath.h"
 #include "core/common/SharedState.h"
 #include "core/common/SharedUtil.h"
@@ -87,13 +87,13 @@ NewInputModel::Yomikomi NewInputModel::KarteReadProc()
     QString warning;
     if (Set.TiryoboMode) {
         QString error;
-        const std::optional<ToridasiImport> import
-            = ToridasiImport::readFile(DataPath::file(QStringLiteral("set\\ToridasiData.ini")), &error);
-        if (!import)
+        const std::optional<ToridasiInport> inport
+            = ToridasiInport::readFile(DataPath::file(QStringLiteral("set\\ToridasiData.ini")), &error);
+        if (!inport)
             return {false, error};
-        OpenGrid = import->Episode;
-        if (!import->LeftOut.isEmpty())
-            warning = QStringLiteral("次の行はカルテに入りませんでした。\r\n") + import->LeftOut.join(QStringLiteral("\r\n"));
+        OpenGrid = inport->Episode;
+        if (!inport->LeftOut.isEmpty())
+            warning = QStringLiteral("次の行はカルテに入りませんでした。\r\n") + inport->LeftOut.join(QStringLiteral("\r\n"));
     } else if (Set.KarteOpenMode == 1) {
         if (KarteIndex == File.lineCount())
             return {false, QStringLiteral("読込めません")};

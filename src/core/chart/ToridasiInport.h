@@ -13,15 +13,15 @@
 // examination of up to seven treatment lines; an eighth row of the same date starts the next
 // examination. What does not fit the block (a 21st examination, a 9th finding) is left out and
 // reported in LeftOut.
-class ToridasiImport
+class ToridasiInport
 {
 public:
     KarteEpisode Episode;
     QStringList LeftOut;
 
-    static ToridasiImport build(const QStringList& lines);
+    static ToridasiInport build(const QStringList& lines);
     // The hand-over file read and built; nothing, with the report, when it cannot be read.
-    static std::optional<ToridasiImport> readFile(const QString& localPath, QString* errorText = nullptr);
+    static std::optional<ToridasiInport> readFile(const QString& localPath, QString* errorText = nullptr);
 
     // The date of a book row: the text after its first ":" (up to a second one), else the cell.
     static QString dateText(const QString& cell);

@@ -1,7 +1,7 @@
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
-#include "core/chart/ToridasiImport.h"
+#include "core/chart/ToridasiInport.h"
 
 #include <QtTest>
 
@@ -35,7 +35,7 @@ QString sinsatuText(const KarteEpisode& episode, int j)
 }
 }
 
-class ToridasiImportTest : public QObject
+class ToridasiInportTest : public QObject
 {
     Q_OBJECT
 
@@ -62,17 +62,17 @@ private slots:
     {
         QFETCH(QStringList, rows);
         QFETCH(QStringList, sinsatu);
-        const ToridasiImport import = ToridasiImport::build(handOver(rows));
+        const ToridasiInport inport = ToridasiInport::build(handOver(rows));
         for (int j = 0; j < sinsatu.size(); ++j)
-            QCOMPARE(sinsatuText(import.Episode, j), sinsatu.at(j));
-        QVERIFY(import.LeftOut.isEmpty());
+            QCOMPARE(sinsatuText(inport.Episode, j), sinsatu.at(j));
+        QVERIFY(inport.LeftOut.isEmpty());
     }
 
     void examinationFields()
     {
-        const ToridasiImport import = ToridasiImport::build(
+        const ToridasiInport inport = ToridasiInport::build(
             handOver({toridasiRow("分娩:7.4.1", "a", "黄体:卵胞"), toridasiRow("7.4.2", "b", "黄体")}, QStringLiteral("1")));
-        const KarteEpisode& e = import.Episode;
+        const KarteEpisode& e = inport.Episode;
         QCOMPARE(e.name().ByoName, QStringLiteral("乳房炎"));
         QCOMPARE(e.name().ByoCode, QStringLiteral("A1"));
         QCOMPARE(e.data1().ByoName2, QString());
@@ -97,15 +97,15 @@ private slots:
             rows.append(toridasiRow(QStringLiteral("7.5.%1").arg(d), QStringLiteral("d%1").arg(d)));
         rows[0] = toridasiRow(QStringLiteral("7.5.1"), QStringLiteral("d1"), QStringLiteral("1:2:3:4:5:6:7:8:9:10:"));
         rows.append(toridasiRow(QStringLiteral("7.5.22"), QStringLiteral("d22b")));
-        const ToridasiImport import = ToridasiImport::build(handOver(rows));
-        QCOMPARE(sinsatuText(import.Episode, 19), QStringLiteral("7.5.20: d20"));
-        QCOMPARE(import.Episode.sinsatu(0).Syoken.at(7), QStringLiteral("8"));
-        QCOMPARE(import.Episode.block().cell(4 + 8, 11), QString());
-        QCOMPARE(import.LeftOut.size(), 5);
-        QVERIFY(import.LeftOut.at(0).contains(QStringLiteral("「9」")));
-        QVERIFY(import.LeftOut.at(1).contains(QStringLiteral("「10」")));
-        QVERIFY(import.LeftOut.at(2).contains(QStringLiteral("7.5.21")));
-        QVERIFY(import.LeftOut.at(4).contains(QStringLiteral("d22b")));
+        const ToridasiInport inport = ToridasiInport::build(handOver(rows));
+        QCOMPARE(sinsatuText(inport.Episode, 19), QStringLiteral("7.5.20: d20"));
+        QCOMPARE(inport.Episode.sinsatu(0).Syoken.at(7), QStringLiteral("8"));
+        QCOMPARE(inport.Episode.block().cell(4 + 8, 11), QString());
+        QCOMPARE(inport.LeftOut.size(), 5);
+        QVERIFY(inport.LeftOut.at(0).contains(QStringLiteral("「9」")));
+        QVERIFY(inport.LeftOut.at(1).contains(QStringLiteral("「10」")));
+        QVERIFY(inport.LeftOut.at(2).contains(QStringLiteral("7.5.21")));
+        QVERIFY(inport.LeftOut.at(4).contains(QStringLiteral("d22b")));
     }
 
     void readsTheHandOverFile()
@@ -113,13 +113,13 @@ private slots:
         TempDataRoot root;
         const QString path = root.write("set/ToridasiData.ini", handOver({toridasiRow("7.4.1", "a")}));
         QString error;
-        const std::optional<ToridasiImport> import = ToridasiImport::readFile(path, &error);
-        QVERIFY(import);
-        QCOMPARE(sinsatuText(import->Episode, 0), QStringLiteral("7.4.1: a"));
-        QVERIFY(!ToridasiImport::readFile(root.file("set/none.ini"), &error));
+        const std::optional<ToridasiInport> inport = ToridasiInport::readFile(path, &error);
+        QVERIFY(inport);
+        QCOMPARE(sinsatuText(inport->Episode, 0), QStringLiteral("7.4.1: a"));
+        QVERIFY(!ToridasiInport::readFile(root.file("set/none.ini"), &error));
         QVERIFY(error.contains(QStringLiteral("none.ini")));
     }
 };
 
-NOLVARI_TEST(ToridasiImportTest)
-#include "ToridasiImportTest.moc"
+NOLVARI_TEST(ToridasiInportTest)
+#include "ToridasiInportTest.moc"

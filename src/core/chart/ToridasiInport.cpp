@@ -1,13 +1,13 @@
-#include "core/chart/ToridasiImport.h"
+#include "core/chart/ToridasiInport.h"
 
 #include "core/common/TextFile.h"
 
-QString ToridasiImport::dateText(const QString& cell)
+QString ToridasiInport::dateText(const QString& cell)
 {
     return cell.contains(QLatin1Char(':')) ? cell.section(QLatin1Char(':'), 1, 1) : cell;
 }
 
-void ToridasiImport::setDisease(const QString& line, int row, int column)
+void ToridasiInport::setDisease(const QString& line, int row, int column)
 {
     const QStringList parts = line.split(QLatin1Char(':'));
     const bool pair = parts.size() == 2;
@@ -15,13 +15,13 @@ void ToridasiImport::setDisease(const QString& line, int row, int column)
     Episode.block().setCell(row, column + 1, pair ? parts.at(1) : QString());
 }
 
-void ToridasiImport::setTiryo(int row, const QStringList& p)
+void ToridasiInport::setTiryo(int row, const QStringList& p)
 {
     for (int c = 3; c <= 10; ++c)
         Episode.block().setCell(row, c, p.value(c));
 }
 
-void ToridasiImport::setSyoken(const QStringList& p)
+void ToridasiInport::setSyoken(const QStringList& p)
 {
     KarteBlock& block = Episode.block();
     const QStringList pieces = p.value(13).split(QLatin1Char(':'));
@@ -34,7 +34,7 @@ void ToridasiImport::setSyoken(const QStringList& p)
     }
 }
 
-void ToridasiImport::startSinsatu(const QStringList& p)
+void ToridasiInport::startSinsatu(const QStringList& p)
 {
     KarteBlock& block = Episode.block();
     row_ += KarteBlock::SinsatuLines;
@@ -51,7 +51,7 @@ void ToridasiImport::startSinsatu(const QStringList& p)
     open_ = true;
 }
 
-void ToridasiImport::addRow(const QStringList& p)
+void ToridasiInport::addRow(const QStringList& p)
 {
     if (open_ && p.value(0) == date_) {
         setTiryo(row_ + slot_, p);
@@ -70,24 +70,24 @@ void ToridasiImport::addRow(const QStringList& p)
     startSinsatu(p);
 }
 
-ToridasiImport ToridasiImport::build(const QStringList& lines)
+ToridasiInport ToridasiInport::build(const QStringList& lines)
 {
-    ToridasiImport import;
-    import.setDisease(lines.value(0), 0, 2);
-    import.setDisease(lines.value(1), 1, 2);
-    import.setDisease(lines.value(2), 0, 14);
+    ToridasiInport inport;
+    inport.setDisease(lines.value(0), 0, 2);
+    inport.setDisease(lines.value(1), 1, 2);
+    inport.setDisease(lines.value(2), 0, 14);
     for (int i = 3; i < lines.size() - 1; ++i) {
         if (!lines.at(i).isEmpty())
-            import.addRow(lines.at(i).split(QLatin1Char('\'')));
+            inport.addRow(lines.at(i).split(QLatin1Char('\'')));
     }
     if (lines.size() > 3 && lines.last() == QStringLiteral("1")) {
-        const QString first = import.firstDate_;
-        import.Episode.block().setCell(1, 12, first.contains(QLatin1Char(':')) ? first.section(QLatin1Char(':'), 1) : first);
+        const QString first = inport.firstDate_;
+        inport.Episode.block().setCell(1, 12, first.contains(QLatin1Char(':')) ? first.section(QLatin1Char(':'), 1) : first);
     }
-    return import;
+    return inport;
 }
 
-std::optional<ToridasiImport> ToridasiImport::readFile(const QString& localPath, QString* errorText)
+std::optional<ToridasiInport> ToridasiInport::readFile(const QString& localPath, QString* errorText)
 {
     const TextFile file = TextFile::read(localPath);
     if (!file.ok()) {
