@@ -88,7 +88,7 @@ KarteEpisode expectedEpisode()
     name.SinryoSyurui = QStringLiteral("へい病");
     e.setName(name, Ken::Tottori);
     KarteData2Record data2;
-    data2.TikusyuSeibetu = QStringLiteral("成乳牛･雄");  // the new chart's animal line
+    data2.TikushuSeibetu = QStringLiteral("成乳牛･雄");  // the new chart's animal line
     data2.DateCh = QStringLiteral("0");
     e.setData2(data2, Ken::Tottori);
     const QList<QList<TiryoLine>> lines{

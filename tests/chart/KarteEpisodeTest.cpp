@@ -69,7 +69,7 @@ private slots:
             {d1.SyosinDate2, place(1, 5)}, {d1.SyusinDate2, place(1, 6)}, {d1.TenkiDate2, place(1, 7)},
             {d1.TiryoKaisu2, place(1, 9)}, {d1.BunbenDate, place(1, 12)}, {d1.JyuseiDate, place(1, 13)},
             {d2.Rinkoku, place(2, 2)}, {d2.Genin, place(2, 5)}, {d2.Chuusi, place(2, 8)},
-            {d2.TikusyuSeibetu, place(2, 9)}, {d2.DateCh, place(2, 11)}, {d2.BunsyoCh, place(2, 13)},
+            {d2.TikushuSeibetu, place(2, 9)}, {d2.DateCh, place(2, 11)}, {d2.BunsyoCh, place(2, 13)},
             {d3.YakkaGoukei, place(3, 2)}, {d3.YakkaTensu, place(3, 3)}, {d3.BGoukei, place(3, 4)},
             {d3.AGoukei, place(3, 5)}, {d3.BTotal, place(3, 6)}, {d3.ATotal, place(3, 7)},
             {d3.Ryoukin, place(3, 8)}, {d3.Field9, place(3, 9)},
@@ -108,7 +108,7 @@ private slots:
         episode.setName(n, KenInfo::fromName(kenName));
         KarteData2Record d2 = episode.data2();
         d2.Chuusi = QStringLiteral("(転医)");
-        d2.TikusyuSeibetu = KarteData2Record::tikusyuSeibetu(QStringLiteral("成乳牛"), QStringLiteral("雌"));
+        d2.TikushuSeibetu = KarteData2Record::tikushuSeibetu(QStringLiteral("成乳牛"), QStringLiteral("雌"));
         d2.BunsyoCh = QStringLiteral("1");
         d2.Rinkoku = QStringLiteral("昨夜から\r\n食欲が'ない\n");
         episode.setData2(d2, KenInfo::fromName(kenName));

@@ -9,7 +9,7 @@ KarteData2Record KarteData2Record::read(const KarteBlock& block)
     r.Rinkoku = block.cell(2, 2);
     r.Genin = block.cell(2, 5);
     r.Chuusi = block.cell(2, 8);
-    r.TikusyuSeibetu = block.cell(2, 9);
+    r.TikushuSeibetu = block.cell(2, 9);
     r.DateCh = block.cell(2, 11);
     r.BunsyoCh = block.cell(2, 13);
     return r;
@@ -19,7 +19,7 @@ void KarteData2Record::write(KarteBlock& block, Ken ken) const
 {
     const bool tottori = ken == Ken::Tottori;
     if (tottori)
-        block.setCell(2, 9, TikusyuSeibetu);
+        block.setCell(2, 9, TikushuSeibetu);
     block.setCell(2, 11, DateCh);
     if (ken == Ken::Ibaraki)
         block.setCell(2, 13, BunsyoCh);
@@ -29,7 +29,7 @@ void KarteData2Record::write(KarteBlock& block, Ken ken) const
         block.setCell(2, 8, Chuusi);
 }
 
-QString KarteData2Record::tikusyuSeibetu(const QString& tikusyu, const QString& seibetu)
+QString KarteData2Record::tikushuSeibetu(const QString& tikushu, const QString& seibetu)
 {
-    return tikusyu + QStringLiteral("･") + seibetu;
+    return tikushu + QStringLiteral("･") + seibetu;
 }

@@ -13,7 +13,7 @@ public:
     QString Rinkoku;          // 2 owner's report
     QString Genin;            // 5 cause
     QString Chuusi;           // 8 stop reason beside the outcome (鳥取県)
-    QString TikusyuSeibetu;   // 9 species "･" sex of the episode (鳥取県)
+    QString TikushuSeibetu;   // 9 species "･" sex of the episode (鳥取県)
     QString DateCh;           // 11 "1": the last examination date is disease 2's
     QString BunsyoCh;         // 13 "1": no document fee (茨城県)
 
@@ -22,5 +22,5 @@ public:
     // and 9 only in 鳥取県, field 13 only in 茨城県.
     void write(KarteBlock& block, Ken ken) const;
 
-    static QString tikusyuSeibetu(const QString& tikusyu, const QString& seibetu);
+    static QString tikushuSeibetu(const QString& tikushu, const QString& seibetu);
 };

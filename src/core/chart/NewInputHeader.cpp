@@ -20,7 +20,7 @@ QString* NewInputHeader::field(int index)
     case 14: return &Ryoukin;
     case 15: return &BTotal;
     case 16: return &ATotal;
-    case 17: return &Tikusyu;
+    case 17: return &Tikushu;
     case 18: return &Seibetu;
     case 19: return &NoukaCode;
     case 20: return &Name.SinryoKaisu;

@@ -22,7 +22,7 @@ public:
     QString Mimiban = dash();     // 3
     QString Keiro = dash();       // 4
     QString Tokutyo = dash();     // 5
-    QString Tikusyu = dash();     // 17 (鳥取県: the episode's own, when it has one)
+    QString Tikushu = dash();     // 17 (鳥取県: the episode's own, when it has one)
     QString Seibetu = dash();     // 18
     QString NoukaCode = dash();   // 19
     QString BirthDay = dash();    // 27

@@ -119,7 +119,7 @@ void NewInputModel::setKoteiLabels()
     Header.NoukaName = nouka.NoukaName;
     Header.NoukaCode = nouka.NoukaCode;
     Header.Meigou = kotai.Meigou;
-    Header.Tikusyu = kotai.Syurui;
+    Header.Tikushu = kotai.Syurui;
     Header.Seibetu = kotai.Seibetu;
     Header.Mimiban = kotai.Mimiban;
     Header.Keiro = kotai.Keiro;
@@ -148,9 +148,9 @@ void NewInputModel::hyojiHeader(bool hinagata)
     const KarteData1Record d1 = OpenGrid.data1();
     const KarteData2Record d2 = OpenGrid.data2();
     const QString ten = QStringLiteral("･");
-    if (Set.ken == Ken::Tottori && !hinagata && d2.TikusyuSeibetu.contains(ten)) {
-        const QStringList parts = d2.TikusyuSeibetu.split(ten);
-        Header.Tikusyu = parts.at(0);
+    if (Set.ken == Ken::Tottori && !hinagata && d2.TikushuSeibetu.contains(ten)) {
+        const QStringList parts = d2.TikushuSeibetu.split(ten);
+        Header.Tikushu = parts.at(0);
         Header.Seibetu = parts.at(1);
     }
     const QString names[] = {n.ByoName, d1.ByoName2, n.ByoName3};
@@ -224,7 +224,7 @@ void NewInputModel::KarteGridSetProc()
     KarteBlock& block = OpenGrid.block();
     for (int j = 0; j < SinsatuCount; ++j)
         Panels.at(j).write(block, j, Set.tantouShown(), Set.KyuTimeShown);
-    Header.Data2.TikusyuSeibetu = KarteData2Record::tikusyuSeibetu(Header.Tikusyu, Header.Seibetu);
+    Header.Data2.TikushuSeibetu = KarteData2Record::tikushuSeibetu(Header.Tikushu, Header.Seibetu);
     OpenGrid.setName(Header.Name, Set.ken);
     OpenGrid.setData1(Header.Data1);
     OpenGrid.setData2(Header.Data2, Set.ken);

@@ -7,7 +7,7 @@ QStringList words(const char* text)
 }
 } // namespace
 
-QStringList MasterVariant::tikusyuFor(Ken ken)
+QStringList MasterVariant::tikushuFor(Ken ken)
 {
     if (ken == Ken::Gunma)
         return words("成乳牛 育成牛 乳用出子 乳用胎児 乳用子牛 肥育成牛 肥育子牛 他肉成牛 他肉出子 他肉胎児 "
@@ -35,10 +35,10 @@ MasterVariant MasterVariant::of(Ken ken, int manryoFlag, const SiteProfile& site
 {
     MasterVariant v;
     v.ken = ken;
-    const QStringList shown = tikusyuFor(ken);
-    for (int i = 0; i < TikusyuCount; ++i) {
-        v.TikusyuCaptions.append(i < shown.size() ? shown.at(i) : QStringLiteral("-"));
-        v.TikusyuVisible.append(i < 6 || i < shown.size());
+    const QStringList shown = tikushuFor(ken);
+    for (int i = 0; i < TikushuCount; ++i) {
+        v.TikushuCaptions.append(i < shown.size() ? shown.at(i) : QStringLiteral("-"));
+        v.TikushuVisible.append(i < 6 || i < shown.size());
     }
     v.KotaiBangoShown = ken != Ken::Sonota && ken != Ken::Kagoshima && ken != Ken::Saga;
     v.Kagoshima = ken == Ken::Kagoshima;

@@ -12,11 +12,11 @@
 class MasterVariant
 {
 public:
-    static constexpr int TikusyuCount = 16;
+    static constexpr int TikushuCount = 16;
 
     Ken ken = Ken::Sonota;
-    QStringList TikusyuCaptions;     // 16 captions, "-" for the unused ones
-    QList<bool> TikusyuVisible;      // 16
+    QStringList TikushuCaptions;     // 16 captions, "-" for the unused ones
+    QList<bool> TikushuVisible;      // 16
     bool KotaiBangoShown = false;   // the individual-number box and the heading "名号:個体番号"
     bool Kagoshima = false;          // the ear-tag box holds the individual number
     bool SekininShown = false;       // the start-of-cover label and date
@@ -41,5 +41,5 @@ public:
     QString kumiaiHeading() const;   // "組合" / "区分"
 
 private:
-    static QStringList tikusyuFor(Ken ken);
+    static QStringList tikushuFor(Ken ken);
 };

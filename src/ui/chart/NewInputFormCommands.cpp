@@ -194,6 +194,6 @@ void NewInputForm::Label2_Click(int index)
     h.TikushuOut.clear();
     ShowSubForm(SubForm::TottoriTikushuForm);
     if (!h.TikushuOut.isEmpty())
-        (index == 16 ? Model.Header.Tikusyu : Model.Header.Seibetu) = h.TikushuOut;
+        (index == 16 ? Model.Header.Tikushu : Model.Header.Seibetu) = h.TikushuOut;
     hyoji();
 }

@@ -101,7 +101,7 @@ void KotaiPage::buildOptions(QFrame* frame)
     InpGd[0] = label(QStringLiteral("[畜種]"), frame, 0, 0, 900);
     TwipGeometry::place(SubFrame[0], 950, 0, 11500, 600);
     TikusyuOp = new OptionArray(this);
-    for (int i = 0; i < MasterVariant::TikusyuCount; ++i) {
+    for (int i = 0; i < MasterVariant::TikushuCount; ++i) {
         QRadioButton* op = TikusyuOp->add(QStringLiteral("-"), SubFrame[0]);
         op->setObjectName(QStringLiteral("TikusyuOp%1").arg(i));
         TwipGeometry::place(op, (i % 8) * 1420, (i / 8) * 290, 1400, 280);
@@ -216,9 +216,9 @@ void KotaiPage::buildCsvFrame()
 void KotaiPage::applyVariant()
 {
     const MasterVariant& v = form.variant();
-    for (int i = 0; i < MasterVariant::TikusyuCount; ++i) {
-        TikusyuOp->at(i)->setText(v.TikusyuCaptions.at(i));
-        TikusyuOp->at(i)->setVisible(v.TikusyuVisible.at(i));
+    for (int i = 0; i < MasterVariant::TikushuCount; ++i) {
+        TikusyuOp->at(i)->setText(v.TikushuCaptions.at(i));
+        TikusyuOp->at(i)->setVisible(v.TikushuVisible.at(i));
     }
     InpGd[2]->setVisible(v.KotaiBangoShown);
     form.inpTx[1]->setVisible(v.KotaiBangoShown);
