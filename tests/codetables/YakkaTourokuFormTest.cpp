@@ -284,10 +284,10 @@ private slots:
     {
         Install install;
         YakkaTourokuForm form;
-        auto* syoti = form.findChild<QRadioButton*>("SinryiOp1");
+        auto* syochi = form.findChild<QRadioButton*>("SinryiOp1");
         auto* bunsyo = form.findChild<QRadioButton*>("SinryiOp0");
         clickGridCell(form, 1, 1, 2);
-        syoti->setChecked(true);
+        syochi->setChecked(true);
         QVERIFY(messageTexts().isEmpty());
         QVERIFY(inputBox(form, 1)->isHidden());
         QCOMPARE(dataGrid(form, 1)->textMatrix(1, 1), QStringLiteral("項目2"));
@@ -297,14 +297,14 @@ private slots:
         answerAll(MsgBox::Cancel);
         bunsyo->setChecked(true);
         QCOMPARE(messageTexts().size(), 1);
-        QVERIFY(syoti->isChecked());
+        QVERIFY(syochi->isChecked());
         QCOMPARE(dataGrid(form, 1)->textMatrix(1, 2), QStringLiteral("7"));
         QCOMPARE(form.SinryoKubunGetProc(), 1);
 
         answerAll(MsgBox::Ok);
         bunsyo->setChecked(true);
         QCOMPARE(dataGrid(form, 1)->textMatrix(1, 1), QStringLiteral("診断書"));
-        syoti->setChecked(true);
+        syochi->setChecked(true);
         QCOMPARE(dataGrid(form, 1)->textMatrix(1, 2), QStringLiteral("2"));
     }
 

@@ -30,7 +30,7 @@ QStringList gridRow(const QString& nouka, const QString& m, const QString& d, co
     row[G::ManthCol] = m;
     row[G::DayCol] = d;
     row[G::MimiCol] = mimi;
-    row[G::SyotiCol] = category;
+    row[G::SyochiCol] = category;
     row[G::StartCol] = start;
     row[G::CodeCol] = code;
     return row;
@@ -220,7 +220,7 @@ private slots:
         const SinryoSyukei done = SinryoSyukei::run(j, members, folder, files);
         QCOMPARE(column(done.rows(), G::NumberCol), (QStringList{"1", "2", "3", "4"}));
         QCOMPARE(column(done.rows(), G::DayCol), (QStringList{"10", "10", "10", "11"}));
-        QCOMPARE(column(done.rows(), G::SyotiCol), (QStringList{"注射", "往診", "処置", "注入"}));
+        QCOMPARE(column(done.rows(), G::SyochiCol), (QStringList{"注射", "往診", "処置", "注入"}));
         QCOMPARE(column(done.rows(), G::KyuyakuCol), (QStringList{"7日", "", "", ""}));
         QCOMPARE(column(done.rows(), G::StartCol), (QStringList{"9:0", "9:0", "14:0", "9:0"}));
         QCOMPARE(done.rows().at(0).at(G::BunruiCol), QStringLiteral("*"));
@@ -263,7 +263,7 @@ private slots:
         const QList<SinryoSyukei::Member> members{{"山本 一郎", "00010001"}};
         const SharedState& s = SharedState::get();
         SinryoSyukei done = SinryoSyukei::run(j, members, s.karteFolder(), s.KarteFileList.names());
-        QCOMPARE(column(done.rows(), G::SyotiCol),
+        QCOMPARE(column(done.rows(), G::SyochiCol),
                  (QStringList{"注射", "文書料", "再診料", "経口", "注射", "再診料", "文書料"}));
         QCOMPARE(column(done.rows(), G::BunruiCol), (QStringList{"5", "3", "1", "2", "5", "1", "3"}));
         QCOMPARE(done.rows().at(0).at(G::DoctorCol), QStringLiteral("鈴木 一郎"));

@@ -22,7 +22,7 @@ QStringList headingRow()
 
 QStringList SinryoExcelTransfer::entry(const QStringList& r)
 {
-    QString tiryo = r.value(G::SyotiCol);
+    QString tiryo = r.value(G::SyochiCol);
     if (!r.value(G::YakuhinCol).isEmpty())
         tiryo += QLatin1Char(':') + r.value(G::YakuhinCol);
     if (!r.value(G::SuryoCol).isEmpty())

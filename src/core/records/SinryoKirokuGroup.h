@@ -15,7 +15,7 @@ class SinryoKirokuGroup
 {
 public:
     enum Col {
-        NumberCol = 0, NoukaCol = 1, ManthCol = 2, DayCol = 3, MimiCol = 4, BunruiCol = 5, SyotiCol = 6,
+        NumberCol = 0, NoukaCol = 1, ManthCol = 2, DayCol = 3, MimiCol = 4, BunruiCol = 5, SyochiCol = 6,
         YakuhinCol = 7, SuryoCol = 8, KyuyakuCol = 9, ByoCol = 10, TenkiCol = 11, StartCol = 12, EndCol = 13,
         DoctorCol = 14, CodeCol = 15
     };

@@ -204,7 +204,7 @@ void SinryoSyukei::addEpisode(const Member& member, const KarteScan& chart, int 
             const QString category = cellText((*line)[3]);
             const QString content = cellText((*line)[4]);
             row[G::BunruiCol] = joken.ibaragi ? syubetu.of(category) : QStringLiteral("*");
-            row[G::SyotiCol] = category;
+            row[G::SyochiCol] = category;
             row[G::YakuhinCol] = content;
             row[G::SuryoCol] = cellText((*line)[6]);
             if (joken.tottori && !joken.ibaragi)
@@ -219,7 +219,7 @@ void SinryoSyukei::addEpisode(const Member& member, const KarteScan& chart, int 
         };
         if (joken.ibaragi && documentFee()) {
             base[G::BunruiCol] = QStringLiteral("3");
-            base[G::SyotiCol] = QStringLiteral("文書料");
+            base[G::SyochiCol] = QStringLiteral("文書料");
             dataRows.append(std::move(base));
         }
     }
