@@ -8,7 +8,7 @@
 #include <QtTest>
 
 namespace {
-using Chiiki = TuchiSyukei::Chiiki;
+using Tiiki = TuchiSyukei::Tiiki;
 
 const QHash<QString, QString> atama{{"山本 一郎", "や"}, {"川口 花子", "か"}, {"森田 健", "も"}, {"阿部 修", "あ"},
                                     {"空欄 太郎", ""}};
@@ -66,7 +66,7 @@ private slots:
         QFETCH(QString, nen);
         QFETCH(QString, manth);
         QFETCH(bool, taken);
-        TuchiSyukei s(Chiiki::Kagosima, joken(nen, manth));
+        TuchiSyukei s(Tiiki::Kagosima, joken(nen, manth));
         add(s, "東谷", "山本 一郎", "成乳牛", "1234", {ep("乳房炎", "5.6.1", "5.6.2", tenkiDate, "治癒", teisyutu)});
         s.finish();
         QCOMPARE(s.SortGrid().size(), taken ? 1 : 0);
@@ -92,7 +92,7 @@ private slots:
         QFETCH(QString, syurui);
         QFETCH(bool, vetA);
         QFETCH(QString, mark);
-        TuchiSyukei s(Chiiki::Kagosima, joken("5", "6", vetA));
+        TuchiSyukei s(Tiiki::Kagosima, joken("5", "6", vetA));
         add(s, "東谷", "山本 一郎", syurui, "1234", {ep("乳房炎", "5.6.1", "5.6.2", "", "", "5･6")});
         s.finish();
         QCOMPARE(s.SortGrid().value(0).value(3), mark);
@@ -104,7 +104,7 @@ private slots:
     // chart give two rows.
     void kagosimaOrderAndList()
     {
-        TuchiSyukei s(Chiiki::Kagosima, joken("5", "6"));
+        TuchiSyukei s(Tiiki::Kagosima, joken("5", "6"));
         const auto one = [](const QString& byo) { return QList<KarteNameRecord>{ep(byo, "5.6.1", "5.6.2", "", "", "5･6")}; };
         add(s, "西原", "森田 健", "成乳牛", "1200", one("肺炎"));
         add(s, "東谷", "山本 一郎", "肥育牛", "1200", one("下痢"));
@@ -145,7 +145,7 @@ private slots:
     // hidden column.
     void gunma()
     {
-        TuchiSyukei s(Chiiki::Gunma, joken("5", "6"));
+        TuchiSyukei s(Tiiki::Gunma, joken("5", "6"));
         add(s, "東谷", "山本 一郎", "育成牛", "1", {ep("肺炎", "5.6.12", "5.6.12", "", "未", "5･6")}, "はなこ:1012345678");
         add(s, "東谷", "山本 一郎", "育成乳牛", "2", {ep("下痢", "5.6.3", "5.6.4", "5.6.20", "治癒", "5･7")}, "たろう");
         add(s, "東谷", "山本 一郎", "", "3", {ep("外傷", "5.6.3", "5.6.5", "", "", "5･6")}, "じろう");
@@ -160,7 +160,7 @@ private slots:
         QCOMPARE(column(shown, 4), (QStringList{"じろう", "たろう", "1012345678"}));
         QCOMPARE(column(shown, 7), (QStringList{"00010001::", "00010001:5.6.20:治癒", "00010001::未"}));
 
-        TuchiSyukei july(Chiiki::Gunma, joken("5", "7"));
+        TuchiSyukei july(Tiiki::Gunma, joken("5", "7"));
         add(july, "東谷", "山本 一郎", "育成乳牛", "2", {ep("下痢", "5.6.3", "5.6.4", "5.6.20", "治癒", "5･7")});
         july.finish();
         QVERIFY(july.SortGrid().isEmpty());
@@ -169,7 +169,7 @@ private slots:
     // Okinawa: by first-exam month; sorted on the onset key; a case without onset first.
     void okinawa()
     {
-        TuchiSyukei s(Chiiki::Okinawa, joken("5", "6"));
+        TuchiSyukei s(Tiiki::Okinawa, joken("5", "6"));
         add(s, "那覇", "山本 一郎", "成乳牛", "1", {ep("肺炎", "5.6.12", "5.6.12", "", "", "")});
         add(s, "那覇", "山本 一郎", "成乳牛", "2", {ep("下痢", "31.4.30", "5.6.1", "", "", "")});
         add(s, "那覇", "山本 一郎", "搾乳牛", "3", {ep("乳房炎", "5.5.28", "5.6.2", "5.6.20", "治癒", "")});
@@ -182,7 +182,7 @@ private slots:
                                                   "5.6.20", "50528"}));
         QCOMPARE(s.dataRows().at(1), (QStringList{"2", "那覇", "山本 一郎", "搾乳牛", "3", "乳房炎", "5.5.28", ""}));
 
-        TuchiSyukei may(Chiiki::Okinawa, joken("5", "5"));
+        TuchiSyukei may(Tiiki::Okinawa, joken("5", "5"));
         add(may, "那覇", "山本 一郎", "搾乳牛", "3", {ep("乳房炎", "5.5.28", "5.6.2", "", "", "")});
         may.finish();
         QVERIFY(may.SortGrid().isEmpty());

@@ -59,7 +59,7 @@ QString twoDigits(const QString& part)
 
 } // namespace
 
-TuchiSyukei::TuchiSyukei(Chiiki chiiki, Joken joken) : area(chiiki), joken(std::move(joken)) {}
+TuchiSyukei::TuchiSyukei(Tiiki tiiki, Joken joken) : area(tiiki), joken(std::move(joken)) {}
 
 QString TuchiSyukei::TuchiHidukeKeyProc(const QString& date)
 {
@@ -102,16 +102,16 @@ QStringList TuchiSyukei::row(const KarteNoukaRecord& nouka, const KarteKotaiReco
     const QString& tiku = nouka.NoukaTiku;
     const QString& farmer = nouka.NoukaName;
     switch (area) {
-    case Chiiki::Kagosima:
+    case Tiiki::Kagosima:
         return {tiku, kana, farmer, kindMark(kotai.Syurui), kotai.Mimiban, name.ByoName, name.HatubyoDate,
                 QString(), QString(), QString()};
-    case Chiiki::Gunma: {
+    case Tiiki::Gunma: {
         const QStringList onset = name.HatubyoDate.split(QLatin1Char('.'));
         return {onset.value(0), onset.value(1), onset.value(2), tiku, kana, farmer,
                 gunmaCodes().value(kotai.Syurui), bango(kotai.Meigou), name.ByoName, name.HatubyoDate,
                 nouka.NoukaCode + QLatin1Char(':') + name.TenkiDate + QLatin1Char(':') + name.Tenki};
     }
-    case Chiiki::Okinawa:
+    case Tiiki::Okinawa:
         return {tiku, kana, farmer, kotai.Syurui, kotai.Mimiban, name.ByoName, name.HatubyoDate,
                 name.SyosinDate, name.TenkiDate, TuchiHidukeKeyProc(name.HatubyoDate)};
     }
@@ -127,8 +127,8 @@ void TuchiSyukei::noteMissing(const KarteNoukaRecord& nouka)
 
 bool TuchiSyukei::episodeTaken(const KarteNameRecord& name) const
 {
-    const auto [nen, tuki] = area == Chiiki::Kagosima ? teisyutuTuki(name)
-                             : area == Chiiki::Gunma  ? dateTuki(name.HatubyoDate)
+    const auto [nen, tuki] = area == Tiiki::Kagosima ? teisyutuTuki(name)
+                             : area == Tiiki::Gunma  ? dateTuki(name.HatubyoDate)
                                                       : dateTuki(name.SyosinDate);
     return taken(nen, tuki);
 }
@@ -168,19 +168,19 @@ void TuchiSyukei::addKarte(const KarteScan& chart)
 
 void TuchiSyukei::finish()
 {
-    if (area == Chiiki::Okinawa) {
+    if (area == Tiiki::Okinawa) {
         RowSort::sort(sortRows, QList<int>{9}, RowSort::Generic);
         std::stable_partition(sortRows.begin(), sortRows.end(), [](const QStringList& r) { return r.value(9).isEmpty(); });
         return;
     }
-    RowSort::sort(sortRows, 0, area == Chiiki::Gunma ? 10 : 9, RowSort::Generic);
+    RowSort::sort(sortRows, 0, area == Tiiki::Gunma ? 10 : 9, RowSort::Generic);
 }
 
 QList<QStringList> TuchiSyukei::dataRows() const
 {
     static const QList<int> shown{0, 2, 3, 4, 5, 6};
     static const QList<int> shownGunma{3, 5, 6, 7, 8, 9, 10};
-    const QList<int>& cols = area == Chiiki::Gunma ? shownGunma : shown;
+    const QList<int>& cols = area == Tiiki::Gunma ? shownGunma : shown;
     QList<QStringList> out;
     for (qsizetype r = 0; r < sortRows.size(); ++r) {
         QStringList cells{QString::number(r + 1)};
@@ -216,10 +216,10 @@ QString TuchiSyukei::closingText() const
     return text;
 }
 
-TuchiSyukei TuchiSyukei::run(Chiiki chiiki, const Joken& joken, const QString& folder, const QStringList& names,
+TuchiSyukei TuchiSyukei::run(Tiiki tiiki, const Joken& joken, const QString& folder, const QStringList& names,
                              const CountProgress& progress)
 {
-    TuchiSyukei syukei(chiiki, joken);
+    TuchiSyukei syukei(tiiki, joken);
     const int total = int(names.size());
     int done = 0;
     KarteScan::forEachRead(folder, names, [&](const KarteScan& chart) {
@@ -238,17 +238,17 @@ TuchiSyukei TuchiSyukei::run(Chiiki chiiki, const Joken& joken, const QString& f
 TuchiSyukei TuchiSyukei::SyukeiKagosimaProc(const Joken& joken, const QString& folder, const QStringList& names,
                                             const CountProgress& progress)
 {
-    return run(Chiiki::Kagosima, joken, folder, names, progress);
+    return run(Tiiki::Kagosima, joken, folder, names, progress);
 }
 
 TuchiSyukei TuchiSyukei::SyukeiGunmaProc(const Joken& joken, const QString& folder, const QStringList& names,
                                          const CountProgress& progress)
 {
-    return run(Chiiki::Gunma, joken, folder, names, progress);
+    return run(Tiiki::Gunma, joken, folder, names, progress);
 }
 
 TuchiSyukei TuchiSyukei::SyukeiOkinawaProc(const Joken& joken, const QString& folder, const QStringList& names,
                                            const CountProgress& progress)
 {
-    return run(Chiiki::Okinawa, joken, folder, names, progress);
+    return run(Tiiki::Okinawa, joken, folder, names, progress);
 }

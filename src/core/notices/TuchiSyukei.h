@@ -31,7 +31,7 @@ class KarteScan;
 class TuchiSyukei
 {
 public:
-    enum class Chiiki { Kagosima, Gunma, Okinawa };
+    enum class Tiiki { Kagosima, Gunma, Okinawa };
 
     struct Joken
     {
@@ -41,7 +41,7 @@ public:
         bool vetA = false;              // Kagoshima: the kind column shows the class as written
     };
 
-    TuchiSyukei(Chiiki chiiki, Joken joken);
+    TuchiSyukei(Tiiki tiiki, Joken joken);
 
     // One chart: its farmer, its animal and the name records of its episodes in file order.
     void addKarte(const KarteNoukaRecord& nouka, const KarteKotaiRecord& kotai, const QList<KarteNameRecord>& names);
@@ -50,7 +50,7 @@ public:
     void addDamaged(const QString& report) { reports.append(report); }
     void finish();
 
-    Chiiki chiiki() const { return area; }
+    Tiiki tiiki() const { return area; }
     // The rows of the sorted list, in the region's columns.
     const QList<QStringList>& SortGrid() const { return sortRows; }
     // The list as it shows: per case its number (from 1), then the seven display columns.
@@ -83,7 +83,7 @@ public:
     static QList<bool> bands(const QList<QStringList>& dataRows);
 
 private:
-    static TuchiSyukei run(Chiiki chiiki, const Joken& joken, const QString& folder, const QStringList& names,
+    static TuchiSyukei run(Tiiki tiiki, const Joken& joken, const QString& folder, const QStringList& names,
                            const CountProgress& progress);
     bool taken(const QString& nen, const QString& tuki) const;
     // Whether the episode is in the month, by its submission month and outcome date, onset date
@@ -95,7 +95,7 @@ private:
     QString kindMark(const QString& syurui) const;
     void noteMissing(const KarteNoukaRecord& nouka);
 
-    Chiiki area;
+    Tiiki area;
     Joken joken;
     QList<QStringList> sortRows;
 };

@@ -265,7 +265,7 @@ void TuchiboForm::showSyukei(const TuchiSyukei& syukei)
     SortGrid = syukei.SortGrid();
     if (SortGrid.isEmpty()) {
         // An empty row, so that every layout prints its empty form.
-        SortGrid.append(QStringList(syukei.chiiki() == TuchiSyukei::Chiiki::Gunma ? 11 : 10));
+        SortGrid.append(QStringList(syukei.tiiki() == TuchiSyukei::Tiiki::Gunma ? 11 : 10));
         return;
     }
     const QList<QStringList> rows = syukei.dataRows();
