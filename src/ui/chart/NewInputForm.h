@@ -178,7 +178,7 @@ private:
     void closeCommand();
     void printCommand();
     void newHinagata();
-    void hinagataToroku();
+    void hinagataTouroku();
     void hinagataYomikomi(bool overAny);
     void hinagataYakkaKousin();
     void duplicate();

@@ -27,7 +27,7 @@ void NewInputForm::CmdGd_MouseDown(int index, Qt::MouseButton button, Qt::Keyboa
     case 7: textCommand(index); break;
     case 8: hinagataYomikomi(false); break;
     case 9:
-    case 14: hinagataToroku(); break;
+    case 14: hinagataTouroku(); break;
     case 10: tensu(); break;
     case 11: duplicate(); break;
     case 12: endWindow(QDialog::Accepted); return;

@@ -209,7 +209,7 @@ void NewInputForm::newHinagata()
     Model.clearHinagata();
 }
 
-void NewInputForm::hinagataToroku()
+void NewInputForm::hinagataTouroku()
 {
     HandOver& h = SharedState::get().Hand;
     const QString name = NewInputRules::hinagataName(Model.Header.byoName(0), Model.Header.byoName(2));
