@@ -378,7 +378,7 @@ QString printTiryobo()
         if (j == 0)
             day[TiryoboRow::Bunben] = tiryoboCalving(block);
         QStringList treatment(TiryoboRow::ColCount);
-        for (int c = TiryoboRow::Bunrui; c <= TiryoboRow::Suuryou; ++c)
+        for (int c = TiryoboRow::Bunrui; c <= TiryoboRow::Suryo; ++c)
             treatment[c] = block.cell(r + 1, c);
         book << day.join(QLatin1Char('\'')) << treatment.join(QLatin1Char('\''));
     }

@@ -242,7 +242,7 @@ RandomLine randomLine(ValueDraw& draw)
                                kind.section(QLatin1Char('/'), 1, 1));
         l.bTen = draw.amount(3);
         l.aTen = draw.amount(3);
-        l.suuryou = quantity(draw);
+        l.suryo = quantity(draw);
         l.yakka = draw.amount(draw.chance(20) ? 6 : 5);
         l.utiwake = l.bTen + QStringLiteral("･") + l.aTen + QStringLiteral("･0･0");
         l.yakuhinCode = kind.section(QLatin1Char('/'), 2, 2);

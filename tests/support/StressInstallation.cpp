@@ -99,10 +99,10 @@ Line sinryo(const QString& bunrui, const QString& naiyou, const QString& b, cons
 {
     return {bunrui, naiyou, {}, {}, {}, b, a, b + QStringLiteral("･") + a + QStringLiteral("･0･0"), code, {}};
 }
-Line drug(const QString& bunrui, const QString& naiyou, const QString& kikaku, const QString& suuryou,
+Line drug(const QString& bunrui, const QString& naiyou, const QString& kikaku, const QString& suryo,
           const QString& yakka, const QString& b, const QString& a, const QString& codes)
 {
-    return {bunrui, naiyou, kikaku, suuryou, yakka, b, a, b + QStringLiteral("･") + a + QStringLiteral("･0･0"),
+    return {bunrui, naiyou, kikaku, suryo, yakka, b, a, b + QStringLiteral("･") + a + QStringLiteral("･0･0"),
             codes.section(QLatin1Char('/'), 0, 0), codes.section(QLatin1Char('/'), 1, 1)};
 }
 
@@ -353,7 +353,7 @@ Line longerLine(Line l)
             l.naiyou = to;
     }
     if (!l.yakuhinCode.isEmpty()) {
-        l.suuryou = timesTwelve(l.suuryou);
+        l.suryo = timesTwelve(l.suryo);
         l.yakka = timesTwelve(l.yakka);
     }
     return l;
@@ -407,14 +407,14 @@ TiryoLine miyazakiLine(const Line& l)
         bunrui = QStringLiteral("薬治");
     else if (l.sinryoCode == QLatin1String("0202"))
         bunrui = QStringLiteral("調剤必要");
-    return TiryoLine({bunrui, l.naiyou, l.kikaku, l.suuryou, l.sinryoCode, l.yakuhinCode, {}, {}});
+    return TiryoLine({bunrui, l.naiyou, l.kikaku, l.suryo, l.sinryoCode, l.yakuhinCode, {}, {}});
 }
 
 TiryoLine tiryoLine(const Line& l, bool miyazaki)
 {
     if (miyazaki)
         return miyazakiLine(l);
-    return TiryoLine({l.bunrui, l.naiyou, l.kikaku, l.suuryou, l.yakka, l.bTen, l.aTen, l.utiwake});
+    return TiryoLine({l.bunrui, l.naiyou, l.kikaku, l.suryo, l.yakka, l.bTen, l.aTen, l.utiwake});
 }
 
 // Cells of a record line from field 2 on (fields 0 and 1 are the tags).

@@ -29,7 +29,7 @@ MiyazakiKekka& miyazakiOut()
 TyusyaKekka staleMiyazakiOut()
 {
     return {.yakuhin = {.naiyou = "x"},
-            .miyazaki = {.yakuhinCode = "x", .tani = "x", .kubun = "x", .suuryou = "x", .codeKisaiNasi = true}};
+            .miyazaki = {.yakuhinCode = "x", .tani = "x", .kubun = "x", .suryo = "x", .codeKisaiNasi = true}};
 }
 
 void writeNames(const TreatmentSetup& setup)
@@ -141,7 +141,7 @@ private slots:
         TreatmentSetup::pressEnter(form->InpTx[0]);
         QCOMPARE(miyazakiOut(), (MiyazakiKekka{.yakuhinCode = "1301", .naiyou = "フルニキシン", .kikaku = "50", .tani = "mL",
                                        .sinryoCode = "0501", .kubun = "筋肉内注射", .sinryoNaiyou = "筋肉内注射",
-                                       .suuryou = "2"}));
+                                       .suryo = "2"}));
         QCOMPARE(TiryoLine::miyazakiTyusya(miyazakiOut()).cells(),
                  (QStringList{"筋肉内注射", "フルニキシン", "50mL", "2", "0501", "1301", "", ""}));
         QCOMPARE(setup.read("set/PrintNameC.ini"), (QStringList{"注'1301'消炎'フルニキシン'50'mL", "注'1202'輸液'リンゲル液'500'mL",
@@ -152,7 +152,7 @@ private slots:
         TreatmentSetup::type(none->InpTx[0], "abc2"); // a quantity takes digits only
         TreatmentSetup::click(none->CmdGd, TyusyaMiyazakiOk);
         QCOMPARE(miyazakiOut(), (MiyazakiKekka{.yakuhinCode = "1001", .naiyou = "アンピシリンNa注射用", .kikaku = "1", .tani = "V",
-                                       .kubun = "診療区分無", .suuryou = "2"}));
+                                       .kubun = "診療区分無", .suryo = "2"}));
         QCOMPARE(TiryoLine::miyazakiTyusya(miyazakiOut()).text(TiryoLine::Kikaku), QString());
     }
 
@@ -179,7 +179,7 @@ private slots:
         TreatmentSetup::type(form->InpTx[1], "3");
         TreatmentSetup::click(form->CmdGd, TyusyaMiyazakiOk);
         QCOMPARE(miyazakiOut(), (MiyazakiKekka{.yakuhinCode = "2001", .naiyou = "ビフィズス菌製剤", .kikaku = "500", .tani = "g",
-                                       .sinryoCode = items.at(0), .kubun = items.at(1), .suuryou = "3"}));
+                                       .sinryoCode = items.at(0), .kubun = items.at(1), .suryo = "3"}));
         QCOMPARE(setup.read("set/PrintNameN.ini").first(), QStringLiteral("内'2001'整腸'ビフィズス菌製剤'500'g"));
     }
 
@@ -248,7 +248,7 @@ private slots:
         form.InpTx[1]->clear();
         QCOMPARE(miyazakiOut(), MiyazakiKekka{});
         TreatmentSetup::type(form.InpTx[2], "1.5");
-        QCOMPARE(miyazakiOut().suuryou, QStringLiteral("1.5"));
+        QCOMPARE(miyazakiOut().suryo, QStringLiteral("1.5"));
         TreatmentSetup::pressEnter(form.InpTx[2]);
         QCOMPARE(form.result(), int(QDialog::Accepted));
         MiyazakiCodeForm closed;

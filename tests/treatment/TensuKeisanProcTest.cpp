@@ -16,7 +16,7 @@ KarteEpisode episodeOf(const QStringList& lines, bool miyazaki)
         const QStringList v = lines.at(i).split(QLatin1Char('/'));
         TiryoLine line;
         if (miyazaki) {
-            line.setText(TiryoLine::Suuryou, v.value(0));
+            line.setText(TiryoLine::Suryo, v.value(0));
             line.setText(TiryoLine::SinryoCode, v.value(1));
             line.setText(TiryoLine::YakuhinCode, v.value(2));
             line.setText(TiryoLine::MiyazakiYakka, v.value(3));

@@ -11,14 +11,14 @@ TyusyaKekka tyusyaRow(const QString& price, const QString& quantity, const QStri
                       const QString& zouA = "0", const QString& method = "筋肉内注射", const QString& jyouken = "")
 {
     return {.yakuhin = {.naiyou = "薬A", .kikaku = "500ml", .yakka = price,
-                        .tensu = {"40", "36", zouB, zouA, "60", "56"}, .houhou = method, .suuryou = quantity},
+                        .tensu = {"40", "36", zouB, zouA, "60", "56"}, .houhou = method, .suryo = quantity},
             .jyouken = jyouken};
 }
 
 YakujiKekka yakujiOut(const QString& method, const QString& syohoTani)
 {
     return {.yakuhin = {.naiyou = "薬B", .kikaku = "500ml", .yakka = "1000",
-                        .tensu = {"10", "9", "0", "0", "10", "9"}, .houhou = method, .suuryou = "2"},
+                        .tensu = {"10", "9", "0", "0", "10", "9"}, .houhou = method, .suryo = "2"},
             .syohoTani = syohoTani, .kijyun = "500", .tani = "ml"};
 }
 
@@ -31,10 +31,10 @@ SinryoKekka sinryoLineOut(const QString& naiyou, const TensuKekka& tensu, const 
 // quantity.
 MiyazakiKekka miyazakiDrug(const QString& code, const QString& name, const QString& kikaku, const QString& tani,
                            const QString& sinryoCode, const QString& kubun, const QString& sinryoNaiyou,
-                           const QString& suuryou, bool kisaiNasi = false)
+                           const QString& suryo, bool kisaiNasi = false)
 {
     return {.yakuhinCode = code, .naiyou = name, .kikaku = kikaku, .tani = tani, .sinryoCode = sinryoCode,
-            .kubun = kubun, .sinryoNaiyou = sinryoNaiyou, .suuryou = suuryou, .codeKisaiNasi = kisaiNasi};
+            .kubun = kubun, .sinryoNaiyou = sinryoNaiyou, .suryo = suryo, .codeKisaiNasi = kisaiNasi};
 }
 }
 

@@ -109,7 +109,7 @@ QStringList kekkaTensuFields(const TensuKekka& t)
 
 QStringList kekkaYakuhinFields(const YakuhinKekka& y)
 {
-    return QStringList{y.naiyou, y.kikaku, y.yakka} + kekkaTensuFields(y.tensu) + QStringList{y.houhou, y.suuryou};
+    return QStringList{y.naiyou, y.kikaku, y.yakka} + kekkaTensuFields(y.tensu) + QStringList{y.houhou, y.suryo};
 }
 
 char* kekkaFieldText(const QStringList& fields)
@@ -125,7 +125,7 @@ QString kekkaFlag(bool on)
 QStringList kekkaMiyazakiFields(const MiyazakiKekka& m)
 {
     return {m.yakuhinCode, m.naiyou,       m.kikaku,  m.tani,
-            m.sinryoCode,  m.kubun,        m.sinryoNaiyou, m.suuryou,
+            m.sinryoCode,  m.kubun,        m.sinryoNaiyou, m.suryo,
             kekkaFlag(m.codeKisaiNasi), kekkaFlag(m.tojiru)};
 }
 } // namespace

@@ -18,7 +18,7 @@
 #include <QtTest>
 
 namespace {
-enum { TyusyaOk, TyusyaTojiru, TyusyaTouroku, TyusyaSakujyo, TyusyaSuuryou };
+enum { TyusyaOk, TyusyaTojiru, TyusyaTouroku, TyusyaSakujyo, TyusyaSuryo };
 
 TyusyaKekka& tyusyaOut()
 {
@@ -28,7 +28,7 @@ TyusyaKekka& tyusyaOut()
 // A result left by an earlier opening.
 TyusyaKekka staleTyusya()
 {
-    return {.yakuhin = {.naiyou = "x", .suuryou = "x"}, .jyouken = "x", .miyazaki = {.yakuhinCode = "x"}};
+    return {.yakuhin = {.naiyou = "x", .suryo = "x"}, .jyouken = "x", .miyazaki = {.yakuhinCode = "x"}};
 }
 
 QStringList labels(const TyusyaForm& form)
@@ -72,7 +72,7 @@ private slots:
         QCOMPARE(form.result(), int(QDialog::Accepted));
         QCOMPARE(tyusyaOut(), (TyusyaKekka{.yakuhin = {.naiyou = "アンピシリンNa注射用", .kikaku = "1g1V", .yakka = "312",
                                                        .tensu = {"15", "18", "0", "0", "15", "18"},
-                                                       .houhou = "静脈内注射", .suuryou = "2.5"}}));
+                                                       .houhou = "静脈内注射", .suryo = "2.5"}}));
         QCOMPARE(TiryoLine::tyusya(tyusyaOut(), Ken::Sonota, false, false).cells(),
                  (QStringList{"静脈内注射", "アンピシリンNa注射用", "1g1V", "2.5", "780", "15", "18", "15･18･0･0"}));
         QCOMPARE(setup.read("Code/Record1.ini"), QStringList{"注'アンピシリンNa注射用'1g1V"});
@@ -117,7 +117,7 @@ private slots:
         TreatmentSetup::click(form.CmdGd, TyusyaOk);
         if (message.isEmpty()) {
             QCOMPARE(form.result(), int(QDialog::Accepted));
-            QCOMPARE(tyusyaOut().yakuhin.suuryou, QStringLiteral("(2)"));
+            QCOMPARE(tyusyaOut().yakuhin.suryo, QStringLiteral("(2)"));
             // The price of "(2)" is 0: the brackets are no number.
             QCOMPARE(TiryoLine::tyusya(tyusyaOut(), Ken::Sonota, false, false).text(TiryoLine::Yakka), QStringLiteral("0"));
             return;
@@ -261,13 +261,13 @@ private slots:
             calc.Label1_Click(1);
             return int(QDialog::Accepted);
         });
-        TreatmentSetup::click(form.CmdGd, TyusyaSuuryou);
+        TreatmentSetup::click(form.CmdGd, TyusyaSuryo);
         QCOMPARE(form.InpTx->text(), QStringLiteral("2.50"));
         ModalHost::setHandler([](QDialog& dialog) {
             static_cast<DentakuForm&>(dialog).Label1_Click(0);
             return int(QDialog::Rejected);
         });
-        TreatmentSetup::click(form.CmdGd, TyusyaSuuryou);
+        TreatmentSetup::click(form.CmdGd, TyusyaSuryo);
         QCOMPARE(form.InpTx->text(), QStringLiteral("2.50"));
     }
 };

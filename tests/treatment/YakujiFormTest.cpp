@@ -59,7 +59,7 @@ private slots:
         QCOMPARE(form.result(), int(QDialog::Accepted));
         QCOMPARE(yakujiFormOut(), (YakujiKekka{.yakuhin = {.naiyou = "テスト液", .kikaku = "500ml", .yakka = "1000",
                                                  .tensu = {"12", "14", "0", "0", "12", "14"}, .houhou = "調剤要",
-                                                 .suuryou = "2"},
+                                                 .suryo = "2"},
                                      .syohoTani = "100", .kijyun = "500", .tani = "ml"}));
         const TiryoLine line = TiryoLine::yakuji(yakujiFormOut());
         QCOMPARE(line.text(TiryoLine::Kikaku), QStringLiteral("500ml(処方単位:100ml)"));

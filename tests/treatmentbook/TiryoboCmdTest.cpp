@@ -56,22 +56,22 @@ private slots:
             << int(TiryoboCmdCheck::Tyusya)
             << QVariant::fromValue(TyusyaKekka{.yakuhin = {.naiyou = "ペニシリン", .kikaku = "100ml", .yakka = "120",
                                                            .tensu = {"30", "25", "0", "0", "60", "50"},
-                                                           .houhou = "筋肉内注射", .suuryou = "2.5"}})
+                                                           .houhou = "筋肉内注射", .suryo = "2.5"}})
             << QStringList{"筋肉内注射", "ペニシリン", "100ml", "2.5", "300", "60", "50", "30･25･0･0"};
         QTest::newRow("injection without method")
             << int(TiryoboCmdCheck::Tyusya)
-            << QVariant::fromValue(TyusyaKekka{.yakuhin = {.naiyou = "A", .yakka = "10", .houhou = "無", .suuryou = "1"}})
+            << QVariant::fromValue(TyusyaKekka{.yakuhin = {.naiyou = "A", .yakka = "10", .houhou = "無", .suryo = "1"}})
             << QStringList{"診療点数無", "A", "", "1", "10", "", "", "･･･"};
         QTest::newRow("drug in another unit")
             << int(TiryoboCmdCheck::Yakuji)
             << QVariant::fromValue(YakujiKekka{.yakuhin = {.naiyou = "軟膏", .kikaku = "10g", .yakka = "500",
                                                            .tensu = {"10", "8", "0", "0", "12", "10"}, .houhou = "外用",
-                                                           .suuryou = "3"},
+                                                           .suryo = "3"},
                                                .syohoTani = "2", .kijyun = "10", .tani = "g"})
             << QStringList{"外用", "軟膏", "10g(処方単位:2g)", "3", "300", "12", "10", "10･8･0･0"};
         QTest::newRow("drug in its base unit")
             << int(TiryoboCmdCheck::Yakuji)
-            << QVariant::fromValue(YakujiKekka{.yakuhin = {.naiyou = "散剤", .yakka = "40", .houhou = "経口", .suuryou = "3"},
+            << QVariant::fromValue(YakujiKekka{.yakuhin = {.naiyou = "散剤", .yakka = "40", .houhou = "経口", .suryo = "3"},
                                                .syohoTani = "10", .kijyun = "10"})
             << QStringList{"経口", "散剤", "", "3", "120", "", "", "･･･"};
         QTest::newRow("treatment code with surcharge")
@@ -124,7 +124,7 @@ private slots:
         QFETCH(QString, base);
         TiryoboRow row;
         const TiryoboNotice notice = TiryoboEntryCmd::yakuji(
-            row, {.yakuhin = {.naiyou = "軟膏", .yakka = "500", .houhou = "外用", .suuryou = "3"},
+            row, {.yakuhin = {.naiyou = "軟膏", .yakka = "500", .houhou = "外用", .suryo = "3"},
                   .syohoTani = "2", .kijyun = base, .tani = "g"});
         QVERIFY(notice);
         QVERIFY(notice->text.contains("軟膏"));

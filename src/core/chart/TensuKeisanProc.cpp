@@ -64,7 +64,7 @@ TotalGrid TensuKeisanProc::miyazaki(KarteEpisode& episode, const MiyazakiDataGri
     for (int j = 0; j < KarteBlock::SinsatuCount; ++j) {
         for (int slot = 0; slot < SinsatuBlock::TiryoCount; ++slot) {
             TiryoLine line = episode.tiryo(j, slot);
-            const double suuryou = TensuText::value(line.text(TiryoLine::Suuryou));
+            const double suryo = TensuText::value(line.text(TiryoLine::Suryo));
             const QString yakuhinCode = line.text(TiryoLine::YakuhinCode);
             const QString yakkaText = line.text(TiryoLine::MiyazakiYakka);
             if (!yakuhinCode.isEmpty()) {
@@ -72,7 +72,7 @@ TotalGrid TensuKeisanProc::miyazaki(KarteEpisode& episode, const MiyazakiDataGri
                 float kingaku = 0;
                 const float unit = tanka ? float(TensuText::value(*tanka)) : 0.0f;
                 if (tanka)
-                    kingaku = float(TensuText::value(TensuText::whole(float(double(unit) * suuryou))));
+                    kingaku = float(TensuText::value(TensuText::whole(float(double(unit) * suryo))));
                 if (yakkaText.isEmpty() && unit != 0)
                     line.setText(TiryoLine::MiyazakiYakka, TensuText::whole(unit));
                 yakkaGoukei = add(yakkaGoukei, kingaku);

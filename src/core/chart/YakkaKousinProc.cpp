@@ -114,7 +114,7 @@ void YakkaKousinProc::noteMissing(const QString& name)
         missing = name;
 }
 
-std::optional<QString> YakkaKousinProc::yakka(const QString& naiyou, const QString& kikaku, const QString& suuryou,
+std::optional<QString> YakkaKousinProc::yakka(const QString& naiyou, const QString& kikaku, const QString& suryo,
                                               const QString& yakkaText)
 {
     if (yakkaText.isEmpty())
@@ -144,14 +144,14 @@ std::optional<QString> YakkaKousinProc::yakka(const QString& naiyou, const QStri
         }
         factor = float(TensuText::value(l.unitCount)) / kijyun;
     }
-    const float price = float(TensuText::value(found->value(4))) * float(TensuText::value(suuryou)) * factor;
+    const float price = float(TensuText::value(found->value(4))) * float(TensuText::value(suryo)) * factor;
     return TensuText::number(price);
 }
 
 bool YakkaKousinProc::kousin(TiryoLine& line)
 {
     const std::optional<QString> price = yakka(line.text(TiryoLine::Naiyou), line.text(TiryoLine::Kikaku),
-                                               line.text(TiryoLine::Suuryou), line.text(TiryoLine::Yakka));
+                                               line.text(TiryoLine::Suryo), line.text(TiryoLine::Yakka));
     if (!price || *price == line.text(TiryoLine::Yakka))
         return false;
     line.setText(TiryoLine::Yakka, *price);

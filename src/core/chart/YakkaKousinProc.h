@@ -39,7 +39,7 @@ public:
 
     // The new price of a drug line, or none when the line stays as it is (no price, a drug the
     // table does not hold, a zero base quantity). Notes the first unpriceable drug.
-    std::optional<QString> yakka(const QString& naiyou, const QString& kikaku, const QString& suuryou,
+    std::optional<QString> yakka(const QString& naiyou, const QString& kikaku, const QString& suryo,
                                  const QString& yakkaText);
     // Re-prices one line; true when its price text changed.
     bool kousin(TiryoLine& line);

@@ -28,7 +28,7 @@ struct YakuhinKekka
     QString yakka{};    // price of the drug's unit in yen
     TensuKekka tensu{};
     QString houhou{};   // the injection method, or the drug treatment's fee class word
-    QString suuryou{};  // quantity as typed
+    QString suryo{};  // quantity as typed
 
     bool chosen() const { return !naiyou.isEmpty(); }
     bool operator==(const YakuhinKekka&) const = default;
@@ -47,7 +47,7 @@ struct MiyazakiKekka
     QString sinryoCode{};    // fee code; empty on a code page: nothing chosen
     QString kubun{};         // category of the line (column 1)
     QString sinryoNaiyou{};  // the fee line's content (code entry: content and application)
-    QString suuryou{};       // quantity as typed
+    QString suryo{};       // quantity as typed
     bool codeKisaiNasi = false;  // code entry: the fee code typed with "*", not written on the line
     bool tojiru = false;         // code entry closed with "閉る"
 

@@ -86,8 +86,8 @@ TiryoLine TiryoLine::tyusya(const TyusyaKekka& out, Ken ken, bool plainIv, bool 
     line.setText(Bunrui, houhou(y.houhou));
     line.setText(Naiyou, y.naiyou);
     line.setText(Kikaku, y.kikaku);
-    line.setText(Suuryou, y.suuryou);
-    line.setText(Yakka, yakkaText(TensuText::value(y.suuryou) * TensuText::value(y.yakka)));
+    line.setText(Suryo, y.suryo);
+    line.setText(Yakka, yakkaText(TensuText::value(y.suryo) * TensuText::value(y.yakka)));
     line.setTensu(y.tensu);
     if (ken == Ken::Tottori) {
         if (!(plainIv && y.houhou == QStringLiteral("静脈内注射"))) {
@@ -114,16 +114,16 @@ TiryoLine TiryoLine::yakuji(const YakujiKekka& out)
     const YakuhinKekka& y = out.yakuhin;
     line.setText(Bunrui, houhou(y.houhou));
     line.setText(Naiyou, y.naiyou);
-    line.setText(Suuryou, y.suuryou);
+    line.setText(Suryo, y.suryo);
     const double tanka = TensuText::value(y.yakka);
-    const double suuryou = TensuText::value(y.suuryou);
+    const double suryo = TensuText::value(y.suryo);
     if (out.syohoTani != out.kijyun) {
         line.setText(Kikaku, y.kikaku + QStringLiteral("(処方単位:") + out.syohoTani + out.tani + QLatin1Char(')'));
         const double base = TensuText::value(out.kijyun);
-        line.setText(Yakka, yakkaText(base == 0 ? 0 : tanka * (TensuText::value(out.syohoTani) / base) * suuryou));
+        line.setText(Yakka, yakkaText(base == 0 ? 0 : tanka * (TensuText::value(out.syohoTani) / base) * suryo));
     } else {
         line.setText(Kikaku, y.kikaku);
-        line.setText(Yakka, yakkaText(tanka * suuryou));
+        line.setText(Yakka, yakkaText(tanka * suryo));
     }
     line.setTensu(y.tensu);
     return line;
@@ -190,7 +190,7 @@ TiryoLine TiryoLine::miyazakiTyusya(const MiyazakiKekka& out)
     line.setText(Naiyou, out.naiyou);
     if (!(out.sinryoNaiyou.isEmpty() && !out.kubun.isEmpty()))
         line.setText(Kikaku, out.kikaku + out.tani);
-    line.setText(Suuryou, out.suuryou);
+    line.setText(Suryo, out.suryo);
     line.setText(SinryoCode, out.sinryoCode);
     line.setText(YakuhinCode, out.yakuhinCode);
     return line;
@@ -214,7 +214,7 @@ std::optional<TiryoLine> TiryoLine::miyazakiCode(const TiryoLine& old, const Miy
     const QString& naiyou = out.sinryoNaiyou;
     TiryoLine line = old;
     line.setText(Bunrui, kubun);
-    line.setText(Suuryou, QString());
+    line.setText(Suryo, QString());
     line.setText(SinryoCode, out.sinryoCode);
     line.setText(YakuhinCode, QString());
     if (kubun == QStringLiteral("再診") || kubun == QStringLiteral("往診")) {
@@ -231,7 +231,7 @@ std::optional<TiryoLine> TiryoLine::miyazakiCode(const TiryoLine& old, const Miy
             line.setText(Bunrui, naiyou.section(QLatin1Char(':'), 0, 0));
         line.setText(Naiyou, out.naiyou);
         line.setText(Kikaku, out.kikaku + out.tani);
-        line.setText(Suuryou, out.suuryou);
+        line.setText(Suryo, out.suryo);
         line.setText(SinryoCode, out.codeKisaiNasi ? QString() : out.sinryoCode);
         line.setText(YakuhinCode, out.yakuhinCode);
         return line;

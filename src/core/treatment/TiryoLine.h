@@ -19,7 +19,7 @@ public:
         Bunrui = 1,          // category
         Naiyou = 2,          // content or registered drug name
         Kikaku = 3,          // standard or application
-        Suuryou = 4,         // quantity
+        Suryo = 4,         // quantity
         Yakka = 5,           // drug price of the line in yen
         BTen = 6,            // B points
         ATen = 7,            // A points

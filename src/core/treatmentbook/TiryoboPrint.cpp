@@ -340,8 +340,8 @@ QString TiryoboPrint::syochiText(const TiryoboRow& row)
 {
     QString text = row.at(TiryoboRow::Bunrui) + TwoBlanks + row.at(TiryoboRow::Naiyou) + TwoBlanks
                    + row.at(TiryoboRow::Kikaku);
-    if (!row.at(TiryoboRow::Suuryou).isEmpty())
-        text += TwoBlanks + QLatin1Char(':') + row.at(TiryoboRow::Suuryou);
+    if (!row.at(TiryoboRow::Suryo).isEmpty())
+        text += TwoBlanks + QLatin1Char(':') + row.at(TiryoboRow::Suryo);
     return text + TwoBlanks + row.at(TiryoboRow::SyochiGai);
 }
 

@@ -21,7 +21,7 @@ public:
         Bunrui = 3,      // treatment line: category ... point breakdown (3 to 10)
         Naiyou = 4,
         Kikaku = 5,
-        Suuryou = 6,
+        Suryo = 6,
         Yakka = 7,
         BTen = 8,
         ATen = 9,

@@ -60,7 +60,7 @@ void MiyazakiCodeForm::InpTx_Change(int index)
     else if (index == 1)
         CodeGd[1]->setText(lookup.yakuhin(text, out));
     else
-        out.suuryou = text;
+        out.suryo = text;
 }
 
 void MiyazakiCodeForm::CmdGd_Click(int index)

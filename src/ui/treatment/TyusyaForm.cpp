@@ -72,7 +72,7 @@ void TyusyaForm::buildControls()
                                           {Tojiru, QStringLiteral("閉じる"), 12300, 100, 1000},
                                           {Touroku, QStringLiteral("選択した薬を\"常”に登録する"), 8600, 800, 4000},
                                           {Sakujyo, QStringLiteral("選択した薬を\"常”から削除する"), 8600, 800, 4000},
-                                          {Suuryou, QStringLiteral("数量="), 2600, 100, 700}});
+                                          {Suryo, QStringLiteral("数量="), 2600, 100, 700}});
     connect(CmdGd, &LabelButtonArray::clicked, this, &YakuhinSentakuForm::CmdGd_Click);
     NyuryokuLook::listGrid(TyusyaGrid, {{QString(), 500}, {QStringLiteral("薬品名"), 4500, FlexGrid::AlignLeft},
                                         {QStringLiteral("規格・単位"), 3500, FlexGrid::AlignLeft}, {QStringLiteral("薬価　円"), 850},
@@ -137,7 +137,7 @@ void TyusyaForm::clearOut()
     SharedState::get().Hand.TyusyaOut = {};
 }
 
-QLineEdit* TyusyaForm::suuryouBox() const
+QLineEdit* TyusyaForm::suryoBox() const
 {
     return InpTx;
 }
@@ -184,7 +184,7 @@ void TyusyaForm::OK()
         }
         fillItems(result.yakuhin);
         result.yakuhin.houhou = TyusyaOp->chosenCaption();
-        result.yakuhin.suuryou = InpTx->text();
+        result.yakuhin.suryo = InpTx->text();
     }
     JyoYakuTourokuProc(0, 0);
     accept();

@@ -260,14 +260,14 @@ void TyusyaMiyazaki::saikin(int grid, int category)
 
 // The checks of OK on a drug page, in their order; when they pass, the drug's code, name, base
 // quantity and unit from its row and the quantity as typed.
-bool TyusyaMiyazaki::okDrug(int grid, bool kubunMissing, const QLineEdit* suuryou)
+bool TyusyaMiyazaki::okDrug(int grid, bool kubunMissing, const QLineEdit* suryo)
 {
     QString refusal;
     if (SentakuRow[grid] == 0)
         refusal = QStringLiteral("薬名を選択してください。");
     else if (kubunMissing)
         refusal = QStringLiteral("診療区分を選択してください。");
-    else if (suuryou->text().isEmpty())
+    else if (suryo->text().isEmpty())
         refusal = QStringLiteral("数量を入力してください。");
     if (!refusal.isEmpty()) {
         MsgBox::show(refusal, NyuryokuKakunin);
@@ -280,7 +280,7 @@ bool TyusyaMiyazaki::okDrug(int grid, bool kubunMissing, const QLineEdit* suuryo
     out.naiyou = drug->textMatrix(row, 1);
     out.kikaku = drug->textMatrix(row, 2);
     out.tani = drug->textMatrix(row, 3);
-    out.suuryou = suuryou->text();
+    out.suryo = suryo->text();
     return true;
 }
 

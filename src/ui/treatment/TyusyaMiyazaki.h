@@ -57,7 +57,7 @@ private:
     void fillCodes(int grid, const QString& category, bool tableOrder);
     // Drug rows (code, name, base quantity, unit, line index of the loaded file or -1) into a grid.
     void fillDrugs(int grid, QList<QStringList> rows);
-    bool okDrug(int grid, bool kubunMissing, const QLineEdit* suuryou);
+    bool okDrug(int grid, bool kubunMissing, const QLineEdit* suryo);
     bool okTyusya();
     bool okYakuji();
     bool okCode(int grid);

@@ -130,7 +130,7 @@ void YakuhinSentakuForm::JyoYakuTourokuProc(int remove, int message)
 void YakuhinSentakuForm::watchBox(QLineEdit* box)
 {
     NyuryokuLook::onEnter(box, [this, box] {
-        if (box == suuryouBox())
+        if (box == suryoBox())
             OK();
     }, true);
 }
@@ -142,7 +142,7 @@ void YakuhinSentakuForm::dentaku()
     ModalHost::exec(form);
     const QString result = SharedState::get().Hand.DentakuOut;
     if (result != QStringLiteral("0"))
-        suuryouBox()->setText(result);
+        suryoBox()->setText(result);
 }
 
 void YakuhinSentakuForm::fillItems(YakuhinKekka& result) const
@@ -175,7 +175,7 @@ void YakuhinSentakuForm::CmdGd_Click(int index)
             refill();
         }
         break;
-    case Suuryou:
+    case Suryo:
         dentaku();
         break;
     }

@@ -30,7 +30,7 @@ public:
     OptionArray* TyusyaOp = nullptr;
     QList<QLabel*> TensuGd;   // 0 price, 1 and 2 base B and A, 3 and 4 surcharges, 5 and 6 totals
 
-    enum Command { Ok, Tojiru, Touroku, Sakujyo, Suuryou };
+    enum Command { Ok, Tojiru, Touroku, Sakujyo, Suryo };
 
     void CmdGd_Click(int index);
     void YobiGrid_Click(int row, int col);
@@ -55,7 +55,7 @@ protected:
     virtual void rowPicked(const YakuhinRows::Row& row) = 0;
     virtual void OK() = 0;
     virtual void clearOut() = 0;  // empties the result, as "閉じる" does
-    virtual QLineEdit* suuryouBox() const = 0;
+    virtual QLineEdit* suryoBox() const = 0;
 
     void buildKana(const QStringList& columns, int left, int top);
     void buildSinryoGrid(const QStringList& table, int left, int top, int width, int height);

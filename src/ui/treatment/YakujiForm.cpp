@@ -94,7 +94,7 @@ void YakujiForm::buildControls()
                                           {Tojiru, QStringLiteral("閉じる"), 12200, 100, 1000},
                                           {Touroku, QStringLiteral("選択した薬を\"常”に登録する"), 3900, 1000, 4000},
                                           {Sakujyo, QStringLiteral("選択した薬を\"常”から削除する"), 3900, 1000, 4000},
-                                          {Suuryou, QStringLiteral("×"), 4150, 100, 250}});
+                                          {Suryo, QStringLiteral("×"), 4150, 100, 250}});
     connect(CmdGd, &LabelButtonArray::clicked, this, &YakuhinSentakuForm::CmdGd_Click);
     NyuryokuLook::listGrid(TyusyaGrid, {{QString(), 500}, {QStringLiteral("薬品名"), 3950, FlexGrid::AlignLeft},
                                         {QStringLiteral("規格・基準単位"), 3000, FlexGrid::AlignLeft}, {QStringLiteral("薬価　円"), 850},
@@ -165,7 +165,7 @@ void YakujiForm::clearOut()
     SharedState::get().Hand.YakujiOut = {};
 }
 
-QLineEdit* YakujiForm::suuryouBox() const
+QLineEdit* YakujiForm::suryoBox() const
 {
     return InpTx[1];
 }
@@ -237,7 +237,7 @@ void YakujiForm::OK()
             return;
         fillItems(result.yakuhin);
         result.yakuhin.houhou = houhouWord(TyusyaOp->chosenCaption());
-        result.yakuhin.suuryou = InpTx[1]->text();
+        result.yakuhin.suryo = InpTx[1]->text();
         result.syohoTani = InpTx[0]->text();
         result.kijyun = pickedRow().kijyun.trimmed();
         result.tani = pickedRow().unit.trimmed();

@@ -39,7 +39,7 @@ protected:
     void rowPicked(const YakuhinRows::Row& row) override;
     void OK() override;
     void clearOut() override;
-    QLineEdit* suuryouBox() const override;
+    QLineEdit* suryoBox() const override;
 
 private:
     void buildTop();

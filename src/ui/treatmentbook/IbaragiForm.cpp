@@ -103,7 +103,7 @@ QString deleteQuestion(int col)
     case TiryoboRow::Bunrui:
     case TiryoboRow::Naiyou:
     case TiryoboRow::Kikaku:
-    case TiryoboRow::Suuryou: return QStringLiteral("選択行の【処置・内容・規格・数量】を削除します。");
+    case TiryoboRow::Suryo: return QStringLiteral("選択行の【処置・内容・規格・数量】を削除します。");
     case TiryoboRow::Taion: return QStringLiteral("選択行の【体温】を削除します。");
     case TiryoboRow::Bunben: return QStringLiteral("選択行の【分娩情報】を削除します。");
     case TiryoboRow::Kanri: return QStringLiteral("選択行の【管理情報】を削除します。");
@@ -386,7 +386,7 @@ void IbaragiForm::rightClick(int row, int col)
     const QString question = deleteQuestion(col);
     if (question.isEmpty() || !MsgBox::ask(question, QStringLiteral("削除")))
         return;
-    if (col >= TiryoboRow::Bunrui && col <= TiryoboRow::Suuryou)
+    if (col >= TiryoboRow::Bunrui && col <= TiryoboRow::Suryo)
         Book.row(row).clearTiryoLine();
     else
         Book.row(row).set(col, QString());
