@@ -19,7 +19,7 @@ bool isNumberChar(QChar c)
 }
 
 // The position of the first surcharge note the category buttons append to a standard.
-qsizetype zoutenAt(const QString& text)
+qsizetype zotenAt(const QString& text)
 {
     qsizetype at = -1;
     for (const QString& note : {QStringLiteral("増点B="), QStringLiteral("増点A="), QStringLiteral("増点 B=")}) {
@@ -93,9 +93,9 @@ YakkaKousinProc::Lookup YakkaKousinProc::lookupOf(const QString& naiyou, const Q
         l.unitCount = SyohoTaniSuuProc(l.key.mid(syoho));
         l.key.truncate(syoho);
     }
-    const qsizetype zouten = zoutenAt(l.key);
-    if (zouten >= 0)
-        l.key.truncate(zouten);
+    const qsizetype zoten = zotenAt(l.key);
+    if (zoten >= 0)
+        l.key.truncate(zoten);
     return l;
 }
 
