@@ -145,7 +145,7 @@ private slots:
         clickCell(exam2->TiryoGrid, 1, 2);
         QVERIFY(form->BunruiPict->isVisible());
         e.answers[SubForm::SinryoForm]
-            = sinryoAnswer({.naiyou = "乳房マッサージ", .tensu = {"20", "18", "0", "0", "20", "18"}});
+            = sinryoAnswer({.naiyo = "乳房マッサージ", .tensu = {"20", "18", "0", "0", "20", "18"}});
         click(form->BunruiGd->at(4));
         QVERIFY(!form->BunruiPict->isVisible());
         QCOMPARE(SharedState::get().Hand.SinryoBunruiIn, QStringLiteral("処置"));
@@ -223,7 +223,7 @@ private slots:
         QCOMPARE(form->InputWaku.at(0)->Hyoji_DayGd->text(), QStringLiteral("7.6.1"));
         QCOMPARE(form->MainGd.at(10)->text(), QStringLiteral("7.6.1"));
         clickCell(form->InputWaku.at(0)->TiryoGrid, 2, 1);
-        e.answers[SubForm::SinryoForm] = sinryoAnswer({.naiyou = "血液検査", .tensu = {"30", "27", "0", "0", "30", "27"}});
+        e.answers[SubForm::SinryoForm] = sinryoAnswer({.naiyo = "血液検査", .tensu = {"30", "27", "0", "0", "30", "27"}});
         click(form->BunruiGd->at(5));
         QCOMPARE(e.lines().size(), 2 + 2 * KarteBlock::LineCount);
         answerBoxes({yes ? MsgBox::Yes : MsgBox::No});
@@ -795,7 +795,7 @@ private slots:
         QCOMPARE(grid->row(), 2);
         QVERIFY(form->BunruiPict->isVisible());
         e.answers[SubForm::SinryoForm]
-            = sinryoAnswer({.naiyou = "乳房マッサージ", .tensu = {"20", "18", "0", "0", "20", "18"}});
+            = sinryoAnswer({.naiyo = "乳房マッサージ", .tensu = {"20", "18", "0", "0", "20", "18"}});
         click(form->BunruiGd->at(4));
         QCOMPARE(grid->textMatrix(2, 2), QStringLiteral("乳房マッサージ"));
         QCOMPARE(grid->textMatrix(3, 2), QString());

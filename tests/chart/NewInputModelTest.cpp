@@ -67,7 +67,7 @@ private slots:
         QCOMPARE(h.byoName(0), QStringLiteral("肺炎"));
         QCOMPARE(h.mainGd(10), QStringLiteral("7.6.1"));
         QCOMPARE(h.mainGd(8), QStringLiteral("へい病"));
-        QCOMPARE(model.Panels.at(0).Tiryo.at(0).text(TiryoLine::Naiyou), QStringLiteral("薬A"));
+        QCOMPARE(model.Panels.at(0).Tiryo.at(0).text(TiryoLine::Naiyo), QStringLiteral("薬A"));
         // The totals are computed from the lines: 100 yen, 10 drug points, B 50 + 10.
         QCOMPARE(h.mainGd(14), QStringLiteral("600"));
         QCOMPARE(h.mainGd(15), QStringLiteral("60"));

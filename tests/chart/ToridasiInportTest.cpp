@@ -8,9 +8,9 @@
 namespace {
 // A treatment-book row: date, disease, course, the eight treatment cells, temperature, picture
 // entry, findings.
-QString toridasiRow(const QString& date, const QString& naiyou, const QString& syoken = QString())
+QString toridasiRow(const QString& date, const QString& naiyo, const QString& syoken = QString())
 {
-    return QStringList{date, QStringLiteral("乳房炎"), QStringLiteral("経過") + naiyou, QStringLiteral("注入"), naiyou,
+    return QStringList{date, QStringLiteral("乳房炎"), QStringLiteral("経過") + naiyo, QStringLiteral("注入"), naiyo,
                        QStringLiteral("10ml"), QStringLiteral("1"), QStringLiteral("200"), QStringLiteral("30"),
                        QStringLiteral("25"), QStringLiteral("30･25･0･0"), QStringLiteral("38.9"), QStringLiteral("2"), syoken}
         .join(QLatin1Char('\''));
@@ -29,7 +29,7 @@ QString sinsatuText(const KarteEpisode& episode, int j)
     QStringList names;
     for (const TiryoLine& line : s.Tiryo) {
         if (line.occupied())
-            names.append(line.text(TiryoLine::Naiyou));
+            names.append(line.text(TiryoLine::Naiyo));
     }
     return s.SinsatuDate + QStringLiteral(": ") + names.join(QLatin1Char(','));
 }

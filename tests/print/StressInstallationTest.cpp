@@ -85,9 +85,9 @@ private slots:
             int lines = 0;
             for (const TiryoLine& line : s.Tiryo) {
                 lines += line.occupied() ? 1 : 0;
-                longestContent = std::max(longestContent, ByteLenProc(line.text(TiryoLine::Naiyou)));
+                longestContent = std::max(longestContent, ByteLenProc(line.text(TiryoLine::Naiyo)));
                 if (miyazaki && !line.text(TiryoLine::YakuhinCode).isEmpty())
-                    QVERIFY2(!line.text(TiryoLine::MiyazakiYakka).isEmpty(), qPrintable(line.text(TiryoLine::Naiyou)));
+                    QVERIFY2(!line.text(TiryoLine::MiyazakiYakka).isEmpty(), qPrintable(line.text(TiryoLine::Naiyo)));
             }
             fullVisits += lines == SinsatuBlock::TiryoCount ? 1 : 0;
         }

@@ -244,7 +244,7 @@ private slots:
         QCOMPARE(out.tensu.zotenB, QStringLiteral("0"));
         QCOMPARE(out.tensu.zotenA, QStringLiteral("5"));
         const TensuKekka& t = out.tensu;
-        for (const QString& item : {out.naiyou, t.baseB, t.baseA, t.zotenB, t.zotenA, t.totalB, t.totalA, out.jyouken})
+        for (const QString& item : {out.naiyo, t.baseB, t.baseA, t.zotenB, t.zotenA, t.totalB, t.totalA, out.jyouken})
             QVERIFY2(!item.contains(QLatin1Char('z')) && !item.contains(QLatin1Char('a')), qPrintable(item));
     }
 
@@ -264,7 +264,7 @@ private slots:
         QFETCH(QString, box);
         QFETCH(QString, typed);
         QFETCH(QString, message);
-        hand().SinryoOut = {.naiyou = QStringLiteral("before")};
+        hand().SinryoOut = {.naiyo = QStringLiteral("before")};
         hand().OusinOut = {.kubun = QStringLiteral("before")};
         QVERIFY(open(window, [&](QWidget* w) {
             auto* sinryo = qobject_cast<SinryoForm*>(w);
@@ -278,7 +278,7 @@ private slots:
         QVERIFY(!MsgBox::log().isEmpty());
         QCOMPARE(MsgBox::log().last().text, message);
         QCOMPARE(MsgBox::log().last().title, QStringLiteral("確認"));
-        QVERIFY(hand().SinryoOut == SinryoKekka{.naiyou = QStringLiteral("before")});
+        QVERIFY(hand().SinryoOut == SinryoKekka{.naiyo = QStringLiteral("before")});
         QVERIFY(hand().OusinOut == OusinKekka{.kubun = QStringLiteral("before")});
     }
 

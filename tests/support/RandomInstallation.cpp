@@ -201,11 +201,11 @@ QString quantity(ValueDraw& draw)
 }
 
 // A fee line's points and their breakdown.
-RandomLine feeLine(ValueDraw& draw, const QString& bunrui, const QString& naiyou, const QString& kikaku, const QString& code)
+RandomLine feeLine(ValueDraw& draw, const QString& bunrui, const QString& naiyo, const QString& kikaku, const QString& code)
 {
     const QString b = draw.amount(draw.chance(15) ? 5 : 4);
     const QString a = draw.amount(draw.chance(15) ? 5 : 4);
-    return {bunrui, naiyou, kikaku, {}, {}, b, a, b + QStringLiteral("･") + a + QStringLiteral("･0･0"), code, {}};
+    return {bunrui, naiyo, kikaku, {}, {}, b, a, b + QStringLiteral("･") + a + QStringLiteral("･0･0"), code, {}};
 }
 
 // The treatments of every kind: house call, examination, fee lines, drug lines, the free text

@@ -22,7 +22,7 @@ struct StressContent
     // code that the same line carries in a 宮崎県 chart.
     struct Line
     {
-        QString bunrui, naiyou, kikaku, suryo, yakka, bTen, aTen, utiwake, sinryoCode, yakuhinCode;
+        QString bunrui, naiyo, kikaku, suryo, yakka, bTen, aTen, utiwake, sinryoCode, yakuhinCode;
     };
     struct Visit
     {

@@ -95,14 +95,14 @@ Line daytime()
 {
     return ousin(QStringLiteral("日中"), QStringLiteral("320"), QStringLiteral("385"), QStringLiteral("0103"));
 }
-Line sinryo(const QString& bunrui, const QString& naiyou, const QString& b, const QString& a, const QString& code)
+Line sinryo(const QString& bunrui, const QString& naiyo, const QString& b, const QString& a, const QString& code)
 {
-    return {bunrui, naiyou, {}, {}, {}, b, a, b + QStringLiteral("･") + a + QStringLiteral("･0･0"), code, {}};
+    return {bunrui, naiyo, {}, {}, {}, b, a, b + QStringLiteral("･") + a + QStringLiteral("･0･0"), code, {}};
 }
-Line drug(const QString& bunrui, const QString& naiyou, const QString& kikaku, const QString& suryo,
+Line drug(const QString& bunrui, const QString& naiyo, const QString& kikaku, const QString& suryo,
           const QString& yakka, const QString& b, const QString& a, const QString& codes)
 {
-    return {bunrui, naiyou, kikaku, suryo, yakka, b, a, b + QStringLiteral("･") + a + QStringLiteral("･0･0"),
+    return {bunrui, naiyo, kikaku, suryo, yakka, b, a, b + QStringLiteral("･") + a + QStringLiteral("･0･0"),
             codes.section(QLatin1Char('/'), 0, 0), codes.section(QLatin1Char('/'), 1, 1)};
 }
 
@@ -349,8 +349,8 @@ QString timesTwelve(const QString& value)
 Line longerLine(Line l)
 {
     for (const auto& [from, to] : longerContents()) {
-        if (l.naiyou == from)
-            l.naiyou = to;
+        if (l.naiyo == from)
+            l.naiyo = to;
     }
     if (!l.yakuhinCode.isEmpty()) {
         l.suryo = timesTwelve(l.suryo);
@@ -407,14 +407,14 @@ TiryoLine miyazakiLine(const Line& l)
         bunrui = QStringLiteral("薬治");
     else if (l.sinryoCode == QLatin1String("0202"))
         bunrui = QStringLiteral("調剤必要");
-    return TiryoLine({bunrui, l.naiyou, l.kikaku, l.suryo, l.sinryoCode, l.yakuhinCode, {}, {}});
+    return TiryoLine({bunrui, l.naiyo, l.kikaku, l.suryo, l.sinryoCode, l.yakuhinCode, {}, {}});
 }
 
 TiryoLine tiryoLine(const Line& l, bool miyazaki)
 {
     if (miyazaki)
         return miyazakiLine(l);
-    return TiryoLine({l.bunrui, l.naiyou, l.kikaku, l.suryo, l.yakka, l.bTen, l.aTen, l.utiwake});
+    return TiryoLine({l.bunrui, l.naiyo, l.kikaku, l.suryo, l.yakka, l.bTen, l.aTen, l.utiwake});
 }
 
 // Cells of a record line from field 2 on (fields 0 and 1 are the tags).
@@ -667,7 +667,7 @@ void episodeValues(KarteEpisode e, QList<Value>& out)
         const QString visit = QStringLiteral("第%1回（%2）").arg(j + 1).arg(s.SinsatuDate);
         addValue(out, s.Gensyo, {visit});
         for (const TiryoLine& line : s.Tiryo)
-            addValue(out, line.text(TiryoLine::Naiyou), {visit});
+            addValue(out, line.text(TiryoLine::Naiyo), {visit});
     }
 }
 

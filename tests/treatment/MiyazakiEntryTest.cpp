@@ -28,7 +28,7 @@ MiyazakiKekka& miyazakiOut()
 // A result left by an earlier opening.
 TyusyaKekka staleMiyazakiOut()
 {
-    return {.yakuhin = {.naiyou = "x"},
+    return {.yakuhin = {.naiyo = "x"},
             .miyazaki = {.yakuhinCode = "x", .tani = "x", .kubun = "x", .suryo = "x", .codeKisaiNasi = true}};
 }
 
@@ -97,8 +97,8 @@ private slots:
         TreatmentSetup::click(form->CmdGd, TyusyaMiyazakiOk);
         // The code, content and application of the row; nothing else.
         QCOMPARE(SharedState::get().Hand.TyusyaOut,
-                 (TyusyaKekka{.miyazaki = {.naiyou = miyazakiOut().naiyou, .kikaku = miyazakiOut().kikaku, .sinryoCode = codes.first()}}));
-        QVERIFY(!miyazakiOut().naiyou.isEmpty());
+                 (TyusyaKekka{.miyazaki = {.naiyo = miyazakiOut().naiyo, .kikaku = miyazakiOut().kikaku, .sinryoCode = codes.first()}}));
+        QVERIFY(!miyazakiOut().naiyo.isEmpty());
         QCOMPARE(TiryoLine::miyazakiSinryo(miyazakiOut(), heading).text(TiryoLine::SinryoCode), codes.first());
     }
 
@@ -117,7 +117,7 @@ private slots:
         expectRefusal(*form, "内容を選択してください。");
         TreatmentSetup::clickCell(grid, 1, 1);
         TreatmentSetup::click(form->CmdGd, TyusyaMiyazakiOk);
-        QCOMPARE(miyazakiOut(), (MiyazakiKekka{.naiyou = "往診加算", .kikaku = "夜", .sinryoCode = "0009"}));
+        QCOMPARE(miyazakiOut(), (MiyazakiKekka{.naiyo = "往診加算", .kikaku = "夜", .sinryoCode = "0009"}));
     }
 
     void injection()
@@ -139,8 +139,8 @@ private slots:
         expectRefusal(*form, "数量を入力してください。");
         TreatmentSetup::type(form->InpTx[0], "2");
         TreatmentSetup::pressEnter(form->InpTx[0]);
-        QCOMPARE(miyazakiOut(), (MiyazakiKekka{.yakuhinCode = "1301", .naiyou = "フルニキシン", .kikaku = "50", .tani = "mL",
-                                       .sinryoCode = "0501", .kubun = "筋肉内注射", .sinryoNaiyou = "筋肉内注射",
+        QCOMPARE(miyazakiOut(), (MiyazakiKekka{.yakuhinCode = "1301", .naiyo = "フルニキシン", .kikaku = "50", .tani = "mL",
+                                       .sinryoCode = "0501", .kubun = "筋肉内注射", .sinryoNaiyo = "筋肉内注射",
                                        .suryo = "2"}));
         QCOMPARE(TiryoLine::miyazakiTyusya(miyazakiOut()).cells(),
                  (QStringList{"筋肉内注射", "フルニキシン", "50mL", "2", "0501", "1301", "", ""}));
@@ -151,7 +151,7 @@ private slots:
         TreatmentSetup::click(none->TyusyaOp->at(5));
         TreatmentSetup::type(none->InpTx[0], "abc2"); // a quantity takes digits only
         TreatmentSetup::click(none->CmdGd, TyusyaMiyazakiOk);
-        QCOMPARE(miyazakiOut(), (MiyazakiKekka{.yakuhinCode = "1001", .naiyou = "アンピシリンNa注射用", .kikaku = "1", .tani = "V",
+        QCOMPARE(miyazakiOut(), (MiyazakiKekka{.yakuhinCode = "1001", .naiyo = "アンピシリンNa注射用", .kikaku = "1", .tani = "V",
                                        .kubun = "診療区分無", .suryo = "2"}));
         QCOMPARE(TiryoLine::miyazakiTyusya(miyazakiOut()).text(TiryoLine::Kikaku), QString());
     }
@@ -178,7 +178,7 @@ private slots:
         TreatmentSetup::clickCell(form->DataGrid[2], 2, 1);
         TreatmentSetup::type(form->InpTx[1], "3");
         TreatmentSetup::click(form->CmdGd, TyusyaMiyazakiOk);
-        QCOMPARE(miyazakiOut(), (MiyazakiKekka{.yakuhinCode = "2001", .naiyou = "ビフィズス菌製剤", .kikaku = "500", .tani = "g",
+        QCOMPARE(miyazakiOut(), (MiyazakiKekka{.yakuhinCode = "2001", .naiyo = "ビフィズス菌製剤", .kikaku = "500", .tani = "g",
                                        .sinryoCode = items.at(0), .kubun = items.at(1), .suryo = "3"}));
         QCOMPARE(setup.read("set/PrintNameN.ini").first(), QStringLiteral("内'2001'整腸'ビフィズス菌製剤'500'g"));
     }
@@ -211,7 +211,7 @@ private slots:
         TreatmentSetup::clickCell(other->DataGrid[2], r, 1);
         TreatmentSetup::type(other->InpTx[1], "1");
         TreatmentSetup::click(other->CmdGd, TyusyaMiyazakiOk);
-        QCOMPARE(miyazakiOut().naiyou, QStringLiteral("健胃散"));
+        QCOMPARE(miyazakiOut().naiyo, QStringLiteral("健胃散"));
         QCOMPARE(setup.read("set/PrintNameN.ini"),
                  (QStringList{"内'2001'整腸'ビフィズス菌製剤'500'g", "内'1001'重複'内用の同コード'1'g"}));
     }
@@ -226,24 +226,24 @@ private slots:
         TreatmentSetup::show(form);
         TreatmentSetup::type(form.InpTx[0], "*0201");
         QCOMPARE(form.CodeGd[0]->text(), QStringLiteral("薬治:薬治:"));
-        QCOMPARE(miyazakiOut(), (MiyazakiKekka{.sinryoCode = "0201", .kubun = "薬治", .sinryoNaiyou = "薬治:", .codeKisaiNasi = true}));
+        QCOMPARE(miyazakiOut(), (MiyazakiKekka{.sinryoCode = "0201", .kubun = "薬治", .sinryoNaiyo = "薬治:", .codeKisaiNasi = true}));
         TreatmentSetup::type(form.InpTx[0], "0201*");
         QVERIFY(miyazakiOut().codeKisaiNasi);
         TreatmentSetup::type(form.InpTx[0], "0201");
         QVERIFY(!miyazakiOut().codeKisaiNasi);
         TreatmentSetup::type(form.InpTx[1], "1001");
-        QCOMPARE(miyazakiOut(), (MiyazakiKekka{.yakuhinCode = "1001", .naiyou = "アンピシリンNa注射用", .kikaku = "1", .tani = "V",
-                                       .sinryoCode = "0201", .kubun = "薬治", .sinryoNaiyou = "薬治:"}));
+        QCOMPARE(miyazakiOut(), (MiyazakiKekka{.yakuhinCode = "1001", .naiyo = "アンピシリンNa注射用", .kikaku = "1", .tani = "V",
+                                       .sinryoCode = "0201", .kubun = "薬治", .sinryoNaiyo = "薬治:"}));
         QCOMPARE(form.CodeGd[1]->text(), QStringLiteral("アンピシリンNa注射用1V"));
         TreatmentSetup::type(form.InpTx[0], "0102");
         QCOMPARE(form.CodeGd[0]->text(), QStringLiteral("往診:2"));
         // A house-call code writes its distance where the drug's unit stood.
-        QCOMPARE(miyazakiOut(), (MiyazakiKekka{.yakuhinCode = "1001", .naiyou = "アンピシリンNa注射用", .kikaku = "1", .tani = "2",
-                                       .sinryoCode = "0102", .kubun = "往診", .sinryoNaiyou = "日中"}));
+        QCOMPARE(miyazakiOut(), (MiyazakiKekka{.yakuhinCode = "1001", .naiyo = "アンピシリンNa注射用", .kikaku = "1", .tani = "2",
+                                       .sinryoCode = "0102", .kubun = "往診", .sinryoNaiyo = "日中"}));
         // A box whose text no longer matches clears what it wrote.
         QTest::keyClick(form.InpTx[0], Qt::Key_Backspace);
         QCOMPARE(form.CodeGd[0]->text(), QString());
-        QCOMPARE(miyazakiOut(), (MiyazakiKekka{.yakuhinCode = "1001", .naiyou = "アンピシリンNa注射用", .kikaku = "1"}));
+        QCOMPARE(miyazakiOut(), (MiyazakiKekka{.yakuhinCode = "1001", .naiyo = "アンピシリンNa注射用", .kikaku = "1"}));
         TreatmentSetup::type(form.InpTx[1], "1001");
         form.InpTx[1]->clear();
         QCOMPARE(miyazakiOut(), MiyazakiKekka{});
@@ -256,7 +256,7 @@ private slots:
         TreatmentSetup::type(closed.InpTx[1], "2001");
         TreatmentSetup::click(closed.CmdGd, 0);
         QVERIFY(miyazakiOut().tojiru);
-        QCOMPARE(miyazakiOut().naiyou, QStringLiteral("ビフィズス菌製剤"));
+        QCOMPARE(miyazakiOut().naiyo, QStringLiteral("ビフィズス菌製剤"));
     }
 
     void codeEntryKeys()

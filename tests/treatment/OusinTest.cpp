@@ -192,7 +192,7 @@ private slots:
         TreatmentSetup::type(form.InpTx, "12");
         TreatmentSetup::click(form.CmdGd, OusinOk);
         const SharedState& s = SharedState::get();
-        QCOMPARE(TiryoLine::ousin(ousinOut(), TiryoLine::takukaraText(s.ken, s.Site, s.TakukaraOut)).text(TiryoLine::Naiyou),
+        QCOMPARE(TiryoLine::ousin(ousinOut(), TiryoLine::takukaraText(s.ken, s.Site, s.TakukaraOut)).text(TiryoLine::Naiyo),
                  QStringLiteral("12km：川口宅より"));
         QCOMPARE(TiryoLine::takukaraText(Ken::Mie, s.Site, s.TakukaraOut), QString());
     }

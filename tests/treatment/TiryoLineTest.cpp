@@ -10,31 +10,31 @@ namespace {
 TyusyaKekka tyusyaRow(const QString& price, const QString& quantity, const QString& zouB = "0",
                       const QString& zouA = "0", const QString& method = "筋肉内注射", const QString& jyouken = "")
 {
-    return {.yakuhin = {.naiyou = "薬A", .kikaku = "500ml", .yakka = price,
+    return {.yakuhin = {.naiyo = "薬A", .kikaku = "500ml", .yakka = price,
                         .tensu = {"40", "36", zouB, zouA, "60", "56"}, .houhou = method, .suryo = quantity},
             .jyouken = jyouken};
 }
 
 YakujiKekka yakujiOut(const QString& method, const QString& syohoTani)
 {
-    return {.yakuhin = {.naiyou = "薬B", .kikaku = "500ml", .yakka = "1000",
+    return {.yakuhin = {.naiyo = "薬B", .kikaku = "500ml", .yakka = "1000",
                         .tensu = {"10", "9", "0", "0", "10", "9"}, .houhou = method, .suryo = "2"},
             .syohoTani = syohoTani, .kijyun = "500", .tani = "ml"};
 }
 
-SinryoKekka sinryoLineOut(const QString& naiyou, const TensuKekka& tensu, const QString& jyouken)
+SinryoKekka sinryoLineOut(const QString& naiyo, const TensuKekka& tensu, const QString& jyouken)
 {
-    return {.naiyou = naiyou, .tensu = tensu, .jyouken = jyouken};
+    return {.naiyo = naiyo, .tensu = tensu, .jyouken = jyouken};
 }
 
 // A Miyazaki drug line: code, name, base quantity, unit, fee code, category, fee content,
 // quantity.
 MiyazakiKekka miyazakiDrug(const QString& code, const QString& name, const QString& kikaku, const QString& tani,
-                           const QString& sinryoCode, const QString& kubun, const QString& sinryoNaiyou,
+                           const QString& sinryoCode, const QString& kubun, const QString& sinryoNaiyo,
                            const QString& suryo, bool kisaiNasi = false)
 {
-    return {.yakuhinCode = code, .naiyou = name, .kikaku = kikaku, .tani = tani, .sinryoCode = sinryoCode,
-            .kubun = kubun, .sinryoNaiyou = sinryoNaiyou, .suryo = suryo, .codeKisaiNasi = kisaiNasi};
+    return {.yakuhinCode = code, .naiyo = name, .kikaku = kikaku, .tani = tani, .sinryoCode = sinryoCode,
+            .kubun = kubun, .sinryoNaiyo = sinryoNaiyo, .suryo = suryo, .codeKisaiNasi = kisaiNasi};
 }
 }
 
@@ -99,7 +99,7 @@ private slots:
                                           << QStringList{"筋肉内注射", "薬A", "100ml", "2", "0301", "Y001", "", ""};
         QTest::newRow("宮崎県 no fee class") << TiryoLine::miyazakiTyusya(miyazakiDrug("Y001", "薬A", "100", "ml", "", "診療区分無", "", "2"))
                                              << QStringList{"診療区分無", "薬A", "", "2", "", "Y001", "", ""};
-        QTest::newRow("宮崎県 treatment code") << TiryoLine::miyazakiSinryo({.naiyou = "直腸検査", .kikaku = "一般", .sinryoCode = "0501"}, "検査")
+        QTest::newRow("宮崎県 treatment code") << TiryoLine::miyazakiSinryo({.naiyo = "直腸検査", .kikaku = "一般", .sinryoCode = "0501"}, "検査")
                                                << QStringList{"検査", "直腸検査", "一般", "", "0501", "", "", ""};
         // The code entry rewrites a Miyazaki line by the category of the fee code typed.
         const TiryoLine coded({"処置", "旧", "旧規格", "3", "0301", "Y9", "120", "45"});
@@ -117,7 +117,7 @@ private slots:
                                            << QStringList{"検査", "血液検査", "一般", "", "0401", "", "", ""};
         QTest::newRow("宮崎県 code: other category, unchanged") << code(miyazakiDrug("", "", "", "", "0001", "診察", "初診:", ""))
                                                                 << QStringList{};
-        QTest::newRow("宮崎県 code: closed") << code({.sinryoCode = "0401", .kubun = "検査", .sinryoNaiyou = "血液検査:一般", .tojiru = true})
+        QTest::newRow("宮崎県 code: closed") << code({.sinryoCode = "0401", .kubun = "検査", .sinryoNaiyo = "血液検査:一般", .tojiru = true})
                                              << QStringList{};
     }
     void lines()

@@ -7,11 +7,11 @@
 
 namespace {
 
-TiryoLine line(const QString& bunrui, const QString& naiyou = QString(), const QString& yakka = QString())
+TiryoLine line(const QString& bunrui, const QString& naiyo = QString(), const QString& yakka = QString())
 {
     TiryoLine l;
     l.setText(TiryoLine::Bunrui, bunrui);
-    l.setText(TiryoLine::Naiyou, naiyou);
+    l.setText(TiryoLine::Naiyo, naiyo);
     l.setText(TiryoLine::Yakka, yakka);
     return l;
 }
@@ -69,7 +69,7 @@ private slots:
         rows.at(0) = line("x", "y", "z");
         TiryoRowEdit::paste(rows, 1, QStringLiteral("9\tp\tq\r\nnext\trow"));
         QCOMPARE(rows.at(0).text(TiryoLine::Bunrui), QStringLiteral("p"));
-        QCOMPARE(rows.at(0).text(TiryoLine::Naiyou), QStringLiteral("q"));
+        QCOMPARE(rows.at(0).text(TiryoLine::Naiyo), QStringLiteral("q"));
         QCOMPARE(rows.at(0).text(TiryoLine::Yakka), QStringLiteral("z"));
     }
 

@@ -109,7 +109,7 @@ QStringList kekkaTensuFields(const TensuKekka& t)
 
 QStringList kekkaYakuhinFields(const YakuhinKekka& y)
 {
-    return QStringList{y.naiyou, y.kikaku, y.yakka} + kekkaTensuFields(y.tensu) + QStringList{y.houhou, y.suryo};
+    return QStringList{y.naiyo, y.kikaku, y.yakka} + kekkaTensuFields(y.tensu) + QStringList{y.houhou, y.suryo};
 }
 
 char* kekkaFieldText(const QStringList& fields)
@@ -124,8 +124,8 @@ QString kekkaFlag(bool on)
 
 QStringList kekkaMiyazakiFields(const MiyazakiKekka& m)
 {
-    return {m.yakuhinCode, m.naiyou,       m.kikaku,  m.tani,
-            m.sinryoCode,  m.kubun,        m.sinryoNaiyou, m.suryo,
+    return {m.yakuhinCode, m.naiyo,       m.kikaku,  m.tani,
+            m.sinryoCode,  m.kubun,        m.sinryoNaiyo, m.suryo,
             kekkaFlag(m.codeKisaiNasi), kekkaFlag(m.tojiru)};
 }
 } // namespace
@@ -158,5 +158,5 @@ char* toString(const OusinKekka& out)
 
 char* toString(const SinryoKekka& out)
 {
-    return kekkaFieldText(QStringList{out.naiyou} + kekkaTensuFields(out.tensu) + QStringList{out.jyouken});
+    return kekkaFieldText(QStringList{out.naiyo} + kekkaTensuFields(out.tensu) + QStringList{out.jyouken});
 }

@@ -28,7 +28,7 @@ TyusyaKekka& tyusyaOut()
 // A result left by an earlier opening.
 TyusyaKekka staleTyusya()
 {
-    return {.yakuhin = {.naiyou = "x", .suryo = "x"}, .jyouken = "x", .miyazaki = {.yakuhinCode = "x"}};
+    return {.yakuhin = {.naiyo = "x", .suryo = "x"}, .jyouken = "x", .miyazaki = {.yakuhinCode = "x"}};
 }
 
 QStringList labels(const TyusyaForm& form)
@@ -70,7 +70,7 @@ private slots:
         TreatmentSetup::type(form.InpTx, "2.5");
         TreatmentSetup::pressEnter(form.InpTx);
         QCOMPARE(form.result(), int(QDialog::Accepted));
-        QCOMPARE(tyusyaOut(), (TyusyaKekka{.yakuhin = {.naiyou = "アンピシリンNa注射用", .kikaku = "1g1V", .yakka = "312",
+        QCOMPARE(tyusyaOut(), (TyusyaKekka{.yakuhin = {.naiyo = "アンピシリンNa注射用", .kikaku = "1g1V", .yakka = "312",
                                                        .tensu = {"15", "18", "0", "0", "15", "18"},
                                                        .houhou = "静脈内注射", .suryo = "2.5"}}));
         QCOMPARE(TiryoLine::tyusya(tyusyaOut(), Ken::Sonota, false, false).cells(),
@@ -192,7 +192,7 @@ private slots:
         TreatmentSetup::clickCell(form.TyusyaGrid, 2, 1);
         TreatmentSetup::type(form.InpTx, "2");
         TreatmentSetup::click(form.CmdGd, TyusyaOk);
-        QCOMPARE(tyusyaOut().yakuhin.naiyou, QStringLiteral("リンゲル"));
+        QCOMPARE(tyusyaOut().yakuhin.naiyo, QStringLiteral("リンゲル"));
         QCOMPARE(tyusyaOut().yakuhin.kikaku, QString());
         QCOMPARE(tyusyaOut().yakuhin.yakka, QStringLiteral("265"));
         QCOMPARE(setup.read("Code/Record1.ini").size(), 3);

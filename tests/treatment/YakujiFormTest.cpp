@@ -57,7 +57,7 @@ private slots:
         TreatmentSetup::type(form.InpTx[1], "2");
         TreatmentSetup::pressEnter(form.InpTx[1]);
         QCOMPARE(form.result(), int(QDialog::Accepted));
-        QCOMPARE(yakujiFormOut(), (YakujiKekka{.yakuhin = {.naiyou = "テスト液", .kikaku = "500ml", .yakka = "1000",
+        QCOMPARE(yakujiFormOut(), (YakujiKekka{.yakuhin = {.naiyo = "テスト液", .kikaku = "500ml", .yakka = "1000",
                                                  .tensu = {"12", "14", "0", "0", "12", "14"}, .houhou = "調剤要",
                                                  .suryo = "2"},
                                      .syohoTani = "100", .kijyun = "500", .tani = "ml"}));

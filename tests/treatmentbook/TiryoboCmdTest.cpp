@@ -54,33 +54,33 @@ private slots:
             << QStringList{"同時診療", "", "", "", "", "", "", ""};
         QTest::newRow("injection 120 x 2.5")
             << int(TiryoboCmdCheck::Tyusya)
-            << QVariant::fromValue(TyusyaKekka{.yakuhin = {.naiyou = "ペニシリン", .kikaku = "100ml", .yakka = "120",
+            << QVariant::fromValue(TyusyaKekka{.yakuhin = {.naiyo = "ペニシリン", .kikaku = "100ml", .yakka = "120",
                                                            .tensu = {"30", "25", "0", "0", "60", "50"},
                                                            .houhou = "筋肉内注射", .suryo = "2.5"}})
             << QStringList{"筋肉内注射", "ペニシリン", "100ml", "2.5", "300", "60", "50", "30･25･0･0"};
         QTest::newRow("injection without method")
             << int(TiryoboCmdCheck::Tyusya)
-            << QVariant::fromValue(TyusyaKekka{.yakuhin = {.naiyou = "A", .yakka = "10", .houhou = "無", .suryo = "1"}})
+            << QVariant::fromValue(TyusyaKekka{.yakuhin = {.naiyo = "A", .yakka = "10", .houhou = "無", .suryo = "1"}})
             << QStringList{"診療点数無", "A", "", "1", "10", "", "", "･･･"};
         QTest::newRow("drug in another unit")
             << int(TiryoboCmdCheck::Yakuji)
-            << QVariant::fromValue(YakujiKekka{.yakuhin = {.naiyou = "軟膏", .kikaku = "10g", .yakka = "500",
+            << QVariant::fromValue(YakujiKekka{.yakuhin = {.naiyo = "軟膏", .kikaku = "10g", .yakka = "500",
                                                            .tensu = {"10", "8", "0", "0", "12", "10"}, .houhou = "外用",
                                                            .suryo = "3"},
                                                .syohoTani = "2", .kijyun = "10", .tani = "g"})
             << QStringList{"外用", "軟膏", "10g(処方単位:2g)", "3", "300", "12", "10", "10･8･0･0"};
         QTest::newRow("drug in its base unit")
             << int(TiryoboCmdCheck::Yakuji)
-            << QVariant::fromValue(YakujiKekka{.yakuhin = {.naiyou = "散剤", .yakka = "40", .houhou = "経口", .suryo = "3"},
+            << QVariant::fromValue(YakujiKekka{.yakuhin = {.naiyo = "散剤", .yakka = "40", .houhou = "経口", .suryo = "3"},
                                                .syohoTani = "10", .kijyun = "10"})
             << QStringList{"経口", "散剤", "", "3", "120", "", "", "･･･"};
         QTest::newRow("treatment code with surcharge")
             << int(TiryoboCmdCheck::Syochi)
-            << QVariant::fromValue(SinryoKekka{.naiyou = "洗浄", .tensu = {"40", "30", "10", "5", "50", "35"}})
+            << QVariant::fromValue(SinryoKekka{.naiyo = "洗浄", .tensu = {"40", "30", "10", "5", "50", "35"}})
             << QStringList{"処置", "洗浄", "増点 B=10A=5", "", "", "50", "35", "40･30･10･5"};
         QTest::newRow("treatment code without surcharge")
             << int(TiryoboCmdCheck::Kensa)
-            << QVariant::fromValue(SinryoKekka{.naiyou = "血液検査", .tensu = {"40", "30", "0", "0", "40", "30"}})
+            << QVariant::fromValue(SinryoKekka{.naiyo = "血液検査", .tensu = {"40", "30", "0", "0", "40", "30"}})
             << QStringList{"検査", "血液検査", "", "", "", "40", "30", "40･30･0･0"};
     }
     void treatmentLines()
@@ -124,11 +124,11 @@ private slots:
         QFETCH(QString, base);
         TiryoboRow row;
         const TiryoboNotice notice = TiryoboEntryCmd::yakuji(
-            row, {.yakuhin = {.naiyou = "軟膏", .yakka = "500", .houhou = "外用", .suryo = "3"},
+            row, {.yakuhin = {.naiyo = "軟膏", .yakka = "500", .houhou = "外用", .suryo = "3"},
                   .syohoTani = "2", .kijyun = base, .tani = "g"});
         QVERIFY(notice);
         QVERIFY(notice->text.contains("軟膏"));
-        QCOMPARE(row.at(TiryoboRow::Naiyou), "軟膏");
+        QCOMPARE(row.at(TiryoboRow::Naiyo), "軟膏");
         QCOMPARE(row.at(TiryoboRow::Yakka), "");
     }
 

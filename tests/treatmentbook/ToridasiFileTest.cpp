@@ -142,10 +142,10 @@ private slots:
         const SinsatuBlock second = episode.sinsatu(1);
         QCOMPARE(second.SinsatuDate, "5.3.4");
         QCOMPARE(second.Tpr, "T=39’0 P= R=");
-        QCOMPARE(second.Tiryo.at(0).text(TiryoLine::Naiyou), "5km");
-        QCOMPARE(second.Tiryo.at(1).text(TiryoLine::Naiyou), "ペニシリン");
+        QCOMPARE(second.Tiryo.at(0).text(TiryoLine::Naiyo), "5km");
+        QCOMPARE(second.Tiryo.at(1).text(TiryoLine::Naiyo), "ペニシリン");
         QCOMPARE(second.Tiryo.at(1).text(TiryoLine::Yakka), "300");
-        QCOMPARE(second.Tiryo.at(2).text(TiryoLine::Naiyou), "ビタミン");
+        QCOMPARE(second.Tiryo.at(2).text(TiryoLine::Naiyo), "ビタミン");
         QCOMPARE(second.Syoken.at(0), "硬");
         QCOMPARE(episode.sinsatu(2).SinsatuDate, "5.3.9");
         QCOMPARE(episode.sinsatu(2).Tiryo.at(0).text(TiryoLine::Bunrui), "再診");

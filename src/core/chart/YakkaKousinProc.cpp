@@ -80,10 +80,10 @@ QString YakkaKousinProc::SyohoTaniSuuProc(const QString& text)
     return count;
 }
 
-YakkaKousinProc::Lookup YakkaKousinProc::lookupOf(const QString& naiyou, const QString& kikaku) const
+YakkaKousinProc::Lookup YakkaKousinProc::lookupOf(const QString& naiyo, const QString& kikaku) const
 {
     Lookup l;
-    l.key = naiyou + (abbreviate ? TourokuNameFile::shorten(kikaku) : kikaku);
+    l.key = naiyo + (abbreviate ? TourokuNameFile::shorten(kikaku) : kikaku);
     if (l.key.startsWith(QStringLiteral("処"))) {
         l.unusable = true;
         return l;
@@ -114,12 +114,12 @@ void YakkaKousinProc::noteMissing(const QString& name)
         missing = name;
 }
 
-std::optional<QString> YakkaKousinProc::yakka(const QString& naiyou, const QString& kikaku, const QString& suryo,
+std::optional<QString> YakkaKousinProc::yakka(const QString& naiyo, const QString& kikaku, const QString& suryo,
                                               const QString& yakkaText)
 {
     if (yakkaText.isEmpty())
         return std::nullopt;
-    const Lookup l = lookupOf(naiyou, kikaku);
+    const Lookup l = lookupOf(naiyo, kikaku);
     if (l.unusable) {
         noteMissing(l.key);
         return std::nullopt;
@@ -150,7 +150,7 @@ std::optional<QString> YakkaKousinProc::yakka(const QString& naiyou, const QStri
 
 bool YakkaKousinProc::kousin(TiryoLine& line)
 {
-    const std::optional<QString> price = yakka(line.text(TiryoLine::Naiyou), line.text(TiryoLine::Kikaku),
+    const std::optional<QString> price = yakka(line.text(TiryoLine::Naiyo), line.text(TiryoLine::Kikaku),
                                                line.text(TiryoLine::Suryo), line.text(TiryoLine::Yakka));
     if (!price || *price == line.text(TiryoLine::Yakka))
         return false;

@@ -39,7 +39,7 @@ public:
 
     // The new price of a drug line, or none when the line stays as it is (no price, a drug the
     // table does not hold, a zero base quantity). Notes the first unpriceable drug.
-    std::optional<QString> yakka(const QString& naiyou, const QString& kikaku, const QString& suryo,
+    std::optional<QString> yakka(const QString& naiyo, const QString& kikaku, const QString& suryo,
                                  const QString& yakkaText);
     // Re-prices one line; true when its price text changed.
     bool kousin(TiryoLine& line);
@@ -60,7 +60,7 @@ private:
         QString unitCount;  // the prescription-unit count, empty when the line has none
         bool unusable = false;
     };
-    Lookup lookupOf(const QString& naiyou, const QString& kikaku) const;
+    Lookup lookupOf(const QString& naiyo, const QString& kikaku) const;
     QString tableKey(const QString& lookup) const;
     void noteMissing(const QString& name);
 

@@ -33,7 +33,7 @@ QString MiyazakiCodeLookup::sinryo(const QString& text, MiyazakiKekka& out)
     if (!found) {
         out.sinryoCode.clear();
         out.kubun.clear();
-        out.sinryoNaiyou.clear();
+        out.sinryoNaiyo.clear();
         out.codeKisaiNasi = false;
         if (taniOwner == Owner::Sinryo) {
             out.tani.clear();
@@ -47,11 +47,11 @@ QString MiyazakiCodeLookup::sinryo(const QString& text, MiyazakiKekka& out)
     out.codeKisaiNasi = text.contains(QLatin1Char('*'));
     if (f.at(0) == QStringLiteral("往診")) {
         out.tani = f.at(3);
-        out.sinryoNaiyou = f.at(2);
+        out.sinryoNaiyo = f.at(2);
         taniOwner = Owner::Sinryo;
         return f.at(0) + QLatin1Char(':') + f.at(3);
     }
-    out.sinryoNaiyou = f.at(2) + QLatin1Char(':') + f.at(3);
+    out.sinryoNaiyo = f.at(2) + QLatin1Char(':') + f.at(3);
     return f.at(0) + QLatin1Char(':') + f.at(2) + QLatin1Char(':') + f.at(3);
 }
 
@@ -60,7 +60,7 @@ QString MiyazakiCodeLookup::yakuhin(const QString& text, MiyazakiKekka& out)
     for (const QStringList& row : yakuhinRows) {
         if (!text.isEmpty() && row.at(0) == text) {
             out.yakuhinCode = row.at(0);
-            out.naiyou = row.at(1);
+            out.naiyo = row.at(1);
             out.kikaku = row.at(2);
             out.tani = row.at(3);
             taniOwner = Owner::Yakuhin;
@@ -68,7 +68,7 @@ QString MiyazakiCodeLookup::yakuhin(const QString& text, MiyazakiKekka& out)
         }
     }
     out.yakuhinCode.clear();
-    out.naiyou.clear();
+    out.naiyo.clear();
     out.kikaku.clear();
     if (taniOwner == Owner::Yakuhin) {
         out.tani.clear();

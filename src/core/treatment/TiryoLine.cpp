@@ -66,13 +66,13 @@ TiryoLine TiryoLine::ousin(const OusinKekka& out, const QString& takukara)
     }
     line.setText(Bunrui, QStringLiteral("往診"));
     if (TensuText::value(out.kyori) == 0) {
-        line.setText(Naiyou, QStringLiteral("同時診療"));
+        line.setText(Naiyo, QStringLiteral("同時診療"));
         return line;
     }
     QString kyori = out.kyori + QStringLiteral("km");
     if (!takukara.isEmpty())
         kyori += QStringLiteral("：") + takukara + QStringLiteral("宅より");
-    line.setText(Naiyou, kyori);
+    line.setText(Naiyo, kyori);
     line.setText(Kikaku, out.kubun + QLatin1Char(':') + out.band);
     line.setText(BTen, out.bTen);
     line.setText(ATen, out.aTen);
@@ -84,7 +84,7 @@ TiryoLine TiryoLine::tyusya(const TyusyaKekka& out, Ken ken, bool plainIv, bool 
     TiryoLine line;
     const YakuhinKekka& y = out.yakuhin;
     line.setText(Bunrui, houhou(y.houhou));
-    line.setText(Naiyou, y.naiyou);
+    line.setText(Naiyo, y.naiyo);
     line.setText(Kikaku, y.kikaku);
     line.setText(Suryo, y.suryo);
     line.setText(Yakka, yakkaText(TensuText::value(y.suryo) * TensuText::value(y.yakka)));
@@ -113,7 +113,7 @@ TiryoLine TiryoLine::yakuji(const YakujiKekka& out)
     TiryoLine line;
     const YakuhinKekka& y = out.yakuhin;
     line.setText(Bunrui, houhou(y.houhou));
-    line.setText(Naiyou, y.naiyou);
+    line.setText(Naiyo, y.naiyo);
     line.setText(Suryo, y.suryo);
     const double tanka = TensuText::value(y.yakka);
     const double suryo = TensuText::value(y.suryo);
@@ -133,7 +133,7 @@ TiryoLine TiryoLine::sinryo(const SinryoKekka& out, const QString& bunrui, Ken k
 {
     TiryoLine line;
     line.setText(Bunrui, bunrui);
-    line.setText(Naiyou, out.naiyou);
+    line.setText(Naiyo, out.naiyo);
     const bool gunma = ken == Ken::Gunma;
     const QString& zotenB = out.tensu.zotenB;
     const QString& zotenA = out.tensu.zotenA;
@@ -145,11 +145,11 @@ TiryoLine TiryoLine::sinryo(const SinryoKekka& out, const QString& bunrui, Ken k
     return line;
 }
 
-TiryoLine TiryoLine::freeLine(const TiryoLine& old, const QString& bunrui, const QString& naiyou)
+TiryoLine TiryoLine::freeLine(const TiryoLine& old, const QString& bunrui, const QString& naiyo)
 {
     TiryoLine line;
     line.setText(Bunrui, bunrui);
-    line.setText(Naiyou, naiyou);
+    line.setText(Naiyo, naiyo);
     line.setText(Utiwake, old.text(Utiwake));
     return line;
 }
@@ -174,10 +174,10 @@ TiryoLine TiryoLine::miyazakiOusin(const OusinKekka& out)
     }
     line.setText(Bunrui, QStringLiteral("往診"));
     if (TensuText::value(out.kyori) == 0) {
-        line.setText(Naiyou, QStringLiteral("同時診療"));
+        line.setText(Naiyo, QStringLiteral("同時診療"));
         return line;
     }
-    line.setText(Naiyou, out.kyori + QStringLiteral("km"));
+    line.setText(Naiyo, out.kyori + QStringLiteral("km"));
     line.setText(Kikaku, out.kubun);
     line.setText(SinryoCode, out.code);
     return line;
@@ -187,8 +187,8 @@ TiryoLine TiryoLine::miyazakiTyusya(const MiyazakiKekka& out)
 {
     TiryoLine line;
     line.setText(Bunrui, out.kubun);
-    line.setText(Naiyou, out.naiyou);
-    if (!(out.sinryoNaiyou.isEmpty() && !out.kubun.isEmpty()))
+    line.setText(Naiyo, out.naiyo);
+    if (!(out.sinryoNaiyo.isEmpty() && !out.kubun.isEmpty()))
         line.setText(Kikaku, out.kikaku + out.tani);
     line.setText(Suryo, out.suryo);
     line.setText(SinryoCode, out.sinryoCode);
@@ -200,7 +200,7 @@ TiryoLine TiryoLine::miyazakiSinryo(const MiyazakiKekka& out, const QString& bun
 {
     TiryoLine line;
     line.setText(Bunrui, bunrui);
-    line.setText(Naiyou, out.naiyou);
+    line.setText(Naiyo, out.naiyo);
     line.setText(Kikaku, out.kikaku);
     line.setText(SinryoCode, out.sinryoCode);
     return line;
@@ -211,7 +211,7 @@ std::optional<TiryoLine> TiryoLine::miyazakiCode(const TiryoLine& old, const Miy
     if (out.tojiru)
         return std::nullopt;
     const QString& kubun = out.kubun;
-    const QString& naiyou = out.sinryoNaiyou;
+    const QString& naiyo = out.sinryoNaiyo;
     TiryoLine line = old;
     line.setText(Bunrui, kubun);
     line.setText(Suryo, QString());
@@ -220,16 +220,16 @@ std::optional<TiryoLine> TiryoLine::miyazakiCode(const TiryoLine& old, const Miy
     if (kubun == QStringLiteral("再診") || kubun == QStringLiteral("往診")) {
         // The unit price and B cells stay, with any value corrected by hand.
         const bool ousin = kubun == QStringLiteral("往診");
-        line.setText(Naiyou, ousin ? out.tani + QStringLiteral("km") : naiyou);
-        line.setText(Kikaku, ousin ? naiyou : QString());
+        line.setText(Naiyo, ousin ? out.tani + QStringLiteral("km") : naiyo);
+        line.setText(Kikaku, ousin ? naiyo : QString());
         return line;
     }
     line.setText(MiyazakiYakka, QString());
     line.setText(MiyazakiBTen, QString());
     if (kubun == QStringLiteral("注射") || kubun == QStringLiteral("薬治") || kubun == QStringLiteral("文書")) {
-        if (kubun == QStringLiteral("注射") && naiyou.contains(QLatin1Char(':')))
-            line.setText(Bunrui, naiyou.section(QLatin1Char(':'), 0, 0));
-        line.setText(Naiyou, out.naiyou);
+        if (kubun == QStringLiteral("注射") && naiyo.contains(QLatin1Char(':')))
+            line.setText(Bunrui, naiyo.section(QLatin1Char(':'), 0, 0));
+        line.setText(Naiyo, out.naiyo);
         line.setText(Kikaku, out.kikaku + out.tani);
         line.setText(Suryo, out.suryo);
         line.setText(SinryoCode, out.codeKisaiNasi ? QString() : out.sinryoCode);
@@ -240,7 +240,7 @@ std::optional<TiryoLine> TiryoLine::miyazakiCode(const TiryoLine& old, const Miy
                              QStringLiteral("入院")};
     if (!syuhou.contains(kubun))
         return std::nullopt;
-    line.setText(Naiyou, naiyou.section(QLatin1Char(':'), 0, 0));
-    line.setText(Kikaku, naiyou.section(QLatin1Char(':'), 1, 1));
+    line.setText(Naiyo, naiyo.section(QLatin1Char(':'), 0, 0));
+    line.setText(Kikaku, naiyo.section(QLatin1Char(':'), 1, 1));
     return line;
 }

@@ -17,7 +17,7 @@ class TiryoLine
 public:
     enum Column {
         Bunrui = 1,          // category
-        Naiyou = 2,          // content or registered drug name
+        Naiyo = 2,          // content or registered drug name
         Kikaku = 3,          // standard or application
         Suryo = 4,         // quantity
         Yakka = 5,           // drug price of the line in yen
@@ -90,5 +90,5 @@ private:
     static QString houhou(const QString& method);
     // B total, A total and the breakdown (base and surcharge points) of an entry dialog's result.
     void setTensu(const TensuKekka& tensu);
-    static TiryoLine freeLine(const TiryoLine& old, const QString& bunrui, const QString& naiyou);
+    static TiryoLine freeLine(const TiryoLine& old, const QString& bunrui, const QString& naiyo);
 };

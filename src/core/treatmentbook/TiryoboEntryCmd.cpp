@@ -17,7 +17,7 @@ void TiryoboEntryCmd::ousin(TiryoboRow& row, const OusinKekka& ousinOut)
     if (!ousinOut.chosen())
         return;
     TiryoLine line = TiryoLine::ousin(ousinOut, QString());
-    if (line.text(TiryoLine::Naiyou) == QStringLiteral("同時診療")) {
+    if (line.text(TiryoLine::Naiyo) == QStringLiteral("同時診療")) {
         line = TiryoLine();
         line.setText(TiryoLine::Bunrui, QStringLiteral("同時診療"));
     }
@@ -32,7 +32,7 @@ void TiryoboEntryCmd::tyusya(TiryoboRow& row, const TyusyaKekka& tyusyaOut)
 
 TiryoboNotice TiryoboEntryCmd::yakuji(TiryoboRow& row, const YakujiKekka& yakujiOut)
 {
-    const QString& name = yakujiOut.yakuhin.naiyou;
+    const QString& name = yakujiOut.yakuhin.naiyo;
     if (name.isEmpty())
         return std::nullopt;
     TiryoLine line = TiryoLine::yakuji(yakujiOut);
@@ -80,7 +80,7 @@ void TiryoboEntryCmd::saisin(TiryoboRow& row)
 QString TiryoboEntryCmd::plTestIn(const TiryoboRow& row, bool farmGroup)
 {
     if (farmGroup && row.at(TiryoboRow::Bunrui) == QStringLiteral("PLテスト結果"))
-        return row.at(TiryoboRow::Naiyou);
+        return row.at(TiryoboRow::Naiyo);
     return QString();
 }
 

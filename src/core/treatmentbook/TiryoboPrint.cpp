@@ -260,7 +260,7 @@ void Job::printRow(const TiryoboRow& row, double t)
     if (row.at(TiryoboRow::Bunrui) == QStringLiteral("PLテスト結果")) {
         float x = 132;
         float y = float(t - 1);
-        MarkPrintProc(device, row.at(TiryoboRow::Naiyou), x, y);
+        MarkPrintProc(device, row.at(TiryoboRow::Naiyo), x, y);
     }
     if (!row.at(TiryoboRow::Syoken).isEmpty())
         cellText(row.at(TiryoboRow::Syoken), 132, t, 8, 15, {131, 172});
@@ -338,7 +338,7 @@ QString TiryoboPrint::gensyoText(const TiryoboRow& row)
 
 QString TiryoboPrint::syochiText(const TiryoboRow& row)
 {
-    QString text = row.at(TiryoboRow::Bunrui) + TwoBlanks + row.at(TiryoboRow::Naiyou) + TwoBlanks
+    QString text = row.at(TiryoboRow::Bunrui) + TwoBlanks + row.at(TiryoboRow::Naiyo) + TwoBlanks
                    + row.at(TiryoboRow::Kikaku);
     if (!row.at(TiryoboRow::Suryo).isEmpty())
         text += TwoBlanks + QLatin1Char(':') + row.at(TiryoboRow::Suryo);

@@ -19,7 +19,7 @@ public:
         ByoMei = 1,      // disease as name ":" code
         Gensyo = 2,      // symptoms and course, may hold line breaks
         Bunrui = 3,      // treatment line: category ... point breakdown (3 to 10)
-        Naiyou = 4,
+        Naiyo = 4,
         Kikaku = 5,
         Suryo = 6,
         Yakka = 7,

@@ -277,7 +277,7 @@ bool TyusyaMiyazaki::okDrug(int grid, bool kubunMissing, const QLineEdit* suryo)
     const FlexGrid* drug = DataGrid[grid];
     const int row = drug->row();
     out.yakuhinCode = drug->textMatrix(row, 0);
-    out.naiyou = drug->textMatrix(row, 1);
+    out.naiyo = drug->textMatrix(row, 1);
     out.kikaku = drug->textMatrix(row, 2);
     out.tani = drug->textMatrix(row, 3);
     out.suryo = suryo->text();
@@ -293,7 +293,7 @@ bool TyusyaMiyazaki::okTyusya()
     const FlexGrid* kubun = DataGrid[TyusyaKubun];
     out.sinryoCode = mu ? QString() : kubun->textMatrix(kubun->row(), 0);
     out.kubun = mu ? QStringLiteral("診療区分無") : TyusyaOp->chosenCaption();
-    out.sinryoNaiyou = mu ? QString() : kubun->textMatrix(kubun->row(), 1);
+    out.sinryoNaiyo = mu ? QString() : kubun->textMatrix(kubun->row(), 1);
     saikin(TyusyaDrug, 0);
     return true;
 }
@@ -319,7 +319,7 @@ bool TyusyaMiyazaki::okCode(int grid)
     MiyazakiKekka& out = SharedState::get().Hand.TyusyaOut.miyazaki;
     const FlexGrid* list = DataGrid[grid];
     out.sinryoCode = list->textMatrix(list->row(), 0);
-    out.naiyou = list->textMatrix(list->row(), 1);
+    out.naiyo = list->textMatrix(list->row(), 1);
     out.kikaku = list->textMatrix(list->row(), 2);
     return true;
 }

@@ -149,7 +149,7 @@ void YakuhinSentakuForm::fillItems(YakuhinKekka& result) const
 {
     const YakuhinRows::Row& row = pickedRow();
     const bool touroku = !row.touroku.isEmpty();
-    result.naiyou = touroku ? row.touroku : row.name;
+    result.naiyo = touroku ? row.touroku : row.name;
     result.kikaku = touroku ? QString() : row.kikaku;
     result.yakka = TensuGd[0]->text();
     result.tensu = {TensuGd[1]->text(), TensuGd[2]->text(), TensuGd[3]->text(),

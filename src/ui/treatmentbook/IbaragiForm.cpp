@@ -101,7 +101,7 @@ QString deleteQuestion(int col)
     case TiryoboRow::ByoMei: return QStringLiteral("選択行の【病名】を削除します。");
     case TiryoboRow::Gensyo: return QStringLiteral("選択行の【現象経過】を削除します。");
     case TiryoboRow::Bunrui:
-    case TiryoboRow::Naiyou:
+    case TiryoboRow::Naiyo:
     case TiryoboRow::Kikaku:
     case TiryoboRow::Suryo: return QStringLiteral("選択行の【処置・内容・規格・数量】を削除します。");
     case TiryoboRow::Taion: return QStringLiteral("選択行の【体温】を削除します。");
