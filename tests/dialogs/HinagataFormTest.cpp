@@ -248,7 +248,7 @@ private slots:
         QCOMPARE(hand().HinagataMode, -1);
     }
 
-    void sakujo()
+    void sakujyo()
     {
         TempDataRoot root;
         writeTemplates(root);

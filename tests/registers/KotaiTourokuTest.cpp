@@ -217,7 +217,7 @@ private slots:
         QFETCH(QString, nbCheck);
         QFETCH(QString, mimi);
         QFETCH(QString, item);
-        QCOMPARE(KotaiTouroku::sakujoTarget(toridasi, KotaiTouroku::key("7", "00010001", mimi, false),
+        QCOMPARE(KotaiTouroku::sakujyoTarget(toridasi, KotaiTouroku::key("7", "00010001", mimi, false),
                                             KotaiTouroku::key("7", "00010001", mimi, true), nbCheck, mimi),
                  item);
     }

@@ -66,7 +66,7 @@ private slots:
         if (box >= 0)
             boxes[box] = boxText;
         const TourokuCheck c = NoukaTouroku::check(
-            boxes, input("山本", code, yobi), touroku ? NoukaTouroku::Action::Touroku : NoukaTouroku::Action::Sakujo);
+            boxes, input("山本", code, yobi), touroku ? NoukaTouroku::Action::Touroku : NoukaTouroku::Action::Sakujyo);
         QCOMPARE(c.text, message);
         QCOMPARE(c.title, title);
     }
@@ -89,8 +89,8 @@ private slots:
         QVERIFY(NoukaTouroku::apply(list, NoukaTouroku::Action::Touroku, "北浜", input("川口", "00030001")));
         QVERIFY(list.last().startsWith("北浜,川口,"));
         QVERIFY(!NoukaTouroku::apply(list, NoukaTouroku::Action::Touroku, "北浜", input("", "00030001")));
-        QVERIFY(!NoukaTouroku::apply(list, NoukaTouroku::Action::Sakujo, "北浜", input("無し", "00090001")));
-        QVERIFY(NoukaTouroku::apply(list, NoukaTouroku::Action::Sakujo, "西原", input(" 森田 ", "00020001")));
+        QVERIFY(!NoukaTouroku::apply(list, NoukaTouroku::Action::Sakujyo, "北浜", input("無し", "00090001")));
+        QVERIFY(NoukaTouroku::apply(list, NoukaTouroku::Action::Sakujyo, "西原", input(" 森田 ", "00020001")));
         QCOMPARE(list.size(), 3);
         QCOMPARE(NoukaTouroku::find(list, "森田", "00020001"), -1);
     }

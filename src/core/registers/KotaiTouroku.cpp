@@ -78,7 +78,7 @@ QStringList KotaiTouroku::gridRow(const Input& in, const QString& key)
             hoken.trimmed(), in.Keiro.trimmed(), in.Tokutyo.trimmed(), key.trimmed(), in.Sekinin.trimmed()};
 }
 
-QString KotaiTouroku::sakujoTarget(const QStringList& toridasi, const QString& k0, const QString& k1,
+QString KotaiTouroku::sakujyoTarget(const QStringList& toridasi, const QString& k0, const QString& k1,
                                    const QString& nbCheck, const QString& mimi)
 {
     const QString first = nbCheck == k1 ? k1 : k0;

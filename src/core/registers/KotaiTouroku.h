@@ -46,7 +46,7 @@ public:
     // The chart a delete removes: the own chart k0, or the calf chart k1 when the calf was
     // clicked last, else k1 when only it is listed; failing both, a listed chart whose ear tag is
     // the typed one without its leading "0". Empty when none is listed.
-    static QString sakujoTarget(const QStringList& toridasi, const QString& k0, const QString& k1,
+    static QString sakujyoTarget(const QStringList& toridasi, const QString& k0, const QString& k1,
                                 const QString& nbCheck, const QString& mimi);
 
     static QString noukaLine(const NoukaInfo& nouka);

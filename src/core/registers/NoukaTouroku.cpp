@@ -78,7 +78,7 @@ bool NoukaTouroku::apply(QStringList& nameList, Action action, const QString& ti
     if (input.Name.isEmpty())
         return false;
     const int at = find(nameList, input.Name, input.Code);
-    if (action == Action::Sakujo) {
+    if (action == Action::Sakujyo) {
         if (at < 0)
             return false;
         nameList.removeAt(at);

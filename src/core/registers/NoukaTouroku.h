@@ -25,7 +25,7 @@ public:
         QString TikuCode1; // [地区コード], the part before "-"
         QString TikuCode2; // the part after "-"
     };
-    enum class Action { Touroku, Sakujo };
+    enum class Action { Touroku, Sakujyo };
 
     // The checks of 登録 and 削除 in their order. boxes are the texts of every input box of the
     // window (the animal page's too), in index order. 登録 refuses last a box holding a character

@@ -205,7 +205,7 @@ private:
     void codeEntry(int j, int row);
 
     void clearSinsatu(int j);
-    void tuikaSakujo(int j);
+    void tuikaSakujyo(int j);
     void endWindow(int result);
 
     NewInputModel Model;

@@ -227,7 +227,7 @@ void NewInputForm::Label1_MouseDown(int j, Qt::MouseButton button, Qt::KeyboardM
     if (button == Qt::RightButton)
         clearSinsatu(j);
     else if (onlyCtrl(modifiers) && Model.Set.ken == Ken::Ibaraki)
-        tuikaSakujo(j);
+        tuikaSakujyo(j);
 }
 
 void NewInputForm::clearSinsatu(int j)
@@ -244,7 +244,7 @@ void NewInputForm::clearSinsatu(int j)
     KarteSaveProc();
 }
 
-void NewInputForm::tuikaSakujo(int j)
+void NewInputForm::tuikaSakujyo(int j)
 {
     HandOver& h = SharedState::get().Hand;
     h.TuikaDayIn = j;

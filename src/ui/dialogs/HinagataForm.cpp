@@ -160,7 +160,7 @@ void HinagataForm::CmdGd_Click(int index)
     } else if (index == 2) {
         henkou();
     } else if (index == 3) {
-        sakujo();
+        sakujyo();
     }
 }
 
@@ -228,7 +228,7 @@ void HinagataForm::henkou()
         NameGd->setText(text);
 }
 
-void HinagataForm::sakujo()
+void HinagataForm::sakujyo()
 {
     QListWidgetItem* entry = List1->currentItem();
     if (!entry || !entry->isSelected() || entry->text().isEmpty()) {

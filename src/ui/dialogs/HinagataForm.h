@@ -42,7 +42,7 @@ private:
     void yomikomi();
     void kousin();
     void henkou();
-    void sakujo();
+    void sakujyo();
     QString name() const;
 
     QButtonGroup* bunrui = nullptr;

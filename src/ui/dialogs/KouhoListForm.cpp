@@ -19,7 +19,7 @@ KouhoListForm::KouhoListForm(QString& value, const Layout& l, QWidget* parent) :
     DialogLook::greyRule(this, 0, 510, l.width);
     CmdGd = new LabelButtonArray(this);
     DialogLook::command(CmdGd, QStringLiteral("OK"), 1, this, l.okLeft, l.commandTop);
-    DialogLook::command(CmdGd, QStringLiteral("削除"), 2, this, l.sakujoLeft, l.commandTop);
+    DialogLook::command(CmdGd, QStringLiteral("削除"), 2, this, l.sakujyoLeft, l.commandTop);
     DialogLook::command(CmdGd, QStringLiteral("キャンセル"), 0, this, l.cancelLeft, l.commandTop);
     CmdGd->resetOn(this);
     connect(CmdGd, &LabelButtonArray::clicked, this, &KouhoListForm::CmdGd_Click);

@@ -26,7 +26,7 @@ protected:
         QString fileName;
         int left, top, width, height;       // the window
         int headingLeft, headingTop;
-        int okLeft, sakujoLeft, cancelLeft, commandTop;
+        int okLeft, sakujyoLeft, cancelLeft, commandTop;
         int listLeft, listTop;
     };
     KouhoListForm(QString& value, const Layout& layout, QWidget* parent);

@@ -436,7 +436,7 @@ void KotaiPage::TourokuGd_Click(int index)
     bool goOn = true;
     switch (index) {
     case 0: goOn = Touroku(); break;
-    case 1: goOn = Sakujo(); break;
+    case 1: goOn = Sakujyo(); break;
     case 2: goOn = Rename(); mode = 6; break;
     case 3: Ckeck(); break;
     case 4: goOn = SibouKensaku(); break;
@@ -522,12 +522,12 @@ bool KotaiPage::saveHeader(const KotaiTable::Kizon& kizon, const QStringList& ro
     return true;
 }
 
-bool KotaiPage::Sakujo()
+bool KotaiPage::Sakujyo()
 {
     const SharedState& s = SharedState::get();
     const QString k0 = currentKey(false);
     const QString k1 = currentKey(true);
-    const QString item = KotaiTouroku::sakujoTarget(ToridasiList, k0, k1, NbCheckGd->text(), form.inpTx[3]->text());
+    const QString item = KotaiTouroku::sakujyoTarget(ToridasiList, k0, k1, NbCheckGd->text(), form.inpTx[3]->text());
     if (item.isEmpty())
         return true;
     const bool own = item == k0 + QStringLiteral(".sxd") || item == k1 + QStringLiteral(".sxd");

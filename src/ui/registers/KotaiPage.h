@@ -99,7 +99,7 @@ private:
     // Writes the animal's chart header from the row (KotaiTouroku::KarteHeaderSaveProc), over
     // the animal line the page knows for a listed animal.
     bool saveHeader(const KotaiTable::Kizon& kizon, const QStringList& row, QString* errorText);
-    bool Sakujo();
+    bool Sakujyo();
     bool Rename();
     bool SibouHyoji(int& mode);
     bool SibouKensaku();

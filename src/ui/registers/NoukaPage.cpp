@@ -156,7 +156,7 @@ void NoukaPage::TikuGd_Click(int index)
         fillNameGrid(false);
         return;
     }
-    const auto action = index == 1 ? NoukaTouroku::Action::Touroku : NoukaTouroku::Action::Sakujo;
+    const auto action = index == 1 ? NoukaTouroku::Action::Touroku : NoukaTouroku::Action::Sakujyo;
     const TourokuCheck check = NoukaTouroku::check(form.inpTxTexts(), input(), action, form.variant().kumiaiCaption());
     if (!check.ok()) {
         MsgBox::show(check.text, check.title);

@@ -182,7 +182,7 @@ void TeireiPage::TeireiGd_Click(int index)
     if (adds)
         tuika(text);
     else if (index == 2 && selected)
-        sakujo();
+        sakujyo();
     else if (changes)
         syusei(text);
 }
@@ -200,7 +200,7 @@ void TeireiPage::tuika(const QString& text)
     setHeights();
 }
 
-void TeireiPage::sakujo()
+void TeireiPage::sakujyo()
 {
     if (!MsgBox::ask(QStringLiteral("削除しますよろしいですか？"), MsgBox::Kakunin))
         return;

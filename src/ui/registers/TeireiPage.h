@@ -44,7 +44,7 @@ private:
     void setHeights();
     bool save();
     void tuika(const QString& text);
-    void sakujo();
+    void sakujyo();
     void syusei(const QString& text);
     void Command1_Click();
 
