@@ -22,9 +22,9 @@ private:
 private slots:
     void init() { TestFixture::resetGlobals(); }
 
-    void sagyouLines()
+    void sagyoLines()
     {
-        const QStringList lines = CodeExport::sagyouLines(table);
+        const QStringList lines = CodeExport::sagyoLines(table);
         QCOMPARE(lines.size(), 4);
         QCOMPARE(lines.at(0), QStringLiteral("注'ペニシリン'1瓶'*'*'''"));
         QCOMPARE(lines.at(3), QStringLiteral("'''*''''"));
@@ -65,7 +65,7 @@ private slots:
     void drugCodeFilesGoUnderTheDataRoot()
     {
         TempDataRoot root;
-        QVERIFY(CodeExport::writeFiles(CodeExport::sagyouTargets(), {"a'b'"}).isEmpty());
+        QVERIFY(CodeExport::writeFiles(CodeExport::sagyoTargets(), {"a'b'"}).isEmpty());
         QCOMPARE(TestFixture::readCp932(root.file("zenkoku_yakkacode/2010.ini")), QStringList{"a'b'"});
         QCOMPARE(TestFixture::readCp932(root.file("external/C/Tarvex/zenkoku_yakkacode/2010.ini")),
                  QStringList{"a'b'"});

@@ -13,7 +13,7 @@ QStringList fieldsOf(const QString& line)
 }
 } // namespace
 
-QStringList CodeExport::sagyouLines(const QStringList& yakkaCodeTable)
+QStringList CodeExport::sagyoLines(const QStringList& yakkaCodeTable)
 {
     QStringList lines;
     for (qsizetype i = 0; i + 1 < yakkaCodeTable.size(); ++i) {
@@ -24,7 +24,7 @@ QStringList CodeExport::sagyouLines(const QStringList& yakkaCodeTable)
     return lines;
 }
 
-QStringList CodeExport::sagyouTargets()
+QStringList CodeExport::sagyoTargets()
 {
     return {QStringLiteral("C:\\Nolvari\\zenkoku_yakkacode\\2010.ini"),
             QStringLiteral("C:\\Tarvex\\zenkoku_yakkacode\\2010.ini"),

@@ -19,9 +19,9 @@ public:
 
     // Lines of the drug-code file: for every element of the table but the last, fields 0 to 2,
     // "*", field 3 and three empty fields, joined by "'".
-    static QStringList sagyouLines(const QStringList& yakkaCodeTable);
+    static QStringList sagyoLines(const QStringList& yakkaCodeTable);
     // The files the drug-code lines are written to (system paths).
-    static QStringList sagyouTargets();
+    static QStringList sagyoTargets();
 
     // Field 0 of every element that contains the text, ignoring case.
     static QStringList searchText(const QStringList& yakkaCodeTable, const QString& text);

@@ -32,8 +32,8 @@ MainWorkFrame::MainWorkFrame(QWidget* parent) : QFrame(parent)
 
 void MainWorkFrame::Command1_Click()
 {
-    const QStringList lines = CodeExport::sagyouLines(SharedState::get().Tables.YakkaCodeTable);
-    const QStringList errors = CodeExport::writeFiles(CodeExport::sagyouTargets(), lines);
+    const QStringList lines = CodeExport::sagyoLines(SharedState::get().Tables.YakkaCodeTable);
+    const QStringList errors = CodeExport::writeFiles(CodeExport::sagyoTargets(), lines);
     if (!errors.isEmpty()) {
         MsgBox::show(errors.join(QLatin1Char('\n')), QStringLiteral("エラー"), MsgBox::OkOnly, MsgBox::Critical);
         return;
