@@ -131,7 +131,7 @@ void SyukeiCommand::yakuhinSyukei(SyukeiForm& form)
     ModalHost::exec(tally);
 }
 
-void SyukeiCommand::jyuufukuCheck(SyukeiForm& form)
+void SyukeiCommand::jyuhukuCheck(SyukeiForm& form)
 {
     if (!form.teisyutuMode()) {
         MsgBox::show(QStringLiteral("重複チェックは「対象月が提出月のカルテを抽出」の場合のみです。"), QStringLiteral("確認"));

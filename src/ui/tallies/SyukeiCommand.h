@@ -17,7 +17,7 @@ public:
     static void ininjyo(SyukeiForm& form);
     static void yakuhinSyukei(SyukeiForm& form);
     // Only for the charts extracted by their submission month.
-    static void jyuufukuCheck(SyukeiForm& form);
+    static void jyuhukuCheck(SyukeiForm& form);
     // ComandGd 7 the member totals, 14 the list with its heading rows, 15 the list without its
     // first heading row; the hidden chart file column is left out.
     static void transfer(SyukeiForm& form, int index);

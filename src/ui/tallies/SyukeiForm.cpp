@@ -591,7 +591,7 @@ void SyukeiForm::ComandGd_Click(int index)
         break;
     case 9: SyukeiCommand::ininjyo(*this); break;
     case 10: SyukeiCommand::yakuhinSyukei(*this); break;
-    case 11: SyukeiCommand::jyuufukuCheck(*this); break;
+    case 11: SyukeiCommand::jyuhukuCheck(*this); break;
     case 12: case 13: SyukeiCommand::printList(*this, index); break;
     default: break;  // 3 has no action
     }
