@@ -69,7 +69,7 @@ QStringList changed(const QMap<QString, QByteArray>& before, const QMap<QString,
 const OusinKekka ousinRow{.kubun = "日中", .kyori = "3.5", .band = "2～4", .bTen = "140", .aTen = "170"};
 const TyusyaKekka tyusya{.yakuhin = {.naiyo = "アンピシリンNa注射用", .kikaku = "1g1V", .yakka = "312",
                                      .tensu = {"8", "10", "0", "0", "8", "10"}, .houhou = "筋肉内注射", .suryo = "2"}};
-const SinryoKekka sinryoRow{.naiyo = "創傷処置（小）", .tensu = {"30", "36", "0", "0", "30", "36"}, .jyouken = "*"};
+const SinryoKekka sinryoRow{.naiyo = "創傷処置（小）", .tensu = {"30", "36", "0", "0", "30", "36"}, .joken = "*"};
 const YakujiKekka yakuji{.yakuhin = {.naiyo = "アンピシリン散10%", .kikaku = "100g", .yakka = "2450",
                                      .tensu = {"12", "14", "0", "0", "12", "14"}, .houhou = "調剤要", .suryo = "1"},
                          .syohoTani = "100", .kijyun = "100", .tani = "g"};

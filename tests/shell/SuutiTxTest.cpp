@@ -244,7 +244,7 @@ private slots:
         QCOMPARE(out.tensu.zotenB, QStringLiteral("0"));
         QCOMPARE(out.tensu.zotenA, QStringLiteral("5"));
         const TensuKekka& t = out.tensu;
-        for (const QString& item : {out.naiyo, t.baseB, t.baseA, t.zotenB, t.zotenA, t.totalB, t.totalA, out.jyouken})
+        for (const QString& item : {out.naiyo, t.baseB, t.baseA, t.zotenB, t.zotenA, t.totalB, t.totalA, out.joken})
             QVERIFY2(!item.contains(QLatin1Char('z')) && !item.contains(QLatin1Char('a')), qPrintable(item));
     }
 

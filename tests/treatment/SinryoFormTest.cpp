@@ -114,7 +114,7 @@ private slots:
         QCOMPARE(figures(form), (QStringList{"150", "120", "10", "0", "160", "120"}));
         TreatmentSetup::click(form.CmdGd, SinryoOk);
         QCOMPARE(form.result(), int(QDialog::Accepted));
-        QCOMPARE(sinryoOut(), (SinryoKekka{.naiyo = "テスト処置", .tensu = {"150", "120", "10", "0", "160", "120"}, .jyouken = "*"}));
+        QCOMPARE(sinryoOut(), (SinryoKekka{.naiyo = "テスト処置", .tensu = {"150", "120", "10", "0", "160", "120"}, .joken = "*"}));
         QCOMPARE(TiryoLine::sinryo(sinryoOut(), "処置", Ken::Sonota).cells(),
                  (QStringList{"処置", "テスト処置", "増点 B=10A=0", "", "", "160", "120", "150･120･10･0"}));
     }
@@ -138,19 +138,19 @@ private slots:
         TreatmentSetup::type(form.ZotenTxBox[0], "ab"); // letters are no surcharge: not taken
         QCOMPARE(form.ZotenTxBox[0]->text(), QString());
         TreatmentSetup::click(form.CmdGd, SinryoOk);
-        QCOMPARE(sinryoOut(), (SinryoKekka{.naiyo = "創傷処置（小）", .tensu = {"30", "36", "0", "5", "30", "41"}, .jyouken = "*"}));
+        QCOMPARE(sinryoOut(), (SinryoKekka{.naiyo = "創傷処置（小）", .tensu = {"30", "36", "0", "5", "30", "41"}, .joken = "*"}));
     }
 
     void okAndClose()
     {
         TreatmentSetup setup;
         open("処置");
-        sinryoOut() = {.naiyo = "x", .tensu = {"x", "x", "x", "x", "x", "x"}, .jyouken = "x"};
+        sinryoOut() = {.naiyo = "x", .tensu = {"x", "x", "x", "x", "x", "x"}, .joken = "x"};
         SinryoForm form;
         TreatmentSetup::show(form);
         TreatmentSetup::click(form.CmdGd, SinryoOk);
         QCOMPARE(MsgBox::log().last().text, QStringLiteral("選択されていません"));
-        QCOMPARE(sinryoOut(), (SinryoKekka{.naiyo = "x", .tensu = {"x", "x", "x", "x", "x", "x"}, .jyouken = "x"}));
+        QCOMPARE(sinryoOut(), (SinryoKekka{.naiyo = "x", .tensu = {"x", "x", "x", "x", "x", "x"}, .joken = "x"}));
         QVERIFY(form.isVisible());
         const int last = form.SinryoGrid->rows() - 1;
         QCOMPARE(form.SinryoGrid->textMatrix(last - 1, 1), QString()); // the closing ",,," lines

@@ -8,11 +8,11 @@ Q_DECLARE_METATYPE(TiryoLine)
 
 namespace {
 TyusyaKekka tyusyaRow(const QString& price, const QString& quantity, const QString& zouB = "0",
-                      const QString& zouA = "0", const QString& method = "筋肉内注射", const QString& jyouken = "")
+                      const QString& zouA = "0", const QString& method = "筋肉内注射", const QString& joken = "")
 {
     return {.yakuhin = {.naiyo = "薬A", .kikaku = "500ml", .yakka = price,
                         .tensu = {"40", "36", zouB, zouA, "60", "56"}, .houhou = method, .suryo = quantity},
-            .jyouken = jyouken};
+            .joken = joken};
 }
 
 YakujiKekka yakujiOut(const QString& method, const QString& syohoTani)
@@ -22,9 +22,9 @@ YakujiKekka yakujiOut(const QString& method, const QString& syohoTani)
             .syohoTani = syohoTani, .kijyun = "500", .tani = "ml"};
 }
 
-SinryoKekka sinryoLineOut(const QString& naiyo, const TensuKekka& tensu, const QString& jyouken)
+SinryoKekka sinryoLineOut(const QString& naiyo, const TensuKekka& tensu, const QString& joken)
 {
-    return {.naiyo = naiyo, .tensu = tensu, .jyouken = jyouken};
+    return {.naiyo = naiyo, .tensu = tensu, .joken = joken};
 }
 
 // A Miyazaki drug line: code, name, base quantity, unit, fee code, category, fee content,

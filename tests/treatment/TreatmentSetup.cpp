@@ -142,7 +142,7 @@ char* toString(const MiyazakiKekka& out)
 
 char* toString(const TyusyaKekka& out)
 {
-    return kekkaFieldText(kekkaYakuhinFields(out.yakuhin) + QStringList{out.jyouken}
+    return kekkaFieldText(kekkaYakuhinFields(out.yakuhin) + QStringList{out.joken}
                           + kekkaMiyazakiFields(out.miyazaki));
 }
 
@@ -158,5 +158,5 @@ char* toString(const OusinKekka& out)
 
 char* toString(const SinryoKekka& out)
 {
-    return kekkaFieldText(QStringList{out.naiyo} + kekkaTensuFields(out.tensu) + QStringList{out.jyouken});
+    return kekkaFieldText(QStringList{out.naiyo} + kekkaTensuFields(out.tensu) + QStringList{out.joken});
 }

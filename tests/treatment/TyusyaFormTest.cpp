@@ -28,7 +28,7 @@ TyusyaKekka& tyusyaOut()
 // A result left by an earlier opening.
 TyusyaKekka staleTyusya()
 {
-    return {.yakuhin = {.naiyo = "x", .suryo = "x"}, .jyouken = "x", .miyazaki = {.yakuhinCode = "x"}};
+    return {.yakuhin = {.naiyo = "x", .suryo = "x"}, .joken = "x", .miyazaki = {.yakuhinCode = "x"}};
 }
 
 QStringList labels(const TyusyaForm& form)

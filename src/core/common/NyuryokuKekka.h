@@ -58,7 +58,7 @@ struct MiyazakiKekka
 struct TyusyaKekka
 {
     YakuhinKekka yakuhin{};
-    QString jyouken{};  // the surcharge conditions
+    QString joken{};  // the surcharge conditions
     MiyazakiKekka miyazaki{};
 
     bool operator==(const TyusyaKekka&) const = default;
@@ -97,7 +97,7 @@ struct SinryoKekka
 {
     QString naiyo{};   // content of the chosen code; empty: nothing chosen
     TensuKekka tensu{};
-    QString jyouken{};  // the surcharge conditions
+    QString joken{};  // the surcharge conditions
 
     bool chosen() const { return !naiyo.isEmpty(); }
     bool operator==(const SinryoKekka&) const = default;

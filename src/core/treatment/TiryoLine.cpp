@@ -79,7 +79,7 @@ TiryoLine TiryoLine::ousin(const OusinKekka& out, const QString& takukara)
     return line;
 }
 
-TiryoLine TiryoLine::tyusya(const TyusyaKekka& out, Ken ken, bool plainIv, bool withJyouken)
+TiryoLine TiryoLine::tyusya(const TyusyaKekka& out, Ken ken, bool plainIv, bool withJoken)
 {
     TiryoLine line;
     const YakuhinKekka& y = out.yakuhin;
@@ -96,13 +96,13 @@ TiryoLine TiryoLine::tyusya(const TyusyaKekka& out, Ken ken, bool plainIv, bool 
             if (y.tensu.zotenA != QStringLiteral("0"))
                 line.setText(Kikaku, line.text(Kikaku) + QStringLiteral("増点A=") + y.tensu.zotenA);
         }
-        if (withJyouken && !out.jyouken.isEmpty())
-            line.setText(Kikaku, line.text(Kikaku) + out.jyouken);
+        if (withJoken && !out.joken.isEmpty())
+            line.setText(Kikaku, line.text(Kikaku) + out.joken);
     } else if (ken == Ken::Gunma) {
-        if (!out.jyouken.isEmpty())
-            line.setText(Kikaku, y.kikaku + QLatin1Char(':') + out.jyouken);
+        if (!out.joken.isEmpty())
+            line.setText(Kikaku, y.kikaku + QLatin1Char(':') + out.joken);
     } else if (ken == Ken::Okinawa) {
-        if (out.jyouken.contains(QStringLiteral("動脈内注射")))
+        if (out.joken.contains(QStringLiteral("動脈内注射")))
             line.setText(Bunrui, QStringLiteral("動脈内注射"));
     }
     return line;
@@ -139,8 +139,8 @@ TiryoLine TiryoLine::sinryo(const SinryoKekka& out, const QString& bunrui, Ken k
     const QString& zotenA = out.tensu.zotenA;
     if (!gunma && (zotenB != QStringLiteral("0") || zotenA != QStringLiteral("0")))
         line.setText(Kikaku, QStringLiteral("増点 B=") + zotenB + QStringLiteral("A=") + zotenA);
-    if (gunma && !out.jyouken.isEmpty())
-        line.setText(Kikaku, out.jyouken);
+    if (gunma && !out.joken.isEmpty())
+        line.setText(Kikaku, out.joken);
     line.setTensu(out.tensu);
     return line;
 }

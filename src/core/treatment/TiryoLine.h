@@ -59,8 +59,8 @@ public:
     static TiryoLine ousin(const OusinKekka& ousinOut, const QString& takukara);
     // Injection: TyusyaOut. In 鳥取県 the surcharges are appended to the standard unless
     // plainIv (the site that leaves intravenous injections plain) and the method is
-    // 静脈内注射; withJyouken appends the surcharge conditions text after them.
-    static TiryoLine tyusya(const TyusyaKekka& tyusyaOut, Ken ken, bool plainIv, bool withJyouken);
+    // 静脈内注射; withJoken appends the surcharge conditions text after them.
+    static TiryoLine tyusya(const TyusyaKekka& tyusyaOut, Ken ken, bool plainIv, bool withJoken);
     // Drug treatment: YakujiOut.
     static TiryoLine yakuji(const YakujiKekka& yakujiOut);
     // Treatment code of the category bunrui: SinryoOut.

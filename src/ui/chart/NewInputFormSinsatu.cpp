@@ -383,16 +383,16 @@ TiryoLine NewInputForm::tyusyaLine()
 {
     SharedState& s = SharedState::get();
     bool plainIv = false;
-    bool withJyouken = false;
+    bool withJoken = false;
     if (s.ken == Ken::Tottori) {
         const QStringList doctor = ValueReader::readFile(DataPath::file(QStringLiteral("set\\Doctorname.ini")));
         s.DoctorInfo.DoctorName = doctor.value(0);
         s.DoctorInfo.DoctorCode = doctor.value(1);
         const SiteProfile vet = SiteProfile::lookup(s.SiteRows, Ken::Tottori, s.SiteKey, s.DoctorInfo.DoctorName);
         plainIv = vet.has(QStringLiteral("SiteTottoriVetF"));
-        withJyouken = vet.has(QStringLiteral("SiteTottoriVetD"));
+        withJoken = vet.has(QStringLiteral("SiteTottoriVetD"));
     }
-    return TiryoLine::tyusya(s.Hand.TyusyaOut, s.ken, plainIv, withJyouken);
+    return TiryoLine::tyusya(s.Hand.TyusyaOut, s.ken, plainIv, withJoken);
 }
 
 void NewInputForm::categoryEntry(int index)

@@ -161,6 +161,6 @@ void SinryoForm::CmdGd_Click(int index)
     out.naiyo = SinryoGrid->textMatrix(chosen, 1);
     out.tensu = {TensuGd[1]->text(), TensuGd[2]->text(), TensuGd[3]->text(),
                  TensuGd[4]->text(), TensuGd[5]->text(), TensuGd[6]->text()};
-    out.jyouken = ZouGd->text().replace(QLatin1Char(':'), QLatin1Char(' '));
+    out.joken = ZouGd->text().replace(QLatin1Char(':'), QLatin1Char(' '));
     accept();
 }
