@@ -204,7 +204,7 @@ private slots:
         QCOMPARE(episode.block().cell(5, 3), QStringLiteral("注射"));
     }
 
-    void pageColours_data()
+    void pageColors_data()
     {
         QTest::addColumn<QString>("count");
         QTest::addColumn<int>("green");
@@ -213,7 +213,7 @@ private slots:
         QTest::newRow("twenty") << "20" << 20;
         QTest::newRow("text after the digits") << "3回" << 3;
     }
-    void pageColours()
+    void pageColors()
     {
         QFETCH(QString, count);
         QFETCH(int, green);

@@ -417,7 +417,7 @@ private slots:
     }
 
     // The coat colour as stored: B, BW, WB, empty; " B" and others draw no mark.
-    void coatColour_data()
+    void coatColor_data()
     {
         QTest::addColumn<QString>("keiro");
         QTest::addColumn<double>("x");
@@ -427,7 +427,7 @@ private slots:
         QTest::newRow("empty") << "" << 196.7;
         QTest::newRow("blank B") << " B" << 0.0;
     }
-    void coatColour()
+    void coatColor()
     {
         QFETCH(QString, keiro);
         QFETCH(double, x);

@@ -602,9 +602,9 @@ private slots:
     // them too little room there, they take the place after the ear tag, inside the frame.
     void featuresOfVetB_data()
     {
-        QTest::addColumn<QString>("colour");
+        QTest::addColumn<QString>("color");
         QTest::addColumn<QString>("features");
-        QTest::addColumn<bool>("inColourRow");
+        QTest::addColumn<bool>("inColorRow");
         const QString longFeatures = "額に流星、右前肢・左後肢白、尾房白、左けん部に大きな白斑、右角の先端欠損";
         QTest::newRow("short colour") << "黒白" << "額に流星、右前肢・左後肢白" << true;
         QTest::newRow("short colour, long features") << "黒白" << longFeatures << false;
@@ -614,14 +614,14 @@ private slots:
     }
     void featuresOfVetB()
     {
-        QFETCH(QString, colour);
+        QFETCH(QString, color);
         QFETCH(QString, features);
-        QFETCH(bool, inColourRow);
+        QFETCH(bool, inColorRow);
         SharedState::get().SiteKey = "MIEB";
         SharedState::get().SiteRows =
             SiteProfile::parse({"MIEB,三重県,SiteMieVetB,DoctorName=三重 太郎,DoctorCode=,DoctorAd=津市1-1"});
         SindansyoChart chart = mieChart();
-        chart.kotai[11] = colour;
+        chart.kotai[11] = color;
         chart.kotai[12] = features;
         const RecordingPrintDevice device = print(chart, context(true), options(true));
         QVERIFY2(PaperCheck::faults(device).isEmpty(), qPrintable(PaperCheck::faults(device).join('\n')));
@@ -631,7 +631,7 @@ private slots:
                 continue;
             found = true;
             const QRectF ink = PaperCheck::inkBoxMm(op);
-            QVERIFY2(ink.right() <= 195.8 && (inColourRow ? ink.bottom() < 50 : ink.top() > 57),
+            QVERIFY2(ink.right() <= 195.8 && (inColorRow ? ink.bottom() < 50 : ink.top() > 57),
                      qPrintable(whereIs(device, op.text)));
         }
         QVERIFY(found);

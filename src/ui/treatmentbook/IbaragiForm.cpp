@@ -359,7 +359,7 @@ void IbaragiForm::DataGrid_MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers
     if (button == Qt::RightButton) {
         if (Book.Row > 0 && row == Book.Row)
             rightClick(row, col);
-        dataView.layout(TiryoboGridView::Mode::ColoursOnly, Book.SelRow);
+        dataView.layout(TiryoboGridView::Mode::ColorsOnly, Book.SelRow);
         return;
     }
     if (button != Qt::LeftButton)
@@ -369,7 +369,7 @@ void IbaragiForm::DataGrid_MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers
         TiryoboRowCmd::markClick(Book, r, col, (modifiers & ~Qt::KeypadModifier) == Qt::ShiftModifier);
         if (Book.validRow(r))
             Book.Row = r;
-        dataView.layout(TiryoboGridView::Mode::ColoursOnly, Book.SelRow);
+        dataView.layout(TiryoboGridView::Mode::ColorsOnly, Book.SelRow);
         return;
     }
     if (!Book.validRow(row))
@@ -377,7 +377,7 @@ void IbaragiForm::DataGrid_MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers
     TiryoboClickCol = col;
     Book.Row = row;
     Book.SelRow = row;
-    dataView.layout(TiryoboGridView::Mode::ColoursOnly, Book.SelRow);
+    dataView.layout(TiryoboGridView::Mode::ColorsOnly, Book.SelRow);
     showPictures(Book.row(row));
 }
 

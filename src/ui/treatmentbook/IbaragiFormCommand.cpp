@@ -69,7 +69,7 @@ void IbaragiForm::relayout(int code)
     switch (C::layoutAfter(code)) {
     case C::Layout::AllRows: dataView.layout(TiryoboGridView::Mode::AllRows, Book.SelRow); break;
     case C::Layout::CurrentRow: dataView.layout(TiryoboGridView::Mode::SelectedRow, Book.SelRow); break;
-    case C::Layout::None: dataView.layout(TiryoboGridView::Mode::ColoursOnly, Book.SelRow); break;
+    case C::Layout::None: dataView.layout(TiryoboGridView::Mode::ColorsOnly, Book.SelRow); break;
     }
 }
 

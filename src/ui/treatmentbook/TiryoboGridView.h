@@ -21,7 +21,7 @@ public:
     // The columns, widths, alignments and colours; the own book's headings.
     void setUp();
 
-    enum class Mode { SelectedRow, AllRows, ColoursOnly };
+    enum class Mode { SelectedRow, AllRows, ColorsOnly };
     // Brings the grid's texts up to the book, sets heights (the selected row's, or every row's
     // and scrolls the last dated row to the top), then paints and selects.
     void layout(Mode mode, int selRow);

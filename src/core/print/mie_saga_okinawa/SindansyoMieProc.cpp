@@ -250,12 +250,12 @@ void printKeiroTokutyoVetB(PrintDevice& device, const Mie& m)
 {
     const QString keiro = SharedUtil::Trim(m.e.kotai(11));
     const QString tokutyo = SharedUtil::Trim(m.e.kotai(12));
-    const Place colour{157, 47, 12, Left, {150, FrameA4}};
-    printMieAt(device, keiro, colour);
+    const Place color{157, 47, 12, Left, {150, FrameA4}};
+    printMieAt(device, keiro, color);
     float from = 162;
     if (!keiro.isEmpty()) {
-        const float size = MojiFitSize(device, keiro, colour.size, Mincho, colour.box.right - colour.box.left);
-        from = std::max(from, std::min(colour.x + TextWidthMm(device, keiro, size), FrameA4) + 1.5f);
+        const float size = MojiFitSize(device, keiro, color.size, Mincho, color.box.right - color.box.left);
+        from = std::max(from, std::min(color.x + TextWidthMm(device, keiro, size), FrameA4) + 1.5f);
     }
     if (FrameA4 - from > 0 && TextWidthMm(device, tokutyo, MojiFitMinSize) <= 2 * (FrameA4 - from))
         printMieAt(device, tokutyo, {from, 47, 12, Left, {from, FrameA4, 44.2f, 49.8f}});
