@@ -19,7 +19,7 @@ public:
     {
         QString Mimiban;       // inpTx(0): ear tag, in 鹿児島県 the animal's number
         QString Meigou;        // inpTx(1)
-        QString KotaiBango;   // inpTx(2), where it is shown
+        QString KotaiBango;    // inpTx(2), where it is shown
         bool Kousi = false;    // 子牛: a calf kept under its dam's tag
         QString Syurui;
         QString Seibetu;

@@ -23,12 +23,12 @@ struct TensuKekka
 // What the injection and drug-treatment dialogs both hand back.
 struct YakuhinKekka
 {
-    QString naiyo{};   // the drug's registered name, else its name; empty: nothing chosen
+    QString naiyo{};    // the drug's registered name, else its name; empty: nothing chosen
     QString kikaku{};   // its standard (empty with a registered name)
     QString yakka{};    // price of the drug's unit in yen
     TensuKekka tensu{};
     QString houhou{};   // the injection method, or the drug treatment's fee class word
-    QString suryo{};  // quantity as typed
+    QString suryo{};    // quantity as typed
 
     bool chosen() const { return !naiyo.isEmpty(); }
     bool operator==(const YakuhinKekka&) const = default;
@@ -39,15 +39,15 @@ struct YakuhinKekka
 struct MiyazakiKekka
 {
     QString yakuhinCode{};   // drug code; empty on a drug page: nothing chosen
-    QString naiyo{};        // drug name, or the content of the fee line chosen on a code page
+    QString naiyo{};         // drug name, or the content of the fee line chosen on a code page
     QString kikaku{};        // drug's base quantity, or the application of the fee line
     // The drug's unit. In the code entry a house-call fee code writes its distance here: the
     // box that found its code last owns it.
     QString tani{};
     QString sinryoCode{};    // fee code; empty on a code page: nothing chosen
     QString kubun{};         // category of the line (column 1)
-    QString sinryoNaiyo{};  // the fee line's content (code entry: content and application)
-    QString suryo{};       // quantity as typed
+    QString sinryoNaiyo{};   // the fee line's content (code entry: content and application)
+    QString suryo{};         // quantity as typed
     bool codeKisaiNasi = false;  // code entry: the fee code typed with "*", not written on the line
     bool tojiru = false;         // code entry closed with "閉る"
 
@@ -58,7 +58,7 @@ struct MiyazakiKekka
 struct TyusyaKekka
 {
     YakuhinKekka yakuhin{};
-    QString joken{};  // the surcharge conditions
+    QString joken{};    // the surcharge conditions
     MiyazakiKekka miyazaki{};
 
     bool operator==(const TyusyaKekka&) const = default;
@@ -95,9 +95,9 @@ struct OusinKekka
 // Treatment-code dialog.
 struct SinryoKekka
 {
-    QString naiyo{};   // content of the chosen code; empty: nothing chosen
+    QString naiyo{};    // content of the chosen code; empty: nothing chosen
     TensuKekka tensu{};
-    QString joken{};  // the surcharge conditions
+    QString joken{};    // the surcharge conditions
 
     bool chosen() const { return !naiyo.isEmpty(); }
     bool operator==(const SinryoKekka&) const = default;

@@ -41,7 +41,7 @@ MasterVariant MasterVariant::of(Ken ken, int manryoFlag, const SiteProfile& site
         v.TikushuVisible.append(i < 6 || i < shown.size());
     }
     v.KotaiBangoShown = ken != Ken::Sonota && ken != Ken::Kagoshima && ken != Ken::Saga;
-    v.Kagoshima = ken == Ken::Kagoshima;
+    v.Kagosima = ken == Ken::Kagoshima;
     v.Ibaraki = ken == Ken::Ibaraki;
     v.Miyazaki = ken == Ken::Miyazaki;
     v.Oita = ken == Ken::Oita;
@@ -58,17 +58,17 @@ MasterVariant MasterVariant::of(Ken ken, int manryoFlag, const SiteProfile& site
 
 QString MasterVariant::mimiCaption() const
 {
-    return Kagoshima ? QStringLiteral("[個体番号]") : QStringLiteral("[耳標番号]");
+    return Kagosima ? QStringLiteral("[個体番号]") : QStringLiteral("[耳標番号]");
 }
 
 QString MasterVariant::mimiHeading() const
 {
-    return Kagoshima ? QStringLiteral("個体番号") : QStringLiteral("耳標番号");
+    return Kagosima ? QStringLiteral("個体番号") : QStringLiteral("耳標番号");
 }
 
 QString MasterVariant::renameCaption() const
 {
-    return Kagoshima ? QStringLiteral("個体番号変更") : QStringLiteral("耳標番号変更");
+    return Kagosima ? QStringLiteral("個体番号変更") : QStringLiteral("耳標番号変更");
 }
 
 QString MasterVariant::meigouHeading() const

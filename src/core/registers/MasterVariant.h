@@ -17,8 +17,8 @@ public:
     Ken ken = Ken::Sonota;
     QStringList TikushuCaptions;     // 16 captions, "-" for the unused ones
     QList<bool> TikushuVisible;      // 16
-    bool KotaiBangoShown = false;   // the individual-number box and the heading "名号:個体番号"
-    bool Kagoshima = false;          // the ear-tag box holds the individual number
+    bool KotaiBangoShown = false;    // the individual-number box and the heading "名号:個体番号"
+    bool Kagosima = false;           // the ear-tag box holds the individual number
     bool SekininShown = false;       // the start-of-cover label and date
     bool SekininColumn = false;      // the start-of-cover column of the animal grid
     bool ManryoMenu = false;         // "掛金期間満了日登録"

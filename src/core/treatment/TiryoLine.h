@@ -17,9 +17,9 @@ class TiryoLine
 public:
     enum Column {
         Bunrui = 1,          // category
-        Naiyo = 2,          // content or registered drug name
+        Naiyo = 2,           // content or registered drug name
         Kikaku = 3,          // standard or application
-        Suryo = 4,         // quantity
+        Suryo = 4,           // quantity
         Yakka = 5,           // drug price of the line in yen
         BTen = 6,            // B points
         ATen = 7,            // A points
