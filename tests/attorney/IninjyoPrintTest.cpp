@@ -16,27 +16,31 @@
 namespace {
 using Kind = RecordingPrintDevice::Kind;
 
-bool circleAt(const RecordingPrintDevice& device, int page, double x, double y, double r)
+PrintCheck circleAt(const RecordingPrintDevice& device, int page, double x, double y, double r)
 {
-    for (const auto& op : device.ofKind(Kind::Circle))
-        if (op.page == page && std::abs(op.xMm() - x) < 0.05 && std::abs(op.yMm() - y) < 0.05
-            && std::abs(op.radius / PrintDevice::TwipsPerMm - r) < 0.01)
-            return true;
-    return false;
+    return PrintCheck::find(
+        device.ofKind(Kind::Circle), page, PrintCheck::circle(page, {x, y}, r), {x, y},
+        [](const auto& op) { return QPointF(op.xMm(), op.yMm()); },
+        [&](const auto& op) {
+            return op.page == page && std::abs(op.xMm() - x) < 0.05 && std::abs(op.yMm() - y) < 0.05
+                && std::abs(op.radius / PrintDevice::TwipsPerMm - r) < 0.01;
+        },
+        [](const auto& op) { return PrintCheck::circle(op.page, {op.xMm(), op.yMm()}, op.radius / PrintDevice::TwipsPerMm); });
 }
 // True when the fee total of a pre-printed form was put at its point (x, y) by the list rules (3.5
 // mm left and 2 mm up, y the foot of the type) and ends there by its measured width (offsets
 // offX, offY), within 0.05 mm.
-bool totalEndsAt(const RecordingPrintDevice& device, const QString& total, double x, double y, int size,
-                 double offX = 0, double offY = 0)
+PrintCheck totalEndsAt(const RecordingPrintDevice& device, const QString& total, double x, double y, int size,
+                       double offX = 0, double offY = 0)
 {
-    for (const auto& op : device.ofKind(Kind::Text)) {
-        if (op.text == total && std::abs(op.xMm() + textWidthMm(op) - (x - 3.5 + offX)) < 0.05
-            && std::abs(op.yMm() - (y - size * 25.0 / 72 - 2 + offY)) < 0.05)
-            return true;
-    }
-    qWarning("%s", qPrintable(whereIs(device, total)));
-    return false;
+    const auto where = [&](const RecordingPrintDevice::Op& op) {
+        return QPointF(op.xMm() + textWidthMm(op) + 3.5 - offX, op.yMm() + size * 25.0 / 72 + 2 - offY);
+    };
+    return PrintCheck::findText(device, total, 1, size, QStringLiteral("ending, em foot"), {x, y}, where,
+                                [&](const auto& op) {
+                                    return std::abs(op.xMm() + textWidthMm(op) - (x - 3.5 + offX)) < 0.05
+                                        && std::abs(op.yMm() - (y - size * 25.0 / 72 - 2 + offY)) < 0.05;
+                                });
 }
 
 // The power of attorney of a layout (0 鳥取県, 1 群馬県, 2 鹿児島県, 3 宮崎県) printed from data.
@@ -75,13 +79,13 @@ private slots:
             QCOMPARE(countText(device, "No.1"), n == 10 ? 0 : 1);
             QCOMPARE(countText(device, "No.2", 2), n == 10 ? 0 : 1);
             const QString total = n == 10 ? "123,400" : "135,740";
-            QVERIFY(totalEndsAt(device, total, 106, 119.5, 13));
+            PRINT_VERIFY(totalEndsAt(device, total, 106, 119.5, 13));
             QCOMPARE(countText(device, total), 1);
-            QVERIFY(printedAt(device, "鳥取県", 1, 43, 36, 4, 14));
-            QVERIFY(printedAt(device, "乳用牛", 1, 42, 147, 3));
-            QVERIFY(printedAt(device, "123", 1, 60, 147 + 14 * 9, 3));
-            QVERIFY(printedAt(device, "1", 1, 164, 29, 3));    // the day of 5.6.1
-            QVERIFY(printedAt(device, "4", 1, 113, 147, 3));   // the month of the first exam
+            PRINT_VERIFY(printedAt(device, "鳥取県", 1, 43, 36, 4, 14));
+            PRINT_VERIFY(printedAt(device, "乳用牛", 1, 42, 147, 3));
+            PRINT_VERIFY(printedAt(device, "123", 1, 60, 147 + 14 * 9, 3));
+            PRINT_VERIFY(printedAt(device, "1", 1, 164, 29, 3));    // the day of 5.6.1
+            PRINT_VERIFY(printedAt(device, "4", 1, 113, 147, 3));   // the month of the first exam
         }
     }
 
@@ -93,9 +97,9 @@ private slots:
         IninjyoPrintNotes notes;
         IninjyoTottoriPrint::IninjyoTottoriPrintProc(device, data, notes);
         QCOMPARE(countText(device, "鳥取県"), 0);
-        QVERIFY2(printedAt(device, "123", 1, 60, 141, 3), qPrintable(whereIs(device, "123")));
-        QVERIFY(printedAt(device, "7", 1, 138, 29, 3));
-        QVERIFY(circleAt(device, 1, 170, 279, 3));
+        PRINT_VERIFY(printedAt(device, "123", 1, 60, 141, 3));
+        PRINT_VERIFY(printedAt(device, "7", 1, 138, 29, 3));
+        PRINT_VERIFY(circleAt(device, 1, 170, 279, 3));
         QCOMPARE(IninjyoTottoriPrint::kindGroup("他肉子牛"), QStringLiteral("肉用牛"));
         QCOMPARE(IninjyoTottoriPrint::kindGroup("一般馬"), QString());
     }
@@ -133,11 +137,11 @@ private slots:
         IninjyoGunmaPrint::IninjyoGunmaPrintProc(device, data, notes);
         QCOMPARE(device.pageCount(), 1);
         QCOMPARE(countText(device, "No.1"), 1);
-        QVERIFY(circleAt(device, 1, 84.32, 165.5, 2));
-        QVERIFY(printedAt(device, "123", 1, 96, 165.5, 3, 9));
+        PRINT_VERIFY(circleAt(device, 1, 84.32, 165.5, 2));
+        PRINT_VERIFY(printedAt(device, "123", 1, 96, 165.5, 3, 9));
         QCOMPARE(device.ofKind(Kind::Circle).size(), 9);  // 一般馬, and 8 成乳牛 rows; 育成乳牛 none
         QCOMPARE(notes.noId.size(), 1);
-        QVERIFY(totalEndsAt(device, "135,740", 90, 141.5, 15, 0, 3));
+        PRINT_VERIFY(totalEndsAt(device, "135,740", 90, 141.5, 15, 0, 3));
         QCOMPARE(*IninjyoGunmaPrint::kindX("成乳牛"), 29.0f);
     }
 
@@ -152,8 +156,8 @@ private slots:
         const RecordingPrintDevice d = printLayout(1, attorneyData(list));
         const QStringList faults = PaperCheck::faults(d);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
-        QVERIFY(printedAt(d, "87,654", 1, 177, 162.5 + 22, 4, 11));
-        QVERIFY(totalEndsAt(d, "22,433,331", 90, 141.5, 15));
+        PRINT_VERIFY(printedAt(d, "87,654", 1, 177, 162.5 + 22, 4, 11));
+        PRINT_VERIFY(totalEndsAt(d, "22,433,331", 90, 141.5, 15));
     }
 
     void individualNumberWhole_data()
@@ -210,14 +214,14 @@ private slots:
         data.insatu = {true, false, false};
         IninjyoPrintNotes notes;
         IninjyoKagosimaPrint::IninjyoKagosimaPrintProc(device, data, notes);
-        QVERIFY2(ruledAt(device, "17,341", 1, 95, 125, 15, 2), qPrintable(whereIs(device, "17,341")));
-        QVERIFY(ruledAt(device, "令和　5 年 6 月 1 日", 1, 145, 38, 12));
-        QVERIFY(ruledAt(device, "住所00010001", 1, 128, 62, 12));
+        PRINT_VERIFY(ruledAt(device, "17,341", 1, 95, 125, 15, 2));
+        PRINT_VERIFY(ruledAt(device, "令和　5 年 6 月 1 日", 1, 145, 38, 12));
+        PRINT_VERIFY(ruledAt(device, "住所00010001", 1, 128, 62, 12));
         QCOMPARE(countText(device, "山本 一郎"), 0);
-        QVERIFY(printedAt(device, "はなこ", 1, 49, 151.5, 2, 11));
-        QVERIFY(printedAt(device, "1234", 1, 49, 164.5, 2, 11));
+        PRINT_VERIFY(printedAt(device, "はなこ", 1, 49, 151.5, 2, 11));
+        PRINT_VERIFY(printedAt(device, "1234", 1, 49, 164.5, 2, 11));
         QCOMPARE(notes.noId.size(), 1);
-        QVERIFY(lineAt(device, 1, 15.5, 138, 187.5, 138, 7));
+        PRINT_VERIFY(lineAt(device, 1, 15.5, 138, 187.5, 138, 7));
         QCOMPARE(IninjyoKagosimaPrint::dateLine(".."), QStringLiteral("令和　 年  月  日"));
         QCOMPARE(IninjyoKagosimaPrint::dateLine(""), QStringLiteral("令和　　　年　　　月　　　日"));
     }
@@ -234,12 +238,12 @@ private slots:
             IninjyoMiyazakiPrint::IninjyoMiyazakiPrintProc(device, attorneyData(episodes(n)), options, site, "宮崎県", notes);
             QCOMPARE(device.pageCount(), n == 20 ? 1 : 2);
             const QString total = n == 20 ? "246,800" : "259,140";
-            QVERIFY2(ruledAt(device, total, 1, 105, 89, 14, 2), qPrintable(whereIs(device, total)));
+            PRINT_VERIFY(ruledAt(device, total, 1, 105, 89, 14, 2));
             QCOMPARE(countText(device, total), 1);
             QCOMPARE(countText(device, "(　内訳計　246,800　)", 1), n == 20 ? 0 : 1);
             QCOMPARE(countText(device, "(　内訳計　12,340　)", 2), n == 20 ? 0 : 1);
             QCOMPARE(countText(device, "家畜共済病傷事故共済金代理受領委任状"), n == 20 ? 1 : 2);
-            QVERIFY(ruledAt(device, "私は、家畜共済加入家畜の病傷事故に係る共済金の受領を本組合指定獣医師 日向 太郎 に", 1, 23,
+            PRINT_VERIFY(ruledAt(device, "私は、家畜共済加入家畜の病傷事故に係る共済金の受領を本組合指定獣医師 日向 太郎 に", 1, 23,
                             64, 12));
         }
         // A 21st row without identification stays on page 1's count, never below the table.
@@ -406,7 +410,7 @@ private slots:
         // column rules 42 and 62 and the row's rules 6.5 mm above and 2 mm below the text line.
         const double y = 107.75 + 8.5;
         QVERIFY2(listCellTexts(device, 1, 42, y - 6.5, 62, y + 2, e.meigou) >= 2, qPrintable(whereIs(device, "あいう")));
-        QVERIFY2(ruledAt(device, "2023.4.1", 1, 121, y, 10, 1), qPrintable(whereIs(device, "2023.4.1")));
+        PRINT_VERIFY(ruledAt(device, "2023.4.1", 1, 121, y, 10, 1));
         QCOMPARE(countText(device, "家畜共済病傷事故共済金代理受領委任状"), 0);
         QCOMPARE(IninjyoMiyazakiPrint::dateLine("5.4.1", true), QStringLiteral("   2023　年　4　月　1　日"));
         QCOMPARE(IninjyoMiyazakiPrint::dateLine("25.4.1", true), QStringLiteral("令和　25　年　4　月　1　日"));

@@ -103,41 +103,36 @@ std::shared_ptr<RecordingPrintDevice> recordTuchiPrints()
     return device;
 }
 
-bool hasNoticeText(const RecordingPrintDevice& device, const QString& text, int page, int size, int align, double x,
-                   double y, double offX, double offY)
+PrintCheck hasNoticeText(const RecordingPrintDevice& device, const QString& text, int page, int size, int align,
+                         double x, double y, double offX, double offY)
 {
     const double em = size * 25.0 / 72;
     const double dx = align == 0 ? ByteLenProc(text) * em * 0.5 / 2 : 0;
     const double wantX = (x + offX - dx - 3.5) * PrintDevice::TwipsPerMm;
     const double wantY = (y + offY - em - 2) * PrintDevice::TwipsPerMm;
-    for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Text)) {
-        if (op.text == text && op.page == page && int(op.fontSize) == size && std::abs(op.x - wantX) <= 0.05 * PrintDevice::TwipsPerMm
-            && std::abs(op.y - wantY) <= 0.05 * PrintDevice::TwipsPerMm)
-            return true;
-    }
-    return false;
+    const auto where = [&](const RecordingPrintDevice::Op& op) {
+        return QPointF(op.xMm() + dx + 3.5 - offX, op.yMm() + em + 2 - offY);
+    };
+    const QString how = align == 0 ? QStringLiteral("centred, em foot") : QStringLiteral("start, em foot");
+    return PrintCheck::findText(device, text, page, size, how, {x, y}, where, [&](const auto& op) {
+        return op.page == page && int(op.fontSize) == size && std::abs(op.x - wantX) <= 0.05 * PrintDevice::TwipsPerMm
+            && std::abs(op.y - wantY) <= 0.05 * PrintDevice::TwipsPerMm;
+    });
 }
 
-bool hasNoticeCircle(const RecordingPrintDevice& device, int page, double x, double y, double r, double offX,
-                     double offY)
+PrintCheck hasNoticeCircle(const RecordingPrintDevice& device, int page, double x, double y, double r, double offX,
+                           double offY)
 {
-    for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Circle)) {
-        if (op.page == page && std::abs(op.x - (x + offX - 3.5) * PrintDevice::TwipsPerMm) <= 1 && std::abs(op.y - (y + offY - 2) * PrintDevice::TwipsPerMm) <= 1
-            && std::abs(op.radius - r * PrintDevice::TwipsPerMm) <= 0.5)
-            return true;
-    }
-    return false;
-}
-
-QString noticeTexts(const RecordingPrintDevice& device, const QString& text)
-{
-    QStringList found;
-    for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Text))
-        if (op.text == text)
-            found.append(QStringLiteral("p%1 %2pt (%3, %4)")
-                             .arg(op.page)
-                             .arg(op.fontSize)
-                             .arg(op.xMm() + 3.5, 0, 'f', 2)
-                             .arg(op.yMm() + 2, 0, 'f', 2));
-    return QStringLiteral("\"%1\" shifted back: %2").arg(text, found.isEmpty() ? QStringLiteral("none") : found.join(", "));
+    const QPointF shift(3.5 - offX, 2 - offY);
+    return PrintCheck::find(
+        device.ofKind(RecordingPrintDevice::Kind::Circle), page, PrintCheck::circle(page, {x, y}, r), {x, y},
+        [&](const auto& op) { return QPointF(op.xMm(), op.yMm()) + shift; },
+        [&](const auto& op) {
+            return op.page == page && std::abs(op.x - (x + offX - 3.5) * PrintDevice::TwipsPerMm) <= 1
+                && std::abs(op.y - (y + offY - 2) * PrintDevice::TwipsPerMm) <= 1
+                && std::abs(op.radius - r * PrintDevice::TwipsPerMm) <= 0.5;
+        },
+        [&](const auto& op) {
+            return PrintCheck::circle(op.page, QPointF(op.xMm(), op.yMm()) + shift, op.radius / PrintDevice::TwipsPerMm);
+        });
 }

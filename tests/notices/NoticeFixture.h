@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PrintCheck.h"
 #include "TestFixture.h"
 
 #include "core/chart/KarteKotaiRecord.h"
@@ -56,10 +57,8 @@ std::shared_ptr<RecordingPrintDevice> recordTuchiPrints();
 
 // Where the notice rules were asked to put a text (y the bottom of its em box, x by alignment
 // 0 centre, 1 start), before the fixed shift, on the page; within 0.05 mm.
-bool hasNoticeText(const RecordingPrintDevice& device, const QString& text, int page, int size, int align, double x,
-                   double y, double offX = 0, double offY = 0);
+PrintCheck hasNoticeText(const RecordingPrintDevice& device, const QString& text, int page, int size, int align,
+                         double x, double y, double offX = 0, double offY = 0);
 // A circle of radius r about (x, y) before the fixed shift, on the page.
-bool hasNoticeCircle(const RecordingPrintDevice& device, int page, double x, double y, double r, double offX = 0,
-                     double offY = 0);
-// The texts of a page with their places, for failure messages.
-QString noticeTexts(const RecordingPrintDevice& device, const QString& text);
+PrintCheck hasNoticeCircle(const RecordingPrintDevice& device, int page, double x, double y, double r,
+                           double offX = 0, double offY = 0);

@@ -149,9 +149,8 @@ private slots:
                 continue;
             const int lastRow = n > perPage ? n - perPage : n;
             const QString last = QStringLiteral("F%1").arg(n);
-            QVERIFY2(hasNoticeText(device, last, n > perPage ? 2 : 1, at.size, at.align, at.x,
-                                   at.rowY0 + at.pitch * float(lastRow) + at.dy),
-                     qPrintable(noticeTexts(device, last)));
+            PRINT_VERIFY(hasNoticeText(device, last, n > perPage ? 2 : 1, at.size, at.align, at.x,
+                                   at.rowY0 + at.pitch * float(lastRow) + at.dy));
             // Every page draws the same frame.
             if (device.pageCount() == 2) {
                 int lines[3] = {};
@@ -241,8 +240,7 @@ private slots:
         const RecordingPrintDevice device =
             print(layout, dataOf(layout, {row}, "GMC,群馬県,SiteGunmaClinic,CodeHenkan=00010001>12345678"));
         for (int i = 0; i < texts.size(); ++i)
-            QVERIFY2(hasNoticeText(device, texts.at(i), 1, sizes.at(i), aligns.at(i), xs.at(i), y + ys.at(i)),
-                     qPrintable(noticeTexts(device, texts.at(i))));
+            PRINT_VERIFY(hasNoticeText(device, texts.at(i), 1, sizes.at(i), aligns.at(i), xs.at(i), y + ys.at(i)));
         const QStringList values{disease, tiku};
         for (qsizetype c = 0; c < lines.size(); ++c)
             QCOMPARE(listCellTexts(device, 1, cell.at(4 * c), y + cell.at(4 * c + 1), cell.at(4 * c + 2),
@@ -257,13 +255,13 @@ private slots:
         QStringList other = caseRow(DefaultBook, "B");
         other[3] = "他";
         RecordingPrintDevice book = print(DefaultBook, dataOf(DefaultBook, {hi, other}));
-        QVERIFY(hasNoticeCircle(book, 1, 85.5, 77 - 3.5, 2.2));
-        QVERIFY(hasNoticeCircle(book, 1, 198, 53.5, 1.7));
+        PRINT_VERIFY(hasNoticeCircle(book, 1, 85.5, 77 - 3.5, 2.2));
+        PRINT_VERIFY(hasNoticeCircle(book, 1, 198, 53.5, 1.7));
         QCOMPARE(circleCount(book), 2);
 
         RecordingPrintDevice kagosima = print(KagosimaBook, dataOf(KagosimaBook, {hi, other}));
-        QVERIFY(hasNoticeCircle(kagosima, 1, 105, 96.88 - 3.5, 2.2));
-        QVERIFY(hasNoticeCircle(kagosima, 1, 105, 96.88 + 6.88 - 3.5, 2.2));
+        PRINT_VERIFY(hasNoticeCircle(kagosima, 1, 105, 96.88 - 3.5, 2.2));
+        PRINT_VERIFY(hasNoticeCircle(kagosima, 1, 105, 96.88 + 6.88 - 3.5, 2.2));
         QCOMPARE(circleCount(kagosima), 3);
 
         QCOMPARE(circleCount(print(Notice, dataOf(Notice, {hi, other}))), 0);
@@ -294,7 +292,7 @@ private slots:
         QCOMPARE(circleCount(device), int(circles.size() / 3));
         const float y = 132 + 14.9f;
         for (qsizetype i = 0; i < circles.size(); i += 3)
-            QVERIFY(hasNoticeCircle(device, 1, circles.at(i), y + circles.at(i + 1), circles.at(i + 2)));
+            PRINT_VERIFY(hasNoticeCircle(device, 1, circles.at(i), y + circles.at(i + 1), circles.at(i + 2)));
     }
 
     void gunmaLongValues_data()
@@ -373,9 +371,8 @@ private slots:
         QFETCH(QList<float>, places);
         const RecordingPrintDevice device = print(layout, dataOf(layout, {}, siteRow));
         for (int i = 0; i < texts.size(); ++i)
-            QVERIFY2(hasNoticeText(device, texts.at(i), 1, int(places.at(4 * i)), int(places.at(4 * i + 1)),
-                                   places.at(4 * i + 2), places.at(4 * i + 3)),
-                     qPrintable(noticeTexts(device, texts.at(i))));
+            PRINT_VERIFY(hasNoticeText(device, texts.at(i), 1, int(places.at(4 * i)), int(places.at(4 * i + 1)),
+                                   places.at(4 * i + 2), places.at(4 * i + 3)));
         if (!texts.filter(QStringLiteral("（令和")).isEmpty())
             QVERIFY(yearAndMonthInBlanks(device, "7", "6"));
         // Another site of the prefecture: the same row's texts, without its switch, print nothing.
@@ -441,7 +438,7 @@ private slots:
         QCOMPARE(device.ops.last().fontName, QStringLiteral("ＭＳ Ｐゴシック"));
         QCOMPARE(ListPrintRule::wrapPieces("abcdefg", 5), QStringList{"abcdefg"});
         bottom.wrapped("abcdefg", 10, 1, ListPrintRule::Start, 20, 5, 60, 3);
-        QVERIFY(hasNoticeText(device, "abcdefg", 1, 10, 1, 20, 59, 1));
+        PRINT_VERIFY(hasNoticeText(device, "abcdefg", 1, 10, 1, 20, 59, 1));
         QCOMPARE(ListPrintRule::wrapPieces("あいうえおかa", 2), (QStringList{"あい", "うえ", "おか", "a"}));
         QVERIFY(!bottom.text("遠い", 10, 1, ListPrintRule::Start, 600, 10));
         QVERIFY(!bottom.circle(10, 700, 2));

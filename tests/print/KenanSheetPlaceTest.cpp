@@ -98,7 +98,7 @@ private slots:
         QFETCH(double, x);
         QFETCH(double, y);
         const RecordingPrintDevice d = print();
-        QVERIFY2(hasItem(d, text, 1, size, align, x, y, 0.1), qPrintable(itemsOf(d, text)));
+        PRINT_VERIFY(hasItem(d, text, 1, size, align, x, y, 0.1));
     }
 
     void everyCircleAtItsPlace_data()
@@ -113,7 +113,7 @@ private slots:
     {
         QFETCH(double, x);
         QFETCH(double, y);
-        QVERIFY(hasCircle(print(), 1, x, y, 2, 0.1));
+        PRINT_VERIFY(hasCircle(print(), 1, x, y, 2, 0.1));
     }
 
 private:

@@ -1,6 +1,7 @@
 #include "PrintFixture.h"
 
 #include "PaperCheck.h"
+#include "PrintPlace.h"
 #include "StressInstallation.h"
 #include "TestFixture.h"
 #include "WindowMouse.h"
@@ -147,13 +148,14 @@ ModalHost::Handler typeNendo(const QString& year)
     };
 }
 
-bool pdfWordNear(const QMap<QString, QPointF>& words, const QString& word, double x, double y)
+PrintCheck pdfWordNear(const QMap<QString, QPointF>& words, const QString& word, double x, double y)
 {
+    const auto shown = [&word](QPointF at) {
+        return QStringLiteral("\"%1\" at (%2, %3)").arg(word).arg(at.x(), 0, 'f', 2).arg(at.y(), 0, 'f', 2);
+    };
     const QPointF at = words.value(word, QPointF(-100, -100));
-    if (std::abs(at.x() - x) <= 1.0 && std::abs(at.y() - y) <= 1.0)
-        return true;
-    qWarning("%s at (%.2f, %.2f), expected (%.2f, %.2f)", qPrintable(word), at.x(), at.y(), x, y);
-    return false;
+    return PrintCheck(std::abs(at.x() - x) <= 1.0 && std::abs(at.y() - y) <= 1.0, shown({x, y}),
+                      words.contains(word) ? shown(at) : QString());
 }
 
 double startOfRightAligned(const QString& text, double size, double x, int fontNumber)
@@ -169,25 +171,14 @@ std::shared_ptr<RecordingPrintDevice> recordPrints()
     return device;
 }
 
-bool hasFormItem(const RecordingPrintDevice& device, const QString& text, int page, double size, int align, double x,
-                 double y, double tol)
+PrintCheck hasFormItem(const RecordingPrintDevice& device, const QString& text, int page, double size, int align,
+                       double x, double y, double tol)
 {
-    for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Text)) {
-        if (op.text != text || op.page != page || std::abs(op.fontSize - size) > 0.01)
-            continue;
-        RecordingPrintDevice measure;
-        measure.setFontName(op.fontName);
-        measure.setFontSize(op.fontSize);
-        const double w = measure.textWidth(op.text) / 56.7;
-        const double ax = op.xMm() + (align == 3 ? w / 2 : align == 4 ? w : 0);
-        const double ay = op.yMm() + measure.textHeight(op.text) / 56.7 / 2;
-        if (std::abs(ax - x) <= tol && std::abs(ay - y) <= tol)
-            return true;
-    }
-    return false;
+    return printedAt(device, text, page, x, y, align, size, tol);
 }
 
-bool circledRound(const RecordingPrintDevice& device, int page, const QString& context, const QString& word, double y)
+PrintCheck circledRound(const RecordingPrintDevice& device, int page, const QString& context, const QString& word,
+                        double y)
 {
     double middle = -1;
     for (const RecordingPrintDevice::Op& op : device.ofKind(RecordingPrintDevice::Kind::Text)) {
@@ -201,22 +192,29 @@ bool circledRound(const RecordingPrintDevice& device, int page, const QString& c
         part.text = word;
         middle = right - PaperCheck::inkBoxMm(part).width() / 2;
     }
-    for (const auto& circle : device.ofKind(RecordingPrintDevice::Kind::Circle)) {
-        if (circle.page == page && std::abs(circle.xMm() - middle) < 0.6 && std::abs(circle.yMm() - y) < 1)
-            return true;
-    }
-    qWarning("%s: the word's middle at x %.2f mm", qPrintable(word), middle);
-    return false;
+    const QString expected = QStringLiteral("a circle round \"%1\" of \"%2\" on p%3 at (%4, %5)")
+                                 .arg(word, context)
+                                 .arg(page)
+                                 .arg(middle, 0, 'f', 2)
+                                 .arg(y, 0, 'f', 2)
+        + (middle < 0 ? QStringLiteral(", the caption not printed on that line") : QString());
+    return PrintCheck::find(
+        device.ofKind(RecordingPrintDevice::Kind::Circle), page, expected, {middle, y},
+        [](const auto& op) { return QPointF(op.xMm(), op.yMm()); },
+        [&](const auto& op) { return op.page == page && std::abs(op.xMm() - middle) < 0.6 && std::abs(op.yMm() - y) < 1; },
+        [](const auto& op) { return PrintCheck::circle(op.page, {op.xMm(), op.yMm()}, op.radius / 56.7); });
 }
 
-bool hasCircle(const RecordingPrintDevice& device, int page, double x, double y, double radius, double tol)
+PrintCheck hasCircle(const RecordingPrintDevice& device, int page, double x, double y, double radius, double tol)
 {
-    for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Circle)) {
-        if (op.page == page && std::abs(op.xMm() - x) <= tol && std::abs(op.yMm() - y) <= tol
-            && std::abs(op.radius / 56.7 - radius) <= 0.01)
-            return true;
-    }
-    return false;
+    return PrintCheck::find(
+        device.ofKind(RecordingPrintDevice::Kind::Circle), page, PrintCheck::circle(page, {x, y}, radius), {x, y},
+        [](const auto& op) { return QPointF(op.xMm(), op.yMm()); },
+        [&](const auto& op) {
+            return op.page == page && std::abs(op.xMm() - x) <= tol && std::abs(op.yMm() - y) <= tol
+                && std::abs(op.radius / 56.7 - radius) <= 0.01;
+        },
+        [](const auto& op) { return PrintCheck::circle(op.page, {op.xMm(), op.yMm()}, op.radius / 56.7); });
 }
 
 namespace {
@@ -229,16 +227,27 @@ QPoint glyphStart(QChar digit)
 }
 } // namespace
 
-bool hasDigit(const RecordingPrintDevice& device, int page, QChar digit, double x, double y)
+PrintCheck hasDigit(const RecordingPrintDevice& device, int page, QChar digit, double x, double y)
 {
     const double h = 14.0 / 3 * 0.5;
     const int xt = int(std::floor(56.7 * x - 56.7 * h * 0.5));
     const int yt = int(std::nearbyint(std::floor(56.7 * y - 56.7 * h)));
     const QPoint start = QPoint(xt, yt) + glyphStart(digit);
-    for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Line)) {
-        if (op.page == page && std::abs(op.x - start.x()) <= 1 && std::abs(op.y - start.y()) <= 1)
-            return true;
-    }
-    return false;
+    const QPointF want = QPointF(start) / 56.7;
+    return PrintCheck::find(
+        device.ofKind(RecordingPrintDevice::Kind::Line), page,
+        QStringLiteral("digit %1 p%2 at (%3, %4), its first stroke from (%5, %6)")
+            .arg(digit)
+            .arg(page)
+            .arg(x, 0, 'f', 2)
+            .arg(y, 0, 'f', 2)
+            .arg(want.x(), 0, 'f', 2)
+            .arg(want.y(), 0, 'f', 2),
+        want, [](const auto& op) { return QPointF(op.xMm(), op.yMm()); },
+        [&](const auto& op) {
+            return op.page == page && std::abs(op.x - start.x()) <= 1 && std::abs(op.y - start.y()) <= 1;
+        },
+        [](const auto& op) {
+            return PrintCheck::line(op.page, {op.xMm(), op.yMm()}, {op.x2Mm(), op.y2Mm()}, op.lineWidth);
+        });
 }
-

@@ -67,9 +67,8 @@ ModalHost::Handler pickDate(const QStringList& digits, int closeWith);
 // clicked. Any other dialog is left alone (0).
 ModalHost::Handler typeNendo(const QString& year);
 
-// True when pdftotext found word with its top-left corner within 1 mm of (x, y); otherwise a
-// warning says where it was.
-bool pdfWordNear(const QMap<QString, QPointF>& words, const QString& word, double x, double y);
+// True when pdftotext found word with its top-left corner within 1 mm of (x, y).
+PrintCheck pdfWordNear(const QMap<QString, QPointF>& words, const QString& word, double x, double y);
 // Where a text right-aligned at x starts: x less its width at the size in the face of the font
 // number (1 "ＭＳ Ｐ明朝"), in mm.
 double startOfRightAligned(const QString& text, double size, double x, int fontNumber = 1);
@@ -80,16 +79,16 @@ std::shared_ptr<RecordingPrintDevice> recordPrints();
 // True when some text op on the page holds text at the size with its point at (x, y) page mm as
 // the drawn forms place it (PrintTextAlignProc): y the vertical middle, x its start (align 2),
 // middle (3) or end (4), measured in the op's face.
-bool hasFormItem(const RecordingPrintDevice& device, const QString& text, int page, double size, int align, double x,
+PrintCheck hasFormItem(const RecordingPrintDevice& device, const QString& text, int page, double size, int align, double x,
                  double y, double tol = 0.05);
 // True when a circle of the radius (mm) is drawn on the page about the point.
-bool hasCircle(const RecordingPrintDevice& device, int page, double x, double y, double radius, double tol = 0.05);
+PrintCheck hasCircle(const RecordingPrintDevice& device, int page, double x, double y, double radius, double tol = 0.05);
 // True when a circle is drawn round word of a caption printed on the page (the text that holds
 // context, its ink's middle within 1 mm of the line y, mm on the page): its centre within 0.6
 // mm across of the middle of the word's ink (half the word's ink back from the end of the
 // caption's ink up to it) and within 1 mm of the line; otherwise a warning says where the word is.
-bool circledRound(const RecordingPrintDevice& device, int page, const QString& context, const QString& word, double y);
+PrintCheck circledRound(const RecordingPrintDevice& device, int page, const QString& context, const QString& word, double y);
 // True when an OCR digit glyph starts its first stroke where MojiPrintProc draws digit at the box
 // (x, y) of the machine-read form (size 14).
-bool hasDigit(const RecordingPrintDevice& device, int page, QChar digit, double x, double y);
+PrintCheck hasDigit(const RecordingPrintDevice& device, int page, QChar digit, double x, double y);
 

@@ -224,7 +224,7 @@ private slots:
         QCOMPARE(device.pageCount(), 2);
         QCOMPARE(device.paper(), PrintDevice::Paper::A4);
         QCOMPARE(device.orientation(), PrintDevice::Orientation::Landscape);
-        QVERIFY2(hasItem(device, text, 1, size, align, x, y), qPrintable(itemsOf(device, text, align)));
+        PRINT_VERIFY(hasItem(device, text, 1, size, align, x, y));
     }
 
     // The circles of one certificate: sex, species, outcome, insurance, 保険関係, title.
@@ -247,7 +247,7 @@ private slots:
         QFETCH(int, count);
         const RecordingPrintDevice device = print(ibarakiChart(), context(), layout);
         for (const QPointF& p : points)
-            QVERIFY2(hasCircle(device, 1, p.x(), p.y(), 2.0), qPrintable(QString("%1,%2").arg(p.x()).arg(p.y())));
+            PRINT_VERIFY(hasCircle(device, 1, p.x(), p.y(), 2.0));
         // On blank paper the ring goes round the drawn title's pair of words, which the title
         // spreads wider than a ring of 5 mm takes, on the title's line; it cuts no word.
         if (layout == Layout::Hakusi) {
@@ -255,7 +255,7 @@ private slots:
             const QStringList faults = PaperCheck::faults(device);
             QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
         } else
-            QVERIFY(hasCircle(device, 1, 121.5, 15, 5.0));
+            PRINT_VERIFY(hasCircle(device, 1, 121.5, 15, 5.0));
         QCOMPARE(device.ofKind(RecordingPrintDevice::Kind::Circle).size(), count);
     }
 
@@ -286,11 +286,11 @@ private slots:
         if (layout == Layout::Hakusi)
             QVERIFY(titleX == 121.5 ? ringsPair(device, "病", "傷") : ringsPair(device, "死", "廃"));
         else
-            QVERIFY(hasCircle(device, 1, titleX, 15, 5.0));
+            PRINT_VERIFY(hasCircle(device, 1, titleX, 15, 5.0));
         if (outcomeX > 0)
-            QVERIFY(hasCircle(device, 1, outcomeX, 42.5, 2.0));
+            PRINT_VERIFY(hasCircle(device, 1, outcomeX, 42.5, 2.0));
         else
-            QVERIFY(!hasItem(device, "25", 1, 10, 2, 198, 51));
+            PRINT_VERIFY(!hasItem(device, "25", 1, 10, 2, 198, 51));
     }
 
     // Pages from the last dated exam, six a page; the every-page, first-page and last-page items.
@@ -316,18 +316,18 @@ private slots:
         const RecordingPrintDevice device = print(chart, context(), Layout::New);
         QCOMPARE(device.ofKind(RecordingPrintDevice::Kind::NewPage).size(), pages);
         for (int p = 1; p <= pages; ++p) {
-            QVERIFY(hasItem(device, "北牧場 第二農場", p, 10, 2, 270.5, 34));
-            QCOMPARE(hasItem(device, "第四胃変位", p, 9, 1, 28, 51), p == 1);
-            QCOMPARE(hasItem(device, "12,345", p, 10.5, 2, 238.5, 153), p == pages);
+            PRINT_VERIFY(hasItem(device, "北牧場 第二農場", p, 10, 2, 270.5, 34));
+            PRINT_COMPARE(hasItem(device, "第四胃変位", p, 9, 1, 28, 51), p == 1);
+            PRINT_COMPARE(hasItem(device, "12,345", p, 10.5, 2, 238.5, 153), p == pages);
             if (pages > 1)
-                QVERIFY(hasItem(device, QStringLiteral("No-%1/%2").arg(p).arg(pages), p, 13, 1, 259.5, 16));
+                PRINT_VERIFY(hasItem(device, QStringLiteral("No-%1/%2").arg(p).arg(pages), p, 13, 1, 259.5, 16));
         }
         if (pages == 1)
             QCOMPARE(countAt(device, "No-1/1", 1), 0);
         if (exams.size() == 20) {
             // Page 4 holds exams 19 and 20 in boxes 0 and 1.
-            QVERIFY(hasItem(device, "6", 4, 10.5, 1, 19, 90.5));
-            QVERIFY(hasItem(device, "6", 4, 10.5, 1, 19, 119.5));
+            PRINT_VERIFY(hasItem(device, "6", 4, 10.5, 1, 19, 90.5));
+            PRINT_VERIFY(hasItem(device, "6", 4, 10.5, 1, 19, 119.5));
         }
     }
 
@@ -342,24 +342,24 @@ private slots:
         chart.tiryo(6, 1, {"文書", "診断書", "", "", "", "130", "6"});
         chart.tiryo(6, 2, {"皮下注射", "ビタミン剤", "", "", "", "20", "10"});
         RecordingPrintDevice device = print(chart, context(), Layout::New);
-        QVERIFY(hasItem(device, "130", 2, 9.5, 2, 127, 87));
-        QVERIFY(hasItem(device, "5", 2, 9.5, 2, 140, 87));
-        QVERIFY(hasCircle(device, 2, 67.5, 87, 2.0));
-        QVERIFY(hasItem(device, "文書", 2, 8.5, 1, 63.5, 90.5));   // a row on the new form
+        PRINT_VERIFY(hasItem(device, "130", 2, 9.5, 2, 127, 87));
+        PRINT_VERIFY(hasItem(device, "5", 2, 9.5, 2, 140, 87));
+        PRINT_VERIFY(hasCircle(device, 2, 67.5, 87, 2.0));
+        PRINT_VERIFY(hasItem(device, "文書", 2, 8.5, 1, 63.5, 90.5));   // a row on the new form
         SindansyoPrintContext c = context();
         c.BunsyoCh = 1;
         device = print(chart, c, Layout::New);
         QCOMPARE(countAt(device, "130", 2), 1);   // the treatment row's points only
-        QVERIFY(!hasCircle(device, 2, 67.5, 87, 2.0));
+        PRINT_VERIFY(!hasCircle(device, 2, 67.5, 87, 2.0));
         device = print(chart, context(), Layout::Hakusi);
-        QVERIFY(hasItem(device, "130", 2, 9.5, 2, 127, 86));
-        QVERIFY(hasItem(device, "6", 2, 9.5, 2, 140, 86));
-        QVERIFY(hasItem(device, "皮注", 2, 8.5, 1, 63.5, 90.5));  // the row after "文書" moves up
+        PRINT_VERIFY(hasItem(device, "130", 2, 9.5, 2, 127, 86));
+        PRINT_VERIFY(hasItem(device, "6", 2, 9.5, 2, 140, 86));
+        PRINT_VERIFY(hasItem(device, "皮注", 2, 8.5, 1, 63.5, 90.5));  // the row after "文書" moves up
         // No row (the form draws its own small captions), and the ring round the caption of box 0.
         QVERIFY(std::none_of(device.ops.begin(), device.ops.end(), [](const RecordingPrintDevice::Op& op) {
             return op.page == 2 && op.text == "文書" && op.fontSize > 7;
         }));
-        QVERIFY(hasCircle(device, 2, 16.5 + 51.25, 21 + 59.5 + 5.5, 2.4));
+        PRINT_VERIFY(hasCircle(device, 2, 16.5 + 51.25, 21 + 59.5 + 5.5, 2.4));
     }
 
     // Disease codes: one code at y 69, two at 67 and 71; a disease-1 code that is not three
@@ -412,8 +412,8 @@ private slots:
         SindansyoPrintContext c = context();
         c.DateCh = 1;
         const RecordingPrintDevice device = print(chart, c, Layout::New);
-        QVERIFY(hasItem(device, "28", 1, 10, 2, 166, 51));
-        QVERIFY(hasItem(device, "20", 1, 10, 2, 166, 60));
+        PRINT_VERIFY(hasItem(device, "28", 1, 10, 2, 166, 51));
+        PRINT_VERIFY(hasItem(device, "20", 1, 10, 2, 166, 60));
     }
 
     // The coat colour as stored: B, BW, WB, empty; " B" and others draw no mark.
@@ -439,7 +439,7 @@ private slots:
             marks += std::abs(op.yMm() - 42.5) < 0.05 && op.xMm() > 190 && op.xMm() < 200 ? 1 : 0;
         QCOMPARE(marks, x > 0 ? 1 : 0);
         if (x > 0)
-            QVERIFY(hasCircle(device, 1, x, 42.5, 2.0));
+            PRINT_VERIFY(hasCircle(device, 1, x, 42.5, 2.0));
     }
 
     // An insurance type or 保険関係 value that names no choice draws no mark.
@@ -462,9 +462,9 @@ private slots:
             chart.block.setCell(SindansyoEpisode::sinsatuRow(0) + 1, 2, QString(n, QChar(u'あ')));
             const RecordingPrintDevice device = print(chart, context(), Layout::New);
             if (n == 65)
-                QVERIFY(hasItem(device, QString(11, QChar(u'あ')), 1, 9.7, 1, 26.5, 89));
+                PRINT_VERIFY(hasItem(device, QString(11, QChar(u'あ')), 1, 9.7, 1, 26.5, 89));
             else
-                QVERIFY(hasItem(device, QString(13, QChar(u'あ')), 1, 8, 1, 26.5, 88));
+                PRINT_VERIFY(hasItem(device, QString(13, QChar(u'あ')), 1, 8, 1, 26.5, 88));
         }
     }
 
@@ -495,19 +495,19 @@ private slots:
     {
         const RecordingPrintDevice old = print(ibarakiChart(), context(), Layout::Kyu);
         QCOMPARE(countAt(old, "3.5", 1), 0);
-        QVERIFY(hasItem(old, "(北町より)", 1, 7.8, 2, 101.5, 86.5));
-        QVERIFY(hasItem(old, "60", 1, 9, 2, 124.5, 84));
-        QVERIFY(hasItem(old, "54", 1, 9, 2, 138.5, 84));
+        PRINT_VERIFY(hasItem(old, "(北町より)", 1, 7.8, 2, 101.5, 86.5));
+        PRINT_VERIFY(hasItem(old, "60", 1, 9, 2, 124.5, 84));
+        PRINT_VERIFY(hasItem(old, "54", 1, 9, 2, 138.5, 84));
         SindansyoChart chart = ibarakiChart();
         chart.tiryo(0, 1, {"往診", "同時診療", "", "", "", "60", "54"});
         RecordingPrintDevice device = print(chart, context(), Layout::New);
-        QVERIFY(hasItem(device, "同時診療", 1, 9, 2, 93.5, 84));
+        PRINT_VERIFY(hasItem(device, "同時診療", 1, 9, 2, 93.5, 84));
         QCOMPARE(countAt(device, "54", 1), 0);
         chart.tiryo(0, 1, {"往診", "3.5ｍ", "", "", "", "60", "54"});
         chart.tiryo(0, 3, {"往診", "4km", "", "", "", "70", "64"});
         device = print(chart, context(), Layout::New);
         QCOMPARE(countAt(device, "3.5ｍ", 1) + countAt(device, "64", 1), 0);
-        QVERIFY(!hasItem(device, "4", 1, 9, 2, 91.5, 84));
+        PRINT_VERIFY(!hasItem(device, "4", 1, 9, 2, 91.5, 84));
     }
 
     // The place a house call came from ends at its point on the price column's rule at 85 mm
@@ -616,8 +616,8 @@ private slots:
         const SindansyoPrintContext c = context();
         const SindansyoIbarakiOptions third = {.nameCh = true, .option1 = 2};
         const RecordingPrintDevice device = print(ibarakiChart(), c, Layout::Hakusi, &log, third);
-        QVERIFY(hasItem(device, "高橋 三郎", 1, 12, 1, 182.5, 165));
-        QVERIFY(hasItem(device, "北町1-1 新北診療所", 1, 10, 2, 206.5, 161.5));
+        PRINT_VERIFY(hasItem(device, "高橋 三郎", 1, 12, 1, 182.5, 165));
+        PRINT_VERIFY(hasItem(device, "北町1-1 新北診療所", 1, 10, 2, 206.5, 161.5));
         QCOMPARE(SharedState::get().Hand.IbaragiDocNameOut, QStringLiteral("高橋 三郎"));
         QCOMPARE(log.size(), 1);
         QCOMPARE(log.at(0).month, QStringLiteral("7･5"));
@@ -638,7 +638,7 @@ private slots:
     {
         const RecordingPrintDevice device = print(
             ibarakiChart(), context("IBF2B,茨城県,SiteIbarakiFarm2B,DoctorName1=山田 花子,ClinicLine=南診療所"), Layout::New);
-        QVERIFY(hasItem(device, "山田 花子", 1, 12, 1, 182.5, 165));
+        PRINT_VERIFY(hasItem(device, "山田 花子", 1, 12, 1, 182.5, 165));
     }
 
     // Another site: the register's area and association by district and name compared apart;
@@ -648,8 +648,8 @@ private slots:
         const QString path = root + "/set/NameCode.ini";
         TestFixture::writeCp932(path, {"東,谷山本 一郎,,,,77,,88", "東谷, 山本 一郎 ,,,,55,,66"});
         const RecordingPrintDevice device = print(ibarakiChart(), context("OTHER,茨城県"), Layout::New);
-        QVERIFY(hasItem(device, "66", 1, 12, 1, 32.5, 34));
-        QVERIFY(hasItem(device, "55", 1, 12, 1, 63.5, 34));
+        PRINT_VERIFY(hasItem(device, "66", 1, 12, 1, 32.5, 34));
+        PRINT_VERIFY(hasItem(device, "55", 1, 12, 1, 63.5, 34));
         QCOMPARE(countAt(device, "88", 1), 0);
     }
 
@@ -662,12 +662,12 @@ private slots:
         const RecordingPrintDevice device = print(
             chart, context("IBC,茨城県,SiteIbarakiClinic,NameFragment1=山本,NameFragment2=一郎,SubstituteName=山本牧場"),
             Layout::Hakusi);
-        QVERIFY(hasItem(device, "山本牧場", 1, 11, 2, 270.5, 34));
-        QVERIFY(hasItem(device, "茨城県", 1, 11, 2, 194.5, 34));
-        QVERIFY(hasItem(device, "南町", 1, 11, 2, 213.5, 34));
-        QVERIFY(hasItem(device, "2-3", 1, 11, 1, 219.5, 34));
+        PRINT_VERIFY(hasItem(device, "山本牧場", 1, 11, 2, 270.5, 34));
+        PRINT_VERIFY(hasItem(device, "茨城県", 1, 11, 2, 194.5, 34));
+        PRINT_VERIFY(hasItem(device, "南町", 1, 11, 2, 213.5, 34));
+        PRINT_VERIFY(hasItem(device, "2-3", 1, 11, 1, 219.5, 34));
         // The name in the name box above the frame (at 159.5, 42.5 it lay over the birth date).
-        QVERIFY(hasItem(device, "はなこ", 1, 12, 1, 46.5, 16.5));
+        PRINT_VERIFY(hasItem(device, "はなこ", 1, 12, 1, 46.5, 16.5));
         QCOMPARE(countAt(device, "08", 1), 0);
         QVERIFY(!ringsPair(device, "病", "傷"));
         QCOMPARE(countAt(device, "12,340", 1) + countAt(device, "36", 1) + countAt(device, "54", 1), 0);
@@ -680,15 +680,15 @@ private slots:
         SindansyoPrintContext c = context("OKF,茨城県,SiteOkayamaFarm,DoctorName=岡 次郎,ClinicLine=岡山牧場診療所,"
                                           "FarmerCode=99990001,Town=岡山町,Street=1-2,OwnerLine=岡山牧場 岡 一");
         const RecordingPrintDevice device = print(ibarakiChart(), c, Layout::Hakusi, nullptr, {.kText = {"8", "3", "31"}});
-        QVERIFY(hasItem(device, "岡 次郎", 1, 12, 1, 182.5, 165));
-        QVERIFY(hasItem(device, "岡山牧場診療所", 1, 8, 2, 206.5, 161.5));
-        QVERIFY(hasCircle(device, 1, 162.5, 165.5, 2.0));
-        QVERIFY(hasItem(device, "岡山町", 1, 10, 1, 184.5, 34));
-        QVERIFY(hasItem(device, "99990001", 1, 13, 1, 92.5, 34));
+        PRINT_VERIFY(hasItem(device, "岡 次郎", 1, 12, 1, 182.5, 165));
+        PRINT_VERIFY(hasItem(device, "岡山牧場診療所", 1, 8, 2, 206.5, 161.5));
+        PRINT_VERIFY(hasCircle(device, 1, 162.5, 165.5, 2.0));
+        PRINT_VERIFY(hasItem(device, "岡山町", 1, 10, 1, 184.5, 34));
+        PRINT_VERIFY(hasItem(device, "99990001", 1, 13, 1, 92.5, 34));
         // At its point, smaller than 9.5 where the drawn "月" before it leaves less room.
-        QVERIFY2(hasItem(device, "31", 1, 6.3, 2, 197.5, 25), qPrintable(itemsOf(device, "31", 2)));
-        QVERIFY(!hasCircle(device, 1, 35.5, 25.5, 2.0));
-        QVERIFY(!hasCircle(device, 1, 64, 25.5, 2.0));
+        PRINT_VERIFY(hasItem(device, "31", 1, 6.3, 2, 197.5, 25));
+        PRINT_VERIFY(!hasCircle(device, 1, 35.5, 25.5, 2.0));
+        PRINT_VERIFY(!hasCircle(device, 1, 64, 25.5, 2.0));
         QVERIFY(device.findText("家"));
         QVERIFY(!device.findText("共済関係"));
         // A four-digit year and two-digit month keep inside their blanks of the drawn date.
@@ -837,8 +837,8 @@ private slots:
             for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Line))
                 strokes += op.lineWidth == 10 ? 1 : 0;
             QVERIFY(strokes > 0);
-            QVERIFY(hasItem(device, digit, 1, 9, 1, 27.5, 106.5));   // cell 2 as text
-            QVERIFY(!hasItem(device, digit, 1, 9, 0, 39.5, 94.5));
+            PRINT_VERIFY(hasItem(device, digit, 1, 9, 1, 27.5, 106.5));   // cell 2 as text
+            PRINT_VERIFY(!hasItem(device, digit, 1, 9, 0, 39.5, 94.5));
         }
     }
 
@@ -848,8 +848,8 @@ private slots:
     {
         SindansyoChart chart = ibarakiChart();
         chart.kotai[15] = "H30.4.1";
-        QVERIFY(hasItem(print(chart, context(), Layout::Hakusi), "R1", 1, 9.5, 2, 134.5, 25));
-        QVERIFY(hasItem(print(chart, context(), Layout::New), "H30", 1, 9.5, 2, 134.5, 25));
+        PRINT_VERIFY(hasItem(print(chart, context(), Layout::Hakusi), "R1", 1, 9.5, 2, 134.5, 25));
+        PRINT_VERIFY(hasItem(print(chart, context(), Layout::New), "H30", 1, 9.5, 2, 134.5, 25));
     }
 
     // The treatment text of box 0's first row at x 72.5 per layout (the house call's place above
@@ -970,8 +970,8 @@ private slots:
         SindansyoChart chart = ibarakiChart();
         chart.kotai[6] = field;
         const RecordingPrintDevice device = print(chart, context(), layout);
-        QVERIFY2(hasItem(device, "1234", 1, size, 1, tag.x(), tag.y()), qPrintable(itemsOf(device, "1234", 1)));
-        QVERIFY2(hasItem(device, field, 1, size, 1, name.x(), name.y()), qPrintable(itemsOf(device, field, 1)));
+        PRINT_VERIFY(hasItem(device, "1234", 1, size, 1, tag.x(), tag.y()));
+        PRINT_VERIFY(hasItem(device, field, 1, size, 1, name.x(), name.y()));
         // Nothing in the individual number's cell.
         for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Text))
             QVERIFY2(op.page != 1 || !QRectF(133.3, 29.5, 19, 9).contains(PaperCheck::inkBoxMm(op).center()), qPrintable(op.text));
@@ -1022,8 +1022,8 @@ private slots:
         const RecordingPrintDevice device = print(chart, context(), Layout::Hakusi);
         const QStringList faults = PaperCheck::faults(device);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
-        QVERIFY2(hasItem(device, "10,890", 1, device.findText("10,890")->fontSize, 2, 257, 143), qPrintable(itemsOf(device, "10,890", 2)));
-        QVERIFY2(hasItem(device, "12,782", 1, device.findText("12,782")->fontSize, 2, 271, 143), qPrintable(itemsOf(device, "12,782", 2)));
+        PRINT_VERIFY(hasItem(device, "10,890", 1, device.findText("10,890")->fontSize, 2, 257, 143));
+        PRINT_VERIFY(hasItem(device, "12,782", 1, device.findText("12,782")->fontSize, 2, 271, 143));
         QVERIFY(inkOf(device, "12000", 1, 83).right() < inkOf(device, "点", 1, 83).left());
         QVERIFY(inkOf(device, "12,345", 1, 90).left() > 101.5 && inkOf(device, "12,345", 1, 90).right() <= 111.5);
     }
@@ -1134,7 +1134,7 @@ private slots:
         SindansyoPrintContext c = context();
         c.KenSite = SiteProfile::parseRow("*,茨城県,FarmerCodeHenkan=" + pair);
         const RecordingPrintDevice device = print(ibarakiChart(), c, Layout::New);
-        QVERIFY2(hasItem(device, printed, 1, 13, 1, 92.5, 34), qPrintable(itemsOf(device, printed)));
+        PRINT_VERIFY(hasItem(device, printed, 1, 13, 1, 92.5, 34));
     }
 
     // An entry whose episode is not in the chart, or whose chart cannot be read, prints no page,

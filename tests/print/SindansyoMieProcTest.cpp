@@ -183,7 +183,7 @@ private slots:
         const RecordingPrintDevice device = print(mieChart(), context(a4), options(a4));
         QCOMPARE(device.pageCount(), 2); // one page, then the new page it ends with
         QCOMPARE(device.paper(), a4 ? PrintDevice::Paper::A4 : PrintDevice::Paper::JisB4);
-        QVERIFY2(hasItem(device, text, 1, size, align, x, y), qPrintable(itemsOf(device, text, align)));
+        PRINT_VERIFY(hasItem(device, text, 1, size, align, x, y));
         QCOMPARE(device.findText(text)->fontName, QStringLiteral("ＭＳ Ｐ明朝"));
     }
 
@@ -207,7 +207,7 @@ private slots:
         QFETCH(int, count);
         const RecordingPrintDevice device = print(mieChart(), context(a4), options(a4));
         for (const QPointF& p : points)
-            QVERIFY2(hasCircle(device, 1, p.x(), p.y(), radius), qPrintable(QString("%1,%2").arg(p.x()).arg(p.y())));
+            PRINT_VERIFY(hasCircle(device, 1, p.x(), p.y(), radius));
         QCOMPARE(device.ofKind(RecordingPrintDevice::Kind::Circle).size(), count);
     }
 
@@ -235,12 +235,12 @@ private slots:
         QCOMPARE(device.ofKind(RecordingPrintDevice::Kind::NewPage).size(), pages);
         if (pages == 0)
             return;
-        QVERIFY(hasItem(device, "山本 一郎", 1, 11, 1, 169, 55.5));
-        QVERIFY(hasItem(device, "875", pages, 9.5, 2, 227.5, 319));
-        QVERIFY(hasItem(device, "1234", pages, 12, 1, 114, 325));
+        PRINT_VERIFY(hasItem(device, "山本 一郎", 1, 11, 1, 169, 55.5));
+        PRINT_VERIFY(hasItem(device, "875", pages, 9.5, 2, 227.5, 319));
+        PRINT_VERIFY(hasItem(device, "1234", pages, 12, 1, 114, 325));
         if (pages > 1) {
-            QVERIFY(!hasItem(device, "山本 一郎", 2, 11, 1, 169, 55.5));
-            QVERIFY(!hasItem(device, "875", 1, 9.5, 2, 227.5, 319));
+            PRINT_VERIFY(!hasItem(device, "山本 一郎", 2, 11, 1, 169, 55.5));
+            PRINT_VERIFY(!hasItem(device, "875", 1, 9.5, 2, 227.5, 319));
         }
     }
 
@@ -251,11 +251,11 @@ private slots:
         for (int j = 2; j < 7; ++j)
             chart.exam(j, "7.4.9");
         const RecordingPrintDevice device = print(chart, context(false), options(false));
-        QVERIFY(hasItem(device, "3", 1, 9, 1, 18, 159.5));
-        QVERIFY(!hasItem(device, "3", 1, 9, 1, 18, 165.2 + 25));         // visit 2, same day
-        QVERIFY(hasItem(device, "9", 1, 9, 1, 18, 195.8 + 20));           // visit 3
-        QVERIFY(!hasItem(device, "9", 1, 9, 1, 18, 221.5 + 20));          // visit 4
-        QVERIFY(!hasItem(device, "9", 2, 9, 1, 18, 134.5 + 25));          // visit 7, page 2
+        PRINT_VERIFY(hasItem(device, "3", 1, 9, 1, 18, 159.5));
+        PRINT_VERIFY(!hasItem(device, "3", 1, 9, 1, 18, 165.2 + 25));         // visit 2, same day
+        PRINT_VERIFY(hasItem(device, "9", 1, 9, 1, 18, 195.8 + 20));           // visit 3
+        PRINT_VERIFY(!hasItem(device, "9", 1, 9, 1, 18, 221.5 + 20));          // visit 4
+        PRINT_VERIFY(!hasItem(device, "9", 2, 9, 1, 18, 134.5 + 25));          // visit 7, page 2
         QCOMPARE(device.ofKind(RecordingPrintDevice::Kind::NewPage).size(), 2);
     }
 
@@ -291,9 +291,9 @@ private slots:
         const int species = a4 ? 2 : 1;
         QCOMPARE(circles.size(), species + (mark.isNull() ? 0 : 1));
         if (!mark.isNull())
-            QVERIFY(hasCircle(device, 1, mark.x(), mark.y(), 2.0));
+            PRINT_VERIFY(hasCircle(device, 1, mark.x(), mark.y(), 2.0));
         const QString part1 = code.section('-', 1, 1);
-        QCOMPARE(hasItem(device, part1, 1, a4 ? 10 : 11, a4 ? 3 : 1, a4 ? 178 : 214.5, a4 ? 87.5 : 112), subCodes);
+        PRINT_COMPARE(hasItem(device, part1, 1, a4 ? 10 : 11, a4 ? 3 : 1, a4 ? 178 : 214.5, a4 ? 87.5 : 112), subCodes);
     }
 
     // A long disease name on A4 keeps inside its cell of the drawn form, right of its label "(1)",
@@ -332,7 +332,7 @@ private slots:
         QVERIFY(name.startsWith(printed));
         QCOMPARE(device.cuts().contains("病名（1）"), cut);
         QVERIFY2(PaperCheck::faults(device).isEmpty(), qPrintable(PaperCheck::faults(device).join('\n')));
-        QVERIFY(hasItem(device, "ケトーシス", 1, 6, 1, 20, 78.5));
+        PRINT_VERIFY(hasItem(device, "ケトーシス", 1, 6, 1, 20, 78.5));
     }
 
     // The report and the cause wrap in their boxes; the B4 disease names at the line width.
@@ -345,13 +345,13 @@ private slots:
         // Lines 0.2 mm farther apart than their type is high (brackets ink its whole height), and
         // no wider than the box before the rule.
         const double pitchA4 = 8.2 * 25.4 / 72 + 0.2;
-        QVERIFY(hasItem(device, QString("あ").repeated(19), 1, 8.2, 1, 40, 84));
-        QVERIFY(hasItem(device, QString("あ").repeated(19), 1, 8.2, 1, 40, 84 + pitchA4));
-        QVERIFY(hasItem(device, "分娩後", 1, 8.2, 1, 40, 84 + 2 * pitchA4 + 2.6 + 1.3));
+        PRINT_VERIFY(hasItem(device, QString("あ").repeated(19), 1, 8.2, 1, 40, 84));
+        PRINT_VERIFY(hasItem(device, QString("あ").repeated(19), 1, 8.2, 1, 40, 84 + pitchA4));
+        PRINT_VERIFY(hasItem(device, "分娩後", 1, 8.2, 1, 40, 84 + 2 * pitchA4 + 2.6 + 1.3));
         device = print(chart, context(false), options(false));
-        QVERIFY(hasItem(device, QString("あ").repeated(22), 1, 9, 1, 32, 110));
-        QVERIFY(hasItem(device, QString("あ").repeated(18), 1, 9, 1, 32, 110 + 9 * 25.4 / 72 + 0.2));
-        QVERIFY(hasItem(device, "一二三四五六七八九", 1, 8.5, 1, 23.5, 90));
+        PRINT_VERIFY(hasItem(device, QString("あ").repeated(22), 1, 9, 1, 32, 110));
+        PRINT_VERIFY(hasItem(device, QString("あ").repeated(18), 1, 9, 1, 32, 110 + 9 * 25.4 / 72 + 0.2));
+        PRINT_VERIFY(hasItem(device, "一二三四五六七八九", 1, 8.5, 1, 23.5, 90));
     }
 
     // A treatment content keeps inside its column, between the category and the price: whole
@@ -395,7 +395,7 @@ private slots:
         // Its row: the third treatment line of the first visit (the house call prints above).
         const QPointF at = itemPointMm(op, 1);
         QVERIFY2(std::abs(at.y() - (a4 ? 106 + 6 + 4 : 134.5 + 7.5 + 5)) < 0.05, qPrintable(QString::number(at.y())));
-        QVERIFY(hasItem(device, "経口", 1, a4 ? 8.5 : 9, 1, a4 ? 73.5 : 91, a4 ? 116 : 147));
+        PRINT_VERIFY(hasItem(device, "経口", 1, a4 ? 8.5 : 9, 1, a4 ? 73.5 : 91, a4 ? 116 : 147));
     }
 
     // Seven treatment lines of a visit keep inside its slot, above the next visit's house-call
@@ -465,7 +465,7 @@ private slots:
         QVERIFY2(PaperCheck::faults(device).isEmpty(), qPrintable(PaperCheck::faults(device).join('\n')));
         for (const char* total : {"9,999,999", "980,888", "1,980,888", "1,112,013"})
             QVERIFY2(device.findText(total), qPrintable(total));
-        QVERIFY(endsAt(device, "1,112,013", 1, 228, 308));
+        PRINT_VERIFY(endsAt(device, "1,112,013", 1, 228, 308));
         QVERIFY(device.cuts().isEmpty());
     }
 
@@ -642,7 +642,7 @@ private slots:
         SindansyoMieOptions noNumber = options(false);
         noNumber.docCh = true;
         RecordingPrintDevice device = print(mieChart(), context(false), noNumber);
-        QVERIFY(!hasItem(device, "1234", 1, 12, 1, 114, 325));
+        PRINT_VERIFY(!hasItem(device, "1234", 1, 12, 1, 114, 325));
         SindansyoPrintContext c = context(false);
         c.DoctorInfo = {"", "佐藤 誠", "Doctor"};
         device = print(mieChart(), c, options(false));
@@ -652,12 +652,12 @@ private slots:
         SharedState::get().SiteRows =
             SiteProfile::parse({"MIEB,三重県,SiteMieVetB,DoctorName=三重 太郎,DoctorCode=,DoctorAd=津市1-1"});
         device = print(mieChart(), context(true), options(true));
-        QVERIFY(hasItem(device, "三重 太郎", 1, 11, 1, 62, 252.5));
-        QVERIFY(hasItem(device, "津市1-1", 1, 9, 1, 46, 247.5));
-        QVERIFY(!hasItem(device, "1234", 1, 11, 1, 52, 260.5));
-        QVERIFY(hasItem(device, "山本 一郎", 1, 9, 1, 139.5, 41));      // that site's name size
+        PRINT_VERIFY(hasItem(device, "三重 太郎", 1, 11, 1, 62, 252.5));
+        PRINT_VERIFY(hasItem(device, "津市1-1", 1, 9, 1, 46, 247.5));
+        PRINT_VERIFY(!hasItem(device, "1234", 1, 11, 1, 52, 260.5));
+        PRINT_VERIFY(hasItem(device, "山本 一郎", 1, 9, 1, 139.5, 41));      // that site's name size
         // That site prints the features in the coat colour's row, after the colour "黒白".
-        QVERIFY2(hasItem(device, "額に星", 1, 12, 1, 157 + 2 * 12 * 25.4 / 72 + 1.5, 47), qPrintable(itemsOf(device, "額に星")));
+        PRINT_VERIFY(hasItem(device, "額に星", 1, 12, 1, 157 + 2 * 12 * 25.4 / 72 + 1.5, 47));
     }
 
     // The new edition of the B4 form moves the birth date, the animal name, the sex and the
@@ -672,10 +672,10 @@ private slots:
         QCOMPARE(device.ofKind(RecordingPrintDevice::Kind::Circle).size(), 3);   // outcome, class, sex
         b4.yousiCh = true;
         device = print(chart, c, b4);
-        QVERIFY(hasItem(device, "H30", 1, 10, 1, 118.5, 62));
-        QVERIFY(hasItem(device, "はなこ", 1, 10, 1, 121, 70));
-        QVERIFY(hasCircle(device, 1, 86.5 + 13, 63.5, 2.0));
-        QVERIFY(hasCircle(device, 1, 29 + 6.7 * 3, 61.5, 2.0));
+        PRINT_VERIFY(hasItem(device, "H30", 1, 10, 1, 118.5, 62));
+        PRINT_VERIFY(hasItem(device, "はなこ", 1, 10, 1, 121, 70));
+        PRINT_VERIFY(hasCircle(device, 1, 86.5 + 13, 63.5, 2.0));
+        PRINT_VERIFY(hasCircle(device, 1, 29 + 6.7 * 3, 61.5, 2.0));
     }
 
     // Pictures and PL marks take the calibration on B4 and none on A4, like the texts and the
@@ -710,7 +710,7 @@ private slots:
         for (const auto& line : device.ofKind(RecordingPrintDevice::Kind::Line))
             mark = mark || qAbs(line.xMm() - markX) < 0.05;
         QVERIFY2(mark, "PL mark");
-        QVERIFY(hasItem(device, "食欲廃絶", 1, a4 ? 8 : 9, 1, (a4 ? 20 : 24) + shiftX, a4 ? 113.5 : 142.5)); // with a picture
+        PRINT_VERIFY(hasItem(device, "食欲廃絶", 1, a4 ? 8 : 9, 1, (a4 ? 20 : 24) + shiftX, a4 ? 113.5 : 142.5)); // with a picture
     }
 
     // With KaiCh the count of one a day the editor shows is printed; without it, the stored one.
@@ -720,12 +720,12 @@ private slots:
         SindansyoMieOptions b4 = options(false);
         b4.kaiCh = true;
         c.SinryoKaiChGd = "2";
-        QVERIFY(hasItem(print(mieChart(), c, b4), "2", 1, 13, 1, 64, 90.5));
+        PRINT_VERIFY(hasItem(print(mieChart(), c, b4), "2", 1, 13, 1, 64, 90.5));
         c.SinryoKaiChGd.clear();
-        QVERIFY(hasItem(print(mieChart(), c, b4), "3", 1, 13, 1, 64, 90.5));
+        PRINT_VERIFY(hasItem(print(mieChart(), c, b4), "3", 1, 13, 1, 64, 90.5));
         b4.kaiCh = false;
         c.SinryoKaiChGd = "2";
-        QVERIFY(hasItem(print(mieChart(), c, b4), "3", 1, 13, 1, 64, 90.5));
+        PRINT_VERIFY(hasItem(print(mieChart(), c, b4), "3", 1, 13, 1, 64, 90.5));
     }
 
     // On A4 the blank form is drawn first on every page, at the origin (12, 10); B4 draws none.

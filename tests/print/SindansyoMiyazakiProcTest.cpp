@@ -58,13 +58,17 @@ SindansyoMiyazakiOptions miyazakiOptions()
 }
 
 // The digits of a text printed by the OCR routines from x: box k at x + 5.1 k.
-bool hasDigits(const RecordingPrintDevice& device, int page, const QString& text, double x, double y)
+PrintCheck hasDigits(const RecordingPrintDevice& device, int page, const QString& text, double x, double y)
 {
     for (int k = 0; k < text.size(); ++k) {
-        if (text.at(k) != QLatin1Char(' ') && !hasDigit(device, page, text.at(k), x + 5.1 * k, y))
-            return false;
+        if (text.at(k) == QLatin1Char(' '))
+            continue;
+        const PrintCheck digit = hasDigit(device, page, text.at(k), x + 5.1 * k, y);
+        if (!digit)
+            return digit;
     }
-    return true;
+    return PrintCheck(true, QStringLiteral("digits \"%1\" p%2 from (%3, %4)").arg(text).arg(page).arg(x).arg(y),
+                      QStringLiteral("all of them"));
 }
 
 } // namespace
@@ -114,10 +118,11 @@ private slots:
         for (const auto& [number, x] : {std::pair{"91240", 185.0}, std::pair{"20001", 198.0}}) {
             const RecordingPrintDevice::Op* op = d.findText(number);
             QVERIFY2(op, number);
-            QVERIFY(op->fontSize < 10 && endsAt(d, number, 1, x, y, op->fontSize));
+            QVERIFY(op->fontSize < 10);
+            PRINT_VERIFY(endsAt(d, number, 1, x, y, op->fontSize));
             QVERIFY2(textWidthMm(*op) <= cells + 0.01, qPrintable(itemsOf(d, number)));
         }
-        QVERIFY(endsAt(d, "401", 1, 198, 116.5 + 10, 10));
+        PRINT_VERIFY(endsAt(d, "401", 1, 198, 116.5 + 10, 10));
     }
 
     // A content too long for the row's three lines prints the drug's name alone (the form's
@@ -185,9 +190,9 @@ private slots:
         const RecordingPrintDevice device = print(miyazakiChart(exams), miyazakiContext(), options);
         QCOMPARE(device.ofKind(RecordingPrintDevice::Kind::NewPage).size(), pages);
         if (pageTx == "3") // exam 7 (4.9) in slot 0 of page 3, printed as the only page
-            QVERIFY(hasDigits(device, 1, " 9", 40.5, 116.5 + 3.5));
+            PRINT_VERIFY(hasDigits(device, 1, " 9", 40.5, 116.5 + 3.5));
         if (pageTx == "2.7") // page 2 holds exams 4 to 6
-            QVERIFY(hasDigits(device, 1, " 6", 40.5, 116.5 + 3.5));
+            PRINT_VERIFY(hasDigits(device, 1, " 6", 40.5, 116.5 + 3.5));
     }
 
     // Text items of the header, identification and closing tables (new paper).
@@ -238,7 +243,7 @@ private slots:
         QFETCH(double, x);
         QFETCH(double, y);
         const RecordingPrintDevice device = print(miyazakiChart(), miyazakiContext());
-        QVERIFY2(hasItem(device, text, 1, size, align, x, y), qPrintable(itemsOf(device, text, align)));
+        PRINT_VERIFY(hasItem(device, text, 1, size, align, x, y));
     }
 
     // The temperature, pulse and respiration of a visit keep white between them whatever was
@@ -341,7 +346,7 @@ private slots:
         QCOMPARE(cut, printed != name);
         QCOMPARE(device.cuts().contains(PrintDevice::cutName(name)), cut);
         for (int i = 0; i < lines.size(); ++i)
-            QVERIFY2(hasItem(device, lines.at(i), 1, 7.5, 1, 81.0, 52.5 - 1 + 2.5 * i), qPrintable(itemsOf(device, lines.at(i))));
+            PRINT_VERIFY(hasItem(device, lines.at(i), 1, 7.5, 1, 81.0, 52.5 - 1 + 2.5 * i));
         const QStringList faults = PaperCheck::faults(device);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
@@ -382,20 +387,20 @@ private slots:
         QFETCH(double, x);
         QFETCH(double, y);
         const RecordingPrintDevice device = print(miyazakiChart(), miyazakiContext());
-        QVERIFY(hasDigits(device, 1, digits, x, y));
+        PRINT_VERIFY(hasDigits(device, 1, digits, x, y));
     }
 
     void circles()
     {
         const RecordingPrintDevice device = print(miyazakiChart(), miyazakiContext());
-        QVERIFY(hasCircle(device, 1, 158.0, 79.0, 2.0));  // 治癒
-        QVERIFY(hasCircle(device, 1, 89.5, 46.5, 2.0));   // 雌
-        QVERIFY(hasCircle(device, 1, 32.5, 46.0, 2.0));   // 成
+        PRINT_VERIFY(hasCircle(device, 1, 158.0, 79.0, 2.0));  // 治癒
+        PRINT_VERIFY(hasCircle(device, 1, 89.5, 46.5, 2.0));   // 雌
+        PRINT_VERIFY(hasCircle(device, 1, 32.5, 46.0, 2.0));   // 成
         // Without ocrCh the machine-read items stay empty, the texts print.
         const RecordingPrintDevice plain = print(miyazakiChart(), miyazakiContext(), {});
-        QVERIFY(!hasCircle(plain, 1, 158.0, 79.0, 2.0));
-        QVERIFY(!hasDigits(plain, 1, "7", 152.0, 87.0));
-        QVERIFY(hasDigits(plain, 1, "0301", 81.5, 135.5));
+        PRINT_VERIFY(!hasCircle(plain, 1, 158.0, 79.0, 2.0));
+        PRINT_VERIFY(!hasDigits(plain, 1, "7", 152.0, 87.0));
+        PRINT_VERIFY(hasDigits(plain, 1, "0301", 81.5, 135.5));
         QVERIFY(!plain.findText("1,234"));
         QVERIFY(!plain.findText("150"));
         QVERIFY(plain.findText("山本 一郎"));
@@ -408,8 +413,8 @@ private slots:
         SharedState::get().ken = Ken::Miyazaki;
         SharedState::get().Hand.OcrWidth = 7;
         MiyazakiOcr::SujiPrintProc(device, "12-4", 100, 50);
-        QVERIFY(hasDigits(device, 1, "12 4", 100, 50));
-        QVERIFY(!hasDigit(device, 1, '0', 100 + 2 * 5.1, 50));
+        PRINT_VERIFY(hasDigits(device, 1, "12 4", 100, 50));
+        PRINT_VERIFY(!hasDigit(device, 1, '0', 100 + 2 * 5.1, 50));
         const int lines = device.ofKind(RecordingPrintDevice::Kind::Line).size();
         MiyazakiOcr::SujiPrintProc(device, "R", 100, 60);
         QCOMPARE(device.ofKind(RecordingPrintDevice::Kind::Line).size(), lines);
@@ -444,10 +449,10 @@ private slots:
         RecordingPrintDevice device;
         MiyazakiOcr::SuryoPrintProc(device, quantity, 17, 100, noZeros);
         const double first = 17 + 155.5 - 2 * 5.1;
-        QVERIFY(hasDigits(device, 1, boxes, first, 100));
+        PRINT_VERIFY(hasDigits(device, 1, boxes, first, 100));
         for (int k = 0; k < boxes.size(); ++k) {
             if (boxes.at(k) == QLatin1Char(' '))
-                QVERIFY(!hasDigit(device, 1, '0', first + 5.1 * k, 100));
+                PRINT_VERIFY(!hasDigit(device, 1, '0', first + 5.1 * k, 100));
         }
     }
 
@@ -479,16 +484,16 @@ private slots:
         SharedState::get().Hand.OcrWidth = 7;
         RecordingPrintDevice device;
         MiyazakiOcr::CodeSujiPrintProc(device, "0105", 81.5, 100, true);
-        QVERIFY(hasDigits(device, 1, " 1 5", 81.5, 100));
-        QVERIFY(!hasDigit(device, 1, '0', 81.5, 100));
-        QVERIFY(!hasDigit(device, 1, '0', 81.5 + 2 * 5.1, 100));
+        PRINT_VERIFY(hasDigits(device, 1, " 1 5", 81.5, 100));
+        PRINT_VERIFY(!hasDigit(device, 1, '0', 81.5, 100));
+        PRINT_VERIFY(!hasDigit(device, 1, '0', 81.5 + 2 * 5.1, 100));
         RecordingPrintDevice all;
         MiyazakiOcr::CodeSujiPrintProc(all, "0105", 81.5, 100, false);
-        QVERIFY(hasDigits(all, 1, "0105", 81.5, 100));
+        PRINT_VERIFY(hasDigits(all, 1, "0105", 81.5, 100));
         RecordingPrintDevice bango;
         MiyazakiOcr::BangoSujiPrintProc(bango, "0102", 56.2, 25.5);
-        QVERIFY(hasDigits(bango, 1, " 102", 56.2, 25.5));
-        QVERIFY(!hasDigit(bango, 1, '0', 56.2, 25.5));
+        PRINT_VERIFY(hasDigits(bango, 1, " 102", 56.2, 25.5));
+        PRINT_VERIFY(!hasDigit(bango, 1, '0', 56.2, 25.5));
     }
 
     void naiyo_data()
@@ -586,12 +591,12 @@ private slots:
         const auto texts = device.ofKind(RecordingPrintDevice::Kind::Text);
         QCOMPARE(texts.size(), 3);
         QVERIFY(qAbs(texts.at(0).fontSize - 6) < 0.001);
-        QVERIFY(hasItem(device, texts.at(2).text, 1, 6, 1, 101, 102.3));
+        PRINT_VERIFY(hasItem(device, texts.at(2).text, 1, 6, 1, 101, 102.3));
         QVERIFY(texts.at(1).yMm() - texts.at(0).yMm() > texts.at(0).fontSize * 25.4 / 72 + 0.1);
         RecordingPrintDevice two;
         MiyazakiSinsatuProc::NaiyoPrintProc(two, QString(12, QChar(0x3044)), 101, 100);
-        QVERIFY(hasItem(two, QString(10, QChar(0x3044)), 1, 7.5, 1, 101, 98.6));
-        QVERIFY(hasItem(two, QString(2, QChar(0x3044)), 1, 7.5, 1, 101, 101.4));
+        PRINT_VERIFY(hasItem(two, QString(10, QChar(0x3044)), 1, 7.5, 1, 101, 98.6));
+        PRINT_VERIFY(hasItem(two, QString(2, QChar(0x3044)), 1, 7.5, 1, 101, 101.4));
         const auto lines = two.ofKind(RecordingPrintDevice::Kind::Text);
         QVERIFY(lines.at(1).yMm() - lines.at(0).yMm() > lines.at(0).fontSize * 25.4 / 72 + 0.1);
     }
@@ -622,20 +627,20 @@ private slots:
         SindansyoPrintContext c = miyazakiContext();
         c.SeirekiFlag = 1;
         RecordingPrintDevice device = print(miyazakiChart(), c);
-        QVERIFY(hasDigits(device, 1, "23", 25.5, 79.5));
-        QVERIFY(hasDigits(device, 1, "04", 35.5, 79.5));
-        QVERIFY(hasDigits(device, 1, "23", 20.5, 120.0));
-        QVERIFY(hasItem(device, "2021", 1, 8, 1, 113.0, 46.5));
-        QVERIFY(hasItem(device, "2023", 1, 9, 1, 39.5, 266.5));
+        PRINT_VERIFY(hasDigits(device, 1, "23", 25.5, 79.5));
+        PRINT_VERIFY(hasDigits(device, 1, "04", 35.5, 79.5));
+        PRINT_VERIFY(hasDigits(device, 1, "23", 20.5, 120.0));
+        PRINT_VERIFY(hasItem(device, "2021", 1, 8, 1, 113.0, 46.5));
+        PRINT_VERIFY(hasItem(device, "2023", 1, 9, 1, 39.5, 266.5));
         SindansyoMiyazakiOptions oldPaper = miyazakiOptions();
         oldPaper.kyuYousiCh = true;
         device = print(miyazakiChart(), c, oldPaper);
-        QVERIFY(hasItem(device, "5", 1, 9, 1, 129.0, 27.0));
-        QVERIFY(hasItem(device, "はなこ", 1, 7.5, 1, 81.0, 52.5));
-        QVERIFY(hasItem(device, "1234567890", 1, 10, 1, 29.0, 52.5));
+        PRINT_VERIFY(hasItem(device, "5", 1, 9, 1, 129.0, 27.0));
+        PRINT_VERIFY(hasItem(device, "はなこ", 1, 7.5, 1, 81.0, 52.5));
+        PRINT_VERIFY(hasItem(device, "1234567890", 1, 10, 1, 29.0, 52.5));
         // The earlier layout keeps era years whatever the flag.
         device = print(miyazakiChart(), c, oldPaper, true);
-        QVERIFY(hasDigits(device, 1, "05", 25.5, 79.5));
+        PRINT_VERIFY(hasDigits(device, 1, "05", 25.5, 79.5));
     }
 
     // The earlier layout: a month of 0 stays empty, no codes, quantities or totals, the chart's
@@ -649,23 +654,23 @@ private slots:
         chart.kotai[1] = "肥";
         SindansyoPrintContext c = miyazakiContext();
         const RecordingPrintDevice earlier = print(chart, c, miyazakiOptions(), true);
-        QVERIFY(hasDigits(earlier, 1, "05", 25.5, 79.5));
-        QVERIFY(hasDigits(earlier, 1, "12", 45.5, 79.5));
-        QVERIFY(!hasDigit(earlier, 1, '0', 35.5, 79.5));
-        QVERIFY(hasItem(earlier, "山本 一郎（カルテ）", 1, 16, 1, 148.0, 64.5));
-        QVERIFY(hasDigits(earlier, 1, "30", 61.0, 38.5));
-        QVERIFY(!hasDigits(earlier, 1, "0301", 81.5, 135.5));
+        PRINT_VERIFY(hasDigits(earlier, 1, "05", 25.5, 79.5));
+        PRINT_VERIFY(hasDigits(earlier, 1, "12", 45.5, 79.5));
+        PRINT_VERIFY(!hasDigit(earlier, 1, '0', 35.5, 79.5));
+        PRINT_VERIFY(hasItem(earlier, "山本 一郎（カルテ）", 1, 16, 1, 148.0, 64.5));
+        PRINT_VERIFY(hasDigits(earlier, 1, "30", 61.0, 38.5));
+        PRINT_VERIFY(!hasDigits(earlier, 1, "0301", 81.5, 135.5));
         QVERIFY(!earlier.findText("1,234"));
-        QVERIFY(hasItem(earlier, "佐藤 誠", 1, 12, 1, 158.0, 31.5));
-        QVERIFY(hasItem(earlier, "診断書", 1, 9, 1, 50.0, 116.5 + 18.5));  // 文書 is a row
-        QVERIFY(hasItem(earlier, "ペニシリン:5mLB", 1, 9, 1, 101.0, 116.5 + 18.5 + 7.2));
+        PRINT_VERIFY(hasItem(earlier, "佐藤 誠", 1, 12, 1, 158.0, 31.5));
+        PRINT_VERIFY(hasItem(earlier, "診断書", 1, 9, 1, 50.0, 116.5 + 18.5));  // 文書 is a row
+        PRINT_VERIFY(hasItem(earlier, "ペニシリン:5mLB", 1, 9, 1, 101.0, 116.5 + 18.5 + 7.2));
         QVERIFY(!earlier.findText("9:00"));
-        QVERIFY(hasItem(earlier, "3", 1, 10, 1, 57.0, 116.5 + 11));
-        QVERIFY(hasItem(earlier, "1234567890", 1, 10, 1, 29.0, 52.5));
-        QVERIFY(hasItem(earlier, "はなこ", 1, 7.5, 1, 81.0, 52.5));
+        PRINT_VERIFY(hasItem(earlier, "3", 1, 10, 1, 57.0, 116.5 + 11));
+        PRINT_VERIFY(hasItem(earlier, "1234567890", 1, 10, 1, 29.0, 52.5));
+        PRINT_VERIFY(hasItem(earlier, "はなこ", 1, 7.5, 1, 81.0, 52.5));
         const RecordingPrintDevice current = print(chart, c);
-        QVERIFY(hasDigits(current, 1, "00", 35.5, 79.5));
-        QVERIFY(hasDigits(current, 1, "20", 61.0, 38.5));
+        PRINT_VERIFY(hasDigits(current, 1, "00", 35.5, 79.5));
+        PRINT_VERIFY(hasDigits(current, 1, "20", 61.0, 38.5));
     }
 
     void sites()
@@ -676,14 +681,14 @@ private slots:
              "*,宮崎県,SeiHenkan=一郎>市郎"});
         SharedState::get().SiteKey = "MZC";
         RecordingPrintDevice device = print(miyazakiChart(4), miyazakiContext());
-        QVERIFY(!hasDigits(device, 1, "1234", 56.2, 25.5));             // no veterinarian number
+        PRINT_VERIFY(!hasDigits(device, 1, "1234", 56.2, 25.5));             // no veterinarian number
         QVERIFY(!device.findText("佐藤 誠"));
-        QVERIFY(hasItem(device, "山本 市郎", 2, 16, 1, 148.0, 64.5));  // name on the later page
+        PRINT_VERIFY(hasItem(device, "山本 市郎", 2, 16, 1, 148.0, 64.5));  // name on the later page
         SharedState::get().SiteKey = "MZF";
         device = print(miyazakiChart(), miyazakiContext());
-        QVERIFY(hasDigits(device, 1, "7777", 56.2, 25.5));
-        QVERIFY(hasDigits(device, 1, "00990001", 20.5, 38.5));
-        QVERIFY(hasItem(device, "山本牧場", 1, 16, 1, 148.0, 64.5));
+        PRINT_VERIFY(hasDigits(device, 1, "7777", 56.2, 25.5));
+        PRINT_VERIFY(hasDigits(device, 1, "00990001", 20.5, 38.5));
+        PRINT_VERIFY(hasItem(device, "山本牧場", 1, 16, 1, 148.0, 64.5));
     }
 };
 

@@ -150,8 +150,7 @@ private slots:
         QCOMPARE(device.pageCount(), 2); // one page, then the new page it ends with
         QCOMPARE(device.paper(), PrintDevice::Paper::A4);
         QCOMPARE(device.orientation(), PrintDevice::Orientation::Landscape);
-        QVERIFY2(align == 4 ? endsAt(device, text, 1, x, y, size) : hasItem(device, text, 1, size, align, x, y),
-                 qPrintable(itemsOf(device, text, align)));
+        PRINT_VERIFY(align == 4 ? endsAt(device, text, 1, x, y, size) : hasItem(device, text, 1, size, align, x, y));
     }
 
     // The heading keeps white between what it prints: the birth date's parts at their places keep
@@ -242,8 +241,8 @@ private slots:
             small += qAbs(op.radius / 56.7 - 2) < 0.01 ? 1 : 0;
         QCOMPARE(small, points.size());
         for (const QPointF& p : points)
-            QVERIFY2(hasCircle(device, 1, p.x(), p.y(), 2.0), qPrintable(QString("%1,%2").arg(p.x()).arg(p.y())));
-        QCOMPARE(hasItem(device, "育成乳牛", 1, 8.2, 3, 74, 54), tikushu == "育成乳牛");
+            PRINT_VERIFY(hasCircle(device, 1, p.x(), p.y(), 2.0));
+        PRINT_COMPARE(hasItem(device, "育成乳牛", 1, 8.2, 3, 74, 54), tikushu == "育成乳牛");
     }
 
     // Pages from the last visit that is dated or has a course text, five a page; the page
@@ -277,13 +276,13 @@ private slots:
             return;
         }
         for (int p = 1; p <= pages; ++p) {
-            QVERIFY(hasItem(device, "山本 一郎", p, 12, 3, 119, 29));
+            PRINT_VERIFY(hasItem(device, "山本 一郎", p, 12, 3, 119, 29));
             const QString number = pages == 1 ? QStringLiteral("No.") : QStringLiteral("No. %1/%2").arg(p).arg(pages);
             QVERIFY2(device.findText(number) && device.findText(number)->page == p, qPrintable(number));
-            QCOMPARE(hasItem(device, "12,345", p, 10, 2, 244.0, 178.5), p == pages);
+            PRINT_COMPARE(hasItem(device, "12,345", p, 10, 2, 244.0, 178.5), p == pages);
         }
         if (visits == "ddd--------d")
-            QVERIFY(hasItem(device, "12", 3, 10, 3, 141.5, 48 + 17));   // visit 12 in box 1 of page 3
+            PRINT_VERIFY(hasItem(device, "12", 3, 10, 3, 141.5, 48 + 17));   // visit 12 in box 1 of page 3
     }
 
     // Mode 1 stages the episode and sets the identity, and prints nothing.
@@ -303,9 +302,9 @@ private slots:
         SindansyoPrintContext c = context();
         c.Site = SiteProfile::parseRow(ClinicRow);
         const RecordingPrintDevice device = print(okinawaChart(), c);
-        QVERIFY(hasItem(device, "南風原町字兼城1", 1, 10.5, 1, 47, 159));
-        QVERIFY(hasItem(device, "南風原診療所", 1, 14, 1, 66, 165));
-        QVERIFY(hasItem(device, "比 嘉 太 郎", 1, 12.5, 1, 74, 176));
+        PRINT_VERIFY(hasItem(device, "南風原町字兼城1", 1, 10.5, 1, 47, 159));
+        PRINT_VERIFY(hasItem(device, "南風原診療所", 1, 14, 1, 66, 165));
+        PRINT_VERIFY(hasItem(device, "比 嘉 太 郎", 1, 12.5, 1, 74, 176));
     }
 
     // SiteIbarakiClinic leaves the rows' A points out, not the house call's.
@@ -315,7 +314,7 @@ private slots:
         c.Site = SiteProfile::parseRow("IBC,沖縄県,SiteIbarakiClinic");
         const RecordingPrintDevice device = print(okinawaChart(), c);
         QVERIFY(!device.findText("36"));
-        QVERIFY(hasItem(device, "54", 1, 9.5, 2, 266.0, 19));
+        PRINT_VERIFY(hasItem(device, "54", 1, 9.5, 2, 266.0, 19));
     }
 
     // A visit whose treatment lines need more than its box holds prints them at 0.8: rows
@@ -331,12 +330,12 @@ private slots:
         const RecordingPrintDevice device = print(chart, context(), 0, &shortened);
         // The content is named by its start, the visit by its date.
         QCOMPARE(shortened, (QStringList{PrintDevice::cutName(QString(19, QChar(0x3044))), "第2回（7.4.4）の治療内容"}));
-        QVERIFY2(hasItem(device, "皮注", 1, 6.8, 1, 183.0, 48 + 8 + 3.7), qPrintable(itemsOf(device, "皮注")));
-        QVERIFY(hasItem(device, "100", 1, 7.6, 2, 242, 48 + 8));
-        QVERIFY(hasItem(device, QString(18, QChar(0x3044)), 1, 6, 1, 193.0, 48 + 8 + 6 * 3.7));
+        PRINT_VERIFY(hasItem(device, "皮注", 1, 6.8, 1, 183.0, 48 + 8 + 3.7));
+        PRINT_VERIFY(hasItem(device, "100", 1, 7.6, 2, 242, 48 + 8));
+        PRINT_VERIFY(hasItem(device, QString(18, QChar(0x3044)), 1, 6, 1, 193.0, 48 + 8 + 6 * 3.7));
         QVERIFY(!device.findText(QString(19, QChar(0x3044))));
         // Box 0 keeps its size.
-        QVERIFY(hasItem(device, "静注", 1, 8.5, 1, 183.0, 24));
+        PRINT_VERIFY(hasItem(device, "静注", 1, 8.5, 1, 183.0, 24));
     }
 
     // The content step: L = round(30 / s). A content too long for one line of its column at the
@@ -351,9 +350,9 @@ private slots:
         QStringList shortened;
         const RecordingPrintDevice device = print(chart, context(), 0, &shortened);
         QCOMPARE(shortened, (QStringList{PrintDevice::cutName(QString(50, QChar(0x3046))), "第1回（7.4.3）の治療内容"}));
-        QVERIFY(hasItem(device, QString(24, QChar(0x3046)), 1, 6, 1, 193.0, 23.19));
-        QVERIFY(hasItem(device, QString(24, QChar(0x3046)), 1, 6, 1, 193.0, 25.51));
-        QVERIFY(hasItem(device, "静注", 1, 8.5, 1, 183.0, 24.41));
+        PRINT_VERIFY(hasItem(device, QString(24, QChar(0x3046)), 1, 6, 1, 193.0, 23.19));
+        PRINT_VERIFY(hasItem(device, QString(24, QChar(0x3046)), 1, 6, 1, 193.0, 25.51));
+        PRINT_VERIFY(hasItem(device, "静注", 1, 8.5, 1, 183.0, 24.41));
         QVERIFY(!device.findText(QString(3, QChar(0x3046)) + "×2"));
     }
 
@@ -388,7 +387,7 @@ private slots:
         const RecordingPrintDevice device = print(okinawaChart(), context());
         QVERIFY(!device.findText("101"));
         QVERIFY(!device.findText("01"));
-        QVERIFY(hasItem(device, "山本 一郎", 1, 12, 3, 119, 29));
+        PRINT_VERIFY(hasItem(device, "山本 一郎", 1, 12, 3, 119, 29));
     }
 
     // The association number is an identifier: an eight-digit one prints whole in its cell

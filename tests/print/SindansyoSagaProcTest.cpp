@@ -162,8 +162,7 @@ private slots:
         QCOMPARE(device.pageCount(), 2); // one page, then the new page it ends with
         QCOMPARE(device.paper(), PrintDevice::Paper::JisB4);
         QCOMPARE(device.orientation(), PrintDevice::Orientation::Landscape);
-        QVERIFY2(align == 4 ? endsAt(device, text, 1, x, y, size) : hasItem(device, text, 1, size, align, x, y),
-                 qPrintable(itemsOf(device, text, align)));
+        PRINT_VERIFY(align == 4 ? endsAt(device, text, 1, x, y, size) : hasItem(device, text, 1, size, align, x, y));
         QCOMPARE(device.findText(text)->fontName, QStringLiteral("ＭＳ Ｐ明朝"));
         QCOMPARE(SharedState::get().PrintBaseX, 12.0f);
     }
@@ -198,10 +197,10 @@ private slots:
         chart.block.setCell(0, 8, outcome);
         const RecordingPrintDevice device = print(chart, context());
         for (const QPointF& p : points)
-            QVERIFY2(hasCircle(device, 1, p.x(), p.y(), 2.0), qPrintable(QString("%1,%2").arg(p.x()).arg(p.y())));
+            PRINT_VERIFY(hasCircle(device, 1, p.x(), p.y(), 2.0));
         QCOMPARE(device.ofKind(RecordingPrintDevice::Kind::Circle).size(), points.size());
         // The outcome date prints only with an outcome.
-        QCOMPARE(hasItem(device, "25", 1, 9, 1, B + 158, 76.5), outcome != "未");
+        PRINT_COMPARE(hasItem(device, "25", 1, 9, 1, B + 158, 76.5), outcome != "未");
     }
 
     // Pages from the last dated examination, six a page; the fourth page fills boxes 1 and 2.
@@ -228,16 +227,17 @@ private slots:
             QVERIFY(device.ops.isEmpty());
             return;
         }
-        QVERIFY(hasItem(device, "山本 一郎", pages, 11, 1, B + 114, 34));
-        QVERIFY(endsAt(device, "875", 1, B + 331, 218, 10));
-        QVERIFY(!endsAt(device, "875", pages, B + 331, 218, 10) || pages == 1);
+        PRINT_VERIFY(hasItem(device, "山本 一郎", pages, 11, 1, B + 114, 34));
+        PRINT_VERIFY(endsAt(device, "875", 1, B + 331, 218, 10));
+        if (pages != 1)
+            PRINT_VERIFY(!endsAt(device, "875", pages, B + 331, 218, 10));
         if (visits.size() == 20) {
             // Examinations 19 and 20 in boxes 1 and 2 of the fourth page, nothing else there.
-            QVERIFY(hasItem(device, "19", 4, 9, 1, B + 7, 145));
-            QVERIFY(hasItem(device, "20", 4, 9, 1, B + 7, 200));
+            PRINT_VERIFY(hasItem(device, "19", 4, 9, 1, B + 7, 145));
+            PRINT_VERIFY(hasItem(device, "20", 4, 9, 1, B + 7, 200));
         }
         if (visits == "ddddd-d")
-            QVERIFY(hasItem(device, "17", 2, 9, 1, B + 7, 145));   // examination 7 in box 1 of page 2
+            PRINT_VERIFY(hasItem(device, "17", 2, 9, 1, B + 7, 145));   // examination 7 in box 1 of page 2
     }
 
     void jikanText_data()
@@ -301,10 +301,9 @@ private slots:
         const RecordingPrintDevice device = print(chart, c, options);
         for (const QString& t : texts) {
             const QStringList f = t.split('|');
-            QVERIFY2(hasItem(device, f.at(0), 1, f.at(1).toDouble(), 1, B + f.at(2).toDouble(), f.at(3).toDouble()),
-                     qPrintable(itemsOf(device, f.at(0))));
+            PRINT_VERIFY(hasItem(device, f.at(0), 1, f.at(1).toDouble(), 1, B + f.at(2).toDouble(), f.at(3).toDouble()));
         }
-        QVERIFY(hasCircle(device, 1, B + 194, 220, 2.0));
+        PRINT_VERIFY(hasCircle(device, 1, B + 194, 220, 2.0));
     }
 
     // The office of the farmer's municipality, the last match winning.
@@ -339,19 +338,19 @@ private slots:
         chart.tiryo(1, 1, {QString(17, QChar(0x3044)), "ABC", "5ml", "2", "", "0", "0"});
         const RecordingPrintDevice device = print(chart, context());
         // The injection took two lines: the next entry starts at 149 + 2 x 4.
-        QVERIFY2(hasItem(device, "処置", 1, 9, 1, B + 72, 157), qPrintable(itemsOf(device, "処置")));
+        PRINT_VERIFY(hasItem(device, "処置", 1, 9, 1, B + 72, 157));
         QVERIFY(!device.findText("診療点数無"));
         // That entry took two lines too (its content's one + 1). A content of 20 full-width
         // characters: 15, then 5 with the quantity; two lines + 1.
-        QVERIFY(hasItem(device, QString(15, QChar(0x3042)), 1, 9, 1, B + 72, 165));
-        QVERIFY(hasItem(device, QString(5, QChar(0x3042)) + "×(3)", 1, 9, 1, B + 72, 169));
-        QVERIFY(endsAt(device, "12", 1, B + 146, 165, 9));
+        PRINT_VERIFY(hasItem(device, QString(15, QChar(0x3042)), 1, 9, 1, B + 72, 165));
+        PRINT_VERIFY(hasItem(device, QString(5, QChar(0x3042)) + "×(3)", 1, 9, 1, B + 72, 169));
+        PRINT_VERIFY(endsAt(device, "12", 1, B + 146, 165, 9));
         // In the second box (first line at 195 + 9), a category of 34 bytes or more: the content
         // with its standard and quantity from the first line, the category wrapped in pieces of
         // six bytes.
-        QVERIFY2(hasItem(device, "ABC：5ml×2", 1, 9, 1, B + 72, 204), qPrintable(itemsOf(device, "ABC：5ml×2")));
-        QVERIFY(hasItem(device, QString(3, QChar(0x3044)), 1, 9, 1, B + 61.5, 204));
-        QVERIFY(hasItem(device, QString(2, QChar(0x3044)), 1, 9, 1, B + 61.5, 204 + 5 * 4));
+        PRINT_VERIFY(hasItem(device, "ABC：5ml×2", 1, 9, 1, B + 72, 204));
+        PRINT_VERIFY(hasItem(device, QString(3, QChar(0x3044)), 1, 9, 1, B + 61.5, 204));
+        PRINT_VERIFY(hasItem(device, QString(2, QChar(0x3044)), 1, 9, 1, B + 61.5, 204 + 5 * 4));
     }
 
     // Treatment entries that would run past their box (into the next box's date and house call)
@@ -721,9 +720,9 @@ private slots:
         const RecordingPrintDevice device = print(chart, context());
         // Two lines: the type keeps 0.2 mm below the 3.5 mm pitch.
         const double apart = 3.3 * 72 / 25.4;
-        QVERIFY(hasItem(device, QString(28, QChar(0x3046)), 1, apart, 1, B + 19, 115));
-        QVERIFY(hasItem(device, QString(2, QChar(0x3046)), 1, apart, 1, B + 19, 118.5));
-        QVERIFY(hasItem(device, "(分娩後)", 1, 10, 1, B + 19, 123));
+        PRINT_VERIFY(hasItem(device, QString(28, QChar(0x3046)), 1, apart, 1, B + 19, 115));
+        PRINT_VERIFY(hasItem(device, QString(2, QChar(0x3046)), 1, apart, 1, B + 19, 118.5));
+        PRINT_VERIFY(hasItem(device, "(分娩後)", 1, 10, 1, B + 19, 123));
         for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Text))
             QVERIFY2(std::abs(op.yMm() + op.fontSize / 6 - 76.5) > 0.05, qPrintable(op.text));
     }

@@ -162,18 +162,18 @@ private slots:
         QFETCH(double, y);
         const RecordingPrintDevice device = print(tottoriChart(), context());
         QCOMPARE(device.pageCount(), 2); // one page, then the new page it ends with
-        QVERIFY2(hasItem(device, text, 1, size, align, x, y), qPrintable(itemsOf(device, text)));
+        PRINT_VERIFY(hasItem(device, text, 1, size, align, x, y));
         QCOMPARE(device.findText(text)->fontName, QStringLiteral("ＭＳ Ｐ明朝"));
     }
 
     void choiceCircles()
     {
         const RecordingPrintDevice device = print(tottoriChart(), context());
-        QVERIFY(hasCircle(device, 1, X0 + 111, Y0 + 44, 2.0));       // 雌
-        QVERIFY(hasCircle(device, 1, X0 + 11, Y0 + 59, 2.0));        // 成乳牛, old paper
-        QVERIFY(hasCircle(device, 1, X0 + 144, Y0 + 74.5, 2.0));     // 治癒
-        QVERIFY(hasCircle(device, 1, X0, Y0 + 36.5, 2.0));           // 包
-        QVERIFY(hasCircle(device, 1, X0 + 68, Y0 + 245.5, 2.0));     // document fee
+        PRINT_VERIFY(hasCircle(device, 1, X0 + 111, Y0 + 44, 2.0));       // 雌
+        PRINT_VERIFY(hasCircle(device, 1, X0 + 11, Y0 + 59, 2.0));        // 成乳牛, old paper
+        PRINT_VERIFY(hasCircle(device, 1, X0 + 144, Y0 + 74.5, 2.0));     // 治癒
+        PRINT_VERIFY(hasCircle(device, 1, X0, Y0 + 36.5, 2.0));           // 包
+        PRINT_VERIFY(hasCircle(device, 1, X0 + 68, Y0 + 245.5, 2.0));     // document fee
         QCOMPARE(device.ofKind(RecordingPrintDevice::Kind::Circle).size(), 5);
         // A chart date of another shape prints no date; "Doctor" is no number; no address, no name.
         SindansyoPrintContext c = context();
@@ -182,7 +182,7 @@ private slots:
         const RecordingPrintDevice other = print(tottoriChart(), c);
         QVERIFY(!other.findText("Doctor"));
         QVERIFY(!other.findText("佐藤 誠"));
-        QVERIFY(!hasItem(other, "20", 1, 10, 1, X0 + 66, Y0 + 260));
+        PRINT_VERIFY(!hasItem(other, "20", 1, 10, 1, X0 + 66, Y0 + 260));
     }
 
     void speciesByPaper_data()
@@ -204,8 +204,8 @@ private slots:
         chart.block.setCell(2, 9, "");       // no episode species: the animal's
         chart.kotai[1] = "他肉子牛";
         const RecordingPrintDevice device = print(chart, context(), options(paper == 1));
-        QVERIFY(hasCircle(device, 1, x, y, radius));
-        QVERIFY(hasCircle(device, 1, X0 + 111, Y0 + 44, 2.0));      // the sex from the animal
+        PRINT_VERIFY(hasCircle(device, 1, x, y, radius));
+        PRINT_VERIFY(hasCircle(device, 1, X0 + 111, Y0 + 44, 2.0));      // the sex from the animal
     }
 
     // Six examinations: two pages; the second repeats the every-page items and the individual
@@ -217,15 +217,15 @@ private slots:
             chart.exam(j, QStringLiteral("7.4.%1").arg(10 + j));
         const RecordingPrintDevice device = print(chart, context());
         QCOMPARE(device.ofKind(RecordingPrintDevice::Kind::NewPage).size(), 2);
-        QVERIFY(hasItem(device, "1", 1, 14, 1, X0 + 120, Y0 + 19));
-        QVERIFY(hasItem(device, "2", 2, 14, 1, X0 + 120, Y0 + 19));
-        QVERIFY(hasItem(device, "山本 一郎", 2, 11, 1, X0 + 86, Y0 + 61));
-        QVERIFY(hasItem(device, "1012345678", 2, 12, 1, X0 + 71, Y0 + 39.5));
-        QVERIFY(!hasItem(device, "00010001", 2, 11, 1, X0 + 27, Y0 + 44.5));
-        QVERIFY(hasItem(device, "15", 2, 9, 1, X0 + 2, 148));        // examination 6, day 15
-        QVERIFY(hasItem(device, "925", 2, 10, 2, X0 + 145, Y0 + 255));
-        QVERIFY(!hasItem(device, "925", 1, 10, 2, X0 + 145, Y0 + 255));
-        QVERIFY(hasItem(device, "100", 2, 9, 2, X0 + 161, Y0 + 246.5)); // fee of page 1 on page 2
+        PRINT_VERIFY(hasItem(device, "1", 1, 14, 1, X0 + 120, Y0 + 19));
+        PRINT_VERIFY(hasItem(device, "2", 2, 14, 1, X0 + 120, Y0 + 19));
+        PRINT_VERIFY(hasItem(device, "山本 一郎", 2, 11, 1, X0 + 86, Y0 + 61));
+        PRINT_VERIFY(hasItem(device, "1012345678", 2, 12, 1, X0 + 71, Y0 + 39.5));
+        PRINT_VERIFY(!hasItem(device, "00010001", 2, 11, 1, X0 + 27, Y0 + 44.5));
+        PRINT_VERIFY(hasItem(device, "15", 2, 9, 1, X0 + 2, 148));        // examination 6, day 15
+        PRINT_VERIFY(hasItem(device, "925", 2, 10, 2, X0 + 145, Y0 + 255));
+        PRINT_VERIFY(!hasItem(device, "925", 1, 10, 2, X0 + 145, Y0 + 255));
+        PRINT_VERIFY(hasItem(device, "100", 2, 9, 2, X0 + 161, Y0 + 246.5)); // fee of page 1 on page 2
     }
 
     // The same examination in slot 0 and slot 3.
@@ -242,8 +242,8 @@ private slots:
         const RecordingPrintDevice device = print(chart, context());
         const struct { double base, day, line, mark, picture; } cases[] = {{112, 36, 9.5, 28.5, 20}, {199, 20, 7, 13.5, 5}};
         for (const auto& s : cases) {
-            QVERIFY(hasItem(device, "9", 1, 9, 1, X0 + 2, s.base + s.day));
-            QVERIFY(hasItem(device, "筋肉注", 1, 8.8, 1, X0 + 64.5, s.base + s.line));
+            PRINT_VERIFY(hasItem(device, "9", 1, 9, 1, X0 + 2, s.base + s.day));
+            PRINT_VERIFY(hasItem(device, "筋肉注", 1, 8.8, 1, X0 + 64.5, s.base + s.line));
             bool mark = false;
             for (const auto& line : device.ofKind(RecordingPrintDevice::Kind::Line))
                 mark = mark || (qAbs(line.xMm() - (X0 + 53 + 4)) < 0.05 && qAbs(line.yMm() - (s.base + s.mark)) < 0.05);
@@ -268,19 +268,19 @@ private slots:
         chart.tiryo(1, 6, {"調剤不要", "整腸剤", "", "", "", "10", "9"});
         const RecordingPrintDevice device = print(chart, context());
         const double base = 151;
-        QVERIFY(hasItem(device, "8:05～", 1, 8.5, 1, X0 + 117, base + 2));
-        QVERIFY(hasItem(device, "13:00", 1, 8.5, 1, X0 + 117, base + 4.5));
-        QVERIFY(hasItem(device, "9:00", 1, 8.5, 1, X0 + 117, 175 + 4.5));
+        PRINT_VERIFY(hasItem(device, "8:05～", 1, 8.5, 1, X0 + 117, base + 2));
+        PRINT_VERIFY(hasItem(device, "13:00", 1, 8.5, 1, X0 + 117, base + 4.5));
+        PRINT_VERIFY(hasItem(device, "9:00", 1, 8.5, 1, X0 + 117, 175 + 4.5));
         QVERIFY(!device.findText("～"));
-        QVERIFY(hasItem(device, "同時診療", 1, 8, 1, X0 + 74, base + 2.5));
-        QVERIFY(hasItem(device, "5.0", 1, 8.8, 1, X0 + 77, base + 2.5));
-        QVERIFY(hasItem(device, "80", 1, 8.8, 2, X0 + 161, base + 2.5));
+        PRINT_VERIFY(hasItem(device, "同時診療", 1, 8, 1, X0 + 74, base + 2.5));
+        PRINT_VERIFY(hasItem(device, "5.0", 1, 8.8, 1, X0 + 77, base + 2.5));
+        PRINT_VERIFY(hasItem(device, "80", 1, 8.8, 2, X0 + 161, base + 2.5));
         QVERIFY(!device.findText("2.0"));
-        QVERIFY(hasItem(device, "筋肉注", 1, 8.8, 1, X0 + 64.5, base + 7));
-        QVERIFY(hasItem(device, "ビタミンB1注射液：10ml×2", 1, 8.8, 1, X0 + 75, base + 7));
-        QVERIFY(!hasItem(device, "0", 1, 8.8, 2, X0 + 177, base + 7));       // A points "0"
-        QVERIFY(hasItem(device, "筋肉注", 1, 8.8, 1, X0 + 64.5, base + 7 + 2.9));
-        QVERIFY(hasItem(device, "調剤無", 1, 8.8, 1, X0 + 64.5, base + 7 + 2 * 2.9));
+        PRINT_VERIFY(hasItem(device, "筋肉注", 1, 8.8, 1, X0 + 64.5, base + 7));
+        PRINT_VERIFY(hasItem(device, "ビタミンB1注射液：10ml×2", 1, 8.8, 1, X0 + 75, base + 7));
+        PRINT_VERIFY(!hasItem(device, "0", 1, 8.8, 2, X0 + 177, base + 7));       // A points "0"
+        PRINT_VERIFY(hasItem(device, "筋肉注", 1, 8.8, 1, X0 + 64.5, base + 7 + 2.9));
+        PRINT_VERIFY(hasItem(device, "調剤無", 1, 8.8, 1, X0 + 64.5, base + 7 + 2 * 2.9));
     }
 
     // The start and end times stacked in a visit's top keep white above the first treatment line
@@ -413,8 +413,8 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
         const QStringList cutFaults = PaperCheck::cutFaults(device, {{byo2, {}}}, device.cuts());
         QVERIFY2(cutFaults.isEmpty(), qPrintable(cutFaults.join('\n')));
-        QVERIFY(hasItem(device, "第四胃変位", 1, 8.5, 1, X0 + 7, 68.5));
-        QVERIFY(hasItem(device, "肺炎", 1, 8.5, 1, X0 + 7, 83));
+        PRINT_VERIFY(hasItem(device, "第四胃変位", 1, 8.5, 1, X0 + 7, 68.5));
+        PRINT_VERIFY(hasItem(device, "肺炎", 1, 8.5, 1, X0 + 7, 83));
         const QRectF disease3 = inkOf(device, QStringLiteral("肺炎"));
         for (const RecordingPrintDevice::Op& op : device.ofKind(RecordingPrintDevice::Kind::Text)) {
             if (op.text.size() > 1 && byo2.contains(op.text))
@@ -433,18 +433,18 @@ private slots:
         chart.tiryo(1, 4, {"経口", "整腸剤", "", "", "", "10", "9"});
         RecordingPrintDevice device = print(chart, context());
         const double base = 151 + 7;
-        QVERIFY(hasItem(device, "点数外", 1, 8.8, 1, X0 + 64.5, base));
-        QVERIFY(hasItem(device, "入力", 1, 8.8, 1, X0 + 64.5, base + 2.9));
-        QVERIFY(hasItem(device, "カルシウム剤注射液：500ml増点B=2×1", 1, 8.8, 1, X0 + 75, base + 2 * 2.9));
-        QVERIFY(hasItem(device, "長い名前のブドウ糖加リンゲル注射液：", 1, 8.8, 1, X0 + 75, base + 3 * 2.9));
-        QVERIFY(hasItem(device, "500ml×2", 1, 8.8, 1, X0 + 75, base + 4 * 2.9));
-        QVERIFY(hasItem(device, "経口", 1, 8.8, 1, X0 + 64.5, base + 5 * 2.9));
+        PRINT_VERIFY(hasItem(device, "点数外", 1, 8.8, 1, X0 + 64.5, base));
+        PRINT_VERIFY(hasItem(device, "入力", 1, 8.8, 1, X0 + 64.5, base + 2.9));
+        PRINT_VERIFY(hasItem(device, "カルシウム剤注射液：500ml増点B=2×1", 1, 8.8, 1, X0 + 75, base + 2 * 2.9));
+        PRINT_VERIFY(hasItem(device, "長い名前のブドウ糖加リンゲル注射液：", 1, 8.8, 1, X0 + 75, base + 3 * 2.9));
+        PRINT_VERIFY(hasItem(device, "500ml×2", 1, 8.8, 1, X0 + 75, base + 4 * 2.9));
+        PRINT_VERIFY(hasItem(device, "経口", 1, 8.8, 1, X0 + 64.5, base + 5 * 2.9));
 
         SharedState::get().SiteRows = SiteProfile::parse({"佐藤,鳥取県,SiteTottoriVetA"});
         device = print(chart, context());
         QVERIFY(!device.findText("点数外"));
-        QVERIFY(hasItem(device, "処置料", 1, 8.8, 1, X0 + 75, base));
-        QVERIFY(hasItem(device, "カルシウム剤注射液：500ml×1", 1, 8.8, 1, X0 + 75, base + 2.9));
+        PRINT_VERIFY(hasItem(device, "処置料", 1, 8.8, 1, X0 + 75, base));
+        PRINT_VERIFY(hasItem(device, "カルシウム剤注射液：500ml×1", 1, 8.8, 1, X0 + 75, base + 2.9));
     }
 
     // The disease rows: a name of more than ten characters starts higher and wraps after 20
@@ -501,13 +501,12 @@ private slots:
         for (const QString& item : present) {
             const QStringList p = item.split('@');
             const double size = p.at(0).at(0).isDigit() ? 10 : 8.5; // a code part, else a name
-            QVERIFY2(hasItem(device, p.at(0), 1, size, 1, p.at(1).toDouble(), p.at(2).toDouble()),
-                     qPrintable(item + "\n" + itemsOf(device, p.at(0))));
+            PRINT_VERIFY(hasItem(device, p.at(0), 1, size, 1, p.at(1).toDouble(), p.at(2).toDouble()));
         }
         for (const QString& item : absent) {
             const QStringList p = item.split('@');
             for (double size : {8.5, 9.0, 10.0})
-                QVERIFY2(!hasItem(device, p.at(0), 1, size, 1, p.at(1).toDouble(), p.at(2).toDouble()), qPrintable(item));
+                PRINT_VERIFY(!hasItem(device, p.at(0), 1, size, 1, p.at(1).toDouble(), p.at(2).toDouble()));
         }
     }
 
@@ -534,9 +533,9 @@ private slots:
         SindansyoPrintContext c = context();
         c.PrintHiduke = "H30.3.12";
         const RecordingPrintDevice device = print(chart, c, options(), file);
-        QCOMPARE(hasItem(device, tag, 1, 11, 1, X0 + 145, Y0 + 52.5), printed);
-        QVERIFY(hasItem(device, "30", 1, 10, 1, X0 + 38, Y0 + 260));
-        QVERIFY(hasItem(device, "12", 1, 10, 1, X0 + 66, Y0 + 260));
+        PRINT_COMPARE(hasItem(device, tag, 1, 11, 1, X0 + 145, Y0 + 52.5), printed);
+        PRINT_VERIFY(hasItem(device, "30", 1, 10, 1, X0 + 38, Y0 + 260));
+        PRINT_VERIFY(hasItem(device, "12", 1, 10, 1, X0 + 66, Y0 + 260));
     }
 
     // The course text's size, width and pitch follow the picture and the PL test of the block.
@@ -570,7 +569,7 @@ private slots:
             chart.tiryo(1, 1, {"PLテスト結果", "右前 -  左前 +  右後 -  左後 -", "", "", "", "0", "0"});
         const RecordingPrintDevice device = print(chart, context());
         for (int i = 0; i < lines.size(); ++i)
-            QVERIFY2(hasItem(device, lines.at(i), 1, size, 1, X0 + 11, 151 + 6 + i * pitch), qPrintable(itemsOf(device, lines.at(i))));
+            PRINT_VERIFY(hasItem(device, lines.at(i), 1, size, 1, X0 + 11, 151 + 6 + i * pitch));
     }
 
     // The last document-fee line met, here on page 1 and again on page 2, is the one the totals
@@ -582,9 +581,9 @@ private slots:
             chart.exam(j, QStringLiteral("7.4.%1").arg(10 + j));
         chart.tiryo(6, 1, {"文書", "診断書", "", "", "", "120", "108"});
         const RecordingPrintDevice device = print(chart, context());
-        QVERIFY(hasItem(device, "120", 2, 9, 2, X0 + 161, Y0 + 246.5));
-        QVERIFY(hasItem(device, "108", 2, 9, 2, X0 + 177, Y0 + 246.5));
-        QVERIFY(hasCircle(device, 2, X0 + 68, Y0 + 245.5, 2.0));
+        PRINT_VERIFY(hasItem(device, "120", 2, 9, 2, X0 + 161, Y0 + 246.5));
+        PRINT_VERIFY(hasItem(device, "108", 2, 9, 2, X0 + 177, Y0 + 246.5));
+        PRINT_VERIFY(hasCircle(device, 2, X0 + 68, Y0 + 245.5, 2.0));
         QVERIFY(!device.findText("100"));
         QVERIFY(!device.findText("診断書"));
     }
@@ -597,11 +596,11 @@ private slots:
         chart.block.setCell(0, 8, "中止");
         chart.kotai[8] = " 個 ";
         const RecordingPrintDevice device = print(chart, context(), options(true));
-        QVERIFY(hasCircle(device, 1, X0 + 117.5, Y0 + 44, 2.0));
-        QVERIFY(hasCircle(device, 1, X0 + 34, Y0 + 60.5, 2.0));
-        QVERIFY(hasCircle(device, 1, X0 + 154.5, Y0 + 74.5, 2.0));
-        QVERIFY(hasItem(device, "(満了)", 1, 7.5, 3, X0 + 154.5, Y0 + 78));
-        QVERIFY(hasCircle(device, 1, X0, Y0 + 42.5, 2.0));
+        PRINT_VERIFY(hasCircle(device, 1, X0 + 117.5, Y0 + 44, 2.0));
+        PRINT_VERIFY(hasCircle(device, 1, X0 + 34, Y0 + 60.5, 2.0));
+        PRINT_VERIFY(hasCircle(device, 1, X0 + 154.5, Y0 + 74.5, 2.0));
+        PRINT_VERIFY(hasItem(device, "(満了)", 1, 7.5, 3, X0 + 154.5, Y0 + 78));
+        PRINT_VERIFY(hasCircle(device, 1, X0, Y0 + 42.5, 2.0));
         QCOMPARE(device.ofKind(RecordingPrintDevice::Kind::Circle).size(), 5);
     }
 
@@ -613,13 +612,13 @@ private slots:
             SiteProfile::parse({"佐藤,鳥取県,CodeHenkan=00010001>00019999,NameHenkan=山本 一郎>山本 一朗"});
         SindansyoChart chart = tottoriChart();
         RecordingPrintDevice device = print(chart, context());
-        QVERIFY(hasItem(device, "00019999", 1, 11, 1, X0 + 27, Y0 + 44.5));
-        QVERIFY(hasItem(device, "山本 一郎", 1, 11, 1, X0 + 86, Y0 + 61));   // the register's name
+        PRINT_VERIFY(hasItem(device, "00019999", 1, 11, 1, X0 + 27, Y0 + 44.5));
+        PRINT_VERIFY(hasItem(device, "山本 一郎", 1, 11, 1, X0 + 86, Y0 + 61));   // the register's name
         SindansyoPrintContext c = context();
         c.CurrentNouka.NoukaCode = "00099999";                               // not registered
         device = print(chart, c);
-        QVERIFY(hasItem(device, "山本 一朗", 1, 11, 1, X0 + 86, Y0 + 61));
-        QVERIFY(hasItem(device, "00010001", 1, 11, 1, X0 + 27, Y0 + 44.5));
+        PRINT_VERIFY(hasItem(device, "山本 一朗", 1, 11, 1, X0 + 86, Y0 + 61));
+        PRINT_VERIFY(hasItem(device, "00010001", 1, 11, 1, X0 + 27, Y0 + 44.5));
     }
 
     // An A total of 0 prints no A fee; an outcome of 未 no circle, dates or reason; the empty
@@ -632,14 +631,14 @@ private slots:
         chart.block.setCell(2, 2, "");
         const RecordingPrintDevice device = print(chart, context(), {.syusinCh = true, .byoCh = false});
         QVERIFY(!device.findText("8,750"));
-        QVERIFY(hasItem(device, "9,830", 1, 10, 2, X0 + 148, Y0 + 275));
+        PRINT_VERIFY(hasItem(device, "9,830", 1, 10, 2, X0 + 148, Y0 + 275));
         QVERIFY(!device.findText("(満了)"));
-        QVERIFY(!hasItem(device, "12", 1, 9, 1, X0 + 131, Y0 + 75));
-        QVERIFY(!hasItem(device, "6", 1, 9, 1, X0 + 114, Y0 + 75));
-        QVERIFY(hasItem(device, "3", 1, 9, 1, X0 + 97, Y0 + 75));
-        QVERIFY(!hasItem(device, "3", 1, 9, 1, X0 + 97, Y0 + 85));    // no disease-2 dates
+        PRINT_VERIFY(!hasItem(device, "12", 1, 9, 1, X0 + 131, Y0 + 75));
+        PRINT_VERIFY(!hasItem(device, "6", 1, 9, 1, X0 + 114, Y0 + 75));
+        PRINT_VERIFY(hasItem(device, "3", 1, 9, 1, X0 + 97, Y0 + 75));
+        PRINT_VERIFY(!hasItem(device, "3", 1, 9, 1, X0 + 97, Y0 + 85));    // no disease-2 dates
         QVERIFY(device.findText("ケトーシス"));
-        QVERIFY(hasItem(device, "分娩後の飼養管理", 1, 9, 1, X0 + 11, 98));
+        PRINT_VERIFY(hasItem(device, "分娩後の飼養管理", 1, 9, 1, X0 + 11, 98));
         QCOMPARE(device.ofKind(RecordingPrintDevice::Kind::Circle).size(), 4);
     }
 

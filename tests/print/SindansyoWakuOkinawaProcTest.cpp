@@ -54,12 +54,13 @@ private slots:
         }
         const auto circles = device.ofKind(Kind::Circle);
         QCOMPARE(circles.size(), 2);
-        QVERIFY(hasCircle(device, 1, 48.5, 180, 3) && hasCircle(device, 1, 125.5, 176, 1.6));
+        PRINT_VERIFY(hasCircle(device, 1, 48.5, 180, 3));
+        PRINT_VERIFY(hasCircle(device, 1, 125.5, 176, 1.6));
         for (const auto& c : circles)
             QCOMPARE(c.lineWidth, 1);
-        QVERIFY(hasItem(device, "病 傷 事 故 診 断 書", 1, 14, 0, 33, 16));
+        PRINT_VERIFY(hasItem(device, "病 傷 事 故 診 断 書", 1, 14, 0, 33, 16));
         QCOMPARE(device.findText("病 傷 事 故 診 断 書")->fontName, QStringLiteral("ＭＳ Ｐゴシック"));
-        QVERIFY(hasItem(device, "（除初診料）", 1, 6.2, 0, 243, 194.5));
+        PRINT_VERIFY(hasItem(device, "（除初診料）", 1, 6.2, 0, 243, 194.5));
     }
 
     void pageNumber_data()
@@ -75,7 +76,7 @@ private slots:
         QFETCH(int, page);
         QFETCH(int, pages);
         QFETCH(QString, text);
-        QVERIFY(hasItem(drawnOkinawa(page, pages), text, 1, 8.2, 0, 251, 4.5));
+        PRINT_VERIFY(hasItem(drawnOkinawa(page, pages), text, 1, 8.2, 0, 251, 4.5));
     }
 
     // A stretch moves the labels down, not the rules and circles; the offsets move all alike.
@@ -84,14 +85,14 @@ private slots:
         TestFixture::setPrintHosei("0/0/1.2");
         RecordingPrintDevice device = drawnOkinawa();
         QVERIFY(qAbs(device.ofKind(Kind::Line).first().yMm() - 24) < 0.01);
-        QVERIFY(hasCircle(device, 1, 48.5, 180, 3));
-        QVERIFY(!hasItem(device, "指定", 1, 9.3, 0, 46, 180));
+        PRINT_VERIFY(hasCircle(device, 1, 48.5, 180, 3));
+        PRINT_VERIFY(!hasItem(device, "指定", 1, 9.3, 0, 46, 180));
         TestFixture::setPrintHosei("3/4/0");
         device = drawnOkinawa();
         QVERIFY(qAbs(device.ofKind(Kind::Line).first().xMm() - 24) < 0.01);
         QVERIFY(qAbs(device.ofKind(Kind::Line).first().yMm() - 28) < 0.01);
-        QVERIFY(hasCircle(device, 1, 51.5, 184, 3));
-        QVERIFY(hasItem(device, "指定", 1, 9.3, 0, 49, 184));
+        PRINT_VERIFY(hasCircle(device, 1, 51.5, 184, 3));
+        PRINT_VERIFY(hasItem(device, "指定", 1, 9.3, 0, 49, 184));
     }
 };
 

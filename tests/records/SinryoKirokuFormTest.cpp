@@ -192,10 +192,10 @@ private slots:
         QCOMPARE(MsgBox::log().size(), 2);
         QVERIFY(MsgBox::log().at(0).text.startsWith("一覧に表示されている組合員別に印刷します。"));
         QCOMPARE(TestFixture::readCp932(inst.file("set/PrintSet3.ini")), (QStringList{"2", ""}));
-        QVERIFY2(printedAt(*device, "令和7 年 6 月 10 日", 1, 12, 14.5), qPrintable(whereIs(*device, "令和7 年 6 月 10 日")));
-        QVERIFY(printedAt(*device, "獣医師　佐藤 誠", 1, 57, 132));
-        QVERIFY(printedAt(*device, "往診料  9:00～10:30", 1, 37, 50.5));
-        QVERIFY(printedAt(*device, "令和7 年 6 月 12 日", 1, 12, 162.5));
+        PRINT_VERIFY(printedAt(*device, "令和7 年 6 月 10 日", 1, 12, 14.5));
+        PRINT_VERIFY(printedAt(*device, "獣医師　佐藤 誠", 1, 57, 132));
+        PRINT_VERIFY(printedAt(*device, "往診料  9:00～10:30", 1, 37, 50.5));
+        PRINT_VERIFY(printedAt(*device, "令和7 年 6 月 12 日", 1, 12, 162.5));
         QVERIFY(form.PrintGd->isHidden());
 
         // Cancel prints nothing.
@@ -311,8 +311,8 @@ private slots:
         auto device = recordKirokuPrints();
         WindowMouse::click(form.CmdGd->at(3));
         QCOMPARE(device->pageCount(), 4);
-        QVERIFY(printedAt(*device, "往診:往診料", 1, 82, 38.25));
-        QVERIFY(printedAt(*device, "注入:軟膏:1", 2, 82, 38.25));
+        PRINT_VERIFY(printedAt(*device, "往診:往診料", 1, 82, 38.25));
+        PRINT_VERIFY(printedAt(*device, "注入:軟膏:1", 2, 82, 38.25));
     }
 
     void mieTransferAndDump()
@@ -364,8 +364,8 @@ private slots:
         auto device = recordKirokuPrints();
         WindowMouse::click(form.CmdGd->at(3));
         QCOMPARE(device->pageCount(), 4);
-        QVERIFY(printedAt(*device, "0.5", 1, 112, 26.315 + 8.63 * 3, 3));
-        QVERIFY(printedAt(*device, "川口 花子", 2, 15, 13, 2, 12));
+        PRINT_VERIFY(printedAt(*device, "0.5", 1, 112, 26.315 + 8.63 * 3, 3));
+        PRINT_VERIFY(printedAt(*device, "川口 花子", 2, 15, 13, 2, 12));
     }
 };
 

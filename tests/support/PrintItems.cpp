@@ -20,17 +20,26 @@ QPointF itemPointMm(const RecordingPrintDevice::Op& op, int align)
     return {op.xMm() + dx, op.yMm() + h};
 }
 
-bool hasItem(const RecordingPrintDevice& device, const QString& text, int page, double size, int align, double x,
-             double y, double tol)
+namespace {
+
+QString itemAlign(int align)
 {
-    for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Text)) {
-        if (op.text != text || op.page != page || std::abs(op.fontSize - size) > 0.01)
-            continue;
-        const QPointF at = itemPointMm(op, align);
-        if (std::abs(at.x() - x) <= tol && std::abs(at.y() - y) <= tol)
-            return true;
-    }
-    return false;
+    static const QStringList words = {QStringLiteral("digit box"), QStringLiteral("left"), QStringLiteral("right"),
+                                      QStringLiteral("centred")};
+    return align >= 0 && align < words.size() ? words.at(align) : QStringLiteral("align %1").arg(align);
+}
+
+} // namespace
+
+PrintCheck hasItem(const RecordingPrintDevice& device, const QString& text, int page, double size, int align, double x,
+                   double y, double tol)
+{
+    const auto where = [align](const RecordingPrintDevice::Op& op) { return itemPointMm(op, align); };
+    return PrintCheck::findText(device, text, page, size, itemAlign(align), {x, y}, where, [&](const auto& op) {
+        const QPointF at = where(op);
+        return op.page == page && std::abs(op.fontSize - size) <= 0.01 && std::abs(at.x() - x) <= tol
+            && std::abs(at.y() - y) <= tol;
+    });
 }
 
 QString itemsOf(const RecordingPrintDevice& device, const QString& text, int align)
@@ -47,7 +56,7 @@ QString itemsOf(const RecordingPrintDevice& device, const QString& text, int ali
         }
         found.append(one);
     }
-    return QStringLiteral("\"%1\": %2").arg(text, found.isEmpty() ? QStringLiteral("none") : found.join(", "));
+    return QStringLiteral("\"%1\": %2").arg(text, found.isEmpty() ? QStringLiteral("not printed") : found.join(", "));
 }
 
 int countText(const RecordingPrintDevice& device, const QString& text, int page)
@@ -66,37 +75,53 @@ double textWidthMm(const RecordingPrintDevice::Op& op)
     return d.textWidth(op.text) / 56.7;
 }
 
-bool hasListText(const RecordingPrintDevice& device, const QString& text, int page, int size, int align, double x,
-                 double y, bool middle)
+PrintCheck hasListText(const RecordingPrintDevice& device, const QString& text, int page, int size, int align,
+                       double x, double y, bool middle)
 {
     constexpr double K = 56.7;
-    const double em = size * 25.0 / 72;
-    const double h = middle ? em / 2 : em;
-    double dx = 0;
-    if (align == 0)
-        dx = ByteLenProc(text) * em * 0.5 / 2;
-    else if (align == 2)
-        dx = h * double(text.size());
-    const double wantX = (x - dx - 3.5) * K;
-    const double wantY = (y - h - 2) * K;
-    for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Text)) {
-        if (op.text == text && op.page == page && int(op.fontSize) == size && std::abs(op.x - wantX) <= 0.05 * K
-            && std::abs(op.y - wantY) <= 0.05 * K)
-            return true;
-    }
-    return false;
+    // The shift from the item point to the top-left corner the list rules print at, for a size.
+    const auto shift = [&](int points) {
+        const double em = points * 25.0 / 72;
+        const double h = middle ? em / 2 : em;
+        double dx = 0;
+        if (align == 0)
+            dx = ByteLenProc(text) * em * 0.5 / 2;
+        else if (align == 2)
+            dx = h * double(text.size());
+        return QPointF(dx + 3.5, h + 2);
+    };
+    const QPointF want = QPointF(x, y) - shift(size);
+    const auto where = [&](const RecordingPrintDevice::Op& op) {
+        return QPointF(op.x / K, op.y / K) + shift(int(op.fontSize));
+    };
+    const QString how = QStringList{QStringLiteral("centred"), QStringLiteral("start"), QStringLiteral("end")}.value(align)
+        + (middle ? QStringLiteral(", em middle") : QStringLiteral(", em foot"));
+    return PrintCheck::findText(device, text, page, size, how, {x, y}, where, [&](const auto& op) {
+        return op.page == page && int(op.fontSize) == size && std::abs(op.x - want.x() * K) <= 0.05 * K
+            && std::abs(op.y - want.y() * K) <= 0.05 * K;
+    });
 }
 
-bool hasListLine(const RecordingPrintDevice& device, int page, double x1, double y1, double x2, double y2, int width)
+PrintCheck hasListLine(const RecordingPrintDevice& device, int page, double x1, double y1, double x2, double y2,
+                       int width)
 {
     constexpr double K = 56.7;
-    for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Line)) {
-        if (op.page == page && op.lineWidth == width && std::abs(op.x - (x1 - 3.5) * K) <= 1
-            && std::abs(op.y - (y1 - 2) * K) <= 1 && std::abs(op.x2 - (x2 - 3.5) * K) <= 1
-            && std::abs(op.y2 - (y2 - 2) * K) <= 1)
-            return true;
-    }
-    return false;
+    const QPointF shift(3.5, 2);
+    const auto where = [&](const RecordingPrintDevice::Op& op) {
+        return (QPointF(op.x, op.y) + QPointF(op.x2, op.y2)) / (2 * K) + shift;
+    };
+    return PrintCheck::find(
+        device.ofKind(RecordingPrintDevice::Kind::Line), page, PrintCheck::line(page, {x1, y1}, {x2, y2}, width),
+        (QPointF(x1, y1) + QPointF(x2, y2)) / 2, where,
+        [&](const auto& op) {
+            return op.page == page && op.lineWidth == width && std::abs(op.x - (x1 - 3.5) * K) <= 1
+                && std::abs(op.y - (y1 - 2) * K) <= 1 && std::abs(op.x2 - (x2 - 3.5) * K) <= 1
+                && std::abs(op.y2 - (y2 - 2) * K) <= 1;
+        },
+        [&](const auto& op) {
+            return PrintCheck::line(op.page, QPointF(op.x, op.y) / K + shift, QPointF(op.x2, op.y2) / K + shift,
+                                    op.lineWidth);
+        });
 }
 
 int listCellTexts(const RecordingPrintDevice& device, int page, double left, double top, double right, double bottom,

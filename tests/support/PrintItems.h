@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PrintCheck.h"
+
 #include "core/common/RecordingPrintDevice.h"
 
 #include <QPointF>
@@ -11,7 +13,7 @@
 // shift of its alignment (1 left, 2 right, 3 centred, 0 a digit box).
 QPointF itemPointMm(const RecordingPrintDevice::Op& op, int align);
 // True when some text op on the page has the text, the size and the item point within tol mm.
-bool hasItem(const RecordingPrintDevice& device, const QString& text, int page, double size, int align, double x,
+PrintCheck hasItem(const RecordingPrintDevice& device, const QString& text, int page, double size, int align, double x,
              double y, double tol = 0.05);
 // The text ops of a page that hold text, for failure messages: their top-left corners, and with
 // an alignment (0-3) also the item point each stands for.
@@ -24,7 +26,7 @@ double textWidthMm(const RecordingPrintDevice::Op& op);
 // True when the list rules (ListPrintRule, no user offsets) were asked to put the text on the
 // page at (x, y) mm: align 0 centre, 1 start, 2 end (shifted by the text's characters times the
 // height h that places y); y the middle of the em box when middle, else its bottom; within 0.05 mm.
-bool hasListText(const RecordingPrintDevice& device, const QString& text, int page, int size, int align, double x,
+PrintCheck hasListText(const RecordingPrintDevice& device, const QString& text, int page, int size, int align, double x,
                  double y, bool middle);
 // How many texts of the page have their ink in the cell between the rules left, top, right and
 // bottom (mm, placed by the list rules: 3.5 mm left and 2 mm up), when those texts read as text
@@ -32,4 +34,4 @@ bool hasListText(const RecordingPrintDevice& device, const QString& text, int pa
 int listCellTexts(const RecordingPrintDevice& device, int page, double left, double top, double right, double bottom,
                   const QString& text);
 // True when a line from (x1, y1) to (x2, y2) mm as the list rules place it is on the page.
-bool hasListLine(const RecordingPrintDevice& device, int page, double x1, double y1, double x2, double y2, int width);
+PrintCheck hasListLine(const RecordingPrintDevice& device, int page, double x1, double y1, double x2, double y2, int width);

@@ -11,59 +11,75 @@
 #include <cmath>
 
 namespace {
+
+// The middle of the line and, by align 2 its start, 3 its middle or 4 its end, of a printed
+// text as measured in its face, in mm.
+QPointF middlePointMm(const RecordingPrintDevice::Op& op, int align)
+{
+    RecordingPrintDevice measure;
+    measure.setFontName(op.fontName);
+    measure.setFontSize(op.fontSize);
+    const double w = measure.textWidth(op.text) / PrintDevice::TwipsPerMm;
+    const double h = measure.textHeight(op.text) / PrintDevice::TwipsPerMm;
+    return {op.xMm() + (align == 3 ? w / 2 : align == 4 ? w : 0), op.yMm() + h / 2};
 }
+
+} // namespace
 
 QString whereIs(const RecordingPrintDevice& device, const QString& text)
 {
-    QStringList found;
-    for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Text))
-        if (op.text == text)
-            found.append(QStringLiteral("p%1 (%2, %3) %4pt").arg(op.page).arg(op.xMm(), 0, 'f', 2).arg(op.yMm(), 0, 'f', 2).arg(op.fontSize));
-    return QStringLiteral("\"%1\": %2").arg(text, found.isEmpty() ? QStringLiteral("not printed") : found.join(", "));
+    return itemsOf(device, text);
 }
 
-bool printedAt(const RecordingPrintDevice& device, const QString& text, int page, double x, double y, int align,
-               double size)
+PrintCheck printedAt(const RecordingPrintDevice& device, const QString& text, int page, double x, double y,
+                     int align, double size, double tol)
 {
-    RecordingPrintDevice measure;
-    for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Text)) {
-        if (op.text != text || op.page != page || (size > 0 && std::abs(op.fontSize - size) > 0.01))
-            continue;
-        measure.setFontName(op.fontName);
-        measure.setFontSize(op.fontSize);
-        const double w = measure.textWidth(text) / PrintDevice::TwipsPerMm;
-        const double h = measure.textHeight(text) / PrintDevice::TwipsPerMm;
-        const double left = align == 3 ? x - w / 2 : align == 4 ? x - w : x;
-        if (std::abs(op.xMm() - left) <= 0.05 && std::abs(op.yMm() - (y - h / 2)) <= 0.05)
-            return true;
-    }
-    return false;
+    const QString how = QStringList{QStringLiteral("left"), QStringLiteral("centred"), QStringLiteral("right")}
+                            .value(align - 2, QStringLiteral("align %1").arg(align))
+        + QStringLiteral(", mid-height");
+    const auto where = [align](const RecordingPrintDevice::Op& op) { return middlePointMm(op, align); };
+    return PrintCheck::findText(device, text, page, size, how, {x, y}, where, [&](const auto& op) {
+        const QPointF at = where(op);
+        return op.page == page && (size <= 0 || std::abs(op.fontSize - size) <= 0.01) && std::abs(at.x() - x) <= tol
+            && std::abs(at.y() - y) <= tol;
+    });
 }
 
-bool lineAt(const RecordingPrintDevice& device, int page, double x1, double y1, double x2, double y2, int width)
+PrintCheck lineAt(const RecordingPrintDevice& device, int page, double x1, double y1, double x2, double y2, int width)
 {
-    for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Line)) {
-        if (op.page == page && std::abs(op.xMm() - x1) <= 0.05 && std::abs(op.yMm() - y1) <= 0.05
-            && std::abs(op.x2Mm() - x2) <= 0.05 && std::abs(op.y2Mm() - y2) <= 0.05
-            && (width < 0 || op.lineWidth == width))
-            return true;
-    }
-    return false;
+    const auto where = [](const RecordingPrintDevice::Op& op) {
+        return (QPointF(op.xMm(), op.yMm()) + QPointF(op.x2Mm(), op.y2Mm())) / 2;
+    };
+    return PrintCheck::find(
+        device.ofKind(RecordingPrintDevice::Kind::Line), page, PrintCheck::line(page, {x1, y1}, {x2, y2}, width),
+        (QPointF(x1, y1) + QPointF(x2, y2)) / 2, where,
+        [&](const auto& op) {
+            return op.page == page && std::abs(op.xMm() - x1) <= 0.05 && std::abs(op.yMm() - y1) <= 0.05
+                && std::abs(op.x2Mm() - x2) <= 0.05 && std::abs(op.y2Mm() - y2) <= 0.05
+                && (width < 0 || op.lineWidth == width);
+        },
+        [](const auto& op) {
+            return PrintCheck::line(op.page, {op.xMm(), op.yMm()}, {op.x2Mm(), op.y2Mm()}, op.lineWidth);
+        });
 }
 
-bool ruledAt(const RecordingPrintDevice& device, const QString& text, int page, double x, double y, int size,
-             int align, double offX, double offY)
+PrintCheck ruledAt(const RecordingPrintDevice& device, const QString& text, int page, double x, double y, int size,
+                   int align, double offX, double offY)
 {
     const double em = size * 25.0 / 72;
     const double w = ByteLenProc(text) * em * 0.5;
     const double dx = align == 1 ? w / 2 : align == 2 ? w : 0;
     const double wantX = std::floor((x + offX - dx - 3.5) * PrintDevice::TwipsPerMm);
     const double wantY = std::floor((y + offY - em - 2) * PrintDevice::TwipsPerMm);
-    for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Text))
-        if (op.text == text && op.page == page && int(op.fontSize) == size && std::abs(op.x - wantX) <= 1.5
-            && std::abs(op.y - wantY) <= 1.5)
-            return true;
-    return false;
+    const auto where = [&](const RecordingPrintDevice::Op& op) {
+        return QPointF(op.xMm() + dx + 3.5 - offX, op.yMm() + em + 2 - offY);
+    };
+    const QString how = QStringList{QStringLiteral("start"), QStringLiteral("centred"), QStringLiteral("end")}.value(align)
+        + QStringLiteral(", em foot");
+    return PrintCheck::findText(device, text, page, size, how, {x, y}, where, [&](const auto& op) {
+        return op.page == page && int(op.fontSize) == size && std::abs(op.x - wantX) <= 1.5
+            && std::abs(op.y - wantY) <= 1.5;
+    });
 }
 
 QRectF inkOf(const RecordingPrintDevice& device, const QString& text, int page, double onLineY)
@@ -83,13 +99,16 @@ QRectF inkOf(const RecordingPrintDevice& device, const QString& text, int page, 
     return {};
 }
 
-bool endsAt(const RecordingPrintDevice& device, const QString& text, int page, double x, double y, double size)
+PrintCheck endsAt(const RecordingPrintDevice& device, const QString& text, int page, double x, double y, double size)
 {
-    for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Text))
-        if (op.text == text && op.page == page && (size <= 0 || std::abs(op.fontSize - size) <= 0.01)
-            && std::abs(op.xMm() + textWidthMm(op) - x) <= 0.05 && std::abs(op.yMm() + op.fontSize / 6 - y) <= 0.05)
-            return true;
-    return false;
+    const auto where = [](const RecordingPrintDevice::Op& op) {
+        return QPointF(op.xMm() + textWidthMm(op), op.yMm() + op.fontSize / 6);
+    };
+    return PrintCheck::findText(device, text, page, size, QStringLiteral("ending"), {x, y}, where, [&](const auto& op) {
+        const QPointF at = where(op);
+        return op.page == page && (size <= 0 || std::abs(op.fontSize - size) <= 0.01) && std::abs(at.x() - x) <= 0.05
+            && std::abs(at.y() - y) <= 0.05;
+    });
 }
 
 QString whiteAround(const RecordingPrintDevice& device, const QString& text, const QString& before,

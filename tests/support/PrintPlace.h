@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PrintCheck.h"
+
 #include "core/common/RecordingPrintDevice.h"
 
 #include <QRectF>
@@ -9,18 +11,18 @@
 
 // Where a recording device put its texts and lines, in millimetres, for the layout tests.
 
-// The text operations of a text, for failure messages: "p1 (x, y) 10.5pt".
+// The text operations of a text, for failure messages, as itemsOf shows them.
 QString whereIs(const RecordingPrintDevice& device, const QString& text);
 // True when the device printed the text on the page with its vertical middle at (x, y) mm and,
-// by align 2 left, 3 centre or 4 right at x, within 0.05 mm (size 0: any size).
-bool printedAt(const RecordingPrintDevice& device, const QString& text, int page, double x, double y, int align = 2,
-               double size = 0);
+// by align 2 left, 3 centre or 4 right at x, within tol mm (size 0: any size).
+PrintCheck printedAt(const RecordingPrintDevice& device, const QString& text, int page, double x, double y,
+                     int align = 2, double size = 0, double tol = 0.05);
 // A text placed by the rule of the forms drawn whole: the foot of its em box at y, 3.5 mm left and
 // 2 mm up, its width estimated from its bytes (align 0 start, 1 centre, 2 end), whole twips.
-bool ruledAt(const RecordingPrintDevice& device, const QString& text, int page, double x, double y, int size,
+PrintCheck ruledAt(const RecordingPrintDevice& device, const QString& text, int page, double x, double y, int size,
              int align = 0, double offX = 0, double offY = 0);
 // A line drawn on the page from (x1, y1) to (x2, y2) mm within 0.05 mm (width -1: any width).
-bool lineAt(const RecordingPrintDevice& device, int page, double x1, double y1, double x2, double y2, int width = -1);
+PrintCheck lineAt(const RecordingPrintDevice& device, int page, double x1, double y1, double x2, double y2, int width = -1);
 // The ink of the first text on the page that is text, or else of the first word (a run of glyphs
 // between blanks) of a text that is text, in mm, measured as the paper check measures it; empty
 // when not printed. With onLineY, only a text or word whose ink spans that height counts.
@@ -28,7 +30,7 @@ QRectF inkOf(const RecordingPrintDevice& device, const QString& text, int page =
 // True when MojiPrintProc printed the text on the page so that it ends at x by its measured width,
 // its item point's y at y (MojiPrintProc puts the top a sixth of the size above y), within
 // 0.05 mm, at the size (0: any): an amount kept inside its column by its measured width.
-bool endsAt(const RecordingPrintDevice& device, const QString& text, int page, double x, double y, double size = 0);
+PrintCheck endsAt(const RecordingPrintDevice& device, const QString& text, int page, double x, double y, double size = 0);
 // Empty when the text on the page keeps at least white mm of white from the words before and
 // after on its line (words of other texts, a caption's "金" and "円"); otherwise where they are.
 QString whiteAround(const RecordingPrintDevice& device, const QString& text, const QString& before,

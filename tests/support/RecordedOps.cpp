@@ -70,11 +70,13 @@ QString RecordedOps::mismatch(const RecordingPrintDevice& device, const QStringL
         drawn.append(op);
         actual.append(describe(op));
     }
-    bool same = drawn.size() == expected.size();
-    for (qsizetype i = 0; same && i < drawn.size(); ++i)
-        same = matches(drawn.at(i), expected.at(i), tolerance);
-    if (same)
+    qsizetype first = 0;
+    while (first < drawn.size() && first < expected.size() && matches(drawn.at(first), expected.at(first), tolerance))
+        ++first;
+    if (first == drawn.size() && first == expected.size())
         return QString();
-    return QStringLiteral("expected:\n  %1\nactual:\n  %2")
-        .arg(expected.join(QStringLiteral("\n  ")), actual.join(QStringLiteral("\n  ")));
+    return QStringLiteral("operation %1 expected %2; printed: %3\nexpected:\n  %4\nactual:\n  %5")
+        .arg(first + 1)
+        .arg(expected.value(first, QStringLiteral("nothing more")), actual.value(first, QStringLiteral("not printed")),
+             expected.join(QStringLiteral("\n  ")), actual.join(QStringLiteral("\n  ")));
 }

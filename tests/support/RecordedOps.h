@@ -15,7 +15,8 @@
 class RecordedOps
 {
 public:
-    // Empty when every operation matches within the tolerance; otherwise both lists, to read.
+    // Empty when every operation matches within the tolerance; otherwise the first operation that
+    // differs, what was expected of it and what printed, then both lists, to read.
     static QString mismatch(const RecordingPrintDevice& device, const QStringList& expected,
                             double tolerance = 0.01);
     static QString describe(const RecordingPrintDevice::Op& op);
