@@ -44,7 +44,7 @@ public:
     {
         int pages = 0;
         QString refusal;   // not empty: the message for an entry that printed nothing
-        HandBack handBack;
+        HandBack handBack = {};
     };
     using Body = std::function<Result(PrintDevice&, const SindansyoPrintContext&, const PrintJobEntry&)>;
 
