@@ -162,7 +162,7 @@ private slots:
             handed.append(c.PrintHosei);
             d.newPage();
             SindansyoPrintRun::Result result{1, QString(), {}};
-            if (entry.byoName == QLatin1String("肺炎")) {
+            if (entry.byoName == QStringLiteral("肺炎")) {
                 result.handBack.MieA4Flag = 1;
                 result.handBack.PrintBaseX = 12;
                 result.handBack.IbaragiDocNameOut = QStringLiteral("田中 一郎");
