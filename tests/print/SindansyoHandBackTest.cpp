@@ -52,8 +52,8 @@ struct Shared
     }
 };
 
-const QString OitaClinicB = QStringLiteral("OB,大分県,SiteOitaClinicB,DoctorName1=大分　一郎,DoctorAd1=大分市東1-1");
-const QString OkinawaClinic =
+const QString HandBackOitaSite = QStringLiteral("OB,大分県,SiteOitaClinicB,DoctorName1=大分　一郎,DoctorAd1=大分市東1-1");
+const QString HandBackOkinawaSite =
     QStringLiteral("OKC,沖縄県,SiteOkinawaClinic,DoctorName=比嘉太郎,DoctorCode=****,DoctorAd=南風原町字兼城1");
 
 } // namespace
@@ -93,10 +93,10 @@ private slots:
         QTest::newRow("三重県 B4") << int(Ken::Mie) << QString()
                                   << Body([](PrintDevice& d, C c, E e) { return SindansyoMieProc::print(d, c, e, {}); })
                                   << "MieA4Flag=0";
-        QTest::newRow("沖縄県 clinic") << int(Ken::Okinawa) << OkinawaClinic
+        QTest::newRow("沖縄県 clinic") << int(Ken::Okinawa) << HandBackOkinawaSite
                                       << Body([](PrintDevice& d, C c, E e) { return SindansyoOkinawaProc::print(d, c, e, 0); })
                                       << "DoctorName=比嘉太郎";
-        QTest::newRow("沖縄県 staging") << int(Ken::Okinawa) << OkinawaClinic
+        QTest::newRow("沖縄県 staging") << int(Ken::Okinawa) << HandBackOkinawaSite
                                        << Body([](PrintDevice& d, C c, E e) { return SindansyoOkinawaProc::print(d, c, e, 1); })
                                        << "DoctorName=比嘉太郎";
         QTest::newRow("佐賀県") << int(Ken::Saga) << QString()
@@ -117,10 +117,10 @@ private slots:
                                       return SindansyoOitaProc::print(d, c, e, SindansyoOitaProc::Layout::Aichi);
                                   })
                                << "DoctorCode=****";
-        QTest::newRow("大分県 sheet") << int(Ken::Oita) << OitaClinicB
+        QTest::newRow("大分県 sheet") << int(Ken::Oita) << HandBackOitaSite
                                      << Body([](PrintDevice& d, C c, E e) { return KarteKenanOitaProc::print(d, c, e, {}, 1); })
                                      << "DoctorName=大分一郎";
-        QTest::newRow("大分県 post-mortem") << int(Ken::Oita) << OitaClinicB
+        QTest::newRow("大分県 post-mortem") << int(Ken::Oita) << HandBackOitaSite
                                           << Body([](PrintDevice& d, C c, E e) { return KarteKenanOitaProc::print(d, c, e, {}, 4); })
                                           << "DoctorName=大分一郎";
         QTest::newRow("鳥取県") << int(Ken::Tottori) << QString()
