@@ -4,9 +4,9 @@
 #include "TestRegistry.h"
 
 #include "core/common/DataPath.h"
-#include "core/common/MarkPrintProc.h"
 #include "core/common/SharedState.h"
 #include "core/common/SharedUtil.h"
+#include "core/print/common/MarkPrintProc.h"
 #include "core/print/mie_saga_okinawa/SindansyoMieProc.h"
 #include "core/print/mie_saga_okinawa/SindansyoOkinawaProc.h"
 #include "core/print/mie_saga_okinawa/SindansyoSagaProc.h"

@@ -1,11 +1,11 @@
 #include "PaperCheck.h"
 #include "TestRegistry.h"
 
-#include "core/common/MojiPrintProc.h"
 #include "core/common/RecordingPrintDevice.h"
 #include "core/common/SharedState.h"
 #include "core/print/common/MojiBoxPrintProc.h"
 #include "core/print/common/MojiFitPrintProc.h"
+#include "core/print/common/MojiPrintProc.h"
 #include "core/print/common/PrintItem.h"
 
 #include <QtTest>

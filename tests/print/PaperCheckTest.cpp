@@ -6,8 +6,8 @@
 #include "RandomInstallation.h"
 #include "StressInstallation.h"
 
-#include "core/common/PrintWrap.h"
 #include "core/common/RecordingPrintDevice.h"
+#include "core/print/common/PrintWrap.h"
 
 #include "ui/common/MsgBox.h"
 #include "ui/common/PrintDeviceSource.h"

@@ -8,9 +8,9 @@
 #include "core/common/ByteLenProc.h"
 #include "core/common/DataPath.h"
 #include "core/common/FontSetup.h"
-#include "core/common/MojiPrintShift.h"
 #include "core/common/PrintDevice.h"
 #include "core/common/SharedState.h"
+#include "core/print/common/MojiPrintShift.h"
 
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/PrintDeviceSource.h"

@@ -5,8 +5,8 @@
 #include "TestRegistry.h"
 
 #include "core/common/DataPath.h"
-#include "core/common/PrintPageModel.h"
 #include "core/common/SharedState.h"
+#include "core/print/common/PrintPageModel.h"
 #include "core/print/mie_saga_okinawa/SindansyoMieProc.h"
 
 #include <QtTest>

@@ -1,18 +1,18 @@
 #include "core/postmortem/KenanPrintProc.h"
 
 #include "core/common/DoctorInfoFile.h"
-#include "core/common/MojiPrintProc.h"
-#include "core/common/MojiPrintShift.h"
 #include "core/common/NoukaFileSearch.h"
 #include "core/common/PrintDevice.h"
-#include "core/common/PrintPageModel.h"
-#include "core/common/PrintWrap.h"
 #include "core/common/SharedState.h"
 #include "core/common/SharedUtil.h"
 #include "core/postmortem/KenanHidukeKeyProc.h"
 #include "core/print/common/CircleMarkProc.h"
 #include "core/print/common/GyoWakePrint.h"
 #include "core/print/common/MojiBoxPrintProc.h"
+#include "core/print/common/MojiPrintProc.h"
+#include "core/print/common/MojiPrintShift.h"
+#include "core/print/common/PrintPageModel.h"
+#include "core/print/common/PrintWrap.h"
 #include "core/print/common/TextFitProc.h"
 
 #include <QList>

@@ -1,10 +1,10 @@
 #include "core/records/SinryoMiePrint.h"
 
 #include "core/common/JikanText.h"
-#include "core/common/MojiPrintShift.h"
 #include "core/common/PrintDevice.h"
 #include "core/print/common/DrawnForm.h"
 #include "core/print/common/FontFitPrintProc.h"
+#include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PrintTextAlignProc.h"
 #include "core/print/common/PrintTextFitProc.h"
 #include "core/records/SinryoKirokuGroup.h"

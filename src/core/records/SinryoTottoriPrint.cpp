@@ -1,12 +1,12 @@
 #include "core/records/SinryoTottoriPrint.h"
 
 #include "core/common/JikanText.h"
-#include "core/common/MojiPrintShift.h"
 #include "core/common/PrintDevice.h"
 #include "core/common/ValueReader.h"
 #include "core/print/common/DrawnForm.h"
 #include "core/print/common/FontFitPrintProc.h"
 #include "core/print/common/FormTextItem.h"
+#include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PrintTextFitProc.h"
 #include "core/print/common/TextFitProc.h"
 #include "core/records/SinryoKirokuGroup.h"

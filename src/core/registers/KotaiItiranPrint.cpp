@@ -1,9 +1,9 @@
 #include "core/registers/KotaiItiranPrint.h"
 
-#include "core/common/MojiPrintShift.h"
 #include "core/common/PrintDevice.h"
 #include "core/print/common/ListGyoPrint.h"
 #include "core/print/common/ListPrintRule.h"
+#include "core/print/common/MojiPrintShift.h"
 
 
 namespace {

@@ -1,10 +1,10 @@
 #include "core/tallies/IninjyoOitaPrintProc.h"
 
 #include "core/common/ByteLenProc.h"
-#include "core/common/MojiPrintShift.h"
 #include "core/common/PrintDevice.h"
 #include "core/common/SharedUtil.h"
 #include "core/print/common/ListPrintRule.h"
+#include "core/print/common/MojiPrintShift.h"
 #include "core/tallies/SyukeiList.h"
 
 #include <algorithm>

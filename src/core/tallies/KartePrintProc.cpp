@@ -2,14 +2,14 @@
 
 #include "core/chart/KarteBlock.h"
 #include "core/common/ByteLenProc.h"
-#include "core/common/MojiPrintProc.h"
-#include "core/common/MojiPrintShift.h"
-#include "core/common/PictPrintProc.h"
 #include "core/common/PrintDevice.h"
-#include "core/common/PrintWrap.h"
 #include "core/common/SharedUtil.h"
 #include "core/common/ValueReader.h"
 #include "core/print/common/MojiBoxPrintProc.h"
+#include "core/print/common/MojiPrintProc.h"
+#include "core/print/common/MojiPrintShift.h"
+#include "core/print/common/PictPrintProc.h"
+#include "core/print/common/PrintWrap.h"
 #include "core/print/common/SlotFit.h"
 #include "core/print/common/TextFitProc.h"
 

@@ -1,9 +1,9 @@
 #include "core/tallies/SyukeiListPrintProc.h"
 
-#include "core/common/MojiPrintShift.h"
 #include "core/common/PrintDevice.h"
 #include "core/print/common/ListGyoPrint.h"
 #include "core/print/common/ListPrintRule.h"
+#include "core/print/common/MojiPrintShift.h"
 #include "core/tallies/PageLineProc.h"
 #include "core/tallies/SyukeiList.h"
 

@@ -1,8 +1,8 @@
 #include "core/tallies/YakuhinMeisaiPrintProc.h"
 
-#include "core/common/MojiPrintShift.h"
 #include "core/common/PrintDevice.h"
 #include "core/print/common/ListPrintRule.h"
+#include "core/print/common/MojiPrintShift.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "ui/attorney/IninjyoFormRun.h"
 
-#include "core/common/MojiPrintShift.h"
 #include "core/common/PrintDevice.h"
-#include "core/common/PrintPageModel.h"
-#include "core/print/common/MojiFitPrintProc.h"
-#include "core/print/common/PrintTextFitProc.h"
 #include "core/print/common/ListPrintRule.h"
+#include "core/print/common/MojiFitPrintProc.h"
+#include "core/print/common/MojiPrintShift.h"
+#include "core/print/common/PrintPageModel.h"
 #include "core/print/common/PrintTextAlignProc.h"
+#include "core/print/common/PrintTextFitProc.h"
 
 namespace {
 using MojiFont::MinchoFace;

@@ -1,9 +1,9 @@
 #include "ui/attorney/IninjyoGunmaPrint.h"
 
-#include "core/common/MojiPrintProc.h"
-#include "core/common/MojiPrintShift.h"
 #include "core/common/PrintDevice.h"
 #include "core/print/common/FontFitPrintProc.h"
+#include "core/print/common/MojiPrintProc.h"
+#include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PrintTextAlignProc.h"
 #include "core/print/common/PrintTextFitProc.h"
 #include "core/print/common/TextFitProc.h"

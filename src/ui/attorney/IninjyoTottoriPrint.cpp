@@ -1,9 +1,9 @@
 #include "ui/attorney/IninjyoTottoriPrint.h"
 
-#include "core/common/MojiPrintShift.h"
 #include "core/common/PrintDevice.h"
 #include "core/print/common/CircleMarkProc.h"
 #include "core/print/common/FontFitPrintProc.h"
+#include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PrintTextAlignProc.h"
 
 #include "ui/attorney/IninjyoFormRun.h"

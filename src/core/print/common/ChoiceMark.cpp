@@ -1,6 +1,6 @@
 #include "core/print/common/ChoiceMark.h"
 
-#include "core/common/MojiPrintProc.h"
+#include "core/print/common/MojiPrintProc.h"
 
 const ChoiceMark* ChoiceMark::print(PrintDevice& device, const QString& value, const QList<ChoiceMark>& table,
                                     float x0, float y0)

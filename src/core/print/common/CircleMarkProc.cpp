@@ -1,7 +1,7 @@
 #include "core/print/common/CircleMarkProc.h"
 
 #include "core/common/PrintDevice.h"
-#include "core/common/PrintPageModel.h"
+#include "core/print/common/PrintPageModel.h"
 
 void CircleMarkProc(PrintDevice& device, float x, float y, float r, const FormOffset& offset)
 {

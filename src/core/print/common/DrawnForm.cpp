@@ -1,8 +1,8 @@
 #include "core/print/common/DrawnForm.h"
 
-#include "core/common/MojiPrintProc.h"
 #include "core/common/PrintDevice.h"
-#include "core/common/PrintPageModel.h"
+#include "core/print/common/MojiPrintProc.h"
+#include "core/print/common/PrintPageModel.h"
 #include "core/print/common/PrintTextAlignProc.h"
 
 void DrawnForm::draw(PrintDevice& device, const FormOffset& offset) const

@@ -1,12 +1,12 @@
 #include "core/print/common/FontFitPrintProc.h"
 
-#include "core/common/MojiPrintShift.h"
 #include "core/common/PrintDevice.h"
-#include "core/common/PrintPageModel.h"
-#include "core/common/PrintWrap.h"
-#include "core/common/TextShrinkProc.h"
+#include "core/print/common/MojiPrintShift.h"
+#include "core/print/common/PrintPageModel.h"
 #include "core/print/common/PrintTextAlignProc.h"
+#include "core/print/common/PrintWrap.h"
 #include "core/print/common/TextFitProc.h"
+#include "core/print/common/TextShrinkProc.h"
 #include "core/print/common/TextWrapProc.h"
 
 namespace {

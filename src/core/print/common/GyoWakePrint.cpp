@@ -2,13 +2,13 @@
 
 #include "core/common/ByteLenProc.h"
 #include "core/common/Hankaku.h"
-#include "core/common/MojiPrintProc.h"
-#include "core/common/MojiPrintShift.h"
 #include "core/common/PrintDevice.h"
-#include "core/common/PrintPageModel.h"
-#include "core/common/PrintWrap.h"
 #include "core/common/SharedUtil.h"
 #include "core/print/common/MojiFitPrintProc.h"
+#include "core/print/common/MojiPrintProc.h"
+#include "core/print/common/MojiPrintShift.h"
+#include "core/print/common/PrintPageModel.h"
+#include "core/print/common/PrintWrap.h"
 #include "core/print/common/TextWrapProc.h"
 #include "core/print/common/WrapPrintProc.h"
 

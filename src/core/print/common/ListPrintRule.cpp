@@ -2,10 +2,10 @@
 
 #include "core/common/ByteLenProc.h"
 #include "core/common/PrintDevice.h"
-#include "core/common/PrintPageModel.h"
-#include "core/common/PrintWrap.h"
-#include "core/common/TextShrinkProc.h"
 #include "core/print/common/Kinsoku.h"
+#include "core/print/common/PrintPageModel.h"
+#include "core/print/common/PrintWrap.h"
+#include "core/print/common/TextShrinkProc.h"
 #include "core/print/common/WrapPrintProc.h"
 
 #include <algorithm>

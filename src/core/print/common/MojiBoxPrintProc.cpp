@@ -1,13 +1,13 @@
 #include "core/print/common/MojiBoxPrintProc.h"
 
-#include "core/common/MojiPrintProc.h"
-#include "core/common/MojiPrintShift.h"
 #include "core/common/PrintDevice.h"
-#include "core/common/PrintPageModel.h"
-#include "core/common/PrintWrap.h"
 #include "core/common/SharedUtil.h"
 #include "core/print/common/Kinsoku.h"
 #include "core/print/common/MojiFitPrintProc.h"
+#include "core/print/common/MojiPrintProc.h"
+#include "core/print/common/MojiPrintShift.h"
+#include "core/print/common/PrintPageModel.h"
+#include "core/print/common/PrintWrap.h"
 #include "core/print/common/TextFitProc.h"
 
 #include <algorithm>

@@ -1,11 +1,11 @@
 #include "core/print/common/MojiCellPrint.h"
 
-#include "core/common/MojiPrintProc.h"
-#include "core/common/MojiPrintShift.h"
 #include "core/common/PrintDevice.h"
-#include "core/common/PrintWrap.h"
 #include "core/common/SharedUtil.h"
 #include "core/print/common/GyoWakePrint.h"
+#include "core/print/common/MojiPrintProc.h"
+#include "core/print/common/MojiPrintShift.h"
+#include "core/print/common/PrintWrap.h"
 #include "core/print/common/TextFitProc.h"
 
 #include <limits>

@@ -1,9 +1,9 @@
 #include "core/print/common/MojiFitPrintProc.h"
 
-#include "core/common/MojiPrintProc.h"
-#include "core/common/MojiPrintShift.h"
 #include "core/common/PrintDevice.h"
 #include "core/common/SharedUtil.h"
+#include "core/print/common/MojiPrintProc.h"
+#include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/TextFitProc.h"
 
 float MojiFitSize(PrintDevice& device, const QString& text, float size, int fontNumber, float width)

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/common/MojiPrintProc.h"
 #include "core/print/common/MojiBoxPrintProc.h"
 #include "core/print/common/MojiFitPrintProc.h"
+#include "core/print/common/MojiPrintProc.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "core/print/common/PrintTextAlignProc.h"
 
 #include "core/common/PrintDevice.h"
-#include "core/common/PrintPageModel.h"
+#include "core/print/common/PrintPageModel.h"
 
 #include <QStringList>
 

@@ -1,9 +1,9 @@
 #include "core/print/common/PrintTextFitProc.h"
 
 #include "core/common/PrintDevice.h"
-#include "core/common/PrintPageModel.h"
-#include "core/common/TextShrinkProc.h"
+#include "core/print/common/PrintPageModel.h"
 #include "core/print/common/PrintTextAlignProc.h"
+#include "core/print/common/TextShrinkProc.h"
 
 void PrintTextFitProc(PrintDevice& device, const QString& fontName, float fontSize, int align, const QString& text,
                       float x, float y, float left, float right, const FormOffset& offset)

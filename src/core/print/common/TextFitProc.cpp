@@ -1,10 +1,10 @@
 #include "core/print/common/TextFitProc.h"
 
-#include "core/common/MojiPrintShift.h"
 #include "core/common/PrintDevice.h"
-#include "core/common/PrintPageModel.h"
-#include "core/common/PrintWrap.h"
+#include "core/print/common/MojiPrintShift.h"
+#include "core/print/common/PrintPageModel.h"
 #include "core/print/common/PrintTextAlignProc.h"
+#include "core/print/common/PrintWrap.h"
 #include "core/print/common/TextWrapProc.h"
 
 namespace {

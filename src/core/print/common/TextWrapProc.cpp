@@ -1,8 +1,8 @@
 #include "core/print/common/TextWrapProc.h"
 
 #include "core/common/PrintDevice.h"
-#include "core/common/PrintPageModel.h"
 #include "core/print/common/Kinsoku.h"
+#include "core/print/common/PrintPageModel.h"
 
 QStringList TextWrapProc(PrintDevice& device, float fontSize, float width, const QString& text)
 {

@@ -1,13 +1,13 @@
 #include "core/print/common/TiryoMojiProc.h"
 
 #include "core/common/ByteLenProc.h"
-#include "core/common/MojiPrintProc.h"
-#include "core/common/MojiPrintShift.h"
 #include "core/common/PrintDevice.h"
-#include "core/common/PrintWrap.h"
 #include "core/print/common/Kinsoku.h"
 #include "core/print/common/LineBytes.h"
+#include "core/print/common/MojiPrintProc.h"
+#include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PrintItem.h"
+#include "core/print/common/PrintWrap.h"
 #include "core/print/common/TiryoLineSetProc.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "core/print/common/WrapBoxPrintProc.h"
 
-#include "core/common/MojiPrintShift.h"
 #include "core/common/PrintDevice.h"
-#include "core/common/PrintPageModel.h"
-#include "core/common/PrintWrap.h"
+#include "core/print/common/MojiPrintShift.h"
+#include "core/print/common/PrintPageModel.h"
+#include "core/print/common/PrintWrap.h"
 #include "core/print/common/SlotFit.h"
 
 #include <QList>

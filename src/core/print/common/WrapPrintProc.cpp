@@ -1,10 +1,10 @@
 #include "core/print/common/WrapPrintProc.h"
 
-#include "core/common/MojiPrintProc.h"
 #include "core/common/PrintDevice.h"
-#include "core/common/PrintWrap.h"
 #include "core/print/common/Kinsoku.h"
 #include "core/print/common/LineBytes.h"
+#include "core/print/common/MojiPrintProc.h"
+#include "core/print/common/PrintWrap.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "core/print/ibaraki/HakusiWakuProc.h"
 
-#include "core/common/MojiPrintShift.h"
 #include "core/common/PrintDevice.h"
 #include "core/print/common/DrawnFormBuilder.h"
+#include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/TextFitProc.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "core/print/mie_saga_okinawa/SindansyoWakuOkinawaProc.h"
 
-#include "core/common/MojiPrintProc.h"
 #include "core/common/PrintDevice.h"
-#include "core/common/PrintPageModel.h"
+#include "core/print/common/MojiPrintProc.h"
+#include "core/print/common/PrintPageModel.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "core/print/oita_aichi/SindansyoWaku.h"
 
-#include "core/common/MojiPrintShift.h"
 #include "core/print/common/FormOffset.h"
+#include "core/print/common/MojiPrintShift.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "core/print/tottori_miyazaki/MiyazakiOcr.h"
 
-#include "core/common/MojiPrintProc.h"
 #include "core/common/SharedUtil.h"
 #include "core/common/ValueReader.h"
+#include "core/print/common/MojiPrintProc.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "core/print/tottori_miyazaki/WrapTextFitProc.h"
 
-#include "core/common/MojiPrintShift.h"
 #include "core/common/PrintDevice.h"
 #include "core/print/common/MojiFitPrintProc.h"
+#include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/SlotFit.h"
 #include "core/print/common/TextFitProc.h"
 #include "core/print/common/TextWrapProc.h"

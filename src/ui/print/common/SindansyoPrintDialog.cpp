@@ -2,8 +2,8 @@
 
 #include "core/common/DoctorInfoFile.h"
 #include "core/common/FontSetup.h"
-#include "core/common/PrintPageModel.h"
 #include "core/common/SharedState.h"
+#include "core/print/common/PrintPageModel.h"
 
 #include "ui/common/DialogLook.h"
 #include "ui/common/LabelButtonArray.h"

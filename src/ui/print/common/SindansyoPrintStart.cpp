@@ -1,8 +1,8 @@
 #include "ui/print/common/SindansyoPrintStart.h"
 
 #include "core/common/PrintDevice.h"
-#include "core/common/PrintPageModel.h"
 #include "core/common/SharedState.h"
+#include "core/print/common/PrintPageModel.h"
 
 #include "ui/common/MsgBox.h"
 #include "ui/common/PrintDeviceSource.h"

@@ -1,9 +1,9 @@
-#include "core/common/Pict2PrintProc.h"
+#include "core/print/common/Pict2PrintProc.h"
 
 #include "core/common/BitmapPicture.h"
 #include "core/common/PrintDevice.h"
-#include "core/common/PrintPageModel.h"
 #include "core/common/ValueReader.h"
+#include "core/print/common/PrintPageModel.h"
 
 #include <QStringList>
 

@@ -4,10 +4,10 @@
 #include "TestRegistry.h"
 
 #include "core/common/FontSetup.h"
-#include "core/common/MojiPrintProc.h"
-#include "core/common/MojiPrintShift.h"
 #include "core/common/RecordingPrintDevice.h"
 #include "core/common/SharedState.h"
+#include "core/print/common/MojiPrintProc.h"
+#include "core/print/common/MojiPrintShift.h"
 
 #include "ui/common/QtPrintDevice.h"
 

@@ -1,11 +1,11 @@
-#include "core/common/MojiPrintProc.h"
+#include "core/print/common/MojiPrintProc.h"
 
 #include "core/common/FontSetup.h"
-#include "core/common/MojiPrintShift.h"
 #include "core/common/PrintDevice.h"
-#include "core/common/PrintPageModel.h"
 #include "core/common/SharedUtil.h"
 #include "core/common/ValueReader.h"
+#include "core/print/common/MojiPrintShift.h"
+#include "core/print/common/PrintPageModel.h"
 
 #include <QList>
 #include <QPoint>

@@ -1,4 +1,4 @@
-#include "core/common/PrintPageModel.h"
+#include "core/print/common/PrintPageModel.h"
 
 #include "core/common/DataPath.h"
 #include "core/common/PrintOffsetFile.h"

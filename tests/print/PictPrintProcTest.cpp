@@ -3,10 +3,10 @@
 #include "TestRegistry.h"
 
 #include "core/common/BitmapPicture.h"
-#include "core/common/Pict2PrintProc.h"
-#include "core/common/PictPrintProc.h"
 #include "core/common/RecordingPrintDevice.h"
 #include "core/common/SharedState.h"
+#include "core/print/common/Pict2PrintProc.h"
+#include "core/print/common/PictPrintProc.h"
 
 #include <QImage>
 #include <QtTest>

@@ -1,8 +1,8 @@
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
-#include "core/common/PrintPageModel.h"
 #include "core/common/SharedState.h"
+#include "core/print/common/PrintPageModel.h"
 
 #include <QtTest>
 

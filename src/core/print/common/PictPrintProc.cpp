@@ -1,8 +1,8 @@
-#include "core/common/PictPrintProc.h"
+#include "core/print/common/PictPrintProc.h"
 
 #include "core/common/BitmapPicture.h"
 #include "core/common/PrintDevice.h"
-#include "core/common/PrintPageModel.h"
+#include "core/print/common/PrintPageModel.h"
 
 bool PictPrintProc(PrintDevice& device, int n, float x, float& y)
 {

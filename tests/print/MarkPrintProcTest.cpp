@@ -2,9 +2,9 @@
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
-#include "core/common/MarkPrintProc.h"
 #include "core/common/RecordingPrintDevice.h"
 #include "core/common/SharedState.h"
+#include "core/print/common/MarkPrintProc.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "core/common/TextShrinkProc.h"
+#include "core/print/common/TextShrinkProc.h"
 
 std::pair<QString, float> TextShrinkProc(const QString& text, float size,
                                          const std::function<bool(const QString&, float)>& fits, float floor)

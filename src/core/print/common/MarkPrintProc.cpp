@@ -1,9 +1,9 @@
-#include "core/common/MarkPrintProc.h"
+#include "core/print/common/MarkPrintProc.h"
 
 #include "core/common/ByteLenProc.h"
 #include "core/common/Hankaku.h"
 #include "core/common/PrintDevice.h"
-#include "core/common/PrintPageModel.h"
+#include "core/print/common/PrintPageModel.h"
 
 #include <QStringList>
 
