@@ -97,9 +97,10 @@ class KarteKenanOitaProcTest : public QObject
     {
         chart.write(DataPath::root());
         RecordingPrintDevice d;
-        KarteKenanOitaProc::print(d, c, KenanEntry, o, mode);
+        last = KarteKenanOitaProc::print(d, c, KenanEntry, o, mode);
         return d;
     }
+    SindansyoPrintRun::Result last;   // what the last print returned
 
 private slots:
     void init()
@@ -218,8 +219,9 @@ private slots:
         // measured width.
         PRINT_VERIFY(endsAt(d, "1,200", 1, x0 + 123, y0 + 80, 9.5));
         PRINT_VERIFY(!hasItem(d, "0", 1, 9.5, 2, x0 + 148, y0 + 80));
-        QCOMPARE(SharedState::get().DoctorInfo.DoctorName, QStringLiteral("大分一郎"));
-        QCOMPARE(SharedState::get().DoctorInfo.DoctorCode, QStringLiteral("****"));
+        QVERIFY(last.handBack.DoctorInfo);
+        QCOMPARE(last.handBack.DoctorInfo->DoctorName, QStringLiteral("大分一郎"));
+        QCOMPARE(last.handBack.DoctorInfo->DoctorCode, QStringLiteral("****"));
     }
 
     // The visit's month and day at their points on the middle line of their row, on either side

@@ -97,10 +97,12 @@ class SindansyoIbarakiProcTest : public QObject
                                QList<TcbLogFile::Kiroku>* log = nullptr, const SindansyoIbarakiOptions& options = {})
     {
         return chart.print(root, QStringLiteral("H7_00010001_1234_0.sxd"), chart.block.cell(0, 5),
-                           [&c, &options, layout, log](RecordingPrintDevice& d, const PrintJobEntry& entry) {
-                               return SindansyoIbarakiProc::print(d, c, entry, options, layout, log);
+                           [this, &c, &options, layout, log](RecordingPrintDevice& d, const PrintJobEntry& entry) {
+                               last = SindansyoIbarakiProc::print(d, c, entry, options, layout, log);
+                               return last;
                            });
     }
+    SindansyoPrintRun::Result last;   // what the last print returned
 
 private slots:
     void initTestCase() { root = TestFixture::copySample(dir.path()); }
@@ -615,10 +617,13 @@ private slots:
         QList<TcbLogFile::Kiroku> log;
         const SindansyoPrintContext c = context();
         const SindansyoIbarakiOptions third = {.nameCh = true, .option1 = 2};
+        SharedState::get().Hand.IbaragiDocNameOut = QStringLiteral("前の獣医");
         const RecordingPrintDevice device = print(ibarakiChart(), c, Layout::Hakusi, &log, third);
         PRINT_VERIFY(hasItem(device, "高橋 三郎", 1, 12, 1, 182.5, 165));
         PRINT_VERIFY(hasItem(device, "北町1-1 新北診療所", 1, 10, 2, 206.5, 161.5));
-        QCOMPARE(SharedState::get().Hand.IbaragiDocNameOut, QStringLiteral("高橋 三郎"));
+        // The name printed is handed back for the chart editor; the shared value is the dialog's to set.
+        QCOMPARE(last.handBack.IbaragiDocNameOut, std::optional<QString>(QStringLiteral("高橋 三郎")));
+        QCOMPARE(SharedState::get().Hand.IbaragiDocNameOut, QStringLiteral("前の獣医"));
         QCOMPARE(log.size(), 1);
         QCOMPARE(log.at(0).month, QStringLiteral("7･5"));
         QCOMPARE(log.at(0).line, QStringLiteral("はなこ'1012345678'1234'第四胃変位'8-1-3'7.4.3'7.4.20'7.4.25'12345'"

@@ -6,6 +6,7 @@
 
 #include "core/common/DataPath.h"
 #include "core/common/SharedState.h"
+#include "core/print/common/PrintPageModel.h"
 #include "core/print/mie_saga_okinawa/SindansyoMieProc.h"
 
 #include <QtTest>
@@ -700,6 +701,7 @@ private slots:
         const QByteArray stored = file.readAll();
         file.close();
         TestFixture::writeCp932(printSet, {"1.5", "0", "1"});
+        PrintPageModel::loadPrintSetFile();   // as the print start does
         const RecordingPrintDevice device = print(chart, context(a4), options(a4));
         TestFixture::writeBytes(printSet, stored);
         const auto pictures = device.ofKind(RecordingPrintDevice::Kind::Picture);

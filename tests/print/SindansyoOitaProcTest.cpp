@@ -173,7 +173,8 @@ private slots:
         setRow(chart, 0, {"Name", "", "第四胃変位", "2-15-0", "7.4.1", "7.4.3", "7.4.30", "7.5.1", "治癒", "12"});
         setRow(chart, 3, {"Data", "", "9250", "", "890", "", "983", "", "9,830"});
         chart.kotai[12] = "白斑あり";
-        const RecordingPrintDevice d = print(chart, l);
+        SindansyoPrintRun::Result result;
+        const RecordingPrintDevice d = print(chart, l, &result);
         const int pages = d.ofKind(Kind::NewPage).size();
         QCOMPARE(pages, l == OitaLayout::Oita ? 3 : (visits + 6) / 7);
         for (int p = 1; p <= pages; ++p) {
@@ -197,7 +198,9 @@ private slots:
             PRINT_VERIFY(item(d, l, "東家畜診療所", pages, 11, 2, 32, 225));
             QVERIFY(!d.findText("白斑あり"));
         }
-        const DoctorInfoData& doctor = SharedState::get().DoctorInfo;
+        // The identity printed comes back for the shared one.
+        QVERIFY(result.handBack.DoctorInfo);
+        const DoctorInfoData& doctor = *result.handBack.DoctorInfo;
         QCOMPARE(doctor.DoctorCode, QStringLiteral("****"));
         QCOMPARE(doctor.DoctorName, l == OitaLayout::Oita ? QStringLiteral("大分 花子") : QStringLiteral("愛知 次郎"));
     }

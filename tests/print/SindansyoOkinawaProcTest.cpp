@@ -66,6 +66,7 @@ class SindansyoOkinawaProcTest : public QObject
 
     SindansyoPrintContext context() { return sampleContext(Ken::Okinawa); }
 
+    SindansyoPrintRun::Result last;   // what the last print returned
     // shortened, when given, receives what the print had to cut.
     RecordingPrintDevice print(const SindansyoChart& chart, const SindansyoPrintContext& c, int mode = 0,
                                QStringList* shortened = nullptr)
@@ -75,6 +76,7 @@ class SindansyoOkinawaProcTest : public QObject
             DataPath::root(), QStringLiteral("H7_00010001_1234_0.sxd"), "7.4.3",
             [&c, mode](RecordingPrintDevice& d, const PrintJobEntry& entry) { return SindansyoOkinawaProc::print(d, c, entry, mode); },
             &result);
+        last = result;
         if (shortened)
             *shortened = device.cuts();
         return device;
@@ -285,15 +287,19 @@ private slots:
             PRINT_VERIFY(hasItem(device, "12", 3, 10, 3, 141.5, 48 + 17));   // visit 12 in box 1 of page 3
     }
 
-    // Mode 1 stages the episode and sets the identity, and prints nothing.
+    // Mode 1 stages the episode and hands back the identity, and prints nothing; the shared
+    // identity is the print start's to set.
     void stagingMode()
     {
         SindansyoPrintContext c = context();
         c.Site = SiteProfile::parseRow(ClinicRow);
+        const DoctorInfoData before = SharedState::get().DoctorInfo;
         const RecordingPrintDevice device = print(okinawaChart(), c, 1);
         QVERIFY(device.ops.isEmpty());
-        QCOMPARE(SharedState::get().DoctorInfo.DoctorName, QStringLiteral("比嘉太郎"));
-        QCOMPARE(SharedState::get().DoctorInfo.DoctorCode, QStringLiteral("****"));
+        QVERIFY(last.handBack.DoctorInfo);
+        QCOMPARE(last.handBack.DoctorInfo->DoctorName, QStringLiteral("比嘉太郎"));
+        QCOMPARE(last.handBack.DoctorInfo->DoctorCode, QStringLiteral("****"));
+        QCOMPARE(SharedState::get().DoctorInfo.DoctorName, before.DoctorName);
     }
 
     // The clinic's installation prints its address, name and spaced vet name.

@@ -148,6 +148,38 @@ private slots:
         const QString text = MsgBox::log().last().text;
         QVERIFY2(text.startsWith("印刷終了\n") && text.contains(root.path() + "/print/"), qPrintable(text));
     }
+    // The print start reads the calibration once and hands it to every body in the context; what
+    // a body hands back is kept in the shared state, and what none hands back stays as it was.
+    void calibrationInHandBackKept()
+    {
+        TempDataRoot root;
+        root.write("set/PrintSet.ini", {"1.5", "-2", "1.1"});
+        auto device = recordPrints();
+        SharedState::get().DoctorInfo = {"前の住所", "前の獣医", "0001"};
+        QList<PrintHoseiInfo> handed;
+        const SindansyoPrintRun::Body body = [&handed](PrintDevice& d, const SindansyoPrintContext& c,
+                                                       const PrintJobEntry& entry) {
+            handed.append(c.PrintHosei);
+            d.newPage();
+            SindansyoPrintRun::Result result{1, QString(), {}};
+            if (entry.byoName == QStringLiteral("肺炎")) {
+                result.handBack.MieA4Flag = 1;
+                result.handBack.PrintBaseX = 12;
+                result.handBack.IbaragiDocNameOut = QStringLiteral("田中 一郎");
+            }
+            return result;
+        };
+        SindansyoPrintStart::run(SindansyoPrintContext(), {"1'肺炎'7.4.1", "1'乳房炎'7.5.1"}, body, [](const QString&) {});
+        QCOMPARE(handed.size(), 2);
+        for (const PrintHoseiInfo& h : handed)
+            QVERIFY(h.YokoHosei == 1.5f && h.TateHosei == -2.0f && h.NobiHosei == 1.1f);
+        const SharedState& s = SharedState::get();
+        QVERIFY(s.PrintHosei.YokoHosei == 1.5f && s.PrintHosei.TateHosei == -2.0f && s.PrintHosei.NobiHosei == 1.1f);
+        QCOMPARE(s.MieA4Flag, 1);
+        QCOMPARE(s.PrintBaseX, 12.0f);
+        QCOMPARE(s.Hand.IbaragiDocNameOut, QStringLiteral("田中 一郎"));
+        QCOMPARE(s.DoctorInfo.DoctorName, QStringLiteral("前の獣医"));
+    }
 };
 
 NOLVARI_TEST(SindansyoPrintRunTest)

@@ -71,10 +71,12 @@ class SindansyoSagaProcTest : public QObject
                                const SindansyoSagaOptions& options = {},
                                const QString& fileName = QStringLiteral("H7_00010001_1234_0.sxd"))
     {
-        return chart.print(root, fileName, "7.4.3", [&c, &options](RecordingPrintDevice& d, const PrintJobEntry& entry) {
-            return SindansyoSagaProc::print(d, c, entry, options);
+        return chart.print(root, fileName, "7.4.3", [this, &c, &options](RecordingPrintDevice& d, const PrintJobEntry& entry) {
+            last = SindansyoSagaProc::print(d, c, entry, options);
+            return last;
         });
     }
+    SindansyoPrintRun::Result last;   // what the last print returned
 
 private slots:
     void initTestCase() { root = TestFixture::copySample(dir.path()); }
@@ -164,7 +166,9 @@ private slots:
         QCOMPARE(device.orientation(), PrintDevice::Orientation::Landscape);
         PRINT_VERIFY(align == 4 ? endsAt(device, text, 1, x, y, size) : hasItem(device, text, 1, size, align, x, y));
         QCOMPARE(device.findText(text)->fontName, QStringLiteral("ＭＳ Ｐ明朝"));
-        QCOMPARE(SharedState::get().PrintBaseX, 12.0f);
+        // The base is handed back for the chart-sheet print; the shared value stays as it was.
+        QCOMPARE(last.handBack.PrintBaseX, std::optional<float>(12.0f));
+        QCOMPARE(SharedState::get().PrintBaseX, 0.0f);
     }
 
     // Items the table leaves out: the treatment row's A points "0" and the second house call; the

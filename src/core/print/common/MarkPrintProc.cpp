@@ -56,11 +56,8 @@ void printResult(PrintDevice& device, const PrintPageModel& page, double fontSiz
     device.printText(result);
 }
 
-} // namespace
-
-bool MarkPrintProc(PrintDevice& device, const QString& text, float& x, float& y)
+bool markOn(PrintDevice& device, const PrintPageModel& page, const QString& text, float& x, float& y)
 {
-    const PrintPageModel page = PrintPageModel::forPrimitive();
     const MarkGeometry g = geometry(page);
     const double k = page.k();
     const double w = g.sizeMm * k;
@@ -93,4 +90,18 @@ bool MarkPrintProc(PrintDevice& device, const QString& text, float& x, float& y)
                         anchors[i].endsAtAnchor);
     }
     return true;
+}
+
+} // namespace
+
+bool MarkPrintProc(PrintDevice& device, const QString& text, float& x, float& y)
+{
+    return markOn(device, PrintPageModel::forPrimitive(), text, x, y);
+}
+
+bool MarkPrintProc(PrintDevice& device, const QString& text, float& x, float& y, int mieA4Flag)
+{
+    PrintPageModel page = PrintPageModel::forPrimitive();
+    page.MieA4Flag = mieA4Flag;
+    return markOn(device, page, text, x, y);
 }

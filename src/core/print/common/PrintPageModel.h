@@ -17,7 +17,7 @@ public:
     PrintHoseiInfo PrintHosei;  // NobiHosei as stored (0 counts as 1.0, see nobi())
     Ken ken = Ken::Sonota;
     int MieSizeOpKioku = 0;     // paper of the Mie print dialog: -1 A4, 0 B4
-    int MieA4Flag = 0;          // 1 while the Mie certificate prints on A4
+    int MieA4Flag = 0;          // 1 after a Mie certificate printed on A4 (its own marks get it directly)
     int OcrWidth = 0;           // line width of the OCR digit strokes
 
     // The shared values as they are now; nothing is changed.
@@ -29,7 +29,7 @@ public:
     // Reads PrintSetFile ("\Nolvari\set\PrintSet.ini": horizontal offset, vertical offset,
     // stretch, each by the leading-number rule) into the shared PrintHosei. A missing file or
     // value counts as 0. A file that exists but cannot be read also gives 0s; false then, with
-    // the reason in errorText. Certificate print bodies call it at the start of every print.
+    // the reason in errorText. The certificate print start calls it once for each print.
     static bool loadPrintSetFile(QString* errorText = nullptr);
     static PrintHoseiInfo readPrintSetFile(const QString& localPath, QString* errorText = nullptr);
     // Why the calibration of PrintSetFile would put the page off the paper: an offset beyond

@@ -30,6 +30,7 @@ SindansyoPrintContext SindansyoPrintContext::take(const SharedState& state, cons
     c.CurrentKarteFile = state.CurrentKarteFile;
     c.DoctorInfo = state.DoctorInfo;
     c.SeirekiFlag = state.SeirekiFlag;
+    c.PrintHosei = state.PrintHosei;
     if (editor) {
         c.editorOpen = true;
         c.DateCh = editor->dateCh();

@@ -41,6 +41,9 @@ public:
     QString CurrentKarteFile;
     DoctorInfoData DoctorInfo;
     int SeirekiFlag = 0;
+    // The calibration of PrintSetFile, read once by the print start (the primitives read the same
+    // values from the shared state, where the print start keeps them).
+    PrintHoseiInfo PrintHosei;
 
     // Whether a job's chart file name names a file of the year folder itself: not empty, without
     // a folder part ("/" or "\\") and neither "." nor "..".

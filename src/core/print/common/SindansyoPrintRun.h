@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 class PrintDevice;
 class SindansyoEpisode;
@@ -14,8 +15,9 @@ class SindansyoEpisode;
 // (SindansyoPrintStart): what a body returns, the common refusals and the messages of the run.
 //
 // A certificate body prints one entry onto the open job (paper, pages, a new page after each) and
-// never ends the document; it returns how many pages it printed, or a refusal (the entry's chart
-// or episode could not be read), which the run shows with the title "確認" before it goes on with
+// never ends the document; it reads the calibration from its context and writes no shared state
+// (what later steps need it hands back). It returns how many pages it printed, or a refusal (the
+// entry's chart or episode could not be read), which the run shows with the title "確認" before it goes on with
 // the next entry. What it had to cut to keep a visit or a text inside its box it names on the
 // device (PrintDevice::cut), which the run has told the entry's disease and first examination
 // (entrySubject): the device names the cuts of every entry in one message when the document
@@ -26,10 +28,23 @@ class SindansyoEpisode;
 class SindansyoPrintRun
 {
 public:
+    // What a body hands back for the print start to keep in the shared state, because later steps
+    // read it there: the veterinarian identity it printed (the next print start's context, the
+    // other print windows), the paper of the 三重県 certificate (the PL test marks of later
+    // prints), the left base of the 佐賀県 layout (the chart-sheet print) and the veterinarian of
+    // the 茨城県 certificate (the chart editor). Unset: the body leaves the value as it is.
+    struct HandBack
+    {
+        std::optional<DoctorInfoData> DoctorInfo;
+        std::optional<int> MieA4Flag;
+        std::optional<float> PrintBaseX;
+        std::optional<QString> IbaragiDocNameOut;
+    };
     struct Result
     {
         int pages = 0;
         QString refusal;   // not empty: the message for an entry that printed nothing
+        HandBack handBack = {};
     };
     using Body = std::function<Result(PrintDevice&, const SindansyoPrintContext&, const PrintJobEntry&)>;
 

@@ -321,8 +321,6 @@ void DoctorPrintProc(PrintDevice& device, const Ibk& m)
 {
     // After the caption "指定・嘱託・獣医師名", a field gap before the seal's "印" at 208.5.
     pointInBox(device, m.doctorName, 12, 182.5f, 165, Left, {182.3f, 207.7f});
-    if (!SharedUtil::Trim(m.doctorName).isEmpty())
-        SharedState::get().Hand.IbaragiDocNameOut = SharedUtil::Trim(m.doctorName);
     const bool okayamaPaper = m.hakusi() && m.okayama();
     // The clinic's line ends at 206.5; a long one keeps right of the visit boxes' column and
     // left of the seal's "印".
@@ -646,7 +644,7 @@ void JikoSyubetuPrintProc(PrintDevice& device, const Ibk& m)
     if (m.hakusi()) {
         // The drawn title spreads its words wide: the ring goes round the pair of them.
         const HakusiWakuProc::Ring ring = HakusiWakuProc::titleRing(device, sihai);
-        const PrintHoseiInfo hosei = SharedState::get().PrintHosei;
+        const PrintHoseiInfo hosei = m.c.PrintHosei;
         CircleMarkProc(device, ring.x, ring.y, ring.r, {IbarakiX0, IbarakiY0, hosei.YokoHosei, hosei.TateHosei});
         return;
     }
@@ -1138,7 +1136,7 @@ void BunsyoRyoPrintProc(PrintDevice& device, const Ibk& m)
     if (m.hakusi()) {
         // Round the drawn caption "文書" itself.
         const HakusiWakuProc::Ring ring = HakusiWakuProc::bunsyoRing(k);
-        const PrintHoseiInfo hosei = SharedState::get().PrintHosei;
+        const PrintHoseiInfo hosei = m.c.PrintHosei;
         CircleMarkProc(device, ring.x, ring.y, ring.r, {IbarakiX0, IbarakiY0, hosei.YokoHosei, hosei.TateHosei});
         return;
     }
@@ -1202,11 +1200,10 @@ SindansyoPrintRun::Result SindansyoIbarakiProc::print(PrintDevice& device, const
     Ibk m(context, options, episode, layout);
     device.setPaper(PrintDevice::Paper::A4, PrintDevice::Orientation::Landscape);
     settleDoctor(m);
-    PrintPageModel::loadPrintSetFile();
     m.docBunrui = readDocBunrui();
     m.pages = SindansyoPageCount::pages(episode, SindansyoPageCount::Counted::Dated, SinsatuPerPage, MaxPages);
     settleFee(m);
-    const PrintHoseiInfo hosei = SharedState::get().PrintHosei;
+    const PrintHoseiInfo hosei = m.c.PrintHosei;
     for (m.page = 0; m.page < m.pages; ++m.page) {
         if (m.hakusi())
             HakusiWakuProc::print(device, m.okayama(), {BaseX, BaseY, hosei.YokoHosei, hosei.TateHosei});
@@ -1224,5 +1221,9 @@ SindansyoPrintRun::Result SindansyoIbarakiProc::print(PrintDevice& device, const
     if (log && m.site.farm() && m.pages > 0)
         log->append(TcbLogFile::kiroku(episode.kotaiFields, episode.PrintGrid.value(SindansyoEpisode::NameRow),
                                        episode.PrintGrid.value(SindansyoEpisode::Data3Row), m.doctorName));
-    return SindansyoPrintRun::printed(device, m.pages, m.shortened);
+    SindansyoPrintRun::Result result = SindansyoPrintRun::printed(device, m.pages, m.shortened);
+    // The chart editor keeps the veterinarian printed as the episode's; an empty one is no name.
+    if (m.pages > 0 && !SharedUtil::Trim(m.doctorName).isEmpty())
+        result.handBack.IbaragiDocNameOut = SharedUtil::Trim(m.doctorName);
+    return result;
 }

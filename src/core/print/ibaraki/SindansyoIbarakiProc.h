@@ -27,7 +27,7 @@ class PrintDevice;
 //
 // The printed veterinarian comes from the site row (IbarakiSite) for the farm group, the ranch
 // and, on blank paper, SiteOkayamaFarm; the others print the identity the dialog loaded. The
-// printed name is handed to the chart editor (IbaragiDocNameOut). For the farm group a
+// printed name comes back in the result for the chart editor (IbaragiDocNameOut). For the farm group a
 // certificate that printed pages adds its log record to `log`, which the dialog writes once the
 // document has ended without error.
 class SindansyoIbarakiProc

@@ -5,7 +5,6 @@
 #include "core/common/KingakuFormatProc.h"
 #include "core/common/NoukaFileSearch.h"
 #include "core/common/PrintDevice.h"
-#include "core/common/SharedState.h"
 #include "core/common/SharedUtil.h"
 #include "core/common/ValueReader.h"
 #include "core/print/common/ChoiceMark.h"
@@ -716,7 +715,7 @@ void printVisitTiryo(PrintDevice& device, const MieVisit& v)
         if (category == QStringLiteral("PLテスト結果")) {
             float x = v.by(29, 26);
             float y = plMarkTop(v);
-            MarkPrintProc(device, v.line(k, 4), x, y);
+            MarkPrintProc(device, v.line(k, 4), x, y, v.m.a4 ? 1 : 0);
             continue;
         }
         if (!category.isEmpty() && category != QStringLiteral("往診"))
@@ -804,10 +803,8 @@ SindansyoPrintRun::Result SindansyoMieProc::print(PrintDevice& device, const Sin
     Mie m(context, options, episode, entry);
     m.a4 = options.sizeA4;
     m.newForm = options.yousiCh;
-    SharedState::get().MieA4Flag = m.a4 ? 1 : 0;
     device.setPaper(m.a4 ? PrintDevice::Paper::A4 : PrintDevice::Paper::JisB4, PrintDevice::Orientation::Portrait);
     m.doctor = doctorOf(context);
-    PrintPageModel::loadPrintSetFile();
     m.noukaAd = NoukaFileSearch::read().byCode(SharedUtil::Trim(context.CurrentNouka.NoukaCode)).value(3);
     if (m.a4)
         m.hinsyuName = hinsyuNameOf(options);
@@ -827,5 +824,8 @@ SindansyoPrintRun::Result SindansyoMieProc::print(PrintDevice& device, const Sin
         device.newPage();
     }
     m.shortened.removeDuplicates();
-    return SindansyoPrintRun::printed(device, m.pages, m.shortened);
+    SindansyoPrintRun::Result result = SindansyoPrintRun::printed(device, m.pages, m.shortened);
+    // The PL test marks of later prints in this installation take the size of this paper.
+    result.handBack.MieA4Flag = m.a4 ? 1 : 0;
+    return result;
 }

@@ -281,12 +281,13 @@ SindansyoPrintRun::Result SindansyoOkinawaProc::print(PrintDevice& device, const
     if (!episode.found())
         return {0, SindansyoPrintRun::refusal(episode)};
     Okinawa o{context, episode, okinawaDoctorOf(context), {}, {}};
-    SharedState::get().DoctorInfo = o.doctor;
+    // The identity printed stays the shared one after the print.
+    SindansyoPrintRun::Result result;
+    result.handBack.DoctorInfo = o.doctor;
     if (mode != 0)
-        return {0, QString()};
+        return result;
 
     device.setPaper(PrintDevice::Paper::A4, PrintDevice::Orientation::Landscape);
-    PrintPageModel::loadPrintSetFile();
     // An unreadable register is no match: the register numbers stay blank.
     o.nouka = NoukaFileSearch::read().byTikuName(context.CurrentNouka.NoukaTiku, context.CurrentNouka.NoukaName);
     const int pages =
@@ -302,5 +303,7 @@ SindansyoPrintRun::Result SindansyoOkinawaProc::print(PrintDevice& device, const
     }
     // The heading prints on every page: what it cut is named once.
     o.shortened.removeDuplicates();
-    return SindansyoPrintRun::printed(device, pages, o.shortened);
+    const SindansyoPrintRun::Result printed = SindansyoPrintRun::printed(device, pages, o.shortened);
+    result.pages = printed.pages;
+    return result;
 }

@@ -11,15 +11,15 @@ class PrintDevice;
 //
 // The pages follow from the last visit that is dated or has a course text, five a page, four
 // pages at most. In the SiteOkinawaClinic installation the printed veterinarian is the site
-// row's (DoctorName, DoctorCode, DoctorAd, ClinicName, VetNameSpaced), which also becomes the
-// shared identity; elsewhere the certificate carries no veterinarian identity.
+// row's (DoctorName, DoctorCode, DoctorAd, ClinicName, VetNameSpaced); the identity printed comes
+// back in the result for the shared one. Elsewhere the certificate carries no veterinarian identity.
 class SindansyoOkinawaProc
 {
 public:
     static constexpr int SinsatuPerPage = 5;
     static constexpr int MaxPages = 4;
 
-    // Mode 0 prints; any other mode reads and stages the episode and sets the identity only.
+    // Mode 0 prints; any other mode reads and stages the episode and hands back the identity only.
     static SindansyoPrintRun::Result print(PrintDevice& device, const SindansyoPrintContext& context,
                                            const PrintJobEntry& entry, int mode = 0);
 };

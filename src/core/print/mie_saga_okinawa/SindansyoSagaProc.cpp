@@ -377,8 +377,6 @@ SindansyoPrintRun::Result SindansyoSagaProc::print(PrintDevice& device, const Si
     if (!episode.found())
         return SindansyoPrintRun::refused(episode);
     device.setPaper(PrintDevice::Paper::JisB4, PrintDevice::Orientation::Landscape);
-    PrintPageModel::loadPrintSetFile();
-    SharedState::get().PrintBaseX = BaseX;
     QStringList shortened;
     const Saga s{context, options, episode, entry, BaseX, &shortened};
     const int pages = SindansyoPageCount::pages(episode, SindansyoPageCount::Counted::Dated, SinsatuPerPage, MaxPages);
@@ -389,5 +387,8 @@ SindansyoPrintRun::Result SindansyoSagaProc::print(PrintDevice& device, const Si
         shortened += SagaSinsatuProc::print(device, episode, page, s.x0);
         device.newPage();
     }
-    return SindansyoPrintRun::printed(device, pages, shortened);
+    SindansyoPrintRun::Result result = SindansyoPrintRun::printed(device, pages, shortened);
+    // The chart-sheet print places its items from this base too.
+    result.handBack.PrintBaseX = BaseX;
+    return result;
 }

@@ -11,7 +11,8 @@ class SiteProfile;
 
 // The Saga disease and injury accident certificate (病傷事故診断書) of one episode, data only, on
 // the association's pre-printed B4 form laid landscape. Every x is an offset from the layout's
-// left base PrintBaseX (12 mm, set at each call); y is millimetres from the top of the paper.
+// left base BaseX (12 mm, handed back as PrintBaseX for the chart-sheet print); y is millimetres
+// from the top of the paper.
 //
 // The pages follow from the last dated examination, six a page, four pages at most. Every page
 // prints the farmer, the certificate date, the year and the clinic's identity (by the site row:

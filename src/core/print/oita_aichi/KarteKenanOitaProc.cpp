@@ -260,20 +260,20 @@ SindansyoPrintRun::Result KarteKenanOitaProc::print(PrintDevice& device, const S
         SindansyoEpisode::load(context.kartePath(entry.karteFile), entry.byoName, entry.syosinDate);
     if (!episode.found())
         return SindansyoPrintRun::refused(episode);
+    SindansyoPrintRun::Result result;
+    QStringList shortened;
+    if (mode == 1)
+        result = SindansyoPrintRun::printed(device, KarteSheetOitaProc::print(device, context, options, episode, &shortened),
+                                            shortened);
+    if (mode == 4) {
+        kenanSheet(device, context, options, episode, &shortened);
+        result = SindansyoPrintRun::printed(device, 1, shortened);
+    }
+    // The clinic's first veterinarian becomes the shared identity after the print.
     if (context.Site.has(QStringLiteral("SiteOitaClinicB"))) {
         QString name = context.Site.text(QStringLiteral("DoctorName1"));
         name.remove(QLatin1Char(' ')).remove(QChar(0x3000));
-        SharedState::get().DoctorInfo = {context.Site.text(QStringLiteral("DoctorAd1")), name, QStringLiteral("****")};
+        result.handBack.DoctorInfo = DoctorInfoData{context.Site.text(QStringLiteral("DoctorAd1")), name, QStringLiteral("****")};
     }
-    if (mode == 1) {
-        QStringList shortened;
-        const int sheets = KarteSheetOitaProc::print(device, context, options, episode, &shortened);
-        return SindansyoPrintRun::printed(device, sheets, shortened);
-    }
-    if (mode == 4) {
-        QStringList shortened;
-        kenanSheet(device, context, options, episode, &shortened);
-        return SindansyoPrintRun::printed(device, 1, shortened);
-    }
-    return {};
+    return result;
 }

@@ -15,7 +15,8 @@ class SindansyoEpisode;
 //
 // The site row gives the two veterinarians ("DoctorName1", "DoctorAd1", "DoctorName2",
 // "DoctorAd2"), the clinic's name ("ClinicName") and telephone text ("ClinicTel"); the first
-// veterinarian, written without blanks, with the number "****", becomes the shared DoctorInfo.
+// veterinarian, written without blanks, with the number "****", comes back in the result for the
+// shared DoctorInfo.
 // The dialog's options (KarteKenanOitaOptions) choose the veterinarian printed and which disease
 // fills the first disease row, and give the B5 line widths and the offsets in mm of the
 // prescribed-sheet print, which take the place of the calibration's offsets for that print only.

@@ -628,8 +628,7 @@ int KarteSheetOitaProc::print(PrintDevice& device, const SindansyoPrintContext& 
                               const KarteKenanOitaOptions& options, const SindansyoEpisode& e, QStringList* shortened)
 {
     device.setPaper(PrintDevice::Paper::JisB5, PrintDevice::Orientation::Portrait);
-    PrintPageModel::loadPrintSetFile();
-    const PrintHoseiInfo h = PrintPageModel::current().PrintHosei;
+    const PrintHoseiInfo h = context.PrintHosei;
     const FormOffset offset{SheetX0, SheetY0, h.YokoHosei, h.TateHosei};
     const int frame = thickness(options.wakuTx);
     const int rule = thickness(options.keisenTx);

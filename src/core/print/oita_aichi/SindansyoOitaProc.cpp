@@ -527,7 +527,7 @@ void printBands(PrintDevice& device, const Oita& t)
 
 void drawFrame(PrintDevice& device, const Oita& t, OitaLayout layout)
 {
-    const PrintHoseiInfo& h = PrintPageModel::current().PrintHosei;
+    const PrintHoseiInfo& h = t.c.PrintHosei;
     if (layout == OitaLayout::Oita)
         SindansyoWaku::SindansyoWakuOitaProc(device, t.v.x0, t.v.y0, h.YokoHosei, h.TateHosei);
     else
@@ -548,10 +548,7 @@ SindansyoPrintRun::Result SindansyoOitaProc::print(PrintDevice& device, const Si
     const Variant v = variant(layout);
     Oita t{context, episode, v, {}, context.Site.text(QStringLiteral("DoctorName")),
            context.Site.text(QStringLiteral("DoctorAd"))};
-    DoctorInfoData& doctor = SharedState::get().DoctorInfo;
-    doctor = {t.doctorAd, t.doctorName, QStringLiteral("****")};
-    PrintPageModel::loadPrintSetFile();
-    const PrintHoseiInfo h = PrintPageModel::current().PrintHosei;
+    const PrintHoseiInfo h = context.PrintHosei;
     t.offset = {v.x0, v.y0, h.YokoHosei, h.TateHosei};
     t.pages = SindansyoPageCount::pages(episode, SindansyoPageCount::Counted::Dated, v.perPage, v.maxPages);
     QStringList shortened;
@@ -568,7 +565,10 @@ SindansyoPrintRun::Result SindansyoOitaProc::print(PrintDevice& device, const Si
             printOitaTotals(device, t);
         device.newPage();
     }
-    return SindansyoPrintRun::printed(device, t.pages, shortened);
+    SindansyoPrintRun::Result result = SindansyoPrintRun::printed(device, t.pages, shortened);
+    // The site's identity printed stays the shared one after the print.
+    result.handBack.DoctorInfo = DoctorInfoData{t.doctorAd, t.doctorName, QStringLiteral("****")};
+    return result;
 }
 
 QString SindansyoOitaProc::bunruiText(const QString& category)

@@ -16,7 +16,7 @@ class PrintDevice;
 // name, the animal's features (Oita only) and the page of the totals (Oita the first, Aichi the
 // last). The veterinarian printed is the site row's (SiteOitaClinicA, SiteAichiVet: texts
 // "DoctorName" and "DoctorAd", in Aichi also "ClinicName", "KumiaiNumber" and "FixedCode"); it
-// becomes the shared DoctorInfo, with the number "****".
+// comes back in the result, with the number "****", for the shared DoctorInfo.
 class SindansyoOitaProc
 {
 public:

@@ -586,7 +586,6 @@ SindansyoPrintRun::Result printCertificate(PrintDevice& device, const SindansyoP
         m.touAddress = registered.value(3);
     }
     device.setPaper(PrintDevice::Paper::A4, PrintDevice::Orientation::Portrait);
-    PrintPageModel::loadPrintSetFile();
     m.pages = SindansyoPageCount::pages(episode, SindansyoPageCount::Counted::Dated, SindansyoMiyazakiProc::SinsatuPerPage,
                                         SindansyoMiyazakiProc::MaxPages);
     const Table h = earlier ? earlierH() : tableH();

@@ -732,7 +732,6 @@ SindansyoPrintRun::Result SindansyoTottoriProc::print(PrintDevice& device, const
     if (!episode.found())
         return SindansyoPrintRun::refused(episode);
     device.setPaper(PrintDevice::Paper::A4, PrintDevice::Orientation::Portrait);
-    PrintPageModel::loadPrintSetFile();
 
     Tottori t(context, options, episode, entry);
     t.pages = SindansyoPageCount::pages(episode, SindansyoPageCount::Counted::DatedOrCourse, SinsatuPerPage, MaxPages);

@@ -1,14 +1,32 @@
 #include "ui/print/common/SindansyoPrintStart.h"
 
 #include "core/common/PrintDevice.h"
+#include "core/common/SharedState.h"
+#include "core/print/common/PrintPageModel.h"
 
 #include "ui/common/MsgBox.h"
 #include "ui/common/PrintDeviceSource.h"
 #include "ui/print/common/PrintEndProc.h"
 
-int SindansyoPrintStart::printJobs(PrintDevice& device, const SindansyoPrintContext& context, const QStringList& jobs,
-                                   const SindansyoPrintRun::Body& body)
+void SindansyoPrintStart::keep(const SindansyoPrintRun::HandBack& handBack)
 {
+    SharedState& s = SharedState::get();
+    if (handBack.DoctorInfo)
+        s.DoctorInfo = *handBack.DoctorInfo;
+    if (handBack.MieA4Flag)
+        s.MieA4Flag = *handBack.MieA4Flag;
+    if (handBack.PrintBaseX)
+        s.PrintBaseX = *handBack.PrintBaseX;
+    if (handBack.IbaragiDocNameOut)
+        s.Hand.IbaragiDocNameOut = *handBack.IbaragiDocNameOut;
+}
+
+int SindansyoPrintStart::printJobs(PrintDevice& device, const SindansyoPrintContext& printContext,
+                                   const QStringList& jobs, const SindansyoPrintRun::Body& body)
+{
+    PrintPageModel::loadPrintSetFile();
+    SindansyoPrintContext context = printContext;
+    context.PrintHosei = SharedState::get().PrintHosei;
     int pages = 0;
     for (const QString& job : jobs) {
         const PrintJobEntry entry = PrintJobEntry::split(job);
@@ -19,6 +37,7 @@ int SindansyoPrintStart::printJobs(PrintDevice& device, const SindansyoPrintCont
         device.setCutSubject(SindansyoPrintRun::entrySubject(entry));
         const SindansyoPrintRun::Result result = body(device, context, entry);
         device.setCutSubject(QString());
+        keep(result.handBack);
         if (!result.refusal.isEmpty())
             MsgBox::show(result.refusal, QStringLiteral("確認"));
         pages += result.pages;

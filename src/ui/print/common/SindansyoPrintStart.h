@@ -17,11 +17,16 @@ public:
     // Shows a status text in the dialog (GuideGd) and lets the window system run once.
     using Status = std::function<void(const QString& text)>;
 
-    // Prints every entry of jobs into the device; the pages printed. Refusals are shown; an entry
-    // whose chart file name is not a plain name of the year folder is refused unread; the cuts of
-    // every entry are named on the device after its disease and first examination.
+    // Prints every entry of jobs into the device; the pages printed. The calibration of
+    // PrintSetFile is read once, into the shared state and the context the bodies get. Refusals
+    // are shown; an entry whose chart file name is not a plain name of the year folder is refused
+    // unread; the cuts of every entry are named on the device after its disease and first
+    // examination; what each body hands back is kept in the shared state (keep).
     static int printJobs(PrintDevice& device, const SindansyoPrintContext& context, const QStringList& jobs,
                          const SindansyoPrintRun::Body& body);
+
+    // Stores what a body handed back into the shared state, where later steps read it.
+    static void keep(const SindansyoPrintRun::HandBack& handBack);
 
     // The run after the checks: the device from PrintDeviceSource, its current position at (0, 0),
     // the status "印刷中････", every entry, the status emptied, the end of the document (which
