@@ -3,19 +3,12 @@
 #include "core/print/common/MojiBoxPrintProc.h"
 #include "core/print/common/MojiFitPrintProc.h"
 #include "core/print/common/MojiPrintProc.h"
+#include "core/print/common/PrintRow.h"
 
 #include <QList>
 #include <QString>
 
 class PrintDevice;
-
-// The alignments of MojiPrintProc as the item tables name them.
-namespace PrintAlign {
-constexpr int Box = 0;     // a digit of the machine-read boxes
-constexpr int Left = 1;    // the text starts at x
-constexpr int Right = 2;   // the text ends at x
-constexpr int Centre = 3;  // the text is centred on x
-}
 
 // One fixed item of a printed form, a row of the form's item table:
 //   {item, source, size, font, align, x, y, condition, draw}

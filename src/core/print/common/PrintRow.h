@@ -1,0 +1,119 @@
+#pragma once
+
+#include "core/print/common/FormPlace.h"
+#include "core/print/common/MojiFit.h"
+#include "core/print/common/MojiPrintProc.h"
+
+#include <QList>
+#include <QString>
+
+class PrintDevice;
+
+// The alignments of MojiPrintProc as the rows name them.
+namespace PrintAlign {
+constexpr int Box = 0;     // a digit of the machine-read boxes
+constexpr int Left = 1;    // the text starts at x
+constexpr int Right = 2;   // the text ends at x
+constexpr int Centre = 3;  // the text is centred on x
+}
+
+// A value placed at a point of a printed form: one row of a layout's table, written with
+// designated initialisers in the order of the form,
+//   {.what = "畜主氏名", .text = farmerName, .x = 126, .y = 34, .size = 11, .align = PrintAlign::Left,
+//    .fit = {.width = 59}}
+// what names the value as the form does; text gives it from the layout's data (Source: the layout's
+// sheet); x and y in millimetres from the origin the table is printed at; size in points, font the
+// MojiPrintProc font number (0 "ＭＳ Ｐゴシック", 1 "ＭＳ Ｐ明朝"), align as PrintAlign; fit the box it
+// keeps inside (MojiFitProc; none: printed as it stands); when (none: always) decides whether it
+// prints; draw replaces the text's print for a row that prints otherwise (a circle, digits in
+// machine-read boxes), with the row and the resolved point. moved is the form's own place when the
+// row prints elsewhere, with the reason.
+template <class Source>
+struct PrintRow
+{
+    using Text = QString (*)(const Source&);
+    using When = bool (*)(const Source&);
+    using Draw = void (*)(PrintDevice&, const Source&, const PrintRow&, const QString& text, float x, float y);
+
+    QString what;
+    Text text = nullptr;
+    float x = 0;
+    float y = 0;
+    float size = 10;
+    int font = 1;
+    int align = PrintAlign::Left;
+    MojiFit fit = {};
+    When when = nullptr;
+    Draw draw = nullptr;
+    FormPlace moved = {};
+
+    bool printed(const Source& data) const { return !when || when(data); }
+};
+
+template <class Source>
+using PrintRowTable = QList<PrintRow<Source>>;
+
+// The fit of a row at its origin: a box given in the table's millimetres moves with the row.
+template <class Source>
+MojiFit PrintRowFit(const PrintRow<Source>& row, float x0, float y0)
+{
+    MojiFit fit = row.fit;
+    if (fit.box.right > fit.box.left) {
+        fit.box.left += x0;
+        fit.box.right += x0;
+        if (fit.box.bottom > fit.box.top) {
+            fit.box.top += y0;
+            fit.box.bottom += y0;
+        }
+    }
+    return fit;
+}
+
+// Prints the rows of a table in order, each at (x0 + x, y0 + y).
+template <class Source>
+void PrintRowProc(PrintDevice& device, const PrintRowTable<Source>& table, const Source& data, float x0 = 0,
+                  float y0 = 0)
+{
+    for (const PrintRow<Source>& row : table) {
+        if (!row.printed(data))
+            continue;
+        const QString text = row.text ? row.text(data) : QString();
+        const float x = x0 + row.x;
+        const float y = y0 + row.y;
+        if (row.draw)
+            row.draw(device, data, row, text, x, y);
+        else
+            MojiFitProc(device, text, row.size, row.font, x, y, row.align, PrintRowFit(row, x0, y0));
+    }
+}
+
+// A draw of a row that circles a pre-printed choice at its point (MojiPrintProc mode 1).
+template <class Source>
+void PrintRowCircle(PrintDevice& device, const Source&, const PrintRow<Source>& row, const QString&, float x, float y)
+{
+    MojiPrintProc(device, QString(), row.size, row.font, x, y, PrintAlign::Box, 1);
+}
+
+// The row of a table named what, or null; a layout that varies a table (an earlier edition of the
+// same form) changes the rows it differs in and keeps the rest.
+template <class Source>
+PrintRow<Source>* findPrintRow(PrintRowTable<Source>& table, const QString& what)
+{
+    for (PrintRow<Source>& row : table) {
+        if (row.what == what)
+            return &row;
+    }
+    return nullptr;
+}
+
+// The departures of a table as the README's table lists them, named after the layout.
+template <class Source>
+QList<PrintDeparture> PrintRowDepartures(const QString& layout, const PrintRowTable<Source>& table)
+{
+    QList<PrintDeparture> out;
+    for (const PrintRow<Source>& row : table) {
+        if (row.moved.departs())
+            out.append({layout, row.what, row.moved.x, row.moved.y, row.x, row.y, row.moved.why});
+    }
+    return out;
+}

@@ -1,0 +1,25 @@
+#include "core/print/common/SindansyoSkeleton.h"
+
+#include "core/common/PrintDevice.h"
+
+SindansyoPrintRun::Result SindansyoSkeleton::run(PrintDevice& device, SindansyoSheet& sheet)
+{
+    device.setPaper(sheet.paper(), sheet.orientation());
+    sheet.pages = sheet.pageCount();
+    for (sheet.page = 0; sheet.page < sheet.pages; ++sheet.page) {
+        sheet.printFrame(device);
+        sheet.printEveryPage(device);
+        if (sheet.firstPage())
+            sheet.printFirstPage(device);
+        else
+            sheet.printLaterPage(device);
+        sheet.printVisits(device);
+        if (sheet.lastPage())
+            sheet.printLastPage(device);
+        device.newPage();
+    }
+    SindansyoPrintRun::Result result = SindansyoPrintRun::printed(device, sheet.pages, sheet.shortened);
+    result.handBack = sheet.handBack;
+    sheet.finish(result);
+    return result;
+}

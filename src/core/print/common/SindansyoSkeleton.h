@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/print/common/SindansyoEpisode.h"
+#include "core/print/common/SindansyoPrintRun.h"
+#include "core/print/common/SindansyoSheet.h"
+
+#include <utility>
+
+class PrintDevice;
+
+// The steps every certificate prints by, once: load the entry's episode from its chart (an
+// episode not found prints nothing and returns the refusal), set the layout's paper, count its
+// pages, print each page's parts in order (frame, every page, first or later page, visits, last
+// page) and start a new page after each, then name the cuts on the device and return the pages
+// with what the layout hands back. The layout supplies its paper, page count and parts as a
+// SindansyoSheet, built from the context, entry and episode and its own arguments.
+class SindansyoSkeleton
+{
+public:
+    template <class Sheet, class... Args>
+    static SindansyoPrintRun::Result print(PrintDevice& device, const SindansyoPrintContext& context,
+                                           const PrintJobEntry& entry, Args&&... args)
+    {
+        const SindansyoEpisode episode =
+            SindansyoEpisode::load(context.kartePath(entry.karteFile), entry.byoName, entry.syosinDate);
+        if (!episode.found())
+            return SindansyoPrintRun::refused(episode);
+        Sheet sheet(context, entry, episode, std::forward<Args>(args)...);
+        return run(device, sheet);
+    }
+
+    // The pages of a sheet whose episode is loaded.
+    static SindansyoPrintRun::Result run(PrintDevice& device, SindansyoSheet& sheet);
+};
