@@ -107,8 +107,8 @@ private slots:
         const QList<PrintDeparture> moved = PrintRowDepartures(QStringLiteral("test form"), rows());
         QCOMPARE(moved.size(), 1);
         QCOMPARE(moved.first().what, QStringLiteral("PL"));
-        QCOMPARE(moved.first().formY, 54.0f);
-        QCOMPARE(moved.first().y, 50.0f);
+        QCOMPARE(moved.first().form, QStringLiteral("70, 54"));
+        QCOMPARE(moved.first().printed, QStringLiteral("70, 50"));
     }
 
     // The skeleton prints the parts of every page in order, a new page after each, names the cuts

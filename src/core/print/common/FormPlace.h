@@ -14,15 +14,15 @@ struct FormPlace
     bool departs() const { return !why.isEmpty(); }
 };
 
-// A departure as the README's table lists it: the layout and field, the form's place, the place
-// printed at and why (places in millimetres from the origin the layout gives).
+// A departure as the README's table of departures lists it (one row of a family's subsection):
+// the layout, the field, the form's place, where it prints and why. A row of a layout's table
+// gives its places as "x, y" (PrintRowDepartures); a departure of a band or a rule that no one
+// row holds is written as such a constant beside the code that makes it.
 struct PrintDeparture
 {
     QString layout;
     QString what;
-    float formX = 0;
-    float formY = 0;
-    float x = 0;
-    float y = 0;
+    QString form;
+    QString printed;
     QString why;
 };

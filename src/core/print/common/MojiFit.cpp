@@ -4,6 +4,9 @@
 #include "core/print/common/MojiCellPrint.h"
 #include "core/print/common/MojiFitPrintProc.h"
 #include "core/print/common/MojiPrintProc.h"
+#include "core/print/common/PrintAlign.h"
+#include "core/print/common/PrintTextAlignProc.h"
+#include "core/print/common/PrintTextFitProc.h"
 
 namespace {
 
@@ -35,11 +38,27 @@ bool fitLines(PrintDevice& device, const QString& text, float size, int font, fl
     return MojiBoxPrintProc(device, text, size, font, x, y, align, fit.box);
 }
 
+// A drawn form's value: PrintTextAlignProc's alignments are 2 from x, 3 centred, 4 ending at x.
+bool fitDrawn(PrintDevice& device, const QString& text, float size, float x, float y, int align, const MojiFit& fit)
+{
+    const int drawnAlign = align == PrintAlign::Right ? 4 : align == PrintAlign::Centre ? 3 : 2;
+    const MojiPen& pen = *fit.drawn;
+    if (!fit.bounded()) {
+        PrintTextAlignProc(device, pen.face, size, drawnAlign, 0, text, x, y, pen.offset);
+        return true;
+    }
+    const int cutsBefore = int(device.cuts().size());
+    PrintTextFitProc(device, pen.face, size, drawnAlign, text, x, y, fit.box.left, fit.box.right, pen.offset);
+    return int(device.cuts().size()) == cutsBefore;
+}
+
 } // namespace
 
 bool MojiFitProc(PrintDevice& device, const QString& text, float size, int fontNumber, float x, float y, int align,
                  const MojiFit& fit)
 {
+    if (fit.drawn)
+        return fitDrawn(device, text, size, x, y, align, fit);
     if (!fit.bounded()) {
         MojiPrintProc(device, text, size, fontNumber, x, y, align, 0);
         return true;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/print/common/FormOffset.h"
 #include "core/print/common/MojiBoxPrintProc.h"
 
 #include <QString>
+#include <optional>
 
 class PrintDevice;
 
@@ -26,6 +28,16 @@ enum class MojiKeep {
 //  - lines counted in characters: chars full-width characters a line, pitch apart from its point,
 //    down to box.bottom (the layouts whose forms count a line's characters).
 // No width and no box: the value prints as it stands.
+//
+// A value of a drawn form (blank paper, the lists) gives its pen: the face by name and the form's
+// offsets; it then prints as PrintTextAlignProc prints it (y the text's middle, the offsets added,
+// no calibration), kept between box.left and box.right on one line (Line only).
+struct MojiPen
+{
+    QString face;
+    FormOffset offset;
+};
+
 struct MojiFit
 {
     MojiKeep keep = MojiKeep::Line;
@@ -35,6 +47,7 @@ struct MojiFit
     int chars = 0;
     float pitch = 0;
     QString name;   // the field a cut or left-out value is named after (empty: the value itself)
+    std::optional<MojiPen> drawn;
 
     bool bounded() const { return width > 0 || box.right > box.left; }
 };

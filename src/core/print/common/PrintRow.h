@@ -3,19 +3,12 @@
 #include "core/print/common/FormPlace.h"
 #include "core/print/common/MojiFit.h"
 #include "core/print/common/MojiPrintProc.h"
+#include "core/print/common/PrintAlign.h"
 
 #include <QList>
 #include <QString>
 
 class PrintDevice;
-
-// The alignments of MojiPrintProc as the rows name them.
-namespace PrintAlign {
-constexpr int Box = 0;     // a digit of the machine-read boxes
-constexpr int Left = 1;    // the text starts at x
-constexpr int Right = 2;   // the text ends at x
-constexpr int Centre = 3;  // the text is centred on x
-}
 
 // A value placed at a point of a printed form: one row of a layout's table, written with
 // designated initialisers in the order of the form,
@@ -106,6 +99,12 @@ PrintRow<Source>* findPrintRow(PrintRowTable<Source>& table, const QString& what
     return nullptr;
 }
 
+// A place as the table of departures writes it: "126, 34" (millimetres, no trailing zeros).
+inline QString PrintPlaceText(float x, float y)
+{
+    return QStringLiteral("%1, %2").arg(double(x)).arg(double(y));
+}
+
 // The departures of a table as the README's table lists them, named after the layout.
 template <class Source>
 QList<PrintDeparture> PrintRowDepartures(const QString& layout, const PrintRowTable<Source>& table)
@@ -113,7 +112,8 @@ QList<PrintDeparture> PrintRowDepartures(const QString& layout, const PrintRowTa
     QList<PrintDeparture> out;
     for (const PrintRow<Source>& row : table) {
         if (row.moved.departs())
-            out.append({layout, row.what, row.moved.x, row.moved.y, row.x, row.y, row.moved.why});
+            out.append({layout, row.what, PrintPlaceText(row.moved.x, row.moved.y), PrintPlaceText(row.x, row.y),
+                         row.moved.why});
     }
     return out;
 }
