@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -131,21 +132,60 @@ QString whiteAround(const RecordingPrintDevice& device, const QString& text, con
         .arg(right.left());
 }
 
-QList<QPair<QString, QString>> readmeDepartures(const QString& section)
+QStringList readmeDepartureLines(const QString& section)
 {
     QFile file(TestFixture::sourceDir() + QStringLiteral("/README.md"));
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    QList<QPair<QString, QString>> rows;
+    QStringList lines;
     bool inSection = false;
     for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
         if (line.startsWith(QLatin1Char('#')))
             inSection = line.trimmed() == QStringLiteral("### ") + section;
-        if (!inSection || !line.startsWith(QStringLiteral("| ")) || line.startsWith(QStringLiteral("| layout")))
-            continue;
+        if (inSection && line.startsWith(QStringLiteral("| ")) && !line.startsWith(QStringLiteral("| layout")))
+            lines.append(line.trimmed());
+    }
+    return lines;
+}
+
+QList<QPair<QString, QString>> readmeDepartures(const QString& section)
+{
+    QList<QPair<QString, QString>> rows;
+    for (const QString& line : readmeDepartureLines(section)) {
         const QStringList cells = line.split(QLatin1Char('|'));
         if (cells.size() > 3)
             rows.append({cells.at(1).trimmed(), cells.at(2).trimmed()});
     }
     return rows;
+}
+
+QString departureLine(const PrintDeparture& d)
+{
+    return QStringLiteral("| %1 | %2 | %3 | %4 | %5 |").arg(d.layout, d.what, d.form, d.printed, d.why);
+}
+
+QString departureTableFaults(const QString& section, const QList<PrintDeparture>& departures,
+                             const QStringList& layouts)
+{
+    QStringList readme;
+    for (const QString& line : readmeDepartureLines(section)) {
+        const QString layout = line.section(QLatin1Char('|'), 1, 1).trimmed();
+        const bool ours = layouts.isEmpty()
+            || std::any_of(layouts.begin(), layouts.end(), [&](const QString& l) { return layout.startsWith(l); });
+        if (ours)
+            readme.append(line);
+    }
+    QStringList made;
+    for (const PrintDeparture& d : departures)
+        made.append(departureLine(d));
+    QStringList faults;
+    for (const QString& line : made) {
+        if (!readme.contains(line))
+            faults.append(QStringLiteral("the code departs, the README's table has not: ") + line);
+    }
+    for (const QString& line : readme) {
+        if (!made.contains(line))
+            faults.append(QStringLiteral("the README's table lists, no row of the code departs: ") + line);
+    }
+    return faults.join(QLatin1Char('\n'));
 }

@@ -3,11 +3,13 @@
 #include "PrintCheck.h"
 
 #include "core/common/RecordingPrintDevice.h"
+#include "core/print/common/FormPlace.h"
 
 #include <QRectF>
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 
 // Where a recording device put its texts and lines, in millimetres, for the layout tests.
 
@@ -38,3 +40,12 @@ QString whiteAround(const RecordingPrintDevice& device, const QString& text, con
 // The rows (layout, field) of the README's table of the values printed away from their form's
 // place, in its subsection headed "### " + section; none when the README cannot be read.
 QList<QPair<QString, QString>> readmeDepartures(const QString& section);
+// The same rows as they stand in the README ("| layout | field | form | printed | why |").
+QStringList readmeDepartureLines(const QString& section);
+// A departure as a row of that table.
+QString departureLine(const PrintDeparture& departure);
+// Empty when the departures a layout's code declares are the rows of the README's table in the
+// subsection (only the rows whose layout begins with one of layouts; none given: every row);
+// otherwise each row one side has and the other lacks, a line each.
+QString departureTableFaults(const QString& section, const QList<PrintDeparture>& departures,
+                             const QStringList& layouts = {});
