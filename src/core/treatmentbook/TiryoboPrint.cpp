@@ -97,6 +97,14 @@ QString calvingLine(const QStringList& d)
 
 using TiryoboIn = TiryoboPrint::Input;
 
+// The book's alignment of a row's: centred by the text's bytes, ending by its characters, or from x.
+TiryoboPrint::Align tiryoboAlign(int align)
+{
+    return align == PrintAlign::Centre  ? TiryoboPrint::Bytes
+           : align == PrintAlign::Right ? TiryoboPrint::Chars
+                                        : TiryoboPrint::Left;
+}
+
 // A text of the book's page by its row: centred by its bytes (PrintAlign::Centre), ending by its
 // characters (PrintAlign::Right) or from x, its line's middle on y. A row without a text is a
 // caption of the page and prints its name.
@@ -104,10 +112,13 @@ void tiryoboMoji(PrintDevice& device, const TiryoboIn&, const PrintRow<TiryoboIn
                  float y)
 {
     const QString& shown = row.text ? text : row.what;
-    const TiryoboPrint::Align align = row.align == PrintAlign::Centre ? TiryoboPrint::Bytes
-                                      : row.align == PrintAlign::Right ? TiryoboPrint::Chars
-                                                                       : TiryoboPrint::Left;
-    TiryoboPrint::TiryoboMojiProc(device, shown, x, y, int(row.size), align);
+    TiryoboPrint::TiryoboMojiProc(device, shown, x, y, int(row.size), tiryoboAlign(row.align));
+}
+
+void tiryoboPictMoji(PrintDevice& device, const QStringList&, const PrintRow<QStringList>& row, const QString& text,
+                     float x, float y)
+{
+    TiryoboPrint::TiryoboMojiProc(device, text, x, y, int(row.size), tiryoboAlign(row.align));
 }
 
 // A fixed caption of the page, centred by its bytes.
@@ -307,9 +318,16 @@ void Job::printPictures(const QStringList& parts, double t)
 {
     picture(parts.at(0), 129, t);
     picture(parts.at(1), 147, t);
-    TiryoboPrint::TiryoboMojiProc(device, parts.at(3), 132, t + 1, 9, TiryoboPrint::Left);
-    TiryoboPrint::TiryoboMojiProc(device, parts.at(2), 152, t + 1, 9, TiryoboPrint::Bytes);
-    TiryoboPrint::TiryoboMojiProc(device, parts.at(4), 169, t + 1, 9, TiryoboPrint::Chars);
+    // The texts beside the uterus pictures, their line's middle a millimetre below the row's top.
+    static const PrintRowTable<QStringList> texts = {
+        {.what = "所見", .text = [](const QStringList& p) { return p.at(3); }, .x = 132, .y = 1, .size = 9,
+         .draw = tiryoboPictMoji},
+        {.what = "左", .text = [](const QStringList& p) { return p.at(2); }, .x = 152, .y = 1, .size = 9,
+         .align = PrintAlign::Centre, .draw = tiryoboPictMoji},
+        {.what = "右", .text = [](const QStringList& p) { return p.at(4); }, .x = 169, .y = 1, .size = 9,
+         .align = PrintAlign::Right, .draw = tiryoboPictMoji},
+    };
+    PrintRowProc(device, texts, parts, 0, float(t));
 }
 
 void Job::picture(const QString& part, double x, double t)
