@@ -3,12 +3,12 @@
 #include "core/common/SharedUtil.h"
 #include "core/common/ValueReader.h"
 #include "core/print/common/ChoiceMark.h"
+#include "core/print/common/MojiFit.h"
 #include "core/print/common/MojiPrintProc.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/SindansyoText.h"
 #include "core/print/common/SlotFit.h"
 #include "core/print/common/TextFitProc.h"
-#include "core/print/common/WrapBoxPrintProc.h"
 #include "core/print/common/WrapPrintProc.h"
 #include "core/print/mie_saga_okinawa/SindansyoMieSheet.h"
 
@@ -48,11 +48,17 @@ const MieByoTable& mieKaisuA4()
     return table;
 }
 
+// A disease's cell: its first line's point, its right edge and bottom.
+struct MieByoCell
+{
+    float x, y, right, bottom;
+};
+
 // Whether a value keeps inside a box (its right edge and bottom) at its place in the form's
 // lines (WrapText) of width characters at its size and pitch, their type apart (MojiPrintProc puts
 // the type's top a sixth of its size above y).
 bool mieWrapFits(PrintDevice& device, const QString& text, float size, float x, float y, int width, float pitch,
-                 const WrapBox& box)
+                 const MieByoCell& box)
 {
     QStringList lines = WrapText::lines(text, width);
     lines.removeAll(QString());
@@ -88,14 +94,17 @@ void printMieByoNames(PrintDevice& device, SindansyoMieSheet& m)
         if (m.a4 && isLong)
             size = 6;
         const MieByoAt at = m.a4 ? (isLong ? row.a4Long : row.a4Short) : (isLong ? row.b4Long : row.b4Short);
-        const WrapBox cell = m.a4 ? WrapBox{at.x, isLong ? row.a4Top : at.y, 43 - 0.3f, row.a4Bottom - 0.3f}
-                                  : WrapBox{at.x, at.y, 64 - 1, row.b4Bottom};
+        const MieByoCell cell = m.a4 ? MieByoCell{at.x, isLong ? row.a4Top : at.y, 43 - 0.3f, row.a4Bottom - 0.3f}
+                                     : MieByoCell{at.x, at.y, 64 - 1, row.b4Bottom};
+        const MojiFit fit{.keep = MojiKeep::Paragraphs, .box = {.right = cell.right, .bottom = cell.bottom},
+                          .chars = width, .pitch = 2.7f, .wrap = WrapText::lines};
+        // Lines that keep inside the cell at the form's size print there as they stand.
         if (mieWrapFits(device, row.name, size, at.x, at.y, width, 2.7f, cell)) {
-            WrapPrintProc(device, row.name, size, Mincho, PrintAlign::Left, at.x, at.y, width, 2.7f);
+            MojiFitProc(device, QStringList{row.name}, size, Mincho, at.x, at.y, fit);
             continue;
         }
         const float fitSize = m.a4 ? 8 : size;
-        if (!WrapBoxPrintProc(device, {row.name}, cell, {fitSize, Mincho, width, 2.7f, 0, WrapText::lines}).whole)
+        if (!MojiFitProc(device, QStringList{row.name}, fitSize, Mincho, cell.x, cell.y, fit))
             m.shortened.append(QStringLiteral("病名（%1）").arg(i + 1));
     }
 }
@@ -260,18 +269,22 @@ void printMieRinkokuGenin(PrintDevice& device, SindansyoMieSheet& m)
 {
     const QString report = m.cell(2, 2);
     const QString cause = m.cell(2, 5);
-    WrapBoxStyle style{m.a4 ? 8.2f : 9, Mincho, m.a4 ? 19 : 22, m.a4 ? 2.6f : 3, 0.5f, WrapText::lines};
+    const float size = m.a4 ? 8.2f : 9;
+    MojiFit fit{.keep = MojiKeep::Paragraphs, .chars = m.a4 ? 19 : 22, .pitch = m.a4 ? 2.6f : 3, .gap = 0.5f,
+                .wrap = WrapText::lines};
     bool whole = true;
     if (m.a4) {
         // The cause's first line 1.3 mm below where a line after the report would go at the
         // form's pitch of 2.6, from 85.3 without a report; the report's lines keep as far apart
         // as their type (3.1 mm).
-        style.gap = (2.6f + 1.3f) / SlotFit::apartPitch(style.size) - 1;
-        const float y = report.isEmpty() ? 84 + 1.3f : 84;
-        whole = WrapBoxPrintProc(device, {report, cause}, {40, y, 93.5f, 97.7f}, style).whole;
+        fit.gap = (2.6f + 1.3f) / SlotFit::apartPitch(size) - 1;
+        fit.box = {.right = 93.5f, .bottom = 97.7f};
+        whole = MojiFitProc(device, {report, cause}, size, Mincho, 40, report.isEmpty() ? 84 + 1.3f : 84, fit);
     } else {
-        whole = WrapBoxPrintProc(device, {report}, {32, 110, 118, 116.4f}, style).whole;
-        whole = WrapBoxPrintProc(device, {cause}, {32, 118, 118, 134.3f}, style).whole && whole;
+        fit.box = {.right = 118, .bottom = 116.4f};
+        whole = MojiFitProc(device, QStringList{report}, size, Mincho, 32, 110, fit);
+        fit.box.bottom = 134.3f;
+        whole = MojiFitProc(device, QStringList{cause}, size, Mincho, 32, 118, fit) && whole;
     }
     if (!whole)
         m.shortened.append(QStringLiteral("稟告・発病の原因"));

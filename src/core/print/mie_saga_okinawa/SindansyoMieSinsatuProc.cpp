@@ -10,7 +10,6 @@
 #include "core/print/common/PictPrintProc.h"
 #include "core/print/common/PrintAlign.h"
 #include "core/print/common/SindansyoText.h"
-#include "core/print/common/WrapBoxPrintProc.h"
 #include "core/print/common/WrapPrintProc.h"
 #include "core/print/mie_saga_okinawa/SindansyoMieProc.h"
 #include "core/print/mie_saga_okinawa/SindansyoMieSheet.h"
@@ -123,16 +122,15 @@ void printVisitKeika(PrintDevice& device, const MieVisit& v)
     if (text.isEmpty())
         return;
     const float bottom = (v.m.e.plTested(v.row) ? plMarkTop(v) : v.end) - 0.3f;
-    WrapBoxStyle style{0, Mincho, 0, 0, 0, WrapText::lines};
-    WrapBox box{v.by(24, 20), v.yr + v.by(8, 7.5f), 0, bottom};
-    if (v.m.a4) {
-        style = {picture ? 8 : 8.8f, Mincho, picture ? 14 : 17, picture ? 3.2f : 3, 0, WrapText::lines};
-        box.right = picture ? 57.8f : 71.8f;
-    } else {
-        style = {picture ? 9.0f : 10.0f, Mincho, picture ? 16 : 19, picture ? 3.2f : 4, 0, WrapText::lines};
-        box.right = picture ? 68.8f : 90.5f;
-    }
-    if (!WrapBoxPrintProc(device, {text}, box, style).whole)
+    // Narrower and smaller beside a picture.
+    const float size = v.m.a4 ? (picture ? 8 : 8.8f) : (picture ? 9 : 10);
+    const float right = v.m.a4 ? (picture ? 57.8f : 71.8f) : (picture ? 68.8f : 90.5f);
+    const MojiFit fit{.keep = MojiKeep::Paragraphs,
+                      .box = {.right = right, .bottom = bottom},
+                      .chars = v.m.a4 ? (picture ? 14 : 17) : (picture ? 16 : 19),
+                      .pitch = picture ? 3.2f : v.by(4, 3),
+                      .wrap = WrapText::lines};
+    if (!MojiFitProc(device, QStringList{text}, size, Mincho, v.by(24, 20), v.yr + v.by(8, 7.5f), fit))
         v.m.shortened.append(v.named(QStringLiteral("現症経過")));
 }
 
