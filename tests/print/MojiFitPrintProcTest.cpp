@@ -3,10 +3,18 @@
 
 #include "core/common/RecordingPrintDevice.h"
 #include "core/common/SharedState.h"
+#include "core/print/common/FontFitPrintProc.h"
+#include "core/print/common/GyoWakePrint.h"
+#include "core/print/common/MojiFit.h"
 #include "core/print/common/MojiFitPrintProc.h"
+#include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PrintItem.h"
+#include "core/print/common/TextFitProc.h"
+#include "core/print/common/WrapBoxPrintProc.h"
+#include "core/print/common/WrapPrintProc.h"
 
 #include <QtTest>
+#include <functional>
 
 namespace {
 
@@ -16,6 +24,128 @@ struct FitRow
 {
     QString text;
 };
+
+const QString ShortMoji = QStringLiteral("黒毛和種");
+const QString MidMoji = QStringLiteral("鳥取県八頭郡八頭町大字東市場字上ノ段");
+const QString LongMoji = QStringLiteral("鳥取県八頭郡八頭町大字東市場字上ノ段一二三四番地の五　山本牧場");
+const QString LongerMoji = LongMoji + QStringLiteral("第二牛舎北側の分娩房にて起立不能、体温低下、四肢の冷感を認めた");
+const FormOffset Drawn{2, 3, 0.5f, -0.25f};
+
+// Every text a device printed with its place, face, size and wrapped value, and what it named as
+// cut: two prints that agree here print the same.
+QStringList printedOps(const RecordingPrintDevice& d)
+{
+    QStringList out;
+    for (const Op& op : d.ops) {
+        out += QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
+                   .arg(int(op.kind))
+                   .arg(op.text)
+                   .arg(op.x, 0, 'f', 3)
+                   .arg(op.y, 0, 'f', 3)
+                   .arg(op.fontName)
+                   .arg(op.fontSize, 0, 'f', 3)
+                   .arg(op.wrap);
+    }
+    return out + d.cuts();
+}
+
+// A fitting function of its own and the MojiFitProc mode that stands for it, on the same value.
+struct SameFit
+{
+    const char* name;
+    std::function<bool(RecordingPrintDevice&)> old;
+    std::function<MojiFitResult(RecordingPrintDevice&)> fit;
+    int texts;     // the texts it prints: one line, or the lines the value took
+    bool whole;
+};
+
+MojiPen mincho()
+{
+    return {MojiFont::MinchoFace, Drawn};
+}
+
+QList<SameFit> twoLineFits()
+{
+    const auto twoLines = [](const QString& text) {
+        return [text](RecordingPrintDevice& d) {
+            return MojiFitProc(d, text, 9, 1, 30, 80, PrintAlign::Left,
+                               {.keep = MojiKeep::TwoLines, .width = 40, .drawn = mincho(), .height = 7, .minSize = 8});
+        };
+    };
+    const auto old = [](const QString& text) {
+        return [text](RecordingPrintDevice& d) {
+            TextFitProc(d, 30, 80, 40, 7, text, 8, 9, Drawn);
+            return d.cuts().isEmpty();
+        };
+    };
+    return {{"one line", old(ShortMoji), twoLines(ShortMoji), 1, true},
+            {"two lines", old(MidMoji), twoLines(MidMoji), 2, true},
+            {"a third line cut", old(LongerMoji), twoLines(LongerMoji), 2, false}};
+}
+
+QList<SameFit> stackedFits()
+{
+    QList<SameFit> out;
+    const QList<std::pair<int, MojiStack>> stacks = {
+        {0, MojiStack::FromBoxTop}, {1, MojiStack::AboutPoint}, {2, MojiStack::FromPoint}};
+    for (const auto& [mode, stack] : stacks) {
+        const auto lines = [stack](const QString& text) {
+            return [text, stack](RecordingPrintDevice& d) {
+                return MojiFitProc(d, text, 10.5f, 1, 71, 60, PrintAlign::Left,
+                                   {.keep = MojiKeep::Lines, .width = 30, .drawn = mincho(), .height = 14,
+                                    .minSize = 8.5f, .stack = stack});
+            };
+        };
+        const auto old = [mode](const QString& text) {
+            return [text, mode](RecordingPrintDevice& d) {
+                FontFitPrintProc(d, 71, 60, 30, 14, text, 8.5f, 10.5f, Drawn, mode);
+                return d.cuts().isEmpty();
+            };
+        };
+        out += {{"stacked, one line", old(ShortMoji), lines(ShortMoji), 1, true},
+                {"stacked, wrapped", old(LongMoji), lines(LongMoji), 3, true},
+                {"stacked, cut", old(LongerMoji + LongerMoji), lines(LongerMoji + LongerMoji), 4, false}};
+    }
+    return out;
+}
+
+QList<SameFit> paragraphFits()
+{
+    const auto paragraphs = [](const QStringList& texts, float bottom) {
+        return [texts, bottom](RecordingPrintDevice& d) {
+            return MojiFitProc(d, texts, 9, 1, 20, 100,
+                               {.keep = MojiKeep::Paragraphs, .box = {20, 80, 100, bottom}, .chars = 16, .pitch = 4,
+                                .gap = 0.5f, .wrap = WrapText::lines});
+        };
+    };
+    const auto old = [](const QStringList& texts, float bottom) {
+        return [texts, bottom](RecordingPrintDevice& d) {
+            return WrapBoxPrintProc(d, texts, {20, 100, 80, bottom}, {9, 1, 16, 4, 0.5f, WrapText::lines}).whole;
+        };
+    };
+    const QStringList two = {LongMoji, LongerMoji};
+    return {{"paragraphs as they are", old(two, 140), paragraphs(two, 140), 6, true},
+            {"paragraphs smaller", old(two, 118), paragraphs(two, 118), 5, true},
+            {"paragraphs cut", old(two + two, 106), paragraphs(two + two, 106), 2, false}};
+}
+
+QList<SameFit> characterLineFits()
+{
+    const auto counted = [](const QString& text, float bottom) {
+        return [text, bottom](RecordingPrintDevice& d) {
+            return MojiFitProc(d, text, 10, 1, 20, 50, PrintAlign::Left,
+                               {.keep = MojiKeep::Lines, .box = {20, 100, 0, bottom}, .chars = 20, .pitch = 4});
+        };
+    };
+    const auto old = [](const QString& text, float bottom) {
+        return [text, bottom](RecordingPrintDevice& d) {
+            return !GyoWakeBoxPrint(d, text, 20, 100, 50, bottom, 20, 4, 10, 1).cut;
+        };
+    };
+    return {{"counted lines as they are", old(LongMoji, 60), counted(LongMoji, 60), 2, true},
+            {"counted lines smaller", old(LongerMoji, 59), counted(LongerMoji, 59), 3, true},
+            {"counted lines cut", old(LongerMoji, 52), counted(LongerMoji, 52), 1, false}};
+}
 
 } // namespace
 
@@ -99,6 +229,47 @@ private slots:
         if (printed)
             QCOMPARE(texts.first().text, QStringLiteral("1384620957"));
         QCOMPARE(d.cuts(), printed ? QStringList() : QStringList{QStringLiteral("個体番号「1384620957」")});
+    }
+
+    // Each mode of the one fitting call prints what the function it stands for prints, short and
+    // long values alike, and tells as much of what it printed.
+    void modesPrintAsTheirFunctions()
+    {
+        for (const SameFit& c : twoLineFits() + stackedFits() + paragraphFits() + characterLineFits()) {
+            RecordingPrintDevice before;
+            RecordingPrintDevice after;
+            const bool wasWhole = c.old(before);
+            const MojiFitResult result = c.fit(after);
+            QVERIFY2(printedOps(after) == printedOps(before),
+                     qPrintable(QStringLiteral("%1:\n%2\n--- was ---\n%3")
+                                    .arg(c.name, printedOps(after).join('\n'), printedOps(before).join('\n'))));
+            const qsizetype texts = after.ofKind(RecordingPrintDevice::Kind::Text).size();
+            QVERIFY2(result.whole == wasWhole && result.whole == c.whole && texts == c.texts,
+                     qPrintable(QStringLiteral("%1: %2 texts, whole %3, was %4")
+                                    .arg(c.name).arg(texts).arg(result.whole).arg(wasWhole)));
+        }
+    }
+
+    // What the layouts read back from a fit: the counted lines and their size, where paragraphs
+    // end.
+    void resultsCarryWhatPrinted()
+    {
+        RecordingPrintDevice counted;
+        RecordingPrintDevice grouped;
+        const MojiFitResult lines = characterLineFits().at(1).fit(counted);
+        const GyoWakeFit old = GyoWakeBoxPrint(grouped, LongerMoji, 20, 100, 50, 59, 20, 4, 10, 1);
+        QCOMPARE(lines.lines, old.lines);
+        QCOMPARE(lines.size, old.size);
+        QVERIFY(lines.size < 10);
+
+        RecordingPrintDevice d;
+        RecordingPrintDevice e;
+        const MojiFitResult laid = paragraphFits().at(1).fit(d);
+        const WrapBoxResult box = WrapBoxPrintProc(e, {LongMoji, LongerMoji}, {20, 100, 80, 118},
+                                                   {9, 1, 16, 4, 0.5f, WrapText::lines});
+        QCOMPARE(laid.size, box.size);
+        QCOMPARE(laid.nextY, box.nextY);
+        QVERIFY(laid.size < 9 && laid.nextY > 100);
     }
 
     void nothingToFit()

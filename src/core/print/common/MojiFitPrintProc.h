@@ -9,7 +9,7 @@ class PrintDevice;
 // A value of a pre-printed form kept inside the width its box leaves it, printed as MojiPrintProc
 // prints a text (mode 0, the item's point, font number and alignment): at the item's own size
 // when it is no wider than width millimetres in the face of its font number, otherwise at the
-// largest smaller size, in steps of 0.1 point down to MojiFitMinSize, at which it is; a text still
+// largest smaller size, in steps of MojiFitLineStep down to MojiFitMinSize, at which it is; a text still
 // too wide at that size is cut at its end to what fits, and named on the device as cut
 // (PrintDevice::cutValue), or after name when one is given (a value joined from several fields:
 // 毛色・特徴「黒白 額に…」). An empty text prints nothing, a width of 0 or less fits nothing.

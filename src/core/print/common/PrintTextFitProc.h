@@ -8,7 +8,7 @@ class PrintDevice;
 
 // PrintTextAlignProc (align 2 from x, 3 centred on x, 4 ending at x) with the text kept between
 // left and right (millimetres, before the offsets), measured in the face given: a text that
-// reaches past either prints at the largest smaller size (TextShrinkProc, down to 6 points) at
+// reaches past either prints at the largest smaller size (TextShrinkProc, down to MojiFitMinSize) at
 // which it fits, and is cut at the floor and named on the device as cut (cutValue). A centred
 // text that does not fit about x is centred between left and right.
 void PrintTextFitProc(PrintDevice& device, const QString& fontName, float fontSize, int align, const QString& text,

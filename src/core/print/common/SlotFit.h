@@ -15,10 +15,10 @@ class PrintDevice;
 //
 // A layout adds the slot's texts at a scale: its sizes and pitches times the scale, no size below
 // FloorSize (a size already below it stays). fitPrint lays the slot out at the scales from 1 down
-// to the smallest the layout allows, in steps of MojiFitScaleStep (0.05), and prints the first layout whose texts all
-// end above the slot's bottom; when none does, the layout at the smallest scale prints without the
-// texts that would reach below the bottom, and the layout is told that something was left out
-// (the layout names it: PrintDevice::cut). A text added while a wrap is open on the device
+// to the smallest the layout allows, in steps of MojiFitScaleStep, and prints the first layout
+// whose texts all end above the slot's bottom; when none does, the layout at the smallest scale
+// prints without the texts that would reach below the bottom, and the layout is told that
+// something was left out (the layout names it: PrintDevice::cut). A text added while a wrap is open on the device
 // (PrintWrap) prints as a line of that wrap.
 class SlotFit
 {
@@ -44,11 +44,11 @@ public:
     static float apartPitch(float size) { return size * 25.4f / 72 + LineGap; }
     static float apartSize(float pitch) { return (pitch - LineGap) * 72 / 25.4f; }
 
-    // A text through MojiPrintProc (mode 0, the calibration applies): y is its line, as there;
-    // with a width, kept within it (MojiFitPrintProc).
+    // A text through MojiFitProc (mode 0, the calibration applies): y is its line, as there;
+    // with a width, kept within it ({.width}).
     void moji(const QString& text, float size, int font, float x, float y, int align, float width = 0);
-    // The same kept inside the box across (MojiBoxPrintProc): an amount ending at x is placed by
-    // its measured width.
+    // The same kept inside the box ({.keep = MojiKeep::Lines, .box}): an amount ending at x is
+    // placed by its measured width.
     void moji(const QString& text, float size, int font, float x, float y, int align, const MojiBox& box);
     // The lines of a wrapped text through moji, at y0, y0 + pitch, ...: the type at this scale,
     // and when there are several lines, kept LineGap below the pitch, so that the brackets of one
@@ -64,8 +64,9 @@ public:
     // type nor the type kept below the pitch goes under FloorSize.
     static float minScale(float size, float pitch);
 
-    // A text of a drawn form through PrintTextAlignProc: y is its vertical middle, in the form's
-    // millimetres (the offsets are added when it prints).
+    // A text of a drawn form through MojiFitProc with its pen (PrintTextAlignProc's align 2, 3, 4;
+    // a spread with a width prints through PrintTextAlignProc): y is its vertical middle, in the
+    // form's millimetres (the offsets are added when it prints).
     void aligned(const QString& face, float size, int align, float width, const QString& text, float x, float y,
                  const FormOffset& offset);
 
