@@ -76,6 +76,17 @@ MojiFit IninjyoFormRun::pen(const IninjyoPrintData& data, float shift, float lef
     return {.box = {left, right}, .drawn = MojiPen{MinchoFace, FormOffset{0, 0, data.offX, data.offY - shift}}};
 }
 
+MojiFit IninjyoFormRun::penLines(const IninjyoPrintData& data, float width, float height, float minSize, float shift)
+{
+    MojiFit fit = pen(data, shift);
+    fit.keep = MojiKeep::Lines;
+    fit.width = width;
+    fit.height = height;
+    fit.minSize = minSize;
+    fit.stack = MojiStack::AboutPoint;
+    return fit;
+}
+
 void IninjyoFormRun::penRow(PrintDevice& device, const IninjyoFormLayout::Page& page,
                             const PrintRow<IninjyoFormLayout::Page>& row, const QString& text, float x, float y)
 {

@@ -46,6 +46,11 @@ public:
     // (PrintTextAlignProc) in the form's face at the print's offsets, shift mm higher; kept
     // between left and right where they are given (right past left).
     static MojiFit pen(const IninjyoPrintData& data, float shift = 0, float left = 0, float right = 0);
+    // The fit of a value wrapped in its cell (the disease, the animal's name): on one line from its
+    // point at the largest size from minSize up to the item's size that fits width, otherwise on
+    // lines centred on its point inside height, smaller where they need it (MojiKeep::Lines with
+    // the pen above).
+    static MojiFit penLines(const IninjyoPrintData& data, float width, float height, float minSize, float shift = 0);
     // A row of a page's table printed with the page's pen.
     static void penRow(PrintDevice& device, const IninjyoFormLayout::Page& page,
                        const PrintRow<IninjyoFormLayout::Page>& row, const QString& text, float x, float y);

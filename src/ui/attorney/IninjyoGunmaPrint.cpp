@@ -1,7 +1,6 @@
 #include "ui/attorney/IninjyoGunmaPrint.h"
 
 #include "core/common/PrintDevice.h"
-#include "core/print/common/FontFitPrintProc.h"
 #include "core/print/common/MojiPrintProc.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PrintAlign.h"
@@ -60,7 +59,8 @@ void gunmaRow(PrintDevice& device, const IninjyoFormLayout::Page& page, const QS
     const float feeLeft = LastDayX + 0.5f * textWidth(device, QStringLiteral("00"), 10) + 0.8f;
     MojiFitProc(device, r.value(L::HiCol), 11, MojiFont::Mincho, 177, y, PrintAlign::Right,
                 IninjyoFormRun::pen(d, 0, feeLeft, 177.01f));
-    FontFitPrintProc(device, 103, y, 19, 11, r.value(L::ByoCol), 8, 9.5f, at, 1);
+    MojiFitProc(device, r.value(L::ByoCol), 9.5f, MojiFont::Mincho, 103, y, PrintAlign::Left,
+                IninjyoFormRun::penLines(d, 19, 11, 8));
     IninjyoFormRun::datePrint(device, r.value(L::SyosinCol), {124, 131, 137}, y, d.offX, d.offY);
     IninjyoFormRun::datePrint(device, r.value(L::SyusinCol), {142.5f, 149.5f, LastDayX}, y, d.offX, d.offY);
 }

@@ -2,7 +2,6 @@
 
 #include "core/attorney/IninjyoRuledRow.h"
 #include "core/common/PrintDevice.h"
-#include "core/print/common/FontFitPrintProc.h"
 #include "core/print/common/ListPrintRule.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PrintAlign.h"
@@ -111,12 +110,13 @@ void kagosimaFrame(R& rule, const IninjyoPrintData& d, const IninjyoFarmer& farm
 
 void printKagosimaRow(PrintDevice& device, const IninjyoPrintData& d, const QStringList& r, const QString& id, int slot)
 {
-    const FormOffset at{0, 0, d.offX, d.offY};
     const float y = 151.5f + 13.0f * float(slot - 1);
     const MojiFit pen = IninjyoFormRun::pen(d);
     MojiFitProc(device, r.value(L::KyosaiCol), 9.5f, MojiFont::Mincho, 29, y, PrintAlign::Left, pen);
-    FontFitPrintProc(device, IdX, y, IdWidth, 10, id, 11, 11, at, 1);
-    FontFitPrintProc(device, 72, y, 36, 11, r.value(L::ByoCol), 8, 10, at, 1);
+    MojiFitProc(device, id, 11, MojiFont::Mincho, IdX, y, PrintAlign::Left,
+                IninjyoFormRun::penLines(d, IdWidth, 10, 11));
+    MojiFitProc(device, r.value(L::ByoCol), 10, MojiFont::Mincho, 72, y, PrintAlign::Left,
+                IninjyoFormRun::penLines(d, 36, 11, 8));
     if (r.value(L::SyosinCol).contains(QLatin1Char('.')))
         MojiFitProc(device, r.value(L::SyosinCol), 10, MojiFont::Mincho, 120, y, PrintAlign::Centre, pen);
     if (r.value(L::SyusinCol).contains(QLatin1Char('.')))

@@ -2,7 +2,6 @@
 
 #include "core/common/PrintDevice.h"
 #include "core/print/common/CircleMarkProc.h"
-#include "core/print/common/FontFitPrintProc.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PrintAlign.h"
 #include "core/print/common/PrintTextAlignProc.h"
@@ -58,7 +57,8 @@ void row(PrintDevice& device, const IninjyoFormLayout::Page& page, const QString
     // The ear tag keeps clear of the kind and of the disease box, which starts at 71.
     IninjyoFormRun::kotaiPrint(device, MinchoFace, 10.5f, r.value(L::KotaiCol), 60, y, 48, 70.5f, at);
     MojiFitProc(device, r.value(L::HiCol), 11, MojiFont::Mincho, 166, y, PrintAlign::Right, page.pen());
-    FontFitPrintProc(device, 71, y, 30, 14, r.value(L::ByoCol), 8.5f, 10.5f, at, 1);
+    MojiFitProc(device, r.value(L::ByoCol), 10.5f, MojiFont::Mincho, 71, y, PrintAlign::Left,
+                IninjyoFormRun::penLines(d, 30, 14, 8.5f, page.shift));
     IninjyoFormRun::datePrint(device, r.value(L::SyosinCol), {105, 113, 120.5f}, y, d.offX, d.offY - page.shift);
     IninjyoFormRun::datePrint(device, r.value(L::SyusinCol), {127.5f, 135, 142}, y, d.offX, d.offY - page.shift);
 }

@@ -15,7 +15,6 @@
 #include "core/print/common/SindansyoText.h"
 #include "core/print/common/SlotFit.h"
 #include "core/print/common/TextFitProc.h"
-#include "core/print/common/WrapBoxPrintProc.h"
 #include "core/print/oita_aichi/KarteSheetOitaProc.h"
 #include "core/print/oita_aichi/KenanOitaSource.h"
 
@@ -147,16 +146,16 @@ const PrintRowTable<KenanOitaSheet>& kenanHeadRows()
 }
 
 // A wrapped value of the sheet from (x, y) in lines of chars characters at size, pitch apart
-// (GyoWakeLines), kept inside the box to right and bottom (WrapBoxPrintProc: the lines kept
-// apart, smaller where they need it); what still does not fit is left out and the value named on
-// the device as cut.
-void printKenanWrapped(PrintDevice& device, const QString& value, const WrapBox& box, int chars, float size,
-                       float pitch)
+// (GyoWakeLines), kept inside the box to right and bottom (the lines kept apart, smaller where
+// they need it); what still does not fit is left out and the value named on the device as cut.
+void printKenanWrapped(PrintDevice& device, const QString& value, float x, float y, const MojiBox& box, int chars,
+                       float size, float pitch)
 {
     if (value.isEmpty())
         return;
-    const auto lines = [](const QString& t, int n) { return GyoWakeLines(t, n); };
-    if (!WrapBoxPrintProc(device, {value}, box, {size, Mincho, chars, pitch, 0, lines}).whole)
+    const MojiFit fit{.keep = MojiKeep::Paragraphs, .box = box, .chars = chars, .pitch = pitch,
+                      .wrap = [](const QString& t, int n) { return GyoWakeLines(t, n); }};
+    if (!MojiFitProc(device, value, size, Mincho, x, y, Left, fit).whole)
         device.cutValue(value);
 }
 
@@ -185,8 +184,8 @@ void printKenanByoName(PrintDevice& device, const KenanByoRow&, const PrintRow<K
         return;
     }
     const float top = y - 2;
-    printKenanWrapped(device, name, {x, top, x + width, top + Pitch - row.size / 6 + row.size * MmPerPoint}, Chars,
-                      row.size, Pitch);
+    const float bottom = top + Pitch - row.size / 6 + row.size * MmPerPoint;
+    printKenanWrapped(device, name, x, top, {.right = x + width, .bottom = bottom}, Chars, row.size, Pitch);
 }
 
 // Part (year, month, day) of a disease row's date in field 4 + column (onset, first and last
@@ -247,8 +246,8 @@ void printKenanRinkoku(PrintDevice& device, const KenanOitaSheet& s, const QStri
     constexpr float Size = 10, Pitch = 3.2f, CourseTop = 92 - 10.5f / 6;
     constexpr int Chars = 28;
     const float left = s.x0 + dx;
-    printKenanWrapped(device, report, {left, s.y0 + 72, left + Chars * Size * MmPerPoint, s.y0 + CourseTop - 0.5f},
-                      Chars, Size, Pitch);
+    const MojiBox box{.right = left + Chars * Size * MmPerPoint, .bottom = s.y0 + CourseTop - 0.5f};
+    printKenanWrapped(device, report, left, s.y0 + 72, box, Chars, Size, Pitch);
 }
 
 // The course of the first 13 visits, one after the other from 92 mm: each visit's text wrapped at
