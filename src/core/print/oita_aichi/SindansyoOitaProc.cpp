@@ -87,6 +87,18 @@ MojiFit oitaDrawn(const MojiBox& box = {}, const FormOffset& offset = {})
     return fit;
 }
 
+// A value of the drawn form in a cell of one line's height: on one line at the largest size from
+// minSize up to its own that keeps within width, otherwise two lines (MojiKeep::TwoLines).
+MojiFit oitaTwoLines(float width, float height, float minSize, const FormOffset& offset = {})
+{
+    MojiFit fit = oitaDrawn({}, offset);
+    fit.keep = MojiKeep::TwoLines;
+    fit.width = width;
+    fit.height = height;
+    fit.minSize = minSize;
+    return fit;
+}
+
 // One certificate as it prints: the prefecture's variant, the form's offsets (its origin plus the
 // calibration) and the veterinarian of the site row, which it hands back as the shared identity.
 class OitaSheet : public SindansyoSheet
@@ -250,7 +262,8 @@ const OitaRows& oitaEveryPageRows(OitaLayout layout)
 // The first page's header values, each in its cell between the rules and captions of the form
 // (the address after the prefecture caption and the member code after the dash the 愛知県 form
 // prints there), after the visit counts of the two diseases; the features (大分県) on the lower
-// line of the species cell, before its right rule.
+// line of the species cell, before its right rule; then the two disease names, each on its line
+// (two lines of the cell where one does not hold it).
 const OitaRows& oitaHeadRows()
 {
     static const OitaRows table = {
@@ -272,6 +285,10 @@ const OitaRows& oitaHeadRows()
         {.what = "features", .text = [](const OitaSheet& t) { return t.e.kotai(12); }, .x = 63, .y = 34, .size = 8.5f,
          .fit = {.keep = MojiKeep::Lines, .box = {63, 78.7f}, .maxLines = 1, .name = {}, .drawn = {}},
          .when = [](const OitaSheet& t) { return t.v.tokutyo; }},
+        {.what = "disease 1", .text = [](const OitaSheet& t) { return t.name(2); }, .x = 21, .y = 27, .size = 10,
+         .fit = oitaTwoLines(45, 6, 8)},
+        {.what = "disease 2", .text = [](const OitaSheet& t) { return t.data1(2); }, .x = 21, .y = 33, .size = 10,
+         .fit = oitaTwoLines(45, 6, 8)},
     };
     return table;
 }
@@ -344,17 +361,6 @@ const OitaRows& oitaChoiceRows(OitaLayout layout)
     return layout == OitaLayout::Oita ? oita : aichi;
 }
 
-// The disease names, each fitted on its line.
-void printFitted(PrintDevice& device, const OitaSheet& t)
-{
-    const struct { QString text; float x, y, width, height, minSize, maxSize; } rows[] = {
-        {t.name(2), 21, 27, 45, 6, 8, 10},
-        {t.data1(2), 21, 33, 45, 6, 8, 10},
-    };
-    for (const auto& r : rows)
-        TextFitProc(device, r.x, r.y, r.width, r.height, r.text, r.minSize, r.maxSize, t.offset);
-}
-
 // The report and the cause share the box between the disease rows and the visits: each on its
 // line when it fits there at 8 points or more; otherwise wrapped in its part of the box, the
 // report above the cause (the cause from just below a one-line report).
@@ -369,11 +375,11 @@ void printRinkoku(PrintDevice& device, const OitaSheet& t)
     const QString cause = t.data2(5);
     const bool rinkokuLine = oneLine(rinkoku);
     if (rinkokuLine)
-        TextFitProc(device, Left, 41, Width, 7, rinkoku, 8, 9, t.offset);
+        MojiFitProc(device, rinkoku, 9, 1, Left, 41, PrintAlign::Left, oitaTwoLines(Width, 7, 8, t.offset));
     else
         printInCell(device, t, rinkoku, 9, PrintAlign::Left, Left, 41, {Left, Left + Width, 36.3f, 43.7f});
     if (oneLine(cause))
-        TextFitProc(device, Left, 46, Width, 5, cause, 8, 9, t.offset);
+        MojiFitProc(device, cause, 9, 1, Left, 46, PrintAlign::Left, oitaTwoLines(Width, 5, 8, t.offset));
     else
         printInCell(device, t, cause, 9, PrintAlign::Left, Left, 46,
                     {Left, Left + Width, rinkokuLine ? 42.9f : 43.9f, 47.7f});
@@ -691,7 +697,6 @@ void OitaSheet::printEveryPage(PrintDevice& device)
 void OitaSheet::printFirstPage(PrintDevice& device)
 {
     printRows(device, oitaHeadRows());
-    printFitted(device, *this);
     printRinkoku(device, *this);
     printRows(device, oitaChoiceRows(layout));
     printOitaByoDates(device, *this);
