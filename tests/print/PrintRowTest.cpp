@@ -19,7 +19,7 @@ struct RowData
     bool pl = false;
 };
 
-const PrintRowTable<RowData>& rows()
+const PrintRowTable<RowData>& sampleRows()
 {
     static const PrintRowTable<RowData> table = {
         {.what = "氏名", .text = [](const RowData& d) { return d.name; }, .x = 10, .y = 20, .size = 11,
@@ -84,7 +84,7 @@ private slots:
     {
         const QString longName = QStringLiteral("鳥取県八頭郡八頭町大字東市場字上ノ段一二三四番地");
         RecordingPrintDevice d;
-        PrintRowProc(d, rows(), RowData{longName, QStringLiteral("JP12345678901234"), false}, 5, 7);
+        PrintRowProc(d, sampleRows(), RowData{longName, QStringLiteral("JP12345678901234"), false}, 5, 7);
         const QList<Op> texts = d.ofKind(RecordingPrintDevice::Kind::Text);
         QCOMPARE(texts.size(), 2);   // the name and the address; the tag left out, no circle
         QVERIFY2(textWidthMm(texts.at(0)) <= 30.01, qPrintable(QString::number(textWidthMm(texts.at(0)))));
@@ -96,7 +96,7 @@ private slots:
         QVERIFY(d.cuts().contains(QStringLiteral("耳標「JP12345678901234」")));
 
         RecordingPrintDevice marked;
-        PrintRowProc(marked, rows(), RowData{QStringLiteral("山本"), QStringLiteral("1234"), true});
+        PrintRowProc(marked, sampleRows(), RowData{QStringLiteral("山本"), QStringLiteral("1234"), true});
         QCOMPARE(marked.ofKind(RecordingPrintDevice::Kind::Circle).size(), 1);
         QVERIFY(marked.cuts().isEmpty());
     }
@@ -104,7 +104,7 @@ private slots:
     // Only the rows that print away from their form's place are departures, with both places.
     void departuresAreTheMovedRows()
     {
-        const QList<PrintDeparture> moved = PrintRowDepartures(QStringLiteral("test form"), rows());
+        const QList<PrintDeparture> moved = PrintRowDepartures(QStringLiteral("test form"), sampleRows());
         QCOMPARE(moved.size(), 1);
         QCOMPARE(moved.first().what, QStringLiteral("PL"));
         QCOMPARE(moved.first().form, QStringLiteral("70, 54"));

@@ -163,25 +163,33 @@ private slots:
         }
     }
 
+    // The pages follow from the dated examinations; a chosen page prints alone, with the header
+    // only when it is the form's first page and the closing items only when it is its last.
     void pages_data()
     {
         QTest::addColumn<int>("exams");
         QTest::addColumn<QString>("pageTx");
         QTest::addColumn<int>("pages");
-        QTest::newRow("3") << 3 << "" << 1;
-        QTest::newRow("4") << 4 << "" << 2;
-        QTest::newRow("19") << 19 << "" << 7;
-        QTest::newRow("20") << 20 << "" << 7;
-        QTest::newRow("page 3 of 7") << 20 << "3" << 1;
-        QTest::newRow("page 2.7") << 20 << "2.7" << 1;
-        QTest::newRow("page 9 of 7") << 20 << "9" << 0;
-        QTest::newRow("page -1") << 20 << "-1" << 0;
+        QTest::addColumn<bool>("header");
+        QTest::addColumn<bool>("closing");
+        QTest::newRow("3") << 3 << "" << 1 << true << true;
+        QTest::newRow("4") << 4 << "" << 2 << true << true;
+        QTest::newRow("19") << 19 << "" << 7 << true << true;
+        QTest::newRow("20") << 20 << "" << 7 << true << true;
+        QTest::newRow("page 1 of 7") << 20 << "1" << 1 << true << false;
+        QTest::newRow("page 3 of 7") << 20 << "3" << 1 << false << false;
+        QTest::newRow("page 7 of 7") << 20 << "7" << 1 << false << true;
+        QTest::newRow("page 2.7") << 20 << "2.7" << 1 << false << false;
+        QTest::newRow("page 9 of 7") << 20 << "9" << 0 << false << false;
+        QTest::newRow("page -1") << 20 << "-1" << 0 << false << false;
     }
     void pages()
     {
         QFETCH(int, exams);
         QFETCH(QString, pageTx);
         QFETCH(int, pages);
+        QFETCH(bool, header);
+        QFETCH(bool, closing);
         SindansyoMiyazakiOptions options = miyazakiOptions();
         if (!pageTx.isEmpty()) {
             options.pageCh = true;
@@ -189,6 +197,8 @@ private slots:
         }
         const RecordingPrintDevice device = print(miyazakiChart(exams), miyazakiContext(), options);
         QCOMPARE(device.ofKind(RecordingPrintDevice::Kind::NewPage).size(), pages);
+        QCOMPARE(bool(device.findText(QStringLiteral("山本 一郎"))), header);
+        QCOMPARE(bool(device.findText(QStringLiteral("佐藤 誠"))), closing);
         if (pageTx == "3") // exam 7 (4.9) in slot 0 of page 3, printed as the only page
             PRINT_VERIFY(hasDigits(device, 1, " 9", 40.5, 116.5 + 3.5));
         if (pageTx == "2.7") // page 2 holds exams 4 to 6

@@ -6,18 +6,18 @@
 #include "core/common/SharedUtil.h"
 #include "core/common/ValueReader.h"
 #include "core/print/common/MarkPrintProc.h"
-#include "core/print/common/MojiFitPrintProc.h"
+#include "core/print/common/MojiFit.h"
 #include "core/print/common/MojiPrintProc.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/Pict2PrintProc.h"
 #include "core/print/common/PictPrintProc.h"
-#include "core/print/common/PrintItem.h"
+#include "core/print/common/PrintAlign.h"
 #include "core/print/common/SlotFit.h"
 #include "core/print/common/TextFitProc.h"
 #include "core/print/common/TiryoMojiProc.h"
 #include "core/print/common/WrapPrintProc.h"
 #include "core/print/tottori_miyazaki/MiyazakiOcr.h"
-#include "core/print/tottori_miyazaki/MiyazakiSource.h"
+#include "core/print/tottori_miyazaki/MiyazakiSheet.h"
 #include "core/print/tottori_miyazaki/SindansyoMiyazakiProc.h"
 #include "core/print/tottori_miyazaki/WrapTextFitProc.h"
 #include "core/treatment/MiyazakiDataGrid.h"
@@ -64,7 +64,7 @@ constexpr float LastSlotBottom = 258.0f;
 
 struct MiyazakiSlot
 {
-    MiyazakiSource& m;
+    MiyazakiSheet& m;
     int row;  // line 0 of the examination
     SlotGeometry g;
     int index;
@@ -102,7 +102,7 @@ void printCellNumber(PrintDevice& device, const QString& number, float x, float 
 {
     constexpr float Size = 10;
     device.setFontName(MojiPrintFace(Mincho));
-    MojiFitPrintProc(device, number, Size, Mincho, x, y, Right, 4 * TextWidthMm(device, QStringLiteral("0"), Size));
+    MojiFitProc(device, number, Size, Mincho, x, y, Right, {.width = 4 * TextWidthMm(device, QStringLiteral("0"), Size)});
 }
 
 // Step V1: the date boxes (a one-digit part with a leading blank) and the start time.
@@ -136,8 +136,8 @@ void printVitals(PrintDevice& device, const MiyazakiSlot& s)
     for (int i = 0; i < 3; ++i) {
         const QStringList pieces = parts.at(i).split(QLatin1Char('='));
         if (pieces.size() == 2
-            && !MojiFitPrintProc(device, SharedUtil::Trim(pieces.at(1)), 9, Mincho, xs[i], s.g.yb + 13.0f, Left,
-                                 xs[i + 1] - xs[i] - 0.8f))
+            && !MojiFitProc(device, SharedUtil::Trim(pieces.at(1)), 9, Mincho, xs[i], s.g.yb + 13.0f, Left,
+                            {.width = xs[i + 1] - xs[i] - 0.8f}))
             s.cut(QString::fromUtf16(names[i]));
     }
 }
@@ -279,7 +279,7 @@ void printMiyazakiSinsatuTiryoRows(PrintDevice& device, const MiyazakiSlot& s)
             continue;
         }
         if (category == QStringLiteral("文書") && !s.m.earlier) {
-            if (s.m.page != 0)
+            if (s.m.formPage() != 0)
                 continue;
             const float y = s.g.yb + 3.5f;
             MiyazakiOcr::CodeSujiPrintProc(device, s.line(k, 7), 81.5f, y, s.m.o.codeZeroCh);
@@ -301,14 +301,14 @@ void printMiyazakiSinsatuTiryoRows(PrintDevice& device, const MiyazakiSlot& s)
 
 } // namespace
 
-void MiyazakiSinsatuProc::print(PrintDevice& device, MiyazakiSource& source)
+void MiyazakiSinsatuProc::print(PrintDevice& device, MiyazakiSheet& sheet)
 {
     for (int index = 0; index < SindansyoMiyazakiProc::SinsatuPerPage; ++index) {
-        const int j = SindansyoMiyazakiProc::SinsatuPerPage * source.page + index;
+        const int j = SindansyoMiyazakiProc::SinsatuPerPage * sheet.formPage() + index;
         if (j >= 20)
             break;
-        const MiyazakiSlot s{source, SindansyoEpisode::sinsatuRow(j), Slots[index], index};
-        if (source.o.ocrCh)
+        const MiyazakiSlot s{sheet, SindansyoEpisode::sinsatuRow(j), Slots[index], index};
+        if (sheet.o.ocrCh)
             printMiyazakiSinsatuHeader(device, s);
         printVitals(device, s);
         printPictureAndKeika(device, s);

@@ -5,7 +5,7 @@
 
 class MiyazakiDataGrid;
 class PrintDevice;
-struct MiyazakiSource;
+class MiyazakiSheet;
 
 // The examination blocks of the Miyazaki certificate: three slots a page (Table V), each with
 // its date boxes and start time, vital signs, picture, course text, house call, PL test mark and
@@ -15,8 +15,8 @@ struct MiyazakiSource;
 class MiyazakiSinsatuProc
 {
 public:
-    // The slots of the source's page.
-    static void print(PrintDevice& device, MiyazakiSource& source);
+    // The slots of the sheet's page.
+    static void print(PrintDevice& device, MiyazakiSheet& sheet);
 
     // The content text of a treatment row (NaiyoPrintProc): the name, ":" and the standard
     // shortened (バイアル → B, 処方単位 → T) unless nameOnly, "[" quantity "]" when withSuryo; with

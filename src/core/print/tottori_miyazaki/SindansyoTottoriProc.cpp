@@ -15,15 +15,17 @@
 #include "core/print/common/MojiPrintProc.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PictPrintProc.h"
-#include "core/print/common/PrintItem.h"
+#include "core/print/common/PrintRow.h"
 #include "core/print/common/PrintPageModel.h"
 #include "core/print/common/PrintWrap.h"
 #include "core/print/common/SindansyoEpisode.h"
 #include "core/print/common/SindansyoPageCount.h"
+#include "core/print/common/SindansyoSkeleton.h"
 #include "core/print/common/SindansyoText.h"
 #include "core/print/common/SlotFit.h"
 #include "core/print/common/TextFitProc.h"
 #include "core/print/common/WrapPrintProc.h"
+#include "core/print/tottori_miyazaki/TottoriGyoProc.h"
 #include "core/print/tottori_miyazaki/WrapTextFitProc.h"
 
 #include <QStringList>
@@ -40,54 +42,56 @@ constexpr float X0 = SindansyoTottoriProc::X0;
 constexpr float Y0 = SindansyoTottoriProc::Y0;
 using MojiFont::Mincho;
 
-// What the items of one certificate print from: the episode, the print context, the dialog's
-// options and what the staging worked out.
-struct Tottori
+// One certificate as it prints: the sheet's episode and context, the dialog's options and what
+// the staging worked out (the register's name and address of the member code, the species and
+// sex of the episode), and the last document-fee line's points met in the visits.
+class TottoriSheet : public SindansyoSheet
 {
-    Tottori(const SindansyoPrintContext& context, const SindansyoTottoriOptions& options,
-            const SindansyoEpisode& episode, const PrintJobEntry& job)
-        : c(context), o(options), e(episode), entry(job)
-    {
-    }
+public:
+    TottoriSheet(const SindansyoPrintContext& context, const PrintJobEntry& job, const SindansyoEpisode& episode,
+                 const SindansyoTottoriOptions& options);
 
-    const SindansyoPrintContext& c;
     const SindansyoTottoriOptions& o;
-    const SindansyoEpisode& e;
-    const PrintJobEntry& entry;
-    QString touName;      // the register's name and address of the member code
+    QString touName;
     QString touAddress;
-    QString tikushu;      // species and use, and sex, of the episode
+    QString tikushu;
     QString seibetu;
-    int pages = 0;
-    int page = 0;
-    QString bunsyoB;      // points of the last document-fee line met
+    QString bunsyoB;
     QString bunsyoA;
-    QStringList shortened; // what was cut to keep it inside its box
 
-    QString name(int f) const { return e.cell(SindansyoEpisode::NameRow, f); }
-    QString data1(int f) const { return e.cell(SindansyoEpisode::Data1Row, f); }
-    QString data2(int f) const { return e.cell(SindansyoEpisode::Data2Row, f); }
-    QString data3(int f) const { return e.cell(SindansyoEpisode::Data3Row, f); }
     bool site(const char* column) const { return c.Site.has(QString::fromLatin1(column)); }
+
+    PrintDevice::Paper paper() const override { return PrintDevice::Paper::A4; }
+    PrintDevice::Orientation orientation() const override { return PrintDevice::Orientation::Portrait; }
+    int pageCount() const override;
+    void printEveryPage(PrintDevice& device) override;
+    void printFirstPage(PrintDevice& device) override;
+    void printLaterPage(PrintDevice& device) override;
+    void printVisits(PrintDevice& device) override;
+    void printLastPage(PrintDevice& device) override;
 };
 
-QString hidukePart(const Tottori& t, int part)
+using TottoriRow = PrintRow<TottoriSheet>;
+using TottoriRows = PrintRowTable<TottoriSheet>;
+
+template <int Part>
+QString hidukePart(const TottoriSheet& t)
 {
-    const QString text = SindansyoText::dateParts(t.c.PrintHiduke).value(part);
-    return part == 0 ? SindansyoText::withoutEra(text) : text;
+    const QString text = SindansyoText::dateParts(t.c.PrintHiduke).value(Part);
+    return Part == 0 ? SindansyoText::withoutEra(text) : text;
 }
 
-bool hidukeSplits(const Tottori& t)
+bool hidukeSplits(const TottoriSheet& t)
 {
     return SindansyoText::dateParts(t.c.PrintHiduke).size() == 3;
 }
 
-QStringList meigouParts(const Tottori& t)
+QStringList meigouParts(const TottoriSheet& t)
 {
     return SindansyoText::meigouParts(t.e.kotai(6));
 }
 
-QString farmerName(const Tottori& t)
+QString farmerName(const TottoriSheet& t)
 {
     if (!t.touName.isEmpty())
         return t.touName;
@@ -95,24 +99,25 @@ QString farmerName(const Tottori& t)
     return t.c.Site.partner(QStringLiteral("NameHenkan"), name).value_or(name);
 }
 
-QString memberCode(const Tottori& t)
+QString memberCode(const TottoriSheet& t)
 {
     if (const auto partner = t.c.Site.partner(QStringLiteral("CodeHenkan"), t.c.CurrentNouka.NoukaCode))
         return *partner;
     return t.e.nouka(3);
 }
 
-bool mimibanPrinted(const Tottori& t)
+bool mimibanPrinted(const TottoriSheet& t)
 {
     return SindansyoText::mimibanPrinted(t.entry.karteFile, t.e.kotai(10));
 }
 
-QString birthPart(const Tottori& t, int part)
+template <int Part>
+QString birthPart(const TottoriSheet& t)
 {
-    return SindansyoText::dateParts(t.e.kotai(4)).value(part);
+    return SindansyoText::dateParts(t.e.kotai(4)).value(Part);
 }
 
-bool birthSplits(const Tottori& t)
+bool birthSplits(const TottoriSheet& t)
 {
     return SindansyoText::dateParts(t.e.kotai(4)).size() == 3;
 }
@@ -130,108 +135,109 @@ constexpr float KumiaiWidth = 50 - 24 - 1.5f;
 constexpr float DoctorAdWidth = FormRight - 62;
 
 // Items printed on every page.
-const PrintItemTable<Tottori>& everyPageItems()
+const TottoriRows& everyPageRows()
 {
-    static const PrintItemTable<Tottori> table = {
-        {"farmer name", farmerName, 11, Mincho, Left, 86, 61, nullptr, nullptr, NameWidth},
-        {"farmer address",
-         [](const Tottori& t) { return t.touAddress.isEmpty() ? t.e.nouka(4) : t.touAddress; }, 10, Mincho, Left,
-         85, 53, nullptr, nullptr, AddressWidth},
-        {"print year", [](const Tottori& t) { return SharedUtil::Trim(t.c.NenDo); }, 12, Mincho, Left, 50, 36},
-        {"veterinarian number", [](const Tottori& t) { return t.c.DoctorInfo.DoctorCode; }, 11, Mincho, Left, 37,
-         273.5f, [](const Tottori& t) { return t.c.DoctorInfo.DoctorCode != QLatin1String("Doctor"); }},
-        {"veterinarian name", [](const Tottori& t) { return t.c.DoctorInfo.DoctorName; }, 14, Mincho, Left, 66, 273,
-         [](const Tottori& t) { return !t.c.DoctorInfo.DoctorAd.isEmpty(); }},
-        {"veterinarian address", [](const Tottori& t) { return t.c.DoctorInfo.DoctorAd; }, 10, Mincho, Left, 62,
-         266, nullptr, nullptr, DoctorAdWidth},
-        {"chart date, year", [](const Tottori& t) { return hidukePart(t, 0); }, 10, Mincho, Left, 38, 260,
-         hidukeSplits},
-        {"chart date, month", [](const Tottori& t) { return hidukePart(t, 1); }, 10, Mincho, Left, 55, 260,
-         hidukeSplits},
-        {"chart date, day", [](const Tottori& t) { return hidukePart(t, 2); }, 10, Mincho, Left, 66, 260,
-         hidukeSplits},
-        {"page number", [](const Tottori& t) { return QString::number(t.page + 1); }, 14, Mincho, Left, 120, 19,
-         [](const Tottori& t) { return t.pages > 1; }},
+    static const TottoriRows table = {
+        {.what = "farmer name", .text = farmerName, .x = 86, .y = 61, .size = 11, .fit = {.width = NameWidth}},
+        {.what = "farmer address",
+         .text = [](const TottoriSheet& t) { return t.touAddress.isEmpty() ? t.e.nouka(4) : t.touAddress; },
+         .x = 85, .y = 53, .size = 10, .fit = {.width = AddressWidth}},
+        {.what = "print year", .text = [](const TottoriSheet& t) { return SharedUtil::Trim(t.c.NenDo); }, .x = 50,
+         .y = 36, .size = 12},
+        {.what = "veterinarian number", .text = [](const TottoriSheet& t) { return t.c.DoctorInfo.DoctorCode; },
+         .x = 37, .y = 273.5f, .size = 11,
+         .when = [](const TottoriSheet& t) { return t.c.DoctorInfo.DoctorCode != QLatin1String("Doctor"); }},
+        {.what = "veterinarian name", .text = [](const TottoriSheet& t) { return t.c.DoctorInfo.DoctorName; },
+         .x = 66, .y = 273, .size = 14, .when = [](const TottoriSheet& t) { return !t.c.DoctorInfo.DoctorAd.isEmpty(); }},
+        {.what = "veterinarian address", .text = [](const TottoriSheet& t) { return t.c.DoctorInfo.DoctorAd; },
+         .x = 62, .y = 266, .size = 10, .fit = {.width = DoctorAdWidth}},
+        {.what = "chart date, year", .text = hidukePart<0>, .x = 38, .y = 260, .when = hidukeSplits},
+        {.what = "chart date, month", .text = hidukePart<1>, .x = 55, .y = 260, .when = hidukeSplits},
+        {.what = "chart date, day", .text = hidukePart<2>, .x = 66, .y = 260, .when = hidukeSplits},
+        {.what = "page number", .text = [](const TottoriSheet& t) { return QString::number(t.page + 1); }, .x = 120,
+         .y = 19, .size = 14, .when = [](const TottoriSheet& t) { return t.pages > 1; }},
     };
     return table;
 }
 
-const PrintItem<Tottori>& individualNumberItem()
+// The individual number, on the first page among the animal's items, alone on the others.
+const TottoriRows& individualNumberRow()
 {
-    static const PrintItem<Tottori> item = {
-        "individual number", [](const Tottori& t) { return meigouParts(t).at(1); }, 12, Mincho, Left, 71, 39.5f,
-        nullptr, nullptr, KotaiNoWidth};
-    return item;
-}
-
-// The animal items of the first page (items 1 to 5).
-const PrintItemTable<Tottori>& tottoriAnimalItems()
-{
-    static const PrintItemTable<Tottori> table = {
-        {"member code", memberCode, 11, Mincho, Left, 27, 44.5f},
-        {"ear tag", [](const Tottori& t) { return t.e.kotai(10); }, 11, Mincho, Left, 145, 52.5f, mimibanPrinted},
-        {"birth date, year", [](const Tottori& t) { return birthPart(t, 0); }, 8, Mincho, Left, 106.5f, 37,
-         birthSplits},
-        {"birth date, month", [](const Tottori& t) { return birthPart(t, 1); }, 8, Mincho, Left, 115, 37,
-         birthSplits},
-        {"birth date, day", [](const Tottori& t) { return birthPart(t, 2); }, 8, Mincho, Left, 124, 37,
-         birthSplits},
-        {"animal name", [](const Tottori& t) { return meigouParts(t).at(0); }, 10, Mincho, Left, 142, 62, nullptr,
-         nullptr, MeigouWidth},
-        individualNumberItem(),
+    static const TottoriRows table = {
+        {.what = "individual number", .text = [](const TottoriSheet& t) { return meigouParts(t).at(1); }, .x = 71,
+         .y = 39.5f, .size = 12, .fit = {.width = KotaiNoWidth}},
     };
     return table;
 }
 
-// Last calving and last insemination (item 15).
-QString dataDatePart(const Tottori& t, int field, int part)
+// Last calving and last insemination (item 15), then the association of the farmer's area.
+template <int Field, int Part>
+QString dataDatePart(const TottoriSheet& t)
 {
-    const QString text = SindansyoText::dateParts(t.data1(field)).value(part);
-    return part == 0 ? SindansyoText::withoutEra(text) : text;
+    const QString text = SindansyoText::dateParts(t.data1(Field)).value(Part);
+    return Part == 0 ? SindansyoText::withoutEra(text) : text;
 }
 
-const PrintItemTable<Tottori>& bunbenItems()
+template <int Field>
+bool dataDateSplits(const TottoriSheet& t)
 {
-    static const auto splits12 = [](const Tottori& t) { return SindansyoText::dateParts(t.data1(12)).size() == 3; };
-    static const auto splits13 = [](const Tottori& t) { return SindansyoText::dateParts(t.data1(13)).size() == 3; };
-    static const PrintItemTable<Tottori> table = {
-        {"last calving, year", [](const Tottori& t) { return dataDatePart(t, 12, 0); }, 8, Mincho, Left, 71, 97,
-         splits12},
-        {"last calving, month", [](const Tottori& t) { return dataDatePart(t, 12, 1); }, 8, Mincho, Left, 82, 97,
-         splits12},
-        {"last calving, day", [](const Tottori& t) { return dataDatePart(t, 12, 2); }, 8, Mincho, Left, 90, 97,
-         splits12},
-        {"last insemination, year", [](const Tottori& t) { return dataDatePart(t, 13, 0); }, 8, Mincho, Left, 72,
-         105, splits13},
-        {"last insemination, month", [](const Tottori& t) { return dataDatePart(t, 13, 1); }, 8, Mincho, Left, 82,
-         105, splits13},
-        {"last insemination, day", [](const Tottori& t) { return dataDatePart(t, 13, 2); }, 8, Mincho, Left, 90,
-         105, splits13},
+    return SindansyoText::dateParts(t.data1(Field)).size() == 3;
+}
+
+QString kumiaiCode(const TottoriSheet& t)
+{
+    return NoukaFileSearch::read().byTikuName(t.c.CurrentNouka.NoukaTiku, t.c.CurrentNouka.NoukaName).value(5);
+}
+
+const TottoriRows& bunbenRows()
+{
+    static const TottoriRows table = {
+        {.what = "last calving, year", .text = dataDatePart<12, 0>, .x = 71, .y = 97, .size = 8,
+         .when = dataDateSplits<12>},
+        {.what = "last calving, month", .text = dataDatePart<12, 1>, .x = 82, .y = 97, .size = 8,
+         .when = dataDateSplits<12>},
+        {.what = "last calving, day", .text = dataDatePart<12, 2>, .x = 90, .y = 97, .size = 8,
+         .when = dataDateSplits<12>},
+        {.what = "last insemination, year", .text = dataDatePart<13, 0>, .x = 72, .y = 105, .size = 8,
+         .when = dataDateSplits<13>},
+        {.what = "last insemination, month", .text = dataDatePart<13, 1>, .x = 82, .y = 105, .size = 8,
+         .when = dataDateSplits<13>},
+        {.what = "last insemination, day", .text = dataDatePart<13, 2>, .x = 90, .y = 105, .size = 8,
+         .when = dataDateSplits<13>},
+        {.what = "association", .text = kumiaiCode, .x = 24, .y = 36, .size = 10, .fit = {.width = KumiaiWidth}},
     };
     return table;
+}
+
+template <int Field>
+QString tottoriTotal(const TottoriSheet& t)
+{
+    return KingakuFormatProc(t.data3(Field));
 }
 
 // The document fee and the totals of the last page.
-const PrintItemTable<Tottori>& tottoriTotalItems()
+const TottoriRows& totalRows()
 {
-    static const PrintItemTable<Tottori> table = {
-        {"document fee, B points", [](const Tottori& t) { return t.bunsyoB; }, 9, Mincho, Right, 161, 246.5f},
-        {"document fee, A points", [](const Tottori& t) { return t.bunsyoA; }, 9, Mincho, Right, 177, 246.5f},
-        {"document fee mark", nullptr, 9, Mincho, Left, 68, 245.5f, [](const Tottori& t) { return !t.bunsyoB.isEmpty(); },
-         PrintItemCircle<Tottori>},
-        {"drug-price total", [](const Tottori& t) { return KingakuFormatProc(t.data3(2)); }, 10, Mincho, Right, 145,
-         255},
-        {"B points", [](const Tottori& t) { return KingakuFormatProc(t.data3(4)); }, 10, Mincho, Right, 161, 255},
-        {"A points", [](const Tottori& t) { return KingakuFormatProc(t.data3(5)); }, 10, Mincho, Right, 178, 255},
-        {"B total", [](const Tottori& t) { return KingakuFormatProc(t.data3(6)); }, 10, Mincho, Right, 161, 264},
-        {"A total", [](const Tottori& t) { return KingakuFormatProc(t.data3(7)); }, 10, Mincho, Right, 178, 264},
-        {"B fee", [](const Tottori& t) { return t.data3(8); }, 10, Mincho, Right, 148, 275},
-        {"A fee",
-         [](const Tottori& t) {
+    static const TottoriRows table = {
+        {.what = "document fee, B points", .text = [](const TottoriSheet& t) { return t.bunsyoB; }, .x = 161,
+         .y = 246.5f, .size = 9, .align = Right},
+        {.what = "document fee, A points", .text = [](const TottoriSheet& t) { return t.bunsyoA; }, .x = 177,
+         .y = 246.5f, .size = 9, .align = Right},
+        {.what = "document fee mark", .x = 68, .y = 245.5f, .size = 9,
+         .when = [](const TottoriSheet& t) { return !t.bunsyoB.isEmpty(); }, .draw = PrintRowCircle<TottoriSheet>},
+        {.what = "drug-price total", .text = tottoriTotal<2>, .x = 145, .y = 255, .align = Right},
+        {.what = "B points", .text = tottoriTotal<4>, .x = 161, .y = 255, .align = Right},
+        {.what = "A points", .text = tottoriTotal<5>, .x = 178, .y = 255, .align = Right},
+        {.what = "B total", .text = tottoriTotal<6>, .x = 161, .y = 264, .align = Right},
+        {.what = "A total", .text = tottoriTotal<7>, .x = 178, .y = 264, .align = Right},
+        {.what = "B fee", .text = [](const TottoriSheet& t) { return t.data3(8); }, .x = 148, .y = 275,
+         .align = Right},
+        {.what = "A fee",
+         .text = [](const TottoriSheet& t) {
              const double yen = ValueReader::leadingNumber(t.data3(7)) * 10;
              return KingakuFormatProc(QString::number(std::llround(yen)));
          },
-         10, Mincho, Right, 175, 275},
+         .x = 175, .y = 275, .align = Right},
     };
     return table;
 }
@@ -265,65 +271,36 @@ const QList<ChoiceMark> TottoriTenkiMarks = {
 
 const QList<ChoiceMark> TottoriHokenMarks = {{QStringLiteral("包"), 0, 36.5f}, {QStringLiteral("個"), 0, 36.5f + 6}};
 
-void printChoices(PrintDevice& device, const Tottori& t)
+// The sex, species, outcome and cover marks, at the table's origin (x0, y0); the outcome's date
+// under its mark.
+void drawChoices(PrintDevice& device, const TottoriSheet& t, const TottoriRow&, const QString&, float x0, float y0)
 {
-    ChoiceMark::print(device, t.seibetu, TottoriSeibetuMarks, X0, Y0);
-    if (!ChoiceMark::print(device, t.tikushu, TottoriTikushuMarks, X0, Y0))
-        ChoiceMark::print(device, t.tikushu, t.o.yousiCh ? TikushuNewPaperMarks : TikushuOldPaperMarks, X0, Y0);
-    if (const ChoiceMark* tenki = ChoiceMark::print(device, t.name(8), TottoriTenkiMarks, X0, Y0))
-        MojiPrintProc(device, t.data2(8), 7.5f, Mincho, X0 + tenki->x, Y0 + tenki->y + 3.5f, Centre, 0);
-    ChoiceMark::print(device, SharedUtil::Trim(t.e.kotai(8)), TottoriHokenMarks, X0, Y0);
+    ChoiceMark::print(device, t.seibetu, TottoriSeibetuMarks, x0, y0);
+    if (!ChoiceMark::print(device, t.tikushu, TottoriTikushuMarks, x0, y0))
+        ChoiceMark::print(device, t.tikushu, t.o.yousiCh ? TikushuNewPaperMarks : TikushuOldPaperMarks, x0, y0);
+    if (const ChoiceMark* tenki = ChoiceMark::print(device, t.name(8), TottoriTenkiMarks, x0, y0))
+        MojiPrintProc(device, t.data2(8), 7.5f, Mincho, x0 + tenki->x, y0 + tenki->y + 3.5f, Centre, 0);
+    ChoiceMark::print(device, SharedUtil::Trim(t.e.kotai(8)), TottoriHokenMarks, x0, y0);
 }
 
-// The length of a line of width full-width characters at size, in millimetres.
-float lineMm(int width, float size)
+// The animal items of the first page (items 1 to 5), its marks and the examination count.
+const TottoriRows& animalRows()
 {
-    return float(width) * size * MojiFont::MmPerPoint;
-}
-
-// The size, from size down to MojiFitMinSize in tenths of a point, at which a line's glyphs end
-// no lower than the face's kanji at size and pitch allow: the lines of the certificate's texts are
-// set a little more than a kanji apart (treatment lines 2.9 mm at 8.8 points, where a line of
-// kanji over one of voiced kana leaves 0.1 mm), and a Latin letter's descender or a half-width
-// bracket reached into the next line ("gy" over "初診料"). A glyph may end below "国" as far as the
-// pitch is longer than at 8.8 points 2.8 mm, or as the face's kanji do (0.05 mm at 8.8 points); a
-// line of kanji and kana keeps its size.
-float sizeAboveKanjiFoot(const QString& line, float size, float pitch)
-{
-    const double reach = std::max(0.05 * size / 8.8, pitch - 2.8 * size / 8.8);
-    const QString face = MojiPrintFace(Mincho);
-    // The ink's bottom below the item's point, in millimetres.
-    const auto foot = [&face](const QString& text, float points) {
-        const QRectF ink = FontSetup::inkTwips(face, points, false, false, text);
-        return -points / 6.0 + PrintDevice::twipsToMm(FontSetup::ascentTwips(face, points, false, false) + ink.bottom());
+    static const TottoriRows table = {
+        {.what = "member code", .text = memberCode, .x = 27, .y = 44.5f, .size = 11},
+        {.what = "ear tag", .text = [](const TottoriSheet& t) { return t.e.kotai(10); }, .x = 145, .y = 52.5f,
+         .size = 11, .when = mimibanPrinted},
+        {.what = "birth date, year", .text = birthPart<0>, .x = 106.5f, .y = 37, .size = 8, .when = birthSplits},
+        {.what = "birth date, month", .text = birthPart<1>, .x = 115, .y = 37, .size = 8, .when = birthSplits},
+        {.what = "birth date, day", .text = birthPart<2>, .x = 124, .y = 37, .size = 8, .when = birthSplits},
+        {.what = "animal name", .text = [](const TottoriSheet& t) { return meigouParts(t).at(0); }, .x = 142,
+         .y = 62, .size = 10, .fit = {.width = MeigouWidth}},
+        individualNumberRow().first(),
+        {.what = "sex, species, outcome and cover", .draw = drawChoices},
+        {.what = "examinations", .text = [](const TottoriSheet& t) { return t.name(9); }, .x = 169, .y = 78,
+         .size = 14},
     };
-    const double kanjiFoot = foot(QStringLiteral("国"), size);
-    float fitted = size;
-    while (fitted > MojiFitMinSize && foot(line, fitted) > kanjiFoot + reach)
-        fitted = float(std::lround(fitted * 10) - 1) / 10;
-    return fitted;
-}
-
-// How the lines of a wrapped text keep apart: as set, in type below the pitch (SlotFit::lines),
-// or each line's glyphs ending no lower than a kanji's (sizeAboveKanjiFoot).
-enum class Apart { AsSet, Type, Glyphs };
-
-// A wrapped text (WrapText) of the given width laid into a slot at its scale, its lines kept
-// within the length of width full-width characters (WrapTextFitProc: a run of wide letters
-// without a break point went on across the next column): the lines at y0, y0 + pitch, ...; the
-// number of lines it took, as WrapPrintProc counts them, kept apart as apart says.
-int wrapInto(SlotFit& slot, const QString& text, float size, float x, float y0, int width, float pitch,
-             Apart apart = Apart::AsSet)
-{
-    const float scaled = slot.size(size);
-    const WrapTextFit fit = WrapTextFitProc(slot.device(), text, width, scaled, Mincho, lineMm(width, scaled));
-    if (apart == Apart::Type)
-        return slot.lines(fit.lines, size * fit.size / scaled, Mincho, x, y0, pitch, Left, lineMm(width, scaled));
-    const PrintWrap wrap(slot.device());
-    for (qsizetype i = 0; i < fit.lines.size(); ++i)
-        slot.moji(fit.lines.at(i), apart == Apart::Glyphs ? sizeAboveKanjiFoot(fit.lines.at(i), fit.size, pitch) : fit.size,
-                  Mincho, x, y0 + float(i) * pitch, Left);
-    return int(fit.lines.size());
+    return table;
 }
 
 // The history report's first line: the last disease name ends above its type.
@@ -333,7 +310,7 @@ constexpr float RinkokuTop = 94 - 9.0f / 6;
 // the next name printed below it (the last above the history report), in smaller type and closer
 // lines where it needs them (a third line of disease 2 fell on disease 3); what still does not fit
 // is left out and the disease named.
-void printByoNames(PrintDevice& device, Tottori& t)
+void printByoNames(PrintDevice& device, TottoriSheet& t)
 {
     constexpr float Size = 8.5f, Pitch = 2.7f;
     const struct { QString name; float y, yLong; const char16_t* what; } rows[] = {
@@ -348,33 +325,67 @@ void printByoNames(PrintDevice& device, Tottori& t)
                 bottom = start(rows[j]) - Size / 6;
         }
         const bool whole = SlotFit::fitPrint(device, bottom, SlotFit::FloorSize / Size, [&](SlotFit& slot) {
-            wrapInto(slot, rows[i].name, Size, X0 + 7, start(rows[i]), slot.chars(10), slot.pitch(Pitch));
+            TottoriGyoProc::wrapInto(slot, rows[i].name, Size, X0 + 7, start(rows[i]), slot.chars(10), slot.pitch(Pitch));
         });
         if (!whole)
             t.shortened.append(QString::fromUtf16(rows[i].what));
     }
 }
 
-// Disease codes (item 12): three parts; the first row that stops ends this and the later rows.
-void printByoCodes(PrintDevice& device, const Tottori& t)
+// Disease codes (item 12): the three parts of each disease's code, a third part "0" as "-". The
+// first disease without a code (the third: without a name) or with a code beginning "-" ends the
+// codes; a code not of three parts prints nothing.
+QString tottoriByoCode(const TottoriSheet& t, int d)
 {
-    const struct { QString code; float y; bool stop; } rows[] = {
-        {t.name(3), 72, t.name(3).isEmpty()},
-        {t.data1(3), 82, t.data1(3).isEmpty()},
-        {t.name(15), 85.5f, t.name(14).isEmpty()},
-    };
-    for (const auto& row : rows) {
-        if (row.stop || row.code.startsWith(QLatin1Char('-')))
-            return;
-        const QStringList parts = row.code.split(QLatin1Char('-'));
-        if (parts.size() != 3)
-            continue;
-        const float xs[] = {39.5f, 50.5f, 63.5f};
-        for (int i = 0; i < 3; ++i) {
-            const QString part = i == 2 && parts.at(i) == QLatin1String("0") ? QStringLiteral("-") : parts.at(i);
-            MojiPrintProc(device, part, 10, Mincho, X0 + xs[i], Y0 + row.y, Left, 0);
-        }
+    return d == 0 ? t.name(3) : d == 1 ? t.data1(3) : t.name(15);
+}
+
+bool tottoriByoCodeStops(const TottoriSheet& t, int d)
+{
+    const bool missing = d == 2 ? t.name(14).isEmpty() : tottoriByoCode(t, d).isEmpty();
+    return missing || tottoriByoCode(t, d).startsWith(QLatin1Char('-'));
+}
+
+template <int D>
+bool tottoriByoCodePrinted(const TottoriSheet& t)
+{
+    for (int d = 0; d <= D; ++d) {
+        if (tottoriByoCodeStops(t, d))
+            return false;
     }
+    return tottoriByoCode(t, D).split(QLatin1Char('-')).size() == 3;
+}
+
+template <int D, int P>
+QString tottoriByoCodePart(const TottoriSheet& t)
+{
+    const QString part = tottoriByoCode(t, D).split(QLatin1Char('-')).value(P);
+    return P == 2 && part == QLatin1String("0") ? QStringLiteral("-") : part;
+}
+
+const TottoriRows& byoCodeRows()
+{
+    static const TottoriRows table = {
+        {.what = "disease 1 code, part 1", .text = tottoriByoCodePart<0, 0>, .x = 39.5f, .y = 72,
+         .when = tottoriByoCodePrinted<0>},
+        {.what = "disease 1 code, part 2", .text = tottoriByoCodePart<0, 1>, .x = 50.5f, .y = 72,
+         .when = tottoriByoCodePrinted<0>},
+        {.what = "disease 1 code, part 3", .text = tottoriByoCodePart<0, 2>, .x = 63.5f, .y = 72,
+         .when = tottoriByoCodePrinted<0>},
+        {.what = "disease 2 code, part 1", .text = tottoriByoCodePart<1, 0>, .x = 39.5f, .y = 82,
+         .when = tottoriByoCodePrinted<1>},
+        {.what = "disease 2 code, part 2", .text = tottoriByoCodePart<1, 1>, .x = 50.5f, .y = 82,
+         .when = tottoriByoCodePrinted<1>},
+        {.what = "disease 2 code, part 3", .text = tottoriByoCodePart<1, 2>, .x = 63.5f, .y = 82,
+         .when = tottoriByoCodePrinted<1>},
+        {.what = "disease 3 code, part 1", .text = tottoriByoCodePart<2, 0>, .x = 39.5f, .y = 85.5f,
+         .when = tottoriByoCodePrinted<2>},
+        {.what = "disease 3 code, part 2", .text = tottoriByoCodePart<2, 1>, .x = 50.5f, .y = 85.5f,
+         .when = tottoriByoCodePrinted<2>},
+        {.what = "disease 3 code, part 3", .text = tottoriByoCodePart<2, 2>, .x = 63.5f, .y = 85.5f,
+         .when = tottoriByoCodePrinted<2>},
+    };
+    return table;
 }
 
 // The size, from size down to MojiFitMinSize in tenths of a point, at which the glyphs of a text
@@ -399,7 +410,7 @@ float sizeBefore(const QString& text, float size, float x, const QString& next, 
 // The onset's day stands 4 mm before the first examination's year (the other columns' days 5
 // mm): a two-digit day is smaller where it would come closer to that year than two values of a
 // line may ("14 7" read as one).
-void printByoDateRow(PrintDevice& device, const Tottori& t, const SindansyoEpisode& e, int row, float y)
+void printByoDateRow(PrintDevice& device, const TottoriSheet& t, const SindansyoEpisode& e, int row, float y)
 {
     const int offsets[] = {1, 17, 34, 51};
     QStringList dates[4];
@@ -420,7 +431,7 @@ void printByoDateRow(PrintDevice& device, const Tottori& t, const SindansyoEpiso
     }
 }
 
-void printByoDates(PrintDevice& device, const Tottori& t)
+void printByoDates(PrintDevice& device, const TottoriSheet& t)
 {
     if (t.name(4).startsWith(QLatin1Char('.')))
         return;
@@ -434,7 +445,7 @@ constexpr float RinkokuBottom = 112;
 
 // History report and cause (item 14); with no report the cause starts as below one line. Both
 // keep above the first examination slot, in smaller type and closer lines when they are long.
-void printRinkokuGenin(PrintDevice& device, Tottori& t)
+void printRinkokuGenin(PrintDevice& device, TottoriSheet& t)
 {
     const QString rinkoku = t.data2(2);
     const QString genin = t.data2(5);
@@ -443,26 +454,12 @@ void printRinkokuGenin(PrintDevice& device, Tottori& t)
         const int width = slot.chars(17);
         int n = 1;
         if (!rinkoku.isEmpty())
-            n = wrapInto(slot, rinkoku, 9, X0 + 11, 94, width, pitch, Apart::Glyphs);
+            n = TottoriGyoProc::wrapInto(slot, rinkoku, 9, X0 + 11, 94, width, pitch, TottoriGyoProc::Apart::Glyphs);
         if (!genin.isEmpty())
-            wrapInto(slot, genin, 9, X0 + 11, 94 + pitch * float(n) + slot.pitch(1), width, pitch, Apart::Glyphs);
+            TottoriGyoProc::wrapInto(slot, genin, 9, X0 + 11, 94 + pitch * float(n) + slot.pitch(1), width, pitch, TottoriGyoProc::Apart::Glyphs);
     });
     if (!whole)
         t.shortened.append(QStringLiteral("稟告・原因"));
-}
-
-void printFirstPage(PrintDevice& device, Tottori& t)
-{
-    PrintItemProc(device, tottoriAnimalItems(), t, X0, Y0);
-    printChoices(device, t);
-    MojiPrintProc(device, t.name(9), 14, Mincho, X0 + 169, Y0 + 78, Left, 0);
-    printByoNames(device, t);
-    printByoCodes(device, t);
-    printByoDates(device, t);
-    printRinkokuGenin(device, t);
-    PrintItemProc(device, bunbenItems(), t, X0, Y0);
-    const QStringList kumiai = NoukaFileSearch::read().byTikuName(t.c.CurrentNouka.NoukaTiku, t.c.CurrentNouka.NoukaName);
-    MojiFitPrintProc(device, kumiai.value(5), 10, Mincho, X0 + 24, Y0 + 36, Left, KumiaiWidth);
 }
 
 // --- The examination slots -----------------------------------------------------------------
@@ -475,7 +472,7 @@ const float SlotBottom[] = {151 + 0.7f, 175 + 0.7f, 199 + 0.7f, 223 + 0.7f, Y0 +
 
 struct TottoriSlot
 {
-    Tottori& t;
+    TottoriSheet& t;
     int row;       // the block row of line 0 of the examination
     float base;
     bool first;    // slot 0, the taller box
@@ -509,7 +506,7 @@ void printTottoriVitals(PrintDevice& device, const TottoriSlot& s)
     const float xs[] = {12, 24, 34, 47};
     const char16_t* names[] = {u"体温", u"脈拍", u"呼吸数"};
     for (int i = 0; i < 3; ++i) {
-        if (!MojiFitPrintProc(device, texts.at(i), 10, Mincho, X0 + xs[i], s.base + 2.5f, Left, xs[i + 1] - xs[i] - 1))
+        if (!MojiFitProc(device, texts.at(i), 10, Mincho, X0 + xs[i], s.base + 2.5f, Left, {.width = xs[i + 1] - xs[i] - 1}))
             s.cut(QString::fromUtf16(names[i]));
     }
 }
@@ -525,7 +522,7 @@ void printKeika(PrintDevice& device, const TottoriSlot& s)
     else if (s.t.e.plTested(s.row))
         size = 9, pitch = 3.0f, width = 13;
     const bool whole = SlotFit::fitPrint(device, s.bottom, SlotFit::FloorSize / size, [&](SlotFit& slot) {
-        wrapInto(slot, text, size, X0 + 11, s.base + 6, slot.chars(width), slot.pitch(pitch), Apart::Type);
+        TottoriGyoProc::wrapInto(slot, text, size, X0 + 11, s.base + 6, slot.chars(width), slot.pitch(pitch), TottoriGyoProc::Apart::Type);
     });
     if (!whole)
         s.cut(QStringLiteral("経過"));
@@ -597,8 +594,8 @@ int printTiryoLine(SlotFit& slot, const TottoriSlot& s, int k, float y)
     const float pitch = slot.pitch(2.9f);
     int lines = 0;
     if (category != QStringLiteral("診療点数無") && !(cut && category.contains(QStringLiteral("点数外入力"))))
-        lines = wrapInto(slot, SindansyoTottoriProc::bunruiText(category), 8.8f, X0 + 64.5f, y,
-                         slot.chars(3), pitch, Apart::Glyphs);
+        lines = TottoriGyoProc::wrapInto(slot, SindansyoTottoriProc::bunruiText(category), 8.8f, X0 + 64.5f, y,
+                         slot.chars(3), pitch, TottoriGyoProc::Apart::Glyphs);
     slot.moji(KingakuFormatProc(s.line(k, 7)), size, Mincho, X0 + 146, y, Right);
     if (s.line(k, 8) != QLatin1String("0"))
         slot.moji(s.line(k, 8), size, Mincho, X0 + 161, y, Right);
@@ -609,10 +606,10 @@ int printTiryoLine(SlotFit& slot, const TottoriSlot& s, int k, float y)
     const int width = slot.chars(18);
     int textLines = 1;
     slot.device().setFontName(MojiPrintFace(Mincho));
-    if (ByteLenProc(text) < 2 * width && TextWidthMm(slot.device(), text, size) <= lineMm(width, size))
-        slot.moji(text, sizeAboveKanjiFoot(text, size, pitch), Mincho, X0 + 75, y, Left);
+    if (ByteLenProc(text) < 2 * width && TextWidthMm(slot.device(), text, size) <= TottoriGyoProc::lineMm(width, size))
+        slot.moji(text, TottoriGyoProc::sizeAboveKanjiFoot(text, size, pitch), Mincho, X0 + 75, y, Left);
     else
-        textLines = wrapInto(slot, text, 8.8f, X0 + 75, y, width, pitch, Apart::Glyphs);
+        textLines = TottoriGyoProc::wrapInto(slot, text, 8.8f, X0 + 75, y, width, pitch, TottoriGyoProc::Apart::Glyphs);
     return std::max(lines, textLines);
 }
 
@@ -640,7 +637,7 @@ bool runsUnderTimes(PrintDevice& device, const TottoriSlot& s)
     const QList<int> listed = listedLines(s);
     if (listed.isEmpty())
         return false;
-    const WrapTextFit fit = WrapTextFitProc(device, tiryoText(s, listed.first()), 18, 8.8f, Mincho, lineMm(18, 8.8f));
+    const WrapTextFit fit = WrapTextFitProc(device, tiryoText(s, listed.first()), 18, 8.8f, Mincho, TottoriGyoProc::lineMm(18, 8.8f));
     device.setFontName(MojiPrintFace(Mincho));
     return X0 + 75 + TextWidthMm(device, fit.lines.value(0), fit.size) > X0 + TimesX;
 }
@@ -648,6 +645,13 @@ bool runsUnderTimes(PrintDevice& device, const TottoriSlot& s)
 // The start time over the end time. Past the first slot, where the first treatment line's text
 // runs on under them, the pair stands 0.5 mm higher than at base + 2 and base + 4.5, so that the
 // end time keeps white above that line at base + 7 ("20:45" stood on it).
+const PrintDeparture TottoriTimesRaised = {
+    QStringLiteral("鳥取県 certificate, old and new form"),
+    QStringLiteral("start and end time of an examination past the first"),
+    QStringLiteral("x 117 from the slot, base + 2 and base + 4.5"),
+    QStringLiteral("0.5 mm higher, only where the first treatment line runs on under them"),
+    QStringLiteral("the end time stood on that line's text")};
+
 void printTimes(PrintDevice& device, const TottoriSlot& s)
 {
     QString start = SindansyoTottoriProc::jikanText(s.line(0, 5));
@@ -672,7 +676,7 @@ void printPlAndPicture(PrintDevice& device, const TottoriSlot& s)
     PictPrintProc(device, ValueReader::leadingInt(s.line(8, 2).section(QLatin1Char(':'), 0, 0)), X0 + 49, y);
 }
 
-void printSlots(PrintDevice& device, Tottori& t)
+void printSlots(PrintDevice& device, TottoriSheet& t)
 {
     for (int slot = 0; slot < SindansyoTottoriProc::SinsatuPerPage; ++slot) {
         const TottoriSlot s{t, SindansyoEpisode::sinsatuRow(SindansyoTottoriProc::SinsatuPerPage * t.page + slot),
@@ -688,7 +692,7 @@ void printSlots(PrintDevice& device, Tottori& t)
 }
 
 // The species and sex of the episode ("species･sex" of the data record), else of the animal.
-void setTikushu(Tottori& t)
+void setTikushu(TottoriSheet& t)
 {
     const QString work = t.data2(9);
     if (const qsizetype dot = work.indexOf(QStringLiteral("･")); dot >= 0) {
@@ -699,6 +703,52 @@ void setTikushu(Tottori& t)
         t.tikushu = t.e.kotai(1);
     if (t.seibetu.isEmpty())
         t.seibetu = t.e.kotai(5);
+}
+
+TottoriSheet::TottoriSheet(const SindansyoPrintContext& context, const PrintJobEntry& job,
+                           const SindansyoEpisode& episode, const SindansyoTottoriOptions& options)
+    : SindansyoSheet(context, job, episode), o(options)
+{
+    const QStringList registered = NoukaFileSearch::read().byCode(c.CurrentNouka.NoukaCode);
+    touName = registered.value(1);
+    touAddress = registered.value(3);
+    setTikushu(*this);
+}
+
+int TottoriSheet::pageCount() const
+{
+    return SindansyoPageCount::pages(e, SindansyoPageCount::Counted::DatedOrCourse,
+                                     SindansyoTottoriProc::SinsatuPerPage, SindansyoTottoriProc::MaxPages);
+}
+
+void TottoriSheet::printEveryPage(PrintDevice& device)
+{
+    PrintRowProc(device, everyPageRows(), *this, X0, Y0);
+}
+
+void TottoriSheet::printFirstPage(PrintDevice& device)
+{
+    PrintRowProc(device, animalRows(), *this, X0, Y0);
+    printByoNames(device, *this);
+    PrintRowProc(device, byoCodeRows(), *this, X0, Y0);
+    printByoDates(device, *this);
+    printRinkokuGenin(device, *this);
+    PrintRowProc(device, bunbenRows(), *this, X0, Y0);
+}
+
+void TottoriSheet::printLaterPage(PrintDevice& device)
+{
+    PrintRowProc(device, individualNumberRow(), *this, X0, Y0);
+}
+
+void TottoriSheet::printVisits(PrintDevice& device)
+{
+    printSlots(device, *this);
+}
+
+void TottoriSheet::printLastPage(PrintDevice& device)
+{
+    PrintRowProc(device, totalRows(), *this, X0, Y0);
 }
 
 } // namespace
@@ -718,6 +768,11 @@ QString SindansyoTottoriProc::bunruiText(const QString& category)
     return category;
 }
 
+QList<PrintDeparture> SindansyoTottoriProc::departures()
+{
+    return {TottoriTimesRaised};
+}
+
 QString SindansyoTottoriProc::jikanText(const QString& time)
 {
     return JikanText::printed(time);
@@ -727,29 +782,5 @@ SindansyoPrintRun::Result SindansyoTottoriProc::print(PrintDevice& device, const
                                                       const PrintJobEntry& entry,
                                                       const SindansyoTottoriOptions& options)
 {
-    const SindansyoEpisode episode =
-        SindansyoEpisode::load(context.kartePath(entry.karteFile), entry.byoName, entry.syosinDate);
-    if (!episode.found())
-        return SindansyoPrintRun::refused(episode);
-    device.setPaper(PrintDevice::Paper::A4, PrintDevice::Orientation::Portrait);
-
-    Tottori t(context, options, episode, entry);
-    t.pages = SindansyoPageCount::pages(episode, SindansyoPageCount::Counted::DatedOrCourse, SinsatuPerPage, MaxPages);
-    const QStringList registered = NoukaFileSearch::read().byCode(context.CurrentNouka.NoukaCode);
-    t.touName = registered.value(1);
-    t.touAddress = registered.value(3);
-    setTikushu(t);
-
-    for (t.page = 0; t.page < t.pages; ++t.page) {
-        PrintItemProc(device, everyPageItems(), t, X0, Y0);
-        if (t.page == 0)
-            printFirstPage(device, t);
-        else
-            PrintItemProc(device, PrintItemTable<Tottori>{individualNumberItem()}, t, X0, Y0);
-        printSlots(device, t);
-        if (t.page == t.pages - 1)
-            PrintItemProc(device, tottoriTotalItems(), t, X0, Y0);
-        device.newPage();
-    }
-    return SindansyoPrintRun::printed(device, t.pages, t.shortened);
+    return SindansyoSkeleton::print<TottoriSheet>(device, context, entry, options);
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/print/common/FormPlace.h"
 #include "core/print/common/SindansyoPrintRun.h"
 #include "core/print/tottori_miyazaki/SindansyoTottoriOptions.h"
 
+#include <QList>
 #include <QString>
 
 class PrintDevice;
@@ -30,6 +32,9 @@ public:
     // that was not read.
     static SindansyoPrintRun::Result print(PrintDevice& device, const SindansyoPrintContext& context,
                                            const PrintJobEntry& entry, const SindansyoTottoriOptions& options);
+
+    // The values this layout prints away from their form's place, and why.
+    static QList<PrintDeparture> departures();
 
     // The treatment category as its column prints it: 筋肉内注射 → 筋肉注, 静脈内注射 → 静脈注,
     // 皮下注射 → 皮下注, 調剤不要 → 調剤無; others as they are.

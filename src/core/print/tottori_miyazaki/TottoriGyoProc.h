@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+class SlotFit;
+
+// The lines of the Tottori certificate's wrapped texts (disease names, the history report and the
+// cause, the course text, the treatment lines), in Mincho from their left edge: kept within the
+// length of their width in full-width characters and apart from the next line.
+class TottoriGyoProc
+{
+public:
+    // How the lines of a wrapped text keep apart: as set, in type below the pitch (SlotFit::lines),
+    // or each line's glyphs ending no lower than a kanji's (sizeAboveKanjiFoot).
+    enum class Apart { AsSet, Type, Glyphs };
+
+    // The length of a line of width full-width characters at size, in millimetres.
+    static float lineMm(int width, float size);
+
+    // The size, from size down to MojiFitMinSize in tenths of a point, at which a line's glyphs end
+    // no lower than the face's kanji at size and pitch allow: the lines of the certificate's texts
+    // are set a little more than a kanji apart (treatment lines 2.9 mm at 8.8 points, where a line
+    // of kanji over one of voiced kana leaves 0.1 mm), and a Latin letter's descender or a
+    // half-width bracket reached into the next line ("gy" over "初診料"). A glyph may end below "国"
+    // as far as the pitch is longer than at 8.8 points 2.8 mm, or as the face's kanji do (0.05 mm
+    // at 8.8 points); a line of kanji and kana keeps its size.
+    static float sizeAboveKanjiFoot(const QString& line, float size, float pitch);
+
+    // A wrapped text (WrapText) of the given width laid into a slot at its scale, its lines kept
+    // within the length of width full-width characters (WrapTextFitProc: a run of wide letters
+    // without a break point went on across the next column): the lines at y0, y0 + pitch, ...; the
+    // number of lines it took, as WrapPrintProc counts them, kept apart as apart says.
+    static int wrapInto(SlotFit& slot, const QString& text, float size, float x, float y0, int width, float pitch,
+                        Apart apart = Apart::AsSet);
+};
