@@ -27,7 +27,9 @@ void byoWrap(PrintDevice& device, IbarakiSheet& m, const QString& text, const Wr
 {
     if (text.isEmpty())
         return;
-    if (!WrapBoxPrintProc(device, {text}, box, {9, MojiFont::Mincho, chars, 3, 0, WrapText::pieces}).whole)
+    const MojiFit fit{.keep = MojiKeep::Paragraphs, .box = {.right = box.right, .bottom = box.bottom}, .chars = chars,
+                      .pitch = 3, .wrap = WrapText::pieces};
+    if (!MojiFitProc(device, QStringList{text}, 9, MojiFont::Mincho, box.x, box.y, fit))
         m.shortened.append(what);
 }
 

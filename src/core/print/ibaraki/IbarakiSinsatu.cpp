@@ -8,7 +8,6 @@
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/Pict2PrintProc.h"
 #include "core/print/common/SindansyoText.h"
-#include "core/print/common/WrapBoxPrintProc.h"
 #include "core/print/common/WrapPrintProc.h"
 #include "core/print/ibaraki/HakusiWakuProc.h"
 #include "core/print/ibaraki/IbarakiMoji.h"
@@ -110,11 +109,11 @@ void sinsatuCourse(PrintDevice& device, IbarakiSheet& m, const IbarakiSinsatu::B
     const QString keika = SindansyoText::keikaText(m.e, b.row);
     const bool small = keika.size() > 65;
     const float bottom = (b.hasPlTest() ? b.by + 14 : IbarakiSinsatu::boxEnd(b.k)) - 0.3f;
-    const WrapBoxStyle style = small ? WrapBoxStyle{8, MojiFont::Mincho, 13, 2.8f, 0, WrapText::pieces}
-                                     : WrapBoxStyle{9.7f, MojiFont::Mincho, 11, 3.7f, 0, WrapText::pieces};
-    const WrapBoxResult course = WrapBoxPrintProc(
-        device, {keika}, {b.bx + 10, b.by + (small ? 7 : 8), b.bx + SinsatuCourseRight, bottom}, style);
-    if (!course.whole)
+    const MojiFit fit{.keep = MojiKeep::Paragraphs, .box = {.right = b.bx + SinsatuCourseRight, .bottom = bottom},
+                      .chars = small ? 13 : 11, .pitch = small ? 2.8f : 3.7f, .wrap = WrapText::pieces};
+    const bool whole =
+        MojiFitProc(device, QStringList{keika}, small ? 8 : 9.7f, MojiFont::Mincho, b.bx + 10, b.by + (small ? 7 : 8), fit);
+    if (!whole)
         m.shortened.append(b.cut(QStringLiteral("現症経過")));
 }
 
