@@ -22,6 +22,34 @@ const struct { float rx, ry; } VisitRows[] = {{0, 59.5f}, {0, 89}, {0, 118}, {0,
 constexpr float BunsyoSize = 6;
 constexpr HakusiWakuProc::Ring BunsyoRing{51.25f, 5.5f, 2.4f};
 
+// 受付年月日's template centred 1 mm left of its cell's middle: centred there, its "日" stood on
+// the frame.
+constexpr float WakuUketukeX = 245.5f;
+const PrintDeparture WakuUketuke = {"blank paper (drawn form)", "\"　　　年　  月  　日\" of 受付年月日",
+                                    "centred at (263, 25.2)", "centred 1 mm left",
+                                    "centred there its \"日\" stands on the frame"};
+// The certificate's date caption with its words apart: in the one caption the month stood on "年".
+const PrintDeparture WakuReiwa = {
+    "blank paper (drawn form)", "\"令和　　　　　年　　　　　月　　　　　日\"", "from (157, 150.5)",
+    "its words apart: \"令和\" from 157, \"年\" 171.8, \"月\" 183.1, \"日\" 195.1 (centred)",
+    "in the one caption the certificate's month (right end at 180.5) stands on \"年\""};
+// "文書" small and "往診" a little higher, so that the ring round "文書" (the document fee) touches
+// neither of them nor the first treatment row.
+const PrintDeparture WakuOusinBunsyo = {
+    "blank paper (drawn form)", "\"往診\" and \"文書\" of each visit heading",
+    "\"往診\" and \"文書\" (8 pt) spread from corner + (48.5, 2) and (48.5, 5)",
+    "\"往診\" 0.8 mm higher; \"文書\" 6 pt centred at corner + (51.25, 5)",
+    "the document fee's ring goes round \"文書\": at 8 pt a ring cuts its letters, and round the smaller caption it "
+    "keeps clear of \"往診\" and the first treatment row"};
+// SiteOkayamaFarm's "000" from the cell's left rule, leaving the rest of the cell to the number.
+const PrintDeparture WakuOkayamaZero = {"blank paper (drawn form)", "\"000\" of SiteOkayamaFarm",
+                                        "11 pt centred at (67.25, 34)", "from the cell's left rule, 60.8",
+                                        "centred it leaves the association number after it no room"};
+// The exemption caption with three blanks before "円", which nine ran past the cell's rule.
+const PrintDeparture WakuMenseki = {"blank paper (drawn form)", "\"第　　条　　号　免責額　　　　　　　　　円\"",
+                                    "nine ideographic blanks before \"円\", from (167.5, 174.5)", "three",
+                                    "with nine, its \"円\" runs past the cell's right rule (x 214.5)"};
+
 // The title, spread over its width above the frame.
 const QString Title = QStringLiteral("死廃・病傷事故診断（検案）書");
 constexpr float TitleX = 75;
@@ -39,6 +67,9 @@ struct DateCaption
 // The start of cover's centred 1 mm left of its cell's middle: centred there, its "日" stood on the
 // cell's right rule.
 const DateCaption CoverDate{QStringLiteral("　　年　   月   　日"), 125.25f, 111};
+const PrintDeparture WakuCoverDate = {"blank paper (drawn form)", "\"　　年　   月   　日\" of 共済責任開始",
+                                      "centred at (142.75, 25.2)", "centred 1 mm left",
+                                      "centred there its \"日\" stands on the cell's right rule (x 154)"};
 const DateCaption BirthDate{QStringLiteral("　　 年     月   　日"), 156, 141.5f};
 const DateCaption ManryoDate{QStringLiteral("　　年　  月  　日"), 174.25f, 161};
 // How far a word's ink stands inside its type, and a value's from the cell's rule.
@@ -88,8 +119,7 @@ void titleAndBands(DrawnFormBuilder& f, bool okayama, bool older)
     f.at(ManryoDate.text, ManryoDate.x, 4.2f, Size);
     f.at("番号", 192, 4.2f, Size);
     f.at("受付年月日", 225.25f, 4.2f, Size);
-    // Centred 1 mm left of its cell's middle: centred there, its "日" stood on the frame.
-    f.at("　　　年　  月  　日", 245.5f, 4.2f, Size);
+    f.at("　　　年　  月  　日", WakuUketukeX, 4.2f, Size);
     if (!okayama)
         f.at("地域番号", 7.25f, 13, Size);
     if (okayama) {
@@ -312,6 +342,11 @@ DrawnForm build(bool okayama, bool older)
 }
 
 } // namespace
+
+QList<PrintDeparture> HakusiWakuProc::departures()
+{
+    return {WakuCoverDate, WakuUketuke, WakuReiwa, WakuOusinBunsyo, WakuOkayamaZero, WakuMenseki};
+}
 
 DrawnForm HakusiWakuProc::form(bool okayama)
 {

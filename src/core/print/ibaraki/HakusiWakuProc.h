@@ -2,6 +2,9 @@
 
 #include "core/print/common/DrawnForm.h"
 #include "core/print/common/FormOffset.h"
+#include "core/print/common/FormPlace.h"
+
+#include <QList>
 
 #include <array>
 #include <utility>
@@ -51,6 +54,10 @@ public:
     // Where the caption "ＴＰＲ" of a visit heading has its letters "Ｐ" and "Ｒ" start, from the
     // heading's left edge.
     static std::array<float, 2> tprLetters(PrintDevice& device);
+
+    // Where the drawn form's captions depart from the association's form, in the order of the
+    // table of departures.
+    static QList<PrintDeparture> departures();
 
     static DrawnForm form(bool okayama);
     static DrawnForm form2();

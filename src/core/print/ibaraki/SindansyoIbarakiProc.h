@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/print/common/FormPlace.h"
 #include "core/print/common/PrintJobEntry.h"
 #include "core/print/common/SindansyoPrintContext.h"
 #include "core/print/common/SindansyoPrintRun.h"
@@ -16,8 +17,9 @@ class PrintDevice;
 //   New    the new pre-printed form (PrintNewYousiProc),
 //   Hakusi blank paper, the whole form drawn under every page first (PrintHakusiProc),
 //   New2   a variant of the new form that no window prints (PrintNewYousiProc2).
-// Every item is placed from the form origin (16.5, 21) mm; the item tables hold one position
-// column per layout, so a layout reads down its column and the drawing code is shared.
+// It prints through the certificate skeleton as an IbarakiSheet; every fixed value is a row of a
+// table (one table a layout where the layouts' places differ), placed from the paper's corner,
+// the old form's from the form origin (16.5, 21) mm.
 //
 // Every page prints the owner, the farmer code and numbers, the veterinarian, the animal, its
 // dates, the page number (certificates of several pages), the sex, species, outcome, insurance,
@@ -47,4 +49,7 @@ public:
     // paper with both boxes, the new form with YousiCh alone; the clinic prints on blank paper
     // only (no layout otherwise).
     static std::optional<Layout> chosen(bool yousiCh, bool hakusiCh, bool clinic);
+
+    // Where the layouts print a value away from its form's place, and why.
+    static QList<PrintDeparture> departures();
 };
