@@ -7,8 +7,14 @@
 
 #include <QList>
 #include <QString>
+#include <type_traits>
 
 class PrintDevice;
+
+// GCC 12 fails (an internal compiler error) on a row's designated initialiser when no use of
+// MojiFit came before it in the translation unit; settling MojiFit's default construction here,
+// before any layout's table, keeps it from failing.
+static_assert(std::is_nothrow_default_constructible_v<MojiFit>);
 
 // A value placed at a point of a printed form: one row of a layout's table, written with
 // designated initialisers in the order of the form,

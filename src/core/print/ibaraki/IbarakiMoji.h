@@ -7,13 +7,6 @@
 #include <QList>
 #include <QString>
 
-#include <type_traits>
-
-// GCC 12 fails (an internal compiler error) on a row's designated initialiser when no use of
-// MojiFit came before it in the translation unit; settling MojiFit's default construction here,
-// before any of the certificate's tables, keeps it from failing.
-static_assert(std::is_nothrow_default_constructible_v<MojiFit>);
-
 class IbarakiSheet;
 class PrintDevice;
 
