@@ -6,7 +6,7 @@
 #include "core/print/common/MojiBoxPrintProc.h"
 #include "core/print/common/MojiFitPrintProc.h"
 #include "core/print/common/MojiPrintProc.h"
-#include "core/print/common/PrintItem.h"
+#include "core/print/common/PrintRow.h"
 
 #include <QtTest>
 
@@ -137,16 +137,16 @@ private slots:
         QVERIFY(texts(d).isEmpty());
     }
 
-    // A row of an item table with a cell keeps inside it, the cell taken from the same origin as
-    // the row's point.
-    void itemTableCell()
+    // A row of a table with a cell keeps inside it, the cell taken from the same origin as the
+    // row's point.
+    void rowTableCell()
     {
-        const PrintItemTable<Row> table = {
-            {"amount", [](const Row& r) { return r.text; }, 10, 1, PrintAlign::Right, 30, 20, nullptr, nullptr, 0,
-             {18, 30}},
+        const PrintRowTable<Row> table = {
+            {.what = "amount", .text = [](const Row& r) { return r.text; }, .x = 30, .y = 20, .size = 10,
+             .align = PrintAlign::Right, .fit = {.box = {18, 30}}},
         };
         RecordingPrintDevice d;
-        PrintItemProc(d, table, Row{QStringLiteral("199,790")}, 100, 50);
+        PrintRowProc(d, table, Row{QStringLiteral("199,790")}, 100, 50);
         const QRectF ink = PaperCheck::inkBoxMm(texts(d).first());
         QVERIFY2(ink.left() >= 118 && ink.right() <= 130, qPrintable(QString::number(ink.right())));
     }

@@ -8,7 +8,6 @@
 #include "core/print/common/MojiFit.h"
 #include "core/print/common/MojiFitPrintProc.h"
 #include "core/print/common/MojiPrintShift.h"
-#include "core/print/common/PrintItem.h"
 #include "core/print/common/TextFitProc.h"
 #include "core/print/common/WrapBoxPrintProc.h"
 #include "core/print/common/WrapPrintProc.h"
@@ -281,16 +280,17 @@ private slots:
         QVERIFY(d.ofKind(RecordingPrintDevice::Kind::Text).isEmpty());
     }
 
-    // A row of an item table with a width prints fitted; one without prints as it is.
-    void itemTableRows()
+    // A row of a table with a width prints fitted; one without prints as it is.
+    void rowTableRows()
     {
         const QString address = QStringLiteral("鳥取県八頭郡八頭町大字東市場字上ノ段一二三四番地の五");
-        const PrintItemTable<FitRow> table = {
-            {"bounded", [](const FitRow& r) { return r.text; }, 10, 1, PrintAlign::Left, 10, 20, nullptr, nullptr, 50},
-            {"unbounded", [](const FitRow& r) { return r.text; }, 10, 1, PrintAlign::Left, 10, 40},
+        const PrintRowTable<FitRow> table = {
+            {.what = "bounded", .text = [](const FitRow& r) { return r.text; }, .x = 10, .y = 20, .size = 10,
+             .fit = {.width = 50}},
+            {.what = "unbounded", .text = [](const FitRow& r) { return r.text; }, .x = 10, .y = 40, .size = 10},
         };
         RecordingPrintDevice d;
-        PrintItemProc(d, table, FitRow{address});
+        PrintRowProc(d, table, FitRow{address});
         const QList<Op> texts = d.ofKind(RecordingPrintDevice::Kind::Text);
         QCOMPARE(texts.size(), 2);
         QVERIFY(textWidthMm(texts.at(0)) <= 50);

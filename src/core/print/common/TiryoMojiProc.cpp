@@ -6,7 +6,7 @@
 #include "core/print/common/LineBytes.h"
 #include "core/print/common/MojiPrintProc.h"
 #include "core/print/common/MojiPrintShift.h"
-#include "core/print/common/PrintItem.h"
+#include "core/print/common/PrintAlign.h"
 #include "core/print/common/PrintWrap.h"
 #include "core/print/common/TiryoLineSetProc.h"
 
