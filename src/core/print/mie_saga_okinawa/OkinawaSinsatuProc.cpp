@@ -16,7 +16,6 @@
 #include "core/print/common/SindansyoText.h"
 #include "core/print/common/SlotFit.h"
 #include "core/print/common/TiryoLineSetProc.h"
-#include "core/print/common/WrapBoxPrintProc.h"
 
 #include <QHash>
 #include <cmath>
@@ -119,10 +118,10 @@ void printHeader(const Visit& v, QStringList& shortened)
     float py = v.y + 14;
     PictPrintProc(v.device, ValueReader::leadingInt(v.line(8, 2)), X + 23, py);
     const float bottom = (v.e.plTested(v.row) ? v.y + 19 : v.end) - 0.3f;
-    const WrapBoxResult course = WrapBoxPrintProc(v.device, {SindansyoText::keikaText(v.e, v.row)},
-                                                  {X + 1.5f, v.y + 8, CourseColumn.right, bottom},
-                                                  {9.2f, Mincho, 10, 3.8f, 0, gyoWakeLines});
-    if (!course.whole)
+    const MojiFit course = {.keep = MojiKeep::Paragraphs, .box = {.right = CourseColumn.right, .bottom = bottom},
+                            .chars = 10, .pitch = 3.8f, .wrap = gyoWakeLines};
+    if (!MojiFitProc(v.device, QStringList{SindansyoText::keikaText(v.e, v.row)}, 9.2f, Mincho, X + 1.5f, v.y + 8,
+                     course))
         shortened.append(v.named(QStringLiteral("現症経過")));
 }
 

@@ -7,6 +7,7 @@
 #include "core/common/ValueReader.h"
 #include "core/print/common/GyoWakePrint.h"
 #include "core/print/common/MarkPrintProc.h"
+#include "core/print/common/MojiFit.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PictPrintProc.h"
 #include "core/print/common/PrintRow.h"
@@ -129,8 +130,8 @@ bool printSagaSinsatuKeika(const BoxPrint& b)
         bottom = std::min(bottom, b.box.y + b.box.markDy);
     if (ValueReader::leadingInt(b.line(8, 2)) > 0)
         bottom = std::min(bottom, b.box.y + b.box.pictDy);
-    return SagaSinsatuProc::WrapPrint(b.device, SindansyoText::keikaText(b.e, b.row),
-                                      {b.X(-58), b.box.y + 12, b.X(-0.5f), bottom - 0.3f}, 16, 4, 10);
+    return SagaSinsatuProc::WrapPrint(b.device, SindansyoText::keikaText(b.e, b.row), b.X(-58), b.box.y + 12,
+                                      {.right = b.X(-0.5f), .bottom = bottom - 0.3f}, 16, 4, 10);
 }
 
 // The first house-call row only: "同時診療", or the distance with the row's points as stored.
@@ -265,11 +266,14 @@ QString SagaSinsatuProc::jikanText(const QString& start, const QString& end)
     return JikanText::printed(start) + QStringLiteral("～") + JikanText::printed(end);
 }
 
-bool SagaSinsatuProc::WrapPrint(PrintDevice& device, const QString& text, const WrapBox& box, int width, float pitch,
-                                float size)
+bool SagaSinsatuProc::WrapPrint(PrintDevice& device, const QString& text, float x, float y, const MojiBox& box,
+                                int width, float pitch, float size)
 {
     const auto lines = [](const QString& t, int chars) { return GyoWakeLines(t, chars, GyoWakeCount::Characters); };
-    return WrapBoxPrintProc(device, {text}, box, {size, Mincho, width, pitch, 0, lines}).whole;
+    return MojiFitProc(device, QStringList{text}, size, Mincho, x, y,
+                       {.keep = MojiKeep::Paragraphs, .box = {.right = box.right, .bottom = box.bottom},
+                        .chars = width, .pitch = pitch, .wrap = lines})
+        .whole;
 }
 
 QStringList SagaSinsatuProc::print(PrintDevice& device, const SindansyoEpisode& episode, int page, float x0)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/print/common/FormPlace.h"
-#include "core/print/common/WrapBoxPrintProc.h"
+#include "core/print/common/MojiBoxPrintProc.h"
 
 #include <QList>
 
@@ -27,14 +27,14 @@ public:
     // "第n回（date）の現症経過").
     static QStringList print(PrintDevice& device, const SindansyoEpisode& episode, int page, float x0);
 
-    // The wrapped text of the Saga form inside its box (x, y the first line, right and bottom
-    // in mm on the paper): a text of at most width characters on one line, a longer one in lines
+    // The wrapped text of the Saga form from (x, y), y the first line's, inside box's right and
+    // bottom (mm on the paper): a text of at most width characters on one line, a longer one in lines
     // of 2 x width bytes pitch apart, broken where the line-breaking rule lets them; lines never
     // closer than their type, and a text that reaches past the box printed smaller down to the
     // legible floor, then its last lines left out. Font 1, left-aligned. False when lines were
     // left out.
-    static bool WrapPrint(PrintDevice& device, const QString& text, const WrapBox& box, int width, float pitch,
-                          float size);
+    static bool WrapPrint(PrintDevice& device, const QString& text, float x, float y, const MojiBox& box, int width,
+                          float pitch, float size);
     // A start and end time as the box prints them: "start～end", a one-digit minute written with
     // its leading zero ("9:5" → "9:05"); empty when there is no start time.
     static QString jikanText(const QString& start, const QString& end);

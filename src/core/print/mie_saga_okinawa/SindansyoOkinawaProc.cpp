@@ -16,7 +16,6 @@
 #include "core/print/common/SindansyoSheet.h"
 #include "core/print/common/SindansyoSkeleton.h"
 #include "core/print/common/SindansyoText.h"
-#include "core/print/common/WrapBoxPrintProc.h"
 #include "core/print/mie_saga_okinawa/OkinawaSinsatuProc.h"
 #include "core/print/mie_saga_okinawa/SindansyoWakuOkinawaProc.h"
 
@@ -203,11 +202,14 @@ QStringList sindansyoOkinawaLines(const QString& text, int chars)
     return GyoWakeLines(text, chars);
 }
 
-// Long texts in lines of the Okinawa wrap, inside their box (offsets from the layout origin).
-bool printOkinawaWrapped(PrintDevice& device, const QString& text, const WrapBox& box, float size, int chars, float pitch)
+// Long texts in lines of the Okinawa wrap from (x, y), y the first line's, inside box's right and
+// bottom (offsets from the layout origin).
+bool printOkinawaWrapped(PrintDevice& device, const QString& text, float x, float y, const MojiBox& box, float size,
+                         int chars, float pitch)
 {
-    return WrapBoxPrintProc(device, {text}, {OX + box.x, OY + box.y, OX + box.right, OY + box.bottom},
-                            {size, Mincho, chars, pitch, 0, sindansyoOkinawaLines})
+    return MojiFitProc(device, QStringList{text}, size, Mincho, OX + x, OY + y,
+                       {.keep = MojiKeep::Paragraphs, .box = {.right = OX + box.right, .bottom = OY + box.bottom},
+                        .chars = chars, .pitch = pitch, .wrap = sindansyoOkinawaLines})
         .whole;
 }
 
@@ -222,7 +224,8 @@ const PrintDeparture OkinawaByomeiDepartures[] = {
 void printByomei(PrintDevice& device, const OkinawaSheet& o, int row, float y)
 {
     const QString text = o.cell(row, 2) + QLatin1Char(' ') + o.cell(row, 3);
-    printOkinawaWrapped(device, text, {17, text.size() > 16 ? y - 3 : y, 57.7f, y + 4.8f}, 8.5f, 16, 2.7f);
+    printOkinawaWrapped(device, text, 17, text.size() > 16 ? y - 3 : y, {.right = 57.7f, .bottom = y + 4.8f}, 8.5f, 16,
+                        2.7f);
 }
 
 // A visit count in the middle of its row; a count of two digits or more stands 0.8 mm lower, so
@@ -346,8 +349,8 @@ void OkinawaSheet::printEveryPage(PrintDevice& device)
     ChoiceMark::print(device, cell(0, 8), OkinawaTenkiMarks, OX, OY);
     PrintRowProc(device, okinawaKaisuDateRows(), *this, OX, OY);
     // The report and the cause share their box down to the rule above "上記のとおり診断する。".
-    if (!printOkinawaWrapped(device, cell(2, 2) + QStringLiteral("  ") + cell(2, 5), {14, 93, 68.7f, 113.7f}, 9.5f,
-                             15, 3.5f))
+    if (!printOkinawaWrapped(device, cell(2, 2) + QStringLiteral("  ") + cell(2, 5), 14, 93,
+                             {.right = 68.7f, .bottom = 113.7f}, 9.5f, 15, 3.5f))
         cut(QStringLiteral("稟告・発病の原因"));
     PrintRowProc(device, okinawaClosingRows(), *this, OX, OY);
 }

@@ -353,8 +353,8 @@ void printByoki(PrintDevice& device, const SagaSheet& s)
         // MojiPrintProc puts a line's type a sixth of its size above its y.
         const float bottom = ends[i] - 10.0f / 6 - 0.3f;
         if (!d.name.isEmpty()
-            && !SagaSinsatuProc::WrapPrint(device, d.name + QLatin1Char(' ') + d.code,
-                                           {SagaBaseX + 3, d.y, SagaBaseX + 68 - 1, bottom}, 17, 3, 10))
+            && !SagaSinsatuProc::WrapPrint(device, d.name + QLatin1Char(' ') + d.code, SagaBaseX + 3, d.y,
+                                           {.right = SagaBaseX + 68 - 1, .bottom = bottom}, 17, 3, 10))
             s.cut(QStringLiteral("病名（%1）").arg(i + 1));
     }
 }
