@@ -3,8 +3,11 @@
 
 #include "core/common/RecordingPrintDevice.h"
 #include "core/print/common/ListPrintRule.h"
+#include "core/print/common/MojiFit.h"
+#include "core/print/common/PrintAlign.h"
 
 #include <QtTest>
+#include <functional>
 
 // The lists' texts kept inside their cells: what the rule had to cut is named on the device, an
 // identifier is printed whole or not at all, and a wrapped cell's lines are one wrapped value
@@ -70,6 +73,61 @@ private slots:
         QVERIFY(lines.first().wrap != 0);
         QCOMPARE(joined, text);
         QVERIFY(device.cuts().isEmpty());
+    }
+
+    // A list's value given to the fitting call with a pen naming the rule prints exactly as the
+    // rule's own call for its fit prints it: the same texts at the same corners in the same type,
+    // the same wrapped lines and the same cuts.
+    void ruledPenPrintsAsTheRule()
+    {
+        const QString longText = QStringLiteral("右後分房の腫脹は続き、皮膚が暗紫色に変色し冷感あり。体温41.2℃。");
+        const QString tag = QStringLiteral("1384620957");
+        struct Case
+        {
+            const char* name;
+            QString text;
+            float x;
+            int align;
+            MojiFit fit;
+            std::function<void(ListPrintRule&)> byRule;
+        };
+        const QList<Case> cases = {
+            {"centred by bytes", tag, 60, PrintAlign::Centre, {},
+             [&](ListPrintRule& r) { r.text(tag, 11, 1, ListPrintRule::Centre, 60, 50); }},
+            {"ending at x", tag, 60, PrintAlign::Right, {},
+             [&](ListPrintRule& r) { r.text(tag, 11, 1, ListPrintRule::End, 60, 50); }},
+            {"kept between rules, cut", longText, 11, PrintAlign::Left, {.box = {10, 40}},
+             [&](ListPrintRule& r) { r.fitted(longText, 11, 1, ListPrintRule::Start, 11, 50, 10, 40); }},
+            {"identifier left out", tag, 11, PrintAlign::Left, {.keep = MojiKeep::Whole, .box = {10, 18}, .name = "耳標"},
+             [&](ListPrintRule& r) { r.fittedWhole(tag, QStringLiteral("耳標"), 11, 1, ListPrintRule::Start, 11, 50, 10, 18); }},
+            {"wrapped cell", longText, 11, PrintAlign::Left, {.chars = 8, .pitch = 3.8f},
+             [&](ListPrintRule& r) { r.wrapped(longText, 11, 1, ListPrintRule::Start, 11, 8, 50, 3.8f); }},
+            {"wrapped inside its cell", longText, 11, PrintAlign::Left, {.box = {10, 40, 46, 58}, .chars = 8, .pitch = 3.8f},
+             [&](ListPrintRule& r) { r.wrappedIn(longText, 11, 1, ListPrintRule::Start, 11, 8, 50, 3.8f, {10, 46, 40, 58}); }},
+        };
+        const auto shown = [](const RecordingPrintDevice& d) {
+            QStringList out;
+            for (const RecordingPrintDevice::Op& op : d.ofKind(RecordingPrintDevice::Kind::Text))
+                out << QStringLiteral("%1 %2,%3 %4 %5 %6").arg(op.text).arg(op.x).arg(op.y).arg(op.fontName)
+                           .arg(op.fontSize).arg(op.wrap != 0);
+            return out + d.cuts();
+        };
+        for (const Case& c : cases) {
+            for (const bool book : {false, true}) {
+                RecordingPrintDevice expected;
+                RecordingPrintDevice fitted;
+                ListPrintRule byRule = book ? ListPrintRule::book(expected)
+                                            : ListPrintRule(expected, ListPrintRule::TextY::Bottom, 1.5f, -2, 56.7f);
+                ListPrintRule byPen = book ? ListPrintRule::book(fitted)
+                                           : ListPrintRule(fitted, ListPrintRule::TextY::Bottom, 1.5f, -2, 56.7f);
+                c.byRule(byRule);
+                MojiFit fit = c.fit;
+                fit.drawn = MojiPen{.face = {}, .offset = {}, .ruled = &byPen};
+                MojiFitProc(fitted, c.text, 11, 1, c.x, 50, c.align, fit);
+                QVERIFY2(!shown(expected).isEmpty(), c.name);
+                QCOMPARE(shown(fitted), shown(expected));
+            }
+        }
     }
 };
 

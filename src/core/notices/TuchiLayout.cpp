@@ -2,6 +2,7 @@
 
 #include "core/common/ByteLenProc.h"
 #include "core/notices/TuchiPrintData.h"
+#include "core/print/common/ListGyoPrint.h"
 #include "core/print/common/ListPrintRule.h"
 
 #include <climits>
@@ -20,24 +21,13 @@ int tuchiAlign(int align)
                                         : ListPrintRule::Start;
 }
 
-// A text of the page: a row without a text is a caption and prints its name; a heading keeps
-// inside the heading cell of the frame it stands in (its box).
-void tuchiMoji(PrintDevice&, const TuchiPage& p, const PrintRow<TuchiPage>& row, const QString& text, float x, float y)
-{
-    const QString& shown = row.text ? text : row.what;
-    if (row.fit.bounded())
-        p.rule.fitted(shown, int(row.size), row.font, tuchiAlign(row.align), x, y, row.fit.box.left, row.fit.box.right);
-    else
-        p.rule.text(shown, int(row.size), row.font, tuchiAlign(row.align), x, y);
-}
-
 // The year or the month of the tally: in the blank the caption printed before it leaves before
 // its word (row.what, "年" of "（令和　　年　　月分）"), where the caption holds one.
 void tuchiInBlank(PrintDevice& device, const TuchiPage& p, const PrintRow<TuchiPage>& row, const QString& text, float x,
                   float y)
 {
     const PrintRow<TuchiPage>* caption = nullptr;
-    for (const PrintRow<TuchiPage>& r : p.layout.texts) {
+    for (const PrintRow<TuchiPage>& r : p.texts) {
         if (&r == &row)
             break;
         if (!r.text)
@@ -50,7 +40,7 @@ void tuchiInBlank(PrintDevice& device, const TuchiPage& p, const PrintRow<TuchiP
             return;
         }
     }
-    tuchiMoji(device, p, row, text, x, y);
+    MojiFitProc(device, text, row.size, row.font, x, y, row.align, row.fit);
 }
 
 // The characters of a text separated by blanks, as a name is printed spread out.
@@ -96,11 +86,6 @@ void tuchiCellIn(const TuchiGyo& g, const PrintRow<TuchiGyo>& row, const QString
         rule.fitted(text, size, row.font, align, x, y, box.left, box.right);
 }
 
-void tuchiCell(PrintDevice&, const TuchiGyo& g, const PrintRow<TuchiGyo>& row, const QString& text, float x, float y)
-{
-    tuchiCellIn(g, row, text, x, y, 0);
-}
-
 // A circle of a row marking a pre-printed choice (its when: the row's value is that choice).
 constexpr float TuchiMaruR = 2.2f;
 constexpr float TuchiKindR = 1.6f;
@@ -138,13 +123,16 @@ QString tuchiMonthSlashDay(const TuchiGyo& g)
     return g.cell(6).contains(QLatin1Char('.')) ? month + QLatin1Char('/') + tuchiDate<6, 2>(g) : QString();
 }
 
-// The rows print by the notice rules: a page's texts by tuchiMoji, a case row's by tuchiCell,
-// unless a row names its own draw.
+// The rows print by the notice rules (the pens TuchiPrint gives them): a page's text as it
+// stands, or kept inside the heading cell of the frame it stands in (its box); a row without a
+// text is a caption and prints its name. A case row's cell keeps inside the first box (relative
+// to the row's line) holding its point, placed by the wrapped-cell rule when it gives its
+// characters a line; a row may name its own draw.
 PrintRowTable<TuchiPage> tuchiTexts(PrintRowTable<TuchiPage> rows, const QList<TuchiBox>& heads)
 {
     for (PrintRow<TuchiPage>& row : rows) {
-        if (!row.draw)
-            row.draw = tuchiMoji;
+        if (!row.draw && !row.text)
+            row.draw = ListRuledCaption<TuchiPage>;
         for (const TuchiBox& b : heads) {
             if (row.x >= b.left && row.x <= b.right && row.y >= b.top && row.y <= b.bottom) {
                 row.fit.box = {b.left, b.right, b.top, b.bottom};
@@ -155,12 +143,9 @@ PrintRowTable<TuchiPage> tuchiTexts(PrintRowTable<TuchiPage> rows, const QList<T
     return rows;
 }
 
-// A case row's cell keeps inside the first box (relative to the row's line) holding its point.
 PrintRowTable<TuchiGyo> tuchiCells(PrintRowTable<TuchiGyo> rows, const QList<TuchiBox>& boxes)
 {
     for (PrintRow<TuchiGyo>& row : rows) {
-        if (!row.draw)
-            row.draw = tuchiCell;
         for (const TuchiBox& b : boxes) {
             if (row.x >= b.left && row.x <= b.right && row.y >= b.top && row.y <= b.bottom) {
                 row.fit.box = {b.left, b.right, b.top, b.bottom};

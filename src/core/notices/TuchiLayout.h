@@ -18,6 +18,7 @@ struct TuchiPage
     const TuchiLayout& layout;
     const TuchiPrintData& data;
     int page;
+    const PrintRowTable<TuchiPage>& texts;   // the page's rows as they print
 };
 
 // What a case row's texts and circles print from: the row's columns and its line y.

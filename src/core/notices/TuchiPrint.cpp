@@ -3,6 +3,7 @@
 #include "core/common/SiteProfile.h"
 #include "core/notices/TuchiLayout.h"
 #include "core/notices/TuchiPrintData.h"
+#include "core/print/common/ListGyoPrint.h"
 #include "core/print/common/ListPrintRule.h"
 
 namespace {
@@ -13,7 +14,8 @@ void printPage(ListPrintRule& rule, const TuchiLayout& layout, const TuchiPrintD
         for (int i = 0; i < sen.count; ++i)
             rule.line(sen.x1, sen.y1 + sen.dy * float(i), sen.x2, sen.y2 + sen.dy * float(i));
     }
-    PrintRowProc(rule.device(), layout.texts, TuchiPage{rule, layout, data, page});
+    const PrintRowTable<TuchiPage> texts = ListRuledRows(layout.texts, rule);
+    PrintRowProc(rule.device(), texts, TuchiPage{rule, layout, data, page, texts});
     for (const TuchiLayout::En& en : layout.circles)
         rule.circle(en.x, en.y, en.r);
 }
@@ -31,6 +33,7 @@ void TuchiPrint::print(PrintDevice& device, const TuchiLayout& layout, const Tuc
     ListPrintRule rule(device, ListPrintRule::TextY::Bottom, data.offX, data.offY, data.twipPerMm);
     int page = 1;
     printPage(rule, layout, data, page);
+    const PrintRowTable<TuchiGyo> cells = ListRuledRows(layout.cells, rule);
     int r = 0;
     for (const QStringList& row : data.rows) {
         if (row.value(layout.endCol).isEmpty())
@@ -42,7 +45,7 @@ void TuchiPrint::print(PrintDevice& device, const TuchiLayout& layout, const Tuc
         }
         ++r;
         const float y = layout.rowY0 + layout.rowPitch * float(r);
-        PrintRowProc(device, layout.cells, TuchiGyo{rule, data, row, y}, 0, y);
+        PrintRowProc(device, cells, TuchiGyo{rule, data, row, y}, 0, y);
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "core/common/PrintDevice.h"
 #include "core/print/common/DrawnForm.h"
-#include "core/print/common/FontFitPrintProc.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PrintRow.h"
 #include "core/records/SinryoKirokuGroup.h"
@@ -55,12 +54,11 @@ struct IbaragiGyo
     QStringList v;
 };
 
-// The treatment fills the width of its cell (row.fit.width) in type from 8.5 to 10.5 pt, wrapped
-// inside the row's height where it needs.
-void ibaragiCellFit(PrintDevice& device, const IbaragiGyo&, const PrintRow<IbaragiGyo>& row, const QString& text,
-                    float x, float y)
+// The treatment fills the width of its cell in type from 8.5 to 10.5 pt, wrapped inside the row's
+// height where it needs.
+MojiFit ibaragiTiryoFit(const MojiPen& pen)
 {
-    FontFitPrintProc(device, x, y, row.fit.width, 12, text, 8.5f, 10.5f, row.fit.drawn->offset, 1);
+    return {.keep = MojiKeep::Lines, .width = 60, .drawn = pen, .height = 12, .minSize = 8.5f};
 }
 
 // The values of a row of the half whose texts start from x0 and whose left rule is at rule, y the
@@ -79,7 +77,7 @@ PrintRowTable<IbaragiGyo> ibaragiRows(float x0, float rule, const FormOffset& at
         {.what = "種別", .text = [](const IbaragiGyo& g) { return g.v.at(0); }, .x = x0 + 57, .size = 10.5f,
          .align = PrintAlign::Centre, .fit = {.drawn = pen}},
         {.what = "治療に用いた動物用医薬品名等", .text = [](const IbaragiGyo& g) { return SinryoIbaragiPrint::tiryoText(g.v); },
-         .x = x0 + 67, .fit = {.width = 60, .drawn = pen}, .draw = ibaragiCellFit},
+         .x = x0 + 67, .size = 10.5f, .fit = ibaragiTiryoFit(pen)},
     };
 }
 

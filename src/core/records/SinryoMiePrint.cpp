@@ -3,7 +3,6 @@
 #include "core/common/JikanText.h"
 #include "core/common/PrintDevice.h"
 #include "core/print/common/DrawnForm.h"
-#include "core/print/common/FontFitPrintProc.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PrintRow.h"
 #include "core/records/SinryoKirokuGroup.h"
@@ -50,11 +49,11 @@ struct MieGyo
     QStringList v;
 };
 
-// The treatment and the disease fill the width of their cell (row.fit.width) in type from 8.5 to
-// 10.5 pt, wrapped inside the row's height where they need.
-void mieCellFit(PrintDevice& device, const MieGyo&, const PrintRow<MieGyo>& row, const QString& text, float x, float y)
+// The treatment and the disease fill the width of their cell in type from 8.5 to 10.5 pt, wrapped
+// inside the row's height where they need.
+MojiFit mieCellFit(const MojiPen& pen, float width)
 {
-    FontFitPrintProc(device, x, y, row.fit.width, 8.3f, text, 8.5f, 10.5f, row.fit.drawn->offset, 1);
+    return {.keep = MojiKeep::Lines, .width = width, .drawn = pen, .height = 8.3f, .minSize = 8.5f};
 }
 
 // The values of a row, y its middle, in the drawn form's face moved by the print offsets. The
@@ -71,11 +70,11 @@ PrintRowTable<MieGyo> mieRows(const FormOffset& at)
          .fit = {.box = {27.8f, 52.2f}, .drawn = pen}},
         {.what = "処置・薬品名等",
          .text = [](const MieGyo& g) { return g.v.at(2).isEmpty() ? g.v.at(1) : g.v.at(1) + QLatin1Char(':') + g.v.at(2); },
-         .x = 54, .fit = {.width = 53, .drawn = pen}, .draw = mieCellFit},
+         .x = 54, .size = 10.5f, .fit = mieCellFit(pen, 53)},
         {.what = "数量", .text = [](const MieGyo& g) { return SinryoMiePrint::suryoText(g.v.at(3)); }, .x = 112,
          .size = 10.5f, .align = PrintAlign::Centre, .fit = {.box = {107.8f, 116.2f}, .drawn = pen}},
-        {.what = "病名", .text = [](const MieGyo& g) { return g.v.at(5); }, .x = 118, .fit = {.width = 43, .drawn = pen},
-         .draw = mieCellFit},
+        {.what = "病名", .text = [](const MieGyo& g) { return g.v.at(5); }, .x = 118, .size = 10.5f,
+         .fit = mieCellFit(pen, 43)},
         {.what = "開始", .text = [](const MieGyo& g) { return JikanText::printed(g.v.at(7)); }, .x = 170, .size = 9,
          .align = PrintAlign::Right, .fit = {.drawn = pen}},
         {.what = "終了", .text = [](const MieGyo& g) { return JikanText::printed(g.v.at(8)); }, .x = 180, .size = 9,

@@ -4,7 +4,6 @@
 #include "core/common/PrintDevice.h"
 #include "core/common/ValueReader.h"
 #include "core/print/common/DrawnForm.h"
-#include "core/print/common/FontFitPrintProc.h"
 #include "core/print/common/MojiFit.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PrintRow.h"
@@ -166,7 +165,9 @@ private:
         if (oufuku) {
             MojiFitProc(device, SinryoTottoriPrint::oufukuText(v), 10.5f, 1, 35, y, PrintAlign::Left, cardPen(at));
         } else {
-            FontFitPrintProc(device, 35, y, 60, 9, withQuantity(v), 8.5f, 10.5f, at, 1);
+            const MojiFit cell{.keep = MojiKeep::Lines, .width = 60, .drawn = MojiPen{MinchoFace, at}, .height = 9,
+                               .minSize = 8.5f};
+            MojiFitProc(device, withQuantity(v), 10.5f, 1, 35, y, PrintAlign::Left, cell);
             if (!v.at(4).isEmpty())
                 MojiFitProc(device, QLatin1Char('(') + v.at(4) + QLatin1Char(')'), 8, 1, 35, y + 3, PrintAlign::Left,
                             cardPen(at));

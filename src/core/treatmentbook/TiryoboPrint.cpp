@@ -1,7 +1,7 @@
 #include "core/treatmentbook/TiryoboPrint.h"
 
-#include "core/common/ByteLenProc.h"
 #include "core/common/PrintDevice.h"
+#include "core/print/common/ListGyoPrint.h"
 #include "core/print/common/ListPrintRule.h"
 #include "core/print/common/MarkPrintProc.h"
 #include "core/print/common/MojiPrintShift.h"
@@ -18,14 +18,12 @@ namespace {
 constexpr double K = double(56.7f);
 constexpr double ShiftX = 3.5;
 constexpr double ShiftY = 2.0;
-constexpr double TiryoboMmPerPoint = 25.0 / 72;
 constexpr double RowHeight = 15;
 constexpr double OriginY = 20;
 constexpr int FirstHeader = 57;
 constexpr int NextHeader = 7;
 constexpr int PictCount = 71;
 constexpr double BookWrapPitch = 3.8;
-using MojiFont::MinchoFace;
 const QString TwoBlanks = QStringLiteral("  ");
 
 struct Rule
@@ -97,34 +95,13 @@ QString calvingLine(const QStringList& d)
 
 using TiryoboIn = TiryoboPrint::Input;
 
-// The book's alignment of a row's: centred by the text's bytes, ending by its characters, or from x.
-TiryoboPrint::Align tiryoboAlign(int align)
-{
-    return align == PrintAlign::Centre  ? TiryoboPrint::Bytes
-           : align == PrintAlign::Right ? TiryoboPrint::Chars
-                                        : TiryoboPrint::Left;
-}
-
-// A text of the book's page by its row: centred by its bytes (PrintAlign::Centre), ending by its
-// characters (PrintAlign::Right) or from x, its line's middle on y. A row without a text is a
-// caption of the page and prints its name.
-void tiryoboMoji(PrintDevice& device, const TiryoboIn&, const PrintRow<TiryoboIn>& row, const QString& text, float x,
-                 float y)
-{
-    const QString& shown = row.text ? text : row.what;
-    TiryoboPrint::TiryoboMojiProc(device, shown, x, y, int(row.size), tiryoboAlign(row.align));
-}
-
-void tiryoboPictMoji(PrintDevice& device, const QStringList&, const PrintRow<QStringList>& row, const QString& text,
-                     float x, float y)
-{
-    TiryoboPrint::TiryoboMojiProc(device, text, x, y, int(row.size), tiryoboAlign(row.align));
-}
-
-// A fixed caption of the page, centred by its bytes.
+// A fixed caption of the page, centred by its bytes. The page's texts print by the book's rule
+// (ListPrintRule::book), their line's middle on y: centred by their bytes, ending by their
+// characters (PrintAlign::Right) or from x.
 PrintRow<TiryoboIn> tiryoboCaption(const QString& what, float x, float y, float size)
 {
-    return {.what = what, .x = x, .y = y, .size = size, .align = PrintAlign::Centre, .draw = tiryoboMoji};
+    return {.what = what, .x = x, .y = y, .size = size, .align = PrintAlign::Centre,
+            .draw = ListRuledCaption<TiryoboIn>};
 }
 
 QString tiryoboCalf(const TiryoboIn& in)
@@ -140,7 +117,7 @@ QString tiryoboCalf(const TiryoboIn& in)
 PrintRow<TiryoboIn> tiryoboValue(const QString& what, PrintRow<TiryoboIn>::Text text, float x, float y, float size,
                                  int align = PrintAlign::Centre)
 {
-    return {.what = what, .text = text, .x = x, .y = y, .size = size, .align = align, .draw = tiryoboMoji};
+    return {.what = what, .text = text, .x = x, .y = y, .size = size, .align = align};
 }
 
 const PrintRowTable<TiryoboIn>& firstRows()
@@ -152,7 +129,7 @@ const PrintRowTable<TiryoboIn>& firstRows()
         tiryoboCaption("子宮状況・PLテスター", 154, 73, 9),
         tiryoboCaption("家畜治療簿", 92, 16, 16),
         tiryoboCaption("NO.", 147, 17, 10),
-        {.what = "事業所", .x = 14, .y = 23, .size = 9, .draw = tiryoboMoji},
+        {.what = "事業所", .x = 14, .y = 23, .size = 9, .draw = ListRuledCaption<TiryoboIn>},
         tiryoboValue("事業所の形態", [](const TiryoboIn& in) { return in.companyForm; }, 14, 29, 9, PrintAlign::Left),
         tiryoboValue("事業所名", [](const TiryoboIn& in) { return in.companyName; }, 30, 28, 13, PrintAlign::Left),
         tiryoboCaption("生 年 月 日", 77, 22, 9),
@@ -242,7 +219,8 @@ void Job::frame()
         device.setLineWidth(rule.width);
         device.drawLine((rule.x1 - ShiftX) * K, (rule.y1 - ShiftY) * K, (rule.x2 - ShiftX) * K, (rule.y2 - ShiftY) * K);
     }
-    PrintRowProc(device, firstDone ? nextRows() : firstRows(), in);
+    ListPrintRule book = ListPrintRule::book(device);
+    PrintRowProc(device, ListRuledRows(firstDone ? nextRows() : firstRows(), book), in);
     if (firstDone)
         return;
     ListPrintRule rule(device, ListPrintRule::TextY::Middle);
@@ -320,14 +298,14 @@ void Job::printPictures(const QStringList& parts, double t)
     picture(parts.at(1), 147, t);
     // The texts beside the uterus pictures, their line's middle a millimetre below the row's top.
     static const PrintRowTable<QStringList> texts = {
-        {.what = "所見", .text = [](const QStringList& p) { return p.at(3); }, .x = 132, .y = 1, .size = 9,
-         .draw = tiryoboPictMoji},
+        {.what = "所見", .text = [](const QStringList& p) { return p.at(3); }, .x = 132, .y = 1, .size = 9},
         {.what = "左", .text = [](const QStringList& p) { return p.at(2); }, .x = 152, .y = 1, .size = 9,
-         .align = PrintAlign::Centre, .draw = tiryoboPictMoji},
+         .align = PrintAlign::Centre},
         {.what = "右", .text = [](const QStringList& p) { return p.at(4); }, .x = 169, .y = 1, .size = 9,
-         .align = PrintAlign::Right, .draw = tiryoboPictMoji},
+         .align = PrintAlign::Right},
     };
-    PrintRowProc(device, texts, parts, 0, float(t));
+    ListPrintRule book = ListPrintRule::book(device);
+    PrintRowProc(device, ListRuledRows(texts, book), parts, 0, float(t));
 }
 
 void Job::picture(const QString& part, double x, double t)
@@ -344,18 +322,8 @@ void Job::picture(const QString& part, double x, double t)
 
 void TiryoboPrint::TiryoboMojiProc(PrintDevice& device, const QString& text, double x, double y, int size, Align align)
 {
-    const double h = size * TiryoboMmPerPoint / 2;
-    const double d = align == Bytes ? ByteLenProc(text) * size * TiryoboMmPerPoint * 0.5 / 2
-                     : align == Chars ? h * text.size()
-                                      : 0;
-    device.setFontName(MinchoFace);
-    device.setFontSize(size);
-    device.setFontBold(false);
-    device.setFontItalic(false);
-    device.setCurrentX(std::floor(x * K - d * K - ShiftX * K));
-    device.setCurrentY(std::floor(y * K - h * K - ShiftY * K));
-    if (!text.isEmpty())
-        device.printText(text);
+    const int ruled = align == Bytes ? ListPrintRule::Centre : align == Chars ? ListPrintRule::End : ListPrintRule::Start;
+    ListPrintRule::book(device).bookText(text, size, ruled, x, y);
 }
 
 void TiryoboPrint::TiryoboWrapProc(PrintDevice& device, const QString& text, double x, double y0, int size, int width)

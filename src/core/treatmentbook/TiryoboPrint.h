@@ -35,7 +35,8 @@ public:
     static QStringList TiryoboPrintProc(PrintDevice& device, const Input& input);
 
     enum Align { Bytes, Left, Chars };
-    // A text whose line middle is at y: centred by bytes, left, or centred by characters.
+    // A text by the book's rule (ListPrintRule::book), its line's middle at y: centred by bytes,
+    // from x, or ending at x by characters.
     static void TiryoboMojiProc(PrintDevice& device, const QString& text, double x, double y, int size, Align align);
     // A text wrapped at width full-width characters (2 x width bytes, WrapText::byteLines), lines
     // 3.8 mm apart, as one wrapped value; a text of more than width characters starts 1 mm higher.

@@ -60,3 +60,20 @@ void ListGyoMeigou(PrintDevice&, const Source& line, const PrintRow<Source>& row
 {
     line.gyo.meigou(text, x, y, row.fit.box.right);
 }
+
+// A table printed by a list rule: every row's pen places it by the rule (MojiPen::ruled), each
+// kept as its fit says; a row with a draw of its own reads the pen from its fit.
+template <class Source>
+PrintRowTable<Source> ListRuledRows(PrintRowTable<Source> rows, ListPrintRule& rule)
+{
+    for (PrintRow<Source>& row : rows)
+        row.fit.drawn = MojiPen{.face = {}, .offset = {}, .ruled = &rule};
+    return rows;
+}
+
+// A caption of a list's page: the row's name, printed by its pen as its text would be.
+template <class Source>
+void ListRuledCaption(PrintDevice& device, const Source&, const PrintRow<Source>& row, const QString&, float x, float y)
+{
+    MojiFitProc(device, row.what, row.size, row.font, x, y, row.align, row.fit);
+}

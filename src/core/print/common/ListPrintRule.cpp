@@ -9,6 +9,7 @@
 #include "core/print/common/WrapPrintProc.h"
 
 #include <algorithm>
+#include <cmath>
 
 QString ListPrintRule::fontName(int index)
 {
@@ -24,8 +25,37 @@ ListPrintRule::ListPrintRule(PrintDevice& device, TextY textY, float offX, float
 {
 }
 
+ListPrintRule ListPrintRule::book(PrintDevice& device)
+{
+    ListPrintRule rule(device, TextY::Middle);
+    rule.forBook = true;
+    return rule;
+}
+
+void ListPrintRule::bookText(const QString& s, int size, int align, double x, double y)
+{
+    const double mmPerPoint = 25.0 / 72;
+    const double twip = double(k);
+    const double h = size * mmPerPoint / 2;
+    const double d = align == Centre ? ByteLenProc(s) * size * mmPerPoint * 0.5 / 2
+                     : align == End  ? h * double(s.size())
+                                     : 0;
+    dev.setFontName(fontName(1));
+    dev.setFontSize(size);
+    dev.setFontBold(false);
+    dev.setFontItalic(false);
+    dev.setCurrentX(std::floor(x * twip - d * twip - 3.5 * twip));
+    dev.setCurrentY(std::floor(y * twip - h * twip - 2.0 * twip));
+    if (!s.isEmpty())
+        dev.printText(s);
+}
+
 bool ListPrintRule::text(const QString& s, int size, int font, int align, float x, float y)
 {
+    if (forBook) {
+        bookText(s, size, align, x, y);
+        return true;
+    }
     return text(s, size, fontName(font), align, x, y);
 }
 

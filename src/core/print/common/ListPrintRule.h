@@ -56,6 +56,11 @@ public:
 
     ListPrintRule(PrintDevice& device, TextY textY, float offX = 0, float offY = 0, float twipPerMm = 56.7f);
 
+    // The treatment book's rule: y the text's middle, no offsets, and the corner worked out in
+    // double precision from the points the book gives, not held to 16 bits (the book has always
+    // placed its texts so).
+    static ListPrintRule book(PrintDevice& device);
+
     PrintDevice& device() const { return dev; }
 
     // False when the text could not be placed (corner outside 16 bits, unknown font or
@@ -63,6 +68,8 @@ public:
     bool text(const QString& s, int size, int font, int align, float x, float y);
     // The same in a font named by the caller (lists that print in another face).
     bool text(const QString& s, int size, const QString& fontName, int align, float x, float y);
+    // The treatment book's rule at a point given in double precision, in "ＭＳ Ｐ明朝".
+    void bookText(const QString& s, int size, int align, double x, double y);
     void line(float x1, float y1, float x2, float y2);
     void line(float x1, float y1, float x2, float y2, int width);
     bool circle(float x, float y, float r);
@@ -129,6 +136,7 @@ private:
                                           const std::function<bool(const QString&, int)>& fits);
 
     PrintDevice& dev;
+    bool forBook = false;
     TextY textY;
     float offX;
     float offY;

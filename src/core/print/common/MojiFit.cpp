@@ -3,6 +3,7 @@
 #include "core/common/PrintDevice.h"
 #include "core/print/common/FontFitPrintProc.h"
 #include "core/print/common/GyoWakePrint.h"
+#include "core/print/common/ListPrintRule.h"
 #include "core/print/common/MojiCellPrint.h"
 #include "core/print/common/MojiFitPrintProc.h"
 #include "core/print/common/MojiPrintProc.h"
@@ -60,9 +61,44 @@ bool fitDrawnLine(PrintDevice& device, const QString& text, float size, float x,
     return int(device.cuts().size()) == cutsBefore;
 }
 
-bool fitDrawn(PrintDevice& device, const QString& text, float size, float x, float y, int align, const MojiFit& fit)
+// A list's value by its rule: the rule's alignments are centred by bytes, from x, ending at x.
+bool placeRuled(ListPrintRule& rule, const QString& text, int size, int font, float x, float y, int align,
+                const MojiFit& fit)
+{
+    const int ruled = align == PrintAlign::Centre  ? ListPrintRule::Centre
+                      : align == PrintAlign::Right ? ListPrintRule::End
+                                                   : ListPrintRule::Start;
+    const MojiBox& b = fit.box;
+    if (fit.keep == MojiKeep::Whole)
+        return rule.fittedWhole(text, fit.name, size, font, ruled, x, y, b.left, b.right);
+    if (fit.chars > 0 && fit.bounded()) {
+        rule.wrappedIn(text, size, font, ruled, x, fit.chars, y, fit.pitch, {b.left, b.top, b.right, b.bottom});
+        return true;
+    }
+    if (fit.chars > 0) {
+        rule.wrapped(text, size, font, ruled, x, fit.chars, y, fit.pitch);
+        return true;
+    }
+    if (fit.bounded())
+        return rule.fitted(text, size, font, ruled, x, y, b.left, b.right);
+    return rule.text(text, size, font, ruled, x, y);
+}
+
+// Whole when the rule placed the value and cut nothing of it.
+bool fitRuled(PrintDevice& device, const QString& text, int size, int font, float x, float y, int align,
+              const MojiFit& fit)
+{
+    const qsizetype cutsBefore = device.cuts().size();
+    const bool placed = placeRuled(*fit.drawn->ruled, text, size, font, x, y, align, fit);
+    return placed && device.cuts().size() == cutsBefore;
+}
+
+bool fitDrawn(PrintDevice& device, const QString& text, float size, int font, float x, float y, int align,
+              const MojiFit& fit)
 {
     const MojiPen& pen = *fit.drawn;
+    if (pen.ruled)
+        return fitRuled(device, text, int(size), font, x, y, align, fit);
     switch (fit.keep) {
     case MojiKeep::TwoLines:
         return TextFitProc(device, pen.face, x, y, fit.width, fit.height, text, fit.minSize, size, pen.offset);
@@ -81,7 +117,7 @@ MojiFitResult MojiFitProc(PrintDevice& device, const QString& text, float size, 
                           int align, const MojiFit& fit)
 {
     if (fit.drawn)
-        return {fitDrawn(device, text, size, x, y, align, fit)};
+        return {fitDrawn(device, text, size, fontNumber, x, y, align, fit)};
     if (fit.keep == MojiKeep::Paragraphs)
         return MojiFitProc(device, QStringList{text}, size, fontNumber, x, y, fit);
     if (!fit.bounded()) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+class ListPrintRule;
 class PrintDevice;
 
 // How a value too large for its box is made to fit: the one policy every mode of MojiFitProc
@@ -66,10 +67,16 @@ enum class MojiStack {
 //    that fits width; otherwise wrapped at minSize into lines placed by stack, whole points smaller
 //    down to the floor while they reach past height, then cut.
 // The drawn forms measure in the face the printer has set when they try the sizes upward.
+// A pen that names a list rule (ruled) places the value by that rule instead, in its face (the
+// font number) and with its offsets, the alignment as the rule's (centred by bytes, from x,
+// ending at x): an identifier (Whole) by fittedWhole, lines counted in characters (chars) by
+// wrappedIn inside its box or, without one, by wrapped, a value with a box by fitted, otherwise
+// by the rule's text call; the size a whole number of points. An empty text goes to the rule too.
 struct MojiPen
 {
     QString face;
     FormOffset offset;
+    ListPrintRule* ruled = nullptr;
 };
 
 struct MojiFit
@@ -126,6 +133,10 @@ struct MojiFitResult
 //   a drawn form's wrapped value            {.keep = MojiKeep::Lines, .width, .drawn, .height,
 //                                            .minSize, .stack}, the item's size the largest
 //                                                                                       (FontFitPrintProc)
+//   a list's value placed by its rule       {.keep, .box, .chars, .pitch, .name as the rule takes them,
+//                                            .drawn = MojiPen{.ruled = &rule}}   (ListPrintRule: text,
+//                                            fitted, fittedWhole, wrapped, wrappedIn; the treatment
+//                                            book's rule: ListPrintRule::book)
 //   the texts of one slot scaled together   SlotFit: its texts print through MojiFitProc
 // A layout that sets out lines itself takes them from the rule of its mode, which prints nothing:
 // GyoWakeFitLines (a cell's lines, MojiFitCellStep), WrapTextFitProc (the certificates' wrapped
