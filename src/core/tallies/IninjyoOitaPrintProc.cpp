@@ -1,9 +1,9 @@
 #include "core/tallies/IninjyoOitaPrintProc.h"
 
-#include "core/attorney/IninjyoRuledRow.h"
 #include "core/common/ByteLenProc.h"
 #include "core/common/PrintDevice.h"
 #include "core/common/SharedUtil.h"
+#include "core/print/common/IninjyoRuledRow.h"
 #include "core/print/common/ListPrintRule.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PrintRow.h"

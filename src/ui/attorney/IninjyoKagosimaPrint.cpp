@@ -1,7 +1,7 @@
 #include "ui/attorney/IninjyoKagosimaPrint.h"
 
-#include "core/attorney/IninjyoRuledRow.h"
 #include "core/common/PrintDevice.h"
+#include "core/print/common/IninjyoRuledRow.h"
 #include "core/print/common/ListPrintRule.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PrintAlign.h"

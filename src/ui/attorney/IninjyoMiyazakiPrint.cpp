@@ -1,10 +1,10 @@
 #include "ui/attorney/IninjyoMiyazakiPrint.h"
 
 #include "core/attorney/IninjyoHelper.h"
-#include "core/attorney/IninjyoRuledRow.h"
 #include "core/common/ByteLenProc.h"
 #include "core/common/PrintDevice.h"
 #include "core/common/ValueReader.h"
+#include "core/print/common/IninjyoRuledRow.h"
 #include "core/print/common/ListPrintRule.h"
 
 #include "ui/attorney/IninjyoFormRun.h"
