@@ -448,39 +448,87 @@ float sizeBefore(const QString& text, float size, float x, const QString& next, 
     return fitted;
 }
 
-// One row of disease dates (item 13): onset, first, last examination and outcome date at their
-// column offsets; the last-examination date without SyusinCh, the outcome date with an outcome.
-// The onset's day stands 4 mm before the first examination's year (the other columns' days 5
-// mm): a two-digit day is smaller where it would come closer to that year than two values of a
-// line may ("14 7" read as one).
-void printByoDateRow(PrintDevice& device, const TottoriSheet& t, const SindansyoEpisode& e, int row, float y)
+// One row of disease dates (item 13), from (X0, the row's y): onset, first, last examination and
+// outcome date in their columns; the last-examination date without SyusinCh, the outcome date
+// with an outcome. The onset's day stands 4 mm before the first examination's year (the other
+// columns' days 5 mm): a two-digit day is smaller where it would come closer to that year than two
+// values of a line may ("14 7" read as one).
+struct TottoriByoDate
 {
-    const int offsets[] = {1, 17, 34, 51};
-    QStringList dates[4];
-    for (int d = 0; d < 4; ++d) {
-        const bool left = (d == 2 && t.o.syusinCh) || (d == 3 && t.name(8) == QStringLiteral("未"));
-        if (!left)
-            dates[d] = SindansyoText::dateParts(e.cell(row, 4 + d));
-    }
-    for (int d = 0; d < 4; ++d) {
-        if (dates[d].size() != 3)
-            continue;
-        const float c = float(offsets[d]);
-        const QString nextYear = d < 3 && dates[d + 1].size() == 3 ? dates[d + 1].at(0) : QString();
-        const float daySize = sizeBefore(dates[d].at(2), 9, X0 + 80 + c, nextYear, X0 + 68 + float(offsets[std::min(d + 1, 3)]));
-        MojiPrintProc(device, dates[d].at(0), 9, Mincho, X0 + 68 + c, Y0 + y, Left, 0);
-        MojiPrintProc(device, dates[d].at(1), 9, Mincho, X0 + 75 + c, Y0 + y, Left, 0);
-        MojiPrintProc(device, dates[d].at(2), daySize, Mincho, X0 + 80 + c, Y0 + y, Left, 0);
-    }
+    const TottoriSheet& t;
+    int row;
+};
+
+using TottoriByoDateRow = PrintRow<TottoriByoDate>;
+
+// The columns' offsets from the year's place.
+constexpr float TottoriByoDateCols[] = {1, 17, 34, 51};
+
+template <int D>
+QStringList tottoriByoDateParts(const TottoriByoDate& b)
+{
+    const bool left = (D == 2 && b.t.o.syusinCh) || (D == 3 && b.t.name(8) == QStringLiteral("未"));
+    return left ? QStringList() : SindansyoText::dateParts(b.t.e.cell(b.row, 4 + D));
+}
+
+template <int D>
+bool tottoriByoDated(const TottoriByoDate& b)
+{
+    return tottoriByoDateParts<D>(b).size() == 3;
+}
+
+template <int D, int P>
+QString tottoriByoDatePart(const TottoriByoDate& b)
+{
+    return tottoriByoDateParts<D>(b).value(P);
+}
+
+template <int D>
+void drawTottoriByoDay(PrintDevice& device, const TottoriByoDate& b, const TottoriByoDateRow& row, const QString& day,
+                       float x, float y)
+{
+    constexpr int Next = std::min(D + 1, 3);
+    const QString nextYear = D < 3 && tottoriByoDated<Next>(b) ? tottoriByoDatePart<Next, 0>(b) : QString();
+    const float size = sizeBefore(day, row.size, x, nextYear, X0 + (68 + TottoriByoDateCols[Next]));
+    MojiFitProc(device, day, size, row.font, x, y, row.align, {});
+}
+
+template <int D>
+QList<TottoriByoDateRow> tottoriByoDateColumn(const char* what)
+{
+    const float c = TottoriByoDateCols[D];
+    const QString name = QString::fromLatin1(what);
+    return {
+        {.what = name + QStringLiteral(", year"), .text = tottoriByoDatePart<D, 0>, .x = 68 + c, .size = 9,
+         .when = tottoriByoDated<D>},
+        {.what = name + QStringLiteral(", month"), .text = tottoriByoDatePart<D, 1>, .x = 75 + c, .size = 9,
+         .when = tottoriByoDated<D>},
+        {.what = name + QStringLiteral(", day"), .text = tottoriByoDatePart<D, 2>, .x = 80 + c, .size = 9,
+         .when = tottoriByoDated<D>, .draw = drawTottoriByoDay<D>},
+    };
+}
+
+const PrintRowTable<TottoriByoDate>& tottoriByoDateRows()
+{
+    static const PrintRowTable<TottoriByoDate> table = tottoriByoDateColumn<0>("onset")
+                                                       + tottoriByoDateColumn<1>("first examination")
+                                                       + tottoriByoDateColumn<2>("last examination")
+                                                       + tottoriByoDateColumn<3>("outcome");
+    return table;
+}
+
+void printByoDateRow(PrintDevice& device, const TottoriSheet& t, int row, float y)
+{
+    PrintRowProc(device, tottoriByoDateRows(), TottoriByoDate{t, row}, X0, Y0 + y);
 }
 
 void printByoDates(PrintDevice& device, const TottoriSheet& t)
 {
     if (t.name(4).startsWith(QLatin1Char('.')))
         return;
-    printByoDateRow(device, t, t.e, SindansyoEpisode::NameRow, 75);
+    printByoDateRow(device, t, SindansyoEpisode::NameRow, 75);
     if (t.o.byoCh && !t.data1(4).startsWith(QLatin1Char('.')))
-        printByoDateRow(device, t, t.e, SindansyoEpisode::Data1Row, 85);
+        printByoDateRow(device, t, SindansyoEpisode::Data1Row, 85);
 }
 
 // The first examination slot's top: the history report and the cause end above it.
