@@ -1,38 +1,185 @@
 #include "core/notices/TuchiLayout.h"
 
+#include "core/common/ByteLenProc.h"
 #include "core/notices/TuchiPrintData.h"
 #include "core/print/common/ListPrintRule.h"
 
+#include <climits>
+
 namespace {
-using S = TuchiLayout::Source;
-constexpr int C = ListPrintRule::Centre;
-constexpr int L = ListPrintRule::Start;
+constexpr int C = PrintAlign::Centre;
+constexpr int L = PrintAlign::Left;
 constexpr int Any = INT_MAX;
+using TuchiBox = ListPrintRule::Box;
 
-// The parts of a date "year.month.day"; nothing for a text without ".".
-QString datePart(const QString& date, int part)
+// The list rule's alignment of a row's: centred by the text's bytes, from x, or ending at x.
+int tuchiAlign(int align)
 {
-    return date.contains(QLatin1Char('.')) ? date.section(QLatin1Char('.'), part, part) : QString();
-}
-QString dateYear(const QString& date, const TuchiPrintData&) { return datePart(date, 0); }
-QString dateMonth(const QString& date, const TuchiPrintData&) { return datePart(date, 1); }
-QString dateDay(const QString& date, const TuchiPrintData&) { return datePart(date, 2); }
-QString monthSlashDay(const QString& date, const TuchiPrintData&)
-{
-    return date.contains(QLatin1Char('.')) ? datePart(date, 1) + QLatin1Char('/') + datePart(date, 2) : QString();
+    return align == PrintAlign::Centre ? ListPrintRule::Centre
+           : align == PrintAlign::Right ? ListPrintRule::End
+                                        : ListPrintRule::Start;
 }
 
-// The hidden column of the Gunma list: "farmer code:outcome date:outcome".
-QString memberNumber(const QString& cell, const TuchiPrintData& data)
+// A text of the page: a row without a text is a caption and prints its name; a heading keeps
+// inside the heading cell of the frame it stands in (its box).
+void tuchiMoji(PrintDevice&, const TuchiPage& p, const PrintRow<TuchiPage>& row, const QString& text, float x, float y)
 {
-    if (!cell.contains(QLatin1Char(':')))
-        return QString();
-    const QString code = cell.section(QLatin1Char(':'), 0, 0);
-    return data.site.partner(QStringLiteral("CodeHenkan"), code).value_or(code);
+    const QString& shown = row.text ? text : row.what;
+    if (row.fit.bounded())
+        p.rule.fitted(shown, int(row.size), row.font, tuchiAlign(row.align), x, y, row.fit.box.left, row.fit.box.right);
+    else
+        p.rule.text(shown, int(row.size), row.font, tuchiAlign(row.align), x, y);
 }
-QString outcome(const QString& cell, const TuchiPrintData&)
+
+// The year or the month of the tally: in the blank the caption printed before it leaves before
+// its word (row.what, "年" of "（令和　　年　　月分）"), where the caption holds one.
+void tuchiInBlank(PrintDevice& device, const TuchiPage& p, const PrintRow<TuchiPage>& row, const QString& text, float x,
+                  float y)
 {
-    return cell.contains(QLatin1Char(':')) ? cell.section(QLatin1Char(':'), 2, 2) : QString();
+    const PrintRow<TuchiPage>* caption = nullptr;
+    for (const PrintRow<TuchiPage>& r : p.layout.texts) {
+        if (&r == &row)
+            break;
+        if (!r.text)
+            caption = &r;
+    }
+    if (caption) {
+        if (const auto blank = p.rule.blankBefore(caption->what, int(caption->size), caption->font,
+                                                  tuchiAlign(caption->align), caption->x, row.what)) {
+            p.rule.inBlank(text, int(row.size), row.font, tuchiAlign(row.align), x, y, blank->first, blank->second);
+            return;
+        }
+    }
+    tuchiMoji(device, p, row, text, x, y);
+}
+
+// The characters of a text separated by blanks, as a name is printed spread out.
+QString tuchiSpaced(const QString& text)
+{
+    QStringList chars;
+    for (const QChar c : text)
+        chars.append(QString(c));
+    return chars.join(QLatin1Char(' '));
+}
+
+QString tuchiNen(const TuchiPage& p) { return p.data.nen; }
+QString tuchiTuki(const TuchiPage& p) { return p.data.tuki; }
+QString tuchiPageNo(const TuchiPage& p) { return QString::number(p.page); }
+QString tuchiDocName(const TuchiPage& p) { return p.data.docName; }
+QString tuchiClinic(const TuchiPage& p) { return p.data.site.text(QStringLiteral("ClinicName")); }
+// The site's identity texts print only at the site of the layout.
+bool tuchiIdentity(const TuchiPage& p) { return p.data.site.has(p.layout.identitySite); }
+
+// A cell's text kept inside its box (relative to the row's line), placed by the wrapped-cell
+// rule when it gives its characters a line; a wrapped cell with a oneLine size keeps a text on
+// its line, in smaller type down to that size, before it wraps it in the box.
+void tuchiCellIn(const TuchiGyo& g, const PrintRow<TuchiGyo>& row, const QString& text, float x, float y, int oneLine)
+{
+    ListPrintRule& rule = g.rule;
+    const int size = int(row.size);
+    const int align = tuchiAlign(row.align);
+    const MojiFit& fit = row.fit;
+    if (!fit.bounded()) {
+        if (fit.chars > 0)
+            rule.wrapped(text, size, row.font, align, x, fit.chars, y, fit.pitch);
+        else
+            rule.text(text, size, row.font, align, x, y);
+        return;
+    }
+    const TuchiBox box{fit.box.left, g.y + fit.box.top, fit.box.right, g.y + fit.box.bottom};
+    const bool oneLineFits = oneLine > 0 && align == ListPrintRule::Start
+                             && x + rule.widthMm(text, oneLine, ListPrintRule::fontName(row.font))
+                                    <= box.right - ListPrintRule::Margin;
+    if (fit.chars > 0 && !oneLineFits)
+        rule.wrappedIn(text, size, row.font, align, x, fit.chars, y, fit.pitch, box);
+    else
+        rule.fitted(text, size, row.font, align, x, y, box.left, box.right);
+}
+
+void tuchiCell(PrintDevice&, const TuchiGyo& g, const PrintRow<TuchiGyo>& row, const QString& text, float x, float y)
+{
+    tuchiCellIn(g, row, text, x, y, 0);
+}
+
+// A circle of a row marking a pre-printed choice (its when: the row's value is that choice).
+constexpr float TuchiMaruR = 2.2f;
+constexpr float TuchiKindR = 1.6f;
+void tuchiMaru(PrintDevice&, const TuchiGyo& g, const PrintRow<TuchiGyo>&, const QString&, float x, float y)
+{
+    g.rule.circle(x, y, TuchiMaruR);
+}
+void tuchiKindMaru(PrintDevice&, const TuchiGyo& g, const PrintRow<TuchiGyo>&, const QString&, float x, float y)
+{
+    g.rule.circle(x, y, TuchiKindR);
+}
+
+template <int Col>
+QString tuchiCol(const TuchiGyo& g)
+{
+    return g.cell(Col);
+}
+// A cell whose text's byte length lies in Min .. Max (the disease in smaller type as it grows).
+template <int Col, int Min, int Max>
+bool tuchiBytes(const TuchiGyo& g)
+{
+    const int bytes = ByteLenProc(g.cell(Col));
+    return bytes >= Min && bytes <= Max;
+}
+// Part n of a date "year.month.day"; nothing for a text without ".".
+template <int Col, int Part>
+QString tuchiDate(const TuchiGyo& g)
+{
+    const QString date = g.cell(Col);
+    return date.contains(QLatin1Char('.')) ? date.section(QLatin1Char('.'), Part, Part) : QString();
+}
+QString tuchiMonthSlashDay(const TuchiGyo& g)
+{
+    const QString month = tuchiDate<6, 1>(g);
+    return g.cell(6).contains(QLatin1Char('.')) ? month + QLatin1Char('/') + tuchiDate<6, 2>(g) : QString();
+}
+
+// The rows print by the notice rules: a page's texts by tuchiMoji, a case row's by tuchiCell,
+// unless a row names its own draw.
+PrintRowTable<TuchiPage> tuchiTexts(PrintRowTable<TuchiPage> rows, const QList<TuchiBox>& heads)
+{
+    for (PrintRow<TuchiPage>& row : rows) {
+        if (!row.draw)
+            row.draw = tuchiMoji;
+        for (const TuchiBox& b : heads) {
+            if (row.x >= b.left && row.x <= b.right && row.y >= b.top && row.y <= b.bottom) {
+                row.fit.box = {b.left, b.right, b.top, b.bottom};
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
+// A case row's cell keeps inside the first box (relative to the row's line) holding its point.
+PrintRowTable<TuchiGyo> tuchiCells(PrintRowTable<TuchiGyo> rows, const QList<TuchiBox>& boxes)
+{
+    for (PrintRow<TuchiGyo>& row : rows) {
+        if (!row.draw)
+            row.draw = tuchiCell;
+        for (const TuchiBox& b : boxes) {
+            if (row.x >= b.left && row.x <= b.right && row.y >= b.top && row.y <= b.bottom) {
+                row.fit.box = {b.left, b.right, b.top, b.bottom};
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
+// A text of the page repeated count times, each dy lower (the choices in every row band).
+QList<PrintRow<TuchiPage>> tuchiRepeated(const PrintRow<TuchiPage>& row, int count, float dy)
+{
+    QList<PrintRow<TuchiPage>> rows;
+    for (int i = 0; i < count; ++i) {
+        rows.append(row);
+        rows.last().y = row.y + dy * float(i);
+    }
+    return rows;
 }
 
 // The frame lines of a rectangle drawn as top, right, bottom, left.
@@ -42,9 +189,9 @@ QList<TuchiLayout::Sen> box(float x1, float y1, float x2, float y2, int width)
 }
 
 // The cells of a row between the frame's sides and its column rules, over the row's band.
-QList<TuchiLayout::Box> columnBoxes(const QList<float>& xs, float top, float bottom)
+QList<TuchiBox> columnBoxes(const QList<float>& xs, float top, float bottom)
 {
-    QList<TuchiLayout::Box> out;
+    QList<TuchiBox> out;
     for (qsizetype i = 0; i + 1 < xs.size(); ++i)
         out.append({xs.at(i), top, xs.at(i + 1), bottom});
     return out;
@@ -69,30 +216,35 @@ TuchiLayout makeKagosimaNotice()
     l.frame = box(30, 50, 195, 277, 7);
     l.frame += {{30, 60, 195, 60, 7}, {30, 67, 195, 67, 3, 30, 7}};
     l.frame += columnRules({65, 90, 130, 178}, 50, 277, 3);
-    l.boxes = columnBoxes({30, 65, 90, 130, 178, 195}, -7, 0);
-    l.headBoxes = columnBoxes({30, 65, 90, 130, 178, 195}, 50, 60);
-    l.texts = {
-        {S::Text, "農家氏名", 11, 1, C, 49, 57},
-        {S::Text, "種類", 11, 1, C, 79, 57},
-        {S::Text, "耳標又は名号", 11, 1, C, 110, 57},
-        {S::Text, "病   傷 　名", 11, 1, C, 155, 57},
-        {S::Text, "備考", 11, 1, C, 187, 57},
-        {S::Text, "共済事故発生通知書", 14, 1, C, 95, 30},
-        {S::Text, "獣医師氏名", 11, 1, C, 135, 46},
-        {S::Text, "（令和　　　年　　　月分）", 11, 1, L, 150, 30},
-        {S::Nen, "年", 11, 1, L, 161, 30},
-        {S::Tuki, "月", 11, 1, C, 175, 30},
-        {S::DocName, {}, 13, 1, L, 158, 46},
-        {S::SiteText, "ClinicName", 13, 1, L, 151, 40},
+    PrintRowTable<TuchiPage> texts = {
+        {.what = "農家氏名", .x = 49, .y = 57, .size = 11, .align = C},
+        {.what = "種類", .x = 79, .y = 57, .size = 11, .align = C},
+        {.what = "耳標又は名号", .x = 110, .y = 57, .size = 11, .align = C},
+        {.what = "病   傷 　名", .x = 155, .y = 57, .size = 11, .align = C},
+        {.what = "備考", .x = 187, .y = 57, .size = 11, .align = C},
+        {.what = "共済事故発生通知書", .x = 95, .y = 30, .size = 14, .align = C},
+        {.what = "獣医師氏名", .x = 135, .y = 46, .size = 11, .align = C},
+        {.what = "（令和　　　年　　　月分）", .x = 150, .y = 30, .size = 11, .align = L},
+        {.what = "年", .text = tuchiNen, .x = 161, .y = 30, .size = 11, .align = L, .draw = tuchiInBlank},
+        {.what = "月", .text = tuchiTuki, .x = 175, .y = 30, .size = 11, .align = C, .draw = tuchiInBlank},
+        {.what = "獣医師", .text = tuchiDocName, .x = 158, .y = 46, .size = 13, .align = L},
+        {.what = "ClinicName", .text = tuchiClinic, .x = 151, .y = 40, .size = 13, .align = L,
+         .when = tuchiIdentity},
     };
-    l.cells = {
-        {2, 10, 1, L, 35, -1.5f},
-        {4, 11, 1, L, 92, -1.5f, 14, 2.7f},
-        {5, 10, 1, L, 133, -2, 16, 2.7f, 0, 32},
-        {5, 9, 1, L, 133, -1.35f, 15, 2.7f, 33, 64},
-        {5, 8, 1, L, 133, -2.7f, 17, 2.7f, 65, Any},
-        {3, 10, 1, L, 69, -1.5f},
+    l.texts = tuchiTexts(texts, columnBoxes({30, 65, 90, 130, 178, 195}, 50, 60));
+    PrintRowTable<TuchiGyo> cells = {
+        {.what = "農家氏名", .text = tuchiCol<2>, .x = 35, .y = -1.5f, .size = 10, .align = L},
+        {.what = "耳標又は名号", .text = tuchiCol<4>, .x = 92, .y = -1.5f, .size = 11, .align = L,
+         .fit = {.chars = 14, .pitch = 2.7f}},
+        {.what = "病傷名", .text = tuchiCol<5>, .x = 133, .y = -2, .size = 10, .align = L,
+         .fit = {.chars = 16, .pitch = 2.7f}, .when = tuchiBytes<5, 0, 32>},
+        {.what = "病傷名", .text = tuchiCol<5>, .x = 133, .y = -1.35f, .size = 9, .align = L,
+         .fit = {.chars = 15, .pitch = 2.7f}, .when = tuchiBytes<5, 33, 64>},
+        {.what = "病傷名", .text = tuchiCol<5>, .x = 133, .y = -2.7f, .size = 8, .align = L,
+         .fit = {.chars = 17, .pitch = 2.7f}, .when = tuchiBytes<5, 65, Any>},
+        {.what = "種類", .text = tuchiCol<3>, .x = 69, .y = -1.5f, .size = 10, .align = L},
     };
+    l.cells = tuchiCells(cells, columnBoxes({30, 65, 90, 130, 178, 195}, -7, 0));
     return l;
 }
 
@@ -105,41 +257,54 @@ TuchiLayout makeDefaultBook()
     l.frame = box(20, 60, 205, 287, 7);
     l.frame += {{20, 70, 205, 70, 7}, {20, 77, 205, 77, 3, 30, 7}};
     l.frame += columnRules({40, 70, 100, 145, 175}, 60, 287, 3);
-    l.boxes = columnBoxes({20, 40, 70, 100, 145, 175, 205}, -7, 0);
-    l.headBoxes = columnBoxes({20, 40, 70, 100, 145, 175, 205}, 60, 70);
     l.frame += {{175, 40, 205, 40, 7}};
-    l.texts = {
-        {S::Text, "地区名", 11, 0, C, 30, 67},
-        {S::Text, "組合員氏名", 11, 0, C, 55, 67},
-        {S::Text, "共済目的の種類", 11, 0, C, 85, 67},
-        {S::Text, "個体番号", 11, 0, C, 117, 65},
-        {S::Text, "または耳標番号", 11, 0, C, 122.5f, 69},
-        {S::Text, "病    　名", 11, 0, C, 160, 67},
-        {S::Text, "発病年月日", 11, 0, C, 190, 67},
-        {S::Text, "乳  ・  肥  ・  特", 11, 0, C, 90, 75.5f, 31, 7},
-        {S::Text, "家畜共済病傷事故発生通知簿", 14, 0, C, 90, 27},
-        {S::Text, "（令和　　　年　　　月分）", 11, 0, L, 150, 26},
-        {S::Nen, "年", 11, 1, L, 161, 26},
-        {S::Tuki, "月", 11, 1, C, 175, 26},
-        {S::Text, "zi農業共済組合長　殿", 11, 0, C, 44, 37.5f},
-        {S::Text, "No.", 9, 0, C, 178, 40},
-        {S::PageNo, {}, 12, 1, C, 192, 39},
-        {S::Text, "組合員から事故発生通知を依頼されましたので、下記の通り報告します。", 11, 0, C, 105, 46},
-        {S::Text, "指定獣医師氏名", 11, 0, C, 137, 55},
-        {S::DocName, {}, 13, 1, L, 158, 55},
-        {S::Text, "印", 9, 0, C, 198, 55},
+    PrintRowTable<TuchiPage> texts = {
+        {.what = "地区名", .x = 30, .y = 67, .size = 11, .font = 0, .align = C},
+        {.what = "組合員氏名", .x = 55, .y = 67, .size = 11, .font = 0, .align = C},
+        {.what = "共済目的の種類", .x = 85, .y = 67, .size = 11, .font = 0, .align = C},
+        {.what = "個体番号", .x = 117, .y = 65, .size = 11, .font = 0, .align = C},
+        {.what = "または耳標番号", .x = 122.5f, .y = 69, .size = 11, .font = 0, .align = C},
+        {.what = "病    　名", .x = 160, .y = 67, .size = 11, .font = 0, .align = C},
+        {.what = "発病年月日", .x = 190, .y = 67, .size = 11, .font = 0, .align = C},
     };
+    texts += tuchiRepeated({.what = "乳  ・  肥  ・  特", .x = 90, .y = 75.5f, .size = 11, .font = 0, .align = C}, 31, 7);
+    texts += {
+        {.what = "家畜共済病傷事故発生通知簿", .x = 90, .y = 27, .size = 14, .font = 0, .align = C},
+        {.what = "（令和　　　年　　　月分）", .x = 150, .y = 26, .size = 11, .font = 0, .align = L},
+        {.what = "年", .text = tuchiNen, .x = 161, .y = 26, .size = 11, .align = L, .draw = tuchiInBlank},
+        {.what = "月", .text = tuchiTuki, .x = 175, .y = 26, .size = 11, .align = C, .draw = tuchiInBlank},
+        {.what = "zi農業共済組合長　殿", .x = 44, .y = 37.5f, .size = 11, .font = 0, .align = C},
+        {.what = "No.", .x = 178, .y = 40, .size = 9, .font = 0, .align = C},
+        {.what = "頁", .text = tuchiPageNo, .x = 192, .y = 39, .size = 12, .align = C},
+        {.what = "組合員から事故発生通知を依頼されましたので、下記の通り報告します。", .x = 105, .y = 46, .size = 11, .font = 0,
+         .align = C},
+        {.what = "指定獣医師氏名", .x = 137, .y = 55, .size = 11, .font = 0, .align = C},
+        {.what = "獣医師", .text = tuchiDocName, .x = 158, .y = 55, .size = 13, .align = L},
+        {.what = "印", .x = 198, .y = 55, .size = 9, .font = 0, .align = C},
+    };
+    l.texts = tuchiTexts(texts, columnBoxes({20, 40, 70, 100, 145, 175, 205}, 60, 70));
     l.circles = {{198, 53.5f, 1.7f}};
-    l.cells = {
-        {0, 10, 1, L, 21, -2, 5, 3},
-        {2, 10, 1, L, 43, -1.5f},
-        {4, 11, 1, L, 110, -2, 9, 3},
-        {5, 10, 1, L, 146, -2, 8, 2.7f, 0, 16},
-        {5, 9, 1, L, 146, -1.35f, 10, 2.7f, 17, 32},
-        {5, 8, 1, L, 146, -2.7f, 11, 2.7f, 33, Any},
-        {6, 11, 1, L, 180, -1.5f},
+    PrintRowTable<TuchiGyo> cells = {
+        {.what = "地区名", .text = tuchiCol<0>, .x = 21, .y = -2, .size = 10, .align = L,
+         .fit = {.chars = 5, .pitch = 3}},
+        {.what = "組合員氏名", .text = tuchiCol<2>, .x = 43, .y = -1.5f, .size = 10, .align = L},
+        {.what = "個体番号", .text = tuchiCol<4>, .x = 110, .y = -2, .size = 11, .align = L,
+         .fit = {.chars = 9, .pitch = 3}},
+        {.what = "病名", .text = tuchiCol<5>, .x = 146, .y = -2, .size = 10, .align = L,
+         .fit = {.chars = 8, .pitch = 2.7f}, .when = tuchiBytes<5, 0, 16>},
+        {.what = "病名", .text = tuchiCol<5>, .x = 146, .y = -1.35f, .size = 9, .align = L,
+         .fit = {.chars = 10, .pitch = 2.7f}, .when = tuchiBytes<5, 17, 32>},
+        {.what = "病名", .text = tuchiCol<5>, .x = 146, .y = -2.7f, .size = 8, .align = L,
+         .fit = {.chars = 11, .pitch = 2.7f}, .when = tuchiBytes<5, 33, Any>},
+        {.what = "発病年月日", .text = tuchiCol<6>, .x = 180, .y = -1.5f, .size = 11, .align = L},
+        {.what = "乳", .x = 74.5f, .y = -3.5f, .when = [](const TuchiGyo& g) { return g.cell(3) == "乳"; },
+         .draw = tuchiMaru},
+        {.what = "肥", .x = 85.5f, .y = -3.5f, .when = [](const TuchiGyo& g) { return g.cell(3) == "肥"; },
+         .draw = tuchiMaru},
+        {.what = "特", .x = 96, .y = -3.5f, .when = [](const TuchiGyo& g) { return g.cell(3) == "特"; },
+         .draw = tuchiMaru},
     };
-    l.marks = {{3, "乳", 74.5f, -3.5f, 2.2f}, {3, "肥", 85.5f, -3.5f, 2.2f}, {3, "特", 96, -3.5f, 2.2f}};
+    l.cells = tuchiCells(cells, columnBoxes({20, 40, 70, 100, 145, 175, 205}, -7, 0));
     return l;
 }
 
@@ -152,46 +317,53 @@ TuchiLayout makeKagosimaBook()
     l.frame = box(20, 80, 205, 262, 7);
     l.frame += {{20, 90, 205, 90, 7}, {20, 96.88f, 205, 96.88f, 3, 25, 6.88f}};
     l.frame += columnRules({38, 55, 84, 111, 142, 169}, 80, 262, 3);
-    l.boxes = columnBoxes({20, 38, 55, 84, 111, 142, 169, 205}, -6.88f, 0);
-    l.headBoxes = columnBoxes({20, 38, 55, 84, 111, 142, 169, 205}, 80, 90);
     l.frame += {{175, 52, 205, 52, 7}, {115, 76, 195, 76, 3}};
-    l.texts = {
-        {S::Text, "通知月日", 10, 1, C, 29, 87},
-        {S::Text, "地区名", 10, 1, C, 46, 87},
-        {S::Text, "組合員氏名", 10, 1, C, 70, 87},
-        {S::Text, "共済目的の種類", 10, 1, C, 97, 87},
-        {S::Text, "個体番号", 10, 1, C, 120, 85},
-        {S::Text, "または耳標番号等", 10, 1, C, 126, 89},
-        {S::Text, "病    　名", 10, 1, C, 189, 87},
-        {S::Text, "発病年月日", 10, 1, C, 155, 87},
-        {S::Text, "乳 ・ 肥 ・ 他", 10, 1, C, 100, 95, 25, 6.88f},
-        {S::Text, "・      ・", 10, 1, C, 159, 95, 25, 6.88f},
-        {S::Text, "家畜共済病傷事故発生通知簿", 13, 1, C, 90, 32},
-        {S::Text, "（令和　　　　年　　　　月分）", 11, 1, C, 160, 32},
-        {S::Nen, "年", 11, 1, C, 146, 32},
-        {S::Tuki, "月", 11, 1, C, 161, 32},
-        {S::Text, "zi農業共済組合長　殿", 10, 1, C, 44, 47.5f},
-        {S::Text, "No.", 9, 1, C, 178, 52},
-        {S::PageNo, {}, 12, 1, C, 190, 51},
-        {S::Text, "組合員から事故発生通知を依頼されましたので、下記のとおり報告します。", 10, 1, C, 115, 61},
-        {S::Text, "指定獣医師氏名", 10, 1, C, 127, 75},
-        {S::DocName, {}, 13, 1, L, 146, 75},
-        {S::Text, "印", 9, 1, C, 198, 75},
+    PrintRowTable<TuchiPage> texts = {
+        {.what = "通知月日", .x = 29, .y = 87, .align = C},
+        {.what = "地区名", .x = 46, .y = 87, .align = C},
+        {.what = "組合員氏名", .x = 70, .y = 87, .align = C},
+        {.what = "共済目的の種類", .x = 97, .y = 87, .align = C},
+        {.what = "個体番号", .x = 120, .y = 85, .align = C},
+        {.what = "または耳標番号等", .x = 126, .y = 89, .align = C},
+        {.what = "病    　名", .x = 189, .y = 87, .align = C},
+        {.what = "発病年月日", .x = 155, .y = 87, .align = C},
     };
+    texts += tuchiRepeated({.what = "乳 ・ 肥 ・ 他", .x = 100, .y = 95, .align = C}, 25, 6.88f);
+    texts += tuchiRepeated({.what = "・      ・", .x = 159, .y = 95, .align = C}, 25, 6.88f);
+    texts += {
+        {.what = "家畜共済病傷事故発生通知簿", .x = 90, .y = 32, .size = 13, .align = C},
+        {.what = "（令和　　　　年　　　　月分）", .x = 160, .y = 32, .size = 11, .align = C},
+        {.what = "年", .text = tuchiNen, .x = 146, .y = 32, .size = 11, .align = C, .draw = tuchiInBlank},
+        {.what = "月", .text = tuchiTuki, .x = 161, .y = 32, .size = 11, .align = C, .draw = tuchiInBlank},
+        {.what = "zi農業共済組合長　殿", .x = 44, .y = 47.5f, .align = C},
+        {.what = "No.", .x = 178, .y = 52, .size = 9, .align = C},
+        {.what = "頁", .text = tuchiPageNo, .x = 190, .y = 51, .size = 12, .align = C},
+        {.what = "組合員から事故発生通知を依頼されましたので、下記のとおり報告します。", .x = 115, .y = 61, .align = C},
+        {.what = "指定獣医師氏名", .x = 127, .y = 75, .align = C},
+        {.what = "獣医師", .text = tuchiDocName, .x = 146, .y = 75, .size = 13, .align = L},
+        {.what = "印", .x = 198, .y = 75, .size = 9, .align = C},
+    };
+    l.texts = tuchiTexts(texts, columnBoxes({20, 38, 55, 84, 111, 142, 169, 205}, 80, 90));
     l.circles = {{198, 73.5f, 1.7f}};
-    l.cells = {
-        {0, 10, 1, L, 39, -2, 5, 3},
-        {2, 10, 1, L, 57, -2},
-        {4, 11, 1, L, 114, -2, 11, 3},
-        {5, 10, 1, L, 170, -2, 10, 2.7f, 0, 20},
-        {5, 9, 1, L, 170, -1.35f, 10, 2.7f, 21, 40},
-        {5, 8, 1, L, 170, -2.7f, 11, 2.7f, 41, Any},
-        {6, 11, 1, C, 146, -1.5f, 0, 0, 0, Any, dateYear},
-        {6, 11, 1, C, 155, -1.5f, 0, 0, 0, Any, dateMonth},
-        {6, 11, 1, C, 164, -1.5f, 0, 0, 0, Any, dateDay},
-        {6, 11, 1, C, 29, -1.5f, 0, 0, 0, Any, monthSlashDay},
+    PrintRowTable<TuchiGyo> cells = {
+        {.what = "地区名", .text = tuchiCol<0>, .x = 39, .y = -2, .size = 10, .align = L,
+         .fit = {.chars = 5, .pitch = 3}},
+        {.what = "組合員氏名", .text = tuchiCol<2>, .x = 57, .y = -2, .size = 10, .align = L},
+        {.what = "個体番号", .text = tuchiCol<4>, .x = 114, .y = -2, .size = 11, .align = L,
+         .fit = {.chars = 11, .pitch = 3}},
+        {.what = "病名", .text = tuchiCol<5>, .x = 170, .y = -2, .size = 10, .align = L,
+         .fit = {.chars = 10, .pitch = 2.7f}, .when = tuchiBytes<5, 0, 20>},
+        {.what = "病名", .text = tuchiCol<5>, .x = 170, .y = -1.35f, .size = 9, .align = L,
+         .fit = {.chars = 10, .pitch = 2.7f}, .when = tuchiBytes<5, 21, 40>},
+        {.what = "病名", .text = tuchiCol<5>, .x = 170, .y = -2.7f, .size = 8, .align = L,
+         .fit = {.chars = 11, .pitch = 2.7f}, .when = tuchiBytes<5, 41, Any>},
+        {.what = "発病年", .text = tuchiDate<6, 0>, .x = 146, .y = -1.5f, .size = 11, .align = C},
+        {.what = "発病月", .text = tuchiDate<6, 1>, .x = 155, .y = -1.5f, .size = 11, .align = C},
+        {.what = "発病日", .text = tuchiDate<6, 2>, .x = 164, .y = -1.5f, .size = 11, .align = C},
+        {.what = "通知月日", .text = tuchiMonthSlashDay, .x = 29, .y = -1.5f, .size = 11, .align = C},
+        {.what = "共済目的の種類", .x = 105, .y = -3.5f, .draw = tuchiMaru},
     };
-    l.marks = {{3, {}, 105, -3.5f, 2.2f, nullptr, true}};
+    l.cells = tuchiCells(cells, columnBoxes({20, 38, 55, 84, 111, 142, 169, 205}, -6.88f, 0));
     return l;
 }
 
@@ -207,60 +379,93 @@ TuchiLayout makeOkinawaNotice()
     l.frame = box(27, 50, 268, 182, 7);
     l.frame += {{27, 62, 268, 62, 7}, {114, 29, 173, 29, 2}, {27, 74, 268, 74, 2, 9, 12}};
     l.frame += columnRules({55, 81, 106, 137, 158, 184, 242}, 50, 182, 2);
-    l.boxes = columnBoxes({27, 55, 81, 106, 137, 158, 184, 242, 268}, -8, 4);
-    l.headBoxes = columnBoxes({27, 55, 81, 106, 137, 158, 184, 242, 268}, 50, 62);
-    l.texts = {
-        {S::Text, "病 傷 事 故 発 生 通 知", 14, 1, C, 146, 28},
-        {S::Text, "沖縄県農業共済組合　殿", 12, 1, L, 30, 40},
-        {S::Text, "以下のとおり診療依頼を受けましたので通知します。", 12, 1, L, 30, 46},
-        {S::Text, "診療担当獣医師名", 12, 1, L, 190, 46},
-        {S::Text, "受 付 月 日", 12, 1, C, 43, 58.5f},
-        {S::Text, "初 診 月 日", 12, 1, C, 69, 58.5f},
-        {S::Text, "市 町 村 名", 12, 1, C, 94, 58.5f},
-        {S::Text, "組 合 員 氏 名", 12, 1, C, 124, 58.5f},
-        {S::Text, "事 故 の 状 況", 12, 1, C, 213, 58.5f},
-        {S::Text, "共済目的の", 11, 1, C, 147, 55.5f},
-        {S::Text, "耳 標 番 号", 11, 1, C, 172, 55.5f},
-        {S::Text, "発 病 月 日", 11, 1, C, 256, 55.5f},
-        {S::Text, "種　　　　類", 11, 1, C, 149, 60.5f},
-        {S::Text, "又 は 名 号", 11, 1, C, 172, 60.5f},
-        {S::Text, "転 帰 月 日", 11, 1, C, 256, 60.5f},
-        {S::Text, "月", 11, 1, C, 39, 70.5f, 10, 12},
-        {S::Text, "日", 11, 1, C, 50, 70.5f, 10, 12},
-        {S::Text, "月", 11, 1, C, 66, 70.5f, 10, 12},
-        {S::Text, "日", 11, 1, C, 77, 70.5f, 10, 12},
-        {S::Text, "月", 11, 1, C, 253, 68, 10, 12},
-        {S::Text, "日", 11, 1, C, 264, 68, 10, 12},
-        {S::Text, "月", 11, 1, C, 253, 73, 10, 12},
-        {S::Text, "日", 11, 1, C, 264, 73, 10, 12},
-        {S::SiteText, "ClinicName", 14, 1, L, 230, 40},
-        {S::SiteSpaced, "VetName", 13, 1, L, 242, 45.5f},
+    PrintRowTable<TuchiPage> texts = {
+        {.what = "病 傷 事 故 発 生 通 知", .x = 146, .y = 28, .size = 14, .align = C},
+        {.what = "沖縄県農業共済組合　殿", .x = 30, .y = 40, .size = 12, .align = L},
+        {.what = "以下のとおり診療依頼を受けましたので通知します。", .x = 30, .y = 46, .size = 12, .align = L},
+        {.what = "診療担当獣医師名", .x = 190, .y = 46, .size = 12, .align = L},
+        {.what = "受 付 月 日", .x = 43, .y = 58.5f, .size = 12, .align = C},
+        {.what = "初 診 月 日", .x = 69, .y = 58.5f, .size = 12, .align = C},
+        {.what = "市 町 村 名", .x = 94, .y = 58.5f, .size = 12, .align = C},
+        {.what = "組 合 員 氏 名", .x = 124, .y = 58.5f, .size = 12, .align = C},
+        {.what = "事 故 の 状 況", .x = 213, .y = 58.5f, .size = 12, .align = C},
+        {.what = "共済目的の", .x = 147, .y = 55.5f, .size = 11, .align = C},
+        {.what = "耳 標 番 号", .x = 172, .y = 55.5f, .size = 11, .align = C},
+        {.what = "発 病 月 日", .x = 256, .y = 55.5f, .size = 11, .align = C},
+        {.what = "種　　　　類", .x = 149, .y = 60.5f, .size = 11, .align = C},
+        {.what = "又 は 名 号", .x = 172, .y = 60.5f, .size = 11, .align = C},
+        {.what = "転 帰 月 日", .x = 256, .y = 60.5f, .size = 11, .align = C},
     };
-    l.cells = {
-        {6, 10, 1, C, 34, 0, 0, 0, 0, Any, dateMonth},
-        {6, 10, 1, C, 46, 0, 0, 0, 0, Any, dateDay},
-        {6, 10, 1, C, 248, -2.5f, 0, 0, 0, Any, dateMonth},
-        {6, 10, 1, C, 259, -2.5f, 0, 0, 0, Any, dateDay},
-        {7, 10, 1, C, 62, 0, 0, 0, 0, Any, dateMonth},
-        {7, 10, 1, C, 73, 0, 0, 0, 0, Any, dateDay},
-        {8, 10, 1, C, 248, 2.5f, 0, 0, 0, Any, dateMonth},
-        {8, 10, 1, C, 259, 2.5f, 0, 0, 0, Any, dateDay},
-        {0, 10, 1, C, 93, 0, 7, 3},
-        {2, 10, 1, C, 121, 0},
-        {4, 12, 1, C, 170, 0},
-        {3, 10, 1, C, 147, 0},
-        {5, 10, 1, L, 187, 0, 16, 3.5f, 0, 32},
-        {5, 10, 1, L, 187, -1.75f, 16, 3.5f, 33, 64},
-        {5, 10, 1, L, 187, -3.5f, 16, 3.5f, 65, Any},
+    const std::pair<float, float> monthDayAt[] = {{39, 70.5f}, {50, 70.5f}, {66, 70.5f}, {77, 70.5f},
+                                                  {253, 68},   {264, 68},   {253, 73},   {264, 73}};
+    for (int i = 0; i < 8; ++i) {
+        const auto [x, y] = monthDayAt[i];
+        texts += tuchiRepeated({.what = i % 2 == 0 ? "月" : "日", .x = x, .y = y, .size = 11, .align = C}, 10, 12);
+    }
+    texts += {
+        {.what = "ClinicName", .text = tuchiClinic, .x = 230, .y = 40, .size = 14, .align = L, .when = tuchiIdentity},
+        {.what = "VetName",
+         .text = [](const TuchiPage& p) { return tuchiSpaced(p.data.site.text(QStringLiteral("VetName"))); }, .x = 242,
+         .y = 45.5f, .size = 13, .align = L, .when = tuchiIdentity},
     };
+    const QList<float> columns{27, 55, 81, 106, 137, 158, 184, 242, 268};
+    l.texts = tuchiTexts(texts, columnBoxes(columns, 50, 62));
+    PrintRowTable<TuchiGyo> cells = {
+        {.what = "受付月", .text = tuchiDate<6, 1>, .x = 34, .align = C},
+        {.what = "受付日", .text = tuchiDate<6, 2>, .x = 46, .align = C},
+        {.what = "発病月", .text = tuchiDate<6, 1>, .x = 248, .y = -2.5f, .align = C},
+        {.what = "発病日", .text = tuchiDate<6, 2>, .x = 259, .y = -2.5f, .align = C},
+        {.what = "初診月", .text = tuchiDate<7, 1>, .x = 62, .align = C},
+        {.what = "初診日", .text = tuchiDate<7, 2>, .x = 73, .align = C},
+        {.what = "転帰月", .text = tuchiDate<8, 1>, .x = 248, .y = 2.5f, .align = C},
+        {.what = "転帰日", .text = tuchiDate<8, 2>, .x = 259, .y = 2.5f, .align = C},
+        {.what = "市町村名", .text = tuchiCol<0>, .x = 93, .align = C, .fit = {.chars = 7, .pitch = 3}},
+        {.what = "組合員氏名", .text = tuchiCol<2>, .x = 121, .align = C},
+        {.what = "耳標番号又は名号", .text = tuchiCol<4>, .x = 170, .size = 12, .align = C},
+        {.what = "共済目的の種類", .text = tuchiCol<3>, .x = 147, .align = C},
+        {.what = "事故の状況", .text = tuchiCol<5>, .x = 187, .align = L, .fit = {.chars = 16, .pitch = 3.5f},
+         .when = tuchiBytes<5, 0, 32>},
+        {.what = "事故の状況", .text = tuchiCol<5>, .x = 187, .y = -1.75f, .align = L,
+         .fit = {.chars = 16, .pitch = 3.5f}, .when = tuchiBytes<5, 33, 64>},
+        {.what = "事故の状況", .text = tuchiCol<5>, .x = 187, .y = -3.5f, .align = L,
+         .fit = {.chars = 16, .pitch = 3.5f}, .when = tuchiBytes<5, 65, Any>},
+    };
+    l.cells = tuchiCells(cells, columnBoxes(columns, -8, 4));
     return l;
+}
+
+// The hidden column of the Gunma list: "farmer code:outcome date:outcome".
+QString gunmaMemberNumber(const TuchiGyo& g)
+{
+    const QString cell = g.cell(7);
+    if (!cell.contains(QLatin1Char(':')))
+        return QString();
+    const QString code = cell.section(QLatin1Char(':'), 0, 0);
+    return g.data.site.partner(QStringLiteral("CodeHenkan"), code).value_or(code);
+}
+QString gunmaOutcome(const TuchiGyo& g)
+{
+    const QString cell = g.cell(7);
+    return cell.contains(QLatin1Char(':')) ? cell.section(QLatin1Char(':'), 2, 2) : QString();
 }
 
 // The farmer of the Gunma list prints on his line, in smaller type down to 7 pt where he needs
 // it; a longer name wraps in his half of the row (nine full-width characters at 10 pt fill it).
-constexpr int GunmaFarmerLimit = 9;
-constexpr float GunmaFarmerPitch = 3.8f;
 constexpr int GunmaFarmerOneLine = 7;
+void gunmaFarmer(PrintDevice&, const TuchiGyo& g, const PrintRow<TuchiGyo>& row, const QString& text, float x, float y)
+{
+    tuchiCellIn(g, row, text, x, y, GunmaFarmerOneLine);
+}
+
+// The kind of animal, circled among the association's fifteen codes.
+template <int Code>
+bool gunmaKind(const TuchiGyo& g)
+{
+    return g.cell(3) == QString::number(Code);
+}
+constexpr PrintRow<TuchiGyo>::When GunmaKinds[] = {
+    gunmaKind<1>,  gunmaKind<2>,  gunmaKind<3>,  gunmaKind<4>,  gunmaKind<5>,  gunmaKind<6>,  gunmaKind<7>, gunmaKind<8>,
+    gunmaKind<9>, gunmaKind<10>, gunmaKind<11>, gunmaKind<12>, gunmaKind<13>, gunmaKind<14>, gunmaKind<15>};
 
 TuchiLayout makeGunmaList()
 {
@@ -270,22 +475,42 @@ TuchiLayout makeGunmaList()
     l.rowPitch = 149.0f / 10;
     l.endCol = 1;
     l.identitySite = QStringLiteral("SiteGunmaClinic");
-    l.texts = {
-        {S::SiteText, "ClinicAddress", 8, 1, L, 125, 65},
-        {S::SiteText, "ClinicName", 15, 1, L, 135, 71},
-        {S::SiteText, "VetName", 13, 1, L, 140, 79},
+    PrintRowTable<TuchiPage> texts = {
+        {.what = "ClinicAddress",
+         .text = [](const TuchiPage& p) { return p.data.site.text(QStringLiteral("ClinicAddress")); }, .x = 125,
+         .y = 65, .size = 8, .align = L, .when = tuchiIdentity},
+        {.what = "ClinicName", .text = tuchiClinic, .x = 135, .y = 71, .size = 15, .align = L, .when = tuchiIdentity},
+        {.what = "VetName", .text = [](const TuchiPage& p) { return p.data.site.text(QStringLiteral("VetName")); },
+         .x = 140, .y = 79, .size = 13, .align = L, .when = tuchiIdentity},
     };
-    l.cells = {
-        {1, 10, 1, L, 24, -10.5f, 10, 3},
-        {2, 10, 1, L, 24, -3, GunmaFarmerLimit, GunmaFarmerPitch, 0, Any, nullptr, GunmaFarmerOneLine},
-        {4, 11, 1, L, 85, -3},
-        {7, 11, 1, L, 85, -10.5f, 0, 0, 0, Any, memberNumber},
-        {5, 10, 1, L, 120, -6.5f, 8, 2.7f, 0, 16},
-        {5, 9, 1, L, 120, -10.5f, 10, 2.7f, 17, 32},
-        {5, 8, 1, L, 120, -11, 11, 2.7f, 33, Any},
-        {6, 11, 1, C, 157, -11, 0, 0, 0, Any, dateMonth},
-        {6, 11, 1, C, 167, -11, 0, 0, 0, Any, dateDay},
+    l.texts = tuchiTexts(texts, {});
+    PrintRowTable<TuchiGyo> cells = {
+        {.what = "地区", .text = tuchiCol<1>, .x = 24, .y = -10.5f, .align = L, .fit = {.chars = 10, .pitch = 3}},
+        {.what = "農家", .text = tuchiCol<2>, .x = 24, .y = -3, .align = L, .fit = {.chars = 9, .pitch = 3.8f},
+         .draw = gunmaFarmer},
+        {.what = "個体", .text = tuchiCol<4>, .x = 85, .y = -3, .size = 11, .align = L},
+        {.what = "組合員番号", .text = gunmaMemberNumber, .x = 85, .y = -10.5f, .size = 11, .align = L},
+        {.what = "病名", .text = tuchiCol<5>, .x = 120, .y = -6.5f, .align = L, .fit = {.chars = 8, .pitch = 2.7f},
+         .when = tuchiBytes<5, 0, 16>},
+        {.what = "病名", .text = tuchiCol<5>, .x = 120, .y = -10.5f, .size = 9, .align = L,
+         .fit = {.chars = 10, .pitch = 2.7f}, .when = tuchiBytes<5, 17, 32>},
+        {.what = "病名", .text = tuchiCol<5>, .x = 120, .y = -11, .size = 8, .align = L,
+         .fit = {.chars = 11, .pitch = 2.7f}, .when = tuchiBytes<5, 33, Any>},
+        {.what = "発病月", .text = tuchiDate<6, 1>, .x = 157, .y = -11, .size = 11, .align = C},
+        {.what = "発病日", .text = tuchiDate<6, 2>, .x = 167, .y = -11, .size = 11, .align = C},
     };
+    const float kindX[] = {59, 63, 66, 70, 73.5f, 76.5f, 80, 58, 61, 63, 67, 70, 74, 77, 81};
+    for (int code = 1; code <= 15; ++code)
+        cells.append({.what = QStringLiteral("種類 %1").arg(code), .x = kindX[code - 1], .y = code <= 7 ? -13.0f : -6.0f,
+                      .when = GunmaKinds[code - 1], .draw = tuchiKindMaru});
+    const auto outcomeIs = [](const char* what, float x, PrintRow<TuchiGyo>::When when) {
+        return PrintRow<TuchiGyo>{.what = QString::fromUtf8(what), .x = x, .y = -10, .when = when, .draw = tuchiMaru};
+    };
+    cells += {outcomeIs("治癒", 115, [](const TuchiGyo& g) { return gunmaOutcome(g) == "治癒"; }),
+              outcomeIs("未", 115, [](const TuchiGyo& g) { return gunmaOutcome(g) == "未"; }),
+              outcomeIs("転帰なし", 115, [](const TuchiGyo& g) { return gunmaOutcome(g).isEmpty(); }),
+              outcomeIs("死亡", 106, [](const TuchiGyo& g) { return gunmaOutcome(g) == "死亡"; }),
+              outcomeIs("廃用", 110, [](const TuchiGyo& g) { return gunmaOutcome(g) == "廃用"; })};
     // The disease keeps between the outcome marks and the month, within its row. The district
     // (upper half) and the farmer (lower half) keep left of the kind choices, the member number
     // left of the outcome choices, the animal left of the disease: a long value goes into
@@ -293,17 +518,11 @@ TuchiLayout makeGunmaList()
     const float kindLeft = 56;
     const float deathLeft = 106 - 2.2f;
     const float half = -7;
-    l.boxes = {{118, -13.5f, 154, 0},
-               {24 - ListPrintRule::Margin, -14.5f, kindLeft, half},
-               {24 - ListPrintRule::Margin, half, kindLeft, 0},
-               {85 - ListPrintRule::Margin, -14.5f, deathLeft + ListPrintRule::Margin, half},
-               {85 - ListPrintRule::Margin, half, 117, 0}};
-    const float kindX[] = {59, 63, 66, 70, 73.5f, 76.5f, 80, 58, 61, 63, 67, 70, 74, 77, 81};
-    for (int code = 1; code <= 15; ++code)
-        l.marks.append({3, QString::number(code), kindX[code - 1], code <= 7 ? -13.0f : -6.0f, 1.6f});
-    l.marks += {{7, "治癒", 115, -10, 2.2f, outcome}, {7, "未", 115, -10, 2.2f, outcome},
-                {7, "", 115, -10, 2.2f, outcome},     {7, "死亡", 106, -10, 2.2f, outcome},
-                {7, "廃用", 110, -10, 2.2f, outcome}};
+    l.cells = tuchiCells(cells, {{118, -13.5f, 154, 0},
+                                 {24 - ListPrintRule::Margin, -14.5f, kindLeft, half},
+                                 {24 - ListPrintRule::Margin, half, kindLeft, 0},
+                                 {85 - ListPrintRule::Margin, -14.5f, deathLeft + ListPrintRule::Margin, half},
+                                 {85 - ListPrintRule::Margin, half, 117, 0}});
     return l;
 }
 } // namespace

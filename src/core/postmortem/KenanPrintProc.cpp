@@ -12,11 +12,13 @@
 #include "core/print/common/MojiPrintProc.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PrintPageModel.h"
+#include "core/print/common/PrintRow.h"
 #include "core/print/common/PrintWrap.h"
 #include "core/print/common/TextFitProc.h"
 
 #include <QList>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -210,61 +212,105 @@ QList<KenanLine> strikeLines(PrintDevice& device)
     return lines;
 }
 
-// One text item of the data: a value at a point, left-aligned (0) or centred (3), kept inside
-// its cell's box where the cell is bounded (right 0: not bounded; bottom 0: one line).
-struct KenanItem
+// What the rows of the sheet print from: the certificate's source and the page values of this
+// form, which is drawn without the print calibration.
+struct KenanSheet
 {
-    QString (*source)(const KenanPrintProc::Source&);
-    float size, x, y;
-    int align;
-    MojiBox box = {};
+    const KenanPrintProc::Source& s;
+    const PrintPageModel page;
 };
+using KenanSheetRow = PrintRow<KenanSheet>;
 
-const QList<KenanItem>& items()
+void kenanRowDraw(PrintDevice& device, const KenanSheet& k, const KenanSheetRow& row, const QString& t, float, float);
+
+// The values of the sheet at their points, left-aligned (Box: MojiPrintProc's digit-box shift) or
+// centred, each kept inside its cell's box where the cell is bounded (bottom 0: one line).
+const PrintRowTable<KenanSheet>& kenanRows()
 {
-    using S = KenanPrintProc::Source;
+    using K = KenanSheet;
+    using PrintAlign::Box;
+    using PrintAlign::Centre;
     // The address ends a millimetre before the name's box begins, so that the two never read as
     // one however far each is fitted; a long address takes two lines between the title's rule
     // and the row's bottom rule.
-    static const QList<KenanItem> list{
-        {[](const S& s) { return s.noukaAddress; }, 12, 41, 17, 0, {39.5f, 107, 11, 22.5f}},
-        {[](const S& s) { return s.noukaName; }, 14, 110, 17, 0, {108, 182}},
-        {[](const S& s) { return s.kumiai; }, 14, 20, 29.5f, 3, {11.5f, 30.5f}},
-        {[](const S& s) { return s.data.K_InpText[0]; }, 13, 124, 29.5f, 3},
-        {[](const S& s) { return KenanPrintProc::noukaCode(s.data.InfoGd[0]); }, 13, 155, 29.5f, 3},
-        {[](const S& s) { return s.data.K_InpText[2]; }, 13, 210, 29.5f, 0},
-        {[](const S& s) { return s.data.K_InpText[3]; }, 13, 58, 42, 3},
-        {[](const S& s) { return s.data.K_InpText[4]; }, 13, 97, 42, 3},
-        {[](const S& s) { return s.data.K_InpText[6]; }, 12, 195, 42, 0},
-        {[](const S& s) { return s.data.K_InpText[12]; }, 13, 223, 57, 3},
-        {[](const S& s) { return QStringLiteral("死法廃").mid(s.data.sihai, 1); }, 13, 245, 61, 3},
-        {[](const S& s) { return s.identity.clinic; }, 15, 110, 167, 0},
-        {[](const S& s) { return s.docAd; }, 10.5f, 110, 173, 0},
-        {[](const S& s) { return s.identity.doctor; }, 14, 200, 169, 0}};
-    return list;
+    static const PrintRowTable<K> table = {
+        {.what = "組合員住所", .text = [](const K& k) { return k.s.noukaAddress; }, .x = 41, .y = 17, .size = 12,
+         .align = Box, .fit = {.box = {39.5f, 107, 11, 22.5f}}, .draw = kenanRowDraw},
+        {.what = "組合員氏名", .text = [](const K& k) { return k.s.noukaName; }, .x = 110, .y = 17, .size = 14,
+         .align = Box, .fit = {.box = {108, 182}}, .draw = kenanRowDraw},
+        {.what = "組合", .text = [](const K& k) { return k.s.kumiai; }, .x = 20, .y = 29.5f, .size = 14,
+         .align = Centre, .fit = {.box = {11.5f, 30.5f}}, .draw = kenanRowDraw},
+        {.what = "年度", .text = [](const K& k) { return k.s.data.K_InpText[0]; }, .x = 124, .y = 29.5f, .size = 13,
+         .align = Centre, .draw = kenanRowDraw},
+        {.what = "農家番号", .text = [](const K& k) { return KenanPrintProc::noukaCode(k.s.data.InfoGd[0]); },
+         .x = 155, .y = 29.5f, .size = 13, .align = Centre, .draw = kenanRowDraw},
+        {.what = "個体番号", .text = [](const K& k) { return k.s.data.K_InpText[2]; }, .x = 210, .y = 29.5f,
+         .size = 13, .align = Box, .draw = kenanRowDraw},
+        {.what = "包括共済家畜区分", .text = [](const K& k) { return k.s.data.K_InpText[3]; }, .x = 58, .y = 42,
+         .size = 13, .align = Centre, .draw = kenanRowDraw},
+        {.what = "性", .text = [](const K& k) { return k.s.data.K_InpText[4]; }, .x = 97, .y = 42, .size = 13,
+         .align = Centre, .draw = kenanRowDraw},
+        {.what = "毛色・特徴", .text = [](const K& k) { return k.s.data.K_InpText[6]; }, .x = 195, .y = 42,
+         .size = 12, .align = Box, .draw = kenanRowDraw},
+        {.what = "診療回数", .text = [](const K& k) { return k.s.data.K_InpText[12]; }, .x = 223, .y = 57,
+         .size = 13, .align = Centre, .draw = kenanRowDraw},
+        {.what = "転帰", .text = [](const K& k) { return QStringLiteral("死法廃").mid(k.s.data.sihai, 1); }, .x = 245,
+         .y = 61, .size = 13, .align = Centre, .draw = kenanRowDraw},
+        {.what = "診療所", .text = [](const K& k) { return k.s.identity.clinic; }, .x = 110, .y = 167, .size = 15,
+         .align = Box, .draw = kenanRowDraw},
+        {.what = "住所", .text = [](const K& k) { return k.s.docAd; }, .x = 110, .y = 173, .size = 10.5f,
+         .align = Box, .draw = kenanRowDraw},
+        {.what = "獣医師", .text = [](const K& k) { return k.s.identity.doctor; }, .x = 200, .y = 169, .size = 14,
+         .align = Box, .draw = kenanRowDraw},
+    };
+    return table;
 }
 
-// A date y.m.d centred part by part at three points; birth dates lose their era letter. Where a
-// caption "年    月    日" shares the date's line (its x and size given, size 0: none), each part
-// keeps inside the blank before its word (the year inside the stretch from the cell's left rule),
-// moved back and made smaller where it would reach past.
-struct DateItem
+// A date y.m.d of K_InpText[Inp], centred part by part at three points; birth dates lose their
+// era letter. Where a caption "年    月    日" shares the date's line, each part keeps inside the
+// blank before its word (the year inside the stretch from the cell's left rule, the row's
+// fit.box.left), moved back and made smaller where it would reach past.
+template <int Inp>
+bool kenanDated(const KenanSheet& k)
 {
-    int inp;  // K_InpText index
-    float size, y;
-    float xs[3];
-    float captionX = 0, captionSize = 0, cellLeft = 0;
-};
+    const QString& value = k.s.data.K_InpText[Inp];
+    return value.contains(QLatin1Char('.')) && value.split(QLatin1Char('.')).size() >= 3;
+}
 
-const QList<DateItem>& dates()
+template <int Inp, int Part>
+QString kenanDatePart(const KenanSheet& k)
 {
-    static const QList<DateItem> list{{5, 11, 42, {132, 144, 151}, 138, 11, 126},
-                                      {8, 11, 56, {61, 69, 77}},
-                                      {9, 11, 56, {102, 111, 119}},
-                                      {10, 11, 56, {144, 152, 160}},
-                                      {11, 11, 61, {184, 194, 202}, 189, 10, 181},
-                                      {7, 12, 161, {46, 69, 90}}};
-    return list;
+    QString part = k.s.data.K_InpText[Inp].split(QLatin1Char('.')).at(Part);
+    if (Inp == 5 && Part == 0)
+        part.remove(QLatin1Char('H')).remove(QLatin1Char('R'));
+    return part;
+}
+
+template <int Part>
+void kenanDateDraw(PrintDevice& device, const KenanSheet& k, const KenanSheetRow& row, const QString& t, float, float);
+
+template <int Inp>
+QList<KenanSheetRow> kenanDateOf(const char* what, float size, float y, std::array<float, 3> xs, float cellLeft = 0)
+{
+    const QString name = QString::fromUtf8(what);
+    return {{.what = name + QStringLiteral(" 年"), .text = kenanDatePart<Inp, 0>, .x = xs[0], .y = y, .size = size,
+             .align = PrintAlign::Centre, .fit = {.box = {cellLeft, 0}}, .when = kenanDated<Inp>,
+             .draw = kenanDateDraw<0>},
+            {.what = name + QStringLiteral(" 月"), .text = kenanDatePart<Inp, 1>, .x = xs[1], .y = y, .size = size,
+             .align = PrintAlign::Centre, .when = kenanDated<Inp>, .draw = kenanDateDraw<1>},
+            {.what = name + QStringLiteral(" 日"), .text = kenanDatePart<Inp, 2>, .x = xs[2], .y = y, .size = size,
+             .align = PrintAlign::Centre, .when = kenanDated<Inp>, .draw = kenanDateDraw<2>}};
+}
+
+const PrintRowTable<KenanSheet>& kenanDateRows()
+{
+    static const PrintRowTable<KenanSheet> table = kenanDateOf<5>("生年月日", 11, 42, {132, 144, 151}, 126)
+                                                    + kenanDateOf<8>("発病年月日", 11, 56, {61, 69, 77})
+                                                    + kenanDateOf<9>("初診年月日", 11, 56, {102, 111, 119})
+                                                    + kenanDateOf<10>("終診年月日", 11, 56, {144, 152, 160})
+                                                    + kenanDateOf<11>("転帰年月日", 11, 61, {184, 194, 202}, 181)
+                                                    + kenanDateOf<7>("診断日", 12, 161, {46, 69, 90});
+    return table;
 }
 
 // The page values of this form: no calibration offsets, no stretch.
@@ -327,39 +373,51 @@ void KenanWakuProc(PrintDevice& device, const PrintPageModel& page, const KenanD
         lines(device, strikeLines(device), 3);
 }
 
+// A row printed on this form's page values, without the calibration that MojiFitProc applies:
+// kept inside its cell where the cell is bounded, otherwise at its point.
+void kenanRowDraw(PrintDevice& device, const KenanSheet& k, const KenanSheetRow& row, const QString& t, float, float)
+{
+    if (row.fit.box.right > 0)
+        boxed(device, k.page, t, row.size, row.x, row.y, row.align, row.fit.box);
+    else
+        kenanText(device, k.page, t, row.size, row.x, row.y, row.align);
+}
+
+// The caption "年    月    日" on a date's line, if one shares it.
+const KenanCaption* kenanDateCaption(float y)
+{
+    static const QString caption = QStringLiteral("年    月    日");
+    for (const KenanCaption& c : kenanCaptions()) {
+        if (c.y == y && caption == QString::fromUtf8(c.text))
+            return &c;
+    }
+    return nullptr;
+}
+
 // The blank a date's caption leaves for part i (year, month, day): from the end of the word
 // before it (the cell's left rule for the year) to the start of its own word, a gap inside both.
-std::pair<float, float> dateBlank(PrintDevice& device, const DateItem& d, int i)
+std::pair<float, float> dateBlank(PrintDevice& device, const KenanCaption& c, float cellLeft, int i)
 {
     static const QString caption = QStringLiteral("年    月    日");
     static const QString words[] = {QStringLiteral("年"), QStringLiteral("月"), QStringLiteral("日")};
     constexpr float Gap = 0.5f;
     const auto at = [&](int k, int after) {
-        return captionAt(device, caption, d.captionX, d.captionSize, caption.indexOf(words[k]) + after);
+        return captionAt(device, caption, c.x, c.size, caption.indexOf(words[k]) + after);
     };
-    const float left = i == 0 ? d.cellLeft : at(i - 1, 1);
+    const float left = i == 0 ? cellLeft : at(i - 1, 1);
     return {left + Gap, at(i, 0) - Gap};
 }
 
-void dateData(PrintDevice& device, const PrintPageModel& page, const KenanData& data)
+template <int Part>
+void kenanDateDraw(PrintDevice& device, const KenanSheet& k, const KenanSheetRow& row, const QString& t, float, float)
 {
-    for (const DateItem& d : dates()) {
-        const QString value = data.K_InpText[d.inp];
-        const QStringList parts = value.split(QLatin1Char('.'));
-        if (!value.contains(QLatin1Char('.')) || parts.size() < 3)
-            continue;
-        for (int i = 0; i < 3; ++i) {
-            QString part = parts.at(i);
-            if (d.inp == 5 && i == 0)
-                part.remove(QLatin1Char('H')).remove(QLatin1Char('R'));
-            if (d.captionSize > 0) {
-                const auto [left, right] = dateBlank(device, d, i);
-                boxed(device, page, part, d.size, d.xs[i], d.y, 3, {left, right});
-            } else {
-                kenanText(device, page, part, d.size, d.xs[i], d.y, 3);
-            }
-        }
+    const KenanCaption* caption = kenanDateCaption(row.y);
+    if (!caption) {
+        kenanText(device, k.page, t, row.size, row.x, row.y, row.align);
+        return;
     }
+    const auto [left, right] = dateBlank(device, *caption, row.fit.box.left, Part);
+    boxed(device, k.page, t, row.size, row.x, row.y, row.align, {left, right});
 }
 
 // The disposal reason inside the blank of its parentheses "（      ）", on two lines where one
@@ -375,47 +433,56 @@ void haiyoReason(PrintDevice& device, const PrintPageModel& page, const QString&
 }
 
 // A text of the ruled rows of the sheet (the owner's report, the cause, the symptoms): the
-// wrapping rule's lines of width characters, one per row 7.3 mm apart, while they keep left of the
-// rule at right and within the rows; otherwise cut to the column by measure at a smaller size,
-// still one line per row, and what the rows cannot hold at the smallest size is left out.
-struct RuledText
+// wrapping rule's lines of fit.chars characters, one per row 7.3 mm apart, while they keep left
+// of the rule at fit.box.right and within the fit.maxLines rows; otherwise cut to the column by
+// measure at a smaller size, still one line per row, and what the rows cannot hold at the
+// smallest size is left out.
+void kenanRuledRow(PrintDevice& device, const KenanSheet& k, const KenanSheetRow& row, const QString& t, float, float)
 {
-    int tx;        // InfoTx index
-    float x, y;    // the first line
-    int width;     // characters per line
-    float right;   // the column's right rule
-    int rows;
-};
-
-void ruledText(PrintDevice& device, const PrintPageModel& page, const QString& t, const RuledText& w)
-{
-    constexpr float Size = 12;
     constexpr float Pitch = 7.3f;
+    if (t.isEmpty())
+        return;
     // Left-aligned lines start a twelfth of their size left of x: the lines start where they
     // start at the full size, whatever size they were fitted to, so that they keep to the width
     // measured from there.
-    const float start = w.x - Size / 12;
-    const float width = w.right - ListMargin - start;
-    const GyoWakeFit fit = GyoWakeFitLines(device, t, w.width, Size, 1, width,
-                                           [&w](int lines, float) { return lines <= w.rows; });
+    const float start = row.x - row.size / 12;
+    const float width = row.fit.box.right - ListMargin - start;
+    const int rows = row.fit.maxLines;
+    const GyoWakeFit fit = GyoWakeFitLines(device, t, row.fit.chars, row.size, 1, width,
+                                           [rows](int lines, float) { return lines <= rows; });
     const PrintWrap wrap(device);
     for (int i = 0; i < fit.lines.size(); ++i)
-        kenanText(device, page, fit.lines.at(i), fit.size, start + fit.size / 12, w.y + Pitch * float(i), 0);
+        kenanText(device, k.page, fit.lines.at(i), fit.size, start + fit.size / 12, row.y + Pitch * float(i), 0);
     if (fit.cut)
         device.cutValue(t);
 }
 
+template <int Tx>
+QString kenanInfoTx(const KenanSheet& k)
+{
+    return SharedUtil::KaigyoDelProc(k.s.data.InfoTx[Tx]);
+}
+
+const PrintRowTable<KenanSheet>& kenanRuledRows()
+{
+    static const PrintRowTable<KenanSheet> table = {
+        {.what = "稟告", .text = kenanInfoTx<0>, .x = 33, .y = 78, .size = 12,
+         .fit = {.keep = MojiKeep::Lines, .box = {.right = 147}, .maxLines = 3, .chars = 27}, .draw = kenanRuledRow},
+        {.what = "発病の原因", .text = kenanInfoTx<1>, .x = 177, .y = 78, .size = 12,
+         .fit = {.keep = MojiKeep::Lines, .box = {.right = 252}, .maxLines = 3, .chars = 18}, .draw = kenanRuledRow},
+        {.what = "現症及び経過", .text = kenanInfoTx<2>, .x = 33, .y = 100, .size = 12,
+         .fit = {.keep = MojiKeep::Lines, .box = {.right = 252}, .maxLines = 7, .chars = 53}, .draw = kenanRuledRow},
+    };
+    return table;
+}
+
 void KenanDataProc(PrintDevice& device, const PrintPageModel& page, const KenanPrintProc::Source& s)
 {
-    for (const KenanItem& item : items()) {
-        if (item.box.right > 0)
-            boxed(device, page, item.source(s), item.size, item.x, item.y, item.align, item.box);
-        else
-            kenanText(device, page, item.source(s), item.size, item.x, item.y, item.align);
-    }
+    const KenanSheet sheet{s, page};
+    PrintRowProc(device, kenanRows(), sheet);
     if (s.data.sihai == KenanData::Hai)
         haiyoReason(device, page, s.data.HaiyoTxt);
-    dateData(device, page, s.data);
+    PrintRowProc(device, kenanDateRows(), sheet);
     const QString& byo = s.data.InfoGd[2];
     if (byo.contains(KenanColon)) {
         // The disease name keeps to its cell, right of "(1)" and above the dotted rule, on two
@@ -425,12 +492,7 @@ void KenanDataProc(PrintDevice& device, const PrintPageModel& page, const KenanP
         boxed(device, page, name, 9, left, 52, 0, {left, 42.5f, 48.5f, 56.5f});
         kenanText(device, page, KenanHidukeKeyProc(byo.section(KenanColon, 1, 1)), 10, 25, 62, 0);
     }
-    for (const RuledText& w : {RuledText{0, 33, 78, 27, 147, 3}, RuledText{1, 177, 78, 18, 252, 3},
-                               RuledText{2, 33, 100, 53, 252, 7}}) {
-        const QString t = SharedUtil::KaigyoDelProc(s.data.InfoTx[w.tx]);
-        if (!t.isEmpty())
-            ruledText(device, page, t, w);
-    }
+    PrintRowProc(device, kenanRuledRows(), sheet);
 }
 
 } // namespace

@@ -4,8 +4,7 @@
 #include "core/print/common/DrawnForm.h"
 #include "core/print/common/FontFitPrintProc.h"
 #include "core/print/common/MojiPrintShift.h"
-#include "core/print/common/PrintTextAlignProc.h"
-#include "core/print/common/PrintTextFitProc.h"
+#include "core/print/common/PrintRow.h"
 #include "core/records/SinryoKirokuGroup.h"
 
 namespace {
@@ -49,18 +48,44 @@ DrawnForm ledgerSheet(const SinryoPrintData& data)
     return form;
 }
 
-void printIbaragiRow(PrintDevice& device, const SinryoKirokuRecord& r, const QStringList& v, int place,
-              const FormOffset& offset)
+// A line of a member's visit record, as a row of the table prints it.
+struct IbaragiGyo
 {
-    const float x0 = place < RowsPerHalf ? 15 : 149;
-    const float y = 38.25f + 12.5f * float(place % RowsPerHalf);
-    // The date and the ear tag keep between the rules of their columns.
-    const float rule = place < RowsPerHalf ? 11.5f : 144.5f;
-    PrintTextFitProc(device, MinchoFace, 10.5f, 4, r.Manth + QStringLiteral("月") + r.Day + QStringLiteral("日"), x0 + 10,
-                     y, rule + 0.3f, rule + 15.7f, offset);
-    PrintTextFitProc(device, MinchoFace, 10.5f, 2, r.MimiMeigou, x0 + 21, y, rule + 16.3f, rule + 51.7f, offset);
-    PrintTextAlignProc(device, MinchoFace, 10.5f, 3, 0, v.at(0), x0 + 57, y, offset);
-    FontFitPrintProc(device, x0 + 67, y, 60, 12, SinryoIbaragiPrint::tiryoText(v), 8.5f, 10.5f, offset, 1);
+    const SinryoKirokuRecord* r;
+    QStringList v;
+};
+
+// The treatment fills the width of its cell (row.fit.width) in type from 8.5 to 10.5 pt, wrapped
+// inside the row's height where it needs.
+void ibaragiCellFit(PrintDevice& device, const IbaragiGyo&, const PrintRow<IbaragiGyo>& row, const QString& text,
+                    float x, float y)
+{
+    FontFitPrintProc(device, x, y, row.fit.width, 12, text, 8.5f, 10.5f, row.fit.drawn->offset, 1);
+}
+
+// The values of a row of the half whose texts start from x0 and whose left rule is at rule, y the
+// row's middle, in the drawn form's face moved by the print offsets. The date and the ear tag
+// keep between the rules of their columns.
+PrintRowTable<IbaragiGyo> ibaragiRows(float x0, float rule, const FormOffset& at)
+{
+    const MojiPen pen{MinchoFace, at};
+    return {
+        {.what = "診療日",
+         .text = [](const IbaragiGyo& g) { return g.r->Manth + QStringLiteral("月") + g.r->Day + QStringLiteral("日"); },
+         .x = x0 + 10, .size = 10.5f, .align = PrintAlign::Right,
+         .fit = {.box = {rule + 0.3f, rule + 15.7f}, .drawn = pen}},
+        {.what = "個体（識別）番号", .text = [](const IbaragiGyo& g) { return g.r->MimiMeigou; }, .x = x0 + 21,
+         .size = 10.5f, .fit = {.box = {rule + 16.3f, rule + 51.7f}, .drawn = pen}},
+        {.what = "種別", .text = [](const IbaragiGyo& g) { return g.v.at(0); }, .x = x0 + 57, .size = 10.5f,
+         .align = PrintAlign::Centre, .fit = {.drawn = pen}},
+        {.what = "治療に用いた動物用医薬品名等", .text = [](const IbaragiGyo& g) { return SinryoIbaragiPrint::tiryoText(g.v); },
+         .x = x0 + 67, .fit = {.width = 60, .drawn = pen}, .draw = ibaragiCellFit},
+    };
+}
+
+float ibaragiRowY(int place)
+{
+    return 38.25f + 12.5f * float(place % RowsPerHalf);
 }
 } // namespace
 
@@ -79,6 +104,7 @@ void SinryoIbaragiPrint::SinryoIbaragiPrintProc(PrintDevice& device, const Sinry
     device.setPaper(PrintDevice::Paper::A4, PrintDevice::Orientation::Landscape);
     const DrawnForm sheet = ledgerSheet(data);
     const FormOffset offset{0, 0, data.offX, data.offY};
+    const PrintRowTable<IbaragiGyo> halves[] = {ibaragiRows(15, 11.5f, offset), ibaragiRows(149, 144.5f, offset)};
     bool first = true;
     for (const SinryoSyukei::Member& member : data.members) {
         if (!first && !data.records.isEmpty())
@@ -92,7 +118,8 @@ void SinryoIbaragiPrint::SinryoIbaragiPrintProc(PrintDevice& device, const Sinry
                 sheet.draw(device, offset);
             drawn = true;
             for (const QString& line : r.TiryoLines) {
-                printIbaragiRow(device, r, SinryoKirokuGroup::values(line), j, offset);
+                PrintRowProc(device, halves[j < RowsPerHalf ? 0 : 1], IbaragiGyo{&r, SinryoKirokuGroup::values(line)}, 0,
+                             ibaragiRowY(j));
                 if (++j == RowsPerSheet) {
                     device.newPage();
                     j = 0;

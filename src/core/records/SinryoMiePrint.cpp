@@ -5,8 +5,7 @@
 #include "core/print/common/DrawnForm.h"
 #include "core/print/common/FontFitPrintProc.h"
 #include "core/print/common/MojiPrintShift.h"
-#include "core/print/common/PrintTextAlignProc.h"
-#include "core/print/common/PrintTextFitProc.h"
+#include "core/print/common/PrintRow.h"
 #include "core/records/SinryoKirokuGroup.h"
 
 namespace {
@@ -44,21 +43,51 @@ DrawnForm mieHeadings(const QString& member, const SinryoPrintData& data)
     return f;
 }
 
-void printMieRow(PrintDevice& device, const SinryoKirokuRecord& r, const QStringList& v, int row, const FormOffset& at)
+// A line of a member's visit record, as a row of the table prints it.
+struct MieGyo
 {
-    const float y = 18 + MiePitch / 2 + 4 + MiePitch * float(row);
-    const QString tiryo = v.at(2).isEmpty() ? v.at(1) : v.at(1) + QLatin1Char(':') + v.at(2);
-    // The date, the ear tag and the quantity keep between the rules of their columns (drawn at
-    // 11.5, 27.5, 52.5, and 107.5 to 116.5).
-    PrintTextFitProc(device, MinchoFace, 10.5f, 4, r.Manth + QStringLiteral("月") + r.Day + QStringLiteral("日"), 27, y,
-                     11.8f, 27.2f, at);
-    PrintTextFitProc(device, MinchoFace, 10.5f, 2, r.MimiMeigou, 30, y, 27.8f, 52.2f, at);
-    FontFitPrintProc(device, 54, y, 53, 8.3f, tiryo, 8.5f, 10.5f, at, 1);
-    PrintTextFitProc(device, MinchoFace, 10.5f, 3, SinryoMiePrint::suryoText(v.at(3)), 112, y, 107.8f, 116.2f, at);
-    FontFitPrintProc(device, 118, y, 43, 8.3f, v.at(5), 8.5f, 10.5f, at, 1);
-    PrintTextAlignProc(device, MinchoFace, 9, 4, 0, JikanText::printed(v.at(7)), 170, y, at);
-    PrintTextAlignProc(device, MinchoFace, 9, 4, 0, JikanText::printed(v.at(8)), 180, y, at);
-    PrintTextAlignProc(device, MinchoFace, 9, 3, 0, v.at(6), 186.5f, y, at);
+    const SinryoKirokuRecord* r;
+    QStringList v;
+};
+
+// The treatment and the disease fill the width of their cell (row.fit.width) in type from 8.5 to
+// 10.5 pt, wrapped inside the row's height where they need.
+void mieCellFit(PrintDevice& device, const MieGyo&, const PrintRow<MieGyo>& row, const QString& text, float x, float y)
+{
+    FontFitPrintProc(device, x, y, row.fit.width, 8.3f, text, 8.5f, 10.5f, row.fit.drawn->offset, 1);
+}
+
+// The values of a row, y its middle, in the drawn form's face moved by the print offsets. The
+// date, the ear tag and the quantity keep between the rules of their columns (drawn at 11.5,
+// 27.5, 52.5, and 107.5 to 116.5).
+PrintRowTable<MieGyo> mieRows(const FormOffset& at)
+{
+    const MojiPen pen{MinchoFace, at};
+    return {
+        {.what = "診療日",
+         .text = [](const MieGyo& g) { return g.r->Manth + QStringLiteral("月") + g.r->Day + QStringLiteral("日"); },
+         .x = 27, .size = 10.5f, .align = PrintAlign::Right, .fit = {.box = {11.8f, 27.2f}, .drawn = pen}},
+        {.what = "個体(識別)番号", .text = [](const MieGyo& g) { return g.r->MimiMeigou; }, .x = 30, .size = 10.5f,
+         .fit = {.box = {27.8f, 52.2f}, .drawn = pen}},
+        {.what = "処置・薬品名等",
+         .text = [](const MieGyo& g) { return g.v.at(2).isEmpty() ? g.v.at(1) : g.v.at(1) + QLatin1Char(':') + g.v.at(2); },
+         .x = 54, .fit = {.width = 53, .drawn = pen}, .draw = mieCellFit},
+        {.what = "数量", .text = [](const MieGyo& g) { return SinryoMiePrint::suryoText(g.v.at(3)); }, .x = 112,
+         .size = 10.5f, .align = PrintAlign::Centre, .fit = {.box = {107.8f, 116.2f}, .drawn = pen}},
+        {.what = "病名", .text = [](const MieGyo& g) { return g.v.at(5); }, .x = 118, .fit = {.width = 43, .drawn = pen},
+         .draw = mieCellFit},
+        {.what = "開始", .text = [](const MieGyo& g) { return JikanText::printed(g.v.at(7)); }, .x = 170, .size = 9,
+         .align = PrintAlign::Right, .fit = {.drawn = pen}},
+        {.what = "終了", .text = [](const MieGyo& g) { return JikanText::printed(g.v.at(8)); }, .x = 180, .size = 9,
+         .align = PrintAlign::Right, .fit = {.drawn = pen}},
+        {.what = "転帰", .text = [](const MieGyo& g) { return g.v.at(6); }, .x = 186.5f, .size = 9,
+         .align = PrintAlign::Centre, .fit = {.drawn = pen}},
+    };
+}
+
+float mieRowY(int row)
+{
+    return 18 + MiePitch / 2 + 4 + MiePitch * float(row);
 }
 } // namespace
 
@@ -71,6 +100,7 @@ void SinryoMiePrint::SinryoMiePrintProc(PrintDevice& device, const SinryoPrintDa
 {
     device.setPaper(PrintDevice::Paper::A4, PrintDevice::Orientation::Portrait);
     const FormOffset at{0, 0, data.offX, data.offY};
+    const PrintRowTable<MieGyo> rows = mieRows(at);
     const FormOffset rulesAt{-3.5f, -2, data.offX, data.offY};
     bool first = true;
     for (const SinryoSyukei::Member& member : data.members) {
@@ -89,7 +119,7 @@ void SinryoMiePrint::SinryoMiePrintProc(PrintDevice& device, const SinryoPrintDa
             if (!framed)
                 frame();
             for (const QString& line : r.TiryoLines) {
-                printMieRow(device, r, SinryoKirokuGroup::values(line), row, at);
+                PrintRowProc(device, rows, MieGyo{&r, SinryoKirokuGroup::values(line)}, 0, mieRowY(row));
                 framed = true;
                 if (++row == RowsPerPage) {
                     device.newPage();

@@ -5,9 +5,9 @@
 #include "core/common/ValueReader.h"
 #include "core/print/common/DrawnForm.h"
 #include "core/print/common/FontFitPrintProc.h"
-#include "core/print/common/FormTextItem.h"
+#include "core/print/common/MojiFit.h"
 #include "core/print/common/MojiPrintShift.h"
-#include "core/print/common/PrintTextFitProc.h"
+#include "core/print/common/PrintRow.h"
 #include "core/print/common/TextFitProc.h"
 #include "core/records/SinryoKirokuGroup.h"
 
@@ -25,6 +25,7 @@ struct Card
     const SinryoKirokuRecord* record;
     QString member;
     QString ampm;
+    FormOffset at;   // the card's quarter of the sheet and the print offsets
 };
 
 // The lines of a card that hold a value as long as the register lets it be: kept inside the card
@@ -33,33 +34,46 @@ constexpr float CardLeft = 10;
 constexpr float CardRight = 100;
 constexpr float CardLineSize = 12;
 
+// A card's text in the drawn form's face at its point of the card's quarter.
+MojiFit cardPen(const FormOffset& at, float left = 0, float right = 0)
+{
+    return {.box = {left, right}, .drawn = MojiPen{MinchoFace, at}};
+}
+
+void cardMoji(PrintDevice& device, const Card& c, const PrintRow<Card>& row, const QString& text, float x, float y)
+{
+    MojiFitProc(device, text, row.size, row.font, x, y, row.align, cardPen(c.at));
+}
+
 // A caption and its value on one line of the card: the caption in the card's type, the value
 // after it kept inside the card (smaller where it needs, cut and named at the floor).
 void captioned(PrintDevice& device, const QString& caption, const QString& value, float y, const FormOffset& at)
 {
-    PrintTextAlignProc(device, MinchoFace, CardLineSize, 2, 0, caption, CardLeft, y, at);
+    MojiFitProc(device, caption, CardLineSize, 1, CardLeft, y, PrintAlign::Left, cardPen(at));
     const float x = CardLeft + TextWidthMm(device, caption, CardLineSize);
-    PrintTextFitProc(device, MinchoFace, CardLineSize, 2, value, x, y, x, CardRight, at);
+    MojiFitProc(device, value, CardLineSize, 1, x, y, PrintAlign::Left, cardPen(at, x, CardRight));
 }
 
-void printCardLines(PrintDevice& device, const Card& c, const FormOffset& at)
+void printCardLines(PrintDevice& device, const Card& c)
 {
-    captioned(device, QStringLiteral("畜主   "), c.member, 23.5f, at);
-    captioned(device, QStringLiteral("耳標又は名号   No."), c.record->MimiMeigou, 32.5f, at);
+    captioned(device, QStringLiteral("畜主   "), c.member, 23.5f, c.at);
+    captioned(device, QStringLiteral("耳標又は名号   No."), c.record->MimiMeigou, 32.5f, c.at);
 }
 
-const FormTextTable<Card>& cardItems()
+const PrintRowTable<Card>& cardRows()
 {
-    static const FormTextTable<Card> table{
-        {"date line",
-         [](const Card& c) {
-             return QStringLiteral("令和") + c.data->nen + QStringLiteral(" 年 ") + c.record->Manth
-                    + QStringLiteral(" 月 ") + c.record->Day + QStringLiteral(" 日") + c.ampm;
-         },
-         12, 2, 10, 14.5f},
-        {"contents heading", [](const Card&) { return QStringLiteral("[ 診療内容 ] "); }, 12, 2, 10, 41.5f},
-        {"veterinarian line", [](const Card& c) { return QStringLiteral("獣医師　") + c.data->doctorName; }, 12, 2, 55,
-         132},
+    static const PrintRowTable<Card> table{
+        {.what = "診療日",
+         .text =
+             [](const Card& c) {
+                 return QStringLiteral("令和") + c.data->nen + QStringLiteral(" 年 ") + c.record->Manth
+                        + QStringLiteral(" 月 ") + c.record->Day + QStringLiteral(" 日") + c.ampm;
+             },
+         .x = 10, .y = 14.5f, .size = 12, .draw = cardMoji},
+        {.what = "診療内容", .text = [](const Card&) { return QStringLiteral("[ 診療内容 ] "); }, .x = 10, .y = 41.5f,
+         .size = 12, .draw = cardMoji},
+        {.what = "獣医師", .text = [](const Card& c) { return QStringLiteral("獣医師　") + c.data->doctorName; },
+         .x = 55, .y = 132, .size = 12, .draw = cardMoji},
     };
     return table;
 }
@@ -105,7 +119,7 @@ public:
     void printRecord(const QString& member, qsizetype index)
     {
         const SinryoKirokuRecord& r = data.records.at(index);
-        card = Card{&data, &r, member, ampmMark(r, dayCount.value(r.Day) > 1)};
+        card = Card{&data, &r, member, ampmMark(r, dayCount.value(r.Day) > 1), {}};
         beginCard();
         for (const QString& line : r.TiryoLines) {
             const QStringList v = SinryoKirokuGroup::values(line);
@@ -135,8 +149,9 @@ private:
         used = true;
         n = 0;
         centreCross().draw(device, FormOffset{0, 0, data.offX, data.offY});
-        FormTextItemProc(device, cardItems(), card, MinchoFace, offset());
-        printCardLines(device, card, offset());
+        card.at = offset();
+        PrintRowProc(device, cardRows(), card);
+        printCardLines(device, card);
     }
 
     void printLine(const QStringList& v, bool oufuku)
@@ -147,13 +162,14 @@ private:
         }
         const float y = FirstLineY + TottoriPitch * float(n);
         const FormOffset at = offset();
-        PrintTextAlignProc(device, MinchoFace, 10.5f, 2, 0, v.at(1), 10, y, at);
+        MojiFitProc(device, v.at(1), 10.5f, 1, 10, y, PrintAlign::Left, cardPen(at));
         if (oufuku) {
-            PrintTextAlignProc(device, MinchoFace, 10.5f, 2, 0, SinryoTottoriPrint::oufukuText(v), 35, y, at);
+            MojiFitProc(device, SinryoTottoriPrint::oufukuText(v), 10.5f, 1, 35, y, PrintAlign::Left, cardPen(at));
         } else {
             FontFitPrintProc(device, 35, y, 60, 9, withQuantity(v), 8.5f, 10.5f, at, 1);
             if (!v.at(4).isEmpty())
-                PrintTextAlignProc(device, MinchoFace, 8, 2, 0, QLatin1Char('(') + v.at(4) + QLatin1Char(')'), 35, y + 3, at);
+                MojiFitProc(device, QLatin1Char('(') + v.at(4) + QLatin1Char(')'), 8, 1, 35, y + 3, PrintAlign::Left,
+                            cardPen(at));
         }
         ++n;
     }

@@ -12,12 +12,42 @@ using MojiFont::Mincho;
 constexpr int LineSize = 11;
 constexpr float LinePitch = 6;
 
-// The x of each printed grid column 0 to 8, in millimetres.
-constexpr float ColumnX[] = {10, 16, 36, 61, 81, 91, 141, 151, 166};
-enum KotaiItiranCol { MimiItiran = 2, MeigouItiran = 5 };
 // Where the last column's text and the farmer must end: 205 mm on the sheet (texts stand 3.5 mm
 // left of their x).
 constexpr float LastRight = 205 + 3.5f;
+constexpr float ItiranGap = ListPrintRule::FieldGap;
+
+// An animal's line as the rows of its table print it.
+struct ItiranGyo
+{
+    ListGyoPrint& gyo;
+    const QStringList& cells;
+};
+template <int Col>
+QString itiranCell(const ItiranGyo& g)
+{
+    return g.cells.value(Col);
+}
+
+// The grid's columns 0 to 8 from their x: each text keeps a field's gap short of the next column
+// (smaller type, two lines, cut and named), the ear tag whole.
+const PrintRowTable<ItiranGyo>& itiranRows()
+{
+    using I = ItiranGyo;
+    static const PrintRowTable<I> table = {
+        {.what = "番号", .text = itiranCell<0>, .x = 10, .fit = {.box = {10, 16 - ItiranGap}}, .draw = ListGyoMoji<I>},
+        {.what = "畜種", .text = itiranCell<1>, .x = 16, .fit = {.box = {16, 36 - ItiranGap}}, .draw = ListGyoMoji<I>},
+        {.what = "耳標番号", .text = itiranCell<2>, .x = 36,
+         .fit = {.keep = MojiKeep::Whole, .box = {36, 61 - ItiranGap}, .name = "耳標番号"}, .draw = ListGyoMoji<I>},
+        {.what = "生年月日", .text = itiranCell<3>, .x = 61, .fit = {.box = {61, 81 - ItiranGap}}, .draw = ListGyoMoji<I>},
+        {.what = "性別", .text = itiranCell<4>, .x = 81, .fit = {.box = {81, 91 - ItiranGap}}, .draw = ListGyoMoji<I>},
+        {.what = "名号", .text = itiranCell<5>, .x = 91, .fit = {.box = {91, 141 - ItiranGap}}, .draw = ListGyoMeigou<I>},
+        {.what = "保険種類", .text = itiranCell<6>, .x = 141, .fit = {.box = {141, 151 - ItiranGap}}, .draw = ListGyoMoji<I>},
+        {.what = "毛色", .text = itiranCell<7>, .x = 151, .fit = {.box = {151, 166 - ItiranGap}}, .draw = ListGyoMoji<I>},
+        {.what = "特徴", .text = itiranCell<8>, .x = 166, .fit = {.box = {166, LastRight}}, .draw = ListGyoMoji<I>},
+    };
+    return table;
+}
 // The farmer's line at 18 mm, 12 pt; when he does not fit it, his texts wrap in the band from
 // the paper's top margin down to a gap above the first animal.
 constexpr int FarmerSize = 12;
@@ -37,8 +67,9 @@ void KotaiItiranPrint::KotaiItiranPrintProc(PrintDevice& device, const QString& 
     ListPrintRule rule(device, ListPrintRule::TextY::Bottom, 0, 0, float(twipPerMm));
     ListGyoPrint gyo(rule, LineSize, Mincho, LinePitch);
     const float firstTop = lineY(1) - float(LineSize) * ListPrintRule::EmPerPoint;
-    rule.wrappedIn(nameHyoji, FarmerSize, Gothic, ListPrintRule::Start, ColumnX[0], int(nameHyoji.size()), FarmerY, 0,
-                   {ColumnX[0] - ListPrintRule::Margin, FarmerTop, LastRight, firstTop - ListGyoPrint::BandGap});
+    const float farmerX = itiranRows().first().x;
+    rule.wrappedIn(nameHyoji, FarmerSize, Gothic, ListPrintRule::Start, farmerX, int(nameHyoji.size()), FarmerY, 0,
+                   {farmerX - ListPrintRule::Margin, FarmerTop, LastRight, firstTop - ListGyoPrint::BandGap});
     int k = 0;
     for (int i = 0; i < rows.size(); ++i) {
         if (k == LinesPerPage) {
@@ -46,17 +77,6 @@ void KotaiItiranPrint::KotaiItiranPrintProc(PrintDevice& device, const QString& 
             k = 0;
         }
         ++k;
-        // Each text keeps a field's gap short of the next column: smaller type, two lines, cut
-        // and named; the ear tag whole.
-        for (int c = 0; c < 9; ++c) {
-            const QString text = rows.at(i).value(c);
-            const float right = c < 8 ? ColumnX[c + 1] - ListPrintRule::FieldGap : LastRight;
-            if (c == MimiItiran)
-                gyo.whole(text, QStringLiteral("耳標番号"), ColumnX[c], lineY(k), right);
-            else if (c == MeigouItiran)
-                gyo.meigou(text, ColumnX[c], lineY(k), right);
-            else
-                gyo.text(text, ColumnX[c], lineY(k), right);
-        }
+        PrintRowProc(device, itiranRows(), ItiranGyo{gyo, rows.at(i)}, 0, lineY(k));
     }
 }

@@ -1,29 +1,36 @@
 #include "core/tallies/BetuPrintProc.h"
 
 #include "core/common/PrintDevice.h"
-#include "core/print/common/PrintTextFitProc.h"
+#include "core/print/common/PrintRow.h"
 #include "core/tallies/PageLineProc.h"
 
 namespace {
 
-// A column's text at x by its alignment, kept between left and right.
-struct BetuCell
+// A member's line of the totals, each text at its x by its alignment, kept between its column's
+// edges, y the line's middle.
+using BetuGyo = QStringList;
+const MojiPen BetuPen{QStringLiteral("ＭＳ Ｐ明朝"), {}};
+
+const PrintRowTable<BetuGyo>& betuRows()
 {
-    int column;
-    int align;
-    float x;
-    float left, right;
-};
-const BetuCell cells[] = {{1, 2, 10, 10, 42.5f}, {2, 3, 50, 43, 57}, {3, 4, 80, 58, 80}, {4, 4, 90, 81, 90}};
-const QString Face = QStringLiteral("ＭＳ Ｐ明朝");
+    static const PrintRowTable<BetuGyo> table = {
+        {.what = "氏名", .text = [](const BetuGyo& g) { return g.value(1); }, .x = 10, .size = 11,
+         .fit = {.box = {10, 42.5f}, .drawn = BetuPen}},
+        {.what = "枚数", .text = [](const BetuGyo& g) { return g.value(2); }, .x = 50, .size = 11,
+         .align = PrintAlign::Centre, .fit = {.box = {43, 57}, .drawn = BetuPen}},
+        {.what = "金額", .text = [](const BetuGyo& g) { return g.value(3); }, .x = 80, .size = 11,
+         .align = PrintAlign::Right, .fit = {.box = {58, 80}, .drawn = BetuPen}},
+        {.what = "提出月", .text = [](const BetuGyo& g) { return g.value(4); }, .x = 90, .size = 11,
+         .align = PrintAlign::Right, .fit = {.box = {81, 90}, .drawn = BetuPen}},
+    };
+    return table;
+}
 
 } // namespace
 
 void BetuPrintProc::print(PrintDevice& device, const QList<QStringList>& rows)
 {
     device.setPaper(PrintDevice::Paper::A4, PrintDevice::Orientation::Portrait);
-    PageLineProc(device, rows.size(), LinesPerPage, [&](qsizetype k, float y) {
-        for (const BetuCell& c : cells)
-            PrintTextFitProc(device, Face, 11, c.align, rows.at(k).value(c.column), c.x, y, c.left, c.right, FormOffset{});
-    });
+    PageLineProc(device, rows.size(), LinesPerPage,
+                 [&](qsizetype k, float y) { PrintRowProc(device, betuRows(), rows.at(k), 0, y); });
 }

@@ -1,8 +1,9 @@
 #include "core/tallies/CheckPrintProc.h"
 
 #include "core/common/PrintDevice.h"
-#include "core/print/common/GyoWakePrint.h"
+#include "core/print/common/MojiFit.h"
 #include "core/print/common/MojiFitPrintProc.h"
+#include "core/print/common/PrintAlign.h"
 
 #include <algorithm>
 
@@ -34,7 +35,7 @@ public:
             dev.newPage();
             n = 0;
         }
-        MojiFitPrintProc(dev, text, CheckSize, 1, x, y0(), 1, CheckRight - x);
+        MojiFitProc(dev, text, CheckSize, 1, x, y0(), PrintAlign::Left, {.width = CheckRight - x});
     }
     // The member's name in its column: on the line while it fits there at a legible size,
     // otherwise wrapped onto the row's next line when the row has one on this page; smaller type
@@ -49,10 +50,12 @@ public:
         const float width = MemberRight - MemberX;
         const int held = std::min({rowLines, 2, LinesPerPage - n});
         if (held == 1 || MojiFitSize(dev, text, CheckSize, 1, width) >= MemberOneLineSize)
-            MojiFitPrintProc(dev, text, CheckSize, 1, MemberX, y, 1, width);
+            MojiFitProc(dev, text, CheckSize, 1, MemberX, y, PrintAlign::Left, {.width = width});
         else
-            GyoWakeBoxPrint(dev, text, MemberX, MemberRight, y, y + CheckPitch * float(held - 1) + CheckBelow,
-                            int(text.size()), CheckPitch, CheckSize, 1);
+            MojiFitProc(dev, text, CheckSize, 1, MemberX, y, PrintAlign::Left,
+                        {.keep = MojiKeep::Lines,
+                         .box = {MemberX, MemberRight, 0, y + CheckPitch * float(held - 1) + CheckBelow},
+                         .chars = int(text.size()), .pitch = CheckPitch});
     }
     void advance() { ++n; }
 

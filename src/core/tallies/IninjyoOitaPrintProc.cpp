@@ -1,10 +1,12 @@
 #include "core/tallies/IninjyoOitaPrintProc.h"
 
+#include "core/attorney/IninjyoRuledRow.h"
 #include "core/common/ByteLenProc.h"
 #include "core/common/PrintDevice.h"
 #include "core/common/SharedUtil.h"
 #include "core/print/common/ListPrintRule.h"
 #include "core/print/common/MojiPrintShift.h"
+#include "core/print/common/PrintRow.h"
 #include "core/tallies/SyukeiList.h"
 
 #include <algorithm>
@@ -20,36 +22,6 @@ constexpr int En = ListPrintRule::End;
 const char16_t* const TotalCaption = u"1　診療費総額　 金　　　　　　　       　円";
 constexpr float TotalCaptionX = 17;
 
-struct Text
-{
-    const char16_t* text;
-    int size;
-    int align;
-    float x;
-    float y;
-};
-// The fixed texts of a sheet, in the order of the form.
-const Text sheetTexts[] = {
-    {u"No", 11, Ce, 18.5f, 143},
-    {u"畜種用途", 11, Ce, 33.5f, 143},
-    {u"個体番号", 11, Ce, 56.5f, 143},
-    {u"病傷名", 11, Ce, 88, 143},
-    {u"初診年月日", 11, Ce, 118, 143},
-    {u"終診年月日", 11, Ce, 140, 143},
-    {u"転帰年月日", 11, Ce, 162, 143},
-    {u"診療費（円）", 11, Ce, 186.5f, 143},
-    {u"家 畜 共 済 病 傷 事 故 共 済 金 代 理 受 領 委 任 状", 14, Ce, 115, 27},
-    {u"direva農業共済組合", 12, St, 16, 50},
-    {u"組合理事長", 12, St, 20, 57},
-    {u"住　所", 11, St, 113, 62},
-    {u"氏　名", 11, St, 113, 69},
-    {u"印", 11, St, 184, 69},
-    {u"私は、家畜共済加入家畜の病傷事故に係る共済金の受領をdireva農業共同組合", 11, St, 20, 80},
-    {u"尚、当該病傷事故に係る診療費総額及びその内訳は次のとおりです。", 11, St, 17, 98},
-    {u"記", 12, St, 107, 110},
-    {TotalCaption, 12, St, TotalCaptionX, 125},
-    {u"2　内    訳", 12, St, 17, 133},
-};
 // The table's column rules (x) and the widths of its frame and rules.
 const float ininjyoColumnRules[] = {23, 44, 69, 107, 129, 151, 173};
 constexpr int FrameWidth = 7;
@@ -76,6 +48,64 @@ struct IninjyoSheet
     void total(qint64 yen) const;
 };
 
+// The sheet's own texts, in the order of the form: the table's head, the title, the addressee,
+// the member's captions, the mandate and the captions of the total; then the date typed, the
+// chairman and the clinic.
+const PrintRowTable<IninjyoSheet>& ininjyoOitaFormRows()
+{
+    using S = IninjyoSheet;
+    using PrintAlign::Centre;
+    using PrintAlign::Left;
+    static const PrintRowTable<S> table = {
+        IninjyoCaptionRow<S>("No", 11, Centre, 18.5f, 143),
+        IninjyoCaptionRow<S>("畜種用途", 11, Centre, 33.5f, 143),
+        IninjyoCaptionRow<S>("個体番号", 11, Centre, 56.5f, 143),
+        IninjyoCaptionRow<S>("病傷名", 11, Centre, 88, 143),
+        IninjyoCaptionRow<S>("初診年月日", 11, Centre, 118, 143),
+        IninjyoCaptionRow<S>("終診年月日", 11, Centre, 140, 143),
+        IninjyoCaptionRow<S>("転帰年月日", 11, Centre, 162, 143),
+        IninjyoCaptionRow<S>("診療費（円）", 11, Centre, 186.5f, 143),
+        IninjyoCaptionRow<S>("家 畜 共 済 病 傷 事 故 共 済 金 代 理 受 領 委 任 状", 14, Centre, 115, 27),
+        IninjyoCaptionRow<S>("direva農業共済組合", 12, Left, 16, 50),
+        IninjyoCaptionRow<S>("組合理事長", 12, Left, 20, 57),
+        IninjyoCaptionRow<S>("住　所", 11, Left, 113, 62),
+        IninjyoCaptionRow<S>("氏　名", 11, Left, 113, 69),
+        IninjyoCaptionRow<S>("印", 11, Left, 184, 69),
+        IninjyoCaptionRow<S>("私は、家畜共済加入家畜の病傷事故に係る共済金の受領をdireva農業共同組合", 11, Left, 20, 80),
+        IninjyoCaptionRow<S>("尚、当該病傷事故に係る診療費総額及びその内訳は次のとおりです。", 11, Left, 17, 98),
+        IninjyoCaptionRow<S>("記", 12, Left, 107, 110),
+        IninjyoCaptionRow<S>(QString::fromUtf16(TotalCaption), 12, Left, TotalCaptionX, 125),
+        IninjyoCaptionRow<S>("2　内    訳", 12, Left, 17, 133),
+        {.what = "日付",
+         .text = [](const S& s) {
+             return QStringLiteral("令和 %1 年 %2 月 %3 日").arg(s.data.date[0], s.data.date[1], s.data.date[2]);
+         },
+         .x = 152, .y = 38, .size = 12, .draw = IninjyoRuledRow<S>},
+        {.what = "組合理事長名", .text = [](const S& s) { return s.data.chairman + QStringLiteral(" 殿"); }, .x = 46,
+         .y = 57, .size = 14, .draw = IninjyoRuledRow<S>},
+        {.what = "指定獣医師",
+         .text = [](const S& s) { return QStringLiteral("指定獣医師　") + s.data.clinic + QStringLiteral("　に委任します。"); },
+         .x = 17, .y = 89, .size = 11, .draw = IninjyoRuledRow<S>},
+    };
+    return table;
+}
+
+// The member's address and name where they are printed: the address keeps on the paper, the
+// name short of "印".
+const PrintRowTable<IninjyoSheet>& ininjyoOitaMemberRows()
+{
+    using S = IninjyoSheet;
+    static const PrintRowTable<S> table = {
+        {.what = "住所", .text = [](const S& s) { return s.address; }, .x = 128, .y = 62, .size = 13,
+         .fit = {.box = {127, PaperRight}}, .when = [](const S& s) { return s.data.printName; },
+         .draw = IninjyoFittedRow<S>},
+        {.what = "氏名", .text = [](const S& s) { return s.name; }, .x = 138, .y = 69, .size = 14,
+         .fit = {.box = {137, 183.5f}}, .when = [](const S& s) { return s.data.printName; },
+         .draw = IninjyoFittedRow<S>},
+    };
+    return table;
+}
+
 void IninjyoSheet::draw() const
 {
     rule.line(14, 140, 196, 140, FrameWidth);
@@ -89,54 +119,93 @@ void IninjyoSheet::draw() const
     for (const float x : ininjyoColumnRules)
         rule.line(x, 140, x, 276);
     rule.line(47, 128, 88, 128);
-    for (const Text& t : sheetTexts)
-        rule.text(QString::fromUtf16(t.text), t.size, Mincho, t.align, t.x, t.y);
-    const QString date = QStringLiteral("令和 %1 年 %2 月 %3 日").arg(data.date[0], data.date[1], data.date[2]);
-    rule.text(date, 12, Mincho, St, 152, 38);
-    rule.text(data.chairman + QStringLiteral(" 殿"), 14, Mincho, St, 46, 57);
-    rule.text(QStringLiteral("指定獣医師　") + data.clinic + QStringLiteral("　に委任します。"), 11, Mincho, St, 17, 89);
+    PrintRowProc(rule.device(), ininjyoOitaFormRows(), *this);
     for (int i = 1; i <= IninjyoOitaPrintProc::RowsPerSheet; ++i)
         rule.text(QString::number(i), 12, Mincho, Ce, 18.5f, ininjyoRowY(i - 1));
-    // The address keeps on the paper, the name short of "印".
-    if (data.printName) {
-        rule.fitted(address, 13, Mincho, St, 128, 62, 127, PaperRight);
-        rule.fitted(name, 14, Mincho, St, 138, 69, 137, 183.5f);
-    }
+    PrintRowProc(rule.device(), ininjyoOitaMemberRows(), *this);
+}
+
+// One episode's row of the table: the sheet's rule, the episode's cells, the row's text line and, once
+// the disease name is set, the line of its last line.
+struct IninjyoOitaEpisode
+{
+    ListPrintRule& rule;
+    const QStringList& cells;
+    float y = 0;
+    float last = 0;
+
+    QString cell(int c) const { return cells.value(c); }
+    bool dairy() const { return cell(SyukeiList::Syu) == QStringLiteral("乳用牛"); }
+};
+
+// The kind of animal (a dairy cow's on three lines) and its individual number, from the row's
+// text line; every value keeps between the column rules.
+const PrintRowTable<IninjyoOitaEpisode>& ininjyoOitaAnimalRows()
+{
+    using E = IninjyoOitaEpisode;
+    using PrintAlign::Centre;
+    const auto dairy = [](const E& e) { return e.dairy(); };
+    static const PrintRowTable<E> table = {
+        {.what = "成乳牛", .text = [](const E&) { return QStringLiteral("成乳牛"); }, .x = 33.5f, .y = -3.5f,
+         .align = Centre, .when = dairy, .draw = IninjyoRuledRow<E>},
+        {.what = "又は", .text = [](const E&) { return QStringLiteral("又は"); }, .x = 33.5f, .align = Centre,
+         .when = dairy, .draw = IninjyoRuledRow<E>},
+        {.what = "育成乳牛", .text = [](const E&) { return QStringLiteral("育成乳牛"); }, .x = 33.5f, .y = 3.5f,
+         .align = Centre, .when = dairy, .draw = IninjyoRuledRow<E>},
+        {.what = "畜種用途", .text = [](const E& e) { return e.cell(SyukeiList::Syu); }, .x = 33.5f, .align = Centre,
+         .fit = {.box = {23, 44}}, .when = [](const E& e) { return !e.dairy(); }, .draw = IninjyoFittedRow<E>},
+        {.what = "個体番号",
+         .text = [](const E& e) { return SharedUtil::Trim(IninjyoOitaPrintProc::kotaiBango(e.cell(SyukeiList::Meigou))); },
+         .x = 57, .align = Centre, .fit = {.box = {44, 69}}, .draw = IninjyoFittedRow<E>},
+    };
+    return table;
+}
+
+// The dates and the fee of an episode's row stand on the line of its disease name's last line;
+// on the line of a fourth piece of the name they stood on the row's bottom rule, so they keep
+// above it.
+const PrintDeparture IninjyoOitaDatesDeparture = {
+    QStringLiteral("大分県 power of attorney"), QStringLiteral("first and last examination date, outcome date, fee"),
+    QStringLiteral("on the disease name's last line (y + 6.5 when the name takes four lines)"),
+    QStringLiteral("on that line, but at most 0.3 mm and half the type above the row's bottom rule (y + 6.5)"),
+    QStringLiteral("they stood on the row's bottom rule")};
+
+// The dates and the fee stand on the line of the disease name's last line, as the name was set
+// in its cell (its pieces, or lines by measure where they do not fit), and inside the row.
+void ininjyoOitaInRow(PrintDevice& device, const IninjyoOitaEpisode& e, const PrintRow<IninjyoOitaEpisode>& row,
+                      const QString& text, float x, float)
+{
+    const float halfType = row.size * 25.4f / 72 / 2;   // the printer's em, a little taller than the rule's
+    IninjyoFittedRow(device, e, row, text, x, std::min(e.last, e.y + HalfRow - ListPrintRule::Margin - halfType));
+}
+
+const PrintRowTable<IninjyoOitaEpisode>& ininjyoOitaDateRows()
+{
+    using E = IninjyoOitaEpisode;
+    static const PrintRowTable<E> table = {
+        {.what = "初診年月日", .text = [](const E& e) { return QStringLiteral("R") + e.cell(SyukeiList::Syosin); },
+         .x = 109, .size = 11, .fit = {.box = {107, 129}}, .draw = ininjyoOitaInRow},
+        {.what = "終診年月日", .text = [](const E& e) { return QStringLiteral("R") + e.cell(SyukeiList::Syusin); },
+         .x = 131, .size = 11, .fit = {.box = {129, 151}}, .draw = ininjyoOitaInRow},
+        {.what = "転帰年月日", .text = [](const E& e) { return QStringLiteral("R") + e.cell(SyukeiList::TenkiDate); },
+         .x = 153, .size = 11, .fit = {.box = {151, 173}},
+         .when = [](const E& e) { return !e.cell(SyukeiList::TenkiDate).isEmpty(); }, .draw = ininjyoOitaInRow},
+        {.what = "診療費", .text = [](const E& e) { return e.cell(SyukeiList::Fee); }, .x = 192, .size = 12,
+         .align = PrintAlign::Right, .fit = {.box = {173, 196}}, .draw = ininjyoOitaInRow},
+    };
+    return table;
 }
 
 void IninjyoSheet::row(int n, const QStringList& cells) const
 {
-    const float y = ininjyoRowY(n);
-    const QString syu = cells.value(SyukeiList::Syu);
-    if (syu == QStringLiteral("乳用牛")) {
-        rule.text(QStringLiteral("成乳牛"), 10, Mincho, Ce, 33.5f, y - 3.5f);
-        rule.text(QStringLiteral("又は"), 10, Mincho, Ce, 33.5f, y);
-        rule.text(QStringLiteral("育成乳牛"), 10, Mincho, Ce, 33.5f, y + 3.5f);
-    } else {
-        rule.fitted(syu, 10, Mincho, Ce, 33.5f, y, 23, 44);
-    }
-    // Every value keeps between the column rules.
-    rule.fitted(SharedUtil::Trim(IninjyoOitaPrintProc::kotaiBango(cells.value(SyukeiList::Meigou))), 10, Mincho, Ce, 57,
-                y, 44, 69);
-
-    const QString byo = cells.value(SyukeiList::Byo);
+    IninjyoOitaEpisode e{rule, cells, ininjyoRowY(n)};
+    PrintRowProc(rule.device(), ininjyoOitaAnimalRows(), e, 0, e.y);
+    const QString byo = e.cell(SyukeiList::Byo);
     const int bytes = ByteLenProc(byo);
     const int size = bytes > 80 ? 8 : 10;
-    const float base = bytes <= 40 ? y : bytes <= 80 ? y - 1.5f : y - 3.0f;
-    // The dates and the fee stand on the line of the disease name's last line, as the name was
-    // set in its cell (its pieces, or lines by measure where they do not fit), and inside the row:
-    // on the line of a fourth piece they stood on the row's bottom rule.
-    const float last = rule.wrappedIn(byo, size, Mincho, St, 71, 11, base, 3, {69, y - HalfRow, 107, y + HalfRow});
-    const auto inRow = [&](int points) {
-        const float halfType = float(points) * 25.4f / 72 / 2;   // the printer's em, a little taller than the rule's
-        return std::min(last, y + HalfRow - ListPrintRule::Margin - halfType);
-    };
-
-    rule.fitted(QStringLiteral("R") + cells.value(SyukeiList::Syosin), 11, Mincho, St, 109, inRow(11), 107, 129);
-    rule.fitted(QStringLiteral("R") + cells.value(SyukeiList::Syusin), 11, Mincho, St, 131, inRow(11), 129, 151);
-    if (!cells.value(SyukeiList::TenkiDate).isEmpty())
-        rule.fitted(QStringLiteral("R") + cells.value(SyukeiList::TenkiDate), 11, Mincho, St, 153, inRow(11), 151, 173);
-    rule.fitted(cells.value(SyukeiList::Fee), 12, Mincho, En, 192, inRow(12), 173, 196);
+    const float base = bytes <= 40 ? e.y : bytes <= 80 ? e.y - 1.5f : e.y - 3.0f;
+    e.last = rule.wrappedIn(byo, size, Mincho, St, 71, 11, base, 3, {69, e.y - HalfRow, 107, e.y + HalfRow});
+    PrintRowProc(rule.device(), ininjyoOitaDateRows(), e);
 }
 
 void IninjyoSheet::total(qint64 yen) const
@@ -181,6 +250,11 @@ QHash<QString, QString> IninjyoOitaPrintProc::addresses(const QStringList& nouka
             out.insert(code, f.value(3));
     }
     return out;
+}
+
+QList<PrintDeparture> IninjyoOitaPrintProc::departures()
+{
+    return {IninjyoOitaDatesDeparture};
 }
 
 void IninjyoOitaPrintProc::print(PrintDevice& device, const IninjyoOitaData& data)

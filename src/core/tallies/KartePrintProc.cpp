@@ -5,10 +5,10 @@
 #include "core/common/PrintDevice.h"
 #include "core/common/SharedUtil.h"
 #include "core/common/ValueReader.h"
-#include "core/print/common/MojiBoxPrintProc.h"
 #include "core/print/common/MojiPrintProc.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PictPrintProc.h"
+#include "core/print/common/PrintRow.h"
 #include "core/print/common/PrintWrap.h"
 #include "core/print/common/SlotFit.h"
 #include "core/print/common/TextFitProc.h"
@@ -23,29 +23,6 @@ using MojiFont::Mincho;
 constexpr int AlignLeft = 1;
 constexpr int AlignRight = 2;
 constexpr float SheetPitch = 34.0f / 12.0f;
-
-// A head value of the examination's line 0: the field split at sep, printed only when it gives
-// exactly as many parts as there are x positions (a whole field when sep is empty), at y + dy.
-struct HeadItem
-{
-    int field;
-    QChar sep;
-    QList<float> xs;
-    float dy;
-    int firstPart = 0;   // the parts before it are not printed
-};
-
-const QList<HeadItem>& karteHeadItems()
-{
-    static const QList<HeadItem> items = {
-        {4, u',', {10, 17, 25, 35}, 0},
-        {5, u',', {54, 64}, 0},
-        {6, u',', {83, 93}, 0},
-        {7, QChar(), {105}, 0},
-        {8, QChar(), {130}, 0},
-    };
-    return items;
-}
 
 // The amounts of a treatment line, right-aligned at 10 pt: standard, drug price, B points.
 struct Amount
@@ -90,32 +67,70 @@ struct KarteSlot
     }
 };
 
-void printHead(const KarteSlot& s, float y)
+// The head values of an examination's line 0. A field written "a,b,..." prints its parts at their
+// x only when it has as many parts as the form has places for it.
+template <int Field, int Count, int K>
+QString kartePart(const KarteSlot& s)
 {
-    for (const HeadItem& item : karteHeadItems()) {
-        const QString field = s.grid.cell(s.r, item.field);
-        const QStringList parts = item.sep.isNull() ? QStringList{field} : field.split(item.sep);
-        if (parts.size() != item.xs.size())
-            continue;
-        for (int k = 0; k < parts.size(); ++k)
-            s.text(parts.at(k), 9, item.xs.at(k), y + item.dy);
-    }
-    QStringList date = s.grid.cell(s.r, 2).split(u',');
-    if (date.size() != 3)
-        date = s.grid.cell(s.r, 2).split(u'.');
-    if (date.size() == 3) {
-        s.text(date.at(1), 9, 7.5f, y + 5);
-        s.text(date.at(2), 9, 20, y + 5);
-    }
-    const QStringList tpr = s.grid.cell(s.r, 3).split(u' ');
-    const float tprX[] = {3, 18, 32};
-    if (tpr.size() == 3) {
-        for (int k = 0; k < 3; ++k) {
-            const qsizetype eq = tpr.at(k).indexOf(u'=');
-            if (eq >= 0)
-                s.text(SharedUtil::Trim(tpr.at(k).mid(eq + 1)), 9, tprX[k], y + 10);
-        }
-    }
+    const QStringList parts = s.grid.cell(s.r, Field).split(u',');
+    return parts.size() == Count ? parts.at(K) : QString();
+}
+template <int Field, int Count>
+bool karteParts(const KarteSlot& s)
+{
+    return s.grid.cell(s.r, Field).split(u',').size() == Count;
+}
+
+// The examination date "y,m,d" (the chart keeps it "y.m.d"): its month and day.
+QStringList karteDate(const KarteSlot& s)
+{
+    const QStringList date = s.grid.cell(s.r, 2).split(u',');
+    return date.size() == 3 ? date : s.grid.cell(s.r, 2).split(u'.');
+}
+template <int K>
+QString karteDatePart(const KarteSlot& s)
+{
+    return karteDate(s).value(K);
+}
+bool karteDated(const KarteSlot& s)
+{
+    return karteDate(s).size() == 3;
+}
+
+// Temperature, pulse and respiration "T=..  P=..  R=..": the value after each "=".
+template <int K>
+QString karteTpr(const KarteSlot& s)
+{
+    const QString part = s.grid.cell(s.r, 3).split(u' ').value(K);
+    return SharedUtil::Trim(part.mid(part.indexOf(u'=') + 1));
+}
+template <int K>
+bool karteTprShown(const KarteSlot& s)
+{
+    const QStringList parts = s.grid.cell(s.r, 3).split(u' ');
+    return parts.size() == 3 && parts.at(K).contains(u'=');
+}
+
+const PrintRowTable<KarteSlot>& karteHeadRows()
+{
+    static const PrintRowTable<KarteSlot> table = {
+        {.what = "欄4 の1", .text = kartePart<4, 4, 0>, .x = 10, .size = 9, .when = karteParts<4, 4>},
+        {.what = "欄4 の2", .text = kartePart<4, 4, 1>, .x = 17, .size = 9, .when = karteParts<4, 4>},
+        {.what = "欄4 の3", .text = kartePart<4, 4, 2>, .x = 25, .size = 9, .when = karteParts<4, 4>},
+        {.what = "欄4 の4", .text = kartePart<4, 4, 3>, .x = 35, .size = 9, .when = karteParts<4, 4>},
+        {.what = "欄5 の1", .text = kartePart<5, 2, 0>, .x = 54, .size = 9, .when = karteParts<5, 2>},
+        {.what = "欄5 の2", .text = kartePart<5, 2, 1>, .x = 64, .size = 9, .when = karteParts<5, 2>},
+        {.what = "欄6 の1", .text = kartePart<6, 2, 0>, .x = 83, .size = 9, .when = karteParts<6, 2>},
+        {.what = "欄6 の2", .text = kartePart<6, 2, 1>, .x = 93, .size = 9, .when = karteParts<6, 2>},
+        {.what = "欄7", .text = [](const KarteSlot& s) { return s.grid.cell(s.r, 7); }, .x = 105, .size = 9},
+        {.what = "欄8", .text = [](const KarteSlot& s) { return s.grid.cell(s.r, 8); }, .x = 130, .size = 9},
+        {.what = "月", .text = karteDatePart<1>, .x = 7.5f, .y = 5, .size = 9, .when = karteDated},
+        {.what = "日", .text = karteDatePart<2>, .x = 20, .y = 5, .size = 9, .when = karteDated},
+        {.what = "体温", .text = karteTpr<0>, .x = 3, .y = 10, .size = 9, .when = karteTprShown<0>},
+        {.what = "脈拍", .text = karteTpr<1>, .x = 18, .y = 10, .size = 9, .when = karteTprShown<1>},
+        {.what = "呼吸", .text = karteTpr<2>, .x = 32, .y = 10, .size = 9, .when = karteTprShown<2>},
+    };
+    return table;
 }
 
 // The pieces a long content prints in: up to 39 characters 19 and the rest, up to 59 19, 19 and
@@ -203,7 +218,7 @@ void printStandard(const KarteSlot& s, const QString& standard, float y, float q
 {
     const float size = ByteLenProc(standard) == standard.size() ? AmountSize : SlotFit::apartSize(SheetPitch);
     const MojiBox box{s.baseX + quantityEnd + StandardGap, s.baseX + StandardRight};
-    MojiBoxPrintProc(s.device, standard, size, Mincho, s.baseX + Amounts[0].x, y, AlignRight, box);
+    MojiFitProc(s.device, standard, size, Mincho, s.baseX + Amounts[0].x, y, AlignRight, {.box = box});
 }
 
 void printTreatment(KarteSlot& s, const QStringList& line)
@@ -235,7 +250,7 @@ void KartePrintProc(PrintDevice& device, const KarteBlock& printGrid, int sheet,
     for (int i = 0; i < 4; ++i) {
         KarteSlot s{device, printGrid, baseX, KarteBlock::sinsatuRow(4 * sheet + i), treatmentBase(i)};
         const float y = headY(i);
-        printHead(s, y);
+        PrintRowProc(device, karteHeadRows(), s, baseX, y);
         for (int line = 1; line <= 7; ++line)
             printTreatment(s, printGrid.row(s.r + line));
         printPicture(s, y);

@@ -2,13 +2,12 @@
 
 #include "core/common/PrintDevice.h"
 #include "core/print/common/ListPrintRule.h"
-#include "core/print/common/MojiPrintShift.h"
+#include "core/print/common/PrintRow.h"
 
 namespace {
 
 constexpr int MeisaiRowsPerPage = 24;
 constexpr int MeisaiSize = 11;
-using MojiFont::Mincho;
 constexpr int WrapLimit = 18;
 constexpr float WrapPitch = 3;
 
@@ -28,14 +27,6 @@ const QList<Sen> FormLines = {
     {169, 50, 169, 252, 4},
 };
 
-struct MeisaiCaption
-{
-    QString text;
-    float x;
-};
-const QList<MeisaiCaption> Headings = {{QStringLiteral("No"), 24.5f}, {QStringLiteral("薬品名"), 65},
-                                 {QStringLiteral("規格・適用"), 135}, {QStringLiteral("数量"), 180}};
-
 constexpr float MeisaiRowHeight = 8;
 
 float rowY(int slot)
@@ -43,10 +34,53 @@ float rowY(int slot)
     return 64.0f + MeisaiRowHeight * float(slot);
 }
 
-QString title(const YakuhinSyukei::Joken& boxes)
+// What the texts of a page print from: the title's boxes and the number of the page's first slot.
+struct MeisaiPage
 {
-    return QStringLiteral("令和 ") + boxes.nen + QStringLiteral(" 年 ") + boxes.fromTuki + QStringLiteral(" 月～ ")
-        + boxes.toTuki + QStringLiteral(" 月までの薬品使用明細");
+    ListPrintRule& rule;
+    const YakuhinSyukei::Joken& boxes;
+    int number;
+};
+
+// The list rule's alignment of a row's: centred by the text's bytes, from x, or ending at x.
+int meisaiAlign(int align)
+{
+    return align == PrintAlign::Centre ? ListPrintRule::Centre
+           : align == PrintAlign::Right ? ListPrintRule::End
+                                        : ListPrintRule::Start;
+}
+
+// A text of the page; a row without a text is a heading and prints its name.
+void meisaiMoji(PrintDevice&, const MeisaiPage& p, const PrintRow<MeisaiPage>& row, const QString& text, float x,
+                float y)
+{
+    p.rule.text(row.text ? text : row.what, int(row.size), row.font, meisaiAlign(row.align), x, y);
+}
+
+// The row numbers, numbered on over the pages in every slot.
+void meisaiNumbers(PrintDevice&, const MeisaiPage& p, const PrintRow<MeisaiPage>& row, const QString&, float x, float)
+{
+    for (int slot = 0; slot < MeisaiRowsPerPage; ++slot)
+        p.rule.text(QString::number(p.number + slot), int(row.size), row.font, meisaiAlign(row.align), x, rowY(slot));
+}
+
+const PrintRowTable<MeisaiPage>& meisaiPageRows()
+{
+    static const PrintRowTable<MeisaiPage> table = {
+        {.what = "No", .x = 24.5f, .y = 55, .size = MeisaiSize, .align = PrintAlign::Centre, .draw = meisaiMoji},
+        {.what = "薬品名", .x = 65, .y = 55, .size = MeisaiSize, .align = PrintAlign::Centre, .draw = meisaiMoji},
+        {.what = "規格・適用", .x = 135, .y = 55, .size = MeisaiSize, .align = PrintAlign::Centre, .draw = meisaiMoji},
+        {.what = "数量", .x = 180, .y = 55, .size = MeisaiSize, .align = PrintAlign::Centre, .draw = meisaiMoji},
+        {.what = "番号", .x = 24.5f, .size = MeisaiSize, .align = PrintAlign::Centre, .draw = meisaiNumbers},
+        {.what = "表題",
+         .text =
+             [](const MeisaiPage& p) {
+                 return QStringLiteral("令和 ") + p.boxes.nen + QStringLiteral(" 年 ") + p.boxes.fromTuki
+                        + QStringLiteral(" 月～ ") + p.boxes.toTuki + QStringLiteral(" 月までの薬品使用明細");
+             },
+         .x = 60, .y = 43, .size = MeisaiSize, .draw = meisaiMoji},
+    };
+    return table;
 }
 
 // The form of a page; number is the row number of its first slot.
@@ -57,11 +91,39 @@ void printForm(ListPrintRule& rule, const YakuhinSyukei::Joken& boxes, int numbe
             rule.line(s.x1 + s.dx * float(k), s.y1 + s.dy * float(k), s.x2 + s.dx * float(k), s.y2 + s.dy * float(k),
                       s.width);
     }
-    for (const MeisaiCaption& c : Headings)
-        rule.text(c.text, MeisaiSize, Mincho, ListPrintRule::Centre, c.x, 55);
-    for (int slot = 0; slot < MeisaiRowsPerPage; ++slot)
-        rule.text(QString::number(number + slot), MeisaiSize, Mincho, ListPrintRule::Centre, 24.5f, rowY(slot));
-    rule.text(title(boxes), MeisaiSize, Mincho, ListPrintRule::Start, 60, 43);
+    PrintRowProc(rule.device(), meisaiPageRows(), MeisaiPage{rule, boxes, number});
+}
+
+// What a tally row's texts print from: the row and the middle of its slot.
+struct MeisaiGyo
+{
+    ListPrintRule& rule;
+    const YakuhinSyukei::Row& row;
+    float y;
+};
+
+// A text of a tally row kept inside its cell between the column rules (its box) and the row's
+// rules, wrapped at its characters a line where it is long.
+void meisaiCell(PrintDevice&, const MeisaiGyo& g, const PrintRow<MeisaiGyo>& row, const QString& text, float x, float y)
+{
+    const float top = g.y - MeisaiRowHeight / 2;
+    const float bottom = g.y + MeisaiRowHeight / 2;
+    g.rule.wrappedIn(text, int(row.size), row.font, meisaiAlign(row.align), x, row.fit.chars, y, row.fit.pitch,
+                     {row.fit.box.left, top, row.fit.box.right, bottom});
+}
+
+const PrintRowTable<MeisaiGyo>& meisaiRows()
+{
+    static const PrintRowTable<MeisaiGyo> table = {
+        {.what = "薬品名", .text = [](const MeisaiGyo& g) { return g.row.name; }, .x = 32, .size = MeisaiSize,
+         .fit = {.box = {29, 99}, .chars = WrapLimit, .pitch = WrapPitch}, .draw = meisaiCell},
+        {.what = "規格・適用", .text = [](const MeisaiGyo& g) { return g.row.kikaku; }, .x = 104, .size = MeisaiSize,
+         .fit = {.box = {99, 169}, .chars = WrapLimit, .pitch = WrapPitch}, .draw = meisaiCell},
+        {.what = "数量", .text = [](const MeisaiGyo& g) { return g.row.suryo; }, .x = 185, .size = MeisaiSize,
+         .align = PrintAlign::Right, .fit = {.box = {169, 190}, .chars = WrapLimit, .pitch = WrapPitch},
+         .draw = meisaiCell},
+    };
+    return table;
 }
 
 } // namespace
@@ -78,14 +140,8 @@ bool YakuhinMeisaiPrintProc(PrintDevice& device, const QList<YakuhinSyukei::Row>
             device.newPage();
             printForm(rule, boxes, i + 1);
         }
-        const YakuhinSyukei::Row& row = rows.at(i);
         const float y = rowY(slot);
-        // Each text keeps inside its cell between the column rules and the row's rules.
-        const float top = y - MeisaiRowHeight / 2;
-        const float bottom = y + MeisaiRowHeight / 2;
-        rule.wrappedIn(row.name, MeisaiSize, Mincho, ListPrintRule::Start, 32, WrapLimit, y, WrapPitch, {29, top, 99, bottom});
-        rule.wrappedIn(row.kikaku, MeisaiSize, Mincho, ListPrintRule::Start, 104, WrapLimit, y, WrapPitch, {99, top, 169, bottom});
-        rule.wrappedIn(row.suryo, MeisaiSize, Mincho, ListPrintRule::End, 185, WrapLimit, y, WrapPitch, {169, top, 190, bottom});
+        PrintRowProc(device, meisaiRows(), MeisaiGyo{rule, rows.at(i), y}, 0, y);
     }
     return device.endDoc(errorText);
 }

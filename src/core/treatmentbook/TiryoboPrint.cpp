@@ -6,6 +6,7 @@
 #include "core/print/common/MarkPrintProc.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/Pict2PrintProc.h"
+#include "core/print/common/PrintRow.h"
 #include "core/print/common/PrintWrap.h"
 #include "core/print/common/SindansyoText.h"
 #include "core/print/common/WrapPrintProc.h"
@@ -31,15 +32,6 @@ struct Rule
 {
     int width;
     double x1, y1, x2, y2;
-};
-
-// A text of the layout.
-struct TiryoboItem
-{
-    double x, y;
-    int size;
-    TiryoboPrint::Align align;
-    QString text;
 };
 
 // A box as four rules: top, right, bottom, left.
@@ -103,54 +95,100 @@ QString calvingLine(const QStringList& d)
     return d.value(1) + QStringLiteral(" 産  ") + d.value(0) + calvingFixedText();
 }
 
-QList<TiryoboItem> firstItems(const TiryoboPrint::Input& in)
+using TiryoboIn = TiryoboPrint::Input;
+
+// The book's alignment of a row's: centred by the text's bytes, ending by its characters, or from x.
+TiryoboPrint::Align tiryoboAlign(int align)
 {
-    using A = TiryoboPrint::Align;
+    return align == PrintAlign::Centre  ? TiryoboPrint::Bytes
+           : align == PrintAlign::Right ? TiryoboPrint::Chars
+                                        : TiryoboPrint::Left;
+}
+
+// A text of the book's page by its row: centred by its bytes (PrintAlign::Centre), ending by its
+// characters (PrintAlign::Right) or from x, its line's middle on y. A row without a text is a
+// caption of the page and prints its name.
+void tiryoboMoji(PrintDevice& device, const TiryoboIn&, const PrintRow<TiryoboIn>& row, const QString& text, float x,
+                 float y)
+{
+    const QString& shown = row.text ? text : row.what;
+    TiryoboPrint::TiryoboMojiProc(device, shown, x, y, int(row.size), tiryoboAlign(row.align));
+}
+
+void tiryoboPictMoji(PrintDevice& device, const QStringList&, const PrintRow<QStringList>& row, const QString& text,
+                     float x, float y)
+{
+    TiryoboPrint::TiryoboMojiProc(device, text, x, y, int(row.size), tiryoboAlign(row.align));
+}
+
+// A fixed caption of the page, centred by its bytes.
+PrintRow<TiryoboIn> tiryoboCaption(const QString& what, float x, float y, float size)
+{
+    return {.what = what, .x = x, .y = y, .size = size, .align = PrintAlign::Centre, .draw = tiryoboMoji};
+}
+
+QString tiryoboCalf(const TiryoboIn& in)
+{
     const QStringList& d = in.printData;
     QString calf = QStringLiteral("子牛の状況　") + d.value(2) + QStringLiteral("    ") + d.value(5);
     if (!d.value(9).isEmpty())
         calf += QStringLiteral("      双子  ") + d.value(9);
-    return {
-        {18.5, 73, 9, A::Bytes, QStringLiteral("日付")},
-        {52, 73, 9, A::Bytes, QStringLiteral("現症及び経過")},
-        {103, 73, 9, A::Bytes, QStringLiteral("処置・その他")},
-        {154, 73, 9, A::Bytes, QStringLiteral("子宮状況・PLテスター")},
-        {92, 16, 16, A::Bytes, QStringLiteral("家畜治療簿")},
-        {147, 17, 10, A::Bytes, QStringLiteral("NO.")},
-        {14, 23, 9, A::Left, QStringLiteral("事業所")},
-        {14, 29, 9, A::Left, in.companyForm},
-        {30, 28, 13, A::Left, in.companyName},
-        {77, 22, 9, A::Bytes, QStringLiteral("生 年 月 日")},
-        {117, 22, 9, A::Bytes, QStringLiteral("共済責任開始日")},
-        {155, 22, 9, A::Bytes, QStringLiteral("個体番号")},
-        {77, 28, 11, A::Bytes, in.kotaiData.value(1)},
-        {20, 37, 12, A::Left, calvingLine(d)},
-        {20, 45, 12, A::Left, QStringLiteral("初乳比重　") + d.value(6) + QStringLiteral("  ランク")},
-        {92, 45, 12, A::Left, calf},
-        {24.5, 53, 9, A::Bytes, QStringLiteral("分娩日")},
-        {43, 53, 9, A::Bytes, QStringLiteral("体温")},
-        {55, 53, 9, A::Bytes, QStringLiteral("元気")},
-        {67, 53, 9, A::Bytes, QStringLiteral("食欲")},
-        {79, 53, 9, A::Bytes, QStringLiteral("1胃")},
-        {91.5, 53, 9, A::Bytes, QStringLiteral("乳房炎")},
-        {121.5, 53, 9, A::Bytes, QStringLiteral("胎盤排出　他")},
-        {155, 53, 9, A::Bytes, QStringLiteral("処置")},
-        {24.5, 61.5, 10, A::Bytes, d.value(0)},
-        {43, 61.5, 10, A::Bytes, in.kotaiData.value(2)},
-        {55, 61.5, 10, A::Bytes, d.value(3)},
-        {67, 61.5, 10, A::Bytes, d.value(4)},
-    };
+    return calf;
 }
 
-QList<TiryoboItem> nextItems()
+// A text of the first page from the book's data, centred by its bytes or from x.
+PrintRow<TiryoboIn> tiryoboValue(const QString& what, PrintRow<TiryoboIn>::Text text, float x, float y, float size,
+                                 int align = PrintAlign::Centre)
 {
-    using A = TiryoboPrint::Align;
-    return {
-        {18.5, 23, 9, A::Bytes, QStringLiteral("日付")},
-        {51, 23, 9, A::Bytes, QStringLiteral("現症及び経過")},
-        {103, 23, 9, A::Bytes, QStringLiteral("処置・その他")},
-        {154, 23, 9, A::Bytes, QStringLiteral("子宮状況・PLテスター")},
+    return {.what = what, .text = text, .x = x, .y = y, .size = size, .align = align, .draw = tiryoboMoji};
+}
+
+const PrintRowTable<TiryoboIn>& firstRows()
+{
+    static const PrintRowTable<TiryoboIn> table = {
+        tiryoboCaption("日付", 18.5f, 73, 9),
+        tiryoboCaption("現症及び経過", 52, 73, 9),
+        tiryoboCaption("処置・その他", 103, 73, 9),
+        tiryoboCaption("子宮状況・PLテスター", 154, 73, 9),
+        tiryoboCaption("家畜治療簿", 92, 16, 16),
+        tiryoboCaption("NO.", 147, 17, 10),
+        {.what = "事業所", .x = 14, .y = 23, .size = 9, .draw = tiryoboMoji},
+        tiryoboValue("事業所の形態", [](const TiryoboIn& in) { return in.companyForm; }, 14, 29, 9, PrintAlign::Left),
+        tiryoboValue("事業所名", [](const TiryoboIn& in) { return in.companyName; }, 30, 28, 13, PrintAlign::Left),
+        tiryoboCaption("生 年 月 日", 77, 22, 9),
+        tiryoboCaption("共済責任開始日", 117, 22, 9),
+        tiryoboCaption("個体番号", 155, 22, 9),
+        tiryoboValue("生年月日", [](const TiryoboIn& in) { return in.kotaiData.value(1); }, 77, 28, 11),
+        tiryoboValue("分娩", [](const TiryoboIn& in) { return calvingLine(in.printData); }, 20, 37, 12, PrintAlign::Left),
+        tiryoboValue("初乳比重",
+                     [](const TiryoboIn& in) { return QStringLiteral("初乳比重　") + in.printData.value(6) + QStringLiteral("  ランク"); },
+                     20, 45, 12, PrintAlign::Left),
+        tiryoboValue("子牛の状況", tiryoboCalf, 92, 45, 12, PrintAlign::Left),
+        tiryoboCaption("分娩日", 24.5f, 53, 9),
+        tiryoboCaption("体温", 43, 53, 9),
+        tiryoboCaption("元気", 55, 53, 9),
+        tiryoboCaption("食欲", 67, 53, 9),
+        tiryoboCaption("1胃", 79, 53, 9),
+        tiryoboCaption("乳房炎", 91.5f, 53, 9),
+        tiryoboCaption("胎盤排出　他", 121.5f, 53, 9),
+        tiryoboCaption("処置", 155, 53, 9),
+        tiryoboValue("分娩日", [](const TiryoboIn& in) { return in.printData.value(0); }, 24.5f, 61.5f, 10),
+        tiryoboValue("体温", [](const TiryoboIn& in) { return in.kotaiData.value(2); }, 43, 61.5f, 10),
+        tiryoboValue("元気", [](const TiryoboIn& in) { return in.printData.value(3); }, 55, 61.5f, 10),
+        tiryoboValue("食欲", [](const TiryoboIn& in) { return in.printData.value(4); }, 67, 61.5f, 10),
     };
+    return table;
+}
+
+const PrintRowTable<TiryoboIn>& nextRows()
+{
+    static const PrintRowTable<TiryoboIn> table = {
+        tiryoboCaption("日付", 18.5f, 23, 9),
+        tiryoboCaption("現症及び経過", 51, 23, 9),
+        tiryoboCaption("処置・その他", 103, 23, 9),
+        tiryoboCaption("子宮状況・PLテスター", 154, 23, 9),
+    };
+    return table;
 }
 
 // One print job: the page state and the pictures that could not be printed.
@@ -204,8 +242,7 @@ void Job::frame()
         device.setLineWidth(rule.width);
         device.drawLine((rule.x1 - ShiftX) * K, (rule.y1 - ShiftY) * K, (rule.x2 - ShiftX) * K, (rule.y2 - ShiftY) * K);
     }
-    for (const TiryoboItem& item : firstDone ? nextItems() : firstItems(in))
-        TiryoboPrint::TiryoboMojiProc(device, item.text, item.x, item.y, item.size, item.align);
+    PrintRowProc(device, firstDone ? nextRows() : firstRows(), in);
     if (firstDone)
         return;
     ListPrintRule rule(device, ListPrintRule::TextY::Middle);
@@ -281,9 +318,16 @@ void Job::printPictures(const QStringList& parts, double t)
 {
     picture(parts.at(0), 129, t);
     picture(parts.at(1), 147, t);
-    TiryoboPrint::TiryoboMojiProc(device, parts.at(3), 132, t + 1, 9, TiryoboPrint::Left);
-    TiryoboPrint::TiryoboMojiProc(device, parts.at(2), 152, t + 1, 9, TiryoboPrint::Bytes);
-    TiryoboPrint::TiryoboMojiProc(device, parts.at(4), 169, t + 1, 9, TiryoboPrint::Chars);
+    // The texts beside the uterus pictures, their line's middle a millimetre below the row's top.
+    static const PrintRowTable<QStringList> texts = {
+        {.what = "所見", .text = [](const QStringList& p) { return p.at(3); }, .x = 132, .y = 1, .size = 9,
+         .draw = tiryoboPictMoji},
+        {.what = "左", .text = [](const QStringList& p) { return p.at(2); }, .x = 152, .y = 1, .size = 9,
+         .align = PrintAlign::Centre, .draw = tiryoboPictMoji},
+        {.what = "右", .text = [](const QStringList& p) { return p.at(4); }, .x = 169, .y = 1, .size = 9,
+         .align = PrintAlign::Right, .draw = tiryoboPictMoji},
+    };
+    PrintRowProc(device, texts, parts, 0, float(t));
 }
 
 void Job::picture(const QString& part, double x, double t)

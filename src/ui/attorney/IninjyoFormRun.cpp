@@ -5,8 +5,7 @@
 #include "core/print/common/MojiFitPrintProc.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PrintPageModel.h"
-#include "core/print/common/PrintTextAlignProc.h"
-#include "core/print/common/PrintTextFitProc.h"
+#include "core/print/common/PrintAlign.h"
 
 namespace {
 using MojiFont::MinchoFace;
@@ -54,8 +53,9 @@ void IninjyoFormRun::datePrint(PrintDevice& device, const QString& date, const f
     if (!date.contains(QLatin1Char('.')))
         return;
     const QStringList p = date.split(QLatin1Char('.'));
+    const MojiFit fit{.drawn = MojiPen{MinchoFace, FormOffset{0, 0, offX, offY}}};
     for (int i = 0; i < 3; ++i)
-        PrintTextAlignProc(device, MinchoFace, 10, 3, 0, p.value(i), x[i], y, FormOffset{0, 0, offX, offY});
+        MojiFitProc(device, p.value(i), 10, MojiFont::Mincho, x[i], y, PrintAlign::Centre, fit);
 }
 
 void IninjyoFormRun::kotaiPrint(PrintDevice& device, const QString& face, float size, const QString& number, float x,
@@ -67,7 +67,24 @@ void IninjyoFormRun::kotaiPrint(PrintDevice& device, const QString& face, float 
         device.cut(QStringLiteral("個体番号") + PrintDevice::cutName(number));
         return;
     }
-    PrintTextFitProc(device, face, size, 3, number, x, y, left, right, at);
+    MojiFitProc(device, number, size, MojiFont::Mincho, x, y, PrintAlign::Centre,
+                {.box = {left, right}, .drawn = MojiPen{face, at}});
+}
+
+MojiFit IninjyoFormRun::pen(const IninjyoPrintData& data, float shift, float left, float right)
+{
+    return {.box = {left, right}, .drawn = MojiPen{MinchoFace, FormOffset{0, 0, data.offX, data.offY - shift}}};
+}
+
+void IninjyoFormRun::penRow(PrintDevice& device, const IninjyoFormLayout::Page& page,
+                            const PrintRow<IninjyoFormLayout::Page>& row, const QString& text, float x, float y)
+{
+    MojiFitProc(device, text, row.size, row.font, x, y, row.align, page.pen());
+}
+
+MojiFit IninjyoFormLayout::Page::pen() const
+{
+    return IninjyoFormRun::pen(*data, shift);
 }
 
 void IninjyoFormRun::run(PrintDevice& device, const IninjyoPrintData& data, const IninjyoFormLayout& layout,

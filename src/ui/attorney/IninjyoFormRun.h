@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/print/common/FormOffset.h"
+#include "core/print/common/MojiFit.h"
+#include "core/print/common/PrintRow.h"
 #include "ui/attorney/IninjyoPrintData.h"
 
 class PrintDevice;
@@ -18,6 +20,9 @@ struct IninjyoFormLayout
         int number;
         bool numbered;
         float shift;   // the paper shift: positions but the date stand this much higher
+
+        // The pen of the page's values: the form's face, the print's offsets less the shift.
+        MojiFit pen() const;
     };
     using Header = void (*)(PrintDevice&, const Page&);
     using Row = void (*)(PrintDevice&, const Page&, const QStringList& row, float y);
@@ -37,6 +42,13 @@ class IninjyoFormRun
 {
 public:
     static constexpr int RowsPerPage = 10;
+    // The fit of a value of the pre-printed forms: printed as a drawn form's value
+    // (PrintTextAlignProc) in the form's face at the print's offsets, shift mm higher; kept
+    // between left and right where they are given (right past left).
+    static MojiFit pen(const IninjyoPrintData& data, float shift = 0, float left = 0, float right = 0);
+    // A row of a page's table printed with the page's pen.
+    static void penRow(PrintDevice& device, const IninjyoFormLayout::Page& page,
+                       const PrintRow<IninjyoFormLayout::Page>& row, const QString& text, float x, float y);
     // Calls print for every farmer with a name and rows to print, each after the first on a new
     // page; the rows of farmers without name go into the notes.
     static void eachFarmer(PrintDevice& device, const IninjyoPrintData& data, IninjyoPrintNotes& notes,
@@ -48,7 +60,7 @@ public:
     static void datePrint(PrintDevice& device, const QString& date, const float (&x)[3], float y, float offX,
                           float offY);
     // The animal's individual number centred on x in its cell between left and right, in the
-    // face given: smaller type down to 6 pt where it needs (PrintTextFitProc), and never cut: a
+    // face given: smaller type down to 6 pt where it needs (MojiFitProc), and never cut: a
     // number that does not fit whole at 6 pt is left out and named as 個体番号.
     static void kotaiPrint(PrintDevice& device, const QString& face, float size, const QString& number, float x, float y,
                            float left, float right, const FormOffset& at);

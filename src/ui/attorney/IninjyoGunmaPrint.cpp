@@ -4,8 +4,7 @@
 #include "core/print/common/FontFitPrintProc.h"
 #include "core/print/common/MojiPrintProc.h"
 #include "core/print/common/MojiPrintShift.h"
-#include "core/print/common/PrintTextAlignProc.h"
-#include "core/print/common/PrintTextFitProc.h"
+#include "core/print/common/PrintAlign.h"
 #include "core/print/common/TextFitProc.h"
 
 #include "ui/attorney/IninjyoFormRun.h"
@@ -26,13 +25,24 @@ float textWidth(PrintDevice& device, const QString& text, float size)
     return TextWidthMm(device, text, size);
 }
 
-void gunmaHeader(PrintDevice& device, const IninjyoFormLayout::Page& page)
+using GunmaPage = IninjyoFormLayout::Page;
+
+// The page number where the farmer has more than a page, and the veterinarian.
+const PrintRowTable<GunmaPage>& gunmaHeadRows()
+{
+    static const PrintRowTable<GunmaPage> table = {
+        {.what = "頁", .text = [](const GunmaPage& p) { return QStringLiteral("No.%1").arg(p.number); }, .x = 185,
+         .y = 39, .size = 12, .when = [](const GunmaPage& p) { return p.numbered; }, .draw = IninjyoFormRun::penRow},
+        {.what = "獣医師", .text = [](const GunmaPage& p) { return p.data->doctorName; }, .x = 165, .y = 98,
+         .size = 13, .align = PrintAlign::Centre, .draw = IninjyoFormRun::penRow},
+    };
+    return table;
+}
+
+void gunmaHeader(PrintDevice& device, const GunmaPage& page)
 {
     const IninjyoPrintData& d = *page.data;
-    const FormOffset at{0, 0, d.offX, d.offY};
-    if (page.numbered)
-        PrintTextAlignProc(device, MinchoFace, 12, 2, 0, QStringLiteral("No.%1").arg(page.number), 185, 39, at);
-    PrintTextAlignProc(device, MinchoFace, 13, 3, 0, d.doctorName, 165, 98, at);
+    PrintRowProc(device, gunmaHeadRows(), page);
     IninjyoFormRun::datePrint(device, d.date, {136, 155, 173}, 65, d.offX, d.offY);
 }
 
@@ -48,7 +58,8 @@ void gunmaRow(PrintDevice& device, const IninjyoFormLayout::Page& page, const QS
     // The fee ends at 177 and keeps clear of the last examination's day before it, smaller where
     // it is long (an eight-digit fee ran over the day).
     const float feeLeft = LastDayX + 0.5f * textWidth(device, QStringLiteral("00"), 10) + 0.8f;
-    PrintTextFitProc(device, MinchoFace, 11, 4, r.value(L::HiCol), 177, y, feeLeft, 177.01f, at);
+    MojiFitProc(device, r.value(L::HiCol), 11, MojiFont::Mincho, 177, y, PrintAlign::Right,
+                IninjyoFormRun::pen(d, 0, feeLeft, 177.01f));
     FontFitPrintProc(device, 103, y, 19, 11, r.value(L::ByoCol), 8, 9.5f, at, 1);
     IninjyoFormRun::datePrint(device, r.value(L::SyosinCol), {124, 131, 137}, y, d.offX, d.offY);
     IninjyoFormRun::datePrint(device, r.value(L::SyusinCol), {142.5f, 149.5f, LastDayX}, y, d.offX, d.offY);

@@ -1,10 +1,11 @@
 #include "ui/attorney/IninjyoKagosimaPrint.h"
 
+#include "core/attorney/IninjyoRuledRow.h"
 #include "core/common/PrintDevice.h"
 #include "core/print/common/FontFitPrintProc.h"
 #include "core/print/common/ListPrintRule.h"
 #include "core/print/common/MojiPrintShift.h"
-#include "core/print/common/PrintTextAlignProc.h"
+#include "core/print/common/PrintAlign.h"
 
 #include "ui/attorney/IninjyoFormRun.h"
 
@@ -25,37 +26,62 @@ constexpr float IdWidth = 74 - 3.5f - IdX - R::Margin;
 constexpr const char* TotalCaption = "1　診療費総額　 金　　　　　　　       　円";
 constexpr float TotalCaptionX = 35;
 
-struct Fixed
+// What the sheet of one farmer prints from: the rule it is drawn by, the print's data, the farmer
+// and the farmer's address.
+struct KagosimaSheet
 {
-    const char* text;
-    int size;
-    int align;
-    float x;
-    float y;
+    R& rule;
+    const IninjyoPrintData& d;
+    const IninjyoFarmer& farmer;
+    const QString& address;
 };
 
-const QList<Fixed>& wording()
+// The form's own texts, in its order, then the date and the veterinarian's mandate.
+const PrintRowTable<KagosimaSheet>& kagosimaFormRows()
 {
-    static const QList<Fixed> items{
-        {"No", 11, R::Centre, 23.5f, 145},
-        {"種類", 11, R::Centre, 38.5f, 145},
-        {"耳標又は名号", 11, R::Centre, 61.5f, 145},
-        {"病傷名", 11, R::Centre, 93, 145},
-        {"初診年月日", 11, R::Centre, 122, 145},
-        {"終診年月日", 11, R::Centre, 142, 145},
-        {"診療費（円）", 11, R::Centre, 167, 145},
-        {"備 考", 11, R::Centre, 183, 145},
-        {"家 畜 共 済 病 傷 事 故 共 済 金 代 理 受 領 委 任 状", 14, R::Centre, 120, 27},
-        {"zu農業共済組合長 殿", 12, R::Start, 31, 50},
-        {"住　所", 11, R::Start, CaptionX, 62},
-        {"氏　名", 11, R::Start, CaptionX, 69},
-        {"私は、家畜共済加入家畜の病傷事故に係る共済金の受領を本組合指定獣医師", 12, R::Start, 35, 80},
-        {"尚、当該病傷事故に係る診療費総額及びその内訳は次のとおりです。", 12, R::Start, 35, 98},
-        {"記", 12, R::Start, 107, 110},
-        {TotalCaption, 12, R::Start, TotalCaptionX, 125},
-        {"2　内    訳", 12, R::Start, 35, 133},
+    using S = KagosimaSheet;
+    using PrintAlign::Centre;
+    using PrintAlign::Left;
+    static const PrintRowTable<S> table = {
+        IninjyoCaptionRow<S>("No", 11, Centre, 23.5f, 145),
+        IninjyoCaptionRow<S>("種類", 11, Centre, 38.5f, 145),
+        IninjyoCaptionRow<S>("耳標又は名号", 11, Centre, 61.5f, 145),
+        IninjyoCaptionRow<S>("病傷名", 11, Centre, 93, 145),
+        IninjyoCaptionRow<S>("初診年月日", 11, Centre, 122, 145),
+        IninjyoCaptionRow<S>("終診年月日", 11, Centre, 142, 145),
+        IninjyoCaptionRow<S>("診療費（円）", 11, Centre, 167, 145),
+        IninjyoCaptionRow<S>("備 考", 11, Centre, 183, 145),
+        IninjyoCaptionRow<S>("家 畜 共 済 病 傷 事 故 共 済 金 代 理 受 領 委 任 状", 14, Centre, 120, 27),
+        IninjyoCaptionRow<S>("zu農業共済組合長 殿", 12, Left, 31, 50),
+        IninjyoCaptionRow<S>("住　所", 11, Left, CaptionX, 62),
+        IninjyoCaptionRow<S>("氏　名", 11, Left, CaptionX, 69),
+        IninjyoCaptionRow<S>("私は、家畜共済加入家畜の病傷事故に係る共済金の受領を本組合指定獣医師", 12, Left, 35, 80),
+        IninjyoCaptionRow<S>("尚、当該病傷事故に係る診療費総額及びその内訳は次のとおりです。", 12, Left, 35, 98),
+        IninjyoCaptionRow<S>("記", 12, Left, 107, 110),
+        IninjyoCaptionRow<S>(TotalCaption, 12, Left, TotalCaptionX, 125),
+        IninjyoCaptionRow<S>("2　内    訳", 12, Left, 35, 133),
+        {.what = "日付", .text = [](const S& s) { return IninjyoKagosimaPrint::dateLine(s.d.dateKioku); }, .x = 145,
+         .y = 38, .size = 12, .draw = IninjyoRuledRow<S>},
+        {.what = "獣医師", .text = [](const S& s) { return s.d.doctorName + QStringLiteral(" に委任します。"); }, .x = 35,
+         .y = 89, .size = 12, .draw = IninjyoRuledRow<S>},
     };
-    return items;
+    return table;
+}
+
+// The address and the name keep between their captions and the table's right rule: a long one
+// prints smaller.
+const PrintRowTable<KagosimaSheet>& kagosimaMemberRows()
+{
+    using S = KagosimaSheet;
+    static const PrintRowTable<S> table = {
+        {.what = "住所", .text = [](const S& s) { return s.address; }, .x = 128, .y = 62, .size = 12,
+         .fit = {.box = {CaptionX, TableRight}}, .when = [](const S& s) { return s.d.insatu[0]; },
+         .draw = IninjyoFittedRow<S>},
+        {.what = "氏名", .text = [](const S& s) { return s.farmer.name; }, .x = 138, .y = 69, .size = 14,
+         .fit = {.box = {CaptionX, TableRight}}, .when = [](const S& s) { return s.d.insatu[1]; },
+         .draw = IninjyoFittedRow<S>},
+    };
+    return table;
 }
 
 void kagosimaFrame(R& rule, const IninjyoPrintData& d, const IninjyoFarmer& farmer, const QString& address, int page,
@@ -63,8 +89,8 @@ void kagosimaFrame(R& rule, const IninjyoPrintData& d, const IninjyoFarmer& farm
 {
     PrintDevice& device = rule.device();
     if (paged)
-        PrintTextAlignProc(device, MinchoFace, 12, 2, 0, QStringLiteral("No.%1").arg(page), 175, 42,
-                           FormOffset{0, 0, d.offX, d.offY});
+        MojiFitProc(device, QStringLiteral("No.%1").arg(page), 12, MojiFont::Mincho, 175, 42, PrintAlign::Left,
+                    IninjyoFormRun::pen(d));
     rule.line(19, 140, TableRight, 140, 7);
     rule.line(TableRight, 140, TableRight, 276);
     rule.line(TableRight, 276, 19, 276);
@@ -76,32 +102,26 @@ void kagosimaFrame(R& rule, const IninjyoPrintData& d, const IninjyoFarmer& farm
     for (const float x : {28.0f, 49.0f, 74.0f, 112.0f, 132.0f, 152.0f, 177.0f})
         rule.line(x, 140, x, 276);
     rule.line(62, 127, 109, 127);
-    for (const Fixed& f : wording())
-        rule.text(QString::fromUtf8(f.text), f.size, 1, f.align, f.x, f.y);
-    rule.text(IninjyoKagosimaPrint::dateLine(d.dateKioku), 12, 1, R::Start, 145, 38);
-    rule.text(d.doctorName + QStringLiteral(" に委任します。"), 12, 1, R::Start, 35, 89);
+    const KagosimaSheet sheet{rule, d, farmer, address};
+    PrintRowProc(device, kagosimaFormRows(), sheet);
     for (int n = 1; n <= RowsPerPage; ++n)
         rule.text(QString::number(n), 12, 1, R::Centre, 23.5f, 155.5f + 13.0f * float(n - 1));
-    // The address and the name keep between their captions and the table's right rule: a long
-    // one prints smaller.
-    if (d.insatu[0])
-        rule.fitted(address, 12, 1, R::Start, 128, 62, CaptionX, TableRight);
-    if (d.insatu[1])
-        rule.fitted(farmer.name, 14, 1, R::Start, 138, 69, CaptionX, TableRight);
+    PrintRowProc(device, kagosimaMemberRows(), sheet);
 }
 
 void printKagosimaRow(PrintDevice& device, const IninjyoPrintData& d, const QStringList& r, const QString& id, int slot)
 {
     const FormOffset at{0, 0, d.offX, d.offY};
     const float y = 151.5f + 13.0f * float(slot - 1);
-    PrintTextAlignProc(device, MinchoFace, 9.5f, 2, 0, r.value(L::KyosaiCol), 29, y, at);
+    const MojiFit pen = IninjyoFormRun::pen(d);
+    MojiFitProc(device, r.value(L::KyosaiCol), 9.5f, MojiFont::Mincho, 29, y, PrintAlign::Left, pen);
     FontFitPrintProc(device, IdX, y, IdWidth, 10, id, 11, 11, at, 1);
     FontFitPrintProc(device, 72, y, 36, 11, r.value(L::ByoCol), 8, 10, at, 1);
     if (r.value(L::SyosinCol).contains(QLatin1Char('.')))
-        PrintTextAlignProc(device, MinchoFace, 10, 3, 0, r.value(L::SyosinCol), 120, y, at);
+        MojiFitProc(device, r.value(L::SyosinCol), 10, MojiFont::Mincho, 120, y, PrintAlign::Centre, pen);
     if (r.value(L::SyusinCol).contains(QLatin1Char('.')))
-        PrintTextAlignProc(device, MinchoFace, 10, 3, 0, r.value(L::SyusinCol), 138, y, at);
-    PrintTextAlignProc(device, MinchoFace, 11, 4, 0, r.value(L::HiCol), 167, y, at);
+        MojiFitProc(device, r.value(L::SyusinCol), 10, MojiFont::Mincho, 138, y, PrintAlign::Centre, pen);
+    MojiFitProc(device, r.value(L::HiCol), 11, MojiFont::Mincho, 167, y, PrintAlign::Right, pen);
 }
 
 void printKagosimaFarmer(PrintDevice& device, const IninjyoPrintData& d, const IninjyoFarmer& farmer, IninjyoPrintNotes& notes)

@@ -1,6 +1,7 @@
 #include "ui/attorney/IninjyoMiyazakiPrint.h"
 
 #include "core/attorney/IninjyoHelper.h"
+#include "core/attorney/IninjyoRuledRow.h"
 #include "core/common/ByteLenProc.h"
 #include "core/common/PrintDevice.h"
 #include "core/common/ValueReader.h"
@@ -24,21 +25,42 @@ struct Doc
     QString address;
 };
 
+// The mandate's two lines: the veterinarian's name ends the first line, or begins the second
+// where the site asks for it there.
+QString miyazakiMandate(const Doc& d, int line)
+{
+    const QString head = QStringLiteral("私は、家畜共済加入家畜の病傷事故に係る共済金の受領を本組合指定獣医師 ");
+    if (line == 0)
+        return d.site.vetLine2 ? head : head + d.site.vetName + QStringLiteral(" に");
+    return d.site.vetLine2 ? d.site.vetName + QStringLiteral("に委任します。") : QStringLiteral("委任します。");
+}
+
+// The title part: the title, the addressee, the date, the member's captions and the mandate.
+const PrintRowTable<Doc>& miyazakiTitleRows()
+{
+    using PrintAlign::Centre;
+    using PrintAlign::Left;
+    static const PrintRowTable<Doc> table = {
+        IninjyoCaptionRow<Doc>("家畜共済病傷事故共済金代理受領委任状", 16, Centre, 110.5f, 18),
+        {.what = "宛先", .text = [](const Doc& d) { return d.heading + QStringLiteral("農業共済組合長　殿"); }, .x = 50,
+         .y = 29, .size = 12, .align = Centre, .draw = IninjyoRuledRow<Doc>},
+        {.what = "日付", .text = [](const Doc& d) { return IninjyoMiyazakiPrint::dateLine(d.data.date, d.site.seireki); },
+         .x = 100, .y = 33, .size = 11, .draw = IninjyoRuledRow<Doc>},
+        IninjyoCaptionRow<Doc>("住所　：", 11, Left, 100, 40),
+        IninjyoCaptionRow<Doc>("氏名　：", 11, Left, 100, 56),
+        IninjyoCaptionRow<Doc>(" 印", 8, Left, 165, 56),
+        {.what = "委任文", .text = [](const Doc& d) { return miyazakiMandate(d, 0); }, .x = 23, .y = 64, .size = 12,
+         .draw = IninjyoRuledRow<Doc>},
+        {.what = "委任文 2行目", .text = [](const Doc& d) { return miyazakiMandate(d, 1); }, .x = 23, .y = 69,
+         .size = 12, .draw = IninjyoRuledRow<Doc>},
+        IninjyoCaptionRow<Doc>("なお、当該病傷事故に係る診療費総額及びその内訳は下記のとおりです。", 12, Left, 23, 74),
+    };
+    return table;
+}
+
 void titlePart(const Doc& d)
 {
-    R& r = d.rule;
-    r.text(QStringLiteral("家畜共済病傷事故共済金代理受領委任状"), 16, 1, R::Centre, 110.5f, 18);
-    r.text(d.heading + QStringLiteral("農業共済組合長　殿"), 12, 1, R::Centre, 50, 29);
-    r.text(IninjyoMiyazakiPrint::dateLine(d.data.date, d.site.seireki), 11, 1, R::Start, 100, 33);
-    r.text(QStringLiteral("住所　："), 11, 1, R::Start, 100, 40);
-    r.text(QStringLiteral("氏名　："), 11, 1, R::Start, 100, 56);
-    r.text(QStringLiteral(" 印"), 8, 1, R::Start, 165, 56);
-    const QString head = QStringLiteral("私は、家畜共済加入家畜の病傷事故に係る共済金の受領を本組合指定獣医師 ");
-    const QString line1 = d.site.vetLine2 ? head : head + d.site.vetName + QStringLiteral(" に");
-    const QString line2 = d.site.vetLine2 ? d.site.vetName + QStringLiteral("に委任します。") : QStringLiteral("委任します。");
-    r.text(line1, 12, 1, R::Start, 23, 64);
-    r.text(line2, 12, 1, R::Start, 23, 69);
-    r.text(QStringLiteral("なお、当該病傷事故に係る診療費総額及びその内訳は下記のとおりです。"), 12, 1, R::Start, 23, 74);
+    PrintRowProc(d.rule.device(), miyazakiTitleRows(), d);
 }
 
 // Where the member's address and name end: the frame below reaches 195, the paper 210 (its
@@ -51,6 +73,49 @@ constexpr float AddressBottom = 41.5f;
 // A row's band about its text line y: from the rule above (6.5 mm up) to the rule below.
 constexpr float IninjyoRowTop = 6.5f;
 constexpr float RowBottom = 2;
+
+// The captions of the breakdown table's head.
+const PrintRowTable<Doc>& miyazakiTableHeadRows()
+{
+    using PrintAlign::Centre;
+    static const PrintRowTable<Doc> table = {
+        IninjyoCaptionRow<Doc>("No.", 10, Centre, 25, 105.75f),
+        IninjyoCaptionRow<Doc>("共済目的", 8, Centre, 36, 103.75f),
+        IninjyoCaptionRow<Doc>("の種類", 8, Centre, 35, 107.75f),
+        IninjyoCaptionRow<Doc>("個体番号又は", 8, Centre, 52, 103.75f),
+        IninjyoCaptionRow<Doc>("個体識別番号", 8, Centre, 52, 107.75f),
+        IninjyoCaptionRow<Doc>("病  傷  名", 10, Centre, 83.5f, 105.75f),
+        IninjyoCaptionRow<Doc>("初　　診", 10, Centre, 120, 103.75f),
+        IninjyoCaptionRow<Doc>("年 月 日", 10, Centre, 120, 107.25f),
+        IninjyoCaptionRow<Doc>("終　　診", 10, Centre, 138.5f, 103.75f),
+        IninjyoCaptionRow<Doc>("年 月 日", 10, Centre, 138.5f, 107.25f),
+        IninjyoCaptionRow<Doc>("診療費(円)", 10, Centre, 161.5f, 105.75f),
+        IninjyoCaptionRow<Doc>("備　考", 10, Centre, 184, 105.75f),
+    };
+    return table;
+}
+
+// The captions above the table: "記", the fee total's and the breakdown's.
+const PrintRowTable<Doc>& miyazakiTotalRows()
+{
+    static const PrintRowTable<Doc> table = {
+        IninjyoCaptionRow<Doc>("記", 10, PrintAlign::Centre, 100, 81),
+        IninjyoCaptionRow<Doc>("１．診療費総額　   　　　　　金　　　    　  　　　　　　円", 12, PrintAlign::Left, 23, 89),
+        IninjyoCaptionRow<Doc>("２．内訳", 12, PrintAlign::Left, 23, 95),
+    };
+    return table;
+}
+
+// The member's name after "氏名　：" unless the options leave it out, kept off the paper's edge.
+const PrintRowTable<Doc>& miyazakiNameRows()
+{
+    static const PrintRowTable<Doc> table = {
+        {.what = "氏名", .text = [](const Doc& d) { return d.farmer.name; }, .x = 122, .y = 46, .size = 12,
+         .fit = {.box = {122 - R::Margin, HeaderRight}},
+         .when = [](const Doc& d) { return d.opt.IninjyoNameChOut != 1; }, .draw = IninjyoFittedRow<Doc>},
+    };
+    return table;
+}
 
 void breakdownHead(const Doc& d)
 {
@@ -65,26 +130,16 @@ void breakdownHead(const Doc& d)
         r.line(20, 109.75f + 8.5f * float(k), 195, 109.75f + 8.5f * float(k));
     for (const float x : {30.0f, 42.0f, 62.0f, 110.0f, 129.0f, 148.0f, 173.0f})
         r.line(x, 97, x, 279.75f);
-    const QList<std::tuple<QString, int, float, float>> headings{
-        {"No.", 10, 25, 105.75f},          {"共済目的", 8, 36, 103.75f},   {"の種類", 8, 35, 107.75f},
-        {"個体番号又は", 8, 52, 103.75f},  {"個体識別番号", 8, 52, 107.75f}, {"病  傷  名", 10, 83.5f, 105.75f},
-        {"初　　診", 10, 120, 103.75f},    {"年 月 日", 10, 120, 107.25f},  {"終　　診", 10, 138.5f, 103.75f},
-        {"年 月 日", 10, 138.5f, 107.25f}, {"診療費(円)", 10, 161.5f, 105.75f}, {"備　考", 10, 184, 105.75f},
-    };
-    for (const auto& [text, size, x, y] : headings)
-        r.text(text, size, 1, R::Centre, x, y);
+    PrintRowProc(r.device(), miyazakiTableHeadRows(), d);
     for (int k = 1; k <= MiyazakiRowsPerPage; ++k)
         r.text(QString::number(k), 10, 1, R::Centre, 25, 116.25f + 8.5f * float(k - 1));
-    r.text(QStringLiteral("記"), 10, 1, R::Centre, 100, 81);
-    r.text(QStringLiteral("１．診療費総額　   　　　　　金　　　    　  　　　　　　円"), 12, 1, R::Start, 23, 89);
-    r.text(QStringLiteral("２．内訳"), 12, 1, R::Start, 23, 95);
+    PrintRowProc(r.device(), miyazakiTotalRows(), d);
     r.line(78, 90, 109, 90, 1);
     // The address on its line after "住所　：" while it fits there, otherwise wrapped in smaller
     // type between the date above and the name below; address and name keep off the paper's edge.
     r.wrappedIn(d.address, 11, 1, R::Start, 116, int(d.address.size()), 40, 0,
                 {116 - R::Margin, AddressTop, HeaderRight, AddressBottom});
-    if (d.opt.IninjyoNameChOut != 1)
-        r.fitted(d.farmer.name, 12, 1, R::Start, 122, 46, 122 - R::Margin, HeaderRight);
+    PrintRowProc(r.device(), miyazakiNameRows(), d);
 }
 
 void parts(const Doc& d)

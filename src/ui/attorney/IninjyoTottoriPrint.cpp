@@ -4,6 +4,7 @@
 #include "core/print/common/CircleMarkProc.h"
 #include "core/print/common/FontFitPrintProc.h"
 #include "core/print/common/MojiPrintShift.h"
+#include "core/print/common/PrintAlign.h"
 #include "core/print/common/PrintTextAlignProc.h"
 
 #include "ui/attorney/IninjyoFormRun.h"
@@ -13,15 +14,36 @@ using L = IninjyoList;
 using MojiFont::MinchoFace;
 constexpr float NewFormShift = 6;
 
-void header(PrintDevice& device, const IninjyoFormLayout::Page& page)
+using TottoriPage = IninjyoFormLayout::Page;
+
+// The veterinarian's name spread evenly over the width of its row (PrintTextAlignProc's align 1).
+void tottoriSpreadRow(PrintDevice& device, const TottoriPage& page, const PrintRow<TottoriPage>& row,
+                      const QString& text, float x, float y)
+{
+    PrintTextAlignProc(device, MinchoFace, row.size, 1, row.fit.width, text, x, y, page.pen().drawn->offset);
+}
+
+// The page number where the farmer has more than a page, the prefecture (not on the new form)
+// and the veterinarian.
+const PrintRowTable<TottoriPage>& tottoriHeadRows()
+{
+    using P = TottoriPage;
+    static const PrintRowTable<P> table = {
+        {.what = "頁", .text = [](const P& p) { return QStringLiteral("No.%1").arg(p.number); }, .x = 181, .y = 17,
+         .size = 12, .when = [](const P& p) { return p.numbered; }, .draw = IninjyoFormRun::penRow},
+        {.what = "県名", .text = [](const P&) { return QStringLiteral("鳥取県"); }, .x = 43, .y = 36, .size = 14,
+         .align = PrintAlign::Right, .when = [](const P& p) { return p.shift == 0; }, .draw = IninjyoFormRun::penRow},
+        {.what = "獣医師", .text = [](const P& p) { return p.data->doctorName; }, .x = 36, .y = 81, .size = 15,
+         .fit = {.width = 33}, .draw = tottoriSpreadRow},
+    };
+    return table;
+}
+
+void header(PrintDevice& device, const TottoriPage& page)
 {
     const IninjyoPrintData& d = *page.data;
     const FormOffset at{0, 0, d.offX, d.offY - page.shift};
-    if (page.numbered)
-        PrintTextAlignProc(device, MinchoFace, 12, 2, 0, QStringLiteral("No.%1").arg(page.number), 181, 17, at);
-    if (page.shift == 0)
-        PrintTextAlignProc(device, MinchoFace, 14, 4, 0, QStringLiteral("鳥取県"), 43, 36, at);
-    PrintTextAlignProc(device, MinchoFace, 15, 1, 33, d.doctorName, 36, 81, at);
+    PrintRowProc(device, tottoriHeadRows(), page);
     IninjyoFormRun::datePrint(device, d.date, {138, 151, 164}, 29, d.offX, d.offY);
     if (page.shift != 0)
         CircleMarkProc(device, 170, 285, 3, at);
@@ -31,10 +53,11 @@ void row(PrintDevice& device, const IninjyoFormLayout::Page& page, const QString
 {
     const IninjyoPrintData& d = *page.data;
     const FormOffset at{0, 0, d.offX, d.offY - page.shift};
-    PrintTextAlignProc(device, MinchoFace, 9.5f, 3, 0, IninjyoTottoriPrint::kindGroup(r.value(L::KyosaiCol)), 42, y, at);
+    MojiFitProc(device, IninjyoTottoriPrint::kindGroup(r.value(L::KyosaiCol)), 9.5f, MojiFont::Mincho, 42, y,
+                PrintAlign::Centre, page.pen());
     // The ear tag keeps clear of the kind and of the disease box, which starts at 71.
     IninjyoFormRun::kotaiPrint(device, MinchoFace, 10.5f, r.value(L::KotaiCol), 60, y, 48, 70.5f, at);
-    PrintTextAlignProc(device, MinchoFace, 11, 4, 0, r.value(L::HiCol), 166, y, at);
+    MojiFitProc(device, r.value(L::HiCol), 11, MojiFont::Mincho, 166, y, PrintAlign::Right, page.pen());
     FontFitPrintProc(device, 71, y, 30, 14, r.value(L::ByoCol), 8.5f, 10.5f, at, 1);
     IninjyoFormRun::datePrint(device, r.value(L::SyosinCol), {105, 113, 120.5f}, y, d.offX, d.offY - page.shift);
     IninjyoFormRun::datePrint(device, r.value(L::SyusinCol), {127.5f, 135, 142}, y, d.offX, d.offY - page.shift);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/print/common/FormOffset.h"
+#include "core/print/common/MojiFit.h"
 
 #include <QString>
 
@@ -20,3 +21,7 @@ class PrintDevice;
 // Measured by the printer in the face it has set; the face and size it printed with stay set.
 void FontFitPrintProc(PrintDevice& device, float x, float y, float boxWidth, float boxHeight, const QString& text,
                       float firstSize, float lastSize, const FormOffset& offset, int mode);
+// The same in the face given, the lines placed by stack (mode 0 FromBoxTop, 1 AboutPoint,
+// 2 FromPoint); false when something was cut (MojiKeep::Lines of a drawn form).
+bool FontFitPrintProc(PrintDevice& device, const QString& face, float x, float y, float boxWidth, float boxHeight,
+                      const QString& text, float firstSize, float lastSize, const FormOffset& offset, MojiStack stack);

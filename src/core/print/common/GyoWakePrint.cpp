@@ -83,7 +83,7 @@ GyoWakeFit GyoWakeFitLines(PrintDevice& device, const QString& text, int chars, 
         return {lines, size, false};
     // Whole quarter points from size down, so that the sizes tried do not drift.
     for (int step = 0;; ++step) {
-        const float s = std::max(MojiFitMinSize, size - 0.25f * float(step));
+        const float s = std::max(MojiFitMinSize, size - MojiFitCellStep * float(step));
         QStringList measured = measuredLines(device, s, width, shown);
         if (fits(int(measured.size()), s))
             return {measured, s, false};

@@ -32,7 +32,7 @@ QStringList GyoWakeLines(const QString& text, int chars, GyoWakeCount count = Gy
 // The lines of a wrapped text kept inside a box: GyoWakeLines of chars characters at size when
 // every line is no wider than width millimetres in the face of fontNumber and fits(lines, size)
 // holds; otherwise the text cut to width by measure (TextWrapProc) at the largest size from size
-// down to MojiFitMinSize, in steps of 0.25 point, at which fits holds; at MojiFitMinSize the
+// down to MojiFitMinSize, in steps of MojiFitCellStep (0.25 point), at which fits holds; at MojiFitMinSize the
 // first lines for which fits holds, and cut is set. fits tells whether a number of lines at a
 // size keeps inside the box's height; an empty text is no line.
 struct GyoWakeFit

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/print/common/ListPrintRule.h"
+#include "core/print/common/PrintRow.h"
 
 #include <QString>
 
@@ -40,3 +41,22 @@ private:
     int font;
     float pitch;
 };
+
+// A list line's values as the rows of a table (PrintRowTable<Source>, Source giving the line's
+// ListGyoPrint as gyo): each keeps inside its column up to the row's box's right end; an
+// identifier (MojiKeep::Whole) is printed whole or left out and named after the row's fit.name.
+template <class Source>
+void ListGyoMoji(PrintDevice&, const Source& line, const PrintRow<Source>& row, const QString& text, float x, float y)
+{
+    if (row.fit.keep == MojiKeep::Whole)
+        line.gyo.whole(text, row.fit.name, x, y, row.fit.box.right);
+    else
+        line.gyo.text(text, x, y, row.fit.box.right);
+}
+
+// An animal's name joined to its individual number, as ListGyoPrint::meigou prints it.
+template <class Source>
+void ListGyoMeigou(PrintDevice&, const Source& line, const PrintRow<Source>& row, const QString& text, float x, float y)
+{
+    line.gyo.meigou(text, x, y, row.fit.box.right);
+}

@@ -58,7 +58,7 @@ QStringList twoLines(PrintDevice& device, const QString& text, float size, const
     const float width = box.right - box.left;
     // Whole steps of a tenth of a point, so that the sizes tried do not drift.
     for (int step = 0;; ++step) {
-        const float s = std::max(MojiFitMinSize, size - 0.1f * float(step));
+        const float s = std::max(MojiFitMinSize, size - MojiFitLineStep * float(step));
         qsizetype end = fittingStart(device, text, s, width).size();
         if (end < text.size())
             end = std::min(Kinsoku::lineEnd(text, 0, std::max<qsizetype>(end, 1)), text.size());

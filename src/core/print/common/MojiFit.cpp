@@ -1,5 +1,7 @@
 #include "core/print/common/MojiFit.h"
 
+#include "core/common/PrintDevice.h"
+#include "core/print/common/FontFitPrintProc.h"
 #include "core/print/common/GyoWakePrint.h"
 #include "core/print/common/MojiCellPrint.h"
 #include "core/print/common/MojiFitPrintProc.h"
@@ -7,6 +9,8 @@
 #include "core/print/common/PrintAlign.h"
 #include "core/print/common/PrintTextAlignProc.h"
 #include "core/print/common/PrintTextFitProc.h"
+#include "core/print/common/TextFitProc.h"
+#include "core/print/common/WrapBoxPrintProc.h"
 
 namespace {
 
@@ -26,20 +30,24 @@ bool fitWhole(PrintDevice& device, const QString& text, float size, int font, fl
     return MojiWholeBoxPrintProc(device, fit.name, text, size, font, x, y, align, fit.box);
 }
 
-bool fitLines(PrintDevice& device, const QString& text, float size, int font, float x, float y, int align,
-              const MojiFit& fit)
+MojiFitResult fitLines(PrintDevice& device, const QString& text, float size, int font, float x, float y, int align,
+                       const MojiFit& fit)
 {
-    if (fit.chars > 0)
-        return !GyoWakeBoxPrint(device, text, fit.box.left, fit.box.right, y, fit.box.bottom, fit.chars, fit.pitch,
-                                size, font)
-                    .cut;
-    if (fit.maxLines > 0)
-        return MojiCellPrint(device, text, size, font, x, y, align, {fit.box.left, fit.box.right, fit.maxLines, fit.pitch});
-    return MojiBoxPrintProc(device, text, size, font, x, y, align, fit.box);
+    if (fit.chars > 0) {
+        const GyoWakeFit lines = GyoWakeBoxPrint(device, text, fit.box.left, fit.box.right, y, fit.box.bottom,
+                                                 fit.chars, fit.pitch, size, font);
+        return {.whole = !lines.cut, .size = lines.size, .lines = lines.lines};
+    }
+    if (fit.maxLines > 0) {
+        const MojiCell cell{fit.box.left, fit.box.right, fit.maxLines, fit.pitch};
+        return {MojiCellPrint(device, text, size, font, x, y, align, cell)};
+    }
+    return {MojiBoxPrintProc(device, text, size, font, x, y, align, fit.box)};
 }
 
 // A drawn form's value: PrintTextAlignProc's alignments are 2 from x, 3 centred, 4 ending at x.
-bool fitDrawn(PrintDevice& device, const QString& text, float size, float x, float y, int align, const MojiFit& fit)
+bool fitDrawnLine(PrintDevice& device, const QString& text, float size, float x, float y, int align,
+                  const MojiFit& fit)
 {
     const int drawnAlign = align == PrintAlign::Right ? 4 : align == PrintAlign::Centre ? 3 : 2;
     const MojiPen& pen = *fit.drawn;
@@ -52,24 +60,50 @@ bool fitDrawn(PrintDevice& device, const QString& text, float size, float x, flo
     return int(device.cuts().size()) == cutsBefore;
 }
 
+bool fitDrawn(PrintDevice& device, const QString& text, float size, float x, float y, int align, const MojiFit& fit)
+{
+    const MojiPen& pen = *fit.drawn;
+    switch (fit.keep) {
+    case MojiKeep::TwoLines:
+        return TextFitProc(device, pen.face, x, y, fit.width, fit.height, text, fit.minSize, size, pen.offset);
+    case MojiKeep::Lines:
+        return FontFitPrintProc(device, pen.face, x, y, fit.width, fit.height, text, fit.minSize, size, pen.offset,
+                                fit.stack);
+    default:
+        break;
+    }
+    return fitDrawnLine(device, text, size, x, y, align, fit);
+}
+
 } // namespace
 
-bool MojiFitProc(PrintDevice& device, const QString& text, float size, int fontNumber, float x, float y, int align,
-                 const MojiFit& fit)
+MojiFitResult MojiFitProc(PrintDevice& device, const QString& text, float size, int fontNumber, float x, float y,
+                          int align, const MojiFit& fit)
 {
     if (fit.drawn)
-        return fitDrawn(device, text, size, x, y, align, fit);
+        return {fitDrawn(device, text, size, x, y, align, fit)};
+    if (fit.keep == MojiKeep::Paragraphs)
+        return MojiFitProc(device, QStringList{text}, size, fontNumber, x, y, fit);
     if (!fit.bounded()) {
         MojiPrintProc(device, text, size, fontNumber, x, y, align, 0);
-        return true;
+        return {};
     }
     switch (fit.keep) {
     case MojiKeep::Whole:
-        return fitWhole(device, text, size, fontNumber, x, y, align, fit);
+        return {fitWhole(device, text, size, fontNumber, x, y, align, fit)};
     case MojiKeep::Lines:
+    case MojiKeep::TwoLines:
         return fitLines(device, text, size, fontNumber, x, y, align, fit);
-    case MojiKeep::Line:
+    default:
         break;
     }
-    return fitLine(device, text, size, fontNumber, x, y, align, fit);
+    return {fitLine(device, text, size, fontNumber, x, y, align, fit)};
+}
+
+MojiFitResult MojiFitProc(PrintDevice& device, const QStringList& paragraphs, float size, int fontNumber, float x,
+                          float y, const MojiFit& fit)
+{
+    const WrapBoxStyle style{size, fontNumber, fit.chars, fit.pitch, fit.gap, fit.wrap};
+    const WrapBoxResult laid = WrapBoxPrintProc(device, paragraphs, {x, y, fit.box.right, fit.box.bottom}, style);
+    return {.whole = laid.whole, .size = laid.size, .nextY = laid.nextY};
 }

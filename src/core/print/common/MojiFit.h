@@ -4,19 +4,46 @@
 #include "core/print/common/MojiBoxPrintProc.h"
 
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <optional>
 
 class PrintDevice;
 
+// How a value too large for its box is made to fit: the one policy every mode of MojiFitProc
+// follows. No type goes below MojiFitMinSize. Each mode tries its sizes in its own steps, the
+// steps the forms were laid out with (a value must print where and how it always printed):
+constexpr float MojiFitMinSize = 6.0f;     // the smallest type still read without effort
+constexpr float MojiFitLineStep = 0.1f;    // one line (Line, Whole), a box's two lines, a drawn
+                                           // form's one line tried upward, lines in tenths
+constexpr float MojiFitCellStep = 0.25f;   // the lines of a cell, lines counted in characters
+constexpr float MojiFitDrawnStep = 1.0f;   // a drawn form's value between edges, its wrapped lines
+constexpr float MojiFitScaleStep = 0.05f;  // paragraphs and a slot's texts scaled together (SlotFit)
+
 // What a value of a form keeps when its box is too small for it at its size. Every value printed
-// inside a box goes through MojiFitProc, which first shrinks the type down to MojiFitMinSize and
-// then, by what the value keeps:
+// inside a box goes through MojiFitProc, which shrinks the type by the policy above and then, by
+// what the value keeps:
 enum class MojiKeep {
-    Line,   // its one line: at the floor it is cut at its end and named as cut
-    Whole,  // an identifier (ear tag, individual number, code): whole or not at all; left out and
-            // named when it does not fit whole at the floor
-    Lines,  // every word on lines broken by the line-breaking rule inside the box's height: what
-            // the lines at the floor cannot hold is left out and named as cut
+    Line,      // its one line: at the floor it is cut at its end and named as cut
+    Whole,     // an identifier (ear tag, individual number, code): whole or not at all; left out
+               // and named when it does not fit whole at the floor
+    Lines,     // every word on lines broken by the line-breaking rule inside the box's height: what
+               // the lines at the floor cannot hold is left out and named as cut
+    TwoLines,  // a drawn form's cell of one line's height: one line at the largest size from
+               // minSize up to the item's size, otherwise two lines at the size half the cell's
+               // height gives, y - height / 4 and y + height / 4; a third line's worth is cut
+    Paragraphs,// long texts of a box (the paragraphs overload), lines cut by the layout's rule
+               // (wrap) chars characters wide and pitch apart, a gap of pitches between them; the
+               // whole block scaled down together (MojiFitScaleStep) to the floor; the lines that
+               // still reach past box.bottom are left out
+};
+
+// Where the wrapped lines of a drawn form's value stand (MojiKeep::Lines with a pen), h the lines'
+// height and the lines h + 0.5 mm apart:
+enum class MojiStack {
+    FromBoxTop,  // the first line's middle at y - height / 2 + 0.5 + h / 2
+    AboutPoint,  // the block of lines centred on y
+    FromPoint,   // the first line on y
 };
 
 // The box a value keeps inside, in the millimetres of its point:
@@ -26,12 +53,19 @@ enum class MojiKeep {
 //    its type reaches past an edge; with Lines and a box of two lines' height it takes two lines;
 //  - lines of a cell: up to maxLines lines pitch apart about its point;
 //  - lines counted in characters: chars full-width characters a line, pitch apart from its point,
-//    down to box.bottom (the layouts whose forms count a line's characters).
+//    down to box.bottom (the layouts whose forms count a line's characters);
+//  - paragraphs: from the point to box.right and down to box.bottom, chars, pitch, gap and wrap.
 // No width and no box: the value prints as it stands.
 //
 // A value of a drawn form (blank paper, the lists) gives its pen: the face by name and the form's
 // offsets; it then prints as PrintTextAlignProc prints it (y the text's middle, the offsets added,
-// no calibration), kept between box.left and box.right on one line (Line only).
+// no calibration):
+//  - Line: kept between box.left and box.right on one line, whole points smaller down to the floor;
+//  - TwoLines: left-aligned from x within width and height (see MojiKeep);
+//  - Lines: left-aligned from x on one line at the largest size from minSize up to the item's size
+//    that fits width; otherwise wrapped at minSize into lines placed by stack, whole points smaller
+//    down to the floor while they reach past height, then cut.
+// The drawn forms measure in the face the printer has set when they try the sizes upward.
 struct MojiPen
 {
     QString face;
@@ -46,14 +80,63 @@ struct MojiFit
     int maxLines = 0;
     int chars = 0;
     float pitch = 0;
-    QString name;   // the field a cut or left-out value is named after (empty: the value itself)
-    std::optional<MojiPen> drawn;
+    QString name = {};   // the field a cut or left-out value is named after (empty: the value itself)
+    std::optional<MojiPen> drawn = {};
+    float height = 0;    // a drawn form's cell height (TwoLines, Lines)
+    float minSize = 0;   // a drawn form's smallest size tried upward (TwoLines, Lines)
+    MojiStack stack = MojiStack::AboutPoint;
+    float gap = 0;       // Paragraphs: the extra space between paragraphs, in pitches
+    std::function<QStringList(const QString& text, int chars)> wrap = {};   // Paragraphs: the line rule
 
     bool bounded() const { return width > 0 || box.right > box.left; }
 };
 
-// The one call that prints a value of a pre-printed form inside its box (MojiPrintProc's point,
-// size, font number and alignment, the calibration applied). An empty text prints nothing.
-// Returns false when something of it was cut or left out (named on the device).
-bool MojiFitProc(PrintDevice& device, const QString& text, float size, int fontNumber, float x, float y, int align,
-                 const MojiFit& fit);
+// What a fit printed. whole is false when something was cut or left out (named on the device);
+// size is the size the lines printed at, lines the lines (lines counted in characters), nextY
+// where a line after the last one would go (Paragraphs). A caller that only asks whether the
+// value printed whole reads it as a bool.
+struct MojiFitResult
+{
+    bool whole = true;
+    float size = 0;
+    QStringList lines = {};
+    float nextY = 0;
+
+    operator bool() const { return whole; }
+};
+
+// Which fit a value takes (a row's .fit; what it prints as, for a layout that printed it so):
+//   one line from its point                 {.width = w}                                (MojiFitPrintProc)
+//   one line kept between a cell's edges    {.box = {left, right}}                      (MojiBoxPrintProc)
+//   an identifier, whole or not at all      {.keep = MojiKeep::Whole, .width = w, .name = "耳標"}
+//                                           or with .box                                (MojiWhole(Box)PrintProc)
+//   one line, or two in a box of their height
+//                                           {.keep = MojiKeep::Lines, .box = {l, r, top, bottom}}
+//   up to n lines of a cell about its point {.keep = MojiKeep::Lines, .box = {l, r}, .maxLines = n,
+//                                            .pitch = p}                                (MojiCellPrint)
+//   lines of n characters down to a bottom  {.keep = MojiKeep::Lines, .box = {l, r, 0, bottom},
+//                                            .chars = n, .pitch = p}; .lines, .size     (GyoWakeBoxPrint)
+//   long texts of a box, scaled together    the paragraphs overload, {.keep = MojiKeep::Paragraphs,
+//                                            .box = {.right = r, .bottom = b}, .chars, .pitch, .gap,
+//                                            .wrap = the layout's rule}; .size, .nextY  (WrapBoxPrintProc)
+//   a drawn form's value between edges      {.box = {l, r}, .drawn = pen}               (PrintTextFitProc)
+//   a drawn form's cell of one line's height
+//                                           {.keep = MojiKeep::TwoLines, .width, .drawn, .height,
+//                                            .minSize}, the item's size the largest      (TextFitProc)
+//   a drawn form's wrapped value            {.keep = MojiKeep::Lines, .width, .drawn, .height,
+//                                            .minSize, .stack}, the item's size the largest
+//                                                                                       (FontFitPrintProc)
+//   the texts of one slot scaled together   SlotFit: its texts print through MojiFitProc
+// A layout that sets out lines itself takes them from the rule of its mode, which prints nothing:
+// GyoWakeFitLines (a cell's lines, MojiFitCellStep), WrapTextFitProc (the certificates' wrapped
+// lines in tenths of a point), MojiFitSize and TextFitSize (one line), TextShrinkProc (whole points).
+//
+// The one call that prints a value of a form inside its box (MojiPrintProc's point, size, font
+// number and alignment, the calibration applied; a drawn form's value with its pen). An empty text
+// prints nothing.
+MojiFitResult MojiFitProc(PrintDevice& device, const QString& text, float size, int fontNumber, float x, float y,
+                          int align, const MojiFit& fit);
+// Paragraphs printed one after the other, left-aligned from (x, y), y the first line's as
+// MojiPrintProc takes it (MojiKeep::Paragraphs; an empty paragraph takes no line).
+MojiFitResult MojiFitProc(PrintDevice& device, const QStringList& paragraphs, float size, int fontNumber, float x,
+                          float y, const MojiFit& fit);

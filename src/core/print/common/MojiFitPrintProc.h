@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/print/common/MojiFit.h"
+
 #include <QString>
 
 class PrintDevice;
@@ -12,7 +14,6 @@ class PrintDevice;
 // (PrintDevice::cutValue), or after name when one is given (a value joined from several fields:
 // 毛色・特徴「黒白 額に…」). An empty text prints nothing, a width of 0 or less fits nothing.
 // Returns false when the text had to be cut.
-constexpr float MojiFitMinSize = 6.0f;   // the smallest type still read without effort
 
 bool MojiFitPrintProc(PrintDevice& device, const QString& text, float size, int fontNumber, float x, float y,
                       int align, float width, const QString& name = {});

@@ -56,4 +56,7 @@ public:
     virtual void printLastPage(PrintDevice&) {}
     // After the last page, with the run's result: a layout adds what it hands back.
     virtual void finish(SindansyoPrintRun::Result&) {}
+    // Whether the last page, too, is followed by a new page: a sheet that prints onto the one
+    // form the user put into the printer leaves its page to the end of the document.
+    virtual bool newPageAfterLast() const { return true; }
 };

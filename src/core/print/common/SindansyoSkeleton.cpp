@@ -16,7 +16,8 @@ SindansyoPrintRun::Result SindansyoSkeleton::run(PrintDevice& device, SindansyoS
         sheet.printVisits(device);
         if (sheet.lastPage())
             sheet.printLastPage(device);
-        device.newPage();
+        if (!sheet.lastPage() || sheet.newPageAfterLast())
+            device.newPage();
     }
     SindansyoPrintRun::Result result = SindansyoPrintRun::printed(device, sheet.pages, sheet.shortened);
     result.handBack = sheet.handBack;

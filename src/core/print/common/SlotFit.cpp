@@ -2,9 +2,8 @@
 
 #include "core/common/PrintDevice.h"
 #include "core/common/SharedUtil.h"
-#include "core/print/common/MojiFitPrintProc.h"
-#include "core/print/common/MojiPrintProc.h"
 #include "core/print/common/MojiPrintShift.h"
+#include "core/print/common/PrintAlign.h"
 #include "core/print/common/PrintPageModel.h"
 #include "core/print/common/PrintTextAlignProc.h"
 #include "core/print/common/PrintWrap.h"
@@ -17,6 +16,12 @@ namespace {
 
 using MojiFont::MmPerPoint;
 
+// PrintTextAlignProc's alignments 2 from x, 3 centred, 4 ending at x as a row names them.
+int slotDrawnAlign(int align)
+{
+    return align == 4 ? PrintAlign::Right : align == 3 ? PrintAlign::Centre : PrintAlign::Left;
+}
+
 } // namespace
 
 float SlotFit::size(float nominal) const
@@ -28,10 +33,7 @@ void SlotFit::moji(const QString& text, float size, int font, float x, float y, 
 {
     PrintDevice& device = device_;
     addMoji(text, size, y, [&device, text, size, font, x, y, align, width] {
-        if (width > 0)
-            MojiFitPrintProc(device, text, size, font, x, y, align, width);
-        else
-            MojiPrintProc(device, text, size, font, x, y, align, 0);
+        MojiFitProc(device, text, size, font, x, y, align, {.width = width});
     });
 }
 
@@ -39,7 +41,7 @@ void SlotFit::moji(const QString& text, float size, int font, float x, float y, 
 {
     PrintDevice& device = device_;
     addMoji(text, size, y, [&device, text, size, font, x, y, align, box] {
-        MojiBoxPrintProc(device, text, size, font, x, y, align, box);
+        MojiFitProc(device, text, size, font, x, y, align, {.keep = MojiKeep::Lines, .box = box});
     });
 }
 
@@ -90,7 +92,11 @@ void SlotFit::aligned(const QString& face, float size, int align, float width, c
     const int wrap = device_.wrap();
     items_.append({[&device, wrap, face, size, align, width, text, x, y, offset] {
                        const PrintWrap line(device, wrap);
-                       PrintTextAlignProc(device, face, size, align, width, text, x, y, offset);
+                       if (width > 0 || align < 2 || align > 4)
+                           PrintTextAlignProc(device, face, size, align, width, text, x, y, offset);
+                       else
+                           MojiFitProc(device, text, size, 0, x, y, slotDrawnAlign(align),
+                                       {.drawn = MojiPen{face, offset}});
                    },
                    y + height / 2});
 }
@@ -117,9 +123,9 @@ bool SlotFit::print(float limit) const
 
 bool SlotFit::fitPrint(PrintDevice& device, float limit, float minScale, const std::function<void(SlotFit&)>& layout)
 {
-    // Whole steps of 0.05 from 1, so that the scales tried do not drift.
+    // Whole steps from 1, so that the scales tried do not drift.
     for (int step = 0;; ++step) {
-        const float scale = std::max(minScale, 1.0f - 0.05f * float(step));
+        const float scale = std::max(minScale, 1.0f - MojiFitScaleStep * float(step));
         SlotFit slot(device, scale);
         layout(slot);
         if (slot.bottom() <= limit || scale <= minScale)

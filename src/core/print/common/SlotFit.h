@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/print/common/FormOffset.h"
-#include "core/print/common/MojiBoxPrintProc.h"
+#include "core/print/common/MojiFit.h"
 
 #include <QList>
 #include <QString>
@@ -15,7 +15,7 @@ class PrintDevice;
 //
 // A layout adds the slot's texts at a scale: its sizes and pitches times the scale, no size below
 // FloorSize (a size already below it stays). fitPrint lays the slot out at the scales from 1 down
-// to the smallest the layout allows, in steps of 0.05, and prints the first layout whose texts all
+// to the smallest the layout allows, in steps of MojiFitScaleStep (0.05), and prints the first layout whose texts all
 // end above the slot's bottom; when none does, the layout at the smallest scale prints without the
 // texts that would reach below the bottom, and the layout is told that something was left out
 // (the layout names it: PrintDevice::cut). A text added while a wrap is open on the device
@@ -24,7 +24,7 @@ class SlotFit
 {
 public:
     // The smallest type a value is printed in to make it fit.
-    static constexpr float FloorSize = 6;
+    static constexpr float FloorSize = MojiFitMinSize;
 
     SlotFit(PrintDevice& device, float scale) : device_(device), scale_(scale) {}
 

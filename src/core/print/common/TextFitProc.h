@@ -11,7 +11,7 @@ class PrintDevice;
 // keeps the size.
 float TextWidthMm(PrintDevice& device, const QString& text, float size);
 
-// The largest trial size from minSize upwards (0.1-point steps added in single precision while
+// The largest trial size from minSize upwards (MojiFitLineStep, 0.1-point steps added in single precision while
 // not above maxSize) at which the text is no wider than width millimetres in the printer's
 // current face; nothing when none fits. The printer keeps the last size tried.
 std::optional<float> TextFitSize(PrintDevice& device, float width, const QString& text, float minSize, float maxSize);
@@ -25,3 +25,6 @@ std::optional<float> TextFitSize(PrintDevice& device, float width, const QString
 // print as one wrapped value (PrintWrap). An empty text prints nothing.
 void TextFitProc(PrintDevice& device, float x, float y, float width, float height, const QString& text,
                  float minSize, float maxSize, const FormOffset& offset);
+// The same in the face given; false when a third line's worth was cut (MojiKeep::TwoLines).
+bool TextFitProc(PrintDevice& device, const QString& face, float x, float y, float width, float height,
+                 const QString& text, float minSize, float maxSize, const FormOffset& offset);

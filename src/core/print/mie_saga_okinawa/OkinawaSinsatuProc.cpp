@@ -7,12 +7,11 @@
 #include "core/common/ValueReader.h"
 #include "core/print/common/GyoWakePrint.h"
 #include "core/print/common/MarkPrintProc.h"
-#include "core/print/common/MojiBoxPrintProc.h"
+#include "core/print/common/MojiFit.h"
 #include "core/print/common/MojiFitPrintProc.h"
-#include "core/print/common/MojiPrintProc.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PictPrintProc.h"
-#include "core/print/common/PrintItem.h"
+#include "core/print/common/PrintRow.h"
 #include "core/print/common/SindansyoEpisode.h"
 #include "core/print/common/SindansyoText.h"
 #include "core/print/common/SlotFit.h"
@@ -56,14 +55,12 @@ struct Visit
     float end;   // where its box ends: the next box's top
 
     QString line(int k, int f) const { return e.cell(row + k, f); }
-    void text(const QString& t, float size, float x, float ty, int align) const
-    {
-        MojiPrintProc(device, t, size, Mincho, x, ty, align, 0);
-    }
-    // A value kept inside a column (left and right from the box, top and bottom as given).
+    // A value kept inside a column (left and right from the box, top and bottom as given: a
+    // column of one line has none).
     bool inColumn(const QString& t, float size, float x, float ty, int align, MojiBox column) const
     {
-        return MojiBoxPrintProc(device, t, size, Mincho, x, ty, align, column);
+        const MojiKeep keep = column.bottom > column.top ? MojiKeep::Lines : MojiKeep::Line;
+        return MojiFitProc(device, t, size, Mincho, x, ty, align, {.keep = keep, .box = column});
     }
     QString named(const QString& what) const
     {
@@ -76,21 +73,49 @@ QStringList gyoWakeLines(const QString& text, int chars)
     return GyoWakeLines(text, chars);
 }
 
-// The date, the T.P.R. values in the blanks after "T.", "P." and "R.", the picture, and the
-// symptoms and course down to the box's end, or to the PL test mark in the column.
+QString okinawaVisitDatePart(const Visit& v, int part)
+{
+    return SharedUtil::Trim(v.line(0, 2).split(QLatin1Char('.')).value(part));
+}
+bool okinawaVisitDated(const Visit& v)
+{
+    return !v.line(0, 2).isEmpty();
+}
+template <int I>
+QString okinawaVital(const Visit& v)
+{
+    return SindansyoText::vitalValues(v.line(0, 3))[I].value_or(QString());
+}
+template <int I>
+bool okinawaVitalGiven(const Visit& v)
+{
+    return !okinawaVital<I>(v).isEmpty();
+}
+
+// The date at the left of the box and the T.P.R. values in the blanks after "T.", "P." and "R.",
+// from the box's top.
+const PrintRowTable<Visit>& okinawaVisitHeadRows()
+{
+    static const PrintRowTable<Visit> table = {
+        {.what = "month", .text = [](const Visit& v) { return okinawaVisitDatePart(v, 1); }, .x = X - 4.5f, .y = 5,
+         .align = Centre, .when = okinawaVisitDated},
+        {.what = "day", .text = [](const Visit& v) { return okinawaVisitDatePart(v, 2); }, .x = X - 4.5f, .y = 17,
+         .align = Centre, .when = okinawaVisitDated},
+        {.what = "temperature", .text = okinawaVital<0>, .x = X + 8, .y = 3, .size = 8.5f, .align = Centre,
+         .fit = {.box = {150.7f, 157.2f}}, .when = okinawaVitalGiven<0>},
+        {.what = "pulse", .text = okinawaVital<1>, .x = X + 18, .y = 3, .size = 8.5f, .align = Centre,
+         .fit = {.box = {160.3f, 167.3f}}, .when = okinawaVitalGiven<1>},
+        {.what = "respiration", .text = okinawaVital<2>, .x = X + 28, .y = 3, .size = 8.5f, .align = Centre,
+         .fit = {.box = {170.6f, 182.7f}}, .when = okinawaVitalGiven<2>},
+    };
+    return table;
+}
+
+// The heading of the box, the picture, and the symptoms and course down to the box's end, or to
+// the PL test mark in the column.
 void printHeader(const Visit& v, QStringList& shortened)
 {
-    if (!v.line(0, 2).isEmpty()) {
-        const QStringList date = v.line(0, 2).split(QLatin1Char('.'));
-        v.text(SharedUtil::Trim(date.value(1)), 10, X - 4.5f, v.y + 5, Centre);
-        v.text(SharedUtil::Trim(date.value(2)), 10, X - 4.5f, v.y + 17, Centre);
-    }
-    const auto vitals = SindansyoText::vitalValues(v.line(0, 3));
-    const MojiBox blanks[] = {{150.7f, 157.2f}, {160.3f, 167.3f}, {170.6f, 182.7f}};
-    for (int i = 0; i < 3; ++i) {
-        if (vitals[i] && !vitals[i]->isEmpty())
-            v.inColumn(*vitals[i], 8.5f, X + 8 + 10 * float(i), v.y + 3, Centre, blanks[i]);
-    }
+    PrintRowProc(v.device, okinawaVisitHeadRows(), v, 0, v.y);
     float py = v.y + 14;
     PictPrintProc(v.device, ValueReader::leadingInt(v.line(8, 2)), X + 23, py);
     const float bottom = (v.e.plTested(v.row) ? v.y + 19 : v.end) - 0.3f;
@@ -101,23 +126,39 @@ void printHeader(const Visit& v, QStringList& shortened)
         shortened.append(v.named(QStringLiteral("現症経過")));
 }
 
-// The first house-call row only: "同時診療", or the distance with the row's points as stored.
-void printOkinawaSinsatuOusin(const Visit& v)
+// The first house-call row only: "同時診療", or the distance with the row's points as stored (left
+// of the units "点" that the first box prints).
+QString okinawaOusinField(const Visit& v, int f)
 {
     for (int k = 1; k <= 7; ++k) {
-        if (v.line(k, 3) != QStringLiteral("往診"))
-            continue;
-        const QString content = v.line(k, 4);
-        if (content == QStringLiteral("同時診療")) {
-            v.text(QStringLiteral("往診  同時診療"), 8.5f, X + 60, v.y + 3.5f, Left);
-        } else if (const QStringList parts = content.split(QLatin1Char('k')); parts.size() == 2) {
-            v.inColumn(parts.at(0), 9.5f, X + 49, v.y + 3, Centre, OusinKmColumn);
-            // Left of the units "点" that the first box prints.
-            v.inColumn(v.line(k, 8), 9.5f, X + 106, v.y + 3, Right, {BTenColumn.left, 252.2f});
-            v.inColumn(v.line(k, 9), 9.5f, X + 120, v.y + 3, Right, {ATenColumn.left, 266.2f});
-        }
-        return;
+        if (v.line(k, 3) == QStringLiteral("往診"))
+            return v.line(k, f);
     }
+    return QString();
+}
+QString okinawaOusin(const Visit& v)
+{
+    return okinawaOusinField(v, 4);
+}
+bool okinawaOusinDistance(const Visit& v)
+{
+    return okinawaOusin(v).split(QLatin1Char('k')).size() == 2;
+}
+
+const PrintRowTable<Visit>& okinawaOusinRows()
+{
+    static const PrintRowTable<Visit> table = {
+        {.what = "house call made together", .text = [](const Visit&) { return QStringLiteral("往診  同時診療"); },
+         .x = X + 60, .y = 3.5f, .size = 8.5f,
+         .when = [](const Visit& v) { return okinawaOusin(v) == QStringLiteral("同時診療"); }},
+        {.what = "house-call distance", .text = [](const Visit& v) { return okinawaOusin(v).split(QLatin1Char('k')).at(0); },
+         .x = X + 49, .y = 3, .size = 9.5f, .align = Centre, .fit = {.box = OusinKmColumn}, .when = okinawaOusinDistance},
+        {.what = "house-call B points", .text = [](const Visit& v) { return okinawaOusinField(v, 8); }, .x = X + 106,
+         .y = 3, .size = 9.5f, .align = Right, .fit = {.box = {BTenColumn.left, 252.2f}}, .when = okinawaOusinDistance},
+        {.what = "house-call A points", .text = [](const Visit& v) { return okinawaOusinField(v, 9); }, .x = X + 120,
+         .y = 3, .size = 9.5f, .align = Right, .fit = {.box = {ATenColumn.left, 266.2f}}, .when = okinawaOusinDistance},
+    };
+    return table;
 }
 
 // One treatment row, its top at top and as high as height: its category (short form), price,
@@ -224,7 +265,7 @@ QStringList OkinawaSinsatuProc::print(PrintDevice& device, const SindansyoEpisod
         const Visit v{device, episode, 4 + 55 * page + 11 * k, 5 * page + k + 1, BoxTop[k],
                       k + 1 < 5 ? BoxTop[k + 1] : TableEnd};
         printHeader(v, shortened);
-        printOkinawaSinsatuOusin(v);
+        PrintRowProc(device, okinawaOusinRows(), v, 0, v.y);
         printTiryoRows(v, k, aColumn, shortened);
     }
     return shortened;

@@ -7,14 +7,13 @@
 #include "core/common/ValueReader.h"
 #include "core/print/common/GyoWakePrint.h"
 #include "core/print/common/MarkPrintProc.h"
-#include "core/print/common/MojiFitPrintProc.h"
-#include "core/print/common/MojiPrintProc.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PictPrintProc.h"
-#include "core/print/common/PrintItem.h"
+#include "core/print/common/PrintRow.h"
 #include "core/print/common/SindansyoEpisode.h"
 #include "core/print/common/SindansyoText.h"
 #include "core/print/common/SlotFit.h"
+#include "core/print/mie_saga_okinawa/SindansyoSagaProc.h"
 
 #include <algorithm>
 
@@ -58,33 +57,71 @@ struct BoxPrint
 
     QString line(int k, int f) const { return e.cell(row + k, f); }
     float X(float dx) const { return x0 + box.x + dx; }
-    void text(const QString& t, float size, float dx, float y, int align = Left) const
-    {
-        MojiPrintProc(device, t, size, Mincho, X(dx), y, align, 0);
-    }
 };
 
-void printSagaSinsatuHeader(const BoxPrint& b)
+// The first house-call row of the box (from 1), 0 when it has none.
+int sagaOusinLine(const BoxPrint& b)
 {
-    const QStringList date = b.line(0, 2).split(QLatin1Char('.'));
-    if (date.size() > 1)
-        b.text(SharedUtil::Trim(date.at(1)), 9, -59, b.box.y + 2);
-    if (date.size() > 2)
-        b.text(SharedUtil::Trim(date.at(2)), 9, -54, b.box.y + 5);
-    b.text(SagaSinsatuProc::jikanText(b.line(0, 5), b.line(0, 6)), 9.5f, -59, b.box.y + 8);
-    // Each part 1 mm short of the next one (the respiration of the treatment column at X + 0.5),
-    // smaller where it must, so that a long part never runs over the next one.
-    const auto vitals = SindansyoText::vitalValues(b.line(0, 3));
-    const float xs[] = {-43, -28, -12.5f, 0.5f};
-    for (int i = 0; i < 3; ++i) {
-        if (vitals[i])
-            MojiFitPrintProc(b.device, *vitals[i], 10, Mincho, b.X(xs[i]), b.box.y + 3.5f, Left, xs[i + 1] - 1 - xs[i]);
+    for (int k = 1; k <= 7; ++k) {
+        if (b.line(k, 3) == QStringLiteral("往診"))
+            return k;
     }
+    return 0;
+}
+
+QString sagaSinsatuDatePart(const BoxPrint& b, int part)
+{
+    return SharedUtil::Trim(b.line(0, 2).split(QLatin1Char('.')).value(part));
+}
+
+template <int I>
+QString sagaVital(const BoxPrint& b)
+{
+    return SindansyoText::vitalValues(b.line(0, 3))[I].value_or(QString());
+}
+template <int I>
+bool sagaVitalGiven(const BoxPrint& b)
+{
+    return SindansyoText::vitalValues(b.line(0, 3))[I].has_value();
+}
+
+// The heading of a box, across from its anchor: the month and day, the start and end time, and
+// the temperature, pulse and respiration, each 1 mm short of the next one (the respiration of the
+// treatment column at X + 0.5), smaller where it must, so that a long part never runs over the
+// next one.
+const PrintDeparture SagaVitalDeparture = {
+    SindansyoSagaProc::Layout, "temperature, pulse, respiration", "X − 43, X − 28, X − 12.5",
+    "the same, smaller where one would come within 1 mm of the next (the respiration of the category at X + 0.5)",
+    "\"517.8\" runs into the pulse"};
+
+const PrintRowTable<BoxPrint>& sagaSinsatuHeaderRows()
+{
+    static const PrintRowTable<BoxPrint> table = {
+        {.what = "month", .text = [](const BoxPrint& b) { return sagaSinsatuDatePart(b, 1); }, .x = -59, .y = 2,
+         .size = 9, .when = [](const BoxPrint& b) { return b.line(0, 2).split(QLatin1Char('.')).size() > 1; }},
+        {.what = "day", .text = [](const BoxPrint& b) { return sagaSinsatuDatePart(b, 2); }, .x = -54, .y = 5,
+         .size = 9, .when = [](const BoxPrint& b) { return b.line(0, 2).split(QLatin1Char('.')).size() > 2; }},
+        {.what = "time",
+         .text = [](const BoxPrint& b) { return SagaSinsatuProc::jikanText(b.line(0, 5), b.line(0, 6)); }, .x = -59,
+         .y = 8, .size = 9.5f},
+        {.what = "temperature", .text = sagaVital<0>, .x = -43, .y = 3.5f, .fit = {.width = -28 - 1 + 43},
+         .when = sagaVitalGiven<0>},
+        {.what = "pulse", .text = sagaVital<1>, .x = -28, .y = 3.5f, .fit = {.width = -12.5f - 1 + 28},
+         .when = sagaVitalGiven<1>},
+        {.what = "respiration", .text = sagaVital<2>, .x = -12.5f, .y = 3.5f, .fit = {.width = 0.5f - 1 + 12.5f},
+         .when = sagaVitalGiven<2>},
+    };
+    return table;
 }
 
 // The symptoms and findings in their column, from X - 58 to the treatment rows' column at X + 0.5
 // (1 mm short of it), down to the PL test mark and the picture that stand in the column when the
 // box has them, else to the next box's top. False when lines were left out.
+const PrintDeparture SagaKeikaDeparture = {
+    SindansyoSagaProc::Layout, "symptoms and findings", "from X − 58, Y + 12, lines 4 apart",
+    "the same, smaller and closer where they would reach the PL test mark, the picture or the next box",
+    "the mark, the picture and the next box stand there"};
+
 bool printSagaSinsatuKeika(const BoxPrint& b)
 {
     float bottom = b.box.bottom;
@@ -97,22 +134,30 @@ bool printSagaSinsatuKeika(const BoxPrint& b)
 }
 
 // The first house-call row only: "同時診療", or the distance with the row's points as stored.
-void printSagaSinsatuOusin(const BoxPrint& b)
+QString sagaOusin(const BoxPrint& b)
 {
-    for (int k = 1; k <= 7; ++k) {
-        if (b.line(k, 3) != QStringLiteral("往診"))
-            continue;
-        const QString content = b.line(k, 4);
-        const float y = b.box.y + 3.5f;
-        if (content == QStringLiteral("同時診療")) {
-            b.text(content, 9, 30, y, Right);
-        } else if (const QStringList parts = content.split(QLatin1Char('k')); parts.size() == 2) {
-            b.text(parts.at(0), 9, 47, y);
-            b.text(b.line(k, 8), 9, 85, y, Right);
-            b.text(b.line(k, 9), 9, 98, y, Right);
-        }
-        return;
-    }
+    const int k = sagaOusinLine(b);
+    return k > 0 ? b.line(k, 4) : QString();
+}
+bool sagaOusinDistance(const BoxPrint& b)
+{
+    return sagaOusin(b).split(QLatin1Char('k')).size() == 2;
+}
+
+const PrintRowTable<BoxPrint>& sagaSinsatuOusinRows()
+{
+    static const PrintRowTable<BoxPrint> table = {
+        {.what = "house call made together", .text = sagaOusin, .x = 30, .y = 3.5f, .size = 9, .align = Right,
+         .when = [](const BoxPrint& b) { return sagaOusin(b) == QStringLiteral("同時診療"); }},
+        {.what = "house-call distance",
+         .text = [](const BoxPrint& b) { return sagaOusin(b).split(QLatin1Char('k')).at(0); }, .x = 47, .y = 3.5f,
+         .size = 9, .when = sagaOusinDistance},
+        {.what = "house-call B points", .text = [](const BoxPrint& b) { return b.line(sagaOusinLine(b), 8); },
+         .x = 85, .y = 3.5f, .size = 9, .align = Right, .when = sagaOusinDistance},
+        {.what = "house-call A points", .text = [](const BoxPrint& b) { return b.line(sagaOusinLine(b), 9); },
+         .x = 98, .y = 3.5f, .size = 9, .align = Right, .when = sagaOusinDistance},
+    };
+    return table;
 }
 
 // A wrapped text of the box laid into the slot: lines of width characters (at the slot's scale)
@@ -135,7 +180,13 @@ constexpr MojiBox SagaYakkaColumn{60, 71};
 constexpr MojiBox SagaBTenColumn{72, 85};
 constexpr MojiBox SagaATenColumn{86, 98};
 
-// An amount of a treatment row in its column (across from X), on the line at y.
+// An amount of a treatment row in its column (across from X), on the line at y; the fee totals
+// of the certificate keep to their columns alike.
+const PrintDeparture SagaAmountDeparture = {
+    SindansyoSagaProc::Layout, "drug price, B and A points of a treatment row; B and A totals", "ending at their x",
+    "ending at their x, smaller where one would come within 1 mm of the column to its left",
+    "two wide amounts read as one"};
+
 void sagaTiryoAmount(SlotFit& slot, const BoxPrint& b, const QString& text, const MojiBox& column, float y)
 {
     slot.moji(text, slot.size(TiryoSize), Mincho, b.X(column.right), y, Right, {b.X(column.left), b.X(column.right)});
@@ -144,6 +195,11 @@ void sagaTiryoAmount(SlotFit& slot, const BoxPrint& b, const QString& text, cons
 // One treatment entry from its first line y, laid into the slot; the lines it takes. A content
 // with a standard takes its own lines (wrapped like the standard, never past the drug price),
 // the standard and quantity the lines after it.
+const PrintDeparture SagaNaiyoDeparture = {
+    SindansyoSagaProc::Layout, "treatment content with a standard", "whole on the entry's first line from X + 11",
+    "wrapped at 15 characters like the standard, its lines before the standard's",
+    "a long content runs over the drug price (X + 60)"};
+
 int printSagaSinsatuTiryo(SlotFit& slot, const BoxPrint& b, int k, float y)
 {
     const QString category = SharedUtil::Trim(b.line(k, 3));
@@ -177,6 +233,10 @@ int printSagaSinsatuTiryo(SlotFit& slot, const BoxPrint& b, int k, float y)
 
 // The treatment rows and PL test marks of a box; the rows are kept above the box's bottom in
 // smaller type and closer lines when they are many. False when some had to be cut.
+const PrintDeparture SagaTiryoRowsDeparture = {SindansyoSagaProc::Layout, "treatment rows beyond their box",
+                                               "down past the box", "the same rows smaller and closer, inside the box",
+                                               "the next box stands there"};
+
 bool printSagaSinsatuTiryoRows(const BoxPrint& b)
 {
     QList<int> listed;
@@ -218,14 +278,19 @@ QStringList SagaSinsatuProc::print(PrintDevice& device, const SindansyoEpisode& 
     const int boxes = page == 3 ? 2 : 6;
     for (int i = 0; i < boxes; ++i) {
         const BoxPrint b{device, episode, 4 + 66 * page + 11 * i, Boxes[i], x0};
-        printSagaSinsatuHeader(b);
+        PrintRowProc(device, sagaSinsatuHeaderRows(), b, b.X(0), b.box.y);
         if (!printSagaSinsatuKeika(b))
             shortened.append(QStringLiteral("第%1回（%2）の現症経過").arg(b.line(0, 1), b.line(0, 2)));
-        printSagaSinsatuOusin(b);
+        PrintRowProc(device, sagaSinsatuOusinRows(), b, b.X(0), b.box.y);
         if (!printSagaSinsatuTiryoRows(b))
             shortened.append(QStringLiteral("第%1回（%2）の処置").arg(b.line(0, 1), b.line(0, 2)));
         float y = b.box.y + b.box.pictDy;
         PictPrintProc(device, ValueReader::leadingInt(b.line(8, 2)), b.X(-15), y);
     }
     return shortened;
+}
+
+QList<PrintDeparture> SagaSinsatuProc::departures()
+{
+    return {SagaKeikaDeparture, SagaNaiyoDeparture, SagaTiryoRowsDeparture, SagaAmountDeparture, SagaVitalDeparture};
 }

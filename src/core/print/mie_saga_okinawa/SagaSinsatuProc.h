@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/print/common/FormPlace.h"
 #include "core/print/common/WrapBoxPrintProc.h"
+
+#include <QList>
 
 #include <QString>
 #include <QStringList>
@@ -35,4 +38,7 @@ public:
     // A start and end time as the box prints them: "start～end", a one-digit minute written with
     // its leading zero ("9:5" → "9:05"); empty when there is no start time.
     static QString jikanText(const QString& start, const QString& end);
+    // What the boxes print away from the form's places, and why (rows of the certificate's table
+    // of departures).
+    static QList<PrintDeparture> departures();
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/print/common/FormPlace.h"
 #include "core/print/common/SindansyoPrintRun.h"
 #include "core/print/mie_saga_okinawa/SindansyoMieOptions.h"
 
@@ -17,9 +18,9 @@ class PrintDevice;
 // The pages follow from the last dated examination, six a page, four pages at most. Each page
 // prints the veterinarian identity and the chart date; the first page the farmer and animal
 // header and the episode's sections; every page its six visit rows; the last page the fee
-// totals. Positions are millimetres on the paper, as the item tables give them per paper. Every
-// value stays inside its box of the form (smaller type down to the legible floor, then cut), the
-// treatment lines inside the rows of their visit's slot (on B4 two lines to a row in small type
+// totals (SindansyoMieSheet). Positions are millimetres on the paper, as the row tables give them
+// per paper. Every value stays inside its box of the form (smaller type down to the legible floor,
+// then cut), the treatment lines inside the rows of their visit's slot (on B4 two lines to a row in small type
 // when they are more than the rows; the ruled A4 rows hold one), and what had to be cut is named
 // in the result.
 class SindansyoMieProc
@@ -33,4 +34,7 @@ public:
 
     // A time as the visit rows print it, with a two-digit minute (JikanText: "9:0" → "9:00").
     static QString jikanText(const QString& time);
+
+    // The values printed away from their places of the form, B4 and A4, as the README lists them.
+    static QList<PrintDeparture> departures();
 };

@@ -8,19 +8,17 @@
 #include "core/common/ValueReader.h"
 #include "core/print/common/ChoiceMark.h"
 #include "core/print/common/GyoWakePrint.h"
-#include "core/print/common/MojiBoxPrintProc.h"
-#include "core/print/common/MojiPrintProc.h"
+#include "core/print/common/MojiFit.h"
 #include "core/print/common/MojiPrintShift.h"
-#include "core/print/common/PrintItem.h"
-#include "core/print/common/PrintPageModel.h"
+#include "core/print/common/PrintRow.h"
 #include "core/print/common/SindansyoEpisode.h"
 #include "core/print/common/SindansyoPageCount.h"
+#include "core/print/common/SindansyoSheet.h"
+#include "core/print/common/SindansyoSkeleton.h"
 #include "core/print/common/SindansyoText.h"
 #include "core/print/common/WrapBoxPrintProc.h"
 #include "core/print/mie_saga_okinawa/OkinawaSinsatuProc.h"
 #include "core/print/mie_saga_okinawa/SindansyoWakuOkinawaProc.h"
-
-#include <QHash>
 
 namespace {
 
@@ -32,22 +30,86 @@ using MojiFont::Mincho;
 constexpr float OX = SindansyoWakuOkinawaProc::OriginX;
 constexpr float OY = SindansyoWakuOkinawaProc::OriginY;
 const QString ClinicSite = QStringLiteral("SiteOkinawaClinic");
+const QString OkinawaLayout = QStringLiteral("沖縄県");
 
-// What the items of one certificate print from.
-struct Okinawa
+// The printed veterinarian: the clinic site's own row, else the registers'.
+DoctorInfoData okinawaDoctorOf(const SindansyoPrintContext& c)
 {
-    const SindansyoPrintContext& c;
-    const SindansyoEpisode& e;
-    DoctorInfoData doctor;
-    QStringList nouka;     // the current farmer's register line, split at ","; empty when not found
-    QStringList shortened; // what had to be cut to stay inside its box, for the user
+    if (!c.Site.has(ClinicSite))
+        return c.DoctorInfo;
+    return {c.Site.text(QStringLiteral("DoctorAd")), c.Site.text(QStringLiteral("DoctorName")),
+            c.Site.text(QStringLiteral("DoctorCode"))};
+}
+
+// One certificate as it prints: the veterinarian it prints and the farmer's register line. In a
+// mode other than 0 it only stages the episode and hands back the identity: it has no page.
+class OkinawaSheet : public SindansyoSheet
+{
+public:
+    OkinawaSheet(const SindansyoPrintContext& context, const PrintJobEntry& job, const SindansyoEpisode& episode,
+                 int mode)
+        : SindansyoSheet(context, job, episode), printing(mode == 0), doctor(okinawaDoctorOf(context))
+    {
+        // The identity printed stays the shared one after the print.
+        handBack.DoctorInfo = doctor;
+        // An unreadable register is no match: the register numbers stay blank.
+        if (printing)
+            nouka = NoukaFileSearch::read().byTikuName(context.CurrentNouka.NoukaTiku, context.CurrentNouka.NoukaName);
+    }
+
+    const bool printing;
+    const DoctorInfoData doctor;
+    QStringList nouka;   // the current farmer's register line, split at ","; empty when not found
 
     QString cell(int row, int f) const { return e.cell(row, f); }
     bool clinic() const { return c.Site.has(ClinicSite); }
     // The animal field 6 split at ":": the name before the first, the number between it and
     // the second.
     QStringList meigou() const { return e.kotai(6).split(QLatin1Char(':')); }
+    // Names what was cut once: the heading prints on every page and cuts alike on each. The rows
+    // print from a sheet they cannot change, hence the pointer to the sheet's own list.
+    void cut(const QString& what) const
+    {
+        if (!cuts->contains(what))
+            cuts->append(what);
+    }
+
+    PrintDevice::Paper paper() const override { return PrintDevice::Paper::A4; }
+    PrintDevice::Orientation orientation() const override { return PrintDevice::Orientation::Landscape; }
+    int pageCount() const override
+    {
+        if (!printing)
+            return 0;
+        return SindansyoPageCount::pages(e, SindansyoPageCount::Counted::DatedOrCourse,
+                                         SindansyoOkinawaProc::SinsatuPerPage, SindansyoOkinawaProc::MaxPages);
+    }
+    void printFrame(PrintDevice& device) override { SindansyoWakuOkinawaProc::print(device, page, pages); }
+    void printEveryPage(PrintDevice& device) override;
+    void printVisits(PrintDevice& device) override
+    {
+        const bool aColumn = !c.Site.has(QStringLiteral("SiteIbarakiClinic"));
+        for (const QString& what : OkinawaSinsatuProc::print(device, e, page, aColumn))
+            cut(what);
+    }
+    void printLastPage(PrintDevice& device) override;
+
+private:
+    QStringList* cuts = &shortened;
 };
+
+using OkinawaRow = PrintRow<OkinawaSheet>;
+using OkinawaRows = PrintRowTable<OkinawaSheet>;
+
+// A departing row as the table of departures words it: its places take more than a point.
+PrintDeparture okinawaDeparture(const OkinawaRows& table, const QString& what, const QString& field,
+                                const QString& form, const QString& printed)
+{
+    for (const OkinawaRow& row : table) {
+        if (row.what == what)
+            return {OkinawaLayout, field, form, printed, row.moved.why};
+    }
+    return {OkinawaLayout, field, form, printed, QString()};
+}
 
 QString okinawaDatePart(const QString& date, int part, bool era = false)
 {
@@ -55,77 +117,79 @@ QString okinawaDatePart(const QString& date, int part, bool era = false)
     return era ? SindansyoText::withoutEra(text) : text;
 }
 
-bool birthDated(const Okinawa& o) { return o.e.kotai(4).contains(QLatin1Char('.')); }
-bool calvingDated(const Okinawa& o) { return o.cell(1, 12).contains(QLatin1Char('.')); }
-bool hidukeDated(const Okinawa& o) { return o.c.PrintHiduke.contains(QLatin1Char('.')); }
-bool registered(const Okinawa& o) { return !o.nouka.isEmpty(); }
+bool birthDated(const OkinawaSheet& o) { return o.e.kotai(4).contains(QLatin1Char('.')); }
+bool calvingDated(const OkinawaSheet& o) { return o.cell(1, 12).contains(QLatin1Char('.')); }
+bool hidukeDated(const OkinawaSheet& o) { return o.c.PrintHiduke.contains(QLatin1Char('.')); }
+bool registered(const OkinawaSheet& o) { return !o.nouka.isEmpty(); }
+bool okinawaClinic(const OkinawaSheet& o) { return o.clinic(); }
 
-// The blanks of the birth date between the cell's rules at 44 and 63 and the form's dots, whose
-// ink spans 0.25 mm about x 50 and 56.5: each part keeps 0.3 mm of white from a dot.
-const MojiBox BirthBlanks[] = {{44.3f, 50 - 0.25f - 0.3f}, {50 + 0.25f + 0.3f, 56.5f - 0.25f - 0.3f},
-                               {56.5f + 0.25f + 0.3f, 62.7f}};
-
-// A number that names the farmer or the animal, kept whole in its cell on one line, in smaller
-// type when it must be; left out and named by its caption when even the smallest does not hold it.
-void printOkinawaNumber(PrintDevice& device, const Okinawa&, const PrintItem<Okinawa>& row, const QString& text,
-                        float x, float y)
+// The items at a fixed place, offsets from the layout origin, in the order of the sections. The
+// birth date's parts keep to the blanks between the cell's rules at 44 and 63 and the form's dots,
+// whose ink spans 0.25 mm about x 50 and 56.5: each part keeps 0.3 mm of white from a dot. A number
+// that names the farmer or the animal keeps whole in its cell on one line, in smaller type when it
+// must; it is left out and named by its caption when even the smallest does not hold it.
+const OkinawaRows& okinawaHeadingRows()
 {
-    static const QHash<QString, QString> captions = {{QStringLiteral("farmer number"), QStringLiteral("農家番号")},
-                                                     {QStringLiteral("association number"), QStringLiteral("組合番号")},
-                                                     {QStringLiteral("individual number"), QStringLiteral("個体番号")}};
-    MojiWholeBoxPrintProc(device, captions.value(row.item), text, row.size, row.font, x, y, row.align,
-                          {OX + row.cell.left, OX + row.cell.right});
-}
-
-// The items at a fixed place, offsets from the layout origin, in the order of the sections.
-const PrintItemTable<Okinawa>& headingItems()
-{
-    static const PrintItemTable<Okinawa> table = {
-        {"birth year", [](const Okinawa& o) { return okinawaDatePart(o.e.kotai(4), 0, true); }, 10, Mincho, Centre, 47, 37,
-         birthDated, nullptr, 0, BirthBlanks[0]},
-        {"birth month", [](const Okinawa& o) { return okinawaDatePart(o.e.kotai(4), 1); }, 10, Mincho, Centre, 53, 37,
-         birthDated, nullptr, 0, BirthBlanks[1]},
-        {"birth day", [](const Okinawa& o) { return okinawaDatePart(o.e.kotai(4), 2); }, 10, Mincho, Centre, 60, 37,
-         birthDated, nullptr, 0, BirthBlanks[2]},
-        {"insurance 包", nullptr, 10, Mincho, Centre, 13, 5,
-         [](const Okinawa& o) { return SharedUtil::Trim(o.e.kotai(8)) == QStringLiteral("包"); },
-         PrintItemCircle<Okinawa>},
-        {"insurance 個", nullptr, 10, Mincho, Centre, 18, 5,
-         [](const Okinawa& o) { return SharedUtil::Trim(o.e.kotai(8)) == QStringLiteral("個"); },
-         PrintItemCircle<Okinawa>},
-        {"farmer address", [](const Okinawa& o) { return o.e.nouka(4); }, 10, Mincho, Centre, 55, 5, nullptr, nullptr,
-         0, {35.3f, 74.7f, 0.3f, 9.7f}},
-        {"farmer name", [](const Okinawa& o) { return o.e.nouka(2); }, 12, Mincho, Centre, 98, 5, nullptr, nullptr, 0,
-         {82.3f, 115.7f, 0.3f, 9.7f}},
-        {"farmer number", [](const Okinawa& o) { return SharedUtil::CodeHenkanProc(o.e.nouka(3)); }, 11, Mincho,
-         Centre, 75.5f, 15.5f, nullptr, printOkinawaNumber, 0, {67.3f, 83.7f}},
-        {"area number", [](const Okinawa& o) { return o.nouka.value(7); }, 12, Mincho, Centre, 19, 15.5f, registered,
-         nullptr, 0, {14.3f, 23.7f}},
+    static const OkinawaRows table = {
+        {.what = "birth year", .text = [](const OkinawaSheet& o) { return okinawaDatePart(o.e.kotai(4), 0, true); },
+         .x = 47, .y = 37, .align = Centre, .fit = {.box = {44.3f, 50 - 0.25f - 0.3f}}, .when = birthDated},
+        {.what = "birth month", .text = [](const OkinawaSheet& o) { return okinawaDatePart(o.e.kotai(4), 1); },
+         .x = 53, .y = 37, .align = Centre, .fit = {.box = {50 + 0.25f + 0.3f, 56.5f - 0.25f - 0.3f}},
+         .when = birthDated},
+        {.what = "birth day", .text = [](const OkinawaSheet& o) { return okinawaDatePart(o.e.kotai(4), 2); },
+         .x = 60, .y = 37, .align = Centre, .fit = {.box = {56.5f + 0.25f + 0.3f, 62.7f}}, .when = birthDated},
+        {.what = "insurance 包", .x = 13, .y = 5, .align = Centre,
+         .when = [](const OkinawaSheet& o) { return SharedUtil::Trim(o.e.kotai(8)) == QStringLiteral("包"); },
+         .draw = PrintRowCircle<OkinawaSheet>},
+        {.what = "insurance 個", .x = 18, .y = 5, .align = Centre,
+         .when = [](const OkinawaSheet& o) { return SharedUtil::Trim(o.e.kotai(8)) == QStringLiteral("個"); },
+         .draw = PrintRowCircle<OkinawaSheet>},
+        {.what = "farmer address", .text = [](const OkinawaSheet& o) { return o.e.nouka(4); }, .x = 55, .y = 5,
+         .align = Centre, .fit = {.keep = MojiKeep::Lines, .box = {35.3f, 74.7f, 0.3f, 9.7f}}},
+        {.what = "farmer name", .text = [](const OkinawaSheet& o) { return o.e.nouka(2); }, .x = 98, .y = 5,
+         .size = 12, .align = Centre, .fit = {.keep = MojiKeep::Lines, .box = {82.3f, 115.7f, 0.3f, 9.7f}}},
+        {.what = "farmer number", .text = [](const OkinawaSheet& o) { return SharedUtil::CodeHenkanProc(o.e.nouka(3)); },
+         .x = 75.5f, .y = 15.5f, .size = 11, .align = Centre,
+         .fit = {.keep = MojiKeep::Whole, .box = {67.3f, 83.7f}, .name = QStringLiteral("農家番号")},
+         .moved = {.x = 75.5f, .y = 15.5f, .why = "in 11 pt eight digits are wider than the cell (88 to 105)"}},
+        {.what = "area number", .text = [](const OkinawaSheet& o) { return o.nouka.value(7); }, .x = 19, .y = 15.5f,
+         .size = 12, .align = Centre, .fit = {.box = {14.3f, 23.7f}}, .when = registered},
         // At its place, in its cell between the rules at 33 and 51.
-        {"association number", [](const Okinawa& o) { return o.nouka.value(5); }, 12, Mincho, Centre, 46, 15.5f,
-         registered, printOkinawaNumber, 0, {33.3f, 50.7f}},
-        {"animal name and ear tag",
-         [](const Okinawa& o) { return o.meigou().at(0) + QStringLiteral("  ") + o.e.kotai(10); }, 10, Mincho,
-         Centre, 34, 45, nullptr, nullptr, 0, {11.3f, 54.7f, 41.3f, 48.7f}},
-        {"individual number", [](const Okinawa& o) { return o.meigou().value(1); }, 10, Mincho, Centre, 107, 16,
-         nullptr, printOkinawaNumber, 0, {99.3f, 115.7f}},
+        {.what = "association number", .text = [](const OkinawaSheet& o) { return o.nouka.value(5); }, .x = 46,
+         .y = 15.5f, .size = 12, .align = Centre,
+         .fit = {.keep = MojiKeep::Whole, .box = {33.3f, 50.7f}, .name = QStringLiteral("組合番号")},
+         .when = registered},
+        {.what = "animal name and ear tag",
+         .text = [](const OkinawaSheet& o) { return o.meigou().at(0) + QStringLiteral("  ") + o.e.kotai(10); },
+         .x = 34, .y = 45, .align = Centre, .fit = {.keep = MojiKeep::Lines, .box = {11.3f, 54.7f, 41.3f, 48.7f}}},
+        {.what = "individual number", .text = [](const OkinawaSheet& o) { return o.meigou().value(1); }, .x = 107,
+         .y = 16, .align = Centre,
+         .fit = {.keep = MojiKeep::Whole, .box = {99.3f, 115.7f}, .name = QStringLiteral("個体番号")},
+         .moved = {.x = 107, .y = 16,
+                   .why = "in 10 pt ten digits are wider than the cell (120 to 137); moved to keep inside it"}},
     };
     return table;
 }
 
 // The class: a circle, for the special beef classes and the heifer also the class written in
 // the brackets of "特定肉用牛等（　）".
-void printTikushu(PrintDevice& device, const Okinawa& o)
+const QList<ChoiceMark> OkinawaTikushuMarks = {
+    {QStringLiteral("成乳牛"), 31, 24},      {QStringLiteral("肥育牛"), 43, 24},
+    {QStringLiteral("他肉牛"), 54.5f, 24},   {QStringLiteral("肉用子牛"), 34.5f, 30},
+    {QStringLiteral("肉用成牛"), 34.5f, 30}, {QStringLiteral("育成乳牛"), 34.5f, 30},
+    {QStringLiteral("種豚"), 65, 30}};
+
+const OkinawaRows& okinawaTikushuRows()
 {
-    static const QList<ChoiceMark> marks = {
-        {QStringLiteral("成乳牛"), 31, 24},   {QStringLiteral("肥育牛"), 43, 24},   {QStringLiteral("他肉牛"), 54.5f, 24},
-        {QStringLiteral("肉用子牛"), 34.5f, 30}, {QStringLiteral("肉用成牛"), 34.5f, 30}, {QStringLiteral("育成乳牛"), 34.5f, 30},
-        {QStringLiteral("種豚"), 65, 30}};
-    const QString tikushu = o.e.kotai(1);
-    static const QStringList written = {QStringLiteral("肉用子牛"), QStringLiteral("肉用成牛"), QStringLiteral("育成乳牛")};
-    ChoiceMark::print(device, tikushu, marks, OX, OY);
-    if (written.contains(tikushu))
-        MojiPrintProc(device, tikushu, 8.2f, Mincho, OX + 53, OY + 30, Centre, 0);
+    static const OkinawaRows table = {
+        {.what = "class in the brackets", .text = [](const OkinawaSheet& o) { return o.e.kotai(1); }, .x = 53,
+         .y = 30, .size = 8.2f, .align = Centre, .when = [](const OkinawaSheet& o) {
+             static const QStringList written = {QStringLiteral("肉用子牛"), QStringLiteral("肉用成牛"),
+                                                 QStringLiteral("育成乳牛")};
+             return written.contains(o.e.kotai(1));
+         }},
+    };
+    return table;
 }
 
 const QList<ChoiceMark> OkinawaSeibetuMarks = {
@@ -150,7 +214,12 @@ bool printOkinawaWrapped(PrintDevice& device, const QString& text, const WrapBox
 // A disease's name and code above the dotted rule; a text of more than 16 characters starts 3 mm
 // higher. It begins 1 mm right of the form's x 16, where its first character would stand on the
 // foot of the "(1)" or "(2)" before it.
-void printByomei(PrintDevice& device, const Okinawa& o, int row, float y)
+const PrintDeparture OkinawaByomeiDepartures[] = {
+    {OkinawaLayout, "disease 1", "from 37, 79", "from 38",
+     "at 37 the first character stands on the foot of the drawn \"(1)\""},
+    {OkinawaLayout, "disease 2", "from 37, 89", "from 38", "the same with \"(2)\""}};
+
+void printByomei(PrintDevice& device, const OkinawaSheet& o, int row, float y)
 {
     const QString text = o.cell(row, 2) + QLatin1Char(' ') + o.cell(row, 3);
     printOkinawaWrapped(device, text, {17, text.size() > 16 ? y - 3 : y, 57.7f, y + 4.8f}, 8.5f, 16, 2.7f);
@@ -158,117 +227,157 @@ void printByomei(PrintDevice& device, const Okinawa& o, int row, float y)
 
 // A visit count in the middle of its row; a count of two digits or more stands 0.8 mm lower, so
 // that it keeps white below the "回" at its cell's top right.
-void printOkinawaKaisu(PrintDevice& device, const QString& count, float y)
+bool okinawaTwoDigits(const QString& count)
 {
-    MojiPrintProc(device, count, 14, Mincho, OX + 72, OY + (SharedUtil::Trim(count).size() > 1 ? y + 0.8f : y), Centre, 0);
+    return SharedUtil::Trim(count).size() > 1;
+}
+bool okinawaByo2Counted(const OkinawaSheet& o)
+{
+    return !o.cell(1, 2).isEmpty() && ValueReader::leadingNumber(o.cell(1, 9)) > 0;
 }
 
-void printKaisu(PrintDevice& device, const Okinawa& o)
+// The four dates (D: onset, first and last examination, outcome) of disease R, disease 2 only when
+// it has a code; the outcome dates only with an outcome.
+template <int R, int D>
+bool okinawaByoDated(const OkinawaSheet& o)
 {
-    printOkinawaKaisu(device, o.cell(0, 9), 55.5f);
-    if (!o.cell(1, 2).isEmpty() && ValueReader::leadingNumber(o.cell(1, 9)) > 0)
-        printOkinawaKaisu(device, o.cell(1, 9), 66);
+    if (R == 1 && (o.cell(1, 3).isEmpty() || o.cell(1, 3).startsWith(QLatin1Char('-'))))
+        return false;
+    return o.cell(R, 4 + D).contains(QLatin1Char('.')) && !(D == 3 && o.cell(0, 8) == QStringLiteral("未"));
+}
+template <int R, int D, int P>
+QString okinawaByoDatePart(const OkinawaSheet& o)
+{
+    return okinawaDatePart(o.cell(R, 4 + D), P);
 }
 
-// The four dates of disease 1, and of disease 2 when it has a code; the outcome dates only with
-// an outcome.
-void printOkinawaByoDates(PrintDevice& device, const Okinawa& o)
+// The three parts of a date at their places, each kept to the blank of its cell between its edges
+// and its two dots.
+template <int R, int D>
+void addOkinawaByoDate(OkinawaRows& table, const QString& what)
 {
-    const float xs[4][3] = {{14, 20, 26}, {41, 47, 55}, {70, 77, 84}, {99, 106, 113}};
-    // The blanks of each date cell, between its edges and its two dots.
-    const MojiBox cells[4][3] = {{{7.3f, 16.6f}, {17.4f, 22.6f}, {23.4f, 28.7f}},
-                                 {{37.3f, 43.6f}, {44.4f, 50.6f}, {51.4f, 57.7f}},
-                                 {{66.3f, 73.1f}, {73.9f, 80.1f}, {80.9f, 86.7f}},
-                                 {{95.3f, 102.1f}, {102.9f, 109.1f}, {109.9f, 115.7f}}};
-    const bool byo2 = !o.cell(1, 3).isEmpty() && !o.cell(1, 3).startsWith(QLatin1Char('-'));
-    for (const auto& [row, y] : {std::pair{0, 74.5f}, std::pair{1, 82.5f}}) {
-        if (row == 1 && !byo2)
-            continue;
-        for (int d = 0; d < 4; ++d) {
-            const QString date = o.cell(row, 4 + d);
-            if (!date.contains(QLatin1Char('.')) || (d == 3 && o.cell(0, 8) == QStringLiteral("未")))
-                continue;
-            for (int i = 0; i < 3; ++i) {
-                const MojiBox& cell = cells[d][i];
-                MojiBoxPrintProc(device, okinawaDatePart(date, i), 10, Mincho, OX + xs[d][i], OY + y, Centre,
-                                 {OX + cell.left, OX + cell.right});
-            }
-        }
-    }
+    static constexpr float xs[4][3] = {{14, 20, 26}, {41, 47, 55}, {70, 77, 84}, {99, 106, 113}};
+    static constexpr MojiBox cells[4][3] = {{{7.3f, 16.6f}, {17.4f, 22.6f}, {23.4f, 28.7f}},
+                                            {{37.3f, 43.6f}, {44.4f, 50.6f}, {51.4f, 57.7f}},
+                                            {{66.3f, 73.1f}, {73.9f, 80.1f}, {80.9f, 86.7f}},
+                                            {{95.3f, 102.1f}, {102.9f, 109.1f}, {109.9f, 115.7f}}};
+    const float y = R == 0 ? 74.5f : 82.5f;
+    table += {{.what = what + QStringLiteral(" year"), .text = okinawaByoDatePart<R, D, 0>, .x = xs[D][0], .y = y,
+               .align = Centre, .fit = {.box = cells[D][0]}, .when = okinawaByoDated<R, D>},
+              {.what = what + QStringLiteral(" month"), .text = okinawaByoDatePart<R, D, 1>, .x = xs[D][1], .y = y,
+               .align = Centre, .fit = {.box = cells[D][1]}, .when = okinawaByoDated<R, D>},
+              {.what = what + QStringLiteral(" day"), .text = okinawaByoDatePart<R, D, 2>, .x = xs[D][2], .y = y,
+               .align = Centre, .fit = {.box = cells[D][2]}, .when = okinawaByoDated<R, D>}};
+}
+
+// The number of examinations and the treatments of disease 2 (when it is treated), then the dates
+// of the diseases.
+OkinawaRows okinawaKaisuDateTable()
+{
+    const char* why = "at the place two digits touch the drawn \"回\" at the cell's top right";
+    OkinawaRows table = {
+        {.what = "number of exams", .text = [](const OkinawaSheet& o) { return o.cell(0, 9); }, .x = 72, .y = 55.5f,
+         .size = 14, .align = Centre, .when = [](const OkinawaSheet& o) { return !okinawaTwoDigits(o.cell(0, 9)); }},
+        {.what = "number of exams, of two digits", .text = [](const OkinawaSheet& o) { return o.cell(0, 9); },
+         .x = 72, .y = 55.5f + 0.8f, .size = 14, .align = Centre,
+         .when = [](const OkinawaSheet& o) { return okinawaTwoDigits(o.cell(0, 9)); },
+         .moved = {.x = 72, .y = 55.5f, .why = why}},
+        {.what = "treatments of disease 2", .text = [](const OkinawaSheet& o) { return o.cell(1, 9); }, .x = 72,
+         .y = 66, .size = 14, .align = Centre,
+         .when = [](const OkinawaSheet& o) { return okinawaByo2Counted(o) && !okinawaTwoDigits(o.cell(1, 9)); }},
+        {.what = "treatments of disease 2, of two digits", .text = [](const OkinawaSheet& o) { return o.cell(1, 9); },
+         .x = 72, .y = 66 + 0.8f, .size = 14, .align = Centre,
+         .when = [](const OkinawaSheet& o) { return okinawaByo2Counted(o) && okinawaTwoDigits(o.cell(1, 9)); },
+         .moved = {.x = 72, .y = 66, .why = why}},
+    };
+    addOkinawaByoDate<0, 0>(table, QStringLiteral("onset 1"));
+    addOkinawaByoDate<0, 1>(table, QStringLiteral("first exam 1"));
+    addOkinawaByoDate<0, 2>(table, QStringLiteral("last exam 1"));
+    addOkinawaByoDate<0, 3>(table, QStringLiteral("outcome 1"));
+    addOkinawaByoDate<1, 0>(table, QStringLiteral("onset 2"));
+    addOkinawaByoDate<1, 1>(table, QStringLiteral("first exam 2"));
+    addOkinawaByoDate<1, 2>(table, QStringLiteral("last exam 2"));
+    addOkinawaByoDate<1, 3>(table, QStringLiteral("outcome 2"));
+    return table;
+}
+
+const OkinawaRows& okinawaKaisuDateRows()
+{
+    static const OkinawaRows table = okinawaKaisuDateTable();
+    return table;
 }
 
 // The calving and certificate dates at their places, each kept short of the word "年", "月" or
 // "日" of its caption after it; the veterinarian in the signature block.
-const PrintItemTable<Okinawa>& closingItems()
+const OkinawaRows& okinawaClosingRows()
 {
-    static const PrintItemTable<Okinawa> table = {
-        {"calving year", [](const Okinawa& o) { return okinawaDatePart(o.cell(1, 12), 0); }, 9.5f, Mincho, Centre, 79, 94.5f,
-         calvingDated, nullptr, 0, {74.8f, 81.2f}},
-        {"calving month", [](const Okinawa& o) { return okinawaDatePart(o.cell(1, 12), 1); }, 9.5f, Mincho, Centre, 87,
-         94.5f, calvingDated, nullptr, 0, {84.5f, 89.6f}},
-        {"calving day", [](const Okinawa& o) { return okinawaDatePart(o.cell(1, 12), 2); }, 9.5f, Mincho, Centre, 95, 94.5f,
-         calvingDated, nullptr, 0, {92.7f, 97.6f}},
-        {"certificate year", [](const Okinawa& o) { return okinawaDatePart(o.c.PrintHiduke, 0, true); }, 9.5f, Mincho,
-         Centre, 85, 123, hidukeDated, nullptr, 0, {82, 86.6f}},
-        {"certificate month", [](const Okinawa& o) { return okinawaDatePart(o.c.PrintHiduke, 1); }, 9.5f, Mincho, Centre,
-         95.5f, 123, hidukeDated, nullptr, 0, {90.5f, 98.1f}},
-        {"certificate day", [](const Okinawa& o) { return okinawaDatePart(o.c.PrintHiduke, 2); }, 9.5f, Mincho, Centre,
-         105.5f, 123, hidukeDated, nullptr, 0, {101.9f, 108.1f}},
-        {"vet address", [](const Okinawa& o) { return o.doctor.DoctorAd; }, 10.5f, Mincho, Left, 26, 135,
-         [](const Okinawa& o) { return o.clinic(); }, nullptr, 0, {25.8f, 115.7f}},
-        {"clinic name", [](const Okinawa& o) { return o.c.Site.text(QStringLiteral("ClinicName")); }, 14, Mincho,
-         Left, 45, 141, [](const Okinawa& o) { return o.clinic(); }, nullptr, 0, {44.8f, 115.7f}},
-        {"vet name", [](const Okinawa& o) { return o.c.Site.text(QStringLiteral("VetNameSpaced")); }, 12.5f, Mincho,
-         Left, 53, 152, [](const Okinawa& o) { return o.clinic(); }, nullptr, 0, {52.8f, 102.5f}},
+    static const OkinawaRows table = {
+        {.what = "calving year", .text = [](const OkinawaSheet& o) { return okinawaDatePart(o.cell(1, 12), 0); },
+         .x = 79, .y = 94.5f, .size = 9.5f, .align = Centre, .fit = {.box = {74.8f, 81.2f}}, .when = calvingDated},
+        {.what = "calving month", .text = [](const OkinawaSheet& o) { return okinawaDatePart(o.cell(1, 12), 1); },
+         .x = 87, .y = 94.5f, .size = 9.5f, .align = Centre, .fit = {.box = {84.5f, 89.6f}}, .when = calvingDated},
+        {.what = "calving day", .text = [](const OkinawaSheet& o) { return okinawaDatePart(o.cell(1, 12), 2); },
+         .x = 95, .y = 94.5f, .size = 9.5f, .align = Centre, .fit = {.box = {92.7f, 97.6f}}, .when = calvingDated},
+        {.what = "certificate year",
+         .text = [](const OkinawaSheet& o) { return okinawaDatePart(o.c.PrintHiduke, 0, true); }, .x = 85, .y = 123,
+         .size = 9.5f, .align = Centre, .fit = {.box = {82, 86.6f}}, .when = hidukeDated},
+        {.what = "certificate month", .text = [](const OkinawaSheet& o) { return okinawaDatePart(o.c.PrintHiduke, 1); },
+         .x = 95.5f, .y = 123, .size = 9.5f, .align = Centre, .fit = {.box = {90.5f, 98.1f}}, .when = hidukeDated},
+        {.what = "certificate day", .text = [](const OkinawaSheet& o) { return okinawaDatePart(o.c.PrintHiduke, 2); },
+         .x = 105.5f, .y = 123, .size = 9.5f, .align = Centre, .fit = {.box = {101.9f, 108.1f}}, .when = hidukeDated},
+        {.what = "vet address", .text = [](const OkinawaSheet& o) { return o.doctor.DoctorAd; }, .x = 26, .y = 135,
+         .size = 10.5f, .fit = {.box = {25.8f, 115.7f}}, .when = okinawaClinic},
+        {.what = "clinic name", .text = [](const OkinawaSheet& o) { return o.c.Site.text(QStringLiteral("ClinicName")); },
+         .x = 45, .y = 141, .size = 14, .fit = {.box = {44.8f, 115.7f}}, .when = okinawaClinic},
+        {.what = "vet name", .text = [](const OkinawaSheet& o) { return o.c.Site.text(QStringLiteral("VetNameSpaced")); },
+         .x = 53, .y = 152, .size = 12.5f, .fit = {.box = {52.8f, 102.5f}}, .when = okinawaClinic},
     };
     return table;
 }
 
-void printHeading(PrintDevice& device, Okinawa& o)
+void OkinawaSheet::printEveryPage(PrintDevice& device)
 {
-    PrintItemProc(device, headingItems(), o, OX, OY);
-    printTikushu(device, o);
-    ChoiceMark::print(device, o.e.kotai(5), OkinawaSeibetuMarks, OX, OY);
-    printByomei(device, o, 0, 55);
-    printByomei(device, o, 1, 65);
-    ChoiceMark::print(device, o.cell(0, 8), OkinawaTenkiMarks, OX, OY);
-    printKaisu(device, o);
-    printOkinawaByoDates(device, o);
+    PrintRowProc(device, okinawaHeadingRows(), *this, OX, OY);
+    ChoiceMark::print(device, e.kotai(1), OkinawaTikushuMarks, OX, OY);
+    PrintRowProc(device, okinawaTikushuRows(), *this, OX, OY);
+    ChoiceMark::print(device, e.kotai(5), OkinawaSeibetuMarks, OX, OY);
+    printByomei(device, *this, 0, 55);
+    printByomei(device, *this, 1, 65);
+    ChoiceMark::print(device, cell(0, 8), OkinawaTenkiMarks, OX, OY);
+    PrintRowProc(device, okinawaKaisuDateRows(), *this, OX, OY);
     // The report and the cause share their box down to the rule above "上記のとおり診断する。".
-    if (!printOkinawaWrapped(device, o.cell(2, 2) + QStringLiteral("  ") + o.cell(2, 5), {14, 93, 68.7f, 113.7f}, 9.5f, 15,
-                      3.5f))
-        o.shortened.append(QStringLiteral("稟告・発病の原因"));
-    PrintItemProc(device, closingItems(), o, OX, OY);
+    if (!printOkinawaWrapped(device, cell(2, 2) + QStringLiteral("  ") + cell(2, 5), {14, 93, 68.7f, 113.7f}, 9.5f,
+                             15, 3.5f))
+        cut(QStringLiteral("稟告・発病の原因"));
+    PrintRowProc(device, okinawaClosingRows(), *this, OX, OY);
 }
 
 // The totals in their columns under the treatment table, each ending at its place (the drug-price
 // total on its column's rule), smaller where a long one must keep inside its column.
-const PrintItemTable<Okinawa>& okinawaTotalItems()
+const OkinawaRows& okinawaTotalRows()
 {
-    static const PrintItemTable<Okinawa> table = {
-        {"drug-price total", [](const Okinawa& o) { return KingakuFormatProc(o.cell(3, 2)); }, 10, Mincho, Right, 223,
-         154.5f, nullptr, nullptr, 0, {210.3f, 223}},
-        {"B points", [](const Okinawa& o) { return KingakuFormatProc(o.cell(3, 4)); }, 10, Mincho, Right, 235, 154.5f,
-         nullptr, nullptr, 0, {223.3f, 236.7f}},
-        {"A points", [](const Okinawa& o) { return KingakuFormatProc(o.cell(3, 5)); }, 10, Mincho, Right, 249, 154.5f,
-         nullptr, nullptr, 0, {237.3f, 250.6f}},
-        {"B total with drug points", [](const Okinawa& o) { return KingakuFormatProc(o.cell(3, 6)); }, 10, Mincho,
-         Right, 235, 162, nullptr, nullptr, 0, {223.3f, 236.7f}},
-        {"A total with drug points", [](const Okinawa& o) { return KingakuFormatProc(o.cell(3, 7)); }, 10, Mincho,
-         Right, 249, 162, nullptr, nullptr, 0, {237.3f, 250.6f}},
-        {"fee in yen", [](const Okinawa& o) { return o.cell(3, 8); }, 10, Mincho, Right, 247, 169, nullptr, nullptr, 0,
-         {234.3f, 247.4f}},
+    static const OkinawaRows table = {
+        {.what = "drug-price total", .text = [](const OkinawaSheet& o) { return KingakuFormatProc(o.cell(3, 2)); },
+         .x = 223, .y = 154.5f, .align = Right, .fit = {.box = {210.3f, 223}}},
+        {.what = "B points", .text = [](const OkinawaSheet& o) { return KingakuFormatProc(o.cell(3, 4)); }, .x = 235,
+         .y = 154.5f, .align = Right, .fit = {.box = {223.3f, 236.7f}}},
+        {.what = "A points", .text = [](const OkinawaSheet& o) { return KingakuFormatProc(o.cell(3, 5)); }, .x = 249,
+         .y = 154.5f, .align = Right, .fit = {.box = {237.3f, 250.6f}}},
+        {.what = "B total with drug points",
+         .text = [](const OkinawaSheet& o) { return KingakuFormatProc(o.cell(3, 6)); }, .x = 235, .y = 162,
+         .align = Right, .fit = {.box = {223.3f, 236.7f}}},
+        {.what = "A total with drug points",
+         .text = [](const OkinawaSheet& o) { return KingakuFormatProc(o.cell(3, 7)); }, .x = 249, .y = 162,
+         .align = Right, .fit = {.box = {237.3f, 250.6f}}},
+        {.what = "fee in yen", .text = [](const OkinawaSheet& o) { return o.cell(3, 8); }, .x = 247, .y = 169,
+         .align = Right, .fit = {.box = {234.3f, 247.4f}}},
     };
     return table;
 }
 
-// The printed veterinarian: the clinic site's own row, else the registers'.
-DoctorInfoData okinawaDoctorOf(const SindansyoPrintContext& c)
+void OkinawaSheet::printLastPage(PrintDevice& device)
 {
-    if (!c.Site.has(ClinicSite))
-        return c.DoctorInfo;
-    return {c.Site.text(QStringLiteral("DoctorAd")), c.Site.text(QStringLiteral("DoctorName")),
-            c.Site.text(QStringLiteral("DoctorCode"))};
+    PrintRowProc(device, okinawaTotalRows(), *this, OX, OY);
 }
 
 } // namespace
@@ -276,34 +385,21 @@ DoctorInfoData okinawaDoctorOf(const SindansyoPrintContext& c)
 SindansyoPrintRun::Result SindansyoOkinawaProc::print(PrintDevice& device, const SindansyoPrintContext& context,
                                                       const PrintJobEntry& entry, int mode)
 {
-    const SindansyoEpisode episode =
-        SindansyoEpisode::load(context.kartePath(entry.karteFile), entry.byoName, entry.syosinDate);
-    if (!episode.found())
-        return {0, SindansyoPrintRun::refusal(episode)};
-    Okinawa o{context, episode, okinawaDoctorOf(context), {}, {}};
-    // The identity printed stays the shared one after the print.
-    SindansyoPrintRun::Result result;
-    result.handBack.DoctorInfo = o.doctor;
-    if (mode != 0)
-        return result;
+    return SindansyoSkeleton::print<OkinawaSheet>(device, context, entry, mode);
+}
 
-    device.setPaper(PrintDevice::Paper::A4, PrintDevice::Orientation::Landscape);
-    // An unreadable register is no match: the register numbers stay blank.
-    o.nouka = NoukaFileSearch::read().byTikuName(context.CurrentNouka.NoukaTiku, context.CurrentNouka.NoukaName);
-    const int pages =
-        SindansyoPageCount::pages(episode, SindansyoPageCount::Counted::DatedOrCourse, SinsatuPerPage, MaxPages);
-    const bool aColumn = !context.Site.has(QStringLiteral("SiteIbarakiClinic"));
-    for (int page = 0; page < pages; ++page) {
-        SindansyoWakuOkinawaProc::print(device, page, pages);
-        printHeading(device, o);
-        o.shortened += OkinawaSinsatuProc::print(device, episode, page, aColumn);
-        if (page == pages - 1)
-            PrintItemProc(device, okinawaTotalItems(), o, OX, OY);
-        device.newPage();
-    }
-    // The heading prints on every page: what it cut is named once.
-    o.shortened.removeDuplicates();
-    const SindansyoPrintRun::Result printed = SindansyoPrintRun::printed(device, pages, o.shortened);
-    result.pages = printed.pages;
-    return result;
+QList<PrintDeparture> SindansyoOkinawaProc::departures()
+{
+    QList<PrintDeparture> out = {
+        okinawaDeparture(okinawaHeadingRows(), "farmer number", "farmer number", "centred on 96.5, 39.5, 11 pt",
+                         "the same point, 9.4 pt for eight digits"),
+        okinawaDeparture(okinawaHeadingRows(), "individual number", "individual number", "centred on 128, 40, 10 pt",
+                         "centred on 128.48, 7.5 pt for ten digits"),
+        OkinawaByomeiDepartures[0],
+        OkinawaByomeiDepartures[1],
+        okinawaDeparture(okinawaKaisuDateRows(), "number of exams, of two digits",
+                         "number of exams, treatments of disease 2, of two digits", "centred on 93, 79.5 (90)",
+                         "0.8 mm lower"),
+    };
+    return out + SindansyoWakuOkinawaProc::departures();
 }

@@ -6,18 +6,20 @@
 #include "core/common/SharedUtil.h"
 #include "core/print/common/ChoiceMark.h"
 #include "core/print/common/GyoWakePrint.h"
-#include "core/print/common/MojiBoxPrintProc.h"
+#include "core/print/common/MojiFit.h"
 #include "core/print/common/MojiFitPrintProc.h"
-#include "core/print/common/MojiPrintProc.h"
 #include "core/print/common/MojiPrintShift.h"
-#include "core/print/common/PrintItem.h"
-#include "core/print/common/PrintPageModel.h"
+#include "core/print/common/PrintRow.h"
 #include "core/print/common/SindansyoEpisode.h"
 #include "core/print/common/SindansyoPageCount.h"
+#include "core/print/common/SindansyoSheet.h"
+#include "core/print/common/SindansyoSkeleton.h"
 #include "core/print/common/SindansyoText.h"
 #include "core/print/common/SlotFit.h"
 #include "core/print/common/TextFitProc.h"
 #include "core/print/mie_saga_okinawa/SagaSinsatuProc.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -26,28 +28,63 @@ using PrintAlign::Right;
 
 using MojiFont::Mincho;
 
-// What the items of one certificate print from.
-struct Saga
-{
-    const SindansyoPrintContext& c;
-    const SindansyoSagaOptions& o;
-    const SindansyoEpisode& e;
-    const PrintJobEntry& entry;
-    float x0 = SindansyoSagaProc::BaseX;
-    QStringList* shortened = nullptr;   // what was cut to keep inside its box, named once
+constexpr float SagaBaseX = SindansyoSagaProc::BaseX;
+const QString SagaLayout = QString::fromUtf8(SindansyoSagaProc::Layout);
 
-    void cut(const QString& what) const
+// The clinic block a site prints under the certificate.
+enum class SagaClinic { A, B, C, Doctor };
+
+SagaClinic sagaClinicOf(const SiteProfile& site)
+{
+    if (site.has(QStringLiteral("SiteSagaClinicA")))
+        return SagaClinic::A;
+    if (site.has(QStringLiteral("SiteSagaClinicB")))
+        return SagaClinic::B;
+    return site.has(QStringLiteral("SiteSagaClinicC")) ? SagaClinic::C : SagaClinic::Doctor;
+}
+
+// One certificate as it prints: the dialog's options and the clinic block of the site. Every x of
+// its tables is an offset from the left base.
+class SagaSheet : public SindansyoSheet
+{
+public:
+    SagaSheet(const SindansyoPrintContext& context, const PrintJobEntry& job, const SindansyoEpisode& episode,
+              const SindansyoSagaOptions& options)
+        : SindansyoSheet(context, job, episode), o(options), clinic(sagaClinicOf(context.Site))
     {
-        if (shortened && !shortened->contains(what))
-            shortened->append(what);
+        // The chart-sheet print places its items from this base too.
+        handBack.PrintBaseX = SagaBaseX;
     }
+
+    const SindansyoSagaOptions& o;
+    const SagaClinic clinic;
 
     QString cell(int row, int f) const { return e.cell(row, f); }
-    void text(PrintDevice& device, const QString& t, float size, float x, float y, int align = Left) const
+    // Names what was cut once: the items of every page cut alike on each page. The rows print
+    // from a sheet they cannot change, hence the pointer to the sheet's own list.
+    void cut(const QString& what) const
     {
-        MojiPrintProc(device, t, size, Mincho, x0 + x, y, align, 0);
+        if (!cuts->contains(what))
+            cuts->append(what);
     }
+
+    PrintDevice::Paper paper() const override { return PrintDevice::Paper::JisB4; }
+    PrintDevice::Orientation orientation() const override { return PrintDevice::Orientation::Landscape; }
+    int pageCount() const override
+    {
+        return SindansyoPageCount::pages(e, SindansyoPageCount::Counted::Dated, SindansyoSagaProc::SinsatuPerPage,
+                                         SindansyoSagaProc::MaxPages);
+    }
+    void printEveryPage(PrintDevice& device) override;
+    void printFirstPage(PrintDevice& device) override;
+    void printVisits(PrintDevice& device) override { shortened += SagaSinsatuProc::print(device, e, page, SagaBaseX); }
+
+private:
+    QStringList* cuts = &shortened;
 };
+
+using SagaRow = PrintRow<SagaSheet>;
+using SagaRows = PrintRowTable<SagaSheet>;
 
 // A date part of a "y.m.d" text that splits into exactly three parts; empty otherwise.
 QString sagaDatePart(const QString& date, int part)
@@ -56,9 +93,25 @@ QString sagaDatePart(const QString& date, int part)
     return parts.size() == 3 ? parts.at(part) : QString();
 }
 
-bool sagaHidukeSplits(const Saga& s)
+bool sagaDateSplits(const QString& date)
 {
-    return SindansyoText::dateParts(s.c.PrintHiduke).size() == 3;
+    return SindansyoText::dateParts(date).size() == 3;
+}
+
+bool sagaHidukeSplits(const SagaSheet& s)
+{
+    return sagaDateSplits(s.c.PrintHiduke);
+}
+
+// A departing row as the table of departures words it: its places take more than a point.
+PrintDeparture sagaDeparture(const QString& layout, const SagaRows& table, const QString& what, const QString& form,
+                             const QString& printed)
+{
+    for (const SagaRow& row : table) {
+        if (row.what == what)
+            return {layout, what, form, printed, row.moved.why};
+    }
+    return {layout, what, form, printed, QString()};
 }
 
 // --- Every page ---------------------------------------------------------------------------------
@@ -67,36 +120,40 @@ bool sagaHidukeSplits(const Saga& s)
 // certificate's top and the year's row: smaller, then on two lines, and what still does not fit
 // is cut and named. The name keeps 1 mm short of the right half's examination boxes (x 174) in
 // the same row.
-constexpr MojiBox SagaAddressBox{22, 114 - 1, 31, 38};
-constexpr MojiBox SagaNameBox{114, 174 - 1, 31, 38};
-
-const PrintItemTable<Saga>& farmerItems()
+void sagaAddressDraw(PrintDevice& device, const SagaSheet& s, const SagaRow& row, const QString& text, float x, float y)
 {
-    static const PrintItemTable<Saga> table = {
-        {"farmer name", [](const Saga& s) { return s.e.nouka(2); }, 11, Mincho, Left, 114, 34, nullptr, nullptr, 0,
-         SagaNameBox},
-        {"farmer address", [](const Saga& s) { return s.e.nouka(4); }, 10, Mincho, Left, 22, 34, nullptr,
-         [](PrintDevice& device, const Saga& s, const PrintItem<Saga>& row, const QString& text, float x, float y) {
-             const MojiBox& b = SagaAddressBox;
-             if (!MojiBoxPrintProc(device, text, row.size, row.font, x, y, row.align,
-                                   {s.x0 + b.left, s.x0 + b.right, b.top, b.bottom}))
-                 s.cut(QStringLiteral("組合員の住所"));
-         }},
+    if (!MojiFitProc(device, text, row.size, row.font, x, y, row.align, PrintRowFit(row, SagaBaseX, 0)))
+        s.cut(QStringLiteral("組合員の住所"));
+}
+
+const SagaRows& sagaFarmerRows()
+{
+    static const SagaRows table = {
+        {.what = "farmer name", .text = [](const SagaSheet& s) { return s.e.nouka(2); }, .x = 114, .y = 34, .size = 11,
+         .fit = {.keep = MojiKeep::Lines, .box = {114, 174 - 1, 31, 38}},
+         .moved = {.x = 114, .y = 34, .why = "a long name runs into the first examination box on the right (186)"}},
+        {.what = "farmer address", .text = [](const SagaSheet& s) { return s.e.nouka(4); }, .x = 22, .y = 34,
+         .fit = {.keep = MojiKeep::Lines, .box = {22, 114 - 1, 31, 38}}, .draw = sagaAddressDraw},
     };
     return table;
 }
 
-const PrintItemTable<Saga>& dateItems()
+const SagaRows& sagaDateRows()
 {
-    static const PrintItemTable<Saga> table = {
-        {"certificate year", [](const Saga& s) { return SindansyoText::withoutEra(sagaDatePart(s.c.PrintHiduke, 0)); }, 9,
-         Mincho, Left, 193.5f, 210, sagaHidukeSplits},
-        {"certificate month", [](const Saga& s) { return SharedUtil::Trim(sagaDatePart(s.c.PrintHiduke, 1)); }, 9, Mincho,
-         Left, 206, 210, sagaHidukeSplits},
-        {"certificate day", [](const Saga& s) { return SharedUtil::Trim(sagaDatePart(s.c.PrintHiduke, 2)); }, 9, Mincho,
-         Left, 217, 210, sagaHidukeSplits},
-        {"year", [](const Saga& s) { return SharedUtil::Trim(s.c.NenDo); }, 12, Mincho, Left, 24, 43.5f},
-        {"farmer code", [](const Saga& s) { return s.e.nouka(3); }, 11, Mincho, Left, 37, 43.5f},
+    static const SagaRows table = {
+        {.what = "certificate year",
+         .text = [](const SagaSheet& s) { return SindansyoText::withoutEra(sagaDatePart(s.c.PrintHiduke, 0)); },
+         .x = 193.5f, .y = 210, .size = 9, .when = sagaHidukeSplits},
+        {.what = "certificate month",
+         .text = [](const SagaSheet& s) { return SharedUtil::Trim(sagaDatePart(s.c.PrintHiduke, 1)); }, .x = 206,
+         .y = 210, .size = 9, .when = sagaHidukeSplits},
+        {.what = "certificate day",
+         .text = [](const SagaSheet& s) { return SharedUtil::Trim(sagaDatePart(s.c.PrintHiduke, 2)); }, .x = 217,
+         .y = 210, .size = 9, .when = sagaHidukeSplits},
+        {.what = "year", .text = [](const SagaSheet& s) { return SharedUtil::Trim(s.c.NenDo); }, .x = 24, .y = 43.5f,
+         .size = 12},
+        {.what = "farmer code", .text = [](const SagaSheet& s) { return s.e.nouka(3); }, .x = 37, .y = 43.5f,
+         .size = 11},
     };
     return table;
 }
@@ -110,53 +167,103 @@ QStringList colonParts(const QString& text)
 
 // The registered veterinarian of a site without a clinic row: "clinic：vet" on two lines, else
 // the name whole; the address "office：street" on two lines, else whole.
-void printDoctor(PrintDevice& device, const Saga& s)
+bool sagaDoctorSplit(const SagaSheet& s)
 {
-    const DoctorInfoData& d = s.c.DoctorInfo;
-    if (const QStringList name = colonParts(d.DoctorName); !name.isEmpty()) {
-        s.text(device, name.at(0), 12, 192, 234);
-        s.text(device, QStringLiteral("獣医師"), 10, 197, 239.5f);
-        s.text(device, name.at(1), 14, 212, 239);
-    } else {
-        s.text(device, QStringLiteral("獣医師"), 10, 197, 238.5f);
-        s.text(device, d.DoctorName, 14, 212, 238);
-    }
-    if (const QStringList ad = colonParts(d.DoctorAd); !ad.isEmpty()) {
-        s.text(device, ad.at(0), 9, 193, 225);
-        s.text(device, ad.at(1), 10, 193, 229);
-    } else {
-        s.text(device, d.DoctorAd, 10, 193, 233);
-    }
+    return s.clinic == SagaClinic::Doctor && !colonParts(s.c.DoctorInfo.DoctorName).isEmpty();
+}
+bool sagaDoctorWhole(const SagaSheet& s)
+{
+    return s.clinic == SagaClinic::Doctor && colonParts(s.c.DoctorInfo.DoctorName).isEmpty();
+}
+bool sagaDoctorAdSplit(const SagaSheet& s)
+{
+    return s.clinic == SagaClinic::Doctor && !colonParts(s.c.DoctorInfo.DoctorAd).isEmpty();
+}
+bool sagaDoctorAdWhole(const SagaSheet& s)
+{
+    return s.clinic == SagaClinic::Doctor && colonParts(s.c.DoctorInfo.DoctorAd).isEmpty();
+}
+QString sagaDoctorPart(const QString& text, int part)
+{
+    return colonParts(text).value(part);
 }
 
-void printClinic(PrintDevice& device, const Saga& s)
+// The veterinarian of the SiteSagaClinicA row ticked n-th in the dialog (from 0); empty past the
+// last ticked.
+QString sagaTickedVet(const SagaSheet& s, int n)
 {
-    const SiteProfile& site = s.c.Site;
-    if (site.has(QStringLiteral("SiteSagaClinicA"))) {
-        // 12 pt, as the other clinics print theirs: in 14 pt it reaches the first veterinarian's line.
-        s.text(device, site.text(QStringLiteral("ClinicName")), 12, 196, 234);
-        int printed = 0;
-        for (int i = 0; i < 3; ++i) {
-            if (s.o.docCh[size_t(i)])
-                s.text(device, site.text(QStringLiteral("VetName%1").arg(i + 1)), 12, 205, 238 + 4 * float(printed++));
-        }
-        s.text(device, SindansyoSagaProc::KyosaiAdSagaProc(s.e.PrintReadList, site), 10, 193, 228);
-    } else if (site.has(QStringLiteral("SiteSagaClinicB")) || site.has(QStringLiteral("SiteSagaClinicC"))) {
-        s.text(device, site.text(QStringLiteral("ClinicName")), site.has(QStringLiteral("SiteSagaClinicB")) ? 12 : 11,
-               196, 234);
-        s.text(device, site.text(QStringLiteral("VetName")), 12, 205, 240);
-        s.text(device, site.text(QStringLiteral("ClinicAd")), 10, 193, 228);
-    } else {
-        printDoctor(device, s);
+    for (int i = 0; i < 3; ++i) {
+        if (s.o.docCh[size_t(i)] && n-- == 0)
+            return s.c.Site.text(QStringLiteral("VetName%1").arg(i + 1));
     }
-    MojiPrintProc(device, QString(), 10, Mincho, s.x0 + 194, 220, Left, 1);
+    return QString();
+}
+int sagaTickedCount(const SagaSheet& s)
+{
+    return int(std::count(s.o.docCh.begin(), s.o.docCh.end(), true));
 }
 
-void printEveryPage(PrintDevice& device, const Saga& s)
+bool sagaClinicA(const SagaSheet& s) { return s.clinic == SagaClinic::A; }
+bool sagaClinicBC(const SagaSheet& s) { return s.clinic == SagaClinic::B || s.clinic == SagaClinic::C; }
+QString sagaSiteText(const SagaSheet& s, const char* key) { return s.c.Site.text(QString::fromLatin1(key)); }
+
+// The clinic block by the site: the SiteSagaClinicA clinic with the veterinarians ticked in the
+// dialog and the association office of the farmer's municipality; the SiteSagaClinicB and
+// SiteSagaClinicC clinics with their veterinarian and address; else the registered veterinarian.
+// Every site then circles the block's mark.
+const SagaRows& sagaClinicRows()
 {
-    PrintItemProc(device, farmerItems(), s, s.x0);
-    printClinic(device, s);
-    PrintItemProc(device, dateItems(), s, s.x0);
+    static const SagaRows table = {
+        {.what = "clinic name", .text = [](const SagaSheet& s) { return sagaSiteText(s, "ClinicName"); }, .x = 196,
+         .y = 234, .size = 12, .when = sagaClinicA,
+         .moved = {.x = 196, .y = 234, .why = "in 14 pt it reaches down over the first veterinarian's name (238)"}},
+        {.what = "veterinarian 1", .text = [](const SagaSheet& s) { return sagaTickedVet(s, 0); }, .x = 205, .y = 238,
+         .size = 12, .when = [](const SagaSheet& s) { return sagaClinicA(s) && sagaTickedCount(s) > 0; }},
+        {.what = "veterinarian 2", .text = [](const SagaSheet& s) { return sagaTickedVet(s, 1); }, .x = 205, .y = 242,
+         .size = 12, .when = [](const SagaSheet& s) { return sagaClinicA(s) && sagaTickedCount(s) > 1; }},
+        {.what = "veterinarian 3", .text = [](const SagaSheet& s) { return sagaTickedVet(s, 2); }, .x = 205, .y = 246,
+         .size = 12, .when = [](const SagaSheet& s) { return sagaClinicA(s) && sagaTickedCount(s) > 2; }},
+        {.what = "association office",
+         .text = [](const SagaSheet& s) { return SindansyoSagaProc::KyosaiAdSagaProc(s.e.PrintReadList, s.c.Site); },
+         .x = 193, .y = 228, .when = sagaClinicA},
+        {.what = "clinic name B", .text = [](const SagaSheet& s) { return sagaSiteText(s, "ClinicName"); }, .x = 196,
+         .y = 234, .size = 12, .when = [](const SagaSheet& s) { return s.clinic == SagaClinic::B; }},
+        {.what = "clinic name C", .text = [](const SagaSheet& s) { return sagaSiteText(s, "ClinicName"); }, .x = 196,
+         .y = 234, .size = 11, .when = [](const SagaSheet& s) { return s.clinic == SagaClinic::C; }},
+        {.what = "clinic veterinarian", .text = [](const SagaSheet& s) { return sagaSiteText(s, "VetName"); },
+         .x = 205, .y = 240, .size = 12, .when = sagaClinicBC},
+        {.what = "clinic address", .text = [](const SagaSheet& s) { return sagaSiteText(s, "ClinicAd"); }, .x = 193,
+         .y = 228, .when = sagaClinicBC},
+        {.what = "doctor clinic",
+         .text = [](const SagaSheet& s) { return sagaDoctorPart(s.c.DoctorInfo.DoctorName, 0); }, .x = 192, .y = 234,
+         .size = 12, .when = sagaDoctorSplit},
+        {.what = "獣医師", .text = [](const SagaSheet&) { return QStringLiteral("獣医師"); }, .x = 197, .y = 239.5f,
+         .when = sagaDoctorSplit},
+        {.what = "doctor name",
+         .text = [](const SagaSheet& s) { return sagaDoctorPart(s.c.DoctorInfo.DoctorName, 1); }, .x = 212, .y = 239,
+         .size = 14, .when = sagaDoctorSplit},
+        {.what = "獣医師", .text = [](const SagaSheet&) { return QStringLiteral("獣医師"); }, .x = 197, .y = 238.5f,
+         .when = sagaDoctorWhole},
+        {.what = "doctor name", .text = [](const SagaSheet& s) { return s.c.DoctorInfo.DoctorName; }, .x = 212,
+         .y = 238, .size = 14, .when = sagaDoctorWhole},
+        {.what = "doctor office",
+         .text = [](const SagaSheet& s) { return sagaDoctorPart(s.c.DoctorInfo.DoctorAd, 0); }, .x = 193, .y = 225,
+         .size = 9, .when = sagaDoctorAdSplit},
+        {.what = "doctor street",
+         .text = [](const SagaSheet& s) { return sagaDoctorPart(s.c.DoctorInfo.DoctorAd, 1); }, .x = 193, .y = 229,
+         .when = sagaDoctorAdSplit},
+        {.what = "doctor address", .text = [](const SagaSheet& s) { return s.c.DoctorInfo.DoctorAd; }, .x = 193,
+         .y = 233, .when = sagaDoctorAdWhole},
+        {.what = "clinic mark", .x = 194, .y = 220, .draw = PrintRowCircle<SagaSheet>},
+    };
+    return table;
+}
+
+void SagaSheet::printEveryPage(PrintDevice& device)
+{
+    PrintRowProc(device, sagaFarmerRows(), *this, SagaBaseX);
+    PrintRowProc(device, sagaClinicRows(), *this, SagaBaseX);
+    PrintRowProc(device, sagaDateRows(), *this, SagaBaseX);
 }
 
 // --- The first page -----------------------------------------------------------------------------
@@ -164,63 +271,52 @@ void printEveryPage(PrintDevice& device, const Saga& s)
 // The animal's line at y 49.5: the coat colour and features up to the ear tag, the ear tag up to
 // the name, each 1 mm short of the next; the name up to the right half's examination boxes,
 // whose first column begins at x 174.
-constexpr float CoatWidth = 114 - 72 - 1;
-constexpr float EarTagWidth = 142 - 114 - 1;
-constexpr float AnimalNameWidth = 174 - 142 - 1;
+constexpr float SagaCoatWidth = 114 - 72 - 1;
+constexpr float SagaEarTagWidth = 142 - 114 - 1;
+constexpr float SagaAnimalNameWidth = 174 - 142 - 1;
 
-QString sagaBirthPart(const Saga& s, int part)
+QString sagaBirthPart(const SagaSheet& s, int part)
 {
     return SharedUtil::Trim(sagaDatePart(s.e.kotai(4), part));
-}
-
-// The ear tag whole in its width, smaller when it must be; left out and named when even the
-// smallest type does not hold it.
-void printSagaEarTag(PrintDevice& device, const Saga&, const PrintItem<Saga>& row, const QString& text, float x, float y)
-{
-    MojiWholePrintProc(device, QStringLiteral("耳標番号"), text, row.size, row.font, x, y, row.align, row.width);
 }
 
 // The animal's name as stored ("name:number") in its width, smaller when it must be. When it does
 // not fit whole in the smallest type, it takes two lines of that type about its line: the name
 // with its ":" above, fitted and cut (and named) when it must be, and the individual number whole
 // below it, or left out and named: the number is never printed in part.
-void printSagaMeigou(PrintDevice& device, const Saga&, const PrintItem<Saga>& row, const QString& text, float x, float y)
+void sagaMeigouDraw(PrintDevice& device, const SagaSheet&, const SagaRow& row, const QString& text, float x, float y)
 {
     const QStringList parts = SindansyoText::meigouParts(text);
     const QString shown = SharedUtil::Trim(text);
-    if (parts.at(1).isEmpty()
-        || TextWidthMm(device, shown, MojiFitSize(device, shown, row.size, row.font, row.width)) <= row.width) {
-        MojiFitPrintProc(device, text, row.size, row.font, x, y, row.align, row.width);
+    const float width = row.fit.width;
+    if (parts.at(1).isEmpty() || TextWidthMm(device, shown, MojiFitSize(device, shown, row.size, row.font, width)) <= width) {
+        MojiFitProc(device, text, row.size, row.font, x, y, row.align, row.fit);
         return;
     }
     const float pitch = MojiFitMinSize * MojiFont::MmPerPoint * 1.1f;
-    MojiFitPrintProc(device, parts.at(0) + QLatin1Char(':'), MojiFitMinSize, row.font, x, y - pitch / 2, row.align,
-                     row.width);
-    MojiWholePrintProc(device, QStringLiteral("個体番号"), parts.at(1), MojiFitMinSize, row.font, x, y + pitch / 2,
-                       row.align, row.width);
+    MojiFitProc(device, parts.at(0) + QLatin1Char(':'), MojiFitMinSize, row.font, x, y - pitch / 2, row.align,
+                row.fit);
+    MojiFitProc(device, parts.at(1), MojiFitMinSize, row.font, x, y + pitch / 2, row.align,
+                {.keep = MojiKeep::Whole, .width = width, .name = QStringLiteral("個体番号")});
 }
 
-// The coat colour and features on one line, named together when the line cannot hold them.
-void printSagaKeiro(PrintDevice& device, const Saga&, const PrintItem<Saga>& row, const QString& text, float x, float y)
+const SagaRows& sagaAnimalRows()
 {
-    MojiFitPrintProc(device, text, row.size, row.font, x, y, row.align, row.width, QStringLiteral("毛色・特徴"));
-}
-
-const PrintItemTable<Saga>& sagaAnimalItems()
-{
-    static const PrintItemTable<Saga> table = {
-        {"ear tag", [](const Saga& s) { return s.e.kotai(10); }, 10, Mincho, Left, 114, 49.5f,
-         [](const Saga& s) { return SindansyoText::mimibanPrinted(s.entry.karteFile, s.e.kotai(10)); }, printSagaEarTag,
-         EarTagWidth},
-        {"birth year", [](const Saga& s) { return sagaBirthPart(s, 0); }, 10, Mincho, Left, 125, 41.5f},
-        {"birth month", [](const Saga& s) { return sagaBirthPart(s, 1); }, 10, Mincho, Left, 138, 41.5f},
-        {"birth day", [](const Saga& s) { return sagaBirthPart(s, 2); }, 10, Mincho, Left, 151, 41.5f},
-        {"animal name", [](const Saga& s) { return s.e.kotai(6); }, 9, Mincho, Left, 142, 49.5f, nullptr, printSagaMeigou,
-         AnimalNameWidth},
-        // The farmer code prints once, with the items of every page.
-        {"coat colour and features",
-         [](const Saga& s) { return s.e.kotai(11) + QLatin1Char(' ') + s.e.kotai(12); }, 9, Mincho, Left, 72, 49.5f,
-         nullptr, printSagaKeiro, CoatWidth},
+    static const SagaRows table = {
+        {.what = "ear tag", .text = [](const SagaSheet& s) { return s.e.kotai(10); }, .x = 114, .y = 49.5f,
+         .fit = {.keep = MojiKeep::Whole, .width = SagaEarTagWidth, .name = QStringLiteral("耳標番号")},
+         .when = [](const SagaSheet& s) { return SindansyoText::mimibanPrinted(s.entry.karteFile, s.e.kotai(10)); }},
+        {.what = "birth year", .text = [](const SagaSheet& s) { return sagaBirthPart(s, 0); }, .x = 125, .y = 41.5f},
+        {.what = "birth month", .text = [](const SagaSheet& s) { return sagaBirthPart(s, 1); }, .x = 138, .y = 41.5f},
+        {.what = "birth day", .text = [](const SagaSheet& s) { return sagaBirthPart(s, 2); }, .x = 151, .y = 41.5f},
+        {.what = "animal name with its individual number", .text = [](const SagaSheet& s) { return s.e.kotai(6); },
+         .x = 142, .y = 49.5f, .size = 9, .fit = {.width = SagaAnimalNameWidth}, .draw = sagaMeigouDraw,
+         .moved = {.x = 142, .y = 49.5f, .why = "the number is never printed in part"}},
+        // The farmer code prints once, with the items of every page. The coat colour and features
+        // are named together when their line cannot hold them.
+        {.what = "coat colour and features",
+         .text = [](const SagaSheet& s) { return s.e.kotai(11) + QLatin1Char(' ') + s.e.kotai(12); }, .x = 72,
+         .y = 49.5f, .size = 9, .fit = {.width = SagaCoatWidth, .name = QStringLiteral("毛色・特徴")}},
     };
     return table;
 }
@@ -242,7 +338,12 @@ constexpr float SagaRinkokuY = 115;
 // The three diseases (name and code), each from x 3 to 1 mm short of the number of examinations
 // at x 68, and down to the next one's first line (the third to the owner's report's): lines as
 // far apart as their type, smaller when long, what still does not fit left out and named.
-void printByoki(PrintDevice& device, const Saga& s)
+const PrintDeparture SagaByokiDeparture = {
+    SagaLayout, "disease 1, 2, 3 on two lines or more", "lines 3 apart, 10 pt",
+    "lines 3.7 apart; smaller where they would reach the visit count or the next disease",
+    "lines of 10 pt type 3 apart overlap"};
+
+void printByoki(PrintDevice& device, const SagaSheet& s)
 {
     const struct { QString name, code; float y; } diseases[] = {
         {s.cell(0, 2), s.cell(0, 3), 72}, {s.cell(1, 2), s.cell(1, 3), 94}, {s.cell(0, 14), s.cell(0, 15), 102}};
@@ -253,22 +354,25 @@ void printByoki(PrintDevice& device, const Saga& s)
         const float bottom = ends[i] - 10.0f / 6 - 0.3f;
         if (!d.name.isEmpty()
             && !SagaSinsatuProc::WrapPrint(device, d.name + QLatin1Char(' ') + d.code,
-                                           {s.x0 + 3, d.y, s.x0 + 68 - 1, bottom}, 17, 3, 10))
+                                           {SagaBaseX + 3, d.y, SagaBaseX + 68 - 1, bottom}, 17, 3, 10))
             s.cut(QStringLiteral("病名（%1）").arg(i + 1));
     }
 }
 
 // The owner's report and, 1 mm below its lines, the cause; both keep above the first
 // examination box in smaller type and closer lines when they are long. False when cut.
-bool printSagaRinkokuGenin(PrintDevice& device, const Saga& s)
+const PrintDeparture SagaRinkokuDeparture = {SagaLayout, "report on two lines or more", "10 pt, lines 3.5 apart",
+                                             "9.35 pt", "lines of 10 pt type 3.5 apart touch"};
+
+bool printSagaRinkokuGenin(PrintDevice& device, const SagaSheet& s)
 {
     const QString rinkoku = s.cell(2, 2);
     const QString genin = s.cell(2, 5).isEmpty() ? QString() : QLatin1Char('(') + s.cell(2, 5) + QLatin1Char(')');
     return SlotFit::fitPrint(device, SagaRinkokuBottom, SlotFit::FloorSize / 10, [&](SlotFit& slot) {
         const float pitch = slot.pitch(3.5f);
         const auto wrap = [&](const QString& text, float y) {
-            return slot.lines(GyoWakeLines(text, slot.chars(28), GyoWakeCount::Characters), 10, Mincho, s.x0 + 19, y,
-                              pitch, Left);
+            return slot.lines(GyoWakeLines(text, slot.chars(28), GyoWakeCount::Characters), 10, Mincho,
+                              SagaBaseX + 19, y, pitch, Left);
         };
         int lines = 0;
         if (!rinkoku.isEmpty())
@@ -278,80 +382,119 @@ bool printSagaRinkokuGenin(PrintDevice& device, const Saga& s)
     });
 }
 
-// Onset, first and last examination and outcome dates on one row; none when the onset date
-// begins with ".".
-void printSagaByoDates(PrintDevice& device, const Saga& s)
+// Onset, first and last examination and outcome dates (date D of the first disease line) on one
+// row; none when the onset date begins with ".", the outcome date none while the outcome is "未".
+template <int D>
+bool sagaByoDated(const SagaSheet& s)
 {
-    if (s.cell(0, 4).startsWith(QLatin1Char('.')))
-        return;
-    const float offsets[] = {0, 21.5f, 43, 64.5f};
-    const float xs[] = {82, 87.5f, 93.5f};
-    for (int d = 0; d < 4; ++d) {
-        if (d == 3 && s.cell(0, 8) == QStringLiteral("未"))
-            continue;
-        const QStringList parts = SindansyoText::dateParts(s.cell(0, 4 + d));
-        if (parts.size() != 3)
-            continue;
-        for (int i = 0; i < 3; ++i)
-            s.text(device, SharedUtil::Trim(parts.at(i)), 9, xs[i] + offsets[d], 76.5f);
-    }
+    if (s.cell(0, 4).startsWith(QLatin1Char('.')) || (D == 3 && s.cell(0, 8) == QStringLiteral("未")))
+        return false;
+    return sagaDateSplits(s.cell(0, 4 + D));
+}
+template <int D, int P>
+QString sagaByoDatePart(const SagaSheet& s)
+{
+    return SharedUtil::Trim(sagaDatePart(s.cell(0, 4 + D), P));
 }
 
-// The last calving and the last insemination dates.
-void printHansyoku(PrintDevice& device, const Saga& s)
+// The last calving (field 12) and the last insemination (field 13) dates.
+template <int F>
+bool sagaHansyokuDated(const SagaSheet& s)
 {
-    const struct { int field; float y; } dates[] = {{12, 114}, {13, 125}};
-    for (const auto& d : dates) {
-        const QStringList parts = SindansyoText::dateParts(s.cell(1, d.field));
-        if (parts.size() != 3)
-            continue;
-        s.text(device, SindansyoText::withoutEra(SharedUtil::Trim(parts.at(0))), 8, 136.5f, d.y);
-        s.text(device, SharedUtil::Trim(parts.at(1)), 8, 145, d.y);
-        s.text(device, SharedUtil::Trim(parts.at(2)), 8, 152.5f, d.y);
-    }
+    return sagaDateSplits(s.cell(1, F));
+}
+template <int F, int P>
+QString sagaHansyokuPart(const SagaSheet& s)
+{
+    const QString part = SharedUtil::Trim(sagaDatePart(s.cell(1, F), P));
+    return P == 0 ? SindansyoText::withoutEra(part) : part;
+}
+
+const SagaRows& sagaByoDateRows()
+{
+    static const SagaRows table = {
+        {.what = "onset year", .text = sagaByoDatePart<0, 0>, .x = 82, .y = 76.5f, .size = 9, .when = sagaByoDated<0>},
+        {.what = "onset month", .text = sagaByoDatePart<0, 1>, .x = 87.5f, .y = 76.5f, .size = 9, .when = sagaByoDated<0>},
+        {.what = "onset day", .text = sagaByoDatePart<0, 2>, .x = 93.5f, .y = 76.5f, .size = 9, .when = sagaByoDated<0>},
+        {.what = "first exam year", .text = sagaByoDatePart<1, 0>, .x = 103.5f, .y = 76.5f, .size = 9,
+         .when = sagaByoDated<1>},
+        {.what = "first exam month", .text = sagaByoDatePart<1, 1>, .x = 109, .y = 76.5f, .size = 9,
+         .when = sagaByoDated<1>},
+        {.what = "first exam day", .text = sagaByoDatePart<1, 2>, .x = 115, .y = 76.5f, .size = 9,
+         .when = sagaByoDated<1>},
+        {.what = "last exam year", .text = sagaByoDatePart<2, 0>, .x = 125, .y = 76.5f, .size = 9,
+         .when = sagaByoDated<2>},
+        {.what = "last exam month", .text = sagaByoDatePart<2, 1>, .x = 130.5f, .y = 76.5f, .size = 9,
+         .when = sagaByoDated<2>},
+        {.what = "last exam day", .text = sagaByoDatePart<2, 2>, .x = 136.5f, .y = 76.5f, .size = 9,
+         .when = sagaByoDated<2>},
+        {.what = "outcome year", .text = sagaByoDatePart<3, 0>, .x = 146.5f, .y = 76.5f, .size = 9,
+         .when = sagaByoDated<3>},
+        {.what = "outcome month", .text = sagaByoDatePart<3, 1>, .x = 152, .y = 76.5f, .size = 9,
+         .when = sagaByoDated<3>},
+        {.what = "outcome day", .text = sagaByoDatePart<3, 2>, .x = 158, .y = 76.5f, .size = 9,
+         .when = sagaByoDated<3>},
+        {.what = "number of examinations", .text = [](const SagaSheet& s) { return s.cell(0, 9); }, .x = 68, .y = 76,
+         .size = 14},
+        {.what = "calving year", .text = sagaHansyokuPart<12, 0>, .x = 136.5f, .y = 114, .size = 8,
+         .when = sagaHansyokuDated<12>},
+        {.what = "calving month", .text = sagaHansyokuPart<12, 1>, .x = 145, .y = 114, .size = 8,
+         .when = sagaHansyokuDated<12>},
+        {.what = "calving day", .text = sagaHansyokuPart<12, 2>, .x = 152.5f, .y = 114, .size = 8,
+         .when = sagaHansyokuDated<12>},
+        {.what = "insemination year", .text = sagaHansyokuPart<13, 0>, .x = 136.5f, .y = 125, .size = 8,
+         .when = sagaHansyokuDated<13>},
+        {.what = "insemination month", .text = sagaHansyokuPart<13, 1>, .x = 145, .y = 125, .size = 8,
+         .when = sagaHansyokuDated<13>},
+        {.what = "insemination day", .text = sagaHansyokuPart<13, 2>, .x = 152.5f, .y = 125, .size = 8,
+         .when = sagaHansyokuDated<13>},
+    };
+    return table;
 }
 
 // The fee columns end at x 302.5, 319 and 331: an amount keeps 1 mm short of the column to its
 // left, so that two wide amounts of one line never run together, and ends where its column ends
 // by its measured width (the placement of a right-aligned text estimates the width of its digits
 // short).
-constexpr MojiBox PointsCell{302.5f + 1, 319};
-constexpr MojiBox LastPointsCell{319 + 1, 331};
+constexpr MojiBox SagaPointsCell{302.5f + 1, 319};
+constexpr MojiBox SagaLastPointsCell{319 + 1, 331};
 
-const PrintItemTable<Saga>& sagaTotalItems()
+const SagaRows& sagaTotalRows()
 {
-    static const PrintItemTable<Saga> table = {
-        {"first-exam fee", [](const Saga&) { return QStringLiteral("100"); }, 10, Mincho, Right, 319, 189.5f},
-        {"document points", [](const Saga&) { return QStringLiteral("5"); }, 10, Mincho, Right, 331, 189.5f},
-        {"drug-price total", [](const Saga& s) { return KingakuFormatProc(s.cell(3, 2)); }, 10, Mincho, Right, 302.5f,
-         197},
-        {"B points", [](const Saga& s) { return KingakuFormatProc(s.cell(3, 4)); }, 10, Mincho, Right, 319, 201,
-         nullptr, nullptr, 0, PointsCell},
-        {"A points", [](const Saga& s) { return KingakuFormatProc(s.cell(3, 5)); }, 10, Mincho, Right, 331, 201,
-         nullptr, nullptr, 0, LastPointsCell},
-        {"drug-price points", [](const Saga& s) { return KingakuFormatProc(s.cell(3, 3)); }, 10, Mincho, Right,
-         302.5f, 204},
-        {"B total with drug points", [](const Saga& s) { return KingakuFormatProc(s.cell(3, 6)); }, 10, Mincho, Right,
-         319, 218, nullptr, nullptr, 0, PointsCell},
-        {"A total with drug points", [](const Saga& s) { return KingakuFormatProc(s.cell(3, 7)); }, 10, Mincho, Right,
-         331, 218, nullptr, nullptr, 0, LastPointsCell},
+    static const SagaRows table = {
+        {.what = "first-exam fee", .text = [](const SagaSheet&) { return QStringLiteral("100"); }, .x = 319,
+         .y = 189.5f, .align = Right},
+        {.what = "document points", .text = [](const SagaSheet&) { return QStringLiteral("5"); }, .x = 331,
+         .y = 189.5f, .align = Right},
+        {.what = "drug-price total", .text = [](const SagaSheet& s) { return KingakuFormatProc(s.cell(3, 2)); },
+         .x = 302.5f, .y = 197, .align = Right},
+        {.what = "B points", .text = [](const SagaSheet& s) { return KingakuFormatProc(s.cell(3, 4)); }, .x = 319,
+         .y = 201, .align = Right, .fit = {.box = SagaPointsCell}},
+        {.what = "A points", .text = [](const SagaSheet& s) { return KingakuFormatProc(s.cell(3, 5)); }, .x = 331,
+         .y = 201, .align = Right, .fit = {.box = SagaLastPointsCell}},
+        {.what = "drug-price points", .text = [](const SagaSheet& s) { return KingakuFormatProc(s.cell(3, 3)); },
+         .x = 302.5f, .y = 204, .align = Right},
+        {.what = "B total with drug points",
+         .text = [](const SagaSheet& s) { return KingakuFormatProc(s.cell(3, 6)); }, .x = 319, .y = 218,
+         .align = Right, .fit = {.box = SagaPointsCell}},
+        {.what = "A total with drug points",
+         .text = [](const SagaSheet& s) { return KingakuFormatProc(s.cell(3, 7)); }, .x = 331, .y = 218,
+         .align = Right, .fit = {.box = SagaLastPointsCell}},
     };
     return table;
 }
 
-void printSagaFirstPage(PrintDevice& device, const Saga& s)
+void SagaSheet::printFirstPage(PrintDevice& device)
 {
-    PrintItemProc(device, sagaAnimalItems(), s, s.x0);
-    ChoiceMark::print(device, s.e.kotai(5), SagaSeibetuMarks, s.x0);
-    ChoiceMark::print(device, s.e.kotai(1), SagaTikushuMarks, s.x0);
-    ChoiceMark::print(device, s.cell(0, 8), SagaTenkiMarks, s.x0);
-    printByoki(device, s);
-    if (!printSagaRinkokuGenin(device, s))
-        s.cut(QStringLiteral("稟告・原因"));
-    printSagaByoDates(device, s);
-    s.text(device, s.cell(0, 9), 14, 68, 76);
-    printHansyoku(device, s);
-    PrintItemProc(device, sagaTotalItems(), s, s.x0);
+    PrintRowProc(device, sagaAnimalRows(), *this, SagaBaseX);
+    ChoiceMark::print(device, e.kotai(5), SagaSeibetuMarks, SagaBaseX);
+    ChoiceMark::print(device, e.kotai(1), SagaTikushuMarks, SagaBaseX);
+    ChoiceMark::print(device, cell(0, 8), SagaTenkiMarks, SagaBaseX);
+    printByoki(device, *this);
+    if (!printSagaRinkokuGenin(device, *this))
+        cut(QStringLiteral("稟告・原因"));
+    PrintRowProc(device, sagaByoDateRows(), *this, SagaBaseX);
+    PrintRowProc(device, sagaTotalRows(), *this, SagaBaseX);
 }
 
 } // namespace
@@ -372,23 +515,22 @@ QString SindansyoSagaProc::KyosaiAdSagaProc(const QStringList& PrintReadList, co
 SindansyoPrintRun::Result SindansyoSagaProc::print(PrintDevice& device, const SindansyoPrintContext& context,
                                                    const PrintJobEntry& entry, const SindansyoSagaOptions& options)
 {
-    const SindansyoEpisode episode =
-        SindansyoEpisode::load(context.kartePath(entry.karteFile), entry.byoName, entry.syosinDate);
-    if (!episode.found())
-        return SindansyoPrintRun::refused(episode);
-    device.setPaper(PrintDevice::Paper::JisB4, PrintDevice::Orientation::Landscape);
-    QStringList shortened;
-    const Saga s{context, options, episode, entry, BaseX, &shortened};
-    const int pages = SindansyoPageCount::pages(episode, SindansyoPageCount::Counted::Dated, SinsatuPerPage, MaxPages);
-    for (int page = 0; page < pages; ++page) {
-        printEveryPage(device, s);
-        if (page == 0)
-            printSagaFirstPage(device, s);
-        shortened += SagaSinsatuProc::print(device, episode, page, s.x0);
-        device.newPage();
-    }
-    SindansyoPrintRun::Result result = SindansyoPrintRun::printed(device, pages, shortened);
-    // The chart-sheet print places its items from this base too.
-    result.handBack.PrintBaseX = BaseX;
-    return result;
+    return SindansyoSkeleton::print<SagaSheet>(device, context, entry, options);
+}
+
+QList<PrintDeparture> SindansyoSagaProc::departures()
+{
+    QList<PrintDeparture> out = {
+        sagaDeparture(SagaLayout, sagaFarmerRows(), "farmer name", "from 126, 34, 11 pt",
+                      "from 126, smaller where it would reach past 185"),
+        SagaByokiDeparture,
+        SagaRinkokuDeparture,
+    };
+    out += SagaSinsatuProc::departures();
+    out += sagaDeparture(SagaLayout, sagaAnimalRows(), "animal name with its individual number",
+                         "154, 49.5 on one line",
+                         "the name and \":\" above, the number whole below, both 6 pt, where one line does not hold them");
+    out += sagaDeparture(SagaLayout + " SiteSagaClinicA", sagaClinicRows(), "clinic name", "208, 234, 14 pt",
+                         "208, 234, 12 pt");
+    return out;
 }

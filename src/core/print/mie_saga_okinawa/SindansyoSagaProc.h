@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/print/common/FormPlace.h"
 #include "core/print/common/SindansyoPrintRun.h"
 #include "core/print/mie_saga_okinawa/SindansyoSagaOptions.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -26,6 +28,8 @@ public:
     static constexpr int SinsatuPerPage = 6;
     static constexpr int MaxPages = 4;
     static constexpr float BaseX = 12;
+    // The layout as the table of departures names it.
+    static constexpr const char* Layout = "佐賀県 B4";
 
     static SindansyoPrintRun::Result print(PrintDevice& device, const SindansyoPrintContext& context,
                                            const PrintJobEntry& entry, const SindansyoSagaOptions& options);
@@ -35,4 +39,8 @@ public:
     // its order, each municipality a plain substring of the address, the last hit winning; the
     // office's address is the site's text KyosaiAd<office>. Empty when no municipality matches.
     static QString KyosaiAdSagaProc(const QStringList& PrintReadList, const SiteProfile& site);
+
+    // What prints away from its place on the association's form, and why, as the README's table of
+    // departures lists it.
+    static QList<PrintDeparture> departures();
 };

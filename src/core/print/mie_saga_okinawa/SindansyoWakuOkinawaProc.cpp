@@ -2,9 +2,17 @@
 
 #include "core/common/PrintDevice.h"
 #include "core/print/common/MojiPrintProc.h"
+#include "core/print/common/PrintRow.h"
 #include "core/print/common/PrintPageModel.h"
 
 namespace {
+
+// The page of the certificate the form is drawn for, of its pages.
+struct OkinawaPageNumber
+{
+    int page = 0;
+    int pages = 0;
+};
 
 // The ruled lines in drawing order, in millimetres from the form's origin: the outline (width
 // 8), the three main dividers (3), then the inner rules, some dotted (1).
@@ -56,8 +64,7 @@ const QList<DrawnForm::Line> Rules = {
         {82, 0, 82, 10, 1},
         {14, 10, 14, 21, 1},
         {24, 10, 24, 21, 1},
-        // The association number's cell begins at 33: its caption stands on two lines, so that
-        // an eight-digit number fits the cell.
+        // The association number's cell begins at 33 (OkinawaKumiaiDeparture).
         {33, 10, 33, 21, 1},
         {51, 10, 51, 21, 1},
         {67, 10, 67, 21, 1},
@@ -104,6 +111,14 @@ const QList<DrawnForm::Line> Rules = {
         {164, 92, 177, 92, 1},
         {164, 123, 177, 123, 1},
 };
+
+// The association number's cell begins at 33, not at the association's 40, and its caption
+// stands on two lines, so that an eight-digit number fits the cell.
+const PrintDeparture OkinawaKumiaiDeparture = {
+    QStringLiteral("沖縄県"), "the caption \"組合番号\" and the rule left of the association number (the form itself)",
+    "\"組合番号\" at 47.5, 39.5; the rule at x 61",
+    "\"組合\" and \"番号\" on two lines at 46.2, 37.4 and 41.6; the rule at x 54",
+    "an eight-digit association number does not fit the form's cell (61 to 72) even in 6 pt type"};
 
 // A "・" label prints its dot this far right of its point (MojiPrintProc starts the glyph a
 // twelfth of the size left of the point, and the dot is the middle of the glyph).
@@ -284,6 +299,17 @@ const QList<DrawnForm::Label> Labels = {
         {"（除初診料）", 222, 170.5f, 6.2f, 1},
 };
 
+// The page number at the top right, above the treatment table.
+const PrintRowTable<OkinawaPageNumber>& okinawaPageNumberRows()
+{
+    static const PrintRowTable<OkinawaPageNumber> table = {
+        {.what = "page number",
+         .text = [](const OkinawaPageNumber& p) { return SindansyoWakuOkinawaProc::pageNumber(p.page, p.pages); },
+         .x = 230, .y = -19.5f, .size = 8.2f, .align = PrintAlign::Box},
+    };
+    return table;
+}
+
 // The labels after which the circles of the signature block are drawn: {label, x, y, radius}.
 const struct { const char* after; float x, y, r; } Circles[] = {{"指定", 27.5f, 156, 3}, {"印", 104.5f, 152, 1.6f}};
 
@@ -321,5 +347,10 @@ void SindansyoWakuOkinawaProc::print(PrintDevice& device, int page, int pages)
             device.drawCircle(offset.xTwips(c.x, k), offset.yTwips(c.y, k), c.r * k);
         }
     }
-    MojiPrintProc(device, pageNumber(page, pages), 8.2f, 1, OriginX + 230, OriginY - 19.5f, 0, 0);
+    PrintRowProc(device, okinawaPageNumberRows(), OkinawaPageNumber{page, pages}, OriginX, OriginY);
+}
+
+QList<PrintDeparture> SindansyoWakuOkinawaProc::departures()
+{
+    return {OkinawaKumiaiDeparture};
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "core/print/common/DrawnForm.h"
+#include "core/print/common/FormPlace.h"
+
+#include <QList>
 
 #include <QString>
 
@@ -22,4 +25,6 @@ public:
     static QString pageNumber(int page, int pages);
     // Draws the form of page index page of pages.
     static void print(PrintDevice& device, int page, int pages);
+    // Where the drawn form departs from the association's, and why.
+    static QList<PrintDeparture> departures();
 };

@@ -1,19 +1,17 @@
 #include "core/print/oita_aichi/KarteKenanOitaProc.h"
 
 #include "core/common/PrintDevice.h"
-#include "core/common/SharedState.h"
 #include "core/common/SharedUtil.h"
 #include "core/common/ValueReader.h"
-#include "core/print/common/ChoiceMark.h"
 #include "core/print/common/GyoWakePrint.h"
+#include "core/print/common/MojiFit.h"
 #include "core/print/common/MojiFitPrintProc.h"
-#include "core/print/common/MojiPrintProc.h"
 #include "core/print/common/MojiPrintShift.h"
-#include "core/print/common/PrintItem.h"
-#include "core/print/common/PrintPageModel.h"
+#include "core/print/common/PrintRow.h"
 #include "core/print/common/PrintWrap.h"
 #include "core/print/common/SindansyoEpisode.h"
 #include "core/print/common/SindansyoPrintRun.h"
+#include "core/print/common/SindansyoSkeleton.h"
 #include "core/print/common/SindansyoText.h"
 #include "core/print/common/SlotFit.h"
 #include "core/print/common/TextFitProc.h"
@@ -22,240 +20,375 @@
 #include "core/print/oita_aichi/KenanOitaSource.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
 using PrintAlign::Centre;
 using PrintAlign::Left;
+using MojiFont::Mincho;
+using MojiFont::MmPerPoint;
 constexpr float KenanX0 = KarteKenanOitaProc::X0;
 constexpr float KenanY0 = KarteKenanOitaProc::Y0;
-using MojiFont::Mincho;
+// Where a line of the sheet ends: 10 mm before the right edge of the A4 landscape paper.
+constexpr float KenanLineEnd = 297 - 10;
 
-using Kenan = KenanOitaSource;
-using MojiFont::MmPerPoint;
-
-QString kenanHidukePart(const Kenan& t, int part)
+// The clinic's first veterinarian, written without blanks, with the number "****": the shared
+// identity after a print of the clinic's site.
+std::optional<DoctorInfoData> kenanClinicDoctor(const SindansyoPrintContext& context)
 {
-    const QString text = t.c.PrintHiduke.split(QLatin1Char('.')).value(part);
-    return part == 0 ? SindansyoText::withoutEra(text) : text;
+    if (!context.Site.has(QStringLiteral("SiteOitaClinicB")))
+        return std::nullopt;
+    QString name = context.Site.text(QStringLiteral("DoctorName1"));
+    name.remove(QLatin1Char(' ')).remove(QChar(0x3000));
+    return DoctorInfoData{context.Site.text(QStringLiteral("DoctorAd1")), name, QStringLiteral("****")};
 }
 
-// The farmer's address and name, five blanks apart on one line from x, kept inside the sheet (the
-// line ends 10 mm before the paper's right edge, 297 mm): smaller where it needs it, down to 6
-// points; a line still too wide there ends with the name whole, and the address is cut to the room
-// left before it.
-void printKenanNouka(PrintDevice& device, const Kenan& t, const PrintItem<Kenan>& row, const QString& line, float x,
-                     float y)
+// The association's prescribed sheet of one episode: one A4 landscape page of data, printed onto
+// the form the user put into the printer, which the end of the document closes.
+class KenanOitaSheet : public SindansyoSheet
 {
-    const float width = 297 - 10 - x;
+public:
+    KenanOitaSheet(const SindansyoPrintContext& context, const PrintJobEntry& job, const SindansyoEpisode& episode,
+                   const KarteKenanOitaOptions& options)
+        : SindansyoSheet(context, job, episode), t{context, options, episode},
+          x0(KenanX0 + float(ValueReader::leadingNumber(options.yokoHoseiTx)) - context.PrintHosei.YokoHosei),
+          y0(KenanY0 + float(ValueReader::leadingNumber(options.tateHoseiTx)) - context.PrintHosei.TateHosei)
+    {
+        handBack.DoctorInfo = kenanClinicDoctor(context);
+    }
+
+    const KenanOitaSource t;
+    // The form's origin as the print places it: the dialog's adjustment takes the place of the
+    // calibration's offsets (which every point is given as it prints) for this print only.
+    const float x0;
+    const float y0;
+
+    PrintDevice::Paper paper() const override { return PrintDevice::Paper::A4; }
+    PrintDevice::Orientation orientation() const override { return PrintDevice::Orientation::Landscape; }
+    int pageCount() const override { return 1; }
+    bool newPageAfterLast() const override { return false; }
+    void printFirstPage(PrintDevice& device) override;
+    void printVisits(PrintDevice& device) override;
+    void printLastPage(PrintDevice& device) override;
+};
+
+using KenanOitaRow = PrintRow<KenanOitaSheet>;
+
+// The farmer's address and name, five blanks apart on one line from x, kept inside the sheet:
+// smaller where it needs it, down to 6 points; a line still too wide there ends with the name
+// whole, and the address is cut to the room left before it.
+void printKenanNouka(PrintDevice& device, const KenanOitaSheet& s, const KenanOitaRow& row, const QString& line,
+                     float x, float y)
+{
+    const float width = KenanLineEnd - (KenanX0 + row.x);
     if (TextWidthMm(device, line, MojiFitSize(device, line, row.size, row.font, width)) <= width) {
-        MojiFitPrintProc(device, line, row.size, row.font, x, y, row.align, width);
+        MojiFitProc(device, line, row.size, row.font, x, y, row.align, {.width = width});
         return;
     }
-    const QString name = SharedUtil::Trim(t.e.nouka(2));
+    const QString name = SharedUtil::Trim(s.t.e.nouka(2));
     const float nameWidth = std::min(width, TextWidthMm(device, name, MojiFitMinSize));
     const float blanks = TextWidthMm(device, QStringLiteral("     "), MojiFitMinSize);
-    MojiFitPrintProc(device, t.e.nouka(4), MojiFitMinSize, row.font, x, y, row.align, width - nameWidth - blanks);
-    MojiFitPrintProc(device, name, MojiFitMinSize, row.font, x + width - nameWidth, y, row.align, nameWidth);
+    const float room = width - nameWidth - blanks;
+    if (room > 0)
+        MojiFitProc(device, s.t.e.nouka(4), MojiFitMinSize, row.font, x, y, row.align, {.width = room});
+    else if (!SharedUtil::Trim(s.t.e.nouka(4)).isEmpty())
+        device.cutValue(s.t.e.nouka(4));   // no room at all: the address is cut whole
+    MojiFitProc(device, name, MojiFitMinSize, row.font, x + width - nameWidth, y, row.align, {.width = nameWidth});
 }
 
-const PrintItemTable<Kenan>& headItems()
+bool kenanKotaiIs(const KenanOitaSheet& s, int field, const QString& value)
 {
-    static const PrintItemTable<Kenan> table = {
-        {"farmer address and name", [](const Kenan& t) { return t.e.nouka(4) + QStringLiteral("     ") + t.e.nouka(2); },
-         13, Mincho, Left, 125, 17, nullptr, printKenanNouka},
-        {"farmer code", [](const Kenan& t) { return t.e.nouka(3); }, 11, Mincho, Centre, 95, 29},
-        {"association code", [](const Kenan&) { return QStringLiteral("20"); }, 14, Mincho, Centre, 38, 27},
-        {"individual number", [](const Kenan& t) { return SindansyoText::meigouParts(t.e.kotai(6)).at(1); }, 12,
-         Mincho, Left, 143, 27},
-        {"ear tag", [](const Kenan& t) { return t.e.kotai(10); }, 12, Mincho, Left, 210, 27,
-         [](const Kenan& t) { return t.mimibanPrinted(); }},
-        {"birth year", [](const Kenan& t) { return t.e.kotai(4).split(QLatin1Char('.')).value(0); }, 11, Mincho,
-         Left, 123, 37},
-        {"birth month", [](const Kenan& t) { return t.e.kotai(4).split(QLatin1Char('.')).value(1); }, 11, Mincho,
-         Left, 142, 37},
+    return SharedUtil::Trim(s.t.e.kotai(field)) == value;
+}
+
+// The items of the sheet's head, in print order: the circled insurance kind, the farmer and the
+// animal, the circled sex and outcome.
+const PrintRowTable<KenanOitaSheet>& kenanHeadRows()
+{
+    using S = KenanOitaSheet;
+    static const PrintRowTable<S> table = {
+        {.what = "包括", .x = 22, .y = 17, .when = [](const S& s) { return kenanKotaiIs(s, 8, "包"); },
+         .draw = PrintRowCircle<S>},
+        {.what = "個別", .x = 32, .y = 17, .when = [](const S& s) { return kenanKotaiIs(s, 8, "個"); },
+         .draw = PrintRowCircle<S>},
+        {.what = "組合員住所氏名",
+         .text = [](const S& s) { return s.t.e.nouka(4) + QStringLiteral("     ") + s.t.e.nouka(2); }, .x = 125,
+         .y = 17, .size = 13, .draw = printKenanNouka},
+        {.what = "農家番号", .text = [](const S& s) { return s.t.e.nouka(3); }, .x = 95, .y = 29, .size = 11,
+         .align = Centre},
+        {.what = "組合コード", .text = [](const S&) { return QStringLiteral("20"); }, .x = 38, .y = 27, .size = 14,
+         .align = Centre},
+        {.what = "個体番号", .text = [](const S& s) { return SindansyoText::meigouParts(s.t.e.kotai(6)).at(1); },
+         .x = 143, .y = 27, .size = 12},
+        {.what = "耳標番号", .text = [](const S& s) { return s.t.e.kotai(10); }, .x = 210, .y = 27, .size = 12,
+         .when = [](const S& s) { return s.t.mimibanPrinted(); }},
+        {.what = "生年", .text = [](const S& s) { return s.t.e.kotai(4).split(QLatin1Char('.')).value(0); }, .x = 123,
+         .y = 37, .size = 11},
+        {.what = "生月", .text = [](const S& s) { return s.t.e.kotai(4).split(QLatin1Char('.')).value(1); }, .x = 142,
+         .y = 37, .size = 11},
         // Ends 1 mm before the outcome choices from 236 (their circles reach 2 mm left of it).
-        {"features", [](const Kenan& t) { return t.e.kotai(12); }, 10.5f, Mincho, Left, 183, 37, nullptr, nullptr,
-         236 - 2 - 1 - 183},
+        {.what = "毛色・特徴", .text = [](const S& s) { return s.t.e.kotai(12); }, .x = 183, .y = 37, .size = 10.5f,
+         .fit = {.width = 236 - 2 - 1 - 183}},
+        {.what = "性別 雌", .x = 79, .y = 37, .when = [](const S& s) { return s.t.e.kotai(5) == "雌"; },
+         .draw = PrintRowCircle<S>},
+        {.what = "性別 雄", .x = 85, .y = 37, .when = [](const S& s) { return s.t.e.kotai(5) == "雄"; },
+         .draw = PrintRowCircle<S>},
+        {.what = "性別 去", .x = 92, .y = 37, .when = [](const S& s) { return s.t.e.kotai(5) == "去"; },
+         .draw = PrintRowCircle<S>},
+        {.what = "転帰 死亡", .x = 236, .y = 37, .when = [](const S& s) { return s.t.g(0, 8) == "死亡"; },
+         .draw = PrintRowCircle<S>},
+        {.what = "転帰 法令殺", .x = 242, .y = 37, .when = [](const S& s) { return s.t.g(0, 8) == "法令殺"; },
+         .draw = PrintRowCircle<S>},
+        {.what = "転帰 廃用", .x = 249, .y = 37, .when = [](const S& s) { return s.t.g(0, 8) == "廃用"; },
+         .draw = PrintRowCircle<S>},
     };
     return table;
 }
 
-const QList<ChoiceMark> KenanHokenMarks = {{QStringLiteral("包"), 22, 17}, {QStringLiteral("個"), 32, 17}};
-const QList<ChoiceMark> KenanSeibetuMarks = {
-    {QStringLiteral("雌"), 79, 37}, {QStringLiteral("雄"), 85, 37}, {QStringLiteral("去"), 92, 37}};
-const QList<ChoiceMark> KenanTenkiMarks = {
-    {QStringLiteral("死亡"), 236, 37}, {QStringLiteral("法令殺"), 242, 37}, {QStringLiteral("廃用"), 249, 37}};
-
-// A wrapped text of the sheet from (x, y) in lines of chars characters at size, pitch apart
+// A wrapped value of the sheet from (x, y) in lines of chars characters at size, pitch apart
 // (GyoWakeLines), kept inside the box to right and bottom (WrapBoxPrintProc: the lines kept
-// apart, smaller where they need it); what still does not fit is left out and the text named on
+// apart, smaller where they need it); what still does not fit is left out and the value named on
 // the device as cut.
-void printKenanWrapped(PrintDevice& device, const QString& text, const WrapBox& box, int chars, float size, float pitch)
+void printKenanWrapped(PrintDevice& device, const QString& value, const WrapBox& box, int chars, float size,
+                       float pitch)
 {
-    if (text.isEmpty())
+    if (value.isEmpty())
         return;
     const auto lines = [](const QString& t, int n) { return GyoWakeLines(t, n); };
-    if (!WrapBoxPrintProc(device, {text}, box, {size, Mincho, chars, pitch, 0, lines}).whole)
-        device.cutValue(text);
+    if (!WrapBoxPrintProc(device, {value}, box, {size, Mincho, chars, pitch, 0, lines}).whole)
+        device.cutValue(value);
 }
 
-// A disease name from dx 13 on its row (dy), within the width of 19 characters at 10 points
-// (before the onset date at 92): on the row's line when one line holds it, in type no smaller
-// than two lines 3 mm apart would take; otherwise in lines 3 mm apart from 2 mm above it, ending
-// where a second line at 10 points ends.
-void printKenanByoName(PrintDevice& device, const QString& name, float dy)
+// One disease row of the sheet: the sheet and the episode's row of the disease.
+struct KenanByoRow
 {
-    constexpr float Size = 10, Pitch = 3;
+    const KenanOitaSheet& s;
+    int row;
+};
+
+// A disease name within the width of 19 characters at 10 points (before the onset date at 92):
+// on the row's line when one line holds it, in type no smaller than two lines 3 mm apart would
+// take; otherwise in lines 3 mm apart from 2 mm above it, ending where a second line at 10 points
+// ends.
+void printKenanByoName(PrintDevice& device, const KenanByoRow&, const PrintRow<KenanByoRow>& row, const QString& name,
+                       float x, float y)
+{
+    constexpr float Pitch = 3;
     constexpr int Chars = 19;
-    const float x = KenanX0 + 13, width = Chars * Size * MmPerPoint;
+    if (name.isEmpty())
+        return;
+    const float width = Chars * row.size * MmPerPoint;
     if (GyoWakeLines(name, Chars).size() == 1
-        || MojiFitSize(device, name, Size, Mincho, width) >= SlotFit::apartSize(Size, Pitch)) {
-        MojiFitPrintProc(device, name, Size, Mincho, x, KenanY0 + dy, Left, width);
+        || MojiFitSize(device, name, row.size, Mincho, width) >= SlotFit::apartSize(row.size, Pitch)) {
+        MojiFitProc(device, name, row.size, Mincho, x, y, Left, {.width = width});
         return;
     }
-    const float top = KenanY0 + dy - 2;
-    printKenanWrapped(device, name, {x, top, x + width, top + Pitch - Size / 6 + Size * MmPerPoint}, Chars, Size, Pitch);
+    const float top = y - 2;
+    printKenanWrapped(device, name, {x, top, x + width, top + Pitch - row.size / 6 + row.size * MmPerPoint}, Chars,
+                      row.size, Pitch);
 }
 
-// One disease's name, dates and counts on its row (dy).
-void printByoRow(PrintDevice& device, const Kenan& t, int row, float dy)
+// Part (year, month, day) of a disease row's date in field 4 + column (onset, first and last
+// examination, outcome).
+template <int Column, int Part>
+QString kenanByoDate(const KenanByoRow& b)
 {
-    const QString name = t.e.cell(row, 2);
-    if (!name.isEmpty())
-        printKenanByoName(device, name, dy);
-    const bool dated = row == SindansyoEpisode::NameRow || !t.g(1, 3).isEmpty();
-    const float xs[4][3] = {{92, 101.5f, 110}, {130, 139, 147.5f}, {169, 178, 187}, {208, 216, 225}};
-    for (int d = 0; dated && d < 4; ++d) {
-        if (d == 3 && t.g(0, 8) == QStringLiteral("未"))
-            continue;
-        const QStringList parts = t.e.cell(row, 4 + d).split(QLatin1Char('.'));
-        for (int i = 0; i < 3; ++i)
-            MojiPrintProc(device, parts.value(i), 10, Mincho, KenanX0 + xs[d][i], KenanY0 + dy, Centre, 0);
-    }
-    if (row == SindansyoEpisode::NameRow)
-        MojiPrintProc(device, t.g(0, 9), 11, Mincho, KenanX0 + 247, KenanY0 + dy, Centre, 0);
-    else if (!t.g(1, 2).isEmpty() && ValueReader::leadingNumber(t.g(1, 9)) > 0)
-        MojiPrintProc(device, t.g(1, 9), 11, Mincho, KenanX0 + 247, KenanY0 + dy, Centre, 0);
+    return b.s.t.e.cell(b.row, 4 + Column).split(QLatin1Char('.')).value(Part);
+}
+
+// The first disease's dates always print, the second's when it has a first examination; the
+// outcome date not while the outcome is "未".
+bool kenanByoDated(const KenanByoRow& b)
+{
+    return b.row == SindansyoEpisode::NameRow || !b.s.t.g(1, 3).isEmpty();
+}
+bool kenanTenkiDated(const KenanByoRow& b)
+{
+    return kenanByoDated(b) && b.s.t.g(0, 8) != QStringLiteral("未");
+}
+
+// The count of examinations: the first disease's always, the second's when it has a name and a
+// count above 0.
+bool kenanByoCounted(const KenanByoRow& b)
+{
+    return b.row == SindansyoEpisode::NameRow
+           || (!b.s.t.g(1, 2).isEmpty() && ValueReader::leadingNumber(b.s.t.g(1, 9)) > 0);
+}
+
+// The items of a disease row from the row's line (dy 48 or 56), in print order.
+const PrintRowTable<KenanByoRow>& kenanByoRows()
+{
+    using B = KenanByoRow;
+    static const PrintRowTable<B> table = {
+        {.what = "病傷名", .text = [](const B& b) { return b.s.t.e.cell(b.row, 2); }, .x = 13, .draw = printKenanByoName},
+        {.what = "発病 年", .text = kenanByoDate<0, 0>, .x = 92, .align = Centre, .when = kenanByoDated},
+        {.what = "発病 月", .text = kenanByoDate<0, 1>, .x = 101.5f, .align = Centre, .when = kenanByoDated},
+        {.what = "発病 日", .text = kenanByoDate<0, 2>, .x = 110, .align = Centre, .when = kenanByoDated},
+        {.what = "初診 年", .text = kenanByoDate<1, 0>, .x = 130, .align = Centre, .when = kenanByoDated},
+        {.what = "初診 月", .text = kenanByoDate<1, 1>, .x = 139, .align = Centre, .when = kenanByoDated},
+        {.what = "初診 日", .text = kenanByoDate<1, 2>, .x = 147.5f, .align = Centre, .when = kenanByoDated},
+        {.what = "終診 年", .text = kenanByoDate<2, 0>, .x = 169, .align = Centre, .when = kenanByoDated},
+        {.what = "終診 月", .text = kenanByoDate<2, 1>, .x = 178, .align = Centre, .when = kenanByoDated},
+        {.what = "終診 日", .text = kenanByoDate<2, 2>, .x = 187, .align = Centre, .when = kenanByoDated},
+        {.what = "転帰 年", .text = kenanByoDate<3, 0>, .x = 208, .align = Centre, .when = kenanTenkiDated},
+        {.what = "転帰 月", .text = kenanByoDate<3, 1>, .x = 216, .align = Centre, .when = kenanTenkiDated},
+        {.what = "転帰 日", .text = kenanByoDate<3, 2>, .x = 225, .align = Centre, .when = kenanTenkiDated},
+        {.what = "診療回数", .text = [](const B& b) { return b.s.t.g(b.row, 9); }, .x = 247, .size = 11,
+         .align = Centre, .when = kenanByoCounted},
+    };
+    return table;
 }
 
 // The owner's report or the cause from dx, dy 72: lines of 28 characters at 10 points, 3.2 mm
 // apart, kept within the width of those 28 characters and above the course's first line (dy 92).
-void printKenanRinkoku(PrintDevice& device, const QString& text, float dx)
+void printKenanRinkoku(PrintDevice& device, const KenanOitaSheet& s, const QString& report, float dx)
 {
     constexpr float Size = 10, Pitch = 3.2f, CourseTop = 92 - 10.5f / 6;
     constexpr int Chars = 28;
-    const float left = KenanX0 + dx;
-    printKenanWrapped(device, text, {left, KenanY0 + 72, left + Chars * Size * MmPerPoint, KenanY0 + CourseTop - 0.5f},
+    const float left = s.x0 + dx;
+    printKenanWrapped(device, report, {left, s.y0 + 72, left + Chars * Size * MmPerPoint, s.y0 + CourseTop - 0.5f},
                       Chars, Size, Pitch);
 }
 
 // The course of the first 13 visits, one after the other from 92 mm: each visit's text wrapped at
 // 70 characters, 4 mm between its lines, and every line before it (a visit without text takes
-// one) 4.5 mm. A line keeps on the sheet, ending 10 mm before the paper's right edge (297 mm) as
-// the farmer's line does: where one of a visit's lines would not (a run without a break point of
-// wide letters), that visit's text is broken by measure (GyoWakeFitLines). The text ends above
-// the closing items (145.5 mm): where it would not, the type and the pitches shrink together
-// (down to 6 points); the lines that still do not fit are left out and their visits named in
-// shortened.
-void printKenanCourse(PrintDevice& device, const Kenan& t, QStringList* shortened)
+// one) 4.5 mm. A line keeps on the sheet, ending where the farmer's line does: where one of a
+// visit's lines would not (a run without a break point of wide letters), that visit's text is
+// broken by measure (GyoWakeFitLines). The text ends above the closing items (145.5 mm): where it
+// would not, the type and the pitches shrink together (down to 6 points); the lines that still do
+// not fit are left out and their visits named as shortened.
+constexpr float KenanCourseSize = 10.5f;
+constexpr float KenanCourseTop = 92;
+constexpr float KenanCourseBottom = 145.5f;
+constexpr float KenanCourseDx = 7;
+
+struct KenanVisit
 {
-    constexpr float Size = 10.5f;
-    constexpr float Top = 92, Bottom = 145.5f;
-    const float width = 297 - 10 - (KenanX0 + 7);
-    struct Visit
-    {
-        QStringList lines;
-        float first = 0;   // at scale 1, from Top
-    };
-    QList<Visit> visits;
+    QStringList lines;
+    float first = 0;   // at scale 1, from the course's top
+};
+
+QList<KenanVisit> kenanVisits(PrintDevice& device, const KenanOitaSheet& s)
+{
+    const float width = KenanLineEnd - (KenanX0 + KenanCourseDx);
+    QList<KenanVisit> visits;
     int before = 0;
     for (int j = 0; j < 13; ++j) {
         const int r = SindansyoEpisode::sinsatuRow(j);
-        const QString text = t.e.cell(r, 2) + QStringLiteral("  ") + SharedUtil::Trim(t.e.cell(r + 1, 2));
-        QStringList lines = GyoWakeFitLines(device, text, 70, Size, Mincho, width, [](int, float) { return true; }).lines;
+        const QString course = s.t.e.cell(r, 2) + QStringLiteral("  ") + SharedUtil::Trim(s.t.e.cell(r + 1, 2));
+        QStringList lines =
+            GyoWakeFitLines(device, course, 70, KenanCourseSize, Mincho, width, [](int, float) { return true; }).lines;
         if (lines.isEmpty())
             lines.append(QString());   // a visit without date and text takes its line all the same
         visits.append({lines, 4.5f * float(before)});
         before += int(lines.size());
     }
-    // A line's type reaches from size / 6 above its y to one em below that.
-    const auto ends = [](float y, float size) { return y - size / 6 + size * 25.4f / 72; };
+    return visits;
+}
+
+// Where a line's type ends: it reaches from size / 6 above its y to one em below that.
+float kenanLineFoot(float y, float size)
+{
+    return y - size / 6 + size * 25.4f / 72;
+}
+
+float kenanLineY(const KenanVisit& v, qsizetype i, float scale)
+{
+    return KenanCourseTop + (v.first + 4 * float(i)) * scale;
+}
+
+// The scale of the course's type and pitches: 1, or smaller in steps of 5 % until its last line
+// with text ends above the closing items, down to 6 points.
+float kenanCourseScale(const QList<KenanVisit>& visits)
+{
     const auto lowest = [&](float scale) {
-        float y = Top;
-        for (const Visit& v : visits) {
+        float y = KenanCourseTop;
+        for (const KenanVisit& v : visits) {
             for (qsizetype i = 0; i < v.lines.size(); ++i) {
                 if (!SharedUtil::Trim(v.lines.at(i)).isEmpty())
-                    y = std::max(y, Top + (v.first + 4 * float(i)) * scale);
+                    y = std::max(y, kenanLineY(v, i, scale));
             }
         }
-        return ends(y, Size * scale);
+        return kenanLineFoot(y, KenanCourseSize * scale);
     };
     float scale = 1;
-    for (int step = 1; lowest(scale) > Bottom && scale > 6 / Size; ++step)
-        scale = std::max(6 / Size, 1 - 0.05f * float(step));
+    for (int step = 1; lowest(scale) > KenanCourseBottom && scale > 6 / KenanCourseSize; ++step)
+        scale = std::max(6 / KenanCourseSize, 1 - 0.05f * float(step));
+    return scale;
+}
+
+void KenanOitaSheet::printFirstPage(PrintDevice& device)
+{
+    PrintRowProc(device, kenanHeadRows(), *this, x0, y0);
+    const bool byo2First = t.o.byoCh;
+    PrintRowProc(device, kenanByoRows(), KenanByoRow{*this, SindansyoEpisode::NameRow}, x0, y0 + (byo2First ? 56 : 48));
+    PrintRowProc(device, kenanByoRows(), KenanByoRow{*this, SindansyoEpisode::Data1Row}, x0, y0 + (byo2First ? 48 : 56));
+    printKenanRinkoku(device, *this, t.g(2, 2), 10);
+    printKenanRinkoku(device, *this, t.g(2, 5), 127);
+}
+
+void KenanOitaSheet::printVisits(PrintDevice& device)
+{
+    const QList<KenanVisit> visits = kenanVisits(device, *this);
+    const float scale = kenanCourseScale(visits);
+    const float size = KenanCourseSize * scale;
     for (int j = 0; j < visits.size(); ++j) {
-        const Visit& v = visits.at(j);
+        const KenanVisit& v = visits.at(j);
         bool cut = false;
         const PrintWrap wrap(device);
         for (qsizetype i = 0; i < v.lines.size(); ++i) {
-            const float y = Top + (v.first + 4 * float(i)) * scale;
-            if (ends(y, Size * scale) <= Bottom)
-                MojiPrintProc(device, v.lines.at(i), Size * scale, Mincho, KenanX0 + 7, KenanY0 + y, Left, 0);
+            const float y = kenanLineY(v, i, scale);
+            if (kenanLineFoot(y, size) <= KenanCourseBottom)
+                MojiFitProc(device, v.lines.at(i), size, Mincho, x0 + KenanCourseDx, y0 + y, Left, {});
             else
                 cut = cut || !SharedUtil::Trim(v.lines.at(i)).isEmpty();
         }
-        if (cut && shortened)
-            shortened->append(SindansyoPrintRun::visitCut(j + 1, t.e.cell(SindansyoEpisode::sinsatuRow(j), 2),
-                                                          QStringLiteral("経過")));
+        if (cut)
+            shortened.append(SindansyoPrintRun::visitCut(j + 1, t.e.cell(SindansyoEpisode::sinsatuRow(j), 2),
+                                                         QStringLiteral("経過")));
     }
 }
 
-void printKenanDoctor(PrintDevice& device, const Kenan& t)
+// Part (era year without its letter, month, day) of the certificate's date.
+template <int Part>
+QString kenanHiduke(const KenanOitaSheet& s)
 {
-    for (int part = 0; part < 3; ++part)
-        MojiPrintProc(device, kenanHidukePart(t, part), 12, Mincho, KenanX0 + 33 + 19 * float(part), KenanY0 + 150, Centre, 0);
-    MojiPrintProc(device, t.doctor("DoctorAd1", "DoctorAd2"), 10, Mincho, KenanX0 + 95, KenanY0 + 155, Left, 0);
-    if (!t.clinicB())
-        return;
-    MojiPrintProc(device, t.doctor("DoctorName1", "DoctorName2"), 12, Mincho, KenanX0 + 210, KenanY0 + 154,
-                  Left, 0);
-    if (t.doc1())
-        MojiPrintProc(device, t.site("ClinicName"), 13, Mincho, KenanX0 + 200, KenanY0 + 148, Left, 0);
+    const QString part = s.t.c.PrintHiduke.split(QLatin1Char('.')).value(Part);
+    return Part == 0 ? SindansyoText::withoutEra(part) : part;
+}
+
+// The closing items: the certificate's date and the veterinarian chosen.
+const PrintRowTable<KenanOitaSheet>& kenanDoctorRows()
+{
+    using S = KenanOitaSheet;
+    static const PrintRowTable<S> table = {
+        {.what = "証明日 年", .text = kenanHiduke<0>, .x = 33, .y = 150, .size = 12, .align = Centre},
+        {.what = "証明日 月", .text = kenanHiduke<1>, .x = 52, .y = 150, .size = 12, .align = Centre},
+        {.what = "証明日 日", .text = kenanHiduke<2>, .x = 71, .y = 150, .size = 12, .align = Centre},
+        {.what = "獣医師住所", .text = [](const S& s) { return s.t.doctor("DoctorAd1", "DoctorAd2"); }, .x = 95,
+         .y = 155, .size = 10},
+        {.what = "獣医師氏名", .text = [](const S& s) { return s.t.doctor("DoctorName1", "DoctorName2"); }, .x = 210,
+         .y = 154, .size = 12, .when = [](const S& s) { return s.t.clinicB(); }},
+        {.what = "診療所名", .text = [](const S& s) { return s.t.site("ClinicName"); }, .x = 200, .y = 148, .size = 13,
+         .when = [](const S& s) { return s.t.clinicB() && s.t.doc1(); }},
+    };
+    return table;
+}
+
+void KenanOitaSheet::printLastPage(PrintDevice& device)
+{
+    PrintRowProc(device, kenanDoctorRows(), *this, x0, y0);
 }
 
 } // namespace
-
-void KarteKenanOitaProc::kenanSheet(PrintDevice& device, const SindansyoPrintContext& context,
-                                    const KarteKenanOitaOptions& options, const SindansyoEpisode& e,
-                                    QStringList* shortened)
-{
-    device.setPaper(PrintDevice::Paper::A4, PrintDevice::Orientation::Landscape);
-    // The dialog's adjustment takes the place of the calibration's offsets for this print only.
-    PrintHoseiInfo& hosei = SharedState::get().PrintHosei;
-    const PrintHoseiInfo kept = hosei;
-    hosei.YokoHosei = float(ValueReader::leadingNumber(options.yokoHoseiTx));
-    hosei.TateHosei = float(ValueReader::leadingNumber(options.tateHoseiTx));
-
-    const Kenan t{context, options, e};
-    ChoiceMark::print(device, SharedUtil::Trim(e.kotai(8)), KenanHokenMarks, KenanX0, KenanY0);
-    PrintItemProc(device, headItems(), t, KenanX0, KenanY0);
-    ChoiceMark::print(device, e.kotai(5), KenanSeibetuMarks, KenanX0, KenanY0);
-    ChoiceMark::print(device, t.g(0, 8), KenanTenkiMarks, KenanX0, KenanY0);
-    const bool byo2First = options.byoCh;
-    printByoRow(device, t, SindansyoEpisode::NameRow, byo2First ? 56 : 48);
-    printByoRow(device, t, SindansyoEpisode::Data1Row, byo2First ? 48 : 56);
-    printKenanRinkoku(device, t.g(2, 2), 10);
-    printKenanRinkoku(device, t.g(2, 5), 127);
-    printKenanCourse(device, t, shortened);
-    printKenanDoctor(device, t);
-    hosei = kept;
-}
 
 SindansyoPrintRun::Result KarteKenanOitaProc::print(PrintDevice& device, const SindansyoPrintContext& context,
                                                     const PrintJobEntry& entry, const KarteKenanOitaOptions& options,
                                                     int mode)
 {
+    if (mode == 4)
+        return SindansyoSkeleton::print<KenanOitaSheet>(device, context, entry, options);
     const SindansyoEpisode episode =
         SindansyoEpisode::load(context.kartePath(entry.karteFile), entry.byoName, entry.syosinDate);
     if (!episode.found())
@@ -265,15 +398,6 @@ SindansyoPrintRun::Result KarteKenanOitaProc::print(PrintDevice& device, const S
     if (mode == 1)
         result = SindansyoPrintRun::printed(device, KarteSheetOitaProc::print(device, context, options, episode, &shortened),
                                             shortened);
-    if (mode == 4) {
-        kenanSheet(device, context, options, episode, &shortened);
-        result = SindansyoPrintRun::printed(device, 1, shortened);
-    }
-    // The clinic's first veterinarian becomes the shared identity after the print.
-    if (context.Site.has(QStringLiteral("SiteOitaClinicB"))) {
-        QString name = context.Site.text(QStringLiteral("DoctorName1"));
-        name.remove(QLatin1Char(' ')).remove(QChar(0x3000));
-        result.handBack.DoctorInfo = DoctorInfoData{context.Site.text(QStringLiteral("DoctorAd1")), name, QStringLiteral("****")};
-    }
+    result.handBack.DoctorInfo = kenanClinicDoctor(context);
     return result;
 }

@@ -6,12 +6,12 @@
 #include <QString>
 
 class PrintDevice;
-class SindansyoEpisode;
 
 // The second Oita layout (site SiteOitaClinicB): mode 1 prints the chart of the episode as drawn
 // B5 sheets (KarteSheetOitaProc), mode 4 the certificate data onto the association's prescribed
-// A4 landscape sheet, one page that the print run's end of document closes; any other mode
-// prints nothing.
+// A4 landscape sheet (through SindansyoSkeleton), one page that the print run's end of document
+// closes; what had to be left out to keep the course above the closing items is named as cut.
+// Any other mode prints nothing.
 //
 // The site row gives the two veterinarians ("DoctorName1", "DoctorAd1", "DoctorName2",
 // "DoctorAd2"), the clinic's name ("ClinicName") and telephone text ("ClinicTel"); the first
@@ -29,9 +29,4 @@ public:
     static SindansyoPrintRun::Result print(PrintDevice& device, const SindansyoPrintContext& context,
                                            const PrintJobEntry& entry, const KarteKenanOitaOptions& options,
                                            int mode);
-    // Mode 4 on an episode already read; what had to be left out to keep the course above the
-    // closing items is named in shortened.
-    static void kenanSheet(PrintDevice& device, const SindansyoPrintContext& context,
-                           const KarteKenanOitaOptions& options, const SindansyoEpisode& e,
-                           QStringList* shortened = nullptr);
 };

@@ -6,23 +6,23 @@
 #include "core/common/SharedState.h"
 #include "core/common/SharedUtil.h"
 #include "core/common/ValueReader.h"
-#include "core/print/common/ChoiceMark.h"
 #include "core/print/common/FormOffset.h"
 #include "core/print/common/GyoWakePrint.h"
 #include "core/print/common/MarkPrintProc.h"
-#include "core/print/common/MojiBoxPrintProc.h"
-#include "core/print/common/MojiCellPrint.h"
+#include "core/print/common/MojiFit.h"
 #include "core/print/common/MojiFitPrintProc.h"
 #include "core/print/common/MojiPrintProc.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PictPrintProc.h"
-#include "core/print/common/PrintItem.h"
 #include "core/print/common/PrintPageModel.h"
+#include "core/print/common/PrintRow.h"
 #include "core/print/common/PrintWrap.h"
 #include "core/print/common/SindansyoEpisode.h"
 #include "core/print/common/SindansyoPageCount.h"
 #include "core/print/common/SindansyoPrintContext.h"
 #include "core/print/common/SindansyoPrintRun.h"
+#include "core/print/common/SindansyoSheet.h"
+#include "core/print/common/SindansyoSkeleton.h"
 #include "core/print/common/SindansyoText.h"
 #include "core/print/common/SlotFit.h"
 #include "core/print/common/TextFitProc.h"
@@ -42,23 +42,6 @@ constexpr float SheetX0 = KarteSheetOitaProc::X0;
 constexpr float SheetY0 = KarteSheetOitaProc::Y0;
 using MojiFont::Mincho;
 
-struct Sheet : KenanOitaSource
-{
-    int reiwaNow = 0;
-    QStringList* shortened = nullptr;
-
-    void cut(const QString& what) const
-    {
-        if (shortened)
-            shortened->append(what);
-    }
-};
-
-void oitaSheetText(PrintDevice& device, const QString& s, float size, float x, float y, int align)
-{
-    MojiPrintProc(device, s, size, Mincho, SheetX0 + x, SheetY0 + y, align, 0);
-}
-
 int reiwaYearNow()
 {
     QDate today = QDate::fromString(SharedState::get().TodayDate, QStringLiteral("yyyy/M/d"));
@@ -67,134 +50,202 @@ int reiwaYearNow()
     return today.year() - 2018;
 }
 
+// A line width typed in the dialog, at most KarteWaku::MaxLineWidth.
+int thickness(const QString& typed)
+{
+    return std::min(ValueReader::leadingInt(typed), KarteWaku::MaxLineWidth);
+}
+
+// The sheets of one episode as they print: the clinic's choices of the dialog (KenanOitaSource),
+// the current Reiwa year of the era letters, the line widths and the species captions of the
+// drawn form. What was left out to keep a value inside its box goes to the caller's list, which
+// names it with what else its print left out.
+class KarteOitaSheet : public SindansyoSheet
+{
+public:
+    KarteOitaSheet(const SindansyoPrintContext& context, const PrintJobEntry& job, const SindansyoEpisode& episode,
+                   const KarteKenanOitaOptions& options, QStringList* cuts)
+        : SindansyoSheet(context, job, episode), src{context, options, episode}, reiwaNow(reiwaYearNow()),
+          cuts_(cuts), frameWidth(thickness(options.wakuTx)), ruleWidth(thickness(options.keisenTx)),
+          newSpecies(KarteWaku::newSpecies(episode.kotai(1)))
+    {
+    }
+
+    const KenanOitaSource src;
+    const int reiwaNow;
+
+    QString g(int row, int field) const { return e.cell(row, field); }
+    void cut(const QString& what) const
+    {
+        if (cuts_)
+            cuts_->append(what);
+    }
+
+    PrintDevice::Paper paper() const override { return PrintDevice::Paper::JisB5; }
+    PrintDevice::Orientation orientation() const override { return PrintDevice::Orientation::Portrait; }
+    int pageCount() const override
+    {
+        return KarteSheetOitaProc::sheets(SindansyoPageCount::lastSinsatuNumber(e, SindansyoPageCount::Counted::Dated));
+    }
+    void printFrame(PrintDevice& device) override;
+    void printFirstPage(PrintDevice& device) override;
+    void printLaterPage(PrintDevice& device) override;
+    void printVisits(PrintDevice& device) override;
+
+private:
+    QStringList* const cuts_;
+    const int frameWidth;
+    const int ruleWidth;
+    const bool newSpecies;
+};
+
+using KarteOitaRow = PrintRow<KarteOitaSheet>;
+using KarteOitaRows = PrintRowTable<KarteOitaSheet>;
+
+// A value of the sheet at (x, y) from its origin, kept as fit keeps it, its box in the same
+// millimetres; false when something of it was left out.
+bool sheetMoji(PrintDevice& device, const QString& s, float size, float x, float y, int align, MojiFit fit = {})
+{
+    if (fit.box.right > fit.box.left) {
+        fit.box.left += SheetX0;
+        fit.box.right += SheetX0;
+        if (fit.box.bottom > fit.box.top) {
+            fit.box.top += SheetY0;
+            fit.box.bottom += SheetY0;
+        }
+    }
+    return MojiFitProc(device, s, size, Mincho, SheetX0 + x, SheetY0 + y, align, fit);
+}
+
+// A value kept in the cell from left to right, in up to lines lines pitch apart.
+MojiFit sheetCell(float left, float right, int lines = 1, float pitch = 0)
+{
+    MojiFit fit;
+    fit.keep = MojiKeep::Lines;
+    fit.box = {left, right};
+    fit.maxLines = lines;
+    fit.pitch = pitch;
+    return fit;
+}
+
+// A pre-printed choice circled when the record's value is the row's word.
+void sheetChoice(PrintDevice& device, const KarteOitaSheet& t, const KarteOitaRow& row, const QString& value, float x,
+                 float y)
+{
+    if (value == row.what)
+        PrintRowCircle(device, t, row, value, x, y);
+}
+
 // The B5 sheet leaves out a tag with a branch ("-") as well.
-bool sheetMimibanPrinted(const Sheet& t)
+bool sheetMimibanPrinted(const KarteOitaSheet& t)
 {
-    return t.mimibanPrinted() && !t.e.kotai(10).contains(QLatin1Char('-'));
+    return t.src.mimibanPrinted() && !t.e.kotai(10).contains(QLatin1Char('-'));
 }
 
-// A value kept in its cell of the sheet (from left to right), in up to maxLines lines pitch apart.
-template <class Source>
-void printSheetInCell(PrintDevice& device, const Source&, const PrintItem<Source>& row, const QString& text, float x,
-                 float y, float left, float right, int maxLines = 1, float pitch = 0)
-{
-    MojiCellPrint(device, text, row.size, row.font, x, y, row.align, {SheetX0 + left, SheetX0 + right, maxLines, pitch});
-}
+QString sheetHoken(const KarteOitaSheet& t) { return SharedUtil::Trim(t.e.kotai(8)); }
+QString sheetTikushu(const KarteOitaSheet& t) { return t.e.kotai(1); }
+QString sheetSeibetu(const KarteOitaSheet& t) { return t.e.kotai(5); }
+QString sheetTenki(const KarteOitaSheet& t) { return t.g(0, 8); }
 
-// The cells of the first sheet's header values, between the captions and rules of the form: the
-// member name after "氏名" from the rule at 107, the member code after "農家コード" from the rule at
-// 77.5, the individual number from the rule at 121.5.
-const PrintItemTable<Sheet>& head1Items()
+// The first sheet's header, in the order it prints: the cover, the member's values in their cells
+// between the captions and rules of the form (the name after "氏名" from the rule at 107, the code
+// after "農家コード" from the rule at 77.5, the individual number from the rule at 121.5), the
+// species, the breed, the sex, the birth date and the ear tag, the outcome.
+const KarteOitaRows& sheetHeadRows()
 {
-    static const PrintItemTable<Sheet> table = {
-        {"member address", [](const Sheet& t) { return t.e.nouka(4); }, 10, Mincho, Centre, 75, 10, nullptr,
-         [](PrintDevice& d, const Sheet& t, const PrintItem<Sheet>& r, const QString& s, float x, float y) {
-             printSheetInCell(d, t, r, s, x, y, 53.5f, 95.5f, 2, 3.3f);
-         }},
-        {"member name", [](const Sheet& t) { return t.e.nouka(2); }, 10, Mincho, Centre, 129, 10, nullptr,
-         [](PrintDevice& d, const Sheet& t, const PrintItem<Sheet>& r, const QString& s, float x, float y) {
-             printSheetInCell(d, t, r, s, x, y, 107.5f, 150.5f, 2, 3.3f);
-         }},
-        {"member code", [](const Sheet& t) { return t.e.nouka(3); }, 12, Mincho, Centre, 92, 18.5f, nullptr,
-         [](PrintDevice& d, const Sheet& t, const PrintItem<Sheet>& r, const QString& s, float x, float y) {
-             printSheetInCell(d, t, r, s, x, y, 78, 106.5f);
-         }},
-        {"association code", [](const Sheet&) { return QStringLiteral("20"); }, 12, Mincho, Centre, 17, 18.5f},
-        {"animal name", [](const Sheet& t) { return SindansyoText::meigouParts(t.e.kotai(6)).at(0); }, 10, Mincho,
-         Centre, 76.5f, 35, nullptr,
-         [](PrintDevice& d, const Sheet& t, const PrintItem<Sheet>& r, const QString& s, float x, float y) {
-             printSheetInCell(d, t, r, s, x, y, 63.5f, 89.5f, 2, 2.9f);
-         }},
-        {"individual number", [](const Sheet& t) { return SindansyoText::meigouParts(t.e.kotai(6)).at(1); }, 12,
-         Mincho, Centre, 136, 18.5f, nullptr,
-         [](PrintDevice& d, const Sheet& t, const PrintItem<Sheet>& r, const QString& s, float x, float y) {
-             printSheetInCell(d, t, r, s, x, y, 122, 150.5f);
-         }},
+    static const KarteOitaRows table = {
+        {.what = "包", .text = sheetHoken, .x = 17, .y = 10, .draw = sheetChoice},
+        {.what = "個", .text = sheetHoken, .x = 24.5f, .y = 10, .draw = sheetChoice},
+        {.what = "member address", .text = [](const KarteOitaSheet& t) { return t.e.nouka(4); }, .x = 75, .y = 10,
+         .align = Centre, .fit = sheetCell(53.5f, 95.5f, 2, 3.3f)},
+        {.what = "member name", .text = [](const KarteOitaSheet& t) { return t.e.nouka(2); }, .x = 129, .y = 10,
+         .align = Centre, .fit = sheetCell(107.5f, 150.5f, 2, 3.3f)},
+        {.what = "member code", .text = [](const KarteOitaSheet& t) { return t.e.nouka(3); }, .x = 92, .y = 18.5f,
+         .size = 12, .align = Centre, .fit = sheetCell(78, 106.5f)},
+        {.what = "association code", .text = [](const KarteOitaSheet&) { return QStringLiteral("20"); }, .x = 17,
+         .y = 18.5f, .size = 12, .align = Centre},
+        {.what = "animal name",
+         .text = [](const KarteOitaSheet& t) { return SindansyoText::meigouParts(t.e.kotai(6)).at(0); }, .x = 76.5f,
+         .y = 35, .align = Centre, .fit = sheetCell(63.5f, 89.5f, 2, 2.9f)},
+        {.what = "individual number",
+         .text = [](const KarteOitaSheet& t) { return SindansyoText::meigouParts(t.e.kotai(6)).at(1); }, .x = 136,
+         .y = 18.5f, .size = 12, .align = Centre, .fit = sheetCell(122, 150.5f)},
+        {.what = "成", .text = sheetTikushu, .x = 20, .y = 25.5f, .draw = sheetChoice},
+        {.what = "育", .text = sheetTikushu, .x = 20, .y = 25.5f, .draw = sheetChoice},
+        {.what = "肥", .text = sheetTikushu, .x = 16, .y = 29.7f, .draw = sheetChoice},
+        {.what = "特", .text = sheetTikushu, .x = 32, .y = 25.5f, .draw = sheetChoice},
+        {.what = "成乳牛", .text = sheetTikushu, .x = 22.5f, .y = 25.5f, .draw = sheetChoice},
+        {.what = "乳用牛", .text = sheetTikushu, .x = 22.5f, .y = 25.5f, .draw = sheetChoice},
+        {.what = "育成乳牛", .text = sheetTikushu, .x = 26.5f, .y = 25.5f, .draw = sheetChoice},
+        {.what = "他肉胎児", .text = sheetTikushu, .x = 44.5f, .y = 25.5f, .draw = sheetChoice},
+        {.what = "他肉仔牛", .text = sheetTikushu, .x = 51, .y = 25.5f, .draw = sheetChoice},
+        {.what = "他肉成牛", .text = sheetTikushu, .x = 57.5f, .y = 25.5f, .draw = sheetChoice},
+        {.what = "肥育成牛", .text = sheetTikushu, .x = 24, .y = 29.7f, .draw = sheetChoice},
+        {.what = "肥育仔牛", .text = sheetTikushu, .x = 30.5f, .y = 29.7f, .draw = sheetChoice},
+        {.what = "種雄牛乳用", .text = sheetTikushu, .x = 48.5f, .y = 29.7f, .draw = sheetChoice},
+        {.what = "種雄牛肉用", .text = sheetTikushu, .x = 57.5f, .y = 29.7f, .draw = sheetChoice},
+        {.what = "乳用牛(成)", .text = sheetTikushu, .x = 22.5f, .y = 25.5f, .draw = sheetChoice},
+        {.what = "乳用牛(育)", .text = sheetTikushu, .x = 26.5f, .y = 25.5f, .draw = sheetChoice},
+        {.what = "乳用牛(仔)", .text = sheetTikushu, .x = 30, .y = 25.5f, .draw = sheetChoice},
+        {.what = "乳用牛(胎)", .text = sheetTikushu, .x = 34, .y = 25.5f, .draw = sheetChoice},
+        {.what = "他肉牛(成)", .text = sheetTikushu, .x = 51, .y = 25.5f, .draw = sheetChoice},
+        {.what = "他肉牛(仔)", .text = sheetTikushu, .x = 54.5f, .y = 25.5f, .draw = sheetChoice},
+        {.what = "他肉牛(胎)", .text = sheetTikushu, .x = 58.5f, .y = 25.5f, .draw = sheetChoice},
+        {.what = "種雄牛(乳)", .text = sheetTikushu, .x = 23, .y = 29.7f, .draw = sheetChoice},
+        {.what = "種雄牛(肉)", .text = sheetTikushu, .x = 27, .y = 29.7f, .draw = sheetChoice},
+        {.what = "breed", .text = [](const KarteOitaSheet& t) { return t.e.kotai(12); }, .x = 79, .y = 27.5f,
+         .fit = sheetCell(75.5f, 98, 3, 2.7f)},
+        {.what = "雌", .text = sheetSeibetu, .x = 104.5f, .y = 27.5f, .draw = sheetChoice},
+        {.what = "雄", .text = sheetSeibetu, .x = 112, .y = 27.5f, .draw = sheetChoice},
+        {.what = "去", .text = sheetSeibetu, .x = 119, .y = 27.5f, .draw = sheetChoice},
+        {.what = "birth date", .text = [](const KarteOitaSheet& t) { return t.e.kotai(4); }, .x = 136.3f, .y = 29.8f,
+         .align = Centre, .fit = sheetCell(122, 150.5f)},
+        {.what = "ear tag", .text = [](const KarteOitaSheet& t) { return t.e.kotai(10); }, .x = 28, .y = 35,
+         .align = Centre, .fit = sheetCell(12.5f, 43.5f), .when = sheetMimibanPrinted},
+        {.what = "治癒", .text = sheetTenki, .x = 112, .y = 35, .draw = sheetChoice},
+        {.what = "死亡", .text = sheetTenki, .x = 119, .y = 35, .draw = sheetChoice},
+        {.what = "法令殺", .text = sheetTenki, .x = 126, .y = 35, .draw = sheetChoice},
+        {.what = "廃用", .text = sheetTenki, .x = 133.5f, .y = 35, .draw = sheetChoice},
+        {.what = "中止", .text = sheetTenki, .x = 140.5f, .y = 35, .draw = sheetChoice},
     };
     return table;
 }
-
-const PrintItemTable<Sheet>& head1AnimalItems()
-{
-    static const PrintItemTable<Sheet> table = {
-        {"breed", [](const Sheet& t) { return t.e.kotai(12); }, 10, Mincho, Left, 79, 27.5f, nullptr,
-         [](PrintDevice& d, const Sheet& t, const PrintItem<Sheet>& r, const QString& s, float x, float y) {
-             printSheetInCell(d, t, r, s, x, y, 75.5f, 98, 3, 2.7f);
-         }},
-    };
-    return table;
-}
-
-const PrintItemTable<Sheet>& head1TagItems()
-{
-    static const PrintItemTable<Sheet> table = {
-        {"birth date", [](const Sheet& t) { return t.e.kotai(4); }, 10, Mincho, Centre, 136.3f, 29.8f, nullptr,
-         [](PrintDevice& d, const Sheet& t, const PrintItem<Sheet>& r, const QString& s, float x, float y) {
-             printSheetInCell(d, t, r, s, x, y, 122, 150.5f);
-         }},
-        {"ear tag", [](const Sheet& t) { return t.e.kotai(10); }, 10, Mincho, Centre, 28, 35, sheetMimibanPrinted,
-         [](PrintDevice& d, const Sheet& t, const PrintItem<Sheet>& r, const QString& s, float x, float y) {
-             printSheetInCell(d, t, r, s, x, y, 12.5f, 43.5f);
-         }},
-    };
-    return table;
-}
-
-const QList<ChoiceMark> SheetHokenMarks = {{QStringLiteral("包"), 17, 10}, {QStringLiteral("個"), 24.5f, 10}};
-const QList<ChoiceMark> SheetSeibetuMarks = {
-    {QStringLiteral("雌"), 104.5f, 27.5f}, {QStringLiteral("雄"), 112, 27.5f}, {QStringLiteral("去"), 119, 27.5f}};
-const QList<ChoiceMark> SheetTenkiMarks = {{QStringLiteral("治癒"), 112, 35}, {QStringLiteral("死亡"), 119, 35},
-                                      {QStringLiteral("法令殺"), 126, 35}, {QStringLiteral("廃用"), 133.5f, 35},
-                                      {QStringLiteral("中止"), 140.5f, 35}};
-const QList<ChoiceMark> SheetTikushuMarks = {
-    {QStringLiteral("成"), 20, 25.5f},          {QStringLiteral("育"), 20, 25.5f},
-    {QStringLiteral("肥"), 16, 29.7f},          {QStringLiteral("特"), 32, 25.5f},
-    {QStringLiteral("成乳牛"), 22.5f, 25.5f},   {QStringLiteral("乳用牛"), 22.5f, 25.5f},
-    {QStringLiteral("育成乳牛"), 26.5f, 25.5f}, {QStringLiteral("他肉胎児"), 44.5f, 25.5f},
-    {QStringLiteral("他肉仔牛"), 51, 25.5f},    {QStringLiteral("他肉成牛"), 57.5f, 25.5f},
-    {QStringLiteral("肥育成牛"), 24, 29.7f},    {QStringLiteral("肥育仔牛"), 30.5f, 29.7f},
-    {QStringLiteral("種雄牛乳用"), 48.5f, 29.7f}, {QStringLiteral("種雄牛肉用"), 57.5f, 29.7f},
-    {QStringLiteral("乳用牛(成)"), 22.5f, 25.5f}, {QStringLiteral("乳用牛(育)"), 26.5f, 25.5f},
-    {QStringLiteral("乳用牛(仔)"), 30, 25.5f},    {QStringLiteral("乳用牛(胎)"), 34, 25.5f},
-    {QStringLiteral("他肉牛(成)"), 51, 25.5f},    {QStringLiteral("他肉牛(仔)"), 54.5f, 25.5f},
-    {QStringLiteral("他肉牛(胎)"), 58.5f, 25.5f}, {QStringLiteral("種雄牛(乳)"), 23, 29.7f},
-    {QStringLiteral("種雄牛(肉)"), 27, 29.7f}};
 
 // A disease name in its cell left of the visit count: one line at 9 points, or two lines 3 mm
 // apart about the row's line (at 8.5 points when they fit), smaller where the cell needs it.
-void printByoName(PrintDevice& device, const Sheet& t, const QString& name, float y)
+void printByoName(PrintDevice& device, const KarteOitaSheet& t, const QString& name, float y)
 {
     if (name.isEmpty())
         return;
     const float size = name.size() > 11 ? 8.5f : 9;
-    if (!MojiCellPrint(device, name, size, Mincho, SheetX0 + 10, SheetY0 + y, Left, {SheetX0 + 10, SheetX0 + 39, 2, 3}))
+    if (!sheetMoji(device, name, size, 10, y, Left, sheetCell(10, 39, 2, 3)))
         t.cut(QStringLiteral("病名"));
 }
 
 // The four dates of a disease row, each kept inside its date cell (from the cell's left rule when
 // it does not fit from its point).
-void printSheetByoDates(PrintDevice& device, const Sheet& t, int row, float y)
+void printSheetByoDates(PrintDevice& device, const KarteOitaSheet& t, int row, float y)
 {
     const float xs[] = {67, 92, 116, 138};
     const float cells[][2] = {{65, 83}, {90, 106}, {114, 129}, {136, 151}};
     for (int d = 0; d < 4; ++d) {
         if (d == 3 && t.g(SindansyoEpisode::NameRow, 8) == QStringLiteral("未"))
             continue;
-        MojiCellPrint(device, KarteSheetOitaProc::eraDate(t.g(row, 4 + d), t.reiwaNow), 9, Mincho, SheetX0 + xs[d], SheetY0 + y,
-                      Left, {SheetX0 + cells[d][0] + 0.3f, SheetX0 + cells[d][1] - 0.3f, 1, 0});
+        sheetMoji(device, KarteSheetOitaProc::eraDate(t.g(row, 4 + d), t.reiwaNow), 9, xs[d], y, Left,
+                  sheetCell(cells[d][0] + 0.3f, cells[d][1] - 0.3f));
     }
 }
 
-void printByoBlock(PrintDevice& device, const Sheet& t)
+void printByoBlock(PrintDevice& device, const KarteOitaSheet& t)
 {
-    const bool byo2First = t.o.byoCh;
+    const bool byo2First = t.src.o.byoCh;
     const float y1 = byo2First ? 47 : 41;
     const float y2 = byo2First ? 41 : 47;
     printByoName(device, t, t.g(0, 2), y1);
     printByoName(device, t, t.g(1, 2), y2);
-    oitaSheetText(device, t.g(0, 9), 11, 50, y1, Centre);
+    sheetMoji(device, t.g(0, 9), 11, 50, y1, Centre);
     if (!t.g(1, 2).isEmpty() && ValueReader::leadingNumber(t.g(1, 9)) > 0)
-        oitaSheetText(device, t.g(1, 9), 11, 50, y2, Centre);
+        sheetMoji(device, t.g(1, 9), 11, 50, y2, Centre);
     const QString onset = t.g(0, 4);
     if (onset.isEmpty() || onset.startsWith(QLatin1Char('.')))
         return;
@@ -206,7 +257,7 @@ void printByoBlock(PrintDevice& device, const Sheet& t)
         printSheetByoDates(device, t, SindansyoEpisode::Data1Row, y2);
 }
 
-QString sindanDate(const Sheet& t)
+QString sindanDate(const KarteOitaSheet& t)
 {
     const QStringList parts = t.c.PrintHiduke.split(QLatin1Char('.'));
     if (parts.size() != 3)
@@ -215,15 +266,12 @@ QString sindanDate(const Sheet& t)
            + QStringLiteral("月") + parts.at(2) + QStringLiteral("日");
 }
 
-// A text of the sheet kept within width millimetres; false when it had to be cut.
-bool fittedIn(PrintDevice& device, const QString& s, float size, float x, float y, int align, float width)
+// A value kept within width millimetres from its point.
+MojiFit sheetWidth(float width)
 {
-    return MojiFitPrintProc(device, s, size, Mincho, SheetX0 + x, SheetY0 + y, align, width);
-}
-
-void fitted(PrintDevice& device, const QString& s, float size, float x, float y, int align, float width)
-{
-    fittedIn(device, s, size, x, y, align, width);
+    MojiFit fit;
+    fit.width = width;
+    return fit;
 }
 
 // The white a value keeps from a caption's word beside it on its line.
@@ -237,6 +285,14 @@ constexpr MojiBox SheetYakkaColumn{111.5f, 123};
 constexpr MojiBox SheetBTenColumn{124.5f + 0.8f, 136};
 constexpr MojiBox SheetATenColumn{139 + 0.8f, 148};
 
+// An amount ending at the right of its column, kept inside it.
+MojiFit sheetColumn(const MojiBox& column)
+{
+    MojiFit fit;
+    fit.box = {column.left, column.right};
+    return fit;
+}
+
 MojiBox sheetBox(const MojiBox& column)
 {
     return {SheetX0 + column.left, SheetX0 + column.right};
@@ -244,73 +300,88 @@ MojiBox sheetBox(const MojiBox& column)
 
 void sheetAmount(PrintDevice& device, const QString& s, float size, float y, const MojiBox& column)
 {
-    MojiBoxPrintProc(device, s, size, Mincho, SheetX0 + column.right, SheetY0 + y, Right, sheetBox(column));
+    sheetMoji(device, s, size, column.right, y, Right, sheetColumn(column));
 }
 
-// The clinic block: the name before the seal caption "印", the clinic's name before its telephone
-// text, the telephone and the address before the totals box.
-void printSheetClinic(PrintDevice& device, const Sheet& t)
+bool sheetClinicB(const KarteOitaSheet& t) { return t.src.clinicB(); }
+bool sheetClinicB1(const KarteOitaSheet& t) { return t.src.clinicB() && t.src.doc1(); }
+
+// The first sheet's lower block: the report and the cause end 1.5 mm before the calving caption at
+// 83 (no rule parts them) and are printed by code; then the calving date, the clinic (the name
+// before the seal caption "印", the clinic's name before its telephone text, the telephone and the
+// address before the totals box), the date of the certificate and the totals, each right-aligned
+// inside its column of the totals box.
+const KarteOitaRows& sheetFootRows()
 {
-    if (t.clinicB()) {
-        fitted(device, t.doctor("DoctorName1", "DoctorName2"), 12, 62, 184, Left, 39.5f);
-        if (t.doc1()) {
-            fitted(device, t.site("ClinicName"), 14, 45, 178, Left, 32.5f);
-            fitted(device, t.site("ClinicTel"), 8, 78, 179, Left, 27.5f);
-        }
-    }
-    fitted(device, t.doctor("DoctorAd1", "DoctorAd2"), 9.5f, 35, 173, Left, 70.5f);
-    oitaSheetText(device, sindanDate(t), 8.5f, 6, 167, Left);
+    static const KarteOitaRows table = {
+        {.what = "last calving",
+         .text = [](const KarteOitaSheet& t) { return KarteSheetOitaProc::eraDate(t.g(1, 12), t.reiwaNow); },
+         .x = 105, .y = 52.5f, .size = 9.5f, .when = [](const KarteOitaSheet& t) { return !t.g(1, 12).isEmpty(); }},
+        {.what = "veterinarian name", .text = [](const KarteOitaSheet& t) { return t.src.doctor("DoctorName1", "DoctorName2"); },
+         .x = 62, .y = 184, .size = 12, .fit = sheetWidth(39.5f), .when = sheetClinicB},
+        {.what = "clinic name", .text = [](const KarteOitaSheet& t) { return t.src.site("ClinicName"); }, .x = 45,
+         .y = 178, .size = 14, .fit = sheetWidth(32.5f), .when = sheetClinicB1},
+        {.what = "clinic telephone", .text = [](const KarteOitaSheet& t) { return t.src.site("ClinicTel"); }, .x = 78,
+         .y = 179, .size = 8, .fit = sheetWidth(27.5f), .when = sheetClinicB1},
+        {.what = "clinic address", .text = [](const KarteOitaSheet& t) { return t.src.doctor("DoctorAd1", "DoctorAd2"); },
+         .x = 35, .y = 173, .size = 9.5f, .fit = sheetWidth(70.5f)},
+        {.what = "date of the certificate", .text = sindanDate, .x = 6, .y = 167, .size = 8.5f},
+        {.what = "drug-price total", .text = [](const KarteOitaSheet& t) { return KingakuFormatProc(t.g(3, 2)); },
+         .x = SheetYakkaColumn.right, .y = 162.8f, .align = Right, .fit = sheetColumn(SheetYakkaColumn)},
+        {.what = "B points", .text = [](const KarteOitaSheet& t) { return KingakuFormatProc(t.g(3, 4)); }, .x = 137,
+         .y = 162.8f, .align = Right, .fit = sheetColumn({SheetBTenColumn.left, 137})},
+        {.what = "A points", .text = [](const KarteOitaSheet& t) { return KingakuFormatProc(t.g(3, 5)); },
+         .x = SheetATenColumn.right, .y = 162.8f, .align = Right, .fit = sheetColumn(SheetATenColumn)},
+        {.what = "B point total", .text = [](const KarteOitaSheet& t) { return KingakuFormatProc(t.g(3, 6)); }, .x = 137,
+         .y = 168.3f, .align = Right, .fit = sheetColumn({SheetBTenColumn.left, 137})},
+        {.what = "A point total", .text = [](const KarteOitaSheet& t) { return KingakuFormatProc(t.g(3, 7)); }, .x = 149,
+         .y = 168.3f, .align = Right, .fit = sheetColumn({SheetATenColumn.left, 149})},
+        {.what = "fee", .text = [](const KarteOitaSheet& t) { return t.g(3, 8); }, .x = 144, .y = 173.5f,
+         .align = Right, .fit = sheetColumn({SheetBTenColumn.left, 144})},
+    };
+    return table;
 }
 
-// The totals, each right-aligned inside its column of the totals box.
-void printTotals(PrintDevice& device, const Sheet& t)
+// A wrapped text of the sheet kept inside its box (sheet millimetres) from its line at top, chars
+// characters a line pitch apart; false when cut.
+bool printBlock(PrintDevice& device, const QString& s, const MojiBox& b, int chars, float pitch, float size)
 {
-    const struct { int field; float y; MojiBox column; } rows[] = {
-        {2, 162.8f, SheetYakkaColumn}, {4, 162.8f, {SheetBTenColumn.left, 137}}, {5, 162.8f, SheetATenColumn},
-        {6, 168.3f, {SheetBTenColumn.left, 137}}, {7, 168.3f, {SheetATenColumn.left, 149}}};
-    for (const auto& r : rows)
-        sheetAmount(device, KingakuFormatProc(t.g(3, r.field)), 10, r.y, r.column);
-    sheetAmount(device, t.g(3, 8), 10, 173.5f, {SheetBTenColumn.left, 144});
+    MojiFit fit;
+    fit.keep = MojiKeep::Lines;
+    fit.box = b;
+    fit.chars = chars;
+    fit.pitch = pitch;
+    return sheetMoji(device, s, size, b.left, b.top, Left, fit);
 }
 
-// A wrapped text of the sheet kept inside its box (sheet millimetres); false when cut.
-struct SheetBox
+void KarteOitaSheet::printFirstPage(PrintDevice& device)
 {
-    float left, right, y0, bottom;
-};
-bool printBlock(PrintDevice& device, const QString& s, const SheetBox& b, int chars, float pitch, float size)
-{
-    return !GyoWakeBoxPrint(device, s, SheetX0 + b.left, SheetX0 + b.right, SheetY0 + b.y0, SheetY0 + b.bottom, chars, pitch, size, Mincho)
-                .cut;
+    PrintRowProc(device, sheetHeadRows(), *this, SheetX0, SheetY0);
+    printByoBlock(device, *this);
+    if (!printBlock(device, g(2, 2) + QStringLiteral("  ") + g(2, 5), {11, 81.5f, 52.5f, 63.7f}, 20, 3.2f, 9.5f))
+        cut(QStringLiteral("稟告・発病の原因"));
+    PrintRowProc(device, sheetFootRows(), *this, SheetX0, SheetY0);
 }
 
-void KarteHead1(PrintDevice& device, const Sheet& t)
+// The continuation sheet's head: its page number, the member's name in its cell of the 6 mm row
+// and the animal's name, each on two lines where one does not hold it.
+const KarteOitaRows& sheetLaterRows()
 {
-    ChoiceMark::print(device, SharedUtil::Trim(t.e.kotai(8)), SheetHokenMarks, SheetX0, SheetY0);
-    PrintItemProc(device, head1Items(), t, SheetX0, SheetY0);
-    ChoiceMark::print(device, t.e.kotai(1), SheetTikushuMarks, SheetX0, SheetY0);
-    PrintItemProc(device, head1AnimalItems(), t, SheetX0, SheetY0);
-    ChoiceMark::print(device, t.e.kotai(5), SheetSeibetuMarks, SheetX0, SheetY0);
-    PrintItemProc(device, head1TagItems(), t, SheetX0, SheetY0);
-    ChoiceMark::print(device, t.g(0, 8), SheetTenkiMarks, SheetX0, SheetY0);
-    printByoBlock(device, t);
-    // The report and the cause end 1.5 mm before the calving caption at 83 (no rule parts them).
-    if (!printBlock(device, t.g(2, 2) + QStringLiteral("  ") + t.g(2, 5), {11, 81.5f, 52.5f, 63.7f}, 20, 3.2f, 9.5f))
-        t.cut(QStringLiteral("稟告・発病の原因"));
-    if (!t.g(1, 12).isEmpty())
-        oitaSheetText(device, KarteSheetOitaProc::eraDate(t.g(1, 12), t.reiwaNow), 9.5f, 105, 52.5f, Left);
-    printSheetClinic(device, t);
-    printTotals(device, t);
+    static const KarteOitaRows table = {
+        {.what = "page", .text = [](const KarteOitaSheet& t) { return QString::number(t.page + 1) + QStringLiteral("ページ"); },
+         .x = 5, .y = 3, .size = 9},
+        {.what = "member name", .text = [](const KarteOitaSheet& t) { return t.e.nouka(2); }, .x = 134.5f, .y = 3,
+         .align = Centre, .fit = sheetCell(118.5f, 150.5f, 2, 2.7f)},
+        {.what = "animal name",
+         .text = [](const KarteOitaSheet& t) { return SindansyoText::meigouParts(t.e.kotai(6)).at(0); }, .x = 28,
+         .y = 10, .align = Centre, .fit = sheetCell(12.5f, 43.5f, 2, 3.2f)},
+    };
+    return table;
 }
 
-void KarteHead2(PrintDevice& device, const Sheet& t, int p)
+void KarteOitaSheet::printLaterPage(PrintDevice& device)
 {
-    oitaSheetText(device, QString::number(p + 1) + QStringLiteral("ページ"), 9, 5, 3, Left);
-    // The member's name in its cell of the 6 mm row, on two lines where one does not hold it.
-    MojiCellPrint(device, t.e.nouka(2), 10, Mincho, SheetX0 + 134.5f, SheetY0 + 3, Centre,
-                  {SheetX0 + 118.5f, SheetX0 + 150.5f, 2, 2.7f});
-    MojiCellPrint(device, SindansyoText::meigouParts(t.e.kotai(6)).at(0), 10, Mincho, SheetX0 + 28, SheetY0 + 10, Centre,
-                  {SheetX0 + 12.5f, SheetX0 + 43.5f, 2, 3.2f});
+    PrintRowProc(device, sheetLaterRows(), *this, SheetX0, SheetY0);
 }
 
 // ---- visit rows
@@ -410,15 +481,15 @@ void printVisitMonthDay(PrintDevice& device, const Slot& s, const QString& date)
             const float size = float(tenths) / 10;
             if (!inside(size, v.x) || over(size, v.x, middle) > 0)
                 continue;
-            oitaSheetText(device, v.text, size, v.x, middle, Centre);
+            sheetMoji(device, v.text, size, v.x, middle, Centre);
             placed = true;
         }
         if (placed)
             continue;
         const float x = (v.left + v.right) / 2;
         const float by = std::max(0.0f, over(MojiFitMinSize, x, middle));
-        MojiCellPrint(device, v.text, MojiFitMinSize, Mincho, SheetX0 + x, SheetY0 + middle + (v.above ? -by : by), Centre,
-                      {SheetX0 + v.left, SheetX0 + v.right, 1, 0});
+        MojiFitProc(device, v.text, MojiFitMinSize, Mincho, SheetX0 + x, SheetY0 + middle + (v.above ? -by : by), Centre,
+                    sheetCell(SheetX0 + v.left, SheetX0 + v.right));
     }
 }
 
@@ -428,7 +499,7 @@ void printVisitMonthDay(PrintDevice& device, const Slot& s, const QString& date)
 // in place of the distance and "km". A row without a house call prints the start time alone, in
 // the blanks where it stands on the others. The B and A points of the house call end at 136 and
 // 148.
-void printSheetOusin(PrintDevice& device, const Sheet& t, const Slot& s)
+void printSheetOusin(PrintDevice& device, const KarteOitaSheet& t, const Slot& s)
 {
     constexpr float Size = 8.5f;
     constexpr float Gap = 0.3f;
@@ -442,7 +513,7 @@ void printSheetOusin(PrintDevice& device, const Sheet& t, const Slot& s)
     float x = 54;
     const auto word = [&](const QString& w) {
         if (row >= 0)
-            oitaSheetText(device, w, Size, x, y, Left);
+            sheetMoji(device, w, Size, x, y, Left);
         device.setFontName(MojiPrintFace(Mincho));
         x += TextWidthMm(device, w, Size) + Gap;
     };
@@ -466,14 +537,14 @@ void printSheetOusin(PrintDevice& device, const Sheet& t, const Slot& s)
     word(QStringLiteral("分"));
     const QStringList start = t.g(s.r, 5).split(QLatin1Char(':'));
     if (start.size() == 2) {
-        fitted(device, start.at(0), 9, hour, y, Centre, 3.6f);
-        fitted(device, start.at(1), 9, minute, y, Centre, 3.6f);
+        sheetMoji(device, start.at(0), 9, hour, y, Centre, sheetWidth(3.6f));
+        sheetMoji(device, start.at(1), 9, minute, y, Centre, sheetWidth(3.6f));
     }
     if (row < 0 || dojitu)
         return;
     const QStringList parts = t.g(row, 4).split(QLatin1Char('k'));
     if (parts.size() == 2)
-        fitted(device, parts.at(0), Size, distance, y, Centre, 7);
+        sheetMoji(device, parts.at(0), Size, distance, y, Centre, sheetWidth(7));
     sheetAmount(device, t.g(row, 8), 9.5f, y, SheetBTenColumn);
     sheetAmount(device, t.g(row, 9), 9.5f, y, SheetATenColumn);
 }
@@ -495,7 +566,7 @@ int slotWrap(PrintDevice& device, SlotFit& slot, const QString& s, float x, floa
 // One treatment line from y into the slot, each item inside its column: category 54-61.7, content
 // 62-86.5, standard 87-101.5, quantity 105-110.5, price, B and A points right-aligned at 123, 136
 // and 148 in their columns. The lines it takes: the most of its category, content and standard.
-int printSheetTiryo(PrintDevice& device, SlotFit& slot, const Sheet& t, int i, float y)
+int printSheetTiryo(PrintDevice& device, SlotFit& slot, const KarteOitaSheet& t, int i, float y)
 {
     const QString bunrui = SharedUtil::Trim(t.g(i, 3));
     int lines = 1;
@@ -527,7 +598,7 @@ int printSheetTiryo(PrintDevice& device, SlotFit& slot, const Sheet& t, int i, f
 // The temperature into the blank of the caption "Ｔ　　　　　℃" (9 points from x 24, placed as a
 // digit box is, a twelfth of its size left), kept before the "℃": smaller where it is long, cut
 // and named at the floor.
-void printSheetTemperature(PrintDevice& device, const Sheet& t, const Slot& s, int visit)
+void printSheetTemperature(PrintDevice& device, const KarteOitaSheet& t, const Slot& s, int visit)
 {
     const QStringList tpr = t.g(s.r, 3).split(QLatin1Char(' '));
     if (t.g(s.r, 3).isEmpty() || tpr.size() != 3 || tpr.at(0).split(QLatin1Char('=')).size() != 2)
@@ -535,15 +606,15 @@ void printSheetTemperature(PrintDevice& device, const Sheet& t, const Slot& s, i
     constexpr float CaptionSize = 9;
     device.setFontName(MojiPrintFace(Mincho));
     const float celsius = 24 - CaptionSize / 12 + TextWidthMm(device, QStringLiteral("Ｔ　　　　　"), CaptionSize);
-    if (!fittedIn(device, SharedUtil::Trim(tpr.at(0).split(QLatin1Char('=')).at(1)), 10, 29, s.y + s.h - 2.5f, Left,
-                  celsius - CaptionGap - 29))
+    if (!sheetMoji(device, SharedUtil::Trim(tpr.at(0).split(QLatin1Char('=')).at(1)), 10, 29, s.y + s.h - 2.5f, Left,
+                   sheetWidth(celsius - CaptionGap - 29)))
         t.cut(SindansyoPrintRun::visitCut(visit, t.g(s.r, 2), QStringLiteral("体温")));
 }
 
 // One visit row. The month and the day on either side of the date cell's diagonal; the course
 // text keeps above the temperature line and the treatment lines inside the row (smaller where
 // they need it; what still does not fit is left out and named).
-void printSlot(PrintDevice& device, const Sheet& t, const Slot& s, int visit)
+void printSlot(PrintDevice& device, const KarteOitaSheet& t, const Slot& s, int visit)
 {
     const QString date = t.g(s.r, 2);
     if (!date.isEmpty())
@@ -583,16 +654,19 @@ void printSlot(PrintDevice& device, const Sheet& t, const Slot& s, int visit)
     }
 }
 
-void SinsatuRows(PrintDevice& device, const Sheet& t, int p)
+void KarteOitaSheet::printFrame(PrintDevice& device)
 {
-    for (const Slot& s : sheetSlots(p))
-        printSlot(device, t, s, (s.r - SindansyoEpisode::sinsatuRow(0)) / 11 + 1);
+    const FormOffset offset{SheetX0, SheetY0, c.PrintHosei.YokoHosei, c.PrintHosei.TateHosei};
+    if (firstPage())
+        KarteWaku::KarteWaku1(device, offset, frameWidth, ruleWidth, newSpecies);
+    else
+        KarteWaku::KarteWaku2(device, offset, frameWidth, ruleWidth);
 }
 
-// A line width typed in the dialog, at most KarteWaku::MaxLineWidth.
-int thickness(const QString& typed)
+void KarteOitaSheet::printVisits(PrintDevice& device)
 {
-    return std::min(ValueReader::leadingInt(typed), KarteWaku::MaxLineWidth);
+    for (const Slot& s : sheetSlots(page))
+        printSlot(device, *this, s, (s.r - SindansyoEpisode::sinsatuRow(0)) / 11 + 1);
 }
 
 } // namespace
@@ -627,24 +701,8 @@ QString KarteSheetOitaProc::bunruiText(const QString& category)
 int KarteSheetOitaProc::print(PrintDevice& device, const SindansyoPrintContext& context,
                               const KarteKenanOitaOptions& options, const SindansyoEpisode& e, QStringList* shortened)
 {
-    device.setPaper(PrintDevice::Paper::JisB5, PrintDevice::Orientation::Portrait);
-    const PrintHoseiInfo h = context.PrintHosei;
-    const FormOffset offset{SheetX0, SheetY0, h.YokoHosei, h.TateHosei};
-    const int frame = thickness(options.wakuTx);
-    const int rule = thickness(options.keisenTx);
-    const bool newSpecies = KarteWaku::newSpecies(e.kotai(1));
-    const Sheet t{{context, options, e}, reiwaYearNow(), shortened};
-    const int count = sheets(SindansyoPageCount::lastSinsatuNumber(e, SindansyoPageCount::Counted::Dated));
-    for (int p = 0; p < count; ++p) {
-        if (p == 0) {
-            KarteWaku::KarteWaku1(device, offset, frame, rule, newSpecies);
-            KarteHead1(device, t);
-        } else {
-            KarteWaku::KarteWaku2(device, offset, frame, rule);
-            KarteHead2(device, t, p);
-        }
-        SinsatuRows(device, t, p);
-        device.newPage();
-    }
-    return count;
+    // The caller has loaded the episode: the sheets read nothing else of the job's entry.
+    const PrintJobEntry loaded;
+    KarteOitaSheet sheet(context, loaded, e, options, shortened);
+    return SindansyoSkeleton::run(device, sheet).pages;
 }

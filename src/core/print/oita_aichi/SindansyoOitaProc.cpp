@@ -7,18 +7,18 @@
 #include "core/common/SharedUtil.h"
 #include "core/common/ValueReader.h"
 #include "core/print/common/CircleMarkProc.h"
-#include "core/print/common/FormTextItem.h"
 #include "core/print/common/MarkPrintProc.h"
-#include "core/print/common/MojiCellPrint.h"
-#include "core/print/common/MojiPrintProc.h"
+#include "core/print/common/MojiFit.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PictPrintProc.h"
 #include "core/print/common/PrintPageModel.h"
+#include "core/print/common/PrintRow.h"
 #include "core/print/common/PrintTextAlignProc.h"
-#include "core/print/common/PrintTextFitProc.h"
 #include "core/print/common/PrintWrap.h"
 #include "core/print/common/SindansyoEpisode.h"
 #include "core/print/common/SindansyoPageCount.h"
+#include "core/print/common/SindansyoSheet.h"
+#include "core/print/common/SindansyoSkeleton.h"
 #include "core/print/common/SindansyoText.h"
 #include "core/print/common/SlotFit.h"
 #include "core/print/common/TextFitProc.h"
@@ -31,17 +31,15 @@
 namespace {
 
 using OitaLayout = SindansyoOitaProc::Layout;
+class OitaSheet;
+using OitaRow = PrintRow<OitaSheet>;
+using OitaRows = PrintRowTable<OitaSheet>;
 
 using MojiFont::MinchoFace;
 constexpr float CoursePitch = 9 * 0.3527f + 0.2f;
 constexpr float TiryoPitch = 8.2f * 0.3527f + 0.1f;
 
-struct MarkRow
-{
-    QString value;
-    float x = 0;
-    float y = 0;
-};
+const QString OitaLayoutName = QStringLiteral("大分県 and 愛知県 A4 certificate");
 
 // What the two prefectures print differently.
 struct Variant
@@ -56,32 +54,9 @@ struct Variant
     float tprDy = 27.4f;
     QPointF mark;       // page point of the test-result mark, y below the band's top
     QPointF picture;    // page point of the picture
-    QList<MarkRow> tikushuMarks;
     bool tokutyo = false;
     bool totalsOnLastPage = false;
 };
-
-// The species circles stand on the middles of their words as the form's captions print them.
-const QList<MarkRow> OitaTikushu = {
-    {QStringLiteral("乳用牛(成)"), 28, 13.5f}, {QStringLiteral("乳用牛(育)"), 31.5f, 13.5f},
-    {QStringLiteral("乳用牛(仔)"), 34.5f, 13.5f}, {QStringLiteral("乳用牛(胎)"), 38, 13.5f},
-    {QStringLiteral("他肉牛(成)"), 53.2f, 13.5f}, {QStringLiteral("他肉牛(仔)"), 56.4f, 13.5f},
-    {QStringLiteral("他肉牛(胎)"), 59.6f, 13.5f}, {QStringLiteral("種雄牛(乳)"), 28.5f, 16.4f},
-    {QStringLiteral("種雄牛(肉)"), 31.5f, 16.4f}};
-
-const QList<MarkRow> AichiTikushu = {
-    {QStringLiteral("成乳牛"), 23, 13.5f},      {QStringLiteral("育成乳牛"), 32, 13.5f},
-    {QStringLiteral("乳用子牛"), 41.1f, 13.5f}, {QStringLiteral("種豚"), 57.5f, 13.5f},
-    {QStringLiteral("肥育用成牛"), 25, 16.5f},  {QStringLiteral("肥育成牛"), 25, 16.5f},
-    {QStringLiteral("肥育用子牛"), 36.9f, 16.5f}, {QStringLiteral("肥育子牛"), 36.9f, 16.5f},
-    {QStringLiteral("他肉成牛"), 47.5f, 16.5f}, {QStringLiteral("他肉子牛"), 57.5f, 16.5f}};
-
-const QList<MarkRow> OitaSeibetuMarks = {{QStringLiteral("雄"), 75, 15}, {QStringLiteral("雌"), 80.5f, 15},
-                                     {QStringLiteral("去"), 86, 15}};
-
-const QList<MarkRow> OitaTenkiMarks = {{QStringLiteral("治癒"), 137, 21}, {QStringLiteral("死亡"), 147.7f, 21},
-                                   {QStringLiteral("法令殺"), 158.5f, 21}, {QStringLiteral("廃用"), 169.3f, 21},
-                                   {QStringLiteral("中止"), 180, 21}};
 
 Variant variant(OitaLayout layout)
 {
@@ -89,35 +64,86 @@ Variant variant(OitaLayout layout)
     if (layout == OitaLayout::Oita) {
         v.mark = {65, 27};
         v.picture = {65, 27};
-        v.tikushuMarks = OitaTikushu;
         v.tokutyo = true;
         return v;
     }
-    v = {17, 20, 7, 3, 21, 6.5f, 15, 19, {67, 27}, {69, 22}, AichiTikushu, false, true};
+    v = {17, 20, 7, 3, 21, 6.5f, 15, 19, {67, 27}, {69, 22}, false, true};
     return v;
 }
 
-// What the items of one certificate print from.
-struct Oita
+// PrintTextAlignProc's alignment of a row's: 2 from x, 3 centred, 4 ending at x.
+int oitaDrawnAlign(int align)
 {
-    const SindansyoPrintContext& c;
-    const SindansyoEpisode& e;
-    const Variant& v;
-    FormOffset offset;
-    QString doctorName;
-    QString doctorAd;
-    int pages = 0;
-    int page = 0;
-    QStringList* shortened = nullptr;   // what was left out to keep a value inside its box
+    return align == PrintAlign::Right ? 4 : align == PrintAlign::Centre ? 3 : 2;
+}
 
-    QString name(int f) const { return e.cell(SindansyoEpisode::NameRow, f); }
-    QString data1(int f) const { return e.cell(SindansyoEpisode::Data1Row, f); }
-    QString data2(int f) const { return e.cell(SindansyoEpisode::Data2Row, f); }
-    QString data3(int f) const { return e.cell(SindansyoEpisode::Data3Row, f); }
+// A value of the drawn form: printed in its face at its point plus the offsets (the sheet gives
+// this print's, OitaSheet::printRows), kept within box when it has one.
+MojiFit oitaDrawn(const MojiBox& box = {}, const FormOffset& offset = {})
+{
+    MojiFit fit;
+    fit.box = box;
+    fit.drawn = MojiPen{MinchoFace, offset};
+    return fit;
+}
+
+// One certificate as it prints: the prefecture's variant, the form's offsets (its origin plus the
+// calibration) and the veterinarian of the site row, which it hands back as the shared identity.
+class OitaSheet : public SindansyoSheet
+{
+public:
+    OitaSheet(const SindansyoPrintContext& context, const PrintJobEntry& job, const SindansyoEpisode& episode,
+              OitaLayout form)
+        : SindansyoSheet(context, job, episode), layout(form), v(variant(form)),
+          offset{v.x0, v.y0, context.PrintHosei.YokoHosei, context.PrintHosei.TateHosei},
+          doctorName(context.Site.text(QStringLiteral("DoctorName"))),
+          doctorAd(context.Site.text(QStringLiteral("DoctorAd")))
+    {
+        handBack.DoctorInfo = DoctorInfoData{doctorAd, doctorName, QStringLiteral("****")};
+    }
+
+    const OitaLayout layout;
+    const Variant v;
+    const FormOffset offset;
+    const QString doctorName;
+    const QString doctorAd;
+
     QString site(const char* text) const { return c.Site.text(QString::fromLatin1(text)); }
+    // A value of the drawn form at (x, y) in its face, kept within box when it has one.
+    void moji(PrintDevice& device, const QString& text, float size, int align, float x, float y,
+              const MojiBox& box = {}) const
+    {
+        MojiFitProc(device, text, size, 1, x, y, align, oitaDrawn(box, offset));
+    }
+    // Prints the rows of a table, those of the drawn form at this print's offsets.
+    void printRows(PrintDevice& device, const OitaRows& table) const;
+
+    PrintDevice::Paper paper() const override { return PrintDevice::Paper::A4; }
+    PrintDevice::Orientation orientation() const override { return PrintDevice::Orientation::Portrait; }
+    int pageCount() const override
+    {
+        return SindansyoPageCount::pages(e, SindansyoPageCount::Counted::Dated, v.perPage, v.maxPages);
+    }
+    void printFrame(PrintDevice& device) override;
+    void printEveryPage(PrintDevice& device) override;
+    void printFirstPage(PrintDevice& device) override;
+    void printLastPage(PrintDevice& device) override;
+
+private:
+    void printBands(PrintDevice& device);
 };
 
-QString oitaHidukePart(const Oita& t, int part)
+void OitaSheet::printRows(PrintDevice& device, const OitaRows& table) const
+{
+    OitaRows rows = table;
+    for (OitaRow& row : rows) {
+        if (row.fit.drawn)
+            row.fit.drawn->offset = offset;
+    }
+    PrintRowProc(device, rows, *this);
+}
+
+QString oitaHidukePart(const OitaSheet& t, int part)
 {
     if (!t.c.PrintHiduke.contains(QLatin1Char('.')))
         return QString();
@@ -125,33 +151,29 @@ QString oitaHidukePart(const Oita& t, int part)
     return part == 0 ? SindansyoText::withoutEra(text) : text;
 }
 
-// A cell of the drawn form, in form millimetres.
-struct Cell
-{
-    float left, right, top, bottom;
-};
-
 // A value in its cell: at its own point and size when it keeps inside the cell there; otherwise
 // wrapped by measure over the cell's width in lines centred on the cell's middle (from the cell's
 // top when they are more than its height holds), at the largest scale of its size (down to 6
 // points) at which the lines keep inside the cell's height, the lines that still do not fit left
-// out and the value named on the device as cut. The lines start at the cell's left (align 2), end
-// at its right (4) or are centred in it (3). False when something was left out.
-bool printInCell(PrintDevice& device, const Oita& t, const QString& text, float size, int align, float x, float y,
-                 const Cell& cell)
+// out and the value named on the device as cut. The lines start at the cell's left, end at its
+// right or are centred in it, by the alignment. False when something was left out.
+bool printInCell(PrintDevice& device, const OitaSheet& t, const QString& text, float size, int align, float x, float y,
+                 const MojiBox& cell)
 {
     const QString shown = SharedUtil::Trim(text);
     if (shown.isEmpty())
         return true;
     device.setFontName(MinchoFace);
     const float w = TextWidthMm(device, shown, size);
-    const float start = align == 3 ? x - w / 2 : align == 4 ? x - w : x;
+    const float start = align == PrintAlign::Centre ? x - w / 2 : align == PrintAlign::Right ? x - w : x;
     if (start >= cell.left && start + w <= cell.right) {
-        PrintTextAlignProc(device, MinchoFace, size, align, 0, shown, x, y, t.offset);
+        t.moji(device, shown, size, align, x, y);
         return true;
     }
     const float span = cell.right - cell.left;
-    const float lx = align == 3 ? (cell.left + cell.right) / 2 : align == 4 ? cell.right : cell.left;
+    const float lx = align == PrintAlign::Centre ? (cell.left + cell.right) / 2
+                     : align == PrintAlign::Right ? cell.right
+                                                  : cell.left;
     const bool whole = SlotFit::fitPrint(device, cell.bottom, SlotFit::FloorSize / size, [&](SlotFit& slot) {
         const float points = slot.size(size);
         const QStringList lines = TextWrapProc(device, points, span, shown);
@@ -161,88 +183,169 @@ bool printInCell(PrintDevice& device, const Oita& t, const QString& text, float 
                                      cell.top + height / 2);
         const PrintWrap wrap(device);
         for (qsizetype i = 0; i < lines.size(); ++i)
-            slot.aligned(MinchoFace, points, align, 0, lines.at(i), lx, first + pitch * float(i), t.offset);
+            slot.aligned(MinchoFace, points, oitaDrawnAlign(align), 0, lines.at(i), lx, first + pitch * float(i),
+                         t.offset);
     });
     if (!whole)
         device.cutValue(shown);
     return whole;
 }
 
-const FormTextTable<Oita>& oitaEveryPageItems(OitaLayout layout)
+// A row kept in its cell (the row's box) by printInCell.
+void oitaInCell(PrintDevice& device, const OitaSheet& t, const OitaRow& row, const QString& text, float x, float y)
 {
-    static const FormTextTable<Oita> common = {
-        {"veterinarian name", [](const Oita& t) { return t.doctorName; }, 12, 1, 63, 231.5f, 25,
-         [](const Oita& t) { return !t.doctorAd.isEmpty(); }},
-        {"clinic address", [](const Oita& t) { return t.doctorAd; }, 11, 2, 32, 222.5f},
-        {"date of issue, year", [](const Oita& t) { return oitaHidukePart(t, 0); }, 10, 2, 19.5f, 212.5f},
-        {"date of issue, month", [](const Oita& t) { return oitaHidukePart(t, 1); }, 10, 2, 32.5f, 212.5f},
-        {"date of issue, day", [](const Oita& t) { return oitaHidukePart(t, 2); }, 10, 2, 45.5f, 212.5f},
-        {"ear tag", [](const Oita& t) { return t.e.kotai(10); }, 11, 2, 73, 21, 0,
-         [](const Oita& t) { return !t.e.kotai(10).startsWith(QLatin1Char('k')); }},
-    };
-    static const FormTextTable<Oita> aichi = [] {
-        FormTextTable<Oita> table = common;
-        table[1] = {"clinic address", [](const Oita& t) { return t.site("DoctorAd"); }, 11, 2, 32, 220};
-        table.insert(2, {"clinic name", [](const Oita& t) { return t.site("ClinicName"); }, 11, 2, 32, 225});
-        return table;
-    }();
-    return layout == OitaLayout::Oita ? common : aichi;
+    printInCell(device, t, text, row.size, row.align, x, y, row.fit.box);
 }
 
-const FormTextTable<Oita>& firstPageItems()
+// The veterinarian's name, its letters spread over the row's width.
+void oitaSpread(PrintDevice& device, const OitaSheet& t, const OitaRow& row, const QString& text, float x, float y)
 {
-    static const FormTextTable<Oita> table = {
-        {"visits, disease 1", [](const Oita& t) { return t.name(9); }, 12, 3, 74, 27},
-        {"visits, disease 2", [](const Oita& t) { return t.data1(9); }, 12, 3, 74, 33},
+    PrintTextAlignProc(device, MinchoFace, row.size, 1, row.fit.width, text, x, y, t.offset);
+}
+
+// A circle round a pre-printed word of the drawn form, the row's size its radius in millimetres:
+// drawn when the record's value is the row's word (a row that reads no value is always circled).
+void oitaChoice(PrintDevice& device, const OitaSheet& t, const OitaRow& row, const QString& value, float x, float y)
+{
+    if (!row.text || value == row.what)
+        CircleMarkProc(device, x, y, row.size, t.offset);
+}
+
+QString oitaNouka2(const OitaSheet& t) { return t.e.nouka(2); }
+
+// The items of every page: the veterinarian, the clinic, the date of issue, the ear tag and the
+// member's name in its cell.
+const OitaRows& oitaEveryPageRows(OitaLayout layout)
+{
+    static const OitaRows oita = {
+        {.what = "veterinarian name", .text = [](const OitaSheet& t) { return t.doctorName; }, .x = 63, .y = 231.5f,
+         .size = 12, .fit = {.width = 25, .name = {}, .drawn = {}}, .when = [](const OitaSheet& t) { return !t.doctorAd.isEmpty(); },
+         .draw = oitaSpread},
+        {.what = "clinic address", .text = [](const OitaSheet& t) { return t.doctorAd; }, .x = 32, .y = 222.5f,
+         .size = 11, .fit = oitaDrawn()},
+        {.what = "date of issue, year", .text = [](const OitaSheet& t) { return oitaHidukePart(t, 0); }, .x = 19.5f,
+         .y = 212.5f, .fit = oitaDrawn()},
+        {.what = "date of issue, month", .text = [](const OitaSheet& t) { return oitaHidukePart(t, 1); }, .x = 32.5f,
+         .y = 212.5f, .fit = oitaDrawn()},
+        {.what = "date of issue, day", .text = [](const OitaSheet& t) { return oitaHidukePart(t, 2); }, .x = 45.5f,
+         .y = 212.5f, .fit = oitaDrawn()},
+        {.what = "ear tag", .text = [](const OitaSheet& t) { return t.e.kotai(10); }, .x = 73, .y = 21, .size = 11,
+         .fit = oitaDrawn(), .when = [](const OitaSheet& t) { return !t.e.kotai(10).startsWith(QLatin1Char('k')); }},
+        {.what = "member name", .text = oitaNouka2, .x = 137, .y = 3, .size = 11,
+         .fit = oitaDrawn({133.3f, 183.7f, 0.2f, 5.8f}), .draw = oitaInCell},
     };
-    return table;
+    // The 愛知県 form has the clinic's address higher, its name below it.
+    static const OitaRows aichi = [] {
+        OitaRows table = oita;
+        OitaRow* address = findPrintRow(table, QStringLiteral("clinic address"));
+        address->text = [](const OitaSheet& t) { return t.site("DoctorAd"); };
+        address->y = 220;
+        table.insert(2, {.what = "clinic name", .text = [](const OitaSheet& t) { return t.site("ClinicName"); },
+                         .x = 32, .y = 225, .size = 11, .fit = oitaDrawn()});
+        return table;
+    }();
+    return layout == OitaLayout::Oita ? oita : aichi;
 }
 
 // The first page's header values, each in its cell between the rules and captions of the form
 // (the address after the prefecture caption and the member code after the dash the 愛知県 form
-// prints there).
-void printHeadCells(PrintDevice& device, const Oita& t)
+// prints there), after the visit counts of the two diseases; the features (大分県) on the lower
+// line of the species cell, before its right rule.
+const OitaRows& oitaHeadRows()
 {
-    const struct { QString text; float x, y; Cell cell; } rows[] = {
-        {t.e.nouka(4), 75, 3, {75, 122.7f, 0.2f, 5.8f}},
-        {t.e.nouka(3), 112, 9, {109, 132.7f, 6.2f, 11.8f}},
-        {SindansyoText::meigouParts(t.e.kotai(6)).at(0), 20, 21, {18.3f, 46.7f, 18.2f, 23.8f}},
-        {SindansyoText::meigouParts(t.e.kotai(6)).at(1), 156, 9, {152.3f, 183.7f, 6.2f, 11.8f}},
-        {t.e.kotai(4), 106, 15, {101.3f, 132.7f, 12.2f, 17.8f}},
-    };
-    for (const auto& r : rows)
-        printInCell(device, t, r.text, 9.5f, 2, r.x, r.y, r.cell);
-}
-
-// The totals, each ending at its x and kept clear of the rule on its cell's left, smaller where a
-// wide amount would reach it: {item, source, x, y, the x of that rule}.
-struct OitaTotal
-{
-    const char* item;
-    QString (*source)(const Oita&);
-    float x, y, rule;
-};
-
-const QList<OitaTotal>& totalItems()
-{
-    static const QList<OitaTotal> table = {
-        {"drug-price total", [](const Oita& t) { return KingakuFormatProc(t.data3(2)); }, 148, 205.5f, 133},
-        {"B points", [](const Oita& t) { return KingakuFormatProc(t.data3(4)); }, 164, 205.5f, 152},
-        {"point total", [](const Oita& t) { return KingakuFormatProc(t.data3(6)); }, 164, 214.5f, 152},
-        {"fee", [](const Oita& t) { return KingakuFormatProc(t.data3(8)); }, 174, 222, 152},
+    static const OitaRows table = {
+        {.what = "visits, disease 1", .text = [](const OitaSheet& t) { return t.name(9); }, .x = 74, .y = 27,
+         .size = 12, .align = PrintAlign::Centre, .fit = oitaDrawn()},
+        {.what = "visits, disease 2", .text = [](const OitaSheet& t) { return t.data1(9); }, .x = 74, .y = 33,
+         .size = 12, .align = PrintAlign::Centre, .fit = oitaDrawn()},
+        {.what = "member address", .text = [](const OitaSheet& t) { return t.e.nouka(4); }, .x = 75, .y = 3,
+         .size = 9.5f, .fit = oitaDrawn({75, 122.7f, 0.2f, 5.8f}), .draw = oitaInCell},
+        {.what = "member code", .text = [](const OitaSheet& t) { return t.e.nouka(3); }, .x = 112, .y = 9,
+         .size = 9.5f, .fit = oitaDrawn({109, 132.7f, 6.2f, 11.8f}), .draw = oitaInCell},
+        {.what = "animal name", .text = [](const OitaSheet& t) { return SindansyoText::meigouParts(t.e.kotai(6)).at(0); },
+         .x = 20, .y = 21, .size = 9.5f, .fit = oitaDrawn({18.3f, 46.7f, 18.2f, 23.8f}), .draw = oitaInCell},
+        {.what = "individual number",
+         .text = [](const OitaSheet& t) { return SindansyoText::meigouParts(t.e.kotai(6)).at(1); }, .x = 156, .y = 9,
+         .size = 9.5f, .fit = oitaDrawn({152.3f, 183.7f, 6.2f, 11.8f}), .draw = oitaInCell},
+        {.what = "birth date", .text = [](const OitaSheet& t) { return t.e.kotai(4); }, .x = 106, .y = 15,
+         .size = 9.5f, .fit = oitaDrawn({101.3f, 132.7f, 12.2f, 17.8f}), .draw = oitaInCell},
+        {.what = "features", .text = [](const OitaSheet& t) { return t.e.kotai(12); }, .x = 63, .y = 34, .size = 8.5f,
+         .fit = {.keep = MojiKeep::Lines, .box = {63, 78.7f}, .maxLines = 1, .name = {}, .drawn = {}},
+         .when = [](const OitaSheet& t) { return t.v.tokutyo; }},
     };
     return table;
 }
 
-void printOitaTotals(PrintDevice& device, const Oita& t)
+QString oitaSeibetu(const OitaSheet& t) { return t.e.kotai(5); }
+QString oitaTikushu(const OitaSheet& t) { return t.e.kotai(1); }
+QString oitaTenki(const OitaSheet& t) { return t.name(8); }
+
+// Where a species circle departs from the form's place: the form's point stands beside the word
+// as the drawn caption prints it.
+const QString OitaBesideWord =
+    QStringLiteral("at its place the circle stood beside its word as the drawn caption prints it, not round it");
+
+// The species circles stand on the middles of their words as the form's captions print them.
+const OitaRows& oitaTikushuRows(OitaLayout layout)
 {
-    constexpr float Clear = 0.5f;
-    for (const OitaTotal& total : totalItems())
-        PrintTextFitProc(device, MinchoFace, 9.5f, 4, total.source(t), total.x, total.y, total.rule + Clear,
-                         total.x + 0.01f /* its end at x counts as inside */, t.offset);
+    static const OitaRows oita = {
+        {.what = "乳用牛(成)", .text = oitaTikushu, .x = 28, .y = 13.5f, .size = 1.2f, .draw = oitaChoice},
+        {.what = "乳用牛(育)", .text = oitaTikushu, .x = 31.5f, .y = 13.5f, .size = 1.2f, .draw = oitaChoice},
+        {.what = "乳用牛(仔)", .text = oitaTikushu, .x = 34.5f, .y = 13.5f, .size = 1.2f, .draw = oitaChoice},
+        {.what = "乳用牛(胎)", .text = oitaTikushu, .x = 38, .y = 13.5f, .size = 1.2f, .draw = oitaChoice},
+        {.what = "他肉牛(成)", .text = oitaTikushu, .x = 53.2f, .y = 13.5f, .size = 1.2f, .draw = oitaChoice,
+         .moved = {.x = 51.5f, .y = 13.5f, .why = OitaBesideWord}},
+        {.what = "他肉牛(仔)", .text = oitaTikushu, .x = 56.4f, .y = 13.5f, .size = 1.2f, .draw = oitaChoice,
+         .moved = {.x = 55, .y = 13.5f, .why = OitaBesideWord}},
+        {.what = "他肉牛(胎)", .text = oitaTikushu, .x = 59.6f, .y = 13.5f, .size = 1.2f, .draw = oitaChoice,
+         .moved = {.x = 58.5f, .y = 13.5f, .why = OitaBesideWord}},
+        {.what = "種雄牛(乳)", .text = oitaTikushu, .x = 28.5f, .y = 16.4f, .size = 1.2f, .draw = oitaChoice},
+        {.what = "種雄牛(肉)", .text = oitaTikushu, .x = 31.5f, .y = 16.4f, .size = 1.2f, .draw = oitaChoice},
+    };
+    static const OitaRows aichi = {
+        {.what = "成乳牛", .text = oitaTikushu, .x = 23, .y = 13.5f, .size = 1.2f, .draw = oitaChoice},
+        {.what = "育成乳牛", .text = oitaTikushu, .x = 32, .y = 13.5f, .size = 1.2f, .draw = oitaChoice},
+        {.what = "乳用子牛", .text = oitaTikushu, .x = 41.1f, .y = 13.5f, .size = 1.2f, .draw = oitaChoice,
+         .moved = {.x = 42.5f, .y = 13.5f, .why = OitaBesideWord}},
+        {.what = "種豚", .text = oitaTikushu, .x = 57.5f, .y = 13.5f, .size = 1.2f, .draw = oitaChoice},
+        {.what = "肥育用成牛", .text = oitaTikushu, .x = 25, .y = 16.5f, .size = 1.2f, .draw = oitaChoice},
+        {.what = "肥育成牛", .text = oitaTikushu, .x = 25, .y = 16.5f, .size = 1.2f, .draw = oitaChoice},
+        {.what = "肥育用子牛", .text = oitaTikushu, .x = 36.9f, .y = 16.5f, .size = 1.2f, .draw = oitaChoice,
+         .moved = {.x = 38, .y = 16.5f, .why = OitaBesideWord}},
+        {.what = "肥育子牛", .text = oitaTikushu, .x = 36.9f, .y = 16.5f, .size = 1.2f, .draw = oitaChoice,
+         .moved = {.x = 38, .y = 16.5f, .why = OitaBesideWord}},
+        {.what = "他肉成牛", .text = oitaTikushu, .x = 47.5f, .y = 16.5f, .size = 1.2f, .draw = oitaChoice,
+         .moved = {.x = 49.5f, .y = 16.5f, .why = OitaBesideWord}},
+        {.what = "他肉子牛", .text = oitaTikushu, .x = 57.5f, .y = 16.5f, .size = 1.2f, .draw = oitaChoice},
+    };
+    return layout == OitaLayout::Oita ? oita : aichi;
 }
 
-void printFitted(PrintDevice& device, const Oita& t)
+// The choices circled on the first page: the cover (always 包), the sex, the species and the
+// outcome. The species circles stand on the middles of their words as the form's captions print
+// them.
+const OitaRows& oitaChoiceRows(OitaLayout layout)
+{
+    static const OitaRows seibetu = {
+        {.what = "包", .x = 28, .y = 3, .size = 2, .draw = oitaChoice},
+        {.what = "雄", .text = oitaSeibetu, .x = 75, .y = 15, .size = 2, .draw = oitaChoice},
+        {.what = "雌", .text = oitaSeibetu, .x = 80.5f, .y = 15, .size = 2, .draw = oitaChoice},
+        {.what = "去", .text = oitaSeibetu, .x = 86, .y = 15, .size = 2, .draw = oitaChoice},
+    };
+    static const OitaRows tenki = {
+        {.what = "治癒", .text = oitaTenki, .x = 137, .y = 21, .size = 1.7f, .draw = oitaChoice},
+        {.what = "死亡", .text = oitaTenki, .x = 147.7f, .y = 21, .size = 1.7f, .draw = oitaChoice},
+        {.what = "法令殺", .text = oitaTenki, .x = 158.5f, .y = 21, .size = 1.7f, .draw = oitaChoice},
+        {.what = "廃用", .text = oitaTenki, .x = 169.3f, .y = 21, .size = 1.7f, .draw = oitaChoice},
+        {.what = "中止", .text = oitaTenki, .x = 180, .y = 21, .size = 1.7f, .draw = oitaChoice},
+    };
+    static const OitaRows oita = seibetu + oitaTikushuRows(OitaLayout::Oita) + tenki;
+    static const OitaRows aichi = seibetu + oitaTikushuRows(OitaLayout::Aichi) + tenki;
+    return layout == OitaLayout::Oita ? oita : aichi;
+}
+
+// The disease names, each fitted on its line.
+void printFitted(PrintDevice& device, const OitaSheet& t)
 {
     const struct { QString text; float x, y, width, height, minSize, maxSize; } rows[] = {
         {t.name(2), 21, 27, 45, 6, 8, 10},
@@ -255,7 +358,7 @@ void printFitted(PrintDevice& device, const Oita& t)
 // The report and the cause share the box between the disease rows and the visits: each on its
 // line when it fits there at 8 points or more; otherwise wrapped in its part of the box, the
 // report above the cause (the cause from just below a one-line report).
-void printRinkoku(PrintDevice& device, const Oita& t)
+void printRinkoku(PrintDevice& device, const OitaSheet& t)
 {
     constexpr float Left = 14, Width = 110;
     const auto oneLine = [&](const QString& text) {
@@ -268,47 +371,74 @@ void printRinkoku(PrintDevice& device, const Oita& t)
     if (rinkokuLine)
         TextFitProc(device, Left, 41, Width, 7, rinkoku, 8, 9, t.offset);
     else
-        printInCell(device, t, rinkoku, 9, 2, Left, 41, {Left, Left + Width, 36.3f, 43.7f});
+        printInCell(device, t, rinkoku, 9, PrintAlign::Left, Left, 41, {Left, Left + Width, 36.3f, 43.7f});
     if (oneLine(cause))
         TextFitProc(device, Left, 46, Width, 5, cause, 8, 9, t.offset);
     else
-        printInCell(device, t, cause, 9, 2, Left, 46, {Left, Left + Width, rinkokuLine ? 42.9f : 43.9f, 47.7f});
+        printInCell(device, t, cause, 9, PrintAlign::Left, Left, 46,
+                    {Left, Left + Width, rinkokuLine ? 42.9f : 43.9f, 47.7f});
 }
 
-void circle(PrintDevice& device, const Oita& t, const QString& value, const QList<MarkRow>& table, float r)
+// One disease's dates as its row of the form prints them: onset, first and last examination and
+// outcome (none while the outcome is "未"), each in year, month and day.
+struct OitaByoLine
 {
-    for (const MarkRow& row : table) {
-        if (row.value == value) {
-            CircleMarkProc(device, row.x, row.y, r, t.offset);
-            return;
-        }
-    }
-}
+    const OitaSheet& t;
+    int row = 0;
 
-void printOitaChoices(PrintDevice& device, const Oita& t)
-{
-    CircleMarkProc(device, 28, 3, 2, t.offset);
-    circle(device, t, t.e.kotai(5), OitaSeibetuMarks, 2);
-    circle(device, t, t.e.kotai(1), t.v.tikushuMarks, 1.2f);
-    circle(device, t, t.name(8), OitaTenkiMarks, 1.7f);
-}
-
-// One disease's four dates (onset, first, last examination, outcome) on its row.
-void printOitaByoDateRow(PrintDevice& device, const Oita& t, int row, float y)
-{
-    const float xs[4][3] = {{91, 98.5f, 104.5f}, {116.5f, 124, 130}, {142, 149.5f, 155.5f}, {168, 175.5f, 181.5f}};
-    for (int d = 0; d < 4; ++d) {
-        if (d == 3 && t.e.cell(row, 8) == QStringLiteral("未"))
-            continue;
+    // Part i of date d; empty unless the date has its three parts.
+    QString part(int d, int i) const
+    {
         const QStringList parts = SindansyoText::dateParts(t.e.cell(row, 4 + d));
-        if (parts.size() != 3)
-            continue;
-        for (int i = 0; i < 3; ++i)
-            PrintTextAlignProc(device, MinchoFace, 9, 3, 0, SharedUtil::Trim(parts.at(i)), xs[d][i], y, t.offset);
+        return parts.size() == 3 ? SharedUtil::Trim(parts.at(i)) : QString();
     }
+};
+
+template <int D, int I>
+QString oitaByoPart(const OitaByoLine& b)
+{
+    return b.part(D, I);
 }
 
-void printOitaByoDates(PrintDevice& device, const Oita& t)
+bool oitaTenkiDated(const OitaByoLine& b)
+{
+    return b.t.e.cell(b.row, 8) != QStringLiteral("未");
+}
+
+// The columns of the four dates, from the disease's line.
+const PrintRowTable<OitaByoLine>& oitaByoDateRows()
+{
+    using Row = PrintRow<OitaByoLine>;
+    constexpr int C = PrintAlign::Centre;
+    static const PrintRowTable<OitaByoLine> table = {
+        Row{.what = "onset, year", .text = oitaByoPart<0, 0>, .x = 91, .size = 9, .align = C, .fit = oitaDrawn()},
+        Row{.what = "onset, month", .text = oitaByoPart<0, 1>, .x = 98.5f, .size = 9, .align = C, .fit = oitaDrawn()},
+        Row{.what = "onset, day", .text = oitaByoPart<0, 2>, .x = 104.5f, .size = 9, .align = C, .fit = oitaDrawn()},
+        Row{.what = "first, year", .text = oitaByoPart<1, 0>, .x = 116.5f, .size = 9, .align = C, .fit = oitaDrawn()},
+        Row{.what = "first, month", .text = oitaByoPart<1, 1>, .x = 124, .size = 9, .align = C, .fit = oitaDrawn()},
+        Row{.what = "first, day", .text = oitaByoPart<1, 2>, .x = 130, .size = 9, .align = C, .fit = oitaDrawn()},
+        Row{.what = "last, year", .text = oitaByoPart<2, 0>, .x = 142, .size = 9, .align = C, .fit = oitaDrawn()},
+        Row{.what = "last, month", .text = oitaByoPart<2, 1>, .x = 149.5f, .size = 9, .align = C, .fit = oitaDrawn()},
+        Row{.what = "last, day", .text = oitaByoPart<2, 2>, .x = 155.5f, .size = 9, .align = C, .fit = oitaDrawn()},
+        Row{.what = "outcome, year", .text = oitaByoPart<3, 0>, .x = 168, .size = 9, .align = C, .fit = oitaDrawn(),
+            .when = oitaTenkiDated},
+        Row{.what = "outcome, month", .text = oitaByoPart<3, 1>, .x = 175.5f, .size = 9, .align = C,
+            .fit = oitaDrawn(), .when = oitaTenkiDated},
+        Row{.what = "outcome, day", .text = oitaByoPart<3, 2>, .x = 181.5f, .size = 9, .align = C, .fit = oitaDrawn(),
+            .when = oitaTenkiDated},
+    };
+    return table;
+}
+
+void printOitaByoDateRow(PrintDevice& device, const OitaSheet& t, int row, float y)
+{
+    PrintRowTable<OitaByoLine> rows = oitaByoDateRows();
+    for (PrintRow<OitaByoLine>& r : rows)
+        r.fit.drawn->offset = t.offset;
+    PrintRowProc(device, rows, OitaByoLine{t, row}, 0, y);
+}
+
+void printOitaByoDates(PrintDevice& device, const OitaSheet& t)
 {
     if (t.name(4).startsWith(QLatin1Char('.')))
         return;
@@ -319,52 +449,61 @@ void printOitaByoDates(PrintDevice& device, const Oita& t)
     printOitaByoDateRow(device, t, SindansyoEpisode::Data1Row, 33);
 }
 
-void printBunben(PrintDevice& device, const Oita& t)
+// A part of the last calving date; empty unless the date has its three parts.
+QString oitaBunben(const OitaSheet& t, int part)
 {
     const QStringList parts = SindansyoText::dateParts(t.data1(12));
-    if (parts.size() != 3)
-        return;
-    const QString day = SharedUtil::Trim(parts.at(2));
-    PrintTextAlignProc(device, MinchoFace, 8, 3, 0, SindansyoText::withoutEra(SharedUtil::Trim(parts.at(0))), 155, 38,
-                       t.offset);
-    PrintTextAlignProc(device, MinchoFace, 8, 3, 0, SharedUtil::Trim(parts.at(1)), 165, 38, t.offset);
-    if (day != QLatin1String("0"))
-        PrintTextAlignProc(device, MinchoFace, 8, 3, 0, day, 174, 38, t.offset);
+    return parts.size() == 3 ? SharedUtil::Trim(parts.at(part)) : QString();
 }
 
-void printOitaFirstPage(PrintDevice& device, const Oita& t)
+// The last calving date (no day for "0"), then the totals' rows.
+const OitaRows& oitaBunbenRows()
 {
-    FormTextItemProc(device, firstPageItems(), t, MinchoFace, t.offset);
-    printHeadCells(device, t);
-    // The features on the lower line of the species cell, before its right rule.
-    if (t.v.tokutyo)
-        MojiCellPrint(device, t.e.kotai(12), 8.5f, 1, 63, 34, 1, {63, 78.7f, 1, 0});
-    printFitted(device, t);
-    printRinkoku(device, t);
-    printOitaChoices(device, t);
-    printOitaByoDates(device, t);
-    printBunben(device, t);
+    static const OitaRows table = {
+        {.what = "last calving, year",
+         .text = [](const OitaSheet& t) { return SindansyoText::withoutEra(oitaBunben(t, 0)); }, .x = 155, .y = 38,
+         .size = 8, .align = PrintAlign::Centre, .fit = oitaDrawn()},
+        {.what = "last calving, month", .text = [](const OitaSheet& t) { return oitaBunben(t, 1); }, .x = 165,
+         .y = 38, .size = 8, .align = PrintAlign::Centre, .fit = oitaDrawn()},
+        {.what = "last calving, day", .text = [](const OitaSheet& t) { return oitaBunben(t, 2); }, .x = 174, .y = 38,
+         .size = 8, .align = PrintAlign::Centre, .fit = oitaDrawn(),
+         .when = [](const OitaSheet& t) { return oitaBunben(t, 2) != QLatin1String("0"); }},
+    };
+    return table;
+}
+
+// The totals, each ending at its x (its end there counts as inside) and kept 0.5 mm clear of the
+// rule on its cell's left, smaller where a wide amount would reach it.
+constexpr float OitaRuleClear = 0.5f;
+constexpr float OitaEndInside = 0.01f;
+
+const OitaRows& oitaTotalRows()
+{
+    static const OitaRows table = {
+        {.what = "drug-price total", .text = [](const OitaSheet& t) { return KingakuFormatProc(t.data3(2)); },
+         .x = 148, .y = 205.5f, .size = 9.5f, .align = PrintAlign::Right,
+         .fit = oitaDrawn({133 + OitaRuleClear, 148 + OitaEndInside})},
+        {.what = "B points", .text = [](const OitaSheet& t) { return KingakuFormatProc(t.data3(4)); }, .x = 164,
+         .y = 205.5f, .size = 9.5f, .align = PrintAlign::Right, .fit = oitaDrawn({152 + OitaRuleClear, 164 + OitaEndInside})},
+        {.what = "point total", .text = [](const OitaSheet& t) { return KingakuFormatProc(t.data3(6)); }, .x = 164,
+         .y = 214.5f, .size = 9.5f, .align = PrintAlign::Right, .fit = oitaDrawn({152 + OitaRuleClear, 164 + OitaEndInside})},
+        {.what = "fee", .text = [](const OitaSheet& t) { return KingakuFormatProc(t.data3(8)); }, .x = 174, .y = 222,
+         .size = 9.5f, .align = PrintAlign::Right, .fit = oitaDrawn({152 + OitaRuleClear, 174 + OitaEndInside})},
+    };
+    return table;
 }
 
 // ---- visit bands
 
 struct Band
 {
-    const Oita& t;
+    OitaSheet& t;
     int r = 0;        // the examination's first row in the block
     float y0 = 0;     // the band's top in form millimetres
     int visit = 0;    // the examination's number, from 1
 
     QString cell(int row, int field) const { return t.e.cell(r + row, field); }
-    void cut(const QString& what) const
-    {
-        if (t.shortened)
-            t.shortened->append(SindansyoPrintRun::visitCut(visit, cell(0, 2), what));
-    }
-    void text(PrintDevice& device, const QString& s, float size, int align, float x, float y) const
-    {
-        PrintTextAlignProc(device, MinchoFace, size, align, 0, s, x, y, t.offset);
-    }
+    void cut(const QString& what) const { t.shortened.append(SindansyoPrintRun::visitCut(visit, cell(0, 2), what)); }
 };
 
 void printBandDate(PrintDevice& device, const Band& b)
@@ -372,8 +511,8 @@ void printBandDate(PrintDevice& device, const Band& b)
     const QStringList parts = SindansyoText::dateParts(b.cell(0, 2));
     if (parts.size() < 2)
         return;
-    b.text(device, parts.at(1), 9.5f, 3, 3, b.y0 + b.t.v.monthDy);
-    b.text(device, parts.value(2), 9.5f, 3, 6, b.y0 + b.t.v.dayDy);
+    b.t.moji(device, parts.at(1), 9.5f, PrintAlign::Centre, 3, b.y0 + b.t.v.monthDy);
+    b.t.moji(device, parts.value(2), 9.5f, PrintAlign::Centre, 6, b.y0 + b.t.v.dayDy);
 }
 
 // The stretches of the band's bottom line that the caption "ＴＰＲ" (6 points, its letters spread
@@ -394,6 +533,13 @@ QList<QPair<float, float>> tprSlots(PrintDevice& device)
     return {{Left + w[0] + Gap, pStart - Gap}, {pStart + w[1] + Gap, rStart - Gap}, {rEnd + Gap, 38.5f + (38.5f - rEnd - Gap)}};
 }
 
+// Where the temperature, pulse and respiration of a band depart from their places.
+const PrintDeparture OitaTprDeparture = {
+    OitaLayoutName, QStringLiteral("temperature, pulse, respiration"),
+    QStringLiteral("centred on x 18, 28.5, 38.5 of the band"),
+    QStringLiteral("a value wider than the white between the letters of \"ＴＰＲ\" centred in that white, smaller"),
+    QStringLiteral("it ran over the printed \"Ｔ\", \"Ｐ\", \"Ｒ\" and the next value")};
+
 // Temperature, pulse and respiration centred on their points, each kept inside its stretch of the
 // caption (a value too long for it is centred in it, smaller, and cut and named at the floor).
 void printTpr(PrintDevice& device, const Band& b)
@@ -410,8 +556,8 @@ void printTpr(PrintDevice& device, const Band& b)
             continue;
         const QString value = SharedUtil::Trim(pair.at(1));
         if (i == 0 || value != skipped[i])
-            PrintTextFitProc(device, MinchoFace, 8.5f, 3, value, xs[i], b.y0 + b.t.v.tprDy, stretches.at(i).first,
-                             stretches.at(i).second, b.t.offset);
+            b.t.moji(device, value, 8.5f, PrintAlign::Centre, xs[i], b.y0 + b.t.v.tprDy,
+                     {stretches.at(i).first, stretches.at(i).second});
     }
 }
 
@@ -444,14 +590,14 @@ void printOusin(PrintDevice& device, const Band& b, int row)
 {
     const float y = b.y0 + 1.7f;
     if (b.cell(row, 4) == QStringLiteral("同時診療")) {
-        b.text(device, b.cell(row, 4), 8.2f, 3, 82, y);
+        b.t.moji(device, b.cell(row, 4), 8.2f, PrintAlign::Centre, 82, y);
         return;
     }
     const QStringList parts = b.cell(row, 4).split(QLatin1Char('k'));
     if (parts.size() != 2)
         return;
-    b.text(device, parts.at(0), 8.2f, 3, 82, y);
-    b.text(device, b.cell(row, 8), 8.2f, 4, 164, y);
+    b.t.moji(device, parts.at(0), 8.2f, PrintAlign::Centre, 82, y);
+    b.t.moji(device, b.cell(row, 8), 8.2f, PrintAlign::Right, 164, y);
 }
 
 // Wrapped lines of a treatment item from (x, y) into the slot at its scale; the number of lines.
@@ -487,7 +633,7 @@ int printTiryo(PrintDevice& device, SlotFit& slot, const Band& b, int row, float
 void printBand(PrintDevice& device, const Band& b)
 {
     printBandDate(device, b);
-    b.text(device, SindansyoOitaProc::jikanText(b.cell(0, 5), b.cell(0, 6)), 8.2f, 2, 113, b.y0 + 1.8f);
+    b.t.moji(device, SindansyoOitaProc::jikanText(b.cell(0, 5), b.cell(0, 6)), 8.2f, PrintAlign::Left, 113, b.y0 + 1.8f);
     printTpr(device, b);
     if (!printCourse(device, b))
         b.cut(QStringLiteral("経過"));
@@ -515,24 +661,49 @@ void printBand(PrintDevice& device, const Band& b)
     PictPrintProc(device, ValueReader::leadingInt(b.cell(8, 2)), float(b.t.v.picture.x()), py);
 }
 
-void printBands(PrintDevice& device, const Oita& t)
+void OitaSheet::printBands(PrintDevice& device)
 {
-    for (int j = 0; j < t.v.perPage; ++j) {
-        const int exam = t.page * t.v.perPage + j;
+    for (int j = 0; j < v.perPage; ++j) {
+        const int exam = page * v.perPage + j;
         if (exam >= 20)
             return;
-        printBand(device, Band{t, SindansyoEpisode::sinsatuRow(exam), 54 + t.v.bandHeight * float(j), exam + 1});
+        printBand(device, Band{*this, SindansyoEpisode::sinsatuRow(exam), 54 + v.bandHeight * float(j), exam + 1});
     }
 }
 
-void drawFrame(PrintDevice& device, const Oita& t, OitaLayout layout)
+void OitaSheet::printFrame(PrintDevice& device)
 {
-    const PrintHoseiInfo& h = t.c.PrintHosei;
+    const PrintHoseiInfo& h = c.PrintHosei;
     if (layout == OitaLayout::Oita)
-        SindansyoWaku::SindansyoWakuOitaProc(device, t.v.x0, t.v.y0, h.YokoHosei, h.TateHosei);
+        SindansyoWaku::SindansyoWakuOitaProc(device, v.x0, v.y0, h.YokoHosei, h.TateHosei);
     else
-        SindansyoWaku::SindansyoWakuAichiProc(device, t.v.x0, t.v.y0, h.YokoHosei, h.TateHosei,
-                                              t.site("KumiaiNumber"), t.site("FixedCode"));
+        SindansyoWaku::SindansyoWakuAichiProc(device, v.x0, v.y0, h.YokoHosei, h.TateHosei, site("KumiaiNumber"),
+                                              site("FixedCode"));
+}
+
+// The visit bands print with the items of every page, before those of the first page.
+void OitaSheet::printEveryPage(PrintDevice& device)
+{
+    printRows(device, oitaEveryPageRows(layout));
+    printBands(device);
+}
+
+void OitaSheet::printFirstPage(PrintDevice& device)
+{
+    printRows(device, oitaHeadRows());
+    printFitted(device, *this);
+    printRinkoku(device, *this);
+    printRows(device, oitaChoiceRows(layout));
+    printOitaByoDates(device, *this);
+    printRows(device, oitaBunbenRows());
+    if (!v.totalsOnLastPage)
+        printRows(device, oitaTotalRows());
+}
+
+void OitaSheet::printLastPage(PrintDevice& device)
+{
+    if (v.totalsOnLastPage)
+        printRows(device, oitaTotalRows());
 }
 
 } // namespace
@@ -540,35 +711,21 @@ void drawFrame(PrintDevice& device, const Oita& t, OitaLayout layout)
 SindansyoPrintRun::Result SindansyoOitaProc::print(PrintDevice& device, const SindansyoPrintContext& context,
                                                    const PrintJobEntry& entry, OitaLayout layout)
 {
-    const SindansyoEpisode episode =
-        SindansyoEpisode::load(context.kartePath(entry.karteFile), entry.byoName, entry.syosinDate);
-    if (!episode.found())
-        return SindansyoPrintRun::refused(episode);
-    device.setPaper(PrintDevice::Paper::A4, PrintDevice::Orientation::Portrait);
-    const Variant v = variant(layout);
-    Oita t{context, episode, v, {}, context.Site.text(QStringLiteral("DoctorName")),
-           context.Site.text(QStringLiteral("DoctorAd"))};
-    const PrintHoseiInfo h = context.PrintHosei;
-    t.offset = {v.x0, v.y0, h.YokoHosei, h.TateHosei};
-    t.pages = SindansyoPageCount::pages(episode, SindansyoPageCount::Counted::Dated, v.perPage, v.maxPages);
-    QStringList shortened;
-    t.shortened = &shortened;
+    return SindansyoSkeleton::print<OitaSheet>(device, context, entry, layout);
+}
 
-    for (t.page = 0; t.page < t.pages; ++t.page) {
-        drawFrame(device, t, layout);
-        FormTextItemProc(device, oitaEveryPageItems(layout), t, MinchoFace, t.offset);
-        printInCell(device, t, t.e.nouka(2), 11, 2, 137, 3, {133.3f, 183.7f, 0.2f, 5.8f});
-        printBands(device, t);
-        if (t.page == 0)
-            printOitaFirstPage(device, t);
-        if (t.page == (v.totalsOnLastPage ? t.pages - 1 : 0))
-            printOitaTotals(device, t);
-        device.newPage();
+QList<PrintDeparture> SindansyoOitaProc::departures()
+{
+    QList<PrintDeparture> out = {OitaTprDeparture};
+    const struct { OitaLayout layout; const char* form; } forms[] = {{OitaLayout::Oita, "大分県"}, {OitaLayout::Aichi, "愛知県"}};
+    for (const auto& f : forms) {
+        for (PrintDeparture d : PrintRowDepartures(OitaLayoutName + QStringLiteral(", ") + QString::fromUtf8(f.form),
+                                                   oitaTikushuRows(f.layout))) {
+            d.what = QStringLiteral("species circle of ") + d.what;
+            out.append(d);
+        }
     }
-    SindansyoPrintRun::Result result = SindansyoPrintRun::printed(device, t.pages, shortened);
-    // The site's identity printed stays the shared one after the print.
-    result.handBack.DoctorInfo = DoctorInfoData{t.doctorAd, t.doctorName, QStringLiteral("****")};
-    return result;
+    return out;
 }
 
 QString SindansyoOitaProc::bunruiText(const QString& category)

@@ -13,6 +13,11 @@
 
 namespace {
 
+// The sizes tried are whole tenths of a point (MojiFitLineStep), counted as integers so that they
+// do not drift.
+constexpr float WrapFitTenths = 1 / MojiFitLineStep;
+static_assert(WrapFitTenths == 10);
+
 float widestMm(PrintDevice& device, const QStringList& lines, float size)
 {
     float widest = 0;
@@ -30,8 +35,9 @@ WrapTextFit WrapTextFitProc(PrintDevice& device, const QString& text, int width,
     const QStringList lines = WrapText::lines(text, width);
     if (widestMm(device, lines, size) <= widthMm)
         return {lines, size};
-    for (long tenths = std::lround(size * 10) - 1; tenths >= std::lround(MojiFitMinSize * 10); --tenths) {
-        const float smaller = float(tenths) / 10;
+    for (long tenths = std::lround(size * WrapFitTenths) - 1; tenths >= std::lround(MojiFitMinSize * WrapFitTenths);
+         --tenths) {
+        const float smaller = float(tenths) / WrapFitTenths;
         if (widestMm(device, lines, smaller) <= widthMm)
             return {lines, smaller};
     }

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/print/common/ListPrintRule.h"
+#include "core/print/common/PrintAlign.h"
+#include "core/print/common/PrintRow.h"
+
+#include <QString>
+
+class PrintDevice;
+
+// The rows of a power of attorney drawn whole on plain paper print by the text rule of the drawn
+// lists (ListPrintRule), whose offsets and placement the sheet's rule holds: a row's draw, for a
+// source with a member `rule`. The row's alignment is PrintAlign's (Left from x, Centre, Right
+// ending at x).
+inline int IninjyoRuleAlign(int align)
+{
+    return align == PrintAlign::Centre ? ListPrintRule::Centre
+           : align == PrintAlign::Right ? ListPrintRule::End
+                                        : ListPrintRule::Start;
+}
+
+// A row printed at its point by the text rule, at its whole size.
+template <class Source>
+void IninjyoRuledRow(PrintDevice&, const Source& s, const PrintRow<Source>& row, const QString& text, float x, float y)
+{
+    s.rule.text(text, int(row.size), row.font, IninjyoRuleAlign(row.align), x, y);
+}
+
+// A row kept between the rules of its box (fit.box.left to fit.box.right): smaller where it needs
+// it, down to the rule's floor, then cut.
+template <class Source>
+void IninjyoFittedRow(PrintDevice&, const Source& s, const PrintRow<Source>& row, const QString& text, float x, float y)
+{
+    s.rule.fitted(text, int(row.size), row.font, IninjyoRuleAlign(row.align), x, y, row.fit.box.left,
+                  row.fit.box.right);
+}
+
+// A caption of the form printed by the text rule: the row's name is its text.
+template <class Source>
+void IninjyoCaptionDraw(PrintDevice& device, const Source& s, const PrintRow<Source>& row, const QString&, float x,
+                        float y)
+{
+    IninjyoRuledRow(device, s, row, row.what, x, y);
+}
+
+template <class Source>
+PrintRow<Source> IninjyoCaptionRow(const QString& caption, float size, int align, float x, float y)
+{
+    return {.what = caption, .x = x, .y = y, .size = size, .align = align, .draw = IninjyoCaptionDraw<Source>};
+}
