@@ -12,6 +12,7 @@
 #include "core/print/common/Pict2PrintProc.h"
 #include "core/print/common/PictPrintProc.h"
 #include "core/print/common/PrintAlign.h"
+#include "core/print/common/PrintRow.h"
 #include "core/print/common/SlotFit.h"
 #include "core/print/common/TextFitProc.h"
 #include "core/print/common/TiryoMojiProc.h"
@@ -105,22 +106,90 @@ void printCellNumber(PrintDevice& device, const QString& number, float x, float 
     MojiFitProc(device, number, Size, Mincho, x, y, Right, {.width = 4 * TextWidthMm(device, QStringLiteral("0"), Size)});
 }
 
-// Step V1: the date boxes (a one-digit part with a leading blank) and the start time.
-void printMiyazakiSinsatuHeader(PrintDevice& device, const MiyazakiSlot& s)
+// A treatment line of a slot.
+struct MiyazakiLine
+{
+    const MiyazakiSlot& s;
+    int k;
+
+    QString cell(int f) const { return s.line(k, f); }
+    bool distance() const
+    {
+        return cell(4) != QStringLiteral("同時診療") && cell(4).split(QLatin1Char('k')).size() == 2;
+    }
+};
+
+using MiyazakiSlotRows = PrintRowTable<MiyazakiSlot>;
+using MiyazakiLineRows = PrintRowTable<MiyazakiLine>;
+
+template <class Source>
+void drawMiyazakiDigits(PrintDevice& device, const Source&, const PrintRow<Source>&, const QString& text, float x,
+                        float y)
+{
+    MiyazakiOcr::SujiPrintProc(device, text, x, y);
+}
+
+void drawMiyazakiCode(PrintDevice& device, const MiyazakiLine& l, const PrintRow<MiyazakiLine>&, const QString& text,
+                      float x, float y)
+{
+    MiyazakiOcr::CodeSujiPrintProc(device, text, x, y, l.s.m.o.codeZeroCh);
+}
+
+void drawMiyazakiCells(PrintDevice& device, const MiyazakiLine&, const PrintRow<MiyazakiLine>&, const QString& text,
+                       float x, float y)
+{
+    printCellNumber(device, text, x, y);
+}
+
+void drawMiyazakiSuryo(PrintDevice& device, const MiyazakiLine& l, const PrintRow<MiyazakiLine>&, const QString& text,
+                       float x, float y)
+{
+    MiyazakiOcr::SuryoPrintProc(device, text, x, y, l.s.m.o.suryoZeroCh);
+}
+
+// A part of the examination date in its two boxes (a one-digit part with a leading blank); the
+// earlier layout leaves a part 0 out.
+template <int Part>
+QString miyazakiDatePart(const MiyazakiSlot& s)
 {
     QStringList parts = s.line(0, 2).split(QLatin1Char('.'));
     if (s.m.seireki())
         SindansyoMiyazakiProc::HenkanSeirekiProc(parts);
-    const float xs[] = {20.5f, 30.5f, 40.5f};
-    for (int i = 0; i < parts.size() && i < 3; ++i) {
-        if (s.m.earlier && ValueReader::leadingNumber(parts.at(i)) == 0)
-            continue;
-        MiyazakiOcr::SujiPrintProc(device, MiyazakiOcr::blankPad(parts.at(i)), xs[i], s.g.yb + 3.5f);
-    }
-    const QString start = s.line(0, 5);
-    if (s.m.earlier || !start.contains(QLatin1Char(':')))
-        return;
-    MojiPrintProc(device, JikanText::printed(start), 8, Mincho, 72.5f, s.g.yb + s.g.jikan, Right, 0);
+    return MiyazakiOcr::blankPad(parts.value(Part));
+}
+
+template <int Part>
+bool miyazakiDatePrinted(const MiyazakiSlot& s)
+{
+    QStringList parts = s.line(0, 2).split(QLatin1Char('.'));
+    if (s.m.seireki())
+        SindansyoMiyazakiProc::HenkanSeirekiProc(parts);
+    return Part < parts.size() && !(s.m.earlier && ValueReader::leadingNumber(parts.at(Part)) == 0);
+}
+
+// Step V1: the date boxes, from the slot's top.
+const MiyazakiSlotRows& miyazakiDateRows()
+{
+    static const MiyazakiSlotRows table = {
+        {.what = "examination year", .text = miyazakiDatePart<0>, .x = 20.5f, .y = 3.5f,
+         .when = miyazakiDatePrinted<0>, .draw = drawMiyazakiDigits<MiyazakiSlot>},
+        {.what = "examination month", .text = miyazakiDatePart<1>, .x = 30.5f, .y = 3.5f,
+         .when = miyazakiDatePrinted<1>, .draw = drawMiyazakiDigits<MiyazakiSlot>},
+        {.what = "examination day", .text = miyazakiDatePart<2>, .x = 40.5f, .y = 3.5f,
+         .when = miyazakiDatePrinted<2>, .draw = drawMiyazakiDigits<MiyazakiSlot>},
+    };
+    return table;
+}
+
+// Then the start time, from the slot's line of the start time and the house call.
+const MiyazakiSlotRows& miyazakiJikanRows()
+{
+    static const MiyazakiSlotRows table = {
+        {.what = "start time", .text = [](const MiyazakiSlot& s) { return JikanText::printed(s.line(0, 5)); },
+         .x = 72.5f, .y = 0, .size = 8, .align = Right,
+         .when = [](const MiyazakiSlot& s) { return !s.m.earlier && s.line(0, 5).contains(QLatin1Char(':')); }},
+    };
+    return table;
 }
 
 // Step V2: the values of T, P and R, each kept 0.8 mm short of the next one's place (the last
@@ -177,31 +246,89 @@ void printPictureAndKeika(PrintDevice& device, const MiyazakiSlot& s)
         s.cut(QStringLiteral("経過"));
 }
 
-// Step V5: the first house-call row.
+template <int Field>
+QString miyazakiCell(const MiyazakiLine& l)
+{
+    return l.cell(Field);
+}
+
+bool miyazakiKakudan(const MiyazakiLine& l)
+{
+    return l.s.m.o.kakudanCh;
+}
+
+// Step V5: the first house-call row, from its line: "同時", or the distance (with its code and,
+// with kakudanCh, its B points).
+const MiyazakiLineRows& miyazakiOusinRows()
+{
+    using Line = MiyazakiLine;
+    static const MiyazakiLineRows table = {
+        {.what = "same-day house call", .text = [](const Line&) { return QStringLiteral("同時"); }, .x = 56,
+         .size = 8.5f, .align = Right, .when = [](const Line& l) { return l.cell(4) == QStringLiteral("同時診療"); }},
+        {.what = "house-call distance, earlier layout",
+         .text = [](const Line& l) { return l.cell(4).split(QLatin1Char('k')).at(0); }, .x = 57, .size = 10,
+         .when = [](const Line& l) { return l.s.m.earlier && l.distance(); }},
+        {.what = "house-call distance", .text = [](const Line& l) { return l.cell(4).split(QLatin1Char('k')).at(0); },
+         .x = 61, .size = 8.5f, .align = Right, .when = [](const Line& l) { return !l.s.m.earlier && l.distance(); }},
+        {.what = "house-call B points",
+         .text = [](const Line& l) { return MiyazakiSinsatuProc::CodeNameMiyazakiProc(l.s.m.c.DataGrid, l.cell(7)); },
+         .x = 198, .when = [](const Line& l) { return !l.s.m.earlier && l.distance() && miyazakiKakudan(l); },
+         .draw = drawMiyazakiCells},
+        {.what = "house-call code", .text = miyazakiCell<7>, .x = 81.5f,
+         .when = [](const Line& l) { return !l.s.m.earlier && l.distance(); }, .draw = drawMiyazakiCode},
+    };
+    return table;
+}
+
 void printMiyazakiSinsatuOusin(PrintDevice& device, const MiyazakiSlot& s)
 {
     for (int k = 1; k <= 7; ++k) {
         if (s.line(k, 3) != QStringLiteral("往診"))
             continue;
         const float y = s.g.yb + (s.m.earlier && s.index == 0 ? 11.0f : s.g.jikan);
-        const QString content = s.line(k, 4);
-        if (content == QStringLiteral("同時診療")) {
-            MojiPrintProc(device, QStringLiteral("同時"), 8.5f, Mincho, 56.0f, y, Right, 0);
-            return;
-        }
-        const QStringList parts = content.split(QLatin1Char('k'));
-        if (parts.size() != 2)
-            return;
-        if (s.m.earlier) {
-            MojiPrintProc(device, parts.at(0), 10, Mincho, 57.0f, y, Left, 0);
-            return;
-        }
-        MojiPrintProc(device, parts.at(0), 8.5f, Mincho, 61.0f, y, Right, 0);
-        if (s.m.o.kakudanCh)
-            printCellNumber(device, MiyazakiSinsatuProc::CodeNameMiyazakiProc(s.m.c.DataGrid, s.line(k, 7)), 198.0f, y);
-        MiyazakiOcr::CodeSujiPrintProc(device, s.line(k, 7), 81.5f, y, s.m.o.codeZeroCh);
+        PrintRowProc(device, miyazakiOusinRows(), MiyazakiLine{s, k}, 0, y);
         return;
     }
+}
+
+// The codes of a treatment row, from the row's y: the treatment code (with kakudanCh its B
+// points), the drug code (with kakudanCh its price) and the quantity.
+const MiyazakiLineRows& miyazakiCodeRows()
+{
+    using Line = MiyazakiLine;
+    static const MiyazakiLineRows table = {
+        {.what = "treatment code", .text = miyazakiCell<7>, .x = 81.5f, .y = 0.5f,
+         .when = [](const Line& l) { return !l.cell(7).isEmpty(); }, .draw = drawMiyazakiCode},
+        {.what = "treatment B points",
+         .text = [](const Line& l) { return MiyazakiSinsatuProc::CodeNameMiyazakiProc(l.s.m.c.DataGrid, l.cell(7)); },
+         .x = 198, .when = [](const Line& l) { return !l.cell(7).isEmpty() && miyazakiKakudan(l); },
+         .draw = drawMiyazakiCells},
+        {.what = "drug code", .text = miyazakiCell<8>, .x = 132, .y = 0.5f,
+         .when = [](const Line& l) { return !l.cell(8).isEmpty(); }, .draw = drawMiyazakiCode},
+        {.what = "drug price",
+         .text = [](const Line& l) {
+             return MiyazakiSinsatuProc::CodeKingakuMiyazakiProc(l.s.m.c.DataGrid, l.cell(8), l.cell(6));
+         },
+         .x = 185, .when = [](const Line& l) { return !l.cell(8).isEmpty() && miyazakiKakudan(l); },
+         .draw = drawMiyazakiCells},
+        {.what = "quantity", .text = miyazakiCell<6>, .x = RowX, .y = 0.5f,
+         .when = [](const Line& l) { return !l.cell(6).isEmpty(); }, .draw = drawMiyazakiSuryo},
+    };
+    return table;
+}
+
+// The document fee's code (with kakudanCh its B points), from the slot's top.
+const MiyazakiLineRows& miyazakiBunsyoRows()
+{
+    static const MiyazakiLineRows table = {
+        {.what = "document fee code", .text = miyazakiCell<7>, .x = 81.5f, .y = 3.5f, .draw = drawMiyazakiCode},
+        {.what = "document fee B points",
+         .text = [](const MiyazakiLine& l) {
+             return MiyazakiSinsatuProc::CodeNameMiyazakiProc(l.s.m.c.DataGrid, l.cell(7));
+         },
+         .x = 198, .y = 3.5f, .when = miyazakiKakudan, .draw = drawMiyazakiCells},
+    };
+    return table;
 }
 
 // The category column of a row: printed for the kinds the form has a place for; the earlier
@@ -241,24 +368,8 @@ void printTiryoRow(PrintDevice& device, const MiyazakiSlot& s, int k, float y)
     if (text != MiyazakiSinsatuProc::naiyoText(name, kikaku, suryoText, nameOnly, withSuryo, false))
         s.cut(QStringLiteral("処置%1の規格%2・数量%3")
                   .arg(PrintDevice::cutName(name), PrintDevice::cutName(kikaku), PrintDevice::cutName(suryoText)));
-    if (s.m.earlier)
-        return;
-    const QString sinryoCode = s.line(k, 7);
-    const QString yakuhinCode = s.line(k, 8);
-    const QString suryo = s.line(k, 6);
-    if (!sinryoCode.isEmpty()) {
-        MiyazakiOcr::CodeSujiPrintProc(device, sinryoCode, 81.5f, y + 0.5f, s.m.o.codeZeroCh);
-        if (s.m.o.kakudanCh)
-            printCellNumber(device, MiyazakiSinsatuProc::CodeNameMiyazakiProc(s.m.c.DataGrid, sinryoCode), 198.0f, y);
-    }
-    if (!yakuhinCode.isEmpty()) {
-        MiyazakiOcr::CodeSujiPrintProc(device, yakuhinCode, 132.0f, y + 0.5f, s.m.o.codeZeroCh);
-        if (s.m.o.kakudanCh)
-            printCellNumber(device, MiyazakiSinsatuProc::CodeKingakuMiyazakiProc(s.m.c.DataGrid, yakuhinCode, suryo),
-                            185.0f, y);
-    }
-    if (!suryo.isEmpty())
-        MiyazakiOcr::SuryoPrintProc(device, suryo, RowX, y + 0.5f, s.m.o.suryoZeroCh);
+    if (!s.m.earlier)
+        PrintRowProc(device, miyazakiCodeRows(), MiyazakiLine{s, k}, 0, y);
 }
 
 // Step V6: the rows in order; the document fee (first page only) and the PL test take no row.
@@ -281,10 +392,7 @@ void printMiyazakiSinsatuTiryoRows(PrintDevice& device, const MiyazakiSlot& s)
         if (category == QStringLiteral("文書") && !s.m.earlier) {
             if (s.m.formPage() != 0)
                 continue;
-            const float y = s.g.yb + 3.5f;
-            MiyazakiOcr::CodeSujiPrintProc(device, s.line(k, 7), 81.5f, y, s.m.o.codeZeroCh);
-            if (s.m.o.kakudanCh)
-                printCellNumber(device, MiyazakiSinsatuProc::CodeNameMiyazakiProc(s.m.c.DataGrid, s.line(k, 7)), 198.0f, y);
+            PrintRowProc(device, miyazakiBunsyoRows(), MiyazakiLine{s, k}, 0, s.g.yb);
             continue;
         }
         const float y = s.g.yb + s.g.firstRow + RowPitch * float(n);
@@ -308,8 +416,10 @@ void MiyazakiSinsatuProc::print(PrintDevice& device, MiyazakiSheet& sheet)
         if (j >= 20)
             break;
         const MiyazakiSlot s{sheet, SindansyoEpisode::sinsatuRow(j), Slots[index], index};
-        if (sheet.o.ocrCh)
-            printMiyazakiSinsatuHeader(device, s);
+        if (sheet.o.ocrCh) {
+            PrintRowProc(device, miyazakiDateRows(), s, 0, s.g.yb);
+            PrintRowProc(device, miyazakiJikanRows(), s, 0, s.g.yb + s.g.jikan);
+        }
         printVitals(device, s);
         printPictureAndKeika(device, s);
         printMiyazakiSinsatuOusin(device, s);

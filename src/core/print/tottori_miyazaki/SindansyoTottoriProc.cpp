@@ -306,30 +306,73 @@ const TottoriRows& animalRows()
 // The history report's first line: the last disease name ends above its type.
 constexpr float RinkokuTop = 94 - 9.0f / 6;
 
-// Disease names (item 11): wrapped at width 10, a longer name starting higher. Each keeps above
-// the next name printed below it (the last above the history report), in smaller type and closer
-// lines where it needs them (a third line of disease 2 fell on disease 3); what still does not fit
-// is left out and the disease named.
-void printByoNames(PrintDevice& device, TottoriSheet& t)
+// The disease names (item 11), printed from (X0, 0): each wrapped at width 10, a longer name
+// starting higher. Each keeps above the next name printed below it (the last above the history
+// report), in smaller type and closer lines where it needs them (a third line of disease 2 fell on
+// disease 3); what still does not fit is left out and the disease named. The sheet is held to
+// name what was cut.
+struct TottoriByo
 {
-    constexpr float Size = 8.5f, Pitch = 2.7f;
-    const struct { QString name; float y, yLong; const char16_t* what; } rows[] = {
-        {t.name(2), 68.5f, 66, u"第1病名"}, {t.data1(2), 79.5f, 76.5f, u"第2病名"}, {t.name(14), 83, 82, u"第3病名"}};
-    const auto start = [](const auto& row) { return row.name.size() <= 10 ? row.y : row.yLong; };
-    for (int i = 0; i < 3; ++i) {
-        if (rows[i].name.isEmpty())
-            continue;
-        float bottom = RinkokuTop;
-        for (int j = 2; j > i; --j) {
-            if (!rows[j].name.isEmpty())
-                bottom = start(rows[j]) - Size / 6;
-        }
-        const bool whole = SlotFit::fitPrint(device, bottom, SlotFit::FloorSize / Size, [&](SlotFit& slot) {
-            TottoriGyoProc::wrapInto(slot, rows[i].name, Size, X0 + 7, start(rows[i]), slot.chars(10), slot.pitch(Pitch));
-        });
-        if (!whole)
-            t.shortened.append(QString::fromUtf16(rows[i].what));
+    TottoriSheet& t;
+};
+
+using TottoriByoRow = PrintRow<TottoriByo>;
+using TottoriByoRows = PrintRowTable<TottoriByo>;
+
+template <int D>
+QString tottoriByoName(const TottoriByo& b)
+{
+    return D == 0 ? b.t.name(2) : D == 1 ? b.t.data1(2) : b.t.name(14);
+}
+
+template <int D, bool Long>
+bool tottoriByoNamePrinted(const TottoriByo& b)
+{
+    const QString name = tottoriByoName<D>(b);
+    return !name.isEmpty() && (name.size() > 10) == Long;
+}
+
+const TottoriByoRows& tottoriByoNameRows();
+
+// How low a name may reach: above the next name printed below it, else above the history report.
+float tottoriByoNameBottom(const TottoriByo& b, const TottoriByoRow& row)
+{
+    const TottoriByoRows& table = tottoriByoNameRows();
+    for (qsizetype j = (&row - table.constData()) + 1; j < table.size(); ++j) {
+        if (table.at(j).printed(b))
+            return table.at(j).y - row.size / 6;
     }
+    return RinkokuTop;
+}
+
+void drawTottoriByoName(PrintDevice& device, const TottoriByo& b, const TottoriByoRow& row, const QString& name, float x,
+                 float y)
+{
+    constexpr float Pitch = 2.7f;
+    const bool whole = SlotFit::fitPrint(device, tottoriByoNameBottom(b, row), SlotFit::FloorSize / row.size, [&](SlotFit& slot) {
+        TottoriGyoProc::wrapInto(slot, name, row.size, x, y, slot.chars(10), slot.pitch(Pitch));
+    });
+    if (!whole)
+        b.t.shortened.append(row.what);
+}
+
+const TottoriByoRows& tottoriByoNameRows()
+{
+    static const TottoriByoRows table = {
+        {.what = "第1病名", .text = tottoriByoName<0>, .x = 7, .y = 68.5f, .size = 8.5f,
+         .when = tottoriByoNamePrinted<0, false>, .draw = drawTottoriByoName},
+        {.what = "第1病名", .text = tottoriByoName<0>, .x = 7, .y = 66, .size = 8.5f,
+         .when = tottoriByoNamePrinted<0, true>, .draw = drawTottoriByoName},
+        {.what = "第2病名", .text = tottoriByoName<1>, .x = 7, .y = 79.5f, .size = 8.5f,
+         .when = tottoriByoNamePrinted<1, false>, .draw = drawTottoriByoName},
+        {.what = "第2病名", .text = tottoriByoName<1>, .x = 7, .y = 76.5f, .size = 8.5f,
+         .when = tottoriByoNamePrinted<1, true>, .draw = drawTottoriByoName},
+        {.what = "第3病名", .text = tottoriByoName<2>, .x = 7, .y = 83, .size = 8.5f,
+         .when = tottoriByoNamePrinted<2, false>, .draw = drawTottoriByoName},
+        {.what = "第3病名", .text = tottoriByoName<2>, .x = 7, .y = 82, .size = 8.5f,
+         .when = tottoriByoNamePrinted<2, true>, .draw = drawTottoriByoName},
+    };
+    return table;
 }
 
 // Disease codes (item 12): the three parts of each disease's code, a third part "0" as "-". The
@@ -405,39 +448,87 @@ float sizeBefore(const QString& text, float size, float x, const QString& next, 
     return fitted;
 }
 
-// One row of disease dates (item 13): onset, first, last examination and outcome date at their
-// column offsets; the last-examination date without SyusinCh, the outcome date with an outcome.
-// The onset's day stands 4 mm before the first examination's year (the other columns' days 5
-// mm): a two-digit day is smaller where it would come closer to that year than two values of a
-// line may ("14 7" read as one).
-void printByoDateRow(PrintDevice& device, const TottoriSheet& t, const SindansyoEpisode& e, int row, float y)
+// One row of disease dates (item 13), from (X0, the row's y): onset, first, last examination and
+// outcome date in their columns; the last-examination date without SyusinCh, the outcome date
+// with an outcome. The onset's day stands 4 mm before the first examination's year (the other
+// columns' days 5 mm): a two-digit day is smaller where it would come closer to that year than two
+// values of a line may ("14 7" read as one).
+struct TottoriByoDate
 {
-    const int offsets[] = {1, 17, 34, 51};
-    QStringList dates[4];
-    for (int d = 0; d < 4; ++d) {
-        const bool left = (d == 2 && t.o.syusinCh) || (d == 3 && t.name(8) == QStringLiteral("未"));
-        if (!left)
-            dates[d] = SindansyoText::dateParts(e.cell(row, 4 + d));
-    }
-    for (int d = 0; d < 4; ++d) {
-        if (dates[d].size() != 3)
-            continue;
-        const float c = float(offsets[d]);
-        const QString nextYear = d < 3 && dates[d + 1].size() == 3 ? dates[d + 1].at(0) : QString();
-        const float daySize = sizeBefore(dates[d].at(2), 9, X0 + 80 + c, nextYear, X0 + 68 + float(offsets[std::min(d + 1, 3)]));
-        MojiPrintProc(device, dates[d].at(0), 9, Mincho, X0 + 68 + c, Y0 + y, Left, 0);
-        MojiPrintProc(device, dates[d].at(1), 9, Mincho, X0 + 75 + c, Y0 + y, Left, 0);
-        MojiPrintProc(device, dates[d].at(2), daySize, Mincho, X0 + 80 + c, Y0 + y, Left, 0);
-    }
+    const TottoriSheet& t;
+    int row;
+};
+
+using TottoriByoDateRow = PrintRow<TottoriByoDate>;
+
+// The columns' offsets from the year's place.
+constexpr float TottoriByoDateCols[] = {1, 17, 34, 51};
+
+template <int D>
+QStringList tottoriByoDateParts(const TottoriByoDate& b)
+{
+    const bool left = (D == 2 && b.t.o.syusinCh) || (D == 3 && b.t.name(8) == QStringLiteral("未"));
+    return left ? QStringList() : SindansyoText::dateParts(b.t.e.cell(b.row, 4 + D));
+}
+
+template <int D>
+bool tottoriByoDated(const TottoriByoDate& b)
+{
+    return tottoriByoDateParts<D>(b).size() == 3;
+}
+
+template <int D, int P>
+QString tottoriByoDatePart(const TottoriByoDate& b)
+{
+    return tottoriByoDateParts<D>(b).value(P);
+}
+
+template <int D>
+void drawTottoriByoDay(PrintDevice& device, const TottoriByoDate& b, const TottoriByoDateRow& row, const QString& day,
+                       float x, float y)
+{
+    constexpr int Next = std::min(D + 1, 3);
+    const QString nextYear = D < 3 && tottoriByoDated<Next>(b) ? tottoriByoDatePart<Next, 0>(b) : QString();
+    const float size = sizeBefore(day, row.size, x, nextYear, X0 + (68 + TottoriByoDateCols[Next]));
+    MojiFitProc(device, day, size, row.font, x, y, row.align, {});
+}
+
+template <int D>
+QList<TottoriByoDateRow> tottoriByoDateColumn(const char* what)
+{
+    const float c = TottoriByoDateCols[D];
+    const QString name = QString::fromLatin1(what);
+    return {
+        {.what = name + QStringLiteral(", year"), .text = tottoriByoDatePart<D, 0>, .x = 68 + c, .size = 9,
+         .when = tottoriByoDated<D>},
+        {.what = name + QStringLiteral(", month"), .text = tottoriByoDatePart<D, 1>, .x = 75 + c, .size = 9,
+         .when = tottoriByoDated<D>},
+        {.what = name + QStringLiteral(", day"), .text = tottoriByoDatePart<D, 2>, .x = 80 + c, .size = 9,
+         .when = tottoriByoDated<D>, .draw = drawTottoriByoDay<D>},
+    };
+}
+
+const PrintRowTable<TottoriByoDate>& tottoriByoDateRows()
+{
+    static const PrintRowTable<TottoriByoDate> table = tottoriByoDateColumn<0>("onset")
+                                                       + tottoriByoDateColumn<1>("first examination")
+                                                       + tottoriByoDateColumn<2>("last examination")
+                                                       + tottoriByoDateColumn<3>("outcome");
+    return table;
+}
+
+void printByoDateRow(PrintDevice& device, const TottoriSheet& t, int row, float y)
+{
+    PrintRowProc(device, tottoriByoDateRows(), TottoriByoDate{t, row}, X0, Y0 + y);
 }
 
 void printByoDates(PrintDevice& device, const TottoriSheet& t)
 {
     if (t.name(4).startsWith(QLatin1Char('.')))
         return;
-    printByoDateRow(device, t, t.e, SindansyoEpisode::NameRow, 75);
+    printByoDateRow(device, t, SindansyoEpisode::NameRow, 75);
     if (t.o.byoCh && !t.data1(4).startsWith(QLatin1Char('.')))
-        printByoDateRow(device, t, t.e, SindansyoEpisode::Data1Row, 85);
+        printByoDateRow(device, t, SindansyoEpisode::Data1Row, 85);
 }
 
 // The first examination slot's top: the history report and the cause end above it.
@@ -487,14 +578,30 @@ struct TottoriSlot
     }
 };
 
-void printSlotDate(PrintDevice& device, const TottoriSlot& s)
+using TottoriSlotRows = PrintRowTable<TottoriSlot>;
+
+template <int Part>
+QString tottoriSlotDatePart(const TottoriSlot& s)
 {
-    const QString date = s.line(0, 2);
-    if (!date.contains(QLatin1Char('.')))
-        return;
-    const QStringList parts = SindansyoText::dateParts(date);
-    MojiPrintProc(device, parts.value(1), 9, Mincho, X0, s.base + 3, Left, 0);
-    MojiPrintProc(device, parts.value(2), 9, Mincho, X0 + 2, s.at(36, 20), Left, 0);
+    return SindansyoText::dateParts(s.line(0, 2)).value(Part);
+}
+
+bool tottoriSlotDated(const TottoriSlot& s)
+{
+    return s.line(0, 2).contains(QLatin1Char('.'));
+}
+
+// The examination's month at the slot's top and its day in the date column, from (X0, base); the
+// first slot is the taller box.
+template <bool First>
+const TottoriSlotRows& tottoriSlotDateRows()
+{
+    static const TottoriSlotRows table = {
+        {.what = "examination month", .text = tottoriSlotDatePart<1>, .x = 0, .y = 3, .size = 9, .when = tottoriSlotDated},
+        {.what = "examination day", .text = tottoriSlotDatePart<2>, .x = 2, .y = First ? 36.0f : 20.0f, .size = 9,
+         .when = tottoriSlotDated},
+    };
+    return table;
 }
 
 // Temperature, pulse and respiration, each kept a millimetre short of the next one's place (the
@@ -528,26 +635,49 @@ void printKeika(PrintDevice& device, const TottoriSlot& s)
         s.cut(QStringLiteral("経過"));
 }
 
+// A treatment line of a slot.
+struct TottoriSlotLine
+{
+    const TottoriSlot& s;
+    int k;
+
+    QString cell(int f) const { return s.line(k, f); }
+    bool distance() const
+    {
+        return cell(4) != QStringLiteral("同時診療") && cell(4).split(QLatin1Char('k')).size() == 2;
+    }
+};
+
+// A house-call line, from (X0, base): "同時診療" as it stands, or the distance and its points.
+template <bool First>
+const PrintRowTable<TottoriSlotLine>& tottoriOusinRows()
+{
+    using Line = TottoriSlotLine;
+    constexpr float y = First ? 4.0f : 2.5f;
+    constexpr float pointsY = First ? 6.5f : 2.5f;
+    static const PrintRowTable<Line> table = {
+        {.what = "same-day house call", .text = [](const Line& l) { return l.cell(4); }, .x = 74, .y = y, .size = 8,
+         .when = [](const Line& l) { return l.cell(4) == QStringLiteral("同時診療"); }},
+        {.what = "house-call distance", .text = [](const Line& l) { return l.cell(4).split(QLatin1Char('k')).at(0); },
+         .x = 77, .y = y, .size = 8.8f, .when = [](const Line& l) { return l.distance(); }},
+        {.what = "house-call B points", .text = [](const Line& l) { return l.cell(8); }, .x = 161, .y = pointsY,
+         .size = 8.8f, .align = Right, .when = [](const Line& l) { return l.distance(); }},
+        {.what = "house-call A points", .text = [](const Line& l) { return l.cell(9); }, .x = 177, .y = pointsY,
+         .size = 8.8f, .align = Right, .when = [](const Line& l) { return l.distance(); }},
+    };
+    return table;
+}
+
 // House calls: "同時診療" lines, then the first line with a distance and its points.
 void printTottoriOusin(PrintDevice& device, const TottoriSlot& s)
 {
-    const float y = s.at(4, 2.5f);
     for (int k = 1; k <= 7; ++k) {
         if (s.line(k, 3) != QStringLiteral("往診"))
             continue;
-        const QString content = s.line(k, 4);
-        if (content == QStringLiteral("同時診療")) {
-            MojiPrintProc(device, content, 8, Mincho, X0 + 74, y, Left, 0);
-            continue;
-        }
-        const QStringList parts = content.split(QLatin1Char('k'));
-        if (parts.size() != 2)
-            continue;
-        const float pointsY = s.at(6.5f, 2.5f);
-        MojiPrintProc(device, parts.at(0), 8.8f, Mincho, X0 + 77, y, Left, 0);
-        MojiPrintProc(device, s.line(k, 8), 8.8f, Mincho, X0 + 161, pointsY, Right, 0);
-        MojiPrintProc(device, s.line(k, 9), 8.8f, Mincho, X0 + 177, pointsY, Right, 0);
-        return;
+        const TottoriSlotLine line{s, k};
+        PrintRowProc(device, s.first ? tottoriOusinRows<true>() : tottoriOusinRows<false>(), line, X0, s.base);
+        if (line.distance())
+            return;
     }
 }
 
@@ -652,15 +782,27 @@ const PrintDeparture TottoriTimesRaised = {
     QStringLiteral("0.5 mm higher, only where the first treatment line runs on under them"),
     QStringLiteral("the end time stood on that line's text")};
 
+// The start time ("h:mm～") over the end time, from (X0, base), raised as above.
+template <bool First>
+const TottoriSlotRows& tottoriTimeRows()
+{
+    static const TottoriSlotRows table = {
+        {.what = "start time",
+         .text = [](const TottoriSlot& s) {
+             const QString start = SindansyoTottoriProc::jikanText(s.line(0, 5));
+             return start.isEmpty() ? start : start + QStringLiteral("～");
+         },
+         .x = TimesX, .y = First ? 3.5f : 2.0f, .size = 8.5f},
+        {.what = "end time", .text = [](const TottoriSlot& s) { return SindansyoTottoriProc::jikanText(s.line(0, 6)); },
+         .x = TimesX, .y = First ? 6.0f : 4.5f, .size = 8.5f},
+    };
+    return table;
+}
+
 void printTimes(PrintDevice& device, const TottoriSlot& s)
 {
-    QString start = SindansyoTottoriProc::jikanText(s.line(0, 5));
-    if (!start.isEmpty())
-        start += QStringLiteral("～");
     const float raise = !s.first && runsUnderTimes(device, s) ? 0.5f : 0;
-    MojiPrintProc(device, start, 8.5f, Mincho, X0 + TimesX, s.at(3.5f, 2 - raise), Left, 0);
-    MojiPrintProc(device, SindansyoTottoriProc::jikanText(s.line(0, 6)), 8.5f, Mincho, X0 + TimesX,
-                  s.at(6, 4.5f - raise), Left, 0);
+    PrintRowProc(device, s.first ? tottoriTimeRows<true>() : tottoriTimeRows<false>(), s, X0, s.base - raise);
 }
 
 void printPlAndPicture(PrintDevice& device, const TottoriSlot& s)
@@ -681,7 +823,7 @@ void printSlots(PrintDevice& device, TottoriSheet& t)
     for (int slot = 0; slot < SindansyoTottoriProc::SinsatuPerPage; ++slot) {
         const TottoriSlot s{t, SindansyoEpisode::sinsatuRow(SindansyoTottoriProc::SinsatuPerPage * t.page + slot),
                      SlotBase[slot], slot == 0, SlotBottom[slot]};
-        printSlotDate(device, s);
+        PrintRowProc(device, s.first ? tottoriSlotDateRows<true>() : tottoriSlotDateRows<false>(), s, X0, s.base);
         printTottoriVitals(device, s);
         printKeika(device, s);
         printTimes(device, s);
@@ -729,7 +871,7 @@ void TottoriSheet::printEveryPage(PrintDevice& device)
 void TottoriSheet::printFirstPage(PrintDevice& device)
 {
     PrintRowProc(device, animalRows(), *this, X0, Y0);
-    printByoNames(device, *this);
+    PrintRowProc(device, tottoriByoNameRows(), TottoriByo{*this}, X0, 0);
     PrintRowProc(device, byoCodeRows(), *this, X0, Y0);
     printByoDates(device, *this);
     printRinkokuGenin(device, *this);
