@@ -410,7 +410,7 @@ HeadRows headPageRows()
     };
 }
 
-HeadRows headRows(HeadLayout layout, const std::array<float, 3>& birthX)
+HeadRows ibarakiHeadRows(HeadLayout layout, const std::array<float, 3>& birthX)
 {
     return headOwnerRows() + headNumberRows(layout == HeadLayout::Kyu ? 13 : 12) + headDoctorRows()
         + headAnimalRows(layout) + headDateRows(layout, birthX) + headPageRows() + IbarakiMarkRows::rows(layout);
@@ -421,10 +421,10 @@ HeadRows headRows(HeadLayout layout, const std::array<float, 3>& birthX)
 const PrintRowTable<IbarakiSheet>& IbarakiHeadRows::rows(SindansyoIbarakiProc::Layout layout)
 {
     static const std::array<HeadRows, 4> tables = {
-        headRows(HeadLayout::Kyu, {HeadX0 + 107, HeadX0 + 114.5f, HeadX0 + 121}),
-        headRows(HeadLayout::New, {122, 130, 137.5f}),
-        headRows(HeadLayout::Hakusi, {165, 173, 180.5f}),
-        headRows(HeadLayout::New2, {165, 173, 180.5f}),
+        ibarakiHeadRows(HeadLayout::Kyu, {HeadX0 + 107, HeadX0 + 114.5f, HeadX0 + 121}),
+        ibarakiHeadRows(HeadLayout::New, {122, 130, 137.5f}),
+        ibarakiHeadRows(HeadLayout::Hakusi, {165, 173, 180.5f}),
+        ibarakiHeadRows(HeadLayout::New2, {165, 173, 180.5f}),
     };
     return tables[size_t(layout)];
 }

@@ -434,7 +434,7 @@ bool mimibanDigits(const MiyazakiSheet& m)
 }
 
 // H5 to H19: the diseases, counts, dates and the animal.
-MiyazakiRows headRows()
+MiyazakiRows miyazakiHeadRows()
 {
     return {
         {.what = "H5 disease 1", .text = [](const MiyazakiSheet& m) { return m.cell(SindansyoEpisode::NameRow, 2); },
@@ -594,7 +594,7 @@ void removeRows(MiyazakiRows& table, const QStringList& rows)
 
 MiyazakiRows earlierHead()
 {
-    MiyazakiRows table = headRows();
+    MiyazakiRows table = miyazakiHeadRows();
     removeRows(table, {"H12 cover year", "H12 cover month", "H12 cover day", "H17 ear tag, new paper",
                        "H19 last insemination year", "H19 last insemination month", "H19 last insemination day"});
     findPrintRow(table, QStringLiteral("H9 outcome"))->y = 79.5f;
@@ -669,7 +669,7 @@ void MiyazakiSheet::printEveryPage(PrintDevice& device)
         PrintRowProc(device, farmerRows(), *this);
         for (const MiyazakiRow& row : wrappedRows())
             printWrapped20(device, *this, row);
-        PrintRowProc(device, earlier ? earlierHead() : headRows(), *this);
+        PrintRowProc(device, earlier ? earlierHead() : miyazakiHeadRows(), *this);
     } else if (!earlier && site("SiteMiyazakiVetC")) {
         PrintRowProc(device, MiyazakiRows{farmerRows().first()}, *this);
     }
