@@ -9,6 +9,7 @@
 #include "core/print/common/CircleMarkProc.h"
 #include "core/print/common/GyoWakePrint.h"
 #include "core/print/common/MojiBoxPrintProc.h"
+#include "core/print/common/MojiFit.h"
 #include "core/print/common/MojiPrintProc.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PrintPageModel.h"
@@ -339,8 +340,8 @@ void boxed(PrintDevice& device, const PrintPageModel& page, const QString& t, fl
         box.bottom += KenanOriginY;
     }
     // Left-aligned values start at their point without the digit box's shift.
-    MojiBoxPrintProc(device, page, t, size, 1, OriginX + x - (align == 0 ? size / 12 : 0), KenanOriginY + y,
-                     align == 0 ? 1 : align, box);
+    MojiFitProc(device, t, size, 1, OriginX + x - (align == 0 ? size / 12 : 0), KenanOriginY + y,
+                align == 0 ? 1 : align, {.keep = MojiKeep::Lines, .box = box, .page = &page});
 }
 
 void line(PrintDevice& device, const KenanLine& l)

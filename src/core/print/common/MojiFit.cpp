@@ -118,6 +118,8 @@ MojiFitResult MojiFitProc(PrintDevice& device, const QString& text, float size, 
 {
     if (fit.drawn)
         return {fitDrawn(device, text, size, fontNumber, x, y, align, fit)};
+    if (fit.page)
+        return {MojiBoxPrintProc(device, *fit.page, text, size, fontNumber, x, y, align, fit.box)};
     if (fit.keep == MojiKeep::Paragraphs)
         return MojiFitProc(device, QStringList{text}, size, fontNumber, x, y, fit);
     if (!fit.bounded()) {

@@ -10,6 +10,7 @@
 
 class ListPrintRule;
 class PrintDevice;
+class PrintPageModel;
 
 // How a value too large for its box is made to fit: the one policy every mode of MojiFitProc
 // follows. No type goes below MojiFitMinSize. Each mode tries its sizes in its own steps, the
@@ -94,6 +95,9 @@ struct MojiFit
     MojiStack stack = MojiStack::AboutPoint;
     float gap = 0;       // Paragraphs: the extra space between paragraphs, in pitches
     std::function<QStringList(const QString& text, int chars)> wrap = {};   // Paragraphs: the line rule
+    // The page values of a form printed without the calibration (the post-mortem certificate):
+    // the value prints on that page, kept inside box as a cell's value is (MojiBoxPrintProc).
+    const PrintPageModel* page = nullptr;
 
     bool bounded() const { return width > 0 || box.right > box.left; }
 };
@@ -137,6 +141,8 @@ struct MojiFitResult
 //                                            .drawn = MojiPen{.ruled = &rule}}   (ListPrintRule: text,
 //                                            fitted, fittedWhole, wrapped, wrappedIn; the treatment
 //                                            book's rule: ListPrintRule::book)
+//   a cell's value on a page of its own     {.box = {l, r, top, bottom}, .page = &page}  (MojiBoxPrintProc on
+//                                            the page: a form printed without the calibration)
 //   the texts of one slot scaled together   SlotFit: its texts print through MojiFitProc
 // A layout that sets out lines itself takes them from the rule of its mode, which prints nothing:
 // GyoWakeFitLines (a cell's lines, MojiFitCellStep), WrapTextFitProc (the certificates' wrapped
