@@ -52,11 +52,10 @@ struct PrintRow
 template <class Source>
 using PrintRowTable = QList<PrintRow<Source>>;
 
-// The fit of a row at its origin: a box given in the table's millimetres moves with the row.
-template <class Source>
-MojiFit PrintRowFit(const PrintRow<Source>& row, float x0, float y0)
+// A fit at an origin: a box given in the millimetres of the origin moves with it (its top and
+// bottom only when it has a height).
+inline MojiFit MojiFitAt(MojiFit fit, float x0, float y0)
 {
-    MojiFit fit = row.fit;
     if (fit.box.right > fit.box.left) {
         fit.box.left += x0;
         fit.box.right += x0;
@@ -66,6 +65,13 @@ MojiFit PrintRowFit(const PrintRow<Source>& row, float x0, float y0)
         }
     }
     return fit;
+}
+
+// The fit of a row at its origin: a box given in the table's millimetres moves with the row.
+template <class Source>
+MojiFit PrintRowFit(const PrintRow<Source>& row, float x0, float y0)
+{
+    return MojiFitAt(row.fit, x0, y0);
 }
 
 // Prints the rows of a table in order, each at (x0 + x, y0 + y).

@@ -104,17 +104,9 @@ using KarteOitaRows = PrintRowTable<KarteOitaSheet>;
 
 // A value of the sheet at (x, y) from its origin, kept as fit keeps it, its box in the same
 // millimetres; false when something of it was left out.
-bool sheetMoji(PrintDevice& device, const QString& s, float size, float x, float y, int align, MojiFit fit = {})
+bool sheetMoji(PrintDevice& device, const QString& s, float size, float x, float y, int align, const MojiFit& fit = {})
 {
-    if (fit.box.right > fit.box.left) {
-        fit.box.left += SheetX0;
-        fit.box.right += SheetX0;
-        if (fit.box.bottom > fit.box.top) {
-            fit.box.top += SheetY0;
-            fit.box.bottom += SheetY0;
-        }
-    }
-    return MojiFitProc(device, s, size, Mincho, SheetX0 + x, SheetY0 + y, align, fit);
+    return MojiFitProc(device, s, size, Mincho, SheetX0 + x, SheetY0 + y, align, MojiFitAt(fit, SheetX0, SheetY0));
 }
 
 // A value kept in the cell from left to right, in up to lines lines pitch apart.
