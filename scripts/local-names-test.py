@@ -136,6 +136,17 @@ class LocalNamesTest(unittest.TestCase):
         self.assertPasses({'src/core': {'a/A.cpp': local}, 'src/ui': {'common/Columns.h': header}})
         self.assertPasses({'src/ui': {'common/Columns.h': header, 'common/Opaque.cpp': 'struct Opaque { int a; };\n'}})
 
+    def test_a_meta_type_of_a_header_type_belongs_in_its_header(self):
+        header = '#pragma once\nclass Proc { public: enum class Layout { Kyu }; };\nstruct Line { int a; };\n'
+        for text in ('Q_DECLARE_METATYPE(Line)\n', 'using Layout = Proc::Layout;\nQ_DECLARE_METATYPE(Layout)\n',
+                     'Q_DECLARE_METATYPE(Proc::Layout)\n'):
+            with self.subTest(text):
+                out = self.assertClash({'src/core': {'p/Proc.h': header}, 'tests': {'a/ATest.cpp': text}})
+                self.assertIn('declare the meta-type in that header', out)
+        # a type of the source itself, or a template of the standard library over one
+        own = 'namespace { struct Row { int a; }; }\nQ_DECLARE_METATYPE(Row)\nQ_DECLARE_METATYPE(std::optional<Line>)\n'
+        self.assertPasses({'src/core': {'p/Proc.h': header}, 'tests': {'a/ATest.cpp': own}})
+
 
 if __name__ == '__main__':
     unittest.main()

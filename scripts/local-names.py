@@ -13,6 +13,10 @@ source and fails on a name that two sources of one folder define at the same nam
 - outside one, a static function or variable, a const variable, a type, an enumerator of an
   unscoped enum, a typedef or alias;
 - a using-declaration (`using PrintAlign::Left;`), a macro, and a Q_DECLARE_METATYPE of one type.
+A source may declare a meta-type only for a type it defines itself: the declaration of a type a
+header declares belongs in that header, because a source batched before this one may use the type
+as a meta-type first, which makes the later declaration an error (or not, by the configuration's
+macros: QT_NO_DEBUG changes which of Qt's templates a test column instantiates).
 Two aliases of one type, or two using-declarations of one name, are the same declaration again
 and pass. A file-local name that a header of its folder, or of a folder before it, declares at the
 same scope fails too, since any source of the batch may include that header. A type a header
@@ -408,6 +412,24 @@ def header_clashes(local, declared):
     return groups
 
 
+def metatype_faults(local, declared):
+    """Meta-types a source declares for a type a header declares (its own aliases followed)."""
+    header_types = {d.name for d in declared if d.kind in ('type', 'enum')}
+    faults = []
+    for d in local:
+        if d.kind != 'metatype':
+            continue
+        argument = d.name[len('Q_DECLARE_METATYPE('):-1].split()
+        aliases = {a.name: a.same[len('type '):].split() for a in local
+                   if a.path == d.path and a.kind == 'alias' and a.same}
+        if argument and argument[0] in aliases:
+            argument = aliases[argument[0]] + argument[1:]
+        head = argument[:argument.index('<')] if '<' in argument else argument
+        if any(x in header_types for x in head):
+            faults.append(d)
+    return faults
+
+
 def check(folder, headers, show):
     local = []
     for path in sources(folder, '.cpp'):
@@ -430,6 +452,10 @@ def check(folder, headers, show):
         print(f'{d.path}:{d.line}: file-local {d.kind} "{d.qualified()}" is declared by a header too:')
         for h in group[1:]:
             print(f'    {h.path}:{h.line}: {h.kind}')
+    for d in metatype_faults(local, declared):
+        failed = True
+        print(f'{d.path}:{d.line}: {d.name} names a type a header declares: declare the meta-type '
+              'in that header, beside the type')
     return failed
 
 

@@ -6,7 +6,6 @@
 
 using Plus = CellEditRule::Plus;
 using Cell = CellEditRule::Cell;
-Q_DECLARE_METATYPE(Plus)
 Q_DECLARE_METATYPE(std::optional<Cell>)
 
 class CellEditRuleTest : public QObject

@@ -16,7 +16,6 @@
 #include <QtTest>
 
 using Layout = SindansyoIbarakiProc::Layout;
-Q_DECLARE_METATYPE(Layout)
 
 namespace {
 

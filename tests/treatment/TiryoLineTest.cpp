@@ -4,8 +4,6 @@
 
 #include <QtTest>
 
-Q_DECLARE_METATYPE(TiryoLine)
-
 namespace {
 TyusyaKekka tyusyaRow(const QString& price, const QString& quantity, const QString& zouB = "0",
                       const QString& zouA = "0", const QString& method = "筋肉内注射", const QString& joken = "")

@@ -7,17 +7,11 @@
 
 #include <QtTest>
 
-Q_DECLARE_METATYPE(OusinKekka)
-Q_DECLARE_METATYPE(TyusyaKekka)
-Q_DECLARE_METATYPE(YakujiKekka)
-Q_DECLARE_METATYPE(SinryoKekka)
-
 namespace {
 QStringList tiryoCells(const TiryoboRow& row)
 {
     return row.cellList().mid(3, 8);
 }
-
 
 TiryoboBook bookAt(const TiryoboRow& row, int selRow = 4)
 {

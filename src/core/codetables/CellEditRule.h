@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -57,3 +58,6 @@ public:
     static constexpr int YakkaMiyazakiPriceCol = 8;
     static constexpr int PlusCompareOffset = 4;
 };
+
+// Declared here, once for every source: a test column or a queued value of the type may come first in any batch.
+Q_DECLARE_METATYPE(CellEditRule::Plus)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaType>
 #include <QString>
 
 // The results the treatment entry dialogs hand back (HandOver's TyusyaOut, YakujiOut, OusinOut and
@@ -102,3 +103,9 @@ struct SinryoKekka
     bool chosen() const { return !naiyo.isEmpty(); }
     bool operator==(const SinryoKekka&) const = default;
 };
+
+// Declared here, once for every source: a test column or a queued value of the type may come first in any batch.
+Q_DECLARE_METATYPE(OusinKekka)
+Q_DECLARE_METATYPE(TyusyaKekka)
+Q_DECLARE_METATYPE(YakujiKekka)
+Q_DECLARE_METATYPE(SinryoKekka)

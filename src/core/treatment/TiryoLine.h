@@ -4,6 +4,7 @@
 #include "core/common/NyuryokuKekka.h"
 #include "core/common/SiteProfile.h"
 
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -92,3 +93,6 @@ private:
     void setTensu(const TensuKekka& tensu);
     static TiryoLine freeLine(const TiryoLine& old, const QString& bunrui, const QString& naiyo);
 };
+
+// Declared here, once for every source: a test column or a queued value of the type may come first in any batch.
+Q_DECLARE_METATYPE(TiryoLine)

@@ -8,6 +8,7 @@
 #include "core/print/ibaraki/TcbLogFile.h"
 
 #include <QList>
+#include <QMetaType>
 
 class PrintDevice;
 
@@ -53,3 +54,6 @@ public:
     // Where the layouts print a value away from its form's place, and why.
     static QList<PrintDeparture> departures();
 };
+
+// Declared here, once for every source: a test column or a queued value of the type may come first in any batch.
+Q_DECLARE_METATYPE(SindansyoIbarakiProc::Layout)
