@@ -292,12 +292,8 @@ TuchiPrintData TuchiboForm::printData() const
 void TuchiboForm::printNotice()
 {
     SharedState& s = SharedState::get();
-    if (SuutiTx::refused(this))
+    if (printRefused(PosTx[0], PosTx[1]))
         return;
-    if (const QString refusal = PrintOffsetFile{PosTx[0]->text(), PosTx[1]->text()}.refusal(); !refusal.isEmpty()) {
-        MsgBox::show(refusal, QStringLiteral("確認"));
-        return;
-    }
     {
         TuchiPrintForm options(this);
         ModalHost::exec(options);

@@ -496,12 +496,8 @@ SinryoPrintData SinryoKirokuForm::printData() const
 void SinryoKirokuForm::printRecords()
 {
     SharedState& s = SharedState::get();
-    if (SuutiTx::refused(this))
+    if (printRefused(PosTx[0], PosTx[1]))
         return;
-    if (const QString refusal = PrintOffsetFile{PosTx[0]->text(), PosTx[1]->text()}.refusal(); !refusal.isEmpty()) {
-        MsgBox::show(refusal, QStringLiteral("確認"));
-        return;
-    }
     QString error;
     if (!PrintOffsetFile{PosTx[0]->text(), PosTx[1]->text()}.write(PrintSet3File::filePath(), &error))
         MsgBox::show(error + QStringLiteral("\n印刷位置補正を保存できませんでした。"), QStringLiteral("確認"));
