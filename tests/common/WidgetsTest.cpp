@@ -12,6 +12,7 @@
 #include "ui/common/FlexGrid.h"
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/SyoriTyuGuard.h"
+#include "ui/common/SyoriTyuRun.h"
 #include "ui/common/TwipGeometry.h"
 
 #include <QDialog>
@@ -435,6 +436,42 @@ private slots:
         QVERIFY(!SyoriTyuGuard::running(&running.dialog));
         QVERIFY(WindowMouse::click(running.button));
         QCOMPARE(running.clicks, 1);
+    }
+
+    // A run turns the window's commands and the controls it names off, shows its status panel
+    // above the control the panel lies on, and at its end gives everything back; the window is
+    // guarded meanwhile.
+    void runTurnsCommandsOff()
+    {
+        GuardedWindow window;
+        LabelButtonArray commands;
+        commands.add(QStringLiteral("集計開始"), 1, &window.dialog);
+        commands.add(QStringLiteral("印刷"), 3, &window.dialog);
+        auto* panel = new QFrame(&window.dialog);
+        panel->hide();
+        auto* list = new QLineEdit(&window.dialog);  // created after the panel: above it
+        QVERIFY(WindowMouse::showWindow(&window.dialog));
+        {
+            const SyoriTyuRun run(&window.dialog,
+                                  {.commands = {&commands}, .disabled = {window.button}, .readOnly = {window.box},
+                                   .status = panel});
+            QVERIFY(SyoriTyuGuard::running(&window.dialog));
+            QVERIFY(!commands.at(1)->isEnabled());
+            QVERIFY(!commands.at(3)->isEnabled());
+            QVERIFY(!window.button->isEnabled());
+            QVERIFY(window.box->isReadOnly());
+            QVERIFY(list->isEnabled());
+            QVERIFY(panel->isVisible());
+            QCOMPARE(window.dialog.children().last(), panel);
+        }
+        QVERIFY(!SyoriTyuGuard::running(&window.dialog));
+        QVERIFY(commands.at(1)->isEnabled());
+        QVERIFY(commands.at(3)->isEnabled());
+        QVERIFY(window.button->isEnabled());
+        QVERIFY(!window.box->isReadOnly());
+        QVERIFY(panel->isHidden());
+        QVERIFY(WindowMouse::click(window.button));
+        QCOMPARE(window.clicks, 1);
     }
 
     // The window repaints under the guard: a text set before repaint() is drawn.

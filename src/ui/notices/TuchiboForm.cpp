@@ -21,6 +21,7 @@
 #include "ui/common/PrintEndMessage.h"
 #include "ui/common/SuutiTx.h"
 #include "ui/common/SyoriTyuGuard.h"
+#include "ui/common/SyoriTyuRun.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/common/WidgetColor.h"
 #include "ui/notices/TuchiLook.h"
@@ -54,7 +55,7 @@ QString trimmed(const QLabel* label)
 }
 } // namespace
 
-TuchiboForm::TuchiboForm(QWidget* parent) : QDialog(parent)
+TuchiboForm::TuchiboForm(QWidget* parent) : SyoriForm(parent)
 {
     buildControls();
     Form_Load();
@@ -170,11 +171,6 @@ void TuchiboForm::Form_Load()
     TitleGd[2]->adjustSize();
 }
 
-bool TuchiboForm::running() const
-{
-    return SyoriTyuGuard::running(this);
-}
-
 void TuchiboForm::CmdGd_Click(int index)
 {
     if (running())
@@ -213,19 +209,6 @@ void TuchiboForm::closeForm()
     accept();
 }
 
-void TuchiboForm::setRunning(bool on)
-{
-    for (const int i : CmdGd->indexes())
-        CmdGd->at(i)->setEnabled(!on);
-    ManthList->setEnabled(!on);
-    NenTx->setReadOnly(on);
-    SubFrame->setVisible(on);
-    if (on) {
-        SubFrame->raise();
-        setProgress(0, 1);
-    }
-}
-
 void TuchiboForm::setProgress(int done, int total)
 {
     const int width = total > 0 ? TuchiboTrackWidth * done / total : 0;
@@ -244,8 +227,8 @@ void TuchiboForm::startSyukei()
     }
     if (SuutiTx::refused(this))
         return;
-    const SyoriTyuGuard guard(this);
-    setRunning(true);
+    const SyoriTyuRun syoriTyu(this, {.commands = {CmdGd}, .disabled = {ManthList}, .readOnly = {NenTx}, .status = SubFrame});
+    setProgress(0, 1);
     SortGrid.clear();
     DataGrid->setRows(1);
     const TuchiSyukei::Joken joken{NenTx->text(), trimmed(ManthGd), AtamaList,
@@ -257,7 +240,6 @@ void TuchiboForm::startSyukei()
                                                        : TuchiSyukei::SyukeiOkinawaProc(joken, folder, s.KarteFileList.names(), progress);
     showSyukei(syukei);
     MsgBox::show(syukei.closingText(), QStringLiteral("集計"));
-    setRunning(false);
 }
 
 void TuchiboForm::showSyukei(const TuchiSyukei& syukei)
@@ -310,12 +292,8 @@ TuchiPrintData TuchiboForm::printData() const
 void TuchiboForm::printNotice()
 {
     SharedState& s = SharedState::get();
-    if (SuutiTx::refused(this))
+    if (printRefused(PosTx[0], PosTx[1]))
         return;
-    if (const QString refusal = PrintOffsetFile{PosTx[0]->text(), PosTx[1]->text()}.refusal(); !refusal.isEmpty()) {
-        MsgBox::show(refusal, QStringLiteral("確認"));
-        return;
-    }
     {
         TuchiPrintForm options(this);
         ModalHost::exec(options);

@@ -2,7 +2,8 @@
 
 #include "core/notices/TuchiPrintData.h"
 
-#include <QDialog>
+#include "ui/common/SyoriForm.h"
+
 #include <QHash>
 #include <QList>
 #include <QStringList>
@@ -21,7 +22,7 @@ class TuchiSyukei;
 // checks the list, corrects the print position (横=, 縦=, kept in PrintSet2File by "終了") and
 // prints the notice or book of the prefecture and site. Commands by index: 0 close, 1 tally,
 // 2 month list, 3 print. The commands are disabled while a tally runs.
-class TuchiboForm : public QDialog
+class TuchiboForm : public SyoriForm
 {
     Q_OBJECT
 
@@ -47,8 +48,6 @@ public:
 
     void CmdGd_Click(int index);
     void ManthList_Click(int index);
-    // Whether a tally or a print runs (the window then takes no input).
-    bool running() const;
 
     // What a print takes from the window as it stands.
     TuchiPrintData printData() const;
@@ -65,6 +64,5 @@ private:
     void startSyukei();
     void showSyukei(const TuchiSyukei& syukei);
     void setProgress(int done, int total);
-    void setRunning(bool on);
     void printNotice();
 };

@@ -26,6 +26,7 @@
 #include "ui/common/PrintDeviceSource.h"
 #include "ui/common/SuutiTx.h"
 #include "ui/common/SyoriTyuGuard.h"
+#include "ui/common/SyoriTyuRun.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/common/WidgetColor.h"
 
@@ -102,7 +103,7 @@ QRadioButton* option(const QString& name, const QString& caption, QWidget* paren
 }
 } // namespace
 
-SinryoKirokuForm::SinryoKirokuForm(QWidget* parent) : QDialog(parent)
+SinryoKirokuForm::SinryoKirokuForm(QWidget* parent) : SyoriForm(parent)
 {
     buildControls();
     Form_Load();
@@ -326,11 +327,6 @@ bool SinryoKirokuForm::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-bool SinryoKirokuForm::running() const
-{
-    return SyoriTyuGuard::running(this);
-}
-
 void SinryoKirokuForm::CmdGd_Click(int index)
 {
     if (running())
@@ -408,16 +404,6 @@ bool SinryoKirokuForm::checkInput()
     return true;
 }
 
-void SinryoKirokuForm::setRunning(bool on)
-{
-    for (const int i : CmdGd->indexes())
-        CmdGd->at(i)->setEnabled(!on);
-    AtamaList->setEnabled(!on);
-    SubFrame[0]->setVisible(on);
-    if (on)
-        SubFrame[0]->raise();
-}
-
 void SinryoKirokuForm::setProgress(qsizetype done, qsizetype total)
 {
     const int width = total > 0 ? int(TrackWidth * done / total) : 0;
@@ -437,8 +423,7 @@ void SinryoKirokuForm::startSyukei()
         return;
     }
     SharedState& s = SharedState::get();
-    const SyoriTyuGuard guard(this);
-    setRunning(true);
+    const SyoriTyuRun syoriTyu(this, {.commands = {CmdGd}, .disabled = {AtamaList}, .status = SubFrame[0]});
     setProgress(0, 1);
     DataGrid->setRows(1);
     const SinryoSyukei syukei = SinryoSyukei::run(
@@ -455,7 +440,6 @@ void SinryoKirokuForm::startSyukei()
     showEstimate(syukei.records().size());
     SubFrame[0]->hide();
     MsgBox::show(syukei.closingText(), QStringLiteral("集計"));
-    setRunning(false);
 }
 
 void SinryoKirokuForm::showEstimate(qsizetype records)
@@ -512,12 +496,8 @@ SinryoPrintData SinryoKirokuForm::printData() const
 void SinryoKirokuForm::printRecords()
 {
     SharedState& s = SharedState::get();
-    if (SuutiTx::refused(this))
+    if (printRefused(PosTx[0], PosTx[1]))
         return;
-    if (const QString refusal = PrintOffsetFile{PosTx[0]->text(), PosTx[1]->text()}.refusal(); !refusal.isEmpty()) {
-        MsgBox::show(refusal, QStringLiteral("確認"));
-        return;
-    }
     QString error;
     if (!PrintOffsetFile{PosTx[0]->text(), PosTx[1]->text()}.write(PrintSet3File::filePath(), &error))
         MsgBox::show(error + QStringLiteral("\n印刷位置補正を保存できませんでした。"), QStringLiteral("確認"));

@@ -4,7 +4,8 @@
 #include "core/records/SinryoPrintData.h"
 #include "core/records/SinryoSyukei.h"
 
-#include <QDialog>
+#include "ui/common/SyoriForm.h"
+
 #include <QList>
 #include <QStringList>
 #include <array>
@@ -26,7 +27,7 @@ class QRadioButton;
 // 4 deselect all, 5 spreadsheet. The commands are disabled while a tally runs. The hidden
 // buttons Command1 save (0) and reload (1) the result; Ctrl and a click on a heading label
 // reloads it with a test period.
-class SinryoKirokuForm : public QDialog
+class SinryoKirokuForm : public SyoriForm
 {
     Q_OBJECT
 
@@ -60,8 +61,6 @@ public:
     void CmdGd_Click(int index);
     void Command1_Click(int index);
     void TitleGd_MouseUp(Qt::KeyboardModifiers modifiers);
-    // Whether a tally, a print or a transfer runs (the window then takes no input).
-    bool running() const;
 
     // The selected members with ":" in list order; what the tally and the prints work through.
     QList<SinryoSyukei::Member> members() const;
@@ -86,7 +85,6 @@ private:
     bool checkInput();
     void showRows(const QList<QStringList>& rows);
     void showEstimate(qsizetype records);
-    void setRunning(bool on);
     void setProgress(qsizetype done, qsizetype total);
     void printRecords();
     void sendExcel();

@@ -19,6 +19,7 @@
 #include "ui/common/MsgBox.h"
 #include "ui/common/SuutiTx.h"
 #include "ui/common/SyoriTyuGuard.h"
+#include "ui/common/SyoriTyuRun.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/common/WidgetColor.h"
 #include "ui/dialogs/TenkiForm.h"
@@ -97,7 +98,7 @@ QLabel* plainLabel(const QString& name, const QString& text, QWidget* parent, in
 
 } // namespace
 
-SyukeiForm::SyukeiForm(QWidget* parent) : QDialog(parent)
+SyukeiForm::SyukeiForm(QWidget* parent) : SyoriForm(parent)
 {
     buildControls();
     Form_Load();
@@ -338,11 +339,6 @@ SyukeiList::Rules SyukeiForm::rules() const
     return r;
 }
 
-bool SyukeiForm::running() const
-{
-    return SyoriTyuGuard::running(this);
-}
-
 QList<int> SyukeiForm::markedRows() const
 {
     QList<int> rows(marks.begin(), marks.end());
@@ -415,8 +411,10 @@ void SyukeiForm::KarteTyusyutuProc()
 QStringList SyukeiForm::scan(const SyukeiJoken& j)
 {
     const SharedState& s = SharedState::get();
-    const SyoriTyuGuard guard(this);
-    setRunning(true);
+    const SyoriTyuRun syoriTyu(
+        this, {.commands = {ComandGd, SortGd, SentakuGd, CmdGd}, .disabled = {SyukeiGrid}, .readOnly = {NenTx}, .status = SagyoGd});
+    SagyoGd->setText(QStringLiteral("抽出中･･････"));
+    QCoreApplication::processEvents();
     const KarteTyusyutuProc::Result result = KarteTyusyutuProc::run(
         j, s.karteFolder(), s.KarteFileList.names(), [this](int done, int total) { showProgress(done, total); });
     syukei = SyukeiList::build(result.lines, rules());
@@ -426,24 +424,7 @@ QStringList SyukeiForm::scan(const SyukeiJoken& j)
     BetuGrid->setRows(2);
     BetuGrid->clearCells();
     showList();
-    setRunning(false);
     return result.reports;
-}
-
-void SyukeiForm::setRunning(bool on)
-{
-    for (LabelButtonArray* array : {ComandGd, SortGd, SentakuGd, CmdGd})
-        for (const int i : array->indexes())
-            array->at(i)->setEnabled(!on);
-    NenTx->setReadOnly(on);
-    SyukeiGrid->setEnabled(!on);
-    if (on) {
-        SagyoGd->setText(QStringLiteral("抽出中･･････"));
-        SagyoGd->show();
-        QCoreApplication::processEvents();
-    } else {
-        SagyoGd->hide();
-    }
 }
 
 void SyukeiForm::showProgress(int done, int total)

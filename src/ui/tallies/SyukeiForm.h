@@ -3,7 +3,8 @@
 #include "core/tallies/KarteTyusyutuProc.h"
 #include "core/tallies/SyukeiList.h"
 
-#include <QDialog>
+#include "ui/common/SyoriForm.h"
+
 #include <QList>
 #include <QSet>
 #include <QStringList>
@@ -30,7 +31,7 @@ class QRadioButton;
 // and other windows read it as it stands. Escape leaves the window as "メインメニューに戻る"
 // does; the columns that tell the rows apart (district, member code, species) show their whole
 // values.
-class SyukeiForm : public QDialog
+class SyukeiForm : public SyoriForm
 {
     Q_OBJECT
 
@@ -66,8 +67,6 @@ public:
     const SyukeiList& list() const { return syukei; }
     // The marked grid rows, top to bottom.
     QList<int> markedRows() const;
-    // Whether a scan or a print runs (the window then takes no input).
-    bool running() const;
 
     // Event handlers.
     void SentakuGd_Click(int index);
@@ -97,7 +96,6 @@ private:
     SyukeiList::Rules rules() const;
     // The scan into the list while the window takes no input; the charts passed over.
     QStringList scan(const SyukeiJoken& j);
-    void setRunning(bool on);
     void showProgress(int done, int total);
     void showList();
     void fitColumns();
