@@ -34,6 +34,13 @@ BackUpRun::Result runKarte(const TestDrive& drive, const QDateTime& when = QDate
     return run.backUp(BackUpPlan::karte(drive.path()));
 }
 
+// 700 charts of lengths that vary, beside the sample's: a run of several batches.
+void putManyCharts(const BackUpInstallation& inst)
+{
+    for (int i = 0; i < 700; ++i)
+        inst.put(QStringLiteral("H7/H7_%1_0001_0.sxd").arg(90000000 + i), QByteArray::number(i).repeated(i % 50 + 1));
+}
+
 int settingsCount(const BackUpInstallation& inst)
 {
     return int(QDir(inst.file("set")).entryList(QDir::Files).size());
@@ -313,8 +320,7 @@ private slots:
         QFETCH(int, failing);
         QFETCH(bool, readBack);
         BackUpInstallation inst("鳥取県,0");
-        for (int i = 0; i < 700; ++i)
-            inst.put(QStringLiteral("H7/H7_%1_0001_0.sxd").arg(90000000 + i), QByteArray::number(i).repeated(i % 50 + 1));
+        putManyCharts(inst);
         inst.start();
         SharedState::get().refreshKarteFileList();
         const QStringList order = SharedState::get().KarteFileList.names();
@@ -375,8 +381,7 @@ private slots:
         QFETCH(int, nth);
         QFETCH(bool, someKept);
         BackUpInstallation inst("鳥取県,0");
-        for (int i = 0; i < 700; ++i)
-            inst.put(QStringLiteral("H7/H7_%1_0001_0.sxd").arg(90000000 + i), QByteArray::number(i).repeated(i % 50 + 1));
+        putManyCharts(inst);
         inst.start();
         TestDrive drive;
         QMutex lock;
