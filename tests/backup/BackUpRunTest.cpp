@@ -11,6 +11,9 @@
 #include "core/common/SharedState.h"
 
 #include <QDir>
+#include <QHash>
+#include <QMutex>
+#include <QSet>
 #include <QStorageInfo>
 #include <QtTest>
 
@@ -31,6 +34,13 @@ BackUpRun::Result runKarte(const TestDrive& drive, const QDateTime& when = QDate
     return run.backUp(BackUpPlan::karte(drive.path()));
 }
 
+// 700 charts of lengths that vary, beside the sample's: a run of several batches.
+void putManyCharts(const BackUpInstallation& inst)
+{
+    for (int i = 0; i < 700; ++i)
+        inst.put(QStringLiteral("H7/H7_%1_0001_0.sxd").arg(90000000 + i), QByteArray::number(i).repeated(i % 50 + 1));
+}
+
 int settingsCount(const BackUpInstallation& inst)
 {
     return int(QDir(inst.file("set")).entryList(QDir::Files).size());
@@ -42,8 +52,8 @@ class BackUpRunTest : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { TestFixture::resetGlobals(); VerifiedCopy::setHook(nullptr); }
-    void cleanup() { VerifiedCopy::setHook(nullptr); }
+    void init() { TestFixture::resetGlobals(); VerifiedCopy::setHook(nullptr); VerifiedCopy::setMediumHook(nullptr); }
+    void cleanup() { VerifiedCopy::setHook(nullptr); VerifiedCopy::setMediumHook(nullptr); }
 
     // A new medium gets everything; a second run copies every settings file and no chart; a chart
     // edited without a change of length and a drive copy altered since are both copied again.
@@ -117,12 +127,17 @@ private slots:
                                          << "読み取り専用のドライブです";
         QTest::newRow("read back differs") << 0 << true << int(BackUpRun::Outcome::Failed) << failed
                                            << "書き込んだ内容を読み戻すと元と違いました";
-        const QString stopped = QStringLiteral("バックアップは途中で止まり、完了していません（%1 のところで止まりました）。\n"
-                                               "それまでにコピーを終えたファイルは正しく書き込まれています。")
-                                    .arg(sampleChart);
+        // %1: the chart's path.
+        const QString stopped = QStringLiteral("コピーできません: %1（ドライブが外されたか、応答しません）\n"
+                                               "バックアップは途中で止まり、完了していません（%2 のところで止まりました）。\n"
+                                               "この回にコピーを終えてドライブに書き込んだファイルはありません。")
+                                    .arg(QStringLiteral("%1"), sampleChart);
         QTest::newRow("medium lost") << ENOMEDIUM << false << int(BackUpRun::Outcome::DeviceUnavailable) << lost
                                      << stopped;
         QTest::newRow("device gone") << ENODEV << false << int(BackUpRun::Outcome::DeviceUnavailable) << lost << stopped;
+        // The drive's driver ended (a FUSE driver killed): its files answer "not connected".
+        QTest::newRow("driver ended") << ENOTCONN << false << int(BackUpRun::Outcome::DeviceUnavailable) << lost
+                                      << stopped;
     }
 
     void failedCopyKeepsTheLastGoodCopy()
@@ -155,7 +170,8 @@ private slots:
         QCOMPARE(report.section('\n', 0, 0), message);
         const bool lostDrive = int(BackUpRun::Outcome::DeviceUnavailable) == outcome;
         QCOMPARE(report.section('\n', 1),
-                 lostDrive ? reason : "コピーできません: " + inst.file("H7/" + sampleChart) + "（" + reason + "）");
+                 lostDrive ? reason.arg(inst.file("H7/" + sampleChart))
+                           : "コピーできません: " + inst.file("H7/" + sampleChart) + "（" + reason + "）");
         QCOMPARE(bytesOf(drive.file("BackUp/" + sampleChart)), oldCopy);
         QCOMPARE(bytesOf(drive.file("BackUp/index.ini")), oldStamp);
         for (const QString& name : drive.names("BackUp"))
@@ -223,7 +239,8 @@ private slots:
         BackUpInstallation inst("鳥取県,0");
         inst.start();
         TestDrive drive;
-        const QString chart = QFileInfo(BackUpPlan::karte(drive.path()).entries.at(stoppedAt).source).fileName();
+        const QString source = BackUpPlan::karte(drive.path()).entries.at(stoppedAt).source;
+        const QString chart = QFileInfo(source).fileName();
         int written = 0;
         VerifiedCopy::setHook([&](VerifiedCopy::Stage stage, const QString&, QByteArray&) {
             if (stage != VerifiedCopy::Stage::Write || ++written != 3)
@@ -234,9 +251,10 @@ private slots:
         const BackUpRun::Result result = runKarte(drive);
         QCOMPARE(result.outcome, BackUpRun::Outcome::DeviceUnavailable);
         QCOMPARE(BackUpRun::report(BackUpPlan::Karte, result),
-                 QStringLiteral("ディスクが挿入されていません。\nバックアップは途中で止まり、完了していません（%1 のところで止まりました）。"
-                                "\nそれまでにコピーを終えたファイルは正しく書き込まれています。")
-                     .arg(chart));
+                 QStringLiteral("ディスクが挿入されていません。\nコピーできません: %1（ドライブが外されたか、応答しません）"
+                                "\nバックアップは途中で止まり、完了していません（%2 のところで止まりました）。"
+                                "\nこの回にコピーを終えてドライブに書き込んだファイルはありません。")
+                     .arg(source, chart));
         QVERIFY(!QFileInfo::exists(drive.path()));
     }
 
@@ -302,8 +320,7 @@ private slots:
         QFETCH(int, failing);
         QFETCH(bool, readBack);
         BackUpInstallation inst("鳥取県,0");
-        for (int i = 0; i < 700; ++i)
-            inst.put(QStringLiteral("H7/H7_%1_0001_0.sxd").arg(90000000 + i), QByteArray::number(i).repeated(i % 50 + 1));
+        putManyCharts(inst);
         inst.start();
         SharedState::get().refreshKarteFileList();
         const QStringList order = SharedState::get().KarteFileList.names();
@@ -340,6 +357,85 @@ private slots:
         QCOMPARE(runKarte(drive).outcome, BackUpRun::Outcome::Done);
         for (const QString& name : order)
             QCOMPARE(bytesOf(drive.file("BackUp/" + name)), bytesOf(inst.file("H7/" + name)));
+    }
+
+    // A drive whose driver dies midway through many batches (as a stick pulled out): the hook
+    // stands for the medium, on which a copy is kept under its name only when its data was
+    // flushed before its rename and its folder was flushed after it. From the moment of the
+    // failure every step fails as on a driver that has ended. The run counts and names as copied
+    // exactly the files kept so on the medium, and says why it stopped.
+    void driverKilledMidRunCountsWhatTheMediumKeeps_data()
+    {
+        QTest::addColumn<int>("step");   // -1: a write of a copy
+        QTest::addColumn<int>("nth");   // the step, counted from 1, at which the driver dies
+        QTest::addColumn<bool>("someKept");
+        QTest::newRow("at a write") << -1 << 600 << true;
+        QTest::newRow("at a file's flush") << int(VerifiedCopy::MediumStep::FileFlush) << 300 << true;
+        QTest::newRow("at a rename") << int(VerifiedCopy::MediumStep::Rename) << 300 << true;
+        QTest::newRow("at a folder's flush") << int(VerifiedCopy::MediumStep::FolderFlush) << 2 << true;
+        QTest::newRow("at the first rename") << int(VerifiedCopy::MediumStep::Rename) << 1 << false;
+    }
+    void driverKilledMidRunCountsWhatTheMediumKeeps()
+    {
+        QFETCH(int, step);
+        QFETCH(int, nth);
+        QFETCH(bool, someKept);
+        BackUpInstallation inst("鳥取県,0");
+        putManyCharts(inst);
+        inst.start();
+        TestDrive drive;
+        QMutex lock;
+        int seen = 0;
+        bool dead = false;
+        QSet<QString> flushed;                     // temporary files whose data was flushed
+        QHash<QString, QStringList> renamedIn;     // names renamed in a folder since its flush
+        QSet<QString> kept;                        // the files kept on the medium
+        QStringList renamedUnflushed;              // renamed before their data was flushed
+        // Counts the step and tells whether the driver has died by now.
+        const auto dies = [&](int at) {
+            if (at == step && ++seen == nth)
+                dead = true;
+            return dead;
+        };
+        VerifiedCopy::setHook([&](VerifiedCopy::Stage at, const QString&, QByteArray&) {
+            const QMutexLocker held(&lock);
+            return at == VerifiedCopy::Stage::Write && dies(-1) ? ENOTCONN : 0;
+        });
+        VerifiedCopy::setMediumHook([&](VerifiedCopy::MediumStep at, const QString& path) {
+            const QMutexLocker held(&lock);
+            if (dies(int(at)))
+                return ENOTCONN;
+            const QFileInfo file(path);
+            if (at == VerifiedCopy::MediumStep::FileFlush)
+                flushed.insert(path);
+            if (at == VerifiedCopy::MediumStep::Rename) {
+                if (!flushed.contains(path))
+                    renamedUnflushed.append(path);
+                renamedIn[file.absolutePath()].append(file.fileName().mid(1).chopped(QStringLiteral(".copying").size()));
+            }
+            if (at == VerifiedCopy::MediumStep::FolderFlush) {
+                for (const QString& name : renamedIn.take(file.absoluteFilePath()))
+                    kept.insert(file.absoluteFilePath() + '/' + name);
+            }
+            return 0;
+        });
+        const BackUpRun::Result result = runKarte(drive);
+        VerifiedCopy::setHook(nullptr);
+        VerifiedCopy::setMediumHook(nullptr);
+
+        QCOMPARE(result.outcome, BackUpRun::Outcome::DeviceUnavailable);
+        QCOMPARE(renamedUnflushed, QStringList());
+        QCOMPARE(result.copied, kept.size());
+        QCOMPARE(kept.size() > 0, someKept);
+        for (const QString& path : std::as_const(kept))
+            QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+        const QString report = BackUpRun::report(BackUpPlan::Karte, result);
+        QVERIFY2(report.contains("（ドライブが外されたか、応答しません）\n"), qPrintable(report));
+        QVERIFY2(report.endsWith(someKept ? QStringLiteral("この回にコピーを終えてドライブに書き込んだファイルは %1 個です"
+                                                           "（ほかのファイルはコピーできていないことがあります）。")
+                                                .arg(kept.size())
+                                          : QStringLiteral("この回にコピーを終えてドライブに書き込んだファイルはありません。")),
+                 qPrintable(report));
     }
 
     // A copier ended without its finish, as a run that stops at a failing file ends it: the

@@ -27,6 +27,14 @@ QByteArray thisMachineLock(qint64 pid, qint64 startTicks = -1)
     return lockLines(pid, QSysInfo::machineHostName(), QSysInfo::machineUniqueId(), QSysInfo::bootUniqueId(), startTicks);
 }
 
+// A lock as the earlier versions wrote it: process id, program, host, machine id and boot id,
+// without the process's start.
+QByteArray earlierVersionLock(qint64 pid, const QString& program)
+{
+    return QByteArray::number(pid) + '\n' + program.toUtf8() + '\n' + QSysInfo::machineHostName().toUtf8() + '\n'
+           + QSysInfo::machineUniqueId() + '\n' + QSysInfo::bootUniqueId() + '\n';
+}
+
 // The lock file of the data root holding content, its folder taken for a shared or a local one.
 QString placeLock(const QByteArray& content, bool shared)
 {
@@ -90,6 +98,37 @@ private:
     int release[2] = {-1, -1};
 };
 
+// A process that runs until the object ends: another program ("sleep"), or a copy of this one
+// (a child of this process, which runs the same executable).
+class RunningProcess
+{
+public:
+    explicit RunningProcess(bool otherProgram)
+    {
+        pid = fork();
+        if (pid == 0) {
+            if (otherProgram)
+                execlp("sleep", "sleep", "600", static_cast<char*>(nullptr));
+            pause();
+            _exit(0);
+        }
+        // The child is looked at once it runs the program it is to run.
+        const QString want = otherProgram ? QStringLiteral("sleep") : QString();
+        for (int i = 0; i < 500 && !want.isEmpty(); ++i) {
+            QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
+            if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == want.toUtf8())
+                break;
+            usleep(10000);
+        }
+    }
+    ~RunningProcess()
+    {
+        ::kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+    pid_t pid = -1;
+};
+
 } // namespace
 
 // The lock of the data folder: a lock that is shown stale is taken over, one whose holder runs is
@@ -132,6 +171,51 @@ private slots:
             QCOMPARE(second.lock(), SingleInstance::Result::Running);
         }
         QVERIFY(!QFileInfo::exists(path));
+    }
+
+    // A lock of an earlier version records no start of its process: a process of that number
+    // that runs another program is no holder, one that runs this program is.
+    void earlierVersionsLock_data()
+    {
+        QTest::addColumn<bool>("otherProgram");
+        QTest::addColumn<int>("result");
+        QTest::newRow("process number now another program's") << true << int(SingleInstance::Result::Locked);
+        QTest::newRow("a copy of this program") << false << int(SingleInstance::Result::Running);
+    }
+    void earlierVersionsLock()
+    {
+        QFETCH(bool, otherProgram);
+        QFETCH(int, result);
+        TempDataRoot root;
+        RunningProcess process(otherProgram);
+        const QString path = placeLock(earlierVersionLock(process.pid, QStringLiteral("nolvari")), false);
+        SingleInstance instance(path);
+        QCOMPARE(int(instance.lock()), result);
+        if (result == int(SingleInstance::Result::Locked))
+            QVERIFY(TestFixture::readBytes(path).startsWith(QByteArray::number(getpid()) + '\n'));
+        else
+            QCOMPARE(instance.holder().pid, qint64(process.pid));
+    }
+
+    // A symbolic link in the lock's place that leads to no file is no program's lock: it is
+    // replaced by this program's lock file.
+    void danglingLinkIsTakenOver_data()
+    {
+        QTest::addColumn<QString>("leadsTo");
+        QTest::newRow("to a removed file") << QStringLiteral("gone/.nolvari.lock");
+        QTest::newRow("to itself") << QStringLiteral(".nolvari.lock");
+    }
+    void danglingLinkIsTakenOver()
+    {
+        QFETCH(QString, leadsTo);
+        TempDataRoot root;
+        SingleInstance::setSharedOverride(false);
+        const QString path = SingleInstance::defaultLockPath();
+        QVERIFY(QFile::link(leadsTo, path));
+        SingleInstance instance(path);
+        QCOMPARE(instance.lock(), SingleInstance::Result::Locked);
+        QVERIFY(!QFileInfo(path).isSymLink());
+        QVERIFY(TestFixture::readBytes(path).startsWith(QByteArray::number(getpid()) + '\n'));
     }
 
     void unprovenLockIsNamed_data()

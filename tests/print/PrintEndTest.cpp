@@ -27,6 +27,8 @@
 #include <QScopeGuard>
 #include <QtTest>
 
+#include <fcntl.h>
+
 
 namespace {
 
@@ -133,6 +135,48 @@ private slots:
         QCOMPARE(written, (QStringList{same, print + "/抽出一覧-20250520-101502-123-2.pdf"}));
         QCOMPARE(TestFixture::readBytes(written.at(0)), QByteArray("%PDF-first"));
         QCOMPARE(TestFixture::readBytes(written.at(1)), QByteArray("%PDF-second"));
+    }
+
+    // A print made while another print of the same name and millisecond is still writing its
+    // hidden file (made here and locked, as that print holds it): the other print's file is left
+    // whole, by the clean-up too, and this print's document is placed whole under its own name.
+    void printOfTheSameMomentLeavesTheOthersFile()
+    {
+        TempDataRoot root;
+        const QString print = root.path() + "/print";
+        const QString same = print + "/抽出一覧-20250520-101502-123.pdf";
+        const QString others = print + "/.抽出一覧-20250520-101502-123.pdf.printing";
+        TestFixture::writeBytes(others, "%PDF-other, half written");
+        QFile held(others);
+        QVERIFY(held.open(QIODevice::ReadWrite));
+        struct flock request = {};
+        request.l_type = F_WRLCK;
+        request.l_whence = SEEK_SET;
+        QCOMPARE(::fcntl(held.handle(), F_OFD_SETLK, &request), 0);
+
+        PrintFolder::removeLeftovers(print);
+        QString path;
+        QString error;
+        QVERIFY2(PrintFolder::write(same, "%PDF-this", true, &path, &error), qPrintable(error));
+        QCOMPARE(TestFixture::readBytes(path), QByteArray("%PDF-this"));
+        QCOMPARE(TestFixture::readBytes(others), QByteArray("%PDF-other, half written"));
+        QCOMPARE(QDir(print).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                 (QStringList{".抽出一覧-20250520-101502-123.pdf.printing", "抽出一覧-20250520-101502-123.pdf"}));
+        held.close();
+        PrintFolder::removeLeftovers(print);
+        QCOMPARE(QDir(print).entryList(QDir::Files | QDir::Hidden), QStringList{"抽出一覧-20250520-101502-123.pdf"});
+    }
+
+    // A PDF file that cannot be written says why, whatever the cause.
+    void pdfNotWrittenSaysWhy()
+    {
+        TempDataRoot root;
+        const QString print = root.path() + "/print";
+        const QString tooLong = print + "/" + QString(90, QChar(u'診')) + "-20250520-101502-123.pdf";
+        QString error;
+        QVERIFY(!PrintFolder::write(tooLong, "%PDF", true, nullptr, &error));
+        QCOMPARE(error, "印刷内容をファイルに書き込めませんでした（ファイル名が長すぎます）。\nフォルダ: " + print);
+        QCOMPARE(QDir(print).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 
     // A printer that fails at the end of the document: its message, and no "印刷終了".

@@ -83,13 +83,31 @@ QString BackUpRun::report(BackUpPlan::Kind kind, const Result& result)
     if (result.outcome == Outcome::Incomplete)
         return text + QLatin1Char('\n') + unreadableText(kind, result);
     if (result.outcome == Outcome::DeviceUnavailable && isBackUp(kind) && !result.reached.isEmpty())
-        return text
-            + QStringLiteral("\nバックアップは途中で止まり、完了していません（%1 のところで止まりました）。"
-                             "\nそれまでにコピーを終えたファイルは正しく書き込まれています。")
-                  .arg(QFileInfo(result.reached).fileName());
+        return text + failureLine(result)
+            + QStringLiteral("\nバックアップは途中で止まり、完了していません（%1 のところで止まりました）。\n")
+                  .arg(QFileInfo(result.reached).fileName())
+            + onMediumText(result.copied);
+    if (result.outcome == Outcome::DeviceUnavailable)
+        return text + failureLine(result);
     if (result.outcome != Outcome::Failed || result.failure.path.isEmpty())
         return text;
     return text + QLatin1Char('\n') + result.failure.text();
+}
+
+// Only the copies whose new names were flushed to the medium are counted: after a drive lost
+// midway, those are the files to be found on it under their names.
+QString BackUpRun::onMediumText(int copied)
+{
+    if (copied == 0)
+        return QStringLiteral("この回にコピーを終えてドライブに書き込んだファイルはありません。");
+    return QStringLiteral("この回にコピーを終えてドライブに書き込んだファイルは %1 個です"
+                          "（ほかのファイルはコピーできていないことがあります）。")
+        .arg(copied);
+}
+
+QString BackUpRun::failureLine(const Result& result)
+{
+    return result.failure.path.isEmpty() ? QString() : QLatin1Char('\n') + result.failure.text();
 }
 
 QString BackUpRun::unreadableText(BackUpPlan::Kind kind, const Result& result)
@@ -128,7 +146,10 @@ BackUpRun::Result BackUpRun::failed(Outcome outcome, const VerifiedCopy::Result&
 BackUpRun::Result BackUpRun::failedCopy(const VerifiedCopy::Result& failure) const
 {
     const bool gone = failure.status == VerifiedCopy::Status::DeviceUnavailable || !driveReady();
-    return failed(gone ? Outcome::DeviceUnavailable : Outcome::Failed, failure);
+    VerifiedCopy::Result told = failure;
+    if (gone)
+        told.status = VerifiedCopy::Status::DeviceUnavailable;
+    return failed(gone ? Outcome::DeviceUnavailable : Outcome::Failed, told);
 }
 
 int BackUpRun::makeFolder(const QString& localFolder)
@@ -161,12 +182,16 @@ BackUpRun::Result BackUpRun::backUp(const BackUpPlan& plan)
         return result;
     }
     const QString stampPath = plan.folder + QLatin1Char('/') + BackUpStamp::fileName();
+    const auto stampFailed = [&](Result stopped) {
+        stopped.copied = result.copied;
+        return stoppedAt(stopped, stampPath);
+    };
     if (!driveReady())
-        return stoppedAt(failed(Outcome::DeviceUnavailable), stampPath);
+        return stampFailed(failed(Outcome::DeviceUnavailable));
     const QString stamp = BackUpStamp::text(clock());
     const VerifiedCopy::Result written = BackUpStamp::write(plan.folder, stamp);
     if (!written.ok())
-        return stoppedAt(failedCopy(written), stampPath);
+        return stampFailed(failedCopy(written));
     if (BackUpStamp::read(plan.folder) != stamp)
         return failed(Outcome::Failed, {VerifiedCopy::Status::Failed, 0, stampPath, VerifiedCopy::Step::Write});
     return result;
@@ -195,10 +220,19 @@ BackUpRun::Result BackUpRun::copyAll(const BackUpPlan& plan)
 {
     for (const QString& folder : targetFolders(plan))
         VerifiedCopy::removeTemporaries(folder);
+    VerifiedCopy copier;
+    Result result = copyThrough(copier, plan);
+    if (result.outcome != Outcome::Done)
+        copier.abandon();
+    result.copied = int(copier.onMedium());
+    return result;
+}
+
+BackUpRun::Result BackUpRun::copyThrough(VerifiedCopy& copier, const BackUpPlan& plan)
+{
     Result result;
     const int total = plan.listed;
     int done = 0;
-    VerifiedCopy copier;
     QElapsedTimer seen;
     seen.start();
     for (const BackUpPlan::Entry& entry : plan.entries) {
@@ -207,8 +241,6 @@ BackUpRun::Result BackUpRun::copyAll(const BackUpPlan& plan)
             result.unreadable.append(copy);
         else if (!copy.ok())
             return stoppedAt(failedCopy(copy), entry.source);
-        if (copy.status == VerifiedCopy::Status::Copied)
-            ++result.copied;
         if (copier.full()) {
             if (seen.hasExpired(DriveCheckMillis)) {
                 if (!driveReady())

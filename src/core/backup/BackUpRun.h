@@ -31,7 +31,7 @@ public:
     {
         Outcome outcome = Outcome::Done;
         VerifiedCopy::Result failure;   // the failing file, when a copy failed
-        int copied = 0;
+        int copied = 0;                 // copies on the medium under their names, after a stop too
         QString reached;                // the file the run was at when it stopped (empty: none begun)
         QList<VerifiedCopy::Result> unreadable;   // the sources that could not be read, in plan order
     };
@@ -56,18 +56,22 @@ public:
     static QString message(BackUpPlan::Kind kind, Outcome outcome);
     static QString title(BackUpPlan::Kind kind, Outcome outcome);
     // The message with the failure (what failed, the file and why) on a second line; for a
-    // backup that lost its drive midway, that it is not complete and where it stopped; for a run
+    // backup that lost its drive midway, that it is not complete, where it stopped and how many
+    // files it copied onto the drive; for a run
     // that could not read some files, that it is not complete and each of them with the reason.
     static QString report(BackUpPlan::Kind kind, const Result& result);
 
 private:
     Result copyAll(const BackUpPlan& plan);
+    Result copyThrough(VerifiedCopy& copier, const BackUpPlan& plan);
     static Result failed(Outcome outcome, const VerifiedCopy::Result& failure = {});
     // A failure of the copies: the device-unavailable one when the drive has gone.
     Result failedCopy(const VerifiedCopy::Result& failure) const;
     // A failure at the file at: the file a failed copy names, else at, is where the run stopped.
     static Result stoppedAt(Result result, const QString& at);
     static bool isBackUp(BackUpPlan::Kind kind);
+    static QString onMediumText(int copied);
+    static QString failureLine(const Result& result);
     static QString unreadableText(BackUpPlan::Kind kind, const Result& result);
     static int makeFolder(const QString& localFolder);
 

@@ -22,6 +22,12 @@ VerifiedCopy::Hook& hookRef()
     return hook;
 }
 
+VerifiedCopy::MediumHook& mediumHookRef()
+{
+    static VerifiedCopy::MediumHook hook;
+    return hook;
+}
+
 QByteArray localName(const QString& path)
 {
     return QFile::encodeName(path);
@@ -76,9 +82,18 @@ void VerifiedCopy::setHook(Hook hook)
     hookRef() = std::move(hook);
 }
 
+void VerifiedCopy::setMediumHook(MediumHook hook)
+{
+    mediumHookRef() = std::move(hook);
+}
+
 VerifiedCopy::Status VerifiedCopy::classify(int code)
 {
-    return code == ENOMEDIUM || code == ENODEV || code == ENXIO ? Status::DeviceUnavailable : Status::Failed;
+    // ENOTCONN and ESHUTDOWN: the drive's driver has ended (a FUSE driver killed, as a stick pulled
+    // out stops its driver).
+    return code == ENOMEDIUM || code == ENODEV || code == ENXIO || code == ENOTCONN || code == ESHUTDOWN
+               ? Status::DeviceUnavailable
+               : Status::Failed;
 }
 
 QString VerifiedCopy::temporaryName(const QString& targetName)
@@ -113,23 +128,33 @@ QString VerifiedCopy::Result::text() const
         reason = QStringLiteral("書き込んだ内容を読み戻すと元と違いました");
     else if (step == Step::Read && (code == EACCES || code == EPERM))
         reason = QStringLiteral("読む権限がありません");
+    else if (status == Status::DeviceUnavailable)
+        reason = FileErrorText::driveGone();
     else if (code == ENOENT && status == Status::Unreadable)
         reason = QStringLiteral("リンク先のファイルがありません");
     else if (code == ENOENT)
         reason = step == Step::Read ? QStringLiteral("ファイルがありません") : QStringLiteral("フォルダがありません");
     else
-        reason = FileErrorText::errnoReason(code);
-    if (reason.isEmpty())
-        reason = QStringLiteral("エラー番号 %1").arg(code);
+        reason = FileErrorText::errnoReasonOrCode(code);
     return FileErrorText::compose(QString::fromUtf16(whats[int(step)]), QDir::toNativeSeparators(path), reason);
 }
 
 VerifiedCopy::~VerifiedCopy()
 {
-    collect();
-    remove(batch, 0);
+    abandon();
     for (const Folder& folder : std::as_const(folders))
         ::close(folder.fd);
+}
+
+void VerifiedCopy::abandon()
+{
+    collect();
+    remove(batch, 0);
+}
+
+int VerifiedCopy::hooked(MediumStep step, const QString& path)
+{
+    return mediumHookRef() ? mediumHookRef()(step, path) : 0;
 }
 
 bool VerifiedCopy::full() const
@@ -276,24 +301,28 @@ VerifiedCopy::Result VerifiedCopy::verify(Batch& b, qsizetype at, QByteArray& sc
     return {code == 0 ? Status::Copied : classify(code), code, p.named, p.step};
 }
 
-// Everything written goes to the medium: a single file by itself, several at once by one flush
-// of each target's file system (which also flushes what else waits on it, the renames of the
-// batch before among them).
+// Everything written goes to the medium, each file by a flush of its own. Several files are first
+// written out together by one flush of each target's file system, after which the flush of each
+// file costs little on a disk; it is still made, as the flush of a file system does not reach the
+// driver of a drive served by a program (FUSE), while the flush of a file does.
 VerifiedCopy::Result VerifiedCopy::toMedium(const Batch& b)
 {
-    if (b.pending.size() <= FewFiles) {
-        for (const Pending& p : b.pending)
-            if (::fsync(p.fd) != 0)
+    if (b.pending.size() > FewFiles) {
+        QList<int> flushed;
+        for (const Pending& p : b.pending) {
+            if (flushed.contains(p.folder))
+                continue;
+            if (::syncfs(p.folder) != 0)
                 return {classify(errno), errno, p.named, p.step};
-        return {};
+            flushed.append(p.folder);
+        }
     }
-    QList<int> flushed;
     for (const Pending& p : b.pending) {
-        if (flushed.contains(p.folder))
-            continue;
-        if (::syncfs(p.folder) != 0)
-            return {classify(errno), errno, p.named, p.step};
-        flushed.append(p.folder);
+        int code = hooked(MediumStep::FileFlush, temporaryPath(b.folders, p));
+        if (code == 0 && ::fsync(p.fd) != 0)
+            code = errno;
+        if (code != 0)
+            return {classify(code), code, p.named, p.step};
     }
     return {};
 }
@@ -323,21 +352,38 @@ VerifiedCopy::Checked VerifiedCopy::check(Batch& b)
     return checked;
 }
 
-// Each copy read back good replaces its target; on a failure the copies from the first not
-// placed on are removed.
+// Each copy read back good replaces its target, and the folders of the renamed copies are
+// flushed, so that the new names are on the medium before the copies count as placed; on a
+// failure the copies from the first not renamed on are removed.
 VerifiedCopy::Result VerifiedCopy::placeChecked(Batch& b, const Checked& checked)
 {
+    QList<int> renamedIn;
+    Result renamed;
     for (qsizetype i = 0; i < checked.verified; ++i) {
         const Pending& p = b.pending.at(i);
-        if (::renameat(p.folder, p.temporary.constData(), p.folder, p.target.constData()) != 0) {
-            const Result failed{classify(errno), errno, p.named, p.step};
+        renamed = {Status::Copied, 0, p.named, p.step};
+        int code = hooked(MediumStep::Rename, temporaryPath(b.folders, p));
+        if (code == 0 && ::renameat(p.folder, p.temporary.constData(), p.folder, p.target.constData()) != 0)
+            code = errno;
+        if (code != 0) {
+            const Result failed{classify(code), code, p.named, p.step};
             remove(b, i);
             return failed;
         }
-        for (Folder& folder : folders)
-            folder.written = folder.written || folder.fd == p.folder;
+        if (!renamedIn.contains(p.folder))
+            renamedIn.append(p.folder);
     }
     remove(b, checked.verified);
+    for (const int folder : std::as_const(renamedIn)) {
+        const auto opened = std::find_if(folders.cbegin(), folders.cend(), [folder](const Folder& f) { return f.fd == folder; });
+        int code = hooked(MediumStep::FolderFlush, opened == folders.cend() ? QString() : opened->path);
+        // A folder that cannot be flushed by itself (EINVAL) has its names written with its files.
+        if (code == 0 && ::fsync(folder) != 0 && errno != EINVAL)
+            code = errno;
+        if (code != 0)
+            return {classify(code), code, renamed.path, renamed.step};
+    }
+    onMediumCount += checked.verified;
     if (checked.result.ok() && checked.verified > 0)
         placed = checked.result;
     return checked.result;
@@ -382,14 +428,6 @@ VerifiedCopy::Result VerifiedCopy::finish()
         batch.folders = folders;
         if (const Result last = placeChecked(batch, check(batch)); !last.ok())
             return last;
-    }
-    // The renames reach the medium too.
-    for (Folder& folder : folders) {
-        if (!folder.written)
-            continue;
-        if (::fsync(folder.fd) != 0 && errno != EINVAL)
-            return {classify(errno), errno, placed.path, placed.step};
-        folder.written = false;
     }
     return placed;
 }

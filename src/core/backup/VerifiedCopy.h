@@ -9,10 +9,11 @@
 
 // Copies files onto a drive so that a copy reported good is good. Each file's bytes go to a
 // temporary name beside its target; the files written since the last flush are then flushed to
-// the medium together, their cached pages dropped, read back from the device and compared byte
-// for byte with their sources, and only then does each replace its target by a rename. The
-// renames reach the medium with the next batch's flush, and those of the last batch when the
-// copies are finished, by a flush of their folders. A failure leaves every target not yet
+// the medium (each file by itself), their cached pages dropped, read back from the device and
+// compared byte for byte with their sources, and only then does each replace its target by a
+// rename. The folders of the renamed copies are flushed right after a batch's renames, and only
+// then do its copies count as on the medium (onMedium()), so that a drive lost midway keeps every
+// copy counted under its name. A failure leaves every target not yet
 // replaced as it was and removes the temporary files. One flush per batch of files (not one per
 // file) keeps a large backup fast; the sources of a batch are held in memory, and its temporary
 // files open, until it is checked. A batch is checked on a thread of its own while the next one
@@ -66,9 +67,14 @@ public:
     // Hands the pending copies to be flushed, verified and placed (see the class comment) once
     // the batch before is through; the failure of the batch before.
     Result flush();
-    // Flushes, verifies and places the pending copies, then flushes the folders of every copy
-    // placed, so that the renames are on the medium too; the first failure of the copies.
+    // Flushes, verifies and places the pending copies; the first failure of the copies.
     Result finish();
+    // After a failure: places the copies of the batch being checked that read back good, and
+    // drops the copies not yet flushed.
+    void abandon();
+    // How many copies replaced their targets with their folders flushed, so that each is on the
+    // medium under its name.
+    qsizetype onMedium() const { return onMediumCount; }
 
     // Writes content to target through the same temporary name, flush and read-back check.
     static Result write(const QString& target, const QByteArray& content);
@@ -93,6 +99,13 @@ public:
     enum class Stage { Write, ReadBack, Read };
     using Hook = std::function<int(Stage, const QString& temporary, QByteArray& bytes)>;
     static void setHook(Hook hook);
+    // Test hook of the steps that put the copies on the medium: called with the temporary file's
+    // path before it is flushed (FileFlush) and before it is renamed to its target (Rename), and
+    // with a folder's path before it is flushed after its renames (FolderFlush); a non-zero
+    // result fails that step with that error code.
+    enum class MediumStep { FileFlush, Rename, FolderFlush };
+    using MediumHook = std::function<int(MediumStep, const QString& path)>;
+    static void setMediumHook(MediumHook hook);
 
 private:
     // A folder opened once for the files read or written in it.
@@ -100,7 +113,6 @@ private:
     {
         QString path;
         int fd = -1;
-        bool written = false;    // a copy was placed in it since the last finish
     };
     struct Pending
     {
@@ -129,10 +141,10 @@ private:
         qsizetype verified = 0;
     };
 
-    // Up to this many pending files are flushed one by one, more by their file system at once.
-    // The first flush of a file commits the journal that holds them all, and the others then
-    // wait for little; a flush of the file system also writes out whatever other programs left
-    // to be written on it, which on a disk shared with busy programs takes far longer than a
+    // Up to this many pending files are flushed one by one, more by their file system at once
+    // first. The first flush of a file commits the journal that holds them all, and the others
+    // then wait for little; a flush of the file system also writes out whatever other programs
+    // left to be written on it, which on a disk shared with busy programs takes far longer than a
     // handful of files.
     static constexpr qsizetype FewFiles = 16;
 
@@ -151,6 +163,7 @@ private:
 
     static Checked check(Batch& batch);
     static Result toMedium(const Batch& batch);
+    static int hooked(MediumStep step, const QString& path);
     static Result verify(Batch& batch, qsizetype at, QByteArray& scratch);
     // Closes and removes the batch's temporary files from the one at from on, and empties it.
     static void remove(Batch& batch, qsizetype from);
@@ -161,5 +174,6 @@ private:
     std::future<Checked> checking;
     QList<Folder> folders;           // the folders of sources and targets, opened
     Result placed;                   // the last copy placed
+    qsizetype onMediumCount = 0;
     QByteArray scratch;              // a target read to be compared
 };

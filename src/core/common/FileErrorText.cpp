@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -17,6 +18,8 @@ const QString NoFolder = QStringLiteral("フォルダがありません");
 const QString FolderNotWritable = QStringLiteral("フォルダに書き込む権限がありません");
 const QString NoWritePermission = QStringLiteral("書き込む権限がありません");
 const QString DeviceError = QStringLiteral("ドライブの読み書きでエラーが起きました");
+const QString DriveGone = QStringLiteral("ドライブが外されたか、応答しません");
+const QString NameTooLong = QStringLiteral("ファイル名が長すぎます");
 
 // The system codes of the common write failures (Qt keeps only the system's text of the code).
 int writeErrno(const QFileDevice& file)
@@ -33,6 +36,17 @@ bool onReadOnlyDrive(const QString& localFolder)
 {
     struct statvfs info {};
     return statvfs(QFile::encodeName(localFolder).constData(), &info) == 0 && (info.f_flag & ST_RDONLY);
+}
+
+// Whether looking up the path fails because its drive is gone or its driver no longer answers
+// (the failure a read or write there then meets is often a plain device error).
+bool driveGoneAt(const QString& localPath)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(localPath).constData(), &info) == 0)
+        return false;
+    const int code = errno;
+    return code == EIO || FileErrorText::errnoReason(code) == DriveGone;
 }
 
 bool folderWritable(const QString& localFolder)
@@ -63,9 +77,28 @@ QString FileErrorText::errnoReason(int code)
         return NoWritePermission;
     case EIO:
         return DeviceError;
+    case ENOTCONN: // a file system's driver that has ended (a FUSE driver killed)
+    case ENODEV:
+    case ENXIO:
+    case ENOMEDIUM:
+    case ESHUTDOWN:
+        return DriveGone;
+    case ENAMETOOLONG:
+        return NameTooLong;
     default:
         return QString();
     }
+}
+
+QString FileErrorText::errnoReasonOrCode(int code)
+{
+    const QString reason = errnoReason(code);
+    return reason.isEmpty() ? QStringLiteral("エラー番号 %1").arg(code) : reason;
+}
+
+QString FileErrorText::driveGone()
+{
+    return DriveGone;
 }
 
 QString FileErrorText::writeReason(const QString& localPath, const QFileDevice& file, int code)
@@ -76,6 +109,8 @@ QString FileErrorText::writeReason(const QString& localPath, const QFileDevice& 
         return errnoReason(code);
     const QFileInfo info(localPath);
     const QString folder = info.absolutePath();
+    if (driveGoneAt(folder))
+        return DriveGone;
     if (!QFileInfo(folder).isDir())
         return NoFolder;
     if (code == EROFS || onReadOnlyDrive(folder))
@@ -90,6 +125,8 @@ QString FileErrorText::writeReason(const QString& localPath, const QFileDevice& 
 QString FileErrorText::readReason(const QString& localPath)
 {
     const QFileInfo info(localPath);
+    if (driveGoneAt(QFileInfo(localPath).absolutePath()))
+        return DriveGone;
     if (!info.exists())
         return QStringLiteral("ファイルがありません");
     if (info.isDir())

@@ -25,6 +25,10 @@ public:
     static QString folderReason(const QString& localFolder);
     // The reason of a system error code of the common kinds; empty for any other code.
     static QString errnoReason(int code);
+    // The same, and for any other code its number ("エラー番号 5"), so that a failure always says why.
+    static QString errnoReasonOrCode(int code);
+    // A drive pulled out, or one whose driver no longer answers.
+    static QString driveGone();
 
     // "<what>: <path>", followed by "（<reason>）" when there is a reason.
     static QString compose(const QString& what, const QString& localPath, const QString& reason);

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <cerrno>
 #include <dirent.h>
@@ -17,12 +18,54 @@
 namespace {
 const QString PrintingSuffix = QStringLiteral(".printing");
 
-// Writes the bytes whole into a new file and flushes them to the disk; 0, or the system's error.
-int writeWhole(const QByteArray& path, const QByteArray& content)
+constexpr qsizetype NameBytesMax = 255;
+
+// Locks the whole open file by the system, for as long as it stays open: for writing, or for
+// reading where it is open for reading only (which a writer's lock refuses as well); false when
+// another open file holds a lock that refuses it.
+bool printLockWhole(int fd, bool writing)
 {
-    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return errno;
+    struct flock request = {};
+    request.l_type = writing ? F_WRLCK : F_RDLCK;
+    request.l_whence = SEEK_SET;
+    return ::fcntl(fd, F_OFD_SETLK, &request) == 0 || (errno != EAGAIN && errno != EACCES);
+}
+
+// A new hidden file beside the document's, named after it with six letters of its own
+// (".<name>.k3x9qa.pdf.printing"), made only where no file has that name, so that two prints of
+// one name never share it; it is locked while the print writes and places it, so that another
+// print's clean-up leaves it alone. The open file, or -1 with the system's error in code.
+int openTemporary(const QString& folder, const QString& fileName, QByteArray* temporary, int* code)
+{
+    static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    QString base = fileName.endsWith(QLatin1String(".pdf")) ? fileName.chopped(4) : fileName;
+    const QString end = QStringLiteral(".pdf") + PrintingSuffix;
+    // The name is kept within what a folder takes, the document's name cut where it is longer.
+    while (base.size() > 1 && QFile::encodeName(base).size() + 1 + 7 + end.size() > NameBytesMax)
+        base.chop(1);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QString own;
+        for (int i = 0; i < 6; ++i)
+            own += QLatin1Char(Letters[QRandomGenerator::global()->bounded(int(sizeof Letters) - 1)]);
+        *temporary = QFile::encodeName(folder + QStringLiteral("/.") + base + QLatin1Char('.') + own + end);
+        const int fd = ::open(temporary->constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd >= 0) {
+            printLockWhole(fd, true);
+            *code = 0;
+            return fd;
+        }
+        if (errno != EEXIST) {
+            *code = errno;
+            return -1;
+        }
+    }
+    *code = EEXIST;
+    return -1;
+}
+
+// Writes the bytes whole into the open file and flushes them to the disk; 0, or the system's error.
+int writeWhole(int fd, const QByteArray& content)
+{
     int code = 0;
     for (qsizetype done = 0; code == 0 && done < content.size();) {
         const ssize_t n = ::write(fd, content.constData() + done, size_t(content.size() - done));
@@ -35,8 +78,6 @@ int writeWhole(const QByteArray& path, const QByteArray& content)
     }
     if (code == 0 && ::fsync(fd) != 0)
         code = errno;
-    if (::close(fd) != 0 && code == 0)
-        code = errno;
     return code;
 }
 
@@ -47,8 +88,10 @@ QString printFolderReason(int code, const QString& localFolder)
         return QStringLiteral("同じ名前のフォルダがあります");
     if (code == ENOSPC || code == EDQUOT || code == EFBIG)
         return FileErrorText::errnoReason(code);
+    if (code == ENOENT)
+        return QStringLiteral("書き込み中のファイルがほかから削除されました");
     const QString folderReason = FileErrorText::folderReason(localFolder);
-    return folderReason.isEmpty() ? FileErrorText::errnoReason(code) : folderReason;
+    return folderReason.isEmpty() ? FileErrorText::errnoReasonOrCode(code) : folderReason;
 }
 } // namespace
 
@@ -63,7 +106,8 @@ QString PrintFolder::newFile(const QString& jobName)
     return path() + QLatin1Char('/') + jobName + QLatin1Char('-') + stamp + QStringLiteral(".pdf");
 }
 
-// The folder is read by names only; a leftover is ".<name>.pdf.printing".
+// The folder is read by names only; a leftover is ".<name>.pdf.printing". One that a print still
+// writes (its lock held) stays.
 void PrintFolder::removeLeftovers(const QString& localFolder)
 {
     const QByteArray folder = QFile::encodeName(localFolder);
@@ -78,8 +122,13 @@ void PrintFolder::removeLeftovers(const QString& localFolder)
             leftovers.append(folder + '/' + entry->d_name);
     }
     ::closedir(dir);
-    for (const QByteArray& leftover : leftovers)
-        ::unlink(leftover.constData());
+    for (const QByteArray& leftover : leftovers) {
+        const int fd = ::open(leftover.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0 || printLockWhole(fd, false))
+            ::unlink(leftover.constData());
+        if (fd >= 0)
+            ::close(fd);
+    }
 }
 
 QString PrintFolder::failureText(const QString& reason, const QString& localFolder)
@@ -138,13 +187,19 @@ bool PrintFolder::write(const QString& localPath, const QByteArray& content, boo
             *errorText = failureText(FileErrorText::folderReason(folderInfo.absolutePath()), folder);
         return false;
     }
-    const QByteArray temporary = QFile::encodeName(folder + QStringLiteral("/.") + info.fileName() + PrintingSuffix);
-    int code = writeWhole(temporary, content);
+    QByteArray temporary;
+    int code = 0;
+    const int fd = openTemporary(folder, info.fileName(), &temporary, &code);
+    if (fd >= 0)
+        code = writeWhole(fd, content);
     QString target = localPath;
     if (code == 0)
         target = placed(temporary, localPath, unique, &code);
+    if (fd >= 0)
+        ::close(fd);
     if (code != 0) {
-        ::unlink(temporary.constData());
+        if (fd >= 0)
+            ::unlink(temporary.constData());
         if (errorText)
             *errorText = failureText(printFolderReason(code, folder), folder);
         return false;

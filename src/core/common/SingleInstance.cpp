@@ -31,6 +31,7 @@ struct LockRecord
 {
     bool valid = false;
     qint64 pid = 0;
+    QString program;
     QString host;
     QByteArray machineId;
     QByteArray bootId;
@@ -60,6 +61,40 @@ bool processRuns(qint64 pid)
     return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
 }
 
+// The program a running process runs: the name of its executable file, or where the system does
+// not show it (another user's process) its command name, which the system cuts to 15 bytes (cut
+// then true); empty when neither can be read.
+QString processProgram(qint64 pid, bool* cut)
+{
+    const QString exe = QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget();
+    *cut = exe.isEmpty();
+    if (!exe.isEmpty())
+        return QFileInfo(exe.endsWith(QLatin1String(" (deleted)")) ? exe.chopped(10) : exe).fileName();
+    QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
+    if (!comm.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(comm.readAll().trimmed());
+}
+
+// Whether a running process is a copy of this program: its executable is named as this one's or
+// as the program that the lock names. A process that cannot be looked at counts as one.
+bool runsThisProgram(qint64 pid, const QString& lockedProgram)
+{
+    bool cut = false;
+    const QString running = processProgram(pid, &cut);
+    if (running.isEmpty())
+        return true;
+    const QStringList names{QFileInfo(QCoreApplication::applicationFilePath()).fileName(),
+                            QCoreApplication::applicationName(), lockedProgram};
+    for (const QString& name : names) {
+        if (name.isEmpty())
+            continue;
+        if (cut ? name.toUtf8().left(15) == running.toUtf8() : name == running)
+            return true;
+    }
+    return false;
+}
+
 QByteArray thisHolder()
 {
     const qint64 pid = QCoreApplication::applicationPid();
@@ -76,6 +111,7 @@ LockRecord parseLock(const QByteArray& bytes)
     LockRecord r;
     bool ok = false;
     r.pid = lines.value(0).toLongLong(&ok);
+    r.program = QString::fromUtf8(lines.value(1));
     r.host = QString::fromUtf8(lines.value(2));
     r.machineId = lines.value(3);
     r.bootId = lines.value(4);
@@ -185,8 +221,11 @@ Verdict judgeLock(const LockRecord& r, bool shared)
         return shared ? Verdict::Unproven : Verdict::Stale;
     if (!processRuns(r.pid))
         return Verdict::Stale;
-    // The same process id given to another process since.
+    // The same process id given to another process since: told by its start where the lock
+    // records it, else (a lock of an earlier version) by the program the process runs.
     if (r.startTicks >= 0 && processStartTicks(r.pid) >= 0 && processStartTicks(r.pid) != r.startTicks)
+        return Verdict::Stale;
+    if (r.startTicks < 0 && !runsThisProgram(r.pid, r.program))
         return Verdict::Stale;
     return Verdict::Live;
 }
@@ -202,6 +241,17 @@ SingleInstance::Holder holderOf(const LockRecord& r, int fd)
     if (!h.since.isValid() && ::fstat(fd, &st) == 0)
         h.since = QDateTime::fromSecsSinceEpoch(st.st_mtime);
     return h;
+}
+
+// A symbolic link in the lock file's place that leads to no file: no program holds a lock
+// through it (a program makes its lock as a file), so it is removed; true when it was there.
+bool removeDanglingLink(const QByteArray& name)
+{
+    struct stat entry = {};
+    if (::lstat(name.constData(), &entry) != 0 || !S_ISLNK(entry.st_mode))
+        return false;
+    ::unlink(name.constData());
+    return true;
 }
 
 constexpr int LockAttempts = 5;
@@ -286,9 +336,12 @@ std::optional<SingleInstance::Result> SingleInstance::examine()
         fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
     }
     if (fd < 0) {
-        if (errno == ENOENT)
+        const int code = errno;
+        if ((code == ENOENT || code == ELOOP) && removeDanglingLink(name))
             return std::nullopt;
-        return errno == EACCES ? std::optional(Result::Unproven) : std::optional(Result::NotWritable);
+        if (code == ENOENT)
+            return std::nullopt;
+        return code == EACCES ? std::optional(Result::Unproven) : std::optional(Result::NotWritable);
     }
     const SystemLock system = lockWhole(fd, writable);
     const LockRecord record = parseLock(readHead(fd));
