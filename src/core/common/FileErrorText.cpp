@@ -16,6 +16,7 @@ const QString ReadOnlyFile = QStringLiteral("読み取り専用のファイル�
 const QString NoFolder = QStringLiteral("フォルダがありません");
 const QString FolderNotWritable = QStringLiteral("フォルダに書き込む権限がありません");
 const QString NoWritePermission = QStringLiteral("書き込む権限がありません");
+const QString NoReadPermission = QStringLiteral("読む権限がありません");
 const QString DeviceError = QStringLiteral("ドライブの読み書きでエラーが起きました");
 
 // The system codes of the common write failures (Qt keeps only the system's text of the code).
@@ -70,14 +71,19 @@ QString FileErrorText::errnoReason(int code)
 
 QString FileErrorText::writeReason(const QString& localPath, const QFileDevice& file, int code)
 {
-    if (code == 0)
-        code = writeErrno(file);
+    return writeReasonOf(localPath, code == 0 ? writeErrno(file) : code);
+}
+
+QString FileErrorText::writeReasonOf(const QString& localPath, int code)
+{
     if (code == ENOSPC || code == EDQUOT || code == EFBIG)
         return errnoReason(code);
     const QFileInfo info(localPath);
     const QString folder = info.absolutePath();
     if (!QFileInfo(folder).isDir())
         return NoFolder;
+    if (info.isDir())
+        return QStringLiteral("同じ名前のフォルダがあります");
     if (code == EROFS || onReadOnlyDrive(folder))
         return ReadOnlyDrive;
     if (!folderWritable(folder))
@@ -95,13 +101,33 @@ QString FileErrorText::readReason(const QString& localPath)
     if (info.isDir())
         return QStringLiteral("フォルダです");
     if (!info.isReadable())
-        return QStringLiteral("読む権限がありません");
+        return NoReadPermission;
     return QString();
 }
 
 QString FileErrorText::readFailed(const QString& localPath)
 {
     return compose(QStringLiteral("ファイルを読めません"), localPath, readReason(localPath));
+}
+
+QString FileErrorText::readFailed(const QString& localPath, int code)
+{
+    QString reason = readReason(localPath);
+    if (reason.isEmpty())
+        reason = code == EACCES || code == EPERM ? NoReadPermission : codeReason(code);
+    return compose(QStringLiteral("ファイルを読めません"), localPath, reason);
+}
+
+QString FileErrorText::writeFailed(const QString& localPath, int code)
+{
+    const QString reason = writeReasonOf(localPath, code);
+    return compose(QStringLiteral("ファイルを書き込めません"), localPath, reason.isEmpty() ? codeReason(code) : reason);
+}
+
+QString FileErrorText::codeReason(int code)
+{
+    const QString reason = errnoReason(code);
+    return reason.isEmpty() && code != 0 ? QStringLiteral("エラー番号 %1").arg(code) : reason;
 }
 
 QString FileErrorText::writeFailed(const QString& localPath, const QFileDevice& file, int code)
