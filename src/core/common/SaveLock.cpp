@@ -43,15 +43,11 @@ QByteArray saveHolderRecord()
            + QByteArray::number(QRandomGenerator::system()->generate64(), 16) + '\n';
 }
 
+// The head of the lock file open as fd (a holder's record is a few lines).
 QByteArray readSaveLockFile(int fd)
 {
-    QByteArray bytes(512, Qt::Uninitialized);
-    ssize_t n;
-    do {
-        n = ::pread(fd, bytes.data(), size_t(bytes.size()), 0);
-    } while (n < 0 && errno == EINTR);
-    bytes.resize(n < 0 ? 0 : n);
-    return bytes;
+    QFile file;
+    return file.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle) ? file.read(512) : QByteArray();
 }
 
 QByteArray readSaveLockAt(const QByteArray& path)
