@@ -525,32 +525,42 @@ private slots:
         QVERIFY(!QFileInfo::exists(drive.file("BackUp")));
     }
 
-    // A save killed before its end can leave the writer's temporary file beside the file: no run
-    // copies or sends one, and one beside its file is removed from the data folder; one without
-    // its file stays where it is.
+    // A save killed before its end can leave its temporary file (hidden, under the program's
+    // name for it) beside the file: no run copies or sends one, and the data folder's are
+    // removed. A person's copies beside the files, whatever their names look like, are files like
+    // any other: copied, and left where they are.
     void leftoversOfKilledSavesAreNotCopied()
     {
         BackUpInstallation inst("茨城県,IBF1A");
         inst.put("cb/H7_00010001_1234_0.txb", "book");
-        inst.put("cb/H7_00010001_1234_0.txb.QbWxYz", "half a book");
-        inst.put("cb/BunbenKouho.ini.AbCdEf", "a list saved for the first time");
-        inst.put("set/NameCode.ini.KqLmNo", "half a register");
+        inst.put("cb/.H7_00010001_1234_0.txb.nolvari-save-QbW3Yz", "half a book");
+        inst.put("cb/.BunbenKouho.ini.nolvari-save-AbCdEf", "a list saved for the first time");
+        inst.put("set/.NameCode.ini.nolvari-save-Kq1mNo", "half a register");
+        const QStringList copies{"NameCode.ini.backup", "NameCode.ini.before", "NameCode.ini.Backup",
+                                 "NameCode.ini.old123", "NameCode.ini.KqLmNo"};
+        for (const QString& name : copies)
+            inst.put("set/" + name, name.toUtf8());
         inst.start();
         TestDrive drive;
 
         const BackUpPlan exported = BackUpPlan::exportTo(drive.path(), ExchangeSide::A);
         QCOMPARE(exported.entries.size(), 1);
         QCOMPARE(QFileInfo(exported.entries.first().target).fileName(), QStringLiteral("H7_00010001_1234_0.ixb"));
-        QCOMPARE(QDir(inst.file("cb")).entryList(QDir::Files),
-                 (QStringList{"BunbenKouho.ini.AbCdEf", "H7_00010001_1234_0.txb"}));
+        QCOMPARE(QDir(inst.file("cb")).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"H7_00010001_1234_0.txb"});
 
         BackUpRun run(driveOf(drive));
         QCOMPARE(run.backUp(BackUpPlan::tiryobo(drive.path())).outcome, BackUpRun::Outcome::Done);
         QCOMPARE(drive.names("BackUp2"), (QStringList{"H7_00010001_1234_0.txb", "index.ini"}));
-        QCOMPARE(run.backUp(BackUpPlan::karte(drive.path())).outcome, BackUpRun::Outcome::Done);
+        const BackUpRun::Result karte = run.backUp(BackUpPlan::karte(drive.path()));
+        QCOMPARE(karte.outcome, BackUpRun::Outcome::Done);
         QVERIFY(QFileInfo::exists(drive.file("BackUp/NameCode.ini")));
-        QVERIFY(!QFileInfo::exists(drive.file("BackUp/NameCode.ini.KqLmNo")));
-        QVERIFY(!QFileInfo::exists(inst.file("set/NameCode.ini.KqLmNo")));
+        for (const QString& name : copies) {
+            QCOMPARE(TestFixture::readBytes(drive.file("BackUp/" + name)), name.toUtf8());
+            QCOMPARE(TestFixture::readBytes(inst.file("set/" + name)), name.toUtf8());
+        }
+        QVERIFY(!QFileInfo::exists(inst.file("set/.NameCode.ini.nolvari-save-Kq1mNo")));
+        QVERIFY(!QFileInfo::exists(drive.file("BackUp/.NameCode.ini.nolvari-save-Kq1mNo")));
     }
 
     // 大分県 offers the disks that stay in the machine too, the data folder's among them.

@@ -8,6 +8,7 @@
 #include "core/chart/PictEntry.h"
 #include "core/chart/SinsatuEdit.h"
 #include "core/common/SharedState.h"
+#include "core/common/TextFile.h"
 #include "core/common/TourokuCheck.h"
 
 #include "ui/common/MsgBox.h"
@@ -16,6 +17,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QtTest>
+
+#include <cerrno>
 
 namespace {
 
@@ -224,21 +227,68 @@ private slots:
         QCOMPARE(chart.lines().at(ours + 5).split('\'').at(2), QStringLiteral("二度目の保存"));
     }
 
-    // Copies of the chart that saves killed on a shared folder left beside it go with the next
-    // save of the chart; those of another chart stay.
+    // What saves of the chart killed on a shared folder left beside it (under the program's
+    // names) goes with the next save of the chart; that of another chart, and a person's copies
+    // of the chart whatever their names, stay as they are.
     void killedSavesLeftoversGoWithTheNextSave()
     {
         Chart chart({KarteFixture::block("肺炎", "7.6.1")});
-        const QString leftover = chart.path + QStringLiteral(".aBcDeF");
-        const QString otherLeftover = QFileInfo(chart.path).absolutePath() + QStringLiteral("/H7_00010001_9999_0.sxd.aBcDeF");
+        const QString folder = QFileInfo(chart.path).absolutePath();
+        const QString leftover = folder + QStringLiteral("/.") + chartName + QStringLiteral(".nolvari-save-aB1dEf");
+        const QString otherLeftover = folder + QStringLiteral("/.H7_00010001_9999_0.sxd.nolvari-save-aB1dEf");
         TestFixture::writeBytes(leftover, chart.bytes());
         TestFixture::writeBytes(otherLeftover, chart.bytes());
+        const QStringList copies{".backup", ".before", ".Backup", ".old123", ".aBcDeF"};
+        for (const QString& end : copies)
+            TestFixture::writeBytes(chart.path + end, end.toLatin1());
         openExisting("肺炎", "7.6.1");
         NewInputModel model = readModel();
         QVERIFY(QFile::exists(leftover));
         QVERIFY(model.KarteSaveProc());
         QVERIFY(!QFile::exists(leftover));
         QVERIFY(QFile::exists(otherLeftover));
+        model.Panels.at(0).Gensyo = QStringLiteral("二度目の保存");
+        QVERIFY(model.KarteSaveProc());
+        for (const QString& end : copies)
+            QCOMPARE(TestFixture::readBytes(chart.path + end), end.toLatin1());
+    }
+
+    // A save whose reading of the chart fails says that it failed and why, never that the chart
+    // was removed or changed; a chart whose entry is missing for a moment (a FUSE folder while
+    // another writer replaces it) is saved as ever.
+    void readFailuresAtASaveAreNamed_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("entry missing for a moment") << ENOENT << 2 << true;
+        QTest::newRow("device error") << EIO << 9 << false;
+    }
+    void readFailuresAtASaveAreNamed()
+    {
+        QFETCH(int, code);
+        QFETCH(int, count);
+        QFETCH(bool, saved);
+        Chart chart({KarteFixture::block("肺炎", "7.6.1")});
+        openExisting("肺炎", "7.6.1");
+        NewInputModel model = readModel();
+        // Another writer added an episode since the editor read the chart.
+        TestFixture::writeCp932(chart.path, chart.lines() + KarteFixture::block("下痢", "7.7.1", "ほかで入力した病歴"));
+        const QByteArray theirs = chart.bytes();
+        model.Panels.at(0).Gensyo = QStringLiteral("この画面の経過");
+        TextFile::failNextReads(code, count);
+        QString error;
+        const bool result = model.KarteSaveProc(&error);
+        TextFile::failNextReads(0, 0);
+        QCOMPARE(result, saved);
+        if (saved) {
+            QCOMPARE(chart.lines().size(), 2 + 2 * KarteBlock::LineCount);
+            return;
+        }
+        QCOMPARE(chart.bytes(), theirs);
+        QVERIFY2(error.contains(QStringLiteral("ファイルを読めません: %1（ドライブの読み書きでエラーが起きました）").arg(chart.path)),
+                 qPrintable(error));
+        QVERIFY2(!error.contains(QStringLiteral("削除")) && !error.contains(QStringLiteral("書き換え")), qPrintable(error));
     }
 
     void gatheringCountsAndKeepsUnnamedFields()

@@ -353,20 +353,27 @@ private slots:
         QCOMPARE(TestFixture::readBytes(path), QByteArray());
     }
 
-    // What a killed save can leave beside a file: the target's name, "." and six letters, as
-    // the temporary-file generator of the writer names it. Files of their own are not taken.
+    // What a killed save can leave beside a file: the names a save gives its temporary file
+    // and a stale lock it takes aside, hidden and marked as the program's. Files a person named,
+    // like those other programs leave, are not taken.
     void leftoverNames_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("target");
-        QTest::newRow("book") << "H7_00010001_1234_0.txb.QbWxYz" << "H7_00010001_1234_0.txb";
-        QTest::newRow("log") << "5･3.ini.AbCdEf" << "5･3.ini";
+        QTest::newRow("book") << ".H7_00010001_1234_0.txb.nolvari-save-QbW3Yz" << "H7_00010001_1234_0.txb";
+        QTest::newRow("log") << ".5･3.ini.nolvari-save-AbCdEf" << "5･3.ini";
+        QTest::newRow("lock aside") << ".NameCode.ini.nolvari-lock-x1Y2z3" << "NameCode.ini";
         QTest::newRow("file") << "H7_00010001_1234_0.txb" << "";
-        QTest::newRow("digit") << "a.txb.Ab1dEf" << "";
-        QTest::newRow("five letters") << "a.txb.AbCdE" << "";
-        QTest::newRow("seven letters") << "a.txb.AbCdEfG" << "";
-        QTest::newRow("target without extension") << "README.AbCdEf" << "";
-        QTest::newRow("hidden target") << ".ini.AbCdEf" << "";
+        QTest::newRow("lock") << ".NameCode.ini.nolvari-lock" << "";
+        QTest::newRow("earlier temporary") << "H7_00010001_1234_0.txb.QbWxYz" << "";
+        QTest::newRow("backup") << "NameCode.ini.backup" << "";
+        QTest::newRow("before") << "H7_00010001_1234_0.sxd.before" << "";
+        QTest::newRow("Backup") << "NameCode.ini.Backup" << "";
+        QTest::newRow("old123") << "NameCode.ini.old123" << "";
+        QTest::newRow("not hidden") << "NameCode.ini.nolvari-save-AbCdEf" << "";
+        QTest::newRow("five letters") << ".a.txb.nolvari-save-AbCdE" << "";
+        QTest::newRow("seven letters") << ".a.txb.nolvari-save-AbCdEfG" << "";
+        QTest::newRow("another mark") << ".a.txb.nolvari-copy-AbCdEf" << "";
     }
     void leftoverNames()
     {
@@ -377,33 +384,48 @@ private slots:
         QCOMPARE(found, target);
     }
 
-    // A save killed while it writes leaves its temporary file beside the target, under the name
-    // the writer gave it: that name is taken for a leftover of the target. Where the file system
-    // has unnamed temporary files the writer leaves none; the child runs as on one without them.
-    // It is killed from inside the write, at the file-size limit it runs into.
+    // A save killed while it writes leaves its temporary file beside the target, under the
+    // program's name for it, and its lock: the next save takes the stale lock over, and the
+    // clean-up removes every such file, never a person's copy beside them. The child is killed
+    // from inside the write, at the file-size limit it runs into.
     void killedSaveLeavesALeftover()
     {
         TempDataRoot root;
         const QString target = root.file(QStringLiteral("kill/NameCode.ini"));
+        const QString folder = QFileInfo(target).path();
+        const QStringList copies{"NameCode.ini.backup", "NameCode.ini.before", "NameCode.ini.Backup",
+                                 "NameCode.ini.old123", "NameCode.ini.AbCdEf"};
+        for (const QString& name : copies)
+            TestFixture::writeBytes(folder + QLatin1Char('/') + name, name.toUtf8());
+        const QStringList lines(200, QStringLiteral("地区1,名前"));
         constexpr int saves = 5;
         for (int i = 0; i < saves; ++i) {
             const QString account = ChildProcess::run([&] {
-                if (!ChildProcess::refuseUnnamedFiles())
-                    return QStringLiteral("no filter");
                 std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
-                const FileSizeLimit limit(4);
-                TextFile::write(target, QStringList{QStringLiteral("地区1,名前"), QStringLiteral("地区2,名前")});
+                const FileSizeLimit limit(1024);
+                TextFile::write(target, lines);
                 return QStringLiteral("the save returned");
             });
             QCOMPARE(account, QStringLiteral("the child was ended by signal %1").arg(SIGKILL));
         }
-        const QStringList names = QDir(QFileInfo(target).path()).entryList(QDir::Files | QDir::Hidden);
-        QCOMPARE(names.size(), saves);
-        for (const QString& name : names) {
+        QStringList left;
+        for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden)) {
             QString found;
-            QVERIFY2(TextFile::isLeftoverName(name, &found), qPrintable(name));
-            QCOMPARE(found, QStringLiteral("NameCode.ini"));
+            if (TextFile::isLeftoverName(name, &found) && found == QStringLiteral("NameCode.ini"))
+                left.append(name);
         }
+        QCOMPARE(left.size(), saves);
+        QVERIFY(QFileInfo::exists(folder + QStringLiteral("/.NameCode.ini.nolvari-lock")));
+
+        QVERIFY(TextFile::write(target, QStringList{QStringLiteral("地区1,名前")}));
+        TextFile::removeLeftoversOf(target);
+        QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+        QStringList expected = QStringList(copies) << "NameCode.ini";
+        names.sort();
+        expected.sort();
+        QCOMPARE(names, expected);
+        for (const QString& name : copies)
+            QCOMPARE(TestFixture::readBytes(folder + QLatin1Char('/') + name), name.toUtf8());
     }
 
     // Every reader tells a missing file alike: nothing at the path, a path through a file, a link

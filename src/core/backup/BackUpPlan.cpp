@@ -5,7 +5,6 @@
 #include "core/common/TextFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QHash>
 #include <QSet>
 
@@ -122,22 +121,18 @@ void BackUpPlan::add(const QString& sourceFolder, const QStringList& names, Veri
 QStringList BackUpPlan::fileNames(const QString& localFolder, bool removeLeftovers)
 {
     const QStringList all = DataPath::list(localFolder, QStringLiteral("*"));
-    QSet<QString> present;
     QStringList names;
+    QSet<QString> saved;
     for (const QString& name : all) {
-        if (name.startsWith(QLatin1Char('.')))
-            continue;
         QString target;
-        if (!TextFile::isLeftoverName(name, &target)) {
+        if (TextFile::isLeftoverName(name, &target))
+            saved.insert(target);
+        else if (!name.startsWith(QLatin1Char('.')))
             names.append(name);
-            continue;
-        }
-        // Beside its file, a leftover of a killed save is stale: no save runs while the files
-        // are copied.
-        if (present.isEmpty())
-            present = QSet<QString>(all.cbegin(), all.cend());
-        if (removeLeftovers && present.contains(target))
-            QFile::remove(DataPath::resolve(localFolder) + QLatin1Char('/') + name);
+    }
+    if (removeLeftovers) {
+        for (const QString& target : std::as_const(saved))
+            TextFile::removeLeftoversOf(DataPath::resolve(localFolder) + QLatin1Char('/') + target);
     }
     return names;
 }

@@ -40,9 +40,10 @@ public:
     static BackUpPlan importFrom(const QString& driveRoot, ExchangeSide::Side side);
 
     // The ordinary files of a folder, sorted by name ignoring case; a missing folder gives none.
-    // Folders, hidden files (the verified copy's temporary files among them) and the leftovers
-    // of killed saves are never listed; removeLeftovers (a folder of this installation) also
-    // removes each leftover that lies beside its file.
+    // Folders and hidden files (the verified copy's temporary files and what killed saves left,
+    // TextFile::isLeftoverName, among them) are never listed; removeLeftovers (a folder of this
+    // installation) also removes what killed saves left there. A file a person named like a copy
+    // ("NameCode.ini.backup") is listed like any other.
     static QStringList fileNames(const QString& localFolder, bool removeLeftovers);
     // A folder of the drive, matched ignoring case where it exists.
     static QString driveFolder(const QString& driveRoot, const QString& name);

@@ -47,6 +47,7 @@ KarteFile KarteFile::read(const QString& localPath)
     KarteFile file;
     file.path = localPath;
     file.missing = scan.missing;
+    file.unreadable = scan.unreadable;
     file.errorText = scan.errorText;
     file.errorLine = scan.errorLine;
     if (!scan.ok()) {
@@ -234,11 +235,10 @@ TextFile::WriteStatus KarteFile::writeOver(const QList<TextLine>& out, QString* 
         return TextFile::WriteStatus::Failed;
     }
     QString why;
-    const TextFile::WriteStatus status = TextFile::writeBytesOver(path, content, stamp, &why);
+    const TextFile::WriteStatus status =
+        TextFile::writeBytesOver(path, content, stamp, &why, QFileInfo(path).fileName());
     if (status == TextFile::WriteStatus::Written)
         stamp = FileStamp::of(content);
-    if (status == TextFile::WriteStatus::Changed)
-        why = FileStamp::changedText(QFileInfo(path).fileName(), stamp.exists() && !QFileInfo::exists(path));
     if (errorText && status != TextFile::WriteStatus::Written)
         *errorText = why;
     return status;

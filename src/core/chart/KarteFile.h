@@ -27,6 +27,7 @@ public:
     QString errorText;     // empty when the chart was read soundly
     int errorLine = -1;    // 0-based line of the damage
     bool missing = false;
+    bool unreadable = false;   // the file is there but could not be read
     QList<TextLine> lines;
     // What the file holds as far as this chart knows: what was read, then what its last write
     // wrote (its lines stay as read, the base of every save).

@@ -144,6 +144,7 @@ void KarteScan::take(const QString& localPath, TextFile::Status status, const QS
     errorText = readError;
     errorLine = -1;
     missing = false;
+    unreadable = status == TextFile::Status::ReadError;
     empty = false;
     lineCount_ = 0;
     if (status == TextFile::Status::Missing) {

@@ -35,6 +35,7 @@ public:
     QString errorText;     // empty when the chart is sound
     int errorLine = -1;    // 0-based line of the damage (-1: the file as a whole)
     bool missing = false;
+    bool unreadable = false;   // the file is there but could not be read (errorText says why)
     // The file holds no line (0 bytes, or only empty lines): not ok(), but not damage either;
     // every whole-year scan passes it over without a report.
     bool empty = false;

@@ -279,6 +279,14 @@ bool NewInputModel::rebase(QString* errorText)
     const KarteFile current = KarteFile::read(File.path);
     const QString name = QFileInfo(File.path).fileName();
     const int place = knownBlock_.isEmpty() ? current.lineCount() : current.placeOf(knownBlock_);
+    if (current.unreadable) {
+        // The chart could not be read again: nothing says it was changed.
+        conflict_ = QStringLiteral("カルテを保存できません: %1\n（%2。この画面の内容は保存していません）")
+                        .arg(name, current.errorText);
+        if (errorText)
+            *errorText = conflict_;
+        return false;
+    }
     QString why;
     if (current.missing)
         why = QStringLiteral("このカルテが削除されました");

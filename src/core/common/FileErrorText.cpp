@@ -17,6 +17,7 @@ const QString ReadOnlyFile = QStringLiteral("読み取り専用のファイル�
 const QString NoFolder = QStringLiteral("フォルダがありません");
 const QString FolderNotWritable = QStringLiteral("フォルダに書き込む権限がありません");
 const QString NoWritePermission = QStringLiteral("書き込む権限がありません");
+const QString NoReadPermission = QStringLiteral("読む権限がありません");
 const QString DeviceError = QStringLiteral("ドライブの読み書きでエラーが起きました");
 const QString DriveGone = QStringLiteral("ドライブが外されたか、応答しません");
 const QString NameTooLong = QStringLiteral("ファイル名が長すぎます");
@@ -93,7 +94,7 @@ QString FileErrorText::errnoReason(int code)
 QString FileErrorText::errnoReasonOrCode(int code)
 {
     const QString reason = errnoReason(code);
-    return reason.isEmpty() ? QStringLiteral("エラー番号 %1").arg(code) : reason;
+    return reason.isEmpty() && code != 0 ? QStringLiteral("エラー番号 %1").arg(code) : reason;
 }
 
 QString FileErrorText::driveGone()
@@ -103,8 +104,11 @@ QString FileErrorText::driveGone()
 
 QString FileErrorText::writeReason(const QString& localPath, const QFileDevice& file, int code)
 {
-    if (code == 0)
-        code = writeErrno(file);
+    return writeReasonOf(localPath, code == 0 ? writeErrno(file) : code);
+}
+
+QString FileErrorText::writeReasonOf(const QString& localPath, int code)
+{
     if (code == ENOSPC || code == EDQUOT || code == EFBIG)
         return errnoReason(code);
     const QFileInfo info(localPath);
@@ -113,6 +117,8 @@ QString FileErrorText::writeReason(const QString& localPath, const QFileDevice& 
         return DriveGone;
     if (!QFileInfo(folder).isDir())
         return NoFolder;
+    if (info.isDir())
+        return QStringLiteral("同じ名前のフォルダがあります");
     if (code == EROFS || onReadOnlyDrive(folder))
         return ReadOnlyDrive;
     if (!folderWritable(folder))
@@ -132,13 +138,27 @@ QString FileErrorText::readReason(const QString& localPath)
     if (info.isDir())
         return QStringLiteral("フォルダです");
     if (!info.isReadable())
-        return QStringLiteral("読む権限がありません");
+        return NoReadPermission;
     return QString();
 }
 
 QString FileErrorText::readFailed(const QString& localPath)
 {
     return compose(QStringLiteral("ファイルを読めません"), localPath, readReason(localPath));
+}
+
+QString FileErrorText::readFailed(const QString& localPath, int code)
+{
+    QString reason = readReason(localPath);
+    if (reason.isEmpty())
+        reason = code == EACCES || code == EPERM ? NoReadPermission : errnoReasonOrCode(code);
+    return compose(QStringLiteral("ファイルを読めません"), localPath, reason);
+}
+
+QString FileErrorText::writeFailed(const QString& localPath, int code)
+{
+    const QString reason = writeReasonOf(localPath, code);
+    return compose(QStringLiteral("ファイルを書き込めません"), localPath, reason.isEmpty() ? errnoReasonOrCode(code) : reason);
 }
 
 QString FileErrorText::writeFailed(const QString& localPath, const QFileDevice& file, int code)

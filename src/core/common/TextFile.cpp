@@ -2,24 +2,35 @@
 
 #include "core/common/Cp932.h"
 #include "core/common/FileErrorText.h"
+#include "core/common/SaveLock.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <limits>
+#include <utility>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 qint64 failAfterBytes = -1;
+// The reads the test hook makes fail, and with which error.
+struct
+{
+    int code = 0;
+    int count = 0;
+} failReads;
+// What the test hook runs in the next write between its check and its rename.
+std::function<void()> beforeReplace;
 
 // A file-size limit (ulimit -f) ends a process that writes past it with SIGXFSZ, and every unsaved
 // edit of its windows with it. Ignored, the write fails with EFBIG instead, and each writer
@@ -126,11 +137,39 @@ bool readAll(int fd, QByteArray& buffer, qint64 maxBytes)
 }
 } // namespace
 
+namespace {
+// Opens the file for reading. A name that another writer has just replaced can be missing for a
+// moment on some file systems (a FUSE folder that keeps the replaced file's entry): while the
+// path still names a file, the opening is tried again, so that a chart being saved elsewhere is
+// not taken for a removed one.
+int openToRead(const QByteArray& path)
+{
+    for (int attempt = 0;; ++attempt) {
+        int fd = -1;
+        if (failReads.count > 0) {
+            --failReads.count;
+            errno = failReads.code;
+        } else {
+            // Not blocking: a pipe of that name must not stop the program; it reads as empty.
+            fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        }
+        if (fd >= 0 || errno != ENOENT || attempt == 3)
+            return fd;
+        struct stat info {};
+        if (::stat(path.constData(), &info) != 0) {
+            errno = ENOENT;
+            return -1;
+        }
+        ::usleep(useconds_t(1000 << attempt));
+    }
+}
+} // namespace
+
 TextFile::Status TextFile::readBytes(const QString& localPath, QByteArray& buffer, QString* errorText,
                                      qint64 maxBytes)
 {
-    // Not blocking: a pipe of that name must not stop the program; it reads as empty.
-    const int fd = ::open(QFile::encodeName(localPath).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    const QByteArray path = QFile::encodeName(localPath);
+    const int fd = openToRead(path);
     const bool read = fd >= 0 && readAll(fd, buffer, maxBytes);
     const int error = errno;
     if (fd >= 0)
@@ -138,10 +177,12 @@ TextFile::Status TextFile::readBytes(const QString& localPath, QByteArray& buffe
     if (read)
         return Status::Ok;
     // A folder where the file should be is no missing file: it is named, as a file that cannot
-    // be read is, instead of reading as an empty one.
-    const bool missing = error == ENOENT || error == ENOTDIR;
+    // be read is, instead of reading as an empty one. Nor is a file that is there but would not
+    // open.
+    struct stat info {};
+    const bool missing = (error == ENOENT || error == ENOTDIR) && ::stat(path.constData(), &info) != 0;
     if (errorText)
-        *errorText = missing ? missingFileText(localPath) : FileErrorText::readFailed(localPath);
+        *errorText = missing ? missingFileText(localPath) : FileErrorText::readFailed(localPath, error);
     return missing ? Status::Missing : Status::ReadError;
 }
 
@@ -293,48 +334,141 @@ QByteArrayView TextFile::lineBreakOf(QByteArrayView end)
 }
 
 namespace {
-// The temporary file is written unbuffered and synced before it replaces the target, so that a
-// short write or a failed flush (a full disk, a size limit) is seen before the commit and the old
-// file stays as it was. With asRead, the file must still hold what was read when the new bytes
-// are on the disk, or it is left as it is.
-TextFile::WriteStatus writeAtomically(const QString& localPath, const QByteArray& content, const FileStamp* asRead,
-                                      QString* errorText)
+// The file a write replaces: the end of a chain of symbolic links, so that a link stays a link.
+QString finalTarget(const QString& localPath)
 {
-    QSaveFile file(localPath);
-    auto fail = [&](int code) {
-        if (errorText)
-            *errorText = FileErrorText::writeFailed(localPath, file, code);
-        file.cancelWriting();
-        return TextFile::WriteStatus::Failed;
-    };
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fail(0);
+    QFileInfo info(localPath);
+    for (int depth = 0; depth < 64 && info.isSymLink(); ++depth)
+        info.setFile(info.symLinkTarget());
+    return info.isSymLink() ? localPath : info.filePath();
+}
+
+// Writes the content whole into a new temporary file (with the permissions of the file it is to
+// replace) and syncs it, so that a short write or a failed flush (a full disk, a size limit) is
+// seen before the file is replaced; 0 or the system's error.
+int writeTemporary(const QByteArray& temporary, const QByteArray& target, const QByteArray& content)
+{
+    const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return errno;
+    struct stat info {};
+    if (::stat(target.constData(), &info) == 0)
+        ::fchmod(fd, info.st_mode & 07777);
+    qsizetype size = content.size();
+    int code = 0;
     if (failAfterBytes >= 0) {
-        const qint64 limit = failAfterBytes;
+        size = std::min<qsizetype>(size, failAfterBytes);
         failAfterBytes = -1;
-        file.write(content.left(limit));
-        return fail(ENOSPC);
+        code = ENOSPC;
     }
     // A short write is retried with the rest, so that the device reports why it stopped.
-    for (qsizetype done = 0; done < content.size();) {
-        const qint64 n = file.write(content.constData() + done, content.size() - done);
-        if (n <= 0)
-            return fail(0);
+    for (qsizetype done = 0; done < size;) {
+        const ssize_t n = ::write(fd, content.constData() + done, size_t(size - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            code = n < 0 ? errno : ENOSPC;
+            break;
+        }
         done += n;
     }
-    if (::fsync(file.handle()) != 0)
-        return fail(errno);
+    if (code == 0 && ::fsync(fd) != 0)
+        code = errno;
+    if (::close(fd) != 0 && code == 0)
+        code = errno;
+    if (code != 0)
+        ::unlink(temporary.constData());
+    return code;
+}
+
+// The content in a temporary file of a new name (a name taken is never written over); its name,
+// or empty with the error.
+QByteArray newTemporary(const QString& target, const QByteArray& targetName, const QByteArray& content, int* code)
+{
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const QByteArray temporary = QFile::encodeName(SaveLock::temporaryPath(target));
+        *code = writeTemporary(temporary, targetName, content);
+        if (*code == 0)
+            return temporary;
+        if (*code != EEXIST)
+            break;
+    }
+    return QByteArray();
+}
+
+// Whether the file still holds what was read: Written when it does, Changed (with the text that
+// says so) when it was changed or removed, Failed when it cannot be read now (with why).
+TextFile::WriteStatus stillAsRead(const QString& target, const FileStamp& asRead, const QString& named,
+                                  QString* errorText)
+{
+    QByteArray now;
+    QString readError;
+    const TextFile::Status status = TextFile::readBytes(target, now, &readError);
+    switch (status) {
+    case TextFile::Status::Ok:
+        if (FileStamp::of(now) == asRead)
+            return TextFile::WriteStatus::Written;
+        break;
+    case TextFile::Status::Missing:
+        if (!asRead.exists())
+            return TextFile::WriteStatus::Written;
+        break;
+    default:
+        if (errorText)
+            *errorText = readError;
+        return TextFile::WriteStatus::Failed;
+    }
+    if (errorText)
+        *errorText = FileStamp::changedText(named, status == TextFile::Status::Missing);
+    return TextFile::WriteStatus::Changed;
+}
+
+// The content goes to a temporary file beside the target under a name of the program's own
+// (SaveLock::temporaryPrefix) and replaces the target by a rename, all while the target's save
+// lock is held (the caller's, or one taken here). With asRead, the file must still hold what was
+// read when the new bytes are on the disk, or it is left as it is; no other writer can change it
+// between that check and the rename.
+TextFile::WriteStatus writeAtomically(const QString& localPath, const QByteArray& content, const FileStamp* asRead,
+                                      QString* errorText, const QString& named = QString(), SaveLock* held = nullptr)
+{
+    const QString target = finalTarget(localPath);
+    SaveLock own(target);
+    SaveLock& lock = held ? *held : own;
+    if (!lock.held() && !lock.acquire(errorText))
+        return TextFile::WriteStatus::Failed;
+    const QByteArray targetName = QFile::encodeName(target);
+    QByteArray temporary;
+    auto fail = [&](int code) {
+        if (!temporary.isEmpty())
+            ::unlink(temporary.constData());
+        if (errorText)
+            *errorText = FileErrorText::writeFailed(localPath, code);
+        return TextFile::WriteStatus::Failed;
+    };
+    // A file that may not be written is not replaced either.
+    if (::access(targetName.constData(), F_OK) == 0 && ::access(targetName.constData(), W_OK) != 0)
+        return fail(EACCES);
+    int code = 0;
+    temporary = newTemporary(target, targetName, content, &code);
+    if (temporary.isEmpty())
+        return fail(code);
     if (asRead) {
-        const FileStamp now = FileStamp::current(localPath);
-        if (now != *asRead) {
-            file.cancelWriting();
-            if (errorText)
-                *errorText = FileStamp::changedText(localPath, asRead->exists() && !now.exists());
-            return TextFile::WriteStatus::Changed;
+        const TextFile::WriteStatus now = stillAsRead(target, *asRead, named.isEmpty() ? localPath : named, errorText);
+        if (now != TextFile::WriteStatus::Written) {
+            ::unlink(temporary.constData());
+            return now;
         }
     }
-    if (!file.commit())
-        return fail(0);
+    if (beforeReplace)
+        std::exchange(beforeReplace, nullptr)();
+    if (!lock.stillOurs()) {
+        ::unlink(temporary.constData());
+        if (errorText)
+            *errorText = SaveLock::busyText(localPath);
+        return TextFile::WriteStatus::Failed;
+    }
+    if (::rename(temporary.constData(), targetName.constData()) != 0)
+        return fail(errno);
     return TextFile::WriteStatus::Written;
 }
 } // namespace
@@ -345,9 +479,9 @@ bool TextFile::writeBytes(const QString& localPath, const QByteArray& content, Q
 }
 
 TextFile::WriteStatus TextFile::writeBytesOver(const QString& localPath, const QByteArray& content,
-                                               const FileStamp& asRead, QString* errorText)
+                                               const FileStamp& asRead, QString* errorText, const QString& named)
 {
-    return writeAtomically(localPath, content, &asRead, errorText);
+    return writeAtomically(localPath, content, &asRead, errorText, named);
 }
 
 bool TextFile::writeBack(const QStringList& newLines, QString* errorText, const QStringList* unchanged)
@@ -379,47 +513,51 @@ bool TextFile::writeBack(const QStringList& newLines, QString* errorText, const 
     return false;
 }
 
+// The file's save lock is held from the reading to the rename, so that no other writer's change
+// comes in between.
 bool TextFile::update(const std::function<void(QStringList&)>& change, QString* errorText)
 {
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        if (!ok() && !missing()) {
-            if (errorText)
-                *errorText = this->errorText;
-            return false;
-        }
-        QStringList changed = texts();
-        change(changed);
-        QByteArray content;
-        if (!encode(path, keepingBytesOf(*this, changed), content, errorText))
-            return false;
-        switch (writeBytesOver(path, content, stamp, errorText)) {
-        case WriteStatus::Written:
-            *this = fromBytes(path, content);
-            return true;
-        case WriteStatus::Failed:
-            return false;
-        case WriteStatus::Changed:
-            *this = read(path);
-            break;
-        }
+    SaveLock lock(finalTarget(path));
+    if (!lock.acquire(errorText))
+        return false;
+    TextFile current = read(path);
+    if (current.stamp != stamp || !current.ok())
+        *this = std::move(current);
+    if (!ok() && !missing()) {
+        if (errorText)
+            *errorText = this->errorText;
+        return false;
     }
-    return false;
+    QStringList changed = texts();
+    change(changed);
+    QByteArray content;
+    if (!encode(path, keepingBytesOf(*this, changed), content, errorText))
+        return false;
+    if (writeAtomically(path, content, &stamp, errorText, QString(), &lock) != WriteStatus::Written)
+        return false;
+    *this = fromBytes(path, content);
+    return true;
 }
 
-// The folder is read by names only: a chart folder holds thousands of files.
+// The folder is read by names only: a chart folder holds thousands of files. The leftovers are
+// removed only while this file's save lock is held, when no save of it is under way.
 void TextFile::removeLeftoversOf(const QString& localPath)
 {
-    const QFileInfo info(localPath);
+    const QString target = finalTarget(localPath);
+    SaveLock lock(target);
+    if (!lock.tryAcquire())
+        return;
+    const QFileInfo info(target);
     const QByteArray folder = QFile::encodeName(info.absolutePath());
-    const QByteArray prefix = QFile::encodeName(info.fileName()) + '.';
+    const QByteArray prefix = QFile::encodeName(QLatin1Char('.') + info.fileName() + QLatin1Char('.'));
     DIR* dir = ::opendir(folder.constData());
     if (!dir)
         return;
     QList<QByteArray> leftovers;
     while (const dirent* entry = ::readdir(dir)) {
-        const QByteArrayView name(entry->d_name);
-        if (name.size() == prefix.size() + 6 && name.startsWith(prefix)
-            && isLeftoverName(QFile::decodeName(entry->d_name)))
+        QString of;
+        if (QByteArrayView(entry->d_name).startsWith(prefix) && isLeftoverName(QFile::decodeName(entry->d_name), &of)
+            && of == info.fileName())
             leftovers.append(folder + '/' + entry->d_name);
     }
     ::closedir(dir);
@@ -427,25 +565,29 @@ void TextFile::removeLeftoversOf(const QString& localPath)
         ::unlink(path.constData());
 }
 
-// QSaveFile names its temporary file after the target with ".XXXXXX" appended, the six X
-// replaced by ASCII letters. Where the file system has unnamed temporary files (O_TMPFILE) the
-// file gets its name only as it replaces the target, and a killed save leaves nothing behind.
+// A save writes its temporary file as ".<name>.nolvari-save-" and six letters or digits, and
+// takes a stale lock aside as ".<name>.nolvari-lock-" and six, for a moment: names no person gives
+// a file.
 bool TextFile::isLeftoverName(const QString& name, QString* targetName)
 {
-    constexpr qsizetype Suffix = 7;
-    if (name.size() <= Suffix || name.at(name.size() - Suffix) != QLatin1Char('.'))
-        return false;
-    for (qsizetype i = name.size() - Suffix + 1; i < name.size(); ++i) {
-        const char16_t c = name.at(i).unicode();
-        if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z')))
-            return false;
-    }
-    const QString target = name.left(name.size() - Suffix);
-    if (target.lastIndexOf(QLatin1Char('.')) <= 0)
+    static const QRegularExpression marked(QStringLiteral("^\\.(.+)\\.nolvari-(?:save|lock)-[A-Za-z0-9]{6}$"));
+    const QRegularExpressionMatch match = marked.match(name);
+    if (!match.hasMatch())
         return false;
     if (targetName)
-        *targetName = target;
+        *targetName = match.captured(1);
     return true;
+}
+
+void TextFile::runBeforeNextReplace(const std::function<void()>& work)
+{
+    beforeReplace = work;
+}
+
+void TextFile::failNextReads(int code, int count)
+{
+    failReads.code = code;
+    failReads.count = count;
 }
 
 void TextFile::failNextWriteAfterBytes(qint64 bytes)

@@ -93,12 +93,16 @@ public:
     // refused, with the file's own error text, when the file exists but cannot be read or decoded,
     // so that what it holds is never replaced by what the window could not read.
     static bool rewrite(const QString& localPath, const QStringList& lines, QString* errorText = nullptr);
-    // Writes bytes whole through the same atomic path (used for copies).
+    // Writes bytes whole through the same atomic path (used for copies): into a temporary file
+    // beside the target (SaveLock::temporaryPrefix), synced, then renamed over the target, all
+    // while the target's save lock (SaveLock) is held.
     static bool writeBytes(const QString& localPath, const QByteArray& content, QString* errorText = nullptr);
     // The same, only while the file still holds what the stamp says (no file: there must be
-    // none); it is checked once the new bytes are on the disk, just before they replace the file.
+    // none); it is checked once the new bytes are on the disk, under the save lock, which is held
+    // until they have replaced the file. Changed names the file as named (its path when empty);
+    // a file that cannot be read for the check is Failed, with why.
     static WriteStatus writeBytesOver(const QString& localPath, const QByteArray& content, const FileStamp& asRead,
-                                      QString* errorText = nullptr);
+                                      QString* errorText = nullptr, const QString& named = QString());
 
     // Writes lines back over the file this reading read (a window's register or list, edited
     // since), keeping the bytes of unchanged lines. Refused, with the file's own error text, for a
@@ -108,26 +112,32 @@ public:
     // count as saved (the reading stays as it was, so that they keep counting so); other lines are
     // refused with a message naming the file. After a write this reading holds the file as written.
     bool writeBack(const QStringList& lines, QString* errorText = nullptr, const QStringList* unchanged = nullptr);
-    // Applies change to the file's lines and writes them back. When the file was changed
-    // elsewhere since this reading it is read again and change applied to what it holds now, so
-    // that both changes stay; it fails when the file cannot be read then, or is changed again
-    // while being written. This reading then holds the file as written.
+    // Applies change to the file's lines and writes them back. The file's save lock is held from
+    // a new reading to the rename: when the file was changed elsewhere since this reading, change
+    // is applied to what it holds now, so that both changes stay. It fails when the file cannot
+    // be read then, or the lock is not had. This reading then holds the file as written.
     bool update(const std::function<void(QStringList&)>& change, QString* errorText = nullptr);
-    // Removes the temporary files (isLeftoverName) that saves of this file killed before they
-    // replaced it left beside it; each is a whole or partial copy that no save uses any more.
+    // Removes what saves of this file killed before their end left beside it (isLeftoverName),
+    // while no save of it runs; each is a whole or partial copy that no save uses any more.
     static void removeLeftoversOf(const QString& localPath);
     // The line break that starts a line end (CR LF, LF or CR), without what follows it (empty
     // lines, an end-of-file byte); empty for none.
     static QByteArrayView lineBreakOf(QByteArrayView end);
-    // Whether a file name is that of the temporary file a write keeps beside its target until it
-    // replaces it: the target's name (with an extension), "." and six letters. A save killed in
-    // between can leave one behind; it is never a file of its own. targetName receives the
-    // target's name.
+    // Whether a file name is one that a save makes beside its target and a killed save can leave
+    // behind: ".<target>.nolvari-save-" or ".<target>.nolvari-lock-" and six letters or digits.
+    // No other name is taken for one: a person's "<name>.backup" is a file like any other.
+    // targetName receives the target's name.
     static bool isLeftoverName(const QString& name, QString* targetName = nullptr);
 
     // Test hook: the next write fails after this many bytes have gone to the temporary file, as
     // on a full disk.
     static void failNextWriteAfterBytes(qint64 bytes);
+    // Test hook: the next count openings of a file to read fail with the system error code, as
+    // on a failing drive or a FUSE folder.
+    static void failNextReads(int code, int count = 1);
+    // Test hook: work runs once, inside the next write, after its check of the file and before
+    // its rename, where another writer's change would come in between.
+    static void runBeforeNextReplace(const std::function<void()>& work);
 
     // Names the file, the line and the byte in that line (both 0-based here, shown counted from 1,
     // as a person counts them).

@@ -1,0 +1,247 @@
+#include "core/common/SaveLock.h"
+
+#include "core/common/FileErrorText.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QList>
+#include <QRandomGenerator>
+#include <QSysInfo>
+#include <QThread>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <csignal>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+constexpr int DefaultSaveWaitMs = 10000;
+int saveWaitMs = DefaultSaveWaitMs;
+
+// Six letters and digits, so that names made at the same moment differ (drawn from the system, so
+// that processes forked from one another draw differently too).
+QString saveMark()
+{
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QString mark;
+    for (int i = 0; i < 6; ++i)
+        mark += QLatin1Char(letters[QRandomGenerator::system()->bounded(int(sizeof(letters) - 1))]);
+    return mark;
+}
+
+// The lines of a save's lock file: process, host name, boot, and a token of this taking.
+QByteArray saveHolderRecord()
+{
+    return QByteArray::number(QCoreApplication::applicationPid()) + '\n' + QSysInfo::machineHostName().toUtf8()
+           + '\n' + QSysInfo::bootUniqueId() + '\n'
+           + QByteArray::number(QRandomGenerator::system()->generate64(), 16) + '\n';
+}
+
+// The head of the lock file open as fd (a holder's record is a few lines).
+QByteArray readSaveLockFile(int fd)
+{
+    QFile file;
+    return file.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle) ? file.read(512) : QByteArray();
+}
+
+QByteArray readSaveLockAt(const QByteArray& path)
+{
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return QByteArray();
+    const QByteArray bytes = readSaveLockFile(fd);
+    ::close(fd);
+    return bytes;
+}
+
+bool writeSaveLockFile(int fd, const QByteArray& bytes, int* code)
+{
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t n = ::pwrite(fd, bytes.constData() + done, size_t(bytes.size() - done), done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            *code = n < 0 ? errno : ENOSPC;
+            return false;
+        }
+        done += n;
+    }
+    return true;
+}
+
+enum class HolderLock { Kept, Free, Unknown };
+
+// Whether the holder keeps its open-file lock on the file: the lock is asked for and let go again.
+HolderLock holderLockOf(int fd)
+{
+    struct flock request = {};
+    request.l_type = F_RDLCK;
+    request.l_whence = SEEK_SET;
+    if (::fcntl(fd, F_OFD_SETLK, &request) != 0)
+        return errno == EAGAIN || errno == EACCES ? HolderLock::Kept : HolderLock::Unknown;
+    request.l_type = F_UNLCK;
+    ::fcntl(fd, F_OFD_SETLK, &request);
+    return HolderLock::Free;
+}
+
+// Whether a save lock's holder is gone. One of this machine since its boot: its process does not
+// run, or it no longer keeps its open-file lock (the process number taken by another program).
+// Another machine's, one of an earlier boot or one naming nobody (a writer killed as it made it):
+// once it is older than any save takes.
+bool saveLockStale(const QByteArray& content, qint64 ageSeconds, HolderLock system)
+{
+    if (system == HolderLock::Kept)
+        return false;
+    const QList<QByteArray> lines = content.split('\n');
+    bool ok = false;
+    const qint64 pid = lines.value(0).toLongLong(&ok);
+    const bool here = ok && pid > 0 && pid <= INT_MAX && lines.size() >= 4
+                      && QString::fromUtf8(lines.at(1)) == QSysInfo::machineHostName()
+                      && lines.at(2) == QSysInfo::bootUniqueId();
+    if (here) {
+        const bool runs = ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
+        return !runs || (system == HolderLock::Free && ageSeconds >= 2);
+    }
+    return ageSeconds > SaveLock::staleAgeSeconds;
+}
+} // namespace
+
+SaveLock::SaveLock(const QString& targetPath) : target(targetPath), lockPath(pathFor(targetPath)) {}
+
+SaveLock::~SaveLock()
+{
+    release();
+}
+
+QString SaveLock::lockName(const QString& targetName)
+{
+    return QLatin1Char('.') + targetName + QStringLiteral(".nolvari-lock");
+}
+
+QString SaveLock::temporaryPrefix(const QString& targetName)
+{
+    return QLatin1Char('.') + targetName + QStringLiteral(".nolvari-save-");
+}
+
+QString SaveLock::pathFor(const QString& targetPath)
+{
+    const QFileInfo info(targetPath);
+    return info.path() + QLatin1Char('/') + lockName(info.fileName());
+}
+
+QString SaveLock::temporaryPath(const QString& targetPath)
+{
+    const QFileInfo info(targetPath);
+    return info.path() + QLatin1Char('/') + temporaryPrefix(info.fileName()) + saveMark();
+}
+
+void SaveLock::setWaitLimit(int milliseconds)
+{
+    saveWaitMs = milliseconds > 0 ? milliseconds : DefaultSaveWaitMs;
+}
+
+QString SaveLock::busyText(const QString& targetPath)
+{
+    return FileErrorText::compose(QStringLiteral("ファイルを書き込めません"), targetPath,
+                                  QStringLiteral("ほかの画面かほかのパソコンが書き込み中です"));
+}
+
+bool SaveLock::attempt(int* code)
+{
+    const QByteArray path = QFile::encodeName(lockPath);
+    const int made = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (made < 0) {
+        *code = errno;
+        return false;
+    }
+    // The open-file lock first, so that from the start no other writer takes the file for stale.
+    struct flock request = {};
+    request.l_type = F_WRLCK;
+    request.l_whence = SEEK_SET;
+    ::fcntl(made, F_OFD_SETLK, &request);
+    record = saveHolderRecord();
+    if (!writeSaveLockFile(made, record, code)) {
+        ::unlink(path.constData());
+        ::close(made);
+        return false;
+    }
+    fd = made;
+    return true;
+}
+
+// A stale lock is first moved aside under a name of its own, so that of two writers that found
+// it stale only one removes it; a lock another writer made in between is put back.
+bool SaveLock::breakIfStale()
+{
+    const QByteArray path = QFile::encodeName(lockPath);
+    const int other = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (other < 0)
+        return errno == ENOENT;
+    struct stat info = {};
+    const bool statted = ::fstat(other, &info) == 0;
+    const QByteArray content = readSaveLockFile(other);
+    const HolderLock system = holderLockOf(other);
+    ::close(other);
+    if (!statted || !saveLockStale(content, qint64(::time(nullptr)) - qint64(info.st_mtime), system))
+        return false;
+    const QByteArray aside = QFile::encodeName(lockPath + QLatin1Char('-') + saveMark());
+    if (::rename(path.constData(), aside.constData()) != 0)
+        return errno == ENOENT;
+    if (readSaveLockAt(aside) != content)
+        ::link(aside.constData(), path.constData());
+    ::unlink(aside.constData());
+    return true;
+}
+
+bool SaveLock::acquire(QString* errorText)
+{
+    QElapsedTimer waited;
+    waited.start();
+    int pause = 1;
+    for (;;) {
+        int code = 0;
+        if (attempt(&code))
+            return true;
+        if (code != EEXIST) {
+            if (errorText)
+                *errorText = FileErrorText::writeFailed(target, code);
+            return false;
+        }
+        if (waited.elapsed() >= saveWaitMs) {
+            if (errorText)
+                *errorText = busyText(target);
+            return false;
+        }
+        if (!breakIfStale()) {
+            QThread::msleep(ulong(pause));
+            pause = std::min(pause * 2, 50);
+        }
+    }
+}
+
+bool SaveLock::tryAcquire()
+{
+    int code = 0;
+    return attempt(&code) || (code == EEXIST && breakIfStale() && attempt(&code));
+}
+
+bool SaveLock::stillOurs() const
+{
+    return held() && readSaveLockAt(QFile::encodeName(lockPath)) == record;
+}
+
+void SaveLock::release()
+{
+    if (!held())
+        return;
+    if (stillOurs())
+        ::unlink(QFile::encodeName(lockPath).constData());
+    ::close(fd);
+    fd = -1;
+}

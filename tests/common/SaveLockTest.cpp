@@ -1,0 +1,251 @@
+#include "ChildProcess.h"
+#include "TestFixture.h"
+#include "TestRegistry.h"
+
+#include "core/common/FileStamp.h"
+#include "core/common/SaveLock.h"
+#include "core/common/TextFile.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+#include <cerrno>
+#include <csignal>
+#include <unistd.h>
+
+namespace {
+// Copies a person keeps beside a file under names of their own; some look like the temporary
+// files of other programs, none is the program's.
+const QStringList personsCopies{".backup", ".before", ".Backup", ".old123", ".AbCdEf"};
+
+// The files of the folder that a person sees and keeps, with their bytes.
+QMap<QString, QByteArray> visibleFiles(const QString& folder)
+{
+    QMap<QString, QByteArray> files;
+    for (const QString& name : QDir(folder).entryList(QDir::Files))
+        files.insert(name, TestFixture::readBytes(folder + QLatin1Char('/') + name));
+    return files;
+}
+
+QStringList hiddenFiles(const QString& folder)
+{
+    QStringList names;
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden)) {
+        if (name.startsWith(QLatin1Char('.')))
+            names.append(name);
+    }
+    return names;
+}
+
+void setAge(const QString& path, int seconds)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-seconds), QFileDevice::FileModificationTime));
+}
+} // namespace
+
+class SaveLockTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        TestFixture::resetGlobals();
+        SaveLock::setWaitLimit(300);
+    }
+    void cleanup() { SaveLock::setWaitLimit(0); }
+
+    // Every kind of save, and the clean-up of killed saves, leaves a person's copies beside a
+    // register as they were; what killed saves left under the program's own names goes.
+    void personsCopiesOutliveEverySave()
+    {
+        TempDataRoot root;
+        const QString path = TestFixture::writeCp932(root.file("set/NameCode.ini"), {QStringLiteral("東谷,佐藤,00010001")});
+        const QString folder = QFileInfo(path).absolutePath();
+        for (const QString& end : personsCopies)
+            TestFixture::writeBytes(path + end, end.toLatin1());
+        const QStringList leftovers{".NameCode.ini.nolvari-save-Ab12Cd", ".NameCode.ini.nolvari-lock-xY34zW",
+                                    ".NameCode.ini.nolvari-lock"};
+        for (const QString& name : leftovers)
+            TestFixture::writeBytes(folder + QLatin1Char('/') + name, "left by a killed save");
+        setAge(folder + QStringLiteral("/.NameCode.ini.nolvari-lock"), 3600);
+        const QMap<QString, QByteArray> copies = [&] {
+            QMap<QString, QByteArray> c = visibleFiles(folder);
+            c.remove(QStringLiteral("NameCode.ini"));
+            return c;
+        }();
+        QCOMPARE(copies.size(), personsCopies.size());
+
+        QString error;
+        QVERIFY2(TextFile::write(path, QStringList{QStringLiteral("東谷,佐藤,00010001"), QStringLiteral("西谷,鈴木,00010002")}, &error),
+                 qPrintable(error));
+        TextFile reading = TextFile::read(path);
+        QVERIFY2(reading.update([](QStringList& lines) { lines.append(QStringLiteral("南谷,田中,00010003")); }, &error),
+                 qPrintable(error));
+        QVERIFY(TextFile::writeBytes(path, TestFixture::readBytes(path), &error));
+        TextFile::removeLeftoversOf(path);
+
+        QMap<QString, QByteArray> after = visibleFiles(folder);
+        QCOMPARE(after.take(QStringLiteral("NameCode.ini")).count('\n'), 3);
+        QCOMPARE(after, copies);
+        QCOMPARE(hiddenFiles(folder), QStringList());
+    }
+
+    // A save's lock is taken over only from a holder that is shown gone; a lock held by a
+    // running writer, or by another machine's writer lately, keeps the save waiting, and after
+    // the wait it is refused with a message instead of writing over that writer's change.
+    void staleAndHeldLocks_data()
+    {
+        QTest::addColumn<QByteArray>("holder");
+        QTest::addColumn<int>("age");
+        QTest::addColumn<bool>("taken");
+        const QByteArray elsewhere = "4242\nanother-machine\n0f1e2d3c-boot\n5eed\n";
+        QTest::newRow("another machine's, old") << elsewhere << 3600 << true;
+        QTest::newRow("another machine's, just taken") << elsewhere << 0 << false;
+        QTest::newRow("empty, old") << QByteArray() << 3600 << true;
+        QTest::newRow("empty, just made") << QByteArray() << 0 << false;
+        QTest::newRow("garbled, old") << QByteArray(40, '\0') << 3600 << true;
+        QTest::newRow("killed writer here") << QByteArray("killed") << 0 << true;
+        QTest::newRow("running writer here") << QByteArray("running") << 0 << false;
+    }
+    void staleAndHeldLocks()
+    {
+        QFETCH(QByteArray, holder);
+        QFETCH(int, age);
+        QFETCH(bool, taken);
+        TempDataRoot root;
+        const QString path = TestFixture::writeCp932(root.file("set/NameCode.ini"), {QStringLiteral("東谷,佐藤,00010001")});
+        const QString lockPath = SaveLock::pathFor(path);
+        QCOMPARE(QFileInfo(lockPath).fileName(), QStringLiteral(".NameCode.ini.nolvari-lock"));
+        SaveLock running(path);
+        if (holder == "killed") {
+            const QString account = ChildProcess::run([&] {
+                SaveLock lock(path);
+                if (!lock.acquire(nullptr))
+                    return QStringLiteral("not taken");
+                std::raise(SIGKILL);
+                return QStringLiteral("not killed");
+            });
+            QCOMPARE(account, QStringLiteral("the child was ended by signal %1").arg(SIGKILL));
+            QVERIFY(QFileInfo::exists(lockPath));
+        } else if (holder == "running") {
+            QVERIFY(running.acquire(nullptr));
+        } else {
+            TestFixture::writeBytes(lockPath, holder);
+            setAge(lockPath, age);
+        }
+        const QByteArray before = TestFixture::readBytes(path);
+        QString error;
+        const bool written = TextFile::writeBytes(path, "新しい内容", &error);
+        QCOMPARE(written, taken);
+        if (taken) {
+            QCOMPARE(TestFixture::readBytes(path), QByteArray("新しい内容"));
+            QVERIFY(!QFileInfo::exists(lockPath));
+        } else {
+            QCOMPARE(TestFixture::readBytes(path), before);
+            QCOMPARE(error, SaveLock::busyText(path));
+            QCOMPARE(error, QStringLiteral("ファイルを書き込めません: %1（ほかの画面かほかのパソコンが書き込み中です）").arg(path));
+        }
+        QCOMPARE(hiddenFiles(QFileInfo(path).absolutePath()).size(), taken ? 0 : 1);
+    }
+
+    // Another writer tries to change the file just after a save has compared it with what it
+    // read and before the save's new content replaces it: it waits for the save's lock and is
+    // refused with a message, so that no change reported as saved is written over. The other
+    // writer is a register's update (read, change, write) or a chart's write of what it read.
+    void noChangeBetweenCheckAndRename_data()
+    {
+        QTest::addColumn<bool>("update");
+        QTest::newRow("register update") << true;
+        QTest::newRow("write of what was read") << false;
+    }
+    void noChangeBetweenCheckAndRename()
+    {
+        QFETCH(bool, update);
+        TempDataRoot root;
+        const QString path = TestFixture::writeCp932(root.file("set/NameCode.ini"), {QStringLiteral("東谷,佐藤,00010001")});
+        const TextFile ours = TextFile::read(path);
+        QString other;
+        TextFile::runBeforeNextReplace([&] {
+            other = ChildProcess::run([&] {
+                TextFile theirs = TextFile::read(path);
+                const QString added = QStringLiteral("西谷,鈴木,00010002");
+                QString error;
+                if (update)
+                    return theirs.update([&](QStringList& lines) { lines.append(added); }, &error) ? QStringLiteral("saved") : error;
+                return theirs.writeBack(theirs.texts() << added, &error) ? QStringLiteral("saved") : error;
+            });
+        });
+        QString error;
+        QVERIFY2(TextFile::writeBytesOver(path, "ours", ours.stamp, &error) == TextFile::WriteStatus::Written,
+                 qPrintable(error));
+        QCOMPARE(other, SaveLock::busyText(path));
+        QCOMPARE(TestFixture::readBytes(path), QByteArray("ours"));
+    }
+
+    // A read that failed says that it failed and why; a file whose entry is missing for a
+    // moment (as on a FUSE folder while another writer replaces it) is read all the same.
+    void readFailuresAreNamed_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("device error") << EIO << 1 << QStringLiteral("ドライブの読み書きでエラーが起きました");
+        QTest::newRow("entry missing for a moment") << ENOENT << 2 << QString();
+        QTest::newRow("entry missing though the file is there") << ENOENT << 9 << QStringLiteral("エラー番号 2");
+        QTest::newRow("refused") << EACCES << 1 << QStringLiteral("読む権限がありません");
+        QTest::newRow("another error") << ESTALE << 1 << QStringLiteral("エラー番号 %1").arg(ESTALE);
+    }
+    void readFailuresAreNamed()
+    {
+        QFETCH(int, code);
+        QFETCH(int, count);
+        QFETCH(QString, reason);
+        TempDataRoot root;
+        const QString path = TestFixture::writeCp932(root.file("set/NameCode.ini"), {QStringLiteral("東谷,佐藤,00010001")});
+        TextFile::failNextReads(code, count);
+        const TextFile file = TextFile::read(path);
+        TextFile::failNextReads(0, 0);
+        if (reason.isEmpty()) {
+            QVERIFY2(file.ok(), qPrintable(file.errorText));
+            QCOMPARE(file.texts(), QStringList{QStringLiteral("東谷,佐藤,00010001")});
+            return;
+        }
+        QCOMPARE(file.status, TextFile::Status::ReadError);
+        QCOMPARE(file.errorText, QStringLiteral("ファイルを読めません: %1（%2）").arg(path, reason));
+    }
+
+    // A save whose check of the file cannot read it says so, and why: it does not claim that the
+    // file was changed or removed, and leaves it as it is.
+    void checkThatCannotReadIsNamed()
+    {
+        TempDataRoot root;
+        const QString path = TestFixture::writeCp932(root.file("H7/H7_00010001_1234_0.sxd"), {QStringLiteral("a")});
+        const FileStamp asRead = TextFile::read(path).stamp;
+        TextFile::failNextReads(EIO, 1);
+        QString error;
+        QCOMPARE(TextFile::writeBytesOver(path, "b", asRead, &error), TextFile::WriteStatus::Failed);
+        QCOMPARE(error, QStringLiteral("ファイルを読めません: %1（ドライブの読み書きでエラーが起きました）").arg(path));
+        QCOMPARE(TestFixture::readBytes(path), QByteArray("a\r\n"));
+        QCOMPARE(hiddenFiles(QFileInfo(path).absolutePath()), QStringList());
+    }
+
+    // A write that fails names the reason the system gave.
+    void writeIntoAFolderSaysWhy()
+    {
+        TempDataRoot root;
+        const QString path = root.file("set/NameCode.ini");
+        QVERIFY(QDir().mkpath(path));
+        QString error;
+        QVERIFY(!TextFile::writeBytes(path, "a", &error));
+        QCOMPARE(error, QStringLiteral("ファイルを書き込めません: %1（同じ名前のフォルダがあります）").arg(path));
+        QCOMPARE(hiddenFiles(QFileInfo(path).absolutePath()), QStringList());
+    }
+};
+
+NOLVARI_TEST(SaveLockTest)
+#include "SaveLockTest.moc"
