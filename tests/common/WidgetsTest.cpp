@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QTimer>
 #include <QtTest>
 
 class WidgetsTest : public QObject
@@ -322,6 +323,56 @@ private slots:
             touroku->click();
         QCOMPARE(read, QStringList(mouse ? 2 : 1, QStringLiteral("南ごろう")));
         QCOMPARE(box->text(), QStringLiteral("南ごろう"));
+    }
+
+    // The command opens a modal dialog, and the input method sends the word it was converting once
+    // more as the focus moves to the dialog (fcitx5 does): the word lands once, in its box; a word
+    // typed anew afterwards, the same word too, lands as typed.
+    void wordBeingConvertedLandsOnceWhenTheCommandOpensADialog_data()
+    {
+        QTest::addColumn<bool>("copyToDialog");
+        QTest::addColumn<bool>("typedAgain");
+        QTest::newRow("late copy to the word's box") << false << false;
+        QTest::newRow("late copy to the dialog's box") << true << false;
+        QTest::newRow("late copy, then the word typed again") << false << true;
+    }
+    void wordBeingConvertedLandsOnceWhenTheCommandOpensADialog()
+    {
+        QFETCH(bool, copyToDialog);
+        QFETCH(bool, typedAgain);
+        QWidget window;
+        window.resize(300, 100);
+        auto* box = new QLineEdit(&window);
+        box->setGeometry(10, 10, 200, 24);
+        LabelButtonArray commands;
+        LabelButton* hiduke = commands.add(QStringLiteral("日付"), 1, &window);
+        hiduke->setGeometry(10, 50, 60, 20);
+        QStringList read;
+        QString dialogText;
+        connect(&commands, &LabelButtonArray::clicked, [&] {
+            read.append(box->text());
+            QDialog dialog(&window);
+            auto* dialogBox = new QLineEdit(&dialog);
+            QTimer::singleShot(0, &dialog, [&] {
+                QVERIFY(QTest::qWaitFor([&] { return QApplication::focusWidget() == dialogBox; }));
+                ImeTyping::commit(copyToDialog ? static_cast<QWidget*>(dialogBox) : box, QStringLiteral("ごろう"));
+                dialogText = dialogBox->text();
+                dialog.accept();
+            });
+            dialog.exec();
+        });
+        ImeTyping ime;
+        QVERIFY(WindowMouse::click(box));
+        ImeTyping::commit(box, QStringLiteral("南"));
+        ime.preedit(box, QStringLiteral("ごろう"));
+        QVERIFY(WindowMouse::click(hiduke));
+        if (typedAgain) {
+            ime.preedit(box, QStringLiteral("ごろう"));
+            ImeTyping::commit(box, QStringLiteral("ごろう"));
+        }
+        QCOMPARE(read, QStringList{QStringLiteral("南ごろう")});
+        QCOMPARE(box->text(), typedAgain ? QStringLiteral("南ごろうごろう") : QStringLiteral("南ごろう"));
+        QCOMPARE(dialogText, QString());
     }
 
     void windowClickMissesACoveredControl()
