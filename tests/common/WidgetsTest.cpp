@@ -29,6 +29,23 @@ class WidgetsTest : public QObject
 {
     Q_OBJECT
 
+    // A window with a box and a label command under it.
+    struct CommandWindow
+    {
+        QWidget window;
+        QLineEdit* box = new QLineEdit(&window);
+        LabelButtonArray commands;
+        LabelButton* command = nullptr;
+
+        explicit CommandWindow(const QString& caption)
+        {
+            window.resize(300, 100);
+            box->setGeometry(10, 10, 200, 24);
+            command = commands.add(caption, 1, &window);
+            command->setGeometry(10, 50, 60, 20);
+        }
+    };
+
     // A window with a button that counts its clicks and a box that takes typing.
     struct GuardedWindow
     {
@@ -303,13 +320,10 @@ private slots:
     void labelCommandCommitsTheWordBeingConverted()
     {
         QFETCH(bool, mouse);
-        QWidget window;
-        window.resize(300, 100);
-        auto* box = new QLineEdit(&window);
-        box->setGeometry(10, 10, 200, 24);
-        LabelButtonArray commands;
-        LabelButton* touroku = commands.add(QStringLiteral("登録"), 1, &window);
-        touroku->setGeometry(10, 50, 60, 20);
+        CommandWindow w(QStringLiteral("登録"));
+        QLineEdit* box = w.box;
+        LabelButtonArray& commands = w.commands;
+        LabelButton* touroku = w.command;
         QStringList read;
         connect(&commands, &LabelButtonArray::mouseDown, [&] { read.append(box->text()); });
         connect(&commands, &LabelButtonArray::clicked, [&] { read.append(box->text()); });
@@ -340,18 +354,14 @@ private slots:
     {
         QFETCH(bool, copyToDialog);
         QFETCH(bool, typedAgain);
-        QWidget window;
-        window.resize(300, 100);
-        auto* box = new QLineEdit(&window);
-        box->setGeometry(10, 10, 200, 24);
-        LabelButtonArray commands;
-        LabelButton* hiduke = commands.add(QStringLiteral("日付"), 1, &window);
-        hiduke->setGeometry(10, 50, 60, 20);
+        CommandWindow w(QStringLiteral("日付"));
+        QLineEdit* box = w.box;
+        LabelButton* hiduke = w.command;
         QStringList read;
         QString dialogText;
-        connect(&commands, &LabelButtonArray::clicked, [&] {
+        connect(&w.commands, &LabelButtonArray::clicked, [&] {
             read.append(box->text());
-            QDialog dialog(&window);
+            QDialog dialog(&w.window);
             auto* dialogBox = new QLineEdit(&dialog);
             QTimer::singleShot(0, &dialog, [&] {
                 QVERIFY(QTest::qWaitFor([&] { return QApplication::focusWidget() == dialogBox; }));
