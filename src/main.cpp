@@ -2,6 +2,7 @@
 #include "core/common/FontSetup.h"
 #include "core/common/SingleInstance.h"
 
+#include "ui/common/ControlMap.h"
 #include "ui/common/IchigyoTx.h"
 #include "ui/common/ImeKakutei.h"
 #include "ui/common/MsgBox.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv)
     FontSetup::installScreenType();
     IchigyoTx::install();
     ImeKakutei::install();
+    ControlMap::installFromEnvironment();
 
     // A mistyped data folder is reported, never created: an empty folder would only fail later.
     const QString root = DataPath::root();

@@ -23,11 +23,29 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QTimer>
 #include <QtTest>
 
 class WidgetsTest : public QObject
 {
     Q_OBJECT
+
+    // A window with a box and a label command under it.
+    struct CommandWindow
+    {
+        QWidget window;
+        QLineEdit* box = new QLineEdit(&window);
+        LabelButtonArray commands;
+        LabelButton* command = nullptr;
+
+        explicit CommandWindow(const QString& caption)
+        {
+            window.resize(300, 100);
+            box->setGeometry(10, 10, 200, 24);
+            command = commands.add(caption, 1, &window);
+            command->setGeometry(10, 50, 60, 20);
+        }
+    };
 
     // A window with a button that counts its clicks and a box that takes typing.
     struct GuardedWindow
@@ -303,13 +321,10 @@ private slots:
     void labelCommandCommitsTheWordBeingConverted()
     {
         QFETCH(bool, mouse);
-        QWidget window;
-        window.resize(300, 100);
-        auto* box = new QLineEdit(&window);
-        box->setGeometry(10, 10, 200, 24);
-        LabelButtonArray commands;
-        LabelButton* touroku = commands.add(QStringLiteral("登録"), 1, &window);
-        touroku->setGeometry(10, 50, 60, 20);
+        CommandWindow w(QStringLiteral("登録"));
+        QLineEdit* box = w.box;
+        LabelButtonArray& commands = w.commands;
+        LabelButton* touroku = w.command;
         QStringList read;
         connect(&commands, &LabelButtonArray::mouseDown, [&] { read.append(box->text()); });
         connect(&commands, &LabelButtonArray::clicked, [&] { read.append(box->text()); });
@@ -323,6 +338,52 @@ private slots:
             touroku->click();
         QCOMPARE(read, QStringList(mouse ? 2 : 1, QStringLiteral("南ごろう")));
         QCOMPARE(box->text(), QStringLiteral("南ごろう"));
+    }
+
+    // The command opens a modal dialog, and the input method sends the word it was converting once
+    // more as the focus moves to the dialog (fcitx5 does): the word lands once, in its box; a word
+    // typed anew afterwards, the same word too, lands as typed.
+    void wordBeingConvertedLandsOnceWhenTheCommandOpensADialog_data()
+    {
+        QTest::addColumn<bool>("copyToDialog");
+        QTest::addColumn<bool>("typedAgain");
+        QTest::newRow("late copy to the word's box") << false << false;
+        QTest::newRow("late copy to the dialog's box") << true << false;
+        QTest::newRow("late copy, then the word typed again") << false << true;
+    }
+    void wordBeingConvertedLandsOnceWhenTheCommandOpensADialog()
+    {
+        QFETCH(bool, copyToDialog);
+        QFETCH(bool, typedAgain);
+        CommandWindow w(QStringLiteral("日付"));
+        QLineEdit* box = w.box;
+        LabelButton* hiduke = w.command;
+        QStringList read;
+        QString dialogText;
+        connect(&w.commands, &LabelButtonArray::clicked, [&] {
+            read.append(box->text());
+            QDialog dialog(&w.window);
+            auto* dialogBox = new QLineEdit(&dialog);
+            QTimer::singleShot(0, &dialog, [&] {
+                QVERIFY(QTest::qWaitFor([&] { return QApplication::focusWidget() == dialogBox; }));
+                ImeTyping::commit(copyToDialog ? static_cast<QWidget*>(dialogBox) : box, QStringLiteral("ごろう"));
+                dialogText = dialogBox->text();
+                dialog.accept();
+            });
+            dialog.exec();
+        });
+        ImeTyping ime;
+        QVERIFY(WindowMouse::click(box));
+        ImeTyping::commit(box, QStringLiteral("南"));
+        ime.preedit(box, QStringLiteral("ごろう"));
+        QVERIFY(WindowMouse::click(hiduke));
+        if (typedAgain) {
+            ime.preedit(box, QStringLiteral("ごろう"));
+            ImeTyping::commit(box, QStringLiteral("ごろう"));
+        }
+        QCOMPARE(read, QStringList{QStringLiteral("南ごろう")});
+        QCOMPARE(box->text(), typedAgain ? QStringLiteral("南ごろうごろう") : QStringLiteral("南ごろう"));
+        QCOMPARE(dialogText, QString());
     }
 
     void windowClickMissesACoveredControl()

@@ -28,17 +28,40 @@ void ImeKakutei::install()
 
 void ImeKakutei::commit()
 {
-    const ImeKakutei* w = watcher();
+    ImeKakutei* w = watcher();
     if (!w->box || w->text.isEmpty())
         return;
-    QGuiApplication::inputMethod()->commit();
-    // The input method's commit passed through the filter and emptied the preedit; where none took
-    // the word, the box receives it as the input method would have sent it.
+    // Each event of the input method passes through the filter: the first request that lands the
+    // word empties the preedit. Qt's own input contexts (ibus) commit the word they show on commit();
+    // fcitx5's does nothing there and commits it on reset(), at once.
+    QInputMethod* im = QGuiApplication::inputMethod();
+    im->commit();
+    if (w->box && !w->text.isEmpty())
+        im->reset();
     if (!w->box || w->text.isEmpty())
         return;
+    // No input method of the platform took the word: the box receives it as the input method would
+    // have sent it. The input method may still send the same word late (fcitx5 does, when the focus
+    // moves to the window the command opens): that copy is not taken a second time.
+    const QString word = w->text;
     QInputMethodEvent committed;
-    committed.setCommitString(w->text);
+    committed.setCommitString(word);
     QCoreApplication::sendEvent(w->box, &committed);
+    w->landed = word;
+}
+
+bool ImeKakutei::lateCopy(const QInputMethodEvent* event)
+{
+    if (landed.isEmpty())
+        return false;
+    if (!event->preeditString().isEmpty()) {
+        landed.clear();
+        return false;
+    }
+    if (event->commitString() != landed)
+        return false;
+    landed.clear();
+    return true;
 }
 
 bool ImeKakutei::holdsPreedit(const QWidget* window) const
@@ -75,11 +98,15 @@ bool ImeKakutei::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::InputMethod:
+        if (lateCopy(static_cast<QInputMethodEvent*>(event)))
+            return true;
         // Each event replaces the box's preedit with its own (none when it only commits).
         box = watched;
         text = static_cast<QInputMethodEvent*>(event)->preeditString();
         break;
     case QEvent::KeyPress:
+        // A key that reaches a box is typed, not converted: what the input method sends next is new.
+        landed.clear();
         if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && watched == box && !text.isEmpty())
             return true;
         break;

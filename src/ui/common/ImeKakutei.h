@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QString>
 
+class QInputMethodEvent;
 class QWidget;
 
 // The word a Japanese input method holds while it converts (the preedit): the box shows it, but
@@ -27,8 +28,10 @@ class ImeKakutei : public QObject
 public:
     // Watches the application's events; once, before the first window opens.
     static void install();
-    // Commits the pending word into its box: the input method is asked to commit it, and where no
-    // input method of the platform took it, the box receives the word as committed text.
+    // Commits the pending word into its box, once: the input method is asked to commit it (then to
+    // reset, which commits it in fcitx5); where no input method of the platform took it, the box
+    // receives the word as committed text, and a late commit of the same word by the input method
+    // is dropped.
     static void commit();
     // The window's destructor calls it first: commits a pending word of the window's boxes and
     // blocks the signals of every box of the window.
@@ -41,8 +44,14 @@ private:
     explicit ImeKakutei(QObject* parent);
     static ImeKakutei* watcher();
     bool holdsPreedit(const QWidget* window) const;
+    // Whether the event is the input method's own late commit of the word that commit() put into
+    // its box (no new word was typed since); such a copy is dropped.
+    bool lateCopy(const QInputMethodEvent* event);
     static void followFocus(const QWidget* moved);
 
     QPointer<QObject> box;
     QString text;
+    // The word commit() put into its box itself, until the input method's copy of it arrives or a
+    // new word is typed.
+    QString landed;
 };
