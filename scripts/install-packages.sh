@@ -3,9 +3,12 @@
 # The print-server test runs a CUPS server of its own (cups, cups-client) with the PDF printer's
 # driver (printer-driver-cups-pdf) and reads what its printers receive with Ghostscript; the program
 # talks to the print server through libcups.
+# Qt's own texts (the menus of the text boxes, the standard dialogs) come in Japanese from
+# qt6-translations-l10n.
 set -e
 PACKAGES="python3 qt6-base-dev fonts-ipafont-gothic fonts-ipafont-mincho poppler-utils ccache cmake ninja-build g++ lld
-libcups2-dev cups cups-client printer-driver-cups-pdf ghostscript"
+libcups2-dev cups cups-client printer-driver-cups-pdf ghostscript
+qt6-translations-l10n"
 missing=""
 for p in $PACKAGES; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
