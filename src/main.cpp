@@ -1,10 +1,8 @@
 #include "core/common/DataPath.h"
-#include "core/common/FontSetup.h"
 #include "core/common/SingleInstance.h"
 
 #include "ui/common/ControlMap.h"
-#include "ui/common/IchigyoTx.h"
-#include "ui/common/ImeKakutei.h"
+#include "ui/common/KidouSetup.h"
 #include "ui/common/MsgBox.h"
 #include "ui/shell/JyuhukuKidouCheck.h"
 #include "ui/shell/MainForm.h"
@@ -26,9 +24,7 @@ int main(int argc, char** argv)
     if (parser.isSet(rootOption))
         DataPath::setRoot(parser.value(rootOption));
     MsgBox::setApplicationTitle(MainForm::productTitle());
-    FontSetup::installScreenType();
-    IchigyoTx::install();
-    ImeKakutei::install();
+    KidouSetup::install();
     ControlMap::installFromEnvironment();
 
     // A mistyped data folder is reported, never created: an empty folder would only fail later.

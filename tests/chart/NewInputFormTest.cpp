@@ -19,6 +19,7 @@
 #include "ui/common/ModalHost.h"
 #include "ui/common/MsgBox.h"
 #include "ui/common/TwipGeometry.h"
+#include "ui/dialogs/TenkiForm.h"
 
 #include <QImage>
 #include <QLabel>
@@ -112,6 +113,30 @@ std::function<void()> sinryoAnswer(const SinryoKekka& out)
 QStringList field(const QStringList& lines, int line)
 {
     return lines.at(line).split('\'');
+}
+
+// The texts of the editor's boxes: 稟告, 原因 and the course of an examination on the first
+// page and on a later one; with unstorable, a caption and a character the chart cannot hold.
+void textBoxRows(bool unstorable)
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("at");
+    if (unstorable) {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("bad");
+    }
+    const auto row = [unstorable](const char* name, const char* box, int page, int line, int at, const char* caption,
+                                  const char* bad) {
+        QTestData& data = QTest::newRow(name) << QString::fromUtf8(box) << page << line << at;
+        if (unstorable)
+            data << QString::fromUtf8(caption) << QString::fromUtf8(bad);
+    };
+    row("稟告", "RinkokuTx", 0, 4, 2, "稟告", "𠮷");
+    row("原因", "GeninTx", 0, 4, 5, "原因", "😀");
+    row("現症・経過 1", "GensyoTx0", 0, 2 + 4 + 1, 2, "現症・経過", "😀");
+    row("現症・経過 5", "GensyoTx4", 4, 2 + 4 + 4 * 11 + 1, 2, "現症・経過", "𠮷");
 }
 
 } // namespace
@@ -803,6 +828,114 @@ private slots:
         const QStringList lines = e.lines();
         QCOMPARE(field(lines, 2 + 6).mid(3, 2), (QStringList{"処置", "乳房マッサージ"}));
         QCOMPARE(field(lines, 2 + 7).at(4), QString());
+    }
+
+    // Typed into a box, a character the chart's code page cannot hold (𠮷, an emoji an input
+    // method offers) is named with the box; nothing is written, the editor stays open on the box
+    // with its text to correct, and the corrected text is saved.
+    void unstorableCharacterIsNamed_data() { textBoxRows(true); }
+    void unstorableCharacterIsNamed()
+    {
+        QFETCH(QString, box);
+        QFETCH(int, page);
+        QFETCH(int, line);
+        QFETCH(int, at);
+        QFETCH(QString, caption);
+        QFETCH(QString, bad);
+        Editor e({KarteFixture::block("乳房炎", "7.5.1")});
+        openExisting("乳房炎", "7.5.1");
+        const QStringList before = e.lines();
+        auto form = e.open();
+        auto* text = form->findChild<QPlainTextEdit*>(box);
+        form->PageIdoProc(page);
+        click(text);
+        const QString typed = QStringLiteral("昨日") + bad + QStringLiteral("から");
+        ImeTyping::commit(text, typed);
+        form->PageIdoProc(0);
+        click(form->CmdGd->at(0));
+        QVERIFY(form->isVisible());
+        QCOMPARE(messageTexts(), QStringList{caption + "の「" + bad + "」は保存できない文字です。"});
+        QCOMPARE(text->toPlainText(), typed);
+        QCOMPARE(QApplication::focusWidget(), text);
+        QVERIFY(WindowMouse::reaches(text));
+        QCOMPARE(e.lines(), before);
+        text->setPlainText(QStringLiteral("昨日から"));
+        click(form->CmdGd->at(0));
+        QVERIFY(!form->isVisible());
+        QCOMPARE(field(e.lines(), line).at(at), QStringLiteral("昨日から"));
+    }
+
+    // Tab leaves each text box for the next control and Shift+Tab comes back: the chart never
+    // holds a tab typed by the Tab key.
+    void tabLeavesTheTextBoxes_data() { textBoxRows(false); }
+    void tabLeavesTheTextBoxes()
+    {
+        QFETCH(QString, box);
+        QFETCH(int, page);
+        QFETCH(int, line);
+        QFETCH(int, at);
+        Editor e({KarteFixture::block("乳房炎", "7.5.1")});
+        openExisting("乳房炎", "7.5.1");
+        {
+            auto form = e.open();
+            auto* text = form->findChild<QPlainTextEdit*>(box);
+            form->PageIdoProc(page);
+            click(text);
+            ImeTyping::commit(text, QStringLiteral("昨日"));
+            for (int i = 0; i < 3; ++i) {
+                QTest::keyClick(form->windowHandle(), Qt::Key_Tab);
+                QVERIFY(QApplication::focusWidget() != text);
+                QTest::keyClick(form->windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
+                QCOMPARE(QApplication::focusWidget(), text);
+            }
+            QCOMPARE(text->toPlainText(), QStringLiteral("昨日"));
+            click(form->CmdGd->at(0));
+            QVERIFY(!form->isVisible());
+        }
+        QCOMPARE(field(e.lines(), line).at(at), QStringLiteral("昨日"));
+        QFile chart(e.path);
+        QVERIFY(chart.open(QIODevice::ReadOnly));
+        QVERIFY(!chart.readAll().contains('\t'));
+    }
+
+    // The outcome dialog opens on the episode's own outcome, date and submission month; a day
+    // corrected keeps the episode's year, and "閉る" leaves the outcome as it was.
+    void outcomeDialogOpensOnTheEpisodes_data()
+    {
+        QTest::addColumn<bool>("correct");
+        QTest::addColumn<QString>("date");
+        QTest::newRow("day corrected") << true << "7.4.15";
+        QTest::newRow("閉る") << false << "7.4.12";
+    }
+    void outcomeDialogOpensOnTheEpisodes()
+    {
+        QFETCH(bool, correct);
+        QFETCH(QString, date);
+        QStringList episode = KarteFixture::block("乳房炎", "7.4.1");
+        episode[0] = KarteFixture::blockLine(
+            {"Name", "", "乳房炎", "A1", "", "7.4.1", "7.4.6", "7.4.12", "治癒", "1", "", "", "へい病", "7･4"});
+        Editor e({episode});
+        openExisting("乳房炎", "7.4.1");
+        SharedState::get().TodayDate = QStringLiteral("2026/5/10");
+        SharedState::get().ReiwaNen = QStringLiteral("8");
+        auto form = e.open();
+        QStringList shown;
+        ModalHost::setHandler([&](QDialog& dialog) {
+            auto* tenki = qobject_cast<TenkiForm*>(&dialog);
+            if (!tenki)
+                return 0;
+            WindowMouse::showWindow(tenki);
+            shown = QStringList{tenki->HidukeGd->text(), tenki->TenkiGd->text(), tenki->NenTx->text(), tenki->TeiGd->text()};
+            if (correct)
+                WindowMouse::click(tenki->findChild<QLabel*>(QStringLiteral("Digit%1_5").arg(int(TenkiForm::DayGd2))));
+            WindowMouse::click(tenki->Label1->at(correct ? 1 : 0));
+            return dialog.result();
+        });
+        click(form->CmdGd->at(2));
+        QCOMPARE(shown, (QStringList{"R7.4.12", "治癒", "7", "4"}));
+        QCOMPARE(form->MainGd.at(12)->text(), date);
+        QCOMPARE(form->MainGd.at(13)->text(), QStringLiteral("治癒"));
+        QCOMPARE(form->MainGd.at(21)->text(), QStringLiteral("7･4"));
     }
 };
 

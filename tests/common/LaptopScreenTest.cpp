@@ -48,7 +48,7 @@ class LaptopScreenTest : public QObject
         QVERIFY(!config.isEmpty());
         QStringList checks{QStringLiteral("screenIsTheLaptops"), QStringLiteral("everyWindowFitsTheScreen")};
         if (part == 0)
-            checks.append(QStringLiteral("chartEditorScrollsToItsFoot"));
+            checks.append({QStringLiteral("chartEditorScrollsToItsFoot"), QStringLiteral("categoryMenuShowsWhole")});
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + config);

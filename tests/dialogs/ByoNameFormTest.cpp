@@ -234,7 +234,11 @@ private slots:
         form.NbText[3]->setText("心膜'炎");
         WindowMouse::click(henkouGd);
         QCOMPARE(MsgBox::log().last().text, QStringLiteral("病名に　’は入力できません。"));
-        QCOMPARE(MsgBox::log().size(), 4);
+        form.NbText[3]->setText("心膜炎😀");
+        WindowMouse::click(henkouGd);
+        QCOMPARE(MsgBox::log().last().text, QStringLiteral("病傷名の「😀」は保存できない文字です。"));
+        QCOMPARE(form.NbText[3]->text(), QStringLiteral("心膜炎😀"));
+        QCOMPARE(MsgBox::log().size(), 5);
         // Every refusal is titled as the system's other refusals.
         for (const MsgBox::Call& call : MsgBox::log())
             QCOMPARE(call.title, MsgBox::Kakunin);
@@ -242,7 +246,7 @@ private slots:
         form.NbText[3]->setText(" 急性\r\n心膜炎’ ");
         form.NbText[2]->setText(" 7");
         WindowMouse::click(henkouGd);
-        QCOMPARE(MsgBox::log().size(), 4);
+        QCOMPARE(MsgBox::log().size(), 5);
         QCOMPARE(form.ByoNameGd[0]->text(), QStringLiteral("急性心膜炎’"));
         QCOMPARE(form.ByoNameGd[1]->text(), QStringLiteral("1--7"));
         QVERIFY(form.ByoNameGd[1]->x() > form.ByoNameGd[0]->geometry().right());

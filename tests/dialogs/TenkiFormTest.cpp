@@ -220,6 +220,55 @@ private slots:
         QCOMPARE(hand().ChuusiOut, QString());
         QCOMPARE(hand().TenkiKioku[4], QStringLiteral("7"));
     }
+
+    // Opened on an episode's own outcome, date and submission month, the dialog shows them; what
+    // the episode lacks (or the dialog cannot show) starts as for a first opening, on today's
+    // year, "治癒" and the picks of the last opening.
+    void opensOnTheEpisodesOwn_data()
+    {
+        QTest::addColumn<QString>("tenki");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("teisyutu");
+        QTest::addColumn<QString>("hiduke");
+        QTest::addColumn<QString>("shownTenki");
+        QTest::addColumn<QString>("nen");
+        QTest::addColumn<QString>("tuki");
+        QTest::newRow("治癒 7.4.12, 7･4") << "治癒" << "7.4.12" << "7･4" << "R7.4.12" << "治癒" << "7" << "4";
+        QTest::newRow("死亡 4.12.3, 5･1") << "死亡" << "4.12.3" << "5･1" << "R4.12.3" << "死亡" << "5" << "1";
+        QTest::newRow("廃用 in Heisei") << " 廃用 " << "31.4.20" << " 1･5 " << "H31.4.20" << "廃用" << "1" << "5";
+        QTest::newRow("no outcome") << "未" << "" << "" << "" << "治癒" << "5" << "";
+        QTest::newRow("outcome without date") << "中止" << "" << "7･13" << "" << "中止" << "5" << "";
+        QTest::newRow("date the dialog cannot show") << "治癒" << "S63.1.5" << "7･x" << "" << "治癒" << "5" << "";
+    }
+    void opensOnTheEpisodesOwn()
+    {
+        QFETCH(QString, tenki);
+        QFETCH(QString, date);
+        QFETCH(QString, teisyutu);
+        QFETCH(QString, hiduke);
+        QFETCH(QString, shownTenki);
+        QFETCH(QString, nen);
+        QFETCH(QString, tuki);
+        start("佐賀県", "2026/5/10");
+        hand().TenkiIn = tenki;
+        hand().TenkiDateIn = date;
+        hand().TeisyutuTukiIn = teisyutu;
+        TenkiForm form;
+        QCOMPARE(form.HidukeGd->text(), hiduke);
+        QCOMPARE(form.TenkiGd->text(), shownTenki);
+        QCOMPARE(form.NenTx->text(), nen);
+        QCOMPARE(form.TeiGd->text(), tuki);
+        const QStringList in{hand().TenkiIn, hand().TenkiDateIn, hand().TeisyutuTukiIn};
+        QCOMPARE(in, (QStringList{"", "", ""}));
+        if (hiduke.isEmpty())
+            return;
+        // Correcting the day alone keeps the episode's year.
+        click(form, TenkiForm::DayGd2, "5");
+        WindowMouse::click(form.Label1->at(1));
+        QCOMPARE(parts().at(0), hiduke.mid(1).section('.', 0, 0));
+        QCOMPARE(hand().TenkiOut, shownTenki);
+        QCOMPARE(hand().TeisyutuTukiOut, nen + "･" + tuki);
+    }
 };
 
 NOLVARI_TEST(TenkiFormTest)

@@ -79,6 +79,13 @@ private slots:
         QCOMPARE(form.inpTx->toPlainText(), QStringLiteral("前の文"));
         clickRow(form.KouhoGrid, 2);
         QCOMPARE(form.inpTx->toPlainText(), QStringLiteral("食欲不振"));
+        // A character the chart cannot hold is named; the text stays to be corrected.
+        form.inpTx->appendPlainText(QStringLiteral("𠮷"));
+        WindowMouse::click(form.Label1->at(1));
+        QVERIFY(form.isVisible());
+        QCOMPARE(MsgBox::log().last().text, QStringLiteral("現症経過の「𠮷」は保存できない文字です。"));
+        QCOMPARE(hand().TeireiText, QStringLiteral("前の文"));
+        form.inpTx->setPlainText(QStringLiteral("食欲不振"));
         WindowMouse::click(form.Label1->at(1));
         QVERIFY(!form.isVisible());
         QCOMPARE(hand().TeireiText, QStringLiteral("食欲不振"));

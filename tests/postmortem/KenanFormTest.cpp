@@ -10,6 +10,7 @@
 #include "core/postmortem/KenanFile.h"
 
 #include "ui/common/FlexGrid.h"
+#include "ui/common/HozonMojiCheck.h"
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/ModalHost.h"
 #include "ui/common/MsgBox.h"
@@ -200,6 +201,39 @@ private slots:
         QCOMPARE(again.K_InpText[0]->text(), QStringLiteral("7"));
         QCOMPARE(again.InfoTx[2]->toPlainText(), QString());
         QVERIFY(again.SihaiOp[0]->isChecked());
+    }
+
+    // A character the certificate's code page cannot hold is named with its box, on 保存 and on
+    // 印刷 alike; nothing is written and the box keeps its text.
+    void unstorableCharacterIsNamed_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("保存, 稟告") << 12 << "InfoTx0" << "稟告";
+        QTest::newRow("印刷, 現症経過") << 10 << "InfoTx2" << "現症経過";
+        QTest::newRow("保存, 名号又は耳標") << 12 << "K_InpText6" << "名号又は耳標";
+    }
+    void unstorableCharacterIsNamed()
+    {
+        QFETCH(int, command);
+        QFETCH(QString, box);
+        QFETCH(QString, caption);
+        TempDataRoot root;
+        root.useSample();
+        openEpisode("第四胃変位", "7.4.3");
+        KenanForm form;
+        form.K_InpText[0]->setText("7");
+        form.K_InpText[7]->setText("7.4.10");
+        QWidget* text = form.findChild<QWidget*>(box);
+        QVERIFY(text);
+        WindowMouse::click(text);
+        QTest::sendKeyEvent(QTest::Click, text, Qt::Key_unknown, QStringLiteral("😀"), Qt::NoModifier);
+        WindowMouse::click(form.CmdGd->at(command));
+        QCOMPARE(lastMessage(), caption + QStringLiteral("の「😀」は保存できない文字です。"));
+        QVERIFY(!KenanFile::exists(Chart));
+        QVERIFY(HozonMojiCheck::text(text).contains(QStringLiteral("😀")));
+        QCOMPARE(QApplication::focusWidget(), text);
     }
 
     void pickers()

@@ -123,6 +123,20 @@ bool scrollDownTo(QWidget* window, const QWidget* control, QRect part = QRect())
     return false;
 }
 
+// The chart editor of a new chart on the sample installation of 鳥取県.
+struct SampleEditor
+{
+    TempDataRoot root;
+    std::unique_ptr<NewInputForm> form;
+
+    SampleEditor()
+    {
+        root.startSample(FitInfo::Tottori);
+        SharedState::get().KarteOpenMode = 1;
+        form = std::make_unique<NewInputForm>();
+    }
+};
+
 } // namespace
 
 // Every window fits the work area of a laptop's screen, its panel and scale factor included:
@@ -179,10 +193,8 @@ private slots:
     {
         if (!qEnvironmentVariableIsSet(ScreenChild))
             QSKIP("runs in the test program of a laptop's screen");
-        TempDataRoot root;
-        root.startSample(FitInfo::Tottori);
-        SharedState::get().KarteOpenMode = 1;
-        NewInputForm form;
+        SampleEditor editor;
+        NewInputForm& form = *editor.form;
         QVERIFY(WindowMouse::showWindow(&form));
         const QList<QPushButton*> buttons = form.findChildren<QPushButton*>();
         const auto t = std::find_if(buttons.begin(), buttons.end(), [](QPushButton* b) { return b->text() == "T"; });
@@ -212,6 +224,36 @@ private slots:
         QVERIFY(WindowMouse::click(form.BunruiGd->at(4)));
         QVERIFY(opened);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
+    // The category menu opened on the lowest rows of the editor's last examination shows whole on
+    // the work area, without a person scrolling to it: the page follows it.
+    void categoryMenuShowsWhole_data()
+    {
+        QTest::addColumn<int>("panel");
+        QTest::addColumn<int>("row");
+        for (const int panel : {1, 2})
+            for (const int row : {1, 7})
+                QTest::addRow("examination %d, row %d", panel + 1, row) << panel << row;
+    }
+    void categoryMenuShowsWhole()
+    {
+        QFETCH(int, panel);
+        QFETCH(int, row);
+        if (!qEnvironmentVariableIsSet(ScreenChild))
+            QSKIP("runs in the test program of a laptop's screen");
+        SampleEditor editor;
+        NewInputForm& form = *editor.form;
+        QVERIFY(WindowMouse::showWindow(&form));
+        QVERIFY(ScreenFit::scrollArea(&form));
+        FlexGrid* grid = form.InputWaku.at(panel)->TiryoGrid;
+        QVERIFY(scrollDownTo(&form, grid, grid->cellRect(row, 2)));
+        QVERIFY(WindowMouse::clickCell(grid, row, 2));
+        QVERIFY(form.BunruiPict->isVisible());
+        const QRect whole = globalRect(form.BunruiPict);
+        const QRect shown = shownPart(form.BunruiPict) & ScreenFit::workArea(&form);
+        QVERIFY2(shown == whole, qPrintable(QDebug::toString(shown) + " of " + QDebug::toString(whole)));
+        QVERIFY(WindowMouse::reaches(form.BunruiGd->at(4)));
     }
 };
 

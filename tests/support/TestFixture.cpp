@@ -9,8 +9,7 @@
 
 #include "ui/attorney/IninjyoForm.h"
 #include "ui/attorney/PrintMiyazakiIninnjyoForm.h"
-#include "ui/common/IchigyoTx.h"
-#include "ui/common/ImeKakutei.h"
+#include "ui/common/KidouSetup.h"
 #include "ui/common/ModalHost.h"
 #include "ui/common/MsgBox.h"
 #include "ui/common/PrintDeviceSource.h"
@@ -28,9 +27,7 @@ void TestFixture::initApplication()
     // Boxes are answered by the test responder, never by the script switch of the program.
     qunsetenv("NOLVARI_AUTO_ANSWER");
     FontSetup::install();
-    FontSetup::installScreenType();
-    IchigyoTx::install();
-    ImeKakutei::install();
+    KidouSetup::install();
 }
 
 void TestFixture::resetGlobals()

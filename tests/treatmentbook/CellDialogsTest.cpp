@@ -98,6 +98,13 @@ private slots:
             QCOMPARE(MsgBox::log().last().text, "数量を入力してください。");
             QVERIFY(form.result() != QDialog::Accepted);
             BookSetup::type(form.inpTx1, "3");
+            // A character the book cannot hold is named; nothing is kept and the box keeps it.
+            form.inpTx0->setText(" 洗浄😀 ");
+            BookSetup::click(form.CmdGd, IbaragiKouhoForm::Ok);
+            QCOMPARE(MsgBox::log().last().text, "入力欄の「😀」は保存できない文字です。");
+            QVERIFY(form.result() != QDialog::Accepted);
+            QVERIFY(!setup.exists("cb"));
+            form.inpTx0->setText(" 洗浄 ");
             BookSetup::click(form.CmdGd, IbaragiKouhoForm::Ok);
             QCOMPARE(form.result(), int(QDialog::Accepted));
         }
@@ -215,6 +222,11 @@ private slots:
         BookSetup::click(form.HinsyuOp->at(1));
         BookSetup::click(form.SyonyuOp->at(1));
         BookSetup::click(form.JyohoOp->at(1));
+        form.inpTx1->setText("𠮷");
+        BookSetup::click(form.CmdGd, IbaragiInfoForm::Ok);
+        QCOMPARE(MsgBox::log().last().text, "分娩状況の「𠮷」は保存できない文字です。");
+        QVERIFY(form.result() != QDialog::Accepted);
+        form.inpTx1->clear();
         BookSetup::type(form.inpTx1, "【要注意】 [経過:良]");
         BookSetup::click(form.FutagoCh);
         QVERIFY(form.WakuFrame7->isVisible());

@@ -44,6 +44,12 @@ struct HandOver
     QString TenkiOut;           // 治癒, 中止, 死亡, 廃用, 法令殺; 未 = no outcome
     QString ChuusiOut;          // 鳥取県: (満了), (譲渡) or (転医) for a stopped treatment
     QString TeisyutuTukiOut;    // submission month: year "･" month
+    // The episode's own outcome, outcome date (year.month.day, as the chart stores it) and
+    // submission month, which the outcome dialog opens on; empty where the episode has none. The
+    // dialog empties them as it opens.
+    QString TenkiIn;
+    QString TenkiDateIn;
+    QString TeisyutuTukiIn;
     // What the outcome dialog offers again at its next opening: the date text, the outcome month,
     // day tens, day units and submission month last chosen.
     std::array<QString, 5> TenkiKioku;

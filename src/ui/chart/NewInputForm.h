@@ -167,7 +167,11 @@ private:
     bool ask(const QString& text, const QString& title = QStringLiteral("確認"));
     void tell(const QString& text, const QString& title = QStringLiteral("確認"));
     bool refuse(const struct TourokuCheck& check);
-    // Saves and shows the result; reports a write that failed.
+    // Whether the texts of the editor's boxes can all be stored; otherwise the first box that
+    // cannot is named and shown with the focus in it, its text kept to be corrected.
+    bool mojiOk();
+    // Saves and shows the result; reports a write that failed. Nothing is saved while a box
+    // holds a character that cannot be stored.
     void KarteSaveProc();
     // Before a print or a copy of the episode: prices the chart, saves it and shows it. False,
     // with the failure told, when the chart may not be saved or the save failed.

@@ -77,8 +77,14 @@ void NewInputForm::tenki()
     for (QString* out : {&h.TenkiOut, &h.ChuusiOut, &h.TeisyutuTukiOut, &h.NenGappiYearOut, &h.NenGappiManthOut,
                          &h.NenGappiDayOut})
         out->clear();
-    ShowSubForm(SubForm::TenkiForm);
     KarteNameRecord& name = Model.Header.Name;
+    h.TenkiIn = name.Tenki;
+    h.TenkiDateIn = name.TenkiDate;
+    h.TeisyutuTukiIn = name.TeisyutuTuki;
+    ShowSubForm(SubForm::TenkiForm);
+    // "閉る" hands back neither a date nor a submission month: the episode keeps its outcome.
+    if (h.NenGappiYearOut.isEmpty() && h.TeisyutuTukiOut.isEmpty())
+        return;
     if (!h.NenGappiYearOut.isEmpty() && h.NenGappiYearOut != QStringLiteral("0")) {
         name.TenkiDate = *NewInputRules::pickedDate(h.NenGappiYearOut, h.NenGappiManthOut, h.NenGappiDayOut);
         name.Tenki = h.TenkiOut;

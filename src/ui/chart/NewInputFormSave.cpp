@@ -6,6 +6,7 @@
 #include "ui/chart/CopyForm.h"
 #include "ui/chart/KaiInputForm.h"
 #include "ui/chart/NewInputForm.h"
+#include "ui/common/HozonMojiCheck.h"
 #include "ui/common/ModalHost.h"
 #include "ui/common/MsgBox.h"
 #include "ui/dialogs/ByoNameForm.h"
@@ -40,6 +41,7 @@
 #include "ui/treatment/YakujiForm.h"
 
 #include <QApplication>
+#include <QPlainTextEdit>
 
 // ---- Messages and dialogs ----
 
@@ -98,8 +100,26 @@ void NewInputForm::ShowSubForm(SubForm form)
     }
 }
 
+bool NewInputForm::mojiOk()
+{
+    if (!HozonMojiCheck::passes({{QStringLiteral("稟告"), RinkokuTx}, {QStringLiteral("原因"), GeninTx}}))
+        return false;
+    for (int j = 0; j < NewInputModel::SinsatuCount; ++j) {
+        if (!HozonMojiCheck::passes({{QStringLiteral("現症・経過"), InputWaku.at(j)->GensyoTx}})) {
+            CurrentPage = j;
+            PageIdoProc(j);
+            return false;
+        }
+    }
+    return true;
+}
+
 void NewInputForm::KarteSaveProc()
 {
+    if (!mojiOk()) {
+        hyoji();
+        return;
+    }
     QString error;
     if (!Model.KarteSaveProc(&error) && Model.saveAllowed())
         tell(error.isEmpty() ? QStringLiteral("カルテを保存できません。") : error);
@@ -108,7 +128,7 @@ void NewInputForm::KarteSaveProc()
 
 bool NewInputForm::KeisanSaveProc()
 {
-    if (!Model.saveAllowed())
+    if (!Model.saveAllowed() || !mojiOk())
         return false;
     Model.TensuKeisanProc();
     QString error;
@@ -173,6 +193,8 @@ void NewInputForm::closeCommand()
     case NewInputRules::CloseStep::Save:
         break;
     }
+    if (!mojiOk())
+        return;
     QString error;
     if (!Model.KarteSaveProc(&error)) {
         tell(error.isEmpty() ? QStringLiteral("カルテを保存できません。") : error);

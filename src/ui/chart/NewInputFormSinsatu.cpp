@@ -11,6 +11,7 @@
 #include "ui/chart/NewInputForm.h"
 #include "ui/common/FlexGrid.h"
 #include "ui/common/LabelButtonArray.h"
+#include "ui/common/ScreenFit.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/dialogs/DateForm.h"
 #include "ui/dialogs/NewDateForm.h"
@@ -189,6 +190,7 @@ void NewInputForm::SyokenList_Click(int j)
     if (list->height() < TwipGeometry::px(800) && list->count() > 0)
         list->resize(list->width(), TwipGeometry::px(1500));
     list->raise();
+    ScreenFit::showWhole(list);
     list->setCurrentRow(-1);
     list->clearSelection();
 }
@@ -319,6 +321,7 @@ void NewInputForm::showBunruiPict(int j, int row)
     BunruiPict->move(left, grid->y() + waku->y() - TwipGeometry::px(550));
     BunruiPict->raise();
     BunruiPict->show();
+    ScreenFit::showWhole(BunruiPict);
     BunruiPict->setFocus();
 }
 

@@ -129,6 +129,16 @@ void placeInside(QWidget* window, const QRect& area, const QMargins& frame)
         window->move(inside);
 }
 
+// Moves a scroll bar no further than it must for the span [from, to) of the page to be in view
+// (its start, where the span is longer than what shows).
+void followSpan(QScrollBar* bar, int from, int to, int seenFrom, int seenExtent)
+{
+    if (from < seenFrom || to - from > seenExtent)
+        bar->setValue(from);
+    else if (to > seenFrom + seenExtent)
+        bar->setValue(to - seenExtent);
+}
+
 void installScreenFit()
 {
     ScreenFit::install();
@@ -177,6 +187,17 @@ void ScreenFit::setLayoutSize(QWidget* window, QSize size)
         window->setFixedSize(size);
     if (window->isVisible())
         fit(window);
+}
+
+void ScreenFit::showWhole(QWidget* control)
+{
+    QScrollArea* scroll = control ? scrollArea(control->window()) : nullptr;
+    if (!scroll || !control->isVisible() || !scroll->widget()->isAncestorOf(control))
+        return;
+    const QRect shown(control->mapTo(scroll->widget(), QPoint()), control->size());
+    const QRect seen(-scroll->widget()->pos(), scroll->viewport()->size());
+    followSpan(scroll->horizontalScrollBar(), shown.left(), shown.right() + 1, seen.left(), seen.width());
+    followSpan(scroll->verticalScrollBar(), shown.top(), shown.bottom() + 1, seen.top(), seen.height());
 }
 
 QScrollArea* ScreenFit::scrollArea(const QWidget* window)

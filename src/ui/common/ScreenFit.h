@@ -28,4 +28,8 @@ public:
     static QScrollArea* scrollArea(const QWidget* window);
     // The work area of the window's screen.
     static QRect workArea(const QWidget* window);
+    // A control that opens over the page as a menu or list (the chart editor's category menu, a
+    // list that drops down) shows whole: the page of its window scrolls, no further than it must,
+    // so that all of it is in view, or as much as the window shows from its top.
+    static void showWhole(QWidget* control);
 };

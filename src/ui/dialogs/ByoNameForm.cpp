@@ -5,6 +5,7 @@
 #include "core/common/ValueReader.h"
 
 #include "ui/common/DialogLook.h"
+#include "ui/common/HozonMojiCheck.h"
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/MsgBox.h"
 #include "ui/common/SuutiTx.h"
@@ -176,6 +177,8 @@ void ByoNameForm::henkou()
         MsgBox::show(refusal, MsgBox::Kakunin);
         return;
     }
+    if (!HozonMojiCheck::passes({{QStringLiteral("病傷名"), NbText[3]}}))
+        return;
     QStringList parts;
     for (int i = 0; i < 3; ++i)
         parts.append(SharedUtil::Trim(NbText[i]->text()));

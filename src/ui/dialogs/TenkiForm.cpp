@@ -165,7 +165,41 @@ void TenkiForm::Form_Load()
         if (!h.TenkiKioku[k].isEmpty())
             DigitGd_Click(remembered[k - 1], h.TenkiKioku[k]);
     }
+    presetEpisode();
     h.ChuusiOut.clear();
+}
+
+// The episode's own outcome, outcome date and submission month, each where the episode has one
+// the dialog can show, in place of "治癒", today's year and the picks of the last opening.
+void TenkiForm::presetEpisode()
+{
+    HandOver& h = SharedState::get().Hand;
+    if (const int outcome = Tenki.indexOf(SharedUtil::Trim(h.TenkiIn)); outcome >= 0) {
+        SentakuOp[outcome]->setChecked(true);
+        SentakuOp_Click(outcome);
+    }
+    NenGappiState date;
+    NenGappiState::reiwaOf(SharedState::get().TodayDate, date.todayReiwa);
+    // The dialog's era follows the year (R below 30, H from 30): a date it would read otherwise
+    // (H10 to H29) is not offered.
+    if (date.presetShown(SharedUtil::Trim(h.TenkiDateIn)) && date.Year1.toInt() <= 3 && date.tenkiText() == date.text()) {
+        const std::pair<Group, QString> picks[] = {{Year1Gd, date.Year1}, {Year2Gd, date.Year2}, {ManthGd, date.Manth},
+                                                   {DayGd1, date.Day1}, {DayGd2, date.Day2}};
+        for (const auto& [group, caption] : picks)
+            DigitGd_Click(group, caption);
+    }
+    const QStringList submission = SharedUtil::Trim(h.TeisyutuTukiIn).split(QStringLiteral("･"));
+    bool yearOk = false;
+    bool monthOk = false;
+    const int year = submission.value(0).toInt(&yearOk);
+    const int month = submission.value(1).toInt(&monthOk);
+    if (submission.size() == 2 && yearOk && year > 0 && monthOk && month >= 1 && month <= 12) {
+        NenTx->setText(QString::number(year));
+        DigitGd_Click(ManthGd2, QString::number(month));
+    }
+    h.TenkiIn.clear();
+    h.TenkiDateIn.clear();
+    h.TeisyutuTukiIn.clear();
 }
 
 void TenkiForm::DigitGd_Click(Group group, const QString& caption)

@@ -17,7 +17,9 @@ class QRadioButton;
 // The outcome dialog "転帰入力": the kind of outcome, the outcome date by digit labels (R up to the
 // year 29, H from 30), the submission month of the chart and, in 鳥取県, the reason a treatment
 // was stopped. "未転帰にする" resets the episode to no outcome. The outcome month and day and the
-// submission month are offered again at the next opening (TenkiKioku, for the run).
+// submission month are offered again at the next opening (TenkiKioku, for the run); an opener
+// that names the episode's own outcome, date or submission month (TenkiIn, TenkiDateIn,
+// TeisyutuTukiIn) has the dialog open on those instead.
 class TenkiForm : public QDialog
 {
     Q_OBJECT
@@ -53,6 +55,7 @@ private:
     void buildSubmission();
     void buildChuusi();
     void Form_Load();
+    void presetEpisode();
     bool ok();
     void remember();
 

@@ -7,6 +7,7 @@
 
 #include "ui/common/DialogLook.h"
 #include "ui/common/FlexGrid.h"
+#include "ui/common/HozonMojiCheck.h"
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/MsgBox.h"
 #include "ui/common/TwipGeometry.h"
@@ -120,6 +121,8 @@ void TextInputForm::Label1_Click(int index)
         return;
     }
     if (index == 1) {
+        if (!HozonMojiCheck::passes({{QStringLiteral("現症経過"), inpTx}}))
+            return;
         const QString text = TeireiKouho::clean(inpTx->toPlainText());
         if (!tottoriWidthOk(text))
             return;

@@ -19,6 +19,7 @@
 #include "ui/common/MsgBox.h"
 #include "ui/common/PrintDeviceSource.h"
 #include "ui/common/PrintEndMessage.h"
+#include "ui/common/ScreenFit.h"
 #include "ui/common/SuutiTx.h"
 #include "ui/common/SyoriTyuGuard.h"
 #include "ui/common/SyoriTyuRun.h"
@@ -181,6 +182,7 @@ void TuchiboForm::CmdGd_Click(int index)
     case 2:
         ManthList->show();
         ManthList->raise();
+        ScreenFit::showWhole(ManthList);
         break;
     case 3: printNotice(); break;
     default: break;

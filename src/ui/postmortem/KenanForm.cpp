@@ -10,6 +10,7 @@
 #include "core/postmortem/KenanPrintProc.h"
 
 #include "ui/common/DialogLook.h"
+#include "ui/common/HozonMojiCheck.h"
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/ModalHost.h"
 #include "ui/common/MsgBox.h"
@@ -227,6 +228,25 @@ bool KenanForm::Form_Load()
     return true;
 }
 
+// The boxes of the certificate by the captions they show beside them.
+QList<HozonMojiCheck::Box> KenanForm::mojiBoxes() const
+{
+    QList<HozonMojiCheck::Box> boxes{{QStringLiteral("年度"), K_InpText[0]},        {QStringLiteral("日付"), K_InpText[7]},
+                                     {QStringLiteral("農家番号"), K_InpText[1]},    {QStringLiteral("個体番号"), K_InpText[2]},
+                                     {QStringLiteral("性別"), K_InpText[4]},        {QStringLiteral("共済目的の種類"), K_InpText[3]},
+                                     {QStringLiteral("生年月日"), K_InpText[5]},    {QStringLiteral("転帰"), HaiyoTxt},
+                                     {QStringLiteral("名号又は耳標"), K_InpText[6]}};
+    const QStringList dates{QStringLiteral("発病日"), QStringLiteral("初診日"), QStringLiteral("終診日"),
+                            QStringLiteral("転帰日")};
+    for (int i = 0; i < 4; ++i)
+        boxes.append({dates.at(i), K_InpText[8 + i]});
+    boxes.append({QStringLiteral("診療回数"), K_InpText[12]});
+    const QStringList texts{QStringLiteral("稟告"), QStringLiteral("原因"), QStringLiteral("現症経過")};
+    for (int i = 0; i < 3; ++i)
+        boxes.append({texts.at(i), InfoTx[i]});
+    return boxes;
+}
+
 KenanData KenanForm::data() const
 {
     KenanData d;
@@ -366,6 +386,8 @@ void KenanForm::print()
 
 bool KenanForm::save()
 {
+    if (!HozonMojiCheck::passes(mojiBoxes()))
+        return false;
     QString error;
     if (KenanFile::save(karteFile, data(), &error))
         return true;
@@ -381,6 +403,8 @@ void KenanForm::saveKouho()
     if (refuse(NbInpTx, !n, QStringLiteral("番号が不正です。（1～50）")))
         return;
     if (refuseEmpty(InfoTx[2], InfoTx[2]->toPlainText(), QStringLiteral("現症経過を入力してください。")))
+        return;
+    if (!HozonMojiCheck::passes({{QStringLiteral("現症経過"), InfoTx[2]}}))
         return;
     const QString v = SharedUtil::KaigyoDelProc(InfoTx[2]->toPlainText());
     if (v.isEmpty())

@@ -2,6 +2,8 @@
 
 #include "core/postmortem/KenanData.h"
 
+#include "ui/common/HozonMojiCheck.h"
+
 #include <QDialog>
 #include <QList>
 
@@ -59,6 +61,7 @@ private:
     void kenanKouho();
     void dateEntry(int box);
     void print();
+    QList<HozonMojiCheck::Box> mojiBoxes() const;
     bool save();
     void saveKouho();
     bool refuse(QWidget* box, bool refused, const QString& message);

@@ -588,6 +588,8 @@ void SyukeiForm::tenkiNyuryoku()
         return;
     }
     SharedState& s = SharedState::get();
+    // One outcome for several episodes: the dialog opens on today's year and the picks of its
+    // last opening, not on any one episode's own outcome.
     {
         TenkiForm dialog(this);
         ModalHost::exec(dialog);

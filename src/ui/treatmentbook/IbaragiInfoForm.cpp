@@ -2,6 +2,7 @@
 
 #include "core/common/SharedState.h"
 
+#include "ui/common/HozonMojiCheck.h"
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/MsgBox.h"
 #include "ui/common/OptionArray.h"
@@ -140,6 +141,8 @@ void IbaragiInfoForm::CmdGd_Click(int index)
             inpTx0->setFocus();
             return;
         }
+        if (!HozonMojiCheck::passes({{QStringLiteral("分娩状況"), inpTx1}}))
+            return;
         out = entered().text();
         accept();
         return;

@@ -4,6 +4,7 @@
 #include "core/common/SharedState.h"
 #include "core/common/SharedUtil.h"
 
+#include "ui/common/HozonMojiCheck.h"
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/ListBox.h"
 #include "ui/common/MsgBox.h"
@@ -150,6 +151,8 @@ void IbaragiKouhoForm::CmdGd_Click(int index)
 void IbaragiKouhoForm::ok()
 {
     QString& out = SharedState::get().Hand.IbaragiDialogText;
+    if (!HozonMojiCheck::passes({{QStringLiteral("入力欄"), inpTx0}}))
+        return;
     QString entry = SharedUtil::KaigyoDelProc(inpTx0->text());
     if (inpTx1) {
         if (inpTx0->text().isEmpty()) {

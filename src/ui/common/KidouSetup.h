@@ -1,0 +1,11 @@
+#pragma once
+
+// What the program's start puts on the application before its first window opens; the tests
+// start their application through it as well, so that their windows behave as the program's.
+class KidouSetup
+{
+public:
+    // The screen type as the application's font, Qt's own texts in Japanese, the rules of the
+    // one-line and the multi-line boxes, and the commit of a word in conversion before a command.
+    static void install();
+};
