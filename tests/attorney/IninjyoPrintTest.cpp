@@ -317,6 +317,42 @@ private slots:
         QVERIFY2(QRectF(45.5, 144, 25, 13).contains(ink), qPrintable(whereIs(device, "ファーム")));
     }
 
+    // A nameless animal is named by its ear tag (or individual number): on one line in its column,
+    // smaller where it must, never split over two lines; one too long even at 6 pt is left out and
+    // named.
+    void kagosimaEarTagWhole_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<bool>("printed");
+        QTest::newRow("nine-digit ear tag") << "674099008" << true;
+        QTest::newRow("ten-digit individual number") << "1384620957" << true;
+        QTest::newRow("too long for the column") << "13846209571384620957138462" << false;
+    }
+    void kagosimaEarTagWhole()
+    {
+        QFETCH(QString, tag);
+        QFETCH(bool, printed);
+        Episode e;
+        e.meigou = "";
+        e.mimi = tag;
+        IninjyoPrintNotes notes;
+        RecordingPrintDevice device;
+        IninjyoKagosimaPrint::IninjyoKagosimaPrintProc(device, attorneyData({e}), notes);
+        const auto* op = device.findText(tag);
+        QCOMPARE(op != nullptr, printed);
+        QVERIFY(std::none_of(device.ops.begin(), device.ops.end(), [&](const RecordingPrintDevice::Op& o) {
+            return o.kind == Kind::Text && o.text.size() >= 4 && o.text != tag && tag.startsWith(o.text);
+        }));
+        if (!printed) {
+            QCOMPARE(device.cuts(), QStringList{"耳標" + PrintDevice::cutName(tag)});
+            return;
+        }
+        QVERIFY(device.cuts().isEmpty());
+        // The column's rules land at 45.5 and 70.5 mm.
+        const QRectF ink = PaperCheck::inkBoxMm(*op);
+        QVERIFY2(ink.left() > 45.5 && ink.right() < 70.5, qPrintable(whereIs(device, tag)));
+    }
+
     void miyazakiLongAddress_data()
     {
         QTest::addColumn<QString>("address");

@@ -549,7 +549,7 @@ QList<FormField> okinawaFields()
         text("clinic name", "南風原診療所", 14, 1, 66, 165),
         text("veterinarian's name", "比 嘉 太 郎", 12.5, 1, 74, 176),
         // The totals under the treatment table.
-        text("drug-price total", "12,345", 10, 2, 244, 178.5),
+        text("drug-price total", "12,345", 10, 2, 243.2, 178.5),
         text("B points", "890", 10, 2, 256, 178.5),
         text("A points", "782", 10, 2, 270, 178.5),
         text("B total with drug points", "983", 10, 2, 256, 186),

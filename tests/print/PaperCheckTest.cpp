@@ -412,6 +412,18 @@ private slots:
         QTest::newRow("identifier left out") << QStringList{"ファームサイドミルキーローズ"} << "" << true << "";
         QTest::newRow("another number ending in the identifier's start") << QStringList{"農家番号 9991384"} << "" << true << "";
         QTest::newRow("identifier whole, its start twice in it") << QStringList{"個体番号 1384138413"} << "" << true << "";
+        // A number or date a message names as cut is whole or left out: the message does not make
+        // "745,58" read as 745,589.
+        const QString amount = PrintDevice::cutText({PrintDevice::cutName(QStringLiteral("745,589"))});
+        QTest::newRow("number named as cut, printed in part") << QStringList{"A点数", "745,58"} << amount << false
+                                                              << "number, code or identifier printed in part";
+        QTest::newRow("number named as cut, its last digits on no line") << QStringList{"1,394,|03"}
+                                                                           << PrintDevice::cutText({"「1,394,032」"}) << false
+                                                                           << "printed in part";
+        QTest::newRow("date named as cut, printed in part") << QStringList{"第2回 7.11.2"} << PrintDevice::cutText({"「7.11.21」"})
+                                                            << false << "printed in part";
+        QTest::newRow("number named as cut, printed whole") << QStringList{"７４５，５８９"} << amount << false << "";
+        QTest::newRow("number named as cut, left out") << QStringList{"A点数"} << amount << false << "";
     }
     void namesEveryCut()
     {

@@ -426,8 +426,8 @@ private slots:
         PRINT_VERIFY(hasItem(*device, "第四胃変位 2-15-0", 1, 8.5, 1, 38, 79));
         PRINT_VERIFY(hasItem(*device, "静注", 1, 8.5, 1, 183.0, 24));
         PRINT_VERIFY(hasItem(*device, "6", 2, 10, 3, 141.5, 33));                  // visit 6, day 6
-        PRINT_VERIFY(hasItem(*device, "925", 2, 10, 2, 244.0, 178.5));
-        PRINT_VERIFY(!hasItem(*device, "925", 1, 10, 2, 244.0, 178.5));
+        PRINT_VERIFY(hasItem(*device, "925", 2, 10, 2, 243.2, 178.5));
+        PRINT_VERIFY(!hasItem(*device, "925", 1, 10, 2, 243.2, 178.5));
         QCOMPARE(device->ofKind(RecordingPrintDevice::Kind::Picture).size(), 1);
         QCOMPARE(SharedState::get().DoctorInfo.DoctorName, QStringLiteral("比嘉太郎"));
 

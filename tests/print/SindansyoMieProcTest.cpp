@@ -5,6 +5,7 @@
 #include "TestRegistry.h"
 
 #include "core/common/DataPath.h"
+#include "core/common/KingakuFormatProc.h"
 #include "core/common/SharedState.h"
 #include "core/print/common/PrintPageModel.h"
 #include "core/print/mie_saga_okinawa/SindansyoMieProc.h"
@@ -468,6 +469,30 @@ private slots:
             QVERIFY2(device.findText(total), qPrintable(total));
         PRINT_VERIFY(endsAt(device, "1,112,013", 1, 228, 308));
         QVERIFY(device.cuts().isEmpty());
+    }
+
+    // A total too wide for its cell prints whole in smaller type, or is left out and named; never
+    // with its last digits cut (A4 printed "1,394,03" for 1,394,032).
+    void totalsWholeOrNamed_data()
+    {
+        QTest::addColumn<bool>("a4");
+        QTest::addColumn<QString>("amount");
+        QTest::newRow("A4, seven digits") << true << "1394032";
+        QTest::newRow("A4, eleven digits") << true << "99999999999";
+        QTest::newRow("B4, eleven digits") << false << "99999999999";
+    }
+    void totalsWholeOrNamed()
+    {
+        QFETCH(bool, a4);
+        QFETCH(QString, amount);
+        SindansyoChart chart = mieChart();
+        for (int c = 2; c <= 7; ++c)
+            chart.block.setCell(3, c, amount);
+        const RecordingPrintDevice device = print(chart, context(a4), options(a4));
+        const QStringList faults = PaperCheck::cutFaults(device, {}, {PrintDevice::cutText(device.cuts())});
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+        const QString whole = KingakuFormatProc(amount);
+        QVERIFY2(device.findText(whole) || device.cuts().join(QString()).contains(whole), qPrintable(whereIs(device, whole)));
     }
 
     // A disease name of letters without a break point keeps left of the visit count on B4 (24

@@ -5,6 +5,7 @@
 #include "TestRegistry.h"
 
 #include "core/common/DataPath.h"
+#include "core/common/KingakuFormatProc.h"
 #include "core/common/SharedState.h"
 #include "core/common/SharedUtil.h"
 #include "core/print/mie_saga_okinawa/OkinawaSinsatuProc.h"
@@ -136,7 +137,7 @@ private slots:
         QTest::newRow("row A") << "36" << 9.5 << 2 << 267.0 << 24.0;
         QTest::newRow("content, 21 bytes") << "カルシウム剤:500ml×2" << 8.0 << 1 << 193.0 << 24.0;
         // Totals, last page.
-        QTest::newRow("drug-price total") << "12,345" << 10.0 << 2 << 244.0 << 178.5;
+        QTest::newRow("drug-price total") << "12,345" << 10.0 << 2 << 243.2 << 178.5;
         QTest::newRow("A points") << "782" << 10.0 << 2 << 270.0 << 178.5;
         QTest::newRow("B total") << "983" << 10.0 << 2 << 256.0 << 186.0;
         QTest::newRow("fee") << "9,830" << 10.0 << 2 << 268.0 << 193.0;
@@ -198,6 +199,32 @@ private slots:
             QVERIFY2(whiteBetween(count, kai) >= 0.8 && count.bottom() <= OY + y + 5 - 0.5,
                      qPrintable(QStringLiteral("%1 %2").arg(whereIs(device, "20")).arg(kai.bottom())));
         }
+    }
+
+    // The drug-price total and the B points on its line keep white from the column rule between
+    // them (223), with a calibration too: "624" and "89,470" never read as "62489,470".
+    void totalsApartOfTheirRule_data()
+    {
+        QTest::addColumn<QString>("hosei");
+        QTest::addColumn<QString>("bPoints");
+        QTest::newRow("no calibration") << "0/0/1" << "89470";
+        QTest::newRow("calibration") << "1.5/-1/1.03" << "89470";
+        QTest::newRow("B points as wide as their column") << "0/0/1" << "1089470";
+    }
+    void totalsApartOfTheirRule()
+    {
+        QFETCH(QString, hosei);
+        QFETCH(QString, bPoints);
+        TestFixture::setPrintHosei(hosei);
+        SindansyoChart chart = okinawaChart();
+        chart.block.setCell(3, 2, "624");
+        chart.block.setCell(3, 4, bPoints);
+        const RecordingPrintDevice device = print(chart, context());
+        const QRectF yakka = inkOf(device, "624");
+        const QRectF bTen = inkOf(device, KingakuFormatProc(bPoints));
+        QVERIFY2(!yakka.isEmpty() && !bTen.isEmpty(), qPrintable(whereIs(device, "624")));
+        QVERIFY2(bTen.left() - yakka.right() >= 1.5,
+                 qPrintable(QStringLiteral("%1 to %2").arg(yakka.right()).arg(bTen.left())));
     }
 
     // A house-call distance of four characters, centred where a short one stands, keeps clear of
@@ -281,7 +308,7 @@ private slots:
             PRINT_VERIFY(hasItem(device, "山本 一郎", p, 12, 3, 119, 29));
             const QString number = pages == 1 ? QStringLiteral("No.") : QStringLiteral("No. %1/%2").arg(p).arg(pages);
             QVERIFY2(device.findText(number) && device.findText(number)->page == p, qPrintable(number));
-            PRINT_COMPARE(hasItem(device, "12,345", p, 10, 2, 244.0, 178.5), p == pages);
+            PRINT_COMPARE(hasItem(device, "12,345", p, 10, 2, 243.2, 178.5), p == pages);
         }
         if (visits == "ddd--------d")
             PRINT_VERIFY(hasItem(device, "12", 3, 10, 3, 141.5, 48 + 17));   // visit 12 in box 1 of page 3

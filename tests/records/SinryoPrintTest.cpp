@@ -274,6 +274,35 @@ private slots:
         QVERIFY2(PaperCheck::faults(device).isEmpty(), qPrintable(PaperCheck::faults(device).join('\n')));
     }
 
+    // The start and end times keep between the rules of their columns (161.5, 171.5 and 181.5 on
+    // the paper): from 10:00 on, the start time's "1" stood on the rule on its left.
+    void mieTimesInTheirColumns_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        QTest::newRow("before ten") << "9:00" << "9:30";
+        QTest::newRow("from ten") << "10:00" << "11:11";
+        QTest::newRow("widest digits") << "20:08" << "23:58";
+    }
+    void mieTimesInTheirColumns()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        RecordingPrintDevice device;
+        QList<SinryoKirokuRecord> records{lines(1)};
+        records[0].TiryoLines[0] = QStringLiteral("*'注射'ペニG'1''肺炎'治癒'%1'%2").arg(start, end);
+        SinryoMiePrint::SinryoMiePrintProc(device, printData(records));
+        const double rules[] = {161.5, 171.5, 181.5};
+        for (int k = 0; k < 2; ++k) {
+            const auto* op = device.findText(k == 0 ? start : end);
+            QVERIFY(op);
+            const QRectF ink = PaperCheck::inkBoxMm(*op);
+            QVERIFY2(ink.left() >= rules[k] + 0.3 && ink.right() <= rules[k + 1] - 0.3,
+                     qPrintable(QStringLiteral("%1: %2 - %3").arg(op->text).arg(ink.left()).arg(ink.right())));
+        }
+        QVERIFY2(PaperCheck::faults(device).isEmpty(), qPrintable(PaperCheck::faults(device).join('\n')));
+    }
+
     void namesakesApart()
     {
         RecordingPrintDevice device;

@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
+#include <QRegularExpression>
 #include <QtMath>
 
 #include <algorithm>
@@ -648,6 +649,33 @@ QStringList leadFaults(const QList<Read>& texts, const QList<const Op*>& ops, co
     return out;
 }
 
+// The values with the numbers and dates a message names as cut ("「745,589」"): digits with the
+// marks that join them, whole in the message (no "…"). Each such number is followed onto the
+// paper as an identifier is: a number the message names is still a different number where it is
+// printed with digits missing.
+QList<PaperCheck::Value> withNamedNumbers(const QList<PaperCheck::Value>& values, const QStringList& messages)
+{
+    static const QRegularExpression quotedName(QStringLiteral("「([^「」]+)」"));
+    static const QRegularExpression number(QStringLiteral("^[0-9]+([-.,:/][0-9]+)*$"));
+    QList<PaperCheck::Value> out = values;
+    for (const QString& message : messages) {
+        for (auto m = quotedName.globalMatch(message); m.hasNext();) {
+            const QString name = m.next().captured(1);
+            const QString text = PaperCheck::compared(name);
+            if (!number.match(text).hasMatch())
+                continue;
+            const auto known = std::find_if(out.begin(), out.end(), [&](const PaperCheck::Value& v) {
+                return PaperCheck::compared(v.text) == text;
+            });
+            if (known != out.end())
+                known->identifier = true;
+            else
+                out.append({name, {name}, true});
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 QStringList PaperCheck::cutFaults(const RecordingPrintDevice& device, const QList<Value>& values,
@@ -663,8 +691,9 @@ QStringList PaperCheck::cutFaults(const RecordingPrintDevice& device, const QLis
     }
     // Whether another value stands whole at the place, the start of this one: the text there is
     // that value ("第四胃変位" is no cut of "第四胃変位整復術").
+    const QList<Value> followed = withNamedNumbers(values, messages);
     const auto anotherWhole = [&](const Value& value, qsizetype k, qsizetype at) {
-        for (const Value& other : values) {
+        for (const Value& other : followed) {
             const QString w = compared(other.text);
             QList<qsizetype> ends;
             if (&other != &value && compared(value.text).startsWith(w) && w.size() < compared(value.text).size()
@@ -674,7 +703,7 @@ QStringList PaperCheck::cutFaults(const RecordingPrintDevice& device, const QLis
         return false;
     };
     QStringList out;
-    for (const Value& value : values) {
+    for (const Value& value : followed) {
         const QString whole = compared(value.text);
         if (whole.size() < 2)
             continue;
@@ -709,7 +738,7 @@ QStringList PaperCheck::cutFaults(const RecordingPrintDevice& device, const QLis
                                           .arg(value.names.join(QLatin1Char('/')), quoted(value.text), quoted(whole.left(same)),
                                                quoted(ops.at(k)->text));
                 if (value.identifier)
-                    out << QStringLiteral("identifier printed in part: ") + where;
+                    out << QStringLiteral("number, code or identifier printed in part: ") + where;
                 else if (!named(value, start, messages))
                     out << QStringLiteral("value cut and not named: ") + where;
             }

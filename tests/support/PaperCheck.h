@@ -51,7 +51,9 @@
 // them: the same fault. Where it goes on with other characters inside a text, or where another value
 // of which it is the longer form stands there whole ("第四胃変位" for "第四胃変位整復術"), the text
 // only begins alike. An identifier (ear tag, individual number, farmer or member code) is never
-// printed in part, named or not: it is printed whole or left out.
+// printed in part, named or not: it is printed whole or left out. So is a number or date a
+// message of the print names as cut ("「745,589」"): printed as "745,58" it reads as another
+// number, whatever the message says.
 class PaperCheck
 {
 public:
@@ -101,7 +103,8 @@ public:
     static QStringList faults(const RecordingPrintDevice& device, const Options& options);
     static QStringList faults(const RecordingPrintDevice& device);
     // The values printed in part and not named by a message of the print (messages: the texts of
-    // every message shown), and the identifiers printed in part; one line each.
+    // every message shown), and the identifiers and the numbers the messages name printed in
+    // part; one line each.
     static QStringList cutFaults(const RecordingPrintDevice& device, const QList<Value>& values,
                                  const QStringList& messages);
 

@@ -57,8 +57,9 @@ MojiFit mieCellFit(const MojiPen& pen, float width)
 }
 
 // The values of a row, y its middle, in the drawn form's face moved by the print offsets. The
-// date, the ear tag and the quantity keep between the rules of their columns (drawn at 11.5,
-// 27.5, 52.5, and 107.5 to 116.5).
+// date, the ear tag, the quantity and the times keep between the rules of their columns (drawn at
+// 11.5, 27.5, 52.5, 107.5 to 116.5, and 161.5, 171.5, 181.5): a time from 10:00 on, ending at its
+// place, put its "1" on the rule on its left.
 PrintRowTable<MieGyo> mieRows(const FormOffset& at)
 {
     const MojiPen pen{MinchoFace, at};
@@ -76,9 +77,9 @@ PrintRowTable<MieGyo> mieRows(const FormOffset& at)
         {.what = "病名", .text = [](const MieGyo& g) { return g.v.at(5); }, .x = 118, .size = 10.5f,
          .fit = mieCellFit(pen, 43)},
         {.what = "開始", .text = [](const MieGyo& g) { return JikanText::printed(g.v.at(7)); }, .x = 170, .size = 9,
-         .align = PrintAlign::Right, .fit = {.drawn = pen}},
+         .align = PrintAlign::Right, .fit = {.keep = MojiKeep::Whole, .box = {162, 171}, .name = "開始", .drawn = pen}},
         {.what = "終了", .text = [](const MieGyo& g) { return JikanText::printed(g.v.at(8)); }, .x = 180, .size = 9,
-         .align = PrintAlign::Right, .fit = {.drawn = pen}},
+         .align = PrintAlign::Right, .fit = {.keep = MojiKeep::Whole, .box = {172, 181}, .name = "終了", .drawn = pen}},
         {.what = "転帰", .text = [](const MieGyo& g) { return g.v.at(6); }, .x = 186.5f, .size = 9,
          .align = PrintAlign::Centre, .fit = {.drawn = pen}},
     };

@@ -108,13 +108,24 @@ void kagosimaFrame(R& rule, const IninjyoPrintData& d, const IninjyoFarmer& farm
     PrintRowProc(device, kagosimaMemberRows(), sheet);
 }
 
+// The animal of a row: its name wrapped in the cell, or, for a nameless animal, its ear tag on
+// one line, whole or left out and named (an identifier split over two lines reads as two).
+MojiFit kagosimaIdFit(const IninjyoPrintData& d, const QStringList& r)
+{
+    if (!r.value(L::MeigouCol).isEmpty())
+        return IninjyoFormRun::penLines(d, IdWidth, 10, 11);
+    MojiFit fit = IninjyoFormRun::pen(d, 0, IdX, IdX + IdWidth);
+    fit.keep = MojiKeep::Whole;
+    fit.name = QStringLiteral("耳標");
+    return fit;
+}
+
 void printKagosimaRow(PrintDevice& device, const IninjyoPrintData& d, const QStringList& r, const QString& id, int slot)
 {
     const float y = 151.5f + 13.0f * float(slot - 1);
     const MojiFit pen = IninjyoFormRun::pen(d);
     MojiFitProc(device, r.value(L::KyosaiCol), 9.5f, MojiFont::Mincho, 29, y, PrintAlign::Left, pen);
-    MojiFitProc(device, id, 11, MojiFont::Mincho, IdX, y, PrintAlign::Left,
-                IninjyoFormRun::penLines(d, IdWidth, 10, 11));
+    MojiFitProc(device, id, 11, MojiFont::Mincho, IdX, y, PrintAlign::Left, kagosimaIdFit(d, r));
     MojiFitProc(device, r.value(L::ByoCol), 10, MojiFont::Mincho, 72, y, PrintAlign::Left,
                 IninjyoFormRun::penLines(d, 36, 11, 8));
     if (r.value(L::SyosinCol).contains(QLatin1Char('.')))

@@ -100,6 +100,10 @@ bool fitDrawn(PrintDevice& device, const QString& text, float size, int font, fl
     if (pen.ruled)
         return fitRuled(device, text, int(size), font, x, y, align, fit);
     switch (fit.keep) {
+    case MojiKeep::Whole:
+        if (MojiWholeLeftOut(device, fit.name, text.trimmed(), size, font, fit.box.right - fit.box.left))
+            return false;
+        break;
     case MojiKeep::TwoLines:
         return TextFitProc(device, pen.face, x, y, fit.width, fit.height, text, fit.minSize, size, pen.offset);
     case MojiKeep::Lines:

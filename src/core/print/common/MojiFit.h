@@ -131,6 +131,8 @@ struct MojiFitResult
 //                                            .box = {.right = r, .bottom = b}, .chars, .pitch, .gap,
 //                                            .wrap = the layout's rule}; .size, .nextY  (WrapBoxPrintProc)
 //   a drawn form's value between edges      {.box = {l, r}, .drawn = pen}               (PrintTextFitProc)
+//   a drawn form's identifier, whole or not at all
+//                                           {.keep = MojiKeep::Whole, .box = {l, r}, .name, .drawn = pen}
 //   a drawn form's cell of one line's height
 //                                           {.keep = MojiKeep::TwoLines, .width, .drawn, .height,
 //                                            .minSize}, the item's size the largest      (TextFitProc)

@@ -271,24 +271,25 @@ QString mieAPoints(const MieSheet& m) { return mieTotal(m, 5); }
 QString mieBTotal(const MieSheet& m) { return mieTotal(m, 6); }
 QString mieATotal(const MieSheet& m) { return mieTotal(m, 7); }
 
-// Each total ends at its place. On B4 it keeps 1 mm short of the total to its left on its line
-// (the drug-price column ends at 194, the B column at 214), so that two wide totals never run
-// together, smaller where it must.
+// Each total ends at its place, whole: smaller where it must, or left out and named (a total with
+// digits cut reads as another number). On B4 it keeps 1 mm short of the total to its left on its
+// line (the drug-price column ends at 194, the B column at 214), so that two wide totals never run
+// together.
 const MieTable& mieTotalsB4()
 {
     static const MieTable table = {
         {.what = "drug-price total", .text = mieYakkaTotal, .x = 194, .y = 301.5f, .size = 9.5f,
-         .align = PrintAlign::Right, .fit = {.box = {178, 194}}},
+         .align = PrintAlign::Right, .fit = {.keep = MojiKeep::Whole, .box = {178, 194}}},
         {.what = "drug-price points", .text = mieYakkaPoints, .x = 194, .y = 308, .size = 9.5f,
-         .align = PrintAlign::Right, .fit = {.box = {178, 194}}},
+         .align = PrintAlign::Right, .fit = {.keep = MojiKeep::Whole, .box = {178, 194}}},
         {.what = "B points", .text = mieBPoints, .x = 214, .y = 308, .size = 9.5f, .align = PrintAlign::Right,
-         .fit = {.box = {195, 214}}},
+         .fit = {.keep = MojiKeep::Whole, .box = {195, 214}}},
         {.what = "A points", .text = mieAPoints, .x = 228, .y = 308, .size = 9.5f, .align = PrintAlign::Right,
-         .fit = {.box = {215, 228}}},
+         .fit = {.keep = MojiKeep::Whole, .box = {215, 228}}},
         {.what = "B total with drug points", .text = mieBTotal, .x = 212.5f, .y = 319, .size = 9.5f,
-         .align = PrintAlign::Right, .fit = {.box = {195, 212.5f}}},
+         .align = PrintAlign::Right, .fit = {.keep = MojiKeep::Whole, .box = {195, 212.5f}}},
         {.what = "A total with drug points", .text = mieATotal, .x = 227.5f, .y = 319, .size = 9.5f,
-         .align = PrintAlign::Right, .fit = {.box = {213.5f, 227.5f}}},
+         .align = PrintAlign::Right, .fit = {.keep = MojiKeep::Whole, .box = {213.5f, 227.5f}}},
     };
     return table;
 }
@@ -299,17 +300,17 @@ const MieTable& mieTotalsA4()
 {
     static const MieTable table = {
         {.what = "drug-price total", .text = mieYakkaTotal, .x = 162, .y = 237, .size = 9.5f,
-         .align = PrintAlign::Right, .fit = {.box = {145.3f, 162.8f}}},
+         .align = PrintAlign::Right, .fit = {.keep = MojiKeep::Whole, .box = {145.3f, 162.8f}}},
         {.what = "drug-price points", .text = mieYakkaPoints, .x = 162, .y = 242, .size = 9.5f,
-         .align = PrintAlign::Right, .fit = {.box = {151.6f, 162.8f}}},
+         .align = PrintAlign::Right, .fit = {.keep = MojiKeep::Whole, .box = {151.6f, 162.8f}}},
         {.what = "B points", .text = mieBPoints, .x = 179, .y = 242, .size = 9.5f, .align = PrintAlign::Right,
-         .fit = {.box = {166.3f, 179.8f}}},
+         .fit = {.keep = MojiKeep::Whole, .box = {166.3f, 179.8f}}},
         {.what = "A points", .text = mieAPoints, .x = 192, .y = 242, .size = 9.5f, .align = PrintAlign::Right,
-         .fit = {.box = {183.3f, 192.8f}}},
+         .fit = {.keep = MojiKeep::Whole, .box = {183.3f, 192.8f}}},
         {.what = "B total with drug points", .text = mieBTotal, .x = 179, .y = 254.5f, .size = 9.5f,
-         .align = PrintAlign::Right, .fit = {.box = {166.3f, 179.8f}}},
+         .align = PrintAlign::Right, .fit = {.keep = MojiKeep::Whole, .box = {166.3f, 179.8f}}},
         {.what = "A total with drug points", .text = mieATotal, .x = 192, .y = 254.5f, .size = 9.5f,
-         .align = PrintAlign::Right, .fit = {.box = {183.3f, 192.8f}}},
+         .align = PrintAlign::Right, .fit = {.keep = MojiKeep::Whole, .box = {183.3f, 192.8f}}},
     };
     return table;
 }

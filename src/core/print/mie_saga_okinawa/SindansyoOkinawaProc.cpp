@@ -355,25 +355,36 @@ void OkinawaSheet::printEveryPage(PrintDevice& device)
     PrintRowProc(device, okinawaClosingRows(), *this, OX, OY);
 }
 
-// The totals in their columns under the treatment table, each ending at its place (the drug-price
-// total on its column's rule), smaller where a long one must keep inside its column.
+// The white an amount keeps from the column rules of the totals (210, 223, the dotted 237 and the
+// frame at 251): two amounts either side of a rule read as one number where they touch it.
+constexpr float OkinawaRuleWhite = 0.8f;
+
+// The totals in their columns under the treatment table, each ending at its place, whole: smaller
+// where a long one must keep inside its column, or left out and named. The drug-price total ends
+// short of its column's rule at 223.
 const OkinawaRows& okinawaTotalRows()
 {
+    constexpr float yakkaRight = 223 - OkinawaRuleWhite;
+    constexpr MojiBox yakka{210.3f, yakkaRight};
+    constexpr MojiBox bTen{223 + OkinawaRuleWhite, 237 - OkinawaRuleWhite};
+    constexpr MojiBox aTen{237 + OkinawaRuleWhite, 251 - OkinawaRuleWhite};
     static const OkinawaRows table = {
         {.what = "drug-price total", .text = [](const OkinawaSheet& o) { return KingakuFormatProc(o.cell(3, 2)); },
-         .x = 223, .y = 154.5f, .align = Right, .fit = {.box = {210.3f, 223}}},
+         .x = yakkaRight, .y = 154.5f, .align = Right, .fit = {.keep = MojiKeep::Whole, .box = yakka},
+         .moved = {.x = 223, .y = 154.5f, .why = "ending on its column's rule, a total reads as one number with the B "
+                                                 "total that starts after the rule"}},
         {.what = "B points", .text = [](const OkinawaSheet& o) { return KingakuFormatProc(o.cell(3, 4)); }, .x = 235,
-         .y = 154.5f, .align = Right, .fit = {.box = {223.3f, 236.7f}}},
+         .y = 154.5f, .align = Right, .fit = {.keep = MojiKeep::Whole, .box = bTen}},
         {.what = "A points", .text = [](const OkinawaSheet& o) { return KingakuFormatProc(o.cell(3, 5)); }, .x = 249,
-         .y = 154.5f, .align = Right, .fit = {.box = {237.3f, 250.6f}}},
+         .y = 154.5f, .align = Right, .fit = {.keep = MojiKeep::Whole, .box = aTen}},
         {.what = "B total with drug points",
          .text = [](const OkinawaSheet& o) { return KingakuFormatProc(o.cell(3, 6)); }, .x = 235, .y = 162,
-         .align = Right, .fit = {.box = {223.3f, 236.7f}}},
+         .align = Right, .fit = {.keep = MojiKeep::Whole, .box = bTen}},
         {.what = "A total with drug points",
          .text = [](const OkinawaSheet& o) { return KingakuFormatProc(o.cell(3, 7)); }, .x = 249, .y = 162,
-         .align = Right, .fit = {.box = {237.3f, 250.6f}}},
+         .align = Right, .fit = {.keep = MojiKeep::Whole, .box = aTen}},
         {.what = "fee in yen", .text = [](const OkinawaSheet& o) { return o.cell(3, 8); }, .x = 247, .y = 169,
-         .align = Right, .fit = {.box = {234.3f, 247.4f}}},
+         .align = Right, .fit = {.keep = MojiKeep::Whole, .box = {234.3f, 247.4f}}},
     };
     return table;
 }
@@ -403,6 +414,8 @@ QList<PrintDeparture> SindansyoOkinawaProc::departures()
         okinawaDeparture(okinawaKaisuDateRows(), "number of exams, of two digits",
                          "number of exams, treatments of disease 2, of two digits", "centred on 93, 79.5 (90)",
                          "0.8 mm lower"),
+        okinawaDeparture(okinawaTotalRows(), "drug-price total", "drug-price total", "ending at 223, 154.5",
+                         "ending at 222.2, 154.5"),
     };
     return out + SindansyoWakuOkinawaProc::departures();
 }

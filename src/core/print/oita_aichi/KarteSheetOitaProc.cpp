@@ -277,10 +277,12 @@ constexpr MojiBox SheetYakkaColumn{111.5f, 123};
 constexpr MojiBox SheetBTenColumn{124.5f + 0.8f, 136};
 constexpr MojiBox SheetATenColumn{139 + 0.8f, 148};
 
-// An amount ending at the right of its column, kept inside it.
+// An amount ending at the right of its column, kept inside it whole: in smaller type, or left out
+// and named (an amount with its last digits cut reads as another amount).
 MojiFit sheetColumn(const MojiBox& column)
 {
     MojiFit fit;
+    fit.keep = MojiKeep::Whole;
     fit.box = {column.left, column.right};
     return fit;
 }
