@@ -60,6 +60,40 @@ bool alnumAt(const QString& text, qsizetype i)
     return i >= 0 && i < text.size() && isAlnum(text.at(i));
 }
 
+// The words of the treatment categories and kinds ("静脈内注射", "乳房内薬剤注入", "調剤要"): a
+// line does not part them ("静脈内注 / 射") while it can end before them.
+const QStringList& keptWords()
+{
+    static const QStringList words = {
+        QStringLiteral("注射"), QStringLiteral("注入"), QStringLiteral("静脈"), QStringLiteral("動脈"),
+        QStringLiteral("筋肉"), QStringLiteral("皮下"), QStringLiteral("点滴"), QStringLiteral("関節"),
+        QStringLiteral("卵巣"), QStringLiteral("直接"), QStringLiteral("乳房"), QStringLiteral("子宮"),
+        QStringLiteral("薬剤"), QStringLiteral("調剤"), QStringLiteral("経口"), QStringLiteral("経鼻"),
+        QStringLiteral("検査"), QStringLiteral("処置"), QStringLiteral("手術"), QStringLiteral("指導"),
+        QStringLiteral("文書"), QStringLiteral("往診"), QStringLiteral("不要")};
+    return words;
+}
+
+bool splitsWord(const QString& text, qsizetype at)
+{
+    for (const QString& word : keptWords()) {
+        for (qsizetype from = std::max<qsizetype>(0, at - word.size() + 1); from < at; ++from) {
+            if (QStringView(text).mid(from, word.size()) == word)
+                return true;
+        }
+    }
+    return false;
+}
+
+// Whether a line starting at `at` would show a closing mark first: blanks at a line's start are
+// not printed, so a mark after them starts the line.
+bool closingAfterBlanks(const QString& text, qsizetype at)
+{
+    while (at < text.size() && text.at(at).isSpace())
+        ++at;
+    return at < text.size() && closingMarks().contains(text.at(at));
+}
+
 } // namespace
 
 bool Kinsoku::isClosing(QChar c)
@@ -93,15 +127,9 @@ bool Kinsoku::canBreak(const QString& text, qsizetype at)
         return false;
     const QChar before = text.at(at - 1);
     const QChar after = text.at(at);
-    if (after.isLowSurrogate() || isClosing(after) || isOpening(before))
+    if (after.isLowSurrogate() || isOpening(before) || closingAfterBlanks(text, at))
         return false;
-    // Blanks at a line's start are not printed: the mark after them would start the line.
-    qsizetype next = at;
-    while (next < text.size() && text.at(next).isSpace())
-        ++next;
-    if (next > at && next < text.size() && isClosing(text.at(next)))
-        return false;
-    return !splitsRun(text, at);
+    return !splitsRun(text, at) && !splitsWord(text, at);
 }
 
 qsizetype Kinsoku::lineEnd(const QString& text, qsizetype start, qsizetype end,
@@ -122,7 +150,7 @@ qsizetype Kinsoku::lineEnd(const QString& text, qsizetype start, qsizetype end,
     // No allowed break within the line that helps: a run or a word longer than the line parts
     // where it must, keeping closing marks off the next line's start where it can.
     for (qsizetype at = end; at > start; --at) {
-        if (!isClosing(text.at(at)) && !text.at(at).isLowSurrogate())
+        if (!closingAfterBlanks(text, at) && !text.at(at).isLowSurrogate())
             return at;
     }
     return text.at(end).isLowSurrogate() && end + 1 < text.size() ? end + 1 : end;
