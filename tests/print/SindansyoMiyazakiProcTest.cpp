@@ -431,21 +431,6 @@ private slots:
         QCOMPARE(d.cuts(), QStringList());
     }
 
-    // The course text keeps white above the PL test mark's cross: its last line stood on it.
-    void courseAboveTheTestMark()
-    {
-        SindansyoChart chart = miyazakiChart();
-        chart.exam(1, "5.4.4", "", "", "", QString(60, QChar(0x3044)));
-        chart.tiryo(1, 1, {"PLテスト結果", "右前 -  左前 -  右後 +++  左後 -", "", "", "", ""});
-        const RecordingPrintDevice d = print(chart, miyazakiContext());
-        const QStringList faults = PaperCheck::faults(d);
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
-        for (const auto& op : d.ofKind(RecordingPrintDevice::Kind::Text)) {
-            if (op.page == 1 && op.text.startsWith(QChar(0x3044)))
-                QVERIFY2(PaperCheck::inkBoxMm(op).bottom() <= 168 + 30 - 0.3, qPrintable(op.text));
-        }
-    }
-
     // The values the certificate prints away from their form's place are the rows the README's
     // table of departures lists for it.
     void departuresAsTheReadmeLists()

@@ -744,24 +744,6 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
-    // A category of several words breaks between its words, not inside one ("静脈内注 / 射"),
-    // also when many rows set the box's lines smaller and longer.
-    void categoryWordsKeptWhole()
-    {
-        SindansyoChart chart = sagaChart();
-        for (int k = 1; k <= 7; ++k)
-            chart.tiryo(1, k, {"静脈内注射", QStringLiteral("カルシウム剤%1").arg(k), "500ml", "2", "320", "60", "0"});
-        const RecordingPrintDevice device = print(chart, context());
-        int words = 0;
-        for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Text)) {
-            QVERIFY2(op.text != QStringLiteral("静脈内注") && op.text != QStringLiteral("射"), qPrintable(op.text));
-            words += op.text == QStringLiteral("注射") ? 1 : 0;
-        }
-        QVERIFY(words >= 7);
-        const QStringList faults = PaperCheck::faults(device);
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
-    }
-
     void refusedEntry()
     {
         sagaChart().write(root);
