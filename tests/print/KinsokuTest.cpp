@@ -49,10 +49,6 @@ private slots:
         // Nor does a run too long for its line leave the blank and the mark to start the next one.
         QTest::newRow("run longer than the line keeps a blank and a closing mark off the next line")
             << "ABCDEF　）あ" << 6 << QStringList{"ABCDE", "F　）あ"};
-        // The words of a treatment category stay whole where a line holds them.
-        QTest::newRow("category word") << "静脈内注射" << 4 << QStringList{"静脈内", "注射"};
-        QTest::newRow("category of three words") << "乳房内薬剤注入" << 4 << QStringList{"乳房内", "薬剤注入"};
-        QTest::newRow("word longer than the line parts") << "注射" << 1 << QStringList{"注", "射"};
         QTest::newRow("pair of surrogates") << QString("あい") + QString::fromUcs4(U"\U00020BB7") + "う" << 3
                                             << QStringList{"あい", QString::fromUcs4(U"\U00020BB7") + "う"};
     }

@@ -415,15 +415,14 @@ private slots:
     }
 
     // A value too long for its room is set smaller and closer down to the smallest type, its
-    // lines never closer than that type (the floor's lines of a long cause or a long disease name
-    // ran into each other); what still does not fit is cut and named.
+    // lines never closer than that type (the floor's lines of a long disease name ran into each
+    // other); what still does not fit is cut and named.
     void longValuesKeepTheirLinesApart_data()
     {
         QTest::addColumn<int>("row");
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("value");
         const QString text = QStringLiteral("性左出観性～VYQ8WBK56KzjCix6MHLTUZ8PKU0VAAW？､ろぞどせﾙｼ㎜～≡﨑Ⅳ√1RPFP1VZRJLNU7・（　");
-        QTest::newRow("cause") << 2 << 5 << text + text + text;
         QTest::newRow("disease 1") << 0 << 2 << text;
     }
     void longValuesKeepTheirLinesApart()

@@ -60,31 +60,6 @@ bool alnumAt(const QString& text, qsizetype i)
     return i >= 0 && i < text.size() && isAlnum(text.at(i));
 }
 
-// The words of the treatment categories and kinds ("静脈内注射", "乳房内薬剤注入", "調剤要"): a
-// line does not part them ("静脈内注 / 射") while it can end before them.
-const QStringList& keptWords()
-{
-    static const QStringList words = {
-        QStringLiteral("注射"), QStringLiteral("注入"), QStringLiteral("静脈"), QStringLiteral("動脈"),
-        QStringLiteral("筋肉"), QStringLiteral("皮下"), QStringLiteral("点滴"), QStringLiteral("関節"),
-        QStringLiteral("卵巣"), QStringLiteral("直接"), QStringLiteral("乳房"), QStringLiteral("子宮"),
-        QStringLiteral("薬剤"), QStringLiteral("調剤"), QStringLiteral("経口"), QStringLiteral("経鼻"),
-        QStringLiteral("検査"), QStringLiteral("処置"), QStringLiteral("手術"), QStringLiteral("指導"),
-        QStringLiteral("文書"), QStringLiteral("往診"), QStringLiteral("不要")};
-    return words;
-}
-
-bool splitsWord(const QString& text, qsizetype at)
-{
-    for (const QString& word : keptWords()) {
-        for (qsizetype from = std::max<qsizetype>(0, at - word.size() + 1); from < at; ++from) {
-            if (QStringView(text).mid(from, word.size()) == word)
-                return true;
-        }
-    }
-    return false;
-}
-
 // Whether a line starting at `at` would show a closing mark first: blanks at a line's start are
 // not printed, so a mark after them starts the line.
 bool closingAfterBlanks(const QString& text, qsizetype at)
@@ -129,7 +104,7 @@ bool Kinsoku::canBreak(const QString& text, qsizetype at)
     const QChar after = text.at(at);
     if (after.isLowSurrogate() || isOpening(before) || closingAfterBlanks(text, at))
         return false;
-    return !splitsRun(text, at) && !splitsWord(text, at);
+    return !splitsRun(text, at);
 }
 
 qsizetype Kinsoku::lineEnd(const QString& text, qsizetype start, qsizetype end,

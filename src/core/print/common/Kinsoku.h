@@ -16,9 +16,7 @@
 //   "8-14-2", "101,350", "22:45", "T=36.8"), beside a "×" next to one ("1g1V×10", "×2"), or
 //   before a sign written after a number ("50%", "41.2℃").
 // - no break falls before blanks followed by a closing mark (the blanks are not printed at a
-//   line's start, and the mark would start the line);
-// - no break falls inside a word of the treatment categories and kinds (注射, 静脈, 薬剤, 調剤, ...:
-//   "静脈内" / "注射", not "静脈内注" / "射").
+//   line's start, and the mark would start the line).
 // The line then ends at the last place within the fill where a break is allowed: the characters
 // after it go down to the next line. When there is none, or what would go down up to its next
 // break is longer than the whole line (a lot number, a name in Latin letters), the line ends where
@@ -37,7 +35,7 @@ public:
     static bool splitsRun(const QString& text, qsizetype at);
     // Whether a line may end before the character at `at` (0 < at < size): not inside a pair of
     // surrogates, not before a closing mark (or blanks and one), not after an opening one, not
-    // inside a run or a kept word.
+    // inside a run.
     static bool canBreak(const QString& text, qsizetype at);
     // Where a line starting at start ends when its fill lets it run up to end (exclusive;
     // start < end < the text's size): the first character of the next line. fill, where given,

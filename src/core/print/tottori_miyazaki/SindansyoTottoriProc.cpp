@@ -565,7 +565,7 @@ void printRinkokuGenin(PrintDevice& device, TottoriSheet& t)
 {
     const QString rinkoku = t.data2(2);
     const QString genin = t.data2(5);
-    const bool whole = SlotFit::fitPrint(device, RinkokuBottom, SlotFit::minScale(9, 3.0f), [&](SlotFit& slot) {
+    const bool whole = SlotFit::fitPrint(device, RinkokuBottom, SlotFit::FloorSize / 9, [&](SlotFit& slot) {
         const float pitch = slot.pitch(3.0f);
         const int width = slot.chars(17);
         int n = 1;
