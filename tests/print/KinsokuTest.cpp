@@ -46,6 +46,9 @@ private slots:
         QTest::newRow("a run that fits a line still goes down") << "左右ABCD" << 4 << QStringList{"左右", "ABCD"};
         // The blank is not printed at the next line's start, so the comma would start it.
         QTest::newRow("no break before a blank and a comma") << "あいう 、えお" << 4 << QStringList{"あい", "う 、え", "お"};
+        // Nor does a run too long for its line leave the blank and the mark to start the next one.
+        QTest::newRow("run longer than the line keeps a blank and a closing mark off the next line")
+            << "ABCDEF　）あ" << 6 << QStringList{"ABCDE", "F　）あ"};
         QTest::newRow("pair of surrogates") << QString("あい") + QString::fromUcs4(U"\U00020BB7") + "う" << 3
                                             << QStringList{"あい", QString::fromUcs4(U"\U00020BB7") + "う"};
     }

@@ -327,6 +327,8 @@ private slots:
         QTest::addColumn<QStringList>("lines");   // empty: smaller type
         QTest::addColumn<bool>("cut");
         QTest::newRow("twelve characters") << "ミルキーローズプリンセス" << QStringList{"ミルキーローズプ", "リンセス"} << false;
+        // A code in the name goes down whole ("。肢東４4MW1" / "1U" split one).
+        QTest::newRow("code in the name") << "。肢東ＫＸMWQQU" << QStringList{"。肢東", "ＫＸMWQQU"} << false;
         QTest::newRow("twenty-four characters")
             << "ファームサイドミルキーローズプリンセスエリザベス" << QStringList() << false;
         QTest::newRow("sixty characters") << QString(60, QChar(0x30A2)) << QStringList() << true;
@@ -359,6 +361,82 @@ private slots:
             PRINT_VERIFY(hasItem(device, lines.at(i), 1, 7.5, 1, 81.0, 52.5 - 1 + 2.5 * i));
         const QStringList faults = PaperCheck::faults(device);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
+    // A code longer than the form's four machine-read boxes is left out and named: its fifth and
+    // sixth digit were drawn over the treatment's name, and the reader takes four boxes for the
+    // code. A code of four digits fills its boxes.
+    void codesLongerThanTheirBoxes_data()
+    {
+        QTest::addColumn<QString>("treatmentCode");
+        QTest::addColumn<QString>("drugCode");
+        QTest::addColumn<QStringList>("cuts");
+        QTest::newRow("four digits") << "0301" << "1234" << QStringList();
+        QTest::newRow("treatment code of six digits")
+            << "030105" << "1234" << QStringList{"第1回（5.4.3）の診療コード「030105」"};
+        QTest::newRow("drug code of five digits")
+            << "0301" << "12345" << QStringList{"第1回（5.4.3）の薬品コード「12345」"};
+    }
+    void codesLongerThanTheirBoxes()
+    {
+        QFETCH(QString, treatmentCode);
+        QFETCH(QString, drugCode);
+        QFETCH(QStringList, cuts);
+        SindansyoChart chart = miyazakiChart();
+        chart.tiryo(0, 3, {"筋肉内注射", "ペニシリン", "5mLバイアル", "1.5", treatmentCode, drugCode});
+        const RecordingPrintDevice d = print(chart, miyazakiContext());
+        QCOMPARE(d.cuts(), cuts);
+        const double y = 116.5 + 18.5 + 0.5;
+        for (const auto& [code, x] : {std::pair{treatmentCode, 81.5}, std::pair{drugCode, 132.0}}) {
+            if (code.size() <= MiyazakiOcr::CodeBoxes) {
+                PRINT_VERIFY(hasDigits(d, 1, code, x, y));
+                continue;
+            }
+            for (int k = 0; k < code.size(); ++k)
+                PRINT_VERIFY(!hasDigit(d, 1, code.at(k), x + 5.1 * k, y));
+        }
+        const QStringList faults = PaperCheck::faults(d);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
+    // In the second and third block of a page the house call's code and points stand on the
+    // block's top line, where the document fee's stood too ("100" over "60"): the document fee
+    // takes the next treatment row's line instead. Beside a house call made together, or in the
+    // first block (its house call a line lower), it keeps its place.
+    void documentFeeBesideTheHouseCall_data()
+    {
+        QTest::addColumn<int>("exam");
+        QTest::addColumn<QString>("ousin");
+        QTest::addColumn<double>("feeY");
+        QTest::newRow("first block") << 0 << "3km" << 116.5 + 3.5;
+        QTest::newRow("second block, house call of a distance") << 1 << "3km" << 168 + 11 + 7.2 + 0.5;
+        QTest::newRow("third block, house call made together") << 2 << "同時診療" << 213 + 3.5;
+    }
+    void documentFeeBesideTheHouseCall()
+    {
+        QFETCH(int, exam);
+        QFETCH(QString, ousin);
+        QFETCH(double, feeY);
+        SindansyoChart chart = miyazakiChart();
+        for (int k = 1; k <= 4; ++k)
+            chart.tiryo(0, k, QStringList(6, QString()));
+        chart.tiryo(exam, 1, {"往診", ousin, "", "", "0105", ""});
+        chart.tiryo(exam, 2, {"筋肉内注射", "ペニシリン", "5mLバイアル", "1.5", "0301", "1234"});
+        chart.tiryo(exam, 3, {"文書", "診断書", "", "", "0901", ""});
+        const RecordingPrintDevice d = print(chart, miyazakiContext());
+        const QStringList faults = PaperCheck::faults(d);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+        PRINT_VERIFY(hasDigits(d, 1, "0901", 81.5, feeY));
+        QVERIFY(d.findText("100"));
+        QCOMPARE(d.cuts(), QStringList());
+    }
+
+    // The values the certificate prints away from their form's place are the rows the README's
+    // table of departures lists for it.
+    void departuresAsTheReadmeLists()
+    {
+        const QString section = QStringLiteral("鳥取県, 宮崎県, 大分県 and 愛知県, the notices, powers of attorney and records");
+        QCOMPARE(departureTableFaults(section, SindansyoMiyazakiProc::departures(), {QStringLiteral("宮崎県")}), QString());
     }
 
     // Digits of the header and identification block; the non-digits of a text leave their box

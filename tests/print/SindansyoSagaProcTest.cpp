@@ -731,6 +731,19 @@ private slots:
             QVERIFY2(std::abs(op.yMm() + op.fontSize / 6 - 76.5) > 0.05, qPrintable(op.text));
     }
 
+    // The report's and the cause's lines keep their ink apart: a cause begins with its bracket,
+    // which inks past its type, and a line's bracket stood on the next line's quotes.
+    void reportAndCauseInkApart()
+    {
+        SindansyoChart chart = sagaChart();
+        chart.block.setCell(2, 2, QStringLiteral("食欲不振（ぽせぼだわよ⑩≒天⑩AAU2ST5XNZP1C）ふごげつれぬパゴ「ヤーフリ」"));
+        chart.block.setCell(2, 5, QStringLiteral("プルエタツチむをみなぽせけmkMNぬゆざゃへか㏍Ⅳ㈲性変与夜「「2mFcoぬとくわくむuDQbKk"
+                                                 "ンブトケオロ）｡散射んゃぎえぜWeATGd2３廃左食」　ｬｷﾖｺﾘﾒﾂ「％急投"));
+        const RecordingPrintDevice device = print(chart, context());
+        const QStringList faults = PaperCheck::faults(device);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
     void refusedEntry()
     {
         sagaChart().write(root);

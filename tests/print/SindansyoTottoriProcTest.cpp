@@ -377,7 +377,8 @@ private slots:
 
     // Lines are set a little more than a kanji apart: a line whose Latin descenders or half-width
     // brackets reach lower ("gy" over the next line's "初診料") is set smaller on its place, whether
-    // it is a text's only line or its last, in the treatment lines or the history report.
+    // it is a text's only line or its last, in the treatment lines or the history report; the
+    // other lines of its value take the same size (one value printed in two sizes read as two).
     void tallGlyphsKeepOffTheNextLine_data()
     {
         QTest::addColumn<int>("row");   // the block row of the value, -1 a treatment line's content
@@ -405,29 +406,86 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
         const QStringList cutFaults = PaperCheck::cutFaults(device, {{value, {}}}, device.cuts());
         QVERIFY2(cutFaults.isEmpty(), qPrintable(cutFaults.join('\n')));
+        QSet<double> sizes;
+        for (const RecordingPrintDevice::Op& op : device.ofKind(RecordingPrintDevice::Kind::Text)) {
+            if (op.text.size() > 2 && value.contains(op.text))
+                sizes.insert(op.fontSize);
+        }
+        QCOMPARE(sizes.size(), 1);
     }
 
-    // A disease name of three lines keeps above the name below it: disease 2 ran its third line
-    // over disease 3. Ordinary names keep their places and sizes.
+    // A value too long for its room is set smaller and closer down to the smallest type, its
+    // lines never closer than that type (the floor's lines of a long disease name ran into each
+    // other); what still does not fit is cut and named.
+    void longValuesKeepTheirLinesApart_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("value");
+        const QString text = QStringLiteral("性左出観性～VYQ8WBK56KzjCix6MHLTUZ8PKU0VAAW？､ろぞどせﾙｼ㎜～≡﨑Ⅳ√1RPFP1VZRJLNU7・（　");
+        QTest::newRow("disease 1") << 0 << 2 << text;
+    }
+    void longValuesKeepTheirLinesApart()
+    {
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(QString, value);
+        SindansyoChart chart = tottoriChart();
+        chart.block.setCell(row, column, value);
+        const RecordingPrintDevice device = print(chart, context());
+        const QStringList faults = PaperCheck::faults(device);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+        QVERIFY(!device.cuts().isEmpty());
+        for (const RecordingPrintDevice::Op& op : device.ofKind(RecordingPrintDevice::Kind::Text))
+            QVERIFY2(op.fontSize >= 6 - 1e-3, qPrintable(op.text));
+    }
+
+    // Every disease of the chart prints, each name's lines above the name below it: disease 3
+    // gives way to disease 2, starting below its last line (disease 2 was left out when disease 3
+    // took two lines, and its third line fell on disease 3 before that). Names that keep apart at
+    // their places print there, in their type.
+    void diseaseNamesKeepApart_data()
+    {
+        QTest::addColumn<QString>("byo2");
+        QTest::addColumn<QString>("byo3");
+        QTest::addColumn<double>("byo3Y");   // disease 3 at its place, or 0: lowered
+        QTest::newRow("ordinary names") << "ケトーシス" << "肺炎" << 83.0;
+        QTest::newRow("disease 3 of two lines under a short disease 2")
+            << "肺炎" << "急性乳房炎（甚急性）後" << 0.0;
+        QTest::newRow("disease 2 of four lines")
+            << "産褥性低カルシウム血症（分娩後起立不能症候群）を伴う第四胃左方変位" << "肺炎" << 0.0;
+        QTest::newRow("both long") << "産褥性低カルシウム血症（分娩後起立不能症候群）"
+                                   << "急性乳房炎（甚急性）後の乳房硬結" << 0.0;
+    }
     void diseaseNamesKeepApart()
     {
+        QFETCH(QString, byo2);
+        QFETCH(QString, byo3);
+        QFETCH(double, byo3Y);
         SindansyoChart chart = tottoriChart();
-        const QString byo2 = QStringLiteral("産褥性低カルシウム血症（分娩後起立不能症候群）を伴う第四胃左方変位");
         chart.block.setCell(1, 2, byo2);
-        chart.block.setCell(0, 14, QStringLiteral("肺炎"));
+        chart.block.setCell(0, 14, byo3);
         chart.block.setCell(0, 15, QStringLiteral("5-7-2"));
         const RecordingPrintDevice device = print(chart, context());
         const QStringList faults = PaperCheck::faults(device);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
-        const QStringList cutFaults = PaperCheck::cutFaults(device, {{byo2, {}}}, device.cuts());
+        QCOMPARE(device.cuts(), QStringList());
+        const QStringList cutFaults = PaperCheck::cutFaults(device, {{byo2, {}}, {byo3, {}}}, device.cuts());
         QVERIFY2(cutFaults.isEmpty(), qPrintable(cutFaults.join('\n')));
         PRINT_VERIFY(hasItem(device, "第四胃変位", 1, 8.5, 1, X0 + 7, 68.5));
-        PRINT_VERIFY(hasItem(device, "肺炎", 1, 8.5, 1, X0 + 7, 83));
-        const QRectF disease3 = inkOf(device, QStringLiteral("肺炎"));
+        if (byo3Y > 0)
+            PRINT_VERIFY(hasItem(device, byo3, 1, 8.5, 1, X0 + 7, byo3Y));
+        // Every line of disease 3 below every line of disease 2, and above the history report.
+        double byo2Bottom = 0, byo3Top = 1000;
         for (const RecordingPrintDevice::Op& op : device.ofKind(RecordingPrintDevice::Kind::Text)) {
+            const QRectF ink = PaperCheck::inkBoxMm(op);
             if (op.text.size() > 1 && byo2.contains(op.text))
-                QVERIFY2(PaperCheck::inkBoxMm(op).bottom() < disease3.top(), qPrintable(op.text));
+                byo2Bottom = std::max(byo2Bottom, ink.bottom());
+            else if (op.text.size() > 1 && byo3.contains(op.text) && ink.top() > 70)
+                byo3Top = std::min(byo3Top, ink.top());
         }
+        QVERIFY2(byo2Bottom < byo3Top, qPrintable(QStringLiteral("%1 above %2").arg(byo2Bottom).arg(byo3Top)));
+        QVERIFY(byo3Top < inkOf(device, QStringLiteral("昨日から食欲がなく乳量が減った")).top());
     }
 
     // A long content wraps at 36 bytes and pushes the next line below it; 点数外入力 wraps in its

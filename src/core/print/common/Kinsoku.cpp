@@ -60,6 +60,15 @@ bool alnumAt(const QString& text, qsizetype i)
     return i >= 0 && i < text.size() && isAlnum(text.at(i));
 }
 
+// Whether a line starting at `at` would show a closing mark first: blanks at a line's start are
+// not printed, so a mark after them starts the line.
+bool closingAfterBlanks(const QString& text, qsizetype at)
+{
+    while (at < text.size() && text.at(at).isSpace())
+        ++at;
+    return at < text.size() && closingMarks().contains(text.at(at));
+}
+
 } // namespace
 
 bool Kinsoku::isClosing(QChar c)
@@ -93,13 +102,7 @@ bool Kinsoku::canBreak(const QString& text, qsizetype at)
         return false;
     const QChar before = text.at(at - 1);
     const QChar after = text.at(at);
-    if (after.isLowSurrogate() || isClosing(after) || isOpening(before))
-        return false;
-    // Blanks at a line's start are not printed: the mark after them would start the line.
-    qsizetype next = at;
-    while (next < text.size() && text.at(next).isSpace())
-        ++next;
-    if (next > at && next < text.size() && isClosing(text.at(next)))
+    if (after.isLowSurrogate() || isOpening(before) || closingAfterBlanks(text, at))
         return false;
     return !splitsRun(text, at);
 }
@@ -122,7 +125,7 @@ qsizetype Kinsoku::lineEnd(const QString& text, qsizetype start, qsizetype end,
     // No allowed break within the line that helps: a run or a word longer than the line parts
     // where it must, keeping closing marks off the next line's start where it can.
     for (qsizetype at = end; at > start; --at) {
-        if (!isClosing(text.at(at)) && !text.at(at).isLowSurrogate())
+        if (!closingAfterBlanks(text, at) && !text.at(at).isLowSurrogate())
             return at;
     }
     return text.at(end).isLowSurrogate() && end + 1 < text.size() ? end + 1 : end;

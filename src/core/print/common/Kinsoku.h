@@ -21,7 +21,8 @@
 // after it go down to the next line. When there is none, or what would go down up to its next
 // break is longer than the whole line (a lot number, a name in Latin letters), the line ends where
 // the fill ends, earlier while that would put a closing mark at the start of the next line; a
-// line of nothing but closing marks ends where the fill ends.
+// line of nothing but closing marks ends where the fill ends (blanks and the closing mark after
+// them count as one).
 class Kinsoku
 {
 public:
@@ -33,7 +34,8 @@ public:
     // number, a code or a quantity.
     static bool splitsRun(const QString& text, qsizetype at);
     // Whether a line may end before the character at `at` (0 < at < size): not inside a pair of
-    // surrogates, not before a closing mark, not after an opening one, not inside a run.
+    // surrogates, not before a closing mark (or blanks and one), not after an opening one, not
+    // inside a run.
     static bool canBreak(const QString& text, qsizetype at);
     // Where a line starting at start ends when its fill lets it run up to end (exclusive;
     // start < end < the text's size): the first character of the next line. fill, where given,

@@ -1,5 +1,6 @@
 #include "core/print/common/SlotFit.h"
 
+#include "core/common/FontSetup.h"
 #include "core/common/PrintDevice.h"
 #include "core/common/SharedUtil.h"
 #include "core/print/common/MojiPrintShift.h"
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -60,10 +62,40 @@ void SlotFit::addMoji(const QString& text, float size, float y, const std::funct
                    y - size / 6 + size * MmPerPoint});
 }
 
+namespace {
+
+// The ink of a line of text in millimetres from its y as MojiPrintProc takes it (the type's top a
+// sixth of the size above y): top and bottom.
+std::pair<double, double> slotInk(const QString& face, float size, const QString& text)
+{
+    const QRectF ink = FontSetup::inkTwips(face, size, false, false, text);
+    const double ascent = FontSetup::ascentTwips(face, size, false, false);
+    return {-size / 6.0 + PrintDevice::twipsToMm(ascent + ink.top()),
+            -size / 6.0 + PrintDevice::twipsToMm(ascent + ink.bottom())};
+}
+
+// Whether the ink of each line keeps LineGap / 2 above the next line's at the pitch.
+bool inkApart(const QStringList& lines, const QString& face, float size, float pitch)
+{
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+        if (slotInk(face, size, lines.at(i)).second + SlotFit::LineGap / 2
+            > pitch + slotInk(face, size, lines.at(i + 1)).first)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 int SlotFit::lines(const QStringList& lines, float size, int font, float x, float y0, float pitch, int align,
                    float width)
 {
-    const float lineSize = lines.size() > 1 ? apartSize(this->size(size), pitch) : this->size(size);
+    float lineSize = lines.size() > 1 ? apartSize(this->size(size), pitch) : this->size(size);
+    // A bracket or a Latin descender inks past the type: one line's ink keeps off the next one's,
+    // the whole value a tenth of a point smaller at a time, down to the floor.
+    const QString face = MojiPrintFace(font);
+    while (lineSize > FloorSize && !inkApart(lines, face, lineSize, pitch))
+        lineSize = std::max(FloorSize, float(std::lround(lineSize * 10) - 1) / 10);
     const PrintWrap wrap(device_);
     for (qsizetype i = 0; i < lines.size(); ++i)
         moji(lines.at(i), lineSize, font, x, y0 + float(i) * pitch, align, width);

@@ -54,7 +54,9 @@ public:
     // and when there are several lines, kept LineGap below the pitch, so that the brackets of one
     // line (as tall as the type) do not touch the next; they print as one wrapped value
     // (PrintWrap). With a width, each line is kept within it as moji keeps a text (a line the
-    // wrapping rule let run a character long prints a little smaller). Returns the number of lines.
+    // wrapping rule let run a character long prints a little smaller). The whole value is set
+    // smaller still, down to the floor, where a line's ink (a bracket, a descender) would reach
+    // within LineGap / 2 of the next line's ink. Returns the number of lines.
     int lines(const QStringList& lines, float size, int font, float x, float y0, float pitch, int align,
               float width = 0);
     // The type of a text of several lines at a pitch: the size, or less so that it keeps LineGap

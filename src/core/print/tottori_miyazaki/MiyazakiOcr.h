@@ -13,6 +13,8 @@ class MiyazakiOcr
 {
 public:
     static constexpr float BoxPitch = 5.1f;
+    // The boxes of a treatment or drug code.
+    static constexpr int CodeBoxes = 4;
 
     // Every character.
     static void SujiPrintProc(PrintDevice& device, const QString& text, float x, float y);

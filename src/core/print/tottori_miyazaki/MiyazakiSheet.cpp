@@ -7,6 +7,7 @@
 #include "core/common/SiteProfile.h"
 #include "core/common/ValueReader.h"
 #include "core/print/common/ChoiceMark.h"
+#include "core/print/common/Kinsoku.h"
 #include "core/print/common/MojiBoxPrintProc.h"
 #include "core/print/common/MojiFitPrintProc.h"
 #include "core/print/common/MojiPrintProc.h"
@@ -195,8 +196,8 @@ bool mimibanAsText(const MiyazakiSheet& m);
 // The right end of the animal's name: short of the birth and cover dates' column at 115.5.
 constexpr float MeigouRight = 115.5f - 1.0f;
 
-// The animal's name: up to 8 characters on one line, a longer one as 8 characters and the rest
-// below (y - 1 and y + 1.5). The old paper has it further right, and so has the earlier layout
+// The animal's name: up to 8 characters on one line, a longer one as up to 8 characters and the
+// rest below (y - 1 and y + 1.5). The old paper has it further right, and so has the earlier layout
 // whenever it prints the ear tag as text at the name's place. A rest too wide for the name's
 // place, up to the dates' column, puts the name on the same two lines in smaller type, broken
 // where the line-breaking rule lets it (MojiFitProc names what even the smallest type
@@ -211,13 +212,16 @@ void drawMeigou(PrintDevice& device, const MiyazakiSheet& m, const MiyazakiRow& 
     // MojiPrintProc puts a text's top a sixth of its size in millimetres above its y.
     const float top = y - 1.0f - row.size / 6;
     const MojiBox box{at, MeigouRight, top, top + 2.5f + row.size * MojiFont::MmPerPoint};
-    if (MojiFitSize(device, text.mid(8), row.size, row.font, box.right - box.left) < row.size) {
+    // The first line ends where the line-breaking rule lets it within 8 characters: a number or
+    // code in the name goes down whole.
+    const qsizetype end = Kinsoku::lineEnd(text, 0, 8);
+    if (MojiFitSize(device, text.mid(end), row.size, row.font, box.right - box.left) < row.size) {
         MojiFitProc(device, text, row.size, row.font, at, y, row.align, {.keep = MojiKeep::Lines, .box = box});
         return;
     }
     const PrintWrap wrap(device);
-    MojiPrintProc(device, text.left(8), row.size, row.font, at, y - 1.0f, row.align, 0);
-    MojiPrintProc(device, text.mid(8), row.size, row.font, at, y + 1.5f, row.align, 0);
+    MojiPrintProc(device, text.left(end), row.size, row.font, at, y - 1.0f, row.align, 0);
+    MojiPrintProc(device, text.mid(end), row.size, row.font, at, y + 1.5f, row.align, 0);
 }
 
 QStringList miyazakiMeigouParts(const MiyazakiSheet& m)

@@ -43,6 +43,7 @@ constexpr float RowPitch = 7.2f;
 constexpr float MiyazakiKeikaX = 19.0f;
 constexpr float MiyazakiBunruiX = 50.0f;
 constexpr float MiyazakiKeikaGap = 1.0f;
+constexpr float MiyazakiMarkGap = 0.5f;
 
 // Table V: the slot geometry, y of the block and the offsets of its lines.
 struct SlotGeometry
@@ -129,9 +130,17 @@ void drawMiyazakiDigits(PrintDevice& device, const Source&, const PrintRow<Sourc
     MiyazakiOcr::SujiPrintProc(device, text, x, y);
 }
 
+// A code in the form's four machine-read boxes; a longer code (the tables' codes have four
+// digits) is left out and named: its fifth box would fall on the treatment's name, and a reader
+// takes the boxes it has for the whole code.
+template <bool Drug>
 void drawMiyazakiCode(PrintDevice& device, const MiyazakiLine& l, const PrintRow<MiyazakiLine>&, const QString& text,
                       float x, float y)
 {
+    if (text.size() > MiyazakiOcr::CodeBoxes) {
+        l.s.cut((Drug ? QStringLiteral("薬品コード") : QStringLiteral("診療コード")) + PrintDevice::cutName(text));
+        return;
+    }
     MiyazakiOcr::CodeSujiPrintProc(device, text, x, y, l.s.m.o.codeZeroCh);
 }
 
@@ -236,8 +245,9 @@ void printPictureAndKeika(PrintDevice& device, const MiyazakiSlot& s)
     float bottom = s.bottom();
     if (pictured)
         bottom = std::min(bottom, pictureTop);
+    // The PL test mark's cross starts at its point: the text keeps white above it.
     if (s.m.e.plTested(s.row))
-        bottom = std::min(bottom, s.g.yb + s.g.mark);
+        bottom = std::min(bottom, s.g.yb + s.g.mark - MiyazakiMarkGap);
     const bool whole = SlotFit::fitPrint(device, bottom, SlotFit::minScale(size, pitch), [&](SlotFit& slot) {
         WrapTextFitLines(slot, text, width, size, Mincho, MiyazakiKeikaX, s.g.yb + 17.0f, pitch, Left,
                          MiyazakiBunruiX - MiyazakiKeikaGap - MiyazakiKeikaX);
@@ -275,7 +285,7 @@ const MiyazakiLineRows& miyazakiOusinRows()
          .x = 198, .when = [](const Line& l) { return !l.s.m.earlier && l.distance() && miyazakiKakudan(l); },
          .draw = drawMiyazakiCells},
         {.what = "house-call code", .text = miyazakiCell<7>, .x = 81.5f,
-         .when = [](const Line& l) { return !l.s.m.earlier && l.distance(); }, .draw = drawMiyazakiCode},
+         .when = [](const Line& l) { return !l.s.m.earlier && l.distance(); }, .draw = drawMiyazakiCode<false>},
     };
     return table;
 }
@@ -298,13 +308,13 @@ const MiyazakiLineRows& miyazakiCodeRows()
     using Line = MiyazakiLine;
     static const MiyazakiLineRows table = {
         {.what = "treatment code", .text = miyazakiCell<7>, .x = 81.5f, .y = 0.5f,
-         .when = [](const Line& l) { return !l.cell(7).isEmpty(); }, .draw = drawMiyazakiCode},
+         .when = [](const Line& l) { return !l.cell(7).isEmpty(); }, .draw = drawMiyazakiCode<false>},
         {.what = "treatment B points",
          .text = [](const Line& l) { return MiyazakiSinsatuProc::CodeNameMiyazakiProc(l.s.m.c.DataGrid, l.cell(7)); },
          .x = 198, .when = [](const Line& l) { return !l.cell(7).isEmpty() && miyazakiKakudan(l); },
          .draw = drawMiyazakiCells},
         {.what = "drug code", .text = miyazakiCell<8>, .x = 132, .y = 0.5f,
-         .when = [](const Line& l) { return !l.cell(8).isEmpty(); }, .draw = drawMiyazakiCode},
+         .when = [](const Line& l) { return !l.cell(8).isEmpty(); }, .draw = drawMiyazakiCode<true>},
         {.what = "drug price",
          .text = [](const Line& l) {
              return MiyazakiSinsatuProc::CodeKingakuMiyazakiProc(l.s.m.c.DataGrid, l.cell(8), l.cell(6));
@@ -321,7 +331,7 @@ const MiyazakiLineRows& miyazakiCodeRows()
 const MiyazakiLineRows& miyazakiBunsyoRows()
 {
     static const MiyazakiLineRows table = {
-        {.what = "document fee code", .text = miyazakiCell<7>, .x = 81.5f, .y = 3.5f, .draw = drawMiyazakiCode},
+        {.what = "document fee code", .text = miyazakiCell<7>, .x = 81.5f, .y = 3.5f, .draw = drawMiyazakiCode<false>},
         {.what = "document fee B points",
          .text = [](const MiyazakiLine& l) {
              return MiyazakiSinsatuProc::CodeNameMiyazakiProc(l.s.m.c.DataGrid, l.cell(7));
@@ -372,6 +382,27 @@ void printTiryoRow(PrintDevice& device, const MiyazakiSlot& s, int k, float y)
         PrintRowProc(device, miyazakiCodeRows(), MiyazakiLine{s, k}, 0, y);
 }
 
+// The document fee's code and points stand at the slot's top, where the second and third slots
+// print the house call's code and points: with a house call of a distance there, the document
+// fee takes the next treatment row instead.
+const PrintDeparture MiyazakiBunsyoLowered = {
+    QStringLiteral("宮崎県 certificate"),
+    QStringLiteral("document fee code and B points, second and third examination of a page with a house call"),
+    QStringLiteral("block top + 3.5 (code x 81.5, points ending at 198)"),
+    QStringLiteral("on the line of the next treatment row, in its boxes"),
+    QStringLiteral("the house call's code and points stand at block top + 3.5 in these blocks")};
+
+bool bunsyoOnOusinLine(const MiyazakiSlot& s)
+{
+    if (s.index == 0)
+        return false;
+    for (int k = 1; k <= 7; ++k) {
+        if (s.line(k, 3) == QStringLiteral("往診"))
+            return MiyazakiLine{s, k}.distance();
+    }
+    return false;
+}
+
 // Step V6: the rows in order; the document fee (first page only) and the PL test take no row.
 // The rows keep the form's pitch (their codes go into its machine-read boxes): a row whose
 // middle would fall less than half a row above the next slot is cut.
@@ -389,9 +420,10 @@ void printMiyazakiSinsatuTiryoRows(PrintDevice& device, const MiyazakiSlot& s)
             MarkPrintProc(device, s.line(k, 4), x, y);
             continue;
         }
-        if (category == QStringLiteral("文書") && !s.m.earlier) {
-            if (s.m.formPage() != 0)
-                continue;
+        const bool bunsyo = category == QStringLiteral("文書") && !s.m.earlier;
+        if (bunsyo && s.m.formPage() != 0)
+            continue;
+        if (bunsyo && !bunsyoOnOusinLine(s)) {
             PrintRowProc(device, miyazakiBunsyoRows(), MiyazakiLine{s, k}, 0, s.g.yb);
             continue;
         }
@@ -400,7 +432,11 @@ void printMiyazakiSinsatuTiryoRows(PrintDevice& device, const MiyazakiSlot& s)
             cut = true;
             continue;
         }
-        printTiryoRow(device, s, k, y);
+        // The document fee's code and points in a row's boxes: its row at the slot's top (3.5).
+        if (bunsyo)
+            PrintRowProc(device, miyazakiBunsyoRows(), MiyazakiLine{s, k}, 0, y + 0.5f - 3.5f);
+        else
+            printTiryoRow(device, s, k, y);
         ++n;
     }
     if (cut)
@@ -425,6 +461,11 @@ void MiyazakiSinsatuProc::print(PrintDevice& device, MiyazakiSheet& sheet)
         printMiyazakiSinsatuOusin(device, s);
         printMiyazakiSinsatuTiryoRows(device, s);
     }
+}
+
+QList<PrintDeparture> MiyazakiSinsatuProc::departures()
+{
+    return {MiyazakiBunsyoLowered};
 }
 
 QString MiyazakiSinsatuProc::naiyoText(const QString& name, const QString& kikaku, const QString& suryo, bool nameOnly,

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/print/common/FormPlace.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -17,6 +20,8 @@ class MiyazakiSinsatuProc
 public:
     // The slots of the sheet's page.
     static void print(PrintDevice& device, MiyazakiSheet& sheet);
+    // The values the slots print away from their form's place.
+    static QList<PrintDeparture> departures();
 
     // The content text of a treatment row (NaiyoPrintProc): the name, ":" and the standard
     // shortened (バイアル → B, 処方単位 → T) unless nameOnly, "[" quantity "]" when withSuryo; with

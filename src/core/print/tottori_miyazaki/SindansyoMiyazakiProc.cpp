@@ -5,6 +5,7 @@
 #include "core/common/ValueReader.h"
 #include "core/print/common/SindansyoSkeleton.h"
 #include "core/print/tottori_miyazaki/MiyazakiSheet.h"
+#include "core/print/tottori_miyazaki/MiyazakiSinsatuProc.h"
 
 SindansyoPrintRun::Result SindansyoMiyazakiProc::print(PrintDevice& device, const SindansyoPrintContext& context,
                                                        const PrintJobEntry& entry,
@@ -19,6 +20,11 @@ SindansyoPrintRun::Result SindansyoMiyazakiProc::SindansyoMiyazakiProc2(PrintDev
                                                                         const SindansyoMiyazakiOptions& options)
 {
     return SindansyoSkeleton::print<MiyazakiSheet>(device, context, entry, options, true);
+}
+
+QList<PrintDeparture> SindansyoMiyazakiProc::departures()
+{
+    return MiyazakiSinsatuProc::departures();
 }
 
 QStringList SindansyoMiyazakiProc::HenkanSeirekiProc(QStringList& parts)

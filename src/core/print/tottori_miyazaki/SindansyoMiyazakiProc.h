@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/print/common/FormPlace.h"
 #include "core/print/common/SindansyoPrintRun.h"
 #include "core/print/tottori_miyazaki/SindansyoMiyazakiOptions.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -36,6 +38,9 @@ public:
     static SindansyoPrintRun::Result SindansyoMiyazakiProc2(PrintDevice& device, const SindansyoPrintContext& context,
                                                             const PrintJobEntry& entry,
                                                             const SindansyoMiyazakiOptions& options);
+
+    // The values the certificate prints away from their form's place (the README's table).
+    static QList<PrintDeparture> departures();
 
     // The year part of a split date made a Western year's last two digits: a year below 20 (a
     // Reiwa year) becomes the year + 18, in parts itself; 20 and above and an empty year stay.

@@ -31,6 +31,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -307,13 +308,17 @@ const TottoriRows& animalRows()
 constexpr float RinkokuTop = 94 - 9.0f / 6;
 
 // The disease names (item 11), printed from (X0, 0): each wrapped at width 10, a longer name
-// starting higher. Each keeps above the next name printed below it (the last above the history
-// report), in smaller type and closer lines where it needs them (a third line of disease 2 fell on
-// disease 3); what still does not fit is left out and the disease named. The sheet is held to
-// name what was cut.
+// starting higher. Disease 1 keeps above the place of the next name printed below it, disease 2
+// above the history report less a line of the floor's type for disease 3, in smaller type and
+// closer lines where they need them. Disease 3 gives way to disease 2: it starts below disease 2's
+// last line where that reaches its place (a disease of the chart is never left out for the one
+// below it), and keeps above the history report in smaller type; what still does not fit is cut
+// and the disease named. The sheet is held to name what was cut; the rows note where disease 2's
+// lines ended.
 struct TottoriByo
 {
     TottoriSheet& t;
+    float& byo2Bottom;
 };
 
 using TottoriByoRow = PrintRow<TottoriByo>;
@@ -334,23 +339,43 @@ bool tottoriByoNamePrinted(const TottoriByo& b)
 
 const TottoriByoRows& tottoriByoNameRows();
 
-// How low a name may reach: above the next name printed below it, else above the history report.
+// How low a name may reach: disease 1 above the next name's place, disease 2 above the history
+// report less a line of the floor's type where disease 3 follows, disease 3 above the history
+// report.
 float tottoriByoNameBottom(const TottoriByo& b, const TottoriByoRow& row)
 {
+    if (row.what == QStringLiteral("第2病名"))
+        return tottoriByoName<2>(b).isEmpty() ? RinkokuTop : RinkokuTop - SlotFit::apartPitch(SlotFit::FloorSize);
     const TottoriByoRows& table = tottoriByoNameRows();
-    for (qsizetype j = (&row - table.constData()) + 1; j < table.size(); ++j) {
+    for (qsizetype j = (&row - table.constData()) + 1; j < table.size() && row.what == QStringLiteral("第1病名"); ++j) {
         if (table.at(j).printed(b))
             return table.at(j).y - row.size / 6;
     }
     return RinkokuTop;
 }
 
+const PrintDeparture TottoriByo3Lowered = {
+    QStringLiteral("鳥取県 certificate, old and new form"), QStringLiteral("disease 3"),
+    QStringLiteral("from 7, 83 (a name of two lines 82)"),
+    QStringLiteral("below disease 2's last line where that reaches its place, smaller where it would reach the "
+                   "history report"),
+    QStringLiteral("disease 2's lines stand there; every disease of the chart is printed")};
+
 void drawTottoriByoName(PrintDevice& device, const TottoriByo& b, const TottoriByoRow& row, const QString& name, float x,
-                 float y)
+                        float y)
 {
     constexpr float Pitch = 2.7f;
-    const bool whole = SlotFit::fitPrint(device, tottoriByoNameBottom(b, row), SlotFit::FloorSize / row.size, [&](SlotFit& slot) {
-        TottoriGyoProc::wrapInto(slot, name, row.size, x, y, slot.chars(10), slot.pitch(Pitch));
+    const bool byo2 = row.what == QStringLiteral("第2病名");
+    // Disease 3's type top stands LineGap below disease 2's last line (MojiPrintProc puts the top
+    // a sixth of the size above y).
+    if (row.what == QStringLiteral("第3病名"))
+        y = std::max(y, b.byo2Bottom + SlotFit::LineGap + row.size / 6);
+    const bool whole = SlotFit::fitPrint(device, tottoriByoNameBottom(b, row), SlotFit::minScale(row.size, Pitch),
+                                         [&](SlotFit& slot) {
+        TottoriGyoProc::wrapInto(slot, name, row.size, x, y, slot.chars(10), slot.pitch(Pitch),
+                                 TottoriGyoProc::Apart::Glyphs);
+        if (byo2)
+            b.byo2Bottom = slot.bottom();
     });
     if (!whole)
         b.t.shortened.append(row.what);
@@ -628,7 +653,7 @@ void printKeika(PrintDevice& device, const TottoriSlot& s)
         size = 9, pitch = 3.2f, width = 13;
     else if (s.t.e.plTested(s.row))
         size = 9, pitch = 3.0f, width = 13;
-    const bool whole = SlotFit::fitPrint(device, s.bottom, SlotFit::FloorSize / size, [&](SlotFit& slot) {
+    const bool whole = SlotFit::fitPrint(device, s.bottom, SlotFit::minScale(size, pitch), [&](SlotFit& slot) {
         TottoriGyoProc::wrapInto(slot, text, size, X0 + 11, s.base + 6, slot.chars(width), slot.pitch(pitch), TottoriGyoProc::Apart::Type);
     });
     if (!whole)
@@ -871,7 +896,8 @@ void TottoriSheet::printEveryPage(PrintDevice& device)
 void TottoriSheet::printFirstPage(PrintDevice& device)
 {
     PrintRowProc(device, animalRows(), *this, X0, Y0);
-    PrintRowProc(device, tottoriByoNameRows(), TottoriByo{*this}, X0, 0);
+    float byo2Bottom = -std::numeric_limits<float>::infinity();
+    PrintRowProc(device, tottoriByoNameRows(), TottoriByo{*this, byo2Bottom}, X0, 0);
     PrintRowProc(device, byoCodeRows(), *this, X0, Y0);
     printByoDates(device, *this);
     printRinkokuGenin(device, *this);
@@ -912,7 +938,7 @@ QString SindansyoTottoriProc::bunruiText(const QString& category)
 
 QList<PrintDeparture> SindansyoTottoriProc::departures()
 {
-    return {TottoriTimesRaised};
+    return {TottoriTimesRaised, TottoriByo3Lowered};
 }
 
 QString SindansyoTottoriProc::jikanText(const QString& time)

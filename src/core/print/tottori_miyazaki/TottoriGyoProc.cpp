@@ -43,10 +43,14 @@ int TottoriGyoProc::wrapInto(SlotFit& slot, const QString& text, float size, flo
     if (apart == Apart::Type)
         return slot.lines(fit.lines, size * fit.size / scaled, Mincho, x, y0, pitch, PrintAlign::Left,
                           lineMm(width, scaled));
-    const PrintWrap wrap(slot.device());
-    for (qsizetype i = 0; i < fit.lines.size(); ++i) {
-        const float lineSize = apart == Apart::Glyphs ? sizeAboveKanjiFoot(fit.lines.at(i), fit.size, pitch) : fit.size;
-        slot.moji(fit.lines.at(i), lineSize, Mincho, x, y0 + float(i) * pitch, PrintAlign::Left);
+    // One size for every line of the value: the smallest its lines need.
+    float lineSize = fit.size;
+    if (apart == Apart::Glyphs) {
+        for (const QString& line : fit.lines)
+            lineSize = std::min(lineSize, sizeAboveKanjiFoot(line, fit.size, pitch));
     }
+    const PrintWrap wrap(slot.device());
+    for (qsizetype i = 0; i < fit.lines.size(); ++i)
+        slot.moji(fit.lines.at(i), lineSize, Mincho, x, y0 + float(i) * pitch, PrintAlign::Left);
     return int(fit.lines.size());
 }

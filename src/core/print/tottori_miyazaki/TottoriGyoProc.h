@@ -11,7 +11,8 @@ class TottoriGyoProc
 {
 public:
     // How the lines of a wrapped text keep apart: as set, in type below the pitch (SlotFit::lines),
-    // or each line's glyphs ending no lower than a kanji's (sizeAboveKanjiFoot).
+    // or every line's glyphs ending no lower than a kanji's (sizeAboveKanjiFoot), all lines in the
+    // size the lowest-reaching one needs.
     enum class Apart { AsSet, Type, Glyphs };
 
     // The length of a line of width full-width characters at size, in millimetres.
