@@ -156,7 +156,7 @@ private slots:
 
         inst.put("H7/" + sampleChart, sameLengthEdit(oldCopy));
         VerifiedCopy::setHook([&](VerifiedCopy::Stage stage, const QString& target, QByteArray& bytes) {
-            if (!target.endsWith(sampleChart + ".copying"))
+            if (!target.endsWith(sampleChart + ".nolvari-copying"))
                 return 0;
             if (stage == VerifiedCopy::Stage::Write)
                 return writeError;
@@ -285,18 +285,21 @@ private slots:
             return backUp.backUp(plan).outcome;
         };
         QCOMPARE(run(), BackUpRun::Outcome::Done);
-        const QStringList leftovers{"." + file + ".copying", ".index.ini.copying", ".H7_00090001_0001_0.sxd.copying"};
-        const QStringList others{".hidden", "notes.copying", ".copying", ".a.COPYING", "mine.txt"};
+        const QStringList leftovers{"." + file + ".nolvari-copying", ".index.ini.nolvari-copying",
+                                    ".H7_00090001_0001_0.sxd.nolvari-copying"};
+        // a person's files that merely look like a copy a run left stay
+        const QStringList others{".hidden", "notes.copying", ".copying", ".a.COPYING", "mine.txt", "." + file + ".copying",
+                                 ".nolvari-copying", "notes.nolvari-copying"};
         for (const QString& name : leftovers + others)
             TestFixture::writeBytes(drive.file(folder + "/" + name), "left");
-        QDir().mkpath(drive.file(folder + "/.folder.copying"));
+        QDir().mkpath(drive.file(folder + "/.folder.nolvari-copying"));
         QCOMPARE(run(), BackUpRun::Outcome::Done);
         const QStringList names = drive.names(folder);
         for (const QString& name : leftovers)
             QVERIFY2(!names.contains(name), qPrintable(name));
         for (const QString& name : others)
             QVERIFY2(names.contains(name), qPrintable(name));
-        QVERIFY(QFileInfo(drive.file(folder + "/.folder.copying")).isDir());
+        QVERIFY(QFileInfo(drive.file(folder + "/.folder.nolvari-copying")).isDir());
         QVERIFY(names.contains(file));
     }
 
@@ -328,7 +331,7 @@ private slots:
         const QString failingChart = failing < 0 ? QString() : order.at(failing);
         TestDrive drive;
         VerifiedCopy::setHook([&](VerifiedCopy::Stage stage, const QString& temporary, QByteArray& bytes) {
-            if (failing < 0 || !temporary.endsWith(failingChart + ".copying") || readBack != (stage == VerifiedCopy::Stage::ReadBack))
+            if (failing < 0 || !temporary.endsWith(failingChart + ".nolvari-copying") || readBack != (stage == VerifiedCopy::Stage::ReadBack))
                 return 0;
             if (!readBack)
                 return EIO;
@@ -411,7 +414,7 @@ private slots:
             if (at == VerifiedCopy::MediumStep::Rename) {
                 if (!flushed.contains(path))
                     renamedUnflushed.append(path);
-                renamedIn[file.absolutePath()].append(file.fileName().mid(1).chopped(QStringLiteral(".copying").size()));
+                renamedIn[file.absolutePath()].append(file.fileName().mid(1).chopped(QStringLiteral(".nolvari-copying").size()));
             }
             if (at == VerifiedCopy::MediumStep::FolderFlush) {
                 for (const QString& name : renamedIn.take(file.absoluteFilePath()))

@@ -33,7 +33,8 @@ QByteArray localName(const QString& path)
     return QFile::encodeName(path);
 }
 
-constexpr char TemporaryEnd[] = ".copying";
+// The program's mark in the name: only such a file is a copy a run left, and only it is removed.
+constexpr char TemporaryEnd[] = ".nolvari-copying";
 constexpr qsizetype ReadChunk = 64 * 1024;
 
 // Appends a whole open file, read from its start until the end, to out; the error code, 0 when

@@ -98,13 +98,15 @@ bool oneOf(const QString& text, std::initializer_list<const char16_t*> list)
 
 // A drug price (ending at 185) or a B point count (ending at 198) in its column's four digit
 // cells: as wide as four digits of its 10-point type, ending at x; a wider number is set in
-// smaller figures there, and one too wide even in the smallest is cut and named ("91240" put its
-// fifth figure before the cells, "20001" ran into the number beside it).
+// smaller figures there, and one too wide even in the smallest is left out and named: a number
+// prints whole or not at all ("91240" put its fifth figure before the cells, "20001" ran into the
+// number beside it, "2296140" cut to "229614" read as another amount).
 void printCellNumber(PrintDevice& device, const QString& number, float x, float y)
 {
     constexpr float Size = 10;
     device.setFontName(MojiPrintFace(Mincho));
-    MojiFitProc(device, number, Size, Mincho, x, y, Right, {.width = 4 * TextWidthMm(device, QStringLiteral("0"), Size)});
+    MojiFitProc(device, number, Size, Mincho, x, y, Right,
+                {.keep = MojiKeep::Whole, .width = 4 * TextWidthMm(device, QStringLiteral("0"), Size)});
 }
 
 // A treatment line of a slot.
