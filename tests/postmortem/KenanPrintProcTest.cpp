@@ -339,15 +339,13 @@ private slots:
         }
     }
 
-    // The calibration of the shared state is neither used nor changed.
+    // The calibration of the print run does not apply to this form.
     void noCalibration()
     {
-        TestFixture::setPrintHosei("5/7/1.2");
         RecordingPrintDevice device;
+        device.setCalibration(TestFixture::printHosei("5/7/1.2"));
         KenanPrintProc::print(device, source(), 1);
         QVERIFY(leftAt(device, "稟     告", 11, 7, 85));
-        QCOMPARE(SharedState::get().PrintHosei.YokoHosei, 5.f);
-        QCOMPARE(SharedState::get().PrintHosei.NobiHosei, 1.2f);
     }
 
     void dates()

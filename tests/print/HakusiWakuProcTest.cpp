@@ -13,9 +13,10 @@ namespace {
 
 using Op = RecordingPrintDevice::Op;
 
-QStringList hakusiOps(const FormOffset& offset)
+QStringList hakusiOps(const FormOffset& offset, const PrintHoseiInfo& calibration = {})
 {
     RecordingPrintDevice device;
+    device.setCalibration(calibration);
     HakusiWakuProc::print(device, false, offset);
     QStringList ops;
     for (const Op& op : device.ops)
@@ -84,8 +85,8 @@ private slots:
     // calibration changes nothing; the printer is left solid at width 2.
     void cornersAndOffsets()
     {
-        TestFixture::setPrintHosei("0/0/1.2");
         RecordingPrintDevice device;
+        device.setCalibration(TestFixture::printHosei("0/0/1.2"));
         HakusiWakuProc::print(device, false, {16.5f, 21, 1, -2});
         double minX = 1e9, minY = 1e9, maxX = -1e9, maxY = -1e9;
         for (const Op& op : device.ofKind(RecordingPrintDevice::Kind::Line)) {
@@ -101,9 +102,8 @@ private slots:
         QCOMPARE(device.lineWidth(), 2);
         QCOMPARE(device.lineStyle(), int(PrintDevice::Solid));
         QCOMPARE(hakusiOps({16.5f, 21, 0, 0}), hakusiOps({0, 0, 16.5f, 21}));
-        const QStringList stretched = hakusiOps({16.5f, 21, 1, -2});
-        TestFixture::setPrintHosei("0/0/1");
-        QCOMPARE(hakusiOps({16.5f, 21, 1, -2}), stretched);
+        const QStringList stretched = hakusiOps({16.5f, 21, 1, -2}, TestFixture::printHosei("0/0/1.2"));
+        QCOMPARE(hakusiOps({16.5f, 21, 1, -2}, TestFixture::printHosei("0/0/1")), stretched);
     }
 
     // "ＴＰＲ" of the first visit row is spread from RX + 10.5 to RX + 36.5; "上記のとおり診断する。"

@@ -444,7 +444,7 @@ private slots:
         KarteKenanOitaOptions moved = options(true, true);
         moved.yokoHoseiTx = "1.5";
         moved.tateHoseiTx = "-2";
-        TestFixture::setPrintHosei("0.5/0.5/1");
+        SharedState::get().PrintHosei = TestFixture::printHosei("0.5/0.5/1");
         const RecordingPrintDevice d = print(chart, 4, kenanContext(), moved);
         QVERIFY(d.ofKind(Kind::NewPage).isEmpty());
         QCOMPARE(d.ops.first().orientation, PrintDevice::Orientation::Landscape);

@@ -90,13 +90,12 @@ private slots:
 
         SharedState& state = SharedState::get();
         state.setKen(ken);
-        state.MieA4Flag = mieA4Flag;
-        TestFixture::setPrintHosei(hosei);
         RecordingPrintDevice device;
+        device.setCalibration(TestFixture::printHosei(hosei));
         float markX = float(x);
         float markY = 30;
 
-        QCOMPARE(MarkPrintProc(device, text, markX, markY), ok);
+        QCOMPARE(MarkPrintProc(device, text, markX, markY, mieA4Flag), ok);
         const QString mismatch = RecordedOps::mismatch(device, expected);
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
         QVERIFY(qAbs(markX - xAfter) < 0.01);

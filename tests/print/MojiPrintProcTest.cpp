@@ -160,8 +160,8 @@ private slots:
 
         SharedState::get().setKen(ken);
         SharedState::get().MieSizeOpKioku = mieSize;
-        TestFixture::setPrintHosei(hosei);
         RecordingPrintDevice device;
+        device.setCalibration(TestFixture::printHosei(hosei));
         device.setLineWidth(2);
         device.setLineStyle(PrintDevice::Dot);
 
@@ -175,14 +175,20 @@ private slots:
             QCOMPARE(circle.lineStyle, int(PrintDevice::Solid));
     }
 
-    void stretchZeroBecomesOneInSharedState()
+    // The calibration is the device's: the shared one, whatever it holds, moves nothing.
+    void calibrationOfTheDevice()
     {
-        RecordingPrintDevice device;
-        QString skipped = QStringLiteral("点数外入力");
-        MojiPrintProc(device, skipped, 10, 0, 20, 30, 1, 0);
-        QCOMPARE(SharedState::get().PrintHosei.NobiHosei, 0.0f);
-        MojiPrintProc(device, QStringLiteral("AB"), 10, 0, 20, 30, 1, 0);
-        QCOMPARE(SharedState::get().PrintHosei.NobiHosei, 1.0f);
+        SharedState::get().PrintHosei = {9, 9, 2};
+        RecordingPrintDevice plain, moved;
+        moved.setCalibration({1.5f, -2, 1});
+        MojiPrintProc(plain, QStringLiteral("AB"), 10, 0, 20, 30, 1, 0);
+        MojiPrintProc(moved, QStringLiteral("AB"), 10, 0, 20, 30, 1, 0);
+        const RecordingPrintDevice::Op* a = plain.findText(QStringLiteral("AB"));
+        const RecordingPrintDevice::Op* b = moved.findText(QStringLiteral("AB"));
+        QVERIFY(a && b);
+        QVERIFY(qAbs(a->xMm() - 20) < 0.02);
+        QVERIFY(qAbs(b->xMm() - a->xMm() - 1.5) < 0.03);
+        QVERIFY(qAbs(b->yMm() - a->yMm() + 2) < 0.03);
     }
 
     void fontOfText_data()
@@ -270,9 +276,9 @@ private slots:
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
             QSKIP("pdftotext (poppler-utils) is not installed");
         TempDataRoot root;
-        SharedState::get().PrintHosei = {1.5f, 0, 1};
         const QString pdf = root.path() + QStringLiteral("/items.pdf");
         auto device = QtPrintDevice::toPdf(pdf);
+        device->setCalibration({1.5f, 0, 1});
         QVERIFY(MojiPrintProc(*device, QStringLiteral("家畜共済"), 12, 1, 40, 50, 1, 0));
         QVERIFY(MojiPrintProc(*device, QStringLiteral("12345"), 10, 0, 100, 80, 2, 0));
         QVERIFY(MojiPrintProc(*device, QStringLiteral("診断書"), 14, 0, 60, 100, 3, 0));

@@ -288,7 +288,7 @@ QString printKarte()
     const KarteBlock block = KarteBlock::fromLines(lines.mid(2, KarteBlock::LineCount));
     const std::shared_ptr<PrintDevice> device = PrintDeviceSource::open(QStringLiteral("カルテ"));
     device->setPaper(PrintDevice::Paper::JisB5, PrintDevice::Orientation::Portrait);
-    KartePrintProc(*device, block, 0, SharedState::get().PrintBaseX);
+    KartePrintProc(*device, block, 0, 0);
     QString error;
     return device->endDoc(&error) ? QString() : error;
 }

@@ -101,8 +101,8 @@ private slots:
             QVERIFY(image.save(root.file(QStringLiteral("pict/") + QString::fromLatin1(name)), "BMP"));
         SharedState& state = SharedState::get();
         state.setKen(ken);
-        TestFixture::setPrintHosei(hosei);
         RecordingPrintDevice device;
+        device.setCalibration(TestFixture::printHosei(hosei));
         float y = 30;
 
         const bool result = proc == QLatin1String("pict") ? PictPrintProc(device, code.toInt(), 20, y)

@@ -1,6 +1,7 @@
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
+#include "core/common/RecordingPrintDevice.h"
 #include "core/common/SharedState.h"
 #include "core/print/common/PrintPageModel.h"
 
@@ -41,12 +42,17 @@ private slots:
             root.write(QStringLiteral("set/PrintSet.ini"), lines);
         SharedState::get().PrintHosei = {9, 9, 9};
 
-        QVERIFY(PrintPageModel::loadPrintSetFile());
-        const PrintHoseiInfo& hosei = SharedState::get().PrintHosei;
+        QString error;
+        const PrintHoseiInfo hosei = PrintPageModel::loadPrintSetFile(&error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
         QCOMPARE(hosei.YokoHosei, yoko);
         QCOMPARE(hosei.TateHosei, tate);
         QCOMPARE(hosei.NobiHosei, nobi);
-        QCOMPARE(float(PrintPageModel::current().nobi()), effectiveNobi);
+        // Kept for the prints that do not read the file themselves.
+        QCOMPARE(SharedState::get().PrintHosei.NobiHosei, nobi);
+        RecordingPrintDevice device;
+        device.setCalibration(hosei);
+        QCOMPARE(float(PrintPageModel::of(device).nobi()), effectiveNobi);
     }
 
     void undecodablePrintSetFileIsReported()
@@ -55,26 +61,28 @@ private slots:
         TestFixture::writeBytes(root.file(QStringLiteral("set/PrintSet.ini")), "1.5\r\n\x81\r\n");
         SharedState::get().PrintHosei = {9, 9, 9};
         QString error;
-        QVERIFY(!PrintPageModel::loadPrintSetFile(&error));
+        QCOMPARE(PrintPageModel::loadPrintSetFile(&error).YokoHosei, 0.0f);
         QVERIFY2(error.contains(QStringLiteral("PrintSet.ini")), qPrintable(error));
         QCOMPARE(SharedState::get().PrintHosei.YokoHosei, 0.0f);
     }
 
+    // The page takes the shared values and the device's calibration, never the shared one.
     void currentReadsTheSharedValues()
     {
         SharedState& state = SharedState::get();
         state.setKen(QStringLiteral("三重県"));
         state.MieSizeOpKioku = -1;
-        state.MieA4Flag = 1;
         state.Hand.OcrWidth = 7;
-        state.PrintHosei = {1.5f, -2, 0};
-        const PrintPageModel page = PrintPageModel::current();
+        state.PrintHosei = {9, 9, 9};
+        RecordingPrintDevice device;
+        device.setCalibration({1.5f, -2, 1.2f});
+        const PrintPageModel page = PrintPageModel::of(device);
         QCOMPARE(page.k(), double(56.7f));
         QVERIFY(page.mieA4Chosen());
-        QCOMPARE(page.MieA4Flag, 1);
         QCOMPARE(page.OcrWidth, 7);
-        QCOMPARE(page.nobi(), 1.0);
-        QCOMPARE(state.PrintHosei.NobiHosei, 0.0f);
+        QCOMPARE(page.PrintHosei.YokoHosei, 1.5f);
+        QCOMPARE(page.nobi(), 1.0);   // none on the Mie A4 paper
+        QCOMPARE(PrintPageModel::current().PrintHosei.YokoHosei, 0.0f);
         state.MieSizeOpKioku = 0;
         QVERIFY(!PrintPageModel::current().mieA4Chosen());
         state.setKen(QStringLiteral("大分県"));

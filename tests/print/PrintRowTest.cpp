@@ -59,7 +59,7 @@ public:
     void printLastPage(PrintDevice&) override
     {
         note("last");
-        handBack.MieA4Flag = 1;
+        handBack.IbaragiDocNameOut = QStringLiteral("最後の頁");
     }
 
 private:
@@ -124,7 +124,7 @@ private slots:
         QCOMPARE(sheet.parts, QStringList({"1:frame", "1:every", "1:first", "1:visits", "2:frame", "2:every",
                                            "2:later", "2:visits", "2:last"}));
         QCOMPARE(result.pages, 2);
-        QCOMPARE(result.handBack.MieA4Flag, std::optional<int>(1));
+        QCOMPARE(result.handBack.IbaragiDocNameOut, std::optional<QString>(QStringLiteral("最後の頁")));
         QCOMPARE(d.cuts(), QStringList({"第1頁の経過", "第2頁の経過"}));
         QCOMPARE(d.paper(), PrintDevice::Paper::JisB4);
 

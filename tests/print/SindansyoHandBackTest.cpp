@@ -24,14 +24,12 @@ struct Shared
 {
     PrintHoseiInfo hosei;
     DoctorInfoData doctor;
-    int mieA4Flag;
-    float printBaseX;
     QString ibaragiDocNameOut;
 
     static Shared now()
     {
         const SharedState& s = SharedState::get();
-        return {s.PrintHosei, s.DoctorInfo, s.MieA4Flag, s.PrintBaseX, s.Hand.IbaragiDocNameOut};
+        return {s.PrintHosei, s.DoctorInfo, s.Hand.IbaragiDocNameOut};
     }
     QStringList differences(const Shared& after) const
     {
@@ -42,10 +40,6 @@ struct Shared
         if (doctor.DoctorName != after.doctor.DoctorName || doctor.DoctorAd != after.doctor.DoctorAd
             || doctor.DoctorCode != after.doctor.DoctorCode)
             d << "DoctorInfo";
-        if (mieA4Flag != after.mieA4Flag)
-            d << "MieA4Flag";
-        if (printBaseX != after.printBaseX)
-            d << "PrintBaseX";
         if (ibaragiDocNameOut != after.ibaragiDocNameOut)
             d << "IbaragiDocNameOut";
         return d;
@@ -89,10 +83,10 @@ private slots:
         using E = const PrintJobEntry&;
         QTest::newRow("三重県 A4") << int(Ken::Mie) << QString()
                                   << Body([](PrintDevice& d, C c, E e) { return SindansyoMieProc::print(d, c, e, {.sizeA4 = true}); })
-                                  << "MieA4Flag=1";
+                                  << QString();
         QTest::newRow("三重県 B4") << int(Ken::Mie) << QString()
                                   << Body([](PrintDevice& d, C c, E e) { return SindansyoMieProc::print(d, c, e, {}); })
-                                  << "MieA4Flag=0";
+                                  << QString();
         QTest::newRow("沖縄県 clinic") << int(Ken::Okinawa) << HandBackOkinawaSite
                                       << Body([](PrintDevice& d, C c, E e) { return SindansyoOkinawaProc::print(d, c, e, 0); })
                                       << "DoctorName=比嘉太郎";
@@ -101,7 +95,7 @@ private slots:
                                        << "DoctorName=比嘉太郎";
         QTest::newRow("佐賀県") << int(Ken::Saga) << QString()
                                << Body([](PrintDevice& d, C c, E e) { return SindansyoSagaProc::print(d, c, e, {}); })
-                               << "PrintBaseX=12";
+                               << QString();
         QTest::newRow("茨城県") << int(Ken::Ibaraki) << QString()
                                << Body([](PrintDevice& d, C c, E e) -> R {
                                       return SindansyoIbarakiProc::print(d, c, e, {}, SindansyoIbarakiProc::Layout::New);
@@ -143,8 +137,6 @@ private slots:
         SharedState& s = SharedState::get();
         s.PrintHosei = {0.5f, 0.5f, 1};
         s.DoctorInfo = {"前の住所", "前の獣医", "0001"};
-        s.MieA4Flag = 7;
-        s.PrintBaseX = 3;
         s.Hand.IbaragiDocNameOut = "前の名前";
         const Shared before = Shared::now();
 
@@ -159,15 +151,53 @@ private slots:
         if (h.DoctorInfo)
             back << (handed.startsWith("DoctorCode=") ? "DoctorCode=" + h.DoctorInfo->DoctorCode
                                                       : "DoctorName=" + h.DoctorInfo->DoctorName);
-        if (h.MieA4Flag)
-            back << QStringLiteral("MieA4Flag=%1").arg(*h.MieA4Flag);
-        if (h.PrintBaseX)
-            back << QStringLiteral("PrintBaseX=%1").arg(double(*h.PrintBaseX));
         if (h.IbaragiDocNameOut) {
             QVERIFY(device.findText(*h.IbaragiDocNameOut));   // the name it printed
             back << "IbaragiDocNameOut=" + *h.IbaragiDocNameOut;
         }
         QCOMPARE(back.join(' '), handed);
+    }
+
+    // Every layout prints at the calibration of its print run (the context's), whatever the shared
+    // one holds: the offsets move every item alike, except on the forms that take none (三重県 on
+    // A4, the 大分県 prescribed sheet whose own adjustment takes the calibration's place). The
+    // 沖縄県 staging mode prints nothing.
+    void layoutsPrintAtTheRunsCalibration_data() { layoutsLeaveTheSharedState_data(); }
+    void layoutsPrintAtTheRunsCalibration()
+    {
+        QFETCH(int, ken);
+        QFETCH(QString, site);
+        QFETCH(Body, body);
+        SindansyoPrintContext c = sampleContext(Ken(ken));
+        if (!site.isEmpty())
+            c.Site = SiteProfile::parseRow(site);
+        const QString row = QString::fromUtf8(QTest::currentDataTag());
+        if (row == QStringLiteral("沖縄県 staging"))
+            QSKIP("prints nothing");
+        SharedState::get().PrintHosei = {9, 9, 2};
+        if (row == QStringLiteral("三重県 A4"))
+            SharedState::get().MieSizeOpKioku = -1;   // as its dialog keeps the choice
+        const auto printed = [&](PrintHoseiInfo calibration) {
+            c.PrintHosei = calibration;
+            RecordingPrintDevice device;
+            body(device, c, PrintJobEntry::split(QStringLiteral("H7_00010001_1234_0.sxd'第四胃変位'7.4.3")));
+            return device.ops;
+        };
+        const QList<RecordingPrintDevice::Op> plain = printed({0, 0, 1});
+        const QList<RecordingPrintDevice::Op> moved = printed({2, 3, 1});
+        const bool takesNone = row == QStringLiteral("三重県 A4") || row == QStringLiteral("大分県 post-mortem");
+        const double dx = takesNone ? 0 : 2, dy = takesNone ? 0 : 3;
+        QVERIFY(!plain.isEmpty());
+        QCOMPARE(moved.size(), plain.size());
+        for (qsizetype i = 0; i < plain.size(); ++i) {
+            const RecordingPrintDevice::Op& a = plain.at(i);
+            const RecordingPrintDevice::Op& b = moved.at(i);
+            if (a.kind == RecordingPrintDevice::Kind::NewPage)
+                continue;
+            QVERIFY2(qAbs(b.xMm() - a.xMm() - dx) < 0.03 && qAbs(b.yMm() - a.yMm() - dy) < 0.03,
+                     qPrintable(QStringLiteral("%1 at %2, %3 moved to %4, %5").arg(a.text).arg(a.xMm()).arg(a.yMm())
+                                    .arg(b.xMm()).arg(b.yMm())));
+        }
     }
 };
 

@@ -215,7 +215,7 @@ private slots:
     {
         QFETCH(QString, hosei);
         QFETCH(QString, bPoints);
-        TestFixture::setPrintHosei(hosei);
+        SharedState::get().PrintHosei = TestFixture::printHosei(hosei);
         SindansyoChart chart = okinawaChart();
         chart.block.setCell(3, 2, "624");
         chart.block.setCell(3, 4, bPoints);

@@ -163,8 +163,6 @@ private slots:
             d.newPage();
             SindansyoPrintRun::Result result{1, QString(), {}};
             if (entry.byoName == QStringLiteral("肺炎")) {
-                result.handBack.MieA4Flag = 1;
-                result.handBack.PrintBaseX = 12;
                 result.handBack.IbaragiDocNameOut = QStringLiteral("田中 一郎");
             }
             return result;
@@ -175,8 +173,6 @@ private slots:
             QVERIFY(h.YokoHosei == 1.5f && h.TateHosei == -2.0f && h.NobiHosei == 1.1f);
         const SharedState& s = SharedState::get();
         QVERIFY(s.PrintHosei.YokoHosei == 1.5f && s.PrintHosei.TateHosei == -2.0f && s.PrintHosei.NobiHosei == 1.1f);
-        QCOMPARE(s.MieA4Flag, 1);
-        QCOMPARE(s.PrintBaseX, 12.0f);
         QCOMPARE(s.Hand.IbaragiDocNameOut, QStringLiteral("田中 一郎"));
         QCOMPARE(s.DoctorInfo.DoctorName, QStringLiteral("前の獣医"));
     }

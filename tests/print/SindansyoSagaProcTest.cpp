@@ -166,9 +166,6 @@ private slots:
         QCOMPARE(device.orientation(), PrintDevice::Orientation::Landscape);
         PRINT_VERIFY(align == 4 ? endsAt(device, text, 1, x, y, size) : hasItem(device, text, 1, size, align, x, y));
         QCOMPARE(device.findText(text)->fontName, QStringLiteral("ＭＳ Ｐ明朝"));
-        // The base is handed back for the chart-sheet print; the shared value stays as it was.
-        QCOMPARE(last.handBack.PrintBaseX, std::optional<float>(12.0f));
-        QCOMPARE(SharedState::get().PrintBaseX, 0.0f);
     }
 
     // Items the table leaves out: the treatment row's A points "0" and the second house call; the

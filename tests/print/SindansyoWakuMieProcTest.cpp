@@ -12,9 +12,10 @@ namespace {
 
 using Op = RecordingPrintDevice::Op;
 
-QStringList mieOps(const FormOffset& offset)
+QStringList mieOps(const FormOffset& offset, const PrintHoseiInfo& calibration = {})
 {
     RecordingPrintDevice device;
+    device.setCalibration(calibration);
     SindansyoWakuMieProc::print(device, offset);
     QStringList ops;
     for (const Op& op : device.ops)
@@ -55,9 +56,9 @@ private slots:
     // The form origin and the calibration offsets add up alike; no print calibration applies.
     void offsets()
     {
-        TestFixture::setPrintHosei("3/4/1.5");
-        QCOMPARE(mieOps({12, 10, 0, 0}), mieOps({0, 0, 12, 10}));
-        QVERIFY(mieOps({12, 10, 0, 0}) != mieOps({0, 0, 0, 0}));
+        const PrintHoseiInfo calibration = TestFixture::printHosei("3/4/1.5");
+        QCOMPARE(mieOps({12, 10, 0, 0}, calibration), mieOps({0, 0, 12, 10}));
+        QVERIFY(mieOps({12, 10, 0, 0}, calibration) != mieOps({0, 0, 0, 0}));
     }
 
     // The title spreads from x 56 to x 114 of the form whatever the glyph widths.

@@ -12,9 +12,10 @@ namespace {
 
 using Kind = RecordingPrintDevice::Kind;
 
-RecordingPrintDevice drawnOkinawa(int page = 0, int pages = 1)
+RecordingPrintDevice drawnOkinawa(int page = 0, int pages = 1, const PrintHoseiInfo& calibration = {})
 {
     RecordingPrintDevice device;
+    device.setCalibration(calibration);
     SindansyoWakuOkinawaProc::print(device, page, pages);
     return device;
 }
@@ -82,13 +83,11 @@ private slots:
     // A stretch moves the labels down, not the rules and circles; the offsets move all alike.
     void calibration()
     {
-        TestFixture::setPrintHosei("0/0/1.2");
-        RecordingPrintDevice device = drawnOkinawa();
+        RecordingPrintDevice device = drawnOkinawa(0, 1, TestFixture::printHosei("0/0/1.2"));
         QVERIFY(qAbs(device.ofKind(Kind::Line).first().yMm() - 24) < 0.01);
         PRINT_VERIFY(hasCircle(device, 1, 48.5, 180, 3));
         PRINT_VERIFY(!hasItem(device, "指定", 1, 9.3, 0, 46, 180));
-        TestFixture::setPrintHosei("3/4/0");
-        device = drawnOkinawa();
+        device = drawnOkinawa(0, 1, TestFixture::printHosei("3/4/0"));
         QVERIFY(qAbs(device.ofKind(Kind::Line).first().xMm() - 24) < 0.01);
         QVERIFY(qAbs(device.ofKind(Kind::Line).first().yMm() - 28) < 0.01);
         PRINT_VERIFY(hasCircle(device, 1, 51.5, 184, 3));

@@ -14,9 +14,10 @@ namespace {
 using Op = RecordingPrintDevice::Op;
 using Kind = RecordingPrintDevice::Kind;
 
-RecordingPrintDevice drawn(bool aichi, float calibX = 0, float calibY = 0)
+RecordingPrintDevice drawn(bool aichi, float calibX = 0, float calibY = 0, float nobi = 0)
 {
     RecordingPrintDevice d;
+    d.setCalibration({calibX, calibY, nobi});
     if (aichi)
         SindansyoWaku::SindansyoWakuAichiProc(d, 17, 20, calibX, calibY, "23", "AB1234");
     else
@@ -132,9 +133,9 @@ private slots:
     void calibrationMovesEverything()
     {
         QFETCH(bool, aichi);
-        SharedState::get().PrintHosei.NobiHosei = 1.2f;   // no stretch reaches the frame
-        const RecordingPrintDevice plain = drawn(aichi);
-        const RecordingPrintDevice moved = drawn(aichi, 1.5f, -2);
+        // No stretch reaches the frame.
+        const RecordingPrintDevice plain = drawn(aichi, 0, 0, 1.2f);
+        const RecordingPrintDevice moved = drawn(aichi, 1.5f, -2, 1.2f);
         QCOMPARE(moved.ops.size(), plain.ops.size());
         for (qsizetype i = 0; i < plain.ops.size(); ++i) {
             const Op& a = plain.ops.at(i);

@@ -110,10 +110,10 @@ QString TestFixture::copySample(const QString& dir)
     return to;
 }
 
-void TestFixture::setPrintHosei(const QString& yokoTateNobi)
+PrintHoseiInfo TestFixture::printHosei(const QString& yokoTateNobi)
 {
     const QStringList v = yokoTateNobi.split(QLatin1Char('/'));
-    SharedState::get().PrintHosei = {v.value(0).toFloat(), v.value(1).toFloat(), v.value(2).toFloat()};
+    return {v.value(0).toFloat(), v.value(1).toFloat(), v.value(2).toFloat()};
 }
 
 TempDataRoot::TempDataRoot() : previousRoot(DataPath::root())

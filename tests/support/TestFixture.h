@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/common/PrintHoseiInfo.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -23,8 +25,8 @@ public:
     // The sample installation of the source tree, copied into dir; returns the copy's root.
     static QString copySample(const QString& dir);
 
-    // The shared print calibration from "<horizontal offset>/<vertical offset>/<stretch>".
-    static void setPrintHosei(const QString& yokoTateNobi);
+    // A print calibration from "<horizontal offset>/<vertical offset>/<stretch>".
+    static PrintHoseiInfo printHosei(const QString& yokoTateNobi);
     static QString sourceDir();
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/common/PrintHoseiInfo.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -101,6 +103,12 @@ public:
     // A wrap id not given before on this device.
     int newWrap() { return ++lastWrapValue; }
 
+    // The print calibration of the run this device prints: set once where the run starts (the
+    // certificate's from PrintSetFile, another print's the one last read), and what the print
+    // primitives add to the points they print.
+    void setCalibration(const PrintHoseiInfo& calibration) { calibrationValue = calibration; }
+    const PrintHoseiInfo& calibration() const { return calibrationValue; }
+
     static constexpr double TwipsPerMm = 56.7;
     static double mmToTwips(double mm) { return mm * TwipsPerMm; }
     static double twipsToMm(double twips) { return twips / TwipsPerMm; }
@@ -127,4 +135,5 @@ private:
     CutNotice cutNoticeValue;
     int wrapValue = 0;
     int lastWrapValue = 0;
+    PrintHoseiInfo calibrationValue;
 };

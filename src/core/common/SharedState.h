@@ -5,6 +5,7 @@
 #include "core/common/KarteFolderList.h"
 #include "core/common/Ken.h"
 #include "core/common/KyuYakuRecord.h"
+#include "core/common/PrintHoseiInfo.h"
 #include "core/common/SinryoKirokuRecord.h"
 #include "core/common/SiteProfile.h"
 
@@ -49,14 +50,6 @@ struct ColorSetInfo
     static QColor PickerNormalColor() { return QColor(0, 192, 192); }
 };
 
-// The print calibration: offsets in millimetres and the vertical stretch (0 counts as 1.0).
-struct PrintHoseiInfo
-{
-    float YokoHosei = 0;
-    float TateHosei = 0;
-    float NobiHosei = 0;
-};
-
 struct DoctorInfoData
 {
     QString DoctorAd;
@@ -95,8 +88,9 @@ public:
     // Look and print scale.
     ColorSetInfo ColorSet;
     float TwipPerMm = 56.7f;   // twips per millimetre of the printer: always 56.7
+    // The calibration last read from PrintSetFile (by a certificate's print): what a print run
+    // that does not read the file itself hands down to its device.
     PrintHoseiInfo PrintHosei;
-    float PrintBaseX = 0;
 
     QStringList PictPathTable;
     QStringList Pict2PathTable;
@@ -107,7 +101,6 @@ public:
     // Flags and remembered options set at start-up.
     int ManryoFlag = 0;
     int SeirekiFlag = 0;
-    int MieA4Flag = 0;
     // Options of the print dialogs kept for the rest of the run by a print start that passed its
     // checks (never written to disk).
     int MieHinsyuOpKioku = 0;

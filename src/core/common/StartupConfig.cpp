@@ -148,7 +148,6 @@ bool StartupConfig::load(SharedState& state, const QDate& today, QString* errorT
     if (!readInfoFile(infoFilePath(), kenName, state.SiteKey, errorText))
         return false;
     state.setKen(kenName);
-    state.MieA4Flag = 0;
     state.MieHinsyuOpKioku = 0;
 
     if (!SiteProfile::load(SiteProfile::filePath(), state.SiteRows, errorText)

@@ -1,5 +1,8 @@
 #include "ui/common/PrintDeviceSource.h"
 
+#include "core/common/PrintDevice.h"
+#include "core/common/SharedState.h"
+
 #include "ui/common/MsgBox.h"
 #include "ui/common/QtPrintDevice.h"
 
@@ -14,6 +17,7 @@ PrintDeviceSource::Factory& factory()
 std::shared_ptr<PrintDevice> PrintDeviceSource::open(const QString& jobName)
 {
     std::shared_ptr<PrintDevice> device = factory() ? factory()(jobName) : std::shared_ptr<PrintDevice>(QtPrintDevice::forSystem(jobName));
+    device->setCalibration(SharedState::get().PrintHosei);
     device->setCutNotice([](const QString& text) { MsgBox::show(text, QStringLiteral("印刷")); });
     return device;
 }

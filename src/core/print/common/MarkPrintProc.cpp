@@ -96,12 +96,12 @@ bool markOn(PrintDevice& device, const PrintPageModel& page, const QString& text
 
 bool MarkPrintProc(PrintDevice& device, const QString& text, float& x, float& y)
 {
-    return markOn(device, PrintPageModel::forPrimitive(), text, x, y);
+    return markOn(device, PrintPageModel::of(device), text, x, y);
 }
 
 bool MarkPrintProc(PrintDevice& device, const QString& text, float& x, float& y, int mieA4Flag)
 {
-    PrintPageModel page = PrintPageModel::forPrimitive();
+    PrintPageModel page = PrintPageModel::of(device);
     page.MieA4Flag = mieA4Flag;
     return markOn(device, page, text, x, y);
 }

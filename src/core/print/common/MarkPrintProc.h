@@ -19,6 +19,5 @@ class PrintDevice;
 // Returns false when the mark's corner lies outside the printer's 16-bit twip range: nothing is
 // drawn.
 bool MarkPrintProc(PrintDevice& device, const QString& text, float& x, float& y);
-// The same with the 三重県 certificate's paper given by its caller (1: A4) in place of the
-// shared MieA4Flag, which the certificate hands back only when it has printed.
+// The same with the 三重県 certificate's paper given by its caller (1: A4).
 bool MarkPrintProc(PrintDevice& device, const QString& text, float& x, float& y, int mieA4Flag);

@@ -78,7 +78,7 @@ QStringList twoLines(PrintDevice& device, const QString& text, float size, const
 bool MojiBoxPrintProc(PrintDevice& device, const QString& text, float size, int fontNumber, float x, float y,
                       int align, const MojiBox& box)
 {
-    return MojiBoxPrintProc(device, PrintPageModel::forPrimitive(), text, size, fontNumber, x, y, align, box);
+    return MojiBoxPrintProc(device, PrintPageModel::of(device), text, size, fontNumber, x, y, align, box);
 }
 
 bool MojiBoxPrintProc(PrintDevice& device, const PrintPageModel& page, const QString& text, float size,

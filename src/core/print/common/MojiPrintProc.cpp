@@ -206,14 +206,12 @@ MojiPrintResult MojiPrintProc(PrintDevice& device, const PrintPageModel& page, c
     return {printItem(device, page, shown, size, fontNumber, x, y, align, mode), shown};
 }
 
-// The shared page values are taken only for a text to print: the word never printed leaves the
-// shared state as it is.
 MojiPrintResult MojiPrintProc(PrintDevice& device, const QString& text, float size, int fontNumber, float x,
                               float y, int align, int mode)
 {
     if (unprintedWord(text))
         return {true, text};
-    return MojiPrintProc(device, PrintPageModel::forPrimitive(), text, size, fontNumber, x, y, align, mode);
+    return MojiPrintProc(device, PrintPageModel::of(device), text, size, fontNumber, x, y, align, mode);
 }
 
 double MojiPrintShiftMm(const QString& text, float size, int fontNumber, int align)

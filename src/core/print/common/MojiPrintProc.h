@@ -14,7 +14,7 @@ class PrintPageModel;
 // mode: 0 text; 1, 2, 3 a circle of 2.0, 5.0 (3.0 in 三重県 and 鳥取県) or 1.4 mm around the point;
 // any other value draws nothing.
 //
-// The calibration of the shared state applies (offsets added, then the whole vertical twip value
+// The device's calibration applies (offsets added, then the whole vertical twip value
 // stretched), except for mode 3 and in 三重県 while its print dialog has A4 chosen. The text
 // "点数外入力" is never printed; any other text is trimmed of blanks and CR LF pairs, and the
 // result holds the cleaned text. The line width is 1 when the call returns.
@@ -32,7 +32,6 @@ struct MojiPrintResult
 };
 MojiPrintResult MojiPrintProc(PrintDevice& device, const QString& text, float size, int fontNumber, float x,
                               float y, int align, int mode);
-// The same with the calibration and page values of the job given by the caller instead of the
-// shared ones (a form that prints without calibration passes offsets 0 and stretch 1).
+// The same with the calibration and page values given by the caller instead of the device's (a form that prints without calibration passes offsets 0 and stretch 1).
 MojiPrintResult MojiPrintProc(PrintDevice& device, const PrintPageModel& page, const QString& text, float size,
                               int fontNumber, float x, float y, int align, int mode);

@@ -32,7 +32,7 @@ bool printPair(PrintDevice& device, const QString& code, QPoint first, QPoint se
 
 bool Pict2PrintProc(PrintDevice& device, const QString& code, float x, float& y)
 {
-    const PrintPageModel page = PrintPageModel::forPrimitive();
+    const PrintPageModel page = PrintPageModel::of(device);
     y = float(double(y) * page.nobi());
     const std::optional<QPoint> first = page.cornerTwips(x, y);
     const std::optional<QPoint> second = page.cornerTwips(double(x) + 13, y);

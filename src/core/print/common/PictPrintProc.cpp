@@ -6,7 +6,7 @@
 
 bool PictPrintProc(PrintDevice& device, int n, float x, float& y)
 {
-    const PrintPageModel page = PrintPageModel::forPrimitive();
+    const PrintPageModel page = PrintPageModel::of(device);
     y = float(double(y) * page.nobi());
     const std::optional<QPoint> at = page.cornerTwips(x, y);
     if (!at)

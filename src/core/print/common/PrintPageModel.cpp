@@ -1,6 +1,7 @@
 #include "core/print/common/PrintPageModel.h"
 
 #include "core/common/DataPath.h"
+#include "core/common/PrintDevice.h"
 #include "core/common/PrintOffsetFile.h"
 #include "core/common/ValueReader.h"
 
@@ -12,20 +13,17 @@ PrintPageModel PrintPageModel::current()
     const SharedState& state = SharedState::get();
     PrintPageModel page;
     page.TwipPerMm = state.TwipPerMm;
-    page.PrintHosei = state.PrintHosei;
     page.ken = state.ken;
     page.MieSizeOpKioku = state.MieSizeOpKioku;
-    page.MieA4Flag = state.MieA4Flag;
     page.OcrWidth = state.Hand.OcrWidth;
     return page;
 }
 
-PrintPageModel PrintPageModel::forPrimitive()
+PrintPageModel PrintPageModel::of(const PrintDevice& device)
 {
-    float& nobi = SharedState::get().PrintHosei.NobiHosei;
-    if (nobi == 0)
-        nobi = 1.0f;
-    return current();
+    PrintPageModel page = current();
+    page.PrintHosei = device.calibration();
+    return page;
 }
 
 PrintHoseiInfo PrintPageModel::readPrintSetFile(const QString& localPath, QString* errorText)
@@ -40,13 +38,11 @@ PrintHoseiInfo PrintPageModel::readPrintSetFile(const QString& localPath, QStrin
     return hosei;
 }
 
-bool PrintPageModel::loadPrintSetFile(QString* errorText)
+PrintHoseiInfo PrintPageModel::loadPrintSetFile(QString* errorText)
 {
-    QString error;
-    SharedState::get().PrintHosei = readPrintSetFile(DataPath::file(QStringLiteral("set\\PrintSet.ini")), &error);
-    if (errorText)
-        *errorText = error;
-    return error.isEmpty();
+    const PrintHoseiInfo hosei = readPrintSetFile(DataPath::file(QStringLiteral("set\\PrintSet.ini")), errorText);
+    SharedState::get().PrintHosei = hosei;
+    return hosei;
 }
 
 QString PrintPageModel::printSetRefusal()

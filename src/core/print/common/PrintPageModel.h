@@ -6,10 +6,12 @@
 #include <QString>
 #include <optional>
 
+class PrintDevice;
+
 // The page geometry every print primitive works in: positions are single-precision millimetres
 // from the page's top-left corner, twips = millimetres x TwipPerMm, and the print calibration
-// (offsets in millimetres, vertical stretch) moves the items on the paper. A snapshot of the
-// shared values the primitives read, so that print bodies take them from one place.
+// (offsets in millimetres, vertical stretch) moves the items on the paper. The calibration is the
+// print run's, carried by the device it prints on; the rest is a snapshot of the shared values.
 class PrintPageModel
 {
 public:
@@ -17,20 +19,20 @@ public:
     PrintHoseiInfo PrintHosei;  // NobiHosei as stored (0 counts as 1.0, see nobi())
     Ken ken = Ken::Sonota;
     int MieSizeOpKioku = 0;     // paper of the Mie print dialog: -1 A4, 0 B4
-    int MieA4Flag = 0;          // 1 after a Mie certificate printed on A4 (its own marks get it directly)
+    int MieA4Flag = 0;          // 1 while the Mie certificate prints on A4 (its PL test marks)
     int OcrWidth = 0;           // line width of the OCR digit strokes
 
-    // The shared values as they are now; nothing is changed.
+    // The shared values as they are now, without a calibration; nothing is changed.
     static PrintPageModel current();
-    // What each primitive does before it uses the stretch: a stored stretch of 0 becomes 1.0 in
-    // the shared state itself; then the values as they are.
-    static PrintPageModel forPrimitive();
+    // The page a primitive prints on the device: the shared values with the device's calibration.
+    static PrintPageModel of(const PrintDevice& device);
 
     // Reads PrintSetFile ("\Nolvari\set\PrintSet.ini": horizontal offset, vertical offset,
-    // stretch, each by the leading-number rule) into the shared PrintHosei. A missing file or
-    // value counts as 0. A file that exists but cannot be read also gives 0s; false then, with
-    // the reason in errorText. The certificate print start calls it once for each print.
-    static bool loadPrintSetFile(QString* errorText = nullptr);
+    // stretch, each by the leading-number rule), keeps it as the shared PrintHosei (the one later
+    // prints take) and returns it. A missing file or value counts as 0. A file that exists but
+    // cannot be read also gives 0s, with the reason in errorText. The certificate print start
+    // calls it once for each print.
+    static PrintHoseiInfo loadPrintSetFile(QString* errorText = nullptr);
     static PrintHoseiInfo readPrintSetFile(const QString& localPath, QString* errorText = nullptr);
     // Why the calibration of PrintSetFile would put the page off the paper: an offset beyond
     // PrintOffsetFile::MaxOffsetMm, or a stretch other than 0 (counting as 1.0) outside MinNobi

@@ -30,14 +30,11 @@ class SindansyoPrintRun
 public:
     // What a body hands back for the print start to keep in the shared state, because later steps
     // read it there: the veterinarian identity it printed (the next print start's context, the
-    // other print windows), the paper of the 三重県 certificate (the PL test marks of later
-    // prints), the left base of the 佐賀県 layout (the chart-sheet print) and the veterinarian of
-    // the 茨城県 certificate (the chart editor). Unset: the body leaves the value as it is.
+    // other print windows) and the veterinarian of the 茨城県 certificate (the chart editor).
+    // Unset: the body leaves the value as it is.
     struct HandBack
     {
         std::optional<DoctorInfoData> DoctorInfo;
-        std::optional<int> MieA4Flag;
-        std::optional<float> PrintBaseX;
         std::optional<QString> IbaragiDocNameOut;
     };
     struct Result

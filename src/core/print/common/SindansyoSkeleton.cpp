@@ -4,6 +4,7 @@
 
 SindansyoPrintRun::Result SindansyoSkeleton::run(PrintDevice& device, SindansyoSheet& sheet)
 {
+    device.setCalibration(sheet.c.PrintHosei);
     device.setPaper(sheet.paper(), sheet.orientation());
     sheet.pages = sheet.pageCount();
     for (sheet.page = 0; sheet.page < sheet.pages; ++sheet.page) {

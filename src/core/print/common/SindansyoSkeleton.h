@@ -10,7 +10,8 @@ class PrintDevice;
 
 // The steps every certificate prints by, once: load the entry's episode from its chart (an
 // episode not found prints nothing and returns the refusal), set the layout's paper, count its
-// pages, print each page's parts in order (frame, every page, first or later page, visits, last
+// pages, hand the context's calibration to the device for the primitives, print each page's parts
+// in order (frame, every page, first or later page, visits, last
 // page) and start a new page after each (after the last one unless the sheet leaves it open),
 // then name the cuts on the device and return the pages with what the layout hands back. The
 // layout supplies its paper, page count and parts as a SindansyoSheet, built from the context,

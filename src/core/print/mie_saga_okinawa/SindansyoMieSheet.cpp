@@ -402,12 +402,6 @@ void SindansyoMieSheet::printLastPage(PrintDevice& device)
     PrintRowProc(device, a4 ? mieTotalsA4() : mieTotalsB4(), *this);
 }
 
-void SindansyoMieSheet::finish(SindansyoPrintRun::Result& result)
-{
-    // The PL test marks of later prints in this installation take the size of this paper.
-    result.handBack.MieA4Flag = a4 ? 1 : 0;
-}
-
 // On A4 the month and the day go into the blanks before "月" and "日" of the drawn "令和　年　月　日".
 const SindansyoMieSheet::Table& SindansyoMieSheet::everyPageA4()
 {

@@ -50,7 +50,6 @@ public:
     void printFirstPage(PrintDevice& device) override;
     void printVisits(PrintDevice& device) override;
     void printLastPage(PrintDevice& device) override;
-    void finish(SindansyoPrintRun::Result& result) override;
 
     // The rows of every page on A4 (their departures: the chart month and day).
     static const Table& everyPageA4();

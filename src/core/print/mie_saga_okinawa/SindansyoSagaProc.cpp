@@ -52,8 +52,6 @@ public:
               const SindansyoSagaOptions& options)
         : SindansyoSheet(context, job, episode), o(options), clinic(sagaClinicOf(context.Site))
     {
-        // The chart-sheet print places its items from this base too.
-        handBack.PrintBaseX = SagaBaseX;
     }
 
     const SindansyoSagaOptions& o;

@@ -13,7 +13,7 @@ class SiteProfile;
 
 // The Saga disease and injury accident certificate (病傷事故診断書) of one episode, data only, on
 // the association's pre-printed B4 form laid landscape. Every x is an offset from the layout's
-// left base BaseX (12 mm, handed back as PrintBaseX for the chart-sheet print); y is millimetres
+// left base BaseX (12 mm); y is millimetres
 // from the top of the paper.
 //
 // The pages follow from the last dated examination, six a page, four pages at most. Every page

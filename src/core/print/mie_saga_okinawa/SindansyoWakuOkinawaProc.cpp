@@ -333,7 +333,7 @@ QString SindansyoWakuOkinawaProc::pageNumber(int page, int pages)
 
 void SindansyoWakuOkinawaProc::print(PrintDevice& device, int page, int pages)
 {
-    const PrintPageModel model = PrintPageModel::current();
+    const PrintPageModel model = PrintPageModel::of(device);
     const FormOffset offset{OriginX, OriginY, model.PrintHosei.YokoHosei, model.PrintHosei.TateHosei};
     const DrawnForm f = form();
     f.draw(device, offset);

@@ -13,10 +13,6 @@ void SindansyoPrintStart::keep(const SindansyoPrintRun::HandBack& handBack)
     SharedState& s = SharedState::get();
     if (handBack.DoctorInfo)
         s.DoctorInfo = *handBack.DoctorInfo;
-    if (handBack.MieA4Flag)
-        s.MieA4Flag = *handBack.MieA4Flag;
-    if (handBack.PrintBaseX)
-        s.PrintBaseX = *handBack.PrintBaseX;
     if (handBack.IbaragiDocNameOut)
         s.Hand.IbaragiDocNameOut = *handBack.IbaragiDocNameOut;
 }
@@ -24,9 +20,8 @@ void SindansyoPrintStart::keep(const SindansyoPrintRun::HandBack& handBack)
 int SindansyoPrintStart::printJobs(PrintDevice& device, const SindansyoPrintContext& printContext,
                                    const QStringList& jobs, const SindansyoPrintRun::Body& body)
 {
-    PrintPageModel::loadPrintSetFile();
     SindansyoPrintContext context = printContext;
-    context.PrintHosei = SharedState::get().PrintHosei;
+    context.PrintHosei = PrintPageModel::loadPrintSetFile();
     int pages = 0;
     for (const QString& job : jobs) {
         const PrintJobEntry entry = PrintJobEntry::split(job);
