@@ -10,6 +10,10 @@ namespace {
 
 using PrintAlign::Right;
 
+// The document fee's mark: a ring of mode 1 (radius 2 mm) about (68, FeeMarkY).
+constexpr float FeeMarkY = 245.5f;
+constexpr float FeeMarkRadius = 2;
+
 template <int Field>
 QString tottoriTotal(const TottoriSheet& t)
 {
@@ -26,7 +30,7 @@ const TottoriRows& TottoriLastRows::rows()
          .y = 246.5f, .size = 9, .align = Right},
         {.what = "document fee, A points", .text = [](const TottoriSheet& t) { return t.bunsyoA; }, .x = 177,
          .y = 246.5f, .size = 9, .align = Right},
-        {.what = "document fee mark", .x = 68, .y = 245.5f, .size = 9,
+        {.what = "document fee mark", .x = 68, .y = FeeMarkY, .size = 9,
          .when = [](const TottoriSheet& t) { return !t.bunsyoB.isEmpty(); }, .draw = PrintRowCircle<TottoriSheet>},
         {.what = "drug-price total", .text = tottoriTotal<2>, .x = 145, .y = 255, .align = Right},
         {.what = "B points", .text = tottoriTotal<4>, .x = 161, .y = 255, .align = Right},
@@ -43,4 +47,9 @@ const TottoriRows& TottoriLastRows::rows()
          .x = 175, .y = 275, .align = Right},
     };
     return table;
+}
+
+float TottoriLastRows::feeMarkTop()
+{
+    return TottoriSheet::Y0 + FeeMarkY - FeeMarkRadius;
 }

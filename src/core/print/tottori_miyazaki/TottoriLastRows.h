@@ -8,4 +8,7 @@ class TottoriLastRows
 {
 public:
     static const TottoriRows& rows();
+    // The top of the document fee's mark, a ring of 2 mm about its point, from the paper's top:
+    // the last slot's treatment lines end above it where it prints.
+    static float feeMarkTop();
 };

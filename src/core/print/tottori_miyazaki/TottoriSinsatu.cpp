@@ -12,7 +12,6 @@
 #include "core/print/tottori_miyazaki/SindansyoTottoriProc.h"
 #include "core/print/tottori_miyazaki/TottoriGyoProc.h"
 #include "core/print/tottori_miyazaki/TottoriTiryo.h"
-#include "core/print/tottori_miyazaki/WrapTextFitProc.h"
 
 #include <QStringList>
 
@@ -140,16 +139,18 @@ void printTottoriOusin(PrintDevice& device, const TottoriSlot& s)
 // The times' column on the examination's top line.
 constexpr float TimesX = 117;
 
-// Whether the first listed treatment line's text runs on under the times' column: past the first
-// slot that line stands close enough under the end time to touch it.
+// Whether the first line of the first listed treatment line's text, as it prints, runs on under
+// the times' column: past the first slot that line stands close enough under the end time to
+// touch it.
 bool runsUnderTimes(PrintDevice& device, const TottoriSlot& s)
 {
     const QList<int> listed = TottoriTiryo::listed(s);
     if (listed.isEmpty())
         return false;
-    const WrapTextFit fit = WrapTextFitProc(device, TottoriTiryo::text(s, listed.first()), 18, 8.8f, Mincho, TottoriGyoProc::lineMm(18, 8.8f));
+    SlotFit slot(device, 1);
+    const QString line = TottoriTiryo::firstLine(slot, s, listed.first());
     device.setFontName(MojiPrintFace(Mincho));
-    return TottoriSheet::X0 + 75 + TextWidthMm(device, fit.lines.value(0), fit.size) > TottoriSheet::X0 + TimesX;
+    return TottoriSheet::X0 + 75 + TextWidthMm(device, line, 8.8f) > TottoriSheet::X0 + TimesX;
 }
 
 // The start time over the end time. Past the first slot, where the first treatment line's text
