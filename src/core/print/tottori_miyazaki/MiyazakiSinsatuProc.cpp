@@ -386,13 +386,20 @@ void printTiryoRow(PrintDevice& device, const MiyazakiSlot& s, int k, float y)
 
 // The document fee's code and points stand at the slot's top, where the second and third slots
 // print the house call's code and points: with a house call of a distance there, the document
-// fee takes the next treatment row instead.
+// fee takes the next treatment row instead; so does a second document fee of an examination,
+// whose place the first one's code and points hold.
 const PrintDeparture MiyazakiBunsyoLowered = {
     QStringLiteral("宮崎県 certificate"),
     QStringLiteral("document fee code and B points, second and third examination of a page with a house call"),
     QStringLiteral("block top + 3.5 (code x 81.5, points ending at 198)"),
     QStringLiteral("on the line of the next treatment row, in its boxes"),
     QStringLiteral("the house call's code and points stand at block top + 3.5 in these blocks")};
+const PrintDeparture MiyazakiBunsyoSecond = {
+    QStringLiteral("宮崎県 certificate"),
+    QStringLiteral("a second document fee code and B points of an examination"),
+    QStringLiteral("block top + 3.5 (code x 81.5, points ending at 198)"),
+    QStringLiteral("on the line of the next treatment row, in its boxes"),
+    QStringLiteral("the first document fee's code and points stand at block top + 3.5")};
 
 bool bunsyoOnOusinLine(const MiyazakiSlot& s)
 {
@@ -412,6 +419,8 @@ void printMiyazakiSinsatuTiryoRows(PrintDevice& device, const MiyazakiSlot& s)
 {
     int n = 0;
     bool cut = false;
+    // Whether the document fee's boxes at the slot's top hold a code already.
+    bool topTaken = bunsyoOnOusinLine(s);
     for (int k = 1; k <= 7; ++k) {
         const QString category = s.line(k, 3);
         if (category.isEmpty() || category == QStringLiteral("往診"))
@@ -425,8 +434,9 @@ void printMiyazakiSinsatuTiryoRows(PrintDevice& device, const MiyazakiSlot& s)
         const bool bunsyo = category == QStringLiteral("文書") && !s.m.earlier;
         if (bunsyo && s.m.formPage() != 0)
             continue;
-        if (bunsyo && !bunsyoOnOusinLine(s)) {
+        if (bunsyo && !topTaken) {
             PrintRowProc(device, miyazakiBunsyoRows(), MiyazakiLine{s, k}, 0, s.g.yb);
+            topTaken = true;
             continue;
         }
         const float y = s.g.yb + s.g.firstRow + RowPitch * float(n);
@@ -467,7 +477,7 @@ void MiyazakiSinsatuProc::print(PrintDevice& device, MiyazakiSheet& sheet)
 
 QList<PrintDeparture> MiyazakiSinsatuProc::departures()
 {
-    return {MiyazakiBunsyoLowered};
+    return {MiyazakiBunsyoLowered, MiyazakiBunsyoSecond};
 }
 
 QString MiyazakiSinsatuProc::naiyoText(const QString& name, const QString& kikaku, const QString& suryo, bool nameOnly,
