@@ -675,6 +675,31 @@ private slots:
             QCOMPARE(printedCourse, courseChars);
     }
 
+    // Two treatment rows of three lines each, one under the other, keep more white between them
+    // than between the lines of a row: the rows' contents ran together into one block of six
+    // evenly spaced lines.
+    void threeLineRowsApart()
+    {
+        SindansyoChart chart = miyazakiChart();
+        const QString first = QStringLiteral("ボログルコン酸カルシウム・マグネシウム・リン・ブドウ糖配合静脈内");
+        const QString second = QStringLiteral("アミノ酸・ビタミンB群・電解質加総合ビタミン輸液（大容量");
+        chart.tiryo(0, 3, {"静脈内注射", first, "", "", "0502", "1201"});
+        chart.tiryo(0, 4, {"点滴注射", second, "", "", "0502", "1202"});
+        const RecordingPrintDevice d = print(chart, miyazakiContext());
+        QList<QRectF> lines;   // the content's lines, top to bottom
+        for (const auto& op : d.ofKind(RecordingPrintDevice::Kind::Text)) {
+            if (op.page == 1 && qAbs(op.xMm() - 101) < 0.1)
+                lines.append(PaperCheck::inkBoxMm(op));
+        }
+        QCOMPARE(lines.size(), 6);
+        double withinRow = 0;
+        for (int i : {1, 2, 4, 5})
+            withinRow = std::max(withinRow, lines.at(i).top() - lines.at(i - 1).bottom());
+        const double betweenRows = lines.at(3).top() - lines.at(2).bottom();
+        QVERIFY2(betweenRows >= 2 * withinRow && betweenRows >= 0.8,
+                 qPrintable(QStringLiteral("%1 between rows, %2 within").arg(betweenRows).arg(withinRow)));
+    }
+
     // 60 bytes print in three lines; 61 fall back to the name; a name of more than three lines
     // prints its first three. The lines of a row keep their type below their pitch, so that
     // they do not touch.
@@ -693,7 +718,7 @@ private slots:
         const auto texts = device.ofKind(RecordingPrintDevice::Kind::Text);
         QCOMPARE(texts.size(), 3);
         QVERIFY(qAbs(texts.at(0).fontSize - 6) < 0.001);
-        PRINT_VERIFY(hasItem(device, texts.at(2).text, 1, 6, 1, 101, 102.3));
+        PRINT_VERIFY(hasItem(device, texts.at(2).text, 1, 6, 1, 101, 102.22));
         QVERIFY(texts.at(1).yMm() - texts.at(0).yMm() > texts.at(0).fontSize * 25.4 / 72 + 0.1);
         RecordingPrintDevice two;
         MiyazakiSinsatuProc::NaiyoPrintProc(two, QString(12, QChar(0x3044)), 101, 100);

@@ -29,9 +29,11 @@
 namespace {
 
 // The content column of the treatment rows: 20 bytes a line; 9 pt (8 above 16 bytes), two lines
-// 7.5 pt 1.4 mm above and below the row, three 6 pt 2.3 mm apart: the lines of a row do not
-// touch, and a line of 20 bytes ends before the drug code's boxes.
-const TiryoMojiProc::Style NaiyoStyle{20, 9, 8, 16, 7.5f, 1.4f, 1.4f, 6, 2.3f};
+// 7.5 pt 1.4 mm above and below the row, three 6 pt 2.22 mm apart: the lines of a row do not
+// touch, the rows of three lines 7.2 mm apart keep more white between them than their lines
+// (2.3 mm apart, two rows read as one block of six lines), and a line of 20 bytes ends before
+// the drug code's boxes.
+const TiryoMojiProc::Style NaiyoStyle{20, 9, 8, 16, 7.5f, 1.4f, 1.4f, 6, 2.22f};
 
 using PrintAlign::Left;
 using PrintAlign::Right;
