@@ -45,6 +45,9 @@ constexpr float RowPitch = 7.2f;
 constexpr float MiyazakiKeikaX = 19.0f;
 constexpr float MiyazakiBunruiX = 50.0f;
 constexpr float MiyazakiKeikaGap = 1.0f;
+// The treatment code's machine-read boxes of a row, and the white a category keeps before them.
+constexpr float MiyazakiCodeX = 81.5f;
+constexpr float MiyazakiCodeGap = 0.8f;
 constexpr float MiyazakiMarkGap = 0.5f;
 
 // Table V: the slot geometry, y of the block and the offsets of its lines.
@@ -288,7 +291,7 @@ const MiyazakiLineRows& miyazakiOusinRows()
          .text = [](const Line& l) { return MiyazakiSinsatuProc::CodeNameMiyazakiProc(l.s.m.c.DataGrid, l.cell(7)); },
          .x = 198, .when = [](const Line& l) { return !l.s.m.earlier && l.distance() && miyazakiKakudan(l); },
          .draw = drawMiyazakiCells},
-        {.what = "house-call code", .text = miyazakiCell<7>, .x = 81.5f,
+        {.what = "house-call code", .text = miyazakiCell<7>, .x = MiyazakiCodeX,
          .when = [](const Line& l) { return !l.s.m.earlier && l.distance(); }, .draw = drawMiyazakiCode<false>},
     };
     return table;
@@ -311,7 +314,7 @@ const MiyazakiLineRows& miyazakiCodeRows()
 {
     using Line = MiyazakiLine;
     static const MiyazakiLineRows table = {
-        {.what = "treatment code", .text = miyazakiCell<7>, .x = 81.5f, .y = 0.5f,
+        {.what = "treatment code", .text = miyazakiCell<7>, .x = MiyazakiCodeX, .y = 0.5f,
          .when = [](const Line& l) { return !l.cell(7).isEmpty(); }, .draw = drawMiyazakiCode<false>},
         {.what = "treatment B points",
          .text = [](const Line& l) { return MiyazakiSinsatuProc::CodeNameMiyazakiProc(l.s.m.c.DataGrid, l.cell(7)); },
@@ -335,7 +338,8 @@ const MiyazakiLineRows& miyazakiCodeRows()
 const MiyazakiLineRows& miyazakiBunsyoRows()
 {
     static const MiyazakiLineRows table = {
-        {.what = "document fee code", .text = miyazakiCell<7>, .x = 81.5f, .y = 3.5f, .draw = drawMiyazakiCode<false>},
+        {.what = "document fee code", .text = miyazakiCell<7>, .x = MiyazakiCodeX, .y = 3.5f,
+         .draw = drawMiyazakiCode<false>},
         {.what = "document fee B points",
          .text = [](const MiyazakiLine& l) {
              return MiyazakiSinsatuProc::CodeNameMiyazakiProc(l.s.m.c.DataGrid, l.cell(7));
@@ -345,8 +349,9 @@ const MiyazakiLineRows& miyazakiBunsyoRows()
     return table;
 }
 
-// The category column of a row: printed for the kinds the form has a place for; the earlier
-// layout prints injections and 薬治 only and, at one site, a category once while it repeats.
+// The category column of a row: printed for the kinds the form has a place for, kept before the
+// treatment code's boxes; the earlier layout prints injections and 薬治 only and, at one site, a
+// category once while it repeats.
 void printBunrui(PrintDevice& device, const MiyazakiSlot& s, int k, float y)
 {
     const QString bunrui = SharedUtil::Trim(s.line(k, 3)).remove(QLatin1Char(':'));
@@ -359,8 +364,10 @@ void printBunrui(PrintDevice& device, const MiyazakiSlot& s, int k, float y)
     } else {
         printed = printed && oneOf(bunrui.right(2), {u"注射", u"薬治", u"注入", u"不要", u"経口", u"経鼻"});
     }
-    if (printed)
-        MojiPrintProc(device, bunrui, 9, Mincho, MiyazakiBunruiX, y, Left, 0);
+    if (printed
+        && !MojiFitProc(device, bunrui, 9, Mincho, MiyazakiBunruiX, y, Left,
+                        {.width = MiyazakiCodeX - MiyazakiCodeGap - MiyazakiBunruiX}))
+        s.cut(QStringLiteral("処置区分"));
 }
 
 // Table R: one treatment row at y.
