@@ -1013,6 +1013,27 @@ private slots:
         }
     }
 
+    // A report that fills its lines keeps a field's gap before the caption "発病の原因" that blank
+    // paper draws after it (at its right edge it ran into the caption).
+    void reportClearOfTheCauseCaption()
+    {
+        SindansyoChart chart = ibarakiChart();
+        const QString report = QStringLiteral("ばうべぱ起候所指額査初過けがつわじぺ散星低導合壊村ビギッゾミピｿｱｯｷﾓｯﾓｹイカー");
+        chart.block.setCell(2, 2, report);
+        for (Layout layout : {Layout::Hakusi, Layout::New, Layout::Kyu}) {
+            const RecordingPrintDevice device = print(chart, context(), layout);
+            QVERIFY(device.cuts().isEmpty());
+            if (layout == Layout::Hakusi) {
+                const QStringList faults = PaperCheck::faults(device);
+                QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+            }
+            for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Text)) {
+                if (op.text.startsWith(report.left(4)))
+                    QVERIFY2(PaperCheck::inkBoxMm(op).right() <= 16.5 + 132 - 0.8, qPrintable(op.text));
+            }
+        }
+    }
+
     // Blank paper: points of five and six digits keep clear of the drawn "点" after them and of
     // their columns' rules, in the house call's row, the treatment rows and the totals.
     void longPointsClearOfTheirUnit()
