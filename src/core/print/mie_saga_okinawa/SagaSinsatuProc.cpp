@@ -8,6 +8,7 @@
 #include "core/print/common/GyoWakePrint.h"
 #include "core/print/common/MarkPrintProc.h"
 #include "core/print/common/MojiFit.h"
+#include "core/print/common/MojiFitPrintProc.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PictPrintProc.h"
 #include "core/print/common/PrintRow.h"
@@ -248,6 +249,25 @@ constexpr MojiBox SagaYakkaColumn{60, 71};
 constexpr MojiBox SagaBTenColumn{72, 85};
 constexpr MojiBox SagaATenColumn{86, 98};
 
+// The category in its column, three characters a line at the slot's scale: in as many lines as
+// the line-breaking rule takes there, of even length, so that its words stay whole where a line
+// holds them ("点滴" over "注射", not "点滴注" over "射"); all its lines in one size, the largest up
+// to the slot's at which each keeps within the column.
+int sagaBunruiWrap(SlotFit& slot, const QString& category, float x, float y, float pitch)
+{
+    QStringList lines = GyoWakeLines(category, slot.chars(3), GyoWakeCount::Characters);
+    if (lines.size() > 1) {
+        const int even = int((category.size() + lines.size() - 1) / lines.size());
+        const QStringList evened = GyoWakeLines(category, even, GyoWakeCount::Characters);
+        if (evened.size() == lines.size())
+            lines = evened;
+    }
+    float size = slot.size(TiryoSize);
+    for (const QString& line : lines)
+        size = std::min(size, MojiFitSize(slot.device(), line, size, Mincho, SagaBunruiWidth));
+    return slot.lines(lines, size / slot.scale(), Mincho, x, y, pitch, Left, SagaBunruiWidth);
+}
+
 // An amount of a treatment row in its column (across from X), on the line at y; the fee totals
 // of the certificate keep to their columns alike.
 const PrintDeparture SagaAmountDeparture = {
@@ -274,7 +294,7 @@ int printSagaSinsatuTiryo(SlotFit& slot, const BoxPrint& b, int k, float y)
     const float pitch = slot.pitch(b.pitch());
     int c = 0;
     if (category != QStringLiteral("診療点数無"))
-        c = sagaSinsatuWrap(slot, category, 3, b.X(0.5f), y, pitch, SagaBunruiWidth);
+        c = sagaBunruiWrap(slot, category, b.X(0.5f), y, pitch);
     sagaTiryoAmount(slot, b, KingakuFormatProc(b.line(k, 7)), SagaYakkaColumn, y);
     if (b.line(k, 8) != QLatin1String("0"))
         sagaTiryoAmount(slot, b, b.line(k, 8), SagaBTenColumn, y);
