@@ -46,8 +46,8 @@ struct MieVisit
     }
 };
 
-using VisitRow = PrintRow<MieVisit>;
-using VisitRows = PrintRowTable<MieVisit>;
+using MieVisitRow = PrintRow<MieVisit>;
+using MieVisitRows = PrintRowTable<MieVisit>;
 
 bool mieTall(const MieVisit& v)
 {
@@ -68,14 +68,14 @@ QString mieDatePart(const MieVisit& v)
     return SharedUtil::Trim(SindansyoText::dateParts(v.line(0, 2)).value(Part));
 }
 
-const VisitRows& mieDateRows(bool a4)
+const MieVisitRows& mieDateRows(bool a4)
 {
-    static const VisitRows b4 = {
+    static const MieVisitRows b4 = {
         {.what = "month", .text = mieDatePart<1>, .x = 15.5f, .y = 6.5f, .size = 9},
         {.what = "day", .text = mieDatePart<2>, .x = 18, .y = 25, .size = 9, .when = mieTall},
         {.what = "day", .text = mieDatePart<2>, .x = 18, .y = 20, .size = 9, .when = mieShort},
     };
-    static const VisitRows onA4 = {
+    static const MieVisitRows onA4 = {
         {.what = "month", .text = mieDatePart<1>, .x = 14, .y = 6.5f, .size = 8.5f, .align = Centre,
          .fit = {.box = {12.2f, 15.6f}}},
         {.what = "day", .text = mieDatePart<2>, .x = 17, .y = 15, .size = 8.5f, .align = Centre,
@@ -129,7 +129,7 @@ bool mieUnpictured(const MieVisit& v)
 
 float plMarkTop(const MieVisit& v);
 
-void mieKeikaDraw(PrintDevice& device, const MieVisit& v, const VisitRow& row, const QString& text, float x, float y)
+void mieKeikaDraw(PrintDevice& device, const MieVisit& v, const MieVisitRow& row, const QString& text, float x, float y)
 {
     if (text.isEmpty())
         return;
@@ -145,9 +145,9 @@ QString mieKeika(const MieVisit& v)
     return SindansyoText::keikaText(v.m.e, v.row);
 }
 
-const VisitRows& mieHeadRows(bool a4)
+const MieVisitRows& mieHeadRows(bool a4)
 {
-    static const VisitRows b4 = {
+    static const MieVisitRows b4 = {
         {.what = "temperature", .text = mieVital<0>, .x = 24, .y = 2.5f, .fit = {.box = {24, 36 - 1}}},
         {.what = "pulse", .text = mieVital<1>, .x = 36, .y = 2.5f, .fit = {.box = {36, 46 - 1}}},
         {.what = "respiration", .text = mieVital<2>, .x = 46, .y = 2.5f, .fit = {.box = {46, 58 - 1}}},
@@ -159,7 +159,7 @@ const VisitRows& mieHeadRows(bool a4)
          .fit = {.keep = MojiKeep::Paragraphs, .box = {.right = 68.8f}, .chars = 16, .pitch = 3.2f},
          .when = miePictured, .draw = mieKeikaDraw},
     };
-    static const VisitRows onA4 = {
+    static const MieVisitRows onA4 = {
         {.what = "temperature", .text = mieVital<0>, .x = 19.5f, .y = 1.5f, .size = 8.5f,
          .fit = {.box = {19.5f, 31.5f - 1}}},
         {.what = "pulse", .text = mieVital<1>, .x = 31.5f, .y = 1.5f, .size = 8.5f, .fit = {.box = {31.5f, 41.5f - 1}}},
@@ -206,9 +206,9 @@ QString mieKm(const MieVisit& v)
     return mieOusin<4>(v).split(QLatin1Char('k')).at(0);
 }
 
-const VisitRows& mieOusinRows(bool a4)
+const MieVisitRows& mieOusinRows(bool a4)
 {
-    static const VisitRows b4 = {
+    static const MieVisitRows b4 = {
         {.what = "house call made together", .text = mieOusin<4>, .x = 126, .y = 2.5f, .size = 9, .align = Right,
          .when = mieDoji},
         {.what = "house-call distance", .text = mieKm, .x = 100, .y = 2.5f, .size = 9, .when = mieDistance},
@@ -217,7 +217,7 @@ const VisitRows& mieOusinRows(bool a4)
         {.what = "house-call A points", .text = mieOusin<9>, .x = 232, .y = 2.5f, .size = 9.5f, .align = Right,
          .fit = {.box = {218.5f, 237}}, .when = mieDistance},
     };
-    static const VisitRows onA4 = {
+    static const MieVisitRows onA4 = {
         {.what = "house call made together", .text = mieOusin<4>, .x = 89.5f, .y = 2, .size = 8.5f, .align = Right,
          .fit = {.box = {78.9f, 89.5f}}, .when = mieDoji,
          .moved = {.x = 103, .y = 2,
@@ -234,7 +234,7 @@ const VisitRows& mieOusinRows(bool a4)
 
 // The PL test mark in the course column: on A4 raised so that the mark (8 mm) ends 0.5 mm above
 // the next slot's top. Every PL test line of the visit prints its mark there.
-void mieMarkDraw(PrintDevice& device, const MieVisit& v, const VisitRow&, const QString&, float x, float y)
+void mieMarkDraw(PrintDevice& device, const MieVisit& v, const MieVisitRow&, const QString&, float x, float y)
 {
     for (int k = 1; k <= 7; ++k) {
         if (v.line(k, 3) == QStringLiteral("PLテスト結果")) {
@@ -245,13 +245,13 @@ void mieMarkDraw(PrintDevice& device, const MieVisit& v, const VisitRow&, const 
     }
 }
 
-const VisitRows& mieMarkRows(bool a4)
+const MieVisitRows& mieMarkRows(bool a4)
 {
-    static const VisitRows b4 = {
+    static const MieVisitRows b4 = {
         {.what = "PL test mark", .x = 29, .y = 17, .when = mieTall, .draw = mieMarkDraw},
         {.what = "PL test mark, slots 2 to 5", .x = 29, .y = 13, .when = mieShort, .draw = mieMarkDraw},
     };
-    static const VisitRows onA4 = {
+    static const MieVisitRows onA4 = {
         {.what = "PL test mark", .x = 26, .y = 24 - 8.5f, .when = mieTall, .draw = mieMarkDraw,
          .moved = {.x = 26, .y = 20,
                    .why = "the 8 mm mark reaches 4 mm past the rule under its visit, over the next visit's T.P.R."}},
@@ -264,7 +264,7 @@ const VisitRows& mieMarkRows(bool a4)
 // The top of the PL test mark on the paper.
 float plMarkTop(const MieVisit& v)
 {
-    for (const VisitRow& row : mieMarkRows(v.m.a4)) {
+    for (const MieVisitRow& row : mieMarkRows(v.m.a4)) {
         if (row.printed(v))
             return v.yr + row.y;
     }
@@ -272,18 +272,18 @@ float plMarkTop(const MieVisit& v)
 }
 
 // The picture beside the course.
-void miePictDraw(PrintDevice& device, const MieVisit& v, const VisitRow&, const QString&, float x, float y)
+void miePictDraw(PrintDevice& device, const MieVisit& v, const MieVisitRow&, const QString&, float x, float y)
 {
     PictPrintProc(device, int(std::lround(ValueReader::leadingNumber(v.line(8, 2)))), x, y);
 }
 
-const VisitRows& miePictRows(bool a4)
+const MieVisitRows& miePictRows(bool a4)
 {
-    static const VisitRows b4 = {
+    static const MieVisitRows b4 = {
         {.what = "picture", .x = 69, .y = 12, .when = mieTall, .draw = miePictDraw},
         {.what = "picture", .x = 69, .y = 7, .when = mieShort, .draw = miePictDraw},
     };
-    static const VisitRows onA4 = {
+    static const MieVisitRows onA4 = {
         {.what = "picture", .x = 58, .y = 12, .when = mieTall, .draw = miePictDraw},
         {.what = "picture", .x = 58, .y = 7, .when = mieShort, .draw = miePictDraw},
     };
@@ -303,15 +303,15 @@ struct MieLine
     QString cell(int f) const { return v.line(k, f); }
 };
 
-using LineRow = PrintRow<MieLine>;
-using LineRows = PrintRowTable<MieLine>;
+using MieLineRow = PrintRow<MieLine>;
+using MieLineRows = PrintRowTable<MieLine>;
 
-void mieLineDraw(PrintDevice& device, const MieLine& l, const LineRow& row, const QString& text, float x, float y)
+void mieLineDraw(PrintDevice& device, const MieLine& l, const MieLineRow& row, const QString& text, float x, float y)
 {
     MojiFitProc(device, text, l.size > 0 ? l.size : row.size, row.font, x, y, row.align, row.fit);
 }
 
-void mieContentDraw(PrintDevice& device, const MieLine& l, const LineRow& row, const QString& text, float x, float y)
+void mieContentDraw(PrintDevice& device, const MieLine& l, const MieLineRow& row, const QString& text, float x, float y)
 {
     if (!MojiFitProc(device, text, l.size > 0 ? l.size : row.size, row.font, x, y, row.align, row.fit))
         *l.whole = false;
@@ -349,9 +349,9 @@ QString mieContent(const MieLine& l)
     return text;
 }
 
-const LineRows& mieLineRows(bool a4)
+const MieLineRows& mieLineRows(bool a4)
 {
-    static const LineRows b4 = {
+    static const MieLineRows b4 = {
         {.what = "category", .text = mieCategory, .x = 91, .size = 9, .fit = {.box = {91, 111.5f}},
          .when = mieCategoryPrinted, .draw = mieLineDraw},
         {.what = "drug price", .text = mieYakka, .x = 194, .size = 9, .align = Right, .fit = {.box = {178, 195.5f}},
@@ -363,7 +363,7 @@ const LineRows& mieLineRows(bool a4)
         {.what = "content", .text = mieContent, .x = 112, .size = 9, .fit = {.box = {112, 177.5f}},
          .draw = mieContentDraw},
     };
-    static const LineRows onA4 = {
+    static const MieLineRows onA4 = {
         {.what = "category", .text = mieCategory, .x = 73.5f, .size = 8.5f, .fit = {.box = {73.3f, 89.8f}},
          .when = mieCategoryPrinted, .draw = mieLineDraw},
         {.what = "drug price", .text = mieYakka, .x = 162, .size = 9, .align = Right,
