@@ -69,6 +69,17 @@ class GlossaryCheckTest(unittest.TestCase):
         self.assertNotIn('Kizon', out)
         self.assertNotIn('File:', out)
 
+    def test_type_defined_out_of_its_class_missing(self):
+        # Declared in the header only by name; its body stands in the source under the outer name.
+        code, out = self.check({
+            'core/a/Syukei.h': 'class Syukei {\n    struct Kekka;\n};\n',
+            'core/a/Syukei.cpp': 'struct Syukei::Kekka\n{\n    int a;\n};\n',
+            'core/b/Goukei.cpp': 'namespace Goukei::Kizon {\n}\n',
+        })
+        self.assertEqual(code, 1)
+        self.assertIn('Kekka: not in', out)
+        self.assertIn('Kizon: not in', out)
+
     def test_declaration_without_body_names_nothing(self):
         code, out = self.check({'ui/a/SyukeiForm.h': 'class Kotai;\nstruct Moto;\nclass SyukeiForm {};\n'})
         self.assertEqual(code, 0, out)

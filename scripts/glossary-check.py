@@ -3,15 +3,16 @@
 
     scripts/glossary-check.py GLOSSARY.md SRC [-l]
 
-The names are those of the files under SRC (without their extensions) and the types, namespaces
-and aliases the sources define (`class`, `struct`, `union`, `enum`, `namespace`, `using X =`,
-nested ones too). Each name is split into its parts at its capitals (`SinryoKaihatuFile`:
-Sinryo, Kaihatu, File). A part that reads as romanized Japanese (every letter in a kana's
-spelling: Kekka, Tiiki, Sen) must stand in the first column of a table of the glossary, where a
-word's spellings stand separated by commas and the names it makes in brackets (`Jyo (JyoYaku)`).
-A part that does not read so (Form, Proc, Tcb) is taken as English or a short form and is not
-asked for; the few English words that read as romanized Japanese are listed below. Each missing
-word is named with up to three names that have it. With -l every romanized part is listed.
+The names are those of the files under SRC (without their extensions) and the types, namespaces and
+aliases the sources define (`class`, `struct`, `union`, `enum`, `namespace`, `using X =`, nested
+ones too, also where their body stands under a qualified name: `struct Outer::Inner {`). Each name
+is split into its parts at its capitals (`SinryoKaihatuFile`: Sinryo, Kaihatu, File). A part that
+reads as romanized Japanese (every letter in a kana's spelling: Kekka, Tiiki, Sen) must stand in
+the first column of a table of the glossary, where a word's spellings stand separated by commas and
+the names it makes in brackets (`Jyo (JyoYaku)`). A part that does not read so (Form, Proc, Tcb) is
+taken as English or a short form and is not asked for; the few English words that read as romanized
+Japanese are listed below. Each missing word is named with up to three names that have it. With -l
+every romanized part is listed.
 """
 import os
 import re
@@ -27,12 +28,15 @@ ENGLISH = {
 COMMENT = re.compile(r'//[^\n]*|/\*.*?\*/', re.S)
 STRING = re.compile(r'(?:u8|[uUL])?R"([^(\s]*)\((?:.|\n)*?\)\1"|(?:u8|[uUL])?"(?:\\.|[^"\\\n])*"'
                     r"|'(?:\\.|[^'\\\n])+'")
+# A name may be qualified: a nested type defined outside its class (`struct Outer::Inner {`), a
+# nested namespace in one line (`namespace A::B {`); each of its parts is a name.
+QUALIFIED = r'[A-Za-z_]\w*(?:\s*::\s*[A-Za-z_]\w*)*'
 DEFINED = re.compile(r'''
-    \b(?:class|struct|union|enum(?:\s+(?:class|struct))?)\s+(?:\[\[[^\]]*\]\]\s*)?([A-Za-z_]\w*)
-        \s*(?:final\s*)?[:{]
-  | \bnamespace\s+([A-Za-z_]\w*)\s*\{
+    \b(?:class|struct|union|enum(?:\s+(?:class|struct))?)\s+(?:\[\[[^\]]*\]\]\s*)?(%s)
+        \s*(?:final\s*)?(?::(?!:)|\{)
+  | \bnamespace\s+(%s)\s*\{
   | \busing\s+([A-Za-z_]\w*)\s*=
-''', re.X)
+''' % (QUALIFIED, QUALIFIED), re.X)
 PART = re.compile(r'[A-Z]+(?![a-z])|[A-Z]?[a-z]+')
 # One kana as typed: a vowel after at most a consonant (or a consonant and y), or n alone.
 KANA = r'(?:(?:[kgsztdnhbpmrj]y|sh|ch|ts|[kgsztdnhbpmrjyfw])?[aiueo]|n(?![aiueoy]))'
@@ -76,7 +80,8 @@ def source_names(root):
             with open(path, encoding='utf-8') as f:
                 text = STRING.sub('""', COMMENT.sub(' ', f.read()))
             for match in DEFINED.finditer(text):
-                names.setdefault(next(g for g in match.groups() if g), path)
+                for name in re.split(r'\s*::\s*', next(g for g in match.groups() if g)):
+                    names.setdefault(name, path)
     return names
 
 

@@ -1013,6 +1013,48 @@ private slots:
         }
     }
 
+    // A report that fills its lines keeps a field's gap before the caption "発病の原因" that blank
+    // paper draws after it (at its right edge it ran into the caption).
+    void reportClearOfTheCauseCaption()
+    {
+        SindansyoChart chart = ibarakiChart();
+        const QString report = QStringLiteral("ばうべぱ起候所指額査初過けがつわじぺ散星低導合壊村ビギッゾミピｿｱｯｷﾓｯﾓｹイカー");
+        chart.block.setCell(2, 2, report);
+        for (Layout layout : {Layout::Hakusi, Layout::New, Layout::Kyu}) {
+            const RecordingPrintDevice device = print(chart, context(), layout);
+            QVERIFY(device.cuts().isEmpty());
+            if (layout == Layout::Hakusi) {
+                const QStringList faults = PaperCheck::faults(device);
+                QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+            }
+            for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Text)) {
+                if (op.text.startsWith(report.left(4)))
+                    QVERIFY2(PaperCheck::inkBoxMm(op).right() <= 16.5 + 132 - 0.8, qPrintable(op.text));
+            }
+        }
+    }
+
+    // In the boxes on the right the dotted rule after the marks' strip stands at the box's corner
+    // + 56 (on the left at 55.5): the content keeps 0.5 mm right of it there too, so that a "j",
+    // whose ink reaches left of its point, does not stand on the rule.
+    void contentClearOfTheDottedRule()
+    {
+        SindansyoChart chart = ibarakiChart();
+        for (int j = 1; j <= 4; ++j)
+            chart.exam(j, QStringLiteral("7.4.%1").arg(4 + j));
+        chart.tiryo(4, 1, {"投薬", "jV:679", "", "", "101", "10", "5"});
+        for (Layout layout : {Layout::Hakusi, Layout::New, Layout::Kyu}) {
+            const RecordingPrintDevice device = print(chart, context(), layout);
+            const auto op = device.findText("jV:679");
+            QVERIFY(op);
+            QVERIFY2(op->xMm() > 16.5 + 187 + 0.4, qPrintable(itemsOf(device, op->text, 1)));
+            if (layout == Layout::Hakusi) {
+                const QStringList faults = PaperCheck::faults(device);
+                QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+            }
+        }
+    }
+
     // Blank paper: points of five and six digits keep clear of the drawn "点" after them and of
     // their columns' rules, in the house call's row, the treatment rows and the totals.
     void longPointsClearOfTheirUnit()

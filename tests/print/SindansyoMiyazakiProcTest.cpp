@@ -402,32 +402,46 @@ private slots:
     // In the second and third block of a page the house call's code and points stand on the
     // block's top line, where the document fee's stood too ("100" over "60"): the document fee
     // takes the next treatment row's line instead. Beside a house call made together, or in the
-    // first block (its house call a line lower), it keeps its place.
+    // first block (its house call a line lower), it keeps its place. A second document fee of an
+    // examination takes a row's line as well ("100" over "100").
     void documentFeeBesideTheHouseCall_data()
     {
         QTest::addColumn<int>("exam");
         QTest::addColumn<QString>("ousin");
+        QTest::addColumn<int>("fees");
         QTest::addColumn<double>("feeY");
-        QTest::newRow("first block") << 0 << "3km" << 116.5 + 3.5;
-        QTest::newRow("second block, house call of a distance") << 1 << "3km" << 168 + 11 + 7.2 + 0.5;
-        QTest::newRow("third block, house call made together") << 2 << "同時診療" << 213 + 3.5;
+        QTest::addColumn<double>("secondY");
+        const double row1 = 116.5 + 18.5 + 0.5;
+        QTest::newRow("first block") << 0 << "3km" << 1 << 116.5 + 3.5 << 0.0;
+        QTest::newRow("second block, house call of a distance") << 1 << "3km" << 1 << 168 + 11 + 7.2 + 0.5 << 0.0;
+        QTest::newRow("third block, house call made together") << 2 << "同時診療" << 1 << 213 + 3.5 << 0.0;
+        QTest::newRow("two fees in the first block") << 0 << "3km" << 2 << 116.5 + 3.5 << row1 + 7.2;
+        QTest::newRow("two fees beside a house call of a distance")
+            << 1 << "3km" << 2 << 168 + 11 + 7.2 + 0.5 << 168 + 11 + 2 * 7.2 + 0.5;
     }
     void documentFeeBesideTheHouseCall()
     {
         QFETCH(int, exam);
         QFETCH(QString, ousin);
+        QFETCH(int, fees);
         QFETCH(double, feeY);
+        QFETCH(double, secondY);
         SindansyoChart chart = miyazakiChart();
         for (int k = 1; k <= 4; ++k)
             chart.tiryo(0, k, QStringList(6, QString()));
         chart.tiryo(exam, 1, {"往診", ousin, "", "", "0105", ""});
         chart.tiryo(exam, 2, {"筋肉内注射", "ペニシリン", "5mLバイアル", "1.5", "0301", "1234"});
         chart.tiryo(exam, 3, {"文書", "診断書", "", "", "0901", ""});
+        if (fees == 2)
+            chart.tiryo(exam, 4, {"文書", "証明書", "", "", "0901", ""});
         const RecordingPrintDevice d = print(chart, miyazakiContext());
         const QStringList faults = PaperCheck::faults(d);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
         PRINT_VERIFY(hasDigits(d, 1, "0901", 81.5, feeY));
-        QVERIFY(d.findText("100"));
+        if (fees == 2)
+            PRINT_VERIFY(hasDigits(d, 1, "0901", 81.5, secondY));
+        const auto texts = d.ofKind(RecordingPrintDevice::Kind::Text);
+        QCOMPARE(std::count_if(texts.begin(), texts.end(), [](const auto& op) { return op.text == "100"; }), fees);
         QCOMPARE(d.cuts(), QStringList());
     }
 
@@ -661,6 +675,31 @@ private slots:
             QCOMPARE(printedCourse, courseChars);
     }
 
+    // Two treatment rows of three lines each, one under the other, keep more white between them
+    // than between the lines of a row: the rows' contents ran together into one block of six
+    // evenly spaced lines.
+    void threeLineRowsApart()
+    {
+        SindansyoChart chart = miyazakiChart();
+        const QString first = QStringLiteral("ボログルコン酸カルシウム・マグネシウム・リン・ブドウ糖配合静脈内");
+        const QString second = QStringLiteral("アミノ酸・ビタミンB群・電解質加総合ビタミン輸液（大容量");
+        chart.tiryo(0, 3, {"静脈内注射", first, "", "", "0502", "1201"});
+        chart.tiryo(0, 4, {"点滴注射", second, "", "", "0502", "1202"});
+        const RecordingPrintDevice d = print(chart, miyazakiContext());
+        QList<QRectF> lines;   // the content's lines, top to bottom
+        for (const auto& op : d.ofKind(RecordingPrintDevice::Kind::Text)) {
+            if (op.page == 1 && qAbs(op.xMm() - 101) < 0.1)
+                lines.append(PaperCheck::inkBoxMm(op));
+        }
+        QCOMPARE(lines.size(), 6);
+        double withinRow = 0;
+        for (int i : {1, 2, 4, 5})
+            withinRow = std::max(withinRow, lines.at(i).top() - lines.at(i - 1).bottom());
+        const double betweenRows = lines.at(3).top() - lines.at(2).bottom();
+        QVERIFY2(betweenRows >= 2 * withinRow && betweenRows >= 0.8,
+                 qPrintable(QStringLiteral("%1 between rows, %2 within").arg(betweenRows).arg(withinRow)));
+    }
+
     // 60 bytes print in three lines; 61 fall back to the name; a name of more than three lines
     // prints its first three. The lines of a row keep their type below their pitch, so that
     // they do not touch.
@@ -679,7 +718,7 @@ private slots:
         const auto texts = device.ofKind(RecordingPrintDevice::Kind::Text);
         QCOMPARE(texts.size(), 3);
         QVERIFY(qAbs(texts.at(0).fontSize - 6) < 0.001);
-        PRINT_VERIFY(hasItem(device, texts.at(2).text, 1, 6, 1, 101, 102.3));
+        PRINT_VERIFY(hasItem(device, texts.at(2).text, 1, 6, 1, 101, 102.22));
         QVERIFY(texts.at(1).yMm() - texts.at(0).yMm() > texts.at(0).fontSize * 25.4 / 72 + 0.1);
         RecordingPrintDevice two;
         MiyazakiSinsatuProc::NaiyoPrintProc(two, QString(12, QChar(0x3044)), 101, 100);

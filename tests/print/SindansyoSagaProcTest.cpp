@@ -11,6 +11,8 @@
 
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 // Every x of the layout is printed 12 mm right of its table value.
@@ -404,6 +406,47 @@ private slots:
             if (op.page == 1 && op.xMm() > B + 55 && op.xMm() < B + 160 && op.yMm() > 140 && op.yMm() < 200)
                 QVERIFY2(op.yMm() + op.fontSize * 25.4 / 72 <= 195.05, qPrintable(op.text));
         }
+    }
+
+    // A category of more than one line breaks into lines of even length, so that the words of
+    // "点滴注射" stay whole ("点滴" over "注射", not "点滴注" over "射"), also in a crowded box whose
+    // smaller type takes four characters a line; its lines print in one size.
+    void categoryWordsWhole_data()
+    {
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("drip injection") << "点滴注射" << 1 << QStringList{"点滴", "注射"};
+        QTest::newRow("subcutaneous injection") << "皮下注射" << 1 << QStringList{"皮下", "注射"};
+        QTest::newRow("intravenous injection") << "静脈内注射" << 1 << QStringList{"静脈内", "注射"};
+        QTest::newRow("intravenous injection, crowded box") << "静脈内注射" << 5 << QStringList{"静脈内", "注射"};
+    }
+    void categoryWordsWhole()
+    {
+        QFETCH(QString, category);
+        QFETCH(int, entries);
+        QFETCH(QStringList, lines);
+        SindansyoChart chart = sagaChart();
+        for (int k = 1; k <= 7; ++k)
+            chart.tiryo(0, k, QStringList(8, QString()));
+        chart.tiryo(0, 1, {category, QString(20, QChar(0x3042)), "", "", "", "12", "0"});
+        for (int k = 2; k <= entries; ++k)
+            chart.tiryo(0, k, {"経口", QString(20, QChar(0x3041 + k)), "", "", "", "12", "0"});
+        const RecordingPrintDevice device = print(chart, context());
+        QStringList printed;
+        QList<double> sizes;
+        for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Text)) {
+            if (op.page == 1 && std::abs(op.xMm() - (B + 61.5)) < 0.3 && op.yMm() > 140 && op.yMm() < 195
+                && category.contains(op.text)) {
+                printed.append(op.text);
+                sizes.append(op.fontSize);
+            }
+        }
+        QCOMPARE(printed, lines);
+        QVERIFY2(std::all_of(sizes.begin(), sizes.end(), [&](double s) { return s == sizes.first(); }),
+                 qPrintable(printed.join(" / ")));
+        if (entries > 1)
+            QVERIFY(sizes.first() < 9);
     }
 
     // The farmer's address keeps clear of the farmer's name on every page whatever its length (the

@@ -285,15 +285,27 @@ private slots:
 
     // The start and end times stacked in a visit's top keep white above the first treatment line
     // whose content runs on under them: "20:45" stood on it.
+    void stackedTimesClearOfTheLineUnder_data()
+    {
+        QTest::addColumn<QStringList>("line");   // content, standard, quantity
+        QTest::addColumn<QString>("printed");
+        QTest::newRow("wrapped content") << QStringList{"整腸剤散", "500g(処方単位:50g)", "120"}
+                                         << "整腸剤散：500g(処方単位:50g)×120";
+        // On one line, where wrapping would have broken it before the times' column.
+        QTest::newRow("half-width kana on one line") << QStringList{"ｰｨﾉﾍ番人第", "ｻｾA4V1T08K2A2", "98.4"}
+                                                     << "ｰｨﾉﾍ番人第：ｻｾA4V1T08K2A2×98.4";
+    }
     void stackedTimesClearOfTheLineUnder()
     {
+        QFETCH(QStringList, line);
+        QFETCH(QString, printed);
         SindansyoChart chart = tottoriChart();
         chart.exam(1, "7.4.4", "", "19:30", "20:45", "");
-        chart.tiryo(1, 1, {"経口", "整腸剤散", "500g(処方単位:50g)", "120", "1200", "10", "9"});
+        chart.tiryo(1, 1, {"経口", line.at(0), line.at(1), line.at(2), "1200", "10", "9"});
         const RecordingPrintDevice device = print(chart, context());
         const QRectF start = inkOf(device, "19:30～");
         const QRectF end = inkOf(device, "20:45");
-        const QRectF content = inkOf(device, "整腸剤散：500g(処方単位:50g)×120");
+        const QRectF content = inkOf(device, printed);
         QVERIFY(!start.isEmpty() && !end.isEmpty() && !content.isEmpty());
         QVERIFY(content.right() > end.left());   // the content runs on under the time
         QVERIFY2(content.top() - end.bottom() >= 0.3,
@@ -301,6 +313,24 @@ private slots:
         QVERIFY2(end.top() - start.bottom() >= 0.15,
                  qPrintable(QStringLiteral("%1 above %2").arg(start.bottom()).arg(end.top())));
         QVERIFY(start.top() >= 151 + 0.3);   // below the visit's top
+    }
+
+    // The last slot's treatment lines end above the document fee's mark on the last page: the
+    // category of its fifth line stood on the mark's ring. What does not fit above it is named.
+    void lastSlotKeepsOffTheFeeMark()
+    {
+        SindansyoChart chart = tottoriChart();
+        chart.exam(3, "7.4.8");
+        chart.exam(4, "7.4.10");
+        QList<PaperCheck::Value> values;
+        for (int k = 1; k <= 5; ++k) {
+            chart.tiryo(4, k, {"調剤要", QStringLiteral("整腸剤散%1").arg(k), "", "", "", "10", "9"});
+            values.append({QStringLiteral("整腸剤散%1").arg(k), {}});
+        }
+        const RecordingPrintDevice device = print(chart, context());
+        PRINT_VERIFY(hasCircle(device, 1, X0 + 68, Y0 + 245.5, 2.0));
+        const QStringList faults = PaperCheck::faults(device) + PaperCheck::cutFaults(device, values, device.cuts());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
     // The values the layout prints away from their form's place are the rows the README's table
@@ -384,23 +414,35 @@ private slots:
         QTest::addColumn<int>("row");   // the block row of the value, -1 a treatment line's content
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("value");
-        QTest::newRow("content, last of two lines") << -1 << 0 << QStringLiteral("。きよ番観房尾Ⅰ⑫かねをば⑳９７8５gy");
-        QTest::newRow("content, one line") << -1 << 0 << QStringLiteral("９７8５gy");
-        QTest::newRow("content, signs and letters") << -1 << 0 << QStringLiteral("klcg９１93！ 62KZNNJH∫Ⅱ㎡");
+        QTest::addColumn<QString>("next");   // the content of the treatment line below
+        const QString shosin = QStringLiteral("初診料");
+        QTest::newRow("content, last of two lines") << -1 << 0 << QStringLiteral("。きよ番観房尾Ⅰ⑫かねをば⑳９７8５gy") << shosin;
+        QTest::newRow("content, one line") << -1 << 0 << QStringLiteral("９７8５gy") << shosin;
+        QTest::newRow("content, signs and letters") << -1 << 0 << QStringLiteral("klcg９１93！ 62KZNNJH∫Ⅱ㎡") << shosin;
+        // The next line's marks reach higher than a kanji: a voiced kana's, a degree sign.
+        QTest::newRow("content over a voiced kana") << -1 << 0 << QStringLiteral("ｻｯﾑﾜｵﾔpk「Ⅳ 位所Ax4LG8")
+                                                    << QStringLiteral("ぼろ8性天　0");
+        QTest::newRow("content over signs") << -1 << 0 << QStringLiteral("｡qs さ") << QStringLiteral("､℃廃深");
         QTest::newRow("history report") << 2 << 2
-                                        << QStringLiteral("」「DlgrIPP64QM1R7PKE53KXG594NUH8ZGN293T35LN農番分指張起QKvEJk");
+                                        << QStringLiteral("」「DlgrIPP64QM1R7PKE53KXG594NUH8ZGN293T35LN農番分指張起QKvEJk")
+                                        << shosin;
+        QTest::newRow("disease name over voiced kana") << 0 << 2 << QStringLiteral("zw％。ｨﾀ7８9 にめぺゃす℡∵よぞむてプ")
+                                                       << shosin;
+        QTest::newRow("disease name of brackets and kana") << 0 << 2 << QStringLiteral("、ｱﾒｰﾒﾂﾅ」％せれぺねすたぺぼ査観")
+                                                           << shosin;
     }
     void tallGlyphsKeepOffTheNextLine()
     {
         QFETCH(int, row);
         QFETCH(int, column);
         QFETCH(QString, value);
+        QFETCH(QString, next);
         SindansyoChart chart = tottoriChart();
         if (row < 0)
             chart.tiryo(1, 1, {"処置", value, "", "", "", "30", "27"});
         else
             chart.block.setCell(row, column, value);
-        chart.tiryo(1, 2, {"初診", "初診料", "", "", "", "100", "90"});
+        chart.tiryo(1, 2, {"初診", next, "", "", "", "100", "90"});
         const RecordingPrintDevice device = print(chart, context());
         const QStringList faults = PaperCheck::faults(device);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
@@ -424,6 +466,9 @@ private slots:
         QTest::addColumn<QString>("value");
         const QString text = QStringLiteral("性左出観性～VYQ8WBK56KzjCix6MHLTUZ8PKU0VAAW？､ろぞどせﾙｼ㎜～≡﨑Ⅳ√1RPFP1VZRJLNU7・（　");
         QTest::newRow("disease 1") << 0 << 2 << text;
+        QTest::newRow("cause") << 2 << 5
+                               << text + QStringLiteral("９７9１ｺｷ㍍髙ガマコンヌヨ　じ㎝jSts　ぼふあせゆほCWKFMRSXA8V2ーわヌャうこわじぽゆ起法"
+                                                        "診張ぬnタヴガルョボミ") + text;
     }
     void longValuesKeepTheirLinesApart()
     {

@@ -84,15 +84,19 @@ void BackUpControls::command(int index, const QString& caption, double points, b
         b->resize(b->sizeHint().width(), b->height());
 }
 
-void BackUpControls::placeDrvList(int left, int top, int width, int height)
+QLabel* BackUpControls::placeDrives(const QString& caption, int left, int top, int width)
 {
+    QLabel* captionLabel = label(0, caption, form, left, top);
+    // The list shows each drive by its label and mount point on one line, so it takes the width of
+    // the window under its caption, and the commands stand below it.
     DrvList = new ListBox(form);
     DrvList->setObjectName(QStringLiteral("DrvList"));
     DrvList->setFont(FontSetup::screenFont());
     // A long mount point wraps inside the list instead of running out of sight.
     DrvList->setWordWrap(true);
     DrvList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    TwipGeometry::place(DrvList, left, top, width, height);
+    TwipGeometry::place(DrvList, left, top + 210, width, 960);
+    return captionLabel;
 }
 
 void BackUpControls::load(bool withFixed)

@@ -44,7 +44,9 @@ public:
     // A command label, its caption centred in its box.
     void command(int index, const QString& caption, double points, bool bold, int left, int top, int width,
                  int height);
-    void placeDrvList(int left, int top, int width, int height);
+    // The caption of the drives, Label1(0), at its place and the list of drives under it, as wide
+    // as width; returns the caption.
+    QLabel* placeDrives(const QString& caption, int left, int top, int width);
 
     // At opening: the instruction panel seen, the drives listed.
     void load(bool withFixed);

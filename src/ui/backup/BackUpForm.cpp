@@ -43,10 +43,7 @@ void BackUpForm::buildControls()
         QStringLiteral("バックアップドライブに複数表示される場合は、下部に表示されるものを選択してください。"),
         controls->WakuFrame[1], 165, 1170, 4365, 435);
     DialogLook::rule(this, 135, 2115, 5070, Qt::black);
-    Label1[0] = BackUpControls::label(0, QStringLiteral("バックアップドライブ"), this, 225, 2265);
-    // The list shows each drive by its label and mount point on one line, so it takes the width of
-    // the window under its caption, and the choice of data and the commands stand below it.
-    controls->placeDrvList(225, 2475, 5085, 960);
+    Label1[0] = controls->placeDrives(QStringLiteral("バックアップドライブ"), 225, 2265, 5085);
 
     OptionFrame = new QFrame(this);
     OptionFrame->setObjectName(QStringLiteral("WakuFrame2"));

@@ -25,14 +25,6 @@ ExchangeForm::ExchangeForm(QWidget* parent, const Look& look) : QDialog(parent),
     connect(controls->CmdGd, &LabelButtonArray::clicked, this, &ExchangeForm::CmdGd_Click);
 }
 
-void ExchangeForm::placeDrives(const QString& caption, int left, int top, int width)
-{
-    Label1[0] = BackUpControls::label(0, caption, this, left, top);
-    // The list shows each drive by its label and mount point on one line, so it takes the width of
-    // the window under its caption, and the commands stand below it.
-    controls->placeDrvList(left, top + 210, width, 960);
-}
-
 void ExchangeForm::Form_Load()
 {
     WidgetColor::setBackColor(this, back);

@@ -12,9 +12,9 @@ class BackUpControls;
 class QLabel;
 
 // What the export and import windows share: the window in its colour and size with the backup's
-// controls (BackUpControls) and its progress text, the list of drives under its caption, the
-// commands by index (0 close, 1 start, neither while a run goes on, and no closing then), and
-// before a start the drive chosen and the side of the installation asked for.
+// controls (BackUpControls) and its progress text, the commands by index (0 close, 1 start,
+// neither while a run goes on, and no closing then), and before a start the drive chosen and the
+// side of the installation asked for.
 class ExchangeForm : public QDialog
 {
     Q_OBJECT
@@ -44,8 +44,6 @@ protected:
 
     ExchangeForm(QWidget* parent, const Look& look);
 
-    // The caption Label1(0) at its place and the list of drives under it.
-    void placeDrives(const QString& caption, int left, int top, int width);
     void Form_Load();
     // The chosen drive and the installation's side; none when the user was told why not.
     std::optional<Target> askTarget() const;

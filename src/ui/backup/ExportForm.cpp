@@ -31,7 +31,7 @@ void ExportForm::buildControls()
         QStringLiteral("送り先ドライブに複数表示される場合は、下部に表示されるものを選択してください。"),
         controls->WakuFrame[1], 150, 900, 4365, 435);
     DialogLook::rule(this, 15, 2115, 4950, Qt::black);
-    placeDrives(QStringLiteral("送り先ドライブ"), 105, 2265, 4770);
+    Label1[0] = controls->placeDrives(QStringLiteral("送り先ドライブ"), 105, 2265, 4770);
     // High enough for the bold caption's glyphs, on the same middle line.
     controls->command(1, QStringLiteral("エクスポート開始"), 9.75, true, 2985, 3510, 1515, 225);
     controls->command(0, QStringLiteral("閉る"), 9.75, false, 4290, 4215, 375, 195);

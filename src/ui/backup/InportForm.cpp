@@ -36,7 +36,7 @@ void InportForm::buildControls()
         QStringLiteral("ドライブに複数表示される場合は、下部に表示されるものを選択してください。"),
         controls->WakuFrame[1], 150, 525, 4365, 435);
     DialogLook::rule(this, 135, 2130, 4755, RuleColor);
-    placeDrives(QStringLiteral("ドライブ"), 135, 2325, 4620);
+    Label1[0] = controls->placeDrives(QStringLiteral("ドライブ"), 135, 2325, 4620);
     controls->command(1, QStringLiteral("開始"), 14.25, false, 3825, 3585, 585, 285);
     controls->command(0, QStringLiteral("閉る"), 9.75, false, 4320, 4215, 375, 195);
     // The labels of this window keep their colour under the mouse.

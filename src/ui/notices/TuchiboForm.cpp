@@ -145,22 +145,10 @@ void TuchiboForm::Form_Load()
         ManthList->addItem(QString::number(m));
 
     DataGrid->setColumns(tuchiboColumns);
-    DataGrid->setRows(100);
-    DataGrid->setFixedRows(1);
-    DataGrid->setFixedCols(1);
-    DataGrid->setBackColorFixed(ColorSetInfo::GridFixedBackColor());
-    DataGrid->setBackColorSel(ColorSetInfo::GridFixedBackColor());
-    DataGrid->setBackColorBkg(s.ColorSet.BaseBackColor);
-    DataGrid->setRowHeightTwips(0, 280);
-    DataGrid->setFixedAlignment(-1, FlexGrid::AlignCenter);
+    setupDataGrid(DataGrid);
 
     TuchiDocName = StartupConfig::readDoctorName();
-    const PrintSet2File set = PrintSet2File::read();
-    PosTx[0]->setText(set.yoko);
-    PosTx[1]->setText(set.tate);
-    QStringList problems;
-    if (!set.errorText.isEmpty())
-        problems.append(set.errorText);
+    QStringList problems = showOffsets(PrintSet2File::read(), PosTx[0], PosTx[1]);
     AtamaList = TuchiSyukei::atamaList(TextFile::readLines(DataPath::file(QStringLiteral("set\\NameCode.ini")), problems));
     if (!problems.isEmpty())
         MsgBox::show(problems.join(QLatin1Char('\n')), QStringLiteral("確認"));

@@ -246,22 +246,10 @@ void SinryoKirokuForm::Form_Load()
     DataGrid->setColumns(kirokuColumns);
     if (s.ken == Ken::Tottori)
         DataGrid->setColWidthTwips(G::KyuyakuCol, 2800);
-    DataGrid->setRows(100);
-    DataGrid->setFixedRows(1);
-    DataGrid->setFixedCols(1);
-    DataGrid->setBackColorFixed(ColorSetInfo::GridFixedBackColor());
-    DataGrid->setBackColorSel(ColorSetInfo::GridFixedBackColor());
-    DataGrid->setBackColorBkg(s.ColorSet.BaseBackColor);
-    DataGrid->setRowHeightTwips(0, 280);
-    DataGrid->setFixedAlignment(-1, FlexGrid::AlignCenter);
+    setupDataGrid(DataGrid);
 
     DocName = StartupConfig::readDoctorName();
-    const PrintOffsetFile set = PrintOffsetFile::read(PrintSet3File::filePath());
-    PosTx[0]->setText(set.yoko);
-    PosTx[1]->setText(set.tate);
-    QStringList problems;
-    if (!set.errorText.isEmpty())
-        problems.append(set.errorText);
+    QStringList problems = showOffsets(PrintOffsetFile::read(PrintSet3File::filePath()), PosTx[0], PosTx[1]);
     loadAtamaList(problems);
     if (s.ken == Ken::Tottori)
         loadKyuYakuList(problems);

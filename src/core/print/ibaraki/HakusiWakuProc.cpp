@@ -200,7 +200,7 @@ void diseaseBands(DrawnFormBuilder& f)
     mark(f, 16, 48.25f, false);
     mark(f, 27, 48.25f, false);
     f.at("稟告", 39, 48.25f, Size, Spread, 8);
-    f.at("発病の原因", 132, 48.25f, Size, From);
+    f.at("発病の原因", HakusiWakuProc::GeninCaptionX, 48.25f, Size, From);
 }
 
 // Blocks H to J (the visit headings and rows, the summary and amounts).

@@ -30,6 +30,8 @@ public:
     // origin, and where the number after it may start.
     static constexpr float OkayamaZeroX = 44.3f;
     static constexpr float OkayamaNumberX = 52.2f;
+    // Where the caption "発病の原因" after the owner's report starts, from the form origin.
+    static constexpr float GeninCaptionX = 132;
 
     // A ring round a drawn caption, from the form origin.
     struct Ring

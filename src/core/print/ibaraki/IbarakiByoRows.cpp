@@ -4,6 +4,7 @@
 #include "core/common/SharedUtil.h"
 #include "core/common/ValueReader.h"
 #include "core/print/common/CircleMarkProc.h"
+#include "core/print/common/ListPrintRule.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PrintWrap.h"
 #include "core/print/common/SindansyoText.h"
@@ -33,13 +34,14 @@ void byoWrap(PrintDevice& device, IbarakiSheet& m, const QString& text, const Wr
         m.shortened.append(what);
 }
 
-// The report left of the caption "発病の原因", the cause up to the rule at 202.5, both above the
-// visits' headings.
+// The report a field's gap before the caption "発病の原因" (drawn on blank paper, printed on the
+// forms), the cause up to the rule at 202.5, both above the visits' headings.
 void byoReport(PrintDevice& device, IbarakiSheet& m)
 {
     const float y = m.hakusi() ? 69 : 68.5f;
     constexpr float Bottom = ByoY0 + 52.2f;
-    byoWrap(device, m, m.cell(2, 2), {66.5f, y, 148.3f, Bottom}, 28, QStringLiteral("稟告"));
+    constexpr float ReportRight = ByoX0 + HakusiWakuProc::GeninCaptionX - ListPrintRule::FieldGap;
+    byoWrap(device, m, m.cell(2, 2), {66.5f, y, ReportRight, Bottom}, 28, QStringLiteral("稟告"));
     byoWrap(device, m, m.cell(2, 5), {164.5f, y, 202.2f, Bottom}, 12, QStringLiteral("発病の原因"));
 }
 

@@ -125,7 +125,7 @@ void sinsatuOusinPlace(PrintDevice& device, const IbarakiSinsatu::Box& b, const 
     QString t = QStringLiteral("(") + QString(place).remove(QLatin1Char(' ')) + QStringLiteral(")");
     const HakusiWakuProc::Ring ring = HakusiWakuProc::bunsyoRing(b.k);
     const float left =
-        std::max(IbarakiSheet::X0 + ring.x + ring.r + ListPrintRule::FieldGap, b.bx + 55.5f + 0.3f);
+        std::max(IbarakiSheet::X0 + ring.x + ring.r + ListPrintRule::FieldGap, b.bx + IbarakiSinsatu::dottedRule(b.k) + 0.3f);
     MojiFitProc(device, t.remove(QStringLiteral("宅")), 7.8f, MojiFont::Mincho, b.bx + 85, b.by + 5.5f,
                 PrintAlign::Right, {.box = {left, b.bx + 85}});
     floor.lowerLeft(b.by + 5.5f, 7.8f);
@@ -141,7 +141,7 @@ void sinsatuOusinTrip(PrintDevice& device, const IbarakiSinsatu::Box& b, int i, 
     if (parts.size() != 2)
         return;
     if (!m.is(IbarakiSheet::Layout::Kyu) && !SharedUtil::Trim(parts.at(0)).isEmpty()) {
-        IbarakiMoji::atPoint(device, parts.at(0), 9, b.bx + 75, y, PrintAlign::Right, {b.bx + 55.5f + 0.3f, b.bx + 75});
+        IbarakiMoji::atPoint(device, parts.at(0), 9, b.bx + 75, y, PrintAlign::Right, {b.bx + IbarakiSinsatu::dottedRule(b.k) + 0.3f, b.bx + 75});
         floor.lowerLeft(y, 9);
     }
     const QString place = parts.at(1).section(QStringLiteral("："), 1, 1);

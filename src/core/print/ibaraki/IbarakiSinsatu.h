@@ -39,6 +39,9 @@ public:
     static constexpr float APointsLeft = 113.8f;
     // Where box k ends: the rule under it (the top of the box below, or the table's end).
     static float boxEnd(int k);
+    // The dotted rule after the strip of the marks "往診" and "文書" in box k, from its left edge:
+    // 55.5 in the boxes on the left, 56 in those on the right.
+    static float dottedRule(int k) { return k < 4 ? 55.5f : 56; }
 
     // The heading's values from the box's corner: month and day, T.P.R., the pictures' texts.
     static const PrintRowTable<Box>& headRows();

@@ -23,9 +23,15 @@ namespace {
 using TiryoBox = IbarakiSinsatu::Box;
 using TiryoReach = IbarakiTiryo::Reach;
 // The columns of a treatment row from the box's left edge: the category from 47 to the dotted
-// rule at 55.5, the content from 56 to the price column at 84.5.
+// rule (at 55.5, on the right at 56), the content from 0.5 right of that rule to the price
+// column at 84.5.
 constexpr float TiryoCategoryWidth = 8.3f;
-constexpr float TiryoContentWidth = 28.4f;
+constexpr float TiryoContentRight = 56 + 28.4f;
+constexpr float TiryoContentGap = 0.5f;
+
+const PrintDeparture TiryoContentOnTheRight = {
+    "old form, new form, blank paper", "treatment content in the boxes on the right", "corner + (56, its line)",
+    "corner + (56.5, its line)", "the dotted rule after the marks' strip stands at corner + 56 there (at 55.5 on the left)"};
 
 QString tiryoShortCategory(const QString& category)
 {
@@ -178,7 +184,8 @@ void tiryoRow(SlotFit& slot, const TiryoBox& b, const TiryoRowText& row, float a
             slot.moji(block.lines.at(j), block.size, MojiFont::Mincho, b.bx + x, y + block.dy.at(j), PrintAlign::Left, width);
     };
     lines(category, 47, TiryoCategoryWidth);
-    lines(content, 56, TiryoContentWidth);
+    const float contentX = IbarakiSinsatu::dottedRule(b.k) + TiryoContentGap;
+    lines(content, contentX, TiryoContentRight - contentX);
     slot.moji(row.price, type.amount, MojiFont::Mincho, b.bx + 95, y, PrintAlign::Right, MojiBox{b.bx + IbarakiSinsatu::PriceLeft, b.bx + 95});
     slot.moji(row.bPoints, type.amount, MojiFont::Mincho, b.bx + 110, y, PrintAlign::Right, MojiBox{b.bx + IbarakiSinsatu::BPointsLeft, b.bx + 110});
     slot.moji(row.aPoints, type.amount, MojiFont::Mincho, b.bx + 123.5f, y, PrintAlign::Right, MojiBox{b.bx + IbarakiSinsatu::APointsLeft, b.bx + 123.5f});
@@ -278,5 +285,5 @@ QList<PrintDeparture> IbarakiTiryo::feeRowDepartures()
 
 QList<PrintDeparture> IbarakiTiryo::departures()
 {
-    return {TiryoBelowMore, TiryoSmaller};
+    return {TiryoBelowMore, TiryoSmaller, TiryoContentOnTheRight};
 }

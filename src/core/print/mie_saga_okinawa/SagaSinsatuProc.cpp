@@ -8,6 +8,7 @@
 #include "core/print/common/GyoWakePrint.h"
 #include "core/print/common/MarkPrintProc.h"
 #include "core/print/common/MojiFit.h"
+#include "core/print/common/MojiFitPrintProc.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PictPrintProc.h"
 #include "core/print/common/PrintRow.h"
@@ -25,27 +26,26 @@ using PrintAlign::Right;
 
 using MojiFont::Mincho;
 
-// A box of the page: its anchor (x from the left base), its first grid row from the page's
-// first row, the treatment row pitch, how far below the anchor its PL mark and picture go, and
-// the lowest its treatment rows reach: the next box's top; below the lower left box as far again
-// as the box above it, below the last box on the right the fee totals (first line at 189.5).
+// A box of the page: its anchor (x from the left base, y from the paper's top), the origin of
+// its rows, and the lowest its treatment rows reach: the next box's top; below the lower left box
+// as far again as the box above it, below the last box on the right the fee totals (first line at
+// 189.5). The two boxes on the left are taller than the four on the right.
 struct SinsatuBox
 {
     float x;
     float y;
-    float pitch;
-    float markDy;
-    float pictDy;
     float bottom;
 };
 
 const SinsatuBox Boxes[] = {
-    {61, 140, 4, 35, 35, 195},          {61, 195, 4, 25, 35, 250},
-    {233, 18, 3.6f, 25, 25, 62},        {233, 62, 3.6f, 25, 25, 105.5f},
-    {233, 105.5f, 3.6f, 25, 25, 149.5f}, {233, 149.5f, 3.6f, 25, 25, 187.5f},
+    {.x = 61, .y = 140, .bottom = 195},     {.x = 61, .y = 195, .bottom = 250},
+    {.x = 233, .y = 18, .bottom = 62},      {.x = 233, .y = 62, .bottom = 105.5f},
+    {.x = 233, .y = 105.5f, .bottom = 149.5f}, {.x = 233, .y = 149.5f, .bottom = 187.5f},
 };
 
 constexpr float TiryoSize = 9;
+// The first treatment row's line below the anchor.
+constexpr float TiryoTop = 9;
 
 // One box being printed: its examination's rows, its anchor on the paper.
 struct BoxPrint
@@ -53,12 +53,24 @@ struct BoxPrint
     PrintDevice& device;
     const SindansyoEpisode& e;
     int row;        // grid row of the examination's line 0
+    int index;      // the box on the page, from 0
     SinsatuBox box;
     float x0;       // the left base
+    QStringList& shortened;
 
     QString line(int k, int f) const { return e.cell(row + k, f); }
     float X(float dx) const { return x0 + box.x + dx; }
+    // The tall boxes on the left keep their treatment rows 4 mm apart, those on the right 3.6.
+    bool left() const { return index < 2; }
+    float pitch() const { return left() ? 4 : 3.6f; }
+    QString named(const QString& what) const
+    {
+        return QStringLiteral("第%1回（%2）の%3").arg(line(0, 1), line(0, 2), what);
+    }
 };
+
+using BoxRow = PrintRow<BoxPrint>;
+using BoxRows = PrintRowTable<BoxPrint>;
 
 // The first house-call row of the box (from 1), 0 when it has none.
 int sagaOusinLine(const BoxPrint& b)
@@ -86,18 +98,89 @@ bool sagaVitalGiven(const BoxPrint& b)
     return SindansyoText::vitalValues(b.line(0, 3))[I].has_value();
 }
 
+// The PL test mark in the column of the symptoms, and the picture at its right: lower in the first
+// box (the mark) and in the boxes on the left (the picture), from the anchor. Every PL test line
+// of the box prints its mark there.
+bool sagaPlTested(const BoxPrint& b)
+{
+    return b.e.plTested(b.row);
+}
+bool sagaPictured(const BoxPrint& b)
+{
+    return ValueReader::leadingInt(b.line(8, 2)) > 0;
+}
+
+void sagaMarkDraw(PrintDevice& device, const BoxPrint& b, const BoxRow&, const QString&, float x, float y)
+{
+    for (int k = 1; k <= 7; ++k) {
+        if (b.line(k, 3) == QStringLiteral("PLテスト結果")) {
+            float mx = x;
+            float my = y;
+            MarkPrintProc(device, b.line(k, 4), mx, my);
+        }
+    }
+}
+
+void sagaPictDraw(PrintDevice& device, const BoxPrint& b, const BoxRow&, const QString&, float x, float y)
+{
+    PictPrintProc(device, ValueReader::leadingInt(b.line(8, 2)), x, y);
+}
+
+const BoxRows& sagaSinsatuMarkRows()
+{
+    static const BoxRows table = {
+        {.what = "PL test mark", .x = -28, .y = 35,
+         .when = [](const BoxPrint& b) { return b.index == 0; }, .draw = sagaMarkDraw},
+        {.what = "PL test mark", .x = -28, .y = 25,
+         .when = [](const BoxPrint& b) { return b.index != 0; }, .draw = sagaMarkDraw},
+    };
+    return table;
+}
+
+const BoxRows& sagaSinsatuPictRows()
+{
+    static const BoxRows table = {
+        {.what = "picture", .x = -15, .y = 35, .when = [](const BoxPrint& b) { return b.left(); }, .draw = sagaPictDraw},
+        {.what = "picture", .x = -15, .y = 25, .when = [](const BoxPrint& b) { return !b.left(); },
+         .draw = sagaPictDraw},
+    };
+    return table;
+}
+
+// The top on the paper of the first row of table that prints in the box (its bottom when none does).
+float sagaRowTop(const BoxRows& table, const BoxPrint& b)
+{
+    for (const BoxRow& row : table) {
+        if (row.printed(b))
+            return b.box.y + row.y;
+    }
+    return b.box.bottom;
+}
+
+// The symptoms and findings in their column, from X - 58 to the treatment rows' column at X + 0.5
+// (1 mm short of it), down to the PL test mark and the picture that stand in the column when the
+// box has them, else to the next box's top; what is left out is named.
+void sagaKeikaDraw(PrintDevice& device, const BoxPrint& b, const BoxRow& row, const QString& text, float x, float y)
+{
+    float bottom = b.box.bottom;
+    if (sagaPlTested(b))
+        bottom = std::min(bottom, sagaRowTop(sagaSinsatuMarkRows(), b));
+    if (sagaPictured(b))
+        bottom = std::min(bottom, sagaRowTop(sagaSinsatuPictRows(), b));
+    if (!SagaSinsatuProc::WrapPrint(device, text, x, y, {.right = b.X(-0.5f), .bottom = bottom - 0.3f},
+                                    row.fit.chars, row.fit.pitch, row.size))
+        b.shortened.append(b.named(QStringLiteral("現症経過")));
+}
+
 // The heading of a box, across from its anchor: the month and day, the start and end time, and
 // the temperature, pulse and respiration, each 1 mm short of the next one (the respiration of the
 // treatment column at X + 0.5), smaller where it must, so that a long part never runs over the
-// next one.
-const PrintDeparture SagaVitalDeparture = {
-    SindansyoSagaProc::Layout, "temperature, pulse, respiration", "X − 43, X − 28, X − 12.5",
-    "the same, smaller where one would come within 1 mm of the next (the respiration of the category at X + 0.5)",
-    "\"517.8\" runs into the pulse"};
+// next one; then the symptoms and findings below them.
+const FormPlace SagaVitalMoved = {.x = -43, .y = 3.5f, .why = "\"517.8\" runs into the pulse"};
 
-const PrintRowTable<BoxPrint>& sagaSinsatuHeaderRows()
+const BoxRows& sagaSinsatuHeaderRows()
 {
-    static const PrintRowTable<BoxPrint> table = {
+    static const BoxRows table = {
         {.what = "month", .text = [](const BoxPrint& b) { return sagaSinsatuDatePart(b, 1); }, .x = -59, .y = 2,
          .size = 9, .when = [](const BoxPrint& b) { return b.line(0, 2).split(QLatin1Char('.')).size() > 1; }},
         {.what = "day", .text = [](const BoxPrint& b) { return sagaSinsatuDatePart(b, 2); }, .x = -54, .y = 5,
@@ -106,32 +189,17 @@ const PrintRowTable<BoxPrint>& sagaSinsatuHeaderRows()
          .text = [](const BoxPrint& b) { return SagaSinsatuProc::jikanText(b.line(0, 5), b.line(0, 6)); }, .x = -59,
          .y = 8, .size = 9.5f},
         {.what = "temperature", .text = sagaVital<0>, .x = -43, .y = 3.5f, .fit = {.width = -28 - 1 + 43},
-         .when = sagaVitalGiven<0>},
+         .when = sagaVitalGiven<0>, .moved = SagaVitalMoved},
         {.what = "pulse", .text = sagaVital<1>, .x = -28, .y = 3.5f, .fit = {.width = -12.5f - 1 + 28},
          .when = sagaVitalGiven<1>},
         {.what = "respiration", .text = sagaVital<2>, .x = -12.5f, .y = 3.5f, .fit = {.width = 0.5f - 1 + 12.5f},
          .when = sagaVitalGiven<2>},
+        {.what = "symptoms and findings",
+         .text = [](const BoxPrint& b) { return SindansyoText::keikaText(b.e, b.row); }, .x = -58, .y = 12,
+         .fit = {.chars = 16, .pitch = 4}, .draw = sagaKeikaDraw,
+         .moved = {.x = -58, .y = 12, .why = "the mark, the picture and the next box stand there"}},
     };
     return table;
-}
-
-// The symptoms and findings in their column, from X - 58 to the treatment rows' column at X + 0.5
-// (1 mm short of it), down to the PL test mark and the picture that stand in the column when the
-// box has them, else to the next box's top. False when lines were left out.
-const PrintDeparture SagaKeikaDeparture = {
-    SindansyoSagaProc::Layout, "symptoms and findings", "from X − 58, Y + 12, lines 4 apart",
-    "the same, smaller and closer where they would reach the PL test mark, the picture or the next box",
-    "the mark, the picture and the next box stand there"};
-
-bool printSagaSinsatuKeika(const BoxPrint& b)
-{
-    float bottom = b.box.bottom;
-    if (b.e.plTested(b.row))
-        bottom = std::min(bottom, b.box.y + b.box.markDy);
-    if (ValueReader::leadingInt(b.line(8, 2)) > 0)
-        bottom = std::min(bottom, b.box.y + b.box.pictDy);
-    return SagaSinsatuProc::WrapPrint(b.device, SindansyoText::keikaText(b.e, b.row), b.X(-58), b.box.y + 12,
-                                      {.right = b.X(-0.5f), .bottom = bottom - 0.3f}, 16, 4, 10);
 }
 
 // The first house-call row only: "同時診療", or the distance with the row's points as stored.
@@ -145,9 +213,9 @@ bool sagaOusinDistance(const BoxPrint& b)
     return sagaOusin(b).split(QLatin1Char('k')).size() == 2;
 }
 
-const PrintRowTable<BoxPrint>& sagaSinsatuOusinRows()
+const BoxRows& sagaSinsatuOusinRows()
 {
-    static const PrintRowTable<BoxPrint> table = {
+    static const BoxRows table = {
         {.what = "house call made together", .text = sagaOusin, .x = 30, .y = 3.5f, .size = 9, .align = Right,
          .when = [](const BoxPrint& b) { return sagaOusin(b) == QStringLiteral("同時診療"); }},
         {.what = "house-call distance",
@@ -181,6 +249,25 @@ constexpr MojiBox SagaYakkaColumn{60, 71};
 constexpr MojiBox SagaBTenColumn{72, 85};
 constexpr MojiBox SagaATenColumn{86, 98};
 
+// The category in its column, three characters a line at the slot's scale: in as many lines as
+// the line-breaking rule takes there, of even length, so that its words stay whole where a line
+// holds them ("点滴" over "注射", not "点滴注" over "射"); all its lines in one size, the largest up
+// to the slot's at which each keeps within the column.
+int sagaBunruiWrap(SlotFit& slot, const QString& category, float x, float y, float pitch)
+{
+    QStringList lines = GyoWakeLines(category, slot.chars(3), GyoWakeCount::Characters);
+    if (lines.size() > 1) {
+        const int even = int((category.size() + lines.size() - 1) / lines.size());
+        const QStringList evened = GyoWakeLines(category, even, GyoWakeCount::Characters);
+        if (evened.size() == lines.size())
+            lines = evened;
+    }
+    float size = slot.size(TiryoSize);
+    for (const QString& line : lines)
+        size = std::min(size, MojiFitSize(slot.device(), line, size, Mincho, SagaBunruiWidth));
+    return slot.lines(lines, size / slot.scale(), Mincho, x, y, pitch, Left, SagaBunruiWidth);
+}
+
 // An amount of a treatment row in its column (across from X), on the line at y; the fee totals
 // of the certificate keep to their columns alike.
 const PrintDeparture SagaAmountDeparture = {
@@ -204,10 +291,10 @@ const PrintDeparture SagaNaiyoDeparture = {
 int printSagaSinsatuTiryo(SlotFit& slot, const BoxPrint& b, int k, float y)
 {
     const QString category = SharedUtil::Trim(b.line(k, 3));
-    const float pitch = slot.pitch(b.box.pitch);
+    const float pitch = slot.pitch(b.pitch());
     int c = 0;
     if (category != QStringLiteral("診療点数無"))
-        c = sagaSinsatuWrap(slot, category, 3, b.X(0.5f), y, pitch, SagaBunruiWidth);
+        c = sagaBunruiWrap(slot, category, b.X(0.5f), y, pitch);
     sagaTiryoAmount(slot, b, KingakuFormatProc(b.line(k, 7)), SagaYakkaColumn, y);
     if (b.line(k, 8) != QLatin1String("0"))
         sagaTiryoAmount(slot, b, b.line(k, 8), SagaBTenColumn, y);
@@ -243,17 +330,13 @@ bool printSagaSinsatuTiryoRows(const BoxPrint& b)
     QList<int> listed;
     for (int k = 1; k <= 7; ++k) {
         const QString category = b.line(k, 3);
-        if (category == QStringLiteral("PLテスト結果")) {
-            float x = b.X(-28);
-            float y = b.box.y + b.box.markDy;
-            MarkPrintProc(b.device, b.line(k, 4), x, y);
-        } else if (!category.isEmpty() && category != QStringLiteral("往診"))
+        if (!category.isEmpty() && category != QStringLiteral("往診") && category != QStringLiteral("PLテスト結果"))
             listed.append(k);
     }
     return SlotFit::fitPrint(b.device, b.box.bottom, SlotFit::FloorSize / TiryoSize, [&](SlotFit& slot) {
         int lines = 0;
         for (int k : listed)
-            lines += printSagaSinsatuTiryo(slot, b, k, b.box.y + 9 + float(lines) * slot.pitch(b.box.pitch));
+            lines += printSagaSinsatuTiryo(slot, b, k, b.box.y + TiryoTop + float(lines) * slot.pitch(b.pitch()));
     });
 }
 
@@ -281,20 +364,27 @@ QStringList SagaSinsatuProc::print(PrintDevice& device, const SindansyoEpisode& 
     QStringList shortened;
     const int boxes = page == 3 ? 2 : 6;
     for (int i = 0; i < boxes; ++i) {
-        const BoxPrint b{device, episode, 4 + 66 * page + 11 * i, Boxes[i], x0};
+        const BoxPrint b{device, episode, 4 + 66 * page + 11 * i, i, Boxes[i], x0, shortened};
         PrintRowProc(device, sagaSinsatuHeaderRows(), b, b.X(0), b.box.y);
-        if (!printSagaSinsatuKeika(b))
-            shortened.append(QStringLiteral("第%1回（%2）の現症経過").arg(b.line(0, 1), b.line(0, 2)));
         PrintRowProc(device, sagaSinsatuOusinRows(), b, b.X(0), b.box.y);
+        PrintRowProc(device, sagaSinsatuMarkRows(), b, b.X(0), b.box.y);
         if (!printSagaSinsatuTiryoRows(b))
-            shortened.append(QStringLiteral("第%1回（%2）の処置").arg(b.line(0, 1), b.line(0, 2)));
-        float y = b.box.y + b.box.pictDy;
-        PictPrintProc(device, ValueReader::leadingInt(b.line(8, 2)), b.X(-15), y);
+            shortened.append(b.named(QStringLiteral("処置")));
+        PrintRowProc(device, sagaSinsatuPictRows(), b, b.X(0), b.box.y);
     }
     return shortened;
 }
 
 QList<PrintDeparture> SagaSinsatuProc::departures()
 {
-    return {SagaKeikaDeparture, SagaNaiyoDeparture, SagaTiryoRowsDeparture, SagaAmountDeparture, SagaVitalDeparture};
+    const QString layout = QString::fromUtf8(SindansyoSagaProc::Layout);
+    return {SindansyoSagaProc::rowDeparture(layout, sagaSinsatuHeaderRows(), "symptoms and findings",
+                                            "symptoms and findings", "from X − 58, Y + 12, lines 4 apart",
+                                            "the same, smaller and closer where they would reach the PL test "
+                                            "mark, the picture or the next box"),
+            SagaNaiyoDeparture, SagaTiryoRowsDeparture, SagaAmountDeparture,
+            SindansyoSagaProc::rowDeparture(layout, sagaSinsatuHeaderRows(), "temperature",
+                                            "temperature, pulse, respiration", "X − 43, X − 28, X − 12.5",
+                                            "the same, smaller where one would come within 1 mm of the next (the "
+                                            "respiration of the category at X + 0.5)")};
 }

@@ -22,9 +22,9 @@ QList<PrintDeparture> SindansyoMieProc::departures()
     QList<PrintDeparture> out = {SindansyoMieByoProc::ByoNamesB4Moved, SindansyoMieSinsatuProc::VitalsMoved,
                                  SindansyoMieSinsatuProc::TiryoB4Moved, SindansyoMieSheet::TotalsB4Moved};
     out += PrintRowDepartures(QStringLiteral("三重県 A4"), SindansyoMieSheet::everyPageA4());
-    out += {SindansyoMieByoProc::CalvingA4Moved,       SindansyoMieSinsatuProc::OusinA4Moved,
-            SindansyoMieSinsatuProc::PlMarkA4Moved,    SindansyoMieSinsatuProc::PlMarkLaterA4Moved,
-            SindansyoMieByoProc::ReportA4Moved,        SindansyoMieByoProc::ByoNamesA4Moved,
-            SindansyoMieSheet::DrugPointsA4Moved,      SindansyoMieSheet::FeaturesVetBMoved};
+    out += SindansyoMieByoProc::CalvingA4Moved;
+    out += SindansyoMieSinsatuProc::departuresA4();
+    out += {SindansyoMieByoProc::ReportA4Moved, SindansyoMieByoProc::ByoNamesA4Moved,
+            SindansyoMieSheet::DrugPointsA4Moved, SindansyoMieSheet::FeaturesVetBMoved};
     return out;
 }

@@ -6,9 +6,9 @@
 #include "core/print/common/MarkPrintProc.h"
 #include "core/print/common/MojiFit.h"
 #include "core/print/common/MojiFitPrintProc.h"
-#include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PictPrintProc.h"
 #include "core/print/common/PrintAlign.h"
+#include "core/print/common/PrintRow.h"
 #include "core/print/common/SindansyoText.h"
 #include "core/print/common/WrapPrintProc.h"
 #include "core/print/mie_saga_okinawa/SindansyoMieProc.h"
@@ -20,10 +20,7 @@
 namespace {
 
 using PrintAlign::Centre;
-using PrintAlign::Left;
 using PrintAlign::Right;
-
-using MojiFont::Mincho;
 
 const float RowTopB4[] = {134.5f, 165.2f, 195.8f, 221.5f, 247, 272.2f};
 const float RowTopA4[] = {106, 130, 154, 174, 194, 214};
@@ -49,181 +46,352 @@ struct MieVisit
     }
 };
 
+using MieVisitRow = PrintRow<MieVisit>;
+using MieVisitRows = PrintRowTable<MieVisit>;
+
+bool mieTall(const MieVisit& v)
+{
+    return v.tall;
+}
+bool mieShort(const MieVisit& v)
+{
+    return !v.tall;
+}
+
 // The date, once per day: a visit on the date printed last prints none, across pages too. On A4
-// the month stays above and the day below the diagonal of the date column.
+// the month stays above and the day below the diagonal of the date column: between the frame's
+// rule at 12 and the diagonal (at x 15.8 and more where the month's type ends), and between the
+// diagonal (at x 14.5 and less where the day's type begins) and the column's rule at 19.
+template <int Part>
+QString mieDatePart(const MieVisit& v)
+{
+    return SharedUtil::Trim(SindansyoText::dateParts(v.line(0, 2)).value(Part));
+}
+
+const MieVisitRows& mieDateRows(bool a4)
+{
+    static const MieVisitRows b4 = {
+        {.what = "month", .text = mieDatePart<1>, .x = 15.5f, .y = 6.5f, .size = 9},
+        {.what = "day", .text = mieDatePart<2>, .x = 18, .y = 25, .size = 9, .when = mieTall},
+        {.what = "day", .text = mieDatePart<2>, .x = 18, .y = 20, .size = 9, .when = mieShort},
+    };
+    static const MieVisitRows onA4 = {
+        {.what = "month", .text = mieDatePart<1>, .x = 14, .y = 6.5f, .size = 8.5f, .align = Centre,
+         .fit = {.box = {12.2f, 15.6f}}},
+        {.what = "day", .text = mieDatePart<2>, .x = 17, .y = 15, .size = 8.5f, .align = Centre,
+         .fit = {.box = {14.6f, 18.8f}}, .when = mieTall},
+        {.what = "day", .text = mieDatePart<2>, .x = 17, .y = 14, .size = 8.5f, .align = Centre,
+         .fit = {.box = {14.6f, 18.8f}}, .when = mieShort},
+    };
+    return a4 ? onA4 : b4;
+}
+
 void printVisitDate(PrintDevice& device, const MieVisit& v)
 {
     SindansyoMieSheet& m = v.m;
     const QString date = v.line(0, 2);
-    const QStringList parts = SindansyoText::dateParts(date);
-    if (parts.size() < 2 || date == m.lastDate)
+    if (SindansyoText::dateParts(date).size() < 2 || date == m.lastDate)
         return;
-    const QString month = SharedUtil::Trim(parts.at(1));
-    const QString day = SharedUtil::Trim(parts.value(2));
-    const float dayY = m.a4 ? (v.tall ? 15 : 14) : (v.tall ? 25 : 20);
-    if (m.a4) {
-        // Between the frame's rule at 12 and the diagonal (at x 15.8 and more where the month's
-        // type ends), and between the diagonal (at x 14.5 and less where the day's type begins)
-        // and the column's rule at 19.
-        MojiFitProc(device, month, 8.5f, Mincho, 14, v.yr + 6.5f, Centre, {.box = {12.2f, 15.6f}});
-        MojiFitProc(device, day, 8.5f, Mincho, 17, v.yr + dayY, Centre, {.box = {14.6f, 18.8f}});
-    } else {
-        MojiFitProc(device, month, 9, Mincho, 15.5f, v.yr + 6.5f, Left, {});
-        MojiFitProc(device, day, 9, Mincho, 18, v.yr + dayY, Left, {});
-    }
+    PrintRowProc(device, mieDateRows(m.a4), v, 0, v.yr);
     m.lastDate = date;
 }
 
 // The temperature, pulse and respiration, each kept 1 mm short of the next one (the last 1 mm
 // short of the start time on B4, of the treatment column on A4), so that "P.104" and "R.36" never
-// read as one.
-void printVisitVitals(PrintDevice& device, const MieVisit& v)
+// read as one; then the start and end time.
+template <int I>
+QString mieVital(const MieVisit& v)
 {
-    const QStringList texts = SindansyoText::vitalTexts(v.line(0, 3));
-    const float xsB4[] = {24, 36, 46, 58};
-    const float xsA4[] = {19.5f, 31.5f, 41.5f, 72};
-    for (int i = 0; i < 3; ++i) {
-        const float x = v.by(xsB4[i], xsA4[i]);
-        MojiFitProc(device, texts.at(i), v.by(10, 8.5f), Mincho, x, v.yr + v.by(2.5f, 1.5f), Left,
-                    {.box = {x, v.by(xsB4[i + 1], xsA4[i + 1]) - 1}});
-    }
+    return SindansyoText::vitalTexts(v.line(0, 3)).at(I);
 }
 
-void printVisitTimes(PrintDevice& device, const MieVisit& v)
+QString mieJikan(const MieVisit& v)
 {
     const QString start = v.line(0, 5);
     if (start.isEmpty())
-        return;
+        return QString();
     QString text = QStringLiteral("開始 ") + SindansyoMieProc::jikanText(start);
     if (v.line(0, 6).contains(QLatin1Char(':')))
         text += QStringLiteral(" 終了 ") + SindansyoMieProc::jikanText(v.line(0, 6));
-    MojiFitProc(device, text, v.by(8.5f, 7), Mincho, v.by(58, 19.5f), v.yr + v.by(2.5f, 4), Left, {});
-}
-
-int miePictNumber(const MieVisit& v)
-{
-    return int(std::lround(ValueReader::leadingNumber(v.line(8, 2))));
-}
-
-// The top of the PL test mark: the form's place, raised on A4 so that the mark (8 mm) ends inside
-// its slot.
-float plMarkTop(const MieVisit& v)
-{
-    const float top = v.yr + (v.tall ? v.by(17, 20) : v.by(13, 16));
-    return v.m.a4 ? std::min(top, v.end - 8.5f) : top;
+    return text;
 }
 
 // The symptoms and findings in the course column, down to the slot's end, or to the PL test
-// mark in the column.
-void printVisitKeika(PrintDevice& device, const MieVisit& v)
+// mark in the column; narrower and smaller beside a picture.
+bool miePictured(const MieVisit& v)
 {
-    const bool picture = ValueReader::leadingNumber(v.line(8, 2)) > 0;
-    const QString text = SindansyoText::keikaText(v.m.e, v.row);
+    return ValueReader::leadingNumber(v.line(8, 2)) > 0;
+}
+bool mieUnpictured(const MieVisit& v)
+{
+    return !miePictured(v);
+}
+
+float plMarkTop(const MieVisit& v);
+
+void mieKeikaDraw(PrintDevice& device, const MieVisit& v, const MieVisitRow& row, const QString& text, float x, float y)
+{
     if (text.isEmpty())
         return;
-    const float bottom = (v.m.e.plTested(v.row) ? plMarkTop(v) : v.end) - 0.3f;
-    // Narrower and smaller beside a picture.
-    const float size = v.m.a4 ? (picture ? 8 : 8.8f) : (picture ? 9 : 10);
-    const float right = v.m.a4 ? (picture ? 57.8f : 71.8f) : (picture ? 68.8f : 90.5f);
-    const MojiFit fit{.keep = MojiKeep::Paragraphs,
-                      .box = {.right = right, .bottom = bottom},
-                      .chars = v.m.a4 ? (picture ? 14 : 17) : (picture ? 16 : 19),
-                      .pitch = picture ? 3.2f : v.by(4, 3),
-                      .wrap = WrapText::lines};
-    if (!MojiFitProc(device, QStringList{text}, size, Mincho, v.by(24, 20), v.yr + v.by(8, 7.5f), fit))
+    MojiFit fit = row.fit;
+    fit.box.bottom = (v.m.e.plTested(v.row) ? plMarkTop(v) : v.end) - 0.3f;
+    fit.wrap = WrapText::lines;
+    if (!MojiFitProc(device, QStringList{text}, row.size, row.font, x, y, fit))
         v.m.shortened.append(v.named(QStringLiteral("現症経過")));
+}
+
+QString mieKeika(const MieVisit& v)
+{
+    return SindansyoText::keikaText(v.m.e, v.row);
+}
+
+const MieVisitRows& mieHeadRows(bool a4)
+{
+    static const MieVisitRows b4 = {
+        {.what = "temperature", .text = mieVital<0>, .x = 24, .y = 2.5f, .fit = {.box = {24, 36 - 1}}},
+        {.what = "pulse", .text = mieVital<1>, .x = 36, .y = 2.5f, .fit = {.box = {36, 46 - 1}}},
+        {.what = "respiration", .text = mieVital<2>, .x = 46, .y = 2.5f, .fit = {.box = {46, 58 - 1}}},
+        {.what = "start and end time", .text = mieJikan, .x = 58, .y = 2.5f, .size = 8.5f},
+        {.what = "symptoms and findings", .text = mieKeika, .x = 24, .y = 8,
+         .fit = {.keep = MojiKeep::Paragraphs, .box = {.right = 90.5f}, .chars = 19, .pitch = 4},
+         .when = mieUnpictured, .draw = mieKeikaDraw},
+        {.what = "symptoms and findings beside a picture", .text = mieKeika, .x = 24, .y = 8, .size = 9,
+         .fit = {.keep = MojiKeep::Paragraphs, .box = {.right = 68.8f}, .chars = 16, .pitch = 3.2f},
+         .when = miePictured, .draw = mieKeikaDraw},
+    };
+    static const MieVisitRows onA4 = {
+        {.what = "temperature", .text = mieVital<0>, .x = 19.5f, .y = 1.5f, .size = 8.5f,
+         .fit = {.box = {19.5f, 31.5f - 1}}},
+        {.what = "pulse", .text = mieVital<1>, .x = 31.5f, .y = 1.5f, .size = 8.5f, .fit = {.box = {31.5f, 41.5f - 1}}},
+        {.what = "respiration", .text = mieVital<2>, .x = 41.5f, .y = 1.5f, .size = 8.5f,
+         .fit = {.box = {41.5f, 72 - 1}}},
+        {.what = "start and end time", .text = mieJikan, .x = 19.5f, .y = 4, .size = 7},
+        {.what = "symptoms and findings", .text = mieKeika, .x = 20, .y = 7.5f, .size = 8.8f,
+         .fit = {.keep = MojiKeep::Paragraphs, .box = {.right = 71.8f}, .chars = 17, .pitch = 3},
+         .when = mieUnpictured, .draw = mieKeikaDraw},
+        {.what = "symptoms and findings beside a picture", .text = mieKeika, .x = 20, .y = 7.5f, .size = 8,
+         .fit = {.keep = MojiKeep::Paragraphs, .box = {.right = 57.8f}, .chars = 14, .pitch = 3.2f},
+         .when = miePictured, .draw = mieKeikaDraw},
+    };
+    return a4 ? onA4 : b4;
 }
 
 // The first house-call line: "同時診療", or the distance with its points. On A4 "同時診療"
 // stands in the blank of the drawn "往診　km", 0.8 mm from either word (at its place, ending at
 // 103, it would stand on "km").
-void printVisitOusin(PrintDevice& device, const MieVisit& v)
+int mieOusinLine(const MieVisit& v)
 {
     for (int k = 1; k <= 7; ++k) {
-        if (v.line(k, 3) != QStringLiteral("往診"))
-            continue;
-        const QString content = v.line(k, 4);
-        const float y = v.yr + v.by(2.5f, 2);
-        const float size = v.by(9, 8.5f);
-        if (content == QStringLiteral("同時診療")) {
-            if (v.m.a4)
-                MojiFitProc(device, content, size, Mincho, 89.5f, y, Right, {.box = {78.9f, 89.5f}});
-            else
-                MojiFitProc(device, content, size, Mincho, 126, y, Right, {});
-            return;
+        if (v.line(k, 3) == QStringLiteral("往診"))
+            return k;
+    }
+    return 0;
+}
+template <int F>
+QString mieOusin(const MieVisit& v)
+{
+    const int k = mieOusinLine(v);
+    return k > 0 ? v.line(k, F) : QString();
+}
+bool mieDoji(const MieVisit& v)
+{
+    return mieOusin<4>(v) == QStringLiteral("同時診療");
+}
+bool mieDistance(const MieVisit& v)
+{
+    return !mieDoji(v) && mieOusin<4>(v).split(QLatin1Char('k')).size() == 2;
+}
+QString mieKm(const MieVisit& v)
+{
+    return mieOusin<4>(v).split(QLatin1Char('k')).at(0);
+}
+
+const MieVisitRows& mieOusinRows(bool a4)
+{
+    static const MieVisitRows b4 = {
+        {.what = "house call made together", .text = mieOusin<4>, .x = 126, .y = 2.5f, .size = 9, .align = Right,
+         .when = mieDoji},
+        {.what = "house-call distance", .text = mieKm, .x = 100, .y = 2.5f, .size = 9, .when = mieDistance},
+        {.what = "house-call B points", .text = mieOusin<8>, .x = 217, .y = 2.5f, .size = 9.5f, .align = Right,
+         .fit = {.box = {196, 218}}, .when = mieDistance},
+        {.what = "house-call A points", .text = mieOusin<9>, .x = 232, .y = 2.5f, .size = 9.5f, .align = Right,
+         .fit = {.box = {218.5f, 237}}, .when = mieDistance},
+    };
+    static const MieVisitRows onA4 = {
+        {.what = "house call made together", .text = mieOusin<4>, .x = 89.5f, .y = 2, .size = 8.5f, .align = Right,
+         .fit = {.box = {78.9f, 89.5f}}, .when = mieDoji,
+         .moved = {.x = 103, .y = 2,
+                   .why = "at 103 \"同時診療\" stands on the \"km\" of the drawn \"往診　km\"; it prints in the blank "
+                          "before it, 0.8 mm from \"往診\" and \"km\""}},
+        {.what = "house-call distance", .text = mieKm, .x = 81, .y = 2, .size = 8.5f, .when = mieDistance},
+        {.what = "house-call B points", .text = mieOusin<8>, .x = 179, .y = 2, .size = 9.5f, .align = Right,
+         .fit = {.box = {166.3f, 182.8f}}, .when = mieDistance},
+        {.what = "house-call A points", .text = mieOusin<9>, .x = 192, .y = 2, .size = 9.5f, .align = Right,
+         .fit = {.box = {183.3f, SindansyoMieSheet::FrameA4}}, .when = mieDistance},
+    };
+    return a4 ? onA4 : b4;
+}
+
+// The PL test mark in the course column: on A4 raised so that the mark (8 mm) ends 0.5 mm above
+// the next slot's top. Every PL test line of the visit prints its mark there.
+void mieMarkDraw(PrintDevice& device, const MieVisit& v, const MieVisitRow&, const QString&, float x, float y)
+{
+    for (int k = 1; k <= 7; ++k) {
+        if (v.line(k, 3) == QStringLiteral("PLテスト結果")) {
+            float mx = x;
+            float my = y;
+            MarkPrintProc(device, v.line(k, 4), mx, my, v.m.a4 ? 1 : 0);
         }
-        const QStringList parts = content.split(QLatin1Char('k'));
-        if (parts.size() != 2)
-            return;
-        MojiFitProc(device, parts.at(0), size, Mincho, v.by(100, 81), y, Left, {});
-        MojiFitProc(device, v.line(k, 8), 9.5f, Mincho, v.by(217, 179), y, Right,
-                    {.box = {v.by(196, 166.3f), v.by(218, 182.8f)}});
-        MojiFitProc(device, v.line(k, 9), 9.5f, Mincho, v.by(232, 192), y, Right,
-                    {.box = {v.by(218.5f, 183.3f), v.by(237, SindansyoMieSheet::FrameA4)}});
-        return;
     }
 }
 
-// The columns of a treatment line: the x each prints at and the box it stays in, per paper.
-struct TiryoColumn
+const MieVisitRows& mieMarkRows(bool a4)
 {
-    float x;
-    MojiBox box;
-};
-const TiryoColumn BunruiB4{91, {91, 111.5f}}, BunruiA4{73.5f, {73.3f, 89.8f}};
-const TiryoColumn NaiyoB4{112, {112, 177.5f}}, NaiyoA4{92, {91.8f, 144.8f}};
-const TiryoColumn YakkaB4{194, {178, 195.5f}}, YakkaA4{162, {145.3f, 165.8f}};
-const TiryoColumn BTenB4{217, {196, 218}}, BTenA4{179, {166.3f, 182.8f}};
-const TiryoColumn ATenB4{232, {218.5f, 237}}, ATenA4{192, {183.3f, SindansyoMieSheet::FrameA4}};
+    static const MieVisitRows b4 = {
+        {.what = "PL test mark", .x = 29, .y = 17, .when = mieTall, .draw = mieMarkDraw},
+        {.what = "PL test mark, slots 2 to 5", .x = 29, .y = 13, .when = mieShort, .draw = mieMarkDraw},
+    };
+    static const MieVisitRows onA4 = {
+        {.what = "PL test mark", .x = 26, .y = 24 - 8.5f, .when = mieTall, .draw = mieMarkDraw,
+         .moved = {.x = 26, .y = 20,
+                   .why = "the 8 mm mark reaches 4 mm past the rule under its visit, over the next visit's T.P.R."}},
+        {.what = "PL test mark, slots 2 to 5", .x = 26, .y = 20 - 8.5f, .when = mieShort, .draw = mieMarkDraw,
+         .moved = {.x = 26, .y = 16, .why = "the same"}},
+    };
+    return a4 ? onA4 : b4;
+}
 
-QString tiryoContent(const MieVisit& v, int k)
+// The top of the PL test mark on the paper.
+float plMarkTop(const MieVisit& v)
 {
-    QString text = SharedUtil::Trim(v.line(k, 4));
-    if (!v.line(k, 5).isEmpty())
-        text += QStringLiteral("：") + SharedUtil::Trim(v.line(k, 5));
-    if (!v.line(k, 6).isEmpty())
-        text += QStringLiteral("×") + SharedUtil::Trim(v.line(k, 6));
+    for (const MieVisitRow& row : mieMarkRows(v.m.a4)) {
+        if (row.printed(v))
+            return v.yr + row.y;
+    }
+    return v.end;
+}
+
+// The picture beside the course.
+void miePictDraw(PrintDevice& device, const MieVisit& v, const MieVisitRow&, const QString&, float x, float y)
+{
+    PictPrintProc(device, int(std::lround(ValueReader::leadingNumber(v.line(8, 2)))), x, y);
+}
+
+const MieVisitRows& miePictRows(bool a4)
+{
+    static const MieVisitRows b4 = {
+        {.what = "picture", .x = 69, .y = 12, .when = mieTall, .draw = miePictDraw},
+        {.what = "picture", .x = 69, .y = 7, .when = mieShort, .draw = miePictDraw},
+    };
+    static const MieVisitRows onA4 = {
+        {.what = "picture", .x = 58, .y = 12, .when = mieTall, .draw = miePictDraw},
+        {.what = "picture", .x = 58, .y = 7, .when = mieShort, .draw = miePictDraw},
+    };
+    return a4 ? onA4 : b4;
+}
+
+// One treatment line in its columns, from its line's y: the category, the drug price, the B and
+// A points and the content, each kept inside its column, in the line's type (the rows' own sizes
+// where it has none); whole is cleared when the content had to be cut.
+struct MieLine
+{
+    const MieVisit& v;
+    int k;
+    float size;     // 0: the rows' sizes
+    bool* whole;
+
+    QString cell(int f) const { return v.line(k, f); }
+};
+
+using MieLineRow = PrintRow<MieLine>;
+using MieLineRows = PrintRowTable<MieLine>;
+
+void mieLineDraw(PrintDevice& device, const MieLine& l, const MieLineRow& row, const QString& text, float x, float y)
+{
+    MojiFitProc(device, text, l.size > 0 ? l.size : row.size, row.font, x, y, row.align, row.fit);
+}
+
+void mieContentDraw(PrintDevice& device, const MieLine& l, const MieLineRow& row, const QString& text, float x, float y)
+{
+    if (!MojiFitProc(device, text, l.size > 0 ? l.size : row.size, row.font, x, y, row.align, row.fit))
+        *l.whole = false;
+}
+
+QString mieCategory(const MieLine& l)
+{
+    return SharedUtil::Trim(l.cell(3));
+}
+bool mieCategoryPrinted(const MieLine& l)
+{
+    return mieCategory(l) != QStringLiteral("診療点数無");
+}
+template <int F>
+QString mieLineCell(const MieLine& l)
+{
+    return l.cell(F);
+}
+template <int F>
+bool mieLinePoints(const MieLine& l)
+{
+    return l.cell(F) != QLatin1String("0");
+}
+QString mieYakka(const MieLine& l)
+{
+    return KingakuFormatProc(l.cell(7));
+}
+QString mieContent(const MieLine& l)
+{
+    QString text = SharedUtil::Trim(l.cell(4));
+    if (!l.cell(5).isEmpty())
+        text += QStringLiteral("：") + SharedUtil::Trim(l.cell(5));
+    if (!l.cell(6).isEmpty())
+        text += QStringLiteral("×") + SharedUtil::Trim(l.cell(6));
     return text;
 }
 
-// One treatment line at y in type of size (its own sizes where size is 0); false when its content
-// had to be cut.
-bool printMieTiryoLine(PrintDevice& device, const MieVisit& v, int k, float y, float size)
+const MieLineRows& mieLineRows(bool a4)
 {
-    const auto fit = [&device, &v, y, size](const QString& text, const TiryoColumn& b4, const TiryoColumn& a4,
-                                             float own, int align) {
-        const TiryoColumn& c = v.m.a4 ? a4 : b4;
-        return MojiFitProc(device, text, size > 0 ? size : own, Mincho, c.x, y, align, {.box = c.box});
+    static const MieLineRows b4 = {
+        {.what = "category", .text = mieCategory, .x = 91, .size = 9, .fit = {.box = {91, 111.5f}},
+         .when = mieCategoryPrinted, .draw = mieLineDraw},
+        {.what = "drug price", .text = mieYakka, .x = 194, .size = 9, .align = Right, .fit = {.box = {178, 195.5f}},
+         .draw = mieLineDraw},
+        {.what = "B points", .text = mieLineCell<8>, .x = 217, .size = 9, .align = Right, .fit = {.box = {196, 218}},
+         .when = mieLinePoints<8>, .draw = mieLineDraw},
+        {.what = "A points", .text = mieLineCell<9>, .x = 232, .size = 9, .align = Right,
+         .fit = {.box = {218.5f, 237}}, .when = mieLinePoints<9>, .draw = mieLineDraw},
+        {.what = "content", .text = mieContent, .x = 112, .size = 9, .fit = {.box = {112, 177.5f}},
+         .draw = mieContentDraw},
     };
-    const QString category = SharedUtil::Trim(v.line(k, 3));
-    if (category != QStringLiteral("診療点数無"))
-        fit(category, BunruiB4, BunruiA4, v.by(9, 8.5f), Left);
-    fit(KingakuFormatProc(v.line(k, 7)), YakkaB4, YakkaA4, 9, Right);
-    if (v.line(k, 8) != QLatin1String("0"))
-        fit(v.line(k, 8), BTenB4, BTenA4, 9, Right);
-    if (v.line(k, 9) != QLatin1String("0"))
-        fit(v.line(k, 9), ATenB4, ATenA4, 9, Right);
-    return fit(tiryoContent(v, k), NaiyoB4, NaiyoA4, v.by(9, 8.5f), Left);
+    static const MieLineRows onA4 = {
+        {.what = "category", .text = mieCategory, .x = 73.5f, .size = 8.5f, .fit = {.box = {73.3f, 89.8f}},
+         .when = mieCategoryPrinted, .draw = mieLineDraw},
+        {.what = "drug price", .text = mieYakka, .x = 162, .size = 9, .align = Right,
+         .fit = {.box = {145.3f, 165.8f}}, .draw = mieLineDraw},
+        {.what = "B points", .text = mieLineCell<8>, .x = 179, .size = 9, .align = Right,
+         .fit = {.box = {166.3f, 182.8f}}, .when = mieLinePoints<8>, .draw = mieLineDraw},
+        {.what = "A points", .text = mieLineCell<9>, .x = 192, .size = 9, .align = Right,
+         .fit = {.box = {183.3f, SindansyoMieSheet::FrameA4}}, .when = mieLinePoints<9>, .draw = mieLineDraw},
+        {.what = "content", .text = mieContent, .x = 92, .size = 8.5f, .fit = {.box = {91.8f, 144.8f}},
+         .draw = mieContentDraw},
+    };
+    return a4 ? onA4 : b4;
 }
 
 // The treatment lines of a visit in the rows of its slot (B4 5 mm, A4 4 mm apart; five rows in
-// slots 0 and 1, four in the others), one a row. With more lines than rows, the last rows take two
-// lines each in small type where half a row holds the legible floor (B4); the lines that find no
-// place (beyond two a row on B4, beyond one on A4, whose rows are ruled) are left out.
+// slots 0 and 1, four in the others), one a row, the first row's line 7.5 (A4 6) below the slot's
+// top. With more lines than rows, the last rows take two lines each in small type where half a
+// row holds the legible floor (B4); the lines that find no place (beyond two a row on B4, beyond
+// one on A4, whose rows are ruled) are left out.
 void printVisitTiryo(PrintDevice& device, const MieVisit& v)
 {
     const float pitch = v.by(5, 4);
+    const float first = v.by(7.5f, 6);
     const int rows = v.tall ? 5 : 4;
     QList<int> lines;
     for (int k = 1; k <= 7; ++k) {
         const QString category = v.line(k, 3);
-        if (category == QStringLiteral("PLテスト結果")) {
-            float x = v.by(29, 26);
-            float y = plMarkTop(v);
-            MarkPrintProc(device, v.line(k, 4), x, y, v.m.a4 ? 1 : 0);
-            continue;
-        }
-        if (!category.isEmpty() && category != QStringLiteral("往診"))
+        if (!category.isEmpty() && category != QStringLiteral("往診") && category != QStringLiteral("PLテスト結果"))
             lines.append(k);
     }
     // Two lines in a row: each in half the row, in type no taller than that.
@@ -236,13 +404,14 @@ void printVisitTiryo(PrintDevice& device, const MieVisit& v)
         // MojiPrintProc puts the type's top a sixth of its size above y; a row's top is 2 mm
         // above the y of its one line.
         if (i < single) {
-            whole = printMieTiryoLine(device, v, lines.at(i), v.yr + v.by(7.5f, 6) + pitch * float(i), 0) && whole;
+            PrintRowProc(device, mieLineRows(v.m.a4), MieLine{v, lines.at(i), 0, &whole}, 0,
+                         v.yr + first + pitch * float(i));
             continue;
         }
         const int row = single + (i - single) / 2;
-        const float rowTop = v.yr + v.by(7.5f, 6) - 2 + pitch * float(row);
+        const float rowTop = v.yr + first - 2 + pitch * float(row);
         const float y = rowTop + float((i - single) % 2) * pitch / 2 - 0.05f + smallSize / 6;
-        whole = printMieTiryoLine(device, v, lines.at(i), y, smallSize) && whole;
+        PrintRowProc(device, mieLineRows(v.m.a4), MieLine{v, lines.at(i), smallSize, &whole}, 0, y);
     }
     if (!whole)
         v.m.shortened.append(v.named(QStringLiteral("治療内容")));
@@ -258,17 +427,6 @@ const PrintDeparture SindansyoMieSinsatuProc::VitalsMoved = {
 const PrintDeparture SindansyoMieSinsatuProc::TiryoB4Moved = {
     "三重県 B4", "treatment lines beyond the rows of their slot", "one line a row, 5 mm apart, down into the next visit",
     "the last rows of the slot take two lines each, in small type", "the next visit's lines stand there"};
-const PrintDeparture SindansyoMieSinsatuProc::OusinA4Moved = {
-    "三重県 A4", "house call made together", "ending at 103, slot top + 2, 8.5 pt", "ending at 89.5, 7.5 pt",
-    "at 103 \"同時診療\" stands on the \"km\" of the drawn \"往診　km\"; it prints in the blank before it, 0.8 mm from "
-    "\"往診\" and \"km\""};
-const PrintDeparture SindansyoMieSinsatuProc::PlMarkA4Moved = {
-    "三重県 A4", "PL test mark", "corner 26, slot top + 20",
-    "corner 26, 8.5 mm above the next slot's top (slot top + 15.5)",
-    "the 8 mm mark reaches 4 mm past the rule under its visit, over the next visit's T.P.R."};
-const PrintDeparture SindansyoMieSinsatuProc::PlMarkLaterA4Moved = {
-    "三重県 A4", "PL test mark, slots 2 to 5", "corner 26, slot top + 16", "corner 26, slot top + 11.5", "the same"};
-
 void SindansyoMieSinsatuProc::print(PrintDevice& device, SindansyoMieSheet& m)
 {
     const float* tops = m.a4 ? RowTopA4 : RowTopB4;
@@ -280,12 +438,16 @@ void SindansyoMieSinsatuProc::print(PrintDevice& device, SindansyoMieSheet& m)
                                                                        : (m.a4 ? LastSlotEndA4 : LastSlotEndB4);
         const MieVisit v{m, SindansyoEpisode::sinsatuRow(j), j + 1, tops[slot], end, slot < 2};
         printVisitDate(device, v);
-        printVisitVitals(device, v);
-        printVisitTimes(device, v);
-        printVisitKeika(device, v);
-        printVisitOusin(device, v);
+        PrintRowProc(device, mieHeadRows(m.a4), v, 0, v.yr);
+        PrintRowProc(device, mieOusinRows(m.a4), v, 0, v.yr);
+        PrintRowProc(device, mieMarkRows(m.a4), v, 0, v.yr);
         printVisitTiryo(device, v);
-        float y = v.yr + (v.tall ? 12 : 7);
-        PictPrintProc(device, miePictNumber(v), v.by(69, 58), y);
+        PrintRowProc(device, miePictRows(m.a4), v, 0, v.yr);
     }
+}
+
+QList<PrintDeparture> SindansyoMieSinsatuProc::departuresA4()
+{
+    const QString layout = QStringLiteral("三重県 A4");
+    return PrintRowDepartures(layout, mieOusinRows(true)) + PrintRowDepartures(layout, mieMarkRows(true));
 }

@@ -2,6 +2,8 @@
 
 #include "core/print/common/FormPlace.h"
 
+#include <QList>
+
 class PrintDevice;
 class SindansyoMieSheet;
 
@@ -17,7 +19,6 @@ public:
     // The values of a visit that depart from their places.
     static const PrintDeparture VitalsMoved;
     static const PrintDeparture TiryoB4Moved;
-    static const PrintDeparture OusinA4Moved;
-    static const PrintDeparture PlMarkA4Moved;
-    static const PrintDeparture PlMarkLaterA4Moved;
+    // The values of a visit on A4 printed away from their places (from the slot's top).
+    static QList<PrintDeparture> departuresA4();
 };

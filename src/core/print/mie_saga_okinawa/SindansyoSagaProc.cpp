@@ -101,17 +101,6 @@ bool sagaHidukeSplits(const SagaSheet& s)
     return sagaDateSplits(s.c.PrintHiduke);
 }
 
-// A departing row as the table of departures words it: its places take more than a point.
-PrintDeparture sagaDeparture(const QString& layout, const SagaRows& table, const QString& what, const QString& form,
-                             const QString& printed)
-{
-    for (const SagaRow& row : table) {
-        if (row.what == what)
-            return {layout, what, form, printed, row.moved.why};
-    }
-    return {layout, what, form, printed, QString()};
-}
-
 // --- Every page ---------------------------------------------------------------------------------
 
 // The farmer's address keeps 1 mm short of the farmer's name at x 114, in its row between the
@@ -519,16 +508,16 @@ SindansyoPrintRun::Result SindansyoSagaProc::print(PrintDevice& device, const Si
 QList<PrintDeparture> SindansyoSagaProc::departures()
 {
     QList<PrintDeparture> out = {
-        sagaDeparture(SagaLayout, sagaFarmerRows(), "farmer name", "from 126, 34, 11 pt",
-                      "from 126, smaller where it would reach past 185"),
+        SindansyoSagaProc::rowDeparture(SagaLayout, sagaFarmerRows(), "farmer name", "farmer name",
+                                        "from 126, 34, 11 pt", "from 126, smaller where it would reach past 185"),
         SagaByokiDeparture,
         SagaRinkokuDeparture,
     };
     out += SagaSinsatuProc::departures();
-    out += sagaDeparture(SagaLayout, sagaAnimalRows(), "animal name with its individual number",
-                         "154, 49.5 on one line",
-                         "the name and \":\" above, the number whole below, both 6 pt, where one line does not hold them");
-    out += sagaDeparture(SagaLayout + " SiteSagaClinicA", sagaClinicRows(), "clinic name", "208, 234, 14 pt",
-                         "208, 234, 12 pt");
+    out += rowDeparture(SagaLayout, sagaAnimalRows(), "animal name with its individual number",
+                        "animal name with its individual number", "154, 49.5 on one line",
+                        "the name and \":\" above, the number whole below, both 6 pt, where one line does not hold them");
+    out += rowDeparture(SagaLayout + " SiteSagaClinicA", sagaClinicRows(), "clinic name", "clinic name",
+                        "208, 234, 14 pt", "208, 234, 12 pt");
     return out;
 }

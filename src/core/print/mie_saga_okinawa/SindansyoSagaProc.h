@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/print/common/FormPlace.h"
+#include "core/print/common/PrintRow.h"
 #include "core/print/common/SindansyoPrintRun.h"
 #include "core/print/mie_saga_okinawa/SindansyoSagaOptions.h"
 
@@ -43,4 +44,16 @@ public:
     // What prints away from its place on the association's form, and why, as the README's table of
     // departures lists it.
     static QList<PrintDeparture> departures();
+    // The departure of the first row of table named row, as the table of departures words it
+    // (what, the form's place and where it prints), with the row's reason.
+    template <class Source>
+    static PrintDeparture rowDeparture(const QString& layout, const PrintRowTable<Source>& table, const char* row,
+                                       const QString& what, const QString& form, const QString& printed)
+    {
+        for (const PrintRow<Source>& r : table) {
+            if (r.what == QLatin1String(row))
+                return {layout, what, form, printed, r.moved.why};
+        }
+        return {layout, what, form, printed, QString()};
+    }
 };

@@ -7,14 +7,11 @@
 #include "core/common/SiteProfile.h"
 #include "core/common/ValueReader.h"
 #include "core/print/common/ChoiceMark.h"
-#include "core/print/common/Kinsoku.h"
-#include "core/print/common/MojiBoxPrintProc.h"
-#include "core/print/common/MojiFitPrintProc.h"
+#include "core/print/common/GyoWakePrint.h"
 #include "core/print/common/MojiPrintProc.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PrintRow.h"
 #include "core/print/common/PrintPageModel.h"
-#include "core/print/common/PrintWrap.h"
 #include "core/print/common/SindansyoPageCount.h"
 #include "core/print/common/SindansyoText.h"
 #include "core/print/common/SlotFit.h"
@@ -176,6 +173,10 @@ void drawByoDates(PrintDevice& device, const MiyazakiSheet& m, const MiyazakiRow
     }
 }
 
+// The birth year keeps whole before the month's place, white between them.
+constexpr float BirthMonthX = 123.0f;
+constexpr float DateGap = 0.8f;
+
 // The birth year: a Reiwa year written with its letter becomes the Western year, 2.5 mm left.
 QString birthYear(const MiyazakiSheet& m)
 {
@@ -188,40 +189,37 @@ QString birthYear(const MiyazakiSheet& m)
 void drawBirthYear(PrintDevice& device, const MiyazakiSheet& m, const MiyazakiRow& row, const QString& text, float x, float y)
 {
     const bool western = m.seireki() && miyazakiTrimmedPart(m.e.kotai(4), 0).startsWith(QLatin1Char('R'));
-    MojiPrintProc(device, text, row.size, row.font, western ? x - 2.5f : x, y, row.align, 0);
+    MojiFitProc(device, text, row.size, row.font, western ? x - 2.5f : x, y, row.align, row.fit);
 }
 
 bool mimibanAsText(const MiyazakiSheet& m);
 
-// The right end of the animal's name: short of the birth and cover dates' column at 115.5.
+// The animal's name: short of the birth and cover dates' column at 115.5, 8 full-width
+// characters a line, its two lines 2.5 mm apart.
 constexpr float MeigouRight = 115.5f - 1.0f;
+constexpr int MeigouChars = 8;
+constexpr float MeigouPitch = 2.5f;
 
-// The animal's name: up to 8 characters on one line, a longer one as up to 8 characters and the
-// rest below (y - 1 and y + 1.5). The old paper has it further right, and so has the earlier layout
-// whenever it prints the ear tag as text at the name's place. A rest too wide for the name's
-// place, up to the dates' column, puts the name on the same two lines in smaller type, broken
-// where the line-breaking rule lets it (MojiFitProc names what even the smallest type
-// cannot hold).
+// The animal's name: a name of one line of 8 characters at y; a longer one on two lines from
+// y - 1, the first 8 characters and the rest below, broken where the line-breaking rule lets it
+// (a number or code in the name goes down whole); lines wider than the name's place up to the
+// dates' column, or more than two, are set smaller by measure, and what even the smallest type
+// cannot hold is cut and named (MojiFitProc). The old paper has the name further right, and so has
+// the earlier layout whenever it prints the ear tag as text at the name's place.
 void drawMeigou(PrintDevice& device, const MiyazakiSheet& m, const MiyazakiRow& row, const QString& text, float x, float y)
 {
     const float at = m.o.kyuYousiCh || (m.earlier && mimibanAsText(m)) ? 81.0f : x;
-    if (text.size() <= 8) {
-        MojiPrintProc(device, text, row.size, row.font, at, y, row.align, 0);
+    if (GyoWakeLines(text, MeigouChars).size() == 1) {
+        MojiFitProc(device, text, row.size, row.font, at, y, row.align, {.width = MeigouRight - at});
         return;
     }
-    // MojiPrintProc puts a text's top a sixth of its size in millimetres above its y.
-    const float top = y - 1.0f - row.size / 6;
-    const MojiBox box{at, MeigouRight, top, top + 2.5f + row.size * MojiFont::MmPerPoint};
-    // The first line ends where the line-breaking rule lets it within 8 characters: a number or
-    // code in the name goes down whole.
-    const qsizetype end = Kinsoku::lineEnd(text, 0, 8);
-    if (MojiFitSize(device, text.mid(end), row.size, row.font, box.right - box.left) < row.size) {
-        MojiFitProc(device, text, row.size, row.font, at, y, row.align, {.keep = MojiKeep::Lines, .box = box});
-        return;
-    }
-    const PrintWrap wrap(device);
-    MojiPrintProc(device, text.left(end), row.size, row.font, at, y - 1.0f, row.align, 0);
-    MojiPrintProc(device, text.mid(end), row.size, row.font, at, y + 1.5f, row.align, 0);
+    // MojiPrintProc puts a text's top a sixth of its size in millimetres above its y: the box
+    // ends at the second line's foot.
+    const float top = y - 1.0f;
+    const float bottom = top + MeigouPitch - row.size / 6 + row.size * MojiFont::MmPerPoint;
+    MojiFitProc(device, text, row.size, row.font, at, top, row.align,
+                {.keep = MojiKeep::Lines, .box = {at, MeigouRight, 0, bottom}, .chars = MeigouChars,
+                 .pitch = MeigouPitch});
 }
 
 QStringList miyazakiMeigouParts(const MiyazakiSheet& m)
@@ -451,9 +449,10 @@ MiyazakiRows miyazakiHeadRows()
         {.what = "H9 outcome", .text = [](const MiyazakiSheet& m) { return m.cell(SindansyoEpisode::NameRow, 8); },
          .y = 79.0f, .when = ocr, .draw = drawTenki},
         {.what = "H10 disease dates", .y = 79.5f, .when = ocr, .draw = drawByoDates},
-        {.what = "H11 birth year", .text = miyazakiBirthPart<0>, .x = 115.5f, .y = 46.5f, .size = 8, .when = miyazakiBirthSplits,
-         .draw = drawBirthYear},
-        {.what = "H11 birth month", .text = miyazakiBirthPart<1>, .x = 123.0f, .y = 46.5f, .size = 8, .when = miyazakiBirthSplits},
+        {.what = "H11 birth year", .text = miyazakiBirthPart<0>, .x = 115.5f, .y = 46.5f, .size = 8,
+         .fit = {.keep = MojiKeep::Whole, .box = {113.0f, BirthMonthX - DateGap}, .name = "生年"},
+         .when = miyazakiBirthSplits, .draw = drawBirthYear},
+        {.what = "H11 birth month", .text = miyazakiBirthPart<1>, .x = BirthMonthX, .y = 46.5f, .size = 8, .when = miyazakiBirthSplits},
         {.what = "H11 birth day", .text = miyazakiBirthPart<2>, .x = 130.0f, .y = 46.5f, .size = 8, .when = miyazakiBirthSplits},
         {.what = "H12 cover year", .text = miyazakiCoverPart<0>, .x = 115.5f, .y = 52.5f, .size = 8, .when = coverPrinted},
         {.what = "H12 cover month", .text = miyazakiCoverPart<1>, .x = 123.0f, .y = 52.5f, .size = 8, .when = coverPrinted},

@@ -29,9 +29,11 @@
 namespace {
 
 // The content column of the treatment rows: 20 bytes a line; 9 pt (8 above 16 bytes), two lines
-// 7.5 pt 1.4 mm above and below the row, three 6 pt 2.3 mm apart: the lines of a row do not
-// touch, and a line of 20 bytes ends before the drug code's boxes.
-const TiryoMojiProc::Style NaiyoStyle{20, 9, 8, 16, 7.5f, 1.4f, 1.4f, 6, 2.3f};
+// 7.5 pt 1.4 mm above and below the row, three 6 pt 2.22 mm apart: the lines of a row do not
+// touch, the rows of three lines 7.2 mm apart keep more white between them than their lines
+// (2.3 mm apart, two rows read as one block of six lines), and a line of 20 bytes ends before
+// the drug code's boxes.
+const TiryoMojiProc::Style NaiyoStyle{20, 9, 8, 16, 7.5f, 1.4f, 1.4f, 6, 2.22f};
 
 using PrintAlign::Left;
 using PrintAlign::Right;
@@ -43,6 +45,9 @@ constexpr float RowPitch = 7.2f;
 constexpr float MiyazakiKeikaX = 19.0f;
 constexpr float MiyazakiBunruiX = 50.0f;
 constexpr float MiyazakiKeikaGap = 1.0f;
+// The treatment code's machine-read boxes of a row, and the white a category keeps before them.
+constexpr float MiyazakiCodeX = 81.5f;
+constexpr float MiyazakiCodeGap = 0.8f;
 constexpr float MiyazakiMarkGap = 0.5f;
 
 // Table V: the slot geometry, y of the block and the offsets of its lines.
@@ -286,7 +291,7 @@ const MiyazakiLineRows& miyazakiOusinRows()
          .text = [](const Line& l) { return MiyazakiSinsatuProc::CodeNameMiyazakiProc(l.s.m.c.DataGrid, l.cell(7)); },
          .x = 198, .when = [](const Line& l) { return !l.s.m.earlier && l.distance() && miyazakiKakudan(l); },
          .draw = drawMiyazakiCells},
-        {.what = "house-call code", .text = miyazakiCell<7>, .x = 81.5f,
+        {.what = "house-call code", .text = miyazakiCell<7>, .x = MiyazakiCodeX,
          .when = [](const Line& l) { return !l.s.m.earlier && l.distance(); }, .draw = drawMiyazakiCode<false>},
     };
     return table;
@@ -309,7 +314,7 @@ const MiyazakiLineRows& miyazakiCodeRows()
 {
     using Line = MiyazakiLine;
     static const MiyazakiLineRows table = {
-        {.what = "treatment code", .text = miyazakiCell<7>, .x = 81.5f, .y = 0.5f,
+        {.what = "treatment code", .text = miyazakiCell<7>, .x = MiyazakiCodeX, .y = 0.5f,
          .when = [](const Line& l) { return !l.cell(7).isEmpty(); }, .draw = drawMiyazakiCode<false>},
         {.what = "treatment B points",
          .text = [](const Line& l) { return MiyazakiSinsatuProc::CodeNameMiyazakiProc(l.s.m.c.DataGrid, l.cell(7)); },
@@ -333,7 +338,8 @@ const MiyazakiLineRows& miyazakiCodeRows()
 const MiyazakiLineRows& miyazakiBunsyoRows()
 {
     static const MiyazakiLineRows table = {
-        {.what = "document fee code", .text = miyazakiCell<7>, .x = 81.5f, .y = 3.5f, .draw = drawMiyazakiCode<false>},
+        {.what = "document fee code", .text = miyazakiCell<7>, .x = MiyazakiCodeX, .y = 3.5f,
+         .draw = drawMiyazakiCode<false>},
         {.what = "document fee B points",
          .text = [](const MiyazakiLine& l) {
              return MiyazakiSinsatuProc::CodeNameMiyazakiProc(l.s.m.c.DataGrid, l.cell(7));
@@ -343,8 +349,9 @@ const MiyazakiLineRows& miyazakiBunsyoRows()
     return table;
 }
 
-// The category column of a row: printed for the kinds the form has a place for; the earlier
-// layout prints injections and 薬治 only and, at one site, a category once while it repeats.
+// The category column of a row: printed for the kinds the form has a place for, kept before the
+// treatment code's boxes; the earlier layout prints injections and 薬治 only and, at one site, a
+// category once while it repeats.
 void printBunrui(PrintDevice& device, const MiyazakiSlot& s, int k, float y)
 {
     const QString bunrui = SharedUtil::Trim(s.line(k, 3)).remove(QLatin1Char(':'));
@@ -357,8 +364,10 @@ void printBunrui(PrintDevice& device, const MiyazakiSlot& s, int k, float y)
     } else {
         printed = printed && oneOf(bunrui.right(2), {u"注射", u"薬治", u"注入", u"不要", u"経口", u"経鼻"});
     }
-    if (printed)
-        MojiPrintProc(device, bunrui, 9, Mincho, MiyazakiBunruiX, y, Left, 0);
+    if (printed
+        && !MojiFitProc(device, bunrui, 9, Mincho, MiyazakiBunruiX, y, Left,
+                        {.width = MiyazakiCodeX - MiyazakiCodeGap - MiyazakiBunruiX}))
+        s.cut(QStringLiteral("処置区分"));
 }
 
 // Table R: one treatment row at y.
@@ -386,13 +395,20 @@ void printTiryoRow(PrintDevice& device, const MiyazakiSlot& s, int k, float y)
 
 // The document fee's code and points stand at the slot's top, where the second and third slots
 // print the house call's code and points: with a house call of a distance there, the document
-// fee takes the next treatment row instead.
+// fee takes the next treatment row instead; so does a second document fee of an examination,
+// whose place the first one's code and points hold.
 const PrintDeparture MiyazakiBunsyoLowered = {
     QStringLiteral("宮崎県 certificate"),
     QStringLiteral("document fee code and B points, second and third examination of a page with a house call"),
     QStringLiteral("block top + 3.5 (code x 81.5, points ending at 198)"),
     QStringLiteral("on the line of the next treatment row, in its boxes"),
     QStringLiteral("the house call's code and points stand at block top + 3.5 in these blocks")};
+const PrintDeparture MiyazakiBunsyoSecond = {
+    QStringLiteral("宮崎県 certificate"),
+    QStringLiteral("a second document fee code and B points of an examination"),
+    QStringLiteral("block top + 3.5 (code x 81.5, points ending at 198)"),
+    QStringLiteral("on the line of the next treatment row, in its boxes"),
+    QStringLiteral("the first document fee's code and points stand at block top + 3.5")};
 
 bool bunsyoOnOusinLine(const MiyazakiSlot& s)
 {
@@ -412,6 +428,8 @@ void printMiyazakiSinsatuTiryoRows(PrintDevice& device, const MiyazakiSlot& s)
 {
     int n = 0;
     bool cut = false;
+    // Whether the document fee's boxes at the slot's top hold a code already.
+    bool topTaken = bunsyoOnOusinLine(s);
     for (int k = 1; k <= 7; ++k) {
         const QString category = s.line(k, 3);
         if (category.isEmpty() || category == QStringLiteral("往診"))
@@ -425,8 +443,9 @@ void printMiyazakiSinsatuTiryoRows(PrintDevice& device, const MiyazakiSlot& s)
         const bool bunsyo = category == QStringLiteral("文書") && !s.m.earlier;
         if (bunsyo && s.m.formPage() != 0)
             continue;
-        if (bunsyo && !bunsyoOnOusinLine(s)) {
+        if (bunsyo && !topTaken) {
             PrintRowProc(device, miyazakiBunsyoRows(), MiyazakiLine{s, k}, 0, s.g.yb);
+            topTaken = true;
             continue;
         }
         const float y = s.g.yb + s.g.firstRow + RowPitch * float(n);
@@ -467,7 +486,7 @@ void MiyazakiSinsatuProc::print(PrintDevice& device, MiyazakiSheet& sheet)
 
 QList<PrintDeparture> MiyazakiSinsatuProc::departures()
 {
-    return {MiyazakiBunsyoLowered};
+    return {MiyazakiBunsyoLowered, MiyazakiBunsyoSecond};
 }
 
 QString MiyazakiSinsatuProc::naiyoText(const QString& name, const QString& kikaku, const QString& suryo, bool nameOnly,

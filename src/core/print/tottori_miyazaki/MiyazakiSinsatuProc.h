@@ -32,8 +32,8 @@ public:
     // The content cut into lines of 20 bytes as the form's column takes them: a character that
     // takes the count past 20 opens the next line and is not counted in it.
     static QStringList naiyoLines(const QString& text);
-    // Prints the lines at the row's y: one line 9 pt (8 pt above 16 bytes), two lines 8 pt at
-    // y -/+ 1.3, three 7.3 pt at y - 2.3, y, y + 2.3. A name that needs more lines prints its
+    // Prints the lines at the row's y: one line 9 pt (8 pt above 16 bytes), two lines 7.5 pt at
+    // y -/+ 1.4, three 6 pt at y - 2.22, y, y + 2.22. A name that needs more lines prints its
     // first three.
     static void NaiyoPrintProc(PrintDevice& device, const QString& text, float x, float y);
 

@@ -12,30 +12,93 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 float TottoriGyoProc::lineMm(int width, float size)
 {
     return float(width) * size * MojiFont::MmPerPoint;
 }
 
+namespace {
+
+// The top and the bottom of a line's glyphs below the item's point, in millimetres: MojiPrintProc
+// puts the type's top a sixth of the size above it. The glyphs are measured a word at a time, as
+// they are set: measured whole, a line of half-width signs and Latin letters ("｡qs さ") showed no
+// descender.
+std::pair<double, double> gyoInk(const QString& line, float points)
+{
+    const QString face = MojiPrintFace(MojiFont::Mincho);
+    QRectF ink;
+    for (qsizetype i = 0, end = 0; i < line.size(); i = end + 1) {
+        end = i;
+        while (end < line.size() && !line.at(end).isSpace())
+            ++end;
+        if (end == i)
+            continue;
+        const QRectF box = FontSetup::inkTwips(face, points, false, false, line.mid(i, end - i));
+        ink = ink.isNull() ? box : ink.united(box);
+    }
+    const double ascent = FontSetup::ascentTwips(face, points, false, false);
+    return {-points / 6.0 + PrintDevice::twipsToMm(ascent + ink.top()),
+            -points / 6.0 + PrintDevice::twipsToMm(ascent + ink.bottom())};
+}
+
+// How far the glyphs of two lines may meet: less than a tenth of a millimetre, as the certificate's
+// own lines of kana and kanji at its type and pitch do (0.08 mm at 8.8 points 2.9 mm apart).
+constexpr double GyoMeetMm = 0.09;
+
+// Whether the glyphs of upper in size end above those of lower, pitch lower in lowerSize, or meet
+// them by no more than GyoMeetMm.
+bool gyoApart(const QString& upper, float size, const QString& lower, float lowerSize, float pitch)
+{
+    if (upper.trimmed().isEmpty() || lower.trimmed().isEmpty())
+        return true;
+    return gyoInk(upper, size).second <= pitch + gyoInk(lower, lowerSize).first + GyoMeetMm;
+}
+
+float smallerSize(float size)
+{
+    return float(std::lround(size * 10) - 1) / 10;
+}
+
+} // namespace
+
 float TottoriGyoProc::sizeAboveKanjiFoot(const QString& line, float size, float pitch)
 {
     const double reach = std::max(0.05 * size / 8.8, pitch - 2.8 * size / 8.8);
-    const QString face = MojiPrintFace(MojiFont::Mincho);
-    // The ink's bottom below the item's point, in millimetres.
-    const auto foot = [&face](const QString& text, float points) {
-        const QRectF ink = FontSetup::inkTwips(face, points, false, false, text);
-        return -points / 6.0 + PrintDevice::twipsToMm(FontSetup::ascentTwips(face, points, false, false) + ink.bottom());
-    };
-    const double kanjiFoot = foot(QStringLiteral("国"), size);
+    const double kanjiFoot = gyoInk(QStringLiteral("国"), size).second;
     float fitted = size;
-    while (fitted > MojiFitMinSize && foot(line, fitted) > kanjiFoot + reach)
-        fitted = float(std::lround(fitted * 10) - 1) / 10;
+    while (fitted > MojiFitMinSize && gyoInk(line, fitted).second > kanjiFoot + reach)
+        fitted = smallerSize(fitted);
     return fitted;
 }
 
+float TottoriGyoProc::sizeApart(const QStringList& lines, float size, float pitch, const QString& below,
+                                float belowSize)
+{
+    float fitted = size;
+    for (const QString& line : lines)
+        fitted = std::min(fitted, sizeAboveKanjiFoot(line, size, pitch));
+    const auto apart = [&](float s) {
+        for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+            if (!gyoApart(lines.at(i), s, lines.at(i + 1), s, pitch))
+                return false;
+        }
+        return lines.isEmpty() || gyoApart(lines.last(), s, below, belowSize, pitch);
+    };
+    while (fitted > MojiFitMinSize && !apart(fitted))
+        fitted = smallerSize(fitted);
+    return fitted;
+}
+
+QStringList TottoriGyoProc::wrapped(SlotFit& slot, const QString& text, float size, int width)
+{
+    const float scaled = slot.size(size);
+    return WrapTextFitProc(slot.device(), text, width, scaled, MojiFont::Mincho, lineMm(width, scaled)).lines;
+}
+
 int TottoriGyoProc::wrapInto(SlotFit& slot, const QString& text, float size, float x, float y0, int width,
-                             float pitch, Apart apart)
+                             float pitch, Apart apart, const QString& below)
 {
     using MojiFont::Mincho;
     const float scaled = slot.size(size);
@@ -43,14 +106,28 @@ int TottoriGyoProc::wrapInto(SlotFit& slot, const QString& text, float size, flo
     if (apart == Apart::Type)
         return slot.lines(fit.lines, size * fit.size / scaled, Mincho, x, y0, pitch, PrintAlign::Left,
                           lineMm(width, scaled));
-    // One size for every line of the value: the smallest its lines need.
-    float lineSize = fit.size;
-    if (apart == Apart::Glyphs) {
-        for (const QString& line : fit.lines)
-            lineSize = std::min(lineSize, sizeAboveKanjiFoot(line, fit.size, pitch));
+    if (apart == Apart::AsSet) {
+        const PrintWrap wrap(slot.device());
+        for (qsizetype i = 0; i < fit.lines.size(); ++i)
+            slot.moji(fit.lines.at(i), fit.size, Mincho, x, y0 + float(i) * pitch, PrintAlign::Left);
+        return int(fit.lines.size());
     }
+    // One size for every line of the value: the smallest its lines need; a line whose glyphs
+    // still meet the line above in the smallest type goes a pitch lower.
+    const float lineSize = sizeApart(fit.lines, fit.size, pitch, below, scaled);
     const PrintWrap wrap(slot.device());
-    for (qsizetype i = 0; i < fit.lines.size(); ++i)
-        slot.moji(fit.lines.at(i), lineSize, Mincho, x, y0 + float(i) * pitch, PrintAlign::Left);
-    return int(fit.lines.size());
+    int row = 0;
+    for (qsizetype i = 0; i < fit.lines.size(); ++i) {
+        if (i > 0)
+            row += pitchesApart(fit.lines.at(i - 1), lineSize, fit.lines.at(i), lineSize, pitch);
+        slot.moji(fit.lines.at(i), lineSize, Mincho, x, y0 + float(row) * pitch, PrintAlign::Left);
+    }
+    return row + (fit.lines.isEmpty() ? 0 : pitchesApart(fit.lines.last(), lineSize, below, scaled, pitch));
+}
+
+int TottoriGyoProc::pitchesApart(const QString& upper, float size, const QString& lower, float lowerSize,
+                                 float pitch)
+{
+    // Two pitches are more than the smallest type needs at the closest pitch a slot allows.
+    return gyoApart(upper, size, lower, lowerSize, pitch) ? 1 : 2;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class SlotFit;
 
@@ -27,10 +28,27 @@ public:
     // at 8.8 points); a line of kanji and kana keeps its size.
     static float sizeAboveKanjiFoot(const QString& line, float size, float pitch);
 
+    // The size of the lines of one value at pitch, from size down to MojiFitMinSize in tenths of a
+    // point, at which each line's glyphs end no lower than sizeAboveKanjiFoot allows and no lower
+    // than the top of the glyphs of the line below it (meeting them by less than a tenth of a
+    // millimetre): the value's next line, and after its last line below, the first line of the
+    // value under it in belowSize ("ぼ" and "℃" reach higher than a kanji, and "｡qs" ran into them).
+    static float sizeApart(const QStringList& lines, float size, float pitch, const QString& below = {},
+                           float belowSize = 0);
+
+    // How many pitches lower than upper in size lower in lowerSize stands clear of it: 1, or 2
+    // where their glyphs would meet even so (in the smallest type).
+    static int pitchesApart(const QString& upper, float size, const QString& lower, float lowerSize, float pitch);
+
     // A wrapped text (WrapText) of the given width laid into a slot at its scale, its lines kept
     // within the length of width full-width characters (WrapTextFitProc: a run of wide letters
     // without a break point went on across the next column): the lines at y0, y0 + pitch, ...; the
-    // number of lines it took, as WrapPrintProc counts them, kept apart as apart says.
+    // number of lines it took, as WrapPrintProc counts them, kept apart as apart says. With
+    // Glyphs, also from below, the first line of the value under its last line, and a line that
+    // meets the one above it in the smallest type goes a pitch lower (pitchesApart); the number
+    // then counts the pitches down to where the value below may start.
     static int wrapInto(SlotFit& slot, const QString& text, float size, float x, float y0, int width, float pitch,
-                        Apart apart = Apart::AsSet);
+                        Apart apart = Apart::AsSet, const QString& below = {});
+    // The lines wrapInto lays text into.
+    static QStringList wrapped(SlotFit& slot, const QString& text, float size, int width);
 };

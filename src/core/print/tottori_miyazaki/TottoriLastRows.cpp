@@ -1,0 +1,55 @@
+#include "core/print/tottori_miyazaki/TottoriLastRows.h"
+
+#include "core/common/KingakuFormatProc.h"
+#include "core/common/ValueReader.h"
+#include "core/print/tottori_miyazaki/TottoriSheet.h"
+
+#include <cmath>
+
+namespace {
+
+using PrintAlign::Right;
+
+// The document fee's mark: a ring of mode 1 (radius 2 mm) about (68, FeeMarkY).
+constexpr float FeeMarkY = 245.5f;
+constexpr float FeeMarkRadius = 2;
+
+template <int Field>
+QString tottoriTotal(const TottoriSheet& t)
+{
+    return KingakuFormatProc(t.data3(Field));
+}
+
+} // namespace
+
+// The document fee and the totals of the last page.
+const TottoriRows& TottoriLastRows::rows()
+{
+    static const TottoriRows table = {
+        {.what = "document fee, B points", .text = [](const TottoriSheet& t) { return t.bunsyoB; }, .x = 161,
+         .y = 246.5f, .size = 9, .align = Right},
+        {.what = "document fee, A points", .text = [](const TottoriSheet& t) { return t.bunsyoA; }, .x = 177,
+         .y = 246.5f, .size = 9, .align = Right},
+        {.what = "document fee mark", .x = 68, .y = FeeMarkY, .size = 9,
+         .when = [](const TottoriSheet& t) { return !t.bunsyoB.isEmpty(); }, .draw = PrintRowCircle<TottoriSheet>},
+        {.what = "drug-price total", .text = tottoriTotal<2>, .x = 145, .y = 255, .align = Right},
+        {.what = "B points", .text = tottoriTotal<4>, .x = 161, .y = 255, .align = Right},
+        {.what = "A points", .text = tottoriTotal<5>, .x = 178, .y = 255, .align = Right},
+        {.what = "B total", .text = tottoriTotal<6>, .x = 161, .y = 264, .align = Right},
+        {.what = "A total", .text = tottoriTotal<7>, .x = 178, .y = 264, .align = Right},
+        {.what = "B fee", .text = [](const TottoriSheet& t) { return t.data3(8); }, .x = 148, .y = 275,
+         .align = Right},
+        {.what = "A fee",
+         .text = [](const TottoriSheet& t) {
+             const double yen = ValueReader::leadingNumber(t.data3(7)) * 10;
+             return KingakuFormatProc(QString::number(std::llround(yen)));
+         },
+         .x = 175, .y = 275, .align = Right},
+    };
+    return table;
+}
+
+float TottoriLastRows::feeMarkTop()
+{
+    return TottoriSheet::Y0 + FeeMarkY - FeeMarkRadius;
+}
