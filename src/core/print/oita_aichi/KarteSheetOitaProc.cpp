@@ -32,6 +32,7 @@
 #include <QDate>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -336,16 +337,23 @@ const KarteOitaRows& sheetFootRows()
     return table;
 }
 
-// A wrapped text of the sheet kept inside its box (sheet millimetres) from its line at top, chars
-// characters a line pitch apart; false when cut.
+// A wrapped text of the sheet kept inside its box (sheet millimetres) from its line at top: lines
+// of chars characters pitch apart, but never closer than their type and its gap (at a pitch of
+// less, brackets and descenders of one line stood on the next); where they reach below the box,
+// type and pitch smaller together (MojiKeep::Paragraphs), and what still does not fit is left out
+// and the value named on the device as cut. False when something was left out.
 bool printBlock(PrintDevice& device, const QString& s, const MojiBox& b, int chars, float pitch, float size)
 {
     MojiFit fit;
-    fit.keep = MojiKeep::Lines;
+    fit.keep = MojiKeep::Paragraphs;
     fit.box = b;
     fit.chars = chars;
     fit.pitch = pitch;
-    return sheetMoji(device, s, size, b.left, b.top, Left, fit);
+    fit.wrap = [](const QString& text, int n) { return GyoWakeLines(text, n); };
+    if (sheetMoji(device, s, size, b.left, b.top, Left, fit))
+        return true;
+    device.cutValue(s);
+    return false;
 }
 
 void KarteOitaSheet::printFirstPage(PrintDevice& device)
@@ -557,15 +565,60 @@ int slotWrap(PrintDevice& device, SlotFit& slot, const QString& s, float x, floa
     return std::max(1, int(fit.lines.size()));
 }
 
-// One treatment line from y into the slot, each item inside its column: category 54-61.7, content
-// 62-86.5, standard 87-101.5, quantity 105-110.5, price, B and A points right-aligned at 123, 136
-// and 148 in their columns. The lines it takes: the most of its category, content and standard.
+// The text in n lines as even as its characters allow, the first ones the longer: a category is a
+// compound of short words (点滴|注射, 点数外|入力), and the even break keeps them whole.
+QStringList evenLines(const QString& text, qsizetype n)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const qsizetype length = (text.size() - start + (n - i) - 1) / (n - i);
+        lines.append(text.mid(start, length));
+        start += length;
+    }
+    return lines;
+}
+
+// The category in its column from x 54 to 61, 1 mm before the content at 62 (no rule parts them,
+// and closer the two read as one word), from y at the slot's size and pitch: on one line in the
+// largest type down to the floor that keeps it inside the column; where none does, on the fewest
+// even lines (evenLines) that keep inside it at the floor or larger, every line in one type. The
+// lines it takes.
+int slotBunrui(PrintDevice& device, SlotFit& slot, const QString& text, float y)
+{
+    constexpr float Left = 54, Width = 7, Size = 7, Pitch = 3;
+    device.setFontName(MojiPrintFace(Mincho));
+    const float size = slot.size(Size);
+    QStringList lines;
+    std::optional<float> fit;
+    for (qsizetype n = 1; !fit && n <= text.size(); ++n) {
+        lines = evenLines(text, n);
+        fit = size;
+        for (const QString& line : std::as_const(lines)) {
+            const std::optional<float> s = TextWidthMm(device, line, size) <= Width
+                                               ? size
+                                               : TextFitSize(device, Width, line, SlotFit::FloorSize, size);
+            fit = s ? std::min(*fit, *s) : s;
+            if (!fit)
+                break;
+        }
+    }
+    const PrintWrap wrap(device);
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        slot.moji(lines.at(i), fit.value_or(SlotFit::FloorSize), Mincho, SheetX0 + Left,
+                  SheetY0 + y + slot.pitch(Pitch) * float(i), PrintAlign::Left, Width);
+    return std::max(1, int(lines.size()));
+}
+
+// One treatment line from y into the slot, each item inside its column: category 54-61 (slotBunrui),
+// content 62-86.5, standard 87-101.5, quantity 105-110.5, price, B and A points right-aligned at 123,
+// 136 and 148 in their columns. The lines it takes: the most of its category, content and standard.
 int printSheetTiryo(PrintDevice& device, SlotFit& slot, const KarteOitaSheet& t, int i, float y)
 {
     const QString bunrui = SharedUtil::Trim(t.g(i, 3));
     int lines = 1;
     if (bunrui != QStringLiteral("診療点数無"))
-        lines = slotWrap(device, slot, KarteSheetOitaProc::bunruiText(bunrui), 54, y, 4, 3, 7, 7.5f);
+        lines = slotBunrui(device, slot, KarteSheetOitaProc::bunruiText(bunrui), y);
     // The amounts of successive lines stand one under the other at the pitch: their digits (a
     // comma's tail too) are shorter than the type and keep white between them at any scale.
     const float size = slot.size(9.5f);
