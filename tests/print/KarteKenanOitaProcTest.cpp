@@ -213,7 +213,7 @@ private slots:
         }
         QVERIFY(right <= x0 + 87);
         PRINT_VERIFY(hasItem(d, "筋肉注", 1, 6.6, 1, x0 + 54, y0 + 80));
-        PRINT_VERIFY(hasItem(d, "アンピシリン", 1, 8, 1, x0 + 62, y0 + 80));
+        PRINT_VERIFY(hasItem(d, "アンピシリン", 1, 7.9, 1, x0 + 62, y0 + 80));
         PRINT_VERIFY(hasItem(d, "1V", 1, 6.5, 1, x0 + 87, y0 + 80));
         // The amounts of the lines at their 9.5 points, each ending at its column's end by its
         // measured width.
@@ -291,6 +291,38 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         const QStringList cutFaults = PaperCheck::cutFaults(d, {{report, {}}, {cause, {}}}, d.cuts());
         QVERIFY2(cutFaults.isEmpty(), qPrintable(cutFaults.join(QLatin1Char('\n'))));
+    }
+
+    // The treatment lines of a visit keep their ink off each other and off the rules: in a
+    // crowded 23 mm row the smaller contents stood their descenders on the next row's content,
+    // and a standard that inks left of its point ("jq") crossed its column's rule at 87.
+    void treatmentLinesApart_data()
+    {
+        QTest::addColumn<QStringList>("contents");   // of the lines, by turns
+        QTest::addColumn<QString>("standard");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("contents of a crowded row") << QStringList{"、ﾊ性鬱前上導初白ye", "さごき出東天にねゃLT"} << "" << 7;
+        QTest::newRow("standard from its column's rule") << QStringList{"ブドウ糖"} << "jq1" << 1;
+    }
+    void treatmentLinesApart()
+    {
+        QFETCH(QStringList, contents);
+        QFETCH(QString, standard);
+        QFETCH(int, lines);
+        SindansyoChart chart = dated({1, 2});
+        for (int k = 1; k <= lines; ++k)
+            chart.tiryo(1, k, {"注入", contents.at(k % contents.size()), standard, "2", "1200", "50", "60"});
+        const RecordingPrintDevice d = print(chart, 1);
+        const QStringList faults = PaperCheck::faults(d);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // The values the sheets print away from their form's place are the rows of the README's table.
+    void departuresAreTheReadmeRows()
+    {
+        const QString section = QStringLiteral("鳥取県, 宮崎県, 大分県 and 愛知県, the notices, powers of attorney and records");
+        QCOMPARE(departureTableFaults(section, KarteSheetOitaProc::departures(), {QStringLiteral("大分県 B5 chart sheets")}),
+                 QString());
     }
 
     // The visit's month and day at their points on the middle line of their row, on either side

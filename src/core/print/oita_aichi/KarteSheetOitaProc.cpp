@@ -551,17 +551,33 @@ void printSheetOusin(PrintDevice& device, const KarteOitaSheet& t, const Slot& s
     sheetAmount(device, t.g(row, 9), 9.5f, y, SheetATenColumn);
 }
 
-// An item of a treatment line added to the slot at its scale: the lines of chars characters (cut
-// to width by measure where they are wider) from (x, y), pitch times the scale apart; the number
-// of lines, at least 1.
+// How far right of its point a line of the sheet starts so that its ink keeps RuleClear clear of
+// a rule at the point: 0 for most lines, a little for one that inks left of its point ("j").
+constexpr float RuleClear = 0.1f;
+const PrintDeparture SheetRuleClearDeparture = {
+    QStringLiteral("大分県 B5 chart sheets"), QStringLiteral("standard, or the part after a colon, of a treatment line"),
+    QStringLiteral("from 87 of the sheet, the column's left rule"),
+    QStringLiteral("a line whose ink would reach left of 87.1 as far right as keeps it 0.1 mm clear"),
+    QStringLiteral("a \"j\" inks left of its point, across the rule")};
+float clearOfRule(const QString& line, float size)
+{
+    const QRectF ink = FontSetup::inkTwips(MojiPrintFace(Mincho), size, false, false, line);
+    return std::max(0.0f, RuleClear - float(PrintDevice::twipsToMm(ink.left())));
+}
+
+// An item of a treatment line added to the slot in its size at the slot's scale: the lines of
+// chars characters (cut to width by measure where they are wider) from (x, y), pitch times the
+// scale apart, each clear of a rule at x (clearOfRule); the number of lines, at least 1.
 int slotWrap(PrintDevice& device, SlotFit& slot, const QString& s, float x, float y, int chars, float pitch,
              float size, float width)
 {
-    const GyoWakeFit fit =
-        GyoWakeFitLines(device, s, chars, slot.size(size), Mincho, width, [](int, float) { return true; });
+    const GyoWakeFit fit = GyoWakeFitLines(device, s, chars, size, Mincho, width, [](int, float) { return true; });
     const PrintWrap wrap(device);
-    for (qsizetype i = 0; i < fit.lines.size(); ++i)
-        slot.moji(fit.lines.at(i), fit.size, Mincho, SheetX0 + x, SheetY0 + y + slot.pitch(pitch) * float(i), Left);
+    for (qsizetype i = 0; i < fit.lines.size(); ++i) {
+        const QString& line = fit.lines.at(i);
+        slot.moji(line, fit.size, Mincho, SheetX0 + x + clearOfRule(line, fit.size),
+                  SheetY0 + y + slot.pitch(pitch) * float(i), Left);
+    }
     return std::max(1, int(fit.lines.size()));
 }
 
@@ -634,9 +650,13 @@ int printSheetTiryo(PrintDevice& device, SlotFit& slot, const KarteOitaSheet& t,
     const QChar colon = content.contains(QLatin1Char(':')) ? QLatin1Char(':') : QChar(0xFF1A);
     const bool split = content.contains(colon);
     const QStringList parts = content.split(colon);
-    const int c1 = slotWrap(device, slot, split ? parts.at(0) : content, 62, y, 8, 3, 8, 24.5f);
-    const int c2 = split ? slotWrap(device, slot, parts.at(1), 87, y, 7, 3, 6.5f, 14.5f)
-                         : slotWrap(device, slot, SharedUtil::Trim(t.g(i, 5)), 87, y, 7, 2.8f, 6.5f, 14.5f);
+    // The content keeps its type LineGap below the row's pitch, in tenths of a point: its
+    // descenders and brackets stood on its next line and on the next row's content.
+    const float apart = std::floor(SlotFit::apartSize(slot.pitch(3)) * 10) / 10;
+    const float contentSize = std::max(SlotFit::FloorSize, std::min(slot.size(8), apart));
+    const int c1 = slotWrap(device, slot, split ? parts.at(0) : content, 62, y, 8, 3, contentSize, 24.5f);
+    const int c2 = split ? slotWrap(device, slot, parts.at(1), 87, y, 7, 3, slot.size(6.5f), 14.5f)
+                         : slotWrap(device, slot, SharedUtil::Trim(t.g(i, 5)), 87, y, 7, 2.8f, slot.size(6.5f), 14.5f);
     // A quantity is one number: on one line, smaller where it needs it (a wrap read "12" / "0").
     slot.moji(SharedUtil::Trim(t.g(i, 6)), slot.size(8.5f), Mincho, SheetX0 + 105, SheetY0 + y, Left, 5.5f);
     return std::max({lines, c1, c2});
@@ -682,7 +702,7 @@ void printSlot(PrintDevice& device, const KarteOitaSheet& t, const Slot& s, int 
     if (!printBlock(device, course, {10.5f, 53.5f, s.y + 3.5f, courseBottom}, 13, 3.5f, 9.5f))
         t.cut(SindansyoPrintRun::visitCut(visit, date, QStringLiteral("経過")));
     printSheetOusin(device, t, s);
-    const bool whole = SlotFit::fitPrint(device, SheetY0 + s.y + s.h - 0.3f, 0.7f, [&](SlotFit& slot) {
+    const bool whole = SlotFit::fitPrint(device, SheetY0 + s.y + s.h - 0.3f, SlotFit::minScale(8, 3), [&](SlotFit& slot) {
         int n = 0;
         for (int i = s.r + 1; i <= s.r + 7; ++i) {
             const QString bunrui = t.g(i, 3);
@@ -725,6 +745,11 @@ int KarteSheetOitaProc::sheets(int lastSinsatu)
     // At most four sheets: counted from a number of at most 4 x 7, so that a damaged examination
     // number near the int limit cannot wrap round.
     return std::min(4, 1 + (std::max(std::min(lastSinsatu, 4 * 7) - 3, 0) + 6) / 7);
+}
+
+QList<PrintDeparture> KarteSheetOitaProc::departures()
+{
+    return {SheetRuleClearDeparture};
 }
 
 QString KarteSheetOitaProc::eraDate(const QString& date, int reiwaNow)

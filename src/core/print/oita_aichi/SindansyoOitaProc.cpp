@@ -259,6 +259,11 @@ const OitaRows& oitaEveryPageRows(OitaLayout layout)
     return layout == OitaLayout::Oita ? oita : aichi;
 }
 
+// A disease name of two lines takes this much of its 6 mm cell: the type of lines that fill the
+// whole cell reaches its rules (a "㌢" or a bracket inks the type's full height), so the lines keep
+// 0.2 mm inside them.
+constexpr float OitaByoLinesHeight = 5.6f;
+
 // The first page's header values, each in its cell between the rules and captions of the form
 // (the address after the prefecture caption and the member code after the dash the 愛知県 form
 // prints there), after the visit counts of the two diseases; the features (大分県) on the lower
@@ -286,9 +291,9 @@ const OitaRows& oitaHeadRows()
          .fit = {.keep = MojiKeep::Lines, .box = {63, 78.7f}, .maxLines = 1, .name = {}, .drawn = {}},
          .when = [](const OitaSheet& t) { return t.v.tokutyo; }},
         {.what = "disease 1", .text = [](const OitaSheet& t) { return t.name(2); }, .x = 21, .y = 27, .size = 10,
-         .fit = oitaTwoLines(45, 6, 8)},
+         .fit = oitaTwoLines(45, OitaByoLinesHeight, 8)},
         {.what = "disease 2", .text = [](const OitaSheet& t) { return t.data1(2); }, .x = 21, .y = 33, .size = 10,
-         .fit = oitaTwoLines(45, 6, 8)},
+         .fit = oitaTwoLines(45, OitaByoLinesHeight, 8)},
     };
     return table;
 }
