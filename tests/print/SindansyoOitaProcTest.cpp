@@ -524,8 +524,8 @@ private slots:
     void departuresAreTheReadmeRows()
     {
         const QString section = QStringLiteral("鳥取県, 宮崎県, 大分県 and 愛知県, the notices, powers of attorney and records");
-        QCOMPARE(departureTableFaults(section, SindansyoOitaProc::departures(), {QStringLiteral("大分県 and 愛知県")}),
-                 QString());
+        const QString faults = departureTableFaults(section, SindansyoOitaProc::departures(), {QStringLiteral("大分県 and 愛知県")});
+        QVERIFY2(faults.isEmpty(), qPrintable(faults));
     }
 };
 
