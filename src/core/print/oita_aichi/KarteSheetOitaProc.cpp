@@ -554,16 +554,18 @@ void printSheetOusin(PrintDevice& device, const KarteOitaSheet& t, const Slot& s
 // How far right of its point a line of the sheet starts so that its ink keeps RuleClear clear of
 // a rule at the point: 0 for most lines, a little for one that inks left of its point ("j").
 constexpr float RuleClear = 0.1f;
-const PrintDeparture SheetRuleClearDeparture = {
-    QStringLiteral("大分県 B5 chart sheets"), QStringLiteral("standard, or the part after a colon, of a treatment line"),
-    QStringLiteral("from 87 of the sheet, the column's left rule"),
-    QStringLiteral("a line whose ink would reach left of 87.1 as far right as keeps it 0.1 mm clear"),
-    QStringLiteral("a \"j\" inks left of its point, across the rule")};
 float clearOfRule(const QString& line, float size)
 {
     const QRectF ink = FontSetup::inkTwips(MojiPrintFace(Mincho), size, false, false, line);
     return std::max(0.0f, RuleClear - float(PrintDevice::twipsToMm(ink.left())));
 }
+
+// Where the standard of a treatment line departs from its form's place, the rule at 87.
+const PrintDeparture SheetRuleClearDeparture = {
+    QStringLiteral("大分県 B5 chart sheets"), QStringLiteral("standard, or the part after a colon, of a treatment line"),
+    QStringLiteral("from 87 of the sheet, the column's left rule"),
+    QStringLiteral("a line whose ink would reach left of 87.1 as far right as keeps it 0.1 mm clear"),
+    QStringLiteral("a \"j\" inks left of its point, across the rule")};
 
 // An item of a treatment line added to the slot in its size at the slot's scale: the lines of
 // chars characters (cut to width by measure where they are wider) from (x, y), pitch times the
@@ -602,7 +604,7 @@ QStringList evenLines(const QString& text, qsizetype n)
 // lines it takes.
 int slotBunrui(PrintDevice& device, SlotFit& slot, const QString& text, float y)
 {
-    constexpr float Left = 54, Width = 7, Size = 7, Pitch = 3;
+    constexpr float Column = 54, Width = 7, Size = 7, Pitch = 3;
     device.setFontName(MojiPrintFace(Mincho));
     const float size = slot.size(Size);
     QStringList lines;
@@ -621,8 +623,8 @@ int slotBunrui(PrintDevice& device, SlotFit& slot, const QString& text, float y)
     }
     const PrintWrap wrap(device);
     for (qsizetype i = 0; i < lines.size(); ++i)
-        slot.moji(lines.at(i), fit.value_or(SlotFit::FloorSize), Mincho, SheetX0 + Left,
-                  SheetY0 + y + slot.pitch(Pitch) * float(i), PrintAlign::Left, Width);
+        slot.moji(lines.at(i), fit.value_or(SlotFit::FloorSize), Mincho, SheetX0 + Column,
+                  SheetY0 + y + slot.pitch(Pitch) * float(i), Left, Width);
     return std::max(1, int(lines.size()));
 }
 

@@ -672,7 +672,7 @@ int printTiryo(PrintDevice& device, SlotFit& slot, const Band& b, int row, float
 
 // The treatment lines from y, one under the other, kept inside the band at a tighter pitch and
 // smaller type where needed; what still does not fit is left out and named.
-void printTiryoLines(PrintDevice& device, const Band& b, const BandRow&, const QString&, float, float y)
+void printBandTiryo(PrintDevice& device, const Band& b, const BandRow&, const QString&, float, float y)
 {
     const bool whole = SlotFit::fitPrint(device, b.y0 + b.t.v.bandHeight - 0.3f, SlotFit::FloorSize / 8.2f, [&](SlotFit& slot) {
         int n = 0;
@@ -707,7 +707,7 @@ const BandRows& oitaBandRows(OitaLayout layout)
         {.what = "house call points", .text = bandOusinTen, .x = 164, .y = 1.7f, .size = 8.2f,
          .align = PrintAlign::Right, .fit = oitaDrawn()},
         {.what = "PL test mark", .x = 65, .y = 27, .draw = printPlMark},
-        {.what = "treatment lines", .y = 4.5f, .draw = printTiryoLines},
+        {.what = "treatment lines", .y = 4.5f, .draw = printBandTiryo},
         {.what = "picture", .x = 65, .y = 27, .draw = printBandPicture},
     };
     // The 愛知県 band is lower: its date, its TPR line, its mark and its picture are higher in it.
