@@ -212,8 +212,8 @@ private slots:
             right = ink.right();
         }
         QVERIFY(right <= x0 + 87);
-        PRINT_VERIFY(hasItem(d, "筋肉注", 1, 7, 1, x0 + 54, y0 + 80));
-        PRINT_VERIFY(hasItem(d, "アンピシリン", 1, 8, 1, x0 + 62, y0 + 80));
+        PRINT_VERIFY(hasItem(d, "筋肉注", 1, 6.6, 1, x0 + 54, y0 + 80));
+        PRINT_VERIFY(hasItem(d, "アンピシリン", 1, 7.9, 1, x0 + 62, y0 + 80));
         PRINT_VERIFY(hasItem(d, "1V", 1, 6.5, 1, x0 + 87, y0 + 80));
         // The amounts of the lines at their 9.5 points, each ending at its column's end by its
         // measured width.
@@ -222,6 +222,107 @@ private slots:
         QVERIFY(last.handBack.DoctorInfo);
         QCOMPARE(last.handBack.DoctorInfo->DoctorName, QStringLiteral("大分一郎"));
         QCOMPARE(last.handBack.DoctorInfo->DoctorCode, QStringLiteral("****"));
+    }
+
+    // A treatment line's category keeps 1 mm of white before its content at 62 (no rule parts
+    // them): "筋肉注" ended 0.8 mm before it and read as one word with it. One that does not fit its
+    // column on one line takes the fewest lines that keep its words whole ("点滴注" / "射" split
+    // a word), every line in one type.
+    void categoryBeforeItsContent_data()
+    {
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<bool>("ownSize");   // printed in its own 7 points
+        QTest::newRow("two characters") << "経口" << QStringList{"経口"} << true;
+        QTest::newRow("shortened to three") << "筋肉内注射" << QStringList{"筋肉注"} << false;
+        QTest::newRow("four") << "点滴注射" << QStringList{"点滴", "注射"} << true;
+        QTest::newRow("five") << "点数外入力" << QStringList{"点数外", "入力"} << false;
+    }
+    void categoryBeforeItsContent()
+    {
+        QFETCH(QString, category);
+        QFETCH(QStringList, lines);
+        QFETCH(bool, ownSize);
+        SindansyoChart chart = dated({1});
+        chart.tiryo(0, 1, {category, "アンピシリン", "1V", "2", "1200", "15", "0"});
+        const RecordingPrintDevice d = print(chart, 1);
+        const QRectF content = inkOf(d, QStringLiteral("アンピシリン"));
+        QVERIFY(!content.isEmpty());
+        QStringList printed;
+        QList<double> sizes;
+        for (const RecordingPrintDevice::Op& op : d.ofKind(Kind::Text)) {
+            const QRectF ink = PaperCheck::inkBoxMm(op);
+            if (op.page != 1 || ink.left() < 17.5 + 53 || ink.right() > content.left() || ink.top() < content.top() - 1)
+                continue;
+            printed.append(op.text);
+            sizes.append(op.fontSize);
+            QVERIFY2(ink.right() <= content.left() - 1, qPrintable(whereIs(d, op.text)));
+        }
+        QCOMPARE(printed, lines);
+        QVERIFY(std::all_of(sizes.begin(), sizes.end(), [&](double s) { return s == sizes.first(); }));
+        QVERIFY(sizes.first() >= 6);
+        QVERIFY2((sizes.first() == 7) == ownSize, qPrintable(QString::number(sizes.first())));
+    }
+
+    // The report and the cause of the first sheet keep each line's ink off the next one's, in
+    // their own type and in the smaller type of a long text: lines 3.2 mm apart in 9.5 points, or
+    // as much closer as the type was smaller, put the brackets and descenders of one line on the
+    // next. What does not fit is named.
+    void reportLinesApart_data()
+    {
+        QTest::addColumn<int>("repeat");
+        QTest::newRow("its own type") << 4;
+        QTest::newRow("smaller") << 12;
+    }
+    void reportLinesApart()
+    {
+        QFETCH(int, repeat);
+        SindansyoChart chart = dated({1});
+        const QString words = QStringLiteral("山川田林森空海雲風雨雪月日星花草木石竹糸金土火水");
+        QString report;
+        QString cause;
+        for (int i = 0; i < repeat; ++i) {
+            report += QStringLiteral("「%1gj（py）」").arg(words.at(i));
+            cause += QStringLiteral("［Qg%1］『yjp』").arg(words.at(words.size() - 1 - i));
+        }
+        setKenanRow(chart, 2, {"Data", "", report, "", "", cause});
+        const RecordingPrintDevice d = print(chart, 1);
+        const QStringList faults = PaperCheck::faults(d);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        const QStringList cutFaults = PaperCheck::cutFaults(d, {{report, {}}, {cause, {}}}, d.cuts());
+        QVERIFY2(cutFaults.isEmpty(), qPrintable(cutFaults.join(QLatin1Char('\n'))));
+    }
+
+    // The treatment lines of a visit keep their ink off each other and off the rules: in a
+    // crowded 23 mm row the smaller contents stood their descenders on the next row's content,
+    // and a standard that inks left of its point ("jq") crossed its column's rule at 87.
+    void treatmentLinesApart_data()
+    {
+        QTest::addColumn<QStringList>("contents");   // of the lines, by turns
+        QTest::addColumn<QString>("standard");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("contents of a crowded row") << QStringList{"、ﾊ性鬱前上導初白ye", "さごき出東天にねゃLT"} << "" << 7;
+        QTest::newRow("standard from its column's rule") << QStringList{"ブドウ糖"} << "jq1" << 1;
+    }
+    void treatmentLinesApart()
+    {
+        QFETCH(QStringList, contents);
+        QFETCH(QString, standard);
+        QFETCH(int, lines);
+        SindansyoChart chart = dated({1, 2});
+        for (int k = 1; k <= lines; ++k)
+            chart.tiryo(1, k, {"注入", contents.at(k % contents.size()), standard, "2", "1200", "50", "60"});
+        const RecordingPrintDevice d = print(chart, 1);
+        const QStringList faults = PaperCheck::faults(d);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // The values the sheets print away from their form's place are the rows of the README's table.
+    void departuresAreTheReadmeRows()
+    {
+        const QString section = QStringLiteral("鳥取県, 宮崎県, 大分県 and 愛知県, the notices, powers of attorney and records");
+        QCOMPARE(departureTableFaults(section, KarteSheetOitaProc::departures(), {QStringLiteral("大分県 B5 chart sheets")}),
+                 QString());
     }
 
     // The visit's month and day at their points on the middle line of their row, on either side

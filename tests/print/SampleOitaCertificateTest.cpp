@@ -176,7 +176,7 @@ private slots:
             PRINT_VERIFY(hasItem(*device, "経過4", 2, 9.5, 1, x0 + 10.5, y0 + 34 + 3.5));
             PRINT_VERIFY(hasItem(*device, "経過11", 3, 9.5, 1, x0 + 10.5, y0 + 34 + 3.5));
             PRINT_VERIFY(hasItem(*device, "3ページ", 3, 9, 1, x0 + 5, y0 + 3));
-            PRINT_VERIFY(hasItem(*device, "静脈注", 2, 7, 1, x0 + 54, y0 + 34 + 7));
+            PRINT_VERIFY(hasItem(*device, "静脈注", 2, 6.6, 1, x0 + 54, y0 + 34 + 7));
             PRINT_VERIFY(hasItem(*device, "大分　一郎", 1, 12, 1, x0 + 62, y0 + 184));
         } else {
             const double x = 18, y = 28;

@@ -478,6 +478,23 @@ private slots:
         QVERIFY(d.findText("+"));
     }
 
+    // A disease name of two lines keeps its ink inside the rules of its cell: a "㌢" and the
+    // brackets after it reached the rule on the cell's top (disease 2's here, whose cell is as high
+    // as disease 1's).
+    void diseaseLinesInsideTheirCell_data()
+    {
+        oitaAichiRows();
+    }
+    void diseaseLinesInsideTheirCell()
+    {
+        QFETCH(int, layout);
+        SindansyoChart chart = examinations(1);
+        setRow(chart, 1, {"Data", "", "ネヤョプビネピバイポ㌢））壊額 術ソナオサホド", "2-15-1", "7.4.1", "7.4.3"});
+        const RecordingPrintDevice d = print(chart, OitaLayout(layout));
+        const QStringList faults = PaperCheck::faults(d);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
     void noVeterinarianNameWithoutAddress()
     {
         SindansyoChart chart = examinations(1);
@@ -507,8 +524,8 @@ private slots:
     void departuresAreTheReadmeRows()
     {
         const QString section = QStringLiteral("鳥取県, 宮崎県, 大分県 and 愛知県, the notices, powers of attorney and records");
-        QCOMPARE(departureTableFaults(section, SindansyoOitaProc::departures(), {QStringLiteral("大分県 and 愛知県")}),
-                 QString());
+        const QString faults = departureTableFaults(section, SindansyoOitaProc::departures(), {QStringLiteral("大分県 and 愛知県")});
+        QVERIFY2(faults.isEmpty(), qPrintable(faults));
     }
 };
 

@@ -32,6 +32,7 @@
 #include <QDate>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -336,16 +337,23 @@ const KarteOitaRows& sheetFootRows()
     return table;
 }
 
-// A wrapped text of the sheet kept inside its box (sheet millimetres) from its line at top, chars
-// characters a line pitch apart; false when cut.
+// A wrapped text of the sheet kept inside its box (sheet millimetres) from its line at top: lines
+// of chars characters pitch apart, but never closer than their type and its gap (at a pitch of
+// less, brackets and descenders of one line stood on the next); where they reach below the box,
+// type and pitch smaller together (MojiKeep::Paragraphs), and what still does not fit is left out
+// and the value named on the device as cut. False when something was left out.
 bool printBlock(PrintDevice& device, const QString& s, const MojiBox& b, int chars, float pitch, float size)
 {
     MojiFit fit;
-    fit.keep = MojiKeep::Lines;
+    fit.keep = MojiKeep::Paragraphs;
     fit.box = b;
     fit.chars = chars;
     fit.pitch = pitch;
-    return sheetMoji(device, s, size, b.left, b.top, Left, fit);
+    fit.wrap = [](const QString& text, int n) { return GyoWakeLines(text, n); };
+    if (sheetMoji(device, s, size, b.left, b.top, Left, fit))
+        return true;
+    device.cutValue(s);
+    return false;
 }
 
 void KarteOitaSheet::printFirstPage(PrintDevice& device)
@@ -543,29 +551,92 @@ void printSheetOusin(PrintDevice& device, const KarteOitaSheet& t, const Slot& s
     sheetAmount(device, t.g(row, 9), 9.5f, y, SheetATenColumn);
 }
 
-// An item of a treatment line added to the slot at its scale: the lines of chars characters (cut
-// to width by measure where they are wider) from (x, y), pitch times the scale apart; the number
-// of lines, at least 1.
+// How far right of its point a line of the sheet starts so that its ink keeps RuleClear clear of
+// a rule at the point: 0 for most lines, a little for one that inks left of its point ("j").
+constexpr float RuleClear = 0.1f;
+float clearOfRule(const QString& line, float size)
+{
+    const QRectF ink = FontSetup::inkTwips(MojiPrintFace(Mincho), size, false, false, line);
+    return std::max(0.0f, RuleClear - float(PrintDevice::twipsToMm(ink.left())));
+}
+
+// Where the standard of a treatment line departs from its form's place, the rule at 87.
+const PrintDeparture SheetRuleClearDeparture = {
+    QStringLiteral("大分県 B5 chart sheets"), QStringLiteral("standard, or the part after a colon, of a treatment line"),
+    QStringLiteral("from 87 of the sheet, the column's left rule"),
+    QStringLiteral("a line whose ink would reach left of 87.1 as far right as keeps it 0.1 mm clear"),
+    QStringLiteral("a \"j\" inks left of its point, across the rule")};
+
+// An item of a treatment line added to the slot in its size at the slot's scale: the lines of
+// chars characters (cut to width by measure where they are wider) from (x, y), pitch times the
+// scale apart, each clear of a rule at x (clearOfRule); the number of lines, at least 1.
 int slotWrap(PrintDevice& device, SlotFit& slot, const QString& s, float x, float y, int chars, float pitch,
              float size, float width)
 {
-    const GyoWakeFit fit =
-        GyoWakeFitLines(device, s, chars, slot.size(size), Mincho, width, [](int, float) { return true; });
+    const GyoWakeFit fit = GyoWakeFitLines(device, s, chars, size, Mincho, width, [](int, float) { return true; });
     const PrintWrap wrap(device);
-    for (qsizetype i = 0; i < fit.lines.size(); ++i)
-        slot.moji(fit.lines.at(i), fit.size, Mincho, SheetX0 + x, SheetY0 + y + slot.pitch(pitch) * float(i), Left);
+    for (qsizetype i = 0; i < fit.lines.size(); ++i) {
+        const QString& line = fit.lines.at(i);
+        slot.moji(line, fit.size, Mincho, SheetX0 + x + clearOfRule(line, fit.size),
+                  SheetY0 + y + slot.pitch(pitch) * float(i), Left);
+    }
     return std::max(1, int(fit.lines.size()));
 }
 
-// One treatment line from y into the slot, each item inside its column: category 54-61.7, content
-// 62-86.5, standard 87-101.5, quantity 105-110.5, price, B and A points right-aligned at 123, 136
-// and 148 in their columns. The lines it takes: the most of its category, content and standard.
+// The text in n lines as even as its characters allow, the first ones the longer: a category is a
+// compound of short words (点滴|注射, 点数外|入力), and the even break keeps them whole.
+QStringList evenLines(const QString& text, qsizetype n)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const qsizetype length = (text.size() - start + (n - i) - 1) / (n - i);
+        lines.append(text.mid(start, length));
+        start += length;
+    }
+    return lines;
+}
+
+// The category in its column from x 54 to 61, 1 mm before the content at 62 (no rule parts them,
+// and closer the two read as one word), from y at the slot's size and pitch: on one line in the
+// largest type down to the floor that keeps it inside the column; where none does, on the fewest
+// even lines (evenLines) that keep inside it at the floor or larger, every line in one type. The
+// lines it takes.
+int slotBunrui(PrintDevice& device, SlotFit& slot, const QString& text, float y)
+{
+    constexpr float Column = 54, Width = 7, Size = 7, Pitch = 3;
+    device.setFontName(MojiPrintFace(Mincho));
+    const float size = slot.size(Size);
+    QStringList lines;
+    std::optional<float> fit;
+    for (qsizetype n = 1; !fit && n <= text.size(); ++n) {
+        lines = evenLines(text, n);
+        fit = size;
+        for (const QString& line : std::as_const(lines)) {
+            const std::optional<float> s = TextWidthMm(device, line, size) <= Width
+                                               ? size
+                                               : TextFitSize(device, Width, line, SlotFit::FloorSize, size);
+            fit = s ? std::min(*fit, *s) : s;
+            if (!fit)
+                break;
+        }
+    }
+    const PrintWrap wrap(device);
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        slot.moji(lines.at(i), fit.value_or(SlotFit::FloorSize), Mincho, SheetX0 + Column,
+                  SheetY0 + y + slot.pitch(Pitch) * float(i), Left, Width);
+    return std::max(1, int(lines.size()));
+}
+
+// One treatment line from y into the slot, each item inside its column: category 54-61 (slotBunrui),
+// content 62-86.5, standard 87-101.5, quantity 105-110.5, price, B and A points right-aligned at 123,
+// 136 and 148 in their columns. The lines it takes: the most of its category, content and standard.
 int printSheetTiryo(PrintDevice& device, SlotFit& slot, const KarteOitaSheet& t, int i, float y)
 {
     const QString bunrui = SharedUtil::Trim(t.g(i, 3));
     int lines = 1;
     if (bunrui != QStringLiteral("診療点数無"))
-        lines = slotWrap(device, slot, KarteSheetOitaProc::bunruiText(bunrui), 54, y, 4, 3, 7, 7.5f);
+        lines = slotBunrui(device, slot, KarteSheetOitaProc::bunruiText(bunrui), y);
     // The amounts of successive lines stand one under the other at the pitch: their digits (a
     // comma's tail too) are shorter than the type and keep white between them at any scale.
     const float size = slot.size(9.5f);
@@ -581,9 +652,13 @@ int printSheetTiryo(PrintDevice& device, SlotFit& slot, const KarteOitaSheet& t,
     const QChar colon = content.contains(QLatin1Char(':')) ? QLatin1Char(':') : QChar(0xFF1A);
     const bool split = content.contains(colon);
     const QStringList parts = content.split(colon);
-    const int c1 = slotWrap(device, slot, split ? parts.at(0) : content, 62, y, 8, 3, 8, 24.5f);
-    const int c2 = split ? slotWrap(device, slot, parts.at(1), 87, y, 7, 3, 6.5f, 14.5f)
-                         : slotWrap(device, slot, SharedUtil::Trim(t.g(i, 5)), 87, y, 7, 2.8f, 6.5f, 14.5f);
+    // The content keeps its type LineGap below the row's pitch, in tenths of a point: its
+    // descenders and brackets stood on its next line and on the next row's content.
+    const float apart = std::floor(SlotFit::apartSize(slot.pitch(3)) * 10) / 10;
+    const float contentSize = std::max(SlotFit::FloorSize, std::min(slot.size(8), apart));
+    const int c1 = slotWrap(device, slot, split ? parts.at(0) : content, 62, y, 8, 3, contentSize, 24.5f);
+    const int c2 = split ? slotWrap(device, slot, parts.at(1), 87, y, 7, 3, slot.size(6.5f), 14.5f)
+                         : slotWrap(device, slot, SharedUtil::Trim(t.g(i, 5)), 87, y, 7, 2.8f, slot.size(6.5f), 14.5f);
     // A quantity is one number: on one line, smaller where it needs it (a wrap read "12" / "0").
     slot.moji(SharedUtil::Trim(t.g(i, 6)), slot.size(8.5f), Mincho, SheetX0 + 105, SheetY0 + y, Left, 5.5f);
     return std::max({lines, c1, c2});
@@ -629,7 +704,7 @@ void printSlot(PrintDevice& device, const KarteOitaSheet& t, const Slot& s, int 
     if (!printBlock(device, course, {10.5f, 53.5f, s.y + 3.5f, courseBottom}, 13, 3.5f, 9.5f))
         t.cut(SindansyoPrintRun::visitCut(visit, date, QStringLiteral("経過")));
     printSheetOusin(device, t, s);
-    const bool whole = SlotFit::fitPrint(device, SheetY0 + s.y + s.h - 0.3f, 0.7f, [&](SlotFit& slot) {
+    const bool whole = SlotFit::fitPrint(device, SheetY0 + s.y + s.h - 0.3f, SlotFit::minScale(8, 3), [&](SlotFit& slot) {
         int n = 0;
         for (int i = s.r + 1; i <= s.r + 7; ++i) {
             const QString bunrui = t.g(i, 3);
@@ -672,6 +747,11 @@ int KarteSheetOitaProc::sheets(int lastSinsatu)
     // At most four sheets: counted from a number of at most 4 x 7, so that a damaged examination
     // number near the int limit cannot wrap round.
     return std::min(4, 1 + (std::max(std::min(lastSinsatu, 4 * 7) - 3, 0) + 6) / 7);
+}
+
+QList<PrintDeparture> KarteSheetOitaProc::departures()
+{
+    return {SheetRuleClearDeparture};
 }
 
 QString KarteSheetOitaProc::eraDate(const QString& date, int reiwaNow)

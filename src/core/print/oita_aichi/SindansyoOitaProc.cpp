@@ -1,5 +1,6 @@
 #include "core/print/oita_aichi/SindansyoOitaProc.h"
 
+#include "core/common/FontSetup.h"
 #include "core/common/Hankaku.h"
 #include "core/common/JikanText.h"
 #include "core/common/KingakuFormatProc.h"
@@ -25,7 +26,6 @@
 #include "core/print/common/TextWrapProc.h"
 #include "core/print/oita_aichi/SindansyoWaku.h"
 
-#include <QPointF>
 #include <algorithm>
 
 namespace {
@@ -41,7 +41,8 @@ constexpr float TiryoPitch = 8.2f * 0.3527f + 0.1f;
 
 const QString OitaLayoutName = QStringLiteral("大分県 and 愛知県 A4 certificate");
 
-// What the two prefectures print differently.
+// What the two prefectures print differently on the page; the places inside a visit band are the
+// rows of oitaBandRows.
 struct Variant
 {
     float x0 = 13;
@@ -49,26 +50,28 @@ struct Variant
     int perPage = 5;
     int maxPages = 4;
     float bandHeight = 29.4f;
-    float monthDy = 10.5f;
-    float dayDy = 19;
-    float tprDy = 27.4f;
-    QPointF mark;       // page point of the test-result mark, y below the band's top
-    QPointF picture;    // page point of the picture
     bool tokutyo = false;
     bool totalsOnLastPage = false;
 };
 
 Variant variant(OitaLayout layout)
 {
-    Variant v;
-    if (layout == OitaLayout::Oita) {
-        v.mark = {65, 27};
-        v.picture = {65, 27};
-        v.tokutyo = true;
-        return v;
+    if (layout == OitaLayout::Oita)
+        return {.tokutyo = true};
+    return {.x0 = 17, .y0 = 20, .perPage = 7, .maxPages = 3, .bandHeight = 21, .totalsOnLastPage = true};
+}
+
+// Prints the rows of a table from (0, y0), those of the drawn form at the offsets.
+template <class Source>
+void printOitaRows(PrintDevice& device, const PrintRowTable<Source>& table, const Source& data,
+                   const FormOffset& offset, float y0 = 0)
+{
+    PrintRowTable<Source> rows = table;
+    for (PrintRow<Source>& row : rows) {
+        if (row.fit.drawn)
+            row.fit.drawn->offset = offset;
     }
-    v = {17, 20, 7, 3, 21, 6.5f, 15, 19, {67, 27}, {69, 22}, false, true};
-    return v;
+    PrintRowProc(device, rows, data, 0, y0);
 }
 
 // PrintTextAlignProc's alignment of a row's: 2 from x, 3 centred, 4 ending at x.
@@ -147,12 +150,7 @@ private:
 
 void OitaSheet::printRows(PrintDevice& device, const OitaRows& table) const
 {
-    OitaRows rows = table;
-    for (OitaRow& row : rows) {
-        if (row.fit.drawn)
-            row.fit.drawn->offset = offset;
-    }
-    PrintRowProc(device, rows, *this);
+    printOitaRows(device, table, *this, offset);
 }
 
 QString oitaHidukePart(const OitaSheet& t, int part)
@@ -259,6 +257,11 @@ const OitaRows& oitaEveryPageRows(OitaLayout layout)
     return layout == OitaLayout::Oita ? oita : aichi;
 }
 
+// A disease name of two lines takes this much of its 6 mm cell: the type of lines that fill the
+// whole cell reaches its rules (a "㌢" or a bracket inks the type's full height), so the lines keep
+// 0.2 mm inside them.
+constexpr float OitaByoLinesHeight = 5.6f;
+
 // The first page's header values, each in its cell between the rules and captions of the form
 // (the address after the prefecture caption and the member code after the dash the 愛知県 form
 // prints there), after the visit counts of the two diseases; the features (大分県) on the lower
@@ -286,9 +289,9 @@ const OitaRows& oitaHeadRows()
          .fit = {.keep = MojiKeep::Lines, .box = {63, 78.7f}, .maxLines = 1, .name = {}, .drawn = {}},
          .when = [](const OitaSheet& t) { return t.v.tokutyo; }},
         {.what = "disease 1", .text = [](const OitaSheet& t) { return t.name(2); }, .x = 21, .y = 27, .size = 10,
-         .fit = oitaTwoLines(45, 6, 8)},
+         .fit = oitaTwoLines(45, OitaByoLinesHeight, 8)},
         {.what = "disease 2", .text = [](const OitaSheet& t) { return t.data1(2); }, .x = 21, .y = 33, .size = 10,
-         .fit = oitaTwoLines(45, 6, 8)},
+         .fit = oitaTwoLines(45, OitaByoLinesHeight, 8)},
     };
     return table;
 }
@@ -438,10 +441,7 @@ const PrintRowTable<OitaByoLine>& oitaByoDateRows()
 
 void printOitaByoDateRow(PrintDevice& device, const OitaSheet& t, int row, float y)
 {
-    PrintRowTable<OitaByoLine> rows = oitaByoDateRows();
-    for (PrintRow<OitaByoLine>& r : rows)
-        r.fit.drawn->offset = t.offset;
-    PrintRowProc(device, rows, OitaByoLine{t, row}, 0, y);
+    printOitaRows(device, oitaByoDateRows(), OitaByoLine{t, row}, t.offset, y);
 }
 
 void printOitaByoDates(PrintDevice& device, const OitaSheet& t)
@@ -512,64 +512,71 @@ struct Band
     void cut(const QString& what) const { t.shortened.append(SindansyoPrintRun::visitCut(visit, cell(0, 2), what)); }
 };
 
-void printBandDate(PrintDevice& device, const Band& b)
+using BandRow = PrintRow<Band>;
+using BandRows = PrintRowTable<Band>;
+
+const BandRows& oitaBandRows(OitaLayout layout);
+
+// The row of the band's table named what: the places one item of the band takes from another.
+const BandRow& bandRow(const Band& b, const char* what)
+{
+    const BandRows& table = oitaBandRows(b.t.layout);
+    return *std::find_if(table.begin(), table.end(), [what](const BandRow& row) { return row.what == QLatin1String(what); });
+}
+
+// Part i of the visit's date (1 month, 2 day); nothing unless it has a month.
+template <int I>
+QString bandDatePart(const Band& b)
 {
     const QStringList parts = SindansyoText::dateParts(b.cell(0, 2));
-    if (parts.size() < 2)
-        return;
-    b.t.moji(device, parts.at(1), 9.5f, PrintAlign::Centre, 3, b.y0 + b.t.v.monthDy);
-    b.t.moji(device, parts.value(2), 9.5f, PrintAlign::Centre, 6, b.y0 + b.t.v.dayDy);
+    return parts.size() < 2 ? QString() : parts.value(I);
 }
+
+QString bandJikan(const Band& b) { return SindansyoOitaProc::jikanText(b.cell(0, 5), b.cell(0, 6)); }
 
 // The stretches of the band's bottom line that the caption "ＴＰＲ" (6 points, its letters spread
 // over 23 mm from x 12) leaves to the temperature, the pulse and the respiration: between its
-// letters, and after "Ｒ" as far as before it.
-QList<QPair<float, float>> tprSlots(PrintDevice& device)
+// letters, and after "Ｒ" as far as before the respiration's place, each 0.5 mm from a letter.
+MojiBox tprStretch(int i)
 {
-    constexpr float Left = 12, Width = 23, Gap = 0.5f;
-    device.setFontName(MojiFont::GothicFace);
+    constexpr float Left = 12, Width = 23, Gap = 0.5f, Respiration = 38.5f;
     float w[3];
     const QString letters[] = {QStringLiteral("Ｔ"), QStringLiteral("Ｐ"), QStringLiteral("Ｒ")};
-    for (int i = 0; i < 3; ++i)
-        w[i] = TextWidthMm(device, letters[i], 6);
+    for (int k = 0; k < 3; ++k)
+        w[k] = float(FontSetup::textWidthTwips(MojiFont::GothicFace, 6, false, false, letters[k]))
+               / PrintPageModel::current().TwipPerMm;
     const float spread = (Width - w[0] - w[1] - w[2]) / 2;
     const float pStart = Left + w[0] + spread;
     const float rStart = pStart + w[1] + spread;
     const float rEnd = Left + Width;
-    return {{Left + w[0] + Gap, pStart - Gap}, {pStart + w[1] + Gap, rStart - Gap}, {rEnd + Gap, 38.5f + (38.5f - rEnd - Gap)}};
+    const MojiBox stretches[] = {{Left + w[0] + Gap, pStart - Gap},
+                                 {pStart + w[1] + Gap, rStart - Gap},
+                                 {rEnd + Gap, Respiration + (Respiration - rEnd - Gap)}};
+    return stretches[i];
 }
 
-// Where the temperature, pulse and respiration of a band depart from their places.
-const PrintDeparture OitaTprDeparture = {
-    OitaLayoutName, QStringLiteral("temperature, pulse, respiration"),
-    QStringLiteral("centred on x 18, 28.5, 38.5 of the band"),
-    QStringLiteral("a value wider than the white between the letters of \"ＴＰＲ\" centred in that white, smaller"),
-    QStringLiteral("it ran over the printed \"Ｔ\", \"Ｐ\", \"Ｒ\" and the next value")};
-
-// Temperature, pulse and respiration centred on their points, each kept inside its stretch of the
-// caption (a value too long for it is centred in it, smaller, and cut and named at the floor).
-void printTpr(PrintDevice& device, const Band& b)
+// Value i of the visit's "T=38.5 P=72 R=24" (0 temperature, 1 pulse, 2 respiration); nothing
+// for a pulse or respiration not taken ("P.", "R.").
+template <int I>
+QString bandTpr(const Band& b)
 {
     const QStringList parts = b.cell(0, 3).split(QLatin1Char(' '));
-    if (parts.size() != 3)
-        return;
-    const float xs[] = {18, 28.5f, 38.5f};
+    const QStringList pair = parts.size() == 3 ? parts.at(I).split(QLatin1Char('=')) : QStringList();
+    if (pair.size() != 2)
+        return QString();
+    const QString value = SharedUtil::Trim(pair.at(1));
     const QString skipped[] = {QString(), QStringLiteral("P."), QStringLiteral("R.")};
-    const QList<QPair<float, float>> stretches = tprSlots(device);
-    for (int i = 0; i < 3; ++i) {
-        const QStringList pair = parts.at(i).split(QLatin1Char('='));
-        if (pair.size() != 2)
-            continue;
-        const QString value = SharedUtil::Trim(pair.at(1));
-        if (i == 0 || value != skipped[i])
-            b.t.moji(device, value, 8.5f, PrintAlign::Centre, xs[i], b.y0 + b.t.v.tprDy,
-                     {stretches.at(i).first, stretches.at(i).second});
-    }
+    return I > 0 && value == skipped[I] ? QString() : value;
 }
 
-// The course from the band's top, above the TPR line: at a tighter pitch and smaller type where
-// it needs them, what still does not fit left out. False when something was left out.
-bool printCourse(PrintDevice& device, const Band& b)
+// Why the temperature, pulse and respiration of a band depart from their places where they are
+// wider than their stretch of the caption: centred in it, smaller.
+const QString OitaTprWhy = QStringLiteral("it ran over the printed \"Ｔ\", \"Ｐ\", \"Ｒ\" and the next value");
+
+// The course from the band's top, above the TPR line and left of the PL test mark where the visit
+// has one: at a tighter pitch and smaller type where it needs them, what still does not fit left
+// out and named.
+void printCourse(PrintDevice& device, const Band& b, const BandRow& row, const QString&, float x, float y)
 {
     QString course = SharedUtil::Trim(b.cell(1, 2));
     for (int f = 3; f <= 10; ++f) {
@@ -577,33 +584,60 @@ bool printCourse(PrintDevice& device, const Band& b)
             course += QLatin1Char(' ') + b.cell(8, f);
     }
     float width = ValueReader::leadingNumber(b.cell(8, 2)) > 0 ? 40 : 55;
-    // A PL test mark stands right of the course: the course ends before it.
-    for (int row = 1; row <= 7; ++row) {
-        if (b.cell(row, 3) == QStringLiteral("PLテスト結果"))
-            width = std::min(width, float(b.t.v.mark.x()) - b.t.v.x0 - 10.5f);
+    for (int r = 1; r <= 7; ++r) {
+        if (b.cell(r, 3) == QStringLiteral("PLテスト結果"))
+            width = std::min(width, bandRow(b, "PL test mark").x - b.t.v.x0 - 10.5f);
     }
-    const float limit = b.y0 + b.t.v.tprDy - 1.8f;
-    return SlotFit::fitPrint(device, limit, SlotFit::FloorSize / 9, [&](SlotFit& slot) {
-        const QStringList lines = TextWrapProc(device, slot.size(9), width, course);
+    const float limit = b.y0 + bandRow(b, "temperature").y - 1.8f;
+    const bool whole = SlotFit::fitPrint(device, limit, SlotFit::FloorSize / row.size, [&](SlotFit& slot) {
+        const QStringList lines = TextWrapProc(device, slot.size(row.size), width, course);
         const PrintWrap wrap(device);
         for (qsizetype i = 0; i < lines.size(); ++i)
-            slot.aligned(MinchoFace, slot.size(9), 2, 0, lines.at(i), 10, b.y0 + 2.5f + float(i) * slot.pitch(CoursePitch),
+            slot.aligned(MinchoFace, slot.size(row.size), 2, 0, lines.at(i), x, y + float(i) * slot.pitch(CoursePitch),
                          b.t.offset);
     });
+    if (!whole)
+        b.cut(QStringLiteral("経過"));
 }
 
-void printOusin(PrintDevice& device, const Band& b, int row)
+// The visit's first house-call line (1 to 7); -1 when it has none.
+int bandOusinRow(const Band& b)
 {
-    const float y = b.y0 + 1.7f;
-    if (b.cell(row, 4) == QStringLiteral("同時診療")) {
-        b.t.moji(device, b.cell(row, 4), 8.2f, PrintAlign::Centre, 82, y);
-        return;
+    for (int r = 1; r <= 7; ++r) {
+        if (b.cell(r, 3) == QStringLiteral("往診"))
+            return r;
     }
-    const QStringList parts = b.cell(row, 4).split(QLatin1Char('k'));
-    if (parts.size() != 2)
-        return;
-    b.t.moji(device, parts.at(0), 8.2f, PrintAlign::Centre, 82, y);
-    b.t.moji(device, b.cell(row, 8), 8.2f, PrintAlign::Right, 164, y);
+    return -1;
+}
+
+// The house call as its place prints it: "同時診療", or the distance before "km", with its points.
+QString bandOusin(const Band& b)
+{
+    const int r = bandOusinRow(b);
+    if (r < 0 || b.cell(r, 4) == QStringLiteral("同時診療"))
+        return r < 0 ? QString() : b.cell(r, 4);
+    const QStringList parts = b.cell(r, 4).split(QLatin1Char('k'));
+    return parts.size() == 2 ? parts.at(0) : QString();
+}
+
+QString bandOusinTen(const Band& b)
+{
+    const int r = bandOusinRow(b);
+    return r >= 0 && b.cell(r, 4).split(QLatin1Char('k')).size() == 2 ? b.cell(r, 8) : QString();
+}
+
+// The cross of the PL test results, one for each such line, at the row's point on the page.
+void printPlMark(PrintDevice& device, const Band& b, const BandRow&, const QString&, float x, float y)
+{
+    for (int r = 1; r <= 7; ++r) {
+        if (b.cell(r, 3) == QStringLiteral("PLテスト結果"))
+            MarkPrintProc(device, b.cell(r, 4), x, y);
+    }
+}
+
+void printBandPicture(PrintDevice& device, const Band& b, const BandRow&, const QString&, float x, float y)
+{
+    PictPrintProc(device, ValueReader::leadingInt(b.cell(8, 2)), x, y);
 }
 
 // Wrapped lines of a treatment item from (x, y) into the slot at its scale; the number of lines.
@@ -636,36 +670,64 @@ int printTiryo(PrintDevice& device, SlotFit& slot, const Band& b, int row, float
     return c1 == 1 && c2 == 1 ? 1 : std::max(c1, c2);
 }
 
-void printBand(PrintDevice& device, const Band& b)
+// The treatment lines from y, one under the other, kept inside the band at a tighter pitch and
+// smaller type where needed; what still does not fit is left out and named.
+void printBandTiryo(PrintDevice& device, const Band& b, const BandRow&, const QString&, float, float y)
 {
-    printBandDate(device, b);
-    b.t.moji(device, SindansyoOitaProc::jikanText(b.cell(0, 5), b.cell(0, 6)), 8.2f, PrintAlign::Left, 113, b.y0 + 1.8f);
-    printTpr(device, b);
-    if (!printCourse(device, b))
-        b.cut(QStringLiteral("経過"));
-    for (int row = 1; row <= 7; ++row) {
-        if (b.cell(row, 3) == QStringLiteral("往診"))
-            printOusin(device, b, row);
-        if (b.cell(row, 3) == QStringLiteral("PLテスト結果")) {
-            float x = float(b.t.v.mark.x());
-            float y = b.y0 + float(b.t.v.mark.y());
-            MarkPrintProc(device, b.cell(row, 4), x, y);
-        }
-    }
-    // The treatment lines keep inside the band, at a tighter pitch and smaller type where needed.
     const bool whole = SlotFit::fitPrint(device, b.y0 + b.t.v.bandHeight - 0.3f, SlotFit::FloorSize / 8.2f, [&](SlotFit& slot) {
         int n = 0;
         for (int row = 1; row <= 7; ++row) {
             const QString bunrui = b.cell(row, 3);
             if (!bunrui.isEmpty() && bunrui != QStringLiteral("往診") && bunrui != QStringLiteral("PLテスト結果"))
-                n += printTiryo(device, slot, b, row, b.y0 + 4.5f + float(n) * slot.pitch(TiryoPitch));
+                n += printTiryo(device, slot, b, row, y + float(n) * slot.pitch(TiryoPitch));
         }
     });
     if (!whole)
         b.cut(QStringLiteral("治療"));
-    float py = b.y0 + float(b.t.v.picture.y());
-    PictPrintProc(device, ValueReader::leadingInt(b.cell(8, 2)), float(b.t.v.picture.x()), py);
 }
+
+// The fixed places of a visit band, from its top at the form's left: the month and the day, the
+// times, the temperature, pulse and respiration in their stretches of the caption "ＴＰＲ", the
+// course, the house call's distance and points, and on the page the PL test mark and the picture.
+const BandRows& oitaBandRows(OitaLayout layout)
+{
+    constexpr int C = PrintAlign::Centre;
+    static const BandRows oita = {
+        {.what = "month", .text = bandDatePart<1>, .x = 3, .y = 10.5f, .size = 9.5f, .align = C, .fit = oitaDrawn()},
+        {.what = "day", .text = bandDatePart<2>, .x = 6, .y = 19, .size = 9.5f, .align = C, .fit = oitaDrawn()},
+        {.what = "times", .text = bandJikan, .x = 113, .y = 1.8f, .size = 8.2f, .fit = oitaDrawn()},
+        {.what = "temperature", .text = bandTpr<0>, .x = 18, .y = 27.4f, .size = 8.5f, .align = C,
+         .fit = oitaDrawn(tprStretch(0)), .moved = {.x = 18, .y = 27.4f, .why = OitaTprWhy}},
+        {.what = "pulse", .text = bandTpr<1>, .x = 28.5f, .y = 27.4f, .size = 8.5f, .align = C,
+         .fit = oitaDrawn(tprStretch(1)), .moved = {.x = 28.5f, .y = 27.4f, .why = OitaTprWhy}},
+        {.what = "respiration", .text = bandTpr<2>, .x = 38.5f, .y = 27.4f, .size = 8.5f, .align = C,
+         .fit = oitaDrawn(tprStretch(2)), .moved = {.x = 38.5f, .y = 27.4f, .why = OitaTprWhy}},
+        {.what = "course", .x = 10, .y = 2.5f, .size = 9, .draw = printCourse},
+        {.what = "house call", .text = bandOusin, .x = 82, .y = 1.7f, .size = 8.2f, .align = C, .fit = oitaDrawn()},
+        {.what = "house call points", .text = bandOusinTen, .x = 164, .y = 1.7f, .size = 8.2f,
+         .align = PrintAlign::Right, .fit = oitaDrawn()},
+        {.what = "PL test mark", .x = 65, .y = 27, .draw = printPlMark},
+        {.what = "treatment lines", .y = 4.5f, .draw = printBandTiryo},
+        {.what = "picture", .x = 65, .y = 27, .draw = printBandPicture},
+    };
+    // The 愛知県 band is lower: its date, its TPR line, its mark and its picture are higher in it.
+    static const BandRows aichi = [] {
+        BandRows table = oita;
+        const struct { const char* what; float x, y; } places[] = {
+            {"month", 3, 6.5f}, {"day", 6, 15}, {"temperature", 18, 19}, {"pulse", 28.5f, 19},
+            {"respiration", 38.5f, 19}, {"PL test mark", 67, 27}, {"picture", 69, 22}};
+        for (const auto& p : places) {
+            BandRow* row = findPrintRow(table, QString::fromLatin1(p.what));
+            row->x = p.x;
+            row->y = p.y;
+            if (row->moved.departs())
+                row->moved = {.x = p.x, .y = p.y, .why = row->moved.why};
+        }
+        return table;
+    }();
+    return layout == OitaLayout::Oita ? oita : aichi;
+}
+
 
 void OitaSheet::printBands(PrintDevice& device)
 {
@@ -673,7 +735,8 @@ void OitaSheet::printBands(PrintDevice& device)
         const int exam = page * v.perPage + j;
         if (exam >= 20)
             return;
-        printBand(device, Band{*this, SindansyoEpisode::sinsatuRow(exam), 54 + v.bandHeight * float(j), exam + 1});
+        const Band band{*this, SindansyoEpisode::sinsatuRow(exam), 54 + v.bandHeight * float(j), exam + 1};
+        printOitaRows(device, oitaBandRows(layout), band, offset, band.y0);
     }
 }
 
@@ -711,6 +774,36 @@ void OitaSheet::printLastPage(PrintDevice& device)
         printRows(device, oitaTotalRows());
 }
 
+// The band's values that depart from their places where they are too wide for them, one departure
+// for the rows of one reason: their form's places "centred on x 18, 28.5, 38.5 of the band" and
+// where they then print, centred in the stretches their fits keep them in, smaller.
+QList<PrintDeparture> oitaBandDepartures(const BandRows& table)
+{
+    QList<PrintDeparture> out;
+    QStringList whys;
+    for (const BandRow& row : table) {
+        if (row.moved.departs() && !whys.contains(row.moved.why))
+            whys.append(row.moved.why);
+    }
+    for (const QString& why : whys) {
+        QStringList what, places, stretches;
+        for (const BandRow& row : table) {
+            if (row.moved.why != why)
+                continue;
+            what.append(row.what);
+            places.append(QString::number(double(row.moved.x)));
+            stretches.append(QStringLiteral("%1 to %2").arg(double(row.fit.box.left), 0, 'f', 1).arg(double(row.fit.box.right), 0, 'f', 1));
+        }
+        out.append({OitaLayoutName, what.join(QStringLiteral(", ")),
+                    QStringLiteral("centred on x %1 of the band").arg(places.join(QStringLiteral(", "))),
+                    QStringLiteral("a value wider than its stretch between the letters of the caption \"ＴＰＲ\" (x %1) "
+                                   "centred in it, smaller")
+                        .arg(stretches.join(QStringLiteral(", "))),
+                    why});
+    }
+    return out;
+}
+
 } // namespace
 
 SindansyoPrintRun::Result SindansyoOitaProc::print(PrintDevice& device, const SindansyoPrintContext& context,
@@ -721,7 +814,18 @@ SindansyoPrintRun::Result SindansyoOitaProc::print(PrintDevice& device, const Si
 
 QList<PrintDeparture> SindansyoOitaProc::departures()
 {
-    QList<PrintDeparture> out = {OitaTprDeparture};
+    QList<PrintDeparture> out;
+    // The bands of both forms depart alike (their places differ in height alone, which the table
+    // leaves to the band's top): one row for both.
+    for (const OitaLayout layout : {OitaLayout::Oita, OitaLayout::Aichi}) {
+        for (const PrintDeparture& d : oitaBandDepartures(oitaBandRows(layout))) {
+            const bool listed = std::any_of(out.begin(), out.end(), [&d](const PrintDeparture& o) {
+                return o.what == d.what && o.form == d.form && o.printed == d.printed;
+            });
+            if (!listed)
+                out.append(d);
+        }
+    }
     const struct { OitaLayout layout; const char* form; } forms[] = {{OitaLayout::Oita, "大分県"}, {OitaLayout::Aichi, "愛知県"}};
     for (const auto& f : forms) {
         for (PrintDeparture d : PrintRowDepartures(OitaLayoutName + QStringLiteral(", ") + QString::fromUtf8(f.form),
