@@ -4,12 +4,11 @@
 #include "PrintPlace.h"
 #include "TestRegistry.h"
 
+#include "core/attorney/IninjyoGunmaPrint.h"
+#include "core/attorney/IninjyoKagosimaPrint.h"
+#include "core/attorney/IninjyoMiyazakiPrint.h"
+#include "core/attorney/IninjyoTottoriPrint.h"
 #include "core/common/SharedState.h"
-
-#include "ui/attorney/IninjyoGunmaPrint.h"
-#include "ui/attorney/IninjyoKagosimaPrint.h"
-#include "ui/attorney/IninjyoMiyazakiPrint.h"
-#include "ui/attorney/IninjyoTottoriPrint.h"
 
 #include <QtTest>
 
@@ -53,7 +52,7 @@ RecordingPrintDevice printLayout(int layout, const IninjyoPrintData& data)
     case 1: IninjyoGunmaPrint::IninjyoGunmaPrintProc(device, data, notes); break;
     case 2: IninjyoKagosimaPrint::IninjyoKagosimaPrintProc(device, data, notes); break;
     default: {
-        PrintMiyazakiIninnjyoForm::Kioku options;
+        IninjyoMiyazakiOptions options;
         options.IninjyoBunruiOpOut = 2;
         IninjyoMiyazakiPrint::IninjyoMiyazakiPrintProc(device, data, options, IninjyoMiyazakiPrint::Site(), "宮崎県", notes);
     }
@@ -228,7 +227,7 @@ private slots:
 
     void miyazakiPages()
     {
-        PrintMiyazakiIninnjyoForm::Kioku options;
+        IninjyoMiyazakiOptions options;
         options.IninjyoBunruiOpOut = 2;
         IninjyoMiyazakiPrint::Site site;
         site.vetName = "日向 太郎";
@@ -273,7 +272,7 @@ private slots:
         QList<Episode> list = episodes(int(ids.size()));
         for (qsizetype i = 0; i < ids.size(); ++i)
             list[i].mimi = ids.at(i);
-        PrintMiyazakiIninnjyoForm::Kioku options;
+        IninjyoMiyazakiOptions options;
         options.IninjyoBunruiOpOut = 2;
         RecordingPrintDevice device;
         IninjyoPrintNotes notes;
@@ -431,7 +430,7 @@ private slots:
 
     void miyazakiCells()
     {
-        PrintMiyazakiIninnjyoForm::Kioku options;
+        IninjyoMiyazakiOptions options;
         options.IninjyoBunruiOpOut = 1;
         options.IninjyoNbPrintOut = 1;
         IninjyoMiyazakiPrint::Site site;
@@ -475,7 +474,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(bool, nameWhole);
-        PrintMiyazakiIninnjyoForm::Kioku options;
+        IninjyoMiyazakiOptions options;
         options.IninjyoBunruiOpOut = 1;
         options.IninjyoNbPrintOut = 1;
         Episode e;

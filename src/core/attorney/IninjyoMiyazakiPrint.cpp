@@ -1,13 +1,12 @@
-#include "ui/attorney/IninjyoMiyazakiPrint.h"
+#include "core/attorney/IninjyoMiyazakiPrint.h"
 
+#include "core/attorney/IninjyoFormRun.h"
 #include "core/attorney/IninjyoHelper.h"
 #include "core/common/ByteLenProc.h"
 #include "core/common/PrintDevice.h"
 #include "core/common/ValueReader.h"
 #include "core/print/common/IninjyoRuledRow.h"
 #include "core/print/common/ListPrintRule.h"
-
-#include "ui/attorney/IninjyoFormRun.h"
 
 namespace {
 using R = ListPrintRule;
@@ -18,7 +17,7 @@ struct Doc
 {
     R& rule;
     const IninjyoPrintData& data;
-    const PrintMiyazakiIninnjyoForm::Kioku& opt;
+    const IninjyoMiyazakiOptions& opt;
     const IninjyoMiyazakiPrint::Site& site;
     const QString& heading;
     const IninjyoFarmer& farmer;
@@ -304,7 +303,7 @@ QString IninjyoMiyazakiPrint::dateLine(const QString& date, bool seireki)
 }
 
 void IninjyoMiyazakiPrint::IninjyoMiyazakiPrintProc(PrintDevice& device, const IninjyoPrintData& data,
-                                                    const PrintMiyazakiIninnjyoForm::Kioku& options, const Site& site,
+                                                    const IninjyoMiyazakiOptions& options, const Site& site,
                                                     const QString& heading, IninjyoPrintNotes& notes)
 {
     device.setPaper(PrintDevice::Paper::A4, PrintDevice::Orientation::Portrait);
