@@ -408,24 +408,30 @@ private slots:
         QVERIFY2(countText(device, "16,777,218") == 1, qPrintable(whereIs(device, "16,777,218")));
     }
 
-    // A seven-digit total stands in the blank its caption leaves between "金" and "円", clear of
-    // both: "1,983,000" printed over "金".
+    // A long total stands in the blank its caption leaves between "金" and "円", clear of both,
+    // whole: "1,983,000" printed over "金" on the 鹿児島県 form, "40,327,520" on the 宮崎県 one.
     void totalInItsBlank_data()
     {
         QTest::addColumn<int>("layout");
-        QTest::newRow("kagosima") << 2;
-        QTest::newRow("miyazaki") << 3;
+        QTest::addColumn<QString>("fee");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("kagosima") << 2 << "1,981,000" << "1,983,000";
+        QTest::newRow("miyazaki") << 3 << "1,981,000" << "1,983,000";
+        QTest::newRow("miyazaki, eight digits") << 3 << "40,325,520" << "40,327,520";
     }
     void totalInItsBlank()
     {
         QFETCH(int, layout);
+        QFETCH(QString, fee);
+        QFETCH(QString, total);
         QList<Episode> list = episodes(2);
-        list[0].fee = "1,981,000";
+        list[0].fee = fee;
         list[1].fee = "2,000";
         const RecordingPrintDevice device = printLayout(layout, attorneyData(list));
-        const QString white = whiteAround(device, "1,983,000", "金", "円", 0.8);
+        const QString white = whiteAround(device, total, "金", "円", 0.8);
         QVERIFY2(white.isEmpty(), qPrintable(white));
-        QVERIFY(inkOf(device, "1,983,000").height() > 2.5);   // the total's own size, or close to it
+        QVERIFY(inkOf(device, total).height() > 2.5);   // the total's own size, or close to it
+        QVERIFY(device.cuts().isEmpty());
     }
 
     void miyazakiCells()
