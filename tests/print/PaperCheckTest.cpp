@@ -436,6 +436,10 @@ private slots:
                                                    << PrintDevice::cutText({PrintDevice::cutName(tag)}) << true
                                                    << "identifier printed in part";
         QTest::newRow("identifier left out") << QStringList{"ファームサイドミルキーローズ"} << "" << true << "";
+        QTest::newRow("a number alike the identifier's start, the identifier whole")
+            << QStringList{"ファームサイドミルキーローズ:" + tag, "1384"} << "" << true << "";
+        QTest::newRow("identifier's start alone") << QStringList{"ファームサイドミルキーローズ", "1384"} << "" << true
+                                                 << "identifier printed in part";
         QTest::newRow("another number ending in the identifier's start") << QStringList{"農家番号 9991384"} << "" << true << "";
         QTest::newRow("identifier whole, its start twice in it") << QStringList{"個体番号 1384138413"} << "" << true << "";
         // A number or date a message names as cut is whole or left out: the message does not make

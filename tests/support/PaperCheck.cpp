@@ -705,6 +705,20 @@ qsizetype wholeFor(const QList<Read>& texts, qsizetype k, qsizetype at, const QS
     return same;
 }
 
+// Whether a text holds the whole value, as a number or code of its own.
+bool wholeSomewhere(const QList<Read>& texts, const QString& whole)
+{
+    for (const Read& read : texts) {
+        for (qsizetype at = read.text.indexOf(whole); at >= 0; at = read.text.indexOf(whole, at + 1)) {
+            const qsizetype end = at + whole.size();
+            if ((at == 0 || !isDigitOrLetter(read.text.at(at - 1)))
+                && (end == read.text.size() || !isDigitOrLetter(read.text.at(end))))
+                return true;
+        }
+    }
+    return false;
+}
+
 bool named(const PaperCheck::Value& value, const QString& start, const QStringList& messages)
 {
     for (const QString& message : messages) {
@@ -831,6 +845,10 @@ QStringList PaperCheck::cutFaults(const RecordingPrintDevice& device, const QLis
                 // An identifier begins a number or code of its own: "0001" in "00020001" is
                 // none of "00010001".
                 if (value.identifier && at > 0 && isDigitOrLetter(texts.at(k).text.at(at - 1)))
+                    continue;
+                // A text of nothing but an identifier's start ("1248", a column's points) is a
+                // number of its own where the identifier stands whole on the pages.
+                if (value.identifier && texts.at(k).text == start && wholeSomewhere(texts, whole))
                     continue;
                 // A value that goes on whole was printed; one whose text goes on with other
                 // characters is another text that begins alike. A cut value stops where a text

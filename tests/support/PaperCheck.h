@@ -54,7 +54,9 @@
 // them: the same fault. Where it goes on with other characters inside a text, or where another value
 // of which it is the longer form stands there whole ("第四胃変位" for "第四胃変位整復術"), the text
 // only begins alike. An identifier (ear tag, individual number, farmer or member code) is never
-// printed in part, named or not: it is printed whole or left out. So is a number or date a
+// printed in part, named or not: it is printed whole or left out (a text of nothing but its first
+// IdentifierStartLength characters, where it stands whole elsewhere, is another number: the
+// points "1248" of a column are no cut of the ear tag "12488267611"). So is a number or date a
 // message of the print names as cut ("「745,589」"): printed as "745,58" it reads as another
 // number, whatever the message says.
 class PaperCheck
