@@ -1,7 +1,7 @@
 #include "AttorneyFixture.h"
 
-#include "ui/attorney/IninjyoList.h"
-#include "ui/common/FlexGrid.h"
+#include "core/attorney/IninjyoList.h"
+#include "core/tallies/SyukeiList.h"
 
 namespace {
 const QStringList attorneySites = {
@@ -13,24 +13,19 @@ const QStringList attorneySites = {
 };
 }
 
-std::unique_ptr<FlexGrid> syukeiGrid(const QList<Episode>& list)
+QList<QStringList> syukeiRows(const QList<Episode>& list)
 {
-    auto grid = std::make_unique<FlexGrid>();
-    grid->setCols(18);
-    grid->setFixedRows(0);
-    grid->setFixedCols(0);
-    grid->setRows(int(list.size()) + 3);
-    grid->setTextMatrix(0, 2, "氏名");
-    for (int i = 0; i < list.size(); ++i) {
-        const Episode& e = list.at(i);
+    QList<QStringList> rows;
+    for (const Episode& e : list) {
+        QStringList row(SyukeiList::ColCount);
         const QList<std::pair<int, QString>> cells{{2, e.name},   {3, e.code},    {4, e.kind},    {5, e.meigou},
                                                    {6, e.mimi},   {7, e.byo},     {9, e.syosin},  {10, e.syusin},
                                                    {11, e.tenki}, {15, e.fee}};
         for (const auto& [c, text] : cells)
-            grid->setTextMatrix(i + 2, c, text);
+            row[c] = text;
+        rows.append(row);
     }
-    grid->setTextMatrix(grid->rows() - 1, 13, "合計");
-    return grid;
+    return rows;
 }
 
 QList<Episode> episodes(int n, const Episode& base)
@@ -48,7 +43,7 @@ QList<Episode> episodes(int n, const Episode& base)
 IninjyoPrintData attorneyData(const QList<Episode>& list, const QString& date)
 {
     IninjyoPrintData d;
-    d.farmers = IninjyoPrintData::farmersOf(IninjyoList::IninjyoListSetProc(*syukeiGrid(list), false));
+    d.farmers = IninjyoPrintData::farmersOf(IninjyoList::IninjyoListSetProc(syukeiRows(list), false));
     d.date = date;
     d.dateKioku = date;
     d.doctorName = "佐藤 誠";

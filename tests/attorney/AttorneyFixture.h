@@ -3,14 +3,11 @@
 #include "PrintPlace.h"
 #include "TestFixture.h"
 
-#include "ui/attorney/IninjyoPrintData.h"
+#include "core/attorney/IninjyoPrintData.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <memory>
-
-class FlexGrid;
 
 // One extracted episode as the workbench lists it.
 struct Episode
@@ -27,8 +24,8 @@ struct Episode
     QString fee = QStringLiteral("12,340");
 };
 
-// The workbench's list: its two heading rows, one row per episode and the totals row (18 columns).
-std::unique_ptr<FlexGrid> syukeiGrid(const QList<Episode>& episodes);
+// The workbench's episode rows, one per episode (18 cells).
+QList<QStringList> syukeiRows(const QList<Episode>& episodes);
 // n episodes of one farmer, first exams 5.4.1, 5.4.2, ...
 QList<Episode> episodes(int n, const Episode& base = Episode());
 // The print data of a list built from the episodes, every row switched to print.

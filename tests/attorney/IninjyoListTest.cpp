@@ -6,11 +6,11 @@
 #include "WindowMouse.h"
 
 #include "core/attorney/IninjyoHelper.h"
+#include "core/attorney/IninjyoList.h"
 #include "core/common/RecordingPrintDevice.h"
 #include "core/common/SharedState.h"
 
 #include "ui/attorney/IninjyoForm.h"
-#include "ui/attorney/IninjyoList.h"
 #include "ui/attorney/PrintMiyazakiIninnjyoForm.h"
 #include "ui/common/FlexGrid.h"
 #include "ui/common/LabelButtonArray.h"
@@ -102,8 +102,8 @@ private slots:
         other.name = "川口 花子";
         other.code = "00010002";
         other.syosin = "";
-        const auto grid = syukeiGrid({a, namesake, other, b});
-        QList<QStringList> rows = L::IninjyoListSetProc(*grid, false);
+        const auto list = syukeiRows({a, namesake, other, b});
+        QList<QStringList> rows = L::IninjyoListSetProc(list, false);
         QCOMPARE(column(rows, L::NameCol), (QStringList{"山本 一郎", "山本 一郎", "山本 一郎", "川口 花子"}));
         QCOMPARE(column(rows, L::KeyCol), (QStringList{"50312", "51002", "50412", ""}));
         QCOMPARE(column(rows, L::MeigouCol).mid(0, 2), (QStringList{"たろう", "はなこ"}));
@@ -127,7 +127,7 @@ private slots:
 
         Episode fee;
         fee.fee = "12,345";
-        QCOMPARE(L::IninjyoListSetProc(*syukeiGrid({fee}), true).at(0).at(L::HiCol), QStringLiteral("12,350"));
+        QCOMPARE(L::IninjyoListSetProc(syukeiRows({fee}), true).at(0).at(L::HiCol), QStringLiteral("12,350"));
     }
 
     // An offsets file that does not decode is named with its line at opening and kept by "閉る";
@@ -138,10 +138,10 @@ private slots:
         const QByteArray bad("1\r\nab\x80\r\n");
         TestFixture::writeBytes(inst.file("set/IninjyoPrintSet.ini"), bad);
         TestFixture::writeBytes(inst.file("set/NameCode.ini"), bad);
-        const auto grid = syukeiGrid(episodes(2));
+        const auto list = syukeiRows(episodes(2));
         auto device = std::make_shared<RecordingPrintDevice>();
         PrintDeviceSource::setFactory([device](const QString&) { return device; });
-        IninjyoForm form(*grid);
+        IninjyoForm form(list);
         QVERIFY(WindowMouse::showWindow(&form));
         QCOMPARE(MsgBox::log().size(), 1);
         QVERIFY(MsgBox::log().at(0).text.contains(inst.file("set/IninjyoPrintSet.ini")));
@@ -159,9 +159,9 @@ private slots:
     {
         AttorneyInstallation inst("鳥取県,0");
         TestFixture::writeCp932(inst.file("set/IninjyoPrintSet.ini"), {"1,5", ""});
-        const auto grid = syukeiGrid(episodes(3));
+        const auto list = syukeiRows(episodes(3));
         {
-            IninjyoForm form(*grid);
+            IninjyoForm form(list);
             QVERIFY(WindowMouse::showWindow(&form));
             QCOMPARE(form.HoseiTx[0]->text(), QStringLiteral("1,5"));
             QCOMPARE(form.HoseiTx[1]->text(), QStringLiteral("0"));
@@ -220,8 +220,8 @@ private slots:
         AttorneyInstallation inst("宮崎県,MZC");
         Episode e;
         e.fee = "12,345";
-        const auto grid = syukeiGrid({e});
-        IninjyoForm form(*grid);
+        const auto list = syukeiRows({e});
+        IninjyoForm form(list);
         QCOMPARE(form.ListGrid->textMatrix(1, L::HiCol), QStringLiteral("12,350"));
         form.DateGd->setText("5.6.1");
         auto device = std::make_shared<RecordingPrintDevice>();
@@ -283,8 +283,8 @@ private slots:
         AttorneyInstallation inst(info);
         Episode e;
         e.fee = "12,345";
-        const auto grid = syukeiGrid({e});
-        IninjyoForm form(*grid);
+        const auto list = syukeiRows({e});
+        IninjyoForm form(list);
         QTEST(form.ListGrid->textMatrix(1, L::HiCol), "fee");
     }
 
@@ -307,8 +307,8 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, circles);
         AttorneyInstallation inst(info);
-        const auto grid = syukeiGrid(episodes(1));
-        IninjyoForm form(*grid);
+        const auto list = syukeiRows(episodes(1));
+        IninjyoForm form(list);
         QVERIFY(WindowMouse::showWindow(&form));
         form.DateGd->setText("5.6.1");
         const auto device = failing ? std::make_shared<FailingPrintDevice>() : std::make_shared<RecordingPrintDevice>();
@@ -342,8 +342,8 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, refusal);
         AttorneyInstallation inst("鳥取県,0");
-        const auto grid = syukeiGrid(episodes(1));
-        IninjyoForm form(*grid);
+        const auto list = syukeiRows(episodes(1));
+        IninjyoForm form(list);
         QVERIFY(WindowMouse::showWindow(&form));
         form.DateGd->setText("5.6.1");
         form.HoseiTx[box]->clear();
@@ -365,8 +365,8 @@ private slots:
     {
         AttorneyInstallation inst("鳥取県,0");
         SharedState::get().DoctorInfo.DoctorName = "佐藤 誠";
-        const auto grid = syukeiGrid(episodes(2));
-        IninjyoForm form(*grid);
+        const auto list = syukeiRows(episodes(2));
+        IninjyoForm form(list);
         QVERIFY(WindowMouse::showWindow(&form));
         form.DateGd->setText("7.6.1");
         QTemporaryDir dir;

@@ -4,12 +4,11 @@
 #include "PrintPlace.h"
 #include "TestRegistry.h"
 
+#include "core/attorney/IninjyoGunmaPrint.h"
+#include "core/attorney/IninjyoKagosimaPrint.h"
+#include "core/attorney/IninjyoMiyazakiPrint.h"
+#include "core/attorney/IninjyoTottoriPrint.h"
 #include "core/common/SharedState.h"
-
-#include "ui/attorney/IninjyoGunmaPrint.h"
-#include "ui/attorney/IninjyoKagosimaPrint.h"
-#include "ui/attorney/IninjyoMiyazakiPrint.h"
-#include "ui/attorney/IninjyoTottoriPrint.h"
 
 #include <QtTest>
 
@@ -53,7 +52,7 @@ RecordingPrintDevice printLayout(int layout, const IninjyoPrintData& data)
     case 1: IninjyoGunmaPrint::IninjyoGunmaPrintProc(device, data, notes); break;
     case 2: IninjyoKagosimaPrint::IninjyoKagosimaPrintProc(device, data, notes); break;
     default: {
-        PrintMiyazakiIninnjyoForm::Kioku options;
+        IninjyoMiyazakiOptions options;
         options.IninjyoBunruiOpOut = 2;
         IninjyoMiyazakiPrint::IninjyoMiyazakiPrintProc(device, data, options, IninjyoMiyazakiPrint::Site(), "宮崎県", notes);
     }
@@ -228,7 +227,7 @@ private slots:
 
     void miyazakiPages()
     {
-        PrintMiyazakiIninnjyoForm::Kioku options;
+        IninjyoMiyazakiOptions options;
         options.IninjyoBunruiOpOut = 2;
         IninjyoMiyazakiPrint::Site site;
         site.vetName = "日向 太郎";
@@ -273,7 +272,7 @@ private slots:
         QList<Episode> list = episodes(int(ids.size()));
         for (qsizetype i = 0; i < ids.size(); ++i)
             list[i].mimi = ids.at(i);
-        PrintMiyazakiIninnjyoForm::Kioku options;
+        IninjyoMiyazakiOptions options;
         options.IninjyoBunruiOpOut = 2;
         RecordingPrintDevice device;
         IninjyoPrintNotes notes;
@@ -409,29 +408,35 @@ private slots:
         QVERIFY2(countText(device, "16,777,218") == 1, qPrintable(whereIs(device, "16,777,218")));
     }
 
-    // A seven-digit total stands in the blank its caption leaves between "金" and "円", clear of
-    // both: "1,983,000" printed over "金".
+    // A long total stands in the blank its caption leaves between "金" and "円", clear of both,
+    // whole: "1,983,000" printed over "金" on the 鹿児島県 form, "40,327,520" on the 宮崎県 one.
     void totalInItsBlank_data()
     {
         QTest::addColumn<int>("layout");
-        QTest::newRow("kagosima") << 2;
-        QTest::newRow("miyazaki") << 3;
+        QTest::addColumn<QString>("fee");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("kagosima") << 2 << "1,981,000" << "1,983,000";
+        QTest::newRow("miyazaki") << 3 << "1,981,000" << "1,983,000";
+        QTest::newRow("miyazaki, eight digits") << 3 << "40,325,520" << "40,327,520";
     }
     void totalInItsBlank()
     {
         QFETCH(int, layout);
+        QFETCH(QString, fee);
+        QFETCH(QString, total);
         QList<Episode> list = episodes(2);
-        list[0].fee = "1,981,000";
+        list[0].fee = fee;
         list[1].fee = "2,000";
         const RecordingPrintDevice device = printLayout(layout, attorneyData(list));
-        const QString white = whiteAround(device, "1,983,000", "金", "円", 0.8);
+        const QString white = whiteAround(device, total, "金", "円", 0.8);
         QVERIFY2(white.isEmpty(), qPrintable(white));
-        QVERIFY(inkOf(device, "1,983,000").height() > 2.5);   // the total's own size, or close to it
+        QVERIFY(inkOf(device, total).height() > 2.5);   // the total's own size, or close to it
+        QVERIFY(device.cuts().isEmpty());
     }
 
     void miyazakiCells()
     {
-        PrintMiyazakiIninnjyoForm::Kioku options;
+        IninjyoMiyazakiOptions options;
         options.IninjyoBunruiOpOut = 1;
         options.IninjyoNbPrintOut = 1;
         IninjyoMiyazakiPrint::Site site;
@@ -475,7 +480,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(bool, nameWhole);
-        PrintMiyazakiIninnjyoForm::Kioku options;
+        IninjyoMiyazakiOptions options;
         options.IninjyoBunruiOpOut = 1;
         options.IninjyoNbPrintOut = 1;
         Episode e;

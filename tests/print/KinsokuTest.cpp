@@ -48,7 +48,15 @@ private slots:
         QTest::newRow("no break before a blank and a comma") << "あいう 、えお" << 4 << QStringList{"あい", "う 、え", "お"};
         // Nor does a run too long for its line leave the blank and the mark to start the next one.
         QTest::newRow("run longer than the line keeps a blank and a closing mark off the next line")
-            << "ABCDEF　）あ" << 6 << QStringList{"ABCDE", "F　）あ"};
+            << "ABCDEFGHIJKL　）あ" << 6 << QStringList{"ABCDEF", "GHIJK", "L　）あ"};
+        // A run that fits a line is never parted: when the closing marks after it do not fit with
+        // it, the run goes down whole (or ends its line) and the marks start the next line.
+        QTest::newRow("run filling a line, a blank and a closing mark after it")
+            << "ABCDEF　）あ" << 6 << QStringList{"ABCDEF", "　）あ"};
+        QTest::newRow("run goes down whole, its comma to the line after")
+            << "あいう1234567、えお" << 7 << QStringList{"あいう", "1234567", "、えお"};
+        QTest::newRow("run in brackets goes down whole with its opening one")
+            << "あ（1234567）い" << 8 << QStringList{"あ", "（1234567", "）い"};
         QTest::newRow("pair of surrogates") << QString("あい") + QString::fromUcs4(U"\U00020BB7") + "う" << 3
                                             << QStringList{"あい", QString::fromUcs4(U"\U00020BB7") + "う"};
     }
@@ -65,17 +73,27 @@ private slots:
     }
 
     // A run goes down whole when the fill of a line of its own takes it, counted as the fill
-    // counts (a kanji two, a letter one), not by characters.
+    // counts (a kanji two, a letter one), not by characters; the closing mark after it that the
+    // line cannot hold too starts the next line.
+    void runGoesDownWhenItsLineHoldsIt_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("run") << "漢漢漢ABCDEFG" << QStringList{"漢漢漢", "ABCDEFG"};
+        QTest::newRow("run filling its line, a bracket after it") << "漢漢漢ABCDEFGH）漢"
+                                                                  << QStringList{"漢漢漢", "ABCDEFGH", "）漢"};
+    }
     void runGoesDownWhenItsLineHoldsIt()
     {
-        const QString text = QStringLiteral("漢漢漢ABCDEFG");
+        QFETCH(QString, text);
+        QFETCH(QStringList, lines);
         const auto fill = [&text](qsizetype start) {
             qsizetype end = start;
             for (int units = 0; end < text.size() && units < 8; ++end)
                 units += text.at(end).unicode() < 0x80 ? 1 : 2;
             return end;
         };
-        QCOMPARE(Kinsoku::lines(text, fill), (QStringList{"漢漢漢", "ABCDEFG"}));
+        QCOMPARE(Kinsoku::lines(text, fill), lines);
     }
 };
 

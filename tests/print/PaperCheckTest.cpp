@@ -208,7 +208,9 @@ bool printedOnPaper(const PaperLayout& layout, PaperLayout::Level level, QString
     if (!printed)
         return false;
     const QList<PaperCheck::Value> values = StressInstallation::values(root.path());
-    for (const QString& fault : PaperCheck::faults(*device, layout.options))
+    PaperCheck::Options options = layout.options;
+    options.values = values;
+    for (const QString& fault : PaperCheck::faults(*device, options))
         faults->append(level == PaperLayout::Level::Random ? withFields(fault, values) : fault);
     *faults += PaperCheck::cutFaults(*device, values, messages);
     writeFaults(QString::fromUtf8(QTest::currentDataTag()), *faults);
@@ -272,6 +274,13 @@ private slots:
         QTest::newRow("wrap after a times sign") << "times" << "splits a number";
         QTest::newRow("wrap inside an amount") << "amount" << "splits a number";
         QTest::newRow("wrap inside a run longer than the line") << "long run" << "";
+        QTest::newRow("run gone down whole, its comma starting the next line") << "run down" << "";
+        QTest::newRow("comma that fits after its run starting the next line") << "run comma" << "closing mark";
+        QTest::newRow("wrap inside a run over three lines") << "three lines" << "";
+        QTest::newRow("wrap at a blank starting the next line") << "blank down" << "";
+        QTest::newRow("wrap where a value ends") << "value end" << "";
+        QTest::newRow("wrap inside a value ending further on") << "value on" << "splits a number";
+        QTest::newRow("wrap at a blank of a value") << "value blank" << "";
 
         QTest::newRow("month on 年") << "month on year" << "text over text";
         QTest::newRow("rule through a text") << "rule through" << "rule across text";
@@ -315,7 +324,9 @@ private slots:
         } else if (page == "below") {
             textAt(device, QStringLiteral("36.8"), year.right() + 0.3, year.bottom() + 0.3);
         } else if (page == "kana wrap" || page == "full stop" || page == "bracket" || page == "code" || page == "quantity"
-                   || page == "times" || page == "amount" || page == "long run") {
+                   || page == "times" || page == "amount" || page == "long run" || page == "run down"
+                   || page == "run comma" || page == "three lines" || page == "blank down" || page == "value end"
+                   || page == "value on" || page == "value blank") {
             const QMap<QString, QStringList> wraps{
                 {"kana wrap", {"分娩翌日の夜から起立", "不能となった。"}},
                 {"full stop", {"分娩翌日の夜から起立不能", "。"}},
@@ -325,8 +336,23 @@ private slots:
                 {"times", {"ブドウ糖注射液×", "2"}},
                 {"amount", {"合計 1,3", "50"}},
                 {"long run", {"1384620957138", "46209"}},
+                {"run down", {"分娩翌日", "1384620957138", "、起立不能"}},
+                {"run comma", {"分娩翌日の夜から", "13846", "、起立不能"}},
+                {"three lines", {"37４ 彅⑦与組産南事書低㎏Ⅳ位再注査能J", "RWCS0DPNHABX8SRHXCDMLNY1", "SVBT4"}},
+                {"blank down", {"前肢跛行1384・", "　62起立不能"}},
+                {"value end", {"左前肢跛行AB1384", "62DEF"}},
+                {"value on", {"左前肢跛行AB1384", "62DEF"}},
+                {"value blank", {"左前肢跛行AB1384", "62DEF"}},
             };
             wrappedAt(device, wraps[page], 20, 150);
+            // Letters as wide as their type, as the wraps of the forms print them.
+            if (page == "three lines")
+                for (RecordingPrintDevice::Op& op : device.ops)
+                    op.fontName = QStringLiteral("ＭＳ Ｐ明朝");
+            const QMap<QString, QString> values{
+                {"value end", "左前肢跛行AB1384"}, {"value on", "左前肢跛行AB138462DEF"}, {"value blank", "左前肢跛行AB1384  62DEF"}};
+            if (values.contains(page))
+                options.values.append(PaperCheck::Value{values[page], {"病名"}});
         } else if (page == "month on year") {
             textAt(device, QStringLiteral("12"), year.right() - 2, 100);
         } else if (page == "rule through") {
@@ -410,6 +436,10 @@ private slots:
                                                    << PrintDevice::cutText({PrintDevice::cutName(tag)}) << true
                                                    << "identifier printed in part";
         QTest::newRow("identifier left out") << QStringList{"ファームサイドミルキーローズ"} << "" << true << "";
+        QTest::newRow("a number alike the identifier's start, the identifier whole")
+            << QStringList{"ファームサイドミルキーローズ:" + tag, "1384"} << "" << true << "";
+        QTest::newRow("identifier's start alone") << QStringList{"ファームサイドミルキーローズ", "1384"} << "" << true
+                                                 << "identifier printed in part";
         QTest::newRow("another number ending in the identifier's start") << QStringList{"農家番号 9991384"} << "" << true << "";
         QTest::newRow("identifier whole, its start twice in it") << QStringList{"個体番号 1384138413"} << "" << true << "";
         // A number or date a message names as cut is whole or left out: the message does not make

@@ -234,7 +234,7 @@ bool isClosingMark(QChar c)
 {
     static const QString marks = QStringLiteral(
         "。、，．・：；？！」』）〕］｝〉》】〙〗〟’”»)]}.,:;?!ーゝゞヽヾ々〻"
-        "ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ%°‰");
+        "ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ%°‰℃");
     return marks.contains(c);
 }
 
@@ -251,7 +251,7 @@ bool isJoiner(QChar c)
 
 bool isRunMark(QChar c)
 {
-    return isDigitOrLetter(c) || isJoiner(c) || c == QChar(0x00D7) || QStringLiteral("%°‰").contains(c);
+    return isDigitOrLetter(c) || isJoiner(c) || c == QChar(0x00D7) || QStringLiteral("%°‰℃").contains(c);
 }
 
 // Whether the break between the end of before and the start of after (both compared forms, not
@@ -265,19 +265,68 @@ bool splitsNumber(const QString& before, const QString& after)
     const bool digitAfter2 = after.size() > 1 && isDigitOrLetter(after.at(1));
     return (isDigitOrLetter(a) && isDigitOrLetter(b)) || (isJoiner(b) && isDigitOrLetter(a) && digitAfter2)
            || (isJoiner(a) && isDigitOrLetter(b) && digitBefore2) || (a == times && isDigitOrLetter(b))
-           || (b == times && isDigitOrLetter(a)) || (QStringLiteral("%°‰").contains(b) && isDigitOrLetter(a));
+           || (b == times && isDigitOrLetter(a)) || (QStringLiteral("%°‰℃").contains(b) && isDigitOrLetter(a));
 }
 
-// The run around a break: the run marks at the end of before and at the start of after.
-QString runAround(const QString& before, const QString& after)
+// The marks that never end a line, in their compatibility forms.
+bool isOpeningMark(QChar c)
 {
-    qsizetype from = before.size();
-    while (from > 0 && isRunMark(before.at(from - 1)))
+    return QStringLiteral("([{「『【〔〈《〘〖〝‘“«").contains(c);
+}
+
+// A run without the joiners at its ends: a mark joins only two of its digits or letters.
+QString joinedOnly(QString run)
+{
+    while (!run.isEmpty() && isJoiner(run.back()))
+        run.chop(1);
+    while (!run.isEmpty() && (isJoiner(run.front()) || QStringLiteral("%°‰℃").contains(run.front())))
+        run.remove(0, 1);
+    return run;
+}
+
+// The run around the place at of a text: the run marks before it and after it.
+QString runAround(const QString& text, qsizetype at)
+{
+    qsizetype from = at;
+    while (from > 0 && isRunMark(text.at(from - 1)))
         --from;
-    qsizetype to = 0;
-    while (to < after.size() && isRunMark(after.at(to)))
+    qsizetype to = at;
+    while (to < text.size() && isRunMark(text.at(to)))
         ++to;
-    return before.mid(from) + after.left(to);
+    return joinedOnly(text.mid(from, to - from));
+}
+
+// Where a value parts into words: the places of its compared form that a blank stood before.
+QList<qsizetype> blankPlaces(const QString& value)
+{
+    QList<qsizetype> out;
+    for (qsizetype i = 1; i < value.size(); ++i)
+        if (value.at(i).isSpace() && !value.at(i - 1).isSpace())
+            out.append(PaperCheck::compared(value.left(i)).size());
+    return out;
+}
+
+// Whether a break at the place at of a wrap's text (compared) parts no value: a value ends there
+// whole (beginning where no run goes on before it: a report, then its cause), or a blank of the
+// value stood there (the line's end took it), and no value runs on across the place unparted.
+bool partsNoValue(const QString& text, qsizetype at, const QList<PaperCheck::Value>& values)
+{
+    bool parted = false;
+    for (const PaperCheck::Value& value : values) {
+        const QString v = PaperCheck::compared(value.text);
+        if (v.size() < 2)
+            continue;
+        for (qsizetype i = text.indexOf(v); i >= 0; i = text.indexOf(v, i + 1)) {
+            if (i < at && i + v.size() > at) {
+                if (!blankPlaces(value.text).contains(at - i))
+                    return false;
+                parted = true;
+            }
+            if (i + v.size() == at && (i == 0 || !isRunMark(text.at(i - 1))))
+                parted = true;
+        }
+    }
+    return parted;
 }
 
 QFontMetricsF metricsOf(const Op& op)
@@ -285,30 +334,93 @@ QFontMetricsF metricsOf(const Op& op)
     return QFontMetricsF(FontSetup::font(op.fontName, op.fontSize, op.bold, op.italic), &twipDevice());
 }
 
-// The faults of the breaks between the lines of every wrapped value.
-QStringList breakFaults(const RecordingPrintDevice& device)
+// How wide a line of a wrap is printed, in twips.
+double lineWidth(const Op& op)
 {
-    QStringList out;
-    QHash<int, int> lastLine;   // wrap -> the op of its last line so far
+    return metricsOf(op).horizontalAdvance(op.text.trimmed());
+}
+
+// Whether a line is a number, a code or a quantity alone (between its opening and its closing
+// marks): a run that went down whole.
+bool wholeRun(const QString& line)
+{
+    qsizetype from = 0;
+    while (from < line.size() && isOpeningMark(line.at(from)))
+        ++from;
+    qsizetype to = line.size();
+    while (to > from && isClosingMark(line.at(to - 1)))
+        --to;
+    const QString run = line.mid(from, to - from);
+    return !run.isEmpty() && std::all_of(run.begin(), run.end(), isRunMark)
+           && std::any_of(run.begin(), run.end(), isDigitOrLetter);
+}
+
+// The closing marks a line starts with, blanks among them kept.
+QString startingMarks(const QString& text)
+{
+    qsizetype to = 0;
+    while (to < text.size() && (text.at(to).isSpace() || isClosingMark(PaperCheck::compared(text.at(to)).front())))
+        ++to;
+    return text.left(to);
+}
+
+// The fault of the break between two lines of a wrap (before and after, the ops of the lines),
+// joined the text of the wrap's lines (compared forms) and at where the break falls in it,
+// widest the wrap's widest line.
+QString breakFault(const Op& before, const Op& after, const QString& joined, qsizetype at, double widest,
+                   const QList<PaperCheck::Value>& values)
+{
+    const QString a = PaperCheck::compared(before.text);
+    const QString b = PaperCheck::compared(after.text);
+    const QString pair = quoted(before.text) + QStringLiteral(" / ") + quoted(after.text);
+    if (isClosingMark(b.front())) {
+        const QString together = (before.text + startingMarks(after.text.trimmed())).trimmed();
+        if (!wholeRun(a) || metricsOf(before).horizontalAdvance(together) <= widest)
+            return QStringLiteral("p%1 line starts with a closing mark: %2").arg(after.page).arg(pair);
+    } else if (!before.text.back().isSpace() && !after.text.front().isSpace() && splitsNumber(a, b)
+               && !partsNoValue(joined, at, values)) {
+        // A run wider alone (over every line it takes) than the line before the break could not
+        // be kept whole.
+        const QFontMetricsF metrics = metricsOf(before);
+        if (metrics.horizontalAdvance(runAround(joined, at)) <= metrics.horizontalAdvance(before.text.trimmed()))
+            return QStringLiteral("p%1 line break splits a number, code or quantity: %2").arg(after.page).arg(pair);
+    }
+    return {};
+}
+
+// The faults of the breaks between the lines of every wrapped value. A run that fits a line is
+// never parted, even at the cost of a closing mark at a line's start: a line that starts with
+// closing marks after a line holding a run alone is no fault when the run and the marks are
+// wider than every line of the wrap (no line could hold them together).
+QStringList breakFaults(const RecordingPrintDevice& device, const QList<PaperCheck::Value>& values)
+{
+    // The lines of every wrap, in the order printed.
+    QList<int> order;
+    QHash<int, QList<int>> lines;
     for (int k = 0; k < device.ops.size(); ++k) {
         const Op& op = device.ops.at(k);
         if (op.kind != Kind::Text || op.wrap == 0 || PaperCheck::compared(op.text).isEmpty())
             continue;
-        const int previous = lastLine.value(op.wrap, -1);
-        lastLine.insert(op.wrap, k);
-        if (previous < 0)
-            continue;
-        const Op& before = device.ops.at(previous);
-        const QString a = PaperCheck::compared(before.text);
-        const QString b = PaperCheck::compared(op.text);
-        const QString pair = quoted(before.text) + QStringLiteral(" / ") + quoted(op.text);
-        if (isClosingMark(b.front()))
-            out << QStringLiteral("p%1 line starts with a closing mark: %2").arg(op.page).arg(pair);
-        else if (!before.text.back().isSpace() && splitsNumber(a, b)) {
-            // A run wider alone than the line before the break could not be kept whole.
-            const QFontMetricsF metrics = metricsOf(before);
-            if (metrics.horizontalAdvance(runAround(a, b)) <= metrics.horizontalAdvance(before.text.trimmed()))
-                out << QStringLiteral("p%1 line break splits a number, code or quantity: %2").arg(op.page).arg(pair);
+        if (!lines.contains(op.wrap))
+            order.append(op.wrap);
+        lines[op.wrap].append(k);
+    }
+    QStringList out;
+    for (const int wrap : order) {
+        const QList<int>& ks = lines.value(wrap);
+        QString joined;
+        QList<qsizetype> ends;
+        double widest = 0;
+        for (const int k : ks) {
+            joined += PaperCheck::compared(device.ops.at(k).text);
+            ends.append(joined.size());
+            widest = std::max(widest, lineWidth(device.ops.at(k)));
+        }
+        for (qsizetype i = 1; i < ks.size(); ++i) {
+            const QString fault = breakFault(device.ops.at(ks.at(i - 1)), device.ops.at(ks.at(i)), joined, ends.at(i - 1),
+                                             widest, values);
+            if (!fault.isEmpty())
+                out << fault;
         }
     }
     return out;
@@ -541,7 +653,7 @@ QStringList PaperCheck::faults(const RecordingPrintDevice& device, const Options
                            .arg(t.page)
                            .arg(b.name, quoted(t.text), where(t.boxMm), where(b.rectMm));
     }
-    return out + breakFaults(device);
+    return out + breakFaults(device, options.values);
 }
 
 namespace {
@@ -591,6 +703,20 @@ qsizetype wholeFor(const QList<Read>& texts, qsizetype k, qsizetype at, const QS
     while (same < stream.size() && same < whole.size() && stream.at(same) == whole.at(same))
         ++same;
     return same;
+}
+
+// Whether a text holds the whole value, as a number or code of its own.
+bool wholeSomewhere(const QList<Read>& texts, const QString& whole)
+{
+    for (const Read& read : texts) {
+        for (qsizetype at = read.text.indexOf(whole); at >= 0; at = read.text.indexOf(whole, at + 1)) {
+            const qsizetype end = at + whole.size();
+            if ((at == 0 || !isDigitOrLetter(read.text.at(at - 1)))
+                && (end == read.text.size() || !isDigitOrLetter(read.text.at(end))))
+                return true;
+        }
+    }
+    return false;
 }
 
 bool named(const PaperCheck::Value& value, const QString& start, const QStringList& messages)
@@ -719,6 +845,10 @@ QStringList PaperCheck::cutFaults(const RecordingPrintDevice& device, const QLis
                 // An identifier begins a number or code of its own: "0001" in "00020001" is
                 // none of "00010001".
                 if (value.identifier && at > 0 && isDigitOrLetter(texts.at(k).text.at(at - 1)))
+                    continue;
+                // A text of nothing but an identifier's start ("1248", a column's points) is a
+                // number of its own where the identifier stands whole on the pages.
+                if (value.identifier && texts.at(k).text == start && wholeSomewhere(texts, whole))
                     continue;
                 // A value that goes on whole was printed; one whose text goes on with other
                 // characters is another text that begins alike. A cut value stops where a text

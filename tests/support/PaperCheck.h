@@ -36,8 +36,11 @@
 // number, a code or a quantity: between two digits or letters, beside a mark joining two of them
 // (- . , : / ･ ＝ ～), beside a "×" next to one, or before "％" or "℃" ("8-14-" / "2", "1" /
 // "g1V×10", "×" / "2", "1,3" / "50"); full-width digits and letters compared as ASCII, half-width
-// kana as full-width (a circled "⑳" or a Roman "Ⅰ" stays what it is). A split of a run that is wider alone than the line before the break is not a fault:
-// no break could keep it whole.
+// kana as full-width (a circled "⑳" or a Roman "Ⅰ" stays what it is). A split of a run that is
+// wider alone than the line before the break is not a fault: no break could keep it whole. Nor
+// is a line that starts with closing marks after a line holding a run alone (behind its opening
+// marks) when the run and the marks are wider together than every line of the wrap: the run
+// went down whole, and a mark at a line's start is the lesser evil than a number parted.
 //
 // No silent cut (cutFaults). A value of the installation is printed when a recognisable start of
 // it (its first StartLength characters, IdentifierStartLength of an identifier, blanks left out,
@@ -51,12 +54,23 @@
 // them: the same fault. Where it goes on with other characters inside a text, or where another value
 // of which it is the longer form stands there whole ("第四胃変位" for "第四胃変位整復術"), the text
 // only begins alike. An identifier (ear tag, individual number, farmer or member code) is never
-// printed in part, named or not: it is printed whole or left out. So is a number or date a
+// printed in part, named or not: it is printed whole or left out (a text of nothing but its first
+// IdentifierStartLength characters, where it stands whole elsewhere, is another number: the
+// points "1248" of a column are no cut of the ear tag "12488267611"). So is a number or date a
 // message of the print names as cut ("「745,589」"): printed as "745,58" it reads as another
 // number, whatever the message says.
 class PaperCheck
 {
 public:
+    // A value of the installation the check follows onto the paper: its text, the names a
+    // message may call it by, and whether it is an identifier.
+    struct Value
+    {
+        QString text;
+        QStringList names;
+        bool identifier = false;
+    };
+
     struct Options
     {
         // Overlaps thinner than this (mm, in both directions) are not seen on paper.
@@ -76,16 +90,13 @@ public:
         QList<Box> boxes;
         // Two texts on one line closer than this (mm) with no rule between them read as one.
         double fieldGapMm = 0.8;
+        // The values printed: a line of a wrap that ends where one of them ends whole, the next
+        // line going on with something else (a report, then its cause; a disease name, then its
+        // code after a blank), or where one holds a blank that the line's end took, parts no
+        // number or code there.
+        QList<Value> values;
     };
 
-    // A value of the installation the check follows onto the paper: its text, the names a
-    // message may call it by, and whether it is an identifier.
-    struct Value
-    {
-        QString text;
-        QStringList names;
-        bool identifier = false;
-    };
     // The characters of a value's start that make it recognisable: of a text, and of an
     // identifier (digits mostly, which a shorter start already tells).
     static constexpr int StartLength = 6;

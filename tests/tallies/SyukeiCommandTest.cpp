@@ -3,9 +3,9 @@
 #include "TestRegistry.h"
 #include "WindowMouse.h"
 
+#include "core/attorney/IninjyoOitaPrintProc.h"
 #include "core/common/RecordingPrintDevice.h"
 #include "core/common/SharedState.h"
-#include "core/tallies/IninjyoOitaPrintProc.h"
 #include "core/tallies/TenkiIkkatuProc.h"
 
 #include "ui/common/FlexGrid.h"

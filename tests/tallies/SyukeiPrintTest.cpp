@@ -4,12 +4,12 @@
 #include "SyukeiFixture.h"
 #include "TestRegistry.h"
 
+#include "core/attorney/IninjyoOitaPrintProc.h"
 #include "core/common/Ken.h"
 #include "core/common/RecordingPrintDevice.h"
 #include "core/common/SiteProfile.h"
 #include "core/tallies/BetuPrintProc.h"
 #include "core/tallies/BetuSyukeiProc.h"
-#include "core/tallies/IninjyoOitaPrintProc.h"
 #include "core/tallies/KarteMaisuProc.h"
 #include "core/tallies/SyukeiList.h"
 #include "core/tallies/SyukeiListPrintProc.h"

@@ -3,6 +3,7 @@
 #include "TestRegistry.h"
 #include "WindowMouse.h"
 
+#include "core/attorney/IninjyoList.h"
 #include "core/chart/KarteScan.h"
 #include "core/common/ClipboardText.h"
 #include "core/common/RecordingPrintDevice.h"
@@ -10,7 +11,6 @@
 #include "core/tallies/YakuhinSyukei.h"
 
 #include "ui/attorney/IninjyoForm.h"
-#include "ui/attorney/IninjyoList.h"
 #include "ui/common/FlexGrid.h"
 #include "ui/common/LabelButton.h"
 #include "ui/common/LabelButtonArray.h"

@@ -7,6 +7,8 @@
 #include "core/common/SharedUtil.h"
 #include "core/postmortem/KenanHidukeKeyProc.h"
 #include "core/print/common/CircleMarkProc.h"
+#include "core/print/common/DrawnForm.h"
+#include "core/print/common/DrawnFormBuilder.h"
 #include "core/print/common/GyoWakePrint.h"
 #include "core/print/common/MojiBoxPrintProc.h"
 #include "core/print/common/MojiFit.h"
@@ -32,64 +34,34 @@ constexpr float DiseaseLabelX = 15;
 constexpr float ListMargin = 0.3f;
 const QString KenanColon = QStringLiteral("：");
 
-struct KenanLine
+// The ruled frame: the thick rules (line width 7), the thin ones (3, verticals between two
+// horizontal rules) and the dotted ones (1), each in drawing order.
+const DrawnForm& kenanWaku()
 {
-    float x1, y1, x2, y2;
-};
-
-struct KenanCaption
-{
-    const char* text;
-    float x, y, size;
-};
-
-// The thick rules (line width 7), in drawing order.
-QList<KenanLine> kenanThickLines()
-{
-    QList<KenanLine> lines{{0, 0, 252, 0}, {252, 0, 252, 177}, {252, 177, 0, 177}, {0, 177, 0, 0}};
-    for (const float y : {23.f, 36.f, 48.f, 74.f, 96.f, 147.f})
-        lines.append({0, y, 252, y});
-    lines.append({63, 10, 168, 10});
-    lines.append({183, 17, 252, 17});
-    lines.append({183, 0, 183, 17});
-    return lines;
-}
-
-// The thin rules (line width 3), in drawing order: verticals between two horizontal rules.
-QList<KenanLine> thinLines()
-{
-    QList<KenanLine> lines{{211, 0, 211, 17}, {183, 8.5f, 252, 8.5f}};
-    const auto verticals = [&lines](std::initializer_list<float> xs, float top, float bottom) {
-        for (const float x : xs)
-            lines.append({x, top, x, bottom});
-    };
-    verticals({11, 31, 49, 61, 79, 95, 117, 174, 203}, 23, 36);
-    verticals({42, 74, 87, 107, 126, 161, 188}, 36, 48);
-    verticals({14, 43, 57, 84, 98, 126, 139, 166, 181, 208, 219, 229, 239}, 48, 74);
-    verticals({26, 147, 174}, 74, 96);
-    verticals({26}, 96, 147);
-    lines.append({14, 65, 43, 65});
-    return lines;
-}
-
-QList<KenanLine> dottedLines()
-{
-    QList<KenanLine> lines;
-    for (int k = 1; k <= 2; ++k) {
-        const float y = 74 + 7.3f * k;
-        lines.append({26, y, 147, y});
-        lines.append({174, y, 252, y});
-    }
-    for (int k = 1; k <= 6; ++k) {
-        const float y = 96 + 7.3f * k;
-        lines.append({26, y, 252, y});
-    }
-    lines.append({14, 57, 43, 57});
-    lines.append({57, 61, 84, 61});
-    lines.append({98, 61, 126, 61});
-    lines.append({139, 61, 166, 61});
-    lines.append({219, 61, 229, 61});
-    return lines;
+    static const DrawnForm form = [] {
+        DrawnFormBuilder b;
+        b.form.lines = DrawnForm::box(0, 0, 252, 177, 7);
+        b.horizontal({23, 36, 48, 74, 96, 147}, 0, 252, 7);
+        b.form.lines += {{63, 10, 168, 10, 7}, {183, 17, 252, 17, 7}, {183, 0, 183, 17, 7}};
+        b.form.lines += {{211, 0, 211, 17, 3}, {183, 8.5f, 252, 8.5f, 3}};
+        b.vertical({11, 31, 49, 61, 79, 95, 117, 174, 203}, 23, 36, 3);
+        b.vertical({42, 74, 87, 107, 126, 161, 188}, 36, 48, 3);
+        b.vertical({14, 43, 57, 84, 98, 126, 139, 166, 181, 208, 219, 229, 239}, 48, 74, 3);
+        b.vertical({26, 147, 174}, 74, 96, 3);
+        b.vertical({26}, 96, 147, 3);
+        b.form.lines.append({14, 65, 43, 65, 3});
+        for (int k = 1; k <= 2; ++k) {
+            const float y = 74 + 7.3f * float(k);
+            b.form.lines += {{26, y, 147, y, 1, true}, {174, y, 252, y, 1, true}};
+        }
+        for (int k = 1; k <= 6; ++k)
+            b.horizontal({96 + 7.3f * float(k)}, 26, 252, 1, true);
+        b.horizontal({57}, 14, 43, 1, true);
+        for (const auto& [from, to] : QList<std::pair<float, float>>{{57, 84}, {98, 126}, {139, 166}, {219, 229}})
+            b.horizontal({61}, from, to, 1, true);
+        return b.form;
+    }();
+    return form;
 }
 
 // The double strikes of a post-mortem certificate: the words of a caption that do not apply (of
@@ -115,10 +87,11 @@ const QList<Strike>& strikes()
     return list;
 }
 
-// The printed captions, in order; "印" is followed by the circle around it.
-const QList<KenanCaption>& kenanCaptions()
+// The printed captions, in order (each at its point through MojiPrintProc's digit-box alignment,
+// in "ＭＳ Ｐ明朝"); "印" has the circle around it.
+const QList<DrawnForm::Label>& kenanCaptions()
 {
-    static const QList<KenanCaption> list{
+    static const QList<DrawnForm::Label> list{
         {"死 廃 事 故 診 断 書    ( 検 案 書 )", 73, 5.5f, 17},
         {"※", 185, 3, 8.2f},
         {"※", 185, 12, 8.2f},
@@ -196,19 +169,19 @@ float captionAt(PrintDevice& device, const QString& caption, float x, float size
     return x - float(MojiPrintShiftMm(caption, size, 1, 0)) + TextWidthMm(device, caption.left(index), size);
 }
 
-QList<KenanLine> strikeLines(PrintDevice& device)
+QList<DrawnForm::Line> strikeLines(PrintDevice& device)
 {
-    QList<KenanLine> lines;
+    QList<DrawnForm::Line> lines;
     for (const Strike& strike : strikes()) {
         const QString caption = QString::fromUtf8(strike.caption);
         const QString words = QString::fromUtf8(strike.words);
         const auto found = std::find_if(kenanCaptions().begin(), kenanCaptions().end(),
-                                        [&caption](const KenanCaption& c) { return caption == QString::fromUtf8(c.text); });
+                                        [&caption](const DrawnForm::Label& c) { return c.text == caption; });
         const qsizetype at = caption.indexOf(words);
         const float start = captionAt(device, caption, found->x, found->size, at);
         const float end = captionAt(device, caption, found->x, found->size, at + words.size());
-        lines.append({start, strike.y1, end, strike.y1});
-        lines.append({start, strike.y2, end, strike.y2});
+        lines.append({start, strike.y1, end, strike.y1, 3});
+        lines.append({start, strike.y2, end, strike.y2, 3});
     }
     return lines;
 }
@@ -344,34 +317,19 @@ void boxed(PrintDevice& device, const PrintPageModel& page, const QString& t, fl
                 align == 0 ? 1 : align, {.keep = MojiKeep::Lines, .box = box, .page = &page});
 }
 
-void line(PrintDevice& device, const KenanLine& l)
-{
-    const auto tw = [](float mm) { return double(mm) * 56.7; };
-    device.drawLine(tw(OriginX + l.x1), tw(KenanOriginY + l.y1), tw(OriginX + l.x2), tw(KenanOriginY + l.y2));
-}
-
-void lines(PrintDevice& device, const QList<KenanLine>& list, int width)
-{
-    device.setLineWidth(width);
-    for (const KenanLine& l : list)
-        line(device, l);
-}
-
+// The frame, its captions and the circle around "印", and on a post-mortem certificate the strikes
+// (thin solid lines), all from the frame's origin.
 void KenanWakuProc(PrintDevice& device, const PrintPageModel& page, const KenanData& data)
 {
-    device.setLineStyle(PrintDevice::Solid);
-    lines(device, kenanThickLines(), 7);
-    lines(device, thinLines(), 3);
-    device.setLineStyle(PrintDevice::Dot);
-    lines(device, dottedLines(), 1);
-    device.setLineStyle(PrintDevice::Solid);
-    for (const KenanCaption& c : kenanCaptions()) {
-        kenanText(device, page, QString::fromUtf8(c.text), c.size, c.x, c.y, 0);
-        if (QString::fromUtf8(c.text) == QStringLiteral("印"))
-            CircleMarkProc(device, 241, 170, 2.2f, FormOffset{OriginX, KenanOriginY, 0, 0});
+    const FormOffset origin{OriginX, KenanOriginY, 0, 0};
+    kenanWaku().draw(device, origin);
+    DrawnForm::drawLabels(device, page, kenanCaptions(), OriginX, KenanOriginY);
+    CircleMarkProc(device, 241, 170, 2.2f, origin);
+    if (data.bunrui == KenanData::Kenan) {
+        DrawnForm struck;
+        struck.lines = strikeLines(device);
+        struck.draw(device, origin);
     }
-    if (data.bunrui == KenanData::Kenan)
-        lines(device, strikeLines(device), 3);
 }
 
 // A row printed on this form's page values, without the calibration that MojiFitProc applies:
@@ -385,11 +343,11 @@ void kenanRowDraw(PrintDevice& device, const KenanSheet& k, const KenanSheetRow&
 }
 
 // The caption "年    月    日" on a date's line, if one shares it.
-const KenanCaption* kenanDateCaption(float y)
+const DrawnForm::Label* kenanDateCaption(float y)
 {
     static const QString caption = QStringLiteral("年    月    日");
-    for (const KenanCaption& c : kenanCaptions()) {
-        if (c.y == y && caption == QString::fromUtf8(c.text))
+    for (const DrawnForm::Label& c : kenanCaptions()) {
+        if (c.y == y && c.text == caption)
             return &c;
     }
     return nullptr;
@@ -397,7 +355,7 @@ const KenanCaption* kenanDateCaption(float y)
 
 // The blank a date's caption leaves for part i (year, month, day): from the end of the word
 // before it (the cell's left rule for the year) to the start of its own word, a gap inside both.
-std::pair<float, float> dateBlank(PrintDevice& device, const KenanCaption& c, float cellLeft, int i)
+std::pair<float, float> dateBlank(PrintDevice& device, const DrawnForm::Label& c, float cellLeft, int i)
 {
     static const QString caption = QStringLiteral("年    月    日");
     static const QString words[] = {QStringLiteral("年"), QStringLiteral("月"), QStringLiteral("日")};
@@ -412,7 +370,7 @@ std::pair<float, float> dateBlank(PrintDevice& device, const KenanCaption& c, fl
 template <int Part>
 void kenanDateDraw(PrintDevice& device, const KenanSheet& k, const KenanSheetRow& row, const QString& t, float, float)
 {
-    const KenanCaption* caption = kenanDateCaption(row.y);
+    const DrawnForm::Label* caption = kenanDateCaption(row.y);
     if (!caption) {
         kenanText(device, k.page, t, row.size, row.x, row.y, row.align);
         return;

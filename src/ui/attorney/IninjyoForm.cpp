@@ -1,6 +1,10 @@
 #include "ui/attorney/IninjyoForm.h"
 
+#include "core/attorney/IninjyoGunmaPrint.h"
 #include "core/attorney/IninjyoHelper.h"
+#include "core/attorney/IninjyoKagosimaPrint.h"
+#include "core/attorney/IninjyoMiyazakiPrint.h"
+#include "core/attorney/IninjyoTottoriPrint.h"
 #include "core/common/DataPath.h"
 #include "core/common/FontSetup.h"
 #include "core/common/PrintDevice.h"
@@ -8,11 +12,7 @@
 #include "core/common/SharedState.h"
 #include "core/common/TextFile.h"
 
-#include "ui/attorney/IninjyoGunmaPrint.h"
-#include "ui/attorney/IninjyoKagosimaPrint.h"
-#include "ui/attorney/IninjyoMiyazakiPrint.h"
 #include "ui/attorney/IninjyoNoukaLines.h"
-#include "ui/attorney/IninjyoTottoriPrint.h"
 #include "ui/attorney/PrintMiyazakiIninnjyoForm.h"
 #include "ui/common/DialogLook.h"
 #include "ui/common/FlexGrid.h"
@@ -73,7 +73,7 @@ QString IninjyoForm::filePath()
     return DataPath::file(QStringLiteral("set\\IninjyoPrintSet.ini"));
 }
 
-IninjyoForm::IninjyoForm(const FlexGrid& syukeiGrid, int top, QWidget* parent) : QDialog(parent)
+IninjyoForm::IninjyoForm(const QList<QStringList>& syukeiRows, int top, QWidget* parent) : QDialog(parent)
 {
     buildControls();
     move(0, top);
@@ -82,7 +82,7 @@ IninjyoForm::IninjyoForm(const FlexGrid& syukeiGrid, int top, QWidget* parent) :
     InsatuCh[1]->setVisible(s.ken == Ken::Kagoshima);
     InsatuCh[2]->setVisible(s.ken == Ken::Tottori);
     const bool marume = s.ken == Ken::Miyazaki && s.Site.has(QStringLiteral("IninjyoSinryohiMarume"));
-    Rows = L::IninjyoListSetProc(syukeiGrid, marume);
+    Rows = L::IninjyoListSetProc(syukeiRows, marume);
     DateGd->setText(IninjyoDateKioku().isEmpty() ? NoDate : IninjyoDateKioku());
     const PrintOffsetFile set = PrintOffsetFile::read(filePath());
     HoseiTx[0]->setText(set.yoko.isEmpty() ? QStringLiteral("0") : set.yoko);
@@ -317,7 +317,7 @@ void IninjyoForm::printStart()
             PrintMiyazakiIninnjyoForm options(this);
             ModalHost::exec(options);
         }
-        const PrintMiyazakiIninnjyoForm::Kioku options = PrintMiyazakiIninnjyoForm::kioku();
+        const IninjyoMiyazakiOptions options = PrintMiyazakiIninnjyoForm::kioku();
         if (options.IninjyoPrintOut == -1)
             return;
         const IninjyoMiyazakiPrint::Site site = IninjyoMiyazakiPrint::Site::of(s.Site);

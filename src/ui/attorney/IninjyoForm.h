@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/attorney/IninjyoPrintData.h"
+#include "core/attorney/IninjyoPrintData.h"
 
 #include <QDialog>
 #include <QList>
@@ -25,9 +25,9 @@ class IninjyoForm : public QDialog
     Q_OBJECT
 
 public:
-    // syukeiGrid: the workbench's list (two heading rows, the episodes, the totals row); top: the
-    // workbench's top edge in pixels.
-    explicit IninjyoForm(const FlexGrid& syukeiGrid, int top = 0, QWidget* parent = nullptr);
+    // syukeiRows: the workbench's episode rows (SyukeiList's); top: the workbench's top edge in
+    // pixels.
+    explicit IninjyoForm(const QList<QStringList>& syukeiRows, int top = 0, QWidget* parent = nullptr);
 
     std::array<QLabel*, 4> Label1{};
     LabelButtonArray* CmdGd = nullptr;

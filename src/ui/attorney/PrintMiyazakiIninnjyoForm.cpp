@@ -31,9 +31,9 @@ QGroupBox* ininjyoFrame(const QString& caption, QWidget* parent, int left, int t
 }
 } // namespace
 
-PrintMiyazakiIninnjyoForm::Kioku& PrintMiyazakiIninnjyoForm::kioku()
+IninjyoMiyazakiOptions& PrintMiyazakiIninnjyoForm::kioku()
 {
-    static Kioku k;
+    static IninjyoMiyazakiOptions k;
     return k;
 }
 
@@ -80,7 +80,7 @@ PrintMiyazakiIninnjyoForm::PrintMiyazakiIninnjyoForm(QWidget* parent) : QDialog(
 
 void PrintMiyazakiIninnjyoForm::Form_Load()
 {
-    const Kioku& k = kioku();
+    const IninjyoMiyazakiOptions& k = kioku();
     BunruiOp[k.IninjyoBunruiOpOut == 1 ? 1 : k.IninjyoBunruiOpOut == 2 ? 2 : 0]->setChecked(true);
     KyosaiOp[k.IninjyoKyosaiOpOut == 1 ? 1 : 0]->setChecked(true);
     NbPrintOp[k.IninjyoNbPrintOut == 1 ? 1 : 0]->setChecked(true);
@@ -100,7 +100,7 @@ void PrintMiyazakiIninnjyoForm::CmdGd_Click(int index)
 {
     if (index != 0 && index != 1)
         return;
-    Kioku& k = kioku();
+    IninjyoMiyazakiOptions& k = kioku();
     k.IninjyoPrintOut = index == 0 ? -1 : 0;
     for (int i = 0; i < 3; ++i)
         if (BunruiOp[i]->isChecked())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/attorney/IninjyoMiyazakiOptions.h"
+
 #include <QDialog>
 #include <array>
 
@@ -22,16 +24,7 @@ public:
     explicit PrintMiyazakiIninnjyoForm(QWidget* parent = nullptr);
 
     // The choices, kept for the run of the program (0 at its start).
-    struct Kioku
-    {
-        int IninjyoBunruiOpOut = 0;   // 0 title only, 1 breakdown only, 2 both
-        int IninjyoKyosaiOpOut = 0;   // 0 宮崎県, 1 都城
-        int IninjyoNbPrintOut = 0;    // 0 ear tag, 1 name and individual number
-        int IninjyoSinryoChOut = 0;   // 1: no fees printed
-        int IninjyoNameChOut = 0;     // 1: no member name printed
-        int IninjyoPrintOut = 0;      // -1 closed with "閉る", 0 "印刷開始"
-    };
-    static Kioku& kioku();
+    static IninjyoMiyazakiOptions& kioku();
 
     LabelButtonArray* CmdGd = nullptr;
     QLabel* Label2 = nullptr;

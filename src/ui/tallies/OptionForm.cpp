@@ -1,8 +1,8 @@
 #include "ui/tallies/OptionForm.h"
 
+#include "core/attorney/IninjyoOitaPrintProc.h"
 #include "core/common/FontSetup.h"
 #include "core/common/SharedState.h"
-#include "core/tallies/IninjyoOitaPrintProc.h"
 
 #include "ui/common/DialogLook.h"
 #include "ui/common/FlexGrid.h"

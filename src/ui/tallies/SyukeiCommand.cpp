@@ -1,10 +1,10 @@
 #include "ui/tallies/SyukeiCommand.h"
 
+#include "core/attorney/IninjyoOitaPrintProc.h"
 #include "core/common/DoctorInfoFile.h"
 #include "core/common/PrintDevice.h"
 #include "core/common/SharedState.h"
 #include "core/tallies/BetuPrintProc.h"
-#include "core/tallies/IninjyoOitaPrintProc.h"
 #include "core/tallies/SyukeiListPrintProc.h"
 
 #include "ui/attorney/IninjyoForm.h"
@@ -77,7 +77,7 @@ void SyukeiCommand::ininjyo(SyukeiForm& form)
         if (extracted(form, true)) {
             // The power-of-attorney window reads this list when it opens and places itself by
             // the workbench's top edge.
-            IninjyoForm attorney(form.grid(), form.geometry().top(), &form);
+            IninjyoForm attorney(form.list().rows, form.geometry().top(), &form);
             ModalHost::exec(attorney);
         }
         break;

@@ -107,25 +107,62 @@ bool Kinsoku::canBreak(const QString& text, qsizetype at)
     return !splitsRun(text, at);
 }
 
+namespace {
+
+// The run of a number, a code or a quantity that a break before at would split: from its first
+// character to past its last.
+std::pair<qsizetype, qsizetype> runAt(const QString& text, qsizetype at)
+{
+    qsizetype from = at - 1;
+    while (from > 0 && Kinsoku::splitsRun(text, from))
+        --from;
+    qsizetype to = at + 1;
+    while (to < text.size() && Kinsoku::splitsRun(text, to))
+        ++to;
+    return {from, to};
+}
+
+} // namespace
+
 qsizetype Kinsoku::lineEnd(const QString& text, qsizetype start, qsizetype end,
                            const std::function<qsizetype(qsizetype start)>& fill)
 {
+    // Whether the characters from `from` up to `to` fit a line of their own.
+    const auto fits = [&](qsizetype from, qsizetype to) {
+        return fill ? fill(from) >= to : to - from <= end - start;
+    };
     for (qsizetype at = end; at > start; --at) {
         if (!canBreak(text, at))
             continue;
-        // What goes down up to its next break must fit a line of its own; a run longer than a
-        // whole line parts where this line is full instead of leaving it short.
+        // What goes down up to its next break must fit a line of its own; otherwise the line is
+        // filled further, as below.
         qsizetype next = end + 1;
         while (next < text.size() && !canBreak(text, next))
             ++next;
-        if (fill ? fill(at) >= next : next - at <= end - start)
+        if (fits(at, next))
             return at;
         break;
     }
-    // No allowed break within the line that helps: a run or a word longer than the line parts
-    // where it must, keeping closing marks off the next line's start where it can.
+    // What goes down is longer than a line, or no break is allowed: the line ends at the last
+    // place that splits no run fitting a line of its own (a run longer than a line parts where
+    // the line is full), keeping closing marks off the next line's start and opening ones off
+    // this line's end where it can. A closing mark starts the next line rather than a number
+    // parts: a run that fits a line goes down whole, the marks after it that do not fit with it
+    // to the line after.
+    const auto keepsRun = [&](qsizetype at) {
+        if (text.at(at).isLowSurrogate())
+            return false;
+        if (!splitsRun(text, at))
+            return true;
+        const auto [from, to] = runAt(text, at);
+        return !fits(from, to);
+    };
     for (qsizetype at = end; at > start; --at) {
-        if (!closingAfterBlanks(text, at) && !text.at(at).isLowSurrogate())
+        if (keepsRun(at) && !closingAfterBlanks(text, at) && !isOpening(text.at(at - 1)))
+            return at;
+    }
+    for (qsizetype at = end; at > start; --at) {
+        if (keepsRun(at))
             return at;
     }
     return text.at(end).isLowSurrogate() && end + 1 < text.size() ? end + 1 : end;

@@ -19,10 +19,14 @@
 //   line's start, and the mark would start the line).
 // The line then ends at the last place within the fill where a break is allowed: the characters
 // after it go down to the next line. When there is none, or what would go down up to its next
-// break is longer than the whole line (a lot number, a name in Latin letters), the line ends where
-// the fill ends, earlier while that would put a closing mark at the start of the next line; a
-// line of nothing but closing marks ends where the fill ends (blanks and the closing mark after
-// them count as one).
+// break is longer than the whole line, the line runs on to the last place that parts no run
+// fitting a line of its own: a run longer than a line (a lot number, a name in Latin letters)
+// parts where the line is full, earlier while that would put a closing mark at the start of the
+// next line or an opening one at this line's end. A run that fits a line is never parted: when
+// the closing marks after it do not fit with it ("1234567、" on lines of 7), the run goes down
+// whole and the marks start the line after (a mark at a line's start misleads no reader, a number
+// parted does). A line of nothing but closing marks ends where the fill ends (blanks and the
+// closing mark after them count as one).
 class Kinsoku
 {
 public:

@@ -1,15 +1,13 @@
-#include "ui/attorney/IninjyoTottoriPrint.h"
+#include "core/attorney/IninjyoTottoriPrint.h"
 
+#include "core/attorney/IninjyoFormRun.h"
 #include "core/common/PrintDevice.h"
 #include "core/print/common/CircleMarkProc.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PrintAlign.h"
 #include "core/print/common/PrintTextAlignProc.h"
 
-#include "ui/attorney/IninjyoFormRun.h"
-
 namespace {
-using L = IninjyoList;
 using MojiFont::MinchoFace;
 constexpr float NewFormShift = 6;
 
@@ -52,15 +50,17 @@ void row(PrintDevice& device, const IninjyoFormLayout::Page& page, const QString
 {
     const IninjyoPrintData& d = *page.data;
     const FormOffset at{0, 0, d.offX, d.offY - page.shift};
-    MojiFitProc(device, IninjyoTottoriPrint::kindGroup(r.value(L::KyosaiCol)), 9.5f, MojiFont::Mincho, 42, y,
+    MojiFitProc(device, IninjyoTottoriPrint::kindGroup(r.value(IninjyoList::KyosaiCol)), 9.5f, MojiFont::Mincho, 42, y,
                 PrintAlign::Centre, page.pen());
     // The ear tag keeps clear of the kind and of the disease box, which starts at 71.
-    IninjyoFormRun::kotaiPrint(device, MinchoFace, 10.5f, r.value(L::KotaiCol), 60, y, 48, 70.5f, at);
-    MojiFitProc(device, r.value(L::HiCol), 11, MojiFont::Mincho, 166, y, PrintAlign::Right, page.pen());
-    MojiFitProc(device, r.value(L::ByoCol), 10.5f, MojiFont::Mincho, 71, y, PrintAlign::Left,
+    IninjyoFormRun::kotaiPrint(device, MinchoFace, 10.5f, r.value(IninjyoList::KotaiCol), 60, y, 48, 70.5f, at);
+    MojiFitProc(device, r.value(IninjyoList::HiCol), 11, MojiFont::Mincho, 166, y, PrintAlign::Right, page.pen());
+    MojiFitProc(device, r.value(IninjyoList::ByoCol), 10.5f, MojiFont::Mincho, 71, y, PrintAlign::Left,
                 IninjyoFormRun::penLines(d, 30, 14, 8.5f, page.shift));
-    IninjyoFormRun::datePrint(device, r.value(L::SyosinCol), {105, 113, 120.5f}, y, d.offX, d.offY - page.shift);
-    IninjyoFormRun::datePrint(device, r.value(L::SyusinCol), {127.5f, 135, 142}, y, d.offX, d.offY - page.shift);
+    IninjyoFormRun::datePrint(device, r.value(IninjyoList::SyosinCol), {105, 113, 120.5f}, y, d.offX,
+                              d.offY - page.shift);
+    IninjyoFormRun::datePrint(device, r.value(IninjyoList::SyusinCol), {127.5f, 135, 142}, y, d.offX,
+                              d.offY - page.shift);
 }
 } // namespace
 

@@ -1,4 +1,4 @@
-#include "ui/attorney/IninjyoPrintData.h"
+#include "core/attorney/IninjyoPrintData.h"
 
 #include "core/common/KingakuFormatProc.h"
 #include "core/common/ValueReader.h"

@@ -4,8 +4,6 @@
 #include <QString>
 #include <QStringList>
 
-class FlexGrid;
-
 // The list of the power-of-attorney window: one row of 14 texts per episode extracted by the
 // workbench, sorted by farmer (name and member code) and first-exam date. A farmer is a name
 // together with its member code, so two members of one name keep their own documents. Column 3
@@ -19,10 +17,10 @@ public:
     };
     static constexpr int Cols = 14;
 
-    // The workbench's list: two heading rows, one row per episode, a totals row; its columns
-    // 2 name, 3 code, 4 kind, 5 name (":" individual number), 6 ear tag, 7 disease, 9 first exam,
-    // 10 last exam, 11 outcome, 15 fee. marume rounds the fees to tens.
-    static QList<QStringList> IninjyoListSetProc(const FlexGrid& syukeiGrid, bool marume);
+    // The list of the workbench's episode rows (SyukeiList's columns; its heading and totals rows
+    // left out): name, code, kind, animal name (":" individual number), ear tag, disease, first
+    // and last exam, outcome date and fee. marume rounds the fees to tens.
+    static QList<QStringList> IninjyoListSetProc(const QList<QStringList>& syukeiRows, bool marume);
 
     // "5.3.12" gives "50312", "5.10.2" "51002"; a text without "." gives an empty key.
     static QString IninjyoHidukeKeyProc(const QString& date);

@@ -1,13 +1,12 @@
-#include "ui/attorney/IninjyoMiyazakiPrint.h"
+#include "core/attorney/IninjyoMiyazakiPrint.h"
 
+#include "core/attorney/IninjyoFormRun.h"
 #include "core/attorney/IninjyoHelper.h"
 #include "core/common/ByteLenProc.h"
 #include "core/common/PrintDevice.h"
 #include "core/common/ValueReader.h"
 #include "core/print/common/IninjyoRuledRow.h"
 #include "core/print/common/ListPrintRule.h"
-
-#include "ui/attorney/IninjyoFormRun.h"
 
 namespace {
 using R = ListPrintRule;
@@ -18,7 +17,7 @@ struct Doc
 {
     R& rule;
     const IninjyoPrintData& data;
-    const PrintMiyazakiIninnjyoForm::Kioku& opt;
+    const IninjyoMiyazakiOptions& opt;
     const IninjyoMiyazakiPrint::Site& site;
     const QString& heading;
     const IninjyoFarmer& farmer;
@@ -95,12 +94,16 @@ const PrintRowTable<Doc>& miyazakiTableHeadRows()
     return table;
 }
 
+// The caption of the fee total, whose blank between "金" and "円" the total fills.
+constexpr const char* MiyazakiTotalCaption = "１．診療費総額　   　　　　　金　　　    　  　　　　　　円";
+constexpr float MiyazakiTotalCaptionX = 23;
+
 // The captions above the table: "記", the fee total's and the breakdown's.
 const PrintRowTable<Doc>& miyazakiTotalRows()
 {
     static const PrintRowTable<Doc> table = {
         IninjyoCaptionRow<Doc>("記", 10, PrintAlign::Centre, 100, 81),
-        IninjyoCaptionRow<Doc>("１．診療費総額　   　　　　　金　　　    　  　　　　　　円", 12, PrintAlign::Left, 23, 89),
+        IninjyoCaptionRow<Doc>(MiyazakiTotalCaption, 12, PrintAlign::Left, MiyazakiTotalCaptionX, 89),
         IninjyoCaptionRow<Doc>("２．内訳", 12, PrintAlign::Left, 23, 95),
     };
     return table;
@@ -205,13 +208,24 @@ void printRow(const Doc& d, const QStringList& row, int n)
     fitted(r, row.at(ByoCell), 63, y, 26, 62, 110);
 }
 
+// The fee total ends at its place in the blank its caption leaves between "金" and "円", smaller
+// where it would reach back to "金"; a total that does not fit whole even in the smallest type is
+// left out and named, never printed in part.
+void totalPrint(R& rule, qint64 total)
+{
+    const auto blank = rule.blankBefore(QString::fromUtf8(MiyazakiTotalCaption), 12, 1, R::Start,
+                                        MiyazakiTotalCaptionX, QStringLiteral("円"));
+    rule.fittedWhole(IninjyoKingaku(total), QStringLiteral("診療費総額"), 14, 1, R::EndBytes, 105, 89,
+                     blank->first + R::FieldGap, blank->second - R::FieldGap);
+}
+
 void amounts(const Doc& d, qint64 total, qint64 pageSum, int page, bool& totalShown)
 {
     if (d.opt.IninjyoSinryoChOut == 1)
         return;
     const bool whole = pageSum == total;
     if ((whole || page == 1) && !totalShown) {
-        d.rule.text(IninjyoKingaku(total), 14, 1, R::EndBytes, 105, 89);
+        totalPrint(d.rule, total);
         totalShown = true;
     }
     if (!whole && pageSum != 0)
@@ -304,7 +318,7 @@ QString IninjyoMiyazakiPrint::dateLine(const QString& date, bool seireki)
 }
 
 void IninjyoMiyazakiPrint::IninjyoMiyazakiPrintProc(PrintDevice& device, const IninjyoPrintData& data,
-                                                    const PrintMiyazakiIninnjyoForm::Kioku& options, const Site& site,
+                                                    const IninjyoMiyazakiOptions& options, const Site& site,
                                                     const QString& heading, IninjyoPrintNotes& notes)
 {
     device.setPaper(PrintDevice::Paper::A4, PrintDevice::Orientation::Portrait);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/attorney/IninjyoList.h"
+#include "core/attorney/IninjyoList.h"
 
 #include <QList>
 #include <QString>

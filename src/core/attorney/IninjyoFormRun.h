@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/attorney/IninjyoPrintData.h"
 #include "core/print/common/FormOffset.h"
 #include "core/print/common/MojiFit.h"
 #include "core/print/common/PrintRow.h"
-#include "ui/attorney/IninjyoPrintData.h"
 
 class PrintDevice;
 

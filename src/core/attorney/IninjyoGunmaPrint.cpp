@@ -1,15 +1,13 @@
-#include "ui/attorney/IninjyoGunmaPrint.h"
+#include "core/attorney/IninjyoGunmaPrint.h"
 
+#include "core/attorney/IninjyoFormRun.h"
 #include "core/common/PrintDevice.h"
 #include "core/print/common/MojiPrintProc.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PrintAlign.h"
 #include "core/print/common/TextFitProc.h"
 
-#include "ui/attorney/IninjyoFormRun.h"
-
 namespace {
-using L = IninjyoList;
 using MojiFont::MinchoFace;
 const QString MonoMinchoFace = QStringLiteral("ＭＳ 明朝");
 // Where the circle round the last printed kind (肉種牛) ends.
@@ -49,20 +47,21 @@ void gunmaRow(PrintDevice& device, const IninjyoFormLayout::Page& page, const QS
 {
     const IninjyoPrintData& d = *page.data;
     const FormOffset at{0, 0, d.offX, d.offY};
-    if (const std::optional<float> x = IninjyoGunmaPrint::kindX(r.value(L::KyosaiCol)))
+    if (const std::optional<float> x = IninjyoGunmaPrint::kindX(r.value(IninjyoList::KyosaiCol)))
         MojiPrintProc(device, QString(), 1, 1, *x + d.offX, y + d.offY, 0, 1);
     // The individual number keeps clear of the last kind's circle and of the disease box, which
     // starts at 103; in the fixed-pitch face, whose digits are narrow enough for ten of them.
-    IninjyoFormRun::kotaiPrint(device, MonoMinchoFace, 9, r.value(L::KotaiCol), 96, y, LastKindRight, 102.5f, at);
+    IninjyoFormRun::kotaiPrint(device, MonoMinchoFace, 9, r.value(IninjyoList::KotaiCol), 96, y, LastKindRight,
+                               102.5f, at);
     // The fee ends at 177 and keeps clear of the last examination's day before it, smaller where
     // it is long (an eight-digit fee ran over the day).
     const float feeLeft = LastDayX + 0.5f * textWidth(device, QStringLiteral("00"), 10) + 0.8f;
-    MojiFitProc(device, r.value(L::HiCol), 11, MojiFont::Mincho, 177, y, PrintAlign::Right,
+    MojiFitProc(device, r.value(IninjyoList::HiCol), 11, MojiFont::Mincho, 177, y, PrintAlign::Right,
                 IninjyoFormRun::pen(d, 0, feeLeft, 177.01f));
-    MojiFitProc(device, r.value(L::ByoCol), 9.5f, MojiFont::Mincho, 103, y, PrintAlign::Left,
+    MojiFitProc(device, r.value(IninjyoList::ByoCol), 9.5f, MojiFont::Mincho, 103, y, PrintAlign::Left,
                 IninjyoFormRun::penLines(d, 19, 11, 8));
-    IninjyoFormRun::datePrint(device, r.value(L::SyosinCol), {124, 131, 137}, y, d.offX, d.offY);
-    IninjyoFormRun::datePrint(device, r.value(L::SyusinCol), {142.5f, 149.5f, LastDayX}, y, d.offX, d.offY);
+    IninjyoFormRun::datePrint(device, r.value(IninjyoList::SyosinCol), {124, 131, 137}, y, d.offX, d.offY);
+    IninjyoFormRun::datePrint(device, r.value(IninjyoList::SyusinCol), {142.5f, 149.5f, LastDayX}, y, d.offX, d.offY);
 }
 } // namespace
 

@@ -1,11 +1,10 @@
-#include "ui/attorney/IninjyoList.h"
+#include "core/attorney/IninjyoList.h"
 
 #include "core/common/KingakuFormatProc.h"
 #include "core/common/RowSort.h"
 #include "core/common/SharedUtil.h"
 #include "core/common/ValueReader.h"
-
-#include "ui/common/FlexGrid.h"
+#include "core/tallies/SyukeiList.h"
 
 QString IninjyoList::IninjyoHidukeKeyProc(const QString& date)
 {
@@ -31,25 +30,26 @@ QString IninjyoList::SinryohiMarumeProc(const QString& fee)
     return KingakuFormatProc(QString::number(rounded));
 }
 
-QList<QStringList> IninjyoList::IninjyoListSetProc(const FlexGrid& g, bool marume)
+QList<QStringList> IninjyoList::IninjyoListSetProc(const QList<QStringList>& syukeiRows, bool marume)
 {
+    using S = SyukeiList;
     QList<QStringList> rows;
-    for (int w = 2; w < g.rows() - 1; ++w) {
+    for (const QStringList& g : syukeiRows) {
         QStringList row(Cols);
-        row[NameCol] = g.textMatrix(w, 2);
-        row[KeyCol] = IninjyoHidukeKeyProc(g.textMatrix(w, 9));
+        row[NameCol] = g.value(S::Name);
+        row[KeyCol] = IninjyoHidukeKeyProc(g.value(S::Syosin));
         row[InsatuCol] = QStringLiteral("する");
-        row[KyosaiCol] = g.textMatrix(w, 4);
-        const QString meigou = g.textMatrix(w, 5);
+        row[KyosaiCol] = g.value(S::Syu);
+        const QString meigou = g.value(S::Meigou);
         row[MeigouCol] = meigou.section(QLatin1Char(':'), 0, 0);
         row[KotaiCol] = meigou.contains(QLatin1Char(':')) ? meigou.section(QLatin1Char(':'), 1, 1) : QString();
-        row[MimiCol] = g.textMatrix(w, 6);
-        row[ByoCol] = g.textMatrix(w, 7);
-        row[SyosinCol] = g.textMatrix(w, 9);
-        row[SyusinCol] = g.textMatrix(w, 10);
-        row[TenkiCol] = g.textMatrix(w, 11);
-        row[HiCol] = marume ? SinryohiMarumeProc(g.textMatrix(w, 15)) : g.textMatrix(w, 15);
-        row[CodeCol] = g.textMatrix(w, 3);
+        row[MimiCol] = g.value(S::Mimi);
+        row[ByoCol] = g.value(S::Byo);
+        row[SyosinCol] = g.value(S::Syosin);
+        row[SyusinCol] = g.value(S::Syusin);
+        row[TenkiCol] = g.value(S::TenkiDate);
+        row[HiCol] = marume ? SinryohiMarumeProc(g.value(S::Fee)) : g.value(S::Fee);
+        row[CodeCol] = g.value(S::Code);
         rows.append(row);
     }
     RowSort::sort(rows, QList<int>{NameCol, CodeCol, KeyCol}, RowSort::Generic);

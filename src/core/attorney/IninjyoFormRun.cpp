@@ -1,11 +1,11 @@
-#include "ui/attorney/IninjyoFormRun.h"
+#include "core/attorney/IninjyoFormRun.h"
 
 #include "core/common/PrintDevice.h"
 #include "core/print/common/ListPrintRule.h"
 #include "core/print/common/MojiFitPrintProc.h"
 #include "core/print/common/MojiPrintShift.h"
-#include "core/print/common/PrintPageModel.h"
 #include "core/print/common/PrintAlign.h"
+#include "core/print/common/PrintPageModel.h"
 
 namespace {
 using MojiFont::MinchoFace;

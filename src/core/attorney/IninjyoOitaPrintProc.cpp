@@ -1,4 +1,4 @@
-#include "core/tallies/IninjyoOitaPrintProc.h"
+#include "core/attorney/IninjyoOitaPrintProc.h"
 
 #include "core/common/ByteLenProc.h"
 #include "core/common/PrintDevice.h"
@@ -19,8 +19,8 @@ constexpr int St = ListPrintRule::Start;
 constexpr int En = ListPrintRule::End;
 
 // The caption of the total, whose blank between "金" and "円" the total fills.
-const char16_t* const TotalCaption = u"1　診療費総額　 金　　　　　　　       　円";
-constexpr float TotalCaptionX = 17;
+const char16_t* const OitaTotalCaption = u"1　診療費総額　 金　　　　　　　       　円";
+constexpr float OitaTotalCaptionX = 17;
 
 // The table's column rules (x) and the widths of its frame and rules.
 const float ininjyoColumnRules[] = {23, 44, 69, 107, 129, 151, 173};
@@ -74,7 +74,7 @@ const PrintRowTable<IninjyoSheet>& ininjyoOitaFormRows()
         IninjyoCaptionRow<S>("私は、家畜共済加入家畜の病傷事故に係る共済金の受領をdireva農業共同組合", 11, Left, 20, 80),
         IninjyoCaptionRow<S>("尚、当該病傷事故に係る診療費総額及びその内訳は次のとおりです。", 11, Left, 17, 98),
         IninjyoCaptionRow<S>("記", 12, Left, 107, 110),
-        IninjyoCaptionRow<S>(QString::fromUtf16(TotalCaption), 12, Left, TotalCaptionX, 125),
+        IninjyoCaptionRow<S>(QString::fromUtf16(OitaTotalCaption), 12, Left, OitaTotalCaptionX, 125),
         IninjyoCaptionRow<S>("2　内    訳", 12, Left, 17, 133),
         {.what = "日付",
          .text = [](const S& s) {
@@ -211,7 +211,7 @@ void IninjyoSheet::row(int n, const QStringList& cells) const
 void IninjyoSheet::total(qint64 yen) const
 {
     const auto blank =
-        rule.blankBefore(QString::fromUtf16(TotalCaption), 12, Mincho, St, TotalCaptionX, QStringLiteral("円"));
+        rule.blankBefore(QString::fromUtf16(OitaTotalCaption), 12, Mincho, St, OitaTotalCaptionX, QStringLiteral("円"));
     rule.inBlank(SyukeiList::feeText(yen), 14, Mincho, En, 76, 125, blank->first + ListPrintRule::FieldGap,
                  blank->second - ListPrintRule::FieldGap);
 }

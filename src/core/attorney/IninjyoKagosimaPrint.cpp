@@ -1,18 +1,16 @@
-#include "ui/attorney/IninjyoKagosimaPrint.h"
+#include "core/attorney/IninjyoKagosimaPrint.h"
 
+#include "core/attorney/IninjyoFormRun.h"
 #include "core/common/PrintDevice.h"
 #include "core/print/common/IninjyoRuledRow.h"
 #include "core/print/common/ListPrintRule.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PrintAlign.h"
 
-#include "ui/attorney/IninjyoFormRun.h"
-
 namespace {
-using L = IninjyoList;
 using R = ListPrintRule;
 using MojiFont::MinchoFace;
-constexpr int RowsPerPage = 10;
+constexpr int KagosimaRowsPerPage = 10;
 // The right rule of the breakdown table, and where the captions of the address and the name
 // start.
 constexpr float TableRight = 191;
@@ -22,8 +20,8 @@ constexpr float CaptionX = 113;
 constexpr float IdX = 49;
 constexpr float IdWidth = 74 - 3.5f - IdX - R::Margin;
 // The caption of the total, whose blank between "金" and "円" the total fills.
-constexpr const char* TotalCaption = "1　診療費総額　 金　　　　　　　       　円";
-constexpr float TotalCaptionX = 35;
+constexpr const char* KagosimaTotalCaption = "1　診療費総額　 金　　　　　　　       　円";
+constexpr float KagosimaTotalCaptionX = 35;
 
 // What the sheet of one farmer prints from: the rule it is drawn by, the print's data, the farmer
 // and the farmer's address.
@@ -57,7 +55,7 @@ const PrintRowTable<KagosimaSheet>& kagosimaFormRows()
         IninjyoCaptionRow<S>("私は、家畜共済加入家畜の病傷事故に係る共済金の受領を本組合指定獣医師", 12, Left, 35, 80),
         IninjyoCaptionRow<S>("尚、当該病傷事故に係る診療費総額及びその内訳は次のとおりです。", 12, Left, 35, 98),
         IninjyoCaptionRow<S>("記", 12, Left, 107, 110),
-        IninjyoCaptionRow<S>(TotalCaption, 12, Left, TotalCaptionX, 125),
+        IninjyoCaptionRow<S>(KagosimaTotalCaption, 12, Left, KagosimaTotalCaptionX, 125),
         IninjyoCaptionRow<S>("2　内    訳", 12, Left, 35, 133),
         {.what = "日付", .text = [](const S& s) { return IninjyoKagosimaPrint::dateLine(s.d.dateKioku); }, .x = 145,
          .y = 38, .size = 12, .draw = IninjyoRuledRow<S>},
@@ -103,7 +101,7 @@ void kagosimaFrame(R& rule, const IninjyoPrintData& d, const IninjyoFarmer& farm
     rule.line(62, 127, 109, 127);
     const KagosimaSheet sheet{rule, d, farmer, address};
     PrintRowProc(device, kagosimaFormRows(), sheet);
-    for (int n = 1; n <= RowsPerPage; ++n)
+    for (int n = 1; n <= KagosimaRowsPerPage; ++n)
         rule.text(QString::number(n), 12, 1, R::Centre, 23.5f, 155.5f + 13.0f * float(n - 1));
     PrintRowProc(device, kagosimaMemberRows(), sheet);
 }
@@ -112,7 +110,7 @@ void kagosimaFrame(R& rule, const IninjyoPrintData& d, const IninjyoFarmer& farm
 // one line, whole or left out and named (an identifier split over two lines reads as two).
 MojiFit kagosimaIdFit(const IninjyoPrintData& d, const QStringList& r)
 {
-    if (!r.value(L::MeigouCol).isEmpty())
+    if (!r.value(IninjyoList::MeigouCol).isEmpty())
         return IninjyoFormRun::penLines(d, IdWidth, 10, 11);
     MojiFit fit = IninjyoFormRun::pen(d, 0, IdX, IdX + IdWidth);
     fit.keep = MojiKeep::Whole;
@@ -124,39 +122,41 @@ void printKagosimaRow(PrintDevice& device, const IninjyoPrintData& d, const QStr
 {
     const float y = 151.5f + 13.0f * float(slot - 1);
     const MojiFit pen = IninjyoFormRun::pen(d);
-    MojiFitProc(device, r.value(L::KyosaiCol), 9.5f, MojiFont::Mincho, 29, y, PrintAlign::Left, pen);
+    MojiFitProc(device, r.value(IninjyoList::KyosaiCol), 9.5f, MojiFont::Mincho, 29, y, PrintAlign::Left, pen);
     MojiFitProc(device, id, 11, MojiFont::Mincho, IdX, y, PrintAlign::Left, kagosimaIdFit(d, r));
-    MojiFitProc(device, r.value(L::ByoCol), 10, MojiFont::Mincho, 72, y, PrintAlign::Left,
+    MojiFitProc(device, r.value(IninjyoList::ByoCol), 10, MojiFont::Mincho, 72, y, PrintAlign::Left,
                 IninjyoFormRun::penLines(d, 36, 11, 8));
-    if (r.value(L::SyosinCol).contains(QLatin1Char('.')))
-        MojiFitProc(device, r.value(L::SyosinCol), 10, MojiFont::Mincho, 120, y, PrintAlign::Centre, pen);
-    if (r.value(L::SyusinCol).contains(QLatin1Char('.')))
-        MojiFitProc(device, r.value(L::SyusinCol), 10, MojiFont::Mincho, 138, y, PrintAlign::Centre, pen);
-    MojiFitProc(device, r.value(L::HiCol), 11, MojiFont::Mincho, 167, y, PrintAlign::Right, pen);
+    if (r.value(IninjyoList::SyosinCol).contains(QLatin1Char('.')))
+        MojiFitProc(device, r.value(IninjyoList::SyosinCol), 10, MojiFont::Mincho, 120, y, PrintAlign::Centre, pen);
+    if (r.value(IninjyoList::SyusinCol).contains(QLatin1Char('.')))
+        MojiFitProc(device, r.value(IninjyoList::SyusinCol), 10, MojiFont::Mincho, 138, y, PrintAlign::Centre, pen);
+    MojiFitProc(device, r.value(IninjyoList::HiCol), 11, MojiFont::Mincho, 167, y, PrintAlign::Right, pen);
 }
 
 void printKagosimaFarmer(PrintDevice& device, const IninjyoPrintData& d, const IninjyoFarmer& farmer, IninjyoPrintNotes& notes)
 {
     R rule(device, R::TextY::Bottom, d.offX, d.offY);
     const QString address = d.address ? d.address(farmer.code) : QString();
-    const bool paged = farmer.rows.size() > RowsPerPage;
+    const bool paged = farmer.rows.size() > KagosimaRowsPerPage;
     int page = 1;
     int slot = 1;
     kagosimaFrame(rule, d, farmer, address, page, paged);
     qint64 total = 0;
     for (const QStringList& r : farmer.rows)
-        total += IninjyoFee(r.value(L::HiCol));
+        total += IninjyoFee(r.value(IninjyoList::HiCol));
     const auto blank =
-        rule.blankBefore(QString::fromUtf8(TotalCaption), 12, 1, R::Start, TotalCaptionX, QStringLiteral("円"));
+        rule.blankBefore(QString::fromUtf8(KagosimaTotalCaption), 12, 1, R::Start, KagosimaTotalCaptionX,
+                         QStringLiteral("円"));
     rule.inBlank(IninjyoKingaku(total), 15, 1, R::EndBytes, 95, 125, blank->first + R::FieldGap,
                  blank->second - R::FieldGap);
     for (const QStringList& r : farmer.rows) {
-        const QString id = r.value(L::MeigouCol).isEmpty() ? r.value(L::MimiCol) : r.value(L::MeigouCol);
+        const QString id = r.value(IninjyoList::MeigouCol).isEmpty() ? r.value(IninjyoList::MimiCol)
+                                                                     : r.value(IninjyoList::MeigouCol);
         if (id.isEmpty()) {
             notes.noId.append(IninjyoPrintNotes::rowText(r));
             continue;
         }
-        if (slot > RowsPerPage) {
+        if (slot > KagosimaRowsPerPage) {
             device.newPage();
             slot = 1;
             kagosimaFrame(rule, d, farmer, address, ++page, paged);

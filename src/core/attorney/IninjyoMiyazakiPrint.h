@@ -1,9 +1,8 @@
 #pragma once
 
+#include "core/attorney/IninjyoMiyazakiOptions.h"
+#include "core/attorney/IninjyoPrintData.h"
 #include "core/common/SiteProfile.h"
-
-#include "ui/attorney/IninjyoPrintData.h"
-#include "ui/attorney/PrintMiyazakiIninnjyoForm.h"
 
 class PrintDevice;
 
@@ -35,7 +34,7 @@ public:
 
     // The farmers grouped by corrected name; heading "宮崎県" or "都城".
     static void IninjyoMiyazakiPrintProc(PrintDevice& device, const IninjyoPrintData& data,
-                                         const PrintMiyazakiIninnjyoForm::Kioku& options, const Site& site,
+                                         const IninjyoMiyazakiOptions& options, const Site& site,
                                          const QString& heading, IninjyoPrintNotes& notes);
     // The date line of the title part from the window's date.
     static QString dateLine(const QString& date, bool seireki);

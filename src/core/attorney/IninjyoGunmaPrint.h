@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/attorney/IninjyoPrintData.h"
+#include "core/attorney/IninjyoPrintData.h"
 
 #include <optional>
 
