@@ -20,7 +20,7 @@ void DrawnForm::draw(PrintDevice& device, const FormOffset& offset) const
 
 void DrawnForm::drawLabels(PrintDevice& device, const QList<Label>& labels, float x0, float y0)
 {
-    drawLabels(device, PrintPageModel::forPrimitive(), labels, x0, y0);
+    drawLabels(device, PrintPageModel::of(device), labels, x0, y0);
 }
 
 void DrawnForm::drawLabels(PrintDevice& device, const PrintPageModel& page, const QList<Label>& labels, float x0,
