@@ -160,14 +160,14 @@ QString withFields(const QString& fault, const QList<PaperCheck::Value>& values)
     return fields.isEmpty() ? fault : fault + QStringLiteral(" — ") + fields.join(QStringLiteral("; "));
 }
 
-// The seeds of the random values: those of NOLVARI_PAPER_SEEDS ("1-60", "3,17,40-45") or, by
-// default, the few that run in CI.
+// The seeds of the random values: those of NOLVARI_PAPER_SEEDS ("1-60", "3,17,40-45"), none when
+// it is not set. CTest runs the seeds 1 to N in tests of their own (paper_seeds_*), so that the
+// folder's own run does not print every layout again.
 QList<int> paperSeeds()
 {
-    static const QList<int> ciSeeds = {18, 30};
     const QString asked = qEnvironmentVariable("NOLVARI_PAPER_SEEDS");
     if (asked.isEmpty())
-        return ciSeeds;
+        return {};
     const QList<int> seeds = RandomInstallation::seeds(asked);
     if (seeds.isEmpty())
         qFatal("NOLVARI_PAPER_SEEDS: not a list of seeds: %s", qPrintable(asked));
@@ -216,30 +216,6 @@ bool printedOnPaper(const PaperLayout& layout, PaperLayout::Level level, QString
     writeFaults(QString::fromUtf8(QTest::currentDataTag()), *faults);
     writeTexts(QString::fromUtf8(QTest::currentDataTag()), *device, messages);
     return true;
-}
-
-// The faults the values of CI's seeds still find in a layout whose family has yet to mend them:
-// such a row is expected to fail with its fault named, and fails once it passes (the mend then
-// takes its line out of this list).
-struct KnownFault
-{
-    const char* layout;
-    int seed;
-    const char* fault;
-};
-const QList<KnownFault>& knownFaults()
-{
-    static const QList<KnownFault> list = {
-    };
-    return list;
-}
-
-const char* knownFault(const QString& layout, int seed)
-{
-    for (const KnownFault& k : knownFaults())
-        if (k.seed == seed && layout == QString::fromUtf8(k.layout))
-            return k.fault;
-    return nullptr;
 }
 
 } // namespace
@@ -510,7 +486,10 @@ private slots:
         QTest::addColumn<int>("index");
         QTest::addColumn<int>("seed");
         const QList<PaperLayout> all = everyLayout();
-        for (const int seed : paperSeeds()) {
+        const QList<int> seeds = paperSeeds();
+        if (seeds.isEmpty())
+            QTest::newRow("no seeds asked (NOLVARI_PAPER_SEEDS)") << -1 << 0;
+        for (const int seed : seeds) {
             for (int i = 0; i < all.size(); ++i)
                 QTest::addRow("%s, seed %d", qPrintable(all.at(i).name), seed) << i << seed;
         }
@@ -519,13 +498,13 @@ private slots:
     {
         QFETCH(int, index);
         QFETCH(int, seed);
+        if (index < 0)
+            QSKIP("the seeds run in the tests paper_seeds_*");
         StressInstallation::setSeed(seed);
         const PaperLayout layout = everyLayout().at(index);
         QStringList faults;
         if (!printedOnPaper(layout, PaperLayout::Level::Random, &faults))
             return;
-        if (const char* known = knownFault(layout.name, seed))
-            QEXPECT_FAIL("", known, Continue);
         QVERIFY2(faults.isEmpty(), qPrintable(firstFaults(faults)));
     }
 };
