@@ -32,6 +32,7 @@ struct MojiPrintResult
 };
 MojiPrintResult MojiPrintProc(PrintDevice& device, const QString& text, float size, int fontNumber, float x,
                               float y, int align, int mode);
-// The same with the calibration and page values given by the caller instead of the device's (a form that prints without calibration passes offsets 0 and stretch 1).
+// The same with the calibration and page values given by the caller instead of the device's (a
+// form that prints without calibration passes offsets 0 and stretch 1).
 MojiPrintResult MojiPrintProc(PrintDevice& device, const PrintPageModel& page, const QString& text, float size,
                               int fontNumber, float x, float y, int align, int mode);
