@@ -1,3 +1,4 @@
+#include "PrintPlace.h"
 #include "RecordedOps.h"
 #include "TestFixture.h"
 #include "TestRegistry.h"
@@ -66,8 +67,8 @@ private slots:
             << cross12 + QStringList{ul12, ll12, lr12} << 1542.24 << 2211.3;
         QTest::newRow("empty result") << none << 0 << "0/0/1" << "前左 +  前右 ++  後左 血  後右 " << 20.0 << true
             << cross12 + QStringList{ul12, ur12, ll12, "T \"\" 1542.24 2126.25 9"} << 1542.24 << 2211.3;
-        QTest::newRow("full-width result measured half-width") << none << 0 << "0/0/1" << "前左 ＋＋  前右 ++  後左 血  後右 盲"
-            << 20.0 << true << cross12 + QStringList{"T ＋＋ 1202.04 1786.05 9", ur12, ll12, lr12} << 1542.24 << 2211.3;
+        QTest::newRow("full-width result measured half-width") << none << 0 << "0/0/1" << "前左 ＋  前右 ++  後左 血  後右 盲"
+            << 20.0 << true << cross12 + QStringList{"T ＋ 1287.09 1786.05 9", ur12, ll12, lr12} << 1542.24 << 2211.3;
         // The stretch moves y to 30.6 mm; the offsets are added after it: corner (1219, 1621).
         QTest::newRow("stretch scales y alone") << none << 0 << "1.5/-2/1.02" << "" << 20.0 << true
             << QStringList{"L 1559.2 1621 1559.2 2301.4 5", "L 1219 1961.2 1899.4 1961.2 5",
@@ -106,6 +107,35 @@ private slots:
             QCOMPARE(op.fontName, QStringLiteral("ＭＳ Ｐゴシック"));
             QVERIFY(!op.bold && !op.italic);
         }
+    }
+
+    // Every result keeps 0.2 mm of white from the cross's upright stroke, whatever its byte count
+    // makes of its width: a "+++" touching the stroke reads as "+++|".
+    void resultsClearOfTheUprightStroke_data()
+    {
+        QTest::addColumn<QString>("ken");
+        QTest::addColumn<int>("mieA4Flag");
+        QTest::addColumn<QString>("result");
+        for (const QString& result :
+             {QStringLiteral("+++"), QStringLiteral("++"), QStringLiteral("＋＋"), QStringLiteral("血"), QStringLiteral("-")}) {
+            QTest::addRow("12 mm, %s", qPrintable(result)) << QString() << 0 << result;
+            QTest::addRow("Tottori, %s", qPrintable(result)) << QStringLiteral("鳥取県") << 0 << result;
+            QTest::addRow("Mie on A4, %s", qPrintable(result)) << QStringLiteral("三重県") << 1 << result;
+        }
+    }
+    void resultsClearOfTheUprightStroke()
+    {
+        QFETCH(QString, ken);
+        QFETCH(int, mieA4Flag);
+        QFETCH(QString, result);
+        SharedState::get().setKen(ken);
+        RecordingPrintDevice device;
+        float x = 20;
+        float y = 30;
+        QVERIFY(MarkPrintProc(device, QStringLiteral("前左 %1  前右 %1  後左 %1  後右 %1").arg(result), x, y, mieA4Flag));
+        QCOMPARE(device.ofKind(RecordingPrintDevice::Kind::Text).size(), 4);
+        const QString near = uprightRulesNear(device, 0.2);
+        QVERIFY2(near.isEmpty(), qPrintable(near));
     }
 };
 

@@ -1,4 +1,5 @@
 #include "PrintItems.h"
+#include "PrintPlace.h"
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
@@ -72,6 +73,16 @@ private slots:
         QVERIFY(qAbs(texts.at(0).xMm() - 56) < 0.01);
         QVERIFY(qAbs(texts.at(6).xMm() + textWidthMm(texts.at(6)) - 114) < 0.01);
         QCOMPARE(texts.at(0).fontSize, 17.0);
+    }
+
+    // A caption keeps 0.2 mm of white from the upright rules of its cell: a letter touching a
+    // column rule reads as struck ("大分類" stands in a cell 2.5 mm wide beside a thick rule).
+    void captionsClearOfUprightRules()
+    {
+        RecordingPrintDevice device;
+        SindansyoWakuMieProc::print(device, {12, 10, 0, 0});
+        const QString near = uprightRulesNear(device, 0.2);
+        QVERIFY2(near.isEmpty(), qPrintable(near));
     }
 };
 

@@ -100,6 +100,35 @@ QRectF inkOf(const RecordingPrintDevice& device, const QString& text, int page, 
     return {};
 }
 
+QString uprightRulesNear(const RecordingPrintDevice& device, double clear)
+{
+    using Kind = RecordingPrintDevice::Kind;
+    QStringList out;
+    for (const auto& line : device.ofKind(Kind::Line)) {
+        if (std::abs(line.xMm() - line.x2Mm()) > 1e-6)
+            continue;
+        const double halfPen = std::max(1, line.lineWidth) * 25.4 / PrintDevice::PrinterDpi / 2;
+        const double top = std::min(line.yMm(), line.y2Mm());
+        const double bottom = std::max(line.yMm(), line.y2Mm());
+        for (const auto& op : device.ofKind(Kind::Text)) {
+            for (const auto& [word, ink] : PaperCheck::wordsMm(op)) {
+                if (op.page != line.page || ink.bottom() <= top || ink.top() >= bottom)
+                    continue;
+                const double gap = std::max(ink.left() - line.xMm() - halfPen, line.xMm() - halfPen - ink.right());
+                if (gap < clear)
+                    out << QStringLiteral("p%1 \"%2\" x %3-%4 mm, %5 mm from the line at x %6")
+                               .arg(op.page)
+                               .arg(word)
+                               .arg(ink.left(), 0, 'f', 2)
+                               .arg(ink.right(), 0, 'f', 2)
+                               .arg(gap, 0, 'f', 2)
+                               .arg(line.xMm(), 0, 'f', 2);
+            }
+        }
+    }
+    return out.join(QLatin1Char('\n'));
+}
+
 PrintCheck endsAt(const RecordingPrintDevice& device, const QString& text, int page, double x, double y, double size)
 {
     const auto where = [](const RecordingPrintDevice::Op& op) {

@@ -29,6 +29,10 @@ PrintCheck lineAt(const RecordingPrintDevice& device, int page, double x1, doubl
 // between blanks) of a text that is text, in mm, measured as the paper check measures it; empty
 // when not printed. With onLineY, only a text or word whose ink spans that height counts.
 QRectF inkOf(const RecordingPrintDevice& device, const QString& text, int page = 1, double onLineY = -1);
+// Empty when the ink of every word the device printed keeps at least clear mm across from the
+// pen of every upright line beside it (a line whose height meets the word's); otherwise each word
+// that comes closer, with the line, a line each.
+QString uprightRulesNear(const RecordingPrintDevice& device, double clear);
 // True when MojiPrintProc printed the text on the page so that it ends at x by its measured width,
 // its item point's y at y (MojiPrintProc puts the top a sixth of the size above y), within
 // 0.05 mm, at the size (0: any): an amount kept inside its column by its measured width.

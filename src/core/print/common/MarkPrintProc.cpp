@@ -1,11 +1,14 @@
 #include "core/print/common/MarkPrintProc.h"
 
 #include "core/common/ByteLenProc.h"
+#include "core/common/FontSetup.h"
 #include "core/common/Hankaku.h"
 #include "core/common/PrintDevice.h"
 #include "core/print/common/PrintPageModel.h"
 
 #include <QStringList>
+
+#include <algorithm>
 
 namespace {
 
@@ -40,18 +43,29 @@ void drawCross(PrintDevice& device, double x0, double y0, double w, double h, do
     }
 }
 
+// The white a left quadrant's result keeps from the cross's upright stroke, the stroke's half pen
+// included (mm).
+constexpr double StrokeClearMm = 0.2 + 5 * 25.4 / PrintDevice::PrinterDpi / 2;
+
 // One result with its vertical middle on the anchor's line; a left quadrant's result ends at the
-// anchor, a right one starts there.
+// anchor by its byte count (half a third of the size a byte), a right one starts there. The
+// letters of the face are wider than that count makes them: a left result whose ink would come
+// nearer the upright stroke at stopX (twips) than StrokeClearMm starts that much further left.
 void printResult(PrintDevice& device, const PrintPageModel& page, double fontSize, const QString& result,
-                 double ax, double ay, bool endsAtAnchor)
+                 double ax, double ay, bool endsAtAnchor, double stopX)
 {
-    device.setFontName(QStringLiteral("ＭＳ Ｐゴシック"));
+    const QString face = QStringLiteral("ＭＳ Ｐゴシック");
+    device.setFontName(face);
     device.setFontBold(false);
     device.setFontItalic(false);
     device.setFontSize(fontSize);
     const double h = fontSize / 3 * 0.5;
     const double dx = endsAtAnchor ? h * ByteLenProc(Hankaku::convert(result)) : 0;
-    device.setCurrentX(ax - dx * page.k());
+    double startX = ax - dx * page.k();
+    if (endsAtAnchor)
+        startX -= std::max(0.0, startX + FontSetup::inkTwips(face, fontSize, false, false, result).right()
+                                    - (stopX - StrokeClearMm * page.k()));
+    device.setCurrentX(startX);
     device.setCurrentY(ay - h * page.k());
     device.printText(result);
 }
@@ -87,7 +101,7 @@ bool markOn(PrintDevice& device, const PrintPageModel& page, const QString& text
         const QStringList pieces = parts.at(i).split(QLatin1Char(' '));
         if (pieces.size() == 2)
             printResult(device, page, g.fontSize, pieces.at(1), anchors[i].x, anchors[i].y,
-                        anchors[i].endsAtAnchor);
+                        anchors[i].endsAtAnchor, x0 + w / 2);
     }
     return true;
 }

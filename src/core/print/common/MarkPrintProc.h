@@ -8,7 +8,8 @@ class PrintDevice;
 // front, and the result of each quarter printed in its quadrant. text is the PL test text, four
 // parts "<quarter> <result>" separated by two blanks, placed by their position in the text (upper
 // left, upper right, lower left, lower right); any other number of parts draws the cross alone.
-// (x, y) is the mark's top-left corner in millimetres.
+// (x, y) is the mark's top-left corner in millimetres. A left result ends at its anchor by its
+// byte count, or further left where its ink would come within 0.2 mm of the upright stroke.
 //
 // The mark is 12 mm square (8 mm in 鳥取県 and in 三重県 while its certificate prints on A4).
 // The stretch applies to y alone and the offsets are added unstretched: the caller's y becomes
