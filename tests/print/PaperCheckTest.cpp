@@ -265,6 +265,8 @@ private slots:
         QTest::newRow("strike at a word's top") << "strike top" << "rule across text";
         QTest::newRow("strike drawn before the words") << "strike before" << "rule across text";
         QTest::newRow("box edge through a text") << "box edge" << "rule across text";
+        QTest::newRow("upright rule 0.05 mm into a letter") << "upright into" << "rule across text";
+        QTest::newRow("upright rule 0.05 mm clear of a letter") << "upright clear" << "";
         QTest::newRow("text past the paper's edge") << "off paper" << "text off the paper";
         QTest::newRow("line off the paper") << "line off" << "line off the paper";
         QTest::newRow("ring round a word") << "ring round" << "";
@@ -349,6 +351,13 @@ private slots:
         } else if (page == "box edge") {
             device.drawBox(PrintDevice::mmToTwips(year.center().x()), PrintDevice::mmToTwips(90),
                            PrintDevice::mmToTwips(150), PrintDevice::mmToTwips(120));
+        } else if (page == "upright into" || page == "upright clear") {
+            // The pen's edge (half of one printer dot beside the line) 0.05 mm into or clear of
+            // the ink's right side.
+            const double edge = year.right() + (page == "upright into" ? -0.05 : 0.05);
+            const double x = edge + 25.4 / PrintDevice::PrinterDpi / 2;
+            device.drawLine(PrintDevice::mmToTwips(x), PrintDevice::mmToTwips(year.top() - 1), PrintDevice::mmToTwips(x),
+                            PrintDevice::mmToTwips(year.bottom() + 1));
         } else if (page == "off paper") {
             textAt(device, QStringLiteral("北海道札幌市"), 195, 200);
         } else if (page == "line off") {

@@ -118,6 +118,23 @@ QRectF shrunk(const QRectF& r, double by)
     return r.adjusted(dx, dy, -dx, -dy);
 }
 
+bool upright(const Stroke& s)
+{
+    return qFuzzyCompare(s.line.x1() + 1, s.line.x2() + 1) && s.line.y1() != s.line.y2();
+}
+
+// The part of a word's ink a rule must not enter. A letter whose side touches an upright rule
+// reads as struck through (a "1" on a column rule is a "|"), so against an upright rule the ink
+// keeps its full width; the thin overlap the tolerance forgives is kept at its top and foot, and
+// against every other rule.
+QRectF coreAgainst(const Stroke& s, const QRectF& ink, double tol)
+{
+    if (!upright(s))
+        return shrunk(ink, tol);
+    const double dy = std::min(tol, ink.height() / 2);
+    return ink.adjusted(0, dy, 0, -dy);
+}
+
 void collectStrokes(const Op& op, int index, QList<Stroke>& strokes, QList<Ring>& rings,
                     QList<QPair<int, QRectF>>& fills)
 {
@@ -629,7 +646,7 @@ QStringList PaperCheck::faults(const RecordingPrintDevice& device, const Options
                            .arg(quoted(t.text), where(t.boxMm), quoted(u.text), where(u.boxMm));
         }
         for (const Stroke& s : strokes)
-            if (s.page == t.page && strokeEnters(s, core) && !strikesOut(s, words.at(i).op, opWords[words.at(i).op], tol))
+            if (s.page == t.page && strokeEnters(s, coreAgainst(s, t.boxMm, tol)) && !strikesOut(s, words.at(i).op, opWords[words.at(i).op], tol))
                 out << QStringLiteral("p%1 rule across text: %2 %3, rule %4")
                            .arg(t.page)
                            .arg(quoted(t.text), where(t.boxMm), where(QRectF(s.line.p1(), s.line.p2()).normalized()));

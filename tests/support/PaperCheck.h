@@ -13,7 +13,8 @@
 // recorded text (the glyphs' tight box, placed as the printer device places the text), the strokes
 // of lines, box edges and circles, and the paper. A layout passes when no word's ink touches
 // another text's ink, no rule crosses a word (but the strike a form draws through words that do
-// not apply: a horizontal rule drawn after them, within them and through their middle), no circle
+// not apply: a horizontal rule drawn after them, within them and through their middle), no upright
+// rule touches a word's side (the tolerance forgives a thin overlap at its top and foot), no circle
 // cuts a word it is not drawn round, a filled box covers no text, nothing leaves the paper or the
 // box it was given, and:
 //
