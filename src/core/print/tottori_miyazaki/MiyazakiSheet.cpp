@@ -19,7 +19,6 @@
 #include "core/print/tottori_miyazaki/MiyazakiOcr.h"
 #include "core/print/tottori_miyazaki/MiyazakiSinsatuProc.h"
 #include "core/print/tottori_miyazaki/SindansyoMiyazakiProc.h"
-#include "core/print/tottori_miyazaki/WrapTextFitProc.h"
 
 #include <cmath>
 
@@ -51,7 +50,7 @@ void drawDigits(PrintDevice& device, const MiyazakiSheet&, const MiyazakiRow&, c
 // (the type of several lines kept below the pitch), both above the first examination slot, in
 // smaller type and closer lines when they are long; each line keeps before what stands right of
 // it (the report before the cause, the cause before the calving dates: the row's box), smaller or
-// broken by measure where it would reach it (WrapTextFitProc); what still does not fit is cut and
+// broken by measure where it would reach it (SlotFit::wrapText); what still does not fit is cut and
 // named after the row's field.
 void printWrapped20(PrintDevice& device, MiyazakiSheet& m, const MiyazakiRow& row)
 {
@@ -60,8 +59,8 @@ void printWrapped20(PrintDevice& device, MiyazakiSheet& m, const MiyazakiRow& ro
     const bool whole =
         SlotFit::fitPrint(device, SindansyoMiyazakiProc::FirstSlotTop, SlotFit::minScale(row.size, fit.pitch),
                           [&](SlotFit& slot) {
-                              WrapTextFitLines(slot, text, fit.chars, row.size, row.font, row.x, row.y, fit.pitch,
-                                               row.align, fit.box.right - row.x);
+                              slot.wrapText(text, fit.chars, row.size, row.font, row.x, row.y, fit.pitch, row.align,
+                                            fit.box.right - row.x);
                           });
     if (!whole)
         m.shortened.append(fit.name);
