@@ -148,6 +148,23 @@ QList<SameFit> characterLineFits()
             {"counted lines cut", old(LongerMoji, 52), counted(LongerMoji, 52), 1, false}};
 }
 
+QList<SameFit> standingLineFits()
+{
+    const auto standing = [](const QString& text) {
+        return [text](RecordingPrintDevice& d) {
+            return MojiFitProc(d, text, 10, 1, 20, 50, PrintAlign::Left, {.keep = MojiKeep::Lines, .chars = 12, .pitch = 3});
+        };
+    };
+    const auto old = [](const QString& text) {
+        return [text](RecordingPrintDevice& d) {
+            WrapPrintProc(d, text, 10, 1, PrintAlign::Left, 20, 50, 12, 3);
+            return true;
+        };
+    };
+    return {{"lines as they stand", old(LongMoji), standing(LongMoji), int(WrapText::lines(LongMoji, 12).size()), true},
+            {"one line as it stands", old(ShortMoji), standing(ShortMoji), 1, true}};
+}
+
 } // namespace
 
 // A value of a pre-printed form kept inside its box: its own size when it fits, smaller type down
@@ -236,7 +253,8 @@ private slots:
     // long values alike, and tells as much of what it printed.
     void modesPrintAsTheirFunctions()
     {
-        for (const SameFit& c : twoLineFits() + stackedFits() + paragraphFits() + characterLineFits()) {
+        for (const SameFit& c :
+             twoLineFits() + stackedFits() + paragraphFits() + characterLineFits() + standingLineFits()) {
             RecordingPrintDevice before;
             RecordingPrintDevice after;
             const bool wasWhole = c.old(before);

@@ -13,6 +13,7 @@
 #include "core/print/common/TextFitProc.h"
 #include "core/print/common/TextWrapProc.h"
 #include "core/print/common/WrapBoxPrintProc.h"
+#include "core/print/common/WrapPrintProc.h"
 #include "core/print/common/WrapTextFitProc.h"
 
 namespace {
@@ -163,6 +164,10 @@ MojiFitResult MojiFitProc(PrintDevice& device, const QString& text, float size, 
         return MojiFitProc(device, QStringList{text}, size, fontNumber, x, y, fit);
     if (!fit.bounded() && fit.page) {
         MojiPrintProc(device, *fit.page, text, size, fontNumber, x, y, align, 0);
+        return {};
+    }
+    if (!fit.bounded() && fit.keep == MojiKeep::Lines && fit.chars > 0) {
+        WrapPrintProc(device, text, size, fontNumber, align, x, y, fit.chars, fit.pitch);
         return {};
     }
     if (!fit.bounded()) {

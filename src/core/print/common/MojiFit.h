@@ -57,7 +57,8 @@ enum class MojiStack {
 //  - lines counted in characters: chars full-width characters a line, pitch apart from its point,
 //    down to box.bottom (the layouts whose forms count a line's characters);
 //  - paragraphs: from the point to box.right and down to box.bottom, chars, pitch, gap and wrap.
-// No width and no box: the value prints as it stands (on its page, with a page).
+// No width and no box: the value prints as it stands (on its page, with a page); with Lines and
+// chars, on lines of chars characters pitch apart as the certificates wrap them (WrapPrintProc).
 //
 // A value of a drawn form (blank paper, the lists) gives its pen: the face by name and the form's
 // offsets; it then prints as PrintTextAlignProc prints it (y the text's middle, the offsets added,
@@ -126,6 +127,7 @@ struct MojiFitResult
 
 // Which fit a value takes (a row's .fit; what it prints as, for a layout that printed it so):
 //   one line from its point                 {.width = w}                                (MojiFitPrintProc)
+//   lines of n characters as they stand     {.keep = MojiKeep::Lines, .chars = n, .pitch = p} (WrapPrintProc)
 //   one line kept between a cell's edges    {.box = {left, right}}                      (MojiBoxPrintProc)
 //   an identifier, whole or not at all      {.keep = MojiKeep::Whole, .width = w, .name = "耳標"}
 //                                           or with .box                                (MojiWhole(Box)PrintProc)

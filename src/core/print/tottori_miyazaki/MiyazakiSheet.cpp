@@ -15,7 +15,6 @@
 #include "core/print/common/SindansyoPageCount.h"
 #include "core/print/common/SindansyoText.h"
 #include "core/print/common/SlotFit.h"
-#include "core/print/common/WrapPrintProc.h"
 #include "core/print/tottori_miyazaki/MiyazakiOcr.h"
 #include "core/print/tottori_miyazaki/MiyazakiSinsatuProc.h"
 #include "core/print/tottori_miyazaki/SindansyoMiyazakiProc.h"
@@ -70,7 +69,8 @@ void printWrapped20(PrintDevice& device, MiyazakiSheet& m, const MiyazakiRow& ro
 void drawByoName(PrintDevice& device, const MiyazakiSheet&, const MiyazakiRow& row, const QString& text, float x, float y,
                  bool isLong)
 {
-    WrapPrintProc(device, text, isLong ? 9.2f : row.size, row.font, row.align, x, isLong ? y - 1.5f : y, 19, 3.0f);
+    MojiFitProc(device, text, isLong ? 9.2f : row.size, row.font, x, isLong ? y - 1.5f : y, row.align,
+                {.keep = MojiKeep::Lines, .chars = 19, .pitch = 3.0f});
 }
 
 void drawByoName1(PrintDevice& device, const MiyazakiSheet& m, const MiyazakiRow& row, const QString& text, float x, float y)
