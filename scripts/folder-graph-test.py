@@ -113,6 +113,18 @@ class FolderGraphTest(unittest.TestCase):
         files['ui/chart/KarteFile.h'] = '#pragma once\n'
         self.assertFails(files, 'header in both libraries: core/chart/KarteFile.h and ui/chart/KarteFile.h')
 
+    def test_a_private_header_included_from_outside_its_folder_fails(self):
+        # The rule's own folder and the tests include it; a layout of another folder does not.
+        files = dict(GOOD)
+        files['core/common/FitRule.h'] = '#pragma once\n// Private to its folder: the fit goes through Fit.h.\n'
+        files['core/common/Fit.cpp'] = '#include "core/common/FitRule.h"\n'
+        files['tests/chart/EditorTest.cpp'] += '#include "core/common/FitRule.h"\n'
+        code, out = self.run_on(files)
+        self.assertEqual(code, 0, out)
+        files['core/print/Layout.cpp'] += '#include "core/common/FitRule.h"\n'
+        self.assertFails(files, 'header private to its folder included from outside it: '
+                                'core/print/Layout.cpp includes core/common/FitRule.h')
+
     def test_a_library_header_included_without_its_library_fails(self):
         # By its path inside the library, from a window, the core, a test and a benchmark alike.
         for path in ('ui/chart/Editor.cpp', 'core/print/Layout.cpp', 'tests/chart/EditorTest.cpp',

@@ -14,7 +14,9 @@ with -I come between the two (tests/support). It fails when
   folders (the section "The source layout");
 - the folders include each other in a circle;
 - a file under src/core includes a window header or a header under src/ui;
-- a header path exists in both libraries (src/core/chart/X.h and src/ui/chart/X.h).
+- a header path exists in both libraries (src/core/chart/X.h and src/ui/chart/X.h);
+- a file of the libraries outside a header's own folder includes a header marked private to its
+  folder (a line "// Private to its folder: ..."; the tests may include it, to test it).
 With -e the includes between files are listed for every edge of the graph, not only for the edges
 that break a rule.
 """
@@ -31,6 +33,7 @@ WINDOW_HEADER = re.compile(r'^(QtWidgets|QtPrintSupport)(/|$)|^Q(Widget|Dialog|A
                            r'SpinBox|TextEdit|PlainTextEdit|FileDialog|ProgressBar|Splitter)(\.h)?$')
 LIBRARIES = ('core', 'ui')
 ORDER_ITEM = re.compile(r'^    ([a-z]\w*)  +\S', re.M)
+PRIVATE_MARK = re.compile(r'^// Private to its folder\b', re.M)
 
 
 def read_tree(top, name):
@@ -117,6 +120,21 @@ def headers_in_both(files):
     inside = {lib: {p[len(lib) + 1:] for p in files if p.startswith(lib + '/') and p.endswith('.h')}
               for lib in LIBRARIES}
     return sorted(inside['core'] & inside['ui'])
+
+
+def private_includes(files):
+    """(file, header) for each include from a file of the libraries outside the folder of a header
+    marked private to its folder."""
+    found = []
+    for path, text in sorted(files.items()):
+        if not is_library(path):
+            continue
+        for quote, header in INCLUDE.findall(text):
+            target = resolve(path, header, files) if quote == '"' else None
+            if (target and PRIVATE_MARK.search(files[target])
+                    and os.path.dirname(target) != os.path.dirname(path)):
+                found.append((path, target))
+    return found
 
 
 def folder_of(path):
@@ -258,6 +276,9 @@ def main():
         failed = True
     for header in headers_in_both(files):
         print(f'header in both libraries: core/{header} and ui/{header}')
+        failed = True
+    for path, header in private_includes(files):
+        print(f'header private to its folder included from outside it: {path} includes {header}')
         failed = True
     return 1 if failed else 0
 

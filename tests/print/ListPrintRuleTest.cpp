@@ -96,6 +96,9 @@ private slots:
              [&](ListPrintRule& r) { r.text(tag, 11, 1, ListPrintRule::Centre, 60, 50); }},
             {"ending at x", tag, 60, PrintAlign::Right, {},
              [&](ListPrintRule& r) { r.text(tag, 11, 1, ListPrintRule::End, 60, 50); }},
+            {"ending at x by its bytes, kept between rules", tag, 60, PrintAlign::Right,
+             {.box = {40, 62}, .drawn = MojiPen{.endBytes = true}},
+             [&](ListPrintRule& r) { r.fitted(tag, 11, 1, ListPrintRule::EndBytes, 60, 50, 40, 62); }},
             {"kept between rules, cut", longText, 11, PrintAlign::Left, {.box = {10, 40}},
              [&](ListPrintRule& r) { r.fitted(longText, 11, 1, ListPrintRule::Start, 11, 50, 10, 40); }},
             {"identifier left out", tag, 11, PrintAlign::Left, {.keep = MojiKeep::Whole, .box = {10, 18}, .name = "耳標"},
@@ -122,12 +125,30 @@ private slots:
                                            : ListPrintRule(fitted, ListPrintRule::TextY::Bottom, 1.5f, -2, 56.7f);
                 c.byRule(byRule);
                 MojiFit fit = c.fit;
-                fit.drawn = MojiPen{.face = {}, .offset = {}, .ruled = &byPen};
+                MojiPen pen = c.fit.drawn.value_or(MojiPen{});
+                pen.ruled = &byPen;
+                fit.drawn = pen;
                 MojiFitProc(fitted, c.text, 11, 1, c.x, 50, c.align, fit);
                 QVERIFY2(!shown(expected).isEmpty(), c.name);
                 QCOMPARE(shown(fitted), shown(expected));
             }
         }
+    }
+
+    // A value wrapped inside its cell by the rule tells where its last line went, as the rule does.
+    void ruledPenGivesTheLastLine()
+    {
+        const QString longText = QStringLiteral("右後分房の腫脹は続き、皮膚が暗紫色に変色し冷感あり。体温41.2℃。");
+        RecordingPrintDevice expected;
+        RecordingPrintDevice fitted;
+        ListPrintRule byRule(expected, ListPrintRule::TextY::Bottom);
+        ListPrintRule byPen(fitted, ListPrintRule::TextY::Bottom);
+        const float last = byRule.wrappedIn(longText, 11, 1, ListPrintRule::Start, 11, 8, 50, 3.8f, {10, 46, 40, 58});
+        const MojiFit fit{.keep = MojiKeep::Lines, .box = {10, 40, 46, 58}, .chars = 8, .pitch = 3.8f,
+                          .drawn = MojiPen{.ruled = &byPen}};
+        const MojiFitResult result = MojiFitProc(fitted, longText, 11, 1, 11, 50, PrintAlign::Left, fit);
+        QVERIFY(last > 50);
+        QCOMPARE(result.lastY, last);
     }
 };
 

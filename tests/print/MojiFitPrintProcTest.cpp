@@ -9,8 +9,10 @@
 #include "core/print/common/MojiFitPrintProc.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/TextFitProc.h"
+#include "core/print/common/TextWrapProc.h"
 #include "core/print/common/WrapBoxPrintProc.h"
 #include "core/print/common/WrapPrintProc.h"
+#include "core/print/common/WrapTextFitProc.h"
 
 #include <QtTest>
 #include <functional>
@@ -146,6 +148,23 @@ QList<SameFit> characterLineFits()
             {"counted lines cut", old(LongerMoji, 52), counted(LongerMoji, 52), 1, false}};
 }
 
+QList<SameFit> standingLineFits()
+{
+    const auto standing = [](const QString& text) {
+        return [text](RecordingPrintDevice& d) {
+            return MojiFitProc(d, text, 10, 1, 20, 50, PrintAlign::Left, {.keep = MojiKeep::Lines, .chars = 12, .pitch = 3});
+        };
+    };
+    const auto old = [](const QString& text) {
+        return [text](RecordingPrintDevice& d) {
+            WrapPrintProc(d, text, 10, 1, PrintAlign::Left, 20, 50, 12, 3);
+            return true;
+        };
+    };
+    return {{"lines as they stand", old(LongMoji), standing(LongMoji), int(WrapText::lines(LongMoji, 12).size()), true},
+            {"one line as it stands", old(ShortMoji), standing(ShortMoji), 1, true}};
+}
+
 } // namespace
 
 // A value of a pre-printed form kept inside its box: its own size when it fits, smaller type down
@@ -234,7 +253,8 @@ private slots:
     // long values alike, and tells as much of what it printed.
     void modesPrintAsTheirFunctions()
     {
-        for (const SameFit& c : twoLineFits() + stackedFits() + paragraphFits() + characterLineFits()) {
+        for (const SameFit& c :
+             twoLineFits() + stackedFits() + paragraphFits() + characterLineFits() + standingLineFits()) {
             RecordingPrintDevice before;
             RecordingPrintDevice after;
             const bool wasWhole = c.old(before);
@@ -269,6 +289,64 @@ private slots:
         QCOMPARE(laid.size, box.size);
         QCOMPARE(laid.nextY, box.nextY);
         QVERIFY(laid.size < 9 && laid.nextY > 100);
+    }
+
+    // A layout that sets out lines itself asks the fit to measure: nothing prints, and the size and
+    // lines are those the rule of the mode sets out.
+    void measuresAsItsRule()
+    {
+        struct Case
+        {
+            const char* name;
+            QString text;
+            MojiFit fit;
+            std::function<MojiFitResult(RecordingPrintDevice&)> rule;
+        };
+        const auto rows = [](int lines, float) { return lines <= 2; };
+        QList<Case> cases = {
+            {"one line smaller", LongMoji, {.width = 40}, [](RecordingPrintDevice& d) {
+                 const float size = MojiFitSize(d, LongMoji, 10, 1, 40);
+                 return MojiFitResult{.whole = TextWidthMm(d, LongMoji, size) <= 40, .size = size, .lines = {LongMoji}};
+             }},
+            {"one line at the floor", LongerMoji, {.width = 40}, [](RecordingPrintDevice& d) {
+                 return MojiFitResult{.whole = false, .size = MojiFitSize(d, LongerMoji, 10, 1, 40), .lines = {LongerMoji}};
+             }},
+            {"certificate lines", LongerMoji, {.keep = MojiKeep::Lines, .width = 40, .chars = 12},
+             [](RecordingPrintDevice& d) {
+                 const WrapTextFit fit = WrapTextFitProc(d, LongerMoji, 12, 10, 1, 40);
+                 return MojiFitResult{.size = fit.size, .lines = fit.lines};
+             }},
+            {"cell lines cut", LongerMoji, {.keep = MojiKeep::Lines, .box = {0, 60}, .maxLines = 2, .chars = 20},
+             [rows](RecordingPrintDevice& d) {
+                 const GyoWakeFit fit = GyoWakeFitLines(d, LongerMoji, 20, 10, 1, 60, rows);
+                 return MojiFitResult{.whole = !fit.cut, .size = fit.size, .lines = fit.lines};
+             }},
+            {"lines by measure", LongMoji, {.keep = MojiKeep::Lines, .width = 40},
+             [](RecordingPrintDevice& d) { return MojiFitResult{.size = 10, .lines = TextWrapProc(d, 10, 40, LongMoji)}; }},
+        };
+        for (const float width : {55.0f, 40.0f}) {
+            cases.append({"a drawn cell on one line", MidMoji,
+                          {.keep = MojiKeep::TwoLines, .width = width, .drawn = mincho(), .minSize = 8},
+                          [width](RecordingPrintDevice& d) {
+                              d.setFontName(MojiFont::MinchoFace);
+                              const std::optional<float> line = TextFitSize(d, width, MidMoji, 8, 10);
+                              return MojiFitResult{.whole = line.has_value(), .size = line.value_or(8), .lines = {MidMoji}};
+                          }});
+        }
+        for (const Case& c : cases) {
+            RecordingPrintDevice byRule;
+            RecordingPrintDevice measured;
+            const MojiFitResult expected = c.rule(byRule);
+            MojiFit fit = c.fit;
+            fit.measure = true;
+            const MojiFitResult result = MojiFitProc(measured, c.text, 10, 1, 20, 50, PrintAlign::Left, fit);
+            QVERIFY2(measured.ofKind(RecordingPrintDevice::Kind::Text).isEmpty() && measured.cuts().isEmpty(), c.name);
+            QVERIFY2(result.whole == expected.whole && result.size == expected.size && result.lines == expected.lines,
+                     qPrintable(QStringLiteral("%1: whole %2 size %3 lines %4, the rule: %5 %6 %7")
+                                    .arg(c.name).arg(result.whole).arg(result.size).arg(result.lines.join('|'))
+                                    .arg(expected.whole).arg(expected.size).arg(expected.lines.join('|'))));
+            QVERIFY2(result.size < 10 || result.lines.size() > 1, c.name);
+        }
     }
 
     void nothingToFit()

@@ -2,7 +2,7 @@
 
 #include "core/common/PrintDevice.h"
 #include "core/print/common/ListPrintRule.h"
-#include "core/print/common/MojiFitPrintProc.h"
+#include "core/print/common/MojiFit.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PrintAlign.h"
 #include "core/print/common/PrintPageModel.h"

@@ -7,6 +7,8 @@
 #include "core/common/ValueReader.h"
 #include "core/print/common/IninjyoRuledRow.h"
 #include "core/print/common/ListPrintRule.h"
+#include "core/print/common/MojiFit.h"
+#include "core/print/common/PrintAlign.h"
 
 namespace {
 using R = ListPrintRule;
@@ -140,8 +142,9 @@ void breakdownHead(const Doc& d)
     r.line(78, 90, 109, 90, 1);
     // The address on its line after "住所　：" while it fits there, otherwise wrapped in smaller
     // type between the date above and the name below; address and name keep off the paper's edge.
-    r.wrappedIn(d.address, 11, 1, R::Start, 116, int(d.address.size()), 40, 0,
-                {116 - R::Margin, AddressTop, HeaderRight, AddressBottom});
+    MojiFitProc(r.device(), d.address, 11, 1, 116, 40, PrintAlign::Left,
+                {.keep = MojiKeep::Lines, .box = {116 - R::Margin, HeaderRight, AddressTop, AddressBottom},
+                 .chars = int(d.address.size()), .drawn = MojiPen{.ruled = &r}});
     PrintRowProc(r.device(), miyazakiNameRows(), d);
 }
 
@@ -160,7 +163,9 @@ void fitted(R& r, const QString& text, float x, float y, int w, float left, floa
     const int size = n <= 2 * w ? 10 : n <= 4 * w ? 8 : 7;
     const float first = n <= 2 * w ? y : n <= 4 * w ? y - 1.5f : y - 4.5f;
     const int perLine = n <= 4 * w ? w / 2 : w / 2 + 2;
-    r.wrappedIn(text, size, 1, R::Start, x, perLine, first, 3.0f, {left, y - IninjyoRowTop, right, y + RowBottom});
+    MojiFitProc(r.device(), text, float(size), 1, x, first, PrintAlign::Left,
+                {.keep = MojiKeep::Lines, .box = {left, right, y - IninjyoRowTop, y + RowBottom}, .chars = perLine,
+                 .pitch = 3.0f, .drawn = MojiPen{.ruled = &r}});
 }
 
 // The animal's name joined to its individual number ("名号:1384620957") in the identification
@@ -179,11 +184,14 @@ void meigouCell(R& r, const QString& id, float y)
         return;
     }
     const float numberY = y + RowBottom - R::Margin - NumberBelow;
-    r.fittedWhole(number, QStringLiteral("個体番号"), NumberSize, 1, R::Start, 43, numberY, 42, 62);
+    const MojiPen pen{.ruled = &r};
+    MojiFitProc(r.device(), number, NumberSize, 1, 43, numberY, PrintAlign::Left,
+                {.keep = MojiKeep::Whole, .box = {42, 62}, .name = QStringLiteral("個体番号"), .drawn = pen});
     const float numberTop = numberY - float(NumberSize) * R::EmPerPoint;
     const QString name = id.left(colon);
-    r.wrappedIn(name, 10, 1, R::Start, 43, int(name.size()), numberTop - R::LineGap - R::Margin, 0,
-                {42, y - IninjyoRowTop, 62, numberTop - R::LineGap});
+    MojiFitProc(r.device(), name, 10, 1, 43, numberTop - R::LineGap - R::Margin, PrintAlign::Left,
+                {.keep = MojiKeep::Lines, .box = {42, 62, y - IninjyoRowTop, numberTop - R::LineGap},
+                 .chars = int(name.size()), .drawn = pen});
 }
 
 void printRow(const Doc& d, const QStringList& row, int n)
@@ -191,9 +199,10 @@ void printRow(const Doc& d, const QStringList& row, int n)
     R& r = d.rule;
     const float y = 107.75f + 8.5f * float(n);
     // Every value keeps between the column rules 30, 42, 62, 110, 129, 148 and 173.
-    r.fitted(row.at(KyosaiCell), 10, 1, R::Centre, 36, y, 30, 42);
+    const MojiPen pen{.ruled = &r};
+    MojiFitProc(r.device(), row.at(KyosaiCell), 10, 1, 36, y, PrintAlign::Centre, {.box = {30, 42}, .drawn = pen});
     if (d.opt.IninjyoNbPrintOut == 0)
-        r.fitted(row.at(IdCell), 11, 1, R::Centre, 52, y, 42, 62);
+        MojiFitProc(r.device(), row.at(IdCell), 11, 1, 52, y, PrintAlign::Centre, {.box = {42, 62}, .drawn = pen});
     else
         meigouCell(r, row.at(IdCell), y);
     const auto date = [&d](const QString& text) {
@@ -201,10 +210,13 @@ void printRow(const Doc& d, const QStringList& row, int n)
     };
     // A Western date fills its column to the rules: it is measured up to them, not to the margin.
     const float m = R::Margin;
-    r.fitted(date(row.at(SyosinCell)), 10, 1, R::Centre, 121, y, 110 - m, 129 + m);
-    r.fitted(date(row.at(SyusinCell)), 10, 1, R::Centre, 140, y, 129 - m, 148 + m);
+    MojiFitProc(r.device(), date(row.at(SyosinCell)), 10, 1, 121, y, PrintAlign::Centre,
+                {.box = {110 - m, 129 + m}, .drawn = pen});
+    MojiFitProc(r.device(), date(row.at(SyusinCell)), 10, 1, 140, y, PrintAlign::Centre,
+                {.box = {129 - m, 148 + m}, .drawn = pen});
     if (d.opt.IninjyoSinryoChOut == 0 && IninjyoFee(row.at(HiCell)) > 0)
-        r.fitted(row.at(HiCell), 11, 1, R::EndBytes, 167, y, 148, 173);
+        MojiFitProc(r.device(), row.at(HiCell), 11, 1, 167, y, PrintAlign::Right,
+                    {.box = {148, 173}, .drawn = MojiPen{.ruled = &r, .endBytes = true}});
     fitted(r, row.at(ByoCell), 63, y, 26, 62, 110);
 }
 
@@ -215,8 +227,9 @@ void totalPrint(R& rule, qint64 total)
 {
     const auto blank = rule.blankBefore(QString::fromUtf8(MiyazakiTotalCaption), 12, 1, R::Start,
                                         MiyazakiTotalCaptionX, QStringLiteral("円"));
-    rule.fittedWhole(IninjyoKingaku(total), QStringLiteral("診療費総額"), 14, 1, R::EndBytes, 105, 89,
-                     blank->first + R::FieldGap, blank->second - R::FieldGap);
+    MojiFitProc(rule.device(), IninjyoKingaku(total), 14, 1, 105, 89, PrintAlign::Right,
+                {.keep = MojiKeep::Whole, .box = {blank->first + R::FieldGap, blank->second - R::FieldGap},
+                 .name = QStringLiteral("診療費総額"), .drawn = MojiPen{.ruled = &rule, .endBytes = true}});
 }
 
 void amounts(const Doc& d, qint64 total, qint64 pageSum, int page, bool& totalShown)

@@ -5,7 +5,9 @@
 #include "core/common/SharedUtil.h"
 #include "core/print/common/IninjyoRuledRow.h"
 #include "core/print/common/ListPrintRule.h"
+#include "core/print/common/MojiFit.h"
 #include "core/print/common/MojiPrintShift.h"
+#include "core/print/common/PrintAlign.h"
 #include "core/print/common/PrintRow.h"
 #include "core/tallies/SyukeiList.h"
 
@@ -204,7 +206,9 @@ void IninjyoSheet::row(int n, const QStringList& cells) const
     const int bytes = ByteLenProc(byo);
     const int size = bytes > 80 ? 8 : 10;
     const float base = bytes <= 40 ? e.y : bytes <= 80 ? e.y - 1.5f : e.y - 3.0f;
-    e.last = rule.wrappedIn(byo, size, Mincho, St, 71, 11, base, 3, {69, e.y - HalfRow, 107, e.y + HalfRow});
+    const MojiFit cell{.keep = MojiKeep::Lines, .box = {69, 107, e.y - HalfRow, e.y + HalfRow}, .chars = 11, .pitch = 3,
+                       .drawn = MojiPen{.ruled = &rule}};
+    e.last = MojiFitProc(rule.device(), byo, float(size), Mincho, 71, base, PrintAlign::Left, cell).lastY;
     PrintRowProc(rule.device(), ininjyoOitaDateRows(), e);
 }
 

@@ -4,6 +4,8 @@
 #include "core/notices/TuchiPrintData.h"
 #include "core/print/common/ListGyoPrint.h"
 #include "core/print/common/ListPrintRule.h"
+#include "core/print/common/MojiFit.h"
+#include "core/print/common/PrintAlign.h"
 
 #include <climits>
 
@@ -69,21 +71,19 @@ void tuchiCellIn(const TuchiGyo& g, const PrintRow<TuchiGyo>& row, const QString
     const int size = int(row.size);
     const int align = tuchiAlign(row.align);
     const MojiFit& fit = row.fit;
+    const MojiPen pen{.ruled = &rule};
     if (!fit.bounded()) {
-        if (fit.chars > 0)
-            rule.wrapped(text, size, row.font, align, x, fit.chars, y, fit.pitch);
-        else
-            rule.text(text, size, row.font, align, x, y);
+        MojiFitProc(rule.device(), text, float(size), row.font, x, y, row.align,
+                    {.keep = MojiKeep::Lines, .chars = fit.chars, .pitch = fit.pitch, .drawn = pen});
         return;
     }
-    const TuchiBox box{fit.box.left, g.y + fit.box.top, fit.box.right, g.y + fit.box.bottom};
+    const MojiBox box{fit.box.left, fit.box.right, g.y + fit.box.top, g.y + fit.box.bottom};
     const bool oneLineFits = oneLine > 0 && align == ListPrintRule::Start
                              && x + rule.widthMm(text, oneLine, ListPrintRule::fontName(row.font))
                                     <= box.right - ListPrintRule::Margin;
-    if (fit.chars > 0 && !oneLineFits)
-        rule.wrappedIn(text, size, row.font, align, x, fit.chars, y, fit.pitch, box);
-    else
-        rule.fitted(text, size, row.font, align, x, y, box.left, box.right);
+    const int chars = oneLineFits ? 0 : fit.chars;
+    MojiFitProc(rule.device(), text, float(size), row.font, x, y, row.align,
+                {.keep = MojiKeep::Lines, .box = box, .chars = chars, .pitch = fit.pitch, .drawn = pen});
 }
 
 // A circle of a row marking a pre-printed choice (its when: the row's value is that choice).

@@ -9,11 +9,9 @@
 #include "core/print/common/CircleMarkProc.h"
 #include "core/print/common/DrawnForm.h"
 #include "core/print/common/DrawnFormBuilder.h"
-#include "core/print/common/GyoWakePrint.h"
-#include "core/print/common/MojiBoxPrintProc.h"
 #include "core/print/common/MojiFit.h"
-#include "core/print/common/MojiPrintProc.h"
 #include "core/print/common/MojiPrintShift.h"
+#include "core/print/common/PrintAlign.h"
 #include "core/print/common/PrintPageModel.h"
 #include "core/print/common/PrintRow.h"
 #include "core/print/common/PrintWrap.h"
@@ -298,7 +296,7 @@ PrintPageModel uncalibrated()
 
 void kenanText(PrintDevice& device, const PrintPageModel& page, const QString& t, float size, float x, float y, int align)
 {
-    MojiPrintProc(device, page, t, size, 1, OriginX + x, KenanOriginY + y, align, 0);
+    MojiFitProc(device, t, size, 1, OriginX + x, KenanOriginY + y, align, {.page = &page});
 }
 
 // A value kept inside its cell: smaller where it is too wide, moved back inside where its type
@@ -406,13 +404,13 @@ void kenanRuledRow(PrintDevice& device, const KenanSheet& k, const KenanSheetRow
     // measured from there.
     const float start = row.x - row.size / 12;
     const float width = row.fit.box.right - ListMargin - start;
-    const int rows = row.fit.maxLines;
-    const GyoWakeFit fit = GyoWakeFitLines(device, t, row.fit.chars, row.size, 1, width,
-                                           [rows](int lines, float) { return lines <= rows; });
+    const MojiFit cell{.keep = MojiKeep::Lines, .box = {start, start + width}, .maxLines = row.fit.maxLines,
+                       .chars = row.fit.chars, .measure = true};
+    const MojiFitResult fit = MojiFitProc(device, t, row.size, 1, start, row.y, PrintAlign::Left, cell);
     const PrintWrap wrap(device);
     for (int i = 0; i < fit.lines.size(); ++i)
         kenanText(device, k.page, fit.lines.at(i), fit.size, start + fit.size / 12, row.y + Pitch * float(i), 0);
-    if (fit.cut)
+    if (!fit.whole)
         device.cutValue(t);
 }
 

@@ -3,7 +3,9 @@
 #include "core/common/PrintDevice.h"
 #include "core/print/common/ListGyoPrint.h"
 #include "core/print/common/ListPrintRule.h"
+#include "core/print/common/MojiFit.h"
 #include "core/print/common/MojiPrintShift.h"
+#include "core/print/common/PrintAlign.h"
 
 
 namespace {
@@ -68,8 +70,9 @@ void KotaiItiranPrint::KotaiItiranPrintProc(PrintDevice& device, const QString& 
     ListGyoPrint gyo(rule, LineSize, Mincho, LinePitch);
     const float firstTop = lineY(1) - float(LineSize) * ListPrintRule::EmPerPoint;
     const float farmerX = itiranRows().first().x;
-    rule.wrappedIn(nameHyoji, FarmerSize, Gothic, ListPrintRule::Start, farmerX, int(nameHyoji.size()), FarmerY, 0,
-                   {farmerX - ListPrintRule::Margin, FarmerTop, LastRight, firstTop - ListGyoPrint::BandGap});
+    const MojiBox farmer{farmerX - ListPrintRule::Margin, LastRight, FarmerTop, firstTop - ListGyoPrint::BandGap};
+    MojiFitProc(device, nameHyoji, FarmerSize, Gothic, farmerX, FarmerY, PrintAlign::Left,
+                {.keep = MojiKeep::Lines, .box = farmer, .chars = int(nameHyoji.size()), .drawn = MojiPen{.ruled = &rule}});
     int k = 0;
     for (int i = 0; i < rows.size(); ++i) {
         if (k == LinesPerPage) {

@@ -2,7 +2,6 @@
 
 #include "core/common/PrintDevice.h"
 #include "core/print/common/MojiFit.h"
-#include "core/print/common/MojiFitPrintProc.h"
 #include "core/print/common/PrintAlign.h"
 
 #include <algorithm>
@@ -49,7 +48,7 @@ public:
         const float y = y0();
         const float width = MemberRight - MemberX;
         const int held = std::min({rowLines, 2, LinesPerPage - n});
-        if (held == 1 || MojiFitSize(dev, text, CheckSize, 1, width) >= MemberOneLineSize)
+        if (held == 1 || MojiFitProc(dev, text, CheckSize, 1, MemberX, y, PrintAlign::Left, {.width = width, .measure = true}).size >= MemberOneLineSize)
             MojiFitProc(dev, text, CheckSize, 1, MemberX, y, PrintAlign::Left, {.width = width});
         else
             MojiFitProc(dev, text, CheckSize, 1, MemberX, y, PrintAlign::Left,

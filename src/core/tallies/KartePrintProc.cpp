@@ -5,9 +5,10 @@
 #include "core/common/PrintDevice.h"
 #include "core/common/SharedUtil.h"
 #include "core/common/ValueReader.h"
-#include "core/print/common/MojiPrintProc.h"
+#include "core/print/common/MojiFit.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PictPrintProc.h"
+#include "core/print/common/PrintAlign.h"
 #include "core/print/common/PrintRow.h"
 #include "core/print/common/PrintWrap.h"
 #include "core/print/common/SlotFit.h"
@@ -63,7 +64,7 @@ struct KarteSlot
 
     void text(const QString& s, float size, float x, float y, int align = AlignLeft) const
     {
-        MojiPrintProc(device, s, size, Mincho, baseX + x, y, align, 0);
+        MojiFitProc(device, s, size, Mincho, baseX + x, y, align, {});
     }
 };
 

@@ -4,8 +4,10 @@
 #include "core/print/common/ListGyoPrint.h"
 #include "core/print/common/ListPrintRule.h"
 #include "core/print/common/MarkPrintProc.h"
+#include "core/print/common/MojiFit.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/Pict2PrintProc.h"
+#include "core/print/common/PrintAlign.h"
 #include "core/print/common/PrintRow.h"
 #include "core/print/common/PrintWrap.h"
 #include "core/print/common/SindansyoText.h"
@@ -250,23 +252,26 @@ void Job::meigou(ListPrintRule& rule)
     constexpr float Right = 172;
     const QString text = in.kotaiData.value(0);
     const QStringList parts = SindansyoText::meigouParts(text);
+    const MojiPen pen{.ruled = &rule};
     const float room = Right - Left - 2 * ListPrintRule::Margin;
     if (parts.at(1).isEmpty()
         || rule.widthMm(text, ListPrintRule::FloorSize, ListPrintRule::fontName(1)) <= room) {
-        rule.fitted(text, 11, 1, ListPrintRule::Centre, 155, 28, Left, Right);
+        MojiFitProc(device, text, 11, 1, 155, 28, PrintAlign::Centre, {.box = {Left, Right}, .drawn = pen});
         return;
     }
-    rule.fitted(parts.at(0) + QLatin1Char(':'), 10, 1, ListPrintRule::Centre, 155, 28 - BookWrapPitch / 2, Left, Right);
-    rule.fittedWhole(parts.at(1), QStringLiteral("個体番号"), 10, 1, ListPrintRule::Centre, 155, 28 + BookWrapPitch / 2,
-                     Left, Right);
+    MojiFitProc(device, parts.at(0) + QLatin1Char(':'), 10, 1, 155, 28 - BookWrapPitch / 2, PrintAlign::Centre,
+                {.box = {Left, Right}, .drawn = pen});
+    MojiFitProc(device, parts.at(1), 10, 1, 155, 28 + BookWrapPitch / 2, PrintAlign::Centre,
+                {.keep = MojiKeep::Whole, .box = {Left, Right}, .name = QStringLiteral("個体番号"), .drawn = pen});
 }
 
 void Job::printRow(const TiryoboRow& row, double t)
 {
     // The date centred in its column, kept off the column's rules (a date of wide digits reached
     // the rule at 25 mm).
-    ListPrintRule(device, ListPrintRule::TextY::Middle)
-        .fitted(row.at(TiryoboRow::Hiduke), 9, 1, ListPrintRule::Centre, 19, float(t + 7.5), 12, 25);
+    ListPrintRule dateRule(device, ListPrintRule::TextY::Middle);
+    MojiFitProc(device, row.at(TiryoboRow::Hiduke), 9, 1, 19, float(t + 7.5), PrintAlign::Centre,
+                {.box = {12, 25}, .drawn = MojiPen{.ruled = &dateRule}});
     cellText(TiryoboPrint::gensyoText(row), 26, t, 9, 18, {25, 78});
     cellText(TiryoboPrint::syochiText(row), 79, t, 9, 18, {78, 131});
     const QStringList parts = row.at(TiryoboRow::Pict2).split(QLatin1Char(':'));
@@ -288,8 +293,10 @@ void Job::cellText(const QString& text, double x, double t, int size, int width,
 {
     ListPrintRule rule(device, ListPrintRule::TextY::Middle);
     const float top = float(t) - 1;
-    rule.wrappedIn(text, size, 1, ListPrintRule::Start, float(x), width, float(t + 2), float(BookWrapPitch),
-                   {column.first, top, column.second, top + float(RowHeight)});
+    const MojiBox cell{column.first, column.second, top, top + float(RowHeight)};
+    MojiFitProc(device, text, float(size), 1, float(x), float(t + 2), PrintAlign::Left,
+                {.keep = MojiKeep::Lines, .box = cell, .chars = width, .pitch = float(BookWrapPitch),
+                 .drawn = MojiPen{.ruled = &rule}});
 }
 
 void Job::printPictures(const QStringList& parts, double t)

@@ -11,7 +11,10 @@
 #include "core/print/common/PrintTextAlignProc.h"
 #include "core/print/common/PrintTextFitProc.h"
 #include "core/print/common/TextFitProc.h"
+#include "core/print/common/TextWrapProc.h"
 #include "core/print/common/WrapBoxPrintProc.h"
+#include "core/print/common/WrapPrintProc.h"
+#include "core/print/common/WrapTextFitProc.h"
 
 namespace {
 
@@ -61,44 +64,48 @@ bool fitDrawnLine(PrintDevice& device, const QString& text, float size, float x,
     return int(device.cuts().size()) == cutsBefore;
 }
 
-// A list's value by its rule: the rule's alignments are centred by bytes, from x, ending at x.
-bool placeRuled(ListPrintRule& rule, const QString& text, int size, int font, float x, float y, int align,
-                const MojiFit& fit)
+// The rule's alignment for MojiFitProc's: centred by bytes, from x, ending at x (by its bytes with
+// the pen's endBytes).
+int ruledAlign(int align, const MojiPen& pen)
 {
-    const int ruled = align == PrintAlign::Centre  ? ListPrintRule::Centre
-                      : align == PrintAlign::Right ? ListPrintRule::End
-                                                   : ListPrintRule::Start;
+    if (align == PrintAlign::Right)
+        return pen.endBytes ? ListPrintRule::EndBytes : ListPrintRule::End;
+    return align == PrintAlign::Centre ? ListPrintRule::Centre : ListPrintRule::Start;
+}
+
+// A list's value by its rule: whole when placed; lastY where the last line of a wrapped cell went.
+MojiFitResult placeRuled(ListPrintRule& rule, const QString& text, int size, int font, float x, float y, int align,
+                         const MojiFit& fit)
+{
+    const int ruled = ruledAlign(align, *fit.drawn);
     const MojiBox& b = fit.box;
     if (fit.keep == MojiKeep::Whole)
-        return rule.fittedWhole(text, fit.name, size, font, ruled, x, y, b.left, b.right);
-    if (fit.chars > 0 && fit.bounded()) {
-        rule.wrappedIn(text, size, font, ruled, x, fit.chars, y, fit.pitch, {b.left, b.top, b.right, b.bottom});
-        return true;
-    }
+        return {rule.fittedWhole(text, fit.name, size, font, ruled, x, y, b.left, b.right)};
+    if (fit.chars > 0 && fit.bounded())
+        return {.lastY = rule.wrappedIn(text, size, font, ruled, x, fit.chars, y, fit.pitch, {b.left, b.top, b.right, b.bottom})};
     if (fit.chars > 0) {
         rule.wrapped(text, size, font, ruled, x, fit.chars, y, fit.pitch);
-        return true;
+        return {};
     }
     if (fit.bounded())
-        return rule.fitted(text, size, font, ruled, x, y, b.left, b.right);
-    return rule.text(text, size, font, ruled, x, y);
+        return {rule.fitted(text, size, font, ruled, x, y, b.left, b.right)};
+    return {rule.text(text, size, font, ruled, x, y)};
 }
 
 // Whole when the rule placed the value and cut nothing of it.
-bool fitRuled(PrintDevice& device, const QString& text, int size, int font, float x, float y, int align,
-              const MojiFit& fit)
+MojiFitResult fitRuled(PrintDevice& device, const QString& text, int size, int font, float x, float y, int align,
+                       const MojiFit& fit)
 {
     const qsizetype cutsBefore = device.cuts().size();
-    const bool placed = placeRuled(*fit.drawn->ruled, text, size, font, x, y, align, fit);
-    return placed && device.cuts().size() == cutsBefore;
+    MojiFitResult placed = placeRuled(*fit.drawn->ruled, text, size, font, x, y, align, fit);
+    placed.whole = placed.whole && device.cuts().size() == cutsBefore;
+    return placed;
 }
 
 bool fitDrawn(PrintDevice& device, const QString& text, float size, int font, float x, float y, int align,
               const MojiFit& fit)
 {
     const MojiPen& pen = *fit.drawn;
-    if (pen.ruled)
-        return fitRuled(device, text, int(size), font, x, y, align, fit);
     switch (fit.keep) {
     case MojiKeep::Whole:
         if (MojiWholeLeftOut(device, fit.name, text.trimmed(), size, font, fit.box.right - fit.box.left))
@@ -115,17 +122,54 @@ bool fitDrawn(PrintDevice& device, const QString& text, float size, int font, fl
     return fitDrawnLine(device, text, size, x, y, align, fit);
 }
 
+// What the rule of the fit's mode sets out, nothing printed (MojiFit::measure).
+MojiFitResult measured(PrintDevice& device, const QString& text, float size, int font, const MojiFit& fit)
+{
+    if (fit.drawn && fit.keep == MojiKeep::TwoLines) {
+        device.setFontName(fit.drawn->face);
+        const std::optional<float> line = TextFitSize(device, fit.width, text, fit.minSize, size);
+        return {.whole = line.has_value(), .size = line.value_or(fit.minSize), .lines = {text}};
+    }
+    if (fit.keep != MojiKeep::Lines) {
+        const float fitted = MojiFitSize(device, text, size, font, fit.width);
+        return {.whole = TextWidthMm(device, text, fitted) <= fit.width, .size = fitted, .lines = {text}};
+    }
+    if (fit.chars > 0 && fit.width > 0) {
+        const WrapTextFit wrapped = WrapTextFitProc(device, text, fit.chars, size, font, fit.width);
+        return {.size = wrapped.size, .lines = wrapped.lines};
+    }
+    if (fit.chars > 0) {
+        const int rows = fit.maxLines;
+        const GyoWakeFit cell = GyoWakeFitLines(device, text, fit.chars, size, font, fit.box.right - fit.box.left,
+                                                [rows](int lines, float) { return rows <= 0 || lines <= rows; });
+        return {.whole = !cell.cut, .size = cell.size, .lines = cell.lines};
+    }
+    return {.size = size, .lines = TextWrapProc(device, size, fit.width, text)};
+}
+
 } // namespace
 
 MojiFitResult MojiFitProc(PrintDevice& device, const QString& text, float size, int fontNumber, float x, float y,
                           int align, const MojiFit& fit)
 {
+    if (fit.measure)
+        return measured(device, text, size, fontNumber, fit);
+    if (fit.drawn && fit.drawn->ruled)
+        return fitRuled(device, text, int(size), fontNumber, x, y, align, fit);
     if (fit.drawn)
         return {fitDrawn(device, text, size, fontNumber, x, y, align, fit)};
-    if (fit.page)
+    if (fit.page && fit.bounded())
         return {MojiBoxPrintProc(device, *fit.page, text, size, fontNumber, x, y, align, fit.box)};
     if (fit.keep == MojiKeep::Paragraphs)
         return MojiFitProc(device, QStringList{text}, size, fontNumber, x, y, fit);
+    if (!fit.bounded() && fit.page) {
+        MojiPrintProc(device, *fit.page, text, size, fontNumber, x, y, align, 0);
+        return {};
+    }
+    if (!fit.bounded() && fit.keep == MojiKeep::Lines && fit.chars > 0) {
+        WrapPrintProc(device, text, size, fontNumber, align, x, y, fit.chars, fit.pitch);
+        return {};
+    }
     if (!fit.bounded()) {
         MojiPrintProc(device, text, size, fontNumber, x, y, align, 0);
         return {};

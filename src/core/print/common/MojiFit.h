@@ -57,7 +57,8 @@ enum class MojiStack {
 //  - lines counted in characters: chars full-width characters a line, pitch apart from its point,
 //    down to box.bottom (the layouts whose forms count a line's characters);
 //  - paragraphs: from the point to box.right and down to box.bottom, chars, pitch, gap and wrap.
-// No width and no box: the value prints as it stands.
+// No width and no box: the value prints as it stands (on its page, with a page); with Lines and
+// chars, on lines of chars characters pitch apart as the certificates wrap them (WrapPrintProc).
 //
 // A value of a drawn form (blank paper, the lists) gives its pen: the face by name and the form's
 // offsets; it then prints as PrintTextAlignProc prints it (y the text's middle, the offsets added,
@@ -73,11 +74,14 @@ enum class MojiStack {
 // ending at x): an identifier (Whole) by fittedWhole, lines counted in characters (chars) by
 // wrappedIn inside its box or, without one, by wrapped, a value with a box by fitted, otherwise
 // by the rule's text call; the size a whole number of points. An empty text goes to the rule too.
+// With endBytes a value ending at x (PrintAlign::Right) ends there by its bytes, as an amount of
+// half-width digits does (ListPrintRule::EndBytes).
 struct MojiPen
 {
-    QString face;
-    FormOffset offset;
+    QString face = {};
+    FormOffset offset = {};
     ListPrintRule* ruled = nullptr;
+    bool endBytes = false;
 };
 
 struct MojiFit
@@ -98,26 +102,32 @@ struct MojiFit
     // The page values of a form printed without the calibration (the post-mortem certificate):
     // the value prints on that page, kept inside box as a cell's value is (MojiBoxPrintProc).
     const PrintPageModel* page = nullptr;
+    // A layout that sets out the lines itself: the fit prints nothing and gives the size and lines
+    // the rule of its mode sets out (see the table below).
+    bool measure = false;
 
     bool bounded() const { return width > 0 || box.right > box.left; }
 };
 
 // What a fit printed. whole is false when something was cut or left out (named on the device);
 // size is the size the lines printed at, lines the lines (lines counted in characters), nextY
-// where a line after the last one would go (Paragraphs). A caller that only asks whether the
-// value printed whole reads it as a bool.
+// where a line after the last one would go (Paragraphs), lastY the y the last line was placed at
+// (a list's value wrapped in its box by the rule, as the rule takes y). A caller that only asks
+// whether the value printed whole reads it as a bool.
 struct MojiFitResult
 {
     bool whole = true;
     float size = 0;
     QStringList lines = {};
     float nextY = 0;
+    float lastY = 0;
 
     operator bool() const { return whole; }
 };
 
 // Which fit a value takes (a row's .fit; what it prints as, for a layout that printed it so):
 //   one line from its point                 {.width = w}                                (MojiFitPrintProc)
+//   lines of n characters as they stand     {.keep = MojiKeep::Lines, .chars = n, .pitch = p} (WrapPrintProc)
 //   one line kept between a cell's edges    {.box = {left, right}}                      (MojiBoxPrintProc)
 //   an identifier, whole or not at all      {.keep = MojiKeep::Whole, .width = w, .name = "耳標"}
 //                                           or with .box                                (MojiWhole(Box)PrintProc)
@@ -144,11 +154,26 @@ struct MojiFitResult
 //                                            fitted, fittedWhole, wrapped, wrappedIn; the treatment
 //                                            book's rule: ListPrintRule::book)
 //   a cell's value on a page of its own     {.box = {l, r, top, bottom}, .page = &page}  (MojiBoxPrintProc on
-//                                            the page: a form printed without the calibration)
+//                                            the page: a form printed without the calibration);
+//                                           {.page = &page}: as it stands on the page    (MojiPrintProc)
 //   the texts of one slot scaled together   SlotFit: its texts print through MojiFitProc
-// A layout that sets out lines itself takes them from the rule of its mode, which prints nothing:
-// GyoWakeFitLines (a cell's lines, MojiFitCellStep), WrapTextFitProc (the certificates' wrapped
-// lines in tenths of a point), MojiFitSize and TextFitSize (one line), TextShrinkProc (whole points).
+// A layout that sets out lines itself asks MojiFitProc with .measure = true; nothing prints, the
+// result gives what the rule of the mode sets out:
+//   one line's size within a width          {.width = w}: .size, whole when it fits at it (MojiFitSize)
+//   the certificates' wrapped lines, chars full-width characters (2 x chars bytes) a line, kept
+//   within a width in tenths of a point     {.keep = MojiKeep::Lines, .width = w, .chars = n}: .lines,
+//                                            .size                                     (WrapTextFitProc)
+//   a cell's lines of n characters, smaller by MojiFitCellStep while they reach past the box's
+//   width or its maxLines (none: any number)
+//                                           {.keep = MojiKeep::Lines, .box = {l, r}, .chars = n,
+//                                            .maxLines}: .lines, .size, whole   (GyoWakeFitLines)
+//   lines by measure within a width, in the face the printer has set
+//                                           {.keep = MojiKeep::Lines, .width = w}: .lines (TextWrapProc)
+//   a drawn form's cell of one line's height: whether it takes one line, in the pen's face
+//                                           {.keep = MojiKeep::TwoLines, .width, .drawn, .minSize}:
+//                                            whole, .size the largest from minSize up  (TextFitSize)
+// The rules themselves (the names in brackets above and below MojiFitProc) are private to
+// core/print/common.
 //
 // The one call that prints a value of a form inside its box (MojiPrintProc's point, size, font
 // number and alignment, the calibration applied; a drawn form's value with its pen). An empty text

@@ -87,6 +87,15 @@ bool inkApart(const QStringList& lines, const QString& face, float size, float p
 
 } // namespace
 
+int SlotFit::wrapText(const QString& text, int width, float size, int font, float x, float y0, float pitch,
+                      int align, float widthMm)
+{
+    const float scaled = this->size(size);
+    const MojiFitResult fit = MojiFitProc(device_, text, scaled, font, x, y0, align,
+                                          {.keep = MojiKeep::Lines, .width = widthMm, .chars = chars(width), .measure = true});
+    return lines(fit.lines, size * fit.size / scaled, font, x, y0, this->pitch(pitch), align, widthMm);
+}
+
 int SlotFit::lines(const QStringList& lines, float size, int font, float x, float y0, float pitch, int align,
                    float width)
 {

@@ -59,6 +59,12 @@ public:
     // within LineGap / 2 of the next line's ink. Returns the number of lines.
     int lines(const QStringList& lines, float size, int font, float x, float y0, float pitch, int align,
               float width = 0);
+    // The certificates' wrapped lines of a text (MojiFitProc's measure of {.keep = MojiKeep::Lines,
+    // .width = widthMm, .chars}), width full-width characters at this scale (chars) and size at
+    // this scale, laid in from (x, y0) pitch apart at this scale as lines lays them, each kept
+    // within widthMm; the number of lines.
+    int wrapText(const QString& text, int width, float size, int font, float x, float y0, float pitch, int align,
+                 float widthMm);
     // The type of a text of several lines at a pitch: the size, or less so that it keeps LineGap
     // below the pitch.
     static float apartSize(float size, float pitch);

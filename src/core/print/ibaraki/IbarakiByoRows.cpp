@@ -5,10 +5,10 @@
 #include "core/common/ValueReader.h"
 #include "core/print/common/CircleMarkProc.h"
 #include "core/print/common/ListPrintRule.h"
+#include "core/print/common/MojiFit.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PrintWrap.h"
 #include "core/print/common/SindansyoText.h"
-#include "core/print/common/WrapBoxPrintProc.h"
 #include "core/print/common/WrapPrintProc.h"
 #include "core/print/ibaraki/HakusiWakuProc.h"
 #include "core/print/ibaraki/IbarakiMoji.h"
@@ -21,16 +21,15 @@ using ByoDate = IbarakiByoRows::Byo;
 constexpr float ByoX0 = IbarakiSheet::X0;
 constexpr float ByoY0 = IbarakiSheet::Y0;
 
-// A wrapped text of the first page kept inside its box (smaller type down to the floor, then
-// cut and named before printing).
-void byoWrap(PrintDevice& device, IbarakiSheet& m, const QString& text, const WrapBox& box, int chars,
+// A wrapped text of the first page from (x, y) kept inside its box up to box.right and down to
+// box.bottom (smaller type down to the floor, then cut and named before printing).
+void byoWrap(PrintDevice& device, IbarakiSheet& m, const QString& text, float x, float y, const MojiBox& box, int chars,
              const QString& what)
 {
     if (text.isEmpty())
         return;
-    const MojiFit fit{.keep = MojiKeep::Paragraphs, .box = {.right = box.right, .bottom = box.bottom}, .chars = chars,
-                      .pitch = 3, .wrap = WrapText::pieces};
-    if (!MojiFitProc(device, QStringList{text}, 9, MojiFont::Mincho, box.x, box.y, fit))
+    const MojiFit fit{.keep = MojiKeep::Paragraphs, .box = box, .chars = chars, .pitch = 3, .wrap = WrapText::pieces};
+    if (!MojiFitProc(device, QStringList{text}, 9, MojiFont::Mincho, x, y, fit))
         m.shortened.append(what);
 }
 
@@ -41,8 +40,8 @@ void byoReport(PrintDevice& device, IbarakiSheet& m)
     const float y = m.hakusi() ? 69 : 68.5f;
     constexpr float Bottom = ByoY0 + 52.2f;
     constexpr float ReportRight = ByoX0 + HakusiWakuProc::GeninCaptionX - ListPrintRule::FieldGap;
-    byoWrap(device, m, m.cell(2, 2), {66.5f, y, ReportRight, Bottom}, 28, QStringLiteral("稟告"));
-    byoWrap(device, m, m.cell(2, 5), {164.5f, y, 202.2f, Bottom}, 12, QStringLiteral("発病の原因"));
+    byoWrap(device, m, m.cell(2, 2), 66.5f, y, {.right = ReportRight, .bottom = Bottom}, 28, QStringLiteral("稟告"));
+    byoWrap(device, m, m.cell(2, 5), 164.5f, y, {.right = 202.2f, .bottom = Bottom}, 12, QStringLiteral("発病の原因"));
 }
 
 // Each name inside its row of the disease column (up to the rule at 54, down to the row's end);
@@ -54,7 +53,7 @@ void byoNames(PrintDevice& device, IbarakiSheet& m)
         {m.cell(1, 2), 59, 60.5f, ByoY0 + 43.8f, QStringLiteral("病傷名2")}};
     for (const auto& row : rows) {
         const float y = m.hakusi() ? row.hakusiY - (row.name.size() > 9 ? 2.5f : 0) : row.y;
-        byoWrap(device, m, row.name, {m.hakusi() ? 27.5f : 28, y, 53.8f, row.bottom}, 9, row.what);
+        byoWrap(device, m, row.name, m.hakusi() ? 27.5f : 28, y, {.right = 53.8f, .bottom = row.bottom}, 9, row.what);
     }
 }
 

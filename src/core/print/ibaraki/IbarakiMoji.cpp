@@ -3,10 +3,8 @@
 #include "core/common/PrintDevice.h"
 #include "core/common/SharedUtil.h"
 #include "core/print/common/MojiFit.h"
-#include "core/print/common/MojiFitPrintProc.h"
 #include "core/print/common/MojiPrintProc.h"
 #include "core/print/common/MojiPrintShift.h"
-#include "core/print/common/TextFitProc.h"
 #include "core/print/ibaraki/IbarakiSheet.h"
 
 #include <algorithm>
@@ -34,7 +32,7 @@ void IbarakiMoji::atPoint(PrintDevice& device, const QString& text, float size, 
         fromPoint.left = std::max(cell.left, x);
     const QString shown = SharedUtil::Trim(text);
     const float width = fromPoint.right - fromPoint.left;
-    const bool fits = TextWidthMm(device, shown, MojiFitSize(device, shown, size, MojiFont::Mincho, width)) <= width;
+    const bool fits = MojiFitProc(device, shown, size, MojiFont::Mincho, x, y, align, {.width = width, .measure = true}).whole;
     MojiFitProc(device, shown, size, MojiFont::Mincho, x, y, align, {.keep = MojiKeep::Lines, .box = fits ? fromPoint : cell});
 }
 
@@ -43,7 +41,7 @@ void IbarakiMoji::whole(PrintDevice& device, const QString& field, const QString
 {
     const QString shown = SharedUtil::Trim(text);
     const float width = cell.right - cell.left;
-    if (TextWidthMm(device, shown, MojiFitSize(device, shown, size, MojiFont::Mincho, width)) > width)
+    if (!MojiFitProc(device, shown, size, MojiFont::Mincho, x, y, PrintAlign::Left, {.width = width, .measure = true}))
         device.cut(field + PrintDevice::cutName(shown));
     else
         atPoint(device, shown, size, x, y, PrintAlign::Left, {cell.left, cell.right});

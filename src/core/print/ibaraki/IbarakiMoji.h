@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/print/common/FormPlace.h"
-#include "core/print/common/MojiBoxPrintProc.h"
+#include "core/print/common/MojiFit.h"
 #include "core/print/common/PrintRow.h"
 
 #include <QList>

@@ -8,7 +8,6 @@
 #include "core/print/common/GyoWakePrint.h"
 #include "core/print/common/MarkPrintProc.h"
 #include "core/print/common/MojiFit.h"
-#include "core/print/common/MojiFitPrintProc.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PictPrintProc.h"
 #include "core/print/common/PrintRow.h"
@@ -264,7 +263,7 @@ int sagaBunruiWrap(SlotFit& slot, const QString& category, float x, float y, flo
     }
     float size = slot.size(TiryoSize);
     for (const QString& line : lines)
-        size = std::min(size, MojiFitSize(slot.device(), line, size, Mincho, SagaBunruiWidth));
+        size = std::min(size, MojiFitProc(slot.device(), line, size, Mincho, x, y, Left, {.width = SagaBunruiWidth, .measure = true}).size);
     return slot.lines(lines, size / slot.scale(), Mincho, x, y, pitch, Left, SagaBunruiWidth);
 }
 

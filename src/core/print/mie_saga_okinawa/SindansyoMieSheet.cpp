@@ -5,7 +5,7 @@
 #include "core/common/PrintDevice.h"
 #include "core/common/SharedUtil.h"
 #include "core/print/common/ChoiceMark.h"
-#include "core/print/common/MojiFitPrintProc.h"
+#include "core/print/common/MojiFit.h"
 #include "core/print/common/MojiPrintProc.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/SindansyoPageCount.h"
@@ -216,7 +216,8 @@ void mieFeaturesA4(PrintDevice& device, const MieSheet& m, const MieRow& row, co
         const QString tokutyo = SharedUtil::Trim(text);
         float from = 162;
         if (!keiro.isEmpty()) {
-            const float size = MojiFitSize(device, keiro, color.size, color.font, color.fit.box.right - color.fit.box.left);
+            const MojiFit measure{.width = color.fit.box.right - color.fit.box.left, .measure = true};
+            const float size = MojiFitProc(device, keiro, color.size, color.font, color.x, color.y, color.align, measure).size;
             from = std::max(from, std::min(color.x + TextWidthMm(device, keiro, size), MieFrameA4) + 1.5f);
         }
         if (MieFrameA4 - from > 0 && TextWidthMm(device, tokutyo, MojiFitMinSize) <= 2 * (MieFrameA4 - from)) {

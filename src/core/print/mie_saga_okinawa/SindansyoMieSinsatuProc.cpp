@@ -5,7 +5,6 @@
 #include "core/common/ValueReader.h"
 #include "core/print/common/MarkPrintProc.h"
 #include "core/print/common/MojiFit.h"
-#include "core/print/common/MojiFitPrintProc.h"
 #include "core/print/common/PictPrintProc.h"
 #include "core/print/common/PrintAlign.h"
 #include "core/print/common/PrintRow.h"

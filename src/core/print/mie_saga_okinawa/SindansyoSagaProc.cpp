@@ -7,7 +7,6 @@
 #include "core/print/common/ChoiceMark.h"
 #include "core/print/common/GyoWakePrint.h"
 #include "core/print/common/MojiFit.h"
-#include "core/print/common/MojiFitPrintProc.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PrintRow.h"
 #include "core/print/common/SindansyoEpisode.h"
@@ -16,7 +15,6 @@
 #include "core/print/common/SindansyoSkeleton.h"
 #include "core/print/common/SindansyoText.h"
 #include "core/print/common/SlotFit.h"
-#include "core/print/common/TextFitProc.h"
 #include "core/print/mie_saga_okinawa/SagaSinsatuProc.h"
 
 #include <algorithm>
@@ -276,7 +274,7 @@ void sagaMeigouDraw(PrintDevice& device, const SagaSheet&, const SagaRow& row, c
     const QStringList parts = SindansyoText::meigouParts(text);
     const QString shown = SharedUtil::Trim(text);
     const float width = row.fit.width;
-    if (parts.at(1).isEmpty() || TextWidthMm(device, shown, MojiFitSize(device, shown, row.size, row.font, width)) <= width) {
+    if (parts.at(1).isEmpty() || MojiFitProc(device, shown, row.size, row.font, x, y, row.align, {.width = width, .measure = true})) {
         MojiFitProc(device, text, row.size, row.font, x, y, row.align, row.fit);
         return;
     }

@@ -5,7 +5,6 @@
 #include "core/common/ValueReader.h"
 #include "core/print/common/GyoWakePrint.h"
 #include "core/print/common/MojiFit.h"
-#include "core/print/common/MojiFitPrintProc.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PrintRow.h"
 #include "core/print/common/PrintWrap.h"
@@ -81,7 +80,7 @@ void printKenanNouka(PrintDevice& device, const KenanOitaSheet& s, const KenanOi
                      float x, float y)
 {
     const float width = KenanLineEnd - (KenanX0 + row.x);
-    if (TextWidthMm(device, line, MojiFitSize(device, line, row.size, row.font, width)) <= width) {
+    if (MojiFitProc(device, line, row.size, row.font, x, y, row.align, {.width = width, .measure = true})) {
         MojiFitProc(device, line, row.size, row.font, x, y, row.align, {.width = width});
         return;
     }
@@ -179,7 +178,8 @@ void printKenanByoName(PrintDevice& device, const KenanByoRow&, const PrintRow<K
         return;
     const float width = Chars * row.size * MmPerPoint;
     if (GyoWakeLines(name, Chars).size() == 1
-        || MojiFitSize(device, name, row.size, Mincho, width) >= SlotFit::apartSize(row.size, Pitch)) {
+        || MojiFitProc(device, name, row.size, Mincho, x, y, Left, {.width = width, .measure = true}).size
+               >= SlotFit::apartSize(row.size, Pitch)) {
         MojiFitProc(device, name, row.size, Mincho, x, y, Left, {.width = width});
         return;
     }
@@ -277,7 +277,9 @@ QList<KenanVisit> kenanVisits(PrintDevice& device, const KenanOitaSheet& s)
         const int r = SindansyoEpisode::sinsatuRow(j);
         const QString course = s.t.e.cell(r, 2) + QStringLiteral("  ") + SharedUtil::Trim(s.t.e.cell(r + 1, 2));
         QStringList lines =
-            GyoWakeFitLines(device, course, 70, KenanCourseSize, Mincho, width, [](int, float) { return true; }).lines;
+            MojiFitProc(device, course, KenanCourseSize, Mincho, 0, 0, Left,
+                        {.keep = MojiKeep::Lines, .box = {0, width}, .chars = 70, .measure = true})
+                .lines;
         if (lines.isEmpty())
             lines.append(QString());   // a visit without date and text takes its line all the same
         visits.append({lines, 4.5f * float(before)});

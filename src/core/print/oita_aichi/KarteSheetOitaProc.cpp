@@ -10,7 +10,6 @@
 #include "core/print/common/GyoWakePrint.h"
 #include "core/print/common/MarkPrintProc.h"
 #include "core/print/common/MojiFit.h"
-#include "core/print/common/MojiFitPrintProc.h"
 #include "core/print/common/MojiPrintProc.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PictPrintProc.h"
@@ -573,7 +572,8 @@ const PrintDeparture SheetRuleClearDeparture = {
 int slotWrap(PrintDevice& device, SlotFit& slot, const QString& s, float x, float y, int chars, float pitch,
              float size, float width)
 {
-    const GyoWakeFit fit = GyoWakeFitLines(device, s, chars, size, Mincho, width, [](int, float) { return true; });
+    const MojiFitResult fit = MojiFitProc(device, s, size, Mincho, x, y, Left,
+                                          {.keep = MojiKeep::Lines, .box = {0, width}, .chars = chars, .measure = true});
     const PrintWrap wrap(device);
     for (qsizetype i = 0; i < fit.lines.size(); ++i) {
         const QString& line = fit.lines.at(i);
@@ -613,9 +613,9 @@ int slotBunrui(PrintDevice& device, SlotFit& slot, const QString& text, float y)
         lines = evenLines(text, n);
         fit = size;
         for (const QString& line : std::as_const(lines)) {
-            const std::optional<float> s = TextWidthMm(device, line, size) <= Width
-                                               ? size
-                                               : TextFitSize(device, Width, line, SlotFit::FloorSize, size);
+            const MojiFitResult m = MojiFitProc(device, line, size, Mincho, SheetX0 + Column, SheetY0 + y, Left,
+                                                {.width = Width, .measure = true});
+            const std::optional<float> s = m.whole ? std::optional<float>(m.size) : std::nullopt;
             fit = s ? std::min(*fit, *s) : s;
             if (!fit)
                 break;

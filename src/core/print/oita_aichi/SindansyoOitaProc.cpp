@@ -23,7 +23,6 @@
 #include "core/print/common/SindansyoText.h"
 #include "core/print/common/SlotFit.h"
 #include "core/print/common/TextFitProc.h"
-#include "core/print/common/TextWrapProc.h"
 #include "core/print/oita_aichi/SindansyoWaku.h"
 
 #include <algorithm>
@@ -36,6 +35,13 @@ using OitaRow = PrintRow<OitaSheet>;
 using OitaRows = PrintRowTable<OitaSheet>;
 
 using MojiFont::MinchoFace;
+
+// The lines of a text by measure within width millimetres at its size, in the face the printer
+// has set; nothing printed.
+MojiFit measured(float width)
+{
+    return {.keep = MojiKeep::Lines, .width = width, .measure = true};
+}
 constexpr float CoursePitch = 9 * 0.3527f + 0.2f;
 constexpr float TiryoPitch = 8.2f * 0.3527f + 0.1f;
 
@@ -186,7 +192,7 @@ bool printInCell(PrintDevice& device, const OitaSheet& t, const QString& text, f
                                                   : cell.left;
     const bool whole = SlotFit::fitPrint(device, cell.bottom, SlotFit::FloorSize / size, [&](SlotFit& slot) {
         const float points = slot.size(size);
-        const QStringList lines = TextWrapProc(device, points, span, shown);
+        const QStringList lines = MojiFitProc(device, shown, points, MojiFont::Mincho, lx, y, align, measured(span)).lines;
         const float pitch = points * 0.3527f + 0.2f;
         const float height = float(device.textHeight(shown)) / PrintPageModel::current().TwipPerMm;
         const float first = std::max((cell.top + cell.bottom) / 2 - pitch * float(lines.size() - 1) / 2,
@@ -371,8 +377,9 @@ void printRinkoku(PrintDevice& device, const OitaSheet& t)
 {
     constexpr float Left = 14, Width = 110;
     const auto oneLine = [&](const QString& text) {
-        device.setFontName(MinchoFace);
-        return TextFitSize(device, Width, text, 8, 9).has_value();
+        MojiFit fit = oitaTwoLines(Width, 7, 8, t.offset);
+        fit.measure = true;
+        return MojiFitProc(device, text, 9, 1, Left, 41, PrintAlign::Left, fit).whole;
     };
     const QString rinkoku = t.data2(2);
     const QString cause = t.data2(5);
@@ -590,7 +597,7 @@ void printCourse(PrintDevice& device, const Band& b, const BandRow& row, const Q
     }
     const float limit = b.y0 + bandRow(b, "temperature").y - 1.8f;
     const bool whole = SlotFit::fitPrint(device, limit, SlotFit::FloorSize / row.size, [&](SlotFit& slot) {
-        const QStringList lines = TextWrapProc(device, slot.size(row.size), width, course);
+        const QStringList lines = MojiFitProc(device, course, slot.size(row.size), MojiFont::Mincho, x, y, PrintAlign::Left, measured(width)).lines;
         const PrintWrap wrap(device);
         for (qsizetype i = 0; i < lines.size(); ++i)
             slot.aligned(MinchoFace, slot.size(row.size), 2, 0, lines.at(i), x, y + float(i) * slot.pitch(CoursePitch),
@@ -644,7 +651,7 @@ void printBandPicture(PrintDevice& device, const Band& b, const BandRow&, const 
 int printWrapped(PrintDevice& device, SlotFit& slot, const Band& b, const QString& text, float size, float width,
                  float x, float y)
 {
-    const QStringList lines = TextWrapProc(device, slot.size(size), width, text);
+    const QStringList lines = MojiFitProc(device, text, slot.size(size), MojiFont::Mincho, x, y, PrintAlign::Left, measured(width)).lines;
     const PrintWrap wrap(device);
     for (qsizetype i = 0; i < lines.size(); ++i)
         slot.aligned(MinchoFace, slot.size(size), 2, 0, lines.at(i), x, y + float(i) * slot.pitch(TiryoPitch), b.t.offset);

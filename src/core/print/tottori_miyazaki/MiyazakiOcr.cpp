@@ -2,7 +2,8 @@
 
 #include "core/common/SharedUtil.h"
 #include "core/common/ValueReader.h"
-#include "core/print/common/MojiPrintProc.h"
+#include "core/print/common/MojiFit.h"
+#include "core/print/common/PrintAlign.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ void boxes(PrintDevice& device, const QString& text, float x, float y, Skip skip
     for (qsizetype k = 0; k < text.size(); ++k) {
         const QChar c = text.at(k);
         if (isDigit(c) && !skip(k, c))
-            MojiPrintProc(device, QString(c), 14.0f, 0, x + MiyazakiOcr::BoxPitch * float(k), y, 0, 0);
+            MojiFitProc(device, QString(c), 14.0f, 0, x + MiyazakiOcr::BoxPitch * float(k), y, PrintAlign::Box, {});
     }
 }
 

@@ -15,11 +15,9 @@
 #include "core/print/common/SindansyoPageCount.h"
 #include "core/print/common/SindansyoText.h"
 #include "core/print/common/SlotFit.h"
-#include "core/print/common/WrapPrintProc.h"
 #include "core/print/tottori_miyazaki/MiyazakiOcr.h"
 #include "core/print/tottori_miyazaki/MiyazakiSinsatuProc.h"
 #include "core/print/tottori_miyazaki/SindansyoMiyazakiProc.h"
-#include "core/print/tottori_miyazaki/WrapTextFitProc.h"
 
 #include <cmath>
 
@@ -51,7 +49,7 @@ void drawDigits(PrintDevice& device, const MiyazakiSheet&, const MiyazakiRow&, c
 // (the type of several lines kept below the pitch), both above the first examination slot, in
 // smaller type and closer lines when they are long; each line keeps before what stands right of
 // it (the report before the cause, the cause before the calving dates: the row's box), smaller or
-// broken by measure where it would reach it (WrapTextFitProc); what still does not fit is cut and
+// broken by measure where it would reach it (SlotFit::wrapText); what still does not fit is cut and
 // named after the row's field.
 void printWrapped20(PrintDevice& device, MiyazakiSheet& m, const MiyazakiRow& row)
 {
@@ -60,8 +58,8 @@ void printWrapped20(PrintDevice& device, MiyazakiSheet& m, const MiyazakiRow& ro
     const bool whole =
         SlotFit::fitPrint(device, SindansyoMiyazakiProc::FirstSlotTop, SlotFit::minScale(row.size, fit.pitch),
                           [&](SlotFit& slot) {
-                              WrapTextFitLines(slot, text, fit.chars, row.size, row.font, row.x, row.y, fit.pitch,
-                                               row.align, fit.box.right - row.x);
+                              slot.wrapText(text, fit.chars, row.size, row.font, row.x, row.y, fit.pitch, row.align,
+                                            fit.box.right - row.x);
                           });
     if (!whole)
         m.shortened.append(fit.name);
@@ -71,7 +69,8 @@ void printWrapped20(PrintDevice& device, MiyazakiSheet& m, const MiyazakiRow& ro
 void drawByoName(PrintDevice& device, const MiyazakiSheet&, const MiyazakiRow& row, const QString& text, float x, float y,
                  bool isLong)
 {
-    WrapPrintProc(device, text, isLong ? 9.2f : row.size, row.font, row.align, x, isLong ? y - 1.5f : y, 19, 3.0f);
+    MojiFitProc(device, text, isLong ? 9.2f : row.size, row.font, x, isLong ? y - 1.5f : y, row.align,
+                {.keep = MojiKeep::Lines, .chars = 19, .pitch = 3.0f});
 }
 
 void drawByoName1(PrintDevice& device, const MiyazakiSheet& m, const MiyazakiRow& row, const QString& text, float x, float y)

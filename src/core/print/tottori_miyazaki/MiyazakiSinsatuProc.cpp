@@ -20,7 +20,6 @@
 #include "core/print/tottori_miyazaki/MiyazakiOcr.h"
 #include "core/print/tottori_miyazaki/MiyazakiSheet.h"
 #include "core/print/tottori_miyazaki/SindansyoMiyazakiProc.h"
-#include "core/print/tottori_miyazaki/WrapTextFitProc.h"
 #include "core/treatment/MiyazakiDataGrid.h"
 
 #include <algorithm>
@@ -256,8 +255,8 @@ void printPictureAndKeika(PrintDevice& device, const MiyazakiSlot& s)
     if (s.m.e.plTested(s.row))
         bottom = std::min(bottom, s.g.yb + s.g.mark - MiyazakiMarkGap);
     const bool whole = SlotFit::fitPrint(device, bottom, SlotFit::minScale(size, pitch), [&](SlotFit& slot) {
-        WrapTextFitLines(slot, text, width, size, Mincho, MiyazakiKeikaX, s.g.yb + 17.0f, pitch, Left,
-                         MiyazakiBunruiX - MiyazakiKeikaGap - MiyazakiKeikaX);
+        slot.wrapText(text, width, size, Mincho, MiyazakiKeikaX, s.g.yb + 17.0f, pitch, Left,
+                      MiyazakiBunruiX - MiyazakiKeikaGap - MiyazakiKeikaX);
     });
     if (!whole)
         s.cut(QStringLiteral("経過"));

@@ -3,7 +3,7 @@
 #include "core/common/FontSetup.h"
 #include "core/common/NoukaFileSearch.h"
 #include "core/common/PrintDevice.h"
-#include "core/print/common/MojiFitPrintProc.h"
+#include "core/print/common/MojiFit.h"
 #include "core/print/common/MojiPrintProc.h"
 #include "core/print/common/SindansyoText.h"
 #include "core/print/common/SlotFit.h"

@@ -2,13 +2,12 @@
 
 #include "core/common/FontSetup.h"
 #include "core/common/PrintDevice.h"
-#include "core/print/common/MojiFitPrintProc.h"
+#include "core/print/common/MojiFit.h"
 #include "core/print/common/MojiPrintProc.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PrintAlign.h"
 #include "core/print/common/PrintWrap.h"
 #include "core/print/common/SlotFit.h"
-#include "core/print/tottori_miyazaki/WrapTextFitProc.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +19,13 @@ float TottoriGyoProc::lineMm(int width, float size)
 }
 
 namespace {
+
+// The certificates' wrapped lines of width characters kept within their length at the size;
+// nothing printed.
+MojiFit wrapFit(int width, float size)
+{
+    return {.keep = MojiKeep::Lines, .width = TottoriGyoProc::lineMm(width, size), .chars = width, .measure = true};
+}
 
 // The top and the bottom of a line's glyphs below the item's point, in millimetres: MojiPrintProc
 // puts the type's top a sixth of the size above it. The glyphs are measured a word at a time, as
@@ -94,7 +100,8 @@ float TottoriGyoProc::sizeApart(const QStringList& lines, float size, float pitc
 QStringList TottoriGyoProc::wrapped(SlotFit& slot, const QString& text, float size, int width)
 {
     const float scaled = slot.size(size);
-    return WrapTextFitProc(slot.device(), text, width, scaled, MojiFont::Mincho, lineMm(width, scaled)).lines;
+    return MojiFitProc(slot.device(), text, scaled, MojiFont::Mincho, 0, 0, PrintAlign::Left, wrapFit(width, scaled))
+        .lines;
 }
 
 int TottoriGyoProc::wrapInto(SlotFit& slot, const QString& text, float size, float x, float y0, int width,
@@ -102,7 +109,7 @@ int TottoriGyoProc::wrapInto(SlotFit& slot, const QString& text, float size, flo
 {
     using MojiFont::Mincho;
     const float scaled = slot.size(size);
-    const WrapTextFit fit = WrapTextFitProc(slot.device(), text, width, scaled, Mincho, lineMm(width, scaled));
+    const MojiFitResult fit = MojiFitProc(slot.device(), text, scaled, Mincho, x, y0, PrintAlign::Left, wrapFit(width, scaled));
     if (apart == Apart::Type)
         return slot.lines(fit.lines, size * fit.size / scaled, Mincho, x, y0, pitch, PrintAlign::Left,
                           lineMm(width, scaled));

@@ -3,7 +3,8 @@
 #include "core/common/PrintDevice.h"
 #include "core/common/SharedUtil.h"
 #include "core/print/common/ChoiceMark.h"
-#include "core/print/common/MojiPrintProc.h"
+#include "core/print/common/MojiFit.h"
+#include "core/print/common/PrintAlign.h"
 #include "core/print/common/SindansyoText.h"
 #include "core/print/tottori_miyazaki/TottoriSheet.h"
 
@@ -109,7 +110,7 @@ void drawChoices(PrintDevice& device, const TottoriSheet& t, const TottoriRow&, 
     if (!ChoiceMark::print(device, t.tikushu, TottoriTikushuMarks, x0, y0))
         ChoiceMark::print(device, t.tikushu, t.o.yousiCh ? TikushuNewPaperMarks : TikushuOldPaperMarks, x0, y0);
     if (const ChoiceMark* tenki = ChoiceMark::print(device, t.name(8), TottoriTenkiMarks, x0, y0))
-        MojiPrintProc(device, t.data2(8), 7.5f, Mincho, x0 + tenki->x, y0 + tenki->y + 3.5f, Centre, 0);
+        MojiFitProc(device, t.data2(8), 7.5f, Mincho, x0 + tenki->x, y0 + tenki->y + 3.5f, Centre, {});
     ChoiceMark::print(device, SharedUtil::Trim(t.e.kotai(8)), TottoriHokenMarks, x0, y0);
 }
 

@@ -3,7 +3,7 @@
 #include "core/common/PrintDevice.h"
 #include "core/common/ValueReader.h"
 #include "core/print/common/MarkPrintProc.h"
-#include "core/print/common/MojiFitPrintProc.h"
+#include "core/print/common/MojiFit.h"
 #include "core/print/common/MojiPrintProc.h"
 #include "core/print/common/PictPrintProc.h"
 #include "core/print/common/SindansyoText.h"

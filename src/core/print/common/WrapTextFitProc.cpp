@@ -1,9 +1,9 @@
-#include "core/print/tottori_miyazaki/WrapTextFitProc.h"
+#include "core/print/common/WrapTextFitProc.h"
 
 #include "core/common/PrintDevice.h"
+#include "core/print/common/MojiFit.h"
 #include "core/print/common/MojiFitPrintProc.h"
 #include "core/print/common/MojiPrintShift.h"
-#include "core/print/common/SlotFit.h"
 #include "core/print/common/TextFitProc.h"
 #include "core/print/common/TextWrapProc.h"
 #include "core/print/common/WrapPrintProc.h"
@@ -42,12 +42,4 @@ WrapTextFit WrapTextFitProc(PrintDevice& device, const QString& text, int width,
             return {lines, smaller};
     }
     return {TextWrapProc(device, size, widthMm, text), size};
-}
-
-int WrapTextFitLines(SlotFit& slot, const QString& text, int width, float size, int fontNumber, float x, float y0,
-                     float pitch, int align, float widthMm)
-{
-    const float scaled = slot.size(size);
-    const WrapTextFit fit = WrapTextFitProc(slot.device(), text, slot.chars(width), scaled, fontNumber, widthMm);
-    return slot.lines(fit.lines, size * fit.size / scaled, fontNumber, x, y0, slot.pitch(pitch), align, widthMm);
 }

@@ -1,10 +1,11 @@
 #pragma once
 
+// Private to its folder: a layout fits its values through MojiFitProc (MojiFit.h).
+
 #include <QString>
 #include <QStringList>
 
 class PrintDevice;
-class SlotFit;
 
 // The lines of a wrapped text of the pre-printed certificates (WrapText: width full-width
 // characters, 2 x width bytes a line) kept within widthMm millimetres in the face of the font
@@ -22,10 +23,3 @@ struct WrapTextFit
 
 WrapTextFit WrapTextFitProc(PrintDevice& device, const QString& text, int width, float size, int fontNumber,
                             float widthMm);
-
-// The lines of WrapTextFitProc, width characters at the slot's scale (SlotFit::chars) and size
-// at the scale, laid into the slot from (x, y0) pitch apart at the scale (SlotFit::lines: a text
-// of several lines keeps its type below the pitch), each kept within widthMm; the number of
-// lines.
-int WrapTextFitLines(SlotFit& slot, const QString& text, int width, float size, int fontNumber, float x, float y0,
-                     float pitch, int align, float widthMm);
