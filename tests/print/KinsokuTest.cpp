@@ -95,6 +95,39 @@ private slots:
         };
         QCOMPARE(Kinsoku::lines(text, fill), lines);
     }
+
+    // A rule that counts characters (five a line) takes a run of letters for longer than a line
+    // that holds it as printed (a letter half as wide as a kanji, ten halves a line): the run
+    // stays whole, on its line or on the next, with the closing marks after it where the line
+    // holds them too; a run wider than a line stays as the rule parted it.
+    void printedLines_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("line runs on to the run's end") << "漢ABCDEFG漢漢" << QStringList{"漢ABCDEFG", "漢漢"};
+        QTest::newRow("run goes down whole") << "漢漢ABCDEFGH" << QStringList{"漢漢", "ABCDEFGH"};
+        QTest::newRow("run goes down with its comma") << "漢ABCDEFG、漢" << QStringList{"漢", "ABCDEFG、", "漢"};
+        QTest::newRow("run filling a line, its comma to the next")
+            << "ABCDEFGHIJ、漢" << QStringList{"ABCDEFGHIJ", "、漢"};
+        QTest::newRow("run in brackets goes down with its opening one")
+            << "漢漢（ABCDEFGH）" << QStringList{"漢漢", "（ABCDEFGH", "）"};
+        QTest::newRow("run wider than a line") << "漢ABCDEFGHIJK" << QStringList{"漢ABCD", "EFGHI", "JK"};
+    }
+    void printedLines()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, lines);
+        const auto cut = [](const QString& t) {
+            return Kinsoku::lines(t, [&t](qsizetype start) { return std::min<qsizetype>(t.size(), start + 5); });
+        };
+        const auto holds = [](const QString& line) {
+            int halves = 0;
+            for (const QChar c : line)
+                halves += c.unicode() < 0x80 ? 1 : 2;
+            return halves <= 10;
+        };
+        QCOMPARE(Kinsoku::printedLines(text, cut, holds), lines);
+    }
 };
 
 NOLVARI_TEST(KinsokuTest)

@@ -3,6 +3,7 @@
 
 #include "core/common/RecordingPrintDevice.h"
 #include "core/common/SharedState.h"
+#include "core/print/common/Kinsoku.h"
 #include "core/print/common/MojiBoxPrintProc.h"
 #include "core/print/common/MojiFitPrintProc.h"
 #include "core/print/common/MojiPrintProc.h"
@@ -50,6 +51,9 @@ private slots:
         QTest::newRow("long address") << "鳥取県中央郡東谷町上新田" << 1 << 0.0f << "smaller" << 50.0f;
         QTest::newRow("address past the floor, room for two lines")
             << "鳥取県中央郡東谷町大字上新田字西ノ谷1234番地5" << 1 << 65.0f << "two lines" << 50.0f;
+        // Fifteen characters of a lot number print narrower than nine kana: a line holds it whole.
+        QTest::newRow("lot number past the floor, room for two lines")
+            << "さつよつつぺ所号房47L4RY59AUZ2BYX" << 1 << 65.0f << "two lines" << 50.0f;
         QTest::newRow("address past the floor, one line")
             << "鳥取県中央郡東谷町大字上新田字西ノ谷1234番地5　農事組合法人上新田牧場" << 1 << 0.0f << "cut" << 50.0f;
     }
@@ -83,8 +87,10 @@ private slots:
             QCOMPARE(size, 10.0);
         else
             QVERIFY(size < 10 && size >= MojiFitMinSize);
-        if (expect == "two lines")
+        if (expect == "two lines") {
             QVERIFY(ops.at(1).y > ops.at(0).y);
+            QVERIFY2(!Kinsoku::splitsRun(printed, ops.at(0).text.size()), qPrintable(ops.at(0).text));
+        }
         // A value that fits stays where MojiPrintProc puts it; one past the edge moves, no more
         // than it has to.
         RecordingPrintDevice plain;

@@ -89,6 +89,35 @@ private slots:
         QCOMPARE(wraps.size(), expect == "cut" ? 1 : paragraphs.size());
     }
 
+    // A lot number that the box's width holds stays whole on a line, though the rule's count of
+    // bytes takes it for longer than a line (its letters print narrower than they count); one
+    // wider than the box parts where the line is full.
+    void codeWholeWhereTheBoxHoldsIt_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("whole");
+        const QString lot = QStringLiteral("ATWK47L4RY59AUZ2BYX3PE45");
+        QTest::newRow("lot number the box holds") << lot << true;
+        QTest::newRow("lot number wider than the box") << lot + lot << false;
+    }
+    void codeWholeWhereTheBoxHoldsIt()
+    {
+        QFETCH(QString, code);
+        QFETCH(bool, whole);
+        const QString text = QStringLiteral("投薬ロット番号") + code;
+        RecordingPrintDevice d;
+        WrapBoxPrintProc(d, {text}, {20, 100, 80, 150}, style());
+        QString printed;
+        bool found = false;
+        for (const Op& line : d.ofKind(RecordingPrintDevice::Kind::Text)) {
+            QVERIFY2(PaperCheck::inkBoxMm(line).right() <= 100, qPrintable(line.text));
+            printed += line.text;
+            found = found || line.text.contains(code);
+        }
+        QCOMPARE(printed, text);
+        QCOMPARE(found, whole);
+    }
+
     // Findings in brackets at a pitch below the type's height: the brackets ink the type's
     // whole height, and the lines keep apart all the same.
     void bracketsApart()

@@ -107,11 +107,7 @@ bool Kinsoku::canBreak(const QString& text, qsizetype at)
     return !splitsRun(text, at);
 }
 
-namespace {
-
-// The run of a number, a code or a quantity that a break before at would split: from its first
-// character to past its last.
-std::pair<qsizetype, qsizetype> runAt(const QString& text, qsizetype at)
+std::pair<qsizetype, qsizetype> Kinsoku::runAt(const QString& text, qsizetype at)
 {
     qsizetype from = at - 1;
     while (from > 0 && Kinsoku::splitsRun(text, from))
@@ -121,8 +117,6 @@ std::pair<qsizetype, qsizetype> runAt(const QString& text, qsizetype at)
         ++to;
     return {from, to};
 }
-
-} // namespace
 
 qsizetype Kinsoku::lineEnd(const QString& text, qsizetype start, qsizetype end,
                            const std::function<qsizetype(qsizetype start)>& fill)
@@ -154,7 +148,7 @@ qsizetype Kinsoku::lineEnd(const QString& text, qsizetype start, qsizetype end,
             return false;
         if (!splitsRun(text, at))
             return true;
-        const auto [from, to] = runAt(text, at);
+        const auto [from, to] = Kinsoku::runAt(text, at);
         return !fits(from, to);
     };
     for (qsizetype at = end; at > start; --at) {
@@ -182,6 +176,67 @@ QStringList Kinsoku::lines(const QString& text, const std::function<qsizetype(qs
         out.append(text.mid(start, at - start));
         start = at;
         if (start >= text.size())
+            return out;
+    }
+}
+
+namespace {
+
+// Whether a break at `at` of a text parts a run that a line holds whole.
+bool partsHeldRun(const QString& text, qsizetype at, const std::function<bool(const QString&)>& holds)
+{
+    if (at <= 0 || at >= text.size() || !Kinsoku::splitsRun(text, at))
+        return false;
+    const auto [from, to] = Kinsoku::runAt(text, at);
+    return holds(text.mid(from, to - from));
+}
+
+// Where a line from start that a rule ended at `at`, inside a run a line holds, ends instead: after
+// the run and its closing marks when the line holds them, otherwise before the run (and the
+// opening marks before it); a run that starts the line ends it, the marks after it going down.
+qsizetype heldRunEnd(const QString& text, qsizetype start, qsizetype at, const std::function<bool(const QString&)>& holds)
+{
+    const auto [from, to] = Kinsoku::runAt(text, at);
+    qsizetype marked = to;
+    while (marked < text.size() && Kinsoku::isClosing(text.at(marked)))
+        ++marked;
+    if (holds(text.mid(start, marked - start)))
+        return marked;
+    qsizetype before = from;
+    while (before > start && Kinsoku::isOpening(text.at(before - 1)))
+        --before;
+    if (before > start)
+        return before;
+    return holds(text.mid(start, to - start)) ? to : at;
+}
+
+} // namespace
+
+QStringList Kinsoku::printedLines(const QString& text, const std::function<QStringList(const QString&)>& cut,
+                              const std::function<bool(const QString&)>& holds)
+{
+    QStringList out;
+    QString rest = text;
+    for (;;) {
+        const QStringList lines = cut(rest);
+        // A rule that drops or adds characters is left as it cut.
+        if (lines.join(QString()) != rest)
+            return out + lines;
+        qsizetype start = 0;
+        qsizetype i = 0;
+        for (; i + 1 < lines.size(); ++i) {
+            const qsizetype at = start + lines.at(i).size();
+            if (at > start && partsHeldRun(rest, at, holds))
+                break;
+            start = at;
+        }
+        if (i + 1 >= lines.size())
+            return out + lines;
+        const qsizetype end = heldRunEnd(rest, start, start + lines.at(i).size(), holds);
+        out += lines.mid(0, i);
+        out.append(rest.mid(start, end - start));
+        rest = rest.mid(end);
+        if (rest.isEmpty())
             return out;
     }
 }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <utility>
 
 // Japanese line breaking, the one rule of every primitive that breaks a text into lines (by
 // bytes, by characters or by measured width). The primitive knows how far a line may run (its
@@ -37,6 +38,9 @@ public:
     // Whether a break before the character at `at` (0 < at < size) falls inside a run of a
     // number, a code or a quantity.
     static bool splitsRun(const QString& text, qsizetype at);
+    // The run of a number, a code or a quantity that a break before `at` splits (splitsRun): from
+    // its first character to past its last.
+    static std::pair<qsizetype, qsizetype> runAt(const QString& text, qsizetype at);
     // Whether a line may end before the character at `at` (0 < at < size): not inside a pair of
     // surrogates, not before a closing mark (or blanks and one), not after an opening one, not
     // inside a run.
@@ -51,4 +55,14 @@ public:
     // that the primitive allows, the text's size when the rest fits; a fill that takes nothing
     // takes one character. An empty text is one empty line.
     static QStringList lines(const QString& text, const std::function<qsizetype(qsizetype start)>& fill);
+    // The lines a form's rule cuts a text into (cut: by the form's count of bytes or characters),
+    // mended where the count and the printed glyphs disagree (holds: whether a line's glyphs stay
+    // within the line's width as printed). A count can take a run for longer than a line while its
+    // glyphs are narrower than the line the rule printed before it (letters and full-width digits
+    // narrower than a kanji): where the rule parts a run that a line holds, the line runs on to the
+    // run's end (and the closing marks after it) when it holds them, otherwise ends before the
+    // run, which goes down whole. The rule cuts the rest again; the lines before stay as it cut
+    // them, and so do all where it parts no such run.
+    static QStringList printedLines(const QString& text, const std::function<QStringList(const QString& text)>& cut,
+                                    const std::function<bool(const QString& line)>& holds);
 };

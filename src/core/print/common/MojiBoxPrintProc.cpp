@@ -49,9 +49,19 @@ bool twoLinesFit(const MojiBox& box, float size)
     return linePitch(size) + size * MmPerPoint <= box.bottom - box.top;
 }
 
+// Whether a break at `at` parts a run that a line of the width holds whole at the smallest size.
+bool partsRunHeldSmaller(PrintDevice& device, const QString& text, qsizetype at, float width)
+{
+    if (at <= 0 || at >= text.size() || !Kinsoku::splitsRun(text, at))
+        return false;
+    const auto [from, to] = Kinsoku::runAt(text, at);
+    return TextWidthMm(device, text.mid(from, to - from), MojiFitMinSize) <= width;
+}
+
 // The text cut into two lines at the largest size from size down to the smallest at which both
-// lines fit the width and the two lines the height; at the smallest size the second line cut to
-// what fits when it is still too wide (whole false).
+// lines fit the width, the two lines the height, and the break parts no run that a line holds at
+// the smallest size; at the smallest size the second line cut to what fits when it is still too
+// wide (whole false).
 QStringList twoLines(PrintDevice& device, const QString& text, float size, const MojiBox& box, float* fit,
                      bool* whole)
 {
@@ -59,13 +69,16 @@ QStringList twoLines(PrintDevice& device, const QString& text, float size, const
     // Whole steps of a tenth of a point, so that the sizes tried do not drift.
     for (int step = 0;; ++step) {
         const float s = std::max(MojiFitMinSize, size - MojiFitLineStep * float(step));
-        qsizetype end = fittingStart(device, text, s, width).size();
+        // The line's fill is measured as printed: counted in characters, a run of letters
+        // (narrower than kana) was taken for longer than the line and parted.
+        const auto fill = [&](qsizetype from) { return from + fittingStart(device, text.mid(from), s, width).size(); };
+        qsizetype end = fill(0);
         if (end < text.size())
-            end = std::min(Kinsoku::lineEnd(text, 0, std::max<qsizetype>(end, 1)), text.size());
+            end = std::min(Kinsoku::lineEnd(text, 0, std::max<qsizetype>(end, 1), fill), text.size());
         const QString first = text.left(end);
         const QString rest = text.mid(end);
         const bool fits = TextWidthMm(device, rest, s) <= width;
-        if ((fits && twoLinesFit(box, s)) || s <= MojiFitMinSize) {
+        if ((fits && twoLinesFit(box, s) && !partsRunHeldSmaller(device, text, end, width)) || s <= MojiFitMinSize) {
             *fit = s;
             *whole = fits;
             return {first, fits ? rest : fittingStart(device, rest, s, width)};

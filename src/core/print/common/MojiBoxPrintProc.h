@@ -22,8 +22,9 @@ struct MojiBox
 // back inside by what its type reaches past an edge (MojiPrintProc places a centred or
 // right-aligned text by an estimate of its width, which the installed type can exceed). A text
 // still too wide at the smallest size goes on two lines, one above the other in the middle of the
-// box's height, broken where the line-breaking rule (Kinsoku) lets it, when the box has room for
-// them; otherwise, and for a second line still too wide, it is cut at its end to what fits and
+// box's height, broken where the line-breaking rule (Kinsoku) lets it by the printed width (a run
+// of a number or code that a line holds at the smallest size is not parted: the lines print
+// smaller), when the box has room for them; otherwise, and for a second line still too wide, it is cut at its end to what fits and
 // named on the device (cutValue). An empty text prints nothing. Returns false when the text was
 // cut.
 bool MojiBoxPrintProc(PrintDevice& device, const QString& text, float size, int fontNumber, float x, float y,

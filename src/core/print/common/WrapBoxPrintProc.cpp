@@ -1,6 +1,7 @@
 #include "core/print/common/WrapBoxPrintProc.h"
 
 #include "core/common/PrintDevice.h"
+#include "core/print/common/Kinsoku.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PrintPageModel.h"
 #include "core/print/common/PrintWrap.h"
@@ -22,18 +23,21 @@ bool fitsWidth(PrintDevice& device, const QStringList& lines, float width)
 }
 
 // The lines of each paragraph at size s: the width in characters grows as the size shrinks, and
-// narrows until every line fits the box.
+// narrows until every line fits the box. No run of a number or code that the box's width holds
+// is parted (Kinsoku::printedLines, measured as printed).
 QList<QStringList> paragraphLines(PrintDevice& device, const QStringList& paragraphs, const WrapBox& box,
                                   const WrapBoxStyle& style, float s)
 {
     device.setFontName(MojiPrintFace(style.fontNumber));
     device.setFontSize(s);
+    const auto holds = [&device, &box](const QString& line) { return fitsWidth(device, {line}, box.right - box.x); };
     QList<QStringList> cut;
     for (int chars = std::max(1, int(float(style.chars) * style.size / s));; --chars) {
         cut.clear();
         QStringList all;
+        const auto rule = [&style, chars](const QString& text) { return style.lines(text, chars); };
         for (const QString& paragraph : paragraphs) {
-            QStringList lines = paragraph.isEmpty() ? QStringList() : style.lines(paragraph, chars);
+            QStringList lines = paragraph.isEmpty() ? QStringList() : Kinsoku::printedLines(paragraph, rule, holds);
             lines.removeAll(QString());
             if (!lines.isEmpty())
                 cut.append(lines);

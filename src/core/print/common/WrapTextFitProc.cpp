@@ -1,6 +1,7 @@
 #include "core/print/common/WrapTextFitProc.h"
 
 #include "core/common/PrintDevice.h"
+#include "core/print/common/Kinsoku.h"
 #include "core/print/common/MojiFit.h"
 #include "core/print/common/MojiFitPrintProc.h"
 #include "core/print/common/MojiPrintShift.h"
@@ -32,7 +33,10 @@ WrapTextFit WrapTextFitProc(PrintDevice& device, const QString& text, int width,
                             float widthMm)
 {
     device.setFontName(MojiPrintFace(fontNumber));
-    const QStringList lines = WrapText::lines(text, width);
+    // No run of a number or code that a line holds as printed at the size is parted.
+    const QStringList lines = Kinsoku::printedLines(
+        text, [width](const QString& t) { return WrapText::lines(t, width); },
+        [&](const QString& line) { return TextWidthMm(device, line, size) <= widthMm; });
     if (widestMm(device, lines, size) <= widthMm)
         return {lines, size};
     for (long tenths = std::lround(size * WrapFitTenths) - 1; tenths >= std::lround(MojiFitMinSize * WrapFitTenths);
