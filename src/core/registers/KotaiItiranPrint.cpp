@@ -72,7 +72,8 @@ void KotaiItiranPrint::KotaiItiranPrintProc(PrintDevice& device, const QString& 
     const float farmerX = itiranRows().first().x;
     const MojiBox farmer{farmerX - ListPrintRule::Margin, LastRight, FarmerTop, firstTop - ListGyoPrint::BandGap};
     MojiFitProc(device, nameHyoji, FarmerSize, Gothic, farmerX, FarmerY, PrintAlign::Left,
-                {.keep = MojiKeep::Lines, .box = farmer, .chars = int(nameHyoji.size()), .drawn = MojiPen{.ruled = &rule}});
+                {.keep = MojiKeep::Lines, .box = farmer, .chars = int(nameHyoji.size()),
+                 .drawn = MojiPen{.ruled = &rule}});
     int k = 0;
     for (int i = 0; i < rows.size(); ++i) {
         if (k == LinesPerPage) {

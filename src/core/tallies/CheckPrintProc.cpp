@@ -48,7 +48,9 @@ public:
         const float y = y0();
         const float width = MemberRight - MemberX;
         const int held = std::min({rowLines, 2, LinesPerPage - n});
-        if (held == 1 || MojiFitProc(dev, text, CheckSize, 1, MemberX, y, PrintAlign::Left, {.width = width, .measure = true}).size >= MemberOneLineSize)
+        const MojiFit measure{.width = width, .measure = true};
+        if (held == 1
+            || MojiFitProc(dev, text, CheckSize, 1, MemberX, y, PrintAlign::Left, measure).size >= MemberOneLineSize)
             MojiFitProc(dev, text, CheckSize, 1, MemberX, y, PrintAlign::Left, {.width = width});
         else
             MojiFitProc(dev, text, CheckSize, 1, MemberX, y, PrintAlign::Left,

@@ -82,7 +82,8 @@ MojiFitResult placeRuled(ListPrintRule& rule, const QString& text, int size, int
     if (fit.keep == MojiKeep::Whole)
         return {rule.fittedWhole(text, fit.name, size, font, ruled, x, y, b.left, b.right)};
     if (fit.chars > 0 && fit.bounded())
-        return {.lastY = rule.wrappedIn(text, size, font, ruled, x, fit.chars, y, fit.pitch, {b.left, b.top, b.right, b.bottom})};
+        return {.lastY = rule.wrappedIn(text, size, font, ruled, x, fit.chars, y, fit.pitch,
+                                        {b.left, b.top, b.right, b.bottom})};
     if (fit.chars > 0) {
         rule.wrapped(text, size, font, ruled, x, fit.chars, y, fit.pitch);
         return {};

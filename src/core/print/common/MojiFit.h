@@ -172,8 +172,9 @@ struct MojiFitResult
 //   a drawn form's cell of one line's height: whether it takes one line, in the pen's face
 //                                           {.keep = MojiKeep::TwoLines, .width, .drawn, .minSize}:
 //                                            whole, .size the largest from minSize up  (TextFitSize)
-// The rules themselves (the names in brackets above and below MojiFitProc) are private to
-// core/print/common.
+// A layout fits a value through MojiFitProc, not through the rules in brackets. The headers of
+// the rules that hold nothing else are marked private to this folder, and folder-graph.py fails
+// on an include of one from another folder of src/.
 //
 // The one call that prints a value of a form inside its box (MojiPrintProc's point, size, font
 // number and alignment, the calibration applied; a drawn form's value with its pen). An empty text

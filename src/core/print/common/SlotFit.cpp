@@ -91,8 +91,8 @@ int SlotFit::wrapText(const QString& text, int width, float size, int font, floa
                       int align, float widthMm)
 {
     const float scaled = this->size(size);
-    const MojiFitResult fit = MojiFitProc(device_, text, scaled, font, x, y0, align,
-                                          {.keep = MojiKeep::Lines, .width = widthMm, .chars = chars(width), .measure = true});
+    const MojiFit wrapped{.keep = MojiKeep::Lines, .width = widthMm, .chars = chars(width), .measure = true};
+    const MojiFitResult fit = MojiFitProc(device_, text, scaled, font, x, y0, align, wrapped);
     return lines(fit.lines, size * fit.size / scaled, font, x, y0, this->pitch(pitch), align, widthMm);
 }
 

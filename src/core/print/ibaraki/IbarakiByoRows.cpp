@@ -41,7 +41,8 @@ void byoReport(PrintDevice& device, IbarakiSheet& m)
     constexpr float Bottom = ByoY0 + 52.2f;
     constexpr float ReportRight = ByoX0 + HakusiWakuProc::GeninCaptionX - ListPrintRule::FieldGap;
     byoWrap(device, m, m.cell(2, 2), 66.5f, y, {.right = ReportRight, .bottom = Bottom}, 28, QStringLiteral("稟告"));
-    byoWrap(device, m, m.cell(2, 5), 164.5f, y, {.right = 202.2f, .bottom = Bottom}, 12, QStringLiteral("発病の原因"));
+    byoWrap(device, m, m.cell(2, 5), 164.5f, y, {.right = 202.2f, .bottom = Bottom}, 12,
+            QStringLiteral("発病の原因"));
 }
 
 // Each name inside its row of the disease column (up to the rule at 54, down to the row's end);

@@ -32,7 +32,8 @@ void IbarakiMoji::atPoint(PrintDevice& device, const QString& text, float size, 
         fromPoint.left = std::max(cell.left, x);
     const QString shown = SharedUtil::Trim(text);
     const float width = fromPoint.right - fromPoint.left;
-    const bool fits = MojiFitProc(device, shown, size, MojiFont::Mincho, x, y, align, {.width = width, .measure = true}).whole;
+    const bool fits =
+        MojiFitProc(device, shown, size, MojiFont::Mincho, x, y, align, {.width = width, .measure = true}).whole;
     MojiFitProc(device, shown, size, MojiFont::Mincho, x, y, align, {.keep = MojiKeep::Lines, .box = fits ? fromPoint : cell});
 }
 

@@ -263,7 +263,9 @@ int sagaBunruiWrap(SlotFit& slot, const QString& category, float x, float y, flo
     }
     float size = slot.size(TiryoSize);
     for (const QString& line : lines)
-        size = std::min(size, MojiFitProc(slot.device(), line, size, Mincho, x, y, Left, {.width = SagaBunruiWidth, .measure = true}).size);
+        size = std::min(
+            size, MojiFitProc(slot.device(), line, size, Mincho, x, y, Left, {.width = SagaBunruiWidth, .measure = true})
+                      .size);
     return slot.lines(lines, size / slot.scale(), Mincho, x, y, pitch, Left, SagaBunruiWidth);
 }
 

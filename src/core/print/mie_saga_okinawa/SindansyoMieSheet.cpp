@@ -217,7 +217,8 @@ void mieFeaturesA4(PrintDevice& device, const MieSheet& m, const MieRow& row, co
         float from = 162;
         if (!keiro.isEmpty()) {
             const MojiFit measure{.width = color.fit.box.right - color.fit.box.left, .measure = true};
-            const float size = MojiFitProc(device, keiro, color.size, color.font, color.x, color.y, color.align, measure).size;
+            const float size =
+                MojiFitProc(device, keiro, color.size, color.font, color.x, color.y, color.align, measure).size;
             from = std::max(from, std::min(color.x + TextWidthMm(device, keiro, size), MieFrameA4) + 1.5f);
         }
         if (MieFrameA4 - from > 0 && TextWidthMm(device, tokutyo, MojiFitMinSize) <= 2 * (MieFrameA4 - from)) {

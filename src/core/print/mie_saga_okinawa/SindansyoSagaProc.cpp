@@ -274,7 +274,8 @@ void sagaMeigouDraw(PrintDevice& device, const SagaSheet&, const SagaRow& row, c
     const QStringList parts = SindansyoText::meigouParts(text);
     const QString shown = SharedUtil::Trim(text);
     const float width = row.fit.width;
-    if (parts.at(1).isEmpty() || MojiFitProc(device, shown, row.size, row.font, x, y, row.align, {.width = width, .measure = true})) {
+    const MojiFit measure{.width = width, .measure = true};
+    if (parts.at(1).isEmpty() || MojiFitProc(device, shown, row.size, row.font, x, y, row.align, measure)) {
         MojiFitProc(device, text, row.size, row.font, x, y, row.align, row.fit);
         return;
     }

@@ -38,7 +38,7 @@ using MojiFont::MinchoFace;
 
 // The lines of a text by measure within width millimetres at its size, in the face the printer
 // has set; nothing printed.
-MojiFit measured(float width)
+MojiFit oitaMeasured(float width)
 {
     return {.keep = MojiKeep::Lines, .width = width, .measure = true};
 }
@@ -192,7 +192,8 @@ bool printInCell(PrintDevice& device, const OitaSheet& t, const QString& text, f
                                                   : cell.left;
     const bool whole = SlotFit::fitPrint(device, cell.bottom, SlotFit::FloorSize / size, [&](SlotFit& slot) {
         const float points = slot.size(size);
-        const QStringList lines = MojiFitProc(device, shown, points, MojiFont::Mincho, lx, y, align, measured(span)).lines;
+        const QStringList lines =
+            MojiFitProc(device, shown, points, MojiFont::Mincho, lx, y, align, oitaMeasured(span)).lines;
         const float pitch = points * 0.3527f + 0.2f;
         const float height = float(device.textHeight(shown)) / PrintPageModel::current().TwipPerMm;
         const float first = std::max((cell.top + cell.bottom) / 2 - pitch * float(lines.size() - 1) / 2,
@@ -597,7 +598,9 @@ void printCourse(PrintDevice& device, const Band& b, const BandRow& row, const Q
     }
     const float limit = b.y0 + bandRow(b, "temperature").y - 1.8f;
     const bool whole = SlotFit::fitPrint(device, limit, SlotFit::FloorSize / row.size, [&](SlotFit& slot) {
-        const QStringList lines = MojiFitProc(device, course, slot.size(row.size), MojiFont::Mincho, x, y, PrintAlign::Left, measured(width)).lines;
+        const QStringList lines = MojiFitProc(device, course, slot.size(row.size), MojiFont::Mincho, x, y,
+                                              PrintAlign::Left, oitaMeasured(width))
+                                      .lines;
         const PrintWrap wrap(device);
         for (qsizetype i = 0; i < lines.size(); ++i)
             slot.aligned(MinchoFace, slot.size(row.size), 2, 0, lines.at(i), x, y + float(i) * slot.pitch(CoursePitch),
@@ -651,7 +654,8 @@ void printBandPicture(PrintDevice& device, const Band& b, const BandRow&, const 
 int printWrapped(PrintDevice& device, SlotFit& slot, const Band& b, const QString& text, float size, float width,
                  float x, float y)
 {
-    const QStringList lines = MojiFitProc(device, text, slot.size(size), MojiFont::Mincho, x, y, PrintAlign::Left, measured(width)).lines;
+    const QStringList lines =
+        MojiFitProc(device, text, slot.size(size), MojiFont::Mincho, x, y, PrintAlign::Left, oitaMeasured(width)).lines;
     const PrintWrap wrap(device);
     for (qsizetype i = 0; i < lines.size(); ++i)
         slot.aligned(MinchoFace, slot.size(size), 2, 0, lines.at(i), x, y + float(i) * slot.pitch(TiryoPitch), b.t.offset);

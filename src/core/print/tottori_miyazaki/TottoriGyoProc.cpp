@@ -109,7 +109,8 @@ int TottoriGyoProc::wrapInto(SlotFit& slot, const QString& text, float size, flo
 {
     using MojiFont::Mincho;
     const float scaled = slot.size(size);
-    const MojiFitResult fit = MojiFitProc(slot.device(), text, scaled, Mincho, x, y0, PrintAlign::Left, wrapFit(width, scaled));
+    const MojiFitResult fit =
+        MojiFitProc(slot.device(), text, scaled, Mincho, x, y0, PrintAlign::Left, wrapFit(width, scaled));
     if (apart == Apart::Type)
         return slot.lines(fit.lines, size * fit.size / scaled, Mincho, x, y0, pitch, PrintAlign::Left,
                           lineMm(width, scaled));
