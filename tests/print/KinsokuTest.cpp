@@ -99,7 +99,8 @@ private slots:
     // A rule that counts characters (five a line) takes a run of letters for longer than a line
     // that holds it as printed (a letter half as wide as a kanji, ten halves a line): the run
     // stays whole, on its line or on the next, with the closing marks after it where the line
-    // holds them too; a run wider than a line stays as the rule parted it.
+    // holds them too; a run wider than a line stays as the rule parted it. Closing marks that
+    // would start a line join the line before where it holds them.
     void printedLines_data()
     {
         QTest::addColumn<QString>("text");
@@ -111,6 +112,7 @@ private slots:
             << "ABCDEFGHIJ、漢" << QStringList{"ABCDEFGHIJ", "、漢"};
         QTest::newRow("run in brackets goes down with its opening one")
             << "漢漢（ABCDEFGH）" << QStringList{"漢漢", "（ABCDEFGH", "）"};
+        QTest::newRow("closing marks the line holds join it") << "ABCDE、漢漢" << QStringList{"ABCDE、", "漢漢"};
         QTest::newRow("run wider than a line") << "漢ABCDEFGHIJK" << QStringList{"漢ABCD", "EFGHI", "JK"};
     }
     void printedLines()

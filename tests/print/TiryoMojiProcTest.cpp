@@ -91,6 +91,12 @@ private slots:
         QTest::newRow("a quantity goes down whole") << QString(10, A) + "×12" << 22 << QStringList{QString(10, A), "×12"};
         QTest::newRow("no full stop starts a line") << QString(11, A) + "。" << 22
                                                     << QStringList{QString(10, A), QString(A) + "。"};
+        // Letters and full-width digits count wider than they print: a line holds what its bytes
+        // take for too long.
+        QTest::newRow("a code a line holds as printed goes down whole")
+            << "低治診四事２９8VRGY29N03YQ1" << 21 << QStringList{"低治診四事", "２９8VRGY29N03YQ1"};
+        QTest::newRow("closing marks a line holds as printed stay on it")
+            << "ラゲソダ～㎏3PFFDD1TQ2X:、。（ぷぱ" << 20 << QStringList{"ラゲソダ～㎏", "3PFFDD1TQ2X:、。", "（ぷぱ"};
     }
     void lines()
     {

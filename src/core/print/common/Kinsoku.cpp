@@ -182,15 +182,6 @@ QStringList Kinsoku::lines(const QString& text, const std::function<qsizetype(qs
 
 namespace {
 
-// Whether a break at `at` of a text parts a run that a line holds whole.
-bool partsHeldRun(const QString& text, qsizetype at, const std::function<bool(const QString&)>& holds)
-{
-    if (at <= 0 || at >= text.size() || !Kinsoku::splitsRun(text, at))
-        return false;
-    const auto [from, to] = Kinsoku::runAt(text, at);
-    return holds(text.mid(from, to - from));
-}
-
 // Where a line from start that a rule ended at `at`, inside a run a line holds, ends instead: after
 // the run and its closing marks when the line holds them, otherwise before the run (and the
 // opening marks before it); a run that starts the line ends it, the marks after it going down.
@@ -210,10 +201,32 @@ qsizetype heldRunEnd(const QString& text, qsizetype start, qsizetype at, const s
     return holds(text.mid(start, to - start)) ? to : at;
 }
 
+// Where a line from start that a rule ended at `at` ends as printed, -1 where the rule's end
+// stands: inside a run that a line holds, as heldRunEnd says; before closing marks (blanks
+// among them) that the line holds with them, after the marks.
+qsizetype printedEnd(const QString& text, qsizetype start, qsizetype at, const std::function<bool(const QString&)>& holds)
+{
+    if (at <= start || at >= text.size())
+        return -1;
+    if (Kinsoku::splitsRun(text, at)) {
+        const auto [from, to] = Kinsoku::runAt(text, at);
+        return holds(text.mid(from, to - from)) ? heldRunEnd(text, start, at, holds) : -1;
+    }
+    if (!closingAfterBlanks(text, at))
+        return -1;
+    qsizetype marked = at;
+    while (marked < text.size() && (text.at(marked).isSpace() || Kinsoku::isClosing(text.at(marked))))
+        ++marked;
+    while (text.at(marked - 1).isSpace())
+        --marked;
+    const bool parts = marked < text.size() && Kinsoku::splitsRun(text, marked);
+    return !parts && holds(text.mid(start, marked - start)) ? marked : -1;
+}
+
 } // namespace
 
 QStringList Kinsoku::printedLines(const QString& text, const std::function<QStringList(const QString&)>& cut,
-                              const std::function<bool(const QString&)>& holds)
+                                  const std::function<bool(const QString&)>& holds)
 {
     QStringList out;
     QString rest = text;
@@ -223,16 +236,16 @@ QStringList Kinsoku::printedLines(const QString& text, const std::function<QStri
         if (lines.join(QString()) != rest)
             return out + lines;
         qsizetype start = 0;
+        qsizetype end = -1;
         qsizetype i = 0;
         for (; i + 1 < lines.size(); ++i) {
-            const qsizetype at = start + lines.at(i).size();
-            if (at > start && partsHeldRun(rest, at, holds))
+            end = printedEnd(rest, start, start + lines.at(i).size(), holds);
+            if (end >= 0)
                 break;
-            start = at;
+            start += lines.at(i).size();
         }
-        if (i + 1 >= lines.size())
+        if (end < 0)
             return out + lines;
-        const qsizetype end = heldRunEnd(rest, start, start + lines.at(i).size(), holds);
         out += lines.mid(0, i);
         out.append(rest.mid(start, end - start));
         rest = rest.mid(end);

@@ -61,8 +61,10 @@ public:
     // glyphs are narrower than the line the rule printed before it (letters and full-width digits
     // narrower than a kanji): where the rule parts a run that a line holds, the line runs on to the
     // run's end (and the closing marks after it) when it holds them, otherwise ends before the
-    // run, which goes down whole. The rule cuts the rest again; the lines before stay as it cut
-    // them, and so do all where it parts no such run.
+    // run, which goes down whole. Where the rule starts a line with closing marks (a run that
+    // went down whole, its marks after it), the line before takes them when it holds them. The
+    // rule cuts the rest again; the lines before stay as it cut them, and so do all where it
+    // parts no such run and starts no line with such marks.
     static QStringList printedLines(const QString& text, const std::function<QStringList(const QString& text)>& cut,
                                     const std::function<bool(const QString& line)>& holds);
 };

@@ -9,6 +9,12 @@
 
 namespace {
 
+const QString& proportionalFace()
+{
+    static const QString face = QStringLiteral("ＭＳ Ｐ明朝");
+    return face;
+}
+
 // The width of a half-width character in the proportional face, in halves of a full-width one;
 // measured once per character.
 float halfWidths(QChar c)
@@ -17,9 +23,8 @@ float halfWidths(QChar c)
     const auto found = measured.constFind(c.unicode());
     if (found != measured.constEnd())
         return *found;
-    const QString face = QStringLiteral("ＭＳ Ｐ明朝");
-    const double full = FontSetup::textWidthTwips(face, 100, false, false, QStringLiteral("あ"));
-    const double own = FontSetup::textWidthTwips(face, 100, false, false, QString(c));
+    const double full = FontSetup::textWidthTwips(proportionalFace(), 100, false, false, QStringLiteral("あ"));
+    const double own = FontSetup::textWidthTwips(proportionalFace(), 100, false, false, QString(c));
     const float w = full > 0 ? float(2 * own / full) : 1.0f;
     measured.insert(c.unicode(), w);
     return w;
@@ -37,4 +42,11 @@ float LineBytes(QStringView text)
         i += n - 1;
     }
     return bytes;
+}
+
+float PrintedBytes(QStringView text)
+{
+    // An em of 100 points is 2000 twips.
+    constexpr double Points = 100;
+    return float(2 * FontSetup::textWidthTwips(proportionalFace(), Points, false, false, text.toString()) / (Points * 20));
 }

@@ -38,11 +38,14 @@ qsizetype charLength(const QString& text, qsizetype i)
 
 } // namespace
 
-QStringList TiryoMojiProc::lines(const QString& text, int lineBytes)
+namespace {
+
+// The lines by the count: a line after the first (and the first one of a text that goes on from an
+// earlier line, continued) does not count its first character.
+QStringList countedLines(const QString& text, int lineBytes, bool continued)
 {
-    return Kinsoku::lines(text, [&text, lineBytes](qsizetype start) {
-        // A line after the first does not count its first character.
-        qsizetype end = start > 0 ? start + charLength(text, start) : start;
+    return Kinsoku::lines(text, [&text, lineBytes, continued](qsizetype start) {
+        qsizetype end = start > 0 || continued ? start + charLength(text, start) : start;
         float count = 0;
         while (end < text.size()) {
             const qsizetype n = charLength(text, end);
@@ -53,6 +56,17 @@ QStringList TiryoMojiProc::lines(const QString& text, int lineBytes)
         }
         return end;
     });
+}
+
+} // namespace
+
+QStringList TiryoMojiProc::lines(const QString& text, int lineBytes)
+{
+    const QStringList counted = countedLines(text, lineBytes, false);
+    const QStringList printed = Kinsoku::printedLines(
+        text, [&text, lineBytes](const QString& t) { return countedLines(t, lineBytes, t.size() < text.size()); },
+        [lineBytes](const QString& line) { return PrintedBytes(line) <= float(lineBytes); });
+    return printed.size() <= counted.size() ? printed : counted;
 }
 
 QList<TiryoMojiProc::Line> TiryoMojiProc::placed(const QString& text, float y, const Style& style)

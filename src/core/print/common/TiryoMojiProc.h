@@ -42,8 +42,9 @@ public:
     // The text cut into lines: walking its characters (a surrogate pair counts as one), a running
     // count adds each one's bytes (LineBytes: a half-width character as wide as its type); a line runs up to the character that takes the count past
     // lineBytes and ends where the line-breaking rule (Kinsoku) lets it; the count starts again
-    // at 0 on the next line, whose first character is not counted. An empty text is one empty
-    // line.
+    // at 0 on the next line, whose first character is not counted. The lines are then mended by
+    // their printed width (Kinsoku::printedLines, a line holding PrintedBytes up to lineBytes)
+    // unless that takes more lines. An empty text is one empty line.
     static QStringList lines(const QString& text, int lineBytes);
     // The text's lines as print() places them about y: one to three, a text of more lines by its
     // first three.
