@@ -84,8 +84,8 @@ void openEditor(NewInputViewStub& editor)
     const SindansyoEpisode episode =
         SindansyoEpisode::load(DataPath::file(QStringLiteral("H%1/%2").arg(s.KarteNendo, job.value(0))), job.value(1),
                                job.value(2));
-    editor.MainGd[16] = episode.cell(SindansyoEpisode::Data3Row, 2);
-    editor.MainGd[15] = episode.cell(SindansyoEpisode::Data3Row, 4);
+    editor.MainGd[16] = episode.data3().YakkaGoukei;
+    editor.MainGd[15] = episode.data3().BGoukei;
     s.OpenEditor = &editor;
 }
 

@@ -35,7 +35,7 @@ QString recordLine(const QStringList& fields)
 
 SindansyoChart::SindansyoChart(const QString& byoName, const QString& syosin)
 {
-    nouka = QStringList{"Main", "東谷", "山本 一郎", "00010001", "鳥取県中央市東谷1-2", "", "", "", "", "", "", "", "", "", "", ""};
+    nouka = QStringList{"Main", "東谷", "山本 一郎", "00010001", "鳥取県中央市東谷1-2", "", "", "", "", "", "", "", "", "", ""};
     kotai = QStringList{"Main", "成乳牛", "", "", "H30.3.15", "雌", "はなこ:1012345678", "", "包", "", "1234", "黒白",
                         "", "H7_00010001_1234_0", "", "R6.4.1"};
     block.setCell(0, 2, byoName);

@@ -2,6 +2,8 @@
 #include "TestRegistry.h"
 
 #include "core/chart/KarteBlock.h"
+#include "core/chart/KarteKotaiRecord.h"
+#include "core/chart/KarteNoukaRecord.h"
 #include "core/common/SharedState.h"
 #include "core/print/common/SindansyoEpisode.h"
 #include "core/print/common/SindansyoPageCount.h"
@@ -31,12 +33,28 @@ QStringList block(const QString& byoName, const QString& syosin, const QString& 
 
 QStringList header()
 {
-    return {"Main'東谷'山本 一郎'00010001'鳥取県中央市'", "Main'成乳牛’X'''H30.3.15'雌'はなこ:1012345678''包''1234'"};
+    KarteNoukaRecord nouka;
+    nouka.NoukaTiku = "東谷";
+    nouka.NoukaName = "山本 一郎";
+    nouka.NoukaCode = "00010001";
+    nouka.NoukaJyusyo = "鳥取県中央市";
+    KarteKotaiRecord kotai;
+    kotai.Syurui = "成乳牛";
+    kotai.BirthDay = "H30.3.15";
+    kotai.Seibetu = "雌";
+    kotai.Meigou = "はなこ:1012345678";
+    kotai.Kyosai = "包";
+    kotai.Mimiban = "1234";
+    return {nouka.line(), kotai.line()};
 }
 
-} // namespace
+// The episode "肺炎" of 7.4.1 of a chart of these lines.
+SindansyoEpisode chartEpisode(const QStringList& lines)
+{
+    TempDataRoot root;
+    return SindansyoEpisode::load(root.write("H7/a.sxd", lines), "肺炎", "7.4.1");
+}
 
-namespace {
 // An episode of two dated examinations, the second with a damaged examination number.
 SindansyoEpisode twoExaminationsSecondNumbered(const QString& number)
 {
@@ -44,8 +62,9 @@ SindansyoEpisode twoExaminationsSecondNumbered(const QString& number)
     QStringList fields = lines.at(2 + KarteBlock::sinsatuRow(1)).split(QLatin1Char('\''));
     fields[1] = number;
     lines[2 + KarteBlock::sinsatuRow(1)] = fields.join(QLatin1Char('\''));
-    return SindansyoEpisode::fromLines(lines, "肺炎", "7.4.1");
+    return chartEpisode(lines);
 }
+
 } // namespace
 
 class SindansyoEpisodeTest : public QObject
@@ -64,31 +83,83 @@ private slots:
         const SindansyoEpisode e = SindansyoEpisode::load(path, "乳房炎", "15.2.3");
         QVERIFY(e.found());
         QCOMPARE(e.startLine, 2 + 224);
-        QCOMPARE(e.cell(0, 2), QStringLiteral("乳房炎"));
-        QCOMPARE(e.cell(SindansyoEpisode::sinsatuRow(0), 2), QString()); // the first of the two
-        QCOMPARE(e.PrintReadList.size(), 2 + 3 * 224);
+        QCOMPARE(e.sinsatuAt(SindansyoEpisode::sinsatuRow(0)).SinsatuDate, QString()); // the first of the two
+        QCOMPARE(e.name().ByoName, QStringLiteral("乳房炎"));
         QCOMPARE(SindansyoEpisode::load(path, "乳房炎", "5.2.3").status, SindansyoEpisode::Status::NotFound);
     }
 
-    // Header lines are split as stored ("’" is not a separator), missing fields and rows past the
-    // end of the file are empty.
-    void missingCellsAreEmpty()
+    // The key fields are read as the scans that list the episodes read them: without the blanks
+    // around them.
+    void keyFieldsWithBlanksAroundThem()
     {
-        TempDataRoot root;
-        QStringList lines = header() + block("肺炎", "7.4.1", "dd");
-        lines[2 + 4] = "Sinsatu'1'7.4.1'";   // a short line
-        lines = lines.mid(0, 2 + 100);        // the file ends inside the block
-        const SindansyoEpisode e = SindansyoEpisode::load(root.write("H7/b.sxd", lines), "肺炎", "7.4.1");
+        QStringList lines = header() + block("肺炎", "7.4.1", "d");
+        lines[2] = "Name'' 肺炎 '''  7.4.1'''''''''''";
+        const SindansyoEpisode e = chartEpisode(lines);
         QVERIFY(e.found());
-        QCOMPARE(e.PrintGrid.size(), 224);
-        QCOMPARE(e.cell(4, 2), QStringLiteral("7.4.1"));
-        QCOMPARE(e.cell(4, 3), QString());
-        QCOMPARE(e.cell(150, 0), QString());
-        QCOMPARE(e.cell(224, 0), QString());
-        QCOMPARE(e.kotai(1), QStringLiteral("成乳牛’X"));
-        QCOMPARE(e.kotai(6), QStringLiteral("はなこ:1012345678"));
-        QCOMPARE(e.nouka(2), QStringLiteral("山本 一郎"));
-        QCOMPARE(e.nouka(30), QString());
+        QCOMPARE(e.name().ByoName, QStringLiteral(" 肺炎 "));   // the block as stored
+    }
+
+    // The farmer's and the animal's records come by name; an examination or treatment line asked
+    // for at a row that is not one is empty.
+    void headerRecordsAndCellsOutside()
+    {
+        const SindansyoEpisode e = chartEpisode(header() + block("肺炎", "7.4.1", "dd"));
+        QVERIFY(e.found());
+        QCOMPARE(e.kotai.Syurui, QStringLiteral("成乳牛"));
+        QCOMPARE(e.kotai.Meigou, QStringLiteral("はなこ:1012345678"));
+        QCOMPARE(e.nouka.NoukaName, QStringLiteral("山本 一郎"));
+        const int second = SindansyoEpisode::sinsatuRow(1);
+        QCOMPARE(e.sinsatuAt(second).SinsatuDate, QStringLiteral("7.4.2"));
+        QCOMPARE(e.sinsatuAt(second).SinsatuBango, QStringLiteral("2"));
+        QCOMPARE(e.sinsatuAt(second + 1).SinsatuDate, QString());
+        QCOMPARE(e.sinsatuAt(SindansyoEpisode::sinsatuRow(20)).SinsatuBango, QString());
+        QCOMPARE(e.sinsatuAt(-7).SinsatuBango, QString());
+        QCOMPARE(e.tiryoAt(second, 0).text(TiryoLine::Bunrui), QString());
+        QCOMPARE(e.tiryoAt(second, 8).text(TiryoLine::Bunrui), QString());
+        QCOMPARE(e.tiryoLine(SindansyoEpisode::Data3Row).text(TiryoLine::Bunrui), QString());
+        QCOMPARE(e.tiryoLine(second).text(TiryoLine::Bunrui), QString());
+    }
+
+    // The header lines are split at "'" as stored: "’" is no separator there and blanks stay.
+    void headerLinesAsStored()
+    {
+        QStringList lines = header() + block("肺炎", "7.4.1", "d");
+        lines[0] = "Main'東谷'山本 一郎 '00010001'鳥取県中央市''''''''''";
+        lines[1] = "Main'成乳牛’X'''H30.3.15'雌'はなこ:1012345678''包''1234' B''H7_1''";
+        const SindansyoEpisode e = chartEpisode(lines);
+        QVERIFY(e.found());
+        QCOMPARE(e.kotai.Syurui, QStringLiteral("成乳牛’X"));
+        QCOMPARE(e.kotai.Meigou, QStringLiteral("はなこ:1012345678"));
+        QCOMPARE(e.kotai.Keiro, QStringLiteral(" B"));
+        QCOMPARE(e.kotai.FieldCount, 15);
+        QCOMPARE(e.nouka.NoukaName, QStringLiteral("山本 一郎 "));
+        QCOMPARE(e.nouka.NoukaCode, QStringLiteral("00010001"));
+    }
+
+    // A chart that the chart's reader finds damaged is Unreadable, named with its line; it
+    // prints nothing rather than fields shifted or missing.
+    void damagedChartsAreUnreadable_data()
+    {
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("keep");
+        QTest::newRow("a short block line") << 2 + 4 << "Sinsatu'1'7.4.1'" << 2 + 224;
+        QTest::newRow("the file ends inside the block") << -1 << "" << 2 + 100;
+        QTest::newRow("an animal line of ten fields") << 1 << "Main'成乳牛'''H30.3.15'雌'はなこ''包''" << 2 + 224;
+    }
+    void damagedChartsAreUnreadable()
+    {
+        QFETCH(int, line);
+        QFETCH(QString, text);
+        QFETCH(int, keep);
+        QStringList lines = header() + block("肺炎", "7.4.1", "dd");
+        if (line >= 0)
+            lines[line] = text;
+        TempDataRoot root;
+        const SindansyoEpisode e = SindansyoEpisode::load(root.write("H7/b.sxd", lines.mid(0, keep)), "肺炎", "7.4.1");
+        QCOMPARE(e.status, SindansyoEpisode::Status::Unreadable);
+        QVERIFY2(e.errorText.contains("b.sxd"), qPrintable(e.errorText));
+        QCOMPARE(e.sinsatuAt(SindansyoEpisode::sinsatuRow(0)).SinsatuDate, QString());
     }
 
     // An examination has a PL test when one of its seven treatment lines is one; the line past
@@ -102,11 +173,15 @@ private slots:
         const int second = KarteBlock::sinsatuRow(1);
         b.setCell(first + 7, 3, "PLテスト結果");
         b.setCell(second + 8, 3, "PLテスト結果");
-        const SindansyoEpisode e = SindansyoEpisode::fromLines(header() + b.lines(), "肺炎", "7.4.1");
+        const SindansyoEpisode e = chartEpisode(header() + b.lines());
         QVERIFY(e.found());
         QVERIFY(e.plTested(first));
         QVERIFY(!e.plTested(second));
         QVERIFY(!e.plTested(KarteBlock::sinsatuRow(2)));
+        QCOMPARE(e.tiryoLine(first + 7).text(TiryoLine::Bunrui), QStringLiteral("PLテスト結果"));
+        QCOMPARE(e.tiryoAt(first, 7).text(TiryoLine::Bunrui), QStringLiteral("PLテスト結果"));
+        QCOMPARE(e.tiryoLine(second + 8).text(TiryoLine::Bunrui), QString());   // the findings line
+        QCOMPARE(e.sinsatuAt(second).Syoken.at(0), QStringLiteral("PLテスト結果"));
     }
 
     void unreadableChartsAreNamed()
@@ -151,7 +226,7 @@ private slots:
         QFETCH(int, maxPages);
         QFETCH(bool, course);
         QFETCH(int, pages);
-        const SindansyoEpisode e = SindansyoEpisode::fromLines(header() + block("肺炎", "7.4.1", exams), "肺炎", "7.4.1");
+        const SindansyoEpisode e = chartEpisode(header() + block("肺炎", "7.4.1", exams));
         const auto rule = course ? SindansyoPageCount::Counted::DatedOrCourse : SindansyoPageCount::Counted::Dated;
         QCOMPARE(SindansyoPageCount::pages(e, rule, perPage, maxPages), pages);
     }

@@ -65,7 +65,7 @@ SindansyoChart placeChart()
                               "", "", "", "7･5"};
     for (int c = 0; c < name.size(); ++c)
         chart.block.setCell(0, c, name.at(c));
-    const QStringList data1 = {"", "", "肺炎", "1-2-10", "7.4.5", "7.4.6", "7.4.28", "7.5.1", "", "2", "", "", "R5.11.17"};
+    const QStringList data1 = {"Data", "", "肺炎", "1-2-10", "7.4.5", "7.4.6", "7.4.28", "7.5.1", "", "2", "", "", "R5.11.17"};
     for (int c = 0; c < data1.size(); ++c)
         chart.block.setCell(1, c, data1.at(c));
     chart.block.setCell(2, 2, "食欲不振");

@@ -325,9 +325,8 @@ private slots:
     {
         QFETCH(QString, address);
         QFETCH(QString, office);
-        const QStringList lines = {"Main'東谷'山本 一郎'00010001'" + address + "'"};
-        QCOMPARE(SindansyoSagaProc::KyosaiAdSagaProc(lines, siteRow(ClinicARow)), office);
-        QCOMPARE(SindansyoSagaProc::KyosaiAdSagaProc(lines, SiteProfile()), QString());
+        QCOMPARE(SindansyoSagaProc::KyosaiAdSagaProc(address, siteRow(ClinicARow)), office);
+        QCOMPARE(SindansyoSagaProc::KyosaiAdSagaProc(address, SiteProfile()), QString());
     }
 
     // Treatment entries follow each other by the lines the previous one took; a PL test row

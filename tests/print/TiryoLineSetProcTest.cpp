@@ -2,12 +2,23 @@
 #include "TestRegistry.h"
 
 #include "core/chart/KarteBlock.h"
+#include "core/chart/KarteKotaiRecord.h"
+#include "core/chart/KarteNoukaRecord.h"
 #include "core/print/common/SindansyoEpisode.h"
 #include "core/print/common/TiryoLineSetProc.h"
 
 #include <QtTest>
 
 namespace {
+
+// The lines of a block as stored, cells untrimmed.
+QStringList stored(const KarteBlock& block)
+{
+    QStringList out;
+    for (int row = 0; row < KarteBlock::LineCount; ++row)
+        out.append(block.row(row).join(QLatin1Char('\'')) + QLatin1Char('\''));
+    return out;
+}
 
 // An episode whose first visit has the treatment lines given as {category, content, standard,
 // quantity} (at most seven).
@@ -21,11 +32,9 @@ SindansyoEpisode visit(const QList<QStringList>& lines)
         for (int c = 0; c < lines.at(i).size(); ++c)
             block.setCell(r + 1 + i, 3 + c, lines.at(i).at(c));
     }
-    // The lines as stored, cells untrimmed.
-    QStringList stored = {"Main'", "Main'"};
-    for (int row = 0; row < KarteBlock::LineCount; ++row)
-        stored.append(block.row(row).join(QLatin1Char('\'')) + QLatin1Char('\''));
-    return SindansyoEpisode::fromLines(stored, "肺炎", "7.4.1");
+    TempDataRoot root;
+    const QStringList chart = QStringList{KarteNoukaRecord().line(), KarteKotaiRecord().line()} + stored(block);
+    return SindansyoEpisode::load(root.write("H7/a.sxd", chart), "肺炎", "7.4.1");
 }
 
 } // namespace

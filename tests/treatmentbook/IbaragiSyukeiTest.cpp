@@ -2,6 +2,8 @@
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
+#include "core/chart/KarteData3Record.h"
+#include "core/chart/KarteKotaiRecord.h"
 #include "core/chart/KarteNameRecord.h"
 #include "core/common/SharedState.h"
 #include "core/print/ibaraki/TcbLogFile.h"
@@ -212,17 +214,24 @@ private slots:
     {
         BookSetup setup;
         QVERIFY(!setup.exists("tcb"));
-        const QStringList fields{"Main", "乳用牛", "", "", "H30.4.1", "雌", "はなこ:JP1012", "", "包", "", "1234", "黒",
-                                 "", "H7_00010001_1234_0", "", ""};
-        QStringList name(14);
-        name[2] = "乳房炎";
-        name[5] = "5.3.1";
-        name[13] = "5･3";
-        name[8] = "治癒";
-        QStringList data3(10);
-        data3[2] = "1,200";
-        data3[6] = "420";
-        const TcbLogFile::Kiroku kiroku = TcbLogFile::kiroku(fields, name, data3, "高橋's");
+        KarteKotaiRecord kotai;
+        kotai.Syurui = "乳用牛";
+        kotai.BirthDay = "H30.4.1";
+        kotai.Seibetu = "雌";
+        kotai.Meigou = "はなこ:JP1012";
+        kotai.Kyosai = "包";
+        kotai.Mimiban = "1234";
+        kotai.Keiro = "黒";
+        kotai.KarteName = "H7_00010001_1234_0";
+        KarteNameRecord name;
+        name.ByoName = "乳房炎";
+        name.SyosinDate = "5.3.1";
+        name.Tenki = "治癒";
+        name.TeisyutuTuki = "5･3";
+        KarteData3Record data3;
+        data3.YakkaGoukei = "1,200";
+        data3.BTotal = "420";
+        const TcbLogFile::Kiroku kiroku = TcbLogFile::kiroku(kotai, name, data3, "高橋's");
         QString error;
         QVERIFY2(TcbLogFile::TcbKirokuProc(kiroku, &error), qPrintable(error));
         QVERIFY(TcbLogFile::TcbKirokuProc(kiroku, &error));

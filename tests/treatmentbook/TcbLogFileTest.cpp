@@ -1,6 +1,9 @@
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
+#include "core/chart/KarteData3Record.h"
+#include "core/chart/KarteKotaiRecord.h"
+#include "core/chart/KarteNameRecord.h"
 #include "core/print/common/SindansyoText.h"
 #include "core/print/ibaraki/TcbLogFile.h"
 
@@ -46,21 +49,39 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, number);
         QCOMPARE(SindansyoText::meigouNumber(field), (QStringList{name, number}));
-        QStringList kotai(11);
-        kotai[6] = field;
+        KarteKotaiRecord kotai;
+        kotai.Meigou = field;
         const QStringList fields = TcbLogFile::kiroku(kotai, {}, {}, "医師").line.split('\'');
         QCOMPARE(fields.size(), TcbLogFile::FieldCount);
         QCOMPARE(fields.mid(0, 2), (QStringList{name, number}));
     }
 
-    // Every field from its place in the chart, copied as stored (no trimming); a "'" in the
+    // Every field from its member of the records, copied as given (no trimming); a "'" in the
     // doctor's name is written "’"; the month names the file, the episode the messages.
     void fieldsInOrder()
     {
-        const QStringList kotai{"Main", "乳用牛", "", "", "H30.4.1", "雌", "はなこ:JP1012", "", "包", "", " 1234"};
-        const QStringList name{"Name", "", "乳房炎", "2-1", "5.2.28", "5.3.1", "5.3.9", "5.3.10", "治癒", "4",
-                               "", "", "", "5･3"};
-        const QStringList data3{"Data3", "", "1,200", "", "", "", "420", "300", "6,340"};
+        KarteKotaiRecord kotai;
+        kotai.Syurui = "乳用牛";
+        kotai.BirthDay = "H30.4.1";
+        kotai.Seibetu = "雌";
+        kotai.Meigou = "はなこ:JP1012";
+        kotai.Kyosai = "包";
+        kotai.Mimiban = " 1234";
+        KarteNameRecord name;
+        name.ByoName = "乳房炎";
+        name.ByoCode = "2-1";
+        name.HatubyoDate = "5.2.28";
+        name.SyosinDate = "5.3.1";
+        name.SyusinDate = "5.3.9";
+        name.TenkiDate = "5.3.10";
+        name.Tenki = "治癒";
+        name.SinryoKaisu = "4";
+        name.TeisyutuTuki = "5･3";
+        KarteData3Record data3;
+        data3.YakkaGoukei = "1,200";
+        data3.BTotal = "420";
+        data3.ATotal = "300";
+        data3.Ryoukin = "6,340";
         const TcbLogFile::Kiroku k = TcbLogFile::kiroku(kotai, name, data3, "高橋's");
         QCOMPARE(k.line, QStringLiteral("はなこ'1012' 1234'乳房炎'2-1'5.3.1'5.3.9'5.3.10'1,200'6,340'420'300'4'"
                                         "高橋’s'5･3'5.2.28'治癒"));
@@ -99,10 +120,10 @@ private slots:
     {
         QFETCH(QString, month);
         TempDataRoot root;
-        QStringList name(14);
-        name[2] = "乳房炎";
-        name[13] = month;
-        const TcbLogFile::Kiroku k = TcbLogFile::kiroku(QStringList(11), name, {}, "医師");
+        KarteNameRecord name;
+        name.ByoName = "乳房炎";
+        name.TeisyutuTuki = month;
+        const TcbLogFile::Kiroku k = TcbLogFile::kiroku({}, name, {}, "医師");
         QString error;
         QVERIFY2(TcbLogFile::TcbKirokuProc(k, &error), qPrintable(error));
         QCOMPARE(QDir(root.path() + "/tcb").entryList(QDir::Files), QStringList{"5･3.ini"});

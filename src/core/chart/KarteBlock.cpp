@@ -68,3 +68,11 @@ KarteBlock KarteBlock::fromLines(const QStringList& lines)
         block.setRow(r, KarteText::fields(lines.at(r), FieldCount));
     return block;
 }
+
+KarteBlock KarteBlock::fromStoredLines(const QStringList& lines)
+{
+    KarteBlock block;
+    for (int r = 0; r < LineCount && r < lines.size(); ++r)
+        block.setRow(r, lines.at(r).split(QLatin1Char('\'')));
+    return block;
+}

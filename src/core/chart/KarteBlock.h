@@ -36,6 +36,9 @@ public:
 
     // A block from its 224 lines: every field trimmed (fields past 15 are not kept).
     static KarteBlock fromLines(const QStringList& lines);
+    // The same with every field as stored (blanks kept), for the certificates, which print what
+    // the file holds.
+    static KarteBlock fromStoredLines(const QStringList& lines);
 
     bool operator==(const KarteBlock& other) const { return cells == other.cells; }
 

@@ -11,6 +11,7 @@ KarteData1Record KarteData1Record::read(const KarteBlock& block)
     r.SyosinDate2 = block.cell(1, 5);
     r.SyusinDate2 = block.cell(1, 6);
     r.TenkiDate2 = block.cell(1, 7);
+    r.Tenki2 = block.cell(1, 8);
     r.TiryoKaisu2 = block.cell(1, 9);
     r.BunbenDate = block.cell(1, 12);
     r.JyuseiDate = block.cell(1, 13);

@@ -14,6 +14,7 @@ public:
     QString SyosinDate2;    // 5
     QString SyusinDate2;    // 6
     QString TenkiDate2;     // 7
+    QString Tenki2;         // 8 outcome of disease 2 (read only: the editor leaves it as the file held it)
     QString TiryoKaisu2;    // 9 number of treatments of disease 2
     QString BunbenDate;     // 12 last calving
     QString JyuseiDate;     // 13 last insemination

@@ -98,12 +98,22 @@ int KarteFile::findEpisode(const QString& byoName, const QString& syosinDate) co
     return lineCount();
 }
 
-KarteEpisode KarteFile::episodeAt(int karteIndex) const
+QStringList KarteFile::blockTexts(int karteIndex) const
 {
     QStringList blockLines;
     for (int r = 0; r < KarteBlock::LineCount && karteIndex + r < lineCount(); ++r)
         blockLines.append(lines.at(karteIndex + r).text);
-    return KarteEpisode(KarteBlock::fromLines(blockLines));
+    return blockLines;
+}
+
+KarteEpisode KarteFile::episodeAt(int karteIndex) const
+{
+    return KarteEpisode(KarteBlock::fromLines(blockTexts(karteIndex)));
+}
+
+KarteEpisode KarteFile::storedEpisodeAt(int karteIndex) const
+{
+    return KarteEpisode(KarteBlock::fromStoredLines(blockTexts(karteIndex)));
 }
 
 QList<QByteArray> KarteFile::blockBytes(const QList<TextLine>& lines, int start)

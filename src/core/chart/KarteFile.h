@@ -48,6 +48,8 @@ public:
     int findEpisode(const QString& byoName, const QString& syosinDate) const;
     // The block starting at that line, every field trimmed.
     KarteEpisode episodeAt(int karteIndex) const;
+    // The same with every field as stored (KarteBlock::fromStoredLines).
+    KarteEpisode storedEpisodeAt(int karteIndex) const;
     // The bytes of the 224 lines of lines from start on, as a write puts them into the file.
     static QList<QByteArray> blockBytes(const QList<TextLine>& lines, int start);
     // Where the episode whose block had these bytes stands in this chart: the first episode with
@@ -105,6 +107,7 @@ private:
     QByteArray tail_;   // the bytes after the last line's own line break
 
     bool blockStartOrEnd(int karteIndex) const;
+    QStringList blockTexts(int karteIndex) const;
     QList<TextLine> replaced(int karteIndex, const KarteBlock& block) const;
     QList<TextLine> appended(const KarteBlock& block) const;
     QList<TextLine> dropped(int karteIndex) const;

@@ -6,12 +6,27 @@
 
 std::optional<KarteKotaiRecord> KarteKotaiRecord::parse(const QString& line, QString* reason)
 {
-    KarteKotaiRecord r;
-    const std::optional<QStringList> fields = KarteText::headerRecord(line, NewKarteFields, RegisterFields,
-                                                                      QStringLiteral("個体"), &r.FieldCount, reason);
+    int count = 0;
+    const std::optional<QStringList> fields =
+        KarteText::headerRecord(line, NewKarteFields, RegisterFields, QStringLiteral("個体"), &count, reason);
     if (!fields)
         return std::nullopt;
-    const QStringList& f = *fields;
+    KarteKotaiRecord r = fromFields(*fields);
+    r.FieldCount = count;
+    return r;
+}
+
+KarteKotaiRecord KarteKotaiRecord::stored(const QString& line)
+{
+    QStringList f = line.split(QLatin1Char('\''));
+    KarteKotaiRecord r = fromFields(f.size() > RegisterFields ? f : f + QStringList(RegisterFields + 1 - f.size()));
+    r.FieldCount = KarteText::fieldCount(line);
+    return r;
+}
+
+KarteKotaiRecord KarteKotaiRecord::fromFields(const QStringList& f)
+{
+    KarteKotaiRecord r;
     r.Syurui = f.at(1);
     r.BirthDay = f.at(4);
     r.Seibetu = f.at(5);

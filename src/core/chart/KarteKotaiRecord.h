@@ -27,6 +27,9 @@ public:
     // Reads line 1 ("’" counts as "'"); nothing, with the reason, when the line is not an
     // animal line of 14 to 17 fields.
     static std::optional<KarteKotaiRecord> parse(const QString& line, QString* reason = nullptr);
+    // The record of line 1 as stored: split at "'" alone, nothing trimmed ("’" stays in its
+    // value), FieldCount the count of "'"; for the certificates, which print what the file holds.
+    static KarteKotaiRecord stored(const QString& line);
 
     // The line with fieldCount fields (14 to 17), every value trimmed and line breaks removed.
     QString line(int fieldCount = NewKarteFields) const;
@@ -38,4 +41,8 @@ public:
     static QString joinMeigou(const QString& name, const QString& kotaiBango);
 
     std::optional<QString> badValue() const;
+
+private:
+    // The values from the fields of the line (at least RegisterFields of them).
+    static KarteKotaiRecord fromFields(const QStringList& f);
 };

@@ -20,6 +20,18 @@ std::optional<KarteNoukaRecord> KarteNoukaRecord::parse(const QString& line, QSt
     return r;
 }
 
+KarteNoukaRecord KarteNoukaRecord::stored(const QString& line)
+{
+    const QStringList f = line.split(QLatin1Char('\''));
+    KarteNoukaRecord r;
+    r.NoukaTiku = f.value(1);
+    r.NoukaName = f.value(2);
+    r.NoukaCode = f.value(3);
+    r.NoukaJyusyo = f.value(4);
+    r.FieldCount = KarteText::fieldCount(line);
+    return r;
+}
+
 QString KarteNoukaRecord::line(int fieldCount) const
 {
     QStringList values{QStringLiteral("Main"), NoukaTiku, NoukaName, NoukaCode, NoukaJyusyo};

@@ -22,6 +22,9 @@ public:
     // Reads line 0 ("’" counts as "'"); nothing, with the reason, when the line is not a farmer
     // line of 14 or 15 fields.
     static std::optional<KarteNoukaRecord> parse(const QString& line, QString* reason = nullptr);
+    // The record of line 0 as stored: split at "'" alone, nothing trimmed ("’" stays in its
+    // value), FieldCount the count of "'"; for the certificates, which print what the file holds.
+    static KarteNoukaRecord stored(const QString& line);
 
     // The record of a farmer as the shared state holds him.
     static KarteNoukaRecord of(const NoukaInfo& nouka);

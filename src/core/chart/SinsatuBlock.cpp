@@ -23,6 +23,7 @@ SinsatuBlock SinsatuBlock::read(const KarteBlock& block, int j)
 {
     const int b = KarteBlock::sinsatuRow(j);
     SinsatuBlock s;
+    s.SinsatuBango = block.cell(b, 1);
     s.SinsatuDate = block.cell(b, 2);
     s.Tpr = block.cell(b, 3);
     s.StartTime = block.cell(b, 5);

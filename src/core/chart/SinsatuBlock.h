@@ -8,7 +8,7 @@
 class KarteBlock;
 
 // One examination of an episode: the 11 block lines from row 4 + 11j.
-//   +0: date (2), vital signs (3), start (5), end (6), veterinarian (9), call time (10)
+//   +0: number (1), date (2), vital signs (3), start (5), end (6), veterinarian (9), call time (10)
 //   +1: symptoms and course (2); +1 to +7: treatment lines 1 to 7 in fields 3 to 10
 //   +8: picture entry (2), findings 1 to 8 (3 to 10)
 class SinsatuBlock
@@ -17,6 +17,7 @@ public:
     static constexpr int TiryoCount = 7;
     static constexpr int SyokenCount = 8;
 
+    QString SinsatuBango;   // +0 field 1: the examination's number (the tag; read only)
     QString SinsatuDate;
     QString Tpr;
     QString StartTime;

@@ -1,21 +1,12 @@
 #include "core/print/common/SindansyoEpisode.h"
 
-#include "core/common/TextFile.h"
+#include "core/chart/KarteFile.h"
 
-namespace {
-
-QStringList cellsOf(const QString& line)
-{
-    QStringList cells = line.split(QLatin1Char('\''));
-    cells.resize(SindansyoEpisode::ColumnCount);
-    return cells;
-}
-
-} // namespace
+#include <array>
 
 SindansyoEpisode SindansyoEpisode::load(const QString& localPath, const QString& byoName, const QString& syosinDate)
 {
-    const TextFile file = TextFile::read(localPath);
+    const KarteFile file = KarteFile::read(localPath);
     if (!file.ok()) {
         SindansyoEpisode episode;
         episode.path = localPath;
@@ -23,46 +14,73 @@ SindansyoEpisode SindansyoEpisode::load(const QString& localPath, const QString&
         episode.errorText = file.errorText;
         return episode;
     }
-    SindansyoEpisode episode = fromLines(file.texts(), byoName, syosinDate);
-    episode.path = localPath;
-    return episode;
+    return fromKarte(file, byoName, syosinDate);
 }
 
-SindansyoEpisode SindansyoEpisode::fromLines(const QStringList& lines, const QString& byoName,
-                                             const QString& syosinDate)
+SindansyoEpisode SindansyoEpisode::fromKarte(const KarteFile& file, const QString& byoName, const QString& syosinDate)
 {
     SindansyoEpisode episode;
-    episode.PrintReadList = lines;
-    episode.noukaFields = lines.value(0).split(QLatin1Char('\''));
-    episode.kotaiFields = lines.value(1).split(QLatin1Char('\''));
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QStringList fields = lines.at(i).split(QLatin1Char('\''));
-        if (fields.value(0) == QLatin1String("Name") && fields.value(2) == byoName
-            && fields.value(5) == syosinDate) {
-            episode.startLine = int(i);
-            break;
-        }
-    }
-    if (episode.startLine < 0)
+    episode.path = file.path;
+    episode.nouka = KarteNoukaRecord::stored(file.lines.at(0).text);
+    episode.kotai = KarteKotaiRecord::stored(file.lines.at(1).text);
+    const int start = file.findEpisode(byoName, syosinDate);
+    if (start >= file.lineCount())
         return episode;
     episode.status = Status::Found;
-    episode.PrintGrid.reserve(RowCount);
-    for (int r = 0; r < RowCount; ++r)
-        episode.PrintGrid.append(cellsOf(lines.value(episode.startLine + r)));
+    episode.startLine = start;
+    episode.episode = file.storedEpisodeAt(start);
     return episode;
 }
 
-QString SindansyoEpisode::cell(int row, int column) const
+namespace {
+// The examination of a block row, -1 when it is no examination's line 0.
+int sinsatuOf(int row)
 {
-    if (row < 0 || row >= PrintGrid.size() || column < 0 || column >= ColumnCount)
-        return QString();
-    return PrintGrid.at(row).at(column);
+    const int j = (row - KarteBlock::sinsatuRow(0)) / KarteBlock::SinsatuLines;
+    return row >= KarteBlock::sinsatuRow(0) && j < KarteBlock::SinsatuCount && KarteBlock::sinsatuRow(j) == row ? j
+                                                                                                                : -1;
+}
+} // namespace
+
+SinsatuBlock SindansyoEpisode::sinsatuAt(int row) const
+{
+    const int j = sinsatuOf(row);
+    return found() && j >= 0 ? episode.sinsatu(j) : SinsatuBlock();
+}
+
+TiryoLine SindansyoEpisode::tiryoAt(int row, int k) const
+{
+    const int j = sinsatuOf(row);
+    return found() && j >= 0 && k >= 1 && k <= SinsatuBlock::TiryoCount ? episode.tiryo(j, k - 1) : TiryoLine();
+}
+
+TiryoLine SindansyoEpisode::tiryoLine(int row) const
+{
+    const int k = (row - KarteBlock::sinsatuRow(0)) % KarteBlock::SinsatuLines;
+    return row > KarteBlock::sinsatuRow(0) ? tiryoAt(row - k, k) : TiryoLine();
+}
+
+SindansyoEpisode::Byo SindansyoEpisode::byo(int row) const
+{
+    if (row == Data1Row) {
+        const KarteData1Record d = data1();
+        return {d.ByoName2,    d.ByoCode2,   d.HatubyoDate2, d.SyosinDate2,
+                d.SyusinDate2, d.TenkiDate2, d.Tenki2,       d.TiryoKaisu2};
+    }
+    const KarteNameRecord n = name();
+    return {n.ByoName, n.ByoCode, n.HatubyoDate, n.SyosinDate, n.SyusinDate, n.TenkiDate, n.Tenki, n.SinryoKaisu};
+}
+
+QString SindansyoEpisode::Byo::date(int d) const
+{
+    const std::array<const QString*, 4> dates{&HatubyoDate, &SyosinDate, &SyusinDate, &TenkiDate};
+    return d >= 0 && d < int(dates.size()) ? *dates.at(size_t(d)) : QString();
 }
 
 bool SindansyoEpisode::plTested(int row) const
 {
-    for (int k = 1; k <= 7; ++k) {
-        if (cell(row + k, 3) == QStringLiteral("PLテスト結果"))
+    for (int k = 1; k <= SinsatuBlock::TiryoCount; ++k) {
+        if (tiryoAt(row, k).text(TiryoLine::Bunrui) == QStringLiteral("PLテスト結果"))
             return true;
     }
     return false;

@@ -1,48 +1,77 @@
 #pragma once
 
-#include <QList>
-#include <QString>
-#include <QStringList>
+#include "core/chart/KarteEpisode.h"
+#include "core/chart/KarteKotaiRecord.h"
+#include "core/chart/KarteNoukaRecord.h"
 
-// The episode a certificate prints, read again from its chart file when the certificate prints:
-// every line of the file (PrintReadList), the two header lines split at "'" as stored, and the
-// episode's block as 224 rows of 16 cells (PrintGrid). Fields a line lacks and rows past the end
-// of the file are empty; cells keep their text as stored (no trimming).
+#include <QString>
+
+class KarteFile;
+
+// The episode a certificate prints, read again from its chart file when the certificate prints,
+// by the chart's own reader (KarteFile, which refuses a damaged chart): the farmer and animal
+// records of the two header lines and the episode's block with its records and examinations,
+// every field as stored (blanks kept, "’" of a header line kept in its value: a certificate prints
+// what the file holds).
 //
-// The episode is the first block whose name record ("Name" in field 0) holds the disease-1 name
-// in field 2 and the first-examination date in field 5. The two fields are compared one by one:
-// a comparison of the two joined would take the name "...1" with "5.2.3" for "..." with "15.2.3".
+// The episode is the first block whose name record holds the disease-1 name and the
+// first-examination date, the two compared one by one (KarteNameRecord::isEpisode).
 //
 // Every certificate body loads its episode through here and prints nothing for an entry that is
-// not Found; a chart that cannot be read or decoded is Unreadable, with the file named in
-// errorText, so that the print run reports it and goes on with the next entry.
+// not Found; a chart that cannot be read, is damaged or does not decode is Unreadable, with the
+// file named in errorText, so that the print run reports it and goes on with the next entry.
 class SindansyoEpisode
 {
 public:
     enum class Status { Found, NotFound, Unreadable };
-    static constexpr int RowCount = 224;
-    static constexpr int ColumnCount = 16;
+    static constexpr int RowCount = KarteBlock::LineCount;
+    static constexpr int ColumnCount = KarteBlock::FieldCount;
 
     Status status = Status::NotFound;
     QString errorText;                // Unreadable: the file and what is wrong
     QString path;
-    QStringList PrintReadList;        // the chart file's lines in file order
-    QList<QStringList> PrintGrid;     // the block: RowCount rows of ColumnCount cells
-    QStringList noukaFields;          // line 0 (farmer) split at "'", as stored
-    QStringList kotaiFields;          // line 1 (animal) split at "'", as stored
+    KarteNoukaRecord nouka;           // line 0: the farmer
+    KarteKotaiRecord kotai;           // line 1: the animal
+    KarteEpisode episode;             // the block (Found only)
     int startLine = -1;               // the file line of the name record
 
     bool found() const { return status == Status::Found; }
 
     static SindansyoEpisode load(const QString& localPath, const QString& byoName, const QString& syosinDate);
-    // The same from lines already read (the chart's text), for callers that hold them.
-    static SindansyoEpisode fromLines(const QStringList& lines, const QString& byoName, const QString& syosinDate);
+    // The same from a chart already read soundly.
+    static SindansyoEpisode fromKarte(const KarteFile& file, const QString& byoName, const QString& syosinDate);
 
-    // A cell of the block; empty outside the block.
-    QString cell(int row, int column) const;
-    // A field of the farmer or animal header line; empty past its end.
-    QString nouka(int field) const { return noukaFields.value(field); }
-    QString kotai(int field) const { return kotaiFields.value(field); }
+    // The records of the block.
+    KarteNameRecord name() const { return episode.name(); }
+    KarteData1Record data1() const { return episode.data1(); }
+    KarteData2Record data2() const { return episode.data2(); }
+    KarteData3Record data3() const { return episode.data3(); }
+
+    // The examination whose line 0 is block row row (sinsatuRow(j)), and its treatment line k
+    // (1 to 7): empty when the row is no examination's.
+    SinsatuBlock sinsatuAt(int row) const;
+    TiryoLine tiryoAt(int row, int k) const;
+    // The treatment line stored at block row row (line 1 to 7 of an examination); empty elsewhere.
+    TiryoLine tiryoLine(int row) const;
+
+    // Disease 1 (row NameRow: the name record) or 2 (row Data1Row: data record 1), whose name,
+    // code, dates and outcome stand in the same fields of their records.
+    struct Byo
+    {
+        QString ByoName;
+        QString ByoCode;
+        QString HatubyoDate;
+        QString SyosinDate;
+        QString SyusinDate;
+        QString TenkiDate;
+        QString Tenki;   // the outcome
+        QString Kaisu;   // the number of examinations (disease 2: of its treatments)
+
+        // Date d: onset, first examination, last examination, outcome.
+        enum Day { HatubyoDay = 0, SyosinDay = 1, SyusinDay = 2, TenkiDay = 3 };
+        QString date(int d) const;
+    };
+    Byo byo(int row) const;
 
     // Whether the examination whose line 0 is block row row has a PL test among its treatment
     // lines (lines 1 to 7, category "PLテスト結果"): its mark then stands in the box.
@@ -50,5 +79,5 @@ public:
 
     // Block rows of the records and of examination j (0 to 19).
     enum Row { NameRow = 0, Data1Row = 1, Data2Row = 2, Data3Row = 3 };
-    static constexpr int sinsatuRow(int j) { return 4 + 11 * j; }
+    static constexpr int sinsatuRow(int j) { return KarteBlock::sinsatuRow(j); }
 };

@@ -9,18 +9,18 @@
 
 bool SindansyoPageCount::counts(const SindansyoEpisode& episode, int j, Counted rule)
 {
-    const int row = SindansyoEpisode::sinsatuRow(j);
-    const QString date = episode.cell(row, 2);
+    const SinsatuBlock sinsatu = episode.sinsatuAt(SindansyoEpisode::sinsatuRow(j));
+    const QString& date = sinsatu.SinsatuDate;
     if (!date.isEmpty() && !date.startsWith(QLatin1Char('.')))
         return true;
-    return rule == Counted::DatedOrCourse && !episode.cell(row + 1, 2).isEmpty();
+    return rule == Counted::DatedOrCourse && !sinsatu.Gensyo.isEmpty();
 }
 
 int SindansyoPageCount::lastSinsatuNumber(const SindansyoEpisode& episode, Counted rule)
 {
     for (int j = 19; j >= 0; --j) {
         if (counts(episode, j, rule))
-            return ValueReader::leadingInt(episode.cell(SindansyoEpisode::sinsatuRow(j), 1));
+            return ValueReader::leadingInt(episode.sinsatuAt(SindansyoEpisode::sinsatuRow(j)).SinsatuBango);
     }
     return 0;
 }

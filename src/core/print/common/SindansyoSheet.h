@@ -35,11 +35,6 @@ public:
 
     bool firstPage() const { return page == 0; }
     bool lastPage() const { return page == pages - 1; }
-    // A cell of the episode's name and data records.
-    QString name(int f) const { return e.cell(SindansyoEpisode::NameRow, f); }
-    QString data1(int f) const { return e.cell(SindansyoEpisode::Data1Row, f); }
-    QString data2(int f) const { return e.cell(SindansyoEpisode::Data2Row, f); }
-    QString data3(int f) const { return e.cell(SindansyoEpisode::Data3Row, f); }
 
     // The paper of every page.
     virtual PrintDevice::Paper paper() const = 0;

@@ -66,10 +66,11 @@ QStringList SindansyoText::vitalTexts(const QString& tpr)
 
 QString SindansyoText::keikaText(const SindansyoEpisode& episode, int row)
 {
-    QString text = SharedUtil::Trim(episode.cell(row + 1, 2));
-    for (int f = 3; f <= 10; ++f) {
-        if (!episode.cell(row + 8, f).isEmpty())
-            text += QLatin1Char(' ') + episode.cell(row + 8, f);
+    const SinsatuBlock sinsatu = episode.sinsatuAt(row);
+    QString text = SharedUtil::Trim(sinsatu.Gensyo);
+    for (const QString& syoken : sinsatu.Syoken) {
+        if (!syoken.isEmpty())
+            text += QLatin1Char(' ') + syoken;
     }
     return text;
 }

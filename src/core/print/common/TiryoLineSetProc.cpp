@@ -21,11 +21,13 @@ QString TiryoLineText(const QString& content, const QString& standard, const QSt
 float TiryoLineSetProc(const SindansyoEpisode& episode, int k, int r)
 {
     int lines = 0;
-    for (int i = r + 1; i <= r + 7; ++i) {
-        const QString category = episode.cell(i, 3);
+    for (int k = 1; k <= SinsatuBlock::TiryoCount; ++k) {
+        const TiryoLine line = episode.tiryoAt(r, k);
+        const QString& category = line.text(TiryoLine::Bunrui);
         if (category.isEmpty() || category == QStringLiteral("往診") || category == QStringLiteral("PLテスト結果"))
             continue;
-        const QString text = TiryoLineText(episode.cell(i, 4), episode.cell(i, 5), episode.cell(i, 6));
+        const QString text =
+            TiryoLineText(line.text(TiryoLine::Naiyo), line.text(TiryoLine::Kikaku), line.text(TiryoLine::Suryo));
         lines += ByteLenProc(text) <= 22 ? 1 : 2;
     }
     return lines > (k == 0 ? 10 : 9) ? 0.8f : 1.0f;

@@ -40,8 +40,8 @@ void byoReport(PrintDevice& device, IbarakiSheet& m)
     const float y = m.hakusi() ? 69 : 68.5f;
     constexpr float Bottom = ByoY0 + 52.2f;
     constexpr float ReportRight = ByoX0 + HakusiWakuProc::GeninCaptionX - ListPrintRule::FieldGap;
-    byoWrap(device, m, m.cell(2, 2), 66.5f, y, {.right = ReportRight, .bottom = Bottom}, 28, QStringLiteral("稟告"));
-    byoWrap(device, m, m.cell(2, 5), 164.5f, y, {.right = 202.2f, .bottom = Bottom}, 12,
+    byoWrap(device, m, m.e.data2().Rinkoku, 66.5f, y, {.right = ReportRight, .bottom = Bottom}, 28, QStringLiteral("稟告"));
+    byoWrap(device, m, m.e.data2().Genin, 164.5f, y, {.right = 202.2f, .bottom = Bottom}, 12,
             QStringLiteral("発病の原因"));
 }
 
@@ -50,8 +50,8 @@ void byoReport(PrintDevice& device, IbarakiSheet& m)
 void byoNames(PrintDevice& device, IbarakiSheet& m)
 {
     const struct { QString name; float y, hakusiY, bottom; QString what; } rows[] = {
-        {m.cell(0, 2), 51, 51.5f, ByoY0 + 34.8f, QStringLiteral("病傷名1")},
-        {m.cell(1, 2), 59, 60.5f, ByoY0 + 43.8f, QStringLiteral("病傷名2")}};
+        {m.e.name().ByoName, 51, 51.5f, ByoY0 + 34.8f, QStringLiteral("病傷名1")},
+        {m.e.data1().ByoName2, 59, 60.5f, ByoY0 + 43.8f, QStringLiteral("病傷名2")}};
     for (const auto& row : rows) {
         const float y = m.hakusi() ? row.hakusiY - (row.name.size() > 9 ? 2.5f : 0) : row.y;
         byoWrap(device, m, row.name, m.hakusi() ? 27.5f : 28, y, {.right = 53.8f, .bottom = row.bottom}, 9, row.what);
@@ -62,7 +62,7 @@ void byoNames(PrintDevice& device, IbarakiSheet& m)
 template <int I>
 QString byoCalving(const IbarakiSheet& m)
 {
-    const QStringList parts = m.cell(1, 12).split(QLatin1Char('.'));
+    const QStringList parts = m.e.data1().BunbenDate.split(QLatin1Char('.'));
     if (parts.size() != 3)
         return QString();
     if (I > 0)
@@ -77,7 +77,7 @@ QString byoCalving(const IbarakiSheet& m)
 template <int Row, int I>
 QString byoCode(const IbarakiSheet& m)
 {
-    const QStringList parts = m.cell(Row, 3).split(QLatin1Char('-'));
+    const QStringList parts = m.e.byo(Row).ByoCode.split(QLatin1Char('-'));
     if (parts.size() != 3)
         return QString();
     const int v = ValueReader::leadingInt(SharedUtil::Trim(parts.at(I)));
@@ -87,19 +87,19 @@ QString byoCode(const IbarakiSheet& m)
 // The codes print where disease 1's is a code (not for the clinic): one code lower than two.
 bool byoOneCode(const IbarakiSheet& m)
 {
-    return !m.clinic() && IbarakiSheet::isCode(m.cell(0, 3)) && !m.byo2();
+    return !m.clinic() && IbarakiSheet::isCode(m.e.name().ByoCode) && !m.byo2();
 }
 
 bool byoTwoCodes(const IbarakiSheet& m)
 {
-    return !m.clinic() && IbarakiSheet::isCode(m.cell(0, 3)) && m.byo2();
+    return !m.clinic() && IbarakiSheet::isCode(m.e.name().ByoCode) && m.byo2();
 }
 
 // The accident kind: 死廃 for a death or a culling, else 病傷; circled on the forms (not for the
 // clinic or SiteOkayamaFarm's blank paper).
 bool byoSihai(const IbarakiSheet& m)
 {
-    const QString tenki = m.cell(0, 8);
+    const QString tenki = m.e.name().Tenki;
     return tenki == QStringLiteral("死亡") || tenki == QStringLiteral("廃用");
 }
 
@@ -150,8 +150,8 @@ void byoDrawDates(PrintDevice& device, const IbarakiSheet& m, const PrintRow<Iba
 // it counts and its onset is not left out either.
 bool byoDated(const IbarakiSheet& m, int row)
 {
-    return !m.cell(0, 4).startsWith(QLatin1Char('.'))
-        && (row == 0 || (m.byo2() && !m.cell(1, 4).startsWith(QLatin1Char('.'))));
+    return !m.e.name().HatubyoDate.startsWith(QLatin1Char('.'))
+        && (row == 0 || (m.byo2() && !m.e.data1().HatubyoDate2.startsWith(QLatin1Char('.'))));
 }
 
 template <int Row, bool Hakusi>
@@ -173,18 +173,27 @@ ByoRows byoCalvingRows()
 ByoRows byoRows()
 {
     return {
-        {.what = "病傷コード1", .text = byoCode<0, 0>, .x = 25.5f, .y = 69, .size = 12, .when = byoOneCode},
-        {.what = "病傷コード1", .text = byoCode<0, 1>, .x = 36.5f, .y = 69, .size = 12, .when = byoOneCode},
-        {.what = "病傷コード1", .text = byoCode<0, 2>, .x = 47.5f, .y = 69, .size = 12, .when = byoOneCode},
-        {.what = "病傷コード1", .text = byoCode<0, 0>, .x = 25.5f, .y = 67, .size = 12, .when = byoTwoCodes},
-        {.what = "病傷コード1", .text = byoCode<0, 1>, .x = 36.5f, .y = 67, .size = 12, .when = byoTwoCodes},
-        {.what = "病傷コード1", .text = byoCode<0, 2>, .x = 47.5f, .y = 67, .size = 12, .when = byoTwoCodes},
-        {.what = "病傷コード2", .text = byoCode<1, 0>, .x = 25.5f, .y = 71, .size = 12, .when = byoTwoCodes},
-        {.what = "病傷コード2", .text = byoCode<1, 1>, .x = 36.5f, .y = 71, .size = 12, .when = byoTwoCodes},
-        {.what = "病傷コード2", .text = byoCode<1, 2>, .x = 47.5f, .y = 71, .size = 12, .when = byoTwoCodes},
-        {.what = "診療回数1", .text = [](const IbarakiSheet& m) { return m.cell(0, 9); }, .x = 63.5f, .y = 51,
+        {.what = "病傷コード1", .text = byoCode<SindansyoEpisode::NameRow, 0>, .x = 25.5f, .y = 69, .size = 12,
+         .when = byoOneCode},
+        {.what = "病傷コード1", .text = byoCode<SindansyoEpisode::NameRow, 1>, .x = 36.5f, .y = 69, .size = 12,
+         .when = byoOneCode},
+        {.what = "病傷コード1", .text = byoCode<SindansyoEpisode::NameRow, 2>, .x = 47.5f, .y = 69, .size = 12,
+         .when = byoOneCode},
+        {.what = "病傷コード1", .text = byoCode<SindansyoEpisode::NameRow, 0>, .x = 25.5f, .y = 67, .size = 12,
+         .when = byoTwoCodes},
+        {.what = "病傷コード1", .text = byoCode<SindansyoEpisode::NameRow, 1>, .x = 36.5f, .y = 67, .size = 12,
+         .when = byoTwoCodes},
+        {.what = "病傷コード1", .text = byoCode<SindansyoEpisode::NameRow, 2>, .x = 47.5f, .y = 67, .size = 12,
+         .when = byoTwoCodes},
+        {.what = "病傷コード2", .text = byoCode<SindansyoEpisode::Data1Row, 0>, .x = 25.5f, .y = 71, .size = 12,
+         .when = byoTwoCodes},
+        {.what = "病傷コード2", .text = byoCode<SindansyoEpisode::Data1Row, 1>, .x = 36.5f, .y = 71, .size = 12,
+         .when = byoTwoCodes},
+        {.what = "病傷コード2", .text = byoCode<SindansyoEpisode::Data1Row, 2>, .x = 47.5f, .y = 71, .size = 12,
+         .when = byoTwoCodes},
+        {.what = "診療回数1", .text = [](const IbarakiSheet& m) { return m.e.name().SinryoKaisu; }, .x = 63.5f, .y = 51,
          .size = 13},
-        {.what = "診療回数2", .text = [](const IbarakiSheet& m) { return m.cell(1, 9); }, .x = 63.5f, .y = 60,
+        {.what = "診療回数2", .text = [](const IbarakiSheet& m) { return m.e.data1().TiryoKaisu2; }, .x = 63.5f, .y = 60,
          .size = 13, .when = [](const IbarakiSheet& m) { return m.byo2(); }},
         {.what = "病傷1 年月日", .y = 51, .when = byoDatesOn<0, false>, .draw = byoDrawDates<0>},
         {.what = "病傷1 年月日", .y = 51.25f, .when = byoDatesOn<0, true>, .draw = byoDrawDates<0>},
@@ -201,15 +210,15 @@ ByoRows byoRows()
 
 // Part I of a date of the disease's row, trimmed; nothing unless it has three parts. The last
 // exam's is the other disease's with DateCh; the outcome's none when disease 1's outcome is "未".
-template <int F, int I>
+template <int D, int I>
 QString byoDate(const ByoDate& d)
 {
     int row = d.row;
-    if (F == 6 && d.m.c.DateCh == 1)
+    if (D == SindansyoEpisode::Byo::SyusinDay && d.m.c.DateCh == 1)
         row = d.row == 0 ? 1 : 0;
-    if (F == 7 && d.m.cell(0, 8) == QStringLiteral("未"))
+    if (D == SindansyoEpisode::Byo::TenkiDay && d.m.e.name().Tenki == QStringLiteral("未"))
         return QString();
-    const QStringList parts = d.m.cell(row, F).split(QLatin1Char('.'));
+    const QStringList parts = d.m.e.byo(row).date(D).split(QLatin1Char('.'));
     return parts.size() == 3 ? SharedUtil::Trim(parts.at(I)) : QString();
 }
 
@@ -227,16 +236,16 @@ void byoDrawDate(PrintDevice& device, const ByoDate& d, const PrintRow<ByoDate>&
 // A date box from its left edge x (the form origin plus 0, 31, 64, 96) with its drawn words
 // centred at c, c + 7 and c + 14, 2.1 mm wide: the year from x + 68, the month and the day ending
 // at x + 78.5 and x + 85.5.
-template <int F>
+template <int D>
 PrintRowTable<ByoDate> byoDateBox(const char* what, float x, float c)
 {
     const QString name = QString::fromUtf8(what);
     return {
-        {.what = name + QStringLiteral(" 年"), .text = byoDate<F, 0>, .x = x + 68,
+        {.what = name + QStringLiteral(" 年"), .text = byoDate<D, 0>, .x = x + 68,
          .fit = {.box = {x + 67.5f, c - 1.15f}}, .draw = byoDrawDate},
-        {.what = name + QStringLiteral(" 月"), .text = byoDate<F, 1>, .x = x + 78.5f, .align = PrintAlign::Right,
+        {.what = name + QStringLiteral(" 月"), .text = byoDate<D, 1>, .x = x + 78.5f, .align = PrintAlign::Right,
          .fit = {.box = {c + 1.15f, c + 5.85f}}, .draw = byoDrawDate},
-        {.what = name + QStringLiteral(" 日"), .text = byoDate<F, 2>, .x = x + 85.5f, .align = PrintAlign::Right,
+        {.what = name + QStringLiteral(" 日"), .text = byoDate<D, 2>, .x = x + 85.5f, .align = PrintAlign::Right,
          .fit = {.box = {c + 8.15f, c + 12.85f}}, .draw = byoDrawDate},
     };
 }
@@ -257,10 +266,11 @@ const PrintRowTable<IbarakiSheet>& IbarakiByoRows::rows()
 
 const PrintRowTable<IbarakiByoRows::Byo>& IbarakiByoRows::dateRows()
 {
-    static const PrintRowTable<Byo> table = byoDateBox<4>("発病年月日", ByoX0 + 0, ByoX0 + 73.5f)
-        + byoDateBox<5>("初診年月日", ByoX0 + 31, ByoX0 + 104.5f)
-        + byoDateBox<6>("終診年月日", ByoX0 + 64, ByoX0 + 137)
-        + byoDateBox<7>("転帰年月日", ByoX0 + 96, ByoX0 + 169.5f);
+    static const PrintRowTable<Byo> table =
+        byoDateBox<SindansyoEpisode::Byo::HatubyoDay>("発病年月日", ByoX0 + 0, ByoX0 + 73.5f)
+        + byoDateBox<SindansyoEpisode::Byo::SyosinDay>("初診年月日", ByoX0 + 31, ByoX0 + 104.5f)
+        + byoDateBox<SindansyoEpisode::Byo::SyusinDay>("終診年月日", ByoX0 + 64, ByoX0 + 137)
+        + byoDateBox<SindansyoEpisode::Byo::TenkiDay>("転帰年月日", ByoX0 + 96, ByoX0 + 169.5f);
     return table;
 }
 

@@ -34,7 +34,7 @@ QString headOwnerName(const IbarakiSheet& m, float& size)
     case IbarakiSite::Kind::Ranch: size = 11; return m.site.text("OwnerName");
     case IbarakiSite::Kind::Clinic: {
         size = 11;
-        const QString name = m.e.nouka(2);
+        const QString name = m.e.nouka.NoukaName;
         const QString a = m.site.text("NameFragment1");
         const QString b = m.site.text("NameFragment2");
         if (!a.isEmpty() && !b.isEmpty() && name.contains(a) && name.contains(b))
@@ -59,7 +59,7 @@ QStringList headAddress(const IbarakiSheet& m)
     switch (m.site.kind) {
     case IbarakiSite::Kind::Ranch: return m.site.ownerAddress();
     case IbarakiSite::Kind::Clinic: {
-        const QStringList parts = Hankaku::convert(m.e.nouka(4)).split(QLatin1Char('/'));
+        const QStringList parts = Hankaku::convert(m.e.nouka.NoukaJyusyo).split(QLatin1Char('/'));
         return !m.is(HeadLayout::Kyu) && parts.size() >= 3 ? parts.mid(0, 3) : QStringList();
     }
     case IbarakiSite::Kind::Okayama:
@@ -157,7 +157,7 @@ HeadRows headOwnerRows()
 
 QString headFarmerCode(const IbarakiSheet& m)
 {
-    QString code = m.e.nouka(3);
+    QString code = m.e.nouka.NoukaCode;
     code = m.c.KenSite.partner(QStringLiteral("FarmerCodeHenkan"), code).value_or(code);
     if (m.hakusi() && (m.okayama() || m.site.is("SiteIbarakiFarm3A") || m.site.is("SiteIbarakiFarm3B")))
         code = m.site.text("FarmerCode");
@@ -234,17 +234,17 @@ constexpr float HeadNewKeiroEnd = 194.5f - 2 - ListPrintRule::FieldGap;
 
 QString headName(const IbarakiSheet& m)
 {
-    return SindansyoText::meigouNumber(m.e.kotai(6)).at(0);
+    return SindansyoText::meigouNumber(m.e.kotai.Meigou).at(0);
 }
 
 QString headMeigou(const IbarakiSheet& m)
 {
-    return SindansyoText::meigouNumber(m.e.kotai(6)).at(1);
+    return SindansyoText::meigouNumber(m.e.kotai.Meigou).at(1);
 }
 
 QString headEarTag(const IbarakiSheet& m)
 {
-    return m.e.kotai(10);
+    return m.e.kotai.Mimiban;
 }
 
 bool headClinic(const IbarakiSheet& m)
@@ -332,9 +332,9 @@ QString headDatePart(const QString& date, int i)
 // paper a Heisei date prints as the Reiwa era's first day (not for SiteOkayamaFarm).
 QString headCover(const IbarakiSheet& m, int i)
 {
-    const QString field15 = m.e.kotai(15);
-    const bool own = m.e.kotaiFields.size() > 15 && field15.contains(QLatin1Char('.'));
-    const QString cover = own ? field15 : m.e.kotai(14);
+    const QString field15 = m.e.kotai.SekininDay;
+    const bool own = m.e.kotai.FieldCount > KarteKotaiRecord::NewKarteFields && field15.contains(QLatin1Char('.'));
+    const QString cover = own ? field15 : m.e.kotai.Field14;
     if (m.hakusi() && !m.okayama() && cover.split(QLatin1Char('.')).size() == 3
         && cover.section(QLatin1Char('.'), 0, 0).contains(QLatin1Char('H')))
         return QStringList{QStringLiteral("R1"), QStringLiteral("5"), QStringLiteral("1")}.at(i);
@@ -344,7 +344,7 @@ QString headCover(const IbarakiSheet& m, int i)
 template <int I>
 QString headBirth(const IbarakiSheet& m)
 {
-    return headDatePart(m.e.kotai(4), I);
+    return headDatePart(m.e.kotai.BirthDay, I);
 }
 
 template <int I>

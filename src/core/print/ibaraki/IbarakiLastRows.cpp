@@ -34,16 +34,16 @@ QString lastDate(const IbarakiSheet& m)
     return I == 0 ? SindansyoText::withoutEra(parts.at(0)) : SharedUtil::Trim(parts.at(I));
 }
 
-template <int F>
+template <QString KarteData3Record::*Field>
 QString lastAmount(const IbarakiSheet& m)
 {
-    return KingakuFormatProc(m.cell(3, F));
+    return KingakuFormatProc(m.e.data3().*Field);
 }
 
 // The A fee: the printed A total without "," times 10, "###,###".
 QString lastAFee(const IbarakiSheet& m)
 {
-    QString total = KingakuFormatProc(m.cell(3, 7));
+    QString total = KingakuFormatProc(m.e.data3().ATotal);
     const double v = float(ValueReader::leadingNumber(total.remove(QLatin1Char(',')))) * 10.0f;
     return KingakuFormatProc(QString::number(qint64(std::llround(v))));
 }
@@ -83,25 +83,25 @@ LastRows lastRows()
          .fit = {.box = {184.3f, 193.9f}}, .draw = inBlank},
         {.what = "印", .text = [](const IbarakiSheet&) { return QStringLiteral("印"); }, .x = 208.5f, .y = 167,
          .size = 8.8f, .when = hakusi},
-        {.what = "薬価合計", .text = lastAmount<2>, .x = 238.5f, .y = 153, .size = 10.5f, .align = PrintAlign::Right,
-         .fit = amount(238.5f, drug)},
-        {.what = "種別点数計 B", .text = lastAmount<4>, .x = 257.5f, .y = 143, .size = 10.5f,
+        {.what = "薬価合計", .text = lastAmount<&KarteData3Record::YakkaGoukei>, .x = 238.5f, .y = 153, .size = 10.5f,
+         .align = PrintAlign::Right, .fit = amount(238.5f, drug)},
+        {.what = "種別点数計 B", .text = lastAmount<&KarteData3Record::BGoukei>, .x = 257.5f, .y = 143, .size = 10.5f,
          .align = PrintAlign::Right, .fit = amount(257.5f, bPoints), .when = form},
-        {.what = "種別点数計 B", .text = lastAmount<4>, .x = 257, .y = 143, .size = 10.5f, .align = PrintAlign::Right,
-         .fit = amount(257, bPoints), .when = hakusi},
-        {.what = "種別点数計 A", .text = lastAmount<5>, .x = 271.5f, .y = 143, .size = 10.5f,
+        {.what = "種別点数計 B", .text = lastAmount<&KarteData3Record::BGoukei>, .x = 257, .y = 143, .size = 10.5f,
+         .align = PrintAlign::Right, .fit = amount(257, bPoints), .when = hakusi},
+        {.what = "種別点数計 A", .text = lastAmount<&KarteData3Record::AGoukei>, .x = 271.5f, .y = 143, .size = 10.5f,
          .align = PrintAlign::Right, .fit = amount(271.5f, aPoints), .when = lastAForm},
-        {.what = "種別点数計 A", .text = lastAmount<5>, .x = 271, .y = 143, .size = 10.5f, .align = PrintAlign::Right,
-         .fit = amount(271, aPoints), .when = lastAHakusi},
-        {.what = "薬価及び点数 B", .text = lastAmount<3>, .x = 256.5f, .y = 153, .size = 10.5f,
+        {.what = "種別点数計 A", .text = lastAmount<&KarteData3Record::AGoukei>, .x = 271, .y = 143, .size = 10.5f,
+         .align = PrintAlign::Right, .fit = amount(271, aPoints), .when = lastAHakusi},
+        {.what = "薬価及び点数 B", .text = lastAmount<&KarteData3Record::YakkaTensu>, .x = 256.5f, .y = 153, .size = 10.5f,
          .align = PrintAlign::Right, .fit = amount(256.5f, bPoints)},
-        {.what = "薬価及び点数 A", .text = lastAmount<3>, .x = 270.5f, .y = 153, .size = 10.5f,
+        {.what = "薬価及び点数 A", .text = lastAmount<&KarteData3Record::YakkaTensu>, .x = 270.5f, .y = 153, .size = 10.5f,
          .align = PrintAlign::Right, .fit = amount(270.5f, aPoints), .when = lastA},
-        {.what = "診療費 B", .text = lastAmount<6>, .x = 250.5f, .y = 161, .size = 10.5f, .align = PrintAlign::Right,
-         .fit = amount(250.5f, bYen)},
-        {.what = "診療費 A", .text = lastAmount<7>, .x = 269.5f, .y = 161, .size = 10.5f, .align = PrintAlign::Right,
-         .fit = amount(269.5f, aYen), .when = lastA},
-        {.what = "初診料 B", .text = [](const IbarakiSheet& m) { return m.cell(3, 8); }, .x = 250.5f, .y = 167.5f,
+        {.what = "診療費 B", .text = lastAmount<&KarteData3Record::BTotal>, .x = 250.5f, .y = 161, .size = 10.5f,
+         .align = PrintAlign::Right, .fit = amount(250.5f, bYen)},
+        {.what = "診療費 A", .text = lastAmount<&KarteData3Record::ATotal>, .x = 269.5f, .y = 161, .size = 10.5f,
+         .align = PrintAlign::Right, .fit = amount(269.5f, aYen), .when = lastA},
+        {.what = "初診料 B", .text = [](const IbarakiSheet& m) { return m.e.data3().Ryoukin; }, .x = 250.5f, .y = 167.5f,
          .size = 10.5f, .align = PrintAlign::Right, .fit = amount(250.5f, bYen)},
         {.what = "初診料 A", .text = lastAFee, .x = 269.5f, .y = 167.5f, .size = 10.5f, .align = PrintAlign::Right,
          .fit = amount(269.5f, aYen), .when = lastA},

@@ -12,24 +12,24 @@ constexpr float MarkY0 = IbarakiSheet::Y0;
 
 QString markSex(const IbarakiSheet& m)
 {
-    return m.e.kotai(5);
+    return m.e.kotai.Seibetu;
 }
 
 // Blank paper circles "成" for a cow in milk.
 QString markSpecies(const IbarakiSheet& m)
 {
-    const QString syurui = m.e.kotai(1);
+    const QString syurui = m.e.kotai.Syurui;
     return m.hakusi() && syurui == QStringLiteral("成乳牛") ? QStringLiteral("成") : syurui;
 }
 
 QString markOutcome(const IbarakiSheet& m)
 {
-    return m.cell(0, 8);
+    return m.e.name().Tenki;
 }
 
 QString markKyosai(const IbarakiSheet& m)
 {
-    return SharedUtil::Trim(m.e.kotai(8));
+    return SharedUtil::Trim(m.e.kotai.Kyosai);
 }
 
 QString markHoken(const IbarakiSheet& m)
@@ -40,7 +40,7 @@ QString markHoken(const IbarakiSheet& m)
 // No coat colour circles "BW".
 QString markCoat(const IbarakiSheet& m)
 {
-    const QString keiro = m.e.kotai(11);
+    const QString keiro = m.e.kotai.Keiro;
     return keiro.isEmpty() ? QStringLiteral("BW") : keiro;
 }
 

@@ -64,14 +64,14 @@ void IbarakiSheet::settleFee()
 {
     const int exams = std::min(SindansyoIbarakiProc::SinsatuPerPage * counted, 20);
     for (int j = 0; j < exams; ++j) {
-        const int row = SindansyoEpisode::sinsatuRow(j);
-        const QString date = cell(row, 2);
+        const SinsatuBlock sinsatu = e.sinsatuAt(SindansyoEpisode::sinsatuRow(j));
+        const QString& date = sinsatu.SinsatuDate;
         if (!date.isEmpty() && !date.split(QLatin1Char('.')).value(1).isEmpty())
             lastBox = j % SindansyoIbarakiProc::SinsatuPerPage;
-        for (int i = 1; i <= 7; ++i) {
-            if (cell(row + i, 3) == QStringLiteral("文書")) {
-                bunsyoB = cell(row + i, 8);
-                bunsyoA = cell(row + i, 9);
+        for (const TiryoLine& line : sinsatu.Tiryo) {
+            if (line.text(TiryoLine::Bunrui) == QStringLiteral("文書")) {
+                bunsyoB = line.text(TiryoLine::BTen);
+                bunsyoA = line.text(TiryoLine::ATen);
             }
         }
     }
@@ -111,8 +111,7 @@ void IbarakiSheet::finish(SindansyoPrintRun::Result& result)
     if (pages <= 0)
         return;
     if (log && site.farm())
-        log->append(TcbLogFile::kiroku(e.kotaiFields, e.PrintGrid.value(SindansyoEpisode::NameRow),
-                                       e.PrintGrid.value(SindansyoEpisode::Data3Row), doctorName));
+        log->append(TcbLogFile::kiroku(e.kotai, e.name(), e.data3(), doctorName));
     if (!SharedUtil::Trim(doctorName).isEmpty())
         result.handBack.IbaragiDocNameOut = SharedUtil::Trim(doctorName);
 }

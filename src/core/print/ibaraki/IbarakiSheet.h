@@ -38,7 +38,6 @@ public:
     bool fee = false;   // the last page carries the document fee in box lastBox
     QStringList noukaRow;   // the farmer's row of the register (hasNoukaRow)
 
-    QString cell(int row, int f) const { return e.cell(row, f); }
     bool is(Layout l) const { return layout == l; }
     bool hakusi() const { return layout == Layout::Hakusi; }
     bool clinic() const { return site.kind == IbarakiSite::Kind::Clinic; }
@@ -51,7 +50,7 @@ public:
         return !site.farm() && !(is(Layout::Kyu) && site.kind != IbarakiSite::Kind::Ranch);
     }
     // Disease 2 counts when its code is neither empty nor begins with "-".
-    bool byo2() const { return isCode(cell(1, 3)); }
+    bool byo2() const { return isCode(e.data1().ByoCode2); }
     static bool isCode(const QString& code) { return !code.isEmpty() && !code.startsWith(QLatin1Char('-')); }
     // The value of the layout's column: {old form, new form, blank paper, variant}.
     template <class T>

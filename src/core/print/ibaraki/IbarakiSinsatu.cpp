@@ -30,7 +30,7 @@ constexpr float SinsatuTprGap = 0.5f;
 template <int I>
 QString sinsatuDate(const IbarakiSinsatu::Box& b)
 {
-    const QString date = b.line(0, 2);
+    const QString date = b.sinsatu().SinsatuDate;
     return date.isEmpty() ? QString() : SharedUtil::Trim(date.split(QLatin1Char('.')).value(I));
 }
 
@@ -38,8 +38,8 @@ QString sinsatuDate(const IbarakiSinsatu::Box& b)
 template <int I>
 QString sinsatuTpr(const IbarakiSinsatu::Box& b)
 {
-    const QStringList tpr = b.line(0, 3).split(QLatin1Char(' '));
-    if (b.line(0, 3).isEmpty() || tpr.size() != 3)
+    const QStringList tpr = b.sinsatu().Tpr.split(QLatin1Char(' '));
+    if (b.sinsatu().Tpr.isEmpty() || tpr.size() != 3)
         return QString();
     const QStringList pair = tpr.at(I).split(QLatin1Char('='));
     return pair.size() == 2 ? pair.at(1) : QString();
@@ -60,7 +60,7 @@ void sinsatuDrawTpr(PrintDevice& device, const IbarakiSinsatu::Box& b, const Sin
 // The picture texts "code:code:text:text:text" of the exam's line 8.
 QStringList sinsatuPict(const IbarakiSinsatu::Box& b)
 {
-    return b.line(8, 2).split(QLatin1Char(':'));
+    return b.sinsatu().PictNb.split(QLatin1Char(':'));
 }
 
 bool sinsatuHasPict(const IbarakiSinsatu::Box& b)
@@ -137,7 +137,7 @@ void sinsatuOusinPlace(PrintDevice& device, const IbarakiSinsatu::Box& b, const 
 void sinsatuOusinTrip(PrintDevice& device, const IbarakiSinsatu::Box& b, int i, float y, SinsatuFloor& floor)
 {
     const IbarakiSheet& m = b.m;
-    const QStringList parts = b.line(i, 4).split(QLatin1Char('k'));
+    const QStringList parts = b.tiryo(i).text(TiryoLine::Naiyo).split(QLatin1Char('k'));
     if (parts.size() != 2)
         return;
     if (!m.is(IbarakiSheet::Layout::Kyu) && !SharedUtil::Trim(parts.at(0)).isEmpty()) {
@@ -147,10 +147,10 @@ void sinsatuOusinTrip(PrintDevice& device, const IbarakiSinsatu::Box& b, int i, 
     const QString place = parts.at(1).section(QStringLiteral("："), 1, 1);
     if (parts.at(1).contains(QStringLiteral("：")) && !place.isEmpty())
         sinsatuOusinPlace(device, b, place, floor);
-    IbarakiMoji::atPoint(device, b.line(i, 8), 9, b.bx + 108, y, PrintAlign::Right,
+    IbarakiMoji::atPoint(device, b.tiryo(i).text(TiryoLine::BTen), 9, b.bx + 108, y, PrintAlign::Right,
                          {b.bx + IbarakiSinsatu::BPointsLeft, b.bx + 108});
     if (!m.clinic())
-        IbarakiMoji::atPoint(device, b.line(i, 9), 9, b.bx + 122, y, PrintAlign::Right,
+        IbarakiMoji::atPoint(device, b.tiryo(i).text(TiryoLine::ATen), 9, b.bx + 122, y, PrintAlign::Right,
                              {b.bx + IbarakiSinsatu::APointsLeft, b.bx + 122});
     floor.lowerRight(y, 9);
 }
@@ -162,9 +162,9 @@ SinsatuFloor sinsatuOusin(PrintDevice& device, const IbarakiSinsatu::Box& b)
     SinsatuFloor floor;
     const float y = b.by + (b.m.hakusi() ? 2 : 3);
     for (int i = 1; i <= 7; ++i) {
-        if (b.line(i, 3) != QStringLiteral("往診"))
+        if (b.tiryo(i).text(TiryoLine::Bunrui) != QStringLiteral("往診"))
             continue;
-        const QString content = b.line(i, 4);
+        const QString content = b.tiryo(i).text(TiryoLine::Naiyo);
         if (content == QStringLiteral("同時診療")) {
             MojiFitProc(device, content, 9, MojiFont::Mincho, b.bx + 77, y, PrintAlign::Right, {});
             floor.lowerLeft(y, 9);
@@ -181,7 +181,7 @@ SinsatuFloor sinsatuOusin(PrintDevice& device, const IbarakiSinsatu::Box& b)
 bool IbarakiSinsatu::Box::hasPlTest() const
 {
     for (int i = 1; i <= 7; ++i) {
-        if (line(i, 3) == QStringLiteral("PLテスト結果"))
+        if (tiryo(i).text(TiryoLine::Bunrui) == QStringLiteral("PLテスト結果"))
             return true;
     }
     return false;

@@ -25,10 +25,14 @@ public:
         float bx;
         float by;
 
-        QString line(int i, int f) const { return m.cell(row + i, f); }
+        SinsatuBlock sinsatu() const { return m.e.sinsatuAt(row); }
+        TiryoLine tiryo(int k) const { return m.e.tiryoAt(row, k); }
         bool hasPlTest() const;
         // What was cut of this exam, as the message before printing names it.
-        QString cut(const QString& what) const { return SindansyoPrintRun::visitCut(j + 1, line(0, 2), what); }
+        QString cut(const QString& what) const
+        {
+            return SindansyoPrintRun::visitCut(j + 1, sinsatu().SinsatuDate, what);
+        }
     };
 
     // The columns of a box, from its left edge (the form's rules): the price and the points end at

@@ -98,9 +98,9 @@ struct TiryoRowText
 // after the third (named).
 QStringList tiryoContentLines(IbarakiSheet& m, const TiryoBox& b, int i, int lineBytes)
 {
-    const QString content = SharedUtil::Trim(b.line(i, 4));
-    const QString standard = SharedUtil::Trim(b.line(i, 5));
-    QString quantity = SharedUtil::Trim(b.line(i, 6));
+    const QString content = SharedUtil::Trim(b.tiryo(i).text(TiryoLine::Naiyo));
+    const QString standard = SharedUtil::Trim(b.tiryo(i).text(TiryoLine::Kikaku));
+    QString quantity = SharedUtil::Trim(b.tiryo(i).text(TiryoLine::Suryo));
     quantity.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
     const QString text = TiryoMojiProc::text(content, standard, quantity, lineBytes);
     if (!standard.isEmpty() && !text.contains(QLatin1Char(':') + standard))
@@ -116,16 +116,16 @@ QStringList tiryoContentLines(IbarakiSheet& m, const TiryoBox& b, int i, int lin
 
 TiryoRowText tiryoRowText(IbarakiSheet& m, const TiryoBox& b, int i, int lineBytes)
 {
-    const QString category = SharedUtil::Trim(b.line(i, 3));
+    const QString category = SharedUtil::Trim(b.tiryo(i).text(TiryoLine::Bunrui));
     TiryoRowText row;
     if (category != QStringLiteral("診療点数無"))
         row.category = WrapText::pieces(tiryoShortCategory(category), 3);
     row.content = tiryoContentLines(m, b, i, lineBytes);
-    row.price = KingakuFormatProc(b.line(i, 7));
-    if (b.line(i, 8) != QLatin1String("0"))
-        row.bPoints = b.line(i, 8);
-    if (b.line(i, 9) != QLatin1String("0") && !m.clinic())
-        row.aPoints = b.line(i, 9);
+    row.price = KingakuFormatProc(b.tiryo(i).text(TiryoLine::Yakka));
+    if (b.tiryo(i).text(TiryoLine::BTen) != QLatin1String("0"))
+        row.bPoints = b.tiryo(i).text(TiryoLine::BTen);
+    if (b.tiryo(i).text(TiryoLine::ATen) != QLatin1String("0") && !m.clinic())
+        row.aPoints = b.tiryo(i).text(TiryoLine::ATen);
     return row;
 }
 
@@ -251,11 +251,11 @@ void IbarakiTiryo::print(PrintDevice& device, IbarakiSheet& m, const TiryoBox& b
     const bool bunsyoApart = m.hakusi() || m.is(IbarakiSheet::Layout::New2);
     QList<int> rows;
     for (int i = 1; i <= 7; ++i) {
-        const QString category = b.line(i, 3);
+        const QString category = b.tiryo(i).text(TiryoLine::Bunrui);
         if (category == QStringLiteral("PLテスト結果")) {
             float x = b.bx + 12;
             float y = b.by + 14;
-            MarkPrintProc(device, b.line(i, 4), x, y);
+            MarkPrintProc(device, b.tiryo(i).text(TiryoLine::Naiyo), x, y);
         } else if (!category.isEmpty() && category != QStringLiteral("往診")
                    && !(bunsyoApart && category == QStringLiteral("文書"))) {
             rows.append(i);

@@ -1,5 +1,8 @@
 #include "core/print/ibaraki/TcbLogFile.h"
 
+#include "core/chart/KarteData3Record.h"
+#include "core/chart/KarteKotaiRecord.h"
+#include "core/chart/KarteNameRecord.h"
 #include "core/common/DataPath.h"
 #include "core/common/SharedUtil.h"
 #include "core/common/TextFile.h"
@@ -40,18 +43,19 @@ QString TcbLogFile::path(const QString& year, const QString& month)
     return path(year + LogDot + month);
 }
 
-TcbLogFile::Kiroku TcbLogFile::kiroku(const QStringList& kotai, const QStringList& name, const QStringList& data3,
-                                      const QString& doctorName)
+TcbLogFile::Kiroku TcbLogFile::kiroku(const KarteKotaiRecord& kotai, const KarteNameRecord& name,
+                                      const KarteData3Record& data3, const QString& doctorName)
 {
-    const QStringList meigou = SindansyoText::meigouNumber(kotai.value(6));
-    const auto n = [&](int f) { return name.value(f); };
-    const auto d = [&](int f) { return data3.value(f); };
-    const QStringList fields{meigou.at(0), meigou.at(1), kotai.value(10), n(2), n(3), n(5), n(6), n(7), d(2),
-                             d(8), d(6), d(7), n(9), doctorName, n(13), n(4), n(8)};
+    const QStringList meigou = SindansyoText::meigouNumber(kotai.Meigou);
+    const QStringList fields{meigou.at(0),      meigou.at(1),       kotai.Mimiban,   name.ByoName,
+                             name.ByoCode,      name.SyosinDate,    name.SyusinDate, name.TenkiDate,
+                             data3.YakkaGoukei, data3.Ryoukin,      data3.BTotal,    data3.ATotal,
+                             name.SinryoKaisu,  doctorName,         name.TeisyutuTuki, name.HatubyoDate,
+                             name.Tenki};
     QStringList out;
     for (const QString& f : fields)
         out.append(tcbField(f));
-    return {n(13), out.join(Sep), n(2) + QLatin1Char(' ') + n(5)};
+    return {name.TeisyutuTuki, out.join(Sep), name.ByoName + QLatin1Char(' ') + name.SyosinDate};
 }
 
 bool TcbLogFile::TcbKirokuProc(const Kiroku& kiroku, QString* errorText)

@@ -3,6 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+class KarteData3Record;
+class KarteKotaiRecord;
+class KarteNameRecord;
+
 // The log of printed certificates of the 茨城県 installations, one file per submission month:
 // "\Nolvari\tcb\<submission month>.ini" (the file of month 5･3 is "5･3.ini"). One line per
 // printed certificate in the order of first printing, no two lines equal, 17 fields joined by
@@ -14,7 +18,7 @@
 //     8 drug-price total (yen), 9 fee (yen), 10 B total and 11 A total with drug-price points
 //     12 number of exams, 13 the doctor printed on the certificate, 14 submission month
 //     15 onset date, 16 outcome
-// The fields are copied as the chart stores them; a "'" in one (a doctor's name) is written "’"
+// The fields are copied as the chart's reader gives them; a "'" in one (a doctor's name) is written "’"
 // so that no field shifts. Lines of 15 fields (without 15 and 16), written by older versions,
 // are read as well.
 //
@@ -38,10 +42,9 @@ public:
         QString line;
         QString episode;
     };
-    // The record of a certificate from the fields of the chart's animal line and of the
-    // episode's name line (block row 0) and totals line (row 3), as stored, and the doctor
-    // printed.
-    static Kiroku kiroku(const QStringList& kotai, const QStringList& name, const QStringList& data3,
+    // The record of a certificate from the chart's animal record and the episode's name and
+    // totals records, as read, and the doctor printed.
+    static Kiroku kiroku(const KarteKotaiRecord& kotai, const KarteNameRecord& name, const KarteData3Record& data3,
                          const QString& doctorName);
     // Records a printed certificate in the log of its submission month (blanks around the month
     // are not part of the file's name): the line is appended unless an equal one is there, every

@@ -52,7 +52,8 @@ struct Visit
     float y;     // top of its box
     float end;   // where its box ends: the next box's top
 
-    QString line(int k, int f) const { return e.cell(row + k, f); }
+    SinsatuBlock sinsatu() const { return e.sinsatuAt(row); }
+    TiryoLine tiryo(int k) const { return e.tiryoAt(row, k); }
     // A value kept inside a column (left and right from the box, top and bottom as given: a
     // column of one line has none).
     bool inColumn(const QString& t, float size, float x, float ty, int align, MojiBox column) const
@@ -62,7 +63,7 @@ struct Visit
     }
     QString named(const QString& what) const
     {
-        return QStringLiteral("第%1回（%2）の%3").arg(number).arg(line(0, 2), what);
+        return QStringLiteral("第%1回（%2）の%3").arg(number).arg(sinsatu().SinsatuDate, what);
     }
 };
 
@@ -73,16 +74,16 @@ QStringList gyoWakeLines(const QString& text, int chars)
 
 QString okinawaVisitDatePart(const Visit& v, int part)
 {
-    return SharedUtil::Trim(v.line(0, 2).split(QLatin1Char('.')).value(part));
+    return SharedUtil::Trim(v.sinsatu().SinsatuDate.split(QLatin1Char('.')).value(part));
 }
 bool okinawaVisitDated(const Visit& v)
 {
-    return !v.line(0, 2).isEmpty();
+    return !v.sinsatu().SinsatuDate.isEmpty();
 }
 template <int I>
 QString okinawaVital(const Visit& v)
 {
-    return SindansyoText::vitalValues(v.line(0, 3))[I].value_or(QString());
+    return SindansyoText::vitalValues(v.sinsatu().Tpr)[I].value_or(QString());
 }
 template <int I>
 bool okinawaVitalGiven(const Visit& v)
@@ -115,7 +116,7 @@ void printHeader(const Visit& v, QStringList& shortened)
 {
     PrintRowProc(v.device, okinawaVisitHeadRows(), v, 0, v.y);
     float py = v.y + 14;
-    PictPrintProc(v.device, ValueReader::leadingInt(v.line(8, 2)), X + 23, py);
+    PictPrintProc(v.device, ValueReader::leadingInt(v.sinsatu().PictNb), X + 23, py);
     const float bottom = (v.e.plTested(v.row) ? v.y + 19 : v.end) - 0.3f;
     const MojiFit course = {.keep = MojiKeep::Paragraphs, .box = {.right = CourseColumn.right, .bottom = bottom},
                             .chars = 10, .pitch = 3.8f, .wrap = gyoWakeLines};
@@ -126,17 +127,17 @@ void printHeader(const Visit& v, QStringList& shortened)
 
 // The first house-call row only: "同時診療", or the distance with the row's points as stored (left
 // of the units "点" that the first box prints).
-QString okinawaOusinField(const Visit& v, int f)
+QString okinawaOusinField(const Visit& v, int column)
 {
     for (int k = 1; k <= 7; ++k) {
-        if (v.line(k, 3) == QStringLiteral("往診"))
-            return v.line(k, f);
+        if (v.tiryo(k).text(TiryoLine::Bunrui) == QStringLiteral("往診"))
+            return v.tiryo(k).text(column);
     }
     return QString();
 }
 QString okinawaOusin(const Visit& v)
 {
-    return okinawaOusinField(v, 4);
+    return okinawaOusinField(v, TiryoLine::Naiyo);
 }
 bool okinawaOusinDistance(const Visit& v)
 {
@@ -151,9 +152,11 @@ const PrintRowTable<Visit>& okinawaOusinRows()
          .when = [](const Visit& v) { return okinawaOusin(v) == QStringLiteral("同時診療"); }},
         {.what = "house-call distance", .text = [](const Visit& v) { return okinawaOusin(v).split(QLatin1Char('k')).at(0); },
          .x = X + 49, .y = 3, .size = 9.5f, .align = Centre, .fit = {.box = OusinKmColumn}, .when = okinawaOusinDistance},
-        {.what = "house-call B points", .text = [](const Visit& v) { return okinawaOusinField(v, 8); }, .x = X + 106,
+        {.what = "house-call B points", .text = [](const Visit& v) { return okinawaOusinField(v, TiryoLine::BTen); },
+         .x = X + 106,
          .y = 3, .size = 9.5f, .align = Right, .fit = {.box = {BTenColumn.left, 252.2f}}, .when = okinawaOusinDistance},
-        {.what = "house-call A points", .text = [](const Visit& v) { return okinawaOusinField(v, 9); }, .x = X + 120,
+        {.what = "house-call A points", .text = [](const Visit& v) { return okinawaOusinField(v, TiryoLine::ATen); },
+         .x = X + 120,
          .y = 3, .size = 9.5f, .align = Right, .fit = {.box = {ATenColumn.left, 266.2f}}, .when = okinawaOusinDistance},
     };
     return table;
@@ -166,14 +169,14 @@ const PrintRowTable<Visit>& okinawaOusinRows()
 bool printOkinawaSinsatuTiryo(const Visit& v, int k, float top, float height, float pitch, float s, bool aColumn)
 {
     const float y = height > pitch ? top + height / 2 : top + 2;
-    const QString category = SharedUtil::Trim(v.line(k, 3));
+    const QString category = SharedUtil::Trim(v.tiryo(k).text(TiryoLine::Bunrui));
     if (category != QStringLiteral("診療点数無"))
         v.inColumn(OkinawaSinsatuProc::bunruiText(category), 8.5f * s, X + 37, y, Left, BunruiColumn);
-    v.inColumn(KingakuFormatProc(v.line(k, 7)), 9.5f * s, X + 96, y, Right, YakkaColumn);
-    if (v.line(k, 8) != QLatin1String("0"))
-        v.inColumn(v.line(k, 8), 9.5f * s, X + 107, y, Right, BTenColumn);
-    if (v.line(k, 9) != QLatin1String("0") && aColumn)
-        v.inColumn(v.line(k, 9), 9.5f * s, X + 121, y, Right, ATenColumn);
+    v.inColumn(KingakuFormatProc(v.tiryo(k).text(TiryoLine::Yakka)), 9.5f * s, X + 96, y, Right, YakkaColumn);
+    if (v.tiryo(k).text(TiryoLine::BTen) != QLatin1String("0"))
+        v.inColumn(v.tiryo(k).text(TiryoLine::BTen), 9.5f * s, X + 107, y, Right, BTenColumn);
+    if (v.tiryo(k).text(TiryoLine::ATen) != QLatin1String("0") && aColumn)
+        v.inColumn(v.tiryo(k).text(TiryoLine::ATen), 9.5f * s, X + 121, y, Right, ATenColumn);
     const QString text = OkinawaSinsatuProc::naiyoText(v.e, v.row + k, s);
     const TiryoMojiProc::Style style = OkinawaSinsatuProc::naiyoStyle(s);
     const float size = ByteLenProc(text) > style.longBytes ? style.size1Long : style.size1;
@@ -203,11 +206,11 @@ void printTiryoRows(const Visit& v, int box, bool aColumn, QStringList& shortene
     float top = v.y + 8 - 2;
     bool whole = true;
     for (int k = 1; k <= 7; ++k) {
-        const QString category = v.line(k, 3);
+        const QString category = v.tiryo(k).text(TiryoLine::Bunrui);
         if (category == QStringLiteral("PLテスト結果")) {
             float x = X + 23;
             float y = v.y + 19;
-            MarkPrintProc(v.device, v.line(k, 4), x, y);
+            MarkPrintProc(v.device, v.tiryo(k).text(TiryoLine::Naiyo), x, y);
             continue;
         }
         if (category.isEmpty() || category == QStringLiteral("往診"))
@@ -247,10 +250,11 @@ TiryoMojiProc::Style OkinawaSinsatuProc::naiyoStyle(float s)
 
 QString OkinawaSinsatuProc::naiyoText(const SindansyoEpisode& episode, int row, float s)
 {
-    QString quantity = SharedUtil::Trim(episode.cell(row, 6));
+    const TiryoLine line = episode.tiryoLine(row);
+    QString quantity = SharedUtil::Trim(line.text(TiryoLine::Suryo));
     quantity.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
-    const QString content = SharedUtil::Trim(episode.cell(row, 4));
-    const QString standard = SharedUtil::Trim(episode.cell(row, 5));
+    const QString content = SharedUtil::Trim(line.text(TiryoLine::Naiyo));
+    const QString standard = SharedUtil::Trim(line.text(TiryoLine::Kikaku));
     if (s <= 0)
         return TiryoLineText(content, standard, quantity);
     return TiryoMojiProc::text(content, standard, quantity, naiyoStyle(s).lineBytes);

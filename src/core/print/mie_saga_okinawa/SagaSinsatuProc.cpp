@@ -57,14 +57,15 @@ struct BoxPrint
     float x0;       // the left base
     QStringList& shortened;
 
-    QString line(int k, int f) const { return e.cell(row + k, f); }
+    SinsatuBlock sinsatu() const { return e.sinsatuAt(row); }
+    TiryoLine tiryo(int k) const { return e.tiryoAt(row, k); }
     float X(float dx) const { return x0 + box.x + dx; }
     // The tall boxes on the left keep their treatment rows 4 mm apart, those on the right 3.6.
     bool left() const { return index < 2; }
     float pitch() const { return left() ? 4 : 3.6f; }
     QString named(const QString& what) const
     {
-        return QStringLiteral("第%1回（%2）の%3").arg(line(0, 1), line(0, 2), what);
+        return QStringLiteral("第%1回（%2）の%3").arg(sinsatu().SinsatuBango, sinsatu().SinsatuDate, what);
     }
 };
 
@@ -75,7 +76,7 @@ using BoxRows = PrintRowTable<BoxPrint>;
 int sagaOusinLine(const BoxPrint& b)
 {
     for (int k = 1; k <= 7; ++k) {
-        if (b.line(k, 3) == QStringLiteral("往診"))
+        if (b.tiryo(k).text(TiryoLine::Bunrui) == QStringLiteral("往診"))
             return k;
     }
     return 0;
@@ -83,18 +84,18 @@ int sagaOusinLine(const BoxPrint& b)
 
 QString sagaSinsatuDatePart(const BoxPrint& b, int part)
 {
-    return SharedUtil::Trim(b.line(0, 2).split(QLatin1Char('.')).value(part));
+    return SharedUtil::Trim(b.sinsatu().SinsatuDate.split(QLatin1Char('.')).value(part));
 }
 
 template <int I>
 QString sagaVital(const BoxPrint& b)
 {
-    return SindansyoText::vitalValues(b.line(0, 3))[I].value_or(QString());
+    return SindansyoText::vitalValues(b.sinsatu().Tpr)[I].value_or(QString());
 }
 template <int I>
 bool sagaVitalGiven(const BoxPrint& b)
 {
-    return SindansyoText::vitalValues(b.line(0, 3))[I].has_value();
+    return SindansyoText::vitalValues(b.sinsatu().Tpr)[I].has_value();
 }
 
 // The PL test mark in the column of the symptoms, and the picture at its right: lower in the first
@@ -106,23 +107,23 @@ bool sagaPlTested(const BoxPrint& b)
 }
 bool sagaPictured(const BoxPrint& b)
 {
-    return ValueReader::leadingInt(b.line(8, 2)) > 0;
+    return ValueReader::leadingInt(b.sinsatu().PictNb) > 0;
 }
 
 void sagaMarkDraw(PrintDevice& device, const BoxPrint& b, const BoxRow&, const QString&, float x, float y)
 {
     for (int k = 1; k <= 7; ++k) {
-        if (b.line(k, 3) == QStringLiteral("PLテスト結果")) {
+        if (b.tiryo(k).text(TiryoLine::Bunrui) == QStringLiteral("PLテスト結果")) {
             float mx = x;
             float my = y;
-            MarkPrintProc(device, b.line(k, 4), mx, my);
+            MarkPrintProc(device, b.tiryo(k).text(TiryoLine::Naiyo), mx, my);
         }
     }
 }
 
 void sagaPictDraw(PrintDevice& device, const BoxPrint& b, const BoxRow&, const QString&, float x, float y)
 {
-    PictPrintProc(device, ValueReader::leadingInt(b.line(8, 2)), x, y);
+    PictPrintProc(device, ValueReader::leadingInt(b.sinsatu().PictNb), x, y);
 }
 
 const BoxRows& sagaSinsatuMarkRows()
@@ -181,12 +182,17 @@ const BoxRows& sagaSinsatuHeaderRows()
 {
     static const BoxRows table = {
         {.what = "month", .text = [](const BoxPrint& b) { return sagaSinsatuDatePart(b, 1); }, .x = -59, .y = 2,
-         .size = 9, .when = [](const BoxPrint& b) { return b.line(0, 2).split(QLatin1Char('.')).size() > 1; }},
+         .size = 9,
+         .when = [](const BoxPrint& b) { return b.sinsatu().SinsatuDate.split(QLatin1Char('.')).size() > 1; }},
         {.what = "day", .text = [](const BoxPrint& b) { return sagaSinsatuDatePart(b, 2); }, .x = -54, .y = 5,
-         .size = 9, .when = [](const BoxPrint& b) { return b.line(0, 2).split(QLatin1Char('.')).size() > 2; }},
+         .size = 9,
+         .when = [](const BoxPrint& b) { return b.sinsatu().SinsatuDate.split(QLatin1Char('.')).size() > 2; }},
         {.what = "time",
-         .text = [](const BoxPrint& b) { return SagaSinsatuProc::jikanText(b.line(0, 5), b.line(0, 6)); }, .x = -59,
-         .y = 8, .size = 9.5f},
+         .text = [](const BoxPrint& b) {
+             const SinsatuBlock sinsatu = b.sinsatu();
+             return SagaSinsatuProc::jikanText(sinsatu.StartTime, sinsatu.EndTime);
+         },
+         .x = -59, .y = 8, .size = 9.5f},
         {.what = "temperature", .text = sagaVital<0>, .x = -43, .y = 3.5f, .fit = {.width = -28 - 1 + 43},
          .when = sagaVitalGiven<0>, .moved = SagaVitalMoved},
         {.what = "pulse", .text = sagaVital<1>, .x = -28, .y = 3.5f, .fit = {.width = -12.5f - 1 + 28},
@@ -205,7 +211,7 @@ const BoxRows& sagaSinsatuHeaderRows()
 QString sagaOusin(const BoxPrint& b)
 {
     const int k = sagaOusinLine(b);
-    return k > 0 ? b.line(k, 4) : QString();
+    return k > 0 ? b.tiryo(k).text(TiryoLine::Naiyo) : QString();
 }
 bool sagaOusinDistance(const BoxPrint& b)
 {
@@ -220,9 +226,11 @@ const BoxRows& sagaSinsatuOusinRows()
         {.what = "house-call distance",
          .text = [](const BoxPrint& b) { return sagaOusin(b).split(QLatin1Char('k')).at(0); }, .x = 47, .y = 3.5f,
          .size = 9, .when = sagaOusinDistance},
-        {.what = "house-call B points", .text = [](const BoxPrint& b) { return b.line(sagaOusinLine(b), 8); },
+        {.what = "house-call B points",
+         .text = [](const BoxPrint& b) { return b.tiryo(sagaOusinLine(b)).text(TiryoLine::BTen); },
          .x = 85, .y = 3.5f, .size = 9, .align = Right, .when = sagaOusinDistance},
-        {.what = "house-call A points", .text = [](const BoxPrint& b) { return b.line(sagaOusinLine(b), 9); },
+        {.what = "house-call A points",
+         .text = [](const BoxPrint& b) { return b.tiryo(sagaOusinLine(b)).text(TiryoLine::ATen); },
          .x = 98, .y = 3.5f, .size = 9, .align = Right, .when = sagaOusinDistance},
     };
     return table;
@@ -291,27 +299,30 @@ const PrintDeparture SagaNaiyoDeparture = {
 
 int printSagaSinsatuTiryo(SlotFit& slot, const BoxPrint& b, int k, float y)
 {
-    const QString category = SharedUtil::Trim(b.line(k, 3));
+    const QString category = SharedUtil::Trim(b.tiryo(k).text(TiryoLine::Bunrui));
     const float pitch = slot.pitch(b.pitch());
     int c = 0;
     if (category != QStringLiteral("診療点数無"))
         c = sagaBunruiWrap(slot, category, b.X(0.5f), y, pitch);
-    sagaTiryoAmount(slot, b, KingakuFormatProc(b.line(k, 7)), SagaYakkaColumn, y);
-    if (b.line(k, 8) != QLatin1String("0"))
-        sagaTiryoAmount(slot, b, b.line(k, 8), SagaBTenColumn, y);
-    if (b.line(k, 9) != QLatin1String("0"))
-        sagaTiryoAmount(slot, b, b.line(k, 9), SagaATenColumn, y);
+    sagaTiryoAmount(slot, b, KingakuFormatProc(b.tiryo(k).text(TiryoLine::Yakka)), SagaYakkaColumn, y);
+    if (b.tiryo(k).text(TiryoLine::BTen) != QLatin1String("0"))
+        sagaTiryoAmount(slot, b, b.tiryo(k).text(TiryoLine::BTen), SagaBTenColumn, y);
+    if (b.tiryo(k).text(TiryoLine::ATen) != QLatin1String("0"))
+        sagaTiryoAmount(slot, b, b.tiryo(k).text(TiryoLine::ATen), SagaATenColumn, y);
 
-    const QString content = SharedUtil::Trim(b.line(k, 4));
-    const QString standard = SharedUtil::Trim(b.line(k, 5));
-    const QString quantity = b.line(k, 6).isEmpty() ? QString() : QStringLiteral("×") + SharedUtil::Trim(b.line(k, 6));
+    const QString content = SharedUtil::Trim(b.tiryo(k).text(TiryoLine::Naiyo));
+    const QString standard = SharedUtil::Trim(b.tiryo(k).text(TiryoLine::Kikaku));
+    const QString suryo = b.tiryo(k).text(TiryoLine::Suryo);
+    const QString quantity = suryo.isEmpty() ? QString() : QStringLiteral("×") + SharedUtil::Trim(suryo);
     const auto wrap = [&](const QString& text, float top) {
         return sagaSinsatuWrap(slot, text, 15, b.X(11), top, pitch, SagaNaiyoWidth);
     };
     int t = 0;
     if (ByteLenProc(category) >= 34) {
-        t = wrap(content + (b.line(k, 5).isEmpty() ? QString() : QStringLiteral("：") + standard) + quantity, y);
-    } else if (!b.line(k, 5).isEmpty()) {
+        t = wrap(content + (b.tiryo(k).text(TiryoLine::Kikaku).isEmpty() ? QString() : QStringLiteral("：") + standard)
+                     + quantity,
+                 y);
+    } else if (!b.tiryo(k).text(TiryoLine::Kikaku).isEmpty()) {
         const int lines = wrap(content, y);
         t = wrap(standard + quantity, y + pitch * float(lines)) + lines;
     } else {
@@ -330,7 +341,7 @@ bool printSagaSinsatuTiryoRows(const BoxPrint& b)
 {
     QList<int> listed;
     for (int k = 1; k <= 7; ++k) {
-        const QString category = b.line(k, 3);
+        const QString category = b.tiryo(k).text(TiryoLine::Bunrui);
         if (!category.isEmpty() && category != QStringLiteral("往診") && category != QStringLiteral("PLテスト結果"))
             listed.append(k);
     }

@@ -32,7 +32,7 @@ QString kaisu(const SindansyoMieSheet& m)
 {
     if (m.o.kaiCh && !m.c.SinryoKaiChGd.isEmpty())
         return m.c.SinryoKaiChGd;
-    return m.cell(0, 9);
+    return m.e.name().SinryoKaisu;
 }
 
 const MieByoTable& mieKaisuB4()
@@ -81,8 +81,8 @@ void printMieByoNames(PrintDevice& device, SindansyoMieSheet& m)
 {
     struct MieByoAt { float x, y; };
     const struct { QString name; MieByoAt b4Short, b4Long, a4Short, a4Long; float b4Bottom, a4Top, a4Bottom; } rows[] = {
-        {m.cell(0, 2), {23.5f, 90}, {22.5f, 88.5f}, {20, 71}, {23.5f, 69}, 99.3f, 67.4f, 73.5f},
-        {m.cell(1, 2), {23.5f, 102.5f}, {22.5f, 101}, {20, 78.5f}, {23.5f, 76.5f}, 108.2f, 74.9f, 81},
+        {m.e.name().ByoName, {23.5f, 90}, {22.5f, 88.5f}, {20, 71}, {23.5f, 69}, 99.3f, 67.4f, 73.5f},
+        {m.e.data1().ByoName2, {23.5f, 102.5f}, {22.5f, 101}, {20, 78.5f}, {23.5f, 76.5f}, 108.2f, 74.9f, 81},
     };
     const int width = m.a4 ? 8 : 12;
     float size = m.a4 ? 8 : 8.5f;
@@ -112,7 +112,7 @@ void printMieByoNames(PrintDevice& device, SindansyoMieSheet& m)
 // The disease-1 code "class-middle-small", printed when its class is a number above 0.
 QString mieByoCodePart(const SindansyoMieSheet& m, int part)
 {
-    return SharedUtil::Trim(m.cell(0, 3).split(QLatin1Char('-')).value(part));
+    return SharedUtil::Trim(m.e.name().ByoCode.split(QLatin1Char('-')).value(part));
 }
 QString mieByoMiddle(const SindansyoMieSheet& m) { return mieByoCodePart(m, 1); }
 QString mieByoSmall(const SindansyoMieSheet& m)
@@ -122,7 +122,7 @@ QString mieByoSmall(const SindansyoMieSheet& m)
 }
 bool mieByoCoded(const SindansyoMieSheet& m)
 {
-    const QString code = m.cell(0, 3);
+    const QString code = m.e.name().ByoCode;
     return !code.isEmpty() && !code.startsWith(QLatin1Char('-')) && code.split(QLatin1Char('-')).size() == 3
         && ValueReader::leadingNumber(code.split(QLatin1Char('-')).at(0)) > 0;
 }
@@ -131,7 +131,7 @@ bool mieByoCoded(const SindansyoMieSheet& m)
 void mieByoClassCircle(PrintDevice& device, const SindansyoMieSheet& m, const MieByoRow& row, const QString&, float x,
                        float y)
 {
-    const double v = ValueReader::leadingNumber(m.cell(0, 3).split(QLatin1Char('-')).at(0));
+    const double v = ValueReader::leadingNumber(m.e.name().ByoCode.split(QLatin1Char('-')).at(0));
     const float pitch = m.by(9.2f, 7.5f);
     if (v >= 1 && v <= 10)
         MojiPrintProc(device, QString(), row.size, row.font, x + pitch * float(v - 1), y, row.align, 1);
@@ -176,14 +176,14 @@ MojiBox dateBlankA4(float cellLeft, float dot1, float dot2, float cellRight, int
 template <int D, int I>
 QString mieByoDatePart(const SindansyoMieSheet& m)
 {
-    return SharedUtil::Trim(SindansyoText::dateParts(m.cell(0, 4 + D)).value(I));
+    return SharedUtil::Trim(SindansyoText::dateParts(m.e.byo(SindansyoEpisode::NameRow).date(D)).value(I));
 }
 template <int D, int I>
 bool mieByoDatePrinted(const SindansyoMieSheet& m)
 {
-    if (m.cell(0, 4).startsWith(QLatin1Char('.')) || (D == 3 && m.cell(0, 8) == QStringLiteral("未")))
+    if (m.e.name().HatubyoDate.startsWith(QLatin1Char('.')) || (D == 3 && m.e.name().Tenki == QStringLiteral("未")))
         return false;
-    const qsizetype parts = SindansyoText::dateParts(m.cell(0, 4 + D)).size();
+    const qsizetype parts = SindansyoText::dateParts(m.e.byo(SindansyoEpisode::NameRow).date(D)).size();
     return m.a4 ? parts > I : parts == 3;
 }
 
@@ -267,8 +267,8 @@ const MieByoTable& mieByoDatesA4()
 // On A4 the cause follows the report's lines in the box they share; on B4 each has its own box.
 void printMieRinkokuGenin(PrintDevice& device, SindansyoMieSheet& m)
 {
-    const QString report = m.cell(2, 2);
-    const QString cause = m.cell(2, 5);
+    const QString report = m.e.data2().Rinkoku;
+    const QString cause = m.e.data2().Genin;
     const float size = m.a4 ? 8.2f : 9;
     MojiFit fit{.keep = MojiKeep::Paragraphs, .chars = m.a4 ? 19 : 22, .pitch = m.a4 ? 2.6f : 3, .gap = 0.5f,
                 .wrap = WrapText::lines};
@@ -293,13 +293,16 @@ void printMieRinkokuGenin(PrintDevice& device, SindansyoMieSheet& m)
 // The last calving date, year (without its era), month and day apart.
 QString mieBunbenPart(const SindansyoMieSheet& m, int part)
 {
-    const QString text = SharedUtil::Trim(SindansyoText::dateParts(m.cell(1, 12)).value(part));
+    const QString text = SharedUtil::Trim(SindansyoText::dateParts(m.e.data1().BunbenDate).value(part));
     return part == 0 ? SindansyoText::withoutEra(text) : text;
 }
 QString mieBunbenYear(const SindansyoMieSheet& m) { return mieBunbenPart(m, 0); }
 QString mieBunbenMonth(const SindansyoMieSheet& m) { return mieBunbenPart(m, 1); }
 QString mieBunbenDay(const SindansyoMieSheet& m) { return mieBunbenPart(m, 2); }
-bool mieBunbenSplits(const SindansyoMieSheet& m) { return SindansyoText::dateParts(m.cell(1, 12)).size() == 3; }
+bool mieBunbenSplits(const SindansyoMieSheet& m)
+{
+    return SindansyoText::dateParts(m.e.data1().BunbenDate).size() == 3;
+}
 QString mieKumiai(const SindansyoMieSheet& m) { return m.kumiai; }
 
 const MieByoTable& mieBunbenB4()
@@ -353,9 +356,9 @@ const PrintDeparture SindansyoMieByoProc::ByoNamesA4Moved = {
 
 void SindansyoMieByoProc::print(PrintDevice& device, SindansyoMieSheet& m)
 {
-    ChoiceMark::print(device, m.cell(0, 8), m.a4 ? TenkiMarksA4 : TenkiMarksB4);
+    ChoiceMark::print(device, m.e.name().Tenki, m.a4 ? TenkiMarksA4 : TenkiMarksB4);
     if (m.a4)
-        ChoiceMark::print(device, SharedUtil::Trim(m.e.kotai(8)), HokenMarksA4);
+        ChoiceMark::print(device, SharedUtil::Trim(m.e.kotai.Kyosai), HokenMarksA4);
     PrintRowProc(device, m.a4 ? mieKaisuA4() : mieKaisuB4(), m);
     printMieByoNames(device, m);
     PrintRowProc(device, m.a4 ? mieByoCodeA4() : mieByoCodeB4(), m);

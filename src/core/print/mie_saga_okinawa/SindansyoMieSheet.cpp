@@ -82,34 +82,34 @@ const MieTable& mieEveryPageB4()
 
 // --- The first page: farmer and animal -------------------------------------------------------
 
-QString mieFarmerName(const MieSheet& m) { return m.farmerTable("CodeNameHenkan").value_or(m.e.nouka(2)); }
+QString mieFarmerName(const MieSheet& m) { return m.farmerTable("CodeNameHenkan").value_or(m.e.nouka.NoukaName); }
 QString mieFarmerAddress(const MieSheet& m)
 {
-    return m.farmerTable("CodeAddressHenkan").value_or(m.noukaAd.isEmpty() ? m.e.nouka(4) : m.noukaAd);
+    return m.farmerTable("CodeAddressHenkan").value_or(m.noukaAd.isEmpty() ? m.e.nouka.NoukaJyusyo : m.noukaAd);
 }
 QString mieNendo(const MieSheet& m) { return SharedUtil::Trim(m.c.NenDo); }
-QString mieFarmerCode(const MieSheet& m) { return m.farmerTable("CodeHenkan").value_or(m.e.nouka(3)); }
-QString mieEarTag(const MieSheet& m) { return m.e.kotai(10); }
-bool mieEarTagPrinted(const MieSheet& m) { return SindansyoText::mimibanPrinted(m.entry.karteFile, m.e.kotai(10)); }
+QString mieFarmerCode(const MieSheet& m) { return m.farmerTable("CodeHenkan").value_or(m.e.nouka.NoukaCode); }
+QString mieEarTag(const MieSheet& m) { return m.e.kotai.Mimiban; }
+bool mieEarTagPrinted(const MieSheet& m) { return SindansyoText::mimibanPrinted(m.entry.karteFile, m.e.kotai.Mimiban); }
 QString mieBirthPart(const MieSheet& m, int part)
 {
-    return SharedUtil::Trim(SindansyoText::dateParts(m.e.kotai(4)).value(part));
+    return SharedUtil::Trim(SindansyoText::dateParts(m.e.kotai.BirthDay).value(part));
 }
 QString mieBirthYear(const MieSheet& m) { return mieBirthPart(m, 0); }
 QString mieBirthMonth(const MieSheet& m) { return mieBirthPart(m, 1); }
 QString mieBirthDay(const MieSheet& m) { return mieBirthPart(m, 2); }
-bool mieBirthSplits(const MieSheet& m) { return SindansyoText::dateParts(m.e.kotai(4)).size() == 3; }
+bool mieBirthSplits(const MieSheet& m) { return SindansyoText::dateParts(m.e.kotai.BirthDay).size() == 3; }
 QString mieHinsyu(const MieSheet& m) { return m.hinsyuName; }
-QString mieAnimalName(const MieSheet& m) { return SindansyoText::meigouParts(m.e.kotai(6)).at(0); }
-QString mieKotaiNumber(const MieSheet& m) { return SindansyoText::meigouParts(m.e.kotai(6)).at(1); }
-QString mieKeiro(const MieSheet& m) { return m.e.kotai(11); }
-QString mieTokutyo(const MieSheet& m) { return m.e.kotai(12); }
+QString mieAnimalName(const MieSheet& m) { return SindansyoText::meigouParts(m.e.kotai.Meigou).at(0); }
+QString mieKotaiNumber(const MieSheet& m) { return SindansyoText::meigouParts(m.e.kotai.Meigou).at(1); }
+QString mieKeiro(const MieSheet& m) { return m.e.kotai.Keiro; }
+QString mieTokutyo(const MieSheet& m) { return m.e.kotai.Tokutyo; }
 
 // The farmer's name on A4: a long name is printed smaller (the chart's name measured); SiteMieVetB
 // prints it in its own size.
 void mieFarmerNameA4(PrintDevice& device, const MieSheet& m, const MieRow& row, const QString& text, float x, float y)
 {
-    const qsizetype length = m.e.nouka(2).size();
+    const qsizetype length = m.e.nouka.NoukaName.size();
     float size = length > 20 ? 8 : row.size;
     if (length > 23) {
         x -= 1.5f;
@@ -212,7 +212,7 @@ void mieFeaturesA4(PrintDevice& device, const MieSheet& m, const MieRow& row, co
     if (m.site("SiteMieVetB")) {
         const MieRow& color = *std::find_if(mieAnimalA4().begin(), mieAnimalA4().end(),
                                             [](const MieRow& r) { return r.what == QLatin1String("coat colour"); });
-        const QString keiro = SharedUtil::Trim(m.e.kotai(11));
+        const QString keiro = SharedUtil::Trim(m.e.kotai.Keiro);
         const QString tokutyo = SharedUtil::Trim(text);
         float from = 162;
         if (!keiro.isEmpty()) {
@@ -248,7 +248,7 @@ const struct { QString tikushu; int oldColumn, newColumn; } TikushuColumns[] = {
 // On A4 the dairy or beef class and the milking or other use are circled; on B4 the species column.
 void printTikushuMarks(PrintDevice& device, const MieSheet& m)
 {
-    const QString tikushu = m.e.kotai(1);
+    const QString tikushu = m.e.kotai.Syurui;
     if (m.a4) {
         const bool seinyu = tikushu == QStringLiteral("成乳牛");
         const bool dairy = seinyu || tikushu == QStringLiteral("育成乳牛") || tikushu == QStringLiteral("乳用子牛");
@@ -265,13 +265,13 @@ void printTikushuMarks(PrintDevice& device, const MieSheet& m)
 
 // --- The last page: the fee totals ---------------------------------------------------------
 
-QString mieTotal(const MieSheet& m, int f) { return KingakuFormatProc(m.cell(3, f)); }
-QString mieYakkaTotal(const MieSheet& m) { return mieTotal(m, 2); }
-QString mieYakkaPoints(const MieSheet& m) { return mieTotal(m, 3); }
-QString mieBPoints(const MieSheet& m) { return mieTotal(m, 4); }
-QString mieAPoints(const MieSheet& m) { return mieTotal(m, 5); }
-QString mieBTotal(const MieSheet& m) { return mieTotal(m, 6); }
-QString mieATotal(const MieSheet& m) { return mieTotal(m, 7); }
+QString mieTotal(const MieSheet& m, QString KarteData3Record::*field) { return KingakuFormatProc(m.e.data3().*field); }
+QString mieYakkaTotal(const MieSheet& m) { return mieTotal(m, &KarteData3Record::YakkaGoukei); }
+QString mieYakkaPoints(const MieSheet& m) { return mieTotal(m, &KarteData3Record::YakkaTensu); }
+QString mieBPoints(const MieSheet& m) { return mieTotal(m, &KarteData3Record::BGoukei); }
+QString mieAPoints(const MieSheet& m) { return mieTotal(m, &KarteData3Record::AGoukei); }
+QString mieBTotal(const MieSheet& m) { return mieTotal(m, &KarteData3Record::BTotal); }
+QString mieATotal(const MieSheet& m) { return mieTotal(m, &KarteData3Record::ATotal); }
 
 // Each total ends at its place, whole: smaller where it must, or left out and named (a total with
 // digits cut reads as another number). On B4 it keeps 1 mm short of the total to its left on its
@@ -351,7 +351,7 @@ std::optional<QString> SindansyoMieSheet::farmerTable(const char* column) const
 {
     if (!site("SiteMieVetA"))
         return std::nullopt;
-    return c.Site.partner(QString::fromLatin1(column), e.nouka(3));
+    return c.Site.partner(QString::fromLatin1(column), e.nouka.NoukaCode);
 }
 
 PrintDevice::Paper SindansyoMieSheet::paper() const
@@ -390,7 +390,7 @@ void SindansyoMieSheet::printFirstPage(PrintDevice& device)
 void SindansyoMieSheet::printAnimal(PrintDevice& device)
 {
     PrintRowProc(device, a4 ? mieAnimalA4() : newForm ? mieAnimalB4New() : mieAnimalB4(), *this);
-    ChoiceMark::print(device, e.kotai(5), a4 ? SeibetuMarksA4 : SeibetuMarksB4, !a4 && newForm ? 13 : 0);
+    ChoiceMark::print(device, e.kotai.Seibetu, a4 ? SeibetuMarksA4 : SeibetuMarksB4, !a4 && newForm ? 13 : 0);
     printTikushuMarks(device, *this);
 }
 

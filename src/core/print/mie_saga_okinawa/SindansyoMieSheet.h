@@ -35,7 +35,6 @@ public:
     QString hinsyuName;         // the breed chosen for A4
     QString lastDate;           // the visit date printed last
 
-    QString cell(int row, int f) const { return e.cell(row, f); }
     bool site(const char* column) const;
     // The SiteMieVetA farmer table: what it prints for the chart's farmer code in column.
     std::optional<QString> farmerTable(const char* column) const;

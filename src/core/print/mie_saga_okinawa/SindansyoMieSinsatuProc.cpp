@@ -36,12 +36,13 @@ struct MieVisit
     float end;      // where its slot ends: the next slot's top
     bool tall;      // slots 0 and 1
 
-    QString line(int k, int f) const { return m.cell(row + k, f); }
+    SinsatuBlock sinsatu() const { return m.e.sinsatuAt(row); }
+    TiryoLine tiryo(int k) const { return m.e.tiryoAt(row, k); }
     float by(float onB4, float onA4) const { return m.by(onB4, onA4); }
     // How the notice of a cut names the visit: its number and date.
     QString named(const QString& what) const
     {
-        return QStringLiteral("第%1回（%2）の%3").arg(number).arg(line(0, 2), what);
+        return QStringLiteral("第%1回（%2）の%3").arg(number).arg(sinsatu().SinsatuDate, what);
     }
 };
 
@@ -64,7 +65,7 @@ bool mieShort(const MieVisit& v)
 template <int Part>
 QString mieDatePart(const MieVisit& v)
 {
-    return SharedUtil::Trim(SindansyoText::dateParts(v.line(0, 2)).value(Part));
+    return SharedUtil::Trim(SindansyoText::dateParts(v.sinsatu().SinsatuDate).value(Part));
 }
 
 const MieVisitRows& mieDateRows(bool a4)
@@ -88,7 +89,7 @@ const MieVisitRows& mieDateRows(bool a4)
 void printVisitDate(PrintDevice& device, const MieVisit& v)
 {
     SindansyoMieSheet& m = v.m;
-    const QString date = v.line(0, 2);
+    const QString date = v.sinsatu().SinsatuDate;
     if (SindansyoText::dateParts(date).size() < 2 || date == m.lastDate)
         return;
     PrintRowProc(device, mieDateRows(m.a4), v, 0, v.yr);
@@ -101,17 +102,17 @@ void printVisitDate(PrintDevice& device, const MieVisit& v)
 template <int I>
 QString mieVital(const MieVisit& v)
 {
-    return SindansyoText::vitalTexts(v.line(0, 3)).at(I);
+    return SindansyoText::vitalTexts(v.sinsatu().Tpr).at(I);
 }
 
 QString mieJikan(const MieVisit& v)
 {
-    const QString start = v.line(0, 5);
+    const QString start = v.sinsatu().StartTime;
     if (start.isEmpty())
         return QString();
     QString text = QStringLiteral("開始 ") + SindansyoMieProc::jikanText(start);
-    if (v.line(0, 6).contains(QLatin1Char(':')))
-        text += QStringLiteral(" 終了 ") + SindansyoMieProc::jikanText(v.line(0, 6));
+    if (v.sinsatu().EndTime.contains(QLatin1Char(':')))
+        text += QStringLiteral(" 終了 ") + SindansyoMieProc::jikanText(v.sinsatu().EndTime);
     return text;
 }
 
@@ -119,7 +120,7 @@ QString mieJikan(const MieVisit& v)
 // mark in the column; narrower and smaller beside a picture.
 bool miePictured(const MieVisit& v)
 {
-    return ValueReader::leadingNumber(v.line(8, 2)) > 0;
+    return ValueReader::leadingNumber(v.sinsatu().PictNb) > 0;
 }
 bool mieUnpictured(const MieVisit& v)
 {
@@ -181,52 +182,52 @@ const MieVisitRows& mieHeadRows(bool a4)
 int mieOusinLine(const MieVisit& v)
 {
     for (int k = 1; k <= 7; ++k) {
-        if (v.line(k, 3) == QStringLiteral("往診"))
+        if (v.tiryo(k).text(TiryoLine::Bunrui) == QStringLiteral("往診"))
             return k;
     }
     return 0;
 }
-template <int F>
+template <int Column>
 QString mieOusin(const MieVisit& v)
 {
     const int k = mieOusinLine(v);
-    return k > 0 ? v.line(k, F) : QString();
+    return k > 0 ? v.tiryo(k).text(Column) : QString();
 }
 bool mieDoji(const MieVisit& v)
 {
-    return mieOusin<4>(v) == QStringLiteral("同時診療");
+    return mieOusin<TiryoLine::Naiyo>(v) == QStringLiteral("同時診療");
 }
 bool mieDistance(const MieVisit& v)
 {
-    return !mieDoji(v) && mieOusin<4>(v).split(QLatin1Char('k')).size() == 2;
+    return !mieDoji(v) && mieOusin<TiryoLine::Naiyo>(v).split(QLatin1Char('k')).size() == 2;
 }
 QString mieKm(const MieVisit& v)
 {
-    return mieOusin<4>(v).split(QLatin1Char('k')).at(0);
+    return mieOusin<TiryoLine::Naiyo>(v).split(QLatin1Char('k')).at(0);
 }
 
 const MieVisitRows& mieOusinRows(bool a4)
 {
     static const MieVisitRows b4 = {
-        {.what = "house call made together", .text = mieOusin<4>, .x = 126, .y = 2.5f, .size = 9, .align = Right,
-         .when = mieDoji},
+        {.what = "house call made together", .text = mieOusin<TiryoLine::Naiyo>, .x = 126, .y = 2.5f, .size = 9,
+         .align = Right, .when = mieDoji},
         {.what = "house-call distance", .text = mieKm, .x = 100, .y = 2.5f, .size = 9, .when = mieDistance},
-        {.what = "house-call B points", .text = mieOusin<8>, .x = 217, .y = 2.5f, .size = 9.5f, .align = Right,
-         .fit = {.box = {196, 218}}, .when = mieDistance},
-        {.what = "house-call A points", .text = mieOusin<9>, .x = 232, .y = 2.5f, .size = 9.5f, .align = Right,
-         .fit = {.box = {218.5f, 237}}, .when = mieDistance},
+        {.what = "house-call B points", .text = mieOusin<TiryoLine::BTen>, .x = 217, .y = 2.5f, .size = 9.5f,
+         .align = Right, .fit = {.box = {196, 218}}, .when = mieDistance},
+        {.what = "house-call A points", .text = mieOusin<TiryoLine::ATen>, .x = 232, .y = 2.5f, .size = 9.5f,
+         .align = Right, .fit = {.box = {218.5f, 237}}, .when = mieDistance},
     };
     static const MieVisitRows onA4 = {
-        {.what = "house call made together", .text = mieOusin<4>, .x = 89.5f, .y = 2, .size = 8.5f, .align = Right,
-         .fit = {.box = {78.9f, 89.5f}}, .when = mieDoji,
+        {.what = "house call made together", .text = mieOusin<TiryoLine::Naiyo>, .x = 89.5f, .y = 2, .size = 8.5f,
+         .align = Right, .fit = {.box = {78.9f, 89.5f}}, .when = mieDoji,
          .moved = {.x = 103, .y = 2,
                    .why = "at 103 \"同時診療\" stands on the \"km\" of the drawn \"往診　km\"; it prints in the blank "
                           "before it, 0.8 mm from \"往診\" and \"km\""}},
         {.what = "house-call distance", .text = mieKm, .x = 81, .y = 2, .size = 8.5f, .when = mieDistance},
-        {.what = "house-call B points", .text = mieOusin<8>, .x = 179, .y = 2, .size = 9.5f, .align = Right,
-         .fit = {.box = {166.3f, 182.8f}}, .when = mieDistance},
-        {.what = "house-call A points", .text = mieOusin<9>, .x = 192, .y = 2, .size = 9.5f, .align = Right,
-         .fit = {.box = {183.3f, SindansyoMieSheet::FrameA4}}, .when = mieDistance},
+        {.what = "house-call B points", .text = mieOusin<TiryoLine::BTen>, .x = 179, .y = 2, .size = 9.5f,
+         .align = Right, .fit = {.box = {166.3f, 182.8f}}, .when = mieDistance},
+        {.what = "house-call A points", .text = mieOusin<TiryoLine::ATen>, .x = 192, .y = 2, .size = 9.5f,
+         .align = Right, .fit = {.box = {183.3f, SindansyoMieSheet::FrameA4}}, .when = mieDistance},
     };
     return a4 ? onA4 : b4;
 }
@@ -236,10 +237,10 @@ const MieVisitRows& mieOusinRows(bool a4)
 void mieMarkDraw(PrintDevice& device, const MieVisit& v, const MieVisitRow&, const QString&, float x, float y)
 {
     for (int k = 1; k <= 7; ++k) {
-        if (v.line(k, 3) == QStringLiteral("PLテスト結果")) {
+        if (v.tiryo(k).text(TiryoLine::Bunrui) == QStringLiteral("PLテスト結果")) {
             float mx = x;
             float my = y;
-            MarkPrintProc(device, v.line(k, 4), mx, my, v.m.a4 ? 1 : 0);
+            MarkPrintProc(device, v.tiryo(k).text(TiryoLine::Naiyo), mx, my, v.m.a4 ? 1 : 0);
         }
     }
 }
@@ -273,7 +274,7 @@ float plMarkTop(const MieVisit& v)
 // The picture beside the course.
 void miePictDraw(PrintDevice& device, const MieVisit& v, const MieVisitRow&, const QString&, float x, float y)
 {
-    PictPrintProc(device, int(std::lround(ValueReader::leadingNumber(v.line(8, 2)))), x, y);
+    PictPrintProc(device, int(std::lround(ValueReader::leadingNumber(v.sinsatu().PictNb))), x, y);
 }
 
 const MieVisitRows& miePictRows(bool a4)
@@ -299,7 +300,7 @@ struct MieLine
     float size;     // 0: the rows' sizes
     bool* whole;
 
-    QString cell(int f) const { return v.line(k, f); }
+    QString cell(int column) const { return v.tiryo(k).text(column); }
 };
 
 using MieLineRow = PrintRow<MieLine>;
@@ -318,33 +319,33 @@ void mieContentDraw(PrintDevice& device, const MieLine& l, const MieLineRow& row
 
 QString mieCategory(const MieLine& l)
 {
-    return SharedUtil::Trim(l.cell(3));
+    return SharedUtil::Trim(l.cell(TiryoLine::Bunrui));
 }
 bool mieCategoryPrinted(const MieLine& l)
 {
     return mieCategory(l) != QStringLiteral("診療点数無");
 }
-template <int F>
+template <int Column>
 QString mieLineCell(const MieLine& l)
 {
-    return l.cell(F);
+    return l.cell(Column);
 }
-template <int F>
+template <int Column>
 bool mieLinePoints(const MieLine& l)
 {
-    return l.cell(F) != QLatin1String("0");
+    return l.cell(Column) != QLatin1String("0");
 }
 QString mieYakka(const MieLine& l)
 {
-    return KingakuFormatProc(l.cell(7));
+    return KingakuFormatProc(l.cell(TiryoLine::Yakka));
 }
 QString mieContent(const MieLine& l)
 {
-    QString text = SharedUtil::Trim(l.cell(4));
-    if (!l.cell(5).isEmpty())
-        text += QStringLiteral("：") + SharedUtil::Trim(l.cell(5));
-    if (!l.cell(6).isEmpty())
-        text += QStringLiteral("×") + SharedUtil::Trim(l.cell(6));
+    QString text = SharedUtil::Trim(l.cell(TiryoLine::Naiyo));
+    if (!l.cell(TiryoLine::Kikaku).isEmpty())
+        text += QStringLiteral("：") + SharedUtil::Trim(l.cell(TiryoLine::Kikaku));
+    if (!l.cell(TiryoLine::Suryo).isEmpty())
+        text += QStringLiteral("×") + SharedUtil::Trim(l.cell(TiryoLine::Suryo));
     return text;
 }
 
@@ -355,10 +356,10 @@ const MieLineRows& mieLineRows(bool a4)
          .when = mieCategoryPrinted, .draw = mieLineDraw},
         {.what = "drug price", .text = mieYakka, .x = 194, .size = 9, .align = Right, .fit = {.box = {178, 195.5f}},
          .draw = mieLineDraw},
-        {.what = "B points", .text = mieLineCell<8>, .x = 217, .size = 9, .align = Right, .fit = {.box = {196, 218}},
-         .when = mieLinePoints<8>, .draw = mieLineDraw},
-        {.what = "A points", .text = mieLineCell<9>, .x = 232, .size = 9, .align = Right,
-         .fit = {.box = {218.5f, 237}}, .when = mieLinePoints<9>, .draw = mieLineDraw},
+        {.what = "B points", .text = mieLineCell<TiryoLine::BTen>, .x = 217, .size = 9, .align = Right,
+         .fit = {.box = {196, 218}}, .when = mieLinePoints<TiryoLine::BTen>, .draw = mieLineDraw},
+        {.what = "A points", .text = mieLineCell<TiryoLine::ATen>, .x = 232, .size = 9, .align = Right,
+         .fit = {.box = {218.5f, 237}}, .when = mieLinePoints<TiryoLine::ATen>, .draw = mieLineDraw},
         {.what = "content", .text = mieContent, .x = 112, .size = 9, .fit = {.box = {112, 177.5f}},
          .draw = mieContentDraw},
     };
@@ -367,10 +368,11 @@ const MieLineRows& mieLineRows(bool a4)
          .when = mieCategoryPrinted, .draw = mieLineDraw},
         {.what = "drug price", .text = mieYakka, .x = 162, .size = 9, .align = Right,
          .fit = {.box = {145.3f, 165.8f}}, .draw = mieLineDraw},
-        {.what = "B points", .text = mieLineCell<8>, .x = 179, .size = 9, .align = Right,
-         .fit = {.box = {166.3f, 182.8f}}, .when = mieLinePoints<8>, .draw = mieLineDraw},
-        {.what = "A points", .text = mieLineCell<9>, .x = 192, .size = 9, .align = Right,
-         .fit = {.box = {183.3f, SindansyoMieSheet::FrameA4}}, .when = mieLinePoints<9>, .draw = mieLineDraw},
+        {.what = "B points", .text = mieLineCell<TiryoLine::BTen>, .x = 179, .size = 9, .align = Right,
+         .fit = {.box = {166.3f, 182.8f}}, .when = mieLinePoints<TiryoLine::BTen>, .draw = mieLineDraw},
+        {.what = "A points", .text = mieLineCell<TiryoLine::ATen>, .x = 192, .size = 9, .align = Right,
+         .fit = {.box = {183.3f, SindansyoMieSheet::FrameA4}}, .when = mieLinePoints<TiryoLine::ATen>,
+         .draw = mieLineDraw},
         {.what = "content", .text = mieContent, .x = 92, .size = 8.5f, .fit = {.box = {91.8f, 144.8f}},
          .draw = mieContentDraw},
     };
@@ -389,7 +391,7 @@ void printVisitTiryo(PrintDevice& device, const MieVisit& v)
     const int rows = v.tall ? 5 : 4;
     QList<int> lines;
     for (int k = 1; k <= 7; ++k) {
-        const QString category = v.line(k, 3);
+        const QString category = v.tiryo(k).text(TiryoLine::Bunrui);
         if (!category.isEmpty() && category != QStringLiteral("往診") && category != QStringLiteral("PLテスト結果"))
             lines.append(k);
     }

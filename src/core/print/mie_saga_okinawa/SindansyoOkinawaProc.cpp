@@ -59,12 +59,10 @@ public:
     const bool printing;
     const DoctorInfoData doctor;
     QStringList nouka;   // the current farmer's register line, split at ","; empty when not found
-
-    QString cell(int row, int f) const { return e.cell(row, f); }
     bool clinic() const { return c.Site.has(ClinicSite); }
     // The animal field 6 split at ":": the name before the first, the number between it and
     // the second.
-    QStringList meigou() const { return e.kotai(6).split(QLatin1Char(':')); }
+    QStringList meigou() const { return e.kotai.Meigou.split(QLatin1Char(':')); }
     // Names what was cut once: the heading prints on every page and cuts alike on each. The rows
     // print from a sheet they cannot change, hence the pointer to the sheet's own list.
     void cut(const QString& what) const
@@ -116,8 +114,8 @@ QString okinawaDatePart(const QString& date, int part, bool era = false)
     return era ? SindansyoText::withoutEra(text) : text;
 }
 
-bool birthDated(const OkinawaSheet& o) { return o.e.kotai(4).contains(QLatin1Char('.')); }
-bool calvingDated(const OkinawaSheet& o) { return o.cell(1, 12).contains(QLatin1Char('.')); }
+bool birthDated(const OkinawaSheet& o) { return o.e.kotai.BirthDay.contains(QLatin1Char('.')); }
+bool calvingDated(const OkinawaSheet& o) { return o.e.data1().BunbenDate.contains(QLatin1Char('.')); }
 bool hidukeDated(const OkinawaSheet& o) { return o.c.PrintHiduke.contains(QLatin1Char('.')); }
 bool registered(const OkinawaSheet& o) { return !o.nouka.isEmpty(); }
 bool okinawaClinic(const OkinawaSheet& o) { return o.clinic(); }
@@ -130,24 +128,26 @@ bool okinawaClinic(const OkinawaSheet& o) { return o.clinic(); }
 const OkinawaRows& okinawaHeadingRows()
 {
     static const OkinawaRows table = {
-        {.what = "birth year", .text = [](const OkinawaSheet& o) { return okinawaDatePart(o.e.kotai(4), 0, true); },
+        {.what = "birth year",
+         .text = [](const OkinawaSheet& o) { return okinawaDatePart(o.e.kotai.BirthDay, 0, true); },
          .x = 47, .y = 37, .align = Centre, .fit = {.box = {44.3f, 50 - 0.25f - 0.3f}}, .when = birthDated},
-        {.what = "birth month", .text = [](const OkinawaSheet& o) { return okinawaDatePart(o.e.kotai(4), 1); },
+        {.what = "birth month", .text = [](const OkinawaSheet& o) { return okinawaDatePart(o.e.kotai.BirthDay, 1); },
          .x = 53, .y = 37, .align = Centre, .fit = {.box = {50 + 0.25f + 0.3f, 56.5f - 0.25f - 0.3f}},
          .when = birthDated},
-        {.what = "birth day", .text = [](const OkinawaSheet& o) { return okinawaDatePart(o.e.kotai(4), 2); },
+        {.what = "birth day", .text = [](const OkinawaSheet& o) { return okinawaDatePart(o.e.kotai.BirthDay, 2); },
          .x = 60, .y = 37, .align = Centre, .fit = {.box = {56.5f + 0.25f + 0.3f, 62.7f}}, .when = birthDated},
         {.what = "insurance 包", .x = 13, .y = 5, .align = Centre,
-         .when = [](const OkinawaSheet& o) { return SharedUtil::Trim(o.e.kotai(8)) == QStringLiteral("包"); },
+         .when = [](const OkinawaSheet& o) { return SharedUtil::Trim(o.e.kotai.Kyosai) == QStringLiteral("包"); },
          .draw = PrintRowCircle<OkinawaSheet>},
         {.what = "insurance 個", .x = 18, .y = 5, .align = Centre,
-         .when = [](const OkinawaSheet& o) { return SharedUtil::Trim(o.e.kotai(8)) == QStringLiteral("個"); },
+         .when = [](const OkinawaSheet& o) { return SharedUtil::Trim(o.e.kotai.Kyosai) == QStringLiteral("個"); },
          .draw = PrintRowCircle<OkinawaSheet>},
-        {.what = "farmer address", .text = [](const OkinawaSheet& o) { return o.e.nouka(4); }, .x = 55, .y = 5,
+        {.what = "farmer address", .text = [](const OkinawaSheet& o) { return o.e.nouka.NoukaJyusyo; }, .x = 55, .y = 5,
          .align = Centre, .fit = {.keep = MojiKeep::Lines, .box = {35.3f, 74.7f, 0.3f, 9.7f}}},
-        {.what = "farmer name", .text = [](const OkinawaSheet& o) { return o.e.nouka(2); }, .x = 98, .y = 5,
+        {.what = "farmer name", .text = [](const OkinawaSheet& o) { return o.e.nouka.NoukaName; }, .x = 98, .y = 5,
          .size = 12, .align = Centre, .fit = {.keep = MojiKeep::Lines, .box = {82.3f, 115.7f, 0.3f, 9.7f}}},
-        {.what = "farmer number", .text = [](const OkinawaSheet& o) { return SharedUtil::CodeHenkanProc(o.e.nouka(3)); },
+        {.what = "farmer number",
+         .text = [](const OkinawaSheet& o) { return SharedUtil::CodeHenkanProc(o.e.nouka.NoukaCode); },
          .x = 75.5f, .y = 15.5f, .size = 11, .align = Centre,
          .fit = {.keep = MojiKeep::Whole, .box = {67.3f, 83.7f}, .name = QStringLiteral("農家番号")},
          .moved = {.x = 75.5f, .y = 15.5f, .why = "in 11 pt eight digits are wider than the cell (88 to 105)"}},
@@ -159,7 +159,7 @@ const OkinawaRows& okinawaHeadingRows()
          .fit = {.keep = MojiKeep::Whole, .box = {33.3f, 50.7f}, .name = QStringLiteral("組合番号")},
          .when = registered},
         {.what = "animal name and ear tag",
-         .text = [](const OkinawaSheet& o) { return o.meigou().at(0) + QStringLiteral("  ") + o.e.kotai(10); },
+         .text = [](const OkinawaSheet& o) { return o.meigou().at(0) + QStringLiteral("  ") + o.e.kotai.Mimiban; },
          .x = 34, .y = 45, .align = Centre, .fit = {.keep = MojiKeep::Lines, .box = {11.3f, 54.7f, 41.3f, 48.7f}}},
         {.what = "individual number", .text = [](const OkinawaSheet& o) { return o.meigou().value(1); }, .x = 107,
          .y = 16, .align = Centre,
@@ -181,11 +181,11 @@ const QList<ChoiceMark> OkinawaTikushuMarks = {
 const OkinawaRows& okinawaTikushuRows()
 {
     static const OkinawaRows table = {
-        {.what = "class in the brackets", .text = [](const OkinawaSheet& o) { return o.e.kotai(1); }, .x = 53,
+        {.what = "class in the brackets", .text = [](const OkinawaSheet& o) { return o.e.kotai.Syurui; }, .x = 53,
          .y = 30, .size = 8.2f, .align = Centre, .when = [](const OkinawaSheet& o) {
              static const QStringList written = {QStringLiteral("肉用子牛"), QStringLiteral("肉用成牛"),
                                                  QStringLiteral("育成乳牛")};
-             return written.contains(o.e.kotai(1));
+             return written.contains(o.e.kotai.Syurui);
          }},
     };
     return table;
@@ -223,7 +223,7 @@ const PrintDeparture OkinawaByomeiDepartures[] = {
 
 void printByomei(PrintDevice& device, const OkinawaSheet& o, int row, float y)
 {
-    const QString text = o.cell(row, 2) + QLatin1Char(' ') + o.cell(row, 3);
+    const QString text = o.e.byo(row).ByoName + QLatin1Char(' ') + o.e.byo(row).ByoCode;
     printOkinawaWrapped(device, text, 17, text.size() > 16 ? y - 3 : y, {.right = 57.7f, .bottom = y + 4.8f}, 8.5f, 16,
                         2.7f);
 }
@@ -236,7 +236,7 @@ bool okinawaTwoDigits(const QString& count)
 }
 bool okinawaByo2Counted(const OkinawaSheet& o)
 {
-    return !o.cell(1, 2).isEmpty() && ValueReader::leadingNumber(o.cell(1, 9)) > 0;
+    return !o.e.data1().ByoName2.isEmpty() && ValueReader::leadingNumber(o.e.data1().TiryoKaisu2) > 0;
 }
 
 // The four dates (D: onset, first and last examination, outcome) of disease R, disease 2 only when
@@ -244,14 +244,14 @@ bool okinawaByo2Counted(const OkinawaSheet& o)
 template <int R, int D>
 bool okinawaByoDated(const OkinawaSheet& o)
 {
-    if (R == 1 && (o.cell(1, 3).isEmpty() || o.cell(1, 3).startsWith(QLatin1Char('-'))))
+    if (R == 1 && (o.e.data1().ByoCode2.isEmpty() || o.e.data1().ByoCode2.startsWith(QLatin1Char('-'))))
         return false;
-    return o.cell(R, 4 + D).contains(QLatin1Char('.')) && !(D == 3 && o.cell(0, 8) == QStringLiteral("未"));
+    return o.e.byo(R).date(D).contains(QLatin1Char('.')) && !(D == 3 && o.e.name().Tenki == QStringLiteral("未"));
 }
 template <int R, int D, int P>
 QString okinawaByoDatePart(const OkinawaSheet& o)
 {
-    return okinawaDatePart(o.cell(R, 4 + D), P);
+    return okinawaDatePart(o.e.byo(R).date(D), P);
 }
 
 // The three parts of a date at their places, each kept to the blank of its cell between its edges
@@ -279,18 +279,26 @@ OkinawaRows okinawaKaisuDateTable()
 {
     const char* why = "at the place two digits touch the drawn \"回\" at the cell's top right";
     OkinawaRows table = {
-        {.what = "number of exams", .text = [](const OkinawaSheet& o) { return o.cell(0, 9); }, .x = 72, .y = 55.5f,
-         .size = 14, .align = Centre, .when = [](const OkinawaSheet& o) { return !okinawaTwoDigits(o.cell(0, 9)); }},
-        {.what = "number of exams, of two digits", .text = [](const OkinawaSheet& o) { return o.cell(0, 9); },
+        {.what = "number of exams", .text = [](const OkinawaSheet& o) { return o.e.name().SinryoKaisu; }, .x = 72,
+         .y = 55.5f,
+         .size = 14, .align = Centre,
+         .when = [](const OkinawaSheet& o) { return !okinawaTwoDigits(o.e.name().SinryoKaisu); }},
+        {.what = "number of exams, of two digits", .text = [](const OkinawaSheet& o) { return o.e.name().SinryoKaisu; },
          .x = 72, .y = 55.5f + 0.8f, .size = 14, .align = Centre,
-         .when = [](const OkinawaSheet& o) { return okinawaTwoDigits(o.cell(0, 9)); },
+         .when = [](const OkinawaSheet& o) { return okinawaTwoDigits(o.e.name().SinryoKaisu); },
          .moved = {.x = 72, .y = 55.5f, .why = why}},
-        {.what = "treatments of disease 2", .text = [](const OkinawaSheet& o) { return o.cell(1, 9); }, .x = 72,
+        {.what = "treatments of disease 2", .text = [](const OkinawaSheet& o) { return o.e.data1().TiryoKaisu2; },
+         .x = 72,
          .y = 66, .size = 14, .align = Centre,
-         .when = [](const OkinawaSheet& o) { return okinawaByo2Counted(o) && !okinawaTwoDigits(o.cell(1, 9)); }},
-        {.what = "treatments of disease 2, of two digits", .text = [](const OkinawaSheet& o) { return o.cell(1, 9); },
+         .when = [](const OkinawaSheet& o) {
+             return okinawaByo2Counted(o) && !okinawaTwoDigits(o.e.data1().TiryoKaisu2);
+         }},
+        {.what = "treatments of disease 2, of two digits",
+         .text = [](const OkinawaSheet& o) { return o.e.data1().TiryoKaisu2; },
          .x = 72, .y = 66 + 0.8f, .size = 14, .align = Centre,
-         .when = [](const OkinawaSheet& o) { return okinawaByo2Counted(o) && okinawaTwoDigits(o.cell(1, 9)); },
+         .when = [](const OkinawaSheet& o) {
+             return okinawaByo2Counted(o) && okinawaTwoDigits(o.e.data1().TiryoKaisu2);
+         },
          .moved = {.x = 72, .y = 66, .why = why}},
     };
     addOkinawaByoDate<0, 0>(table, QStringLiteral("onset 1"));
@@ -315,11 +323,14 @@ const OkinawaRows& okinawaKaisuDateRows()
 const OkinawaRows& okinawaClosingRows()
 {
     static const OkinawaRows table = {
-        {.what = "calving year", .text = [](const OkinawaSheet& o) { return okinawaDatePart(o.cell(1, 12), 0); },
+        {.what = "calving year",
+         .text = [](const OkinawaSheet& o) { return okinawaDatePart(o.e.data1().BunbenDate, 0); },
          .x = 79, .y = 94.5f, .size = 9.5f, .align = Centre, .fit = {.box = {74.8f, 81.2f}}, .when = calvingDated},
-        {.what = "calving month", .text = [](const OkinawaSheet& o) { return okinawaDatePart(o.cell(1, 12), 1); },
+        {.what = "calving month",
+         .text = [](const OkinawaSheet& o) { return okinawaDatePart(o.e.data1().BunbenDate, 1); },
          .x = 87, .y = 94.5f, .size = 9.5f, .align = Centre, .fit = {.box = {84.5f, 89.6f}}, .when = calvingDated},
-        {.what = "calving day", .text = [](const OkinawaSheet& o) { return okinawaDatePart(o.cell(1, 12), 2); },
+        {.what = "calving day",
+         .text = [](const OkinawaSheet& o) { return okinawaDatePart(o.e.data1().BunbenDate, 2); },
          .x = 95, .y = 94.5f, .size = 9.5f, .align = Centre, .fit = {.box = {92.7f, 97.6f}}, .when = calvingDated},
         {.what = "certificate year",
          .text = [](const OkinawaSheet& o) { return okinawaDatePart(o.c.PrintHiduke, 0, true); }, .x = 85, .y = 123,
@@ -341,15 +352,15 @@ const OkinawaRows& okinawaClosingRows()
 void OkinawaSheet::printEveryPage(PrintDevice& device)
 {
     PrintRowProc(device, okinawaHeadingRows(), *this, OX, OY);
-    ChoiceMark::print(device, e.kotai(1), OkinawaTikushuMarks, OX, OY);
+    ChoiceMark::print(device, e.kotai.Syurui, OkinawaTikushuMarks, OX, OY);
     PrintRowProc(device, okinawaTikushuRows(), *this, OX, OY);
-    ChoiceMark::print(device, e.kotai(5), OkinawaSeibetuMarks, OX, OY);
+    ChoiceMark::print(device, e.kotai.Seibetu, OkinawaSeibetuMarks, OX, OY);
     printByomei(device, *this, 0, 55);
     printByomei(device, *this, 1, 65);
-    ChoiceMark::print(device, cell(0, 8), OkinawaTenkiMarks, OX, OY);
+    ChoiceMark::print(device, e.name().Tenki, OkinawaTenkiMarks, OX, OY);
     PrintRowProc(device, okinawaKaisuDateRows(), *this, OX, OY);
     // The report and the cause share their box down to the rule above "上記のとおり診断する。".
-    if (!printOkinawaWrapped(device, cell(2, 2) + QStringLiteral("  ") + cell(2, 5), 14, 93,
+    if (!printOkinawaWrapped(device, e.data2().Rinkoku + QStringLiteral("  ") + e.data2().Genin, 14, 93,
                              {.right = 68.7f, .bottom = 113.7f}, 9.5f, 15, 3.5f))
         cut(QStringLiteral("稟告・発病の原因"));
     PrintRowProc(device, okinawaClosingRows(), *this, OX, OY);
@@ -369,21 +380,24 @@ const OkinawaRows& okinawaTotalRows()
     constexpr MojiBox bTen{223 + OkinawaRuleWhite, 237 - OkinawaRuleWhite};
     constexpr MojiBox aTen{237 + OkinawaRuleWhite, 251 - OkinawaRuleWhite};
     static const OkinawaRows table = {
-        {.what = "drug-price total", .text = [](const OkinawaSheet& o) { return KingakuFormatProc(o.cell(3, 2)); },
+        {.what = "drug-price total",
+         .text = [](const OkinawaSheet& o) { return KingakuFormatProc(o.e.data3().YakkaGoukei); },
          .x = yakkaRight, .y = 154.5f, .align = Right, .fit = {.keep = MojiKeep::Whole, .box = yakka},
          .moved = {.x = 223, .y = 154.5f, .why = "ending on its column's rule, a total reads as one number with the B "
                                                  "total that starts after the rule"}},
-        {.what = "B points", .text = [](const OkinawaSheet& o) { return KingakuFormatProc(o.cell(3, 4)); }, .x = 235,
+        {.what = "B points", .text = [](const OkinawaSheet& o) { return KingakuFormatProc(o.e.data3().BGoukei); },
+         .x = 235,
          .y = 154.5f, .align = Right, .fit = {.keep = MojiKeep::Whole, .box = bTen}},
-        {.what = "A points", .text = [](const OkinawaSheet& o) { return KingakuFormatProc(o.cell(3, 5)); }, .x = 249,
+        {.what = "A points", .text = [](const OkinawaSheet& o) { return KingakuFormatProc(o.e.data3().AGoukei); },
+         .x = 249,
          .y = 154.5f, .align = Right, .fit = {.keep = MojiKeep::Whole, .box = aTen}},
         {.what = "B total with drug points",
-         .text = [](const OkinawaSheet& o) { return KingakuFormatProc(o.cell(3, 6)); }, .x = 235, .y = 162,
+         .text = [](const OkinawaSheet& o) { return KingakuFormatProc(o.e.data3().BTotal); }, .x = 235, .y = 162,
          .align = Right, .fit = {.keep = MojiKeep::Whole, .box = bTen}},
         {.what = "A total with drug points",
-         .text = [](const OkinawaSheet& o) { return KingakuFormatProc(o.cell(3, 7)); }, .x = 249, .y = 162,
+         .text = [](const OkinawaSheet& o) { return KingakuFormatProc(o.e.data3().ATotal); }, .x = 249, .y = 162,
          .align = Right, .fit = {.keep = MojiKeep::Whole, .box = aTen}},
-        {.what = "fee in yen", .text = [](const OkinawaSheet& o) { return o.cell(3, 8); }, .x = 247, .y = 169,
+        {.what = "fee in yen", .text = [](const OkinawaSheet& o) { return o.e.data3().Ryoukin; }, .x = 247, .y = 169,
          .align = Right, .fit = {.keep = MojiKeep::Whole, .box = {234.3f, 247.4f}}},
     };
     return table;

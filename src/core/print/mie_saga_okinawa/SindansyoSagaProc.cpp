@@ -54,8 +54,6 @@ public:
 
     const SindansyoSagaOptions& o;
     const SagaClinic clinic;
-
-    QString cell(int row, int f) const { return e.cell(row, f); }
     // Names what was cut once: the items of every page cut alike on each page. The rows print
     // from a sheet they cannot change, hence the pointer to the sheet's own list.
     void cut(const QString& what) const
@@ -114,10 +112,11 @@ void sagaAddressDraw(PrintDevice& device, const SagaSheet& s, const SagaRow& row
 const SagaRows& sagaFarmerRows()
 {
     static const SagaRows table = {
-        {.what = "farmer name", .text = [](const SagaSheet& s) { return s.e.nouka(2); }, .x = 114, .y = 34, .size = 11,
+        {.what = "farmer name", .text = [](const SagaSheet& s) { return s.e.nouka.NoukaName; }, .x = 114, .y = 34,
+         .size = 11,
          .fit = {.keep = MojiKeep::Lines, .box = {114, 174 - 1, 31, 38}},
          .moved = {.x = 114, .y = 34, .why = "a long name runs into the first examination box on the right (186)"}},
-        {.what = "farmer address", .text = [](const SagaSheet& s) { return s.e.nouka(4); }, .x = 22, .y = 34,
+        {.what = "farmer address", .text = [](const SagaSheet& s) { return s.e.nouka.NoukaJyusyo; }, .x = 22, .y = 34,
          .fit = {.keep = MojiKeep::Lines, .box = {22, 114 - 1, 31, 38}}, .draw = sagaAddressDraw},
     };
     return table;
@@ -137,7 +136,7 @@ const SagaRows& sagaDateRows()
          .y = 210, .size = 9, .when = sagaHidukeSplits},
         {.what = "year", .text = [](const SagaSheet& s) { return SharedUtil::Trim(s.c.NenDo); }, .x = 24, .y = 43.5f,
          .size = 12},
-        {.what = "farmer code", .text = [](const SagaSheet& s) { return s.e.nouka(3); }, .x = 37, .y = 43.5f,
+        {.what = "farmer code", .text = [](const SagaSheet& s) { return s.e.nouka.NoukaCode; }, .x = 37, .y = 43.5f,
          .size = 11},
     };
     return table;
@@ -209,7 +208,9 @@ const SagaRows& sagaClinicRows()
         {.what = "veterinarian 3", .text = [](const SagaSheet& s) { return sagaTickedVet(s, 2); }, .x = 205, .y = 246,
          .size = 12, .when = [](const SagaSheet& s) { return sagaClinicA(s) && sagaTickedCount(s) > 2; }},
         {.what = "association office",
-         .text = [](const SagaSheet& s) { return SindansyoSagaProc::KyosaiAdSagaProc(s.e.PrintReadList, s.c.Site); },
+         .text = [](const SagaSheet& s) {
+             return SindansyoSagaProc::KyosaiAdSagaProc(s.e.nouka.NoukaJyusyo, s.c.Site);
+         },
          .x = 193, .y = 228, .when = sagaClinicA},
         {.what = "clinic name B", .text = [](const SagaSheet& s) { return sagaSiteText(s, "ClinicName"); }, .x = 196,
          .y = 234, .size = 12, .when = [](const SagaSheet& s) { return s.clinic == SagaClinic::B; }},
@@ -262,7 +263,7 @@ constexpr float SagaAnimalNameWidth = 174 - 142 - 1;
 
 QString sagaBirthPart(const SagaSheet& s, int part)
 {
-    return SharedUtil::Trim(sagaDatePart(s.e.kotai(4), part));
+    return SharedUtil::Trim(sagaDatePart(s.e.kotai.BirthDay, part));
 }
 
 // The animal's name as stored ("name:number") in its width, smaller when it must be. When it does
@@ -289,19 +290,21 @@ void sagaMeigouDraw(PrintDevice& device, const SagaSheet&, const SagaRow& row, c
 const SagaRows& sagaAnimalRows()
 {
     static const SagaRows table = {
-        {.what = "ear tag", .text = [](const SagaSheet& s) { return s.e.kotai(10); }, .x = 114, .y = 49.5f,
+        {.what = "ear tag", .text = [](const SagaSheet& s) { return s.e.kotai.Mimiban; }, .x = 114, .y = 49.5f,
          .fit = {.keep = MojiKeep::Whole, .width = SagaEarTagWidth, .name = QStringLiteral("耳標番号")},
-         .when = [](const SagaSheet& s) { return SindansyoText::mimibanPrinted(s.entry.karteFile, s.e.kotai(10)); }},
+         .when = [](const SagaSheet& s) {
+             return SindansyoText::mimibanPrinted(s.entry.karteFile, s.e.kotai.Mimiban);
+         }},
         {.what = "birth year", .text = [](const SagaSheet& s) { return sagaBirthPart(s, 0); }, .x = 125, .y = 41.5f},
         {.what = "birth month", .text = [](const SagaSheet& s) { return sagaBirthPart(s, 1); }, .x = 138, .y = 41.5f},
         {.what = "birth day", .text = [](const SagaSheet& s) { return sagaBirthPart(s, 2); }, .x = 151, .y = 41.5f},
-        {.what = "animal name with its individual number", .text = [](const SagaSheet& s) { return s.e.kotai(6); },
+        {.what = "animal name with its individual number", .text = [](const SagaSheet& s) { return s.e.kotai.Meigou; },
          .x = 142, .y = 49.5f, .size = 9, .fit = {.width = SagaAnimalNameWidth}, .draw = sagaMeigouDraw,
          .moved = {.x = 142, .y = 49.5f, .why = "the number is never printed in part"}},
         // The farmer code prints once, with the items of every page. The coat colour and features
         // are named together when their line cannot hold them.
         {.what = "coat colour and features",
-         .text = [](const SagaSheet& s) { return s.e.kotai(11) + QLatin1Char(' ') + s.e.kotai(12); }, .x = 72,
+         .text = [](const SagaSheet& s) { return s.e.kotai.Keiro + QLatin1Char(' ') + s.e.kotai.Tokutyo; }, .x = 72,
          .y = 49.5f, .size = 9, .fit = {.width = SagaCoatWidth, .name = QStringLiteral("毛色・特徴")}},
     };
     return table;
@@ -331,8 +334,8 @@ const PrintDeparture SagaByokiDeparture = {
 
 void printByoki(PrintDevice& device, const SagaSheet& s)
 {
-    const struct { QString name, code; float y; } diseases[] = {
-        {s.cell(0, 2), s.cell(0, 3), 72}, {s.cell(1, 2), s.cell(1, 3), 94}, {s.cell(0, 14), s.cell(0, 15), 102}};
+    const struct { QString name, code; float y; } diseases[] = {{s.e.name().ByoName, s.e.name().ByoCode, 72},
+        {s.e.data1().ByoName2, s.e.data1().ByoCode2, 94}, {s.e.name().ByoName3, s.e.name().ByoCode3, 102}};
     const float ends[] = {94, 102, SagaRinkokuY};
     for (int i = 0; i < 3; ++i) {
         const auto& d = diseases[i];
@@ -352,8 +355,9 @@ const PrintDeparture SagaRinkokuDeparture = {SagaLayout, "report on two lines or
 
 bool printSagaRinkokuGenin(PrintDevice& device, const SagaSheet& s)
 {
-    const QString rinkoku = s.cell(2, 2);
-    const QString genin = s.cell(2, 5).isEmpty() ? QString() : QLatin1Char('(') + s.cell(2, 5) + QLatin1Char(')');
+    const QString rinkoku = s.e.data2().Rinkoku;
+    const QString cause = s.e.data2().Genin;
+    const QString genin = cause.isEmpty() ? QString() : QLatin1Char('(') + cause + QLatin1Char(')');
     return SlotFit::fitPrint(device, SagaRinkokuBottom, SlotFit::FloorSize / 10, [&](SlotFit& slot) {
         const float pitch = slot.pitch(3.5f);
         const auto wrap = [&](const QString& text, float y) {
@@ -373,26 +377,26 @@ bool printSagaRinkokuGenin(PrintDevice& device, const SagaSheet& s)
 template <int D>
 bool sagaByoDated(const SagaSheet& s)
 {
-    if (s.cell(0, 4).startsWith(QLatin1Char('.')) || (D == 3 && s.cell(0, 8) == QStringLiteral("未")))
+    if (s.e.name().HatubyoDate.startsWith(QLatin1Char('.')) || (D == 3 && s.e.name().Tenki == QStringLiteral("未")))
         return false;
-    return sagaDateSplits(s.cell(0, 4 + D));
+    return sagaDateSplits(s.e.byo(SindansyoEpisode::NameRow).date(D));
 }
 template <int D, int P>
 QString sagaByoDatePart(const SagaSheet& s)
 {
-    return SharedUtil::Trim(sagaDatePart(s.cell(0, 4 + D), P));
+    return SharedUtil::Trim(sagaDatePart(s.e.byo(SindansyoEpisode::NameRow).date(D), P));
 }
 
-// The last calving (field 12) and the last insemination (field 13) dates.
-template <int F>
+// The last calving and the last insemination dates.
+template <QString KarteData1Record::*Field>
 bool sagaHansyokuDated(const SagaSheet& s)
 {
-    return sagaDateSplits(s.cell(1, F));
+    return sagaDateSplits(s.e.data1().*Field);
 }
-template <int F, int P>
+template <QString KarteData1Record::*Field, int P>
 QString sagaHansyokuPart(const SagaSheet& s)
 {
-    const QString part = SharedUtil::Trim(sagaDatePart(s.cell(1, F), P));
+    const QString part = SharedUtil::Trim(sagaDatePart(s.e.data1().*Field, P));
     return P == 0 ? SindansyoText::withoutEra(part) : part;
 }
 
@@ -420,20 +424,27 @@ const SagaRows& sagaByoDateRows()
          .when = sagaByoDated<3>},
         {.what = "outcome day", .text = sagaByoDatePart<3, 2>, .x = 158, .y = 76.5f, .size = 9,
          .when = sagaByoDated<3>},
-        {.what = "number of examinations", .text = [](const SagaSheet& s) { return s.cell(0, 9); }, .x = 68, .y = 76,
+        {.what = "number of examinations", .text = [](const SagaSheet& s) { return s.e.name().SinryoKaisu; }, .x = 68,
+         .y = 76,
          .size = 14},
-        {.what = "calving year", .text = sagaHansyokuPart<12, 0>, .x = 136.5f, .y = 114, .size = 8,
-         .when = sagaHansyokuDated<12>},
-        {.what = "calving month", .text = sagaHansyokuPart<12, 1>, .x = 145, .y = 114, .size = 8,
-         .when = sagaHansyokuDated<12>},
-        {.what = "calving day", .text = sagaHansyokuPart<12, 2>, .x = 152.5f, .y = 114, .size = 8,
-         .when = sagaHansyokuDated<12>},
-        {.what = "insemination year", .text = sagaHansyokuPart<13, 0>, .x = 136.5f, .y = 125, .size = 8,
-         .when = sagaHansyokuDated<13>},
-        {.what = "insemination month", .text = sagaHansyokuPart<13, 1>, .x = 145, .y = 125, .size = 8,
-         .when = sagaHansyokuDated<13>},
-        {.what = "insemination day", .text = sagaHansyokuPart<13, 2>, .x = 152.5f, .y = 125, .size = 8,
-         .when = sagaHansyokuDated<13>},
+        {.what = "calving year", .text = sagaHansyokuPart<&KarteData1Record::BunbenDate, 0>, .x = 136.5f, .y = 114,
+         .size = 8,
+         .when = sagaHansyokuDated<&KarteData1Record::BunbenDate>},
+        {.what = "calving month", .text = sagaHansyokuPart<&KarteData1Record::BunbenDate, 1>, .x = 145, .y = 114,
+         .size = 8,
+         .when = sagaHansyokuDated<&KarteData1Record::BunbenDate>},
+        {.what = "calving day", .text = sagaHansyokuPart<&KarteData1Record::BunbenDate, 2>, .x = 152.5f, .y = 114,
+         .size = 8,
+         .when = sagaHansyokuDated<&KarteData1Record::BunbenDate>},
+        {.what = "insemination year", .text = sagaHansyokuPart<&KarteData1Record::JyuseiDate, 0>, .x = 136.5f, .y = 125,
+         .size = 8,
+         .when = sagaHansyokuDated<&KarteData1Record::JyuseiDate>},
+        {.what = "insemination month", .text = sagaHansyokuPart<&KarteData1Record::JyuseiDate, 1>, .x = 145, .y = 125,
+         .size = 8,
+         .when = sagaHansyokuDated<&KarteData1Record::JyuseiDate>},
+        {.what = "insemination day", .text = sagaHansyokuPart<&KarteData1Record::JyuseiDate, 2>, .x = 152.5f, .y = 125,
+         .size = 8,
+         .when = sagaHansyokuDated<&KarteData1Record::JyuseiDate>},
     };
     return table;
 }
@@ -452,19 +463,23 @@ const SagaRows& sagaTotalRows()
          .y = 189.5f, .align = Right},
         {.what = "document points", .text = [](const SagaSheet&) { return QStringLiteral("5"); }, .x = 331,
          .y = 189.5f, .align = Right},
-        {.what = "drug-price total", .text = [](const SagaSheet& s) { return KingakuFormatProc(s.cell(3, 2)); },
+        {.what = "drug-price total",
+         .text = [](const SagaSheet& s) { return KingakuFormatProc(s.e.data3().YakkaGoukei); },
          .x = 302.5f, .y = 197, .align = Right},
-        {.what = "B points", .text = [](const SagaSheet& s) { return KingakuFormatProc(s.cell(3, 4)); }, .x = 319,
+        {.what = "B points", .text = [](const SagaSheet& s) { return KingakuFormatProc(s.e.data3().BGoukei); },
+         .x = 319,
          .y = 201, .align = Right, .fit = {.box = SagaPointsCell}},
-        {.what = "A points", .text = [](const SagaSheet& s) { return KingakuFormatProc(s.cell(3, 5)); }, .x = 331,
+        {.what = "A points", .text = [](const SagaSheet& s) { return KingakuFormatProc(s.e.data3().AGoukei); },
+         .x = 331,
          .y = 201, .align = Right, .fit = {.box = SagaLastPointsCell}},
-        {.what = "drug-price points", .text = [](const SagaSheet& s) { return KingakuFormatProc(s.cell(3, 3)); },
+        {.what = "drug-price points",
+         .text = [](const SagaSheet& s) { return KingakuFormatProc(s.e.data3().YakkaTensu); },
          .x = 302.5f, .y = 204, .align = Right},
         {.what = "B total with drug points",
-         .text = [](const SagaSheet& s) { return KingakuFormatProc(s.cell(3, 6)); }, .x = 319, .y = 218,
+         .text = [](const SagaSheet& s) { return KingakuFormatProc(s.e.data3().BTotal); }, .x = 319, .y = 218,
          .align = Right, .fit = {.box = SagaPointsCell}},
         {.what = "A total with drug points",
-         .text = [](const SagaSheet& s) { return KingakuFormatProc(s.cell(3, 7)); }, .x = 331, .y = 218,
+         .text = [](const SagaSheet& s) { return KingakuFormatProc(s.e.data3().ATotal); }, .x = 331, .y = 218,
          .align = Right, .fit = {.box = SagaLastPointsCell}},
     };
     return table;
@@ -473,9 +488,9 @@ const SagaRows& sagaTotalRows()
 void SagaSheet::printFirstPage(PrintDevice& device)
 {
     PrintRowProc(device, sagaAnimalRows(), *this, SagaBaseX);
-    ChoiceMark::print(device, e.kotai(5), SagaSeibetuMarks, SagaBaseX);
-    ChoiceMark::print(device, e.kotai(1), SagaTikushuMarks, SagaBaseX);
-    ChoiceMark::print(device, cell(0, 8), SagaTenkiMarks, SagaBaseX);
+    ChoiceMark::print(device, e.kotai.Seibetu, SagaSeibetuMarks, SagaBaseX);
+    ChoiceMark::print(device, e.kotai.Syurui, SagaTikushuMarks, SagaBaseX);
+    ChoiceMark::print(device, e.name().Tenki, SagaTenkiMarks, SagaBaseX);
     printByoki(device, *this);
     if (!printSagaRinkokuGenin(device, *this))
         cut(QStringLiteral("稟告・原因"));
@@ -485,9 +500,8 @@ void SagaSheet::printFirstPage(PrintDevice& device)
 
 } // namespace
 
-QString SindansyoSagaProc::KyosaiAdSagaProc(const QStringList& PrintReadList, const SiteProfile& site)
+QString SindansyoSagaProc::KyosaiAdSagaProc(const QString& address, const SiteProfile& site)
 {
-    const QString address = PrintReadList.value(0).split(QLatin1Char('\'')).value(4);
     QString office;
     const QStringList pairs = site.text(QStringLiteral("KyosaiOffice")).split(QLatin1Char(':'), Qt::SkipEmptyParts);
     for (const QString& pair : pairs) {

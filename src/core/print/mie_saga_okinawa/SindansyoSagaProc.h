@@ -35,11 +35,11 @@ public:
     static SindansyoPrintRun::Result print(PrintDevice& device, const SindansyoPrintContext& context,
                                            const PrintJobEntry& entry, const SindansyoSagaOptions& options);
 
-    // The association office's address for the farmer of the chart (line 0 field 4, the
-    // farmer's address): the site's table KyosaiOffice ("municipality>office:...") is searched in
+    // The association office's address for the farmer's address (of the chart's farmer
+    // record): the site's table KyosaiOffice ("municipality>office:...") is searched in
     // its order, each municipality a plain substring of the address, the last hit winning; the
     // office's address is the site's text KyosaiAd<office>. Empty when no municipality matches.
-    static QString KyosaiAdSagaProc(const QStringList& PrintReadList, const SiteProfile& site);
+    static QString KyosaiAdSagaProc(const QString& address, const SiteProfile& site);
 
     // What prints away from its place on the association's form, and why, as the README's table of
     // departures lists it.

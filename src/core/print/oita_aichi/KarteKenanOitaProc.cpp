@@ -84,20 +84,20 @@ void printKenanNouka(PrintDevice& device, const KenanOitaSheet& s, const KenanOi
         MojiFitProc(device, line, row.size, row.font, x, y, row.align, {.width = width});
         return;
     }
-    const QString name = SharedUtil::Trim(s.t.e.nouka(2));
+    const QString name = SharedUtil::Trim(s.t.e.nouka.NoukaName);
     const float nameWidth = std::min(width, TextWidthMm(device, name, MojiFitMinSize));
     const float blanks = TextWidthMm(device, QStringLiteral("     "), MojiFitMinSize);
     const float room = width - nameWidth - blanks;
     if (room > 0)
-        MojiFitProc(device, s.t.e.nouka(4), MojiFitMinSize, row.font, x, y, row.align, {.width = room});
-    else if (!SharedUtil::Trim(s.t.e.nouka(4)).isEmpty())
-        device.cutValue(s.t.e.nouka(4));   // no room at all: the address is cut whole
+        MojiFitProc(device, s.t.e.nouka.NoukaJyusyo, MojiFitMinSize, row.font, x, y, row.align, {.width = room});
+    else if (!SharedUtil::Trim(s.t.e.nouka.NoukaJyusyo).isEmpty())
+        device.cutValue(s.t.e.nouka.NoukaJyusyo);   // no room at all: the address is cut whole
     MojiFitProc(device, name, MojiFitMinSize, row.font, x + width - nameWidth, y, row.align, {.width = nameWidth});
 }
 
-bool kenanKotaiIs(const KenanOitaSheet& s, int field, const QString& value)
+bool kenanKyosaiIs(const KenanOitaSheet& s, const QString& value)
 {
-    return SharedUtil::Trim(s.t.e.kotai(field)) == value;
+    return SharedUtil::Trim(s.t.e.kotai.Kyosai) == value;
 }
 
 // The items of the sheet's head, in print order: the circled insurance kind, the farmer and the
@@ -106,39 +106,42 @@ const PrintRowTable<KenanOitaSheet>& kenanHeadRows()
 {
     using S = KenanOitaSheet;
     static const PrintRowTable<S> table = {
-        {.what = "包括", .x = 22, .y = 17, .when = [](const S& s) { return kenanKotaiIs(s, 8, "包"); },
+        {.what = "包括", .x = 22, .y = 17, .when = [](const S& s) { return kenanKyosaiIs(s, "包"); },
          .draw = PrintRowCircle<S>},
-        {.what = "個別", .x = 32, .y = 17, .when = [](const S& s) { return kenanKotaiIs(s, 8, "個"); },
+        {.what = "個別", .x = 32, .y = 17, .when = [](const S& s) { return kenanKyosaiIs(s, "個"); },
          .draw = PrintRowCircle<S>},
         {.what = "組合員住所氏名",
-         .text = [](const S& s) { return s.t.e.nouka(4) + QStringLiteral("     ") + s.t.e.nouka(2); }, .x = 125,
+         .text = [](const S& s) { return s.t.e.nouka.NoukaJyusyo + QStringLiteral("     ") + s.t.e.nouka.NoukaName; },
+         .x = 125,
          .y = 17, .size = 13, .draw = printKenanNouka},
-        {.what = "農家番号", .text = [](const S& s) { return s.t.e.nouka(3); }, .x = 95, .y = 29, .size = 11,
+        {.what = "農家番号", .text = [](const S& s) { return s.t.e.nouka.NoukaCode; }, .x = 95, .y = 29, .size = 11,
          .align = Centre},
         {.what = "組合コード", .text = [](const S&) { return QStringLiteral("20"); }, .x = 38, .y = 27, .size = 14,
          .align = Centre},
-        {.what = "個体番号", .text = [](const S& s) { return SindansyoText::meigouParts(s.t.e.kotai(6)).at(1); },
+        {.what = "個体番号", .text = [](const S& s) { return SindansyoText::meigouParts(s.t.e.kotai.Meigou).at(1); },
          .x = 143, .y = 27, .size = 12},
-        {.what = "耳標番号", .text = [](const S& s) { return s.t.e.kotai(10); }, .x = 210, .y = 27, .size = 12,
+        {.what = "耳標番号", .text = [](const S& s) { return s.t.e.kotai.Mimiban; }, .x = 210, .y = 27, .size = 12,
          .when = [](const S& s) { return s.t.mimibanPrinted(); }},
-        {.what = "生年", .text = [](const S& s) { return s.t.e.kotai(4).split(QLatin1Char('.')).value(0); }, .x = 123,
+        {.what = "生年", .text = [](const S& s) { return s.t.e.kotai.BirthDay.split(QLatin1Char('.')).value(0); },
+         .x = 123,
          .y = 37, .size = 11},
-        {.what = "生月", .text = [](const S& s) { return s.t.e.kotai(4).split(QLatin1Char('.')).value(1); }, .x = 142,
+        {.what = "生月", .text = [](const S& s) { return s.t.e.kotai.BirthDay.split(QLatin1Char('.')).value(1); },
+         .x = 142,
          .y = 37, .size = 11},
         // Ends 1 mm before the outcome choices from 236 (their circles reach 2 mm left of it).
-        {.what = "毛色・特徴", .text = [](const S& s) { return s.t.e.kotai(12); }, .x = 183, .y = 37, .size = 10.5f,
+        {.what = "毛色・特徴", .text = [](const S& s) { return s.t.e.kotai.Tokutyo; }, .x = 183, .y = 37, .size = 10.5f,
          .fit = {.width = 236 - 2 - 1 - 183}},
-        {.what = "性別 雌", .x = 79, .y = 37, .when = [](const S& s) { return s.t.e.kotai(5) == "雌"; },
+        {.what = "性別 雌", .x = 79, .y = 37, .when = [](const S& s) { return s.t.e.kotai.Seibetu == "雌"; },
          .draw = PrintRowCircle<S>},
-        {.what = "性別 雄", .x = 85, .y = 37, .when = [](const S& s) { return s.t.e.kotai(5) == "雄"; },
+        {.what = "性別 雄", .x = 85, .y = 37, .when = [](const S& s) { return s.t.e.kotai.Seibetu == "雄"; },
          .draw = PrintRowCircle<S>},
-        {.what = "性別 去", .x = 92, .y = 37, .when = [](const S& s) { return s.t.e.kotai(5) == "去"; },
+        {.what = "性別 去", .x = 92, .y = 37, .when = [](const S& s) { return s.t.e.kotai.Seibetu == "去"; },
          .draw = PrintRowCircle<S>},
-        {.what = "転帰 死亡", .x = 236, .y = 37, .when = [](const S& s) { return s.t.g(0, 8) == "死亡"; },
+        {.what = "転帰 死亡", .x = 236, .y = 37, .when = [](const S& s) { return s.t.e.name().Tenki == "死亡"; },
          .draw = PrintRowCircle<S>},
-        {.what = "転帰 法令殺", .x = 242, .y = 37, .when = [](const S& s) { return s.t.g(0, 8) == "法令殺"; },
+        {.what = "転帰 法令殺", .x = 242, .y = 37, .when = [](const S& s) { return s.t.e.name().Tenki == "法令殺"; },
          .draw = PrintRowCircle<S>},
-        {.what = "転帰 廃用", .x = 249, .y = 37, .when = [](const S& s) { return s.t.g(0, 8) == "廃用"; },
+        {.what = "転帰 廃用", .x = 249, .y = 37, .when = [](const S& s) { return s.t.e.name().Tenki == "廃用"; },
          .draw = PrintRowCircle<S>},
     };
     return table;
@@ -193,18 +196,18 @@ void printKenanByoName(PrintDevice& device, const KenanByoRow&, const PrintRow<K
 template <int Column, int Part>
 QString kenanByoDate(const KenanByoRow& b)
 {
-    return b.s.t.e.cell(b.row, 4 + Column).split(QLatin1Char('.')).value(Part);
+    return b.s.t.e.byo(b.row).date(Column).split(QLatin1Char('.')).value(Part);
 }
 
 // The first disease's dates always print, the second's when it has a first examination; the
 // outcome date not while the outcome is "未".
 bool kenanByoDated(const KenanByoRow& b)
 {
-    return b.row == SindansyoEpisode::NameRow || !b.s.t.g(1, 3).isEmpty();
+    return b.row == SindansyoEpisode::NameRow || !b.s.t.e.data1().ByoCode2.isEmpty();
 }
 bool kenanTenkiDated(const KenanByoRow& b)
 {
-    return kenanByoDated(b) && b.s.t.g(0, 8) != QStringLiteral("未");
+    return kenanByoDated(b) && b.s.t.e.name().Tenki != QStringLiteral("未");
 }
 
 // The count of examinations: the first disease's always, the second's when it has a name and a
@@ -212,7 +215,7 @@ bool kenanTenkiDated(const KenanByoRow& b)
 bool kenanByoCounted(const KenanByoRow& b)
 {
     return b.row == SindansyoEpisode::NameRow
-           || (!b.s.t.g(1, 2).isEmpty() && ValueReader::leadingNumber(b.s.t.g(1, 9)) > 0);
+           || (!b.s.t.e.data1().ByoName2.isEmpty() && ValueReader::leadingNumber(b.s.t.e.data1().TiryoKaisu2) > 0);
 }
 
 // The items of a disease row from the row's line (dy 48 or 56), in print order.
@@ -220,7 +223,8 @@ const PrintRowTable<KenanByoRow>& kenanByoRows()
 {
     using B = KenanByoRow;
     static const PrintRowTable<B> table = {
-        {.what = "病傷名", .text = [](const B& b) { return b.s.t.e.cell(b.row, 2); }, .x = 13, .draw = printKenanByoName},
+        {.what = "病傷名", .text = [](const B& b) { return b.s.t.e.byo(b.row).ByoName; }, .x = 13,
+         .draw = printKenanByoName},
         {.what = "発病 年", .text = kenanByoDate<0, 0>, .x = 92, .align = Centre, .when = kenanByoDated},
         {.what = "発病 月", .text = kenanByoDate<0, 1>, .x = 101.5f, .align = Centre, .when = kenanByoDated},
         {.what = "発病 日", .text = kenanByoDate<0, 2>, .x = 110, .align = Centre, .when = kenanByoDated},
@@ -233,7 +237,7 @@ const PrintRowTable<KenanByoRow>& kenanByoRows()
         {.what = "転帰 年", .text = kenanByoDate<3, 0>, .x = 208, .align = Centre, .when = kenanTenkiDated},
         {.what = "転帰 月", .text = kenanByoDate<3, 1>, .x = 216, .align = Centre, .when = kenanTenkiDated},
         {.what = "転帰 日", .text = kenanByoDate<3, 2>, .x = 225, .align = Centre, .when = kenanTenkiDated},
-        {.what = "診療回数", .text = [](const B& b) { return b.s.t.g(b.row, 9); }, .x = 247, .size = 11,
+        {.what = "診療回数", .text = [](const B& b) { return b.s.t.e.byo(b.row).Kaisu; }, .x = 247, .size = 11,
          .align = Centre, .when = kenanByoCounted},
     };
     return table;
@@ -275,7 +279,8 @@ QList<KenanVisit> kenanVisits(PrintDevice& device, const KenanOitaSheet& s)
     int before = 0;
     for (int j = 0; j < 13; ++j) {
         const int r = SindansyoEpisode::sinsatuRow(j);
-        const QString course = s.t.e.cell(r, 2) + QStringLiteral("  ") + SharedUtil::Trim(s.t.e.cell(r + 1, 2));
+        const SinsatuBlock sinsatu = s.t.e.sinsatuAt(r);
+        const QString course = sinsatu.SinsatuDate + QStringLiteral("  ") + SharedUtil::Trim(sinsatu.Gensyo);
         QStringList lines =
             MojiFitProc(device, course, KenanCourseSize, Mincho, 0, 0, Left,
                         {.keep = MojiKeep::Lines, .box = {0, width}, .chars = 70, .measure = true})
@@ -325,8 +330,8 @@ void KenanOitaSheet::printFirstPage(PrintDevice& device)
     const bool byo2First = t.o.byoCh;
     PrintRowProc(device, kenanByoRows(), KenanByoRow{*this, SindansyoEpisode::NameRow}, x0, y0 + (byo2First ? 56 : 48));
     PrintRowProc(device, kenanByoRows(), KenanByoRow{*this, SindansyoEpisode::Data1Row}, x0, y0 + (byo2First ? 48 : 56));
-    printKenanRinkoku(device, *this, t.g(2, 2), 10);
-    printKenanRinkoku(device, *this, t.g(2, 5), 127);
+    printKenanRinkoku(device, *this, t.e.data2().Rinkoku, 10);
+    printKenanRinkoku(device, *this, t.e.data2().Genin, 127);
 }
 
 void KenanOitaSheet::printVisits(PrintDevice& device)
@@ -346,8 +351,8 @@ void KenanOitaSheet::printVisits(PrintDevice& device)
                 cut = cut || !SharedUtil::Trim(v.lines.at(i)).isEmpty();
         }
         if (cut)
-            shortened.append(SindansyoPrintRun::visitCut(j + 1, t.e.cell(SindansyoEpisode::sinsatuRow(j), 2),
-                                                         QStringLiteral("経過")));
+            shortened.append(SindansyoPrintRun::visitCut(
+                j + 1, t.e.sinsatuAt(SindansyoEpisode::sinsatuRow(j)).SinsatuDate, QStringLiteral("経過")));
     }
 }
 

@@ -67,14 +67,12 @@ public:
                    const KarteKenanOitaOptions& options, QStringList* cuts)
         : SindansyoSheet(context, job, episode), src{context, options, episode}, reiwaNow(reiwaYearNow()),
           cuts_(cuts), frameWidth(thickness(options.wakuTx)), ruleWidth(thickness(options.keisenTx)),
-          newSpecies(KarteWaku::newSpecies(episode.kotai(1)))
+          newSpecies(KarteWaku::newSpecies(episode.kotai.Syurui))
     {
     }
 
     const KenanOitaSource src;
     const int reiwaNow;
-
-    QString g(int row, int field) const { return e.cell(row, field); }
     void cut(const QString& what) const
     {
         if (cuts_)
@@ -131,13 +129,13 @@ void sheetChoice(PrintDevice& device, const KarteOitaSheet& t, const KarteOitaRo
 // The B5 sheet leaves out a tag with a branch ("-") as well.
 bool sheetMimibanPrinted(const KarteOitaSheet& t)
 {
-    return t.src.mimibanPrinted() && !t.e.kotai(10).contains(QLatin1Char('-'));
+    return t.src.mimibanPrinted() && !t.e.kotai.Mimiban.contains(QLatin1Char('-'));
 }
 
-QString sheetHoken(const KarteOitaSheet& t) { return SharedUtil::Trim(t.e.kotai(8)); }
-QString sheetTikushu(const KarteOitaSheet& t) { return t.e.kotai(1); }
-QString sheetSeibetu(const KarteOitaSheet& t) { return t.e.kotai(5); }
-QString sheetTenki(const KarteOitaSheet& t) { return t.g(0, 8); }
+QString sheetHoken(const KarteOitaSheet& t) { return SharedUtil::Trim(t.e.kotai.Kyosai); }
+QString sheetTikushu(const KarteOitaSheet& t) { return t.e.kotai.Syurui; }
+QString sheetSeibetu(const KarteOitaSheet& t) { return t.e.kotai.Seibetu; }
+QString sheetTenki(const KarteOitaSheet& t) { return t.e.name().Tenki; }
 
 // The first sheet's header, in the order it prints: the cover, the member's values in their cells
 // between the captions and rules of the form (the name after "氏名" from the rule at 107, the code
@@ -148,19 +146,21 @@ const KarteOitaRows& sheetHeadRows()
     static const KarteOitaRows table = {
         {.what = "包", .text = sheetHoken, .x = 17, .y = 10, .draw = sheetChoice},
         {.what = "個", .text = sheetHoken, .x = 24.5f, .y = 10, .draw = sheetChoice},
-        {.what = "member address", .text = [](const KarteOitaSheet& t) { return t.e.nouka(4); }, .x = 75, .y = 10,
+        {.what = "member address", .text = [](const KarteOitaSheet& t) { return t.e.nouka.NoukaJyusyo; }, .x = 75,
+         .y = 10,
          .align = Centre, .fit = sheetCell(53.5f, 95.5f, 2, 3.3f)},
-        {.what = "member name", .text = [](const KarteOitaSheet& t) { return t.e.nouka(2); }, .x = 129, .y = 10,
+        {.what = "member name", .text = [](const KarteOitaSheet& t) { return t.e.nouka.NoukaName; }, .x = 129, .y = 10,
          .align = Centre, .fit = sheetCell(107.5f, 150.5f, 2, 3.3f)},
-        {.what = "member code", .text = [](const KarteOitaSheet& t) { return t.e.nouka(3); }, .x = 92, .y = 18.5f,
+        {.what = "member code", .text = [](const KarteOitaSheet& t) { return t.e.nouka.NoukaCode; }, .x = 92,
+         .y = 18.5f,
          .size = 12, .align = Centre, .fit = sheetCell(78, 106.5f)},
         {.what = "association code", .text = [](const KarteOitaSheet&) { return QStringLiteral("20"); }, .x = 17,
          .y = 18.5f, .size = 12, .align = Centre},
         {.what = "animal name",
-         .text = [](const KarteOitaSheet& t) { return SindansyoText::meigouParts(t.e.kotai(6)).at(0); }, .x = 76.5f,
+         .text = [](const KarteOitaSheet& t) { return SindansyoText::meigouParts(t.e.kotai.Meigou).at(0); }, .x = 76.5f,
          .y = 35, .align = Centre, .fit = sheetCell(63.5f, 89.5f, 2, 2.9f)},
         {.what = "individual number",
-         .text = [](const KarteOitaSheet& t) { return SindansyoText::meigouParts(t.e.kotai(6)).at(1); }, .x = 136,
+         .text = [](const KarteOitaSheet& t) { return SindansyoText::meigouParts(t.e.kotai.Meigou).at(1); }, .x = 136,
          .y = 18.5f, .size = 12, .align = Centre, .fit = sheetCell(122, 150.5f)},
         {.what = "成", .text = sheetTikushu, .x = 20, .y = 25.5f, .draw = sheetChoice},
         {.what = "育", .text = sheetTikushu, .x = 20, .y = 25.5f, .draw = sheetChoice},
@@ -185,14 +185,15 @@ const KarteOitaRows& sheetHeadRows()
         {.what = "他肉牛(胎)", .text = sheetTikushu, .x = 58.5f, .y = 25.5f, .draw = sheetChoice},
         {.what = "種雄牛(乳)", .text = sheetTikushu, .x = 23, .y = 29.7f, .draw = sheetChoice},
         {.what = "種雄牛(肉)", .text = sheetTikushu, .x = 27, .y = 29.7f, .draw = sheetChoice},
-        {.what = "breed", .text = [](const KarteOitaSheet& t) { return t.e.kotai(12); }, .x = 79, .y = 27.5f,
+        {.what = "breed", .text = [](const KarteOitaSheet& t) { return t.e.kotai.Tokutyo; }, .x = 79, .y = 27.5f,
          .fit = sheetCell(75.5f, 98, 3, 2.7f)},
         {.what = "雌", .text = sheetSeibetu, .x = 104.5f, .y = 27.5f, .draw = sheetChoice},
         {.what = "雄", .text = sheetSeibetu, .x = 112, .y = 27.5f, .draw = sheetChoice},
         {.what = "去", .text = sheetSeibetu, .x = 119, .y = 27.5f, .draw = sheetChoice},
-        {.what = "birth date", .text = [](const KarteOitaSheet& t) { return t.e.kotai(4); }, .x = 136.3f, .y = 29.8f,
+        {.what = "birth date", .text = [](const KarteOitaSheet& t) { return t.e.kotai.BirthDay; }, .x = 136.3f,
+         .y = 29.8f,
          .align = Centre, .fit = sheetCell(122, 150.5f)},
-        {.what = "ear tag", .text = [](const KarteOitaSheet& t) { return t.e.kotai(10); }, .x = 28, .y = 35,
+        {.what = "ear tag", .text = [](const KarteOitaSheet& t) { return t.e.kotai.Mimiban; }, .x = 28, .y = 35,
          .align = Centre, .fit = sheetCell(12.5f, 43.5f), .when = sheetMimibanPrinted},
         {.what = "治癒", .text = sheetTenki, .x = 112, .y = 35, .draw = sheetChoice},
         {.what = "死亡", .text = sheetTenki, .x = 119, .y = 35, .draw = sheetChoice},
@@ -221,9 +222,9 @@ void printSheetByoDates(PrintDevice& device, const KarteOitaSheet& t, int row, f
     const float xs[] = {67, 92, 116, 138};
     const float cells[][2] = {{65, 83}, {90, 106}, {114, 129}, {136, 151}};
     for (int d = 0; d < 4; ++d) {
-        if (d == 3 && t.g(SindansyoEpisode::NameRow, 8) == QStringLiteral("未"))
+        if (d == 3 && t.e.name().Tenki == QStringLiteral("未"))
             continue;
-        sheetMoji(device, KarteSheetOitaProc::eraDate(t.g(row, 4 + d), t.reiwaNow), 9, xs[d], y, Left,
+        sheetMoji(device, KarteSheetOitaProc::eraDate(t.e.byo(row).date(d), t.reiwaNow), 9, xs[d], y, Left,
                   sheetCell(cells[d][0] + 0.3f, cells[d][1] - 0.3f));
     }
 }
@@ -233,17 +234,17 @@ void printByoBlock(PrintDevice& device, const KarteOitaSheet& t)
     const bool byo2First = t.src.o.byoCh;
     const float y1 = byo2First ? 47 : 41;
     const float y2 = byo2First ? 41 : 47;
-    printByoName(device, t, t.g(0, 2), y1);
-    printByoName(device, t, t.g(1, 2), y2);
-    sheetMoji(device, t.g(0, 9), 11, 50, y1, Centre);
-    if (!t.g(1, 2).isEmpty() && ValueReader::leadingNumber(t.g(1, 9)) > 0)
-        sheetMoji(device, t.g(1, 9), 11, 50, y2, Centre);
-    const QString onset = t.g(0, 4);
+    printByoName(device, t, t.e.name().ByoName, y1);
+    printByoName(device, t, t.e.data1().ByoName2, y2);
+    sheetMoji(device, t.e.name().SinryoKaisu, 11, 50, y1, Centre);
+    if (!t.e.data1().ByoName2.isEmpty() && ValueReader::leadingNumber(t.e.data1().TiryoKaisu2) > 0)
+        sheetMoji(device, t.e.data1().TiryoKaisu2, 11, 50, y2, Centre);
+    const QString onset = t.e.name().HatubyoDate;
     if (onset.isEmpty() || onset.startsWith(QLatin1Char('.')))
         return;
     printSheetByoDates(device, t, SindansyoEpisode::NameRow, y1);
-    const QString code2 = t.g(1, 3);
-    const QString onset2 = t.g(1, 4);
+    const QString code2 = t.e.data1().ByoCode2;
+    const QString onset2 = t.e.data1().HatubyoDate2;
     if (!code2.isEmpty() && !code2.startsWith(QLatin1Char('-')) && !onset2.isEmpty()
         && !onset2.startsWith(QLatin1Char('.')))
         printSheetByoDates(device, t, SindansyoEpisode::Data1Row, y2);
@@ -309,8 +310,11 @@ const KarteOitaRows& sheetFootRows()
 {
     static const KarteOitaRows table = {
         {.what = "last calving",
-         .text = [](const KarteOitaSheet& t) { return KarteSheetOitaProc::eraDate(t.g(1, 12), t.reiwaNow); },
-         .x = 105, .y = 52.5f, .size = 9.5f, .when = [](const KarteOitaSheet& t) { return !t.g(1, 12).isEmpty(); }},
+         .text = [](const KarteOitaSheet& t) {
+             return KarteSheetOitaProc::eraDate(t.e.data1().BunbenDate, t.reiwaNow);
+         },
+         .x = 105, .y = 52.5f, .size = 9.5f,
+         .when = [](const KarteOitaSheet& t) { return !t.e.data1().BunbenDate.isEmpty(); }},
         {.what = "veterinarian name", .text = [](const KarteOitaSheet& t) { return t.src.doctor("DoctorName1", "DoctorName2"); },
          .x = 62, .y = 184, .size = 12, .fit = sheetWidth(39.5f), .when = sheetClinicB},
         {.what = "clinic name", .text = [](const KarteOitaSheet& t) { return t.src.site("ClinicName"); }, .x = 45,
@@ -320,17 +324,21 @@ const KarteOitaRows& sheetFootRows()
         {.what = "clinic address", .text = [](const KarteOitaSheet& t) { return t.src.doctor("DoctorAd1", "DoctorAd2"); },
          .x = 35, .y = 173, .size = 9.5f, .fit = sheetWidth(70.5f)},
         {.what = "date of the certificate", .text = sindanDate, .x = 6, .y = 167, .size = 8.5f},
-        {.what = "drug-price total", .text = [](const KarteOitaSheet& t) { return KingakuFormatProc(t.g(3, 2)); },
+        {.what = "drug-price total",
+         .text = [](const KarteOitaSheet& t) { return KingakuFormatProc(t.e.data3().YakkaGoukei); },
          .x = SheetYakkaColumn.right, .y = 162.8f, .align = Right, .fit = sheetColumn(SheetYakkaColumn)},
-        {.what = "B points", .text = [](const KarteOitaSheet& t) { return KingakuFormatProc(t.g(3, 4)); }, .x = 137,
+        {.what = "B points", .text = [](const KarteOitaSheet& t) { return KingakuFormatProc(t.e.data3().BGoukei); },
+         .x = 137,
          .y = 162.8f, .align = Right, .fit = sheetColumn({SheetBTenColumn.left, 137})},
-        {.what = "A points", .text = [](const KarteOitaSheet& t) { return KingakuFormatProc(t.g(3, 5)); },
+        {.what = "A points", .text = [](const KarteOitaSheet& t) { return KingakuFormatProc(t.e.data3().AGoukei); },
          .x = SheetATenColumn.right, .y = 162.8f, .align = Right, .fit = sheetColumn(SheetATenColumn)},
-        {.what = "B point total", .text = [](const KarteOitaSheet& t) { return KingakuFormatProc(t.g(3, 6)); }, .x = 137,
+        {.what = "B point total", .text = [](const KarteOitaSheet& t) { return KingakuFormatProc(t.e.data3().BTotal); },
+         .x = 137,
          .y = 168.3f, .align = Right, .fit = sheetColumn({SheetBTenColumn.left, 137})},
-        {.what = "A point total", .text = [](const KarteOitaSheet& t) { return KingakuFormatProc(t.g(3, 7)); }, .x = 149,
+        {.what = "A point total", .text = [](const KarteOitaSheet& t) { return KingakuFormatProc(t.e.data3().ATotal); },
+         .x = 149,
          .y = 168.3f, .align = Right, .fit = sheetColumn({SheetATenColumn.left, 149})},
-        {.what = "fee", .text = [](const KarteOitaSheet& t) { return t.g(3, 8); }, .x = 144, .y = 173.5f,
+        {.what = "fee", .text = [](const KarteOitaSheet& t) { return t.e.data3().Ryoukin; }, .x = 144, .y = 173.5f,
          .align = Right, .fit = sheetColumn({SheetBTenColumn.left, 144})},
     };
     return table;
@@ -359,7 +367,9 @@ void KarteOitaSheet::printFirstPage(PrintDevice& device)
 {
     PrintRowProc(device, sheetHeadRows(), *this, SheetX0, SheetY0);
     printByoBlock(device, *this);
-    if (!printBlock(device, g(2, 2) + QStringLiteral("  ") + g(2, 5), {11, 81.5f, 52.5f, 63.7f}, 20, 3.2f, 9.5f))
+    const KarteData2Record data2 = e.data2();
+    if (!printBlock(device, data2.Rinkoku + QStringLiteral("  ") + data2.Genin, {11, 81.5f, 52.5f, 63.7f}, 20, 3.2f,
+                    9.5f))
         cut(QStringLiteral("稟告・発病の原因"));
     PrintRowProc(device, sheetFootRows(), *this, SheetX0, SheetY0);
 }
@@ -371,10 +381,11 @@ const KarteOitaRows& sheetLaterRows()
     static const KarteOitaRows table = {
         {.what = "page", .text = [](const KarteOitaSheet& t) { return QString::number(t.page + 1) + QStringLiteral("ページ"); },
          .x = 5, .y = 3, .size = 9},
-        {.what = "member name", .text = [](const KarteOitaSheet& t) { return t.e.nouka(2); }, .x = 134.5f, .y = 3,
+        {.what = "member name", .text = [](const KarteOitaSheet& t) { return t.e.nouka.NoukaName; }, .x = 134.5f,
+         .y = 3,
          .align = Centre, .fit = sheetCell(118.5f, 150.5f, 2, 2.7f)},
         {.what = "animal name",
-         .text = [](const KarteOitaSheet& t) { return SindansyoText::meigouParts(t.e.kotai(6)).at(0); }, .x = 28,
+         .text = [](const KarteOitaSheet& t) { return SindansyoText::meigouParts(t.e.kotai.Meigou).at(0); }, .x = 28,
          .y = 10, .align = Centre, .fit = sheetCell(12.5f, 43.5f, 2, 3.2f)},
     };
     return table;
@@ -507,10 +518,10 @@ void printSheetOusin(PrintDevice& device, const KarteOitaSheet& t, const Slot& s
     const float y = s.y + 2;
     int row = -1;
     for (int i = s.r + 1; i <= s.r + 7 && row < 0; ++i) {
-        if (t.g(i, 3) == QStringLiteral("往診"))
+        if (t.e.tiryoLine(i).text(TiryoLine::Bunrui) == QStringLiteral("往診"))
             row = i;
     }
-    const bool dojitu = row >= 0 && t.g(row, 4) == QStringLiteral("同時診療");
+    const bool dojitu = row >= 0 && t.e.tiryoLine(row).text(TiryoLine::Naiyo) == QStringLiteral("同時診療");
     float x = 54;
     const auto word = [&](const QString& w) {
         if (row >= 0)
@@ -536,18 +547,18 @@ void printSheetOusin(PrintDevice& device, const KarteOitaSheet& t, const Slot& s
     word(QStringLiteral("時"));
     const float minute = blank(3.6f);
     word(QStringLiteral("分"));
-    const QStringList start = t.g(s.r, 5).split(QLatin1Char(':'));
+    const QStringList start = t.e.sinsatuAt(s.r).StartTime.split(QLatin1Char(':'));
     if (start.size() == 2) {
         sheetMoji(device, start.at(0), 9, hour, y, Centre, sheetWidth(3.6f));
         sheetMoji(device, start.at(1), 9, minute, y, Centre, sheetWidth(3.6f));
     }
     if (row < 0 || dojitu)
         return;
-    const QStringList parts = t.g(row, 4).split(QLatin1Char('k'));
+    const QStringList parts = t.e.tiryoLine(row).text(TiryoLine::Naiyo).split(QLatin1Char('k'));
     if (parts.size() == 2)
         sheetMoji(device, parts.at(0), Size, distance, y, Centre, sheetWidth(7));
-    sheetAmount(device, t.g(row, 8), 9.5f, y, SheetBTenColumn);
-    sheetAmount(device, t.g(row, 9), 9.5f, y, SheetATenColumn);
+    sheetAmount(device, t.e.tiryoLine(row).text(TiryoLine::BTen), 9.5f, y, SheetBTenColumn);
+    sheetAmount(device, t.e.tiryoLine(row).text(TiryoLine::ATen), 9.5f, y, SheetATenColumn);
 }
 
 // How far right of its point a line of the sheet starts so that its ink keeps RuleClear clear of
@@ -633,7 +644,7 @@ int slotBunrui(PrintDevice& device, SlotFit& slot, const QString& text, float y)
 // 136 and 148 in their columns. The lines it takes: the most of its category, content and standard.
 int printSheetTiryo(PrintDevice& device, SlotFit& slot, const KarteOitaSheet& t, int i, float y)
 {
-    const QString bunrui = SharedUtil::Trim(t.g(i, 3));
+    const QString bunrui = SharedUtil::Trim(t.e.tiryoLine(i).text(TiryoLine::Bunrui));
     int lines = 1;
     if (bunrui != QStringLiteral("診療点数無"))
         lines = slotBunrui(device, slot, KarteSheetOitaProc::bunruiText(bunrui), y);
@@ -643,12 +654,12 @@ int printSheetTiryo(PrintDevice& device, SlotFit& slot, const KarteOitaSheet& t,
     const auto amountAt = [&](const QString& s, const MojiBox& column) {
         slot.moji(s, size, Mincho, SheetX0 + column.right, SheetY0 + y, Right, sheetBox(column));
     };
-    amountAt(KingakuFormatProc(t.g(i, 7)), SheetYakkaColumn);
-    if (t.g(i, 8) != QLatin1String("0"))
-        amountAt(t.g(i, 8), SheetBTenColumn);
-    if (t.g(i, 9) != QLatin1String("0"))
-        amountAt(t.g(i, 9), SheetATenColumn);
-    const QString content = SharedUtil::Trim(t.g(i, 4));
+    amountAt(KingakuFormatProc(t.e.tiryoLine(i).text(TiryoLine::Yakka)), SheetYakkaColumn);
+    if (t.e.tiryoLine(i).text(TiryoLine::BTen) != QLatin1String("0"))
+        amountAt(t.e.tiryoLine(i).text(TiryoLine::BTen), SheetBTenColumn);
+    if (t.e.tiryoLine(i).text(TiryoLine::ATen) != QLatin1String("0"))
+        amountAt(t.e.tiryoLine(i).text(TiryoLine::ATen), SheetATenColumn);
+    const QString content = SharedUtil::Trim(t.e.tiryoLine(i).text(TiryoLine::Naiyo));
     const QChar colon = content.contains(QLatin1Char(':')) ? QLatin1Char(':') : QChar(0xFF1A);
     const bool split = content.contains(colon);
     const QStringList parts = content.split(colon);
@@ -658,9 +669,11 @@ int printSheetTiryo(PrintDevice& device, SlotFit& slot, const KarteOitaSheet& t,
     const float contentSize = std::max(SlotFit::FloorSize, std::min(slot.size(8), apart));
     const int c1 = slotWrap(device, slot, split ? parts.at(0) : content, 62, y, 8, 3, contentSize, 24.5f);
     const int c2 = split ? slotWrap(device, slot, parts.at(1), 87, y, 7, 3, slot.size(6.5f), 14.5f)
-                         : slotWrap(device, slot, SharedUtil::Trim(t.g(i, 5)), 87, y, 7, 2.8f, slot.size(6.5f), 14.5f);
+                         : slotWrap(device, slot, SharedUtil::Trim(t.e.tiryoLine(i).text(TiryoLine::Kikaku)), 87, y, 7,
+                                    2.8f, slot.size(6.5f), 14.5f);
     // A quantity is one number: on one line, smaller where it needs it (a wrap read "12" / "0").
-    slot.moji(SharedUtil::Trim(t.g(i, 6)), slot.size(8.5f), Mincho, SheetX0 + 105, SheetY0 + y, Left, 5.5f);
+    slot.moji(SharedUtil::Trim(t.e.tiryoLine(i).text(TiryoLine::Suryo)), slot.size(8.5f), Mincho, SheetX0 + 105,
+              SheetY0 + y, Left, 5.5f);
     return std::max({lines, c1, c2});
 }
 
@@ -669,15 +682,15 @@ int printSheetTiryo(PrintDevice& device, SlotFit& slot, const KarteOitaSheet& t,
 // and named at the floor.
 void printSheetTemperature(PrintDevice& device, const KarteOitaSheet& t, const Slot& s, int visit)
 {
-    const QStringList tpr = t.g(s.r, 3).split(QLatin1Char(' '));
-    if (t.g(s.r, 3).isEmpty() || tpr.size() != 3 || tpr.at(0).split(QLatin1Char('=')).size() != 2)
+    const QStringList tpr = t.e.sinsatuAt(s.r).Tpr.split(QLatin1Char(' '));
+    if (t.e.sinsatuAt(s.r).Tpr.isEmpty() || tpr.size() != 3 || tpr.at(0).split(QLatin1Char('=')).size() != 2)
         return;
     constexpr float CaptionSize = 9;
     device.setFontName(MojiPrintFace(Mincho));
     const float celsius = 24 - CaptionSize / 12 + TextWidthMm(device, QStringLiteral("Ｔ　　　　　"), CaptionSize);
     if (!sheetMoji(device, SharedUtil::Trim(tpr.at(0).split(QLatin1Char('=')).at(1)), 10, 29, s.y + s.h - 2.5f, Left,
                    sheetWidth(celsius - CaptionGap - 29)))
-        t.cut(SindansyoPrintRun::visitCut(visit, t.g(s.r, 2), QStringLiteral("体温")));
+        t.cut(SindansyoPrintRun::visitCut(visit, t.e.sinsatuAt(s.r).SinsatuDate, QStringLiteral("体温")));
 }
 
 // One visit row. The month and the day on either side of the date cell's diagonal; the course
@@ -685,21 +698,17 @@ void printSheetTemperature(PrintDevice& device, const KarteOitaSheet& t, const S
 // they need it; what still does not fit is left out and named).
 void printSlot(PrintDevice& device, const KarteOitaSheet& t, const Slot& s, int visit)
 {
-    const QString date = t.g(s.r, 2);
+    const QString date = t.e.sinsatuAt(s.r).SinsatuDate;
     if (!date.isEmpty())
         printVisitMonthDay(device, s, date);
     printSheetTemperature(device, t, s, visit);
     float py = SheetY0 + s.y + s.h - 17;
-    PictPrintProc(device, ValueReader::leadingInt(t.g(s.r + 8, 2)), SheetX0 + 40, py);
-    QString course = SharedUtil::Trim(t.g(s.r + 1, 2));
-    for (int f = 3; f <= 10; ++f) {
-        if (!t.g(s.r + 8, f).isEmpty())
-            course += QLatin1Char(' ') + t.g(s.r + 8, f);
-    }
+    PictPrintProc(device, ValueReader::leadingInt(t.e.sinsatuAt(s.r).PictNb), SheetX0 + 40, py);
+    const
+    QString course = SindansyoText::keikaText(t.e, s.r);
     // The course ends above the temperature line, and above the PL test mark where the visit has one.
-    bool plTest = false;
-    for (int i = s.r + 1; i <= s.r + 7; ++i)
-        plTest = plTest || t.g(i, 3) == QStringLiteral("PLテスト結果");
+    const
+    bool plTest = t.e.plTested(s.r);
     const float courseBottom = plTest ? s.y + s.h - 13.7f : s.y + s.h - 4.2f;
     if (!printBlock(device, course, {10.5f, 53.5f, s.y + 3.5f, courseBottom}, 13, 3.5f, 9.5f))
         t.cut(SindansyoPrintRun::visitCut(visit, date, QStringLiteral("経過")));
@@ -707,7 +716,7 @@ void printSlot(PrintDevice& device, const KarteOitaSheet& t, const Slot& s, int 
     const bool whole = SlotFit::fitPrint(device, SheetY0 + s.y + s.h - 0.3f, SlotFit::minScale(8, 3), [&](SlotFit& slot) {
         int n = 0;
         for (int i = s.r + 1; i <= s.r + 7; ++i) {
-            const QString bunrui = t.g(i, 3);
+            const QString bunrui = t.e.tiryoLine(i).text(TiryoLine::Bunrui);
             if (!bunrui.isEmpty() && bunrui != QStringLiteral("往診") && bunrui != QStringLiteral("PLテスト結果"))
                 n += printSheetTiryo(device, slot, t, i, s.y + 7 + slot.pitch(3) * float(n));
         }
@@ -715,10 +724,10 @@ void printSlot(PrintDevice& device, const KarteOitaSheet& t, const Slot& s, int 
     if (!whole)
         t.cut(SindansyoPrintRun::visitCut(visit, date, QStringLiteral("治療")));
     for (int i = s.r + 1; i <= s.r + 7; ++i) {
-        if (t.g(i, 3) == QStringLiteral("PLテスト結果")) {
+        if (t.e.tiryoLine(i).text(TiryoLine::Bunrui) == QStringLiteral("PLテスト結果")) {
             float x = SheetX0 + 10;
             float y = SheetY0 + s.y + s.h - 13.5f;
-            MarkPrintProc(device, t.g(i, 4), x, y);
+            MarkPrintProc(device, t.e.tiryoLine(i).text(TiryoLine::Naiyo), x, y);
         }
     }
 }

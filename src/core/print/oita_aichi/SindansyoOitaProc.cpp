@@ -228,7 +228,7 @@ void oitaChoice(PrintDevice& device, const OitaSheet& t, const OitaRow& row, con
         CircleMarkProc(device, x, y, row.size, t.offset);
 }
 
-QString oitaNouka2(const OitaSheet& t) { return t.e.nouka(2); }
+QString oitaNouka2(const OitaSheet& t) { return t.e.nouka.NoukaName; }
 
 // The items of every page: the veterinarian, the clinic, the date of issue, the ear tag and the
 // member's name in its cell.
@@ -246,8 +246,9 @@ const OitaRows& oitaEveryPageRows(OitaLayout layout)
          .y = 212.5f, .fit = oitaDrawn()},
         {.what = "date of issue, day", .text = [](const OitaSheet& t) { return oitaHidukePart(t, 2); }, .x = 45.5f,
          .y = 212.5f, .fit = oitaDrawn()},
-        {.what = "ear tag", .text = [](const OitaSheet& t) { return t.e.kotai(10); }, .x = 73, .y = 21, .size = 11,
-         .fit = oitaDrawn(), .when = [](const OitaSheet& t) { return !t.e.kotai(10).startsWith(QLatin1Char('k')); }},
+        {.what = "ear tag", .text = [](const OitaSheet& t) { return t.e.kotai.Mimiban; }, .x = 73, .y = 21, .size = 11,
+         .fit = oitaDrawn(),
+         .when = [](const OitaSheet& t) { return !t.e.kotai.Mimiban.startsWith(QLatin1Char('k')); }},
         {.what = "member name", .text = oitaNouka2, .x = 137, .y = 3, .size = 11,
          .fit = oitaDrawn({133.3f, 183.7f, 0.2f, 5.8f}), .draw = oitaInCell},
     };
@@ -277,35 +278,42 @@ constexpr float OitaByoLinesHeight = 5.6f;
 const OitaRows& oitaHeadRows()
 {
     static const OitaRows table = {
-        {.what = "visits, disease 1", .text = [](const OitaSheet& t) { return t.name(9); }, .x = 74, .y = 27,
+        {.what = "visits, disease 1", .text = [](const OitaSheet& t) { return t.e.name().SinryoKaisu; }, .x = 74,
+         .y = 27,
          .size = 12, .align = PrintAlign::Centre, .fit = oitaDrawn()},
-        {.what = "visits, disease 2", .text = [](const OitaSheet& t) { return t.data1(9); }, .x = 74, .y = 33,
+        {.what = "visits, disease 2", .text = [](const OitaSheet& t) { return t.e.data1().TiryoKaisu2; }, .x = 74,
+         .y = 33,
          .size = 12, .align = PrintAlign::Centre, .fit = oitaDrawn()},
-        {.what = "member address", .text = [](const OitaSheet& t) { return t.e.nouka(4); }, .x = 75, .y = 3,
+        {.what = "member address", .text = [](const OitaSheet& t) { return t.e.nouka.NoukaJyusyo; }, .x = 75, .y = 3,
          .size = 9.5f, .fit = oitaDrawn({75, 122.7f, 0.2f, 5.8f}), .draw = oitaInCell},
-        {.what = "member code", .text = [](const OitaSheet& t) { return t.e.nouka(3); }, .x = 112, .y = 9,
+        {.what = "member code", .text = [](const OitaSheet& t) { return t.e.nouka.NoukaCode; }, .x = 112, .y = 9,
          .size = 9.5f, .fit = oitaDrawn({109, 132.7f, 6.2f, 11.8f}), .draw = oitaInCell},
-        {.what = "animal name", .text = [](const OitaSheet& t) { return SindansyoText::meigouParts(t.e.kotai(6)).at(0); },
+        {.what = "animal name",
+         .text = [](const OitaSheet& t) { return SindansyoText::meigouParts(t.e.kotai.Meigou).at(0); },
          .x = 20, .y = 21, .size = 9.5f, .fit = oitaDrawn({18.3f, 46.7f, 18.2f, 23.8f}), .draw = oitaInCell},
         {.what = "individual number",
-         .text = [](const OitaSheet& t) { return SindansyoText::meigouParts(t.e.kotai(6)).at(1); }, .x = 156, .y = 9,
+         .text = [](const OitaSheet& t) { return SindansyoText::meigouParts(t.e.kotai.Meigou).at(1); }, .x = 156,
+         .y = 9,
          .size = 9.5f, .fit = oitaDrawn({152.3f, 183.7f, 6.2f, 11.8f}), .draw = oitaInCell},
-        {.what = "birth date", .text = [](const OitaSheet& t) { return t.e.kotai(4); }, .x = 106, .y = 15,
+        {.what = "birth date", .text = [](const OitaSheet& t) { return t.e.kotai.BirthDay; }, .x = 106, .y = 15,
          .size = 9.5f, .fit = oitaDrawn({101.3f, 132.7f, 12.2f, 17.8f}), .draw = oitaInCell},
-        {.what = "features", .text = [](const OitaSheet& t) { return t.e.kotai(12); }, .x = 63, .y = 34, .size = 8.5f,
+        {.what = "features", .text = [](const OitaSheet& t) { return t.e.kotai.Tokutyo; }, .x = 63, .y = 34,
+         .size = 8.5f,
          .fit = {.keep = MojiKeep::Lines, .box = {63, 78.7f}, .maxLines = 1, .name = {}, .drawn = {}},
          .when = [](const OitaSheet& t) { return t.v.tokutyo; }},
-        {.what = "disease 1", .text = [](const OitaSheet& t) { return t.name(2); }, .x = 21, .y = 27, .size = 10,
+        {.what = "disease 1", .text = [](const OitaSheet& t) { return t.e.name().ByoName; }, .x = 21, .y = 27,
+         .size = 10,
          .fit = oitaTwoLines(45, OitaByoLinesHeight, 8)},
-        {.what = "disease 2", .text = [](const OitaSheet& t) { return t.data1(2); }, .x = 21, .y = 33, .size = 10,
+        {.what = "disease 2", .text = [](const OitaSheet& t) { return t.e.data1().ByoName2; }, .x = 21, .y = 33,
+         .size = 10,
          .fit = oitaTwoLines(45, OitaByoLinesHeight, 8)},
     };
     return table;
 }
 
-QString oitaSeibetu(const OitaSheet& t) { return t.e.kotai(5); }
-QString oitaTikushu(const OitaSheet& t) { return t.e.kotai(1); }
-QString oitaTenki(const OitaSheet& t) { return t.name(8); }
+QString oitaSeibetu(const OitaSheet& t) { return t.e.kotai.Seibetu; }
+QString oitaTikushu(const OitaSheet& t) { return t.e.kotai.Syurui; }
+QString oitaTenki(const OitaSheet& t) { return t.e.name().Tenki; }
 
 // Where a species circle departs from the form's place: the form's point stands beside the word
 // as the drawn caption prints it.
@@ -382,8 +390,8 @@ void printRinkoku(PrintDevice& device, const OitaSheet& t)
         fit.measure = true;
         return MojiFitProc(device, text, 9, 1, Left, 41, PrintAlign::Left, fit).whole;
     };
-    const QString rinkoku = t.data2(2);
-    const QString cause = t.data2(5);
+    const QString rinkoku = t.e.data2().Rinkoku;
+    const QString cause = t.e.data2().Genin;
     const bool rinkokuLine = oneLine(rinkoku);
     if (rinkokuLine)
         MojiFitProc(device, rinkoku, 9, 1, Left, 41, PrintAlign::Left, oitaTwoLines(Width, 7, 8, t.offset));
@@ -406,7 +414,7 @@ struct OitaByoLine
     // Part i of date d; empty unless the date has its three parts.
     QString part(int d, int i) const
     {
-        const QStringList parts = SindansyoText::dateParts(t.e.cell(row, 4 + d));
+        const QStringList parts = SindansyoText::dateParts(t.e.byo(row).date(d));
         return parts.size() == 3 ? SharedUtil::Trim(parts.at(i)) : QString();
     }
 };
@@ -419,7 +427,7 @@ QString oitaByoPart(const OitaByoLine& b)
 
 bool oitaTenkiDated(const OitaByoLine& b)
 {
-    return b.t.e.cell(b.row, 8) != QStringLiteral("未");
+    return b.t.e.byo(b.row).Tenki != QStringLiteral("未");
 }
 
 // The columns of the four dates, from the disease's line.
@@ -454,11 +462,11 @@ void printOitaByoDateRow(PrintDevice& device, const OitaSheet& t, int row, float
 
 void printOitaByoDates(PrintDevice& device, const OitaSheet& t)
 {
-    if (t.name(4).startsWith(QLatin1Char('.')))
+    if (t.e.name().HatubyoDate.startsWith(QLatin1Char('.')))
         return;
     printOitaByoDateRow(device, t, SindansyoEpisode::NameRow, 27);
-    const QString code2 = t.data1(3);
-    if (code2.isEmpty() || code2.startsWith(QLatin1Char('-')) || t.data1(4).startsWith(QLatin1Char('.')))
+    const QString code2 = t.e.data1().ByoCode2;
+    if (code2.isEmpty() || code2.startsWith(QLatin1Char('-')) || t.e.data1().HatubyoDate2.startsWith(QLatin1Char('.')))
         return;
     printOitaByoDateRow(device, t, SindansyoEpisode::Data1Row, 33);
 }
@@ -466,7 +474,7 @@ void printOitaByoDates(PrintDevice& device, const OitaSheet& t)
 // A part of the last calving date; empty unless the date has its three parts.
 QString oitaBunben(const OitaSheet& t, int part)
 {
-    const QStringList parts = SindansyoText::dateParts(t.data1(12));
+    const QStringList parts = SindansyoText::dateParts(t.e.data1().BunbenDate);
     return parts.size() == 3 ? SharedUtil::Trim(parts.at(part)) : QString();
 }
 
@@ -494,14 +502,18 @@ constexpr float OitaEndInside = 0.01f;
 const OitaRows& oitaTotalRows()
 {
     static const OitaRows table = {
-        {.what = "drug-price total", .text = [](const OitaSheet& t) { return KingakuFormatProc(t.data3(2)); },
+        {.what = "drug-price total",
+         .text = [](const OitaSheet& t) { return KingakuFormatProc(t.e.data3().YakkaGoukei); },
          .x = 148, .y = 205.5f, .size = 9.5f, .align = PrintAlign::Right,
          .fit = oitaDrawn({133 + OitaRuleClear, 148 + OitaEndInside})},
-        {.what = "B points", .text = [](const OitaSheet& t) { return KingakuFormatProc(t.data3(4)); }, .x = 164,
+        {.what = "B points", .text = [](const OitaSheet& t) { return KingakuFormatProc(t.e.data3().BGoukei); },
+         .x = 164,
          .y = 205.5f, .size = 9.5f, .align = PrintAlign::Right, .fit = oitaDrawn({152 + OitaRuleClear, 164 + OitaEndInside})},
-        {.what = "point total", .text = [](const OitaSheet& t) { return KingakuFormatProc(t.data3(6)); }, .x = 164,
+        {.what = "point total", .text = [](const OitaSheet& t) { return KingakuFormatProc(t.e.data3().BTotal); },
+         .x = 164,
          .y = 214.5f, .size = 9.5f, .align = PrintAlign::Right, .fit = oitaDrawn({152 + OitaRuleClear, 164 + OitaEndInside})},
-        {.what = "fee", .text = [](const OitaSheet& t) { return KingakuFormatProc(t.data3(8)); }, .x = 174, .y = 222,
+        {.what = "fee", .text = [](const OitaSheet& t) { return KingakuFormatProc(t.e.data3().Ryoukin); }, .x = 174,
+         .y = 222,
          .size = 9.5f, .align = PrintAlign::Right, .fit = oitaDrawn({152 + OitaRuleClear, 174 + OitaEndInside})},
     };
     return table;
@@ -516,8 +528,12 @@ struct Band
     float y0 = 0;     // the band's top in form millimetres
     int visit = 0;    // the examination's number, from 1
 
-    QString cell(int row, int field) const { return t.e.cell(r + row, field); }
-    void cut(const QString& what) const { t.shortened.append(SindansyoPrintRun::visitCut(visit, cell(0, 2), what)); }
+    SinsatuBlock sinsatu() const { return t.e.sinsatuAt(r); }
+    TiryoLine tiryo(int k) const { return t.e.tiryoAt(r, k); }
+    void cut(const QString& what) const
+    {
+        t.shortened.append(SindansyoPrintRun::visitCut(visit, sinsatu().SinsatuDate, what));
+    }
 };
 
 using BandRow = PrintRow<Band>;
@@ -536,11 +552,11 @@ const BandRow& bandRow(const Band& b, const char* what)
 template <int I>
 QString bandDatePart(const Band& b)
 {
-    const QStringList parts = SindansyoText::dateParts(b.cell(0, 2));
+    const QStringList parts = SindansyoText::dateParts(b.sinsatu().SinsatuDate);
     return parts.size() < 2 ? QString() : parts.value(I);
 }
 
-QString bandJikan(const Band& b) { return SindansyoOitaProc::jikanText(b.cell(0, 5), b.cell(0, 6)); }
+QString bandJikan(const Band& b) { return SindansyoOitaProc::jikanText(b.sinsatu().StartTime, b.sinsatu().EndTime); }
 
 // The stretches of the band's bottom line that the caption "ＴＰＲ" (6 points, its letters spread
 // over 23 mm from x 12) leaves to the temperature, the pulse and the respiration: between its
@@ -568,7 +584,7 @@ MojiBox tprStretch(int i)
 template <int I>
 QString bandTpr(const Band& b)
 {
-    const QStringList parts = b.cell(0, 3).split(QLatin1Char(' '));
+    const QStringList parts = b.sinsatu().Tpr.split(QLatin1Char(' '));
     const QStringList pair = parts.size() == 3 ? parts.at(I).split(QLatin1Char('=')) : QStringList();
     if (pair.size() != 2)
         return QString();
@@ -586,14 +602,11 @@ const QString OitaTprWhy = QStringLiteral("it ran over the printed \"Ｔ\", \"�
 // out and named.
 void printCourse(PrintDevice& device, const Band& b, const BandRow& row, const QString&, float x, float y)
 {
-    QString course = SharedUtil::Trim(b.cell(1, 2));
-    for (int f = 3; f <= 10; ++f) {
-        if (!b.cell(8, f).isEmpty())
-            course += QLatin1Char(' ') + b.cell(8, f);
-    }
-    float width = ValueReader::leadingNumber(b.cell(8, 2)) > 0 ? 40 : 55;
+    const
+    QString course = SindansyoText::keikaText(b.t.e, b.r);
+    float width = ValueReader::leadingNumber(b.sinsatu().PictNb) > 0 ? 40 : 55;
     for (int r = 1; r <= 7; ++r) {
-        if (b.cell(r, 3) == QStringLiteral("PLテスト結果"))
+        if (b.tiryo(r).text(TiryoLine::Bunrui) == QStringLiteral("PLテスト結果"))
             width = std::min(width, bandRow(b, "PL test mark").x - b.t.v.x0 - 10.5f);
     }
     const float limit = b.y0 + bandRow(b, "temperature").y - 1.8f;
@@ -614,7 +627,7 @@ void printCourse(PrintDevice& device, const Band& b, const BandRow& row, const Q
 int bandOusinRow(const Band& b)
 {
     for (int r = 1; r <= 7; ++r) {
-        if (b.cell(r, 3) == QStringLiteral("往診"))
+        if (b.tiryo(r).text(TiryoLine::Bunrui) == QStringLiteral("往診"))
             return r;
     }
     return -1;
@@ -624,30 +637,32 @@ int bandOusinRow(const Band& b)
 QString bandOusin(const Band& b)
 {
     const int r = bandOusinRow(b);
-    if (r < 0 || b.cell(r, 4) == QStringLiteral("同時診療"))
-        return r < 0 ? QString() : b.cell(r, 4);
-    const QStringList parts = b.cell(r, 4).split(QLatin1Char('k'));
+    if (r < 0 || b.tiryo(r).text(TiryoLine::Naiyo) == QStringLiteral("同時診療"))
+        return r < 0 ? QString() : b.tiryo(r).text(TiryoLine::Naiyo);
+    const QStringList parts = b.tiryo(r).text(TiryoLine::Naiyo).split(QLatin1Char('k'));
     return parts.size() == 2 ? parts.at(0) : QString();
 }
 
 QString bandOusinTen(const Band& b)
 {
     const int r = bandOusinRow(b);
-    return r >= 0 && b.cell(r, 4).split(QLatin1Char('k')).size() == 2 ? b.cell(r, 8) : QString();
+    return r >= 0 && b.tiryo(r).text(TiryoLine::Naiyo).split(QLatin1Char('k')).size() == 2
+               ? b.tiryo(r).text(TiryoLine::BTen)
+               : QString();
 }
 
 // The cross of the PL test results, one for each such line, at the row's point on the page.
 void printPlMark(PrintDevice& device, const Band& b, const BandRow&, const QString&, float x, float y)
 {
     for (int r = 1; r <= 7; ++r) {
-        if (b.cell(r, 3) == QStringLiteral("PLテスト結果"))
-            MarkPrintProc(device, b.cell(r, 4), x, y);
+        if (b.tiryo(r).text(TiryoLine::Bunrui) == QStringLiteral("PLテスト結果"))
+            MarkPrintProc(device, b.tiryo(r).text(TiryoLine::Naiyo), x, y);
     }
 }
 
 void printBandPicture(PrintDevice& device, const Band& b, const BandRow&, const QString&, float x, float y)
 {
-    PictPrintProc(device, ValueReader::leadingInt(b.cell(8, 2)), x, y);
+    PictPrintProc(device, ValueReader::leadingInt(b.sinsatu().PictNb), x, y);
 }
 
 // Wrapped lines of a treatment item from (x, y) into the slot at its scale; the number of lines.
@@ -666,17 +681,20 @@ int printWrapped(PrintDevice& device, SlotFit& slot, const Band& b, const QStrin
 // the standard beside it, and the standard ends before the price column's rule at 133.
 int printTiryo(PrintDevice& device, SlotFit& slot, const Band& b, int row, float y)
 {
-    const QString bunrui = SharedUtil::Trim(b.cell(row, 3));
+    const QString bunrui = SharedUtil::Trim(b.tiryo(row).text(TiryoLine::Bunrui));
     if (bunrui != QStringLiteral("診療点数無"))
         slot.aligned(MinchoFace, slot.size(7), 3, 0, SindansyoOitaProc::bunruiText(bunrui), 71, y, b.t.offset);
-    slot.aligned(MinchoFace, slot.size(8.2f), 4, 0, KingakuFormatProc(b.cell(row, 7)), 147, y, b.t.offset);
-    if (b.cell(row, 8) != QLatin1String("0"))
-        slot.aligned(MinchoFace, slot.size(8.2f), 4, 0, b.cell(row, 8), 164, y, b.t.offset);
+    slot.aligned(MinchoFace, slot.size(8.2f), 4, 0, KingakuFormatProc(b.tiryo(row).text(TiryoLine::Yakka)), 147, y,
+                 b.t.offset);
+    if (b.tiryo(row).text(TiryoLine::BTen) != QLatin1String("0"))
+        slot.aligned(MinchoFace, slot.size(8.2f), 4, 0, b.tiryo(row).text(TiryoLine::BTen), 164, y, b.t.offset);
     // The content takes the standard's column too when there is neither standard nor quantity.
-    const QString kikaku = SindansyoOitaProc::kikakuText(b.cell(row, 5), b.cell(row, 6));
+    const QString kikaku =
+        SindansyoOitaProc::kikakuText(b.tiryo(row).text(TiryoLine::Kikaku), b.tiryo(row).text(TiryoLine::Suryo));
     const float kikakuX = 77 + 30 + 0.5f;
     const float contentWidth = kikaku.isEmpty() ? 54 : kikakuX - 1 - 77;
-    const int c1 = printWrapped(device, slot, b, SharedUtil::Trim(b.cell(row, 4)), 8, contentWidth, 77, y);
+    const int c1 =
+        printWrapped(device, slot, b, SharedUtil::Trim(b.tiryo(row).text(TiryoLine::Naiyo)), 8, contentWidth, 77, y);
     const int c2 = printWrapped(device, slot, b, kikaku, 7.2f, 132.7f - kikakuX, kikakuX, y);
     return c1 == 1 && c2 == 1 ? 1 : std::max(c1, c2);
 }
@@ -688,7 +706,7 @@ void printBandTiryo(PrintDevice& device, const Band& b, const BandRow&, const QS
     const bool whole = SlotFit::fitPrint(device, b.y0 + b.t.v.bandHeight - 0.3f, SlotFit::FloorSize / 8.2f, [&](SlotFit& slot) {
         int n = 0;
         for (int row = 1; row <= 7; ++row) {
-            const QString bunrui = b.cell(row, 3);
+            const QString bunrui = b.tiryo(row).text(TiryoLine::Bunrui);
             if (!bunrui.isEmpty() && bunrui != QStringLiteral("往診") && bunrui != QStringLiteral("PLテスト結果"))
                 n += printTiryo(device, slot, b, row, y + float(n) * slot.pitch(TiryoPitch));
         }

@@ -95,7 +95,7 @@ void drawByoCodes(PrintDevice& device, const MiyazakiSheet& m, const MiyazakiRow
 {
     const struct { int row; float y; } codes[] = {{SindansyoEpisode::NameRow, y}, {SindansyoEpisode::Data1Row, y + 7}};
     for (const auto& code : codes) {
-        const QString text = m.cell(code.row, 3);
+        const QString text = m.e.byo(code.row).ByoCode;
         const QStringList parts = text.split(QLatin1Char('-'));
         if (text.isEmpty() || text.startsWith(QLatin1Char('-')) || parts.size() != 3)
             continue;
@@ -152,21 +152,21 @@ void printOcrDate(PrintDevice& device, const MiyazakiSheet& m, const QString& da
 // lines after; the last-exam dates (exchanged when DateCh is ticked) print all the same.
 void drawByoDates(PrintDevice& device, const MiyazakiSheet& m, const MiyazakiRow&, const QString&, float, float y)
 {
-    const bool second = !m.cell(SindansyoEpisode::Data1Row, 2).isEmpty();
+    const bool second = !m.e.data1().ByoName2.isEmpty();
     const int rows[] = {SindansyoEpisode::NameRow, SindansyoEpisode::Data1Row};
     const float ys[] = {y, y + 7.5f};
-    QString syusin[] = {m.cell(rows[0], 6), m.cell(rows[1], 6)};
+    QString syusin[] = {m.e.byo(rows[0]).SyusinDate, m.e.byo(rows[1]).SyusinDate};
     if (m.c.DateCh == 1)
         std::swap(syusin[0], syusin[1]);
-    const bool tenki = m.cell(SindansyoEpisode::NameRow, 8) != QStringLiteral("未");
+    const bool tenki = m.e.name().Tenki != QStringLiteral("未");
     bool skip = false;
     for (int i = 0; i < (second ? 2 : 1); ++i) {
-        skip = skip || m.cell(rows[i], 4).startsWith(QLatin1Char('.'));
+        skip = skip || m.e.byo(rows[i]).HatubyoDate.startsWith(QLatin1Char('.'));
         if (!skip) {
-            printOcrDate(device, m, m.cell(rows[i], 4), {25.5f, 35.5f, 45.5f}, ys[i]);
-            printOcrDate(device, m, m.cell(rows[i], 5), {56.0f, 66.0f, 76.0f}, ys[i]);
+            printOcrDate(device, m, m.e.byo(rows[i]).HatubyoDate, {25.5f, 35.5f, 45.5f}, ys[i]);
+            printOcrDate(device, m, m.e.byo(rows[i]).SyosinDate, {56.0f, 66.0f, 76.0f}, ys[i]);
             if (tenki)
-                printOcrDate(device, m, m.cell(rows[i], 7), {117.0f, 127.0f, 137.0f}, ys[i]);
+                printOcrDate(device, m, m.e.byo(rows[i]).TenkiDate, {117.0f, 127.0f, 137.0f}, ys[i]);
         }
         printOcrDate(device, m, syusin[i], {86.5f, 96.5f, 106.5f}, ys[i]);
     }
@@ -179,7 +179,7 @@ constexpr float DateGap = 0.8f;
 // The birth year: a Reiwa year written with its letter becomes the Western year, 2.5 mm left.
 QString birthYear(const MiyazakiSheet& m)
 {
-    const QString year = miyazakiTrimmedPart(m.e.kotai(4), 0);
+    const QString year = miyazakiTrimmedPart(m.e.kotai.BirthDay, 0);
     if (m.seireki() && year.startsWith(QLatin1Char('R')))
         return QString::number(qint64(ValueReader::leadingInt(year.mid(1))) + 2018);
     return year;
@@ -187,7 +187,7 @@ QString birthYear(const MiyazakiSheet& m)
 
 void drawBirthYear(PrintDevice& device, const MiyazakiSheet& m, const MiyazakiRow& row, const QString& text, float x, float y)
 {
-    const bool western = m.seireki() && miyazakiTrimmedPart(m.e.kotai(4), 0).startsWith(QLatin1Char('R'));
+    const bool western = m.seireki() && miyazakiTrimmedPart(m.e.kotai.BirthDay, 0).startsWith(QLatin1Char('R'));
     MojiFitProc(device, text, row.size, row.font, western ? x - 2.5f : x, y, row.align, row.fit);
 }
 
@@ -223,7 +223,7 @@ void drawMeigou(PrintDevice& device, const MiyazakiSheet& m, const MiyazakiRow& 
 
 QStringList miyazakiMeigouParts(const MiyazakiSheet& m)
 {
-    return SindansyoText::meigouParts(m.e.kotai(6));
+    return SindansyoText::meigouParts(m.e.kotai.Meigou);
 }
 
 // The individual number, placed by the length of its first group (up to five), a second group
@@ -263,19 +263,19 @@ QString replacedName(const MiyazakiSheet& m, QString name)
         }
     }
     if (m.site("SiteMiyazakiVetF"))
-        name = site.partner(QStringLiteral("CodeNameHenkan"), m.e.nouka(3)).value_or(name);
+        name = site.partner(QStringLiteral("CodeNameHenkan"), m.e.nouka.NoukaCode).value_or(name);
     return name;
 }
 
 QString miyazakiFarmerName(const MiyazakiSheet& m)
 {
-    return replacedName(m, m.earlier ? m.e.nouka(2) : m.touName);
+    return replacedName(m, m.earlier ? m.e.nouka.NoukaName : m.touName);
 }
 
 QString farmerAddress(const MiyazakiSheet& m)
 {
     if (m.earlier)
-        return m.e.nouka(4);
+        return m.e.nouka.NoukaJyusyo;
     if (!m.touAddress.isEmpty())
         return m.touAddress;
     return m.c.KenSite.partner(QStringLiteral("AddressHenkan"), m.c.CurrentNouka.NoukaCode).value_or(QString());
@@ -283,7 +283,7 @@ QString farmerAddress(const MiyazakiSheet& m)
 
 QString miyazakiMemberCode(const MiyazakiSheet& m)
 {
-    const QString code = m.e.nouka(3);
+    const QString code = m.e.nouka.NoukaCode;
     if (m.site("SiteMiyazakiVetF"))
         return m.c.Site.partner(QStringLiteral("CodeHenkan"), code).value_or(code);
     return code;
@@ -291,7 +291,7 @@ QString miyazakiMemberCode(const MiyazakiSheet& m)
 
 QString tikushuCode(const MiyazakiSheet& m)
 {
-    const QString tikushu = m.e.kotai(1);
+    const QString tikushu = m.e.kotai.Syurui;
     const QList<QPair<QStringList, QString>> current = {
         {{"成", "育", "乳"}, "10"}, {{"肥", "特", "他", "混"}, "20"}, {{"馬"}, "40"}, {{"豚"}, "50"}};
     const QList<QPair<QStringList, QString>> earlier = {
@@ -327,7 +327,7 @@ QString doctorName(const MiyazakiSheet& m)
 
 bool mimibanAsText(const MiyazakiSheet& m)
 {
-    return SindansyoText::mimibanPrinted(m.entry.karteFile, m.e.kotai(10));
+    return SindansyoText::mimibanPrinted(m.entry.karteFile, m.e.kotai.Mimiban);
 }
 
 // The chart date's year: without its era letter; on the new paper at the Western-year sites a
@@ -345,9 +345,9 @@ bool miyazakiHidukeSplits(const MiyazakiSheet& m)
     return SindansyoText::dateParts(m.c.PrintHiduke).size() == 3;
 }
 
-QString bunbenPart(const MiyazakiSheet& m, int field, int part)
+QString bunbenPart(const MiyazakiSheet& m, QString KarteData1Record::*field, int part)
 {
-    const QString text = miyazakiTrimmedPart(m.cell(SindansyoEpisode::Data1Row, field), part);
+    const QString text = miyazakiTrimmedPart(m.e.data1().*field, part);
     return part == 0 ? SindansyoText::withoutEra(text) : text;
 }
 
@@ -358,9 +358,9 @@ bool ocr(const MiyazakiSheet& m)
 
 bool coverPrinted(const MiyazakiSheet& m)
 {
-    const QString cover = m.e.kotai(15);
-    return m.e.kotaiFields.size() > 15 && !cover.isEmpty() && !cover.contains(QStringLiteral("H0"))
-        && cover.contains(QLatin1Char('.'));
+    const QString cover = m.e.kotai.SekininDay;
+    return m.e.kotai.FieldCount > KarteKotaiRecord::NewKarteFields && !cover.isEmpty()
+        && !cover.contains(QStringLiteral("H0")) && cover.contains(QLatin1Char('.'));
 }
 
 // --- Table H: the header of the first page ---------------------------------------------------
@@ -385,10 +385,10 @@ MiyazakiRows farmerRows()
 MiyazakiRows wrappedRows()
 {
     return {
-        {.what = "H3 history report", .text = [](const MiyazakiSheet& m) { return m.cell(SindansyoEpisode::Data2Row, 2); },
+        {.what = "H3 history report", .text = [](const MiyazakiSheet& m) { return m.e.data2().Rinkoku; },
          .x = 25.0f, .y = 96.0f, .size = 10.5f,
          .fit = {.keep = MojiKeep::Lines, .box = {25.0f, GeninX - WrappedGap}, .chars = 20, .pitch = 3.0f, .name = "稟告"}},
-        {.what = "H4 cause", .text = [](const MiyazakiSheet& m) { return m.cell(SindansyoEpisode::Data2Row, 5); },
+        {.what = "H4 cause", .text = [](const MiyazakiSheet& m) { return m.e.data2().Genin; },
          .x = GeninX, .y = 96.0f, .size = 10.5f,
          .fit = {.keep = MojiKeep::Lines, .box = {GeninX, BunbenX - WrappedGap}, .chars = 20, .pitch = 3.0f,
                  .name = "原因"}},
@@ -398,27 +398,27 @@ MiyazakiRows wrappedRows()
 template <int Part>
 QString miyazakiBirthPart(const MiyazakiSheet& m)
 {
-    return Part == 0 ? birthYear(m) : miyazakiTrimmedPart(m.e.kotai(4), Part);
+    return Part == 0 ? birthYear(m) : miyazakiTrimmedPart(m.e.kotai.BirthDay, Part);
 }
 
 bool miyazakiBirthSplits(const MiyazakiSheet& m)
 {
-    return SindansyoText::dateParts(m.e.kotai(4)).size() == 3;
+    return SindansyoText::dateParts(m.e.kotai.BirthDay).size() == 3;
 }
 
 template <int Part>
 QString miyazakiCoverPart(const MiyazakiSheet& m)
 {
-    return miyazakiTrimmedPart(m.e.kotai(15), Part);
+    return miyazakiTrimmedPart(m.e.kotai.SekininDay, Part);
 }
 
-template <int Field>
+template <QString KarteData1Record::*Field>
 bool bunbenSplits(const MiyazakiSheet& m)
 {
-    return SindansyoText::dateParts(m.cell(1, Field)).size() == 3;
+    return SindansyoText::dateParts(m.e.data1().*Field).size() == 3;
 }
 
-template <int Field, int Part>
+template <QString KarteData1Record::*Field, int Part>
 QString miyazakiBunbenPart(const MiyazakiSheet& m)
 {
     return bunbenPart(m, Field, Part);
@@ -426,26 +426,26 @@ QString miyazakiBunbenPart(const MiyazakiSheet& m)
 
 QString kotaiMimiban(const MiyazakiSheet& m)
 {
-    return m.e.kotai(10);
+    return m.e.kotai.Mimiban;
 }
 
 bool mimibanDigits(const MiyazakiSheet& m)
 {
-    return !m.o.kyuYousiCh && MiyazakiOcr::SujiHeadCheckProc(m.e.kotai(10));
+    return !m.o.kyuYousiCh && MiyazakiOcr::SujiHeadCheckProc(m.e.kotai.Mimiban);
 }
 
 // H5 to H19: the diseases, counts, dates and the animal.
 MiyazakiRows miyazakiHeadRows()
 {
     return {
-        {.what = "H5 disease 1", .text = [](const MiyazakiSheet& m) { return m.cell(SindansyoEpisode::NameRow, 2); },
+        {.what = "H5 disease 1", .text = [](const MiyazakiSheet& m) { return m.e.name().ByoName; },
          .x = 27.0f, .y = 59.0f, .size = 9.7f, .draw = drawByoName1},
-        {.what = "H6 disease 2", .text = [](const MiyazakiSheet& m) { return m.cell(SindansyoEpisode::Data1Row, 2); },
+        {.what = "H6 disease 2", .text = [](const MiyazakiSheet& m) { return m.e.data1().ByoName2; },
          .x = 27.0f, .y = 66.5f, .size = 9.7f, .draw = drawByoName2},
-        {.what = "H7 examinations", .text = [](const MiyazakiSheet& m) { return m.cell(SindansyoEpisode::NameRow, 9); },
+        {.what = "H7 examinations", .text = [](const MiyazakiSheet& m) { return m.e.name().SinryoKaisu; },
          .x = 152.0f, .y = 87.0f, .when = ocr, .draw = drawKaisu},
         {.what = "H8 disease codes", .x = 97.0f, .y = 60.0f, .when = ocr, .draw = drawByoCodes},
-        {.what = "H9 outcome", .text = [](const MiyazakiSheet& m) { return m.cell(SindansyoEpisode::NameRow, 8); },
+        {.what = "H9 outcome", .text = [](const MiyazakiSheet& m) { return m.e.name().Tenki; },
          .y = 79.0f, .when = ocr, .draw = drawTenki},
         {.what = "H10 disease dates", .y = 79.5f, .when = ocr, .draw = drawByoDates},
         {.what = "H11 birth year", .text = miyazakiBirthPart<0>, .x = 115.5f, .y = 46.5f, .size = 8,
@@ -458,26 +458,32 @@ MiyazakiRows miyazakiHeadRows()
         {.what = "H12 cover day", .text = miyazakiCoverPart<2>, .x = 130.0f, .y = 52.5f, .size = 8, .when = coverPrinted},
         {.what = "H13 animal name", .text = [](const MiyazakiSheet& m) { return miyazakiMeigouParts(m).at(0); },
          .x = 31.0f, .y = 52.5f, .size = 7.5f, .draw = drawMeigou},
-        {.what = "H14 sex", .text = [](const MiyazakiSheet& m) { return m.e.kotai(5); }, .y = 46.5f,
+        {.what = "H14 sex", .text = [](const MiyazakiSheet& m) { return m.e.kotai.Seibetu; }, .y = 46.5f,
          .draw = drawSeibetu},
-        {.what = "H15 species", .text = [](const MiyazakiSheet& m) { return m.e.kotai(1); }, .y = 46.0f,
+        {.what = "H15 species", .text = [](const MiyazakiSheet& m) { return m.e.kotai.Syurui; }, .y = 46.0f,
          .draw = drawTikushu},
         {.what = "H16 ear tag, old paper", .text = kotaiMimiban, .x = 29.0f, .y = 52.5f,
          .when = [](const MiyazakiSheet& m) { return m.o.kyuYousiCh && mimibanAsText(m); }},
         {.what = "H17 ear tag, new paper", .text = kotaiMimiban, .x = 122.0f, .y = 38.5f, .when = mimibanDigits,
          .draw = drawDigits},
-        {.what = "H18 last calving year", .text = miyazakiBunbenPart<12, 0>, .x = BunbenX, .y = 94.5f, .size = 9,
-         .when = bunbenSplits<12>},
-        {.what = "H18 last calving month", .text = miyazakiBunbenPart<12, 1>, .x = 185.5f, .y = 94.5f, .size = 9,
-         .when = bunbenSplits<12>},
-        {.what = "H18 last calving day", .text = miyazakiBunbenPart<12, 2>, .x = 193.0f, .y = 94.5f, .size = 9,
-         .when = bunbenSplits<12>},
-        {.what = "H19 last insemination year", .text = miyazakiBunbenPart<13, 0>, .x = BunbenX, .y = 101.5f, .size = 9,
-         .when = bunbenSplits<13>},
-        {.what = "H19 last insemination month", .text = miyazakiBunbenPart<13, 1>, .x = 185.5f, .y = 101.5f, .size = 9,
-         .when = bunbenSplits<13>},
-        {.what = "H19 last insemination day", .text = miyazakiBunbenPart<13, 2>, .x = 193.0f, .y = 101.5f, .size = 9,
-         .when = bunbenSplits<13>},
+        {.what = "H18 last calving year", .text = miyazakiBunbenPart<&KarteData1Record::BunbenDate, 0>, .x = BunbenX,
+         .y = 94.5f, .size = 9,
+         .when = bunbenSplits<&KarteData1Record::BunbenDate>},
+        {.what = "H18 last calving month", .text = miyazakiBunbenPart<&KarteData1Record::BunbenDate, 1>, .x = 185.5f,
+         .y = 94.5f, .size = 9,
+         .when = bunbenSplits<&KarteData1Record::BunbenDate>},
+        {.what = "H18 last calving day", .text = miyazakiBunbenPart<&KarteData1Record::BunbenDate, 2>, .x = 193.0f,
+         .y = 94.5f, .size = 9,
+         .when = bunbenSplits<&KarteData1Record::BunbenDate>},
+        {.what = "H19 last insemination year", .text = miyazakiBunbenPart<&KarteData1Record::JyuseiDate, 0>,
+         .x = BunbenX, .y = 101.5f, .size = 9,
+         .when = bunbenSplits<&KarteData1Record::JyuseiDate>},
+        {.what = "H19 last insemination month", .text = miyazakiBunbenPart<&KarteData1Record::JyuseiDate, 1>,
+         .x = 185.5f, .y = 101.5f, .size = 9,
+         .when = bunbenSplits<&KarteData1Record::JyuseiDate>},
+        {.what = "H19 last insemination day", .text = miyazakiBunbenPart<&KarteData1Record::JyuseiDate, 2>, .x = 193.0f,
+         .y = 101.5f, .size = 9,
+         .when = bunbenSplits<&KarteData1Record::JyuseiDate>},
     };
 }
 

@@ -29,7 +29,6 @@ public:
 
     // The form's page being printed, counted from 0.
     int formPage() const { return o.pageCh ? chosen_ - 1 : page; }
-    QString cell(int row, int field) const { return e.cell(row, field); }
     bool site(const char* label) const { return c.Site.has(QString::fromLatin1(label)); }
     // Western years: the sites that want them, in the current layout only.
     bool seireki() const { return !earlier && c.SeirekiFlag == 1; }

@@ -13,6 +13,7 @@
 #include "core/print/common/PictPrintProc.h"
 #include "core/print/common/PrintAlign.h"
 #include "core/print/common/PrintRow.h"
+#include "core/print/common/SindansyoText.h"
 #include "core/print/common/SlotFit.h"
 #include "core/print/common/TextFitProc.h"
 #include "core/print/common/TiryoMojiProc.h"
@@ -75,13 +76,14 @@ struct MiyazakiSlot
     SlotGeometry g;
     int index;
 
-    QString line(int k, int f) const { return m.cell(row + k, f); }
+    SinsatuBlock sinsatu() const { return m.e.sinsatuAt(row); }
+    TiryoLine tiryo(int k) const { return m.e.tiryoAt(row, k); }
     // The next slot's top, below the last slot its bottom.
     float bottom() const { return index + 1 < SindansyoMiyazakiProc::SinsatuPerPage ? Slots[index + 1].yb : LastSlotBottom; }
     // What the user is told when part of the examination had to be cut.
     void cut(const QString& what) const
     {
-        m.shortened.append(QStringLiteral("第%1回（%2）の%3").arg(line(0, 1), line(0, 2), what));
+        m.shortened.append(QStringLiteral("第%1回（%2）の%3").arg(sinsatu().SinsatuBango, sinsatu().SinsatuDate, what));
     }
 };
 
@@ -119,10 +121,11 @@ struct MiyazakiLine
     const MiyazakiSlot& s;
     int k;
 
-    QString cell(int f) const { return s.line(k, f); }
+    QString cell(int column) const { return s.tiryo(k).text(column); }
     bool distance() const
     {
-        return cell(4) != QStringLiteral("同時診療") && cell(4).split(QLatin1Char('k')).size() == 2;
+        const QString naiyo = cell(TiryoLine::Naiyo);
+        return naiyo != QStringLiteral("同時診療") && naiyo.split(QLatin1Char('k')).size() == 2;
     }
 };
 
@@ -167,7 +170,7 @@ void drawMiyazakiSuryo(PrintDevice& device, const MiyazakiLine& l, const PrintRo
 template <int Part>
 QString miyazakiDatePart(const MiyazakiSlot& s)
 {
-    QStringList parts = s.line(0, 2).split(QLatin1Char('.'));
+    QStringList parts = s.sinsatu().SinsatuDate.split(QLatin1Char('.'));
     if (s.m.seireki())
         SindansyoMiyazakiProc::HenkanSeirekiProc(parts);
     return MiyazakiOcr::blankPad(parts.value(Part));
@@ -176,7 +179,7 @@ QString miyazakiDatePart(const MiyazakiSlot& s)
 template <int Part>
 bool miyazakiDatePrinted(const MiyazakiSlot& s)
 {
-    QStringList parts = s.line(0, 2).split(QLatin1Char('.'));
+    QStringList parts = s.sinsatu().SinsatuDate.split(QLatin1Char('.'));
     if (s.m.seireki())
         SindansyoMiyazakiProc::HenkanSeirekiProc(parts);
     return Part < parts.size() && !(s.m.earlier && ValueReader::leadingNumber(parts.at(Part)) == 0);
@@ -200,9 +203,11 @@ const MiyazakiSlotRows& miyazakiDateRows()
 const MiyazakiSlotRows& miyazakiJikanRows()
 {
     static const MiyazakiSlotRows table = {
-        {.what = "start time", .text = [](const MiyazakiSlot& s) { return JikanText::printed(s.line(0, 5)); },
+        {.what = "start time", .text = [](const MiyazakiSlot& s) { return JikanText::printed(s.sinsatu().StartTime); },
          .x = 72.5f, .y = 0, .size = 8, .align = Right,
-         .when = [](const MiyazakiSlot& s) { return !s.m.earlier && s.line(0, 5).contains(QLatin1Char(':')); }},
+         .when = [](const MiyazakiSlot& s) {
+             return !s.m.earlier && s.sinsatu().StartTime.contains(QLatin1Char(':'));
+         }},
     };
     return table;
 }
@@ -212,8 +217,8 @@ const MiyazakiSlotRows& miyazakiJikanRows()
 // longer temperature ran into the pulse. A value cut to fit is named.
 void printVitals(PrintDevice& device, const MiyazakiSlot& s)
 {
-    const QStringList parts = s.line(0, 3).split(QLatin1Char(' '));
-    if (s.line(0, 3).isEmpty() || parts.size() != 3)
+    const QStringList parts = s.sinsatu().Tpr.split(QLatin1Char(' '));
+    if (s.sinsatu().Tpr.isEmpty() || parts.size() != 3)
         return;
     const float xs[] = {22.0f, 29.5f, 38.0f, MiyazakiBunruiX};
     const char16_t* names[] = {u"体温", u"脈拍", u"呼吸数"};
@@ -229,18 +234,15 @@ void printVitals(PrintDevice& device, const MiyazakiSlot& s)
 // Steps V3 and V4: the picture and the course text with the findings.
 void printPictureAndKeika(PrintDevice& device, const MiyazakiSlot& s)
 {
-    const QString picture = s.line(8, 2);
+    const QString picture = s.sinsatu().PictNb;
     const float pictureTop = s.g.yb + s.g.picture;
     float y = pictureTop;
     if (s.m.site("SiteMiyazakiZero"))
         Pict2PrintProc(device, picture, 19.0f, y);
     else
         PictPrintProc(device, ValueReader::leadingInt(picture), 32.0f, y);
-    QString text = SharedUtil::Trim(s.line(1, 2));
-    for (int f = 3; f <= 10; ++f) {
-        if (!s.line(8, f).isEmpty())
-            text += QLatin1Char(' ') + s.line(8, f);
-    }
+    const
+    QString text = SindansyoText::keikaText(s.m.e, s.row);
     // Beside a picture smaller type in longer lines; the text ends above the next slot, the
     // picture and the PL test mark, in smaller type and closer lines when it is long, and its
     // lines keep clear of the treatment rows' categories at 50.
@@ -262,10 +264,10 @@ void printPictureAndKeika(PrintDevice& device, const MiyazakiSlot& s)
         s.cut(QStringLiteral("経過"));
 }
 
-template <int Field>
+template <int Column>
 QString miyazakiCell(const MiyazakiLine& l)
 {
-    return l.cell(Field);
+    return l.cell(Column);
 }
 
 bool miyazakiKakudan(const MiyazakiLine& l)
@@ -280,17 +282,22 @@ const MiyazakiLineRows& miyazakiOusinRows()
     using Line = MiyazakiLine;
     static const MiyazakiLineRows table = {
         {.what = "same-day house call", .text = [](const Line&) { return QStringLiteral("同時"); }, .x = 56,
-         .size = 8.5f, .align = Right, .when = [](const Line& l) { return l.cell(4) == QStringLiteral("同時診療"); }},
+         .size = 8.5f, .align = Right,
+         .when = [](const Line& l) { return l.cell(TiryoLine::Naiyo) == QStringLiteral("同時診療"); }},
         {.what = "house-call distance, earlier layout",
-         .text = [](const Line& l) { return l.cell(4).split(QLatin1Char('k')).at(0); }, .x = 57, .size = 10,
+         .text = [](const Line& l) { return l.cell(TiryoLine::Naiyo).split(QLatin1Char('k')).at(0); }, .x = 57,
+         .size = 10,
          .when = [](const Line& l) { return l.s.m.earlier && l.distance(); }},
-        {.what = "house-call distance", .text = [](const Line& l) { return l.cell(4).split(QLatin1Char('k')).at(0); },
+        {.what = "house-call distance",
+         .text = [](const Line& l) { return l.cell(TiryoLine::Naiyo).split(QLatin1Char('k')).at(0); },
          .x = 61, .size = 8.5f, .align = Right, .when = [](const Line& l) { return !l.s.m.earlier && l.distance(); }},
         {.what = "house-call B points",
-         .text = [](const Line& l) { return MiyazakiSinsatuProc::CodeNameMiyazakiProc(l.s.m.c.DataGrid, l.cell(7)); },
+         .text = [](const Line& l) {
+             return MiyazakiSinsatuProc::CodeNameMiyazakiProc(l.s.m.c.DataGrid, l.cell(TiryoLine::SinryoCode));
+         },
          .x = 198, .when = [](const Line& l) { return !l.s.m.earlier && l.distance() && miyazakiKakudan(l); },
          .draw = drawMiyazakiCells},
-        {.what = "house-call code", .text = miyazakiCell<7>, .x = MiyazakiCodeX,
+        {.what = "house-call code", .text = miyazakiCell<TiryoLine::SinryoCode>, .x = MiyazakiCodeX,
          .when = [](const Line& l) { return !l.s.m.earlier && l.distance(); }, .draw = drawMiyazakiCode<false>},
     };
     return table;
@@ -299,7 +306,7 @@ const MiyazakiLineRows& miyazakiOusinRows()
 void printMiyazakiSinsatuOusin(PrintDevice& device, const MiyazakiSlot& s)
 {
     for (int k = 1; k <= 7; ++k) {
-        if (s.line(k, 3) != QStringLiteral("往診"))
+        if (s.tiryo(k).text(TiryoLine::Bunrui) != QStringLiteral("往診"))
             continue;
         const float y = s.g.yb + (s.m.earlier && s.index == 0 ? 11.0f : s.g.jikan);
         PrintRowProc(device, miyazakiOusinRows(), MiyazakiLine{s, k}, 0, y);
@@ -313,22 +320,28 @@ const MiyazakiLineRows& miyazakiCodeRows()
 {
     using Line = MiyazakiLine;
     static const MiyazakiLineRows table = {
-        {.what = "treatment code", .text = miyazakiCell<7>, .x = MiyazakiCodeX, .y = 0.5f,
-         .when = [](const Line& l) { return !l.cell(7).isEmpty(); }, .draw = drawMiyazakiCode<false>},
+        {.what = "treatment code", .text = miyazakiCell<TiryoLine::SinryoCode>, .x = MiyazakiCodeX, .y = 0.5f,
+         .when = [](const Line& l) { return !l.cell(TiryoLine::SinryoCode).isEmpty(); },
+         .draw = drawMiyazakiCode<false>},
         {.what = "treatment B points",
-         .text = [](const Line& l) { return MiyazakiSinsatuProc::CodeNameMiyazakiProc(l.s.m.c.DataGrid, l.cell(7)); },
-         .x = 198, .when = [](const Line& l) { return !l.cell(7).isEmpty() && miyazakiKakudan(l); },
+         .text = [](const Line& l) {
+             return MiyazakiSinsatuProc::CodeNameMiyazakiProc(l.s.m.c.DataGrid, l.cell(TiryoLine::SinryoCode));
+         },
+         .x = 198, .when = [](const Line& l) { return !l.cell(TiryoLine::SinryoCode).isEmpty() && miyazakiKakudan(l); },
          .draw = drawMiyazakiCells},
-        {.what = "drug code", .text = miyazakiCell<8>, .x = 132, .y = 0.5f,
-         .when = [](const Line& l) { return !l.cell(8).isEmpty(); }, .draw = drawMiyazakiCode<true>},
+        {.what = "drug code", .text = miyazakiCell<TiryoLine::YakuhinCode>, .x = 132, .y = 0.5f,
+         .when = [](const Line& l) { return !l.cell(TiryoLine::YakuhinCode).isEmpty(); },
+         .draw = drawMiyazakiCode<true>},
         {.what = "drug price",
          .text = [](const Line& l) {
-             return MiyazakiSinsatuProc::CodeKingakuMiyazakiProc(l.s.m.c.DataGrid, l.cell(8), l.cell(6));
+             return MiyazakiSinsatuProc::CodeKingakuMiyazakiProc(l.s.m.c.DataGrid, l.cell(TiryoLine::YakuhinCode),
+                                                               l.cell(TiryoLine::Suryo));
          },
-         .x = 185, .when = [](const Line& l) { return !l.cell(8).isEmpty() && miyazakiKakudan(l); },
+         .x = 185,
+         .when = [](const Line& l) { return !l.cell(TiryoLine::YakuhinCode).isEmpty() && miyazakiKakudan(l); },
          .draw = drawMiyazakiCells},
-        {.what = "quantity", .text = miyazakiCell<6>, .x = RowX, .y = 0.5f,
-         .when = [](const Line& l) { return !l.cell(6).isEmpty(); }, .draw = drawMiyazakiSuryo},
+        {.what = "quantity", .text = miyazakiCell<TiryoLine::Suryo>, .x = RowX, .y = 0.5f,
+         .when = [](const Line& l) { return !l.cell(TiryoLine::Suryo).isEmpty(); }, .draw = drawMiyazakiSuryo},
     };
     return table;
 }
@@ -337,11 +350,11 @@ const MiyazakiLineRows& miyazakiCodeRows()
 const MiyazakiLineRows& miyazakiBunsyoRows()
 {
     static const MiyazakiLineRows table = {
-        {.what = "document fee code", .text = miyazakiCell<7>, .x = MiyazakiCodeX, .y = 3.5f,
+        {.what = "document fee code", .text = miyazakiCell<TiryoLine::SinryoCode>, .x = MiyazakiCodeX, .y = 3.5f,
          .draw = drawMiyazakiCode<false>},
         {.what = "document fee B points",
          .text = [](const MiyazakiLine& l) {
-             return MiyazakiSinsatuProc::CodeNameMiyazakiProc(l.s.m.c.DataGrid, l.cell(7));
+             return MiyazakiSinsatuProc::CodeNameMiyazakiProc(l.s.m.c.DataGrid, l.cell(TiryoLine::SinryoCode));
          },
          .x = 198, .y = 3.5f, .when = miyazakiKakudan, .draw = drawMiyazakiCells},
     };
@@ -353,7 +366,7 @@ const MiyazakiLineRows& miyazakiBunsyoRows()
 // category once while it repeats.
 void printBunrui(PrintDevice& device, const MiyazakiSlot& s, int k, float y)
 {
-    const QString bunrui = SharedUtil::Trim(s.line(k, 3)).remove(QLatin1Char(':'));
+    const QString bunrui = SharedUtil::Trim(s.tiryo(k).text(TiryoLine::Bunrui)).remove(QLatin1Char(':'));
     bool printed = !bunrui.isEmpty() && bunrui != QStringLiteral("診療区分無");
     if (s.m.earlier) {
         printed = printed && (oneOf(bunrui.right(2), {u"注射", u"注入"}) || bunrui == QStringLiteral("薬治"));
@@ -373,13 +386,13 @@ void printBunrui(PrintDevice& device, const MiyazakiSlot& s, int k, float y)
 void printTiryoRow(PrintDevice& device, const MiyazakiSlot& s, int k, float y)
 {
     printBunrui(device, s, k, y);
-    const QString rowKind = kind(s.line(k, 3));
+    const QString rowKind = kind(s.tiryo(k).text(TiryoLine::Bunrui));
     const bool bracketKind = oneOf(rowKind, {u"注射", u"注入", u"分無", u"薬治", u"不要"});
     const bool rightColumn = bracketKind || (!s.m.earlier && oneOf(rowKind, {u"経口", u"経鼻"}));
     const bool withSuryo = s.m.earlier ? bracketKind && s.m.site("SiteMiyazakiVetG") : bracketKind;
-    const QString name = SharedUtil::Trim(s.line(k, 4));
-    const QString kikaku = SharedUtil::Trim(s.line(k, 5));
-    const QString suryoText = SharedUtil::Trim(s.line(k, 6));
+    const QString name = SharedUtil::Trim(s.tiryo(k).text(TiryoLine::Naiyo));
+    const QString kikaku = SharedUtil::Trim(s.tiryo(k).text(TiryoLine::Kikaku));
+    const QString suryoText = SharedUtil::Trim(s.tiryo(k).text(TiryoLine::Suryo));
     const bool nameOnly = !s.m.earlier && s.m.o.yakuhinMeiCh;
     const QString text = MiyazakiSinsatuProc::naiyoText(name, kikaku, suryoText, nameOnly, withSuryo);
     MiyazakiSinsatuProc::NaiyoPrintProc(device, text, rightColumn ? 101.0f : MiyazakiBunruiX, y);
@@ -414,7 +427,7 @@ bool bunsyoOnOusinLine(const MiyazakiSlot& s)
     if (s.index == 0)
         return false;
     for (int k = 1; k <= 7; ++k) {
-        if (s.line(k, 3) == QStringLiteral("往診"))
+        if (s.tiryo(k).text(TiryoLine::Bunrui) == QStringLiteral("往診"))
             return MiyazakiLine{s, k}.distance();
     }
     return false;
@@ -430,13 +443,13 @@ void printMiyazakiSinsatuTiryoRows(PrintDevice& device, const MiyazakiSlot& s)
     // Whether the document fee's boxes at the slot's top hold a code already.
     bool topTaken = bunsyoOnOusinLine(s);
     for (int k = 1; k <= 7; ++k) {
-        const QString category = s.line(k, 3);
+        const QString category = s.tiryo(k).text(TiryoLine::Bunrui);
         if (category.isEmpty() || category == QStringLiteral("往診"))
             continue;
         if (category == QStringLiteral("PLテスト結果")) {
             float x = 20.0f;
             float y = s.g.yb + s.g.mark;
-            MarkPrintProc(device, s.line(k, 4), x, y);
+            MarkPrintProc(device, s.tiryo(k).text(TiryoLine::Naiyo), x, y);
             continue;
         }
         const bool bunsyo = category == QStringLiteral("文書") && !s.m.earlier;

@@ -33,7 +33,7 @@ using TottoriByoNameRows = PrintRowTable<TottoriByo>;
 template <int D>
 QString tottoriByoName(const TottoriByo& b)
 {
-    return D == 0 ? b.t.name(2) : D == 1 ? b.t.data1(2) : b.t.name(14);
+    return D == 0 ? b.t.e.name().ByoName : D == 1 ? b.t.e.data1().ByoName2 : b.t.e.name().ByoName3;
 }
 
 template <int D, bool Long>

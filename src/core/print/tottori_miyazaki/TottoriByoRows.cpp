@@ -20,17 +20,17 @@ using MojiFont::Mincho;
 constexpr float KumiaiWidth = 50 - 24 - 1.5f;
 
 // Last calving and last insemination (item 15), then the association of the farmer's area.
-template <int Field, int Part>
+template <QString KarteData1Record::*Field, int Part>
 QString dataDatePart(const TottoriSheet& t)
 {
-    const QString text = SindansyoText::dateParts(t.data1(Field)).value(Part);
+    const QString text = SindansyoText::dateParts(t.e.data1().*Field).value(Part);
     return Part == 0 ? SindansyoText::withoutEra(text) : text;
 }
 
-template <int Field>
+template <QString KarteData1Record::*Field>
 bool dataDateSplits(const TottoriSheet& t)
 {
-    return SindansyoText::dateParts(t.data1(Field)).size() == 3;
+    return SindansyoText::dateParts(t.e.data1().*Field).size() == 3;
 }
 
 QString kumiaiCode(const TottoriSheet& t)
@@ -41,18 +41,18 @@ QString kumiaiCode(const TottoriSheet& t)
 const TottoriRows& bunbenRows()
 {
     static const TottoriRows table = {
-        {.what = "last calving, year", .text = dataDatePart<12, 0>, .x = 71, .y = 97, .size = 8,
-         .when = dataDateSplits<12>},
-        {.what = "last calving, month", .text = dataDatePart<12, 1>, .x = 82, .y = 97, .size = 8,
-         .when = dataDateSplits<12>},
-        {.what = "last calving, day", .text = dataDatePart<12, 2>, .x = 90, .y = 97, .size = 8,
-         .when = dataDateSplits<12>},
-        {.what = "last insemination, year", .text = dataDatePart<13, 0>, .x = 72, .y = 105, .size = 8,
-         .when = dataDateSplits<13>},
-        {.what = "last insemination, month", .text = dataDatePart<13, 1>, .x = 82, .y = 105, .size = 8,
-         .when = dataDateSplits<13>},
-        {.what = "last insemination, day", .text = dataDatePart<13, 2>, .x = 90, .y = 105, .size = 8,
-         .when = dataDateSplits<13>},
+        {.what = "last calving, year", .text = dataDatePart<&KarteData1Record::BunbenDate, 0>, .x = 71, .y = 97,
+         .size = 8, .when = dataDateSplits<&KarteData1Record::BunbenDate>},
+        {.what = "last calving, month", .text = dataDatePart<&KarteData1Record::BunbenDate, 1>, .x = 82, .y = 97,
+         .size = 8, .when = dataDateSplits<&KarteData1Record::BunbenDate>},
+        {.what = "last calving, day", .text = dataDatePart<&KarteData1Record::BunbenDate, 2>, .x = 90, .y = 97,
+         .size = 8, .when = dataDateSplits<&KarteData1Record::BunbenDate>},
+        {.what = "last insemination, year", .text = dataDatePart<&KarteData1Record::JyuseiDate, 0>, .x = 72, .y = 105,
+         .size = 8, .when = dataDateSplits<&KarteData1Record::JyuseiDate>},
+        {.what = "last insemination, month", .text = dataDatePart<&KarteData1Record::JyuseiDate, 1>, .x = 82, .y = 105,
+         .size = 8, .when = dataDateSplits<&KarteData1Record::JyuseiDate>},
+        {.what = "last insemination, day", .text = dataDatePart<&KarteData1Record::JyuseiDate, 2>, .x = 90, .y = 105,
+         .size = 8, .when = dataDateSplits<&KarteData1Record::JyuseiDate>},
         {.what = "association", .text = kumiaiCode, .x = 24, .y = 36, .size = 10, .fit = {.width = KumiaiWidth}},
     };
     return table;
@@ -63,12 +63,12 @@ const TottoriRows& bunbenRows()
 // codes; a code not of three parts prints nothing.
 QString tottoriByoCode(const TottoriSheet& t, int d)
 {
-    return d == 0 ? t.name(3) : d == 1 ? t.data1(3) : t.name(15);
+    return d == 0 ? t.e.name().ByoCode : d == 1 ? t.e.data1().ByoCode2 : t.e.name().ByoCode3;
 }
 
 bool tottoriByoCodeStops(const TottoriSheet& t, int d)
 {
-    const bool missing = d == 2 ? t.name(14).isEmpty() : tottoriByoCode(t, d).isEmpty();
+    const bool missing = d == 2 ? t.e.name().ByoName3.isEmpty() : tottoriByoCode(t, d).isEmpty();
     return missing || tottoriByoCode(t, d).startsWith(QLatin1Char('-'));
 }
 
@@ -150,8 +150,8 @@ constexpr float TottoriByoDateCols[] = {1, 17, 34, 51};
 template <int D>
 QStringList tottoriByoDateParts(const TottoriByoDate& b)
 {
-    const bool left = (D == 2 && b.t.o.syusinCh) || (D == 3 && b.t.name(8) == QStringLiteral("未"));
-    return left ? QStringList() : SindansyoText::dateParts(b.t.e.cell(b.row, 4 + D));
+    const bool left = (D == 2 && b.t.o.syusinCh) || (D == 3 && b.t.e.name().Tenki == QStringLiteral("未"));
+    return left ? QStringList() : SindansyoText::dateParts(b.t.e.byo(b.row).date(D));
 }
 
 template <int D>
@@ -207,10 +207,10 @@ void printByoDateRow(PrintDevice& device, const TottoriSheet& t, int row, float 
 
 void printByoDates(PrintDevice& device, const TottoriSheet& t)
 {
-    if (t.name(4).startsWith(QLatin1Char('.')))
+    if (t.e.name().HatubyoDate.startsWith(QLatin1Char('.')))
         return;
     printByoDateRow(device, t, SindansyoEpisode::NameRow, 75);
-    if (t.o.byoCh && !t.data1(4).startsWith(QLatin1Char('.')))
+    if (t.o.byoCh && !t.e.data1().HatubyoDate2.startsWith(QLatin1Char('.')))
         printByoDateRow(device, t, SindansyoEpisode::Data1Row, 85);
 }
 
@@ -221,8 +221,8 @@ constexpr float RinkokuBottom = 112;
 // keep above the first examination slot, in smaller type and closer lines when they are long.
 void printRinkokuGenin(PrintDevice& device, TottoriSheet& t)
 {
-    const QString rinkoku = t.data2(2);
-    const QString genin = t.data2(5);
+    const QString rinkoku = t.e.data2().Rinkoku;
+    const QString genin = t.e.data2().Genin;
     const bool whole = SlotFit::fitPrint(device, RinkokuBottom, SlotFit::FloorSize / 9, [&](SlotFit& slot) {
         const float pitch = slot.pitch(3.0f);
         const int width = slot.chars(17);

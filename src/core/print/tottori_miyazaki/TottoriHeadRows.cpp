@@ -28,14 +28,14 @@ bool hidukeSplits(const TottoriSheet& t)
 
 QStringList meigouParts(const TottoriSheet& t)
 {
-    return SindansyoText::meigouParts(t.e.kotai(6));
+    return SindansyoText::meigouParts(t.e.kotai.Meigou);
 }
 
 QString farmerName(const TottoriSheet& t)
 {
     if (!t.touName.isEmpty())
         return t.touName;
-    const QString name = t.e.nouka(2);
+    const QString name = t.e.nouka.NoukaName;
     return t.c.Site.partner(QStringLiteral("NameHenkan"), name).value_or(name);
 }
 
@@ -43,23 +43,23 @@ QString memberCode(const TottoriSheet& t)
 {
     if (const auto partner = t.c.Site.partner(QStringLiteral("CodeHenkan"), t.c.CurrentNouka.NoukaCode))
         return *partner;
-    return t.e.nouka(3);
+    return t.e.nouka.NoukaCode;
 }
 
 bool mimibanPrinted(const TottoriSheet& t)
 {
-    return SindansyoText::mimibanPrinted(t.entry.karteFile, t.e.kotai(10));
+    return SindansyoText::mimibanPrinted(t.entry.karteFile, t.e.kotai.Mimiban);
 }
 
 template <int Part>
 QString birthPart(const TottoriSheet& t)
 {
-    return SindansyoText::dateParts(t.e.kotai(4)).value(Part);
+    return SindansyoText::dateParts(t.e.kotai.BirthDay).value(Part);
 }
 
 bool birthSplits(const TottoriSheet& t)
 {
-    return SindansyoText::dateParts(t.e.kotai(4)).size() == 3;
+    return SindansyoText::dateParts(t.e.kotai.BirthDay).size() == 3;
 }
 
 // The widths the form's boxes leave a value (mm from the item's x): the farmer's name and address
@@ -109,9 +109,9 @@ void drawChoices(PrintDevice& device, const TottoriSheet& t, const TottoriRow&, 
     ChoiceMark::print(device, t.seibetu, TottoriSeibetuMarks, x0, y0);
     if (!ChoiceMark::print(device, t.tikushu, TottoriTikushuMarks, x0, y0))
         ChoiceMark::print(device, t.tikushu, t.o.yousiCh ? TikushuNewPaperMarks : TikushuOldPaperMarks, x0, y0);
-    if (const ChoiceMark* tenki = ChoiceMark::print(device, t.name(8), TottoriTenkiMarks, x0, y0))
-        MojiFitProc(device, t.data2(8), 7.5f, Mincho, x0 + tenki->x, y0 + tenki->y + 3.5f, Centre, {});
-    ChoiceMark::print(device, SharedUtil::Trim(t.e.kotai(8)), TottoriHokenMarks, x0, y0);
+    if (const ChoiceMark* tenki = ChoiceMark::print(device, t.e.name().Tenki, TottoriTenkiMarks, x0, y0))
+        MojiFitProc(device, t.e.data2().Chuusi, 7.5f, Mincho, x0 + tenki->x, y0 + tenki->y + 3.5f, Centre, {});
+    ChoiceMark::print(device, SharedUtil::Trim(t.e.kotai.Kyosai), TottoriHokenMarks, x0, y0);
 }
 
 } // namespace
@@ -122,7 +122,7 @@ const TottoriRows& TottoriHeadRows::everyPageRows()
     static const TottoriRows table = {
         {.what = "farmer name", .text = farmerName, .x = 86, .y = 61, .size = 11, .fit = {.width = NameWidth}},
         {.what = "farmer address",
-         .text = [](const TottoriSheet& t) { return t.touAddress.isEmpty() ? t.e.nouka(4) : t.touAddress; },
+         .text = [](const TottoriSheet& t) { return t.touAddress.isEmpty() ? t.e.nouka.NoukaJyusyo : t.touAddress; },
          .x = 85, .y = 53, .size = 10, .fit = {.width = AddressWidth}},
         {.what = "print year", .text = [](const TottoriSheet& t) { return SharedUtil::Trim(t.c.NenDo); }, .x = 50,
          .y = 36, .size = 12},
@@ -157,7 +157,7 @@ const TottoriRows& TottoriHeadRows::animalRows()
 {
     static const TottoriRows table = {
         {.what = "member code", .text = memberCode, .x = 27, .y = 44.5f, .size = 11},
-        {.what = "ear tag", .text = [](const TottoriSheet& t) { return t.e.kotai(10); }, .x = 145, .y = 52.5f,
+        {.what = "ear tag", .text = [](const TottoriSheet& t) { return t.e.kotai.Mimiban; }, .x = 145, .y = 52.5f,
          .size = 11, .when = mimibanPrinted},
         {.what = "birth date, year", .text = birthPart<0>, .x = 106.5f, .y = 37, .size = 8, .when = birthSplits},
         {.what = "birth date, month", .text = birthPart<1>, .x = 115, .y = 37, .size = 8, .when = birthSplits},
@@ -166,8 +166,8 @@ const TottoriRows& TottoriHeadRows::animalRows()
          .y = 62, .size = 10, .fit = {.width = MeigouWidth}},
         individualNumberRow().first(),
         {.what = "sex, species, outcome and cover", .draw = drawChoices},
-        {.what = "examinations", .text = [](const TottoriSheet& t) { return t.name(9); }, .x = 169, .y = 78,
-         .size = 14},
+        {.what = "examinations", .text = [](const TottoriSheet& t) { return t.e.name().SinryoKaisu; }, .x = 169,
+         .y = 78, .size = 14},
     };
     return table;
 }

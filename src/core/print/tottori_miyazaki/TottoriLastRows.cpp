@@ -14,10 +14,10 @@ using PrintAlign::Right;
 constexpr float FeeMarkY = 245.5f;
 constexpr float FeeMarkRadius = 2;
 
-template <int Field>
+template <QString KarteData3Record::*Field>
 QString tottoriTotal(const TottoriSheet& t)
 {
-    return KingakuFormatProc(t.data3(Field));
+    return KingakuFormatProc(t.e.data3().*Field);
 }
 
 } // namespace
@@ -32,16 +32,17 @@ const TottoriRows& TottoriLastRows::rows()
          .y = 246.5f, .size = 9, .align = Right},
         {.what = "document fee mark", .x = 68, .y = FeeMarkY, .size = 9,
          .when = [](const TottoriSheet& t) { return !t.bunsyoB.isEmpty(); }, .draw = PrintRowCircle<TottoriSheet>},
-        {.what = "drug-price total", .text = tottoriTotal<2>, .x = 145, .y = 255, .align = Right},
-        {.what = "B points", .text = tottoriTotal<4>, .x = 161, .y = 255, .align = Right},
-        {.what = "A points", .text = tottoriTotal<5>, .x = 178, .y = 255, .align = Right},
-        {.what = "B total", .text = tottoriTotal<6>, .x = 161, .y = 264, .align = Right},
-        {.what = "A total", .text = tottoriTotal<7>, .x = 178, .y = 264, .align = Right},
-        {.what = "B fee", .text = [](const TottoriSheet& t) { return t.data3(8); }, .x = 148, .y = 275,
+        {.what = "drug-price total", .text = tottoriTotal<&KarteData3Record::YakkaGoukei>, .x = 145, .y = 255,
+         .align = Right},
+        {.what = "B points", .text = tottoriTotal<&KarteData3Record::BGoukei>, .x = 161, .y = 255, .align = Right},
+        {.what = "A points", .text = tottoriTotal<&KarteData3Record::AGoukei>, .x = 178, .y = 255, .align = Right},
+        {.what = "B total", .text = tottoriTotal<&KarteData3Record::BTotal>, .x = 161, .y = 264, .align = Right},
+        {.what = "A total", .text = tottoriTotal<&KarteData3Record::ATotal>, .x = 178, .y = 264, .align = Right},
+        {.what = "B fee", .text = [](const TottoriSheet& t) { return t.e.data3().Ryoukin; }, .x = 148, .y = 275,
          .align = Right},
         {.what = "A fee",
          .text = [](const TottoriSheet& t) {
-             const double yen = ValueReader::leadingNumber(t.data3(7)) * 10;
+             const double yen = ValueReader::leadingNumber(t.e.data3().ATotal) * 10;
              return KingakuFormatProc(QString::number(std::llround(yen)));
          },
          .x = 175, .y = 275, .align = Right},

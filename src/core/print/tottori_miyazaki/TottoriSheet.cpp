@@ -13,15 +13,15 @@ namespace {
 // The species and sex of the episode ("species･sex" of the data record), else of the animal.
 void setTikushu(TottoriSheet& t)
 {
-    const QString work = t.data2(9);
+    const QString work = t.e.data2().TikushuSeibetu;
     if (const qsizetype dot = work.indexOf(QStringLiteral("･")); dot >= 0) {
         t.tikushu = work.left(dot);
         t.seibetu = work.mid(dot + 1);
     }
     if (t.tikushu.isEmpty())
-        t.tikushu = t.e.kotai(1);
+        t.tikushu = t.e.kotai.Syurui;
     if (t.seibetu.isEmpty())
-        t.seibetu = t.e.kotai(5);
+        t.seibetu = t.e.kotai.Seibetu;
 }
 
 } // namespace

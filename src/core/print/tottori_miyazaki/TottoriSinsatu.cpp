@@ -35,12 +35,12 @@ using TottoriSlotRows = PrintRowTable<TottoriSlot>;
 template <int Part>
 QString tottoriSlotDatePart(const TottoriSlot& s)
 {
-    return SindansyoText::dateParts(s.line(0, 2)).value(Part);
+    return SindansyoText::dateParts(s.sinsatu().SinsatuDate).value(Part);
 }
 
 bool tottoriSlotDated(const TottoriSlot& s)
 {
-    return s.line(0, 2).contains(QLatin1Char('.'));
+    return s.sinsatu().SinsatuDate.contains(QLatin1Char('.'));
 }
 
 // The examination's month at the slot's top and its day in the date column, from (TottoriSheet::X0, base); the
@@ -61,7 +61,7 @@ const TottoriSlotRows& tottoriSlotDateRows()
 // pulse ran into the respiration ("P.104R.36"). A value cut to fit is named.
 void printTottoriVitals(PrintDevice& device, const TottoriSlot& s)
 {
-    const QStringList texts = SindansyoText::vitalTexts(s.line(0, 3));
+    const QStringList texts = SindansyoText::vitalTexts(s.sinsatu().Tpr);
     const float xs[] = {12, 24, 34, 47};
     const char16_t* names[] = {u"体温", u"脈拍", u"呼吸数"};
     for (int i = 0; i < 3; ++i) {
@@ -77,7 +77,7 @@ void printKeika(PrintDevice& device, const TottoriSlot& s)
     const QString text = SindansyoText::keikaText(s.t.e, s.row);
     float size = 10, pitch = 3.5f;
     int width = 15;
-    if (ValueReader::leadingNumber(s.line(8, 2)) > 0)
+    if (ValueReader::leadingNumber(s.sinsatu().PictNb) > 0)
         size = 9, pitch = 3.2f, width = 13;
     else if (s.t.e.plTested(s.row))
         size = 9, pitch = 3.0f, width = 13;
@@ -95,10 +95,11 @@ struct TottoriSlotLine
     const TottoriSlot& s;
     int k;
 
-    QString cell(int f) const { return s.line(k, f); }
+    QString cell(int column) const { return s.tiryo(k).text(column); }
     bool distance() const
     {
-        return cell(4) != QStringLiteral("同時診療") && cell(4).split(QLatin1Char('k')).size() == 2;
+        const QString naiyo = cell(TiryoLine::Naiyo);
+        return naiyo != QStringLiteral("同時診療") && naiyo.split(QLatin1Char('k')).size() == 2;
     }
 };
 
@@ -110,13 +111,17 @@ const PrintRowTable<TottoriSlotLine>& tottoriOusinRows()
     constexpr float y = First ? 4.0f : 2.5f;
     constexpr float pointsY = First ? 6.5f : 2.5f;
     static const PrintRowTable<Line> table = {
-        {.what = "same-day house call", .text = [](const Line& l) { return l.cell(4); }, .x = 74, .y = y, .size = 8,
-         .when = [](const Line& l) { return l.cell(4) == QStringLiteral("同時診療"); }},
-        {.what = "house-call distance", .text = [](const Line& l) { return l.cell(4).split(QLatin1Char('k')).at(0); },
+        {.what = "same-day house call", .text = [](const Line& l) { return l.cell(TiryoLine::Naiyo); }, .x = 74, .y = y,
+         .size = 8,
+         .when = [](const Line& l) { return l.cell(TiryoLine::Naiyo) == QStringLiteral("同時診療"); }},
+        {.what = "house-call distance",
+         .text = [](const Line& l) { return l.cell(TiryoLine::Naiyo).split(QLatin1Char('k')).at(0); },
          .x = 77, .y = y, .size = 8.8f, .when = [](const Line& l) { return l.distance(); }},
-        {.what = "house-call B points", .text = [](const Line& l) { return l.cell(8); }, .x = 161, .y = pointsY,
+        {.what = "house-call B points", .text = [](const Line& l) { return l.cell(TiryoLine::BTen); }, .x = 161,
+         .y = pointsY,
          .size = 8.8f, .align = Right, .when = [](const Line& l) { return l.distance(); }},
-        {.what = "house-call A points", .text = [](const Line& l) { return l.cell(9); }, .x = 177, .y = pointsY,
+        {.what = "house-call A points", .text = [](const Line& l) { return l.cell(TiryoLine::ATen); }, .x = 177,
+         .y = pointsY,
          .size = 8.8f, .align = Right, .when = [](const Line& l) { return l.distance(); }},
     };
     return table;
@@ -126,7 +131,7 @@ const PrintRowTable<TottoriSlotLine>& tottoriOusinRows()
 void printTottoriOusin(PrintDevice& device, const TottoriSlot& s)
 {
     for (int k = 1; k <= 7; ++k) {
-        if (s.line(k, 3) != QStringLiteral("往診"))
+        if (s.tiryo(k).text(TiryoLine::Bunrui) != QStringLiteral("往診"))
             continue;
         const TottoriSlotLine line{s, k};
         PrintRowProc(device, s.first ? tottoriOusinRows<true>() : tottoriOusinRows<false>(), line, TottoriSheet::X0,
@@ -170,11 +175,12 @@ const TottoriSlotRows& tottoriTimeRows()
     static const TottoriSlotRows table = {
         {.what = "start time",
          .text = [](const TottoriSlot& s) {
-             const QString start = SindansyoTottoriProc::jikanText(s.line(0, 5));
+             const QString start = SindansyoTottoriProc::jikanText(s.sinsatu().StartTime);
              return start.isEmpty() ? start : start + QStringLiteral("～");
          },
          .x = TimesX, .y = First ? 3.5f : 2.0f, .size = 8.5f},
-        {.what = "end time", .text = [](const TottoriSlot& s) { return SindansyoTottoriProc::jikanText(s.line(0, 6)); },
+        {.what = "end time",
+         .text = [](const TottoriSlot& s) { return SindansyoTottoriProc::jikanText(s.sinsatu().EndTime); },
          .x = TimesX, .y = First ? 6.0f : 4.5f, .size = 8.5f},
     };
     return table;
@@ -190,14 +196,14 @@ void printTimes(PrintDevice& device, const TottoriSlot& s)
 void printPlAndPicture(PrintDevice& device, const TottoriSlot& s)
 {
     for (int k = 1; k <= 7; ++k) {
-        if (s.line(k, 3) != QStringLiteral("PLテスト結果"))
+        if (s.tiryo(k).text(TiryoLine::Bunrui) != QStringLiteral("PLテスト結果"))
             continue;
         float x = TottoriSheet::X0 + 53;
         float y = s.at(28.5f, 13.5f);
-        MarkPrintProc(device, s.line(k, 4), x, y);
+        MarkPrintProc(device, s.tiryo(k).text(TiryoLine::Naiyo), x, y);
     }
     float y = s.at(20, 5);
-    const int picture = ValueReader::leadingInt(s.line(8, 2).section(QLatin1Char(':'), 0, 0));
+    const int picture = ValueReader::leadingInt(s.sinsatu().PictNb.section(QLatin1Char(':'), 0, 0));
     PictPrintProc(device, picture, TottoriSheet::X0 + 49, y);
 }
 
@@ -221,7 +227,7 @@ void TottoriSinsatu::print(PrintDevice& device, TottoriSheet& t)
 
 void TottoriSinsatu::Slot::cut(const QString& what) const
 {
-    t.shortened.append(QStringLiteral("第%1回（%2）の%3").arg(line(0, 1), line(0, 2), what));
+    t.shortened.append(QStringLiteral("第%1回（%2）の%3").arg(sinsatu().SinsatuBango, sinsatu().SinsatuDate, what));
 }
 
 PrintDeparture TottoriSinsatu::departure()

@@ -21,7 +21,8 @@ public:
         bool first;    // slot 0, the taller box
         float bottom;
 
-        QString line(int k, int f) const { return t.e.cell(row + k, f); }
+        SinsatuBlock sinsatu() const { return t.e.sinsatuAt(row); }
+        TiryoLine tiryo(int k) const { return t.e.tiryoAt(row, k); }
         float at(float firstSlot, float others) const { return base + (first ? firstSlot : others); }
         // What the user is told when part of the examination had to be cut.
         void cut(const QString& what) const;

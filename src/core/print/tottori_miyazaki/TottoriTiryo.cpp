@@ -54,7 +54,7 @@ int printTiryoContent(SlotFit& slot, const TottoriSlot& s, int k, float y, const
 int printTiryoLine(SlotFit& slot, const TottoriSlot& s, int k, float y, const QString& below)
 {
     const bool cut = s.t.site("SiteTottoriVetA");
-    const QString category = SharedUtil::Trim(s.line(k, 3));
+    const QString category = SharedUtil::Trim(s.tiryo(k).text(TiryoLine::Bunrui));
     const float size = slot.size(8.8f);
     const float pitch = slot.pitch(2.9f);
     int lines = 0;
@@ -62,11 +62,11 @@ int printTiryoLine(SlotFit& slot, const TottoriSlot& s, int k, float y, const QS
         lines = TottoriGyoProc::wrapInto(slot, SindansyoTottoriProc::bunruiText(category), 8.8f,
                                          TottoriSheet::X0 + 64.5f, y, slot.chars(3), pitch,
                                          TottoriGyoProc::Apart::Glyphs);
-    slot.moji(KingakuFormatProc(s.line(k, 7)), size, Mincho, TottoriSheet::X0 + 146, y, Right);
-    if (s.line(k, 8) != QLatin1String("0"))
-        slot.moji(s.line(k, 8), size, Mincho, TottoriSheet::X0 + 161, y, Right);
-    if (s.line(k, 9) != QLatin1String("0"))
-        slot.moji(s.line(k, 9), size, Mincho, TottoriSheet::X0 + 177, y, Right);
+    slot.moji(KingakuFormatProc(s.tiryo(k).text(TiryoLine::Yakka)), size, Mincho, TottoriSheet::X0 + 146, y, Right);
+    if (s.tiryo(k).text(TiryoLine::BTen) != QLatin1String("0"))
+        slot.moji(s.tiryo(k).text(TiryoLine::BTen), size, Mincho, TottoriSheet::X0 + 161, y, Right);
+    if (s.tiryo(k).text(TiryoLine::ATen) != QLatin1String("0"))
+        slot.moji(s.tiryo(k).text(TiryoLine::ATen), size, Mincho, TottoriSheet::X0 + 177, y, Right);
     return std::max(lines, printTiryoContent(slot, s, k, y, below));
 }
 
@@ -85,14 +85,14 @@ float tiryoBottom(const TottoriSlot& s)
 
 QString TottoriTiryo::text(const TottoriSlot& s, int k)
 {
-    QString kikaku = SharedUtil::Trim(s.line(k, 5));
+    QString kikaku = SharedUtil::Trim(s.tiryo(k).text(TiryoLine::Kikaku));
     if (s.t.site("SiteTottoriVetA") && kikaku.contains(QStringLiteral("増")))
         kikaku = kikaku.left(kikaku.indexOf(QStringLiteral("増")));
     kikaku = Hankaku::convert(kikaku);
-    QString text = SharedUtil::Trim(s.line(k, 4));
+    QString text = SharedUtil::Trim(s.tiryo(k).text(TiryoLine::Naiyo));
     if (!kikaku.isEmpty())
         text += QStringLiteral("：") + kikaku;
-    if (const QString suryo = SharedUtil::Trim(s.line(k, 6)); !suryo.isEmpty())
+    if (const QString suryo = SharedUtil::Trim(s.tiryo(k).text(TiryoLine::Suryo)); !suryo.isEmpty())
         text += QStringLiteral("×") + suryo;
     return text;
 }
@@ -107,10 +107,10 @@ QList<int> TottoriTiryo::listed(const TottoriSlot& s)
 {
     QList<int> listed;
     for (int k = 1; k <= 7; ++k) {
-        const QString category = s.line(k, 3);
+        const QString category = s.tiryo(k).text(TiryoLine::Bunrui);
         if (category == QStringLiteral("文書")) {
-            s.t.bunsyoB = s.line(k, 8);
-            s.t.bunsyoA = s.line(k, 9);
+            s.t.bunsyoB = s.tiryo(k).text(TiryoLine::BTen);
+            s.t.bunsyoA = s.tiryo(k).text(TiryoLine::ATen);
         } else if (!category.isEmpty() && category != QStringLiteral("往診")
                    && category != QStringLiteral("PLテスト結果")) {
             listed.append(k);
