@@ -15,6 +15,7 @@
 #include "core/print/common/WrapTextFitProc.h"
 
 #include <QtTest>
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -347,6 +348,21 @@ private slots:
                                     .arg(expected.whole).arg(expected.size).arg(expected.lines.join('|'))));
             QVERIFY2(result.size < 10 || result.lines.size() > 1, c.name);
         }
+    }
+
+    // Lines counted in characters keep a lot number whole where a line of the box holds it as
+    // printed, though the count takes its letters for wider than they print.
+    void countedLinesKeepACodeWhole()
+    {
+        const QString code = QStringLiteral("ATWK47L4RY59AUZ2BYX3");
+        const QString text = QStringLiteral("投薬ロット番号") + code;
+        RecordingPrintDevice d;
+        const MojiFitResult fit = MojiFitProc(d, text, 10, 1, 20, 50, PrintAlign::Left,
+                                              {.keep = MojiKeep::Lines, .box = {20, 100, 0, 80}, .chars = 10, .pitch = 4});
+        QVERIFY(fit.whole);
+        QCOMPARE(fit.lines.join(QString()), text);
+        QVERIFY2(std::any_of(fit.lines.begin(), fit.lines.end(), [&](const QString& line) { return line.contains(code); }),
+                 qPrintable(fit.lines.join(QLatin1Char('/'))));
     }
 
     void nothingToFit()

@@ -4,6 +4,7 @@
 #include "core/common/Hankaku.h"
 #include "core/common/PrintDevice.h"
 #include "core/common/SharedUtil.h"
+#include "core/print/common/Kinsoku.h"
 #include "core/print/common/MojiFitPrintProc.h"
 #include "core/print/common/MojiPrintProc.h"
 #include "core/print/common/MojiPrintShift.h"
@@ -78,7 +79,10 @@ GyoWakeFit GyoWakeFitLines(PrintDevice& device, const QString& text, int chars, 
     device.setFontBold(false);
     device.setFontItalic(false);
     device.setFontSize(size);
-    const QStringList lines = GyoWakeLines(shown, chars);
+    // Mended by the printed width: the count takes a run of letters for longer than it prints.
+    const QStringList lines = Kinsoku::printedLines(
+        shown, [chars](const QString& t) { return GyoWakeLines(t, chars); },
+        [&](const QString& line) { return linesWithin(device, {line}, width); });
     if (linesWithin(device, lines, width) && fits(int(lines.size()), size))
         return {lines, size, false};
     // Whole quarter points from size down, so that the sizes tried do not drift.

@@ -29,9 +29,10 @@ int GyoWakePrint(PrintDevice& device, const QString& text, float x, float y0, in
 // says, is at most chars, otherwise WrapText::byteLines (no empty last line).
 QStringList GyoWakeLines(const QString& text, int chars, GyoWakeCount count = GyoWakeCount::Hankaku);
 
-// The lines of a wrapped text kept inside a box: GyoWakeLines of chars characters at size when
-// every line is no wider than width millimetres in the face of fontNumber and fits(lines, size)
-// holds; otherwise the text cut to width by measure (TextWrapProc) at the largest size from size
+// The lines of a wrapped text kept inside a box: GyoWakeLines of chars characters at size, mended
+// by the printed width (Kinsoku::printedLines: a run of a number or code that a line of width
+// millimetres holds is not parted), when every line is no wider than width millimetres in the face
+// of fontNumber and fits(lines, size) holds; otherwise the text cut to width by measure (TextWrapProc) at the largest size from size
 // down to MojiFitMinSize, in steps of MojiFitCellStep (0.25 point), at which fits holds; at MojiFitMinSize the
 // first lines for which fits holds, and cut is set. fits tells whether a number of lines at a
 // size keeps inside the box's height; an empty text is no line.
