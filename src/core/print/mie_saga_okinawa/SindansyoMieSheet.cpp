@@ -200,7 +200,8 @@ const MieTable& mieAnimalA4()
         {.what = "breed", .text = mieHinsyu, .x = 105, .y = 53.5f, .size = 9.5f, .fit = {.box = {98.2f, 136.8f}}},
         {.what = "individual number", .text = mieKotaiNumber, .x = 167, .y = 53.5f, .size = 10,
          .fit = {.keep = MojiKeep::Whole, .box = {166.8f, MieFrameA4}, .name = "個体番号"}},
-        {.what = "coat colour", .text = mieKeiro, .x = 157, .y = 47, .size = 12, .fit = {.box = {150, MieFrameA4}}},
+        // The colour's last letter keeps white before the frame's rule.
+        {.what = "coat colour", .text = mieKeiro, .x = 157, .y = 47, .size = 12, .fit = {.box = {150, MieFrameA4 - 0.2f}}},
         {.what = "features", .text = mieTokutyo, .x = MieFeaturesA4X, .y = 60, .size = 12,
          .fit = {.keep = MojiKeep::Lines, .box = {MieFeaturesA4X, MieFrameA4, 57.2f, 65.8f}}, .draw = mieFeaturesA4},
     };

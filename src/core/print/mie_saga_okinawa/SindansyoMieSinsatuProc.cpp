@@ -373,7 +373,7 @@ const MieLineRows& mieLineRows(bool a4)
         {.what = "A points", .text = mieLineCell<TiryoLine::ATen>, .x = 192, .size = 9, .align = Right,
          .fit = {.box = {183.3f, SindansyoMieSheet::FrameA4}}, .when = mieLinePoints<TiryoLine::ATen>,
          .draw = mieLineDraw},
-        {.what = "content", .text = mieContent, .x = 92, .size = 8.5f, .fit = {.box = {91.8f, 144.8f}},
+        {.what = "content", .text = mieContent, .x = 92, .size = 8.5f, .fit = {.box = {91.8f, 144.6f}},
          .draw = mieContentDraw},
     };
     return a4 ? onA4 : b4;

@@ -269,6 +269,9 @@ const OitaRows& oitaEveryPageRows(OitaLayout layout)
 // whole cell reaches its rules (a "㌢" or a bracket inks the type's full height), so the lines keep
 // 0.2 mm inside them.
 constexpr float OitaByoLinesHeight = 5.6f;
+// The disease cell runs 44.7 mm from the name's point to the visit count's upright rule; the name
+// keeps 0.2 mm of white before it.
+constexpr float OitaByoWidth = 44.5f;
 
 // The first page's header values, each in its cell between the rules and captions of the form
 // (the address after the prefecture caption and the member code after the dash the 愛知県 form
@@ -303,10 +306,10 @@ const OitaRows& oitaHeadRows()
          .when = [](const OitaSheet& t) { return t.v.tokutyo; }},
         {.what = "disease 1", .text = [](const OitaSheet& t) { return t.e.name().ByoName; }, .x = 21, .y = 27,
          .size = 10,
-         .fit = oitaTwoLines(45, OitaByoLinesHeight, 8)},
+         .fit = oitaTwoLines(OitaByoWidth, OitaByoLinesHeight, 8)},
         {.what = "disease 2", .text = [](const OitaSheet& t) { return t.e.data1().ByoName2; }, .x = 21, .y = 33,
          .size = 10,
-         .fit = oitaTwoLines(45, OitaByoLinesHeight, 8)},
+         .fit = oitaTwoLines(OitaByoWidth, OitaByoLinesHeight, 8)},
     };
     return table;
 }
