@@ -370,7 +370,7 @@ private slots:
         QTest::newRow("B4, 49 bytes") << false << bytes49 << true;
         QTest::newRow("A4, 48 bytes") << true << QString("あ").repeated(24) << true;
         QTest::newRow("B4, 51 characters") << false << QString("い").repeated(51) << false;
-        QTest::newRow("A4, 76 characters") << true << QString("い").repeated(76) << false;
+        QTest::newRow("A4, 72 characters") << true << QString("い").repeated(72) << false;
     }
     void fitting()
     {
