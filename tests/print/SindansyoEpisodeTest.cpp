@@ -1,3 +1,4 @@
+#include "KarteRecordSample.h"
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
@@ -33,18 +34,11 @@ QStringList block(const QString& byoName, const QString& syosin, const QString& 
 
 QStringList header()
 {
-    KarteNoukaRecord nouka;
-    nouka.NoukaTiku = "東谷";
-    nouka.NoukaName = "山本 一郎";
-    nouka.NoukaCode = "00010001";
+    KarteNoukaRecord nouka = KarteRecordSample::nouka();
     nouka.NoukaJyusyo = "鳥取県中央市";
-    KarteKotaiRecord kotai;
+    KarteKotaiRecord kotai = KarteRecordSample::kotai("はなこ:1012345678", "1234");
     kotai.Syurui = "成乳牛";
     kotai.BirthDay = "H30.3.15";
-    kotai.Seibetu = "雌";
-    kotai.Meigou = "はなこ:1012345678";
-    kotai.Kyosai = "包";
-    kotai.Mimiban = "1234";
     return {nouka.line(), kotai.line()};
 }
 

@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <functional>
 
@@ -650,6 +651,19 @@ void animalValues(const KarteKotaiRecord& k, QList<Value>& out)
     addValue(out, k.Tokutyo, {QStringLiteral("特徴")});
 }
 
+// The numbers of a treatment line (price, points, and 宮崎県's codes): numbers of their own, printed
+// whole, so that a number that begins like another value ("1248" points, "12488267611" ear tag) is
+// read as itself.
+void lineNumbers(const TiryoLine& line, const QString& visit, QList<Value>& out)
+{
+    static const QRegularExpression number(QStringLiteral("^[0-9]+$"));
+    for (int column = TiryoLine::Suryo; column <= TiryoLine::ColumnCount; ++column) {
+        const QString text = line.text(column).trimmed();
+        if (number.match(text).hasMatch())
+            addValue(out, text, {visit}, true);
+    }
+}
+
 // An episode: its disease names, report and cause, and each visit's course and treatment contents,
 // named by the visit ("第3回（7.11.13）").
 void episodeValues(KarteEpisode e, QList<Value>& out)
@@ -666,8 +680,10 @@ void episodeValues(KarteEpisode e, QList<Value>& out)
             continue;
         const QString visit = QStringLiteral("第%1回（%2）").arg(j + 1).arg(s.SinsatuDate);
         addValue(out, s.Gensyo, {visit});
-        for (const TiryoLine& line : s.Tiryo)
+        for (const TiryoLine& line : s.Tiryo) {
             addValue(out, line.text(TiryoLine::Naiyo), {visit});
+            lineNumbers(line, visit, out);
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "BookSetup.h"
 
+#include "KarteRecordSample.h"
 #include "WindowMouse.h"
 
 #include "core/chart/KarteKotaiRecord.h"
@@ -94,13 +95,7 @@ void BookSetup::writeChart(const QString& fileName, const QString& meigou, const
     nouka.NoukaTiku = QStringLiteral("県北");
     nouka.NoukaName = QStringLiteral("県北牧場");
     nouka.NoukaCode = QStringLiteral("00010001");
-    KarteKotaiRecord kotai;
-    kotai.Syurui = QStringLiteral("乳用牛");
-    kotai.BirthDay = QStringLiteral("H30.4.1");
-    kotai.Seibetu = QStringLiteral("雌");
-    kotai.Meigou = meigou;
-    kotai.Kyosai = QStringLiteral("包");
-    kotai.Mimiban = mimiban;
+    KarteKotaiRecord kotai = KarteRecordSample::kotai(meigou, mimiban);
     kotai.KarteName = base;
     QStringList lines{nouka.line(), kotai.line()};
     for (const Episode& episode : episodes) {

@@ -1,4 +1,5 @@
 #include "BookSetup.h"
+#include "KarteRecordSample.h"
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
@@ -214,13 +215,7 @@ private slots:
     {
         BookSetup setup;
         QVERIFY(!setup.exists("tcb"));
-        KarteKotaiRecord kotai;
-        kotai.Syurui = "乳用牛";
-        kotai.BirthDay = "H30.4.1";
-        kotai.Seibetu = "雌";
-        kotai.Meigou = "はなこ:JP1012";
-        kotai.Kyosai = "包";
-        kotai.Mimiban = "1234";
+        KarteKotaiRecord kotai = KarteRecordSample::kotai("はなこ:JP1012", "1234");
         kotai.Keiro = "黒";
         kotai.KarteName = "H7_00010001_1234_0";
         KarteNameRecord name;

@@ -1,3 +1,4 @@
+#include "KarteRecordSample.h"
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
@@ -60,13 +61,7 @@ private slots:
     // doctor's name is written "’"; the month names the file, the episode the messages.
     void fieldsInOrder()
     {
-        KarteKotaiRecord kotai;
-        kotai.Syurui = "乳用牛";
-        kotai.BirthDay = "H30.4.1";
-        kotai.Seibetu = "雌";
-        kotai.Meigou = "はなこ:JP1012";
-        kotai.Kyosai = "包";
-        kotai.Mimiban = " 1234";
+        const KarteKotaiRecord kotai = KarteRecordSample::kotai("はなこ:JP1012", " 1234");
         KarteNameRecord name;
         name.ByoName = "乳房炎";
         name.ByoCode = "2-1";
