@@ -39,15 +39,11 @@ const PrintRowTable<KagosimaSheet>& kagosimaFormRows()
     using S = KagosimaSheet;
     using PrintAlign::Centre;
     using PrintAlign::Left;
-    static const PrintRowTable<S> table = {
-        IninjyoCaptionRow<S>("No", 11, Centre, 23.5f, 145),
-        IninjyoCaptionRow<S>("種類", 11, Centre, 38.5f, 145),
-        IninjyoCaptionRow<S>("耳標又は名号", 11, Centre, 61.5f, 145),
-        IninjyoCaptionRow<S>("病傷名", 11, Centre, 93, 145),
-        IninjyoCaptionRow<S>("初診年月日", 11, Centre, 122, 145),
-        IninjyoCaptionRow<S>("終診年月日", 11, Centre, 142, 145),
-        IninjyoCaptionRow<S>("診療費（円）", 11, Centre, 167, 145),
-        IninjyoCaptionRow<S>("備 考", 11, Centre, 183, 145),
+    static const PrintRowTable<S> table =
+        IninjyoHeadRows<S>(11, 145,
+                           {{"No", 23.5f}, {"種類", 38.5f}, {"耳標又は名号", 61.5f}, {"病傷名", 93}, {"初診年月日", 122},
+                            {"終診年月日", 142}, {"診療費（円）", 167}, {"備 考", 183}})
+        + PrintRowTable<S>{
         IninjyoCaptionRow<S>("家 畜 共 済 病 傷 事 故 共 済 金 代 理 受 領 委 任 状", 14, Centre, 120, 27),
         IninjyoCaptionRow<S>("zu農業共済組合長 殿", 12, Left, 31, 50),
         IninjyoCaptionRow<S>("住　所", 11, Left, CaptionX, 62),

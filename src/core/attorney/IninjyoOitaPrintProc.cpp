@@ -58,15 +58,11 @@ const PrintRowTable<IninjyoSheet>& ininjyoOitaFormRows()
     using S = IninjyoSheet;
     using PrintAlign::Centre;
     using PrintAlign::Left;
-    static const PrintRowTable<S> table = {
-        IninjyoCaptionRow<S>("No", 11, Centre, 18.5f, 143),
-        IninjyoCaptionRow<S>("畜種用途", 11, Centre, 33.5f, 143),
-        IninjyoCaptionRow<S>("個体番号", 11, Centre, 56.5f, 143),
-        IninjyoCaptionRow<S>("病傷名", 11, Centre, 88, 143),
-        IninjyoCaptionRow<S>("初診年月日", 11, Centre, 118, 143),
-        IninjyoCaptionRow<S>("終診年月日", 11, Centre, 140, 143),
-        IninjyoCaptionRow<S>("転帰年月日", 11, Centre, 162, 143),
-        IninjyoCaptionRow<S>("診療費（円）", 11, Centre, 186.5f, 143),
+    static const PrintRowTable<S> table =
+        IninjyoHeadRows<S>(11, 143,
+                           {{"No", 18.5f}, {"畜種用途", 33.5f}, {"個体番号", 56.5f}, {"病傷名", 88}, {"初診年月日", 118},
+                            {"終診年月日", 140}, {"転帰年月日", 162}, {"診療費（円）", 186.5f}})
+        + PrintRowTable<S>{
         IninjyoCaptionRow<S>("家 畜 共 済 病 傷 事 故 共 済 金 代 理 受 領 委 任 状", 14, Centre, 115, 27),
         IninjyoCaptionRow<S>("direva農業共済組合", 12, Left, 16, 50),
         IninjyoCaptionRow<S>("組合理事長", 12, Left, 20, 57),

@@ -5,6 +5,8 @@
 #include "core/print/common/PrintRow.h"
 
 #include <QString>
+#include <initializer_list>
+#include <utility>
 
 class PrintDevice;
 
@@ -47,4 +49,15 @@ template <class Source>
 PrintRow<Source> IninjyoCaptionRow(const QString& caption, float size, int align, float x, float y)
 {
     return {.what = caption, .x = x, .y = y, .size = size, .align = align, .draw = IninjyoCaptionDraw<Source>};
+}
+
+// The captions of a list's head: on one line y, in one size, each centred on its column's x.
+template <class Source>
+PrintRowTable<Source> IninjyoHeadRows(float size, float y,
+                                      std::initializer_list<std::pair<const char*, float>> captions)
+{
+    PrintRowTable<Source> out;
+    for (const auto& [caption, x] : captions)
+        out.append(IninjyoCaptionRow<Source>(QString::fromUtf8(caption), size, PrintAlign::Centre, x, y));
+    return out;
 }
