@@ -78,14 +78,8 @@ std::optional<float> IninjyoGunmaPrint::kindX(const QString& kyosai)
 void IninjyoGunmaPrint::IninjyoGunmaPrintProc(PrintDevice& device, const IninjyoPrintData& data,
                                               IninjyoPrintNotes& notes)
 {
-    IninjyoFormLayout layout;
-    layout.firstRowY = 162.5f;
-    layout.pitch = 11;
-    layout.needsKotai = true;
-    layout.totalSize = 15;
-    layout.totalX = 90;
-    layout.totalY = 141.5f;
-    layout.header = gunmaHeader;
-    layout.row = gunmaRow;
-    IninjyoFormRun::run(device, data, layout, notes);
+    IninjyoFormRun::run(device, data,
+                        {.firstRowY = 162.5f, .pitch = 11, .needsKotai = true, .totalSize = 15, .totalX = 90,
+                         .totalY = 141.5f, .header = gunmaHeader, .row = gunmaRow},
+                        notes);
 }

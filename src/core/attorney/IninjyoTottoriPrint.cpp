@@ -78,14 +78,8 @@ QString IninjyoTottoriPrint::kindGroup(const QString& kyosai)
 void IninjyoTottoriPrint::IninjyoTottoriPrintProc(PrintDevice& device, const IninjyoPrintData& data,
                                                   IninjyoPrintNotes& notes)
 {
-    IninjyoFormLayout layout;
-    layout.firstRowY = 147;
-    layout.pitch = 14;
-    layout.shift = data.insatu[2] ? NewFormShift : 0;
-    layout.totalSize = 13;
-    layout.totalX = 106;
-    layout.totalY = 119.5f;
-    layout.header = header;
-    layout.row = row;
-    IninjyoFormRun::run(device, data, layout, notes);
+    IninjyoFormRun::run(device, data,
+                        {.firstRowY = 147, .pitch = 14, .shift = data.insatu[2] ? NewFormShift : 0.0f, .totalSize = 13,
+                         .totalX = 106, .totalY = 119.5f, .header = header, .row = row},
+                        notes);
 }
