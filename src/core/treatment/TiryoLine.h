@@ -43,6 +43,11 @@ public:
     bool isEmpty() const;
     bool occupied() const { return !text(Bunrui).isEmpty(); }
 
+    // A house-call line's content: "同時診療" (a call made together with another), or a distance
+    // ("12km", with the place of departure where it is written).
+    bool dojiSinryo() const { return text(Naiyo) == QStringLiteral("同時診療"); }
+    bool kyoriOusin() const { return !dojiSinryo() && text(Naiyo).split(QLatin1Char('k')).size() == 2; }
+
     static bool isMiyazaki(Ken ken);
     // The column of the drug price and of the B points in the installation's layout.
     static int yakkaColumn(bool miyazaki) { return miyazaki ? MiyazakiYakka : Yakka; }

@@ -122,11 +122,7 @@ struct MiyazakiLine
     int k;
 
     QString cell(int column) const { return s.tiryo(k).text(column); }
-    bool distance() const
-    {
-        const QString naiyo = cell(TiryoLine::Naiyo);
-        return naiyo != QStringLiteral("同時診療") && naiyo.split(QLatin1Char('k')).size() == 2;
-    }
+    bool distance() const { return s.tiryo(k).kyoriOusin(); }
 };
 
 using MiyazakiSlotRows = PrintRowTable<MiyazakiSlot>;
@@ -283,7 +279,7 @@ const MiyazakiLineRows& miyazakiOusinRows()
     static const MiyazakiLineRows table = {
         {.what = "same-day house call", .text = [](const Line&) { return QStringLiteral("同時"); }, .x = 56,
          .size = 8.5f, .align = Right,
-         .when = [](const Line& l) { return l.cell(TiryoLine::Naiyo) == QStringLiteral("同時診療"); }},
+         .when = [](const Line& l) { return l.s.tiryo(l.k).dojiSinryo(); }},
         {.what = "house-call distance, earlier layout",
          .text = [](const Line& l) { return l.cell(TiryoLine::Naiyo).split(QLatin1Char('k')).at(0); }, .x = 57,
          .size = 10,

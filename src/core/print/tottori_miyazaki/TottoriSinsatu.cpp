@@ -96,11 +96,7 @@ struct TottoriSlotLine
     int k;
 
     QString cell(int column) const { return s.tiryo(k).text(column); }
-    bool distance() const
-    {
-        const QString naiyo = cell(TiryoLine::Naiyo);
-        return naiyo != QStringLiteral("同時診療") && naiyo.split(QLatin1Char('k')).size() == 2;
-    }
+    bool distance() const { return s.tiryo(k).kyoriOusin(); }
 };
 
 // A house-call line, from (TottoriSheet::X0, base): "同時診療" as it stands, or the distance and its points.
@@ -113,7 +109,7 @@ const PrintRowTable<TottoriSlotLine>& tottoriOusinRows()
     static const PrintRowTable<Line> table = {
         {.what = "same-day house call", .text = [](const Line& l) { return l.cell(TiryoLine::Naiyo); }, .x = 74, .y = y,
          .size = 8,
-         .when = [](const Line& l) { return l.cell(TiryoLine::Naiyo) == QStringLiteral("同時診療"); }},
+         .when = [](const Line& l) { return l.s.tiryo(l.k).dojiSinryo(); }},
         {.what = "house-call distance",
          .text = [](const Line& l) { return l.cell(TiryoLine::Naiyo).split(QLatin1Char('k')).at(0); },
          .x = 77, .y = y, .size = 8.8f, .when = [](const Line& l) { return l.distance(); }},
