@@ -9,9 +9,12 @@
 #include "core/print/common/MojiFitPrintProc.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/TextFitProc.h"
+#include "core/print/common/TextWidthMm.h"
 #include "core/print/common/TextWrapProc.h"
+#include "core/print/common/TiryoMojiProc.h"
 #include "core/print/common/WrapBoxPrintProc.h"
 #include "core/print/common/WrapPrintProc.h"
+#include "core/print/common/WrapText.h"
 #include "core/print/common/WrapTextFitProc.h"
 
 #include <QtTest>
@@ -166,6 +169,26 @@ QList<SameFit> standingLineFits()
             {"one line as it stands", old(ShortMoji), standing(ShortMoji), 1, true}};
 }
 
+QList<SameFit> tiryoFits()
+{
+    const MojiTiryo style{20, 9, 8, 16, 7.5f, 1.4f, 1.4f, 6, 2.22f};
+    const auto row = [style](const QString& text) {
+        return [text, style](RecordingPrintDevice& d) {
+            return MojiFitProc(d, text, 9, 1, 101, 100, PrintAlign::Left, {.tiryo = style});
+        };
+    };
+    const auto old = [style](const QString& text) {
+        return [text, style](RecordingPrintDevice& d) {
+            TiryoMojiProc::print(d, text, 101, 100, style);
+            return d.cuts().isEmpty();
+        };
+    };
+    return {{"a treatment line on one line", old(ShortMoji), row(ShortMoji), 1, true},
+            {"a treatment line on two lines", old(MidMoji), row(MidMoji), 2, true},
+            {"a treatment line on three lines", old(LongMoji), row(LongMoji), 3, true},
+            {"a treatment line cut after three", old(LongerMoji), row(LongerMoji), 3, false}};
+}
+
 } // namespace
 
 // A value of a pre-printed form kept inside its box: its own size when it fits, smaller type down
@@ -255,7 +278,7 @@ private slots:
     void modesPrintAsTheirFunctions()
     {
         for (const SameFit& c :
-             twoLineFits() + stackedFits() + paragraphFits() + characterLineFits() + standingLineFits()) {
+             twoLineFits() + stackedFits() + paragraphFits() + characterLineFits() + standingLineFits() + tiryoFits()) {
             RecordingPrintDevice before;
             RecordingPrintDevice after;
             const bool wasWhole = c.old(before);
@@ -324,6 +347,9 @@ private slots:
              }},
             {"lines by measure", LongMoji, {.keep = MojiKeep::Lines, .width = 40},
              [](RecordingPrintDevice& d) { return MojiFitResult{.size = 10, .lines = TextWrapProc(d, 10, 40, LongMoji)}; }},
+            {"a treatment line's lines", LongerMoji, {.tiryo = MojiTiryo{.lineBytes = 20}}, [](RecordingPrintDevice&) {
+                 return MojiFitResult{.whole = false, .lines = TiryoMojiProc::lines(LongerMoji, 20)};
+             }},
         };
         for (const float width : {55.0f, 40.0f}) {
             cases.append({"a drawn cell on one line", MidMoji,

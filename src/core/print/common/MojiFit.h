@@ -75,13 +75,33 @@ enum class MojiStack {
 // wrappedIn inside its box or, without one, by wrapped, a value with a box by fitted, otherwise
 // by the rule's text call; the size a whole number of points. An empty text goes to the rule too.
 // With endBytes a value ending at x (PrintAlign::Right) ends there by its bytes, as an amount of
-// half-width digits does (ListPrintRule::EndBytes).
+// half-width digits does (ListPrintRule::EndBytes). With blank the box is the blank a caption
+// leaves for the value: the value stays where the layout puts it while inside the blank, otherwise
+// it is centred on the blank by its measured width, fitted to it (ListPrintRule::inBlank).
 struct MojiPen
 {
     QString face = {};
     FormOffset offset = {};
     ListPrintRule* ruled = nullptr;
     bool endBytes = false;
+    bool blank = false;
+};
+
+// A treatment line's content in its row of a certificate's visit box (MojiFit::tiryo): one to
+// three lines that share the row, the text cut into lines of lineBytes bytes of the Japanese code
+// page by the line-breaking rule, printed in "ＭＳ Ｐ明朝" from x, smaller the more lines it takes;
+// a text of more lines prints its first three and is named as cut. Each layout gives its numbers.
+struct MojiTiryo
+{
+    int lineBytes = 22;    // a line's width: a character that takes a line past it opens the next
+    float size1 = 8.5f;    // one line
+    float size1Long = 8;   // one line of more than longBytes bytes
+    int longBytes = 16;
+    float size2 = 7.7f;    // two lines, at y - up2 and y + down2
+    float up2 = 1;
+    float down2 = 1;
+    float size3 = 7.3f;    // three lines, at y - step3, y and y + step3
+    float step3 = 2.3f;
 };
 
 struct MojiFit
@@ -105,6 +125,9 @@ struct MojiFit
     // A layout that sets out the lines itself: the fit prints nothing and gives the size and lines
     // the rule of its mode sets out (see the table below).
     bool measure = false;
+    // A treatment line's content in its row: its lines and sizes by the style, the size, font
+    // and alignment given to the fit not used.
+    std::optional<MojiTiryo> tiryo = {};
 
     bool bounded() const { return width > 0 || box.right > box.left; }
 };
@@ -153,10 +176,13 @@ struct MojiFitResult
 //                                            .drawn = MojiPen{.ruled = &rule}}   (ListPrintRule: text,
 //                                            fitted, fittedWhole, wrapped, wrappedIn; the treatment
 //                                            book's rule: ListPrintRule::book)
+//   a list's value in a caption's blank     {.box = {l, r}, .drawn = MojiPen{.ruled = &rule, .blank = true}}
+//                                                                                       (ListPrintRule::inBlank)
 //   a cell's value on a page of its own     {.box = {l, r, top, bottom}, .page = &page}  (MojiBoxPrintProc on
 //                                            the page: a form printed without the calibration);
 //                                           {.page = &page}: as it stands on the page    (MojiPrintProc)
 //   the texts of one slot scaled together   SlotFit: its texts print through MojiFitProc
+//   a treatment line's content in its row   {.tiryo = style}                           (TiryoMojiProc)
 // A layout that sets out lines itself asks MojiFitProc with .measure = true; nothing prints, the
 // result gives what the rule of the mode sets out:
 //   one line's size within a width          {.width = w}: .size, whole when it fits at it (MojiFitSize)
@@ -172,6 +198,8 @@ struct MojiFitResult
 //   a drawn form's cell of one line's height: whether it takes one line, in the pen's face
 //                                           {.keep = MojiKeep::TwoLines, .width, .drawn, .minSize}:
 //                                            whole, .size the largest from minSize up  (TextFitSize)
+//   a treatment line's content cut into the lines of its row, whole when three hold it
+//                                           {.tiryo = style}: .lines                   (TiryoMojiProc)
 // A layout fits a value through MojiFitProc, not through the rules in brackets. The headers of
 // the rules that hold nothing else are marked private to this folder, and folder-graph.py fails
 // on an include of one from another folder of src/.

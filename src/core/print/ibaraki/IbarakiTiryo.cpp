@@ -5,12 +5,12 @@
 #include "core/common/PrintDevice.h"
 #include "core/common/SharedUtil.h"
 #include "core/print/common/MarkPrintProc.h"
+#include "core/print/common/MojiFit.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PrintWrap.h"
 #include "core/print/common/SlotFit.h"
 #include "core/print/common/TiryoLineSetProc.h"
-#include "core/print/common/TiryoMojiProc.h"
-#include "core/print/common/WrapPrintProc.h"
+#include "core/print/common/WrapText.h"
 #include "core/print/ibaraki/IbarakiSheet.h"
 
 #include <QList>
@@ -96,16 +96,18 @@ struct TiryoRowText
 // The treatment text of the line: the content, ":" standard and "×" quantity; where three lines
 // do not hold it the standard is left out (named), and a text of more than three lines is cut
 // after the third (named).
-QStringList tiryoContentLines(IbarakiSheet& m, const TiryoBox& b, int i, int lineBytes)
+QStringList tiryoContentLines(PrintDevice& device, IbarakiSheet& m, const TiryoBox& b, int i, int lineBytes)
 {
     const QString content = SharedUtil::Trim(b.tiryo(i).text(TiryoLine::Naiyo));
     const QString standard = SharedUtil::Trim(b.tiryo(i).text(TiryoLine::Kikaku));
     QString quantity = SharedUtil::Trim(b.tiryo(i).text(TiryoLine::Suryo));
     quantity.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
-    const QString text = TiryoMojiProc::text(content, standard, quantity, lineBytes);
+    const QString text = TiryoLineText(content, standard, quantity, lineBytes);
     if (!standard.isEmpty() && !text.contains(QLatin1Char(':') + standard))
         m.shortened.append(b.cut(QStringLiteral("治療内容")) + PrintDevice::cutName(standard));
-    QStringList lines = TiryoMojiProc::lines(text, lineBytes);
+    QStringList lines = MojiFitProc(device, text, 0, MojiFont::Mincho, 0, 0, PrintAlign::Left,
+                                    {.measure = true, .tiryo = MojiTiryo{.lineBytes = lineBytes}})
+                            .lines;
     if (lines.size() > 3) {
         lines = lines.mid(0, 3);
         lines[2] = lines.at(2).chopped(1) + QStringLiteral("…");
@@ -114,13 +116,13 @@ QStringList tiryoContentLines(IbarakiSheet& m, const TiryoBox& b, int i, int lin
     return lines;
 }
 
-TiryoRowText tiryoRowText(IbarakiSheet& m, const TiryoBox& b, int i, int lineBytes)
+TiryoRowText tiryoRowText(PrintDevice& device, IbarakiSheet& m, const TiryoBox& b, int i, int lineBytes)
 {
     const QString category = SharedUtil::Trim(b.tiryo(i).text(TiryoLine::Bunrui));
     TiryoRowText row;
     if (category != QStringLiteral("診療点数無"))
         row.category = WrapText::pieces(tiryoShortCategory(category), 3);
-    row.content = tiryoContentLines(m, b, i, lineBytes);
+    row.content = tiryoContentLines(device, m, b, i, lineBytes);
     row.price = KingakuFormatProc(b.tiryo(i).text(TiryoLine::Yakka));
     if (b.tiryo(i).text(TiryoLine::BTen) != QLatin1String("0"))
         row.bPoints = b.tiryo(i).text(TiryoLine::BTen);
@@ -205,7 +207,7 @@ void tiryoLayout(SlotFit& slot, IbarakiSheet& m, const TiryoBox& b, const QList<
     const int lineBytes = base < 1 ? MaxLineBytes : std::min(MaxLineBytes, slot.chars(22));
     QList<TiryoRowText> texts;
     for (int i : rows)
-        texts.append(tiryoRowText(m, b, i, lineBytes));
+        texts.append(tiryoRowText(slot.device(), m, b, i, lineBytes));
     IbarakiTiryo::Floor floor = above;
     for (qsizetype n = 0; n < texts.size(); ++n) {
         const float at = n == 0 ? first : b.by + 9 + type.pitch * float(n);

@@ -4,12 +4,11 @@
 #include "core/common/ValueReader.h"
 #include "core/print/common/ChoiceMark.h"
 #include "core/print/common/MojiFit.h"
-#include "core/print/common/MojiPrintProc.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/SindansyoText.h"
 #include "core/print/common/SlotFit.h"
-#include "core/print/common/TextFitProc.h"
-#include "core/print/common/WrapPrintProc.h"
+#include "core/print/common/TextWidthMm.h"
+#include "core/print/common/WrapText.h"
 #include "core/print/mie_saga_okinawa/SindansyoMieSheet.h"
 
 namespace {
@@ -128,15 +127,15 @@ bool mieByoCoded(const SindansyoMieSheet& m)
 }
 
 // The class circled among 1 to 10 on the first line from the row's point, 11 to 19 on the second.
-void mieByoClassCircle(PrintDevice& device, const SindansyoMieSheet& m, const MieByoRow& row, const QString&, float x,
+void mieByoClassCircle(PrintDevice& device, const SindansyoMieSheet& m, const MieByoRow&, const QString&, float x,
                        float y)
 {
     const double v = ValueReader::leadingNumber(m.e.name().ByoCode.split(QLatin1Char('-')).at(0));
     const float pitch = m.by(9.2f, 7.5f);
     if (v >= 1 && v <= 10)
-        MojiPrintProc(device, QString(), row.size, row.font, x + pitch * float(v - 1), y, row.align, 1);
+        ChoiceMark::circle(device, x + pitch * float(v - 1), y, 1);
     else if (v >= 11 && v <= 19)
-        MojiPrintProc(device, QString(), row.size, row.font, x + pitch * float(v - 11), y + m.by(7.5f, 6), row.align, 1);
+        ChoiceMark::circle(device, x + pitch * float(v - 11), y + m.by(7.5f, 6), 1);
 }
 
 const MieByoTable& mieByoCodeB4()

@@ -8,7 +8,7 @@
 #include "core/print/common/PictPrintProc.h"
 #include "core/print/common/SindansyoText.h"
 #include "core/print/common/SlotFit.h"
-#include "core/print/common/TextFitProc.h"
+#include "core/print/common/TextWidthMm.h"
 #include "core/print/tottori_miyazaki/SindansyoTottoriProc.h"
 #include "core/print/tottori_miyazaki/TottoriGyoProc.h"
 #include "core/print/tottori_miyazaki/TottoriTiryo.h"
