@@ -8,6 +8,8 @@
 #include "core/print/common/MojiFit.h"
 #include "core/print/common/MojiFitPrintProc.h"
 #include "core/print/common/MojiPrintShift.h"
+#include "core/print/common/MojiSlot.h"
+#include "core/print/common/SlotFit.h"
 #include "core/print/common/TextFitProc.h"
 #include "core/print/common/TextWidthMm.h"
 #include "core/print/common/TextWrapProc.h"
@@ -189,6 +191,29 @@ QList<SameFit> tiryoFits()
             {"a treatment line cut after three", old(LongerMoji), row(LongerMoji), 3, false}};
 }
 
+// Three lines of a slot 5 mm apart from y 50, at the slot's scale: as they stand where the slot
+// holds them, smaller where it holds them smaller, the last one left out at the smallest scale.
+QList<SameFit> slotFits()
+{
+    const auto layout = [](const QStringList& texts) {
+        return [texts](MojiSlot& slot) {
+            for (qsizetype i = 0; i < texts.size(); ++i)
+                slot.moji(texts.at(i), 10, 1, 20, 50 + slot.pitch(5) * float(i), PrintAlign::Left);
+        };
+    };
+    const float minScale = MojiSlot::minScale(10, 5);
+    const auto slot = [layout, minScale](const QStringList& texts, float limit) {
+        return [=](RecordingPrintDevice& d) { return MojiFitProc(d, limit, minScale, layout(texts)); };
+    };
+    const auto old = [layout, minScale](const QStringList& texts, float limit) {
+        return [=](RecordingPrintDevice& d) { return SlotFit::fitPrint(d, limit, minScale, layout(texts)); };
+    };
+    const QStringList three = {ShortMoji, MidMoji, LongMoji};
+    return {{"a slot as it stands", old(three, 70), slot(three, 70), 3, true},
+            {"a slot smaller", old(three, 60), slot(three, 60), 3, true},
+            {"a slot cut", old(three, 56), slot(three, 56), 2, false}};
+}
+
 } // namespace
 
 // A value of a pre-printed form kept inside its box: its own size when it fits, smaller type down
@@ -277,8 +302,8 @@ private slots:
     // long values alike, and tells as much of what it printed.
     void modesPrintAsTheirFunctions()
     {
-        for (const SameFit& c :
-             twoLineFits() + stackedFits() + paragraphFits() + characterLineFits() + standingLineFits() + tiryoFits()) {
+        for (const SameFit& c : twoLineFits() + stackedFits() + paragraphFits() + characterLineFits()
+                                    + standingLineFits() + tiryoFits() + slotFits()) {
             RecordingPrintDevice before;
             RecordingPrintDevice after;
             const bool wasWhole = c.old(before);

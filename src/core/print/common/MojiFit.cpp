@@ -10,6 +10,7 @@
 #include "core/print/common/PrintAlign.h"
 #include "core/print/common/PrintTextAlignProc.h"
 #include "core/print/common/PrintTextFitProc.h"
+#include "core/print/common/SlotFit.h"
 #include "core/print/common/TextFitProc.h"
 #include "core/print/common/TextWidthMm.h"
 #include "core/print/common/TextWrapProc.h"
@@ -209,4 +210,10 @@ MojiFitResult MojiFitProc(PrintDevice& device, const QStringList& paragraphs, fl
     const WrapBoxStyle style{size, fontNumber, fit.chars, fit.pitch, fit.gap, fit.wrap};
     const WrapBoxResult laid = WrapBoxPrintProc(device, paragraphs, {x, y, fit.box.right, fit.box.bottom}, style);
     return {.whole = laid.whole, .size = laid.size, .nextY = laid.nextY};
+}
+
+MojiFitResult MojiFitProc(PrintDevice& device, float limit, float minScale,
+                          const std::function<void(MojiSlot&)>& layout)
+{
+    return {SlotFit::fitPrint(device, limit, minScale, layout)};
 }

@@ -9,6 +9,7 @@
 #include <optional>
 
 class ListPrintRule;
+class MojiSlot;
 class PrintDevice;
 class PrintPageModel;
 
@@ -20,7 +21,7 @@ constexpr float MojiFitLineStep = 0.1f;    // one line (Line, Whole), a box's tw
                                            // form's one line tried upward, lines in tenths
 constexpr float MojiFitCellStep = 0.25f;   // the lines of a cell, lines counted in characters
 constexpr float MojiFitDrawnStep = 1.0f;   // a drawn form's value between edges, its wrapped lines
-constexpr float MojiFitScaleStep = 0.05f;  // paragraphs and a slot's texts scaled together (SlotFit)
+constexpr float MojiFitScaleStep = 0.05f;  // paragraphs and a slot's texts scaled together (MojiSlot)
 
 // What a value of a form keeps when its box is too small for it at its size. Every value printed
 // inside a box goes through MojiFitProc, which shrinks the type by the policy above and then, by
@@ -181,7 +182,8 @@ struct MojiFitResult
 //   a cell's value on a page of its own     {.box = {l, r, top, bottom}, .page = &page}  (MojiBoxPrintProc on
 //                                            the page: a form printed without the calibration);
 //                                           {.page = &page}: as it stands on the page    (MojiPrintProc)
-//   the texts of one slot scaled together   SlotFit: its texts print through MojiFitProc
+//   the texts of one slot scaled together   the slot overload, the layout adding the slot's texts to
+//                                            the MojiSlot it is given; whole     (SlotFit)
 //   a treatment line's content in its row   {.tiryo = style}                           (TiryoMojiProc)
 // A layout that sets out lines itself asks MojiFitProc with .measure = true; nothing prints, the
 // result gives what the rule of the mode sets out:
@@ -213,3 +215,8 @@ MojiFitResult MojiFitProc(PrintDevice& device, const QString& text, float size, 
 // MojiPrintProc takes it (MojiKeep::Paragraphs; an empty paragraph takes no line).
 MojiFitResult MojiFitProc(PrintDevice& device, const QStringList& paragraphs, float size, int fontNumber, float x,
                           float y, const MojiFit& fit);
+// The texts of one slot scaled together (MojiSlot): layout adds them at each scale tried, from 1
+// down to minScale, and the first layout whose texts end at or above limit prints; at minScale the
+// texts that reach below limit are left out and the result is not whole.
+MojiFitResult MojiFitProc(PrintDevice& device, float limit, float minScale,
+                          const std::function<void(MojiSlot&)>& layout);

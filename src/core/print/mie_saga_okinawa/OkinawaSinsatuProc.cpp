@@ -9,11 +9,11 @@
 #include "core/print/common/MarkPrintProc.h"
 #include "core/print/common/MojiFit.h"
 #include "core/print/common/MojiPrintShift.h"
+#include "core/print/common/MojiSlot.h"
 #include "core/print/common/PictPrintProc.h"
 #include "core/print/common/PrintRow.h"
 #include "core/print/common/SindansyoEpisode.h"
 #include "core/print/common/SindansyoText.h"
-#include "core/print/common/SlotFit.h"
 #include "core/print/common/TiryoLineSetProc.h"
 
 #include <QHash>
@@ -202,7 +202,7 @@ void printTiryoRows(const Visit& v, int box, bool aColumn, QStringList& shortene
     const float pitch = s >= 1 ? 4.0f : 3.7f;
     // Two lines of the smallest type, a tenth of their height apart, with the gap of wrapped
     // lines above and below them: brackets ink past the type's height.
-    const float twoLines = MojiFitMinSize * MmPerPoint * 2.1f + 2 * SlotFit::LineGap;
+    const float twoLines = MojiFitMinSize * MmPerPoint * 2.1f + 2 * MojiSlot::LineGap;
     float top = v.y + 8 - 2;
     bool whole = true;
     for (int k = 1; k <= 7; ++k) {

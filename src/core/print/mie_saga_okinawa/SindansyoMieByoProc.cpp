@@ -5,8 +5,8 @@
 #include "core/print/common/ChoiceMark.h"
 #include "core/print/common/MojiFit.h"
 #include "core/print/common/MojiPrintShift.h"
+#include "core/print/common/MojiSlot.h"
 #include "core/print/common/SindansyoText.h"
-#include "core/print/common/SlotFit.h"
 #include "core/print/common/TextWidthMm.h"
 #include "core/print/common/WrapText.h"
 #include "core/print/mie_saga_okinawa/SindansyoMieSheet.h"
@@ -62,7 +62,7 @@ bool mieWrapFits(PrintDevice& device, const QString& text, float size, float x, 
     QStringList lines = WrapText::lines(text, width);
     lines.removeAll(QString());
     const float bottom = y + float(lines.size() - 1) * pitch + size * MojiFont::MmPerPoint - size / 6;
-    bool fits = bottom <= box.bottom && (lines.size() < 2 || pitch >= SlotFit::apartPitch(size));
+    bool fits = bottom <= box.bottom && (lines.size() < 2 || pitch >= MojiSlot::apartPitch(size));
     for (const QString& line : lines)
         fits = fits && x + TextWidthMm(device, line, size) <= box.right;
     return fits;
@@ -276,7 +276,7 @@ void printMieRinkokuGenin(PrintDevice& device, SindansyoMieSheet& m)
         // The cause's first line 1.3 mm below where a line after the report would go at the
         // form's pitch of 2.6, from 85.3 without a report; the report's lines keep as far apart
         // as their type (3.1 mm).
-        fit.gap = (2.6f + 1.3f) / SlotFit::apartPitch(size) - 1;
+        fit.gap = (2.6f + 1.3f) / MojiSlot::apartPitch(size) - 1;
         fit.box = {.right = 93.5f, .bottom = 97.7f};
         whole = MojiFitProc(device, {report, cause}, size, Mincho, 40, report.isEmpty() ? 84 + 1.3f : 84, fit);
     } else {

@@ -9,12 +9,12 @@
 #include "core/print/common/MojiFit.h"
 #include "core/print/common/MojiPrintProc.h"
 #include "core/print/common/MojiPrintShift.h"
+#include "core/print/common/MojiSlot.h"
 #include "core/print/common/Pict2PrintProc.h"
 #include "core/print/common/PictPrintProc.h"
 #include "core/print/common/PrintAlign.h"
 #include "core/print/common/PrintRow.h"
 #include "core/print/common/SindansyoText.h"
-#include "core/print/common/SlotFit.h"
 #include "core/print/common/TextWidthMm.h"
 #include "core/print/tottori_miyazaki/MiyazakiOcr.h"
 #include "core/print/tottori_miyazaki/MiyazakiSheet.h"
@@ -254,7 +254,7 @@ void printPictureAndKeika(PrintDevice& device, const MiyazakiSlot& s)
     // The PL test mark's cross starts at its point: the text keeps white above it.
     if (s.m.e.plTested(s.row))
         bottom = std::min(bottom, s.g.yb + s.g.mark - MiyazakiMarkGap);
-    const bool whole = SlotFit::fitPrint(device, bottom, SlotFit::minScale(size, pitch), [&](SlotFit& slot) {
+    const bool whole = MojiFitProc(device, bottom, MojiSlot::minScale(size, pitch), [&](MojiSlot& slot) {
         slot.wrapText(text, width, size, Mincho, MiyazakiKeikaX, s.g.yb + 17.0f, pitch, Left,
                       MiyazakiBunruiX - MiyazakiKeikaGap - MiyazakiKeikaX);
     });
