@@ -9,6 +9,7 @@
 #include "core/print/common/MojiFitPrintProc.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/MojiSlot.h"
+#include "core/print/common/PrintTextAlignProc.h"
 #include "core/print/common/SlotFit.h"
 #include "core/print/common/TextFitProc.h"
 #include "core/print/common/TextWidthMm.h"
@@ -191,6 +192,25 @@ QList<SameFit> tiryoFits()
             {"a treatment line cut after three", old(LongerMoji), row(LongerMoji), 3, false}};
 }
 
+// A drawn form's name spread over its row, a letter a text.
+QList<SameFit> spreadFits()
+{
+    const auto spread = [](const QString& text) {
+        return [text](RecordingPrintDevice& d) {
+            return MojiFitProc(d, text, 10, 1, 30, 80, PrintAlign::Left,
+                               {.width = 40,
+                                .drawn = MojiPen{.face = MojiFont::MinchoFace, .offset = Drawn, .spread = true}});
+        };
+    };
+    const auto old = [](const QString& text) {
+        return [text](RecordingPrintDevice& d) {
+            PrintTextAlignProc(d, MojiFont::MinchoFace, 10, 1, 40, text, 30, 80, Drawn);
+            return true;
+        };
+    };
+    return {{"a name spread", old(ShortMoji), spread(ShortMoji), 4, true}};
+}
+
 // Three lines of a slot 5 mm apart from y 50, at the slot's scale: as they stand where the slot
 // holds them, smaller where it holds them smaller, the last one left out at the smallest scale.
 QList<SameFit> slotFits()
@@ -303,7 +323,7 @@ private slots:
     void modesPrintAsTheirFunctions()
     {
         for (const SameFit& c : twoLineFits() + stackedFits() + paragraphFits() + characterLineFits()
-                                    + standingLineFits() + tiryoFits() + slotFits()) {
+                                    + standingLineFits() + tiryoFits() + slotFits() + spreadFits()) {
             RecordingPrintDevice before;
             RecordingPrintDevice after;
             const bool wasWhole = c.old(before);

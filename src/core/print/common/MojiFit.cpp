@@ -58,6 +58,10 @@ bool fitDrawnLine(PrintDevice& device, const QString& text, float size, float x,
 {
     const int drawnAlign = align == PrintAlign::Right ? 4 : align == PrintAlign::Centre ? 3 : 2;
     const MojiPen& pen = *fit.drawn;
+    if (pen.spread) {
+        PrintTextAlignProc(device, pen.face, size, 1, fit.width, text, x, y, pen.offset);
+        return true;
+    }
     if (!fit.bounded()) {
         PrintTextAlignProc(device, pen.face, size, drawnAlign, 0, text, x, y, pen.offset);
         return true;

@@ -79,6 +79,8 @@ enum class MojiStack {
 // half-width digits does (ListPrintRule::EndBytes). With blank the box is the blank a caption
 // leaves for the value: the value stays where the layout puts it while inside the blank, otherwise
 // it is centred on the blank by its measured width, fitted to it (ListPrintRule::inBlank).
+// A drawn form's value with spread prints its letters spread evenly over width from x, as a name
+// is spread over its row (PrintTextAlignProc's align 1), at the item's size.
 struct MojiPen
 {
     QString face = {};
@@ -86,6 +88,7 @@ struct MojiPen
     ListPrintRule* ruled = nullptr;
     bool endBytes = false;
     bool blank = false;
+    bool spread = false;
 };
 
 // A treatment line's content in its row of a certificate's visit box (MojiFit::tiryo): one to
@@ -165,6 +168,8 @@ struct MojiFitResult
 //                                            .box = {.right = r, .bottom = b}, .chars, .pitch, .gap,
 //                                            .wrap = the layout's rule}; .size, .nextY  (WrapBoxPrintProc)
 //   a drawn form's value between edges      {.box = {l, r}, .drawn = pen}               (PrintTextFitProc)
+//   a drawn form's value spread over a width {.width = w, .drawn = MojiPen{face, offset, .spread = true}}
+//                                                                                       (PrintTextAlignProc)
 //   a drawn form's identifier, whole or not at all
 //                                           {.keep = MojiKeep::Whole, .box = {l, r}, .name, .drawn = pen}
 //   a drawn form's cell of one line's height

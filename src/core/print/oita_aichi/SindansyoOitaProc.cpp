@@ -15,7 +15,6 @@
 #include "core/print/common/PictPrintProc.h"
 #include "core/print/common/PrintPageModel.h"
 #include "core/print/common/PrintRow.h"
-#include "core/print/common/PrintTextAlignProc.h"
 #include "core/print/common/PrintWrap.h"
 #include "core/print/common/SindansyoEpisode.h"
 #include "core/print/common/SindansyoPageCount.h"
@@ -217,7 +216,8 @@ void oitaInCell(PrintDevice& device, const OitaSheet& t, const OitaRow& row, con
 // The veterinarian's name, its letters spread over the row's width.
 void oitaSpread(PrintDevice& device, const OitaSheet& t, const OitaRow& row, const QString& text, float x, float y)
 {
-    PrintTextAlignProc(device, MinchoFace, row.size, 1, row.fit.width, text, x, y, t.offset);
+    MojiFitProc(device, text, row.size, MojiFont::Mincho, x, y, PrintAlign::Left,
+                {.width = row.fit.width, .drawn = MojiPen{.face = MinchoFace, .offset = t.offset, .spread = true}});
 }
 
 // A circle round a pre-printed word of the drawn form, the row's size its radius in millimetres:
