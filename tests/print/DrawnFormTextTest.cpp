@@ -3,6 +3,7 @@
 #include "core/common/RecordingPrintDevice.h"
 #include "core/common/SharedState.h"
 #include "core/print/common/CircleMarkProc.h"
+#include "core/print/common/GyoWakeLines.h"
 #include "core/print/common/GyoWakePrint.h"
 #include "core/print/common/PrintTextAlignProc.h"
 #include "core/print/common/TextFitProc.h"

@@ -8,10 +8,16 @@
 #include "core/print/common/MojiFit.h"
 #include "core/print/common/MojiFitPrintProc.h"
 #include "core/print/common/MojiPrintShift.h"
+#include "core/print/common/MojiSlot.h"
+#include "core/print/common/PrintTextAlignProc.h"
+#include "core/print/common/SlotFit.h"
 #include "core/print/common/TextFitProc.h"
+#include "core/print/common/TextWidthMm.h"
 #include "core/print/common/TextWrapProc.h"
+#include "core/print/common/TiryoMojiProc.h"
 #include "core/print/common/WrapBoxPrintProc.h"
 #include "core/print/common/WrapPrintProc.h"
+#include "core/print/common/WrapText.h"
 #include "core/print/common/WrapTextFitProc.h"
 
 #include <QtTest>
@@ -166,6 +172,68 @@ QList<SameFit> standingLineFits()
             {"one line as it stands", old(ShortMoji), standing(ShortMoji), 1, true}};
 }
 
+QList<SameFit> tiryoFits()
+{
+    const MojiTiryo style{20, 9, 8, 16, 7.5f, 1.4f, 1.4f, 6, 2.22f};
+    const auto row = [style](const QString& text) {
+        return [text, style](RecordingPrintDevice& d) {
+            return MojiFitProc(d, text, 9, 1, 101, 100, PrintAlign::Left, {.tiryo = style});
+        };
+    };
+    const auto old = [style](const QString& text) {
+        return [text, style](RecordingPrintDevice& d) {
+            TiryoMojiProc::print(d, text, 101, 100, style);
+            return d.cuts().isEmpty();
+        };
+    };
+    return {{"a treatment line on one line", old(ShortMoji), row(ShortMoji), 1, true},
+            {"a treatment line on two lines", old(MidMoji), row(MidMoji), 2, true},
+            {"a treatment line on three lines", old(LongMoji), row(LongMoji), 3, true},
+            {"a treatment line cut after three", old(LongerMoji), row(LongerMoji), 3, false}};
+}
+
+// A drawn form's name spread over its row, a letter a text.
+QList<SameFit> spreadFits()
+{
+    const auto spread = [](const QString& text) {
+        return [text](RecordingPrintDevice& d) {
+            return MojiFitProc(d, text, 10, 1, 30, 80, PrintAlign::Left,
+                               {.width = 40,
+                                .drawn = MojiPen{.face = MojiFont::MinchoFace, .offset = Drawn, .spread = true}});
+        };
+    };
+    const auto old = [](const QString& text) {
+        return [text](RecordingPrintDevice& d) {
+            PrintTextAlignProc(d, MojiFont::MinchoFace, 10, 1, 40, text, 30, 80, Drawn);
+            return true;
+        };
+    };
+    return {{"a name spread", old(ShortMoji), spread(ShortMoji), 4, true}};
+}
+
+// Three lines of a slot 5 mm apart from y 50, at the slot's scale: as they stand where the slot
+// holds them, smaller where it holds them smaller, the last one left out at the smallest scale.
+QList<SameFit> slotFits()
+{
+    const auto layout = [](const QStringList& texts) {
+        return [texts](MojiSlot& slot) {
+            for (qsizetype i = 0; i < texts.size(); ++i)
+                slot.moji(texts.at(i), 10, 1, 20, 50 + slot.pitch(5) * float(i), PrintAlign::Left);
+        };
+    };
+    const float minScale = MojiSlot::minScale(10, 5);
+    const auto slot = [layout, minScale](const QStringList& texts, float limit) {
+        return [=](RecordingPrintDevice& d) { return MojiFitProc(d, limit, minScale, layout(texts)); };
+    };
+    const auto old = [layout, minScale](const QStringList& texts, float limit) {
+        return [=](RecordingPrintDevice& d) { return SlotFit::fitPrint(d, limit, minScale, layout(texts)); };
+    };
+    const QStringList three = {ShortMoji, MidMoji, LongMoji};
+    return {{"a slot as it stands", old(three, 70), slot(three, 70), 3, true},
+            {"a slot smaller", old(three, 60), slot(three, 60), 3, true},
+            {"a slot cut", old(three, 56), slot(three, 56), 2, false}};
+}
+
 } // namespace
 
 // A value of a pre-printed form kept inside its box: its own size when it fits, smaller type down
@@ -254,8 +322,8 @@ private slots:
     // long values alike, and tells as much of what it printed.
     void modesPrintAsTheirFunctions()
     {
-        for (const SameFit& c :
-             twoLineFits() + stackedFits() + paragraphFits() + characterLineFits() + standingLineFits()) {
+        for (const SameFit& c : twoLineFits() + stackedFits() + paragraphFits() + characterLineFits()
+                                    + standingLineFits() + tiryoFits() + slotFits() + spreadFits()) {
             RecordingPrintDevice before;
             RecordingPrintDevice after;
             const bool wasWhole = c.old(before);
@@ -324,6 +392,9 @@ private slots:
              }},
             {"lines by measure", LongMoji, {.keep = MojiKeep::Lines, .width = 40},
              [](RecordingPrintDevice& d) { return MojiFitResult{.size = 10, .lines = TextWrapProc(d, 10, 40, LongMoji)}; }},
+            {"a treatment line's lines", LongerMoji, {.tiryo = MojiTiryo{.lineBytes = 20}}, [](RecordingPrintDevice&) {
+                 return MojiFitResult{.whole = false, .lines = TiryoMojiProc::lines(LongerMoji, 20)};
+             }},
         };
         for (const float width : {55.0f, 40.0f}) {
             cases.append({"a drawn cell on one line", MidMoji,

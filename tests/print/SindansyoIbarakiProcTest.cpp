@@ -9,8 +9,8 @@
 #include "core/common/SharedState.h"
 #include "core/common/SiteProfile.h"
 #include "core/common/TextFile.h"
+#include "core/print/common/MojiSlot.h"
 #include "core/print/common/SindansyoEpisode.h"
-#include "core/print/common/SlotFit.h"
 #include "core/print/ibaraki/SindansyoIbarakiProc.h"
 
 #include <QtTest>
@@ -562,7 +562,7 @@ private slots:
             QCOMPARE(rows.size(), 6);
             QVERIFY(rows.first().fontSize <= 8.5 * (lines == 11 ? 0.8 : 1.0) + 0.01);
             for (int i = 1; i < rows.size(); ++i)
-                QVERIFY2(rows.at(i).yMm() - rows.at(i - 1).yMm() >= SlotFit::apartPitch(float(rows.at(i).fontSize)) - 0.05,
+                QVERIFY2(rows.at(i).yMm() - rows.at(i - 1).yMm() >= MojiSlot::apartPitch(float(rows.at(i).fontSize)) - 0.05,
                          qPrintable(itemsOf(device, "投薬")));
             QVERIFY2(rows.last().yMm() + rows.last().fontSize * 25.4 / 72 <= 110, qPrintable(itemsOf(device, "投薬")));
         }
@@ -935,17 +935,17 @@ private slots:
             texts.append(op.text);
         QCOMPARE(texts, lines);
         for (const auto& op : printed)
-            QVERIFY2(op.fontSize < size + 0.01 && op.fontSize > SlotFit::FloorSize - 0.01, qPrintable(itemsOf(device, op.text)));
+            QVERIFY2(op.fontSize < size + 0.01 && op.fontSize > MojiSlot::FloorSize - 0.01, qPrintable(itemsOf(device, op.text)));
         for (int i = 1; i < printed.size(); ++i)
             QVERIFY2(std::abs(itemPointMm(printed.at(i), 1).y() - itemPointMm(printed.at(i - 1), 1).y()
-                              - SlotFit::apartPitch(float(printed.at(i).fontSize))) < 0.05,
+                              - MojiSlot::apartPitch(float(printed.at(i).fontSize))) < 0.05,
                      qPrintable(itemsOf(device, printed.at(i).text)));
         if (lines.size() == 1)
             QVERIFY2(std::abs(itemPointMm(printed.first(), 1).y() - 90) < 0.05, qPrintable(itemsOf(device, lines.first())));
         if (!small) {
             // Below the house call's place "(北町より)" (7.8 pt at 86.5 mm), a line's gap apart.
             const double placeFoot = 86.5 - 7.8 / 6 + 7.8 * 25.4 / 72;
-            QVERIFY2(printed.first().yMm() >= placeFoot + SlotFit::LineGap - 0.01, qPrintable(itemsOf(device, lines.first())));
+            QVERIFY2(printed.first().yMm() >= placeFoot + MojiSlot::LineGap - 0.01, qPrintable(itemsOf(device, lines.first())));
         }
         QCOMPARE(device.cuts(), named.isEmpty() ? QStringList() : QStringList{named});
     }
@@ -998,7 +998,7 @@ private slots:
                 const auto op = std::find_if(texts.begin(), texts.end(),
                                              [&](const auto& o) { return o.page == 1 && o.text == values.at(i); });
                 QVERIFY(op != texts.end());
-                QVERIFY(op->fontSize <= (i == 0 ? 9.9 : 10) && op->fontSize >= SlotFit::FloorSize);
+                QVERIFY(op->fontSize <= (i == 0 ? 9.9 : 10) && op->fontSize >= MojiSlot::FloorSize);
                 QVERIFY2(std::abs(itemPointMm(*op, 1).x() - xs[i]) < 0.05 && std::abs(itemPointMm(*op, 1).y() - 84.2) < 0.05,
                          qPrintable(itemsOf(device, values.at(i), 1)));
             }

@@ -709,10 +709,11 @@ private slots:
         const QString standard = QString(22, QChar(0x3042));       // 44 bytes
         const QString sixty = MiyazakiSinsatuProc::naiyoText(name, standard + "a", "", false, false);
         QCOMPARE(sixty, name + ":" + standard + "a");                          // 14 + 1 + 45 = 60
-        QCOMPARE(MiyazakiSinsatuProc::naiyoLines(sixty).size(), 3);
+        RecordingPrintDevice measure;
+        QCOMPARE(MiyazakiSinsatuProc::naiyoLines(measure, sixty).size(), 3);
         QCOMPARE(MiyazakiSinsatuProc::naiyoText(name, standard + "ab", "", false, false), name);
-        QCOMPARE(MiyazakiSinsatuProc::naiyoLines(QString(30, QChar(0x3042))).size(), 3);
-        QCOMPARE(MiyazakiSinsatuProc::naiyoLines(QString(30, QChar(0x3042))).at(1).size(), 11);
+        QCOMPARE(MiyazakiSinsatuProc::naiyoLines(measure, QString(30, QChar(0x3042))).size(), 3);
+        QCOMPARE(MiyazakiSinsatuProc::naiyoLines(measure, QString(30, QChar(0x3042))).at(1).size(), 11);
         RecordingPrintDevice device;
         MiyazakiSinsatuProc::NaiyoPrintProc(device, QString(40, QChar(0x3044)), 101, 100);
         const auto texts = device.ofKind(RecordingPrintDevice::Kind::Text);

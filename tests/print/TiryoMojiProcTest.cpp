@@ -2,6 +2,7 @@
 #include "TestRegistry.h"
 
 #include "core/common/RecordingPrintDevice.h"
+#include "core/print/common/TiryoLineSetProc.h"
 #include "core/print/common/TiryoMojiProc.h"
 
 #include <QtTest>
@@ -46,7 +47,7 @@ private slots:
         QFETCH(QString, quantity);
         QFETCH(int, lineBytes);
         QFETCH(QString, text);
-        QCOMPARE(TiryoMojiProc::text(content, standard, quantity, lineBytes), text);
+        QCOMPARE(TiryoLineText(content, standard, quantity, lineBytes), text);
     }
 
     // A line printed without its standard is named as cut; one printed whole is not.
@@ -63,7 +64,7 @@ private slots:
         QFETCH(QString, content);
         QFETCH(QString, standard);
         QFETCH(bool, cut);
-        const TiryoMojiProc::Style style{22, 8.5f, 8, 16, 7.2f, 1, 1, 7, 2.3f};
+        const MojiTiryo style{22, 8.5f, 8, 16, 7.2f, 1, 1, 7, 2.3f};
         RecordingPrintDevice device;
         TiryoMojiProc::print(device, content, standard, "2", 50, 100, style);
         QCOMPARE(device.cuts().size(), cut ? 1 : 0);
@@ -123,7 +124,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QList<double>, sizes);
         QFETCH(QList<double>, ys);
-        const TiryoMojiProc::Style style{22, 8.5f, 8, 16, 7.2f, 1, 1, 7, 2.3f};
+        const MojiTiryo style{22, 8.5f, 8, 16, 7.2f, 1, 1, 7, 2.3f};
         RecordingPrintDevice device;
         TiryoMojiProc::print(device, text, 50, 100, style);
         const auto ops = device.ofKind(RecordingPrintDevice::Kind::Text);

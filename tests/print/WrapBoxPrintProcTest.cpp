@@ -5,7 +5,7 @@
 #include "core/common/SharedState.h"
 #include "core/print/common/MojiFitPrintProc.h"
 #include "core/print/common/WrapBoxPrintProc.h"
-#include "core/print/common/WrapPrintProc.h"
+#include "core/print/common/WrapText.h"
 
 #include <QSet>
 #include <QtTest>

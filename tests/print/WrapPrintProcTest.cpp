@@ -4,6 +4,7 @@
 #include "core/common/RecordingPrintDevice.h"
 #include "core/common/SharedState.h"
 #include "core/print/common/WrapPrintProc.h"
+#include "core/print/common/WrapText.h"
 
 #include <QtTest>
 

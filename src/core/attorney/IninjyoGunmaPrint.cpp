@@ -2,10 +2,10 @@
 
 #include "core/attorney/IninjyoFormRun.h"
 #include "core/common/PrintDevice.h"
-#include "core/print/common/MojiPrintProc.h"
+#include "core/print/common/ChoiceMark.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PrintAlign.h"
-#include "core/print/common/TextFitProc.h"
+#include "core/print/common/TextWidthMm.h"
 
 namespace {
 using MojiFont::MinchoFace;
@@ -48,7 +48,7 @@ void gunmaRow(PrintDevice& device, const IninjyoFormLayout::Page& page, const QS
     const IninjyoPrintData& d = *page.data;
     const FormOffset at{0, 0, d.offX, d.offY};
     if (const std::optional<float> x = IninjyoGunmaPrint::kindX(r.value(IninjyoList::KyosaiCol)))
-        MojiPrintProc(device, QString(), 1, 1, *x + d.offX, y + d.offY, 0, 1);
+        ChoiceMark::circle(device, *x + d.offX, y + d.offY, 1);
     // The individual number keeps clear of the last kind's circle and of the disease box, which
     // starts at 103; in the fixed-pitch face, whose digits are narrow enough for ten of them.
     IninjyoFormRun::kotaiPrint(device, MonoMinchoFace, 9, r.value(IninjyoList::KotaiCol), 96, y, LastKindRight,

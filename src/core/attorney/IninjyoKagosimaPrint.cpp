@@ -4,6 +4,7 @@
 #include "core/common/PrintDevice.h"
 #include "core/print/common/IninjyoRuledRow.h"
 #include "core/print/common/ListPrintRule.h"
+#include "core/print/common/MojiFit.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PrintAlign.h"
 
@@ -143,8 +144,9 @@ void printKagosimaFarmer(PrintDevice& device, const IninjyoPrintData& d, const I
     const auto blank =
         rule.blankBefore(QString::fromUtf8(KagosimaTotalCaption), 12, 1, R::Start, KagosimaTotalCaptionX,
                          QStringLiteral("円"));
-    rule.inBlank(IninjyoKingaku(total), 15, 1, R::EndBytes, 95, 125, blank->first + R::FieldGap,
-                 blank->second - R::FieldGap);
+    MojiFitProc(device, IninjyoKingaku(total), 15, MojiFont::Mincho, 95, 125, PrintAlign::Right,
+                {.box = {blank->first + R::FieldGap, blank->second - R::FieldGap},
+                 .drawn = MojiPen{.ruled = &rule, .endBytes = true, .blank = true}});
     for (const QStringList& r : farmer.rows) {
         const QString id = r.value(IninjyoList::MeigouCol).isEmpty() ? r.value(IninjyoList::MimiCol)
                                                                      : r.value(IninjyoList::MeigouCol);

@@ -18,7 +18,6 @@ namespace {
 using MojiFont::Mincho;
 constexpr int Ce = ListPrintRule::Centre;
 constexpr int St = ListPrintRule::Start;
-constexpr int En = ListPrintRule::End;
 
 // The caption of the total, whose blank between "金" and "円" the total fills.
 const char16_t* const OitaTotalCaption = u"1　診療費総額　 金　　　　　　　       　円";
@@ -212,8 +211,9 @@ void IninjyoSheet::total(qint64 yen) const
 {
     const auto blank =
         rule.blankBefore(QString::fromUtf16(OitaTotalCaption), 12, Mincho, St, OitaTotalCaptionX, QStringLiteral("円"));
-    rule.inBlank(SyukeiList::feeText(yen), 14, Mincho, En, 76, 125, blank->first + ListPrintRule::FieldGap,
-                 blank->second - ListPrintRule::FieldGap);
+    MojiFitProc(rule.device(), SyukeiList::feeText(yen), 14, Mincho, 76, 125, PrintAlign::Right,
+                {.box = {blank->first + ListPrintRule::FieldGap, blank->second - ListPrintRule::FieldGap},
+                 .drawn = MojiPen{.ruled = &rule, .blank = true}});
 }
 
 QPair<QString, QString> memberOf(const QStringList& row)

@@ -3,9 +3,9 @@
 #include "core/attorney/IninjyoFormRun.h"
 #include "core/common/PrintDevice.h"
 #include "core/print/common/CircleMarkProc.h"
+#include "core/print/common/MojiFit.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PrintAlign.h"
-#include "core/print/common/PrintTextAlignProc.h"
 
 namespace {
 using MojiFont::MinchoFace;
@@ -17,7 +17,9 @@ using TottoriPage = IninjyoFormLayout::Page;
 void tottoriSpreadRow(PrintDevice& device, const TottoriPage& page, const PrintRow<TottoriPage>& row,
                       const QString& text, float x, float y)
 {
-    PrintTextAlignProc(device, MinchoFace, row.size, 1, row.fit.width, text, x, y, page.pen().drawn->offset);
+    MojiFitProc(device, text, row.size, MojiFont::Mincho, x, y, PrintAlign::Left,
+                {.width = row.fit.width,
+                 .drawn = MojiPen{.face = MinchoFace, .offset = page.pen().drawn->offset, .spread = true}});
 }
 
 // The page number where the farmer has more than a page, the prefecture (not on the new form)

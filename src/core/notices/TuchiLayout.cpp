@@ -38,7 +38,8 @@ void tuchiInBlank(PrintDevice& device, const TuchiPage& p, const PrintRow<TuchiP
     if (caption) {
         if (const auto blank = p.rule.blankBefore(caption->what, int(caption->size), caption->font,
                                                   tuchiAlign(caption->align), caption->x, row.what)) {
-            p.rule.inBlank(text, int(row.size), row.font, tuchiAlign(row.align), x, y, blank->first, blank->second);
+            MojiFitProc(device, text, row.size, row.font, x, y, row.align,
+                        {.box = {blank->first, blank->second}, .drawn = MojiPen{.ruled = &p.rule, .blank = true}});
             return;
         }
     }

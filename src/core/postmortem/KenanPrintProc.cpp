@@ -15,7 +15,7 @@
 #include "core/print/common/PrintPageModel.h"
 #include "core/print/common/PrintRow.h"
 #include "core/print/common/PrintWrap.h"
-#include "core/print/common/TextFitProc.h"
+#include "core/print/common/TextWidthMm.h"
 
 #include <QList>
 #include <algorithm>

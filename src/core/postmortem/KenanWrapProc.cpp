@@ -1,6 +1,6 @@
 #include "core/postmortem/KenanWrapProc.h"
+#include "core/print/common/GyoWakeLines.h"
 
-#include "core/print/common/GyoWakePrint.h"
 
 QStringList KenanWrapProc::lines(const QString& text, int width)
 {

@@ -7,7 +7,7 @@
 #include "core/print/common/MojiFit.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PrintRow.h"
-#include "core/print/common/TextFitProc.h"
+#include "core/print/common/TextWidthMm.h"
 #include "core/records/SinryoKirokuGroup.h"
 
 #include <QHash>

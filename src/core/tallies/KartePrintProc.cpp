@@ -7,12 +7,12 @@
 #include "core/common/ValueReader.h"
 #include "core/print/common/MojiFit.h"
 #include "core/print/common/MojiPrintShift.h"
+#include "core/print/common/MojiSlot.h"
 #include "core/print/common/PictPrintProc.h"
 #include "core/print/common/PrintAlign.h"
 #include "core/print/common/PrintRow.h"
 #include "core/print/common/PrintWrap.h"
-#include "core/print/common/SlotFit.h"
-#include "core/print/common/TextFitProc.h"
+#include "core/print/common/TextWidthMm.h"
 
 #include <QList>
 #include <cmath>
@@ -217,7 +217,7 @@ float printQuantity(KarteSlot& s, const QStringList& line, float y, int contentL
 // then cut, where the stretch is too short.
 void printStandard(const KarteSlot& s, const QString& standard, float y, float quantityEnd)
 {
-    const float size = ByteLenProc(standard) == standard.size() ? AmountSize : SlotFit::apartSize(SheetPitch);
+    const float size = ByteLenProc(standard) == standard.size() ? AmountSize : MojiSlot::apartSize(SheetPitch);
     const MojiBox box{s.baseX + quantityEnd + StandardGap, s.baseX + StandardRight};
     MojiFitProc(s.device, standard, size, Mincho, s.baseX + Amounts[0].x, y, AlignRight, {.box = box});
 }

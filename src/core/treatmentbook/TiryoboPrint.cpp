@@ -11,7 +11,7 @@
 #include "core/print/common/PrintRow.h"
 #include "core/print/common/PrintWrap.h"
 #include "core/print/common/SindansyoText.h"
-#include "core/print/common/WrapPrintProc.h"
+#include "core/print/common/WrapText.h"
 #include "core/treatment/TensuText.h"
 
 #include <cmath>
@@ -239,8 +239,9 @@ void Job::calvingState(ListPrintRule& rule)
     const QString state = d.value(8).isEmpty() ? d.value(7) : d.value(7) + TwoBlanks + d.value(8);
     const auto blank = rule.blankBefore(calvingLine(d), 12, 1, ListPrintRule::Start, 20, QStringLiteral("）"));
     if (blank)
-        rule.inBlank(state, 11, 1, ListPrintRule::Start, 80, 37, blank->first + ListPrintRule::FieldGap,
-                     blank->second - ListPrintRule::FieldGap);
+        MojiFitProc(rule.device(), state, 11, MojiFont::Mincho, 80, 37, PrintAlign::Left,
+                    {.box = {blank->first + ListPrintRule::FieldGap, blank->second - ListPrintRule::FieldGap},
+                     .drawn = MojiPen{.ruled = &rule, .blank = true}});
 }
 
 // The animal's "name:individual number" in the cell under "個体番号", centred: on one line where

@@ -7,9 +7,14 @@ const ChoiceMark* ChoiceMark::print(PrintDevice& device, const QString& value, c
 {
     for (const ChoiceMark& mark : table) {
         if (mark.value == value) {
-            MojiPrintProc(device, QString(), 10, 1, x0 + mark.x, y0 + mark.y, 0, mark.mode);
+            circle(device, x0 + mark.x, y0 + mark.y, mark.mode);
             return &mark;
         }
     }
     return nullptr;
+}
+
+void ChoiceMark::circle(PrintDevice& device, float x, float y, int mode)
+{
+    MojiPrintProc(device, QString(), 10, 1, x, y, 0, mode);
 }

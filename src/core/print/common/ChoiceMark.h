@@ -20,4 +20,7 @@ struct ChoiceMark
     // has no mark.
     static const ChoiceMark* print(PrintDevice& device, const QString& value, const QList<ChoiceMark>& table,
                                    float x0 = 0, float y0 = 0);
+    // Circles the pre-printed choice at (x, y) by the mode, the calibration applied: the one mark a
+    // layout draws round a choice of its form.
+    static void circle(PrintDevice& device, float x, float y, int mode);
 };

@@ -1,7 +1,6 @@
 #include "core/print/common/GyoWakePrint.h"
 
 #include "core/common/ByteLenProc.h"
-#include "core/common/Hankaku.h"
 #include "core/common/PrintDevice.h"
 #include "core/common/SharedUtil.h"
 #include "core/print/common/Kinsoku.h"
@@ -11,25 +10,8 @@
 #include "core/print/common/PrintPageModel.h"
 #include "core/print/common/PrintWrap.h"
 #include "core/print/common/TextWrapProc.h"
-#include "core/print/common/WrapPrintProc.h"
 
 #include <algorithm>
-
-namespace {
-
-qsizetype wrapLength(const QString& text, GyoWakeCount count)
-{
-    return count == GyoWakeCount::Hankaku ? Hankaku::convert(text).size() : text.size();
-}
-
-} // namespace
-
-QStringList GyoWakeLines(const QString& text, int chars, GyoWakeCount count)
-{
-    if (wrapLength(text, count) <= chars)
-        return {text};
-    return WrapText::byteLines(text, chars);
-}
 
 int GyoWakePrint(PrintDevice& device, const QString& text, float x, float y0, int chars, float pitch, float size,
                  int fontNumber, int align, GyoWakeCount count)
@@ -37,7 +19,7 @@ int GyoWakePrint(PrintDevice& device, const QString& text, float x, float y0, in
     QStringList lines = GyoWakeLines(text, chars, count);
     // When the conversion made the text longer and the last cut took its last character, an
     // empty line follows (and counts).
-    const qsizetype n = wrapLength(text, count);
+    const qsizetype n = GyoWakeLength(text, count);
     if (n > chars && text.size() < n && !lines.isEmpty() && ByteLenProc(lines.constLast()) >= 2 * chars)
         lines.append(QString());
     const PrintWrap wrap(device);

@@ -1,16 +1,14 @@
 #pragma once
 
+// Private to its folder: a layout fits its values through MojiFitProc (MojiFit.h).
+
+#include "core/print/common/GyoWakeLines.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
 
 class PrintDevice;
-
-// How a wrapped text's length is counted against its width in characters.
-enum class GyoWakeCount {
-    Hankaku,     // after turning full-width characters into half-width ones (Hankaku)
-    Characters,  // the characters as they stand
-};
 
 // A long text printed through MojiPrintProc (mode 0, the calibration applies) in lines of
 // chars full-width characters, line i at y0 + i x pitch; returns the number of lines (an empty
@@ -19,15 +17,11 @@ enum class GyoWakeCount {
 // A text whose length, counted as count says, is at most chars prints whole on one line. A longer
 // one is cut into lines that run to the first character that brings them to 2 x chars bytes of
 // the Japanese code page (LineBytes: a half-width character as wide as its type) and end where
-// the line-breaking rule lets them (WrapText::byteLines), and what is left prints as the last line, even when nothing is left: a
+// the line-breaking rule lets them (GyoWakeLines), and what is left prints as the last line, even when nothing is left: a
 // text that only became longer than chars by the conversion (a voiced katakana counts two) ends
 // in an empty line. The lines print as one wrapped value (PrintWrap).
 int GyoWakePrint(PrintDevice& device, const QString& text, float x, float y0, int chars, float pitch, float size,
                  int fontNumber, int align, GyoWakeCount count = GyoWakeCount::Hankaku);
-
-// The lines of that rule without printing: the text whole when its length, counted as count
-// says, is at most chars, otherwise WrapText::byteLines (no empty last line).
-QStringList GyoWakeLines(const QString& text, int chars, GyoWakeCount count = GyoWakeCount::Hankaku);
 
 // The lines of a wrapped text kept inside a box: GyoWakeLines of chars characters at size, mended
 // by the printed width (Kinsoku::printedLines: a run of a number or code that a line of width

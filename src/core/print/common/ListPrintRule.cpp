@@ -6,7 +6,7 @@
 #include "core/print/common/PrintPageModel.h"
 #include "core/print/common/PrintWrap.h"
 #include "core/print/common/TextShrinkProc.h"
-#include "core/print/common/WrapPrintProc.h"
+#include "core/print/common/WrapText.h"
 
 #include <algorithm>
 #include <cmath>

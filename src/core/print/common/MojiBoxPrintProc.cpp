@@ -8,7 +8,7 @@
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PrintPageModel.h"
 #include "core/print/common/PrintWrap.h"
-#include "core/print/common/TextFitProc.h"
+#include "core/print/common/TextWidthMm.h"
 
 #include <algorithm>
 

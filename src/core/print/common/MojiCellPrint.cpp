@@ -6,7 +6,7 @@
 #include "core/print/common/MojiPrintProc.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PrintWrap.h"
-#include "core/print/common/TextFitProc.h"
+#include "core/print/common/TextWidthMm.h"
 
 #include <limits>
 

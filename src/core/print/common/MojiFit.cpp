@@ -10,8 +10,11 @@
 #include "core/print/common/PrintAlign.h"
 #include "core/print/common/PrintTextAlignProc.h"
 #include "core/print/common/PrintTextFitProc.h"
+#include "core/print/common/SlotFit.h"
 #include "core/print/common/TextFitProc.h"
+#include "core/print/common/TextWidthMm.h"
 #include "core/print/common/TextWrapProc.h"
+#include "core/print/common/TiryoMojiProc.h"
 #include "core/print/common/WrapBoxPrintProc.h"
 #include "core/print/common/WrapPrintProc.h"
 #include "core/print/common/WrapTextFitProc.h"
@@ -55,6 +58,10 @@ bool fitDrawnLine(PrintDevice& device, const QString& text, float size, float x,
 {
     const int drawnAlign = align == PrintAlign::Right ? 4 : align == PrintAlign::Centre ? 3 : 2;
     const MojiPen& pen = *fit.drawn;
+    if (pen.spread) {
+        PrintTextAlignProc(device, pen.face, size, 1, fit.width, text, x, y, pen.offset);
+        return true;
+    }
     if (!fit.bounded()) {
         PrintTextAlignProc(device, pen.face, size, drawnAlign, 0, text, x, y, pen.offset);
         return true;
@@ -88,6 +95,8 @@ MojiFitResult placeRuled(ListPrintRule& rule, const QString& text, int size, int
         rule.wrapped(text, size, font, ruled, x, fit.chars, y, fit.pitch);
         return {};
     }
+    if (fit.bounded() && fit.drawn->blank)
+        return {rule.inBlank(text, size, font, ruled, x, y, b.left, b.right)};
     if (fit.bounded())
         return {rule.fitted(text, size, font, ruled, x, y, b.left, b.right)};
     return {rule.text(text, size, font, ruled, x, y)};
@@ -123,6 +132,16 @@ bool fitDrawn(PrintDevice& device, const QString& text, float size, int font, fl
     return fitDrawnLine(device, text, size, x, y, align, fit);
 }
 
+// A treatment line's content in its row (MojiFit::tiryo): its lines, whole when the row's three
+// hold them; printed unless measured.
+MojiFitResult fitTiryo(PrintDevice& device, const QString& text, float x, float y, const MojiFit& fit)
+{
+    const QStringList lines = TiryoMojiProc::lines(text, fit.tiryo->lineBytes);
+    if (!fit.measure)
+        TiryoMojiProc::print(device, text, x, y, *fit.tiryo);
+    return {.whole = lines.size() <= 3, .lines = lines};
+}
+
 // What the rule of the fit's mode sets out, nothing printed (MojiFit::measure).
 MojiFitResult measured(PrintDevice& device, const QString& text, float size, int font, const MojiFit& fit)
 {
@@ -153,6 +172,8 @@ MojiFitResult measured(PrintDevice& device, const QString& text, float size, int
 MojiFitResult MojiFitProc(PrintDevice& device, const QString& text, float size, int fontNumber, float x, float y,
                           int align, const MojiFit& fit)
 {
+    if (fit.tiryo)
+        return fitTiryo(device, text, x, y, fit);
     if (fit.measure)
         return measured(device, text, size, fontNumber, fit);
     if (fit.drawn && fit.drawn->ruled)
@@ -193,4 +214,10 @@ MojiFitResult MojiFitProc(PrintDevice& device, const QStringList& paragraphs, fl
     const WrapBoxStyle style{size, fontNumber, fit.chars, fit.pitch, fit.gap, fit.wrap};
     const WrapBoxResult laid = WrapBoxPrintProc(device, paragraphs, {x, y, fit.box.right, fit.box.bottom}, style);
     return {.whole = laid.whole, .size = laid.size, .nextY = laid.nextY};
+}
+
+MojiFitResult MojiFitProc(PrintDevice& device, float limit, float minScale,
+                          const std::function<void(MojiSlot&)>& layout)
+{
+    return {SlotFit::fitPrint(device, limit, minScale, layout)};
 }

@@ -9,6 +9,7 @@
 #include <optional>
 
 class ListPrintRule;
+class MojiSlot;
 class PrintDevice;
 class PrintPageModel;
 
@@ -20,7 +21,7 @@ constexpr float MojiFitLineStep = 0.1f;    // one line (Line, Whole), a box's tw
                                            // form's one line tried upward, lines in tenths
 constexpr float MojiFitCellStep = 0.25f;   // the lines of a cell, lines counted in characters
 constexpr float MojiFitDrawnStep = 1.0f;   // a drawn form's value between edges, its wrapped lines
-constexpr float MojiFitScaleStep = 0.05f;  // paragraphs and a slot's texts scaled together (SlotFit)
+constexpr float MojiFitScaleStep = 0.05f;  // paragraphs and a slot's texts scaled together (MojiSlot)
 
 // What a value of a form keeps when its box is too small for it at its size. Every value printed
 // inside a box goes through MojiFitProc, which shrinks the type by the policy above and then, by
@@ -75,13 +76,36 @@ enum class MojiStack {
 // wrappedIn inside its box or, without one, by wrapped, a value with a box by fitted, otherwise
 // by the rule's text call; the size a whole number of points. An empty text goes to the rule too.
 // With endBytes a value ending at x (PrintAlign::Right) ends there by its bytes, as an amount of
-// half-width digits does (ListPrintRule::EndBytes).
+// half-width digits does (ListPrintRule::EndBytes). With blank the box is the blank a caption
+// leaves for the value: the value stays where the layout puts it while inside the blank, otherwise
+// it is centred on the blank by its measured width, fitted to it (ListPrintRule::inBlank).
+// A drawn form's value with spread prints its letters spread evenly over width from x, as a name
+// is spread over its row (PrintTextAlignProc's align 1), at the item's size.
 struct MojiPen
 {
     QString face = {};
     FormOffset offset = {};
     ListPrintRule* ruled = nullptr;
     bool endBytes = false;
+    bool blank = false;
+    bool spread = false;
+};
+
+// A treatment line's content in its row of a certificate's visit box (MojiFit::tiryo): one to
+// three lines that share the row, the text cut into lines of lineBytes bytes of the Japanese code
+// page by the line-breaking rule, printed in "ＭＳ Ｐ明朝" from x, smaller the more lines it takes;
+// a text of more lines prints its first three and is named as cut. Each layout gives its numbers.
+struct MojiTiryo
+{
+    int lineBytes = 22;    // a line's width: a character that takes a line past it opens the next
+    float size1 = 8.5f;    // one line
+    float size1Long = 8;   // one line of more than longBytes bytes
+    int longBytes = 16;
+    float size2 = 7.7f;    // two lines, at y - up2 and y + down2
+    float up2 = 1;
+    float down2 = 1;
+    float size3 = 7.3f;    // three lines, at y - step3, y and y + step3
+    float step3 = 2.3f;
 };
 
 struct MojiFit
@@ -105,6 +129,9 @@ struct MojiFit
     // A layout that sets out the lines itself: the fit prints nothing and gives the size and lines
     // the rule of its mode sets out (see the table below).
     bool measure = false;
+    // A treatment line's content in its row: its lines and sizes by the style, the size, font
+    // and alignment given to the fit not used.
+    std::optional<MojiTiryo> tiryo = {};
 
     bool bounded() const { return width > 0 || box.right > box.left; }
 };
@@ -141,6 +168,8 @@ struct MojiFitResult
 //                                            .box = {.right = r, .bottom = b}, .chars, .pitch, .gap,
 //                                            .wrap = the layout's rule}; .size, .nextY  (WrapBoxPrintProc)
 //   a drawn form's value between edges      {.box = {l, r}, .drawn = pen}               (PrintTextFitProc)
+//   a drawn form's value spread over a width {.width = w, .drawn = MojiPen{face, offset, .spread = true}}
+//                                                                                       (PrintTextAlignProc)
 //   a drawn form's identifier, whole or not at all
 //                                           {.keep = MojiKeep::Whole, .box = {l, r}, .name, .drawn = pen}
 //   a drawn form's cell of one line's height
@@ -153,10 +182,14 @@ struct MojiFitResult
 //                                            .drawn = MojiPen{.ruled = &rule}}   (ListPrintRule: text,
 //                                            fitted, fittedWhole, wrapped, wrappedIn; the treatment
 //                                            book's rule: ListPrintRule::book)
+//   a list's value in a caption's blank     {.box = {l, r}, .drawn = MojiPen{.ruled = &rule, .blank = true}}
+//                                                                                       (ListPrintRule::inBlank)
 //   a cell's value on a page of its own     {.box = {l, r, top, bottom}, .page = &page}  (MojiBoxPrintProc on
 //                                            the page: a form printed without the calibration);
 //                                           {.page = &page}: as it stands on the page    (MojiPrintProc)
-//   the texts of one slot scaled together   SlotFit: its texts print through MojiFitProc
+//   the texts of one slot scaled together   the slot overload, the layout adding the slot's texts to
+//                                            the MojiSlot it is given; whole     (SlotFit)
+//   a treatment line's content in its row   {.tiryo = style}                           (TiryoMojiProc)
 // A layout that sets out lines itself asks MojiFitProc with .measure = true; nothing prints, the
 // result gives what the rule of the mode sets out:
 //   one line's size within a width          {.width = w}: .size, whole when it fits at it (MojiFitSize)
@@ -172,6 +205,8 @@ struct MojiFitResult
 //   a drawn form's cell of one line's height: whether it takes one line, in the pen's face
 //                                           {.keep = MojiKeep::TwoLines, .width, .drawn, .minSize}:
 //                                            whole, .size the largest from minSize up  (TextFitSize)
+//   a treatment line's content cut into the lines of its row, whole when three hold it
+//                                           {.tiryo = style}: .lines                   (TiryoMojiProc)
 // A layout fits a value through MojiFitProc, not through the rules in brackets. The headers of
 // the rules that hold nothing else are marked private to this folder, and folder-graph.py fails
 // on an include of one from another folder of src/.
@@ -185,3 +220,8 @@ MojiFitResult MojiFitProc(PrintDevice& device, const QString& text, float size, 
 // MojiPrintProc takes it (MojiKeep::Paragraphs; an empty paragraph takes no line).
 MojiFitResult MojiFitProc(PrintDevice& device, const QStringList& paragraphs, float size, int fontNumber, float x,
                           float y, const MojiFit& fit);
+// The texts of one slot scaled together (MojiSlot): layout adds them at each scale tried, from 1
+// down to minScale, and the first layout whose texts end at or above limit prints; at minScale the
+// texts that reach below limit are left out and the result is not whole.
+MojiFitResult MojiFitProc(PrintDevice& device, float limit, float minScale,
+                          const std::function<void(MojiSlot&)>& layout);

@@ -5,6 +5,7 @@
 #include "core/print/common/MojiPrintProc.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/TextFitProc.h"
+#include "core/print/common/TextWidthMm.h"
 
 float MojiFitSize(PrintDevice& device, const QString& text, float size, int fontNumber, float width)
 {

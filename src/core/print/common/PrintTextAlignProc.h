@@ -1,5 +1,7 @@
 #pragma once
 
+// Private to its folder: a layout fits its values through MojiFitProc (MojiFit.h).
+
 #include "core/print/common/FormOffset.h"
 
 #include <QString>

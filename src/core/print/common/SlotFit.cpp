@@ -26,11 +26,6 @@ int slotDrawnAlign(int align)
 
 } // namespace
 
-float SlotFit::size(float nominal) const
-{
-    return nominal < FloorSize ? nominal : std::max(FloorSize, nominal * scale_);
-}
-
 void SlotFit::moji(const QString& text, float size, int font, float x, float y, int align, float width)
 {
     PrintDevice& device = device_;
@@ -111,16 +106,6 @@ int SlotFit::lines(const QStringList& lines, float size, int font, float x, floa
     return int(lines.size());
 }
 
-float SlotFit::apartSize(float size, float pitch)
-{
-    return std::min(size, apartSize(pitch));
-}
-
-float SlotFit::minScale(float size, float pitch)
-{
-    return std::max(FloorSize / size, apartPitch(FloorSize) / pitch);
-}
-
 void SlotFit::aligned(const QString& face, float size, int align, float width, const QString& text, float x, float y,
                       const FormOffset& offset)
 {
@@ -162,7 +147,7 @@ bool SlotFit::print(float limit) const
     return whole;
 }
 
-bool SlotFit::fitPrint(PrintDevice& device, float limit, float minScale, const std::function<void(SlotFit&)>& layout)
+bool SlotFit::fitPrint(PrintDevice& device, float limit, float minScale, const std::function<void(MojiSlot&)>& layout)
 {
     // Whole steps from 1, so that the scales tried do not drift.
     for (int step = 0;; ++step) {

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "core/print/common/FormOffset.h"
-#include "core/print/common/MojiFit.h"
+// Private to its folder: a layout fits its values through MojiFitProc (MojiFit.h).
+
+#include "core/print/common/MojiSlot.h"
 
 #include <QList>
 #include <QString>
@@ -10,77 +11,23 @@
 
 class PrintDevice;
 
-// The texts of one slot of a printed form (a visit's band or box, a block of wrapped lines) laid
-// out before they print, so that the layout can keep them inside the slot.
-//
-// A layout adds the slot's texts at a scale: its sizes and pitches times the scale, no size below
-// FloorSize (a size already below it stays). fitPrint lays the slot out at the scales from 1 down
-// to the smallest the layout allows, in steps of MojiFitScaleStep, and prints the first layout
-// whose texts all end above the slot's bottom; when none does, the layout at the smallest scale
-// prints without the texts that would reach below the bottom, and the layout is told that
-// something was left out (the layout names it: PrintDevice::cut). A text added while a wrap is open on the device
-// (PrintWrap) prints as a line of that wrap.
-class SlotFit
+// The texts of one slot laid out at a scale (MojiSlot) and printed when they keep inside it: the
+// rule behind MojiFitProc's slot overload.
+class SlotFit : public MojiSlot
 {
 public:
-    // The smallest type a value is printed in to make it fit.
-    static constexpr float FloorSize = MojiFitMinSize;
+    SlotFit(PrintDevice& device, float scale) : MojiSlot(device, scale) {}
 
-    SlotFit(PrintDevice& device, float scale) : device_(device), scale_(scale) {}
-
-    float scale() const { return scale_; }
-    PrintDevice& device() const { return device_; }
-    // A size at this scale: nominal times the scale, not below FloorSize.
-    float size(float nominal) const;
-    float pitch(float nominal) const { return nominal * scale_; }
-    // A line's width in characters at this scale: as many more characters as the smaller type
-    // puts into the same length.
-    int chars(int nominal) const { return int(float(nominal) / scale_ + 0.001f); }
-
-    // Lines of a wrapped text keep their type LineGap below the pitch: a bracket or a parenthesis
-    // inks the type's whole height, and at a pitch of just the type's height it touches the line
-    // below. apartPitch is the closest pitch for a size, apartSize the largest size for a pitch.
-    static constexpr float LineGap = 0.2f;
-    static float apartPitch(float size) { return size * 25.4f / 72 + LineGap; }
-    static float apartSize(float pitch) { return (pitch - LineGap) * 72 / 25.4f; }
-
-    // A text through MojiFitProc (mode 0, the calibration applies): y is its line, as there;
-    // with a width, kept within it ({.width}).
-    void moji(const QString& text, float size, int font, float x, float y, int align, float width = 0);
-    // The same kept inside the box ({.keep = MojiKeep::Lines, .box}): an amount ending at x is
-    // placed by its measured width.
-    void moji(const QString& text, float size, int font, float x, float y, int align, const MojiBox& box);
-    // The lines of a wrapped text through moji, at y0, y0 + pitch, ...: the type at this scale,
-    // and when there are several lines, kept LineGap below the pitch, so that the brackets of one
-    // line (as tall as the type) do not touch the next; they print as one wrapped value
-    // (PrintWrap). With a width, each line is kept within it as moji keeps a text (a line the
-    // wrapping rule let run a character long prints a little smaller). The whole value is set
-    // smaller still, down to the floor, where a line's ink (a bracket, a descender) would reach
-    // within LineGap / 2 of the next line's ink. Returns the number of lines.
+    void moji(const QString& text, float size, int font, float x, float y, int align, float width = 0) override;
+    void moji(const QString& text, float size, int font, float x, float y, int align, const MojiBox& box) override;
     int lines(const QStringList& lines, float size, int font, float x, float y0, float pitch, int align,
-              float width = 0);
-    // The certificates' wrapped lines of a text (MojiFitProc's measure of {.keep = MojiKeep::Lines,
-    // .width = widthMm, .chars}), width full-width characters at this scale (chars) and size at
-    // this scale, laid in from (x, y0) pitch apart at this scale as lines lays them, each kept
-    // within widthMm; the number of lines.
+              float width = 0) override;
     int wrapText(const QString& text, int width, float size, int font, float x, float y0, float pitch, int align,
-                 float widthMm);
-    // The type of a text of several lines at a pitch: the size, or less so that it keeps LineGap
-    // below the pitch.
-    static float apartSize(float size, float pitch);
-    // The smallest scale for a text of several lines of that size at that pitch: neither its
-    // type nor the type kept below the pitch goes under FloorSize.
-    static float minScale(float size, float pitch);
-
-    // A text of a drawn form through MojiFitProc with its pen (PrintTextAlignProc's align 2, 3, 4;
-    // a spread with a width prints through PrintTextAlignProc): y is its vertical middle, in the
-    // form's millimetres (the offsets are added when it prints).
+                 float widthMm) override;
     void aligned(const QString& face, float size, int align, float width, const QString& text, float x, float y,
-                 const FormOffset& offset);
+                 const FormOffset& offset) override;
 
-    // Where the lowest text added ends (its y plus what its type reaches below it); -infinity
-    // when nothing was added.
-    float bottom() const;
+    float bottom() const override;
     bool isEmpty() const { return items_.isEmpty(); }
 
     // Prints the texts, in the order added, that end at or above limit; false when one was left
@@ -89,7 +36,7 @@ public:
 
     // Lays out and prints a slot that must end at limit: true when everything printed, false when
     // even the layout at minScale had to leave texts out.
-    static bool fitPrint(PrintDevice& device, float limit, float minScale, const std::function<void(SlotFit&)>& layout);
+    static bool fitPrint(PrintDevice& device, float limit, float minScale, const std::function<void(MojiSlot&)>& layout);
 
 private:
     struct Item
@@ -99,7 +46,5 @@ private:
     };
     // A text of one line at y that print prints; nothing for a blank text.
     void addMoji(const QString& text, float size, float y, const std::function<void()>& print);
-    PrintDevice& device_;
-    float scale_ = 1;
     QList<Item> items_;
 };

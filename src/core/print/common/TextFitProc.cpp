@@ -6,17 +6,12 @@
 #include "core/print/common/PrintPageModel.h"
 #include "core/print/common/PrintTextAlignProc.h"
 #include "core/print/common/PrintWrap.h"
+#include "core/print/common/TextWidthMm.h"
 #include "core/print/common/TextWrapProc.h"
 
 namespace {
 using MojiFont::MinchoFace;
 } // namespace
-
-float TextWidthMm(PrintDevice& device, const QString& text, float size)
-{
-    device.setFontSize(size);
-    return float(device.textWidth(text)) / PrintPageModel::current().TwipPerMm;
-}
 
 std::optional<float> TextFitSize(PrintDevice& device, float width, const QString& text, float minSize, float maxSize)
 {

@@ -1,15 +1,13 @@
 #pragma once
 
+// Private to its folder: a layout fits its values through MojiFitProc (MojiFit.h).
+
 #include "core/print/common/FormOffset.h"
 
 #include <QString>
 #include <optional>
 
 class PrintDevice;
-
-// The width of a text in millimetres at the size, in the printer's current face; the printer
-// keeps the size.
-float TextWidthMm(PrintDevice& device, const QString& text, float size);
 
 // The largest trial size from minSize upwards (steps of MojiFitLineStep added in single precision
 // while not above maxSize) at which the text is no wider than width millimetres in the printer's

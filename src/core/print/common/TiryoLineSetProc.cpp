@@ -4,6 +4,7 @@
 #include "core/common/SharedUtil.h"
 #include "core/common/ValueReader.h"
 #include "core/print/common/SindansyoEpisode.h"
+#include "core/print/common/TiryoMojiProc.h"
 
 QString TiryoLineText(const QString& content, const QString& standard, const QString& quantity)
 {
@@ -31,4 +32,14 @@ float TiryoLineSetProc(const SindansyoEpisode& episode, int k, int r)
         lines += ByteLenProc(text) <= 22 ? 1 : 2;
     }
     return lines > (k == 0 ? 10 : 9) ? 0.8f : 1.0f;
+}
+
+QString TiryoLineText(const QString& content, const QString& standard, const QString& quantity, int lineBytes)
+{
+    const QString full = TiryoLineText(content, standard, quantity);
+    const qsizetype fullLines = TiryoMojiProc::lines(full, lineBytes).size();
+    if (fullLines <= 3)
+        return full;
+    const QString shorter = TiryoLineText(content, QString(), quantity);
+    return TiryoMojiProc::lines(shorter, lineBytes).size() < fullLines ? shorter : full;
 }

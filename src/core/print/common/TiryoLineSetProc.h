@@ -16,3 +16,8 @@ float TiryoLineSetProc(const SindansyoEpisode& episode, int k, int r);
 // when it is not empty; "×" and the trimmed quantity without "(" and ")" when that is not empty
 // and its value is not exactly 1.
 QString TiryoLineText(const QString& content, const QString& standard, const QString& quantity);
+// The text of a treatment line as its row shows it in lines of lineBytes bytes (MojiFit::tiryo):
+// TiryoLineText; when that takes more than the three lines a row shows and the text without the
+// standard takes fewer lines, that one (the standard is then the part left out, to be named as a
+// cut).
+QString TiryoLineText(const QString& content, const QString& standard, const QString& quantity, int lineBytes);

@@ -15,20 +15,6 @@ namespace {
 using MojiFont::Mincho;
 using PrintAlign::Left;
 
-} // namespace
-
-QString TiryoMojiProc::text(const QString& content, const QString& standard, const QString& quantity, int lineBytes)
-{
-    const QString full = TiryoLineText(content, standard, quantity);
-    const qsizetype fullLines = lines(full, lineBytes).size();
-    if (fullLines <= 3)
-        return full;
-    const QString shorter = TiryoLineText(content, QString(), quantity);
-    return lines(shorter, lineBytes).size() < fullLines ? shorter : full;
-}
-
-namespace {
-
 // The length of the character at i: a character outside the basic plane is a pair of halves that
 // never part.
 qsizetype charLength(const QString& text, qsizetype i)
@@ -69,7 +55,7 @@ QStringList TiryoMojiProc::lines(const QString& text, int lineBytes)
     return printed.size() <= counted.size() ? printed : counted;
 }
 
-QList<TiryoMojiProc::Line> TiryoMojiProc::placed(const QString& text, float y, const Style& style)
+QList<TiryoMojiProc::Line> TiryoMojiProc::placed(const QString& text, float y, const MojiTiryo& style)
 {
     const QStringList l = lines(text, style.lineBytes);
     if (l.size() == 1)
@@ -79,7 +65,7 @@ QList<TiryoMojiProc::Line> TiryoMojiProc::placed(const QString& text, float y, c
     return {{l.at(0), style.size3, y - style.step3}, {l.at(1), style.size3, y}, {l.at(2), style.size3, y + style.step3}};
 }
 
-void TiryoMojiProc::print(PrintDevice& device, const QString& text, float x, float y, const Style& style)
+void TiryoMojiProc::print(PrintDevice& device, const QString& text, float x, float y, const MojiTiryo& style)
 {
     const PrintWrap wrap(device);
     for (const Line& line : placed(text, y, style))
@@ -89,9 +75,9 @@ void TiryoMojiProc::print(PrintDevice& device, const QString& text, float x, flo
 }
 
 void TiryoMojiProc::print(PrintDevice& device, const QString& content, const QString& standard,
-                          const QString& quantity, float x, float y, const Style& style)
+                          const QString& quantity, float x, float y, const MojiTiryo& style)
 {
-    const QString shown = text(content, standard, quantity, style.lineBytes);
+    const QString shown = TiryoLineText(content, standard, quantity, style.lineBytes);
     print(device, shown, x, y, style);
     const QString full = TiryoLineText(content, standard, quantity);
     if (shown != full && lines(shown, style.lineBytes).size() <= 3)

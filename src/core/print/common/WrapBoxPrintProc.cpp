@@ -54,11 +54,11 @@ WrapBoxResult WrapBoxPrintProc(PrintDevice& device, const QStringList& paragraph
                                const WrapBoxStyle& style)
 {
     WrapBoxResult result;
-    const float minScale = std::min(1.0f, SlotFit::FloorSize / style.size);
+    const float minScale = std::min(1.0f, MojiSlot::FloorSize / style.size);
     // The layout printed is the last one laid out: its size and where it ended are the result's.
-    result.whole = SlotFit::fitPrint(device, box.bottom, minScale, [&](SlotFit& slot) {
+    result.whole = SlotFit::fitPrint(device, box.bottom, minScale, [&](MojiSlot& slot) {
         const float s = slot.size(style.size);
-        const float pitch = std::max(slot.pitch(style.pitch), SlotFit::apartPitch(s));
+        const float pitch = std::max(slot.pitch(style.pitch), MojiSlot::apartPitch(s));
         float y = box.y;
         bool first = true;
         for (const QStringList& lines : paragraphLines(device, paragraphs, box, style, s)) {

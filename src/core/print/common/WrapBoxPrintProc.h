@@ -16,9 +16,9 @@ class PrintDevice;
 // The layout gives the size, the line width in full-width characters and the pitch it prints
 // with, and its rule that cuts a text into lines of a width; where the rule parts a run of a
 // number or code that the box's width holds as printed, the run stays whole (Kinsoku::printedLines).
-// When the lines reach past the right edge or the bottom, the paragraphs are laid out as a SlotFit
-// slot at falling scales down to SlotFit::FloorSize, with the line width in characters growing and
-// the pitch shrinking with the size (never closer than SlotFit::apartPitch of the type); the lines
+// When the lines reach past the right edge or the bottom, the paragraphs are laid out as one
+// slot (MojiSlot) at falling scales down to MojiSlot::FloorSize, with the line width in characters growing and
+// the pitch shrinking with the size (never closer than MojiSlot::apartPitch of the type); the lines
 // that still reach past the bottom at the smallest size are left out.
 struct WrapBox
 {

@@ -5,9 +5,9 @@
 #include "core/print/common/MojiFit.h"
 #include "core/print/common/MojiFitPrintProc.h"
 #include "core/print/common/MojiPrintShift.h"
-#include "core/print/common/TextFitProc.h"
+#include "core/print/common/TextWidthMm.h"
 #include "core/print/common/TextWrapProc.h"
-#include "core/print/common/WrapPrintProc.h"
+#include "core/print/common/WrapText.h"
 
 #include <algorithm>
 #include <cmath>

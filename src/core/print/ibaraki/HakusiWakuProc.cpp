@@ -3,7 +3,7 @@
 #include "core/common/PrintDevice.h"
 #include "core/print/common/DrawnFormBuilder.h"
 #include "core/print/common/MojiPrintShift.h"
-#include "core/print/common/TextFitProc.h"
+#include "core/print/common/TextWidthMm.h"
 
 #include <algorithm>
 #include <cmath>

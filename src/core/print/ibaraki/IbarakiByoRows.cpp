@@ -3,13 +3,14 @@
 #include "core/common/PrintDevice.h"
 #include "core/common/SharedUtil.h"
 #include "core/common/ValueReader.h"
+#include "core/print/common/ChoiceMark.h"
 #include "core/print/common/CircleMarkProc.h"
 #include "core/print/common/ListPrintRule.h"
 #include "core/print/common/MojiFit.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PrintWrap.h"
 #include "core/print/common/SindansyoText.h"
-#include "core/print/common/WrapPrintProc.h"
+#include "core/print/common/WrapText.h"
 #include "core/print/ibaraki/HakusiWakuProc.h"
 #include "core/print/ibaraki/IbarakiMoji.h"
 #include "core/print/ibaraki/IbarakiSheet.h"
@@ -121,7 +122,7 @@ bool byoFormByosyo(const IbarakiSheet& m)
 void byoDrawKind(PrintDevice& device, const IbarakiSheet&, const PrintRow<IbarakiSheet>&, const QString&, float x,
                  float y)
 {
-    IbarakiMoji::circle(device, x, y, 2);
+    ChoiceMark::circle(device, x, y, 2);
 }
 
 // The drawn title spreads its words wide: the ring goes round the pair of them.

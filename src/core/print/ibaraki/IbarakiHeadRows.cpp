@@ -6,7 +6,7 @@
 #include "core/print/common/ListPrintRule.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/SindansyoText.h"
-#include "core/print/common/TextFitProc.h"
+#include "core/print/common/TextWidthMm.h"
 #include "core/print/ibaraki/HakusiWakuProc.h"
 #include "core/print/ibaraki/IbarakiMarkRows.h"
 #include "core/print/ibaraki/IbarakiMoji.h"

@@ -4,6 +4,7 @@
 #include "core/common/PrintDevice.h"
 #include "core/common/SharedUtil.h"
 #include "core/common/ValueReader.h"
+#include "core/print/common/ChoiceMark.h"
 #include "core/print/common/CircleMarkProc.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/SindansyoText.h"
@@ -127,7 +128,7 @@ void lastFee(PrintDevice& device, const IbarakiSheet& m)
     MojiFitProc(device, a, 9.5f, MojiFont::Mincho, aEnd, y, PrintAlign::Right,
                 {.box = {bx + IbarakiSinsatu::APointsLeft, aEnd}});
     if (!m.hakusi()) {
-        IbarakiMoji::circle(device, markX, y);
+        ChoiceMark::circle(device, markX, y, 1);
         return;
     }
     const HakusiWakuProc::Ring ring = HakusiWakuProc::bunsyoRing(k);

@@ -2,8 +2,8 @@
 
 #include "core/common/PrintDevice.h"
 #include "core/common/SharedUtil.h"
+#include "core/print/common/ChoiceMark.h"
 #include "core/print/common/MojiFit.h"
-#include "core/print/common/MojiPrintProc.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/ibaraki/IbarakiSheet.h"
 
@@ -48,11 +48,6 @@ void IbarakiMoji::whole(PrintDevice& device, const QString& field, const QString
         atPoint(device, shown, size, x, y, PrintAlign::Left, {cell.left, cell.right});
 }
 
-void IbarakiMoji::circle(PrintDevice& device, float x, float y, int mode)
-{
-    MojiPrintProc(device, QString(), 10, MojiFont::Mincho, x, y, PrintAlign::Left, mode);
-}
-
 void IbarakiMoji::drawAtPoint(PrintDevice& device, const IbarakiSheet&, const Row& row, const QString& text, float x,
                               float y)
 {
@@ -75,7 +70,7 @@ void IbarakiMoji::drawChosen(PrintDevice& device, const IbarakiSheet&, const Row
                              float y)
 {
     if (text == row.what)
-        circle(device, x, y);
+        ChoiceMark::circle(device, x, y, 1);
 }
 
 QList<PrintDeparture> IbarakiMoji::departures()

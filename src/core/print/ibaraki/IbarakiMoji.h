@@ -28,8 +28,6 @@ public:
     // An identifier left-aligned at x, whole in its cell or left out and named after field.
     static void whole(PrintDevice& device, const QString& field, const QString& text, float size, float x, float y,
                       const MojiBox& cell);
-    // A pre-printed choice circled (MojiPrintProc's circle of the mode).
-    static void circle(PrintDevice& device, float x, float y, int mode = 1);
 
     // A row kept in its cell by the rule above (MojiKeep::Whole: an identifier named fit.name).
     static void drawAtPoint(PrintDevice& device, const IbarakiSheet& sheet, const Row& row, const QString& text,

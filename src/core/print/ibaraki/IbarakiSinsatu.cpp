@@ -8,7 +8,7 @@
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/Pict2PrintProc.h"
 #include "core/print/common/SindansyoText.h"
-#include "core/print/common/WrapPrintProc.h"
+#include "core/print/common/WrapText.h"
 #include "core/print/ibaraki/HakusiWakuProc.h"
 #include "core/print/ibaraki/IbarakiMoji.h"
 #include "core/print/ibaraki/IbarakiTiryo.h"

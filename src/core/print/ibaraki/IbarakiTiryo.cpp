@@ -5,12 +5,12 @@
 #include "core/common/PrintDevice.h"
 #include "core/common/SharedUtil.h"
 #include "core/print/common/MarkPrintProc.h"
+#include "core/print/common/MojiFit.h"
 #include "core/print/common/MojiPrintShift.h"
+#include "core/print/common/MojiSlot.h"
 #include "core/print/common/PrintWrap.h"
-#include "core/print/common/SlotFit.h"
 #include "core/print/common/TiryoLineSetProc.h"
-#include "core/print/common/TiryoMojiProc.h"
-#include "core/print/common/WrapPrintProc.h"
+#include "core/print/common/WrapText.h"
 #include "core/print/ibaraki/IbarakiSheet.h"
 
 #include <QList>
@@ -68,15 +68,15 @@ TiryoBlock tiryoBlock(const QStringList& lines, float one, float several, TiryoR
     if (lines.size() < 2)
         return block;
     const float n = float(lines.size());
-    const auto height = [n](float s) { return (n - 1) * SlotFit::apartPitch(s) + s * MojiFont::MmPerPoint; };
-    float size = std::max(several, SlotFit::FloorSize);
-    while (size > SlotFit::FloorSize && height(size) > room.above + room.below)
-        size = std::max(SlotFit::FloorSize, size - 0.1f);
+    const auto height = [n](float s) { return (n - 1) * MojiSlot::apartPitch(s) + s * MojiFont::MmPerPoint; };
+    float size = std::max(several, MojiSlot::FloorSize);
+    while (size > MojiSlot::FloorSize && height(size) > room.above + room.below)
+        size = std::max(MojiSlot::FloorSize, size - 0.1f);
     const float top = -room.above + std::max(0.0f, room.above + room.below - height(size)) / 2;
     block.size = size;
     block.dy.clear();
     for (qsizetype i = 0; i < lines.size(); ++i)
-        block.dy.append(top + size / 6 + float(i) * SlotFit::apartPitch(size));
+        block.dy.append(top + size / 6 + float(i) * MojiSlot::apartPitch(size));
     block.reach = {-top, top + height(size)};
     return block;
 }
@@ -96,16 +96,18 @@ struct TiryoRowText
 // The treatment text of the line: the content, ":" standard and "×" quantity; where three lines
 // do not hold it the standard is left out (named), and a text of more than three lines is cut
 // after the third (named).
-QStringList tiryoContentLines(IbarakiSheet& m, const TiryoBox& b, int i, int lineBytes)
+QStringList tiryoContentLines(PrintDevice& device, IbarakiSheet& m, const TiryoBox& b, int i, int lineBytes)
 {
     const QString content = SharedUtil::Trim(b.tiryo(i).text(TiryoLine::Naiyo));
     const QString standard = SharedUtil::Trim(b.tiryo(i).text(TiryoLine::Kikaku));
     QString quantity = SharedUtil::Trim(b.tiryo(i).text(TiryoLine::Suryo));
     quantity.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
-    const QString text = TiryoMojiProc::text(content, standard, quantity, lineBytes);
+    const QString text = TiryoLineText(content, standard, quantity, lineBytes);
     if (!standard.isEmpty() && !text.contains(QLatin1Char(':') + standard))
         m.shortened.append(b.cut(QStringLiteral("治療内容")) + PrintDevice::cutName(standard));
-    QStringList lines = TiryoMojiProc::lines(text, lineBytes);
+    QStringList lines = MojiFitProc(device, text, 0, MojiFont::Mincho, 0, 0, PrintAlign::Left,
+                                    {.measure = true, .tiryo = MojiTiryo{.lineBytes = lineBytes}})
+                            .lines;
     if (lines.size() > 3) {
         lines = lines.mid(0, 3);
         lines[2] = lines.at(2).chopped(1) + QStringLiteral("…");
@@ -114,13 +116,13 @@ QStringList tiryoContentLines(IbarakiSheet& m, const TiryoBox& b, int i, int lin
     return lines;
 }
 
-TiryoRowText tiryoRowText(IbarakiSheet& m, const TiryoBox& b, int i, int lineBytes)
+TiryoRowText tiryoRowText(PrintDevice& device, IbarakiSheet& m, const TiryoBox& b, int i, int lineBytes)
 {
     const QString category = SharedUtil::Trim(b.tiryo(i).text(TiryoLine::Bunrui));
     TiryoRowText row;
     if (category != QStringLiteral("診療点数無"))
         row.category = WrapText::pieces(tiryoShortCategory(category), 3);
-    row.content = tiryoContentLines(m, b, i, lineBytes);
+    row.content = tiryoContentLines(device, m, b, i, lineBytes);
     row.price = KingakuFormatProc(b.tiryo(i).text(TiryoLine::Yakka));
     if (b.tiryo(i).text(TiryoLine::BTen) != QLatin1String("0"))
         row.bPoints = b.tiryo(i).text(TiryoLine::BTen);
@@ -142,9 +144,9 @@ struct TiryoType
     float pitch = 0;
 };
 
-TiryoType tiryoType(const IbarakiSheet& m, const SlotFit& slot, float base, float pitch)
+TiryoType tiryoType(const IbarakiSheet& m, const MojiSlot& slot, float base, float pitch)
 {
-    const auto size = [&](float nominal) { return std::max(SlotFit::FloorSize, slot.size(nominal * base)); };
+    const auto size = [&](float nominal) { return std::max(MojiSlot::FloorSize, slot.size(nominal * base)); };
     return {size(8.5f), size(8), size(m.hakusi() ? 7.2f : 7.7f), size(m.hakusi() ? 7.0f : 7.3f), size(9.5f), pitch};
 }
 
@@ -163,10 +165,10 @@ const PrintDeparture TiryoBelowMore = {
 // then as far down as they need. Its category and content stand in the row's height, more lines
 // of them in smaller type, leaving the row below (nextLines lines) its share; the price and the
 // points end at their points inside their columns. Lowers the floor to what the row's texts reach.
-void tiryoRow(SlotFit& slot, const TiryoBox& b, const TiryoRowText& row, float at, qsizetype nextLines,
+void tiryoRow(MojiSlot& slot, const TiryoBox& b, const TiryoRowText& row, float at, qsizetype nextLines,
               const TiryoType& type, IbarakiTiryo::Floor& floor)
 {
-    const float gap = SlotFit::LineGap;
+    const float gap = MojiSlot::LineGap;
     const TiryoReach one = IbarakiTiryo::reachOf(type.one);
     const float maxAbove = type.pitch - one.below - gap;
     const float below = type.pitch - gap - (nextLines > 1 ? (type.pitch - gap) / 2 : one.above);
@@ -197,7 +199,7 @@ void tiryoRow(SlotFit& slot, const TiryoBox& b, const TiryoRowText& row, float a
 // The rows of a box laid out at the slot's scale from the first row's line `first`, below the
 // house call's texts (`above`). A line of the content holds 22 bytes, more at a smaller type up to
 // what the column takes at the floor (24: a line may hold its first character beyond the count).
-void tiryoLayout(SlotFit& slot, IbarakiSheet& m, const TiryoBox& b, const QList<int>& rows, float first, float base,
+void tiryoLayout(MojiSlot& slot, IbarakiSheet& m, const TiryoBox& b, const QList<int>& rows, float first, float base,
                 float basePitch, const IbarakiTiryo::Floor& above)
 {
     const TiryoType type = tiryoType(m, slot, base, slot.pitch(basePitch));
@@ -205,7 +207,7 @@ void tiryoLayout(SlotFit& slot, IbarakiSheet& m, const TiryoBox& b, const QList<
     const int lineBytes = base < 1 ? MaxLineBytes : std::min(MaxLineBytes, slot.chars(22));
     QList<TiryoRowText> texts;
     for (int i : rows)
-        texts.append(tiryoRowText(m, b, i, lineBytes));
+        texts.append(tiryoRowText(slot.device(), m, b, i, lineBytes));
     IbarakiTiryo::Floor floor = above;
     for (qsizetype n = 0; n < texts.size(); ++n) {
         const float at = n == 0 ? first : b.by + 9 + type.pitch * float(n);
@@ -269,8 +271,8 @@ void IbarakiTiryo::print(PrintDevice& device, IbarakiSheet& m, const TiryoBox& b
     floor.ring = fee;
     // Each layout tried names afresh what it leaves out of the treatment texts.
     const QStringList before = m.shortened;
-    const bool whole = SlotFit::fitPrint(device, IbarakiSinsatu::boxEnd(b.k) - 0.3f, SlotFit::minScale(8.5f * base, basePitch),
-                                         [&](SlotFit& slot) {
+    const bool whole = MojiFitProc(device, IbarakiSinsatu::boxEnd(b.k) - 0.3f, MojiSlot::minScale(8.5f * base, basePitch),
+                                         [&](MojiSlot& slot) {
                                              m.shortened = before;
                                              tiryoLayout(slot, m, b, rows, first, base, basePitch, floor);
                                          });

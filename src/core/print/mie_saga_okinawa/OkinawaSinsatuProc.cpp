@@ -5,15 +5,15 @@
 #include "core/common/PrintDevice.h"
 #include "core/common/SharedUtil.h"
 #include "core/common/ValueReader.h"
-#include "core/print/common/GyoWakePrint.h"
+#include "core/print/common/GyoWakeLines.h"
 #include "core/print/common/MarkPrintProc.h"
 #include "core/print/common/MojiFit.h"
 #include "core/print/common/MojiPrintShift.h"
+#include "core/print/common/MojiSlot.h"
 #include "core/print/common/PictPrintProc.h"
 #include "core/print/common/PrintRow.h"
 #include "core/print/common/SindansyoEpisode.h"
 #include "core/print/common/SindansyoText.h"
-#include "core/print/common/SlotFit.h"
 #include "core/print/common/TiryoLineSetProc.h"
 
 #include <QHash>
@@ -178,7 +178,7 @@ bool printOkinawaSinsatuTiryo(const Visit& v, int k, float top, float height, fl
     if (v.tiryo(k).text(TiryoLine::ATen) != QLatin1String("0") && aColumn)
         v.inColumn(v.tiryo(k).text(TiryoLine::ATen), 9.5f * s, X + 121, y, Right, ATenColumn);
     const QString text = OkinawaSinsatuProc::naiyoText(v.e, v.row + k, s);
-    const TiryoMojiProc::Style style = OkinawaSinsatuProc::naiyoStyle(s);
+    const MojiTiryo style = OkinawaSinsatuProc::naiyoStyle(s);
     const float size = ByteLenProc(text) > style.longBytes ? style.size1Long : style.size1;
     const bool whole = v.inColumn(text, size, X + 47, y, Left, {NaiyoColumn.left, NaiyoColumn.right, top, top + height});
     // A content printed without its standard is named with its visit.
@@ -202,7 +202,7 @@ void printTiryoRows(const Visit& v, int box, bool aColumn, QStringList& shortene
     const float pitch = s >= 1 ? 4.0f : 3.7f;
     // Two lines of the smallest type, a tenth of their height apart, with the gap of wrapped
     // lines above and below them: brackets ink past the type's height.
-    const float twoLines = MojiFitMinSize * MmPerPoint * 2.1f + 2 * SlotFit::LineGap;
+    const float twoLines = MojiFitMinSize * MmPerPoint * 2.1f + 2 * MojiSlot::LineGap;
     float top = v.y + 8 - 2;
     bool whole = true;
     for (int k = 1; k <= 7; ++k) {
@@ -241,7 +241,7 @@ QString OkinawaSinsatuProc::bunruiText(const QString& category)
     return shortForms.value(category, category);
 }
 
-TiryoMojiProc::Style OkinawaSinsatuProc::naiyoStyle(float s)
+MojiTiryo OkinawaSinsatuProc::naiyoStyle(float s)
 {
     // In double precision: at 0.8 (held slightly above it) 30 / s is just below 37.5.
     const int lineBytes = int(std::lround(30.0 / double(s)));
@@ -257,7 +257,7 @@ QString OkinawaSinsatuProc::naiyoText(const SindansyoEpisode& episode, int row, 
     const QString standard = SharedUtil::Trim(line.text(TiryoLine::Kikaku));
     if (s <= 0)
         return TiryoLineText(content, standard, quantity);
-    return TiryoMojiProc::text(content, standard, quantity, naiyoStyle(s).lineBytes);
+    return TiryoLineText(content, standard, quantity, naiyoStyle(s).lineBytes);
 }
 
 QStringList OkinawaSinsatuProc::print(PrintDevice& device, const SindansyoEpisode& episode, int page, bool aColumn)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/print/common/TiryoMojiProc.h"
+#include "core/print/common/MojiFit.h"
 
 #include <QString>
 #include <QStringList>
@@ -24,9 +24,9 @@ public:
     // The category as the form prints it: the injection and dispensing kinds in their short form.
     static QString bunruiText(const QString& category);
     // The content's layout at the size factor s: lines of round(30 / s) bytes, sizes scaled by s.
-    static TiryoMojiProc::Style naiyoStyle(float s);
+    static MojiTiryo naiyoStyle(float s);
     // The content of the treatment line at grid row row: content, standard and quantity (its
     // brackets removed), the standard left out when the text would take more lines than the rows
-    // show (TiryoMojiProc::text) at the size factor s; with s 0 the whole text.
+    // show (TiryoLineText with its line width) at the size factor s; with s 0 the whole text.
     static QString naiyoText(const SindansyoEpisode& episode, int row, float s);
 };

@@ -5,15 +5,15 @@
 #include "core/common/KingakuFormatProc.h"
 #include "core/common/SharedUtil.h"
 #include "core/common/ValueReader.h"
-#include "core/print/common/GyoWakePrint.h"
+#include "core/print/common/GyoWakeLines.h"
 #include "core/print/common/MarkPrintProc.h"
 #include "core/print/common/MojiFit.h"
 #include "core/print/common/MojiPrintShift.h"
+#include "core/print/common/MojiSlot.h"
 #include "core/print/common/PictPrintProc.h"
 #include "core/print/common/PrintRow.h"
 #include "core/print/common/SindansyoEpisode.h"
 #include "core/print/common/SindansyoText.h"
-#include "core/print/common/SlotFit.h"
 #include "core/print/mie_saga_okinawa/SindansyoSagaProc.h"
 
 #include <algorithm>
@@ -239,7 +239,7 @@ const BoxRows& sagaSinsatuOusinRows()
 // A wrapped text of the box laid into the slot: lines of width characters (at the slot's scale)
 // from y, each kept within mm millimetres (a run of wide letters without a break point that
 // fills a line is printed smaller, cut and named at the legible floor); the lines it takes.
-int sagaSinsatuWrap(SlotFit& slot, const QString& text, int width, float x, float y, float pitch, float mm)
+int sagaSinsatuWrap(MojiSlot& slot, const QString& text, int width, float x, float y, float pitch, float mm)
 {
     return slot.lines(GyoWakeLines(text, slot.chars(width), GyoWakeCount::Characters), TiryoSize, Mincho, x, y, pitch,
                       Left, mm);
@@ -260,7 +260,7 @@ constexpr MojiBox SagaATenColumn{86, 98};
 // the line-breaking rule takes there, of even length, so that its words stay whole where a line
 // holds them ("点滴" over "注射", not "点滴注" over "射"); all its lines in one size, the largest up
 // to the slot's at which each keeps within the column.
-int sagaBunruiWrap(SlotFit& slot, const QString& category, float x, float y, float pitch)
+int sagaBunruiWrap(MojiSlot& slot, const QString& category, float x, float y, float pitch)
 {
     QStringList lines = GyoWakeLines(category, slot.chars(3), GyoWakeCount::Characters);
     if (lines.size() > 1) {
@@ -284,7 +284,7 @@ const PrintDeparture SagaAmountDeparture = {
     "ending at their x, smaller where one would come within 1 mm of the column to its left",
     "two wide amounts read as one"};
 
-void sagaTiryoAmount(SlotFit& slot, const BoxPrint& b, const QString& text, const MojiBox& column, float y)
+void sagaTiryoAmount(MojiSlot& slot, const BoxPrint& b, const QString& text, const MojiBox& column, float y)
 {
     slot.moji(text, slot.size(TiryoSize), Mincho, b.X(column.right), y, Right, {b.X(column.left), b.X(column.right)});
 }
@@ -297,7 +297,7 @@ const PrintDeparture SagaNaiyoDeparture = {
     "wrapped at 15 characters like the standard, its lines before the standard's",
     "a long content runs over the drug price (X + 60)"};
 
-int printSagaSinsatuTiryo(SlotFit& slot, const BoxPrint& b, int k, float y)
+int printSagaSinsatuTiryo(MojiSlot& slot, const BoxPrint& b, int k, float y)
 {
     const QString category = SharedUtil::Trim(b.tiryo(k).text(TiryoLine::Bunrui));
     const float pitch = slot.pitch(b.pitch());
@@ -345,7 +345,7 @@ bool printSagaSinsatuTiryoRows(const BoxPrint& b)
         if (!category.isEmpty() && category != QStringLiteral("往診") && category != QStringLiteral("PLテスト結果"))
             listed.append(k);
     }
-    return SlotFit::fitPrint(b.device, b.box.bottom, SlotFit::FloorSize / TiryoSize, [&](SlotFit& slot) {
+    return MojiFitProc(b.device, b.box.bottom, MojiSlot::FloorSize / TiryoSize, [&](MojiSlot& slot) {
         int lines = 0;
         for (int k : listed)
             lines += printSagaSinsatuTiryo(slot, b, k, b.box.y + TiryoTop + float(lines) * slot.pitch(b.pitch()));

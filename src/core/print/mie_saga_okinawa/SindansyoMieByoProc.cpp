@@ -4,12 +4,11 @@
 #include "core/common/ValueReader.h"
 #include "core/print/common/ChoiceMark.h"
 #include "core/print/common/MojiFit.h"
-#include "core/print/common/MojiPrintProc.h"
 #include "core/print/common/MojiPrintShift.h"
+#include "core/print/common/MojiSlot.h"
 #include "core/print/common/SindansyoText.h"
-#include "core/print/common/SlotFit.h"
-#include "core/print/common/TextFitProc.h"
-#include "core/print/common/WrapPrintProc.h"
+#include "core/print/common/TextWidthMm.h"
+#include "core/print/common/WrapText.h"
 #include "core/print/mie_saga_okinawa/SindansyoMieSheet.h"
 
 namespace {
@@ -63,7 +62,7 @@ bool mieWrapFits(PrintDevice& device, const QString& text, float size, float x, 
     QStringList lines = WrapText::lines(text, width);
     lines.removeAll(QString());
     const float bottom = y + float(lines.size() - 1) * pitch + size * MojiFont::MmPerPoint - size / 6;
-    bool fits = bottom <= box.bottom && (lines.size() < 2 || pitch >= SlotFit::apartPitch(size));
+    bool fits = bottom <= box.bottom && (lines.size() < 2 || pitch >= MojiSlot::apartPitch(size));
     for (const QString& line : lines)
         fits = fits && x + TextWidthMm(device, line, size) <= box.right;
     return fits;
@@ -128,15 +127,15 @@ bool mieByoCoded(const SindansyoMieSheet& m)
 }
 
 // The class circled among 1 to 10 on the first line from the row's point, 11 to 19 on the second.
-void mieByoClassCircle(PrintDevice& device, const SindansyoMieSheet& m, const MieByoRow& row, const QString&, float x,
+void mieByoClassCircle(PrintDevice& device, const SindansyoMieSheet& m, const MieByoRow&, const QString&, float x,
                        float y)
 {
     const double v = ValueReader::leadingNumber(m.e.name().ByoCode.split(QLatin1Char('-')).at(0));
     const float pitch = m.by(9.2f, 7.5f);
     if (v >= 1 && v <= 10)
-        MojiPrintProc(device, QString(), row.size, row.font, x + pitch * float(v - 1), y, row.align, 1);
+        ChoiceMark::circle(device, x + pitch * float(v - 1), y, 1);
     else if (v >= 11 && v <= 19)
-        MojiPrintProc(device, QString(), row.size, row.font, x + pitch * float(v - 11), y + m.by(7.5f, 6), row.align, 1);
+        ChoiceMark::circle(device, x + pitch * float(v - 11), y + m.by(7.5f, 6), 1);
 }
 
 const MieByoTable& mieByoCodeB4()
@@ -277,7 +276,7 @@ void printMieRinkokuGenin(PrintDevice& device, SindansyoMieSheet& m)
         // The cause's first line 1.3 mm below where a line after the report would go at the
         // form's pitch of 2.6, from 85.3 without a report; the report's lines keep as far apart
         // as their type (3.1 mm).
-        fit.gap = (2.6f + 1.3f) / SlotFit::apartPitch(size) - 1;
+        fit.gap = (2.6f + 1.3f) / MojiSlot::apartPitch(size) - 1;
         fit.box = {.right = 93.5f, .bottom = 97.7f};
         whole = MojiFitProc(device, {report, cause}, size, Mincho, 40, report.isEmpty() ? 84 + 1.3f : 84, fit);
     } else {

@@ -6,11 +6,10 @@
 #include "core/common/SharedUtil.h"
 #include "core/print/common/ChoiceMark.h"
 #include "core/print/common/MojiFit.h"
-#include "core/print/common/MojiPrintProc.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/SindansyoPageCount.h"
 #include "core/print/common/SindansyoText.h"
-#include "core/print/common/TextFitProc.h"
+#include "core/print/common/TextWidthMm.h"
 #include "core/print/mie_saga_okinawa/SindansyoMieByoProc.h"
 #include "core/print/mie_saga_okinawa/SindansyoMieProc.h"
 #include "core/print/mie_saga_okinawa/SindansyoMieSinsatuProc.h"
@@ -253,14 +252,14 @@ void printTikushuMarks(PrintDevice& device, const MieSheet& m)
     if (m.a4) {
         const bool seinyu = tikushu == QStringLiteral("成乳牛");
         const bool dairy = seinyu || tikushu == QStringLiteral("育成乳牛") || tikushu == QStringLiteral("乳用子牛");
-        MojiPrintProc(device, QString(), 10, MojiFont::Mincho, dairy ? 97.5f : 107.5f, 37.5f, PrintAlign::Left, 2);
-        MojiPrintProc(device, QString(), 10, MojiFont::Mincho, seinyu ? 51 : 63.5f, 50.5f, PrintAlign::Left, 2);
+        ChoiceMark::circle(device, dairy ? 97.5f : 107.5f, 37.5f, 2);
+        ChoiceMark::circle(device, seinyu ? 51 : 63.5f, 50.5f, 2);
         return;
     }
     for (const auto& row : TikushuColumns) {
         const int column = m.newForm ? row.newColumn : row.oldColumn;
         if (row.tikushu == tikushu && column >= 0)
-            MojiPrintProc(device, QString(), 10, MojiFont::Mincho, 29 + 6.7f * float(column), 61.5f, PrintAlign::Left, 1);
+            ChoiceMark::circle(device, 29 + 6.7f * float(column), 61.5f, 1);
     }
 }
 

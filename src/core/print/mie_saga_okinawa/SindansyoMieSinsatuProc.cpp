@@ -9,7 +9,7 @@
 #include "core/print/common/PrintAlign.h"
 #include "core/print/common/PrintRow.h"
 #include "core/print/common/SindansyoText.h"
-#include "core/print/common/WrapPrintProc.h"
+#include "core/print/common/WrapText.h"
 #include "core/print/mie_saga_okinawa/SindansyoMieProc.h"
 #include "core/print/mie_saga_okinawa/SindansyoMieSheet.h"
 

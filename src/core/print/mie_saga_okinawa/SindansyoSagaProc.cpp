@@ -5,16 +5,16 @@
 #include "core/common/SharedState.h"
 #include "core/common/SharedUtil.h"
 #include "core/print/common/ChoiceMark.h"
-#include "core/print/common/GyoWakePrint.h"
+#include "core/print/common/GyoWakeLines.h"
 #include "core/print/common/MojiFit.h"
 #include "core/print/common/MojiPrintShift.h"
+#include "core/print/common/MojiSlot.h"
 #include "core/print/common/PrintRow.h"
 #include "core/print/common/SindansyoEpisode.h"
 #include "core/print/common/SindansyoPageCount.h"
 #include "core/print/common/SindansyoSheet.h"
 #include "core/print/common/SindansyoSkeleton.h"
 #include "core/print/common/SindansyoText.h"
-#include "core/print/common/SlotFit.h"
 #include "core/print/mie_saga_okinawa/SagaSinsatuProc.h"
 
 #include <algorithm>
@@ -358,7 +358,7 @@ bool printSagaRinkokuGenin(PrintDevice& device, const SagaSheet& s)
     const QString rinkoku = s.e.data2().Rinkoku;
     const QString cause = s.e.data2().Genin;
     const QString genin = cause.isEmpty() ? QString() : QLatin1Char('(') + cause + QLatin1Char(')');
-    return SlotFit::fitPrint(device, SagaRinkokuBottom, SlotFit::FloorSize / 10, [&](SlotFit& slot) {
+    return MojiFitProc(device, SagaRinkokuBottom, MojiSlot::FloorSize / 10, [&](MojiSlot& slot) {
         const float pitch = slot.pitch(3.5f);
         const auto wrap = [&](const QString& text, float y) {
             return slot.lines(GyoWakeLines(text, slot.chars(28), GyoWakeCount::Characters), 10, Mincho,

@@ -3,17 +3,17 @@
 #include "core/common/PrintDevice.h"
 #include "core/common/SharedUtil.h"
 #include "core/common/ValueReader.h"
-#include "core/print/common/GyoWakePrint.h"
+#include "core/print/common/GyoWakeLines.h"
 #include "core/print/common/MojiFit.h"
 #include "core/print/common/MojiPrintShift.h"
+#include "core/print/common/MojiSlot.h"
 #include "core/print/common/PrintRow.h"
 #include "core/print/common/PrintWrap.h"
 #include "core/print/common/SindansyoEpisode.h"
 #include "core/print/common/SindansyoPrintRun.h"
 #include "core/print/common/SindansyoSkeleton.h"
 #include "core/print/common/SindansyoText.h"
-#include "core/print/common/SlotFit.h"
-#include "core/print/common/TextFitProc.h"
+#include "core/print/common/TextWidthMm.h"
 #include "core/print/oita_aichi/KarteSheetOitaProc.h"
 #include "core/print/oita_aichi/KenanOitaSource.h"
 
@@ -182,7 +182,7 @@ void printKenanByoName(PrintDevice& device, const KenanByoRow&, const PrintRow<K
     const float width = Chars * row.size * MmPerPoint;
     if (GyoWakeLines(name, Chars).size() == 1
         || MojiFitProc(device, name, row.size, Mincho, x, y, Left, {.width = width, .measure = true}).size
-               >= SlotFit::apartSize(row.size, Pitch)) {
+               >= MojiSlot::apartSize(row.size, Pitch)) {
         MojiFitProc(device, name, row.size, Mincho, x, y, Left, {.width = width});
         return;
     }

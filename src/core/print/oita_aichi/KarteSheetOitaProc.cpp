@@ -7,11 +7,12 @@
 #include "core/common/SharedUtil.h"
 #include "core/common/ValueReader.h"
 #include "core/print/common/FormOffset.h"
-#include "core/print/common/GyoWakePrint.h"
+#include "core/print/common/GyoWakeLines.h"
 #include "core/print/common/MarkPrintProc.h"
 #include "core/print/common/MojiFit.h"
 #include "core/print/common/MojiPrintProc.h"
 #include "core/print/common/MojiPrintShift.h"
+#include "core/print/common/MojiSlot.h"
 #include "core/print/common/PictPrintProc.h"
 #include "core/print/common/PrintPageModel.h"
 #include "core/print/common/PrintRow.h"
@@ -23,8 +24,7 @@
 #include "core/print/common/SindansyoSheet.h"
 #include "core/print/common/SindansyoSkeleton.h"
 #include "core/print/common/SindansyoText.h"
-#include "core/print/common/SlotFit.h"
-#include "core/print/common/TextFitProc.h"
+#include "core/print/common/TextWidthMm.h"
 #include "core/print/oita_aichi/KarteWaku.h"
 #include "core/print/oita_aichi/KenanOitaSource.h"
 
@@ -580,7 +580,7 @@ const PrintDeparture SheetRuleClearDeparture = {
 // An item of a treatment line added to the slot in its size at the slot's scale: the lines of
 // chars characters (cut to width by measure where they are wider) from (x, y), pitch times the
 // scale apart, each clear of a rule at x (clearOfRule); the number of lines, at least 1.
-int slotWrap(PrintDevice& device, SlotFit& slot, const QString& s, float x, float y, int chars, float pitch,
+int slotWrap(PrintDevice& device, MojiSlot& slot, const QString& s, float x, float y, int chars, float pitch,
              float size, float width)
 {
     const MojiFitResult fit = MojiFitProc(device, s, size, Mincho, x, y, Left,
@@ -613,7 +613,7 @@ QStringList evenLines(const QString& text, qsizetype n)
 // largest type down to the floor that keeps it inside the column; where none does, on the fewest
 // even lines (evenLines) that keep inside it at the floor or larger, every line in one type. The
 // lines it takes.
-int slotBunrui(PrintDevice& device, SlotFit& slot, const QString& text, float y)
+int slotBunrui(PrintDevice& device, MojiSlot& slot, const QString& text, float y)
 {
     constexpr float Column = 54, Width = 7, Size = 7, Pitch = 3;
     device.setFontName(MojiPrintFace(Mincho));
@@ -634,7 +634,7 @@ int slotBunrui(PrintDevice& device, SlotFit& slot, const QString& text, float y)
     }
     const PrintWrap wrap(device);
     for (qsizetype i = 0; i < lines.size(); ++i)
-        slot.moji(lines.at(i), fit.value_or(SlotFit::FloorSize), Mincho, SheetX0 + Column,
+        slot.moji(lines.at(i), fit.value_or(MojiSlot::FloorSize), Mincho, SheetX0 + Column,
                   SheetY0 + y + slot.pitch(Pitch) * float(i), Left, Width);
     return std::max(1, int(lines.size()));
 }
@@ -642,7 +642,7 @@ int slotBunrui(PrintDevice& device, SlotFit& slot, const QString& text, float y)
 // One treatment line from y into the slot, each item inside its column: category 54-61 (slotBunrui),
 // content 62-86.5, standard 87-101.5, quantity 105-110.5, price, B and A points right-aligned at 123,
 // 136 and 148 in their columns. The lines it takes: the most of its category, content and standard.
-int printSheetTiryo(PrintDevice& device, SlotFit& slot, const KarteOitaSheet& t, int i, float y)
+int printSheetTiryo(PrintDevice& device, MojiSlot& slot, const KarteOitaSheet& t, int i, float y)
 {
     const QString bunrui = SharedUtil::Trim(t.e.tiryoLine(i).text(TiryoLine::Bunrui));
     int lines = 1;
@@ -665,8 +665,8 @@ int printSheetTiryo(PrintDevice& device, SlotFit& slot, const KarteOitaSheet& t,
     const QStringList parts = content.split(colon);
     // The content keeps its type LineGap below the row's pitch, in tenths of a point: its
     // descenders and brackets stood on its next line and on the next row's content.
-    const float apart = std::floor(SlotFit::apartSize(slot.pitch(3)) * 10) / 10;
-    const float contentSize = std::max(SlotFit::FloorSize, std::min(slot.size(8), apart));
+    const float apart = std::floor(MojiSlot::apartSize(slot.pitch(3)) * 10) / 10;
+    const float contentSize = std::max(MojiSlot::FloorSize, std::min(slot.size(8), apart));
     const int c1 = slotWrap(device, slot, split ? parts.at(0) : content, 62, y, 8, 3, contentSize, 24.5f);
     const int c2 = split ? slotWrap(device, slot, parts.at(1), 87, y, 7, 3, slot.size(6.5f), 14.5f)
                          : slotWrap(device, slot, SharedUtil::Trim(t.e.tiryoLine(i).text(TiryoLine::Kikaku)), 87, y, 7,
@@ -713,7 +713,7 @@ void printSlot(PrintDevice& device, const KarteOitaSheet& t, const Slot& s, int 
     if (!printBlock(device, course, {10.5f, 53.5f, s.y + 3.5f, courseBottom}, 13, 3.5f, 9.5f))
         t.cut(SindansyoPrintRun::visitCut(visit, date, QStringLiteral("経過")));
     printSheetOusin(device, t, s);
-    const bool whole = SlotFit::fitPrint(device, SheetY0 + s.y + s.h - 0.3f, SlotFit::minScale(8, 3), [&](SlotFit& slot) {
+    const bool whole = MojiFitProc(device, SheetY0 + s.y + s.h - 0.3f, MojiSlot::minScale(8, 3), [&](MojiSlot& slot) {
         int n = 0;
         for (int i = s.r + 1; i <= s.r + 7; ++i) {
             const QString bunrui = t.e.tiryoLine(i).text(TiryoLine::Bunrui);

@@ -11,18 +11,17 @@
 #include "core/print/common/MarkPrintProc.h"
 #include "core/print/common/MojiFit.h"
 #include "core/print/common/MojiPrintShift.h"
+#include "core/print/common/MojiSlot.h"
 #include "core/print/common/PictPrintProc.h"
 #include "core/print/common/PrintPageModel.h"
 #include "core/print/common/PrintRow.h"
-#include "core/print/common/PrintTextAlignProc.h"
 #include "core/print/common/PrintWrap.h"
 #include "core/print/common/SindansyoEpisode.h"
 #include "core/print/common/SindansyoPageCount.h"
 #include "core/print/common/SindansyoSheet.h"
 #include "core/print/common/SindansyoSkeleton.h"
 #include "core/print/common/SindansyoText.h"
-#include "core/print/common/SlotFit.h"
-#include "core/print/common/TextFitProc.h"
+#include "core/print/common/TextWidthMm.h"
 #include "core/print/oita_aichi/SindansyoWaku.h"
 
 #include <algorithm>
@@ -190,7 +189,7 @@ bool printInCell(PrintDevice& device, const OitaSheet& t, const QString& text, f
     const float lx = align == PrintAlign::Centre ? (cell.left + cell.right) / 2
                      : align == PrintAlign::Right ? cell.right
                                                   : cell.left;
-    const bool whole = SlotFit::fitPrint(device, cell.bottom, SlotFit::FloorSize / size, [&](SlotFit& slot) {
+    const bool whole = MojiFitProc(device, cell.bottom, MojiSlot::FloorSize / size, [&](MojiSlot& slot) {
         const float points = slot.size(size);
         const QStringList lines =
             MojiFitProc(device, shown, points, MojiFont::Mincho, lx, y, align, oitaMeasured(span)).lines;
@@ -217,7 +216,8 @@ void oitaInCell(PrintDevice& device, const OitaSheet& t, const OitaRow& row, con
 // The veterinarian's name, its letters spread over the row's width.
 void oitaSpread(PrintDevice& device, const OitaSheet& t, const OitaRow& row, const QString& text, float x, float y)
 {
-    PrintTextAlignProc(device, MinchoFace, row.size, 1, row.fit.width, text, x, y, t.offset);
+    MojiFitProc(device, text, row.size, MojiFont::Mincho, x, y, PrintAlign::Left,
+                {.width = row.fit.width, .drawn = MojiPen{.face = MinchoFace, .offset = t.offset, .spread = true}});
 }
 
 // A circle round a pre-printed word of the drawn form, the row's size its radius in millimetres:
@@ -613,7 +613,7 @@ void printCourse(PrintDevice& device, const Band& b, const BandRow& row, const Q
             width = std::min(width, bandRow(b, "PL test mark").x - b.t.v.x0 - 10.5f);
     }
     const float limit = b.y0 + bandRow(b, "temperature").y - 1.8f;
-    const bool whole = SlotFit::fitPrint(device, limit, SlotFit::FloorSize / row.size, [&](SlotFit& slot) {
+    const bool whole = MojiFitProc(device, limit, MojiSlot::FloorSize / row.size, [&](MojiSlot& slot) {
         const QStringList lines = MojiFitProc(device, course, slot.size(row.size), MojiFont::Mincho, x, y,
                                               PrintAlign::Left, oitaMeasured(width))
                                       .lines;
@@ -669,7 +669,7 @@ void printBandPicture(PrintDevice& device, const Band& b, const BandRow&, const 
 }
 
 // Wrapped lines of a treatment item from (x, y) into the slot at its scale; the number of lines.
-int printWrapped(PrintDevice& device, SlotFit& slot, const Band& b, const QString& text, float size, float width,
+int printWrapped(PrintDevice& device, MojiSlot& slot, const Band& b, const QString& text, float size, float width,
                  float x, float y)
 {
     const QStringList lines =
@@ -682,7 +682,7 @@ int printWrapped(PrintDevice& device, SlotFit& slot, const Band& b, const QStrin
 
 // One treatment line at y into the slot; the pitches it takes. The content keeps 1 mm clear of
 // the standard beside it, and the standard ends before the price column's rule at 133.
-int printTiryo(PrintDevice& device, SlotFit& slot, const Band& b, int row, float y)
+int printTiryo(PrintDevice& device, MojiSlot& slot, const Band& b, int row, float y)
 {
     const QString bunrui = SharedUtil::Trim(b.tiryo(row).text(TiryoLine::Bunrui));
     if (bunrui != QStringLiteral("診療点数無"))
@@ -706,7 +706,7 @@ int printTiryo(PrintDevice& device, SlotFit& slot, const Band& b, int row, float
 // smaller type where needed; what still does not fit is left out and named.
 void printBandTiryo(PrintDevice& device, const Band& b, const BandRow&, const QString&, float, float y)
 {
-    const bool whole = SlotFit::fitPrint(device, b.y0 + b.t.v.bandHeight - 0.3f, SlotFit::FloorSize / 8.2f, [&](SlotFit& slot) {
+    const bool whole = MojiFitProc(device, b.y0 + b.t.v.bandHeight - 0.3f, MojiSlot::FloorSize / 8.2f, [&](MojiSlot& slot) {
         int n = 0;
         for (int row = 1; row <= 7; ++row) {
             const QString bunrui = b.tiryo(row).text(TiryoLine::Bunrui);

@@ -7,14 +7,14 @@
 #include "core/common/SiteProfile.h"
 #include "core/common/ValueReader.h"
 #include "core/print/common/ChoiceMark.h"
-#include "core/print/common/GyoWakePrint.h"
+#include "core/print/common/GyoWakeLines.h"
 #include "core/print/common/MojiPrintProc.h"
 #include "core/print/common/MojiPrintShift.h"
+#include "core/print/common/MojiSlot.h"
 #include "core/print/common/PrintRow.h"
 #include "core/print/common/PrintPageModel.h"
 #include "core/print/common/SindansyoPageCount.h"
 #include "core/print/common/SindansyoText.h"
-#include "core/print/common/SlotFit.h"
 #include "core/print/tottori_miyazaki/MiyazakiOcr.h"
 #include "core/print/tottori_miyazaki/MiyazakiSinsatuProc.h"
 #include "core/print/tottori_miyazaki/SindansyoMiyazakiProc.h"
@@ -49,15 +49,15 @@ void drawDigits(PrintDevice& device, const MiyazakiSheet&, const MiyazakiRow&, c
 // (the type of several lines kept below the pitch), both above the first examination slot, in
 // smaller type and closer lines when they are long; each line keeps before what stands right of
 // it (the report before the cause, the cause before the calving dates: the row's box), smaller or
-// broken by measure where it would reach it (SlotFit::wrapText); what still does not fit is cut and
+// broken by measure where it would reach it (MojiSlot::wrapText); what still does not fit is cut and
 // named after the row's field.
 void printWrapped20(PrintDevice& device, MiyazakiSheet& m, const MiyazakiRow& row)
 {
     const QString text = row.text(m);
     const MojiFit& fit = row.fit;
     const bool whole =
-        SlotFit::fitPrint(device, SindansyoMiyazakiProc::FirstSlotTop, SlotFit::minScale(row.size, fit.pitch),
-                          [&](SlotFit& slot) {
+        MojiFitProc(device, SindansyoMiyazakiProc::FirstSlotTop, MojiSlot::minScale(row.size, fit.pitch),
+                          [&](MojiSlot& slot) {
                               slot.wrapText(text, fit.chars, row.size, row.font, row.x, row.y, fit.pitch, row.align,
                                             fit.box.right - row.x);
                           });

@@ -9,15 +9,13 @@
 #include "core/print/common/MojiFit.h"
 #include "core/print/common/MojiPrintProc.h"
 #include "core/print/common/MojiPrintShift.h"
+#include "core/print/common/MojiSlot.h"
 #include "core/print/common/Pict2PrintProc.h"
 #include "core/print/common/PictPrintProc.h"
 #include "core/print/common/PrintAlign.h"
 #include "core/print/common/PrintRow.h"
 #include "core/print/common/SindansyoText.h"
-#include "core/print/common/SlotFit.h"
-#include "core/print/common/TextFitProc.h"
-#include "core/print/common/TiryoMojiProc.h"
-#include "core/print/common/WrapPrintProc.h"
+#include "core/print/common/TextWidthMm.h"
 #include "core/print/tottori_miyazaki/MiyazakiOcr.h"
 #include "core/print/tottori_miyazaki/MiyazakiSheet.h"
 #include "core/print/tottori_miyazaki/SindansyoMiyazakiProc.h"
@@ -33,7 +31,7 @@ namespace {
 // touch, the rows of three lines 7.2 mm apart keep more white between them than their lines
 // (2.3 mm apart, two rows read as one block of six lines), and a line of 20 bytes ends before
 // the drug code's boxes.
-const TiryoMojiProc::Style NaiyoStyle{20, 9, 8, 16, 7.5f, 1.4f, 1.4f, 6, 2.22f};
+const MojiTiryo NaiyoStyle{20, 9, 8, 16, 7.5f, 1.4f, 1.4f, 6, 2.22f};
 
 using PrintAlign::Left;
 using PrintAlign::Right;
@@ -252,7 +250,7 @@ void printPictureAndKeika(PrintDevice& device, const MiyazakiSlot& s)
     // The PL test mark's cross starts at its point: the text keeps white above it.
     if (s.m.e.plTested(s.row))
         bottom = std::min(bottom, s.g.yb + s.g.mark - MiyazakiMarkGap);
-    const bool whole = SlotFit::fitPrint(device, bottom, SlotFit::minScale(size, pitch), [&](SlotFit& slot) {
+    const bool whole = MojiFitProc(device, bottom, MojiSlot::minScale(size, pitch), [&](MojiSlot& slot) {
         slot.wrapText(text, width, size, Mincho, MiyazakiKeikaX, s.g.yb + 17.0f, pitch, Left,
                       MiyazakiBunruiX - MiyazakiKeikaGap - MiyazakiKeikaX);
     });
@@ -514,14 +512,16 @@ QString MiyazakiSinsatuProc::naiyoText(const QString& name, const QString& kikak
     return fallBack && ByteLenProc(text) > 60 ? name : text;
 }
 
-QStringList MiyazakiSinsatuProc::naiyoLines(const QString& text)
+QStringList MiyazakiSinsatuProc::naiyoLines(PrintDevice& device, const QString& text)
 {
-    return TiryoMojiProc::lines(text, NaiyoStyle.lineBytes);
+    return MojiFitProc(device, text, 0, MojiFont::Mincho, 0, 0, PrintAlign::Left,
+                       {.measure = true, .tiryo = NaiyoStyle})
+        .lines;
 }
 
 void MiyazakiSinsatuProc::NaiyoPrintProc(PrintDevice& device, const QString& text, float x, float y)
 {
-    TiryoMojiProc::print(device, text, x, y, NaiyoStyle);
+    MojiFitProc(device, text, NaiyoStyle.size1, MojiFont::Mincho, x, y, PrintAlign::Left, {.tiryo = NaiyoStyle});
 }
 
 QString MiyazakiSinsatuProc::CodeNameMiyazakiProc(const MiyazakiDataGrid& grid, const QString& code)

@@ -31,7 +31,7 @@ public:
                              bool withSuryo, bool fallBack = true);
     // The content cut into lines of 20 bytes as the form's column takes them: a character that
     // takes the count past 20 opens the next line and is not counted in it.
-    static QStringList naiyoLines(const QString& text);
+    static QStringList naiyoLines(PrintDevice& device, const QString& text);
     // Prints the lines at the row's y: one line 9 pt (8 pt above 16 bytes), two lines 7.5 pt at
     // y -/+ 1.4, three 6 pt at y - 2.22, y, y + 2.22. A name that needs more lines prints its
     // first three.

@@ -1,6 +1,6 @@
 #include "core/print/tottori_miyazaki/TottoriByoName.h"
 
-#include "core/print/common/SlotFit.h"
+#include "core/print/common/MojiSlot.h"
 #include "core/print/tottori_miyazaki/TottoriGyoProc.h"
 #include "core/print/tottori_miyazaki/TottoriSheet.h"
 
@@ -51,7 +51,7 @@ const TottoriByoNameRows& tottoriByoNameRows();
 float tottoriByoNameBottom(const TottoriByo& b, const TottoriByoNameRow& row)
 {
     if (row.what == QStringLiteral("第2病名"))
-        return tottoriByoName<2>(b).isEmpty() ? RinkokuTop : RinkokuTop - SlotFit::apartPitch(SlotFit::FloorSize);
+        return tottoriByoName<2>(b).isEmpty() ? RinkokuTop : RinkokuTop - MojiSlot::apartPitch(MojiSlot::FloorSize);
     const TottoriByoNameRows& table = tottoriByoNameRows();
     for (qsizetype j = (&row - table.constData()) + 1; j < table.size() && row.what == QStringLiteral("第1病名"); ++j) {
         if (table.at(j).printed(b))
@@ -75,9 +75,9 @@ void drawTottoriByoName(PrintDevice& device, const TottoriByo& b, const TottoriB
     // Disease 3's type top stands LineGap below disease 2's last line (MojiPrintProc puts the top
     // a sixth of the size above y).
     if (row.what == QStringLiteral("第3病名"))
-        y = std::max(y, b.byo2Bottom + SlotFit::LineGap + row.size / 6);
-    const bool whole = SlotFit::fitPrint(device, tottoriByoNameBottom(b, row), SlotFit::minScale(row.size, Pitch),
-                                         [&](SlotFit& slot) {
+        y = std::max(y, b.byo2Bottom + MojiSlot::LineGap + row.size / 6);
+    const bool whole = MojiFitProc(device, tottoriByoNameBottom(b, row), MojiSlot::minScale(row.size, Pitch),
+                                         [&](MojiSlot& slot) {
         TottoriGyoProc::wrapInto(slot, name, row.size, x, y, slot.chars(10), slot.pitch(Pitch),
                                  TottoriGyoProc::Apart::Glyphs);
         if (byo2)

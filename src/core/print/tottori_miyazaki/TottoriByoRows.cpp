@@ -5,8 +5,8 @@
 #include "core/common/PrintDevice.h"
 #include "core/print/common/MojiFit.h"
 #include "core/print/common/MojiPrintProc.h"
+#include "core/print/common/MojiSlot.h"
 #include "core/print/common/SindansyoText.h"
-#include "core/print/common/SlotFit.h"
 #include "core/print/tottori_miyazaki/TottoriGyoProc.h"
 #include "core/print/tottori_miyazaki/TottoriSheet.h"
 
@@ -223,7 +223,7 @@ void printRinkokuGenin(PrintDevice& device, TottoriSheet& t)
 {
     const QString rinkoku = t.e.data2().Rinkoku;
     const QString genin = t.e.data2().Genin;
-    const bool whole = SlotFit::fitPrint(device, RinkokuBottom, SlotFit::FloorSize / 9, [&](SlotFit& slot) {
+    const bool whole = MojiFitProc(device, RinkokuBottom, MojiSlot::FloorSize / 9, [&](MojiSlot& slot) {
         const float pitch = slot.pitch(3.0f);
         const int width = slot.chars(17);
         int n = 1;

@@ -5,9 +5,9 @@
 #include "core/print/common/MojiFit.h"
 #include "core/print/common/MojiPrintProc.h"
 #include "core/print/common/MojiPrintShift.h"
+#include "core/print/common/MojiSlot.h"
 #include "core/print/common/PrintAlign.h"
 #include "core/print/common/PrintWrap.h"
-#include "core/print/common/SlotFit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -97,14 +97,14 @@ float TottoriGyoProc::sizeApart(const QStringList& lines, float size, float pitc
     return fitted;
 }
 
-QStringList TottoriGyoProc::wrapped(SlotFit& slot, const QString& text, float size, int width)
+QStringList TottoriGyoProc::wrapped(MojiSlot& slot, const QString& text, float size, int width)
 {
     const float scaled = slot.size(size);
     return MojiFitProc(slot.device(), text, scaled, MojiFont::Mincho, 0, 0, PrintAlign::Left, wrapFit(width, scaled))
         .lines;
 }
 
-int TottoriGyoProc::wrapInto(SlotFit& slot, const QString& text, float size, float x, float y0, int width,
+int TottoriGyoProc::wrapInto(MojiSlot& slot, const QString& text, float size, float x, float y0, int width,
                              float pitch, Apart apart, const QString& below)
 {
     using MojiFont::Mincho;

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-class SlotFit;
+class MojiSlot;
 
 // The lines of the Tottori certificate's wrapped texts (disease names, the history report and the
 // cause, the course text, the treatment lines), in Mincho from their left edge: kept within the
@@ -11,7 +11,7 @@ class SlotFit;
 class TottoriGyoProc
 {
 public:
-    // How the lines of a wrapped text keep apart: as set, in type below the pitch (SlotFit::lines),
+    // How the lines of a wrapped text keep apart: as set, in type below the pitch (MojiSlot::lines),
     // or every line's glyphs ending no lower than a kanji's (sizeAboveKanjiFoot), all lines in the
     // size the lowest-reaching one needs.
     enum class Apart { AsSet, Type, Glyphs };
@@ -47,8 +47,8 @@ public:
     // Glyphs, also from below, the first line of the value under its last line, and a line that
     // meets the one above it in the smallest type goes a pitch lower (pitchesApart); the number
     // then counts the pitches down to where the value below may start.
-    static int wrapInto(SlotFit& slot, const QString& text, float size, float x, float y0, int width, float pitch,
+    static int wrapInto(MojiSlot& slot, const QString& text, float size, float x, float y0, int width, float pitch,
                         Apart apart = Apart::AsSet, const QString& below = {});
     // The lines wrapInto lays text into.
-    static QStringList wrapped(SlotFit& slot, const QString& text, float size, int width);
+    static QStringList wrapped(MojiSlot& slot, const QString& text, float size, int width);
 };

@@ -5,10 +5,10 @@
 #include "core/print/common/MarkPrintProc.h"
 #include "core/print/common/MojiFit.h"
 #include "core/print/common/MojiPrintProc.h"
+#include "core/print/common/MojiSlot.h"
 #include "core/print/common/PictPrintProc.h"
 #include "core/print/common/SindansyoText.h"
-#include "core/print/common/SlotFit.h"
-#include "core/print/common/TextFitProc.h"
+#include "core/print/common/TextWidthMm.h"
 #include "core/print/tottori_miyazaki/SindansyoTottoriProc.h"
 #include "core/print/tottori_miyazaki/TottoriGyoProc.h"
 #include "core/print/tottori_miyazaki/TottoriTiryo.h"
@@ -81,7 +81,7 @@ void printKeika(PrintDevice& device, const TottoriSlot& s)
         size = 9, pitch = 3.2f, width = 13;
     else if (s.t.e.plTested(s.row))
         size = 9, pitch = 3.0f, width = 13;
-    const bool whole = SlotFit::fitPrint(device, s.bottom, SlotFit::minScale(size, pitch), [&](SlotFit& slot) {
+    const bool whole = MojiFitProc(device, s.bottom, MojiSlot::minScale(size, pitch), [&](MojiSlot& slot) {
         TottoriGyoProc::wrapInto(slot, text, size, TottoriSheet::X0 + 11, s.base + 6, slot.chars(width), slot.pitch(pitch),
                                  TottoriGyoProc::Apart::Type);
     });
@@ -148,8 +148,9 @@ bool runsUnderTimes(PrintDevice& device, const TottoriSlot& s)
     const QList<int> listed = TottoriTiryo::listed(s);
     if (listed.isEmpty())
         return false;
-    SlotFit slot(device, 1);
-    const QString line = TottoriTiryo::firstLine(slot, s, listed.first());
+    // The line as a slot at its full scale sets it out; nothing is added to the slot.
+    QString line;
+    MojiFitProc(device, 0, 1, [&](MojiSlot& slot) { line = TottoriTiryo::firstLine(slot, s, listed.first()); });
     device.setFontName(MojiPrintFace(Mincho));
     return TottoriSheet::X0 + 75 + TextWidthMm(device, line, 8.8f) > TottoriSheet::X0 + TimesX;
 }

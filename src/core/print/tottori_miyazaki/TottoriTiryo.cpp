@@ -6,8 +6,8 @@
 #include "core/common/PrintDevice.h"
 #include "core/common/SharedUtil.h"
 #include "core/print/common/MojiPrintProc.h"
-#include "core/print/common/SlotFit.h"
-#include "core/print/common/TextFitProc.h"
+#include "core/print/common/MojiSlot.h"
+#include "core/print/common/TextWidthMm.h"
 #include "core/print/tottori_miyazaki/SindansyoTottoriProc.h"
 #include "core/print/tottori_miyazaki/TottoriGyoProc.h"
 #include "core/print/tottori_miyazaki/TottoriLastRows.h"
@@ -25,7 +25,7 @@ using TottoriSlot = TottoriSinsatu::Slot;
 
 // Whether the content of a treatment line prints whole on one line at the slot's scale: else it
 // wraps at 18 characters.
-bool tiryoOneLine(SlotFit& slot, const QString& text)
+bool tiryoOneLine(MojiSlot& slot, const QString& text)
 {
     const int width = slot.chars(18);
     const float size = slot.size(8.8f);
@@ -36,7 +36,7 @@ bool tiryoOneLine(SlotFit& slot, const QString& text)
 
 // The content of treatment line k at y, its glyphs kept off those of below, the first line of
 // the treatment line under it; the number of lines it took, down to where that line may start.
-int printTiryoContent(SlotFit& slot, const TottoriSlot& s, int k, float y, const QString& below)
+int printTiryoContent(MojiSlot& slot, const TottoriSlot& s, int k, float y, const QString& below)
 {
     const QString text = TottoriTiryo::text(s, k);
     const float size = slot.size(8.8f);
@@ -51,7 +51,7 @@ int printTiryoContent(SlotFit& slot, const TottoriSlot& s, int k, float y, const
 
 // One listed treatment line laid into the slot's lines at y, its content kept off below; the
 // number of text lines it took.
-int printTiryoLine(SlotFit& slot, const TottoriSlot& s, int k, float y, const QString& below)
+int printTiryoLine(MojiSlot& slot, const TottoriSlot& s, int k, float y, const QString& below)
 {
     const bool cut = s.t.site("SiteTottoriVetA");
     const QString category = SharedUtil::Trim(s.tiryo(k).text(TiryoLine::Bunrui));
@@ -97,7 +97,7 @@ QString TottoriTiryo::text(const TottoriSlot& s, int k)
     return text;
 }
 
-QString TottoriTiryo::firstLine(SlotFit& slot, const TottoriSlot& s, int k)
+QString TottoriTiryo::firstLine(MojiSlot& slot, const TottoriSlot& s, int k)
 {
     const QString text = TottoriTiryo::text(s, k);
     return tiryoOneLine(slot, text) ? text : TottoriGyoProc::wrapped(slot, text, 8.8f, slot.chars(18)).value(0);
@@ -125,7 +125,7 @@ QList<int> TottoriTiryo::listed(const TottoriSlot& s)
 void TottoriTiryo::print(PrintDevice& device, const TottoriSlot& s)
 {
     const QList<int> listed = TottoriTiryo::listed(s);
-    const bool whole = SlotFit::fitPrint(device, tiryoBottom(s), SlotFit::FloorSize / 8.8f, [&](SlotFit& slot) {
+    const bool whole = MojiFitProc(device, tiryoBottom(s), MojiSlot::FloorSize / 8.8f, [&](MojiSlot& slot) {
         int n = 0;
         for (qsizetype i = 0; i < listed.size(); ++i) {
             const QString below = i + 1 < listed.size() ? firstLine(slot, s, listed.at(i + 1)) : QString();

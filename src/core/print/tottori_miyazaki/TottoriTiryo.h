@@ -6,7 +6,7 @@
 #include <QString>
 
 class PrintDevice;
-class SlotFit;
+class MojiSlot;
 
 // The treatment lines of an examination slot of the 鳥取県 certificate: category, content with
 // its standard and quantity, price and points a line, kept inside the slot in smaller type and
@@ -22,6 +22,6 @@ public:
     static QString text(const TottoriSinsatu::Slot& s, int k);
     // The first line the text of treatment line k prints on at the slot's scale: the text whole
     // where it fits on one line, else its first line wrapped at 18 characters.
-    static QString firstLine(SlotFit& slot, const TottoriSinsatu::Slot& s, int k);
+    static QString firstLine(MojiSlot& slot, const TottoriSinsatu::Slot& s, int k);
     static void print(PrintDevice& device, const TottoriSinsatu::Slot& s);
 };

@@ -1,0 +1,10 @@
+#include "core/print/common/TextWidthMm.h"
+
+#include "core/common/PrintDevice.h"
+#include "core/print/common/PrintPageModel.h"
+
+float TextWidthMm(PrintDevice& device, const QString& text, float size)
+{
+    device.setFontSize(size);
+    return float(device.textWidth(text)) / PrintPageModel::current().TwipPerMm;
+}
