@@ -23,4 +23,22 @@ KarteKotaiRecord kotai(const QString& meigou, const QString& mimiban)
     return kotai;
 }
 
+KarteNameRecord name()
+{
+    KarteNameRecord name;
+    name.ByoName = QStringLiteral("乳房炎");
+    name.SyosinDate = QStringLiteral("5.3.1");
+    name.Tenki = QStringLiteral("治癒");
+    name.TeisyutuTuki = QStringLiteral("5･3");
+    return name;
+}
+
+KarteData3Record data3()
+{
+    KarteData3Record data3;
+    data3.YakkaGoukei = QStringLiteral("1,200");
+    data3.BTotal = QStringLiteral("420");
+    return data3;
+}
+
 }

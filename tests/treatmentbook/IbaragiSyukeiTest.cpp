@@ -3,7 +3,6 @@
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
-#include "core/chart/KarteData3Record.h"
 #include "core/chart/KarteKotaiRecord.h"
 #include "core/chart/KarteNameRecord.h"
 #include "core/common/SharedState.h"
@@ -218,15 +217,8 @@ private slots:
         KarteKotaiRecord kotai = KarteRecordSample::kotai("はなこ:JP1012", "1234");
         kotai.Keiro = "黒";
         kotai.KarteName = "H7_00010001_1234_0";
-        KarteNameRecord name;
-        name.ByoName = "乳房炎";
-        name.SyosinDate = "5.3.1";
-        name.Tenki = "治癒";
-        name.TeisyutuTuki = "5･3";
-        KarteData3Record data3;
-        data3.YakkaGoukei = "1,200";
-        data3.BTotal = "420";
-        const TcbLogFile::Kiroku kiroku = TcbLogFile::kiroku(kotai, name, data3, "高橋's");
+        const TcbLogFile::Kiroku kiroku =
+            TcbLogFile::kiroku(kotai, KarteRecordSample::name(), KarteRecordSample::data3(), "高橋's");
         QString error;
         QVERIFY2(TcbLogFile::TcbKirokuProc(kiroku, &error), qPrintable(error));
         QVERIFY(TcbLogFile::TcbKirokuProc(kiroku, &error));

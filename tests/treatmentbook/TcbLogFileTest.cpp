@@ -62,19 +62,13 @@ private slots:
     void fieldsInOrder()
     {
         const KarteKotaiRecord kotai = KarteRecordSample::kotai("はなこ:JP1012", " 1234");
-        KarteNameRecord name;
-        name.ByoName = "乳房炎";
+        KarteNameRecord name = KarteRecordSample::name();
         name.ByoCode = "2-1";
         name.HatubyoDate = "5.2.28";
-        name.SyosinDate = "5.3.1";
         name.SyusinDate = "5.3.9";
         name.TenkiDate = "5.3.10";
-        name.Tenki = "治癒";
         name.SinryoKaisu = "4";
-        name.TeisyutuTuki = "5･3";
-        KarteData3Record data3;
-        data3.YakkaGoukei = "1,200";
-        data3.BTotal = "420";
+        KarteData3Record data3 = KarteRecordSample::data3();
         data3.ATotal = "300";
         data3.Ryoukin = "6,340";
         const TcbLogFile::Kiroku k = TcbLogFile::kiroku(kotai, name, data3, "高橋's");
