@@ -3,9 +3,12 @@
 #include "core/common/FontSetup.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
 #include <QImage>
+#include <QRawFont>
 #include <QRegularExpression>
+#include <QTextLayout>
 #include <QtMath>
 
 #include <algorithm>
@@ -27,6 +30,36 @@ const QImage& twipDevice()
         return img;
     }();
     return image;
+}
+
+// The text laid out as the printer lays it out, each character in the face that holds it, and
+// the box of every glyph where the layout puts it, in twips from the start of the baseline; glyphs
+// without ink left out. (The metrics' tight box of a text misses the descender of a Latin letter
+// among letters of other faces, reaches the left bearing of a first glyph such as "ⅰ" or "Ⅳ" past
+// the text's end, and takes the baseline as the foot of marks drawn above it.)
+QList<QRectF> glyphInks(const Op& op, const QString& text)
+{
+    QTextLayout layout(text, FontSetup::font(op.fontName, op.fontSize, op.bold, op.italic), &twipDevice());
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (line.isValid())
+        line.setLineWidth(1e7);
+    layout.endLayout();
+    if (!line.isValid())
+        return {};
+    const double baseline = line.y() + line.ascent();
+    QList<QRectF> out;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QRawFont face = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> places = run.positions();
+        for (qsizetype i = 0; i < glyphs.size(); ++i) {
+            const QRectF box = face.boundingRect(glyphs.at(i)).translated(places.at(i).x(), places.at(i).y() - baseline);
+            if (!box.isEmpty())
+                out.append(box);
+        }
+    }
+    return out;
 }
 
 QString where(const QRectF& r)
@@ -184,7 +217,14 @@ struct SetWord
     QRectF ink;
     double left = 0;
     double right = 0;
+    QList<QRectF> glyphs;   // the ink glyph by glyph
 };
+
+QRectF twipsToMm(const QRectF& twips)
+{
+    return QRectF(PrintDevice::twipsToMm(twips.left()), PrintDevice::twipsToMm(twips.top()),
+                  PrintDevice::twipsToMm(twips.width()), PrintDevice::twipsToMm(twips.height()));
+}
 
 QList<SetWord> setWords(const Op& op)
 {
@@ -203,16 +243,16 @@ QList<SetWord> setWords(const Op& op)
         while (end < text.size() && !text.at(end).isSpace())
             ++end;
         const QString word = text.mid(i, end - i);
-        const QRectF ink = metrics.tightBoundingRect(word);
-        if (!ink.isEmpty()) {
-            // The printer device puts the baseline one ascent below the recorded top-left corner.
-            const double start = op.x + metrics.horizontalAdvance(text.left(i));
-            const double top = op.y + metrics.ascent() + ink.top();
-            out.append({word,
-                        QRectF(PrintDevice::twipsToMm(start + ink.left()), PrintDevice::twipsToMm(top),
-                               PrintDevice::twipsToMm(ink.width()), PrintDevice::twipsToMm(ink.height())),
-                        PrintDevice::twipsToMm(start), PrintDevice::twipsToMm(start + metrics.horizontalAdvance(word))});
+        // The printer device puts the baseline one ascent below the recorded top-left corner.
+        const QPointF baseline(op.x + metrics.horizontalAdvance(text.left(i)), op.y + metrics.ascent());
+        SetWord set{word, {}, PrintDevice::twipsToMm(baseline.x()),
+                    PrintDevice::twipsToMm(baseline.x() + metrics.horizontalAdvance(word)), {}};
+        for (const QRectF& glyph : glyphInks(op, word)) {
+            set.glyphs.append(twipsToMm(glyph.translated(baseline)));
+            set.ink = set.ink.isNull() ? set.glyphs.last() : set.ink.united(set.glyphs.last());
         }
+        if (!set.ink.isEmpty())
+            out.append(set);
         i = end;
     }
     return out;
@@ -517,6 +557,18 @@ bool ruleBetween(const QRectF& a, const QRectF& b, int page, const QList<Stroke>
     return false;
 }
 
+// Whether a glyph of one word overlaps a glyph of the other by more than tol both ways: the
+// boxes of two words meet where a descender of one reaches over the other's line, yet the
+// letters touch only where their glyphs do.
+bool glyphsMeet(const QList<QRectF>& a, const QList<QRectF>& b, double tol)
+{
+    for (const QRectF& x : a)
+        for (const QRectF& y : b)
+            if (const QRectF both = x.intersected(y); both.width() > tol && both.height() > tol)
+                return true;
+    return false;
+}
+
 bool sameWrap(const RecordingPrintDevice& device, int a, int b)
 {
     const int wrap = device.ops.at(a).wrap;
@@ -594,6 +646,7 @@ QStringList PaperCheck::faults(const RecordingPrintDevice& device, const Options
         QRectF paper;
         QPointF point;
         QString word;
+        QList<QRectF> glyphs;
     };
     QList<Word> words;
     // The words of each text by its op, for the strikes over them.
@@ -608,7 +661,7 @@ QStringList PaperCheck::faults(const RecordingPrintDevice& device, const Options
             for (const SetWord& word : opWords.value(k)) {
                 // Name the word, and the text it stands in where that is longer.
                 const QString name = word.text == op.text ? word.text : word.text + QStringLiteral("\" in \"") + op.text;
-                words.append({k, {op.page, name, word.ink}, paperOf(op), QPointF(op.xMm(), op.yMm()), word.text});
+                words.append({k, {op.page, name, word.ink}, paperOf(op), QPointF(op.xMm(), op.yMm()), word.text, word.glyphs});
             }
         } else if (op.kind == Kind::Line || op.kind == Kind::Box || op.kind == Kind::Circle) {
             collectStrokes(op, k, strokes, rings, fills);
@@ -631,7 +684,7 @@ QStringList PaperCheck::faults(const RecordingPrintDevice& device, const Options
             if (words.at(j).op == words.at(i).op)
                 continue;
             const QRectF both = t.boxMm.intersected(u.boxMm);
-            if (both.width() > tol && both.height() > tol)
+            if (both.width() > tol && both.height() > tol && glyphsMeet(words.at(i).glyphs, words.at(j).glyphs, tol))
                 out << QStringLiteral("p%1 text over text: %2 %3 and %4 %5")
                            .arg(t.page)
                            .arg(quoted(t.text), where(t.boxMm), quoted(u.text), where(u.boxMm));
