@@ -417,10 +417,10 @@ private slots:
             QVERIFY2(faults.size() == 1 && faults.first().contains(fault), qPrintable(faults.join('\n')));
     }
 
-    // The ink of a text is where the painter puts black, each character in the face that holds
-    // it: a word that starts with a glyph of a wide left bearing ("ⅰ", "Ⅳ") ends where its last
-    // glyph ends, a Latin descender among kana reaches down as drawn, and marks of another face
-    // ("：", "×", "(") stand where the text puts them.
+    // The ink of a text, as the check and the layouts measure it, is where the painter puts black,
+    // each character in the face that holds it: a word that starts with a glyph of a wide left
+    // bearing ("ⅰ", "Ⅳ") ends where its last glyph ends, a Latin descender among kana reaches down
+    // as drawn, and marks of another face ("：", "×", "(") stand where the text puts them.
     void inkIsWhereThePainterDraws_data()
     {
         QTest::addColumn<QString>("face");
@@ -457,15 +457,23 @@ private slots:
                 if (image.constScanLine(y)[x] < 128)
                     black |= QRect(x, y, 1, 1);
         QVERIFY(!black.isEmpty());
-        const double top = PrintDevice::mmToTwips(150) + FontSetup::ascentTwips(face, 10, false, false) - 1000;
-        const QRectF painted(PrintDevice::twipsToMm(PrintDevice::mmToTwips(20) - 500 + black.left()),
-                             PrintDevice::twipsToMm(top + black.top()), PrintDevice::twipsToMm(black.width()),
-                             PrintDevice::twipsToMm(black.height()));
-        // Within 0.04 mm (2 twips) on every side.
-        const auto near = [](double a, double b) { return std::abs(a - b) <= 0.04; };
-        QVERIFY2(near(ink.left(), painted.left()) && near(ink.right(), painted.right()) && near(ink.top(), painted.top())
-                     && near(ink.bottom(), painted.bottom()),
-                 qPrintable(QStringLiteral("ink %1, painted %2").arg(mmSpan(ink), mmSpan(painted))));
+        // On the page, in millimetres: a box of twips from the start of the baseline.
+        const QPointF baseline(PrintDevice::mmToTwips(20), PrintDevice::mmToTwips(150) + FontSetup::ascentTwips(face, 10, false, false));
+        const auto onPage = [&](const QRectF& twips) {
+            const QRectF r = twips.translated(baseline);
+            return QRectF(PrintDevice::twipsToMm(r.left()), PrintDevice::twipsToMm(r.top()),
+                          PrintDevice::twipsToMm(r.width()), PrintDevice::twipsToMm(r.height()));
+        };
+        const QRectF painted = onPage(QRectF(black).translated(-500, -1000));
+        // Within 0.04 mm (2 twips) on every side: the check's ink, and the layouts' measure of it.
+        const auto near = [&](const QRectF& a) {
+            const auto close = [](double u, double v) { return std::abs(u - v) <= 0.04; };
+            return close(a.left(), painted.left()) && close(a.right(), painted.right()) && close(a.top(), painted.top())
+                   && close(a.bottom(), painted.bottom());
+        };
+        QVERIFY2(near(ink), qPrintable(QStringLiteral("ink %1, painted %2").arg(mmSpan(ink), mmSpan(painted))));
+        const QRectF measured = onPage(FontSetup::inkTwips(face, 10, false, false, text));
+        QVERIFY2(near(measured), qPrintable(QStringLiteral("measured %1, painted %2").arg(mmSpan(measured), mmSpan(painted))));
     }
 
     // A value of the installation is printed whole, or its cut is named by a message of the print;

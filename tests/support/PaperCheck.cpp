@@ -3,12 +3,9 @@
 #include "core/common/FontSetup.h"
 
 #include <QFontMetricsF>
-#include <QGlyphRun>
 #include <QHash>
 #include <QImage>
-#include <QRawFont>
 #include <QRegularExpression>
-#include <QTextLayout>
 #include <QtMath>
 
 #include <algorithm>
@@ -32,34 +29,11 @@ const QImage& twipDevice()
     return image;
 }
 
-// The text laid out as the printer lays it out, each character in the face that holds it, and
-// the box of every glyph where the layout puts it, in twips from the start of the baseline; glyphs
-// without ink left out. (The metrics' tight box of a text misses the descender of a Latin letter
-// among letters of other faces, reaches the left bearing of a first glyph such as "ⅰ" or "Ⅳ" past
-// the text's end, and takes the baseline as the foot of marks drawn above it.)
+// The box of every glyph of the text that inks, where the printer sets it, in twips from the
+// start of the baseline.
 QList<QRectF> glyphInks(const Op& op, const QString& text)
 {
-    QTextLayout layout(text, FontSetup::font(op.fontName, op.fontSize, op.bold, op.italic), &twipDevice());
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    if (line.isValid())
-        line.setLineWidth(1e7);
-    layout.endLayout();
-    if (!line.isValid())
-        return {};
-    const double baseline = line.y() + line.ascent();
-    QList<QRectF> out;
-    for (const QGlyphRun& run : layout.glyphRuns()) {
-        const QRawFont face = run.rawFont();
-        const QList<quint32> glyphs = run.glyphIndexes();
-        const QList<QPointF> places = run.positions();
-        for (qsizetype i = 0; i < glyphs.size(); ++i) {
-            const QRectF box = face.boundingRect(glyphs.at(i)).translated(places.at(i).x(), places.at(i).y() - baseline);
-            if (!box.isEmpty())
-                out.append(box);
-        }
-    }
-    return out;
+    return FontSetup::glyphInksTwips(op.fontName, op.fontSize, op.bold, op.italic, text);
 }
 
 QString where(const QRectF& r)
