@@ -6,6 +6,7 @@
 #include "RandomInstallation.h"
 #include "StressInstallation.h"
 
+#include "core/common/FontSetup.h"
 #include "core/common/RecordingPrintDevice.h"
 #include "core/print/common/PrintWrap.h"
 
@@ -15,6 +16,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
+#include <QPainter>
 #include <QRegularExpression>
 
 #include <QtTest>
@@ -134,6 +137,11 @@ void writeTexts(const QString& row, const RecordingPrintDevice& device, const QS
         file.write((QStringLiteral("message: ") + QString(message).replace(QLatin1Char('\n'), QLatin1Char('|')) + QLatin1Char('\n')).toUtf8());
     for (const RecordingPrintDevice::Op& op : device.ops)
         file.write((opLine(op) + QLatin1Char('\n')).toUtf8());
+}
+
+QString mmSpan(const QRectF& mm)
+{
+    return QStringLiteral("x %1-%2 y %3-%4").arg(mm.left(), 0, 'f', 2).arg(mm.right(), 0, 'f', 2).arg(mm.top(), 0, 'f', 2).arg(mm.bottom(), 0, 'f', 2);
 }
 
 QString firstFaults(const QStringList& faults)
@@ -259,6 +267,8 @@ private slots:
         QTest::newRow("wrap at a blank of a value") << "value blank" << "";
 
         QTest::newRow("month on 年") << "month on year" << "text over text";
+        QTest::newRow("a descender over the next line's blank") << "descender clear" << "";
+        QTest::newRow("a descender on the next line's letter") << "descender on" << "text over text";
         QTest::newRow("rule through a text") << "rule through" << "rule across text";
         QTest::newRow("rule under a text") << "rule under" << "";
         QTest::newRow("strike through a text's words") << "strike" << "";
@@ -267,6 +277,7 @@ private slots:
         QTest::newRow("box edge through a text") << "box edge" << "rule across text";
         QTest::newRow("upright rule 0.05 mm into a letter") << "upright into" << "rule across text";
         QTest::newRow("upright rule 0.05 mm clear of a letter") << "upright clear" << "";
+        QTest::newRow("upright rule past a word that starts with a wide bearing") << "bearing" << "";
         QTest::newRow("text past the paper's edge") << "off paper" << "text off the paper";
         QTest::newRow("line off the paper") << "line off" << "line off the paper";
         QTest::newRow("ring round a word") << "ring round" << "";
@@ -331,6 +342,13 @@ private slots:
                 {"value end", "左前肢跛行AB1384"}, {"value on", "左前肢跛行AB138462DEF"}, {"value blank", "左前肢跛行AB1384  62DEF"}};
             if (values.contains(page))
                 options.values.append(PaperCheck::Value{values[page], {"病名"}});
+        } else if (page == "descender clear" || page == "descender on") {
+            // "1" 0.3 mm up into the box of "Ay" (the foot of the "y"), under the "A" or the "y".
+            textAt(device, QStringLiteral("Ay"), 20, 150);
+            const QRectF ay = PaperCheck::inkBoxMm(device.ops.last());
+            textAt(device, QStringLiteral("1"), page == "descender clear" ? ay.left() : ay.right() - 1, 150);
+            RecordingPrintDevice::Op& one = device.ops.last();
+            one.y += PrintDevice::mmToTwips(ay.bottom() - 0.3 - PaperCheck::inkBoxMm(one).top());
         } else if (page == "month on year") {
             textAt(device, QStringLiteral("12"), year.right() - 2, 100);
         } else if (page == "rule through") {
@@ -358,6 +376,13 @@ private slots:
             const double x = edge + 25.4 / PrintDevice::PrinterDpi / 2;
             device.drawLine(PrintDevice::mmToTwips(x), PrintDevice::mmToTwips(year.top() - 1), PrintDevice::mmToTwips(x),
                             PrintDevice::mmToTwips(year.bottom() + 1));
+        } else if (page == "bearing") {
+            // "ⅰ㌢" is two letters of a full em (7.06 mm at 10 points), its ink inside them; a rule
+            // 0.3 mm past them is clear of it.
+            textAt(device, QStringLiteral("ⅰ㌢"), 20, 150);
+            const double x = 20 + PrintDevice::twipsToMm(device.textWidth(QStringLiteral("ⅰ㌢"))) + 0.3;
+            device.drawLine(PrintDevice::mmToTwips(x), PrintDevice::mmToTwips(148), PrintDevice::mmToTwips(x),
+                            PrintDevice::mmToTwips(156));
         } else if (page == "off paper") {
             textAt(device, QStringLiteral("北海道札幌市"), 195, 200);
         } else if (page == "line off") {
@@ -390,6 +415,65 @@ private slots:
             QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
         else
             QVERIFY2(faults.size() == 1 && faults.first().contains(fault), qPrintable(faults.join('\n')));
+    }
+
+    // The ink of a text, as the check and the layouts measure it, is where the painter puts black,
+    // each character in the face that holds it: a word that starts with a glyph of a wide left
+    // bearing ("ⅰ", "Ⅳ") ends where its last glyph ends, a Latin descender among kana reaches down
+    // as drawn, and marks of another face ("：", "×", "(") stand where the text puts them.
+    void inkIsWhereThePainterDraws_data()
+    {
+        QTest::addColumn<QString>("face");
+        QTest::addColumn<QString>("text");
+        for (const QString& face : {QStringLiteral("ＭＳ 明朝"), QStringLiteral("ＭＳ Ｐ明朝"), QStringLiteral("ＭＳ Ｐゴシック")}) {
+            for (const QString& text : {QStringLiteral("ⅰ㌢"), QStringLiteral("Ⅳ位再注"), QStringLiteral("令和７年"),
+                                        QStringLiteral("ａｂ×：("), QStringLiteral("+++"), QStringLiteral("整腸剤散：500g(処方単位:50g)")})
+                QTest::addRow("%s, %s", qPrintable(face), qPrintable(text)) << face << text;
+        }
+    }
+    void inkIsWhereThePainterDraws()
+    {
+        QFETCH(QString, face);
+        QFETCH(QString, text);
+        RecordingPrintDevice device;
+        textAt(device, text, 20, 150);
+        device.ops.last().fontName = face;
+        const QRectF ink = PaperCheck::inkBoxMm(device.ops.last());
+        // The text painted in pixels of twips, its baseline's start at (500, 1000), as the printer
+        // puts the baseline one ascent below the recorded top-left corner.
+        QImage image(6000, 1500, QImage::Format_Grayscale8);
+        const int dotsPerMeter = qRound(1440.0 / 0.0254);
+        image.setDotsPerMeterX(dotsPerMeter);
+        image.setDotsPerMeterY(dotsPerMeter);
+        image.fill(255);
+        {
+            QPainter painter(&image);
+            painter.setFont(FontSetup::font(face, 10));
+            painter.drawText(QPointF(500, 1000), text);
+        }
+        QRect black;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.constScanLine(y)[x] < 128)
+                    black |= QRect(x, y, 1, 1);
+        QVERIFY(!black.isEmpty());
+        // On the page, in millimetres: a box of twips from the start of the baseline.
+        const QPointF baseline(PrintDevice::mmToTwips(20), PrintDevice::mmToTwips(150) + FontSetup::ascentTwips(face, 10, false, false));
+        const auto onPage = [&](const QRectF& twips) {
+            const QRectF r = twips.translated(baseline);
+            return QRectF(PrintDevice::twipsToMm(r.left()), PrintDevice::twipsToMm(r.top()),
+                          PrintDevice::twipsToMm(r.width()), PrintDevice::twipsToMm(r.height()));
+        };
+        const QRectF painted = onPage(QRectF(black).translated(-500, -1000));
+        // Within 0.04 mm (2 twips) on every side: the check's ink, and the layouts' measure of it.
+        const auto near = [&](const QRectF& a) {
+            const auto close = [](double u, double v) { return std::abs(u - v) <= 0.04; };
+            return close(a.left(), painted.left()) && close(a.right(), painted.right()) && close(a.top(), painted.top())
+                   && close(a.bottom(), painted.bottom());
+        };
+        QVERIFY2(near(ink), qPrintable(QStringLiteral("ink %1, painted %2").arg(mmSpan(ink), mmSpan(painted))));
+        const QRectF measured = onPage(FontSetup::inkTwips(face, 10, false, false, text));
+        QVERIFY2(near(measured), qPrintable(QStringLiteral("measured %1, painted %2").arg(mmSpan(measured), mmSpan(painted))));
     }
 
     // A value of the installation is printed whole, or its cut is named by a message of the print;

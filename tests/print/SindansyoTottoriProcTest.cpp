@@ -289,8 +289,9 @@ private slots:
     {
         QTest::addColumn<QStringList>("line");   // content, standard, quantity
         QTest::addColumn<QString>("printed");
-        QTest::newRow("wrapped content") << QStringList{"整腸剤散", "500g(処方単位:50g)", "120"}
-                                         << "整腸剤散：500g(処方単位:50g)×120";
+        // Without a "g", whose descender sets a line smaller and short of the times.
+        QTest::newRow("wrapped content") << QStringList{"整腸剤錠", "500錠(処方単位:50錠)", "120"}
+                                         << "整腸剤錠：500錠(処方単位:50錠)×120";
         // On one line, where wrapping would have broken it before the times' column.
         QTest::newRow("half-width kana on one line") << QStringList{"ｰｨﾉﾍ番人第", "ｻｾA4V1T08K2A2", "98.4"}
                                                      << "ｰｨﾉﾍ番人第：ｻｾA4V1T08K2A2×98.4";
@@ -454,6 +455,33 @@ private slots:
                 sizes.insert(op.fontSize);
         }
         QCOMPARE(sizes.size(), 1);
+    }
+
+    // A visit of six treatment lines and a long course is set smaller to fit its slot; a drug's
+    // standard with a "g" and a half-width bracket ("1000g(処方単位:500g)") keeps its descenders
+    // off the line under it, measured in the faces that print them (they reached 0.2 mm into it).
+    void fullVisitKeepsItsDrugLinesApart()
+    {
+        SindansyoChart chart = tottoriChart();
+        chart.exam(1, "7.4.4", "T=37.9 P=88 R=30", "10:45", "11:50",
+                   "朝には自力で起立し少量採食。血中カルシウムはなお低値のため補液を継続。乳量は前日の半分程度、"
+                   "第一胃運動はやや回復。ケトン尿弱陽性のためプロピレングリコールを投与。夕方に起立状況を確認するよう"
+                   "畜主に依頼した。");
+        const QList<QStringList> lines{{"診察", "再診料", "", "", "", "60", "72"},
+                                       {"静脈内注射", "ボログルコン酸カルシウム・マグネシウム配合注射液", "", "1", "980", "15", "18"},
+                                       {"点滴注射", "アミノ酸加総合ビタミン注射液", "500mL1袋", "2", "2300", "50", "60"},
+                                       {"筋肉内注射", "エンロフロキサシン注射液", "100mL1V", "2", "12840", "8", "10"},
+                                       {"経口", "プロピレングリコール", "1000g(処方単位:500g)", "4", "1960", "10", "12"},
+                                       {"調剤要", "ビタミンB複合散", "500g(処方単位:100g)", "5", "3200", "12", "14"}};
+        QList<PaperCheck::Value> values;
+        for (qsizetype k = 0; k < lines.size(); ++k) {
+            chart.tiryo(1, int(k) + 1, lines.at(k));
+            values.append({lines.at(k).at(1), {}});
+        }
+        const RecordingPrintDevice device = print(chart, context());
+        const QStringList faults = PaperCheck::faults(device) + PaperCheck::cutFaults(device, values, device.cuts());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+        QVERIFY(device.findText(QStringLiteral("プロピレングリコール：1000g(処方単位:500g)×4")));
     }
 
     // A value too long for its room is set smaller and closer down to the smallest type, its

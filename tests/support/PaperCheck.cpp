@@ -29,6 +29,13 @@ const QImage& twipDevice()
     return image;
 }
 
+// The box of every glyph of the text that inks, where the printer sets it, in twips from the
+// start of the baseline.
+QList<QRectF> glyphInks(const Op& op, const QString& text)
+{
+    return FontSetup::glyphInksTwips(op.fontName, op.fontSize, op.bold, op.italic, text);
+}
+
 QString where(const QRectF& r)
 {
     return QStringLiteral("[x %1-%2 y %3-%4 mm]")
@@ -184,7 +191,14 @@ struct SetWord
     QRectF ink;
     double left = 0;
     double right = 0;
+    QList<QRectF> glyphs;   // the ink glyph by glyph
 };
+
+QRectF twipsToMm(const QRectF& twips)
+{
+    return QRectF(PrintDevice::twipsToMm(twips.left()), PrintDevice::twipsToMm(twips.top()),
+                  PrintDevice::twipsToMm(twips.width()), PrintDevice::twipsToMm(twips.height()));
+}
 
 QList<SetWord> setWords(const Op& op)
 {
@@ -203,16 +217,16 @@ QList<SetWord> setWords(const Op& op)
         while (end < text.size() && !text.at(end).isSpace())
             ++end;
         const QString word = text.mid(i, end - i);
-        const QRectF ink = metrics.tightBoundingRect(word);
-        if (!ink.isEmpty()) {
-            // The printer device puts the baseline one ascent below the recorded top-left corner.
-            const double start = op.x + metrics.horizontalAdvance(text.left(i));
-            const double top = op.y + metrics.ascent() + ink.top();
-            out.append({word,
-                        QRectF(PrintDevice::twipsToMm(start + ink.left()), PrintDevice::twipsToMm(top),
-                               PrintDevice::twipsToMm(ink.width()), PrintDevice::twipsToMm(ink.height())),
-                        PrintDevice::twipsToMm(start), PrintDevice::twipsToMm(start + metrics.horizontalAdvance(word))});
+        // The printer device puts the baseline one ascent below the recorded top-left corner.
+        const QPointF baseline(op.x + metrics.horizontalAdvance(text.left(i)), op.y + metrics.ascent());
+        SetWord set{word, {}, PrintDevice::twipsToMm(baseline.x()),
+                    PrintDevice::twipsToMm(baseline.x() + metrics.horizontalAdvance(word)), {}};
+        for (const QRectF& glyph : glyphInks(op, word)) {
+            set.glyphs.append(twipsToMm(glyph.translated(baseline)));
+            set.ink = set.ink.isNull() ? set.glyphs.last() : set.ink.united(set.glyphs.last());
         }
+        if (!set.ink.isEmpty())
+            out.append(set);
         i = end;
     }
     return out;
@@ -517,6 +531,18 @@ bool ruleBetween(const QRectF& a, const QRectF& b, int page, const QList<Stroke>
     return false;
 }
 
+// Whether a glyph of one word overlaps a glyph of the other by more than tol both ways: the
+// boxes of two words meet where a descender of one reaches over the other's line, yet the
+// letters touch only where their glyphs do.
+bool glyphsMeet(const QList<QRectF>& a, const QList<QRectF>& b, double tol)
+{
+    for (const QRectF& x : a)
+        for (const QRectF& y : b)
+            if (const QRectF both = x.intersected(y); both.width() > tol && both.height() > tol)
+                return true;
+    return false;
+}
+
 bool sameWrap(const RecordingPrintDevice& device, int a, int b)
 {
     const int wrap = device.ops.at(a).wrap;
@@ -594,6 +620,7 @@ QStringList PaperCheck::faults(const RecordingPrintDevice& device, const Options
         QRectF paper;
         QPointF point;
         QString word;
+        QList<QRectF> glyphs;
     };
     QList<Word> words;
     // The words of each text by its op, for the strikes over them.
@@ -608,7 +635,7 @@ QStringList PaperCheck::faults(const RecordingPrintDevice& device, const Options
             for (const SetWord& word : opWords.value(k)) {
                 // Name the word, and the text it stands in where that is longer.
                 const QString name = word.text == op.text ? word.text : word.text + QStringLiteral("\" in \"") + op.text;
-                words.append({k, {op.page, name, word.ink}, paperOf(op), QPointF(op.xMm(), op.yMm()), word.text});
+                words.append({k, {op.page, name, word.ink}, paperOf(op), QPointF(op.xMm(), op.yMm()), word.text, word.glyphs});
             }
         } else if (op.kind == Kind::Line || op.kind == Kind::Box || op.kind == Kind::Circle) {
             collectStrokes(op, k, strokes, rings, fills);
@@ -631,7 +658,7 @@ QStringList PaperCheck::faults(const RecordingPrintDevice& device, const Options
             if (words.at(j).op == words.at(i).op)
                 continue;
             const QRectF both = t.boxMm.intersected(u.boxMm);
-            if (both.width() > tol && both.height() > tol)
+            if (both.width() > tol && both.height() > tol && glyphsMeet(words.at(i).glyphs, words.at(j).glyphs, tol))
                 out << QStringLiteral("p%1 text over text: %2 %3 and %4 %5")
                            .arg(t.page)
                            .arg(quoted(t.text), where(t.boxMm), quoted(u.text), where(u.boxMm));

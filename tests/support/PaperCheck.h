@@ -10,13 +10,14 @@
 #include <QStringList>
 
 // What lands on paper as a person sees it, measured with the installed fonts: the ink of every
-// recorded text (the glyphs' tight box, placed as the printer device places the text), the strokes
-// of lines, box edges and circles, and the paper. A layout passes when no word's ink touches
-// another text's ink, no rule crosses a word (but the strike a form draws through words that do
-// not apply: a horizontal rule drawn after them, within them and through their middle), no upright
-// rule touches a word's side (the tolerance forgives a thin overlap at its top and foot), no circle
-// cuts a word it is not drawn round, a filled box covers no text, nothing leaves the paper or the
-// box it was given, and:
+// recorded text (its glyphs laid out as the printer lays them out, each in the face that holds
+// it, placed as the printer device places the text), the strokes of lines, box edges and
+// circles, and the paper. A layout passes when no word's ink touches another text's ink (a glyph
+// of one on a glyph of the other), no rule crosses a word (but the strike a form draws through
+// words that do not apply: a horizontal rule drawn after them, within them and through their
+// middle), no upright rule touches a word's side (the tolerance forgives a thin overlap at its
+// top and foot), no circle cuts a word it is not drawn round, a filled box covers no text,
+// nothing leaves the paper or the box it was given, and:
 //
 // Texts apart. Words of two texts (fields) on one line, their inks closer than fieldGapMm
 // (0.8 mm) across with no rule between them, that a reader joins into one: a fault ("36.8"

@@ -2,8 +2,11 @@
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QImage>
+#include <QRawFont>
+#include <QTextLayout>
 
 namespace {
 
@@ -87,7 +90,39 @@ double FontSetup::ascentTwips(const QString& name, double points, bool bold, boo
     return twipMetrics(name, points, bold, italic).ascent();
 }
 
+QList<QRectF> FontSetup::glyphInksTwips(const QString& name, double points, bool bold, bool italic,
+                                        const QString& text)
+{
+    // Laid out as the painter lays it out, each character in the face that holds it: the metrics'
+    // tight box of a text missed the descender of a Latin letter among letters of other faces and
+    // reached the left bearing of a first glyph such as "ⅰ" past the text's end.
+    QTextLayout layout(text, font(name, points, bold, italic), &twipDevice());
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (line.isValid())
+        line.setLineWidth(1e7);
+    layout.endLayout();
+    if (!line.isValid())
+        return {};
+    const double baseline = line.y() + line.ascent();
+    QList<QRectF> out;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QRawFont face = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> places = run.positions();
+        for (qsizetype i = 0; i < glyphs.size(); ++i) {
+            const QRectF box = face.boundingRect(glyphs.at(i)).translated(places.at(i).x(), places.at(i).y() - baseline);
+            if (!box.isEmpty())
+                out.append(box);
+        }
+    }
+    return out;
+}
+
 QRectF FontSetup::inkTwips(const QString& name, double points, bool bold, bool italic, const QString& text)
 {
-    return twipMetrics(name, points, bold, italic).tightBoundingRect(text);
+    QRectF all;
+    for (const QRectF& glyph : glyphInksTwips(name, points, bold, italic, text))
+        all = all.isNull() ? glyph : all.united(glyph);
+    return all;
 }

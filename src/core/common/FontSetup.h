@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QList>
 #include <QRectF>
 #include <QString>
 
@@ -23,7 +24,10 @@ public:
                                  const QString& text);
     static double lineHeightTwips(const QString& name, double points, bool bold, bool italic);
     static double ascentTwips(const QString& name, double points, bool bold, bool italic);
-    // The ink of a text: the tight box of its glyphs in twips from the start of its baseline (y
-    // down, so that the part above the baseline is negative).
+    // The ink of a text as the painter draws it: the box of each glyph that inks, in twips from the
+    // start of its baseline (y down, so that the part above the baseline is negative), each
+    // character set in the face that holds it; and the box of them all.
+    static QList<QRectF> glyphInksTwips(const QString& name, double points, bool bold, bool italic,
+                                        const QString& text);
     static QRectF inkTwips(const QString& name, double points, bool bold, bool italic, const QString& text);
 };

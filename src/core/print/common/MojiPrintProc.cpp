@@ -5,6 +5,7 @@
 #include "core/common/SharedUtil.h"
 #include "core/common/ValueReader.h"
 #include "core/print/common/MojiPrintShift.h"
+#include "core/print/common/PrintAlign.h"
 #include "core/print/common/PrintPageModel.h"
 
 #include <QList>
@@ -217,6 +218,18 @@ MojiPrintResult MojiPrintProc(PrintDevice& device, const QString& text, float si
 double MojiPrintShiftMm(const QString& text, float size, int fontNumber, int align)
 {
     return alignShift(text, size, fontNumber, align, 0).x();
+}
+
+QRectF MojiPrintInkMm(const QString& text, float size, int fontNumber)
+{
+    // The device puts the baseline one ascent below the anchor, which stands above the point by
+    // the alignment's shift.
+    const QString face = MojiPrintFace(fontNumber);
+    const QRectF ink = FontSetup::inkTwips(face, size, false, false, text);
+    const double baseline = PrintDevice::twipsToMm(FontSetup::ascentTwips(face, size, false, false))
+                            - alignShift(text, size, fontNumber, PrintAlign::Left, 0).y();
+    return {PrintDevice::twipsToMm(ink.left()), baseline + PrintDevice::twipsToMm(ink.top()),
+            PrintDevice::twipsToMm(ink.width()), PrintDevice::twipsToMm(ink.height())};
 }
 
 QString MojiPrintFace(int fontNumber)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRectF>
 #include <QString>
 
 // How far MojiPrintProc puts a text's left edge to the left of its point for the alignment, in
@@ -7,6 +8,10 @@
 // text, half of it for a centred one, 0 for a left-aligned one. Defined with MojiPrintProc, which
 // places its texts by it.
 double MojiPrintShiftMm(const QString& text, float size, int fontNumber, int align);
+
+// The ink of a text MojiPrintProc prints from a point, left-aligned: the box of its glyphs in
+// millimetres from the point (y down). Defined with MojiPrintProc.
+QRectF MojiPrintInkMm(const QString& text, float size, int fontNumber);
 
 // The face MojiPrintProc prints a font number in: 0 "ＭＳ Ｐゴシック", any other "ＭＳ Ｐ明朝".
 QString MojiPrintFace(int fontNumber);

@@ -1,6 +1,5 @@
 #include "core/print/common/SlotFit.h"
 
-#include "core/common/FontSetup.h"
 #include "core/common/PrintDevice.h"
 #include "core/common/SharedUtil.h"
 #include "core/print/common/MojiPrintShift.h"
@@ -59,22 +58,12 @@ void SlotFit::addMoji(const QString& text, float size, float y, const std::funct
 
 namespace {
 
-// The ink of a line of text in millimetres from its y as MojiPrintProc takes it (the type's top a
-// sixth of the size above y): top and bottom.
-std::pair<double, double> slotInk(const QString& face, float size, const QString& text)
-{
-    const QRectF ink = FontSetup::inkTwips(face, size, false, false, text);
-    const double ascent = FontSetup::ascentTwips(face, size, false, false);
-    return {-size / 6.0 + PrintDevice::twipsToMm(ascent + ink.top()),
-            -size / 6.0 + PrintDevice::twipsToMm(ascent + ink.bottom())};
-}
-
 // Whether the ink of each line keeps LineGap / 2 above the next line's at the pitch.
-bool inkApart(const QStringList& lines, const QString& face, float size, float pitch)
+bool inkApart(const QStringList& lines, int font, float size, float pitch)
 {
     for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
-        if (slotInk(face, size, lines.at(i)).second + SlotFit::LineGap / 2
-            > pitch + slotInk(face, size, lines.at(i + 1)).first)
+        if (MojiPrintInkMm(lines.at(i), size, font).bottom() + SlotFit::LineGap / 2
+            > pitch + MojiPrintInkMm(lines.at(i + 1), size, font).top())
             return false;
     }
     return true;
@@ -97,8 +86,7 @@ int SlotFit::lines(const QStringList& lines, float size, int font, float x, floa
     float lineSize = lines.size() > 1 ? apartSize(this->size(size), pitch) : this->size(size);
     // A bracket or a Latin descender inks past the type: one line's ink keeps off the next one's,
     // the whole value a tenth of a point smaller at a time, down to the floor.
-    const QString face = MojiPrintFace(font);
-    while (lineSize > FloorSize && !inkApart(lines, face, lineSize, pitch))
+    while (lineSize > FloorSize && !inkApart(lines, font, lineSize, pitch))
         lineSize = std::max(FloorSize, float(std::lround(lineSize * 10) - 1) / 10);
     const PrintWrap wrap(device_);
     for (qsizetype i = 0; i < lines.size(); ++i)

@@ -1,6 +1,5 @@
 #include "core/print/tottori_miyazaki/TottoriGyoProc.h"
 
-#include "core/common/FontSetup.h"
 #include "core/common/PrintDevice.h"
 #include "core/print/common/MojiFit.h"
 #include "core/print/common/MojiPrintProc.h"
@@ -27,26 +26,11 @@ MojiFit wrapFit(int width, float size)
     return {.keep = MojiKeep::Lines, .width = TottoriGyoProc::lineMm(width, size), .chars = width, .measure = true};
 }
 
-// The top and the bottom of a line's glyphs below the item's point, in millimetres: MojiPrintProc
-// puts the type's top a sixth of the size above it. The glyphs are measured a word at a time, as
-// they are set: measured whole, a line of half-width signs and Latin letters ("｡qs さ") showed no
-// descender.
+// The top and the bottom of a line's glyphs below the item's point, in millimetres.
 std::pair<double, double> gyoInk(const QString& line, float points)
 {
-    const QString face = MojiPrintFace(MojiFont::Mincho);
-    QRectF ink;
-    for (qsizetype i = 0, end = 0; i < line.size(); i = end + 1) {
-        end = i;
-        while (end < line.size() && !line.at(end).isSpace())
-            ++end;
-        if (end == i)
-            continue;
-        const QRectF box = FontSetup::inkTwips(face, points, false, false, line.mid(i, end - i));
-        ink = ink.isNull() ? box : ink.united(box);
-    }
-    const double ascent = FontSetup::ascentTwips(face, points, false, false);
-    return {-points / 6.0 + PrintDevice::twipsToMm(ascent + ink.top()),
-            -points / 6.0 + PrintDevice::twipsToMm(ascent + ink.bottom())};
+    const QRectF ink = MojiPrintInkMm(line, points, MojiFont::Mincho);
+    return {ink.top(), ink.bottom()};
 }
 
 // How far the glyphs of two lines may meet: less than a tenth of a millimetre, as the certificate's
