@@ -54,6 +54,9 @@ private slots:
         // Fifteen characters of a lot number print narrower than nine kana: a line holds it whole.
         QTest::newRow("lot number past the floor, room for two lines")
             << "さつよつつぺ所号房47L4RY59AUZ2BYX" << 1 << 65.0f << "two lines" << 50.0f;
+        // A Latin descender of another face reaches past the type: the lines print smaller.
+        QTest::newRow("address with Latin descenders, a low cell for two lines")
+            << "東谷町上新田字西ノ谷MkyNHjgyp" << 1 << 61.3f << "two lines" << 50.0f;
         QTest::newRow("address past the floor, one line")
             << "鳥取県中央郡東谷町大字上新田字西ノ谷1234番地5　農事組合法人上新田牧場" << 1 << 0.0f << "cut" << 50.0f;
     }

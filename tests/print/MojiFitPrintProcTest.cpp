@@ -1,3 +1,4 @@
+#include "PaperCheck.h"
 #include "PrintItems.h"
 #include "TestRegistry.h"
 
@@ -434,6 +435,25 @@ private slots:
         QCOMPARE(fit.lines.join(QString()), text);
         QVERIFY2(std::any_of(fit.lines.begin(), fit.lines.end(), [&](const QString& line) { return line.contains(code); }),
                  qPrintable(fit.lines.join(QLatin1Char('/'))));
+    }
+
+    // Lines counted in characters with no box, asked to keep their ink apart: a bracket or a
+    // Latin descender of one line keeps 0.1 mm off the next line's ink, the whole value smaller;
+    // without it they print at their size and touch.
+    void linesKeepTheirInkApart()
+    {
+        const QString name = QStringLiteral("書4PE2FUXQ8ハツヒメヌユセヘ（ぬぶし）急性乳房炎後");
+        for (const bool apart : {false, true}) {
+            RecordingPrintDevice d;
+            const MojiFit fit{.keep = MojiKeep::Lines, .chars = 19, .pitch = 3.0f, .inkApart = apart};
+            MojiFitProc(d, name, 9.2f, 1, 27, 57.5f, PrintAlign::Left, fit);
+            const QList<Op> texts = d.ofKind(RecordingPrintDevice::Kind::Text);
+            QCOMPARE(texts.size(), 2);
+            const double gap = PaperCheck::inkBoxMm(texts.at(1)).top() - PaperCheck::inkBoxMm(texts.at(0)).bottom();
+            QVERIFY2(apart == (gap >= 0.1 - 1e-4), qPrintable(QString::number(gap)));
+            QCOMPARE(qFuzzyCompare(float(texts.at(0).fontSize), 9.2f), !apart);
+            QVERIFY(texts.at(0).fontSize >= MojiFitMinSize);
+        }
     }
 
     void nothingToFit()

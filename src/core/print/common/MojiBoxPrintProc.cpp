@@ -49,6 +49,22 @@ bool twoLinesFit(const MojiBox& box, float size)
     return linePitch(size) + size * MmPerPoint <= box.bottom - box.top;
 }
 
+// The point's y of the first of two lines: the pair of types in the middle of the box's height
+// (MojiPrintProc puts a text's top a sixth of its size in millimetres above its y).
+float firstLineY(const MojiBox& box, float size)
+{
+    return (box.top + box.bottom) / 2 - (linePitch(size) + size * MmPerPoint) / 2 + size / 6;
+}
+
+// Whether the ink of the two lines stays inside the box's height: a Latin letter of another face
+// can reach past the type's height with its descender.
+bool twoLinesInkInside(const QStringList& lines, float size, int fontNumber, const MojiBox& box)
+{
+    const float y1 = firstLineY(box, size);
+    return y1 + MojiPrintInkMm(lines.at(0), size, fontNumber).top() >= box.top
+           && y1 + linePitch(size) + MojiPrintInkMm(lines.at(1), size, fontNumber).bottom() <= box.bottom;
+}
+
 // Whether a break at `at` parts a run that a line of the width holds whole at the smallest size.
 bool partsRunHeldSmaller(PrintDevice& device, const QString& text, qsizetype at, float width)
 {
@@ -62,8 +78,8 @@ bool partsRunHeldSmaller(PrintDevice& device, const QString& text, qsizetype at,
 // lines fit the width, the two lines the height, and the break parts no run that a line holds at
 // the smallest size; at the smallest size the second line cut to what fits when it is still too
 // wide (whole false).
-QStringList twoLines(PrintDevice& device, const QString& text, float size, const MojiBox& box, float* fit,
-                     bool* whole)
+QStringList twoLines(PrintDevice& device, const QString& text, float size, int fontNumber, const MojiBox& box,
+                     float* fit, bool* whole)
 {
     const float width = box.right - box.left;
     // Whole steps of a tenth of a point, so that the sizes tried do not drift.
@@ -78,7 +94,9 @@ QStringList twoLines(PrintDevice& device, const QString& text, float size, const
         const QString first = text.left(end);
         const QString rest = text.mid(end);
         const bool fits = TextWidthMm(device, rest, s) <= width;
-        if ((fits && twoLinesFit(box, s) && !partsRunHeldSmaller(device, text, end, width)) || s <= MojiFitMinSize) {
+        if ((fits && twoLinesFit(box, s) && !partsRunHeldSmaller(device, text, end, width)
+             && twoLinesInkInside({first, rest}, s, fontNumber, box))
+            || s <= MojiFitMinSize) {
             *fit = s;
             *whole = fits;
             return {first, fits ? rest : fittingStart(device, rest, s, width)};
@@ -114,11 +132,9 @@ bool MojiBoxPrintProc(PrintDevice& device, const PrintPageModel& page, const QSt
     }
     float twoFit = MojiFitMinSize;
     bool whole = true;
-    const QStringList lines = twoLines(device, shown, size, box, &twoFit, &whole);
-    // MojiPrintProc puts a text's top a sixth of its size in millimetres above its y.
+    const QStringList lines = twoLines(device, shown, size, fontNumber, box, &twoFit, &whole);
     const float pitch = linePitch(twoFit);
-    const float top = (box.top + box.bottom) / 2 - (pitch + twoFit * MmPerPoint) / 2;
-    const float y1 = top + twoFit / 6;
+    const float y1 = firstLineY(box, twoFit);
     const PrintWrap wrap(device);
     printLine(device, page, lines.at(0), twoFit, fontNumber, x, y1, align, box);
     printLine(device, page, lines.at(1), twoFit, fontNumber, x, y1 + pitch, align, box);

@@ -7,6 +7,7 @@
 #include "core/print/common/MojiCellPrint.h"
 #include "core/print/common/MojiFitPrintProc.h"
 #include "core/print/common/MojiPrintProc.h"
+#include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PrintAlign.h"
 #include "core/print/common/PrintTextAlignProc.h"
 #include "core/print/common/PrintTextFitProc.h"
@@ -17,6 +18,7 @@
 #include "core/print/common/TiryoMojiProc.h"
 #include "core/print/common/WrapBoxPrintProc.h"
 #include "core/print/common/WrapPrintProc.h"
+#include "core/print/common/WrapText.h"
 #include "core/print/common/WrapTextFitProc.h"
 
 namespace {
@@ -189,8 +191,11 @@ MojiFitResult MojiFitProc(PrintDevice& device, const QString& text, float size, 
         return {};
     }
     if (!fit.bounded() && fit.keep == MojiKeep::Lines && fit.chars > 0) {
-        WrapPrintProc(device, text, size, fontNumber, align, x, y, fit.chars, fit.pitch);
-        return {};
+        const float apart = fit.inkApart ? MojiInkApartSize(WrapText::lines(text, fit.chars), fontNumber, size,
+                                                            fit.pitch, 0.1f, MojiFitMinSize)
+                                         : size;
+        WrapPrintProc(device, text, apart, fontNumber, align, x, y, fit.chars, fit.pitch);
+        return {.size = apart};
     }
     if (!fit.bounded()) {
         MojiPrintProc(device, text, size, fontNumber, x, y, align, 0);

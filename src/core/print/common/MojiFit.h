@@ -132,6 +132,10 @@ struct MojiFit
     // A treatment line's content in its row: its lines and sizes by the style, the size, font
     // and alignment given to the fit not used.
     std::optional<MojiTiryo> tiryo = {};
+    // Lines of chars characters pitch apart with no box: the whole value smaller, a tenth of a
+    // point at a time down to MojiFitMinSize, where one line's ink (a bracket, a Latin descender)
+    // would come within 0.1 mm of the next line's.
+    bool inkApart = false;
 
     bool bounded() const { return width > 0 || box.right > box.left; }
 };

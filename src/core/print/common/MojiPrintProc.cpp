@@ -11,6 +11,7 @@
 #include <QList>
 #include <QPoint>
 #include <QPointF>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -230,6 +231,22 @@ QRectF MojiPrintInkMm(const QString& text, float size, int fontNumber)
                             - alignShift(text, size, fontNumber, PrintAlign::Left, 0).y();
     return {PrintDevice::twipsToMm(ink.left()), baseline + PrintDevice::twipsToMm(ink.top()),
             PrintDevice::twipsToMm(ink.width()), PrintDevice::twipsToMm(ink.height())};
+}
+
+float MojiInkApartSize(const QStringList& lines, int fontNumber, float size, float pitch, float gap, float floor)
+{
+    const auto apart = [&](float s) {
+        for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+            if (MojiPrintInkMm(lines.at(i), s, fontNumber).bottom() + gap
+                > pitch + MojiPrintInkMm(lines.at(i + 1), s, fontNumber).top())
+                return false;
+        }
+        return true;
+    };
+    float fitted = size;
+    while (fitted > floor && !apart(fitted))
+        fitted = std::max(floor, float(std::lround(fitted * 10) - 1) / 10);
+    return fitted;
 }
 
 QString MojiPrintFace(int fontNumber)

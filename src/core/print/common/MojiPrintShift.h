@@ -2,6 +2,7 @@
 
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 // How far MojiPrintProc puts a text's left edge to the left of its point for the alignment, in
 // millimetres: the text's width in the face of the font number at the size for a right-aligned
@@ -12,6 +13,11 @@ double MojiPrintShiftMm(const QString& text, float size, int fontNumber, int ali
 // The ink of a text MojiPrintProc prints from a point, left-aligned: the box of its glyphs in
 // millimetres from the point (y down). Defined with MojiPrintProc.
 QRectF MojiPrintInkMm(const QString& text, float size, int fontNumber);
+
+// The largest size from size down to floor, a tenth of a point at a time, at which the ink of each
+// of the lines printed pitch apart keeps gap millimetres above the next line's ink (a bracket or a
+// Latin descender inks past the type). Defined with MojiPrintProc.
+float MojiInkApartSize(const QStringList& lines, int fontNumber, float size, float pitch, float gap, float floor);
 
 // The face MojiPrintProc prints a font number in: 0 "ＭＳ Ｐゴシック", any other "ＭＳ Ｐ明朝".
 QString MojiPrintFace(int fontNumber);

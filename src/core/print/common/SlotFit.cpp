@@ -56,21 +56,6 @@ void SlotFit::addMoji(const QString& text, float size, float y, const std::funct
                    y - size / 6 + size * MmPerPoint});
 }
 
-namespace {
-
-// Whether the ink of each line keeps LineGap / 2 above the next line's at the pitch.
-bool inkApart(const QStringList& lines, int font, float size, float pitch)
-{
-    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
-        if (MojiPrintInkMm(lines.at(i), size, font).bottom() + SlotFit::LineGap / 2
-            > pitch + MojiPrintInkMm(lines.at(i + 1), size, font).top())
-            return false;
-    }
-    return true;
-}
-
-} // namespace
-
 int SlotFit::wrapText(const QString& text, int width, float size, int font, float x, float y0, float pitch,
                       int align, float widthMm)
 {
@@ -86,8 +71,7 @@ int SlotFit::lines(const QStringList& lines, float size, int font, float x, floa
     float lineSize = lines.size() > 1 ? apartSize(this->size(size), pitch) : this->size(size);
     // A bracket or a Latin descender inks past the type: one line's ink keeps off the next one's,
     // the whole value a tenth of a point smaller at a time, down to the floor.
-    while (lineSize > FloorSize && !inkApart(lines, font, lineSize, pitch))
-        lineSize = std::max(FloorSize, float(std::lround(lineSize * 10) - 1) / 10);
+    lineSize = MojiInkApartSize(lines, font, lineSize, pitch, LineGap / 2, FloorSize);
     const PrintWrap wrap(device_);
     for (qsizetype i = 0; i < lines.size(); ++i)
         moji(lines.at(i), lineSize, font, x, y0 + float(i) * pitch, align, width);

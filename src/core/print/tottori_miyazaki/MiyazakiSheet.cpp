@@ -70,7 +70,7 @@ void drawByoName(PrintDevice& device, const MiyazakiSheet&, const MiyazakiRow& r
                  bool isLong)
 {
     MojiFitProc(device, text, isLong ? 9.2f : row.size, row.font, x, isLong ? y - 1.5f : y, row.align,
-                {.keep = MojiKeep::Lines, .chars = 19, .pitch = 3.0f});
+                {.keep = MojiKeep::Lines, .chars = 19, .pitch = 3.0f, .inkApart = true});
 }
 
 void drawByoName1(PrintDevice& device, const MiyazakiSheet& m, const MiyazakiRow& row, const QString& text, float x, float y)
