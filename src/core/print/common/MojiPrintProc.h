@@ -1,5 +1,7 @@
 #pragma once
 
+// Private to its folder: a layout prints its values through MojiFitProc (MojiFit.h).
+
 #include <QString>
 
 class PrintDevice;

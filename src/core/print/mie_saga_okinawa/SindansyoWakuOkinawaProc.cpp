@@ -1,7 +1,7 @@
 #include "core/print/mie_saga_okinawa/SindansyoWakuOkinawaProc.h"
 
 #include "core/common/PrintDevice.h"
-#include "core/print/common/MojiPrintProc.h"
+#include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PrintRow.h"
 #include "core/print/common/PrintPageModel.h"
 

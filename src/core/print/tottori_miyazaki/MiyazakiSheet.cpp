@@ -8,7 +8,6 @@
 #include "core/common/ValueReader.h"
 #include "core/print/common/ChoiceMark.h"
 #include "core/print/common/GyoWakeLines.h"
-#include "core/print/common/MojiPrintProc.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/MojiSlot.h"
 #include "core/print/common/PrintRow.h"

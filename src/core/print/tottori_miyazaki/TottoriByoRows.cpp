@@ -4,7 +4,7 @@
 #include "core/common/NoukaFileSearch.h"
 #include "core/common/PrintDevice.h"
 #include "core/print/common/MojiFit.h"
-#include "core/print/common/MojiPrintProc.h"
+#include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/MojiSlot.h"
 #include "core/print/common/SindansyoText.h"
 #include "core/print/tottori_miyazaki/TottoriGyoProc.h"

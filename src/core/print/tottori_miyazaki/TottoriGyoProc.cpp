@@ -2,7 +2,6 @@
 
 #include "core/common/PrintDevice.h"
 #include "core/print/common/MojiFit.h"
-#include "core/print/common/MojiPrintProc.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/MojiSlot.h"
 #include "core/print/common/PrintAlign.h"

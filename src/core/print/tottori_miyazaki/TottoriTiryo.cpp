@@ -5,7 +5,7 @@
 #include "core/common/KingakuFormatProc.h"
 #include "core/common/PrintDevice.h"
 #include "core/common/SharedUtil.h"
-#include "core/print/common/MojiPrintProc.h"
+#include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/MojiSlot.h"
 #include "core/print/common/TextWidthMm.h"
 #include "core/print/tottori_miyazaki/SindansyoTottoriProc.h"
