@@ -1,4 +1,5 @@
 #include "KarteFixture.h"
+#include "KarteRecordSample.h"
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
@@ -537,18 +538,13 @@ private slots:
     {
         TempDataRoot root;
         const QString folder = root.file("H7");
-        KarteNoukaRecord nouka;
+        KarteNoukaRecord nouka = KarteRecordSample::nouka();
         nouka.NoukaTiku = QStringLiteral(" 東谷 ");
-        nouka.NoukaName = QStringLiteral("山本 一郎");
-        nouka.NoukaCode = QStringLiteral("00010001");
         nouka.NoukaJyusyo = QStringLiteral("鳥取県中央市東谷1-2");
-        KarteKotaiRecord kotai;
+        KarteKotaiRecord kotai = KarteRecordSample::kotai(
+            KarteKotaiRecord::joinMeigou(QStringLiteral("はなこ"), QStringLiteral(" 1234567890 ")), QStringLiteral("K001"));
         kotai.Syurui = QStringLiteral("成乳牛");
         kotai.BirthDay = QStringLiteral("-");
-        kotai.Seibetu = QStringLiteral("雌");
-        kotai.Meigou = KarteKotaiRecord::joinMeigou(QStringLiteral("はなこ"), QStringLiteral(" 1234567890 "));
-        kotai.Kyosai = QStringLiteral("包");
-        kotai.Mimiban = QStringLiteral("K001");
         kotai.Keiro = QStringLiteral("-");
         kotai.Tokutyo = QStringLiteral("-");
         kotai.KarteName = KarteFileName(QStringLiteral("7"), nouka.NoukaCode, kotai.Mimiban, false).baseName();
