@@ -651,7 +651,7 @@ void animalValues(const KarteKotaiRecord& k, QList<Value>& out)
     addValue(out, k.Tokutyo, {QStringLiteral("特徴")});
 }
 
-// The numbers of a treatment line (price, points, and 宮崎県's codes): numbers of their own, printed
+// The numbers of a treatment line (quantity, price, points, and 宮崎県's codes): numbers of their own, printed
 // whole, so that a number that begins like another value ("1248" points, "12488267611" ear tag) is
 // read as itself.
 void lineNumbers(const TiryoLine& line, const QString& visit, QList<Value>& out)

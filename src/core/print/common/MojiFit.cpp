@@ -192,7 +192,7 @@ MojiFitResult MojiFitProc(PrintDevice& device, const QString& text, float size, 
     }
     if (!fit.bounded() && fit.keep == MojiKeep::Lines && fit.chars > 0) {
         const float apart = fit.inkApart ? MojiInkApartSize(WrapText::lines(text, fit.chars), fontNumber, size,
-                                                            fit.pitch, 0.1f, MojiFitMinSize)
+                                                            fit.pitch, MojiSlot::LineGap / 2, MojiFitMinSize)
                                          : size;
         WrapPrintProc(device, text, apart, fontNumber, align, x, y, fit.chars, fit.pitch);
         return {.size = apart};

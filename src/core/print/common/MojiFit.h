@@ -134,7 +134,7 @@ struct MojiFit
     std::optional<MojiTiryo> tiryo = {};
     // Lines of chars characters pitch apart with no box: the whole value smaller, a tenth of a
     // point at a time down to MojiFitMinSize, where one line's ink (a bracket, a Latin descender)
-    // would come within 0.1 mm of the next line's.
+    // would come within MojiSlot::LineGap / 2 (0.1 mm) of the next line's, as in a slot.
     bool inkApart = false;
 
     bool bounded() const { return width > 0 || box.right > box.left; }
