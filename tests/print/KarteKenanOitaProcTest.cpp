@@ -517,6 +517,37 @@ private slots:
         }
     }
 
+    // A sum stands whole in its cell while the cell has room: the A points sum of six digits
+    // ("223,606") was left out, its box ending 3 mm short of the frame it stands before, while
+    // the A total below printed as wide a number. Each sum keeps 0.5 mm inside its cell.
+    void sumsUseTheirCells_data()
+    {
+        QTest::addColumn<int>("column");   // of the totals record
+        QTest::addColumn<QString>("printed");
+        QTest::addColumn<double>("left");
+        QTest::addColumn<double>("right");
+        QTest::newRow("drug-price total") << 2 << "2,345,678" << 111.0 << 124.5;
+        QTest::newRow("B points sum") << 4 << "1,234,567" << 124.5 << 139.0;
+        QTest::newRow("A points sum") << 5 << "223,606" << 139.0 << 151.0;
+        QTest::newRow("A total") << 7 << "223,606" << 139.0 << 151.0;
+    }
+    void sumsUseTheirCells()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, printed);
+        QFETCH(double, left);
+        QFETCH(double, right);
+        SindansyoChart chart = dated({1, 2});
+        QStringList totals{"Data", "", "2000", "", "1000", "900", "1100", "950"};
+        totals[column] = QString(printed).remove(',');
+        setKenanRow(chart, 3, totals);
+        const RecordingPrintDevice d = print(chart, 1);
+        const double x0 = 17.5;
+        const QRectF ink = inkOf(d, printed);
+        QVERIFY2(!ink.isEmpty() && ink.left() >= x0 + left + 0.5 && ink.right() <= x0 + right - 0.5,
+                 qPrintable(whereIs(d, printed) + " " + d.cuts().join(' ')));
+    }
+
     void eraDate_data()
     {
         QTest::addColumn<QString>("date");

@@ -6,6 +6,7 @@
 #include "core/common/SharedState.h"
 #include "core/print/common/FontFitPrintProc.h"
 #include "core/print/common/GyoWakePrint.h"
+#include "core/print/common/ListPrintRule.h"
 #include "core/print/common/MojiFit.h"
 #include "core/print/common/MojiFitPrintProc.h"
 #include "core/print/common/MojiPrintShift.h"
@@ -235,6 +236,67 @@ QList<SameFit> slotFits()
             {"a slot cut", old(three, 56), slot(three, 56), 2, false}};
 }
 
+// A mode of the one fitting call, printing a text into a box of some room (0: too small for
+// anything, 1: large enough for all of it); named: whether the mode names what it leaves out
+// (paragraphs leave it to their layout, which names the field).
+struct NumberFit
+{
+    const char* name;
+    std::function<MojiFitResult(RecordingPrintDevice&, const QString& text, float room)> print;
+    bool named = true;
+};
+
+QList<NumberFit> numberFits()
+{
+    const auto fit = [](std::function<MojiFit(float room)> of, int align = PrintAlign::Left, float x = 20) {
+        return [of, align, x](RecordingPrintDevice& d, const QString& text, float room) {
+            return MojiFitProc(d, text, 10, 1, x, 50, align, of(room));
+        };
+    };
+    const auto ruled = [](std::function<MojiFit(float room)> of) {
+        return [of](RecordingPrintDevice& d, const QString& text, float room) {
+            ListPrintRule rule(d, ListPrintRule::TextY::Bottom, 1.5f, -2, 56.7f);
+            MojiFit f = of(room);
+            f.drawn = MojiPen{.ruled = &rule};
+            return MojiFitProc(d, text, 11, 1, 21, 50, PrintAlign::Left, f);
+        };
+    };
+    return {
+        {"one line within a width", fit([](float r) { return MojiFit{.width = 10 + 60 * r}; })},
+        {"one line ending at its point",
+         fit([](float r) { return MojiFit{.width = 10 + 60 * r}; }, PrintAlign::Right, 90)},
+        {"one line within a cell", fit([](float r) { return MojiFit{.box = {20, 30 + 60 * r}}; })},
+        {"two lines in a cell of their height",
+         fit([](float r) { return MojiFit{.keep = MojiKeep::Lines, .box = {20, 30 + 30 * r, 46, 54}}; })},
+        {"lines of a cell about its point",
+         fit([](float r) { return MojiFit{.keep = MojiKeep::Lines, .box = {20, 30 + 30 * r}, .maxLines = 2, .pitch = 4}; })},
+        {"counted lines down to a bottom",
+         fit([](float r) {
+             return MojiFit{.keep = MojiKeep::Lines, .box = {20, 50, 0, 50 + 12 * r}, .chars = 8, .pitch = 4};
+         })},
+        {"a drawn value between edges", fit([](float r) { return MojiFit{.box = {20, 30 + 60 * r}, .drawn = mincho()}; })},
+        {"a drawn cell of one line's height",
+         fit([](float r) {
+             return MojiFit{.keep = MojiKeep::TwoLines, .width = 10 + 40 * r, .drawn = mincho(), .height = 7, .minSize = 6};
+         })},
+        {"a drawn wrapped value",
+         fit([](float r) {
+             return MojiFit{.keep = MojiKeep::Lines, .width = 10 + 40 * r, .drawn = mincho(), .height = 9, .minSize = 6};
+         })},
+        {"paragraphs scaled together",
+         fit([](float r) {
+             return MojiFit{.keep = MojiKeep::Paragraphs, .box = {.right = 24 + 40 * r, .bottom = 53}, .chars = 10,
+                            .pitch = 4, .wrap = WrapText::lines};
+         }),
+         false},
+        {"a treatment line in its row",
+         fit([](float r) { return MojiFit{.tiryo = MojiTiryo{.lineBytes = 8 + int(24 * r)}}; })},
+        {"a list's value between its rules", ruled([](float r) { return MojiFit{.box = {20, 30 + 60 * r}}; })},
+        {"a list's value wrapped in its cell",
+         ruled([](float r) { return MojiFit{.box = {20, 24 + 50 * r, 46, 52}, .chars = 8, .pitch = 3.8f}; })},
+    };
+}
+
 } // namespace
 
 // A value of a pre-printed form kept inside its box: its own size when it fits, smaller type down
@@ -317,6 +379,47 @@ private slots:
         if (printed)
             QCOMPARE(texts.first().text, QStringLiteral("1384620957"));
         QCOMPARE(d.cuts(), printed ? QStringList() : QStringList{QStringLiteral("個体番号「1384620957」")});
+    }
+
+    // A number inside a value is printed whole or not at all, whatever the fit's mode: over boxes
+    // from too small for anything to large enough for all, a temperature after its caption stands
+    // whole on the page or not at all ("T.0801286" read as another temperature), and a value left
+    // out in part is not whole, and named.
+    void numberWholeInEveryMode_data()
+    {
+        QTest::addColumn<int>("mode");
+        const QList<NumberFit> fits = numberFits();
+        for (int i = 0; i < fits.size(); ++i)
+            QTest::newRow(fits.at(i).name) << i;
+    }
+    void numberWholeInEveryMode()
+    {
+        QFETCH(int, mode);
+        const QString number = QStringLiteral("T.080128644764123456789012");
+        const QString text = QStringLiteral("体温測定：") + number;
+        int whole = 0;
+        int leftOut = 0;
+        for (int step = 0; step <= 40; ++step) {
+            RecordingPrintDevice d;
+            const MojiFitResult result = numberFits().at(mode).print(d, text, float(step) / 40);
+            QString page;
+            for (const Op& op : d.ofKind(RecordingPrintDevice::Kind::Text))
+                page += op.text;
+            page.remove(QLatin1Char(' ')).remove(QChar(0x3000));
+            const QString where = QStringLiteral("room %1: %2; %3").arg(double(step) / 40).arg(page, d.cuts().join(' '));
+            // The caption has no "T": one on the page is the number's.
+            QVERIFY2(page.contains(number) || !page.contains(QLatin1Char('T')), qPrintable(where));
+            if (page.contains(number)) {
+                ++whole;
+                continue;
+            }
+            ++leftOut;
+            QVERIFY2(!result.whole, qPrintable(where));
+            QVERIFY2(!numberFits().at(mode).named || d.cuts().join(' ').contains(QStringLiteral("「体温測定：")),
+                     qPrintable(where));
+        }
+        // The boxes tried hold the number and leave it out.
+        QVERIFY2(whole > 0 && leftOut > 0, qPrintable(QStringLiteral("whole %1, left out %2").arg(whole).arg(leftOut)));
     }
 
     // Each mode of the one fitting call prints what the function it stands for prints, short and

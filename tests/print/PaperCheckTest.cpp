@@ -182,6 +182,43 @@ QList<int> paperSeeds()
     return seeds;
 }
 
+// The levels of everyLayoutOnPaper: those NOLVARI_PAPER_LEVELS names ("sample,longer"), every
+// level when it is not set.
+QList<PaperLayout::Level> paperLevels()
+{
+    const QList<PaperLayout::Level> all{PaperLayout::Level::Sample, PaperLayout::Level::Stress, PaperLayout::Level::Longer};
+    const QString asked = qEnvironmentVariable("NOLVARI_PAPER_LEVELS");
+    if (asked.isEmpty())
+        return all;
+    QList<PaperLayout::Level> out;
+    for (const QString& name : asked.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const auto level = std::find_if(all.begin(), all.end(), [&](PaperLayout::Level l) {
+            return StressInstallation::levelName(l) == name.trimmed();
+        });
+        if (level == all.end())
+            qFatal("NOLVARI_PAPER_LEVELS: not a level: %s", qPrintable(name));
+        out.append(*level);
+    }
+    return out;
+}
+
+// Whether the layout of the index is one of the part NOLVARI_PAPER_PART asks ("2/3": the
+// second of three, every third layout from the second on); every layout when it is not set.
+// CTest runs the layouts in parts, so that each test keeps well within its time.
+bool inPaperPart(int index)
+{
+    const QString asked = qEnvironmentVariable("NOLVARI_PAPER_PART");
+    if (asked.isEmpty())
+        return true;
+    bool okPart = false;
+    bool okOf = false;
+    const int part = asked.section(QLatin1Char('/'), 0, 0).toInt(&okPart);
+    const int of = asked.section(QLatin1Char('/'), 1, 1).toInt(&okOf);
+    if (!okPart || !okOf || part < 1 || part > of)
+        qFatal("NOLVARI_PAPER_PART: not a part such as 2/3: %s", qPrintable(asked));
+    return index % of == part - 1;
+}
+
 // One layout printed on the installation of the level and run through the paper check: faults
 // gets the faults of the page and the values printed in part and not named. False (and the test
 // failed) when the layout did not print.
@@ -279,6 +316,8 @@ private slots:
         QTest::newRow("upright rule 0.05 mm clear of a letter") << "upright clear" << "";
         QTest::newRow("upright rule past a word that starts with a wide bearing") << "bearing" << "";
         QTest::newRow("text past the paper's edge") << "off paper" << "text off the paper";
+        QTest::newRow("a caption below the floor") << "small" << "type below the floor";
+        QTest::newRow("a caption at the floor") << "floor" << "";
         QTest::newRow("line off the paper") << "line off" << "line off the paper";
         QTest::newRow("ring round a word") << "ring round" << "";
         QTest::newRow("ring through a word") << "ring through" << "circle across text";
@@ -383,6 +422,8 @@ private slots:
             const double x = 20 + PrintDevice::twipsToMm(device.textWidth(QStringLiteral("ⅰ㌢"))) + 0.3;
             device.drawLine(PrintDevice::mmToTwips(x), PrintDevice::mmToTwips(148), PrintDevice::mmToTwips(x),
                             PrintDevice::mmToTwips(156));
+        } else if (page == "small" || page == "floor") {
+            textAt(device, QStringLiteral("大"), 20, 150, page == "small" ? 5.5 : 6);
         } else if (page == "off paper") {
             textAt(device, QStringLiteral("北海道札幌市"), 195, 200);
         } else if (page == "line off") {
@@ -477,7 +518,7 @@ private slots:
     }
 
     // A value of the installation is printed whole, or its cut is named by a message of the print;
-    // an identifier is printed whole or not at all.
+    // a number (an identifier, a total, a quantity, a T.P.R. value) is printed whole or not at all.
     void namesEveryCut_data()
     {
         QTest::addColumn<QStringList>("printed");   // texts, "|" between the lines of one wrap
@@ -523,6 +564,23 @@ private slots:
                                                             << false << "printed in part";
         QTest::newRow("number named as cut, printed whole") << QStringList{"７４５，５８９"} << amount << false << "";
         QTest::newRow("number named as cut, left out") << QStringList{"A点数"} << amount << false << "";
+        // A number of the installation is whole or left out whatever the message says: a total,
+        // a quantity after a drug's name, a T.P.R. value after its letter.
+        QTest::newRow("total cut at its end") << QStringList{"1,026,72", "点"} << "" << true << "printed in part";
+        QTest::newRow("total whole") << QStringList{"1,026,727", "点"} << "" << true << "";
+        QTest::newRow("quantity cut after a drug's name")
+            << QStringList{"整腸剤散：500g(処方単位:50g)×202"} << PrintDevice::cutText({"「整腸剤散：500g(処方単位…」"})
+            << true << "printed in part";
+        QTest::newRow("quantity left out after a drug's name")
+            << QStringList{"整腸剤散：500g(処方単位:50g)"} << PrintDevice::cutText({"「整腸剤散：500g(処方単位…」"}) << true << "";
+        QTest::newRow("temperature cut after its letter and a blank") << QStringList{"T 95866"} << "" << true
+                                                                       << "printed in part";
+        QTest::newRow("temperature cut after its letter and a dot") << QStringList{"T.0801286"} << "" << true
+                                                                     << "printed in part";
+        QTest::newRow("temperature whole after its letter") << QStringList{"T.080128644764"} << "" << true << "";
+        QTest::newRow("a number's start inside another number") << QStringList{"1.2020"} << "" << true << "";
+        QTest::newRow("a number's start ending another value printed whole")
+            << QStringList{"西ノ谷ﾖﾇ２０3"} << "" << true << "";
     }
     void namesEveryCut()
     {
@@ -536,12 +594,23 @@ private slots:
             wrappedAt(device, text.split('|'), 20, y);
             y += 20;
         }
-        const QString tag = QTest::currentDataTag() == QByteArray("identifier whole, its start twice in it")
-                                ? QStringLiteral("1384138413")
-                                : QStringLiteral("1384620957");
+        // The number of each row: a tag, or the value its printed texts are a cut of.
+        const QMap<QByteArray, QString> numbers{{"identifier whole, its start twice in it", "1384138413"},
+                                                {"total cut at its end", "1,026,727"},
+                                                {"total whole", "1,026,727"},
+                                                {"quantity cut after a drug's name", "2027"},
+                                                {"quantity left out after a drug's name", "2027"},
+                                                {"temperature cut after its letter and a blank", "958668"},
+                                                {"temperature cut after its letter and a dot", "080128644764"},
+                                                {"temperature whole after its letter", "080128644764"},
+                                                {"a number's start inside another number", "2027"},
+                                                {"a number's start ending another value printed whole", "2033"}};
+        const QString tag = numbers.value(QTest::currentDataTag(), QStringLiteral("1384620957"));
         const PaperCheck::Value value{identifier ? tag : QStringLiteral("鳥取県中央郡東谷町大字上新田字西ノ谷1234番地5"),
                                       {identifier ? QStringLiteral("個体番号") : QStringLiteral("住所")}, identifier};
-        const QStringList faults = PaperCheck::cutFaults(device, {value}, {message});
+        // A report of the installation that ends in digits.
+        const PaperCheck::Value report{QStringLiteral("西ノ谷ﾖﾇ２０3"), {QStringLiteral("稟告")}};
+        const QStringList faults = PaperCheck::cutFaults(device, {value, report}, {message});
         if (fault.isEmpty())
             QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
         else
@@ -554,9 +623,11 @@ private slots:
         QTest::addColumn<PaperLayout::Level>("level");
         const QList<PaperLayout> all = everyLayout();
         for (int i = 0; i < all.size(); ++i) {
-            for (const PaperLayout::Level level : {PaperLayout::Level::Sample, PaperLayout::Level::Stress, PaperLayout::Level::Longer})
-                QTest::addRow("%s, %s", qPrintable(all.at(i).name), qPrintable(StressInstallation::levelName(level)))
-                    << i << level;
+            for (const PaperLayout::Level level : paperLevels()) {
+                if (inPaperPart(i))
+                    QTest::addRow("%s, %s", qPrintable(all.at(i).name), qPrintable(StressInstallation::levelName(level)))
+                        << i << level;
+            }
         }
         if (all.isEmpty())
             QTest::newRow("none") << -1 << PaperLayout::Level::Sample;
@@ -583,8 +654,10 @@ private slots:
         if (seeds.isEmpty())
             QTest::newRow("no seeds asked (NOLVARI_PAPER_SEEDS)") << -1 << 0;
         for (const int seed : seeds) {
-            for (int i = 0; i < all.size(); ++i)
-                QTest::addRow("%s, seed %d", qPrintable(all.at(i).name), seed) << i << seed;
+            for (int i = 0; i < all.size(); ++i) {
+                if (inPaperPart(i))
+                    QTest::addRow("%s, seed %d", qPrintable(all.at(i).name), seed) << i << seed;
+            }
         }
     }
     void randomValuesOnPaper()

@@ -6,6 +6,7 @@
 #include "core/chart/KarteFile.h"
 #include "core/chart/TensuKeisanProc.h"
 #include "core/common/ByteLenProc.h"
+#include "core/common/KingakuFormatProc.h"
 #include "core/common/NoukaFileSearch.h"
 #include "core/common/SharedState.h"
 #include "core/common/Cp932.h"
@@ -124,12 +125,20 @@ private slots:
         };
         QVERIFY(find(StressInstallation::nouka(StressInstallation::Level::Longer).NoukaJyusyo) != values.end());
         const auto tag = find("1384620957");
-        QVERIFY(tag != values.end() && tag->identifier);
+        QVERIFY(tag != values.end() && tag->number);
         const auto member = find("30412587");
-        QVERIFY(member != values.end() && member->identifier);
-        const auto course = find(KarteFile::read(root.file("H7/" + StressInstallation::karteFile())).episodeAt(2).sinsatu(2).Gensyo);
-        QVERIFY(course != values.end() && !course->identifier);
+        QVERIFY(member != values.end() && member->number);
+        const KarteEpisode episode = KarteFile::read(root.file("H7/" + StressInstallation::karteFile(StressInstallation::Level::Longer))).episodeAt(2);
+        const auto course = find(episode.sinsatu(2).Gensyo);
+        QVERIFY(course != values.end() && !course->number);
         QCOMPARE(course->names, QStringList{"第3回（7.11.13）"});
+        // The dates, the T.P.R. values and the totals are numbers, the totals also with commas.
+        const QString temperature = episode.sinsatu(2).Tpr.section(' ', 0, 0).section('=', 1);
+        const QString aSum = episode.data3().AGoukei;
+        for (const QString& number : {episode.sinsatu(2).SinsatuDate, temperature, aSum, KingakuFormatProc(aSum)}) {
+            const auto found = find(number);
+            QVERIFY2(number.size() >= 2 && found != values.end() && found->number, qPrintable(number));
+        }
         // A drug of several visits is one value named by each of them.
         const auto ampicillin = find("アンピシリンNa注射用");
         QVERIFY(ampicillin != values.end() && ampicillin->names.size() >= 3);
@@ -196,6 +205,40 @@ private slots:
         const StressContent other = RandomInstallation::content(seed + 100);
         QCOMPARE(again.records, StressInstallation::content(random).records);
         QVERIFY(other.records != again.records);
+    }
+
+    // The seeds 1 to 60 that CTest runs draw the lengths a layout cuts at: a seven-digit A sum,
+    // T.P.R. values of six characters and more, a four-digit quantity after a drug's name of
+    // twenty characters and more.
+    void randomValuesReachTheLongest()
+    {
+        int sevenDigitSums = 0;
+        int longVitals = 0;
+        int quantitiesAfterLongNames = 0;
+        for (int seed = 1; seed <= 60; ++seed) {
+            StressInstallation::setSeed(seed);
+            TempDataRoot root;
+            root.useSample();
+            root.write("set/info.ini", {"茨城県,0"});
+            StressInstallation::apply(root.path(), StressInstallation::Level::Random);
+            const KarteFile chart = KarteFile::read(root.file("H7/" + StressInstallation::karteFile(StressInstallation::Level::Random)));
+            QVERIFY2(chart.ok(), qPrintable(chart.errorText));
+            sevenDigitSums += chart.episodeAt(2).data3().AGoukei.size() >= 7 ? 1 : 0;
+            const StressContent c = RandomInstallation::content(seed);
+            bool vital = false;
+            bool quantity = false;
+            for (const StressContent::Visit& v : c.visits) {
+                for (const QString& part : v.tpr.split(' '))
+                    vital = vital || part.section('=', 1).size() >= 6;
+                for (const StressContent::Line& l : v.lines)
+                    quantity = quantity || (l.suryo.size() == 4 && !l.suryo.contains('.') && l.naiyo.size() >= 20);
+            }
+            longVitals += vital ? 1 : 0;
+            quantitiesAfterLongNames += quantity ? 1 : 0;
+        }
+        QVERIFY2(sevenDigitSums >= 5, qPrintable(QString::number(sevenDigitSums)));
+        QVERIFY2(longVitals >= 10, qPrintable(QString::number(longVitals)));
+        QVERIFY2(quantitiesAfterLongNames >= 10, qPrintable(QString::number(quantitiesAfterLongNames)));
     }
 
     void seedLists_data()

@@ -1,6 +1,7 @@
 #include "PaperCheck.h"
 
 #include "core/common/FontSetup.h"
+#include "core/print/common/MojiFit.h"
 
 #include <QFontMetricsF>
 #include <QHash>
@@ -631,6 +632,12 @@ QStringList PaperCheck::faults(const RecordingPrintDevice& device, const Options
     for (int k = 0; k < device.ops.size(); ++k) {
         const Op& op = device.ops.at(k);
         if (op.kind == Kind::Text) {
+            if (op.fontSize < MojiFitMinSize - 0.001 && !compared(op.text).isEmpty())
+                out << QStringLiteral("p%1 type below the floor of %2 pt: %3 at %4 pt")
+                           .arg(op.page)
+                           .arg(double(MojiFitMinSize))
+                           .arg(quoted(op.text))
+                           .arg(op.fontSize);
             opWords.insert(k, setWords(op));
             for (const SetWord& word : opWords.value(k)) {
                 // Name the word, and the text it stands in where that is longer.
@@ -798,7 +805,7 @@ QStringList leadFaults(const QList<Read>& texts, const QList<const Op*>& ops, co
         ++lead;
     const QString rest = whole.mid(lead);
     // A rest too short to tell from the numbers and words of other values is not followed.
-    if (lead == 0 || rest.size() < 4 || value.identifier)
+    if (lead == 0 || rest.size() < 4 || value.number)
         return {};
     const QString start = rest.left(PaperCheck::StartLength);
     QStringList out;
@@ -817,6 +824,25 @@ QStringList leadFaults(const QList<Read>& texts, const QList<const Op*>& ops, co
         }
     }
     return out;
+}
+
+// The characters of the value's start the check looks for (PaperCheck::IdentifierStartLength,
+// StartLength); 0: a number too short to tell from the others.
+qsizetype valueStartLength(const PaperCheck::Value& value, const QString& whole)
+{
+    if (!value.number)
+        return PaperCheck::StartLength;
+    if (whole.size() > PaperCheck::IdentifierStartLength)
+        return PaperCheck::IdentifierStartLength;
+    return whole.size() == PaperCheck::IdentifierStartLength ? whole.size() - 1 : 0;
+}
+
+// Whether the place at of a text goes on from a number before it: after a digit, or after a mark
+// that joins it to one ("2.345" holds no number "345").
+bool insideNumber(const QString& text, qsizetype at)
+{
+    const auto digit = [&text](qsizetype i) { return i >= 0 && text.at(i).isDigit() && text.at(i).unicode() < 0x80; };
+    return digit(at - 1) || (at > 1 && isJoiner(text.at(at - 1)) && digit(at - 2));
 }
 
 // The values with the numbers and dates a message names as cut ("「745,589」"): digits with the
@@ -838,7 +864,7 @@ QList<PaperCheck::Value> withNamedNumbers(const QList<PaperCheck::Value>& values
                 return PaperCheck::compared(v.text) == text;
             });
             if (known != out.end())
-                known->identifier = true;
+                known->number = true;
             else
                 out.append({name, {name}, true});
         }
@@ -872,12 +898,38 @@ QStringList PaperCheck::cutFaults(const RecordingPrintDevice& device, const QLis
         }
         return false;
     };
+    // Whether the place lies inside another value that stands whole there, length characters
+    // on: the digits "２０3" that end a report are no cut of the quantity 2033.
+    const auto insideAnother = [&](const Value& value, qsizetype k, qsizetype at, qsizetype length) {
+        QString joined = texts.at(k).text;
+        qsizetype offset = 0;
+        if (texts.at(k).wrap != 0) {
+            joined.clear();
+            for (qsizetype j = 0; j < texts.size(); ++j) {
+                if (j == k)
+                    offset = joined.size();
+                if (texts.at(j).wrap == texts.at(k).wrap)
+                    joined += texts.at(j).text;
+            }
+        }
+        for (const Value& other : followed) {
+            const QString w = compared(other.text);
+            if (&other == &value || w.size() <= length)
+                continue;
+            for (qsizetype pos = joined.indexOf(w); pos >= 0; pos = joined.indexOf(w, pos + 1)) {
+                if (pos <= offset + at && pos + w.size() >= offset + at + length)
+                    return true;
+            }
+        }
+        return false;
+    };
     QStringList out;
     for (const Value& value : followed) {
         const QString whole = compared(value.text);
-        if (whole.size() < 2)
+        const qsizetype startLength = valueStartLength(value, whole);
+        if (whole.size() < 2 || startLength == 0)
             continue;
-        const QString start = whole.left(value.identifier ? IdentifierStartLength : StartLength);
+        const QString start = whole.left(startLength);
         for (qsizetype k = 0; k < texts.size(); ++k) {
             // The places the value starts at, past those it printed whole at ("00010001" holds
             // "0001" twice).
@@ -886,18 +938,18 @@ QStringList PaperCheck::cutFaults(const RecordingPrintDevice& device, const QLis
                 QList<qsizetype> ends;
                 const qsizetype same = wholeFor(texts, k, at, whole, &ends);
                 next = at + (same == whole.size() ? whole.size() : 1);
-                // An identifier begins a number or code of its own: "0001" in "00020001" is
-                // none of "00010001".
-                if (value.identifier && at > 0 && isDigitOrLetter(texts.at(k).text.at(at - 1)))
+                // A number begins where no other number goes on before it: "0001" in "00020001"
+                // is none of "00010001".
+                if (value.number && insideNumber(texts.at(k).text, at))
                     continue;
-                // A text of nothing but an identifier's start ("1248", a column's points) is a
-                // number of its own where the identifier stands whole on the pages.
-                if (value.identifier && texts.at(k).text == start && wholeSomewhere(texts, whole))
+                // A text of nothing but a number's start ("1248", a column's points) is a
+                // number of its own where the number stands whole on the pages.
+                if (value.number && texts.at(k).text == start && wholeSomewhere(texts, whole))
                     continue;
                 // A value that goes on whole was printed; one whose text goes on with other
                 // characters is another text that begins alike. A cut value stops where a text
                 // ends (or at a mark of the cut).
-                if (same == whole.size() || anotherWhole(value, k, at))
+                if (same == whole.size() || anotherWhole(value, k, at) || (value.number && insideAnother(value, k, at, same)))
                     continue;
                 QList<qsizetype> streamEnds;
                 QList<qsizetype> lineEnds;
@@ -911,7 +963,7 @@ QStringList PaperCheck::cutFaults(const RecordingPrintDevice& device, const QLis
                                           .arg(ops.at(k)->page)
                                           .arg(value.names.join(QLatin1Char('/')), quoted(value.text), quoted(whole.left(same)),
                                                quoted(ops.at(k)->text));
-                if (value.identifier)
+                if (value.number)
                     out << QStringLiteral("number, code or identifier printed in part: ") + where;
                 else if (!named(value, start, messages))
                     out << QStringLiteral("value cut and not named: ") + where;

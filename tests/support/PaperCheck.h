@@ -17,7 +17,8 @@
 // words that do not apply: a horizontal rule drawn after them, within them and through their
 // middle), no upright rule touches a word's side (the tolerance forgives a thin overlap at its
 // top and foot), no circle cuts a word it is not drawn round, a filled box covers no text,
-// nothing leaves the paper or the box it was given, and:
+// nothing leaves the paper or the box it was given, no text is set in type below the floor every
+// value keeps (MojiFitMinSize, 6 pt; a caption neither), and:
 //
 // Texts apart. Words of two texts (fields) on one line, their inks closer than fieldGapMm
 // (0.8 mm) across with no rule between them, that a reader joins into one: a fault ("36.8"
@@ -55,22 +56,28 @@
 // begins with closing marks ("、" "。") and stands whole without them, no such mark before it, lost
 // them: the same fault. Where it goes on with other characters inside a text, or where another value
 // of which it is the longer form stands there whole ("第四胃変位" for "第四胃変位整復術"), the text
-// only begins alike. An identifier (ear tag, individual number, farmer or member code) is never
-// printed in part, named or not: it is printed whole or left out (a text of nothing but its first
-// IdentifierStartLength characters, where it stands whole elsewhere, is another number: the
-// points "1248" of a column are no cut of the ear tag "12488267611"). So is a number or date a
-// message of the print names as cut ("「745,589」"): printed as "745,58" it reads as another
-// number, whatever the message says.
+// only begins alike. A number (an ear tag, individual number, farmer or member code, a date, a
+// disease code, a T.P.R. value, a quantity, price, points or total) is never printed in part,
+// named or not: it is printed whole or left out. Its start is where no other number goes on
+// before it (a digit, or a mark joining it to one: "0001" in "00020001" is none of "00010001");
+// a caption's letter may stand before it ("T 95866" is a cut of the temperature 958668). A text
+// of nothing but its start, where it stands whole elsewhere, is another number: the points
+// "1248" of a column are no cut of the ear tag "12488267611"; so is a place inside another
+// value that stands whole there (the digits "２０3" that end a report are no cut of the quantity
+// 2033). So is a number or date a message
+// of the print names as cut ("「745,589」"): printed as "745,58" it reads as another number,
+// whatever the message says.
 class PaperCheck
 {
 public:
     // A value of the installation the check follows onto the paper: its text, the names a
-    // message may call it by, and whether it is an identifier.
+    // message may call it by, and whether it is a number (a number, code, date, ear tag,
+    // identifier, T.P.R. value or amount), which is printed whole or not at all.
     struct Value
     {
         QString text;
         QStringList names;
-        bool identifier = false;
+        bool number = false;
     };
 
     struct Options
@@ -99,8 +106,10 @@ public:
         QList<Value> values;
     };
 
-    // The characters of a value's start that make it recognisable: of a text, and of an
-    // identifier (digits mostly, which a shorter start already tells).
+    // The characters of a value's start that make it recognisable: of a text, and of a number
+    // (digits mostly, which a shorter start already tells): IdentifierStartLength, and of a number
+    // of four characters its first three, so that "×202" is seen as a cut of "2027" (a shorter
+    // number is not followed: its start is any other number's).
     static constexpr int StartLength = 6;
     static constexpr int IdentifierStartLength = 4;
 

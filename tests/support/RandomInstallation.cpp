@@ -86,6 +86,10 @@ class ValueDraw
 public:
     explicit ValueDraw(int seed) : rng_(quint32(seed)) {}
 
+    // An episode of large sums: many visits, many lines, points of five digits, so that the
+    // totals reach seven digits.
+    bool large = false;
+
     int below(int n) { return n <= 0 ? 0 : int(rng_.bounded(n)); }
     int between(int low, int high) { return low + below(high - low + 1); }
     bool chance(int percent) { return below(100) < percent; }
@@ -179,13 +183,28 @@ QString chartDate(const QDate& d)
     return QStringLiteral("%1.%2.%3").arg(d.year() - 2018).arg(d.month()).arg(d.day());
 }
 
+// A value of the T.P.R. dialog that is no value of an animal: four to twelve digits, a decimal
+// point among them now and then (a value typed twice, or a date in the wrong box).
+QString longVital(ValueDraw& draw)
+{
+    const int length = draw.between(4, 12);
+    QString value = draw.number(length);
+    if (draw.chance(40))
+        value.insert(draw.between(1, length - 1), QLatin1Char('.'));
+    return value;
+}
+
 QString randomTpr(ValueDraw& draw)
 {
     if (draw.chance(8))
         return QString();
-    const QString t = draw.chance(10) ? draw.amount(3) + QLatin1Char('.') + draw.number(1)
-                                      : QString::number(draw.between(35, 42)) + QLatin1Char('.') + draw.number(1);
-    return QStringLiteral("T=%1 P=%2 R=%3").arg(t, draw.amount(3), draw.amount(3));
+    QString t = draw.chance(10) ? draw.amount(3) + QLatin1Char('.') + draw.number(1)
+                                : QString::number(draw.between(35, 42)) + QLatin1Char('.') + draw.number(1);
+    if (draw.chance(15))
+        t = longVital(draw);
+    const QString p = draw.chance(10) ? longVital(draw) : draw.amount(3);
+    const QString r = draw.chance(10) ? longVital(draw) : draw.amount(3);
+    return QStringLiteral("T=%1 P=%2 R=%3").arg(t, p, r);
 }
 
 QString randomTime(ValueDraw& draw)
@@ -203,8 +222,11 @@ QString quantity(ValueDraw& draw)
 // A fee line's points and their breakdown.
 RandomLine feeLine(ValueDraw& draw, const QString& bunrui, const QString& naiyo, const QString& kikaku, const QString& code)
 {
-    const QString b = draw.amount(draw.chance(15) ? 5 : 4);
-    const QString a = draw.amount(draw.chance(15) ? 5 : 4);
+    const auto points = [&draw] {
+        return draw.large ? QString::number(draw.between(50000, 99999)) : draw.amount(draw.chance(15) ? 5 : 4);
+    };
+    const QString b = points();
+    const QString a = points();
     return {bunrui, naiyo, kikaku, {}, {}, b, a, b + QStringLiteral("･") + a + QStringLiteral("･0･0"), code, {}};
 }
 
@@ -273,12 +295,12 @@ QStringList randomSyoken(ValueDraw& draw)
 QList<RandomVisit> randomVisits(ValueDraw& draw, const QDate& first)
 {
     QList<RandomVisit> out;
-    const int count = draw.between(1, 20);
+    const int count = draw.large ? draw.between(12, 20) : draw.between(1, 20);
     QDate d = first;
     for (int j = 0; j < count && d.year() == first.year(); ++j) {
         RandomVisit v{chartDate(d), randomTpr(draw), randomTime(draw), randomTime(draw),
                       draw.text(38, j == 0 ? 228 : 114), {}, randomSyoken(draw)};
-        const int lines = draw.between(0, 7);
+        const int lines = draw.large ? draw.between(4, 7) : draw.between(0, 7);
         // A visit holds one house call and one PL test at most.
         for (int k = 0; k < lines; ++k) {
             const RandomLine l = randomLine(draw);
@@ -359,6 +381,7 @@ StressContent::Animal randomAnimal(ValueDraw& draw)
 StressContent RandomInstallation::content(int seed)
 {
     ValueDraw draw(seed);
+    draw.large = draw.chance(20);
     StressContent c;
     c.farmer = randomFarmer(draw);
     c.animal = randomAnimal(draw);

@@ -7,6 +7,7 @@
 #include "core/chart/KarteFileName.h"
 #include "core/chart/TensuKeisanProc.h"
 #include "core/common/Ken.h"
+#include "core/common/KingakuFormatProc.h"
 #include "core/common/StartupConfig.h"
 #include "core/common/TextFile.h"
 #include "core/treatment/MiyazakiDataGrid.h"
@@ -610,8 +611,9 @@ void rewriteChart(const QString& folder, const QString& fileName, const Target& 
 
 using Value = PaperCheck::Value;
 
-// A value added once: the same text found again (a drug of several visits) takes the new names.
-void addValue(QList<Value>& out, const QString& text, const QStringList& names, bool identifier = false)
+// A value added once: the same text found again (a drug of several visits) takes the new names,
+// and is a number when either is.
+void addValue(QList<Value>& out, const QString& text, const QStringList& names, bool number = false)
 {
     const QString t = text.trimmed();
     if (t.size() < 2)
@@ -619,10 +621,20 @@ void addValue(QList<Value>& out, const QString& text, const QStringList& names, 
     for (Value& v : out) {
         if (v.text == t) {
             v.names += names;
+            v.number = v.number || number;
             return;
         }
     }
-    out.append({t, names, identifier});
+    out.append({t, names, number});
+}
+
+// A number, a date or a code as the chart stores it, added as a number when it is one: digits
+// and the marks between them ("7.11.13", "8-14-2", "38.5").
+void addNumber(QList<Value>& out, const QString& text, const QStringList& names)
+{
+    static const QRegularExpression number(QStringLiteral("^[0-9]+([-.,:/][0-9]+)*$"));
+    if (number.match(text.trimmed()).hasMatch())
+        addValue(out, text, names, true);
 }
 
 // The first farmer of the register: district, name, address, branch office, and his farmer and
@@ -653,20 +665,67 @@ void animalValues(const KarteKotaiRecord& k, QList<Value>& out)
 
 // The numbers of a treatment line (quantity, price, points, and 宮崎県's codes): numbers of their own, printed
 // whole, so that a number that begins like another value ("1248" points, "12488267611" ear tag) is
-// read as itself.
+// read as itself; the price also as printed, with its commas.
 void lineNumbers(const TiryoLine& line, const QString& visit, QList<Value>& out)
 {
-    static const QRegularExpression number(QStringLiteral("^[0-9]+$"));
-    for (int column = TiryoLine::Suryo; column <= TiryoLine::ColumnCount; ++column) {
-        const QString text = line.text(column).trimmed();
-        if (number.match(text).hasMatch())
-            addValue(out, text, {visit}, true);
+    for (int column = TiryoLine::Suryo; column <= TiryoLine::ColumnCount; ++column)
+        addNumber(out, line.text(column), {visit});
+    addNumber(out, KingakuFormatProc(line.text(TiryoLine::Yakka)), {visit});
+}
+
+// The temperature, pulse and respiration of a visit's "T=38.5 P=72 R=24".
+void vitalNumbers(const QString& tpr, const QString& visit, QList<Value>& out)
+{
+    for (const QString& part : tpr.split(QLatin1Char(' ')))
+        addNumber(out, part.section(QLatin1Char('='), 1), {visit + QStringLiteral("のT.P.R")});
+}
+
+// The dates and codes of the disease records: disease 1's code, onset, first, last and outcome
+// dates and disease 3's code; disease 2's code and dates, the last calving and insemination.
+void recordNumbers(const KarteBlock& b, QList<Value>& out)
+{
+    for (const auto& [row, column] : {std::pair{0, 3}, {0, 4}, {0, 5}, {0, 6}, {0, 7}, {0, 15}, {1, 3}, {1, 4},
+                                      {1, 5}, {1, 6}, {1, 7}, {1, 12}, {1, 13}})
+        addNumber(out, b.cell(row, column), {QStringLiteral("病名")});
+}
+
+// The episode's totals (drug prices, points, the fee), as stored and as printed with commas.
+void totalNumbers(const KarteData3Record& totals, QList<Value>& out)
+{
+    const QString all[] = {totals.YakkaGoukei, totals.YakkaTensu, totals.BGoukei, totals.AGoukei, totals.BTotal,
+                           totals.ATotal, totals.Ryoukin};
+    for (const QString& total : all) {
+        addNumber(out, total, {QStringLiteral("合計")});
+        addNumber(out, KingakuFormatProc(total), {QStringLiteral("合計")});
     }
 }
 
-// An episode: its disease names, report and cause, and each visit's course and treatment contents,
-// named by the visit ("第3回（7.11.13）").
-void episodeValues(KarteEpisode e, QList<Value>& out)
+// The visit's name in a cut notice ("第3回（7.11.13）").
+QString visitName(int j, const SinsatuBlock& s)
+{
+    return QStringLiteral("第%1回（%2）").arg(j + 1).arg(s.SinsatuDate);
+}
+
+// The numbers of an episode: its disease codes and dates, its totals, and each dated visit's
+// date, T.P.R. values and the numbers of its treatment lines.
+void episodeNumbers(const KarteEpisode& e, QList<Value>& out)
+{
+    recordNumbers(e.block(), out);
+    totalNumbers(e.data3(), out);
+    for (int j = 0; j < KarteBlock::SinsatuCount; ++j) {
+        const SinsatuBlock s = e.sinsatu(j);
+        if (!s.dated())
+            continue;
+        addNumber(out, s.SinsatuDate, {visitName(j, s)});
+        vitalNumbers(s.Tpr, visitName(j, s), out);
+        for (const TiryoLine& line : s.Tiryo)
+            lineNumbers(line, visitName(j, s), out);
+    }
+}
+
+// An episode: its disease names, report and cause, each visit's course and treatment contents,
+// named by the visit ("第3回（7.11.13）"), and its numbers.
+void episodeValues(const KarteEpisode& e, QList<Value>& out)
 {
     const KarteBlock& b = e.block();
     addValue(out, b.cell(0, 2), {QStringLiteral("病名")});
@@ -678,12 +737,32 @@ void episodeValues(KarteEpisode e, QList<Value>& out)
         const SinsatuBlock s = e.sinsatu(j);
         if (!s.dated())
             continue;
-        const QString visit = QStringLiteral("第%1回（%2）").arg(j + 1).arg(s.SinsatuDate);
-        addValue(out, s.Gensyo, {visit});
-        for (const TiryoLine& line : s.Tiryo) {
-            addValue(out, line.text(TiryoLine::Naiyo), {visit});
-            lineNumbers(line, visit, out);
-        }
+        addValue(out, s.Gensyo, {visitName(j, s)});
+        for (const TiryoLine& line : s.Tiryo)
+            addValue(out, line.text(TiryoLine::Naiyo), {visitName(j, s)});
+    }
+    episodeNumbers(e, out);
+}
+
+// The numbers of the installation's other farmers and episodes, which a list of every chart or
+// a power of attorney prints beside the first farmer's: numbers of their own, so that a date or
+// a number of theirs that begins like one of the first episode's ("7.8.2" beside "7.8.29", the
+// points "980" beside "9803") is read as itself.
+void otherNumbers(const QString& root, const QString& firstChart, QList<Value>& out)
+{
+    const TextFile file = TextFile::read(localPath(root, QStringLiteral("set/NameCode.ini")));
+    check(file.ok(), file.errorText);
+    for (const QString& line : file.texts()) {
+        const QStringList f = line.split(QLatin1Char(','));
+        addNumber(out, f.value(2), {QStringLiteral("農家番号")});
+        addNumber(out, f.value(5), {QStringLiteral("組合員番号")});
+    }
+    const QString folder = localPath(root, QStringLiteral("H7"));
+    for (const QString& name : QDir(folder).entryList({QStringLiteral("*.sxd")}, QDir::Files, QDir::Name)) {
+        const KarteFile chart = KarteFile::read(folder + QLatin1Char('/') + name);
+        check(chart.ok(), chart.errorText);
+        for (int i = name == firstChart ? 1 : 0; i < chart.blockCount(); ++i)
+            episodeNumbers(chart.episodeAt(2 + i * KarteBlock::LineCount), out);
     }
 }
 
@@ -763,5 +842,6 @@ QList<PaperCheck::Value> StressInstallation::values(const QString& root)
     animalValues(chart.kotai(), out);
     if (chart.blockCount() > 0)
         episodeValues(chart.episodeAt(2), out);
+    otherNumbers(root, charts.first(), out);
     return out;
 }

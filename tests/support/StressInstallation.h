@@ -59,11 +59,14 @@ public:
 
     // The values of the installation at root (any level) that the paper check follows onto the
     // paper, read from its files: the first farmer of the register (district, name, address,
-    // branch office; farmer and member code as identifiers), the animal of his first chart of
-    // the data year (name, coat colour, features; ear tag and individual number as identifiers)
-    // and that chart's first episode (disease names, report, cause, and each dated visit's course
-    // and treatment contents, named by the visit "第3回（7.11.13）"); a text found twice is one
-    // value with the names of both.
+    // branch office; farmer and member code as numbers), the animal of his first chart of the
+    // data year (name, coat colour, features; ear tag and individual number as numbers) and that
+    // chart's first episode (disease names, report, cause, and each dated visit's course and
+    // treatment contents, named by the visit "第3回（7.11.13）"; as numbers the disease codes and
+    // dates, the totals, each visit's date and T.P.R. values and its lines' quantities, prices and
+    // points), and the numbers of the installation's other farmers and episodes (codes, dates,
+    // totals, T.P.R. values, the lines' numbers); a text found twice is one value with the names
+    // of both.
     static QList<PaperCheck::Value> values(const QString& root);
 
 private:

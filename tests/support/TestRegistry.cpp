@@ -43,18 +43,22 @@ std::string TestRegistry::folderOf(const char* sourceFile)
     return end == std::string::npos ? std::string() : path.substr(start, end - start);
 }
 
-// NOLVARI_TEST_FOLDER=chart runs the classes of one folder, NOLVARI_TEST_CLASS=Name one class;
-// the other arguments go to QTest as usual.
+// NOLVARI_TEST_FOLDER=chart runs the classes of one folder, NOLVARI_TEST_CLASS=Name one class,
+// and NOLVARI_TEST_SKIP_CLASS=Name leaves one class out (a class that CTest runs in parts of its
+// own); the other arguments go to QTest as usual.
 int TestRegistry::runAll(int argc, char** argv)
 {
     const char* folder = std::getenv("NOLVARI_TEST_FOLDER");
     const char* only = std::getenv("NOLVARI_TEST_CLASS");
+    const char* skip = std::getenv("NOLVARI_TEST_SKIP_CLASS");
     int failed = 0;
     int run = 0;
     for (const Entry& entry : entries()) {
         if (folder && *folder && entry.folder != folder)
             continue;
         if (only && *only && std::strcmp(only, entry.name) != 0)
+            continue;
+        if (skip && std::strcmp(skip, entry.name) == 0)
             continue;
         TestFixture::resetGlobals();
         std::unique_ptr<QObject> test = entry.factory();

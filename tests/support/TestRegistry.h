@@ -7,7 +7,8 @@
 #include <vector>
 
 // Every test class registers itself here with its source file; the shared main runs them all, or
-// those of one folder (NOLVARI_TEST_FOLDER) or one class (NOLVARI_TEST_CLASS).
+// those of one folder (NOLVARI_TEST_FOLDER) or one class (NOLVARI_TEST_CLASS), less one class
+// (NOLVARI_TEST_SKIP_CLASS).
 class TestRegistry
 {
 public:

@@ -20,6 +20,10 @@ constexpr float CaptionX = 113;
 // rule draws it 3.5 mm left of its x, the rows print at theirs).
 constexpr float IdX = 49;
 constexpr float IdWidth = 74 - 3.5f - IdX - R::Margin;
+// The fee's column between its rules at 152 and 177, where they land: a fee of eight digits ran
+// across the rule on its left; a long one prints smaller, or is left out whole.
+constexpr float HiLeft = 152 - 3.5f + R::Margin;
+constexpr float HiRight = 177 - 3.5f - R::Margin;
 // The caption of the total, whose blank between "金" and "円" the total fills.
 constexpr const char* KagosimaTotalCaption = "1　診療費総額　 金　　　　　　　       　円";
 constexpr float KagosimaTotalCaptionX = 35;
@@ -127,7 +131,8 @@ void printKagosimaRow(PrintDevice& device, const IninjyoPrintData& d, const QStr
         MojiFitProc(device, r.value(IninjyoList::SyosinCol), 10, MojiFont::Mincho, 120, y, PrintAlign::Centre, pen);
     if (r.value(IninjyoList::SyusinCol).contains(QLatin1Char('.')))
         MojiFitProc(device, r.value(IninjyoList::SyusinCol), 10, MojiFont::Mincho, 138, y, PrintAlign::Centre, pen);
-    MojiFitProc(device, r.value(IninjyoList::HiCol), 11, MojiFont::Mincho, 167, y, PrintAlign::Right, pen);
+    MojiFitProc(device, r.value(IninjyoList::HiCol), 11, MojiFont::Mincho, 167, y, PrintAlign::Right,
+                IninjyoFormRun::pen(d, 0, HiLeft, HiRight));
 }
 
 void printKagosimaFarmer(PrintDevice& device, const IninjyoPrintData& d, const IninjyoFarmer& farmer, IninjyoPrintNotes& notes)

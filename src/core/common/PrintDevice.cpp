@@ -4,6 +4,9 @@
 
 #include <QFontMetricsF>
 
+#include <algorithm>
+#include <utility>
+
 void PrintDevice::setPaper(Paper paper, Orientation orientation)
 {
     paperValue = paper;
@@ -69,9 +72,65 @@ QString PrintDevice::cutText(const QStringList& cuts)
 
 void PrintDevice::printText(const QString& text)
 {
-    drawText(text, currentXValue, currentYValue);
+    if (holdsValue > 0)
+        heldValue.append({text, currentXValue, currentYValue, fontNameValue, fontSizeValue, fontBoldValue,
+                          fontItalicValue, wrapValue});
+    else
+        drawText(text, currentXValue, currentYValue);
     currentYValue += textHeight(text);
     currentXValue = 0;
+}
+
+void PrintDevice::forgetCuts(qsizetype count)
+{
+    if (count < cutsValue.size())
+        cutsValue.resize(count);
+}
+
+qsizetype PrintDevice::holdTexts()
+{
+    ++holdsValue;
+    return heldValue.size();
+}
+
+QStringList PrintDevice::heldTexts(qsizetype from) const
+{
+    QStringList out;
+    for (qsizetype i = from; i < heldValue.size(); ++i)
+        out.append(heldValue.at(i).text);
+    return out;
+}
+
+void PrintDevice::releaseTexts()
+{
+    if (--holdsValue > 0)
+        return;
+    // Each text drawn with the font and wrap it was printed with; the device's own come back.
+    const QList<HeldText> held = std::exchange(heldValue, {});
+    const QString name = fontNameValue;
+    const double size = fontSizeValue;
+    const bool bold = fontBoldValue;
+    const bool italic = fontItalicValue;
+    const int wrap = wrapValue;
+    for (const HeldText& h : held) {
+        fontNameValue = h.fontName;
+        fontSizeValue = h.fontSize;
+        fontBoldValue = h.bold;
+        fontItalicValue = h.italic;
+        wrapValue = h.wrap;
+        drawText(h.text, h.x, h.y);
+    }
+    fontNameValue = name;
+    fontSizeValue = size;
+    fontBoldValue = bold;
+    fontItalicValue = italic;
+    wrapValue = wrap;
+}
+
+void PrintDevice::dropTexts(qsizetype from)
+{
+    heldValue.resize(std::min(from, heldValue.size()));
+    --holdsValue;
 }
 
 double PrintDevice::textWidth(const QString& text) const

@@ -2,6 +2,7 @@
 
 #include "core/common/PrintHoseiInfo.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -93,6 +94,21 @@ public:
     static constexpr int CutNameLength = 16;
     using CutNotice = std::function<void(const QString& text)>;
     void setCutNotice(CutNotice notice) { cutNoticeValue = std::move(notice); }
+    // The names given since there were count of them, forgotten: a print that was held back and
+    // dropped (see holdTexts) named nothing.
+    void forgetCuts(qsizetype count);
+
+    // Texts held back. While a hold is open, printText keeps each text with its place, font and
+    // wrap instead of putting it on the page; heldTexts gives the texts kept since the hold that
+    // returned from was opened. releaseTexts closes that hold and, when it was the outermost,
+    // puts every kept text on the page in order, as it would have been put there; dropTexts
+    // closes it and forgets the texts kept since it opened. A fit prints a value under a hold
+    // and looks at what it printed before the page gets it (MojiFitProc: a number is printed
+    // whole or not at all). Nothing but text is held: a fit draws no rule.
+    qsizetype holdTexts();
+    QStringList heldTexts(qsizetype from) const;
+    void releaseTexts();
+    void dropTexts(qsizetype from);
 
     // The lines of one wrapped value. A primitive that breaks a value into lines prints them
     // while a PrintWrap of the value is open: the device then knows them as the lines of one
@@ -129,6 +145,19 @@ private:
     double currentYValue = 0;
     int lineWidthValue = 1;
     int lineStyleValue = Solid;
+    struct HeldText
+    {
+        QString text;
+        double x = 0;
+        double y = 0;
+        QString fontName;
+        double fontSize = 0;
+        bool bold = false;
+        bool italic = false;
+        int wrap = 0;
+    };
+    QList<HeldText> heldValue;
+    int holdsValue = 0;
     QString unplacedValue;
     QStringList cutsValue;
     QString cutSubjectValue;

@@ -6,6 +6,7 @@
 #include "core/print/common/ListPrintRule.h"
 #include "core/print/common/MojiCellPrint.h"
 #include "core/print/common/MojiFitPrintProc.h"
+#include "core/print/common/MojiNumber.h"
 #include "core/print/common/MojiPrintProc.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PrintAlign.h"
@@ -169,15 +170,36 @@ MojiFitResult measured(PrintDevice& device, const QString& text, float size, int
     return {.size = size, .lines = TextWrapProc(device, size, fit.width, text)};
 }
 
-} // namespace
+// The value printed by print under a hold (PrintDevice::holdTexts). Where a number of it was
+// printed in part (MojiNumberCut), that print is dropped with what it named, and the text before
+// the number is printed in its place, the same way (a number further on in it left out too);
+// the value is then named with the number left out, whatever the fit's mode.
+MojiFitResult numbersWhole(PrintDevice& device, const QString& text,
+                           const std::function<MojiFitResult(const QString& shown)>& print)
+{
+    const qsizetype cuts = device.cuts().size();
+    const qsizetype from = device.holdTexts();
+    const MojiFitResult printed = print(text);
+    const auto number = MojiNumberCut(text, device.heldTexts(from));
+    if (!number) {
+        device.releaseTexts();
+        return printed;
+    }
+    device.dropTexts(from);
+    device.forgetCuts(cuts);
+    MojiFitResult kept = numbersWhole(device, text.left(number->first), print);
+    device.forgetCuts(cuts);
+    device.cut(MojiNumberCutName(text, *number));
+    kept.whole = false;
+    return kept;
+}
 
-MojiFitResult MojiFitProc(PrintDevice& device, const QString& text, float size, int fontNumber, float x, float y,
-                          int align, const MojiFit& fit)
+// One value by its fit's mode (MojiFitProc, what it prints).
+MojiFitResult fitted(PrintDevice& device, const QString& text, float size, int fontNumber, float x, float y, int align,
+                     const MojiFit& fit)
 {
     if (fit.tiryo)
         return fitTiryo(device, text, x, y, fit);
-    if (fit.measure)
-        return measured(device, text, size, fontNumber, fit);
     if (fit.drawn && fit.drawn->ruled)
         return fitRuled(device, text, int(size), fontNumber, x, y, align, fit);
     if (fit.drawn)
@@ -213,12 +235,30 @@ MojiFitResult MojiFitProc(PrintDevice& device, const QString& text, float size, 
     return {fitLine(device, text, size, fontNumber, x, y, align, fit)};
 }
 
+} // namespace
+
+MojiFitResult MojiFitProc(PrintDevice& device, const QString& text, float size, int fontNumber, float x, float y,
+                          int align, const MojiFit& fit)
+{
+    if (fit.measure)
+        return fit.tiryo ? fitTiryo(device, text, x, y, fit) : measured(device, text, size, fontNumber, fit);
+    return numbersWhole(device, text, [&](const QString& shown) {
+        return fitted(device, shown, size, fontNumber, x, y, align, fit);
+    });
+}
+
 MojiFitResult MojiFitProc(PrintDevice& device, const QStringList& paragraphs, float size, int fontNumber, float x,
                           float y, const MojiFit& fit)
 {
+    // The paragraphs as one value, apart by a mark that parts every number and is no character
+    // of a text (a blank to MojiNumberCut).
+    const QChar apart = QChar::LineSeparator;
     const WrapBoxStyle style{size, fontNumber, fit.chars, fit.pitch, fit.gap, fit.wrap};
-    const WrapBoxResult laid = WrapBoxPrintProc(device, paragraphs, {x, y, fit.box.right, fit.box.bottom}, style);
-    return {.whole = laid.whole, .size = laid.size, .nextY = laid.nextY};
+    return numbersWhole(device, paragraphs.join(apart), [&](const QString& shown) -> MojiFitResult {
+        const WrapBoxResult laid =
+            WrapBoxPrintProc(device, shown.split(apart), {x, y, fit.box.right, fit.box.bottom}, style);
+        return {.whole = laid.whole, .size = laid.size, .nextY = laid.nextY};
+    });
 }
 
 MojiFitResult MojiFitProc(PrintDevice& device, float limit, float minScale,

@@ -1,6 +1,7 @@
 #include "core/print/mie_saga_okinawa/SindansyoWakuMieProc.h"
 
 #include "core/print/common/DrawnFormBuilder.h"
+#include "core/print/common/MojiFit.h"
 
 namespace {
 
@@ -60,15 +61,17 @@ void captions(DrawnFormBuilder& f)
     f.across({"・"}, dotXs, 60, 8);
     f.across({"・"}, dotXs, 67.5f, 8);
     const QList<float> bunruiYs = {74.25f, 77.5f, 80.75f};
-    // The headings of the classes, and the names of the classes, in type that leaves 0.2 mm of
-    // white to the rules of their narrow cells.
-    f.down({"大", "分", "類"}, 83.3f, bunruiYs, 5.5f);
-    f.down({"中", "分", "類"}, 161.25f, bunruiYs, 5.5f);
-    f.down({"小", "分", "類"}, 173.5f, bunruiYs, 5.5f);
+    // The headings of the classes, and the names of the classes, in type that leaves white to the
+    // rules of their narrow cells and goes below no value's floor (MojiFitMinSize): at 6 pt a
+    // heading's letter fills its 2.5 mm cell but for 0.18 mm either side, "07泌乳" its 7 mm but for
+    // 0.1 mm.
+    f.down({"大", "分", "類"}, 83.3f, bunruiYs, MojiFitMinSize);
+    f.down({"中", "分", "類"}, 161.25f, bunruiYs, MojiFitMinSize);
+    f.down({"小", "分", "類"}, 173.5f, bunruiYs, MojiFitMinSize);
     const struct { const char* text; float x, y, size; } classes[] = {
         {"01循", 88.3f, 74.25f, 8},   {"02血", 96.3f, 74.25f, 8},   {"03呼", 103.8f, 74.25f, 8},
         {"04消", 111.3f, 74.25f, 8},  {"05泌尿", 119, 74.25f, 6.5f}, {"06生", 126.3f, 74.25f, 8},
-        {"07泌乳", 133.5f, 74.25f, 5.8f}, {"08任", 140.8f, 74.25f, 8}, {"09新", 148.3f, 74.25f, 8},
+        {"07泌乳", 133.5f, 74.25f, MojiFitMinSize}, {"08任", 140.8f, 74.25f, 8}, {"09新", 148.3f, 74.25f, 8},
         {"10神", 156.3f, 74.25f, 8},  {"11感", 88.3f, 80.75f, 8},   {"12内", 96.3f, 80.75f, 8},
         {"13運", 103.8f, 80.75f, 8},  {"14皮", 111.3f, 80.75f, 8},  {"15中", 119.3f, 80.75f, 8},
         {"16ウ", 126.3f, 80.75f, 8},  {"17細", 133.3f, 80.75f, 8},  {"18原", 140.8f, 80.75f, 8},

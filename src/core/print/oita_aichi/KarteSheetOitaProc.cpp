@@ -269,13 +269,21 @@ MojiFit sheetWidth(float width)
 // The white a value keeps from a caption's word beside it on its line.
 constexpr float CaptionGap = 0.8f;
 
-// The amount columns of the visit rows and the totals box end at the rules 124.5, 139 and the
-// frame at 151; an amount ends at its x, keeps 0.8 mm inside the rule on its left and is placed
-// by its measured width (the placement of a right-aligned text estimates the width of its digits
-// short, and a wide amount ran across the rule on its right).
-constexpr MojiBox SheetYakkaColumn{111.5f, 123};
-constexpr MojiBox SheetBTenColumn{124.5f + 0.8f, 136};
-constexpr MojiBox SheetATenColumn{139 + 0.8f, 148};
+// The amount columns of the visit rows and the totals box: their cells between the rules 111,
+// 124.5, 139 and the frame at 151. An amount ends at its x (the visit rows' 123, 136 and 148),
+// keeps 0.8 mm inside the rules of its cell (0.5 mm inside the rule at 111) and is placed by its
+// measured width (the placement of a right-aligned text estimates the width of its digits short,
+// and a wide amount ran across the rule on its right). Its box is its cell: a wide amount moves
+// right of its x up to the rule before it is set smaller or left out (a sum of six digits was
+// left out while its cell had room).
+struct SheetColumn
+{
+    MojiBox box;
+    float end = 0;
+};
+constexpr SheetColumn SheetYakkaColumn{{111.5f, 124.5f - 0.8f}, 123};
+constexpr SheetColumn SheetBTenColumn{{124.5f + 0.8f, 139 - 0.8f}, 136};
+constexpr SheetColumn SheetATenColumn{{139 + 0.8f, 151 - 0.8f}, 148};
 
 // An amount ending at the right of its column, kept inside it whole: in smaller type, or left out
 // and named (an amount with its last digits cut reads as another amount).
@@ -292,9 +300,9 @@ MojiBox sheetBox(const MojiBox& column)
     return {SheetX0 + column.left, SheetX0 + column.right};
 }
 
-void sheetAmount(PrintDevice& device, const QString& s, float size, float y, const MojiBox& column)
+void sheetAmount(PrintDevice& device, const QString& s, float size, float y, const SheetColumn& column)
 {
-    sheetMoji(device, s, size, column.right, y, Right, sheetColumn(column));
+    sheetMoji(device, s, size, column.end, y, Right, sheetColumn(column.box));
 }
 
 bool sheetClinicB(const KarteOitaSheet& t) { return t.src.clinicB(); }
@@ -325,20 +333,20 @@ const KarteOitaRows& sheetFootRows()
         {.what = "date of the certificate", .text = sindanDate, .x = 6, .y = 167, .size = 8.5f},
         {.what = "drug-price total",
          .text = [](const KarteOitaSheet& t) { return KingakuFormatProc(t.e.data3().YakkaGoukei); },
-         .x = SheetYakkaColumn.right, .y = 162.8f, .align = Right, .fit = sheetColumn(SheetYakkaColumn)},
+         .x = SheetYakkaColumn.end, .y = 162.8f, .align = Right, .fit = sheetColumn(SheetYakkaColumn.box)},
         {.what = "B points", .text = [](const KarteOitaSheet& t) { return KingakuFormatProc(t.e.data3().BGoukei); },
          .x = 137,
-         .y = 162.8f, .align = Right, .fit = sheetColumn({SheetBTenColumn.left, 137})},
+         .y = 162.8f, .align = Right, .fit = sheetColumn(SheetBTenColumn.box)},
         {.what = "A points", .text = [](const KarteOitaSheet& t) { return KingakuFormatProc(t.e.data3().AGoukei); },
-         .x = SheetATenColumn.right, .y = 162.8f, .align = Right, .fit = sheetColumn(SheetATenColumn)},
+         .x = SheetATenColumn.end, .y = 162.8f, .align = Right, .fit = sheetColumn(SheetATenColumn.box)},
         {.what = "B point total", .text = [](const KarteOitaSheet& t) { return KingakuFormatProc(t.e.data3().BTotal); },
          .x = 137,
-         .y = 168.3f, .align = Right, .fit = sheetColumn({SheetBTenColumn.left, 137})},
+         .y = 168.3f, .align = Right, .fit = sheetColumn(SheetBTenColumn.box)},
         {.what = "A point total", .text = [](const KarteOitaSheet& t) { return KingakuFormatProc(t.e.data3().ATotal); },
          .x = 149,
-         .y = 168.3f, .align = Right, .fit = sheetColumn({SheetATenColumn.left, 149})},
+         .y = 168.3f, .align = Right, .fit = sheetColumn(SheetATenColumn.box)},
         {.what = "fee", .text = [](const KarteOitaSheet& t) { return t.e.data3().Ryoukin; }, .x = 144, .y = 173.5f,
-         .align = Right, .fit = sheetColumn({SheetBTenColumn.left, 144})},
+         .align = Right, .fit = sheetColumn({SheetBTenColumn.box.left, 144})},
     };
     return table;
 }
@@ -650,8 +658,8 @@ int printSheetTiryo(PrintDevice& device, MojiSlot& slot, const KarteOitaSheet& t
     // The amounts of successive lines stand one under the other at the pitch: their digits (a
     // comma's tail too) are shorter than the type and keep white between them at any scale.
     const float size = slot.size(9.5f);
-    const auto amountAt = [&](const QString& s, const MojiBox& column) {
-        slot.moji(s, size, Mincho, SheetX0 + column.right, SheetY0 + y, Right, sheetBox(column));
+    const auto amountAt = [&](const QString& s, const SheetColumn& column) {
+        slot.moji(s, size, Mincho, SheetX0 + column.end, SheetY0 + y, Right, sheetBox(column.box));
     };
     amountAt(KingakuFormatProc(t.e.tiryoLine(i).text(TiryoLine::Yakka)), SheetYakkaColumn);
     if (t.e.tiryoLine(i).text(TiryoLine::BTen) != QLatin1String("0"))
