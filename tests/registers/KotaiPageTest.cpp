@@ -5,6 +5,7 @@
 #include "MasterSetup.h"
 
 #include "KotaiFixture.h"
+#include "MessageLog.h"
 
 #include "core/common/Cp932.h"
 #include "core/common/DataPath.h"
@@ -364,7 +365,7 @@ private slots:
         form.inpTx[2]->setText(name);
         form.inpTx[1]->setText(number);
         page->TourokuGd_Click(0);
-        QCOMPARE(MsgBox::log().last().text, QStringLiteral("名号と個体番号に : は使用できません。"));
+        QCOMPARE(lastMessage(), QStringLiteral("名号と個体番号に : は使用できません。"));
         QVERIFY(form.inpTx[box]->hasFocus());
         QVERIFY(!QFile::exists(karte("H7_00010001_0123456789_0")));
     }
