@@ -5,6 +5,7 @@
 #include "ui/common/FukugyoTx.h"
 #include "ui/common/IchigyoTx.h"
 #include "ui/common/ImeKakutei.h"
+#include "ui/common/MidasiTitle.h"
 #include "ui/common/QtHonyaku.h"
 
 void KidouSetup::install()
@@ -14,4 +15,5 @@ void KidouSetup::install()
     IchigyoTx::install();
     FukugyoTx::install();
     ImeKakutei::install();
+    MidasiTitle::install();
 }
