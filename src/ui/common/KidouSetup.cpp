@@ -3,6 +3,7 @@
 #include "core/common/FontSetup.h"
 
 #include "ui/common/FukugyoTx.h"
+#include "ui/common/HozonMatiForm.h"
 #include "ui/common/IchigyoTx.h"
 #include "ui/common/ImeKakutei.h"
 #include "ui/common/QtHonyaku.h"
@@ -14,4 +15,5 @@ void KidouSetup::install()
     IchigyoTx::install();
     FukugyoTx::install();
     ImeKakutei::install();
+    HozonMatiForm::install();
 }
