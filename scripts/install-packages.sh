@@ -3,15 +3,15 @@
 # The print-server test runs a CUPS server of its own (cups, cups-client) with the PDF printer's
 # driver (printer-driver-cups-pdf) and reads what its printers receive with Ghostscript; the program
 # talks to the print server through libcups.
-# The live input-method test starts an X server of its own (xvfb) with a session bus and the
-# Japanese input method of a desktop (fcitx5 with mozc and its Qt 6 module), and types and clicks
-# into the program with xdotool.
+# The live input-method test starts an X server of its own (xvfb) with a session bus and each
+# Japanese input method of the desktops (fcitx5 with mozc and its Qt 6 module; ibus with mozc,
+# whose Qt 6 module comes with Qt), and types and clicks into the program with xdotool.
 # Qt's own texts (the menus of the text boxes, the standard dialogs) come in Japanese from
 # qt6-translations-l10n.
 set -e
 PACKAGES="python3 qt6-base-dev fonts-ipafont-gothic fonts-ipafont-mincho poppler-utils ccache cmake ninja-build g++ lld
 libcups2-dev cups cups-client printer-driver-cups-pdf ghostscript
-xvfb xdotool dbus fcitx5 fcitx5-mozc mozc-server fcitx5-frontend-qt6
+xvfb xdotool dbus fcitx5 fcitx5-mozc mozc-server fcitx5-frontend-qt6 ibus ibus-mozc
 qt6-translations-l10n"
 missing=""
 for p in $PACKAGES; do
