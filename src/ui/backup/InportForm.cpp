@@ -6,6 +6,7 @@
 #include "ui/backup/BackUpControls.h"
 #include "ui/common/DialogLook.h"
 #include "ui/common/LabelButtonArray.h"
+#include "ui/common/MidasiTitle.h"
 #include "ui/common/MsgBox.h"
 #include "ui/common/SyoriTyuGuard.h"
 
@@ -28,6 +29,7 @@ void InportForm::buildControls()
 {
     Label1[2] = DialogLook::colorLabel(QStringLiteral("【データインポート】"), this, 255, 90, 9.75, TitleColor);
     Label1[2]->setObjectName(QStringLiteral("Label12"));
+    MidasiTitle::mark(Label1[2]);
     DialogLook::rule(this, 105, 330, 4725, TitleColor);
     Label1[3] = BackUpControls::label(3, QStringLiteral("ディスク等を挿入してから開始をクリックしてください。"),
                                       controls->WakuFrame[1], 150, 240, 4365, 900);

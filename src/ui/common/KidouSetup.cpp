@@ -6,6 +6,7 @@
 #include "ui/common/HozonMatiForm.h"
 #include "ui/common/IchigyoTx.h"
 #include "ui/common/ImeKakutei.h"
+#include "ui/common/MidasiTitle.h"
 #include "ui/common/QtHonyaku.h"
 
 void KidouSetup::install()
@@ -16,4 +17,5 @@ void KidouSetup::install()
     FukugyoTx::install();
     ImeKakutei::install();
     HozonMatiForm::install();
+    MidasiTitle::install();
 }

@@ -1,3 +1,4 @@
+#include "ui/common/MidasiTitle.h"
 #include "ui/treatment/OusinForm.h"
 
 #include "core/common/SetteiData.h"
@@ -64,7 +65,7 @@ OusinForm::~OusinForm()
 
 void OusinForm::buildControls()
 {
-    NyuryokuLook::label(QStringLiteral("往診"), this, 150, 100, 800);
+    MidasiTitle::mark(NyuryokuLook::label(QStringLiteral("往診"), this, 150, 100, 800));
     NyuryokuLook::label(QStringLiteral("距離="), this, 150, 500, 550);
     InpTx = NyuryokuLook::lineEdit(QStringLiteral("InpTx"), this, 700, 470, 900);
     SuutiTx::attach(InpTx, SuutiRule::Kind::Syosu, QStringLiteral("距離"));
