@@ -8,6 +8,7 @@
 
 #include "core/chart/KarteFile.h"
 #include "core/common/SharedState.h"
+#include "core/common/TextFile.h"
 #include "core/common/SiteProfile.h"
 
 #include "ui/chart/CopyForm.h"
@@ -425,6 +426,26 @@ private slots:
         QCOMPARE(s.CurrentNouka.NoukaTiku, QStringLiteral("東谷"));
         QCOMPARE(messageTexts(), QStringList{"印刷できません。お問い合わせください。"});
         QVERIFY(form->isVisible());
+    }
+
+    // 印刷 saves the chart first; a chart that the editor did not change is not written at all, so
+    // that on a full (or read-only) drive its certificate still prints.
+    void printOfAnUnchangedChartWritesNothing()
+    {
+        Editor e({KarteFixture::block("乳房炎", "7.5.1")}, Ken::Tochigi);
+        openExisting("乳房炎", "7.5.1");
+        auto form = e.open();
+        // A first print saves the chart as the editor writes it; the second finds nothing to save.
+        click(form->CmdGd->at(5));
+        const QByteArray before = TestFixture::readBytes(e.path);
+        SharedState::get().PrintJobList.clear();
+        MsgBox::clearLog();
+        TextFile::failNextWriteAfterBytes(0);
+        click(form->CmdGd->at(5));
+        TextFile::failNextWriteAfterBytes(-1);
+        QCOMPARE(SharedState::get().PrintJobList, QStringList{"H7_00010001_1234_0.sxd'乳房炎'7.5.1"});
+        QCOMPARE(messageTexts(), QStringList{"印刷できません。お問い合わせください。"});
+        QCOMPARE(TestFixture::readBytes(e.path), before);
     }
 
     // In 茨城県 the veterinarian the certificate printed shows in the doctor field after the

@@ -3,6 +3,7 @@
 #include "core/common/FontSetup.h"
 
 #include "ui/common/FukugyoTx.h"
+#include "ui/common/HozonMatiForm.h"
 #include "ui/common/IchigyoTx.h"
 #include "ui/common/ImeKakutei.h"
 #include "ui/common/MidasiTitle.h"
@@ -15,5 +16,6 @@ void KidouSetup::install()
     IchigyoTx::install();
     FukugyoTx::install();
     ImeKakutei::install();
+    HozonMatiForm::install();
     MidasiTitle::install();
 }

@@ -106,6 +106,7 @@ QRadioButton* option(const QString& name, const QString& caption, QWidget* paren
 SinryoKirokuForm::SinryoKirokuForm(QWidget* parent) : SyoriForm(parent)
 {
     buildControls();
+    KaihatuStamp = FileStamp::current(SinryoKaihatuFile::filePath());
     Form_Load();
 }
 
@@ -249,7 +250,8 @@ void SinryoKirokuForm::Form_Load()
     setupDataGrid(DataGrid);
 
     DocName = StartupConfig::readDoctorName();
-    QStringList problems = showOffsets(PrintOffsetFile::read(PrintSet3File::filePath()), PosTx[0], PosTx[1]);
+    Offsets = PrintOffsetFile::read(PrintSet3File::filePath());
+    QStringList problems = showOffsets(Offsets, PosTx[0], PosTx[1]);
     loadAtamaList(problems);
     if (s.ken == Ken::Tottori)
         loadKyuYakuList(problems);
@@ -487,7 +489,9 @@ void SinryoKirokuForm::printRecords()
     if (printRefused(PosTx[0], PosTx[1]))
         return;
     QString error;
-    if (!PrintOffsetFile{PosTx[0]->text(), PosTx[1]->text()}.write(PrintSet3File::filePath(), &error))
+    Offsets.yoko = PosTx[0]->text();
+    Offsets.tate = PosTx[1]->text();
+    if (!Offsets.write(&error))
         MsgBox::show(error + QStringLiteral("\n印刷位置補正を保存できませんでした。"), QStringLiteral("確認"));
     const Layout layout = layoutFor(s.ken);
     if (!layout.proc)
@@ -553,7 +557,7 @@ void SinryoKirokuForm::Command1_Click(int index)
                         TeisyutuTx->text()};
         saved.rows = gridRows();
         QString error;
-        if (!saved.write(&error))
+        if (!saved.write(KaihatuStamp, &error))
             MsgBox::show(error, QStringLiteral("確認"), MsgBox::OkOnly, MsgBox::Exclamation);
     } else if (index == 1) {
         reload(G::Key::WithoutStartTime);
@@ -574,6 +578,7 @@ void SinryoKirokuForm::TitleGd_MouseUp(Qt::KeyboardModifiers modifiers)
 void SinryoKirokuForm::reload(SinryoKirokuGroup::Key key)
 {
     QString error;
+    const FileStamp reading = FileStamp::current(SinryoKaihatuFile::filePath());
     const std::optional<SinryoKaihatuFile> saved = SinryoKaihatuFile::read(&error);
     if (!saved) {
         MsgBox::show(error + QStringLiteral("\n集計結果は元のままです。"), QStringLiteral("確認"), MsgBox::OkOnly,
@@ -586,6 +591,7 @@ void SinryoKirokuForm::reload(SinryoKirokuGroup::Key key)
             DateTx[i]->setText(saved->period.at(i + 1));
         TeisyutuTx->setText(saved->period.at(5));
     }
+    KaihatuStamp = reading;
     showRows(saved->rows);
     SharedState::get().SinryoKirokuList = G::build(saved->rows, key);
 }

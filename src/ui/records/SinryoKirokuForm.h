@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/common/FileStamp.h"
+#include "core/common/PrintOffsetFile.h"
+
 #include "core/records/SinryoDocList.h"
 #include "core/records/SinryoPrintData.h"
 #include "core/records/SinryoSyukei.h"
@@ -91,4 +94,6 @@ private:
     void reload(SinryoKirokuGroup::Key key);
 
     QList<SinryoDoc> docs;
+    PrintOffsetFile Offsets;  // the print offsets as read: written back over that reading
+    FileStamp KaihatuStamp;   // the saved result's file as the window last read or wrote it
 };

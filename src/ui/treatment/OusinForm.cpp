@@ -111,7 +111,8 @@ void OusinForm::Form_Load()
 {
     Option1->select(Nittyu);
     QStringList problems;
-    const QStringList sekisetu = ValueReader::values(TextFile::readLines(sekisetuPath(), problems));
+    Sekisetu = TextFile::read(sekisetuPath());
+    const QStringList sekisetu = ValueReader::values(TextFile::readLines(Sekisetu, problems));
     Check1->setChecked(TensuText::value(ValueReader::at(sekisetu, 0)) == 1);
     if (!problems.isEmpty())
         MsgBox::show(problems.first(), QStringLiteral("確認"));
@@ -148,7 +149,7 @@ void OusinForm::ZotenTxBox_Change(int index)
 void OusinForm::unload()
 {
     QString error;
-    if (!TextFile::rewrite(sekisetuPath(), {Check1->isChecked() ? QStringLiteral("1") : QStringLiteral("0")}, &error))
+    if (!Sekisetu.writeBack({Check1->isChecked() ? QStringLiteral("1") : QStringLiteral("0")}, &error))
         MsgBox::show(error, QStringLiteral("確認"));
 }
 

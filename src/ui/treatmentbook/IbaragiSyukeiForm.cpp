@@ -275,10 +275,8 @@ void IbaragiSyukeiForm::deleteLog()
         MsgBox::show(QStringLiteral("削除できません。"), QStringLiteral("確認"));
         return;
     }
-    QStringList kept = TcbLogLines;
-    kept.removeAt(at);
     QString error;
-    if (!TcbLogFile::write(TcbLogPath, kept, &error)) {
+    if (!TcbLogFile::remove(TcbLogPath, line, &error)) {
         MsgBox::show(error, QStringLiteral("削除"));
         return;
     }
