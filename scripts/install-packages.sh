@@ -19,7 +19,14 @@ for p in $PACKAGES; do
 done
 [ -z "$missing" ] && exit 0
 SUDO=""
-[ "$(id -u)" -ne 0 ] && SUDO="sudo"
+if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null 2>&1; then
+        echo "These Debian packages are missing:$missing" >&2
+        echo "There is no sudo here: run this script as root (su -c $0), then run the command again." >&2
+        exit 1
+    fi
+    SUDO="sudo"
+fi
 $SUDO apt-get update
 # The PDF printer's package adds a printer to a running print server of the machine and makes it
 # the default; pointed at a server that does not exist, it leaves the machine's printers alone.
