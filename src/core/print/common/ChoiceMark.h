@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/print/common/FormOffset.h"
+
 #include <QList>
 #include <QString>
 
@@ -23,4 +25,7 @@ struct ChoiceMark
     // Circles the pre-printed choice at (x, y) by the mode, the calibration applied: the one mark a
     // layout draws round a choice of its form.
     static void circle(PrintDevice& device, float x, float y, int mode);
+    // Circles the pre-printed word of a drawn form at (x, y) plus the form's offsets, r
+    // millimetres round it, as the form is drawn: solid in line width 3, which the printer keeps.
+    static void circle(PrintDevice& device, float x, float y, float r, const FormOffset& offset);
 };
