@@ -145,6 +145,25 @@ private slots:
         QCOMPARE(KenanPrintProc::sheets(typed).value_or(0), sheets);
     }
 
+    // The sheet is drawn without the print calibration, whatever calibration the device came
+    // with (a print device takes the shared one when it opens): every drawing stands where it
+    // stands on a device without one.
+    void drawnWithoutTheCalibration()
+    {
+        RecordingPrintDevice plain;
+        KenanPrintProc::print(plain, source(), 2);
+        RecordingPrintDevice calibrated;
+        calibrated.setCalibration({5, -4, 1.2f});
+        KenanPrintProc::print(calibrated, source(), 2);
+        QCOMPARE(calibrated.ops.size(), plain.ops.size());
+        for (qsizetype i = 0; i < plain.ops.size(); ++i) {
+            const RecordingPrintDevice::Op& a = plain.ops.at(i);
+            const RecordingPrintDevice::Op& b = calibrated.ops.at(i);
+            QVERIFY2(a.kind == b.kind && a.text == b.text && a.x == b.x && a.y == b.y && a.x2 == b.x2 && a.y2 == b.y2,
+                     qPrintable(QStringLiteral("drawing %1 (%2) moved").arg(i).arg(a.text)));
+        }
+    }
+
     // Two identical A4 landscape sheets, without a blank page after them; the frame from the
     // origin (16, 19); the strike lines only on a post-mortem certificate.
     void sheetsAndStrikeLines()

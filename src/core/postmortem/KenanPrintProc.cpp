@@ -6,15 +6,16 @@
 #include "core/common/SharedState.h"
 #include "core/common/SharedUtil.h"
 #include "core/postmortem/KenanHidukeKeyProc.h"
-#include "core/print/common/CircleMarkProc.h"
+#include "core/print/common/ChoiceMark.h"
 #include "core/print/common/DrawnForm.h"
 #include "core/print/common/DrawnFormBuilder.h"
 #include "core/print/common/MojiFit.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PrintAlign.h"
-#include "core/print/common/PrintPageModel.h"
 #include "core/print/common/PrintRow.h"
 #include "core/print/common/PrintWrap.h"
+#include "core/print/common/SindansyoPages.h"
+#include "core/print/common/SindansyoSkeleton.h"
 #include "core/print/common/TextWidthMm.h"
 
 #include <QList>
@@ -62,35 +63,16 @@ const DrawnForm& kenanWaku()
     return form;
 }
 
-// The double strikes of a post-mortem certificate: the words of a caption that do not apply (of
-// the heading, of the closing sentence, the captions of the symptoms and the prognosis), each
-// struck at two heights from the first struck word's start to the last one's end as the caption
-// is set, so that the strike covers those words and no others.
-struct Strike
-{
-    const char* caption;
-    const char* words;
-    float y1, y2;
-};
-
-const QList<Strike>& strikes()
-{
-    static const QList<Strike> list{
-        {"死 廃 事 故 診 断 書    ( 検 案 書 )", "診 断 書", 5, 7},
-        {"上 記 の と お り 診 断 （ 検 案 ）す る。", "診 断", 152, 153.5f},
-        {"現     症", "現     症", 110, 111},
-        {"及     び", "及     び", 115.5f, 116.5f},   // about the caption's middle, as the others
-        {"経     過", "経     過", 121, 122},
-        {"予     後", "予     後", 132, 133}};
-    return list;
-}
+// The captions whose words a post-mortem certificate strikes in part.
+const QString KenanHeading = QStringLiteral("死 廃 事 故 診 断 書    ( 検 案 書 )");
+const QString KenanClosing = QStringLiteral("上 記 の と お り 診 断 （ 検 案 ）す る。");
 
 // The printed captions, in order (each at its point through MojiPrintProc's digit-box alignment,
 // in "ＭＳ Ｐ明朝"); "印" has the circle around it.
 const QList<DrawnForm::Label>& kenanCaptions()
 {
     static const QList<DrawnForm::Label> list{
-        {"死 廃 事 故 診 断 書    ( 検 案 書 )", 73, 5.5f, 17},
+        {KenanHeading, 73, 5.5f, 17},
         {"※", 185, 3, 8.2f},
         {"※", 185, 12, 8.2f},
         {"番         号", 190, 4.3f, 11},
@@ -138,7 +120,7 @@ const QList<DrawnForm::Label>& kenanCaptions()
         {"日", 95, 161, 11},
         {"住　所　（所属）", 81, 170, 11},
         {"獣医師", 173, 170, 11},
-        {"上 記 の と お り 診 断 （ 検 案 ）す る。", 7, 152.5f, 12},
+        {KenanClosing, 7, 152.5f, 12},
         {"年    月    日", 64, 51, 10},
         {"年    月    日", 106, 51, 10},
         {"年    月    日", 147, 51, 10},
@@ -167,33 +149,28 @@ float captionAt(PrintDevice& device, const QString& caption, float x, float size
     return x - float(MojiPrintShiftMm(caption, size, 1, 0)) + TextWidthMm(device, caption.left(index), size);
 }
 
-QList<DrawnForm::Line> strikeLines(PrintDevice& device)
+// The certificate's sheets as the certificate skeleton prints them: as many identical A4
+// landscape pages as asked, each the frame and then the values, drawn without the print
+// calibration (the skeleton hands the device none); the caller ends the document.
+class KenanSheet : public SindansyoPages
 {
-    QList<DrawnForm::Line> lines;
-    for (const Strike& strike : strikes()) {
-        const QString caption = QString::fromUtf8(strike.caption);
-        const QString words = QString::fromUtf8(strike.words);
-        const auto found = std::find_if(kenanCaptions().begin(), kenanCaptions().end(),
-                                        [&caption](const DrawnForm::Label& c) { return c.text == caption; });
-        const qsizetype at = caption.indexOf(words);
-        const float start = captionAt(device, caption, found->x, found->size, at);
-        const float end = captionAt(device, caption, found->x, found->size, at + words.size());
-        lines.append({start, strike.y1, end, strike.y1, 3});
-        lines.append({start, strike.y2, end, strike.y2, 3});
-    }
-    return lines;
-}
+public:
+    KenanSheet(const KenanPrintProc::Source& source, int sheetCount) : s(source), count(sheetCount) {}
 
-// What the rows of the sheet print from: the certificate's source and the page values of this
-// form, which is drawn without the print calibration.
-struct KenanSheet
-{
     const KenanPrintProc::Source& s;
-    const PrintPageModel page;
+    const int count;
+
+    PrintHoseiInfo calibration() const override { return {0, 0, 1}; }
+    PrintDevice::Paper paper() const override { return PrintDevice::Paper::A4; }
+    PrintDevice::Orientation orientation() const override { return PrintDevice::Orientation::Landscape; }
+    int pageCount() const override { return count; }
+    void printFrame(PrintDevice& device) override;
+    void printEveryPage(PrintDevice& device) override;
+    bool newPageAfterLast() const override { return false; }
 };
 using KenanSheetRow = PrintRow<KenanSheet>;
 
-void kenanRowDraw(PrintDevice& device, const KenanSheet& k, const KenanSheetRow& row, const QString& t, float, float);
+void kenanRowDraw(PrintDevice& device, const KenanSheet&, const KenanSheetRow& row, const QString& t, float, float);
 
 // The values of the sheet at their points, left-aligned (Box: MojiPrintProc's digit-box shift) or
 // centred, each kept inside its cell's box where the cell is bounded (bottom 0: one line).
@@ -259,7 +236,7 @@ QString kenanDatePart(const KenanSheet& k)
 }
 
 template <int Part>
-void kenanDateDraw(PrintDevice& device, const KenanSheet& k, const KenanSheetRow& row, const QString& t, float, float);
+void kenanDateDraw(PrintDevice& device, const KenanSheet&, const KenanSheetRow& row, const QString& t, float, float);
 
 template <int Inp>
 QList<KenanSheetRow> kenanDateOf(const char* what, float size, float y, std::array<float, 3> xs, float cellLeft = 0)
@@ -285,24 +262,14 @@ const PrintRowTable<KenanSheet>& kenanDateRows()
     return table;
 }
 
-// The page values of this form: no calibration offsets, no stretch.
-PrintPageModel uncalibrated()
+void kenanText(PrintDevice& device, const QString& t, float size, float x, float y, int align)
 {
-    PrintPageModel page = PrintPageModel::current();
-    page.PrintHosei = PrintHoseiInfo{0, 0, 1};
-    page.MieA4Flag = 0;
-    return page;
-}
-
-void kenanText(PrintDevice& device, const PrintPageModel& page, const QString& t, float size, float x, float y, int align)
-{
-    MojiFitProc(device, t, size, 1, OriginX + x, KenanOriginY + y, align, {.page = &page});
+    MojiFitProc(device, t, size, 1, OriginX + x, KenanOriginY + y, align, {});
 }
 
 // A value kept inside its cell: smaller where it is too wide, moved back inside where its type
 // reaches past an edge; with a top and a bottom, on two lines where one is not enough.
-void boxed(PrintDevice& device, const PrintPageModel& page, const QString& t, float size, float x, float y, int align,
-           MojiBox box)
+void boxed(PrintDevice& device, const QString& t, float size, float x, float y, int align, MojiBox box)
 {
     box.left += OriginX;
     box.right += OriginX;
@@ -312,32 +279,73 @@ void boxed(PrintDevice& device, const PrintPageModel& page, const QString& t, fl
     }
     // Left-aligned values start at their point without the digit box's shift.
     MojiFitProc(device, t, size, 1, OriginX + x - (align == 0 ? size / 12 : 0), KenanOriginY + y,
-                align == 0 ? 1 : align, {.keep = MojiKeep::Lines, .box = box, .page = &page});
+                align == 0 ? 1 : align, {.keep = MojiKeep::Lines, .box = box});
 }
 
-// The frame, its captions and the circle around "印", and on a post-mortem certificate the strikes
-// (thin solid lines), all from the frame's origin.
-void KenanWakuProc(PrintDevice& device, const PrintPageModel& page, const KenanData& data)
+// A post-mortem certificate strikes the words of its captions that do not apply (of the heading,
+// of the closing sentence, the captions of the symptoms and the prognosis), each at two heights: a
+// row strikes the words it names in the caption its text gives (none: the caption is those words)
+// at its height, from the first struck word's start to the last one's end as the caption is set,
+// so that the strike covers those words and no others; a thin solid line from the frame's origin.
+void kenanStrike(PrintDevice& device, const KenanSheet&, const KenanSheetRow& row, const QString& text, float, float y)
+{
+    const QString caption = text.isEmpty() ? row.what : text;
+    const auto found = std::find_if(kenanCaptions().begin(), kenanCaptions().end(),
+                                    [&caption](const DrawnForm::Label& c) { return c.text == caption; });
+    const qsizetype at = caption.indexOf(row.what);
+    const float start = captionAt(device, caption, found->x, found->size, at);
+    const float end = captionAt(device, caption, found->x, found->size, at + row.what.size());
+    DrawnForm struck;
+    struck.lines = {{start, y, end, y, 3}};
+    struck.draw(device, {OriginX, KenanOriginY, 0, 0});
+}
+
+bool kenanStruck(const KenanSheet& k)
+{
+    return k.s.data.bunrui == KenanData::Kenan;
+}
+QString kenanHeading(const KenanSheet&) { return KenanHeading; }
+QString kenanClosing(const KenanSheet&) { return KenanClosing; }
+
+const PrintRowTable<KenanSheet>& kenanStrikeRows()
+{
+    using K = KenanSheetRow;
+    static const PrintRowTable<KenanSheet> table = {
+        K{.what = "診 断 書", .text = kenanHeading, .y = 5, .when = kenanStruck, .draw = kenanStrike},
+        K{.what = "診 断 書", .text = kenanHeading, .y = 7, .when = kenanStruck, .draw = kenanStrike},
+        K{.what = "診 断", .text = kenanClosing, .y = 152, .when = kenanStruck, .draw = kenanStrike},
+        K{.what = "診 断", .text = kenanClosing, .y = 153.5f, .when = kenanStruck, .draw = kenanStrike},
+        K{.what = "現     症", .y = 110, .when = kenanStruck, .draw = kenanStrike},
+        K{.what = "現     症", .y = 111, .when = kenanStruck, .draw = kenanStrike},
+        // About the caption's middle, as the others.
+        K{.what = "及     び", .y = 115.5f, .when = kenanStruck, .draw = kenanStrike},
+        K{.what = "及     び", .y = 116.5f, .when = kenanStruck, .draw = kenanStrike},
+        K{.what = "経     過", .y = 121, .when = kenanStruck, .draw = kenanStrike},
+        K{.what = "経     過", .y = 122, .when = kenanStruck, .draw = kenanStrike},
+        K{.what = "予     後", .y = 132, .when = kenanStruck, .draw = kenanStrike},
+        K{.what = "予     後", .y = 133, .when = kenanStruck, .draw = kenanStrike},
+    };
+    return table;
+}
+
+// The frame, its captions and the circle around "印", and on a post-mortem certificate the
+// strikes, all from the frame's origin.
+void KenanSheet::printFrame(PrintDevice& device)
 {
     const FormOffset origin{OriginX, KenanOriginY, 0, 0};
     kenanWaku().draw(device, origin);
-    DrawnForm::drawLabels(device, page, kenanCaptions(), OriginX, KenanOriginY);
-    CircleMarkProc(device, 241, 170, 2.2f, origin);
-    if (data.bunrui == KenanData::Kenan) {
-        DrawnForm struck;
-        struck.lines = strikeLines(device);
-        struck.draw(device, origin);
-    }
+    DrawnForm::drawLabels(device, kenanCaptions(), OriginX, KenanOriginY);
+    ChoiceMark::circle(device, 241, 170, 2.2f, origin);
+    PrintRowProc(device, kenanStrikeRows(), *this);
 }
 
-// A row printed on this form's page values, without the calibration that MojiFitProc applies:
-// kept inside its cell where the cell is bounded, otherwise at its point.
-void kenanRowDraw(PrintDevice& device, const KenanSheet& k, const KenanSheetRow& row, const QString& t, float, float)
+// A row of the form: kept inside its cell where the cell is bounded, otherwise at its point.
+void kenanRowDraw(PrintDevice& device, const KenanSheet&, const KenanSheetRow& row, const QString& t, float, float)
 {
     if (row.fit.box.right > 0)
-        boxed(device, k.page, t, row.size, row.x, row.y, row.align, row.fit.box);
+        boxed(device, t, row.size, row.x, row.y, row.align, row.fit.box);
     else
-        kenanText(device, k.page, t, row.size, row.x, row.y, row.align);
+        kenanText(device, t, row.size, row.x, row.y, row.align);
 }
 
 // The caption "年    月    日" on a date's line, if one shares it.
@@ -366,27 +374,27 @@ std::pair<float, float> dateBlank(PrintDevice& device, const DrawnForm::Label& c
 }
 
 template <int Part>
-void kenanDateDraw(PrintDevice& device, const KenanSheet& k, const KenanSheetRow& row, const QString& t, float, float)
+void kenanDateDraw(PrintDevice& device, const KenanSheet&, const KenanSheetRow& row, const QString& t, float, float)
 {
     const DrawnForm::Label* caption = kenanDateCaption(row.y);
     if (!caption) {
-        kenanText(device, k.page, t, row.size, row.x, row.y, row.align);
+        kenanText(device, t, row.size, row.x, row.y, row.align);
         return;
     }
     const auto [left, right] = dateBlank(device, *caption, row.fit.box.left, Part);
-    boxed(device, k.page, t, row.size, row.x, row.y, row.align, {left, right});
+    boxed(device, t, row.size, row.x, row.y, row.align, {left, right});
 }
 
 // The disposal reason inside the blank of its parentheses "（      ）", on two lines where one
 // is not enough, between the outcome above and the frame below.
-void haiyoReason(PrintDevice& device, const PrintPageModel& page, const QString& reason)
+void haiyoReason(PrintDevice& device, const QString& reason)
 {
     const QString caption = QStringLiteral("（      ）");
     constexpr float CaptionX = 241;
     constexpr float CaptionSize = 11;
     const float left = captionAt(device, caption, CaptionX, CaptionSize, 1) + 0.3f;
     const float right = captionAt(device, caption, CaptionX, CaptionSize, caption.size() - 1) - 0.3f;
-    boxed(device, page, reason, 11, (left + right) / 2, 70, 3, {left, right, 65.5f, 73.5f});
+    boxed(device, reason, 11, (left + right) / 2, 70, 3, {left, right, 65.5f, 73.5f});
 }
 
 // A text of the ruled rows of the sheet (the owner's report, the cause, the symptoms): the
@@ -394,7 +402,7 @@ void haiyoReason(PrintDevice& device, const PrintPageModel& page, const QString&
 // of the rule at fit.box.right and within the fit.maxLines rows; otherwise cut to the column by
 // measure at a smaller size, still one line per row, and what the rows cannot hold at the
 // smallest size is left out.
-void kenanRuledRow(PrintDevice& device, const KenanSheet& k, const KenanSheetRow& row, const QString& t, float, float)
+void kenanRuledRow(PrintDevice& device, const KenanSheet&, const KenanSheetRow& row, const QString& t, float, float)
 {
     constexpr float Pitch = 7.3f;
     if (t.isEmpty())
@@ -409,7 +417,7 @@ void kenanRuledRow(PrintDevice& device, const KenanSheet& k, const KenanSheetRow
     const MojiFitResult fit = MojiFitProc(device, t, row.size, 1, start, row.y, PrintAlign::Left, cell);
     const PrintWrap wrap(device);
     for (int i = 0; i < fit.lines.size(); ++i)
-        kenanText(device, k.page, fit.lines.at(i), fit.size, start + fit.size / 12, row.y + Pitch * float(i), 0);
+        kenanText(device, fit.lines.at(i), fit.size, start + fit.size / 12, row.y + Pitch * float(i), 0);
     if (!fit.whole)
         device.cutValue(t);
 }
@@ -433,23 +441,23 @@ const PrintRowTable<KenanSheet>& kenanRuledRows()
     return table;
 }
 
-void KenanDataProc(PrintDevice& device, const PrintPageModel& page, const KenanPrintProc::Source& s)
+// The values of the certificate.
+void KenanSheet::printEveryPage(PrintDevice& device)
 {
-    const KenanSheet sheet{s, page};
-    PrintRowProc(device, kenanRows(), sheet);
+    PrintRowProc(device, kenanRows(), *this);
     if (s.data.sihai == KenanData::Hai)
-        haiyoReason(device, page, s.data.HaiyoTxt);
-    PrintRowProc(device, kenanDateRows(), sheet);
+        haiyoReason(device, s.data.HaiyoTxt);
+    PrintRowProc(device, kenanDateRows(), *this);
     const QString& byo = s.data.InfoGd[2];
     if (byo.contains(KenanColon)) {
         // The disease name keeps to its cell, right of "(1)" and above the dotted rule, on two
         // lines where one is not enough.
         const QString name = byo.section(KenanColon, 0, 0);
         const float left = captionAt(device, QStringLiteral("(1)"), DiseaseLabelX, 7.2f, 3) + 0.5f;
-        boxed(device, page, name, 9, left, 52, 0, {left, 42.5f, 48.5f, 56.5f});
-        kenanText(device, page, KenanHidukeKeyProc(byo.section(KenanColon, 1, 1)), 10, 25, 62, 0);
+        boxed(device, name, 9, left, 52, 0, {left, 42.5f, 48.5f, 56.5f});
+        kenanText(device, KenanHidukeKeyProc(byo.section(KenanColon, 1, 1)), 10, 25, 62, 0);
     }
-    PrintRowProc(device, kenanRuledRows(), sheet);
+    PrintRowProc(device, kenanRuledRows(), *this);
 }
 
 } // namespace
@@ -484,27 +492,16 @@ KenanPrintProc::Source KenanPrintProc::load(const KenanData& data)
     // code would take the member of a register line whose code is empty or missing.
     const QString code = noukaCode(data.InfoGd[0]);
     if (!code.isEmpty()) {
-        const QStringList row = NoukaFileSearch::read().byCode(code);
-        s.noukaName = row.value(1);
-        s.noukaAddress = row.value(3);
-        s.kumiai = row.value(5);
+        const NoukaFileSearch::Fields nouka = NoukaFileSearch::fields(NoukaFileSearch::read().byCode(code));
+        s.noukaName = nouka.Name;
+        s.noukaAddress = nouka.Jyusyo;
+        s.kumiai = nouka.Kumiai;
     }
     return s;
 }
 
-void KenanPrintProc::sheet(PrintDevice& device, const Source& source)
-{
-    const PrintPageModel page = uncalibrated();
-    KenanWakuProc(device, page, source.data);
-    KenanDataProc(device, page, source);
-}
-
 void KenanPrintProc::print(PrintDevice& device, const Source& source, int sheetCount)
 {
-    device.setPaper(PrintDevice::Paper::A4, PrintDevice::Orientation::Landscape);
-    for (int i = 0; i < sheetCount; ++i) {
-        if (i > 0)
-            device.newPage();
-        sheet(device, source);
-    }
+    KenanSheet sheet(source, sheetCount);
+    SindansyoSkeleton::run(device, sheet);
 }

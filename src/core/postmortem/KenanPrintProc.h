@@ -10,8 +10,9 @@ class PrintDevice;
 
 // The death-and-disposal accident certificate drawn whole on plain A4 landscape paper: frame,
 // rulings, captions, the strike lines of a post-mortem certificate (検案書) and the data, as many
-// identical sheets as asked. Positions are millimetres from the frame origin, 16 mm from the
-// paper's left and 19 mm from its top. The sheet is drawn without the print calibration.
+// identical sheets as asked, printed through the certificate skeleton (SindansyoSkeleton).
+// Positions are millimetres from the frame origin, 16 mm from the paper's left and 19 mm from its
+// top. The sheet is drawn without the print calibration.
 class KenanPrintProc
 {
 public:
@@ -19,9 +20,9 @@ public:
     struct Source
     {
         KenanData data;
-        QString noukaName;      // NoukaFile field 1 of the member code
-        QString noukaAddress;   // field 3
-        QString kumiai;         // field 5, the association
+        QString noukaName;      // the farmer register's name of the member code
+        QString noukaAddress;   // its address
+        QString kumiai;         // its association
         QString docAd;          // DocAdFile
         KenanIdentity identity;
     };
@@ -38,5 +39,4 @@ public:
 
     // Draws the sheets; the caller ends the document.
     static void print(PrintDevice& device, const Source& source, int sheetCount);
-    static void sheet(PrintDevice& device, const Source& source);
 };

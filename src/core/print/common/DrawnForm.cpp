@@ -20,12 +20,7 @@ void DrawnForm::draw(PrintDevice& device, const FormOffset& offset) const
 
 void DrawnForm::drawLabels(PrintDevice& device, const QList<Label>& labels, float x0, float y0)
 {
-    drawLabels(device, PrintPageModel::of(device), labels, x0, y0);
-}
-
-void DrawnForm::drawLabels(PrintDevice& device, const PrintPageModel& page, const QList<Label>& labels, float x0,
-                           float y0)
-{
+    const PrintPageModel page = PrintPageModel::of(device);
     for (const Label& l : labels)
         MojiPrintProc(device, page, l.text, l.size, l.font, x0 + l.x, y0 + l.y, 0, 0);
 }

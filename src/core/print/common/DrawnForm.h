@@ -63,8 +63,4 @@ struct DrawnForm
     void draw(PrintDevice& device, const FormOffset& offset) const;
     // Prints labels in order at (x0, y0) plus their points.
     static void drawLabels(PrintDevice& device, const QList<Label>& labels, float x0, float y0);
-    // The same on the page values given instead of the device's (a form drawn without the
-    // print calibration passes offsets 0 and stretch 1).
-    static void drawLabels(PrintDevice& device, const PrintPageModel& page, const QList<Label>& labels, float x0,
-                           float y0);
 };

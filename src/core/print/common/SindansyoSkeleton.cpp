@@ -2,9 +2,9 @@
 
 #include "core/common/PrintDevice.h"
 
-SindansyoPrintRun::Result SindansyoSkeleton::run(PrintDevice& device, SindansyoSheet& sheet)
+SindansyoPrintRun::Result SindansyoSkeleton::run(PrintDevice& device, SindansyoPages& sheet)
 {
-    device.setCalibration(sheet.c.PrintHosei);
+    device.setCalibration(sheet.calibration());
     device.setPaper(sheet.paper(), sheet.orientation());
     sheet.pages = sheet.pageCount();
     for (sheet.page = 0; sheet.page < sheet.pages; ++sheet.page) {

@@ -10,7 +10,7 @@ class PrintDevice;
 
 // The steps every certificate prints by, once: load the entry's episode from its chart (an
 // episode not found prints nothing and returns the refusal), set the layout's paper, count its
-// pages, hand the context's calibration to the device for the primitives, print each page's parts
+// pages, hand the sheet's calibration (its context's) to the device for the primitives, print each page's parts
 // in order (frame, every page, first or later page, visits, last
 // page) and start a new page after each (after the last one unless the sheet leaves it open),
 // then name the cuts on the device and return the pages with what the layout hands back. The
@@ -31,6 +31,7 @@ public:
         return run(device, sheet);
     }
 
-    // The pages of a sheet whose episode is loaded.
-    static SindansyoPrintRun::Result run(PrintDevice& device, SindansyoSheet& sheet);
+    // The pages of a sheet whose episode is loaded, or of a certificate printed from values of its
+    // own (SindansyoPages).
+    static SindansyoPrintRun::Result run(PrintDevice& device, SindansyoPages& sheet);
 };
