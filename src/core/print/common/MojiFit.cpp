@@ -1,6 +1,7 @@
 #include "core/print/common/MojiFit.h"
 
 #include "core/common/PrintDevice.h"
+#include "core/print/common/DrawnCellPrintProc.h"
 #include "core/print/common/FontFitPrintProc.h"
 #include "core/print/common/GyoWakePrint.h"
 #include "core/print/common/ListPrintRule.h"
@@ -56,21 +57,25 @@ MojiFitResult fitLines(PrintDevice& device, const QString& text, float size, int
 }
 
 // A drawn form's value: PrintTextAlignProc's alignments are 2 from x, 3 centred, 4 ending at x.
+int drawnAlign(int align)
+{
+    return align == PrintAlign::Right ? 4 : align == PrintAlign::Centre ? 3 : 2;
+}
+
 bool fitDrawnLine(PrintDevice& device, const QString& text, float size, float x, float y, int align,
                   const MojiFit& fit)
 {
-    const int drawnAlign = align == PrintAlign::Right ? 4 : align == PrintAlign::Centre ? 3 : 2;
     const MojiPen& pen = *fit.drawn;
     if (pen.spread) {
         PrintTextAlignProc(device, pen.face, size, 1, fit.width, text, x, y, pen.offset);
         return true;
     }
     if (!fit.bounded()) {
-        PrintTextAlignProc(device, pen.face, size, drawnAlign, 0, text, x, y, pen.offset);
+        PrintTextAlignProc(device, pen.face, size, drawnAlign(align), 0, text, x, y, pen.offset);
         return true;
     }
     const int cutsBefore = int(device.cuts().size());
-    PrintTextFitProc(device, pen.face, size, drawnAlign, text, x, y, fit.box.left, fit.box.right, pen.offset);
+    PrintTextFitProc(device, pen.face, size, drawnAlign(align), text, x, y, fit.box.left, fit.box.right, pen.offset);
     return int(device.cuts().size()) == cutsBefore;
 }
 
@@ -127,6 +132,8 @@ bool fitDrawn(PrintDevice& device, const QString& text, float size, int font, fl
     case MojiKeep::TwoLines:
         return TextFitProc(device, pen.face, x, y, fit.width, fit.height, text, fit.minSize, size, pen.offset);
     case MojiKeep::Lines:
+        if (fit.chars == 0 && fit.box.bottom > fit.box.top)
+            return DrawnCellPrintProc(device, pen.face, text, size, drawnAlign(align), x, y, fit.box, pen.offset);
         return FontFitPrintProc(device, pen.face, x, y, fit.width, fit.height, text, fit.minSize, size, pen.offset,
                                 fit.stack);
     default:
