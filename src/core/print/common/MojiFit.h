@@ -174,6 +174,9 @@ struct MojiFitResult
 //   a drawn form's value between edges      {.box = {l, r}, .drawn = pen}               (PrintTextFitProc)
 //   a drawn form's value spread over a width {.width = w, .drawn = MojiPen{face, offset, .spread = true}}
 //                                                                                       (PrintTextAlignProc)
+//   a drawn form's value in its cell, at its point or wrapped over the cell
+//                                           {.keep = MojiKeep::Lines, .box = {l, r, top, bottom}, .drawn = pen}
+//                                                                                       (DrawnCellPrintProc)
 //   a drawn form's identifier, whole or not at all
 //                                           {.keep = MojiKeep::Whole, .box = {l, r}, .name, .drawn = pen}
 //   a drawn form's cell of one line's height
