@@ -53,9 +53,3 @@ QStringList NoukaFileSearch::byTikuName(const QString& tiku, const QString& name
     }
     return {};
 }
-
-NoukaFileSearch::Fields NoukaFileSearch::fields(const QStringList& row)
-{
-    return {row.value(0), row.value(1), row.value(2), row.value(3), row.value(4),
-            row.value(5), row.value(6), row.value(7), row.value(8)};
-}

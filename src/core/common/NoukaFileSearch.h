@@ -14,21 +14,6 @@ class NoukaFileSearch
 public:
     QList<QStringList> rows;
 
-    // A register line by its fields' names; the fields a shorter line lacks are empty.
-    struct Fields
-    {
-        QString Tiku;      // 0 the district
-        QString Name;      // 1
-        QString Code;      // 2 the member code
-        QString Jyusyo;    // 3 the address
-        QString Yobi;      // 4 the name it is called up by
-        QString Kumiai;    // 5 the association (in 宮崎県 the member class)
-        QString Syuttyo;   // 6 the branch office
-        QString Tiiki;     // 7 the area number
-        QString TikuCode;  // 8 the district code
-    };
-    static Fields fields(const QStringList& row);
-
     static NoukaFileSearch read();
     static NoukaFileSearch fromLines(const QStringList& lines);
     static QString filePath();

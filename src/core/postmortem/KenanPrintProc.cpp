@@ -335,7 +335,7 @@ void KenanSheet::printFrame(PrintDevice& device)
     const FormOffset origin{OriginX, KenanOriginY, 0, 0};
     kenanWaku().draw(device, origin);
     DrawnForm::drawLabels(device, kenanCaptions(), OriginX, KenanOriginY);
-    ChoiceMark::circle(device, 241, 170, 2.2f, origin);
+    ChoiceMark::ring(device, 241, 170, 2.2f, origin);
     PrintRowProc(device, kenanStrikeRows(), *this);
 }
 
@@ -492,10 +492,10 @@ KenanPrintProc::Source KenanPrintProc::load(const KenanData& data)
     // code would take the member of a register line whose code is empty or missing.
     const QString code = noukaCode(data.InfoGd[0]);
     if (!code.isEmpty()) {
-        const NoukaFileSearch::Fields nouka = NoukaFileSearch::fields(NoukaFileSearch::read().byCode(code));
-        s.noukaName = nouka.Name;
-        s.noukaAddress = nouka.Jyusyo;
-        s.kumiai = nouka.Kumiai;
+        const QStringList row = NoukaFileSearch::read().byCode(code);
+        s.noukaName = row.value(1);
+        s.noukaAddress = row.value(3);
+        s.kumiai = row.value(5);
     }
     return s;
 }

@@ -20,9 +20,9 @@ public:
     struct Source
     {
         KenanData data;
-        QString noukaName;      // the farmer register's name of the member code
-        QString noukaAddress;   // its address
-        QString kumiai;         // its association
+        QString noukaName;      // NoukaFile field 1 of the member code
+        QString noukaAddress;   // field 3
+        QString kumiai;         // field 5, the association
         QString docAd;          // DocAdFile
         KenanIdentity identity;
     };

@@ -20,7 +20,7 @@ void ChoiceMark::circle(PrintDevice& device, float x, float y, int mode)
     MojiPrintProc(device, QString(), 10, 1, x, y, 0, mode);
 }
 
-void ChoiceMark::circle(PrintDevice& device, float x, float y, float r, const FormOffset& offset)
+void ChoiceMark::ring(PrintDevice& device, float x, float y, float r, const FormOffset& offset, int width)
 {
-    CircleMarkProc(device, x, y, r, offset);
+    CircleMarkProc(device, x, y, r, offset, width);
 }

@@ -31,7 +31,7 @@ void oitaSpread(PrintDevice& device, const OitaSheet& t, const OitaRow& row, con
 void oitaChoice(PrintDevice& device, const OitaSheet& t, const OitaRow& row, const QString& value, float x, float y)
 {
     if (!row.text || value == row.what)
-        ChoiceMark::circle(device, x, y, row.size, t.offset);
+        ChoiceMark::ring(device, x, y, row.size, t.offset);
 }
 
 QString oitaNouka2(const OitaSheet& t) { return t.e.nouka.NoukaName; }
