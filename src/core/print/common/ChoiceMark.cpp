@@ -1,5 +1,6 @@
 #include "core/print/common/ChoiceMark.h"
 
+#include "core/print/common/CircleMarkProc.h"
 #include "core/print/common/MojiPrintProc.h"
 
 const ChoiceMark* ChoiceMark::print(PrintDevice& device, const QString& value, const QList<ChoiceMark>& table,
@@ -17,4 +18,9 @@ const ChoiceMark* ChoiceMark::print(PrintDevice& device, const QString& value, c
 void ChoiceMark::circle(PrintDevice& device, float x, float y, int mode)
 {
     MojiPrintProc(device, QString(), 10, 1, x, y, 0, mode);
+}
+
+void ChoiceMark::ring(PrintDevice& device, float x, float y, float r, const FormOffset& offset, int width)
+{
+    CircleMarkProc(device, x, y, r, offset, width);
 }

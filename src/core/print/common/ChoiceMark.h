@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/print/common/FormOffset.h"
+
 #include <QList>
 #include <QString>
 
@@ -23,4 +25,9 @@ struct ChoiceMark
     // Circles the pre-printed choice at (x, y) by the mode, the calibration applied: the one mark a
     // layout draws round a choice of its form.
     static void circle(PrintDevice& device, float x, float y, int mode);
+    // Circles a choice of a drawn form (printed without the calibration): a circle of radius r
+    // (mm) about (x, y) plus the form's offsets, solid, in line width 3; a circle the form draws
+    // as part of itself (round a caption) gives its rules' width. The printer keeps that style and
+    // width afterwards.
+    static void ring(PrintDevice& device, float x, float y, float r, const FormOffset& offset, int width = 3);
 };

@@ -1,7 +1,6 @@
 #include "core/print/tottori_miyazaki/TottoriByoRows.h"
 
 #include "core/common/FontSetup.h"
-#include "core/common/NoukaFileSearch.h"
 #include "core/common/PrintDevice.h"
 #include "core/print/common/MojiFit.h"
 #include "core/print/common/MojiPrintShift.h"
@@ -35,7 +34,7 @@ bool dataDateSplits(const TottoriSheet& t)
 
 QString kumiaiCode(const TottoriSheet& t)
 {
-    return NoukaFileSearch::read().byTikuName(t.c.CurrentNouka.NoukaTiku, t.c.CurrentNouka.NoukaName).value(5);
+    return t.touKumiai;
 }
 
 const TottoriRows& bunbenRows()
