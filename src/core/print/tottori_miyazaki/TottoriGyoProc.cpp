@@ -50,7 +50,7 @@ float TottoriGyoProc::sizeAboveKanjiFoot(const QString& line, float size, float 
     const double kanjiFoot = gyoInk(QStringLiteral("国"), size).second;
     float fitted = size;
     while (fitted > MojiFitMinSize && gyoInk(line, fitted).second > kanjiFoot + reach)
-        fitted = smallerSize(fitted);
+        fitted = std::max(MojiFitMinSize, smallerSize(fitted));
     return fitted;
 }
 
