@@ -175,6 +175,46 @@ private slots:
             QCOMPARE(circle.lineStyle, int(PrintDevice::Solid));
     }
 
+    // The one rule by which lines are made smaller to keep their ink apart (MojiInkApartSize): a
+    // descender over a line of kanji at a close pitch makes the lines smaller, a blank line between
+    // them has no ink, the line below the lines counts, and no size goes below the floor whatever
+    // size the lines start from (a slot's scaled size is no whole tenth).
+    void inkApartSize_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<float>("size");
+        QTest::addColumn<float>("pitch");
+        QTest::addColumn<QString>("below");
+        QTest::addColumn<QString>("expected");   // "size", "smaller" or "floor"
+        const QString kanji = QStringLiteral("初診料");
+        QTest::newRow("kanji far apart") << QStringList{kanji, kanji} << 8.8f << 4.0f << QString() << "size";
+        QTest::newRow("descender over kanji") << QStringList{QStringLiteral("gy(q)"), kanji} << 8.8f << 2.9f
+                                              << QString() << "smaller";
+        QTest::newRow("a blank line between") << QStringList{QStringLiteral("gy(q)"), QStringLiteral("  "), kanji}
+                                              << 8.8f << 2.9f << QString() << "size";
+        QTest::newRow("alone") << QStringList{QStringLiteral("gy(q)")} << 8.8f << 2.9f << QString() << "size";
+        QTest::newRow("the line below counts") << QStringList{QStringLiteral("gy(q)")} << 8.8f << 2.9f << kanji
+                                               << "smaller";
+        QTest::newRow("from a size of no whole tenth") << QStringList{QStringLiteral("gy(q)"), kanji} << 6.03f << 0.5f
+                                                       << QString() << "floor";
+    }
+    void inkApartSize()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(float, size);
+        QFETCH(float, pitch);
+        QFETCH(QString, below);
+        QFETCH(QString, expected);
+        constexpr float Floor = 6;
+        const float fitted = MojiInkApartSize(lines, 1, size, pitch, 0.1f, Floor, below, size);
+        if (expected == QStringLiteral("size"))
+            QCOMPARE(fitted, size);
+        else if (expected == QStringLiteral("floor"))
+            QCOMPARE(fitted, Floor);
+        else
+            QVERIFY2(fitted < size && fitted >= Floor, qPrintable(QString::number(double(fitted))));
+    }
+
     // The calibration is the device's: the shared one, whatever it holds, moves nothing.
     void calibrationOfTheDevice()
     {

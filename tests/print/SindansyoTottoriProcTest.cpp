@@ -6,7 +6,9 @@
 
 #include "core/common/DataPath.h"
 #include "core/common/SharedState.h"
+#include "core/print/common/MojiFit.h"
 #include "core/print/tottori_miyazaki/SindansyoTottoriProc.h"
+#include "core/print/tottori_miyazaki/TottoriGyoProc.h"
 
 #include <QtTest>
 
@@ -75,6 +77,16 @@ private slots:
     {
         TestFixture::resetGlobals();
         DataPath::setRoot(root);
+    }
+
+    // The lines of the certificate's wrapped texts are made smaller to keep apart, never below
+    // the floor, whatever size the slot's scale starts them at (6.03 points once gave 5.9).
+    void linesApartNeverBelowTheFloor()
+    {
+        const QString kanji = QStringLiteral("初診料");
+        QCOMPARE(TottoriGyoProc::sizeApart({QStringLiteral("gy(q)"), kanji}, 6.03f, 0.5f, kanji, 6.03f),
+                 MojiFitMinSize);
+        QCOMPARE(TottoriGyoProc::sizeAboveKanjiFoot(QStringLiteral("gy(q)"), 6.03f, 0.5f), MojiFitMinSize);
     }
 
     // Every fixed item of the first page: text, size, item point (mm), alignment.

@@ -63,12 +63,12 @@ private slots:
         QCOMPARE(chart.kotai().kotaiBango().size(), 10);
         QCOMPARE(chart.kotai().KarteName + ".sxd", StressInstallation::karteFile());
         QCOMPARE(chart.nouka().NoukaName, StressInstallation::nouka(level).NoukaName);
-        const QStringList registered =
+        const NoukaFileSearch::Row registered =
             NoukaFileSearch::read().byTikuName(StressInstallation::nouka(level).NoukaTiku, StressInstallation::nouka(level).NoukaName);
-        QCOMPARE(registered.value(3), StressInstallation::nouka(level).NoukaJyusyo);
+        QCOMPARE(registered.Jyusyo, StressInstallation::nouka(level).NoukaJyusyo);
         // The longer address is twice the 27 characters the widest address box holds at its size.
-        QVERIFY(registered.value(3).size() >= (longer ? 54 : 25));
-        QCOMPARE(registered.value(5).size(), 8);
+        QVERIFY(registered.Jyusyo.size() >= (longer ? 54 : 25));
+        QCOMPARE(registered.Kumiai.size(), 8);
 
         KarteEpisode episode = chart.episodeAt(at);
         int dated = 0;
@@ -180,9 +180,9 @@ private slots:
         const QString prefix = "H7_" + StressInstallation::nouka(random).NoukaCode + "_";
         QCOMPARE(QDir(root.file("H7")).entryList({prefix + "*"}, QDir::Files, QDir::Name).value(0),
                  StressInstallation::karteFile(random));
-        const QStringList registered = NoukaFileSearch::read().byTikuName(StressInstallation::nouka(random).NoukaTiku,
-                                                                          StressInstallation::nouka(random).NoukaName);
-        QCOMPARE(registered.value(2), StressInstallation::nouka(random).NoukaCode);
+        const NoukaFileSearch::Row registered = NoukaFileSearch::read().byTikuName(
+            StressInstallation::nouka(random).NoukaTiku, StressInstallation::nouka(random).NoukaName);
+        QCOMPARE(registered.Code, StressInstallation::nouka(random).NoukaCode);
         KarteEpisode episode = chart.episodeAt(2);
         QDate last;
         for (int j = 0; j < KarteBlock::SinsatuCount; ++j) {

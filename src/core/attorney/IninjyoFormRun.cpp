@@ -5,7 +5,7 @@
 #include "core/print/common/MojiFit.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PrintAlign.h"
-#include "core/print/common/PrintPageModel.h"
+#include "core/print/common/TextWidthMm.h"
 
 namespace {
 using MojiFont::MinchoFace;
@@ -61,9 +61,7 @@ void IninjyoFormRun::datePrint(PrintDevice& device, const QString& date, const f
 void IninjyoFormRun::kotaiPrint(PrintDevice& device, const QString& face, float size, const QString& number, float x,
                                 float y, float left, float right, const FormOffset& at)
 {
-    device.setFontName(face);
-    device.setFontSize(MojiFitMinSize);
-    if (float(device.textWidth(number)) / PrintPageModel::current().TwipPerMm > right - left) {
+    if (TextWidthMm(device, face, number, MojiFitMinSize) > right - left) {
         device.cut(QStringLiteral("個体番号") + PrintDevice::cutName(number));
         return;
     }

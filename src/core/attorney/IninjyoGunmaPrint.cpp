@@ -15,12 +15,6 @@ constexpr float LastKindRight = 25 + 4 + 4.61f * 13 + 2;
 // The point the last examination's day is centred on.
 constexpr float LastDayX = 156;
 
-// A text's width at a size in the form's face, in millimetres.
-float textWidth(PrintDevice& device, const QString& text, float size)
-{
-    device.setFontName(MinchoFace);
-    return TextWidthMm(device, text, size);
-}
 
 using GunmaPage = IninjyoFormLayout::Page;
 
@@ -55,7 +49,7 @@ void gunmaRow(PrintDevice& device, const IninjyoFormLayout::Page& page, const QS
                                102.5f, at);
     // The fee ends at 177 and keeps clear of the last examination's day before it, smaller where
     // it is long (an eight-digit fee ran over the day).
-    const float feeLeft = LastDayX + 0.5f * textWidth(device, QStringLiteral("00"), 10) + 0.8f;
+    const float feeLeft = LastDayX + 0.5f * TextWidthMm(device, MinchoFace, QStringLiteral("00"), 10) + 0.8f;
     MojiFitProc(device, r.value(IninjyoList::HiCol), 11, MojiFont::Mincho, 177, y, PrintAlign::Right,
                 IninjyoFormRun::pen(d, 0, feeLeft, 177.01f));
     MojiFitProc(device, r.value(IninjyoList::ByoCol), 9.5f, MojiFont::Mincho, 103, y, PrintAlign::Left,

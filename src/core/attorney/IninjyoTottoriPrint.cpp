@@ -2,7 +2,7 @@
 
 #include "core/attorney/IninjyoFormRun.h"
 #include "core/common/PrintDevice.h"
-#include "core/print/common/CircleMarkProc.h"
+#include "core/print/common/ChoiceMark.h"
 #include "core/print/common/MojiFit.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PrintAlign.h"
@@ -45,7 +45,7 @@ void header(PrintDevice& device, const TottoriPage& page)
     PrintRowProc(device, tottoriHeadRows(), page);
     IninjyoFormRun::datePrint(device, d.date, {138, 151, 164}, 29, d.offX, d.offY);
     if (page.shift != 0)
-        CircleMarkProc(device, 170, 285, 3, at);
+        ChoiceMark::ring(device, 170, 285, 3, at);
 }
 
 void row(PrintDevice& device, const IninjyoFormLayout::Page& page, const QStringList& r, float y)

@@ -36,19 +36,27 @@ NoukaFileSearch NoukaFileSearch::fromLines(const QStringList& lines)
     return search;
 }
 
-QStringList NoukaFileSearch::byCode(const QString& code) const
+NoukaFileSearch::Row NoukaFileSearch::Row::of(const QStringList& fields)
+{
+    return {.found = true, .Tiku = fields.value(0), .Name = fields.value(1), .Code = fields.value(2),
+            .Jyusyo = fields.value(3), .Yobi = fields.value(4), .Kumiai = fields.value(5),
+            .Syuttyo = fields.value(6), .Tiiki = fields.value(7)};
+}
+
+NoukaFileSearch::Row NoukaFileSearch::byCode(const QString& code) const
 {
     for (qsizetype i = rows.size() - 1; i >= 0; --i) {
-        if (rows.at(i).value(2) == code)
-            return rows.at(i);
+        if (Row::of(rows.at(i)).Code == code)
+            return Row::of(rows.at(i));
     }
     return {};
 }
 
-QStringList NoukaFileSearch::byTikuName(const QString& tiku, const QString& name) const
+NoukaFileSearch::Row NoukaFileSearch::byTikuName(const QString& tiku, const QString& name) const
 {
-    for (const QStringList& row : rows) {
-        if (SharedUtil::Trim(row.value(0)) == tiku && SharedUtil::Trim(row.value(1)) == name)
+    for (const QStringList& fields : rows) {
+        const Row row = Row::of(fields);
+        if (SharedUtil::Trim(row.Tiku) == tiku && SharedUtil::Trim(row.Name) == name)
             return row;
     }
     return {};

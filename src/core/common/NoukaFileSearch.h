@@ -6,12 +6,28 @@
 #include <optional>
 
 // The farmer register (NoukaFile, "\Nolvari\set\NameCode.ini") as the certificates look farmers
-// up in it: each line split at ",", empty lines skipped. Fields: 0 district, 1 name, 2 member
-// code, 3 address, 5 association (in 宮崎県 the member class). A register that is missing or
-// cannot be read holds no rows, so every lookup gives empty values.
+// up in it: each line split at ",", empty lines skipped. A register that is missing or cannot be
+// read holds no rows, so every lookup gives empty values.
 class NoukaFileSearch
 {
 public:
+    // A line of the register by its fields' names, each as stored (untrimmed). A lookup that finds
+    // no line gives every field empty and found false.
+    struct Row
+    {
+        bool found = false;
+        QString Tiku;     // 0 district
+        QString Name;     // 1 farmer's name
+        QString Code;     // 2 member code
+        QString Jyusyo;   // 3 address
+        QString Yobi;     // 4 call-up kana initial
+        QString Kumiai;   // 5 association (in 宮崎県 the member class)
+        QString Syuttyo;  // 6 branch office
+        QString Tiiki;    // 7 area
+
+        static Row of(const QStringList& fields);
+    };
+
     QList<QStringList> rows;
 
     static NoukaFileSearch read();
@@ -22,9 +38,9 @@ public:
     // gives no lines).
     static std::optional<QStringList> linesForPrint(QString* problem = nullptr);
 
-    // The last row whose member code (field 2) equals code; empty when none.
-    QStringList byCode(const QString& code) const;
-    // The first row whose district (field 0) and name (field 1), each trimmed, equal tiku and
-    // name; empty when none. The two fields are compared apart, never joined.
-    QStringList byTikuName(const QString& tiku, const QString& name) const;
+    // The last row whose member code equals code; not found when none.
+    Row byCode(const QString& code) const;
+    // The first row whose district and name, each trimmed, equal tiku and name; not found when
+    // none. The two fields are compared apart, never joined.
+    Row byTikuName(const QString& tiku, const QString& name) const;
 };

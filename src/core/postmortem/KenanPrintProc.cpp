@@ -492,10 +492,10 @@ KenanPrintProc::Source KenanPrintProc::load(const KenanData& data)
     // code would take the member of a register line whose code is empty or missing.
     const QString code = noukaCode(data.InfoGd[0]);
     if (!code.isEmpty()) {
-        const QStringList row = NoukaFileSearch::read().byCode(code);
-        s.noukaName = row.value(1);
-        s.noukaAddress = row.value(3);
-        s.kumiai = row.value(5);
+        const NoukaFileSearch::Row row = NoukaFileSearch::read().byCode(code);
+        s.noukaName = row.Name;
+        s.noukaAddress = row.Jyusyo;
+        s.kumiai = row.Kumiai;
     }
     return s;
 }

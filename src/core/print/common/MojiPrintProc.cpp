@@ -233,15 +233,24 @@ QRectF MojiPrintInkMm(const QString& text, float size, int fontNumber)
             PrintDevice::twipsToMm(ink.width()), PrintDevice::twipsToMm(ink.height())};
 }
 
-float MojiInkApartSize(const QStringList& lines, int fontNumber, float size, float pitch, float gap, float floor)
+bool MojiInkApart(const QString& upper, float size, const QString& lower, float lowerSize, int fontNumber,
+                  float pitch, float gap)
+{
+    if (upper.trimmed().isEmpty() || lower.trimmed().isEmpty())
+        return true;
+    return MojiPrintInkMm(upper, size, fontNumber).bottom() + gap
+           <= pitch + MojiPrintInkMm(lower, lowerSize, fontNumber).top();
+}
+
+float MojiInkApartSize(const QStringList& lines, int fontNumber, float size, float pitch, float gap, float floor,
+                       const QString& below, float belowSize)
 {
     const auto apart = [&](float s) {
         for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
-            if (MojiPrintInkMm(lines.at(i), s, fontNumber).bottom() + gap
-                > pitch + MojiPrintInkMm(lines.at(i + 1), s, fontNumber).top())
+            if (!MojiInkApart(lines.at(i), s, lines.at(i + 1), s, fontNumber, pitch, gap))
                 return false;
         }
-        return true;
+        return lines.isEmpty() || MojiInkApart(lines.last(), s, below, belowSize, fontNumber, pitch, gap);
     };
     float fitted = size;
     while (fitted > floor && !apart(fitted))

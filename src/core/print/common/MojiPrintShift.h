@@ -14,10 +14,19 @@ double MojiPrintShiftMm(const QString& text, float size, int fontNumber, int ali
 // millimetres from the point (y down). Defined with MojiPrintProc.
 QRectF MojiPrintInkMm(const QString& text, float size, int fontNumber);
 
+// Whether the ink of upper printed at size keeps gap millimetres above the ink of lower printed
+// pitch lower at lowerSize, both from their points (a negative gap: meets it by no more than
+// that); a blank line has no ink and keeps apart. Defined with MojiPrintProc.
+bool MojiInkApart(const QString& upper, float size, const QString& lower, float lowerSize, int fontNumber,
+                  float pitch, float gap);
+
 // The largest size from size down to floor, a tenth of a point at a time, at which the ink of each
 // of the lines printed pitch apart keeps gap millimetres above the next line's ink (a bracket or a
-// Latin descender inks past the type). Defined with MojiPrintProc.
-float MojiInkApartSize(const QStringList& lines, int fontNumber, float size, float pitch, float gap, float floor);
+// Latin descender inks past the type; MojiInkApart), and the last line's above the ink of below,
+// the line printed under them in belowSize (none: nothing below). The one rule by which lines are
+// made smaller to keep their ink apart. Defined with MojiPrintProc.
+float MojiInkApartSize(const QStringList& lines, int fontNumber, float size, float pitch, float gap, float floor,
+                       const QString& below = {}, float belowSize = 0);
 
 // The face MojiPrintProc prints a font number in: 0 "ＭＳ Ｐゴシック", any other "ＭＳ Ｐ明朝".
 QString MojiPrintFace(int fontNumber);

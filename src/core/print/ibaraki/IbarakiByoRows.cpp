@@ -4,7 +4,6 @@
 #include "core/common/SharedUtil.h"
 #include "core/common/ValueReader.h"
 #include "core/print/common/ChoiceMark.h"
-#include "core/print/common/CircleMarkProc.h"
 #include "core/print/common/ListPrintRule.h"
 #include "core/print/common/MojiFit.h"
 #include "core/print/common/MojiPrintShift.h"
@@ -136,7 +135,7 @@ void byoDrawRing(PrintDevice& device, const IbarakiSheet& m, const PrintRow<Ibar
 {
     const HakusiWakuProc::Ring ring = HakusiWakuProc::titleRing(device, byoSihai(m));
     const PrintHoseiInfo hosei = m.c.PrintHosei;
-    CircleMarkProc(device, ring.x, ring.y, ring.r, {ByoX0, ByoY0, hosei.YokoHosei, hosei.TateHosei});
+    ChoiceMark::ring(device, ring.x, ring.y, ring.r, {ByoX0, ByoY0, hosei.YokoHosei, hosei.TateHosei});
 }
 
 // The dates of disease Row from the drawn rows' line on blank paper, else from the form's.

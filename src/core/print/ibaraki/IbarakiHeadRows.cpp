@@ -177,8 +177,8 @@ HeadRows headNumberRows(float registerSize)
 {
     const IbarakiMoji::Row::Draw drawAtPoint = IbarakiMoji::drawAtPoint;
     const auto farm = [](const IbarakiSheet& m) { return m.site.farm(); };
-    const auto area = [](const IbarakiSheet& m) { return m.noukaRow.value(7); };
-    const auto kumiai = [](const IbarakiSheet& m) { return m.noukaRow.value(5); };
+    const auto area = [](const IbarakiSheet& m) { return m.noukaRow.Tiiki; };
+    const auto kumiai = [](const IbarakiSheet& m) { return m.noukaRow.Kumiai; };
     return {
         {.what = "農家番号", .text = headFarmerCode, .x = 92.5f, .y = 34, .size = 13,
          .fit = {.keep = MojiKeep::Whole, .box = {92.3f, 117.3f}, .name = "農家番号"}, .draw = drawAtPoint},

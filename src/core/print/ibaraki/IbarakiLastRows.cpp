@@ -5,7 +5,6 @@
 #include "core/common/SharedUtil.h"
 #include "core/common/ValueReader.h"
 #include "core/print/common/ChoiceMark.h"
-#include "core/print/common/CircleMarkProc.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/SindansyoText.h"
 #include "core/print/ibaraki/HakusiWakuProc.h"
@@ -133,7 +132,7 @@ void lastFee(PrintDevice& device, const IbarakiSheet& m)
     }
     const HakusiWakuProc::Ring ring = HakusiWakuProc::bunsyoRing(k);
     const PrintHoseiInfo hosei = m.c.PrintHosei;
-    CircleMarkProc(device, ring.x, ring.y, ring.r, {IbarakiSheet::X0, IbarakiSheet::Y0, hosei.YokoHosei, hosei.TateHosei});
+    ChoiceMark::ring(device, ring.x, ring.y, ring.r, {IbarakiSheet::X0, IbarakiSheet::Y0, hosei.YokoHosei, hosei.TateHosei});
 }
 
 } // namespace

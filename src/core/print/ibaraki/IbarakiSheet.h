@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/common/IbarakiSite.h"
+#include "core/common/NoukaFileSearch.h"
 #include "core/print/common/SindansyoSheet.h"
 #include "core/print/ibaraki/SindansyoIbarakiOptions.h"
 #include "core/print/ibaraki/SindansyoIbarakiProc.h"
@@ -36,7 +37,7 @@ public:
     QString bunsyoB;    // points of the last "文書" line (blank paper and variant)
     QString bunsyoA;
     bool fee = false;   // the last page carries the document fee in box lastBox
-    QStringList noukaRow;   // the farmer's row of the register (hasNoukaRow)
+    NoukaFileSearch::Row noukaRow;   // the farmer's row of the register (hasNoukaRow)
 
     bool is(Layout l) const { return layout == l; }
     bool hakusi() const { return layout == Layout::Hakusi; }

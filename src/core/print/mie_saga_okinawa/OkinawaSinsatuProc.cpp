@@ -14,6 +14,7 @@
 #include "core/print/common/PrintRow.h"
 #include "core/print/common/SindansyoEpisode.h"
 #include "core/print/common/SindansyoText.h"
+#include "core/print/common/TextWidthMm.h"
 #include "core/print/common/TiryoLineSetProc.h"
 
 #include <QHash>
@@ -188,9 +189,7 @@ bool printOkinawaSinsatuTiryo(const Visit& v, int k, float top, float height, fl
 // Whether a content fits one line of its column at the smallest type.
 bool oneLine(PrintDevice& device, const QString& text)
 {
-    device.setFontName(QStringLiteral("ＭＳ Ｐ明朝"));
-    device.setFontSize(MojiFitMinSize);
-    return float(device.textWidth(text)) / PrintDevice::mmToTwips(1) <= NaiyoColumn.right - NaiyoColumn.left;
+    return TextWidthMm(device, MojiFont::MinchoFace, text, MojiFitMinSize) <= NaiyoColumn.right - NaiyoColumn.left;
 }
 
 // The treatment rows of a visit from 2 mm above the first row's y, each as high as the pitch

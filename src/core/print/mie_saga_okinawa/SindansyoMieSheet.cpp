@@ -336,8 +336,8 @@ SindansyoMieSheet::SindansyoMieSheet(const SindansyoPrintContext& context, const
       doctor(mieDoctorOf(context))
 {
     const NoukaFileSearch noukaFile = NoukaFileSearch::read();
-    noukaAd = noukaFile.byCode(SharedUtil::Trim(context.CurrentNouka.NoukaCode)).value(3);
-    kumiai = noukaFile.byTikuName(context.CurrentNouka.NoukaTiku, context.CurrentNouka.NoukaName).value(5);
+    noukaAd = noukaFile.byCode(SharedUtil::Trim(context.CurrentNouka.NoukaCode)).Jyusyo;
+    kumiai = noukaFile.byTikuName(context.CurrentNouka.NoukaTiku, context.CurrentNouka.NoukaName).Kumiai;
     if (a4)
         hinsyuName = mieHinsyuNameOf(options);
 }

@@ -58,7 +58,7 @@ public:
 
     const bool printing;
     const DoctorInfoData doctor;
-    QStringList nouka;   // the current farmer's register line, split at ","; empty when not found
+    NoukaFileSearch::Row nouka;   // the current farmer's register line; not found when not printing
     bool clinic() const { return c.Site.has(ClinicSite); }
     // The animal field 6 split at ":": the name before the first, the number between it and
     // the second.
@@ -97,15 +97,33 @@ private:
 using OkinawaRow = PrintRow<OkinawaSheet>;
 using OkinawaRows = PrintRowTable<OkinawaSheet>;
 
-// A departing row as the table of departures words it: its places take more than a point.
-PrintDeparture okinawaDeparture(const OkinawaRows& table, const QString& what, const QString& field,
-                                const QString& form, const QString& printed)
+// A point of the table on the page (the layout's origin added) as the table of departures writes
+// it, with the way a value stands on it.
+QString okinawaPlaceText(int align, float x, float y)
 {
+    const QString at = PrintPlaceText(OX + x, OY + y);
+    return align == Centre ? QStringLiteral("centred on ") + at
+                           : align == Right ? QStringLiteral("ending at ") + at : QStringLiteral("from ") + at;
+}
+
+// The departing rows of a table as the table of departures words them: the form's place and the
+// row's type size; the place the row prints at, and the cell a number keeps inside in smaller type.
+QList<PrintDeparture> okinawaRowDepartures(const OkinawaRows& table)
+{
+    QList<PrintDeparture> out;
     for (const OkinawaRow& row : table) {
-        if (row.what == what)
-            return {OkinawaLayout, field, form, printed, row.moved.why};
+        if (!row.moved.departs())
+            continue;
+        const QString form = okinawaPlaceText(row.align, row.moved.x, row.moved.y)
+                             + QStringLiteral(", %1 pt").arg(double(row.size));
+        QString printed = okinawaPlaceText(row.align, row.x, row.y);
+        if (row.fit.keep == MojiKeep::Whole)
+            printed += QStringLiteral(", smaller to keep inside %1 to %2")
+                           .arg(double(OX + row.fit.box.left))
+                           .arg(double(OX + row.fit.box.right));
+        out.append({OkinawaLayout, row.what, form, printed, row.moved.why});
     }
-    return {OkinawaLayout, field, form, printed, QString()};
+    return out;
 }
 
 QString okinawaDatePart(const QString& date, int part, bool era = false)
@@ -117,7 +135,7 @@ QString okinawaDatePart(const QString& date, int part, bool era = false)
 bool birthDated(const OkinawaSheet& o) { return o.e.kotai.BirthDay.contains(QLatin1Char('.')); }
 bool calvingDated(const OkinawaSheet& o) { return o.e.data1().BunbenDate.contains(QLatin1Char('.')); }
 bool hidukeDated(const OkinawaSheet& o) { return o.c.PrintHiduke.contains(QLatin1Char('.')); }
-bool registered(const OkinawaSheet& o) { return !o.nouka.isEmpty(); }
+bool registered(const OkinawaSheet& o) { return o.nouka.found; }
 bool okinawaClinic(const OkinawaSheet& o) { return o.clinic(); }
 
 // The items at a fixed place, offsets from the layout origin, in the order of the sections. The
@@ -151,10 +169,10 @@ const OkinawaRows& okinawaHeadingRows()
          .x = 75.5f, .y = 15.5f, .size = 11, .align = Centre,
          .fit = {.keep = MojiKeep::Whole, .box = {67.3f, 83.7f}, .name = QStringLiteral("農家番号")},
          .moved = {.x = 75.5f, .y = 15.5f, .why = "in 11 pt eight digits are wider than the cell (88 to 105)"}},
-        {.what = "area number", .text = [](const OkinawaSheet& o) { return o.nouka.value(7); }, .x = 19, .y = 15.5f,
+        {.what = "area number", .text = [](const OkinawaSheet& o) { return o.nouka.Tiiki; }, .x = 19, .y = 15.5f,
          .size = 12, .align = Centre, .fit = {.box = {14.3f, 23.7f}}, .when = registered},
         // At its place, in its cell between the rules at 33 and 51.
-        {.what = "association number", .text = [](const OkinawaSheet& o) { return o.nouka.value(5); }, .x = 46,
+        {.what = "association number", .text = [](const OkinawaSheet& o) { return o.nouka.Kumiai; }, .x = 46,
          .y = 15.5f, .size = 12, .align = Centre,
          .fit = {.keep = MojiKeep::Whole, .box = {33.3f, 50.7f}, .name = QStringLiteral("組合番号")},
          .when = registered},
@@ -213,19 +231,29 @@ bool printOkinawaWrapped(PrintDevice& device, const QString& text, float x, floa
         .whole;
 }
 
-// A disease's name and code above the dotted rule; a text of more than 16 characters starts 3 mm
-// higher. It begins 1 mm right of the form's x 16, where its first character would stand on the
-// foot of the "(1)" or "(2)" before it.
-const PrintDeparture OkinawaByomeiDepartures[] = {
-    {OkinawaLayout, "disease 1", "from 37, 79", "from 38",
-     "at 37 the first character stands on the foot of the drawn \"(1)\""},
-    {OkinawaLayout, "disease 2", "from 37, 89", "from 38", "the same with \"(2)\""}};
+// A disease's name and code above the dotted rule, from the row's y; a text of more than 16
+// characters starts 3 mm higher. It begins 1 mm right of the form's x, where its first character
+// would stand on the foot of the "(1)" or "(2)" before it.
+constexpr float OkinawaByomeiFormX = 16;
+constexpr float OkinawaByomeiX = OkinawaByomeiFormX + 1;
+constexpr float OkinawaByomeiY[] = {55, 65};
 
-void printByomei(PrintDevice& device, const OkinawaSheet& o, int row, float y)
+QList<PrintDeparture> okinawaByomeiDepartures()
 {
+    const QString printed = QStringLiteral("from %1").arg(double(OX + OkinawaByomeiX));
+    return {{OkinawaLayout, "disease 1", okinawaPlaceText(Left, OkinawaByomeiFormX, OkinawaByomeiY[0]), printed,
+             QStringLiteral("at %1 the first character stands on the foot of the drawn \"(1)\"")
+                 .arg(double(OX + OkinawaByomeiFormX))},
+            {OkinawaLayout, "disease 2", okinawaPlaceText(Left, OkinawaByomeiFormX, OkinawaByomeiY[1]), printed,
+             "the same with \"(2)\""}};
+}
+
+void printByomei(PrintDevice& device, const OkinawaSheet& o, int row)
+{
+    const float y = OkinawaByomeiY[row];
     const QString text = o.e.byo(row).ByoName + QLatin1Char(' ') + o.e.byo(row).ByoCode;
-    printOkinawaWrapped(device, text, 17, text.size() > 16 ? y - 3 : y, {.right = 57.7f, .bottom = y + 4.8f}, 8.5f, 16,
-                        2.7f);
+    printOkinawaWrapped(device, text, OkinawaByomeiX, text.size() > 16 ? y - 3 : y,
+                        {.right = 57.7f, .bottom = y + 4.8f}, 8.5f, 16, 2.7f);
 }
 
 // A visit count in the middle of its row; a count of two digits or more stands 0.8 mm lower, so
@@ -355,8 +383,8 @@ void OkinawaSheet::printEveryPage(PrintDevice& device)
     ChoiceMark::print(device, e.kotai.Syurui, OkinawaTikushuMarks, OX, OY);
     PrintRowProc(device, okinawaTikushuRows(), *this, OX, OY);
     ChoiceMark::print(device, e.kotai.Seibetu, OkinawaSeibetuMarks, OX, OY);
-    printByomei(device, *this, 0, 55);
-    printByomei(device, *this, 1, 65);
+    printByomei(device, *this, 0);
+    printByomei(device, *this, 1);
     ChoiceMark::print(device, e.name().Tenki, OkinawaTenkiMarks, OX, OY);
     PrintRowProc(device, okinawaKaisuDateRows(), *this, OX, OY);
     // The report and the cause share their box down to the rule above "上記のとおり診断する。".
@@ -418,18 +446,7 @@ SindansyoPrintRun::Result SindansyoOkinawaProc::print(PrintDevice& device, const
 
 QList<PrintDeparture> SindansyoOkinawaProc::departures()
 {
-    QList<PrintDeparture> out = {
-        okinawaDeparture(okinawaHeadingRows(), "farmer number", "farmer number", "centred on 96.5, 39.5, 11 pt",
-                         "the same point, 9.4 pt for eight digits"),
-        okinawaDeparture(okinawaHeadingRows(), "individual number", "individual number", "centred on 128, 40, 10 pt",
-                         "centred on 128.48, 7.5 pt for ten digits"),
-        OkinawaByomeiDepartures[0],
-        OkinawaByomeiDepartures[1],
-        okinawaDeparture(okinawaKaisuDateRows(), "number of exams, of two digits",
-                         "number of exams, treatments of disease 2, of two digits", "centred on 93, 79.5 (90)",
-                         "0.8 mm lower"),
-        okinawaDeparture(okinawaTotalRows(), "drug-price total", "drug-price total", "ending at 223, 154.5",
-                         "ending at 222.2, 154.5"),
-    };
-    return out + SindansyoWakuOkinawaProc::departures();
+    return okinawaRowDepartures(okinawaHeadingRows()) + okinawaByomeiDepartures()
+           + okinawaRowDepartures(okinawaKaisuDateRows()) + okinawaRowDepartures(okinawaTotalRows())
+           + SindansyoWakuOkinawaProc::departures();
 }

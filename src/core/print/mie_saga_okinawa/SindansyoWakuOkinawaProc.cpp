@@ -1,6 +1,7 @@
 #include "core/print/mie_saga_okinawa/SindansyoWakuOkinawaProc.h"
 
 #include "core/common/PrintDevice.h"
+#include "core/print/common/ChoiceMark.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PrintRow.h"
 #include "core/print/common/PrintPageModel.h"
@@ -310,7 +311,8 @@ const PrintRowTable<OkinawaPageNumber>& okinawaPageNumberRows()
     return table;
 }
 
-// The labels after which the circles of the signature block are drawn: {label, x, y, radius}.
+// The labels after which the circles of the signature block are drawn, in the rules' width:
+// {label, x, y, radius}.
 const struct { const char* after; float x, y, r; } Circles[] = {{"指定", 27.5f, 156, 3}, {"印", 104.5f, 152, 1.6f}};
 
 } // namespace
@@ -337,14 +339,11 @@ void SindansyoWakuOkinawaProc::print(PrintDevice& device, int page, int pages)
     const FormOffset offset{OriginX, OriginY, model.PrintHosei.YokoHosei, model.PrintHosei.TateHosei};
     const DrawnForm f = form();
     f.draw(device, offset);
-    const float k = model.TwipPerMm;
     for (qsizetype i = 0; i < f.labels.size(); ++i) {
         DrawnForm::drawLabels(device, {f.labels.at(i)}, OriginX, OriginY);
         for (const auto& c : Circles) {
-            if (f.labels.at(i).text != QString::fromUtf8(c.after))
-                continue;
-            device.setLineWidth(1);
-            device.drawCircle(offset.xTwips(c.x, k), offset.yTwips(c.y, k), c.r * k);
+            if (f.labels.at(i).text == QString::fromUtf8(c.after))
+                ChoiceMark::ring(device, c.x, c.y, c.r, offset, 1);
         }
     }
     PrintRowProc(device, okinawaPageNumberRows(), OkinawaPageNumber{page, pages}, OriginX, OriginY);

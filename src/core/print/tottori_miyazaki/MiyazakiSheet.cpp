@@ -491,7 +491,7 @@ MiyazakiRows miyazakiHeadRows()
 QString miyazakiKumiaiCode(const MiyazakiSheet& m)
 {
     const NoukaInfo& n = m.c.CurrentNouka;
-    return NoukaFileSearch::read().byTikuName(n.NoukaTiku, n.NoukaName).value(5);
+    return NoukaFileSearch::read().byTikuName(n.NoukaTiku, n.NoukaName).Kumiai;
 }
 
 MiyazakiRows tableI()
@@ -652,9 +652,9 @@ MiyazakiSheet::MiyazakiSheet(const SindansyoPrintContext& context, const PrintJo
     : SindansyoSheet(context, job, episode), o(options), earlier(earlierLayout)
 {
     if (!earlier) {
-        const QStringList registered = NoukaFileSearch::read().byCode(c.CurrentNouka.NoukaCode);
-        touName = registered.value(1);
-        touAddress = registered.value(3);
+        const NoukaFileSearch::Row registered = NoukaFileSearch::read().byCode(c.CurrentNouka.NoukaCode);
+        touName = registered.Name;
+        touAddress = registered.Jyusyo;
     }
     formPages = SindansyoPageCount::pages(e, SindansyoPageCount::Counted::Dated,
                                           SindansyoMiyazakiProc::SinsatuPerPage, SindansyoMiyazakiProc::MaxPages);

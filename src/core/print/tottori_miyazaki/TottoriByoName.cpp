@@ -45,15 +45,21 @@ bool tottoriByoNamePrinted(const TottoriByo& b)
 
 const TottoriByoNameRows& tottoriByoNameRows();
 
+// Which disease a row prints (0 to 2), by the field it prints.
+int tottoriByoOf(const TottoriByoNameRow& row)
+{
+    return row.text == tottoriByoName<0> ? 0 : row.text == tottoriByoName<1> ? 1 : 2;
+}
+
 // How low a name may reach: disease 1 above the next name's place, disease 2 above the history
 // report less a line of the floor's type where disease 3 follows, disease 3 above the history
 // report.
 float tottoriByoNameBottom(const TottoriByo& b, const TottoriByoNameRow& row)
 {
-    if (row.what == QStringLiteral("第2病名"))
+    if (tottoriByoOf(row) == 1)
         return tottoriByoName<2>(b).isEmpty() ? RinkokuTop : RinkokuTop - MojiSlot::apartPitch(MojiSlot::FloorSize);
     const TottoriByoNameRows& table = tottoriByoNameRows();
-    for (qsizetype j = (&row - table.constData()) + 1; j < table.size() && row.what == QStringLiteral("第1病名"); ++j) {
+    for (qsizetype j = (&row - table.constData()) + 1; j < table.size() && tottoriByoOf(row) == 0; ++j) {
         if (table.at(j).printed(b))
             return table.at(j).y - row.size / 6;
     }
@@ -71,10 +77,10 @@ void drawTottoriByoName(PrintDevice& device, const TottoriByo& b, const TottoriB
                         float y)
 {
     constexpr float Pitch = 2.7f;
-    const bool byo2 = row.what == QStringLiteral("第2病名");
+    const bool byo2 = tottoriByoOf(row) == 1;
     // Disease 3's type top stands LineGap below disease 2's last line (MojiPrintProc puts the top
     // a sixth of the size above y).
-    if (row.what == QStringLiteral("第3病名"))
+    if (tottoriByoOf(row) == 2)
         y = std::max(y, b.byo2Bottom + MojiSlot::LineGap + row.size / 6);
     const bool whole = MojiFitProc(device, tottoriByoNameBottom(b, row), MojiSlot::minScale(row.size, Pitch),
                                          [&](MojiSlot& slot) {

@@ -1,7 +1,5 @@
 #include "core/print/tottori_miyazaki/TottoriByoRows.h"
 
-#include "core/common/FontSetup.h"
-#include "core/common/NoukaFileSearch.h"
 #include "core/common/PrintDevice.h"
 #include "core/print/common/MojiFit.h"
 #include "core/print/common/MojiPrintShift.h"
@@ -35,7 +33,7 @@ bool dataDateSplits(const TottoriSheet& t)
 
 QString kumiaiCode(const TottoriSheet& t)
 {
-    return NoukaFileSearch::read().byTikuName(t.c.CurrentNouka.NoukaTiku, t.c.CurrentNouka.NoukaName).value(5);
+    return t.touKumiai;
 }
 
 const TottoriRows& bunbenRows()
@@ -120,13 +118,11 @@ const TottoriRows& byoCodeRows()
 float sizeBefore(const QString& text, float size, float x, const QString& next, float nextX)
 {
     constexpr float FieldGap = 0.9f;
-    const QString face = MojiPrintFace(Mincho);
     if (next.isEmpty())
         return size;
-    const float limit = nextX + float(PrintDevice::twipsToMm(FontSetup::inkTwips(face, size, false, false, next).left())) - FieldGap;
+    const float limit = nextX + float(MojiPrintInkMm(next, size, Mincho).left()) - FieldGap;
     float fitted = size;
-    while (fitted > MojiFitMinSize
-           && x + PrintDevice::twipsToMm(FontSetup::inkTwips(face, fitted, false, false, text).right()) > limit)
+    while (fitted > MojiFitMinSize && x + MojiPrintInkMm(text, fitted, Mincho).right() > limit)
         fitted = float(std::lround(fitted * 10) - 1) / 10;
     return fitted;
 }

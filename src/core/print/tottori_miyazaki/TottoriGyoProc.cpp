@@ -33,17 +33,9 @@ std::pair<double, double> gyoInk(const QString& line, float points)
 }
 
 // How far the glyphs of two lines may meet: less than a tenth of a millimetre, as the certificate's
-// own lines of kana and kanji at its type and pitch do (0.08 mm at 8.8 points 2.9 mm apart).
-constexpr double GyoMeetMm = 0.09;
-
-// Whether the glyphs of upper in size end above those of lower, pitch lower in lowerSize, or meet
-// them by no more than GyoMeetMm.
-bool gyoApart(const QString& upper, float size, const QString& lower, float lowerSize, float pitch)
-{
-    if (upper.trimmed().isEmpty() || lower.trimmed().isEmpty())
-        return true;
-    return gyoInk(upper, size).second <= pitch + gyoInk(lower, lowerSize).first + GyoMeetMm;
-}
+// own lines of kana and kanji at its type and pitch do (0.08 mm at 8.8 points 2.9 mm apart): the
+// gap MojiInkApart keeps, negative.
+constexpr float GyoMeetMm = 0.09f;
 
 float smallerSize(float size)
 {
@@ -58,7 +50,7 @@ float TottoriGyoProc::sizeAboveKanjiFoot(const QString& line, float size, float 
     const double kanjiFoot = gyoInk(QStringLiteral("国"), size).second;
     float fitted = size;
     while (fitted > MojiFitMinSize && gyoInk(line, fitted).second > kanjiFoot + reach)
-        fitted = smallerSize(fitted);
+        fitted = std::max(MojiFitMinSize, smallerSize(fitted));
     return fitted;
 }
 
@@ -68,16 +60,7 @@ float TottoriGyoProc::sizeApart(const QStringList& lines, float size, float pitc
     float fitted = size;
     for (const QString& line : lines)
         fitted = std::min(fitted, sizeAboveKanjiFoot(line, size, pitch));
-    const auto apart = [&](float s) {
-        for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
-            if (!gyoApart(lines.at(i), s, lines.at(i + 1), s, pitch))
-                return false;
-        }
-        return lines.isEmpty() || gyoApart(lines.last(), s, below, belowSize, pitch);
-    };
-    while (fitted > MojiFitMinSize && !apart(fitted))
-        fitted = smallerSize(fitted);
-    return fitted;
+    return MojiInkApartSize(lines, MojiFont::Mincho, fitted, pitch, -GyoMeetMm, MojiFitMinSize, below, belowSize);
 }
 
 QStringList TottoriGyoProc::wrapped(MojiSlot& slot, const QString& text, float size, int width)
@@ -120,5 +103,5 @@ int TottoriGyoProc::pitchesApart(const QString& upper, float size, const QString
                                  float pitch)
 {
     // Two pitches are more than the smallest type needs at the closest pitch a slot allows.
-    return gyoApart(upper, size, lower, lowerSize, pitch) ? 1 : 2;
+    return MojiInkApart(upper, size, lower, lowerSize, MojiFont::Mincho, pitch, -GyoMeetMm) ? 1 : 2;
 }

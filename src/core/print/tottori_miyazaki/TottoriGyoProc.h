@@ -31,8 +31,9 @@ public:
     // The size of the lines of one value at pitch, from size down to MojiFitMinSize in tenths of a
     // point, at which each line's glyphs end no lower than sizeAboveKanjiFoot allows and no lower
     // than the top of the glyphs of the line below it (meeting them by less than a tenth of a
-    // millimetre): the value's next line, and after its last line below, the first line of the
-    // value under it in belowSize ("ぼ" and "℃" reach higher than a kanji, and "｡qs" ran into them).
+    // millimetre; MojiInkApartSize): the value's next line, and after its last line below, the
+    // first line of the value under it in belowSize ("ぼ" and "℃" reach higher than a kanji, and
+    // "｡qs" ran into them).
     static float sizeApart(const QStringList& lines, float size, float pitch, const QString& below = {},
                            float belowSize = 0);
 

@@ -30,9 +30,11 @@ TottoriSheet::TottoriSheet(const SindansyoPrintContext& context, const PrintJobE
                            const SindansyoEpisode& episode, const SindansyoTottoriOptions& options)
     : SindansyoSheet(context, job, episode), o(options)
 {
-    const QStringList registered = NoukaFileSearch::read().byCode(c.CurrentNouka.NoukaCode);
-    touName = registered.value(1);
-    touAddress = registered.value(3);
+    const NoukaFileSearch noukaFile = NoukaFileSearch::read();
+    const NoukaFileSearch::Row registered = noukaFile.byCode(c.CurrentNouka.NoukaCode);
+    touName = registered.Name;
+    touAddress = registered.Jyusyo;
+    touKumiai = noukaFile.byTikuName(c.CurrentNouka.NoukaTiku, c.CurrentNouka.NoukaName).Kumiai;
     setTikushu(*this);
 }
 

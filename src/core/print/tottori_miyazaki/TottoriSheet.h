@@ -22,8 +22,11 @@ public:
                  const SindansyoTottoriOptions& options);
 
     const SindansyoTottoriOptions& o;
+    // The farmer in the register (read once for the print): name and address of the line of his
+    // member code, the association of the line of his district and name.
     QString touName;
     QString touAddress;
+    QString touKumiai;
     QString tikushu;
     QString seibetu;
     QString bunsyoB;
