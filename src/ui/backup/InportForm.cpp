@@ -10,7 +10,6 @@
 #include "ui/common/MsgBox.h"
 #include "ui/common/SyoriTyuGuard.h"
 
-#include <QFileInfo>
 #include <QLabel>
 
 namespace {
@@ -57,9 +56,10 @@ void InportForm::InportProc()
         return;
     }
     const BackUpPlan plan = BackUpPlan::importFrom(target->drive.rootPath, target->side);
-    if (!QFileInfo(plan.folder).isDir() || plan.listed == 0) {
-        BackUpControls::report(BackUpPlan::Import,
-                               {BackUpRun::Outcome::Failed, {VerifiedCopy::Status::Failed, 0, plan.folder}, 0, {}, {}});
+    if (const QString refusal = plan.importRefusal(); !refusal.isEmpty()) {
+        const BackUpRun::Outcome failed = BackUpRun::Outcome::Failed;
+        MsgBox::show(BackUpRun::message(BackUpPlan::Import, failed) + QLatin1Char('\n') + refusal,
+                     BackUpRun::title(BackUpPlan::Import, failed), MsgBox::OkOnly, MsgBox::Critical);
         return;
     }
     if (!MsgBox::ask(QStringLiteral("処理を開始します。"), QStringLiteral("インポート処理")))

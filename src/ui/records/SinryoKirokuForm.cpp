@@ -8,6 +8,7 @@
 #include "core/common/SharedState.h"
 #include "core/common/StartupConfig.h"
 #include "core/common/TextFile.h"
+#include "core/dialogs/NenGappiState.h"
 #include "core/records/PrintSet3File.h"
 #include "core/records/SinryoAtamaList.h"
 #include "core/records/SinryoExcelTransfer.h"
@@ -382,6 +383,8 @@ bool SinryoKirokuForm::checkInput()
         MsgBox::show(QStringLiteral("期間の年月日を入力してください。"), title);
         return false;
     }
+    if (refusedDate(0) || refusedDate(2))
+        return false;
     if (PrintOffsetFile::offset(DateTx[2]->text()) < PrintOffsetFile::offset(DateTx[0]->text())) {
         MsgBox::show(QStringLiteral("期間の月指定が正しくありません。"), title);
         return false;
@@ -394,6 +397,26 @@ bool SinryoKirokuForm::checkInput()
     return true;
 }
 
+bool SinryoKirokuForm::refusedDate(int monthBox)
+{
+    const int reiwa = SharedState::get().ReiwaNen.toInt();
+    const QString year = NenTx->text();
+    QLineEdit* month = DateTx[monthBox];
+    QLineEdit* day = DateTx[monthBox + 1];
+    const QString refusal = NenGappiState::typedRefusal(year, month->text(), day->text(), reiwa);
+    if (refusal.isEmpty())
+        return false;
+    QLineEdit* box = day;
+    if (!NenGappiState::typedRefusal(year, QStringLiteral("1"), QStringLiteral("1"), reiwa).isEmpty())
+        box = NenTx;
+    else if (month->text().toInt() < 1 || month->text().toInt() > 12)
+        box = month;
+    MsgBox::show(refusal, QStringLiteral("確認"));
+    box->setFocus();
+    box->selectAll();
+    return true;
+}
+
 void SinryoKirokuForm::setProgress(qsizetype done, qsizetype total)
 {
     const int width = total > 0 ? int(TrackWidth * done / total) : 0;
@@ -401,8 +424,18 @@ void SinryoKirokuForm::setProgress(qsizetype done, qsizetype total)
     QCoreApplication::processEvents();
 }
 
+void SinryoKirokuForm::clearSyukei()
+{
+    DataGrid->setRows(1);
+    SharedState::get().SinryoKirokuList.clear();
+    infoGd->hide();
+}
+
+// A tally starts from an empty list, so that one refused leaves no rows of an earlier one to be
+// printed or sent under the period now typed.
 void SinryoKirokuForm::startSyukei()
 {
+    clearSyukei();
     if (!checkInput())
         return;
     int selected = 0;
@@ -415,7 +448,6 @@ void SinryoKirokuForm::startSyukei()
     SharedState& s = SharedState::get();
     const SyoriTyuRun syoriTyu(this, {.commands = {CmdGd}, .disabled = {AtamaList}, .status = SubFrame[0]});
     setProgress(0, 1);
-    DataGrid->setRows(1);
     const SinryoSyukei syukei = SinryoSyukei::run(
         joken(), members(), s.karteFolder(), File1, [this](qsizetype done, qsizetype total) { setProgress(done, total); },
         [this](const QString& name) {

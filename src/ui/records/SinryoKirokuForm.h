@@ -85,7 +85,12 @@ private:
     void loadKyuYakuList(QStringList& problems);
     void selectAll(bool on);
     void startSyukei();
+    // Empties the result grid, the records and the paper estimate.
+    void clearSyukei();
     bool checkInput();
+    // A from-date (0) or to-date (2) of the period that the calendar lacks: the message, the
+    // focus into the box that makes it impossible, and true.
+    bool refusedDate(int monthBox);
     void showRows(const QList<QStringList>& rows);
     void showEstimate(qsizetype records);
     void setProgress(qsizetype done, qsizetype total);
