@@ -96,9 +96,12 @@ private slots:
              [&](ListPrintRule& r) { r.text(tag, 11, 1, ListPrintRule::Centre, 60, 50); }},
             {"ending at x", tag, 60, PrintAlign::Right, {},
              [&](ListPrintRule& r) { r.text(tag, 11, 1, ListPrintRule::End, 60, 50); }},
+            // A number that cannot stand whole between the rules is left out and named, whatever
+            // the fit's mode: as the rule's whole-or-nothing call leaves it (its plain call would
+            // print the tag's first digits).
             {"ending at x by its bytes, kept between rules", tag, 60, PrintAlign::Right,
              {.box = {40, 62}, .drawn = MojiPen{.endBytes = true}},
-             [&](ListPrintRule& r) { r.fitted(tag, 11, 1, ListPrintRule::EndBytes, 60, 50, 40, 62); }},
+             [&](ListPrintRule& r) { r.fittedWhole(tag, {}, 11, 1, ListPrintRule::EndBytes, 60, 50, 40, 62); }},
             {"kept between rules, cut", longText, 11, PrintAlign::Left, {.box = {10, 40}},
              [&](ListPrintRule& r) { r.fitted(longText, 11, 1, ListPrintRule::Start, 11, 50, 10, 40); }},
             {"identifier left out", tag, 11, PrintAlign::Left, {.keep = MojiKeep::Whole, .box = {10, 18}, .name = "耳標"},

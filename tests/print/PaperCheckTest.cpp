@@ -169,7 +169,7 @@ QString withFields(const QString& fault, const QList<PaperCheck::Value>& values)
 }
 
 // The seeds of the random values: those of NOLVARI_PAPER_SEEDS ("1-60", "3,17,40-45"), none when
-// it is not set. CTest runs the seeds 1 to N in tests of their own (paper_seeds_*), so that the
+// it is not set. CTest runs the seeds 1 to N in tests of their own (paper_seed_*), so that the
 // folder's own run does not print every layout again.
 QList<int> paperSeeds()
 {
@@ -183,13 +183,16 @@ QList<int> paperSeeds()
 }
 
 // The levels of everyLayoutOnPaper: those NOLVARI_PAPER_LEVELS names ("sample,longer"), every
-// level when it is not set.
+// level when it is not set, none for "none". CTest runs each level in tests of its own
+// (paper_layouts_*), so that the folder's own run does not print every layout.
 QList<PaperLayout::Level> paperLevels()
 {
     const QList<PaperLayout::Level> all{PaperLayout::Level::Sample, PaperLayout::Level::Stress, PaperLayout::Level::Longer};
     const QString asked = qEnvironmentVariable("NOLVARI_PAPER_LEVELS");
     if (asked.isEmpty())
         return all;
+    if (asked == QLatin1String("none"))
+        return {};
     QList<PaperLayout::Level> out;
     for (const QString& name : asked.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         const auto level = std::find_if(all.begin(), all.end(), [&](PaperLayout::Level l) {
@@ -622,8 +625,11 @@ private slots:
         QTest::addColumn<int>("index");
         QTest::addColumn<PaperLayout::Level>("level");
         const QList<PaperLayout> all = everyLayout();
+        const QList<PaperLayout::Level> levels = paperLevels();
+        if (levels.isEmpty())
+            QTest::newRow("no levels asked (NOLVARI_PAPER_LEVELS)") << -2 << PaperLayout::Level::Sample;
         for (int i = 0; i < all.size(); ++i) {
-            for (const PaperLayout::Level level : paperLevels()) {
+            for (const PaperLayout::Level level : levels) {
                 if (inPaperPart(i))
                     QTest::addRow("%s, %s", qPrintable(all.at(i).name), qPrintable(StressInstallation::levelName(level)))
                         << i << level;
@@ -636,6 +642,8 @@ private slots:
     {
         QFETCH(int, index);
         QFETCH(PaperLayout::Level, level);
+        if (index == -2)
+            QSKIP("the levels run in the tests paper_layouts_*");
         if (index < 0)
             QSKIP("no layout registered");
         QStringList faults;
@@ -665,7 +673,7 @@ private slots:
         QFETCH(int, index);
         QFETCH(int, seed);
         if (index < 0)
-            QSKIP("the seeds run in the tests paper_seeds_*");
+            QSKIP("the seeds run in the tests paper_seed_*");
         StressInstallation::setSeed(seed);
         const PaperLayout layout = everyLayout().at(index);
         QStringList faults;

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 std::vector<TestRegistry::Entry>& TestRegistry::entries()
 {
@@ -43,22 +44,48 @@ std::string TestRegistry::folderOf(const char* sourceFile)
     return end == std::string::npos ? std::string() : path.substr(start, end - start);
 }
 
+namespace {
+
+// The part NOLVARI_TEST_PART asks ("2/3": the second of three), as {part, of}; {1, 1} when it is
+// not set.
+std::pair<int, int> testPart()
+{
+    const char* asked = std::getenv("NOLVARI_TEST_PART");
+    if (!asked || !*asked)
+        return {1, 1};
+    int part = 0;
+    int of = 0;
+    char end = 0;
+    if (std::sscanf(asked, "%d/%d%c", &part, &of, &end) != 2 || part < 1 || part > of) {
+        std::fprintf(stderr, "NOLVARI_TEST_PART: not a part such as 2/3: %s\n", asked);
+        std::exit(2);
+    }
+    return {part, of};
+}
+
+} // namespace
+
 // NOLVARI_TEST_FOLDER=chart runs the classes of one folder, NOLVARI_TEST_CLASS=Name one class,
-// and NOLVARI_TEST_SKIP_CLASS=Name leaves one class out (a class that CTest runs in parts of its
-// own); the other arguments go to QTest as usual.
+// NOLVARI_TEST_SKIP_CLASS=Name leaves one class out (a class that CTest runs in parts of its own),
+// and NOLVARI_TEST_PART=2/3 runs the second of every three of the classes chosen so (CTest runs a
+// long folder in parts, side by side); the other arguments go to QTest as usual.
 int TestRegistry::runAll(int argc, char** argv)
 {
     const char* folder = std::getenv("NOLVARI_TEST_FOLDER");
     const char* only = std::getenv("NOLVARI_TEST_CLASS");
     const char* skip = std::getenv("NOLVARI_TEST_SKIP_CLASS");
+    const auto [part, of] = testPart();
     int failed = 0;
     int run = 0;
+    int chosen = 0;
     for (const Entry& entry : entries()) {
         if (folder && *folder && entry.folder != folder)
             continue;
         if (only && *only && std::strcmp(only, entry.name) != 0)
             continue;
         if (skip && std::strcmp(skip, entry.name) == 0)
+            continue;
+        if (chosen++ % of != part - 1)
             continue;
         TestFixture::resetGlobals();
         std::unique_ptr<QObject> test = entry.factory();

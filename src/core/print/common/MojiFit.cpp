@@ -202,8 +202,8 @@ MojiFitResult numbersWhole(PrintDevice& device, const QString& text,
 }
 
 // One value by its fit's mode (MojiFitProc, what it prints).
-MojiFitResult fitted(PrintDevice& device, const QString& text, float size, int fontNumber, float x, float y, int align,
-                     const MojiFit& fit)
+MojiFitResult fittedByMode(PrintDevice& device, const QString& text, float size, int fontNumber, float x, float y, int align,
+                           const MojiFit& fit)
 {
     if (fit.tiryo)
         return fitTiryo(device, text, x, y, fit);
@@ -250,7 +250,7 @@ MojiFitResult MojiFitProc(PrintDevice& device, const QString& text, float size, 
     if (fit.measure)
         return fit.tiryo ? fitTiryo(device, text, x, y, fit) : measured(device, text, size, fontNumber, fit);
     return numbersWhole(device, text, [&](const QString& shown) {
-        return fitted(device, shown, size, fontNumber, x, y, align, fit);
+        return fittedByMode(device, shown, size, fontNumber, x, y, align, fit);
     });
 }
 
