@@ -74,7 +74,7 @@ MsgBox::Answer showCuts(const QStringList& cuts, const std::function<void(MsgLis
 }
 
 // With NOLVARI_FIT_PNG naming a folder, the window is saved there as a picture for a look.
-void savePicture(QWidget* window, const QString& name)
+void saveListPicture(QWidget* window, const QString& name)
 {
     const QString folder = qEnvironmentVariable("NOLVARI_FIT_PNG");
     if (folder.isEmpty())
@@ -110,7 +110,7 @@ private slots:
         QFETCH(int, count);
         const QStringList cuts = manyCuts(count);
         showCuts(cuts, [&](MsgListForm& form) {
-            savePicture(&form, QStringLiteral("MsgListForm-%1").arg(count));
+            saveListPicture(&form, QStringLiteral("MsgListForm-%1").arg(count));
             const QRect area = ScreenFit::workArea(&form);
             QVERIFY2(area.contains(form.frameGeometry()),
                      qPrintable(QDebug::toString(form.frameGeometry()) + " in " + QDebug::toString(area)));
@@ -134,8 +134,9 @@ private slots:
         });
     }
 
-    // 印刷 goes on with the print, 中止 stops it; Escape and the window's close box stop it too,
-    // and Return prints, as the default answer.
+    // 印刷 goes on with the print, 中止 stops it; Escape and the window's close box stop it too.
+    // Return runs neither (a key pressed by habit prints nothing): the space bar runs the answer
+    // the focus starts on, 印刷.
     void answers_data()
     {
         QTest::addColumn<QString>("act");
@@ -144,19 +145,26 @@ private slots:
         QTest::newRow("中止") << "中止" << int(MsgBox::Cancel);
         QTest::newRow("Escape") << "Escape" << int(MsgBox::Cancel);
         QTest::newRow("close box") << "close" << int(MsgBox::Cancel);
-        QTest::newRow("Return") << "Return" << int(MsgBox::Ok);
+        QTest::newRow("Return, then 中止") << "Return" << int(MsgBox::Cancel);
+        QTest::newRow("space bar") << "Space" << int(MsgBox::Ok);
     }
     void answers()
     {
         QFETCH(QString, act);
         QFETCH(int, answer);
         const MsgBox::Answer given = showCuts(manyCuts(40), [&](MsgListForm& form) {
-            if (act == "Escape" || act == "Return")
-                QTest::keyClick(form.focusWidget() ? form.focusWidget() : &form, act == "Escape" ? Qt::Key_Escape : Qt::Key_Return);
-            else if (act == "close")
+            QWidget* focus = form.focusWidget() ? form.focusWidget() : &form;
+            if (act == "Return") {
+                QTest::keyClick(focus, Qt::Key_Return);
+                QVERIFY(form.isVisible());
+                QTest::mouseClick(buttonOf(&form, QStringLiteral("中止")), Qt::LeftButton);
+            } else if (act == "Escape" || act == "Space") {
+                QTest::keyClick(focus, act == "Escape" ? Qt::Key_Escape : Qt::Key_Space);
+            } else if (act == "close") {
                 form.close();
-            else
+            } else {
                 QTest::mouseClick(buttonOf(&form, act), Qt::LeftButton);
+            }
             QVERIFY(!form.isVisible());
         });
         QCOMPARE(int(given), answer);
@@ -201,7 +209,7 @@ private slots:
                 labelWidth = label->contentsRect().width();
                 metrics = label->fontMetrics();
             }
-            savePicture(box, QStringLiteral("MsgBox-path"));
+            saveListPicture(box, QStringLiteral("MsgBox-path"));
             box->accept();
         });
         timer.start();

@@ -276,6 +276,7 @@ private slots:
         PrintTottoriForm form;
         form.HidukeGd->setText("R7.5.20");
         QVERIFY(WindowMouse::click(form.CmdGd->at(1)));
+        QVERIFY2(!listed.isEmpty(), "the window of the cuts did not open");
         QVERIFY2(std::any_of(listed.begin(), listed.end(), [](const QString& cut) { return cut.contains(QStringLiteral("の処置「")); }),
                  qPrintable(listed.join('\n')));
         const QString print = root.path() + "/print";

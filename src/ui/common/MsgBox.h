@@ -13,7 +13,7 @@ class MsgBox
 {
 public:
     // YesNoDefaultNo: Yes and No with No the default, for a question whose Yes cannot be undone.
-    // PrintStop: 印刷 (Ok, the default) and 中止 (Cancel), before a print's pages go out.
+    // PrintStop: 印刷 (Ok, the default answer) and 中止 (Cancel), before a print's pages go out.
     enum Buttons { OkOnly, OkCancel, YesNo, YesNoCancel, YesNoDefaultNo, PrintStop };
     enum Icon { NoIcon, Information, Exclamation, Critical, Question };
     enum Answer { Ok, Cancel, Yes, No };

@@ -2,6 +2,7 @@
 
 #include "core/common/ClipboardText.h"
 
+#include "ui/common/DialogLook.h"
 #include "ui/common/ScreenFit.h"
 
 #include <QHBoxLayout>
@@ -39,9 +40,8 @@ MsgListForm::MsgListForm(const MsgBox::Call& call, QWidget* parent)
     ListTx->setPlainText(call.list.join(QLatin1Char('\n')));
     column->addWidget(ListTx, 1);
     auto* row = new QHBoxLayout;
-    CopyButton = new QPushButton(QStringLiteral("コピー"), this);
+    CopyButton = DialogLook::pushButton(QStringLiteral("コピー"), this);
     CopyButton->setObjectName(QStringLiteral("CopyButton"));
-    CopyButton->setAutoDefault(false);
     connect(CopyButton, &QPushButton::clicked, this, [this] { copyCommand(); });
     row->addWidget(CopyButton);
     row->addStretch(1);
@@ -50,21 +50,20 @@ MsgListForm::MsgListForm(const MsgBox::Call& call, QWidget* parent)
     fitToWorkArea();
 }
 
+// The answers as buttons that Return does not run: the person clicks the one meant (or gives it
+// the focus and presses the space bar). The focus starts on the default answer.
 void MsgListForm::addAnswers(QHBoxLayout* row)
 {
     for (const MsgBox::Choice& choice : MsgBox::choices(call.buttons)) {
-        auto* button = new QPushButton(choice.caption, this);
+        QPushButton* button = DialogLook::pushButton(choice.caption, this);
         button->setObjectName(QStringLiteral("AnswerButton"));
-        const bool isDefault = choice.answer == MsgBox::defaultAnswer(call.buttons);
-        button->setAutoDefault(isDefault);
-        button->setDefault(isDefault);
         const MsgBox::Answer answer = choice.answer;
         connect(button, &QPushButton::clicked, this, [this, answer] {
             answerValue = answer;
             done(answer == MsgBox::Ok || answer == MsgBox::Yes ? QDialog::Accepted : QDialog::Rejected);
         });
         row->addWidget(button);
-        if (isDefault)
+        if (answer == MsgBox::defaultAnswer(call.buttons))
             button->setFocus();
     }
 }

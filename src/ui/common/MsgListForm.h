@@ -13,8 +13,8 @@ class QPushButton;
 // scrolls, the call's answers at the foot. However long the list, the window fits the work area
 // of its screen, so that the answers always show. The list can be selected and copied, and
 // "コピー" puts the message with the whole list on the clipboard, to keep it once the window is
-// closed (its caption then says whether the clipboard took it). Escape and the close box give
-// the answer of a box closed without one (中止 where it is offered).
+// closed (its caption then says whether the clipboard took it). Return runs no answer; Escape and
+// the close box give the answer of a box closed without one (中止 where it is offered).
 class MsgListForm : public QDialog
 {
     Q_OBJECT
