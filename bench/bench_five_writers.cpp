@@ -1,8 +1,9 @@
-// Five writers on one folder in tight loops, as on a shared folder where two copies of the program
+// Writers on one folder in tight loops, as on a shared folder where two copies of the program
 // run: two chart editors each adding episodes to one chart (a save refused because the chart was
 // changed is made again on the chart as it now is, as the editor does, twice at most), the animal
-// register rewriting the chart's animal line, and two farmer registers adding farmers to
-// NameCode.ini. Every change a writer was told was saved must be in the files at the end (the
+// register rewriting the chart's animal line, two farmer registers adding farmers to
+// NameCode.ini, and two code-table registers each adding a drug to YakkaCode.ini over what it read
+// (refused when the other wrote in between, as the register is). Every change a writer was told was saved must be in the files at the end (the
 // animal line's rewriter also checks, before each rewrite, that its last one is still there).
 // A change refused with a message is counted as refused, never as lost.
 // Usage: bench_five_writers [seconds] [folder]   (the folder: a FUSE or network folder to try)
@@ -26,9 +27,10 @@ namespace {
 
 const QString WriterChart = QStringLiteral("H7_00010001_1234_0.sxd");
 const QString WriterFarmers = QStringLiteral("NameCode.ini");
-constexpr int WriterCount = 5;
+const QString WriterDrugs = QStringLiteral("YakkaCode.ini");
+constexpr int WriterCount = 7;
 const char* const WriterNames[WriterCount] = {"chart editor 1", "chart editor 2", "animal line", "farmers 1",
-                                              "farmers 2"};
+                                              "farmers 2", "code table 1", "code table 2"};
 
 // What a writer tells: each change it was told was saved ("saved <id>"), refused ("refused") or,
 // for the animal line, found written over ("lost <id>").
@@ -105,6 +107,16 @@ void farmerLoop(const QString& farmers, int k, const QDeadlineTimer& end, Writer
     }
 }
 
+void drugLoop(const QString& drugs, int k, const QDeadlineTimer& end, WriterLog& log)
+{
+    for (int n = 0; !end.hasExpired(); ++n) {
+        const QString id = QStringLiteral("W%1-%2").arg(k).arg(n);
+        TextFile reading = TextFile::read(drugs);
+        const QStringList lines = reading.texts() << QStringLiteral("注あ'薬品%1'1g1V'*'100''1'V").arg(id);
+        log.put(reading.ok() && reading.writeBack(lines) ? "saved " + id.toUtf8() : QByteArray("refused"));
+    }
+}
+
 void writerMain(const QString& folder, const QString& logPath, int k, int seconds)
 {
     const QDeadlineTimer end(qint64(seconds) * 1000);
@@ -114,8 +126,10 @@ void writerMain(const QString& folder, const QString& logPath, int k, int second
         editorLoop(chart, k, end, log);
     else if (k == 2)
         animalLoop(chart, end, log);
-    else
+    else if (k < 5)
         farmerLoop(folder + QLatin1Char('/') + WriterFarmers, k, end, log);
+    else
+        drugLoop(folder + QLatin1Char('/') + WriterDrugs, k, end, log);
 }
 
 // What the files hold at the end: the first diseases of the chart's episodes, the animal line's
@@ -129,6 +143,8 @@ QSet<QString> idsAtEnd(const QString& folder, QString* animal)
     *animal = chart.lines.value(1).text.split(QLatin1Char('\'')).value(12);
     for (const QString& line : TextFile::read(folder + QLatin1Char('/') + WriterFarmers).texts())
         ids.insert(line.section(QLatin1Char(','), 2, 2));
+    for (const QString& line : TextFile::read(folder + QLatin1Char('/') + WriterDrugs).texts())
+        ids.insert(line.section(QLatin1Char('\''), 1, 1).mid(2));
     return ids;
 }
 
@@ -153,7 +169,8 @@ int main(int argc, char** argv)
     const QString chart = folder + QLatin1Char('/') + WriterChart;
     if (!QFile::copy(QStringLiteral(NOLVARI_SOURCE_DIR "/sample/Nolvari/H7/") + WriterChart, chart)
         || !QFile::setPermissions(chart, QFile::ReadOwner | QFile::WriteOwner)
-        || !TextFile::write(folder + QLatin1Char('/') + WriterFarmers, QStringList{QStringLiteral("東谷,佐藤,00010001")})) {
+        || !TextFile::write(folder + QLatin1Char('/') + WriterFarmers, QStringList{QStringLiteral("東谷,佐藤,00010001")})
+        || !TextFile::write(folder + QLatin1Char('/') + WriterDrugs, QStringList{QStringLiteral("注あ'アンピシリン'1g1V'*'312''1'V")})) {
         std::printf("cannot set up %s\n", qPrintable(folder));
         return 2;
     }

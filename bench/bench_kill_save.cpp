@@ -1,9 +1,11 @@
 // Saves killed mid-write: a child process saves a chart (its header rewritten, as the animal
-// register does), a settings file (lines of text, as the settings savers do) and a copied file
-// (bytes, as the backups do) over and over, alternating between two versions of each, and is
-// killed with SIGKILL after a random delay. After each kill every file must be whole: exactly one
-// of its two versions, never a mix, a truncation or an empty file. Temporary files a killed save
-// leaves behind are counted; the file lists never match them.
+// register does), a settings file (lines of text, as the settings savers do), a copied file
+// (bytes, as the backups do) and the drug price table in the Code folder (written back over what
+// was read, as the code-table register does) over and over, alternating between two versions of
+// each, and is killed with SIGKILL after a random delay. After each kill every file must be whole:
+// exactly one of its two versions, never a mix, a truncation or an empty file. The hidden files
+// that killed saves leave behind (temporary copies, locks) are counted in both folders after the
+// last kill, and again after one more save into each folder, which must have removed them all.
 // Usage: bench_kill_save [kills] [seed]
 #include "core/chart/KarteFile.h"
 #include "core/common/DataPath.h"
@@ -13,6 +15,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstring>
@@ -27,6 +30,7 @@ namespace {
 const QString ChartName = QStringLiteral("H7_00010001_1234_0.sxd");
 const QString SettingsName = QStringLiteral("TikuName.ini");
 const QString CopyName = QStringLiteral("copy.bin");
+const QString CodeName = QStringLiteral("Code/YakkaCode.ini");
 
 QByteArray contentOf(const QString& path)
 {
@@ -55,6 +59,21 @@ QByteArray copyBytes(int version)
     return QByteArray(version == 0 ? 512 * 1024 : 64 * 1024, version == 0 ? 'a' : 'b');
 }
 
+QStringList drugLines(int version)
+{
+    QStringList lines;
+    for (int i = 0; i < (version == 0 ? 800 : 300); ++i)
+        lines.append(QStringLiteral("注あ'薬%1-%2'1g1V'*'%3''1'V").arg(i).arg(version).arg(100 + i));
+    return lines;
+}
+
+// The drug table written back over its reading, as the code-table register saves it.
+bool saveCodeTable(const QString& folder, int version, QString* errorText)
+{
+    TextFile reading = TextFile::read(folder + QLatin1Char('/') + CodeName);
+    return reading.writeBack(drugLines(version), errorText);
+}
+
 // One save of each file in the given version; false with the error when one fails.
 bool saveAll(const QString& folder, int version, QString* errorText)
 {
@@ -62,7 +81,8 @@ bool saveAll(const QString& folder, int version, QString* errorText)
     const QString noukaLine = karte.lines.value(0).text;
     return karte.saveHeader(noukaLine, kotaiLine(karte.lines.value(1).text, version), errorText)
         && TextFile::write(folder + QLatin1Char('/') + SettingsName, settingsLines(version), errorText)
-        && TextFile::writeBytes(folder + QLatin1Char('/') + CopyName, copyBytes(version), errorText);
+        && TextFile::writeBytes(folder + QLatin1Char('/') + CopyName, copyBytes(version), errorText)
+        && saveCodeTable(folder, version, errorText);
 }
 
 [[noreturn]] void childLoop(const QString& folder, int first)
@@ -73,12 +93,14 @@ bool saveAll(const QString& folder, int version, QString* errorText)
     }
 }
 
-int countTemporaries(const QString& folder)
+// Every file of the folder and of its Code folder but the saved ones, hidden files included.
+int countLeftovers(const QString& folder)
 {
+    const QStringList saved{ChartName, SettingsName, CopyName, QFileInfo(CodeName).fileName()};
     int n = 0;
-    for (const QString& name : QDir(folder).entryList(QDir::Files)) {
-        if (name != ChartName && name != SettingsName && name != CopyName)
-            ++n;
+    for (const QString& at : {folder, folder + QStringLiteral("/Code")}) {
+        for (const QString& name : QDir(at).entryList(QDir::Files | QDir::Hidden | QDir::System))
+            n += !saved.contains(name);
     }
     return n;
 }
@@ -104,7 +126,8 @@ int main(int argc, char** argv)
         return 2;
     }
     // The two versions of each file, as whole saves write them.
-    QList<QByteArray> versions[3];
+    QDir().mkpath(folder + QStringLiteral("/Code"));
+    QList<QByteArray> versions[4];
     for (int v = 0; v < 2; ++v) {
         QString error;
         if (!saveAll(folder, v, &error)) {
@@ -114,8 +137,9 @@ int main(int argc, char** argv)
         versions[0].append(contentOf(folder + QLatin1Char('/') + ChartName));
         versions[1].append(contentOf(folder + QLatin1Char('/') + SettingsName));
         versions[2].append(contentOf(folder + QLatin1Char('/') + CopyName));
+        versions[3].append(contentOf(folder + QLatin1Char('/') + CodeName));
     }
-    const QString names[3] = {ChartName, SettingsName, CopyName};
+    const QString names[4] = {ChartName, SettingsName, CopyName, CodeName};
     int mixed = 0;
     int childFailed = 0;
     int seen[2] = {0, 0};
@@ -136,7 +160,7 @@ int main(int argc, char** argv)
         waitpid(pid, &status, 0);
         if (!WIFSIGNALED(status))
             ++childFailed;
-        for (int f = 0; f < 3; ++f) {
+        for (int f = 0; f < 4; ++f) {
             const QByteArray now = contentOf(folder + QLatin1Char('/') + names[f]);
             const int v = versions[f].indexOf(now);
             if (v < 0) {
@@ -148,8 +172,17 @@ int main(int argc, char** argv)
             }
         }
     }
+    const int leftAfterKills = countLeftovers(folder);
+    // One more save into each folder, by a program started after the kills, as the next session's.
+    QString error;
+    TextFile::forgetSweeps();
+    if (!saveAll(folder, 0, &error)) {
+        std::printf("a save after the kills failed: %s\n", qPrintable(error));
+        return 2;
+    }
+    const int leftAfterSave = countLeftovers(folder);
     std::printf("kills %d in %lld ms; files checked %d (version 0: %d, version 1: %d); mixed or cut %d; "
-                "child ended before its kill %d; temporary files left %d\n",
-                kills, timer.elapsed(), kills * 3, seen[0], seen[1], mixed, childFailed, countTemporaries(folder));
-    return mixed == 0 && childFailed == 0 ? 0 : 1;
+                "child ended before its kill %d; hidden files left by killed saves %d, after one more save %d\n",
+                kills, timer.elapsed(), kills * 4, seen[0], seen[1], mixed, childFailed, leftAfterKills, leftAfterSave);
+    return mixed == 0 && childFailed == 0 && leftAfterSave == 0 ? 0 : 1;
 }

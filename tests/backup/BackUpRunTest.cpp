@@ -138,6 +138,9 @@ private slots:
         // The drive's driver ended (a FUSE driver killed): its files answer "not connected".
         QTest::newRow("driver ended") << ENOTCONN << false << int(BackUpRun::Outcome::DeviceUnavailable) << lost
                                       << stopped;
+        // A FUSE driver dying while a request is under way answers it "connection aborted".
+        QTest::newRow("driver dying mid-request") << ECONNABORTED << false
+                                                  << int(BackUpRun::Outcome::DeviceUnavailable) << lost << stopped;
     }
 
     void failedCopyKeepsTheLastGoodCopy()
@@ -303,6 +306,49 @@ private slots:
         QVERIFY(names.contains(file));
     }
 
+    // The copies of a run go to the medium by the batch: its file system is flushed once for a
+    // batch of many files, not each file by itself (on a journalled drive each such flush waits for
+    // a commit of its own); every copy is still flushed before its rename. A drive served by a
+    // program (FUSE), which the flush of a file system does not reach, has each file flushed.
+    void copiesGoToTheMediumByTheBatch_data()
+    {
+        QTest::addColumn<bool>("served");
+        QTest::newRow("disk") << false;
+        QTest::newRow("drive served by a program") << true;
+    }
+    void copiesGoToTheMediumByTheBatch()
+    {
+        QFETCH(bool, served);
+        BackUpInstallation inst("鳥取県,0");
+        putManyCharts(inst);
+        inst.start();
+        TestDrive drive;
+        QMutex lock;
+        QHash<int, int> steps;
+        VerifiedCopy::setServedOverride(served);
+        VerifiedCopy::setMediumHook([&](VerifiedCopy::MediumStep at, const QString&) {
+            const QMutexLocker held(&lock);
+            ++steps[int(at)];
+            return 0;
+        });
+        const BackUpRun::Result result = runKarte(drive);
+        VerifiedCopy::setMediumHook(nullptr);
+        VerifiedCopy::setServedOverride(std::nullopt);
+        QCOMPARE(result.outcome, BackUpRun::Outcome::Done);
+        const int renames = steps.value(int(VerifiedCopy::MediumStep::Rename));
+        QVERIFY(renames > 700);
+        const int batches = (renames + int(VerifiedCopy::BatchFiles) - 1) / int(VerifiedCopy::BatchFiles);
+        if (served) {
+            QCOMPARE(steps.value(int(VerifiedCopy::MediumStep::FileFlush)), renames);
+            QCOMPARE(steps.value(int(VerifiedCopy::MediumStep::MediumFlush)), 0);
+        } else {
+            QVERIFY2(steps.value(int(VerifiedCopy::MediumStep::FileFlush)) <= 16,
+                     qPrintable(QString::number(steps.value(int(VerifiedCopy::MediumStep::FileFlush)))));
+            QVERIFY(steps.value(int(VerifiedCopy::MediumStep::MediumFlush)) >= 1);
+            QVERIFY(steps.value(int(VerifiedCopy::MediumStep::MediumFlush)) <= batches);
+        }
+    }
+
     // A run of many batches, each checked while the next is written: a copy failing in any of
     // them (written half way, or read back different) stops the run with that chart named. What
     // the drive then holds is the charts before it in the run's order, each equal to its source,
@@ -373,7 +419,8 @@ private slots:
         QTest::addColumn<int>("nth");   // the step, counted from 1, at which the driver dies
         QTest::addColumn<bool>("someKept");
         QTest::newRow("at a write") << -1 << 600 << true;
-        QTest::newRow("at a file's flush") << int(VerifiedCopy::MediumStep::FileFlush) << 300 << true;
+        QTest::newRow("at a flush of the medium") << int(VerifiedCopy::MediumStep::MediumFlush) << 2 << true;
+        QTest::newRow("at a file's flush (FUSE)") << int(VerifiedCopy::MediumStep::FileFlush) << 300 << true;
         QTest::newRow("at a rename") << int(VerifiedCopy::MediumStep::Rename) << 300 << true;
         QTest::newRow("at a folder's flush") << int(VerifiedCopy::MediumStep::FolderFlush) << 2 << true;
         QTest::newRow("at the first rename") << int(VerifiedCopy::MediumStep::Rename) << 1 << false;
@@ -390,6 +437,7 @@ private slots:
         QMutex lock;
         int seen = 0;
         bool dead = false;
+        QSet<QString> written;                     // temporary files written, not yet flushed
         QSet<QString> flushed;                     // temporary files whose data was flushed
         QHash<QString, QStringList> renamedIn;     // names renamed in a folder since its flush
         QSet<QString> kept;                        // the files kept on the medium
@@ -400,9 +448,16 @@ private slots:
                 dead = true;
             return dead;
         };
-        VerifiedCopy::setHook([&](VerifiedCopy::Stage at, const QString&, QByteArray&) {
+        // Only a drive served by a program has its files flushed one by one.
+        VerifiedCopy::setServedOverride(step == int(VerifiedCopy::MediumStep::FileFlush));
+        VerifiedCopy::setHook([&](VerifiedCopy::Stage at, const QString& path, QByteArray&) {
             const QMutexLocker held(&lock);
-            return at == VerifiedCopy::Stage::Write && dies(-1) ? ENOTCONN : 0;
+            if (at != VerifiedCopy::Stage::Write)
+                return 0;
+            if (dies(-1))
+                return ENOTCONN;
+            written.insert(path);
+            return 0;
         });
         VerifiedCopy::setMediumHook([&](VerifiedCopy::MediumStep at, const QString& path) {
             const QMutexLocker held(&lock);
@@ -411,6 +466,9 @@ private slots:
             const QFileInfo file(path);
             if (at == VerifiedCopy::MediumStep::FileFlush)
                 flushed.insert(path);
+            // The flush of the medium writes out every copy written on it so far.
+            if (at == VerifiedCopy::MediumStep::MediumFlush)
+                flushed.unite(std::exchange(written, {}));
             if (at == VerifiedCopy::MediumStep::Rename) {
                 if (!flushed.contains(path))
                     renamedUnflushed.append(path);
@@ -425,6 +483,7 @@ private slots:
         const BackUpRun::Result result = runKarte(drive);
         VerifiedCopy::setHook(nullptr);
         VerifiedCopy::setMediumHook(nullptr);
+        VerifiedCopy::setServedOverride(std::nullopt);
 
         QCOMPARE(result.outcome, BackUpRun::Outcome::DeviceUnavailable);
         QCOMPARE(renamedUnflushed, QStringList());

@@ -265,26 +265,32 @@ private slots:
         QVERIFY(!QFileInfo::exists(b.file("inport/" + bookName + ".ixb")));
     }
 
+    // A partner's folder missing on the drive, or empty, is told as such, with the folder: no
+    // file was written.
     void importRefusals_data()
     {
-        QTest::addColumn<bool>("folder");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("no partner folder") << false << "正常に終了しませんでした。";
-        QTest::newRow("empty partner folder") << true << "正常に終了しませんでした。";
+        QTest::addColumn<QString>("folder");   // what the drive holds
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no partner folder") << "" << "このフォルダがドライブにありません";
+        QTest::newRow("own folder only") << "export_a" << "このフォルダがドライブにありません";
+        QTest::newRow("empty partner folder") << "export_b" << "このフォルダにはファイルがありません";
     }
 
     void importRefusals()
     {
-        QFETCH(bool, folder);
-        QFETCH(QString, message);
+        QFETCH(QString, folder);
+        QFETCH(QString, reason);
         BackUpInstallation a("茨城県,IBF1A");
         TestDrive drive;
-        if (folder)
-            QDir().mkpath(drive.file("export_b"));
+        if (!folder.isEmpty())
+            QDir().mkpath(drive.file(folder));
         a.start();
-        runWindow<InportForm>(message);
+        runWindow<InportForm>(QStringLiteral("正常に終了しませんでした。"));
         QCOMPARE(MsgBox::log().size(), 1);
         QCOMPARE(MsgBox::log().first().title, QStringLiteral("エラー"));
+        QCOMPARE(MsgBox::log().first().text.section('\n', 1),
+                 QStringLiteral("インポートできません: %1（%2）").arg(QDir::toNativeSeparators(drive.file("export_b")), reason));
+        QVERIFY(filesOf(a.file("inport")).isEmpty());
     }
 
     // A site without a partner is told so and writes nothing, on export and on import.

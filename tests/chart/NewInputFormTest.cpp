@@ -8,6 +8,7 @@
 
 #include "core/chart/KarteFile.h"
 #include "core/common/SharedState.h"
+#include "core/common/TextFile.h"
 #include "core/common/SiteProfile.h"
 
 #include "ui/chart/CopyForm.h"
@@ -93,6 +94,17 @@ struct Editor
 
     QStringList lines() const { return TestFixture::readCp932(path); }
 };
+
+// Rewrites fields of a header line of the editor's chart (0 the farmer, 1 the animal).
+void setHeaderFields(const Editor& e, int line, const QList<QPair<int, QString>>& fields)
+{
+    QStringList lines = e.lines();
+    QStringList cells = lines.at(line).split('\'');
+    for (const auto& [field, value] : fields)
+        cells[field] = value;
+    lines[line] = cells.join('\'');
+    TestFixture::writeCp932(e.path, lines);
+}
 
 std::function<void()> pickedDate(const QString& era, const QString& y, const QString& m, const QString& d)
 {
@@ -427,6 +439,26 @@ private slots:
         QVERIFY(form->isVisible());
     }
 
+    // 印刷 saves the chart first; a chart that the editor did not change is not written at all, so
+    // that on a full (or read-only) drive its certificate still prints.
+    void printOfAnUnchangedChartWritesNothing()
+    {
+        Editor e({KarteFixture::block("乳房炎", "7.5.1")}, Ken::Tochigi);
+        openExisting("乳房炎", "7.5.1");
+        auto form = e.open();
+        // A first print saves the chart as the editor writes it; the second finds nothing to save.
+        click(form->CmdGd->at(5));
+        const QByteArray before = TestFixture::readBytes(e.path);
+        SharedState::get().PrintJobList.clear();
+        MsgBox::clearLog();
+        TextFile::failNextWriteAfterBytes(0);
+        click(form->CmdGd->at(5));
+        TextFile::failNextWriteAfterBytes(-1);
+        QCOMPARE(SharedState::get().PrintJobList, QStringList{"H7_00010001_1234_0.sxd'乳房炎'7.5.1"});
+        QCOMPARE(messageTexts(), QStringList{"印刷できません。お問い合わせください。"});
+        QCOMPARE(TestFixture::readBytes(e.path), before);
+    }
+
     // In 茨城県 the veterinarian the certificate printed shows in the doctor field after the
     // print dialog closes, and the next save stores it with the episode.
     void ibarakiPrintedDoctorShown()
@@ -459,11 +491,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(bool, cut);
         Editor e({KarteFixture::block("乳房炎", "7.5.1")});
-        QStringList lines = e.lines();
-        QStringList head = lines.at(0).split('\'');
-        head[2] = name;
-        lines[0] = head.join('\'');
-        TestFixture::writeCp932(e.path, lines);
+        setHeaderFields(e, 0, {{2, name}});
         openExisting("乳房炎", "7.5.1");
         auto form = e.open();
         QLabel* nameGd = form->MainGd.at(1);
@@ -482,6 +510,62 @@ private slots:
             QVERIFY(!codeGd->geometry().intersects(at));
             QVERIFY(TextFit::fits(form->CmdGd->at(command)));
         }
+    }
+
+    // Every identifier of the header shows whole with the longest values it holds: the ear tag of
+    // 10 digits (in 鹿児島県 the individual number in its place), the individual number after the
+    // name, a long name cut before it, the farmer code of 8 digits beside a long farmer name; each
+    // in its place. A tag of 12 characters, the most the registers take, shows whole too, in the
+    // smallest type and reaching past its place.
+    void identifiersShowWhole_data()
+    {
+        QTest::addColumn<int>("ken");
+        QTest::addColumn<QString>("farmer");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("meigou");
+        QTest::addColumn<QString>("mimiban");
+        QTest::addColumn<bool>("inPlace");
+        const QString longFarmer = QStringLiteral("有限会社東谷中央大規模酪農肉牛繁殖育成牧場").repeated(3).left(60);
+        QTest::newRow("茨城県 ear tag") << int(Ken::Ibaraki) << "山本 一郎" << "00010001" << "はなこ:1012345678"
+                                      << "0018072925" << true;
+        QTest::newRow("wide digits") << int(Ken::Tottori) << "山本 一郎" << "00010001" << "はなこ:0888888888"
+                                     << "0888888888" << true;
+        QTest::newRow("long name") << int(Ken::Ibaraki) << "山本 一郎" << "00010001"
+                                   << "第二十八ゆきひめ号ゆきひめ号ゆきひめ:0018072925" << "0018072925" << true;
+        QTest::newRow("farmer code") << int(Ken::Ibaraki) << longFarmer << "88888888" << "はなこ:0888888888"
+                                     << "0888888888" << true;
+        QTest::newRow("鹿児島県 individual number") << int(Ken::Kagoshima) << "山本 一郎" << "00010001" << "はなこ"
+                                                << "1808808888" << true;
+        QTest::newRow("12 characters") << int(Ken::Tottori) << "山本 一郎" << "00010001" << "はなこ" << "008888888888"
+                                       << false;
+    }
+    void identifiersShowWhole()
+    {
+        QFETCH(int, ken);
+        QFETCH(QString, farmer);
+        QFETCH(QString, code);
+        QFETCH(QString, meigou);
+        QFETCH(QString, mimiban);
+        QFETCH(bool, inPlace);
+        Editor e({KarteFixture::block("乳房炎", "7.5.1")}, Ken(ken));
+        setHeaderFields(e, 0, {{2, farmer}, {3, code}});
+        setHeaderFields(e, 1, {{6, meigou}, {10, mimiban}});
+        openExisting("乳房炎", "7.5.1");
+        auto form = e.open();
+        QLabel* nameGd = form->MainGd.at(2);
+        QLabel* mimiGd = form->MainGd.at(3);
+        QLabel* codeGd = form->MainGd.at(19);
+        QCOMPARE(mimiGd->text(), mimiban);
+        QCOMPARE(codeGd->text(), code);
+        const qsizetype colon = meigou.indexOf(':');
+        if (colon >= 0)
+            QVERIFY2(nameGd->text().endsWith(meigou.mid(colon)), qPrintable(nameGd->text()));
+        for (QLabel* label : {nameGd, mimiGd, codeGd})
+            QVERIFY2(TextFit::fits(label), qPrintable(label->objectName() + ": " + TextFit::cut(label)));
+        QVERIFY(nameGd->geometry().right() < form->findChild<QLabel*>("Label2_8")->geometry().left());
+        QVERIFY(codeGd->geometry().right() < form->CmdGd->at(16)->geometry().left());
+        QCOMPARE(mimiGd->geometry().right() < form->Label2->at(16)->geometry().left(), inPlace);
+        QVERIFY(mimiGd->font().pointSizeF() >= LabelFit::MinPointSize);
     }
 
     void headerCommands()

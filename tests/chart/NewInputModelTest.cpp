@@ -227,9 +227,9 @@ private slots:
         QCOMPARE(chart.lines().at(ours + 5).split('\'').at(2), QStringLiteral("二度目の保存"));
     }
 
-    // What saves of the chart killed on a shared folder left beside it (under the program's
-    // names) goes with the next save of the chart; that of another chart, and a person's copies
-    // of the chart whatever their names, stay as they are.
+    // What saves killed on a shared folder left beside the chart and the other charts of its
+    // folder (under the program's names) goes with the next save of the chart; a person's copies
+    // of the chart, whatever their names, stay as they are.
     void killedSavesLeftoversGoWithTheNextSave()
     {
         Chart chart({KarteFixture::block("肺炎", "7.6.1")});
@@ -246,7 +246,7 @@ private slots:
         QVERIFY(QFile::exists(leftover));
         QVERIFY(model.KarteSaveProc());
         QVERIFY(!QFile::exists(leftover));
-        QVERIFY(QFile::exists(otherLeftover));
+        QVERIFY(!QFile::exists(otherLeftover));
         model.Panels.at(0).Gensyo = QStringLiteral("二度目の保存");
         QVERIFY(model.KarteSaveProc());
         for (const QString& end : copies)

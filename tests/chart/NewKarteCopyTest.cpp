@@ -176,6 +176,24 @@ private slots:
         QVERIFY(!kioku.write());
         QCOMPARE(TestFixture::readBytes(path), QByteArray("\x81"));
     }
+
+    // Two chart editors open at once (two windows, or two machines on one folder) each record a
+    // calving: the file keeps both, and a pick of the same animal takes the later one's dates.
+    void calvingMemoryOfTwoEditorsKeepsBoth()
+    {
+        TempDataRoot root;
+        const QString path = root.write("set/BunbenKioku.ini", {"00010001'9999'7.1.1'7.2.1"});
+        BunbenKiokuFile first = BunbenKiokuFile::read();
+        BunbenKiokuFile second = BunbenKiokuFile::read();
+        first.record("00010001", "1234", "7.3.1", "-");
+        QVERIFY(first.write());
+        second.record("00010002", "5678", "7.3.2", "-");
+        second.record("00010001", "9999", "7.1.1", "7.4.1");
+        QVERIFY(second.write());
+        QCOMPARE(TestFixture::readCp932(path), (QStringList{"00010001'9999'7.1.1'7.4.1", "00010001'1234'7.3.1'-",
+                                                            "00010002'5678'7.3.2'-"}));
+        QCOMPARE(second.texts(), TestFixture::readCp932(path));
+    }
 };
 
 NOLVARI_TEST(NewKarteCopyTest)

@@ -4,15 +4,20 @@
 #include "WindowMouse.h"
 
 #include "core/common/CodeTableLoader.h"
+#include "core/common/FileStamp.h"
+#include "core/common/SaveLock.h"
 #include "core/common/SharedState.h"
 #include "core/common/TextFile.h"
 
 #include "ui/codetables/CodeWindowLook.h"
 #include "ui/codetables/YakkaTourokuForm.h"
 #include "ui/common/FlexGrid.h"
+#include "ui/common/HozonMatiForm.h"
 #include "ui/common/MsgBox.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -373,14 +378,117 @@ private slots:
         QCOMPARE(TestFixture::readBytes(path), first + "\x92\x8d'b'1g'*'2''1'V\r\n");
     }
 
+    // A cell holding a character the code page cannot hold refuses the page's save with the
+    // cell's column and the whole character named (not the file's path and a line), the cell made
+    // current; the file stays as it was.
+    void unencodableTextIsRefused_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("drug name, emoji") << 0 << 1 << 1 << QStringLiteral("薬😀") << "YakkaCode.ini"
+                                          << QStringLiteral("名称の「😀」は保存できない文字です。");
+        QTest::newRow("drug standard, 𠮷") << 0 << 2 << 2 << QStringLiteral("𠮷田1g") << "YakkaCode.ini"
+                                          << QStringLiteral("規格の「𠮷」は保存できない文字です。");
+        QTest::newRow("fee kind") << 1 << 1 << 1 << QStringLiteral("診断書𠮷") << "SinryoCode1.ini"
+                                  << QStringLiteral("種別の「𠮷」は保存できない文字です。");
+        QTest::newRow("house call") << 2 << 1 << 1 << QStringLiteral("0.5k以内€") << "LenCode.ini"
+                                    << QStringLiteral("分類の「€」は保存できない文字です。");
+    }
     void unencodableTextIsRefused()
     {
+        QFETCH(int, page);
+        QFETCH(int, row);
+        QFETCH(int, col);
+        QFETCH(QString, text);
+        QFETCH(QString, file);
+        QFETCH(QString, message);
         Install install;
+        const QByteArray before = TestFixture::readBytes(install.root.file("Code/" + file));
         YakkaTourokuForm form;
-        dataGrid(form, 0)->setTextMatrix(1, 1, QStringLiteral("薬😀"));
-        form.CmdGd_Click(1);
-        QCOMPARE(MsgBox::log().first().icon, MsgBox::Critical);
-        QCOMPARE(install.file("YakkaCode.ini"), tourokuDrugs);
+        answerAll(MsgBox::Ok);
+        dataGrid(form, page)->setTextMatrix(row, col, text);
+        form.CmdGd_Click(page == 0 ? 1 : page == 1 ? 2 : 15);
+        QCOMPARE(messageTexts().last(), message + "\r\n登録できませんでした。");
+        QCOMPARE(dataGrid(form, page)->row(), row);
+        QCOMPARE(dataGrid(form, page)->col(), col);
+        QCOMPARE(TestFixture::readBytes(install.root.file("Code/" + file)), before);
+    }
+
+    // Two registers open on one folder (two windows, or two machines): the first save is written;
+    // the second, made on what its window read before, is refused naming the file, and the file
+    // keeps the first one's change. A page saved unedited counts as saved and changes nothing.
+    void secondRegisterOnOneFolderKeepsTheFirstsChange_data()
+    {
+        QTest::addColumn<bool>("secondEdits");
+        QTest::newRow("both edit") << true;
+        QTest::newRow("the second saves unedited") << false;
+    }
+    void secondRegisterOnOneFolderKeepsTheFirstsChange()
+    {
+        QFETCH(bool, secondEdits);
+        Install install;
+        const QString path = install.root.file("Code/YakkaCode.ini");
+        YakkaTourokuForm first;
+        YakkaTourokuForm second;
+        dataGrid(first, 0)->setTextMatrix(1, 6, "999");
+        first.CmdGd_Click(1);
+        QCOMPARE(messageTexts(), QStringList{"登録しました。"});
+        const QByteArray firstWrote = TestFixture::readBytes(path);
+        QVERIFY(firstWrote.contains("'999'"));
+        if (secondEdits)
+            dataGrid(second, 0)->setTextMatrix(2, 6, "777");
+        second.CmdGd_Click(1);
+        QCOMPARE(TestFixture::readBytes(path), firstWrote);
+        if (secondEdits)
+            QCOMPARE(messageTexts().last(), FileStamp::changedText(path, false) + "\r\n登録できませんでした。");
+        else
+            QCOMPARE(messageTexts().last(), QStringLiteral("登録しました。"));
+    }
+
+    // A save that meets another writer's lock waits with the event loop running: timers fire
+    // while it waits, a wait window names the file, and its "待たずにやめる" gives the wait up; the
+    // save is then refused with that reason, the file stays as it was and the grid keeps what was
+    // typed.
+    void saveWaitingForALockKeepsTheWindowAlive()
+    {
+        Install install;
+        SaveLock::setWaitLimit(8000);
+        const auto restore = qScopeGuard([] { SaveLock::setWaitLimit(0); });
+        const QString path = install.root.file("Code/YakkaCode.ini");
+        const QByteArray before = TestFixture::readBytes(path);
+        YakkaTourokuForm form;
+        QVERIFY(WindowMouse::showWindow(&form));
+        clickGridCell(form, 0, 1, 1);
+        typeInto(form, 0, QStringLiteral("ペニシリン"));
+        SaveLock other(path);
+        QVERIFY(other.acquire(nullptr));
+        bool saving = false;
+        int ticksWhileSaving = 0;
+        QTimer ticker;
+        QObject::connect(&ticker, &QTimer::timeout, [&] { ticksWhileSaving += saving; });
+        ticker.start(20);
+        QString waitSaid;
+        QTimer::singleShot(HozonMatiForm::ShowAfterMs + 400, [&] {
+            auto* wait = qobject_cast<HozonMatiForm*>(QApplication::activeModalWidget());
+            if (!wait)
+                return;
+            waitSaid = wait->findChild<QLabel*>(QStringLiteral("MatiLabel"))->text();
+            WindowMouse::click(wait->findChild<QPushButton*>(QStringLiteral("YameruCmd")));
+        });
+        saving = true;
+        QVERIFY(WindowMouse::click(form.findChild<QWidget*>(QStringLiteral("CmdGd1"))));
+        saving = false;
+        QVERIFY(ticksWhileSaving > 0);
+        QCOMPARE(waitSaid, HozonMatiForm::waitText(path));
+        QCOMPARE(messageTexts().last(), SaveLock::givenUpText(path) + "\r\n登録できませんでした。");
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(TestFixture::readBytes(path), before);
+        // The editor opens with the caret before the name: what was typed stands before it.
+        QCOMPARE(dataGrid(form, 0)->textMatrix(1, 1), QStringLiteral("ペニシリンアンピシリン"));
     }
 
     void missingDrugFileGivesAnEmptyGridAndSaysSo()

@@ -19,6 +19,7 @@ private slots:
         QTest::addColumn<QString>("reason");
         const QString gone = QStringLiteral("ドライブが外されたか、応答しません");
         QTest::newRow("driver ended (not connected)") << ENOTCONN << gone;
+        QTest::newRow("driver dying mid-request (aborted)") << ECONNABORTED << gone;
         QTest::newRow("no device") << ENODEV << gone;
         QTest::newRow("no medium") << ENOMEDIUM << gone;
         QTest::newRow("device error") << EIO << QStringLiteral("ドライブの読み書きでエラーが起きました");

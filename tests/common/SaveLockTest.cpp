@@ -2,6 +2,7 @@
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
+#include "core/chart/KarteFile.h"
 #include "core/common/FileStamp.h"
 #include "core/common/SaveLock.h"
 #include "core/common/TextFile.h"
@@ -13,6 +14,8 @@
 
 #include <cerrno>
 #include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -107,7 +110,12 @@ private slots:
         QTest::newRow("another machine's, old") << elsewhere << 3600 << true;
         QTest::newRow("another machine's, just taken") << elsewhere << 0 << false;
         QTest::newRow("empty, old") << QByteArray() << 3600 << true;
-        QTest::newRow("empty, just made") << QByteArray() << 0 << false;
+        // A writer killed between making its lock and writing its record leaves an empty lock
+        // that no process keeps locked: taken over at once.
+        QTest::newRow("empty, just made, no process keeps it") << QByteArray() << 0 << true;
+        QTest::newRow("garbled, just made, no process keeps it") << QByteArray(40, '\0') << 0 << true;
+        // One that a running process keeps locked by the system is that writer's, even empty.
+        QTest::newRow("empty, kept by a running process") << QByteArray("kept empty") << 0 << false;
         QTest::newRow("garbled, old") << QByteArray(40, '\0') << 3600 << true;
         QTest::newRow("killed writer here") << QByteArray("killed") << 0 << true;
         QTest::newRow("running writer here") << QByteArray("running") << 0 << false;
@@ -122,6 +130,11 @@ private slots:
         const QString lockPath = SaveLock::pathFor(path);
         QCOMPARE(QFileInfo(lockPath).fileName(), QStringLiteral(".NameCode.ini.nolvari-lock"));
         SaveLock running(path);
+        int kept = -1;
+        const auto closeKept = qScopeGuard([&] {
+            if (kept >= 0)
+                ::close(kept);
+        });
         if (holder == "killed") {
             const QString account = ChildProcess::run([&] {
                 SaveLock lock(path);
@@ -134,6 +147,13 @@ private slots:
             QVERIFY(QFileInfo::exists(lockPath));
         } else if (holder == "running") {
             QVERIFY(running.acquire(nullptr));
+        } else if (holder == "kept empty") {
+            TestFixture::writeBytes(lockPath, QByteArray());
+            kept = ::open(QFile::encodeName(lockPath).constData(), O_RDWR | O_CLOEXEC);
+            struct flock request = {};
+            request.l_type = F_WRLCK;
+            request.l_whence = SEEK_SET;
+            QCOMPARE(::fcntl(kept, F_OFD_SETLK, &request), 0);
         } else {
             TestFixture::writeBytes(lockPath, holder);
             setAge(lockPath, age);
@@ -226,7 +246,9 @@ private slots:
         TempDataRoot root;
         const QString path = TestFixture::writeCp932(root.file("H7/H7_00010001_1234_0.sxd"), {QStringLiteral("a")});
         const FileStamp asRead = TextFile::read(path).stamp;
-        TextFile::failNextReads(EIO, 1);
+        // Every read fails, as on a failing drive: the save's look whether the file holds its
+        // content already, and its check under the lock.
+        TextFile::failNextReads(EIO, 2);
         QString error;
         QCOMPARE(TextFile::writeBytesOver(path, "b", asRead, &error), TextFile::WriteStatus::Failed);
         QCOMPARE(error, QStringLiteral("ファイルを読めません: %1（ドライブの読み書きでエラーが起きました）").arg(path));
@@ -244,6 +266,89 @@ private slots:
         QVERIFY(!TextFile::writeBytes(path, "a", &error));
         QCOMPARE(error, QStringLiteral("ファイルを書き込めません: %1（同じ名前のフォルダがあります）").arg(path));
         QCOMPARE(hiddenFiles(QFileInfo(path).absolutePath()), QStringList());
+    }
+
+    // What stands in the lock's place and is no lock: a symbolic link that leads to no file is
+    // removed and the save goes on; a folder or a pipe stops the save at once with a message that
+    // names the lock's place, and stays as it was.
+    void whatIsNoLockInItsPlace_data()
+    {
+        QTest::addColumn<QString>("thing");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("link to nothing") << "link to nothing" << true;
+        QTest::newRow("link in a circle") << "link in a circle" << true;
+        QTest::newRow("folder") << "folder" << false;
+        QTest::newRow("pipe") << "pipe" << false;
+    }
+    void whatIsNoLockInItsPlace()
+    {
+        QFETCH(QString, thing);
+        QFETCH(bool, saved);
+        SaveLock::setWaitLimit(60000);
+        TempDataRoot root;
+        const QString path = TestFixture::writeCp932(root.file("set/NameCode.ini"), {QStringLiteral("東谷,佐藤,00010001")});
+        const QByteArray lockPath = QFile::encodeName(SaveLock::pathFor(path));
+        if (thing == "link to nothing")
+            QCOMPARE(::symlink("/nonexistent/nolvari-test", lockPath.constData()), 0);
+        else if (thing == "link in a circle")
+            QCOMPARE(::symlink(lockPath.constData(), lockPath.constData()), 0);
+        else if (thing == "folder")
+            QVERIFY(QDir().mkdir(QFile::decodeName(lockPath)));
+        else
+            QCOMPARE(::mkfifo(lockPath.constData(), 0644), 0);
+        QString error;
+        QCOMPARE(TextFile::writeBytes(path, "新しい内容", &error), saved);
+        struct stat entry = {};
+        if (saved) {
+            QCOMPARE(TestFixture::readBytes(path), QByteArray("新しい内容"));
+            QCOMPARE(::lstat(lockPath.constData(), &entry), -1);
+            QCOMPARE(hiddenFiles(QFileInfo(path).absolutePath()), QStringList());
+        } else {
+            QCOMPARE(error, QStringLiteral("ファイルを書き込めません: %1（ロックファイルの場所にファイルでないものがあります: %2）")
+                                .arg(path, QFile::decodeName(lockPath)));
+            QCOMPARE(::lstat(lockPath.constData(), &entry), 0);
+            QCOMPARE(TestFixture::readCp932(path), QStringList{QStringLiteral("東谷,佐藤,00010001")});
+        }
+    }
+
+    // A pipe named like a chart or a register is no file: its reading says so, and is not taken
+    // for an empty or a damaged file.
+    void pipeNamedLikeAFileIsNoFile()
+    {
+        TempDataRoot root;
+        const QString chart = root.file("H7/H7_00010001_1234_0.sxd");
+        QVERIFY(QDir().mkpath(QFileInfo(chart).absolutePath()));
+        QCOMPARE(::mkfifo(QFile::encodeName(chart).constData(), 0644), 0);
+        const KarteFile karte = KarteFile::read(chart);
+        QVERIFY(karte.unreadable);
+        QCOMPARE(karte.errorText, QStringLiteral("ファイルを読めません: %1（ファイルではありません）").arg(chart));
+        const TextFile text = TextFile::read(chart);
+        QCOMPARE(text.status, TextFile::Status::ReadError);
+        QCOMPARE(text.errorText, karte.errorText);
+    }
+
+    // What killed saves left in a folder (their temporary copies and the locks' own files, of
+    // any file of the folder) goes at the next save into that folder; a file of the folder whose
+    // save is under way keeps its own, and a person's copies stay.
+    void nextSaveIntoAFolderClearsItsLeftovers()
+    {
+        TempDataRoot root;
+        const QString path = TestFixture::writeCp932(root.file("Code/YakkaCode.ini"), {QStringLiteral("注あ'アンピシリン'1g1V'*'312''1'V")});
+        const QString folder = QFileInfo(path).absolutePath();
+        TestFixture::writeCp932(folder + QStringLiteral("/LenCode.ini"), {QStringLiteral("a")});
+        TestFixture::writeCp932(folder + QStringLiteral("/SinryoCode1.ini"), {QStringLiteral("b")});
+        const QStringList leftovers{".YakkaCode.ini.nolvari-save-Ab12Cd", ".LenCode.ini.nolvari-save-Zz99zz",
+                                    ".LenCode.ini.nolvari-lock-xY34zW"};
+        for (const QString& name : leftovers)
+            TestFixture::writeBytes(folder + QLatin1Char('/') + name, "left by a killed save");
+        TestFixture::writeBytes(folder + QStringLiteral("/.SinryoCode1.ini.nolvari-save-Qq11qq"), "being written");
+        TestFixture::writeBytes(path + QStringLiteral(".backup"), "a person's copy");
+        SaveLock underWay(folder + QStringLiteral("/SinryoCode1.ini"));
+        QVERIFY(underWay.acquire(nullptr));
+        QString error;
+        QVERIFY2(TextFile::writeBytes(path, "新しい内容", &error), qPrintable(error));
+        QCOMPARE(hiddenFiles(folder), (QStringList{".SinryoCode1.ini.nolvari-lock", ".SinryoCode1.ini.nolvari-save-Qq11qq"}));
+        QCOMPARE(TestFixture::readBytes(path + QStringLiteral(".backup")), QByteArray("a person's copy"));
     }
 };
 

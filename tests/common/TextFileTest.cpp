@@ -279,20 +279,22 @@ private slots:
         QCOMPARE(TestFixture::readBytes(path), appended);
     }
 
-    // A rewrite never replaces a file that does not decode: it is refused with the file's own
-    // error; a missing file is made and a readable one rewritten.
+    // A setting written back over a window's reading never replaces a file that does not decode:
+    // it is refused with the file's own error; a missing file is made and a readable one
+    // rewritten.
     void rewriteKeepsAFileItCannotRead()
     {
         TempDataRoot root;
         const QString path = TestFixture::writeBytes(root.file("set/a.ini"), "1\r\nab\x80\r\n");
         QString error;
-        QVERIFY(!TextFile::rewrite(path, QStringList{QStringLiteral("2")}, &error));
+        TextFile bad = TextFile::read(path);
+        QVERIFY(!bad.writeBack(QStringList{QStringLiteral("2")}, &error));
         QCOMPARE(error, TextFile::read(path).errorText);
         QCOMPARE(TestFixture::readBytes(path), QByteArray("1\r\nab\x80\r\n"));
-        const QString fresh = root.file("set/b.ini");
-        QVERIFY(TextFile::rewrite(fresh, QStringList{QStringLiteral("2")}, &error));
-        QVERIFY(TextFile::rewrite(fresh, QStringList{QStringLiteral("3")}, &error));
-        QCOMPARE(TestFixture::readBytes(fresh), QByteArray("3\r\n"));
+        TextFile fresh = TextFile::read(root.file("set/b.ini"));
+        QVERIFY(fresh.writeBack(QStringList{QStringLiteral("2")}, &error));
+        QVERIFY(fresh.writeBack(QStringList{QStringLiteral("3")}, &error));
+        QCOMPARE(TestFixture::readBytes(fresh.path), QByteArray("3\r\n"));
     }
 
     void failedWriteLeavesOldFile()
@@ -385,9 +387,10 @@ private slots:
     }
 
     // A save killed while it writes leaves its temporary file beside the target, under the
-    // program's name for it, and its lock: the next save takes the stale lock over, and the
-    // clean-up removes every such file, never a person's copy beside them. The child is killed
-    // from inside the write, at the file-size limit it runs into.
+    // program's name for it, and its lock: the next save into the folder removes what the killed
+    // one left and takes the stale lock over, and the clean-up removes every such file, never a
+    // person's copy beside them. The child is killed from inside the write, at the file-size
+    // limit it runs into.
     void killedSaveLeavesALeftover()
     {
         TempDataRoot root;
@@ -414,7 +417,8 @@ private slots:
             if (TextFile::isLeftoverName(name, &found) && found == QStringLiteral("NameCode.ini"))
                 left.append(name);
         }
-        QCOMPARE(left.size(), saves);
+        // Each save cleared what the killed one before it left: the last one's is there.
+        QCOMPARE(left.size(), 1);
         QVERIFY(QFileInfo::exists(folder + QStringLiteral("/.NameCode.ini.nolvari-lock")));
 
         QVERIFY(TextFile::write(target, QStringList{QStringLiteral("地区1,名前")}));

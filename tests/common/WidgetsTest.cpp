@@ -386,6 +386,55 @@ private slots:
         QCOMPARE(dialogText, QString());
     }
 
+    // Under ibus the word being converted comes once more, on the next turn of the event loop, into
+    // whichever box has the focus then, after the program or Qt committed it. A click, on a command
+    // that opens a dialog or into another box, lands the word once, in its box, under either input
+    // method; the word typed afterwards (into the box clicked, or back into its own) lands as typed.
+    void wordBeingConvertedLandsInItsBoxOnce_data()
+    {
+        QTest::addColumn<ImeTyping::Method>("method");
+        QTest::addColumn<bool>("otherBox");
+        for (const auto& [method, name] : {std::pair{ImeTyping::Method::Fcitx5, "fcitx5"}, {ImeTyping::Method::Ibus, "ibus"}}) {
+            QTest::addRow("%s: a command that opens a dialog", name) << method << false;
+            QTest::addRow("%s: a click into another box", name) << method << true;
+        }
+    }
+    void wordBeingConvertedLandsInItsBoxOnce()
+    {
+        QFETCH(ImeTyping::Method, method);
+        QFETCH(bool, otherBox);
+        CommandWindow w(QStringLiteral("日付"));
+        QLineEdit* box = w.box;
+        auto* other = new QLineEdit(&w.window);
+        other->setGeometry(10, 76, 200, 20);
+        QString dialogText;
+        connect(&w.commands, &LabelButtonArray::clicked, [&] {
+            QDialog dialog(&w.window);
+            auto* dialogBox = new QLineEdit(&dialog);
+            QTimer::singleShot(0, &dialog, [&] {
+                QVERIFY(QTest::qWaitFor([&] { return QApplication::focusWidget() == dialogBox; }));
+                QCoreApplication::processEvents();
+                dialogText = dialogBox->text();
+                dialog.accept();
+            });
+            dialog.exec();
+        });
+        ImeTyping ime(method);
+        QVERIFY(WindowMouse::click(box));
+        ImeTyping::commit(box, QStringLiteral("南"));
+        ime.preedit(box, QStringLiteral("ごろう"));
+        QVERIFY(WindowMouse::click(otherBox ? static_cast<QWidget*>(other) : w.command));
+        QCoreApplication::processEvents();
+        QLineEdit* typedInto = otherBox ? other : box;
+        QVERIFY(WindowMouse::click(typedInto));
+        ime.preedit(typedInto, QStringLiteral("ごろう"));
+        ImeTyping::commit(typedInto, QStringLiteral("ごろう"));
+        QCoreApplication::processEvents();
+        QCOMPARE(box->text(), otherBox ? QStringLiteral("南ごろう") : QStringLiteral("南ごろうごろう"));
+        QCOMPARE(other->text(), otherBox ? QStringLiteral("ごろう") : QString());
+        QCOMPARE(dialogText, QString());
+    }
+
     void windowClickMissesACoveredControl()
     {
         QWidget window;

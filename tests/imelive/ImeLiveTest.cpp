@@ -2,21 +2,208 @@
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
+#include "core/chart/KarteFile.h"
+
 #include <QtTest>
 
-// The program as a clinic uses it under a desktop's Japanese input method (fcitx5 with mozc): a
-// word typed in romaji and still being converted when a command is clicked, whatever the command
-// opens or closes next, is stored once.
+#include <map>
+#include <memory>
+
+namespace {
+
+// What is done while a word stands in conversion: a command that opens a dialog, one that opens
+// a message, one that closes the window, a click into another box.
+enum class ImeRoad { NewKarteOk, Insatu, Hiduke, TourokuRefused, Syuryo, OtherBox };
+
+// The chart of the sample that the chart editor's roads open (はなこ, 第四胃変位), and the new one
+// that カルテ新規作成 makes.
+const char* const imeLiveChart = "H7/H7_00010001_1234_0.sxd";
+const char* const imeLiveNewChart = "H7/H7_00010001_9999_0.sxd";
+
+// The word typed in romaji and what the input method shows and commits for it.
+struct ImeWord
+{
+    QString romaji;
+    QString kana;
+};
+const ImeWord imeLiveHanako{QStringLiteral("hanako"), QStringLiteral("はなこ")};
+const ImeWord imeLiveYamada{QStringLiteral("yamadajirou"), QStringLiteral("やまだじろう")};
+
+} // namespace
+
+Q_DECLARE_METATYPE(ImeRoad)
+
+// The program as a clinic uses it under a desktop's Japanese input method, fcitx5 or ibus, both
+// with mozc: a word typed in romaji and still being converted when a command is clicked, whatever
+// the command opens or closes next, is stored once, in the box it was typed in; the same word
+// typed again afterwards is stored as typed. Each road checks that the word stood in conversion
+// (the box showed it as the input method's preedit, not yet as its text) and reads the bytes the
+// program stored. NOLVARI_IMELIVE_METHOD=fcitx5 or ibus runs the roads of one input method.
 class ImeLiveTest : public QObject
 {
     Q_OBJECT
 
-    ImeSession session;
+    std::map<ImeSession::Method, std::unique_ptr<ImeSession>> sessions;
+    std::map<ImeSession::Method, QString> startErrors;
 
-    // How many times word stands in the data file (CP932), read as the program wrote it.
-    int countIn(const QString& file, const QString& word) const
+    // The session of the input method, started at its first road; null when it did not start.
+    ImeSession* session(ImeSession::Method method)
     {
-        return int(TestFixture::readCp932(session.dataRoot() + QLatin1Char('/') + file).join(QLatin1Char('\n')).count(word));
+        if (!sessions.count(method)) {
+            auto started = std::make_unique<ImeSession>(method);
+            startErrors[method] = started->start();
+            sessions[method] = std::move(started);
+        }
+        return startErrors[method].isEmpty() ? sessions[method].get() : nullptr;
+    }
+
+    static KarteEpisode episodeOf(const QString& path, int line)
+    {
+        return KarteFile::read(path).episodeAt(line);
+    }
+    // The first episode of the sample's chart as the sample holds it, and as the road left it.
+    static KarteData2Record sampleData2()
+    {
+        return episodeOf(TestFixture::sourceDir() + QStringLiteral("/sample/Nolvari/") + QLatin1String(imeLiveChart), 2).data2();
+    }
+    static KarteData2Record storedData2(const ImeSession& s)
+    {
+        return episodeOf(s.dataRoot() + QLatin1Char('/') + QLatin1String(imeLiveChart), 2).data2();
+    }
+
+    // A word typed and left in conversion in a box that holds the focus.
+    static bool leaveInConversion(const ImeSession& s, const QString& window, const QString& box, const ImeWord& word)
+    {
+        return s.inputMethodOn() && s.typeInConversion(window, box, word.romaji, word.kana);
+    }
+    // The same word typed again at the end of the box and confirmed.
+    static bool typeAgain(const ImeSession& s, const QString& window, const QString& box, const ImeWord& word)
+    {
+        return s.click(window, box) && s.key(QStringLiteral("ctrl+End")) && s.typeInConversion(window, box, word.romaji, word.kana)
+               && s.key(QStringLiteral("Return"));
+    }
+
+    // メインメニュー → カルテ入力 → 東谷 山本 一郎 → はなこ → 第四胃変位: the chart editor on the
+    // sample's chart.
+    static bool openFarmer(const ImeSession& s)
+    {
+        return s.click(QString(), QStringLiteral("カルテ入力")) && s.click(QStringLiteral("YobidasiForm"), QStringLiteral("|東谷"))
+               && s.click(QStringLiteral("YobidasiForm"), QStringLiteral("|山本 一郎"))
+               && s.click(QStringLiteral("YobidasiForm"), QStringLiteral("OK"))
+               && s.windowShows(QStringLiteral("YobidasiForm"), false);
+    }
+    static bool openChart(const ImeSession& s)
+    {
+        return s.click(QStringLiteral("MainForm"), QStringLiteral("|はなこ:1012345678"))
+               && s.click(QStringLiteral("MainForm"), QStringLiteral("|第四胃変位")) && s.windowShows(QStringLiteral("NewInputForm"));
+    }
+    static bool closeChart(const ImeSession& s)
+    {
+        return s.click(QStringLiteral("NewInputForm"), QStringLiteral("CmdGd0")) && s.windowShows(QStringLiteral("NewInputForm"), false);
+    }
+    // 稟告 of the open chart with the word in conversion at its end.
+    static bool rinkokuInConversion(const ImeSession& s)
+    {
+        return s.click(QStringLiteral("NewInputForm"), QStringLiteral("RinkokuTx")) && s.key(QStringLiteral("ctrl+End"))
+               && leaveInConversion(s, QStringLiteral("NewInputForm"), QStringLiteral("RinkokuTx"), imeLiveHanako);
+    }
+
+    // カルテ新規作成: 名号 in conversion, OK (the window of the kind of treatment opens), へい病; in
+    // the chart editor the word typed into 稟告, examination 1 dated, 終了.
+    void newKarteOk(const ImeSession& s)
+    {
+        const QString form = QStringLiteral("NewKarteForm");
+        const QString editor = QStringLiteral("NewInputForm");
+        QVERIFY(openFarmer(s));
+        QVERIFY(s.click(QStringLiteral("MainForm"), QStringLiteral("一覧にない牛のカルテ新規作成")));
+        QVERIFY(s.click(form, QStringLiteral("inpTx0")));
+        QVERIFY(s.type(QStringLiteral("9999")));
+        QVERIFY(s.click(form, QStringLiteral("inpTx1")));
+        QVERIFY(leaveInConversion(s, form, QStringLiteral("inpTx1"), imeLiveHanako));
+        QVERIFY(s.click(form, QStringLiteral("CmdGd1")));
+        QVERIFY(s.click(QStringLiteral("BunruiForm"), QStringLiteral("へい病")));
+        QVERIFY(s.windowShows(editor));
+        QVERIFY(typeAgain(s, editor, QStringLiteral("RinkokuTx"), imeLiveHanako));
+        QVERIFY(s.click(editor, QStringLiteral("【日　付】")));
+        for (const char* digit : {"Digit2_5", "Digit4_5", "CmdGd_OK"})
+            QVERIFY(s.click(QStringLiteral("NenGappiForm"), QString::fromLatin1(digit)));
+        QVERIFY(closeChart(s));
+        const QString path = s.dataRoot() + QLatin1Char('/') + QLatin1String(imeLiveNewChart);
+        QCOMPARE(KarteFile::read(path).kotai().Meigou, imeLiveHanako.kana);
+        QCOMPARE(episodeOf(path, 2).data2().Rinkoku, imeLiveHanako.kana);
+    }
+
+    // The chart editor's 稟告 in conversion, a command that opens a dialog (印刷, 【日　付】) closed
+    // with 閉る, then the word typed again and the chart closed.
+    void dialogCommand(const ImeSession& s, const QString& command, const QString& dialog)
+    {
+        QVERIFY(openFarmer(s));
+        QVERIFY(openChart(s));
+        QVERIFY(rinkokuInConversion(s));
+        QVERIFY(s.click(QStringLiteral("NewInputForm"), command));
+        QVERIFY(s.click(dialog, QStringLiteral("閉る")));
+        QVERIFY(s.windowShows(dialog, false));
+        QVERIFY(typeAgain(s, QStringLiteral("NewInputForm"), QStringLiteral("RinkokuTx"), imeLiveHanako));
+        QVERIFY(closeChart(s));
+        const KarteData2Record stored = storedData2(s);
+        QCOMPARE(stored.Rinkoku, sampleData2().Rinkoku + imeLiveHanako.kana + imeLiveHanako.kana);
+        QCOMPARE(stored.Genin, sampleData2().Genin);
+    }
+
+    // 畜主登録: 氏名 in conversion when 登録 is clicked with the code empty; the message that says so
+    // clicked away, the name typed again, the code typed, 登録 again.
+    void tourokuRefused(const ImeSession& s)
+    {
+        const QString form = QStringLiteral("MasterForm");
+        QVERIFY(s.click(QString(), QStringLiteral("マスター登録")));
+        QVERIFY(s.click(form, QStringLiteral("畜主登録")));
+        QVERIFY(s.click(form, QStringLiteral("|東谷")));
+        QVERIFY(s.click(form, QStringLiteral("inpTx9")));
+        QVERIFY(s.inputMethodOn());
+        QVERIFY(s.type(QStringLiteral("ya")));
+        QVERIFY(s.key(QStringLiteral("Return")));
+        QVERIFY(s.click(form, QStringLiteral("inpTx6")));
+        QVERIFY(leaveInConversion(s, form, QStringLiteral("inpTx6"), imeLiveYamada));
+        QVERIFY(s.click(form, QStringLiteral("登録")));
+        QVERIFY(s.click(QStringLiteral("QMessageBox"), QStringLiteral("OK")));
+        QVERIFY(s.windowShows(QStringLiteral("QMessageBox"), false));
+        QVERIFY(typeAgain(s, form, QStringLiteral("inpTx6"), imeLiveYamada));
+        QVERIFY(s.click(form, QStringLiteral("inpTx7")));
+        QVERIFY(s.type(QStringLiteral("00010009")));
+        QVERIFY(s.click(form, QStringLiteral("登録")));
+        QVERIFY(s.click(form, QStringLiteral("メインメニューに戻る")));
+        QVERIFY(s.windowShows(form, false));
+        const QStringList lines = TestFixture::readCp932(s.dataRoot() + QStringLiteral("/set/NameCode.ini"));
+        const QStringList named = lines.filter(imeLiveYamada.kana);
+        QCOMPARE(named.size(), 1);
+        QCOMPARE(named.first().split(QLatin1Char(',')).value(1), imeLiveYamada.kana + imeLiveYamada.kana);
+    }
+
+    // 終了 with 稟告 in conversion closes the chart; the chart opened again, the word typed again.
+    void syuryo(const ImeSession& s)
+    {
+        QVERIFY(openFarmer(s));
+        QVERIFY(openChart(s));
+        QVERIFY(rinkokuInConversion(s));
+        QVERIFY(closeChart(s));
+        QCOMPARE(storedData2(s).Rinkoku, sampleData2().Rinkoku + imeLiveHanako.kana);
+        QVERIFY(openChart(s));
+        QVERIFY(typeAgain(s, QStringLiteral("NewInputForm"), QStringLiteral("RinkokuTx"), imeLiveHanako));
+        QVERIFY(closeChart(s));
+        QCOMPARE(storedData2(s).Rinkoku, sampleData2().Rinkoku + imeLiveHanako.kana + imeLiveHanako.kana);
+    }
+
+    // 稟告 in conversion, a click into 原因, the word typed there: each box holds it once.
+    void otherBox(const ImeSession& s)
+    {
+        QVERIFY(openFarmer(s));
+        QVERIFY(openChart(s));
+        QVERIFY(rinkokuInConversion(s));
+        QVERIFY(typeAgain(s, QStringLiteral("NewInputForm"), QStringLiteral("GeninTx"), imeLiveHanako));
+        QVERIFY(closeChart(s));
+        const KarteData2Record stored = storedData2(s);
+        QCOMPARE(stored.Rinkoku, sampleData2().Rinkoku + imeLiveHanako.kana);
+        QCOMPARE(stored.Genin, sampleData2().Genin + imeLiveHanako.kana);
     }
 
 private slots:
@@ -24,36 +211,55 @@ private slots:
     {
         if (qEnvironmentVariableIsEmpty("NOLVARI_PROGRAM"))
             QFAIL("NOLVARI_PROGRAM names no program");
-        const QString error = session.start();
-        if (!error.isEmpty())
-            QFAIL(qPrintable(error));
     }
 
-    // 畜主登録: the name still being converted when 登録 is clicked with the code empty; the message
-    // box that says so is clicked away, the code typed, 登録 again: the register holds the name once,
-    // and the box showed it once after the message.
-    void farmerRegisterAfterTheMessage()
+    void wordInConversionLandsOnce_data()
     {
-        QCOMPARE(session.startProgram(), QString());
-        QVERIFY(session.click(QString(), QStringLiteral("マスター登録")));
-        QVERIFY(session.click(QString(), QStringLiteral("畜主登録")));
-        QVERIFY(session.click(QString(), QStringLiteral("|東谷")));
-        QVERIFY(session.click(QString(), QStringLiteral("inpTx9")));
-        QVERIFY(session.inputMethodOn());
-        QVERIFY(session.type(QStringLiteral("ya")));
-        QVERIFY(session.key(QStringLiteral("Return")));
-        QVERIFY(session.click(QString(), QStringLiteral("inpTx6")));
-        QVERIFY(session.type(QStringLiteral("yamadajirou")));
-        QVERIFY(session.click(QString(), QStringLiteral("登録")));
-        QVERIFY(session.click(QStringLiteral("QMessageBox"), QStringLiteral("OK")));
-        QVERIFY(session.windowShows(QStringLiteral("QMessageBox"), false));
-        QCOMPARE(session.text(QStringLiteral("MasterForm"), QStringLiteral("inpTx6")), QStringLiteral("やまだじろう"));
-        QVERIFY(session.click(QString(), QStringLiteral("inpTx7")));
-        QVERIFY(session.type(QStringLiteral("00010009")));
-        QVERIFY(session.click(QString(), QStringLiteral("登録")));
-        QVERIFY(session.click(QString(), QStringLiteral("メインメニューに戻る")));
-        QCOMPARE(countIn(QStringLiteral("set/NameCode.ini"), QStringLiteral("やまだじろう")), 1);
+        QTest::addColumn<ImeSession::Method>("method");
+        QTest::addColumn<ImeRoad>("road");
+        const QString only = qEnvironmentVariable("NOLVARI_IMELIVE_METHOD");
+        const std::pair<ImeRoad, const char*> roads[] = {
+            {ImeRoad::NewKarteOk, "カルテ新規作成 OK"}, {ImeRoad::Insatu, "印刷"}, {ImeRoad::Hiduke, "日付"},
+            {ImeRoad::TourokuRefused, "登録 refused"}, {ImeRoad::Syuryo, "終了"}, {ImeRoad::OtherBox, "click into 原因"}};
+        for (const ImeSession::Method method : {ImeSession::Method::Fcitx5, ImeSession::Method::Ibus}) {
+            if (!only.isEmpty() && only != ImeSession::name(method))
+                continue;
+            for (const auto& [road, name] : roads)
+                QTest::addRow("%s: %s", qPrintable(ImeSession::name(method)), name) << method << road;
+        }
     }
+    void wordInConversionLandsOnce()
+    {
+        QFETCH(ImeSession::Method, method);
+        QFETCH(ImeRoad, road);
+        ImeSession* s = session(method);
+        if (!s)
+            QFAIL(qPrintable(ImeSession::name(method) + QStringLiteral(" session: ") + startErrors[method]));
+        QCOMPARE(s->startProgram(), QString());
+        switch (road) {
+        case ImeRoad::NewKarteOk:
+            newKarteOk(*s);
+            break;
+        case ImeRoad::Insatu:
+            dialogCommand(*s, QStringLiteral("CmdGd5"), QStringLiteral("Print"));
+            break;
+        case ImeRoad::Hiduke:
+            dialogCommand(*s, QStringLiteral("【日　付】"), QStringLiteral("NenGappiForm"));
+            break;
+        case ImeRoad::TourokuRefused:
+            tourokuRefused(*s);
+            break;
+        case ImeRoad::Syuryo:
+            syuryo(*s);
+            break;
+        case ImeRoad::OtherBox:
+            otherBox(*s);
+            break;
+        }
+        s->stopProgram();
+    }
+
+    void cleanupTestCase() { sessions.clear(); }
 };
 
 NOLVARI_TEST(ImeLiveTest)

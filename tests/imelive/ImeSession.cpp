@@ -1,6 +1,7 @@
 #include "ImeSession.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QLibraryInfo>
 #include <QStandardPaths>
@@ -16,6 +17,8 @@ namespace {
 
 // The ordinary user the session runs as when the test runs as root; made by the test.
 const char* const imeSessionUser = "nolvari-imetest";
+// The variable that marks every process of a session: its value is the session's folder.
+const char* const imeSessionMark = "NOLVARI_IMELIVE_SESSION";
 
 // Waits up to seconds for check to hold, looking every tenth of a second; the processes' output
 // and ends are read in between.
@@ -28,7 +31,7 @@ bool imeSessionWaitFor(int seconds, const std::function<bool()>& check)
 // program's event loop: a short pause lets it land before the next one.
 void imeSessionSettle()
 {
-    QTest::qWait(400);
+    QTest::qWait(300);
 }
 
 // A line of the control map names the control: its object name or its text is name, or both are
@@ -41,7 +44,40 @@ bool controlNamed(const QStringList& fields, const QString& name)
     return fields.at(2) == name || fields.at(3) == name;
 }
 
+bool imeSessionWrite(const QString& path, const QByteArray& content)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+// fcitx5 with the US keyboard and mozc, one input state for the whole session, so that the state
+// switched on once holds in every box and window.
+bool imeSessionFcitx5Settings(const QString& home)
+{
+    return imeSessionWrite(home + QStringLiteral("/.config/fcitx5/profile"),
+                     "[Groups/0]\nName=Default\nDefault Layout=us\nDefaultIM=mozc\n\n"
+                     "[Groups/0/Items/0]\nName=keyboard-us\nLayout=\n\n"
+                     "[Groups/0/Items/1]\nName=mozc\nLayout=\n\n[GroupOrder]\n0=Default\n")
+           && imeSessionWrite(home + QStringLiteral("/.config/fcitx5/config"), "[Behavior]\nShareInputState=All\n");
+}
+
+// ibus's mozc engine, on (hiragana) in every new box as a person switches it on.
+bool imeSessionIbusSettings(const QString& home)
+{
+    return imeSessionWrite(home + QStringLiteral("/.config/mozc/ibus_config.textproto"),
+                     "engines {\n  name : \"mozc-jp\"\n  longname : \"Mozc\"\n  layout : \"default\"\n"
+                     "  layout_variant : \"\"\n  layout_option : \"\"\n  rank : 80\n}\nactive_on_launch: True\n");
+}
+
 } // namespace
+
+QString ImeSession::name(Method method)
+{
+    return method == Method::Fcitx5 ? QStringLiteral("fcitx5") : QStringLiteral("ibus");
+}
+
+ImeSession::ImeSession(Method m) : method(m) {}
 
 ImeSession::~ImeSession()
 {
@@ -70,30 +106,19 @@ QString ImeSession::makeUser()
     return QString();
 }
 
-// fcitx5 with the US keyboard and mozc, one input state for the whole session, so that the state
-// switched on once holds in every box and window.
 QString ImeSession::writeSettings()
 {
-    const QString config = dir.filePath(QStringLiteral("home/.config/fcitx5"));
-    QDir().mkpath(config);
+    const QString home = dir.filePath(QStringLiteral("home"));
     QDir().mkpath(dir.filePath(QStringLiteral("run")));
-    QFile profile(config + QStringLiteral("/profile"));
-    QFile behaviour(config + QStringLiteral("/config"));
-    if (!profile.open(QIODevice::WriteOnly) || !behaviour.open(QIODevice::WriteOnly))
+    if (!(method == Method::Fcitx5 ? imeSessionFcitx5Settings(home) : imeSessionIbusSettings(home)))
         return QStringLiteral("the input method's settings cannot be written");
-    profile.write("[Groups/0]\nName=Default\nDefault Layout=us\nDefaultIM=mozc\n\n"
-                  "[Groups/0/Items/0]\nName=keyboard-us\nLayout=\n\n"
-                  "[Groups/0/Items/1]\nName=mozc\nLayout=\n\n[GroupOrder]\n0=Default\n");
-    behaviour.write("[Behavior]\nShareInputState=All\n");
-    profile.close();
-    behaviour.close();
     ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
     ::chmod(QFile::encodeName(dir.filePath(QStringLiteral("run"))).constData(), 0700);
     if (!asUser)
         return QString();
     QProcess own;
-    own.start(QStringLiteral("chown"), {QStringLiteral("-R"), QStringLiteral("%1:%2").arg(uid).arg(gid),
-                                        dir.filePath(QStringLiteral("home")), dir.filePath(QStringLiteral("run"))});
+    own.start(QStringLiteral("chown"), {QStringLiteral("-R"), QStringLiteral("%1:%2").arg(uid).arg(gid), home,
+                                        dir.filePath(QStringLiteral("run"))});
     return own.waitForFinished(30000) && own.exitCode() == 0 ? QString()
                                                             : QStringLiteral("the session's folders cannot be handed over");
 }
@@ -107,15 +132,21 @@ QProcessEnvironment ImeSession::environment() const
             env.insert(QString::fromLatin1(name), mine.value(QString::fromLatin1(name)));
     }
     const QString home = dir.filePath(QStringLiteral("home"));
+    const QString im = method == Method::Fcitx5 ? QStringLiteral("fcitx") : QStringLiteral("ibus");
+    env.insert(QString::fromLatin1(imeSessionMark), dir.path());
     env.insert(QStringLiteral("HOME"), home);
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.filePath(QStringLiteral("run")));
     env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
     env.insert(QStringLiteral("DISPLAY"), display);
     env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=") + dir.filePath(QStringLiteral("run/bus")));
-    env.insert(QStringLiteral("QT_IM_MODULE"), QStringLiteral("fcitx"));
-    env.insert(QStringLiteral("GTK_IM_MODULE"), QStringLiteral("fcitx"));
-    env.insert(QStringLiteral("XMODIFIERS"), QStringLiteral("@im=fcitx"));
+    // ibus keeps its settings in memory, not in a settings service of the desktop.
+    env.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("memory"));
+    env.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
+    env.insert(QStringLiteral("QT_IM_MODULE"), im);
+    env.insert(QStringLiteral("GTK_IM_MODULE"), im);
+    env.insert(QStringLiteral("XMODIFIERS"), QStringLiteral("@im=") + im);
     env.insert(QStringLiteral("NOLVARI_CONTROL_MAP"), dir.filePath(QStringLiteral("run/map.txt")));
     return env;
 }
@@ -150,15 +181,23 @@ QString ImeSession::start()
 {
     if (!dir.isValid())
         return QStringLiteral("no temporary folder");
-    const QString plugin = QLibraryInfo::path(QLibraryInfo::PluginsPath)
-                           + QStringLiteral("/platforminputcontexts/libfcitx5platforminputcontextplugin.so");
+    const bool fcitx5 = method == Method::Fcitx5;
+    const QString plugin = QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforminputcontexts/")
+                           + (fcitx5 ? QStringLiteral("libfcitx5platforminputcontextplugin.so")
+                                     : QStringLiteral("libibusplatforminputcontextplugin.so"));
+    QStringList needed{QStringLiteral("Xvfb"), QStringLiteral("dbus-daemon"), QStringLiteral("xdotool")};
+    needed << (fcitx5 ? QStringList{QStringLiteral("fcitx5"), QStringLiteral("fcitx5-remote")}
+                      : QStringList{QStringLiteral("ibus-daemon"), QStringLiteral("ibus")});
     QStringList missing;
-    for (const char* tool : {"Xvfb", "dbus-daemon", "fcitx5", "fcitx5-remote", "xdotool"}) {
-        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
-            missing << QString::fromLatin1(tool);
+    for (const QString& tool : std::as_const(needed)) {
+        if (QStandardPaths::findExecutable(tool).isEmpty())
+            missing << tool;
     }
-    if (!QFile::exists(plugin))
-        missing << plugin;
+    for (const QString& file : {plugin, fcitx5 ? QStringLiteral("/usr/share/fcitx5/addon/mozc.conf")
+                                               : QStringLiteral("/usr/share/ibus/component/mozc.xml")}) {
+        if (!QFile::exists(file))
+            missing << file;
+    }
     if (!missing.isEmpty())
         return QStringLiteral("not installed (scripts/install-packages.sh installs them): ") + missing.join(QStringLiteral(", "));
     if (const QString error = makeUser(); !error.isEmpty())
@@ -178,16 +217,39 @@ QString ImeSession::start()
                                                      QStringLiteral("--address=unix:path=") + dir.filePath(QStringLiteral("run/bus"))});
     if (!imeSessionWaitFor(30, [this] { return QFile::exists(dir.filePath(QStringLiteral("run/bus"))); }))
         return QStringLiteral("the session bus does not start: ") + QString::fromLocal8Bit(bus.readAll());
-    // The bus starts fcitx5 (Debian's service file) at the first question put to it, with the bus's
-    // environment; it ends with the bus.
+    return startInputMethod();
+}
+
+QString ImeSession::startInputMethod()
+{
     QString state;
-    if (!imeSessionWaitFor(60, [&] { return runTool(QStringLiteral("fcitx5-remote"), {}, &state); }))
-        return QStringLiteral("fcitx5 does not answer: ") + state + QString::fromLocal8Bit(bus.readAll());
+    if (method == Method::Fcitx5) {
+        // The bus starts fcitx5 (Debian's service file) at the first question put to it, with the
+        // bus's environment.
+        if (!imeSessionWaitFor(60, [&] { return runTool(QStringLiteral("fcitx5-remote"), {}, &state); }))
+            return QStringLiteral("fcitx5 does not answer: ") + state + QString::fromLocal8Bit(bus.readAll());
+        return QString();
+    }
+    // ibus-daemon alone, without the panel, settings service and emoji window of a desktop; it
+    // ends when the test (its parent) ends. Its address is written under the session's home, where
+    // the program's Qt and the ibus tool find it. mozc is made the engine of every box.
+    daemon.setProcessChannelMode(QProcess::MergedChannels);
+    startAsUser(daemon, QStringLiteral("ibus-daemon"), {QStringLiteral("--single"), QStringLiteral("--panel=disable"),
+                                                        QStringLiteral("--emoji-extension=disable"), QStringLiteral("--cache=none")});
+    const bool engine = imeSessionWaitFor(60, [&] {
+        if (daemon.state() == QProcess::NotRunning)
+            return true;
+        runTool(QStringLiteral("ibus"), {QStringLiteral("engine"), QStringLiteral("mozc-jp")}, &state);
+        return runTool(QStringLiteral("ibus"), {QStringLiteral("engine")}, &state) && state.trimmed() == QStringLiteral("mozc-jp");
+    });
+    if (!engine || daemon.state() == QProcess::NotRunning)
+        return QStringLiteral("ibus with mozc does not start: ") + state + QString::fromLocal8Bit(daemon.readAll());
     return QString();
 }
 
 QString ImeSession::startProgram()
 {
+    stopProgram();
     const QString sample = qEnvironmentVariable("NOLVARI_SOURCE_DIR", QStringLiteral(NOLVARI_SOURCE_DIR_DEFAULT))
                            + QStringLiteral("/sample/Nolvari");
     QDir(dataRoot()).removeRecursively();
@@ -210,9 +272,15 @@ QString ImeSession::startProgram()
     return QString();
 }
 
-bool ImeSession::programEnded()
+void ImeSession::stopProgram()
 {
-    return program.state() == QProcess::NotRunning || program.waitForFinished(30000);
+    if (program.state() == QProcess::NotRunning)
+        return;
+    program.terminate();
+    if (!program.waitForFinished(10000)) {
+        program.kill();
+        program.waitForFinished(5000);
+    }
 }
 
 QString ImeSession::controlMap() const
@@ -227,30 +295,49 @@ QString ImeSession::log() const
            + QString::fromLocal8Bit(program.readAll());
 }
 
-QRect ImeSession::control(const QString& window, const QString& name, const QString& kind) const
+QStringList ImeSession::mapLine(const QString& window, const QString& name) const
+{
+    for (const QString& line : controlMap().split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QStringList f = line.split(QLatin1Char('\t'));
+        if (f.size() >= 8 && f.at(0).startsWith(window) && controlNamed(f, name))
+            return f;
+    }
+    return {};
+}
+
+QRect ImeSession::control(const QString& window, const QString& name) const
 {
     QRect found;
     imeSessionWaitFor(20, [&] {
-        for (const QString& line : controlMap().split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-            const QStringList f = line.split(QLatin1Char('\t'));
-            if (f.size() < 8 || !f.at(0).startsWith(window) || !controlNamed(f, name) || (!kind.isEmpty() && f.at(1) != kind))
-                continue;
-            found = QRect(f.at(4).toInt(), f.at(5).toInt(), f.at(6).toInt(), f.at(7).toInt());
-            return !found.isEmpty();
-        }
-        return false;
+        const QStringList f = mapLine(window, name);
+        if (f.isEmpty())
+            return false;
+        found = QRect(f.at(4).toInt(), f.at(5).toInt(), f.at(6).toInt(), f.at(7).toInt());
+        return !found.isEmpty();
     });
     return found;
 }
 
 QString ImeSession::text(const QString& window, const QString& name) const
 {
-    for (const QString& line : controlMap().split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        const QStringList f = line.split(QLatin1Char('\t'));
-        if (f.size() >= 8 && f.at(0).startsWith(window) && f.at(2) == name)
-            return f.at(3);
-    }
-    return QString();
+    const QStringList f = mapLine(window, name);
+    return f.size() >= 8 ? f.at(3) : QString();
+}
+
+QString ImeSession::preedit(const QString& window, const QString& name) const
+{
+    const QStringList f = mapLine(window, name);
+    return f.size() >= 10 ? f.at(9) : QString();
+}
+
+bool ImeSession::typeInConversion(const QString& window, const QString& name, const QString& romaji,
+                                  const QString& word) const
+{
+    const QString held = text(window, name);
+    if (type(romaji) && imeSessionWaitFor(10, [&] { return preedit(window, name) == word && text(window, name) == held; }))
+        return true;
+    qWarning().noquote() << "not in conversion in" << name << ":" << word << "\n" << log();
+    return false;
 }
 
 bool ImeSession::windowShows(const QString& window, bool shows) const
@@ -263,14 +350,13 @@ bool ImeSession::windowShows(const QString& window, bool shows) const
     });
 }
 
-bool ImeSession::click(const QString& window, const QString& name, const QString& kind) const
+bool ImeSession::click(const QString& window, const QString& name) const
 {
-    const QRect place = control(window, name, kind);
+    const QRect place = control(window, name);
     if (place.isEmpty()) {
-        qWarning().noquote() << "not shown:" << window << name << kind << "\n" << log();
+        qWarning().noquote() << "not shown:" << window << name << "\n" << log();
         return false;
     }
-    imeSessionSettle();
     const QPoint middle = place.center();
     const bool done = runTool(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(middle.x()),
                                                           QString::number(middle.y()), QStringLiteral("click"),
@@ -282,7 +368,7 @@ bool ImeSession::click(const QString& window, const QString& name, const QString
 bool ImeSession::type(const QString& text) const
 {
     const bool done = runTool(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"),
-                                                          QStringLiteral("80"), text});
+                                                          QStringLiteral("60"), text});
     imeSessionSettle();
     return done;
 }
@@ -297,15 +383,39 @@ bool ImeSession::key(const QString& name) const
 bool ImeSession::inputMethodOn() const
 {
     QString state;
+    if (method == Method::Ibus)
+        return runTool(QStringLiteral("ibus"), {QStringLiteral("engine")}, &state) && state.trimmed() == QStringLiteral("mozc-jp");
     return runTool(QStringLiteral("fcitx5-remote"), {QStringLiteral("-o")})
            && imeSessionWaitFor(10, [&] {
                   return runTool(QStringLiteral("fcitx5-remote"), {}, &state) && state.trimmed() == QStringLiteral("2");
               });
 }
 
+// The processes that carry this session's mark: those the test started and every process they
+// started in turn (the bus's services, mozc's server and renderer), wherever they were reparented.
+QList<pid_t> ImeSession::marked() const
+{
+    const QByteArray mark = QByteArray(imeSessionMark) + '=' + QFile::encodeName(dir.path());
+    QList<pid_t> found;
+    QDirIterator procs(QStringLiteral("/proc"), QDir::Dirs | QDir::NoDotAndDotDot);
+    while (procs.hasNext()) {
+        procs.next();
+        bool number = false;
+        const pid_t pid = procs.fileName().toInt(&number);
+        if (!number || pid == getpid())
+            continue;
+        QFile environ(procs.filePath() + QStringLiteral("/environ"));
+        if (!environ.open(QIODevice::ReadOnly))
+            continue;
+        if (environ.readAll().split('\0').contains(mark))
+            found << pid;
+    }
+    return found;
+}
+
 void ImeSession::stopAll()
 {
-    for (QProcess* process : {&program, &bus, &xvfb}) {
+    for (QProcess* process : {&program, &daemon, &bus, &xvfb}) {
         if (process->state() == QProcess::NotRunning)
             continue;
         process->terminate();
@@ -314,15 +424,12 @@ void ImeSession::stopAll()
             process->waitForFinished(5000);
         }
     }
-    // mozc's server, which fcitx5 started, outlives it: it and whatever else runs as the test's user
-    // is ended by its process id.
-    if (!asUser)
+    if (!dir.isValid())
         return;
-    QProcess list;
-    list.start(QStringLiteral("pgrep"), {QStringLiteral("-u"), QString::number(uid)});
-    list.waitForFinished(10000);
-    for (const QByteArray& pid : list.readAll().split('\n')) {
-        if (!pid.trimmed().isEmpty())
-            ::kill(pid.trimmed().toInt(), SIGTERM);
+    for (const pid_t pid : marked())
+        ::kill(pid, SIGTERM);
+    if (!imeSessionWaitFor(10, [this] { return marked().isEmpty(); })) {
+        for (const pid_t pid : marked())
+            ::kill(pid, SIGKILL);
     }
 }

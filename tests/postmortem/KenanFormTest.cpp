@@ -7,6 +7,7 @@
 
 #include "core/common/SharedState.h"
 #include "core/common/TextFile.h"
+#include "core/common/FileStamp.h"
 #include "core/postmortem/KenanFile.h"
 
 #include "ui/common/FlexGrid.h"
@@ -106,7 +107,8 @@ private slots:
         QVERIFY(!QFileInfo::exists(root.path() + "/kdata"));
         // A saved certificate of a chart that does not read is not opened either.
         QString error;
-        QVERIFY(KenanFile::save("H7_00019999_1_0.sxd", KenanData(), &error));
+        FileStamp stamp;
+        QVERIFY(KenanFile::save("H7_00019999_1_0.sxd", KenanData(), stamp, &error));
         SharedState::get().CurrentKarteFile = "H7_00019999_1_0.sxd";
         MsgBox::clearLog();
         QVERIFY(!KenanForm::open(nullptr));

@@ -9,6 +9,7 @@
 #include "core/common/SiteProfile.h"
 #include "core/common/TextFile.h"
 #include "core/postmortem/GensyoKouhoFile.h"
+#include "core/common/FileStamp.h"
 #include "core/postmortem/KenanFile.h"
 #include "core/postmortem/KenanHidukeKeyProc.h"
 #include "core/postmortem/KenanIdentity.h"
@@ -96,7 +97,8 @@ private slots:
         TempDataRoot root;
         const QString chart = "H7_00010001_12.5_0.sxd";
         QString error;
-        QVERIFY2(KenanFile::save(chart, sample(), &error), qPrintable(error));
+        FileStamp stamp;
+        QVERIFY2(KenanFile::save(chart, sample(), stamp, &error), qPrintable(error));
         QCOMPARE(KenanFile::path(chart), root.path() + "/kdata/H7_00010001_12.5_0.kdt");
         const QStringList lines = TestFixture::readCp932(KenanFile::path(chart));
         QCOMPARE(lines.size(), 23);
@@ -110,7 +112,7 @@ private slots:
         QVERIFY(bytes.endsWith("end\r\n"));
         QCOMPARE(bytes.count("\r\n"), 23);
         KenanData back;
-        QVERIFY(KenanFile::load(chart, back, &error));
+        QVERIFY(KenanFile::load(chart, back, &error, &stamp));
         QCOMPARE(back.lines(), sample().lines());
         QCOMPARE(back.HaiyoTxt, sample().HaiyoTxt);
         QCOMPARE(back.sihai, int(KenanData::Hai));
@@ -124,7 +126,8 @@ private slots:
         KenanData d;
         d.InfoTx[2] = "①∵髙";
         QString error;
-        QVERIFY(KenanFile::save("a.sxd", d, &error));
+        FileStamp stamp;
+        QVERIFY(KenanFile::save("a.sxd", d, stamp, &error));
         const QList<QByteArray> lines = TestFixture::readBytes(KenanFile::path("a.sxd")).split('\n');
         QCOMPARE(lines.at(21), QByteArray("\x87\x40\x81\xe6\xfb\xfc\r"));
         QCOMPARE(lines.at(3), QByteArray("True:True\r"));
@@ -138,7 +141,8 @@ private slots:
         KenanData d = sample();
         d.InfoTx[2] = "∵Ⅰ";
         QString error;
-        QVERIFY(KenanFile::save("a.sxd", d, &error));
+        FileStamp stamp;
+        QVERIFY(KenanFile::save("a.sxd", d, stamp, &error));
         const QString path = KenanFile::path("a.sxd");
         QByteArray bytes = TestFixture::readBytes(path);
         const QByteArray usual = Cp932::encode(u"∵Ⅰ").value();
@@ -147,9 +151,9 @@ private slots:
         bytes.replace(usual, other);
         TestFixture::writeBytes(path, bytes);
         KenanData back;
-        QVERIFY2(KenanFile::load("a.sxd", back, &error), qPrintable(error));
+        QVERIFY2(KenanFile::load("a.sxd", back, &error, &stamp), qPrintable(error));
         QCOMPARE(back.InfoTx[2], QStringLiteral("∵Ⅰ"));
-        QVERIFY(KenanFile::save("a.sxd", back, &error));
+        QVERIFY(KenanFile::save("a.sxd", back, stamp, &error));
         QCOMPARE(TestFixture::readBytes(path), bytes);
     }
 
@@ -187,13 +191,35 @@ private slots:
     {
         TempDataRoot root;
         QString error;
-        QVERIFY(KenanFile::save("a.sxd", sample(), &error));
+        FileStamp stamp;
+        QVERIFY(KenanFile::save("a.sxd", sample(), stamp, &error));
         const QByteArray before = TestFixture::readBytes(KenanFile::path("a.sxd"));
         KenanData other;
         TextFile::failNextWriteAfterBytes(10);
-        QVERIFY(!KenanFile::save("a.sxd", other, &error));
+        QVERIFY(!KenanFile::save("a.sxd", other, stamp, &error));
         QVERIFY(error.contains("a.kdt"));
         QCOMPARE(TestFixture::readBytes(KenanFile::path("a.sxd")), before);
+    }
+
+    // A certificate saved on another machine (or in another window) since this one loaded it is
+    // not written over: the save is refused naming the file, and the other save stays.
+    void certificateSavedElsewhereIsNotWrittenOver()
+    {
+        TempDataRoot root;
+        QString error;
+        FileStamp theirs;
+        QVERIFY(KenanFile::save("a.sxd", sample(), theirs, &error));
+        KenanData ours;
+        FileStamp stamp;
+        QVERIFY(KenanFile::load("a.sxd", ours, &error, &stamp));
+        KenanData changed = sample();
+        changed.InfoTx[2] = QStringLiteral("ほかのパソコンで書いた経過");
+        QVERIFY(KenanFile::save("a.sxd", changed, theirs, &error));
+        const QByteArray saved = TestFixture::readBytes(KenanFile::path("a.sxd"));
+        ours.InfoTx[2] = QStringLiteral("この画面の経過");
+        QVERIFY(!KenanFile::save("a.sxd", ours, stamp, &error));
+        QCOMPARE(error, FileStamp::changedText(KenanFile::path("a.sxd"), false));
+        QCOMPARE(TestFixture::readBytes(KenanFile::path("a.sxd")), saved);
     }
 
     void prefill_data()

@@ -12,6 +12,7 @@
 #include "ui/common/MsgBox.h"
 #include "ui/records/SinryoKirokuForm.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -54,6 +55,15 @@ void period(SinryoKirokuForm& form, const QString& nen, const QStringList& dates
     type(form.NenTx, nen);
     for (int i = 0; i < 4; ++i)
         type(form.DateTx[i], dates.at(i));
+}
+
+// The window shown and 山本 一郎's treatments of June 10 to 12 tallied.
+void tallyJune(SinryoKirokuForm& form)
+{
+    QVERIFY(WindowMouse::showWindow(&form));
+    period(form, "7", {"6", "10", "6", "12"});
+    QVERIFY(WindowMouse::clickRow(form.AtamaList, 1));
+    WindowMouse::click(form.CmdGd->at(1));
 }
 
 QStringList items(const QListWidget* list)
@@ -152,11 +162,53 @@ private slots:
         WindowMouse::click(form.CmdGd->at(1));
         QCOMPARE(lastMessage(), QStringLiteral("組合員名を選択してください。"));
         QCOMPARE(MsgBox::log().last().title, QStringLiteral("確認"));
-        QCOMPARE(form.DataGrid->rows(), 100);
+        QCOMPARE(form.DataGrid->rows(), 1);
         // Enter moves along the period and from the to-day back to the from-month.
         form.DateTx[3]->setFocus();
         QTest::keyClick(form.DateTx[3], Qt::Key_Return);
         QVERIFY(form.DateTx[0]->hasFocus());
+    }
+
+    // A date of the period that the calendar lacks is refused, as the date pickers refuse one, with
+    // the focus in the box that makes it impossible; a refused tally leaves no row of the tally
+    // before, in the grid or in the print.
+    void refusedPeriod_data()
+    {
+        QTest::addColumn<QString>("nen");
+        QTest::addColumn<QStringList>("dates");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("month 13") << "7" << QStringList{"13", "1", "13", "5"} << "R7.13.1 という日付はありません。" << "DateTx0";
+        QTest::newRow("day 32") << "7" << QStringList{"6", "1", "6", "32"} << "R7.6.32 という日付はありません。" << "DateTx3";
+        QTest::newRow("June 31") << "7" << QStringList{"6", "31", "7", "1"} << "R7.6.31 という日付はありません。" << "DateTx1";
+        QTest::newRow("all zeros") << "0" << QStringList{"0", "0", "0", "0"} << "R0.0.0 という日付はありません。" << "NenTx";
+        QTest::newRow("year of no era") << "45" << QStringList{"6", "1", "6", "30"} << "45.6.1 という日付はありません。" << "NenTx";
+        QTest::newRow("months reversed") << "7" << QStringList{"12", "31", "4", "1"} << "期間の月指定が正しくありません。" << "";
+    }
+    void refusedPeriod()
+    {
+        QFETCH(QString, nen);
+        QFETCH(QStringList, dates);
+        QFETCH(QString, message);
+        QFETCH(QString, box);
+        KirokuInstallation inst("鳥取県,0");
+        inst.add(juneCharts());
+        auto device = recordKirokuPrints();
+        SinryoKirokuForm form;
+        tallyJune(form);
+        QCOMPARE(form.DataGrid->rows(), 6);
+        period(form, nen, dates);
+        WindowMouse::click(form.CmdGd->at(1));
+        QCOMPARE(lastMessage(), message);
+        QCOMPARE(MsgBox::log().last().title, QStringLiteral("確認"));
+        if (!box.isEmpty())
+            QVERIFY(form.findChild<QLineEdit*>(box)->hasFocus());
+        QCOMPARE(form.DataGrid->rows(), 1);
+        QVERIFY(form.infoGd->isHidden());
+        device->ops.clear();
+        WindowMouse::click(form.CmdGd->at(3));
+        QCOMPARE(lastMessage(), QStringLiteral("終了しました。"));
+        QVERIFY(device->ofKind(RecordingPrintDevice::Kind::Text).isEmpty());
     }
 
     // The whole run in 鳥取県: tally chosen members over a period, print the cards, keep the offsets.
@@ -232,10 +284,7 @@ private slots:
         inst.add(juneCharts());
         auto device = recordKirokuPrints();
         SinryoKirokuForm form;
-        QVERIFY(WindowMouse::showWindow(&form));
-        period(form, "7", {"6", "10", "6", "12"});
-        QVERIFY(WindowMouse::clickRow(form.AtamaList, 1));
-        WindowMouse::click(form.CmdGd->at(1));
+        tallyJune(form);
         type(form.PosTx[box], typed);
         device->ops.clear();
         WindowMouse::click(form.CmdGd->at(3));
@@ -278,6 +327,41 @@ private slots:
         QVERIFY(form.CmdGd->at(3)->isEnabled());
         QVERIFY(form.AtamaList->isEnabled());
         QCOMPARE(lastMessage(), QStringLiteral("終了しました。"));
+    }
+
+    // The sample's chart of もも (2345) separates the fields of its animal line with "’" as well as
+    // "'": the tally and the print name the animal as the chart's reader does, in 鳥取県 (cards) and
+    // 茨城県 (ledger).
+    void animalOfAChartWithTypographicSeparators_data()
+    {
+        QTest::addColumn<QString>("info");
+        QTest::newRow("鳥取県") << "鳥取県,0";
+        QTest::newRow("茨城県") << "茨城県,IBX";
+    }
+    void animalOfAChartWithTypographicSeparators()
+    {
+        QFETCH(QString, info);
+        KirokuInstallation inst(info);
+        const QString chart = QStringLiteral("H7/H7_00010001_2345_0.sxd");
+        QVERIFY(QFile::copy(TestFixture::sourceDir() + QStringLiteral("/sample/Nolvari/") + chart, inst.file(chart)));
+        SharedState::get().refreshKarteFileList();
+        SinryoKirokuForm form;
+        QVERIFY(WindowMouse::showWindow(&form));
+        period(form, "7", {"7", "1", "7", "3"});
+        const QStringList members = items(form.AtamaList);
+        const auto yamamoto = std::find_if(members.begin(), members.end(), [](const QString& m) { return m.endsWith(":00010001"); });
+        QVERIFY(yamamoto != members.end());
+        QVERIFY(WindowMouse::clickRow(form.AtamaList, int(yamamoto - members.begin())));
+        if (form.DocOp[3]->isVisible())
+            WindowMouse::click(form.DocOp[3]);   // 茨城県: every veterinarian
+        WindowMouse::click(form.CmdGd->at(1));
+        QCOMPARE(lastMessage(), QStringLiteral("終了しました。"));
+        QVERIFY(form.DataGrid->rows() > 1);
+        for (const QString& animal : column(form.DataGrid, 4))
+            QCOMPARE(animal, QStringLiteral("2345"));
+        auto device = recordKirokuPrints();
+        WindowMouse::click(form.CmdGd->at(3));
+        QVERIFY(device->texts().contains(QStringLiteral("2345")));
     }
 
     void ibarakiTransfer()

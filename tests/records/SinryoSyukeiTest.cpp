@@ -2,6 +2,7 @@
 #include "RecordsFixture.h"
 #include "TestRegistry.h"
 
+#include "core/chart/KarteKotaiRecord.h"
 #include "core/common/SharedState.h"
 #include "core/records/SinryoAtamaList.h"
 #include "core/records/SinryoKirokuGroup.h"
@@ -121,10 +122,21 @@ private slots:
         QCOMPARE(SinryoSyukei::KyuYakuTextProc("ペニシリン：10ml", list), QStringLiteral("7日"));
         QCOMPARE(SinryoSyukei::KyuYakuTextProc("ビタミン", list), QString());
 
-        QCOMPARE(SinryoSyukei::animalId("Main'成乳牛'''''はなこ'''' K123'"), QStringLiteral("はなこ"));
-        QCOMPARE(SinryoSyukei::animalId("Main'''''':1:2'''':abc'"), QStringLiteral("abc"));
-        QCOMPARE(SinryoSyukei::animalId("Main''''''''''12:34'"), QStringLiteral("12:34"));
-        QCOMPARE(SinryoSyukei::animalId("Main'a'b"), QString());
+        const auto animalId = [](const QString& meigou, const QString& mimiban) {
+            KarteKotaiRecord kotai;
+            kotai.Meigou = meigou;
+            kotai.Mimiban = mimiban;
+            return SinryoSyukei::animalId(kotai);
+        };
+        QCOMPARE(animalId("はなこ", "K123"), QStringLiteral("はなこ"));
+        QCOMPARE(animalId(":1:2", ":abc"), QStringLiteral("abc"));
+        QCOMPARE(animalId("はなこ", "12:34"), QStringLiteral("12:34"));
+        QCOMPARE(animalId("はなこ", ""), QString());
+        // The animal line read as the chart's reader reads it: "’" separates as "'" does.
+        const std::optional<KarteKotaiRecord> momo =
+            KarteKotaiRecord::parse("Main'成乳牛'''R2.1.20’雌’もも''包''2345'黒白'-'H7_00010001_2345_0'");
+        QVERIFY(momo);
+        QCOMPARE(SinryoSyukei::animalId(*momo), QStringLiteral("2345"));
 
         QCOMPARE(SinryoSyukei::tottoriEstimate(9), QStringLiteral("用紙枚数=A4:2～"));
         QCOMPARE(SinryoSyukei::tottoriEstimate(1), QStringLiteral("用紙枚数=A4:～"));

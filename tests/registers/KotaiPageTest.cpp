@@ -1,9 +1,11 @@
 #include "TestFixture.h"
 #include "TestRegistry.h"
+#include "WindowMouse.h"
 
 #include "MasterSetup.h"
 
 #include "KotaiFixture.h"
+#include "MessageLog.h"
 
 #include "core/common/Cp932.h"
 #include "core/common/DataPath.h"
@@ -338,6 +340,36 @@ private slots:
         QCOMPARE(column(*page, KotaiTable::Mimi), (QStringList{"1111111111"}));
     }
 
+    // The chart keeps the name and the individual number in one field joined by ":": a ":" typed
+    // in either box is refused, naming it, and the chart is not written.
+    void registerRefusesAColonInTheName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<int>("box");
+        QTest::newRow("name") << "名号:偽" << "77777" << 2;
+        QTest::newRow("individual number") << "モモ" << "77:777" << 1;
+    }
+    void registerRefusesAColonInTheName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, number);
+        QFETCH(int, box);
+        MasterSetup::startAs("鳥取県");
+        MasterForm form;
+        KotaiPage* page = form.kotai;
+        answerDialogs(yamamoto);
+        page->TikuNameGd_Click();
+        QVERIFY(WindowMouse::showWindow(&form));
+        form.inpTx[3]->setText("0123456789");
+        form.inpTx[2]->setText(name);
+        form.inpTx[1]->setText(number);
+        page->TourokuGd_Click(0);
+        QCOMPARE(lastMessage(), QStringLiteral("名号と個体番号に : は使用できません。"));
+        QVERIFY(form.inpTx[box]->hasFocus());
+        QVERIFY(!QFile::exists(karte("H7_00010001_0123456789_0")));
+    }
+
     void csvBulkRegistration()
     {
         MasterSetup::startAs("茨城県");
@@ -346,13 +378,16 @@ private slots:
         TestFixture::writeCp932(DataPath::file("exceldata") + "/animals.csv",
                                 {"名号,耳標,生年月日,個体番号,責任開始日,毛色", "ハナ,123456789,H30.1.2,,R1.4.1,黒",
                                  "モモ,12345678,H30.1.2,,,", "ユキ,1111111111,R2.3.4,555,,白", "",
-                                 "ソラ,2222222222,2020.1.1,,,"});
+                                 "ソラ,2222222222,2020.1.1,,,", "名号:偽,3333333333,H30.1.2,77777,,"});
         MasterForm form;
         KotaiPage* page = form.kotai;
         answerDialogs(yamamoto, "animals.csv");
         page->TikuNameGd_Click();
         page->TourokuGd_Click(6);
-        QCOMPARE(MsgBox::log().last().text, QStringLiteral("一部登録できないデータがありました。"));
+        // Each refused line is named by its number in the file, with its reason.
+        QCOMPARE(MsgBox::log().last().text.split('\n'),
+                 (QStringList{"一部登録できないデータがありました。", "3 行目: 耳標番号が10桁ではありません。",
+                              "6 行目: 生年月日が R, H, S で始まっていません。", "7 行目: 名号と個体番号に : は使用できません。"}));
         QCOMPARE(MsgBox::log().last().title, QStringLiteral("CSV一括登録"));
         QCOMPARE(TestFixture::readCp932(karte("H7_00010001_0123456789_0")).at(1),
                  QStringLiteral("Main'育'''H30.1.2'雌'ハナ''包''0123456789'黒'H5.1.2 [死亡]'H7_00010001_0123456789_0''R1.4.1''"));

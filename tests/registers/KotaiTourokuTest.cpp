@@ -262,35 +262,45 @@ private slots:
     void csvLines_data()
     {
         QTest::addColumn<QString>("line");
-        QTest::addColumn<bool>("accepted");
-        QTest::addColumn<QString>("mimi");
-        QTest::newRow("ten characters") << "ハナ,0123456789,H30.1.2,,,黒" << true << "0123456789";
-        QTest::newRow("nine digits get a zero") << "ハナ,123456789,H30.1.2,,,黒" << true << "0123456789";
-        QTest::newRow("eight refused") << "ハナ,12345678,H30.1.2,,,黒" << false << "";
-        QTest::newRow("eleven refused") << "ハナ,12345678901,H30.1.2,,,黒" << false << "";
-        QTest::newRow("letters taken") << "ハナ,ABCDEFGHIJ,H30.1.2,,,黒" << true << "ABCDEFGHIJ";
-        QTest::newRow("Reiwa birth") << "ハナ,0123456789,R2.1.2,,," << true << "0123456789";
-        QTest::newRow("Showa birth") << "ハナ,0123456789,S63.1.2,,," << true << "0123456789";
-        QTest::newRow("no birth date") << "ハナ,0123456789,,,," << false << "";
-        QTest::newRow("Western birth date") << "ハナ,0123456789,2020.1.2,,," << false << "";
-        QTest::newRow("number only") << ",0123456789,H30.1.2,987,," << true << "0123456789";
-        QTest::newRow("neither name nor number") << ",0123456789,H30.1.2,,," << false << "";
-        QTest::newRow("apostrophe") << "ハ'ナ,0123456789,H30.1.2,,," << false << "";
-        QTest::newRow("typographic apostrophe") << "ハナ,0123456789,H30.1.2,,,黒’白" << false << "";
-        QTest::newRow("file-name character in the tag") << "ハナ,01234/6789,H30.1.2,,," << false << "";
-        QTest::newRow("tab in the tag") << "ハナ,01234\t6789,H30.1.2,,," << false << "";
-        QTest::newRow("line break in the tag") << "ハナ,012345678\r,H30.1.2,,," << false << "";
-        QTest::newRow("five fields") << "ハナ,0123456789,H30.1.2,," << false << "";
+        QTest::addColumn<QString>("mimi");      // empty: the line is refused
+        QTest::addColumn<QString>("refusal");
+        const QString tagLength = "耳標番号が10桁ではありません。";
+        const QString era = "生年月日が R, H, S で始まっていません。";
+        const QString colon = "名号と個体番号に : は使用できません。";
+        QTest::newRow("ten characters") << "ハナ,0123456789,H30.1.2,,,黒" << "0123456789" << "";
+        QTest::newRow("nine digits get a zero") << "ハナ,123456789,H30.1.2,,,黒" << "0123456789" << "";
+        QTest::newRow("eight refused") << "ハナ,12345678,H30.1.2,,,黒" << "" << tagLength;
+        QTest::newRow("eleven refused") << "ハナ,12345678901,H30.1.2,,,黒" << "" << tagLength;
+        QTest::newRow("letters taken") << "ハナ,ABCDEFGHIJ,H30.1.2,,,黒" << "ABCDEFGHIJ" << "";
+        QTest::newRow("Reiwa birth") << "ハナ,0123456789,R2.1.2,,," << "0123456789" << "";
+        QTest::newRow("Showa birth") << "ハナ,0123456789,S63.1.2,,," << "0123456789" << "";
+        QTest::newRow("no birth date") << "ハナ,0123456789,,,," << "" << era;
+        QTest::newRow("Western birth date") << "ハナ,0123456789,2020.1.2,,," << "" << era;
+        QTest::newRow("number only") << ",0123456789,H30.1.2,987,," << "0123456789" << "";
+        QTest::newRow("neither name nor number") << ",0123456789,H30.1.2,,," << "" << "名号も個体番号もありません。";
+        QTest::newRow("colon in the name") << "名号:偽,0123456789,H30.1.2,77777,," << "" << colon;
+        QTest::newRow("colon in the number") << "ハナ,0123456789,H30.1.2,77:777,," << "" << colon;
+        QTest::newRow("full-width colon taken") << "名号：偽,0123456789,H30.1.2,77777,," << "0123456789" << "";
+        QTest::newRow("apostrophe") << "ハ'ナ,0123456789,H30.1.2,,," << "" << " ' は使用できません。";
+        QTest::newRow("typographic apostrophe") << "ハナ,0123456789,H30.1.2,,,黒’白" << "" << " ’ は使用できません。";
+        QTest::newRow("file-name character in the tag") << "ハナ,01234/6789,H30.1.2,,," << ""
+                                                         << "使用できない文字 / が入力されています。";
+        QTest::newRow("tab in the tag") << "ハナ,01234\t6789,H30.1.2,,," << "" << "使用できない文字 タブ が入力されています。";
+        QTest::newRow("line break in the tag") << "ハナ,012345678\r,H30.1.2,,," << "" << "使用できない文字 改行 が入力されています。";
+        QTest::newRow("five fields") << "ハナ,0123456789,H30.1.2,," << "" << "項目が6つありません。";
     }
     void csvLines()
     {
         QFETCH(QString, line);
-        QFETCH(bool, accepted);
         QFETCH(QString, mimi);
-        const std::optional<KotaiTouroku::Input> in = CsvTouroku::parse(line, "成");
-        QCOMPARE(bool(in), accepted);
-        if (!in)
+        QFETCH(QString, refusal);
+        QString said;
+        const std::optional<KotaiTouroku::Input> in = CsvTouroku::parse(line, "成", &said);
+        QCOMPARE(bool(in), !mimi.isEmpty());
+        if (!in) {
+            QCOMPARE(said, refusal);
             return;
+        }
         QCOMPARE(in->Mimi, mimi);
         QCOMPARE(in->Syurui, QStringLiteral("成"));
         QCOMPARE(in->Seibetu, QStringLiteral("雌"));

@@ -112,7 +112,7 @@ QList<FitWindow> fitWindowsChart()
         {"PictMiyazakiForm 宮崎県", Miyazaki, {}, FitOpen::built<PictMiyazakiForm>()},
         {"TyusyaMiyazaki 宮崎県 injection", Miyazaki, {}, tyusyaMiyazaki(0)},
         {"TyusyaMiyazaki 宮崎県 drug", Miyazaki, {}, tyusyaMiyazaki(1)},
-        {"TyusyaMiyazaki 宮崎県 code", Miyazaki, {}, tyusyaMiyazaki(2)},
+        {"TyusyaMiyazaki 宮崎県 code", Miyazaki, {}, tyusyaMiyazaki(4)},
         {"TyusyaMiyazaki 宮崎県 phrase", Miyazaki, {}, tyusyaMiyazaki(3)},
     };
     for (const char* info : {"鳥取県,0", "群馬県,0", "三重県,0", "大分県,OITAA", "茨城県,IBF1A", "鹿児島県,KGDIST",

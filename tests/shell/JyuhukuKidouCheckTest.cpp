@@ -1,14 +1,43 @@
+#include "ChildProcess.h"
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
 #include "core/common/SingleInstance.h"
+#include "core/common/TextFile.h"
 
 #include "ui/common/MsgBox.h"
 #include "ui/shell/JyuhukuKidouCheck.h"
 
 #include <QtTest>
 
+#include <sched.h>
+#include <sys/mount.h>
 #include <unistd.h>
+
+namespace {
+// In a child process of its own mounts: the folder made read-only, or a small memory disk
+// mounted on it and filled, so that its writes fail as on a write-protected stick or a full disk.
+// An empty text when done, else why not.
+QString makeUnwritable(const QString& folder, bool full)
+{
+    const QByteArray at = QFile::encodeName(folder);
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return QStringLiteral("no mount namespace: %1").arg(qt_error_string(errno));
+    if (!full) {
+        if (::mount(at.constData(), at.constData(), nullptr, MS_BIND | MS_REC, nullptr) != 0
+            || ::mount(nullptr, at.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
+            return QStringLiteral("no read-only mount: %1").arg(qt_error_string(errno));
+        return QString();
+    }
+    // The folder's files copied onto a disk of 256 KB, which a filler file then fills.
+    const QString copy = folder + QStringLiteral("-copy");
+    if (::system(qPrintable(QStringLiteral("cp -a '%1' '%2'").arg(folder, copy))) != 0
+        || ::mount("tmpfs", at.constData(), "tmpfs", 0, "size=256k") != 0
+        || ::system(qPrintable(QStringLiteral("cp -a '%1/.' '%2/' && dd if=/dev/zero of='%2/filler' bs=4k 2>/dev/null; true").arg(copy, folder))) != 0)
+        return QStringLiteral("no full disk: %1").arg(qt_error_string(errno));
+    return QString();
+}
+} // namespace
 
 class JyuhukuKidouCheckTest : public QObject
 {
@@ -48,6 +77,52 @@ private slots:
         QVERIFY2(text.startsWith("重複起動はできません。\n") && text.contains(path)
                      && text.contains(QStringLiteral("（プロセス %1）").arg(getpid())),
                  qPrintable(text));
+    }
+
+    // A data folder on a read-only drive, or on a full disk, opens to be looked at and printed: the
+    // start says once and plainly that it cannot be written and why, and goes on. Each save is
+    // then refused with its reason and changes nothing; a save that would change nothing is no
+    // failure (nothing is written).
+    void unwritableFolderOpensForLooking_data()
+    {
+        QTest::addColumn<bool>("full");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("read-only drive") << false << QStringLiteral("読み取り専用のドライブです");
+        QTest::newRow("full disk") << true << QStringLiteral("ディスクの空きが足りません");
+    }
+    void unwritableFolderOpensForLooking()
+    {
+        QFETCH(bool, full);
+        QFETCH(QString, reason);
+        if (::geteuid() != 0)
+            QSKIP("mounting a read-only or a full drive needs the system's administrator");
+        TempDataRoot root;
+        const QString farmers = root.write("set/NameCode.ini", {QStringLiteral("東谷,佐藤,00010001")});
+        const QString account = ChildProcess::run([&]() -> QString {
+            if (const QString why = makeUnwritable(root.path(), full); !why.isEmpty())
+                return why;
+            QStringList told;
+            SingleInstance instance(SingleInstance::defaultLockPath());
+            if (!JyuhukuKidouCheck::pass(instance, root.path()))
+                told.append(QStringLiteral("start refused"));
+            for (const MsgBox::Call& call : MsgBox::log())
+                told.append(call.text);
+            TextFile reading = TextFile::read(farmers);
+            QString error;
+            told.append(reading.writeBack(reading.texts(), &error) ? QStringLiteral("unchanged: saved") : error);
+            told.append(reading.writeBack(reading.texts() << QStringLiteral("西谷,鈴木,00010002"), &error)
+                            ? QStringLiteral("changed: saved")
+                            : error);
+            told.append(TestFixture::readCp932(farmers).join(QLatin1Char('/')));
+            return told.join(QLatin1Char('|'));
+        });
+        QCOMPARE(account.split(QLatin1Char('|')),
+                 (QStringList{QStringLiteral("データフォルダに書き込めません: %1（%2）\nデータを見ることと印刷することはできますが、"
+                                             "保存はできません。")
+                                  .arg(root.path(), reason),
+                              QStringLiteral("unchanged: saved"),
+                              QStringLiteral("ファイルを書き込めません: %1（%2）").arg(farmers, reason),
+                              QStringLiteral("東谷,佐藤,00010001")}));
     }
 };
 

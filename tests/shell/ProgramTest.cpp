@@ -145,7 +145,9 @@ private slots:
     }
 
     // A folder the program cannot write is not taken for a second instance.
-    void readOnlyDataRootIsNamed()
+    // A data folder this user may not write opens to be looked at: the start names it once, says
+    // that saving is not possible, and the program runs on (it is ended here).
+    void readOnlyDataRootOpensForLooking()
     {
         TempDataRoot root;
         const QString dataRoot = TestFixture::copySample(root.path());
@@ -153,12 +155,27 @@ private slots:
                                                        | QFile::ReadOther | QFile::ExeOther));
         QVERIFY(QFile::setPermissions(dataRoot, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther
                                                     | QFile::ExeOther));
-        const Run run = runProgram(dataRoot, true);
-        QFile::setPermissions(dataRoot, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QCOMPARE(run.exitCode, 1);
-        QVERIFY2(run.errors.contains("データフォルダに書き込めません") && run.errors.contains(dataRoot),
-                 qPrintable(run.errors));
-        QVERIFY2(!run.errors.contains("重複起動"), qPrintable(run.errors));
+        const auto restore = qScopeGuard([&] { QFile::setPermissions(dataRoot, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
+        QProcess process;
+        if (geteuid() == 0) {
+            process.setChildProcessModifier([] {
+                if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)
+                    _exit(99);
+            });
+        }
+        startProgram(process, dataRoot);
+        QString errors;
+        const QString told = QStringLiteral("データを見ることと印刷することはできますが、保存はできません。");
+        QTRY_VERIFY_WITH_TIMEOUT((errors += QString::fromUtf8(process.readAllStandardError())).contains(told), 60000);
+        // The start goes on past the message: the program is still running a moment later.
+        QVERIFY(!process.waitForFinished(3000));
+        errors += QString::fromUtf8(process.readAllStandardError());
+        process.kill();
+        process.waitForFinished();
+        QVERIFY2(errors.contains("データフォルダに書き込めません") && errors.contains(dataRoot), qPrintable(errors));
+        QCOMPARE(errors.count(told), 1);
+        QVERIFY2(!errors.contains("重複起動"), qPrintable(errors));
+        QVERIFY(!QFileInfo::exists(dataRoot + "/.nolvari.lock"));
     }
 
     void missingInfoFileNamesTheFile()

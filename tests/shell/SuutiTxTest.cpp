@@ -37,6 +37,7 @@ class SuutiTxTest : public QObject
         case SuutiRule::Kind::Syosu: return QStringLiteral("1.23");
         case SuutiRule::Kind::Hosei: return QStringLiteral("-1.23");
         case SuutiRule::Kind::Suryo: return QStringLiteral("(1.2)");
+        case SuutiRule::Kind::Tuki: return QStringLiteral("a");  // "a" begins "all"
         }
         return QString();
     }
@@ -129,6 +130,14 @@ private slots:
         row("open bracket", "(2", K::Suryo, S::Intermediate);
         row("closing bracket alone", "2)", K::Suryo, S::Invalid);
         row("blank", " 1", K::Seisu, S::Invalid);
+        row("month", "12", K::Tuki, S::Acceptable);
+        row("全 for every month", "全", K::Tuki, S::Acceptable);
+        row("all", "all", K::Tuki, S::Acceptable);
+        row("ALL", "ALL", K::Tuki, S::Acceptable);
+        row("start of all", "al", K::Tuki, S::Intermediate);
+        row("All is no word", "All", K::Tuki, S::Invalid);
+        row("全 and a digit", "全1", K::Tuki, S::Invalid);
+        row("全 in a whole number", "全", K::Seisu, S::Invalid);
     }
     void kinds()
     {
@@ -203,7 +212,7 @@ private slots:
         for (const char* box : {"inpTx0", "inpTx1", "inpTx2"})
             row("OptionForm drug tally", box, K::Seisu);
         row("IbaragiSyukeiForm", "inpTx0", K::Seisu);
-        row("IbaragiSyukeiForm", "inpTx1", K::Seisu);
+        row("IbaragiSyukeiForm", "inpTx1", K::Tuki);
         row("IbaragiInfoForm", "inpTx0", K::Seisu);
         row("IbaragiSyochiForm", "inpTx1", K::Syosu);
         row("IbaragiTForm", "inpTx", K::Syosu);

@@ -85,6 +85,12 @@ namespace {
 // a window that fits while still named here fails, so that it leaves the list.
 const QStringList StillToMend{};
 
+// Windows that show no heading marked as theirs yet (the treatment book's windows and its CSV
+// import): they are still named by the program's name, and a window named while still listed
+// here fails, so that it leaves the list.
+const QStringList StillToName{"IbaragiCsvForm 茨城県 IBF1A", "IbaragiPrintForm 茨城県 IBF1A", "IbaragiInfoForm",
+                              "IbaragiTForm", "IbaragiSyochiForm", "IbaragiBunbenForm", "IbaragiTaneForm"};
+
 QList<FitWindow> everyWindow()
 {
     return fitWindowsEvery();
@@ -350,6 +356,25 @@ private slots:
         if (StillToMend.contains(fit.name))
             QEXPECT_FAIL("", "its layout is still to be mended", Continue);
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults, listed above").arg(faults.size())));
+    }
+
+    // A desktop names each window by its title (a title bar, the list of open windows): every
+    // window is named by its own heading, never by the program's name, which Qt shows in place of
+    // an empty title.
+    void everyWindowIsNamed_data() { FitOpen::everyWindowRows(); }
+    void everyWindowIsNamed()
+    {
+        QFETCH(int, index);
+        const FitWindow fit = everyWindow().at(index);
+        QString title;
+        QVERIFY(FitOpen::onItsInstallation(fit, [&](QWidget* window) {
+            if (WindowMouse::showWindow(window))
+                title = window->windowTitle();
+        }));
+        if (StillToName.contains(fit.name))
+            QEXPECT_FAIL("", "its heading is still to be marked", Continue);
+        QVERIFY2(!title.isEmpty() && title.compare(QCoreApplication::applicationName(), Qt::CaseInsensitive) != 0,
+                 qPrintable(QStringLiteral("titled \"%1\"").arg(title)));
     }
 
     // A desktop sets an application font of its own, often larger than the platform's "Sans

@@ -4,10 +4,16 @@
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QInputMethodEvent>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
-ImeTyping::ImeTyping()
+namespace {
+// Set while the input method itself commits a word (the person confirmed it).
+bool imeTypingConfirms = false;
+} // namespace
+
+ImeTyping::ImeTyping(Method m) : method(m)
 {
     QCoreApplication::instance()->installEventFilter(this);
     connect(qGuiApp, &QGuiApplication::focusObjectChanged, this, &ImeTyping::focusChanged);
@@ -27,15 +33,34 @@ void ImeTyping::commit(QWidget* target, const QString& text)
 {
     QInputMethodEvent event;
     event.setCommitString(text);
+    imeTypingConfirms = true;
     QCoreApplication::sendEvent(target, &event);
+    imeTypingConfirms = false;
+}
+
+void ImeTyping::sendLateCopy(const QString& word)
+{
+    QTimer::singleShot(0, this, [this, word] {
+        QObject* focus = QGuiApplication::focusObject();
+        if (!focus)
+            return;
+        QInputMethodEvent copy;
+        copy.setCommitString(word);
+        sendingCopy = true;
+        QCoreApplication::sendEvent(focus, &copy);
+        sendingCopy = false;
+    });
 }
 
 bool ImeTyping::eventFilter(QObject* watched, QEvent* event)
 {
     // The word the box shows, whoever sent it: a commit by the program empties it here too.
-    if (event->type() == QEvent::InputMethod) {
+    if (event->type() == QEvent::InputMethod && !sendingCopy) {
+        const auto* typed = static_cast<QInputMethodEvent*>(event);
+        if (method == Method::Ibus && !imeTypingConfirms && !pending.isEmpty() && typed->commitString() == pending)
+            sendLateCopy(pending);
         box = watched;
-        pending = static_cast<QInputMethodEvent*>(event)->preeditString();
+        pending = typed->preeditString();
     }
     return QObject::eventFilter(watched, event);
 }

@@ -9,13 +9,17 @@ class QWidget;
 
 // Japanese typed through an input method, as Qt hands it to a box: the word being converted (the
 // preedit) shows in the box, then the input method commits it. The object also stands for the
-// input method of a desktop session (fcitx5 with mozc): while it lives, a word still being
-// converted when the focus leaves its box (or the box's window goes away) is committed into that
-// box, and the place of its candidate list is worked out as that input method does it.
+// input method of a desktop session (fcitx5 or ibus, with mozc): while it lives, a word still
+// being converted when the focus leaves its box (or the box's window goes away) is committed into
+// that box, and the place of its candidate list is worked out as that input method does it. Under
+// ibus, a word being converted that is committed by anyone but the input method itself (the
+// program, Qt at a focus change) is sent once more on the next turn of the event loop, into the
+// box that has the focus then: ibus commits the preedit of a context that is reset.
 class ImeTyping : public QObject
 {
 public:
-    ImeTyping();
+    enum class Method { Fcitx5, Ibus };
+    explicit ImeTyping(Method method = Method::Fcitx5);
     ~ImeTyping() override;
 
     // The box shows text as the word being converted; its text does not hold it yet.
@@ -32,8 +36,13 @@ protected:
 private:
     void focusChanged();
     void cursorMoved();
+    void sendLateCopy(const QString& word);
 
+    Method method;
+    bool sendingCopy = false;
     QPointer<QObject> box;
     QString pending;
     QPoint candidates;
 };
+
+Q_DECLARE_METATYPE(ImeTyping::Method)

@@ -1,5 +1,6 @@
 #include "BookSetup.h"
 #include "FileSizeLimit.h"
+#include "InputMethod.h"
 #include "PdfWords.h"
 #include "TestRegistry.h"
 #include "WindowMouse.h"
@@ -33,8 +34,10 @@
 #include "ui/treatmentbook/IbaragiSyukeiForm.h"
 #include "ui/treatmentbook/IbaragiTForm.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -464,6 +467,50 @@ private slots:
         const QStringList saved = setup.read("cb/H7_00010001_1234_0.txb");
         QCOMPARE(saved.value(0), bookLine({{0, "5.3.1"}, {2, "食欲不振"}, {17, "7:0:::"},
                                            {18, "[太さ]2.0:[外陰唇]腫張・深じわ:"}}));
+    }
+
+    // The month box takes the words for every month of the year, through the input method, by
+    // keys or pasted: "全抽出" then lists the episodes of every month of the typed year.
+    void wholeYearExtraction_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("word");
+        QTest::newRow("全 through the input method") << "commit" << "全";
+        QTest::newRow("all by keys") << "keys" << "all";
+        QTest::newRow("ALL pasted") << "paste" << "ALL";
+    }
+    void wholeYearExtraction()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, word);
+        BookSetup setup;
+        const auto episode = [](const char* byoName, const char* syosin, const char* teisyutu) {
+            return BookSetup::Episode{{{2, byoName}, {5, syosin}, {8, "治癒"}, {13, teisyutu}}, {}};
+        };
+        setup.writeChart("H7_00090001_1111_0.sxd", "はなこ", "1111",
+                         {episode("乳房炎", "5.3.1", "5･3"), episode("肺炎", "5.4.2", "5･4"),
+                          episode("下痢", "4.3.1", "4･3")});
+        SharedState::get().refreshKarteFileList();
+        IbaragiSyukeiForm form;
+        QVERIFY(WindowMouse::showWindow(form.SyukeiGrid));
+        BookSetup::type(form.inpTx[0], "5");
+        QLineEdit* month = form.inpTx[1];
+        BookSetup::click(month);
+        if (way == "commit") {
+            QVERIFY(InputMethod::enabled(month));
+            InputMethod::commit(month, word);
+        } else if (way == "keys") {
+            QTest::keyClicks(month, word);
+        } else {
+            QGuiApplication::clipboard()->setText(word);
+            QTest::keyClick(month, Qt::Key_V, Qt::ControlModifier);
+        }
+        QCOMPARE(month->text(), word);
+        BookSetup::click(form.CmdGd, IbaragiSyukeiForm::Zen);
+        QCOMPARE(MsgBox::log().last().text, QStringLiteral("全抽出を実行します。"));
+        QCOMPARE(form.SyukeiGrid->rows(), 3);
+        QCOMPARE(form.SyukeiGrid->textMatrix(1, 4), "乳房炎");
+        QCOMPARE(form.SyukeiGrid->textMatrix(2, 4), "肺炎");
     }
 
     // A click of another command while "全抽出" scans the charts does nothing: "メインメニューに戻る"

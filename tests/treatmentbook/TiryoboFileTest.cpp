@@ -46,7 +46,8 @@ private slots:
         book.row(5) = BookSetup::row({{29, "x\ty"}});
         const QString path = TiryoboFile::txbPath(BookSetup::karte());
         QString error;
-        QVERIFY2(TiryoboFile::write(path, book, &error), qPrintable(error));
+        FileStamp asRead;
+        QVERIFY2(TiryoboFile::write(path, book, asRead, &error), qPrintable(error));
 
         const QStringList lines = setup.read("cb/H7_00010001_1234_0.txb");
         QCOMPARE(lines.size(), 3);
@@ -98,7 +99,8 @@ private slots:
         book.row(1) = BookSetup::row({{0, "5.3.2"}, {2, QString("長い経過").repeated(2000)}});
         TextFile::failNextWriteAfterBytes(10);
         QString error;
-        QVERIFY(!TiryoboFile::write(TiryoboFile::txbPath(BookSetup::karte()), book, &error));
+        FileStamp asRead = TiryoboFile::readBook(TiryoboFile::txbPath(BookSetup::karte())).stamp;
+        QVERIFY(!TiryoboFile::write(TiryoboFile::txbPath(BookSetup::karte()), book, asRead, &error));
         QVERIFY(error.contains("H7_00010001_1234_0.txb"));
         QCOMPARE(setup.bytes("cb/H7_00010001_1234_0.txb"), before);
     }
@@ -132,12 +134,32 @@ private slots:
         BookSetup setup("IBF1A", {"H7_00010001_1234_0,H5.1.1[死亡]", "H7_00010001_2345_0,H5.2.2 [出荷]"});
         QStringList& list = SharedState::get().DellInfoList;
         QCOMPARE(list.size(), 3);
-        SharedUtil::DellInfoSetProc(list, TiryoboFile::txbName(BookSetup::karte()), QString());
-        SharedUtil::DellInfoSetProc(list, TiryoboFile::txbName("H7_00010001_3456_0.sxd"), "H5.3.3[死亡]");
         QString error;
-        QVERIFY(DellInfoFile::write(list, &error));
-        QCOMPARE(setup.read("set/DellInfo.ini"),
-                 (QStringList{"H7_00010001_1234_0,", "H7_00010001_2345_0,H5.2.2 [出荷]", "H7_00010001_3456_0,H5.3.3[死亡]"}));
+        QVERIFY(DellInfoFile::record(TiryoboFile::txbName(BookSetup::karte()), QString(), list, &error));
+        // Another machine records a mark meanwhile: it stays beside this one's.
+        setup.write("set/DellInfo.ini", setup.read("set/DellInfo.ini") << "H7_00010001_9999_0,H5.9.9[出荷]");
+        QVERIFY(DellInfoFile::record(TiryoboFile::txbName("H7_00010001_3456_0.sxd"), "H5.3.3[死亡]", list, &error));
+        const QStringList expected{"H7_00010001_1234_0,", "H7_00010001_2345_0,H5.2.2 [出荷]",
+                                   "H7_00010001_9999_0,H5.9.9[出荷]", "H7_00010001_3456_0,H5.3.3[死亡]"};
+        QCOMPARE(setup.read("set/DellInfo.ini"), expected);
+        QCOMPARE(list, QStringList(expected) << QString());
+    }
+
+    // A book changed elsewhere (another machine's treatment book window) since this window read
+    // it is not written over: the save is refused naming the book, and that change stays.
+    void bookChangedElsewhereIsNotWrittenOver()
+    {
+        BookSetup setup;
+        const QString path = TiryoboFile::txbPath(BookSetup::karte());
+        setup.write("cb/H7_00010001_1234_0.txb", {"5.3.1'" + QString("'").repeated(28)});
+        TiryoboFile ours = TiryoboFile::readBook(path);
+        setup.write("cb/H7_00010001_1234_0.txb", {"5.3.9'" + QString("'").repeated(28)});
+        const QByteArray theirs = setup.bytes("cb/H7_00010001_1234_0.txb");
+        TiryoboBook book = TiryoboBook::withRows(ours.rows, 0);
+        QString error;
+        QVERIFY(!TiryoboFile::write(path, book, ours.stamp, &error));
+        QCOMPARE(error, FileStamp::changedText(path, false));
+        QCOMPARE(setup.bytes("cb/H7_00010001_1234_0.txb"), theirs);
     }
 };
 

@@ -1,10 +1,12 @@
 #include "core/backup/BackUpPlan.h"
 
 #include "core/common/DataPath.h"
+#include "core/common/FileErrorText.h"
 #include "core/common/SharedState.h"
 #include "core/common/TextFile.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 
@@ -108,6 +110,15 @@ BackUpPlan BackUpPlan::importFrom(const QString& driveRoot, ExchangeSide::Side s
                              VerifiedCopy::Mode::Always});
     }
     return plan;
+}
+
+QString BackUpPlan::importRefusal() const
+{
+    if (listed > 0)
+        return QString();
+    const QString reason = QFileInfo(folder).isDir() ? QStringLiteral("このフォルダにはファイルがありません")
+                                                     : QStringLiteral("このフォルダがドライブにありません");
+    return FileErrorText::compose(QStringLiteral("インポートできません"), QDir::toNativeSeparators(folder), reason);
 }
 
 void BackUpPlan::add(const QString& sourceFolder, const QStringList& names, VerifiedCopy::Mode mode)

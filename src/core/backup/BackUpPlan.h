@@ -39,6 +39,10 @@ public:
     // The partner's export folder into inport and cb.
     static BackUpPlan importFrom(const QString& driveRoot, ExchangeSide::Side side);
 
+    // What an import says of a partner's folder that is not on the drive or holds no file, after
+    // its failure's first line, naming the folder; empty when the folder holds a file.
+    QString importRefusal() const;
+
     // The ordinary files of a folder, sorted by name ignoring case; a missing folder gives none.
     // Folders and hidden files (the verified copy's temporary files and what killed saves left,
     // TextFile::isLeftoverName, among them) are never listed; removeLeftovers (a folder of this

@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace {
@@ -26,6 +27,21 @@ VerifiedCopy::MediumHook& mediumHookRef()
 {
     static VerifiedCopy::MediumHook hook;
     return hook;
+}
+
+std::optional<bool>& servedOverrideRef()
+{
+    static std::optional<bool> served;
+    return served;
+}
+
+// Whether the open folder is on a drive served by a program (FUSE).
+bool servedByAProgram(int folder)
+{
+    if (servedOverrideRef())
+        return *servedOverrideRef();
+    struct statfs fs = {};
+    return ::fstatfs(folder, &fs) == 0 && static_cast<quint32>(fs.f_type) == 0x65735546;
 }
 
 QByteArray localName(const QString& path)
@@ -88,13 +104,17 @@ void VerifiedCopy::setMediumHook(MediumHook hook)
     mediumHookRef() = std::move(hook);
 }
 
+void VerifiedCopy::setServedOverride(std::optional<bool> served)
+{
+    servedOverrideRef() = served;
+}
+
 VerifiedCopy::Status VerifiedCopy::classify(int code)
 {
-    // ENOTCONN and ESHUTDOWN: the drive's driver has ended (a FUSE driver killed, as a stick pulled
-    // out stops its driver).
-    return code == ENOMEDIUM || code == ENODEV || code == ENXIO || code == ENOTCONN || code == ESHUTDOWN
-               ? Status::DeviceUnavailable
-               : Status::Failed;
+    // Every code that a drive pulled out or a driver that has ended gives (a FUSE driver killed,
+    // as a stick pulled out stops its driver) reads as a lost drive, by the one list of them.
+    return code != 0 && FileErrorText::errnoReason(code) == FileErrorText::driveGone() ? Status::DeviceUnavailable
+                                                                                        : Status::Failed;
 }
 
 QString VerifiedCopy::temporaryName(const QString& targetName)
@@ -187,7 +207,9 @@ VerifiedCopy::Place VerifiedCopy::place(const QString& path)
     const int fd = ::open(localName(opened).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return {-errno, {}};
-    folders.append({opened, fd});
+    struct stat info {};
+    ::fstat(fd, &info);
+    folders.append({opened, fd, quint64(info.st_dev), servedByAProgram(fd)});
     return {fd, localName(name)};
 }
 
@@ -302,26 +324,29 @@ VerifiedCopy::Result VerifiedCopy::verify(Batch& b, qsizetype at, QByteArray& sc
     return {code == 0 ? Status::Copied : classify(code), code, p.named, p.step};
 }
 
-// Everything written goes to the medium, each file by a flush of its own. Several files are first
-// written out together by one flush of each target's file system, after which the flush of each
-// file costs little on a disk; it is still made, as the flush of a file system does not reach the
-// driver of a drive served by a program (FUSE), while the flush of a file does.
+// Everything written goes to the medium: by one flush of each file system the batch's copies are
+// on, made once they are all written, so that the medium commits them together instead of once
+// for each file. A handful of files is flushed file by file (FewFiles). A drive served by a
+// program (FUSE) does not hear the flush of its file system, so there each file is flushed by
+// itself.
 VerifiedCopy::Result VerifiedCopy::toMedium(const Batch& b)
 {
-    if (b.pending.size() > FewFiles) {
-        QList<int> flushed;
-        for (const Pending& p : b.pending) {
-            if (flushed.contains(p.folder))
-                continue;
-            if (::syncfs(p.folder) != 0)
-                return {classify(errno), errno, p.named, p.step};
-            flushed.append(p.folder);
-        }
-    }
+    QList<quint64> flushed;
+    const bool few = b.pending.size() <= FewFiles;
     for (const Pending& p : b.pending) {
-        int code = hooked(MediumStep::FileFlush, temporaryPath(b.folders, p));
-        if (code == 0 && ::fsync(p.fd) != 0)
-            code = errno;
+        const auto folder = std::find_if(b.folders.cbegin(), b.folders.cend(), [&](const Folder& f) { return f.fd == p.folder; });
+        const bool served = few || folder == b.folders.cend() || folder->served;
+        int code = 0;
+        if (served) {
+            code = hooked(MediumStep::FileFlush, temporaryPath(b.folders, p));
+            if (code == 0 && ::fsync(p.fd) != 0)
+                code = errno;
+        } else if (!flushed.contains(folder->device)) {
+            code = hooked(MediumStep::MediumFlush, folder->path);
+            if (code == 0 && ::syncfs(p.folder) != 0)
+                code = errno;
+            flushed.append(folder->device);
+        }
         if (code != 0)
             return {classify(code), code, p.named, p.step};
     }

@@ -6,12 +6,15 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <optional>
 
 // Copies files onto a drive so that a copy reported good is good. Each file's bytes go to a
 // temporary name beside its target; the files written since the last flush are then flushed to
-// the medium (each file by itself), their cached pages dropped, read back from the device and
-// compared byte for byte with their sources, and only then does each replace its target by a
-// rename. The folders of the renamed copies are flushed right after a batch's renames, and only
+// the medium together (one flush of each file system they are on; each file by itself for a
+// handful of files, or on a drive served by a program, FUSE, whose program the flush of a file
+// system does not reach),
+// their cached pages dropped, read back from the device and compared byte for byte with their
+// sources, and only then does each replace its target by a rename. The folders of the renamed copies are flushed right after a batch's renames, and only
 // then do its copies count as on the medium (onMedium()), so that a drive lost midway keeps every
 // copy counted under its name. A failure leaves every target not yet
 // replaced as it was and removes the temporary files. One flush per batch of files (not one per
@@ -99,13 +102,17 @@ public:
     enum class Stage { Write, ReadBack, Read };
     using Hook = std::function<int(Stage, const QString& temporary, QByteArray& bytes)>;
     static void setHook(Hook hook);
-    // Test hook of the steps that put the copies on the medium: called with the temporary file's
-    // path before it is flushed (FileFlush) and before it is renamed to its target (Rename), and
-    // with a folder's path before it is flushed after its renames (FolderFlush); a non-zero
-    // result fails that step with that error code.
-    enum class MediumStep { FileFlush, Rename, FolderFlush };
+    // Test hook of the steps that put the copies on the medium: called with the path of a folder
+    // of the batch before the flush of its file system (MediumFlush), with the temporary file's
+    // path before it is flushed by itself on a drive served by a program (FileFlush) and before it
+    // is renamed to its target (Rename), and with a folder's path before it is flushed after its
+    // renames (FolderFlush); a non-zero result fails that step with that error code.
+    enum class MediumStep { MediumFlush, FileFlush, Rename, FolderFlush };
     using MediumHook = std::function<int(MediumStep, const QString& path)>;
     static void setMediumHook(MediumHook hook);
+    // Test hook: every drive taken for one served by a program (true), for none (false), or as
+    // its file system says (nullopt).
+    static void setServedOverride(std::optional<bool> served);
 
 private:
     // A folder opened once for the files read or written in it.
@@ -113,6 +120,8 @@ private:
     {
         QString path;
         int fd = -1;
+        quint64 device = 0;   // the file system it is on
+        bool served = false;  // on a drive served by a program (FUSE)
     };
     struct Pending
     {
@@ -141,13 +150,6 @@ private:
         qsizetype verified = 0;
     };
 
-    // Up to this many pending files are flushed one by one, more by their file system at once
-    // first. The first flush of a file commits the journal that holds them all, and the others
-    // then wait for little; a flush of the file system also writes out whatever other programs
-    // left to be written on it, which on a disk shared with busy programs takes far longer than a
-    // handful of files.
-    static constexpr qsizetype FewFiles = 16;
-
     // The opened folder of a path and the path's name in it; a negative folder is the
     // opening's error code.
     struct Place
@@ -155,6 +157,12 @@ private:
         int folder = -1;
         QByteArray name;
     };
+    // Up to this many pending files are flushed one by one: the first flush commits the journal
+    // that holds them all, and the others then wait for little, while a flush of the file system
+    // also writes out whatever other programs left to be written on it, which on a disk shared
+    // with busy programs takes far longer than a handful of files.
+    static constexpr qsizetype FewFiles = 16;
+
     Place place(const QString& path);
     Result writeTemporary(Pending pending);
     // Waits for the batch being checked and places its copies read back good.

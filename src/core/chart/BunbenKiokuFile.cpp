@@ -11,6 +11,7 @@ BunbenKiokuFile BunbenKiokuFile::read()
 {
     BunbenKiokuFile kioku;
     const TextFile file = TextFile::read(path());
+    kioku.Reading = file;
     if (file.ok()) {
         kioku.Lines = file.lines;
     } else if (!file.missing()) {
@@ -28,27 +29,43 @@ QStringList BunbenKiokuFile::texts() const
     return out;
 }
 
-void BunbenKiokuFile::record(const QString& noukaCode, const QString& mimiban, const QString& bunben,
-                             const QString& jyusei)
+void BunbenKiokuFile::apply(QStringList& lines, const QString& record)
 {
     const QChar sep(u'\'');
-    const QString line = QStringList{noukaCode, mimiban, bunben, jyusei}.join(sep);
-    for (TextLine& item : Lines) {
-        const QStringList f = item.text.split(sep);
-        if (item.text.contains(sep) && f.at(0) == noukaCode && f.at(1) == mimiban) {
-            item.text = line;
+    const QStringList key = record.split(sep).mid(0, 2);
+    for (QString& line : lines) {
+        if (line.contains(sep) && line.split(sep).mid(0, 2) == key) {
+            line = record;
             return;
         }
     }
-    Lines.append(TextLine(line));
+    lines.append(record);
 }
 
-bool BunbenKiokuFile::write(QString* errorText) const
+void BunbenKiokuFile::record(const QString& noukaCode, const QString& mimiban, const QString& bunben,
+                             const QString& jyusei)
+{
+    const QString line = QStringList{noukaCode, mimiban, bunben, jyusei}.join(QChar(u'\''));
+    Picked.append(line);
+    QStringList texts = this->texts();
+    apply(texts, line);
+    Lines = TextFile::keepingBytesOf(Reading, texts);
+}
+
+bool BunbenKiokuFile::write(QString* errorText)
 {
     if (!Readable) {
         if (errorText)
             *errorText = ErrorText;
         return false;
     }
-    return TextFile::write(path(), Lines, errorText);
+    const QStringList picked = Picked;
+    if (!Reading.update([&](QStringList& lines) {
+            for (const QString& record : picked)
+                apply(lines, record);
+        }, errorText))
+        return false;
+    Picked.clear();
+    Lines = Reading.lines;
+    return true;
 }

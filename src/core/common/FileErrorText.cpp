@@ -79,6 +79,7 @@ QString FileErrorText::errnoReason(int code)
     case EIO:
         return DeviceError;
     case ENOTCONN: // a file system's driver that has ended (a FUSE driver killed)
+    case ECONNABORTED: // a FUSE driver dying while a request was under way
     case ENODEV:
     case ENXIO:
     case ENOMEDIUM:
@@ -137,6 +138,8 @@ QString FileErrorText::readReason(const QString& localPath)
         return QStringLiteral("ファイルがありません");
     if (info.isDir())
         return QStringLiteral("フォルダです");
+    if (!info.isFile())
+        return QStringLiteral("ファイルではありません");
     if (!info.isReadable())
         return NoReadPermission;
     return QString();

@@ -10,16 +10,17 @@ PrintOffsetFile PrintOffsetFile::read(const QString& localPath)
 {
     PrintOffsetFile set;
     QStringList problems;
-    const QStringList lines = TextFile::readLines(localPath, problems);
+    set.reading = TextFile::read(localPath);
+    const QStringList lines = TextFile::readLines(set.reading, problems);
     set.errorText = problems.value(0);
     set.yoko = SharedUtil::Trim(lines.value(0));
     set.tate = SharedUtil::Trim(lines.value(1));
     return set;
 }
 
-bool PrintOffsetFile::write(const QString& localPath, QString* errorText) const
+bool PrintOffsetFile::write(QString* errorText)
 {
-    return TextFile::rewrite(localPath, QStringList{yoko, tate}, errorText);
+    return reading.writeBack(QStringList{yoko, tate}, errorText);
 }
 
 float PrintOffsetFile::offset(const QString& text)

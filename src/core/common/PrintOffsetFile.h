@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/common/TextFile.h"
+
 #include <QString>
 
 // A file of print offsets that a window keeps beside its 横= and 縦= boxes: line 1 the
@@ -13,15 +15,17 @@ public:
     QString yoko;
     QString tate;
     QString errorText;   // set by read() when the file exists but cannot be read (file, line, byte)
+    TextFile reading;    // the file as read (or last written): a write goes only over that
 
     PrintOffsetFile() = default;
     PrintOffsetFile(const QString& yokoText, const QString& tateText) : yoko(yokoText), tate(tateText) {}
 
     // The offsets as stored, trimmed; both empty when the file is missing or unreadable.
     static PrintOffsetFile read(const QString& localPath);
-    // False, with the reason naming the file, when it cannot be written or when the file there
-    // cannot be read.
-    bool write(const QString& localPath, QString* errorText = nullptr) const;
+    // Writes the offsets over the reading (see TextFile::writeBack: offsets changed elsewhere
+    // meanwhile stay when these are the ones read, and refuse a change of these). False, with the
+    // reason naming the file, when it cannot be written or when the file there cannot be read.
+    bool write(QString* errorText = nullptr);
 
     // The offset a box's text stands for: its leading number, 0 for a text that is none.
     static float offset(const QString& text);

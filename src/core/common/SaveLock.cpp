@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QList>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSysInfo>
 #include <QThread>
 
@@ -90,10 +91,11 @@ HolderLock holderLockOf(int fd)
     return HolderLock::Free;
 }
 
-// Whether a save lock's holder is gone. One of this machine since its boot: its process does not
-// run, or it no longer keeps its open-file lock (the process number taken by another program).
-// Another machine's, one of an earlier boot or one naming nobody (a writer killed as it made it):
-// once it is older than any save takes.
+// Whether a save lock's holder is gone. None keeps the open-file lock and the lock names nobody
+// (a writer killed as it made it in place) or a process of this machine since its boot that does
+// not run, or that no longer keeps the lock (the process number taken by another program).
+// Another machine's, one of an earlier boot, or one on a file system that does not tell its
+// open-file locks: once it is older than any save takes.
 bool saveLockStale(const QByteArray& content, qint64 ageSeconds, HolderLock system)
 {
     if (system == HolderLock::Kept)
@@ -101,8 +103,10 @@ bool saveLockStale(const QByteArray& content, qint64 ageSeconds, HolderLock syst
     const QList<QByteArray> lines = content.split('\n');
     bool ok = false;
     const qint64 pid = lines.value(0).toLongLong(&ok);
-    const bool here = ok && pid > 0 && pid <= INT_MAX && lines.size() >= 4
-                      && QString::fromUtf8(lines.at(1)) == QSysInfo::machineHostName()
+    const bool named = ok && pid > 0 && pid <= INT_MAX && lines.size() >= 4 && !content.contains('\0');
+    if (!named && system == HolderLock::Free)
+        return true;
+    const bool here = named && QString::fromUtf8(lines.at(1)) == QSysInfo::machineHostName()
                       && lines.at(2) == QSysInfo::bootUniqueId();
     if (here) {
         const bool runs = ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
@@ -110,6 +114,33 @@ bool saveLockStale(const QByteArray& content, qint64 ageSeconds, HolderLock syst
     }
     return ageSeconds > SaveLock::staleAgeSeconds;
 }
+
+// Takes the open-file lock on the whole lock file, so that no other writer takes it for stale.
+void holdSystemLock(int fd)
+{
+    struct flock request = {};
+    request.l_type = F_WRLCK;
+    request.l_whence = SEEK_SET;
+    ::fcntl(fd, F_OFD_SETLK, &request);
+}
+
+// The codes of a file system that makes no hard links.
+bool noHardLinks(int code)
+{
+    return code == EPERM || code == ENOTSUP || code == EOPNOTSUPP || code == ENOSYS || code == EMLINK;
+}
+
+void plainPause(int pauseMs)
+{
+    QThread::msleep(ulong(pauseMs));
+}
+
+SaveLock::Waiter& waiterRef()
+{
+    static SaveLock::Waiter waiter;
+    return waiter;
+}
+
 } // namespace
 
 SaveLock::SaveLock(const QString& targetPath) : target(targetPath), lockPath(pathFor(targetPath)) {}
@@ -152,7 +183,53 @@ QString SaveLock::busyText(const QString& targetPath)
                                   QStringLiteral("ほかの画面かほかのパソコンが書き込み中です"));
 }
 
+QString SaveLock::givenUpText(const QString& targetPath)
+{
+    return FileErrorText::compose(QStringLiteral("ファイルを書き込めません"), targetPath,
+                                  QStringLiteral("ほかの画面かほかのパソコンが書き込み中のため、待つのをやめました"));
+}
+
+void SaveLock::setWaiter(Waiter waiter)
+{
+    waiterRef() = std::move(waiter);
+}
+
+// The lock with its record goes under a name of its own (".<name>.nolvari-lock-" and six letters,
+// a name that the clean-up of a killed save's leftovers knows), locked by the system, and then
+// takes the lock's name by a hard link, which only one writer gets.
 bool SaveLock::attempt(int* code)
+{
+    const QByteArray path = QFile::encodeName(lockPath);
+    const QByteArray own = QFile::encodeName(lockPath + QLatin1Char('-') + saveMark());
+    const int made = ::open(own.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (made < 0) {
+        *code = errno;
+        return false;
+    }
+    holdSystemLock(made);
+    record = saveHolderRecord();
+    if (!writeSaveLockFile(made, record, code)) {
+        ::unlink(own.constData());
+        ::close(made);
+        return false;
+    }
+    const int linked = ::link(own.constData(), path.constData()) == 0 ? 0 : errno;
+    ::unlink(own.constData());
+    if (linked == 0) {
+        fd = made;
+        return true;
+    }
+    ::close(made);
+    if (noHardLinks(linked))
+        return makeInPlace(code);
+    // A clean-up of leftovers removed the file before its link: taken as a lock met, and tried again.
+    *code = linked == ENOENT ? EEXIST : linked;
+    return false;
+}
+
+// The lock made under its own name where the file system makes no hard links: locked by the
+// system before its record is written.
+bool SaveLock::makeInPlace(int* code)
 {
     const QByteArray path = QFile::encodeName(lockPath);
     const int made = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
@@ -160,11 +237,7 @@ bool SaveLock::attempt(int* code)
         *code = errno;
         return false;
     }
-    // The open-file lock first, so that from the start no other writer takes the file for stale.
-    struct flock request = {};
-    request.l_type = F_WRLCK;
-    request.l_whence = SEEK_SET;
-    ::fcntl(made, F_OFD_SETLK, &request);
+    holdSystemLock(made);
     record = saveHolderRecord();
     if (!writeSaveLockFile(made, record, code)) {
         ::unlink(path.constData());
@@ -177,26 +250,41 @@ bool SaveLock::attempt(int* code)
 
 // A stale lock is first moved aside under a name of its own, so that of two writers that found
 // it stale only one removes it; a lock another writer made in between is put back.
-bool SaveLock::breakIfStale()
+SaveLock::Found SaveLock::breakIfStale()
 {
     const QByteArray path = QFile::encodeName(lockPath);
+    struct stat entry = {};
+    if (::lstat(path.constData(), &entry) != 0)
+        return errno == ENOENT ? Found::Free : Found::Held;
     const int other = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (other < 0)
-        return errno == ENOENT;
+    if (other < 0) {
+        const int code = errno;
+        // A symbolic link that leads to no file (or round in a circle) holds no lock: no writer
+        // makes its lock so.
+        if (S_ISLNK(entry.st_mode) && (code == ENOENT || code == ELOOP)) {
+            ::unlink(path.constData());
+            return Found::Free;
+        }
+        return code == ENOENT ? Found::Free : Found::Held;
+    }
     struct stat info = {};
     const bool statted = ::fstat(other, &info) == 0;
+    if (statted && !S_ISREG(info.st_mode)) {
+        ::close(other);
+        return Found::NotALock;
+    }
     const QByteArray content = readSaveLockFile(other);
     const HolderLock system = holderLockOf(other);
     ::close(other);
     if (!statted || !saveLockStale(content, qint64(::time(nullptr)) - qint64(info.st_mtime), system))
-        return false;
+        return Found::Held;
     const QByteArray aside = QFile::encodeName(lockPath + QLatin1Char('-') + saveMark());
     if (::rename(path.constData(), aside.constData()) != 0)
-        return errno == ENOENT;
+        return errno == ENOENT ? Found::Free : Found::Held;
     if (readSaveLockAt(aside) != content)
         ::link(aside.constData(), path.constData());
     ::unlink(aside.constData());
-    return true;
+    return Found::Free;
 }
 
 bool SaveLock::acquire(QString* errorText)
@@ -204,6 +292,13 @@ bool SaveLock::acquire(QString* errorText)
     QElapsedTimer waited;
     waited.start();
     int pause = 1;
+    int freeInARow = 0;
+    bool paused = false;
+    // A waiter that paused hears that the wait is over, however it ended.
+    const auto over = qScopeGuard([&] {
+        if (paused && waiterRef())
+            waiterRef()(target, int(waited.elapsed()), -1);
+    });
     for (;;) {
         int code = 0;
         if (attempt(&code))
@@ -218,17 +313,34 @@ bool SaveLock::acquire(QString* errorText)
                 *errorText = busyText(target);
             return false;
         }
-        if (!breakIfStale()) {
-            QThread::msleep(ulong(pause));
-            pause = std::min(pause * 2, 50);
+        const Found found = breakIfStale();
+        if (found == Found::NotALock) {
+            if (errorText)
+                *errorText = FileErrorText::compose(
+                    QStringLiteral("ファイルを書き込めません"), target,
+                    QStringLiteral("ロックファイルの場所にファイルでないものがあります: %1").arg(lockPath));
+            return false;
         }
+        // A lock found gone is tried again at once, a few times; then the wait pauses all the
+        // same, so that a place that keeps answering so never spins the processor.
+        if (found == Found::Free && ++freeInARow <= 3)
+            continue;
+        freeInARow = 0;
+        paused = true;
+        const bool goOn = waiterRef() ? waiterRef()(target, int(waited.elapsed()), pause) : (plainPause(pause), true);
+        if (!goOn) {
+            if (errorText)
+                *errorText = givenUpText(target);
+            return false;
+        }
+        pause = std::min(pause * 2, 50);
     }
 }
 
 bool SaveLock::tryAcquire()
 {
     int code = 0;
-    return attempt(&code) || (code == EEXIST && breakIfStale() && attempt(&code));
+    return attempt(&code) || (code == EEXIST && breakIfStale() == Found::Free && attempt(&code));
 }
 
 bool SaveLock::stillOurs() const

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 // The lock that a save of one file holds from the moment it compares the file with what it read
 // until its new content has replaced the file, so that no other writer (another window, another
@@ -11,20 +12,37 @@
 // machine, boot) with a token of its own; where the file system has them, the holder also keeps
 // an open-file lock on it.
 //
-// A lock that a killed writer left is stale and taken over: on this machine, when its process no
-// longer runs (or its open-file lock is gone), elsewhere or when it names nobody, once it is older
-// than staleAgeSeconds, longer than any save holds one. A holder checks that its lock is still its
-// own before it replaces the file.
+// The lock is written whole under a name of its own and then given the lock's name by a hard link
+// (which fails, as the exclusive creation does, where the name is taken), so that no lock file is
+// ever seen without its holder's record; a file system without hard links has it made in place.
+//
+// A lock that a killed writer left is stale and taken over: at once when no process keeps its
+// open-file lock and it names nobody (empty or garbled) or a process of this machine that no longer
+// runs; elsewhere (another machine's, or on a file system without open-file locks) once it is
+// older than staleAgeSeconds, longer than any save holds one. A symbolic link in the lock's place
+// that leads to no file is removed; a folder, a pipe or another thing that is no file there stops
+// the save with a message. A holder checks that its lock is still its own before it replaces the
+// file.
+//
+// While another writer holds the lock, a save waits (at most the wait limit) through the waiter:
+// in the program a window that keeps the event loop running, says what it waits for and lets the
+// person give up the wait; elsewhere a plain pause.
 class SaveLock
 {
 public:
+    // Waits about pauseMs while the save of target waits for another writer's lock, waitedMs
+    // after it began to wait; false when the person gave up the wait. Called once more with a
+    // negative pauseMs when a wait that paused is over.
+    using Waiter = std::function<bool(const QString& target, int waitedMs, int pauseMs)>;
+
     explicit SaveLock(const QString& targetPath);
     ~SaveLock();
     SaveLock(const SaveLock&) = delete;
     SaveLock& operator=(const SaveLock&) = delete;
 
-    // Takes the lock, waiting while another writer holds it (at most the wait limit); false with
-    // the reason, the target named, when it is held that long or cannot be made.
+    // Takes the lock, waiting while another writer holds it (at most the wait limit, or until the
+    // person gives up the wait); false with the reason, the target named, when it is held that
+    // long, the wait was given up, or it cannot be made.
     bool acquire(QString* errorText);
     // Takes the lock only when it is free now or stale.
     bool tryAcquire();
@@ -44,12 +62,21 @@ public:
     // How long acquire() waits for a held lock (tests shorten it); 0 or less restores the default.
     static void setWaitLimit(int milliseconds);
 
+    // The waiter of every save's wait (an empty one restores the plain pause).
+    static void setWaiter(Waiter waiter);
+
     // The text of a save that waited in vain for another writer's lock.
     static QString busyText(const QString& targetPath);
+    // The text of a save whose wait the person gave up.
+    static QString givenUpText(const QString& targetPath);
 
 private:
+    // What is in the lock's place: nothing now (or a stale lock just removed), a lock held, or
+    // something that is no lock file (the save cannot go on).
+    enum class Found { Free, Held, NotALock };
     bool attempt(int* code);
-    bool breakIfStale();
+    bool makeInPlace(int* code);
+    Found breakIfStale();
 
     QString target;
     QString lockPath;

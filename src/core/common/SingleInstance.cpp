@@ -314,8 +314,10 @@ SingleInstance::Result SingleInstance::takeOver()
 std::optional<SingleInstance::Result> SingleInstance::create()
 {
     const int fd = ::open(QFile::encodeName(lockPath).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return errno == EEXIST ? std::nullopt : std::optional(Result::NotWritable);
+    if (fd < 0) {
+        failedCode = errno;
+        return failedCode == EEXIST ? std::nullopt : std::optional(Result::NotWritable);
+    }
     if (lockWhole(fd, true) == SystemLock::Held || !stillNamed(fd, lockPath)) {
         ::close(fd);
         return std::nullopt;
@@ -341,6 +343,7 @@ std::optional<SingleInstance::Result> SingleInstance::examine()
             return std::nullopt;
         if (code == ENOENT)
             return std::nullopt;
+        failedCode = code;
         return code == EACCES ? std::optional(Result::Unproven) : std::optional(Result::NotWritable);
     }
     const SystemLock system = lockWhole(fd, writable);
@@ -368,6 +371,8 @@ std::optional<SingleInstance::Result> SingleInstance::replace()
         found = {};
         return Result::Locked;
     }
+    if (heldWritable)
+        failedCode = errno;
     if (stillNamed(heldFd, lockPath))
         ::unlink(QFile::encodeName(lockPath).constData());
     const bool couldWrite = heldWritable;

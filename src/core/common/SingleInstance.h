@@ -47,6 +47,8 @@ public:
     Result takeOver();
     // The holder of the lock file that the last lock() found and did not take.
     const Holder& holder() const { return found; }
+    // The system's error code of the last NotWritable (0: none known).
+    int writeError() const { return failedCode; }
 
     // Tests name the data folder a shared (network) folder or a local one; nullopt leaves it to
     // the file system.
@@ -65,4 +67,5 @@ private:
     bool taken = false;
     Result last = Result::NotWritable;
     Holder found;
+    int failedCode = 0;
 };

@@ -3,6 +3,9 @@
 #include "core/common/Hankaku.h"
 
 #include <QRegularExpression>
+#include <QStringList>
+
+#include <algorithm>
 
 namespace {
 
@@ -22,7 +25,8 @@ SuutiForm suutiForm(SuutiRule::Kind kind)
 {
     const QString number = QStringLiteral("(\\d+\\.?\\d*|\\.\\d+)");
     switch (kind) {
-    case SuutiRule::Kind::Seisu: return {QStringLiteral("\\d*"), QString()};
+    case SuutiRule::Kind::Seisu:
+    case SuutiRule::Kind::Tuki: return {QStringLiteral("\\d*"), QString()};
     case SuutiRule::Kind::Syosu: return {number + QStringLiteral("?"), QStringLiteral("\\.")};
     case SuutiRule::Kind::Hosei: return {QStringLiteral("(-?") + number + QStringLiteral(")?"), QStringLiteral("-?\\.?")};
     case SuutiRule::Kind::Suryo:
@@ -30,6 +34,19 @@ SuutiForm suutiForm(SuutiRule::Kind kind)
                 QStringLiteral("\\.|\\((\\d*\\.?\\d*)")};
     }
     return {};
+}
+
+const QStringList& zenTukiWords()
+{
+    static const QStringList words{QStringLiteral("全"), QStringLiteral("all"), QStringLiteral("ALL")};
+    return words;
+}
+
+// The start of a word for every month, not yet the word ("a", "AL").
+bool zenTukiStart(const QString& text)
+{
+    return !text.isEmpty() && std::any_of(zenTukiWords().begin(), zenTukiWords().end(),
+                                          [&text](const QString& word) { return word.startsWith(text); });
 }
 
 } // namespace
@@ -51,6 +68,10 @@ QString SuutiRule::hankaku(const QString& text)
 
 SuutiRule::State SuutiRule::state(const QString& text, Kind kind)
 {
+    if (kind == Kind::Tuki && zenTuki(text))
+        return State::Acceptable;
+    if (kind == Kind::Tuki && zenTukiStart(text))
+        return State::Intermediate;
     const SuutiForm form = suutiForm(kind);
     if (suutiMatches(text, form.whole))
         return State::Acceptable;
@@ -59,7 +80,14 @@ SuutiRule::State SuutiRule::state(const QString& text, Kind kind)
     return State::Invalid;
 }
 
-QString SuutiRule::refusal(const QString& name)
+bool SuutiRule::zenTuki(const QString& text)
 {
+    return zenTukiWords().contains(text);
+}
+
+QString SuutiRule::refusal(const QString& name, Kind kind)
+{
+    if (kind == Kind::Tuki)
+        return QStringLiteral("%1には数値か「全」を入力してください。").arg(name);
     return QStringLiteral("%1には数値を入力してください。").arg(name);
 }

@@ -13,6 +13,8 @@ public:
         Hosei,   // a print offset: digits with one decimal point, a minus sign before them
         Suryo,   // a quantity: digits with one decimal point, the whole in brackets where a
                  // quantity is written so ("(2)")
+        Tuki,    // the month of a tally that can take a whole year: digits, or a word for every
+                 // month ("全", "all", "ALL"; "a" and "al" begin one)
     };
     enum class State {
         Invalid,       // holds something that no number of its kind holds
@@ -24,6 +26,9 @@ public:
     static QString hankaku(const QString& text);
     // The state of the text as the box holds it (hankaku already applied).
     static State state(const QString& text, Kind kind);
+    // Whether the text is one of the words a month box takes for every month of the year: "全",
+    // "all" or "ALL", exactly.
+    static bool zenTuki(const QString& text);
     // The message that refuses a box named name holding what is no number of its kind.
-    static QString refusal(const QString& name);
+    static QString refusal(const QString& name, Kind kind = Kind::Seisu);
 };

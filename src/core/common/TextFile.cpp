@@ -7,7 +7,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QDeadlineTimer>
 #include <QHash>
+#include <QMutex>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -170,8 +172,11 @@ TextFile::Status TextFile::readBytes(const QString& localPath, QByteArray& buffe
 {
     const QByteArray path = QFile::encodeName(localPath);
     const int fd = openToRead(path);
-    const bool read = fd >= 0 && readAll(fd, buffer, maxBytes);
-    const int error = errno;
+    // Only a file is read: a pipe, a device or a folder of that name is named as no file.
+    struct stat opened {};
+    const bool file = fd >= 0 && ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode);
+    const bool read = file && readAll(fd, buffer, maxBytes);
+    const int error = fd >= 0 && !file ? EINVAL : errno;
     if (fd >= 0)
         ::close(fd);
     if (read)
@@ -235,10 +240,14 @@ TextFile TextFile::fromBytes(const QString& localPath, const QByteArray& content
 
 QStringList TextFile::readLines(const QString& localPath, QStringList& problems)
 {
-    const TextFile file = read(localPath);
-    if (!file.ok() && !file.missing())
-        problems.append(file.errorText);
-    return file.texts();
+    return readLines(read(localPath), problems);
+}
+
+QStringList TextFile::readLines(const TextFile& reading, QStringList& problems)
+{
+    if (!reading.ok() && !reading.missing())
+        problems.append(reading.errorText);
+    return reading.texts();
 }
 
 namespace {
@@ -287,17 +296,6 @@ bool TextFile::write(const QString& localPath, const QStringList& lines, QString
     return write(localPath, keepingBytesOf(read(localPath), lines), errorText);
 }
 
-bool TextFile::rewrite(const QString& localPath, const QStringList& lines, QString* errorText)
-{
-    const TextFile previous = read(localPath);
-    if (!previous.ok() && !previous.missing()) {
-        if (errorText)
-            *errorText = previous.errorText;
-        return false;
-    }
-    return write(localPath, keepingBytesOf(previous, lines), errorText);
-}
-
 // The line at the same place is preferred, so that two lines whose bytes differ but read the same
 // each keep their own; otherwise the first line of that text. Every line keeps the line end of its
 // place in the file.
@@ -334,6 +332,8 @@ QByteArrayView TextFile::lineBreakOf(QByteArrayView end)
 }
 
 namespace {
+void sweepFolderOf(const QString& target);
+
 // The file a write replaces: the end of a chain of symbolic links, so that a link stays a link.
 QString finalTarget(const QString& localPath)
 {
@@ -423,6 +423,13 @@ TextFile::WriteStatus stillAsRead(const QString& target, const FileStamp& asRead
     return TextFile::WriteStatus::Changed;
 }
 
+// Whether the file holds exactly these bytes now.
+bool holdsAlready(const QString& target, const QByteArray& content)
+{
+    QByteArray now;
+    return TextFile::readBytes(target, now) == TextFile::Status::Ok && now == content;
+}
+
 // The content goes to a temporary file beside the target under a name of the program's own
 // (SaveLock::temporaryPrefix) and replaces the target by a rename, all while the target's save
 // lock is held (the caller's, or one taken here). With asRead, the file must still hold what was
@@ -432,6 +439,11 @@ TextFile::WriteStatus writeAtomically(const QString& localPath, const QByteArray
                                       QString* errorText, const QString& named = QString(), SaveLock* held = nullptr)
 {
     const QString target = finalTarget(localPath);
+    sweepFolderOf(target);
+    // A save that would change nothing writes nothing (on a full or read-only drive too): the file
+    // holds the content already, and held what was read or was changed to just that elsewhere.
+    if (holdsAlready(target, content))
+        return TextFile::WriteStatus::Written;
     SaveLock own(target);
     SaveLock& lock = held ? *held : own;
     if (!lock.held() && !lock.acquire(errorText))
@@ -513,10 +525,22 @@ bool TextFile::writeBack(const QStringList& newLines, QString* errorText, const 
     return false;
 }
 
+bool TextFile::writeOver(const QString& localPath, const QStringList& lines, FileStamp& asRead, QString* errorText)
+{
+    QByteArray content;
+    if (!encode(localPath, keepingBytesOf(read(localPath), lines), content, errorText))
+        return false;
+    if (writeBytesOver(localPath, content, asRead, errorText) != WriteStatus::Written)
+        return false;
+    asRead = FileStamp::of(content);
+    return true;
+}
+
 // The file's save lock is held from the reading to the rename, so that no other writer's change
 // comes in between.
 bool TextFile::update(const std::function<void(QStringList&)>& change, QString* errorText)
 {
+    sweepFolderOf(finalTarget(path));
     SaveLock lock(finalTarget(path));
     if (!lock.acquire(errorText))
         return false;
@@ -539,30 +563,76 @@ bool TextFile::update(const std::function<void(QStringList&)>& change, QString* 
     return true;
 }
 
-// The folder is read by names only: a chart folder holds thousands of files. The leftovers are
-// removed only while this file's save lock is held, when no save of it is under way.
-void TextFile::removeLeftoversOf(const QString& localPath)
+namespace {
+// The leftovers of killed saves in a folder, by the name of the file each was made for. The
+// folder is read by names only: a chart folder holds thousands of files.
+QHash<QString, QList<QByteArray>> leftoversIn(const QByteArray& folder, const QString& onlyOf = QString())
 {
-    const QString target = finalTarget(localPath);
-    SaveLock lock(target);
-    if (!lock.tryAcquire())
-        return;
-    const QFileInfo info(target);
-    const QByteArray folder = QFile::encodeName(info.absolutePath());
-    const QByteArray prefix = QFile::encodeName(QLatin1Char('.') + info.fileName() + QLatin1Char('.'));
+    QHash<QString, QList<QByteArray>> found;
     DIR* dir = ::opendir(folder.constData());
     if (!dir)
-        return;
-    QList<QByteArray> leftovers;
+        return found;
     while (const dirent* entry = ::readdir(dir)) {
         QString of;
-        if (QByteArrayView(entry->d_name).startsWith(prefix) && isLeftoverName(QFile::decodeName(entry->d_name), &of)
-            && of == info.fileName())
-            leftovers.append(folder + '/' + entry->d_name);
+        if (entry->d_name[0] == '.' && TextFile::isLeftoverName(QFile::decodeName(entry->d_name), &of)
+            && (onlyOf.isEmpty() || of == onlyOf))
+            found[of].append(folder + '/' + entry->d_name);
     }
     ::closedir(dir);
-    for (const QByteArray& path : leftovers)
-        ::unlink(path.constData());
+    return found;
+}
+
+// Removes the leftovers of each file of the folder while that file's save lock is held, when no
+// save of it is under way; a file being saved keeps its own until a later save.
+void removeWhileNoSave(const QString& folder, const QHash<QString, QList<QByteArray>>& leftovers)
+{
+    for (auto it = leftovers.cbegin(); it != leftovers.cend(); ++it) {
+        SaveLock lock(folder + QLatin1Char('/') + it.key());
+        if (!lock.tryAcquire())
+            continue;
+        for (const QByteArray& path : it.value())
+            ::unlink(path.constData());
+    }
+}
+
+// When each folder was last cleared by a save into it. A folder is read again a minute later at
+// the earliest, so that a run that writes thousands of charts reads their folder once.
+struct Sweeps
+{
+    QMutex mutex;
+    QHash<QString, QDeadlineTimer> next;
+};
+Sweeps& sweeps()
+{
+    static Sweeps s;
+    return s;
+}
+
+void sweepFolderOf(const QString& target)
+{
+    const QString folder = QFileInfo(target).absolutePath();
+    {
+        Sweeps& s = sweeps();
+        const QMutexLocker locker(&s.mutex);
+        const auto it = s.next.constFind(folder);
+        if (it != s.next.cend() && !it->hasExpired())
+            return;
+        s.next.insert(folder, QDeadlineTimer(60000));
+    }
+    removeWhileNoSave(folder, leftoversIn(QFile::encodeName(folder)));
+}
+} // namespace
+
+void TextFile::removeLeftoversOf(const QString& localPath)
+{
+    const QFileInfo info(finalTarget(localPath));
+    removeWhileNoSave(info.absolutePath(), leftoversIn(QFile::encodeName(info.absolutePath()), info.fileName()));
+}
+
+void TextFile::forgetSweeps()
+{
+    const QMutexLocker locker(&sweeps().mutex);
+    sweeps().next.clear();
 }
 
 // A save writes its temporary file as ".<name>.nolvari-save-" and six letters or digits, and

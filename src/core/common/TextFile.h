@@ -61,7 +61,8 @@ public:
     // The file's bytes (at most maxBytes of them when maxBytes >= 0) read into buffer, whose memory
     // is reused while nothing else shares it: scans read thousands of files through one buffer.
     // Missing when there is no file of that name (nothing at the path, or a path through a file),
-    // ReadError when it cannot be read or is a folder; errorText names the file in both cases.
+    // ReadError when it cannot be read or is no file (a folder, a pipe); errorText names the file
+    // in both cases.
     // Every reader of files tells a missing file by this.
     static Status readBytes(const QString& localPath, QByteArray& buffer, QString* errorText = nullptr,
                             qint64 maxBytes = -1);
@@ -75,6 +76,8 @@ public:
     // missing file; none, with the file's error text (the file, line and byte) appended to
     // problems, for a file that exists but cannot be read or decoded.
     static QStringList readLines(const QString& localPath, QStringList& problems);
+    // The same of a reading a window keeps, to write back over it later (writeBack).
+    static QStringList readLines(const TextFile& reading, QStringList& problems);
 
     // Every line with its line end; a line without one (the last line of a file read) gets one
     // unless it is still the last.
@@ -89,10 +92,6 @@ public:
     static bool write(const QString& localPath, const QStringList& lines, QString* errorText = nullptr);
     // The lines to write: each text with the bytes of an equal line of previous when it has one.
     static QList<TextLine> keepingBytesOf(const TextFile& previous, const QStringList& lines);
-    // Writes lines over a file that a window read when it opened (its settings, its candidates):
-    // refused, with the file's own error text, when the file exists but cannot be read or decoded,
-    // so that what it holds is never replaced by what the window could not read.
-    static bool rewrite(const QString& localPath, const QStringList& lines, QString* errorText = nullptr);
     // Writes bytes whole through the same atomic path (used for copies): into a temporary file
     // beside the target (SaveLock::temporaryPrefix), synced, then renamed over the target, all
     // while the target's save lock (SaveLock) is held.
@@ -112,14 +111,24 @@ public:
     // count as saved (the reading stays as it was, so that they keep counting so); other lines are
     // refused with a message naming the file. After a write this reading holds the file as written.
     bool writeBack(const QStringList& lines, QString* errorText = nullptr, const QStringList* unchanged = nullptr);
+    // Writes lines over a file that a window read earlier (asRead: the stamp of that reading, no
+    // file when there was none): only while the file still holds what was read, checked under the
+    // save lock; asRead then stands for what was written. When the file was changed or removed
+    // elsewhere since, nothing is written and the write is refused with the text that says so (the
+    // file named), so that the other change is never written over unseen.
+    static bool writeOver(const QString& localPath, const QStringList& lines, FileStamp& asRead,
+                          QString* errorText = nullptr);
     // Applies change to the file's lines and writes them back. The file's save lock is held from
     // a new reading to the rename: when the file was changed elsewhere since this reading, change
     // is applied to what it holds now, so that both changes stay. It fails when the file cannot
     // be read then, or the lock is not had. This reading then holds the file as written.
     bool update(const std::function<void(QStringList&)>& change, QString* errorText = nullptr);
     // Removes what saves of this file killed before their end left beside it (isLeftoverName),
-    // while no save of it runs; each is a whole or partial copy that no save uses any more.
+    // while no save of it runs; each is a whole or partial copy that no save uses any more. Every
+    // save does the same for every file of its folder first (a folder at most once a minute).
     static void removeLeftoversOf(const QString& localPath);
+    // Test hook: the next save into any folder clears its leftovers again.
+    static void forgetSweeps();
     // The line break that starts a line end (CR LF, LF or CR), without what follows it (empty
     // lines, an end-of-file byte); empty for none.
     static QByteArrayView lineBreakOf(QByteArrayView end);

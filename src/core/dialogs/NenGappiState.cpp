@@ -10,7 +10,10 @@ namespace {
 QString nenGappiRefusal(const QString& text, const QString& era, const QString& year, const QString& month,
                         const QString& day)
 {
-    if (month.isEmpty() || day.isEmpty() || NenGappiState::inCalendar(era, year.toInt(), month.toInt(), day.toInt()))
+    if (month.isEmpty() || day.isEmpty())
+        return QString();
+    // A year of no era (45) is no year of the calendar either.
+    if (!era.isEmpty() && NenGappiState::inCalendar(era, year.toInt(), month.toInt(), day.toInt()))
         return QString();
     return QStringLiteral("%1 という日付はありません。").arg(text);
 }
@@ -205,6 +208,12 @@ QString NenGappiState::tenkiCalendarRefusal() const
 {
     const QString date = tenkiText();
     return nenGappiRefusal(date, date.left(1), year(), Manth, day());
+}
+
+QString NenGappiState::typedRefusal(const QString& year, const QString& month, const QString& day, int todayReiwa)
+{
+    const QString era = eraOfYear(year.toInt(), todayReiwa);
+    return nenGappiRefusal(era + year + QLatin1Char('.') + month + QLatin1Char('.') + day, era, year, month, day);
 }
 
 QString NenGappiState::tenkiText() const

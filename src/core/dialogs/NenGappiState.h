@@ -69,4 +69,9 @@ public:
     QString calendarRefusal() const;
     // The same for the outcome dialog's date, whose era follows the year (tenkiText).
     QString tenkiCalendarRefusal() const;
+    // The refusal of a date typed into boxes as year, month and day, the year without its era
+    // letter and of the era the labels read it in (a year below 10 Reiwa, 30 to 39 Heisei, ...,
+    // presetShown): "R7.13.1 という日付はありません。". Empty for a date the calendar has, and while the
+    // month or the day is missing.
+    static QString typedRefusal(const QString& year, const QString& month, const QString& day, int todayReiwa);
 };

@@ -14,7 +14,7 @@ PrintSet2File PrintSet2File::read()
     return set;
 }
 
-bool PrintSet2File::write(QString* errorText) const
+bool PrintSet2File::write(QString* errorText)
 {
-    return PrintOffsetFile::write(filePath(), errorText);
+    return PrintOffsetFile::write(errorText);
 }

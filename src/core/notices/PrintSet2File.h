@@ -9,5 +9,5 @@ class PrintSet2File : public PrintOffsetFile
 public:
     static QString filePath();
     static PrintSet2File read();
-    bool write(QString* errorText = nullptr) const;
+    bool write(QString* errorText = nullptr);
 };

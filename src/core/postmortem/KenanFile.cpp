@@ -28,18 +28,20 @@ bool KenanFile::exists(const QString& karteFile)
     return QFileInfo::exists(path(karteFile));
 }
 
-bool KenanFile::save(const QString& karteFile, const KenanData& data, QString* errorText)
+bool KenanFile::save(const QString& karteFile, const KenanData& data, FileStamp& asRead, QString* errorText)
 {
     if (!QDir().mkpath(folder())) {
         *errorText = QStringLiteral("フォルダを作れません: %1").arg(folder());
         return false;
     }
-    return TextFile::write(path(karteFile), data.lines(), errorText);
+    return TextFile::writeOver(path(karteFile), data.lines(), asRead, errorText);
 }
 
-bool KenanFile::load(const QString& karteFile, KenanData& data, QString* errorText)
+bool KenanFile::load(const QString& karteFile, KenanData& data, QString* errorText, FileStamp* stamp)
 {
     const TextFile file = TextFile::read(path(karteFile));
+    if (stamp)
+        *stamp = file.stamp;
     if (!file.ok()) {
         *errorText = file.errorText;
         return false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/common/FileStamp.h"
+
 #include "core/postmortem/KenanData.h"
 
 #include <QString>
@@ -14,7 +16,11 @@ public:
     static QString path(const QString& karteFile);
     static bool exists(const QString& karteFile);
 
-    static bool save(const QString& karteFile, const KenanData& data, QString* errorText);
-    // The saved values; false with the reason when the file cannot be read or decoded.
-    static bool load(const QString& karteFile, KenanData& data, QString* errorText);
+    // Writes the certificate only while its file holds what asRead says (the stamp of the window's
+    // load, none for a new one; then the stamp of this save): one saved elsewhere since is not
+    // written over, and the save is refused naming the file.
+    static bool save(const QString& karteFile, const KenanData& data, FileStamp& asRead, QString* errorText);
+    // The saved values; false with the reason when the file cannot be read or decoded. stamp,
+    // when given, receives what the file held.
+    static bool load(const QString& karteFile, KenanData& data, QString* errorText, FileStamp* stamp = nullptr);
 };

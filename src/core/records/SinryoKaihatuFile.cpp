@@ -13,12 +13,12 @@ QString SinryoKaihatuFile::filePath()
     return DataPath::map(QStringLiteral("C:\\Nolvari\\Kaihatu.ini"));
 }
 
-bool SinryoKaihatuFile::write(QString* errorText) const
+bool SinryoKaihatuFile::write(FileStamp& asRead, QString* errorText) const
 {
     QStringList lines{period.join(QLatin1Char('\''))};
     for (const QStringList& row : rows)
         lines.append(row.mid(0, SinryoKirokuGroup::GridCols).join(QLatin1Char('\'')));
-    return TextFile::write(filePath(), lines, errorText);
+    return TextFile::writeOver(filePath(), lines, asRead, errorText);
 }
 
 std::optional<SinryoKaihatuFile> SinryoKaihatuFile::read(QString* errorText)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/common/FileStamp.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -17,6 +19,9 @@ public:
     QList<QStringList> rows;     // grid columns 0 to 14
 
     static QString filePath();
-    bool write(QString* errorText = nullptr) const;
+    // Writes the file only while it holds what asRead says (the window's reading, then this
+    // write): a result saved elsewhere meanwhile is not written over, and the save is refused
+    // naming the file.
+    bool write(FileStamp& asRead, QString* errorText = nullptr) const;
     static std::optional<SinryoKaihatuFile> read(QString* errorText = nullptr);
 };

@@ -1,6 +1,7 @@
 #include "core/records/SinryoSyukei.h"
 
 #include "core/chart/KarteBlock.h"
+#include "core/chart/KarteKotaiRecord.h"
 #include "core/chart/KarteScan.h"
 #include "core/common/Cp932.h"
 #include "core/common/RowSort.h"
@@ -115,16 +116,13 @@ QString SinryoSyukei::teisyutuTuki(const Joken& joken)
     return SharedUtil::Trim(joken.nen) + Nakaguro + SharedUtil::Trim(joken.teisyutu);
 }
 
-QString SinryoSyukei::animalId(const QString& kotaiLine)
+QString SinryoSyukei::animalId(const KarteKotaiRecord& kotai)
 {
-    const QStringList f = kotaiLine.split(QLatin1Char('\''));
-    if (f.size() < 11)
-        return QString();
-    QString id = f.at(10);
+    QString id = kotai.Mimiban;
     static const QString letters = QStringLiteral("kｋKＫ");
     for (const QChar c : letters)
-        if (f.at(10).contains(c))
-            id = f.at(6);
+        if (kotai.Mimiban.contains(c))
+            id = kotai.Meigou;
     if (id.startsWith(QLatin1Char(':')))
         id.remove(QLatin1Char(':'));
     return id;
@@ -227,10 +225,7 @@ void SinryoSyukei::addEpisode(const Member& member, const KarteScan& chart, int 
 
 void SinryoSyukei::addKarte(const Member& member, const KarteScan& chart)
 {
-    if (chart.lineCount() < 2)
-        return;
-    const std::optional<QString> kotai = Cp932::decode(chart.rawLine(1));
-    const QString id = kotai ? animalId(*kotai) : QString();
+    const QString id = animalId(chart.kotai());
     if (id.isEmpty())
         return;
     for (int k = 0; k < chart.blockCount(); ++k)

@@ -14,6 +14,7 @@
 #include <array>
 #include <functional>
 
+class KarteKotaiRecord;
 class KarteScan;
 
 // The treatment-record tally: for the chosen members, one row per treatment line of every
@@ -87,8 +88,10 @@ public:
     static QString KyuYakuTextProc(const QString& content, const QList<KyuYakuRecord>& list);
     // The submission month asked for: "4.12" gives "4･12", "6" with the year 5 gives "5･6".
     static QString teisyutuTuki(const Joken& joken);
-    // The animal id of a chart's animal line (split at "'" only); empty when it has none.
-    static QString animalId(const QString& kotaiLine);
+    // The animal id of a chart's animal as the chart's reader gives it: the ear tag, or the name
+    // field when the tag holds a "k" or "K" (half- or full-width); an id that begins with ":"
+    // loses every ":". Empty when it has none.
+    static QString animalId(const KarteKotaiRecord& kotai);
     // The paper estimate: 鳥取県 "用紙枚数=A4:" + (records - 1) / 4 + "～" (none for no record),
     // 茨城県 "用紙枚数=A4:" + grid rows / 12; each rounded, a half up, nothing when it rounds to 0.
     static QString tottoriEstimate(qsizetype records);

@@ -18,14 +18,19 @@ QString CsvTouroku::folder()
     return DataPath::file(QStringLiteral("exceldata"));
 }
 
-std::optional<KotaiTouroku::Input> CsvTouroku::parse(const QString& line, const QString& firstSyurui)
+std::optional<KotaiTouroku::Input> CsvTouroku::parse(const QString& line, const QString& firstSyurui, QString* refusal)
 {
+    const auto refused = [refusal](const QString& reason) {
+        if (refusal)
+            *refusal = reason;
+        return std::nullopt;
+    };
     const QStringList f = line.split(QLatin1Char(','));
     if (f.size() < 6)
-        return std::nullopt;
+        return refused(QStringLiteral("項目が6つありません。"));
     for (int i = 0; i < 6; ++i)
-        if (!TourokuCheck::quoteIn(f.at(i)).isEmpty())
-            return std::nullopt;
+        if (const QString quote = TourokuCheck::quoteIn(f.at(i)); !quote.isEmpty())
+            return refused(QStringLiteral(" %1 は使用できません。").arg(quote));
     KotaiTouroku::Input in;
     in.Syurui = firstSyurui;
     in.Seibetu = QStringLiteral("雌");
@@ -38,11 +43,33 @@ std::optional<KotaiTouroku::Input> CsvTouroku::parse(const QString& line, const 
     in.Keiro = f.at(5);
     QString bad;
     const QString era = f.at(2).left(1);
-    if (in.Mimi.size() != 10 || !SharedUtil::FileNameCheckProc(in.Mimi, bad)
-        || (in.Meigou.isEmpty() && in.KotaiNo.isEmpty())
-        || (era != QStringLiteral("R") && era != QStringLiteral("H") && era != QStringLiteral("S")))
-        return std::nullopt;
+    if (in.Mimi.size() != 10)
+        return refused(QStringLiteral("耳標番号が10桁ではありません。"));
+    if (!SharedUtil::FileNameCheckProc(in.Mimi, bad))
+        return refused(QStringLiteral("使用できない文字 %1 が入力されています。").arg(bad));
+    if (in.Meigou.isEmpty() && in.KotaiNo.isEmpty())
+        return refused(QStringLiteral("名号も個体番号もありません。"));
+    if (const TourokuCheck meigou = KotaiTouroku::meigouCheck(in); !meigou.ok())
+        return refused(meigou.text);
+    if (era != QStringLiteral("R") && era != QStringLiteral("H") && era != QStringLiteral("S"))
+        return refused(QStringLiteral("生年月日が R, H, S で始まっていません。"));
     return in;
+}
+
+QString CsvTouroku::lineRefusal(int lineNumber, const QString& refusal)
+{
+    return QStringLiteral("%1 行目: %2").arg(lineNumber).arg(refusal.trimmed());
+}
+
+QString CsvTouroku::closingText(const QStringList& refusals)
+{
+    if (refusals.isEmpty())
+        return QStringLiteral("終了しました。");
+    QStringList text{QStringLiteral("一部登録できないデータがありました。")};
+    text += refusals.mid(0, MaxNamed);
+    if (refusals.size() > MaxNamed)
+        text.append(QStringLiteral("ほか %1 行").arg(refusals.size() - MaxNamed));
+    return text.join(QLatin1Char('\n'));
 }
 
 KotaiTouroku::Input CsvTouroku::merge(const QStringList& row, const KotaiTouroku::Input& csv)

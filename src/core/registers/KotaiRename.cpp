@@ -92,7 +92,10 @@ bool KotaiRename::renameTiryobo(const QString& oldKey, const QString& newKey, QS
             *errorText = book.errorText;
         return false;
     }
-    if (!TextFile::write(tiryoboPath(newKey), book.lines, errorText))
+    // The book under its new name, byte for byte, is made only where no book has that name.
+    QByteArray content;
+    if (!TextFile::encode(from, book.lines, content, errorText)
+        || TextFile::writeBytesOver(tiryoboPath(newKey), content, FileStamp(), errorText) != TextFile::WriteStatus::Written)
         return false;
     QFile::remove(from);
     return true;
@@ -105,14 +108,10 @@ bool KotaiRename::renameDellInfo(QStringList& list, const QString& oldKey, const
     const QString path = dellInfoPath();
     if (!QFileInfo(path).isFile())
         return true;
+    // The names are changed in the file as it is then, under its save lock.
     TextFile file = TextFile::read(path);
-    if (!file.ok()) {
-        if (errorText)
-            *errorText = file.errorText;
-        return false;
-    }
-    bool changed = false;
-    for (TextLine& line : file.lines)
-        changed |= renamed(line.text, oldKey, newKey);
-    return !changed || TextFile::write(path, file.lines, errorText);
+    return file.update([&](QStringList& lines) {
+        for (QString& line : lines)
+            renamed(line, oldKey, newKey);
+    }, errorText);
 }

@@ -25,6 +25,8 @@ TourokuCheck KotaiTouroku::check(const QStringList& boxes, const Input& in, Ken 
         if (!quote.isEmpty())
             return TourokuCheck::refuse(QStringLiteral(" %1 は使用できません。").arg(quote), TourokuCheck::Kakunin, i);
     }
+    if (const TourokuCheck meigou = meigouCheck(in); !meigou.ok())
+        return meigou;
     QString bad;
     if (!SharedUtil::FileNameCheckProc(in.Mimi, bad))
         return TourokuCheck::refuse(QStringLiteral("使用できない文字 %1 が入力されています。").arg(bad), TourokuCheck::Kakunin, 3);
@@ -44,6 +46,14 @@ TourokuCheck KotaiTouroku::check(const QStringList& boxes, const Input& in, Ken 
         if (!moji.ok())
             return moji;
     }
+    return TourokuCheck::pass();
+}
+
+TourokuCheck KotaiTouroku::meigouCheck(const Input& in)
+{
+    for (const auto& [text, box] : {std::pair{in.Meigou, 2}, {in.KotaiNo, 1}})
+        if (text.contains(QLatin1Char(':')))
+            return TourokuCheck::refuse(QStringLiteral("名号と個体番号に : は使用できません。"), TourokuCheck::Kakunin, box);
     return TourokuCheck::pass();
 }
 

@@ -33,6 +33,9 @@ public:
                               const NoukaInfo& nouka, const QString& nameHyoji);
     // Refuses a farmer code that cannot stand in a file name (FileNameCheckProc).
     static TourokuCheck noukaCodeCheck(const NoukaInfo& nouka);
+    // The name field of a chart holds the name and the individual number joined by ":", which its
+    // readers split at the first ":": a ":" in the name (box 2) or the number (box 1) is refused.
+    static TourokuCheck meigouCheck(const Input& input);
 
     // The chart key: "H", data year, "_", farmer code, "_", ear tag, "_0" (own) or "_1" (calf).
     static QString key(const QString& nendo, const QString& noukaCode, const QString& mimi, bool calf);

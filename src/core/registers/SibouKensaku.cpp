@@ -6,6 +6,9 @@
 #include "core/common/TextFile.h"
 #include "core/registers/KotaiRename.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 
 QString SibouKensaku::mark(const QStringList& bookLines)
 {
@@ -36,22 +39,37 @@ bool SibouKensaku::SibouKensakuProc(QStringList& dellInfoList, const CountProgre
     }
     const QString folder = DataPath::file(QStringLiteral("cb"));
     const QStringList books = DataPath::list(folder, QStringLiteral("*.txb"));
+    QList<std::pair<QString, QString>> marks;
     for (int i = 0; i < books.size(); ++i) {
         const TextFile book = TextFile::read(folder + QLatin1Char('/') + books.at(i));
         if (!book.ok() && errors)
             errors->append(book.errorText);
         const QString m = book.ok() ? mark(book.texts()) : QString();
         if (!m.isEmpty())
-            SharedUtil::DellInfoSetProc(dellInfoList, books.at(i), m);
+            marks.append({books.at(i), m});
         if (progress)
             progress(i, books.size());
     }
-    QStringList lines = dellInfoList;
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
+    // The marks go into the file as it is then, under its save lock, so that a mark another
+    // machine recorded meanwhile stays; the list then holds the file. Where there is no file yet
+    // the list held is its start.
+    const QString path = KotaiRename::dellInfoPath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    TextFile file = TextFile::read(path);
     QString error;
-    if (SetteiData::writeLines(KotaiRename::dellInfoPath(), lines, &error))
+    const bool written = file.update([&](QStringList& lines) {
+        if (file.missing())
+            lines = dellInfoList;
+        for (const auto& [name, m] : std::as_const(marks))
+            SharedUtil::DellInfoSetProc(lines, name, m);
+        if (!lines.isEmpty() && lines.last().isEmpty())
+            lines.removeLast();
+    }, &error);
+    if (written) {
+        dellInfoList = file.texts();
+        dellInfoList.append(QString());
         return true;
+    }
     if (errors)
         errors->append(error);
     return false;

@@ -1,10 +1,12 @@
 #include "core/treatment/JyoYakuList.h"
 
 #include "core/common/DataPath.h"
-#include "core/common/SetteiData.h"
 #include "core/common/SharedUtil.h"
 #include "core/common/TextFile.h"
 #include "core/common/TourokuNameFile.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace {
 using SharedChar::Sep;
@@ -12,11 +14,11 @@ using SharedChar::Sep;
 
 JyoYakuList::JyoYakuList(int number) : file(path(number))
 {
-    const TextFile text = TextFile::read(file);
-    readOk = text.ok() || text.missing();
+    reading = TextFile::read(file);
+    readOk = reading.ok() || reading.missing();
     if (!readOk)
-        error = text.errorText;
-    items = text.texts();
+        error = reading.errorText;
+    items = reading.texts();
 }
 
 QString JyoYakuList::path(int number)
@@ -57,12 +59,16 @@ int JyoYakuList::indexOf(const QString& newLine, bool withSyringe) const
     return -1;
 }
 
-bool JyoYakuList::write()
+bool JyoYakuList::write(const std::function<void(QStringList&)>& change)
 {
     // A file that could not be read is never replaced: its lines would be lost.
     if (!readOk)
         return false;
-    return SetteiData::writeLines(file, items, &error);
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    if (!reading.update(change, &error))
+        return false;
+    items = reading.texts();
+    return true;
 }
 
 JyoYakuList::Result JyoYakuList::touroku(const QString& newLine, bool withSyringe)
@@ -71,11 +77,11 @@ JyoYakuList::Result JyoYakuList::touroku(const QString& newLine, bool withSyring
         return AlreadyRegistered;
     if (!readOk)
         return WriteFailed;
-    items.append(newLine);
-    if (!write()) {
-        items.removeLast();
+    if (!write([&](QStringList& lines) {
+            if (!lines.contains(newLine))
+                lines.append(newLine);
+        }))
         return WriteFailed;
-    }
     return Registered;
 }
 
@@ -84,11 +90,9 @@ JyoYakuList::Result JyoYakuList::sakujyo(const QString& newLine, bool withSyring
     const int at = indexOf(newLine, withSyringe);
     if (at < 0)
         return NotFound;
-    const QString removed = items.takeAt(at);
-    if (!write()) {
-        items.insert(at, removed);
+    const QString removed = items.at(at);
+    if (!write([&](QStringList& lines) { lines.removeOne(removed); }))
         return WriteFailed;
-    }
     return Removed;
 }
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "core/common/TextFile.h"
+
+#include <functional>
+
 #include <QString>
 #include <QStringList>
 
@@ -42,9 +46,12 @@ public:
 
 private:
     int indexOf(const QString& newLine, bool withSyringe) const;
-    bool write();
+    // Applies the change to the file as it is now, under its save lock, so that what another
+    // window or machine registered meanwhile stays; items then hold the file.
+    bool write(const std::function<void(QStringList&)>& change);
 
     QString file;
+    TextFile reading;
     QStringList items;
     bool readOk = true;
     QString error;

@@ -1,16 +1,18 @@
 #include "core/treatment/PrintNameList.h"
 
-#include "core/common/SetteiData.h"
 #include "core/common/TextFile.h"
 #include "core/common/TourokuNameFile.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 PrintNameList::PrintNameList(int category) : file(TourokuNameFile::path(category, true))
 {
-    const TextFile text = TextFile::read(file);
-    readOk = text.ok() || text.missing();
+    reading = TextFile::read(file);
+    readOk = reading.ok() || reading.missing();
     if (!readOk)
-        error = text.errorText;
-    for (const QString& line : text.texts()) {
+        error = reading.errorText;
+    for (const QString& line : reading.texts()) {
         if (!line.isEmpty())
             items.append(line);
     }
@@ -43,10 +45,19 @@ bool PrintNameList::moveToTop(int index)
 {
     if (!readOk || index < 0 || index >= items.size())
         return false;
-    QStringList lines = items;
-    lines.move(index, 0);
-    if (!SetteiData::writeLines(file, lines, &error))
+    // The line goes first in the file as it is now, under its save lock, so that what another
+    // window or machine registered meanwhile stays.
+    const QString first = items.at(index);
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    const bool written = reading.update([&](QStringList& lines) {
+        lines.removeAll(QString());
+        const qsizetype at = lines.indexOf(first);
+        if (at > 0)
+            lines.move(at, 0);
+    }, &error);
+    if (!written)
         return false;
-    items = lines;
+    items = reading.texts();
+    items.removeAll(QString());
     return true;
 }

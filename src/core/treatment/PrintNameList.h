@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/common/TextFile.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -30,6 +32,7 @@ public:
 
 private:
     QString file;
+    TextFile reading;
     QStringList items;
     bool readOk = true;
     QString error;

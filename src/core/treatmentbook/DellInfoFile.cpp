@@ -1,6 +1,7 @@
 #include "core/treatmentbook/DellInfoFile.h"
 
 #include "core/common/DataPath.h"
+#include "core/common/SharedUtil.h"
 #include "core/common/TextFile.h"
 #include "core/treatmentbook/TiryoboBook.h"
 
@@ -25,12 +26,22 @@ QString DellInfoFile::mark(const TiryoboBook& book)
     return QString();
 }
 
-bool DellInfoFile::write(const QStringList& dellInfoList, QString* errorText)
+bool DellInfoFile::record(const QString& txbName, const QString& mark, QStringList& dellInfoList, QString* errorText)
 {
     const QString localPath = path();
     QDir().mkpath(QFileInfo(localPath).absolutePath());
-    QStringList lines = dellInfoList;
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return TextFile::write(localPath, lines, errorText);
+    TextFile file = TextFile::read(localPath);
+    const bool written = file.update([&](QStringList& lines) {
+        // Where there is no file yet the list held is its start.
+        if (file.missing())
+            lines = dellInfoList;
+        SharedUtil::DellInfoSetProc(lines, txbName, mark);
+        if (!lines.isEmpty() && lines.last().isEmpty())
+            lines.removeLast();
+    }, errorText);
+    if (!written)
+        return false;
+    dellInfoList = file.texts();
+    dellInfoList.append(QString());
+    return true;
 }

@@ -18,7 +18,8 @@ public:
     // row); empty when no row mentions either.
     static QString mark(const TiryoboBook& book);
 
-    // Rewrites the file from the list without its trailing empty element, through the atomic
-    // writer.
-    static bool write(const QStringList& dellInfoList, QString* errorText);
+    // Records the mark of a book (its file name, as SharedUtil::DellInfoSetProc does) in the file
+    // as it is then, under its save lock, so that what other machines recorded meanwhile stays;
+    // dellInfoList then holds the file's lines and the trailing empty element.
+    static bool record(const QString& txbName, const QString& mark, QStringList& dellInfoList, QString* errorText);
 };

@@ -8,6 +8,7 @@
 #include "core/common/SharedState.h"
 #include "core/common/SharedUtil.h"
 #include "core/common/SiteProfile.h"
+#include "core/common/SuutiRule.h"
 #include "core/treatment/TensuText.h"
 
 namespace {
@@ -71,7 +72,7 @@ TiryoboNotice IbaragiSyukei::missing(const Period& period)
 
 bool IbaragiSyukei::allMonths(const QString& month)
 {
-    return month == QStringLiteral("全") || month == QStringLiteral("all") || month == QStringLiteral("ALL");
+    return SuutiRule::zenTuki(month);
 }
 
 bool IbaragiSyukei::monthTaken(const QString& month)

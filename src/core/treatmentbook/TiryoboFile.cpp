@@ -11,10 +11,10 @@ namespace {
 using SharedChar::Quote;
 using SharedChar::Sep;
 
-bool writeLines(const QString& localPath, const QStringList& lines, QString* errorText)
+bool writeLines(const QString& localPath, const QStringList& lines, FileStamp& asRead, QString* errorText)
 {
     QDir().mkpath(QFileInfo(localPath).absolutePath());
-    return TextFile::write(localPath, lines, errorText);
+    return TextFile::writeOver(localPath, lines, asRead, errorText);
 }
 }
 
@@ -69,6 +69,7 @@ TiryoboFile TiryoboFile::readImport(const QString& localPath)
 {
     TiryoboFile book;
     const TextFile file = TextFile::read(localPath);
+    book.stamp = file.stamp;
     if (file.ok()) {
         book.status = Status::Read;
         book.rows = parse(file.texts());
@@ -83,15 +84,15 @@ TiryoboFile TiryoboFile::readBook(const QString& localPath)
 {
     TiryoboFile book = readImport(localPath);
     if (book.status == Status::Missing) {
-        book.status = writeLines(localPath, {QString()}, &book.errorText) ? Status::Created : Status::Error;
+        book.status = writeLines(localPath, {QString()}, book.stamp, &book.errorText) ? Status::Created : Status::Error;
     }
     return book;
 }
 
-bool TiryoboFile::write(const QString& localPath, const TiryoboBook& book, QString* errorText)
+bool TiryoboFile::write(const QString& localPath, const TiryoboBook& book, FileStamp& asRead, QString* errorText)
 {
     QStringList lines;
     for (const TiryoboRow& row : book.filledRows())
         lines.append(line(row));
-    return writeLines(localPath, lines, errorText);
+    return writeLines(localPath, lines, asRead, errorText);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/common/FileStamp.h"
 #include "core/treatmentbook/TiryoboBook.h"
 
 #include <QList>
@@ -19,6 +20,7 @@ public:
     Status status = Status::Missing;
     QList<TiryoboRow> rows;
     QString errorText;
+    FileStamp stamp;   // what the book held when read (or as created)
 
     // The chart's base name: the chart file name without ".sxd" (an ear tag may hold ".").
     static QString baseName(const QString& karteFile);
@@ -35,9 +37,11 @@ public:
     static TiryoboFile readBook(const QString& localPath);
     // The partner's book; Missing when it was never imported.
     static TiryoboFile readImport(const QString& localPath);
-    // Rewrites the book from the book's non-blank rows through the atomic writer; the folder is
-    // created when missing. On failure the old file stays and errorText names it.
-    static bool write(const QString& localPath, const TiryoboBook& book, QString* errorText);
+    // Rewrites the book from the book's non-blank rows through the atomic writer, only while the
+    // file holds what asRead says (the stamp of the window's reading, then of this write); the
+    // folder is created when missing. On failure, or when the book was changed elsewhere since,
+    // the file stays as it is and errorText names it.
+    static bool write(const QString& localPath, const TiryoboBook& book, FileStamp& asRead, QString* errorText);
 
     bool ok() const { return status != Status::Error; }
 };

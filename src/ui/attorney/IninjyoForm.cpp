@@ -76,6 +76,7 @@ QString IninjyoForm::filePath()
 IninjyoForm::IninjyoForm(const QList<QStringList>& syukeiRows, int top, QWidget* parent) : QDialog(parent)
 {
     buildControls();
+    KaihatuStamp = FileStamp::current(DataPath::file(QStringLiteral("set\\Kaihatu.ini")));
     move(0, top);
     const SharedState& s = SharedState::get();
     InsatuCh[0]->setVisible(s.ken == Ken::Kagoshima);
@@ -84,11 +85,11 @@ IninjyoForm::IninjyoForm(const QList<QStringList>& syukeiRows, int top, QWidget*
     const bool marume = s.ken == Ken::Miyazaki && s.Site.has(QStringLiteral("IninjyoSinryohiMarume"));
     Rows = L::IninjyoListSetProc(syukeiRows, marume);
     DateGd->setText(IninjyoDateKioku().isEmpty() ? NoDate : IninjyoDateKioku());
-    const PrintOffsetFile set = PrintOffsetFile::read(filePath());
-    HoseiTx[0]->setText(set.yoko.isEmpty() ? QStringLiteral("0") : set.yoko);
-    HoseiTx[1]->setText(set.tate.isEmpty() ? QStringLiteral("0") : set.tate);
-    if (!set.errorText.isEmpty())
-        MsgBox::show(set.errorText, QStringLiteral("確認"));
+    Offsets = PrintOffsetFile::read(filePath());
+    HoseiTx[0]->setText(Offsets.yoko.isEmpty() ? QStringLiteral("0") : Offsets.yoko);
+    HoseiTx[1]->setText(Offsets.tate.isEmpty() ? QStringLiteral("0") : Offsets.tate);
+    if (!Offsets.errorText.isEmpty())
+        MsgBox::show(Offsets.errorText, QStringLiteral("確認"));
     IninjyoListColorProc();
 }
 
@@ -222,7 +223,7 @@ void IninjyoForm::kioku()
     for (const QStringList& row : Rows)
         lines.append(row.mid(L::NameCol).join(QLatin1Char('\'')));
     QString error;
-    if (!TextFile::write(DataPath::file(QStringLiteral("set\\Kaihatu.ini")), lines, &error))
+    if (!TextFile::writeOver(DataPath::file(QStringLiteral("set\\Kaihatu.ini")), lines, KaihatuStamp, &error))
         MsgBox::show(error, QStringLiteral("確認"), MsgBox::OkOnly, MsgBox::Exclamation);
     else
         MsgBox::show(QStringLiteral("終了"));
@@ -236,6 +237,7 @@ void IninjyoForm::yomikomi()
                      MsgBox::Exclamation);
         return;
     }
+    KaihatuStamp = file.stamp;
     Rows.clear();
     for (const QString& line : file.texts()) {
         if (line.isEmpty())
@@ -255,7 +257,9 @@ void IninjyoForm::closeForm()
         if (box->text().isEmpty())
             box->setText(QStringLiteral("0"));
     QString error;
-    if (!PrintOffsetFile{HoseiTx[0]->text(), HoseiTx[1]->text()}.write(filePath(), &error))
+    Offsets.yoko = HoseiTx[0]->text();
+    Offsets.tate = HoseiTx[1]->text();
+    if (!Offsets.write(&error))
         MsgBox::show(error + QStringLiteral("\n印刷位置補正を保存できませんでした。"), QStringLiteral("確認"));
     IninjyoDateKioku() = DateGd->text();
     accept();

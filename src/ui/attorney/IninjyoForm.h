@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/common/FileStamp.h"
+#include "core/common/PrintOffsetFile.h"
+
 #include "core/attorney/IninjyoPrintData.h"
 
 #include <QDialog>
@@ -61,4 +64,7 @@ private:
     void yomikomi();
     void printStart();
     void closeForm();
+
+    FileStamp KaihatuStamp;
+    PrintOffsetFile Offsets;  // IninjyoPrintSet.ini as read: written back over that reading   // set\Kaihatu.ini as the window last read or wrote it
 };

@@ -7,6 +7,7 @@
 #include "ui/backup/BackUpControls.h"
 #include "ui/common/DialogLook.h"
 #include "ui/common/LabelButtonArray.h"
+#include "ui/common/MidasiTitle.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/common/WidgetColor.h"
 
@@ -32,6 +33,7 @@ void BackUpForm::buildControls()
     TwipGeometry::resize(this, 5535, 4755);
     controls = new BackUpControls(this, FormColor, 255, 330, 4725, 1740, 570, 3585);
     Label1[2] = BackUpControls::label(2, QStringLiteral("【カルテデータ・基本データバックアップ】"), this, 900, 120);
+    MidasiTitle::mark(Label1[2]);
     Label1[1] = controls->SyoriLabel;
     Label1[3] = BackUpControls::label(
         3,

@@ -6,6 +6,7 @@
 #include "ui/backup/BackUpControls.h"
 #include "ui/common/DialogLook.h"
 #include "ui/common/LabelButtonArray.h"
+#include "ui/common/MidasiTitle.h"
 #include "ui/common/MsgBox.h"
 
 #include <QFrame>
@@ -21,6 +22,7 @@ ExportForm::ExportForm(QWidget* parent)
 void ExportForm::buildControls()
 {
     Label1[2] = BackUpControls::label(2, QStringLiteral("【データエクスポート】"), this, 780, 120);
+    MidasiTitle::mark(Label1[2]);
     Label1[3] = BackUpControls::label(
         3,
         QStringLiteral("MOディスクドライブかそれに準じるディスクのみに使用できます。フロッピーやCD-Rには対応していま"

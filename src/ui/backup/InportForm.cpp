@@ -6,10 +6,10 @@
 #include "ui/backup/BackUpControls.h"
 #include "ui/common/DialogLook.h"
 #include "ui/common/LabelButtonArray.h"
+#include "ui/common/MidasiTitle.h"
 #include "ui/common/MsgBox.h"
 #include "ui/common/SyoriTyuGuard.h"
 
-#include <QFileInfo>
 #include <QLabel>
 
 namespace {
@@ -28,6 +28,7 @@ void InportForm::buildControls()
 {
     Label1[2] = DialogLook::colorLabel(QStringLiteral("【データインポート】"), this, 255, 90, 9.75, TitleColor);
     Label1[2]->setObjectName(QStringLiteral("Label12"));
+    MidasiTitle::mark(Label1[2]);
     DialogLook::rule(this, 105, 330, 4725, TitleColor);
     Label1[3] = BackUpControls::label(3, QStringLiteral("ディスク等を挿入してから開始をクリックしてください。"),
                                       controls->WakuFrame[1], 150, 240, 4365, 900);
@@ -55,9 +56,10 @@ void InportForm::InportProc()
         return;
     }
     const BackUpPlan plan = BackUpPlan::importFrom(target->drive.rootPath, target->side);
-    if (!QFileInfo(plan.folder).isDir() || plan.listed == 0) {
-        BackUpControls::report(BackUpPlan::Import,
-                               {BackUpRun::Outcome::Failed, {VerifiedCopy::Status::Failed, 0, plan.folder}, 0, {}, {}});
+    if (const QString refusal = plan.importRefusal(); !refusal.isEmpty()) {
+        const BackUpRun::Outcome failed = BackUpRun::Outcome::Failed;
+        MsgBox::show(BackUpRun::message(BackUpPlan::Import, failed) + QLatin1Char('\n') + refusal,
+                     BackUpRun::title(BackUpPlan::Import, failed), MsgBox::OkOnly, MsgBox::Critical);
         return;
     }
     if (!MsgBox::ask(QStringLiteral("処理を開始します。"), QStringLiteral("インポート処理")))

@@ -52,6 +52,15 @@ constexpr ValuePlace mainGdPlaces[] = {
     {26, OnInfoPict, 6800, 890, 450},
 };
 
+// The width in twips of the place of MainGd(index).
+int mainGdWidth(int index)
+{
+    for (const ValuePlace& p : mainGdPlaces)
+        if (p.index == index)
+            return p.width;
+    return 0;
+}
+
 // A heading label: its index in the system's heading array (-1: a heading of its own), caption.
 struct HeadingPlace
 {
@@ -549,7 +558,7 @@ void NewInputForm::hyojiHeader()
     const NewInputHeader& h = Model.Header;
     for (int i = 0; i < NewInputHeader::MainGdCount; ++i)
         MainGd.at(i)->setText(h.mainGd(i));
-    MainGd.at(2)->setToolTip(Model.BirthTipText);
+    fitKotaiGd();
     ManryoGd->setText(h.ManryoGd);
     DocNameGd->setText(h.Name.IbaragiDocName);
     ChuusiGd->setText(h.Data2.Chuusi);
@@ -587,6 +596,22 @@ void NewInputForm::moveMainGd19()
     name->setFixedHeight(TwipGeometry::px(labelHeight));
     code->move(name->x() + name->width() + TwipGeometry::px(200), name->y());
     ManryoGd->move(code->x() + code->width() + TwipGeometry::px(100), name->y());
+}
+
+// The individual number after the name's ":" and the ear tag (in 鹿児島県 the individual number)
+// show whole, in smaller type where they need it; a long name is cut before its number, the whole
+// name its tooltip beside the birth date.
+void NewInputForm::fitKotaiGd()
+{
+    const QString& meigou = Model.Header.Meigou;
+    const qsizetype colon = meigou.indexOf(QLatin1Char(':'));
+    const QString name = colon < 0 ? meigou : meigou.left(colon);
+    const QString number = colon < 0 ? QString() : meigou.mid(colon);
+    QLabel* nameGd = MainGd.at(2);
+    LabelFit::fit(nameGd, QString(), name, number, TwipGeometry::px(mainGdWidth(2)));
+    const QString whole = nameGd->toolTip();
+    nameGd->setToolTip(whole.isEmpty() ? Model.BirthTipText : whole + QLatin1Char('\n') + Model.BirthTipText);
+    LabelFit::fitWhole(MainGd.at(3), Model.Header.Mimiban, TwipGeometry::px(mainGdWidth(3)));
 }
 
 void NewInputForm::PageIroSetProc()

@@ -162,6 +162,8 @@ private:
     void HoverResetProc(int j);
     static bool bareMove(QObject* watched, QEvent* event);
     void moveMainGd19();
+    // The animal's name and ear tag in their places, the identifiers whole.
+    void fitKotaiGd();
     void setSubWakuTop(int twips);
 
     bool ask(const QString& text, const QString& title = QStringLiteral("確認"));

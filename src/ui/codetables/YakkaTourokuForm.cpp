@@ -6,6 +6,7 @@
 #include "core/common/CodeTableLoader.h"
 #include "core/common/SharedState.h"
 #include "core/common/TextFile.h"
+#include "core/common/TourokuCheck.h"
 
 #include "ui/codetables/CodeGridRows.h"
 #include "ui/codetables/CodeWindowLook.h"
@@ -590,23 +591,36 @@ void YakkaTourokuForm::SinryoKubunSetProc(int index)
     if (index < 0 || index > 8)
         return;
     hideEditors();
-    noteReadError(TextFile::read(CodeTableLoader::sinryoCodePath(index + 1)));
+    const TextFile file = TextFile::read(CodeTableLoader::sinryoCodePath(index + 1));
+    noteReadError(file);
+    // The page shows the file as it is now, which its save compares with.
+    const CodeFileFormat::Rows rows = CodeFileFormat::sinryoRows(CodeTableLoader::tableOf(file.texts()));
+    keepReading(file, CodeFileFormat::sinryoFileLines(CodeFileFormat::sinryoLines(rows)));
     FlexGrid* grid = DataGrid[1];
-    CodeGridRows::fill(*grid, CodeFileFormat::sinryoRows(SharedState::get().Tables.SinryoCodeTable[index + 1]));
+    CodeGridRows::fill(*grid, rows);
     kubunShown = index;
     feeRowsShown = CodeGridRows::rows(*grid);
 }
 
 void YakkaTourokuForm::readFileIntoGrid(const QString& path, FlexGrid* grid,
-                                        QList<QStringList> (*rowsOf)(const QStringList&))
+                                        QList<QStringList> (*rowsOf)(const QStringList&),
+                                        QStringList (*linesOf)(const QList<QStringList>&))
 {
     const TextFile file = TextFile::read(path);
     if (file.missing())
         MsgBox::show(file.errorText, QStringLiteral("確認"), MsgBox::OkOnly, MsgBox::Exclamation);
     noteReadError(file);
+    const QList<QStringList> rows = rowsOf(file.texts());
     grid->setUpdatesEnabled(false);
-    CodeGridRows::fill(*grid, rowsOf(file.texts()));
+    CodeGridRows::fill(*grid, rows);
     grid->setUpdatesEnabled(true);
+    keepReading(file, linesOf(rows));
+}
+
+void YakkaTourokuForm::keepReading(const TextFile& file, const QStringList& unchanged)
+{
+    readings.insert(file.path, file);
+    unchangedLines.insert(file.path, unchanged);
 }
 
 // A file that exists but could not be read shows as an empty or partial table: it is reported
@@ -630,12 +644,40 @@ bool YakkaTourokuForm::writeCodeFile(const QString& path, const QStringList& lin
         return false;
     }
     QDir().mkpath(QFileInfo(path).absolutePath());
+    auto reading = readings.find(path);
+    if (reading == readings.end())
+        reading = readings.insert(path, TextFile::read(path));
+    const QStringList unchanged = unchangedLines.value(path);
     QString error;
-    if (TextFile::write(path, lines, &error))
+    if (reading->writeBack(lines, &error, &unchanged)) {
+        unchangedLines.insert(path, lines);
         return true;
+    }
     MsgBox::show(error + QStringLiteral("\r\n登録できませんでした。"), QStringLiteral("登録"), MsgBox::OkOnly,
                  MsgBox::Critical);
     return false;
+}
+
+bool YakkaTourokuForm::cellsStorable(int k)
+{
+    FlexGrid* grid = DataGrid[k];
+    for (int r = grid->fixedRows(); r < grid->rows(); ++r) {
+        for (int c = 0; c < grid->cols(); ++c) {
+            const QString heading = grid->textMatrix(0, c).trimmed();
+            const QString caption = heading.isEmpty() || heading == QStringLiteral("*")
+                                        ? QStringLiteral("%1列目").arg(c + 1)
+                                        : heading;
+            const TourokuCheck moji = TourokuCheck::moji(caption, grid->textMatrix(r, c));
+            if (moji.ok())
+                continue;
+            grid->setCurrent(r, c);
+            markRow(k);
+            MsgBox::show(moji.text + QStringLiteral("\r\n登録できませんでした。"), moji.title, MsgBox::OkOnly,
+                         MsgBox::Exclamation);
+            return false;
+        }
+    }
+    return true;
 }
 
 void YakkaTourokuForm::replaceTable(QStringList& table, const QStringList& lines)
@@ -651,11 +693,13 @@ void YakkaTourokuForm::tellRegistered()
 
 void YakkaTourokuForm::YakkaCodeReadProc()
 {
-    readFileIntoGrid(CodeTableLoader::yakkaCodePath(), DataGrid[0], &CodeFileFormat::yakkaRows);
+    readFileIntoGrid(CodeTableLoader::yakkaCodePath(), DataGrid[0], &CodeFileFormat::yakkaRows, &CodeFileFormat::yakkaLines);
 }
 
 void YakkaTourokuForm::YakkaCodeSaveProc()
 {
+    if (!cellsStorable(0))
+        return;
     const QStringList lines = CodeFileFormat::yakkaLines(CodeGridRows::rows(*DataGrid[0]));
     if (writeCodeFile(CodeTableLoader::yakkaCodePath(), lines))
         replaceTable(SharedState::get().Tables.YakkaCodeTable, lines);
@@ -663,6 +707,8 @@ void YakkaTourokuForm::YakkaCodeSaveProc()
 
 void YakkaTourokuForm::SinryoCodeSaveProc()
 {
+    if (!cellsStorable(1))
+        return;
     const int kubun = SinryoKubunGetProc();
     const QList<QStringList> rows = CodeGridRows::rows(*DataGrid[1]);
     const QStringList lines = CodeFileFormat::sinryoLines(rows);
@@ -674,12 +720,17 @@ void YakkaTourokuForm::SinryoCodeSaveProc()
 
 void YakkaTourokuForm::LenCodeReadProc()
 {
-    noteReadError(TextFile::read(CodeTableLoader::lenCodePath()));
-    CodeGridRows::fill(*DataGrid[2], CodeFileFormat::lenRows(SharedState::get().Tables.LenCodeTable));
+    const TextFile file = TextFile::read(CodeTableLoader::lenCodePath());
+    noteReadError(file);
+    const CodeFileFormat::Rows rows = CodeFileFormat::lenRows(CodeTableLoader::tableOf(file.texts()));
+    keepReading(file, CodeFileFormat::lenLines(rows));
+    CodeGridRows::fill(*DataGrid[2], rows);
 }
 
 void YakkaTourokuForm::LenCodeSaveProc()
 {
+    if (!cellsStorable(2))
+        return;
     const QStringList lines = CodeFileFormat::lenLines(CodeGridRows::rows(*DataGrid[2]));
     if (writeCodeFile(CodeTableLoader::lenCodePath(), lines))
         replaceTable(SharedState::get().Tables.LenCodeTable, lines);
@@ -687,11 +738,14 @@ void YakkaTourokuForm::LenCodeSaveProc()
 
 void YakkaTourokuForm::YakkaMiyazakiReadProc()
 {
-    readFileIntoGrid(CodeTableLoader::yakkaMiyazakiPath(), DataGrid[0], &CodeFileFormat::yakkaMiyazakiRows);
+    readFileIntoGrid(CodeTableLoader::yakkaMiyazakiPath(), DataGrid[0], &CodeFileFormat::yakkaMiyazakiRows,
+                     &CodeFileFormat::yakkaMiyazakiLines);
 }
 
 void YakkaTourokuForm::YakkaMiyazakiSaveProc()
 {
+    if (!cellsStorable(0))
+        return;
     const QStringList lines = CodeFileFormat::yakkaMiyazakiLines(CodeGridRows::rows(*DataGrid[0]));
     if (writeCodeFile(CodeTableLoader::yakkaMiyazakiPath(), lines))
         tellRegistered();
@@ -699,11 +753,14 @@ void YakkaTourokuForm::YakkaMiyazakiSaveProc()
 
 void YakkaTourokuForm::SinryoMiyazakiReadProc()
 {
-    readFileIntoGrid(CodeTableLoader::sinryoMiyazakiPath(), DataGrid[1], &CodeFileFormat::sinryoMiyazakiRows);
+    readFileIntoGrid(CodeTableLoader::sinryoMiyazakiPath(), DataGrid[1], &CodeFileFormat::sinryoMiyazakiRows,
+                     &CodeFileFormat::sinryoMiyazakiLines);
 }
 
 void YakkaTourokuForm::SinryoMiyazakiSaveProc()
 {
+    if (!cellsStorable(1))
+        return;
     writeCodeFile(CodeTableLoader::sinryoMiyazakiPath(),
                   CodeFileFormat::sinryoMiyazakiLines(CodeGridRows::rows(*DataGrid[1])));
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/common/TextFile.h"
+
 #include <QDialog>
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QStringList>
@@ -11,13 +14,16 @@ class LabelButtonArray;
 class QFrame;
 class QLineEdit;
 class QRadioButton;
-class TextFile;
 
 // The code-table register: the drug prices (page 0), the fee points of the nine treatment
 // categories (page 1) and the house-call fees by distance (page 2), each in a grid edited in
 // place and written back to its code file by the page's "登録実行". In 宮崎県 the Miyazaki drug and
 // fee tables take the place of pages 0 and 1 and there is no page 2. Shown modally; the caller
-// reloads the code tables when it returns.
+// reloads the code tables when it returns. A page's save writes its file only while the file
+// holds what the page showed when it was filled: a change made meanwhile in another window or on
+// another machine is kept, and the save is refused naming the file (an unedited page counts as
+// saved). A cell holding a character the code page cannot hold refuses the save, naming its
+// column and the character.
 class YakkaTourokuForm : public QDialog
 {
     Q_OBJECT
@@ -78,13 +84,19 @@ private:
     void kensaku();
     void scrollToRows(FlexGrid* grid, const QList<int>& rows);
     bool confirmDiscardFee();
+    // Keeps the reading of a code file a page is filled from (its error told once), and the lines
+    // its save would write had nothing been edited.
     void noteReadError(const TextFile& file);
+    void keepReading(const TextFile& file, const QStringList& unchanged);
     bool writeCodeFile(const QString& path, const QStringList& lines);
+    // The first cell of the page's grid that holds a character the files cannot hold: refused
+    // with its column named, the cell made current; true when every cell can be saved.
+    bool cellsStorable(int page);
     // Replaces an in-memory table by the lines just saved and tells the user.
     void replaceTable(QStringList& table, const QStringList& lines);
     void tellRegistered();
-    void readFileIntoGrid(const QString& path, FlexGrid* grid,
-                          QList<QStringList> (*rowsOf)(const QStringList&));
+    void readFileIntoGrid(const QString& path, FlexGrid* grid, QList<QStringList> (*rowsOf)(const QStringList&),
+                          QStringList (*linesOf)(const QList<QStringList>&));
     int shownPage() const;
 
     bool miyazaki = false;
@@ -92,6 +104,8 @@ private:
     int kubunShown = 0;
     QList<QStringList> feeRowsShown;  // the fee grid as last filled or saved
     QSet<QString> unreadable;         // code files read with an error: never saved over
+    QHash<QString, TextFile> readings;           // each code file as its page was filled from it
+    QHash<QString, QStringList> unchangedLines;  // what its save writes with nothing edited
     std::array<FlexGrid*, 3> DataGrid{};
     std::array<QLineEdit*, 3> inpTx{};
     std::array<QFrame*, 3> WakuFrame{};

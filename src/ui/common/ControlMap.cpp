@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QEvent>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -31,8 +32,14 @@ bool ControlMap::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Move:
     case QEvent::Resize:
     case QEvent::FocusIn:
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonRelease:
         if (watched->isWidgetType())
             writeSoon();
+        break;
+    case QEvent::InputMethod:
+        preedits.insert(watched, {watched, static_cast<QInputMethodEvent*>(event)->preeditString()});
+        writeSoon();
         break;
     default:
         break;
@@ -54,23 +61,28 @@ void ControlMap::write()
     pending = false;
     QString text;
     QTextStream out(&text);
+    QHash<const QObject*, std::pair<QPointer<const QObject>, QString>> shown;
     for (const QWidget* window : QApplication::topLevelWidgets()) {
         if (!window->isVisible())
             continue;
         const QString kind = QString::fromLatin1(window->metaObject()->className());
         writeWidget(out, kind, window);
         for (const QWidget* child : window->findChildren<QWidget*>()) {
-            if (child->isVisible())
-                writeWidget(out, kind, child);
+            if (!child->isVisible())
+                continue;
+            writeWidget(out, kind, child);
+            if (const auto kept = preedits.constFind(child); kept != preedits.constEnd() && kept->first == child)
+                shown.insert(child, *kept);
         }
     }
+    preedits = shown;
     out.flush();
     QSaveFile map(file);
     if (map.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && map.write(text.toUtf8()) == text.toUtf8().size())
         map.commit();
 }
 
-void ControlMap::writeWidget(QTextStream& out, const QString& window, const QWidget* widget)
+void ControlMap::writeWidget(QTextStream& out, const QString& window, const QWidget* widget) const
 {
     QString text;
     if (const auto* label = qobject_cast<const QLabel*>(widget))
@@ -82,11 +94,17 @@ void ControlMap::writeWidget(QTextStream& out, const QString& window, const QWid
     else if (const auto* lines = qobject_cast<const QPlainTextEdit*>(widget))
         text = lines->toPlainText();
     const QPoint at = widget->mapToGlobal(QPoint());
-    const QString focus = QApplication::focusWidget() == widget ? QStringLiteral("\tfocus") : QString();
+    const QString focus = QApplication::focusWidget() == widget ? QStringLiteral("focus") : QString();
     out << window << '\t' << widget->metaObject()->className() << '\t' << widget->objectName() << '\t'
         << QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')) << '\t' << at.x() << '\t' << at.y() << '\t'
-        << widget->width() << '\t' << widget->height() << focus << '\n';
+        << widget->width() << '\t' << widget->height() << '\t' << focus << '\t' << preeditOf(widget) << '\n';
     writeItems(out, window, widget);
+}
+
+QString ControlMap::preeditOf(const QWidget* widget) const
+{
+    const auto kept = preedits.constFind(widget);
+    return kept != preedits.constEnd() && kept->first == widget ? kept->second : QString();
 }
 
 void ControlMap::writeItems(QTextStream& out, const QString& window, const QWidget* widget)

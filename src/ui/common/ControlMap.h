@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 class QTextStream;
@@ -8,10 +10,13 @@ class QWidget;
 
 // For a script that drives the program through the window system as a person does (the live
 // input-method test): with NOLVARI_CONTROL_MAP naming a file, the program keeps in it where every
-// control of its shown windows is on the screen, rewritten whole after every show, hide, move or
-// resize (one line a control: its window's class, its class, object name, text (a box's what it holds), x, y, width, height in the
-// screen's pixels; the items of lists and grids as "item" lines with their text; "focus" marks
-// the control holding the focus). Without the variable nothing is watched or written.
+// control of its shown windows is on the screen and what it shows, rewritten whole after every
+// show, hide, move, resize, focus change, input-method event, key and click. One line a control,
+// its fields separated by tabs: its window's class, its class, object name, text (what a box
+// holds), x, y, width, height in the screen's pixels, "focus" for the control holding the focus
+// (else empty), and the word the input method shows in a box while converting it (its preedit, as
+// the input method last sent it); the items of lists and grids as "item" lines with their text.
+// Without the variable nothing is watched or written.
 class ControlMap : public QObject
 {
     Q_OBJECT
@@ -26,9 +31,13 @@ private:
     explicit ControlMap(const QString& file, QObject* parent);
     void writeSoon();
     void write();
-    static void writeWidget(QTextStream& out, const QString& window, const QWidget* widget);
+    void writeWidget(QTextStream& out, const QString& window, const QWidget* widget) const;
+    QString preeditOf(const QWidget* widget) const;
     static void writeItems(QTextStream& out, const QString& window, const QWidget* widget);
 
     QString file;
+    // The preedit each box last received, with the box (a box that is gone is never matched, its
+    // entry dropped at the next write).
+    QHash<const QObject*, std::pair<QPointer<const QObject>, QString>> preedits;
     bool pending = false;
 };

@@ -3,6 +3,7 @@
 #include "core/common/FontSetup.h"
 
 #include "ui/common/LabelButtonArray.h"
+#include "ui/common/MidasiTitle.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/common/WidgetColor.h"
 
@@ -113,7 +114,9 @@ QLabel* DialogLook::colorLabel(const QString& text, QWidget* parent, int left, i
 
 QLabel* DialogLook::titleLabel(const QString& text, QWidget* parent, int left, int top, double points)
 {
-    return colorLabel(text, parent, left, top, points, TitleColor);
+    QLabel* heading = colorLabel(text, parent, left, top, points, TitleColor);
+    MidasiTitle::mark(heading);
+    return heading;
 }
 
 QLabel* DialogLook::resultLabel(const QString& name, QWidget* parent, int left, int top, int width)

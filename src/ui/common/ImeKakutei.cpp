@@ -31,37 +31,32 @@ void ImeKakutei::commit()
     ImeKakutei* w = watcher();
     if (!w->box || w->text.isEmpty())
         return;
-    // Each event of the input method passes through the filter: the first request that lands the
-    // word empties the preedit. Qt's own input contexts (ibus) commit the word they show on commit();
-    // fcitx5's does nothing there and commits it on reset(), at once.
-    QInputMethod* im = QGuiApplication::inputMethod();
-    im->commit();
-    if (w->box && !w->text.isEmpty())
-        im->reset();
-    if (!w->box || w->text.isEmpty())
-        return;
-    // No input method of the platform took the word: the box receives it as the input method would
-    // have sent it. The input method may still send the same word late (fcitx5 does, when the focus
-    // moves to the window the command opens): that copy is not taken a second time.
-    const QString word = w->text;
+    // The box receives the word as the input method would send it; passing through the filter, it
+    // becomes the landed word. The input method, asked to commit it instead, would do so at once
+    // (Qt's ibus context), at its reset (fcitx5) or not at all, and ibus would send it again later.
     QInputMethodEvent committed;
-    committed.setCommitString(word);
+    committed.setCommitString(w->text);
     QCoreApplication::sendEvent(w->box, &committed);
-    w->landed = word;
+    QGuiApplication::inputMethod()->reset();
 }
 
-bool ImeKakutei::lateCopy(const QInputMethodEvent* event)
+bool ImeKakutei::copyOfLanded(const QInputMethodEvent* event) const
 {
-    if (landed.isEmpty())
-        return false;
-    if (!event->preeditString().isEmpty()) {
+    return !landed.isEmpty() && event->preeditString().isEmpty() && event->commitString() == landed
+           && event->replacementLength() == 0;
+}
+
+void ImeKakutei::note(QObject* watched, const QInputMethodEvent* event)
+{
+    // A word committed from the preedit its box showed is landed; any other word committed, or a
+    // new preedit, is new typing.
+    if (!event->commitString().isEmpty())
+        landed = watched == box && event->commitString() == text ? event->commitString() : QString();
+    if (!event->preeditString().isEmpty())
         landed.clear();
-        return false;
-    }
-    if (event->commitString() != landed)
-        return false;
-    landed.clear();
-    return true;
+    // Each event replaces the box's preedit with its own (none when it only commits).
+    box = watched;
+    text = event->preeditString();
 }
 
 bool ImeKakutei::holdsPreedit(const QWidget* window) const
@@ -98,11 +93,9 @@ bool ImeKakutei::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::InputMethod:
-        if (lateCopy(static_cast<QInputMethodEvent*>(event)))
+        if (copyOfLanded(static_cast<QInputMethodEvent*>(event)))
             return true;
-        // Each event replaces the box's preedit with its own (none when it only commits).
-        box = watched;
-        text = static_cast<QInputMethodEvent*>(event)->preeditString();
+        note(watched, static_cast<QInputMethodEvent*>(event));
         break;
     case QEvent::KeyPress:
         // A key that reaches a box is typed, not converted: what the input method sends next is new.
@@ -113,6 +106,17 @@ bool ImeKakutei::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Move:
         if (watched->isWidgetType())
             followFocus(static_cast<QWidget*>(watched));
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        // The press reaches the window before Qt moves the focus or the box reads its preedit.
+        if (!text.isEmpty())
+            commit();
+        break;
+    case QEvent::FocusAboutToChange:
+        // Qt has asked the input method to commit; one that did not, commits into the box here.
+        if (watched == box && !text.isEmpty())
+            commit();
         break;
     case QEvent::Close:
         if (auto* window = qobject_cast<QWidget*>(watched); window && window->isWindow() && holdsPreedit(window))

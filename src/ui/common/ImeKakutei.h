@@ -10,9 +10,16 @@ class QWidget;
 // The word a Japanese input method holds while it converts (the preedit): the box shows it, but
 // the box's text does not hold it until the input method commits it. Every input-method event of
 // the application passes through here, so that the box that shows a preedit, and the preedit, are
-// known:
-// - a command (a label button takes no focus, so the input method is never told) commits the word
-//   before it reads the boxes; a window asked to close commits it before its close handler runs;
+// known. The word lands once, in the box it was typed in, whatever ends its conversion and
+// whichever input method runs (fcitx5, ibus, none):
+// - a command (a label button takes no focus, so the input method is never told), a mouse press
+//   anywhere (a command, another box, the box itself), a focus about to leave the box and a
+//   window asked to close each commit the word into its box first;
+// - the input method may send the word it showed once more after it was committed: ibus commits
+//   the preedit of a reset context itself, later, into whichever box has the focus then (Qt's own
+//   commit on a focus change or a click into the box resets it); fcitx5 sends it when the focus
+//   moves to a window the command opened. Such a copy (the word just committed from its preedit,
+//   again, before anything new was typed) is dropped wherever it is sent;
 // - an Escape that reaches a box while its word is being converted is the input method's (it
 //   cancels the conversion): it never reaches the window, where it could close it;
 // - a window that is destroyed commits its word while its handlers and model still live, and its
@@ -28,10 +35,8 @@ class ImeKakutei : public QObject
 public:
     // Watches the application's events; once, before the first window opens.
     static void install();
-    // Commits the pending word into its box, once: the input method is asked to commit it (then to
-    // reset, which commits it in fcitx5); where no input method of the platform took it, the box
-    // receives the word as committed text, and a late commit of the same word by the input method
-    // is dropped.
+    // Commits the pending word into its box, once: the box receives it as committed text, then the
+    // input method is reset (it forgets the word, or sends it again: that copy is dropped).
     static void commit();
     // The window's destructor calls it first: commits a pending word of the window's boxes and
     // blocks the signals of every box of the window.
@@ -44,14 +49,16 @@ private:
     explicit ImeKakutei(QObject* parent);
     static ImeKakutei* watcher();
     bool holdsPreedit(const QWidget* window) const;
-    // Whether the event is the input method's own late commit of the word that commit() put into
-    // its box (no new word was typed since); such a copy is dropped.
-    bool lateCopy(const QInputMethodEvent* event);
+    // Whether the event is a copy of the word last committed from its preedit (nothing typed
+    // since, no other word committed); such a copy is dropped.
+    bool copyOfLanded(const QInputMethodEvent* event) const;
+    // Takes note of what the event does to its box: the preedit it shows, the word it commits.
+    void note(QObject* watched, const QInputMethodEvent* event);
     static void followFocus(const QWidget* moved);
 
     QPointer<QObject> box;
     QString text;
-    // The word commit() put into its box itself, until the input method's copy of it arrives or a
-    // new word is typed.
+    // The word last committed from the preedit its box showed, until a new word is typed or another
+    // is committed.
     QString landed;
 };

@@ -3,8 +3,10 @@
 #include "core/common/FontSetup.h"
 
 #include "ui/common/FukugyoTx.h"
+#include "ui/common/HozonMatiForm.h"
 #include "ui/common/IchigyoTx.h"
 #include "ui/common/ImeKakutei.h"
+#include "ui/common/MidasiTitle.h"
 #include "ui/common/QtHonyaku.h"
 
 void KidouSetup::install()
@@ -14,4 +16,6 @@ void KidouSetup::install()
     IchigyoTx::install();
     FukugyoTx::install();
     ImeKakutei::install();
+    HozonMatiForm::install();
+    MidasiTitle::install();
 }

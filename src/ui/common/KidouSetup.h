@@ -6,6 +6,7 @@ class KidouSetup
 {
 public:
     // The screen type as the application's font, Qt's own texts in Japanese, the rules of the
-    // one-line and the multi-line boxes, and the commit of a word in conversion before a command.
+    // one-line and the multi-line boxes, the commit of a word in conversion before a command, and
+    // the wait window of a save that waits for another writer.
     static void install();
 };

@@ -43,5 +43,5 @@ void LabelFit::fit(QLabel* label, const QString& head, const QString& middle, co
     label->setFont(font);
     label->setText(shown);
     label->setToolTip(shown == whole ? QString() : whole);
-    label->setFixedWidth(std::min(widthPx, labelFitWidth(font, shown)));
+    label->setFixedWidth(std::max(std::min(widthPx, labelFitWidth(font, shown)), labelFitWidth(font, head + tail)));
 }

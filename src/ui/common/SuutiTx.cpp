@@ -13,6 +13,9 @@ SuutiTx::SuutiTx(SuutiRule::Kind kind, const QString& name, QObject* parent)
 void SuutiTx::attach(QLineEdit* box, SuutiRule::Kind kind, const QString& name)
 {
     box->setValidator(new SuutiTx(kind, name, box));
+    // "全" of a month box comes through the input method.
+    if (kind == SuutiRule::Kind::Tuki)
+        return;
     box->setInputMethodHints(kind == SuutiRule::Kind::Seisu ? Qt::ImhDigitsOnly : Qt::ImhFormattedNumbersOnly);
     CodeTx::inputMethodOff(box);
 }
@@ -35,7 +38,7 @@ QLineEdit* SuutiTx::firstRefused(QWidget* window)
 
 void SuutiTx::refuse(QLineEdit* box)
 {
-    MsgBox::show(SuutiRule::refusal(of(box)->name()), MsgBox::Kakunin);
+    MsgBox::show(SuutiRule::refusal(of(box)->name(), of(box)->kind()), MsgBox::Kakunin);
     box->setFocus();
     box->selectAll();
 }

@@ -8,9 +8,10 @@ class QLineEdit;
 class QWidget;
 
 // A number box: a text box where a number is asked takes the digits of its kind as they are
-// typed (full-width digits become half-width; the input method is off) and no other key; a pasted text that holds anything
-// else is not taken. What only begins a number ("." or "-") and a text that a window put there
-// from a file are refused with a message naming the box when a command takes the value.
+// typed (full-width digits become half-width; the input method is off, but for a month box that
+// takes "全") and no other key; a pasted text that holds anything else is not taken. What only
+// begins a number ("." or "-") and a text that a window put there from a file are refused with a
+// message naming the box when a command takes the value.
 class SuutiTx : public QValidator
 {
     Q_OBJECT

@@ -1,3 +1,4 @@
+#include "ui/common/MidasiTitle.h"
 #include "ui/dialogs/DateForm.h"
 
 #include "core/common/SharedState.h"
@@ -17,12 +18,13 @@
 DateForm::DateForm(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("DateForm"));
-    setWindowTitle(QString());
     const QColor back = SharedState::get().ColorSet.DialogBackColor;
     resize(TwipGeometry::px(2040), TwipGeometry::px(4620));
     move(TwipGeometry::px(6000), TwipGeometry::px(2500));
     WidgetColor::setBackColor(this, back);
     HidukeGd.append(DialogLook::colorLabel(QStringLiteral("求診時間"), this, 15, 120, 9.75, QColor(0, 0, 255)));
+    // Its title bar reads its heading: a desktop shows the program's name in an empty one.
+    MidasiTitle::mark(HidukeGd.last());
     HidukeGd.append(DialogLook::resultLabel(QStringLiteral("HidukeGd1"), this, 540, 450, 1000));
     Label1 = new LabelButtonArray(this);
     DialogLook::command(Label1, QStringLiteral("OK"), 1, this, 975, 120);

@@ -15,6 +15,7 @@
 KubunForm::KubunForm(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("KubunForm"));
+    setWindowTitle(QStringLiteral("区分番号"));
     DialogLook::frameless(this, 5000, 3000, 3600, 1700, SharedState::get().ColorSet.BaseBackColor);
     QLabel* prompt = DialogLook::label(QStringLiteral("区分番号を入力してください。"), this, 300, 200);
     WidgetColor::setForeColor(prompt, QColor(128, 128, 255));

@@ -147,10 +147,10 @@ void NenGappiForm::Form_Load()
     date.presetToday(s.TodayDate);
     groups[Year1Gd]->at(3)->setVisible(s.Hand.NenGappiBirthMode == 1);
     if (ibaraki()) {
-        const TextFile kioku = TextFile::read(DataPath::resolve(kiokuPath()));
-        if (!kioku.ok() && !kioku.missing())
-            MsgBox::show(kioku.errorText, MsgBox::Kakunin);
-        date.presetKioku(ValueReader::lineValues(kioku.texts().value(0)).value(0));
+        Kioku = TextFile::read(DataPath::resolve(kiokuPath()));
+        if (!Kioku.ok() && !Kioku.missing())
+            MsgBox::show(Kioku.errorText, MsgBox::Kakunin);
+        date.presetKioku(ValueReader::lineValues(Kioku.texts().value(0)).value(0));
     }
     // A field that already holds a date is corrected from that date, not from today's year.
     date.presetShown(s.Hand.NenGappiIn);
@@ -259,8 +259,10 @@ void NenGappiForm::closeStep()
         return;
     const QString path = kiokuPath();
     QDir().mkpath(QFileInfo(path).absolutePath());
+    if (Kioku.path.isEmpty())
+        Kioku = TextFile::read(DataPath::resolve(path));
     QString error;
-    if (!TextFile::rewrite(path, QStringList{line}, &error))
+    if (!Kioku.writeBack(QStringList{line}, &error))
         MsgBox::show(error, MsgBox::Kakunin);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/common/TextFile.h"
+
 #include "core/dialogs/NenGappiState.h"
 
 #include <QDialog>
@@ -66,4 +68,5 @@ private:
     QString& value(Group group);
 
     NenGappiState date;
+    TextFile Kioku;   // the remembered date as read: written back over that reading
 };

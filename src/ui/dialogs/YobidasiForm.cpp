@@ -1,3 +1,4 @@
+#include "ui/common/MidasiTitle.h"
 #include "ui/dialogs/YobidasiForm.h"
 
 #include "core/common/DataPath.h"
@@ -48,6 +49,7 @@ void YobidasiForm::buildControls()
 {
     TwipGeometry::resize(this, 5500, 4800);
     Label2 = new QLabel(QStringLiteral("【農家選択】"), this);
+    MidasiTitle::mark(Label2);
     Label2->setFont(FontSetup::font(QStringLiteral("ＭＳ Ｐゴシック"), 12, true));
     TwipGeometry::place(Label2, 120, 120, 3000, 360);
     Label1[0] = new QLabel(QStringLiteral("<地区名>"), this);

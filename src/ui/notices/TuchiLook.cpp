@@ -1,3 +1,4 @@
+#include "ui/common/MidasiTitle.h"
 #include "ui/notices/TuchiLook.h"
 
 #include "core/common/FontSetup.h"
@@ -40,6 +41,7 @@ QLabel* TuchiLook::title(const QString& text, QWidget* parent, int left, int top
     l->setFont(FontSetup::font(QStringLiteral("ＭＳ Ｐゴシック"), 9.75, true));
     WidgetColor::setForeColor(l, TitleColor);
     DialogLook::fitToText(l);
+    MidasiTitle::mark(l);
     return l;
 }
 

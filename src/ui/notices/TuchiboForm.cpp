@@ -148,7 +148,8 @@ void TuchiboForm::Form_Load()
     setupDataGrid(DataGrid);
 
     TuchiDocName = StartupConfig::readDoctorName();
-    QStringList problems = showOffsets(PrintSet2File::read(), PosTx[0], PosTx[1]);
+    Offsets = PrintSet2File::read();
+    QStringList problems = showOffsets(Offsets, PosTx[0], PosTx[1]);
     AtamaList = TuchiSyukei::atamaList(TextFile::readLines(DataPath::file(QStringLiteral("set\\NameCode.ini")), problems));
     if (!problems.isEmpty())
         MsgBox::show(problems.join(QLatin1Char('\n')), QStringLiteral("確認"));
@@ -193,7 +194,9 @@ void TuchiboForm::reject()
 void TuchiboForm::closeForm()
 {
     QString error;
-    if (!PrintSet2File{{PosTx[0]->text(), PosTx[1]->text()}}.write(&error))
+    Offsets.yoko = PosTx[0]->text();
+    Offsets.tate = PosTx[1]->text();
+    if (!Offsets.write(&error))
         MsgBox::show(error + QStringLiteral("\n印刷位置補正を保存できませんでした。"), QStringLiteral("確認"));
     QCoreApplication::processEvents();
     accept();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/notices/PrintSet2File.h"
+
 #include "core/notices/TuchiPrintData.h"
 
 #include "ui/common/SyoriForm.h"
@@ -65,4 +67,5 @@ private:
     void showSyukei(const TuchiSyukei& syukei);
     void setProgress(int done, int total);
     void printNotice();
+    PrintSet2File Offsets;   // the print offsets as read: written back over that reading
 };

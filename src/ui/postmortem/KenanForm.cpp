@@ -216,7 +216,7 @@ bool KenanForm::Form_Load()
     QString error;
     const QString chart = s.kartePath(karteFile);
     const bool read = KenanFile::exists(karteFile)
-                          ? KenanPrefill::header(chart, d, &error) && KenanFile::load(karteFile, d, &error)
+                          ? KenanPrefill::header(chart, d, &error) && KenanFile::load(karteFile, d, &error, &kenanStamp)
                           : KenanPrefill::fill(chart, s.CurrentEpisode.ByoName, s.CurrentEpisode.SyosinDate, d,
                                                &error);
     if (!read) {
@@ -389,7 +389,7 @@ bool KenanForm::save()
     if (!HozonMojiCheck::passes(mojiBoxes()))
         return false;
     QString error;
-    if (KenanFile::save(karteFile, data(), &error))
+    if (KenanFile::save(karteFile, data(), kenanStamp, &error))
         return true;
     MsgBox::show(error, MsgBox::Kakunin);
     return false;

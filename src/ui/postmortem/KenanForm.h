@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/common/FileStamp.h"
+
 #include "core/postmortem/KenanData.h"
 
 #include "ui/common/HozonMojiCheck.h"
@@ -71,5 +73,6 @@ private:
     QButtonGroup* sihaiGroup = nullptr;
     QButtonGroup* kyoGroup = nullptr;
     QString karteFile;
+    FileStamp kenanStamp;   // the certificate's file as loaded (none for a new one) or last saved
     bool loaded = false;
 };

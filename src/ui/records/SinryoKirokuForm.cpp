@@ -8,6 +8,7 @@
 #include "core/common/SharedState.h"
 #include "core/common/StartupConfig.h"
 #include "core/common/TextFile.h"
+#include "core/dialogs/NenGappiState.h"
 #include "core/records/PrintSet3File.h"
 #include "core/records/SinryoAtamaList.h"
 #include "core/records/SinryoExcelTransfer.h"
@@ -106,6 +107,7 @@ QRadioButton* option(const QString& name, const QString& caption, QWidget* paren
 SinryoKirokuForm::SinryoKirokuForm(QWidget* parent) : SyoriForm(parent)
 {
     buildControls();
+    KaihatuStamp = FileStamp::current(SinryoKaihatuFile::filePath());
     Form_Load();
 }
 
@@ -249,7 +251,8 @@ void SinryoKirokuForm::Form_Load()
     setupDataGrid(DataGrid);
 
     DocName = StartupConfig::readDoctorName();
-    QStringList problems = showOffsets(PrintOffsetFile::read(PrintSet3File::filePath()), PosTx[0], PosTx[1]);
+    Offsets = PrintOffsetFile::read(PrintSet3File::filePath());
+    QStringList problems = showOffsets(Offsets, PosTx[0], PosTx[1]);
     loadAtamaList(problems);
     if (s.ken == Ken::Tottori)
         loadKyuYakuList(problems);
@@ -380,6 +383,8 @@ bool SinryoKirokuForm::checkInput()
         MsgBox::show(QStringLiteral("期間の年月日を入力してください。"), title);
         return false;
     }
+    if (refusedDate(0) || refusedDate(2))
+        return false;
     if (PrintOffsetFile::offset(DateTx[2]->text()) < PrintOffsetFile::offset(DateTx[0]->text())) {
         MsgBox::show(QStringLiteral("期間の月指定が正しくありません。"), title);
         return false;
@@ -392,6 +397,26 @@ bool SinryoKirokuForm::checkInput()
     return true;
 }
 
+bool SinryoKirokuForm::refusedDate(int monthBox)
+{
+    const int reiwa = SharedState::get().ReiwaNen.toInt();
+    const QString year = NenTx->text();
+    QLineEdit* month = DateTx[monthBox];
+    QLineEdit* day = DateTx[monthBox + 1];
+    const QString refusal = NenGappiState::typedRefusal(year, month->text(), day->text(), reiwa);
+    if (refusal.isEmpty())
+        return false;
+    QLineEdit* box = day;
+    if (!NenGappiState::typedRefusal(year, QStringLiteral("1"), QStringLiteral("1"), reiwa).isEmpty())
+        box = NenTx;
+    else if (month->text().toInt() < 1 || month->text().toInt() > 12)
+        box = month;
+    MsgBox::show(refusal, QStringLiteral("確認"));
+    box->setFocus();
+    box->selectAll();
+    return true;
+}
+
 void SinryoKirokuForm::setProgress(qsizetype done, qsizetype total)
 {
     const int width = total > 0 ? int(TrackWidth * done / total) : 0;
@@ -399,8 +424,18 @@ void SinryoKirokuForm::setProgress(qsizetype done, qsizetype total)
     QCoreApplication::processEvents();
 }
 
+void SinryoKirokuForm::clearSyukei()
+{
+    DataGrid->setRows(1);
+    SharedState::get().SinryoKirokuList.clear();
+    infoGd->hide();
+}
+
+// A tally starts from an empty list, so that one refused leaves no rows of an earlier one to be
+// printed or sent under the period now typed.
 void SinryoKirokuForm::startSyukei()
 {
+    clearSyukei();
     if (!checkInput())
         return;
     int selected = 0;
@@ -413,7 +448,6 @@ void SinryoKirokuForm::startSyukei()
     SharedState& s = SharedState::get();
     const SyoriTyuRun syoriTyu(this, {.commands = {CmdGd}, .disabled = {AtamaList}, .status = SubFrame[0]});
     setProgress(0, 1);
-    DataGrid->setRows(1);
     const SinryoSyukei syukei = SinryoSyukei::run(
         joken(), members(), s.karteFolder(), File1, [this](qsizetype done, qsizetype total) { setProgress(done, total); },
         [this](const QString& name) {
@@ -487,7 +521,9 @@ void SinryoKirokuForm::printRecords()
     if (printRefused(PosTx[0], PosTx[1]))
         return;
     QString error;
-    if (!PrintOffsetFile{PosTx[0]->text(), PosTx[1]->text()}.write(PrintSet3File::filePath(), &error))
+    Offsets.yoko = PosTx[0]->text();
+    Offsets.tate = PosTx[1]->text();
+    if (!Offsets.write(&error))
         MsgBox::show(error + QStringLiteral("\n印刷位置補正を保存できませんでした。"), QStringLiteral("確認"));
     const Layout layout = layoutFor(s.ken);
     if (!layout.proc)
@@ -553,7 +589,7 @@ void SinryoKirokuForm::Command1_Click(int index)
                         TeisyutuTx->text()};
         saved.rows = gridRows();
         QString error;
-        if (!saved.write(&error))
+        if (!saved.write(KaihatuStamp, &error))
             MsgBox::show(error, QStringLiteral("確認"), MsgBox::OkOnly, MsgBox::Exclamation);
     } else if (index == 1) {
         reload(G::Key::WithoutStartTime);
@@ -574,6 +610,7 @@ void SinryoKirokuForm::TitleGd_MouseUp(Qt::KeyboardModifiers modifiers)
 void SinryoKirokuForm::reload(SinryoKirokuGroup::Key key)
 {
     QString error;
+    const FileStamp reading = FileStamp::current(SinryoKaihatuFile::filePath());
     const std::optional<SinryoKaihatuFile> saved = SinryoKaihatuFile::read(&error);
     if (!saved) {
         MsgBox::show(error + QStringLiteral("\n集計結果は元のままです。"), QStringLiteral("確認"), MsgBox::OkOnly,
@@ -586,6 +623,7 @@ void SinryoKirokuForm::reload(SinryoKirokuGroup::Key key)
             DateTx[i]->setText(saved->period.at(i + 1));
         TeisyutuTx->setText(saved->period.at(5));
     }
+    KaihatuStamp = reading;
     showRows(saved->rows);
     SharedState::get().SinryoKirokuList = G::build(saved->rows, key);
 }

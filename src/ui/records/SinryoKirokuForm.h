@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/common/FileStamp.h"
+#include "core/common/PrintOffsetFile.h"
+
 #include "core/records/SinryoDocList.h"
 #include "core/records/SinryoPrintData.h"
 #include "core/records/SinryoSyukei.h"
@@ -82,7 +85,12 @@ private:
     void loadKyuYakuList(QStringList& problems);
     void selectAll(bool on);
     void startSyukei();
+    // Empties the result grid, the records and the paper estimate.
+    void clearSyukei();
     bool checkInput();
+    // A from-date (0) or to-date (2) of the period that the calendar lacks: the message, the
+    // focus into the box that makes it impossible, and true.
+    bool refusedDate(int monthBox);
     void showRows(const QList<QStringList>& rows);
     void showEstimate(qsizetype records);
     void setProgress(qsizetype done, qsizetype total);
@@ -91,4 +99,6 @@ private:
     void reload(SinryoKirokuGroup::Key key);
 
     QList<SinryoDoc> docs;
+    PrintOffsetFile Offsets;  // the print offsets as read: written back over that reading
+    FileStamp KaihatuStamp;   // the saved result's file as the window last read or wrote it
 };

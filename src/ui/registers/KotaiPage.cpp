@@ -679,17 +679,17 @@ bool KotaiPage::CsvIkkatu()
         return false;
     }
     const QStringList lines = file.texts();
-    bool refused = false;
-    QStringList errors;
+    QStringList refusals;
     const SyoriTyuGuard guard(this);
     CsvFrame->show();
     letEventsRun();
     for (int i = 1; i < lines.size(); ++i) {
         if (!lines.at(i).trimmed().isEmpty()) {
-            const std::optional<KotaiTouroku::Input> in = CsvTouroku::parse(lines.at(i), TikusyuOp->at(0)->text());
-            if (!in)
-                refused = true;
-            else if (!CsvLine(*in, refused, errors)) {
+            QString refusal;
+            const std::optional<KotaiTouroku::Input> in = CsvTouroku::parse(lines.at(i), TikusyuOp->at(0)->text(), &refusal);
+            if (!in) {
+                refusals.append(CsvTouroku::lineRefusal(i + 1, refusal));
+            } else if (!CsvLine(*in, i + 1, refusals)) {
                 CsvFrame->hide();
                 return false;
             }
@@ -697,17 +697,14 @@ bool KotaiPage::CsvIkkatu()
         CsvGd->setText(QStringLiteral("一括登録中・・・。(%1/%2)").arg(i + 1).arg(lines.size()));
         letEventsRun();
     }
-    if (!errors.isEmpty())
-        MsgBox::show(errors.join(QLatin1Char('\n')), QStringLiteral("CSV一括登録"));
-    MsgBox::show(refused ? QStringLiteral("一部登録できないデータがありました。") : QStringLiteral("終了しました。"),
-                 QStringLiteral("CSV一括登録"));
+    MsgBox::show(CsvTouroku::closingText(refusals), QStringLiteral("CSV一括登録"));
     CsvFrame->hide();
     return true;
 }
 
 // One line of a bulk registration; false when the grid is full, which ends the run. A chart that
-// cannot be written counts the line as refused.
-bool KotaiPage::CsvLine(const KotaiTouroku::Input& csvInput, bool& refused, QStringList& errors)
+// cannot be written refuses the line, named by its number with the reason.
+bool KotaiPage::CsvLine(const KotaiTouroku::Input& csvInput, int lineNumber, QStringList& refusals)
 {
     for (int i = 0; i <= 5; ++i)
         form.inpTx[i]->clear();
@@ -720,8 +717,7 @@ bool KotaiPage::CsvLine(const KotaiTouroku::Input& csvInput, bool& refused, QStr
     const QStringList row = KotaiTouroku::gridRow(in, kizon.key);
     QString error;
     if (!saveHeader(kizon, row, &error)) {
-        refused = true;
-        errors.append(error);
+        refusals.append(CsvTouroku::lineRefusal(lineNumber, error));
         return true;
     }
     kotai.setRow(kizon.row, row);

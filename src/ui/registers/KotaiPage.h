@@ -106,7 +106,7 @@ private:
     bool CsvIkkatu();
     bool ItiranPrint();
     void Ckeck();
-    bool CsvLine(const KotaiTouroku::Input& csvInput, bool& refused, QStringList& errors);
+    bool CsvLine(const KotaiTouroku::Input& csvInput, int lineNumber, QStringList& refusals);
 
     MasterForm& form;
     KotaiTable kotai;

@@ -53,6 +53,8 @@ void MasterForm::buildWindow()
 {
     setObjectName(QStringLiteral("MasterForm"));
     DialogLook::noTitleBar(this);
+    // Its pages have headings of their own; the window is the main menu's マスター登録.
+    setWindowTitle(QStringLiteral("マスター登録"));
     setFont(FontSetup::screenFont());
     TwipGeometry::resize(this, 13000, 9880);
     WidgetColor::setBackColor(this, SharedState::get().ColorSet.BaseBackColor);

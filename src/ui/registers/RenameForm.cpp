@@ -1,3 +1,4 @@
+#include "ui/common/MidasiTitle.h"
 #include "ui/registers/RenameForm.h"
 
 #include "core/common/SharedState.h"
@@ -33,6 +34,7 @@ RenameForm::RenameForm(QWidget* parent) : QDialog(parent)
     TwipGeometry::place(WakuShape, 50, 50, 5400 - 170, 3300 - 170);
     Label2 = {renameLabel(this, 300, 200, 4000), renameLabel(this, 300, 700, 1800), renameLabel(this, 300, 1100, 1800),
               renameLabel(this, 300, 1500, 1800), renameLabel(this, 300, 1900, 1800)};
+    MidasiTitle::mark(Label2[0]);
     Label2[2]->setText(QStringLiteral("枝番号"));
     Label2[4]->setText(QStringLiteral("枝番号"));
     MainGd = {renameLabel(this, 2200, 700, 2800), renameLabel(this, 2200, 1100, 2800), renameLabel(this, 2200, 1100, 2800)};

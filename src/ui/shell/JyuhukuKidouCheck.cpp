@@ -7,6 +7,8 @@
 
 #include <QDir>
 
+#include <cerrno>
+
 namespace {
 
 QString lockFileLine(const SingleInstance& instance)
@@ -40,6 +42,15 @@ bool askRemoval(const SingleInstance& instance)
                        QStringLiteral("確認"), MsgBox::YesNoDefaultNo, MsgBox::Exclamation);
 }
 
+// A folder the program may look into but not write: its drive or share is read-only, this user
+// may not write it, or its disk is full.
+bool viewOnly(const QString& root, int code)
+{
+    if (!FileErrorText::folderReason(root).isEmpty())
+        return true;
+    return code == EROFS || code == EACCES || code == EPERM || code == ENOSPC || code == EDQUOT;
+}
+
 } // namespace
 
 bool JyuhukuKidouCheck::pass(SingleInstance& instance, const QString& root)
@@ -60,9 +71,19 @@ bool JyuhukuKidouCheck::pass(SingleInstance& instance, const QString& root)
     case SingleInstance::Result::NotWritable:
         break;
     }
-    MsgBox::show(FileErrorText::compose(QStringLiteral("データフォルダに書き込めません"), root,
-                                        FileErrorText::folderReason(root)),
-                 QStringLiteral("エラー"), MsgBox::OkOnly, MsgBox::Critical);
+    const int code = instance.writeError();
+    QString reason = FileErrorText::folderReason(root);
+    if (reason.isEmpty())
+        reason = FileErrorText::errnoReasonOrCode(code);
+    const QString text = FileErrorText::compose(QStringLiteral("データフォルダに書き込めません"), root, reason);
+    // A folder that cannot be written (a read-only drive or share, a full disk) is opened all
+    // the same for looking and printing; each save is then refused with its reason.
+    if (result == SingleInstance::Result::NotWritable && viewOnly(root, code)) {
+        MsgBox::show(text + QStringLiteral("\nデータを見ることと印刷することはできますが、保存はできません。"),
+                     QStringLiteral("確認"), MsgBox::OkOnly, MsgBox::Exclamation);
+        return true;
+    }
+    MsgBox::show(text, QStringLiteral("エラー"), MsgBox::OkOnly, MsgBox::Critical);
     return false;
 }
 

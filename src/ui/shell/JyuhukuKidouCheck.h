@@ -6,11 +6,14 @@ class SingleInstance;
 // The first step of the start-up: the lock of the data folder. A running program's lock ends the
 // start with "重複起動はできません。" and names that program and the lock file; a lock whose holder
 // cannot be shown to have ended (another machine's) is named and offered for removal with a
-// warning, its "No" the default; a folder where the lock cannot be made is named.
+// warning, its "No" the default. A folder that cannot be written (read-only, not this user's to
+// write, a full disk) is named with the reason and opened for looking and printing only; one where
+// the lock cannot be made for another reason is named and the start ends.
 class JyuhukuKidouCheck
 {
 public:
-    // True when this process holds the lock and the start goes on.
+    // True when the start goes on: this process holds the lock, or the folder is opened to be
+    // looked at only.
     static bool pass(SingleInstance& instance, const QString& root);
     // "コンピュータ「host」で 2025/06/20 10:15 から起動したプログラム（プロセス 1234）" for the holder
     // named by the lock file; empty where the file names none.

@@ -1,3 +1,4 @@
+#include "ui/common/MidasiTitle.h"
 #include "ui/tallies/SyukeiForm.h"
 
 #include "core/common/DataPath.h"
@@ -115,6 +116,7 @@ void SyukeiForm::buildControls()
 
     TitlePict = new QLabel(QStringLiteral("  抽出・集計"), this);
     TitlePict->setObjectName(QStringLiteral("TitlePict"));
+    MidasiTitle::mark(TitlePict);
     TitlePict->setFont(FontSetup::font(QStringLiteral("ＭＳ Ｐゴシック"), 12, true));
     WidgetColor::setBackColor(TitlePict, ColorSetInfo::TitleBannerColor());
     WidgetColor::setForeColor(TitlePict, Qt::white);

@@ -1,3 +1,4 @@
+#include "ui/common/MidasiTitle.h"
 #include "ui/treatment/BpointForm.h"
 
 #include "core/common/SharedState.h"
@@ -14,7 +15,7 @@
 BpointForm::BpointForm(QWidget* parent) : QDialog(parent)
 {
     NyuryokuLook::dialog(this, QStringLiteral("BpointForm"), 7500, 1500, 4200, 1900);
-    NyuryokuLook::label(QStringLiteral("薬価・点数入力"), this, 150, 100, 2000);
+    MidasiTitle::mark(NyuryokuLook::label(QStringLiteral("薬価・点数入力"), this, 150, 100, 2000));
     NyuryokuLook::label(QStringLiteral("現在入力されている薬価又は点数"), this, 150, 500, 3000);
     MotoGd = NyuryokuLook::value(QStringLiteral("MotoGd"), SharedState::get().Hand.BpointIn, this, 3200, 500, 900);
     NyuryokuLook::label(QStringLiteral("入力薬価又は点数"), this, 150, 1000, 2000);

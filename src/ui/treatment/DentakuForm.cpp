@@ -1,3 +1,4 @@
+#include "ui/common/MidasiTitle.h"
 #include "ui/treatment/DentakuForm.h"
 
 #include "core/common/SharedState.h"
@@ -13,7 +14,7 @@
 DentakuForm::DentakuForm(QWidget* parent) : QDialog(parent)
 {
     NyuryokuLook::dialog(this, QStringLiteral("DentakuForm"), 3000, 1200, 3400, 1300);
-    NyuryokuLook::label(QStringLiteral("数量計算"), this, 150, 100, 1500);
+    MidasiTitle::mark(NyuryokuLook::label(QStringLiteral("数量計算"), this, 150, 100, 1500));
     for (int i = 0; i < 2; ++i)
     {
         inpTx.append(NyuryokuLook::lineEdit(QStringLiteral("inpTx%1").arg(i), this, 150 + 1700 * i, 500, 1300));

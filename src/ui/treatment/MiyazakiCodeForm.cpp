@@ -1,3 +1,4 @@
+#include "ui/common/MidasiTitle.h"
 #include "ui/treatment/MiyazakiCodeForm.h"
 
 #include "core/common/SharedState.h"
@@ -21,7 +22,7 @@ MiyazakiCodeForm::MiyazakiCodeForm(QWidget* parent)
 {
     NyuryokuLook::dialog(this, QStringLiteral("MiyazakiCodeForm"), 3000, 3000, 8000, 3900);
     SharedState::get().Hand.TyusyaOut = {};
-    NyuryokuLook::value(QStringLiteral("TitleGd0"), QStringLiteral("コード入力"), this, 150, 100, 1500);
+    MidasiTitle::mark(NyuryokuLook::value(QStringLiteral("TitleGd0"), QStringLiteral("コード入力"), this, 150, 100, 1500));
     const QStringList captions{QStringLiteral("診療コード"), QStringLiteral("薬品コード"), QStringLiteral("数量")};
     for (int i = 0; i < 3; ++i) {
         NyuryokuLook::label(captions.at(i), this, 150, 550 + 700 * i, 1100);

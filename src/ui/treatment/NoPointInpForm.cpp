@@ -1,3 +1,4 @@
+#include "ui/common/MidasiTitle.h"
 #include "ui/treatment/NoPointInpForm.h"
 
 #include "core/common/SetteiData.h"
@@ -24,7 +25,7 @@ QString NoPointInpForm::noPointPath()
 NoPointInpForm::NoPointInpForm(QWidget* parent) : QDialog(parent), file(noPointPath())
 {
     NyuryokuLook::dialog(this, QStringLiteral("NoPointInpForm"), 6500, 1500, 5000, 5200);
-    NyuryokuLook::label(QStringLiteral("点数外入力"), this, 150, 100, 1500);
+    MidasiTitle::mark(NyuryokuLook::label(QStringLiteral("点数外入力"), this, 150, 100, 1500));
     NyuryokuLook::label(QStringLiteral("【入力】"), this, 150, 500, 1000);
     inpTx = NyuryokuLook::lineEdit(QStringLiteral("inpTx"), this, 150, 800, 4650);
     NyuryokuLook::label(QStringLiteral("【候補】"), this, 150, 1250, 1000);

@@ -1,3 +1,4 @@
+#include "ui/common/MidasiTitle.h"
 #include "ui/treatment/OusinForm.h"
 
 #include "core/common/SetteiData.h"
@@ -64,7 +65,7 @@ OusinForm::~OusinForm()
 
 void OusinForm::buildControls()
 {
-    NyuryokuLook::label(QStringLiteral("往診"), this, 150, 100, 800);
+    MidasiTitle::mark(NyuryokuLook::label(QStringLiteral("往診"), this, 150, 100, 800));
     NyuryokuLook::label(QStringLiteral("距離="), this, 150, 500, 550);
     InpTx = NyuryokuLook::lineEdit(QStringLiteral("InpTx"), this, 700, 470, 900);
     SuutiTx::attach(InpTx, SuutiRule::Kind::Syosu, QStringLiteral("距離"));
@@ -110,7 +111,8 @@ void OusinForm::Form_Load()
 {
     Option1->select(Nittyu);
     QStringList problems;
-    const QStringList sekisetu = ValueReader::values(TextFile::readLines(sekisetuPath(), problems));
+    Sekisetu = TextFile::read(sekisetuPath());
+    const QStringList sekisetu = ValueReader::values(TextFile::readLines(Sekisetu, problems));
     Check1->setChecked(TensuText::value(ValueReader::at(sekisetu, 0)) == 1);
     if (!problems.isEmpty())
         MsgBox::show(problems.first(), QStringLiteral("確認"));
@@ -147,7 +149,7 @@ void OusinForm::ZotenTxBox_Change(int index)
 void OusinForm::unload()
 {
     QString error;
-    if (!TextFile::rewrite(sekisetuPath(), {Check1->isChecked() ? QStringLiteral("1") : QStringLiteral("0")}, &error))
+    if (!Sekisetu.writeBack({Check1->isChecked() ? QStringLiteral("1") : QStringLiteral("0")}, &error))
         MsgBox::show(error, QStringLiteral("確認"));
 }
 

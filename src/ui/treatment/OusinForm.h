@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/common/TextFile.h"
+
 #include "ui/treatment/OusinTensuProc.h"
 
 #include <QDialog>
@@ -50,4 +52,5 @@ private:
     void showTaku();
 
     OusinTensuProc::Result held;
+    TextFile Sekisetu;   // the snow setting as read: written back over that reading
 };

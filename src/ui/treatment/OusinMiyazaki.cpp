@@ -1,3 +1,4 @@
+#include "ui/common/MidasiTitle.h"
 #include "ui/treatment/OusinMiyazaki.h"
 
 #include "core/common/SharedState.h"
@@ -24,7 +25,7 @@ OusinMiyazaki::OusinMiyazaki(QWidget* parent) : QDialog(parent)
 {
     NyuryokuLook::dialog(this, QStringLiteral("OusinMiyazaki"), 4500, 3000, 6000, 2700);
     DialogLook::escapeCloses(this, [this] { CmdGd_Click(OusinMiyazakiTojiru); });
-    NyuryokuLook::label(QStringLiteral("往診"), this, 150, 100, 800);
+    MidasiTitle::mark(NyuryokuLook::label(QStringLiteral("往診"), this, 150, 100, 800));
     NyuryokuLook::label(QStringLiteral("距離="), this, 150, 500, 550);
     InpTx = NyuryokuLook::lineEdit(QStringLiteral("InpTx"), this, 700, 470, 900);
     SuutiTx::attach(InpTx, SuutiRule::Kind::Syosu, QStringLiteral("距離"));

@@ -1,3 +1,4 @@
+#include "ui/common/MidasiTitle.h"
 #include "ui/treatment/PLForm.h"
 
 #include "core/common/SharedState.h"
@@ -53,7 +54,7 @@ QString PLForm::gradeOf(int sentaku)
 PLForm::PLForm(QWidget* parent) : QDialog(parent)
 {
     NyuryokuLook::dialog(this, QStringLiteral("PLForm"), 3000, 1500, 6600, 5300);
-    NyuryokuLook::label(QStringLiteral("PLテスト"), this, 150, 100, 1500);
+    MidasiTitle::mark(NyuryokuLook::label(QStringLiteral("PLテスト"), this, 150, 100, 1500));
     SentakuGd = new LabelButtonArray(this);
     InpGd = new LabelButtonArray(this);
     for (int q = 0; q < 4; ++q)

@@ -1,3 +1,4 @@
+#include "ui/common/MidasiTitle.h"
 #include "ui/treatment/PictMiyazakiForm.h"
 
 #include "core/common/BitmapPicture.h"
@@ -44,7 +45,7 @@ PictMiyazakiForm::PictMiyazakiForm(QWidget* parent) : QDialog(parent)
 {
     NyuryokuLook::dialog(this, QStringLiteral("PictMiyazakiForm"), 0, 0, 5900, RowTop + 10 * (ImgHeight + 60) + 200);
     WidgetColor::setBackColor(this, SharedState::get().ColorSet.DialogBackColor);
-    NyuryokuLook::label(QStringLiteral("子宮画像"), this, 150, 100, 1200);
+    MidasiTitle::mark(NyuryokuLook::label(QStringLiteral("子宮画像"), this, 150, 100, 1200));
     Label1 = NyuryokuLook::commands(this, {{PictOk, QStringLiteral("OK"), 2500, 100, 700},
                                            {PictSakujyo, QStringLiteral("削除"), 3400, 100, 700},
                                            {PictTojiru, QStringLiteral("閉る"), 4300, 100, 700}});

@@ -1,3 +1,4 @@
+#include "ui/common/MidasiTitle.h"
 #include "ui/treatment/SinryoForm.h"
 
 #include "core/chart/NewInputView.h"
@@ -65,6 +66,7 @@ void SinryoForm::place()
 void SinryoForm::buildControls()
 {
     TitleGd = NyuryokuLook::value(QStringLiteral("TitleGd"), SharedState::get().Hand.SinryoBunruiIn, this, 150, 100, 1500);
+    MidasiTitle::mark(TitleGd);
     // Each B value ends a blank before its "A=" at the most digits a figure takes (99999.9).
     const struct
     {

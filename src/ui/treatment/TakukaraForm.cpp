@@ -1,3 +1,4 @@
+#include "ui/common/MidasiTitle.h"
 #include "ui/treatment/TakukaraForm.h"
 
 #include "core/common/SetteiData.h"
@@ -38,7 +39,7 @@ QString TakukaraForm::takuPath()
 void TakukaraForm::buildControls()
 {
     InpTx = NyuryokuLook::lineEdit(QStringLiteral("InpTx"), this, 150, 150, 3000);
-    NyuryokuLook::label(QStringLiteral("宅より"), this, 3250, 180, 800);
+    MidasiTitle::mark(NyuryokuLook::label(QStringLiteral("宅より"), this, 3250, 180, 800));
     NyuryokuLook::label(QStringLiteral("【候補】"), this, 150, 550, 1200);
     NyuryokuLook::label(QStringLiteral("<地区名>"), this, 2800, 550, 1200);
     NyuryokuLook::label(QStringLiteral("<組合員名>"), this, 4700, 550, 1500);

@@ -1,3 +1,4 @@
+#include "ui/common/MidasiTitle.h"
 #include "ui/treatment/TensuForm.h"
 
 #include "core/common/SharedState.h"
@@ -21,7 +22,7 @@ const Cell Cells[8] = {{0, 0, 0}, {2, 2, 0}, {4, 2, 1}, {3, 3, 0}, {5, 3, 1}, {6
 TensuForm::TensuForm(QWidget* parent) : QDialog(parent)
 {
     NyuryokuLook::dialog(this, QStringLiteral("TensuForm"), 10500, 1650, 4000, 2600);
-    NyuryokuLook::label(QStringLiteral("診療点数"), this, 150, 100, 1500);
+    MidasiTitle::mark(NyuryokuLook::label(QStringLiteral("診療点数"), this, 150, 100, 1500));
     NyuryokuLook::label(QStringLiteral("B"), this, 1800, 450, 900);
     NyuryokuLook::label(QStringLiteral("A"), this, 2900, 450, 900);
     const QStringList rows{QStringLiteral("薬価計"), QStringLiteral("薬価点数"), QStringLiteral("B種点数 / A種点数"),

@@ -16,6 +16,8 @@ TottoriTikushuForm::TottoriTikushuForm(QWidget* parent) : QDialog(parent)
     DtList->setObjectName(QStringLiteral("DtList"));
     TwipGeometry::place(DtList, 150, 500, 2400, 2600);
     DtList->addItems(entries(SharedState::get().Hand.TikushuMode));
+    // The heading of the chart editor that opened it: the picker has none of its own.
+    setWindowTitle(SharedState::get().Hand.TikushuMode == 0 ? QStringLiteral("畜種") : QStringLiteral("性別"));
     connect(DtList, &QListWidget::itemClicked, this, &TottoriTikushuForm::DtList_Click);
     CmdGd = NyuryokuLook::commands(this, {{0, QStringLiteral("閉る"), 1850, 100, 700}}, false);
     connect(CmdGd, &LabelButtonArray::clicked, this, &TottoriTikushuForm::CmdGd_Click);

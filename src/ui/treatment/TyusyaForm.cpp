@@ -1,3 +1,4 @@
+#include "ui/common/MidasiTitle.h"
 #include "ui/treatment/TyusyaForm.h"
 
 #include "core/common/SharedState.h"
@@ -43,7 +44,7 @@ TyusyaForm::~TyusyaForm()
 
 void TyusyaForm::buildControls()
 {
-    NyuryokuLook::label(QStringLiteral("注射"), this, 150, 100, 700);
+    MidasiTitle::mark(NyuryokuLook::label(QStringLiteral("注射"), this, 150, 100, 700));
     const struct
     {
         QString caption;

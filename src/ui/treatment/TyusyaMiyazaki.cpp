@@ -1,3 +1,4 @@
+#include "ui/common/MidasiTitle.h"
 #include "ui/treatment/TyusyaMiyazaki.h"
 
 #include "core/common/SharedState.h"
@@ -62,6 +63,7 @@ TyusyaMiyazaki::TyusyaMiyazaki(QWidget* parent) : QDialog(parent)
 {
     NyuryokuLook::dialog(this, QStringLiteral("TyusyaMiyazaki"), 300, 300, 11800, 11000);
     Label2 = NyuryokuLook::value(QStringLiteral("Label20"), QString(), this, 150, 150, 1500);
+    MidasiTitle::mark(Label2);
     CmdGd = NyuryokuLook::commands(this, {{TyusyaMiyazakiOk, QStringLiteral("OK"), 9900, 150, 800},
                                           {TyusyaMiyazakiTojiru, QStringLiteral("閉じる"), 10800, 150, 900}},
                                    false);

@@ -1,3 +1,4 @@
+#include "ui/common/MidasiTitle.h"
 #include "ui/treatment/YakujiForm.h"
 
 #include "core/common/SharedState.h"
@@ -47,7 +48,7 @@ YakujiForm::YakujiForm(QWidget* parent) : YakuhinSentakuForm(parent)
 
 void YakujiForm::buildTop()
 {
-    NyuryokuLook::label(QStringLiteral("薬治"), this, 150, 100, 500);
+    MidasiTitle::mark(NyuryokuLook::label(QStringLiteral("薬治"), this, 150, 100, 500));
     NyuryokuLook::label(QStringLiteral("[薬価]"), this, 700, 100, 600);
     TensuGd.append(NyuryokuLook::value(QStringLiteral("TensuGd0"), QStringLiteral("0"), this, 1300, 100, 700));
     NyuryokuLook::label(QStringLiteral("処方単位"), this, 2050, 100, 800);

@@ -138,6 +138,7 @@ void IbaragiForm::open(QWidget* parent)
                            + QStringLiteral("  性別 ") + kotai.Seibetu;
     IbaragiForm form(header, {kotai.Meigou, kotai.BirthDay, QString()}, file.rows,
                      file.status == TiryoboFile::Status::Created, parent);
+    form.BookStamp = file.stamp;
     ModalHost::exec(form);
 }
 
@@ -467,14 +468,13 @@ bool IbaragiForm::TxbSaveProc(bool closing)
     QString error;
     if (closing) {
         QStringList list = s.DellInfoList;
-        SharedUtil::DellInfoSetProc(list, TxbFileName, DellInfoFile::mark(Book));
-        if (!DellInfoFile::write(list, &error)) {
+        if (!DellInfoFile::record(TxbFileName, DellInfoFile::mark(Book), list, &error)) {
             MsgBox::show(error, Kakunin);
             return false;
         }
         s.DellInfoList = list;
     }
-    if (!TiryoboFile::write(TiryoboFile::txbPath(s.CurrentKarteFile), Book, &error)) {
+    if (!TiryoboFile::write(TiryoboFile::txbPath(s.CurrentKarteFile), Book, BookStamp, &error)) {
         MsgBox::show(error, Kakunin);
         return false;
     }

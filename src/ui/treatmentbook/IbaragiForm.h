@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/common/FileStamp.h"
 #include "core/treatmentbook/TiryoboBook.h"
 #include "core/treatmentbook/TiryoboMessage.h"
 
@@ -110,6 +111,7 @@ private:
     TiryoboGridView dataView;
     TiryoboGridView inportView;
     QString TxbFileName;
+    FileStamp BookStamp;   // the book as read (or last saved): a save writes only over that
     int InportSelRow = 0;
     int TiryoboClickCol = 0;
     QSet<QString> reportedPictures;

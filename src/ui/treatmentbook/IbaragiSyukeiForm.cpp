@@ -80,7 +80,10 @@ void IbaragiSyukeiForm::buildMainFrame()
     for (int i = 0; i < 2; ++i) {
         QLineEdit* box = NyuryokuLook::lineEdit(QStringLiteral("inpTx%1").arg(i), MainFrame, i == 0 ? 60 : 660, 135, 345, 270);
         NyuryokuLook::onEnter(box, [this] { inpTx[1]->setFocus(); });
-        SuutiTx::attach(box, SuutiRule::Kind::Seisu, i == 0 ? QStringLiteral("年") : QStringLiteral("月"));
+        if (i == 0)
+            SuutiTx::attach(box, SuutiRule::Kind::Seisu, QStringLiteral("年"));
+        else
+            SuutiTx::attach(box, SuutiRule::Kind::Tuki, QStringLiteral("月"));
         inpTx.append(box);
     }
     NyuryokuLook::label(QStringLiteral("年"), MainFrame, 435, 195, 200);
@@ -275,10 +278,8 @@ void IbaragiSyukeiForm::deleteLog()
         MsgBox::show(QStringLiteral("削除できません。"), QStringLiteral("確認"));
         return;
     }
-    QStringList kept = TcbLogLines;
-    kept.removeAt(at);
     QString error;
-    if (!TcbLogFile::write(TcbLogPath, kept, &error)) {
+    if (!TcbLogFile::remove(TcbLogPath, line, &error)) {
         MsgBox::show(error, QStringLiteral("削除"));
         return;
     }

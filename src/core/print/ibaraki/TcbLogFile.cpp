@@ -69,18 +69,18 @@ bool TcbLogFile::TcbKirokuProc(const Kiroku& kiroku, QString* errorText)
         return refused(kiroku, QStringLiteral("提出月「") + month + QStringLiteral("」はファイル名にできません。"),
                        errorText);
     const QString localPath = path(month);
-    const TextFile file = TextFile::read(localPath);
+    TextFile file = TextFile::read(localPath);
     if (!file.ok() && !file.missing())
         return refused(kiroku, file.errorText, errorText);
-    QList<TextLine> lines = file.lines;
-    for (const TextLine& line : lines) {
-        if (line.text == kiroku.line)
-            return true;
-    }
-    lines.append(TextLine(kiroku.line));
     QDir().mkpath(folder());
+    // Appended to the log as it is then, under its save lock, so that prints logged on another
+    // machine meanwhile stay.
     QString error;
-    if (!TextFile::write(localPath, lines, &error))
+    const bool written = file.update([&](QStringList& lines) {
+        if (!lines.contains(kiroku.line))
+            lines.append(kiroku.line);
+    }, &error);
+    if (!written)
         return refused(kiroku, error, errorText);
     return true;
 }
@@ -107,10 +107,21 @@ TcbLogFile::Log TcbLogFile::read(const QString& localPath)
     return log;
 }
 
-bool TcbLogFile::write(const QString& localPath, const QStringList& lines, QString* errorText)
+bool TcbLogFile::remove(const QString& localPath, const QString& line, QString* errorText)
 {
-    QDir().mkpath(folder());
-    return TextFile::write(localPath, lines, errorText);
+    TextFile file = TextFile::read(localPath);
+    bool found = false;
+    const bool written = file.update([&](QStringList& lines) {
+        for (qsizetype i = lines.size() - 1; i >= 0 && !found; --i) {
+            if (lines.at(i).contains(Sep) && normalized(lines.at(i)) == line) {
+                lines.removeAt(i);
+                found = true;
+            }
+        }
+    }, errorText);
+    if (written && !found && errorText)
+        *errorText = FileStamp::changedText(localPath, false);
+    return written && found;
 }
 
 QStringList TcbLogFile::periods()

@@ -65,8 +65,10 @@ public:
     static Log read(const QString& localPath);
     // A 15-field line with its two empty fields appended; any other line unchanged.
     static QString normalized(const QString& line);
-    // Rewrites the log whole through the atomic writer.
-    static bool write(const QString& localPath, const QStringList& lines, QString* errorText);
+    // Removes the last line of the log that reads as line (normalized) from the log as it is
+    // then, under its save lock, so that prints logged elsewhere meanwhile stay; refused, naming
+    // the log, when no such line is there any more.
+    static bool remove(const QString& localPath, const QString& line, QString* errorText);
 
     // The logged periods for the tally's period list: each file name of the folder without
     // ".ini", "･" shown as "年" and "月" appended ("5･3.ini" gives "5年3月"), in name order.

@@ -1,3 +1,4 @@
+#include "ui/common/MidasiTitle.h"
 #include "ui/print/common/SindansyoPrintDialog.h"
 
 #include "core/common/DoctorInfoFile.h"
@@ -46,6 +47,7 @@ SindansyoPrintDialog::SindansyoPrintDialog(const Frame& frame, QWidget* parent)
     TwipGeometry::resize(this, frame.width, frame.height);
     move(TwipGeometry::px(frame.left), TwipGeometry::px(frame.top));
     Label2 = addLabel(QStringLiteral("印刷"), 150, 105, HeadingColor, 11.25);
+    MidasiTitle::mark(Label2);
     Label2->setFont(FontSetup::font(QStringLiteral("ＭＳ Ｐゴシック"), 11.25, true));
     Label2->adjustSize();
     if (!frame.shosiki.isEmpty())

@@ -82,7 +82,8 @@ void PrintIbaragi::optionsLoad()
     ManryoFrame->setVisible(okayama);
     WakuFrame->setVisible(site.farm());
     if (okayama) {
-        const QString value = ValueReader::at(ValueReader::values(TextFile::readLines(kakekinManryoPath(), settingProblems)), 0);
+        KakekinManryo = TextFile::read(kakekinManryoPath());
+        const QString value = ValueReader::at(ValueReader::values(TextFile::readLines(KakekinManryo, settingProblems)), 0);
         const QStringList parts = value.split(QLatin1Char(':'));
         if (value.contains(QLatin1Char(':'))) {
             for (int i = 0; i < 3; ++i)
@@ -171,7 +172,7 @@ void PrintIbaragi::closeCommand()
     for (QLineEdit* box : kText)
         parts.append(SharedUtil::KaigyoDelProc(box->text()).remove(QLatin1Char(':')));
     QString error;
-    if (!TextFile::rewrite(kakekinManryoPath(), QStringList{parts.join(QLatin1Char(':'))}, &error))
+    if (!KakekinManryo.writeBack(QStringList{parts.join(QLatin1Char(':'))}, &error))
         MsgBox::show(error, QStringLiteral("確認"));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/common/TextFile.h"
+
 #include "core/common/IbarakiSite.h"
 #include "core/print/ibaraki/SindansyoIbarakiProc.h"
 
@@ -63,4 +65,5 @@ private:
     IbarakiSite site;
     QList<TcbLogFile::Kiroku> pendingLog;
     int checkedOption() const;
+    TextFile KakekinManryo;   // the premium expiry file as read: written back over that reading
 };

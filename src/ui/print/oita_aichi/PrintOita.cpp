@@ -129,7 +129,8 @@ void PrintOita::optionsLoad()
     }
     // A missing or unreadable file leaves the boxes empty (an unreadable one is named and kept);
     // items past the fourth are not used.
-    const QStringList values = ValueReader::values(TextFile::readLines(lineWidthPath(), settingProblems));
+    LineWidth = TextFile::read(lineWidthPath());
+    const QStringList values = ValueReader::values(TextFile::readLines(LineWidth, settingProblems));
     for (int i = 0; i < 4; ++i)
         inpTx[i]->setText(ValueReader::at(values, i));
     for (int i = 2; i < 4; ++i) {
@@ -200,7 +201,7 @@ void PrintOita::printStartEnd(int)
     for (const QLineEdit* box : inpTx)
         lines.append(SharedUtil::Trim(box->text()));
     QString error;
-    if (!TextFile::rewrite(lineWidthPath(), lines, &error))
+    if (!LineWidth.writeBack(lines, &error))
         MsgBox::show(QStringLiteral("印刷の設定を保存できませんでした。\n") + error, QStringLiteral("確認"));
     h.OitaDocOpKioku = DocOp.at(0)->isChecked() ? 0 : 1;
 }

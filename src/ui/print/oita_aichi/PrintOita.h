@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/common/TextFile.h"
+
 #include "core/print/oita_aichi/KarteKenanOitaOptions.h"
 
 #include "ui/print/common/SindansyoPrintDialog.h"
@@ -55,4 +57,5 @@ protected:
 private:
     bool clinicA() const;
     bool clinicB() const;
+    TextFile LineWidth;   // the line width file as read: written back over that reading
 };

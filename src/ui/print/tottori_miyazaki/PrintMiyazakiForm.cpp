@@ -110,7 +110,8 @@ void PrintMiyazakiForm::optionsLoad()
     DocNoFrame1->hide();
     DocNoFrame2->hide();
     s.SeirekiFlag = SindansyoMiyazakiProc::SeirekiFlag(s.Site);
-    inpTx->setText(ValueReader::at(ValueReader::values(TextFile::readLines(ocrWidthPath(), settingProblems)), 0));
+    OcrWidth = TextFile::read(ocrWidthPath());
+    inpTx->setText(ValueReader::at(ValueReader::values(TextFile::readLines(OcrWidth, settingProblems)), 0));
 }
 
 QString PrintMiyazakiForm::printStartCheck()
@@ -156,6 +157,6 @@ void PrintMiyazakiForm::closeCommand()
 void PrintMiyazakiForm::unload()
 {
     QString error;
-    if (!TextFile::rewrite(ocrWidthPath(), QStringList{inpTx->text()}, &error))
+    if (!OcrWidth.writeBack(QStringList{inpTx->text()}, &error))
         MsgBox::show(error, QStringLiteral("確認"));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/common/TextFile.h"
+
 #include "core/print/tottori_miyazaki/SindansyoMiyazakiOptions.h"
 
 #include "ui/print/common/SindansyoPrintDialog.h"
@@ -51,4 +53,5 @@ protected:
 
 private:
     QGroupBox* docNoFrame(const QString& name, QList<QRadioButton*>& options, int left, int top);
+    TextFile OcrWidth;   // the OCR width file as read: written back over that reading
 };
