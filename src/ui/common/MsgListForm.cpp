@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -72,7 +71,8 @@ void MsgListForm::addAnswers(QHBoxLayout* row)
 // room the work area leaves: a longer list scrolls inside its box, the answers stay in view.
 void MsgListForm::fitToWorkArea()
 {
-    const QSize room = ScreenFit::room(this);
+    // Without a screen (none known yet) the window takes what it needs.
+    const QSize room = ScreenFit::workArea(this).isEmpty() ? QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX) : ScreenFit::room(this);
     const QFontMetrics metrics(ListTx->font());
     int widest = 0;
     for (const QString& line : call.lead().split(QLatin1Char('\n')) + call.list)
@@ -81,7 +81,7 @@ void MsgListForm::fitToWorkArea()
     const int textMargin = 2 * (ListTx->frameWidth() + int(ListTx->document()->documentMargin()));
     const QMargins margins = layout()->contentsMargins();
     const int across = margins.left() + margins.right();
-    const int width = std::clamp(widest + textMargin + bar + across + 1, MsgListMinWidth, std::max(room.width(), 1));
+    const int width = std::min(std::max(widest + textMargin + bar + across + 1, MsgListMinWidth), room.width());
     const int spacing = layout()->spacing();
     const int fixedHeight = margins.top() + margins.bottom() + MessageGd->heightForWidth(width - across)
                             + 2 * spacing + std::max(CopyButton->sizeHint().height(), 1);

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class QHBoxLayout;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -26,7 +27,7 @@ public:
     MsgBox::Answer answer() const { return answerValue; }
 
 private:
-    void addAnswers(class QHBoxLayout* row);
+    void addAnswers(QHBoxLayout* row);
     void fitToWorkArea();
     void copyCommand();
 
