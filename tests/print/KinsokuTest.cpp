@@ -10,14 +10,17 @@
 #include "core/print/common/WrapText.h"
 #include "core/print/common/WrapTextFitProc.h"
 
+#include <QRegularExpression>
 #include <QtTest>
 
 namespace {
 
-// A line that starts with a half-width voicing mark: the mark parted from its kana.
+// A line that starts with a half-width voicing mark, as printed (blanks at a line's start are not):
+// the mark parted from its kana.
 bool startsWithVoicingMark(const QString& line)
 {
-    return !line.isEmpty() && (line.front() == QChar(0xFF9E) || line.front() == QChar(0xFF9F));
+    const QString shown = QString(line).remove(QRegularExpression(QStringLiteral("^\\s+")));
+    return !shown.isEmpty() && (shown.front() == QChar(0xFF9E) || shown.front() == QChar(0xFF9F));
 }
 
 // Every way the certificates break a text into lines, at a width of n (characters, bytes or
@@ -110,6 +113,7 @@ private slots:
             << "あ（1234567）い" << 8 << QStringList{"あ", "（1234567", "）い"};
         QTest::newRow("voicing mark stays with its kana") << "ｱｲｳﾍﾟｼｾ" << 4 << QStringList{"ｱｲｳ", "ﾍﾟｼｾ"};
         QTest::newRow("a line of one kana takes its mark") << "ﾍﾟﾍﾟﾍﾟ" << 1 << QStringList{"ﾍﾟ", "ﾍﾟ", "ﾍﾟ"};
+        QTest::newRow("a mark after a blank stays with the letter before") << "ｱｲｳ ﾞｴｵ" << 4 << QStringList{"ｱｲ", "ｳ ﾞｴ", "ｵ"};
         QTest::newRow("pair of surrogates") << QString("あい") + QString::fromUcs4(U"\U00020BB7") + "う" << 3
                                             << QStringList{"あい", QString::fromUcs4(U"\U00020BB7") + "う"};
     }
@@ -126,7 +130,9 @@ private slots:
         QFETCH(QString, rule);
         const LineRule lines = lineRules().value(rule);
         const QStringList texts{QStringLiteral("ｱﾝﾋﾟｼﾘﾝﾅﾄﾘｳﾑ ﾍﾟﾆｼﾘﾝGｶﾘｳﾑ ﾌﾟﾛｶｲﾝ ﾊﾞﾋﾞﾌﾞﾍﾞﾎﾞﾊﾟﾋﾟﾌﾟﾍﾟﾎﾟ"),
-                                QStringLiteral("注射ﾍﾟﾆｼﾘﾝ製剤ﾌﾟﾛｶｲﾝ塩酸塩ﾃﾞｷｻﾒﾀｿﾞﾝ、ﾀﾞﾌﾞﾙ。")};
+                                QStringLiteral("注射ﾍﾟﾆｼﾘﾝ製剤ﾌﾟﾛｶｲﾝ塩酸塩ﾃﾞｷｻﾒﾀｿﾞﾝ、ﾀﾞﾌﾞﾙ。"),
+                                // Stray marks after blanks, as random values hold them.
+                                QStringLiteral("ぺわねおHど ﾞﾔﾟﾖﾑﾜ　 Ⅱヨロ  ﾟﾔｼ ﾞ ﾟﾅﾐ")};
         int broken = 0;
         for (const QString& text : texts) {
             for (int n = 1; n <= 14; ++n) {

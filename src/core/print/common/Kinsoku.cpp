@@ -79,7 +79,26 @@ bool isVoicingMark(QChar c)
 
 bool Kinsoku::joinsLetter(const QString& text, qsizetype at)
 {
-    return at > 0 && at < text.size() && (text.at(at).isLowSurrogate() || isVoicingMark(text.at(at)));
+    if (at <= 0 || at >= text.size())
+        return false;
+    if (text.at(at).isLowSurrogate())
+        return true;
+    // Blanks before a mark: a line ending at them would start with the mark, the blanks at its
+    // start not printed.
+    while (at < text.size() && text.at(at).isSpace())
+        ++at;
+    return at < text.size() && isVoicingMark(text.at(at));
+}
+
+std::pair<qsizetype, qsizetype> Kinsoku::letterAt(const QString& text, qsizetype at)
+{
+    qsizetype from = at;
+    while (from > 0 && joinsLetter(text, from))
+        --from;
+    qsizetype to = at + 1;
+    while (to < text.size() && joinsLetter(text, to))
+        ++to;
+    return {from, to};
 }
 
 bool Kinsoku::isClosing(QChar c)
@@ -169,7 +188,7 @@ qsizetype Kinsoku::lineEnd(const QString& text, qsizetype start, qsizetype end,
             return at;
     }
     // A line of one letter: the letter whole, its second half or its mark running past the fill.
-    return joinsLetter(text, end) ? end + 1 : end;
+    return joinsLetter(text, end) ? letterAt(text, end).second : end;
 }
 
 QStringList Kinsoku::lines(const QString& text, const std::function<qsizetype(qsizetype start)>& fill)
@@ -220,7 +239,8 @@ qsizetype printedEnd(const QString& text, qsizetype start, qsizetype at, const s
     if (at <= start || at >= text.size())
         return -1;
     if (Kinsoku::joinsLetter(text, at)) {
-        return at - 1 > start && !holds(text.mid(start, at + 1 - start)) ? at - 1 : at + 1;
+        const auto [from, to] = Kinsoku::letterAt(text, at);
+        return from > start && !holds(text.mid(start, to - start)) ? from : to;
     }
     if (Kinsoku::splitsRun(text, at)) {
         const auto [from, to] = Kinsoku::runAt(text, at);

@@ -21,7 +21,8 @@
 // - a half-width voicing mark (ﾞ ﾟ) never leaves the kana before it, nor does the second half of
 //   a pair of surrogates leave the first: the two print as one letter ("ﾍﾟ" is ペ; "ﾍ" alone is
 //   another letter), so no line ends between them, however full, and no cut keeps one without
-//   the other.
+//   the other. A mark after blanks stays with the letter before the blanks: no line starts with
+//   a mark.
 // The line then ends at the last place within the fill where a break is allowed: the characters
 // after it go down to the next line. When there is none, or what would go down up to its next
 // break is longer than the whole line, the line runs on to the last place that parts no run
@@ -40,9 +41,12 @@ public:
     // May not end a line.
     static bool isOpening(QChar c);
     // Whether the character at `at` prints as one letter with the one before it (a half-width
-    // voicing mark after its kana, the second half of a pair of surrogates): no line ends and no
-    // cut falls before it.
+    // voicing mark after its kana, the second half of a pair of surrogates), or is a blank before
+    // such a mark: no line ends and no cut falls before it.
     static bool joinsLetter(const QString& text, qsizetype at);
+    // The letter that the character at `at` is part of (joinsLetter): from its first character
+    // to past its last.
+    static std::pair<qsizetype, qsizetype> letterAt(const QString& text, qsizetype at);
     // Whether a break before the character at `at` (0 < at < size) falls inside a run of a
     // number, a code or a quantity.
     static bool splitsRun(const QString& text, qsizetype at);
