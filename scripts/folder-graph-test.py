@@ -43,6 +43,9 @@ GOOD = {
     'bench/bench_nolvari.cpp': '#include "Generator.h"\n\n#include "core/chart/KarteFile.h"\n',
 }
 
+# A header of a fitting rule marked private to its folder.
+PRIVATE_RULE = '#pragma once\n// Private to its folder: the fit goes through Fit.h.\n'
+
 
 class FolderGraphTest(unittest.TestCase):
     def run_on(self, files, readme=README):
@@ -113,17 +116,34 @@ class FolderGraphTest(unittest.TestCase):
         files['ui/chart/KarteFile.h'] = '#pragma once\n'
         self.assertFails(files, 'header in both libraries: core/chart/KarteFile.h and ui/chart/KarteFile.h')
 
-    def test_a_private_header_included_from_outside_its_folder_fails(self):
-        # The rule's own folder and the tests include it; a layout of another folder does not.
-        files = dict(GOOD)
-        files['core/common/FitRule.h'] = '#pragma once\n// Private to its folder: the fit goes through Fit.h.\n'
-        files['core/common/Fit.cpp'] = '#include "core/common/FitRule.h"\n'
-        files['tests/chart/EditorTest.cpp'] += '#include "core/common/FitRule.h"\n'
+    def assertPassesThenFails(self, files, change, message):
+        """The tree passes; with change made to it, it fails with message."""
         code, out = self.run_on(files)
         self.assertEqual(code, 0, out)
-        files['core/print/Layout.cpp'] += '#include "core/common/FitRule.h"\n'
-        self.assertFails(files, 'header private to its folder included from outside it: '
-                                'core/print/Layout.cpp includes core/common/FitRule.h')
+        change(files)
+        return self.assertFails(files, message)
+
+    def test_a_private_header_included_from_outside_its_folder_fails(self):
+        # The rule's own folder and the tests include it; a layout of another folder does not.
+        files = dict(GOOD, **{'core/common/FitRule.h': PRIVATE_RULE,
+                              'core/common/Fit.cpp': '#include "core/common/FitRule.h"\n'})
+        files['tests/chart/EditorTest.cpp'] += '#include "core/common/FitRule.h"\n'
+        self.assertPassesThenFails(
+            files, lambda f: f.update({'core/print/Layout.cpp': f['core/print/Layout.cpp'] + '#include "core/common/FitRule.h"\n'}),
+            'header private to its folder included from outside it: core/print/Layout.cpp includes core/common/FitRule.h')
+
+    def test_a_private_header_reached_through_a_public_one_fails(self):
+        # A layout includes only the public header; the public header brings the private one in,
+        # so the layout can call the rule all the same. A private header may include another.
+        files = dict(GOOD, **{'core/common/FitRule.h': PRIVATE_RULE,
+                              'core/common/FitStep.h': PRIVATE_RULE + '#include "core/common/FitRule.h"\n',
+                              'core/common/Fit.h': '#pragma once\n',
+                              'core/common/Fit.cpp': '#include "core/common/Fit.h"\n#include "core/common/FitStep.h"\n'})
+        files['core/print/Layout.cpp'] += '#include "core/common/Fit.h"\n'
+        out = self.assertPassesThenFails(
+            files, lambda f: f.update({'core/common/Fit.h': '#pragma once\n#include "core/common/FitRule.h"\n'}),
+            'header private to its folder reached through a public header: core/common/Fit.h includes core/common/FitRule.h')
+        self.assertNotIn('included from outside it', out)
 
     def test_a_library_header_included_without_its_library_fails(self):
         # By its path inside the library, from a window, the core, a test and a benchmark alike.

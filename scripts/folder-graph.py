@@ -16,7 +16,9 @@ with -I come between the two (tests/support). It fails when
 - a file under src/core includes a window header or a header under src/ui;
 - a header path exists in both libraries (src/core/chart/X.h and src/ui/chart/X.h);
 - a file of the libraries outside a header's own folder includes a header marked private to its
-  folder (a line "// Private to its folder: ..."; the tests may include it, to test it).
+  folder (a line "// Private to its folder: ..."; the tests may include it, to test it);
+- a header of the libraries not marked private includes a header marked private: every file that
+  may include the first would reach the private one through it.
 With -e the includes between files are listed for every edge of the graph, not only for the edges
 that break a rule.
 """
@@ -133,6 +135,20 @@ def private_includes(files):
             target = resolve(path, header, files) if quote == '"' else None
             if (target and PRIVATE_MARK.search(files[target])
                     and os.path.dirname(target) != os.path.dirname(path)):
+                found.append((path, target))
+    return found
+
+
+def private_behind_public(files):
+    """(header, private header) for each header of the libraries, not itself marked private, that
+    includes a header marked private to its folder."""
+    found = []
+    for path, text in sorted(files.items()):
+        if not is_library(path) or not path.endswith('.h') or PRIVATE_MARK.search(text):
+            continue
+        for quote, header in INCLUDE.findall(text):
+            target = resolve(path, header, files) if quote == '"' else None
+            if target and PRIVATE_MARK.search(files[target]):
                 found.append((path, target))
     return found
 
@@ -279,6 +295,9 @@ def main():
         failed = True
     for path, header in private_includes(files):
         print(f'header private to its folder included from outside it: {path} includes {header}')
+        failed = True
+    for path, header in private_behind_public(files):
+        print(f'header private to its folder reached through a public header: {path} includes {header}')
         failed = True
     return 1 if failed else 0
 

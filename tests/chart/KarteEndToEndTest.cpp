@@ -6,6 +6,7 @@
 #include "core/chart/KarteFile.h"
 #include "core/chart/TensuKeisanProc.h"
 #include "core/common/DataPath.h"
+#include "core/common/Ken.h"
 #include "core/common/RecordingPrintDevice.h"
 #include "core/common/SharedState.h"
 

@@ -2,6 +2,7 @@
 
 #include "core/chart/KarteEpisode.h"
 #include "core/chart/KarteText.h"
+#include "core/common/Ken.h"
 #include "core/treatment/TotalGrid.h"
 
 #include <QtTest>

@@ -9,6 +9,7 @@
 #include "core/chart/KarteText.h"
 #include "core/chart/TensuKeisanProc.h"
 #include "core/common/Cp932.h"
+#include "core/common/Ken.h"
 #include "core/common/SharedState.h"
 
 #include <QtTest>

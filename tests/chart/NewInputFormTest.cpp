@@ -7,6 +7,7 @@
 #include "WindowMouse.h"
 
 #include "core/chart/KarteFile.h"
+#include "core/common/Ken.h"
 #include "core/common/SharedState.h"
 #include "core/common/TextFile.h"
 #include "core/common/SiteProfile.h"

@@ -7,6 +7,7 @@
 #include "core/chart/NewInputRules.h"
 #include "core/chart/PictEntry.h"
 #include "core/chart/SinsatuEdit.h"
+#include "core/common/Ken.h"
 #include "core/common/SharedState.h"
 #include "core/common/TextFile.h"
 #include "core/common/TourokuCheck.h"

@@ -6,6 +6,7 @@
 #include "core/chart/KarteCopy.h"
 #include "core/chart/KarteFile.h"
 #include "core/chart/NewKarteEntry.h"
+#include "core/common/Ken.h"
 #include "core/common/SharedState.h"
 #include "core/common/TourokuCheck.h"
 

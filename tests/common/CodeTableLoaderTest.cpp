@@ -3,6 +3,7 @@
 
 #include "core/common/CodeTableLoader.h"
 #include "core/common/DataPath.h"
+#include "core/common/Ken.h"
 #include "core/common/SharedState.h"
 
 #include <QtTest>

@@ -2,6 +2,7 @@
 #include "TestRegistry.h"
 
 #include "core/common/DataPath.h"
+#include "core/common/Ken.h"
 #include "core/common/SharedState.h"
 #include "core/common/SiteProfile.h"
 

@@ -151,6 +151,22 @@ private slots:
         QFETCH(QString, expected);
         QCOMPARE(SharedUtil::ZeroPadProc(text, width), expected);
     }
+
+    // The flag the code lookups ask is never set, whatever it is asked about.
+    void falseFlag_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::newRow("one") << QVariant(1);
+        QTest::newRow("true") << QVariant(true);
+        QTest::newRow("text 1") << QVariant(QStringLiteral("1"));
+        QTest::newRow("minus one") << QVariant(-1);
+        QTest::newRow("nothing") << QVariant();
+    }
+    void falseFlag()
+    {
+        QFETCH(QVariant, value);
+        QCOMPARE(SharedUtil::FalseFlagProc(value), 0);
+    }
 };
 
 NOLVARI_TEST(SharedUtilTest)

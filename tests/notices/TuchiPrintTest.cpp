@@ -3,6 +3,7 @@
 #include "PrintItems.h"
 #include "TestRegistry.h"
 
+#include "core/common/Ken.h"
 #include "core/common/SiteProfile.h"
 #include "core/notices/TuchiPrint.h"
 #include "core/notices/TuchiPrintData.h"

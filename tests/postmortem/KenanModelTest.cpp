@@ -5,6 +5,7 @@
 #include "core/chart/KarteData2Record.h"
 #include "core/chart/KarteNameRecord.h"
 #include "core/common/Cp932.h"
+#include "core/common/Ken.h"
 #include "core/common/SharedState.h"
 #include "core/common/SiteProfile.h"
 #include "core/common/TextFile.h"

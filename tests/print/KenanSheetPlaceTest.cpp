@@ -5,6 +5,7 @@
 
 #include "core/chart/KarteBlock.h"
 #include "core/common/DataPath.h"
+#include "core/common/Ken.h"
 #include "core/common/RecordingPrintDevice.h"
 #include "core/print/oita_aichi/KarteKenanOitaProc.h"
 

@@ -9,6 +9,7 @@
 #include "core/print/common/ListPrintRule.h"
 #include "core/print/common/MojiFit.h"
 #include "core/print/common/MojiFitPrintProc.h"
+#include "core/print/common/MojiPrintProc.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/MojiSlot.h"
 #include "core/print/common/PrintTextAlignProc.h"

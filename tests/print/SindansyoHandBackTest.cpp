@@ -3,6 +3,7 @@
 #include "TestRegistry.h"
 
 #include "core/common/DataPath.h"
+#include "core/common/Ken.h"
 #include "core/common/SharedState.h"
 #include "core/print/ibaraki/SindansyoIbarakiProc.h"
 #include "core/print/mie_saga_okinawa/SindansyoMieProc.h"

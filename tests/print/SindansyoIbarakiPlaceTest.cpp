@@ -5,6 +5,7 @@
 #include "TestRegistry.h"
 
 #include "core/common/DataPath.h"
+#include "core/common/Ken.h"
 #include "core/common/SiteProfile.h"
 #include "core/common/TextFile.h"
 #include "core/print/common/SindansyoEpisode.h"

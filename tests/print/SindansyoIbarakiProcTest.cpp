@@ -6,6 +6,7 @@
 #include "TestRegistry.h"
 
 #include "core/common/DataPath.h"
+#include "core/common/Ken.h"
 #include "core/common/SharedState.h"
 #include "core/common/SiteProfile.h"
 #include "core/common/TextFile.h"

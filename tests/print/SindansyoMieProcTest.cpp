@@ -5,6 +5,7 @@
 #include "TestRegistry.h"
 
 #include "core/common/DataPath.h"
+#include "core/common/Ken.h"
 #include "core/common/KingakuFormatProc.h"
 #include "core/common/SharedState.h"
 #include "core/print/common/PrintPageModel.h"

@@ -6,6 +6,7 @@
 
 #include "core/chart/KarteBlock.h"
 #include "core/common/DataPath.h"
+#include "core/common/Ken.h"
 #include "core/common/RecordingPrintDevice.h"
 #include "core/common/SharedState.h"
 #include "core/print/oita_aichi/SindansyoOitaProc.h"

@@ -5,6 +5,7 @@
 #include "TestRegistry.h"
 
 #include "core/common/DataPath.h"
+#include "core/common/Ken.h"
 #include "core/common/SharedState.h"
 #include "core/print/mie_saga_okinawa/SagaSinsatuProc.h"
 #include "core/print/mie_saga_okinawa/SindansyoSagaProc.h"

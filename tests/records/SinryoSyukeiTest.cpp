@@ -3,6 +3,7 @@
 #include "TestRegistry.h"
 
 #include "core/chart/KarteKotaiRecord.h"
+#include "core/common/Ken.h"
 #include "core/common/SharedState.h"
 #include "core/records/SinryoAtamaList.h"
 #include "core/records/SinryoKirokuGroup.h"

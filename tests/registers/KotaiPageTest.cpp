@@ -78,13 +78,6 @@ class KotaiPageTest : public QObject
         return column(page, KotaiTable::Mimi).indexOf(mimi) + 1;
     }
 
-private slots:
-    void init()
-    {
-        TestFixture::resetGlobals();
-        previousRoot = DataPath::root();
-        DataPath::setRoot(TestFixture::copySample(dir.path() + "/" + QTest::currentTestFunction()));
-    }
     // The sample's charts are taken away for tests that lay out their own.
     static void clearCharts()
     {
@@ -93,6 +86,13 @@ private slots:
             QFile::remove(folder + "/" + name);
     }
 
+private slots:
+    void init()
+    {
+        TestFixture::resetGlobals();
+        previousRoot = DataPath::root();
+        DataPath::setRoot(TestFixture::copySample(dir.path() + "/" + QTest::currentTestFunction()));
+    }
     void cleanup()
     {
         DataPath::setRoot(previousRoot);

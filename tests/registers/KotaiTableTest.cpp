@@ -2,6 +2,7 @@
 #include "TestRegistry.h"
 
 #include "core/common/KarteFolderList.h"
+#include "core/common/Ken.h"
 #include "core/registers/KotaiTable.h"
 #include "core/registers/KotaiYomikomi.h"
 
@@ -80,6 +81,24 @@ private slots:
         QCOMPARE(column(t, KotaiTable::Mimi), (QStringList{"1"}));
         t.sibouSyukkaHyoji(6, {});
         QCOMPARE(column(t, KotaiTable::Mimi), (QStringList{"1"}));
+    }
+
+    void namePart_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("part");
+        QTest::newRow("name and number") << "モモ:12" << "モモ";
+        QTest::newRow("no colon") << "ユキ" << "ユキ";
+        QTest::newRow("the first colon") << "モモ:1:2" << "モモ";
+        QTest::newRow("colon first") << ":123" << "";
+        QTest::newRow("full-width colon is no colon") << "モモ：12" << "モモ：12";
+        QTest::newRow("empty") << "" << "";
+    }
+    void namePart()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, part);
+        QCOMPARE(KotaiTable::NameKotaiBunkatuProc(name), part);
     }
 
     void freeAndExistingRows()

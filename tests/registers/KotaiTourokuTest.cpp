@@ -4,6 +4,7 @@
 #include "KotaiFixture.h"
 
 #include "core/common/Cp932.h"
+#include "core/common/Ken.h"
 #include "core/registers/CsvTouroku.h"
 #include "core/registers/KotaiRename.h"
 #include "core/registers/KotaiTable.h"

@@ -1,6 +1,7 @@
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
+#include "core/common/Ken.h"
 #include "core/common/SetteiData.h"
 #include "core/common/ValueReader.h"
 

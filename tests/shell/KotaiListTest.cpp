@@ -4,6 +4,7 @@
 
 #include "core/chart/KarteHeader.h"
 #include "core/chart/KarteScan.h"
+#include "core/common/Ken.h"
 #include "core/shell/KotaiList.h"
 
 #include <QtTest>

@@ -1,6 +1,7 @@
 #include "TestRegistry.h"
 #include "TreatmentSetup.h"
 
+#include "core/common/Ken.h"
 #include "core/common/SharedState.h"
 #include "core/treatment/TiryoLine.h"
 

@@ -2,6 +2,7 @@
 
 #include "core/chart/KarteEpisode.h"
 #include "core/chart/TensuKeisanProc.h"
+#include "core/common/Ken.h"
 #include "core/treatment/TensuText.h"
 
 #include <QtTest>

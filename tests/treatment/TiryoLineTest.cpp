@@ -1,5 +1,6 @@
 #include "TestRegistry.h"
 
+#include "core/common/Ken.h"
 #include "core/treatment/TiryoLine.h"
 
 #include <QtTest>

@@ -1,5 +1,6 @@
 #include "TestRegistry.h"
 
+#include "core/common/Ken.h"
 #include "core/treatment/TiryoRowEdit.h"
 #include "core/treatment/TiryoSyusei.h"
 

@@ -2,7 +2,7 @@
 
 #include "TestFixture.h"
 
-#include "core/common/Ken.h"
+#include "core/common/KenId.h"
 #include "core/common/NyuryokuKekka.h"
 
 #include <QString>
@@ -21,7 +21,7 @@ class YakuhinSentakuForm;
 class TreatmentSetup
 {
 public:
-    explicit TreatmentSetup(Ken ken = Ken::Sonota);
+    explicit TreatmentSetup(Ken ken = Ken{});
     ~TreatmentSetup();
 
     QString file(const QString& relative) const;

@@ -2,6 +2,7 @@
 #include "TreatmentSetup.h"
 #include "WindowMouse.h"
 
+#include "core/common/Ken.h"
 #include "core/common/SharedState.h"
 #include "core/treatment/PLTestText.h"
 

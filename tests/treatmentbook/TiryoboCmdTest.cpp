@@ -1,6 +1,7 @@
 #include "BookSetup.h"
 #include "TestRegistry.h"
 
+#include "core/common/Ken.h"
 #include "core/treatmentbook/TiryoboBook.h"
 #include "core/treatmentbook/TiryoboCmdCheck.h"
 #include "core/treatmentbook/TiryoboEntryCmd.h"

@@ -117,11 +117,6 @@ VerifiedCopy::Status VerifiedCopy::classify(int code)
                                                                                         : Status::Failed;
 }
 
-QString VerifiedCopy::temporaryName(const QString& targetName)
-{
-    return QLatin1Char('.') + targetName + QLatin1String(TemporaryEnd);
-}
-
 bool VerifiedCopy::isTemporaryName(const QString& name)
 {
     const qsizetype endLength = qsizetype(sizeof TemporaryEnd) - 1;

@@ -82,9 +82,8 @@ public:
     // Writes content to target through the same temporary name, flush and read-back check.
     static Result write(const QString& target, const QByteArray& content);
 
-    // The temporary name beside a target: hidden, and ending in neither "ixb" nor "ini", so that
-    // a leftover is never listed nor taken for a book or a list.
-    static QString temporaryName(const QString& targetName);
+    // Whether a name is a temporary name beside a target: hidden, and ending in neither "ixb" nor
+    // "ini", so that a leftover is never listed nor taken for a book or a list.
     static bool isTemporaryName(const QString& name);
     // Removes every file of the folder named as a temporary file is: what a run killed before
     // its end left there. Nothing else of the folder is touched.

@@ -2,6 +2,7 @@
 
 #include "core/chart/KarteBlock.h"
 #include "core/chart/KarteText.h"
+#include "core/common/Ken.h"
 
 KarteData2Record KarteData2Record::read(const KarteBlock& block)
 {

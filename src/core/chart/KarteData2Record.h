@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/common/Ken.h"
+#include "core/common/KenId.h"
 
 #include <QString>
 

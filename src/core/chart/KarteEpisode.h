@@ -6,7 +6,7 @@
 #include "core/chart/KarteData3Record.h"
 #include "core/chart/KarteNameRecord.h"
 #include "core/chart/SinsatuBlock.h"
-#include "core/common/Ken.h"
+#include "core/common/KenId.h"
 
 #include <optional>
 

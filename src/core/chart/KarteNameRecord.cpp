@@ -2,6 +2,7 @@
 
 #include "core/chart/KarteBlock.h"
 #include "core/chart/KarteText.h"
+#include "core/common/Ken.h"
 
 KarteNameRecord KarteNameRecord::read(const KarteBlock& block)
 {

@@ -4,6 +4,7 @@
 #include "core/chart/TensuKeisanProc.h"
 #include "core/chart/ToridasiInport.h"
 #include "core/common/DataPath.h"
+#include "core/common/Ken.h"
 #include "core/common/SharedState.h"
 #include "core/common/SharedUtil.h"
 #include "core/common/ValueReader.h"
@@ -35,6 +36,11 @@ std::array<QString, SinsatuBlock::SyokenCount> compacted(const std::array<QStrin
 }
 
 } // namespace
+
+bool NewInputModel::Settei::docNameShown() const
+{
+    return ken == Ken::Ibaraki;
+}
 
 NewInputModel::Settei NewInputModel::Settei::fromShared()
 {

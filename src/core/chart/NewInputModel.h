@@ -33,7 +33,7 @@ public:
     // What the opening fixes: the installation's variants and the editor's mode.
     struct Settei
     {
-        Ken ken = Ken::Sonota;
+        Ken ken{};  // Sonota
         bool Hinagata = false;       // composing templates (KarteHinagataMode = 1)
         int KarteOpenMode = 0;       // 1 an existing episode, 0 a new one
         bool TiryoboMode = false;    // 茨城県, opened from the treatment book
@@ -42,7 +42,7 @@ public:
         PictEntry::Scheme Pict = PictEntry::Scheme::Numbered;
 
         bool tantouShown() const { return ManryoShown; }
-        bool docNameShown() const { return ken == Ken::Ibaraki; }
+        bool docNameShown() const;
         static Settei fromShared();
     };
 

@@ -4,6 +4,7 @@
 #include "core/chart/KarteKotaiRecord.h"
 #include "core/chart/KarteNoukaRecord.h"
 #include "core/chart/KarteText.h"
+#include "core/common/Ken.h"
 #include "core/common/SharedState.h"
 #include "core/common/SharedUtil.h"
 #include "core/common/TourokuCheck.h"

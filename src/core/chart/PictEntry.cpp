@@ -1,6 +1,7 @@
 #include "core/chart/PictEntry.h"
 
 #include "core/common/BitmapPicture.h"
+#include "core/common/Ken.h"
 #include "core/common/SiteProfile.h"
 #include "core/treatment/TensuText.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/common/CodeTables.h"
-#include "core/common/Ken.h"
+#include "core/common/KenId.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,13 +1,17 @@
 #include "core/common/Ken.h"
 
-#include <array>
-#include <utility>
-
 namespace {
 
-const std::array<std::pair<Ken, const char16_t*>, 11>& kenNames()
+// The known prefectures and their names; the table's size follows its rows.
+struct KnownKen
 {
-    static const std::array<std::pair<Ken, const char16_t*>, 11> names{{
+    Ken ken;
+    const char16_t* name;
+};
+
+const auto& kenNames()
+{
+    static const KnownKen names[] = {
         {Ken::Ibaraki, u"茨城県"},
         {Ken::Oita, u"大分県"},
         {Ken::Okinawa, u"沖縄県"},
@@ -19,7 +23,7 @@ const std::array<std::pair<Ken, const char16_t*>, 11>& kenNames()
         {Ken::Aichi, u"愛知県"},
         {Ken::Gunma, u"群馬県"},
         {Ken::Saga, u"佐賀県"},
-    }};
+    };
     return names;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/common/KenId.h"
+
 #include <QString>
 
 // The installation's prefecture. The system knows eleven prefectures by name; any other name in
 // info.ini runs the common paths (Sonota). Variant code compares this value, never the name.
-enum class Ken {
+enum class Ken : int {
     Sonota,
     Ibaraki,    // 茨城県
     Oita,       // 大分県
@@ -18,6 +20,7 @@ enum class Ken {
     Gunma,      // 群馬県
     Saga,       // 佐賀県
 };
+static_assert(Ken{} == Ken::Sonota, "a prefecture kept where KenId.h alone is included starts as Sonota");
 
 class KenInfo
 {

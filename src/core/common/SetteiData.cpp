@@ -1,6 +1,7 @@
 #include "core/common/SetteiData.h"
 
 #include "core/common/DataPath.h"
+#include "core/common/Ken.h"
 #include "core/common/TextFile.h"
 #include "core/common/ValueReader.h"
 

@@ -1,6 +1,7 @@
 #include "core/common/SharedState.h"
 
 #include "core/common/DataPath.h"
+#include "core/common/Ken.h"
 
 SharedState& SharedState::get()
 {

@@ -3,7 +3,7 @@
 #include "core/common/CodeTables.h"
 #include "core/common/HandOver.h"
 #include "core/common/KarteFolderList.h"
-#include "core/common/Ken.h"
+#include "core/common/KenId.h"
 #include "core/common/KyuYakuRecord.h"
 #include "core/common/PrintHoseiInfo.h"
 #include "core/common/SinryoKirokuRecord.h"
@@ -71,7 +71,7 @@ public:
     // Configuration, set once at start-up. KenName is the prefecture as info.ini writes it (shown
     // in the title); variants ask ken.
     QString KenName;
-    Ken ken = Ken::Sonota;
+    Ken ken{};  // Sonota
     QString SiteKey;
     QString KarteNendo;
     QString TodayDate;     // yyyy/M/d

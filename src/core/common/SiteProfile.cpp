@@ -1,6 +1,7 @@
 #include "core/common/SiteProfile.h"
 
 #include "core/common/DataPath.h"
+#include "core/common/Ken.h"
 #include "core/common/TextFile.h"
 
 SiteProfile SiteProfile::parseRow(const QString& line)

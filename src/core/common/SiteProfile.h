@@ -6,7 +6,7 @@
 #include <QString>
 #include <optional>
 
-#include "core/common/Ken.h"
+#include "core/common/KenId.h"
 
 // What a site key selects: the site's switches (yes/no columns) and texts (named values).
 // The rows are installation data, read from "\Nolvari\set\SiteProfile.ini", one row per line:
@@ -18,7 +18,7 @@ class SiteProfile
 {
 public:
     QString key;
-    Ken prefecture = Ken::Sonota;
+    Ken prefecture{};  // Sonota
     QSet<QString> switches;
     QHash<QString, QString> texts;
 
@@ -28,7 +28,7 @@ public:
     // another, a member code printed as its partner): the partner of value, or nothing when the
     // table does not list it.
     std::optional<QString> partner(const QString& column, const QString& value) const;
-    bool isDefault() const { return key.isEmpty() && prefecture == Ken::Sonota; }
+    bool isDefault() const { return key.isEmpty() && prefecture == Ken{}; }
 
     // Switches read at start-up and by the main menu.
     bool FarmType() const { return has(QStringLiteral("FarmType")); }

@@ -2,6 +2,7 @@
 
 #include "core/common/DataPath.h"
 #include "core/common/IbarakiSite.h"
+#include "core/common/Ken.h"
 #include "core/common/SharedUtil.h"
 #include "core/common/TextFile.h"
 #include "core/common/ValueReader.h"

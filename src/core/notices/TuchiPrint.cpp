@@ -1,5 +1,6 @@
 #include "core/notices/TuchiPrint.h"
 
+#include "core/common/Ken.h"
 #include "core/common/SiteProfile.h"
 #include "core/notices/TuchiLayout.h"
 #include "core/notices/TuchiPrintData.h"

@@ -1,4 +1,5 @@
 #include "core/postmortem/KenanIdentity.h"
+#include "core/common/Ken.h"
 
 #include <QStringList>
 

@@ -1,4 +1,5 @@
 #include "core/records/SinryoDocList.h"
+#include "core/common/Ken.h"
 
 QList<SinryoDoc> SinryoDocList::parse(const QString& text)
 {

@@ -147,12 +147,17 @@ void KotaiTable::refill(const QList<QStringList>& rows)
         setRow(i + 1, rows.at(i).mid(0, ColCount - 1));
 }
 
+QString KotaiTable::NameKotaiBunkatuProc(const QString& text)
+{
+    return text.section(QLatin1Char(':'), 0, 0);
+}
+
 void KotaiTable::gridSet(const Order& order)
 {
     QList<QStringList> rows = listed(false);
     if (order.Oita) {
         for (QStringList& cols : rows)
-            cols.append(cols.at(Meigou - 1).section(QLatin1Char(':'), 0, 0));
+            cols.append(NameKotaiBunkatuProc(cols.at(Meigou - 1)));
         if (order.SortCh)
             RowSort::sort(rows, QList<int>{Syurui - 1, NamePart, Mimi - 1}, RowSort::Generic);
         else

@@ -65,6 +65,9 @@ public:
 
     // Drops the "Del" rows and everything below the first empty row, and sorts.
     void gridSet(const Order& order);
+    // The name part of a name column, the 大分県 rebuild's sort key: the text before its first ":",
+    // or the whole text when it holds none.
+    static QString NameKotaiBunkatuProc(const QString& text);
     // The same with the dead and shipped filter: mode 6 keeps them, any other mode drops the rows
     // whose features mention 死亡 or 出荷.
     void sibouSyukkaHyoji(int mode, const Order& order);

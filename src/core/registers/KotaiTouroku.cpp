@@ -7,6 +7,7 @@
 #include "core/chart/KarteNoukaRecord.h"
 #include "core/chart/KarteText.h"
 #include "core/common/DataPath.h"
+#include "core/common/Ken.h"
 #include "core/common/SharedUtil.h"
 #include "core/registers/KotaiTable.h"
 

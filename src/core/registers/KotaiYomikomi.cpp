@@ -4,6 +4,7 @@
 #include "core/chart/KarteHeader.h"
 #include "core/chart/KarteText.h"
 #include "core/common/KarteFolderList.h"
+#include "core/common/Ken.h"
 
 namespace {
 bool hasDot(const QString& text)

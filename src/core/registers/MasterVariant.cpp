@@ -1,4 +1,5 @@
 #include "core/registers/MasterVariant.h"
+#include "core/common/Ken.h"
 
 namespace {
 QStringList words(const char* text)

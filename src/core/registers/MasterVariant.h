@@ -14,7 +14,7 @@ class MasterVariant
 public:
     static constexpr int TikushuCount = 16;
 
-    Ken ken = Ken::Sonota;
+    Ken ken{};  // Sonota
     QStringList TikushuCaptions;     // 16 captions, "-" for the unused ones
     QList<bool> TikushuVisible;      // 16
     bool KotaiBangoShown = false;    // the individual-number box and the heading "名号:個体番号"

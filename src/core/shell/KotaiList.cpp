@@ -6,6 +6,7 @@
 #include "core/chart/KarteText.h"
 #include "core/common/Hankaku.h"
 #include "core/common/KarteFolderList.h"
+#include "core/common/Ken.h"
 
 bool KotaiList::belongsTo(const QStringList& kotaiFields, const QString& fileName,
                           const QString& noukaCode)

@@ -1,5 +1,6 @@
 #include "core/tallies/KarteMaisuProc.h"
 
+#include "core/common/Ken.h"
 #include "core/common/SiteProfile.h"
 #include "core/common/ValueReader.h"
 

@@ -1,5 +1,6 @@
 #include "core/treatment/TiryoLine.h"
 
+#include "core/common/Ken.h"
 #include "core/treatment/TensuText.h"
 
 TiryoLine::TiryoLine(const QStringList& cells)

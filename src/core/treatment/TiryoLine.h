@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/common/Ken.h"
+#include "core/common/KenId.h"
 #include "core/common/NyuryokuKekka.h"
 #include "core/common/SiteProfile.h"
 

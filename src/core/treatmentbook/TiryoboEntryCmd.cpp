@@ -1,5 +1,6 @@
 #include "core/treatmentbook/TiryoboEntryCmd.h"
 
+#include "core/common/Ken.h"
 #include "core/common/ValueReader.h"
 #include "core/treatment/TensuText.h"
 #include "core/treatment/TiryoLine.h"

@@ -7,6 +7,7 @@
 #include "core/attorney/IninjyoTottoriPrint.h"
 #include "core/common/DataPath.h"
 #include "core/common/FontSetup.h"
+#include "core/common/Ken.h"
 #include "core/common/PrintDevice.h"
 #include "core/common/PrintOffsetFile.h"
 #include "core/common/SharedState.h"

@@ -2,6 +2,7 @@
 
 #include "core/backup/BackUpRun.h"
 #include "core/common/FontSetup.h"
+#include "core/common/Ken.h"
 #include "core/common/SharedState.h"
 
 #include "ui/backup/BackUpControls.h"

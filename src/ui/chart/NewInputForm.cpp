@@ -1,6 +1,7 @@
 #include "ui/chart/NewInputForm.h"
 
 #include "core/common/FontSetup.h"
+#include "core/common/Ken.h"
 #include "core/common/SharedState.h"
 #include "core/common/SharedUtil.h"
 

@@ -1,4 +1,5 @@
 #include "core/chart/NewInputRules.h"
+#include "core/common/Ken.h"
 #include "core/common/SharedState.h"
 
 #include "ui/chart/KaiInputForm.h"

@@ -1,5 +1,6 @@
 #include "core/chart/KarteText.h"
 #include "core/chart/NewInputRules.h"
+#include "core/common/Ken.h"
 #include "core/common/SharedState.h"
 #include "core/common/TourokuCheck.h"
 

@@ -2,6 +2,7 @@
 #include "core/chart/SinsatuEdit.h"
 #include "core/common/ClipboardText.h"
 #include "core/common/DataPath.h"
+#include "core/common/Ken.h"
 #include "core/common/SharedState.h"
 #include "core/common/TourokuCheck.h"
 #include "core/common/ValueReader.h"

@@ -1,6 +1,7 @@
 #include "ui/chart/NewKarteForm.h"
 
 #include "core/chart/KarteFile.h"
+#include "core/common/Ken.h"
 #include "core/common/SharedState.h"
 #include "core/common/TourokuCheck.h"
 

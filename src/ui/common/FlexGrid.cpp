@@ -561,13 +561,6 @@ QString FlexGrid::selectionText() const
     return lines.join(QStringLiteral("\r\n"));
 }
 
-QString FlexGrid::allText(const QString& rowSeparator) const
-{
-    if (rowCount() == 0 || columnCount() == 0)
-        return QString();
-    return clipText(0, 0, rowCount() - 1, columnCount() - 1).replace(QLatin1Char('\r'), rowSeparator);
-}
-
 void FlexGrid::clearRange(int row1, int col1, int row2, int col2)
 {
     row1 = std::max(0, row1);

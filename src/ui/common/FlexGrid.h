@@ -117,8 +117,6 @@ public:
     // CR LF, over the rows and columns that hold a selected cell; the current cell alone when
     // nothing is selected.
     QString selectionText() const;
-    // The whole grid's clip text with rows separated by rowSeparator.
-    QString allText(const QString& rowSeparator = QStringLiteral("\r")) const;
     // Sets every cell of the rectangle to the empty text.
     void clearRange(int row1, int col1, int row2, int col2);
     // Empties every non-fixed cell, keeping the heading rows and columns.

@@ -23,8 +23,3 @@ void ModalHost::setHandler(Handler handler)
 {
     handlerRef() = std::move(handler);
 }
-
-bool ModalHost::hasHandler()
-{
-    return bool(handlerRef());
-}

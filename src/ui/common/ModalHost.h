@@ -22,5 +22,4 @@ public:
         return exec(form);
     }
     static void setHandler(Handler handler);
-    static bool hasHandler();
 };

@@ -2,6 +2,7 @@
 
 #include "core/chart/NewInputView.h"
 #include "core/common/DataPath.h"
+#include "core/common/Ken.h"
 #include "core/common/SharedState.h"
 #include "core/common/TextFile.h"
 #include "core/common/ValueReader.h"

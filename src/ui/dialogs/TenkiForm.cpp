@@ -1,5 +1,6 @@
 #include "ui/dialogs/TenkiForm.h"
 
+#include "core/common/Ken.h"
 #include "core/common/SharedState.h"
 #include "core/common/SharedUtil.h"
 

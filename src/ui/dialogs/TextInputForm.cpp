@@ -1,6 +1,7 @@
 #include "ui/dialogs/TextInputForm.h"
 
 #include "core/common/FontSetup.h"
+#include "core/common/Ken.h"
 #include "core/common/SharedState.h"
 #include "core/dialogs/TeireiKouho.h"
 #include "core/registers/TeireiFile.h"

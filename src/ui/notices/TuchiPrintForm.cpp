@@ -1,5 +1,6 @@
 #include "ui/notices/TuchiPrintForm.h"
 
+#include "core/common/Ken.h"
 #include "core/common/SharedState.h"
 #include "core/common/ValueReader.h"
 

@@ -2,6 +2,7 @@
 
 #include "core/common/DataPath.h"
 #include "core/common/FontSetup.h"
+#include "core/common/Ken.h"
 #include "core/common/PrintDevice.h"
 #include "core/common/SharedState.h"
 #include "core/common/SharedUtil.h"

@@ -1,5 +1,6 @@
 #include "ui/print/PrintDialogOpener.h"
 
+#include "core/common/Ken.h"
 #include "core/common/SharedState.h"
 
 #include "ui/common/ModalHost.h"

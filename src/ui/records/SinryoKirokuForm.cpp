@@ -3,6 +3,7 @@
 #include "core/common/DataPath.h"
 #include "core/common/DoctorInfoFile.h"
 #include "core/common/FontSetup.h"
+#include "core/common/Ken.h"
 #include "core/common/PrintDevice.h"
 #include "core/common/PrintOffsetFile.h"
 #include "core/common/SharedState.h"

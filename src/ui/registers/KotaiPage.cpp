@@ -288,11 +288,6 @@ void KotaiPage::KotaiTourokuGridClearProc()
     showTable();
 }
 
-QString KotaiPage::NameKotaiBunkatuProc(const QString& text)
-{
-    return text.section(QLatin1Char(':'), 0, 0);
-}
-
 void KotaiPage::KotaiGridSetProc()
 {
     KotaiGridSelectProc(true);

@@ -73,7 +73,6 @@ public:
     void SibouSyukkaHyojiProc(int mode);
     void KotaiGridSelectProc(bool off);
     void KotaiTourokuGridClearProc();
-    static QString NameKotaiBunkatuProc(const QString& text);
 
 private:
     void buildHeader();
@@ -90,7 +89,6 @@ private:
     void showTable();
     void clearFarmer();
     bool KotaiAkiRowProc(int& row);
-    void registerRow(int row, const QString& key);
     void commonEnd(int mode);
     QString currentKey(bool calf) const;
 

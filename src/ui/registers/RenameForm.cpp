@@ -1,6 +1,7 @@
 #include "ui/common/MidasiTitle.h"
 #include "ui/registers/RenameForm.h"
 
+#include "core/common/Ken.h"
 #include "core/common/SharedState.h"
 #include "core/common/SharedUtil.h"
 #include "core/common/TourokuCheck.h"

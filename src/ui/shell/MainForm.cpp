@@ -4,6 +4,7 @@
 #include "core/common/CodeTableLoader.h"
 #include "core/common/DataPath.h"
 #include "core/common/FontSetup.h"
+#include "core/common/Ken.h"
 #include "core/common/SharedState.h"
 #include "core/common/StartupConfig.h"
 #include "core/common/TextFile.h"

@@ -1,3 +1,4 @@
+#include "core/common/Ken.h"
 #include "core/common/SharedState.h"
 #include "core/shell/KotaiList.h"
 

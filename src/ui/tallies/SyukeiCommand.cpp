@@ -2,6 +2,7 @@
 
 #include "core/attorney/IninjyoOitaPrintProc.h"
 #include "core/common/DoctorInfoFile.h"
+#include "core/common/Ken.h"
 #include "core/common/PrintDevice.h"
 #include "core/common/SharedState.h"
 #include "core/tallies/BetuPrintProc.h"

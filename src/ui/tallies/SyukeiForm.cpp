@@ -3,6 +3,7 @@
 
 #include "core/common/DataPath.h"
 #include "core/common/FontSetup.h"
+#include "core/common/Ken.h"
 #include "core/common/SharedState.h"
 #include "core/common/SharedUtil.h"
 #include "core/common/ValueReader.h"

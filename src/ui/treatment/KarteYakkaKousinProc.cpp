@@ -1,6 +1,7 @@
 #include "ui/treatment/KarteYakkaKousinProc.h"
 
 #include "core/chart/YakkaKousinProc.h"
+#include "core/common/Ken.h"
 #include "core/common/SharedState.h"
 
 #include "ui/common/MsgBox.h"

@@ -3,6 +3,7 @@
 #include "core/common/ByteLenProc.h"
 #include "core/common/FontSetup.h"
 #include "core/common/Hankaku.h"
+#include "core/common/Ken.h"
 #include "core/common/PrintDevice.h"
 #include "core/print/common/PrintPageModel.h"
 

@@ -2,20 +2,12 @@
 
 // Private to its folder: a layout fits its values through MojiFitProc (MojiFit.h).
 
+#include "core/print/common/MojiBox.h"
+
 #include <QString>
 
 class PrintDevice;
 class PrintPageModel;
-
-// The box a value of a form keeps inside, in millimetres on the paper: from left to right and,
-// where the box leaves room for a second line, from top to bottom (bottom 0: one line only).
-struct MojiBox
-{
-    float left = 0;
-    float right = 0;
-    float top = 0;
-    float bottom = 0;
-};
 
 // A value printed as MojiPrintProc prints it (mode 0, the item's point, font number and
 // alignment) and kept inside its box: at the size MojiFitSize gives for the box's width, and moved

@@ -5,6 +5,7 @@
 #include "core/print/common/FontFitPrintProc.h"
 #include "core/print/common/GyoWakePrint.h"
 #include "core/print/common/ListPrintRule.h"
+#include "core/print/common/MojiBoxPrintProc.h"
 #include "core/print/common/MojiCellPrint.h"
 #include "core/print/common/MojiFitPrintProc.h"
 #include "core/print/common/MojiNumber.h"

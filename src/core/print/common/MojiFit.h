@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/print/common/FormOffset.h"
-#include "core/print/common/MojiBoxPrintProc.h"
+#include "core/print/common/MojiBox.h"
 
 #include <QString>
 #include <QStringList>
@@ -216,7 +216,8 @@ struct MojiFitResult
 //                                           {.tiryo = style}: .lines                   (TiryoMojiProc)
 // A layout fits a value through MojiFitProc, not through the rules in brackets. The headers of
 // the rules that hold nothing else are marked private to this folder, and folder-graph.py fails
-// on an include of one from another folder of src/.
+// on an include of one from another folder of src/, or from a public header (this one, PrintRow.h)
+// through which every layout would reach it.
 //
 // The one call that prints a value of a form inside its box (MojiPrintProc's point, size, font
 // number and alignment, the calibration applied; a drawn form's value with its pen). An empty text

@@ -1,6 +1,7 @@
 #include "core/print/common/MojiPrintProc.h"
 
 #include "core/common/FontSetup.h"
+#include "core/common/Ken.h"
 #include "core/common/PrintDevice.h"
 #include "core/common/SharedUtil.h"
 #include "core/common/ValueReader.h"

@@ -1,6 +1,7 @@
 #include "core/print/common/Pict2PrintProc.h"
 
 #include "core/common/BitmapPicture.h"
+#include "core/common/Ken.h"
 #include "core/common/PrintDevice.h"
 #include "core/common/ValueReader.h"
 #include "core/print/common/PrintPageModel.h"

@@ -1,6 +1,7 @@
 #include "core/print/common/PrintPageModel.h"
 
 #include "core/common/DataPath.h"
+#include "core/common/Ken.h"
 #include "core/common/PrintDevice.h"
 #include "core/common/PrintOffsetFile.h"
 #include "core/common/ValueReader.h"
@@ -17,6 +18,11 @@ PrintPageModel PrintPageModel::current()
     page.MieSizeOpKioku = state.MieSizeOpKioku;
     page.OcrWidth = state.Hand.OcrWidth;
     return page;
+}
+
+bool PrintPageModel::mieA4Chosen() const
+{
+    return ken == Ken::Mie && MieSizeOpKioku == -1;
 }
 
 PrintPageModel PrintPageModel::of(const PrintDevice& device)

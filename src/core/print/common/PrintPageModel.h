@@ -17,7 +17,7 @@ class PrintPageModel
 public:
     float TwipPerMm = 56.7f;
     PrintHoseiInfo PrintHosei;  // NobiHosei as stored (0 counts as 1.0, see nobi())
-    Ken ken = Ken::Sonota;
+    Ken ken{};  // Sonota
     int MieSizeOpKioku = 0;     // paper of the Mie print dialog: -1 A4, 0 B4
     int MieA4Flag = 0;          // 1 while the Mie certificate prints on A4 (its PL test marks)
     int OcrWidth = 0;           // line width of the OCR digit strokes
@@ -51,7 +51,7 @@ public:
         return PrintHosei.NobiHosei == 0 || mieA4Chosen() ? 1.0 : double(PrintHosei.NobiHosei);
     }
     // True in a Mie installation whose print dialog has A4 (plain paper) chosen.
-    bool mieA4Chosen() const { return ken == Ken::Mie && MieSizeOpKioku == -1; }
+    bool mieA4Chosen() const;
 
     // The whole-twip corner of a mark or picture at (x, y) millimetres, y already stretched by
     // the caller: the offsets added unstretched (none on the Mie A4 paper), then floored;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/print/common/ChoiceMark.h"
 #include "core/print/common/FormPlace.h"
 #include "core/print/common/MojiFit.h"
-#include "core/print/common/MojiPrintProc.h"
 #include "core/print/common/PrintAlign.h"
 
 #include <QList>
@@ -92,11 +92,11 @@ void PrintRowProc(PrintDevice& device, const PrintRowTable<Source>& table, const
     }
 }
 
-// A draw of a row that circles a pre-printed choice at its point (MojiPrintProc mode 1).
+// A draw of a row that circles a pre-printed choice at its point (ChoiceMark::circle, mode 1).
 template <class Source>
-void PrintRowCircle(PrintDevice& device, const Source&, const PrintRow<Source>& row, const QString&, float x, float y)
+void PrintRowCircle(PrintDevice& device, const Source&, const PrintRow<Source>&, const QString&, float x, float y)
 {
-    MojiPrintProc(device, QString(), row.size, row.font, x, y, PrintAlign::Box, 1);
+    ChoiceMark::circle(device, x, y, 1);
 }
 
 // The row of a table named what, or null; a layout that varies a table (an earlier edition of the

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/common/Ken.h"
+#include "core/common/KenId.h"
 #include "core/common/SharedState.h"
 #include "core/common/SiteProfile.h"
 #include "core/treatment/MiyazakiDataGrid.h"
@@ -32,7 +32,7 @@ public:
     MiyazakiDataGrid DataGrid;
 
     // The installation and the current selection.
-    Ken ken = Ken::Sonota;
+    Ken ken{};  // Sonota
     QString SiteKey;
     SiteProfile Site;       // the site row; in 鳥取県 the one the veterinarian's name selects now
     SiteProfile KenSite;    // the values every site of the prefecture shares (the row keyed "*")

@@ -19,12 +19,6 @@ int printLines(PrintDevice& device, const QStringList& lines, float size, int fo
 
 } // namespace
 
-int PieceWrapPrintProc(PrintDevice& device, const QString& text, float size, int fontNumber, int align, float x,
-                       float y0, int width, float pitch)
-{
-    return printLines(device, WrapText::pieces(text, width), size, fontNumber, align, x, y0, pitch);
-}
-
 int WrapPrintProc(PrintDevice& device, const QString& text, float size, int fontNumber, int align, float x,
                   float y0, int width, float pitch)
 {

@@ -7,12 +7,6 @@
 
 class PrintDevice;
 
-// Prints the pieces of a text (WrapText::pieces) through MojiPrintProc, line i at
-// (x, y0 + i x pitch), as the lines of one wrapped value (PrintWrap); returns the number of lines
-// printed.
-int PieceWrapPrintProc(PrintDevice& device, const QString& text, float size, int fontNumber, int align, float x,
-                       float y0, int width, float pitch);
-
 // Prints a wrapped text through MojiPrintProc (size, font, align as the item asks) with line i
 // at (x, y0 + i x pitch), as the lines of one wrapped value (PrintWrap), and returns the number of lines it took: 1 for a short text, otherwise
 // the number of full lines + 1, also when nothing was left for the last line. An empty line

@@ -1,5 +1,6 @@
 #include "ui/print/mie_saga_okinawa/PrintSagaForm.h"
 
+#include "core/common/Ken.h"
 #include "core/common/SharedState.h"
 #include "core/print/mie_saga_okinawa/SindansyoSagaProc.h"
 
