@@ -108,8 +108,9 @@ class ImeLiveTest : public QObject
                && leaveInConversion(s, QStringLiteral("NewInputForm"), QStringLiteral("RinkokuTx"), imeLiveHanako);
     }
 
-    // カルテ新規作成: 名号 in conversion, OK (the window of the kind of treatment opens), へい病; in
-    // the chart editor the word typed into 稟告, examination 1 dated, 終了.
+    // カルテ新規作成: 名号 in conversion, OK (the window of the kind of treatment opens, the box
+    // holds the word once), へい病; in the chart editor the word typed into 稟告, examination 1
+    // dated, 終了.
     void newKarteOk(const ImeSession& s)
     {
         const QString form = QStringLiteral("NewKarteForm");
@@ -121,6 +122,10 @@ class ImeLiveTest : public QObject
         QVERIFY(s.click(form, QStringLiteral("inpTx1")));
         QVERIFY(leaveInConversion(s, form, QStringLiteral("inpTx1"), imeLiveHanako));
         QVERIFY(s.click(form, QStringLiteral("CmdGd1")));
+        // With the kind dialog open over it, the box that keeps the focus holds the word once: the
+        // input method's own copy of the word, sent to it late, is not taken.
+        QVERIFY(s.windowShows(QStringLiteral("BunruiForm")));
+        QCOMPARE(s.text(form, QStringLiteral("inpTx1")), imeLiveHanako.kana);
         QVERIFY(s.click(QStringLiteral("BunruiForm"), QStringLiteral("へい病")));
         QVERIFY(s.windowShows(editor));
         QVERIFY(typeAgain(s, editor, QStringLiteral("RinkokuTx"), imeLiveHanako));

@@ -1,9 +1,63 @@
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
+#include "core/common/RecordingPrintDevice.h"
+#include "core/print/common/GyoWakeLines.h"
+#include "core/print/common/GyoWakePrint.h"
 #include "core/print/common/Kinsoku.h"
+#include "core/print/common/TextWrapProc.h"
+#include "core/print/common/TiryoMojiProc.h"
+#include "core/print/common/WrapText.h"
+#include "core/print/common/WrapTextFitProc.h"
 
+#include <QRegularExpression>
 #include <QtTest>
+
+namespace {
+
+// A line that starts with a half-width voicing mark, as printed (blanks at a line's start are not):
+// the mark parted from its kana.
+bool startsWithVoicingMark(const QString& line)
+{
+    const QString shown = QString(line).remove(QRegularExpression(QStringLiteral("^\\s+")));
+    return !shown.isEmpty() && (shown.front() == QChar(0xFF9E) || shown.front() == QChar(0xFF9F));
+}
+
+// Every way the certificates break a text into lines, at a width of n (characters, bytes or
+// millimetres, as the way counts it).
+using LineRule = std::function<QStringList(const QString& text, int n)>;
+
+QMap<QString, LineRule> lineRules()
+{
+    static RecordingPrintDevice device;
+    return {
+        {"the rule by characters",
+         [](const QString& t, int n) { return Kinsoku::lines(t, [&t, n](qsizetype s) { return std::min<qsizetype>(t.size(), s + n); }); }},
+        {"the certificates' wrap", [](const QString& t, int n) { return WrapText::lines(t, n); }},
+        {"the wrap by bytes", [](const QString& t, int n) { return WrapText::byteLines(t, n); }},
+        {"the long texts' wrap", [](const QString& t, int n) { return GyoWakeLines(t, n); }},
+        {"a treatment line's row", [](const QString& t, int n) { return TiryoMojiProc::lines(t, 2 * n); }},
+        {"the wrap by measure", [](const QString& t, int n) { return TextWrapProc(device, 9, float(2 * n), t); }},
+        {"the wrap kept within its width",
+         [](const QString& t, int n) { return WrapTextFitProc(device, t, n, 9, 1, float(3 * n)).lines; }},
+        {"the lines kept inside a box",
+         [](const QString& t, int n) {
+             return GyoWakeFitLines(device, t, n, 9, 1, float(3 * n), [](int, float) { return true; }).lines;
+         }},
+        {"a form's count mended as printed",
+         [](const QString& t, int n) {
+             const auto cut = [n](const QString& rest) {
+                 QStringList out;
+                 for (qsizetype i = 0; i < rest.size(); i += n)
+                     out.append(rest.mid(i, n));
+                 return out;
+             };
+             return Kinsoku::printedLines(t, cut, [n](const QString& line) { return line.size() <= n; });
+         }},
+    };
+}
+
+} // namespace
 
 // The line-breaking rule every primitive that breaks lines shares, on a fill of a fixed number of
 // characters a line.
@@ -57,9 +111,43 @@ private slots:
             << "あいう1234567、えお" << 7 << QStringList{"あいう", "1234567", "、えお"};
         QTest::newRow("run in brackets goes down whole with its opening one")
             << "あ（1234567）い" << 8 << QStringList{"あ", "（1234567", "）い"};
+        QTest::newRow("voicing mark stays with its kana") << "ｱｲｳﾍﾟｼｾ" << 4 << QStringList{"ｱｲｳ", "ﾍﾟｼｾ"};
+        QTest::newRow("a line of one kana takes its mark") << "ﾍﾟﾍﾟﾍﾟ" << 1 << QStringList{"ﾍﾟ", "ﾍﾟ", "ﾍﾟ"};
+        QTest::newRow("a mark after a blank stays with the letter before") << "ｱｲｳ ﾞｴｵ" << 4 << QStringList{"ｱｲ", "ｳ ﾞｴ", "ｵ"};
         QTest::newRow("pair of surrogates") << QString("あい") + QString::fromUcs4(U"\U00020BB7") + "う" << 3
                                             << QStringList{"あい", QString::fromUcs4(U"\U00020BB7") + "う"};
     }
+    // A half-width voicing mark prints as one letter with the kana before it: no line ends
+    // between them, whatever fills the line.
+    void voicingMarkStaysWithItsKana_data()
+    {
+        QTest::addColumn<QString>("rule");
+        for (const QString& rule : lineRules().keys())
+            QTest::newRow(qPrintable(rule)) << rule;
+    }
+    void voicingMarkStaysWithItsKana()
+    {
+        QFETCH(QString, rule);
+        const LineRule lines = lineRules().value(rule);
+        const QStringList texts{QStringLiteral("ｱﾝﾋﾟｼﾘﾝﾅﾄﾘｳﾑ ﾍﾟﾆｼﾘﾝGｶﾘｳﾑ ﾌﾟﾛｶｲﾝ ﾊﾞﾋﾞﾌﾞﾍﾞﾎﾞﾊﾟﾋﾟﾌﾟﾍﾟﾎﾟ"),
+                                QStringLiteral("注射ﾍﾟﾆｼﾘﾝ製剤ﾌﾟﾛｶｲﾝ塩酸塩ﾃﾞｷｻﾒﾀｿﾞﾝ、ﾀﾞﾌﾞﾙ。"),
+                                // Stray marks after blanks, as random values hold them.
+                                QStringLiteral("ぺわねおHど ﾞﾔﾟﾖﾑﾜ　 Ⅱヨロ  ﾟﾔｼ ﾞ ﾟﾅﾐ")};
+        int broken = 0;
+        for (const QString& text : texts) {
+            for (int n = 1; n <= 14; ++n) {
+                const QStringList got = lines(text, n);
+                QCOMPARE(got.join(QString()).remove(QLatin1Char(' ')), QString(text).remove(QLatin1Char(' ')));
+                for (qsizetype i = 1; i < got.size(); ++i)
+                    QVERIFY2(!startsWithVoicingMark(got.at(i)),
+                             qPrintable(QStringLiteral("%1 at %2: %3").arg(rule).arg(n).arg(got.join(" / "))));
+                broken += int(got.size()) - 1;
+            }
+        }
+        // The texts did break, at every width but the widest.
+        QVERIFY(broken > 20);
+    }
+
     void lines()
     {
         QFETCH(QString, text);

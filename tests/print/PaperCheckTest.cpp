@@ -293,6 +293,8 @@ private slots:
         QTest::newRow("wrap at a kana boundary") << "kana wrap" << "";
         QTest::newRow("wrapped line starting with a full stop") << "full stop" << "closing mark";
         QTest::newRow("wrapped line starting with a closing bracket") << "bracket" << "closing mark";
+        QTest::newRow("wrap between a kana and its voicing mark") << "voicing mark" << "parts a voicing mark";
+        QTest::newRow("wrap before a voiced kana") << "voiced kana" << "";
         QTest::newRow("wrap inside a disease code") << "code" << "splits a number";
         QTest::newRow("wrap inside a quantity") << "quantity" << "splits a number";
         QTest::newRow("wrap after a times sign") << "times" << "splits a number";
@@ -357,11 +359,13 @@ private slots:
         } else if (page == "kana wrap" || page == "full stop" || page == "bracket" || page == "code" || page == "quantity"
                    || page == "times" || page == "amount" || page == "long run" || page == "run down"
                    || page == "run comma" || page == "three lines" || page == "blank down" || page == "value end"
-                   || page == "value on" || page == "value blank") {
+                   || page == "value on" || page == "value blank" || page == "voicing mark" || page == "voiced kana") {
             const QMap<QString, QStringList> wraps{
                 {"kana wrap", {"分娩翌日の夜から起立", "不能となった。"}},
                 {"full stop", {"分娩翌日の夜から起立不能", "。"}},
                 {"bracket", {"黒白斑（白勝ち", "）"}},
+                {"voicing mark", {"ｱﾝﾋﾟｼﾘﾝ ﾍ", "ﾟﾆｼﾘﾝG"}},
+                {"voiced kana", {"ｱﾝﾋﾟｼﾘﾝ ", "ﾍﾟﾆｼﾘﾝG"}},
                 {"code", {"乳熱 8-14-", "2"}},
                 {"quantity", {"アンピシリンNa注射用:1", "g1V×10"}},
                 {"times", {"ブドウ糖注射液×", "2"}},

@@ -1,5 +1,6 @@
 #include "FailingPrintDevice.h"
 #include "FileSizeLimit.h"
+#include "PaperDialogRun.h"
 #include "PrintFixture.h"
 #include "TestFixture.h"
 #include "TestRegistry.h"
@@ -13,7 +14,9 @@
 #include "core/print/tottori_miyazaki/SindansyoTottoriProc.h"
 
 #include "ui/common/LabelButtonArray.h"
+#include "ui/common/ModalHost.h"
 #include "ui/common/MsgBox.h"
+#include "ui/common/MsgListForm.h"
 #include "ui/common/PrintDeviceSource.h"
 #include "ui/common/PrintQueue.h"
 #include "ui/common/QtPrintDevice.h"
@@ -24,6 +27,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QtTest>
 
@@ -229,6 +234,64 @@ private slots:
         QCOMPARE(shown, messages);
         QCOMPARE(endedWhenTold, messages.size() > 1 ? 0 : -1);
         QCOMPARE(device->ofKind(RecordingPrintDevice::Kind::EndDoc).size(), 1);
+    }
+
+    // A certificate of the longest values shows its cuts before its pages go out, in the window
+    // of the cuts as a person sees it, each treatment line left out named by its text: 印刷 keeps
+    // the pages (a PDF file of the print folder, no printer being set up) and says 印刷終了; 中止
+    // keeps nothing and reports nothing, neither printed nor failed.
+    void stopAtTheCuts_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("印刷") << "印刷";
+        QTest::newRow("中止") << "中止";
+    }
+    void stopAtTheCuts()
+    {
+        QFETCH(QString, answer);
+        TempDataRoot root;
+        root.useSample();
+        PaperDialogRun::install(root.path(), QStringLiteral("鳥取県,0"), {}, StressInstallation::Level::Longer);
+        QCOMPARE(PaperDialogRun::openFirstEpisode(), QString());
+        PrintQueue::setServer(root.path() + "/no-server.sock");
+        const auto configured = qScopeGuard([] {
+            PrintQueue::setServer(QString());
+            ModalHost::setHandler(nullptr);
+        });
+        MsgBox::setResponder([](const MsgBox::Call& call) {
+            return call.list.isEmpty() ? MsgBox::defaultAnswer(call.buttons) : MsgBox::showWindow(call);
+        });
+        QStringList listed;
+        ModalHost::setHandler([&](QDialog& dialog) {
+            auto* cuts = qobject_cast<MsgListForm*>(&dialog);
+            if (!cuts)
+                return 0;
+            cuts->show();
+            listed = cuts->findChild<QPlainTextEdit*>(QStringLiteral("ListTx"))->toPlainText().split(QLatin1Char('\n'));
+            for (QPushButton* button : cuts->findChildren<QPushButton*>())
+                if (button->text() == answer)
+                    QTest::mouseClick(button, Qt::LeftButton);
+            return cuts->result();
+        });
+        PrintTottoriForm form;
+        form.HidukeGd->setText("R7.5.20");
+        QVERIFY(WindowMouse::click(form.CmdGd->at(1)));
+        QVERIFY2(!listed.isEmpty(), "the window of the cuts did not open");
+        QVERIFY2(std::any_of(listed.begin(), listed.end(), [](const QString& cut) { return cut.contains(QStringLiteral("の処置「")); }),
+                 qPrintable(listed.join('\n')));
+        const QString print = root.path() + "/print";
+        const QStringList files = QDir(print).entryList(QDir::Files | QDir::Hidden);
+        QStringList told;
+        for (const MsgBox::Call& call : MsgBox::log())
+            if (call.list.isEmpty())
+                told.append(call.text);
+        if (answer == "印刷") {
+            QCOMPARE(files.size(), 1);
+            QCOMPARE(told, QStringList{"印刷終了\n印刷内容をファイルに保存しました。\n" + print + "/" + files.first()});
+        } else {
+            QCOMPARE(files, QStringList());
+            QCOMPARE(told, QStringList());
+        }
     }
 
     void textThatCannotBePlaced()

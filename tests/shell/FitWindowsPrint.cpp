@@ -1,6 +1,9 @@
 #include "FitWindows.h"
 
+#include "core/common/PrintDevice.h"
 #include "core/common/SharedState.h"
+
+#include "ui/common/MsgBox.h"
 
 #include "ui/print/ibaraki/PrintIbaragi.h"
 #include "ui/print/mie_saga_okinawa/PrintMieForm.h"
@@ -20,11 +23,27 @@ FitWindow::Opener printDialog()
     return FitOpen::built<Form>([] { SharedState::get().Hand.PrintHiduke = QStringLiteral("R7.6.20"); });
 }
 
+// The window that names what a print cut before its pages go out, as a print of the longest
+// values of 宮崎県 opened it: 220 cuts.
+FitWindow::Opener cutsWindow()
+{
+    return FitOpen::modal("MsgListForm", [] {
+        MsgBox::setResponder([](const MsgBox::Call& call) {
+            return call.list.isEmpty() ? MsgBox::defaultAnswer(call.buttons) : MsgBox::showWindow(call);
+        });
+        QStringList cuts;
+        for (int i = 1; i <= 220; ++i)
+            cuts.append(QStringLiteral("産褥性低カルシウム血症（分娩後起立不能症候群）（初診 7.11.11）: 第%1回（7.11.11）の処置「ボログルコン酸カルシウム・マグネ…」").arg(i));
+        MsgBox::showList(PrintDevice::cutHeading(), cuts, QStringLiteral("印刷"), MsgBox::PrintStop);
+    });
+}
+
 } // namespace
 
 QList<FitWindow> fitWindowsPrint()
 {
     return {
+        {"MsgListForm 220 cuts", "宮崎県,0", {}, cutsWindow()},
         {"PrintTottoriForm", "鳥取県,0", {}, printDialog<PrintTottoriForm>()},
         {"PrintTottoriForm SiteTottoriVetA", "鳥取県,0",
          {"佐藤,鳥取県,SiteTottoriVetA,FixedDoctorCode=12345,FixedDoctorName=佐藤 誠"}, printDialog<PrintTottoriForm>()},

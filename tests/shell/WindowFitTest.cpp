@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDir>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -238,6 +239,34 @@ void buildCase(Pane& pane, const QString& name)
     }
 }
 
+// The grid face ("ＭＳ ゴシック") given by another face, as on a machine without the usual one,
+// for the life of the object. Qt keeps the faces it resolved until its font database changes:
+// a face file added and removed again makes it resolve them afresh.
+class GridFaceSwap
+{
+public:
+    explicit GridFaceSwap(const QString& face)
+    {
+        QFont::removeSubstitutions(gridFamily());
+        QFont::insertSubstitution(gridFamily(), face);
+        added = QFontDatabase::addApplicationFont(faceFile);
+    }
+    ~GridFaceSwap()
+    {
+        QFont::removeSubstitutions(gridFamily());
+        FontSetup::install();
+        QFontDatabase::removeApplicationFont(added);
+    }
+    bool resolvedAfresh() const { return added >= 0; }
+    GridFaceSwap(const GridFaceSwap&) = delete;
+    GridFaceSwap& operator=(const GridFaceSwap&) = delete;
+
+private:
+    static QString gridFamily() { return FontSetup::gridFont().family(); }
+    static inline const QString faceFile = QStringLiteral("/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf");
+    int added = -1;
+};
+
 } // namespace
 
 // What a person sees of every window and can click in it, measured with the installed fonts: the
@@ -398,6 +427,33 @@ private slots:
         FontSetup::installScreenType();
         const QStringList faults = fitFaults(fit, [](QWidget* window) { return WindowFit::faults(window); });
         QApplication::setFont(started);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
+    // A machine without the grid's face of even half-width letters gives its grids another one,
+    // whose Latin letters are wider (the proportional IPA face here; fontconfig's DejaVu Sans where
+    // no IPA face is installed): a column laid out just wide enough for its heading in the usual
+    // face still shows its heading whole.
+    void fitsInAnotherGridFace_data()
+    {
+        QTest::addColumn<int>("index");
+        const QList<FitWindow> all = everyWindow();
+        for (int i = 0; i < all.size(); ++i)
+            if (all.at(i).name == QStringLiteral("LastBunbenForm 茨城県 IBF1A"))
+                QTest::addRow("%s", qPrintable(all.at(i).name)) << i;
+    }
+    void fitsInAnotherGridFace()
+    {
+        QFETCH(int, index);
+        const FitWindow fit = everyWindow().at(index);
+        QStringList faults;
+        {
+            const GridFaceSwap swap(QStringLiteral("IPAPGothic"));
+            QVERIFY(swap.resolvedAfresh());
+            QVERIFY(QFontInfo(FontSetup::gridFont()).family() == QStringLiteral("IPAPGothic"));
+            faults = fitFaults(fit, [](QWidget* window) { return WindowFit::faults(window); });
+        }
+        QVERIFY(QFontInfo(FontSetup::gridFont()).family() == QStringLiteral("IPAGothic"));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 };

@@ -300,6 +300,13 @@ bool splitsNumber(const QString& before, const QString& after)
            || (b == times && isDigitOrLetter(a)) || (QStringLiteral("%°‰℃").contains(b) && isDigitOrLetter(a));
 }
 
+// A voicing mark in its compatibility form (ﾞ and ﾟ as the combining marks they stand for): the
+// second half of a letter whose first half is the kana before it.
+bool isVoicingMark(QChar c)
+{
+    return c == QChar(0x3099) || c == QChar(0x309A);
+}
+
 // The marks that never end a line, in their compatibility forms.
 bool isOpeningMark(QChar c)
 {
@@ -405,6 +412,8 @@ QString breakFault(const Op& before, const Op& after, const QString& joined, qsi
     const QString a = PaperCheck::compared(before.text);
     const QString b = PaperCheck::compared(after.text);
     const QString pair = quoted(before.text) + QStringLiteral(" / ") + quoted(after.text);
+    if (isVoicingMark(b.front()))
+        return QStringLiteral("p%1 line break parts a voicing mark from its kana: %2").arg(after.page).arg(pair);
     if (isClosingMark(b.front())) {
         const QString together = (before.text + startingMarks(after.text.trimmed())).trimmed();
         if (!wholeRun(a) || metricsOf(before).horizontalAdvance(together) <= widest)

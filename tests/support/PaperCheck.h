@@ -34,7 +34,9 @@
 //
 // Line breaks. The lines of one wrapped value are the texts the device recorded in one wrap
 // (PrintWrap: every primitive that breaks a value into lines opens one), in the order printed. A
-// line after the first that starts with a closing mark (。、，．・：；？！」』）〕］｝〉》】, the
+// line after the first that starts with a half-width voicing mark (ﾞ ﾟ), parted from the kana it
+// makes one letter with ("ﾍ" / "ﾟﾆｼﾘﾝ" reads ﾍ, then a stray mark), is a fault; so is a line that
+// starts with a closing mark (。、，．・：；？！」』）〕］｝〉》】, the
 // prolonged sound mark, small kana, iteration marks, ％ ℃) is a fault, and so is a break inside a
 // number, a code or a quantity: between two digits or letters, beside a mark joining two of them
 // (- . , : / ･ ＝ ～), beside a "×" next to one, or before "％" or "℃" ("8-14-" / "2", "1" /

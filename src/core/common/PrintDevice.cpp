@@ -42,8 +42,12 @@ QString PrintDevice::unplacedText() const
 
 bool PrintDevice::endDoc(QString* errorText)
 {
-    if (!cutsValue.isEmpty() && cutNoticeValue)
-        cutNoticeValue(cutText(cutsValue));
+    if (!cutsValue.isEmpty() && cutNoticeValue && !cutNoticeValue(cutsValue)) {
+        stoppedValue = true;
+        if (errorText)
+            *errorText = stoppedText();
+        return false;
+    }
     return finishDoc(errorText);
 }
 
@@ -67,7 +71,7 @@ QString PrintDevice::cutName(const QString& value)
 
 QString PrintDevice::cutText(const QStringList& cuts)
 {
-    return QStringLiteral("次の記載は枠に入りきらないため、一部を省いて印刷します。\n") + cuts.join(QLatin1Char('\n'));
+    return cutHeading() + QLatin1Char('\n') + cuts.join(QLatin1Char('\n'));
 }
 
 void PrintDevice::printText(const QString& text)

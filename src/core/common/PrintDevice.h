@@ -64,8 +64,14 @@ public:
     virtual bool drawPicture(const QString& localPath, double x, double y) = 0;
     virtual void newPage() = 0;
     // Ends the document; false with a message when the pages could not be produced. The values
-    // cut on its pages are named first (cutNotice), before anything goes to the printer.
+    // cut on its pages are named first (cutNotice), before anything goes to the printer: where
+    // the user then stops the print, nothing is printed or kept, and the document ends as stopped
+    // (false, stoppedText).
     bool endDoc(QString* errorText = nullptr);
+    // Whether the user stopped the print when told what it cut: a caller tells no failure then,
+    // the user having chosen it.
+    bool stopped() const { return stoppedValue; }
+    static QString stoppedText() { return QStringLiteral("印刷を中止しました。"); }
     // What to tell the user about where the pages went (a PDF file's path); empty for a printer.
     virtual QString destinationMessage() const { return QString(); }
 
@@ -79,20 +85,22 @@ public:
     // that does so names it here, as the user reads it ("第3回（7.4.6）の経過"); a primitive
     // that knows a value by its text alone names it by its start (cutValue: 「鳥取県中央郡…」).
     // A subject set before (a certificate's episode) is put in front of each name. When the
-    // document ends, cutNotice is given the message that names them all, once, before the pages
-    // go out; the print device source sets it to show a message box. The same name given twice
-    // is kept once.
+    // document ends, cutNotice is given the names, once, before the pages go out, and answers
+    // whether the print goes on; the print device source sets it to show them (cutHeading above
+    // them) with 印刷 and 中止. The same name given twice is kept once.
     void cut(const QString& what);
     void cutValue(const QString& value);
     void setCutSubject(const QString& subject) { cutSubjectValue = subject; }
     const QStringList& cuts() const { return cutsValue; }
-    // The message that names the cuts.
+    // The message above the names of the cuts, and the message with the names below it.
+    static QString cutHeading() { return QStringLiteral("次の記載は枠に入りきらないため、一部を省いて印刷します。"); }
     static QString cutText(const QStringList& cuts);
     // A value named by its start: the first CutNameLength characters of the trimmed text, and
     // "…" when there is more.
     static QString cutName(const QString& value);
     static constexpr int CutNameLength = 16;
-    using CutNotice = std::function<void(const QString& text)>;
+    // Told the names of the cuts; true where the print goes on.
+    using CutNotice = std::function<bool(const QStringList& cuts)>;
     void setCutNotice(CutNotice notice) { cutNoticeValue = std::move(notice); }
     // The names given since there were count of them, forgotten: a print that was held back and
     // dropped (see holdTexts) named nothing.
@@ -160,6 +168,7 @@ private:
     int holdsValue = 0;
     QString unplacedValue;
     QStringList cutsValue;
+    bool stoppedValue = false;
     QString cutSubjectValue;
     CutNotice cutNoticeValue;
     int wrapValue = 0;

@@ -346,7 +346,8 @@ void IninjyoForm::printStart()
     proc(*device, notes);
     QString error;
     if (!device->endDoc(&error)) {
-        MsgBox::show(error, QStringLiteral("印刷"), MsgBox::OkOnly, MsgBox::Exclamation);
+        if (!device->stopped())
+            MsgBox::show(error, QStringLiteral("印刷"), MsgBox::OkOnly, MsgBox::Exclamation);
     } else {
         const QString where = device->destinationMessage();
         MsgBox::show(notes.closingText() + (where.isEmpty() ? QString() : QStringLiteral("\n") + where),

@@ -12,8 +12,10 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QStyle>
 #include <algorithm>
+#include <cmath>
 
 const QColor FlexGrid::BandColor(232, 251, 255);
 
@@ -480,9 +482,11 @@ void FlexGrid::widenToColumns()
 int FlexGrid::cellTextWidth(const QString& text) const
 {
     // The item delegate keeps a margin of the focus frame and a pixel on either side of the
-    // text; the grid line takes one more.
+    // text; the grid line takes one more. The text is laid out at fractional advances, and a
+    // letter's ink may reach past its advance: it needs the whole pixels of the wider of the two.
     const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
-    return QFontMetrics(font()).horizontalAdvance(text) + 2 * margin + 1;
+    const int laidOut = int(std::ceil(QFontMetricsF(font()).horizontalAdvance(text)));
+    return std::max(laidOut, QFontMetrics(font()).boundingRect(text).width()) + 2 * margin + 1;
 }
 
 void FlexGrid::mergeEqualCells(int r)

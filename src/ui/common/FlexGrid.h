@@ -101,7 +101,8 @@ public:
     // Widens the grid where it is too narrow for its visible columns beside its vertical scroll
     // bar, so that the last column shows whole and no horizontal scroll bar appears.
     void widenToColumns();
-    // The width in pixels a data column needs to show the text whole in the grid's font.
+    // The width in pixels a column needs to show the text whole (its ink and its advance) in the
+    // grid's font.
     int cellTextWidth(const QString& text) const;
 
     // Merges equal neighbouring cells of a row (the heading row's equal captions).

@@ -1,8 +1,13 @@
 #include "ui/common/MsgBox.h"
 
+#include "ui/common/ModalHost.h"
+#include "ui/common/MsgListForm.h"
+
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPushButton>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -37,41 +42,67 @@ QMessageBox::Icon qtIcon(MsgBox::Icon icon)
     return QMessageBox::NoIcon;
 }
 
-MsgBox::Answer showDialog(const MsgBox::Call& call)
+QMessageBox::ButtonRole qtRole(MsgBox::Answer answer)
 {
-    QMessageBox box(qtIcon(call.icon), call.title, call.text, QMessageBox::NoButton,
-                    QApplication::activeWindow());
-    QAbstractButton* ok = nullptr;
-    QAbstractButton* cancel = nullptr;
-    QAbstractButton* yes = nullptr;
-    QAbstractButton* no = nullptr;
-    switch (call.buttons) {
-    case MsgBox::OkOnly:
-        ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-        break;
-    case MsgBox::OkCancel:
-        ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-        cancel = box.addButton(QStringLiteral("キャンセル"), QMessageBox::RejectRole);
-        break;
-    case MsgBox::YesNoCancel:
-    case MsgBox::YesNo:
-    case MsgBox::YesNoDefaultNo:
-        yes = box.addButton(QStringLiteral("はい(&Y)"), QMessageBox::YesRole);
-        no = box.addButton(QStringLiteral("いいえ(&N)"), QMessageBox::NoRole);
-        if (call.buttons == MsgBox::YesNoCancel)
-            cancel = box.addButton(QStringLiteral("キャンセル"), QMessageBox::RejectRole);
-        break;
+    switch (answer) {
+    case MsgBox::Ok: return QMessageBox::AcceptRole;
+    case MsgBox::Yes: return QMessageBox::YesRole;
+    case MsgBox::No: return QMessageBox::NoRole;
+    case MsgBox::Cancel: break;
     }
-    box.setDefaultButton(qobject_cast<QPushButton*>(ok ? ok : call.buttons == MsgBox::YesNoDefaultNo ? no : yes));
+    return QMessageBox::RejectRole;
+}
+
+// The widest a line of a box's message shows unbroken: a message box wraps its text at about
+// 500 pixels, less its margins.
+constexpr int UnbrokenLineWidth = 420;
+
+// A message's lines as a box shows them: a line too wide for the box that names a file or a
+// folder ("/home/…/print/診断書-20261213-184959-548.pdf") is broken after the separators of its
+// path, where the box would have broken it anywhere, in the middle of a name.
+QString pathsBrokenAtSeparators(const QString& text, const QFontMetrics& metrics)
+{
+    QStringList out;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        if (!line.contains(QLatin1Char('/')) || metrics.horizontalAdvance(line) <= UnbrokenLineWidth) {
+            out.append(line);
+            continue;
+        }
+        QString shown;
+        qsizetype from = 0;
+        while (from < line.size()) {
+            const qsizetype slash = line.indexOf(QLatin1Char('/'), from);
+            const qsizetype to = slash < 0 ? line.size() : slash + 1;
+            const QString piece = line.mid(from, to - from);
+            if (!shown.isEmpty() && metrics.horizontalAdvance(shown + piece) > UnbrokenLineWidth) {
+                out.append(shown);
+                shown.clear();
+            }
+            shown += piece;
+            from = to;
+        }
+        out.append(shown);
+    }
+    return out.join(QLatin1Char('\n'));
+}
+
+MsgBox::Answer showMessageBox(const MsgBox::Call& call)
+{
+    QMessageBox box(qtIcon(call.icon), call.title, QString(), QMessageBox::NoButton, QApplication::activeWindow());
+    box.setText(pathsBrokenAtSeparators(call.text, box.fontMetrics()));
+    QList<QPair<QAbstractButton*, MsgBox::Answer>> buttons;
+    for (const MsgBox::Choice& choice : MsgBox::choices(call.buttons)) {
+        QPushButton* button = box.addButton(choice.caption, qtRole(choice.answer));
+        buttons.append({button, choice.answer});
+        if (choice.answer == MsgBox::defaultAnswer(call.buttons))
+            box.setDefaultButton(button);
+    }
     box.exec();
-    QAbstractButton* clicked = box.clickedButton();
-    if (clicked && clicked == ok)
-        return MsgBox::Ok;
-    if (clicked && clicked == yes)
-        return MsgBox::Yes;
-    if (clicked && clicked == no)
-        return MsgBox::No;
-    return cancel || !ok ? MsgBox::Cancel : MsgBox::Ok;
+    for (const auto& [button, answer] : buttons) {
+        if (box.clickedButton() == button)
+            return answer;
+    }
+    return MsgBox::closedAnswer(call.buttons);
 }
 
 } // namespace
@@ -83,9 +114,57 @@ MsgBox::Answer MsgBox::defaultAnswer(Buttons buttons)
     return buttons == YesNo || buttons == YesNoCancel ? Yes : Ok;
 }
 
+QList<MsgBox::Choice> MsgBox::choices(Buttons buttons)
+{
+    const Choice ok{QStringLiteral("OK"), Ok};
+    const Choice cancel{QStringLiteral("キャンセル"), Cancel};
+    const Choice yes{QStringLiteral("はい(&Y)"), Yes};
+    const Choice no{QStringLiteral("いいえ(&N)"), No};
+    switch (buttons) {
+    case OkOnly: return {ok};
+    case OkCancel: return {ok, cancel};
+    case YesNo:
+    case YesNoDefaultNo: return {yes, no};
+    case YesNoCancel: return {yes, no, cancel};
+    case PrintStop: return {{QStringLiteral("印刷"), Ok}, {QStringLiteral("中止"), Cancel}};
+    }
+    return {ok};
+}
+
+MsgBox::Answer MsgBox::closedAnswer(Buttons buttons)
+{
+    return buttons == OkOnly ? Ok : Cancel;
+}
+
+QString MsgBox::Call::lead() const
+{
+    if (list.isEmpty())
+        return text;
+    return text.left(std::max<qsizetype>(0, text.size() - list.join(QLatin1Char('\n')).size() - 1));
+}
+
 MsgBox::Answer MsgBox::show(const QString& text, const QString& title, Buttons buttons, Icon icon)
 {
-    Call call{text, title.isEmpty() ? appTitle() : title, buttons, icon};
+    return answered({text, title.isEmpty() ? appTitle() : title, buttons, icon});
+}
+
+MsgBox::Answer MsgBox::showList(const QString& text, const QStringList& list, const QString& title, Buttons buttons)
+{
+    return answered({text + QLatin1Char('\n') + list.join(QLatin1Char('\n')), title.isEmpty() ? appTitle() : title,
+                     buttons, NoIcon, list});
+}
+
+MsgBox::Answer MsgBox::showWindow(const Call& call)
+{
+    if (call.list.isEmpty())
+        return showMessageBox(call);
+    MsgListForm form(call, QApplication::activeWindow());
+    ModalHost::exec(form);
+    return form.answer();
+}
+
+MsgBox::Answer MsgBox::answered(const Call& call)
+{
     logRef().append(call);
     if (responderRef())
         return responderRef()(call);
@@ -94,9 +173,9 @@ MsgBox::Answer MsgBox::show(const QString& text, const QString& title, Buttons b
         line.replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
         std::fprintf(stderr, "%s\n", line.toUtf8().constData());
         std::fflush(stderr);
-        return defaultAnswer(buttons);
+        return defaultAnswer(call.buttons);
     }
-    return showDialog(call);
+    return showWindow(call);
 }
 
 bool MsgBox::ask(const QString& text, const QString& title, Buttons buttons, Icon icon)

@@ -18,7 +18,9 @@ std::shared_ptr<PrintDevice> PrintDeviceSource::open(const QString& jobName)
 {
     std::shared_ptr<PrintDevice> device = factory() ? factory()(jobName) : std::shared_ptr<PrintDevice>(QtPrintDevice::forSystem(jobName));
     device->setCalibration(SharedState::get().PrintHosei);
-    device->setCutNotice([](const QString& text) { MsgBox::show(text, QStringLiteral("印刷")); });
+    device->setCutNotice([](const QStringList& cuts) {
+        return MsgBox::showList(PrintDevice::cutHeading(), cuts, QStringLiteral("印刷"), MsgBox::PrintStop) == MsgBox::Ok;
+    });
     return device;
 }
 

@@ -8,7 +8,8 @@ bool PrintEndMessage(const PrintDevice& device, bool ended, const QString& error
                      const QString& title)
 {
     if (!ended) {
-        MsgBox::show(errorText, title);
+        if (!device.stopped())
+            MsgBox::show(errorText, title);
         return false;
     }
     const QString where = device.destinationMessage();

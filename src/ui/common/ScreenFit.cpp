@@ -210,3 +210,8 @@ QRect ScreenFit::workArea(const QWidget* window)
     const QScreen* screen = window->screen();
     return screen ? screen->availableGeometry() : QRect();
 }
+
+QSize ScreenFit::room(const QWidget* window)
+{
+    return workArea(window).size().shrunkBy(frameOf(window));
+}

@@ -28,6 +28,9 @@ public:
     static QScrollArea* scrollArea(const QWidget* window);
     // The work area of the window's screen.
     static QRect workArea(const QWidget* window);
+    // The largest size a window's client area takes on its screen: the work area less the
+    // window system's frame around it. A window that lays itself out keeps within it.
+    static QSize room(const QWidget* window);
     // A control that opens over the page as a menu or list (the chart editor's category menu, a
     // list that drops down) shows whole: the page of its window scrolls, no further than it must,
     // so that all of it is in view, or as much as the window shows from its top.

@@ -539,9 +539,9 @@ void SinryoKirokuForm::printRecords()
     layout.proc(*device, printData());
     const bool printed = device->endDoc(&error);
     const QString where = device->destinationMessage();
-    if (!printed)
+    if (!printed && !device->stopped())
         MsgBox::show(error, QStringLiteral("印刷"), MsgBox::OkOnly, MsgBox::Exclamation);
-    else
+    else if (printed)
         MsgBox::show(where.isEmpty() ? QStringLiteral("終了しました。") : QStringLiteral("終了しました。\n") + where,
                      QStringLiteral("印刷"));
     PrintGd->hide();

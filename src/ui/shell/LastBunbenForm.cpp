@@ -8,6 +8,8 @@
 #include "ui/common/TwipGeometry.h"
 #include "ui/common/WidgetColor.h"
 
+#include <algorithm>
+
 namespace {
 const QList<FlexGrid::Column> bunbenColumns = {
     {"No", 300},
@@ -39,6 +41,9 @@ void LastBunbenForm::Form_Load()
     WidgetColor::setBackColor(this, SharedState::get().ColorSet.DialogBackColor);
     TourokuGrid->setRows(100);
     TourokuGrid->setColumns(bunbenColumns);
+    // 300 twips hold "No" just in the grid's face of even half-width letters; a machine that gives
+    // the grid a face of wider letters widens the column to show its heading whole.
+    TourokuGrid->setColumnWidth(0, std::max(TourokuGrid->columnWidth(0), TourokuGrid->cellTextWidth(bunbenColumns[0].heading)));
     TourokuGrid->setFixedRows(1);
     TourokuGrid->setFixedCols(0);
     TourokuGrid->setFixedAlignment(-1, FlexGrid::AlignCenter);

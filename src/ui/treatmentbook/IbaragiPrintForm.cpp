@@ -58,7 +58,8 @@ bool IbaragiPrintForm::TiryoboPrintProc()
         MsgBox::show(QStringLiteral("次の画像が見つからないため印刷しませんでした。\n") + missing.join(QLatin1Char('\n')),
                      QStringLiteral("印刷"));
     if (!done) {
-        MsgBox::show(error, QStringLiteral("印刷"));
+        if (!device->stopped())
+            MsgBox::show(error, QStringLiteral("印刷"));
         return false;
     }
     const QString where = device->destinationMessage();

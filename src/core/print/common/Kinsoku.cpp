@@ -69,7 +69,37 @@ bool closingAfterBlanks(const QString& text, qsizetype at)
     return at < text.size() && closingMarks().contains(text.at(at));
 }
 
+// The half-width voicing marks, which print as one letter with the kana before them.
+bool isVoicingMark(QChar c)
+{
+    return c == QChar(0xFF9E) || c == QChar(0xFF9F);
+}
+
 } // namespace
+
+bool Kinsoku::joinsLetter(const QString& text, qsizetype at)
+{
+    if (at <= 0 || at >= text.size())
+        return false;
+    if (text.at(at).isLowSurrogate())
+        return true;
+    // Blanks before a mark: a line ending at them would start with the mark, the blanks at its
+    // start not printed.
+    while (at < text.size() && text.at(at).isSpace())
+        ++at;
+    return at < text.size() && isVoicingMark(text.at(at));
+}
+
+std::pair<qsizetype, qsizetype> Kinsoku::letterAt(const QString& text, qsizetype at)
+{
+    qsizetype from = at;
+    while (from > 0 && joinsLetter(text, from))
+        --from;
+    qsizetype to = at + 1;
+    while (to < text.size() && joinsLetter(text, to))
+        ++to;
+    return {from, to};
+}
 
 bool Kinsoku::isClosing(QChar c)
 {
@@ -100,9 +130,7 @@ bool Kinsoku::canBreak(const QString& text, qsizetype at)
 {
     if (at <= 0 || at >= text.size())
         return false;
-    const QChar before = text.at(at - 1);
-    const QChar after = text.at(at);
-    if (after.isLowSurrogate() || isOpening(before) || closingAfterBlanks(text, at))
+    if (joinsLetter(text, at) || isOpening(text.at(at - 1)) || closingAfterBlanks(text, at))
         return false;
     return !splitsRun(text, at);
 }
@@ -144,7 +172,7 @@ qsizetype Kinsoku::lineEnd(const QString& text, qsizetype start, qsizetype end,
     // parts: a run that fits a line goes down whole, the marks after it that do not fit with it
     // to the line after.
     const auto keepsRun = [&](qsizetype at) {
-        if (text.at(at).isLowSurrogate())
+        if (joinsLetter(text, at))
             return false;
         if (!splitsRun(text, at))
             return true;
@@ -159,7 +187,8 @@ qsizetype Kinsoku::lineEnd(const QString& text, qsizetype start, qsizetype end,
         if (keepsRun(at))
             return at;
     }
-    return text.at(end).isLowSurrogate() && end + 1 < text.size() ? end + 1 : end;
+    // A line of one letter: the letter whole, its second half or its mark running past the fill.
+    return joinsLetter(text, end) ? letterAt(text, end).second : end;
 }
 
 QStringList Kinsoku::lines(const QString& text, const std::function<qsizetype(qsizetype start)>& fill)
@@ -202,12 +231,17 @@ qsizetype heldRunEnd(const QString& text, qsizetype start, qsizetype at, const s
 }
 
 // Where a line from start that a rule ended at `at` ends as printed, -1 where the rule's end
-// stands: inside a run that a line holds, as heldRunEnd says; before closing marks (blanks
-// among them) that the line holds with them, after the marks.
+// stands: inside a letter (a kana and its voicing mark), after the letter when the line holds it,
+// otherwise before it; inside a run that a line holds, as heldRunEnd says; before closing marks
+// (blanks among them) that the line holds with them, after the marks.
 qsizetype printedEnd(const QString& text, qsizetype start, qsizetype at, const std::function<bool(const QString&)>& holds)
 {
     if (at <= start || at >= text.size())
         return -1;
+    if (Kinsoku::joinsLetter(text, at)) {
+        const auto [from, to] = Kinsoku::letterAt(text, at);
+        return from > start && !holds(text.mid(start, to - start)) ? from : to;
+    }
     if (Kinsoku::splitsRun(text, at)) {
         const auto [from, to] = Kinsoku::runAt(text, at);
         return holds(text.mid(from, to - from)) ? heldRunEnd(text, start, at, holds) : -1;

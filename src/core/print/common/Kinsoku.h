@@ -18,6 +18,11 @@
 //   before a sign written after a number ("50%", "41.2℃").
 // - no break falls before blanks followed by a closing mark (the blanks are not printed at a
 //   line's start, and the mark would start the line).
+// - a half-width voicing mark (ﾞ ﾟ) never leaves the kana before it, nor does the second half of
+//   a pair of surrogates leave the first: the two print as one letter ("ﾍﾟ" is ペ; "ﾍ" alone is
+//   another letter), so no line ends between them, however full, and no cut keeps one without
+//   the other. A mark after blanks stays with the letter before the blanks: no line starts with
+//   a mark.
 // The line then ends at the last place within the fill where a break is allowed: the characters
 // after it go down to the next line. When there is none, or what would go down up to its next
 // break is longer than the whole line, the line runs on to the last place that parts no run
@@ -35,14 +40,21 @@ public:
     static bool isClosing(QChar c);
     // May not end a line.
     static bool isOpening(QChar c);
+    // Whether the character at `at` prints as one letter with the one before it (a half-width
+    // voicing mark after its kana, the second half of a pair of surrogates), or is a blank before
+    // such a mark: no line ends and no cut falls before it.
+    static bool joinsLetter(const QString& text, qsizetype at);
+    // The letter that the character at `at` is part of (joinsLetter): from its first character
+    // to past its last.
+    static std::pair<qsizetype, qsizetype> letterAt(const QString& text, qsizetype at);
     // Whether a break before the character at `at` (0 < at < size) falls inside a run of a
     // number, a code or a quantity.
     static bool splitsRun(const QString& text, qsizetype at);
     // The run of a number, a code or a quantity that a break before `at` splits (splitsRun): from
     // its first character to past its last.
     static std::pair<qsizetype, qsizetype> runAt(const QString& text, qsizetype at);
-    // Whether a line may end before the character at `at` (0 < at < size): not inside a pair of
-    // surrogates, not before a closing mark (or blanks and one), not after an opening one, not
+    // Whether a line may end before the character at `at` (0 < at < size): not inside a letter
+    // (joinsLetter), not before a closing mark (or blanks and one), not after an opening one, not
     // inside a run.
     static bool canBreak(const QString& text, qsizetype at);
     // Where a line starting at start ends when its fill lets it run up to end (exclusive;
@@ -64,7 +76,8 @@ public:
     // run, which goes down whole. Where the rule starts a line with closing marks (a run that
     // went down whole, its marks after it), the line before takes them when it holds them. The
     // rule cuts the rest again; the lines before stay as it cut them, and so do all where it
-    // parts no such run and starts no line with such marks.
+    // parts no such run and starts no line with such marks. A letter the rule parts (a kana and
+    // its voicing mark) stays whole: on the line when it holds the letter, else on the next.
     static QStringList printedLines(const QString& text, const std::function<QStringList(const QString& text)>& cut,
                                     const std::function<bool(const QString& line)>& holds);
 };

@@ -3,6 +3,8 @@
 #include "core/common/PrintDevice.h"
 #include "core/common/SuutiRule.h"
 #include "core/print/common/SindansyoEpisode.h"
+#include "core/print/common/TiryoLineSetProc.h"
+#include "core/treatment/TiryoLine.h"
 
 #include <QStringList>
 
@@ -47,6 +49,12 @@ SindansyoPrintRun::Result SindansyoPrintRun::printed(PrintDevice& device, int pa
     for (const QString& cut : cuts)
         device.cut(cut);
     return {pages, QString()};
+}
+
+QString SindansyoPrintRun::tiryoCut(const QString& what, const TiryoLine& line)
+{
+    const QString text = TiryoLineText(line.text(TiryoLine::Naiyo), line.text(TiryoLine::Kikaku), line.text(TiryoLine::Suryo));
+    return what + PrintDevice::cutName(text.isEmpty() ? line.text(TiryoLine::Bunrui) : text);
 }
 
 QString SindansyoPrintRun::visitCut(int visit, const QString& date, const QString& what)

@@ -10,6 +10,7 @@
 
 class PrintDevice;
 class SindansyoEpisode;
+class TiryoLine;
 
 // The rules of a certificate print run shared by every certificate layout and the print start
 // (SindansyoPrintStart): what a body returns, the common refusals and the messages of the run.
@@ -60,6 +61,10 @@ public:
     static Result printed(PrintDevice& device, int pages, const QStringList& cuts);
     // A cut as the message names it: "第3回（7.4.6）の経過" for visit 3 of 7.4.6 and what "経過".
     static QString visitCut(int visit, const QString& date, const QString& what);
+    // A treatment line left out of its visit box, as the message names it: what the layout calls
+    // its rows ("処置") and the line by its text (content, standard and quantity as a row shows
+    // them), by its start: "処置「ボログルコン酸カルシウム・マグネ…」".
+    static QString tiryoCut(const QString& what, const TiryoLine& line);
     // The refusal of an entry whose chart file name is not a plain name of the year folder.
     static QString badKarteFileText(const QString& karteFile);
     // What the cuts of an entry are named after: its disease and first examination

@@ -9,6 +9,7 @@
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/MojiSlot.h"
 #include "core/print/common/PrintWrap.h"
+#include "core/print/common/SindansyoPrintRun.h"
 #include "core/print/common/TiryoLineSetProc.h"
 #include "core/print/common/WrapText.h"
 #include "core/print/ibaraki/IbarakiSheet.h"
@@ -199,8 +200,9 @@ void tiryoRow(MojiSlot& slot, const TiryoBox& b, const TiryoRowText& row, float 
 // The rows of a box laid out at the slot's scale from the first row's line `first`, below the
 // house call's texts (`above`). A line of the content holds 22 bytes, more at a smaller type up to
 // what the column takes at the floor (24: a line may hold its first character beyond the count).
+// left gets the rows whose texts reach below limit, which a fit at limit leaves out.
 void tiryoLayout(MojiSlot& slot, IbarakiSheet& m, const TiryoBox& b, const QList<int>& rows, float first, float base,
-                float basePitch, const IbarakiTiryo::Floor& above)
+                float basePitch, const IbarakiTiryo::Floor& above, float limit, QList<int>* left)
 {
     const TiryoType type = tiryoType(m, slot, base, slot.pitch(basePitch));
     constexpr int MaxLineBytes = 24;
@@ -213,6 +215,8 @@ void tiryoLayout(MojiSlot& slot, IbarakiSheet& m, const TiryoBox& b, const QList
         const float at = n == 0 ? first : b.by + 9 + type.pitch * float(n);
         const TiryoRowText next = texts.value(n + 1);
         tiryoRow(slot, b, texts.at(n), at, std::max(next.category.size(), next.content.size()), type, floor);
+        if (slot.bottom() > limit)
+            left->append(rows.at(n));
     }
 }
 
@@ -269,15 +273,18 @@ void IbarakiTiryo::print(PrintDevice& device, IbarakiSheet& m, const TiryoBox& b
     const float first = b.by + (fee ? 9.5f : 9);
     IbarakiTiryo::Floor floor = above;
     floor.ring = fee;
-    // Each layout tried names afresh what it leaves out of the treatment texts.
+    // Each layout tried names afresh what it leaves out of the treatment texts; a row that does not
+    // fit even in the smallest type is left out, named by its text.
     const QStringList before = m.shortened;
-    const bool whole = MojiFitProc(device, IbarakiSinsatu::boxEnd(b.k) - 0.3f, MojiSlot::minScale(8.5f * base, basePitch),
-                                         [&](MojiSlot& slot) {
-                                             m.shortened = before;
-                                             tiryoLayout(slot, m, b, rows, first, base, basePitch, floor);
-                                         });
-    if (!whole)
-        m.shortened.append(b.cut(QStringLiteral("治療内容")));
+    const float limit = IbarakiSinsatu::boxEnd(b.k) - 0.3f;
+    QList<int> left;
+    MojiFitProc(device, limit, MojiSlot::minScale(8.5f * base, basePitch), [&](MojiSlot& slot) {
+        m.shortened = before;
+        left.clear();
+        tiryoLayout(slot, m, b, rows, first, base, basePitch, floor, limit, &left);
+    });
+    for (const int i : left)
+        m.shortened.append(b.cut(SindansyoPrintRun::tiryoCut(QStringLiteral("治療内容"), b.tiryo(i))));
 }
 
 QList<PrintDeparture> IbarakiTiryo::feeRowDepartures()

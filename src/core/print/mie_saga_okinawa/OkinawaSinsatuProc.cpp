@@ -13,6 +13,7 @@
 #include "core/print/common/PictPrintProc.h"
 #include "core/print/common/PrintRow.h"
 #include "core/print/common/SindansyoEpisode.h"
+#include "core/print/common/SindansyoPrintRun.h"
 #include "core/print/common/SindansyoText.h"
 #include "core/print/common/TiryoLineSetProc.h"
 
@@ -195,7 +196,7 @@ bool oneLine(PrintDevice& device, const QString& text)
 
 // The treatment rows of a visit from 2 mm above the first row's y, each as high as the pitch
 // (a row whose content needs two lines higher), down to the box's end; rows that would reach
-// past it are left out.
+// past it are left out. A row left out or printed in part is named by its text.
 void printTiryoRows(const Visit& v, int box, bool aColumn, QStringList& shortened)
 {
     const float s = TiryoLineSetProc(v.e, box, v.row);
@@ -204,7 +205,6 @@ void printTiryoRows(const Visit& v, int box, bool aColumn, QStringList& shortene
     // lines above and below them: brackets ink past the type's height.
     const float twoLines = MojiFitMinSize * MmPerPoint * 2.1f + 2 * MojiSlot::LineGap;
     float top = v.y + 8 - 2;
-    bool whole = true;
     for (int k = 1; k <= 7; ++k) {
         const QString category = v.tiryo(k).text(TiryoLine::Bunrui);
         if (category == QStringLiteral("PLテスト結果")) {
@@ -218,14 +218,13 @@ void printTiryoRows(const Visit& v, int box, bool aColumn, QStringList& shortene
         const bool two = !oneLine(v.device, OkinawaSinsatuProc::naiyoText(v.e, v.row + k, s));
         const float height = two && top + twoLines <= v.end ? std::max(pitch, twoLines) : pitch;
         if (top + height > v.end) {
-            whole = false;
+            shortened.append(v.named(SindansyoPrintRun::tiryoCut(QStringLiteral("治療内容"), v.tiryo(k))));
             continue;
         }
-        whole = printOkinawaSinsatuTiryo(v, k, top, height, pitch, s, aColumn) && whole;
+        if (!printOkinawaSinsatuTiryo(v, k, top, height, pitch, s, aColumn))
+            shortened.append(v.named(SindansyoPrintRun::tiryoCut(QStringLiteral("治療内容"), v.tiryo(k))));
         top += height;
     }
-    if (!whole)
-        shortened.append(v.named(QStringLiteral("治療内容")));
 }
 
 } // namespace

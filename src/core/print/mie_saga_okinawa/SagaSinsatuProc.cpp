@@ -13,6 +13,7 @@
 #include "core/print/common/PictPrintProc.h"
 #include "core/print/common/PrintRow.h"
 #include "core/print/common/SindansyoEpisode.h"
+#include "core/print/common/SindansyoPrintRun.h"
 #include "core/print/common/SindansyoText.h"
 #include "core/print/mie_saga_okinawa/SindansyoSagaProc.h"
 
@@ -332,12 +333,14 @@ int printSagaSinsatuTiryo(MojiSlot& slot, const BoxPrint& b, int k, float y)
 }
 
 // The treatment rows and PL test marks of a box; the rows are kept above the box's bottom in
-// smaller type and closer lines when they are many. False when some had to be cut.
+// smaller type and closer lines when they are many.
 const PrintDeparture SagaTiryoRowsDeparture = {SindansyoSagaProc::Layout, "treatment rows beyond their box",
                                                "down past the box", "the same rows smaller and closer, inside the box",
                                                "the next box stands there"};
 
-bool printSagaSinsatuTiryoRows(const BoxPrint& b)
+// The treatment rows of a box; a row that does not fit even in the smallest type is left out,
+// named by its text.
+void printSagaSinsatuTiryoRows(const BoxPrint& b)
 {
     QList<int> listed;
     for (int k = 1; k <= 7; ++k) {
@@ -345,11 +348,18 @@ bool printSagaSinsatuTiryoRows(const BoxPrint& b)
         if (!category.isEmpty() && category != QStringLiteral("往診") && category != QStringLiteral("PLテスト結果"))
             listed.append(k);
     }
-    return MojiFitProc(b.device, b.box.bottom, MojiSlot::FloorSize / TiryoSize, [&](MojiSlot& slot) {
+    QList<int> left;
+    MojiFitProc(b.device, b.box.bottom, MojiSlot::FloorSize / TiryoSize, [&](MojiSlot& slot) {
+        left.clear();
         int lines = 0;
-        for (int k : listed)
+        for (int k : listed) {
             lines += printSagaSinsatuTiryo(slot, b, k, b.box.y + TiryoTop + float(lines) * slot.pitch(b.pitch()));
+            if (slot.bottom() > b.box.bottom)
+                left.append(k);
+        }
     });
+    for (const int k : left)
+        b.shortened.append(b.named(SindansyoPrintRun::tiryoCut(QStringLiteral("処置"), b.tiryo(k))));
 }
 
 } // namespace
@@ -380,8 +390,7 @@ QStringList SagaSinsatuProc::print(PrintDevice& device, const SindansyoEpisode& 
         PrintRowProc(device, sagaSinsatuHeaderRows(), b, b.X(0), b.box.y);
         PrintRowProc(device, sagaSinsatuOusinRows(), b, b.X(0), b.box.y);
         PrintRowProc(device, sagaSinsatuMarkRows(), b, b.X(0), b.box.y);
-        if (!printSagaSinsatuTiryoRows(b))
-            shortened.append(b.named(QStringLiteral("処置")));
+        printSagaSinsatuTiryoRows(b);
         PrintRowProc(device, sagaSinsatuPictRows(), b, b.X(0), b.box.y);
     }
     return shortened;

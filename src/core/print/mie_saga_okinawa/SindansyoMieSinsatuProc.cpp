@@ -8,6 +8,7 @@
 #include "core/print/common/PictPrintProc.h"
 #include "core/print/common/PrintAlign.h"
 #include "core/print/common/PrintRow.h"
+#include "core/print/common/SindansyoPrintRun.h"
 #include "core/print/common/SindansyoText.h"
 #include "core/print/common/WrapText.h"
 #include "core/print/mie_saga_okinawa/SindansyoMieProc.h"
@@ -383,7 +384,7 @@ const MieLineRows& mieLineRows(bool a4)
 // slots 0 and 1, four in the others), one a row, the first row's line 7.5 (A4 6) below the slot's
 // top. With more lines than rows, the last rows take two lines each in small type where half a
 // row holds the legible floor (B4); the lines that find no place (beyond two a row on B4, beyond
-// one on A4, whose rows are ruled) are left out.
+// one on A4, whose rows are ruled) are left out, named by their text.
 void printVisitTiryo(PrintDevice& device, const MieVisit& v)
 {
     const float pitch = v.by(5, 4);
@@ -400,22 +401,24 @@ void printVisitTiryo(PrintDevice& device, const MieVisit& v)
     const int perRow = smallSize >= MojiFitMinSize ? 2 : 1;
     const int doubled = perRow == 2 ? std::clamp(int(lines.size()) - rows, 0, rows) : 0;
     const int single = rows - doubled;
-    bool whole = lines.size() <= perRow * rows;
-    for (int i = 0; i < lines.size() && i < single + 2 * doubled; ++i) {
+    // A line printed in part, or left out where the rows cannot hold it, is named by its text.
+    const qsizetype shown = std::min<qsizetype>(lines.size(), single + 2 * doubled);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        bool whole = i < shown;
         // MojiPrintProc puts the type's top a sixth of its size above y; a row's top is 2 mm
         // above the y of its one line.
         if (i < single) {
             PrintRowProc(device, mieLineRows(v.m.a4), MieLine{v, lines.at(i), 0, &whole}, 0,
                          v.yr + first + pitch * float(i));
-            continue;
+        } else if (i < shown) {
+            const int row = single + int(i - single) / 2;
+            const float rowTop = v.yr + first - 2 + pitch * float(row);
+            const float y = rowTop + float((i - single) % 2) * pitch / 2 - 0.05f + smallSize / 6;
+            PrintRowProc(device, mieLineRows(v.m.a4), MieLine{v, lines.at(i), smallSize, &whole}, 0, y);
         }
-        const int row = single + (i - single) / 2;
-        const float rowTop = v.yr + first - 2 + pitch * float(row);
-        const float y = rowTop + float((i - single) % 2) * pitch / 2 - 0.05f + smallSize / 6;
-        PrintRowProc(device, mieLineRows(v.m.a4), MieLine{v, lines.at(i), smallSize, &whole}, 0, y);
+        if (!whole)
+            v.m.shortened.append(v.named(SindansyoPrintRun::tiryoCut(QStringLiteral("治療内容"), v.tiryo(lines.at(i)))));
     }
-    if (!whole)
-        v.m.shortened.append(v.named(QStringLiteral("治療内容")));
 }
 
 } // namespace

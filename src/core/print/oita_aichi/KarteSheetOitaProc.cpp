@@ -720,16 +720,23 @@ void printSlot(PrintDevice& device, const KarteOitaSheet& t, const Slot& s, int 
     if (!printBlock(device, course, {10.5f, 53.5f, s.y + 3.5f, courseBottom}, 13, 3.5f, 9.5f))
         t.cut(SindansyoPrintRun::visitCut(visit, date, QStringLiteral("経過")));
     printSheetOusin(device, t, s);
-    const bool whole = MojiFitProc(device, SheetY0 + s.y + s.h - 0.3f, MojiSlot::minScale(8, 3), [&](MojiSlot& slot) {
+    // A treatment line that does not fit even in the smallest type is left out, named by its text.
+    const float bottom = SheetY0 + s.y + s.h - 0.3f;
+    QList<int> left;
+    MojiFitProc(device, bottom, MojiSlot::minScale(8, 3), [&](MojiSlot& slot) {
+        left.clear();
         int n = 0;
         for (int i = s.r + 1; i <= s.r + 7; ++i) {
             const QString bunrui = t.e.tiryoLine(i).text(TiryoLine::Bunrui);
-            if (!bunrui.isEmpty() && bunrui != QStringLiteral("往診") && bunrui != QStringLiteral("PLテスト結果"))
-                n += printSheetTiryo(device, slot, t, i, s.y + 7 + slot.pitch(3) * float(n));
+            if (bunrui.isEmpty() || bunrui == QStringLiteral("往診") || bunrui == QStringLiteral("PLテスト結果"))
+                continue;
+            n += printSheetTiryo(device, slot, t, i, s.y + 7 + slot.pitch(3) * float(n));
+            if (slot.bottom() > bottom)
+                left.append(i);
         }
     });
-    if (!whole)
-        t.cut(SindansyoPrintRun::visitCut(visit, date, QStringLiteral("治療")));
+    for (const int i : left)
+        t.cut(SindansyoPrintRun::visitCut(visit, date, SindansyoPrintRun::tiryoCut(QStringLiteral("治療"), t.e.tiryoLine(i))));
     for (int i = s.r + 1; i <= s.r + 7; ++i) {
         if (t.e.tiryoLine(i).text(TiryoLine::Bunrui) == QStringLiteral("PLテスト結果")) {
             float x = SheetX0 + 10;

@@ -18,6 +18,7 @@
 #include "core/print/common/PrintWrap.h"
 #include "core/print/common/SindansyoEpisode.h"
 #include "core/print/common/SindansyoPageCount.h"
+#include "core/print/common/SindansyoPrintRun.h"
 #include "core/print/common/SindansyoSheet.h"
 #include "core/print/common/SindansyoSkeleton.h"
 #include "core/print/common/SindansyoText.h"
@@ -703,19 +704,25 @@ int printTiryo(PrintDevice& device, MojiSlot& slot, const Band& b, int row, floa
 }
 
 // The treatment lines from y, one under the other, kept inside the band at a tighter pitch and
-// smaller type where needed; what still does not fit is left out and named.
+// smaller type where needed; a line that still does not fit is left out and named by its text.
 void printBandTiryo(PrintDevice& device, const Band& b, const BandRow&, const QString&, float, float y)
 {
-    const bool whole = MojiFitProc(device, b.y0 + b.t.v.bandHeight - 0.3f, MojiSlot::FloorSize / 8.2f, [&](MojiSlot& slot) {
+    const float bottom = b.y0 + b.t.v.bandHeight - 0.3f;
+    QList<int> left;
+    MojiFitProc(device, bottom, MojiSlot::FloorSize / 8.2f, [&](MojiSlot& slot) {
+        left.clear();
         int n = 0;
         for (int row = 1; row <= 7; ++row) {
             const QString bunrui = b.tiryo(row).text(TiryoLine::Bunrui);
-            if (!bunrui.isEmpty() && bunrui != QStringLiteral("往診") && bunrui != QStringLiteral("PLテスト結果"))
-                n += printTiryo(device, slot, b, row, y + float(n) * slot.pitch(TiryoPitch));
+            if (bunrui.isEmpty() || bunrui == QStringLiteral("往診") || bunrui == QStringLiteral("PLテスト結果"))
+                continue;
+            n += printTiryo(device, slot, b, row, y + float(n) * slot.pitch(TiryoPitch));
+            if (slot.bottom() > bottom)
+                left.append(row);
         }
     });
-    if (!whole)
-        b.cut(QStringLiteral("治療"));
+    for (const int row : left)
+        b.cut(SindansyoPrintRun::tiryoCut(QStringLiteral("治療"), b.tiryo(row)));
 }
 
 // The fixed places of a visit band, from its top at the form's left: the month and the day, the

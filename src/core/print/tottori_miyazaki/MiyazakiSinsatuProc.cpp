@@ -13,6 +13,7 @@
 #include "core/print/common/PictPrintProc.h"
 #include "core/print/common/PrintAlign.h"
 #include "core/print/common/PrintRow.h"
+#include "core/print/common/SindansyoPrintRun.h"
 #include "core/print/common/SindansyoText.h"
 #include "core/print/common/TextWidthMm.h"
 #include "core/print/tottori_miyazaki/MiyazakiOcr.h"
@@ -428,11 +429,10 @@ bool bunsyoOnOusinLine(const MiyazakiSlot& s)
 
 // Step V6: the rows in order; the document fee (first page only) and the PL test take no row.
 // The rows keep the form's pitch (their codes go into its machine-read boxes): a row whose
-// middle would fall less than half a row above the next slot is cut.
+// middle would fall less than half a row above the next slot is left out, named by its text.
 void printMiyazakiSinsatuTiryoRows(PrintDevice& device, const MiyazakiSlot& s)
 {
     int n = 0;
-    bool cut = false;
     // Whether the document fee's boxes at the slot's top hold a code already.
     bool topTaken = bunsyoOnOusinLine(s);
     for (int k = 1; k <= 7; ++k) {
@@ -455,7 +455,7 @@ void printMiyazakiSinsatuTiryoRows(PrintDevice& device, const MiyazakiSlot& s)
         }
         const float y = s.g.yb + s.g.firstRow + RowPitch * float(n);
         if (y + RowPitch / 2 > s.bottom()) {
-            cut = true;
+            s.cut(SindansyoPrintRun::tiryoCut(QStringLiteral("処置"), s.tiryo(k)));
             continue;
         }
         // The document fee's code and points in a row's boxes: its row at the slot's top (3.5).
@@ -465,8 +465,6 @@ void printMiyazakiSinsatuTiryoRows(PrintDevice& device, const MiyazakiSlot& s)
             printTiryoRow(device, s, k, y);
         ++n;
     }
-    if (cut)
-        s.cut(QStringLiteral("処置"));
 }
 
 } // namespace

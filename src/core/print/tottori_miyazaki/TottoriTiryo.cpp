@@ -7,6 +7,7 @@
 #include "core/common/SharedUtil.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/MojiSlot.h"
+#include "core/print/common/SindansyoPrintRun.h"
 #include "core/print/common/TextWidthMm.h"
 #include "core/print/tottori_miyazaki/SindansyoTottoriProc.h"
 #include "core/print/tottori_miyazaki/TottoriGyoProc.h"
@@ -121,17 +122,23 @@ QList<int> TottoriTiryo::listed(const TottoriSlot& s)
 
 // The listed treatment lines, kept inside the slot in smaller type and closer lines when they
 // are many, each line's glyphs kept off those of the line below; the last document-fee line's
-// points are kept for the totals.
+// points are kept for the totals. A line that still reaches below the slot is left out, named by
+// its text.
 void TottoriTiryo::print(PrintDevice& device, const TottoriSlot& s)
 {
     const QList<int> listed = TottoriTiryo::listed(s);
-    const bool whole = MojiFitProc(device, tiryoBottom(s), MojiSlot::FloorSize / 8.8f, [&](MojiSlot& slot) {
+    const float bottom = tiryoBottom(s);
+    QList<int> left;
+    MojiFitProc(device, bottom, MojiSlot::FloorSize / 8.8f, [&](MojiSlot& slot) {
+        left.clear();
         int n = 0;
         for (qsizetype i = 0; i < listed.size(); ++i) {
             const QString below = i + 1 < listed.size() ? firstLine(slot, s, listed.at(i + 1)) : QString();
             n += printTiryoLine(slot, s, listed.at(i), s.at(9.5f, 7) + float(n) * slot.pitch(2.9f), below);
+            if (slot.bottom() > bottom)
+                left.append(listed.at(i));
         }
     });
-    if (!whole)
-        s.cut(QStringLiteral("処置"));
+    for (const int k : left)
+        s.cut(SindansyoPrintRun::tiryoCut(QStringLiteral("処置"), s.tiryo(k)));
 }
