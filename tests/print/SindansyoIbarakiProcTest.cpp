@@ -582,9 +582,9 @@ private slots:
         RecordingPrintDevice device;
         const auto result = SindansyoIbarakiProc::print(device, context(), {fileName, chart.block.cell(0, 2), chart.block.cell(0, 5)},
                                                         {}, Layout::New);
-        // Each content cut after its third line, and the rows left out.
-        QCOMPARE(device.cuts(), (QStringList{"第1回（7.4.3）の治療内容" + PrintDevice::cutName(QString(40, QChar(u'薬'))),
-                                             "第1回（7.4.3）の治療内容"}));
+        // Each content cut after its third line, and the rows left out: all are named by the one
+        // text the seven rows share.
+        QCOMPARE(device.cuts(), (QStringList{"第1回（7.4.3）の治療内容" + PrintDevice::cutName(QString(40, QChar(u'薬')))}));
         int rows = 0;
         for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Text)) {
             if (op.page != 1 || op.xMm() < 63 || op.xMm() > 140 || op.yMm() < 86 || op.yMm() > 120)

@@ -410,12 +410,15 @@ private slots:
         QTest::addColumn<QString>("content");
         QTest::addColumn<int>("printed");
         QTest::addColumn<QStringList>("shortened");
-        const QStringList third{"第3回（7.4.6）の治療内容"};
+        // A treatment line left out is named by its visit and its text.
+        const auto third = [](const QString& text) { return "第3回（7.4.6）の治療内容" + PrintDevice::cutName(text); };
         QTest::newRow("B4") << false << "カルシウム剤" << 7 << QStringList();
-        QTest::newRow("A4") << true << "カルシウム剤" << 4 << third;
+        QTest::newRow("A4") << true << "カルシウム剤" << 4
+                            << QStringList{third("カルシウム剤5"), third("カルシウム剤6"), third("カルシウム剤7")};
         // The long content is named by its start as well as the visit.
-        QTest::newRow("B4, long contents") << false << QString("い").repeated(40) << 7
-                                           << QStringList{PrintDevice::cutName(QString("い").repeated(40)), third.first()};
+        const QString longContent = QString("い").repeated(40);
+        QTest::newRow("B4, long contents") << false << longContent << 7
+                                           << QStringList{PrintDevice::cutName(longContent), third(longContent)};
     }
     void sevenTreatmentLines()
     {

@@ -631,7 +631,10 @@ private slots:
         QTest::newRow("report cut") << QString(300, QChar(0x3042)) << 20 << 0 << QStringList{"稟告"};
         QTest::newRow("long course shrunk") << "食欲不振" << 100 << 0 << QStringList();
         QTest::newRow("course cut") << "食欲不振" << 300 << 0 << QStringList{"第1回（5.4.3）の経過"};
-        QTest::newRow("seven rows") << "食欲不振" << 20 << 7 << QStringList{"第1回（5.4.3）の処置"};
+        // The treatment lines that do not fit are named by their text.
+        QTest::newRow("seven rows") << "食欲不振" << 20 << 7
+                                    << QStringList{"第1回（5.4.3）の処置" + PrintDevice::cutName("整腸剤6"),
+                                                   "第1回（5.4.3）の処置" + PrintDevice::cutName("整腸剤7")};
     }
     void keptInsideSlots()
     {

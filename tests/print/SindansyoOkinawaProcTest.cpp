@@ -362,8 +362,9 @@ private slots:
         chart.tiryo(1, 7, {"経口", QString(19, QChar(0x3044)), "", "", "100", "5", "0"});
         QStringList shortened;
         const RecordingPrintDevice device = print(chart, context(), 0, &shortened);
-        // The content is named by its start, the visit by its date.
-        QCOMPARE(shortened, (QStringList{PrintDevice::cutName(QString(19, QChar(0x3044))), "第2回（7.4.4）の治療内容"}));
+        // The content is named by its start, the treatment line by its visit's date and its text.
+        const QString content = PrintDevice::cutName(QString(19, QChar(0x3044)));
+        QCOMPARE(shortened, (QStringList{content, "第2回（7.4.4）の治療内容" + content}));
         PRINT_VERIFY(hasItem(device, "皮注", 1, 6.8, 1, 183.0, 48 + 8 + 3.7));
         PRINT_VERIFY(hasItem(device, "100", 1, 7.6, 2, 242, 48 + 8));
         PRINT_VERIFY(hasItem(device, QString(18, QChar(0x3044)), 1, 6, 1, 193.0, 48 + 8 + 6 * 3.7));
@@ -383,7 +384,8 @@ private slots:
         chart.tiryo(0, 2, {"静脈内注射", QString(50, QChar(0x3046)), "500ml", "2", "320", "60", "36"});
         QStringList shortened;
         const RecordingPrintDevice device = print(chart, context(), 0, &shortened);
-        QCOMPARE(shortened, (QStringList{PrintDevice::cutName(QString(50, QChar(0x3046))), "第1回（7.4.3）の治療内容"}));
+        const QString content = PrintDevice::cutName(QString(50, QChar(0x3046)));
+        QCOMPARE(shortened, (QStringList{content, "第1回（7.4.3）の治療内容" + content}));
         PRINT_VERIFY(hasItem(device, QString(24, QChar(0x3046)), 1, 6, 1, 193.0, 23.19));
         PRINT_VERIFY(hasItem(device, QString(24, QChar(0x3046)), 1, 6, 1, 193.0, 25.51));
         PRINT_VERIFY(hasItem(device, "静注", 1, 8.5, 1, 183.0, 24.41));

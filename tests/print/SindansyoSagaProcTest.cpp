@@ -380,7 +380,9 @@ private slots:
         chart.write(root);
         RecordingPrintDevice device;
         const auto result = SindansyoSagaProc::print(device, context(), {"H7_00010001_1234_0.sxd", "第四胃変位", "7.4.3"}, {});
-        QCOMPARE(device.cuts(), cut ? QStringList{"第1回（7.4.3）の処置"} : QStringList());
+        // The entry left out (the seventh) is named by its text.
+        const QString seventh = PrintDevice::cutName(QString(contentChars, QChar(0x3041 + 7)));
+        QCOMPARE(device.cuts(), cut ? QStringList{"第1回（7.4.3）の処置" + seventh} : QStringList());
         float lastY = 0;
         int printed = 0;
         const auto firstLine = [&device](QChar c) -> const RecordingPrintDevice::Op* {
