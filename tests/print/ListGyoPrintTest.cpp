@@ -36,6 +36,11 @@ private slots:
         QTest::newRow("two lines") << 0 << features << features << 2 << QStringList{};
         const QString longer = features + "に大きな白斑、右角の先端欠損";
         QTest::newRow("cut and named") << 0 << longer << "" << 2 << QStringList{PrintDevice::cutName(longer)};
+        // A code the floor's two lines would print in part is left out whole, named with its value.
+        const QString lot = QStringLiteral("ATWK47L4RY59AUZ2BYX3QPLM8N7ZK2");
+        const QString lotted = QStringLiteral("額に流星、右前肢白、ロット番号") + lot;
+        QTest::newRow("code left out whole") << 0 << lotted << QStringLiteral("額に流星、右前肢白、ロット番号") << 1
+                                             << QStringList{PrintDevice::cutName(lotted) + "の" + PrintDevice::cutName(lot)};
         QTest::newRow("identifier smaller") << 1 << "1384620957" << "1384620957" << 1 << QStringList{};
         QTest::newRow("identifier too long, left out")
             << 1 << "138462095713846209571384620957" << "" << 0

@@ -100,15 +100,15 @@ private slots:
             // the fit's mode: as the rule's whole-or-nothing call leaves it (its plain call would
             // print the tag's first digits).
             {"ending at x by its bytes, kept between rules", tag, 60, PrintAlign::Right,
-             {.box = {40, 62}, .drawn = MojiPen{.endBytes = true}},
+             MojiFit::between({40, 62}).endingByBytes(),
              [&](ListPrintRule& r) { r.fittedWhole(tag, {}, 11, 1, ListPrintRule::EndBytes, 60, 50, 40, 62); }},
-            {"kept between rules, cut", longText, 11, PrintAlign::Left, {.box = {10, 40}},
+            {"kept between rules, cut", longText, 11, PrintAlign::Left, MojiFit::between({10, 40}),
              [&](ListPrintRule& r) { r.fitted(longText, 11, 1, ListPrintRule::Start, 11, 50, 10, 40); }},
-            {"identifier left out", tag, 11, PrintAlign::Left, {.keep = MojiKeep::Whole, .box = {10, 18}, .name = "耳標"},
+            {"identifier left out", tag, 11, PrintAlign::Left, MojiFit::wholeBetween({10, 18}).named("耳標"),
              [&](ListPrintRule& r) { r.fittedWhole(tag, QStringLiteral("耳標"), 11, 1, ListPrintRule::Start, 11, 50, 10, 18); }},
-            {"wrapped cell", longText, 11, PrintAlign::Left, {.chars = 8, .pitch = 3.8f},
+            {"wrapped cell", longText, 11, PrintAlign::Left, MojiFit::wrapped(8, 3.8f),
              [&](ListPrintRule& r) { r.wrapped(longText, 11, 1, ListPrintRule::Start, 11, 8, 50, 3.8f); }},
-            {"wrapped inside its cell", longText, 11, PrintAlign::Left, {.box = {10, 40, 46, 58}, .chars = 8, .pitch = 3.8f},
+            {"wrapped inside its cell", longText, 11, PrintAlign::Left, MojiFit::charLines({10, 40, 46, 58}, 8, 3.8f),
              [&](ListPrintRule& r) { r.wrappedIn(longText, 11, 1, ListPrintRule::Start, 11, 8, 50, 3.8f, {10, 46, 40, 58}); }},
         };
         const auto shown = [](const RecordingPrintDevice& d) {
@@ -127,11 +127,7 @@ private slots:
                 ListPrintRule byPen = book ? ListPrintRule::book(fitted)
                                            : ListPrintRule(fitted, ListPrintRule::TextY::Bottom, 1.5f, -2, 56.7f);
                 c.byRule(byRule);
-                MojiFit fit = c.fit;
-                MojiPen pen = c.fit.drawn.value_or(MojiPen{});
-                pen.ruled = &byPen;
-                fit.drawn = pen;
-                MojiFitProc(fitted, c.text, 11, 1, c.x, 50, c.align, fit);
+                MojiFitProc(fitted, c.text, 11, 1, c.x, 50, c.align, c.fit.ruledBy(byPen));
                 QVERIFY2(!shown(expected).isEmpty(), c.name);
                 QCOMPARE(shown(fitted), shown(expected));
             }
@@ -147,8 +143,7 @@ private slots:
         ListPrintRule byRule(expected, ListPrintRule::TextY::Bottom);
         ListPrintRule byPen(fitted, ListPrintRule::TextY::Bottom);
         const float last = byRule.wrappedIn(longText, 11, 1, ListPrintRule::Start, 11, 8, 50, 3.8f, {10, 46, 40, 58});
-        const MojiFit fit{.keep = MojiKeep::Lines, .box = {10, 40, 46, 58}, .chars = 8, .pitch = 3.8f,
-                          .drawn = MojiPen{.ruled = &byPen}};
+        const MojiFit fit = MojiFit::ruledWrappedIn(byPen, {10, 40, 46, 58}, 8, 3.8f);
         const MojiFitResult result = MojiFitProc(fitted, longText, 11, 1, 11, 50, PrintAlign::Left, fit);
         QVERIFY(last > 50);
         QCOMPARE(result.lastY, last);

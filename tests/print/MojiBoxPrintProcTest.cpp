@@ -152,7 +152,7 @@ private slots:
     {
         const PrintRowTable<Row> table = {
             {.what = "amount", .text = [](const Row& r) { return r.text; }, .x = 30, .y = 20, .size = 10,
-             .align = PrintAlign::Right, .fit = {.box = {18, 30}}},
+             .align = PrintAlign::Right, .fit = MojiFit::between({18, 30})},
         };
         RecordingPrintDevice d;
         PrintRowProc(d, table, Row{QStringLiteral("199,790")}, 100, 50);

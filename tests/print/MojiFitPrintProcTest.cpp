@@ -80,7 +80,7 @@ QList<SameFit> twoLineFits()
     const auto twoLines = [](const QString& text) {
         return [text](RecordingPrintDevice& d) {
             return MojiFitProc(d, text, 9, 1, 30, 80, PrintAlign::Left,
-                               {.keep = MojiKeep::TwoLines, .width = 40, .drawn = mincho(), .height = 7, .minSize = 8});
+                               MojiFit::drawnTwoLines(mincho(), 40, 7, 8));
         };
     };
     const auto old = [](const QString& text) {
@@ -103,8 +103,7 @@ QList<SameFit> stackedFits()
         const auto lines = [stack](const QString& text) {
             return [text, stack](RecordingPrintDevice& d) {
                 return MojiFitProc(d, text, 10.5f, 1, 71, 60, PrintAlign::Left,
-                                   {.keep = MojiKeep::Lines, .width = 30, .drawn = mincho(), .height = 14,
-                                    .minSize = 8.5f, .stack = stack});
+                                   MojiFit::drawnWrapped(mincho(), 30, 14, 8.5f, stack));
             };
         };
         const auto old = [mode](const QString& text) {
@@ -125,8 +124,7 @@ QList<SameFit> paragraphFits()
     const auto paragraphs = [](const QStringList& texts, float bottom) {
         return [texts, bottom](RecordingPrintDevice& d) {
             return MojiFitProc(d, texts, 9, 1, 20, 100,
-                               {.keep = MojiKeep::Paragraphs, .box = {20, 80, 100, bottom}, .chars = 16, .pitch = 4,
-                                .gap = 0.5f, .wrap = WrapText::lines});
+                               MojiFit::paragraphs({20, 80, 100, bottom}, 16, 4, 0.5f, WrapText::lines));
         };
     };
     const auto old = [](const QStringList& texts, float bottom) {
@@ -145,7 +143,7 @@ QList<SameFit> characterLineFits()
     const auto counted = [](const QString& text, float bottom) {
         return [text, bottom](RecordingPrintDevice& d) {
             return MojiFitProc(d, text, 10, 1, 20, 50, PrintAlign::Left,
-                               {.keep = MojiKeep::Lines, .box = {20, 100, 0, bottom}, .chars = 20, .pitch = 4});
+                               MojiFit::charLines({20, 100, 0, bottom}, 20, 4));
         };
     };
     const auto old = [](const QString& text, float bottom) {
@@ -162,7 +160,7 @@ QList<SameFit> standingLineFits()
 {
     const auto standing = [](const QString& text) {
         return [text](RecordingPrintDevice& d) {
-            return MojiFitProc(d, text, 10, 1, 20, 50, PrintAlign::Left, {.keep = MojiKeep::Lines, .chars = 12, .pitch = 3});
+            return MojiFitProc(d, text, 10, 1, 20, 50, PrintAlign::Left, MojiFit::wrapped(12, 3));
         };
     };
     const auto old = [](const QString& text) {
@@ -180,7 +178,7 @@ QList<SameFit> tiryoFits()
     const MojiTiryo style{20, 9, 8, 16, 7.5f, 1.4f, 1.4f, 6, 2.22f};
     const auto row = [style](const QString& text) {
         return [text, style](RecordingPrintDevice& d) {
-            return MojiFitProc(d, text, 9, 1, 101, 100, PrintAlign::Left, {.tiryo = style});
+            return MojiFitProc(d, text, 9, 1, 101, 100, PrintAlign::Left, MojiFit::tiryo(style));
         };
     };
     const auto old = [style](const QString& text) {
@@ -201,8 +199,7 @@ QList<SameFit> spreadFits()
     const auto spread = [](const QString& text) {
         return [text](RecordingPrintDevice& d) {
             return MojiFitProc(d, text, 10, 1, 30, 80, PrintAlign::Left,
-                               {.width = 40,
-                                .drawn = MojiPen{.face = MojiFont::MinchoFace, .offset = Drawn, .spread = true}});
+                               MojiFit::drawnSpread(MojiPen{MojiFont::MinchoFace, Drawn}, 40));
         };
     };
     const auto old = [](const QString& text) {
@@ -257,44 +254,32 @@ QList<NumberFit> numberFits()
     const auto ruled = [](std::function<MojiFit(float room)> of) {
         return [of](RecordingPrintDevice& d, const QString& text, float room) {
             ListPrintRule rule(d, ListPrintRule::TextY::Bottom, 1.5f, -2, 56.7f);
-            MojiFit f = of(room);
-            f.drawn = MojiPen{.ruled = &rule};
-            return MojiFitProc(d, text, 11, 1, 21, 50, PrintAlign::Left, f);
+            return MojiFitProc(d, text, 11, 1, 21, 50, PrintAlign::Left, of(room).ruledBy(rule));
         };
     };
     return {
-        {"one line within a width", fit([](float r) { return MojiFit{.width = 10 + 60 * r}; })},
+        {"one line within a width", fit([](float r) { return MojiFit::line(10 + 60 * r); })},
         {"one line ending at its point",
-         fit([](float r) { return MojiFit{.width = 10 + 60 * r}; }, PrintAlign::Right, 90)},
-        {"one line within a cell", fit([](float r) { return MojiFit{.box = {20, 30 + 60 * r}}; })},
+         fit([](float r) { return MojiFit::line(10 + 60 * r); }, PrintAlign::Right, 90)},
+        {"one line within a cell", fit([](float r) { return MojiFit::between({20, 30 + 60 * r}); })},
         {"two lines in a cell of their height",
-         fit([](float r) { return MojiFit{.keep = MojiKeep::Lines, .box = {20, 30 + 30 * r, 46, 54}}; })},
+         fit([](float r) { return MojiFit::lineOrTwo({20, 30 + 30 * r, 46, 54}); })},
         {"lines of a cell about its point",
-         fit([](float r) { return MojiFit{.keep = MojiKeep::Lines, .box = {20, 30 + 30 * r}, .maxLines = 2, .pitch = 4}; })},
-        {"counted lines down to a bottom",
-         fit([](float r) {
-             return MojiFit{.keep = MojiKeep::Lines, .box = {20, 50, 0, 50 + 12 * r}, .chars = 8, .pitch = 4};
-         })},
-        {"a drawn value between edges", fit([](float r) { return MojiFit{.box = {20, 30 + 60 * r}, .drawn = mincho()}; })},
-        {"a drawn cell of one line's height",
-         fit([](float r) {
-             return MojiFit{.keep = MojiKeep::TwoLines, .width = 10 + 40 * r, .drawn = mincho(), .height = 7, .minSize = 6};
-         })},
-        {"a drawn wrapped value",
-         fit([](float r) {
-             return MojiFit{.keep = MojiKeep::Lines, .width = 10 + 40 * r, .drawn = mincho(), .height = 9, .minSize = 6};
-         })},
+         fit([](float r) { return MojiFit::cellLines({20, 30 + 30 * r}, 2, 4); })},
+        {"counted lines down to a bottom", fit([](float r) { return MojiFit::charLines({20, 50, 0, 50 + 12 * r}, 8, 4); })},
+        {"a drawn value between edges", fit([](float r) { return MojiFit::drawnBetween(mincho(), {20, 30 + 60 * r}); })},
+        {"a drawn cell of one line's height", fit([](float r) { return MojiFit::drawnTwoLines(mincho(), 10 + 40 * r, 7, 6); })},
+        {"a drawn wrapped value", fit([](float r) { return MojiFit::drawnWrapped(mincho(), 10 + 40 * r, 9, 6); })},
         {"paragraphs scaled together",
          fit([](float r) {
-             return MojiFit{.keep = MojiKeep::Paragraphs, .box = {.right = 24 + 40 * r, .bottom = 53}, .chars = 10,
-                            .pitch = 4, .wrap = WrapText::lines};
+             return MojiFit::paragraphs({.right = 24 + 40 * r, .bottom = 53}, 10, 4, 0, WrapText::lines);
          }),
          false},
         {"a treatment line in its row",
-         fit([](float r) { return MojiFit{.tiryo = MojiTiryo{.lineBytes = 8 + int(24 * r)}}; })},
-        {"a list's value between its rules", ruled([](float r) { return MojiFit{.box = {20, 30 + 60 * r}}; })},
+         fit([](float r) { return MojiFit::tiryo(MojiTiryo{.lineBytes = 8 + int(24 * r)}); })},
+        {"a list's value between its rules", ruled([](float r) { return MojiFit::between({20, 30 + 60 * r}); })},
         {"a list's value wrapped in its cell",
-         ruled([](float r) { return MojiFit{.box = {20, 24 + 50 * r, 46, 52}, .chars = 8, .pitch = 3.8f}; })},
+         ruled([](float r) { return MojiFit::charLines({20, 24 + 50 * r, 46, 52}, 8, 3.8f); })},
     };
 }
 
@@ -478,32 +463,32 @@ private slots:
         };
         const auto rows = [](int lines, float) { return lines <= 2; };
         QList<Case> cases = {
-            {"one line smaller", LongMoji, {.width = 40}, [](RecordingPrintDevice& d) {
+            {"one line smaller", LongMoji, MojiFit::measureLine(40), [](RecordingPrintDevice& d) {
                  const float size = MojiFitSize(d, LongMoji, 10, 1, 40);
                  return MojiFitResult{.whole = TextWidthMm(d, LongMoji, size) <= 40, .size = size, .lines = {LongMoji}};
              }},
-            {"one line at the floor", LongerMoji, {.width = 40}, [](RecordingPrintDevice& d) {
+            {"one line at the floor", LongerMoji, MojiFit::measureLine(40), [](RecordingPrintDevice& d) {
                  return MojiFitResult{.whole = false, .size = MojiFitSize(d, LongerMoji, 10, 1, 40), .lines = {LongerMoji}};
              }},
-            {"certificate lines", LongerMoji, {.keep = MojiKeep::Lines, .width = 40, .chars = 12},
+            {"certificate lines", LongerMoji, MojiFit::measureWrap(12, 40),
              [](RecordingPrintDevice& d) {
                  const WrapTextFit fit = WrapTextFitProc(d, LongerMoji, 12, 10, 1, 40);
                  return MojiFitResult{.size = fit.size, .lines = fit.lines};
              }},
-            {"cell lines cut", LongerMoji, {.keep = MojiKeep::Lines, .box = {0, 60}, .maxLines = 2, .chars = 20},
+            {"cell lines cut", LongerMoji, MojiFit::measureCell(60, 20, 2),
              [rows](RecordingPrintDevice& d) {
                  const GyoWakeFit fit = GyoWakeFitLines(d, LongerMoji, 20, 10, 1, 60, rows);
                  return MojiFitResult{.whole = !fit.cut, .size = fit.size, .lines = fit.lines};
              }},
-            {"lines by measure", LongMoji, {.keep = MojiKeep::Lines, .width = 40},
+            {"lines by measure", LongMoji, MojiFit::measureByWidth(40),
              [](RecordingPrintDevice& d) { return MojiFitResult{.size = 10, .lines = TextWrapProc(d, 10, 40, LongMoji)}; }},
-            {"a treatment line's lines", LongerMoji, {.tiryo = MojiTiryo{.lineBytes = 20}}, [](RecordingPrintDevice&) {
+            {"a treatment line's lines", LongerMoji, MojiFit::measureTiryo(MojiTiryo{.lineBytes = 20}), [](RecordingPrintDevice&) {
                  return MojiFitResult{.whole = false, .lines = TiryoMojiProc::lines(LongerMoji, 20)};
              }},
         };
         for (const float width : {55.0f, 40.0f}) {
             cases.append({"a drawn cell on one line", MidMoji,
-                          {.keep = MojiKeep::TwoLines, .width = width, .drawn = mincho(), .minSize = 8},
+                          MojiFit::measureTwoLines(mincho(), width, 8),
                           [width](RecordingPrintDevice& d) {
                               d.setFontName(MojiFont::MinchoFace);
                               const std::optional<float> line = TextFitSize(d, width, MidMoji, 8, 10);
@@ -514,9 +499,7 @@ private slots:
             RecordingPrintDevice byRule;
             RecordingPrintDevice measured;
             const MojiFitResult expected = c.rule(byRule);
-            MojiFit fit = c.fit;
-            fit.measure = true;
-            const MojiFitResult result = MojiFitProc(measured, c.text, 10, 1, 20, 50, PrintAlign::Left, fit);
+            const MojiFitResult result = MojiFitProc(measured, c.text, 10, 1, 20, 50, PrintAlign::Left, c.fit);
             QVERIFY2(measured.ofKind(RecordingPrintDevice::Kind::Text).isEmpty() && measured.cuts().isEmpty(), c.name);
             QVERIFY2(result.whole == expected.whole && result.size == expected.size && result.lines == expected.lines,
                      qPrintable(QStringLiteral("%1: whole %2 size %3 lines %4, the rule: %5 %6 %7")
@@ -534,7 +517,7 @@ private slots:
         const QString text = QStringLiteral("投薬ロット番号") + code;
         RecordingPrintDevice d;
         const MojiFitResult fit = MojiFitProc(d, text, 10, 1, 20, 50, PrintAlign::Left,
-                                              {.keep = MojiKeep::Lines, .box = {20, 100, 0, 80}, .chars = 10, .pitch = 4});
+                                              MojiFit::charLines({20, 100, 0, 80}, 10, 4));
         QVERIFY(fit.whole);
         QCOMPARE(fit.lines.join(QString()), text);
         QVERIFY2(std::any_of(fit.lines.begin(), fit.lines.end(), [&](const QString& line) { return line.contains(code); }),
@@ -549,7 +532,7 @@ private slots:
         const QString name = QStringLiteral("書4PE2FUXQ8ハツヒメヌユセヘ（ぬぶし）急性乳房炎後");
         for (const bool apart : {false, true}) {
             RecordingPrintDevice d;
-            const MojiFit fit{.keep = MojiKeep::Lines, .chars = 19, .pitch = 3.0f, .inkApart = apart};
+            const MojiFit fit = apart ? MojiFit::wrappedInkApart(19, 3.0f) : MojiFit::wrapped(19, 3.0f);
             MojiFitProc(d, name, 9.2f, 1, 27, 57.5f, PrintAlign::Left, fit);
             const QList<Op> texts = d.ofKind(RecordingPrintDevice::Kind::Text);
             QCOMPARE(texts.size(), 2);
@@ -575,7 +558,7 @@ private slots:
         const QString address = QStringLiteral("鳥取県八頭郡八頭町大字東市場字上ノ段一二三四番地の五");
         const PrintRowTable<FitRow> table = {
             {.what = "bounded", .text = [](const FitRow& r) { return r.text; }, .x = 10, .y = 20, .size = 10,
-             .fit = {.width = 50}},
+             .fit = MojiFit::line(50)},
             {.what = "unbounded", .text = [](const FitRow& r) { return r.text; }, .x = 10, .y = 40, .size = 10},
         };
         RecordingPrintDevice d;

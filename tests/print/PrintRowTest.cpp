@@ -23,11 +23,11 @@ const PrintRowTable<RowData>& sampleRows()
 {
     static const PrintRowTable<RowData> table = {
         {.what = "氏名", .text = [](const RowData& d) { return d.name; }, .x = 10, .y = 20, .size = 11,
-         .fit = {.width = 30}},
+         .fit = MojiFit::line(30)},
         {.what = "耳標", .text = [](const RowData& d) { return d.tag; }, .x = 10, .y = 30, .size = 10,
-         .fit = {.keep = MojiKeep::Whole, .width = 12, .name = "耳標"}},
+         .fit = MojiFit::whole(12).named("耳標")},
         {.what = "住所", .text = [](const RowData& d) { return d.name; }, .x = 50, .y = 40, .size = 10,
-         .align = PrintAlign::Right, .fit = {.box = {20, 50}}},
+         .align = PrintAlign::Right, .fit = MojiFit::between({20, 50})},
         {.what = "PL", .x = 70, .y = 50, .size = 10, .when = [](const RowData& d) { return d.pl; },
          .draw = PrintRowCircle<RowData>,
          .moved = {.x = 70, .y = 54, .why = "at its place the mark reaches into the next visit"}},

@@ -53,7 +53,7 @@ void IninjyoFormRun::datePrint(PrintDevice& device, const QString& date, const f
     if (!date.contains(QLatin1Char('.')))
         return;
     const QStringList p = date.split(QLatin1Char('.'));
-    const MojiFit fit{.drawn = MojiPen{MinchoFace, FormOffset{0, 0, offX, offY}}};
+    const MojiFit fit = MojiFit::drawn(MojiPen{MinchoFace, FormOffset{0, 0, offX, offY}});
     for (int i = 0; i < 3; ++i)
         MojiFitProc(device, p.value(i), 10, MojiFont::Mincho, x[i], y, PrintAlign::Centre, fit);
 }
@@ -66,23 +66,18 @@ void IninjyoFormRun::kotaiPrint(PrintDevice& device, const QString& face, float 
         return;
     }
     MojiFitProc(device, number, size, MojiFont::Mincho, x, y, PrintAlign::Centre,
-                {.box = {left, right}, .drawn = MojiPen{face, at}});
+                MojiFit::drawnBetween(MojiPen{face, at}, {left, right}));
 }
 
 MojiFit IninjyoFormRun::pen(const IninjyoPrintData& data, float shift, float left, float right)
 {
-    return {.box = {left, right}, .drawn = MojiPen{MinchoFace, FormOffset{0, 0, data.offX, data.offY - shift}}};
+    const MojiPen pen{MinchoFace, FormOffset{0, 0, data.offX, data.offY - shift}};
+    return right > left ? MojiFit::drawnBetween(pen, {left, right}) : MojiFit::drawn(pen);
 }
 
 MojiFit IninjyoFormRun::penLines(const IninjyoPrintData& data, float width, float height, float minSize, float shift)
 {
-    MojiFit fit = pen(data, shift);
-    fit.keep = MojiKeep::Lines;
-    fit.width = width;
-    fit.height = height;
-    fit.minSize = minSize;
-    fit.stack = MojiStack::AboutPoint;
-    return fit;
+    return MojiFit::drawnWrapped(pen(data, shift).pen(), width, height, minSize, MojiStack::AboutPoint);
 }
 
 void IninjyoFormRun::penRow(PrintDevice& device, const IninjyoFormLayout::Page& page,

@@ -48,8 +48,8 @@ public:
     static MojiFit pen(const IninjyoPrintData& data, float shift = 0, float left = 0, float right = 0);
     // The fit of a value wrapped in its cell (the disease, the animal's name): on one line from its
     // point at the largest size from minSize up to the item's size that fits width, otherwise on
-    // lines centred on its point inside height, smaller where they need it (MojiKeep::Lines with
-    // the pen above).
+    // lines centred on its point inside height, smaller where they need it (MojiFit::drawnWrapped
+    // with the pen above).
     static MojiFit penLines(const IninjyoPrintData& data, float width, float height, float minSize, float shift = 0);
     // A row of a page's table printed with the page's pen.
     static void penRow(PrintDevice& device, const IninjyoFormLayout::Page& page,

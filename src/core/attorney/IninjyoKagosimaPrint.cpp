@@ -73,10 +73,10 @@ const PrintRowTable<KagosimaSheet>& kagosimaMemberRows()
     using S = KagosimaSheet;
     static const PrintRowTable<S> table = {
         {.what = "住所", .text = [](const S& s) { return s.address; }, .x = 128, .y = 62, .size = 12,
-         .fit = {.box = {CaptionX, TableRight}}, .when = [](const S& s) { return s.d.insatu[0]; },
+         .fit = MojiFit::between({CaptionX, TableRight}), .when = [](const S& s) { return s.d.insatu[0]; },
          .draw = IninjyoFittedRow<S>},
         {.what = "氏名", .text = [](const S& s) { return s.farmer.name; }, .x = 138, .y = 69, .size = 14,
-         .fit = {.box = {CaptionX, TableRight}}, .when = [](const S& s) { return s.d.insatu[1]; },
+         .fit = MojiFit::between({CaptionX, TableRight}), .when = [](const S& s) { return s.d.insatu[1]; },
          .draw = IninjyoFittedRow<S>},
     };
     return table;
@@ -113,10 +113,8 @@ MojiFit kagosimaIdFit(const IninjyoPrintData& d, const QStringList& r)
 {
     if (!r.value(IninjyoList::MeigouCol).isEmpty())
         return IninjyoFormRun::penLines(d, IdWidth, 10, 11);
-    MojiFit fit = IninjyoFormRun::pen(d, 0, IdX, IdX + IdWidth);
-    fit.keep = MojiKeep::Whole;
-    fit.name = QStringLiteral("耳標");
-    return fit;
+    const MojiPen pen = IninjyoFormRun::pen(d).pen();
+    return MojiFit::drawnWhole(pen, {IdX, IdX + IdWidth}).named(QStringLiteral("耳標"));
 }
 
 void printKagosimaRow(PrintDevice& device, const IninjyoPrintData& d, const QStringList& r, const QString& id, int slot)
@@ -150,8 +148,7 @@ void printKagosimaFarmer(PrintDevice& device, const IninjyoPrintData& d, const I
         rule.blankBefore(QString::fromUtf8(KagosimaTotalCaption), 12, 1, R::Start, KagosimaTotalCaptionX,
                          QStringLiteral("円"));
     MojiFitProc(device, IninjyoKingaku(total), 15, MojiFont::Mincho, 95, 125, PrintAlign::Right,
-                {.box = {blank->first + R::FieldGap, blank->second - R::FieldGap},
-                 .drawn = MojiPen{.ruled = &rule, .endBytes = true, .blank = true}});
+                MojiFit::ruledBlank(rule, {blank->first + R::FieldGap, blank->second - R::FieldGap}).endingByBytes());
     for (const QStringList& r : farmer.rows) {
         const QString id = r.value(IninjyoList::MeigouCol).isEmpty() ? r.value(IninjyoList::MimiCol)
                                                                      : r.value(IninjyoList::MeigouCol);

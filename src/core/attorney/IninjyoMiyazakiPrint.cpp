@@ -116,7 +116,7 @@ const PrintRowTable<Doc>& miyazakiNameRows()
 {
     static const PrintRowTable<Doc> table = {
         {.what = "氏名", .text = [](const Doc& d) { return d.farmer.name; }, .x = 122, .y = 46, .size = 12,
-         .fit = {.box = {122 - R::Margin, HeaderRight}},
+         .fit = MojiFit::between({122 - R::Margin, HeaderRight}),
          .when = [](const Doc& d) { return d.opt.IninjyoNameChOut != 1; }, .draw = IninjyoFittedRow<Doc>},
     };
     return table;
@@ -143,8 +143,8 @@ void breakdownHead(const Doc& d)
     // The address on its line after "住所　：" while it fits there, otherwise wrapped in smaller
     // type between the date above and the name below; address and name keep off the paper's edge.
     MojiFitProc(r.device(), d.address, 11, 1, 116, 40, PrintAlign::Left,
-                {.keep = MojiKeep::Lines, .box = {116 - R::Margin, HeaderRight, AddressTop, AddressBottom},
-                 .chars = int(d.address.size()), .drawn = MojiPen{.ruled = &r}});
+                MojiFit::ruledWrappedIn(r, {116 - R::Margin, HeaderRight, AddressTop, AddressBottom},
+                                        int(d.address.size()), 0));
     PrintRowProc(r.device(), miyazakiNameRows(), d);
 }
 
@@ -164,8 +164,7 @@ void fitted(R& r, const QString& text, float x, float y, int w, float left, floa
     const float first = n <= 2 * w ? y : n <= 4 * w ? y - 1.5f : y - 4.5f;
     const int perLine = n <= 4 * w ? w / 2 : w / 2 + 2;
     MojiFitProc(r.device(), text, float(size), 1, x, first, PrintAlign::Left,
-                {.keep = MojiKeep::Lines, .box = {left, right, y - IninjyoRowTop, y + RowBottom}, .chars = perLine,
-                 .pitch = 3.0f, .drawn = MojiPen{.ruled = &r}});
+                MojiFit::ruledWrappedIn(r, {left, right, y - IninjyoRowTop, y + RowBottom}, perLine, 3.0f));
 }
 
 // The animal's name joined to its individual number ("名号:1384620957") in the identification
@@ -184,14 +183,12 @@ void meigouCell(R& r, const QString& id, float y)
         return;
     }
     const float numberY = y + RowBottom - R::Margin - NumberBelow;
-    const MojiPen pen{.ruled = &r};
     MojiFitProc(r.device(), number, NumberSize, 1, 43, numberY, PrintAlign::Left,
-                {.keep = MojiKeep::Whole, .box = {42, 62}, .name = QStringLiteral("個体番号"), .drawn = pen});
+                MojiFit::ruledWhole(r, {42, 62}).named(QStringLiteral("個体番号")));
     const float numberTop = numberY - float(NumberSize) * R::EmPerPoint;
     const QString name = id.left(colon);
     MojiFitProc(r.device(), name, 10, 1, 43, numberTop - R::LineGap - R::Margin, PrintAlign::Left,
-                {.keep = MojiKeep::Lines, .box = {42, 62, y - IninjyoRowTop, numberTop - R::LineGap},
-                 .chars = int(name.size()), .drawn = pen});
+                MojiFit::ruledWrappedIn(r, {42, 62, y - IninjyoRowTop, numberTop - R::LineGap}, int(name.size()), 0));
 }
 
 void printRow(const Doc& d, const QStringList& row, int n)
@@ -199,10 +196,9 @@ void printRow(const Doc& d, const QStringList& row, int n)
     R& r = d.rule;
     const float y = 107.75f + 8.5f * float(n);
     // Every value keeps between the column rules 30, 42, 62, 110, 129, 148 and 173.
-    const MojiPen pen{.ruled = &r};
-    MojiFitProc(r.device(), row.at(KyosaiCell), 10, 1, 36, y, PrintAlign::Centre, {.box = {30, 42}, .drawn = pen});
+    MojiFitProc(r.device(), row.at(KyosaiCell), 10, 1, 36, y, PrintAlign::Centre, MojiFit::ruledBetween(r, {30, 42}));
     if (d.opt.IninjyoNbPrintOut == 0)
-        MojiFitProc(r.device(), row.at(IdCell), 11, 1, 52, y, PrintAlign::Centre, {.box = {42, 62}, .drawn = pen});
+        MojiFitProc(r.device(), row.at(IdCell), 11, 1, 52, y, PrintAlign::Centre, MojiFit::ruledBetween(r, {42, 62}));
     else
         meigouCell(r, row.at(IdCell), y);
     const auto date = [&d](const QString& text) {
@@ -211,12 +207,12 @@ void printRow(const Doc& d, const QStringList& row, int n)
     // A Western date fills its column to the rules: it is measured up to them, not to the margin.
     const float m = R::Margin;
     MojiFitProc(r.device(), date(row.at(SyosinCell)), 10, 1, 121, y, PrintAlign::Centre,
-                {.box = {110 - m, 129 + m}, .drawn = pen});
+                MojiFit::ruledBetween(r, {110 - m, 129 + m}));
     MojiFitProc(r.device(), date(row.at(SyusinCell)), 10, 1, 140, y, PrintAlign::Centre,
-                {.box = {129 - m, 148 + m}, .drawn = pen});
+                MojiFit::ruledBetween(r, {129 - m, 148 + m}));
     if (d.opt.IninjyoSinryoChOut == 0 && IninjyoFee(row.at(HiCell)) > 0)
         MojiFitProc(r.device(), row.at(HiCell), 11, 1, 167, y, PrintAlign::Right,
-                    {.box = {148, 173}, .drawn = MojiPen{.ruled = &r, .endBytes = true}});
+                    MojiFit::ruledBetween(r, {148, 173}).endingByBytes());
     fitted(r, row.at(ByoCell), 63, y, 26, 62, 110);
 }
 
@@ -228,8 +224,9 @@ void totalPrint(R& rule, qint64 total)
     const auto blank = rule.blankBefore(QString::fromUtf8(MiyazakiTotalCaption), 12, 1, R::Start,
                                         MiyazakiTotalCaptionX, QStringLiteral("円"));
     MojiFitProc(rule.device(), IninjyoKingaku(total), 14, 1, 105, 89, PrintAlign::Right,
-                {.keep = MojiKeep::Whole, .box = {blank->first + R::FieldGap, blank->second - R::FieldGap},
-                 .name = QStringLiteral("診療費総額"), .drawn = MojiPen{.ruled = &rule, .endBytes = true}});
+                MojiFit::ruledWhole(rule, {blank->first + R::FieldGap, blank->second - R::FieldGap})
+                    .endingByBytes()
+                    .named(QStringLiteral("診療費総額")));
 }
 
 void amounts(const Doc& d, qint64 total, qint64 pageSum, int page, bool& totalShown)

@@ -94,10 +94,10 @@ const PrintRowTable<IninjyoSheet>& ininjyoOitaMemberRows()
     using S = IninjyoSheet;
     static const PrintRowTable<S> table = {
         {.what = "住所", .text = [](const S& s) { return s.address; }, .x = 128, .y = 62, .size = 13,
-         .fit = {.box = {127, PaperRight}}, .when = [](const S& s) { return s.data.printName; },
+         .fit = MojiFit::between({127, PaperRight}), .when = [](const S& s) { return s.data.printName; },
          .draw = IninjyoFittedRow<S>},
         {.what = "氏名", .text = [](const S& s) { return s.name; }, .x = 138, .y = 69, .size = 14,
-         .fit = {.box = {137, 183.5f}}, .when = [](const S& s) { return s.data.printName; },
+         .fit = MojiFit::between({137, 183.5f}), .when = [](const S& s) { return s.data.printName; },
          .draw = IninjyoFittedRow<S>},
     };
     return table;
@@ -150,10 +150,10 @@ const PrintRowTable<IninjyoOitaEpisode>& ininjyoOitaAnimalRows()
         {.what = "育成乳牛", .text = [](const E&) { return QStringLiteral("育成乳牛"); }, .x = 33.5f, .y = 3.5f,
          .align = Centre, .when = dairy, .draw = IninjyoRuledRow<E>},
         {.what = "畜種用途", .text = [](const E& e) { return e.cell(SyukeiList::Syu); }, .x = 33.5f, .align = Centre,
-         .fit = {.box = {23, 44}}, .when = [](const E& e) { return !e.dairy(); }, .draw = IninjyoFittedRow<E>},
+         .fit = MojiFit::between({23, 44}), .when = [](const E& e) { return !e.dairy(); }, .draw = IninjyoFittedRow<E>},
         {.what = "個体番号",
          .text = [](const E& e) { return SharedUtil::Trim(IninjyoOitaPrintProc::kotaiBango(e.cell(SyukeiList::Meigou))); },
-         .x = 57, .align = Centre, .fit = {.box = {44, 69}}, .draw = IninjyoFittedRow<E>},
+         .x = 57, .align = Centre, .fit = MojiFit::between({44, 69}), .draw = IninjyoFittedRow<E>},
     };
     return table;
 }
@@ -181,14 +181,14 @@ const PrintRowTable<IninjyoOitaEpisode>& ininjyoOitaDateRows()
     using E = IninjyoOitaEpisode;
     static const PrintRowTable<E> table = {
         {.what = "初診年月日", .text = [](const E& e) { return QStringLiteral("R") + e.cell(SyukeiList::Syosin); },
-         .x = 109, .size = 11, .fit = {.box = {107, 129}}, .draw = ininjyoOitaInRow},
+         .x = 109, .size = 11, .fit = MojiFit::between({107, 129}), .draw = ininjyoOitaInRow},
         {.what = "終診年月日", .text = [](const E& e) { return QStringLiteral("R") + e.cell(SyukeiList::Syusin); },
-         .x = 131, .size = 11, .fit = {.box = {129, 151}}, .draw = ininjyoOitaInRow},
+         .x = 131, .size = 11, .fit = MojiFit::between({129, 151}), .draw = ininjyoOitaInRow},
         {.what = "転帰年月日", .text = [](const E& e) { return QStringLiteral("R") + e.cell(SyukeiList::TenkiDate); },
-         .x = 153, .size = 11, .fit = {.box = {151, 173}},
+         .x = 153, .size = 11, .fit = MojiFit::between({151, 173}),
          .when = [](const E& e) { return !e.cell(SyukeiList::TenkiDate).isEmpty(); }, .draw = ininjyoOitaInRow},
         {.what = "診療費", .text = [](const E& e) { return e.cell(SyukeiList::Fee); }, .x = 192, .size = 12,
-         .align = PrintAlign::Right, .fit = {.box = {173, 196}}, .draw = ininjyoOitaInRow},
+         .align = PrintAlign::Right, .fit = MojiFit::between({173, 196}), .draw = ininjyoOitaInRow},
     };
     return table;
 }
@@ -201,8 +201,7 @@ void IninjyoSheet::row(int n, const QStringList& cells) const
     const int bytes = ByteLenProc(byo);
     const int size = bytes > 80 ? 8 : 10;
     const float base = bytes <= 40 ? e.y : bytes <= 80 ? e.y - 1.5f : e.y - 3.0f;
-    const MojiFit cell{.keep = MojiKeep::Lines, .box = {69, 107, e.y - HalfRow, e.y + HalfRow}, .chars = 11, .pitch = 3,
-                       .drawn = MojiPen{.ruled = &rule}};
+    const MojiFit cell = MojiFit::ruledWrappedIn(rule, {69, 107, e.y - HalfRow, e.y + HalfRow}, 11, 3);
     e.last = MojiFitProc(rule.device(), byo, float(size), Mincho, 71, base, PrintAlign::Left, cell).lastY;
     PrintRowProc(rule.device(), ininjyoOitaDateRows(), e);
 }
@@ -212,8 +211,8 @@ void IninjyoSheet::total(qint64 yen) const
     const auto blank =
         rule.blankBefore(QString::fromUtf16(OitaTotalCaption), 12, Mincho, St, OitaTotalCaptionX, QStringLiteral("円"));
     MojiFitProc(rule.device(), SyukeiList::feeText(yen), 14, Mincho, 76, 125, PrintAlign::Right,
-                {.box = {blank->first + ListPrintRule::FieldGap, blank->second - ListPrintRule::FieldGap},
-                 .drawn = MojiPen{.ruled = &rule, .blank = true}});
+                MojiFit::ruledBlank(rule, {blank->first + ListPrintRule::FieldGap,
+                                           blank->second - ListPrintRule::FieldGap}));
 }
 
 QPair<QString, QString> memberOf(const QStringList& row)

@@ -18,8 +18,7 @@ void tottoriSpreadRow(PrintDevice& device, const TottoriPage& page, const PrintR
                       const QString& text, float x, float y)
 {
     MojiFitProc(device, text, row.size, MojiFont::Mincho, x, y, PrintAlign::Left,
-                {.width = row.fit.width,
-                 .drawn = MojiPen{.face = MinchoFace, .offset = page.pen().drawn->offset, .spread = true}});
+                MojiFit::drawnSpread(MojiPen{MinchoFace, page.pen().pen().offset}, row.fit.width()));
 }
 
 // The page number where the farmer has more than a page, the prefecture (not on the new form)
@@ -33,7 +32,7 @@ const PrintRowTable<TottoriPage>& tottoriHeadRows()
         {.what = "県名", .text = [](const P&) { return QStringLiteral("鳥取県"); }, .x = 43, .y = 36, .size = 14,
          .align = PrintAlign::Right, .when = [](const P& p) { return p.shift == 0; }, .draw = IninjyoFormRun::penRow},
         {.what = "獣医師", .text = [](const P& p) { return p.data->doctorName; }, .x = 36, .y = 81, .size = 15,
-         .fit = {.width = 33}, .draw = tottoriSpreadRow},
+         .fit = MojiFit::line(33), .draw = tottoriSpreadRow},
     };
     return table;
 }

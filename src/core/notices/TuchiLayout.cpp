@@ -39,7 +39,7 @@ void tuchiInBlank(PrintDevice& device, const TuchiPage& p, const PrintRow<TuchiP
         if (const auto blank = p.rule.blankBefore(caption->what, int(caption->size), caption->font,
                                                   tuchiAlign(caption->align), caption->x, row.what)) {
             MojiFitProc(device, text, row.size, row.font, x, y, row.align,
-                        {.box = {blank->first, blank->second}, .drawn = MojiPen{.ruled = &p.rule, .blank = true}});
+                        MojiFit::ruledBlank(p.rule, {blank->first, blank->second}));
             return;
         }
     }
@@ -72,19 +72,18 @@ void tuchiCellIn(const TuchiGyo& g, const PrintRow<TuchiGyo>& row, const QString
     const int size = int(row.size);
     const int align = tuchiAlign(row.align);
     const MojiFit& fit = row.fit;
-    const MojiPen pen{.ruled = &rule};
     if (!fit.bounded()) {
         MojiFitProc(rule.device(), text, float(size), row.font, x, y, row.align,
-                    {.keep = MojiKeep::Lines, .chars = fit.chars, .pitch = fit.pitch, .drawn = pen});
+                    MojiFit::ruledWrapped(rule, fit.chars(), fit.pitch()));
         return;
     }
-    const MojiBox box{fit.box.left, fit.box.right, g.y + fit.box.top, g.y + fit.box.bottom};
+    const MojiBox box{fit.box().left, fit.box().right, g.y + fit.box().top, g.y + fit.box().bottom};
     const bool oneLineFits = oneLine > 0 && align == ListPrintRule::Start
                              && x + rule.widthMm(text, oneLine, ListPrintRule::fontName(row.font))
                                     <= box.right - ListPrintRule::Margin;
-    const int chars = oneLineFits ? 0 : fit.chars;
     MojiFitProc(rule.device(), text, float(size), row.font, x, y, row.align,
-                {.keep = MojiKeep::Lines, .box = box, .chars = chars, .pitch = fit.pitch, .drawn = pen});
+                oneLineFits ? MojiFit::ruledBetween(rule, box)
+                            : MojiFit::ruledWrappedIn(rule, box, fit.chars(), fit.pitch()));
 }
 
 // A circle of a row marking a pre-printed choice (its when: the row's value is that choice).
@@ -124,6 +123,14 @@ QString tuchiMonthSlashDay(const TuchiGyo& g)
     return g.cell(6).contains(QLatin1Char('.')) ? month + QLatin1Char('/') + tuchiDate<6, 2>(g) : QString();
 }
 
+// A row's fit kept inside the frame's box it stands in: its wrapped cell inside the box, or its
+// one line between the box's edges.
+MojiFit tuchiBoxFit(const MojiFit& fit, const TuchiBox& b)
+{
+    const MojiBox box{b.left, b.right, b.top, b.bottom};
+    return fit.chars() > 0 ? MojiFit::charLines(box, fit.chars(), fit.pitch()) : MojiFit::between(box);
+}
+
 // The rows print by the notice rules (the pens TuchiPrint gives them): a page's text as it
 // stands, or kept inside the heading cell of the frame it stands in (its box); a row without a
 // text is a caption and prints its name. A case row's cell keeps inside the first box (relative
@@ -136,7 +143,7 @@ PrintRowTable<TuchiPage> tuchiTexts(PrintRowTable<TuchiPage> rows, const QList<T
             row.draw = ListRuledCaption<TuchiPage>;
         for (const TuchiBox& b : heads) {
             if (row.x >= b.left && row.x <= b.right && row.y >= b.top && row.y <= b.bottom) {
-                row.fit.box = {b.left, b.right, b.top, b.bottom};
+                row.fit = tuchiBoxFit(row.fit, b);
                 break;
             }
         }
@@ -149,7 +156,7 @@ PrintRowTable<TuchiGyo> tuchiCells(PrintRowTable<TuchiGyo> rows, const QList<Tuc
     for (PrintRow<TuchiGyo>& row : rows) {
         for (const TuchiBox& b : boxes) {
             if (row.x >= b.left && row.x <= b.right && row.y >= b.top && row.y <= b.bottom) {
-                row.fit.box = {b.left, b.right, b.top, b.bottom};
+                row.fit = tuchiBoxFit(row.fit, b);
                 break;
             }
         }
@@ -221,13 +228,13 @@ TuchiLayout makeKagosimaNotice()
     PrintRowTable<TuchiGyo> cells = {
         {.what = "農家氏名", .text = tuchiCol<2>, .x = 35, .y = -1.5f, .size = 10, .align = L},
         {.what = "耳標又は名号", .text = tuchiCol<4>, .x = 92, .y = -1.5f, .size = 11, .align = L,
-         .fit = {.chars = 14, .pitch = 2.7f}},
+         .fit = MojiFit::wrapped(14, 2.7f)},
         {.what = "病傷名", .text = tuchiCol<5>, .x = 133, .y = -2, .size = 10, .align = L,
-         .fit = {.chars = 16, .pitch = 2.7f}, .when = tuchiBytes<5, 0, 32>},
+         .fit = MojiFit::wrapped(16, 2.7f), .when = tuchiBytes<5, 0, 32>},
         {.what = "病傷名", .text = tuchiCol<5>, .x = 133, .y = -1.35f, .size = 9, .align = L,
-         .fit = {.chars = 15, .pitch = 2.7f}, .when = tuchiBytes<5, 33, 64>},
+         .fit = MojiFit::wrapped(15, 2.7f), .when = tuchiBytes<5, 33, 64>},
         {.what = "病傷名", .text = tuchiCol<5>, .x = 133, .y = -2.7f, .size = 8, .align = L,
-         .fit = {.chars = 17, .pitch = 2.7f}, .when = tuchiBytes<5, 65, Any>},
+         .fit = MojiFit::wrapped(17, 2.7f), .when = tuchiBytes<5, 65, Any>},
         {.what = "種類", .text = tuchiCol<3>, .x = 69, .y = -1.5f, .size = 10, .align = L},
     };
     l.cells = tuchiCells(cells, columnBoxes({30, 65, 90, 130, 178, 195}, -7, 0));
@@ -272,16 +279,16 @@ TuchiLayout makeDefaultBook()
     l.circles = {{198, 53.5f, 1.7f}};
     PrintRowTable<TuchiGyo> cells = {
         {.what = "地区名", .text = tuchiCol<0>, .x = 21, .y = -2, .size = 10, .align = L,
-         .fit = {.chars = 5, .pitch = 3}},
+         .fit = MojiFit::wrapped(5, 3)},
         {.what = "組合員氏名", .text = tuchiCol<2>, .x = 43, .y = -1.5f, .size = 10, .align = L},
         {.what = "個体番号", .text = tuchiCol<4>, .x = 110, .y = -2, .size = 11, .align = L,
-         .fit = {.chars = 9, .pitch = 3}},
+         .fit = MojiFit::wrapped(9, 3)},
         {.what = "病名", .text = tuchiCol<5>, .x = 146, .y = -2, .size = 10, .align = L,
-         .fit = {.chars = 8, .pitch = 2.7f}, .when = tuchiBytes<5, 0, 16>},
+         .fit = MojiFit::wrapped(8, 2.7f), .when = tuchiBytes<5, 0, 16>},
         {.what = "病名", .text = tuchiCol<5>, .x = 146, .y = -1.35f, .size = 9, .align = L,
-         .fit = {.chars = 10, .pitch = 2.7f}, .when = tuchiBytes<5, 17, 32>},
+         .fit = MojiFit::wrapped(10, 2.7f), .when = tuchiBytes<5, 17, 32>},
         {.what = "病名", .text = tuchiCol<5>, .x = 146, .y = -2.7f, .size = 8, .align = L,
-         .fit = {.chars = 11, .pitch = 2.7f}, .when = tuchiBytes<5, 33, Any>},
+         .fit = MojiFit::wrapped(11, 2.7f), .when = tuchiBytes<5, 33, Any>},
         {.what = "発病年月日", .text = tuchiCol<6>, .x = 180, .y = -1.5f, .size = 11, .align = L},
         {.what = "乳", .x = 74.5f, .y = -3.5f, .when = [](const TuchiGyo& g) { return g.cell(3) == "乳"; },
          .draw = tuchiMaru},
@@ -333,16 +340,16 @@ TuchiLayout makeKagosimaBook()
     l.circles = {{198, 73.5f, 1.7f}};
     PrintRowTable<TuchiGyo> cells = {
         {.what = "地区名", .text = tuchiCol<0>, .x = 39, .y = -2, .size = 10, .align = L,
-         .fit = {.chars = 5, .pitch = 3}},
+         .fit = MojiFit::wrapped(5, 3)},
         {.what = "組合員氏名", .text = tuchiCol<2>, .x = 57, .y = -2, .size = 10, .align = L},
         {.what = "個体番号", .text = tuchiCol<4>, .x = 114, .y = -2, .size = 11, .align = L,
-         .fit = {.chars = 11, .pitch = 3}},
+         .fit = MojiFit::wrapped(11, 3)},
         {.what = "病名", .text = tuchiCol<5>, .x = 170, .y = -2, .size = 10, .align = L,
-         .fit = {.chars = 10, .pitch = 2.7f}, .when = tuchiBytes<5, 0, 20>},
+         .fit = MojiFit::wrapped(10, 2.7f), .when = tuchiBytes<5, 0, 20>},
         {.what = "病名", .text = tuchiCol<5>, .x = 170, .y = -1.35f, .size = 9, .align = L,
-         .fit = {.chars = 10, .pitch = 2.7f}, .when = tuchiBytes<5, 21, 40>},
+         .fit = MojiFit::wrapped(10, 2.7f), .when = tuchiBytes<5, 21, 40>},
         {.what = "病名", .text = tuchiCol<5>, .x = 170, .y = -2.7f, .size = 8, .align = L,
-         .fit = {.chars = 11, .pitch = 2.7f}, .when = tuchiBytes<5, 41, Any>},
+         .fit = MojiFit::wrapped(11, 2.7f), .when = tuchiBytes<5, 41, Any>},
         {.what = "発病年", .text = tuchiDate<6, 0>, .x = 146, .y = -1.5f, .size = 11, .align = C},
         {.what = "発病月", .text = tuchiDate<6, 1>, .x = 155, .y = -1.5f, .size = 11, .align = C},
         {.what = "発病日", .text = tuchiDate<6, 2>, .x = 164, .y = -1.5f, .size = 11, .align = C},
@@ -405,16 +412,16 @@ TuchiLayout makeOkinawaNotice()
         {.what = "初診日", .text = tuchiDate<7, 2>, .x = 73, .align = C},
         {.what = "転帰月", .text = tuchiDate<8, 1>, .x = 248, .y = 2.5f, .align = C},
         {.what = "転帰日", .text = tuchiDate<8, 2>, .x = 259, .y = 2.5f, .align = C},
-        {.what = "市町村名", .text = tuchiCol<0>, .x = 93, .align = C, .fit = {.chars = 7, .pitch = 3}},
+        {.what = "市町村名", .text = tuchiCol<0>, .x = 93, .align = C, .fit = MojiFit::wrapped(7, 3)},
         {.what = "組合員氏名", .text = tuchiCol<2>, .x = 121, .align = C},
         {.what = "耳標番号又は名号", .text = tuchiCol<4>, .x = 170, .size = 12, .align = C},
         {.what = "共済目的の種類", .text = tuchiCol<3>, .x = 147, .align = C},
-        {.what = "事故の状況", .text = tuchiCol<5>, .x = 187, .align = L, .fit = {.chars = 16, .pitch = 3.5f},
+        {.what = "事故の状況", .text = tuchiCol<5>, .x = 187, .align = L, .fit = MojiFit::wrapped(16, 3.5f),
          .when = tuchiBytes<5, 0, 32>},
         {.what = "事故の状況", .text = tuchiCol<5>, .x = 187, .y = -1.75f, .align = L,
-         .fit = {.chars = 16, .pitch = 3.5f}, .when = tuchiBytes<5, 33, 64>},
+         .fit = MojiFit::wrapped(16, 3.5f), .when = tuchiBytes<5, 33, 64>},
         {.what = "事故の状況", .text = tuchiCol<5>, .x = 187, .y = -3.5f, .align = L,
-         .fit = {.chars = 16, .pitch = 3.5f}, .when = tuchiBytes<5, 65, Any>},
+         .fit = MojiFit::wrapped(16, 3.5f), .when = tuchiBytes<5, 65, Any>},
     };
     l.cells = tuchiCells(cells, columnBoxes(columns, -8, 4));
     return l;
@@ -471,17 +478,17 @@ TuchiLayout makeGunmaList()
     };
     l.texts = tuchiTexts(texts, {});
     PrintRowTable<TuchiGyo> cells = {
-        {.what = "地区", .text = tuchiCol<1>, .x = 24, .y = -10.5f, .align = L, .fit = {.chars = 10, .pitch = 3}},
-        {.what = "農家", .text = tuchiCol<2>, .x = 24, .y = -3, .align = L, .fit = {.chars = 9, .pitch = 3.8f},
+        {.what = "地区", .text = tuchiCol<1>, .x = 24, .y = -10.5f, .align = L, .fit = MojiFit::wrapped(10, 3)},
+        {.what = "農家", .text = tuchiCol<2>, .x = 24, .y = -3, .align = L, .fit = MojiFit::wrapped(9, 3.8f),
          .draw = gunmaFarmer},
         {.what = "個体", .text = tuchiCol<4>, .x = 85, .y = -3, .size = 11, .align = L},
         {.what = "組合員番号", .text = gunmaMemberNumber, .x = 85, .y = -10.5f, .size = 11, .align = L},
-        {.what = "病名", .text = tuchiCol<5>, .x = 120, .y = -6.5f, .align = L, .fit = {.chars = 8, .pitch = 2.7f},
+        {.what = "病名", .text = tuchiCol<5>, .x = 120, .y = -6.5f, .align = L, .fit = MojiFit::wrapped(8, 2.7f),
          .when = tuchiBytes<5, 0, 16>},
         {.what = "病名", .text = tuchiCol<5>, .x = 120, .y = -10.5f, .size = 9, .align = L,
-         .fit = {.chars = 10, .pitch = 2.7f}, .when = tuchiBytes<5, 17, 32>},
+         .fit = MojiFit::wrapped(10, 2.7f), .when = tuchiBytes<5, 17, 32>},
         {.what = "病名", .text = tuchiCol<5>, .x = 120, .y = -11, .size = 8, .align = L,
-         .fit = {.chars = 11, .pitch = 2.7f}, .when = tuchiBytes<5, 33, Any>},
+         .fit = MojiFit::wrapped(11, 2.7f), .when = tuchiBytes<5, 33, Any>},
         {.what = "発病月", .text = tuchiDate<6, 1>, .x = 157, .y = -11, .size = 11, .align = C},
         {.what = "発病日", .text = tuchiDate<6, 2>, .x = 167, .y = -11, .size = 11, .align = C},
     };

@@ -40,8 +40,8 @@ struct TuchiGyo
 //
 // The texts of the page and of a row are rows of a PrintRowTable, in print order: align
 // PrintAlign::Left from x, Centre centred on x by the text's bytes, Right ending at x; a row's box
-// (.fit.box) the cell it keeps inside, relative to the row's line for a case row; a wrapped cell
-// gives its characters a line and the pitch of its lines (.fit.chars, .fit.pitch).
+// (.fit.box()) the cell it keeps inside, relative to the row's line for a case row; a wrapped cell
+// gives its characters a line and the pitch of its lines (.fit.chars(), .fit.pitch()).
 class TuchiLayout
 {
 public:

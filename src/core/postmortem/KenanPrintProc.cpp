@@ -184,11 +184,11 @@ const PrintRowTable<KenanSheet>& kenanRows()
     // and the row's bottom rule.
     static const PrintRowTable<K> table = {
         {.what = "組合員住所", .text = [](const K& k) { return k.s.noukaAddress; }, .x = 41, .y = 17, .size = 12,
-         .align = Box, .fit = {.box = {39.5f, 107, 11, 22.5f}}, .draw = kenanRowDraw},
+         .align = Box, .fit = MojiFit::between({39.5f, 107, 11, 22.5f}), .draw = kenanRowDraw},
         {.what = "組合員氏名", .text = [](const K& k) { return k.s.noukaName; }, .x = 110, .y = 17, .size = 14,
-         .align = Box, .fit = {.box = {108, 182}}, .draw = kenanRowDraw},
+         .align = Box, .fit = MojiFit::between({108, 182}), .draw = kenanRowDraw},
         {.what = "組合", .text = [](const K& k) { return k.s.kumiai; }, .x = 20, .y = 29.5f, .size = 14,
-         .align = Centre, .fit = {.box = {11.5f, 30.5f}}, .draw = kenanRowDraw},
+         .align = Centre, .fit = MojiFit::between({11.5f, 30.5f}), .draw = kenanRowDraw},
         {.what = "年度", .text = [](const K& k) { return k.s.data.K_InpText[0]; }, .x = 124, .y = 29.5f, .size = 13,
          .align = Centre, .draw = kenanRowDraw},
         {.what = "農家番号", .text = [](const K& k) { return KenanPrintProc::noukaCode(k.s.data.InfoGd[0]); },
@@ -218,7 +218,7 @@ const PrintRowTable<KenanSheet>& kenanRows()
 // A date y.m.d of K_InpText[Inp], centred part by part at three points; birth dates lose their
 // era letter. Where a caption "年    月    日" shares the date's line, each part keeps inside the
 // blank before its word (the year inside the stretch from the cell's left rule, the row's
-// fit.box.left), moved back and made smaller where it would reach past.
+// fit.box().left), moved back and made smaller where it would reach past.
 template <int Inp>
 bool kenanDated(const KenanSheet& k)
 {
@@ -243,7 +243,7 @@ QList<KenanSheetRow> kenanDateOf(const char* what, float size, float y, std::arr
 {
     const QString name = QString::fromUtf8(what);
     return {{.what = name + QStringLiteral(" 年"), .text = kenanDatePart<Inp, 0>, .x = xs[0], .y = y, .size = size,
-             .align = PrintAlign::Centre, .fit = {.box = {cellLeft, 0}}, .when = kenanDated<Inp>,
+             .align = PrintAlign::Centre, .fit = MojiFit::between({cellLeft, 0}), .when = kenanDated<Inp>,
              .draw = kenanDateDraw<0>},
             {.what = name + QStringLiteral(" 月"), .text = kenanDatePart<Inp, 1>, .x = xs[1], .y = y, .size = size,
              .align = PrintAlign::Centre, .when = kenanDated<Inp>, .draw = kenanDateDraw<1>},
@@ -279,7 +279,7 @@ void boxed(PrintDevice& device, const QString& t, float size, float x, float y, 
     }
     // Left-aligned values start at their point without the digit box's shift.
     MojiFitProc(device, t, size, 1, OriginX + x - (align == 0 ? size / 12 : 0), KenanOriginY + y,
-                align == 0 ? 1 : align, {.keep = MojiKeep::Lines, .box = box});
+                align == 0 ? 1 : align, MojiFit::lineOrTwo(box));
 }
 
 // A post-mortem certificate strikes the words of its captions that do not apply (of the heading,
@@ -342,8 +342,8 @@ void KenanSheet::printFrame(PrintDevice& device)
 // A row of the form: kept inside its cell where the cell is bounded, otherwise at its point.
 void kenanRowDraw(PrintDevice& device, const KenanSheet&, const KenanSheetRow& row, const QString& t, float, float)
 {
-    if (row.fit.box.right > 0)
-        boxed(device, t, row.size, row.x, row.y, row.align, row.fit.box);
+    if (row.fit.box().right > 0)
+        boxed(device, t, row.size, row.x, row.y, row.align, row.fit.box());
     else
         kenanText(device, t, row.size, row.x, row.y, row.align);
 }
@@ -381,7 +381,7 @@ void kenanDateDraw(PrintDevice& device, const KenanSheet&, const KenanSheetRow& 
         kenanText(device, t, row.size, row.x, row.y, row.align);
         return;
     }
-    const auto [left, right] = dateBlank(device, *caption, row.fit.box.left, Part);
+    const auto [left, right] = dateBlank(device, *caption, row.fit.box().left, Part);
     boxed(device, t, row.size, row.x, row.y, row.align, {left, right});
 }
 
@@ -397,24 +397,32 @@ void haiyoReason(PrintDevice& device, const QString& reason)
     boxed(device, reason, 11, (left + right) / 2, 70, 3, {left, right, 65.5f, 73.5f});
 }
 
-// A text of the ruled rows of the sheet (the owner's report, the cause, the symptoms): the
-// wrapping rule's lines of fit.chars characters, one per row 7.3 mm apart, while they keep left
-// of the rule at fit.box.right and within the fit.maxLines rows; otherwise cut to the column by
-// measure at a smaller size, still one line per row, and what the rows cannot hold at the
-// smallest size is left out.
+// Left-aligned lines start a twelfth of their size left of x: the lines of a ruled row start where
+// they start at the full size, whatever size they were fitted to, so that they keep to the width
+// measured from there.
+float kenanLineStart(float x, float size)
+{
+    return x - size / 12;
+}
+
+// The lines of a ruled row's text from x at size (the row's): the wrapping rule's lines of chars
+// characters, within rows rows, keeping left of the rule at right.
+MojiFit kenanRuledFit(float x, float size, float right, int chars, int rows)
+{
+    return MojiFit::measureCell(right - ListMargin - kenanLineStart(x, size), chars, rows);
+}
+
+// A text of the ruled rows of the sheet (the owner's report, the cause, the symptoms): the lines
+// its fit measures (kenanRuledFit), one per row 7.3 mm apart, while they keep left of the rule
+// and within the rows; otherwise cut to the column by measure at a smaller size, still one line
+// per row, and what the rows cannot hold at the smallest size is left out.
 void kenanRuledRow(PrintDevice& device, const KenanSheet&, const KenanSheetRow& row, const QString& t, float, float)
 {
     constexpr float Pitch = 7.3f;
     if (t.isEmpty())
         return;
-    // Left-aligned lines start a twelfth of their size left of x: the lines start where they
-    // start at the full size, whatever size they were fitted to, so that they keep to the width
-    // measured from there.
-    const float start = row.x - row.size / 12;
-    const float width = row.fit.box.right - ListMargin - start;
-    const MojiFit cell{.keep = MojiKeep::Lines, .box = {start, start + width}, .maxLines = row.fit.maxLines,
-                       .chars = row.fit.chars, .measure = true};
-    const MojiFitResult fit = MojiFitProc(device, t, row.size, 1, start, row.y, PrintAlign::Left, cell);
+    const float start = kenanLineStart(row.x, row.size);
+    const MojiFitResult fit = MojiFitProc(device, t, row.size, 1, start, row.y, PrintAlign::Left, row.fit);
     const PrintWrap wrap(device);
     for (int i = 0; i < fit.lines.size(); ++i)
         kenanText(device, fit.lines.at(i), fit.size, start + fit.size / 12, row.y + Pitch * float(i), 0);
@@ -432,11 +440,11 @@ const PrintRowTable<KenanSheet>& kenanRuledRows()
 {
     static const PrintRowTable<KenanSheet> table = {
         {.what = "稟告", .text = kenanInfoTx<0>, .x = 33, .y = 78, .size = 12,
-         .fit = {.keep = MojiKeep::Lines, .box = {.right = 147}, .maxLines = 3, .chars = 27}, .draw = kenanRuledRow},
+         .fit = kenanRuledFit(33, 12, 147, 27, 3), .draw = kenanRuledRow},
         {.what = "発病の原因", .text = kenanInfoTx<1>, .x = 177, .y = 78, .size = 12,
-         .fit = {.keep = MojiKeep::Lines, .box = {.right = 252}, .maxLines = 3, .chars = 18}, .draw = kenanRuledRow},
+         .fit = kenanRuledFit(177, 12, 252, 18, 3), .draw = kenanRuledRow},
         {.what = "現症及び経過", .text = kenanInfoTx<2>, .x = 33, .y = 100, .size = 12,
-         .fit = {.keep = MojiKeep::Lines, .box = {.right = 252}, .maxLines = 7, .chars = 53}, .draw = kenanRuledRow},
+         .fit = kenanRuledFit(33, 12, 252, 53, 7), .draw = kenanRuledRow},
     };
     return table;
 }

@@ -58,7 +58,7 @@ struct IbaragiGyo
 // height where it needs.
 MojiFit ibaragiTiryoFit(const MojiPen& pen)
 {
-    return {.keep = MojiKeep::Lines, .width = 60, .drawn = pen, .height = 12, .minSize = 8.5f};
+    return MojiFit::drawnWrapped(pen, 60, 12, 8.5f);
 }
 
 // The values of a row of the half whose texts start from x0 and whose left rule is at rule, y the
@@ -71,11 +71,11 @@ PrintRowTable<IbaragiGyo> ibaragiRows(float x0, float rule, const FormOffset& at
         {.what = "診療日",
          .text = [](const IbaragiGyo& g) { return g.r->Manth + QStringLiteral("月") + g.r->Day + QStringLiteral("日"); },
          .x = x0 + 10, .size = 10.5f, .align = PrintAlign::Right,
-         .fit = {.box = {rule + 0.3f, rule + 15.7f}, .drawn = pen}},
+         .fit = MojiFit::drawnBetween(pen, {rule + 0.3f, rule + 15.7f})},
         {.what = "個体（識別）番号", .text = [](const IbaragiGyo& g) { return g.r->MimiMeigou; }, .x = x0 + 21,
-         .size = 10.5f, .fit = {.box = {rule + 16.3f, rule + 51.7f}, .drawn = pen}},
+         .size = 10.5f, .fit = MojiFit::drawnBetween(pen, {rule + 16.3f, rule + 51.7f})},
         {.what = "種別", .text = [](const IbaragiGyo& g) { return g.v.at(0); }, .x = x0 + 57, .size = 10.5f,
-         .align = PrintAlign::Centre, .fit = {.drawn = pen}},
+         .align = PrintAlign::Centre, .fit = MojiFit::drawn(pen)},
         {.what = "治療に用いた動物用医薬品名等", .text = [](const IbaragiGyo& g) { return SinryoIbaragiPrint::tiryoText(g.v); },
          .x = x0 + 67, .size = 10.5f, .fit = ibaragiTiryoFit(pen)},
     };

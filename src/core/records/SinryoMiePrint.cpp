@@ -53,7 +53,7 @@ struct MieGyo
 // inside the row's height where they need.
 MojiFit mieCellFit(const MojiPen& pen, float width)
 {
-    return {.keep = MojiKeep::Lines, .width = width, .drawn = pen, .height = 8.3f, .minSize = 8.5f};
+    return MojiFit::drawnWrapped(pen, width, 8.3f, 8.5f);
 }
 
 // The values of a row, y its middle, in the drawn form's face moved by the print offsets. The
@@ -66,22 +66,22 @@ PrintRowTable<MieGyo> mieRows(const FormOffset& at)
     return {
         {.what = "診療日",
          .text = [](const MieGyo& g) { return g.r->Manth + QStringLiteral("月") + g.r->Day + QStringLiteral("日"); },
-         .x = 27, .size = 10.5f, .align = PrintAlign::Right, .fit = {.box = {11.8f, 27.2f}, .drawn = pen}},
+         .x = 27, .size = 10.5f, .align = PrintAlign::Right, .fit = MojiFit::drawnBetween(pen, {11.8f, 27.2f})},
         {.what = "個体(識別)番号", .text = [](const MieGyo& g) { return g.r->MimiMeigou; }, .x = 30, .size = 10.5f,
-         .fit = {.box = {27.8f, 52.2f}, .drawn = pen}},
+         .fit = MojiFit::drawnBetween(pen, {27.8f, 52.2f})},
         {.what = "処置・薬品名等",
          .text = [](const MieGyo& g) { return g.v.at(2).isEmpty() ? g.v.at(1) : g.v.at(1) + QLatin1Char(':') + g.v.at(2); },
          .x = 54, .size = 10.5f, .fit = mieCellFit(pen, 53)},
         {.what = "数量", .text = [](const MieGyo& g) { return SinryoMiePrint::suryoText(g.v.at(3)); }, .x = 112,
-         .size = 10.5f, .align = PrintAlign::Centre, .fit = {.box = {107.8f, 116.2f}, .drawn = pen}},
+         .size = 10.5f, .align = PrintAlign::Centre, .fit = MojiFit::drawnBetween(pen, {107.8f, 116.2f})},
         {.what = "病名", .text = [](const MieGyo& g) { return g.v.at(5); }, .x = 118, .size = 10.5f,
          .fit = mieCellFit(pen, 43)},
         {.what = "開始", .text = [](const MieGyo& g) { return JikanText::printed(g.v.at(7)); }, .x = 170, .size = 9,
-         .align = PrintAlign::Right, .fit = {.keep = MojiKeep::Whole, .box = {162, 171}, .name = "開始", .drawn = pen}},
+         .align = PrintAlign::Right, .fit = MojiFit::drawnWhole(pen, {162, 171}).named("開始")},
         {.what = "終了", .text = [](const MieGyo& g) { return JikanText::printed(g.v.at(8)); }, .x = 180, .size = 9,
-         .align = PrintAlign::Right, .fit = {.keep = MojiKeep::Whole, .box = {172, 181}, .name = "終了", .drawn = pen}},
+         .align = PrintAlign::Right, .fit = MojiFit::drawnWhole(pen, {172, 181}).named("終了")},
         {.what = "転帰", .text = [](const MieGyo& g) { return g.v.at(6); }, .x = 186.5f, .size = 9,
-         .align = PrintAlign::Centre, .fit = {.drawn = pen}},
+         .align = PrintAlign::Centre, .fit = MojiFit::drawn(pen)},
     };
 }
 

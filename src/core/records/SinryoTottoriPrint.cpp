@@ -36,7 +36,7 @@ constexpr float CardLineSize = 12;
 // A card's text in the drawn form's face at its point of the card's quarter.
 MojiFit cardPen(const FormOffset& at, float left = 0, float right = 0)
 {
-    return {.box = {left, right}, .drawn = MojiPen{MinchoFace, at}};
+    return MojiFit::drawnBetween(MojiPen{MinchoFace, at}, {left, right});
 }
 
 void cardMoji(PrintDevice& device, const Card& c, const PrintRow<Card>& row, const QString& text, float x, float y)
@@ -165,8 +165,7 @@ private:
         if (oufuku) {
             MojiFitProc(device, SinryoTottoriPrint::oufukuText(v), 10.5f, 1, 35, y, PrintAlign::Left, cardPen(at));
         } else {
-            const MojiFit cell{.keep = MojiKeep::Lines, .width = 60, .drawn = MojiPen{MinchoFace, at}, .height = 9,
-                               .minSize = 8.5f};
+            const MojiFit cell = MojiFit::drawnWrapped(MojiPen{MinchoFace, at}, 60, 9, 8.5f);
             MojiFitProc(device, withQuantity(v), 10.5f, 1, 35, y, PrintAlign::Left, cell);
             if (!v.at(4).isEmpty())
                 MojiFitProc(device, QLatin1Char('(') + v.at(4) + QLatin1Char(')'), 8, 1, 35, y + 3, PrintAlign::Left,

@@ -37,16 +37,16 @@ const PrintRowTable<ItiranGyo>& itiranRows()
 {
     using I = ItiranGyo;
     static const PrintRowTable<I> table = {
-        {.what = "番号", .text = itiranCell<0>, .x = 10, .fit = {.box = {10, 16 - ItiranGap}}, .draw = ListGyoMoji<I>},
-        {.what = "畜種", .text = itiranCell<1>, .x = 16, .fit = {.box = {16, 36 - ItiranGap}}, .draw = ListGyoMoji<I>},
+        {.what = "番号", .text = itiranCell<0>, .x = 10, .fit = MojiFit::between({10, 16 - ItiranGap}), .draw = ListGyoMoji<I>},
+        {.what = "畜種", .text = itiranCell<1>, .x = 16, .fit = MojiFit::between({16, 36 - ItiranGap}), .draw = ListGyoMoji<I>},
         {.what = "耳標番号", .text = itiranCell<2>, .x = 36,
-         .fit = {.keep = MojiKeep::Whole, .box = {36, 61 - ItiranGap}, .name = "耳標番号"}, .draw = ListGyoMoji<I>},
-        {.what = "生年月日", .text = itiranCell<3>, .x = 61, .fit = {.box = {61, 81 - ItiranGap}}, .draw = ListGyoMoji<I>},
-        {.what = "性別", .text = itiranCell<4>, .x = 81, .fit = {.box = {81, 91 - ItiranGap}}, .draw = ListGyoMoji<I>},
-        {.what = "名号", .text = itiranCell<5>, .x = 91, .fit = {.box = {91, 141 - ItiranGap}}, .draw = ListGyoMeigou<I>},
-        {.what = "保険種類", .text = itiranCell<6>, .x = 141, .fit = {.box = {141, 151 - ItiranGap}}, .draw = ListGyoMoji<I>},
-        {.what = "毛色", .text = itiranCell<7>, .x = 151, .fit = {.box = {151, 166 - ItiranGap}}, .draw = ListGyoMoji<I>},
-        {.what = "特徴", .text = itiranCell<8>, .x = 166, .fit = {.box = {166, LastRight}}, .draw = ListGyoMoji<I>},
+         .fit = MojiFit::wholeBetween({36, 61 - ItiranGap}).named("耳標番号"), .draw = ListGyoMoji<I>},
+        {.what = "生年月日", .text = itiranCell<3>, .x = 61, .fit = MojiFit::between({61, 81 - ItiranGap}), .draw = ListGyoMoji<I>},
+        {.what = "性別", .text = itiranCell<4>, .x = 81, .fit = MojiFit::between({81, 91 - ItiranGap}), .draw = ListGyoMoji<I>},
+        {.what = "名号", .text = itiranCell<5>, .x = 91, .fit = MojiFit::between({91, 141 - ItiranGap}), .draw = ListGyoMeigou<I>},
+        {.what = "保険種類", .text = itiranCell<6>, .x = 141, .fit = MojiFit::between({141, 151 - ItiranGap}), .draw = ListGyoMoji<I>},
+        {.what = "毛色", .text = itiranCell<7>, .x = 151, .fit = MojiFit::between({151, 166 - ItiranGap}), .draw = ListGyoMoji<I>},
+        {.what = "特徴", .text = itiranCell<8>, .x = 166, .fit = MojiFit::between({166, LastRight}), .draw = ListGyoMoji<I>},
     };
     return table;
 }
@@ -72,8 +72,7 @@ void KotaiItiranPrint::KotaiItiranPrintProc(PrintDevice& device, const QString& 
     const float farmerX = itiranRows().first().x;
     const MojiBox farmer{farmerX - ListPrintRule::Margin, LastRight, FarmerTop, firstTop - ListGyoPrint::BandGap};
     MojiFitProc(device, nameHyoji, FarmerSize, Gothic, farmerX, FarmerY, PrintAlign::Left,
-                {.keep = MojiKeep::Lines, .box = farmer, .chars = int(nameHyoji.size()),
-                 .drawn = MojiPen{.ruled = &rule}});
+                MojiFit::ruledWrappedIn(rule, farmer, int(nameHyoji.size()), 0));
     int k = 0;
     for (int i = 0; i < rows.size(); ++i) {
         if (k == LinesPerPage) {

@@ -15,13 +15,13 @@ const PrintRowTable<BetuGyo>& betuRows()
 {
     static const PrintRowTable<BetuGyo> table = {
         {.what = "氏名", .text = [](const BetuGyo& g) { return g.value(1); }, .x = 10, .size = 11,
-         .fit = {.box = {10, 42.5f}, .drawn = BetuPen}},
+         .fit = MojiFit::drawnBetween(BetuPen, {10, 42.5f})},
         {.what = "枚数", .text = [](const BetuGyo& g) { return g.value(2); }, .x = 50, .size = 11,
-         .align = PrintAlign::Centre, .fit = {.box = {43, 57}, .drawn = BetuPen}},
+         .align = PrintAlign::Centre, .fit = MojiFit::drawnBetween(BetuPen, {43, 57})},
         {.what = "金額", .text = [](const BetuGyo& g) { return g.value(3); }, .x = 80, .size = 11,
-         .align = PrintAlign::Right, .fit = {.box = {58, 80}, .drawn = BetuPen}},
+         .align = PrintAlign::Right, .fit = MojiFit::drawnBetween(BetuPen, {58, 80})},
         {.what = "提出月", .text = [](const BetuGyo& g) { return g.value(4); }, .x = 90, .size = 11,
-         .align = PrintAlign::Right, .fit = {.box = {81, 90}, .drawn = BetuPen}},
+         .align = PrintAlign::Right, .fit = MojiFit::drawnBetween(BetuPen, {81, 90})},
     };
     return table;
 }

@@ -34,7 +34,7 @@ public:
             dev.newPage();
             n = 0;
         }
-        MojiFitProc(dev, text, CheckSize, 1, x, y0(), PrintAlign::Left, {.width = CheckRight - x});
+        MojiFitProc(dev, text, CheckSize, 1, x, y0(), PrintAlign::Left, MojiFit::line(CheckRight - x));
     }
     // The member's name in its column: on the line while it fits there at a legible size,
     // otherwise wrapped onto the row's next line when the row has one on this page; smaller type
@@ -48,15 +48,14 @@ public:
         const float y = y0();
         const float width = MemberRight - MemberX;
         const int held = std::min({rowLines, 2, LinesPerPage - n});
-        const MojiFit measure{.width = width, .measure = true};
+        const MojiFit measure = MojiFit::measureLine(width);
         if (held == 1
             || MojiFitProc(dev, text, CheckSize, 1, MemberX, y, PrintAlign::Left, measure).size >= MemberOneLineSize)
-            MojiFitProc(dev, text, CheckSize, 1, MemberX, y, PrintAlign::Left, {.width = width});
+            MojiFitProc(dev, text, CheckSize, 1, MemberX, y, PrintAlign::Left, MojiFit::line(width));
         else
             MojiFitProc(dev, text, CheckSize, 1, MemberX, y, PrintAlign::Left,
-                        {.keep = MojiKeep::Lines,
-                         .box = {MemberX, MemberRight, 0, y + CheckPitch * float(held - 1) + CheckBelow},
-                         .chars = int(text.size()), .pitch = CheckPitch});
+                        MojiFit::charLines({MemberX, MemberRight, 0, y + CheckPitch * float(held - 1) + CheckBelow},
+                                           int(text.size()), CheckPitch));
     }
     void advance() { ++n; }
 

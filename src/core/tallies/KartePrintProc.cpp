@@ -219,7 +219,7 @@ void printStandard(const KarteSlot& s, const QString& standard, float y, float q
 {
     const float size = ByteLenProc(standard) == standard.size() ? AmountSize : MojiSlot::apartSize(SheetPitch);
     const MojiBox box{s.baseX + quantityEnd + StandardGap, s.baseX + StandardRight};
-    MojiFitProc(s.device, standard, size, Mincho, s.baseX + Amounts[0].x, y, AlignRight, {.box = box});
+    MojiFitProc(s.device, standard, size, Mincho, s.baseX + Amounts[0].x, y, AlignRight, MojiFit::between(box));
 }
 
 void printTreatment(KarteSlot& s, const QStringList& line)

@@ -99,12 +99,12 @@ const PrintRowTable<MeisaiGyo>& meisaiRows()
 {
     static const PrintRowTable<MeisaiGyo> table = {
         {.what = "薬品名", .text = [](const MeisaiGyo& g) { return g.row.name; }, .x = 32, .size = MeisaiSize,
-         .fit = {.box = {29, 99, MeisaiCellTop, MeisaiCellBottom}, .chars = WrapLimit, .pitch = WrapPitch}},
+         .fit = MojiFit::charLines({29, 99, MeisaiCellTop, MeisaiCellBottom}, WrapLimit, WrapPitch)},
         {.what = "規格・適用", .text = [](const MeisaiGyo& g) { return g.row.kikaku; }, .x = 104, .size = MeisaiSize,
-         .fit = {.box = {99, 169, MeisaiCellTop, MeisaiCellBottom}, .chars = WrapLimit, .pitch = WrapPitch}},
+         .fit = MojiFit::charLines({99, 169, MeisaiCellTop, MeisaiCellBottom}, WrapLimit, WrapPitch)},
         {.what = "数量", .text = [](const MeisaiGyo& g) { return g.row.suryo; }, .x = 185, .size = MeisaiSize,
          .align = PrintAlign::Right,
-         .fit = {.box = {169, 190, MeisaiCellTop, MeisaiCellBottom}, .chars = WrapLimit, .pitch = WrapPitch}},
+         .fit = MojiFit::charLines({169, 190, MeisaiCellTop, MeisaiCellBottom}, WrapLimit, WrapPitch)},
     };
     return table;
 }

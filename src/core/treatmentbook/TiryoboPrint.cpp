@@ -240,8 +240,8 @@ void Job::calvingState(ListPrintRule& rule)
     const auto blank = rule.blankBefore(calvingLine(d), 12, 1, ListPrintRule::Start, 20, QStringLiteral("）"));
     if (blank)
         MojiFitProc(rule.device(), state, 11, MojiFont::Mincho, 80, 37, PrintAlign::Left,
-                    {.box = {blank->first + ListPrintRule::FieldGap, blank->second - ListPrintRule::FieldGap},
-                     .drawn = MojiPen{.ruled = &rule, .blank = true}});
+                    MojiFit::ruledBlank(rule, {blank->first + ListPrintRule::FieldGap,
+                                               blank->second - ListPrintRule::FieldGap}));
 }
 
 // The animal's "name:individual number" in the cell under "個体番号", centred: on one line where
@@ -253,17 +253,16 @@ void Job::meigou(ListPrintRule& rule)
     constexpr float Right = 172;
     const QString text = in.kotaiData.value(0);
     const QStringList parts = SindansyoText::meigouParts(text);
-    const MojiPen pen{.ruled = &rule};
     const float room = Right - Left - 2 * ListPrintRule::Margin;
     if (parts.at(1).isEmpty()
         || rule.widthMm(text, ListPrintRule::FloorSize, ListPrintRule::fontName(1)) <= room) {
-        MojiFitProc(device, text, 11, 1, 155, 28, PrintAlign::Centre, {.box = {Left, Right}, .drawn = pen});
+        MojiFitProc(device, text, 11, 1, 155, 28, PrintAlign::Centre, MojiFit::ruledBetween(rule, {Left, Right}));
         return;
     }
     MojiFitProc(device, parts.at(0) + QLatin1Char(':'), 10, 1, 155, 28 - BookWrapPitch / 2, PrintAlign::Centre,
-                {.box = {Left, Right}, .drawn = pen});
+                MojiFit::ruledBetween(rule, {Left, Right}));
     MojiFitProc(device, parts.at(1), 10, 1, 155, 28 + BookWrapPitch / 2, PrintAlign::Centre,
-                {.keep = MojiKeep::Whole, .box = {Left, Right}, .name = QStringLiteral("個体番号"), .drawn = pen});
+                MojiFit::ruledWhole(rule, {Left, Right}).named(QStringLiteral("個体番号")));
 }
 
 void Job::printRow(const TiryoboRow& row, double t)
@@ -272,7 +271,7 @@ void Job::printRow(const TiryoboRow& row, double t)
     // the rule at 25 mm).
     ListPrintRule dateRule(device, ListPrintRule::TextY::Middle);
     MojiFitProc(device, row.at(TiryoboRow::Hiduke), 9, 1, 19, float(t + 7.5), PrintAlign::Centre,
-                {.box = {12, 25}, .drawn = MojiPen{.ruled = &dateRule}});
+                MojiFit::ruledBetween(dateRule, {12, 25}));
     cellText(TiryoboPrint::gensyoText(row), 26, t, 9, 18, {25, 78});
     cellText(TiryoboPrint::syochiText(row), 79, t, 9, 18, {78, 131});
     const QStringList parts = row.at(TiryoboRow::Pict2).split(QLatin1Char(':'));
@@ -296,8 +295,7 @@ void Job::cellText(const QString& text, double x, double t, int size, int width,
     const float top = float(t) - 1;
     const MojiBox cell{column.first, column.second, top, top + float(RowHeight)};
     MojiFitProc(device, text, float(size), 1, float(x), float(t + 2), PrintAlign::Left,
-                {.keep = MojiKeep::Lines, .box = cell, .chars = width, .pitch = float(BookWrapPitch),
-                 .drawn = MojiPen{.ruled = &rule}});
+                MojiFit::ruledWrappedIn(rule, cell, width, float(BookWrapPitch)));
 }
 
 void Job::printPictures(const QStringList& parts, double t)

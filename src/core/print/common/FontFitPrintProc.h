@@ -24,6 +24,6 @@ class PrintDevice;
 void FontFitPrintProc(PrintDevice& device, float x, float y, float boxWidth, float boxHeight, const QString& text,
                       float firstSize, float lastSize, const FormOffset& offset, int mode);
 // The same in the face given, the lines placed by stack (mode 0 FromBoxTop, 1 AboutPoint,
-// 2 FromPoint); false when something was cut (MojiKeep::Lines of a drawn form).
+// 2 FromPoint); false when something was cut (MojiFit::drawnWrapped).
 bool FontFitPrintProc(PrintDevice& device, const QString& face, float x, float y, float boxWidth, float boxHeight,
                       const QString& text, float firstSize, float lastSize, const FormOffset& offset, MojiStack stack);

@@ -28,13 +28,14 @@ void IninjyoRuledRow(PrintDevice&, const Source& s, const PrintRow<Source>& row,
     s.rule.text(text, int(row.size), row.font, IninjyoRuleAlign(row.align), x, y);
 }
 
-// A row kept between the rules of its box (fit.box.left to fit.box.right): smaller where it needs
-// it, down to the rule's floor, then cut.
+// A row kept between the rules of its box (its fit's box, left to right): smaller where it needs
+// it, down to the rule's floor, then cut (a number in it whole or left out).
 template <class Source>
 void IninjyoFittedRow(PrintDevice&, const Source& s, const PrintRow<Source>& row, const QString& text, float x, float y)
 {
-    s.rule.fitted(text, int(row.size), row.font, IninjyoRuleAlign(row.align), x, y, row.fit.box.left,
-                  row.fit.box.right);
+    const MojiBox& box = row.fit.box();
+    MojiFitProc(s.rule.device(), text, row.size, row.font, x, y, row.align,
+                MojiFit::ruledBetween(s.rule, {box.left, box.right}));
 }
 
 // A caption of the form printed by the text rule: the row's name is its text.

@@ -12,6 +12,11 @@ float inkOf(int size)
 {
     return float(size) * 25.4f / 72.0f;
 }
+// A box of the list rule as the box a fit keeps inside.
+MojiBox gyoBox(const ListPrintRule::Box& b)
+{
+    return {b.left, b.right, b.top, b.bottom};
+}
 } // namespace
 
 ListGyoPrint::ListGyoPrint(ListPrintRule& rule, int size, int font, float pitch)
@@ -28,12 +33,26 @@ ListPrintRule::Box ListGyoPrint::band(float x, float y, float right) const
 
 void ListGyoPrint::text(const QString& s, float x, float y, float right)
 {
-    rule.wrappedIn(s, size, font, ListPrintRule::Start, x, int(s.size()), y, 0, band(x, y, right));
+    MojiFitProc(rule.device(), s, float(size), font, x, y, PrintAlign::Left,
+                MojiFit::ruledWrappedIn(rule, gyoBox(band(x, y, right)), int(s.size()), 0));
 }
 
 bool ListGyoPrint::whole(const QString& s, const QString& name, float x, float y, float right)
 {
-    return rule.fittedWhole(s, name, size, font, ListPrintRule::Start, x, y, x - ListPrintRule::Margin, right);
+    return whole(s, name, size, x, y, right);
+}
+
+bool ListGyoPrint::whole(const QString& s, const QString& name, int at, float x, float y, float right)
+{
+    return MojiFitProc(rule.device(), s, float(at), font, x, y, PrintAlign::Left,
+                       MojiFit::ruledWhole(rule, {x - ListPrintRule::Margin, right}).named(name))
+        .whole;
+}
+
+void ListGyoPrint::fitted(const QString& s, int at, float x, float y, float right)
+{
+    MojiFitProc(rule.device(), s, float(at), font, x, y, PrintAlign::Left,
+                MojiFit::ruledBetween(rule, {x - ListPrintRule::Margin, right}));
 }
 
 std::pair<float, float> ListGyoPrint::twoLines(float y) const
@@ -57,11 +76,10 @@ void ListGyoPrint::meigou(const QString& s, float x, float y, float right)
     }
     const float oneLine = rule.widthMm(s, GyoFloor + 1, ListPrintRule::fontName(font));
     if (x + oneLine <= right - ListPrintRule::Margin) {
-        rule.fitted(s, size, font, ListPrintRule::Start, x, y, x - ListPrintRule::Margin, right);
+        fitted(s, size, x, y, right);
         return;
     }
     const auto [nameY, numberY] = twoLines(y);
-    rule.fitted(s.left(colon), GyoFloor, font, ListPrintRule::Start, x, nameY, x - ListPrintRule::Margin, right);
-    rule.fittedWhole(number, QStringLiteral("個体番号"), GyoFloor, font, ListPrintRule::Start, x, numberY,
-                     x - ListPrintRule::Margin, right);
+    fitted(s.left(colon), GyoFloor, x, nameY, right);
+    whole(number, QStringLiteral("個体番号"), GyoFloor, x, numberY, right);
 }

@@ -33,6 +33,10 @@ public:
     void meigou(const QString& s, float x, float y, float right);
 
 private:
+    // A value at a size between x and right through MojiFitProc with the list's rule: whole or
+    // left out (an identifier), or kept between them.
+    bool whole(const QString& s, const QString& name, int at, float x, float y, float right);
+    void fitted(const QString& s, int at, float x, float y, float right);
     // The bottoms of two lines of the smallest type set in the band of the line at y.
     std::pair<float, float> twoLines(float y) const;
 
@@ -44,30 +48,30 @@ private:
 
 // A list line's values as the rows of a table (PrintRowTable<Source>, Source giving the line's
 // ListGyoPrint as gyo): each keeps inside its column up to the row's box's right end; an
-// identifier (MojiKeep::Whole) is printed whole or left out and named after the row's fit.name.
+// identifier (MojiFit::wholeBetween) is printed whole or left out and named after the row's fit's name.
 template <class Source>
 void ListGyoMoji(PrintDevice&, const Source& line, const PrintRow<Source>& row, const QString& text, float x, float y)
 {
-    if (row.fit.keep == MojiKeep::Whole)
-        line.gyo.whole(text, row.fit.name, x, y, row.fit.box.right);
+    if (row.fit.identifier())
+        line.gyo.whole(text, row.fit.name(), x, y, row.fit.box().right);
     else
-        line.gyo.text(text, x, y, row.fit.box.right);
+        line.gyo.text(text, x, y, row.fit.box().right);
 }
 
 // An animal's name joined to its individual number, as ListGyoPrint::meigou prints it.
 template <class Source>
 void ListGyoMeigou(PrintDevice&, const Source& line, const PrintRow<Source>& row, const QString& text, float x, float y)
 {
-    line.gyo.meigou(text, x, y, row.fit.box.right);
+    line.gyo.meigou(text, x, y, row.fit.box().right);
 }
 
-// A table printed by a list rule: every row's pen places it by the rule (MojiPen::ruled), each
-// kept as its fit says; a row with a draw of its own reads the pen from its fit.
+// A table printed by a list rule: every row's fit places it by the rule (MojiFit::ruledBy), each
+// kept as its fit says; a row with a draw of its own reads the rule from its fit.
 template <class Source>
 PrintRowTable<Source> ListRuledRows(PrintRowTable<Source> rows, ListPrintRule& rule)
 {
     for (PrintRow<Source>& row : rows)
-        row.fit.drawn = MojiPen{.face = {}, .offset = {}, .ruled = &rule};
+        row.fit = row.fit.ruledBy(rule);
     return rows;
 }
 

@@ -26,35 +26,55 @@
 
 namespace {
 
-bool fitLine(PrintDevice& device, const QString& text, float size, int font, float x, float y, int align,
-             const MojiFit& fit)
+using Mode = MojiFit::Mode;
+
+// A value of a box's mode whose box has no width: as it stands (on its page), lines of chars
+// characters as the certificates wrap them.
+MojiFitResult unbounded(PrintDevice& device, const QString& text, float size, int font, float x, float y, int align,
+                        const MojiFit& fit)
 {
-    if (fit.width > 0)
-        return MojiFitPrintProc(device, text, size, font, x, y, align, fit.width, fit.name);
-    return MojiBoxPrintProc(device, text, size, font, x, y, align, {fit.box.left, fit.box.right, 0, 0});
+    if (fit.mode() == Mode::CharLines && fit.chars() > 0) {
+        WrapPrintProc(device, text, size, font, align, x, y, fit.chars(), fit.pitch());
+        return {.size = size};
+    }
+    if (fit.page())
+        MojiPrintProc(device, *fit.page(), text, size, font, x, y, align, 0);
+    else
+        MojiPrintProc(device, text, size, font, x, y, align, 0);
+    return {};
 }
 
-bool fitWhole(PrintDevice& device, const QString& text, float size, int font, float x, float y, int align,
-              const MojiFit& fit)
-{
-    if (fit.width > 0)
-        return MojiWholePrintProc(device, fit.name, text, size, font, x, y, align, fit.width);
-    return MojiWholeBoxPrintProc(device, fit.name, text, size, font, x, y, align, fit.box);
-}
-
-MojiFitResult fitLines(PrintDevice& device, const QString& text, float size, int font, float x, float y, int align,
+// The modes of a value kept inside a box of the form (no pen, no rule); lines of no characters
+// are one line, or two in a box of their height.
+MojiFitResult fitBoxed(PrintDevice& device, const QString& text, float size, int font, float x, float y, int align,
                        const MojiFit& fit)
 {
-    if (fit.chars > 0) {
-        const GyoWakeFit lines = GyoWakeBoxPrint(device, text, fit.box.left, fit.box.right, y, fit.box.bottom,
-                                                 fit.chars, fit.pitch, size, font);
+    if (!fit.bounded())
+        return unbounded(device, text, size, font, x, y, align, fit);
+    const MojiBox& b = fit.box();
+    switch (fit.mode()) {
+    case Mode::Line:
+        return {MojiFitPrintProc(device, text, size, font, x, y, align, fit.width(), fit.name())};
+    case Mode::Whole:
+        return {MojiWholePrintProc(device, fit.name(), text, size, font, x, y, align, fit.width())};
+    case Mode::WholeBetween:
+        return {MojiWholeBoxPrintProc(device, fit.name(), text, size, font, x, y, align, b)};
+    case Mode::LineOrTwo:
+        return {MojiBoxPrintProc(device, text, size, font, x, y, align, b)};
+    case Mode::CellLines:
+        return {MojiCellPrint(device, text, size, font, x, y, align, MojiCell{b.left, b.right, fit.maxLines(), fit.pitch()})};
+    case Mode::CharLines: {
+        if (fit.chars() <= 0)
+            return {MojiBoxPrintProc(device, text, size, font, x, y, align, b)};
+        const GyoWakeFit lines = GyoWakeBoxPrint(device, text, b.left, b.right, y, b.bottom, fit.chars(), fit.pitch(),
+                                                 size, font);
         return {.whole = !lines.cut, .size = lines.size, .lines = lines.lines};
     }
-    if (fit.maxLines > 0) {
-        const MojiCell cell{fit.box.left, fit.box.right, fit.maxLines, fit.pitch};
-        return {MojiCellPrint(device, text, size, font, x, y, align, cell)};
+    case Mode::OnPageBetween:
+        return {MojiBoxPrintProc(device, *fit.page(), text, size, font, x, y, align, b)};
+    default:
+        return {MojiBoxPrintProc(device, text, size, font, x, y, align, {b.left, b.right, 0, 0})};
     }
-    return {MojiBoxPrintProc(device, text, size, font, x, y, align, fit.box)};
 }
 
 // A drawn form's value: PrintTextAlignProc's alignments are 2 from x, 3 centred, 4 ending at x.
@@ -66,49 +86,74 @@ int drawnAlign(int align)
 bool fitDrawnLine(PrintDevice& device, const QString& text, float size, float x, float y, int align,
                   const MojiFit& fit)
 {
-    const MojiPen& pen = *fit.drawn;
-    if (pen.spread) {
-        PrintTextAlignProc(device, pen.face, size, 1, fit.width, text, x, y, pen.offset);
-        return true;
-    }
+    const MojiPen& pen = fit.pen();
     if (!fit.bounded()) {
         PrintTextAlignProc(device, pen.face, size, drawnAlign(align), 0, text, x, y, pen.offset);
         return true;
     }
     const int cutsBefore = int(device.cuts().size());
-    PrintTextFitProc(device, pen.face, size, drawnAlign(align), text, x, y, fit.box.left, fit.box.right, pen.offset);
+    PrintTextFitProc(device, pen.face, size, drawnAlign(align), text, x, y, fit.box().left, fit.box().right, pen.offset);
     return int(device.cuts().size()) == cutsBefore;
 }
 
+bool fitDrawn(PrintDevice& device, const QString& text, float size, int font, float x, float y, int align,
+              const MojiFit& fit)
+{
+    const MojiPen& pen = fit.pen();
+    const MojiBox& b = fit.box();
+    switch (fit.mode()) {
+    case Mode::DrawnSpread:
+        PrintTextAlignProc(device, pen.face, size, 1, fit.width(), text, x, y, pen.offset);
+        return true;
+    case Mode::DrawnWhole:
+        if (MojiWholeLeftOut(device, fit.name(), text.trimmed(), size, font, b.right - b.left))
+            return false;
+        return fitDrawnLine(device, text, size, x, y, align, fit);
+    case Mode::DrawnTwoLines:
+        return TextFitProc(device, pen.face, x, y, fit.width(), fit.height(), text, fit.minSize(), size, pen.offset);
+    case Mode::DrawnCell:
+        return DrawnCellPrintProc(device, pen.face, text, size, drawnAlign(align), x, y, b, pen.offset);
+    case Mode::DrawnWrapped:
+        return FontFitPrintProc(device, pen.face, x, y, fit.width(), fit.height(), text, fit.minSize(), size,
+                                pen.offset, fit.stack());
+    default:
+        return fitDrawnLine(device, text, size, x, y, align, fit);
+    }
+}
+
 // The rule's alignment for MojiFitProc's: centred by bytes, from x, ending at x (by its bytes with
-// the pen's endBytes).
-int ruledAlign(int align, const MojiPen& pen)
+// endingByBytes).
+int ruledAlign(int align, const MojiFit& fit)
 {
     if (align == PrintAlign::Right)
-        return pen.endBytes ? ListPrintRule::EndBytes : ListPrintRule::End;
+        return fit.bytesEnd() ? ListPrintRule::EndBytes : ListPrintRule::End;
     return align == PrintAlign::Centre ? ListPrintRule::Centre : ListPrintRule::Start;
 }
 
 // A list's value by its rule: whole when placed; lastY where the last line of a wrapped cell went.
+// A wrapped cell of no characters a line is one line between its rules; a box of no width keeps
+// nothing (the rule's text call).
 MojiFitResult placeRuled(ListPrintRule& rule, const QString& text, int size, int font, float x, float y, int align,
                          const MojiFit& fit)
 {
-    const int ruled = ruledAlign(align, *fit.drawn);
-    const MojiBox& b = fit.box;
-    if (fit.keep == MojiKeep::Whole)
-        return {rule.fittedWhole(text, fit.name, size, font, ruled, x, y, b.left, b.right)};
-    if (fit.chars > 0 && fit.bounded())
-        return {.lastY = rule.wrappedIn(text, size, font, ruled, x, fit.chars, y, fit.pitch,
+    const int ruled = ruledAlign(align, fit);
+    const MojiBox& b = fit.box();
+    const Mode mode = fit.mode();
+    if (mode == Mode::RuledWhole)
+        return {rule.fittedWhole(text, fit.name(), size, font, ruled, x, y, b.left, b.right)};
+    const bool wraps = (mode == Mode::RuledWrapped || mode == Mode::RuledWrappedIn) && fit.chars() > 0;
+    if (wraps && fit.bounded())
+        return {.lastY = rule.wrappedIn(text, size, font, ruled, x, fit.chars(), y, fit.pitch(),
                                         {b.left, b.top, b.right, b.bottom})};
-    if (fit.chars > 0) {
-        rule.wrapped(text, size, font, ruled, x, fit.chars, y, fit.pitch);
+    if (wraps) {
+        rule.wrapped(text, size, font, ruled, x, fit.chars(), y, fit.pitch());
         return {};
     }
-    if (fit.bounded() && fit.drawn->blank)
+    if (!fit.bounded() || mode == Mode::Ruled)
+        return {rule.text(text, size, font, ruled, x, y)};
+    if (mode == Mode::RuledBlank)
         return {rule.inBlank(text, size, font, ruled, x, y, b.left, b.right)};
-    if (fit.bounded())
-        return {rule.fitted(text, size, font, ruled, x, y, b.left, b.right)};
-    return {rule.text(text, size, font, ruled, x, y)};
+    return {rule.fitted(text, size, font, ruled, x, y, b.left, b.right)};
 }
 
 // Whole when the rule placed the value and cut nothing of it.
@@ -116,66 +161,50 @@ MojiFitResult fitRuled(PrintDevice& device, const QString& text, int size, int f
                        const MojiFit& fit)
 {
     const qsizetype cutsBefore = device.cuts().size();
-    MojiFitResult placed = placeRuled(*fit.drawn->ruled, text, size, font, x, y, align, fit);
+    MojiFitResult placed = placeRuled(*fit.rule(), text, size, font, x, y, align, fit);
     placed.whole = placed.whole && device.cuts().size() == cutsBefore;
     return placed;
-}
-
-bool fitDrawn(PrintDevice& device, const QString& text, float size, int font, float x, float y, int align,
-              const MojiFit& fit)
-{
-    const MojiPen& pen = *fit.drawn;
-    switch (fit.keep) {
-    case MojiKeep::Whole:
-        if (MojiWholeLeftOut(device, fit.name, text.trimmed(), size, font, fit.box.right - fit.box.left))
-            return false;
-        break;
-    case MojiKeep::TwoLines:
-        return TextFitProc(device, pen.face, x, y, fit.width, fit.height, text, fit.minSize, size, pen.offset);
-    case MojiKeep::Lines:
-        if (fit.chars == 0 && fit.box.bottom > fit.box.top)
-            return DrawnCellPrintProc(device, pen.face, text, size, drawnAlign(align), x, y, fit.box, pen.offset);
-        return FontFitPrintProc(device, pen.face, x, y, fit.width, fit.height, text, fit.minSize, size, pen.offset,
-                                fit.stack);
-    default:
-        break;
-    }
-    return fitDrawnLine(device, text, size, x, y, align, fit);
 }
 
 // A treatment line's content in its row (MojiFit::tiryo): its lines, whole when the row's three
 // hold them; printed unless measured.
 MojiFitResult fitTiryo(PrintDevice& device, const QString& text, float x, float y, const MojiFit& fit)
 {
-    const QStringList lines = TiryoMojiProc::lines(text, fit.tiryo->lineBytes);
-    if (!fit.measure)
-        TiryoMojiProc::print(device, text, x, y, *fit.tiryo);
+    const QStringList lines = TiryoMojiProc::lines(text, fit.tiryoStyle().lineBytes);
+    if (fit.mode() == Mode::Tiryo)
+        TiryoMojiProc::print(device, text, x, y, fit.tiryoStyle());
     return {.whole = lines.size() <= 3, .lines = lines};
 }
 
-// What the rule of the fit's mode sets out, nothing printed (MojiFit::measure).
-MojiFitResult measured(PrintDevice& device, const QString& text, float size, int font, const MojiFit& fit)
+// What the rule of a measure mode sets out, nothing printed.
+MojiFitResult measured(PrintDevice& device, const QString& text, float size, int font, float x, float y,
+                       const MojiFit& fit)
 {
-    if (fit.drawn && fit.keep == MojiKeep::TwoLines) {
-        device.setFontName(fit.drawn->face);
-        const std::optional<float> line = TextFitSize(device, fit.width, text, fit.minSize, size);
-        return {.whole = line.has_value(), .size = line.value_or(fit.minSize), .lines = {text}};
+    switch (fit.mode()) {
+    case Mode::MeasureTiryo:
+        return fitTiryo(device, text, x, y, fit);
+    case Mode::MeasureTwoLines: {
+        device.setFontName(fit.pen().face);
+        const std::optional<float> line = TextFitSize(device, fit.width(), text, fit.minSize(), size);
+        return {.whole = line.has_value(), .size = line.value_or(fit.minSize()), .lines = {text}};
     }
-    if (fit.keep != MojiKeep::Lines) {
-        const float fitted = MojiFitSize(device, text, size, font, fit.width);
-        return {.whole = TextWidthMm(device, text, fitted) <= fit.width, .size = fitted, .lines = {text}};
-    }
-    if (fit.chars > 0 && fit.width > 0) {
-        const WrapTextFit wrapped = WrapTextFitProc(device, text, fit.chars, size, font, fit.width);
+    case Mode::MeasureWrap: {
+        const WrapTextFit wrapped = WrapTextFitProc(device, text, fit.chars(), size, font, fit.width());
         return {.size = wrapped.size, .lines = wrapped.lines};
     }
-    if (fit.chars > 0) {
-        const int rows = fit.maxLines;
-        const GyoWakeFit cell = GyoWakeFitLines(device, text, fit.chars, size, font, fit.box.right - fit.box.left,
+    case Mode::MeasureCell: {
+        const int rows = fit.maxLines();
+        const GyoWakeFit cell = GyoWakeFitLines(device, text, fit.chars(), size, font, fit.width(),
                                                 [rows](int lines, float) { return rows <= 0 || lines <= rows; });
         return {.whole = !cell.cut, .size = cell.size, .lines = cell.lines};
     }
-    return {.size = size, .lines = TextWrapProc(device, size, fit.width, text)};
+    case Mode::MeasureByWidth:
+        return {.size = size, .lines = TextWrapProc(device, size, fit.width(), text)};
+    default: {
+        const float fitted = MojiFitSize(device, text, size, font, fit.width());
+        return {.whole = TextWidthMm(device, text, fitted) <= fit.width(), .size = fitted, .lines = {text}};
+    }
+    }
 }
 
 // The value printed by print under a hold (PrintDevice::holdTexts). Where a number of it was
@@ -203,44 +232,38 @@ MojiFitResult numbersWhole(PrintDevice& device, const QString& text,
 }
 
 // One value by its fit's mode (MojiFitProc, what it prints).
-MojiFitResult fittedByMode(PrintDevice& device, const QString& text, float size, int fontNumber, float x, float y, int align,
-                           const MojiFit& fit)
+MojiFitResult fittedByMode(PrintDevice& device, const QString& text, float size, int fontNumber, float x, float y,
+                           int align, const MojiFit& fit)
 {
-    if (fit.tiryo)
-        return fitTiryo(device, text, x, y, fit);
-    if (fit.drawn && fit.drawn->ruled)
-        return fitRuled(device, text, int(size), fontNumber, x, y, align, fit);
-    if (fit.drawn)
+    if (fit.drawnForm())
         return {fitDrawn(device, text, size, fontNumber, x, y, align, fit)};
-    if (fit.page && fit.bounded())
-        return {MojiBoxPrintProc(device, *fit.page, text, size, fontNumber, x, y, align, fit.box)};
-    if (fit.keep == MojiKeep::Paragraphs)
-        return MojiFitProc(device, QStringList{text}, size, fontNumber, x, y, fit);
-    if (!fit.bounded() && fit.page) {
-        MojiPrintProc(device, *fit.page, text, size, fontNumber, x, y, align, 0);
-        return {};
-    }
-    if (!fit.bounded() && fit.keep == MojiKeep::Lines && fit.chars > 0) {
-        const float apart = fit.inkApart ? MojiInkApartSize(WrapText::lines(text, fit.chars), fontNumber, size,
-                                                            fit.pitch, MojiSlot::LineGap / 2, MojiFitMinSize)
-                                         : size;
-        WrapPrintProc(device, text, apart, fontNumber, align, x, y, fit.chars, fit.pitch);
-        return {.size = apart};
-    }
-    if (!fit.bounded()) {
+    if (fit.ruledForm())
+        return fitRuled(device, text, int(size), fontNumber, x, y, align, fit);
+    if (fit.measuring())
+        return measured(device, text, size, fontNumber, x, y, fit);
+    switch (fit.mode()) {
+    case Mode::AsItStands:
         MojiPrintProc(device, text, size, fontNumber, x, y, align, 0);
         return {};
+    case Mode::OnPage:
+        MojiPrintProc(device, *fit.page(), text, size, fontNumber, x, y, align, 0);
+        return {};
+    case Mode::Wrapped:
+    case Mode::WrappedInkApart: {
+        const float apart = fit.mode() == Mode::WrappedInkApart
+                                ? MojiInkApartSize(WrapText::lines(text, fit.chars()), fontNumber, size, fit.pitch(),
+                                                   MojiSlot::LineGap / 2, MojiFitMinSize)
+                                : size;
+        WrapPrintProc(device, text, apart, fontNumber, align, x, y, fit.chars(), fit.pitch());
+        return {.size = apart};
     }
-    switch (fit.keep) {
-    case MojiKeep::Whole:
-        return {fitWhole(device, text, size, fontNumber, x, y, align, fit)};
-    case MojiKeep::Lines:
-    case MojiKeep::TwoLines:
-        return fitLines(device, text, size, fontNumber, x, y, align, fit);
+    case Mode::Paragraphs:
+        return MojiFitProc(device, QStringList{text}, size, fontNumber, x, y, fit);
+    case Mode::Tiryo:
+        return fitTiryo(device, text, x, y, fit);
     default:
-        break;
+        return fitBoxed(device, text, size, fontNumber, x, y, align, fit);
     }
-    return {fitLine(device, text, size, fontNumber, x, y, align, fit)};
 }
 
 } // namespace
@@ -248,8 +271,8 @@ MojiFitResult fittedByMode(PrintDevice& device, const QString& text, float size,
 MojiFitResult MojiFitProc(PrintDevice& device, const QString& text, float size, int fontNumber, float x, float y,
                           int align, const MojiFit& fit)
 {
-    if (fit.measure)
-        return fit.tiryo ? fitTiryo(device, text, x, y, fit) : measured(device, text, size, fontNumber, fit);
+    if (fit.measuring())
+        return measured(device, text, size, fontNumber, x, y, fit);
     return numbersWhole(device, text, [&](const QString& shown) {
         return fittedByMode(device, shown, size, fontNumber, x, y, align, fit);
     });
@@ -261,10 +284,10 @@ MojiFitResult MojiFitProc(PrintDevice& device, const QStringList& paragraphs, fl
     // The paragraphs as one value, apart by a mark that parts every number and is no character
     // of a text (a blank to MojiNumberCut).
     const QChar apart = QChar::LineSeparator;
-    const WrapBoxStyle style{size, fontNumber, fit.chars, fit.pitch, fit.gap, fit.wrap};
+    const WrapBoxStyle style{size, fontNumber, fit.chars(), fit.pitch(), fit.gap(), fit.wrap()};
     return numbersWhole(device, paragraphs.join(apart), [&](const QString& shown) -> MojiFitResult {
         const WrapBoxResult laid =
-            WrapBoxPrintProc(device, shown.split(apart), {x, y, fit.box.right, fit.box.bottom}, style);
+            WrapBoxPrintProc(device, shown.split(apart), {x, y, fit.box().right, fit.box().bottom}, style);
         return {.whole = laid.whole, .size = laid.size, .nextY = laid.nextY};
     });
 }
@@ -273,4 +296,256 @@ MojiFitResult MojiFitProc(PrintDevice& device, float limit, float minScale,
                           const std::function<void(MojiSlot&)>& layout)
 {
     return {SlotFit::fitPrint(device, limit, minScale, layout)};
+}
+
+MojiFit MojiFit::line(float width)
+{
+    return {Mode::Line, {.width = width}};
+}
+
+MojiFit MojiFit::between(const MojiBox& box)
+{
+    return {Mode::Between, {.box = box}};
+}
+
+MojiFit MojiFit::whole(float width)
+{
+    return {Mode::Whole, {.width = width}};
+}
+
+MojiFit MojiFit::wholeBetween(const MojiBox& box)
+{
+    return {Mode::WholeBetween, {.box = box}};
+}
+
+MojiFit MojiFit::lineOrTwo(const MojiBox& box)
+{
+    return {Mode::LineOrTwo, {.box = box}};
+}
+
+MojiFit MojiFit::cellLines(const MojiBox& box, int maxLines, float pitch)
+{
+    return {Mode::CellLines, {.box = box, .maxLines = maxLines, .pitch = pitch}};
+}
+
+MojiFit MojiFit::charLines(const MojiBox& box, int chars, float pitch)
+{
+    return {Mode::CharLines, {.box = box, .chars = chars, .pitch = pitch}};
+}
+
+MojiFit MojiFit::wrapped(int chars, float pitch)
+{
+    return {Mode::Wrapped, {.chars = chars, .pitch = pitch}};
+}
+
+MojiFit MojiFit::wrappedInkApart(int chars, float pitch)
+{
+    return {Mode::WrappedInkApart, {.chars = chars, .pitch = pitch}};
+}
+
+MojiFit MojiFit::paragraphs(const MojiBox& box, int chars, float pitch, float gap, Wrap wrap)
+{
+    return {Mode::Paragraphs, {.box = box, .chars = chars, .pitch = pitch, .gap = gap, .wrap = std::move(wrap)}};
+}
+
+MojiFit MojiFit::onPage(const PrintPageModel& page)
+{
+    return {Mode::OnPage, {.page = &page}};
+}
+
+MojiFit MojiFit::onPage(const PrintPageModel& page, const MojiBox& box)
+{
+    return {Mode::OnPageBetween, {.box = box, .page = &page}};
+}
+
+MojiFit MojiFit::tiryo(const MojiTiryo& style)
+{
+    return {Mode::Tiryo, {.tiryo = style}};
+}
+
+MojiFit MojiFit::drawn(const MojiPen& pen)
+{
+    return {Mode::Drawn, {.pen = pen}};
+}
+
+MojiFit MojiFit::drawnBetween(const MojiPen& pen, const MojiBox& box)
+{
+    return {Mode::DrawnBetween, {.box = box, .pen = pen}};
+}
+
+MojiFit MojiFit::drawnSpread(const MojiPen& pen, float width)
+{
+    return {Mode::DrawnSpread, {.width = width, .pen = pen}};
+}
+
+MojiFit MojiFit::drawnWhole(const MojiPen& pen, const MojiBox& box)
+{
+    return {Mode::DrawnWhole, {.box = box, .pen = pen}};
+}
+
+MojiFit MojiFit::drawnCell(const MojiPen& pen, const MojiBox& box)
+{
+    return {Mode::DrawnCell, {.box = box, .pen = pen}};
+}
+
+MojiFit MojiFit::drawnTwoLines(const MojiPen& pen, float width, float height, float minSize)
+{
+    return {Mode::DrawnTwoLines, {.width = width, .pen = pen, .height = height, .minSize = minSize}};
+}
+
+MojiFit MojiFit::drawnWrapped(const MojiPen& pen, float width, float height, float minSize, MojiStack stack)
+{
+    return {Mode::DrawnWrapped, {.width = width, .pen = pen, .height = height, .minSize = minSize, .stack = stack}};
+}
+
+MojiFit MojiFit::ruled(ListPrintRule& rule)
+{
+    return {Mode::Ruled, {.rule = &rule}};
+}
+
+MojiFit MojiFit::ruledBetween(ListPrintRule& rule, const MojiBox& box)
+{
+    return {Mode::RuledBetween, {.box = box, .rule = &rule}};
+}
+
+MojiFit MojiFit::ruledWhole(ListPrintRule& rule, const MojiBox& box)
+{
+    return {Mode::RuledWhole, {.box = box, .rule = &rule}};
+}
+
+MojiFit MojiFit::ruledWrapped(ListPrintRule& rule, int chars, float pitch)
+{
+    return {Mode::RuledWrapped, {.chars = chars, .pitch = pitch, .rule = &rule}};
+}
+
+MojiFit MojiFit::ruledWrappedIn(ListPrintRule& rule, const MojiBox& box, int chars, float pitch)
+{
+    return {Mode::RuledWrappedIn, {.box = box, .chars = chars, .pitch = pitch, .rule = &rule}};
+}
+
+MojiFit MojiFit::ruledBlank(ListPrintRule& rule, const MojiBox& box)
+{
+    return {Mode::RuledBlank, {.box = box, .rule = &rule}};
+}
+
+MojiFit MojiFit::measureLine(float width)
+{
+    return {Mode::MeasureLine, {.width = width}};
+}
+
+MojiFit MojiFit::measureWrap(int chars, float width)
+{
+    return {Mode::MeasureWrap, {.width = width, .chars = chars}};
+}
+
+MojiFit MojiFit::measureCell(float width, int chars, int maxLines)
+{
+    return {Mode::MeasureCell, {.width = width, .maxLines = maxLines, .chars = chars}};
+}
+
+MojiFit MojiFit::measureByWidth(float width)
+{
+    return {Mode::MeasureByWidth, {.width = width}};
+}
+
+MojiFit MojiFit::measureTwoLines(const MojiPen& pen, float width, float minSize)
+{
+    return {Mode::MeasureTwoLines, {.width = width, .pen = pen, .minSize = minSize}};
+}
+
+MojiFit MojiFit::measureTiryo(const MojiTiryo& style)
+{
+    return {Mode::MeasureTiryo, {.tiryo = style}};
+}
+
+MojiFit MojiFit::named(const QString& name) const
+{
+    MojiFit fit = *this;
+    fit.name_ = name;
+    return fit;
+}
+
+MojiFit MojiFit::movedBy(float x0, float y0) const
+{
+    MojiFit fit = *this;
+    MojiBox& b = fit.parts_.box;
+    if (b.right > b.left) {
+        b.left += x0;
+        b.right += x0;
+        if (b.bottom > b.top) {
+            b.top += y0;
+            b.bottom += y0;
+        }
+    }
+    return fit;
+}
+
+MojiFit MojiFit::withBox(const MojiBox& box) const
+{
+    MojiFit fit = *this;
+    fit.parts_.box = box;
+    return fit;
+}
+
+MojiFit MojiFit::withOffset(const FormOffset& offset) const
+{
+    MojiFit fit = *this;
+    if (drawnForm())
+        fit.parts_.pen.offset = offset;
+    return fit;
+}
+
+MojiFit MojiFit::endingByBytes() const
+{
+    MojiFit fit = *this;
+    fit.endBytes_ = true;
+    return fit;
+}
+
+MojiFit MojiFit::ruledBy(ListPrintRule& rule) const
+{
+    MojiFit fit = *this;
+    fit.parts_.rule = &rule;
+    if (ruledForm())
+        return fit;
+    switch (mode_) {
+    case Mode::Between:
+    case Mode::LineOrTwo:
+    case Mode::CellLines:
+        fit.mode_ = Mode::RuledBetween;
+        break;
+    case Mode::WholeBetween:
+        fit.mode_ = Mode::RuledWhole;
+        break;
+    case Mode::CharLines:
+    case Mode::Wrapped:
+        fit.mode_ = bounded() ? Mode::RuledWrappedIn : Mode::RuledWrapped;
+        break;
+    default:
+        Q_ASSERT_X(mode_ == Mode::AsItStands, "MojiFit::ruledBy", "a mode a list cannot take");
+        fit.mode_ = Mode::Ruled;
+        break;
+    }
+    return fit;
+}
+
+bool MojiFit::identifier() const
+{
+    return mode_ == Mode::Whole || mode_ == Mode::WholeBetween || mode_ == Mode::DrawnWhole
+           || mode_ == Mode::RuledWhole;
+}
+
+bool MojiFit::drawnForm() const
+{
+    return mode_ >= Mode::Drawn && mode_ <= Mode::DrawnWrapped;
+}
+
+bool MojiFit::ruledForm() const
+{
+    return mode_ >= Mode::Ruled && mode_ <= Mode::RuledBlank;
+}
+
+bool MojiFit::measuring() const
+{
+    return mode_ >= Mode::MeasureLine;
 }

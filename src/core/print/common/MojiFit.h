@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <type_traits>
+#include <utility>
 
 class ListPrintRule;
 class MojiSlot;
@@ -17,31 +19,13 @@ class PrintPageModel;
 // follows. No type goes below MojiFitMinSize. Each mode tries its sizes in its own steps, the
 // steps the forms were laid out with (a value must print where and how it always printed):
 constexpr float MojiFitMinSize = 6.0f;     // the smallest type still read without effort
-constexpr float MojiFitLineStep = 0.1f;    // one line (Line, Whole), a box's two lines, a drawn
+constexpr float MojiFitLineStep = 0.1f;    // one line (line, whole), a box's two lines, a drawn
                                            // form's one line tried upward, lines in tenths
 constexpr float MojiFitCellStep = 0.25f;   // the lines of a cell, lines counted in characters
 constexpr float MojiFitDrawnStep = 1.0f;   // a drawn form's value between edges, its wrapped lines
 constexpr float MojiFitScaleStep = 0.05f;  // paragraphs and a slot's texts scaled together (MojiSlot)
 
-// What a value of a form keeps when its box is too small for it at its size. Every value printed
-// inside a box goes through MojiFitProc, which shrinks the type by the policy above and then, by
-// what the value keeps:
-enum class MojiKeep {
-    Line,      // its one line: at the floor it is cut at its end and named as cut
-    Whole,     // an identifier (ear tag, individual number, code): whole or not at all; left out
-               // and named when it does not fit whole at the floor
-    Lines,     // every word on lines broken by the line-breaking rule inside the box's height: what
-               // the lines at the floor cannot hold is left out and named as cut
-    TwoLines,  // a drawn form's cell of one line's height: one line at the largest size from
-               // minSize up to the item's size, otherwise two lines at the size half the cell's
-               // height gives, y - height / 4 and y + height / 4; a third line's worth is cut
-    Paragraphs,// long texts of a box (the paragraphs overload), lines cut by the layout's rule
-               // (wrap) chars characters wide and pitch apart, a gap of pitches between them; the
-               // whole block scaled down together (MojiFitScaleStep) to the floor; the lines that
-               // still reach past box.bottom are left out
-};
-
-// Where the wrapped lines of a drawn form's value stand (MojiKeep::Lines with a pen), h the lines'
+// Where the wrapped lines of a drawn form's value stand (MojiFit::drawnWrapped), h the lines'
 // height and the lines h + 0.5 mm apart:
 enum class MojiStack {
     FromBoxTop,  // the first line's middle at y - height / 2 + 0.5 + h / 2
@@ -49,46 +33,13 @@ enum class MojiStack {
     FromPoint,   // the first line on y
 };
 
-// The box a value keeps inside, in the millimetres of its point:
-//  - width: from its point, for a value on one line (left-aligned: x to x + width, right-aligned:
-//    x - width to x, centred: width about x);
-//  - box: the cell's edges (top and bottom 0: one line); a value is moved back inside it by what
-//    its type reaches past an edge; with Lines and a box of two lines' height it takes two lines;
-//  - lines of a cell: up to maxLines lines pitch apart about its point;
-//  - lines counted in characters: chars full-width characters a line, pitch apart from its point,
-//    down to box.bottom (the layouts whose forms count a line's characters);
-//  - paragraphs: from the point to box.right and down to box.bottom, chars, pitch, gap and wrap.
-// No width and no box: the value prints as it stands (on its page, with a page); with Lines and
-// chars, on lines of chars characters pitch apart as the certificates wrap them (WrapPrintProc).
-//
-// A value of a drawn form (blank paper, the lists) gives its pen: the face by name and the form's
-// offsets; it then prints as PrintTextAlignProc prints it (y the text's middle, the offsets added,
-// no calibration):
-//  - Line: kept between box.left and box.right on one line, whole points smaller down to the floor;
-//  - TwoLines: left-aligned from x within width and height (see MojiKeep);
-//  - Lines: left-aligned from x on one line at the largest size from minSize up to the item's size
-//    that fits width; otherwise wrapped at minSize into lines placed by stack, whole points smaller
-//    down to the floor while they reach past height, then cut.
-// The drawn forms measure in the face the printer has set when they try the sizes upward.
-// A pen that names a list rule (ruled) places the value by that rule instead, in its face (the
-// font number) and with its offsets, the alignment as the rule's (centred by bytes, from x,
-// ending at x): an identifier (Whole) by fittedWhole, lines counted in characters (chars) by
-// wrappedIn inside its box or, without one, by wrapped, a value with a box by fitted, otherwise
-// by the rule's text call; the size a whole number of points. An empty text goes to the rule too.
-// With endBytes a value ending at x (PrintAlign::Right) ends there by its bytes, as an amount of
-// half-width digits does (ListPrintRule::EndBytes). With blank the box is the blank a caption
-// leaves for the value: the value stays where the layout puts it while inside the blank, otherwise
-// it is centred on the blank by its measured width, fitted to it (ListPrintRule::inBlank).
-// A drawn form's value with spread prints its letters spread evenly over width from x, as a name
-// is spread over its row (PrintTextAlignProc's align 1), at the item's size.
+// A drawn form's pen (blank paper, the printed records): the face by name and the form's offsets.
+// Its values print as PrintTextAlignProc prints them (y the text's middle, the offsets added, no
+// calibration); the drawn forms measure in the face the printer has set when they try sizes upward.
 struct MojiPen
 {
     QString face = {};
     FormOffset offset = {};
-    ListPrintRule* ruled = nullptr;
-    bool endBytes = false;
-    bool blank = false;
-    bool spread = false;
 };
 
 // A treatment line's content in its row of a certificate's visit box (MojiFit::tiryo): one to
@@ -108,37 +59,228 @@ struct MojiTiryo
     float step3 = 2.3f;
 };
 
-struct MojiFit
+// Which fit a value takes (a row's .fit): one mode, given by the one builder that makes it, so that
+// a fit never asks for two. What each prints with (the rule in brackets is private to this folder):
+//
+//   MojiFit()                         as it stands, at its point                    (MojiPrintProc)
+//   line(width)                       one line from its point within width: left-aligned x to
+//                                     x + width, right-aligned x - width to x, centred width about x;
+//                                     smaller to the floor, then cut at its end  (MojiFitPrintProc)
+//   between(box)                      one line kept between a cell's edges (box.left, box.right),
+//                                     moved back inside by what its type reaches past an edge
+//                                                                                (MojiBoxPrintProc)
+//   whole(width), wholeBetween(box)   an identifier (ear tag, individual number, code): whole or
+//                                     not at all, left out and named when it does not fit whole at
+//                                     the floor                                  (MojiWhole(Box)PrintProc)
+//   lineOrTwo(box)                    one line, or two in a box of two lines' height (MojiBoxPrintProc)
+//   cellLines(box, maxLines, pitch)   up to maxLines lines pitch apart about its point, between the
+//                                     box's edges                                (MojiCellPrint)
+//   charLines(box, chars, pitch)      lines of chars characters pitch apart from its point down to
+//                                     box.bottom, smaller by MojiFitCellStep; what the lines at the
+//                                     floor cannot hold is cut                   (GyoWakeBoxPrint)
+//   wrapped(chars, pitch)             lines of chars characters as they stand, pitch apart, as the
+//                                     certificates wrap them                     (WrapPrintProc)
+//   wrappedInkApart(chars, pitch)     the same, the whole value a tenth of a point smaller at a time
+//                                     down to MojiFitMinSize while one line's ink (a bracket, a Latin
+//                                     descender) would come within MojiSlot::LineGap / 2 of the
+//                                     next line's, as in a slot
+//   paragraphs(box, chars, pitch, gap, wrap)
+//                                     long texts of a box from its point to box.right and down to
+//                                     box.bottom: lines cut by the layout's rule (wrap) chars
+//                                     characters wide and pitch apart, gap pitches between
+//                                     paragraphs; the whole block scaled down together
+//                                     (MojiFitScaleStep) to the floor; the lines that still reach
+//                                     past box.bottom are left out; .size, .nextY (WrapBoxPrintProc)
+//   onPage(page), onPage(page, box)   a value of a form printed without the calibration (the
+//                                     post-mortem certificate) on that page, as it stands or kept
+//                                     between the box's edges                    (MojiPrintProc,
+//                                                                                 MojiBoxPrintProc)
+//   tiryo(style)                      a treatment line's content in its row (MojiTiryo) (TiryoMojiProc)
+//   the texts of one slot scaled together: MojiFitProc's slot overload, the layout adding the
+//   slot's texts to the MojiSlot it is given                                     (SlotFit)
+//
+// A value of a drawn form gives its pen (MojiPen) and prints in its face with its offsets:
+//   drawn(pen)                        at its point                               (PrintTextAlignProc)
+//   drawnBetween(pen, box)            kept between box.left and box.right on one line, whole points
+//                                     smaller down to the floor                  (PrintTextFitProc)
+//   drawnSpread(pen, width)           its letters spread evenly over width from x, as a name is
+//                                     spread over its row, at the item's size    (PrintTextAlignProc)
+//   drawnWhole(pen, box)              an identifier between the box's edges, whole or not at all
+//   drawnCell(pen, box)               in its cell, at its point or wrapped over the cell's height
+//                                                                                (DrawnCellPrintProc)
+//   drawnTwoLines(pen, width, height, minSize)
+//                                     a cell of one line's height: one line left-aligned from x at
+//                                     the largest size from minSize up to the item's that fits
+//                                     width, otherwise two lines at the size half the height gives,
+//                                     y - height / 4 and y + height / 4; a third line's worth is cut
+//                                                                                (TextFitProc)
+//   drawnWrapped(pen, width, height, minSize, stack)
+//                                     one line at the largest size from minSize up to the item's
+//                                     that fits width; otherwise wrapped at minSize into lines
+//                                     placed by stack, whole points smaller down to the floor while
+//                                     they reach past height, then cut           (FontFitPrintProc)
+//
+// A value of a list drawn on plain paper is placed by the list's rule (ListPrintRule), in its face
+// (the font number) and with its offsets, the size a whole number of points, the alignment as the
+// rule's (centred by bytes, from x, ending at x; endingByBytes: ending at x by its bytes, as an
+// amount of half-width digits does, ListPrintRule::EndBytes). An empty text goes to the rule too.
+//   ruled(rule)                       the rule's text call
+//   ruledBetween(rule, box)           kept between the box's edges (ListPrintRule::fitted)
+//   ruledWhole(rule, box)             an identifier, whole or not at all (fittedWhole)
+//   ruledWrapped(rule, chars, pitch)  the rule's wrapped cell (wrapped)
+//   ruledWrappedIn(rule, box, chars, pitch)
+//                                     the rule's wrapped cell kept inside its box (wrappedIn);
+//                                     .lastY, the y the last line was placed at
+//   ruledBlank(rule, box)             the blank a caption leaves for the value: where the layout
+//                                     puts it while inside, otherwise centred on the blank by its
+//                                     measured width, fitted to it (ListPrintRule::inBlank)
+// A list's table is written with the modes above and given its rule when it prints
+// (ruledBy: one line, a cell's lines or a box of two lines between the edges, an identifier whole,
+// lines of chars characters wrapped, inside the box when it has one, as it stands by the text call).
+//
+// A layout that sets out the lines itself asks MojiFitProc to measure them: nothing prints, the
+// result gives what the rule sets out:
+//   measureLine(width)                one line's size within a width; .size, whole when it fits at
+//                                     it                                         (MojiFitSize)
+//   measureWrap(chars, width)         the certificates' wrapped lines, chars full-width characters
+//                                     (2 x chars bytes) a line, kept within a width in tenths of a
+//                                     point; .lines, .size                       (WrapTextFitProc)
+//   measureCell(width, chars, maxLines)
+//                                     a cell's lines of chars characters, smaller by MojiFitCellStep
+//                                     while they reach past width or maxLines (0: any number);
+//                                     .lines, .size, whole                       (GyoWakeFitLines)
+//   measureByWidth(width)             lines by measure within a width, in the face the printer has
+//                                     set; .lines                                (TextWrapProc)
+//   measureTwoLines(pen, width, minSize)
+//                                     a drawn form's cell of one line's height: whether it takes one
+//                                     line, in the pen's face; whole, .size the largest from minSize
+//                                     up                                         (TextFitSize)
+//   measureTiryo(style)               a treatment line's content cut into the lines of its row,
+//                                     whole when three hold it; .lines           (TiryoMojiProc)
+//
+// Whatever the mode, a number, code, date or identifier in a value prints whole or is left out and
+// named (MojiNumberCut). A box of no width keeps nothing: a value of a box's mode with none prints
+// as it stands (lines of chars characters as wrapped). What combines with every mode is set by
+// the methods that keep the mode: the name a cut or left-out value is named after (named), the
+// box moved or given anew (movedBy, withBox), the pen's offsets (withOffset), a list's rule
+// (ruledBy) and its alignment by bytes (endingByBytes).
+class MojiFit
 {
-    MojiKeep keep = MojiKeep::Line;
-    float width = 0;
-    MojiBox box = {};
-    int maxLines = 0;
-    int chars = 0;
-    float pitch = 0;
-    QString name = {};   // the field a cut or left-out value is named after (empty: the value itself)
-    std::optional<MojiPen> drawn = {};
-    float height = 0;    // a drawn form's cell height (TwoLines, Lines)
-    float minSize = 0;   // a drawn form's smallest size tried upward (TwoLines, Lines)
-    MojiStack stack = MojiStack::AboutPoint;
-    float gap = 0;       // Paragraphs: the extra space between paragraphs, in pitches
-    std::function<QStringList(const QString& text, int chars)> wrap = {};   // Paragraphs: the line rule
-    // The page values of a form printed without the calibration (the post-mortem certificate):
-    // the value prints on that page, kept inside box as a cell's value is (MojiBoxPrintProc).
-    const PrintPageModel* page = nullptr;
-    // A layout that sets out the lines itself: the fit prints nothing and gives the size and lines
-    // the rule of its mode sets out (see the table below).
-    bool measure = false;
-    // A treatment line's content in its row: its lines and sizes by the style, the size, font
-    // and alignment given to the fit not used.
-    std::optional<MojiTiryo> tiryo = {};
-    // Lines of chars characters pitch apart with no box: the whole value smaller, a tenth of a
-    // point at a time down to MojiFitMinSize, where one line's ink (a bracket, a Latin descender)
-    // would come within MojiSlot::LineGap / 2 (0.1 mm) of the next line's, as in a slot.
-    bool inkApart = false;
+public:
+    // The modes of a family stand together: drawnForm, ruledForm and measuring test their ranges.
+    enum class Mode {
+        AsItStands, Line, Between, Whole, WholeBetween, LineOrTwo, CellLines, CharLines, Wrapped,
+        WrappedInkApart, Paragraphs, OnPage, OnPageBetween, Tiryo,
+        Drawn, DrawnBetween, DrawnSpread, DrawnWhole, DrawnCell, DrawnTwoLines, DrawnWrapped,
+        Ruled, RuledBetween, RuledWhole, RuledWrapped, RuledWrappedIn, RuledBlank,
+        MeasureLine, MeasureWrap, MeasureCell, MeasureByWidth, MeasureTwoLines, MeasureTiryo,
+    };
+    using Wrap = std::function<QStringList(const QString& text, int chars)>;
 
-    bool bounded() const { return width > 0 || box.right > box.left; }
+    MojiFit() = default;
+
+    static MojiFit line(float width);
+    static MojiFit between(const MojiBox& box);
+    static MojiFit whole(float width);
+    static MojiFit wholeBetween(const MojiBox& box);
+    static MojiFit lineOrTwo(const MojiBox& box);
+    static MojiFit cellLines(const MojiBox& box, int maxLines, float pitch);
+    static MojiFit charLines(const MojiBox& box, int chars, float pitch);
+    static MojiFit wrapped(int chars, float pitch);
+    static MojiFit wrappedInkApart(int chars, float pitch);
+    static MojiFit paragraphs(const MojiBox& box, int chars, float pitch, float gap, Wrap wrap);
+    static MojiFit onPage(const PrintPageModel& page);
+    static MojiFit onPage(const PrintPageModel& page, const MojiBox& box);
+    static MojiFit tiryo(const MojiTiryo& style);
+
+    static MojiFit drawn(const MojiPen& pen);
+    static MojiFit drawnBetween(const MojiPen& pen, const MojiBox& box);
+    static MojiFit drawnSpread(const MojiPen& pen, float width);
+    static MojiFit drawnWhole(const MojiPen& pen, const MojiBox& box);
+    static MojiFit drawnCell(const MojiPen& pen, const MojiBox& box);
+    static MojiFit drawnTwoLines(const MojiPen& pen, float width, float height, float minSize);
+    static MojiFit drawnWrapped(const MojiPen& pen, float width, float height, float minSize,
+                                MojiStack stack = MojiStack::AboutPoint);
+
+    static MojiFit ruled(ListPrintRule& rule);
+    static MojiFit ruledBetween(ListPrintRule& rule, const MojiBox& box);
+    static MojiFit ruledWhole(ListPrintRule& rule, const MojiBox& box);
+    static MojiFit ruledWrapped(ListPrintRule& rule, int chars, float pitch);
+    static MojiFit ruledWrappedIn(ListPrintRule& rule, const MojiBox& box, int chars, float pitch);
+    static MojiFit ruledBlank(ListPrintRule& rule, const MojiBox& box);
+
+    static MojiFit measureLine(float width);
+    static MojiFit measureWrap(int chars, float width);
+    static MojiFit measureCell(float width, int chars, int maxLines);
+    static MojiFit measureByWidth(float width);
+    static MojiFit measureTwoLines(const MojiPen& pen, float width, float minSize);
+    static MojiFit measureTiryo(const MojiTiryo& style);
+
+    // The same mode named after name, its box moved by (x0, y0) (its top and bottom only when it
+    // has a height; a box of no width stays), its box given anew, its pen's offsets given anew (a
+    // drawn form's modes), its alignment ending at x by bytes (a list's modes).
+    MojiFit named(const QString& name) const;
+    MojiFit movedBy(float x0, float y0) const;
+    MojiFit withBox(const MojiBox& box) const;
+    MojiFit withOffset(const FormOffset& offset) const;
+    MojiFit endingByBytes() const;
+    // A list's table given its rule: each mode as the rule places it (see above); the modes a list
+    // cannot take are a layout's fault and print by the rule's text call.
+    MojiFit ruledBy(ListPrintRule& rule) const;
+
+    Mode mode() const { return mode_; }
+    float width() const { return parts_.width; }
+    const MojiBox& box() const { return parts_.box; }
+    int maxLines() const { return parts_.maxLines; }
+    int chars() const { return parts_.chars; }
+    float pitch() const { return parts_.pitch; }
+    const QString& name() const { return name_; }
+    const MojiPen& pen() const { return parts_.pen; }
+    float height() const { return parts_.height; }
+    float minSize() const { return parts_.minSize; }
+    MojiStack stack() const { return parts_.stack; }
+    float gap() const { return parts_.gap; }
+    const Wrap& wrap() const { return parts_.wrap; }
+    const PrintPageModel* page() const { return parts_.page; }
+    const MojiTiryo& tiryoStyle() const { return parts_.tiryo; }
+    ListPrintRule* rule() const { return parts_.rule; }
+    bool bytesEnd() const { return endBytes_; }
+    // Whether the mode keeps an identifier whole, is a drawn form's, a list's, or a measure.
+    bool identifier() const;
+    bool drawnForm() const;
+    bool ruledForm() const;
+    bool measuring() const;
+    bool bounded() const { return parts_.width > 0 || parts_.box.right > parts_.box.left; }
+
+private:
+    // What a mode keeps, each builder giving its own.
+    struct Parts
+    {
+        float width = 0;
+        MojiBox box = {};
+        int maxLines = 0;
+        int chars = 0;
+        float pitch = 0;
+        MojiPen pen = {};
+        float height = 0;    // a drawn form's cell height
+        float minSize = 0;   // a drawn form's smallest size tried upward
+        MojiStack stack = MojiStack::AboutPoint;
+        float gap = 0;       // paragraphs: the extra space between them, in pitches
+        Wrap wrap = {};      // paragraphs: the line rule
+        const PrintPageModel* page = nullptr;
+        MojiTiryo tiryo = {};
+        ListPrintRule* rule = nullptr;
+    };
+    MojiFit(Mode mode, Parts parts) : mode_(mode), parts_(std::move(parts)) {}
+
+    Mode mode_ = Mode::AsItStands;
+    Parts parts_ = {};
+    QString name_ = {};   // the field a cut or left-out value is named after (empty: the value itself)
+    bool endBytes_ = false;
 };
+
+// A layout cannot write a fit of two modes: a fit is built by its mode's builder alone.
+static_assert(!std::is_aggregate_v<MojiFit>);
 
 // What a fit printed. whole is false when something was cut or left out (named on the device);
 // size is the size the lines printed at, lines the lines (lines counted in characters), nextY
@@ -156,64 +298,6 @@ struct MojiFitResult
     operator bool() const { return whole; }
 };
 
-// Which fit a value takes (a row's .fit; what it prints as, for a layout that printed it so):
-//   one line from its point                 {.width = w}                                (MojiFitPrintProc)
-//   lines of n characters as they stand     {.keep = MojiKeep::Lines, .chars = n, .pitch = p} (WrapPrintProc)
-//   one line kept between a cell's edges    {.box = {left, right}}                      (MojiBoxPrintProc)
-//   an identifier, whole or not at all      {.keep = MojiKeep::Whole, .width = w, .name = "耳標"}
-//                                           or with .box                                (MojiWhole(Box)PrintProc)
-//   one line, or two in a box of their height
-//                                           {.keep = MojiKeep::Lines, .box = {l, r, top, bottom}}
-//   up to n lines of a cell about its point {.keep = MojiKeep::Lines, .box = {l, r}, .maxLines = n,
-//                                            .pitch = p}                                (MojiCellPrint)
-//   lines of n characters down to a bottom  {.keep = MojiKeep::Lines, .box = {l, r, 0, bottom},
-//                                            .chars = n, .pitch = p}; .lines, .size     (GyoWakeBoxPrint)
-//   long texts of a box, scaled together    the paragraphs overload, {.keep = MojiKeep::Paragraphs,
-//                                            .box = {.right = r, .bottom = b}, .chars, .pitch, .gap,
-//                                            .wrap = the layout's rule}; .size, .nextY  (WrapBoxPrintProc)
-//   a drawn form's value between edges      {.box = {l, r}, .drawn = pen}               (PrintTextFitProc)
-//   a drawn form's value spread over a width {.width = w, .drawn = MojiPen{face, offset, .spread = true}}
-//                                                                                       (PrintTextAlignProc)
-//   a drawn form's value in its cell, at its point or wrapped over the cell
-//                                           {.keep = MojiKeep::Lines, .box = {l, r, top, bottom}, .drawn = pen}
-//                                                                                       (DrawnCellPrintProc)
-//   a drawn form's identifier, whole or not at all
-//                                           {.keep = MojiKeep::Whole, .box = {l, r}, .name, .drawn = pen}
-//   a drawn form's cell of one line's height
-//                                           {.keep = MojiKeep::TwoLines, .width, .drawn, .height,
-//                                            .minSize}, the item's size the largest      (TextFitProc)
-//   a drawn form's wrapped value            {.keep = MojiKeep::Lines, .width, .drawn, .height,
-//                                            .minSize, .stack}, the item's size the largest
-//                                                                                       (FontFitPrintProc)
-//   a list's value placed by its rule       {.keep, .box, .chars, .pitch, .name as the rule takes them,
-//                                            .drawn = MojiPen{.ruled = &rule}}   (ListPrintRule: text,
-//                                            fitted, fittedWhole, wrapped, wrappedIn; the treatment
-//                                            book's rule: ListPrintRule::book)
-//   a list's value in a caption's blank     {.box = {l, r}, .drawn = MojiPen{.ruled = &rule, .blank = true}}
-//                                                                                       (ListPrintRule::inBlank)
-//   a cell's value on a page of its own     {.box = {l, r, top, bottom}, .page = &page}  (MojiBoxPrintProc on
-//                                            the page: a form printed without the calibration);
-//                                           {.page = &page}: as it stands on the page    (MojiPrintProc)
-//   the texts of one slot scaled together   the slot overload, the layout adding the slot's texts to
-//                                            the MojiSlot it is given; whole     (SlotFit)
-//   a treatment line's content in its row   {.tiryo = style}                           (TiryoMojiProc)
-// A layout that sets out lines itself asks MojiFitProc with .measure = true; nothing prints, the
-// result gives what the rule of the mode sets out:
-//   one line's size within a width          {.width = w}: .size, whole when it fits at it (MojiFitSize)
-//   the certificates' wrapped lines, chars full-width characters (2 x chars bytes) a line, kept
-//   within a width in tenths of a point     {.keep = MojiKeep::Lines, .width = w, .chars = n}: .lines,
-//                                            .size                                     (WrapTextFitProc)
-//   a cell's lines of n characters, smaller by MojiFitCellStep while they reach past the box's
-//   width or its maxLines (none: any number)
-//                                           {.keep = MojiKeep::Lines, .box = {l, r}, .chars = n,
-//                                            .maxLines}: .lines, .size, whole   (GyoWakeFitLines)
-//   lines by measure within a width, in the face the printer has set
-//                                           {.keep = MojiKeep::Lines, .width = w}: .lines (TextWrapProc)
-//   a drawn form's cell of one line's height: whether it takes one line, in the pen's face
-//                                           {.keep = MojiKeep::TwoLines, .width, .drawn, .minSize}:
-//                                            whole, .size the largest from minSize up  (TextFitSize)
-//   a treatment line's content cut into the lines of its row, whole when three hold it
-//                                           {.tiryo = style}: .lines                   (TiryoMojiProc)
 // A layout fits a value through MojiFitProc, not through the rules in brackets. The headers of
 // the rules that hold nothing else are marked private to this folder, and folder-graph.py fails
 // on an include of one from another folder of src/, or from a public header (this one, PrintRow.h)
@@ -225,7 +309,7 @@ struct MojiFitResult
 MojiFitResult MojiFitProc(PrintDevice& device, const QString& text, float size, int fontNumber, float x, float y,
                           int align, const MojiFit& fit);
 // Paragraphs printed one after the other, left-aligned from (x, y), y the first line's as
-// MojiPrintProc takes it (MojiKeep::Paragraphs; an empty paragraph takes no line).
+// MojiPrintProc takes it (MojiFit::paragraphs; an empty paragraph takes no line).
 MojiFitResult MojiFitProc(PrintDevice& device, const QStringList& paragraphs, float size, int fontNumber, float x,
                           float y, const MojiFit& fit);
 // The texts of one slot scaled together (MojiSlot): layout adds them at each scale tried, from 1

@@ -52,9 +52,9 @@ public:
     static float minScale(float size, float pitch);
 
     // A text through MojiFitProc (mode 0, the calibration applies): y is its line, as there;
-    // with a width, kept within it ({.width}).
+    // with a width, kept within it (MojiFit::line).
     virtual void moji(const QString& text, float size, int font, float x, float y, int align, float width = 0) = 0;
-    // The same kept inside the box ({.keep = MojiKeep::Lines, .box}): an amount ending at x is
+    // The same kept inside the box (MojiFit::lineOrTwo): an amount ending at x is
     // placed by its measured width.
     virtual void moji(const QString& text, float size, int font, float x, float y, int align, const MojiBox& box) = 0;
     // The lines of a wrapped text through moji, at y0, y0 + pitch, ...: the type at this scale,
@@ -66,8 +66,8 @@ public:
     // within LineGap / 2 of the next line's ink. Returns the number of lines.
     virtual int lines(const QStringList& lines, float size, int font, float x, float y0, float pitch, int align,
                       float width = 0) = 0;
-    // The certificates' wrapped lines of a text (MojiFitProc's measure of {.keep = MojiKeep::Lines,
-    // .width = widthMm, .chars}), width full-width characters at this scale (chars) and size at
+    // The certificates' wrapped lines of a text (MojiFitProc's measure,
+    // MojiFit::measureWrap(chars, widthMm)), width full-width characters at this scale (chars) and size at
     // this scale, laid in from (x, y0) pitch apart at this scale as lines lays them, each kept
     // within widthMm; the number of lines.
     virtual int wrapText(const QString& text, int width, float size, int font, float x, float y0, float pitch,

@@ -19,7 +19,7 @@ static_assert(std::is_nothrow_default_constructible_v<MojiFit>);
 // A value placed at a point of a printed form: one row of a layout's table, written with
 // designated initialisers in the order of the form,
 //   {.what = "畜主氏名", .text = farmerName, .x = 126, .y = 34, .size = 11, .align = PrintAlign::Left,
-//    .fit = {.width = 59}}
+//    .fit = MojiFit::line(59)}
 // what names the value as the form does; text gives it from the layout's data (Source: the layout's
 // sheet); x and y in millimetres from the origin the table is printed at; size in points, font the
 // MojiPrintProc font number (0 "ＭＳ Ｐゴシック", 1 "ＭＳ Ｐ明朝"), align as PrintAlign; fit the box it
@@ -52,26 +52,11 @@ struct PrintRow
 template <class Source>
 using PrintRowTable = QList<PrintRow<Source>>;
 
-// A fit at an origin: a box given in the millimetres of the origin moves with it (its top and
-// bottom only when it has a height).
-inline MojiFit MojiFitAt(MojiFit fit, float x0, float y0)
-{
-    if (fit.box.right > fit.box.left) {
-        fit.box.left += x0;
-        fit.box.right += x0;
-        if (fit.box.bottom > fit.box.top) {
-            fit.box.top += y0;
-            fit.box.bottom += y0;
-        }
-    }
-    return fit;
-}
-
 // The fit of a row at its origin: a box given in the table's millimetres moves with the row.
 template <class Source>
 MojiFit PrintRowFit(const PrintRow<Source>& row, float x0, float y0)
 {
-    return MojiFitAt(row.fit, x0, y0);
+    return row.fit.movedBy(x0, y0);
 }
 
 // Prints the rows of a table in order, each at (x0 + x, y0 + y).

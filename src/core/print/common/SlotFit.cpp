@@ -29,7 +29,7 @@ void SlotFit::moji(const QString& text, float size, int font, float x, float y, 
 {
     PrintDevice& device = device_;
     addMoji(text, size, y, [&device, text, size, font, x, y, align, width] {
-        MojiFitProc(device, text, size, font, x, y, align, {.width = width});
+        MojiFitProc(device, text, size, font, x, y, align, MojiFit::line(width));
     });
 }
 
@@ -37,7 +37,7 @@ void SlotFit::moji(const QString& text, float size, int font, float x, float y, 
 {
     PrintDevice& device = device_;
     addMoji(text, size, y, [&device, text, size, font, x, y, align, box] {
-        MojiFitProc(device, text, size, font, x, y, align, {.keep = MojiKeep::Lines, .box = box});
+        MojiFitProc(device, text, size, font, x, y, align, MojiFit::lineOrTwo(box));
     });
 }
 
@@ -60,7 +60,7 @@ int SlotFit::wrapText(const QString& text, int width, float size, int font, floa
                       int align, float widthMm)
 {
     const float scaled = this->size(size);
-    const MojiFit wrapped{.keep = MojiKeep::Lines, .width = widthMm, .chars = chars(width), .measure = true};
+    const MojiFit wrapped = MojiFit::measureWrap(chars(width), widthMm);
     const MojiFitResult fit = MojiFitProc(device_, text, scaled, font, x, y0, align, wrapped);
     return lines(fit.lines, size * fit.size / scaled, font, x, y0, this->pitch(pitch), align, widthMm);
 }
@@ -94,7 +94,7 @@ void SlotFit::aligned(const QString& face, float size, int align, float width, c
                            PrintTextAlignProc(device, face, size, align, width, text, x, y, offset);
                        else
                            MojiFitProc(device, text, size, 0, x, y, slotDrawnAlign(align),
-                                       {.drawn = MojiPen{face, offset}});
+                                       MojiFit::drawn(MojiPen{face, offset}));
                    },
                    y + height / 2});
 }

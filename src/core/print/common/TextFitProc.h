@@ -23,6 +23,6 @@ std::optional<float> TextFitSize(PrintDevice& device, float width, const QString
 // print as one wrapped value (PrintWrap). An empty text prints nothing.
 void TextFitProc(PrintDevice& device, float x, float y, float width, float height, const QString& text,
                  float minSize, float maxSize, const FormOffset& offset);
-// The same in the face given; false when a third line's worth was cut (MojiKeep::TwoLines).
+// The same in the face given; false when a third line's worth was cut (MojiFit::drawnTwoLines).
 bool TextFitProc(PrintDevice& device, const QString& face, float x, float y, float width, float height,
                  const QString& text, float minSize, float maxSize, const FormOffset& offset);

@@ -28,7 +28,7 @@ void byoWrap(PrintDevice& device, IbarakiSheet& m, const QString& text, float x,
 {
     if (text.isEmpty())
         return;
-    const MojiFit fit{.keep = MojiKeep::Paragraphs, .box = box, .chars = chars, .pitch = 3, .wrap = WrapText::pieces};
+    const MojiFit fit = MojiFit::paragraphs(box, chars, 3, 0, WrapText::pieces);
     if (!MojiFitProc(device, QStringList{text}, 9, MojiFont::Mincho, x, y, fit))
         m.shortened.append(what);
 }
@@ -228,7 +228,7 @@ void byoDrawDate(PrintDevice& device, const ByoDate& d, const PrintRow<ByoDate>&
                  float y)
 {
     if (d.m.hakusi())
-        IbarakiMoji::atPoint(device, text, row.size, x, y, row.align, row.fit.box);
+        IbarakiMoji::atPoint(device, text, row.size, x, y, row.align, row.fit.box());
     else
         MojiFitProc(device, text, row.size, row.font, x, y, row.align, {});
 }
@@ -242,11 +242,11 @@ PrintRowTable<ByoDate> byoDateBox(const char* what, float x, float c)
     const QString name = QString::fromUtf8(what);
     return {
         {.what = name + QStringLiteral(" 年"), .text = byoDate<D, 0>, .x = x + 68,
-         .fit = {.box = {x + 67.5f, c - 1.15f}}, .draw = byoDrawDate},
+         .fit = MojiFit::between({x + 67.5f, c - 1.15f}), .draw = byoDrawDate},
         {.what = name + QStringLiteral(" 月"), .text = byoDate<D, 1>, .x = x + 78.5f, .align = PrintAlign::Right,
-         .fit = {.box = {c + 1.15f, c + 5.85f}}, .draw = byoDrawDate},
+         .fit = MojiFit::between({c + 1.15f, c + 5.85f}), .draw = byoDrawDate},
         {.what = name + QStringLiteral(" 日"), .text = byoDate<D, 2>, .x = x + 85.5f, .align = PrintAlign::Right,
-         .fit = {.box = {c + 8.15f, c + 12.85f}}, .draw = byoDrawDate},
+         .fit = MojiFit::between({c + 8.15f, c + 12.85f}), .draw = byoDrawDate},
     };
 }
 

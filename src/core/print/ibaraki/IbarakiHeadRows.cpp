@@ -142,13 +142,13 @@ HeadRows headOwnerRows()
         {.what = "組合員等住所 OwnerLine", .text = [](const IbarakiSheet& m) { return m.site.text("OwnerLine"); },
          .x = 226.5f, .y = 34, .when = [](const IbarakiSheet& m) { return m.okayamaPaper(); }},
         {.what = "市郡", .text = part0, .x = 194.5f, .y = 34, .size = 11, .align = PrintAlign::Right,
-         .fit = {.box = {179.2f, 196.9f}}, .when = farm, .draw = drawAtPoint},
+         .fit = MojiFit::between({179.2f, 196.9f}), .when = farm, .draw = drawAtPoint},
         {.what = "市郡", .text = part0, .x = 191.5f, .y = 34, .size = 11, .align = PrintAlign::Right,
-         .fit = {.box = {179.2f, 196.9f}}, .when = headRanch, .draw = drawAtPoint},
+         .fit = MojiFit::between({179.2f, 196.9f}), .when = headRanch, .draw = drawAtPoint},
         {.what = "町村", .text = part1, .x = 213.5f, .y = 34, .size = 11, .align = PrintAlign::Right,
-         .fit = {.box = {199.8f, 214.9f}}, .when = farm, .draw = drawAtPoint},
+         .fit = MojiFit::between({199.8f, 214.9f}), .when = farm, .draw = drawAtPoint},
         {.what = "町村", .text = part1, .x = 211.5f, .y = 34, .size = 11, .align = PrintAlign::Right,
-         .fit = {.box = {199.8f, 214.9f}}, .when = headRanch, .draw = drawAtPoint},
+         .fit = MojiFit::between({199.8f, 214.9f}), .when = headRanch, .draw = drawAtPoint},
         {.what = "組合員等住所", .x = HeadLastX, .y = 34, .size = 11, .draw = headDrawOwnerLast},
     };
 }
@@ -181,21 +181,21 @@ HeadRows headNumberRows(float registerSize)
     const auto kumiai = [](const IbarakiSheet& m) { return m.noukaRow.Kumiai; };
     return {
         {.what = "農家番号", .text = headFarmerCode, .x = 92.5f, .y = 34, .size = 13,
-         .fit = {.keep = MojiKeep::Whole, .box = {92.3f, 117.3f}, .name = "農家番号"}, .draw = drawAtPoint},
+         .fit = MojiFit::wholeBetween({92.3f, 117.3f}).named("農家番号"), .draw = drawAtPoint},
         {.what = "地域番号", .text = [](const IbarakiSheet& m) { return m.site.text("AreaNumber"); }, .x = 32.5f,
-         .y = 34, .size = 13, .fit = {.keep = MojiKeep::Whole, .box = HeadAreaCell, .name = "地域番号"}, .when = farm,
+         .y = 34, .size = 13, .fit = MojiFit::wholeBetween(HeadAreaCell).named("地域番号"), .when = farm,
          .draw = drawAtPoint},
         {.what = "組合等番号", .text = [](const IbarakiSheet& m) { return m.site.text("KumiaiNumber"); }, .x = 63.5f,
-         .y = 34, .size = 13, .fit = {.keep = MojiKeep::Whole, .box = HeadKumiaiCell, .name = "組合等番号"},
+         .y = 34, .size = 13, .fit = MojiFit::wholeBetween(HeadKumiaiCell).named("組合等番号"),
          .when = farm, .draw = drawAtPoint},
         {.what = "地域番号", .text = area, .x = 32.5f, .y = 34, .size = registerSize,
-         .fit = {.keep = MojiKeep::Whole, .box = HeadAreaCell, .name = "地域番号"}, .when = [](const IbarakiSheet& m) { return m.hasNoukaRow(); },
+         .fit = MojiFit::wholeBetween(HeadAreaCell).named("地域番号"), .when = [](const IbarakiSheet& m) { return m.hasNoukaRow(); },
          .draw = drawAtPoint},
         {.what = "組合等番号", .text = kumiai, .x = HeadKumiaiCell.left + 0.2f, .y = 34, .size = registerSize,
-         .fit = {.keep = MojiKeep::Whole, .box = HeadKumiaiCell, .name = "組合等番号"},
+         .fit = MojiFit::wholeBetween(HeadKumiaiCell).named("組合等番号"),
          .when = [](const IbarakiSheet& m) { return m.hasNoukaRow() && !m.okayamaPaper(); }, .draw = drawAtPoint},
         {.what = "組合等番号", .text = kumiai, .x = HeadOkayamaKumiai.left + 0.2f, .y = 34, .size = registerSize,
-         .fit = {.keep = MojiKeep::Whole, .box = HeadOkayamaKumiai, .name = "組合等番号"},
+         .fit = MojiFit::wholeBetween(HeadOkayamaKumiai).named("組合等番号"),
          .when = [](const IbarakiSheet& m) { return m.hasNoukaRow() && m.okayamaPaper(); }, .draw = drawAtPoint},
     };
 }
@@ -211,11 +211,11 @@ HeadRows headDoctorRows()
     constexpr MojiBox adBox{HeadX0 + 132, 208.3f};
     return {
         {.what = "獣医師名", .text = [](const IbarakiSheet& m) { return m.doctorName; }, .x = 182.5f, .y = 165,
-         .size = 12, .fit = {.box = {182.3f, 207.7f}}, .draw = drawAtPoint},
+         .size = 12, .fit = MojiFit::between({182.3f, 207.7f}), .draw = drawAtPoint},
         {.what = "住所（団体名）", .text = ad, .x = 206.5f, .y = 161.5f, .size = 10, .align = PrintAlign::Right,
-         .fit = {.box = adBox}, .when = [](const IbarakiSheet& m) { return !m.okayamaPaper(); }, .draw = drawAtPoint},
+         .fit = MojiFit::between(adBox), .when = [](const IbarakiSheet& m) { return !m.okayamaPaper(); }, .draw = drawAtPoint},
         {.what = "住所（団体名）", .text = ad, .x = 206.5f, .y = 161.5f, .size = 8, .align = PrintAlign::Right,
-         .fit = {.box = adBox}, .when = okayamaPaper, .draw = drawAtPoint},
+         .fit = MojiFit::between(adBox), .when = okayamaPaper, .draw = drawAtPoint},
         {.what = "指定", .x = 162.5f, .y = 165.5f, .when = okayamaPaper, .draw = PrintRowCircle<IbarakiSheet>},
     };
 }
@@ -265,14 +265,12 @@ bool headNotClinic(const IbarakiSheet& m)
 HeadRows headAnimalRows(HeadLayout layout)
 {
     const IbarakiMoji::Row::Draw drawAtPoint = IbarakiMoji::drawAtPoint;
-    const MojiFit meigouCell{.keep = MojiKeep::Whole, .box = HeadMeigouCell, .name = "個体番号"};
-    const MojiFit kyuEnd{.box = {HeadX0 + 136, HeadKyuKeiroEnd}};
-    const MojiFit newEnd{.box = {159.5f, HeadNewKeiroEnd}};
-    const MojiFit kotaiBox{.box = HeadKotaiBox};
-    const auto earTag = [](MojiFit fit) {
-        fit.keep = MojiKeep::Whole;
-        fit.name = QStringLiteral("個体識別番号");
-        return fit;
+    const MojiFit meigouCell = MojiFit::wholeBetween(HeadMeigouCell).named("個体番号");
+    const MojiFit kyuEnd = MojiFit::between({HeadX0 + 136, HeadKyuKeiroEnd});
+    const MojiFit newEnd = MojiFit::between({159.5f, HeadNewKeiroEnd});
+    const MojiFit kotaiBox = MojiFit::between(HeadKotaiBox);
+    const auto earTag = [](const MojiFit& fit) {
+        return MojiFit::wholeBetween(fit.box()).named(QStringLiteral("個体識別番号"));
     };
     switch (layout) {
     case HeadLayout::Kyu:
@@ -291,7 +289,7 @@ HeadRows headAnimalRows(HeadLayout layout)
             {.what = "個体番号", .text = headMeigou, .x = 133.5f, .y = 34, .fit = meigouCell, .when = headNotClinic,
              .draw = drawAtPoint},
             {.what = "個体識別番号", .text = headEarTag, .x = 158.5f, .y = 41,
-             .fit = earTag({.box = {158.5f, HeadNewKeiroEnd}}), .when = headNotClinic, .draw = drawAtPoint},
+             .fit = earTag(MojiFit::between({158.5f, HeadNewKeiroEnd})), .when = headNotClinic, .draw = drawAtPoint},
             {.what = "名号", .text = headName, .x = 159.5f, .y = 44.5f, .fit = newEnd, .when = headNotClinic,
              .draw = drawAtPoint},
         };
@@ -368,7 +366,7 @@ void headDrawDate(PrintDevice& device, const IbarakiSheet& m, const IbarakiMoji:
     IbarakiMoji::Row blank = row;
     if (m.hakusi()) {
         const auto blanks = HakusiWakuProc::dateBlanks(device, T);
-        blank.fit.box = {HeadX0 + blanks[size_t(I)].first, HeadX0 + blanks[size_t(I)].second};
+        blank.fit = blank.fit.withBox({HeadX0 + blanks[size_t(I)].first, HeadX0 + blanks[size_t(I)].second});
     }
     IbarakiMoji::drawInBlank(device, m, blank, text, x, y);
 }

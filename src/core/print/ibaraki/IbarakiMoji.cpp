@@ -33,8 +33,8 @@ void IbarakiMoji::atPoint(PrintDevice& device, const QString& text, float size, 
     const QString shown = SharedUtil::Trim(text);
     const float width = fromPoint.right - fromPoint.left;
     const bool fits =
-        MojiFitProc(device, shown, size, MojiFont::Mincho, x, y, align, {.width = width, .measure = true}).whole;
-    MojiFitProc(device, shown, size, MojiFont::Mincho, x, y, align, {.keep = MojiKeep::Lines, .box = fits ? fromPoint : cell});
+        MojiFitProc(device, shown, size, MojiFont::Mincho, x, y, align, MojiFit::measureLine(width)).whole;
+    MojiFitProc(device, shown, size, MojiFont::Mincho, x, y, align, MojiFit::lineOrTwo(fits ? fromPoint : cell));
 }
 
 void IbarakiMoji::whole(PrintDevice& device, const QString& field, const QString& text, float size, float x, float y,
@@ -42,7 +42,7 @@ void IbarakiMoji::whole(PrintDevice& device, const QString& field, const QString
 {
     const QString shown = SharedUtil::Trim(text);
     const float width = cell.right - cell.left;
-    if (!MojiFitProc(device, shown, size, MojiFont::Mincho, x, y, PrintAlign::Left, {.width = width, .measure = true}))
+    if (!MojiFitProc(device, shown, size, MojiFont::Mincho, x, y, PrintAlign::Left, MojiFit::measureLine(width)))
         device.cut(field + PrintDevice::cutName(shown));
     else
         atPoint(device, shown, size, x, y, PrintAlign::Left, {cell.left, cell.right});
@@ -51,17 +51,17 @@ void IbarakiMoji::whole(PrintDevice& device, const QString& field, const QString
 void IbarakiMoji::drawAtPoint(PrintDevice& device, const IbarakiSheet&, const Row& row, const QString& text, float x,
                               float y)
 {
-    if (row.fit.keep == MojiKeep::Whole)
-        whole(device, row.fit.name, text, row.size, x, y, row.fit.box);
+    if (row.fit.identifier())
+        whole(device, row.fit.name(), text, row.size, x, y, row.fit.box());
     else
-        atPoint(device, text, row.size, x, y, row.align, row.fit.box);
+        atPoint(device, text, row.size, x, y, row.align, row.fit.box());
 }
 
 void IbarakiMoji::drawInBlank(PrintDevice& device, const IbarakiSheet& sheet, const Row& row, const QString& text,
                               float x, float y)
 {
     if (sheet.hakusi())
-        atPoint(device, text, row.size, x, y, row.align, row.fit.box);
+        atPoint(device, text, row.size, x, y, row.align, row.fit.box());
     else
         MojiFitProc(device, text, row.size, row.font, x, y, row.align, {});
 }

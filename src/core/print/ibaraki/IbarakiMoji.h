@@ -29,7 +29,8 @@ public:
     static void whole(PrintDevice& device, const QString& field, const QString& text, float size, float x, float y,
                       const MojiBox& cell);
 
-    // A row kept in its cell by the rule above (MojiKeep::Whole: an identifier named fit.name).
+    // A row kept in its cell by the rule above (an identifier, MojiFit::wholeBetween: whole or
+    // left out, named after its fit's name).
     static void drawAtPoint(PrintDevice& device, const IbarakiSheet& sheet, const Row& row, const QString& text,
                             float x, float y);
     // A value placed before a word of the form: on blank paper, whose words this program draws,

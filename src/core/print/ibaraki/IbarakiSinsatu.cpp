@@ -54,7 +54,7 @@ void sinsatuDrawTpr(PrintDevice& device, const IbarakiSinsatu::Box& b, const Sin
 {
     const std::array<float, 2> letters = HakusiWakuProc::tprLetters(device);
     const std::array<float, 3> ends = {letters[0] - SinsatuTprGap, letters[1] - SinsatuTprGap, 47 - 0.3f};
-    MojiFitProc(device, text, row.size, row.font, x, y, row.align, {.box = {x, b.bx + ends[I]}});
+    MojiFitProc(device, text, row.size, row.font, x, y, row.align, MojiFit::between({x, b.bx + ends[I]}));
 }
 
 // The picture texts "code:code:text:text:text" of the exam's line 8.
@@ -109,8 +109,8 @@ void sinsatuCourse(PrintDevice& device, IbarakiSheet& m, const IbarakiSinsatu::B
     const QString keika = SindansyoText::keikaText(m.e, b.row);
     const bool small = keika.size() > 65;
     const float bottom = (b.hasPlTest() ? b.by + 14 : IbarakiSinsatu::boxEnd(b.k)) - 0.3f;
-    const MojiFit fit{.keep = MojiKeep::Paragraphs, .box = {.right = b.bx + SinsatuCourseRight, .bottom = bottom},
-                      .chars = small ? 13 : 11, .pitch = small ? 2.8f : 3.7f, .wrap = WrapText::pieces};
+    const MojiFit fit = MojiFit::paragraphs({.right = b.bx + SinsatuCourseRight, .bottom = bottom}, small ? 13 : 11,
+                                            small ? 2.8f : 3.7f, 0, WrapText::pieces);
     const bool whole =
         MojiFitProc(device, QStringList{keika}, small ? 8 : 9.7f, MojiFont::Mincho, b.bx + 10, b.by + (small ? 7 : 8), fit);
     if (!whole)
@@ -127,7 +127,7 @@ void sinsatuOusinPlace(PrintDevice& device, const IbarakiSinsatu::Box& b, const 
     const float left =
         std::max(IbarakiSheet::X0 + ring.x + ring.r + ListPrintRule::FieldGap, b.bx + IbarakiSinsatu::dottedRule(b.k) + 0.3f);
     MojiFitProc(device, t.remove(QStringLiteral("宅")), 7.8f, MojiFont::Mincho, b.bx + 85, b.by + 5.5f,
-                PrintAlign::Right, {.box = {left, b.bx + 85}});
+                PrintAlign::Right, MojiFit::between({left, b.bx + 85}));
     floor.lowerLeft(b.by + 5.5f, 7.8f);
 }
 

@@ -107,7 +107,7 @@ QStringList tiryoContentLines(PrintDevice& device, IbarakiSheet& m, const TiryoB
     if (!standard.isEmpty() && !text.contains(QLatin1Char(':') + standard))
         m.shortened.append(b.cut(QStringLiteral("治療内容")) + PrintDevice::cutName(standard));
     QStringList lines = MojiFitProc(device, text, 0, MojiFont::Mincho, 0, 0, PrintAlign::Left,
-                                    {.measure = true, .tiryo = MojiTiryo{.lineBytes = lineBytes}})
+                                    MojiFit::measureTiryo(MojiTiryo{.lineBytes = lineBytes}))
                             .lines;
     if (lines.size() > 3) {
         lines = lines.mid(0, 3);

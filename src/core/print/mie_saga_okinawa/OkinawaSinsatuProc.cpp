@@ -60,8 +60,8 @@ struct Visit
     // column of one line has none).
     bool inColumn(const QString& t, float size, float x, float ty, int align, MojiBox column) const
     {
-        const MojiKeep keep = column.bottom > column.top ? MojiKeep::Lines : MojiKeep::Line;
-        return MojiFitProc(device, t, size, Mincho, x, ty, align, {.keep = keep, .box = column});
+        const MojiFit fit = column.bottom > column.top ? MojiFit::lineOrTwo(column) : MojiFit::between(column);
+        return MojiFitProc(device, t, size, Mincho, x, ty, align, fit);
     }
     QString named(const QString& what) const
     {
@@ -103,11 +103,11 @@ const PrintRowTable<Visit>& okinawaVisitHeadRows()
         {.what = "day", .text = [](const Visit& v) { return okinawaVisitDatePart(v, 2); }, .x = X - 4.5f, .y = 17,
          .align = Centre, .when = okinawaVisitDated},
         {.what = "temperature", .text = okinawaVital<0>, .x = X + 8, .y = 3, .size = 8.5f, .align = Centre,
-         .fit = {.box = {150.7f, 157.2f}}, .when = okinawaVitalGiven<0>},
+         .fit = MojiFit::between({150.7f, 157.2f}), .when = okinawaVitalGiven<0>},
         {.what = "pulse", .text = okinawaVital<1>, .x = X + 18, .y = 3, .size = 8.5f, .align = Centre,
-         .fit = {.box = {160.3f, 167.3f}}, .when = okinawaVitalGiven<1>},
+         .fit = MojiFit::between({160.3f, 167.3f}), .when = okinawaVitalGiven<1>},
         {.what = "respiration", .text = okinawaVital<2>, .x = X + 28, .y = 3, .size = 8.5f, .align = Centre,
-         .fit = {.box = {170.6f, 182.7f}}, .when = okinawaVitalGiven<2>},
+         .fit = MojiFit::between({170.6f, 182.7f}), .when = okinawaVitalGiven<2>},
     };
     return table;
 }
@@ -120,8 +120,8 @@ void printHeader(const Visit& v, QStringList& shortened)
     float py = v.y + 14;
     PictPrintProc(v.device, ValueReader::leadingInt(v.sinsatu().PictNb), X + 23, py);
     const float bottom = (v.e.plTested(v.row) ? v.y + 19 : v.end) - 0.3f;
-    const MojiFit course = {.keep = MojiKeep::Paragraphs, .box = {.right = CourseColumn.right, .bottom = bottom},
-                            .chars = 10, .pitch = 3.8f, .wrap = gyoWakeLines};
+    const MojiFit course =
+        MojiFit::paragraphs({.right = CourseColumn.right, .bottom = bottom}, 10, 3.8f, 0, gyoWakeLines);
     if (!MojiFitProc(v.device, QStringList{SindansyoText::keikaText(v.e, v.row)}, 9.2f, Mincho, X + 1.5f, v.y + 8,
                      course))
         shortened.append(v.named(QStringLiteral("現症経過")));
@@ -153,13 +153,13 @@ const PrintRowTable<Visit>& okinawaOusinRows()
          .x = X + 60, .y = 3.5f, .size = 8.5f,
          .when = [](const Visit& v) { return okinawaOusin(v) == QStringLiteral("同時診療"); }},
         {.what = "house-call distance", .text = [](const Visit& v) { return okinawaOusin(v).split(QLatin1Char('k')).at(0); },
-         .x = X + 49, .y = 3, .size = 9.5f, .align = Centre, .fit = {.box = OusinKmColumn}, .when = okinawaOusinDistance},
+         .x = X + 49, .y = 3, .size = 9.5f, .align = Centre, .fit = MojiFit::between(OusinKmColumn), .when = okinawaOusinDistance},
         {.what = "house-call B points", .text = [](const Visit& v) { return okinawaOusinField(v, TiryoLine::BTen); },
          .x = X + 106,
-         .y = 3, .size = 9.5f, .align = Right, .fit = {.box = {BTenColumn.left, 252.2f}}, .when = okinawaOusinDistance},
+         .y = 3, .size = 9.5f, .align = Right, .fit = MojiFit::between({BTenColumn.left, 252.2f}), .when = okinawaOusinDistance},
         {.what = "house-call A points", .text = [](const Visit& v) { return okinawaOusinField(v, TiryoLine::ATen); },
          .x = X + 120,
-         .y = 3, .size = 9.5f, .align = Right, .fit = {.box = {ATenColumn.left, 266.2f}}, .when = okinawaOusinDistance},
+         .y = 3, .size = 9.5f, .align = Right, .fit = MojiFit::between({ATenColumn.left, 266.2f}), .when = okinawaOusinDistance},
     };
     return table;
 }

@@ -169,7 +169,7 @@ void sagaKeikaDraw(PrintDevice& device, const BoxPrint& b, const BoxRow& row, co
     if (sagaPictured(b))
         bottom = std::min(bottom, sagaRowTop(sagaSinsatuPictRows(), b));
     if (!SagaSinsatuProc::WrapPrint(device, text, x, y, {.right = b.X(-0.5f), .bottom = bottom - 0.3f},
-                                    row.fit.chars, row.fit.pitch, row.size))
+                                    row.fit.chars(), row.fit.pitch(), row.size))
         b.shortened.append(b.named(QStringLiteral("現症経過")));
 }
 
@@ -194,15 +194,15 @@ const BoxRows& sagaSinsatuHeaderRows()
              return SagaSinsatuProc::jikanText(sinsatu.StartTime, sinsatu.EndTime);
          },
          .x = -59, .y = 8, .size = 9.5f},
-        {.what = "temperature", .text = sagaVital<0>, .x = -43, .y = 3.5f, .fit = {.width = -28 - 1 + 43},
+        {.what = "temperature", .text = sagaVital<0>, .x = -43, .y = 3.5f, .fit = MojiFit::line(-28 - 1 + 43),
          .when = sagaVitalGiven<0>, .moved = SagaVitalMoved},
-        {.what = "pulse", .text = sagaVital<1>, .x = -28, .y = 3.5f, .fit = {.width = -12.5f - 1 + 28},
+        {.what = "pulse", .text = sagaVital<1>, .x = -28, .y = 3.5f, .fit = MojiFit::line(-12.5f - 1 + 28),
          .when = sagaVitalGiven<1>},
-        {.what = "respiration", .text = sagaVital<2>, .x = -12.5f, .y = 3.5f, .fit = {.width = 0.5f - 1 + 12.5f},
+        {.what = "respiration", .text = sagaVital<2>, .x = -12.5f, .y = 3.5f, .fit = MojiFit::line(0.5f - 1 + 12.5f),
          .when = sagaVitalGiven<2>},
         {.what = "symptoms and findings",
          .text = [](const BoxPrint& b) { return SindansyoText::keikaText(b.e, b.row); }, .x = -58, .y = 12,
-         .fit = {.chars = 16, .pitch = 4}, .draw = sagaKeikaDraw,
+         .fit = MojiFit::wrapped(16, 4), .draw = sagaKeikaDraw,
          .moved = {.x = -58, .y = 12, .why = "the mark, the picture and the next box stand there"}},
     };
     return table;
@@ -273,7 +273,7 @@ int sagaBunruiWrap(MojiSlot& slot, const QString& category, float x, float y, fl
     float size = slot.size(TiryoSize);
     for (const QString& line : lines)
         size = std::min(
-            size, MojiFitProc(slot.device(), line, size, Mincho, x, y, Left, {.width = SagaBunruiWidth, .measure = true})
+            size, MojiFitProc(slot.device(), line, size, Mincho, x, y, Left, MojiFit::measureLine(SagaBunruiWidth))
                       .size);
     return slot.lines(lines, size / slot.scale(), Mincho, x, y, pitch, Left, SagaBunruiWidth);
 }
@@ -376,8 +376,7 @@ bool SagaSinsatuProc::WrapPrint(PrintDevice& device, const QString& text, float 
 {
     const auto lines = [](const QString& t, int chars) { return GyoWakeLines(t, chars, GyoWakeCount::Characters); };
     return MojiFitProc(device, QStringList{text}, size, Mincho, x, y,
-                       {.keep = MojiKeep::Paragraphs, .box = {.right = box.right, .bottom = box.bottom},
-                        .chars = width, .pitch = pitch, .wrap = lines})
+                       MojiFit::paragraphs({.right = box.right, .bottom = box.bottom}, width, pitch, 0, lines))
         .whole;
 }
 

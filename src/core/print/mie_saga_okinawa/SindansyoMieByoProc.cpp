@@ -95,8 +95,8 @@ void printMieByoNames(PrintDevice& device, SindansyoMieSheet& m)
         const MieByoAt at = m.a4 ? (isLong ? row.a4Long : row.a4Short) : (isLong ? row.b4Long : row.b4Short);
         const MieByoCell cell = m.a4 ? MieByoCell{at.x, isLong ? row.a4Top : at.y, 43 - 0.3f, row.a4Bottom - 0.3f}
                                      : MieByoCell{at.x, at.y, 64 - 1, row.b4Bottom};
-        const MojiFit fit{.keep = MojiKeep::Paragraphs, .box = {.right = cell.right, .bottom = cell.bottom},
-                          .chars = width, .pitch = 2.7f, .wrap = WrapText::lines};
+        const MojiFit fit =
+            MojiFit::paragraphs({.right = cell.right, .bottom = cell.bottom}, width, 2.7f, 0, WrapText::lines);
         // Lines that keep inside the cell at the form's size print there as they stand.
         if (mieWrapFits(device, row.name, size, at.x, at.y, width, 2.7f, cell)) {
             MojiFitProc(device, QStringList{row.name}, size, Mincho, at.x, at.y, fit);
@@ -223,40 +223,40 @@ const MieByoTable& mieByoDatesA4()
 {
     static const MieByoTable table = {
         {.what = "onset year", .text = mieByoDatePart<0, 0>, .x = 100, .y = 70, .size = 9,
-         .align = PrintAlign::Centre, .fit = {.box = dateBlankA4(96.5f, 103, 109, 115, 0)},
+         .align = PrintAlign::Centre, .fit = MojiFit::between(dateBlankA4(96.5f, 103, 109, 115, 0)),
          .when = mieByoDatePrinted<0, 0>},
         {.what = "onset month", .text = mieByoDatePart<0, 1>, .x = 105.5f, .y = 70, .size = 9,
-         .align = PrintAlign::Centre, .fit = {.box = dateBlankA4(96.5f, 103, 109, 115, 1)},
+         .align = PrintAlign::Centre, .fit = MojiFit::between(dateBlankA4(96.5f, 103, 109, 115, 1)),
          .when = mieByoDatePrinted<0, 1>},
         {.what = "onset day", .text = mieByoDatePart<0, 2>, .x = 111.5f, .y = 70, .size = 9,
-         .align = PrintAlign::Centre, .fit = {.box = dateBlankA4(96.5f, 103, 109, 115, 2)},
+         .align = PrintAlign::Centre, .fit = MojiFit::between(dateBlankA4(96.5f, 103, 109, 115, 2)),
          .when = mieByoDatePrinted<0, 2>},
         {.what = "first examination year", .text = mieByoDatePart<1, 0>, .x = 128, .y = 70, .size = 9,
-         .align = PrintAlign::Centre, .fit = {.box = dateBlankA4(124, 130.5f, 136.5f, 142, 0)},
+         .align = PrintAlign::Centre, .fit = MojiFit::between(dateBlankA4(124, 130.5f, 136.5f, 142, 0)),
          .when = mieByoDatePrinted<1, 0>},
         {.what = "first examination month", .text = mieByoDatePart<1, 1>, .x = 134, .y = 70, .size = 9,
-         .align = PrintAlign::Centre, .fit = {.box = dateBlankA4(124, 130.5f, 136.5f, 142, 1)},
+         .align = PrintAlign::Centre, .fit = MojiFit::between(dateBlankA4(124, 130.5f, 136.5f, 142, 1)),
          .when = mieByoDatePrinted<1, 1>},
         {.what = "first examination day", .text = mieByoDatePart<1, 2>, .x = 139.5f, .y = 70, .size = 9,
-         .align = PrintAlign::Centre, .fit = {.box = dateBlankA4(124, 130.5f, 136.5f, 142, 2)},
+         .align = PrintAlign::Centre, .fit = MojiFit::between(dateBlankA4(124, 130.5f, 136.5f, 142, 2)),
          .when = mieByoDatePrinted<1, 2>},
         {.what = "last examination year", .text = mieByoDatePart<2, 0>, .x = 154, .y = 70, .size = 9,
-         .align = PrintAlign::Centre, .fit = {.box = dateBlankA4(151, 157, 163, 168.5f, 0)},
+         .align = PrintAlign::Centre, .fit = MojiFit::between(dateBlankA4(151, 157, 163, 168.5f, 0)),
          .when = mieByoDatePrinted<2, 0>},
         {.what = "last examination month", .text = mieByoDatePart<2, 1>, .x = 160, .y = 70, .size = 9,
-         .align = PrintAlign::Centre, .fit = {.box = dateBlankA4(151, 157, 163, 168.5f, 1)},
+         .align = PrintAlign::Centre, .fit = MojiFit::between(dateBlankA4(151, 157, 163, 168.5f, 1)),
          .when = mieByoDatePrinted<2, 1>},
         {.what = "last examination day", .text = mieByoDatePart<2, 2>, .x = 166, .y = 70, .size = 9,
-         .align = PrintAlign::Centre, .fit = {.box = dateBlankA4(151, 157, 163, 168.5f, 2)},
+         .align = PrintAlign::Centre, .fit = MojiFit::between(dateBlankA4(151, 157, 163, 168.5f, 2)),
          .when = mieByoDatePrinted<2, 2>},
         {.what = "outcome year", .text = mieByoDatePart<3, 0>, .x = 182, .y = 70, .size = 9,
-         .align = PrintAlign::Centre, .fit = {.box = dateBlankA4(178, 185, 191, MieByoFrameA4 + 0.2f, 0)},
+         .align = PrintAlign::Centre, .fit = MojiFit::between(dateBlankA4(178, 185, 191, MieByoFrameA4 + 0.2f, 0)),
          .when = mieByoDatePrinted<3, 0>},
         {.what = "outcome month", .text = mieByoDatePart<3, 1>, .x = 188, .y = 70, .size = 9,
-         .align = PrintAlign::Centre, .fit = {.box = dateBlankA4(178, 185, 191, MieByoFrameA4 + 0.2f, 1)},
+         .align = PrintAlign::Centre, .fit = MojiFit::between(dateBlankA4(178, 185, 191, MieByoFrameA4 + 0.2f, 1)),
          .when = mieByoDatePrinted<3, 1>},
         {.what = "outcome day", .text = mieByoDatePart<3, 2>, .x = 193.8f, .y = 70, .size = 9,
-         .align = PrintAlign::Centre, .fit = {.box = dateBlankA4(178, 185, 191, MieByoFrameA4 + 0.2f, 2)},
+         .align = PrintAlign::Centre, .fit = MojiFit::between(dateBlankA4(178, 185, 191, MieByoFrameA4 + 0.2f, 2)),
          .when = mieByoDatePrinted<3, 2>},
     };
     return table;
@@ -269,21 +269,20 @@ void printMieRinkokuGenin(PrintDevice& device, SindansyoMieSheet& m)
     const QString report = m.e.data2().Rinkoku;
     const QString cause = m.e.data2().Genin;
     const float size = m.a4 ? 8.2f : 9;
-    MojiFit fit{.keep = MojiKeep::Paragraphs, .chars = m.a4 ? 19 : 22, .pitch = m.a4 ? 2.6f : 3, .gap = 0.5f,
-                .wrap = WrapText::lines};
     bool whole = true;
     if (m.a4) {
         // The cause's first line 1.3 mm below where a line after the report would go at the
         // form's pitch of 2.6, from 85.3 without a report; the report's lines keep as far apart
         // as their type (3.1 mm).
-        fit.gap = (2.6f + 1.3f) / MojiSlot::apartPitch(size) - 1;
-        fit.box = {.right = 93.5f, .bottom = 97.7f};
+        const float gap = (2.6f + 1.3f) / MojiSlot::apartPitch(size) - 1;
+        const MojiFit fit = MojiFit::paragraphs({.right = 93.5f, .bottom = 97.7f}, 19, 2.6f, gap, WrapText::lines);
         whole = MojiFitProc(device, {report, cause}, size, Mincho, 40, report.isEmpty() ? 84 + 1.3f : 84, fit);
     } else {
-        fit.box = {.right = 118, .bottom = 116.4f};
-        whole = MojiFitProc(device, QStringList{report}, size, Mincho, 32, 110, fit);
-        fit.box.bottom = 134.3f;
-        whole = MojiFitProc(device, QStringList{cause}, size, Mincho, 32, 118, fit) && whole;
+        const auto fit = [](float bottom) {
+            return MojiFit::paragraphs({.right = 118, .bottom = bottom}, 22, 3, 0.5f, WrapText::lines);
+        };
+        whole = MojiFitProc(device, QStringList{report}, size, Mincho, 32, 110, fit(116.4f));
+        whole = MojiFitProc(device, QStringList{cause}, size, Mincho, 32, 118, fit(134.3f)) && whole;
     }
     if (!whole)
         m.shortened.append(QStringLiteral("稟告・発病の原因"));
@@ -310,7 +309,7 @@ const MieByoTable& mieBunbenB4()
         {.what = "calving year", .text = mieBunbenYear, .x = 133, .y = 121.2f, .size = 9, .when = mieBunbenSplits},
         {.what = "calving month", .text = mieBunbenMonth, .x = 144, .y = 121.2f, .size = 9, .when = mieBunbenSplits},
         {.what = "calving day", .text = mieBunbenDay, .x = 154, .y = 121.2f, .size = 9, .when = mieBunbenSplits},
-        {.what = "union", .text = mieKumiai, .x = 28, .y = 52, .size = 12, .fit = {.box = {27.8f, 54}}},
+        {.what = "union", .text = mieKumiai, .x = 28, .y = 52, .size = 12, .fit = MojiFit::between({27.8f, 54})},
     };
     return table;
 }
@@ -321,13 +320,13 @@ const MieByoTable& mieBunbenA4()
 {
     static const MieByoTable table = {
         {.what = "calving year", .text = mieBunbenYear, .x = 112, .y = 95.8f, .size = 8.5f, .align = PrintAlign::Centre,
-         .fit = {.box = {106.5f, 113.6f}}, .when = mieBunbenSplits},
+         .fit = MojiFit::between({106.5f, 113.6f}), .when = mieBunbenSplits},
         {.what = "calving month", .text = mieBunbenMonth, .x = 122, .y = 95.8f, .size = 8.5f,
-         .align = PrintAlign::Centre, .fit = {.box = {116.3f, 123.4f}}, .when = mieBunbenSplits},
+         .align = PrintAlign::Centre, .fit = MojiFit::between({116.3f, 123.4f}), .when = mieBunbenSplits},
         {.what = "calving day", .text = mieBunbenDay, .x = 132, .y = 95.8f, .size = 8.5f, .align = PrintAlign::Centre,
-         .fit = {.box = {126.1f, 133.2f}}, .when = mieBunbenSplits},
+         .fit = MojiFit::between({126.1f, 133.2f}), .when = mieBunbenSplits},
         {.what = "union", .text = mieKumiai, .x = 27.5f, .y = 37.5f, .size = 11, .align = PrintAlign::Centre,
-         .fit = {.box = {20.2f, 34.8f}}},
+         .fit = MojiFit::between({20.2f, 34.8f})},
     };
     return table;
 }

@@ -67,11 +67,11 @@ bool mieHidukeSplits(const MieSheet& m) { return SindansyoText::dateParts(m.c.Pr
 const MieTable& mieEveryPageB4()
 {
     static const MieTable table = {
-        {.what = "vet number", .text = mieVetCode, .x = 114, .y = 325, .size = 12, .fit = {.box = {113.8f, 180}},
+        {.what = "vet number", .text = mieVetCode, .x = 114, .y = 325, .size = 12, .fit = MojiFit::between({113.8f, 180}),
          .when = mieVetCodePrinted},
-        {.what = "vet name", .text = mieVetName, .x = 79, .y = 317, .size = 12, .fit = {.box = {78.8f, 180}},
+        {.what = "vet name", .text = mieVetName, .x = 79, .y = 317, .size = 12, .fit = MojiFit::between({78.8f, 180}),
          .when = mieVetNamePrinted},
-        {.what = "vet address", .text = mieVetAddress, .x = 55, .y = 312, .size = 10, .fit = {.box = {54.8f, 180}}},
+        {.what = "vet address", .text = mieVetAddress, .x = 55, .y = 312, .size = 10, .fit = MojiFit::between({54.8f, 180})},
         {.what = "chart year", .text = mieHidukeYear, .x = 63, .y = 307, .size = 10, .when = mieHidukeSplits},
         {.what = "chart month", .text = mieHidukeMonth, .x = 79, .y = 307, .size = 10, .when = mieHidukeSplits},
         {.what = "chart day", .text = mieHidukeDay, .x = 92, .y = 307, .size = 10, .when = mieHidukeSplits},
@@ -116,8 +116,8 @@ void mieFarmerNameA4(PrintDevice& device, const MieSheet& m, const MieRow& row, 
     }
     if (m.site("SiteMieVetB"))
         size = 9;
-    MojiFit fit = row.fit;
-    fit.box.left = x;
+    const MojiBox box = row.fit.box();
+    const MojiFit fit = row.fit.withBox({x, box.right, box.top, box.bottom});
     MojiFitProc(device, text, size, row.font, x, y, row.align, fit);
 }
 
@@ -136,24 +136,24 @@ const MieTable& mieAnimalB4()
 {
     static const MieTable table = {
         {.what = "farmer name", .text = mieFarmerName, .x = 169, .y = 55.5f, .size = 11,
-         .fit = {.box = {168.8f, MieFrameB4}}},
+         .fit = MojiFit::between({168.8f, MieFrameB4})},
         {.what = "farmer address", .text = mieFarmerAddress, .x = 169, .y = 48.5f, .size = 10,
-         .fit = {.keep = MojiKeep::Lines, .box = {168.8f, MieFrameB4, 44.6f, 52.4f}}},
+         .fit = MojiFit::lineOrTwo({168.8f, MieFrameB4, 44.6f, 52.4f})},
         {.what = "year", .text = mieNendo, .x = 80, .y = 47.5f, .size = 12},
         {.what = "farmer code", .text = mieFarmerCode, .x = 55, .y = 55.5f, .size = 11,
-         .fit = {.keep = MojiKeep::Whole, .box = {54.8f, 105}, .name = "農家番号"}},
+         .fit = MojiFit::wholeBetween({54.8f, 105}).named("農家番号")},
         {.what = "ear tag", .text = mieEarTag, .x = 179, .y = 81, .size = 12,
-         .fit = {.keep = MojiKeep::Whole, .box = {178.8f, MieFeaturesB4X - 1}, .name = "耳標番号"},
+         .fit = MojiFit::wholeBetween({178.8f, MieFeaturesB4X - 1}).named("耳標番号"),
          .when = mieEarTagPrinted},
         {.what = "birth year", .text = mieBirthYear, .x = 113, .y = 62, .size = 10, .when = mieBirthSplits},
         {.what = "birth month", .text = mieBirthMonth, .x = 127, .y = 62, .size = 10, .when = mieBirthSplits},
         {.what = "birth day", .text = mieBirthDay, .x = 138, .y = 62, .size = 10, .when = mieBirthSplits},
-        {.what = "animal name", .text = mieAnimalName, .x = 111, .y = 70, .size = 10, .fit = {.box = {110.8f, 178}}},
+        {.what = "animal name", .text = mieAnimalName, .x = 111, .y = 70, .size = 10, .fit = MojiFit::between({110.8f, 178})},
         {.what = "individual number", .text = mieKotaiNumber, .x = 109, .y = 52, .size = 12,
-         .fit = {.keep = MojiKeep::Whole, .box = {108.8f, 168}, .name = "個体番号"}},
-        {.what = "coat colour", .text = mieKeiro, .x = 179, .y = 70, .size = 12, .fit = {.box = {178.8f, MieFrameB4}}},
+         .fit = MojiFit::wholeBetween({108.8f, 168}).named("個体番号")},
+        {.what = "coat colour", .text = mieKeiro, .x = 179, .y = 70, .size = 12, .fit = MojiFit::between({178.8f, MieFrameB4})},
         {.what = "features", .text = mieTokutyo, .x = MieFeaturesB4X, .y = 81, .size = 12,
-         .fit = {.box = {MieFeaturesB4X, MieFrameB4}}},
+         .fit = MojiFit::between({MieFeaturesB4X, MieFrameB4})},
     };
     return table;
 }
@@ -168,8 +168,10 @@ const MieTable& mieAnimalB4New()
             {"birth year", 118.5f}, {"birth month", 131}, {"birth day", 141}, {"animal name", 121}};
         for (const auto& [what, x] : moved) {
             MieRow* row = findPrintRow(t, QString::fromLatin1(what));
-            if (row->fit.bounded())
-                row->fit.box.left += x - row->x;
+            if (row->fit.bounded()) {
+                const MojiBox box = row->fit.box();
+                row->fit = row->fit.withBox({box.left + x - row->x, box.right, box.top, box.bottom});
+            }
             row->x = x;
         }
         return t;
@@ -182,27 +184,27 @@ const MieTable& mieAnimalA4()
 {
     static const MieTable table = {
         {.what = "farmer name", .text = mieFarmerName, .x = 139.5f, .y = 41, .size = 10.5f,
-         .fit = {.keep = MojiKeep::Lines, .box = {139.5f, MieFrameA4, 37.6f, 43.9f}}, .draw = mieFarmerNameA4},
+         .fit = MojiFit::lineOrTwo({139.5f, MieFrameA4, 37.6f, 43.9f}), .draw = mieFarmerNameA4},
         {.what = "farmer address", .text = mieFarmerAddress, .x = 138, .y = 34.3f, .size = 9,
-         .fit = {.keep = MojiKeep::Lines, .box = {137.8f, MieFrameA4, 31.1f, 37.4f}}},
+         .fit = MojiFit::lineOrTwo({137.8f, MieFrameA4, 31.1f, 37.4f})},
         {.what = "farmer code", .text = mieFarmerCode, .x = 47, .y = 37.5f, .size = 11,
-         .fit = {.keep = MojiKeep::Whole, .box = {43.2f, 72.8f}, .name = "農家番号"}},
+         .fit = MojiFit::wholeBetween({43.2f, 72.8f}).named("農家番号")},
         {.what = "ear tag", .text = mieEarTag, .x = 144, .y = 60, .size = 12,
-         .fit = {.keep = MojiKeep::Whole, .box = {138.2f, MieFeaturesA4X - 1}, .name = "耳標番号"},
+         .fit = MojiFit::wholeBetween({138.2f, MieFeaturesA4X - 1}).named("耳標番号"),
          .when = mieEarTagPrinted},
-        {.what = "birth year", .text = mieBirthYear, .x = 99, .y = 47, .size = 8.5f, .fit = {.box = {98.2f, 105.2f}},
+        {.what = "birth year", .text = mieBirthYear, .x = 99, .y = 47, .size = 8.5f, .fit = MojiFit::between({98.2f, 105.2f}),
          .when = mieBirthSplits},
-        {.what = "birth month", .text = mieBirthMonth, .x = 110, .y = 47, .size = 8.5f, .fit = {.box = {107, 113.7f}},
+        {.what = "birth month", .text = mieBirthMonth, .x = 110, .y = 47, .size = 8.5f, .fit = MojiFit::between({107, 113.7f}),
          .when = mieBirthSplits},
-        {.what = "birth day", .text = mieBirthDay, .x = 118, .y = 47, .size = 8.5f, .fit = {.box = {115, 121.7f}},
+        {.what = "birth day", .text = mieBirthDay, .x = 118, .y = 47, .size = 8.5f, .fit = MojiFit::between({115, 121.7f}),
          .when = mieBirthSplits},
-        {.what = "breed", .text = mieHinsyu, .x = 105, .y = 53.5f, .size = 9.5f, .fit = {.box = {98.2f, 136.8f}}},
+        {.what = "breed", .text = mieHinsyu, .x = 105, .y = 53.5f, .size = 9.5f, .fit = MojiFit::between({98.2f, 136.8f})},
         {.what = "individual number", .text = mieKotaiNumber, .x = 167, .y = 53.5f, .size = 10,
-         .fit = {.keep = MojiKeep::Whole, .box = {166.8f, MieFrameA4}, .name = "個体番号"}},
+         .fit = MojiFit::wholeBetween({166.8f, MieFrameA4}).named("個体番号")},
         // The colour's last letter keeps white before the frame's rule.
-        {.what = "coat colour", .text = mieKeiro, .x = 157, .y = 47, .size = 12, .fit = {.box = {150, MieFrameA4 - 0.2f}}},
+        {.what = "coat colour", .text = mieKeiro, .x = 157, .y = 47, .size = 12, .fit = MojiFit::between({150, MieFrameA4 - 0.2f})},
         {.what = "features", .text = mieTokutyo, .x = MieFeaturesA4X, .y = 60, .size = 12,
-         .fit = {.keep = MojiKeep::Lines, .box = {MieFeaturesA4X, MieFrameA4, 57.2f, 65.8f}}, .draw = mieFeaturesA4},
+         .fit = MojiFit::lineOrTwo({MieFeaturesA4X, MieFrameA4, 57.2f, 65.8f}), .draw = mieFeaturesA4},
     };
     return table;
 }
@@ -216,7 +218,7 @@ void mieFeaturesA4(PrintDevice& device, const MieSheet& m, const MieRow& row, co
         const QString tokutyo = SharedUtil::Trim(text);
         float from = 162;
         if (!keiro.isEmpty()) {
-            const MojiFit measure{.width = color.fit.box.right - color.fit.box.left, .measure = true};
+            const MojiFit measure = MojiFit::measureLine(color.fit.box().right - color.fit.box().left);
             const float size =
                 MojiFitProc(device, keiro, color.size, color.font, color.x, color.y, color.align, measure).size;
             from = std::max(from, std::min(color.x + TextWidthMm(device, keiro, size), MieFrameA4) + 1.5f);
@@ -224,7 +226,7 @@ void mieFeaturesA4(PrintDevice& device, const MieSheet& m, const MieRow& row, co
         if (MieFrameA4 - from > 0 && TextWidthMm(device, tokutyo, MojiFitMinSize) <= 2 * (MieFrameA4 - from)) {
             // On the colour's two lines, between the rules of its row.
             MojiFitProc(device, tokutyo, row.size, row.font, from, color.y, row.align,
-                        {.keep = MojiKeep::Lines, .box = {from, MieFrameA4, 44.2f, 49.8f}});
+                        MojiFit::lineOrTwo({from, MieFrameA4, 44.2f, 49.8f}));
             return;
         }
     }
@@ -281,17 +283,17 @@ const MieTable& mieTotalsB4()
 {
     static const MieTable table = {
         {.what = "drug-price total", .text = mieYakkaTotal, .x = 194, .y = 301.5f, .size = 9.5f,
-         .align = PrintAlign::Right, .fit = {.keep = MojiKeep::Whole, .box = {178, 194}}},
+         .align = PrintAlign::Right, .fit = MojiFit::wholeBetween({178, 194})},
         {.what = "drug-price points", .text = mieYakkaPoints, .x = 194, .y = 308, .size = 9.5f,
-         .align = PrintAlign::Right, .fit = {.keep = MojiKeep::Whole, .box = {178, 194}}},
+         .align = PrintAlign::Right, .fit = MojiFit::wholeBetween({178, 194})},
         {.what = "B points", .text = mieBPoints, .x = 214, .y = 308, .size = 9.5f, .align = PrintAlign::Right,
-         .fit = {.keep = MojiKeep::Whole, .box = {195, 214}}},
+         .fit = MojiFit::wholeBetween({195, 214})},
         {.what = "A points", .text = mieAPoints, .x = 228, .y = 308, .size = 9.5f, .align = PrintAlign::Right,
-         .fit = {.keep = MojiKeep::Whole, .box = {215, 228}}},
+         .fit = MojiFit::wholeBetween({215, 228})},
         {.what = "B total with drug points", .text = mieBTotal, .x = 212.5f, .y = 319, .size = 9.5f,
-         .align = PrintAlign::Right, .fit = {.keep = MojiKeep::Whole, .box = {195, 212.5f}}},
+         .align = PrintAlign::Right, .fit = MojiFit::wholeBetween({195, 212.5f})},
         {.what = "A total with drug points", .text = mieATotal, .x = 227.5f, .y = 319, .size = 9.5f,
-         .align = PrintAlign::Right, .fit = {.keep = MojiKeep::Whole, .box = {213.5f, 227.5f}}},
+         .align = PrintAlign::Right, .fit = MojiFit::wholeBetween({213.5f, 227.5f})},
     };
     return table;
 }
@@ -302,17 +304,17 @@ const MieTable& mieTotalsA4()
 {
     static const MieTable table = {
         {.what = "drug-price total", .text = mieYakkaTotal, .x = 162, .y = 237, .size = 9.5f,
-         .align = PrintAlign::Right, .fit = {.keep = MojiKeep::Whole, .box = {145.3f, 162.8f}}},
+         .align = PrintAlign::Right, .fit = MojiFit::wholeBetween({145.3f, 162.8f})},
         {.what = "drug-price points", .text = mieYakkaPoints, .x = 162, .y = 242, .size = 9.5f,
-         .align = PrintAlign::Right, .fit = {.keep = MojiKeep::Whole, .box = {151.6f, 162.8f}}},
+         .align = PrintAlign::Right, .fit = MojiFit::wholeBetween({151.6f, 162.8f})},
         {.what = "B points", .text = mieBPoints, .x = 179, .y = 242, .size = 9.5f, .align = PrintAlign::Right,
-         .fit = {.keep = MojiKeep::Whole, .box = {166.3f, 179.8f}}},
+         .fit = MojiFit::wholeBetween({166.3f, 179.8f})},
         {.what = "A points", .text = mieAPoints, .x = 192, .y = 242, .size = 9.5f, .align = PrintAlign::Right,
-         .fit = {.keep = MojiKeep::Whole, .box = {183.3f, 192.8f}}},
+         .fit = MojiFit::wholeBetween({183.3f, 192.8f})},
         {.what = "B total with drug points", .text = mieBTotal, .x = 179, .y = 254.5f, .size = 9.5f,
-         .align = PrintAlign::Right, .fit = {.keep = MojiKeep::Whole, .box = {166.3f, 179.8f}}},
+         .align = PrintAlign::Right, .fit = MojiFit::wholeBetween({166.3f, 179.8f})},
         {.what = "A total with drug points", .text = mieATotal, .x = 192, .y = 254.5f, .size = 9.5f,
-         .align = PrintAlign::Right, .fit = {.keep = MojiKeep::Whole, .box = {183.3f, 192.8f}}},
+         .align = PrintAlign::Right, .fit = MojiFit::wholeBetween({183.3f, 192.8f})},
     };
     return table;
 }
@@ -408,19 +410,19 @@ void SindansyoMieSheet::printLastPage(PrintDevice& device)
 const SindansyoMieSheet::Table& SindansyoMieSheet::everyPageA4()
 {
     static const Table table = {
-        {.what = "vet number", .text = mieVetCode, .x = 52, .y = 260.5f, .size = 11, .fit = {.box = {46.3f, 99.7f}},
+        {.what = "vet number", .text = mieVetCode, .x = 52, .y = 260.5f, .size = 11, .fit = MojiFit::between({46.3f, 99.7f}),
          .when = mieVetCodePrinted},
-        {.what = "vet name", .text = mieVetName, .x = 62, .y = 252.5f, .size = 11, .fit = {.box = {61.8f, 126.7f}},
+        {.what = "vet name", .text = mieVetName, .x = 62, .y = 252.5f, .size = 11, .fit = MojiFit::between({61.8f, 126.7f}),
          .when = mieVetNamePrinted},
         {.what = "vet address", .text = mieVetAddress, .x = 46, .y = 247.5f, .size = 9,
-         .fit = {.box = {45.8f, 126.7f}}},
-        {.what = "chart year", .text = mieHidukeYear, .x = 50, .y = 242, .size = 9, .fit = {.box = {48.1f, 56.8f}},
+         .fit = MojiFit::between({45.8f, 126.7f})},
+        {.what = "chart year", .text = mieHidukeYear, .x = 50, .y = 242, .size = 9, .fit = MojiFit::between({48.1f, 56.8f}),
          .when = mieHidukeSplits},
         {.what = "chart month", .text = mieHidukeMonth, .x = 62.5f, .y = 242, .size = 9,
-         .fit = {.box = {60.1f, 68.8f}}, .when = mieHidukeSplits,
+         .fit = MojiFit::between({60.1f, 68.8f}), .when = mieHidukeSplits,
          .moved = {.x = 59, .y = 242,
                    .why = "at 59 it stands on the \"年\" of the drawn \"令和　年　月　日\"; it prints in the blank after it"}},
-        {.what = "chart day", .text = mieHidukeDay, .x = 74.5f, .y = 242, .size = 9, .fit = {.box = {72.1f, 80.8f}},
+        {.what = "chart day", .text = mieHidukeDay, .x = 74.5f, .y = 242, .size = 9, .fit = MojiFit::between({72.1f, 80.8f}),
          .when = mieHidukeSplits,
          .moved = {.x = 68.5f, .y = 242, .why = "at 68.5 it stands on the \"月\"; it prints in the blank after it"}},
     };

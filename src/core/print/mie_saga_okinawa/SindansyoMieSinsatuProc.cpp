@@ -78,11 +78,11 @@ const MieVisitRows& mieDateRows(bool a4)
     };
     static const MieVisitRows onA4 = {
         {.what = "month", .text = mieDatePart<1>, .x = 14, .y = 6.5f, .size = 8.5f, .align = Centre,
-         .fit = {.box = {12.2f, 15.6f}}},
+         .fit = MojiFit::between({12.2f, 15.6f})},
         {.what = "day", .text = mieDatePart<2>, .x = 17, .y = 15, .size = 8.5f, .align = Centre,
-         .fit = {.box = {14.6f, 18.8f}}, .when = mieTall},
+         .fit = MojiFit::between({14.6f, 18.8f}), .when = mieTall},
         {.what = "day", .text = mieDatePart<2>, .x = 17, .y = 14, .size = 8.5f, .align = Centre,
-         .fit = {.box = {14.6f, 18.8f}}, .when = mieShort},
+         .fit = MojiFit::between({14.6f, 18.8f}), .when = mieShort},
     };
     return a4 ? onA4 : b4;
 }
@@ -134,9 +134,8 @@ void mieKeikaDraw(PrintDevice& device, const MieVisit& v, const MieVisitRow& row
 {
     if (text.isEmpty())
         return;
-    MojiFit fit = row.fit;
-    fit.box.bottom = (v.m.e.plTested(v.row) ? plMarkTop(v) : v.end) - 0.3f;
-    fit.wrap = WrapText::lines;
+    const MojiBox box{.right = row.fit.box().right, .bottom = (v.m.e.plTested(v.row) ? plMarkTop(v) : v.end) - 0.3f};
+    const MojiFit fit = MojiFit::paragraphs(box, row.fit.chars(), row.fit.pitch(), row.fit.gap(), WrapText::lines);
     if (!MojiFitProc(device, QStringList{text}, row.size, row.font, x, y, fit))
         v.m.shortened.append(v.named(QStringLiteral("現症経過")));
 }
@@ -149,29 +148,29 @@ QString mieKeika(const MieVisit& v)
 const MieVisitRows& mieHeadRows(bool a4)
 {
     static const MieVisitRows b4 = {
-        {.what = "temperature", .text = mieVital<0>, .x = 24, .y = 2.5f, .fit = {.box = {24, 36 - 1}}},
-        {.what = "pulse", .text = mieVital<1>, .x = 36, .y = 2.5f, .fit = {.box = {36, 46 - 1}}},
-        {.what = "respiration", .text = mieVital<2>, .x = 46, .y = 2.5f, .fit = {.box = {46, 58 - 1}}},
+        {.what = "temperature", .text = mieVital<0>, .x = 24, .y = 2.5f, .fit = MojiFit::between({24, 36 - 1})},
+        {.what = "pulse", .text = mieVital<1>, .x = 36, .y = 2.5f, .fit = MojiFit::between({36, 46 - 1})},
+        {.what = "respiration", .text = mieVital<2>, .x = 46, .y = 2.5f, .fit = MojiFit::between({46, 58 - 1})},
         {.what = "start and end time", .text = mieJikan, .x = 58, .y = 2.5f, .size = 8.5f},
         {.what = "symptoms and findings", .text = mieKeika, .x = 24, .y = 8,
-         .fit = {.keep = MojiKeep::Paragraphs, .box = {.right = 90.5f}, .chars = 19, .pitch = 4},
+         .fit = MojiFit::paragraphs({.right = 90.5f}, 19, 4, 0, {}),
          .when = mieUnpictured, .draw = mieKeikaDraw},
         {.what = "symptoms and findings beside a picture", .text = mieKeika, .x = 24, .y = 8, .size = 9,
-         .fit = {.keep = MojiKeep::Paragraphs, .box = {.right = 68.8f}, .chars = 16, .pitch = 3.2f},
+         .fit = MojiFit::paragraphs({.right = 68.8f}, 16, 3.2f, 0, {}),
          .when = miePictured, .draw = mieKeikaDraw},
     };
     static const MieVisitRows onA4 = {
         {.what = "temperature", .text = mieVital<0>, .x = 19.5f, .y = 1.5f, .size = 8.5f,
-         .fit = {.box = {19.5f, 31.5f - 1}}},
-        {.what = "pulse", .text = mieVital<1>, .x = 31.5f, .y = 1.5f, .size = 8.5f, .fit = {.box = {31.5f, 41.5f - 1}}},
+         .fit = MojiFit::between({19.5f, 31.5f - 1})},
+        {.what = "pulse", .text = mieVital<1>, .x = 31.5f, .y = 1.5f, .size = 8.5f, .fit = MojiFit::between({31.5f, 41.5f - 1})},
         {.what = "respiration", .text = mieVital<2>, .x = 41.5f, .y = 1.5f, .size = 8.5f,
-         .fit = {.box = {41.5f, 72 - 1}}},
+         .fit = MojiFit::between({41.5f, 72 - 1})},
         {.what = "start and end time", .text = mieJikan, .x = 19.5f, .y = 4, .size = 7},
         {.what = "symptoms and findings", .text = mieKeika, .x = 20, .y = 7.5f, .size = 8.8f,
-         .fit = {.keep = MojiKeep::Paragraphs, .box = {.right = 71.8f}, .chars = 17, .pitch = 3},
+         .fit = MojiFit::paragraphs({.right = 71.8f}, 17, 3, 0, {}),
          .when = mieUnpictured, .draw = mieKeikaDraw},
         {.what = "symptoms and findings beside a picture", .text = mieKeika, .x = 20, .y = 7.5f, .size = 8,
-         .fit = {.keep = MojiKeep::Paragraphs, .box = {.right = 57.8f}, .chars = 14, .pitch = 3.2f},
+         .fit = MojiFit::paragraphs({.right = 57.8f}, 14, 3.2f, 0, {}),
          .when = miePictured, .draw = mieKeikaDraw},
     };
     return a4 ? onA4 : b4;
@@ -214,21 +213,21 @@ const MieVisitRows& mieOusinRows(bool a4)
          .align = Right, .when = mieDoji},
         {.what = "house-call distance", .text = mieKm, .x = 100, .y = 2.5f, .size = 9, .when = mieDistance},
         {.what = "house-call B points", .text = mieOusin<TiryoLine::BTen>, .x = 217, .y = 2.5f, .size = 9.5f,
-         .align = Right, .fit = {.box = {196, 218}}, .when = mieDistance},
+         .align = Right, .fit = MojiFit::between({196, 218}), .when = mieDistance},
         {.what = "house-call A points", .text = mieOusin<TiryoLine::ATen>, .x = 232, .y = 2.5f, .size = 9.5f,
-         .align = Right, .fit = {.box = {218.5f, 237}}, .when = mieDistance},
+         .align = Right, .fit = MojiFit::between({218.5f, 237}), .when = mieDistance},
     };
     static const MieVisitRows onA4 = {
         {.what = "house call made together", .text = mieOusin<TiryoLine::Naiyo>, .x = 89.5f, .y = 2, .size = 8.5f,
-         .align = Right, .fit = {.box = {78.9f, 89.5f}}, .when = mieDoji,
+         .align = Right, .fit = MojiFit::between({78.9f, 89.5f}), .when = mieDoji,
          .moved = {.x = 103, .y = 2,
                    .why = "at 103 \"同時診療\" stands on the \"km\" of the drawn \"往診　km\"; it prints in the blank "
                           "before it, 0.8 mm from \"往診\" and \"km\""}},
         {.what = "house-call distance", .text = mieKm, .x = 81, .y = 2, .size = 8.5f, .when = mieDistance},
         {.what = "house-call B points", .text = mieOusin<TiryoLine::BTen>, .x = 179, .y = 2, .size = 9.5f,
-         .align = Right, .fit = {.box = {166.3f, 182.8f}}, .when = mieDistance},
+         .align = Right, .fit = MojiFit::between({166.3f, 182.8f}), .when = mieDistance},
         {.what = "house-call A points", .text = mieOusin<TiryoLine::ATen>, .x = 192, .y = 2, .size = 9.5f,
-         .align = Right, .fit = {.box = {183.3f, SindansyoMieSheet::FrameA4}}, .when = mieDistance},
+         .align = Right, .fit = MojiFit::between({183.3f, SindansyoMieSheet::FrameA4}), .when = mieDistance},
     };
     return a4 ? onA4 : b4;
 }
@@ -353,28 +352,28 @@ QString mieContent(const MieLine& l)
 const MieLineRows& mieLineRows(bool a4)
 {
     static const MieLineRows b4 = {
-        {.what = "category", .text = mieCategory, .x = 91, .size = 9, .fit = {.box = {91, 111.5f}},
+        {.what = "category", .text = mieCategory, .x = 91, .size = 9, .fit = MojiFit::between({91, 111.5f}),
          .when = mieCategoryPrinted, .draw = mieLineDraw},
-        {.what = "drug price", .text = mieYakka, .x = 194, .size = 9, .align = Right, .fit = {.box = {178, 195.5f}},
+        {.what = "drug price", .text = mieYakka, .x = 194, .size = 9, .align = Right, .fit = MojiFit::between({178, 195.5f}),
          .draw = mieLineDraw},
         {.what = "B points", .text = mieLineCell<TiryoLine::BTen>, .x = 217, .size = 9, .align = Right,
-         .fit = {.box = {196, 218}}, .when = mieLinePoints<TiryoLine::BTen>, .draw = mieLineDraw},
+         .fit = MojiFit::between({196, 218}), .when = mieLinePoints<TiryoLine::BTen>, .draw = mieLineDraw},
         {.what = "A points", .text = mieLineCell<TiryoLine::ATen>, .x = 232, .size = 9, .align = Right,
-         .fit = {.box = {218.5f, 237}}, .when = mieLinePoints<TiryoLine::ATen>, .draw = mieLineDraw},
-        {.what = "content", .text = mieContent, .x = 112, .size = 9, .fit = {.box = {112, 177.5f}},
+         .fit = MojiFit::between({218.5f, 237}), .when = mieLinePoints<TiryoLine::ATen>, .draw = mieLineDraw},
+        {.what = "content", .text = mieContent, .x = 112, .size = 9, .fit = MojiFit::between({112, 177.5f}),
          .draw = mieContentDraw},
     };
     static const MieLineRows onA4 = {
-        {.what = "category", .text = mieCategory, .x = 73.5f, .size = 8.5f, .fit = {.box = {73.3f, 89.8f}},
+        {.what = "category", .text = mieCategory, .x = 73.5f, .size = 8.5f, .fit = MojiFit::between({73.3f, 89.8f}),
          .when = mieCategoryPrinted, .draw = mieLineDraw},
         {.what = "drug price", .text = mieYakka, .x = 162, .size = 9, .align = Right,
-         .fit = {.box = {145.3f, 165.8f}}, .draw = mieLineDraw},
+         .fit = MojiFit::between({145.3f, 165.8f}), .draw = mieLineDraw},
         {.what = "B points", .text = mieLineCell<TiryoLine::BTen>, .x = 179, .size = 9, .align = Right,
-         .fit = {.box = {166.3f, 182.8f}}, .when = mieLinePoints<TiryoLine::BTen>, .draw = mieLineDraw},
+         .fit = MojiFit::between({166.3f, 182.8f}), .when = mieLinePoints<TiryoLine::BTen>, .draw = mieLineDraw},
         {.what = "A points", .text = mieLineCell<TiryoLine::ATen>, .x = 192, .size = 9, .align = Right,
-         .fit = {.box = {183.3f, SindansyoMieSheet::FrameA4}}, .when = mieLinePoints<TiryoLine::ATen>,
+         .fit = MojiFit::between({183.3f, SindansyoMieSheet::FrameA4}), .when = mieLinePoints<TiryoLine::ATen>,
          .draw = mieLineDraw},
-        {.what = "content", .text = mieContent, .x = 92, .size = 8.5f, .fit = {.box = {91.8f, 144.6f}},
+        {.what = "content", .text = mieContent, .x = 92, .size = 8.5f, .fit = MojiFit::between({91.8f, 144.6f}),
          .draw = mieContentDraw},
     };
     return a4 ? onA4 : b4;

@@ -117,10 +117,10 @@ QList<PrintDeparture> okinawaRowDepartures(const OkinawaRows& table)
         const QString form = okinawaPlaceText(row.align, row.moved.x, row.moved.y)
                              + QStringLiteral(", %1 pt").arg(double(row.size));
         QString printed = okinawaPlaceText(row.align, row.x, row.y);
-        if (row.fit.keep == MojiKeep::Whole)
+        if (row.fit.identifier())
             printed += QStringLiteral(", smaller to keep inside %1 to %2")
-                           .arg(double(OX + row.fit.box.left))
-                           .arg(double(OX + row.fit.box.right));
+                           .arg(double(OX + row.fit.box().left))
+                           .arg(double(OX + row.fit.box().right));
         out.append({OkinawaLayout, row.what, form, printed, row.moved.why});
     }
     return out;
@@ -148,12 +148,12 @@ const OkinawaRows& okinawaHeadingRows()
     static const OkinawaRows table = {
         {.what = "birth year",
          .text = [](const OkinawaSheet& o) { return okinawaDatePart(o.e.kotai.BirthDay, 0, true); },
-         .x = 47, .y = 37, .align = Centre, .fit = {.box = {44.3f, 50 - 0.25f - 0.3f}}, .when = birthDated},
+         .x = 47, .y = 37, .align = Centre, .fit = MojiFit::between({44.3f, 50 - 0.25f - 0.3f}), .when = birthDated},
         {.what = "birth month", .text = [](const OkinawaSheet& o) { return okinawaDatePart(o.e.kotai.BirthDay, 1); },
-         .x = 53, .y = 37, .align = Centre, .fit = {.box = {50 + 0.25f + 0.3f, 56.5f - 0.25f - 0.3f}},
+         .x = 53, .y = 37, .align = Centre, .fit = MojiFit::between({50 + 0.25f + 0.3f, 56.5f - 0.25f - 0.3f}),
          .when = birthDated},
         {.what = "birth day", .text = [](const OkinawaSheet& o) { return okinawaDatePart(o.e.kotai.BirthDay, 2); },
-         .x = 60, .y = 37, .align = Centre, .fit = {.box = {56.5f + 0.25f + 0.3f, 62.7f}}, .when = birthDated},
+         .x = 60, .y = 37, .align = Centre, .fit = MojiFit::between({56.5f + 0.25f + 0.3f, 62.7f}), .when = birthDated},
         {.what = "insurance 包", .x = 13, .y = 5, .align = Centre,
          .when = [](const OkinawaSheet& o) { return SharedUtil::Trim(o.e.kotai.Kyosai) == QStringLiteral("包"); },
          .draw = PrintRowCircle<OkinawaSheet>},
@@ -161,27 +161,27 @@ const OkinawaRows& okinawaHeadingRows()
          .when = [](const OkinawaSheet& o) { return SharedUtil::Trim(o.e.kotai.Kyosai) == QStringLiteral("個"); },
          .draw = PrintRowCircle<OkinawaSheet>},
         {.what = "farmer address", .text = [](const OkinawaSheet& o) { return o.e.nouka.NoukaJyusyo; }, .x = 55, .y = 5,
-         .align = Centre, .fit = {.keep = MojiKeep::Lines, .box = {35.3f, 74.7f, 0.3f, 9.7f}}},
+         .align = Centre, .fit = MojiFit::lineOrTwo({35.3f, 74.7f, 0.3f, 9.7f})},
         {.what = "farmer name", .text = [](const OkinawaSheet& o) { return o.e.nouka.NoukaName; }, .x = 98, .y = 5,
-         .size = 12, .align = Centre, .fit = {.keep = MojiKeep::Lines, .box = {82.3f, 115.7f, 0.3f, 9.7f}}},
+         .size = 12, .align = Centre, .fit = MojiFit::lineOrTwo({82.3f, 115.7f, 0.3f, 9.7f})},
         {.what = "farmer number",
          .text = [](const OkinawaSheet& o) { return SharedUtil::CodeHenkanProc(o.e.nouka.NoukaCode); },
          .x = 75.5f, .y = 15.5f, .size = 11, .align = Centre,
-         .fit = {.keep = MojiKeep::Whole, .box = {67.3f, 83.7f}, .name = QStringLiteral("農家番号")},
+         .fit = MojiFit::wholeBetween({67.3f, 83.7f}).named(QStringLiteral("農家番号")),
          .moved = {.x = 75.5f, .y = 15.5f, .why = "in 11 pt eight digits are wider than the cell (88 to 105)"}},
         {.what = "area number", .text = [](const OkinawaSheet& o) { return o.nouka.Tiiki; }, .x = 19, .y = 15.5f,
-         .size = 12, .align = Centre, .fit = {.box = {14.3f, 23.7f}}, .when = registered},
+         .size = 12, .align = Centre, .fit = MojiFit::between({14.3f, 23.7f}), .when = registered},
         // At its place, in its cell between the rules at 33 and 51.
         {.what = "association number", .text = [](const OkinawaSheet& o) { return o.nouka.Kumiai; }, .x = 46,
          .y = 15.5f, .size = 12, .align = Centre,
-         .fit = {.keep = MojiKeep::Whole, .box = {33.3f, 50.7f}, .name = QStringLiteral("組合番号")},
+         .fit = MojiFit::wholeBetween({33.3f, 50.7f}).named(QStringLiteral("組合番号")),
          .when = registered},
         {.what = "animal name and ear tag",
          .text = [](const OkinawaSheet& o) { return o.meigou().at(0) + QStringLiteral("  ") + o.e.kotai.Mimiban; },
-         .x = 34, .y = 45, .align = Centre, .fit = {.keep = MojiKeep::Lines, .box = {11.3f, 54.7f, 41.3f, 48.7f}}},
+         .x = 34, .y = 45, .align = Centre, .fit = MojiFit::lineOrTwo({11.3f, 54.7f, 41.3f, 48.7f})},
         {.what = "individual number", .text = [](const OkinawaSheet& o) { return o.meigou().value(1); }, .x = 107,
          .y = 16, .align = Centre,
-         .fit = {.keep = MojiKeep::Whole, .box = {99.3f, 115.7f}, .name = QStringLiteral("個体番号")},
+         .fit = MojiFit::wholeBetween({99.3f, 115.7f}).named(QStringLiteral("個体番号")),
          .moved = {.x = 107, .y = 16,
                    .why = "in 10 pt ten digits are wider than the cell (120 to 137); moved to keep inside it"}},
     };
@@ -226,8 +226,7 @@ bool printOkinawaWrapped(PrintDevice& device, const QString& text, float x, floa
                          int chars, float pitch)
 {
     return MojiFitProc(device, QStringList{text}, size, Mincho, OX + x, OY + y,
-                       {.keep = MojiKeep::Paragraphs, .box = {.right = OX + box.right, .bottom = OY + box.bottom},
-                        .chars = chars, .pitch = pitch, .wrap = sindansyoOkinawaLines})
+                       MojiFit::paragraphs({.right = OX + box.right, .bottom = OY + box.bottom}, chars, pitch, 0, sindansyoOkinawaLines))
         .whole;
 }
 
@@ -294,11 +293,11 @@ void addOkinawaByoDate(OkinawaRows& table, const QString& what)
                                             {{95.3f, 102.1f}, {102.9f, 109.1f}, {109.9f, 115.7f}}};
     const float y = R == 0 ? 74.5f : 82.5f;
     table += {{.what = what + QStringLiteral(" year"), .text = okinawaByoDatePart<R, D, 0>, .x = xs[D][0], .y = y,
-               .align = Centre, .fit = {.box = cells[D][0]}, .when = okinawaByoDated<R, D>},
+               .align = Centre, .fit = MojiFit::between(cells[D][0]), .when = okinawaByoDated<R, D>},
               {.what = what + QStringLiteral(" month"), .text = okinawaByoDatePart<R, D, 1>, .x = xs[D][1], .y = y,
-               .align = Centre, .fit = {.box = cells[D][1]}, .when = okinawaByoDated<R, D>},
+               .align = Centre, .fit = MojiFit::between(cells[D][1]), .when = okinawaByoDated<R, D>},
               {.what = what + QStringLiteral(" day"), .text = okinawaByoDatePart<R, D, 2>, .x = xs[D][2], .y = y,
-               .align = Centre, .fit = {.box = cells[D][2]}, .when = okinawaByoDated<R, D>}};
+               .align = Centre, .fit = MojiFit::between(cells[D][2]), .when = okinawaByoDated<R, D>}};
 }
 
 // The number of examinations and the treatments of disease 2 (when it is treated), then the dates
@@ -353,26 +352,26 @@ const OkinawaRows& okinawaClosingRows()
     static const OkinawaRows table = {
         {.what = "calving year",
          .text = [](const OkinawaSheet& o) { return okinawaDatePart(o.e.data1().BunbenDate, 0); },
-         .x = 79, .y = 94.5f, .size = 9.5f, .align = Centre, .fit = {.box = {74.8f, 81.2f}}, .when = calvingDated},
+         .x = 79, .y = 94.5f, .size = 9.5f, .align = Centre, .fit = MojiFit::between({74.8f, 81.2f}), .when = calvingDated},
         {.what = "calving month",
          .text = [](const OkinawaSheet& o) { return okinawaDatePart(o.e.data1().BunbenDate, 1); },
-         .x = 87, .y = 94.5f, .size = 9.5f, .align = Centre, .fit = {.box = {84.5f, 89.6f}}, .when = calvingDated},
+         .x = 87, .y = 94.5f, .size = 9.5f, .align = Centre, .fit = MojiFit::between({84.5f, 89.6f}), .when = calvingDated},
         {.what = "calving day",
          .text = [](const OkinawaSheet& o) { return okinawaDatePart(o.e.data1().BunbenDate, 2); },
-         .x = 95, .y = 94.5f, .size = 9.5f, .align = Centre, .fit = {.box = {92.7f, 97.6f}}, .when = calvingDated},
+         .x = 95, .y = 94.5f, .size = 9.5f, .align = Centre, .fit = MojiFit::between({92.7f, 97.6f}), .when = calvingDated},
         {.what = "certificate year",
          .text = [](const OkinawaSheet& o) { return okinawaDatePart(o.c.PrintHiduke, 0, true); }, .x = 85, .y = 123,
-         .size = 9.5f, .align = Centre, .fit = {.box = {82, 86.6f}}, .when = hidukeDated},
+         .size = 9.5f, .align = Centre, .fit = MojiFit::between({82, 86.6f}), .when = hidukeDated},
         {.what = "certificate month", .text = [](const OkinawaSheet& o) { return okinawaDatePart(o.c.PrintHiduke, 1); },
-         .x = 95.5f, .y = 123, .size = 9.5f, .align = Centre, .fit = {.box = {90.5f, 98.1f}}, .when = hidukeDated},
+         .x = 95.5f, .y = 123, .size = 9.5f, .align = Centre, .fit = MojiFit::between({90.5f, 98.1f}), .when = hidukeDated},
         {.what = "certificate day", .text = [](const OkinawaSheet& o) { return okinawaDatePart(o.c.PrintHiduke, 2); },
-         .x = 105.5f, .y = 123, .size = 9.5f, .align = Centre, .fit = {.box = {101.9f, 108.1f}}, .when = hidukeDated},
+         .x = 105.5f, .y = 123, .size = 9.5f, .align = Centre, .fit = MojiFit::between({101.9f, 108.1f}), .when = hidukeDated},
         {.what = "vet address", .text = [](const OkinawaSheet& o) { return o.doctor.DoctorAd; }, .x = 26, .y = 135,
-         .size = 10.5f, .fit = {.box = {25.8f, 115.7f}}, .when = okinawaClinic},
+         .size = 10.5f, .fit = MojiFit::between({25.8f, 115.7f}), .when = okinawaClinic},
         {.what = "clinic name", .text = [](const OkinawaSheet& o) { return o.c.Site.text(QStringLiteral("ClinicName")); },
-         .x = 45, .y = 141, .size = 14, .fit = {.box = {44.8f, 115.7f}}, .when = okinawaClinic},
+         .x = 45, .y = 141, .size = 14, .fit = MojiFit::between({44.8f, 115.7f}), .when = okinawaClinic},
         {.what = "vet name", .text = [](const OkinawaSheet& o) { return o.c.Site.text(QStringLiteral("VetNameSpaced")); },
-         .x = 53, .y = 152, .size = 12.5f, .fit = {.box = {52.8f, 102.5f}}, .when = okinawaClinic},
+         .x = 53, .y = 152, .size = 12.5f, .fit = MojiFit::between({52.8f, 102.5f}), .when = okinawaClinic},
     };
     return table;
 }
@@ -410,23 +409,23 @@ const OkinawaRows& okinawaTotalRows()
     static const OkinawaRows table = {
         {.what = "drug-price total",
          .text = [](const OkinawaSheet& o) { return KingakuFormatProc(o.e.data3().YakkaGoukei); },
-         .x = yakkaRight, .y = 154.5f, .align = Right, .fit = {.keep = MojiKeep::Whole, .box = yakka},
+         .x = yakkaRight, .y = 154.5f, .align = Right, .fit = MojiFit::wholeBetween(yakka),
          .moved = {.x = 223, .y = 154.5f, .why = "ending on its column's rule, a total reads as one number with the B "
                                                  "total that starts after the rule"}},
         {.what = "B points", .text = [](const OkinawaSheet& o) { return KingakuFormatProc(o.e.data3().BGoukei); },
          .x = 235,
-         .y = 154.5f, .align = Right, .fit = {.keep = MojiKeep::Whole, .box = bTen}},
+         .y = 154.5f, .align = Right, .fit = MojiFit::wholeBetween(bTen)},
         {.what = "A points", .text = [](const OkinawaSheet& o) { return KingakuFormatProc(o.e.data3().AGoukei); },
          .x = 249,
-         .y = 154.5f, .align = Right, .fit = {.keep = MojiKeep::Whole, .box = aTen}},
+         .y = 154.5f, .align = Right, .fit = MojiFit::wholeBetween(aTen)},
         {.what = "B total with drug points",
          .text = [](const OkinawaSheet& o) { return KingakuFormatProc(o.e.data3().BTotal); }, .x = 235, .y = 162,
-         .align = Right, .fit = {.keep = MojiKeep::Whole, .box = bTen}},
+         .align = Right, .fit = MojiFit::wholeBetween(bTen)},
         {.what = "A total with drug points",
          .text = [](const OkinawaSheet& o) { return KingakuFormatProc(o.e.data3().ATotal); }, .x = 249, .y = 162,
-         .align = Right, .fit = {.keep = MojiKeep::Whole, .box = aTen}},
+         .align = Right, .fit = MojiFit::wholeBetween(aTen)},
         {.what = "fee in yen", .text = [](const OkinawaSheet& o) { return o.e.data3().Ryoukin; }, .x = 247, .y = 169,
-         .align = Right, .fit = {.keep = MojiKeep::Whole, .box = {234.3f, 247.4f}}},
+         .align = Right, .fit = MojiFit::wholeBetween({234.3f, 247.4f})},
     };
     return table;
 }

@@ -114,10 +114,10 @@ const SagaRows& sagaFarmerRows()
     static const SagaRows table = {
         {.what = "farmer name", .text = [](const SagaSheet& s) { return s.e.nouka.NoukaName; }, .x = 114, .y = 34,
          .size = 11,
-         .fit = {.keep = MojiKeep::Lines, .box = {114, 174 - 1, 31, 38}},
+         .fit = MojiFit::lineOrTwo({114, 174 - 1, 31, 38}),
          .moved = {.x = 114, .y = 34, .why = "a long name runs into the first examination box on the right (186)"}},
         {.what = "farmer address", .text = [](const SagaSheet& s) { return s.e.nouka.NoukaJyusyo; }, .x = 22, .y = 34,
-         .fit = {.keep = MojiKeep::Lines, .box = {22, 114 - 1, 31, 38}}, .draw = sagaAddressDraw},
+         .fit = MojiFit::lineOrTwo({22, 114 - 1, 31, 38}), .draw = sagaAddressDraw},
     };
     return table;
 }
@@ -274,8 +274,8 @@ void sagaMeigouDraw(PrintDevice& device, const SagaSheet&, const SagaRow& row, c
 {
     const QStringList parts = SindansyoText::meigouParts(text);
     const QString shown = SharedUtil::Trim(text);
-    const float width = row.fit.width;
-    const MojiFit measure{.width = width, .measure = true};
+    const float width = row.fit.width();
+    const MojiFit measure = MojiFit::measureLine(width);
     if (parts.at(1).isEmpty() || MojiFitProc(device, shown, row.size, row.font, x, y, row.align, measure)) {
         MojiFitProc(device, text, row.size, row.font, x, y, row.align, row.fit);
         return;
@@ -284,14 +284,14 @@ void sagaMeigouDraw(PrintDevice& device, const SagaSheet&, const SagaRow& row, c
     MojiFitProc(device, parts.at(0) + QLatin1Char(':'), MojiFitMinSize, row.font, x, y - pitch / 2, row.align,
                 row.fit);
     MojiFitProc(device, parts.at(1), MojiFitMinSize, row.font, x, y + pitch / 2, row.align,
-                {.keep = MojiKeep::Whole, .width = width, .name = QStringLiteral("個体番号")});
+                MojiFit::whole(width).named(QStringLiteral("個体番号")));
 }
 
 const SagaRows& sagaAnimalRows()
 {
     static const SagaRows table = {
         {.what = "ear tag", .text = [](const SagaSheet& s) { return s.e.kotai.Mimiban; }, .x = 114, .y = 49.5f,
-         .fit = {.keep = MojiKeep::Whole, .width = SagaEarTagWidth, .name = QStringLiteral("耳標番号")},
+         .fit = MojiFit::whole(SagaEarTagWidth).named(QStringLiteral("耳標番号")),
          .when = [](const SagaSheet& s) {
              return SindansyoText::mimibanPrinted(s.entry.karteFile, s.e.kotai.Mimiban);
          }},
@@ -299,13 +299,13 @@ const SagaRows& sagaAnimalRows()
         {.what = "birth month", .text = [](const SagaSheet& s) { return sagaBirthPart(s, 1); }, .x = 138, .y = 41.5f},
         {.what = "birth day", .text = [](const SagaSheet& s) { return sagaBirthPart(s, 2); }, .x = 151, .y = 41.5f},
         {.what = "animal name with its individual number", .text = [](const SagaSheet& s) { return s.e.kotai.Meigou; },
-         .x = 142, .y = 49.5f, .size = 9, .fit = {.width = SagaAnimalNameWidth}, .draw = sagaMeigouDraw,
+         .x = 142, .y = 49.5f, .size = 9, .fit = MojiFit::line(SagaAnimalNameWidth), .draw = sagaMeigouDraw,
          .moved = {.x = 142, .y = 49.5f, .why = "the number is never printed in part"}},
         // The farmer code prints once, with the items of every page. The coat colour and features
         // are named together when their line cannot hold them.
         {.what = "coat colour and features",
          .text = [](const SagaSheet& s) { return s.e.kotai.Keiro + QLatin1Char(' ') + s.e.kotai.Tokutyo; }, .x = 72,
-         .y = 49.5f, .size = 9, .fit = {.width = SagaCoatWidth, .name = QStringLiteral("毛色・特徴")}},
+         .y = 49.5f, .size = 9, .fit = MojiFit::line(SagaCoatWidth).named(QStringLiteral("毛色・特徴"))},
     };
     return table;
 }
@@ -468,19 +468,19 @@ const SagaRows& sagaTotalRows()
          .x = 302.5f, .y = 197, .align = Right},
         {.what = "B points", .text = [](const SagaSheet& s) { return KingakuFormatProc(s.e.data3().BGoukei); },
          .x = 319,
-         .y = 201, .align = Right, .fit = {.box = SagaPointsCell}},
+         .y = 201, .align = Right, .fit = MojiFit::between(SagaPointsCell)},
         {.what = "A points", .text = [](const SagaSheet& s) { return KingakuFormatProc(s.e.data3().AGoukei); },
          .x = 331,
-         .y = 201, .align = Right, .fit = {.box = SagaLastPointsCell}},
+         .y = 201, .align = Right, .fit = MojiFit::between(SagaLastPointsCell)},
         {.what = "drug-price points",
          .text = [](const SagaSheet& s) { return KingakuFormatProc(s.e.data3().YakkaTensu); },
          .x = 302.5f, .y = 204, .align = Right},
         {.what = "B total with drug points",
          .text = [](const SagaSheet& s) { return KingakuFormatProc(s.e.data3().BTotal); }, .x = 319, .y = 218,
-         .align = Right, .fit = {.box = SagaPointsCell}},
+         .align = Right, .fit = MojiFit::between(SagaPointsCell)},
         {.what = "A total with drug points",
          .text = [](const SagaSheet& s) { return KingakuFormatProc(s.e.data3().ATotal); }, .x = 331, .y = 218,
-         .align = Right, .fit = {.box = SagaLastPointsCell}},
+         .align = Right, .fit = MojiFit::between(SagaLastPointsCell)},
     };
     return table;
 }

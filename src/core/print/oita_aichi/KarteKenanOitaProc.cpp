@@ -80,8 +80,8 @@ void printKenanNouka(PrintDevice& device, const KenanOitaSheet& s, const KenanOi
                      float x, float y)
 {
     const float width = KenanLineEnd - (KenanX0 + row.x);
-    if (MojiFitProc(device, line, row.size, row.font, x, y, row.align, {.width = width, .measure = true})) {
-        MojiFitProc(device, line, row.size, row.font, x, y, row.align, {.width = width});
+    if (MojiFitProc(device, line, row.size, row.font, x, y, row.align, MojiFit::measureLine(width))) {
+        MojiFitProc(device, line, row.size, row.font, x, y, row.align, MojiFit::line(width));
         return;
     }
     const QString name = SharedUtil::Trim(s.t.e.nouka.NoukaName);
@@ -89,10 +89,10 @@ void printKenanNouka(PrintDevice& device, const KenanOitaSheet& s, const KenanOi
     const float blanks = TextWidthMm(device, QStringLiteral("     "), MojiFitMinSize);
     const float room = width - nameWidth - blanks;
     if (room > 0)
-        MojiFitProc(device, s.t.e.nouka.NoukaJyusyo, MojiFitMinSize, row.font, x, y, row.align, {.width = room});
+        MojiFitProc(device, s.t.e.nouka.NoukaJyusyo, MojiFitMinSize, row.font, x, y, row.align, MojiFit::line(room));
     else if (!SharedUtil::Trim(s.t.e.nouka.NoukaJyusyo).isEmpty())
         device.cutValue(s.t.e.nouka.NoukaJyusyo);   // no room at all: the address is cut whole
-    MojiFitProc(device, name, MojiFitMinSize, row.font, x + width - nameWidth, y, row.align, {.width = nameWidth});
+    MojiFitProc(device, name, MojiFitMinSize, row.font, x + width - nameWidth, y, row.align, MojiFit::line(nameWidth));
 }
 
 bool kenanKyosaiIs(const KenanOitaSheet& s, const QString& value)
@@ -130,7 +130,7 @@ const PrintRowTable<KenanOitaSheet>& kenanHeadRows()
          .y = 37, .size = 11},
         // Ends 1 mm before the outcome choices from 236 (their circles reach 2 mm left of it).
         {.what = "毛色・特徴", .text = [](const S& s) { return s.t.e.kotai.Tokutyo; }, .x = 183, .y = 37, .size = 10.5f,
-         .fit = {.width = 236 - 2 - 1 - 183}},
+         .fit = MojiFit::line(236 - 2 - 1 - 183)},
         {.what = "性別 雌", .x = 79, .y = 37, .when = [](const S& s) { return s.t.e.kotai.Seibetu == "雌"; },
          .draw = PrintRowCircle<S>},
         {.what = "性別 雄", .x = 85, .y = 37, .when = [](const S& s) { return s.t.e.kotai.Seibetu == "雄"; },
@@ -155,8 +155,8 @@ void printKenanWrapped(PrintDevice& device, const QString& value, float x, float
 {
     if (value.isEmpty())
         return;
-    const MojiFit fit{.keep = MojiKeep::Paragraphs, .box = box, .chars = chars, .pitch = pitch,
-                      .wrap = [](const QString& t, int n) { return GyoWakeLines(t, n); }};
+    const MojiFit fit =
+        MojiFit::paragraphs(box, chars, pitch, 0, [](const QString& t, int n) { return GyoWakeLines(t, n); });
     if (!MojiFitProc(device, value, size, Mincho, x, y, Left, fit).whole)
         device.cutValue(value);
 }
@@ -181,9 +181,9 @@ void printKenanByoName(PrintDevice& device, const KenanByoRow&, const PrintRow<K
         return;
     const float width = Chars * row.size * MmPerPoint;
     if (GyoWakeLines(name, Chars).size() == 1
-        || MojiFitProc(device, name, row.size, Mincho, x, y, Left, {.width = width, .measure = true}).size
+        || MojiFitProc(device, name, row.size, Mincho, x, y, Left, MojiFit::measureLine(width)).size
                >= MojiSlot::apartSize(row.size, Pitch)) {
-        MojiFitProc(device, name, row.size, Mincho, x, y, Left, {.width = width});
+        MojiFitProc(device, name, row.size, Mincho, x, y, Left, MojiFit::line(width));
         return;
     }
     const float top = y - 2;
@@ -283,7 +283,7 @@ QList<KenanVisit> kenanVisits(PrintDevice& device, const KenanOitaSheet& s)
         const QString course = sinsatu.SinsatuDate + QStringLiteral("  ") + SharedUtil::Trim(sinsatu.Gensyo);
         QStringList lines =
             MojiFitProc(device, course, KenanCourseSize, Mincho, 0, 0, Left,
-                        {.keep = MojiKeep::Lines, .box = {0, width}, .chars = 70, .measure = true})
+                        MojiFit::measureCell(width, 70, 0))
                 .lines;
         if (lines.isEmpty())
             lines.append(QString());   // a visit without date and text takes its line all the same

@@ -42,34 +42,23 @@ KarteOitaSheet::KarteOitaSheet(const SindansyoPrintContext& context, const Print
 bool KarteOitaSheet::moji(PrintDevice& device, const QString& s, float size, float x, float y, int align,
                           const MojiFit& fit)
 {
-    return MojiFitProc(device, s, size, MojiFont::Mincho, X0 + x, Y0 + y, align, MojiFitAt(fit, X0, Y0));
+    return MojiFitProc(device, s, size, MojiFont::Mincho, X0 + x, Y0 + y, align, fit.movedBy(X0, Y0));
 }
 
 MojiFit KarteOitaSheet::cell(float left, float right, int lines, float pitch)
 {
-    MojiFit fit;
-    fit.keep = MojiKeep::Lines;
-    fit.box = {left, right};
-    fit.maxLines = lines;
-    fit.pitch = pitch;
-    return fit;
+    return MojiFit::cellLines({left, right}, lines, pitch);
 }
 
 MojiFit KarteOitaSheet::within(float width)
 {
-    MojiFit fit;
-    fit.width = width;
-    return fit;
+    return MojiFit::line(width);
 }
 
 bool KarteOitaSheet::block(PrintDevice& device, const QString& s, const MojiBox& b, int chars, float pitch, float size)
 {
-    MojiFit fit;
-    fit.keep = MojiKeep::Paragraphs;
-    fit.box = b;
-    fit.chars = chars;
-    fit.pitch = pitch;
-    fit.wrap = [](const QString& text, int n) { return GyoWakeLines(text, n); };
+    const MojiFit fit =
+        MojiFit::paragraphs(b, chars, pitch, 0, [](const QString& text, int n) { return GyoWakeLines(text, n); });
     if (moji(device, s, size, b.left, b.top, PrintAlign::Left, fit))
         return true;
     device.cutValue(s);
@@ -78,10 +67,7 @@ bool KarteOitaSheet::block(PrintDevice& device, const QString& s, const MojiBox&
 
 MojiFit KarteOitaSheet::column(const MojiBox& column)
 {
-    MojiFit fit;
-    fit.keep = MojiKeep::Whole;
-    fit.box = {column.left, column.right};
-    return fit;
+    return MojiFit::wholeBetween({column.left, column.right});
 }
 
 MojiBox KarteOitaSheet::box(const MojiBox& column)

@@ -45,7 +45,7 @@ public:
     // A wrapped text of the sheet kept inside its box (sheet millimetres) from its line at top:
     // lines of chars characters pitch apart, but never closer than their type and its gap (at a
     // pitch of less, brackets and descenders of one line stood on the next); where they reach
-    // below the box, type and pitch smaller together (MojiKeep::Paragraphs), and what still does
+    // below the box, type and pitch smaller together (MojiFit::paragraphs), and what still does
     // not fit is left out and the value named on the device as cut. False when something was
     // left out.
     static bool block(PrintDevice& device, const QString& s, const MojiBox& b, int chars, float pitch, float size);

@@ -217,7 +217,7 @@ int slotWrap(PrintDevice& device, MojiSlot& slot, const QString& s, float x, flo
              float size, float width)
 {
     const MojiFitResult fit = MojiFitProc(device, s, size, Mincho, x, y, Left,
-                                          {.keep = MojiKeep::Lines, .box = {0, width}, .chars = chars, .measure = true});
+                                          MojiFit::measureCell(width, chars, 0));
     const PrintWrap wrap(device);
     for (qsizetype i = 0; i < fit.lines.size(); ++i) {
         const QString& line = fit.lines.at(i);
@@ -258,7 +258,7 @@ int slotBunrui(PrintDevice& device, MojiSlot& slot, const QString& text, float y
         fit = size;
         for (const QString& line : std::as_const(lines)) {
             const MojiFitResult m = MojiFitProc(device, line, size, Mincho, KarteOitaSheet::X0 + Column, KarteOitaSheet::Y0 + y, Left,
-                                                {.width = Width, .measure = true});
+                                                MojiFit::measureLine(Width));
             const std::optional<float> s = m.whole ? std::optional<float>(m.size) : std::nullopt;
             fit = s ? std::min(*fit, *s) : s;
             if (!fit)

@@ -285,7 +285,7 @@ QList<PrintDeparture> oitaBandDepartures(const BandRows& table)
                 continue;
             what.append(row.what);
             places.append(QString::number(double(row.moved.x)));
-            stretches.append(QStringLiteral("%1 to %2").arg(double(row.fit.box.left), 0, 'f', 1).arg(double(row.fit.box.right), 0, 'f', 1));
+            stretches.append(QStringLiteral("%1 to %2").arg(double(row.fit.box().left), 0, 'f', 1).arg(double(row.fit.box().right), 0, 'f', 1));
         }
         out.append({OitaSheet::layoutName(), what.join(QStringLiteral(", ")),
                     QStringLiteral("centred on x %1 of the band").arg(places.join(QStringLiteral(", "))),

@@ -23,7 +23,7 @@ QString oitaHidukePart(const OitaSheet& t, int part)
 void oitaSpread(PrintDevice& device, const OitaSheet& t, const OitaRow& row, const QString& text, float x, float y)
 {
     MojiFitProc(device, text, row.size, MojiFont::Mincho, x, y, PrintAlign::Left,
-                {.width = row.fit.width, .drawn = MojiPen{.face = MinchoFace, .offset = t.offset, .spread = true}});
+                MojiFit::drawnSpread(MojiPen{MinchoFace, t.offset}, row.fit.width()));
 }
 
 // A circle round a pre-printed word of the drawn form, the row's size its radius in millimetres:
@@ -129,7 +129,7 @@ const OitaRows& OitaHeadRows::everyPageRows(OitaSheet::Layout layout)
 {
     static const OitaRows oita = {
         {.what = "veterinarian name", .text = [](const OitaSheet& t) { return t.doctorName; }, .x = 63, .y = 231.5f,
-         .size = 12, .fit = {.width = 25, .name = {}, .drawn = {}}, .when = [](const OitaSheet& t) { return !t.doctorAd.isEmpty(); },
+         .size = 12, .fit = MojiFit::line(25), .when = [](const OitaSheet& t) { return !t.doctorAd.isEmpty(); },
          .draw = oitaSpread},
         {.what = "clinic address", .text = [](const OitaSheet& t) { return t.doctorAd; }, .x = 32, .y = 222.5f,
          .size = 11, .fit = OitaSheet::drawn()},
@@ -187,7 +187,7 @@ const OitaRows& OitaHeadRows::headRows()
          .size = 9.5f, .fit = OitaSheet::cell({101.3f, 132.7f, 12.2f, 17.8f})},
         {.what = "features", .text = [](const OitaSheet& t) { return t.e.kotai.Tokutyo; }, .x = 63, .y = 34,
          .size = 8.5f,
-         .fit = {.keep = MojiKeep::Lines, .box = {63, 78.7f}, .maxLines = 1, .name = {}, .drawn = {}},
+         .fit = MojiFit::cellLines({63, 78.7f}, 1, 0),
          .when = [](const OitaSheet& t) { return t.v.tokutyo; }},
         {.what = "disease 1", .text = [](const OitaSheet& t) { return t.e.name().ByoName; }, .x = 21, .y = 27,
          .size = 10,
@@ -265,8 +265,7 @@ void OitaHeadRows::printRinkoku(PrintDevice& device, const OitaSheet& t)
 {
     constexpr float Left = 14, Width = 110;
     const auto oneLine = [&](const QString& text) {
-        MojiFit fit = OitaSheet::twoLines(Width, 7, 8, t.offset);
-        fit.measure = true;
+        const MojiFit fit = MojiFit::measureTwoLines(MojiPen{MinchoFace, t.offset}, Width, 8);
         return MojiFitProc(device, text, 9, 1, Left, 41, PrintAlign::Left, fit).whole;
     };
     const QString rinkoku = t.e.data2().Rinkoku;

@@ -24,32 +24,23 @@ OitaSheet::OitaSheet(const SindansyoPrintContext& context, const PrintJobEntry& 
 
 MojiFit OitaSheet::drawn(const MojiBox& box, const FormOffset& offset)
 {
-    MojiFit fit;
-    fit.box = box;
-    fit.drawn = MojiPen{MojiFont::MinchoFace, offset};
-    return fit;
+    const MojiPen pen{MojiFont::MinchoFace, offset};
+    return box.right > box.left ? MojiFit::drawnBetween(pen, box) : MojiFit::drawn(pen);
 }
 
 MojiFit OitaSheet::twoLines(float width, float height, float minSize, const FormOffset& offset)
 {
-    MojiFit fit = drawn({}, offset);
-    fit.keep = MojiKeep::TwoLines;
-    fit.width = width;
-    fit.height = height;
-    fit.minSize = minSize;
-    return fit;
+    return MojiFit::drawnTwoLines(MojiPen{MojiFont::MinchoFace, offset}, width, height, minSize);
 }
 
 MojiFit OitaSheet::cell(const MojiBox& box, const FormOffset& offset)
 {
-    MojiFit fit = drawn(box, offset);
-    fit.keep = MojiKeep::Lines;
-    return fit;
+    return MojiFit::drawnCell(MojiPen{MojiFont::MinchoFace, offset}, box);
 }
 
 MojiFit OitaSheet::measured(float width)
 {
-    return {.keep = MojiKeep::Lines, .width = width, .measure = true};
+    return MojiFit::measureByWidth(width);
 }
 
 void OitaSheet::printFrame(PrintDevice& device)

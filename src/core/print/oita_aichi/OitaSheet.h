@@ -51,11 +51,11 @@ public:
     // gives this print's, printRows), kept within box when it has one.
     static MojiFit drawn(const MojiBox& box = {}, const FormOffset& offset = {});
     // A value of the drawn form in a cell of one line's height: on one line at the largest size
-    // from minSize up to its own that keeps within width, otherwise two lines (MojiKeep::TwoLines).
+    // from minSize up to its own that keeps within width, otherwise two lines (MojiFit::drawnTwoLines).
     static MojiFit twoLines(float width, float height, float minSize, const FormOffset& offset = {});
     // A value of the drawn form kept in its cell (the box, with its top and bottom): at its point
     // where it keeps inside the cell's width, otherwise wrapped over the cell, smaller where the
-    // cell's height needs it (MojiFit.h's table: a drawn form's value in its cell).
+    // cell's height needs it (MojiFit::drawnCell).
     static MojiFit cell(const MojiBox& box, const FormOffset& offset = {});
     // The lines of a text by measure within width millimetres at its size, in the face the
     // printer has set; nothing printed.
@@ -67,10 +67,8 @@ public:
                           const FormOffset& offset, float y0 = 0)
     {
         PrintRowTable<Source> rows = table;
-        for (PrintRow<Source>& row : rows) {
-            if (row.fit.drawn)
-                row.fit.drawn->offset = offset;
-        }
+        for (PrintRow<Source>& row : rows)
+            row.fit = row.fit.withOffset(offset);
         PrintRowProc(device, rows, data, 0, y0);
     }
     // Prints the rows of a table of the sheet, those of the drawn form at this print's offsets.

@@ -55,13 +55,13 @@ void printWrapped20(PrintDevice& device, MiyazakiSheet& m, const MiyazakiRow& ro
     const QString text = row.text(m);
     const MojiFit& fit = row.fit;
     const bool whole =
-        MojiFitProc(device, SindansyoMiyazakiProc::FirstSlotTop, MojiSlot::minScale(row.size, fit.pitch),
+        MojiFitProc(device, SindansyoMiyazakiProc::FirstSlotTop, MojiSlot::minScale(row.size, fit.pitch()),
                           [&](MojiSlot& slot) {
-                              slot.wrapText(text, fit.chars, row.size, row.font, row.x, row.y, fit.pitch, row.align,
-                                            fit.box.right - row.x);
+                              slot.wrapText(text, fit.chars(), row.size, row.font, row.x, row.y, fit.pitch(), row.align,
+                                            fit.box().right - row.x);
                           });
     if (!whole)
-        m.shortened.append(fit.name);
+        m.shortened.append(fit.name());
 }
 
 // Disease names: width 19; a long name in the smaller size from its higher start (row.y).
@@ -69,7 +69,7 @@ void drawByoName(PrintDevice& device, const MiyazakiSheet&, const MiyazakiRow& r
                  bool isLong)
 {
     MojiFitProc(device, text, isLong ? 9.2f : row.size, row.font, x, isLong ? y - 1.5f : y, row.align,
-                {.keep = MojiKeep::Lines, .chars = 19, .pitch = 3.0f, .inkApart = true});
+                MojiFit::wrappedInkApart(19, 3.0f));
 }
 
 void drawByoName1(PrintDevice& device, const MiyazakiSheet& m, const MiyazakiRow& row, const QString& text, float x, float y)
@@ -208,7 +208,7 @@ void drawMeigou(PrintDevice& device, const MiyazakiSheet& m, const MiyazakiRow& 
 {
     const float at = m.o.kyuYousiCh || (m.earlier && mimibanAsText(m)) ? 81.0f : x;
     if (GyoWakeLines(text, MeigouChars).size() == 1) {
-        MojiFitProc(device, text, row.size, row.font, at, y, row.align, {.width = MeigouRight - at});
+        MojiFitProc(device, text, row.size, row.font, at, y, row.align, MojiFit::line(MeigouRight - at));
         return;
     }
     // MojiPrintProc puts a text's top a sixth of its size in millimetres above its y: the box
@@ -216,8 +216,7 @@ void drawMeigou(PrintDevice& device, const MiyazakiSheet& m, const MiyazakiRow& 
     const float top = y - 1.0f;
     const float bottom = top + MeigouPitch - row.size / 6 + row.size * MojiFont::MmPerPoint;
     MojiFitProc(device, text, row.size, row.font, at, top, row.align,
-                {.keep = MojiKeep::Lines, .box = {at, MeigouRight, 0, bottom}, .chars = MeigouChars,
-                 .pitch = MeigouPitch});
+                MojiFit::charLines({at, MeigouRight, 0, bottom}, MeigouChars, MeigouPitch));
 }
 
 QStringList miyazakiMeigouParts(const MiyazakiSheet& m)
@@ -374,9 +373,9 @@ MiyazakiRows farmerRows()
 {
     return {
         {.what = "H1 farmer name", .text = miyazakiFarmerName, .x = 148.0f, .y = 64.5f, .size = 16,
-         .fit = {.width = RightEdge - 148.0f}},
+         .fit = MojiFit::line(RightEdge - 148.0f)},
         {.what = "H2 farmer address", .text = farmerAddress, .x = 145.0f, .y = 50.5f, .size = 14,
-         .fit = {.width = RightEdge - 145.0f}},
+         .fit = MojiFit::line(RightEdge - 145.0f)},
     };
 }
 
@@ -386,11 +385,10 @@ MiyazakiRows wrappedRows()
     return {
         {.what = "H3 history report", .text = [](const MiyazakiSheet& m) { return m.e.data2().Rinkoku; },
          .x = 25.0f, .y = 96.0f, .size = 10.5f,
-         .fit = {.keep = MojiKeep::Lines, .box = {25.0f, GeninX - WrappedGap}, .chars = 20, .pitch = 3.0f, .name = "稟告"}},
+         .fit = MojiFit::charLines({25.0f, GeninX - WrappedGap}, 20, 3.0f).named("稟告")},
         {.what = "H4 cause", .text = [](const MiyazakiSheet& m) { return m.e.data2().Genin; },
          .x = GeninX, .y = 96.0f, .size = 10.5f,
-         .fit = {.keep = MojiKeep::Lines, .box = {GeninX, BunbenX - WrappedGap}, .chars = 20, .pitch = 3.0f,
-                 .name = "原因"}},
+         .fit = MojiFit::charLines({GeninX, BunbenX - WrappedGap}, 20, 3.0f).named("原因")},
     };
 }
 
@@ -448,7 +446,7 @@ MiyazakiRows miyazakiHeadRows()
          .y = 79.0f, .when = ocr, .draw = drawTenki},
         {.what = "H10 disease dates", .y = 79.5f, .when = ocr, .draw = drawByoDates},
         {.what = "H11 birth year", .text = miyazakiBirthPart<0>, .x = 115.5f, .y = 46.5f, .size = 8,
-         .fit = {.keep = MojiKeep::Whole, .box = {113.0f, BirthMonthX - DateGap}, .name = "生年"},
+         .fit = MojiFit::wholeBetween({113.0f, BirthMonthX - DateGap}).named("生年"),
          .when = miyazakiBirthSplits, .draw = drawBirthYear},
         {.what = "H11 birth month", .text = miyazakiBirthPart<1>, .x = BirthMonthX, .y = 46.5f, .size = 8, .when = miyazakiBirthSplits},
         {.what = "H11 birth day", .text = miyazakiBirthPart<2>, .x = 130.0f, .y = 46.5f, .size = 8, .when = miyazakiBirthSplits},

@@ -110,7 +110,7 @@ void printCellNumber(PrintDevice& device, const QString& number, float x, float 
     constexpr float Size = 10;
     device.setFontName(MojiPrintFace(Mincho));
     MojiFitProc(device, number, Size, Mincho, x, y, Right,
-                {.keep = MojiKeep::Whole, .width = 4 * TextWidthMm(device, QStringLiteral("0"), Size)});
+                MojiFit::whole(4 * TextWidthMm(device, QStringLiteral("0"), Size)));
 }
 
 // A treatment line of a slot.
@@ -220,7 +220,7 @@ void printVitals(PrintDevice& device, const MiyazakiSlot& s)
         const QStringList pieces = parts.at(i).split(QLatin1Char('='));
         if (pieces.size() == 2
             && !MojiFitProc(device, SharedUtil::Trim(pieces.at(1)), 9, Mincho, xs[i], s.g.yb + 13.0f, Left,
-                            {.width = xs[i + 1] - xs[i] - 0.8f}))
+                            MojiFit::line(xs[i + 1] - xs[i] - 0.8f)))
             s.cut(QString::fromUtf16(names[i]));
     }
 }
@@ -372,7 +372,7 @@ void printBunrui(PrintDevice& device, const MiyazakiSlot& s, int k, float y)
     }
     if (printed
         && !MojiFitProc(device, bunrui, 9, Mincho, MiyazakiBunruiX, y, Left,
-                        {.width = MiyazakiCodeX - MiyazakiCodeGap - MiyazakiBunruiX}))
+                        MojiFit::line(MiyazakiCodeX - MiyazakiCodeGap - MiyazakiBunruiX)))
         s.cut(QStringLiteral("処置区分"));
 }
 
@@ -512,13 +512,13 @@ QString MiyazakiSinsatuProc::naiyoText(const QString& name, const QString& kikak
 QStringList MiyazakiSinsatuProc::naiyoLines(PrintDevice& device, const QString& text)
 {
     return MojiFitProc(device, text, 0, MojiFont::Mincho, 0, 0, PrintAlign::Left,
-                       {.measure = true, .tiryo = NaiyoStyle})
+                       MojiFit::measureTiryo(NaiyoStyle))
         .lines;
 }
 
 void MiyazakiSinsatuProc::NaiyoPrintProc(PrintDevice& device, const QString& text, float x, float y)
 {
-    MojiFitProc(device, text, NaiyoStyle.size1, MojiFont::Mincho, x, y, PrintAlign::Left, {.tiryo = NaiyoStyle});
+    MojiFitProc(device, text, NaiyoStyle.size1, MojiFont::Mincho, x, y, PrintAlign::Left, MojiFit::tiryo(NaiyoStyle));
 }
 
 QString MiyazakiSinsatuProc::CodeNameMiyazakiProc(const MiyazakiDataGrid& grid, const QString& code)

@@ -51,7 +51,7 @@ const TottoriRows& bunbenRows()
          .size = 8, .when = dataDateSplits<&KarteData1Record::JyuseiDate>},
         {.what = "last insemination, day", .text = dataDatePart<&KarteData1Record::JyuseiDate, 2>, .x = 90, .y = 105,
          .size = 8, .when = dataDateSplits<&KarteData1Record::JyuseiDate>},
-        {.what = "association", .text = kumiaiCode, .x = 24, .y = 36, .size = 10, .fit = {.width = KumiaiWidth}},
+        {.what = "association", .text = kumiaiCode, .x = 24, .y = 36, .size = 10, .fit = MojiFit::line(KumiaiWidth)},
     };
     return table;
 }

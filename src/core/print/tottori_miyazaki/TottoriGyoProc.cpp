@@ -22,7 +22,7 @@ namespace {
 // nothing printed.
 MojiFit wrapFit(int width, float size)
 {
-    return {.keep = MojiKeep::Lines, .width = TottoriGyoProc::lineMm(width, size), .chars = width, .measure = true};
+    return MojiFit::measureWrap(width, TottoriGyoProc::lineMm(width, size));
 }
 
 // The top and the bottom of a line's glyphs below the item's point, in millimetres.

@@ -120,10 +120,10 @@ void drawChoices(PrintDevice& device, const TottoriSheet& t, const TottoriRow&, 
 const TottoriRows& TottoriHeadRows::everyPageRows()
 {
     static const TottoriRows table = {
-        {.what = "farmer name", .text = farmerName, .x = 86, .y = 61, .size = 11, .fit = {.width = NameWidth}},
+        {.what = "farmer name", .text = farmerName, .x = 86, .y = 61, .size = 11, .fit = MojiFit::line(NameWidth)},
         {.what = "farmer address",
          .text = [](const TottoriSheet& t) { return t.touAddress.isEmpty() ? t.e.nouka.NoukaJyusyo : t.touAddress; },
-         .x = 85, .y = 53, .size = 10, .fit = {.width = AddressWidth}},
+         .x = 85, .y = 53, .size = 10, .fit = MojiFit::line(AddressWidth)},
         {.what = "print year", .text = [](const TottoriSheet& t) { return SharedUtil::Trim(t.c.NenDo); }, .x = 50,
          .y = 36, .size = 12},
         {.what = "veterinarian number", .text = [](const TottoriSheet& t) { return t.c.DoctorInfo.DoctorCode; },
@@ -132,7 +132,7 @@ const TottoriRows& TottoriHeadRows::everyPageRows()
         {.what = "veterinarian name", .text = [](const TottoriSheet& t) { return t.c.DoctorInfo.DoctorName; },
          .x = 66, .y = 273, .size = 14, .when = [](const TottoriSheet& t) { return !t.c.DoctorInfo.DoctorAd.isEmpty(); }},
         {.what = "veterinarian address", .text = [](const TottoriSheet& t) { return t.c.DoctorInfo.DoctorAd; },
-         .x = 62, .y = 266, .size = 10, .fit = {.width = DoctorAdWidth}},
+         .x = 62, .y = 266, .size = 10, .fit = MojiFit::line(DoctorAdWidth)},
         {.what = "chart date, year", .text = hidukePart<0>, .x = 38, .y = 260, .when = hidukeSplits},
         {.what = "chart date, month", .text = hidukePart<1>, .x = 55, .y = 260, .when = hidukeSplits},
         {.what = "chart date, day", .text = hidukePart<2>, .x = 66, .y = 260, .when = hidukeSplits},
@@ -147,7 +147,7 @@ const TottoriRows& TottoriHeadRows::individualNumberRow()
 {
     static const TottoriRows table = {
         {.what = "individual number", .text = [](const TottoriSheet& t) { return meigouParts(t).at(1); }, .x = 71,
-         .y = 39.5f, .size = 12, .fit = {.width = KotaiNoWidth}},
+         .y = 39.5f, .size = 12, .fit = MojiFit::line(KotaiNoWidth)},
     };
     return table;
 }
@@ -163,7 +163,7 @@ const TottoriRows& TottoriHeadRows::animalRows()
         {.what = "birth date, month", .text = birthPart<1>, .x = 115, .y = 37, .size = 8, .when = birthSplits},
         {.what = "birth date, day", .text = birthPart<2>, .x = 124, .y = 37, .size = 8, .when = birthSplits},
         {.what = "animal name", .text = [](const TottoriSheet& t) { return meigouParts(t).at(0); }, .x = 142,
-         .y = 62, .size = 10, .fit = {.width = MeigouWidth}},
+         .y = 62, .size = 10, .fit = MojiFit::line(MeigouWidth)},
         individualNumberRow().first(),
         {.what = "sex, species, outcome and cover", .draw = drawChoices},
         {.what = "examinations", .text = [](const TottoriSheet& t) { return t.e.name().SinryoKaisu; }, .x = 169,

@@ -39,23 +39,23 @@ const TottoriRows& TottoriLastRows::rows()
         {.what = "document fee mark", .x = 68, .y = FeeMarkY, .size = 9,
          .when = [](const TottoriSheet& t) { return !t.bunsyoB.isEmpty(); }, .draw = PrintRowCircle<TottoriSheet>},
         {.what = "drug-price total", .text = tottoriTotal<&KarteData3Record::YakkaGoukei>, .x = 145, .y = 255,
-         .align = Right, .fit = {.box = TotalYakka}},
+         .align = Right, .fit = MojiFit::between(TotalYakka)},
         {.what = "B points", .text = tottoriTotal<&KarteData3Record::BGoukei>, .x = 161, .y = 255, .align = Right,
-         .fit = {.box = TotalB}},
+         .fit = MojiFit::between(TotalB)},
         {.what = "A points", .text = tottoriTotal<&KarteData3Record::AGoukei>, .x = 178, .y = 255, .align = Right,
-         .fit = {.box = TotalA}},
+         .fit = MojiFit::between(TotalA)},
         {.what = "B total", .text = tottoriTotal<&KarteData3Record::BTotal>, .x = 161, .y = 264, .align = Right,
-         .fit = {.box = TotalB}},
+         .fit = MojiFit::between(TotalB)},
         {.what = "A total", .text = tottoriTotal<&KarteData3Record::ATotal>, .x = 178, .y = 264, .align = Right,
-         .fit = {.box = TotalA}},
+         .fit = MojiFit::between(TotalA)},
         {.what = "B fee", .text = [](const TottoriSheet& t) { return t.e.data3().Ryoukin; }, .x = 148, .y = 275,
-         .align = Right, .fit = {.box = {TotalYakka.left, 148}}},
+         .align = Right, .fit = MojiFit::between({TotalYakka.left, 148})},
         {.what = "A fee",
          .text = [](const TottoriSheet& t) {
              const double yen = ValueReader::leadingNumber(t.e.data3().ATotal) * 10;
              return KingakuFormatProc(QString::number(std::llround(yen)));
          },
-         .x = 175, .y = 275, .align = Right, .fit = {.box = {149, 175}}},
+         .x = 175, .y = 275, .align = Right, .fit = MojiFit::between({149, 175})},
     };
     return table;
 }

@@ -66,7 +66,7 @@ void printTottoriVitals(PrintDevice& device, const TottoriSlot& s)
     const char16_t* names[] = {u"体温", u"脈拍", u"呼吸数"};
     for (int i = 0; i < 3; ++i) {
         if (!MojiFitProc(device, texts.at(i), 10, Mincho, TottoriSheet::X0 + xs[i], s.base + 2.5f, Left,
-                         {.width = xs[i + 1] - xs[i] - 1}))
+                         MojiFit::line(xs[i + 1] - xs[i] - 1)))
             s.cut(QString::fromUtf16(names[i]));
     }
 }
