@@ -17,15 +17,15 @@ namespace {
 using Op = RecordingPrintDevice::Op;
 
 // What of a value stood on the page: all of it, its start (cut at its end), or nothing.
-enum class Shown { All, Start, None };
+enum class FitShown { All, Start, None };
 // What the print told of what it left out: nothing (the value stood whole), named on the device
 // and not whole, or not whole for the layout to name (paragraphs).
-enum class Told { Nothing, Named, Reported };
+enum class FitTold { Nothing, Named, Reported };
 // Where its first line starts for a value at x 20: at the point (a value of a form), moved by the
 // pen's offsets (a drawn form's, 2 mm right), where the list rule puts it (3.5 mm left, and its
 // margin inside a box), or moved into a box that does not hold its point; nowhere when nothing
 // printed.
-enum class Place { Point, Pen, Rule, Moved, Nowhere };
+enum class FitPlace { Point, Pen, Rule, Moved, Nowhere };
 
 // A value too large for its box printed in one mode, the fit made by that mode's builder (given
 // the list rule of the device, for a list's modes), and what the mode's rule prints for it: the
@@ -37,10 +37,10 @@ struct ModeRow
     std::function<MojiFit(ListPrintRule&)> fit;
     QString text;
     int lines;
-    Shown shown;
-    Told told;
+    FitShown shown;
+    FitTold told;
     bool smaller;
-    Place place;
+    FitPlace place;
 };
 
 const QString LongValue = QStringLiteral(
@@ -52,9 +52,9 @@ QList<ModeRow> modeRows()
 {
     using F = MojiFit;
     using R = ListPrintRule&;
-    using enum Shown;
-    using enum Told;
-    using enum Place;
+    using enum FitShown;
+    using enum FitTold;
+    using enum FitPlace;
     static const PrintPageModel page = PrintPageModel::current();
     const MojiTiryo tiryo{.lineBytes = 16};
     return {
@@ -154,16 +154,16 @@ private:
         double largest = 0;
         for (const Op& op : texts)
             largest = std::max(largest, op.fontSize);
-        const Shown was = shown.isEmpty() ? Shown::None : shown == whole ? Shown::All : Shown::Start;
-        const Told told = !d.cuts().isEmpty()                ? Told::Named
-                          : result.whole || fit.measuring() ? Told::Nothing
-                                                            : Told::Reported;
+        const FitShown was = shown.isEmpty() ? FitShown::None : shown == whole ? FitShown::All : FitShown::Start;
+        const FitTold told = !d.cuts().isEmpty()                ? FitTold::Named
+                          : result.whole || fit.measuring() ? FitTold::Nothing
+                                                            : FitTold::Reported;
         const double x = texts.isEmpty() ? 0 : texts.first().xMm();
-        const Place place = texts.isEmpty()            ? Place::Nowhere
-                            : qAbs(x - 20) < 0.01     ? Place::Point
-                            : qAbs(x - 22) < 0.01     ? Place::Pen
-                            : qAbs(x - 16.5) < 1      ? Place::Rule
-                                                      : Place::Moved;
+        const FitPlace place = texts.isEmpty()            ? FitPlace::Nowhere
+                            : qAbs(x - 20) < 0.01     ? FitPlace::Point
+                            : qAbs(x - 22) < 0.01     ? FitPlace::Pen
+                            : qAbs(x - 16.5) < 1      ? FitPlace::Rule
+                                                      : FitPlace::Moved;
         const QString printed = QStringLiteral("%7: %1 lines at %2 pt from x %3: %4; named: %5; whole: %6")
                                     .arg(lines)
                                     .arg(largest)
@@ -171,7 +171,7 @@ private:
                                     .arg(d.texts().join(QLatin1Char('|')), d.cuts().join(QLatin1Char('|')))
                                     .arg(result.whole)
                                     .arg(QString::fromUtf8(c.name));
-        QVERIFY2(was != Shown::Start || whole.startsWith(shown), qPrintable(printed));
+        QVERIFY2(was != FitShown::Start || whole.startsWith(shown), qPrintable(printed));
         QVERIFY2(lines == c.lines, qPrintable(printed));
         QVERIFY2(was == c.shown, qPrintable(printed));
         QVERIFY2(told == c.told, qPrintable(printed));
