@@ -203,14 +203,15 @@ const KarteOitaRows& sheetHeadRows()
     return table;
 }
 
-// A disease name in its cell left of the visit count: one line at 9 points, or two lines 3 mm
-// apart about the row's line (at 8.5 points when they fit), smaller where the cell needs it.
+// A disease name in its cell left of the visit count: one line at 9 points, or two lines 2.8 mm
+// apart about the row's line (at 8.5 points when they fit), smaller where the cell needs it: the
+// row is 6 mm high, and the second line's foot keeps clear of its rule.
 void printByoName(PrintDevice& device, const KarteOitaSheet& t, const QString& name, float y)
 {
     if (name.isEmpty())
         return;
     const float size = name.size() > 11 ? 8.5f : 9;
-    if (!sheetMoji(device, name, size, 10, y, Left, sheetCell(10, 39, 2, 3)))
+    if (!sheetMoji(device, name, size, 10, y, Left, sheetCell(10, 39, 2, 2.8f)))
         t.cut(QStringLiteral("病名"));
 }
 
