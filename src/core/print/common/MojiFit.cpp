@@ -3,6 +3,7 @@
 #include "core/common/PrintDevice.h"
 #include "core/print/common/DrawnCellPrintProc.h"
 #include "core/print/common/FontFitPrintProc.h"
+#include "core/print/common/GyoWakeLines.h"
 #include "core/print/common/GyoWakePrint.h"
 #include "core/print/common/ListPrintRule.h"
 #include "core/print/common/MojiBoxPrintProc.h"
@@ -153,6 +154,22 @@ MojiFitResult fitTiryo(PrintDevice& device, const QString& text, float x, float 
     return {.whole = lines.size() <= 3, .lines = lines};
 }
 
+// The lines of a text by the line rule, chars full-width characters a line (MojiWrap).
+QStringList ruleLines(MojiWrap rule, const QString& text, int chars)
+{
+    switch (rule) {
+    case MojiWrap::Characters:
+        return WrapText::pieces(text, chars);
+    case MojiWrap::Hankaku:
+        return GyoWakeLines(text, chars);
+    case MojiWrap::Bytes:
+        return WrapText::byteLines(text, chars);
+    case MojiWrap::Hanging:
+        break;
+    }
+    return WrapText::lines(text, chars);
+}
+
 // What the rule of the fit's mode sets out, nothing printed (MojiFit::measure).
 MojiFitResult measured(PrintDevice& device, const QString& text, float size, int font, const MojiFit& fit)
 {
@@ -161,10 +178,17 @@ MojiFitResult measured(PrintDevice& device, const QString& text, float size, int
         const std::optional<float> line = TextFitSize(device, fit.width, text, fit.minSize, size);
         return {.whole = line.has_value(), .size = line.value_or(fit.minSize), .lines = {text}};
     }
+    if (fit.keep != MojiKeep::Lines && !fit.bounded()) {
+        const QString face = fit.drawn ? fit.drawn->face : MojiPrintFace(font);
+        return {.size = size, .lines = {text}, .width = TextWidthMm(device, face, text, size)};
+    }
     if (fit.keep != MojiKeep::Lines) {
         const float fitted = MojiFitSize(device, text, size, font, fit.width);
-        return {.whole = TextWidthMm(device, text, fitted) <= fit.width, .size = fitted, .lines = {text}};
+        const float width = TextWidthMm(device, text, fitted);
+        return {.whole = width <= fit.width, .size = fitted, .lines = {text}, .width = width};
     }
+    if (fit.chars > 0 && !fit.bounded())
+        return {.size = size, .lines = ruleLines(fit.wrap, text, fit.chars)};
     if (fit.chars > 0 && fit.width > 0) {
         const WrapTextFit wrapped = WrapTextFitProc(device, text, fit.chars, size, font, fit.width);
         return {.size = wrapped.size, .lines = wrapped.lines};
@@ -261,7 +285,9 @@ MojiFitResult MojiFitProc(PrintDevice& device, const QStringList& paragraphs, fl
     // The paragraphs as one value, apart by a mark that parts every number and is no character
     // of a text (a blank to MojiNumberCut).
     const QChar apart = QChar::LineSeparator;
-    const WrapBoxStyle style{size, fontNumber, fit.chars, fit.pitch, fit.gap, fit.wrap};
+    const MojiWrap rule = fit.wrap;
+    const WrapBoxStyle style{size, fontNumber, fit.chars, fit.pitch, fit.gap,
+                             [rule](const QString& text, int chars) { return ruleLines(rule, text, chars); }};
     return numbersWhole(device, paragraphs.join(apart), [&](const QString& shown) -> MojiFitResult {
         const WrapBoxResult laid =
             WrapBoxPrintProc(device, shown.split(apart), {x, y, fit.box.right, fit.box.bottom}, style);

@@ -41,6 +41,20 @@ enum class MojiKeep {
                // still reach past box.bottom are left out
 };
 
+// The rule by which a value is cut into lines of chars full-width characters a line: a line runs
+// to the character that brings it to 2 x chars bytes of the Japanese code page (a half-width
+// character counted as wide as its type is) and ends where the line-breaking rule lets it (no
+// closing mark starts the next line, no number, code or quantity is split). The rules differ in
+// when a text stays one line and in how a text's end is treated:
+enum class MojiWrap {
+    Hanging,     // the certificates' wrap: one line while at most chars characters; "。" and "、"
+                 // after a full line hang at its end; the last line possibly empty
+    Characters,  // one line while at most chars characters as they stand; no empty last line
+    Hankaku,     // the same, the characters counted after full-width ones are turned into their
+                 // narrow forms (a voiced katakana counts two)
+    Bytes,       // cut by its bytes however short; an empty text is no line
+};
+
 // Where the wrapped lines of a drawn form's value stand (MojiKeep::Lines with a pen), h the lines'
 // height and the lines h + 0.5 mm apart:
 enum class MojiStack {
@@ -122,7 +136,7 @@ struct MojiFit
     float minSize = 0;   // a drawn form's smallest size tried upward (TwoLines, Lines)
     MojiStack stack = MojiStack::AboutPoint;
     float gap = 0;       // Paragraphs: the extra space between paragraphs, in pitches
-    std::function<QStringList(const QString& text, int chars)> wrap = {};   // Paragraphs: the line rule
+    MojiWrap wrap = MojiWrap::Hanging;   // Paragraphs and a measure of lines: the line rule
     // The page values of a form printed without the calibration (the post-mortem certificate):
     // the value prints on that page, kept inside box as a cell's value is (MojiBoxPrintProc).
     const PrintPageModel* page = nullptr;
@@ -143,8 +157,9 @@ struct MojiFit
 // What a fit printed. whole is false when something was cut or left out (named on the device);
 // size is the size the lines printed at, lines the lines (lines counted in characters), nextY
 // where a line after the last one would go (Paragraphs), lastY the y the last line was placed at
-// (a list's value wrapped in its box by the rule, as the rule takes y). A caller that only asks
-// whether the value printed whole reads it as a bool.
+// (a list's value wrapped in its box by the rule, as the rule takes y), width the millimetres one
+// measured line takes at size. A caller that only asks whether the value printed whole reads it as
+// a bool.
 struct MojiFitResult
 {
     bool whole = true;
@@ -152,6 +167,7 @@ struct MojiFitResult
     QStringList lines = {};
     float nextY = 0;
     float lastY = 0;
+    float width = 0;
 
     operator bool() const { return whole; }
 };
@@ -199,7 +215,12 @@ struct MojiFitResult
 //   a treatment line's content in its row   {.tiryo = style}                           (TiryoMojiProc)
 // A layout that sets out lines itself asks MojiFitProc with .measure = true; nothing prints, the
 // result gives what the rule of the mode sets out:
-//   one line's size within a width          {.width = w}: .size, whole when it fits at it (MojiFitSize)
+//   one line's width at the size, in the face of the font number or the pen's (the text as it
+//   stands, blanks too)                     {} or {.drawn = pen}: .width, .size the size
+//   one line's size within a width          {.width = w}: .size, .width at it, whole when it fits at
+//                                            it                                        (MojiFitSize)
+//   a text cut by a line rule, chars full-width characters a line, whatever it measures
+//                                           {.keep = MojiKeep::Lines, .chars = n, .wrap = rule}: .lines
 //   the certificates' wrapped lines, chars full-width characters (2 x chars bytes) a line, kept
 //   within a width in tenths of a point     {.keep = MojiKeep::Lines, .width = w, .chars = n}: .lines,
 //                                            .size                                     (WrapTextFitProc)

@@ -7,8 +7,6 @@
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/MojiSlot.h"
 #include "core/print/common/SindansyoText.h"
-#include "core/print/common/TextWidthMm.h"
-#include "core/print/common/WrapText.h"
 #include "core/print/mie_saga_okinawa/SindansyoMieSheet.h"
 
 namespace {
@@ -54,17 +52,21 @@ struct MieByoCell
 };
 
 // Whether a value keeps inside a box (its right edge and bottom) at its place in the form's
-// lines (WrapText) of width characters at its size and pitch, their type apart (MojiPrintProc puts
+// lines (MojiWrap::Hanging) of width characters at its size and pitch, their type apart (MojiPrintProc puts
 // the type's top a sixth of its size above y).
 bool mieWrapFits(PrintDevice& device, const QString& text, float size, float x, float y, int width, float pitch,
                  const MieByoCell& box)
 {
-    QStringList lines = WrapText::lines(text, width);
+    const auto measured = [&](const QString& t, const MojiFit& fit) {
+        return MojiFitProc(device, t, size, Mincho, x, y, PrintAlign::Left, fit);
+    };
+    QStringList lines =
+        measured(text, {.keep = MojiKeep::Lines, .chars = width, .wrap = MojiWrap::Hanging, .measure = true}).lines;
     lines.removeAll(QString());
     const float bottom = y + float(lines.size() - 1) * pitch + size * MojiFont::MmPerPoint - size / 6;
     bool fits = bottom <= box.bottom && (lines.size() < 2 || pitch >= MojiSlot::apartPitch(size));
     for (const QString& line : lines)
-        fits = fits && x + TextWidthMm(device, line, size) <= box.right;
+        fits = fits && x + measured(line, {.measure = true}).width <= box.right;
     return fits;
 }
 
@@ -96,7 +98,7 @@ void printMieByoNames(PrintDevice& device, SindansyoMieSheet& m)
         const MieByoCell cell = m.a4 ? MieByoCell{at.x, isLong ? row.a4Top : at.y, 43 - 0.3f, row.a4Bottom - 0.3f}
                                      : MieByoCell{at.x, at.y, 64 - 1, row.b4Bottom};
         const MojiFit fit{.keep = MojiKeep::Paragraphs, .box = {.right = cell.right, .bottom = cell.bottom},
-                          .chars = width, .pitch = 2.7f, .wrap = WrapText::lines};
+                          .chars = width, .pitch = 2.7f, .wrap = MojiWrap::Hanging};
         // Lines that keep inside the cell at the form's size print there as they stand.
         if (mieWrapFits(device, row.name, size, at.x, at.y, width, 2.7f, cell)) {
             MojiFitProc(device, QStringList{row.name}, size, Mincho, at.x, at.y, fit);
@@ -270,7 +272,7 @@ void printMieRinkokuGenin(PrintDevice& device, SindansyoMieSheet& m)
     const QString cause = m.e.data2().Genin;
     const float size = m.a4 ? 8.2f : 9;
     MojiFit fit{.keep = MojiKeep::Paragraphs, .chars = m.a4 ? 19 : 22, .pitch = m.a4 ? 2.6f : 3, .gap = 0.5f,
-                .wrap = WrapText::lines};
+                .wrap = MojiWrap::Hanging};
     bool whole = true;
     if (m.a4) {
         // The cause's first line 1.3 mm below where a line after the report would go at the

@@ -3,7 +3,6 @@
 #include "core/common/SharedState.h"
 #include "core/common/ValueReader.h"
 #include "core/print/common/FormOffset.h"
-#include "core/print/common/GyoWakeLines.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/SindansyoPageCount.h"
 #include "core/print/oita_aichi/KarteOitaHeadRows.h"
@@ -69,7 +68,7 @@ bool KarteOitaSheet::block(PrintDevice& device, const QString& s, const MojiBox&
     fit.box = b;
     fit.chars = chars;
     fit.pitch = pitch;
-    fit.wrap = [](const QString& text, int n) { return GyoWakeLines(text, n); };
+    fit.wrap = MojiWrap::Hankaku;
     if (moji(device, s, size, b.left, b.top, PrintAlign::Left, fit))
         return true;
     device.cutValue(s);

@@ -13,7 +13,6 @@
 #include "core/print/common/SindansyoEpisode.h"
 #include "core/print/common/SindansyoPrintRun.h"
 #include "core/print/common/SindansyoText.h"
-#include "core/print/common/TextWidthMm.h"
 #include "core/print/oita_aichi/KarteWaku.h"
 
 #include <QRectF>
@@ -159,8 +158,7 @@ void printSheetOusin(PrintDevice& device, const KarteOitaSheet& t, const Slot& s
     const auto word = [&](const QString& w) {
         if (row >= 0)
             KarteOitaSheet::moji(device, w, Size, x, y, Left);
-        device.setFontName(MojiPrintFace(Mincho));
-        x += TextWidthMm(device, w, Size) + Gap;
+        x += MojiFitProc(device, w, Size, Mincho, x, y, Left, {.measure = true}).width + Gap;
     };
     // A blank of width millimetres; its middle.
     const auto blank = [&](float width) {
@@ -319,8 +317,9 @@ void printSheetTemperature(PrintDevice& device, const KarteOitaSheet& t, const S
     if (t.e.sinsatuAt(s.r).Tpr.isEmpty() || tpr.size() != 3 || tpr.at(0).split(QLatin1Char('=')).size() != 2)
         return;
     constexpr float CaptionSize = 9;
-    device.setFontName(MojiPrintFace(Mincho));
-    const float celsius = 24 - CaptionSize / 12 + TextWidthMm(device, QStringLiteral("Ｔ　　　　　"), CaptionSize);
+    const float caption =
+        MojiFitProc(device, QStringLiteral("Ｔ　　　　　"), CaptionSize, Mincho, 24, s.y, Left, {.measure = true}).width;
+    const float celsius = 24 - CaptionSize / 12 + caption;
     if (!KarteOitaSheet::moji(device, SharedUtil::Trim(tpr.at(0).split(QLatin1Char('=')).at(1)), 10, 29, s.y + s.h - 2.5f, Left,
                    KarteOitaSheet::within(celsius - CaptionGap - 29)))
         t.cut(SindansyoPrintRun::visitCut(visit, t.e.sinsatuAt(s.r).SinsatuDate, QStringLiteral("体温")));
