@@ -1,7 +1,7 @@
 #include "core/print/oita_aichi/KarteOitaSlot.h"
 
-#include "core/common/FontSetup.h"
 #include "core/common/KingakuFormatProc.h"
+#include "core/common/PrintDevice.h"
 #include "core/common/SharedUtil.h"
 #include "core/common/ValueReader.h"
 #include "core/print/common/DrawnForm.h"
@@ -79,16 +79,11 @@ QList<Slot> sheetSlots(int p)
 }
 
 // The ink of a text that MojiPrintProc centres on (x, y) in Mincho at size, in millimetres: its
-// glyphs' tight box, the type's top a sixth of the size above y and its baseline an ascent
-// below that.
+// glyphs' tight box as printed from its point (MojiPrintInkMm), the text starting half its width
+// left of x.
 QRectF centredInk(const QString& text, float size, float x, float y)
 {
-    const QString face = MojiPrintFace(Mincho);
-    const QRectF ink = FontSetup::inkTwips(face, size, false, false, text);
-    const double left = x - PrintDevice::twipsToMm(FontSetup::textWidthTwips(face, size, false, false, text)) / 2;
-    const double baseline = y - size / 6.0 + PrintDevice::twipsToMm(FontSetup::ascentTwips(face, size, false, false));
-    return {left + PrintDevice::twipsToMm(ink.left()), baseline + PrintDevice::twipsToMm(ink.top()),
-            PrintDevice::twipsToMm(ink.width()), PrintDevice::twipsToMm(ink.height())};
+    return MojiPrintInkMm(text, size, Mincho).translated(x - MojiPrintShiftMm(text, size, Mincho, Centre), y);
 }
 
 // The visit's month left of the date cell's diagonal and its day right of it, centred on their
@@ -197,8 +192,7 @@ void printSheetOusin(PrintDevice& device, const KarteOitaSheet& t, const Slot& s
 constexpr float RuleClear = 0.1f;
 float clearOfRule(const QString& line, float size)
 {
-    const QRectF ink = FontSetup::inkTwips(MojiPrintFace(Mincho), size, false, false, line);
-    return std::max(0.0f, RuleClear - float(PrintDevice::twipsToMm(ink.left())));
+    return std::max(0.0f, RuleClear - float(MojiPrintInkMm(line, size, Mincho).left()));
 }
 
 // Where the standard of a treatment line departs from its form's place, the rule at 87.
