@@ -132,7 +132,11 @@ private slots:
         const QStringList texts{QStringLiteral("ｱﾝﾋﾟｼﾘﾝﾅﾄﾘｳﾑ ﾍﾟﾆｼﾘﾝGｶﾘｳﾑ ﾌﾟﾛｶｲﾝ ﾊﾞﾋﾞﾌﾞﾍﾞﾎﾞﾊﾟﾋﾟﾌﾟﾍﾟﾎﾟ"),
                                 QStringLiteral("注射ﾍﾟﾆｼﾘﾝ製剤ﾌﾟﾛｶｲﾝ塩酸塩ﾃﾞｷｻﾒﾀｿﾞﾝ、ﾀﾞﾌﾞﾙ。"),
                                 // Stray marks after blanks, as random values hold them.
-                                QStringLiteral("ぺわねおHど ﾞﾔﾟﾖﾑﾜ　 Ⅱヨロ  ﾟﾔｼ ﾞ ﾟﾅﾐ")};
+                                QStringLiteral("ぺわねおHど ﾞﾔﾟﾖﾑﾜ　 Ⅱヨロ  ﾟﾔｼ ﾞ ﾟﾅﾐ"),
+                                // A mark after a full-width kana that ends a long run, and after
+                                // closing brackets.
+                                QStringLiteral("㎏リラツヌミ5BV8XVZKURX5XUPX9HJMX08ZqGyroッﾟｶ⑤③よわなはょ"),
+                                QStringLiteral("め　YQVhqH０17 ））ﾟﾐﾃ"), QStringLiteral("起立不能。ﾞ注射ABC12ﾟ注")};
         int broken = 0;
         for (const QString& text : texts) {
             for (int n = 1; n <= 14; ++n) {

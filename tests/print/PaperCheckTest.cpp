@@ -307,6 +307,7 @@ private slots:
         QTest::newRow("wrap where a value ends") << "value end" << "";
         QTest::newRow("wrap inside a value ending further on") << "value on" << "splits a number";
         QTest::newRow("wrap at a blank of a value") << "value blank" << "";
+        QTest::newRow("wrap at a blank of a value, a short value's letters across it") << "value chance" << "";
 
         QTest::newRow("month on 年") << "month on year" << "text over text";
         QTest::newRow("a descender over the next line's blank") << "descender clear" << "";
@@ -359,7 +360,7 @@ private slots:
         } else if (page == "kana wrap" || page == "full stop" || page == "bracket" || page == "code" || page == "quantity"
                    || page == "times" || page == "amount" || page == "long run" || page == "run down"
                    || page == "run comma" || page == "three lines" || page == "blank down" || page == "value end"
-                   || page == "value on" || page == "value blank" || page == "voicing mark" || page == "voiced kana") {
+                   || page == "value on" || page == "value blank" || page == "value chance" || page == "voicing mark" || page == "voiced kana") {
             const QMap<QString, QStringList> wraps{
                 {"kana wrap", {"分娩翌日の夜から起立", "不能となった。"}},
                 {"full stop", {"分娩翌日の夜から起立不能", "。"}},
@@ -378,6 +379,7 @@ private slots:
                 {"value end", {"左前肢跛行AB1384", "62DEF"}},
                 {"value on", {"左前肢跛行AB1384", "62DEF"}},
                 {"value blank", {"左前肢跛行AB1384", "62DEF"}},
+                {"value chance", {"左前肢跛行AB1384", "62DEF"}},
             };
             wrappedAt(device, wraps[page], 20, 150);
             // Letters as wide as their type, as the wraps of the forms print them.
@@ -385,9 +387,13 @@ private slots:
                 for (RecordingPrintDevice::Op& op : device.ops)
                     op.fontName = QStringLiteral("ＭＳ Ｐ明朝");
             const QMap<QString, QString> values{
-                {"value end", "左前肢跛行AB1384"}, {"value on", "左前肢跛行AB138462DEF"}, {"value blank", "左前肢跛行AB1384  62DEF"}};
+                {"value end", "左前肢跛行AB1384"}, {"value on", "左前肢跛行AB138462DEF"}, {"value blank", "左前肢跛行AB1384  62DEF"},
+                {"value chance", "左前肢跛行AB1384  62DEF"}};
             if (values.contains(page))
                 options.values.append(PaperCheck::Value{values[page], {"病名"}});
+            // A day of 46 whose digits stand across the blank by chance.
+            if (page == "value chance")
+                options.values.append(PaperCheck::Value{QStringLiteral("46"), {"日"}});
         } else if (page == "descender clear" || page == "descender on") {
             // "1" 0.3 mm up into the box of "Ay" (the foot of the "y"), under the "A" or the "y".
             textAt(device, QStringLiteral("Ay"), 20, 150);

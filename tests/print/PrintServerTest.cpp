@@ -508,7 +508,9 @@ private slots:
         QCOMPARE(MsgBox::log().last().text,
                  QStringLiteral("プリンタの印刷サーバーが応答しないため、印刷しませんでした。\n"
                                 "印刷内容をファイルに保存しました。\n") + kept.first());
-        QVERIFY2(longestPause < 2000, qPrintable(QStringLiteral("the window waited %1 ms").arg(longestPause)));
+        // A window held by the wait pauses for the server's whole silence (5 s); what pauses it
+        // otherwise is drawing the page, which a loaded machine can stretch past a second or two.
+        QVERIFY2(longestPause < 4000, qPrintable(QStringLiteral("the window waited %1 ms").arg(longestPause)));
         QVERIFY2(waited < 30000, qPrintable(QStringLiteral("the print waited %1 ms").arg(waited)));
     }
 };

@@ -347,25 +347,34 @@ QList<qsizetype> blankPlaces(const QString& value)
 
 // Whether a break at the place at of a wrap's text (compared) parts no value: a value ends there
 // whole (beginning where no run goes on before it: a report, then its cause), or a blank of the
-// value stood there (the line's end took it), and no value runs on across the place unparted.
+// value stood there (the line's end took it), and no value runs on across the place unparted. A
+// short value found across the place inside a value that has its blank there is a chance match of
+// its letters (blanks are not compared), not the value printed there.
 bool partsNoValue(const QString& text, qsizetype at, const QList<PaperCheck::Value>& values)
 {
     bool parted = false;
+    QList<QPair<qsizetype, qsizetype>> atBlank;   // the spans of the values with a blank at the place
+    QList<QPair<qsizetype, qsizetype>> unparted;  // the spans of the values running on across it
     for (const PaperCheck::Value& value : values) {
         const QString v = PaperCheck::compared(value.text);
         if (v.size() < 2)
             continue;
         for (qsizetype i = text.indexOf(v); i >= 0; i = text.indexOf(v, i + 1)) {
-            if (i < at && i + v.size() > at) {
-                if (!blankPlaces(value.text).contains(at - i))
-                    return false;
-                parted = true;
-            }
+            if (i < at && i + v.size() > at)
+                (blankPlaces(value.text).contains(at - i) ? atBlank : unparted).append({i, i + v.size()});
             if (i + v.size() == at && (i == 0 || !isRunMark(text.at(i - 1))))
                 parted = true;
         }
     }
-    return parted;
+    for (const auto& run : unparted) {
+        const bool chance = std::any_of(atBlank.begin(), atBlank.end(), [&](const auto& blank) {
+            return blank.first <= run.first && run.second <= blank.second
+                   && blank.second - blank.first > run.second - run.first;
+        });
+        if (!chance)
+            return false;
+    }
+    return parted || !atBlank.isEmpty();
 }
 
 QFontMetricsF metricsOf(const Op& op)

@@ -211,6 +211,13 @@ QStringList Kinsoku::lines(const QString& text, const std::function<qsizetype(qs
 
 namespace {
 
+// A line's end at `at`, or after the voicing marks (and the blanks before them) that follow there:
+// a mark stays with the letter before it, whatever that letter is.
+qsizetype withItsMarks(const QString& text, qsizetype at)
+{
+    return Kinsoku::joinsLetter(text, at) ? Kinsoku::letterAt(text, at).second : at;
+}
+
 // Where a line from start that a rule ended at `at`, inside a run a line holds, ends instead: after
 // the run and its closing marks when the line holds them, otherwise before the run (and the
 // opening marks before it); a run that starts the line ends it, the marks after it going down.
@@ -220,6 +227,7 @@ qsizetype heldRunEnd(const QString& text, qsizetype start, qsizetype at, const s
     qsizetype marked = to;
     while (marked < text.size() && Kinsoku::isClosing(text.at(marked)))
         ++marked;
+    marked = withItsMarks(text, marked);
     if (holds(text.mid(start, marked - start)))
         return marked;
     qsizetype before = from;
@@ -227,7 +235,8 @@ qsizetype heldRunEnd(const QString& text, qsizetype start, qsizetype at, const s
         --before;
     if (before > start)
         return before;
-    return holds(text.mid(start, to - start)) ? to : at;
+    const qsizetype end = withItsMarks(text, to);
+    return holds(text.mid(start, end - start)) ? end : at;
 }
 
 // Where a line from start that a rule ended at `at` ends as printed, -1 where the rule's end
@@ -253,6 +262,7 @@ qsizetype printedEnd(const QString& text, qsizetype start, qsizetype at, const s
         ++marked;
     while (text.at(marked - 1).isSpace())
         --marked;
+    marked = withItsMarks(text, marked);
     const bool parts = marked < text.size() && Kinsoku::splitsRun(text, marked);
     return !parts && holds(text.mid(start, marked - start)) ? marked : -1;
 }

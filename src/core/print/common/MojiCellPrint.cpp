@@ -5,16 +5,11 @@
 #include "core/print/common/GyoWakePrint.h"
 #include "core/print/common/MojiPrintProc.h"
 #include "core/print/common/MojiPrintShift.h"
+#include "core/print/common/MojiSlot.h"
 #include "core/print/common/PrintWrap.h"
 #include "core/print/common/TextWidthMm.h"
 
 #include <limits>
-
-namespace {
-
-using MojiFont::MmPerPoint;
-
-} // namespace
 
 bool MojiCellPrint(PrintDevice& device, const QString& text, float size, int fontNumber, float x, float y, int align,
                    const MojiCell& cell)
@@ -33,7 +28,7 @@ bool MojiCellPrint(PrintDevice& device, const QString& text, float size, int fon
     }
     const GyoWakeFit fit = GyoWakeFitLines(
         device, shown, std::numeric_limits<int>::max(), size, fontNumber, cell.right - cell.left,
-        [&cell](int lines, float s) { return lines <= cell.maxLines && (lines == 1 || s * MmPerPoint <= cell.pitch); });
+        [&cell](int lines, float s) { return lines <= cell.maxLines && (lines == 1 || MojiSlot::apartPitch(s) <= cell.pitch); });
     const float first = y - float(fit.lines.size() - 1) * cell.pitch / 2;
     const PrintWrap wrap(device);
     for (qsizetype i = 0; i < fit.lines.size(); ++i) {

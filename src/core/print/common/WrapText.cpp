@@ -29,7 +29,7 @@ qsizetype hungEnd(const QString& text, qsizetype start, qsizetype end, float ful
     while (hung < text.size() && isKuten(text.at(hung)))
         ++hung;
     if (hung > end && (hung == text.size() || !Kinsoku::isClosing(text.at(hung))))
-        return hung;
+        return Kinsoku::joinsLetter(text, hung) ? Kinsoku::letterAt(text, hung).second : hung;
     return end < text.size()
                ? Kinsoku::lineEnd(text, start, end, [&text, full](qsizetype from) { return byteFill(text, from, full); })
                : end;

@@ -32,14 +32,15 @@ QString sheetTikushu(const KarteOitaSheet& t) { return t.e.kotai.Syurui; }
 QString sheetSeibetu(const KarteOitaSheet& t) { return t.e.kotai.Seibetu; }
 QString sheetTenki(const KarteOitaSheet& t) { return t.e.name().Tenki; }
 
-// A disease name in its cell left of the visit count: one line at 9 points, or two lines 3 mm
-// apart about the row's line (at 8.5 points when they fit), smaller where the cell needs it.
+// A disease name in its cell left of the visit count: one line at 9 points, or two lines 2.8 mm
+// apart about the row's line (at 8.5 points when they fit), smaller where the cell needs it: the
+// row is 6 mm high, and the second line's foot keeps clear of its rule.
 void printByoName(PrintDevice& device, const KarteOitaSheet& t, const QString& name, float y)
 {
     if (name.isEmpty())
         return;
     const float size = name.size() > 11 ? 8.5f : 9;
-    if (!KarteOitaSheet::moji(device, name, size, 10, y, Left, KarteOitaSheet::cell(10, 39, 2, 3)))
+    if (!KarteOitaSheet::moji(device, name, size, 10, y, Left, KarteOitaSheet::cell(10, 39, 2, 2.8f)))
         t.cut(QStringLiteral("病名"));
 }
 

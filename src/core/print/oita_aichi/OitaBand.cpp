@@ -209,7 +209,8 @@ void printBandTiryo(PrintDevice& device, const Band& b, const BandRow&, const QS
 {
     const float bottom = b.y0 + b.t.v.bandHeight - 0.3f;
     QList<int> left;
-    MojiFitProc(device, bottom, MojiSlot::FloorSize / 8.2f, [&](MojiSlot& slot) {
+    // No smaller than where the lines, their type at the floor, still keep apart at the pitch.
+    MojiFitProc(device, bottom, MojiSlot::minScale(8.2f, TiryoPitch), [&](MojiSlot& slot) {
         left.clear();
         int n = 0;
         for (int row = 1; row <= 7; ++row) {
