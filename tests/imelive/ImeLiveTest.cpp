@@ -132,6 +132,8 @@ class ImeLiveTest : public QObject
         QVERIFY(s.click(editor, QStringLiteral("【日　付】")));
         for (const char* digit : {"Digit2_5", "Digit4_5", "CmdGd_OK"})
             QVERIFY(s.click(QStringLiteral("NenGappiForm"), QString::fromLatin1(digit)));
+        // 終了 takes no click while the date picker is still open over the editor.
+        QVERIFY(s.windowShows(QStringLiteral("NenGappiForm"), false));
         QVERIFY(closeChart(s));
         const QString path = s.dataRoot() + QLatin1Char('/') + QLatin1String(imeLiveNewChart);
         QCOMPARE(KarteFile::read(path).kotai().Meigou, imeLiveHanako.kana);

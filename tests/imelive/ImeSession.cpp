@@ -334,8 +334,18 @@ bool ImeSession::typeInConversion(const QString& window, const QString& name, co
                                   const QString& word) const
 {
     const QString held = text(window, name);
-    if (type(romaji) && imeSessionWaitFor(10, [&] { return preedit(window, name) == word && text(window, name) == held; }))
-        return true;
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        if (type(romaji) && imeSessionWaitFor(10, [&] { return preedit(window, name) == word && text(window, name) == held; }))
+            return true;
+        // On a loaded machine the input method can take the keys before it has seen the box's
+        // focus, and the letters go in as typed: take them out, switch it on again and type again.
+        if (attempt > 1 || text(window, name) != held + romaji || !preedit(window, name).isEmpty())
+            break;
+        for (qsizetype i = 0; i < romaji.size(); ++i)
+            key(QStringLiteral("BackSpace"));
+        if (!imeSessionWaitFor(10, [&] { return text(window, name) == held; }) || !inputMethodOn())
+            break;
+    }
     qWarning().noquote() << "not in conversion in" << name << ":" << word << "\n" << log();
     return false;
 }

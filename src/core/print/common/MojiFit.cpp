@@ -205,8 +205,9 @@ MojiFitResult measured(PrintDevice& device, const QString& text, float size, int
 // The value printed by print under a hold (PrintDevice::holdTexts). Where a number of it was
 // printed in part (MojiNumberCut), that print is dropped with what it named, and the text before
 // the number is printed in its place, the same way (a number further on in it left out too);
-// the value is then named with the number left out, whatever the fit's mode.
-MojiFitResult numbersWhole(PrintDevice& device, const QString& text,
+// the value is then named with the number left out, whatever the fit's mode, after the field the
+// layout names it by (name) as its other cuts are.
+MojiFitResult numbersWhole(PrintDevice& device, const QString& name, const QString& text,
                            const std::function<MojiFitResult(const QString& shown)>& print)
 {
     const qsizetype cuts = device.cuts().size();
@@ -219,9 +220,9 @@ MojiFitResult numbersWhole(PrintDevice& device, const QString& text,
     }
     device.dropTexts(from);
     device.forgetCuts(cuts);
-    MojiFitResult kept = numbersWhole(device, text.left(number->first), print);
+    MojiFitResult kept = numbersWhole(device, name, text.left(number->first), print);
     device.forgetCuts(cuts);
-    device.cut(MojiNumberCutName(text, *number));
+    device.cut(name + MojiNumberCutName(text, *number));
     kept.whole = false;
     return kept;
 }
@@ -274,7 +275,7 @@ MojiFitResult MojiFitProc(PrintDevice& device, const QString& text, float size, 
 {
     if (fit.measure)
         return fit.tiryo ? fitTiryo(device, text, x, y, fit) : measured(device, text, size, fontNumber, fit);
-    return numbersWhole(device, text, [&](const QString& shown) {
+    return numbersWhole(device, fit.name, text, [&](const QString& shown) {
         return fittedByMode(device, shown, size, fontNumber, x, y, align, fit);
     });
 }
@@ -288,7 +289,7 @@ MojiFitResult MojiFitProc(PrintDevice& device, const QStringList& paragraphs, fl
     const MojiWrap rule = fit.wrap;
     const WrapBoxStyle style{size, fontNumber, fit.chars, fit.pitch, fit.gap,
                              [rule](const QString& text, int chars) { return ruleLines(rule, text, chars); }};
-    return numbersWhole(device, paragraphs.join(apart), [&](const QString& shown) -> MojiFitResult {
+    return numbersWhole(device, fit.name, paragraphs.join(apart), [&](const QString& shown) -> MojiFitResult {
         const WrapBoxResult laid =
             WrapBoxPrintProc(device, shown.split(apart), {x, y, fit.box.right, fit.box.bottom}, style);
         return {.whole = laid.whole, .size = laid.size, .nextY = laid.nextY};
