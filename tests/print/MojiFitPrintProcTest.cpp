@@ -423,20 +423,22 @@ private slots:
         QVERIFY2(whole > 0 && leftOut > 0, qPrintable(QStringLiteral("whole %1, left out %2").arg(whole).arg(leftOut)));
     }
 
-    // A value whose number is left out is named by the field the layout names its cuts by.
+    // A value whose number is left out is named by the field the layout names its cuts by, as
+    // its other cuts are.
     void numberLeftOutNamedByItsField()
     {
         const QString text = QStringLiteral("黒 額に流星0W9QC");
-        int leftOut = 0;
+        int numberLeftOut = 0;
         for (float width = 10; width <= 40; width += 0.5f) {
             RecordingPrintDevice d;
             const MojiFitResult result = MojiFitProc(d, text, 9, 1, 50, 60, 1, {.width = width, .name = QStringLiteral("毛色・特徴")});
-            if (result.whole || d.cuts().join(QString()).indexOf(QStringLiteral("0W9QC")) < 0)
+            if (result.whole)
                 continue;
-            ++leftOut;
-            QCOMPARE(d.cuts(), QStringList{QStringLiteral("毛色・特徴「黒 額に流星0W9QC」の「0W9QC」")});
+            QCOMPARE(d.cuts().size(), 1);
+            QVERIFY2(d.cuts().first().startsWith(QStringLiteral("毛色・特徴「黒 額に流星0W9QC」")), qPrintable(d.cuts().first()));
+            numberLeftOut += int(d.cuts().first().endsWith(QStringLiteral("の「0W9QC」")));
         }
-        QVERIFY(leftOut > 0);
+        QVERIFY(numberLeftOut > 0);
     }
 
     // Each mode of the one fitting call prints what the function it stands for prints, short and
