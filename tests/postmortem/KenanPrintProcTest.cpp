@@ -117,8 +117,9 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, width);
         QFETCH(QList<int>, lengths);
+        RecordingPrintDevice device;
         QList<int> got;
-        for (const QString& line : KenanWrapProc::lines(text, width))
+        for (const QString& line : KenanWrapProc::lines(device, text, width))
             got.append(int(line.size()));
         QCOMPARE(got, lengths);
     }

@@ -72,7 +72,7 @@ QList<ModeRow> modeRows()
         {"lines of characters as they stand", [](R) { return F::wrapped(8, 4); }, LongValue, 8, All, Nothing, false,
          Point},
         {"paragraphs scaled together",
-         [](R) { return F::paragraphs({.right = 60, .bottom = 58}, 8, 4, 0, WrapText::lines); }, LongValue, 3, Start,
+         [](R) { return F::paragraphs({.right = 60, .bottom = 58}, 8, 4, 0, MojiWrap::Hanging); }, LongValue, 3, Start,
          Reported, true, Point},
         {"a page's value between edges", [](R) { return F::onPage(page, {20, 60}); }, LongValue, 1, Start, Named, true,
          Point},

@@ -124,7 +124,7 @@ QList<SameFit> paragraphFits()
     const auto paragraphs = [](const QStringList& texts, float bottom) {
         return [texts, bottom](RecordingPrintDevice& d) {
             return MojiFitProc(d, texts, 9, 1, 20, 100,
-                               MojiFit::paragraphs({20, 80, 100, bottom}, 16, 4, 0.5f, WrapText::lines));
+                               MojiFit::paragraphs({20, 80, 100, bottom}, 16, 4, 0.5f, MojiWrap::Hanging));
         };
     };
     const auto old = [](const QStringList& texts, float bottom) {
@@ -272,7 +272,7 @@ QList<NumberFit> numberFits()
         {"a drawn wrapped value", fit([](float r) { return MojiFit::drawnWrapped(mincho(), 10 + 40 * r, 9, 6); })},
         {"paragraphs scaled together",
          fit([](float r) {
-             return MojiFit::paragraphs({.right = 24 + 40 * r, .bottom = 53}, 10, 4, 0, WrapText::lines);
+             return MojiFit::paragraphs({.right = 24 + 40 * r, .bottom = 53}, 10, 4, 0, MojiWrap::Hanging);
          }),
          false},
         {"a treatment line in its row",
@@ -483,10 +483,13 @@ private slots:
         QList<Case> cases = {
             {"one line smaller", LongMoji, MojiFit::measureLine(40), [](RecordingPrintDevice& d) {
                  const float size = MojiFitSize(d, LongMoji, 10, 1, 40);
-                 return MojiFitResult{.whole = TextWidthMm(d, LongMoji, size) <= 40, .size = size, .lines = {LongMoji}};
+                 const float width = TextWidthMm(d, LongMoji, size);
+                 return MojiFitResult{.whole = width <= 40, .size = size, .lines = {LongMoji}, .width = width};
              }},
             {"one line at the floor", LongerMoji, MojiFit::measureLine(40), [](RecordingPrintDevice& d) {
-                 return MojiFitResult{.whole = false, .size = MojiFitSize(d, LongerMoji, 10, 1, 40), .lines = {LongerMoji}};
+                 const float size = MojiFitSize(d, LongerMoji, 10, 1, 40);
+                 return MojiFitResult{
+                     .whole = false, .size = size, .lines = {LongerMoji}, .width = TextWidthMm(d, LongerMoji, size)};
              }},
             {"certificate lines", LongerMoji, MojiFit::measureWrap(12, 40),
              [](RecordingPrintDevice& d) {
@@ -519,12 +522,108 @@ private slots:
             const MojiFitResult expected = c.rule(byRule);
             const MojiFitResult result = MojiFitProc(measured, c.text, 10, 1, 20, 50, PrintAlign::Left, c.fit);
             QVERIFY2(measured.ofKind(RecordingPrintDevice::Kind::Text).isEmpty() && measured.cuts().isEmpty(), c.name);
-            QVERIFY2(result.whole == expected.whole && result.size == expected.size && result.lines == expected.lines,
-                     qPrintable(QStringLiteral("%1: whole %2 size %3 lines %4, the rule: %5 %6 %7")
+            QVERIFY2(result.whole == expected.whole && result.size == expected.size && result.lines == expected.lines
+                         && result.width == expected.width,
+                     qPrintable(QStringLiteral("%1: whole %2 size %3 lines %4 width %5, the rule: %6 %7 %8 %9")
                                     .arg(c.name).arg(result.whole).arg(result.size).arg(result.lines.join('|'))
-                                    .arg(expected.whole).arg(expected.size).arg(expected.lines.join('|'))));
+                                    .arg(result.width).arg(expected.whole).arg(expected.size)
+                                    .arg(expected.lines.join('|')).arg(expected.width)));
             QVERIFY2(result.size < 10 || result.lines.size() > 1, c.name);
         }
+    }
+
+    // A layout that places a text after another measures the other's width: the width the text
+    // takes as it prints, in the face its font number or its pen prints it in, at the size.
+    void measuresTheWidthItPrints_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("font");
+        QTest::addColumn<QString>("face");   // a drawn form's pen, none: the font number's face
+        const QString mixed = QStringLiteral("黒毛和種 Wagyu-1384620957");
+        QTest::newRow("the proportional Mincho") << mixed << int(MojiFont::Mincho) << QString();
+        QTest::newRow("the proportional Gothic") << mixed << int(MojiFont::Gothic) << QString();
+        QTest::newRow("a pen's face") << mixed << int(MojiFont::Mincho) << QStringLiteral("ＭＳ 明朝");
+        QTest::newRow("a pen's face over the font number's") << mixed << int(MojiFont::Gothic) << MojiFont::MinchoFace;
+    }
+    void measuresTheWidthItPrints()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, font);
+        QFETCH(QString, face);
+        const MojiFit fit = face.isEmpty() ? MojiFit() : MojiFit::drawn(MojiPen{face});
+        RecordingPrintDevice printed;
+        MojiFitProc(printed, text, 10, font, 20, 50, PrintAlign::Left, fit);
+        const QList<RecordingPrintDevice::Op> texts = printed.ofKind(RecordingPrintDevice::Kind::Text);
+        QCOMPARE(texts.size(), 1);
+        QCOMPARE(texts.at(0).fontName, face.isEmpty() ? MojiPrintFace(font) : face);
+
+        RecordingPrintDevice measured;
+        const MojiFit measure = face.isEmpty() ? MojiFit::measureWidth() : MojiFit::measureWidth(MojiPen{face});
+        const MojiFitResult result = MojiFitProc(measured, text, 10, font, 20, 50, PrintAlign::Left, measure);
+        QVERIFY(measured.ofKind(RecordingPrintDevice::Kind::Text).isEmpty());
+        QCOMPARE(result.size, 10.0f);
+        QVERIFY2(qAbs(result.width - textWidthMm(texts.at(0))) < 0.01,
+                 qPrintable(QStringLiteral("measured %1 mm, printed %2 mm").arg(result.width).arg(textWidthMm(texts.at(0)))));
+        // The faces set the text to other widths: a measure in another face would not pass.
+        for (const QString& other : {MojiFont::MinchoFace, MojiFont::GothicFace, QStringLiteral("ＭＳ 明朝")}) {
+            if (other != texts.at(0).fontName)
+                QVERIFY2(qAbs(result.width - TextWidthMm(measured, other, text, 10)) > 0.1, qPrintable(other));
+        }
+    }
+
+    // A caption measured to place its value after it keeps its blanks: they are the room the form
+    // leaves before the value.
+    void measuresBlanksAsTheyStand()
+    {
+        RecordingPrintDevice d;
+        const MojiFit measure = MojiFit::measureWidth(MojiPen{MojiFont::MinchoFace});
+        const float bare = MojiFitProc(d, QStringLiteral("畜主"), 12, 1, 10, 20, PrintAlign::Left, measure).width;
+        const float blanks = MojiFitProc(d, QStringLiteral("   "), 12, 1, 10, 20, PrintAlign::Left, measure).width;
+        const float caption = MojiFitProc(d, QStringLiteral("畜主   "), 12, 1, 10, 20, PrintAlign::Left, measure).width;
+        QVERIFY(bare > 5 && blanks > 1);
+        QVERIFY2(qAbs(caption - (bare + blanks)) < 0.01, qPrintable(QString::number(caption)));
+    }
+
+    // A layout that lays out lines itself asks for the lines of a line rule: what the rule gives,
+    // whatever the lines measure; nothing prints.
+    void measuresLinesByItsRule_data()
+    {
+        QTest::addColumn<int>("rule");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("chars");
+        QTest::addColumn<QStringList>("lines");
+        const QString a11 = QString(11, QChar(0x3042));
+        const QString full = a11 + QChar(0x3042) + QStringLiteral("。");
+        const auto rule = [](MojiWrap w) { return int(w); };
+        QTest::newRow("hanging: the mark hangs, an empty last line") << rule(MojiWrap::Hanging) << full << 12
+                                                                      << QStringList{full, QString()};
+        QTest::newRow("characters: the mark goes down with a character")
+            << rule(MojiWrap::Characters) << full << 12 << QStringList{a11, QStringLiteral("あ。")};
+        QTest::newRow("bytes: the same") << rule(MojiWrap::Bytes) << full << 12 << QStringList{a11, QStringLiteral("あ。")};
+        QTest::newRow("half-width count: the same") << rule(MojiWrap::Hankaku) << full << 12
+                                                     << QStringList{a11, QStringLiteral("あ。")};
+        QTest::newRow("hanging: a short text whole") << rule(MojiWrap::Hanging) << a11 << 12 << QStringList{a11};
+        // An "a" takes 1.2 bytes' room in the proportional face: 30 of them fill 36 bytes.
+        QTest::newRow("characters: 40 half-width in 18 characters")
+            << rule(MojiWrap::Characters) << QString(40, 'a') << 18 << QStringList{QString(30, 'a'), QString(10, 'a')};
+        QTest::newRow("half-width count: 14 voiced katakana in 27 characters")
+            << rule(MojiWrap::Hankaku) << QString(14, QChar(0x30AC)) << 27 << QStringList{QString(14, QChar(0x30AC))};
+        QTest::newRow("bytes: an empty text is no line") << rule(MojiWrap::Bytes) << QString() << 12 << QStringList{};
+        QTest::newRow("characters: an empty text one line") << rule(MojiWrap::Characters) << QString() << 12
+                                                             << QStringList{QString()};
+    }
+    void measuresLinesByItsRule()
+    {
+        QFETCH(int, rule);
+        QFETCH(QString, text);
+        QFETCH(int, chars);
+        QFETCH(QStringList, lines);
+        RecordingPrintDevice d;
+        const MojiFit fit = MojiFit::measureLines(chars, MojiWrap(rule));
+        const MojiFitResult result = MojiFitProc(d, text, 10, 1, 20, 50, PrintAlign::Left, fit);
+        QCOMPARE(result.lines, lines);
+        QCOMPARE(result.size, 10.0f);
+        QVERIFY(d.ofKind(RecordingPrintDevice::Kind::Text).isEmpty() && d.cuts().isEmpty());
     }
 
     // Lines counted in characters keep a lot number whole where a line of the box holds it as

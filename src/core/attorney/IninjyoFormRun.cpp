@@ -5,7 +5,6 @@
 #include "core/print/common/MojiFit.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PrintAlign.h"
-#include "core/print/common/TextWidthMm.h"
 
 namespace {
 using MojiFont::MinchoFace;
@@ -61,7 +60,9 @@ void IninjyoFormRun::datePrint(PrintDevice& device, const QString& date, const f
 void IninjyoFormRun::kotaiPrint(PrintDevice& device, const QString& face, float size, const QString& number, float x,
                                 float y, float left, float right, const FormOffset& at)
 {
-    if (TextWidthMm(device, face, number, MojiFitMinSize) > right - left) {
+    const MojiFit measure = MojiFit::measureWidth(MojiPen{face});
+    if (MojiFitProc(device, number, MojiFitMinSize, MojiFont::Mincho, x, y, PrintAlign::Centre, measure).width
+        > right - left) {
         device.cut(QStringLiteral("個体番号") + PrintDevice::cutName(number));
         return;
     }

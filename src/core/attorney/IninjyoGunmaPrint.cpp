@@ -3,12 +3,11 @@
 #include "core/attorney/IninjyoFormRun.h"
 #include "core/common/PrintDevice.h"
 #include "core/print/common/ChoiceMark.h"
+#include "core/print/common/MojiFit.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PrintAlign.h"
-#include "core/print/common/TextWidthMm.h"
 
 namespace {
-using MojiFont::MinchoFace;
 const QString MonoMinchoFace = QStringLiteral("ＭＳ 明朝");
 // Where the circle round the last printed kind (肉種牛) ends.
 constexpr float LastKindRight = 25 + 4 + 4.61f * 13 + 2;
@@ -49,7 +48,10 @@ void gunmaRow(PrintDevice& device, const IninjyoFormLayout::Page& page, const QS
                                102.5f, at);
     // The fee ends at 177 and keeps clear of the last examination's day before it, smaller where
     // it is long (an eight-digit fee ran over the day).
-    const float feeLeft = LastDayX + 0.5f * TextWidthMm(device, MinchoFace, QStringLiteral("00"), 10) + 0.8f;
+    const MojiFit measure = MojiFit::measureWidth();
+    const float days = MojiFitProc(device, QStringLiteral("00"), 10, MojiFont::Mincho, LastDayX, y, PrintAlign::Centre,
+                                   measure).width;
+    const float feeLeft = LastDayX + 0.5f * days + 0.8f;
     MojiFitProc(device, r.value(IninjyoList::HiCol), 11, MojiFont::Mincho, 177, y, PrintAlign::Right,
                 IninjyoFormRun::pen(d, 0, feeLeft, 177.01f));
     MojiFitProc(device, r.value(IninjyoList::ByoCol), 9.5f, MojiFont::Mincho, 103, y, PrintAlign::Left,

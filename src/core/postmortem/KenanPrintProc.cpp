@@ -16,7 +16,6 @@
 #include "core/print/common/PrintWrap.h"
 #include "core/print/common/SindansyoPages.h"
 #include "core/print/common/SindansyoSkeleton.h"
-#include "core/print/common/TextWidthMm.h"
 
 #include <QList>
 #include <algorithm>
@@ -145,8 +144,9 @@ const QList<DrawnForm::Label>& kenanCaptions()
 // the caption's length: where it ends).
 float captionAt(PrintDevice& device, const QString& caption, float x, float size, qsizetype index)
 {
-    device.setFontName(MojiPrintFace(1));
-    return x - float(MojiPrintShiftMm(caption, size, 1, 0)) + TextWidthMm(device, caption.left(index), size);
+    const MojiFit measure = MojiFit::measureWidth();
+    return x - float(MojiPrintShiftMm(caption, size, 1, 0))
+           + MojiFitProc(device, caption.left(index), size, 1, x, 0, PrintAlign::Left, measure).width;
 }
 
 // The certificate's sheets as the certificate skeleton prints them: as many identical A4

@@ -1,8 +1,10 @@
 #include "core/postmortem/KenanWrapProc.h"
-#include "core/print/common/GyoWakeLines.h"
 
+#include "core/print/common/MojiFit.h"
+#include "core/print/common/PrintAlign.h"
 
-QStringList KenanWrapProc::lines(const QString& text, int width)
+QStringList KenanWrapProc::lines(PrintDevice& device, const QString& text, int width)
 {
-    return GyoWakeLines(text, width);
+    const MojiFit rule = MojiFit::measureLines(width, MojiWrap::Hankaku);
+    return MojiFitProc(device, text, 12, 1, 0, 0, PrintAlign::Left, rule).lines;
 }

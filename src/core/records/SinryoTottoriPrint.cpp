@@ -7,7 +7,6 @@
 #include "core/print/common/MojiFit.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PrintRow.h"
-#include "core/print/common/TextWidthMm.h"
 #include "core/records/SinryoKirokuGroup.h"
 
 #include <QHash>
@@ -49,7 +48,8 @@ void cardMoji(PrintDevice& device, const Card& c, const PrintRow<Card>& row, con
 void captioned(PrintDevice& device, const QString& caption, const QString& value, float y, const FormOffset& at)
 {
     MojiFitProc(device, caption, CardLineSize, 1, CardLeft, y, PrintAlign::Left, cardPen(at));
-    const float x = CardLeft + TextWidthMm(device, caption, CardLineSize);
+    const MojiFit measure = MojiFit::measureWidth(MojiPen{MinchoFace});
+    const float x = CardLeft + MojiFitProc(device, caption, CardLineSize, 1, CardLeft, y, PrintAlign::Left, measure).width;
     MojiFitProc(device, value, CardLineSize, 1, x, y, PrintAlign::Left, cardPen(at, x, CardRight));
 }
 

@@ -12,7 +12,6 @@
 #include "core/print/common/PrintAlign.h"
 #include "core/print/common/PrintRow.h"
 #include "core/print/common/PrintWrap.h"
-#include "core/print/common/TextWidthMm.h"
 
 #include <QList>
 #include <cmath>
@@ -185,8 +184,7 @@ float printQuantity(KarteSlot& s, const QStringList& line, float y, int contentL
     const int twoLineGrowth = noCategory ? 2 : contentLines == 1 ? 1 : 0;
     const auto first = [&s, y](const QString& text, float size, float x) {
         s.text(text, size, x, y);
-        s.device.setFontName(MojiPrintFace(Mincho));
-        return x + TextWidthMm(s.device, text, size);
+        return x + MojiFitProc(s.device, text, size, Mincho, x, y, PrintAlign::Left, MojiFit::measureWidth()).width;
     };
     if (q.startsWith(QStringLiteral("往診"))) {
         const QStringList parts = q.split(u'：');

@@ -11,7 +11,6 @@
 #include "core/print/common/PrintRow.h"
 #include "core/print/common/PrintWrap.h"
 #include "core/print/common/SindansyoText.h"
-#include "core/print/common/WrapText.h"
 #include "core/treatment/TensuText.h"
 
 #include <cmath>
@@ -338,7 +337,8 @@ void TiryoboPrint::TiryoboWrapProc(PrintDevice& device, const QString& text, dou
         TiryoboMojiProc(device, text, x, y0, size, Left);
         return;
     }
-    const QStringList lines = WrapText::byteLines(text, width);
+    const MojiFit rule = MojiFit::measureLines(width, MojiWrap::Bytes);
+    const QStringList lines = MojiFitProc(device, text, float(size), 1, float(x), float(y0), PrintAlign::Left, rule).lines;
     const PrintWrap wrap(device);
     for (qsizetype j = 0; j < lines.size(); ++j)
         TiryoboMojiProc(device, lines.at(j), x, y0 - 1 + BookWrapPitch * double(j), size, Left);

@@ -38,7 +38,7 @@ public:
     // A text by the book's rule (ListPrintRule::book), its line's middle at y: centred by bytes,
     // from x, or ending at x by characters.
     static void TiryoboMojiProc(PrintDevice& device, const QString& text, double x, double y, int size, Align align);
-    // A text wrapped at width full-width characters (2 x width bytes, WrapText::byteLines), lines
+    // A text wrapped at width full-width characters (2 x width bytes, MojiWrap::Bytes), lines
     // 3.8 mm apart, as one wrapped value; a text of more than width characters starts 1 mm higher.
     static void TiryoboWrapProc(PrintDevice& device, const QString& text, double x, double y0, int size, int width);
     // The two built texts of a row: temperature, course, management and sire; and the treatment.

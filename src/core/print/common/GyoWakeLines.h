@@ -1,5 +1,8 @@
 #pragma once
 
+// Private to its folder: a layout cuts a text into lines through MojiFitProc's measure (MojiFit.h,
+// MojiWrap).
+
 #include <QString>
 #include <QStringList>
 

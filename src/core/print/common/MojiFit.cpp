@@ -3,6 +3,7 @@
 #include "core/common/PrintDevice.h"
 #include "core/print/common/DrawnCellPrintProc.h"
 #include "core/print/common/FontFitPrintProc.h"
+#include "core/print/common/GyoWakeLines.h"
 #include "core/print/common/GyoWakePrint.h"
 #include "core/print/common/ListPrintRule.h"
 #include "core/print/common/MojiBoxPrintProc.h"
@@ -176,6 +177,22 @@ MojiFitResult fitTiryo(PrintDevice& device, const QString& text, float x, float 
     return {.whole = lines.size() <= 3, .lines = lines};
 }
 
+// The lines of a text by the line rule, chars full-width characters a line (MojiWrap).
+QStringList ruleLines(MojiWrap rule, const QString& text, int chars)
+{
+    switch (rule) {
+    case MojiWrap::Characters:
+        return WrapText::pieces(text, chars);
+    case MojiWrap::Hankaku:
+        return GyoWakeLines(text, chars);
+    case MojiWrap::Bytes:
+        return WrapText::byteLines(text, chars);
+    case MojiWrap::Hanging:
+        break;
+    }
+    return WrapText::lines(text, chars);
+}
+
 // What the rule of a measure mode sets out, nothing printed.
 MojiFitResult measured(PrintDevice& device, const QString& text, float size, int font, float x, float y,
                        const MojiFit& fit)
@@ -188,6 +205,12 @@ MojiFitResult measured(PrintDevice& device, const QString& text, float size, int
         const std::optional<float> line = TextFitSize(device, fit.width(), text, fit.minSize(), size);
         return {.whole = line.has_value(), .size = line.value_or(fit.minSize()), .lines = {text}};
     }
+    case Mode::MeasureWidth: {
+        const QString face = fit.pen().face.isEmpty() ? MojiPrintFace(font) : fit.pen().face;
+        return {.size = size, .lines = {text}, .width = TextWidthMm(device, face, text, size)};
+    }
+    case Mode::MeasureLines:
+        return {.size = size, .lines = ruleLines(fit.wrap(), text, fit.chars())};
     case Mode::MeasureWrap: {
         const WrapTextFit wrapped = WrapTextFitProc(device, text, fit.chars(), size, font, fit.width());
         return {.size = wrapped.size, .lines = wrapped.lines};
@@ -202,7 +225,8 @@ MojiFitResult measured(PrintDevice& device, const QString& text, float size, int
         return {.size = size, .lines = TextWrapProc(device, size, fit.width(), text)};
     default: {
         const float fitted = MojiFitSize(device, text, size, font, fit.width());
-        return {.whole = TextWidthMm(device, text, fitted) <= fit.width(), .size = fitted, .lines = {text}};
+        const float width = TextWidthMm(device, text, fitted);
+        return {.whole = width <= fit.width(), .size = fitted, .lines = {text}, .width = width};
     }
     }
 }
@@ -285,7 +309,9 @@ MojiFitResult MojiFitProc(PrintDevice& device, const QStringList& paragraphs, fl
     // The paragraphs as one value, apart by a mark that parts every number and is no character
     // of a text (a blank to MojiNumberCut).
     const QChar apart = QChar::LineSeparator;
-    const WrapBoxStyle style{size, fontNumber, fit.chars(), fit.pitch(), fit.gap(), fit.wrap()};
+    const MojiWrap rule = fit.wrap();
+    const WrapBoxStyle style{size, fontNumber, fit.chars(), fit.pitch(), fit.gap(),
+                             [rule](const QString& text, int chars) { return ruleLines(rule, text, chars); }};
     return numbersWhole(device, fit.name(), paragraphs.join(apart), [&](const QString& shown) -> MojiFitResult {
         const WrapBoxResult laid =
             WrapBoxPrintProc(device, shown.split(apart), {x, y, fit.box().right, fit.box().bottom}, style);
@@ -344,9 +370,9 @@ MojiFit MojiFit::wrappedInkApart(int chars, float pitch)
     return {Mode::WrappedInkApart, {.chars = chars, .pitch = pitch}};
 }
 
-MojiFit MojiFit::paragraphs(const MojiBox& box, int chars, float pitch, float gap, Wrap wrap)
+MojiFit MojiFit::paragraphs(const MojiBox& box, int chars, float pitch, float gap, MojiWrap wrap)
 {
-    return {Mode::Paragraphs, {.box = box, .chars = chars, .pitch = pitch, .gap = gap, .wrap = std::move(wrap)}};
+    return {Mode::Paragraphs, {.box = box, .chars = chars, .pitch = pitch, .gap = gap, .wrap = wrap}};
 }
 
 MojiFit MojiFit::onPage(const PrintPageModel& page)
@@ -432,6 +458,21 @@ MojiFit MojiFit::ruledBlank(ListPrintRule& rule, const MojiBox& box)
 MojiFit MojiFit::measureLine(float width)
 {
     return {Mode::MeasureLine, {.width = width}};
+}
+
+MojiFit MojiFit::measureWidth()
+{
+    return {Mode::MeasureWidth, {}};
+}
+
+MojiFit MojiFit::measureWidth(const MojiPen& pen)
+{
+    return {Mode::MeasureWidth, {.pen = pen}};
+}
+
+MojiFit MojiFit::measureLines(int chars, MojiWrap wrap)
+{
+    return {Mode::MeasureLines, {.chars = chars, .wrap = wrap}};
 }
 
 MojiFit MojiFit::measureWrap(int chars, float width)
@@ -548,5 +589,5 @@ bool MojiFit::ruledForm() const
 
 bool MojiFit::measuring() const
 {
-    return mode_ >= Mode::MeasureLine;
+    return mode_ >= Mode::MeasureWidth;
 }

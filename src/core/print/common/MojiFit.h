@@ -25,6 +25,20 @@ constexpr float MojiFitCellStep = 0.25f;   // the lines of a cell, lines counted
 constexpr float MojiFitDrawnStep = 1.0f;   // a drawn form's value between edges, its wrapped lines
 constexpr float MojiFitScaleStep = 0.05f;  // paragraphs and a slot's texts scaled together (MojiSlot)
 
+// The rule by which a value is cut into lines of chars full-width characters a line: a line runs
+// to the character that brings it to 2 x chars bytes of the Japanese code page (a half-width
+// character counted as wide as its type is) and ends where the line-breaking rule lets it (no
+// closing mark starts the next line, no number, code or quantity is split). The rules differ in
+// when a text stays one line and in how a text's end is treated:
+enum class MojiWrap {
+    Hanging,     // the certificates' wrap: one line while at most chars characters; "。" and "、"
+                 // after a full line hang at its end; the last line possibly empty
+    Characters,  // one line while at most chars characters as they stand; no empty last line
+    Hankaku,     // the same, the characters counted after full-width ones are turned into their
+                 // narrow forms (a voiced katakana counts two)
+    Bytes,       // cut by its bytes however short; an empty text is no line
+};
+
 // Where the wrapped lines of a drawn form's value stand (MojiFit::drawnWrapped), h the lines'
 // height and the lines h + 0.5 mm apart:
 enum class MojiStack {
@@ -140,8 +154,12 @@ struct MojiTiryo
 //
 // A layout that sets out the lines itself asks MojiFitProc to measure them: nothing prints, the
 // result gives what the rule sets out:
-//   measureLine(width)                one line's size within a width; .size, whole when it fits at
-//                                     it                                         (MojiFitSize)
+//   measureWidth(), measureWidth(pen) one line's width at the size, in the face of the font number
+//                                     or the pen's, the text as it stands, blanks too; .width
+//   measureLine(width)                one line's size within a width; .size, .width at it, whole
+//                                     when it fits at it                         (MojiFitSize)
+//   measureLines(chars, wrap)         a text cut by a line rule (MojiWrap), chars full-width
+//                                     characters a line, whatever it measures; .lines
 //   measureWrap(chars, width)         the certificates' wrapped lines, chars full-width characters
 //                                     (2 x chars bytes) a line, kept within a width in tenths of a
 //                                     point; .lines, .size                       (WrapTextFitProc)
@@ -173,9 +191,9 @@ public:
         WrappedInkApart, Paragraphs, OnPage, OnPageBetween, Tiryo,
         Drawn, DrawnBetween, DrawnSpread, DrawnWhole, DrawnCell, DrawnTwoLines, DrawnWrapped,
         Ruled, RuledBetween, RuledWhole, RuledWrapped, RuledWrappedIn, RuledBlank,
-        MeasureLine, MeasureWrap, MeasureCell, MeasureByWidth, MeasureTwoLines, MeasureTiryo,
+        MeasureWidth, MeasureLine, MeasureLines, MeasureWrap, MeasureCell, MeasureByWidth, MeasureTwoLines,
+        MeasureTiryo,
     };
-    using Wrap = std::function<QStringList(const QString& text, int chars)>;
 
     MojiFit() = default;
 
@@ -188,7 +206,7 @@ public:
     static MojiFit charLines(const MojiBox& box, int chars, float pitch);
     static MojiFit wrapped(int chars, float pitch);
     static MojiFit wrappedInkApart(int chars, float pitch);
-    static MojiFit paragraphs(const MojiBox& box, int chars, float pitch, float gap, Wrap wrap);
+    static MojiFit paragraphs(const MojiBox& box, int chars, float pitch, float gap, MojiWrap wrap);
     static MojiFit onPage(const PrintPageModel& page);
     static MojiFit onPage(const PrintPageModel& page, const MojiBox& box);
     static MojiFit tiryo(const MojiTiryo& style);
@@ -209,7 +227,10 @@ public:
     static MojiFit ruledWrappedIn(ListPrintRule& rule, const MojiBox& box, int chars, float pitch);
     static MojiFit ruledBlank(ListPrintRule& rule, const MojiBox& box);
 
+    static MojiFit measureWidth();
+    static MojiFit measureWidth(const MojiPen& pen);
     static MojiFit measureLine(float width);
+    static MojiFit measureLines(int chars, MojiWrap wrap);
     static MojiFit measureWrap(int chars, float width);
     static MojiFit measureCell(float width, int chars, int maxLines);
     static MojiFit measureByWidth(float width);
@@ -240,7 +261,7 @@ public:
     float minSize() const { return parts_.minSize; }
     MojiStack stack() const { return parts_.stack; }
     float gap() const { return parts_.gap; }
-    const Wrap& wrap() const { return parts_.wrap; }
+    MojiWrap wrap() const { return parts_.wrap; }
     const PrintPageModel* page() const { return parts_.page; }
     const MojiTiryo& tiryoStyle() const { return parts_.tiryo; }
     ListPrintRule* rule() const { return parts_.rule; }
@@ -266,7 +287,7 @@ private:
         float minSize = 0;   // a drawn form's smallest size tried upward
         MojiStack stack = MojiStack::AboutPoint;
         float gap = 0;       // paragraphs: the extra space between them, in pitches
-        Wrap wrap = {};      // paragraphs: the line rule
+        MojiWrap wrap = MojiWrap::Hanging;   // paragraphs and a measure of lines: the line rule
         const PrintPageModel* page = nullptr;
         MojiTiryo tiryo = {};
         ListPrintRule* rule = nullptr;
@@ -285,8 +306,9 @@ static_assert(!std::is_aggregate_v<MojiFit>);
 // What a fit printed. whole is false when something was cut or left out (named on the device);
 // size is the size the lines printed at, lines the lines (lines counted in characters), nextY
 // where a line after the last one would go (Paragraphs), lastY the y the last line was placed at
-// (a list's value wrapped in its box by the rule, as the rule takes y). A caller that only asks
-// whether the value printed whole reads it as a bool.
+// (a list's value wrapped in its box by the rule, as the rule takes y), width the millimetres one
+// measured line takes at size. A caller that only asks whether the value printed whole reads it as
+// a bool.
 struct MojiFitResult
 {
     bool whole = true;
@@ -294,6 +316,7 @@ struct MojiFitResult
     QStringList lines = {};
     float nextY = 0;
     float lastY = 0;
+    float width = 0;
 
     operator bool() const { return whole; }
 };

@@ -2,8 +2,9 @@
 
 #include "core/common/PrintDevice.h"
 #include "core/print/common/DrawnFormBuilder.h"
+#include "core/print/common/MojiFit.h"
 #include "core/print/common/MojiPrintShift.h"
-#include "core/print/common/TextWidthMm.h"
+#include "core/print/common/PrintAlign.h"
 
 #include <algorithm>
 #include <cmath>
@@ -76,17 +77,23 @@ const DateCaption ManryoDate{QStringLiteral("　　年　  月  　日"), 174.25
 constexpr float WordInset = 0.25f;
 constexpr float RuleGap = 0.3f;
 
+// The width of a caption's text as the form draws it, in its face.
+float wakuCaptionWidth(PrintDevice& device, const QString& text, float size)
+{
+    const MojiFit measure = MojiFit::measureWidth(MojiPen{MojiFont::MinchoFace});
+    return MojiFitProc(device, text, size, MojiFont::Mincho, 0, 0, PrintAlign::Left, measure).width;
+}
+
 // Where the characters of a caption spread over a width start, from its x, as the caption prints
 // them (a caption without blanks or "。"), and each one's end after them.
 QList<float> spreadEdges(PrintDevice& device, const QString& text, float size, float width)
 {
-    device.setFontName(MojiFont::MinchoFace);
-    const float gap = (width - TextWidthMm(device, text, size)) / float(text.size() - 1);
+    const float gap = (width - wakuCaptionWidth(device, text, size)) / float(text.size() - 1);
     QList<float> edges;
     float x = 0;
     for (const QChar c : text) {
         edges.append(x);
-        x += TextWidthMm(device, QString(c), size);
+        x += wakuCaptionWidth(device, QString(c), size);
         edges.append(x);
         x += gap;
     }
@@ -373,16 +380,15 @@ std::array<std::pair<float, float>, 3> HakusiWakuProc::dateBlanks(PrintDevice& d
     const DateCaption& t = which == DateTemplate::Cover   ? CoverDate
                            : which == DateTemplate::Birth ? BirthDate
                                                           : ManryoDate;
-    device.setFontName(MojiFont::MinchoFace);
-    const float start = t.x - TextWidthMm(device, t.text, Size) / 2;
+    const float start = t.x - wakuCaptionWidth(device, t.text, Size) / 2;
     std::array<std::pair<float, float>, 3> blanks;
     float from = t.cellLeft + RuleGap;
     qsizetype at = 0;
     for (size_t i = 0; i < 3; ++i) {
         at = t.text.indexOf(QStringLiteral("年月日").at(qsizetype(i)), at);
-        const float left = start + TextWidthMm(device, t.text.left(at), Size);
+        const float left = start + wakuCaptionWidth(device, t.text.left(at), Size);
         blanks[i] = {from, left + WordInset};
-        from = left + TextWidthMm(device, t.text.mid(at, 1), Size) - WordInset;
+        from = left + wakuCaptionWidth(device, t.text.mid(at, 1), Size) - WordInset;
     }
     return blanks;
 }

@@ -9,7 +9,6 @@
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PrintWrap.h"
 #include "core/print/common/SindansyoText.h"
-#include "core/print/common/WrapText.h"
 #include "core/print/ibaraki/HakusiWakuProc.h"
 #include "core/print/ibaraki/IbarakiMoji.h"
 #include "core/print/ibaraki/IbarakiSheet.h"
@@ -28,7 +27,7 @@ void byoWrap(PrintDevice& device, IbarakiSheet& m, const QString& text, float x,
 {
     if (text.isEmpty())
         return;
-    const MojiFit fit = MojiFit::paragraphs(box, chars, 3, 0, WrapText::pieces);
+    const MojiFit fit = MojiFit::paragraphs(box, chars, 3, 0, MojiWrap::Characters);
     if (!MojiFitProc(device, QStringList{text}, 9, MojiFont::Mincho, x, y, fit))
         m.shortened.append(what);
 }

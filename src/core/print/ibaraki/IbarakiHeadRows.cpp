@@ -4,9 +4,9 @@
 #include "core/common/PrintDevice.h"
 #include "core/common/SharedUtil.h"
 #include "core/print/common/ListPrintRule.h"
+#include "core/print/common/MojiFit.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/SindansyoText.h"
-#include "core/print/common/TextWidthMm.h"
 #include "core/print/ibaraki/HakusiWakuProc.h"
 #include "core/print/ibaraki/IbarakiMarkRows.h"
 #include "core/print/ibaraki/IbarakiMoji.h"
@@ -96,9 +96,11 @@ HeadOwnerFit headOwnerFit(PrintDevice& device, const IbarakiSheet& m)
     const QString last = SharedUtil::Trim(line.last);
     if (last.isEmpty() || line.name.isEmpty())
         return line;
-    device.setFontName(MojiPrintFace(MojiFont::Mincho));
-    const float a = TextWidthMm(device, last, 11);
-    const float b = TextWidthMm(device, line.name, line.nameSize);
+    const auto measured = [&device](const QString& text, float size) {
+        return MojiFitProc(device, text, size, MojiFont::Mincho, 0, 0, PrintAlign::Left, MojiFit::measureWidth()).width;
+    };
+    const float a = measured(last, 11);
+    const float b = measured(line.name, line.nameSize);
     const float room = HeadOwnerLine.right - HeadLastX - ListPrintRule::FieldGap;
     const float end = HeadLastX + (a + b <= room ? a : room * a / (a + b));
     line.lastBox.right = end;

@@ -8,7 +8,6 @@
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/Pict2PrintProc.h"
 #include "core/print/common/SindansyoText.h"
-#include "core/print/common/WrapText.h"
 #include "core/print/ibaraki/HakusiWakuProc.h"
 #include "core/print/ibaraki/IbarakiMoji.h"
 #include "core/print/ibaraki/IbarakiTiryo.h"
@@ -110,7 +109,7 @@ void sinsatuCourse(PrintDevice& device, IbarakiSheet& m, const IbarakiSinsatu::B
     const bool small = keika.size() > 65;
     const float bottom = (b.hasPlTest() ? b.by + 14 : IbarakiSinsatu::boxEnd(b.k)) - 0.3f;
     const MojiFit fit = MojiFit::paragraphs({.right = b.bx + SinsatuCourseRight, .bottom = bottom}, small ? 13 : 11,
-                                            small ? 2.8f : 3.7f, 0, WrapText::pieces);
+                                            small ? 2.8f : 3.7f, 0, MojiWrap::Characters);
     const bool whole =
         MojiFitProc(device, QStringList{keika}, small ? 8 : 9.7f, MojiFont::Mincho, b.bx + 10, b.by + (small ? 7 : 8), fit);
     if (!whole)

@@ -11,7 +11,6 @@
 #include "core/print/common/PrintWrap.h"
 #include "core/print/common/SindansyoPrintRun.h"
 #include "core/print/common/TiryoLineSetProc.h"
-#include "core/print/common/WrapText.h"
 #include "core/print/ibaraki/IbarakiSheet.h"
 
 #include <QList>
@@ -122,7 +121,9 @@ TiryoRowText tiryoRowText(PrintDevice& device, IbarakiSheet& m, const TiryoBox& 
     const QString category = SharedUtil::Trim(b.tiryo(i).text(TiryoLine::Bunrui));
     TiryoRowText row;
     if (category != QStringLiteral("診療点数無"))
-        row.category = WrapText::pieces(tiryoShortCategory(category), 3);
+        row.category = MojiFitProc(device, tiryoShortCategory(category), 0, MojiFont::Mincho, 0, 0, PrintAlign::Left,
+                                   MojiFit::measureLines(3, MojiWrap::Characters))
+                           .lines;
     row.content = tiryoContentLines(device, m, b, i, lineBytes);
     row.price = KingakuFormatProc(b.tiryo(i).text(TiryoLine::Yakka));
     if (b.tiryo(i).text(TiryoLine::BTen) != QLatin1String("0"))

@@ -5,7 +5,6 @@
 #include "core/common/PrintDevice.h"
 #include "core/common/SharedUtil.h"
 #include "core/common/ValueReader.h"
-#include "core/print/common/GyoWakeLines.h"
 #include "core/print/common/MarkPrintProc.h"
 #include "core/print/common/MojiFit.h"
 #include "core/print/common/MojiPrintShift.h"
@@ -15,7 +14,6 @@
 #include "core/print/common/SindansyoEpisode.h"
 #include "core/print/common/SindansyoPrintRun.h"
 #include "core/print/common/SindansyoText.h"
-#include "core/print/common/TextWidthMm.h"
 #include "core/print/common/TiryoLineSetProc.h"
 
 #include <QHash>
@@ -69,11 +67,6 @@ struct Visit
     }
 };
 
-QStringList gyoWakeLines(const QString& text, int chars)
-{
-    return GyoWakeLines(text, chars);
-}
-
 QString okinawaVisitDatePart(const Visit& v, int part)
 {
     return SharedUtil::Trim(v.sinsatu().SinsatuDate.split(QLatin1Char('.')).value(part));
@@ -121,7 +114,7 @@ void printHeader(const Visit& v, QStringList& shortened)
     PictPrintProc(v.device, ValueReader::leadingInt(v.sinsatu().PictNb), X + 23, py);
     const float bottom = (v.e.plTested(v.row) ? v.y + 19 : v.end) - 0.3f;
     const MojiFit course =
-        MojiFit::paragraphs({.right = CourseColumn.right, .bottom = bottom}, 10, 3.8f, 0, gyoWakeLines);
+        MojiFit::paragraphs({.right = CourseColumn.right, .bottom = bottom}, 10, 3.8f, 0, MojiWrap::Hankaku);
     if (!MojiFitProc(v.device, QStringList{SindansyoText::keikaText(v.e, v.row)}, 9.2f, Mincho, X + 1.5f, v.y + 8,
                      course))
         shortened.append(v.named(QStringLiteral("現症経過")));
@@ -190,7 +183,9 @@ bool printOkinawaSinsatuTiryo(const Visit& v, int k, float top, float height, fl
 // Whether a content fits one line of its column at the smallest type.
 bool oneLine(PrintDevice& device, const QString& text)
 {
-    return TextWidthMm(device, MojiFont::MinchoFace, text, MojiFitMinSize) <= NaiyoColumn.right - NaiyoColumn.left;
+    const MojiFit measure = MojiFit::measureWidth();
+    return MojiFitProc(device, text, MojiFitMinSize, Mincho, NaiyoColumn.left, 0, Left, measure).width
+           <= NaiyoColumn.right - NaiyoColumn.left;
 }
 
 // The treatment rows of a visit from 2 mm above the first row's y, each as high as the pitch

@@ -5,7 +5,6 @@
 #include "core/common/KingakuFormatProc.h"
 #include "core/common/SharedUtil.h"
 #include "core/common/ValueReader.h"
-#include "core/print/common/GyoWakeLines.h"
 #include "core/print/common/MarkPrintProc.h"
 #include "core/print/common/MojiFit.h"
 #include "core/print/common/MojiPrintShift.h"
@@ -237,13 +236,20 @@ const BoxRows& sagaSinsatuOusinRows()
     return table;
 }
 
+// A text cut into lines of chars characters as they stand (MojiWrap::Characters).
+QStringList sagaSinsatuLines(PrintDevice& device, const QString& text, int chars)
+{
+    const MojiFit rule = MojiFit::measureLines(chars, MojiWrap::Characters);
+    return MojiFitProc(device, text, TiryoSize, Mincho, 0, 0, Left, rule).lines;
+}
+
 // A wrapped text of the box laid into the slot: lines of width characters (at the slot's scale)
 // from y, each kept within mm millimetres (a run of wide letters without a break point that
 // fills a line is printed smaller, cut and named at the legible floor); the lines it takes.
 int sagaSinsatuWrap(MojiSlot& slot, const QString& text, int width, float x, float y, float pitch, float mm)
 {
-    return slot.lines(GyoWakeLines(text, slot.chars(width), GyoWakeCount::Characters), TiryoSize, Mincho, x, y, pitch,
-                      Left, mm);
+    return slot.lines(sagaSinsatuLines(slot.device(), text, slot.chars(width)), TiryoSize, Mincho, x, y, pitch, Left,
+                      mm);
 }
 
 // The amount columns of a treatment row, across from X: the drug price, the B and the A points,
@@ -263,10 +269,10 @@ constexpr MojiBox SagaATenColumn{86, 98};
 // to the slot's at which each keeps within the column.
 int sagaBunruiWrap(MojiSlot& slot, const QString& category, float x, float y, float pitch)
 {
-    QStringList lines = GyoWakeLines(category, slot.chars(3), GyoWakeCount::Characters);
+    QStringList lines = sagaSinsatuLines(slot.device(), category, slot.chars(3));
     if (lines.size() > 1) {
         const int even = int((category.size() + lines.size() - 1) / lines.size());
-        const QStringList evened = GyoWakeLines(category, even, GyoWakeCount::Characters);
+        const QStringList evened = sagaSinsatuLines(slot.device(), category, even);
         if (evened.size() == lines.size())
             lines = evened;
     }
@@ -374,9 +380,8 @@ QString SagaSinsatuProc::jikanText(const QString& start, const QString& end)
 bool SagaSinsatuProc::WrapPrint(PrintDevice& device, const QString& text, float x, float y, const MojiBox& box,
                                 int width, float pitch, float size)
 {
-    const auto lines = [](const QString& t, int chars) { return GyoWakeLines(t, chars, GyoWakeCount::Characters); };
     return MojiFitProc(device, QStringList{text}, size, Mincho, x, y,
-                       MojiFit::paragraphs({.right = box.right, .bottom = box.bottom}, width, pitch, 0, lines))
+                       MojiFit::paragraphs({.right = box.right, .bottom = box.bottom}, width, pitch, 0, MojiWrap::Characters))
         .whole;
 }
 

@@ -7,8 +7,6 @@
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/MojiSlot.h"
 #include "core/print/common/SindansyoText.h"
-#include "core/print/common/TextWidthMm.h"
-#include "core/print/common/WrapText.h"
 #include "core/print/mie_saga_okinawa/SindansyoMieSheet.h"
 
 namespace {
@@ -54,17 +52,21 @@ struct MieByoCell
 };
 
 // Whether a value keeps inside a box (its right edge and bottom) at its place in the form's
-// lines (WrapText) of width characters at its size and pitch, their type apart (MojiPrintProc puts
+// lines (MojiWrap::Hanging) of width characters at its size and pitch, their type apart (MojiPrintProc puts
 // the type's top a sixth of its size above y).
 bool mieWrapFits(PrintDevice& device, const QString& text, float size, float x, float y, int width, float pitch,
                  const MieByoCell& box)
 {
-    QStringList lines = WrapText::lines(text, width);
+    const auto measured = [&](const QString& t, const MojiFit& fit) {
+        return MojiFitProc(device, t, size, Mincho, x, y, PrintAlign::Left, fit);
+    };
+    QStringList lines =
+        measured(text, MojiFit::measureLines(width, MojiWrap::Hanging)).lines;
     lines.removeAll(QString());
     const float bottom = y + float(lines.size() - 1) * pitch + size * MojiFont::MmPerPoint - size / 6;
     bool fits = bottom <= box.bottom && (lines.size() < 2 || pitch >= MojiSlot::apartPitch(size));
     for (const QString& line : lines)
-        fits = fits && x + TextWidthMm(device, line, size) <= box.right;
+        fits = fits && x + measured(line, MojiFit::measureWidth()).width <= box.right;
     return fits;
 }
 
@@ -96,7 +98,7 @@ void printMieByoNames(PrintDevice& device, SindansyoMieSheet& m)
         const MieByoCell cell = m.a4 ? MieByoCell{at.x, isLong ? row.a4Top : at.y, 43 - 0.3f, row.a4Bottom - 0.3f}
                                      : MieByoCell{at.x, at.y, 64 - 1, row.b4Bottom};
         const MojiFit fit =
-            MojiFit::paragraphs({.right = cell.right, .bottom = cell.bottom}, width, 2.7f, 0, WrapText::lines);
+            MojiFit::paragraphs({.right = cell.right, .bottom = cell.bottom}, width, 2.7f, 0, MojiWrap::Hanging);
         // Lines that keep inside the cell at the form's size print there as they stand.
         if (mieWrapFits(device, row.name, size, at.x, at.y, width, 2.7f, cell)) {
             MojiFitProc(device, QStringList{row.name}, size, Mincho, at.x, at.y, fit);
@@ -275,11 +277,11 @@ void printMieRinkokuGenin(PrintDevice& device, SindansyoMieSheet& m)
         // form's pitch of 2.6, from 85.3 without a report; the report's lines keep as far apart
         // as their type (3.1 mm).
         const float gap = (2.6f + 1.3f) / MojiSlot::apartPitch(size) - 1;
-        const MojiFit fit = MojiFit::paragraphs({.right = 93.5f, .bottom = 97.7f}, 19, 2.6f, gap, WrapText::lines);
+        const MojiFit fit = MojiFit::paragraphs({.right = 93.5f, .bottom = 97.7f}, 19, 2.6f, gap, MojiWrap::Hanging);
         whole = MojiFitProc(device, {report, cause}, size, Mincho, 40, report.isEmpty() ? 84 + 1.3f : 84, fit);
     } else {
         const auto fit = [](float bottom) {
-            return MojiFit::paragraphs({.right = 118, .bottom = bottom}, 22, 3, 0.5f, WrapText::lines);
+            return MojiFit::paragraphs({.right = 118, .bottom = bottom}, 22, 3, 0.5f, MojiWrap::Hanging);
         };
         whole = MojiFitProc(device, QStringList{report}, size, Mincho, 32, 110, fit(116.4f));
         whole = MojiFitProc(device, QStringList{cause}, size, Mincho, 32, 118, fit(134.3f)) && whole;

@@ -9,7 +9,6 @@
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/SindansyoPageCount.h"
 #include "core/print/common/SindansyoText.h"
-#include "core/print/common/TextWidthMm.h"
 #include "core/print/mie_saga_okinawa/SindansyoMieByoProc.h"
 #include "core/print/mie_saga_okinawa/SindansyoMieProc.h"
 #include "core/print/mie_saga_okinawa/SindansyoMieSinsatuProc.h"
@@ -219,11 +218,14 @@ void mieFeaturesA4(PrintDevice& device, const MieSheet& m, const MieRow& row, co
         float from = 162;
         if (!keiro.isEmpty()) {
             const MojiFit measure = MojiFit::measureLine(color.fit.box().right - color.fit.box().left);
-            const float size =
-                MojiFitProc(device, keiro, color.size, color.font, color.x, color.y, color.align, measure).size;
-            from = std::max(from, std::min(color.x + TextWidthMm(device, keiro, size), MieFrameA4) + 1.5f);
+            const float width =
+                MojiFitProc(device, keiro, color.size, color.font, color.x, color.y, color.align, measure).width;
+            from = std::max(from, std::min(color.x + width, MieFrameA4) + 1.5f);
         }
-        if (MieFrameA4 - from > 0 && TextWidthMm(device, tokutyo, MojiFitMinSize) <= 2 * (MieFrameA4 - from)) {
+        const MojiFit atFloor = MojiFit::measureWidth();
+        if (MieFrameA4 - from > 0
+            && MojiFitProc(device, tokutyo, MojiFitMinSize, row.font, from, color.y, row.align, atFloor).width
+                   <= 2 * (MieFrameA4 - from)) {
             // On the colour's two lines, between the rules of its row.
             MojiFitProc(device, tokutyo, row.size, row.font, from, color.y, row.align,
                         MojiFit::lineOrTwo({from, MieFrameA4, 44.2f, 49.8f}));

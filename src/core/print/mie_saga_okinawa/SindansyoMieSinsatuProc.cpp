@@ -10,7 +10,6 @@
 #include "core/print/common/PrintRow.h"
 #include "core/print/common/SindansyoPrintRun.h"
 #include "core/print/common/SindansyoText.h"
-#include "core/print/common/WrapText.h"
 #include "core/print/mie_saga_okinawa/SindansyoMieProc.h"
 #include "core/print/mie_saga_okinawa/SindansyoMieSheet.h"
 
@@ -135,7 +134,7 @@ void mieKeikaDraw(PrintDevice& device, const MieVisit& v, const MieVisitRow& row
     if (text.isEmpty())
         return;
     const MojiBox box{.right = row.fit.box().right, .bottom = (v.m.e.plTested(v.row) ? plMarkTop(v) : v.end) - 0.3f};
-    const MojiFit fit = MojiFit::paragraphs(box, row.fit.chars(), row.fit.pitch(), row.fit.gap(), WrapText::lines);
+    const MojiFit fit = MojiFit::paragraphs(box, row.fit.chars(), row.fit.pitch(), row.fit.gap(), MojiWrap::Hanging);
     if (!MojiFitProc(device, QStringList{text}, row.size, row.font, x, y, fit))
         v.m.shortened.append(v.named(QStringLiteral("現症経過")));
 }

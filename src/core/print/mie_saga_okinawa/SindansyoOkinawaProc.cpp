@@ -7,7 +7,6 @@
 #include "core/common/SharedUtil.h"
 #include "core/common/ValueReader.h"
 #include "core/print/common/ChoiceMark.h"
-#include "core/print/common/GyoWakeLines.h"
 #include "core/print/common/MojiFit.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PrintRow.h"
@@ -215,18 +214,13 @@ const QList<ChoiceMark> OkinawaTenkiMarks = {
     {QStringLiteral("治癒"), 96, 56},    {QStringLiteral("死亡"), 109, 56},   {QStringLiteral("法令殺"), 96, 64.5f},
     {QStringLiteral("廃用"), 103, 64.5f}, {QStringLiteral("中止"), 110, 64.5f}};
 
-QStringList sindansyoOkinawaLines(const QString& text, int chars)
-{
-    return GyoWakeLines(text, chars);
-}
-
 // Long texts in lines of the Okinawa wrap from (x, y), y the first line's, inside box's right and
 // bottom (offsets from the layout origin).
 bool printOkinawaWrapped(PrintDevice& device, const QString& text, float x, float y, const MojiBox& box, float size,
                          int chars, float pitch)
 {
     return MojiFitProc(device, QStringList{text}, size, Mincho, OX + x, OY + y,
-                       MojiFit::paragraphs({.right = OX + box.right, .bottom = OY + box.bottom}, chars, pitch, 0, sindansyoOkinawaLines))
+                       MojiFit::paragraphs({.right = OX + box.right, .bottom = OY + box.bottom}, chars, pitch, 0, MojiWrap::Hankaku))
         .whole;
 }
 

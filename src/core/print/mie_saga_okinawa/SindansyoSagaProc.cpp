@@ -5,7 +5,6 @@
 #include "core/common/SharedState.h"
 #include "core/common/SharedUtil.h"
 #include "core/print/common/ChoiceMark.h"
-#include "core/print/common/GyoWakeLines.h"
 #include "core/print/common/MojiFit.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/MojiSlot.h"
@@ -360,9 +359,10 @@ bool printSagaRinkokuGenin(PrintDevice& device, const SagaSheet& s)
     const QString genin = cause.isEmpty() ? QString() : QLatin1Char('(') + cause + QLatin1Char(')');
     return MojiFitProc(device, SagaRinkokuBottom, MojiSlot::FloorSize / 10, [&](MojiSlot& slot) {
         const float pitch = slot.pitch(3.5f);
+        const MojiFit rule = MojiFit::measureLines(slot.chars(28), MojiWrap::Characters);
         const auto wrap = [&](const QString& text, float y) {
-            return slot.lines(GyoWakeLines(text, slot.chars(28), GyoWakeCount::Characters), 10, Mincho,
-                              SagaBaseX + 19, y, pitch, Left);
+            const QStringList lines = MojiFitProc(slot.device(), text, 10, Mincho, SagaBaseX + 19, y, Left, rule).lines;
+            return slot.lines(lines, 10, Mincho, SagaBaseX + 19, y, pitch, Left);
         };
         int lines = 0;
         if (!rinkoku.isEmpty())

@@ -3,7 +3,6 @@
 #include "core/common/PrintDevice.h"
 #include "core/common/SharedUtil.h"
 #include "core/common/ValueReader.h"
-#include "core/print/common/GyoWakeLines.h"
 #include "core/print/common/MojiFit.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/MojiSlot.h"
@@ -13,7 +12,6 @@
 #include "core/print/common/SindansyoPrintRun.h"
 #include "core/print/common/SindansyoSkeleton.h"
 #include "core/print/common/SindansyoText.h"
-#include "core/print/common/TextWidthMm.h"
 #include "core/print/oita_aichi/KarteSheetOitaProc.h"
 #include "core/print/oita_aichi/KenanOitaSource.h"
 
@@ -85,8 +83,11 @@ void printKenanNouka(PrintDevice& device, const KenanOitaSheet& s, const KenanOi
         return;
     }
     const QString name = SharedUtil::Trim(s.t.e.nouka.NoukaName);
-    const float nameWidth = std::min(width, TextWidthMm(device, name, MojiFitMinSize));
-    const float blanks = TextWidthMm(device, QStringLiteral("     "), MojiFitMinSize);
+    const auto measured = [&](const QString& text) {
+        return MojiFitProc(device, text, MojiFitMinSize, row.font, x, y, row.align, MojiFit::measureWidth()).width;
+    };
+    const float nameWidth = std::min(width, measured(name));
+    const float blanks = measured(QStringLiteral("     "));
     const float room = width - nameWidth - blanks;
     if (room > 0)
         MojiFitProc(device, s.t.e.nouka.NoukaJyusyo, MojiFitMinSize, row.font, x, y, row.align, MojiFit::line(room));
@@ -148,7 +149,7 @@ const PrintRowTable<KenanOitaSheet>& kenanHeadRows()
 }
 
 // A wrapped value of the sheet from (x, y) in lines of chars characters at size, pitch apart
-// (GyoWakeLines), kept inside the box to right and bottom (the lines kept apart, smaller where
+// (MojiWrap::Hankaku), kept inside the box to right and bottom (the lines kept apart, smaller where
 // they need it); what still does not fit is left out and the value named on the device as cut.
 void printKenanWrapped(PrintDevice& device, const QString& value, float x, float y, const MojiBox& box, int chars,
                        float size, float pitch)
@@ -156,7 +157,7 @@ void printKenanWrapped(PrintDevice& device, const QString& value, float x, float
     if (value.isEmpty())
         return;
     const MojiFit fit =
-        MojiFit::paragraphs(box, chars, pitch, 0, [](const QString& t, int n) { return GyoWakeLines(t, n); });
+        MojiFit::paragraphs(box, chars, pitch, 0, MojiWrap::Hankaku);
     if (!MojiFitProc(device, value, size, Mincho, x, y, Left, fit).whole)
         device.cutValue(value);
 }
@@ -180,7 +181,8 @@ void printKenanByoName(PrintDevice& device, const KenanByoRow&, const PrintRow<K
     if (name.isEmpty())
         return;
     const float width = Chars * row.size * MmPerPoint;
-    if (GyoWakeLines(name, Chars).size() == 1
+    const MojiFit rule = MojiFit::measureLines(Chars, MojiWrap::Hankaku);
+    if (MojiFitProc(device, name, row.size, Mincho, x, y, Left, rule).lines.size() == 1
         || MojiFitProc(device, name, row.size, Mincho, x, y, Left, MojiFit::measureLine(width)).size
                >= MojiSlot::apartSize(row.size, Pitch)) {
         MojiFitProc(device, name, row.size, Mincho, x, y, Left, MojiFit::line(width));

@@ -3,7 +3,6 @@
 #include "core/common/SharedState.h"
 #include "core/common/ValueReader.h"
 #include "core/print/common/FormOffset.h"
-#include "core/print/common/GyoWakeLines.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/SindansyoPageCount.h"
 #include "core/print/oita_aichi/KarteOitaHeadRows.h"
@@ -58,7 +57,7 @@ MojiFit KarteOitaSheet::within(float width)
 bool KarteOitaSheet::block(PrintDevice& device, const QString& s, const MojiBox& b, int chars, float pitch, float size)
 {
     const MojiFit fit =
-        MojiFit::paragraphs(b, chars, pitch, 0, [](const QString& text, int n) { return GyoWakeLines(text, n); });
+        MojiFit::paragraphs(b, chars, pitch, 0, MojiWrap::Hankaku);
     if (moji(device, s, size, b.left, b.top, PrintAlign::Left, fit))
         return true;
     device.cutValue(s);

@@ -1,7 +1,7 @@
 #include "core/print/oita_aichi/KarteOitaSlot.h"
 
-#include "core/common/FontSetup.h"
 #include "core/common/KingakuFormatProc.h"
+#include "core/common/PrintDevice.h"
 #include "core/common/SharedUtil.h"
 #include "core/common/ValueReader.h"
 #include "core/print/common/DrawnForm.h"
@@ -13,7 +13,6 @@
 #include "core/print/common/SindansyoEpisode.h"
 #include "core/print/common/SindansyoPrintRun.h"
 #include "core/print/common/SindansyoText.h"
-#include "core/print/common/TextWidthMm.h"
 #include "core/print/oita_aichi/KarteWaku.h"
 
 #include <QRectF>
@@ -80,16 +79,11 @@ QList<Slot> sheetSlots(int p)
 }
 
 // The ink of a text that MojiPrintProc centres on (x, y) in Mincho at size, in millimetres: its
-// glyphs' tight box, the type's top a sixth of the size above y and its baseline an ascent
-// below that.
+// glyphs' tight box as printed from its point (MojiPrintInkMm), the text starting half its width
+// left of x.
 QRectF centredInk(const QString& text, float size, float x, float y)
 {
-    const QString face = MojiPrintFace(Mincho);
-    const QRectF ink = FontSetup::inkTwips(face, size, false, false, text);
-    const double left = x - PrintDevice::twipsToMm(FontSetup::textWidthTwips(face, size, false, false, text)) / 2;
-    const double baseline = y - size / 6.0 + PrintDevice::twipsToMm(FontSetup::ascentTwips(face, size, false, false));
-    return {left + PrintDevice::twipsToMm(ink.left()), baseline + PrintDevice::twipsToMm(ink.top()),
-            PrintDevice::twipsToMm(ink.width()), PrintDevice::twipsToMm(ink.height())};
+    return MojiPrintInkMm(text, size, Mincho).translated(x - MojiPrintShiftMm(text, size, Mincho, Centre), y);
 }
 
 // The visit's month left of the date cell's diagonal and its day right of it, centred on their
@@ -159,8 +153,7 @@ void printSheetOusin(PrintDevice& device, const KarteOitaSheet& t, const Slot& s
     const auto word = [&](const QString& w) {
         if (row >= 0)
             KarteOitaSheet::moji(device, w, Size, x, y, Left);
-        device.setFontName(MojiPrintFace(Mincho));
-        x += TextWidthMm(device, w, Size) + Gap;
+        x += MojiFitProc(device, w, Size, Mincho, x, y, Left, MojiFit::measureWidth()).width + Gap;
     };
     // A blank of width millimetres; its middle.
     const auto blank = [&](float width) {
@@ -199,8 +192,7 @@ void printSheetOusin(PrintDevice& device, const KarteOitaSheet& t, const Slot& s
 constexpr float RuleClear = 0.1f;
 float clearOfRule(const QString& line, float size)
 {
-    const QRectF ink = FontSetup::inkTwips(MojiPrintFace(Mincho), size, false, false, line);
-    return std::max(0.0f, RuleClear - float(PrintDevice::twipsToMm(ink.left())));
+    return std::max(0.0f, RuleClear - float(MojiPrintInkMm(line, size, Mincho).left()));
 }
 
 // Where the standard of a treatment line departs from its form's place, the rule at 87.
@@ -319,8 +311,9 @@ void printSheetTemperature(PrintDevice& device, const KarteOitaSheet& t, const S
     if (t.e.sinsatuAt(s.r).Tpr.isEmpty() || tpr.size() != 3 || tpr.at(0).split(QLatin1Char('=')).size() != 2)
         return;
     constexpr float CaptionSize = 9;
-    device.setFontName(MojiPrintFace(Mincho));
-    const float celsius = 24 - CaptionSize / 12 + TextWidthMm(device, QStringLiteral("Ｔ　　　　　"), CaptionSize);
+    const float caption =
+        MojiFitProc(device, QStringLiteral("Ｔ　　　　　"), CaptionSize, Mincho, 24, s.y, Left, MojiFit::measureWidth()).width;
+    const float celsius = 24 - CaptionSize / 12 + caption;
     if (!KarteOitaSheet::moji(device, SharedUtil::Trim(tpr.at(0).split(QLatin1Char('=')).at(1)), 10, 29, s.y + s.h - 2.5f, Left,
                    KarteOitaSheet::within(celsius - CaptionGap - 29)))
         t.cut(SindansyoPrintRun::visitCut(visit, t.e.sinsatuAt(s.r).SinsatuDate, QStringLiteral("体温")));

@@ -7,7 +7,6 @@
 #include "core/common/SiteProfile.h"
 #include "core/common/ValueReader.h"
 #include "core/print/common/ChoiceMark.h"
-#include "core/print/common/GyoWakeLines.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/MojiSlot.h"
 #include "core/print/common/PrintRow.h"
@@ -207,7 +206,8 @@ constexpr float MeigouPitch = 2.5f;
 void drawMeigou(PrintDevice& device, const MiyazakiSheet& m, const MiyazakiRow& row, const QString& text, float x, float y)
 {
     const float at = m.o.kyuYousiCh || (m.earlier && mimibanAsText(m)) ? 81.0f : x;
-    if (GyoWakeLines(text, MeigouChars).size() == 1) {
+    const MojiFit rule = MojiFit::measureLines(MeigouChars, MojiWrap::Hankaku);
+    if (MojiFitProc(device, text, row.size, row.font, at, y, row.align, rule).lines.size() == 1) {
         MojiFitProc(device, text, row.size, row.font, at, y, row.align, MojiFit::line(MeigouRight - at));
         return;
     }

@@ -15,7 +15,6 @@
 #include "core/print/common/PrintRow.h"
 #include "core/print/common/SindansyoPrintRun.h"
 #include "core/print/common/SindansyoText.h"
-#include "core/print/common/TextWidthMm.h"
 #include "core/print/tottori_miyazaki/MiyazakiOcr.h"
 #include "core/print/tottori_miyazaki/MiyazakiSheet.h"
 #include "core/print/tottori_miyazaki/SindansyoMiyazakiProc.h"
@@ -108,9 +107,9 @@ bool oneOf(const QString& text, std::initializer_list<const char16_t*> list)
 void printCellNumber(PrintDevice& device, const QString& number, float x, float y)
 {
     constexpr float Size = 10;
-    device.setFontName(MojiPrintFace(Mincho));
-    MojiFitProc(device, number, Size, Mincho, x, y, Right,
-                MojiFit::whole(4 * TextWidthMm(device, QStringLiteral("0"), Size)));
+    const float digit =
+        MojiFitProc(device, QStringLiteral("0"), Size, Mincho, x, y, Right, MojiFit::measureWidth()).width;
+    MojiFitProc(device, number, Size, Mincho, x, y, Right, MojiFit::whole(4 * digit));
 }
 
 // A treatment line of a slot.

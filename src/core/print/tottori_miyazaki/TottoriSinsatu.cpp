@@ -8,7 +8,6 @@
 #include "core/print/common/MojiSlot.h"
 #include "core/print/common/PictPrintProc.h"
 #include "core/print/common/SindansyoText.h"
-#include "core/print/common/TextWidthMm.h"
 #include "core/print/tottori_miyazaki/SindansyoTottoriProc.h"
 #include "core/print/tottori_miyazaki/TottoriGyoProc.h"
 #include "core/print/tottori_miyazaki/TottoriTiryo.h"
@@ -151,8 +150,8 @@ bool runsUnderTimes(PrintDevice& device, const TottoriSlot& s)
     // The line as a slot at its full scale sets it out; nothing is added to the slot.
     QString line;
     MojiFitProc(device, 0, 1, [&](MojiSlot& slot) { line = TottoriTiryo::firstLine(slot, s, listed.first()); });
-    device.setFontName(MojiPrintFace(Mincho));
-    return TottoriSheet::X0 + 75 + TextWidthMm(device, line, 8.8f) > TottoriSheet::X0 + TimesX;
+    const float width = MojiFitProc(device, line, 8.8f, Mincho, 0, 0, Left, MojiFit::measureWidth()).width;
+    return TottoriSheet::X0 + 75 + width > TottoriSheet::X0 + TimesX;
 }
 
 // The start time over the end time. Past the first slot, where the first treatment line's text

@@ -8,7 +8,6 @@
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/MojiSlot.h"
 #include "core/print/common/SindansyoPrintRun.h"
-#include "core/print/common/TextWidthMm.h"
 #include "core/print/tottori_miyazaki/SindansyoTottoriProc.h"
 #include "core/print/tottori_miyazaki/TottoriGyoProc.h"
 #include "core/print/tottori_miyazaki/TottoriLastRows.h"
@@ -30,9 +29,8 @@ bool tiryoOneLine(MojiSlot& slot, const QString& text)
 {
     const int width = slot.chars(18);
     const float size = slot.size(8.8f);
-    slot.device().setFontName(MojiPrintFace(Mincho));
-    return ByteLenProc(text) < 2 * width
-           && TextWidthMm(slot.device(), text, size) <= TottoriGyoProc::lineMm(width, size);
+    const float measured = MojiFitProc(slot.device(), text, size, Mincho, 0, 0, Left, MojiFit::measureWidth()).width;
+    return ByteLenProc(text) < 2 * width && measured <= TottoriGyoProc::lineMm(width, size);
 }
 
 // The content of treatment line k at y, its glyphs kept off those of below, the first line of
