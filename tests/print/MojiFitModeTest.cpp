@@ -6,7 +6,6 @@
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PrintAlign.h"
 #include "core/print/common/PrintPageModel.h"
-#include "core/print/common/WrapText.h"
 
 #include <QtTest>
 #include <functional>
@@ -95,7 +94,12 @@ QList<ModeRow> modeRows()
          3, Start, Named, true, Rule},
         {"a list's value in a caption's blank", [](R r) { return F::ruledBlank(r, {30, 60}); }, LongValue, 1, Start,
          Named, true, Moved},
+        {"measured: a width", [](R) { return F::measureWidth(); }, LongValue, 0, None, Nothing, false, Nowhere},
+        {"measured: a width in a pen's face", [](R) { return F::measureWidth(DrawnPen); }, LongValue, 0, None, Nothing,
+         false, Nowhere},
         {"measured: one line", [](R) { return F::measureLine(40); }, LongValue, 0, None, Nothing, false, Nowhere},
+        {"measured: lines by a rule", [](R) { return F::measureLines(8, MojiWrap::Characters); }, LongValue, 0, None,
+         Nothing, false, Nowhere},
         {"measured: the certificates' lines", [](R) { return F::measureWrap(8, 40); }, LongValue, 0, None, Nothing, false,
          Nowhere},
         {"measured: a cell's lines", [](R) { return F::measureCell(40, 8, 2); }, LongValue, 0, None, Nothing, false,
@@ -178,10 +182,10 @@ private:
         QVERIFY2((lines > 0 && largest < 10) == c.smaller, qPrintable(printed));
         QVERIFY2(place == c.place, qPrintable(printed));
         // A measure prints nothing and gives what its rule sets out for a value too large: not
-        // whole, smaller, or on more than one line.
+        // whole, smaller, on more than one line, or wider than 40 mm.
         QCOMPARE(fit.measuring(), QByteArray(c.name).startsWith("measured"));
         if (fit.measuring())
-            QVERIFY2(!result.whole || result.size < 10 || result.lines.size() > 1, c.name);
+            QVERIFY2(!result.whole || result.size < 10 || result.lines.size() > 1 || result.width > 40, c.name);
     }
 };
 

@@ -564,6 +564,9 @@ private slots:
         QCOMPARE(result.size, 10.0f);
         QVERIFY2(qAbs(result.width - textWidthMm(texts.at(0))) < 0.01,
                  qPrintable(QStringLiteral("measured %1 mm, printed %2 mm").arg(result.width).arg(textWidthMm(texts.at(0)))));
+        // With no printer at hand the measure is the same; a fit that prints is no measure there.
+        QCOMPARE(MojiFitProc(text, 10, font, measure).width, result.width);
+        QVERIFY(!MojiFitProc(text, 10, font, fit).whole);
         // The faces set the text to other widths: a measure in another face would not pass.
         for (const QString& other : {MojiFont::MinchoFace, MojiFont::GothicFace, QStringLiteral("ＭＳ 明朝")}) {
             if (other != texts.at(0).fontName)

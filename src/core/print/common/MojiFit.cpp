@@ -291,7 +291,29 @@ MojiFitResult fittedByMode(PrintDevice& device, const QString& text, float size,
     }
 }
 
+// A printer that prints nothing: the measures take a text's width from the fonts themselves, the
+// same on every device, so a measure needs none to print on.
+class NullPrintDevice final : public PrintDevice
+{
+public:
+    void drawLine(double, double, double, double) override {}
+    void drawBox(double, double, double, double, bool) override {}
+    void drawCircle(double, double, double) override {}
+    bool drawPicture(const QString&, double, double) override { return false; }
+    void newPage() override {}
+    void drawText(const QString&, double, double) override {}
+    bool finishDoc(QString*) override { return false; }
+};
+
 } // namespace
+
+MojiFitResult MojiFitProc(const QString& text, float size, int fontNumber, const MojiFit& fit)
+{
+    if (!fit.measuring())
+        return {.whole = false};
+    NullPrintDevice device;
+    return measured(device, text, size, fontNumber, 0, 0, fit);
+}
 
 MojiFitResult MojiFitProc(PrintDevice& device, const QString& text, float size, int fontNumber, float x, float y,
                           int align, const MojiFit& fit)

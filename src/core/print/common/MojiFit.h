@@ -331,6 +331,10 @@ struct MojiFitResult
 // prints nothing.
 MojiFitResult MojiFitProc(PrintDevice& device, const QString& text, float size, int fontNumber, float x, float y,
                           int align, const MojiFit& fit);
+// A measure where no printer is at hand (a layout's fixed table, built before it prints): what the
+// measure mode sets out, as on any device (a text's width is its font's). A fit that prints is no
+// measure: nothing, not whole.
+MojiFitResult MojiFitProc(const QString& text, float size, int fontNumber, const MojiFit& fit);
 // Paragraphs printed one after the other, left-aligned from (x, y), y the first line's as
 // MojiPrintProc takes it (MojiFit::paragraphs; an empty paragraph takes no line).
 MojiFitResult MojiFitProc(PrintDevice& device, const QStringList& paragraphs, float size, int fontNumber, float x,

@@ -1,14 +1,13 @@
 #include "core/print/oita_aichi/OitaBand.h"
 
-#include "core/common/FontSetup.h"
 #include "core/common/KingakuFormatProc.h"
 #include "core/common/SharedUtil.h"
 #include "core/common/ValueReader.h"
 #include "core/print/common/MarkPrintProc.h"
+#include "core/print/common/MojiFit.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/MojiSlot.h"
 #include "core/print/common/PictPrintProc.h"
-#include "core/print/common/PrintPageModel.h"
 #include "core/print/common/PrintWrap.h"
 #include "core/print/common/SindansyoEpisode.h"
 #include "core/print/common/SindansyoPrintRun.h"
@@ -70,9 +69,9 @@ MojiBox tprStretch(int i)
     constexpr float Left = 12, Width = 23, Gap = 0.5f, Respiration = 38.5f;
     float w[3];
     const QString letters[] = {QStringLiteral("Ｔ"), QStringLiteral("Ｐ"), QStringLiteral("Ｒ")};
+    const MojiFit measure = MojiFit::measureWidth(MojiPen{MojiFont::GothicFace});
     for (int k = 0; k < 3; ++k)
-        w[k] = float(FontSetup::textWidthTwips(MojiFont::GothicFace, 6, false, false, letters[k]))
-               / PrintPageModel::current().TwipPerMm;
+        w[k] = MojiFitProc(letters[k], 6, MojiFont::Gothic, measure).width;
     const float spread = (Width - w[0] - w[1] - w[2]) / 2;
     const float pStart = Left + w[0] + spread;
     const float rStart = pStart + w[1] + spread;
