@@ -264,8 +264,6 @@ MojiFitResult fittedByMode(PrintDevice& device, const QString& text, float size,
         return {fitDrawn(device, text, size, fontNumber, x, y, align, fit)};
     if (fit.ruledForm())
         return fitRuled(device, text, int(size), fontNumber, x, y, align, fit);
-    if (fit.measuring())
-        return measured(device, text, size, fontNumber, x, y, fit);
     switch (fit.mode()) {
     case Mode::AsItStands:
         MojiPrintProc(device, text, size, fontNumber, x, y, align, 0);
