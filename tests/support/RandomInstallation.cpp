@@ -212,11 +212,16 @@ QString randomTime(ValueDraw& draw)
     return QStringLiteral("%1:%2").arg(draw.between(0, 23)).arg(draw.between(0, 59), 2, 10, QLatin1Char('0'));
 }
 
-// A quantity as the chart editor takes it: a whole number or one with a decimal.
+// A quantity as the chart editor takes it: a whole number or one with a decimal; now and then
+// with its unit after it, as a corrected line holds it ("2本").
 QString quantity(ValueDraw& draw)
 {
-    return draw.chance(25) ? QString::number(draw.between(0, 99)) + QLatin1Char('.') + QString::number(draw.between(1, 9))
-                           : draw.amount(4);
+    const QString number = draw.chance(25) ? QString::number(draw.between(0, 99)) + QLatin1Char('.')
+                                                 + QString::number(draw.between(1, 9))
+                                           : draw.amount(4);
+    return draw.chance(20) ? number + draw.pick({QStringLiteral("本"), QStringLiteral("日分"), QStringLiteral("錠"),
+                                                 QStringLiteral("ml")})
+                           : number;
 }
 
 // A fee line's points and their breakdown.
@@ -260,8 +265,15 @@ RandomLine randomLine(ValueDraw& draw)
                                 QStringLiteral("筋肉内注射/0501/1002"), QStringLiteral("皮下注射/0503/1101"),
                                 QStringLiteral("経口/0201/2001"), QStringLiteral("調剤要/0202/2002"), QStringLiteral("注入/0201/4001")};
         const QString kind = draw.pick(kinds);
-        RandomLine l = feeLine(draw, kind.section(QLatin1Char('/'), 0, 0), draw.text(11, 30, false), draw.text(5, 15),
-                               kind.section(QLatin1Char('/'), 1, 1));
+        // One drug in four is named by a run of letters and digits at its end (a lot number, a name
+        // in Latin) and has a long unit of them for its standard: name, standard and the amount
+        // after "×" read as one run, longer than a line of every layout.
+        const bool longUnit = draw.chance(25);
+        const QString naiyo = longUnit ? draw.text(3, 10, false) + draw.run(runPool(), draw.between(8, 20))
+                                       : draw.text(11, 30, false);
+        const QString kikaku = longUnit ? draw.run(runPool(), draw.between(10, 15)) : draw.text(5, 15);
+        RandomLine l =
+            feeLine(draw, kind.section(QLatin1Char('/'), 0, 0), naiyo, kikaku, kind.section(QLatin1Char('/'), 1, 1));
         l.bTen = draw.amount(3);
         l.aTen = draw.amount(3);
         l.suryo = quantity(draw);
