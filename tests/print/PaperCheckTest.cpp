@@ -304,6 +304,7 @@ private slots:
         QTest::newRow("amount after × gone down whole") << "times down" << "";
         QTest::newRow("wrap between an amount and its unit") << "times unit" << "the amount \"×2本\"";
         QTest::newRow("wrap inside an amount wider than the line before") << "times wide" << "";
+        QTest::newRow("wrap inside a run wider with its unit than the line before") << "times unit run" << "";
         QTest::newRow("wrap inside a run longer than the line") << "long run" << "";
         QTest::newRow("run gone down whole, its comma starting the next line") << "run down" << "";
         QTest::newRow("comma that fits after its run starting the next line") << "run comma" << "closing mark";
@@ -381,6 +382,7 @@ private slots:
                 {"times down", {"023698237768484", "×3893"}},
                 {"times unit", {"ブドウ糖注射液×2", "本"}},
                 {"times wide", {"×12", "34567890"}},
+                {"times unit run", {"白疽けxokHTANR8N", "1×322錠"}},
                 {"long run", {"1384620957138", "46209"}},
                 {"run down", {"分娩翌日", "1384620957138", "、起立不能"}},
                 {"run comma", {"分娩翌日の夜から", "13846", "、起立不能"}},
