@@ -7,9 +7,10 @@
 # Japanese input method of the desktops (fcitx5 with mozc and its Qt 6 module; ibus with mozc,
 # whose Qt 6 module comes with Qt), and types and clicks into the program with xdotool.
 # Qt's own texts (the menus of the text boxes, the standard dialogs) come in Japanese from
-# qt6-translations-l10n.
+# qt6-translations-l10n. The program asks the X server where the keyboard is through libxcb
+# (libxcb1-dev, which qt6-base-dev brings too).
 set -e
-PACKAGES="python3 qt6-base-dev fonts-ipafont-gothic fonts-ipafont-mincho poppler-utils ccache cmake ninja-build g++ lld
+PACKAGES="python3 qt6-base-dev libxcb1-dev fonts-ipafont-gothic fonts-ipafont-mincho poppler-utils ccache cmake ninja-build g++ lld
 libcups2-dev cups cups-client printer-driver-cups-pdf ghostscript
 xvfb xdotool dbus fcitx5 fcitx5-mozc mozc-server fcitx5-frontend-qt6 ibus ibus-mozc
 qt6-translations-l10n"

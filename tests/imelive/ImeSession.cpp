@@ -1,12 +1,17 @@
 #include "ImeSession.h"
 
+#include "ChildProcess.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QLibraryInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
 
+#include <algorithm>
 #include <csignal>
 #include <grp.h>
 #include <pwd.h>
@@ -274,13 +279,8 @@ QString ImeSession::startProgram()
 
 void ImeSession::stopProgram()
 {
-    if (program.state() == QProcess::NotRunning)
-        return;
-    program.terminate();
-    if (!program.waitForFinished(10000)) {
-        program.kill();
-        program.waitForFinished(5000);
-    }
+    ChildProcess::end(otherProgram);
+    ChildProcess::end(program);
 }
 
 QString ImeSession::controlMap() const
@@ -350,6 +350,61 @@ bool ImeSession::typeInConversion(const QString& window, const QString& name, co
     return false;
 }
 
+bool ImeSession::eraseInConversion(const QString& window, const QString& name, const QString& word) const
+{
+    const QString held = text(window, name);
+    for (qsizetype i = 0; i < word.size(); ++i)
+        key(QStringLiteral("BackSpace"));
+    if (imeSessionWaitFor(10, [&] { return preedit(window, name).isEmpty() && text(window, name) == held; }))
+        return true;
+    qWarning().noquote() << "not erased in" << name << ":" << word << "\n" << log();
+    return false;
+}
+
+QString ImeSession::focusedWindow() const
+{
+    QString focused;
+    return runTool(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}, &focused) ? focused.trimmed() : QString();
+}
+
+bool ImeSession::raiseAndFocus(const QString& window) const
+{
+    const bool done = !window.isEmpty()
+                      && runTool(QStringLiteral("xdotool"), {QStringLiteral("windowraise"), window, QStringLiteral("windowfocus"),
+                                                             QStringLiteral("--sync"), window});
+    imeSessionSettle();
+    return done;
+}
+
+bool ImeSession::startOtherProgram()
+{
+    const QString program = focusedWindow();
+    startAsUser(otherProgram, QCoreApplication::applicationDirPath() + QStringLiteral("/imelive_other"), {});
+    // The window shows and takes the keyboard; the program's window takes it back, above it.
+    const bool shown = imeSessionWaitFor(30, [&] {
+        QString found;
+        runTool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                            QStringLiteral("^nolvari-imelive-other$")},
+                &found);
+        otherWindow = found.trimmed().section(QLatin1Char('\n'), 0, 0);
+        return !otherWindow.isEmpty();
+    });
+    if (!shown)
+        qWarning().noquote() << "the other program shows no window:" << QString::fromLocal8Bit(otherProgram.readAll());
+    return shown && raiseAndFocus(program);
+}
+
+bool ImeSession::activateOtherWindow()
+{
+    programWindow = focusedWindow();
+    return raiseAndFocus(otherWindow);
+}
+
+bool ImeSession::activateProgramAgain()
+{
+    return raiseAndFocus(programWindow);
+}
+
 bool ImeSession::windowShows(const QString& window, bool shows) const
 {
     return imeSessionWaitFor(30, [&] {
@@ -367,12 +422,44 @@ bool ImeSession::click(const QString& window, const QString& name) const
         qWarning().noquote() << "not shown:" << window << name << "\n" << log();
         return false;
     }
-    const QPoint middle = place.center();
-    const bool done = runTool(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(middle.x()),
-                                                          QString::number(middle.y()), QStringLiteral("click"),
-                                                          QStringLiteral("1")});
+    // A window of another program going away (a candidate list closing) is waited for.
+    if (!imeSessionWaitFor(5, [&] { return pointShown(place); })) {
+        qWarning().noquote() << "covered by another program's window:" << window << name << "\n" << log();
+        return false;
+    }
+    const bool done = runTool(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("1")});
     imeSessionSettle();
     return done;
+}
+
+bool ImeSession::covered(const QString& window, const QString& name) const
+{
+    const QRect place = control(window, name);
+    return !place.isEmpty() && !pointShown(place);
+}
+
+bool ImeSession::pointShown(const QRect& place) const
+{
+    QList<QPoint> points{place.center()};
+    for (const int row : {1, 3}) {
+        for (const int column : {1, 2, 3})
+            points.append(QPoint(place.left() + place.width() * column / 4, place.top() + place.height() * row / 4));
+    }
+    return std::any_of(points.begin(), points.end(), [this](const QPoint& point) { return programUnder(point); });
+}
+
+bool ImeSession::programUnder(const QPoint& point) const
+{
+    QString location;
+    if (!runTool(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(point.x()), QString::number(point.y()),
+                                             QStringLiteral("getmouselocation"), QStringLiteral("--shell")},
+                 &location))
+        return false;
+    const QStringList window = location.split(QLatin1Char('\n')).filter(QRegularExpression(QStringLiteral("^WINDOW=")));
+    QString pid;
+    return window.size() == 1
+           && runTool(QStringLiteral("xdotool"), {QStringLiteral("getwindowpid"), window.first().mid(7)}, &pid)
+           && pid.trimmed().toLongLong() == program.processId();
 }
 
 bool ImeSession::type(const QString& text) const
@@ -425,15 +512,8 @@ QList<pid_t> ImeSession::marked() const
 
 void ImeSession::stopAll()
 {
-    for (QProcess* process : {&program, &daemon, &bus, &xvfb}) {
-        if (process->state() == QProcess::NotRunning)
-            continue;
-        process->terminate();
-        if (!process->waitForFinished(10000)) {
-            process->kill();
-            process->waitForFinished(5000);
-        }
-    }
+    for (QProcess* process : {&otherProgram, &program, &daemon, &bus, &xvfb})
+        ChildProcess::end(*process);
     if (!dir.isValid())
         return;
     for (const pid_t pid : marked())

@@ -1,6 +1,7 @@
 #include "ChildProcess.h"
 
 #include <QByteArray>
+#include <QProcess>
 #include <QtTest>
 
 #include <cerrno>
@@ -63,4 +64,15 @@ bool ChildProcess::refuseUnnamedFiles()
     };
     const sock_fprog program{static_cast<unsigned short>(sizeof filter / sizeof filter[0]), filter};
     return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+void ChildProcess::end(QProcess& process)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.terminate();
+    if (!process.waitForFinished(10000)) {
+        process.kill();
+        process.waitForFinished(5000);
+    }
 }

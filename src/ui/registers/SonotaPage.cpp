@@ -74,6 +74,8 @@ void SonotaPage::buildDoctor()
         w->hide();
     SonotaFrame[2] = sonotaFrame(QStringLiteral("獣医師住所（カルテ印刷）"), this, 150, 1950, 6200, 800);
     J_InpTx[5] = box(SonotaFrame[2], 150, 350, 5900);
+    for (const int i : {0, 1, 5})
+        J_InpTx[i]->setObjectName(QStringLiteral("J_InpTx%1").arg(i));
 }
 
 void SonotaPage::buildHosei()
