@@ -1,4 +1,5 @@
 #include "BackUpSetup.h"
+#include "ChildProcess.h"
 #include "TestRegistry.h"
 
 #include "core/backup/BackUpPlan.h"
@@ -39,6 +40,56 @@ void putManyCharts(const BackUpInstallation& inst)
 {
     for (int i = 0; i < 700; ++i)
         inst.put(QStringLiteral("H7/H7_%1_0001_0.sxd").arg(90000000 + i), QByteArray::number(i).repeated(i % 50 + 1));
+}
+
+// The lines after a backup's failure that stopped it at the file named, with copied files of this
+// run on the drive.
+QString stoppedTail(const QString& at, qsizetype copied)
+{
+    const QString kept = QStringLiteral("前の回のバックアップのままです（この回にコピーできなかったファイルは、ドライブにないこともあります）。");
+    return QStringLiteral("\nバックアップは途中で止まり、完了していません（%1 のところで止まりました）。\n").arg(at)
+           + (copied == 0 ? QStringLiteral("この回にコピーを終えてドライブに書き込んだファイルはありません。ドライブにあるファイルは")
+                          : QStringLiteral("この回にコピーを終えてドライブに書き込んだファイルは %1 個です。ドライブにあるほかのファイルは")
+                                .arg(copied))
+           + kept;
+}
+
+// The backup run twice on a drive of 6 MB: the first run fits; before the second every one of the
+// 700 charts is changed, the last hundred grown to 64 KB each, so that the drive fills up midway.
+// The run says why and where it stopped, how many files it wrote this time and that the drive's
+// other files are the previous run's; exactly that many charts on the drive hold this run's
+// content, every other chart (each whole) and the stamp the previous run's.
+void fillDriveMidRun(const BackUpInstallation& inst, const TestDrive& drive)
+{
+    QCOMPARE(ChildProcess::mountSmallDrive(drive.path(), 6 * 1024 * 1024), QString());
+    QCOMPARE(runKarte(drive).outcome, BackUpRun::Outcome::Done);
+    const QByteArray oldStamp = bytesOf(drive.file("BackUp/index.ini"));
+    QHash<QString, QByteArray> before;
+    QHash<QString, QByteArray> after;
+    for (int i = 0; i < 700; ++i) {
+        const QString name = QStringLiteral("H7_%1_0001_0.sxd").arg(90000000 + i);
+        before.insert(name, bytesOf(drive.file("BackUp/" + name)));
+        after.insert(name, i < 600 ? before.value(name) + "x" : QByteArray(64 * 1024, char('a' + i % 26)));
+        inst.put("H7/" + name, after.value(name));
+    }
+    const BackUpRun::Result result = runKarte(drive, QDateTime(QDate(2025, 7, 1), QTime(9, 0, 0)));
+    QCOMPARE(result.outcome, BackUpRun::Outcome::Failed);
+    QCOMPARE(result.failure.code, ENOSPC);
+    int thisRun = 0;
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        const QByteArray held = bytesOf(drive.file("BackUp/" + it.key()));
+        QVERIFY2(held == it.value() || held == after.value(it.key()), qPrintable(it.key()));
+        thisRun += held == after.value(it.key());
+    }
+    QVERIFY(thisRun > 0 && thisRun < 700);
+    QCOMPARE(result.copied, thisRun);
+    QCOMPARE(bytesOf(drive.file("BackUp/index.ini")), oldStamp);
+    for (const QString& name : drive.names("BackUp"))
+        QVERIFY2(!name.startsWith('.'), qPrintable(name));
+    QCOMPARE(BackUpRun::report(BackUpPlan::Karte, result),
+             QStringLiteral("カルテのバックアップが正常に終了しませんでした。\nコピーできません: %1（ディスクの空きが足りません）")
+                     .arg(result.failure.path)
+                 + stoppedTail(QFileInfo(result.failure.path).fileName(), thisRun));
 }
 
 int settingsCount(const BackUpInstallation& inst)
@@ -128,10 +179,7 @@ private slots:
         QTest::newRow("read back differs") << 0 << true << int(BackUpRun::Outcome::Failed) << failed
                                            << "書き込んだ内容を読み戻すと元と違いました";
         // %1: the chart's path.
-        const QString stopped = QStringLiteral("コピーできません: %1（ドライブが外されたか、応答しません）\n"
-                                               "バックアップは途中で止まり、完了していません（%2 のところで止まりました）。\n"
-                                               "この回にコピーを終えてドライブに書き込んだファイルはありません。")
-                                    .arg(QStringLiteral("%1"), sampleChart);
+        const QString stopped = QStringLiteral("コピーできません: %1（ドライブが外されたか、応答しません）") + stoppedTail(sampleChart, 0);
         QTest::newRow("medium lost") << ENOMEDIUM << false << int(BackUpRun::Outcome::DeviceUnavailable) << lost
                                      << stopped;
         QTest::newRow("device gone") << ENODEV << false << int(BackUpRun::Outcome::DeviceUnavailable) << lost << stopped;
@@ -174,7 +222,7 @@ private slots:
         const bool lostDrive = int(BackUpRun::Outcome::DeviceUnavailable) == outcome;
         QCOMPARE(report.section('\n', 1),
                  lostDrive ? reason.arg(inst.file("H7/" + sampleChart))
-                           : "コピーできません: " + inst.file("H7/" + sampleChart) + "（" + reason + "）");
+                           : "コピーできません: " + inst.file("H7/" + sampleChart) + "（" + reason + "）" + stoppedTail(sampleChart, 0));
         QCOMPARE(bytesOf(drive.file("BackUp/" + sampleChart)), oldCopy);
         QCOMPARE(bytesOf(drive.file("BackUp/index.ini")), oldStamp);
         for (const QString& name : drive.names("BackUp"))
@@ -254,10 +302,8 @@ private slots:
         const BackUpRun::Result result = runKarte(drive);
         QCOMPARE(result.outcome, BackUpRun::Outcome::DeviceUnavailable);
         QCOMPARE(BackUpRun::report(BackUpPlan::Karte, result),
-                 QStringLiteral("ディスクが挿入されていません。\nコピーできません: %1（ドライブが外されたか、応答しません）"
-                                "\nバックアップは途中で止まり、完了していません（%2 のところで止まりました）。"
-                                "\nこの回にコピーを終えてドライブに書き込んだファイルはありません。")
-                     .arg(source, chart));
+                 QStringLiteral("ディスクが挿入されていません。\nコピーできません: %1（ドライブが外されたか、応答しません）").arg(source)
+                     + stoppedTail(chart, 0));
         QVERIFY(!QFileInfo::exists(drive.path()));
     }
 
@@ -493,11 +539,22 @@ private slots:
             QVERIFY2(QFileInfo::exists(path), qPrintable(path));
         const QString report = BackUpRun::report(BackUpPlan::Karte, result);
         QVERIFY2(report.contains("（ドライブが外されたか、応答しません）\n"), qPrintable(report));
-        QVERIFY2(report.endsWith(someKept ? QStringLiteral("この回にコピーを終えてドライブに書き込んだファイルは %1 個です"
-                                                           "（ほかのファイルはコピーできていないことがあります）。")
-                                                .arg(kept.size())
-                                          : QStringLiteral("この回にコピーを終えてドライブに書き込んだファイルはありません。")),
-                 qPrintable(report));
+        QVERIFY2(report.endsWith(stoppedTail(QString(), kept.size()).section('\n', 2)), qPrintable(report));
+    }
+
+    // A drive of its own that fills up midway through the second of two backups (see
+    // fillDriveMidRun), in a child process that alone sees it.
+    void driveFullMidRunSaysWhatItHolds()
+    {
+        BackUpInstallation inst("鳥取県,0");
+        putManyCharts(inst);
+        inst.start();
+        TestDrive drive;
+        QCOMPARE(ChildProcess::run([&] {
+                     fillDriveMidRun(inst, drive);
+                     return QStringLiteral("run");
+                 }),
+                 QStringLiteral("run"));
     }
 
     // A copier ended without its finish, as a run that stops at a failing file ends it: the

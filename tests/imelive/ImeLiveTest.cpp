@@ -17,7 +17,7 @@ enum class ImeRoad { NewKarteOk, Insatu, Hiduke, TourokuRefused, Syuryo, OtherBo
 
 // The chart of the sample that the chart editor's roads open (はなこ, 第四胃変位), and the new one
 // that カルテ新規作成 makes.
-const char* const imeLiveChart = "H7/H7_00010001_1234_0.sxd";
+const char* const imeLiveChart = DesktopSession::sampleChart;
 const char* const imeLiveNewChart = "H7/H7_00010001_9999_0.sxd";
 
 // The word typed in romaji and what the input method shows and commits for it.
@@ -83,20 +83,6 @@ class ImeLiveTest : public QObject
                && s.key(QStringLiteral("Return"));
     }
 
-    // メインメニュー → カルテ入力 → 東谷 山本 一郎 → はなこ → 第四胃変位: the chart editor on the
-    // sample's chart.
-    static bool openFarmer(const ImeSession& s)
-    {
-        return s.click(QString(), QStringLiteral("カルテ入力")) && s.click(QStringLiteral("YobidasiForm"), QStringLiteral("|東谷"))
-               && s.click(QStringLiteral("YobidasiForm"), QStringLiteral("|山本 一郎"))
-               && s.click(QStringLiteral("YobidasiForm"), QStringLiteral("OK"))
-               && s.windowShows(QStringLiteral("YobidasiForm"), false);
-    }
-    static bool openChart(const ImeSession& s)
-    {
-        return s.click(QStringLiteral("MainForm"), QStringLiteral("|はなこ:1012345678"))
-               && s.click(QStringLiteral("MainForm"), QStringLiteral("|第四胃変位")) && s.windowShows(QStringLiteral("NewInputForm"));
-    }
     static bool closeChart(const ImeSession& s)
     {
         return s.click(QStringLiteral("NewInputForm"), QStringLiteral("CmdGd0")) && s.windowShows(QStringLiteral("NewInputForm"), false);
@@ -115,7 +101,7 @@ class ImeLiveTest : public QObject
     {
         const QString form = QStringLiteral("NewKarteForm");
         const QString editor = QStringLiteral("NewInputForm");
-        QVERIFY(openFarmer(s));
+        QVERIFY(s.openSampleFarmer());
         QVERIFY(s.click(QStringLiteral("MainForm"), QStringLiteral("一覧にない牛のカルテ新規作成")));
         QVERIFY(s.click(form, QStringLiteral("inpTx0")));
         QVERIFY(s.type(QStringLiteral("9999")));
@@ -144,8 +130,8 @@ class ImeLiveTest : public QObject
     // with 閉る, then the word typed again and the chart closed.
     void dialogCommand(const ImeSession& s, const QString& command, const QString& dialog)
     {
-        QVERIFY(openFarmer(s));
-        QVERIFY(openChart(s));
+        QVERIFY(s.openSampleFarmer());
+        QVERIFY(s.openSampleChart());
         QVERIFY(rinkokuInConversion(s));
         QVERIFY(s.click(QStringLiteral("NewInputForm"), command));
         QVERIFY(s.click(dialog, QStringLiteral("閉る")));
@@ -189,12 +175,12 @@ class ImeLiveTest : public QObject
     // 終了 with 稟告 in conversion closes the chart; the chart opened again, the word typed again.
     void syuryo(const ImeSession& s)
     {
-        QVERIFY(openFarmer(s));
-        QVERIFY(openChart(s));
+        QVERIFY(s.openSampleFarmer());
+        QVERIFY(s.openSampleChart());
         QVERIFY(rinkokuInConversion(s));
         QVERIFY(closeChart(s));
         QCOMPARE(storedData2(s).Rinkoku, sampleData2().Rinkoku + imeLiveHanako.kana);
-        QVERIFY(openChart(s));
+        QVERIFY(s.openSampleChart());
         QVERIFY(typeAgain(s, QStringLiteral("NewInputForm"), QStringLiteral("RinkokuTx"), imeLiveHanako));
         QVERIFY(closeChart(s));
         QCOMPARE(storedData2(s).Rinkoku, sampleData2().Rinkoku + imeLiveHanako.kana + imeLiveHanako.kana);
@@ -203,8 +189,8 @@ class ImeLiveTest : public QObject
     // 稟告 in conversion, a click into 原因, the word typed there: each box holds it once.
     void otherBox(const ImeSession& s)
     {
-        QVERIFY(openFarmer(s));
-        QVERIFY(openChart(s));
+        QVERIFY(s.openSampleFarmer());
+        QVERIFY(s.openSampleChart());
         QVERIFY(rinkokuInConversion(s));
         QVERIFY(typeAgain(s, QStringLiteral("NewInputForm"), QStringLiteral("GeninTx"), imeLiveHanako));
         QVERIFY(closeChart(s));
