@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QHash>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -51,11 +50,6 @@ DesktopSession::DesktopSession() = default;
 DesktopSession::~DesktopSession()
 {
     stopAll();
-}
-
-uid_t DesktopSession::account() const
-{
-    return asUser ? uid : ::geteuid();
 }
 
 QString DesktopSession::makeUser()
@@ -301,28 +295,18 @@ bool DesktopSession::click(const QString& window, const QString& name) const
     return clickAt(place.center());
 }
 
-// The window's place from xdotool, the frame's widths round it (left, right, top, bottom) from the
-// window manager's _NET_FRAME_EXTENTS. The close button is about as wide as the title bar is high,
-// less the frame's padding: its middle lies half the title bar's height left of the frame's right
-// edge.
-QPoint DesktopSession::closeButtonOf(const QString& title) const
+// The window's place on the screen from the control map (its client area), the frame's widths
+// round the active window (left, right, top, bottom) from the window manager's
+// _NET_FRAME_EXTENTS. The close button is about as wide as the title bar is high: its middle lies
+// half the title bar's height left of the frame's right edge.
+QPoint DesktopSession::closeButtonOf(const QString& window) const
 {
-    QString found;
-    if (!desktopWaitFor(20, [&] {
-            return runTool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                                      QStringLiteral("--name"), QLatin1Char('^') + title + QLatin1Char('$')},
-                           &found);
-        }))
-        return QPoint();
-    const QString window = found.split(QLatin1Char('\n'), Qt::SkipEmptyParts).value(0).trimmed();
-    QString geometry;
+    const QRect client = control(window, window);
+    QString active;
     QString properties;
-    if (!runTool(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window}, &geometry)
-        || !runTool(QStringLiteral("obxprop"), {QStringLiteral("--id"), window}, &properties))
+    if (client.isEmpty() || !runTool(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}, &active)
+        || !runTool(QStringLiteral("obxprop"), {QStringLiteral("--id"), active.trimmed()}, &properties))
         return QPoint();
-    QHash<QString, int> place;
-    for (const QString& line : geometry.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-        place.insert(line.section(QLatin1Char('='), 0, 0), line.section(QLatin1Char('='), 1).toInt());
     QList<int> frame;
     for (const QString& line : properties.split(QLatin1Char('\n'))) {
         if (line.startsWith(QStringLiteral("_NET_FRAME_EXTENTS"))) {
@@ -332,8 +316,7 @@ QPoint DesktopSession::closeButtonOf(const QString& title) const
     }
     if (frame.size() != 4 || frame.at(2) <= 0)
         return QPoint();
-    const int right = place.value(QStringLiteral("X")) + place.value(QStringLiteral("WIDTH")) + frame.at(1);
-    return QPoint(right - frame.at(2) / 2, place.value(QStringLiteral("Y")) - frame.at(2) / 2);
+    return QPoint(client.right() + 1 + frame.at(1) - frame.at(2) / 2, client.top() - frame.at(2) / 2);
 }
 
 bool DesktopSession::clickAt(const QPoint& point) const

@@ -34,8 +34,6 @@ public:
     // Ends the program (it is ended by the next start too).
     void stopProgram();
     QString dataRoot() const { return dir.filePath(QStringLiteral("Nolvari")); }
-    // The account the session's processes run as (this process's own when not run as root).
-    uid_t account() const;
 
     // Where a control shows on the screen: the first line of the control map whose window's class
     // starts with window (empty: any window) and whose object name or text is name ("object|text":
@@ -44,9 +42,10 @@ public:
     // Clicks the middle of the control; false (with the control map in the test's log) when it
     // does not show.
     bool click(const QString& window, const QString& name) const;
-    // Where the window manager draws the close button of the window of the title: at the right end
-    // of its title bar, above the window's top right corner; a null point when no such window shows.
-    QPoint closeButtonOf(const QString& title) const;
+    // Where the window manager draws the close button of the window (its class and object name, as
+    // the control map names it), the active one: at the right end of its title bar, above the
+    // window's top right corner; a null point when it shows no title bar.
+    QPoint closeButtonOf(const QString& window) const;
     // Clicks the screen at the point.
     bool clickAt(const QPoint& point) const;
     // What a box holds, as the control map last gave it (the map is rewritten after every key,

@@ -113,7 +113,7 @@ private slots:
             QVERIFY(s.click(QStringLiteral("HozonMatiForm"), QStringLiteral("YameruCmd")));
             break;
         case MatiEnd::CloseButton: {
-            const QPoint close = s.closeButtonOf(QStringLiteral("書き込み待ち"));
+            const QPoint close = s.closeButtonOf(QStringLiteral("HozonMatiForm"));
             QVERIFY2(!close.isNull(), "the wait window shows no title bar");
             QVERIFY(s.clickAt(close));
             break;
