@@ -208,6 +208,15 @@ QString DesktopSession::startProgram()
         return QStringLiteral("the program does not start: ") + program.errorString();
     if (!windowShows(QString()))
         return QStringLiteral("the program shows no window: ") + QString::fromLocal8Bit(program.readAll());
+    // Under a window manager the window takes clicks once the manager has made it the active one.
+    const QString pid = QString::number(program.processId());
+    QString active;
+    if (windowManager.state() != QProcess::NotRunning
+        && !desktopWaitFor(20, [&] {
+               return runTool(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow"), QStringLiteral("getwindowpid")}, &active)
+                      && active.trimmed() == pid;
+           }))
+        return QStringLiteral("the program's window does not become the active one: ") + active;
     return QString();
 }
 
@@ -319,11 +328,14 @@ QPoint DesktopSession::closeButtonOf(const QString& window) const
     return QPoint(client.right() + 1 + frame.at(1) - frame.at(2) / 2, client.top() - frame.at(2) / 2);
 }
 
+// The pointer comes to the point from a step beside it, so that the window under it sees it enter
+// even where the pointer was left at that point (by a program that has ended since).
 bool DesktopSession::clickAt(const QPoint& point) const
 {
-    const bool done = runTool(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(point.x()),
-                                                          QString::number(point.y()), QStringLiteral("click"),
-                                                          QStringLiteral("1")});
+    const bool done = runTool(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(point.x() + 1),
+                                                          QString::number(point.y() + 1), QStringLiteral("mousemove"),
+                                                          QString::number(point.x()), QString::number(point.y()),
+                                                          QStringLiteral("click"), QStringLiteral("1")});
     desktopSettle();
     return done;
 }
@@ -345,7 +357,12 @@ bool DesktopSession::key(const QString& name) const
 
 bool DesktopSession::openSampleFarmer() const
 {
-    return click(QString(), QStringLiteral("カルテ入力")) && click(QStringLiteral("YobidasiForm"), QStringLiteral("|東谷"))
+    // A program just started under a window manager can let its first click go: clicked again
+    // when the farmer picker has not opened after a while.
+    const auto picker = [this] { return control(QStringLiteral("YobidasiForm"), QStringLiteral("|東谷")); };
+    const bool opened = click(QString(), QStringLiteral("カルテ入力"))
+                        && (!picker().isEmpty() || click(QString(), QStringLiteral("カルテ入力")));
+    return opened && click(QStringLiteral("YobidasiForm"), QStringLiteral("|東谷"))
            && click(QStringLiteral("YobidasiForm"), QStringLiteral("|山本 一郎"))
            && click(QStringLiteral("YobidasiForm"), QStringLiteral("OK")) && windowShows(QStringLiteral("YobidasiForm"), false);
 }
