@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QHash>
 #include <QMutex>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStorageInfo>
 #include <QtTest>
@@ -56,13 +57,16 @@ QString stoppedTail(const QString& at, qsizetype copied)
 
 // The backup run twice on a drive of 6 MB: the first run fits; before the second every one of the
 // 700 charts is changed, the last hundred grown to 64 KB each, so that the drive fills up midway.
-// The run says why and where it stopped, how many files it wrote this time and that the drive's
-// other files are the previous run's; exactly that many charts on the drive hold this run's
-// content, every other chart (each whole) and the stamp the previous run's.
-void fillDriveMidRun(const BackUpInstallation& inst, const TestDrive& drive)
+// What the second run left, as a text to compare (checks in the child would write from it): the
+// outcome and its error, how many charts the drive holds as this run and as the previous run
+// wrote them (and any other), whether the stamp and the hidden files are as before, the count
+// the run gave, and its report.
+QString fillDriveMidRun(const BackUpInstallation& inst, const TestDrive& drive)
 {
-    QCOMPARE(ChildProcess::mountSmallDrive(drive.path(), 6 * 1024 * 1024), QString());
-    QCOMPARE(runKarte(drive).outcome, BackUpRun::Outcome::Done);
+    if (const QString error = ChildProcess::mountSmallDrive(drive.path(), 6 * 1024 * 1024); !error.isEmpty())
+        return error;
+    if (runKarte(drive).outcome != BackUpRun::Outcome::Done)
+        return QStringLiteral("the first run failed");
     const QByteArray oldStamp = bytesOf(drive.file("BackUp/index.ini"));
     QHash<QString, QByteArray> before;
     QHash<QString, QByteArray> after;
@@ -73,23 +77,25 @@ void fillDriveMidRun(const BackUpInstallation& inst, const TestDrive& drive)
         inst.put("H7/" + name, after.value(name));
     }
     const BackUpRun::Result result = runKarte(drive, QDateTime(QDate(2025, 7, 1), QTime(9, 0, 0)));
-    QCOMPARE(result.outcome, BackUpRun::Outcome::Failed);
-    QCOMPARE(result.failure.code, ENOSPC);
     int thisRun = 0;
+    int previous = 0;
     for (auto it = before.cbegin(); it != before.cend(); ++it) {
         const QByteArray held = bytesOf(drive.file("BackUp/" + it.key()));
-        QVERIFY2(held == it.value() || held == after.value(it.key()), qPrintable(it.key()));
         thisRun += held == after.value(it.key());
+        previous += held == it.value();
     }
-    QVERIFY(thisRun > 0 && thisRun < 700);
-    QCOMPARE(result.copied, thisRun);
-    QCOMPARE(bytesOf(drive.file("BackUp/index.ini")), oldStamp);
-    for (const QString& name : drive.names("BackUp"))
-        QVERIFY2(!name.startsWith('.'), qPrintable(name));
-    QCOMPARE(BackUpRun::report(BackUpPlan::Karte, result),
-             QStringLiteral("カルテのバックアップが正常に終了しませんでした。\nコピーできません: %1（ディスクの空きが足りません）")
-                     .arg(result.failure.path)
-                 + stoppedTail(QFileInfo(result.failure.path).fileName(), thisRun));
+    const QStringList hidden = drive.names("BackUp").filter(QRegularExpression(QStringLiteral("^\\.")));
+    return QStringLiteral("outcome %1, error %2\ncharts: %3 of this run, %4 of the previous one, %5 of the 700\n"
+                          "stamp kept: %6, hidden files: %7\ncounted: %8\n")
+               .arg(int(result.outcome))
+               .arg(result.failure.code)
+               .arg(thisRun)
+               .arg(previous)
+               .arg(thisRun + previous)
+               .arg(bytesOf(drive.file("BackUp/index.ini")) == oldStamp)
+               .arg(hidden.join(QLatin1Char(',')))
+               .arg(result.copied)
+           + BackUpRun::report(BackUpPlan::Karte, result);
 }
 
 int settingsCount(const BackUpInstallation& inst)
@@ -542,19 +548,33 @@ private slots:
         QVERIFY2(report.endsWith(stoppedTail(QString(), kept.size()).section('\n', 2)), qPrintable(report));
     }
 
-    // A drive of its own that fills up midway through the second of two backups (see
-    // fillDriveMidRun), in a child process that alone sees it.
+    // A drive that fills up midway through a backup (a small file system of its own, full after
+    // some of this run's charts, in a child process that alone sees it; see fillDriveMidRun): the
+    // run says why and where it stopped, how many files it wrote this time and that the drive's
+    // other files are the previous run's; exactly that many charts on the drive hold this run's
+    // content, every other chart (each whole) and the stamp the previous run's.
     void driveFullMidRunSaysWhatItHolds()
     {
         BackUpInstallation inst("鳥取県,0");
         putManyCharts(inst);
         inst.start();
         TestDrive drive;
-        QCOMPARE(ChildProcess::run([&] {
-                     fillDriveMidRun(inst, drive);
-                     return QStringLiteral("run");
-                 }),
-                 QStringLiteral("run"));
+        const QString account = ChildProcess::run([&] { return fillDriveMidRun(inst, drive); });
+        const QStringList lines = account.split('\n');
+        QVERIFY2(lines.size() >= 6, qPrintable(account));
+        QCOMPARE(lines.at(0), QStringLiteral("outcome %1, error %2").arg(int(BackUpRun::Outcome::Failed)).arg(ENOSPC));
+        const QRegularExpressionMatch charts =
+            QRegularExpression(QStringLiteral("^charts: (\\d+) of this run, \\d+ of the previous one, 700 of the 700$")).match(lines.at(1));
+        QVERIFY2(charts.hasMatch(), qPrintable(account));
+        const int thisRun = charts.captured(1).toInt();
+        QVERIFY2(thisRun > 0 && thisRun < 700, qPrintable(account));
+        QCOMPARE(lines.at(2), QStringLiteral("stamp kept: true, hidden files: "));
+        QCOMPARE(lines.at(3), QStringLiteral("counted: %1").arg(thisRun));
+        const QString failed = lines.at(5).section(QStringLiteral("コピーできません: "), 1).section(QStringLiteral("（"), 0, 0);
+        QCOMPARE(lines.mid(4).join('\n'),
+                 QStringLiteral("カルテのバックアップが正常に終了しませんでした。\nコピーできません: %1（ディスクの空きが足りません）").arg(failed)
+                     + stoppedTail(QFileInfo(failed).fileName(), thisRun));
+        QVERIFY2(failed.startsWith(inst.file("H7/")), qPrintable(failed));
     }
 
     // A copier ended without its finish, as a run that stops at a failing file ends it: the
