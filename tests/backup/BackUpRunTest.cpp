@@ -92,7 +92,7 @@ QString fillDriveMidRun(const BackUpInstallation& inst, const TestDrive& drive)
                .arg(thisRun)
                .arg(previous)
                .arg(thisRun + previous)
-               .arg(bytesOf(drive.file("BackUp/index.ini")) == oldStamp)
+               .arg(bytesOf(drive.file("BackUp/index.ini")) == oldStamp ? QStringLiteral("yes") : QStringLiteral("no"))
                .arg(hidden.join(QLatin1Char(',')))
                .arg(result.copied)
            + BackUpRun::report(BackUpPlan::Karte, result);
@@ -559,6 +559,9 @@ private slots:
         putManyCharts(inst);
         inst.start();
         TestDrive drive;
+        // The chart listing that the start runs on a thread is taken in before the fork: the
+        // child has no such thread to wait for.
+        SharedState::get().refreshKarteFileList();
         const QString account = ChildProcess::run([&] { return fillDriveMidRun(inst, drive); });
         const QStringList lines = account.split('\n');
         QVERIFY2(lines.size() >= 6, qPrintable(account));
@@ -568,7 +571,7 @@ private slots:
         QVERIFY2(charts.hasMatch(), qPrintable(account));
         const int thisRun = charts.captured(1).toInt();
         QVERIFY2(thisRun > 0 && thisRun < 700, qPrintable(account));
-        QCOMPARE(lines.at(2), QStringLiteral("stamp kept: true, hidden files: "));
+        QCOMPARE(lines.at(2), QStringLiteral("stamp kept: yes, hidden files: "));
         QCOMPARE(lines.at(3), QStringLiteral("counted: %1").arg(thisRun));
         const QString failed = lines.at(5).section(QStringLiteral("コピーできません: "), 1).section(QStringLiteral("（"), 0, 0);
         QCOMPARE(lines.mid(4).join('\n'),
