@@ -8,10 +8,12 @@
 #include "core/chart/PictEntry.h"
 #include "core/chart/SinsatuEdit.h"
 #include "core/common/Ken.h"
+#include "core/common/SaveLock.h"
 #include "core/common/SharedState.h"
 #include "core/common/TextFile.h"
 #include "core/common/TourokuCheck.h"
 
+#include "ui/common/HozonMatiForm.h"
 #include "ui/common/MsgBox.h"
 #include "ui/print/PrintDialogOpener.h"
 
@@ -20,6 +22,7 @@
 #include <QtTest>
 
 #include <cerrno>
+#include <memory>
 
 namespace {
 
@@ -226,6 +229,43 @@ private slots:
         QVERIFY(model.KarteSaveProc());
         QCOMPARE(chart.lines().size(), theirs.size());
         QCOMPARE(chart.lines().at(ours + 5).split('\'').at(2), QStringLiteral("二度目の保存"));
+    }
+
+    // A second save of the editor started while its first waits for another writer's lock on the
+    // chart (a command that the wait let through): the second is refused with the reason, the
+    // first stores its course text, and the next save stores what the window shows by then. No
+    // save is reported made while the chart holds another text.
+    void saveStartedWhileTheEditorsSaveWaitsIsRefused()
+    {
+        Chart chart({KarteFixture::block("肺炎", "7.6.1")});
+        const int gensyoLine = 2 + 5;
+        openExisting("肺炎", "7.6.1");
+        NewInputModel model = readModel();
+        auto other = std::make_unique<SaveLock>(chart.path);
+        QVERIFY(other->acquire(nullptr));
+        bool started = false;
+        bool secondSaved = true;
+        QString secondSaid;
+        SaveLock::setWaiter([&](const QString&, int, int pauseMs) {
+            if (pauseMs >= 0 && !started) {
+                started = true;
+                model.Panels.at(0).Gensyo = QStringLiteral("二度目の入力");
+                secondSaved = model.KarteSaveProc(&secondSaid);
+            }
+            other.reset();
+            return true;
+        });
+        const auto restore = qScopeGuard([] { HozonMatiForm::install(); });
+        model.Panels.at(0).Gensyo = QStringLiteral("一度目の入力");
+        QString error;
+        QVERIFY2(model.KarteSaveProc(&error), qPrintable(error));
+        QVERIFY(started);
+        QVERIFY(!secondSaved);
+        QCOMPARE(secondSaid, SaveLock::otherWaitsText(chart.path));
+        QCOMPARE(chart.lines().at(gensyoLine).split('\'').at(2), QStringLiteral("一度目の入力"));
+        QCOMPARE(model.Panels.at(0).Gensyo, QStringLiteral("二度目の入力"));
+        QVERIFY2(model.KarteSaveProc(&error), qPrintable(error));
+        QCOMPARE(chart.lines().at(gensyoLine).split('\'').at(2), QStringLiteral("二度目の入力"));
     }
 
     // An episode's key (disease 1 and first examination) stands once in its chart, whichever

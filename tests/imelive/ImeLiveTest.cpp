@@ -23,7 +23,7 @@ enum class ImeEnding { Converting, Erased };
 
 // The chart of the sample that the chart editor's roads open (はなこ, 第四胃変位), and the new one
 // that カルテ新規作成 makes.
-const char* const imeLiveChart = "H7/H7_00010001_1234_0.sxd";
+const char* const imeLiveChart = DesktopSession::sampleChart;
 const char* const imeLiveNewChart = "H7/H7_00010001_9999_0.sxd";
 
 // The word typed in romaji and what the input method shows and commits for it.
@@ -101,20 +101,6 @@ class ImeLiveTest : public QObject
                && s.key(QStringLiteral("Return"));
     }
 
-    // メインメニュー → カルテ入力 → 東谷 山本 一郎 → はなこ → 第四胃変位: the chart editor on the
-    // sample's chart.
-    static bool openFarmer(const ImeSession& s)
-    {
-        return s.click(QString(), QStringLiteral("カルテ入力")) && s.click(QStringLiteral("YobidasiForm"), QStringLiteral("|東谷"))
-               && s.click(QStringLiteral("YobidasiForm"), QStringLiteral("|山本 一郎"))
-               && s.click(QStringLiteral("YobidasiForm"), QStringLiteral("OK"))
-               && s.windowShows(QStringLiteral("YobidasiForm"), false);
-    }
-    static bool openChart(const ImeSession& s)
-    {
-        return s.click(QStringLiteral("MainForm"), QStringLiteral("|はなこ:1012345678"))
-               && s.click(QStringLiteral("MainForm"), QStringLiteral("|第四胃変位")) && s.windowShows(QStringLiteral("NewInputForm"));
-    }
     static bool closeChart(const ImeSession& s)
     {
         return s.click(QStringLiteral("NewInputForm"), QStringLiteral("CmdGd0")) && s.windowShows(QStringLiteral("NewInputForm"), false);
@@ -142,7 +128,7 @@ class ImeLiveTest : public QObject
     {
         const QString form = QStringLiteral("NewKarteForm");
         const QString editor = QStringLiteral("NewInputForm");
-        QVERIFY(openFarmer(s));
+        QVERIFY(s.openSampleFarmer());
         QVERIFY(s.click(QStringLiteral("MainForm"), QStringLiteral("一覧にない牛のカルテ新規作成")));
         QVERIFY(s.click(form, QStringLiteral("inpTx0")));
         QVERIFY(s.type(QStringLiteral("9999")));
@@ -171,8 +157,8 @@ class ImeLiveTest : public QObject
     // with 閉る, then the word typed again and the chart closed.
     void dialogCommand(const ImeSession& s, const QString& command, const QString& dialog, ImeEnding ending)
     {
-        QVERIFY(openFarmer(s));
-        QVERIFY(openChart(s));
+        QVERIFY(s.openSampleFarmer());
+        QVERIFY(s.openSampleChart());
         QVERIFY(rinkokuTyped(s, ending));
         QVERIFY(s.click(QStringLiteral("NewInputForm"), command));
         QVERIFY(s.click(dialog, QStringLiteral("閉る")));
@@ -215,13 +201,13 @@ class ImeLiveTest : public QObject
     // 終了 with 稟告 in conversion closes the chart; the chart opened again, the word typed again.
     void syuryo(const ImeSession& s, ImeEnding ending)
     {
-        QVERIFY(openFarmer(s));
-        QVERIFY(openChart(s));
+        QVERIFY(s.openSampleFarmer());
+        QVERIFY(s.openSampleChart());
         QVERIFY(rinkokuTyped(s, ending));
         QVERIFY(closeChart(s));
         const QString first = sampleData2().Rinkoku + kept(imeLiveHanako, ending);
         QCOMPARE(storedData2(s).Rinkoku, first);
-        QVERIFY(openChart(s));
+        QVERIFY(s.openSampleChart());
         QVERIFY(typeAgain(s, QStringLiteral("NewInputForm"), QStringLiteral("RinkokuTx"), imeLiveHanako));
         QVERIFY(closeChart(s));
         QCOMPARE(storedData2(s).Rinkoku, first + imeLiveHanako.kana);
@@ -230,8 +216,8 @@ class ImeLiveTest : public QObject
     // 稟告 in conversion, a click into 原因, the word typed there: each box holds it once.
     void otherBox(const ImeSession& s, ImeEnding ending)
     {
-        QVERIFY(openFarmer(s));
-        QVERIFY(openChart(s));
+        QVERIFY(s.openSampleFarmer());
+        QVERIFY(s.openSampleChart());
         QVERIFY(rinkokuTyped(s, ending));
         QVERIFY(typeAgain(s, QStringLiteral("NewInputForm"), QStringLiteral("GeninTx"), imeLiveHanako));
         QVERIFY(closeChart(s));
@@ -244,8 +230,8 @@ class ImeLiveTest : public QObject
     // stays in 稟告, once, and the same word typed after it lands after it.
     void otherWindow(ImeSession& s)
     {
-        QVERIFY(openFarmer(s));
-        QVERIFY(openChart(s));
+        QVERIFY(s.openSampleFarmer());
+        QVERIFY(s.openSampleChart());
         QVERIFY(s.startOtherProgram());
         QVERIFY(rinkokuTyped(s, ImeEnding::Converting));
         QVERIFY(s.activateOtherWindow());
@@ -261,8 +247,8 @@ class ImeLiveTest : public QObject
     void tenki(const ImeSession& s)
     {
         const QString dialog = QStringLiteral("TenkiForm");
-        QVERIFY(openFarmer(s));
-        QVERIFY(openChart(s));
+        QVERIFY(s.openSampleFarmer());
+        QVERIFY(s.openSampleChart());
         QVERIFY(rinkokuTyped(s, ImeEnding::Converting));
         QVERIFY(s.click(QStringLiteral("NewInputForm"), QStringLiteral("[転帰]")));
         QVERIFY(s.click(dialog, QStringLiteral("NenTx")));
