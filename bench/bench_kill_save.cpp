@@ -39,11 +39,11 @@ QByteArray contentOf(const QString& path)
 }
 
 // The animal line with its markings text naming the version.
-QString kotaiLine(const QString& line, int version)
+KarteKotaiRecord kotaiOf(const KarteFile& karte, int version)
 {
-    QStringList fields = line.split(QLatin1Char('\''));
-    fields[12] = QStringLiteral("額に白斑%1").arg(version);
-    return fields.join(QLatin1Char('\''));
+    KarteKotaiRecord kotai = karte.kotai();
+    kotai.Tokutyo = QStringLiteral("額に白斑%1").arg(version);
+    return kotai;
 }
 
 QStringList settingsLines(int version)
@@ -78,8 +78,7 @@ bool saveCodeTable(const QString& folder, int version, QString* errorText)
 bool saveAll(const QString& folder, int version, QString* errorText)
 {
     const KarteFile karte = KarteFile::read(folder + QLatin1Char('/') + ChartName);
-    const QString noukaLine = karte.lines.value(0).text;
-    return karte.saveHeader(noukaLine, kotaiLine(karte.lines.value(1).text, version), errorText)
+    return karte.saveHeader(karte.nouka(), kotaiOf(karte, version), errorText)
         && TextFile::write(folder + QLatin1Char('/') + SettingsName, settingsLines(version), errorText)
         && TextFile::writeBytes(folder + QLatin1Char('/') + CopyName, copyBytes(version), errorText)
         && saveCodeTable(folder, version, errorText);

@@ -1,4 +1,5 @@
 #include "BackUpSetup.h"
+#include "ChildProcess.h"
 #include "TestRegistry.h"
 
 #include "core/backup/BackUpPlan.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QHash>
 #include <QMutex>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStorageInfo>
 #include <QtTest>
@@ -39,6 +41,61 @@ void putManyCharts(const BackUpInstallation& inst)
 {
     for (int i = 0; i < 700; ++i)
         inst.put(QStringLiteral("H7/H7_%1_0001_0.sxd").arg(90000000 + i), QByteArray::number(i).repeated(i % 50 + 1));
+}
+
+// The lines after a backup's failure that stopped it at the file named, with copied files of this
+// run on the drive.
+QString stoppedTail(const QString& at, qsizetype copied)
+{
+    const QString kept = QStringLiteral("前の回のバックアップのままです（この回にコピーできなかったファイルは、ドライブにないこともあります）。");
+    return QStringLiteral("\nバックアップは途中で止まり、完了していません（%1 のところで止まりました）。\n").arg(at)
+           + (copied == 0 ? QStringLiteral("この回にコピーを終えてドライブに書き込んだファイルはありません。ドライブにあるファイルは")
+                          : QStringLiteral("この回にコピーを終えてドライブに書き込んだファイルは %1 個です。ドライブにあるほかのファイルは")
+                                .arg(copied))
+           + kept;
+}
+
+// The backup run twice on a drive of 6 MB: the first run fits; before the second every one of the
+// 700 charts is changed, the last hundred grown to 64 KB each, so that the drive fills up midway.
+// What the second run left, as a text to compare (checks in the child would write from it): the
+// outcome and its error, how many charts the drive holds as this run and as the previous run
+// wrote them (and any other), whether the stamp and the hidden files are as before, the count
+// the run gave, and its report.
+QString fillDriveMidRun(const BackUpInstallation& inst, const TestDrive& drive)
+{
+    if (const QString error = ChildProcess::mountSmallDrive(drive.path(), 6 * 1024 * 1024); !error.isEmpty())
+        return error;
+    if (runKarte(drive).outcome != BackUpRun::Outcome::Done)
+        return QStringLiteral("the first run failed");
+    const QByteArray oldStamp = bytesOf(drive.file("BackUp/index.ini"));
+    QHash<QString, QByteArray> before;
+    QHash<QString, QByteArray> after;
+    for (int i = 0; i < 700; ++i) {
+        const QString name = QStringLiteral("H7_%1_0001_0.sxd").arg(90000000 + i);
+        before.insert(name, bytesOf(drive.file("BackUp/" + name)));
+        after.insert(name, i < 600 ? before.value(name) + "x" : QByteArray(64 * 1024, char('a' + i % 26)));
+        inst.put("H7/" + name, after.value(name));
+    }
+    const BackUpRun::Result result = runKarte(drive, QDateTime(QDate(2025, 7, 1), QTime(9, 0, 0)));
+    int thisRun = 0;
+    int previous = 0;
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        const QByteArray held = bytesOf(drive.file("BackUp/" + it.key()));
+        thisRun += held == after.value(it.key());
+        previous += held == it.value();
+    }
+    const QStringList hidden = drive.names("BackUp").filter(QRegularExpression(QStringLiteral("^\\.")));
+    return QStringLiteral("outcome %1, error %2\ncharts: %3 of this run, %4 of the previous one, %5 of the 700\n"
+                          "stamp kept: %6, hidden files: %7\ncounted: %8\n")
+               .arg(int(result.outcome))
+               .arg(result.failure.code)
+               .arg(thisRun)
+               .arg(previous)
+               .arg(thisRun + previous)
+               .arg(bytesOf(drive.file("BackUp/index.ini")) == oldStamp ? QStringLiteral("yes") : QStringLiteral("no"))
+               .arg(hidden.join(QLatin1Char(',')))
+               .arg(result.copied)
+           + BackUpRun::report(BackUpPlan::Karte, result);
 }
 
 int settingsCount(const BackUpInstallation& inst)
@@ -128,10 +185,7 @@ private slots:
         QTest::newRow("read back differs") << 0 << true << int(BackUpRun::Outcome::Failed) << failed
                                            << "書き込んだ内容を読み戻すと元と違いました";
         // %1: the chart's path.
-        const QString stopped = QStringLiteral("コピーできません: %1（ドライブが外されたか、応答しません）\n"
-                                               "バックアップは途中で止まり、完了していません（%2 のところで止まりました）。\n"
-                                               "この回にコピーを終えてドライブに書き込んだファイルはありません。")
-                                    .arg(QStringLiteral("%1"), sampleChart);
+        const QString stopped = QStringLiteral("コピーできません: %1（ドライブが外されたか、応答しません）") + stoppedTail(sampleChart, 0);
         QTest::newRow("medium lost") << ENOMEDIUM << false << int(BackUpRun::Outcome::DeviceUnavailable) << lost
                                      << stopped;
         QTest::newRow("device gone") << ENODEV << false << int(BackUpRun::Outcome::DeviceUnavailable) << lost << stopped;
@@ -174,7 +228,7 @@ private slots:
         const bool lostDrive = int(BackUpRun::Outcome::DeviceUnavailable) == outcome;
         QCOMPARE(report.section('\n', 1),
                  lostDrive ? reason.arg(inst.file("H7/" + sampleChart))
-                           : "コピーできません: " + inst.file("H7/" + sampleChart) + "（" + reason + "）");
+                           : "コピーできません: " + inst.file("H7/" + sampleChart) + "（" + reason + "）" + stoppedTail(sampleChart, 0));
         QCOMPARE(bytesOf(drive.file("BackUp/" + sampleChart)), oldCopy);
         QCOMPARE(bytesOf(drive.file("BackUp/index.ini")), oldStamp);
         for (const QString& name : drive.names("BackUp"))
@@ -254,10 +308,8 @@ private slots:
         const BackUpRun::Result result = runKarte(drive);
         QCOMPARE(result.outcome, BackUpRun::Outcome::DeviceUnavailable);
         QCOMPARE(BackUpRun::report(BackUpPlan::Karte, result),
-                 QStringLiteral("ディスクが挿入されていません。\nコピーできません: %1（ドライブが外されたか、応答しません）"
-                                "\nバックアップは途中で止まり、完了していません（%2 のところで止まりました）。"
-                                "\nこの回にコピーを終えてドライブに書き込んだファイルはありません。")
-                     .arg(source, chart));
+                 QStringLiteral("ディスクが挿入されていません。\nコピーできません: %1（ドライブが外されたか、応答しません）").arg(source)
+                     + stoppedTail(chart, 0));
         QVERIFY(!QFileInfo::exists(drive.path()));
     }
 
@@ -493,11 +545,39 @@ private slots:
             QVERIFY2(QFileInfo::exists(path), qPrintable(path));
         const QString report = BackUpRun::report(BackUpPlan::Karte, result);
         QVERIFY2(report.contains("（ドライブが外されたか、応答しません）\n"), qPrintable(report));
-        QVERIFY2(report.endsWith(someKept ? QStringLiteral("この回にコピーを終えてドライブに書き込んだファイルは %1 個です"
-                                                           "（ほかのファイルはコピーできていないことがあります）。")
-                                                .arg(kept.size())
-                                          : QStringLiteral("この回にコピーを終えてドライブに書き込んだファイルはありません。")),
-                 qPrintable(report));
+        QVERIFY2(report.endsWith(stoppedTail(QString(), kept.size()).section('\n', 2)), qPrintable(report));
+    }
+
+    // A drive that fills up midway through a backup (a small file system of its own, full after
+    // some of this run's charts, in a child process that alone sees it; see fillDriveMidRun): the
+    // run says why and where it stopped, how many files it wrote this time and that the drive's
+    // other files are the previous run's; exactly that many charts on the drive hold this run's
+    // content, every other chart (each whole) and the stamp the previous run's.
+    void driveFullMidRunSaysWhatItHolds()
+    {
+        BackUpInstallation inst("鳥取県,0");
+        putManyCharts(inst);
+        inst.start();
+        TestDrive drive;
+        // The chart listing that the start runs on a thread is taken in before the fork: the
+        // child has no such thread to wait for.
+        SharedState::get().refreshKarteFileList();
+        const QString account = ChildProcess::run([&] { return fillDriveMidRun(inst, drive); });
+        const QStringList lines = account.split('\n');
+        QVERIFY2(lines.size() >= 6, qPrintable(account));
+        QCOMPARE(lines.at(0), QStringLiteral("outcome %1, error %2").arg(int(BackUpRun::Outcome::Failed)).arg(ENOSPC));
+        const QRegularExpressionMatch charts =
+            QRegularExpression(QStringLiteral("^charts: (\\d+) of this run, \\d+ of the previous one, 700 of the 700$")).match(lines.at(1));
+        QVERIFY2(charts.hasMatch(), qPrintable(account));
+        const int thisRun = charts.captured(1).toInt();
+        QVERIFY2(thisRun > 0 && thisRun < 700, qPrintable(account));
+        QCOMPARE(lines.at(2), QStringLiteral("stamp kept: yes, hidden files: "));
+        QCOMPARE(lines.at(3), QStringLiteral("counted: %1").arg(thisRun));
+        const QString failed = lines.at(5).section(QStringLiteral("コピーできません: "), 1).section(QStringLiteral("（"), 0, 0);
+        QCOMPARE(lines.mid(4).join('\n'),
+                 QStringLiteral("カルテのバックアップが正常に終了しませんでした。\nコピーできません: %1（ディスクの空きが足りません）").arg(failed)
+                     + stoppedTail(QFileInfo(failed).fileName(), thisRun));
+        QVERIFY2(failed.startsWith(inst.file("H7/")), qPrintable(failed));
     }
 
     // A copier ended without its finish, as a run that stops at a failing file ends it: the

@@ -389,7 +389,7 @@ private slots:
             {"header rewrite",
              [&](QString* error) {
                  const KarteFile file = KarteFile::read(path);
-                 return file.saveHeader(file.lines.at(0).text, file.lines.at(1).text, error);
+                 return file.saveHeader(file.nouka(), file.kotai(), error);
              }},
         };
         for (const auto& [name, save] : saves) {

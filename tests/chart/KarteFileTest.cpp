@@ -137,7 +137,8 @@ private slots:
 
         KarteKotaiRecord kotai = readOk(path).kotai();
         kotai.Tokutyo = QStringLiteral("死亡");
-        QVERIFY(readOk(path).saveHeader(lines.at(0), kotai.line(KarteKotaiRecord::RegisterFields)));
+        kotai.FieldCount = KarteKotaiRecord::RegisterFields;
+        QVERIFY(readOk(path).saveHeader(readOk(path).nouka(), kotai));
         QVERIFY(endsAre(path, end, finalEnd, lines.size()));
         QCOMPARE(readOk(path).kotai().Tokutyo, QStringLiteral("死亡"));
 
@@ -370,7 +371,8 @@ private slots:
         episode.setSinsatu(0, s, false, false);
         QVERIFY(!file.saveEpisode(episode, file.lineCount(), 0, TensuKeisanProc(), &error));
         QCOMPARE(error, file.errorText);
-        QVERIFY(!file.saveHeader(KarteFixture::noukaLine(), KarteFixture::kotaiLine()));
+        QVERIFY(!file.saveHeader(*KarteNoukaRecord::parse(KarteFixture::noukaLine()),
+                                 *KarteKotaiRecord::parse(KarteFixture::kotaiLine())));
         QCOMPARE(TestFixture::readBytes(path), content);
 
         // A scan passes over the damaged chart with the reader's report, or, where the damage is a
@@ -451,8 +453,11 @@ private slots:
         QCOMPARE(file.kotai().Meigou, QStringLiteral("はなこ:1234567890"));
 
         // An episode that was not found when reading is saved at the line count: appended, but
-        // the header lines stay as read.
+        // the header lines stay as read. (Another key than the chart's episode: no key stands twice.)
         KarteEpisode episode = file.episodeAt(2);
+        KarteNameRecord name = episode.name();
+        name.SyosinDate = QStringLiteral("7.6.1");
+        episode.setName(name, Ken::Sonota);
         QVERIFY(file.save(KarteFile::SaveKind::Replace, file.lineCount(), episode.block()));
         QStringList saved = TestFixture::readCp932(path);
         QCOMPARE(saved.mid(0, 2), lines.mid(0, 2));
@@ -498,7 +503,10 @@ private slots:
             root.file("H7/a.sxd"), KarteFixture::chart({KarteFixture::block(QStringLiteral("乳房炎"), QStringLiteral("7.5.2"))}));
         const QByteArray before = TestFixture::readBytes(path);
         QString error;
-        QVERIFY(!readOk(path).saveHeader(KarteFixture::noukaLine(), kotaiLine, &error));
+        const KarteFile file = readOk(path);
+        QList<TextLine> out = file.lines;
+        out[1].text = kotaiLine;
+        QVERIFY(!file.write(out, &error));
         QVERIFY2(error.startsWith(QStringLiteral("カルテを保存できません: a.sxd")) && error.contains(line), qPrintable(error));
         QCOMPARE(TestFixture::readBytes(path), before);
     }
@@ -528,11 +536,13 @@ private slots:
         KarteKotaiRecord kotai = readOk(path).kotai();
         kotai.Tokutyo = QStringLiteral("死亡");
         kotai.SekininDay = QStringLiteral("R7.4.1");
-        QVERIFY(readOk(path).saveHeader(lines.at(0), kotai.line(KarteKotaiRecord::RegisterFields)));
+        kotai.FieldCount = KarteKotaiRecord::RegisterFields;
+        QVERIFY(readOk(path).saveHeader(readOk(path).nouka(), kotai));
         const QStringList saved = TestFixture::readCp932(path);
         QCOMPARE(saved.at(1), QStringLiteral("Main'成乳牛'''H28.4.12'雌'はなこ:1234567890''包''1234'黒白'死亡'H7_00010001_1234_0''R7.4.1''"));
         QCOMPARE(saved.mid(2), lines.mid(2));
-        QCOMPARE(saved.at(0), lines.at(0));
+        // The farmer line is written anew, "’" made "'" as every writer of the lines makes it.
+        QCOMPARE(saved.at(0), QString(lines.at(0)).replace(QChar(0x2019), QLatin1Char('\'')));
     }
 
     void createNeverReplaces()
@@ -552,7 +562,7 @@ private slots:
         const QString name = KarteFileName(QStringLiteral("7"), nouka.NoukaCode, kotai.Mimiban, false).text();
 
         QString error;
-        QCOMPARE(KarteFile::create(folder, name, nouka.line(), kotai.line(), &error), KarteFile::CreateResult::Created);
+        QCOMPARE(KarteFile::create(folder, name, nouka, kotai, &error), KarteFile::CreateResult::Created);
         QCOMPARE(TestFixture::readCp932(folder + "/" + name),
                  (QStringList{QStringLiteral("Main'東谷'山本 一郎'00010001'鳥取県中央市東谷1-2''''''''''"),
                               QStringLiteral("Main'成乳牛'''-'雌'はなこ:1234567890''包''K001'-'-'H7_00010001_K001_0'")}));
@@ -560,11 +570,11 @@ private slots:
         const QString lower = QStringLiteral("H7_00010001_k001_0.sxd");
         const QStringList withEpisode = KarteFixture::chart({KarteFixture::block(QStringLiteral("乳房炎"), QStringLiteral("7.5.2"))});
         TestFixture::writeCp932(folder + "/" + name, withEpisode);
-        QCOMPARE(KarteFile::create(folder, lower, nouka.line(), kotai.line()), KarteFile::CreateResult::Exists);
-        QCOMPARE(KarteFile::create(folder, name, nouka.line(), kotai.line()), KarteFile::CreateResult::Exists);
+        QCOMPARE(KarteFile::create(folder, lower, nouka, kotai), KarteFile::CreateResult::Exists);
+        QCOMPARE(KarteFile::create(folder, name, nouka, kotai), KarteFile::CreateResult::Exists);
         QCOMPARE(TestFixture::readCp932(folder + "/" + name), withEpisode);
         QVERIFY(!QFileInfo::exists(folder + "/" + lower));
-        QCOMPARE(KarteFile::create(folder, QStringLiteral("H7_1_a/b_0.sxd"), nouka.line(), kotai.line(), &error),
+        QCOMPARE(KarteFile::create(folder, QStringLiteral("H7_1_a/b_0.sxd"), nouka, kotai, &error),
                  KarteFile::CreateResult::Failed);
         QVERIFY(error.contains(QStringLiteral("a/b")));
     }
@@ -573,11 +583,10 @@ private slots:
     {
         KarteNoukaRecord nouka;
         nouka.NoukaName = QStringLiteral("O’Hara");
-        QCOMPARE(nouka.badValue().value_or(QString()), QStringLiteral("O’Hara"));
-        QCOMPARE(nouka.line(), QStringLiteral("Main''OHara''''''''''''"));
+        QCOMPARE(nouka.kugiriCheck().text, QStringLiteral("氏名に「’」は使えません。"));
         KarteKotaiRecord kotai;
         kotai.Keiro = QStringLiteral("黒\r\n白");
-        QVERIFY(kotai.badValue());
+        QVERIFY(kotai.kugiriCheck().ok());
         QVERIFY(!KarteKotaiRecord::parse(kotai.line(13)));
         QCOMPARE(KarteKotaiRecord::parse(kotai.line(17))->Keiro, QStringLiteral("黒白"));
     }

@@ -387,6 +387,46 @@ private slots:
         QCOMPARE(list->height(), TwipGeometry::px(750));
     }
 
+    // A new episode of a key the chart holds is not saved: the course typed stays in the editor,
+    // 終了 asks whether to leave without saving ("キャンセル" keeps the editor), and once the first
+    // examination's date is changed the episode is saved beside the other one.
+    void newEpisodeOfATakenKeyStaysInTheEditor()
+    {
+        Editor e({KarteFixture::block("乳房炎", "7.5.1")});
+        const QStringList before = e.lines();
+        SharedState& s = SharedState::get();
+        s.KarteOpenMode = 0;
+        s.Hand.BunruiOut = 1;
+        auto form = e.open();
+        e.answers[SubForm::ByoNameForm] = [] {
+            SharedState::get().Hand.ByoName = QStringLiteral("乳房炎");
+            SharedState::get().Hand.ByoCode = QStringLiteral("0811");
+        };
+        clickCell(form->ByoNameGrid, 0, 1);
+        SinsatuWaku* exam1 = form->InputWaku.at(0);
+        e.answers[SubForm::NenGappiForm] = pickedDate("R", "7", "5", "1");
+        click(exam1->SinsatuDayGd);
+        exam1->GensyoTx->setFocus();
+        QTest::keyClicks(exam1->GensyoTx, "new");
+        answerBoxes({MsgBox::Cancel});
+        click(form->CmdGd->at(0));
+        QCOMPARE(MsgBox::log().size(), 1);
+        const QString asked = MsgBox::log().at(0).text;
+        QVERIFY2(asked.contains(QStringLiteral("病名「乳房炎」・初診日 7.5.1")) && asked.endsWith(QStringLiteral("保存せずに終了しますか？")),
+                 qPrintable(asked));
+        QVERIFY(form->isVisible());
+        QCOMPARE(exam1->GensyoTx->toPlainText(), QStringLiteral("new"));
+        QCOMPARE(e.lines(), before);
+        e.answers[SubForm::NenGappiForm] = pickedDate("R", "7", "5", "3");
+        click(exam1->SinsatuDayGd);
+        click(form->CmdGd->at(0));
+        QVERIFY(!form->isVisible());
+        const QStringList after = e.lines();
+        QCOMPARE(after.size(), 2 + 2 * KarteBlock::LineCount);
+        QCOMPARE(field(after, 2 + KarteBlock::LineCount).at(5), QStringLiteral("7.5.3"));
+        QCOMPARE(field(after, 2 + KarteBlock::LineCount + 5).at(2), QStringLiteral("new"));
+    }
+
     void duplicateOpensTheCopyByItsKey()
     {
         Editor e({KarteFixture::block("乳房炎", "7.5.1")});

@@ -8,10 +8,12 @@
 #include "core/chart/PictEntry.h"
 #include "core/chart/SinsatuEdit.h"
 #include "core/common/Ken.h"
+#include "core/common/SaveLock.h"
 #include "core/common/SharedState.h"
 #include "core/common/TextFile.h"
 #include "core/common/TourokuCheck.h"
 
+#include "ui/common/HozonMatiForm.h"
 #include "ui/common/MsgBox.h"
 #include "ui/print/PrintDialogOpener.h"
 
@@ -20,6 +22,7 @@
 #include <QtTest>
 
 #include <cerrno>
+#include <memory>
 
 namespace {
 
@@ -226,6 +229,125 @@ private slots:
         QVERIFY(model.KarteSaveProc());
         QCOMPARE(chart.lines().size(), theirs.size());
         QCOMPARE(chart.lines().at(ours + 5).split('\'').at(2), QStringLiteral("二度目の保存"));
+    }
+
+    // A second save of the editor started while its first waits for another writer's lock on the
+    // chart (a command that the wait let through): the second is refused with the reason, the
+    // first stores its course text, and the next save stores what the window shows by then. No
+    // save is reported made while the chart holds another text.
+    void saveStartedWhileTheEditorsSaveWaitsIsRefused()
+    {
+        Chart chart({KarteFixture::block("肺炎", "7.6.1")});
+        const int gensyoLine = 2 + 5;
+        openExisting("肺炎", "7.6.1");
+        NewInputModel model = readModel();
+        auto other = std::make_unique<SaveLock>(chart.path);
+        QVERIFY(other->acquire(nullptr));
+        bool started = false;
+        bool secondSaved = true;
+        QString secondSaid;
+        SaveLock::setWaiter([&](const QString&, int, int pauseMs) {
+            if (pauseMs >= 0 && !started) {
+                started = true;
+                model.Panels.at(0).Gensyo = QStringLiteral("二度目の入力");
+                secondSaved = model.KarteSaveProc(&secondSaid);
+            }
+            other.reset();
+            return true;
+        });
+        const auto restore = qScopeGuard([] { HozonMatiForm::install(); });
+        model.Panels.at(0).Gensyo = QStringLiteral("一度目の入力");
+        QString error;
+        QVERIFY2(model.KarteSaveProc(&error), qPrintable(error));
+        QVERIFY(started);
+        QVERIFY(!secondSaved);
+        QCOMPARE(secondSaid, SaveLock::otherWaitsText(chart.path));
+        QCOMPARE(chart.lines().at(gensyoLine).split('\'').at(2), QStringLiteral("一度目の入力"));
+        QCOMPARE(model.Panels.at(0).Gensyo, QStringLiteral("二度目の入力"));
+        QVERIFY2(model.KarteSaveProc(&error), qPrintable(error));
+        QCOMPARE(chart.lines().at(gensyoLine).split('\'').at(2), QStringLiteral("二度目の入力"));
+    }
+
+    // An episode's key (disease 1 and first examination) stands once in its chart, whichever
+    // road would store it twice: this editor's new episode of a key the chart holds, an episode's
+    // key changed to another's, the same new episode saved meanwhile by a second editor (another
+    // instance or machine), or a writer that appends the block itself. The save is refused with
+    // the key named, the chart stays as it was, the editor keeps what it shows, and a free key then
+    // saves. A chart that already held a key twice is still saved where that key stays as it was.
+    void episodeKeyStandsOnceInItsChart_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("new episode of a key the chart holds") << "new" << false;
+        QTest::newRow("key changed to another episode's") << "changed" << false;
+        QTest::newRow("the same new episode in two editors") << "two" << false;
+        QTest::newRow("block appended by another writer") << "append" << false;
+        QTest::newRow("chart holding a key twice, that episode edited") << "legacy" << true;
+    }
+    void episodeKeyStandsOnceInItsChart()
+    {
+        QFETCH(QString, road);
+        QFETCH(bool, saved);
+        QList<QStringList> blocks{KarteFixture::block("乳房炎", "7.5.1"), KarteFixture::block("肺炎", "7.6.1")};
+        if (road == "legacy")
+            blocks.append(KarteFixture::block("肺炎", "7.6.1"));
+        Chart chart(blocks);
+        if (road == "append") {
+            const KarteFile file = KarteFile::read(chart.path);
+            const QByteArray before = chart.bytes();
+            QString error;
+            QVERIFY(!file.write(file.lines + QList<TextLine>{file.lines.mid(2, KarteBlock::LineCount)}, &error));
+            QVERIFY2(error.contains(QStringLiteral("病名「乳房炎」・初診日 7.5.1")), qPrintable(error));
+            QCOMPARE(chart.bytes(), before);
+            return;
+        }
+        const bool newEpisode = road == "new" || road == "two";
+        if (newEpisode) {
+            SharedState::get().KarteOpenMode = 0;
+        } else {
+            openExisting("肺炎", "7.6.1");
+        }
+        NewInputModel model = readModel();
+        const auto enter = [](NewInputModel& m, const QString& byo, const QString& date) {
+            m.Header.setByoName(0, byo, QStringLiteral("0811"));
+            m.Panels.at(0).SinsatuDate = date;
+            m.Panels.at(0).Gensyo = QStringLiteral("この画面の経過");
+        };
+        if (road == "two") {
+            NewInputModel first = readModel();
+            enter(first, QStringLiteral("卵巣静止"), QStringLiteral("7.6.9"));
+            first.Panels.at(0).Gensyo = QStringLiteral("先に保存した経過");
+            QVERIFY(first.KarteSaveProc());
+            enter(model, QStringLiteral("卵巣静止"), QStringLiteral("7.6.9"));
+        } else if (road == "legacy") {
+            model.Panels.at(0).Gensyo = QStringLiteral("この画面の経過");
+        } else {
+            enter(model, QStringLiteral("乳房炎"), QStringLiteral("7.5.1"));
+        }
+        const QByteArray before = chart.bytes();
+        QString error;
+        QCOMPARE(model.KarteSaveProc(&error), saved);
+        if (saved) {
+            QCOMPARE(chart.lines().size(), 2 + 3 * KarteBlock::LineCount);
+            QCOMPARE(chart.lines().at(2 + KarteBlock::LineCount + 5).split('\'').at(2), QStringLiteral("この画面の経過"));
+            return;
+        }
+        QCOMPARE(chart.bytes(), before);
+        QVERIFY2(error.contains(chartName), qPrintable(error));
+        const QString key = road == "two" ? QStringLiteral("病名「卵巣静止」・初診日 7.6.9") : QStringLiteral("病名「乳房炎」・初診日 7.5.1");
+        QVERIFY2(error.contains(key), qPrintable(error));
+        QCOMPARE(error.contains(QStringLiteral("ほかの画面かほかのパソコン")), road == "two");
+        QCOMPARE(model.keyTakenText(), error);
+        QVERIFY(model.conflictText().isEmpty());
+        QCOMPARE(model.Panels.at(0).Gensyo, QStringLiteral("この画面の経過"));
+        QCOMPARE(model.Header.mainGd(10), road == "two" ? QStringLiteral("7.6.9") : QStringLiteral("7.5.1"));
+        // A free key saves, the episode once.
+        model.Panels.at(0).SinsatuDate = QStringLiteral("7.7.7");
+        QVERIFY(model.KarteSaveProc());
+        QVERIFY(model.keyTakenText().isEmpty());
+        const KarteFile after = KarteFile::read(chart.path);
+        QCOMPARE(after.blockCount(), road == "changed" ? 2 : road == "two" ? 4 : 3);
+        QVERIFY(after.findEpisode(model.Header.byoName(0), QStringLiteral("7.7.7")) < after.lineCount());
     }
 
     // What saves killed on a shared folder left beside the chart and the other charts of its

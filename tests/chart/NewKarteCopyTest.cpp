@@ -88,13 +88,13 @@ private slots:
     {
         NoukaInfo nouka{QStringLiteral("東谷"), QStringLiteral(" 山本 一郎 "), QStringLiteral("00010001"),
                         QStringLiteral("東谷1-2")};
-        QCOMPARE(NewKarteEntry::noukaLine(nouka), QStringLiteral("Main'東谷'山本 一郎'00010001'東谷1-2''''''''''"));
+        QCOMPARE(NewKarteEntry::noukaRecord(nouka).line(), QStringLiteral("Main'東谷'山本 一郎'00010001'東谷1-2''''''''''"));
         NewKarteEntry::Input in = copyInput(QStringLiteral(" K001 "));
         in.Kousi = true;
         in.KotaiBango = QStringLiteral("1012345678");
         QCOMPARE(NewKarteEntry::fileName(QStringLiteral("7"), nouka.NoukaCode, in.Mimiban, in.Kousi),
                  QStringLiteral("H7_00010001_K001_1.sxd"));
-        QCOMPARE(NewKarteEntry::kotaiLine(in, QStringLiteral("7"), nouka.NoukaCode),
+        QCOMPARE(NewKarteEntry::kotaiRecord(in, QStringLiteral("7"), nouka.NoukaCode).line(),
                  QStringLiteral("Main'成乳牛'''-'雌'はな:1012345678''包''K001'-'-'H7_00010001_K001_1'"));
         QCOMPARE(NewKarteEntry::fileName(QStringLiteral("7"), nouka.NoukaCode, QString(), false),
                  QStringLiteral("H7_00010001__0.sxd"));

@@ -115,7 +115,8 @@ private slots:
         // Charts created one right after the other, each followed by a refresh.
         for (const QString& mimi : {QStringLiteral("2"), QStringLiteral("3")}) {
             const QString name = KarteFileName(QStringLiteral("7"), QStringLiteral("00010001"), mimi, false).text();
-            QCOMPARE(KarteFile::create(s.karteFolder(), name, KarteFixture::noukaLine(), KarteFixture::kotaiLine()),
+            QCOMPARE(KarteFile::create(s.karteFolder(), name, *KarteNoukaRecord::parse(KarteFixture::noukaLine()),
+                                       *KarteKotaiRecord::parse(KarteFixture::kotaiLine())),
                      KarteFile::CreateResult::Created);
             s.refreshKarteFileList();
             QVERIFY2(s.KarteFileList.names().contains(name), qPrintable(name));

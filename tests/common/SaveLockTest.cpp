@@ -7,6 +7,8 @@
 #include "core/common/SaveLock.h"
 #include "core/common/TextFile.h"
 
+#include "ui/common/HozonMatiForm.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -14,9 +16,13 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <memory>
 
 namespace {
 // Copies a person keeps beside a file under names of their own; some look like the temporary
@@ -48,6 +54,60 @@ void setAge(const QString& path, int seconds)
     QVERIFY(file.open(QIODevice::ReadWrite));
     QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-seconds), QFileDevice::FileModificationTime));
 }
+
+// The accounts of a folder shared between accounts, known by their numbers alone (a process of
+// root takes any): the folder's group, three of its members and an account outside it.
+constexpr gid_t sharingGroup = 61700;
+constexpr uid_t memberA = 61701;
+constexpr uid_t memberB = 61702;
+constexpr uid_t memberC = 61703;
+constexpr uid_t outsider = 61709;
+
+// Runs work in a child as the account (its own group, and the folder's group beside it when a
+// member) with the umask 077 of a person who keeps every file to himself; without root, as this
+// user with that umask.
+QString asAccount(uid_t account, const std::function<QString()>& work)
+{
+    return ChildProcess::run([&] {
+        if (::geteuid() == 0) {
+            const gid_t groups[] = {sharingGroup};
+            if (::setgroups(account == outsider ? 0 : 1, groups) != 0 || ::setgid(account) != 0 || ::setuid(account) != 0)
+                return QStringLiteral("the account was not taken");
+        }
+        ::umask(077);
+        return work();
+    });
+}
+
+// A data root whose "set" folder the group shares (writable by its members, not set-group, so
+// that a file made there takes its maker's group), holding the register NameCode.ini of the
+// owner, group and mode given.
+QString sharedRegister(const TempDataRoot& root, uid_t owner, mode_t mode)
+{
+    const QString path = TestFixture::writeCp932(root.file("set/NameCode.ini"), {QStringLiteral("東谷,佐藤,00010001")});
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    if (::chmod(QFile::encodeName(root.path()).constData(), 0755) != 0 || ::chown(folder.constData(), 0, sharingGroup) != 0
+        || ::chmod(folder.constData(), 0770) != 0 || ::chown(QFile::encodeName(path).constData(), owner, sharingGroup) != 0
+        || ::chmod(QFile::encodeName(path).constData(), mode) != 0)
+        qWarning("the shared folder was not made: %s", std::strerror(errno));
+    return path;
+}
+
+// A waiter for a child process: pauses plainly and counts the pauses.
+QString savedAndPauses(const std::function<bool(QString*)>& save)
+{
+    int pauses = 0;
+    SaveLock::setWaiter([&](const QString&, int, int pauseMs) {
+        if (pauseMs >= 0) {
+            ++pauses;
+            ::usleep(useconds_t(pauseMs) * 1000);
+        }
+        return true;
+    });
+    QString error;
+    const bool saved = save(&error);
+    return (saved ? QStringLiteral("saved") : error) + QStringLiteral(" | waited: ") + (pauses > 0 ? "yes" : "no");
+}
 } // namespace
 
 class SaveLockTest : public QObject
@@ -60,7 +120,11 @@ private slots:
         TestFixture::resetGlobals();
         SaveLock::setWaitLimit(300);
     }
-    void cleanup() { SaveLock::setWaitLimit(0); }
+    void cleanup()
+    {
+        SaveLock::setWaitLimit(0);
+        HozonMatiForm::install();
+    }
 
     // Every kind of save, and the clean-up of killed saves, leaves a person's copies beside a
     // register as they were; what killed saves left under the program's own names goes.
@@ -349,6 +413,164 @@ private slots:
         QVERIFY2(TextFile::writeBytes(path, "新しい内容", &error), qPrintable(error));
         QCOMPARE(hiddenFiles(folder), (QStringList{".SinryoCode1.ini.nolvari-lock", ".SinryoCode1.ini.nolvari-save-Qq11qq"}));
         QCOMPARE(TestFixture::readBytes(path + QStringLiteral(".backup")), QByteArray("a person's copy"));
+    }
+
+    // While one save waits for another writer's lock, a save that starts meanwhile (a command or a
+    // timer that the wait's event loop let through) is refused at once with the reason, whatever
+    // file it saves and however it saves; the first save then writes its own content once the
+    // lock comes free, and a save after the wait starts as ever.
+    void saveStartedWhileAnotherWaitsIsRefused_data()
+    {
+        QTest::addColumn<bool>("sameFile");
+        QTest::addColumn<bool>("update");
+        QTest::newRow("same file, written whole") << true << false;
+        QTest::newRow("same file, updated") << true << true;
+        QTest::newRow("another file, written whole") << false << false;
+        QTest::newRow("another file, updated") << false << true;
+    }
+    void saveStartedWhileAnotherWaitsIsRefused()
+    {
+        QFETCH(bool, sameFile);
+        QFETCH(bool, update);
+        SaveLock::setWaitLimit(60000);
+        TempDataRoot root;
+        const QString path = TestFixture::writeCp932(root.file("set/NameCode.ini"), {QStringLiteral("東谷,佐藤,00010001")});
+        const QString other = TestFixture::writeCp932(root.file("set/TikuName.ini"), {QStringLiteral("東谷")});
+        const QString second = sameFile ? path : other;
+        const QByteArray otherBefore = TestFixture::readBytes(other);
+        const FileStamp firstRead = TextFile::read(path).stamp;
+        auto holder = std::make_unique<SaveLock>(path);
+        QVERIFY(holder->acquire(nullptr));
+        bool started = false;
+        bool secondSaved = true;
+        QString secondSaid;
+        SaveLock::setWaiter([&](const QString&, int, int pauseMs) {
+            // The second save's own wait, where it gets that far: the other writer ends.
+            if (pauseMs < 0 || started) {
+                holder.reset();
+                return true;
+            }
+            started = true;
+            const QString added = QStringLiteral("西谷,鈴木,00010002");
+            TextFile reading = TextFile::read(second);
+            secondSaved = update ? reading.update([&](QStringList& lines) { lines.append(added); }, &secondSaid)
+                                 : reading.writeBack(reading.texts() << added, &secondSaid);
+            holder.reset();
+            return true;
+        });
+        QString error;
+        QCOMPARE(TextFile::writeBytesOver(path, "first", firstRead, &error), TextFile::WriteStatus::Written);
+        QVERIFY(started);
+        QVERIFY(!secondSaved);
+        QCOMPARE(secondSaid, SaveLock::otherWaitsText(second));
+        QCOMPARE(secondSaid, QStringLiteral("ファイルを書き込めません: %1（先に始めた保存が、まだ書き込みを待っています）").arg(second));
+        QCOMPARE(TestFixture::readBytes(path), QByteArray("first"));
+        if (!sameFile)
+            QCOMPARE(TestFixture::readBytes(other), otherBefore);
+        QVERIFY2(TextFile::writeBytes(second, "after the wait", &error), qPrintable(error));
+        QCOMPARE(TestFixture::readBytes(second), QByteArray("after the wait"));
+    }
+
+    // A save of one account finds the lock that a save of another account, killed, left with a
+    // umask of 077: the lock is readable by the members of the file's group, who may write the
+    // file, so it is seen to be left over and taken over, and the save is made.
+    void otherAccountsLeftoverLockIsTakenOver()
+    {
+        if (::geteuid() != 0)
+            QSKIP("the accounts of a shared folder are taken as root");
+        TempDataRoot root;
+        const QString path = sharedRegister(root, memberA, 0660);
+        const QString killed = asAccount(memberA, [&] {
+            SaveLock lock(path);
+            if (!lock.acquire(nullptr))
+                return QStringLiteral("not taken");
+            std::raise(SIGKILL);
+            return QStringLiteral("not killed");
+        });
+        QCOMPARE(killed, QStringLiteral("the child was ended by signal %1").arg(SIGKILL));
+        QVERIFY(QFileInfo::exists(SaveLock::pathFor(path)));
+        const QString account = asAccount(memberB, [&] {
+            return savedAndPauses([&](QString* error) { return TextFile::writeBytes(path, "B's content", error); });
+        });
+        QCOMPARE(account.section(QStringLiteral(" | "), 0, 0), QStringLiteral("saved"));
+        QCOMPARE(TestFixture::readBytes(path), QByteArray("B's content"));
+        QVERIFY(!QFileInfo::exists(SaveLock::pathFor(path)));
+    }
+
+    // A lock that this writer cannot read (an earlier version's, kept to its maker by a umask of
+    // 077, or one of an account that may not write the file) is named for what it is, with what
+    // to do: at once when it is older than any save, after the wait when it was made lately (it
+    // may be a save under way). The file stays as it was.
+    void unreadableLockIsNamed_data()
+    {
+        QTest::addColumn<int>("age");
+        QTest::addColumn<QString>("waited");
+        QTest::newRow("made lately") << 0 << "yes";
+        QTest::newRow("made an hour ago") << 3600 << "no";
+    }
+    void unreadableLockIsNamed()
+    {
+        QFETCH(int, age);
+        QFETCH(QString, waited);
+        TempDataRoot root;
+        const bool asRoot = ::geteuid() == 0;
+        const QString path = asRoot ? sharedRegister(root, memberA, 0660)
+                                    : TestFixture::writeCp932(root.file("set/NameCode.ini"), {QStringLiteral("東谷,佐藤,00010001")});
+        const QByteArray before = TestFixture::readBytes(path);
+        const QString lockPath = SaveLock::pathFor(path);
+        TestFixture::writeBytes(lockPath, "4242\nanother-machine\n0f1e2d3c-boot\n5eed\n");
+        setAge(lockPath, age);
+        const QByteArray lock = QFile::encodeName(lockPath);
+        // Without root, this user's own lock of mode 000 cannot be read either.
+        QVERIFY(asRoot ? ::chown(lock.constData(), outsider, outsider) == 0 && ::chmod(lock.constData(), 0600) == 0
+                       : ::chmod(lock.constData(), 0) == 0);
+        const QString account = asAccount(memberB, [&] {
+            return savedAndPauses([&](QString* error) { return TextFile::writeBytes(path, "B's content", error); });
+        });
+        QCOMPARE(account, SaveLock::unreadableText(path) + QStringLiteral(" | waited: ") + waited);
+        QCOMPARE(account.section(QStringLiteral(" | "), 0, 0),
+                 QStringLiteral("ファイルを書き込めません: %1（ロックファイルを読む権限がありません: %2。ほかに書き込み中の画面や"
+                                "パソコンがなければ、このロックファイルを削除してください）")
+                     .arg(path, lockPath));
+        QCOMPARE(TestFixture::readBytes(path), before);
+    }
+
+    // A save keeps the file's group and mode, so that the other members of the group read (and
+    // write) it as before: the owner saves a register of mode 640, a member of the group one of
+    // mode 660; each save makes a file of the saver's own group, given the file's where it
+    // belongs to that group.
+    void saveKeepsTheGroupAndMode_data()
+    {
+        QTest::addColumn<uint>("saver");
+        QTest::addColumn<uint>("mode");
+        QTest::newRow("the owner, 640") << uint(memberA) << 0640u;
+        QTest::newRow("a member, 660") << uint(memberB) << 0660u;
+    }
+    void saveKeepsTheGroupAndMode()
+    {
+        QFETCH(uint, saver);
+        QFETCH(uint, mode);
+        if (::geteuid() != 0)
+            QSKIP("the accounts of a shared folder are taken as root");
+        TempDataRoot root;
+        const QString path = sharedRegister(root, memberA, mode);
+        const QString saved = asAccount(saver, [&] {
+            QString error;
+            TextFile reading = TextFile::read(path);
+            return reading.update([](QStringList& lines) { lines.append(QStringLiteral("西谷,鈴木,00010002")); }, &error)
+                       ? QStringLiteral("saved")
+                       : error;
+        });
+        QCOMPARE(saved, QStringLiteral("saved"));
+        struct stat info = {};
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &info), 0);
+        QCOMPARE(uint(info.st_gid), uint(sharingGroup));
+        QCOMPARE(uint(info.st_mode & 07777), mode);
+        const QString read = asAccount(memberC, [&] {
+            const TextFile reading = TextFile::read(path);
+            return reading.ok() ? reading.texts().join(QLatin1Char('/')) : reading.errorText;
+        });
+        QCOMPARE(read, QStringLiteral("東谷,佐藤,00010001/西谷,鈴木,00010002"));
     }
 };
 

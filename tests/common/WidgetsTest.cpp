@@ -390,19 +390,26 @@ private slots:
     // whichever box has the focus then, after the program or Qt committed it. A click, on a command
     // that opens a dialog or into another box, lands the word once, in its box, under either input
     // method; the word typed afterwards (into the box clicked, or back into its own) lands as typed.
+    // A word erased with BackSpace before the click lands nowhere, though ibus commits the last of
+    // it at the change of focus.
     void wordBeingConvertedLandsInItsBoxOnce_data()
     {
         QTest::addColumn<ImeTyping::Method>("method");
         QTest::addColumn<bool>("otherBox");
+        QTest::addColumn<bool>("erased");
         for (const auto& [method, name] : {std::pair{ImeTyping::Method::Fcitx5, "fcitx5"}, {ImeTyping::Method::Ibus, "ibus"}}) {
-            QTest::addRow("%s: a command that opens a dialog", name) << method << false;
-            QTest::addRow("%s: a click into another box", name) << method << true;
+            for (const bool erased : {false, true}) {
+                const char* word = erased ? "erased" : "converting";
+                QTest::addRow("%s: %s, a command that opens a dialog", name, word) << method << false << erased;
+                QTest::addRow("%s: %s, a click into another box", name, word) << method << true << erased;
+            }
         }
     }
     void wordBeingConvertedLandsInItsBoxOnce()
     {
         QFETCH(ImeTyping::Method, method);
         QFETCH(bool, otherBox);
+        QFETCH(bool, erased);
         CommandWindow w(QStringLiteral("日付"));
         QLineEdit* box = w.box;
         auto* other = new QLineEdit(&w.window);
@@ -423,6 +430,10 @@ private slots:
         QVERIFY(WindowMouse::click(box));
         ImeTyping::commit(box, QStringLiteral("南"));
         ime.preedit(box, QStringLiteral("ごろう"));
+        if (erased) {
+            ime.preedit(box, QStringLiteral("ご"));
+            ime.erase(box);
+        }
         QVERIFY(WindowMouse::click(otherBox ? static_cast<QWidget*>(other) : w.command));
         QCoreApplication::processEvents();
         QLineEdit* typedInto = otherBox ? other : box;
@@ -430,7 +441,8 @@ private slots:
         ime.preedit(typedInto, QStringLiteral("ごろう"));
         ImeTyping::commit(typedInto, QStringLiteral("ごろう"));
         QCoreApplication::processEvents();
-        QCOMPARE(box->text(), otherBox ? QStringLiteral("南ごろう") : QStringLiteral("南ごろうごろう"));
+        const QString kept = erased ? QString() : QStringLiteral("ごろう");
+        QCOMPARE(box->text(), QStringLiteral("南") + kept + (otherBox ? QString() : QStringLiteral("ごろう")));
         QCOMPARE(other->text(), otherBox ? QStringLiteral("ごろう") : QString());
         QCOMPARE(dialogText, QString());
     }

@@ -12,12 +12,18 @@
 namespace {
 
 // What is done while a word stands in conversion: a command that opens a dialog, one that opens
-// a message, one that closes the window, a click into another box.
-enum class ImeRoad { NewKarteOk, Insatu, Hiduke, TourokuRefused, Syuryo, OtherBox };
+// a message, one that stores what the window holds, one that closes the window, a click into
+// another box, a switch to another program's window and back.
+enum class ImeRoad {
+    NewKarteOk, Insatu, Hiduke, Tenki, TourokuRefused, KotaiTouroku, Juuisi, TikuTuika, Syuryo, OtherBox, OtherWindow
+};
+// How the word typed ends before that: left in conversion, or erased with BackSpace (the box shows
+// no preedit again, and nothing of the word may land anywhere).
+enum class ImeEnding { Converting, Erased };
 
 // The chart of the sample that the chart editor's roads open (はなこ, 第四胃変位), and the new one
 // that カルテ新規作成 makes.
-const char* const imeLiveChart = "H7/H7_00010001_1234_0.sxd";
+const char* const imeLiveChart = DesktopSession::sampleChart;
 const char* const imeLiveNewChart = "H7/H7_00010001_9999_0.sxd";
 
 // The word typed in romaji and what the input method shows and commits for it.
@@ -32,6 +38,7 @@ const ImeWord imeLiveYamada{QStringLiteral("yamadajirou"), QStringLiteral("や�
 } // namespace
 
 Q_DECLARE_METATYPE(ImeRoad)
+Q_DECLARE_METATYPE(ImeEnding)
 
 // The program as a clinic uses it under a desktop's Japanese input method, fcitx5 or ibus, both
 // with mozc: a word typed in romaji and still being converted when a command is clicked, whatever
@@ -76,6 +83,17 @@ class ImeLiveTest : public QObject
     {
         return s.inputMethodOn() && s.typeInConversion(window, box, word.romaji, word.kana);
     }
+    // The same, then erased when the ending says so.
+    static bool typeAndEnd(const ImeSession& s, const QString& window, const QString& box, const ImeWord& word, ImeEnding ending)
+    {
+        return leaveInConversion(s, window, box, word)
+               && (ending == ImeEnding::Converting || s.eraseInConversion(window, box, word.kana));
+    }
+    // What the ending leaves of the word in its box.
+    static QString kept(const ImeWord& word, ImeEnding ending)
+    {
+        return ending == ImeEnding::Converting ? word.kana : QString();
+    }
     // The same word typed again at the end of the box and confirmed.
     static bool typeAgain(const ImeSession& s, const QString& window, const QString& box, const ImeWord& word)
     {
@@ -83,29 +101,24 @@ class ImeLiveTest : public QObject
                && s.key(QStringLiteral("Return"));
     }
 
-    // メインメニュー → カルテ入力 → 東谷 山本 一郎 → はなこ → 第四胃変位: the chart editor on the
-    // sample's chart.
-    static bool openFarmer(const ImeSession& s)
-    {
-        return s.click(QString(), QStringLiteral("カルテ入力")) && s.click(QStringLiteral("YobidasiForm"), QStringLiteral("|東谷"))
-               && s.click(QStringLiteral("YobidasiForm"), QStringLiteral("|山本 一郎"))
-               && s.click(QStringLiteral("YobidasiForm"), QStringLiteral("OK"))
-               && s.windowShows(QStringLiteral("YobidasiForm"), false);
-    }
-    static bool openChart(const ImeSession& s)
-    {
-        return s.click(QStringLiteral("MainForm"), QStringLiteral("|はなこ:1012345678"))
-               && s.click(QStringLiteral("MainForm"), QStringLiteral("|第四胃変位")) && s.windowShows(QStringLiteral("NewInputForm"));
-    }
     static bool closeChart(const ImeSession& s)
     {
         return s.click(QStringLiteral("NewInputForm"), QStringLiteral("CmdGd0")) && s.windowShows(QStringLiteral("NewInputForm"), false);
     }
-    // 稟告 of the open chart with the word in conversion at its end.
-    static bool rinkokuInConversion(const ImeSession& s)
+    // A box clicked, the word typed at its end, and ended.
+    static bool typedAtEnd(const ImeSession& s, const QString& window, const QString& box, const ImeWord& word, ImeEnding ending)
     {
-        return s.click(QStringLiteral("NewInputForm"), QStringLiteral("RinkokuTx")) && s.key(QStringLiteral("ctrl+End"))
-               && leaveInConversion(s, QStringLiteral("NewInputForm"), QStringLiteral("RinkokuTx"), imeLiveHanako);
+        return s.click(window, box) && s.key(QStringLiteral("ctrl+End")) && typeAndEnd(s, window, box, word, ending);
+    }
+    // 稟告 of the open chart with the word typed at its end, and ended.
+    static bool rinkokuTyped(const ImeSession& s, ImeEnding ending)
+    {
+        return typedAtEnd(s, QStringLiteral("NewInputForm"), QStringLiteral("RinkokuTx"), imeLiveHanako, ending);
+    }
+    // メインメニュー → マスター登録 → a page of its menu.
+    static bool openMasterPage(const ImeSession& s, const QString& page)
+    {
+        return s.click(QString(), QStringLiteral("マスター登録")) && s.click(QStringLiteral("MasterForm"), page);
     }
 
     // カルテ新規作成: 名号 in conversion, OK (the window of the kind of treatment opens, the box
@@ -115,7 +128,7 @@ class ImeLiveTest : public QObject
     {
         const QString form = QStringLiteral("NewKarteForm");
         const QString editor = QStringLiteral("NewInputForm");
-        QVERIFY(openFarmer(s));
+        QVERIFY(s.openSampleFarmer());
         QVERIFY(s.click(QStringLiteral("MainForm"), QStringLiteral("一覧にない牛のカルテ新規作成")));
         QVERIFY(s.click(form, QStringLiteral("inpTx0")));
         QVERIFY(s.type(QStringLiteral("9999")));
@@ -142,35 +155,34 @@ class ImeLiveTest : public QObject
 
     // The chart editor's 稟告 in conversion, a command that opens a dialog (印刷, 【日　付】) closed
     // with 閉る, then the word typed again and the chart closed.
-    void dialogCommand(const ImeSession& s, const QString& command, const QString& dialog)
+    void dialogCommand(const ImeSession& s, const QString& command, const QString& dialog, ImeEnding ending)
     {
-        QVERIFY(openFarmer(s));
-        QVERIFY(openChart(s));
-        QVERIFY(rinkokuInConversion(s));
+        QVERIFY(s.openSampleFarmer());
+        QVERIFY(s.openSampleChart());
+        QVERIFY(rinkokuTyped(s, ending));
         QVERIFY(s.click(QStringLiteral("NewInputForm"), command));
         QVERIFY(s.click(dialog, QStringLiteral("閉る")));
         QVERIFY(s.windowShows(dialog, false));
         QVERIFY(typeAgain(s, QStringLiteral("NewInputForm"), QStringLiteral("RinkokuTx"), imeLiveHanako));
         QVERIFY(closeChart(s));
         const KarteData2Record stored = storedData2(s);
-        QCOMPARE(stored.Rinkoku, sampleData2().Rinkoku + imeLiveHanako.kana + imeLiveHanako.kana);
+        QCOMPARE(stored.Rinkoku, sampleData2().Rinkoku + kept(imeLiveHanako, ending) + imeLiveHanako.kana);
         QCOMPARE(stored.Genin, sampleData2().Genin);
     }
 
     // 畜主登録: 氏名 in conversion when 登録 is clicked with the code empty; the message that says so
     // clicked away, the name typed again, the code typed, 登録 again.
-    void tourokuRefused(const ImeSession& s)
+    void tourokuRefused(const ImeSession& s, ImeEnding ending)
     {
         const QString form = QStringLiteral("MasterForm");
-        QVERIFY(s.click(QString(), QStringLiteral("マスター登録")));
-        QVERIFY(s.click(form, QStringLiteral("畜主登録")));
+        QVERIFY(openMasterPage(s, QStringLiteral("畜主登録")));
         QVERIFY(s.click(form, QStringLiteral("|東谷")));
         QVERIFY(s.click(form, QStringLiteral("inpTx9")));
         QVERIFY(s.inputMethodOn());
         QVERIFY(s.type(QStringLiteral("ya")));
         QVERIFY(s.key(QStringLiteral("Return")));
         QVERIFY(s.click(form, QStringLiteral("inpTx6")));
-        QVERIFY(leaveInConversion(s, form, QStringLiteral("inpTx6"), imeLiveYamada));
+        QVERIFY(typeAndEnd(s, form, QStringLiteral("inpTx6"), imeLiveYamada, ending));
         QVERIFY(s.click(form, QStringLiteral("登録")));
         QVERIFY(s.click(QStringLiteral("QMessageBox"), QStringLiteral("OK")));
         QVERIFY(s.windowShows(QStringLiteral("QMessageBox"), false));
@@ -183,34 +195,127 @@ class ImeLiveTest : public QObject
         const QStringList lines = TestFixture::readCp932(s.dataRoot() + QStringLiteral("/set/NameCode.ini"));
         const QStringList named = lines.filter(imeLiveYamada.kana);
         QCOMPARE(named.size(), 1);
-        QCOMPARE(named.first().split(QLatin1Char(',')).value(1), imeLiveYamada.kana + imeLiveYamada.kana);
+        QCOMPARE(named.first().split(QLatin1Char(',')).value(1), kept(imeLiveYamada, ending) + imeLiveYamada.kana);
     }
 
     // 終了 with 稟告 in conversion closes the chart; the chart opened again, the word typed again.
-    void syuryo(const ImeSession& s)
+    void syuryo(const ImeSession& s, ImeEnding ending)
     {
-        QVERIFY(openFarmer(s));
-        QVERIFY(openChart(s));
-        QVERIFY(rinkokuInConversion(s));
+        QVERIFY(s.openSampleFarmer());
+        QVERIFY(s.openSampleChart());
+        QVERIFY(rinkokuTyped(s, ending));
         QVERIFY(closeChart(s));
-        QCOMPARE(storedData2(s).Rinkoku, sampleData2().Rinkoku + imeLiveHanako.kana);
-        QVERIFY(openChart(s));
+        const QString first = sampleData2().Rinkoku + kept(imeLiveHanako, ending);
+        QCOMPARE(storedData2(s).Rinkoku, first);
+        QVERIFY(s.openSampleChart());
+        QVERIFY(typeAgain(s, QStringLiteral("NewInputForm"), QStringLiteral("RinkokuTx"), imeLiveHanako));
+        QVERIFY(closeChart(s));
+        QCOMPARE(storedData2(s).Rinkoku, first + imeLiveHanako.kana);
+    }
+
+    // 稟告 in conversion, a click into 原因, the word typed there: each box holds it once.
+    void otherBox(const ImeSession& s, ImeEnding ending)
+    {
+        QVERIFY(s.openSampleFarmer());
+        QVERIFY(s.openSampleChart());
+        QVERIFY(rinkokuTyped(s, ending));
+        QVERIFY(typeAgain(s, QStringLiteral("NewInputForm"), QStringLiteral("GeninTx"), imeLiveHanako));
+        QVERIFY(closeChart(s));
+        const KarteData2Record stored = storedData2(s);
+        QCOMPARE(stored.Rinkoku, sampleData2().Rinkoku + kept(imeLiveHanako, ending));
+        QCOMPARE(stored.Genin, sampleData2().Genin + imeLiveHanako.kana);
+    }
+
+    // 稟告 in conversion, another program's window activated and the chart editor again: the word
+    // stays in 稟告, once, and the same word typed after it lands after it.
+    void otherWindow(ImeSession& s)
+    {
+        QVERIFY(s.openSampleFarmer());
+        QVERIFY(s.openSampleChart());
+        QVERIFY(s.startOtherProgram());
+        QVERIFY(rinkokuTyped(s, ImeEnding::Converting));
+        QVERIFY(s.activateOtherWindow());
+        QVERIFY(s.activateProgramAgain());
         QVERIFY(typeAgain(s, QStringLiteral("NewInputForm"), QStringLiteral("RinkokuTx"), imeLiveHanako));
         QVERIFY(closeChart(s));
         QCOMPARE(storedData2(s).Rinkoku, sampleData2().Rinkoku + imeLiveHanako.kana + imeLiveHanako.kana);
     }
 
-    // 稟告 in conversion, a click into 原因, the word typed there: each box holds it once.
-    void otherBox(const ImeSession& s)
+    // 稟告 in conversion, [転帰]: the word lands once in 稟告, the dialog's year box (a number box,
+    // the input method off) takes no copy of it and takes digits typed as they are; 閉る, the word
+    // typed again.
+    void tenki(const ImeSession& s)
     {
-        QVERIFY(openFarmer(s));
-        QVERIFY(openChart(s));
-        QVERIFY(rinkokuInConversion(s));
-        QVERIFY(typeAgain(s, QStringLiteral("NewInputForm"), QStringLiteral("GeninTx"), imeLiveHanako));
+        const QString dialog = QStringLiteral("TenkiForm");
+        QVERIFY(s.openSampleFarmer());
+        QVERIFY(s.openSampleChart());
+        QVERIFY(rinkokuTyped(s, ImeEnding::Converting));
+        QVERIFY(s.click(QStringLiteral("NewInputForm"), QStringLiteral("[転帰]")));
+        QVERIFY(s.click(dialog, QStringLiteral("NenTx")));
+        QVERIFY(s.key(QStringLiteral("ctrl+a")));
+        QVERIFY(s.type(QStringLiteral("7")));
+        QCOMPARE(s.text(dialog, QStringLiteral("NenTx")), QStringLiteral("7"));
+        QCOMPARE(s.preedit(dialog, QStringLiteral("NenTx")), QString());
+        QVERIFY(s.click(dialog, QStringLiteral("閉る")));
+        QVERIFY(s.windowShows(dialog, false));
+        QVERIFY(typeAgain(s, QStringLiteral("NewInputForm"), QStringLiteral("RinkokuTx"), imeLiveHanako));
         QVERIFY(closeChart(s));
-        const KarteData2Record stored = storedData2(s);
-        QCOMPARE(stored.Rinkoku, sampleData2().Rinkoku + imeLiveHanako.kana);
-        QCOMPARE(stored.Genin, sampleData2().Genin + imeLiveHanako.kana);
+        QCOMPARE(storedData2(s).Rinkoku, sampleData2().Rinkoku + imeLiveHanako.kana + imeLiveHanako.kana);
+    }
+
+    // 個体登録: はなこ's 名号 in conversion when 登録実行 is clicked and the change confirmed.
+    void kotaiTouroku(const ImeSession& s)
+    {
+        const QString form = QStringLiteral("MasterForm");
+        QVERIFY(openMasterPage(s, QStringLiteral("個体登録")));
+        QVERIFY(s.click(form, QStringLiteral("TikuNameGd")));
+        QVERIFY(s.click(QStringLiteral("YobidasiForm"), QStringLiteral("|東谷")));
+        QVERIFY(s.click(QStringLiteral("YobidasiForm"), QStringLiteral("|山本 一郎")));
+        QVERIFY(s.click(QStringLiteral("YobidasiForm"), QStringLiteral("OK")));
+        QVERIFY(s.windowShows(QStringLiteral("YobidasiForm"), false));
+        QVERIFY(s.click(form, QStringLiteral("KotaiGrid|はなこ:1012345678")));
+        QVERIFY(typedAtEnd(s, form, QStringLiteral("inpTx2"), imeLiveHanako, ImeEnding::Converting));
+        QVERIFY(s.click(form, QStringLiteral("登録実行")));
+        QVERIFY(s.click(QStringLiteral("QMessageBox"), QStringLiteral("OK")));
+        QVERIFY(s.windowShows(QStringLiteral("QMessageBox"), false));
+        // The name is stored before the individual number: はなこ:1012345678.
+        const QString sample = TestFixture::sourceDir() + QStringLiteral("/sample/Nolvari/") + QLatin1String(imeLiveChart);
+        const QString chart = s.dataRoot() + QLatin1Char('/') + QLatin1String(imeLiveChart);
+        QCOMPARE(KarteFile::read(chart).kotai().Meigou, imeLiveHanako.kana + KarteFile::read(sample).kotai().Meigou);
+    }
+
+    // 獣医師名・その他: 医師名 in conversion when メインメニューに戻る stores the page.
+    void juuisi(const ImeSession& s)
+    {
+        const QString form = QStringLiteral("MasterForm");
+        const QString file = QStringLiteral("/set/DoctorName.ini");
+        QVERIFY(openMasterPage(s, QStringLiteral("獣医師名・その他")));
+        QVERIFY(typedAtEnd(s, form, QStringLiteral("J_InpTx0"), imeLiveYamada, ImeEnding::Converting));
+        QVERIFY(s.click(form, QStringLiteral("メインメニューに戻る")));
+        QVERIFY(s.windowShows(form, false));
+        const QString sample = TestFixture::readCp932(TestFixture::sourceDir() + QStringLiteral("/sample/Nolvari") + file).value(0);
+        QCOMPARE(TestFixture::readCp932(s.dataRoot() + file).value(0), sample + imeLiveYamada.kana);
+    }
+
+    // 地区名登録: the name in conversion when 追加 is clicked where it shows. The input method's
+    // candidate list opens under the box, over 追加 and 削除 (mozc's under ibus covers 追加 whole):
+    // a person who cannot see 追加 closes the list with a click into the box first, which commits
+    // the name there. The click reaches 追加, the name is listed once and stored once.
+    void tikuTuika(const ImeSession& s)
+    {
+        const QString form = QStringLiteral("MasterForm");
+        const QString tuika = QStringLiteral("追　　加");
+        QVERIFY(openMasterPage(s, QStringLiteral("地区名登録")));
+        QVERIFY(s.click(form, QStringLiteral("TikuInpTx")));
+        QVERIFY(leaveInConversion(s, form, QStringLiteral("TikuInpTx"), imeLiveHanako));
+        if (s.covered(form, tuika))
+            QVERIFY(s.click(form, QStringLiteral("TikuInpTx")));
+        QVERIFY(s.click(form, tuika));
+        QVERIFY(s.control(form, QStringLiteral("TikuList0|") + imeLiveHanako.kana).isValid());
+        QVERIFY(s.click(form, QStringLiteral("メインメニューに戻る")));
+        QVERIFY(s.windowShows(form, false));
+        const QStringList names = TestFixture::readCp932(s.dataRoot() + QStringLiteral("/set/TikuName.ini"));
+        QCOMPARE(names.filter(imeLiveHanako.kana), QStringList{imeLiveHanako.kana});
     }
 
 private slots:
@@ -224,21 +329,36 @@ private slots:
     {
         QTest::addColumn<ImeSession::Method>("method");
         QTest::addColumn<ImeRoad>("road");
+        QTest::addColumn<ImeEnding>("ending");
         const QString only = qEnvironmentVariable("NOLVARI_IMELIVE_METHOD");
-        const std::pair<ImeRoad, const char*> roads[] = {
-            {ImeRoad::NewKarteOk, "カルテ新規作成 OK"}, {ImeRoad::Insatu, "印刷"}, {ImeRoad::Hiduke, "日付"},
-            {ImeRoad::TourokuRefused, "登録 refused"}, {ImeRoad::Syuryo, "終了"}, {ImeRoad::OtherBox, "click into 原因"}};
+        const std::tuple<ImeRoad, ImeEnding, const char*> roads[] = {
+            {ImeRoad::NewKarteOk, ImeEnding::Converting, "カルテ新規作成 OK"},
+            {ImeRoad::Insatu, ImeEnding::Converting, "印刷"},
+            {ImeRoad::Hiduke, ImeEnding::Converting, "日付"},
+            {ImeRoad::Tenki, ImeEnding::Converting, "転帰"},
+            {ImeRoad::TourokuRefused, ImeEnding::Converting, "登録 refused"},
+            {ImeRoad::KotaiTouroku, ImeEnding::Converting, "個体登録's 名号"},
+            {ImeRoad::Juuisi, ImeEnding::Converting, "獣医師名"},
+            {ImeRoad::TikuTuika, ImeEnding::Converting, "地区名登録's 追加"},
+            {ImeRoad::Syuryo, ImeEnding::Converting, "終了"},
+            {ImeRoad::OtherBox, ImeEnding::Converting, "click into 原因"},
+            {ImeRoad::OtherWindow, ImeEnding::Converting, "another window and back"},
+            {ImeRoad::Insatu, ImeEnding::Erased, "erased, 印刷"},
+            {ImeRoad::TourokuRefused, ImeEnding::Erased, "erased, 登録 refused"},
+            {ImeRoad::Syuryo, ImeEnding::Erased, "erased, 終了"},
+            {ImeRoad::OtherBox, ImeEnding::Erased, "erased, click into 原因"}};
         for (const ImeSession::Method method : {ImeSession::Method::Fcitx5, ImeSession::Method::Ibus}) {
             if (!only.isEmpty() && only != ImeSession::name(method))
                 continue;
-            for (const auto& [road, name] : roads)
-                QTest::addRow("%s: %s", qPrintable(ImeSession::name(method)), name) << method << road;
+            for (const auto& [road, ending, name] : roads)
+                QTest::addRow("%s: %s", qPrintable(ImeSession::name(method)), name) << method << road << ending;
         }
     }
     void wordInConversionLandsOnce()
     {
         QFETCH(ImeSession::Method, method);
         QFETCH(ImeRoad, road);
+        QFETCH(ImeEnding, ending);
         ImeSession* s = session(method);
         if (!s)
             QFAIL(qPrintable(ImeSession::name(method) + QStringLiteral(" session: ") + startErrors[method]));
@@ -248,19 +368,34 @@ private slots:
             newKarteOk(*s);
             break;
         case ImeRoad::Insatu:
-            dialogCommand(*s, QStringLiteral("CmdGd5"), QStringLiteral("Print"));
+            dialogCommand(*s, QStringLiteral("CmdGd5"), QStringLiteral("Print"), ending);
             break;
         case ImeRoad::Hiduke:
-            dialogCommand(*s, QStringLiteral("【日　付】"), QStringLiteral("NenGappiForm"));
+            dialogCommand(*s, QStringLiteral("【日　付】"), QStringLiteral("NenGappiForm"), ending);
+            break;
+        case ImeRoad::Tenki:
+            tenki(*s);
             break;
         case ImeRoad::TourokuRefused:
-            tourokuRefused(*s);
+            tourokuRefused(*s, ending);
+            break;
+        case ImeRoad::KotaiTouroku:
+            kotaiTouroku(*s);
+            break;
+        case ImeRoad::Juuisi:
+            juuisi(*s);
+            break;
+        case ImeRoad::TikuTuika:
+            tikuTuika(*s);
             break;
         case ImeRoad::Syuryo:
-            syuryo(*s);
+            syuryo(*s, ending);
             break;
         case ImeRoad::OtherBox:
-            otherBox(*s);
+            otherBox(*s, ending);
+            break;
+        case ImeRoad::OtherWindow:
+            otherWindow(*s);
             break;
         }
         s->stopProgram();

@@ -1,47 +1,17 @@
 #include "ImeSession.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QLibraryInfo>
-#include <QStandardPaths>
 #include <QTest>
 
-#include <csignal>
-#include <grp.h>
-#include <pwd.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace {
-
-// The ordinary user the session runs as when the test runs as root; made by the test.
-const char* const imeSessionUser = "nolvari-imetest";
-// The variable that marks every process of a session: its value is the session's folder.
-const char* const imeSessionMark = "NOLVARI_IMELIVE_SESSION";
 
 // Waits up to seconds for check to hold, looking every tenth of a second; the processes' output
 // and ends are read in between.
 bool imeSessionWaitFor(int seconds, const std::function<bool()>& check)
 {
     return QTest::qWaitFor(check, seconds * 1000);
-}
-
-// A keystroke's and a click's effect passes through the X server, the input method and the
-// program's event loop: a short pause lets it land before the next one.
-void imeSessionSettle()
-{
-    QTest::qWait(300);
-}
-
-// A line of the control map names the control: its object name or its text is name, or both are
-// (name "object|text", as for an item of a list).
-bool controlNamed(const QStringList& fields, const QString& name)
-{
-    const qsizetype bar = name.indexOf(QLatin1Char('|'));
-    if (bar >= 0)
-        return fields.at(2) == name.left(bar) && fields.at(3) == name.mid(bar + 1);
-    return fields.at(2) == name || fields.at(3) == name;
 }
 
 bool imeSessionWrite(const QString& path, const QByteArray& content)
@@ -84,135 +54,40 @@ ImeSession::~ImeSession()
     stopAll();
 }
 
-QString ImeSession::makeUser()
+QStringList ImeSession::needed() const
 {
-    if (geteuid() != 0)
-        return QString();
-    asUser = true;
-    if (!getpwnam(imeSessionUser)) {
-        QProcess add;
-        add.setProcessChannelMode(QProcess::MergedChannels);
-        add.start(QStringLiteral("useradd"), {QStringLiteral("--system"), QStringLiteral("--no-create-home"),
-                                             QStringLiteral("--shell"), QStringLiteral("/usr/sbin/nologin"),
-                                             QString::fromLatin1(imeSessionUser)});
-        if (!add.waitForFinished(30000) || add.exitCode() != 0)
-            return QStringLiteral("the test's user cannot be made: ") + QString::fromLocal8Bit(add.readAll());
-    }
-    const passwd* user = getpwnam(imeSessionUser);
-    if (!user)
-        return QStringLiteral("the test's user does not exist");
-    uid = user->pw_uid;
-    gid = user->pw_gid;
-    return QString();
-}
-
-QString ImeSession::writeSettings()
-{
-    const QString home = dir.filePath(QStringLiteral("home"));
-    QDir().mkpath(dir.filePath(QStringLiteral("run")));
-    if (!(method == Method::Fcitx5 ? imeSessionFcitx5Settings(home) : imeSessionIbusSettings(home)))
-        return QStringLiteral("the input method's settings cannot be written");
-    ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
-    ::chmod(QFile::encodeName(dir.filePath(QStringLiteral("run"))).constData(), 0700);
-    if (!asUser)
-        return QString();
-    QProcess own;
-    own.start(QStringLiteral("chown"), {QStringLiteral("-R"), QStringLiteral("%1:%2").arg(uid).arg(gid), home,
-                                        dir.filePath(QStringLiteral("run"))});
-    return own.waitForFinished(30000) && own.exitCode() == 0 ? QString()
-                                                            : QStringLiteral("the session's folders cannot be handed over");
-}
-
-QProcessEnvironment ImeSession::environment() const
-{
-    QProcessEnvironment env;
-    const QProcessEnvironment mine = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"PATH", "ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
-        if (mine.contains(QString::fromLatin1(name)))
-            env.insert(QString::fromLatin1(name), mine.value(QString::fromLatin1(name)));
-    }
-    const QString home = dir.filePath(QStringLiteral("home"));
-    const QString im = method == Method::Fcitx5 ? QStringLiteral("fcitx") : QStringLiteral("ibus");
-    env.insert(QString::fromLatin1(imeSessionMark), dir.path());
-    env.insert(QStringLiteral("HOME"), home);
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
-    env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.filePath(QStringLiteral("run")));
-    env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
-    env.insert(QStringLiteral("DISPLAY"), display);
-    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=") + dir.filePath(QStringLiteral("run/bus")));
-    // ibus keeps its settings in memory, not in a settings service of the desktop.
-    env.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("memory"));
-    env.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
-    env.insert(QStringLiteral("QT_IM_MODULE"), im);
-    env.insert(QStringLiteral("GTK_IM_MODULE"), im);
-    env.insert(QStringLiteral("XMODIFIERS"), QStringLiteral("@im=") + im);
-    env.insert(QStringLiteral("NOLVARI_CONTROL_MAP"), dir.filePath(QStringLiteral("run/map.txt")));
-    return env;
-}
-
-void ImeSession::startAsUser(QProcess& process, const QString& name, const QStringList& arguments) const
-{
-    process.setProcessEnvironment(environment());
-    process.setWorkingDirectory(dir.path());
-    if (asUser) {
-        const uid_t u = uid;
-        const gid_t g = gid;
-        process.setChildProcessModifier([u, g] {
-            if (setgroups(0, nullptr) != 0 || setgid(g) != 0 || setuid(u) != 0)
-                _exit(99);
-        });
-    }
-    process.start(name, arguments);
-}
-
-bool ImeSession::runTool(const QString& name, const QStringList& arguments, QString* output) const
-{
-    QProcess tool;
-    tool.setProcessChannelMode(QProcess::MergedChannels);
-    startAsUser(tool, name, arguments);
-    const bool ok = tool.waitForFinished(30000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
-    if (output)
-        *output = QString::fromLocal8Bit(tool.readAll());
-    return ok;
-}
-
-QString ImeSession::start()
-{
-    if (!dir.isValid())
-        return QStringLiteral("no temporary folder");
     const bool fcitx5 = method == Method::Fcitx5;
     const QString plugin = QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforminputcontexts/")
                            + (fcitx5 ? QStringLiteral("libfcitx5platforminputcontextplugin.so")
                                      : QStringLiteral("libibusplatforminputcontextplugin.so"));
-    QStringList needed{QStringLiteral("Xvfb"), QStringLiteral("dbus-daemon"), QStringLiteral("xdotool")};
-    needed << (fcitx5 ? QStringList{QStringLiteral("fcitx5"), QStringLiteral("fcitx5-remote")}
-                      : QStringList{QStringLiteral("ibus-daemon"), QStringLiteral("ibus")});
-    QStringList missing;
-    for (const QString& tool : std::as_const(needed)) {
-        if (QStandardPaths::findExecutable(tool).isEmpty())
-            missing << tool;
-    }
-    for (const QString& file : {plugin, fcitx5 ? QStringLiteral("/usr/share/fcitx5/addon/mozc.conf")
-                                               : QStringLiteral("/usr/share/ibus/component/mozc.xml")}) {
-        if (!QFile::exists(file))
-            missing << file;
-    }
-    if (!missing.isEmpty())
-        return QStringLiteral("not installed (scripts/install-packages.sh installs them): ") + missing.join(QStringLiteral(", "));
-    if (const QString error = makeUser(); !error.isEmpty())
-        return error;
-    if (const QString error = writeSettings(); !error.isEmpty())
-        return error;
-    // The server writes the display number it took on its output once it listens.
-    startAsUser(xvfb, QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                               QStringLiteral("0"), QStringLiteral("1920x1080x24"),
-                                               QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-    if (!imeSessionWaitFor(30, [this] { return xvfb.state() == QProcess::NotRunning || xvfb.canReadLine(); })
-        || !xvfb.canReadLine())
-        return QStringLiteral("Xvfb does not start (%1, exit %2): ").arg(xvfb.errorString()).arg(xvfb.exitCode())
-               + QString::fromLocal8Bit(xvfb.readAllStandardError());
-    display = QStringLiteral(":") + QString::fromLatin1(xvfb.readLine()).trimmed();
+    QStringList tools{QStringLiteral("dbus-daemon")};
+    tools << (fcitx5 ? QStringList{QStringLiteral("fcitx5"), QStringLiteral("fcitx5-remote")}
+                     : QStringList{QStringLiteral("ibus-daemon"), QStringLiteral("ibus")});
+    tools << plugin
+          << (fcitx5 ? QStringLiteral("/usr/share/fcitx5/addon/mozc.conf") : QStringLiteral("/usr/share/ibus/component/mozc.xml"));
+    return tools;
+}
+
+QString ImeSession::writeSettings(const QString& home)
+{
+    return (method == Method::Fcitx5 ? imeSessionFcitx5Settings(home) : imeSessionIbusSettings(home))
+               ? QString()
+               : QStringLiteral("the input method's settings cannot be written");
+}
+
+void ImeSession::addEnvironment(QProcessEnvironment& env) const
+{
+    const QString im = method == Method::Fcitx5 ? QStringLiteral("fcitx") : QStringLiteral("ibus");
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=") + dir.filePath(QStringLiteral("run/bus")));
+    // ibus keeps its settings in memory, not in a settings service of the desktop.
+    env.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("memory"));
+    env.insert(QStringLiteral("QT_IM_MODULE"), im);
+    env.insert(QStringLiteral("GTK_IM_MODULE"), im);
+    env.insert(QStringLiteral("XMODIFIERS"), QStringLiteral("@im=") + im);
+}
+
+QString ImeSession::startServices()
+{
     startAsUser(bus, QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
                                                      QStringLiteral("--address=unix:path=") + dir.filePath(QStringLiteral("run/bus"))});
     if (!imeSessionWaitFor(30, [this] { return QFile::exists(dir.filePath(QStringLiteral("run/bus"))); }))
@@ -247,83 +122,6 @@ QString ImeSession::startInputMethod()
     return QString();
 }
 
-QString ImeSession::startProgram()
-{
-    stopProgram();
-    const QString sample = qEnvironmentVariable("NOLVARI_SOURCE_DIR", QStringLiteral(NOLVARI_SOURCE_DIR_DEFAULT))
-                           + QStringLiteral("/sample/Nolvari");
-    QDir(dataRoot()).removeRecursively();
-    QProcess copy;
-    copy.start(QStringLiteral("cp"), {QStringLiteral("-r"), sample, dataRoot()});
-    if (!copy.waitForFinished(30000) || copy.exitCode() != 0)
-        return QStringLiteral("the sample cannot be copied");
-    if (asUser) {
-        copy.start(QStringLiteral("chown"), {QStringLiteral("-R"), QStringLiteral("%1:%2").arg(uid).arg(gid), dataRoot()});
-        if (!copy.waitForFinished(30000) || copy.exitCode() != 0)
-            return QStringLiteral("the sample's copy cannot be handed over");
-    }
-    QFile::remove(dir.filePath(QStringLiteral("run/map.txt")));
-    program.setProcessChannelMode(QProcess::MergedChannels);
-    startAsUser(program, qEnvironmentVariable("NOLVARI_PROGRAM"), {QStringLiteral("--data-root"), dataRoot()});
-    if (!program.waitForStarted(30000))
-        return QStringLiteral("the program does not start: ") + program.errorString();
-    if (!windowShows(QString()))
-        return QStringLiteral("the program shows no window: ") + QString::fromLocal8Bit(program.readAll());
-    return QString();
-}
-
-void ImeSession::stopProgram()
-{
-    if (program.state() == QProcess::NotRunning)
-        return;
-    program.terminate();
-    if (!program.waitForFinished(10000)) {
-        program.kill();
-        program.waitForFinished(5000);
-    }
-}
-
-QString ImeSession::controlMap() const
-{
-    QFile map(dir.filePath(QStringLiteral("run/map.txt")));
-    return map.open(QIODevice::ReadOnly) ? QString::fromUtf8(map.readAll()) : QString();
-}
-
-QString ImeSession::log() const
-{
-    return QStringLiteral("--- control map ---\n") + controlMap() + QStringLiteral("--- program ---\n")
-           + QString::fromLocal8Bit(program.readAll());
-}
-
-QStringList ImeSession::mapLine(const QString& window, const QString& name) const
-{
-    for (const QString& line : controlMap().split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        const QStringList f = line.split(QLatin1Char('\t'));
-        if (f.size() >= 8 && f.at(0).startsWith(window) && controlNamed(f, name))
-            return f;
-    }
-    return {};
-}
-
-QRect ImeSession::control(const QString& window, const QString& name) const
-{
-    QRect found;
-    imeSessionWaitFor(20, [&] {
-        const QStringList f = mapLine(window, name);
-        if (f.isEmpty())
-            return false;
-        found = QRect(f.at(4).toInt(), f.at(5).toInt(), f.at(6).toInt(), f.at(7).toInt());
-        return !found.isEmpty();
-    });
-    return found;
-}
-
-QString ImeSession::text(const QString& window, const QString& name) const
-{
-    const QStringList f = mapLine(window, name);
-    return f.size() >= 8 ? f.at(3) : QString();
-}
-
 QString ImeSession::preedit(const QString& window, const QString& name) const
 {
     const QStringList f = mapLine(window, name);
@@ -350,44 +148,15 @@ bool ImeSession::typeInConversion(const QString& window, const QString& name, co
     return false;
 }
 
-bool ImeSession::windowShows(const QString& window, bool shows) const
+bool ImeSession::eraseInConversion(const QString& window, const QString& name, const QString& word) const
 {
-    return imeSessionWaitFor(30, [&] {
-        const QStringList lines = controlMap().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        return shows == std::any_of(lines.begin(), lines.end(), [&](const QString& line) {
-                   return line.startsWith(window);
-               });
-    });
-}
-
-bool ImeSession::click(const QString& window, const QString& name) const
-{
-    const QRect place = control(window, name);
-    if (place.isEmpty()) {
-        qWarning().noquote() << "not shown:" << window << name << "\n" << log();
-        return false;
-    }
-    const QPoint middle = place.center();
-    const bool done = runTool(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(middle.x()),
-                                                          QString::number(middle.y()), QStringLiteral("click"),
-                                                          QStringLiteral("1")});
-    imeSessionSettle();
-    return done;
-}
-
-bool ImeSession::type(const QString& text) const
-{
-    const bool done = runTool(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"),
-                                                          QStringLiteral("60"), text});
-    imeSessionSettle();
-    return done;
-}
-
-bool ImeSession::key(const QString& name) const
-{
-    const bool done = runTool(QStringLiteral("xdotool"), {QStringLiteral("key"), name});
-    imeSessionSettle();
-    return done;
+    const QString held = text(window, name);
+    for (qsizetype i = 0; i < word.size(); ++i)
+        key(QStringLiteral("BackSpace"));
+    if (imeSessionWaitFor(10, [&] { return preedit(window, name).isEmpty() && text(window, name) == held; }))
+        return true;
+    qWarning().noquote() << "not erased in" << name << ":" << word << "\n" << log();
+    return false;
 }
 
 bool ImeSession::inputMethodOn() const
@@ -399,47 +168,4 @@ bool ImeSession::inputMethodOn() const
            && imeSessionWaitFor(10, [&] {
                   return runTool(QStringLiteral("fcitx5-remote"), {}, &state) && state.trimmed() == QStringLiteral("2");
               });
-}
-
-// The processes that carry this session's mark: those the test started and every process they
-// started in turn (the bus's services, mozc's server and renderer), wherever they were reparented.
-QList<pid_t> ImeSession::marked() const
-{
-    const QByteArray mark = QByteArray(imeSessionMark) + '=' + QFile::encodeName(dir.path());
-    QList<pid_t> found;
-    QDirIterator procs(QStringLiteral("/proc"), QDir::Dirs | QDir::NoDotAndDotDot);
-    while (procs.hasNext()) {
-        procs.next();
-        bool number = false;
-        const pid_t pid = procs.fileName().toInt(&number);
-        if (!number || pid == getpid())
-            continue;
-        QFile environ(procs.filePath() + QStringLiteral("/environ"));
-        if (!environ.open(QIODevice::ReadOnly))
-            continue;
-        if (environ.readAll().split('\0').contains(mark))
-            found << pid;
-    }
-    return found;
-}
-
-void ImeSession::stopAll()
-{
-    for (QProcess* process : {&program, &daemon, &bus, &xvfb}) {
-        if (process->state() == QProcess::NotRunning)
-            continue;
-        process->terminate();
-        if (!process->waitForFinished(10000)) {
-            process->kill();
-            process->waitForFinished(5000);
-        }
-    }
-    if (!dir.isValid())
-        return;
-    for (const pid_t pid : marked())
-        ::kill(pid, SIGTERM);
-    if (!imeSessionWaitFor(10, [this] { return marked().isEmpty(); })) {
-        for (const pid_t pid : marked())
-            ::kill(pid, SIGKILL);
-    }
 }

@@ -1,86 +1,46 @@
 #pragma once
 
-#include <QProcess>
-#include <QRect>
-#include <QString>
-#include <QStringList>
-#include <QTemporaryDir>
+#include "DesktopSession.h"
 
-#include <sys/types.h>
-
-// A desktop session of the test's own, for the program as a person uses it with a Japanese input
-// method: an X server (Xvfb, on a display number it picks itself), a session bus (dbus-daemon) and
-// the input method with mozc (fcitx5, or ibus as on the common GNOME desktops), its settings, home
-// and sockets in a temporary folder. Run as root, everything runs as an ordinary user of the
-// test's own (mozc's server refuses root), made when missing. The program runs in the session on
-// a copy of the sample installation; the test types with xdotool and clicks controls where the
-// program's control map (NOLVARI_CONTROL_MAP) says they are. Every process of the session carries
-// the session's mark in its environment; the end of the session ends those, and no other.
-class ImeSession
+// A desktop session (DesktopSession) with a Japanese input method: a session bus (dbus-daemon)
+// and the input method with mozc (fcitx5, or ibus as on the common GNOME desktops), its settings
+// in the session's home. Run as root, everything runs as an ordinary user of the test's own
+// (mozc's server refuses root).
+class ImeSession : public DesktopSession
 {
 public:
     enum class Method { Fcitx5, Ibus };
     static QString name(Method method);
 
     explicit ImeSession(Method method);
-    ~ImeSession();
+    ~ImeSession() override;
 
-    // Starts the server, the bus and the input method; empty, or why the session did not start.
-    QString start();
-    // Starts the program on a fresh copy of the sample; empty, or why it did not show its window.
-    QString startProgram();
-    // Ends the program (it is ended by the next start too).
-    void stopProgram();
-    QString dataRoot() const { return dir.filePath(QStringLiteral("Nolvari")); }
-
-    // Where a control shows on the screen: the first line of the control map whose window's class
-    // starts with window (empty: any window) and whose object name or text is name ("object|text":
-    // both, as for an item of a list); waits for it to show. An empty rectangle when it does not.
-    QRect control(const QString& window, const QString& name) const;
-    // Clicks the middle of the control; false (with the control map in the test's log) when it
-    // does not show.
-    bool click(const QString& window, const QString& name) const;
-    // What a box holds, and the word the input method shows in it while converting it, as the
-    // control map last gave them (the map is rewritten after every key, click and input-method
-    // event).
-    QString text(const QString& window, const QString& name) const;
+    // The word the input method shows in a box while converting it, as the control map last gave
+    // it.
     QString preedit(const QString& window, const QString& name) const;
     // Types romaji into the focused box and waits until the box shows word as its preedit while
     // what it holds is unchanged: the word stands in conversion. False, with the control map in
     // the test's log, when it does not.
     bool typeInConversion(const QString& window, const QString& name, const QString& romaji, const QString& word) const;
-    // Whether a window whose class starts with window shows, waiting for it to (or to go).
-    bool windowShows(const QString& window, bool shows = true) const;
-    // Types keys as a person does: xdotool's type (romaji, digits) or key (Return, ctrl+End...).
-    bool type(const QString& text) const;
-    bool key(const QString& name) const;
+    // Erases the word being converted in the box with BackSpace, a key for each of its letters, and
+    // waits until the box shows no preedit while what it holds is unchanged.
+    bool eraseInConversion(const QString& window, const QString& name, const QString& word) const;
     // The input method on (mozc, hiragana) for the focused box.
     bool inputMethodOn() const;
-    QString log() const;
+
+protected:
+    QStringList needed() const override;
+    QString writeSettings(const QString& home) override;
+    QString startServices() override;
+    void addEnvironment(QProcessEnvironment& env) const override;
+    QList<QProcess*> services() override { return {&daemon, &bus}; }
 
 private:
-    QString makeUser();
-    QString writeSettings();
     QString startInputMethod();
-    QProcessEnvironment environment() const;
-    void startAsUser(QProcess& process, const QString& program, const QStringList& arguments) const;
-    bool runTool(const QString& program, const QStringList& arguments, QString* output = nullptr) const;
-    QString controlMap() const;
-    QStringList mapLine(const QString& window, const QString& name) const;
-    void stopAll();
-    QList<pid_t> marked() const;
 
     Method method;
-    QTemporaryDir dir;
-    QProcess xvfb;
     QProcess bus;
     QProcess daemon;
-    // Read for the log of a failure.
-    mutable QProcess program;
-    QString display;
-    uid_t uid = 0;
-    gid_t gid = 0;
-    bool asUser = false;
 };
 
 Q_DECLARE_METATYPE(ImeSession::Method)

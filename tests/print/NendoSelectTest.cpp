@@ -3,51 +3,20 @@
 #include "TestRegistry.h"
 #include "WindowMouse.h"
 
+#include "core/common/Ken.h"
 #include "core/common/SharedState.h"
 
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/ModalHost.h"
 #include "ui/common/MsgBox.h"
 #include "ui/dialogs/NendoForm.h"
-#include "ui/print/ibaraki/PrintIbaragi.h"
-#include "ui/print/mie_saga_okinawa/PrintMieForm.h"
-#include "ui/print/mie_saga_okinawa/PrintOkinawa.h"
+#include "ui/print/SindansyoSyurui.h"
 #include "ui/print/mie_saga_okinawa/PrintSagaForm.h"
-#include "ui/print/oita_aichi/PrintAichiForm.h"
-#include "ui/print/oita_aichi/PrintOita.h"
-#include "ui/print/tottori_miyazaki/PrintMiyazakiForm.h"
-#include "ui/print/tottori_miyazaki/PrintTottoriForm.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
-#include <functional>
 #include <memory>
-
-namespace {
-
-struct Dialog
-{
-    const char* kenName;
-    std::function<std::unique_ptr<SindansyoPrintDialog>()> make;
-};
-
-template <typename T>
-std::unique_ptr<SindansyoPrintDialog> make()
-{
-    return std::make_unique<T>();
-}
-
-const QList<Dialog>& dialogs()
-{
-    static const QList<Dialog> all{{"鳥取県", make<PrintTottoriForm>}, {"宮崎県", make<PrintMiyazakiForm>},
-                                   {"大分県", make<PrintOita>},        {"愛知県", make<PrintAichiForm>},
-                                   {"三重県", make<PrintMieForm>},     {"佐賀県", make<PrintSagaForm>},
-                                   {"沖縄県", make<PrintOkinawa>},     {"茨城県", make<PrintIbaragi>}};
-    return all;
-}
-
-} // namespace
 
 // "[年度]" in every certificate dialog opens the year picker, which starts from the year shown
 // and hands the typed year back to the dialog's year label; the next print start uses it.
@@ -62,18 +31,23 @@ private slots:
     void initTestCase() { root = TestFixture::copySample(dir.path()); }
     void init() { TestFixture::resetGlobals(); }
 
+    // Every certificate dialog of the table.
     void yearPickedByClick_data()
     {
-        QTest::addColumn<int>("index");
-        for (int i = 0; i < dialogs().size(); ++i)
-            QTest::newRow(dialogs().at(i).kenName) << i;
+        QTest::addColumn<int>("row");
+        const QList<SindansyoSyurui>& table = SindansyoSyurui::table();
+        for (int i = 0; i < table.size(); ++i) {
+            if (table.at(i).dialog)
+                QTest::newRow(qPrintable(KenInfo::name(table.at(i).ken))) << i;
+        }
     }
     void yearPickedByClick()
     {
-        QFETCH(int, index);
-        openSample(root, QString::fromUtf8(dialogs().at(index).kenName));
+        QFETCH(int, row);
+        const SindansyoSyurui& syurui = SindansyoSyurui::table().at(row);
+        openSample(root, KenInfo::name(syurui.ken));
         SharedState::get().Hand.PrintNendo = QStringLiteral("5");
-        const std::unique_ptr<SindansyoPrintDialog> form = dialogs().at(index).make();
+        const std::unique_ptr<SindansyoPrintDialog> form = syurui.dialog(nullptr);
         QString shownInPicker = QStringLiteral("(not opened)");
         const ModalHost::Handler type = typeNendo(QStringLiteral("6"));
         ModalHost::setHandler([&](QDialog& dialog) {

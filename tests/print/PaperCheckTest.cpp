@@ -7,12 +7,14 @@
 #include "StressInstallation.h"
 
 #include "core/common/FontSetup.h"
+#include "core/common/Ken.h"
 #include "core/common/RecordingPrintDevice.h"
 #include "core/print/common/PrintWrap.h"
 
 #include "ui/common/MsgBox.h"
 #include "ui/common/PrintDeviceSource.h"
 #include "ui/common/QtPrintDevice.h"
+#include "ui/print/SindansyoSyurui.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -23,18 +25,6 @@
 #include <QtTest>
 
 namespace {
-
-QList<PaperLayout> everyLayout()
-{
-    QList<PaperLayout> all;
-    all += paperLayoutsTottoriMiyazaki();
-    all += paperLayoutsOitaAichi();
-    all += paperLayoutsMieOkinawa();
-    all += paperLayoutsSaga();
-    all += paperLayoutsIbaraki();
-    all += paperLayoutsLists();
-    return all;
-}
 
 void textAt(RecordingPrintDevice& device, const QString& text, double xMm, double yMm, double points = 10)
 {
@@ -642,11 +632,37 @@ private slots:
             QVERIFY2(faults.size() == 1 && faults.first().contains(fault), qPrintable(faults.join('\n')));
     }
 
+    // Every certificate of the table prints in the paper check: its own list of layouts is
+    // registered once under its prefecture (none for a prefecture without a dialog), and every
+    // list registered is that of a row, so that none is left out of the check.
+    void everyKindHasItsPaperLayouts_data()
+    {
+        QTest::addColumn<int>("row");
+        const QList<SindansyoSyurui>& table = SindansyoSyurui::table();
+        for (int i = 0; i < table.size(); ++i)
+            QTest::newRow(qPrintable(KenInfo::name(table.at(i).ken))) << i;
+    }
+    void everyKindHasItsPaperLayouts()
+    {
+        QFETCH(int, row);
+        const SindansyoSyurui& syurui = SindansyoSyurui::table().at(row);
+        QCOMPARE(PaperLayouts::registered().count(syurui.ken), syurui.dialog ? 1 : 0);
+        QCOMPARE(PaperLayouts::of(syurui.ken).isEmpty(), !syurui.dialog);
+    }
+    void everyPaperListHasItsRow()
+    {
+        for (const Ken ken : PaperLayouts::registered()) {
+            const SindansyoSyurui* syurui = SindansyoSyurui::of(ken);
+            QVERIFY2(syurui && syurui->dialog, qPrintable(QStringLiteral("a list registered for %1, which has no certificate in the table")
+                                                              .arg(KenInfo::name(ken))));
+        }
+    }
+
     void everyLayoutOnPaper_data()
     {
         QTest::addColumn<int>("index");
         QTest::addColumn<PaperLayout::Level>("level");
-        const QList<PaperLayout> all = everyLayout();
+        const QList<PaperLayout> all = PaperLayouts::every();
         const QList<PaperLayout::Level> levels = paperLevels();
         if (levels.isEmpty())
             QTest::newRow("no levels asked (NOLVARI_PAPER_LEVELS)") << -2 << PaperLayout::Level::Sample;
@@ -669,7 +685,7 @@ private slots:
         if (index < 0)
             QSKIP("no layout registered");
         QStringList faults;
-        if (printedOnPaper(everyLayout().at(index), level, &faults))
+        if (printedOnPaper(PaperLayouts::every().at(index), level, &faults))
             QVERIFY2(faults.isEmpty(), qPrintable(firstFaults(faults)));
     }
 
@@ -679,7 +695,7 @@ private slots:
     {
         QTest::addColumn<int>("index");
         QTest::addColumn<int>("seed");
-        const QList<PaperLayout> all = everyLayout();
+        const QList<PaperLayout> all = PaperLayouts::every();
         const QList<int> seeds = paperSeeds();
         if (seeds.isEmpty())
             QTest::newRow("no seeds asked (NOLVARI_PAPER_SEEDS)") << -1 << 0;
@@ -697,7 +713,7 @@ private slots:
         if (index < 0)
             QSKIP("the seeds run in the tests paper_seed_*");
         StressInstallation::setSeed(seed);
-        const PaperLayout layout = everyLayout().at(index);
+        const PaperLayout layout = PaperLayouts::every().at(index);
         QStringList faults;
         if (!printedOnPaper(layout, PaperLayout::Level::Random, &faults))
             return;

@@ -3,6 +3,8 @@
 #include "PaperCheck.h"
 #include "StressInstallation.h"
 
+#include "core/common/KenId.h"
+
 #include <QList>
 #include <QString>
 #include <functional>
@@ -21,13 +23,43 @@ struct PaperLayout
     std::function<void(const QString& root, Level level)> prepare;
     std::function<QString(const QString& root, Level level)> print;
     PaperCheck::Options options;
+    // On the longer installation the visit boxes leave treatment lines out, which the message
+    // of the cuts names (TiryoCutTest prints the layout there).
+    bool tiryoCut = false;
+
+    PaperLayout cutsTiryo() const
+    {
+        PaperLayout marked = *this;
+        marked.tiryoCut = true;
+        return marked;
+    }
 };
 
-// The layouts of each family of printed forms; the paper check runs every one of them on the
-// sample installation and on the stress and longer installations.
-QList<PaperLayout> paperLayoutsTottoriMiyazaki();
-QList<PaperLayout> paperLayoutsOitaAichi();
-QList<PaperLayout> paperLayoutsMieOkinawa();
-QList<PaperLayout> paperLayoutsSaga();
-QList<PaperLayout> paperLayoutsIbaraki();
+// The paper layouts of the certificates. A certificate's own test file registers its list under
+// the prefecture of its row of the certificate kinds (SindansyoSyurui::table()):
+//     NOLVARI_PAPER_LAYOUTS(Ken::Saga, paperLayoutsSaga)
+// and the paper check prints the lists kind by kind in the table's order.
+namespace PaperLayouts {
+
+using List = QList<PaperLayout> (*)();
+
+struct Registrar
+{
+    Registrar(Ken ken, List list);
+};
+
+// The layouts registered under ken, and the prefectures registered, once for every registration.
+QList<PaperLayout> of(Ken ken);
+QList<Ken> registered();
+// The layouts of every certificate, kind by kind in the order of the table.
+QList<PaperLayout> certificates();
+// Every layout the paper check prints: the certificates, then the lists (paperLayoutsLists).
+QList<PaperLayout> every();
+
+} // namespace PaperLayouts
+
+#define NOLVARI_PAPER_LAYOUTS(ken, list) static const PaperLayouts::Registrar nolvariPaperLayouts_##list(ken, list);
+
+// The layouts of the lists, notices, powers of attorney, records, tallies, post-mortem certificate
+// and treatment book, which the paper check prints after the certificates.
 QList<PaperLayout> paperLayoutsLists();

@@ -4,6 +4,8 @@
 #include "TestFixture.h"
 #include "WindowMouse.h"
 
+#include "core/common/Ken.h"
+
 #include "ui/print/PrintDialogOpener.h"
 #include "ui/print/ibaraki/PrintIbaragi.h"
 
@@ -95,8 +97,6 @@ std::function<QString(const QString&, Level)> on(Paper paper)
     return [paper](const QString&, Level level) { return printOn(paper, level); };
 }
 
-} // namespace
-
 // The 茨城県 certificates as the paper check prints them.
 QList<PaperLayout> paperLayoutsIbaraki()
 {
@@ -107,7 +107,7 @@ QList<PaperLayout> paperLayoutsIbaraki()
         {QStringLiteral("茨城県 old form SiteIbarakiRanch"), site(QStringLiteral("IBRANCH")), on(Paper::Kyu), {}},
         {QStringLiteral("茨城県 new form SiteIbarakiRanch"), site(QStringLiteral("IBRANCH")), on(Paper::New), {}},
         {QStringLiteral("茨城県 old form, another site"), site(QStringLiteral("IBO"), Other), on(Paper::Kyu), {}},
-        {QStringLiteral("茨城県 new form, another site"), site(QStringLiteral("IBO"), Other), on(Paper::New), {}},
+        PaperLayout{QStringLiteral("茨城県 new form, another site"), site(QStringLiteral("IBO"), Other), on(Paper::New), {}}.cutsTiryo(),
         {QStringLiteral("茨城県 blank paper SiteIbarakiFarm1A"), site(QStringLiteral("IBF1A")), on(Paper::Hakusi), {}},
         {QStringLiteral("茨城県 blank paper SiteIbarakiFarm3A"), site(QStringLiteral("IBF3A"), Farm3A), on(Paper::Hakusi), {}},
         {QStringLiteral("茨城県 blank paper SiteIbarakiRanch"), site(QStringLiteral("IBRANCH")), on(Paper::Hakusi), {}},
@@ -116,3 +116,7 @@ QList<PaperLayout> paperLayoutsIbaraki()
         {QStringLiteral("茨城県 blank paper, another site"), site(QStringLiteral("IBO"), Other), on(Paper::Hakusi), {}},
     };
 }
+
+} // namespace
+
+NOLVARI_PAPER_LAYOUTS(Ken::Ibaraki, paperLayoutsIbaraki)

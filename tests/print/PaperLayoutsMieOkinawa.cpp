@@ -3,6 +3,7 @@
 #include "StressInstallation.h"
 #include "WindowMouse.h"
 
+#include "core/common/Ken.h"
 #include "core/common/SharedState.h"
 #include "core/common/StartupConfig.h"
 
@@ -108,25 +109,36 @@ const QString MieVetA = QStringLiteral(
     "DoctorAd=〒514-0001 三重県津市江戸橋二丁目100番地,CodeNameHenkan=00010001>有限会社 山本ファーム津北農場,"
     "CodeAddressHenkan=00010001>三重県津市河芸町上野字北ノ川2345番地6,CodeHenkan=00010001>00019999");
 
-} // namespace
-
-// The 三重県 and 沖縄県 certificates as the paper check prints them.
-QList<PaperLayout> paperLayoutsMieOkinawa()
+// The 三重県 certificates as the paper check prints them: each paper, edition of the form and
+// site row.
+QList<PaperLayout> paperLayoutsMie()
 {
     return {
-        mie(QStringLiteral("三重県 B4"), false, false, QString()),
+        mie(QStringLiteral("三重県 B4"), false, false, QString()).cutsTiryo(),
         mie(QStringLiteral("三重県 B4 新用紙"), false, true, QString()),
         mie(QStringLiteral("三重県 B4 SiteMieVetA"), false, true, MieVetA),
-        mie(QStringLiteral("三重県 A4"), true, false, QString()),
+        mie(QStringLiteral("三重県 A4"), true, false, QString()).cutsTiryo(),
         mie(QStringLiteral("三重県 A4 SiteMieVetA"), true, false, MieVetA),
         mie(QStringLiteral("三重県 A4 SiteMieVetB"), true, false,
             QStringLiteral("MVB,三重県,SiteMieVetB,DoctorName=鈴木　花子,DoctorCode=,DoctorAd=三重県松阪市殿町1340番地1")),
         mie(QStringLiteral("三重県 A4 SiteMieVetD"), true, false,
             QStringLiteral("MVD,三重県,SiteMieVetD,DoctorName=伊藤　健一,DoctorCode=23456,"
                            "DoctorAd=三重県伊賀市上野丸之内116番地 伊賀家畜診療所")),
-        okinawa(QStringLiteral("沖縄県"), QString()),
+    };
+}
+
+// The 沖縄県 certificates as the paper check prints them.
+QList<PaperLayout> paperLayoutsOkinawa()
+{
+    return {
+        okinawa(QStringLiteral("沖縄県"), QString()).cutsTiryo(),
         okinawa(QStringLiteral("沖縄県 SiteOkinawaClinic"),
                 QStringLiteral("OKC,沖縄県,SiteOkinawaClinic,DoctorName=比嘉太郎,DoctorCode=****,"
                                "DoctorAd=南風原町字兼城1,ClinicName=南風原診療所,VetNameSpaced=比 嘉 太 郎")),
     };
 }
+
+} // namespace
+
+NOLVARI_PAPER_LAYOUTS(Ken::Mie, paperLayoutsMie)
+NOLVARI_PAPER_LAYOUTS(Ken::Okinawa, paperLayoutsOkinawa)

@@ -3,6 +3,8 @@
 
 #include "WindowMouse.h"
 
+#include "core/common/Ken.h"
+
 #include "ui/common/ModalHost.h"
 #include "ui/print/PrintDialogOpener.h"
 #include "ui/print/oita_aichi/PrintAichiForm.h"
@@ -53,17 +55,28 @@ QString aichi(const QString&, Level)
     return PaperDialogRun::print([] { PrintAichiForm form; ModalHost::exec(form); }, 1);
 }
 
-} // namespace
-
-// The 大分県 and 愛知県 certificates and chart sheets as the paper check prints them.
-QList<PaperLayout> paperLayoutsOitaAichi()
+// The 大分県 certificates and chart sheets as the paper check prints them.
+QList<PaperLayout> paperLayoutsOita()
 {
     return {
         {QStringLiteral("大分県 A4 SiteOitaClinicA"), oitaAichiSite(QStringLiteral("大分県,OA"), ClinicA), oita(1), {}},
-        {QStringLiteral("大分県 B5 chart sheets SiteOitaClinicB 医師1"), oitaAichiSite(QStringLiteral("大分県,OB"), ClinicB), oita(1), {}},
+        PaperLayout{QStringLiteral("大分県 B5 chart sheets SiteOitaClinicB 医師1"), oitaAichiSite(QStringLiteral("大分県,OB"), ClinicB), oita(1), {}}
+            .cutsTiryo(),
         {QStringLiteral("大分県 B5 chart sheets SiteOitaClinicB 医師2"), oitaAichiSite(QStringLiteral("大分県,OB"), ClinicB), oita(1, 1), {}},
         {QStringLiteral("大分県 prescribed sheet SiteOitaClinicB 医師1"), oitaAichiSite(QStringLiteral("大分県,OB"), ClinicB), oita(4), {}},
         {QStringLiteral("大分県 prescribed sheet SiteOitaClinicB 医師2"), oitaAichiSite(QStringLiteral("大分県,OB"), ClinicB), oita(4, 1), {}},
-        {QStringLiteral("愛知県 A4 SiteAichiVet"), oitaAichiSite(QStringLiteral("愛知県,AV"), AichiVet), aichi, {}},
     };
 }
+
+// The 愛知県 certificate as the paper check prints it.
+QList<PaperLayout> paperLayoutsAichi()
+{
+    return {
+        PaperLayout{QStringLiteral("愛知県 A4 SiteAichiVet"), oitaAichiSite(QStringLiteral("愛知県,AV"), AichiVet), aichi, {}}.cutsTiryo(),
+    };
+}
+
+} // namespace
+
+NOLVARI_PAPER_LAYOUTS(Ken::Oita, paperLayoutsOita)
+NOLVARI_PAPER_LAYOUTS(Ken::Aichi, paperLayoutsAichi)

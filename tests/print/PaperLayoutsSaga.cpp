@@ -4,6 +4,7 @@
 #include "TestFixture.h"
 #include "WindowMouse.h"
 
+#include "core/common/Ken.h"
 #include "core/common/SharedState.h"
 
 #include "ui/common/ModalHost.h"
@@ -52,8 +53,6 @@ PaperLayout saga(const QString& name, const QString& key, const QStringList& sit
     return layout;
 }
 
-} // namespace
-
 // The 佐賀県 certificates as the paper check prints them: each site variant of the clinic block.
 QList<PaperLayout> paperLayoutsSaga()
 {
@@ -77,3 +76,7 @@ QList<PaperLayout> paperLayoutsSaga()
                              "ClinicAd=鳥栖市本町2-3")}),
     };
 }
+
+} // namespace
+
+NOLVARI_PAPER_LAYOUTS(Ken::Saga, paperLayoutsSaga)

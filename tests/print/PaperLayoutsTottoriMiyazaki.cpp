@@ -6,6 +6,7 @@
 #include "WindowMouse.h"
 
 #include "core/common/DataPath.h"
+#include "core/common/Ken.h"
 #include "core/common/SharedState.h"
 #include "core/print/common/SindansyoEpisode.h"
 #include "core/print/tottori_miyazaki/SindansyoMiyazakiProc.h"
@@ -127,19 +128,24 @@ PaperLayout miyazaki(const QString& name, const QString& siteRow, const QList<in
 const QList<int> AllOptions = {0, 1, 4, 5};
 const QList<int> OldPaper = {0, 1, 4, 5, 8};
 
-} // namespace
-
-// The 鳥取県 and 宮崎県 certificates as the paper check prints them: each site variant, paper and
-// layout of the form.
-QList<PaperLayout> paperLayoutsTottoriMiyazaki()
+// The 鳥取県 certificates as the paper check prints them: each site variant and paper.
+QList<PaperLayout> paperLayoutsTottori()
 {
     return {
-        tottori(QStringLiteral("鳥取県 旧用紙"), {}, {}),
+        tottori(QStringLiteral("鳥取県 旧用紙"), {}, {}).cutsTiryo(),
         tottori(QStringLiteral("鳥取県 新用紙 第2病名の日付"), {}, {QStringLiteral("YousiCh"), QStringLiteral("ByoCh")}),
         tottori(QStringLiteral("鳥取県 SiteTottoriVetA"), {QStringLiteral("佐藤,鳥取県,SiteTottoriVetA,FixedDoctorCode=5678")},
                 {QStringLiteral("YousiCh")}),
+    };
+}
+
+// The 宮崎県 certificates as the paper check prints them: each site variant, paper and layout of
+// the form.
+QList<PaperLayout> paperLayoutsMiyazaki()
+{
+    return {
         miyazaki(QStringLiteral("宮崎県 新用紙"), QString(), AllOptions),
-        miyazaki(QStringLiteral("宮崎県 旧用紙"), QString(), OldPaper),
+        miyazaki(QStringLiteral("宮崎県 旧用紙"), QString(), OldPaper).cutsTiryo(),
         miyazaki(QStringLiteral("宮崎県 SiteMiyazakiZero"), QStringLiteral("MZ0,宮崎県,SiteMiyazakiZero,NameHenkan=山本 一郎>山本 市郎"),
                  AllOptions),
         miyazaki(QStringLiteral("宮崎県 SiteMiyazakiVetA"),
@@ -162,4 +168,9 @@ QList<PaperLayout> paperLayoutsTottoriMiyazaki()
                  true),
     };
 }
+
+} // namespace
+
+NOLVARI_PAPER_LAYOUTS(Ken::Tottori, paperLayoutsTottori)
+NOLVARI_PAPER_LAYOUTS(Ken::Miyazaki, paperLayoutsMiyazaki)
 

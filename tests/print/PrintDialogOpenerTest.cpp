@@ -2,20 +2,21 @@
 #include "TestRegistry.h"
 #include "TextFit.h"
 
+#include "core/common/Ken.h"
 #include "core/common/SharedState.h"
 
 #include "ui/common/ModalHost.h"
 #include "ui/common/MsgBox.h"
 #include "ui/print/PrintDialogOpener.h"
-#include "ui/print/oita_aichi/PrintAichiForm.h"
-#include "ui/print/oita_aichi/PrintOita.h"
-#include "ui/print/tottori_miyazaki/PrintMiyazakiForm.h"
-#include "ui/print/tottori_miyazaki/PrintTottoriForm.h"
+#include "ui/print/SindansyoSyurui.h"
+#include "ui/print/common/SindansyoPrintDialog.h"
 
 #include <QDialog>
 #include <QtTest>
+#include <memory>
 
-// The chart editor's print command opens the certificate dialog of the installation's prefecture.
+// The chart editor's print command opens the certificate dialog of the installation's prefecture
+// as the prefecture's row of the certificate kinds says.
 class PrintDialogOpenerTest : public QObject
 {
     Q_OBJECT
@@ -23,17 +24,20 @@ class PrintDialogOpenerTest : public QObject
 private slots:
     void init() { TestFixture::resetGlobals(); }
 
+    // Every row of the table, and a prefecture without one.
     void opensThePrefecturesDialog_data()
     {
         QTest::addColumn<QString>("ken");
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<QString>("message");
-        QTest::newRow("鳥取県") << "鳥取県" << "PrintTottoriForm" << "";
-        QTest::newRow("宮崎県") << "宮崎県" << "PrintMiyazakiForm" << "";
-        QTest::newRow("三重県") << "三重県" << "PrintMieForm" << "";
-        QTest::newRow("大分県") << "大分県" << "PrintOita" << "";
-        QTest::newRow("栃木県") << "栃木県" << "" << "印刷できません。お問い合わせください。";
-        QTest::newRow("愛知県") << "愛知県" << "" << "";
+        for (const SindansyoSyurui& syurui : SindansyoSyurui::table()) {
+            const QString name = KenInfo::name(syurui.ken);
+            using Editor = SindansyoSyurui::Editor;
+            QTest::newRow(qPrintable(name))
+                << name << (syurui.editor == Editor::Opens ? QString::fromLatin1(syurui.dialogName) : QString())
+                << (syurui.editor == Editor::Refuses ? QStringLiteral("印刷できません。お問い合わせください。") : QString());
+        }
+        QTest::newRow("北海道") << "北海道" << "" << "";
     }
     void opensThePrefecturesDialog()
     {
@@ -53,24 +57,47 @@ private slots:
         QCOMPARE(MsgBox::log().isEmpty() ? QString() : MsgBox::log().last().text, message);
     }
 
-    // Every caption of the dialogs shows whole.
+    // A known prefecture has one row at most (a second would never open); a row without a
+    // dialog is a refusal.
+    void everyPrefectureOnce()
+    {
+        QList<Ken> seen;
+        for (const SindansyoSyurui& syurui : SindansyoSyurui::table()) {
+            QVERIFY2(!seen.contains(syurui.ken), qPrintable(KenInfo::name(syurui.ken)));
+            QVERIFY(!KenInfo::name(syurui.ken).isEmpty());
+            seen.append(syurui.ken);
+            QCOMPARE(!syurui.dialogName, !syurui.dialog);
+            if (!syurui.dialog)
+                QCOMPARE(syurui.editor, SindansyoSyurui::Editor::Refuses);
+        }
+    }
+
+    // Every caption of the dialogs shows whole; the Oita dialog also with the veterinarians of
+    // its SiteOitaClinicB site. A dialog's object name is its class's, which names its row.
+    void captionsShowWhole_data()
+    {
+        QTest::addColumn<QString>("ken");
+        QTest::addColumn<QString>("site");
+        QTest::addColumn<QString>("dialog");
+        for (const SindansyoSyurui& syurui : SindansyoSyurui::table()) {
+            if (syurui.dialog)
+                QTest::newRow(syurui.dialogName) << KenInfo::name(syurui.ken) << QString() << syurui.dialogName;
+        }
+        QTest::newRow("PrintOita SiteOitaClinicB") << "大分県" << "OB,大分県,SiteOitaClinicB" << "PrintOita";
+    }
     void captionsShowWhole()
     {
+        QFETCH(QString, ken);
+        QFETCH(QString, site);
+        QFETCH(QString, dialog);
         TempDataRoot root;
         SharedState::get().Hand.PrintHiduke = "R7.12.28";
-        PrintTottoriForm tottori;
-        tottori.show();
-        QCOMPARE(TextFit::clipped(&tottori), QStringList());
-        PrintMiyazakiForm miyazaki;
-        miyazaki.show();
-        QCOMPARE(TextFit::clipped(&miyazaki), QStringList());
-        SharedState::get().Site = SiteProfile::parseRow("OB,大分県,SiteOitaClinicB");
-        PrintOita oita;
-        oita.show();
-        QCOMPARE(TextFit::clipped(&oita), QStringList());
-        PrintAichiForm aichi;
-        aichi.show();
-        QCOMPARE(TextFit::clipped(&aichi), QStringList());
+        if (!site.isEmpty())
+            SharedState::get().Site = SiteProfile::parseRow(site);
+        const std::unique_ptr<SindansyoPrintDialog> form = SindansyoSyurui::of(KenInfo::fromName(ken))->dialog(nullptr);
+        QCOMPARE(form->objectName(), dialog);
+        form->show();
+        QCOMPARE(TextFit::clipped(form.get()), QStringList());
     }
 };
 

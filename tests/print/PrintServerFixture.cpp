@@ -1,5 +1,7 @@
 #include "PrintServerFixture.h"
 
+#include "ChildProcess.h"
+
 #include "ui/common/PrintQueue.h"
 
 #include <QDir>
@@ -91,13 +93,7 @@ QString PrintServerFixture::start()
 void PrintServerFixture::stop()
 {
     PrintQueue::setServer(QString());
-    if (cupsd.state() == QProcess::NotRunning)
-        return;
-    cupsd.terminate();
-    if (!cupsd.waitForFinished(10000)) {
-        cupsd.kill();
-        cupsd.waitForFinished(5000);
-    }
+    ChildProcess::end(cupsd);
 }
 
 QString PrintServerFixture::client(const QString& program, const QStringList& arguments, bool* ok) const

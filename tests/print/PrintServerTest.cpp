@@ -32,11 +32,7 @@ const QString MarginDriver = QStringLiteral("drv:///sample.drv/generic.ppd");
 
 PaperLayout printServerLayout(const QString& name)
 {
-    QList<PaperLayout> all = paperLayoutsTottoriMiyazaki();
-    all += paperLayoutsLists();
-    all += paperLayoutsIbaraki();
-    all += paperLayoutsSaga();
-    for (const PaperLayout& layout : all)
+    for (const PaperLayout& layout : PaperLayouts::every())
         if (layout.name == name)
             return layout;
     qFatal("no layout %s", qPrintable(name));

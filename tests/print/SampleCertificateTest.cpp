@@ -17,10 +17,9 @@
 #include "ui/common/QtPrintDevice.h"
 #include "ui/dialogs/NenGappiForm.h"
 #include "ui/print/PrintDialogOpener.h"
+#include "ui/print/SindansyoSyurui.h"
 #include "ui/print/ibaraki/PrintIbaragi.h"
 #include "ui/print/mie_saga_okinawa/PrintMieForm.h"
-#include "ui/print/mie_saga_okinawa/PrintOkinawa.h"
-#include "ui/print/mie_saga_okinawa/PrintSagaForm.h"
 #include "ui/print/tottori_miyazaki/PrintMiyazakiForm.h"
 
 #include <QRadioButton>
@@ -29,7 +28,6 @@
 #include <QImage>
 #include <QStandardPaths>
 #include <QtTest>
-#include <functional>
 
 namespace {
 
@@ -115,9 +113,18 @@ class SampleCertificateTest : public QObject
     bool mieA4 = false;   // the Mie dialog prints on A4 (else B4)
     bool ibarakiYousi = false;   // the Ibaraki paper boxes
     bool ibarakiHakusi = false;
-    // Opens the prefecture's dialog as the chart editor's print command does; the dialogs that
-    // no window opens are opened directly.
-    std::function<void()> opener = [] { PrintDialogOpener::open(nullptr); };
+
+    // Opens the prefecture's dialog as the chart editor's print command does; a dialog that no
+    // window opens is built as its row of the certificate kinds builds it.
+    static void openDialog()
+    {
+        const SindansyoSyurui* syurui = SindansyoSyurui::of(SharedState::get().ken);
+        QVERIFY(syurui);
+        if (syurui->editor == SindansyoSyurui::Editor::Opens)
+            PrintDialogOpener::open(nullptr);
+        else
+            syurui->exec(nullptr);
+    }
 
     void install(const QString& info, const QString& siteRow, bool miyazaki)
     {
@@ -172,7 +179,7 @@ class SampleCertificateTest : public QObject
             WindowMouse::click(print->CmdGd->at(0));
             return 0;
         });
-        opener();
+        openDialog();
         QCOMPARE(MsgBox::log().last().title, QStringLiteral("印刷"));
         QVERIFY2(MsgBox::log().last().text.startsWith("印刷終了"), qPrintable(MsgBox::log().last().text));
     }
@@ -186,11 +193,7 @@ class SampleCertificateTest : public QObject
     }
 
 private slots:
-    void init()
-    {
-        TestFixture::resetGlobals();
-        opener = [] { PrintDialogOpener::open(nullptr); };
-    }
+    void init() { TestFixture::resetGlobals(); }
 
     void tottori()
     {
@@ -371,11 +374,7 @@ private slots:
     void saga()
     {
         install("佐賀県,0", "", false);
-        opener = [] {
-            SharedState::get().Hand.PrintNendo = "6";
-            PrintSagaForm form;
-            ModalHost::exec(form);
-        };
+        SharedState::get().Hand.PrintNendo = "6";
         auto device = recordPrints();
         printFromTheDialog({});
         const double B = 12;
@@ -408,10 +407,6 @@ private slots:
     {
         install("沖縄県,OKC", "OKC,沖縄県,SiteOkinawaClinic,DoctorName=比嘉太郎,DoctorCode=****,"
                               "DoctorAd=南風原町字兼城1,ClinicName=南風原診療所,VetNameSpaced=比 嘉 太 郎", false);
-        opener = [] {
-            PrintOkinawa form;
-            ModalHost::exec(form);
-        };
         auto device = recordPrints();
         printFromTheDialog({});
         QCOMPARE(device->paper(), PrintDevice::Paper::A4);

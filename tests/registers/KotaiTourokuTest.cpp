@@ -153,10 +153,10 @@ private slots:
         in.KotaiNo = "0123456789";
         const QStringList row = KotaiTouroku::gridRow(in, "H7_00010001_1234_0");
         QCOMPARE(row, (QStringList{"成乳牛", "1234", "H30.1.2", "雄", "ハナ:0123456789", "包", "", "", "H7_00010001_1234_0", "-"}));
-        const QString line1 = KotaiTouroku::kotaiLine(row);
+        const QString line1 = KotaiTouroku::kotaiRecord(row).line(KarteKotaiRecord::RegisterFields);
         QCOMPARE(line1, QStringLiteral("Main'成乳牛'''H30.1.2'雄'ハナ:0123456789''包''1234'''H7_00010001_1234_0''-''"));
         QCOMPARE(line1.count('\''), 17);
-        const QString line0 = KotaiTouroku::noukaLine(farmer());
+        const QString line0 = KotaiTouroku::noukaRecord(farmer()).line(KarteNoukaRecord::RegisterFields);
         QCOMPARE(line0, QStringLiteral("Main'東谷'山本 一郎'00010001'中央市東谷1-2'''''''''''"));
         QCOMPARE(line0.count('\''), 15);
     }
@@ -173,7 +173,9 @@ private slots:
         const QList<QByteArray> newLines = after.split('\n');
         QCOMPARE(newLines.size(), oldLines.size());
         QCOMPARE(newLines.mid(2), oldLines.mid(2));
-        QVERIFY(after.startsWith(Cp932::encode(KotaiTouroku::noukaLine(farmer()) + "\r\n" + KotaiTouroku::kotaiLine(row)).value()));
+        QVERIFY(after.startsWith(Cp932::encode(KotaiTouroku::noukaRecord(farmer()).line(KarteNoukaRecord::RegisterFields) + "\r\n"
+                                              + KotaiTouroku::kotaiRecord(row).line(KarteKotaiRecord::RegisterFields))
+                                    .value()));
     }
 
     // A chart that exists under another letter case is rewritten, never replaced by a new one.

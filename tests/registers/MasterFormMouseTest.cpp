@@ -198,6 +198,71 @@ private slots:
                  QStringLiteral("東谷,南ごろう,00010009,鳥取県中央市東谷9,み,101,東谷出張所,01,12-5,,"));
     }
 
+    // A district its farmers' lines or their charts cannot hold ("南,谷" would split every farmer
+    // line of it, "'" every chart's farmer line) is refused as it is added, with the reason; one
+    // already in the register (written before the check) stops a farmer registered in it and
+    // keeps the window from being left until it is changed, on the district page, where it shows.
+    void districtTheRegistersCannotHoldIsRefused_data()
+    {
+        QTest::addColumn<QString>("district");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("comma") << "南,谷" << "地区名に「,」は使えません。";
+        QTest::newRow("apostrophe") << "南'谷" << "地区名に「'」は使えません。";
+        QTest::newRow("typographic apostrophe") << "南’谷" << "地区名に「’」は使えません。";
+    }
+    void districtTheRegistersCannotHoldIsRefused()
+    {
+        QFETCH(QString, district);
+        QFETCH(QString, message);
+        TempDataRoot root;
+        root.useSample();
+        MasterSetup::startAs("鳥取県");
+        const QString tikuFile = DataPath::file("set\\TikuName.ini");
+        const QString nameCode = DataPath::file("set\\NameCode.ini");
+        {
+            MasterForm form;
+            QVERIFY(WindowMouse::click(form.SentakuGd->at(2)));
+            QVERIFY(WindowMouse::click(form.TikuInpTx));
+            ImeTyping::commit(form.TikuInpTx, district);
+            QVERIFY(WindowMouse::click(form.CmdGd->at(0)));
+            QCOMPARE(messageTexts(), QStringList{message});
+            QCOMPARE(form.TikuList0->count(), 3);
+            QCOMPARE(form.TikuInpTx->text(), district);
+            QVERIFY(WindowMouse::click(form.CmdGd->at(2)));
+            QVERIFY(!form.isVisible());
+        }
+        QCOMPARE(TestFixture::readCp932(tikuFile), (QStringList{"東谷", "西原", "北浜"}));
+
+        // The same district written into the register elsewhere.
+        TestFixture::writeCp932(tikuFile, {"東谷", "西原", "北浜", district});
+        const QByteArray farmers = TestFixture::readBytes(nameCode);
+        MasterForm form;
+        QVERIFY(WindowMouse::click(form.SentakuGd->at(0)));
+        QVERIFY(WindowMouse::clickItem(form.nouka->TikuList1, district));
+        const QStringList values{"谷 次郎", "00050001", "南谷1", "た"};
+        for (int i = 0; i < values.size(); ++i) {
+            QVERIFY(WindowMouse::click(form.inpTx[6 + i]));
+            ImeTyping::commit(form.inpTx[6 + i], values.at(i));
+        }
+        QVERIFY(WindowMouse::click(form.nouka->TikuGd->at(1)));
+        QCOMPARE(messageTexts().value(1), message);
+        QCOMPARE(TestFixture::readBytes(nameCode), farmers);
+        QVERIFY(WindowMouse::click(form.CmdGd->at(2)));
+        QVERIFY(form.isVisible());
+        QCOMPARE(messageTexts().value(2), message);
+        QCOMPARE(form.currentPage(), 2);
+        QCOMPARE(form.TikuList0->currentItem()->text(), district);
+        QCOMPARE(TestFixture::readCp932(tikuFile).last(), district);
+        // Deleted on the district page, the window is left and saves.
+        QVERIFY(WindowMouse::click(form.TikuInpTx));
+        form.TikuInpTx->clear();
+        ImeTyping::commit(form.TikuInpTx, district);
+        QVERIFY(WindowMouse::click(form.CmdGd->at(1)));
+        QVERIFY(WindowMouse::click(form.CmdGd->at(2)));
+        QVERIFY(!form.isVisible());
+        QCOMPARE(TestFixture::readCp932(tikuFile), (QStringList{"東谷", "西原", "北浜"}));
+    }
+
     // The register has no close box and is left through "メインメニューに戻る" only, which saves:
     // an Escape pressed once too often (after the one that cancelled a conversion) closes nothing.
     void escapeLeavesTheRegisterOpen()

@@ -270,7 +270,7 @@ private slots:
         form.SentakuGd_Click(0);
         form.sonota->J_InpTx[0]->setText("\"佐藤\", 誠");
         form.CmdGd_Click(2);
-        QCOMPARE(MsgBox::log().last().text, QStringLiteral(" \" は使用できません。"));
+        QCOMPARE(MsgBox::log().last().text, QStringLiteral("医師名に「\"」は使えません。"));
         QVERIFY(form.result() != int(QDialog::Accepted));
         QCOMPARE(form.currentPage(), int(form.WakuFrame.indexOf(form.sonota)));
         QCOMPARE(TestFixture::readBytes(DataPath::file("set\\DoctorName.ini")), before);

@@ -66,7 +66,7 @@ private slots:
         if (box >= 0)
             boxes[box] = boxText;
         const TourokuCheck c = NoukaTouroku::check(
-            boxes, input("山本", code, yobi), touroku ? NoukaTouroku::Action::Touroku : NoukaTouroku::Action::Sakujyo);
+            boxes, "東谷", input("山本", code, yobi), touroku ? NoukaTouroku::Action::Touroku : NoukaTouroku::Action::Sakujyo);
         QCOMPARE(c.text, message);
         QCOMPARE(c.title, title);
     }
@@ -74,10 +74,10 @@ private slots:
     void lineHasElevenFields()
     {
         NoukaTouroku::Input in = input(" 山本\r\n一郎 ", "00010001");
-        QCOMPARE(NoukaTouroku::line("東谷", in), QStringLiteral("東谷,山本一郎,00010001,中央市1-2,や,,,,-,,"));
+        QCOMPARE(NoukaTouroku::line("東谷", in).value(), QStringLiteral("東谷,山本一郎,00010001,中央市1-2,や,,,,-,,"));
         in.TikuCode1 = "12";
         in.TikuCode2 = "3";
-        QCOMPARE(NoukaTouroku::line("東谷", in).split(',').value(8), QStringLiteral("12-3"));
+ QCOMPARE(NoukaTouroku::line("東谷", in).value().split(',').value(8), QStringLiteral("12-3"));
     }
 
     void registerMovesAFarmerAndKeepsHisPlace()

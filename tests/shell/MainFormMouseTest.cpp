@@ -5,6 +5,8 @@
 #include "core/common/DataPath.h"
 #include "core/common/SharedState.h"
 
+#include "ui/chart/BunruiForm.h"
+#include "ui/chart/NewInputForm.h"
 #include "ui/common/FlexGrid.h"
 #include "ui/common/LabelButton.h"
 #include "ui/common/ModalHost.h"
@@ -35,6 +37,20 @@ void pickWithTheMouse(const QString& tiku, const QString& name)
         }();
         return 1;
     });
+}
+
+// From the menu to the history of the sample's animal 1234 with the mouse alone: chart input, the
+// farmer picked, the animal's row clicked.
+void showSampleHistory(MainForm& form)
+{
+    QVERIFY(form.loadOk());
+    pickWithTheMouse("東谷", "山本 一郎");
+    QVERIFY(WindowMouse::click(form.CmdGd(6)));
+    QCOMPARE(form.state(), MainForm::State::List);
+    FlexGrid* kotai = form.KotaiGrid;
+    const int row = kotai->findItems("H7_00010001_1234_0.sxd", Qt::MatchExactly).value(0)->row();
+    QVERIFY(WindowMouse::clickCell(kotai, row, 3));
+    QCOMPARE(form.state(), MainForm::State::Rireki);
 }
 } // namespace
 
@@ -77,14 +93,7 @@ private slots:
         TempDataRoot root;
         root.useSample();
         MainForm form;
-        QVERIFY(form.loadOk());
-        pickWithTheMouse("東谷", "山本 一郎");
-        QVERIFY(WindowMouse::click(form.CmdGd(6)));
-        QCOMPARE(form.state(), MainForm::State::List);
-        FlexGrid* kotai = form.KotaiGrid;
-        const int row = kotai->findItems("H7_00010001_1234_0.sxd", Qt::MatchExactly).value(0)->row();
-        QVERIFY(WindowMouse::clickCell(kotai, row, 3));
-        QCOMPARE(form.state(), MainForm::State::Rireki);
+        showSampleHistory(form);
         QCOMPARE(SharedState::get().CurrentKarteFile, QStringLiteral("H7_00010001_1234_0.sxd"));
 
         FlexGrid* rireki = form.RirekiGrid;
@@ -99,6 +108,64 @@ private slots:
         QCOMPARE(opened.at(0).at(0).value<MainForm::SubForm>(), MainForm::SubForm::NewInputForm);
         QCOMPARE(form.state(), MainForm::State::List);
         QVERIFY2(MsgBox::log().isEmpty(), qPrintable(MsgBox::log().value(0).text));
+    }
+
+    // A chart that can no longer be read when its episode or a new examination is clicked (cut
+    // short by another writer, removed, or without the clicked episode since the history was
+    // listed) is named, and no editor opens: it could store nothing typed in it.
+    void unreadableChartOpensNoEditor_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("newExamination");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("cut short, episode") << "cut" << false << "カルテが壊れています: H7_00010001_1234_0.sxd";
+        QTest::newRow("cut short, new examination") << "cut" << true << "カルテが壊れています: H7_00010001_1234_0.sxd";
+        QTest::newRow("removed, episode") << "removed" << false << "H7_00010001_1234_0.sxd";
+        QTest::newRow("removed, new examination") << "removed" << true << "H7_00010001_1234_0.sxd";
+        QTest::newRow("episode gone") << "gone" << false << "読込めません";
+    }
+    void unreadableChartOpensNoEditor()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, newExamination);
+        QFETCH(QString, message);
+        TempDataRoot root;
+        root.useSample();
+        MainForm form;
+        showSampleHistory(form);
+
+        const QString path = root.file("H7/H7_00010001_1234_0.sxd");
+        const QStringList lines = TestFixture::readCp932(path);
+        if (change == "cut") {
+            TestFixture::writeCp932(path, lines.mid(0, 100));
+        } else if (change == "removed") {
+            QVERIFY(QFile::remove(path));
+        } else {
+            QStringList name = lines.at(2).split('\'');
+            name[2] = QStringLiteral("ほかで直した病名");
+            QStringList changed = lines;
+            changed[2] = name.join('\'');
+            TestFixture::writeCp932(path, changed);
+        }
+        int editors = 0;
+        ModalHost::setHandler([&editors](QDialog& dialog) {
+            if (qobject_cast<NewInputForm*>(&dialog))
+                ++editors;
+            if (qobject_cast<BunruiForm*>(&dialog)) {
+                SharedState::get().Hand.BunruiOut = 1;
+                return 1;
+            }
+            return 0;
+        });
+        if (newExamination)
+            QVERIFY(WindowMouse::click(form.CmdGd(0)));
+        else
+            QVERIFY(WindowMouse::clickCell(form.RirekiGrid, 1, 1));
+        QCOMPARE(editors, 0);
+        QCOMPARE(MsgBox::log().size(), 1);
+        QVERIFY2(MsgBox::log().at(0).text.contains(message), qPrintable(MsgBox::log().at(0).text));
+        QCOMPARE(form.state(), MainForm::State::List);
+        QVERIFY(SharedState::get().OpenEditor == nullptr);
     }
 
     // The maintenance window's grid takes the click at its cells; its "OK" label lies uncovered.

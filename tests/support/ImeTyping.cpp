@@ -38,6 +38,15 @@ void ImeTyping::commit(QWidget* target, const QString& text)
     imeTypingConfirms = false;
 }
 
+void ImeTyping::erase(QWidget* target)
+{
+    const QString shown = pending;
+    QInputMethodEvent hidden(QString(), {});
+    QCoreApplication::sendEvent(target, &hidden);
+    if (method == Method::Ibus)
+        pending = shown;
+}
+
 void ImeTyping::sendLateCopy(const QString& word)
 {
     QTimer::singleShot(0, this, [this, word] {

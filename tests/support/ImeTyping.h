@@ -26,6 +26,10 @@ public:
     void preedit(QWidget* box, const QString& text);
     // The conversion confirmed: text lands in the box.
     static void commit(QWidget* box, const QString& text);
+    // The word being converted erased to its last letter with BackSpace: the box shows no preedit.
+    // ibus keeps the preedit it showed last (Qt's module hides it, and commits it at the next change
+    // of focus, as when a word is converted); fcitx5 forgets it.
+    void erase(QWidget* box);
     // Where the candidate list opens, on the screen: under the caret as the input method last
     // placed it, from Qt's cursor rectangle mapped by the focus window when Qt said it changed.
     QPoint candidatePlace() const { return candidates; }

@@ -82,27 +82,28 @@ QString BackUpRun::report(BackUpPlan::Kind kind, const Result& result)
     const QString text = message(kind, result.outcome);
     if (result.outcome == Outcome::Incomplete)
         return text + QLatin1Char('\n') + unreadableText(kind, result);
-    if (result.outcome == Outcome::DeviceUnavailable && isBackUp(kind) && !result.reached.isEmpty())
+    const bool stopped = result.outcome == Outcome::DeviceUnavailable || result.outcome == Outcome::Failed;
+    if (stopped && isBackUp(kind) && !result.reached.isEmpty())
         return text + failureLine(result)
             + QStringLiteral("\nバックアップは途中で止まり、完了していません（%1 のところで止まりました）。\n")
                   .arg(QFileInfo(result.reached).fileName())
             + onMediumText(result.copied);
-    if (result.outcome == Outcome::DeviceUnavailable)
-        return text + failureLine(result);
-    if (result.outcome != Outcome::Failed || result.failure.path.isEmpty())
-        return text;
-    return text + QLatin1Char('\n') + result.failure.text();
+    return stopped ? text + failureLine(result) : text;
 }
 
-// Only the copies whose new names were flushed to the medium are counted: after a drive lost
-// midway, those are the files to be found on it under their names.
+// Only the copies whose new names were flushed to the medium are counted: after a drive lost or
+// filled up midway, those are the files to be found on it under their names; every other file
+// there is as the previous run left it.
 QString BackUpRun::onMediumText(int copied)
 {
+    const QString kept = QStringLiteral("前の回のバックアップのままです（この回にコピーできなかったファイルは、"
+                                        "ドライブにないこともあります）。");
     if (copied == 0)
-        return QStringLiteral("この回にコピーを終えてドライブに書き込んだファイルはありません。");
-    return QStringLiteral("この回にコピーを終えてドライブに書き込んだファイルは %1 個です"
-                          "（ほかのファイルはコピーできていないことがあります）。")
-        .arg(copied);
+        return QStringLiteral("この回にコピーを終えてドライブに書き込んだファイルはありません。ドライブにあるファイルは")
+               + kept;
+    return QStringLiteral("この回にコピーを終えてドライブに書き込んだファイルは %1 個です。ドライブにあるほかのファイルは")
+               .arg(copied)
+           + kept;
 }
 
 QString BackUpRun::failureLine(const Result& result)
@@ -193,7 +194,7 @@ BackUpRun::Result BackUpRun::backUp(const BackUpPlan& plan)
     if (!written.ok())
         return stampFailed(failedCopy(written));
     if (BackUpStamp::read(plan.folder) != stamp)
-        return failed(Outcome::Failed, {VerifiedCopy::Status::Failed, 0, stampPath, VerifiedCopy::Step::Write});
+        return stampFailed(failed(Outcome::Failed, {VerifiedCopy::Status::Failed, 0, stampPath, VerifiedCopy::Step::Write}));
     return result;
 }
 

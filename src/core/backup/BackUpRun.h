@@ -56,9 +56,10 @@ public:
     static QString message(BackUpPlan::Kind kind, Outcome outcome);
     static QString title(BackUpPlan::Kind kind, Outcome outcome);
     // The message with the failure (what failed, the file and why) on a second line; for a
-    // backup that lost its drive midway, that it is not complete, where it stopped and how many
-    // files it copied onto the drive; for a run
-    // that could not read some files, that it is not complete and each of them with the reason.
+    // backup that stopped midway (its drive lost or full), that it is not complete, where it
+    // stopped, how many files it copied onto the drive and that the drive's other files are the
+    // previous run's; for a run that could not read some files, that it is not complete and each
+    // of them with the reason.
     static QString report(BackUpPlan::Kind kind, const Result& result);
 
 private:

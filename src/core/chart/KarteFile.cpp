@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 
 #include <algorithm>
 
@@ -38,6 +39,26 @@ std::optional<int> readBackFault(const QString& localPath, const QByteArray& con
     if (scan.lineCount() != lines.size())
         return same;
     return std::nullopt;
+}
+
+// An episode's key as one text: the two fields joined by the separator, which neither holds.
+QString episodeKeyText(const KarteNameRecord& record)
+{
+    return record.ByoName + QLatin1Char('\'') + record.SyosinDate;
+}
+
+KarteNameRecord nameRecordAt(const QList<TextLine>& lines, int start)
+{
+    return KarteNameRecord::fromFields(KarteText::fields(lines.at(start).text, KarteBlock::FieldCount));
+}
+
+// How many episodes of the lines hold each key.
+QHash<QString, int> keyCounts(const QList<TextLine>& lines)
+{
+    QHash<QString, int> counts;
+    for (int start = 2; start < lines.size(); start += KarteBlock::LineCount)
+        ++counts[episodeKeyText(nameRecordAt(lines, start))];
+    return counts;
 }
 } // namespace
 
@@ -138,6 +159,40 @@ int KarteFile::placeOf(const QList<QByteArray>& block) const
     const KarteNameRecord record = KarteNameRecord::fromFields(KarteText::fields(*name, KarteBlock::FieldCount));
     const int start = findEpisode(record.ByoName, record.SyosinDate);
     return start < lineCount() && blockBytes(lines, start) == block ? start : -1;
+}
+
+std::optional<KarteNameRecord> KarteFile::keyStoredTwice(const QList<TextLine>& out) const
+{
+    const QHash<QString, int> written = keyCounts(out);
+    const QHash<QString, int> asRead = keyCounts(lines);
+    for (int start = 2; start < out.size(); start += KarteBlock::LineCount) {
+        const KarteNameRecord record = nameRecordAt(out, start);
+        const int count = written.value(episodeKeyText(record));
+        if (count >= 2 && count > asRead.value(episodeKeyText(record)))
+            return record;
+    }
+    return std::nullopt;
+}
+
+QString KarteFile::keyText(const KarteNameRecord& key)
+{
+    const QString byo = key.ByoName.isEmpty() ? QStringLiteral("病名なし") : QStringLiteral("病名「%1」").arg(key.ByoName);
+    return QStringLiteral("%1・初診日 %2").arg(byo, key.SyosinDate);
+}
+
+bool KarteFile::refuseKeyTwice(const QList<TextLine>& out, QString* errorText,
+                               std::optional<KarteNameRecord>* key) const
+{
+    const std::optional<KarteNameRecord> twice = keyStoredTwice(out);
+    if (!twice)
+        return false;
+    if (key)
+        *key = twice;
+    if (errorText)
+        *errorText = QStringLiteral("カルテを保存できません: %1（%2 の病歴がこのカルテにもうあります。"
+                                    "同じ病名で初診日も同じ病歴は、一つのカルテに二つ置けません。カルテは保存前のままです）")
+                         .arg(QFileInfo(path).fileName(), keyText(*twice));
+    return true;
 }
 
 KarteFile::SaveKind KarteFile::saveKind(int karteOpenMode, bool kept)
@@ -244,6 +299,8 @@ TextFile::WriteStatus KarteFile::writeOver(const QList<TextLine>& out, QString* 
                              .arg(*fault + 1);
         return TextFile::WriteStatus::Failed;
     }
+    if (refuseKeyTwice(written, errorText))
+        return TextFile::WriteStatus::Failed;
     QString why;
     const TextFile::WriteStatus status =
         TextFile::writeBytesOver(path, content, stamp, &why, QFileInfo(path).fileName());
@@ -264,6 +321,8 @@ bool KarteFile::saveEpisode(KarteEpisode& episode, int karteIndex, int karteOpen
     const std::optional<QList<TextLine>> out = savedLines(kind, karteIndex, episode.block(), errorText);
     if (!out)
         return false;
+    if (refuseKeyTwice(*out, errorText, saved ? &saved->keyTaken : nullptr))
+        return false;
     const TextFile::WriteStatus status = writeOver(*out, errorText);
     if (saved) {
         saved->changedElsewhere = status == TextFile::WriteStatus::Changed;
@@ -274,13 +333,28 @@ bool KarteFile::saveEpisode(KarteEpisode& episode, int karteIndex, int karteOpen
     return status == TextFile::WriteStatus::Written;
 }
 
-bool KarteFile::saveHeader(const QString& noukaLine, const QString& kotaiLine, QString* errorText) const
+QString KarteFile::headerRefusal(const KarteNoukaRecord& nouka, const KarteKotaiRecord& kotai)
+{
+    TourokuCheck c = nouka.kugiriCheck();
+    if (c.ok())
+        c = kotai.kugiriCheck();
+    if (c.ok())
+        return QString();
+    return c.text + QStringLiteral("（「'」と「’」はカルテの項目の区切りです。組合員か個体の登録を直してください）");
+}
+
+bool KarteFile::saveHeader(const KarteNoukaRecord& nouka, const KarteKotaiRecord& kotai, QString* errorText) const
 {
     if (refuseDamaged(errorText))
         return false;
+    if (const QString refusal = headerRefusal(nouka, kotai); !refusal.isEmpty()) {
+        if (errorText)
+            *errorText = QStringLiteral("カルテを保存できません: %1\n%2").arg(QFileInfo(path).fileName(), refusal);
+        return false;
+    }
     QList<TextLine> out = lines;
-    out[0].text = noukaLine;
-    out[1].text = kotaiLine;
+    out[0].text = nouka.line(nouka.FieldCount);
+    out[1].text = kotai.line(kotai.FieldCount);
     return write(out, errorText);
 }
 
@@ -295,10 +369,16 @@ bool KarteFile::exists(const QString& localFolder, const QString& fileName)
 }
 
 KarteFile::CreateResult KarteFile::create(const QString& localFolder, const QString& fileName,
-                                          const QString& noukaLine, const QString& kotaiLine, QString* errorText)
+                                          const KarteNoukaRecord& nouka, const KarteKotaiRecord& kotai,
+                                          QString* errorText)
 {
     if (!KarteFileName::checkName(fileName, errorText))
         return CreateResult::Failed;
+    if (const QString refusal = headerRefusal(nouka, kotai); !refusal.isEmpty()) {
+        if (errorText)
+            *errorText = QStringLiteral("カルテを作れません: %1\n%2").arg(fileName, refusal);
+        return CreateResult::Failed;
+    }
     if (exists(localFolder, fileName))
         return CreateResult::Exists;
     if (!QDir().mkpath(localFolder)) {
@@ -308,6 +388,7 @@ KarteFile::CreateResult KarteFile::create(const QString& localFolder, const QStr
     }
     KarteFile chart;
     chart.path = localFolder + QLatin1Char('/') + fileName;
-    const bool written = chart.write({TextLine(noukaLine), TextLine(kotaiLine)}, errorText);
+    const bool written = chart.write({TextLine(nouka.line(nouka.FieldCount)), TextLine(kotai.line(kotai.FieldCount))},
+                                     errorText);
     return written ? CreateResult::Created : CreateResult::Failed;
 }

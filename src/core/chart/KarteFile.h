@@ -19,7 +19,9 @@ class TensuKeisanProc;
 // the last one come before that tail, each with a line end, so that 0x1A stays the file's last
 // byte. A chart that is damaged or does not decode is reported and never written. A chart is
 // written only while the file still holds what was read (stamp): a chart that another window,
-// program or machine changed or removed in between is left as that writer left it.
+// program or machine changed or removed in between is left as that writer left it. An episode's
+// key (disease 1 and first examination) stands once in its chart: a write that would put a key
+// into the chart a second time is refused, whichever writer makes it.
 class KarteFile
 {
 public:
@@ -77,11 +79,20 @@ public:
     // The same, telling a chart changed or removed since stamp apart from other failures.
     TextFile::WriteStatus writeOver(const QList<TextLine>& out, QString* errorText = nullptr) const;
 
+    // The first episode of out whose key out holds more often than this chart's lines do, and
+    // at least twice: the episode a write of out would store a second time. Keys that the chart
+    // already held twice (written before keys were kept apart) stay as they are.
+    std::optional<KarteNameRecord> keyStoredTwice(const QList<TextLine>& out) const;
+    // The key as a person reads it: 病名「乳房炎」・初診日 7.5.1.
+    static QString keyText(const KarteNameRecord& key);
+
     // What the chart editor's save did: whether it stopped because the chart was changed or
-    // removed since stamp, and the bytes of the episode's block as written (none when dropped).
+    // removed since stamp, or because the chart holds another episode of the episode's key (key,
+    // that episode's), and the bytes of the episode's block as written (none when dropped).
     struct Saved
     {
         bool changedElsewhere = false;
+        std::optional<KarteNameRecord> keyTaken;
         QList<QByteArray> block;
     };
     // The chart editor's save: the totals recomputed from the lines into the data record, then
@@ -89,14 +100,20 @@ public:
     bool saveEpisode(KarteEpisode& episode, int karteIndex, int karteOpenMode, const TensuKeisanProc& keisan,
                      QString* errorText = nullptr, Saved* saved = nullptr) const;
 
-    // The animal register's rewrite: new lines 0 and 1, every further line as read.
-    bool saveHeader(const QString& noukaLine, const QString& kotaiLine, QString* errorText = nullptr) const;
+    // Why the records cannot be a chart's header lines: the refusal naming a value that holds "'"
+    // or "’", which every reader of the lines takes for the separator; empty when they can. The
+    // header writers below refuse it, and a window that hands header lines over asks it first.
+    static QString headerRefusal(const KarteNoukaRecord& nouka, const KarteKotaiRecord& kotai);
+
+    // The animal register's rewrite: new lines 0 and 1 from the records (each of its FieldCount
+    // fields), every further line as read; refused by headerRefusal.
+    bool saveHeader(const KarteNoukaRecord& nouka, const KarteKotaiRecord& kotai, QString* errorText = nullptr) const;
 
     enum class CreateResult { Created, Exists, Failed };
-    // A new chart holding only its two header lines. An existing chart of that name, in any
-    // letter case, is never replaced.
-    static CreateResult create(const QString& localFolder, const QString& fileName, const QString& noukaLine,
-                               const QString& kotaiLine, QString* errorText = nullptr);
+    // A new chart holding only its two header lines, made from the records as saveHeader makes
+    // them. An existing chart of that name, in any letter case, is never replaced.
+    static CreateResult create(const QString& localFolder, const QString& fileName, const KarteNoukaRecord& nouka,
+                               const KarteKotaiRecord& kotai, QString* errorText = nullptr);
     // Whether the folder holds the file, ignoring letter case as the old file system did.
     static bool exists(const QString& localFolder, const QString& fileName);
 
@@ -112,4 +129,6 @@ private:
     QList<TextLine> appended(const KarteBlock& block) const;
     QList<TextLine> dropped(int karteIndex) const;
     bool refuseDamaged(QString* errorText) const;
+    bool refuseKeyTwice(const QList<TextLine>& out, QString* errorText,
+                        std::optional<KarteNameRecord>* key = nullptr) const;
 };

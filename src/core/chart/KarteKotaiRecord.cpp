@@ -68,8 +68,12 @@ QString KarteKotaiRecord::joinMeigou(const QString& name, const QString& kotaiBa
     return number.isEmpty() ? KarteText::trim(name) : KarteText::trim(name) + QLatin1Char(':') + number;
 }
 
-std::optional<QString> KarteKotaiRecord::badValue() const
+TourokuCheck KarteKotaiRecord::kugiriCheck() const
 {
-    return KarteText::badHeaderValue(
-        QStringList{Syurui, BirthDay, Seibetu, Meigou, Kyosai, Mimiban, Keiro, Tokutyo, KarteName, Field14, SekininDay});
+    return KarteText::headerCheck({{QStringLiteral("畜種"), Syurui}, {QStringLiteral("生年月日"), BirthDay},
+                                   {QStringLiteral("性別"), Seibetu}, {QStringLiteral("名号"), Meigou},
+                                   {QStringLiteral("保険種類"), Kyosai}, {QStringLiteral("耳標番号"), Mimiban},
+                                   {QStringLiteral("毛色"), Keiro}, {QStringLiteral("特徴"), Tokutyo},
+                                   {QStringLiteral("カルテ名"), KarteName}, {QStringLiteral("個体の欄"), Field14},
+                                   {QStringLiteral("責任開始日"), SekininDay}});
 }

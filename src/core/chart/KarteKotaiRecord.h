@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/common/TourokuCheck.h"
+
 #include <QString>
 #include <optional>
 
@@ -40,7 +42,9 @@ public:
     // The name field for a name and an individual number (the name alone when the number is empty).
     static QString joinMeigou(const QString& name, const QString& kotaiBango);
 
-    std::optional<QString> badValue() const;
+    // The refusal of the first value that a header line cannot hold ("'" or "’"), named by its
+    // caption; a pass when every value can be written.
+    TourokuCheck kugiriCheck() const;
 
 private:
     // The values from the fields of the line (at least RegisterFields of them).

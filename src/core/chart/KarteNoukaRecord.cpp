@@ -40,9 +40,10 @@ QString KarteNoukaRecord::line(int fieldCount) const
     return KarteText::makeHeaderLine(values);
 }
 
-std::optional<QString> KarteNoukaRecord::badValue() const
+TourokuCheck KarteNoukaRecord::kugiriCheck() const
 {
-    return KarteText::badHeaderValue(QStringList{NoukaTiku, NoukaName, NoukaCode, NoukaJyusyo});
+    return KarteText::headerCheck({{QStringLiteral("地区名"), NoukaTiku}, {QStringLiteral("氏名"), NoukaName},
+                                   {QStringLiteral("農家番号"), NoukaCode}, {QStringLiteral("住所"), NoukaJyusyo}});
 }
 
 KarteNoukaRecord KarteNoukaRecord::of(const NoukaInfo& nouka)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/common/TourokuCheck.h"
+
 #include <QString>
 #include <optional>
 
@@ -32,7 +34,7 @@ public:
     // The line with fieldCount fields, every value trimmed.
     QString line(int fieldCount = NewKarteFields) const;
 
-    // The first value that cannot be written into a header line ("'", "’" or a line break), or
-    // nothing.
-    std::optional<QString> badValue() const;
+    // The refusal of the first value that a header line cannot hold ("'" or "’"), named by its
+    // caption; a pass when every value can be written.
+    TourokuCheck kugiriCheck() const;
 };

@@ -1,5 +1,6 @@
 #include "core/chart/KarteText.h"
 
+#include "core/common/KugiriMoji.h"
 #include "core/common/SharedUtil.h"
 
 #include <QtEndian>
@@ -57,12 +58,6 @@ QString KarteText::makeHeaderLine(const QStringList& values)
     return line;
 }
 
-bool KarteText::badHeaderValue(const QString& value)
-{
-    return value.contains(Separator) || value.contains(HeaderSeparator) || value.contains(QLatin1Char('\r'))
-        || value.contains(QLatin1Char('\n'));
-}
-
 std::optional<QStringList> KarteText::headerRecord(const QString& line, int minFields, int maxFields,
                                                   const QString& recordName, int* fieldCount, QString* reason)
 {
@@ -79,13 +74,13 @@ std::optional<QStringList> KarteText::headerRecord(const QString& line, int minF
     return f;
 }
 
-std::optional<QString> KarteText::badHeaderValue(const QStringList& values)
+TourokuCheck KarteText::headerCheck(const QList<std::pair<QString, QString>>& values)
 {
-    for (const QString& value : values) {
-        if (badHeaderValue(value))
-            return value;
+    for (const auto& [caption, value] : values) {
+        if (const TourokuCheck c = KugiriMoji::check(caption, value, KugiriMoji::KarteMidasi); !c.ok())
+            return c;
     }
-    return std::nullopt;
+    return TourokuCheck::pass();
 }
 
 namespace {

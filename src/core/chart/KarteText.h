@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/common/TourokuCheck.h"
+
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
@@ -30,9 +32,6 @@ public:
     // by "'".
     static QString makeHeaderLine(const QStringList& values);
 
-    // True when a header value holds a character that would split or break the line.
-    static bool badHeaderValue(const QString& value);
-
     // The parts of a line split at "'", each trimmed, at least count of them: the fields, then
     // what follows the last "'" (empty in a sound line).
     static QStringList fields(const QString& line, int count);
@@ -44,8 +43,9 @@ public:
     // tag is "Main" and it has minFields to maxFields fields. fieldCount receives the count.
     static std::optional<QStringList> headerRecord(const QString& line, int minFields, int maxFields,
                                                    const QString& recordName, int* fieldCount, QString* reason);
-    // The first of the values that a header line cannot hold, or nothing.
-    static std::optional<QString> badHeaderValue(const QStringList& values);
+    // The refusal of the first value that a header line cannot hold ("'", or "’", which every
+    // reader takes for "'"), named by its caption; values are (caption, value) pairs.
+    static TourokuCheck headerCheck(const QList<std::pair<QString, QString>>& values);
 
     // A header line with every "’" replaced by "'", as an appending writer stores it.
     static QString normaliseHeader(const QString& line);

@@ -89,6 +89,7 @@ NewInputModel::Yomikomi NewInputModel::KarteReadProc()
     SaveOpenMode = Set.KarteOpenMode;
     knownBlock_ = KarteIndex < File.lineCount() ? KarteFile::blockBytes(File.lines, KarteIndex) : QList<QByteArray>();
     conflict_.clear();
+    keyTaken_.clear();
     leftoversRemoved_ = false;
     QString warning;
     if (Set.TiryoboMode) {
@@ -260,6 +261,7 @@ bool NewInputModel::KarteSaveProc(QString* errorText)
 
 bool NewInputModel::saveToFile(QString* errorText)
 {
+    keyTaken_.clear();
     for (int attempt = 0; attempt < 2; ++attempt) {
         KarteFile::Saved saved;
         if (File.saveEpisode(OpenGrid, KarteIndex, SaveOpenMode, keisan(), errorText, &saved)) {
@@ -271,11 +273,27 @@ bool NewInputModel::saveToFile(QString* errorText)
             leftoversRemoved_ = true;
             return true;
         }
+        if (saved.keyTaken) {
+            // After a reading again, the other episode came in since this editor read the chart.
+            keyTaken_ = keyTakenMessage(*saved.keyTaken, attempt > 0);
+            if (errorText)
+                *errorText = keyTaken_;
+            return false;
+        }
         if (!saved.changedElsewhere || !rebase(errorText))
             return false;
     }
     conflict_ = errorText ? *errorText : QString();
     return false;
+}
+
+QString NewInputModel::keyTakenMessage(const KarteNameRecord& key, bool elsewhere) const
+{
+    const QString where = elsewhere ? QStringLiteral("開いた後に、ほかの画面かほかのパソコンで%1 の病歴がこのカルテに作られました")
+                                    : QStringLiteral("%1 の病歴がこのカルテにもうあります");
+    return QStringLiteral("カルテを保存できません: %1\n（%2。同じ病名で初診日も同じ病歴は、一つのカルテに二つ置けません。"
+                          "この画面の内容は保存していません。病名か【診察-1】の日付を直すと保存できます）")
+        .arg(QFileInfo(File.path).fileName(), where.arg(KarteFile::keyText(key)));
 }
 
 // The chart as it now is becomes the base of the save, with the episode where it stands in it as

@@ -24,7 +24,9 @@ class TensuKeisanProc;
 // into the chart as it now is, where the episode stands there as this editor left it (found by its
 // key, its block unchanged) or is not in it yet; otherwise (the chart removed, the episode changed
 // or removed elsewhere) nothing is written, the other change stays, and the save is refused with
-// a message naming the chart.
+// a message naming the chart. A save that would give the chart a second episode of one key (this
+// editor's new episode, or a key changed to another episode's, or the same new episode entered
+// elsewhere meanwhile) is refused too, and the editor keeps what it shows.
 class NewInputModel
 {
 public:
@@ -103,6 +105,9 @@ public:
     bool restoreAsRead(QString* errorText = nullptr);
     // Why the last save was refused because the chart was changed elsewhere (empty when it was not).
     QString conflictText() const { return conflict_; }
+    // Why the last save was refused because the chart holds another episode of the episode's key
+    // (empty when it was not): the key is changed in the editor to save it.
+    QString keyTakenText() const { return keyTaken_; }
 
     // A panel's date counts when it is neither empty nor "-".
     bool dated(int j) const { return SinsatuBlock::dated(Panels.at(j).SinsatuDate); }
@@ -115,8 +120,10 @@ private:
     bool leftoversRemoved_ = false;
     QList<QByteArray> knownBlock_;  // the episode's block as the chart holds it after the last save (none: not in it)
     QString conflict_;
+    QString keyTaken_;
 
     bool saveToFile(QString* errorText);
+    QString keyTakenMessage(const KarteNameRecord& key, bool elsewhere) const;
     bool rebase(QString* errorText);
 
     ::TensuKeisanProc keisan() const;

@@ -130,12 +130,12 @@ QString NewKarteEntry::fileName(const QString& nendo, const QString& noukaCode, 
     return KarteFileName(nendo, noukaCode, mimiban, kousi).text();
 }
 
-QString NewKarteEntry::noukaLine(const NoukaInfo& nouka)
+KarteNoukaRecord NewKarteEntry::noukaRecord(const NoukaInfo& nouka)
 {
-    return KarteNoukaRecord::of(nouka).line(KarteNoukaRecord::NewKarteFields);
+    return KarteNoukaRecord::of(nouka);
 }
 
-QString NewKarteEntry::kotaiLine(const Input& input, const QString& nendo, const QString& noukaCode)
+KarteKotaiRecord NewKarteEntry::kotaiRecord(const Input& input, const QString& nendo, const QString& noukaCode)
 {
     KarteKotaiRecord r;
     r.Syurui = input.Syurui;
@@ -147,5 +147,5 @@ QString NewKarteEntry::kotaiLine(const Input& input, const QString& nendo, const
     r.Keiro = input.Keiro;
     r.Tokutyo = input.Tokutyo;
     r.KarteName = KarteFileName(nendo, noukaCode, input.Mimiban, input.Kousi).baseName();
-    return r.line(KarteKotaiRecord::NewKarteFields);
+    return r;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/chart/KarteKotaiRecord.h"
+#include "core/chart/KarteNoukaRecord.h"
 #include "core/common/KenId.h"
 
 #include <QString>
@@ -43,6 +45,7 @@ public:
     static QString existsText() { return QStringLiteral("この耳標番号のカルテはあります。番号を確認してください。"); }
 
     static QString fileName(const QString& nendo, const QString& noukaCode, const QString& mimiban, bool kousi);
-    static QString noukaLine(const NoukaInfo& nouka);
-    static QString kotaiLine(const Input& input, const QString& nendo, const QString& noukaCode);
+    // The header records of the new chart (of the dialog's field counts).
+    static KarteNoukaRecord noukaRecord(const NoukaInfo& nouka);
+    static KarteKotaiRecord kotaiRecord(const Input& input, const QString& nendo, const QString& noukaCode);
 };

@@ -1,5 +1,6 @@
 #include "core/common/SaveLock.h"
 
+#include "core/common/FileAccess.h"
 #include "core/common/FileErrorText.h"
 
 #include <QCoreApplication>
@@ -13,6 +14,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -24,6 +26,8 @@
 namespace {
 constexpr int DefaultSaveWaitMs = 10000;
 int saveWaitMs = DefaultSaveWaitMs;
+// How many saves of the program wait for another writer's lock now.
+std::atomic<int> savesWaiting{0};
 
 // Six letters and digits, so that names made at the same moment differ (drawn from the system, so
 // that processes forked from one another draw differently too).
@@ -115,6 +119,16 @@ bool saveLockStale(const QByteArray& content, qint64 ageSeconds, HolderLock syst
     return ageSeconds > SaveLock::staleAgeSeconds;
 }
 
+// The lock file open as fd is readable by whoever may write the target (FileAccess), judged by the
+// target or, before it is made, by its folder.
+void shareWithWriters(int fd, const QString& target)
+{
+    struct stat of = {};
+    if (::stat(QFile::encodeName(target).constData(), &of) == 0
+        || ::stat(QFile::encodeName(QFileInfo(target).path()).constData(), &of) == 0)
+        FileAccess::readableByWritersOf(fd, of);
+}
+
 // Takes the open-file lock on the whole lock file, so that no other writer takes it for stale.
 void holdSystemLock(int fd)
 {
@@ -189,6 +203,21 @@ QString SaveLock::givenUpText(const QString& targetPath)
                                   QStringLiteral("ほかの画面かほかのパソコンが書き込み中のため、待つのをやめました"));
 }
 
+QString SaveLock::otherWaitsText(const QString& targetPath)
+{
+    return FileErrorText::compose(QStringLiteral("ファイルを書き込めません"), targetPath,
+                                  QStringLiteral("先に始めた保存が、まだ書き込みを待っています"));
+}
+
+QString SaveLock::unreadableText(const QString& targetPath)
+{
+    return FileErrorText::compose(
+        QStringLiteral("ファイルを書き込めません"), targetPath,
+        QStringLiteral("ロックファイルを読む権限がありません: %1。ほかに書き込み中の画面やパソコンがなければ、"
+                       "このロックファイルを削除してください")
+            .arg(pathFor(targetPath)));
+}
+
 void SaveLock::setWaiter(Waiter waiter)
 {
     waiterRef() = std::move(waiter);
@@ -207,6 +236,7 @@ bool SaveLock::attempt(int* code)
         return false;
     }
     holdSystemLock(made);
+    shareWithWriters(made, target);
     record = saveHolderRecord();
     if (!writeSaveLockFile(made, record, code)) {
         ::unlink(own.constData());
@@ -238,6 +268,7 @@ bool SaveLock::makeInPlace(int* code)
         return false;
     }
     holdSystemLock(made);
+    shareWithWriters(made, target);
     record = saveHolderRecord();
     if (!writeSaveLockFile(made, record, code)) {
         ::unlink(path.constData());
@@ -265,6 +296,11 @@ SaveLock::Found SaveLock::breakIfStale()
             ::unlink(path.constData());
             return Found::Free;
         }
+        // A lock this writer may not read says nothing of its holder: one older than any save is
+        // left over, one made lately may be another account's save under way.
+        if (code == EACCES || code == EPERM)
+            return qint64(::time(nullptr)) - qint64(entry.st_mtime) > staleAgeSeconds ? Found::UnreadableOld
+                                                                                     : Found::UnreadableNew;
         return code == ENOENT ? Found::Free : Found::Held;
     }
     struct stat info = {};
@@ -289,51 +325,73 @@ SaveLock::Found SaveLock::breakIfStale()
 
 bool SaveLock::acquire(QString* errorText)
 {
+    // A save started while another save of the program waits (by a timer, or a command the wait
+    // let through) would run inside that wait and could write an older content over a newer one.
+    if (savesWaiting.load() > 0) {
+        if (errorText)
+            *errorText = otherWaitsText(target);
+        return false;
+    }
+    int code = 0;
+    if (attempt(&code))
+        return true;
+    if (code != EEXIST) {
+        if (errorText)
+            *errorText = FileErrorText::writeFailed(target, code);
+        return false;
+    }
+    return wait(errorText);
+}
+
+// Waits while another writer holds the lock, taking it over when it is shown stale.
+bool SaveLock::wait(QString* errorText)
+{
     QElapsedTimer waited;
     waited.start();
     int pause = 1;
     int freeInARow = 0;
     bool paused = false;
+    Found found = Found::Held;
     // A waiter that paused hears that the wait is over, however it ended.
     const auto over = qScopeGuard([&] {
-        if (paused && waiterRef())
+        if (!paused)
+            return;
+        --savesWaiting;
+        if (waiterRef())
             waiterRef()(target, int(waited.elapsed()), -1);
     });
+    const auto refuse = [&](const QString& text) {
+        if (errorText)
+            *errorText = text;
+        return false;
+    };
     for (;;) {
+        if (waited.elapsed() >= saveWaitMs)
+            return refuse(found == Found::UnreadableNew ? unreadableText(target) : busyText(target));
+        found = breakIfStale();
+        if (found == Found::NotALock)
+            return refuse(FileErrorText::compose(
+                QStringLiteral("ファイルを書き込めません"), target,
+                QStringLiteral("ロックファイルの場所にファイルでないものがあります: %1").arg(lockPath)));
+        if (found == Found::UnreadableOld)
+            return refuse(unreadableText(target));
+        // A lock found gone is tried again at once, a few times; then the wait pauses all the
+        // same, so that a place that keeps answering so never spins the processor.
+        if (found != Found::Free || ++freeInARow > 3) {
+            freeInARow = 0;
+            if (!paused)
+                ++savesWaiting;
+            paused = true;
+            const bool goOn = waiterRef() ? waiterRef()(target, int(waited.elapsed()), pause) : (plainPause(pause), true);
+            if (!goOn)
+                return refuse(givenUpText(target));
+            pause = std::min(pause * 2, 50);
+        }
         int code = 0;
         if (attempt(&code))
             return true;
-        if (code != EEXIST) {
-            if (errorText)
-                *errorText = FileErrorText::writeFailed(target, code);
-            return false;
-        }
-        if (waited.elapsed() >= saveWaitMs) {
-            if (errorText)
-                *errorText = busyText(target);
-            return false;
-        }
-        const Found found = breakIfStale();
-        if (found == Found::NotALock) {
-            if (errorText)
-                *errorText = FileErrorText::compose(
-                    QStringLiteral("ファイルを書き込めません"), target,
-                    QStringLiteral("ロックファイルの場所にファイルでないものがあります: %1").arg(lockPath));
-            return false;
-        }
-        // A lock found gone is tried again at once, a few times; then the wait pauses all the
-        // same, so that a place that keeps answering so never spins the processor.
-        if (found == Found::Free && ++freeInARow <= 3)
-            continue;
-        freeInARow = 0;
-        paused = true;
-        const bool goOn = waiterRef() ? waiterRef()(target, int(waited.elapsed()), pause) : (plainPause(pause), true);
-        if (!goOn) {
-            if (errorText)
-                *errorText = givenUpText(target);
-            return false;
-        }
-        pause = std::min(pause * 2, 50);
+        if (code != EEXIST)
+            return refuse(FileErrorText::writeFailed(target, code));
     }
 }
 

@@ -24,9 +24,17 @@
 // the save with a message. A holder checks that its lock is still its own before it replaces the
 // file.
 //
+// Whoever may write the file may read its lock (it takes the file's group, and the read bits
+// where the file has the write bits), so that a writer of another account can tell a lock left
+// by a killed save from a live one whatever the maker's umask. A lock that this writer cannot
+// read all the same (made by an earlier version, or by an account that may not write the file)
+// is named for what it is: at once when it is older than any save, after the wait otherwise.
+//
 // While another writer holds the lock, a save waits (at most the wait limit) through the waiter:
 // in the program a window that keeps the event loop running, says what it waits for and lets the
-// person give up the wait; elsewhere a plain pause.
+// person give up the wait; elsewhere a plain pause. While one save of the program waits so, no
+// other save of the program starts: its acquire() is refused at once, so that no save runs inside
+// another's wait and none writes an older content over a newer one.
 class SaveLock
 {
 public:
@@ -69,11 +77,17 @@ public:
     static QString busyText(const QString& targetPath);
     // The text of a save whose wait the person gave up.
     static QString givenUpText(const QString& targetPath);
+    // The text of a save refused because another save of the program waits.
+    static QString otherWaitsText(const QString& targetPath);
+    // The text of a save that met a lock it cannot read.
+    static QString unreadableText(const QString& targetPath);
 
 private:
-    // What is in the lock's place: nothing now (or a stale lock just removed), a lock held, or
-    // something that is no lock file (the save cannot go on).
-    enum class Found { Free, Held, NotALock };
+    // What is in the lock's place: nothing now (or a stale lock just removed), a lock held, a
+    // lock this writer cannot read (made lately, or older than any save), or something that is no
+    // lock file (the save cannot go on).
+    enum class Found { Free, Held, UnreadableNew, UnreadableOld, NotALock };
+    bool wait(QString* errorText);
     bool attempt(int* code);
     bool makeInPlace(int* code);
     Found breakIfStale();

@@ -2,12 +2,14 @@
 
 #include "core/common/DataPath.h"
 #include "core/common/Ken.h"
+#include "core/common/KugiriMoji.h"
 #include "core/common/TextFile.h"
 #include "core/common/ValueReader.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -149,8 +151,46 @@ QList<std::pair<QString, QStringList>> SetteiData::fileLines(Ken ken) const
     return files;
 }
 
+SetteiData::Kugiri SetteiData::firstKugiri() const
+{
+    for (int i = 0; i < TikuList.size(); ++i) {
+        const TourokuCheck c = KugiriMoji::check(QStringLiteral("地区名"), TikuList.at(i), KugiriMoji::Tiku);
+        if (!c.ok())
+            return {Koumoku::Tiku, i, -1, c};
+    }
+    const QList<std::tuple<Koumoku, QString, QString>> values{
+        {Koumoku::YokoHosei, QStringLiteral("横補正"), YokoHosei},
+        {Koumoku::TateHosei, QStringLiteral("縦補正"), TateHosei},
+        {Koumoku::NobiHosei, QStringLiteral("伸び"), NobiHosei},
+        {Koumoku::DoctorName, QStringLiteral("医師名"), DoctorName},
+        {Koumoku::DoctorCode, QStringLiteral("コード"), DoctorCode},
+        {Koumoku::DocAd, QStringLiteral("獣医師住所"), DocAd},
+        {Koumoku::TensuLimit, QStringLiteral("シグナルを出す点数"), TensuLimitText},
+        {Koumoku::Kariban, QStringLiteral("個体仮番号"), Kariban}};
+    for (const auto& [koumoku, caption, text] : values) {
+        const TourokuCheck c = KugiriMoji::check(caption, text, KugiriMoji::SetteiAtai);
+        if (!c.ok())
+            return {koumoku, -1, -1, c};
+    }
+    static const QString kouhoCaptions[] = {QStringLiteral("現症経過の入力候補"), QStringLiteral("稟告の入力候補"),
+                                            QStringLiteral("原因の入力候補")};
+    for (int k = 0; k < 3; ++k) {
+        for (int i = 0; i < KouhoList[k].size(); ++i) {
+            const TourokuCheck c = KugiriMoji::check(kouhoCaptions[k], KouhoList[k].at(i), KugiriMoji::Gyo);
+            if (!c.ok())
+                return {Koumoku::Kouho, i, k, c};
+        }
+    }
+    return {};
+}
+
 bool SetteiData::save(Ken ken, QStringList* errors)
 {
+    if (const Kugiri bad = firstKugiri(); bad.koumoku != Koumoku::None) {
+        if (errors)
+            errors->append(bad.check.text + QStringLiteral("（設定はどれも保存していません）"));
+        return false;
+    }
     bool all = true;
     for (const auto& [name, lines] : fileLines(ken)) {
         if (unreadable.contains(name))

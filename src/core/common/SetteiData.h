@@ -2,6 +2,7 @@
 
 #include "core/common/KenId.h"
 #include "core/common/TextFile.h"
+#include "core/common/TourokuCheck.h"
 
 #include <QHash>
 #include <QList>
@@ -48,7 +49,24 @@ public:
 
     static SetteiData load(Ken ken);
 
-    // Writes the eleven files in their order; DocBunrui.ini only in 茨城県. A file that cannot be
+    // The values held that their files cannot hold (KugiriMoji): a district with a line break,
+    // "," or "'", a value of the files read by values with a double quote or a line break, a
+    // candidate with a line break.
+    enum class Koumoku { None, Tiku, DoctorName, DoctorCode, YokoHosei, TateHosei, NobiHosei, DocAd, TensuLimit,
+                         Kariban, Kouho };
+    struct Kugiri
+    {
+        Koumoku koumoku = Koumoku::None;
+        int index = -1;        // the district's or candidate's place in its list; the list (0 to 2) of a candidate in kouhoList
+        int kouhoList = -1;
+        TourokuCheck check;    // names the field and the character
+    };
+    // The first such value (the districts, then the single values, then the candidates); koumoku
+    // None when there is none.
+    Kugiri firstKugiri() const;
+
+    // Writes the eleven files in their order; DocBunrui.ini only in 茨城県. While firstKugiri()
+    // finds a value, nothing is written and errors gets its refusal. A file that cannot be
     // written is named in errors and the others are still written. True when all were written.
     bool save(Ken ken, QStringList* errors = nullptr);
     // Each file's name and the lines save() writes into it from the values held.

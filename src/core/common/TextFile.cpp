@@ -1,6 +1,7 @@
 #include "core/common/TextFile.h"
 
 #include "core/common/Cp932.h"
+#include "core/common/FileAccess.h"
 #include "core/common/FileErrorText.h"
 #include "core/common/SaveLock.h"
 
@@ -343,9 +344,9 @@ QString finalTarget(const QString& localPath)
     return info.isSymLink() ? localPath : info.filePath();
 }
 
-// Writes the content whole into a new temporary file (with the permissions of the file it is to
-// replace) and syncs it, so that a short write or a failed flush (a full disk, a size limit) is
-// seen before the file is replaced; 0 or the system's error.
+// Writes the content whole into a new temporary file (with the group, where allowed, and the mode
+// of the file it is to replace) and syncs it, so that a short write or a failed flush (a full
+// disk, a size limit) is seen before the file is replaced; 0 or the system's error.
 int writeTemporary(const QByteArray& temporary, const QByteArray& target, const QByteArray& content)
 {
     const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -353,7 +354,7 @@ int writeTemporary(const QByteArray& temporary, const QByteArray& target, const 
         return errno;
     struct stat info {};
     if (::stat(target.constData(), &info) == 0)
-        ::fchmod(fd, info.st_mode & 07777);
+        FileAccess::keepOf(fd, info);
     qsizetype size = content.size();
     int code = 0;
     if (failAfterBytes >= 0) {

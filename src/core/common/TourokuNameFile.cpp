@@ -2,6 +2,7 @@
 
 #include "core/common/CodeTableLoader.h"
 #include "core/common/RowSort.h"
+#include "core/common/KugiriMoji.h"
 #include "core/common/SetteiData.h"
 #include "core/common/SharedUtil.h"
 
@@ -133,8 +134,22 @@ QStringList TourokuNameFile::lines(int category, const Listing& listing, bool mi
     return out;
 }
 
+TourokuCheck TourokuNameFile::kugiriCheck(const Listing& listing)
+{
+    for (const QStringList& row : listing.rows) {
+        if (const TourokuCheck c = KugiriMoji::check(QStringLiteral("登録名"), row.at(Touroku), KugiriMoji::Quote); !c.ok())
+            return c;
+    }
+    return TourokuCheck::pass();
+}
+
 bool TourokuNameFile::save(int category, Listing& listing, bool miyazaki, QString* errorText)
 {
+    if (const TourokuCheck c = kugiriCheck(listing); !c.ok()) {
+        if (errorText)
+            *errorText = c.text;
+        return false;
+    }
     listing.reading.path = path(category, miyazaki);
     return SetteiData::writeBack(listing.reading, lines(category, listing, miyazaki), errorText);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/common/TextFile.h"
+#include "core/common/TourokuCheck.h"
 
 #include <QList>
 #include <QString>
@@ -41,7 +42,10 @@ public:
     // The lines of the category's file from the grid rows that carry a registered name, then the
     // kept lines.
     static QStringList lines(int category, const Listing& listing, bool miyazaki);
-    // Writes the lines back over the file as listed (TextFile::writeBack).
+    // The refusal of a registered name holding "'", the file's separator; a pass when none does.
+    static TourokuCheck kugiriCheck(const Listing& listing);
+    // Writes the lines back over the file as listed (TextFile::writeBack); refused, with nothing
+    // written, by kugiriCheck.
     static bool save(int category, Listing& listing, bool miyazaki, QString* errorText);
 
     // A key with its unit words shortened as the drug-price table writes them.

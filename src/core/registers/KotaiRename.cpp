@@ -64,7 +64,7 @@ bool KotaiRename::renameKarte(const QString& folder, const QString& oldKey, cons
     const FileStamp asRead = karte.stamp;
     karte.path = folder + QLatin1Char('/') + newKey + Sxd;
     karte.stamp = FileStamp();   // the new chart must not exist
-    if (!karte.saveHeader(KotaiTouroku::noukaLine(nouka), KotaiTouroku::kotaiLine(row), errorText))
+    if (!karte.saveHeader(KotaiTouroku::noukaRecord(nouka), KotaiTouroku::kotaiRecord(row), errorText))
         return false;
     QFile old(oldPath);
     if (FileStamp::current(oldPath) != asRead) {

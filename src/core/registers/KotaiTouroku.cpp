@@ -102,12 +102,14 @@ QString KotaiTouroku::sakujyoTarget(const QStringList& toridasi, const QString& 
     return QString();
 }
 
-QString KotaiTouroku::noukaLine(const NoukaInfo& n)
+KarteNoukaRecord KotaiTouroku::noukaRecord(const NoukaInfo& n)
 {
-    return KarteNoukaRecord::of(n).line(KarteNoukaRecord::RegisterFields);
+    KarteNoukaRecord record = KarteNoukaRecord::of(n);
+    record.FieldCount = KarteNoukaRecord::RegisterFields;
+    return record;
 }
 
-QString KotaiTouroku::kotaiLine(const QStringList& row)
+KarteKotaiRecord KotaiTouroku::kotaiRecord(const QStringList& row)
 {
     using C = KotaiTable::Col;
     auto col = [&row](int c) { return row.value(c - 1); };
@@ -122,7 +124,8 @@ QString KotaiTouroku::kotaiLine(const QStringList& row)
     record.Tokutyo = col(C::Tokutyo);
     record.KarteName = col(C::KarteKey);
     record.SekininDay = col(C::Sekinin);
-    return record.line(KarteKotaiRecord::RegisterFields);
+    record.FieldCount = KarteKotaiRecord::RegisterFields;
+    return record;
 }
 
 // A chart that exists, in any letter case, is read and only its header lines are replaced; a
@@ -133,7 +136,7 @@ bool KotaiTouroku::KarteHeaderSaveProc(const QString& folder, const QString& key
     const QString fileName = key + QStringLiteral(".sxd");
     const bool exists = KarteFile::exists(folder, fileName);
     if (!exists && !shown)
-        return KarteFile::create(folder, fileName, noukaLine(nouka), kotaiLine(row), errorText)
+        return KarteFile::create(folder, fileName, noukaRecord(nouka), kotaiRecord(row), errorText)
             == KarteFile::CreateResult::Created;
     const KarteFile karte = KarteFile::read(DataPath::resolve(folder + QLatin1Char('/') + fileName));
     if (shown && (!exists || (karte.ok() && karte.lineCount() >= 2 && karte.lines.at(1).text != *shown))) {
@@ -142,7 +145,7 @@ bool KotaiTouroku::KarteHeaderSaveProc(const QString& folder, const QString& key
                          + QStringLiteral("\n組合員を選び直して、個体を読み込み直してください。");
         return false;
     }
-    return karte.saveHeader(noukaLine(nouka), kotaiLine(row), errorText);
+    return karte.saveHeader(noukaRecord(nouka), kotaiRecord(row), errorText);
 }
 
 QString KotaiTouroku::kotaiLineOf(const QString& folder, const QString& key)

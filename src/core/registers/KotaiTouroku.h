@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/chart/KarteKotaiRecord.h"
+#include "core/chart/KarteNoukaRecord.h"
 #include "core/common/SharedState.h"
 #include "core/common/TourokuCheck.h"
 
@@ -52,8 +54,10 @@ public:
     static QString sakujyoTarget(const QStringList& toridasi, const QString& k0, const QString& k1,
                                 const QString& nbCheck, const QString& mimi);
 
-    static QString noukaLine(const NoukaInfo& nouka);
-    static QString kotaiLine(const QStringList& row);
+    // The header records the animal register writes (of its field counts) for a farmer and a
+    // grid row.
+    static KarteNoukaRecord noukaRecord(const NoukaInfo& nouka);
+    static KarteKotaiRecord kotaiRecord(const QStringList& row);
 
     // Writes the header lines of chart key from the farmer and the grid row: a chart that exists
     // in the folder (in any letter case) keeps every line after the header; otherwise the chart is

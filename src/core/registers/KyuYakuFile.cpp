@@ -1,5 +1,6 @@
 #include "core/registers/KyuYakuFile.h"
 
+#include "core/common/KugiriMoji.h"
 #include "core/common/SetteiData.h"
 #include "core/common/SharedUtil.h"
 #include "core/common/TourokuNameFile.h"
@@ -69,8 +70,22 @@ QStringList KyuYakuFile::lines(const QList<Row>& rows)
     return out;
 }
 
+TourokuCheck KyuYakuFile::kugiriCheck(const QList<Row>& rows)
+{
+    for (const Row& row : rows) {
+        if (const TourokuCheck c = KugiriMoji::check(QStringLiteral("印刷文字"), row.Insatu, KugiriMoji::Quote); !c.ok())
+            return c;
+    }
+    return TourokuCheck::pass();
+}
+
 bool KyuYakuFile::save(const QList<Row>& rows, QString* errorText, TextFile* reading)
 {
+    if (const TourokuCheck c = kugiriCheck(rows); !c.ok()) {
+        if (errorText)
+            *errorText = c.text;
+        return false;
+    }
     if (reading)
         return SetteiData::writeBack(*reading, lines(rows), errorText);
     return SetteiData::writeLines(path(), lines(rows), errorText);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/common/TextFile.h"
+#include "core/common/TourokuCheck.h"
 
 #include <QList>
 #include <QString>
@@ -30,6 +31,9 @@ public:
     // The distinct non-empty print texts in row order.
     static QStringList kouho(const QList<Row>& rows);
     static QStringList lines(const QList<Row>& rows);
-    // With reading, only over the file as read then (TextFile::writeBack).
+    // The refusal of a print text holding "'", the file's separator; a pass when none does.
+    static TourokuCheck kugiriCheck(const QList<Row>& rows);
+    // With reading, only over the file as read then (TextFile::writeBack). Refused, with nothing
+    // written, by kugiriCheck.
     static bool save(const QList<Row>& rows, QString* errorText, TextFile* reading = nullptr);
 };

@@ -1,5 +1,6 @@
 #include "core/registers/NoukaTouroku.h"
 
+#include "core/common/KugiriMoji.h"
 #include "core/common/RowSort.h"
 #include "core/common/SharedUtil.h"
 
@@ -28,7 +29,7 @@ TourokuCheck noukaMoji(const NoukaTouroku::Input& in, const QString& kumiaiCapti
 }
 } // namespace
 
-TourokuCheck NoukaTouroku::check(const QStringList& boxes, const Input& input, Action action,
+TourokuCheck NoukaTouroku::check(const QStringList& boxes, const QString& tiku, const Input& input, Action action,
                                  const QString& kumiaiCaption)
 {
     for (int i = 0; i < boxes.size(); ++i) {
@@ -37,6 +38,11 @@ TourokuCheck NoukaTouroku::check(const QStringList& boxes, const Input& input, A
             return TourokuCheck::refuse(quote + QStringLiteral(" は使えません。"), TourokuCheck::Kakunin, i);
         if (boxes.at(i).contains(QLatin1Char(',')))
             return TourokuCheck::refuse(QStringLiteral(", は使えません。"), TourokuCheck::Kakunin, i);
+    }
+    // A district written into the register before its names were checked.
+    if (action == Action::Touroku) {
+        if (const TourokuCheck c = KugiriMoji::check(QStringLiteral("地区名"), tiku, KugiriMoji::Tiku); !c.ok())
+            return c;
     }
     if (input.Code.trimmed().size() != 8)
         return TourokuCheck::refuse(QStringLiteral("コードの文字数を確認してください。"), NyuryokuKakunin, 7);
@@ -51,8 +57,26 @@ TourokuCheck NoukaTouroku::check(const QStringList& boxes, const Input& input, A
     return TourokuCheck::pass();
 }
 
-QString NoukaTouroku::line(const QString& tiku, const Input& in)
+TourokuCheck NoukaTouroku::lineCheck(const QString& tiku, const Input& in)
 {
+    if (const TourokuCheck c = KugiriMoji::check(QStringLiteral("地区名"), tiku, KugiriMoji::Tiku); !c.ok())
+        return c;
+    const QList<std::pair<QString, QString>> fields{
+        {QStringLiteral("氏名"), in.Name}, {QStringLiteral("農家番号"), in.Code}, {QStringLiteral("住所"), in.Jyusyo},
+        {QStringLiteral("呼出名"), in.Yobi}, {QStringLiteral("組合番号"), in.Kumiai},
+        {QStringLiteral("出張所"), in.Syuttyo}, {QStringLiteral("地域番号"), in.Tiiki},
+        {QStringLiteral("地区コード"), in.TikuCode1}, {QStringLiteral("地区コード"), in.TikuCode2}};
+    for (const auto& [caption, text] : fields) {
+        if (const TourokuCheck c = KugiriMoji::check(caption, text, KugiriMoji::Nouka); !c.ok())
+            return c;
+    }
+    return TourokuCheck::pass();
+}
+
+std::optional<QString> NoukaTouroku::line(const QString& tiku, const Input& in)
+{
+    if (!lineCheck(tiku, in).ok())
+        return std::nullopt;
     const QStringList values{tiku, in.Name, in.Code, in.Jyusyo, in.Yobi, in.Kumiai, in.Syuttyo,
                              in.Tiiki, in.TikuCode1 + QLatin1Char('-') + in.TikuCode2};
     QStringList fields;
@@ -84,10 +108,13 @@ bool NoukaTouroku::apply(QStringList& nameList, Action action, const QString& ti
         nameList.removeAt(at);
         return true;
     }
+    const std::optional<QString> made = line(tiku, input);
+    if (!made)
+        return false;
     if (at < 0)
-        nameList.append(line(tiku, input));
+        nameList.append(*made);
     else
-        nameList[at] = line(tiku, input);
+        nameList[at] = *made;
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // The farmer register as the farmer page works on it: the register lines (NameCode.ini, 11
 // fields separated by ","), the checks of its 登録 and 削除, the change of the register and the
@@ -28,21 +29,28 @@ public:
     enum class Action { Touroku, Sakujyo };
 
     // The checks of 登録 and 削除 in their order. boxes are the texts of every input box of the
-    // window (the animal page's too), in index order. 登録 refuses last a box holding a character
-    // the register's code page cannot hold, named by its caption (kumiaiCaption: the association
-    // box's, "[組合番号]" or "[区分]").
-    static TourokuCheck check(const QStringList& boxes, const Input& input, Action action,
+    // window (the animal page's too), in index order. 登録 then refuses the district tiku when
+    // it holds a character its farmers' lines cannot hold (lineCheck), and last a box holding a
+    // character the register's code page cannot hold, named by its caption (kumiaiCaption: the
+    // association box's, "[組合番号]" or "[区分]").
+    static TourokuCheck check(const QStringList& boxes, const QString& tiku, const Input& input, Action action,
                               const QString& kumiaiCaption = QStringLiteral("[組合番号]"));
+    // Whether the district and the boxes can stand in a farmer's line (KugiriMoji::Nouka, the
+    // district KugiriMoji::Tiku); the refusal names the first that cannot.
+    static TourokuCheck lineCheck(const QString& tiku, const Input& input);
 
     // The register line of a farmer of the district: nine values cleaned and two empty fields.
-    static QString line(const QString& tiku, const Input& input);
+    // Nothing when lineCheck refuses them: no line of the register is made with a separator inside
+    // a field.
+    static std::optional<QString> line(const QString& tiku, const Input& input);
 
     // The index of the first line whose name and code equal the trimmed name and code, over all
     // districts; -1 when there is none.
     static int find(const QStringList& nameList, const QString& name, const QString& code);
 
     // Registers (replacing the found line in place, else appending) or deletes the farmer; an
-    // empty name changes nothing. Returns true when the list changed.
+    // empty name, or a farmer whose line lineCheck refuses, changes nothing. Returns true when
+    // the list changed.
     static bool apply(QStringList& nameList, Action action, const QString& tiku, const Input& input);
 
     // The farmer grid's rows (columns 1 to 8) for a district, ordered by the district code. After

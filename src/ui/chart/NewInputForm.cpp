@@ -10,6 +10,7 @@
 #include "ui/common/ImeKakutei.h"
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/LabelFit.h"
+#include "ui/common/ModalHost.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/common/WidgetColor.h"
 
@@ -173,6 +174,14 @@ NewInputForm::NewInputForm(QWidget* parent) : QDialog(parent), Model(NewInputMod
     connectControls();
     connectPanels();
     Form_Load();
+}
+
+int NewInputForm::showModal(QWidget* parent)
+{
+    NewInputForm form(parent);
+    if (!form.Model.saveAllowed())
+        return QDialog::Rejected;
+    return ModalHost::exec(form);
 }
 
 NewInputForm::~NewInputForm()

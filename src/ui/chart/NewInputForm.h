@@ -43,6 +43,11 @@ public:
     explicit NewInputForm(QWidget* parent = nullptr);
     ~NewInputForm() override;
 
+    // Builds the editor over parent and shows it modally, as every opener does; its result. An
+    // editor that could store nothing typed in it (its chart damaged, unreadable or gone, its
+    // episode not found) is not shown: the message of its reading has said why.
+    static int showModal(QWidget* parent);
+
     NewInputModel& model() { return Model; }
     const NewInputModel& model() const { return Model; }
 

@@ -198,8 +198,14 @@ void NewInputForm::closeCommand()
         return;
     QString error;
     if (!Model.KarteSaveProc(&error)) {
-        tell(error.isEmpty() ? QStringLiteral("カルテを保存できません。") : error);
+        const QString text = error.isEmpty() ? QStringLiteral("カルテを保存できません。") : error;
         hyoji();
+        // A key that another episode holds is changed here to save; else the window closes
+        // without saving once the user agrees, and stays with what it shows when not.
+        if (Model.keyTakenText().isEmpty())
+            tell(text);
+        else if (ask(text + QStringLiteral("\r\n保存せずに終了しますか？"), QStringLiteral("確認")))
+            endWindow(QDialog::Rejected);
         return;
     }
     QApplication::processEvents();
@@ -306,7 +312,9 @@ void NewInputForm::duplicate()
     CurrentPage = 0;
     PageIdoProc(0);
     if (!read.Ok) {
+        // The copy's chart could not be read: the editor could store nothing more, and closes.
         tell(read.Message);
+        endWindow(QDialog::Rejected);
         return;
     }
     hyoji();

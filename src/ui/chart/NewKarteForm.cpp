@@ -241,14 +241,19 @@ void NewKarteForm::ok()
     }
     const QString code = NameHyojiGd.at(2)->text();
     const QString name = NewKarteEntry::fileName(s.KarteNendo, code, in.Mimiban, in.Kousi);
-    const QString nouka = NewKarteEntry::noukaLine(s.CurrentNouka);
-    const QString kotai = NewKarteEntry::kotaiLine(in, s.KarteNendo, code);
+    const KarteNoukaRecord nouka = NewKarteEntry::noukaRecord(s.CurrentNouka);
+    const KarteKotaiRecord kotai = NewKarteEntry::kotaiRecord(in, s.KarteNendo, code);
     if (KarteFile::exists(s.karteFolder(), name)) {
         MsgBox::show(NewKarteEntry::existsText(), QStringLiteral("確認"));
         return;
     }
     if (copy) {
-        s.Hand.CopyKarteHeader = {nouka, kotai};
+        // The copy writes these lines into the new chart: what a header cannot hold is refused here.
+        if (const QString refusal = KarteFile::headerRefusal(nouka, kotai); !refusal.isEmpty()) {
+            MsgBox::show(refusal, QStringLiteral("確認"));
+            return;
+        }
+        s.Hand.CopyKarteHeader = {nouka.line(), kotai.line()};
         s.Hand.CopyFileOut = name;
         accept();
         return;

@@ -51,6 +51,12 @@ QString HozonMatiForm::waitText(const QString& target)
 void HozonMatiForm::yameru()
 {
     givenUp = true;
+    emit waitGivenUp();
+}
+
+void HozonMatiForm::reject()
+{
+    yameru();
 }
 
 void HozonMatiForm::install()
@@ -79,7 +85,7 @@ bool HozonMatiForm::wait(const QString& target, int waitedMs, int pauseMs)
     QEventLoop loop;
     QTimer::singleShot(pauseMs, &loop, &QEventLoop::quit);
     if (shown) {
-        connect(shown->YameruCmd, &QPushButton::clicked, &loop, &QEventLoop::quit);
+        connect(shown, &HozonMatiForm::waitGivenUp, &loop, &QEventLoop::quit);
         loop.exec();
     } else {
         // Before the window opens no input reaches any window, so that nothing starts meanwhile.

@@ -8,10 +8,11 @@ class QPushButton;
 
 // The window a save shows while it waits for another writer's lock on its file (SaveLock): it says
 // which file it waits for and why, and its "待たずにやめる" gives the wait up, after which the save
-// is refused and what the person typed stays in their window. It opens when a wait has lasted a
-// moment and closes when the wait ends. Meanwhile the event loop runs: every window repaints and
-// timers fire, and the other windows take no input (the wait window is modal), so that no command
-// starts a second save in the middle of the first.
+// is refused and what the person typed stays in their window. Closing the window (its title bar's
+// close button, Alt+F4) gives the wait up the same way. It opens when a wait has lasted a moment
+// and closes when the wait ends. Meanwhile the event loop runs: every window repaints and timers
+// fire, and the other windows take no input (the wait window is modal); a save that starts all
+// the same is refused by the lock (SaveLock), so that none runs in the middle of the first.
 class HozonMatiForm : public QDialog
 {
     Q_OBJECT
@@ -27,6 +28,14 @@ public:
 
     // The text that names the file waited for.
     static QString waitText(const QString& target);
+
+signals:
+    void waitGivenUp();
+
+protected:
+    // A close request (the title bar, Alt+F4, the window manager) gives the wait up; the window
+    // goes when the wait is over.
+    void reject() override;
 
 private:
     explicit HozonMatiForm(const QString& target);

@@ -1,5 +1,7 @@
 #include "ui/common/ImeKakutei.h"
 
+#include "ui/common/KeyboardFocus.h"
+
 #include <QApplication>
 #include <QInputMethod>
 #include <QInputMethodEvent>
@@ -40,9 +42,16 @@ void ImeKakutei::commit()
     QGuiApplication::inputMethod()->reset();
 }
 
-bool ImeKakutei::copyOfLanded(const QInputMethodEvent* event) const
+bool ImeKakutei::staleCopy(const QInputMethodEvent* event) const
 {
-    return !landed.isEmpty() && event->preeditString().isEmpty() && event->commitString() == landed
+    if (!event->preeditString().isEmpty() || event->replacementLength() != 0 || event->commitString().isEmpty())
+        return false;
+    return event->commitString() == landed || event->commitString() == erased;
+}
+
+bool ImeKakutei::withdrawn(const QObject* watched, const QInputMethodEvent* event) const
+{
+    return watched == box && !text.isEmpty() && event->preeditString().isEmpty() && event->commitString().isEmpty()
            && event->replacementLength() == 0;
 }
 
@@ -54,6 +63,12 @@ void ImeKakutei::note(QObject* watched, const QInputMethodEvent* event)
         landed = watched == box && event->commitString() == text ? event->commitString() : QString();
     if (!event->preeditString().isEmpty())
         landed.clear();
+    // The preedit taken away with nothing committed, the keyboard still here: the person erased
+    // the word. A new word, or any word committed, ends it.
+    if (withdrawn(watched, event))
+        erased = text;
+    else if (!event->preeditString().isEmpty() || !event->commitString().isEmpty())
+        erased.clear();
     // Each event replaces the box's preedit with its own (none when it only commits).
     box = watched;
     text = event->preeditString();
@@ -92,11 +107,19 @@ void ImeKakutei::followFocus(const QWidget* moved)
 bool ImeKakutei::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
-    case QEvent::InputMethod:
-        if (copyOfLanded(static_cast<QInputMethodEvent*>(event)))
+    case QEvent::InputMethod: {
+        const auto* typed = static_cast<QInputMethodEvent*>(event);
+        if (staleCopy(typed))
             return true;
-        note(watched, static_cast<QInputMethodEvent*>(event));
+        // The input method takes the word back because another program's window has the keyboard
+        // (Qt has not told the window yet): it lands in its box as when the window loses it.
+        if (withdrawn(watched, typed) && KeyboardFocus::leftApplication()) {
+            commit();
+            return true;
+        }
+        note(watched, typed);
         break;
+    }
     case QEvent::KeyPress:
         // A key that reaches a box is typed, not converted: what the input method sends next is new.
         landed.clear();

@@ -20,6 +20,13 @@ class QWidget;
 //   commit on a focus change or a click into the box resets it); fcitx5 sends it when the focus
 //   moves to a window the command opened. Such a copy (the word just committed from its preedit,
 //   again, before anything new was typed) is dropped wherever it is sent;
+// - a word the input method takes away with nothing committed while the application keeps the
+//   keyboard was erased by the person (BackSpace, Escape). ibus keeps it, and commits it at the
+//   next change of focus (a command's dialog, a click into another box): that copy is dropped
+//   wherever it is sent, until a new word shows;
+// - a word the input method takes away because another program's window took the keyboard (ibus
+//   does so before Qt tells the window it lost activation) lands in its box, as when a command
+//   commits it;
 // - an Escape that reaches a box while its word is being converted is the input method's (it
 //   cancels the conversion): it never reaches the window, where it could close it;
 // - a window that is destroyed commits its word while its handlers and model still live, and its
@@ -49,9 +56,12 @@ private:
     explicit ImeKakutei(QObject* parent);
     static ImeKakutei* watcher();
     bool holdsPreedit(const QWidget* window) const;
-    // Whether the event is a copy of the word last committed from its preedit (nothing typed
-    // since, no other word committed); such a copy is dropped.
-    bool copyOfLanded(const QInputMethodEvent* event) const;
+    // Whether the event is a late copy of a word the input method is done with: the word last
+    // committed from its preedit (nothing typed since, no other word committed), or the word whose
+    // preedit it took away (no new word since); such a copy is dropped.
+    bool staleCopy(const QInputMethodEvent* event) const;
+    // Whether the event takes the box's preedit away with nothing committed.
+    bool withdrawn(const QObject* watched, const QInputMethodEvent* event) const;
     // Takes note of what the event does to its box: the preedit it shows, the word it commits.
     void note(QObject* watched, const QInputMethodEvent* event);
     static void followFocus(const QWidget* moved);
@@ -61,4 +71,7 @@ private:
     // The word last committed from the preedit its box showed, until a new word is typed or another
     // is committed.
     QString landed;
+    // The word whose preedit the input method took away while the application kept the keyboard
+    // (the person erased it: BackSpace, Escape), until a new word shows or one is committed.
+    QString erased;
 };

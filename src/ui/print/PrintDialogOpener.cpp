@@ -1,30 +1,23 @@
 #include "ui/print/PrintDialogOpener.h"
 
-#include "core/common/Ken.h"
 #include "core/common/SharedState.h"
 
-#include "ui/common/ModalHost.h"
 #include "ui/common/MsgBox.h"
-#include "ui/print/ibaraki/PrintIbaragi.h"
-#include "ui/print/mie_saga_okinawa/PrintMieForm.h"
-#include "ui/print/oita_aichi/PrintOita.h"
-#include "ui/print/tottori_miyazaki/PrintMiyazakiForm.h"
-#include "ui/print/tottori_miyazaki/PrintTottoriForm.h"
+#include "ui/print/SindansyoSyurui.h"
 
 void PrintDialogOpener::open(QWidget* parent)
 {
-    switch (SharedState::get().ken) {
-    // Each prefecture's print dialog is opened here, one line each.
-    case Ken::Tottori: { PrintTottoriForm form(parent); ModalHost::exec(form); break; }
-    case Ken::Miyazaki: { PrintMiyazakiForm form(parent); ModalHost::exec(form); break; }
-    case Ken::Mie: { PrintMieForm form(parent); ModalHost::exec(form); break; }
-    case Ken::Oita: { PrintOita form(parent); ModalHost::exec(form); break; }
-    case Ken::Ibaraki: { PrintIbaragi form(parent); ModalHost::exec(form); break; }
-    case Ken::Tochigi:
-    case Ken::Okinawa:
+    const SindansyoSyurui* syurui = SindansyoSyurui::of(SharedState::get().ken);
+    if (!syurui)
+        return;
+    switch (syurui->editor) {
+    case SindansyoSyurui::Editor::Opens:
+        syurui->exec(parent);
+        break;
+    case SindansyoSyurui::Editor::Refuses:
         MsgBox::show(QStringLiteral("印刷できません。お問い合わせください。"), QStringLiteral("確認"));
         break;
-    default:
+    case SindansyoSyurui::Editor::Nothing:
         break;
     }
 }

@@ -1,6 +1,7 @@
 #include "ui/registers/MasterForm.h"
 
 #include "core/common/FontSetup.h"
+#include "core/common/KugiriMoji.h"
 #include "core/common/SharedState.h"
 #include "core/common/TourokuCheck.h"
 #include "core/registers/ListTouroku.h"
@@ -171,12 +172,14 @@ QStringList MasterForm::inpTxTexts() const
 
 bool MasterForm::SetteiSaveProc()
 {
-    // Value reading cannot give back a value that holds a double quote: it is refused before
-    // anything is written, on the page that shows the box.
-    if (QLineEdit* box = sonota->quotedBox()) {
-        SentakuGd_Click(int(WakuFrame.indexOf(sonota)));
-        MsgBox::show(QStringLiteral(" \" は使用できません。"), QStringLiteral("確認"));
-        box->setFocus();
+    // A value its file cannot hold (a district with ",", a double quote in a value read by
+    // values) is refused before anything is written, on the page that shows it.
+    setteiValue.TikuList.clear();
+    for (int i = 0; i < TikuList0->count(); ++i)
+        setteiValue.TikuList.append(TikuList0->item(i)->text());
+    sonota->store(setteiValue);
+    if (const SetteiData::Kugiri bad = setteiValue.firstKugiri(); bad.koumoku != SetteiData::Koumoku::None) {
+        showKugiri(bad);
         return false;
     }
     TourokuCheck moji;
@@ -191,22 +194,30 @@ bool MasterForm::SetteiSaveProc()
         SuutiTx::refuse(box);
         return false;
     }
-    setteiValue.TikuList.clear();
-    for (int i = 0; i < TikuList0->count(); ++i)
-        setteiValue.TikuList.append(TikuList0->item(i)->text());
-    sonota->store(setteiValue);
     QStringList errors;
     if (!setteiValue.save(SharedState::get().ken, &errors))
         MsgBox::show(errors.join(QLatin1Char('\n')), QStringLiteral("確認"));
     return true;
 }
 
+void MasterForm::showKugiri(const SetteiData::Kugiri& bad)
+{
+    if (bad.koumoku == SetteiData::Koumoku::Tiku) {
+        SentakuGd_Click(TikuPageIndex);
+        TikuList0->setCurrentRow(bad.index);
+        TikuList0->setFocus();
+    } else {
+        SentakuGd_Click(int(WakuFrame.indexOf(sonota)));
+        sonota->showKugiri(bad);
+    }
+    MsgBox::show(bad.check.text, bad.check.title);
+}
+
 void MasterForm::SentakuGd_Click(int index)
 {
     if (index == 6) {
         SharedState::get().Hand.KarteHinagataMode = 1;
-        NewInputForm form(this);
-        ModalHost::exec(form);
+        NewInputForm::showModal(this);
         return;
     }
     if (index == 7)
@@ -236,7 +247,11 @@ void MasterForm::CmdGd_Click(int index)
     QStringList names;
     for (int i = 0; i < TikuList0->count(); ++i)
         names.append(TikuList0->item(i)->text());
-    const TourokuCheck moji = TourokuCheck::moji(QStringLiteral("地区名"), TikuInpTx->text());
+    // A district name stands in its farmers' lines and their charts' farmer line: what those
+    // cannot hold is refused as it is added.
+    TourokuCheck moji = KugiriMoji::check(QStringLiteral("地区名"), TikuInpTx->text(), KugiriMoji::Tiku);
+    if (moji.ok())
+        moji = TourokuCheck::moji(QStringLiteral("地区名"), TikuInpTx->text());
     if (index == 0 && !moji.ok()) {
         MsgBox::show(moji.text, moji.title);
         TikuInpTx->setFocus();

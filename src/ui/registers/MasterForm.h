@@ -30,7 +30,8 @@ public:
     ~MasterForm() override;
 
     // Writes every register and setting from the window's lists and boxes. False, with nothing
-    // written, when a settings box holds a value that could not be read back.
+    // written, when a district or a settings box holds a value that its file could not give back
+    // (shown on its page with the reason).
     bool SetteiSaveProc();
 
     const MasterVariant& variant() const { return variantValue; }
@@ -67,6 +68,9 @@ private:
     void buildWindow();
     void buildMenu();
     void buildTikuPage(QGroupBox* frame);
+    // Shows a value that its settings file cannot hold on its page, and the refusal.
+    void showKugiri(const SetteiData::Kugiri& bad);
+    static constexpr int TikuPageIndex = 2;   // the district page, 地区名登録
     void buildInpTx();
     void Form_Load();
     void refillTikuList1();

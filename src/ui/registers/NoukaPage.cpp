@@ -157,7 +157,7 @@ void NoukaPage::TikuGd_Click(int index)
         return;
     }
     const auto action = index == 1 ? NoukaTouroku::Action::Touroku : NoukaTouroku::Action::Sakujyo;
-    const TourokuCheck check = NoukaTouroku::check(form.inpTxTexts(), input(), action, form.variant().kumiaiCaption());
+    const TourokuCheck check = NoukaTouroku::check(form.inpTxTexts(), tiku, input(), action, form.variant().kumiaiCaption());
     if (!check.ok()) {
         MsgBox::show(check.text, check.title);
         if (check.box >= 0)

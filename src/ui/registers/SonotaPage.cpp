@@ -12,6 +12,7 @@
 #include "ui/registers/MasterForm.h"
 
 #include <QCheckBox>
+#include <QHash>
 #include <QFontDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -74,6 +75,8 @@ void SonotaPage::buildDoctor()
         w->hide();
     SonotaFrame[2] = sonotaFrame(QStringLiteral("獣医師住所（カルテ印刷）"), this, 150, 1950, 6200, 800);
     J_InpTx[5] = box(SonotaFrame[2], 150, 350, 5900);
+    for (const int i : {0, 1, 5})
+        J_InpTx[i]->setObjectName(QStringLiteral("J_InpTx%1").arg(i));
 }
 
 void SonotaPage::buildHosei()
@@ -189,12 +192,18 @@ QStringList SonotaPage::kouhoItems(int k) const
     return items;
 }
 
-QLineEdit* SonotaPage::quotedBox() const
+void SonotaPage::showKugiri(const SetteiData::Kugiri& bad)
 {
-    for (QLineEdit* box : J_InpTx)
-        if (box->text().contains(QLatin1Char('"')))
-            return box;
-    return KaribanTx->text().contains(QLatin1Char('"')) ? KaribanTx : nullptr;
+    using K = SetteiData::Koumoku;
+    if (bad.koumoku == K::Kouho) {
+        KouhoList[bad.kouhoList]->setCurrentRow(bad.index);
+        KouhoList[bad.kouhoList]->setFocus();
+        return;
+    }
+    static const QHash<K, int> boxes{{K::DoctorName, 0}, {K::DoctorCode, 1}, {K::YokoHosei, 2}, {K::TateHosei, 3},
+                                     {K::NobiHosei, 4},  {K::DocAd, 5},      {K::TensuLimit, 6}};
+    QLineEdit* box = boxes.contains(bad.koumoku) ? J_InpTx[boxes.value(bad.koumoku)] : KaribanTx;
+    box->setFocus();
 }
 
 QLineEdit* SonotaPage::unstorableBox(TourokuCheck& refusal) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/common/SetteiData.h"
 #include "core/common/TourokuCheck.h"
 
 #include <QGroupBox>
@@ -12,7 +13,6 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QRadioButton;
-class SetteiData;
 
 // Page 3 of the master register window, "その他": the veterinarian's name, number and address, the
 // designated choice (茨城県), the print calibration, the three input-support candidate lists and
@@ -41,9 +41,9 @@ public:
 
     void load(const SetteiData& data);
     void store(SetteiData& data) const;
-    // The first box whose text holds a double quote, which the settings files cannot hold (a
-    // value is read up to its closing quote); none when no box does.
-    QLineEdit* quotedBox() const;
+    // Shows where a value that its file cannot hold stands on this page: its box takes the
+    // focus, a candidate is selected in its list.
+    void showKugiri(const SetteiData::Kugiri& bad);
     // The first box whose text the settings files cannot hold, with its refusal; none when every
     // box can be saved.
     QLineEdit* unstorableBox(TourokuCheck& refusal) const;

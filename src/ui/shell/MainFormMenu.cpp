@@ -66,7 +66,7 @@ void MainForm::ShowSubForm(SubForm form)
     case SubForm::MasterForm: ModalHost::show<::MasterForm>(this); break;
     case SubForm::NewKarteForm: ModalHost::show<::NewKarteForm>(this); break;
     case SubForm::BunruiForm: ModalHost::show<::BunruiForm>(this); break;
-    case SubForm::NewInputForm: ModalHost::show<::NewInputForm>(this); break;
+    case SubForm::NewInputForm: ::NewInputForm::showModal(this); break;
     case SubForm::TuchiboForm: ModalHost::show<::TuchiboForm>(this); break;
     case SubForm::KenanForm: ::KenanForm::open(this); break;
     case SubForm::IbaragiForm: ::IbaragiForm::open(this); break;

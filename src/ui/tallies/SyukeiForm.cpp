@@ -543,10 +543,7 @@ void SyukeiForm::openKarte(int row)
     SyoriTyuGuard::repaint(this);
     s.KarteOpenMode = 1;
     s.Hand.KarteHinagataMode = 0;
-    {
-        NewInputForm editor(this);
-        ModalHost::exec(editor);
-    }
+    NewInputForm::showModal(this);
     SagyoGd->clear();
 }
 

@@ -305,7 +305,7 @@ bool IbaragiForm::sindansyo()
     s.Hand.BunruiOut = 2;
     ModalHost::show<BunruiForm>(this);
     if (s.Hand.BunruiOut != 2)
-        ModalHost::show<NewInputForm>(this);
+        NewInputForm::showModal(this);
     return true;
 }
 

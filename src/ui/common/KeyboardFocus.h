@@ -1,0 +1,14 @@
+#pragma once
+
+// Where the window system has the keyboard now. Qt learns that another program's window was
+// activated a moment after the window system moved the keyboard (it waits for a focus coming back
+// to one of its own windows), and an input method may act on the move before Qt does: this asks
+// the window system itself.
+class KeyboardFocus
+{
+public:
+    // Whether the keyboard has left every window of the application: another program's window (or
+    // none) has it. False where the window system cannot be asked (off screen, Wayland) and while
+    // the keyboard follows the pointer.
+    static bool leftApplication();
+};
