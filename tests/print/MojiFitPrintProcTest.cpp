@@ -9,6 +9,7 @@
 #include "core/print/common/ListPrintRule.h"
 #include "core/print/common/MojiFit.h"
 #include "core/print/common/MojiFitPrintProc.h"
+#include "core/print/common/MojiMeasure.h"
 #include "core/print/common/MojiPrintProc.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/MojiSlot.h"
@@ -26,6 +27,13 @@
 #include <QtTest>
 #include <algorithm>
 #include <functional>
+
+// Where no printer is at hand MojiFitProc takes a measure and nothing that prints: a fit given
+// there does not compile.
+template <class Fit>
+constexpr bool measuresWithoutPrinter = requires(const QString& text, const Fit& fit) { MojiFitProc(text, 10.0f, 1, fit); };
+static_assert(measuresWithoutPrinter<MojiMeasure>);
+static_assert(!measuresWithoutPrinter<MojiFit>);
 
 namespace {
 
@@ -476,40 +484,40 @@ private slots:
         {
             const char* name;
             QString text;
-            MojiFit fit;
+            MojiMeasure fit;
             std::function<MojiFitResult(RecordingPrintDevice&)> rule;
         };
         const auto rows = [](int lines, float) { return lines <= 2; };
         QList<Case> cases = {
-            {"one line smaller", LongMoji, MojiFit::measureLine(40), [](RecordingPrintDevice& d) {
+            {"one line smaller", LongMoji, MojiMeasure::line(40), [](RecordingPrintDevice& d) {
                  const float size = MojiFitSize(d, LongMoji, 10, 1, 40);
                  const float width = TextWidthMm(d, LongMoji, size);
                  return MojiFitResult{.whole = width <= 40, .size = size, .lines = {LongMoji}, .width = width};
              }},
-            {"one line at the floor", LongerMoji, MojiFit::measureLine(40), [](RecordingPrintDevice& d) {
+            {"one line at the floor", LongerMoji, MojiMeasure::line(40), [](RecordingPrintDevice& d) {
                  const float size = MojiFitSize(d, LongerMoji, 10, 1, 40);
                  return MojiFitResult{
                      .whole = false, .size = size, .lines = {LongerMoji}, .width = TextWidthMm(d, LongerMoji, size)};
              }},
-            {"certificate lines", LongerMoji, MojiFit::measureWrap(12, 40),
+            {"certificate lines", LongerMoji, MojiMeasure::wrap(12, 40),
              [](RecordingPrintDevice& d) {
                  const WrapTextFit fit = WrapTextFitProc(d, LongerMoji, 12, 10, 1, 40);
                  return MojiFitResult{.size = fit.size, .lines = fit.lines};
              }},
-            {"cell lines cut", LongerMoji, MojiFit::measureCell(60, 20, 2),
+            {"cell lines cut", LongerMoji, MojiMeasure::cell(60, 20, 2),
              [rows](RecordingPrintDevice& d) {
                  const GyoWakeFit fit = GyoWakeFitLines(d, LongerMoji, 20, 10, 1, 60, rows);
                  return MojiFitResult{.whole = !fit.cut, .size = fit.size, .lines = fit.lines};
              }},
-            {"lines by measure", LongMoji, MojiFit::measureByWidth(40),
+            {"lines by measure", LongMoji, MojiMeasure::byWidth(40),
              [](RecordingPrintDevice& d) { return MojiFitResult{.size = 10, .lines = TextWrapProc(d, 10, 40, LongMoji)}; }},
-            {"a treatment line's lines", LongerMoji, MojiFit::measureTiryo(MojiTiryo{.lineBytes = 20}), [](RecordingPrintDevice&) {
+            {"a treatment line's lines", LongerMoji, MojiMeasure::tiryo(MojiTiryo{.lineBytes = 20}), [](RecordingPrintDevice&) {
                  return MojiFitResult{.whole = false, .lines = TiryoMojiProc::lines(LongerMoji, 20)};
              }},
         };
         for (const float width : {55.0f, 40.0f}) {
             cases.append({"a drawn cell on one line", MidMoji,
-                          MojiFit::measureTwoLines(mincho(), width, 8),
+                          MojiMeasure::twoLines(mincho(), width, 8),
                           [width](RecordingPrintDevice& d) {
                               d.setFontName(MojiFont::MinchoFace);
                               const std::optional<float> line = TextFitSize(d, width, MidMoji, 8, 10);
@@ -558,15 +566,15 @@ private slots:
         QCOMPARE(texts.at(0).fontName, face.isEmpty() ? MojiPrintFace(font) : face);
 
         RecordingPrintDevice measured;
-        const MojiFit measure = face.isEmpty() ? MojiFit::measureWidth() : MojiFit::measureWidth(MojiPen{face});
+        const MojiMeasure measure = face.isEmpty() ? MojiMeasure::width() : MojiMeasure::width(MojiPen{face});
         const MojiFitResult result = MojiFitProc(measured, text, 10, font, 20, 50, PrintAlign::Left, measure);
         QVERIFY(measured.ofKind(RecordingPrintDevice::Kind::Text).isEmpty());
         QCOMPARE(result.size, 10.0f);
         QVERIFY2(qAbs(result.width - textWidthMm(texts.at(0))) < 0.01,
                  qPrintable(QStringLiteral("measured %1 mm, printed %2 mm").arg(result.width).arg(textWidthMm(texts.at(0)))));
-        // With no printer at hand the measure is the same; a fit that prints is no measure there.
+        // With no printer at hand the measure is the same (a fit that prints cannot be given there:
+        // measuresWithoutPrinter).
         QCOMPARE(MojiFitProc(text, 10, font, measure).width, result.width);
-        QVERIFY(!MojiFitProc(text, 10, font, fit).whole);
         // The faces set the text to other widths: a measure in another face would not pass.
         for (const QString& other : {MojiFont::MinchoFace, MojiFont::GothicFace, QStringLiteral("ＭＳ 明朝")}) {
             if (other != texts.at(0).fontName)
@@ -579,7 +587,7 @@ private slots:
     void measuresBlanksAsTheyStand()
     {
         RecordingPrintDevice d;
-        const MojiFit measure = MojiFit::measureWidth(MojiPen{MojiFont::MinchoFace});
+        const MojiMeasure measure = MojiMeasure::width(MojiPen{MojiFont::MinchoFace});
         const float bare = MojiFitProc(d, QStringLiteral("畜主"), 12, 1, 10, 20, PrintAlign::Left, measure).width;
         const float blanks = MojiFitProc(d, QStringLiteral("   "), 12, 1, 10, 20, PrintAlign::Left, measure).width;
         const float caption = MojiFitProc(d, QStringLiteral("畜主   "), 12, 1, 10, 20, PrintAlign::Left, measure).width;
@@ -622,7 +630,7 @@ private slots:
         QFETCH(int, chars);
         QFETCH(QStringList, lines);
         RecordingPrintDevice d;
-        const MojiFit fit = MojiFit::measureLines(chars, MojiWrap(rule));
+        const MojiMeasure fit = MojiMeasure::lines(chars, MojiWrap(rule));
         const MojiFitResult result = MojiFitProc(d, text, 10, 1, 20, 50, PrintAlign::Left, fit);
         QCOMPARE(result.lines, lines);
         QCOMPARE(result.size, 10.0f);

@@ -2,6 +2,7 @@
 
 #include "core/common/PrintDevice.h"
 #include "core/print/common/MojiFit.h"
+#include "core/print/common/MojiMeasure.h"
 #include "core/print/common/PrintAlign.h"
 
 #include <algorithm>
@@ -48,7 +49,7 @@ public:
         const float y = y0();
         const float width = MemberRight - MemberX;
         const int held = std::min({rowLines, 2, LinesPerPage - n});
-        const MojiFit measure = MojiFit::measureLine(width);
+        const MojiMeasure measure = MojiMeasure::line(width);
         if (held == 1
             || MojiFitProc(dev, text, CheckSize, 1, MemberX, y, PrintAlign::Left, measure).size >= MemberOneLineSize)
             MojiFitProc(dev, text, CheckSize, 1, MemberX, y, PrintAlign::Left, MojiFit::line(width));

@@ -5,6 +5,7 @@
 #include "core/print/common/ListPrintRule.h"
 #include "core/print/common/MarkPrintProc.h"
 #include "core/print/common/MojiFit.h"
+#include "core/print/common/MojiMeasure.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/Pict2PrintProc.h"
 #include "core/print/common/PrintAlign.h"
@@ -337,7 +338,7 @@ void TiryoboPrint::TiryoboWrapProc(PrintDevice& device, const QString& text, dou
         TiryoboMojiProc(device, text, x, y0, size, Left);
         return;
     }
-    const MojiFit rule = MojiFit::measureLines(width, MojiWrap::Bytes);
+    const MojiMeasure rule = MojiMeasure::lines(width, MojiWrap::Bytes);
     const QStringList lines = MojiFitProc(device, text, float(size), 1, float(x), float(y0), PrintAlign::Left, rule).lines;
     const PrintWrap wrap(device);
     for (qsizetype j = 0; j < lines.size(); ++j)

@@ -9,6 +9,8 @@
 #include "core/print/common/MojiBoxPrintProc.h"
 #include "core/print/common/MojiCellPrint.h"
 #include "core/print/common/MojiFitPrintProc.h"
+#include "core/print/common/MojiFitWatch.h"
+#include "core/print/common/MojiMeasure.h"
 #include "core/print/common/MojiNumber.h"
 #include "core/print/common/MojiPrintProc.h"
 #include "core/print/common/MojiPrintShift.h"
@@ -25,156 +27,94 @@
 #include "core/print/common/WrapText.h"
 #include "core/print/common/WrapTextFitProc.h"
 
+#include <algorithm>
+
+// A mode added without its case in a switch below is a compile error, never a print through
+// some other mode's rule.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic error "-Wswitch"
+
 namespace {
 
 using Mode = MojiFit::Mode;
 
-// A value of a box's mode whose box has no width: as it stands (on its page), lines of chars
-// characters as the certificates wrap them.
-MojiFitResult unbounded(PrintDevice& device, const QString& text, float size, int font, float x, float y, int align,
-                        const MojiFit& fit)
-{
-    if (fit.mode() == Mode::CharLines && fit.chars() > 0) {
-        WrapPrintProc(device, text, size, font, align, x, y, fit.chars(), fit.pitch());
-        return {.size = size};
-    }
-    if (fit.page())
-        MojiPrintProc(device, *fit.page(), text, size, font, x, y, align, 0);
-    else
-        MojiPrintProc(device, text, size, font, x, y, align, 0);
-    return {};
-}
+// The family of a mode: a value of a form, of a drawn form (its pen), of a list (its rule).
+enum class FitFamily { Form, Drawn, Ruled };
 
-// The modes of a value kept inside a box of the form (no pen, no rule); lines of no characters
-// are one line, or two in a box of their height.
-MojiFitResult fitBoxed(PrintDevice& device, const QString& text, float size, int font, float x, float y, int align,
-                       const MojiFit& fit)
+constexpr FitFamily fitFamily(Mode mode)
 {
-    if (!fit.bounded())
-        return unbounded(device, text, size, font, x, y, align, fit);
-    const MojiBox& b = fit.box();
-    switch (fit.mode()) {
+    switch (mode) {
+    case Mode::AsItStands:
     case Mode::Line:
-        return {MojiFitPrintProc(device, text, size, font, x, y, align, fit.width(), fit.name())};
+    case Mode::Between:
     case Mode::Whole:
-        return {MojiWholePrintProc(device, fit.name(), text, size, font, x, y, align, fit.width())};
     case Mode::WholeBetween:
-        return {MojiWholeBoxPrintProc(device, fit.name(), text, size, font, x, y, align, b)};
     case Mode::LineOrTwo:
-        return {MojiBoxPrintProc(device, text, size, font, x, y, align, b)};
     case Mode::CellLines:
-        return {MojiCellPrint(device, text, size, font, x, y, align, MojiCell{b.left, b.right, fit.maxLines(), fit.pitch()})};
-    case Mode::CharLines: {
-        if (fit.chars() <= 0)
-            return {MojiBoxPrintProc(device, text, size, font, x, y, align, b)};
-        const GyoWakeFit lines = GyoWakeBoxPrint(device, text, b.left, b.right, y, b.bottom, fit.chars(), fit.pitch(),
-                                                 size, font);
-        return {.whole = !lines.cut, .size = lines.size, .lines = lines.lines};
-    }
-    case Mode::OnPageBetween:
-        return {MojiBoxPrintProc(device, *fit.page(), text, size, font, x, y, align, b)};
-    default:
-        return {MojiBoxPrintProc(device, text, size, font, x, y, align, {b.left, b.right, 0, 0})};
-    }
-}
-
-// A drawn form's value: PrintTextAlignProc's alignments are 2 from x, 3 centred, 4 ending at x.
-int drawnAlign(int align)
-{
-    return align == PrintAlign::Right ? 4 : align == PrintAlign::Centre ? 3 : 2;
-}
-
-bool fitDrawnLine(PrintDevice& device, const QString& text, float size, float x, float y, int align,
-                  const MojiFit& fit)
-{
-    const MojiPen& pen = fit.pen();
-    if (!fit.bounded()) {
-        PrintTextAlignProc(device, pen.face, size, drawnAlign(align), 0, text, x, y, pen.offset);
-        return true;
-    }
-    const int cutsBefore = int(device.cuts().size());
-    PrintTextFitProc(device, pen.face, size, drawnAlign(align), text, x, y, fit.box().left, fit.box().right, pen.offset);
-    return int(device.cuts().size()) == cutsBefore;
-}
-
-bool fitDrawn(PrintDevice& device, const QString& text, float size, int font, float x, float y, int align,
-              const MojiFit& fit)
-{
-    const MojiPen& pen = fit.pen();
-    const MojiBox& b = fit.box();
-    switch (fit.mode()) {
+    case Mode::CharLines:
+    case Mode::Wrapped:
+    case Mode::WrappedInkApart:
+    case Mode::Paragraphs:
+    case Mode::Tiryo:
+    case Mode::FromPoint:
+    case Mode::WholeFromPoint:
+    case Mode::ByRowDraw:
+        return FitFamily::Form;
+    case Mode::Drawn:
+    case Mode::DrawnBetween:
     case Mode::DrawnSpread:
-        PrintTextAlignProc(device, pen.face, size, 1, fit.width(), text, x, y, pen.offset);
-        return true;
     case Mode::DrawnWhole:
-        if (MojiWholeLeftOut(device, fit.name(), text.trimmed(), size, font, b.right - b.left))
-            return false;
-        return fitDrawnLine(device, text, size, x, y, align, fit);
-    case Mode::DrawnTwoLines:
-        return TextFitProc(device, pen.face, x, y, fit.width(), fit.height(), text, fit.minSize(), size, pen.offset);
     case Mode::DrawnCell:
-        return DrawnCellPrintProc(device, pen.face, text, size, drawnAlign(align), x, y, b, pen.offset);
+    case Mode::DrawnTwoLines:
     case Mode::DrawnWrapped:
-        return FontFitPrintProc(device, pen.face, x, y, fit.width(), fit.height(), text, fit.minSize(), size,
-                                pen.offset, fit.stack());
-    default:
-        return fitDrawnLine(device, text, size, x, y, align, fit);
+        return FitFamily::Drawn;
+    case Mode::Ruled:
+    case Mode::RuledBetween:
+    case Mode::RuledWhole:
+    case Mode::RuledWrapped:
+    case Mode::RuledWrappedIn:
+    case Mode::RuledBlank:
+        return FitFamily::Ruled;
     }
+    return FitFamily::Form;
 }
 
-// The rule's alignment for MojiFitProc's: centred by bytes, from x, ending at x (by its bytes with
-// endingByBytes).
-int ruledAlign(int align, const MojiFit& fit)
+// Whether a mode keeps an identifier whole or leaves it out.
+constexpr bool fitIdentifier(Mode mode)
 {
-    if (align == PrintAlign::Right)
-        return fit.bytesEnd() ? ListPrintRule::EndBytes : ListPrintRule::End;
-    return align == PrintAlign::Centre ? ListPrintRule::Centre : ListPrintRule::Start;
-}
-
-// A list's value by its rule: whole when placed; lastY where the last line of a wrapped cell went.
-// A wrapped cell of no characters a line is one line between its rules; a box of no width keeps
-// nothing (the rule's text call).
-MojiFitResult placeRuled(ListPrintRule& rule, const QString& text, int size, int font, float x, float y, int align,
-                         const MojiFit& fit)
-{
-    const int ruled = ruledAlign(align, fit);
-    const MojiBox& b = fit.box();
-    const Mode mode = fit.mode();
-    if (mode == Mode::RuledWhole)
-        return {rule.fittedWhole(text, fit.name(), size, font, ruled, x, y, b.left, b.right)};
-    const bool wraps = (mode == Mode::RuledWrapped || mode == Mode::RuledWrappedIn) && fit.chars() > 0;
-    if (wraps && fit.bounded())
-        return {.lastY = rule.wrappedIn(text, size, font, ruled, x, fit.chars(), y, fit.pitch(),
-                                        {b.left, b.top, b.right, b.bottom})};
-    if (wraps) {
-        rule.wrapped(text, size, font, ruled, x, fit.chars(), y, fit.pitch());
-        return {};
+    switch (mode) {
+    case Mode::Whole:
+    case Mode::WholeBetween:
+    case Mode::DrawnWhole:
+    case Mode::RuledWhole:
+    case Mode::WholeFromPoint:
+        return true;
+    case Mode::FromPoint:
+    case Mode::AsItStands:
+    case Mode::Line:
+    case Mode::Between:
+    case Mode::LineOrTwo:
+    case Mode::CellLines:
+    case Mode::CharLines:
+    case Mode::Wrapped:
+    case Mode::WrappedInkApart:
+    case Mode::Paragraphs:
+    case Mode::Tiryo:
+    case Mode::ByRowDraw:
+    case Mode::Drawn:
+    case Mode::DrawnBetween:
+    case Mode::DrawnSpread:
+    case Mode::DrawnCell:
+    case Mode::DrawnTwoLines:
+    case Mode::DrawnWrapped:
+    case Mode::Ruled:
+    case Mode::RuledBetween:
+    case Mode::RuledWrapped:
+    case Mode::RuledWrappedIn:
+    case Mode::RuledBlank:
+        return false;
     }
-    if (!fit.bounded() || mode == Mode::Ruled)
-        return {rule.text(text, size, font, ruled, x, y)};
-    if (mode == Mode::RuledBlank)
-        return {rule.inBlank(text, size, font, ruled, x, y, b.left, b.right)};
-    return {rule.fitted(text, size, font, ruled, x, y, b.left, b.right)};
-}
-
-// Whole when the rule placed the value and cut nothing of it.
-MojiFitResult fitRuled(PrintDevice& device, const QString& text, int size, int font, float x, float y, int align,
-                       const MojiFit& fit)
-{
-    const qsizetype cutsBefore = device.cuts().size();
-    MojiFitResult placed = placeRuled(*fit.rule(), text, size, font, x, y, align, fit);
-    placed.whole = placed.whole && device.cuts().size() == cutsBefore;
-    return placed;
-}
-
-// A treatment line's content in its row (MojiFit::tiryo): its lines, whole when the row's three
-// hold them; printed unless measured.
-MojiFitResult fitTiryo(PrintDevice& device, const QString& text, float x, float y, const MojiFit& fit)
-{
-    const QStringList lines = TiryoMojiProc::lines(text, fit.tiryoStyle().lineBytes);
-    if (fit.mode() == Mode::Tiryo)
-        TiryoMojiProc::print(device, text, x, y, fit.tiryoStyle());
-    return {.whole = lines.size() <= 3, .lines = lines};
+    return false;
 }
 
 // The lines of a text by the line rule, chars full-width characters a line (MojiWrap).
@@ -193,42 +133,10 @@ QStringList ruleLines(MojiWrap rule, const QString& text, int chars)
     return WrapText::lines(text, chars);
 }
 
-// What the rule of a measure mode sets out, nothing printed.
-MojiFitResult measured(PrintDevice& device, const QString& text, float size, int font, float x, float y,
-                       const MojiFit& fit)
+// A drawn form's value: PrintTextAlignProc's alignments are 2 from x, 3 centred, 4 ending at x.
+int drawnAlign(int align)
 {
-    switch (fit.mode()) {
-    case Mode::MeasureTiryo:
-        return fitTiryo(device, text, x, y, fit);
-    case Mode::MeasureTwoLines: {
-        device.setFontName(fit.pen().face);
-        const std::optional<float> line = TextFitSize(device, fit.width(), text, fit.minSize(), size);
-        return {.whole = line.has_value(), .size = line.value_or(fit.minSize()), .lines = {text}};
-    }
-    case Mode::MeasureWidth: {
-        const QString face = fit.pen().face.isEmpty() ? MojiPrintFace(font) : fit.pen().face;
-        return {.size = size, .lines = {text}, .width = TextWidthMm(device, face, text, size)};
-    }
-    case Mode::MeasureLines:
-        return {.size = size, .lines = ruleLines(fit.wrap(), text, fit.chars())};
-    case Mode::MeasureWrap: {
-        const WrapTextFit wrapped = WrapTextFitProc(device, text, fit.chars(), size, font, fit.width());
-        return {.size = wrapped.size, .lines = wrapped.lines};
-    }
-    case Mode::MeasureCell: {
-        const int rows = fit.maxLines();
-        const GyoWakeFit cell = GyoWakeFitLines(device, text, fit.chars(), size, font, fit.width(),
-                                                [rows](int lines, float) { return rows <= 0 || lines <= rows; });
-        return {.whole = !cell.cut, .size = cell.size, .lines = cell.lines};
-    }
-    case Mode::MeasureByWidth:
-        return {.size = size, .lines = TextWrapProc(device, size, fit.width(), text)};
-    default: {
-        const float fitted = MojiFitSize(device, text, size, font, fit.width());
-        const float width = TextWidthMm(device, text, fitted);
-        return {.whole = width <= fit.width(), .size = fitted, .lines = {text}, .width = width};
-    }
-    }
+    return align == PrintAlign::Right ? 4 : align == PrintAlign::Centre ? 3 : 2;
 }
 
 // The value printed by print under a hold (PrintDevice::holdTexts). Where a number of it was
@@ -256,39 +164,6 @@ MojiFitResult numbersWhole(PrintDevice& device, const QString& name, const QStri
     return kept;
 }
 
-// One value by its fit's mode (MojiFitProc, what it prints).
-MojiFitResult fittedByMode(PrintDevice& device, const QString& text, float size, int fontNumber, float x, float y,
-                           int align, const MojiFit& fit)
-{
-    if (fit.drawnForm())
-        return {fitDrawn(device, text, size, fontNumber, x, y, align, fit)};
-    if (fit.ruledForm())
-        return fitRuled(device, text, int(size), fontNumber, x, y, align, fit);
-    switch (fit.mode()) {
-    case Mode::AsItStands:
-        MojiPrintProc(device, text, size, fontNumber, x, y, align, 0);
-        return {};
-    case Mode::OnPage:
-        MojiPrintProc(device, *fit.page(), text, size, fontNumber, x, y, align, 0);
-        return {};
-    case Mode::Wrapped:
-    case Mode::WrappedInkApart: {
-        const float apart = fit.mode() == Mode::WrappedInkApart
-                                ? MojiInkApartSize(WrapText::lines(text, fit.chars()), fontNumber, size, fit.pitch(),
-                                                   MojiSlot::LineGap / 2, MojiFitMinSize)
-                                : size;
-        WrapPrintProc(device, text, apart, fontNumber, align, x, y, fit.chars(), fit.pitch());
-        return {.size = apart};
-    }
-    case Mode::Paragraphs:
-        return MojiFitProc(device, QStringList{text}, size, fontNumber, x, y, fit);
-    case Mode::Tiryo:
-        return fitTiryo(device, text, x, y, fit);
-    default:
-        return fitBoxed(device, text, size, fontNumber, x, y, align, fit);
-    }
-}
-
 // A printer that prints nothing: the measures take a text's width from the fonts themselves, the
 // same on every device, so a measure needs none to print on.
 class NullPrintDevice final : public PrintDevice
@@ -305,38 +180,387 @@ public:
 
 } // namespace
 
-MojiFitResult MojiFitProc(const QString& text, float size, int fontNumber, const MojiFit& fit)
+// The rules each mode prints by: the one reader of a fit's parts.
+struct MojiFitRun
 {
-    if (!fit.measuring())
-        return {.whole = false};
+    // A value of a box's mode whose box has no width: as it stands, lines of chars characters as
+    // the certificates wrap them.
+    static MojiFitResult unbounded(PrintDevice& device, const QString& text, float size, int font, float x, float y,
+                                   int align, const MojiFit& fit)
+    {
+        if (fit.mode() == Mode::CharLines && fit.chars() > 0) {
+            WrapPrintProc(device, text, size, font, align, x, y, fit.chars(), fit.pitch());
+            return {.size = size};
+        }
+        MojiPrintProc(device, text, size, font, x, y, align, 0);
+        return {};
+    }
+
+    // The modes of a value kept inside a box of the form (no pen, no rule); lines of no characters
+    // are one line, or two in a box of their height.
+    static MojiFitResult boxed(PrintDevice& device, const QString& text, float size, int font, float x, float y,
+                               int align, const MojiFit& fit)
+    {
+        if (!fit.bounded())
+            return unbounded(device, text, size, font, x, y, align, fit);
+        const MojiBox& b = fit.box();
+        switch (fit.mode()) {
+        case Mode::Line:
+            return {MojiFitPrintProc(device, text, size, font, x, y, align, fit.width(), fit.name())};
+        case Mode::Whole:
+            return {MojiWholePrintProc(device, fit.name(), text, size, font, x, y, align, fit.width())};
+        case Mode::WholeBetween:
+            return {MojiWholeBoxPrintProc(device, fit.name(), text, size, font, x, y, align, b)};
+        case Mode::LineOrTwo:
+            return {MojiBoxPrintProc(device, text, size, font, x, y, align, b)};
+        case Mode::CellLines:
+            return {MojiCellPrint(device, text, size, font, x, y, align,
+                                  MojiCell{b.left, b.right, fit.maxLines(), fit.pitch()})};
+        case Mode::CharLines: {
+            if (fit.chars() <= 0)
+                return {MojiBoxPrintProc(device, text, size, font, x, y, align, b)};
+            const GyoWakeFit lines = GyoWakeBoxPrint(device, text, b.left, b.right, y, b.bottom, fit.chars(),
+                                                     fit.pitch(), size, font);
+            return {.whole = !lines.cut, .size = lines.size, .lines = lines.lines};
+        }
+        case Mode::Between:
+        // Not a box's mode (print sends them elsewhere): one line between the edges.
+        case Mode::FromPoint:
+        case Mode::WholeFromPoint:
+        case Mode::AsItStands:
+        case Mode::Wrapped:
+        case Mode::WrappedInkApart:
+        case Mode::Paragraphs:
+        case Mode::Tiryo:
+        case Mode::ByRowDraw:
+        case Mode::Drawn:
+        case Mode::DrawnBetween:
+        case Mode::DrawnSpread:
+        case Mode::DrawnWhole:
+        case Mode::DrawnCell:
+        case Mode::DrawnTwoLines:
+        case Mode::DrawnWrapped:
+        case Mode::Ruled:
+        case Mode::RuledBetween:
+        case Mode::RuledWhole:
+        case Mode::RuledWrapped:
+        case Mode::RuledWrappedIn:
+        case Mode::RuledBlank:
+            break;
+        }
+        return {MojiBoxPrintProc(device, text, size, font, x, y, align, {b.left, b.right, 0, 0})};
+    }
+
+    static bool drawnLine(PrintDevice& device, const QString& text, float size, float x, float y, int align,
+                          const MojiFit& fit)
+    {
+        const MojiPen& pen = fit.pen();
+        if (!fit.bounded()) {
+            PrintTextAlignProc(device, pen.face, size, drawnAlign(align), 0, text, x, y, pen.offset);
+            return true;
+        }
+        const int cutsBefore = int(device.cuts().size());
+        PrintTextFitProc(device, pen.face, size, drawnAlign(align), text, x, y, fit.box().left, fit.box().right,
+                         pen.offset);
+        return int(device.cuts().size()) == cutsBefore;
+    }
+
+    static bool drawn(PrintDevice& device, const QString& text, float size, int font, float x, float y, int align,
+                      const MojiFit& fit)
+    {
+        const MojiPen& pen = fit.pen();
+        const MojiBox& b = fit.box();
+        switch (fit.mode()) {
+        case Mode::DrawnSpread:
+            PrintTextAlignProc(device, pen.face, size, 1, fit.width(), text, x, y, pen.offset);
+            return true;
+        case Mode::DrawnWhole:
+            if (MojiWholeLeftOut(device, fit.name(), text.trimmed(), size, font, b.right - b.left))
+                return false;
+            return drawnLine(device, text, size, x, y, align, fit);
+        case Mode::DrawnTwoLines:
+            return TextFitProc(device, pen.face, x, y, fit.width(), fit.height(), text, fit.minSize(), size,
+                               pen.offset);
+        case Mode::DrawnCell:
+            return DrawnCellPrintProc(device, pen.face, text, size, drawnAlign(align), x, y, b, pen.offset);
+        case Mode::DrawnWrapped:
+            return FontFitPrintProc(device, pen.face, x, y, fit.width(), fit.height(), text, fit.minSize(), size,
+                                    pen.offset, fit.stack());
+        case Mode::Drawn:
+        case Mode::DrawnBetween:
+        // Not a drawn form's mode (print sends them elsewhere): one line in the pen's face.
+        case Mode::FromPoint:
+        case Mode::WholeFromPoint:
+        case Mode::AsItStands:
+        case Mode::Line:
+        case Mode::Between:
+        case Mode::Whole:
+        case Mode::WholeBetween:
+        case Mode::LineOrTwo:
+        case Mode::CellLines:
+        case Mode::CharLines:
+        case Mode::Wrapped:
+        case Mode::WrappedInkApart:
+        case Mode::Paragraphs:
+        case Mode::Tiryo:
+        case Mode::ByRowDraw:
+        case Mode::Ruled:
+        case Mode::RuledBetween:
+        case Mode::RuledWhole:
+        case Mode::RuledWrapped:
+        case Mode::RuledWrappedIn:
+        case Mode::RuledBlank:
+            break;
+        }
+        return drawnLine(device, text, size, x, y, align, fit);
+    }
+
+    // The rule's alignment for MojiFitProc's: centred by bytes, from x, ending at x (by its bytes
+    // with endingByBytes).
+    static int ruledAlign(int align, const MojiFit& fit)
+    {
+        if (align == PrintAlign::Right)
+            return fit.bytesEnd() ? ListPrintRule::EndBytes : ListPrintRule::End;
+        return align == PrintAlign::Centre ? ListPrintRule::Centre : ListPrintRule::Start;
+    }
+
+    // A list's value by its rule: whole when placed; lastY where the last line of a wrapped cell
+    // went. A wrapped cell of no characters a line is one line between its rules; a box of no width
+    // keeps nothing (the rule's text call).
+    static MojiFitResult placeRuled(ListPrintRule& rule, const QString& text, int size, int font, float x, float y,
+                                    int align, const MojiFit& fit)
+    {
+        const int ruled = ruledAlign(align, fit);
+        const MojiBox& b = fit.box();
+        const Mode mode = fit.mode();
+        if (mode == Mode::RuledWhole)
+            return {rule.fittedWhole(text, fit.name(), size, font, ruled, x, y, b.left, b.right)};
+        const bool wraps = (mode == Mode::RuledWrapped || mode == Mode::RuledWrappedIn) && fit.chars() > 0;
+        if (wraps && fit.bounded() && fit.lineFirst() > 0 && ruled == ListPrintRule::Start
+            && x + rule.widthMm(text, fit.lineFirst(), ListPrintRule::fontName(font)) <= b.right - ListPrintRule::Margin)
+            return {rule.fitted(text, size, font, ruled, x, y, b.left, b.right)};
+        if (wraps && fit.bounded())
+            return {.lastY = rule.wrappedIn(text, size, font, ruled, x, fit.chars(), y, fit.pitch(),
+                                            {b.left, b.top, b.right, b.bottom})};
+        if (wraps) {
+            rule.wrapped(text, size, font, ruled, x, fit.chars(), y, fit.pitch());
+            return {};
+        }
+        if (!fit.bounded() || mode == Mode::Ruled)
+            return {rule.text(text, size, font, ruled, x, y)};
+        if (mode == Mode::RuledBlank)
+            return {rule.inBlank(text, size, font, ruled, x, y, b.left, b.right)};
+        return {rule.fitted(text, size, font, ruled, x, y, b.left, b.right)};
+    }
+
+    // Whole when the rule placed the value and cut nothing of it.
+    static MojiFitResult ruled(PrintDevice& device, const QString& text, int size, int font, float x, float y,
+                               int align, const MojiFit& fit)
+    {
+        const qsizetype cutsBefore = device.cuts().size();
+        MojiFitResult placed = placeRuled(*fit.rule(), text, size, font, x, y, align, fit);
+        placed.whole = placed.whole && device.cuts().size() == cutsBefore;
+        return placed;
+    }
+
+    static MojiFitResult wrapped(PrintDevice& device, const QString& text, float size, int font, float x, float y,
+                                 int align, const MojiFit& fit, bool inkApart)
+    {
+        const float apart = inkApart ? MojiInkApartSize(WrapText::lines(text, fit.chars()), font, size, fit.pitch(),
+                                                        MojiSlot::LineGap / 2, MojiFitMinSize)
+                                     : size;
+        WrapPrintProc(device, text, apart, font, align, x, y, fit.chars(), fit.pitch());
+        return {.size = apart};
+    }
+
+    // One value by its fit's mode (MojiFitProc, what it prints).
+    static MojiFitResult byMode(PrintDevice& device, const QString& text, float size, int font, float x, float y,
+                                int align, const MojiFit& fit)
+    {
+        switch (fit.mode()) {
+        case Mode::AsItStands:
+        // A row's draw that gives its own fit no other prints the value as it stands.
+        case Mode::ByRowDraw:
+            MojiPrintProc(device, text, size, font, x, y, align, 0);
+            return {};
+        case Mode::Wrapped:
+            return wrapped(device, text, size, font, x, y, align, fit, false);
+        case Mode::WrappedInkApart:
+            return wrapped(device, text, size, font, x, y, align, fit, true);
+        case Mode::Paragraphs:
+            return paragraphs(device, QStringList{text}, size, font, x, y, fit);
+        case Mode::Tiryo:
+            TiryoMojiProc::print(device, text, x, y, fit.tiryoStyle());
+            return tiryoLines(text, fit.tiryoStyle());
+        case Mode::FromPoint:
+            return fromPoint(device, text, size, font, x, y, align, fit.box());
+        case Mode::WholeFromPoint: {
+            const MojiBox& cell = fit.box();
+            if (MojiWholeLeftOut(device, fit.name(), text, size, font, cell.right - cell.left))
+                return {.whole = false};
+            return fromPoint(device, text, size, font, x, y, align, {cell.left, cell.right});
+        }
+        case Mode::Line:
+        case Mode::Between:
+        case Mode::Whole:
+        case Mode::WholeBetween:
+        case Mode::LineOrTwo:
+        case Mode::CellLines:
+        case Mode::CharLines:
+            return boxed(device, text, size, font, x, y, align, fit);
+        case Mode::Drawn:
+        case Mode::DrawnBetween:
+        case Mode::DrawnSpread:
+        case Mode::DrawnWhole:
+        case Mode::DrawnCell:
+        case Mode::DrawnTwoLines:
+        case Mode::DrawnWrapped:
+            return {drawn(device, text, size, font, x, y, align, fit)};
+        case Mode::Ruled:
+        case Mode::RuledBetween:
+        case Mode::RuledWhole:
+        case Mode::RuledWrapped:
+        case Mode::RuledWrappedIn:
+        case Mode::RuledBlank:
+            return ruled(device, text, int(size), font, x, y, align, fit);
+        }
+        return {};
+    }
+
+    // A value at its point while it fits from there to the cell's end, otherwise moved inside the
+    // cell; one line or two either way (lineOrTwo), as it stands when the cell has no width.
+    static MojiFitResult fromPoint(PrintDevice& device, const QString& text, float size, int font, float x, float y,
+                                   int align, const MojiBox& cell)
+    {
+        if (cell.right <= cell.left) {
+            MojiPrintProc(device, text, size, font, x, y, align, 0);
+            return {};
+        }
+        MojiBox from = cell;
+        if (align == PrintAlign::Right)
+            from.right = std::min(cell.right, x);
+        else if (align == PrintAlign::Left)
+            from.left = std::max(cell.left, x);
+        const bool fits = measured(device, text, size, font, MojiMeasure::line(from.right - from.left)).whole;
+        return boxed(device, text, size, font, x, y, align, MojiFit::lineOrTwo(fits ? from : cell));
+    }
+
+    // A treatment line's content in its row: its lines, whole when the row's three hold them.
+    static MojiFitResult tiryoLines(const QString& text, const MojiTiryo& style)
+    {
+        const QStringList lines = TiryoMojiProc::lines(text, style.lineBytes);
+        return {.whole = lines.size() <= 3, .lines = lines};
+    }
+
+    // The watcher is told what a layout asked: a rule that prints by MojiFitProc in its turn is
+    // the same print.
+    static void watched(const QString& text, const MojiFit& fit)
+    {
+        if (MojiFitWatch* watcher = MojiFitWatch::watcher(); watcher && asking == 1)
+            watcher->asked(text, fit);
+    }
+
+    static MojiFitResult print(PrintDevice& device, const QString& text, float size, int font, float x, float y,
+                               int align, const MojiFit& fit)
+    {
+        const Asking ask;
+        watched(text, fit);
+        return numbersWhole(device, fit.name(), text, [&](const QString& shown) {
+            return byMode(device, shown, size, font, x, y, align, fit);
+        });
+    }
+
+    // How deep in MojiFitProc's calls a print is (1: the layout's own call).
+    static inline int asking = 0;
+    struct Asking
+    {
+        Asking() { ++asking; }
+        ~Asking() { --asking; }
+        Asking(const Asking&) = delete;
+        Asking& operator=(const Asking&) = delete;
+    };
+
+    static MojiFitResult paragraphs(PrintDevice& device, const QStringList& paragraphs, float size, int font, float x,
+                                    float y, const MojiFit& fit)
+    {
+        // The paragraphs as one value, apart by a mark that parts every number and is no character
+        // of a text (a blank to MojiNumberCut).
+        const QChar apart = QChar::LineSeparator;
+        const MojiWrap rule = fit.wrap();
+        const WrapBoxStyle style{size, font, fit.chars(), fit.pitch(), fit.gap(),
+                                 [rule](const QString& text, int chars) { return ruleLines(rule, text, chars); }};
+        return numbersWhole(device, fit.name(), paragraphs.join(apart), [&](const QString& shown) -> MojiFitResult {
+            const WrapBoxResult laid =
+                WrapBoxPrintProc(device, shown.split(apart), {x, y, fit.box().right, fit.box().bottom}, style);
+            return {.whole = laid.whole, .size = laid.size, .nextY = laid.nextY};
+        });
+    }
+
+    // What the rule of a measure sets out, nothing printed.
+    static MojiFitResult measured(PrintDevice& device, const QString& text, float size, int font,
+                                  const MojiMeasure& measure)
+    {
+        const MojiMeasure::Parts& m = measure.parts_;
+        switch (measure.mode()) {
+        case MojiMeasure::Mode::Tiryo:
+            return tiryoLines(text, m.tiryo);
+        case MojiMeasure::Mode::TwoLines: {
+            device.setFontName(m.pen.face);
+            const std::optional<float> line = TextFitSize(device, m.width, text, m.minSize, size);
+            return {.whole = line.has_value(), .size = line.value_or(m.minSize), .lines = {text}};
+        }
+        case MojiMeasure::Mode::Width: {
+            const QString face = m.pen.face.isEmpty() ? MojiPrintFace(font) : m.pen.face;
+            return {.size = size, .lines = {text}, .width = TextWidthMm(device, face, text, size)};
+        }
+        case MojiMeasure::Mode::Lines:
+            return {.size = size, .lines = ruleLines(m.wrap, text, m.chars)};
+        case MojiMeasure::Mode::Wrap: {
+            const WrapTextFit wrapped = WrapTextFitProc(device, text, m.chars, size, font, m.width);
+            return {.size = wrapped.size, .lines = wrapped.lines};
+        }
+        case MojiMeasure::Mode::Cell: {
+            const int rows = m.maxLines;
+            const GyoWakeFit cell = GyoWakeFitLines(device, text, m.chars, size, font, m.width,
+                                                    [rows](int lines, float) { return rows <= 0 || lines <= rows; });
+            return {.whole = !cell.cut, .size = cell.size, .lines = cell.lines};
+        }
+        case MojiMeasure::Mode::ByWidth:
+            return {.size = size, .lines = TextWrapProc(device, size, m.width, text)};
+        case MojiMeasure::Mode::Line: {
+            const float fitted = MojiFitSize(device, text, size, font, m.width);
+            const float width = TextWidthMm(device, text, fitted);
+            return {.whole = width <= m.width, .size = fitted, .lines = {text}, .width = width};
+        }
+        }
+        return {};
+    }
+};
+
+MojiFitResult MojiFitProc(const QString& text, float size, int fontNumber, const MojiMeasure& measure)
+{
     NullPrintDevice device;
-    return measured(device, text, size, fontNumber, 0, 0, fit);
+    return MojiFitRun::measured(device, text, size, fontNumber, measure);
+}
+
+MojiFitResult MojiFitProc(PrintDevice& device, const QString& text, float size, int fontNumber, float, float, int,
+                          const MojiMeasure& measure)
+{
+    return MojiFitRun::measured(device, text, size, fontNumber, measure);
 }
 
 MojiFitResult MojiFitProc(PrintDevice& device, const QString& text, float size, int fontNumber, float x, float y,
                           int align, const MojiFit& fit)
 {
-    if (fit.measuring())
-        return measured(device, text, size, fontNumber, x, y, fit);
-    return numbersWhole(device, fit.name(), text, [&](const QString& shown) {
-        return fittedByMode(device, shown, size, fontNumber, x, y, align, fit);
-    });
+    return MojiFitRun::print(device, text, size, fontNumber, x, y, align, fit);
 }
 
 MojiFitResult MojiFitProc(PrintDevice& device, const QStringList& paragraphs, float size, int fontNumber, float x,
                           float y, const MojiFit& fit)
 {
-    // The paragraphs as one value, apart by a mark that parts every number and is no character
-    // of a text (a blank to MojiNumberCut).
-    const QChar apart = QChar::LineSeparator;
-    const MojiWrap rule = fit.wrap();
-    const WrapBoxStyle style{size, fontNumber, fit.chars(), fit.pitch(), fit.gap(),
-                             [rule](const QString& text, int chars) { return ruleLines(rule, text, chars); }};
-    return numbersWhole(device, fit.name(), paragraphs.join(apart), [&](const QString& shown) -> MojiFitResult {
-        const WrapBoxResult laid =
-            WrapBoxPrintProc(device, shown.split(apart), {x, y, fit.box().right, fit.box().bottom}, style);
-        return {.whole = laid.whole, .size = laid.size, .nextY = laid.nextY};
-    });
+    const MojiFitRun::Asking ask;
+    MojiFitRun::watched(paragraphs.join(QLatin1Char('\n')), fit);
+    return MojiFitRun::paragraphs(device, paragraphs, size, fontNumber, x, y, fit);
 }
 
 MojiFitResult MojiFitProc(PrintDevice& device, float limit, float minScale,
@@ -399,19 +623,24 @@ MojiFit MojiFit::paragraphs(const MojiBox& box, int chars, float pitch, float ga
     return {Mode::Paragraphs, {.box = box, .chars = chars, .pitch = pitch, .gap = gap, .wrap = wrap}};
 }
 
-MojiFit MojiFit::onPage(const PrintPageModel& page)
-{
-    return {Mode::OnPage, {.page = &page}};
-}
-
-MojiFit MojiFit::onPage(const PrintPageModel& page, const MojiBox& box)
-{
-    return {Mode::OnPageBetween, {.box = box, .page = &page}};
-}
-
 MojiFit MojiFit::tiryo(const MojiTiryo& style)
 {
     return {Mode::Tiryo, {.tiryo = style}};
+}
+
+MojiFit MojiFit::fromPoint(const MojiBox& cell)
+{
+    return {Mode::FromPoint, {.box = cell}};
+}
+
+MojiFit MojiFit::wholeFromPoint(const MojiBox& cell)
+{
+    return {Mode::WholeFromPoint, {.box = cell}};
+}
+
+MojiFit MojiFit::byRowDraw()
+{
+    return {Mode::ByRowDraw, {}};
 }
 
 MojiFit MojiFit::drawn(const MojiPen& pen)
@@ -479,51 +708,6 @@ MojiFit MojiFit::ruledBlank(ListPrintRule& rule, const MojiBox& box)
     return {Mode::RuledBlank, {.box = box, .rule = &rule}};
 }
 
-MojiFit MojiFit::measureLine(float width)
-{
-    return {Mode::MeasureLine, {.width = width}};
-}
-
-MojiFit MojiFit::measureWidth()
-{
-    return {Mode::MeasureWidth, {}};
-}
-
-MojiFit MojiFit::measureWidth(const MojiPen& pen)
-{
-    return {Mode::MeasureWidth, {.pen = pen}};
-}
-
-MojiFit MojiFit::measureLines(int chars, MojiWrap wrap)
-{
-    return {Mode::MeasureLines, {.chars = chars, .wrap = wrap}};
-}
-
-MojiFit MojiFit::measureWrap(int chars, float width)
-{
-    return {Mode::MeasureWrap, {.width = width, .chars = chars}};
-}
-
-MojiFit MojiFit::measureCell(float width, int chars, int maxLines)
-{
-    return {Mode::MeasureCell, {.width = width, .maxLines = maxLines, .chars = chars}};
-}
-
-MojiFit MojiFit::measureByWidth(float width)
-{
-    return {Mode::MeasureByWidth, {.width = width}};
-}
-
-MojiFit MojiFit::measureTwoLines(const MojiPen& pen, float width, float minSize)
-{
-    return {Mode::MeasureTwoLines, {.width = width, .pen = pen, .minSize = minSize}};
-}
-
-MojiFit MojiFit::measureTiryo(const MojiTiryo& style)
-{
-    return {Mode::MeasureTiryo, {.tiryo = style}};
-}
-
 MojiFit MojiFit::named(const QString& name) const
 {
     MojiFit fit = *this;
@@ -553,6 +737,28 @@ MojiFit MojiFit::withBox(const MojiBox& box) const
     return fit;
 }
 
+MojiFit MojiFit::withLeft(float left) const
+{
+    MojiFit fit = *this;
+    fit.parts_.box.left = left;
+    return fit;
+}
+
+MojiFit MojiFit::withBottom(float bottom) const
+{
+    MojiFit fit = *this;
+    fit.parts_.box.bottom = bottom;
+    return fit;
+}
+
+MojiFit MojiFit::leftMovedBy(float dx) const
+{
+    MojiFit fit = *this;
+    if (bounded())
+        fit.parts_.box.left += dx;
+    return fit;
+}
+
 MojiFit MojiFit::withOffset(const FormOffset& offset) const
 {
     MojiFit fit = *this;
@@ -568,12 +774,26 @@ MojiFit MojiFit::endingByBytes() const
     return fit;
 }
 
+MojiFit MojiFit::oneLineDownTo(int size) const
+{
+    MojiFit fit = *this;
+    fit.parts_.lineFirst = size;
+    return fit;
+}
+
+MojiFit MojiFit::keptIn(const MojiBox& box) const
+{
+    if (drawnByRow())
+        return *this;
+    MojiFit fit = parts_.chars > 0 ? charLines(box, parts_.chars, parts_.pitch) : between(box);
+    fit.parts_.lineFirst = parts_.lineFirst;
+    return fit;
+}
+
 MojiFit MojiFit::ruledBy(ListPrintRule& rule) const
 {
     MojiFit fit = *this;
     fit.parts_.rule = &rule;
-    if (ruledForm())
-        return fit;
     switch (mode_) {
     case Mode::Between:
     case Mode::LineOrTwo:
@@ -587,8 +807,34 @@ MojiFit MojiFit::ruledBy(ListPrintRule& rule) const
     case Mode::Wrapped:
         fit.mode_ = bounded() ? Mode::RuledWrappedIn : Mode::RuledWrapped;
         break;
-    default:
-        Q_ASSERT_X(mode_ == Mode::AsItStands, "MojiFit::ruledBy", "a mode a list cannot take");
+    // A list's own modes, and a row its draw fits, stay as they are.
+    case Mode::Ruled:
+    case Mode::RuledBetween:
+    case Mode::RuledWhole:
+    case Mode::RuledWrapped:
+    case Mode::RuledWrappedIn:
+    case Mode::RuledBlank:
+    case Mode::ByRowDraw:
+        break;
+    case Mode::AsItStands:
+        fit.mode_ = Mode::Ruled;
+        break;
+    // Modes a list cannot take: a layout's fault, printed by the rule's text call.
+    case Mode::Line:
+    case Mode::Whole:
+    case Mode::WrappedInkApart:
+    case Mode::Paragraphs:
+    case Mode::Tiryo:
+    case Mode::FromPoint:
+    case Mode::WholeFromPoint:
+    case Mode::Drawn:
+    case Mode::DrawnBetween:
+    case Mode::DrawnSpread:
+    case Mode::DrawnWhole:
+    case Mode::DrawnCell:
+    case Mode::DrawnTwoLines:
+    case Mode::DrawnWrapped:
+        Q_ASSERT_X(false, "MojiFit::ruledBy", "a mode a list cannot take");
         fit.mode_ = Mode::Ruled;
         break;
     }
@@ -597,21 +843,36 @@ MojiFit MojiFit::ruledBy(ListPrintRule& rule) const
 
 bool MojiFit::identifier() const
 {
-    return mode_ == Mode::Whole || mode_ == Mode::WholeBetween || mode_ == Mode::DrawnWhole
-           || mode_ == Mode::RuledWhole;
+    return fitIdentifier(mode_);
 }
 
 bool MojiFit::drawnForm() const
 {
-    return mode_ >= Mode::Drawn && mode_ <= Mode::DrawnWrapped;
+    return fitFamily(mode_) == FitFamily::Drawn;
 }
 
 bool MojiFit::ruledForm() const
 {
-    return mode_ >= Mode::Ruled && mode_ <= Mode::RuledBlank;
+    return fitFamily(mode_) == FitFamily::Ruled;
 }
 
-bool MojiFit::measuring() const
+bool MojiFit::samePlacedAs(const MojiFit& other) const
 {
-    return mode_ >= Mode::MeasureWidth;
+    // A list's table states its fits without the rule it prints by (ruledBy).
+    if (other.ruledForm() && !ruledForm() && other.parts_.rule)
+        return ruledBy(*other.parts_.rule).samePlacedAs(other);
+    if (ruledForm() && !other.ruledForm() && parts_.rule)
+        return other.samePlacedAs(*this);
+    const Parts& a = parts_;
+    const Parts& b = other.parts_;
+    const MojiTiryo& t = a.tiryo;
+    const MojiTiryo& u = b.tiryo;
+    return mode_ == other.mode_ && name_ == other.name_ && endBytes_ == other.endBytes_ && a.width == b.width
+           && a.maxLines == b.maxLines && a.chars == b.chars && a.pitch == b.pitch && a.pen.face == b.pen.face
+           && a.height == b.height && a.minSize == b.minSize && a.stack == b.stack && a.gap == b.gap
+           && a.wrap == b.wrap && a.lineFirst == b.lineFirst && t.lineBytes == u.lineBytes && t.size1 == u.size1 && t.size1Long == u.size1Long
+           && t.longBytes == u.longBytes && t.size2 == u.size2 && t.up2 == u.up2 && t.down2 == u.down2
+           && t.size3 == u.size3 && t.step3 == u.step3;
 }
+
+#pragma GCC diagnostic pop

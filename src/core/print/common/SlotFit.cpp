@@ -2,6 +2,7 @@
 
 #include "core/common/PrintDevice.h"
 #include "core/common/SharedUtil.h"
+#include "core/print/common/MojiMeasure.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PrintAlign.h"
 #include "core/print/common/PrintPageModel.h"
@@ -60,7 +61,7 @@ int SlotFit::wrapText(const QString& text, int width, float size, int font, floa
                       int align, float widthMm)
 {
     const float scaled = this->size(size);
-    const MojiFit wrapped = MojiFit::measureWrap(chars(width), widthMm);
+    const MojiMeasure wrapped = MojiMeasure::wrap(chars(width), widthMm);
     const MojiFitResult fit = MojiFitProc(device_, text, scaled, font, x, y0, align, wrapped);
     return lines(fit.lines, size * fit.size / scaled, font, x, y0, this->pitch(pitch), align, widthMm);
 }
