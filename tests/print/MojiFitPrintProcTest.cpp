@@ -31,7 +31,7 @@
 // Where no printer is at hand MojiFitProc takes a measure and nothing that prints: a fit given
 // there does not compile.
 template <class Fit>
-constexpr bool measuresWithoutPrinter = requires(const QString& text, const Fit& fit) { MojiFitProc(text, 10.0f, 1, fit); };
+constexpr bool measuresWithoutPrinter = requires(const QString& text, const Fit& fit) { MojiFitProc(text, 10.0f, MojiFont::Mincho, fit); };
 static_assert(measuresWithoutPrinter<MojiMeasure>);
 static_assert(!measuresWithoutPrinter<MojiFit>);
 
@@ -87,7 +87,7 @@ QList<SameFit> twoLineFits()
 {
     const auto twoLines = [](const QString& text) {
         return [text](RecordingPrintDevice& d) {
-            return MojiFitProc(d, text, 9, 1, 30, 80, PrintAlign::Left,
+            return MojiFitProc(d, text, 9, MojiFont::Mincho, 30, 80, PrintAlign::Left,
                                MojiFit::drawnTwoLines(mincho(), 40, 7, 8));
         };
     };
@@ -110,7 +110,7 @@ QList<SameFit> stackedFits()
     for (const auto& [mode, stack] : stacks) {
         const auto lines = [stack](const QString& text) {
             return [text, stack](RecordingPrintDevice& d) {
-                return MojiFitProc(d, text, 10.5f, 1, 71, 60, PrintAlign::Left,
+                return MojiFitProc(d, text, 10.5f, MojiFont::Mincho, 71, 60, PrintAlign::Left,
                                    MojiFit::drawnWrapped(mincho(), 30, 14, 8.5f, stack));
             };
         };
@@ -131,7 +131,7 @@ QList<SameFit> paragraphFits()
 {
     const auto paragraphs = [](const QStringList& texts, float bottom) {
         return [texts, bottom](RecordingPrintDevice& d) {
-            return MojiFitProc(d, texts, 9, 1, 20, 100,
+            return MojiFitProc(d, texts, 9, MojiFont::Mincho, 20, 100,
                                MojiFit::paragraphs({20, 80, 100, bottom}, 16, 4, 0.5f, MojiWrap::Hanging));
         };
     };
@@ -150,7 +150,7 @@ QList<SameFit> characterLineFits()
 {
     const auto counted = [](const QString& text, float bottom) {
         return [text, bottom](RecordingPrintDevice& d) {
-            return MojiFitProc(d, text, 10, 1, 20, 50, PrintAlign::Left,
+            return MojiFitProc(d, text, 10, MojiFont::Mincho, 20, 50, PrintAlign::Left,
                                MojiFit::charLines({20, 100, 0, bottom}, 20, 4));
         };
     };
@@ -168,7 +168,7 @@ QList<SameFit> standingLineFits()
 {
     const auto standing = [](const QString& text) {
         return [text](RecordingPrintDevice& d) {
-            return MojiFitProc(d, text, 10, 1, 20, 50, PrintAlign::Left, MojiFit::wrapped(12, 3));
+            return MojiFitProc(d, text, 10, MojiFont::Mincho, 20, 50, PrintAlign::Left, MojiFit::wrapped(12, 3));
         };
     };
     const auto old = [](const QString& text) {
@@ -186,7 +186,7 @@ QList<SameFit> tiryoFits()
     const MojiTiryo style{20, 9, 8, 16, 7.5f, 1.4f, 1.4f, 6, 2.22f};
     const auto row = [style](const QString& text) {
         return [text, style](RecordingPrintDevice& d) {
-            return MojiFitProc(d, text, 9, 1, 101, 100, PrintAlign::Left, MojiFit::tiryo(style));
+            return MojiFitProc(d, text, 9, MojiFont::Mincho, 101, 100, PrintAlign::Left, MojiFit::tiryo(style));
         };
     };
     const auto old = [style](const QString& text) {
@@ -206,7 +206,7 @@ QList<SameFit> spreadFits()
 {
     const auto spread = [](const QString& text) {
         return [text](RecordingPrintDevice& d) {
-            return MojiFitProc(d, text, 10, 1, 30, 80, PrintAlign::Left,
+            return MojiFitProc(d, text, 10, MojiFont::Mincho, 30, 80, PrintAlign::Left,
                                MojiFit::drawnSpread(MojiPen{MojiFont::MinchoFace, Drawn}, 40));
         };
     };
@@ -256,13 +256,13 @@ QList<NumberFit> numberFits()
 {
     const auto fit = [](std::function<MojiFit(float room)> of, int align = PrintAlign::Left, float x = 20) {
         return [of, align, x](RecordingPrintDevice& d, const QString& text, float room) {
-            return MojiFitProc(d, text, 10, 1, x, 50, align, of(room));
+            return MojiFitProc(d, text, 10, MojiFont::Mincho, x, 50, align, of(room));
         };
     };
     const auto ruled = [](std::function<MojiFit(float room)> of) {
         return [of](RecordingPrintDevice& d, const QString& text, float room) {
             ListPrintRule rule(d, ListPrintRule::TextY::Bottom, 1.5f, -2, 56.7f);
-            return MojiFitProc(d, text, 11, 1, 21, 50, PrintAlign::Left, of(room).ruledBy(rule));
+            return MojiFitProc(d, text, 11, MojiFont::Mincho, 21, 50, PrintAlign::Left, of(room).ruledBy(rule));
         };
     };
     return {
@@ -588,9 +588,9 @@ private slots:
     {
         RecordingPrintDevice d;
         const MojiMeasure measure = MojiMeasure::width(MojiPen{MojiFont::MinchoFace});
-        const float bare = MojiFitProc(d, QStringLiteral("畜主"), 12, 1, 10, 20, PrintAlign::Left, measure).width;
-        const float blanks = MojiFitProc(d, QStringLiteral("   "), 12, 1, 10, 20, PrintAlign::Left, measure).width;
-        const float caption = MojiFitProc(d, QStringLiteral("畜主   "), 12, 1, 10, 20, PrintAlign::Left, measure).width;
+        const float bare = MojiFitProc(d, QStringLiteral("畜主"), 12, MojiFont::Mincho, 10, 20, PrintAlign::Left, measure).width;
+        const float blanks = MojiFitProc(d, QStringLiteral("   "), 12, MojiFont::Mincho, 10, 20, PrintAlign::Left, measure).width;
+        const float caption = MojiFitProc(d, QStringLiteral("畜主   "), 12, MojiFont::Mincho, 10, 20, PrintAlign::Left, measure).width;
         QVERIFY(bare > 5 && blanks > 1);
         QVERIFY2(qAbs(caption - (bare + blanks)) < 0.01, qPrintable(QString::number(caption)));
     }
@@ -661,7 +661,7 @@ private slots:
         for (const bool apart : {false, true}) {
             RecordingPrintDevice d;
             const MojiFit fit = apart ? MojiFit::wrappedInkApart(19, 3.0f) : MojiFit::wrapped(19, 3.0f);
-            MojiFitProc(d, name, 9.2f, 1, 27, 57.5f, PrintAlign::Left, fit);
+            MojiFitProc(d, name, 9.2f, MojiFont::Mincho, 27, 57.5f, PrintAlign::Left, fit);
             const QList<Op> texts = d.ofKind(RecordingPrintDevice::Kind::Text);
             QCOMPARE(texts.size(), 2);
             const double gap = PaperCheck::inkBoxMm(texts.at(1)).top() - PaperCheck::inkBoxMm(texts.at(0)).bottom();

@@ -147,7 +147,7 @@ float captionAt(PrintDevice& device, const QString& caption, float x, float size
 {
     const MojiMeasure measure = MojiMeasure::width();
     return x - float(MojiPrintShiftMm(caption, size, 1, 0))
-           + MojiFitProc(device, caption.left(index), size, 1, x, 0, PrintAlign::Left, measure).width;
+           + MojiFitProc(device, caption.left(index), size, MojiFont::Mincho, x, 0, PrintAlign::Left, measure).width;
 }
 
 // The certificate's sheets as the certificate skeleton prints them: as many identical A4

@@ -94,7 +94,7 @@ void SlotFit::aligned(const QString& face, float size, int align, float width, c
                        if (width > 0 || align < 2 || align > 4)
                            PrintTextAlignProc(device, face, size, align, width, text, x, y, offset);
                        else
-                           MojiFitProc(device, text, size, 0, x, y, slotDrawnAlign(align),
+                           MojiFitProc(device, text, size, MojiFont::Gothic, x, y, slotDrawnAlign(align),
                                        MojiFit::drawn(MojiPen{face, offset}));
                    },
                    y + height / 2});

@@ -362,7 +362,8 @@ QString headManryo(const IbarakiSheet& m)
 }
 
 // A date's value in the blank before its word "年", "月" or "日" of the drawn date template on
-// blank paper; on a pre-printed form at its point.
+// blank paper (the row's fit, MojiFit::fromPoint, given that blank as its cell); on a pre-printed
+// form at its point.
 template <HakusiWakuProc::DateTemplate T, int I>
 void headDrawDate(PrintDevice& device, const IbarakiSheet& m, const IbarakiMoji::Row& row, const QString& text,
                   float x, float y)
@@ -384,23 +385,23 @@ HeadRows headDateRows(HeadLayout layout, const std::array<float, 3>& birthX)
     const auto okayamaPaper = [](const IbarakiSheet& m) { return m.okayamaPaper(); };
     return {
         {.what = "生年月日 年", .text = headBirth<0>, .x = birthX[0], .y = 42.5f, .size = size,
-         .align = PrintAlign::Right, .draw = headDrawDate<T::Birth, 0>},
+         .align = PrintAlign::Right, .fit = MojiFit::fromPoint({}), .draw = headDrawDate<T::Birth, 0>},
         {.what = "生年月日 月", .text = headBirth<1>, .x = birthX[1], .y = 42.5f, .size = size,
-         .align = PrintAlign::Right, .draw = headDrawDate<T::Birth, 1>},
+         .align = PrintAlign::Right, .fit = MojiFit::fromPoint({}), .draw = headDrawDate<T::Birth, 1>},
         {.what = "生年月日 日", .text = headBirth<2>, .x = birthX[2], .y = 42.5f, .size = size,
-         .align = PrintAlign::Right, .draw = headDrawDate<T::Birth, 2>},
+         .align = PrintAlign::Right, .fit = MojiFit::fromPoint({}), .draw = headDrawDate<T::Birth, 2>},
         {.what = "共済責任開始 年", .text = headCoverPart<0>, .x = 134.5f, .y = 25, .size = size,
-         .align = PrintAlign::Right, .draw = headDrawDate<T::Cover, 0>},
+         .align = PrintAlign::Right, .fit = MojiFit::fromPoint({}), .draw = headDrawDate<T::Cover, 0>},
         {.what = "共済責任開始 月", .text = headCoverPart<1>, .x = 142, .y = 25, .size = size,
-         .align = PrintAlign::Right, .draw = headDrawDate<T::Cover, 1>},
+         .align = PrintAlign::Right, .fit = MojiFit::fromPoint({}), .draw = headDrawDate<T::Cover, 1>},
         {.what = "共済責任開始 日", .text = headCoverPart<2>, .x = 149.5f, .y = 25, .size = size,
-         .align = PrintAlign::Right, .draw = headDrawDate<T::Cover, 2>},
+         .align = PrintAlign::Right, .fit = MojiFit::fromPoint({}), .draw = headDrawDate<T::Cover, 2>},
         {.what = "掛金満了日 年", .text = headManryo<0>, .x = 183.5f, .y = 25, .size = size,
-         .align = PrintAlign::Right, .when = okayamaPaper, .draw = headDrawDate<T::Manryo, 0>},
+         .align = PrintAlign::Right, .fit = MojiFit::fromPoint({}), .when = okayamaPaper, .draw = headDrawDate<T::Manryo, 0>},
         {.what = "掛金満了日 月", .text = headManryo<1>, .x = 190, .y = 25, .size = size, .align = PrintAlign::Right,
-         .when = okayamaPaper, .draw = headDrawDate<T::Manryo, 1>},
+         .fit = MojiFit::fromPoint({}), .when = okayamaPaper, .draw = headDrawDate<T::Manryo, 1>},
         {.what = "掛金満了日 日", .text = headManryo<2>, .x = 197.5f, .y = 25, .size = size,
-         .align = PrintAlign::Right, .when = okayamaPaper, .draw = headDrawDate<T::Manryo, 2>},
+         .align = PrintAlign::Right, .fit = MojiFit::fromPoint({}), .when = okayamaPaper, .draw = headDrawDate<T::Manryo, 2>},
     };
 }
 

@@ -267,20 +267,20 @@ void OitaHeadRows::printRinkoku(PrintDevice& device, const OitaSheet& t)
     constexpr float Left = 14, Width = 110;
     const auto oneLine = [&](const QString& text) {
         const MojiMeasure fit = MojiMeasure::twoLines(MojiPen{MinchoFace, t.offset}, Width, 8);
-        return MojiFitProc(device, text, 9, 1, Left, 41, PrintAlign::Left, fit).whole;
+        return MojiFitProc(device, text, 9, MojiFont::Mincho, Left, 41, PrintAlign::Left, fit).whole;
     };
     const QString rinkoku = t.e.data2().Rinkoku;
     const QString cause = t.e.data2().Genin;
     const bool rinkokuLine = oneLine(rinkoku);
     if (rinkokuLine)
-        MojiFitProc(device, rinkoku, 9, 1, Left, 41, PrintAlign::Left, OitaSheet::twoLines(Width, 7, 8, t.offset));
+        MojiFitProc(device, rinkoku, 9, MojiFont::Mincho, Left, 41, PrintAlign::Left, OitaSheet::twoLines(Width, 7, 8, t.offset));
     else
-        MojiFitProc(device, rinkoku, 9, 1, Left, 41, PrintAlign::Left,
+        MojiFitProc(device, rinkoku, 9, MojiFont::Mincho, Left, 41, PrintAlign::Left,
                     OitaSheet::cell({Left, Left + Width, 36.3f, 43.7f}, t.offset));
     if (oneLine(cause))
-        MojiFitProc(device, cause, 9, 1, Left, 46, PrintAlign::Left, OitaSheet::twoLines(Width, 5, 8, t.offset));
+        MojiFitProc(device, cause, 9, MojiFont::Mincho, Left, 46, PrintAlign::Left, OitaSheet::twoLines(Width, 5, 8, t.offset));
     else
-        MojiFitProc(device, cause, 9, 1, Left, 46, PrintAlign::Left,
+        MojiFitProc(device, cause, 9, MojiFont::Mincho, Left, 46, PrintAlign::Left,
                     OitaSheet::cell({Left, Left + Width, rinkokuLine ? 42.9f : 43.9f, 47.7f}, t.offset));
 }
 
