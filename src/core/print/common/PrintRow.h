@@ -28,8 +28,8 @@ static_assert(std::is_nothrow_default_constructible_v<MojiFit>);
 // keeps inside (MojiFitProc; none: printed as it stands); when (none: always) decides whether it
 // prints; draw replaces the text's print for a row that prints otherwise (a circle, digits in
 // machine-read boxes), with the row and the resolved point: a draw prints the value by the row's
-// fit, or the row says MojiFit::byRowDraw() and its draw chooses how it prints. moved is the form's own place when the
-// row prints elsewhere, with the reason.
+// fit, or the row says MojiFit::byRowDraw() and its draw chooses how it prints. moved is the
+// form's own place when the row prints elsewhere, with the reason.
 template <class Source>
 struct PrintRow
 {
