@@ -245,7 +245,7 @@ public:
     bool samePlacedAs(const MojiFit& other) const;
 
 private:
-    // The parts are read by MojiFitProc alone (MojiFitRun, in MojiFit.cpp): a layout states a fit
+    // The parts are read by MojiFitProc alone (MojiFitRun, in MojiFitRun.cpp): a layout states a fit
     // and MojiFitProc prints by it, so that what a row states is what prints.
     friend struct MojiFitRun;
 

@@ -42,7 +42,7 @@ public:
     Mode mode() const { return mode_; }
 
 private:
-    // What a measure keeps, read by MojiFitProc alone (MojiFitRun, in MojiFit.cpp).
+    // What a measure keeps, read by MojiFitProc alone (MojiFitRun, in MojiFitRun.cpp).
     friend struct MojiFitRun;
     struct Parts
     {
