@@ -117,59 +117,27 @@ struct MojiFitRun
         return {};
     }
 
-    // The modes of a value kept inside a box of the form (no pen, no rule); lines of no characters
-    // are one line, or two in a box of their height.
-    static MojiFitResult boxed(PrintDevice& device, const QString& text, float size, int font, float x, float y,
-                               int align, const MojiFit& fit)
+    // A value of a box's mode (no pen, no rule) printed by print in the fit's box, or as unbounded
+    // prints it when the box has no width.
+    template <class Print>
+    static MojiFitResult inBox(PrintDevice& device, const QString& text, float size, int font, float x, float y,
+                               int align, const MojiFit& fit, const Print& print)
     {
         if (!fit.bounded())
             return unbounded(device, text, size, font, x, y, align, fit);
-        const MojiBox& b = fit.box();
-        switch (fit.mode()) {
-        case FitMode::Line:
-            return {MojiFitPrintProc(device, text, size, font, x, y, align, fit.width(), fit.name())};
-        case FitMode::Whole:
-            return {MojiWholePrintProc(device, fit.name(), text, size, font, x, y, align, fit.width())};
-        case FitMode::WholeBetween:
-            return {MojiWholeBoxPrintProc(device, fit.name(), text, size, font, x, y, align, b)};
-        case FitMode::LineOrTwo:
+        return print(fit.box());
+    }
+
+    // Lines of chars characters down to the box's bottom; lines of no characters are one line, or
+    // two in a box of their height.
+    static MojiFitResult charLines(PrintDevice& device, const QString& text, float size, int font, float x, float y,
+                                   int align, const MojiFit& fit, const MojiBox& b)
+    {
+        if (fit.chars() <= 0)
             return {MojiBoxPrintProc(device, text, size, font, x, y, align, b)};
-        case FitMode::CellLines:
-            return {MojiCellPrint(device, text, size, font, x, y, align,
-                                  MojiCell{b.left, b.right, fit.maxLines(), fit.pitch()})};
-        case FitMode::CharLines: {
-            if (fit.chars() <= 0)
-                return {MojiBoxPrintProc(device, text, size, font, x, y, align, b)};
-            const GyoWakeFit lines = GyoWakeBoxPrint(device, text, b.left, b.right, y, b.bottom, fit.chars(),
-                                                     fit.pitch(), size, font);
-            return {.whole = !lines.cut, .size = lines.size, .lines = lines.lines};
-        }
-        case FitMode::Between:
-        // Not a box's mode (print sends them elsewhere): one line between the edges.
-        case FitMode::FromPoint:
-        case FitMode::WholeFromPoint:
-        case FitMode::AsItStands:
-        case FitMode::Wrapped:
-        case FitMode::WrappedInkApart:
-        case FitMode::Paragraphs:
-        case FitMode::Tiryo:
-        case FitMode::ByRowDraw:
-        case FitMode::Drawn:
-        case FitMode::DrawnBetween:
-        case FitMode::DrawnSpread:
-        case FitMode::DrawnWhole:
-        case FitMode::DrawnCell:
-        case FitMode::DrawnTwoLines:
-        case FitMode::DrawnWrapped:
-        case FitMode::Ruled:
-        case FitMode::RuledBetween:
-        case FitMode::RuledWhole:
-        case FitMode::RuledWrapped:
-        case FitMode::RuledWrappedIn:
-        case FitMode::RuledBlank:
-            break;
-        }
-        return {MojiBoxPrintProc(device, text, size, font, x, y, align, {b.left, b.right, 0, 0})};
+        const GyoWakeFit lines =
+            GyoWakeBoxPrint(device, text, b.left, b.right, y, b.bottom, fit.chars(), fit.pitch(), size, font);
+        return {.whole = !lines.cut, .size = lines.size, .lines = lines.lines};
     }
 
     static bool drawnLine(PrintDevice& device, const QString& text, float size, float x, float y, int align,
@@ -184,56 +152,6 @@ struct MojiFitRun
         PrintTextFitProc(device, pen.face, size, drawnAlign(align), text, x, y, fit.box().left, fit.box().right,
                          pen.offset);
         return int(device.cuts().size()) == cutsBefore;
-    }
-
-    static bool drawn(PrintDevice& device, const QString& text, float size, int font, float x, float y, int align,
-                      const MojiFit& fit)
-    {
-        const MojiPen& pen = fit.pen();
-        const MojiBox& b = fit.box();
-        switch (fit.mode()) {
-        case FitMode::DrawnSpread:
-            PrintTextAlignProc(device, pen.face, size, 1, fit.width(), text, x, y, pen.offset);
-            return true;
-        case FitMode::DrawnWhole:
-            if (MojiWholeLeftOut(device, fit.name(), text.trimmed(), size, font, b.right - b.left))
-                return false;
-            return drawnLine(device, text, size, x, y, align, fit);
-        case FitMode::DrawnTwoLines:
-            return TextFitProc(device, pen.face, x, y, fit.width(), fit.height(), text, fit.minSize(), size,
-                               pen.offset);
-        case FitMode::DrawnCell:
-            return DrawnCellPrintProc(device, pen.face, text, size, drawnAlign(align), x, y, b, pen.offset);
-        case FitMode::DrawnWrapped:
-            return FontFitPrintProc(device, pen.face, x, y, fit.width(), fit.height(), text, fit.minSize(), size,
-                                    pen.offset, fit.stack());
-        case FitMode::Drawn:
-        case FitMode::DrawnBetween:
-        // Not a drawn form's mode (print sends them elsewhere): one line in the pen's face.
-        case FitMode::FromPoint:
-        case FitMode::WholeFromPoint:
-        case FitMode::AsItStands:
-        case FitMode::Line:
-        case FitMode::Between:
-        case FitMode::Whole:
-        case FitMode::WholeBetween:
-        case FitMode::LineOrTwo:
-        case FitMode::CellLines:
-        case FitMode::CharLines:
-        case FitMode::Wrapped:
-        case FitMode::WrappedInkApart:
-        case FitMode::Paragraphs:
-        case FitMode::Tiryo:
-        case FitMode::ByRowDraw:
-        case FitMode::Ruled:
-        case FitMode::RuledBetween:
-        case FitMode::RuledWhole:
-        case FitMode::RuledWrapped:
-        case FitMode::RuledWrappedIn:
-        case FitMode::RuledBlank:
-            break;
-        }
-        return drawnLine(device, text, size, x, y, align, fit);
     }
 
     // The rule's alignment for MojiFitProc's: centred by bytes, from x, ending at x (by its bytes
@@ -322,21 +240,53 @@ struct MojiFitRun
             return fromPoint(device, text, size, font, x, y, align, {cell.left, cell.right});
         }
         case FitMode::Line:
+            return inBox(device, text, size, font, x, y, align, fit, [&](const MojiBox&) {
+                return MojiFitResult{MojiFitPrintProc(device, text, size, font, x, y, align, fit.width(), fit.name())};
+            });
         case FitMode::Between:
+            return inBox(device, text, size, font, x, y, align, fit, [&](const MojiBox& b) {
+                return MojiFitResult{MojiBoxPrintProc(device, text, size, font, x, y, align, {b.left, b.right, 0, 0})};
+            });
         case FitMode::Whole:
+            return inBox(device, text, size, font, x, y, align, fit, [&](const MojiBox&) {
+                return MojiFitResult{MojiWholePrintProc(device, fit.name(), text, size, font, x, y, align, fit.width())};
+            });
         case FitMode::WholeBetween:
+            return inBox(device, text, size, font, x, y, align, fit, [&](const MojiBox& b) {
+                return MojiFitResult{MojiWholeBoxPrintProc(device, fit.name(), text, size, font, x, y, align, b)};
+            });
         case FitMode::LineOrTwo:
+            return inBox(device, text, size, font, x, y, align, fit, [&](const MojiBox& b) {
+                return MojiFitResult{MojiBoxPrintProc(device, text, size, font, x, y, align, b)};
+            });
         case FitMode::CellLines:
+            return inBox(device, text, size, font, x, y, align, fit, [&](const MojiBox& b) {
+                const MojiCell cell{b.left, b.right, fit.maxLines(), fit.pitch()};
+                return MojiFitResult{MojiCellPrint(device, text, size, font, x, y, align, cell)};
+            });
         case FitMode::CharLines:
-            return boxed(device, text, size, font, x, y, align, fit);
+            return inBox(device, text, size, font, x, y, align, fit, [&](const MojiBox& b) {
+                return charLines(device, text, size, font, x, y, align, fit, b);
+            });
         case FitMode::Drawn:
         case FitMode::DrawnBetween:
+            return {drawnLine(device, text, size, x, y, align, fit)};
         case FitMode::DrawnSpread:
+            PrintTextAlignProc(device, fit.pen().face, size, 1, fit.width(), text, x, y, fit.pen().offset);
+            return {};
         case FitMode::DrawnWhole:
-        case FitMode::DrawnCell:
+            if (MojiWholeLeftOut(device, fit.name(), text.trimmed(), size, font, fit.box().right - fit.box().left))
+                return {.whole = false};
+            return {drawnLine(device, text, size, x, y, align, fit)};
         case FitMode::DrawnTwoLines:
+            return {TextFitProc(device, fit.pen().face, x, y, fit.width(), fit.height(), text, fit.minSize(), size,
+                                fit.pen().offset)};
+        case FitMode::DrawnCell:
+            return {DrawnCellPrintProc(device, fit.pen().face, text, size, drawnAlign(align), x, y, fit.box(),
+                                       fit.pen().offset)};
         case FitMode::DrawnWrapped:
-            return {drawn(device, text, size, font, x, y, align, fit)};
+            return {FontFitPrintProc(device, fit.pen().face, x, y, fit.width(), fit.height(), text, fit.minSize(),
+                                     size, fit.pen().offset, fit.stack())};
         case FitMode::Ruled:
         case FitMode::RuledBetween:
         case FitMode::RuledWhole:
@@ -363,7 +313,12 @@ struct MojiFitRun
         else if (align == PrintAlign::Left)
             from.left = std::max(cell.left, x);
         const bool fits = measured(device, text, size, font, MojiMeasure::line(from.right - from.left)).whole;
-        return boxed(device, text, size, font, x, y, align, MojiFit::lineOrTwo(fits ? from : cell));
+        const MojiBox box = fits ? from : cell;
+        if (box.right <= box.left) {
+            MojiPrintProc(device, text, size, font, x, y, align, 0);
+            return {};
+        }
+        return {MojiBoxPrintProc(device, text, size, font, x, y, align, box)};
     }
 
     // A treatment line's content in its row: its lines, whole when the row's three hold them.
