@@ -360,6 +360,46 @@ private slots:
         }
     }
 
+    // No row switched to "する", or no row at all: no sheet is printed and no file is made, in
+    // every prefecture's layout, and the end message is still shown, naming no file.
+    void nothingToPrint_data()
+    {
+        QTest::addColumn<QString>("info");
+        QTest::addColumn<int>("episodes");
+        for (const char* info : {"鳥取県,0", "群馬県,GM", "鹿児島県,KG", "宮崎県,MZA"}) {
+            QTest::addRow("%s every row しない", info) << QString::fromUtf8(info) << 3;
+            QTest::addRow("%s an empty list", info) << QString::fromUtf8(info) << 0;
+        }
+    }
+    void nothingToPrint()
+    {
+        QFETCH(QString, info);
+        QFETCH(int, episodes);
+        AttorneyInstallation inst(info);
+        const auto list = syukeiRows(::episodes(episodes));
+        IninjyoForm form(list);
+        QVERIFY(WindowMouse::showWindow(&form));
+        form.DateGd->setText("5.6.1");
+        WindowMouse::click(form.CmdGd->at(3));
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("ininjyo.pdf");
+        PrintDeviceSource::setFactory([pdf](const QString&) { return QtPrintDevice::toPdf(pdf); });
+        ModalHost::setHandler([](QDialog& dialog) {
+            auto* options = qobject_cast<PrintMiyazakiIninnjyoForm*>(&dialog);
+            if (!options)
+                return 0;
+            options->KyosaiOp[1]->setChecked(true);
+            WindowMouse::click(options->CmdGd->at(1));
+            return 1;
+        });
+        MsgBox::clearLog();
+        WindowMouse::click(form.CmdGd->at(1));
+        QVERIFY(!QFile::exists(pdf));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+        QVERIFY(!MsgBox::log().isEmpty());
+        QCOMPARE(MsgBox::log().last().text, QStringLiteral("終了しました。"));
+    }
+
     // On the Tottori sample: the mandates print to PDF on the old and the new form.
     void tottoriToPdf()
     {

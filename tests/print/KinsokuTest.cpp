@@ -84,6 +84,15 @@ private slots:
         QTest::newRow("disease code") << "乳熱8-14-2" << 6 << QStringList{"乳熱", "8-14-2"};
         QTest::newRow("quantity with letters") << "注射1g1V×10" << 8 << QStringList{"注射", "1g1V×10"};
         QTest::newRow("times sign stays with its count") << "剤剤剤×2" << 4 << QStringList{"剤剤剤", "×2"};
+        // A run longer than a line parts where the line is full, but not inside the amount after
+        // its "×": the amount goes down whole, its unit with it.
+        QTest::newRow("amount after × goes down from a run longer than a line")
+            << "023698237768484×3893" << 19 << QStringList{"023698237768484", "×3893"};
+        QTest::newRow("amount after × from a run of several lines")
+            << "ABCDEFGHIJ×12" << 4 << QStringList{"ABCD", "EFGH", "IJ", "×12"};
+        QTest::newRow("unit stays with its amount") << "錠剤×2本" << 4 << QStringList{"錠剤", "×2本"};
+        QTest::newRow("amount longer than a line parts where the line is full")
+            << "AB×1234567" << 4 << QStringList{"AB×1", "2345", "67"};
         QTest::newRow("amount") << "合計101,350" << 7 << QStringList{"合計", "101,350"};
         QTest::newRow("time") << "開始22:45" << 5 << QStringList{"開始", "22:45"};
         QTest::newRow("full-width digits") << "体温３８．５度" << 5 << QStringList{"体温", "３８．５度"};
@@ -149,6 +158,44 @@ private slots:
             }
         }
         // The texts did break, at every width but the widest.
+        QVERIFY(broken > 20);
+    }
+
+    // A drug line's amount after "×" (its count and the unit written after it) is never broken
+    // over two lines by any rule while a line holds it: it goes down whole, however long the run of
+    // the name and standard before it.
+    void amountAfterTimesStaysWhole_data()
+    {
+        QTest::addColumn<QString>("rule");
+        for (const QString& rule : lineRules().keys())
+            QTest::newRow(qPrintable(rule)) << rule;
+    }
+    void amountAfterTimesStaysWhole()
+    {
+        QFETCH(QString, rule);
+        const LineRule lines = lineRules().value(rule);
+        const QStringList texts{QStringLiteral("注射:023698237768484×3893"),
+                                QStringLiteral("ﾍﾟﾆｼﾘﾝGABCDEFGHJKLM:500ml×12本"),
+                                QStringLiteral("ビタミン剤：ＡＢＣＤＥ１２３４５６７×1.5日分"),
+                                QStringLiteral("点滴XYZ8QRST2UVWX9:1000mL×40")};
+        const QRegularExpression amount(QStringLiteral("×[0-9.]+(本|日分)?"));
+        int broken = 0;
+        for (const QString& text : texts) {
+            const QRegularExpressionMatch m = amount.match(text);
+            QVERIFY(m.hasMatch());
+            for (int n = 9; n <= 16; ++n) {
+                const QStringList got = lines(text, n);
+                QCOMPARE(got.join(QString()), text);
+                qsizetype at = 0;
+                for (qsizetype i = 0; i + 1 < got.size(); ++i) {
+                    at += got.at(i).size();
+                    QVERIFY2(at <= m.capturedStart() || at >= m.capturedEnd(),
+                             qPrintable(QStringLiteral("%1 at %2: %3").arg(rule).arg(n).arg(got.join(" / "))));
+                }
+                broken += int(got.size()) - 1;
+            }
+        }
+        // The texts did break.
         QVERIFY(broken > 20);
     }
 

@@ -289,6 +289,12 @@ private slots:
         QTest::newRow("wrap inside a quantity") << "quantity" << "splits a number";
         QTest::newRow("wrap after a times sign") << "times" << "splits a number";
         QTest::newRow("wrap inside an amount") << "amount" << "splits a number";
+        // The amount after a "×" goes down whole from a run longer than a line, its unit with it.
+        QTest::newRow("wrap inside the amount after × of a longer run") << "times run" << "the amount \"×3893\"";
+        QTest::newRow("amount after × gone down whole") << "times down" << "";
+        QTest::newRow("wrap between an amount and its unit") << "times unit" << "the amount \"×2本\"";
+        QTest::newRow("wrap inside an amount wider than the line before") << "times wide" << "";
+        QTest::newRow("wrap inside a run wider with its unit than the line before") << "times unit run" << "";
         QTest::newRow("wrap inside a run longer than the line") << "long run" << "";
         QTest::newRow("run gone down whole, its comma starting the next line") << "run down" << "";
         QTest::newRow("comma that fits after its run starting the next line") << "run comma" << "closing mark";
@@ -350,7 +356,8 @@ private slots:
         } else if (page == "kana wrap" || page == "full stop" || page == "bracket" || page == "code" || page == "quantity"
                    || page == "times" || page == "amount" || page == "long run" || page == "run down"
                    || page == "run comma" || page == "three lines" || page == "blank down" || page == "value end"
-                   || page == "value on" || page == "value blank" || page == "value chance" || page == "voicing mark" || page == "voiced kana") {
+                   || page == "value on" || page == "value blank" || page == "value chance" || page == "voicing mark" || page == "voiced kana"
+                   || page.startsWith("times ")) {
             const QMap<QString, QStringList> wraps{
                 {"kana wrap", {"分娩翌日の夜から起立", "不能となった。"}},
                 {"full stop", {"分娩翌日の夜から起立不能", "。"}},
@@ -361,6 +368,11 @@ private slots:
                 {"quantity", {"アンピシリンNa注射用:1", "g1V×10"}},
                 {"times", {"ブドウ糖注射液×", "2"}},
                 {"amount", {"合計 1,3", "50"}},
+                {"times run", {"023698237768484×389", "3"}},
+                {"times down", {"023698237768484", "×3893"}},
+                {"times unit", {"ブドウ糖注射液×2", "本"}},
+                {"times wide", {"×12", "34567890"}},
+                {"times unit run", {"白疽けxokHTANR8N", "1×322錠"}},
                 {"long run", {"1384620957138", "46209"}},
                 {"run down", {"分娩翌日", "1384620957138", "、起立不能"}},
                 {"run comma", {"分娩翌日の夜から", "13846", "、起立不能"}},

@@ -323,7 +323,37 @@ QString joinedOnly(QString run)
     return run;
 }
 
-// The run around the place at of a text: the run marks before it and after it.
+// A letter of a unit written right after an amount ("本", "日分"), in the compared form: no digit,
+// Latin letter or mark of the rule.
+bool isUnitLetter(QChar c)
+{
+    return c.isLetter() && !isDigitOrLetter(c) && !isClosingMark(c) && !isOpeningMark(c);
+}
+
+// The amount after a "×" that a break at the place at of a wrap's text (compared) parts: from the
+// "×" through its count (digits, letters and the marks joining them) and the unit of up to four
+// letters written right after it ("×3893", "×2本", "×1.5ml"); empty when the break parts none.
+QString amountParted(const QString& text, qsizetype at)
+{
+    const QChar times(0x00D7);
+    const qsizetype from = text.lastIndexOf(times, at - 1);
+    if (from < 0)
+        return {};
+    qsizetype to = from + 1;
+    const auto joins = [&text](qsizetype i) {
+        return isJoiner(text.at(i)) && i + 1 < text.size() && isDigitOrLetter(text.at(i + 1));
+    };
+    while (to < text.size() && (isDigitOrLetter(text.at(to)) || joins(to)))
+        ++to;
+    if (to == from + 1)
+        return {};
+    for (int unit = 0; unit < 4 && to < text.size() && isUnitLetter(text.at(to)); ++unit)
+        ++to;
+    return at < to ? text.mid(from, to - from) : QString();
+}
+
+// The run around the place at of a text: the run marks before it and after it, and the unit
+// written after the amount it ends with ("…×322錠"), which goes with the run.
 QString runAround(const QString& text, qsizetype at)
 {
     qsizetype from = at;
@@ -332,6 +362,8 @@ QString runAround(const QString& text, qsizetype at)
     qsizetype to = at;
     while (to < text.size() && isRunMark(text.at(to)))
         ++to;
+    if (const QString amount = amountParted(text, to); !amount.isEmpty())
+        to = text.lastIndexOf(QChar(0x00D7), to - 1) + amount.size();
     return joinedOnly(text.mid(from, to - from));
 }
 
@@ -423,12 +455,22 @@ QString breakFault(const Op& before, const Op& after, const QString& joined, qsi
     const QString pair = quoted(before.text) + QStringLiteral(" / ") + quoted(after.text);
     if (isVoicingMark(b.front()))
         return QStringLiteral("p%1 line break parts a voicing mark from its kana: %2").arg(after.page).arg(pair);
+    // The amount after a "×" goes down whole where it is no wider than the line before the break
+    // (a longer run before it parts earlier): "×389" / "3" reads as the amount 389.
+    const bool atBlank = before.text.back().isSpace() || after.text.front().isSpace();
+    const QString amount = atBlank ? QString() : amountParted(joined, at);
+    if (!amount.isEmpty() && !partsNoValue(joined, at, values)) {
+        const QFontMetricsF metrics = metricsOf(before);
+        if (metrics.horizontalAdvance(amount) <= metrics.horizontalAdvance(before.text.trimmed()))
+            return QStringLiteral("p%1 line break splits a number, code or quantity, the amount %2: %3")
+                .arg(after.page)
+                .arg(quoted(amount), pair);
+    }
     if (isClosingMark(b.front())) {
         const QString together = (before.text + startingMarks(after.text.trimmed())).trimmed();
         if (!wholeRun(a) || metricsOf(before).horizontalAdvance(together) <= widest)
             return QStringLiteral("p%1 line starts with a closing mark: %2").arg(after.page).arg(pair);
-    } else if (!before.text.back().isSpace() && !after.text.front().isSpace() && splitsNumber(a, b)
-               && !partsNoValue(joined, at, values)) {
+    } else if (!atBlank && splitsNumber(a, b) && !partsNoValue(joined, at, values)) {
         // A run wider alone (over every line it takes) than the line before the break could not
         // be kept whole.
         const QFontMetricsF metrics = metricsOf(before);

@@ -42,7 +42,10 @@
 // (- . , : / ･ ＝ ～), beside a "×" next to one, or before "％" or "℃" ("8-14-" / "2", "1" /
 // "g1V×10", "×" / "2", "1,3" / "50"); full-width digits and letters compared as ASCII, half-width
 // kana as full-width (a circled "⑳" or a Roman "Ⅰ" stays what it is). A split of a run that is
-// wider alone than the line before the break is not a fault: no break could keep it whole. Nor
+// wider alone than the line before the break is not a fault: no break could keep it whole, but
+// not inside the amount after its last "×" (the count and the unit of up to four letters written
+// after it: "023698237768484×389" / "3", "×2" / "本"), which goes down whole: a break inside an
+// amount no wider than the line before the break is a fault, whatever the run around it. Nor
 // is a line that starts with closing marks after a line holding a run alone (behind its opening
 // marks) when the run and the marks are wider together than every line of the wrap: the run
 // went down whole, and a mark at a line's start is the lesser evil than a number parted.

@@ -5,6 +5,8 @@
 #include <QDate>
 #include <QRandomGenerator>
 
+#include <array>
+
 namespace {
 
 using RandomLine = StressContent::Line;
@@ -85,6 +87,8 @@ class ValueDraw
 {
 public:
     explicit ValueDraw(int seed) : rng_(quint32(seed)) {}
+    // Another stream of the same seed.
+    ValueDraw(int seed, quint32 stream) : rng_(std::array<quint32, 2>{quint32(seed), stream}.data(), 2) {}
 
     // An episode of large sums: many visits, many lines, points of five digits, so that the
     // totals reach seven digits.
@@ -219,6 +223,21 @@ QString quantity(ValueDraw& draw)
                            : draw.amount(4);
 }
 
+// What a drug line draws beside the values above, from a stream of its own (so that the values
+// each seed drew before stay as they were): one drug in four is named by a run of letters and
+// digits at its end (a lot number, a name in Latin) with a long unit of them for its standard, so
+// that name, standard and the amount after "×" read as one run longer than a line of every
+// layout; one quantity in five has its unit after it, as a corrected line holds it ("2本").
+void drugAside(ValueDraw& aside, RandomLine& l)
+{
+    if (aside.chance(25)) {
+        l.naiyo = aside.text(3, 10, false) + aside.run(runPool(), aside.between(8, 20));
+        l.kikaku = aside.run(runPool(), aside.between(10, 15));
+    }
+    if (aside.chance(20))
+        l.suryo += aside.pick({QStringLiteral("本"), QStringLiteral("日分"), QStringLiteral("錠"), QStringLiteral("ml")});
+}
+
 // A fee line's points and their breakdown.
 RandomLine feeLine(ValueDraw& draw, const QString& bunrui, const QString& naiyo, const QString& kikaku, const QString& code)
 {
@@ -232,7 +251,7 @@ RandomLine feeLine(ValueDraw& draw, const QString& bunrui, const QString& naiyo,
 
 // The treatments of every kind: house call, examination, fee lines, drug lines, the free text
 // and the PL test. The codes are those the 宮崎県 tables of the sample hold.
-RandomLine randomLine(ValueDraw& draw)
+RandomLine randomLine(ValueDraw& draw, ValueDraw& aside)
 {
     switch (draw.below(8)) {
     case 0: {
@@ -265,6 +284,7 @@ RandomLine randomLine(ValueDraw& draw)
         l.bTen = draw.amount(3);
         l.aTen = draw.amount(3);
         l.suryo = quantity(draw);
+        drugAside(aside, l);
         l.yakka = draw.amount(draw.chance(20) ? 6 : 5);
         l.utiwake = l.bTen + QStringLiteral("･") + l.aTen + QStringLiteral("･0･0");
         l.yakuhinCode = kind.section(QLatin1Char('/'), 2, 2);
@@ -292,7 +312,7 @@ QStringList randomSyoken(ValueDraw& draw)
 }
 
 // One to twenty visits on dates in order within the data year, from the first examination on.
-QList<RandomVisit> randomVisits(ValueDraw& draw, const QDate& first)
+QList<RandomVisit> randomVisits(ValueDraw& draw, ValueDraw& aside, const QDate& first)
 {
     QList<RandomVisit> out;
     const int count = draw.large ? draw.between(12, 20) : draw.between(1, 20);
@@ -303,7 +323,7 @@ QList<RandomVisit> randomVisits(ValueDraw& draw, const QDate& first)
         const int lines = draw.large ? draw.between(4, 7) : draw.between(0, 7);
         // A visit holds one house call and one PL test at most.
         for (int k = 0; k < lines; ++k) {
-            const RandomLine l = randomLine(draw);
+            const RandomLine l = randomLine(draw, aside);
             const bool once = l.bunrui == QStringLiteral("PLテスト結果") || l.bunrui == QStringLiteral("往診");
             const bool again = std::any_of(v.lines.begin(), v.lines.end(),
                                            [&l](const RandomLine& other) { return other.bunrui == l.bunrui; });
@@ -381,12 +401,13 @@ StressContent::Animal randomAnimal(ValueDraw& draw)
 StressContent RandomInstallation::content(int seed)
 {
     ValueDraw draw(seed);
+    ValueDraw aside(seed, 2);
     draw.large = draw.chance(20);
     StressContent c;
     c.farmer = randomFarmer(draw);
     c.animal = randomAnimal(draw);
     const QDate first = QDate(2025, 4, 1).addDays(draw.between(0, 240));
-    c.visits = randomVisits(draw, first);
+    c.visits = randomVisits(draw, aside, first);
     c.records = randomRecords(draw, c.visits, first.addDays(-draw.between(0, 5)));
     return c;
 }

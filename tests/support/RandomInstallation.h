@@ -16,8 +16,11 @@
 // to 8 digits, member code 0 to 8, ear tag 1 to 12, individual number 0 to 12); dates that exist,
 // in order, within the data year; one to twenty visits with their T.P.R (now and then a value
 // of four to twelve characters), times, course and up to seven treatment lines of every kind
-// (a quantity of up to four digits after a drug's name and standard of up to thirty and fifteen
-// characters), whose prices and points the fee calculation totals; one seed in five draws an
+// (a quantity of up to four digits, now and then with its unit, after a drug's name and standard
+// of up to thirty and fifteen characters; one drug in four named by a run of letters and digits
+// with a long unit of them for its standard, so that name, standard and amount read as one run
+// longer than a line: these two drawn from a stream of their own, so that the other values of a
+// seed stay as they were), whose prices and points the fee calculation totals; one seed in five draws an
 // episode of large sums (twelve to twenty visits of four to seven lines, fee points of five
 // digits), whose totals reach seven digits.
 // Every value stays within what the register, the chart editor and their files accept: no ","

@@ -670,6 +670,10 @@ void lineNumbers(const TiryoLine& line, const QString& visit, QList<Value>& out)
 {
     for (int column = TiryoLine::Suryo; column <= TiryoLine::ColumnCount; ++column)
         addNumber(out, line.text(column), {visit});
+    // A quantity with its unit after it ("871日分") is its count too: a column that holds no more
+    // prints the count whole and names the quantity as cut.
+    static const QRegularExpression count(QStringLiteral("^[0-9]+([.][0-9]+)?"));
+    addNumber(out, count.match(line.text(TiryoLine::Suryo).trimmed()).captured(), {visit});
     addNumber(out, KingakuFormatProc(line.text(TiryoLine::Yakka)), {visit});
 }
 

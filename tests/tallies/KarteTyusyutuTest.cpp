@@ -156,14 +156,14 @@ private slots:
         QTest::addColumn<QStringList>("yakka");
         QTest::addColumn<QString>("feeTotal");
         QTest::addColumn<QString>("yakkaTotal");
-        QTest::newRow("none") << QStringList{} << QStringList{} << "" << "0";
+        QTest::newRow("none") << QStringList{} << QStringList{} << "" << "0.0";
         QTest::newRow("whole points") << QStringList{"913,690", ""} << QStringList{"91000", "369"} << "913,690"
-                                      << "91369";
+                                      << "91369.0";
         QTest::newRow("a fraction") << QStringList{"12,340", "5,000"} << QStringList{"123.4", "10"} << "17,340"
                                     << "133.4";
         QTest::newRow("past single precision") << QStringList{"16,777,217", "1"} << QStringList{"0.1", "x"}
                                                << "16,777,218" << "0.1";
-        QTest::newRow("leading digits") << QStringList{"1,200円", ""} << QStringList{"3点", ""} << "1,200" << "3";
+        QTest::newRow("leading digits") << QStringList{"1,200円", ""} << QStringList{"3点", ""} << "1,200" << "3.0";
     }
     void totals()
     {

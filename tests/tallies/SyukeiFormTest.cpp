@@ -65,6 +65,11 @@ private slots:
         const FlexGrid& g = form.grid();
         QCOMPARE(g.rows(), 7 + 3);
         QCOMPARE(g.textMatrix(g.rows() - 1, SyukeiList::Tenki), QString("合計"));
+        // The drug-price sum with its tenth, a whole sum too.
+        double yakka = 0;
+        for (const QString& v : listColumn(g, SyukeiList::Yakka))
+            yakka += v.toDouble();
+        QCOMPARE(g.textMatrix(g.rows() - 1, SyukeiList::Yakka), QString::number(yakka, 'f', 1));
         QCOMPARE(listColumn(g, 0), (QStringList{"1", "2", "3", "4", "5", "6", "7"}));
         const QStringList names = listColumn(g, SyukeiList::Name);
         QCOMPARE(names.count("山本 一郎"), 5);

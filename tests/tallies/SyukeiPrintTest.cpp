@@ -161,6 +161,7 @@ private slots:
             QStringList r = listRow("山本", "1", "1", "1,000", "7･6");
             r[0] = QString::number(i);
             r[SyukeiList::File] = "H7_x.sxd";
+            r[SyukeiList::Yakka] = "12";
             rows.append(r);
         }
         SyukeiList list;
@@ -177,6 +178,8 @@ private slots:
         QVERIFY(!d.texts().contains("7･6"));
         QVERIFY(!d.texts().contains("H7_x.sxd"));
         QCOMPARE(d.texts().count("合計"), 1);
+        // The totals row's drug-price sum with its tenth, a whole sum too.
+        QCOMPARE(d.texts().count(QString::number(12 * episodes) + ".0"), 1);
     }
 
     void listMeigou_data()

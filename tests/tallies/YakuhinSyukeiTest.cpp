@@ -208,9 +208,11 @@ private slots:
         QCOMPARE(dev.ofKind(RecordingPrintDevice::Kind::EndDoc).size(), 1);
     }
 
-    // A name or standard too long for its cell wraps inside the cell between the rules, at a
-    // smaller size, its lines clear of each other; the count of characters alone does not wrap a
-    // text that fits; a text that fits prints where the list puts it.
+    // A name or standard of 19 full-width characters prints on two lines as the list cuts it, 18
+    // characters at y - 1 and the 19th at y + 2, in a size that keeps the lines apart (8 pt); one
+    // too long for two lines wraps inside the cell between the rules, smaller, its lines clear of
+    // each other; 19 half-width characters stay one line at y - 1; a text that fits prints where
+    // the list puts it.
     void listWrapping()
     {
         const QString full18 = QString(18, u'あ');
@@ -218,7 +220,9 @@ private slots:
         RecordingPrintDevice dev;
         YakuhinMeisaiPrintProc(dev, list, {"7", "5", "7"}, 56.7f);
         QCOMPARE(listCellTexts(dev, 1, 29, 60, 99, 68, QString(30, u'あ')), 2);
-        QCOMPARE(listCellTexts(dev, 1, 99, 60, 169, 68, full18 + "い"), 1);
+        QCOMPARE(listCellTexts(dev, 1, 99, 60, 169, 68, full18 + "い"), 2);
+        PRINT_VERIFY(hasListText(dev, full18, 1, 8, 1, 104, 64 - 1, true));
+        PRINT_VERIFY(hasListText(dev, "い", 1, 8, 1, 104, 64 + 2, true));
         PRINT_VERIFY(hasListText(dev, QString(19, u'x'), 1, 11, 1, 32, 72 - 1, true));
         PRINT_VERIFY(hasListText(dev, full18, 1, 11, 1, 104, 72, true));
         PRINT_VERIFY(hasListText(dev, "12.25", 1, 11, 2, 185, 72, true));

@@ -60,12 +60,8 @@ qint64 SyukeiList::feeYen(const QString& text)
 
 QString SyukeiList::yakkaText(double sum)
 {
-    // The rows hold whole totals but for the odd fraction of a yen: a whole sum reads as the
-    // whole number it is, a fraction keeps its tenth.
-    QString text = QString::number(sum, 'f', 1);
-    if (text.endsWith(QStringLiteral(".0")))
-        text.chop(2);
-    return text;
+    // "####0.0": always its tenth, a whole sum too ("13192.0", "0.0").
+    return QString::number(sum, 'f', 1);
 }
 
 QString SyukeiList::feeText(qint64 yen)

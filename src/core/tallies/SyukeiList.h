@@ -12,8 +12,7 @@
 //   7 disease ("繁殖" for a breeding episode), 8 disease code, 9 first exam, 10 last exam,
 //   11 outcome date, 12 examinations, 13 outcome, 14 drug-price total, 15 fee, 16 submission
 //   month, 17 the chart file name
-// and the totals row ("合計", the drug-price total as a whole number, with its tenth only when the
-// rows leave a fraction, the fee total "###,###").
+// and the totals row ("合計", the drug-price total "####0.0", the fee total "###,###").
 // The running number belongs to the position: it reads 1, 2, ... from the top after any sort.
 class SyukeiList
 {

@@ -5,6 +5,8 @@
 #include "core/print/common/ListPrintRule.h"
 #include "core/print/common/PrintRow.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int MeisaiRowsPerPage = 24;
@@ -95,16 +97,45 @@ struct MeisaiGyo
 constexpr float MeisaiCellTop = -MeisaiRowHeight / 2;
 constexpr float MeisaiCellBottom = MeisaiRowHeight / 2;
 
+// The largest whole size at which two lines WrapPitch apart keep clear of each other: the list's
+// 11 pt type is taller than the pitch.
+constexpr int MeisaiTwoLineSize = int(WrapPitch * 72 / 25.4f);
+
+// A text the list cuts onto two lines (more than WrapLimit characters, the rest on a second line)
+// prints those two lines where the list puts them, y - 1 and y + 2, in the size that keeps them
+// apart, where each fits its cell; a longer text, or lines wider than the cell, keep inside the
+// cell by the row's fit, which may wrap them otherwise.
+void meisaiCell(PrintDevice& device, const MeisaiGyo&, const PrintRow<MeisaiGyo>& row, const QString& text, float x,
+                float y)
+{
+    const MojiFit fit = PrintRowFit(row, x - row.x, y - row.y);
+    const QStringList lines =
+        MojiFitProc(text, row.size, row.font, MojiFit::measureLines(WrapLimit, MojiWrap::Characters)).lines;
+    const float width = fit.box().right - fit.box().left - 2 * ListPrintRule::Margin;
+    const MojiFit measure = MojiFit::measureWidth(MojiPen{ListPrintRule::fontName(row.font)});
+    const bool twoLines = lines.size() == 2 && std::all_of(lines.begin(), lines.end(), [&](const QString& line) {
+        return MojiFitProc(line, MeisaiTwoLineSize, row.font, measure).width <= width;
+    });
+    if (twoLines)
+        MojiFitProc(device, text, MeisaiTwoLineSize, row.font, x, y, row.align,
+                    MojiFit::ruledWrapped(*fit.rule(), WrapLimit, WrapPitch));
+    else
+        MojiFitProc(device, text, row.size, row.font, x, y, row.align, fit);
+}
+
 const PrintRowTable<MeisaiGyo>& meisaiRows()
 {
     static const PrintRowTable<MeisaiGyo> table = {
         {.what = "薬品名", .text = [](const MeisaiGyo& g) { return g.row.name; }, .x = 32, .size = MeisaiSize,
-         .fit = MojiFit::charLines({29, 99, MeisaiCellTop, MeisaiCellBottom}, WrapLimit, WrapPitch)},
+         .fit = MojiFit::charLines({29, 99, MeisaiCellTop, MeisaiCellBottom}, WrapLimit, WrapPitch),
+         .draw = meisaiCell},
         {.what = "規格・適用", .text = [](const MeisaiGyo& g) { return g.row.kikaku; }, .x = 104, .size = MeisaiSize,
-         .fit = MojiFit::charLines({99, 169, MeisaiCellTop, MeisaiCellBottom}, WrapLimit, WrapPitch)},
+         .fit = MojiFit::charLines({99, 169, MeisaiCellTop, MeisaiCellBottom}, WrapLimit, WrapPitch),
+         .draw = meisaiCell},
         {.what = "数量", .text = [](const MeisaiGyo& g) { return g.row.suryo; }, .x = 185, .size = MeisaiSize,
          .align = PrintAlign::Right,
-         .fit = MojiFit::charLines({169, 190, MeisaiCellTop, MeisaiCellBottom}, WrapLimit, WrapPitch)},
+         .fit = MojiFit::charLines({169, 190, MeisaiCellTop, MeisaiCellBottom}, WrapLimit, WrapPitch),
+         .draw = meisaiCell},
     };
     return table;
 }

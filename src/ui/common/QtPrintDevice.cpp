@@ -214,6 +214,11 @@ bool wholePdf(const QByteArray& pdf)
 bool QtPrintDevice::finishDoc(QString* errorText)
 {
     pendingPages = 0;
+    // A document on which nothing was drawn is no document: no sheet goes to the printer and no
+    // file is written (a run that found nothing to print, as a power of attorney with every row
+    // switched off). Where the pages went stays untold.
+    if (!started && unplacedText().isEmpty())
+        return true;
     const bool begun = begin();
     const bool ended = begun && painter.end();
     QString failure;

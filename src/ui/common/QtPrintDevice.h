@@ -20,7 +20,8 @@ class PrintQueue;
 // the data root's "print" folder (PrintFolder), under a name of their own, and a file that cannot
 // be written there is told with its reason and the folder. The page layout is applied when a page
 // starts, so paper may change between pages. A new page starts when something is drawn on it: new
-// pages asked for at the end of the document print no blank sheet. At every new page asked for,
+// pages asked for at the end of the document print no blank sheet, and a document on which nothing
+// was drawn prints no sheet and writes no file. At every new page asked for,
 // the window system runs once, so that the windows repaint during a long print.
 class QtPrintDevice : public PrintDevice
 {

@@ -60,6 +60,40 @@ bool alnumAt(const QString& text, qsizetype i)
     return i >= 0 && i < text.size() && isAlnum(text.at(i));
 }
 
+// The most letters of a unit written right after an amount ("本", "日分", "バイアル").
+constexpr int UnitLength = 4;
+
+// A letter of a unit written after an amount: a kanji, a kana or another letter that is no digit
+// or Latin letter of the amount's run and no mark of the rule.
+bool isUnitLetter(QChar c)
+{
+    return c.isLetter() && !isAlnum(c) && !closingMarks().contains(c) && !openingMarks().contains(c);
+}
+
+// Whether the digits or letters that end just before `end` are the count of an amount after a
+// "×" ("×2", "×1.5", "×10ml"): going back over the count's run, a "×" stands before it.
+bool endsAmount(const QString& text, qsizetype end)
+{
+    if (!alnumAt(text, end - 1))
+        return false;
+    qsizetype at = end - 1;
+    while (at > 0 && (isAlnum(text.at(at - 1)) || (innerJoiners().contains(text.at(at - 1)) && alnumAt(text, at - 2))))
+        --at;
+    return at > 0 && isTimes(text.at(at - 1));
+}
+
+// Whether a break before `at` parts an amount after a "×" from the unit written right after it
+// ("×2" / "本", "×3日" / "分"): the two read as one amount.
+bool partsUnit(const QString& text, qsizetype at)
+{
+    if (!isUnitLetter(text.at(at)))
+        return false;
+    qsizetype from = at;
+    while (from > 0 && at - from < UnitLength && isUnitLetter(text.at(from - 1)))
+        --from;
+    return at - from < UnitLength && endsAmount(text, from);
+}
+
 // Whether a line starting at `at` would show a closing mark first: blanks at a line's start are
 // not printed, so a mark after them starts the line.
 bool closingAfterBlanks(const QString& text, qsizetype at)
@@ -123,7 +157,7 @@ bool Kinsoku::splitsRun(const QString& text, qsizetype at)
         return true;
     if ((isTimes(before) && isAlnum(after)) || (isTimes(after) && isAlnum(before)))
         return true;
-    return isPostfixSign(after) && isAlnum(before);
+    return (isPostfixSign(after) && isAlnum(before)) || partsUnit(text, at);
 }
 
 bool Kinsoku::canBreak(const QString& text, qsizetype at)
@@ -177,7 +211,13 @@ qsizetype Kinsoku::lineEnd(const QString& text, qsizetype start, qsizetype end,
         if (!splitsRun(text, at))
             return true;
         const auto [from, to] = Kinsoku::runAt(text, at);
-        return !fits(from, to);
+        if (fits(from, to))
+            return false;
+        // A run longer than a line parts, but never inside the amount after its last "×" before
+        // the place, which goes down whole (from its "×", with its unit) where a line holds it: a
+        // reader takes the first line's "×389" for the amount.
+        const qsizetype times = text.lastIndexOf(QChar(0x00D7), at - 1);
+        return times < from || !fits(times, to);
     };
     for (qsizetype at = end; at > start; --at) {
         if (keepsRun(at) && !closingAfterBlanks(text, at) && !isOpening(text.at(at - 1)))
@@ -241,7 +281,8 @@ qsizetype heldRunEnd(const QString& text, qsizetype start, qsizetype at, const s
 
 // Where a line from start that a rule ended at `at` ends as printed, -1 where the rule's end
 // stands: inside a letter (a kana and its voicing mark), after the letter when the line holds it,
-// otherwise before it; inside a run that a line holds, as heldRunEnd says; before closing marks
+// otherwise before it; inside a run that a line holds, as heldRunEnd says; inside the amount
+// after a "×" of a longer run, before the "×" where a line holds the amount; before closing marks
 // (blanks among them) that the line holds with them, after the marks.
 qsizetype printedEnd(const QString& text, qsizetype start, qsizetype at, const std::function<bool(const QString&)>& holds)
 {
@@ -253,7 +294,14 @@ qsizetype printedEnd(const QString& text, qsizetype start, qsizetype at, const s
     }
     if (Kinsoku::splitsRun(text, at)) {
         const auto [from, to] = Kinsoku::runAt(text, at);
-        return holds(text.mid(from, to - from)) ? heldRunEnd(text, start, at, holds) : -1;
+        if (holds(text.mid(from, to - from)))
+            return heldRunEnd(text, start, at, holds);
+        // A run longer than a line, parted inside the amount after its last "×" before the place:
+        // the amount goes down whole where a line holds it (or ends the line it starts).
+        const qsizetype times = text.lastIndexOf(QChar(0x00D7), at - 1);
+        if (times < std::max(from, start) || !holds(text.mid(times, to - times)))
+            return -1;
+        return times > start ? times : to;
     }
     if (!closingAfterBlanks(text, at))
         return -1;

@@ -14,8 +14,9 @@
 // - an opening bracket or quote never ends a line;
 // - no break falls inside a run of a number, a code or a quantity: between two digits or letters
 //   (ASCII or full-width), beside a mark that joins two of them (- . , : / ･ ＝ ～ and the like:
-//   "8-14-2", "101,350", "22:45", "T=36.8"), beside a "×" next to one ("1g1V×10", "×2"), or
-//   before a sign written after a number ("50%", "41.2℃").
+//   "8-14-2", "101,350", "22:45", "T=36.8"), beside a "×" next to one ("1g1V×10", "×2"),
+//   before a sign written after a number ("50%", "41.2℃"), or between the amount after a "×"
+//   and the unit of up to four letters written right after it ("×2本", "×3日分").
 // - no break falls before blanks followed by a closing mark (the blanks are not printed at a
 //   line's start, and the mark would start the line).
 // - a half-width voicing mark (ﾞ ﾟ) never leaves the kana before it, nor does the second half of
@@ -28,7 +29,9 @@
 // break is longer than the whole line, the line runs on to the last place that parts no run
 // fitting a line of its own: a run longer than a line (a lot number, a name in Latin letters)
 // parts where the line is full, earlier while that would put a closing mark at the start of the
-// next line or an opening one at this line's end. A run that fits a line is never parted: when
+// next line or an opening one at this line's end, and never inside the amount after its last "×"
+// (with its unit) while a line holds the amount: the amount goes down whole from its "×"
+// ("023698237768484" / "×3893"), since a reader takes a first line's "×389" for the amount. A run that fits a line is never parted: when
 // the closing marks after it do not fit with it ("1234567、" on lines of 7), the run goes down
 // whole and the marks start the line after (a mark at a line's start misleads no reader, a number
 // parted does). A line of nothing but closing marks ends where the fill ends (blanks and the
@@ -73,7 +76,8 @@ public:
     // glyphs are narrower than the line the rule printed before it (letters and full-width digits
     // narrower than a kanji): where the rule parts a run that a line holds, the line runs on to the
     // run's end (and the closing marks after it) when it holds them, otherwise ends before the
-    // run, which goes down whole. Where the rule starts a line with closing marks (a run that
+    // run, which goes down whole; where it parts the amount after a "×" of a longer run, the
+    // line ends before the "×" when a line holds the amount. Where the rule starts a line with closing marks (a run that
     // went down whole, its marks after it), the line before takes them when it holds them. The
     // rule cuts the rest again; the lines before stay as it cut them, and so do all where it
     // parts no such run and starts no line with such marks. A letter the rule parts (a kana and

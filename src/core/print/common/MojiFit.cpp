@@ -345,6 +345,10 @@ MojiFitResult MojiFitProc(PrintDevice& device, float limit, float minScale,
     return {SlotFit::fitPrint(device, limit, minScale, layout)};
 }
 
+// Defined here, once: every table row that leaves its fit as it stands calls this one definition,
+// whatever each translation unit's compiler chose to inline or emit.
+MojiFit::MojiFit() noexcept = default;
+
 MojiFit MojiFit::line(float width)
 {
     return {Mode::Line, {.width = width}};

@@ -195,7 +195,10 @@ public:
         MeasureTiryo,
     };
 
-    MojiFit() = default;
+    // As it stands. Not inline: an optimised build of GCC 12 (-O3) calls the default constructor
+    // of the fits in the layouts' row tables (PrintRow's "fit = {}") without emitting it in the
+    // objects that call it, so it is defined once in MojiFit.cpp and every call links to that.
+    MojiFit() noexcept;
 
     static MojiFit line(float width);
     static MojiFit between(const MojiBox& box);

@@ -12,8 +12,9 @@
 class PrintDevice;
 
 // GCC 12 fails (an internal compiler error) on a row's designated initialiser when no use of
-// MojiFit came before it in the translation unit; settling MojiFit's default construction here,
-// before any layout's table, keeps it from failing.
+// MojiFit came before it in the translation unit; settling whether MojiFit's default construction
+// throws here, before any layout's table, keeps it from failing. (The constructor itself is
+// defined once, in MojiFit.cpp.)
 static_assert(std::is_nothrow_default_constructible_v<MojiFit>);
 
 // A value placed at a point of a printed form: one row of a layout's table, written with
