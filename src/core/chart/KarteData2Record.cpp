@@ -6,13 +6,18 @@
 
 KarteData2Record KarteData2Record::read(const KarteBlock& block)
 {
+    return fromFields(block.row(2));
+}
+
+KarteData2Record KarteData2Record::fromFields(const QStringList& fields)
+{
     KarteData2Record r;
-    r.Rinkoku = block.cell(2, 2);
-    r.Genin = block.cell(2, 5);
-    r.Chuusi = block.cell(2, 8);
-    r.TikushuSeibetu = block.cell(2, 9);
-    r.DateCh = block.cell(2, 11);
-    r.BunsyoCh = block.cell(2, 13);
+    r.Rinkoku = fields.value(2);
+    r.Genin = fields.value(5);
+    r.Chuusi = fields.value(8);
+    r.TikushuSeibetu = fields.value(9);
+    r.DateCh = fields.value(11);
+    r.BunsyoCh = fields.value(13);
     return r;
 }
 

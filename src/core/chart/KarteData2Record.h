@@ -3,6 +3,7 @@
 #include "core/common/KenId.h"
 
 #include <QString>
+#include <QStringList>
 
 class KarteBlock;
 
@@ -18,6 +19,8 @@ public:
     QString BunsyoCh;         // 13 "1": no document fee (茨城県)
 
     static KarteData2Record read(const KarteBlock& block);
+    // From the fields of line 2 (split and trimmed), as a scan reads them.
+    static KarteData2Record fromFields(const QStringList& fields);
     // Writes the named fields: the report and the cause without line breaks or "'"; fields 8
     // and 9 only in 鳥取県, field 13 only in 茨城県.
     void write(KarteBlock& block, Ken ken) const;

@@ -3,6 +3,8 @@
 #include "core/common/SharedUtil.h"
 
 namespace {
+const QString PartColon = QStringLiteral("：");
+
 QString flag(bool on)
 {
     return on ? QStringLiteral("True") : QStringLiteral("False");
@@ -55,4 +57,19 @@ KenanData KenanData::fromLines(const QStringList& lines)
     for (int i = 0; i < TxCount; ++i)
         d.InfoTx[i] = lines.value(6 + InpCount + i);
     return d;
+}
+
+QString KenanData::joined(const QStringList& parts)
+{
+    return parts.join(PartColon);
+}
+
+QString KenanData::part(const QString& box, int i)
+{
+    return box.section(PartColon, i, i);
+}
+
+bool KenanData::hasParts(const QString& box)
+{
+    return box.contains(PartColon);
 }

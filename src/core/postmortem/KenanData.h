@@ -27,4 +27,14 @@ struct KenanData
     // without "True" leaves its option as it was; an option line without ":" is the outcome flag
     // alone; the reason is the rest of its line after the first ":".
     static KenanData fromLines(const QStringList& lines);
+
+    // The two headers and the disease box hold their parts joined by "：": the member's district,
+    // name and code; the animal's kind, birth date, sex and name; the disease's name and code.
+    static QString joined(const QStringList& parts);
+    // Part i of such a box; empty where the box has fewer parts.
+    static QString part(const QString& box, int i);
+    // Whether the box holds parts at all: a box cleared, or typed by hand, holds none.
+    static bool hasParts(const QString& box);
+    // The member's code in the member header, its third part.
+    QString noukaCode() const { return part(InfoGd[0], 2); }
 };

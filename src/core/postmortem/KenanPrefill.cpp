@@ -1,12 +1,9 @@
 #include "core/postmortem/KenanPrefill.h"
 
+#include "core/chart/KarteData2Record.h"
 #include "core/chart/KarteScan.h"
 
 #include <optional>
-
-namespace {
-const QString Colon = QStringLiteral("：");
-} // namespace
 
 QString KenanPrefill::kotaiBango(const QString& meigou)
 {
@@ -34,8 +31,8 @@ std::optional<KarteScan> readChart(const QString& localKartePath, KenanData& dat
     data.InfoGd[2] = QStringLiteral("-");
     const KarteNoukaRecord& nouka = scan.nouka();
     const KarteKotaiRecord& kotai = scan.kotai();
-    data.InfoGd[0] = nouka.NoukaTiku + Colon + nouka.NoukaName + Colon + nouka.NoukaCode;
-    data.InfoGd[1] = kotai.Syurui + Colon + kotai.BirthDay + Colon + kotai.Seibetu + Colon + kotai.Meigou;
+    data.InfoGd[0] = KenanData::joined({nouka.NoukaTiku, nouka.NoukaName, nouka.NoukaCode});
+    data.InfoGd[1] = KenanData::joined({kotai.Syurui, kotai.BirthDay, kotai.Seibetu, kotai.Meigou});
     data.K_InpText[1] = nouka.NoukaCode;
     data.K_InpText[2] = KenanPrefill::kotaiBango(kotai.Meigou);
     data.K_InpText[3] = kotai.Syurui;
@@ -73,14 +70,15 @@ bool KenanPrefill::fill(const QString& localKartePath, const QString& byoName, c
     const std::optional<QStringList> data2 = scan->blockLine(k, 2, errorText);
     if (!data2)
         return false;
-    data.InfoGd[2] = name.ByoName + Colon + name.ByoCode;
+    data.InfoGd[2] = KenanData::joined({name.ByoName, name.ByoCode});
     data.K_InpText[8] = name.HatubyoDate;
     data.K_InpText[9] = name.SyosinDate;
     data.K_InpText[10] = name.SyusinDate;
     data.K_InpText[11] = name.TenkiDate;
     data.K_InpText[12] = name.SinryoKaisu;
     data.sihai = sihai(name.Tenki);
-    data.InfoTx[0] = data2->value(2);
-    data.InfoTx[1] = data2->value(5);
+    const KarteData2Record record = KarteData2Record::fromFields(*data2);
+    data.InfoTx[0] = record.Rinkoku;
+    data.InfoTx[1] = record.Genin;
     return true;
 }

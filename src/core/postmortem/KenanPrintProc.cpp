@@ -31,7 +31,6 @@ constexpr float KenanOriginY = 19;
 constexpr float DiseaseLabelX = 15;
 // How far a value keeps off the rule beside it.
 constexpr float ListMargin = 0.3f;
-const QString KenanColon = QStringLiteral("：");
 
 // The ruled frame: the thick rules (line width 7), the thin ones (3, verticals between two
 // horizontal rules) and the dotted ones (1), each in drawing order.
@@ -201,7 +200,7 @@ const PrintRowTable<KenanSheet>& kenanRows()
          .align = Centre, .fit = MojiFit::lineOrTwo({11.5f, 30.5f})},
         {.what = "年度", .text = [](const K& k) { return k.s.data.K_InpText[0]; }, .x = 124, .y = 29.5f, .size = 13,
          .align = Centre},
-        {.what = "農家番号", .text = [](const K& k) { return KenanPrintProc::noukaCode(k.s.data.InfoGd[0]); },
+        {.what = "農家番号", .text = [](const K& k) { return k.s.data.noukaCode(); },
          .x = 155, .y = 29.5f, .size = 13, .align = Centre},
         {.what = "個体番号", .text = [](const K& k) { return k.s.data.K_InpText[2]; }, .x = 210, .y = 29.5f,
          .size = 13, .align = Box},
@@ -449,13 +448,13 @@ void KenanSheet::printEveryPage(PrintDevice& device)
         haiyoReason(device, s.data.HaiyoTxt);
     PrintRowProc(device, kenanDateRows(), *this);
     const QString& byo = s.data.InfoGd[2];
-    if (byo.contains(KenanColon)) {
+    if (KenanData::hasParts(byo)) {
         // The disease name keeps to its cell, right of "(1)" and above the dotted rule, on two
         // lines where one is not enough.
-        const QString name = byo.section(KenanColon, 0, 0);
+        const QString name = KenanData::part(byo, 0);
         const float left = captionAt(device, QStringLiteral("(1)"), DiseaseLabelX, 7.2f, 3) + 0.5f;
-        boxed(device, name, 9, left, 52, 0, {left, 42.5f, 48.5f, 56.5f});
-        kenanText(device, KenanHidukeKeyProc(byo.section(KenanColon, 1, 1)), 10, 25, 62, 0);
+        boxed(device, name, 9, left, 52, PrintAlign::Box, {left, 42.5f, 48.5f, 56.5f});
+        kenanText(device, KenanHidukeKeyProc(KenanData::part(byo, 1)), 10, 25, 62, PrintAlign::Box);
     }
     PrintRowProc(device, kenanRuledRows(), *this);
 }
@@ -474,12 +473,6 @@ std::optional<int> KenanPrintProc::sheets(const QString& typed)
     return int(n);
 }
 
-QString KenanPrintProc::noukaCode(const QString& infoGd0)
-{
-    const QStringList parts = infoGd0.split(KenanColon);
-    return parts.size() >= 3 ? parts.at(2) : QString();
-}
-
 KenanPrintProc::Source KenanPrintProc::load(const KenanData& data)
 {
     Source s;
@@ -490,7 +483,7 @@ KenanPrintProc::Source KenanPrintProc::load(const KenanData& data)
     s.identity = KenanIdentity::find(SharedState::get().SiteRows, doctor.DoctorName);
     // A member header without its code part, or with an empty one, looks nothing up: an empty
     // code would take the member of a register line whose code is empty or missing.
-    const QString code = noukaCode(data.InfoGd[0]);
+    const QString code = data.noukaCode();
     if (!code.isEmpty()) {
         const NoukaFileSearch::Row row = NoukaFileSearch::read().byCode(code);
         s.noukaName = row.Name;

@@ -30,8 +30,6 @@ public:
     // The sheet count typed: the number rounded half to even; nothing when the text is not a
     // number or the count is below 1 or above 32767.
     static std::optional<int> sheets(const QString& typed);
-    // The member code of the member header (its third "："-part), empty with fewer parts.
-    static QString noukaCode(const QString& infoGd0);
     // The source of the certificate: the register line of the member code (the last one wins; a
     // line of fewer fields leaves the missing ones empty; no look-up without a code), DoctorFile's
     // name for the identity among the site rows, and DocAdFile.

@@ -107,45 +107,9 @@ MsgBox::Answer showMessageBox(const MsgBox::Call& call)
 
 } // namespace
 
-MsgBox::Answer MsgBox::defaultAnswer(Buttons buttons)
-{
-    if (buttons == YesNoDefaultNo)
-        return No;
-    return buttons == YesNo || buttons == YesNoCancel ? Yes : Ok;
-}
-
-QList<MsgBox::Choice> MsgBox::choices(Buttons buttons)
-{
-    const Choice ok{QStringLiteral("OK"), Ok};
-    const Choice cancel{QStringLiteral("キャンセル"), Cancel};
-    const Choice yes{QStringLiteral("はい(&Y)"), Yes};
-    const Choice no{QStringLiteral("いいえ(&N)"), No};
-    switch (buttons) {
-    case OkOnly: return {ok};
-    case OkCancel: return {ok, cancel};
-    case YesNo:
-    case YesNoDefaultNo: return {yes, no};
-    case YesNoCancel: return {yes, no, cancel};
-    case PrintStop: return {{QStringLiteral("印刷"), Ok}, {QStringLiteral("中止"), Cancel}};
-    }
-    return {ok};
-}
-
-MsgBox::Answer MsgBox::closedAnswer(Buttons buttons)
-{
-    return buttons == OkOnly ? Ok : Cancel;
-}
-
-QString MsgBox::Call::lead() const
-{
-    if (list.isEmpty())
-        return text;
-    return text.left(std::max<qsizetype>(0, text.size() - list.join(QLatin1Char('\n')).size() - 1));
-}
-
 MsgBox::Answer MsgBox::show(const QString& text, const QString& title, Buttons buttons, Icon icon)
 {
-    return answered({text, title.isEmpty() ? appTitle() : title, buttons, icon});
+    return answered({text, title.isEmpty() ? appTitle() : title, buttons, icon, {}});
 }
 
 MsgBox::Answer MsgBox::showList(const QString& text, const QStringList& list, const QString& title, Buttons buttons)

@@ -1,43 +1,20 @@
 #pragma once
 
-#include <QList>
-#include <QString>
-#include <QStringList>
+#include "ui/common/MsgBoxCall.h"
+
 #include <functional>
 
 // Every message box of the system goes through here. A box without a title of its own shows the
 // application title. Tests install a responder that answers instead of a person; with the
 // environment variable NOLVARI_AUTO_ANSWER set, every box is answered with its default button
 // without being shown and its title and text are written as one line to standard error.
-class MsgBox
+class MsgBox : public MsgBoxCall
 {
 public:
-    // YesNoDefaultNo: Yes and No with No the default, for a question whose Yes cannot be undone.
-    // PrintStop: 印刷 (Ok, the default answer) and 中止 (Cancel), before a print's pages go out.
-    enum Buttons { OkOnly, OkCancel, YesNo, YesNoCancel, YesNoDefaultNo, PrintStop };
-    enum Icon { NoIcon, Information, Exclamation, Critical, Question };
-    enum Answer { Ok, Cancel, Yes, No };
     // The title of the boxes that ask the user to check an entry.
     static inline const QString Kakunin = QStringLiteral("確認");
 
-    struct Call
-    {
-        QString text;      // the whole message; with a list, its lines follow the message's
-        QString title;     // as shown: the application title when the caller gave none
-        Buttons buttons = OkOnly;
-        Icon icon = NoIcon;
-        QStringList list;  // the lines at the end of the text that show in a list of their own
-
-        // The message above the list: the text without the list's lines.
-        QString lead() const;
-    };
     using Responder = std::function<Answer(const Call&)>;
-    // One answer a box offers: its caption and what it answers.
-    struct Choice
-    {
-        QString caption;
-        Answer answer;
-    };
 
     static Answer show(const QString& text, const QString& title = QString(),
                        Buttons buttons = OkOnly, Icon icon = NoIcon);
@@ -49,10 +26,6 @@ public:
     // The box of a call as a person sees it, whatever responder is set: a test's responder hands
     // it the calls whose window the test drives (a list's window opens through the modal host).
     static Answer showWindow(const Call& call);
-    // The answers a box of the buttons offers, in their order, and the one a box closed without
-    // an answer (Escape, its close box) gives.
-    static QList<Choice> choices(Buttons buttons);
-    static Answer closedAnswer(Buttons buttons);
     // OK / Cancel (or Yes / No) question: true when the user went on.
     static bool ask(const QString& text, const QString& title = QString(),
                     Buttons buttons = OkCancel, Icon icon = Question);
@@ -63,7 +36,6 @@ public:
     static void setResponder(Responder responder);
     static const QList<Call>& log();
     static void clearLog();
-    static Answer defaultAnswer(Buttons buttons);
 
 private:
     // A call logged, then answered by the responder, the script switch or a person.

@@ -21,8 +21,8 @@ constexpr int MsgListMinWidth = 420;
 
 } // namespace
 
-MsgListForm::MsgListForm(const MsgBox::Call& call, QWidget* parent)
-    : QDialog(parent), call(call), answerValue(MsgBox::closedAnswer(call.buttons))
+MsgListForm::MsgListForm(const MsgBoxCall::Call& call, QWidget* parent)
+    : QDialog(parent), call(call), answerValue(MsgBoxCall::closedAnswer(call.buttons))
 {
     setObjectName(QStringLiteral("MsgListForm"));
     setWindowTitle(call.title);
@@ -53,16 +53,16 @@ MsgListForm::MsgListForm(const MsgBox::Call& call, QWidget* parent)
 // the focus and presses the space bar). The focus starts on the default answer.
 void MsgListForm::addAnswers(QHBoxLayout* row)
 {
-    for (const MsgBox::Choice& choice : MsgBox::choices(call.buttons)) {
+    for (const MsgBoxCall::Choice& choice : MsgBoxCall::choices(call.buttons)) {
         QPushButton* button = DialogLook::pushButton(choice.caption, this);
         button->setObjectName(QStringLiteral("AnswerButton"));
-        const MsgBox::Answer answer = choice.answer;
+        const MsgBoxCall::Answer answer = choice.answer;
         connect(button, &QPushButton::clicked, this, [this, answer] {
             answerValue = answer;
-            done(answer == MsgBox::Ok || answer == MsgBox::Yes ? QDialog::Accepted : QDialog::Rejected);
+            done(answer == MsgBoxCall::Ok || answer == MsgBoxCall::Yes ? QDialog::Accepted : QDialog::Rejected);
         });
         row->addWidget(button);
-        if (answer == MsgBox::defaultAnswer(call.buttons))
+        if (answer == MsgBoxCall::defaultAnswer(call.buttons))
             button->setFocus();
     }
 }

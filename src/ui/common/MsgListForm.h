@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/common/MsgBox.h"
+#include "ui/common/MsgBoxCall.h"
 
 #include <QDialog>
 
@@ -21,18 +21,18 @@ class MsgListForm : public QDialog
     Q_OBJECT
 
 public:
-    explicit MsgListForm(const MsgBox::Call& call, QWidget* parent = nullptr);
+    explicit MsgListForm(const MsgBoxCall::Call& call, QWidget* parent = nullptr);
 
     // The answer given: that of the button clicked, else that of a box closed without one.
-    MsgBox::Answer answer() const { return answerValue; }
+    MsgBoxCall::Answer answer() const { return answerValue; }
 
 private:
     void addAnswers(QHBoxLayout* row);
     void fitToWorkArea();
     void copyCommand();
 
-    MsgBox::Call call;
-    MsgBox::Answer answerValue;
+    MsgBoxCall::Call call;
+    MsgBoxCall::Answer answerValue;
     QLabel* MessageGd = nullptr;
     QPlainTextEdit* ListTx = nullptr;
     QPushButton* CopyButton = nullptr;

@@ -35,7 +35,6 @@
 
 namespace {
 const QColor KenanBackColor(234, 255, 232);
-const QString Colon = QStringLiteral("：");
 
 // Blanks trimmed, then every LF, CR and "'" removed.
 QString cleaned(const QString& text)
@@ -311,7 +310,7 @@ void KenanForm::byoName()
     if (h.ByoName == QStringLiteral("del"))
         InfoGd[2]->clear();
     else if (!h.ByoName.isEmpty())
-        InfoGd[2]->setText(h.ByoName + Colon + h.ByoCode);
+        InfoGd[2]->setText(KenanData::joined({h.ByoName, h.ByoCode}));
 }
 
 // 稟告 (2) and 原因 (3): the box's text goes in, the picked or kept text comes back cleaned.
