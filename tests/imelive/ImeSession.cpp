@@ -132,20 +132,34 @@ bool ImeSession::typeInConversion(const QString& window, const QString& name, co
                                   const QString& word) const
 {
     const QString held = text(window, name);
-    for (int attempt = 1; attempt <= 2; ++attempt) {
+    for (int attempt = 1; attempt <= 3; ++attempt) {
         if (type(romaji) && imeSessionWaitFor(10, [&] { return preedit(window, name) == word && text(window, name) == held; }))
             return true;
-        // On a loaded machine the input method can take the keys before it has seen the box's
-        // focus, and the letters go in as typed: take them out, switch it on again and type again.
-        if (attempt > 1 || text(window, name) != held + romaji || !preedit(window, name).isEmpty())
-            break;
-        for (qsizetype i = 0; i < romaji.size(); ++i)
-            key(QStringLiteral("BackSpace"));
-        if (!imeSessionWaitFor(10, [&] { return text(window, name) == held; }) || !inputMethodOn())
+        if (attempt == 3 || !typeUndone(window, name, held))
             break;
     }
     qWarning().noquote() << "not in conversion in" << name << ":" << word << "\n" << log();
     return false;
+}
+
+// On a loaded machine the input method can take the keys before it has seen the box's focus, so
+// that the letters, or the first of them, go in as typed, or the box has not got the focus yet:
+// what went in is taken out (a preedit given up with Escape, the letters with BackSpace), the box
+// clicked again at its end and the input method switched on, for the word to be typed again.
+bool ImeSession::typeUndone(const QString& window, const QString& name, const QString& held) const
+{
+    if (!preedit(window, name).isEmpty()) {
+        key(QStringLiteral("Escape"));
+        if (!imeSessionWaitFor(10, [&] { return preedit(window, name).isEmpty(); }))
+            return false;
+    }
+    const QString now = text(window, name);
+    if (!now.startsWith(held))
+        return false;
+    for (qsizetype i = held.size(); i < now.size(); ++i)
+        key(QStringLiteral("BackSpace"));
+    return imeSessionWaitFor(10, [&] { return text(window, name) == held; }) && click(window, name)
+           && key(QStringLiteral("ctrl+End")) && inputMethodOn();
 }
 
 bool ImeSession::eraseInConversion(const QString& window, const QString& name, const QString& word) const

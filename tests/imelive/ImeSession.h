@@ -37,6 +37,7 @@ protected:
 
 private:
     QString startInputMethod();
+    bool typeUndone(const QString& window, const QString& name, const QString& held) const;
 
     Method method;
     QProcess bus;

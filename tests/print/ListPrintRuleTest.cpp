@@ -4,6 +4,7 @@
 #include "core/common/RecordingPrintDevice.h"
 #include "core/print/common/ListPrintRule.h"
 #include "core/print/common/MojiFit.h"
+#include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PrintAlign.h"
 
 #include <QtTest>
@@ -127,7 +128,7 @@ private slots:
                 ListPrintRule byPen = book ? ListPrintRule::book(fitted)
                                            : ListPrintRule(fitted, ListPrintRule::TextY::Bottom, 1.5f, -2, 56.7f);
                 c.byRule(byRule);
-                MojiFitProc(fitted, c.text, 11, 1, c.x, 50, c.align, c.fit.ruledBy(byPen));
+                MojiFitProc(fitted, c.text, 11, MojiFont::Mincho, c.x, 50, c.align, c.fit.ruledBy(byPen));
                 QVERIFY2(!shown(expected).isEmpty(), c.name);
                 QCOMPARE(shown(fitted), shown(expected));
             }

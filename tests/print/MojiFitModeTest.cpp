@@ -3,13 +3,14 @@
 #include "core/common/RecordingPrintDevice.h"
 #include "core/print/common/ListPrintRule.h"
 #include "core/print/common/MojiFit.h"
+#include "core/print/common/MojiMeasure.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PrintAlign.h"
-#include "core/print/common/PrintPageModel.h"
 
 #include <QtTest>
 #include <functional>
 #include <set>
+#include <variant>
 
 namespace {
 
@@ -33,7 +34,7 @@ enum class FitPlace { Point, Pen, Rule, Moved, Nowhere };
 struct ModeRow
 {
     const char* name;
-    std::function<MojiFit(ListPrintRule&)> fit;
+    std::function<std::variant<MojiFit, MojiMeasure>(ListPrintRule&)> fit;
     QString text;
     int lines;
     FitShown shown;
@@ -50,11 +51,11 @@ const MojiPen DrawnPen{MojiFont::MinchoFace, FormOffset{2, 3, 0, 0}};
 QList<ModeRow> modeRows()
 {
     using F = MojiFit;
+    using M = MojiMeasure;
     using R = ListPrintRule&;
     using enum FitShown;
     using enum FitTold;
     using enum FitPlace;
-    static const PrintPageModel page = PrintPageModel::current();
     const MojiTiryo tiryo{.lineBytes = 16};
     return {
         {"as it stands", [](R) { return F(); }, LongValue, 1, All, Nothing, false, Point},
@@ -73,10 +74,11 @@ QList<ModeRow> modeRows()
         {"paragraphs scaled together",
          [](R) { return F::paragraphs({.right = 60, .bottom = 58}, 8, 4, 0, MojiWrap::Hanging); }, LongValue, 3, Start,
          Reported, true, Point},
-        {"a page's value between edges", [](R) { return F::onPage(page, {20, 60}); }, LongValue, 1, Start, Named, true,
-         Point},
-        {"a page's value as it stands", [](R) { return F::onPage(page); }, LongValue, 1, All, Nothing, false, Point},
         {"a treatment line in its row", [tiryo](R) { return F::tiryo(tiryo); }, LongValue, 3, Start, Named, true, Point},
+        {"a value from its point in its cell", [](R) { return F::fromPoint({20, 60}); }, LongValue, 1, Start, Named, true,
+         Point},
+        {"an identifier from its point", [](R) { return F::wholeFromPoint({20, 40}).named("耳標"); }, LongId, 0, None,
+         Named, false, Nowhere},
         {"a drawn value at its point", [](R) { return F::drawn(DrawnPen); }, LongValue, 1, All, Nothing, false, Pen},
         {"a drawn value between edges", [](R) { return F::drawnBetween(DrawnPen, {20, 60}); }, LongValue, 1, Start, Named,
          true, Pen},
@@ -94,20 +96,20 @@ QList<ModeRow> modeRows()
          3, Start, Named, true, Rule},
         {"a list's value in a caption's blank", [](R r) { return F::ruledBlank(r, {30, 60}); }, LongValue, 1, Start,
          Named, true, Moved},
-        {"measured: a width", [](R) { return F::measureWidth(); }, LongValue, 0, None, Nothing, false, Nowhere},
-        {"measured: a width in a pen's face", [](R) { return F::measureWidth(DrawnPen); }, LongValue, 0, None, Nothing,
+        {"measured: a width", [](R) { return M::width(); }, LongValue, 0, None, Nothing, false, Nowhere},
+        {"measured: a width in a pen's face", [](R) { return M::width(DrawnPen); }, LongValue, 0, None, Nothing,
          false, Nowhere},
-        {"measured: one line", [](R) { return F::measureLine(40); }, LongValue, 0, None, Nothing, false, Nowhere},
-        {"measured: lines by a rule", [](R) { return F::measureLines(8, MojiWrap::Characters); }, LongValue, 0, None,
+        {"measured: one line", [](R) { return M::line(40); }, LongValue, 0, None, Nothing, false, Nowhere},
+        {"measured: lines by a rule", [](R) { return M::lines(8, MojiWrap::Characters); }, LongValue, 0, None,
          Nothing, false, Nowhere},
-        {"measured: the certificates' lines", [](R) { return F::measureWrap(8, 40); }, LongValue, 0, None, Nothing, false,
+        {"measured: the certificates' lines", [](R) { return M::wrap(8, 40); }, LongValue, 0, None, Nothing, false,
          Nowhere},
-        {"measured: a cell's lines", [](R) { return F::measureCell(40, 8, 2); }, LongValue, 0, None, Nothing, false,
+        {"measured: a cell's lines", [](R) { return M::cell(40, 8, 2); }, LongValue, 0, None, Nothing, false,
          Nowhere},
-        {"measured: lines by width", [](R) { return F::measureByWidth(40); }, LongValue, 0, None, Nothing, false, Nowhere},
-        {"measured: a drawn cell of one line", [](R) { return F::measureTwoLines(DrawnPen, 40, 6); }, LongValue, 0, None,
+        {"measured: lines by width", [](R) { return M::byWidth(40); }, LongValue, 0, None, Nothing, false, Nowhere},
+        {"measured: a drawn cell of one line", [](R) { return M::twoLines(DrawnPen, 40, 6); }, LongValue, 0, None,
          Nothing, false, Nowhere},
-        {"measured: a treatment line", [tiryo](R) { return F::measureTiryo(tiryo); }, LongValue, 0, None, Nothing, false,
+        {"measured: a treatment line", [tiryo](R) { return M::tiryo(tiryo); }, LongValue, 0, None, Nothing, false,
          Nowhere},
     };
 }
@@ -149,8 +151,10 @@ private:
     {
         RecordingPrintDevice d;
         ListPrintRule rule(d, ListPrintRule::TextY::Bottom);
-        const MojiFit fit = c.fit(rule);
-        const MojiFitResult result = MojiFitProc(d, c.text, 10, MojiFont::Mincho, 20, 50, PrintAlign::Left, fit);
+        const std::variant<MojiFit, MojiMeasure> fit = c.fit(rule);
+        const bool measuring = std::holds_alternative<MojiMeasure>(fit);
+        const MojiFitResult result = std::visit(
+            [&](const auto& f) { return MojiFitProc(d, c.text, 10, MojiFont::Mincho, 20, 50, PrintAlign::Left, f); }, fit);
         const auto [lines, shown] = printedLines(d);
         QString whole = c.text;
         whole.remove(QChar(0x3000));
@@ -160,7 +164,7 @@ private:
             largest = std::max(largest, op.fontSize);
         const FitShown was = shown.isEmpty() ? FitShown::None : shown == whole ? FitShown::All : FitShown::Start;
         const FitTold told = !d.cuts().isEmpty()                ? FitTold::Named
-                          : result.whole || fit.measuring() ? FitTold::Nothing
+                          : result.whole || measuring ? FitTold::Nothing
                                                             : FitTold::Reported;
         const double x = texts.isEmpty() ? 0 : texts.first().xMm();
         const FitPlace place = texts.isEmpty()            ? FitPlace::Nowhere
@@ -183,8 +187,8 @@ private:
         QVERIFY2(place == c.place, qPrintable(printed));
         // A measure prints nothing and gives what its rule sets out for a value too large: not
         // whole, smaller, on more than one line, or wider than 40 mm.
-        QCOMPARE(fit.measuring(), QByteArray(c.name).startsWith("measured"));
-        if (fit.measuring())
+        QCOMPARE(measuring, QByteArray(c.name).startsWith("measured"));
+        if (measuring)
             QVERIFY2(!result.whole || result.size < 10 || result.lines.size() > 1 || result.width > 40, c.name);
     }
 };

@@ -9,6 +9,7 @@
 #include "core/print/common/ListPrintRule.h"
 #include "core/print/common/MojiFit.h"
 #include "core/print/common/MojiFitPrintProc.h"
+#include "core/print/common/MojiMeasure.h"
 #include "core/print/common/MojiPrintProc.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/MojiSlot.h"
@@ -26,6 +27,13 @@
 #include <QtTest>
 #include <algorithm>
 #include <functional>
+
+// Where no printer is at hand MojiFitProc takes a measure and nothing that prints: a fit given
+// there does not compile.
+template <class Fit>
+constexpr bool measuresWithoutPrinter = requires(const QString& text, const Fit& fit) { MojiFitProc(text, 10.0f, MojiFont::Mincho, fit); };
+static_assert(measuresWithoutPrinter<MojiMeasure>);
+static_assert(!measuresWithoutPrinter<MojiFit>);
 
 namespace {
 
@@ -79,7 +87,7 @@ QList<SameFit> twoLineFits()
 {
     const auto twoLines = [](const QString& text) {
         return [text](RecordingPrintDevice& d) {
-            return MojiFitProc(d, text, 9, 1, 30, 80, PrintAlign::Left,
+            return MojiFitProc(d, text, 9, MojiFont::Mincho, 30, 80, PrintAlign::Left,
                                MojiFit::drawnTwoLines(mincho(), 40, 7, 8));
         };
     };
@@ -102,7 +110,7 @@ QList<SameFit> stackedFits()
     for (const auto& [mode, stack] : stacks) {
         const auto lines = [stack](const QString& text) {
             return [text, stack](RecordingPrintDevice& d) {
-                return MojiFitProc(d, text, 10.5f, 1, 71, 60, PrintAlign::Left,
+                return MojiFitProc(d, text, 10.5f, MojiFont::Mincho, 71, 60, PrintAlign::Left,
                                    MojiFit::drawnWrapped(mincho(), 30, 14, 8.5f, stack));
             };
         };
@@ -123,7 +131,7 @@ QList<SameFit> paragraphFits()
 {
     const auto paragraphs = [](const QStringList& texts, float bottom) {
         return [texts, bottom](RecordingPrintDevice& d) {
-            return MojiFitProc(d, texts, 9, 1, 20, 100,
+            return MojiFitProc(d, texts, 9, MojiFont::Mincho, 20, 100,
                                MojiFit::paragraphs({20, 80, 100, bottom}, 16, 4, 0.5f, MojiWrap::Hanging));
         };
     };
@@ -142,7 +150,7 @@ QList<SameFit> characterLineFits()
 {
     const auto counted = [](const QString& text, float bottom) {
         return [text, bottom](RecordingPrintDevice& d) {
-            return MojiFitProc(d, text, 10, 1, 20, 50, PrintAlign::Left,
+            return MojiFitProc(d, text, 10, MojiFont::Mincho, 20, 50, PrintAlign::Left,
                                MojiFit::charLines({20, 100, 0, bottom}, 20, 4));
         };
     };
@@ -160,7 +168,7 @@ QList<SameFit> standingLineFits()
 {
     const auto standing = [](const QString& text) {
         return [text](RecordingPrintDevice& d) {
-            return MojiFitProc(d, text, 10, 1, 20, 50, PrintAlign::Left, MojiFit::wrapped(12, 3));
+            return MojiFitProc(d, text, 10, MojiFont::Mincho, 20, 50, PrintAlign::Left, MojiFit::wrapped(12, 3));
         };
     };
     const auto old = [](const QString& text) {
@@ -178,7 +186,7 @@ QList<SameFit> tiryoFits()
     const MojiTiryo style{20, 9, 8, 16, 7.5f, 1.4f, 1.4f, 6, 2.22f};
     const auto row = [style](const QString& text) {
         return [text, style](RecordingPrintDevice& d) {
-            return MojiFitProc(d, text, 9, 1, 101, 100, PrintAlign::Left, MojiFit::tiryo(style));
+            return MojiFitProc(d, text, 9, MojiFont::Mincho, 101, 100, PrintAlign::Left, MojiFit::tiryo(style));
         };
     };
     const auto old = [style](const QString& text) {
@@ -198,7 +206,7 @@ QList<SameFit> spreadFits()
 {
     const auto spread = [](const QString& text) {
         return [text](RecordingPrintDevice& d) {
-            return MojiFitProc(d, text, 10, 1, 30, 80, PrintAlign::Left,
+            return MojiFitProc(d, text, 10, MojiFont::Mincho, 30, 80, PrintAlign::Left,
                                MojiFit::drawnSpread(MojiPen{MojiFont::MinchoFace, Drawn}, 40));
         };
     };
@@ -248,13 +256,13 @@ QList<NumberFit> numberFits()
 {
     const auto fit = [](std::function<MojiFit(float room)> of, int align = PrintAlign::Left, float x = 20) {
         return [of, align, x](RecordingPrintDevice& d, const QString& text, float room) {
-            return MojiFitProc(d, text, 10, 1, x, 50, align, of(room));
+            return MojiFitProc(d, text, 10, MojiFont::Mincho, x, 50, align, of(room));
         };
     };
     const auto ruled = [](std::function<MojiFit(float room)> of) {
         return [of](RecordingPrintDevice& d, const QString& text, float room) {
             ListPrintRule rule(d, ListPrintRule::TextY::Bottom, 1.5f, -2, 56.7f);
-            return MojiFitProc(d, text, 11, 1, 21, 50, PrintAlign::Left, of(room).ruledBy(rule));
+            return MojiFitProc(d, text, 11, MojiFont::Mincho, 21, 50, PrintAlign::Left, of(room).ruledBy(rule));
         };
     };
     return {
@@ -476,40 +484,40 @@ private slots:
         {
             const char* name;
             QString text;
-            MojiFit fit;
+            MojiMeasure fit;
             std::function<MojiFitResult(RecordingPrintDevice&)> rule;
         };
         const auto rows = [](int lines, float) { return lines <= 2; };
         QList<Case> cases = {
-            {"one line smaller", LongMoji, MojiFit::measureLine(40), [](RecordingPrintDevice& d) {
+            {"one line smaller", LongMoji, MojiMeasure::line(40), [](RecordingPrintDevice& d) {
                  const float size = MojiFitSize(d, LongMoji, 10, 1, 40);
                  const float width = TextWidthMm(d, LongMoji, size);
                  return MojiFitResult{.whole = width <= 40, .size = size, .lines = {LongMoji}, .width = width};
              }},
-            {"one line at the floor", LongerMoji, MojiFit::measureLine(40), [](RecordingPrintDevice& d) {
+            {"one line at the floor", LongerMoji, MojiMeasure::line(40), [](RecordingPrintDevice& d) {
                  const float size = MojiFitSize(d, LongerMoji, 10, 1, 40);
                  return MojiFitResult{
                      .whole = false, .size = size, .lines = {LongerMoji}, .width = TextWidthMm(d, LongerMoji, size)};
              }},
-            {"certificate lines", LongerMoji, MojiFit::measureWrap(12, 40),
+            {"certificate lines", LongerMoji, MojiMeasure::wrap(12, 40),
              [](RecordingPrintDevice& d) {
                  const WrapTextFit fit = WrapTextFitProc(d, LongerMoji, 12, 10, 1, 40);
                  return MojiFitResult{.size = fit.size, .lines = fit.lines};
              }},
-            {"cell lines cut", LongerMoji, MojiFit::measureCell(60, 20, 2),
+            {"cell lines cut", LongerMoji, MojiMeasure::cell(60, 20, 2),
              [rows](RecordingPrintDevice& d) {
                  const GyoWakeFit fit = GyoWakeFitLines(d, LongerMoji, 20, 10, 1, 60, rows);
                  return MojiFitResult{.whole = !fit.cut, .size = fit.size, .lines = fit.lines};
              }},
-            {"lines by measure", LongMoji, MojiFit::measureByWidth(40),
+            {"lines by measure", LongMoji, MojiMeasure::byWidth(40),
              [](RecordingPrintDevice& d) { return MojiFitResult{.size = 10, .lines = TextWrapProc(d, 10, 40, LongMoji)}; }},
-            {"a treatment line's lines", LongerMoji, MojiFit::measureTiryo(MojiTiryo{.lineBytes = 20}), [](RecordingPrintDevice&) {
+            {"a treatment line's lines", LongerMoji, MojiMeasure::tiryo(MojiTiryo{.lineBytes = 20}), [](RecordingPrintDevice&) {
                  return MojiFitResult{.whole = false, .lines = TiryoMojiProc::lines(LongerMoji, 20)};
              }},
         };
         for (const float width : {55.0f, 40.0f}) {
             cases.append({"a drawn cell on one line", MidMoji,
-                          MojiFit::measureTwoLines(mincho(), width, 8),
+                          MojiMeasure::twoLines(mincho(), width, 8),
                           [width](RecordingPrintDevice& d) {
                               d.setFontName(MojiFont::MinchoFace);
                               const std::optional<float> line = TextFitSize(d, width, MidMoji, 8, 10);
@@ -558,15 +566,15 @@ private slots:
         QCOMPARE(texts.at(0).fontName, face.isEmpty() ? MojiPrintFace(font) : face);
 
         RecordingPrintDevice measured;
-        const MojiFit measure = face.isEmpty() ? MojiFit::measureWidth() : MojiFit::measureWidth(MojiPen{face});
+        const MojiMeasure measure = face.isEmpty() ? MojiMeasure::width() : MojiMeasure::width(MojiPen{face});
         const MojiFitResult result = MojiFitProc(measured, text, 10, font, 20, 50, PrintAlign::Left, measure);
         QVERIFY(measured.ofKind(RecordingPrintDevice::Kind::Text).isEmpty());
         QCOMPARE(result.size, 10.0f);
         QVERIFY2(qAbs(result.width - textWidthMm(texts.at(0))) < 0.01,
                  qPrintable(QStringLiteral("measured %1 mm, printed %2 mm").arg(result.width).arg(textWidthMm(texts.at(0)))));
-        // With no printer at hand the measure is the same; a fit that prints is no measure there.
+        // With no printer at hand the measure is the same (a fit that prints cannot be given there:
+        // measuresWithoutPrinter).
         QCOMPARE(MojiFitProc(text, 10, font, measure).width, result.width);
-        QVERIFY(!MojiFitProc(text, 10, font, fit).whole);
         // The faces set the text to other widths: a measure in another face would not pass.
         for (const QString& other : {MojiFont::MinchoFace, MojiFont::GothicFace, QStringLiteral("ＭＳ 明朝")}) {
             if (other != texts.at(0).fontName)
@@ -579,10 +587,10 @@ private slots:
     void measuresBlanksAsTheyStand()
     {
         RecordingPrintDevice d;
-        const MojiFit measure = MojiFit::measureWidth(MojiPen{MojiFont::MinchoFace});
-        const float bare = MojiFitProc(d, QStringLiteral("畜主"), 12, 1, 10, 20, PrintAlign::Left, measure).width;
-        const float blanks = MojiFitProc(d, QStringLiteral("   "), 12, 1, 10, 20, PrintAlign::Left, measure).width;
-        const float caption = MojiFitProc(d, QStringLiteral("畜主   "), 12, 1, 10, 20, PrintAlign::Left, measure).width;
+        const MojiMeasure measure = MojiMeasure::width(MojiPen{MojiFont::MinchoFace});
+        const float bare = MojiFitProc(d, QStringLiteral("畜主"), 12, MojiFont::Mincho, 10, 20, PrintAlign::Left, measure).width;
+        const float blanks = MojiFitProc(d, QStringLiteral("   "), 12, MojiFont::Mincho, 10, 20, PrintAlign::Left, measure).width;
+        const float caption = MojiFitProc(d, QStringLiteral("畜主   "), 12, MojiFont::Mincho, 10, 20, PrintAlign::Left, measure).width;
         QVERIFY(bare > 5 && blanks > 1);
         QVERIFY2(qAbs(caption - (bare + blanks)) < 0.01, qPrintable(QString::number(caption)));
     }
@@ -622,7 +630,7 @@ private slots:
         QFETCH(int, chars);
         QFETCH(QStringList, lines);
         RecordingPrintDevice d;
-        const MojiFit fit = MojiFit::measureLines(chars, MojiWrap(rule));
+        const MojiMeasure fit = MojiMeasure::lines(chars, MojiWrap(rule));
         const MojiFitResult result = MojiFitProc(d, text, 10, 1, 20, 50, PrintAlign::Left, fit);
         QCOMPARE(result.lines, lines);
         QCOMPARE(result.size, 10.0f);
@@ -653,7 +661,7 @@ private slots:
         for (const bool apart : {false, true}) {
             RecordingPrintDevice d;
             const MojiFit fit = apart ? MojiFit::wrappedInkApart(19, 3.0f) : MojiFit::wrapped(19, 3.0f);
-            MojiFitProc(d, name, 9.2f, 1, 27, 57.5f, PrintAlign::Left, fit);
+            MojiFitProc(d, name, 9.2f, MojiFont::Mincho, 27, 57.5f, PrintAlign::Left, fit);
             const QList<Op> texts = d.ofKind(RecordingPrintDevice::Kind::Text);
             QCOMPARE(texts.size(), 2);
             const double gap = PaperCheck::inkBoxMm(texts.at(1)).top() - PaperCheck::inkBoxMm(texts.at(0)).bottom();

@@ -3,6 +3,7 @@
 #include "core/common/PrintDevice.h"
 #include "core/print/common/ListPrintRule.h"
 #include "core/print/common/MojiFit.h"
+#include "core/print/common/MojiMeasure.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PrintAlign.h"
 
@@ -60,7 +61,7 @@ void IninjyoFormRun::datePrint(PrintDevice& device, const QString& date, const f
 void IninjyoFormRun::kotaiPrint(PrintDevice& device, const QString& face, float size, const QString& number, float x,
                                 float y, float left, float right, const FormOffset& at)
 {
-    const MojiFit measure = MojiFit::measureWidth(MojiPen{face});
+    const MojiMeasure measure = MojiMeasure::width(MojiPen{face});
     if (MojiFitProc(device, number, MojiFitMinSize, MojiFont::Mincho, x, y, PrintAlign::Centre, measure).width
         > right - left) {
         device.cut(QStringLiteral("個体番号") + PrintDevice::cutName(number));
@@ -70,15 +71,20 @@ void IninjyoFormRun::kotaiPrint(PrintDevice& device, const QString& face, float 
                 MojiFit::drawnBetween(MojiPen{face, at}, {left, right}));
 }
 
+MojiPen IninjyoFormRun::formPen(const IninjyoPrintData& data, float shift)
+{
+    return {MinchoFace, FormOffset{0, 0, data.offX, data.offY - shift}};
+}
+
 MojiFit IninjyoFormRun::pen(const IninjyoPrintData& data, float shift, float left, float right)
 {
-    const MojiPen pen{MinchoFace, FormOffset{0, 0, data.offX, data.offY - shift}};
+    const MojiPen pen = formPen(data, shift);
     return right > left ? MojiFit::drawnBetween(pen, {left, right}) : MojiFit::drawn(pen);
 }
 
 MojiFit IninjyoFormRun::penLines(const IninjyoPrintData& data, float width, float height, float minSize, float shift)
 {
-    return MojiFit::drawnWrapped(pen(data, shift).pen(), width, height, minSize, MojiStack::AboutPoint);
+    return MojiFit::drawnWrapped(formPen(data, shift), width, height, minSize, MojiStack::AboutPoint);
 }
 
 void IninjyoFormRun::penRow(PrintDevice& device, const IninjyoFormLayout::Page& page,

@@ -46,6 +46,8 @@ public:
     // (PrintTextAlignProc) in the form's face at the print's offsets, shift mm higher; kept
     // between left and right where they are given (right past left).
     static MojiFit pen(const IninjyoPrintData& data, float shift = 0, float left = 0, float right = 0);
+    // The pen itself: the form's face, the print's offsets shift mm higher.
+    static MojiPen formPen(const IninjyoPrintData& data, float shift = 0);
     // The fit of a value wrapped in its cell (the disease, the animal's name): on one line from its
     // point at the largest size from minSize up to the item's size that fits width, otherwise on
     // lines centred on its point inside height, smaller where they need it (MojiFit::drawnWrapped

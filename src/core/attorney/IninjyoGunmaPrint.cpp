@@ -4,6 +4,7 @@
 #include "core/common/PrintDevice.h"
 #include "core/print/common/ChoiceMark.h"
 #include "core/print/common/MojiFit.h"
+#include "core/print/common/MojiMeasure.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PrintAlign.h"
 
@@ -22,9 +23,9 @@ const PrintRowTable<GunmaPage>& gunmaHeadRows()
 {
     static const PrintRowTable<GunmaPage> table = {
         {.what = "頁", .text = [](const GunmaPage& p) { return QStringLiteral("No.%1").arg(p.number); }, .x = 185,
-         .y = 39, .size = 12, .when = [](const GunmaPage& p) { return p.numbered; }, .draw = IninjyoFormRun::penRow},
+         .y = 39, .size = 12, .fit = MojiFit::byRowDraw(), .when = [](const GunmaPage& p) { return p.numbered; }, .draw = IninjyoFormRun::penRow},
         {.what = "獣医師", .text = [](const GunmaPage& p) { return p.data->doctorName; }, .x = 165, .y = 98,
-         .size = 13, .align = PrintAlign::Centre, .draw = IninjyoFormRun::penRow},
+         .size = 13, .align = PrintAlign::Centre, .fit = MojiFit::byRowDraw(), .draw = IninjyoFormRun::penRow},
     };
     return table;
 }
@@ -48,7 +49,7 @@ void gunmaRow(PrintDevice& device, const IninjyoFormLayout::Page& page, const QS
                                102.5f, at);
     // The fee ends at 177 and keeps clear of the last examination's day before it, smaller where
     // it is long (an eight-digit fee ran over the day).
-    const MojiFit measure = MojiFit::measureWidth();
+    const MojiMeasure measure = MojiMeasure::width();
     const float days = MojiFitProc(device, QStringLiteral("00"), 10, MojiFont::Mincho, LastDayX, y, PrintAlign::Centre,
                                    measure).width;
     const float feeLeft = LastDayX + 0.5f * days + 0.8f;

@@ -113,7 +113,7 @@ MojiFit kagosimaIdFit(const IninjyoPrintData& d, const QStringList& r)
 {
     if (!r.value(IninjyoList::MeigouCol).isEmpty())
         return IninjyoFormRun::penLines(d, IdWidth, 10, 11);
-    const MojiPen pen = IninjyoFormRun::pen(d).pen();
+    const MojiPen pen = IninjyoFormRun::formPen(d);
     return MojiFit::drawnWhole(pen, {IdX, IdX + IdWidth}).named(QStringLiteral("耳標"));
 }
 

@@ -13,12 +13,12 @@ constexpr float NewFormShift = 6;
 
 using TottoriPage = IninjyoFormLayout::Page;
 
-// The veterinarian's name spread evenly over the width of its row (PrintTextAlignProc's align 1).
+// The veterinarian's name spread evenly over the width of its row, at the page's offsets.
 void tottoriSpreadRow(PrintDevice& device, const TottoriPage& page, const PrintRow<TottoriPage>& row,
                       const QString& text, float x, float y)
 {
     MojiFitProc(device, text, row.size, MojiFont::Mincho, x, y, PrintAlign::Left,
-                MojiFit::drawnSpread(MojiPen{MinchoFace, page.pen().pen().offset}, row.fit.width()));
+                row.fit.withOffset(IninjyoFormRun::formPen(*page.data, page.shift).offset));
 }
 
 // The page number where the farmer has more than a page, the prefecture (not on the new form)
@@ -28,11 +28,11 @@ const PrintRowTable<TottoriPage>& tottoriHeadRows()
     using P = TottoriPage;
     static const PrintRowTable<P> table = {
         {.what = "頁", .text = [](const P& p) { return QStringLiteral("No.%1").arg(p.number); }, .x = 181, .y = 17,
-         .size = 12, .when = [](const P& p) { return p.numbered; }, .draw = IninjyoFormRun::penRow},
+         .size = 12, .fit = MojiFit::byRowDraw(), .when = [](const P& p) { return p.numbered; }, .draw = IninjyoFormRun::penRow},
         {.what = "県名", .text = [](const P&) { return QStringLiteral("鳥取県"); }, .x = 43, .y = 36, .size = 14,
-         .align = PrintAlign::Right, .when = [](const P& p) { return p.shift == 0; }, .draw = IninjyoFormRun::penRow},
+         .align = PrintAlign::Right, .fit = MojiFit::byRowDraw(), .when = [](const P& p) { return p.shift == 0; }, .draw = IninjyoFormRun::penRow},
         {.what = "獣医師", .text = [](const P& p) { return p.data->doctorName; }, .x = 36, .y = 81, .size = 15,
-         .fit = MojiFit::line(33), .draw = tottoriSpreadRow},
+         .fit = MojiFit::drawnSpread(MojiPen{MinchoFace}, 33), .draw = tottoriSpreadRow},
     };
     return table;
 }

@@ -63,29 +63,6 @@ QString tuchiClinic(const TuchiPage& p) { return p.data.site.text(QStringLiteral
 // The site's identity texts print only at the site of the layout.
 bool tuchiIdentity(const TuchiPage& p) { return p.data.site.has(p.layout.identitySite); }
 
-// A cell's text kept inside its box (relative to the row's line), placed by the wrapped-cell
-// rule when it gives its characters a line; a wrapped cell with a oneLine size keeps a text on
-// its line, in smaller type down to that size, before it wraps it in the box.
-void tuchiCellIn(const TuchiGyo& g, const PrintRow<TuchiGyo>& row, const QString& text, float x, float y, int oneLine)
-{
-    ListPrintRule& rule = g.rule;
-    const int size = int(row.size);
-    const int align = tuchiAlign(row.align);
-    const MojiFit& fit = row.fit;
-    if (!fit.bounded()) {
-        MojiFitProc(rule.device(), text, float(size), row.font, x, y, row.align,
-                    MojiFit::ruledWrapped(rule, fit.chars(), fit.pitch()));
-        return;
-    }
-    const MojiBox box{fit.box().left, fit.box().right, g.y + fit.box().top, g.y + fit.box().bottom};
-    const bool oneLineFits = oneLine > 0 && align == ListPrintRule::Start
-                             && x + rule.widthMm(text, oneLine, ListPrintRule::fontName(row.font))
-                                    <= box.right - ListPrintRule::Margin;
-    MojiFitProc(rule.device(), text, float(size), row.font, x, y, row.align,
-                oneLineFits ? MojiFit::ruledBetween(rule, box)
-                            : MojiFit::ruledWrappedIn(rule, box, fit.chars(), fit.pitch()));
-}
-
 // A circle of a row marking a pre-printed choice (its when: the row's value is that choice).
 constexpr float TuchiMaruR = 2.2f;
 constexpr float TuchiKindR = 1.6f;
@@ -127,8 +104,7 @@ QString tuchiMonthSlashDay(const TuchiGyo& g)
 // one line between the box's edges.
 MojiFit tuchiBoxFit(const MojiFit& fit, const TuchiBox& b)
 {
-    const MojiBox box{b.left, b.right, b.top, b.bottom};
-    return fit.chars() > 0 ? MojiFit::charLines(box, fit.chars(), fit.pitch()) : MojiFit::between(box);
+    return fit.keptIn({b.left, b.right, b.top, b.bottom});
 }
 
 // The rows print by the notice rules (the pens TuchiPrint gives them): a page's text as it
@@ -218,8 +194,8 @@ TuchiLayout makeKagosimaNotice()
         {.what = "共済事故発生通知書", .x = 95, .y = 30, .size = 14, .align = C},
         {.what = "獣医師氏名", .x = 135, .y = 46, .size = 11, .align = C},
         {.what = "（令和　　　年　　　月分）", .x = 150, .y = 30, .size = 11, .align = L},
-        {.what = "年", .text = tuchiNen, .x = 161, .y = 30, .size = 11, .align = L, .draw = tuchiInBlank},
-        {.what = "月", .text = tuchiTuki, .x = 175, .y = 30, .size = 11, .align = C, .draw = tuchiInBlank},
+        {.what = "年", .text = tuchiNen, .x = 161, .y = 30, .size = 11, .align = L, .fit = MojiFit::byRowDraw(), .draw = tuchiInBlank},
+        {.what = "月", .text = tuchiTuki, .x = 175, .y = 30, .size = 11, .align = C, .fit = MojiFit::byRowDraw(), .draw = tuchiInBlank},
         {.what = "獣医師", .text = tuchiDocName, .x = 158, .y = 46, .size = 13, .align = L},
         {.what = "ClinicName", .text = tuchiClinic, .x = 151, .y = 40, .size = 13, .align = L,
          .when = tuchiIdentity},
@@ -264,8 +240,8 @@ TuchiLayout makeDefaultBook()
     texts += {
         {.what = "家畜共済病傷事故発生通知簿", .x = 90, .y = 27, .size = 14, .font = 0, .align = C},
         {.what = "（令和　　　年　　　月分）", .x = 150, .y = 26, .size = 11, .font = 0, .align = L},
-        {.what = "年", .text = tuchiNen, .x = 161, .y = 26, .size = 11, .align = L, .draw = tuchiInBlank},
-        {.what = "月", .text = tuchiTuki, .x = 175, .y = 26, .size = 11, .align = C, .draw = tuchiInBlank},
+        {.what = "年", .text = tuchiNen, .x = 161, .y = 26, .size = 11, .align = L, .fit = MojiFit::byRowDraw(), .draw = tuchiInBlank},
+        {.what = "月", .text = tuchiTuki, .x = 175, .y = 26, .size = 11, .align = C, .fit = MojiFit::byRowDraw(), .draw = tuchiInBlank},
         {.what = "zi農業共済組合長　殿", .x = 44, .y = 37.5f, .size = 11, .font = 0, .align = C},
         {.what = "No.", .x = 178, .y = 40, .size = 9, .font = 0, .align = C},
         {.what = "頁", .text = tuchiPageNo, .x = 192, .y = 39, .size = 12, .align = C},
@@ -326,8 +302,8 @@ TuchiLayout makeKagosimaBook()
     texts += {
         {.what = "家畜共済病傷事故発生通知簿", .x = 90, .y = 32, .size = 13, .align = C},
         {.what = "（令和　　　　年　　　　月分）", .x = 160, .y = 32, .size = 11, .align = C},
-        {.what = "年", .text = tuchiNen, .x = 146, .y = 32, .size = 11, .align = C, .draw = tuchiInBlank},
-        {.what = "月", .text = tuchiTuki, .x = 161, .y = 32, .size = 11, .align = C, .draw = tuchiInBlank},
+        {.what = "年", .text = tuchiNen, .x = 146, .y = 32, .size = 11, .align = C, .fit = MojiFit::byRowDraw(), .draw = tuchiInBlank},
+        {.what = "月", .text = tuchiTuki, .x = 161, .y = 32, .size = 11, .align = C, .fit = MojiFit::byRowDraw(), .draw = tuchiInBlank},
         {.what = "zi農業共済組合長　殿", .x = 44, .y = 47.5f, .align = C},
         {.what = "No.", .x = 178, .y = 52, .size = 9, .align = C},
         {.what = "頁", .text = tuchiPageNo, .x = 190, .y = 51, .size = 12, .align = C},
@@ -445,10 +421,6 @@ QString gunmaOutcome(const TuchiGyo& g)
 // The farmer of the Gunma list prints on his line, in smaller type down to 7 pt where he needs
 // it; a longer name wraps in his half of the row (nine full-width characters at 10 pt fill it).
 constexpr int GunmaFarmerOneLine = 7;
-void gunmaFarmer(PrintDevice&, const TuchiGyo& g, const PrintRow<TuchiGyo>& row, const QString& text, float x, float y)
-{
-    tuchiCellIn(g, row, text, x, y, GunmaFarmerOneLine);
-}
 
 // The kind of animal, circled among the association's fifteen codes.
 template <int Code>
@@ -479,8 +451,8 @@ TuchiLayout makeGunmaList()
     l.texts = tuchiTexts(texts, {});
     PrintRowTable<TuchiGyo> cells = {
         {.what = "地区", .text = tuchiCol<1>, .x = 24, .y = -10.5f, .align = L, .fit = MojiFit::wrapped(10, 3)},
-        {.what = "農家", .text = tuchiCol<2>, .x = 24, .y = -3, .align = L, .fit = MojiFit::wrapped(9, 3.8f),
-         .draw = gunmaFarmer},
+        {.what = "農家", .text = tuchiCol<2>, .x = 24, .y = -3, .align = L,
+         .fit = MojiFit::wrapped(9, 3.8f).oneLineDownTo(GunmaFarmerOneLine)},
         {.what = "個体", .text = tuchiCol<4>, .x = 85, .y = -3, .size = 11, .align = L},
         {.what = "組合員番号", .text = gunmaMemberNumber, .x = 85, .y = -10.5f, .size = 11, .align = L},
         {.what = "病名", .text = tuchiCol<5>, .x = 120, .y = -6.5f, .align = L, .fit = MojiFit::wrapped(8, 2.7f),

@@ -39,9 +39,9 @@ struct TuchiGyo
 // The list ends at the first row whose column endCol is empty.
 //
 // The texts of the page and of a row are rows of a PrintRowTable, in print order: align
-// PrintAlign::Left from x, Centre centred on x by the text's bytes, Right ending at x; a row's box
-// (.fit.box()) the cell it keeps inside, relative to the row's line for a case row; a wrapped cell
-// gives its characters a line and the pitch of its lines (.fit.chars(), .fit.pitch()).
+// PrintAlign::Left from x, Centre centred on x by the text's bytes, Right ending at x; a row's fit
+// keeps it inside the cell of the frame it stands in (relative to the row's line for a case row);
+// a wrapped cell gives its characters a line and the pitch of its lines (MojiFit::wrapped).
 class TuchiLayout
 {
 public:

@@ -10,6 +10,7 @@
 #include "core/print/common/DrawnForm.h"
 #include "core/print/common/DrawnFormBuilder.h"
 #include "core/print/common/MojiFit.h"
+#include "core/print/common/MojiMeasure.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PrintAlign.h"
 #include "core/print/common/PrintRow.h"
@@ -143,9 +144,9 @@ const QList<DrawnForm::Label>& kenanCaptions()
 // the caption's length: where it ends).
 float captionAt(PrintDevice& device, const QString& caption, float x, float size, qsizetype index)
 {
-    const MojiFit measure = MojiFit::measureWidth();
+    const MojiMeasure measure = MojiMeasure::width();
     return x - float(MojiPrintShiftMm(caption, size, 1, 0))
-           + MojiFitProc(device, caption.left(index), size, 1, x, 0, PrintAlign::Left, measure).width;
+           + MojiFitProc(device, caption.left(index), size, MojiFont::Mincho, x, 0, PrintAlign::Left, measure).width;
 }
 
 // The certificate's sheets as the certificate skeleton prints them: as many identical A4
@@ -169,55 +170,64 @@ public:
 };
 using KenanSheetRow = PrintRow<KenanSheet>;
 
-void kenanRowDraw(PrintDevice& device, const KenanSheet&, const KenanSheetRow& row, const QString& t, float, float);
+// Left-aligned lines start a twelfth of their size left of x: the lines of a ruled row start where
+// they start at the full size, whatever size they were fitted to, so that they keep to the width
+// measured from there; a value kept inside its cell starts there too, without the digit box's
+// shift.
+constexpr float kenanLineStart(float x, float size)
+{
+    return x - size / 12;
+}
 
-// The values of the sheet at their points, left-aligned (Box: MojiPrintProc's digit-box shift) or
-// centred, each kept inside its cell's box where the cell is bounded (bottom 0: one line).
+// The values of the sheet at their points from the frame's origin, left-aligned (Box:
+// MojiPrintProc's digit-box shift) or centred, those of a bounded cell kept inside its box on one
+// line or two (bottom 0: one line), left-aligned from their line start.
 const PrintRowTable<KenanSheet>& kenanRows()
 {
     using K = KenanSheet;
     using PrintAlign::Box;
     using PrintAlign::Centre;
+    using PrintAlign::Left;
     // The address ends a millimetre before the name's box begins, so that the two never read as
     // one however far each is fitted; a long address takes two lines between the title's rule
     // and the row's bottom rule.
     static const PrintRowTable<K> table = {
-        {.what = "組合員住所", .text = [](const K& k) { return k.s.noukaAddress; }, .x = 41, .y = 17, .size = 12,
-         .align = Box, .fit = MojiFit::between({39.5f, 107, 11, 22.5f}), .draw = kenanRowDraw},
-        {.what = "組合員氏名", .text = [](const K& k) { return k.s.noukaName; }, .x = 110, .y = 17, .size = 14,
-         .align = Box, .fit = MojiFit::between({108, 182}), .draw = kenanRowDraw},
+        {.what = "組合員住所", .text = [](const K& k) { return k.s.noukaAddress; }, .x = kenanLineStart(41, 12), .y = 17,
+         .size = 12, .align = Left, .fit = MojiFit::lineOrTwo({39.5f, 107, 11, 22.5f})},
+        {.what = "組合員氏名", .text = [](const K& k) { return k.s.noukaName; }, .x = kenanLineStart(110, 14), .y = 17,
+         .size = 14, .align = Left, .fit = MojiFit::lineOrTwo({108, 182})},
         {.what = "組合", .text = [](const K& k) { return k.s.kumiai; }, .x = 20, .y = 29.5f, .size = 14,
-         .align = Centre, .fit = MojiFit::between({11.5f, 30.5f}), .draw = kenanRowDraw},
+         .align = Centre, .fit = MojiFit::lineOrTwo({11.5f, 30.5f})},
         {.what = "年度", .text = [](const K& k) { return k.s.data.K_InpText[0]; }, .x = 124, .y = 29.5f, .size = 13,
-         .align = Centre, .draw = kenanRowDraw},
+         .align = Centre},
         {.what = "農家番号", .text = [](const K& k) { return k.s.data.noukaCode(); },
-         .x = 155, .y = 29.5f, .size = 13, .align = Centre, .draw = kenanRowDraw},
+         .x = 155, .y = 29.5f, .size = 13, .align = Centre},
         {.what = "個体番号", .text = [](const K& k) { return k.s.data.K_InpText[2]; }, .x = 210, .y = 29.5f,
-         .size = 13, .align = Box, .draw = kenanRowDraw},
+         .size = 13, .align = Box},
         {.what = "包括共済家畜区分", .text = [](const K& k) { return k.s.data.K_InpText[3]; }, .x = 58, .y = 42,
-         .size = 13, .align = Centre, .draw = kenanRowDraw},
+         .size = 13, .align = Centre},
         {.what = "性", .text = [](const K& k) { return k.s.data.K_InpText[4]; }, .x = 97, .y = 42, .size = 13,
-         .align = Centre, .draw = kenanRowDraw},
+         .align = Centre},
         {.what = "毛色・特徴", .text = [](const K& k) { return k.s.data.K_InpText[6]; }, .x = 195, .y = 42,
-         .size = 12, .align = Box, .draw = kenanRowDraw},
+         .size = 12, .align = Box},
         {.what = "診療回数", .text = [](const K& k) { return k.s.data.K_InpText[12]; }, .x = 223, .y = 57,
-         .size = 13, .align = Centre, .draw = kenanRowDraw},
+         .size = 13, .align = Centre},
         {.what = "転帰", .text = [](const K& k) { return QStringLiteral("死法廃").mid(k.s.data.sihai, 1); }, .x = 245,
-         .y = 61, .size = 13, .align = Centre, .draw = kenanRowDraw},
+         .y = 61, .size = 13, .align = Centre},
         {.what = "診療所", .text = [](const K& k) { return k.s.identity.clinic; }, .x = 110, .y = 167, .size = 15,
-         .align = Box, .draw = kenanRowDraw},
+         .align = Box},
         {.what = "住所", .text = [](const K& k) { return k.s.docAd; }, .x = 110, .y = 173, .size = 10.5f,
-         .align = Box, .draw = kenanRowDraw},
+         .align = Box},
         {.what = "獣医師", .text = [](const K& k) { return k.s.identity.doctor; }, .x = 200, .y = 169, .size = 14,
-         .align = Box, .draw = kenanRowDraw},
+         .align = Box},
     };
     return table;
 }
 
 // A date y.m.d of K_InpText[Inp], centred part by part at three points; birth dates lose their
 // era letter. Where a caption "年    月    日" shares the date's line, each part keeps inside the
-// blank before its word (the year inside the stretch from the cell's left rule, the row's
-// fit.box().left), moved back and made smaller where it would reach past.
+// blank before its word (the year inside the stretch from the cell's left rule CellLeft), moved
+// back and made smaller where it would reach past: the rows' draw fits them.
 template <int Inp>
 bool kenanDated(const KenanSheet& k)
 {
@@ -234,51 +244,47 @@ QString kenanDatePart(const KenanSheet& k)
     return part;
 }
 
-template <int Part>
+template <int Part, int CellLeft>
 void kenanDateDraw(PrintDevice& device, const KenanSheet&, const KenanSheetRow& row, const QString& t, float, float);
 
-template <int Inp>
-QList<KenanSheetRow> kenanDateOf(const char* what, float size, float y, std::array<float, 3> xs, float cellLeft = 0)
+template <int Inp, int CellLeft = 0>
+QList<KenanSheetRow> kenanDateOf(const char* what, float size, float y, std::array<float, 3> xs)
 {
     const QString name = QString::fromUtf8(what);
+    const MojiFit byDraw = MojiFit::byRowDraw();
     return {{.what = name + QStringLiteral(" 年"), .text = kenanDatePart<Inp, 0>, .x = xs[0], .y = y, .size = size,
-             .align = PrintAlign::Centre, .fit = MojiFit::between({cellLeft, 0}), .when = kenanDated<Inp>,
-             .draw = kenanDateDraw<0>},
+             .align = PrintAlign::Centre, .fit = byDraw, .when = kenanDated<Inp>, .draw = kenanDateDraw<0, CellLeft>},
             {.what = name + QStringLiteral(" 月"), .text = kenanDatePart<Inp, 1>, .x = xs[1], .y = y, .size = size,
-             .align = PrintAlign::Centre, .when = kenanDated<Inp>, .draw = kenanDateDraw<1>},
+             .align = PrintAlign::Centre, .fit = byDraw, .when = kenanDated<Inp>, .draw = kenanDateDraw<1, CellLeft>},
             {.what = name + QStringLiteral(" 日"), .text = kenanDatePart<Inp, 2>, .x = xs[2], .y = y, .size = size,
-             .align = PrintAlign::Centre, .when = kenanDated<Inp>, .draw = kenanDateDraw<2>}};
+             .align = PrintAlign::Centre, .fit = byDraw, .when = kenanDated<Inp>, .draw = kenanDateDraw<2, CellLeft>}};
 }
 
 const PrintRowTable<KenanSheet>& kenanDateRows()
 {
-    static const PrintRowTable<KenanSheet> table = kenanDateOf<5>("生年月日", 11, 42, {132, 144, 151}, 126)
+    static const PrintRowTable<KenanSheet> table = kenanDateOf<5, 126>("生年月日", 11, 42, {132, 144, 151})
                                                     + kenanDateOf<8>("発病年月日", 11, 56, {61, 69, 77})
                                                     + kenanDateOf<9>("初診年月日", 11, 56, {102, 111, 119})
                                                     + kenanDateOf<10>("終診年月日", 11, 56, {144, 152, 160})
-                                                    + kenanDateOf<11>("転帰年月日", 11, 61, {184, 194, 202}, 181)
+                                                    + kenanDateOf<11, 181>("転帰年月日", 11, 61, {184, 194, 202})
                                                     + kenanDateOf<7>("診断日", 12, 161, {46, 69, 90});
     return table;
 }
 
 void kenanText(PrintDevice& device, const QString& t, float size, float x, float y, int align)
 {
-    MojiFitProc(device, t, size, 1, OriginX + x, KenanOriginY + y, align, {});
+    MojiFitProc(device, t, size, MojiFont::Mincho, OriginX + x, KenanOriginY + y, align, {});
 }
 
 // A value kept inside its cell: smaller where it is too wide, moved back inside where its type
-// reaches past an edge; with a top and a bottom, on two lines where one is not enough.
-void boxed(PrintDevice& device, const QString& t, float size, float x, float y, int align, MojiBox box)
+// reaches past an edge; with a top and a bottom, on two lines where one is not enough. A value
+// aligned as a digit box's starts at its line start instead, left-aligned.
+void boxed(PrintDevice& device, const QString& t, float size, float x, float y, int align, const MojiBox& box)
 {
-    box.left += OriginX;
-    box.right += OriginX;
-    if (box.bottom > 0) {
-        box.top += KenanOriginY;
-        box.bottom += KenanOriginY;
-    }
-    // Left-aligned values start at their point without the digit box's shift.
-    MojiFitProc(device, t, size, 1, OriginX + x - (align == 0 ? size / 12 : 0), KenanOriginY + y,
-                align == 0 ? 1 : align, MojiFit::lineOrTwo(box));
+    const bool fromStart = align == PrintAlign::Box;
+    MojiFitProc(device, t, size, MojiFont::Mincho, OriginX + (fromStart ? kenanLineStart(x, size) : x),
+                KenanOriginY + y, fromStart ? PrintAlign::Left : align,
+                MojiFit::lineOrTwo(box).movedBy(OriginX, KenanOriginY));
 }
 
 // A post-mortem certificate strikes the words of its captions that do not apply (of the heading,
@@ -338,15 +344,6 @@ void KenanSheet::printFrame(PrintDevice& device)
     PrintRowProc(device, kenanStrikeRows(), *this);
 }
 
-// A row of the form: kept inside its cell where the cell is bounded, otherwise at its point.
-void kenanRowDraw(PrintDevice& device, const KenanSheet&, const KenanSheetRow& row, const QString& t, float, float)
-{
-    if (row.fit.box().right > 0)
-        boxed(device, t, row.size, row.x, row.y, row.align, row.fit.box());
-    else
-        kenanText(device, t, row.size, row.x, row.y, row.align);
-}
-
 // The caption "年    月    日" on a date's line, if one shares it.
 const DrawnForm::Label* kenanDateCaption(float y)
 {
@@ -372,7 +369,7 @@ std::pair<float, float> dateBlank(PrintDevice& device, const DrawnForm::Label& c
     return {left + Gap, at(i, 0) - Gap};
 }
 
-template <int Part>
+template <int Part, int CellLeft>
 void kenanDateDraw(PrintDevice& device, const KenanSheet&, const KenanSheetRow& row, const QString& t, float, float)
 {
     const DrawnForm::Label* caption = kenanDateCaption(row.y);
@@ -380,7 +377,7 @@ void kenanDateDraw(PrintDevice& device, const KenanSheet&, const KenanSheetRow& 
         kenanText(device, t, row.size, row.x, row.y, row.align);
         return;
     }
-    const auto [left, right] = dateBlank(device, *caption, row.fit.box().left, Part);
+    const auto [left, right] = dateBlank(device, *caption, float(CellLeft), Part);
     boxed(device, t, row.size, row.x, row.y, row.align, {left, right});
 }
 
@@ -393,38 +390,33 @@ void haiyoReason(PrintDevice& device, const QString& reason)
     constexpr float CaptionSize = 11;
     const float left = captionAt(device, caption, CaptionX, CaptionSize, 1) + 0.3f;
     const float right = captionAt(device, caption, CaptionX, CaptionSize, caption.size() - 1) - 0.3f;
-    boxed(device, reason, 11, (left + right) / 2, 70, 3, {left, right, 65.5f, 73.5f});
-}
-
-// Left-aligned lines start a twelfth of their size left of x: the lines of a ruled row start where
-// they start at the full size, whatever size they were fitted to, so that they keep to the width
-// measured from there.
-float kenanLineStart(float x, float size)
-{
-    return x - size / 12;
+    boxed(device, reason, 11, (left + right) / 2, 70, PrintAlign::Centre, {left, right, 65.5f, 73.5f});
 }
 
 // The lines of a ruled row's text from x at size (the row's): the wrapping rule's lines of chars
 // characters, within rows rows, keeping left of the rule at right.
-MojiFit kenanRuledFit(float x, float size, float right, int chars, int rows)
+MojiMeasure kenanRuledLines(float x, float size, float right, int chars, int rows)
 {
-    return MojiFit::measureCell(right - ListMargin - kenanLineStart(x, size), chars, rows);
+    return MojiMeasure::cell(right - ListMargin - kenanLineStart(x, size), chars, rows);
 }
 
 // A text of the ruled rows of the sheet (the owner's report, the cause, the symptoms): the lines
-// its fit measures (kenanRuledFit), one per row 7.3 mm apart, while they keep left of the rule
-// and within the rows; otherwise cut to the column by measure at a smaller size, still one line
-// per row, and what the rows cannot hold at the smallest size is left out.
+// of Chars characters within Rows rows left of the rule at Right (kenanRuledLines), one per row
+// 7.3 mm apart, while they keep left of the rule and within the rows; otherwise cut to the column
+// by measure at a smaller size, still one line per row, and what the rows cannot hold at the
+// smallest size is left out. The row's draw sets out its lines.
+template <int Right, int Chars, int Rows>
 void kenanRuledRow(PrintDevice& device, const KenanSheet&, const KenanSheetRow& row, const QString& t, float, float)
 {
     constexpr float Pitch = 7.3f;
     if (t.isEmpty())
         return;
     const float start = kenanLineStart(row.x, row.size);
-    const MojiFitResult fit = MojiFitProc(device, t, row.size, 1, start, row.y, PrintAlign::Left, row.fit);
+    const MojiFitResult fit = MojiFitProc(device, t, row.size, MojiFont::Mincho, start, row.y, PrintAlign::Left,
+                                          kenanRuledLines(row.x, row.size, Right, Chars, Rows));
     const PrintWrap wrap(device);
     for (int i = 0; i < fit.lines.size(); ++i)
-        kenanText(device, fit.lines.at(i), fit.size, start + fit.size / 12, row.y + Pitch * float(i), 0);
+        kenanText(device, fit.lines.at(i), fit.size, start + fit.size / 12, row.y + Pitch * float(i), PrintAlign::Box);
     if (!fit.whole)
         device.cutValue(t);
 }
@@ -439,11 +431,11 @@ const PrintRowTable<KenanSheet>& kenanRuledRows()
 {
     static const PrintRowTable<KenanSheet> table = {
         {.what = "稟告", .text = kenanInfoTx<0>, .x = 33, .y = 78, .size = 12,
-         .fit = kenanRuledFit(33, 12, 147, 27, 3), .draw = kenanRuledRow},
+         .fit = MojiFit::byRowDraw(), .draw = kenanRuledRow<147, 27, 3>},
         {.what = "発病の原因", .text = kenanInfoTx<1>, .x = 177, .y = 78, .size = 12,
-         .fit = kenanRuledFit(177, 12, 252, 18, 3), .draw = kenanRuledRow},
+         .fit = MojiFit::byRowDraw(), .draw = kenanRuledRow<252, 18, 3>},
         {.what = "現症及び経過", .text = kenanInfoTx<2>, .x = 33, .y = 100, .size = 12,
-         .fit = kenanRuledFit(33, 12, 252, 53, 7), .draw = kenanRuledRow},
+         .fit = MojiFit::byRowDraw(), .draw = kenanRuledRow<252, 53, 7>},
     };
     return table;
 }
@@ -451,7 +443,7 @@ const PrintRowTable<KenanSheet>& kenanRuledRows()
 // The values of the certificate.
 void KenanSheet::printEveryPage(PrintDevice& device)
 {
-    PrintRowProc(device, kenanRows(), *this);
+    PrintRowProc(device, kenanRows(), *this, OriginX, KenanOriginY);
     if (s.data.sihai == KenanData::Hai)
         haiyoReason(device, s.data.HaiyoTxt);
     PrintRowProc(device, kenanDateRows(), *this);
@@ -461,8 +453,8 @@ void KenanSheet::printEveryPage(PrintDevice& device)
         // lines where one is not enough.
         const QString name = KenanData::part(byo, 0);
         const float left = captionAt(device, QStringLiteral("(1)"), DiseaseLabelX, 7.2f, 3) + 0.5f;
-        boxed(device, name, 9, left, 52, 0, {left, 42.5f, 48.5f, 56.5f});
-        kenanText(device, KenanHidukeKeyProc(KenanData::part(byo, 1)), 10, 25, 62, 0);
+        boxed(device, name, 9, left, 52, PrintAlign::Box, {left, 42.5f, 48.5f, 56.5f});
+        kenanText(device, KenanHidukeKeyProc(KenanData::part(byo, 1)), 10, 25, 62, PrintAlign::Box);
     }
     PrintRowProc(device, kenanRuledRows(), *this);
 }

@@ -5,6 +5,7 @@
 #include "core/common/ValueReader.h"
 #include "core/print/common/DrawnForm.h"
 #include "core/print/common/MojiFit.h"
+#include "core/print/common/MojiMeasure.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PrintRow.h"
 #include "core/records/SinryoKirokuGroup.h"
@@ -47,10 +48,10 @@ void cardMoji(PrintDevice& device, const Card& c, const PrintRow<Card>& row, con
 // after it kept inside the card (smaller where it needs, cut and named at the floor).
 void captioned(PrintDevice& device, const QString& caption, const QString& value, float y, const FormOffset& at)
 {
-    MojiFitProc(device, caption, CardLineSize, 1, CardLeft, y, PrintAlign::Left, cardPen(at));
-    const MojiFit measure = MojiFit::measureWidth(MojiPen{MinchoFace});
-    const float x = CardLeft + MojiFitProc(device, caption, CardLineSize, 1, CardLeft, y, PrintAlign::Left, measure).width;
-    MojiFitProc(device, value, CardLineSize, 1, x, y, PrintAlign::Left, cardPen(at, x, CardRight));
+    MojiFitProc(device, caption, CardLineSize, MojiFont::Mincho, CardLeft, y, PrintAlign::Left, cardPen(at));
+    const MojiMeasure measure = MojiMeasure::width(MojiPen{MinchoFace});
+    const float x = CardLeft + MojiFitProc(device, caption, CardLineSize, MojiFont::Mincho, CardLeft, y, PrintAlign::Left, measure).width;
+    MojiFitProc(device, value, CardLineSize, MojiFont::Mincho, x, y, PrintAlign::Left, cardPen(at, x, CardRight));
 }
 
 void printCardLines(PrintDevice& device, const Card& c)
@@ -68,11 +69,11 @@ const PrintRowTable<Card>& cardRows()
                  return QStringLiteral("令和") + c.data->nen + QStringLiteral(" 年 ") + c.record->Manth
                         + QStringLiteral(" 月 ") + c.record->Day + QStringLiteral(" 日") + c.ampm;
              },
-         .x = 10, .y = 14.5f, .size = 12, .draw = cardMoji},
+         .x = 10, .y = 14.5f, .size = 12, .fit = MojiFit::byRowDraw(), .draw = cardMoji},
         {.what = "診療内容", .text = [](const Card&) { return QStringLiteral("[ 診療内容 ] "); }, .x = 10, .y = 41.5f,
-         .size = 12, .draw = cardMoji},
+         .size = 12, .fit = MojiFit::byRowDraw(), .draw = cardMoji},
         {.what = "獣医師", .text = [](const Card& c) { return QStringLiteral("獣医師　") + c.data->doctorName; },
-         .x = 55, .y = 132, .size = 12, .draw = cardMoji},
+         .x = 55, .y = 132, .size = 12, .fit = MojiFit::byRowDraw(), .draw = cardMoji},
     };
     return table;
 }
@@ -161,14 +162,14 @@ private:
         }
         const float y = FirstLineY + TottoriPitch * float(n);
         const FormOffset at = offset();
-        MojiFitProc(device, v.at(1), 10.5f, 1, 10, y, PrintAlign::Left, cardPen(at));
+        MojiFitProc(device, v.at(1), 10.5f, MojiFont::Mincho, 10, y, PrintAlign::Left, cardPen(at));
         if (oufuku) {
-            MojiFitProc(device, SinryoTottoriPrint::oufukuText(v), 10.5f, 1, 35, y, PrintAlign::Left, cardPen(at));
+            MojiFitProc(device, SinryoTottoriPrint::oufukuText(v), 10.5f, MojiFont::Mincho, 35, y, PrintAlign::Left, cardPen(at));
         } else {
             const MojiFit cell = MojiFit::drawnWrapped(MojiPen{MinchoFace, at}, 60, 9, 8.5f);
-            MojiFitProc(device, withQuantity(v), 10.5f, 1, 35, y, PrintAlign::Left, cell);
+            MojiFitProc(device, withQuantity(v), 10.5f, MojiFont::Mincho, 35, y, PrintAlign::Left, cell);
             if (!v.at(4).isEmpty())
-                MojiFitProc(device, QLatin1Char('(') + v.at(4) + QLatin1Char(')'), 8, 1, 35, y + 3, PrintAlign::Left,
+                MojiFitProc(device, QLatin1Char('(') + v.at(4) + QLatin1Char(')'), 8, MojiFont::Mincho, 35, y + 3, PrintAlign::Left,
                             cardPen(at));
         }
         ++n;

@@ -37,16 +37,16 @@ const PrintRowTable<ItiranGyo>& itiranRows()
 {
     using I = ItiranGyo;
     static const PrintRowTable<I> table = {
-        {.what = "番号", .text = itiranCell<0>, .x = 10, .fit = MojiFit::between({10, 16 - ItiranGap}), .draw = ListGyoMoji<I>},
-        {.what = "畜種", .text = itiranCell<1>, .x = 16, .fit = MojiFit::between({16, 36 - ItiranGap}), .draw = ListGyoMoji<I>},
+        {.what = "番号", .text = itiranCell<0>, .x = 10, .fit = MojiFit::byRowDraw(), .draw = ListGyoMoji<I, 16 - ItiranGap>},
+        {.what = "畜種", .text = itiranCell<1>, .x = 16, .fit = MojiFit::byRowDraw(), .draw = ListGyoMoji<I, 36 - ItiranGap>},
         {.what = "耳標番号", .text = itiranCell<2>, .x = 36,
-         .fit = MojiFit::wholeBetween({36, 61 - ItiranGap}).named("耳標番号"), .draw = ListGyoMoji<I>},
-        {.what = "生年月日", .text = itiranCell<3>, .x = 61, .fit = MojiFit::between({61, 81 - ItiranGap}), .draw = ListGyoMoji<I>},
-        {.what = "性別", .text = itiranCell<4>, .x = 81, .fit = MojiFit::between({81, 91 - ItiranGap}), .draw = ListGyoMoji<I>},
-        {.what = "名号", .text = itiranCell<5>, .x = 91, .fit = MojiFit::between({91, 141 - ItiranGap}), .draw = ListGyoMeigou<I>},
-        {.what = "保険種類", .text = itiranCell<6>, .x = 141, .fit = MojiFit::between({141, 151 - ItiranGap}), .draw = ListGyoMoji<I>},
-        {.what = "毛色", .text = itiranCell<7>, .x = 151, .fit = MojiFit::between({151, 166 - ItiranGap}), .draw = ListGyoMoji<I>},
-        {.what = "特徴", .text = itiranCell<8>, .x = 166, .fit = MojiFit::between({166, LastRight}), .draw = ListGyoMoji<I>},
+         .fit = MojiFit::byRowDraw(), .draw = ListGyoWhole<I, 61 - ItiranGap>},
+        {.what = "生年月日", .text = itiranCell<3>, .x = 61, .fit = MojiFit::byRowDraw(), .draw = ListGyoMoji<I, 81 - ItiranGap>},
+        {.what = "性別", .text = itiranCell<4>, .x = 81, .fit = MojiFit::byRowDraw(), .draw = ListGyoMoji<I, 91 - ItiranGap>},
+        {.what = "名号", .text = itiranCell<5>, .x = 91, .fit = MojiFit::byRowDraw(), .draw = ListGyoMeigou<I, 141 - ItiranGap>},
+        {.what = "保険種類", .text = itiranCell<6>, .x = 141, .fit = MojiFit::byRowDraw(), .draw = ListGyoMoji<I, 151 - ItiranGap>},
+        {.what = "毛色", .text = itiranCell<7>, .x = 151, .fit = MojiFit::byRowDraw(), .draw = ListGyoMoji<I, 166 - ItiranGap>},
+        {.what = "特徴", .text = itiranCell<8>, .x = 166, .fit = MojiFit::byRowDraw(), .draw = ListGyoMoji<I, LastRight>},
     };
     return table;
 }

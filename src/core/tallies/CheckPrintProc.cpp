@@ -2,6 +2,8 @@
 
 #include "core/common/PrintDevice.h"
 #include "core/print/common/MojiFit.h"
+#include "core/print/common/MojiMeasure.h"
+#include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PrintAlign.h"
 
 #include <algorithm>
@@ -34,7 +36,7 @@ public:
             dev.newPage();
             n = 0;
         }
-        MojiFitProc(dev, text, CheckSize, 1, x, y0(), PrintAlign::Left, MojiFit::line(CheckRight - x));
+        MojiFitProc(dev, text, CheckSize, MojiFont::Mincho, x, y0(), PrintAlign::Left, MojiFit::line(CheckRight - x));
     }
     // The member's name in its column: on the line while it fits there at a legible size,
     // otherwise wrapped onto the row's next line when the row has one on this page; smaller type
@@ -48,12 +50,12 @@ public:
         const float y = y0();
         const float width = MemberRight - MemberX;
         const int held = std::min({rowLines, 2, LinesPerPage - n});
-        const MojiFit measure = MojiFit::measureLine(width);
+        const MojiMeasure measure = MojiMeasure::line(width);
         if (held == 1
-            || MojiFitProc(dev, text, CheckSize, 1, MemberX, y, PrintAlign::Left, measure).size >= MemberOneLineSize)
-            MojiFitProc(dev, text, CheckSize, 1, MemberX, y, PrintAlign::Left, MojiFit::line(width));
+            || MojiFitProc(dev, text, CheckSize, MojiFont::Mincho, MemberX, y, PrintAlign::Left, measure).size >= MemberOneLineSize)
+            MojiFitProc(dev, text, CheckSize, MojiFont::Mincho, MemberX, y, PrintAlign::Left, MojiFit::line(width));
         else
-            MojiFitProc(dev, text, CheckSize, 1, MemberX, y, PrintAlign::Left,
+            MojiFitProc(dev, text, CheckSize, MojiFont::Mincho, MemberX, y, PrintAlign::Left,
                         MojiFit::charLines({MemberX, MemberRight, 0, y + CheckPitch * float(held - 1) + CheckBelow},
                                            int(text.size()), CheckPitch));
     }

@@ -3,6 +3,7 @@
 #include "core/common/PrintDevice.h"
 #include "core/print/common/ListGyoPrint.h"
 #include "core/print/common/ListPrintRule.h"
+#include "core/print/common/MojiMeasure.h"
 #include "core/print/common/PrintRow.h"
 
 #include <algorithm>
@@ -105,22 +106,22 @@ constexpr int MeisaiTwoLineSize = int(WrapPitch * 72 / 25.4f);
 // prints those two lines where the list puts them, y - 1 and y + 2, in the size that keeps them
 // apart, where each fits its cell; a longer text, or lines wider than the cell, keep inside the
 // cell by the row's fit, which may wrap them otherwise.
+// Left and Right are the edges of the row's cell, as its fit keeps it.
+template <int Left, int Right>
 void meisaiCell(PrintDevice& device, const MeisaiGyo&, const PrintRow<MeisaiGyo>& row, const QString& text, float x,
                 float y)
 {
     const MojiFit fit = PrintRowFit(row, x - row.x, y - row.y);
     const QStringList lines =
-        MojiFitProc(text, row.size, row.font, MojiFit::measureLines(WrapLimit, MojiWrap::Characters)).lines;
-    const float width = fit.box().right - fit.box().left - 2 * ListPrintRule::Margin;
-    const MojiFit measure = MojiFit::measureWidth(MojiPen{ListPrintRule::fontName(row.font)});
+        MojiFitProc(text, row.size, row.font, MojiMeasure::lines(WrapLimit, MojiWrap::Characters)).lines;
+    const float width = float(Right - Left) - 2 * ListPrintRule::Margin;
+    const MojiMeasure measure = MojiMeasure::width(MojiPen{ListPrintRule::fontName(row.font)});
     const bool twoLines = lines.size() == 2 && std::all_of(lines.begin(), lines.end(), [&](const QString& line) {
         return MojiFitProc(line, MeisaiTwoLineSize, row.font, measure).width <= width;
     });
-    if (twoLines)
-        MojiFitProc(device, text, MeisaiTwoLineSize, row.font, x, y, row.align,
-                    MojiFit::ruledWrapped(*fit.rule(), WrapLimit, WrapPitch));
-    else
-        MojiFitProc(device, text, row.size, row.font, x, y, row.align, fit);
+    // The two lines where the list puts them: the row's wrapped cell without its box.
+    MojiFitProc(device, text, twoLines ? MeisaiTwoLineSize : row.size, row.font, x, y, row.align,
+                twoLines ? fit.withBox({}) : fit);
 }
 
 const PrintRowTable<MeisaiGyo>& meisaiRows()
@@ -128,14 +129,14 @@ const PrintRowTable<MeisaiGyo>& meisaiRows()
     static const PrintRowTable<MeisaiGyo> table = {
         {.what = "薬品名", .text = [](const MeisaiGyo& g) { return g.row.name; }, .x = 32, .size = MeisaiSize,
          .fit = MojiFit::charLines({29, 99, MeisaiCellTop, MeisaiCellBottom}, WrapLimit, WrapPitch),
-         .draw = meisaiCell},
+         .draw = meisaiCell<29, 99>},
         {.what = "規格・適用", .text = [](const MeisaiGyo& g) { return g.row.kikaku; }, .x = 104, .size = MeisaiSize,
          .fit = MojiFit::charLines({99, 169, MeisaiCellTop, MeisaiCellBottom}, WrapLimit, WrapPitch),
-         .draw = meisaiCell},
+         .draw = meisaiCell<99, 169>},
         {.what = "数量", .text = [](const MeisaiGyo& g) { return g.row.suryo; }, .x = 185, .size = MeisaiSize,
          .align = PrintAlign::Right,
          .fit = MojiFit::charLines({169, 190, MeisaiCellTop, MeisaiCellBottom}, WrapLimit, WrapPitch),
-         .draw = meisaiCell},
+         .draw = meisaiCell<169, 190>},
     };
     return table;
 }

@@ -5,6 +5,7 @@
 #include "core/print/common/ListPrintRule.h"
 #include "core/print/common/MarkPrintProc.h"
 #include "core/print/common/MojiFit.h"
+#include "core/print/common/MojiMeasure.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/Pict2PrintProc.h"
 #include "core/print/common/PrintAlign.h"
@@ -255,12 +256,12 @@ void Job::meigou(ListPrintRule& rule)
     const float room = Right - Left - 2 * ListPrintRule::Margin;
     if (parts.at(1).isEmpty()
         || rule.widthMm(text, ListPrintRule::FloorSize, ListPrintRule::fontName(1)) <= room) {
-        MojiFitProc(device, text, 11, 1, 155, 28, PrintAlign::Centre, MojiFit::ruledBetween(rule, {Left, Right}));
+        MojiFitProc(device, text, 11, MojiFont::Mincho, 155, 28, PrintAlign::Centre, MojiFit::ruledBetween(rule, {Left, Right}));
         return;
     }
-    MojiFitProc(device, parts.at(0) + QLatin1Char(':'), 10, 1, 155, 28 - BookWrapPitch / 2, PrintAlign::Centre,
+    MojiFitProc(device, parts.at(0) + QLatin1Char(':'), 10, MojiFont::Mincho, 155, 28 - BookWrapPitch / 2, PrintAlign::Centre,
                 MojiFit::ruledBetween(rule, {Left, Right}));
-    MojiFitProc(device, parts.at(1), 10, 1, 155, 28 + BookWrapPitch / 2, PrintAlign::Centre,
+    MojiFitProc(device, parts.at(1), 10, MojiFont::Mincho, 155, 28 + BookWrapPitch / 2, PrintAlign::Centre,
                 MojiFit::ruledWhole(rule, {Left, Right}).named(QStringLiteral("個体番号")));
 }
 
@@ -269,7 +270,7 @@ void Job::printRow(const TiryoboRow& row, double t)
     // The date centred in its column, kept off the column's rules (a date of wide digits reached
     // the rule at 25 mm).
     ListPrintRule dateRule(device, ListPrintRule::TextY::Middle);
-    MojiFitProc(device, row.at(TiryoboRow::Hiduke), 9, 1, 19, float(t + 7.5), PrintAlign::Centre,
+    MojiFitProc(device, row.at(TiryoboRow::Hiduke), 9, MojiFont::Mincho, 19, float(t + 7.5), PrintAlign::Centre,
                 MojiFit::ruledBetween(dateRule, {12, 25}));
     cellText(TiryoboPrint::gensyoText(row), 26, t, 9, 18, {25, 78});
     cellText(TiryoboPrint::syochiText(row), 79, t, 9, 18, {78, 131});
@@ -293,7 +294,7 @@ void Job::cellText(const QString& text, double x, double t, int size, int width,
     ListPrintRule rule(device, ListPrintRule::TextY::Middle);
     const float top = float(t) - 1;
     const MojiBox cell{column.first, column.second, top, top + float(RowHeight)};
-    MojiFitProc(device, text, float(size), 1, float(x), float(t + 2), PrintAlign::Left,
+    MojiFitProc(device, text, float(size), MojiFont::Mincho, float(x), float(t + 2), PrintAlign::Left,
                 MojiFit::ruledWrappedIn(rule, cell, width, float(BookWrapPitch)));
 }
 
@@ -337,8 +338,8 @@ void TiryoboPrint::TiryoboWrapProc(PrintDevice& device, const QString& text, dou
         TiryoboMojiProc(device, text, x, y0, size, Left);
         return;
     }
-    const MojiFit rule = MojiFit::measureLines(width, MojiWrap::Bytes);
-    const QStringList lines = MojiFitProc(device, text, float(size), 1, float(x), float(y0), PrintAlign::Left, rule).lines;
+    const MojiMeasure rule = MojiMeasure::lines(width, MojiWrap::Bytes);
+    const QStringList lines = MojiFitProc(device, text, float(size), MojiFont::Mincho, float(x), float(y0), PrintAlign::Left, rule).lines;
     const PrintWrap wrap(device);
     for (qsizetype j = 0; j < lines.size(); ++j)
         TiryoboMojiProc(device, lines.at(j), x, y0 - 1 + BookWrapPitch * double(j), size, Left);

@@ -33,9 +33,7 @@ void IninjyoRuledRow(PrintDevice&, const Source& s, const PrintRow<Source>& row,
 template <class Source>
 void IninjyoFittedRow(PrintDevice&, const Source& s, const PrintRow<Source>& row, const QString& text, float x, float y)
 {
-    const MojiBox& box = row.fit.box();
-    MojiFitProc(s.rule.device(), text, row.size, row.font, x, y, row.align,
-                MojiFit::ruledBetween(s.rule, {box.left, box.right}));
+    MojiFitProc(s.rule.device(), text, row.size, row.font, x, y, row.align, row.fit.ruledBy(s.rule));
 }
 
 // A caption of the form printed by the text rule: the row's name is its text.

@@ -47,22 +47,26 @@ private:
 };
 
 // A list line's values as the rows of a table (PrintRowTable<Source>, Source giving the line's
-// ListGyoPrint as gyo): each keeps inside its column up to the row's box's right end; an
-// identifier (MojiFit::wholeBetween) is printed whole or left out and named after the row's fit's name.
-template <class Source>
-void ListGyoMoji(PrintDevice&, const Source& line, const PrintRow<Source>& row, const QString& text, float x, float y)
+// ListGyoPrint as gyo), each row's fit MojiFit::byRowDraw: the line sets out its band. Each keeps
+// inside its column up to Right; an identifier (ListGyoWhole) is printed whole or left out and
+// named after the row's what.
+template <class Source, float Right>
+void ListGyoMoji(PrintDevice&, const Source& line, const PrintRow<Source>&, const QString& text, float x, float y)
 {
-    if (row.fit.identifier())
-        line.gyo.whole(text, row.fit.name(), x, y, row.fit.box().right);
-    else
-        line.gyo.text(text, x, y, row.fit.box().right);
+    line.gyo.text(text, x, y, Right);
+}
+
+template <class Source, float Right>
+void ListGyoWhole(PrintDevice&, const Source& line, const PrintRow<Source>& row, const QString& text, float x, float y)
+{
+    line.gyo.whole(text, row.what, x, y, Right);
 }
 
 // An animal's name joined to its individual number, as ListGyoPrint::meigou prints it.
-template <class Source>
-void ListGyoMeigou(PrintDevice&, const Source& line, const PrintRow<Source>& row, const QString& text, float x, float y)
+template <class Source, float Right>
+void ListGyoMeigou(PrintDevice&, const Source& line, const PrintRow<Source>&, const QString& text, float x, float y)
 {
-    line.gyo.meigou(text, x, y, row.fit.box().right);
+    line.gyo.meigou(text, x, y, Right);
 }
 
 // A table printed by a list rule: every row's fit places it by the rule (MojiFit::ruledBy), each

@@ -11,9 +11,9 @@
 #include <utility>
 
 class ListPrintRule;
+class MojiMeasure;
 class MojiSlot;
 class PrintDevice;
-class PrintPageModel;
 
 // How a value too large for its box is made to fit: the one policy every mode of MojiFitProc
 // follows. No type goes below MojiFitMinSize. Each mode tries its sizes in its own steps, the
@@ -105,11 +105,14 @@ struct MojiTiryo
 //                                     paragraphs; the whole block scaled down together
 //                                     (MojiFitScaleStep) to the floor; the lines that still reach
 //                                     past box.bottom are left out; .size, .nextY (WrapBoxPrintProc)
-//   onPage(page), onPage(page, box)   a value of a form printed without the calibration (the
-//                                     post-mortem certificate) on that page, as it stands or kept
-//                                     between the box's edges                    (MojiPrintProc,
-//                                                                                 MojiBoxPrintProc)
 //   tiryo(style)                      a treatment line's content in its row (MojiTiryo) (TiryoMojiProc)
+//   fromPoint(cell)                   at its point while it fits from there to the cell's end (from
+//                                     the point for a left-aligned value, up to it for a
+//                                     right-aligned one), smaller where long; a value too long
+//                                     there even at the floor moves inside the cell, on one line
+//                                     or two (lineOrTwo); a cell of no width: as it stands
+//   wholeFromPoint(cell)              an identifier from its point: whole in the cell's width or
+//                                     left out and named, then as fromPoint in the cell's width
 //   the texts of one slot scaled together: MojiFitProc's slot overload, the layout adding the
 //   slot's texts to the MojiSlot it is given                                     (SlotFit)
 //
@@ -152,29 +155,10 @@ struct MojiTiryo
 // (ruledBy: one line, a cell's lines or a box of two lines between the edges, an identifier whole,
 // lines of chars characters wrapped, inside the box when it has one, as it stands by the text call).
 //
-// A layout that sets out the lines itself asks MojiFitProc to measure them: nothing prints, the
-// result gives what the rule sets out:
-//   measureWidth(), measureWidth(pen) one line's width at the size, in the face of the font number
-//                                     or the pen's, the text as it stands, blanks too; .width
-//   measureLine(width)                one line's size within a width; .size, .width at it, whole
-//                                     when it fits at it                         (MojiFitSize)
-//   measureLines(chars, wrap)         a text cut by a line rule (MojiWrap), chars full-width
-//                                     characters a line, whatever it measures; .lines
-//   measureWrap(chars, width)         the certificates' wrapped lines, chars full-width characters
-//                                     (2 x chars bytes) a line, kept within a width in tenths of a
-//                                     point; .lines, .size                       (WrapTextFitProc)
-//   measureCell(width, chars, maxLines)
-//                                     a cell's lines of chars characters, smaller by MojiFitCellStep
-//                                     while they reach past width or maxLines (0: any number);
-//                                     .lines, .size, whole                       (GyoWakeFitLines)
-//   measureByWidth(width)             lines by measure within a width, in the face the printer has
-//                                     set; .lines                                (TextWrapProc)
-//   measureTwoLines(pen, width, minSize)
-//                                     a drawn form's cell of one line's height: whether it takes one
-//                                     line, in the pen's face; whole, .size the largest from minSize
-//                                     up                                         (TextFitSize)
-//   measureTiryo(style)               a treatment line's content cut into the lines of its row,
-//                                     whole when three hold it; .lines           (TiryoMojiProc)
+// A row whose own draw prints its value another way (a date in the blanks of its caption, lines
+// of a slot scaled together, a circle) says so with byRowDraw(): its draw chooses the fits it
+// prints by, and no other row may. A layout that sets out the lines itself measures them with a
+// MojiMeasure (MojiMeasure.h), which prints nothing.
 //
 // Whatever the mode, a number, code, date or identifier in a value prints whole or is left out and
 // named (MojiNumberCut). A box of no width keeps nothing: a value of a box's mode with none prints
@@ -185,14 +169,13 @@ struct MojiTiryo
 class MojiFit
 {
 public:
-    // The modes of a family stand together: drawnForm, ruledForm and measuring test their ranges.
+    // What a mode is of: a value of a form, of a drawn form (a pen), of a list (a rule). Each mode
+    // names its family in MojiFit.cpp, not by its place in this list.
     enum class Mode {
         AsItStands, Line, Between, Whole, WholeBetween, LineOrTwo, CellLines, CharLines, Wrapped,
-        WrappedInkApart, Paragraphs, OnPage, OnPageBetween, Tiryo,
+        WrappedInkApart, Paragraphs, Tiryo, FromPoint, WholeFromPoint, ByRowDraw,
         Drawn, DrawnBetween, DrawnSpread, DrawnWhole, DrawnCell, DrawnTwoLines, DrawnWrapped,
         Ruled, RuledBetween, RuledWhole, RuledWrapped, RuledWrappedIn, RuledBlank,
-        MeasureWidth, MeasureLine, MeasureLines, MeasureWrap, MeasureCell, MeasureByWidth, MeasureTwoLines,
-        MeasureTiryo,
     };
 
     // As it stands. Not inline: an optimised build of GCC 12 (-O3) calls the default constructor
@@ -210,9 +193,10 @@ public:
     static MojiFit wrapped(int chars, float pitch);
     static MojiFit wrappedInkApart(int chars, float pitch);
     static MojiFit paragraphs(const MojiBox& box, int chars, float pitch, float gap, MojiWrap wrap);
-    static MojiFit onPage(const PrintPageModel& page);
-    static MojiFit onPage(const PrintPageModel& page, const MojiBox& box);
     static MojiFit tiryo(const MojiTiryo& style);
+    static MojiFit fromPoint(const MojiBox& cell);
+    static MojiFit wholeFromPoint(const MojiBox& cell);
+    static MojiFit byRowDraw();
 
     static MojiFit drawn(const MojiPen& pen);
     static MojiFit drawnBetween(const MojiPen& pen, const MojiBox& box);
@@ -230,29 +214,41 @@ public:
     static MojiFit ruledWrappedIn(ListPrintRule& rule, const MojiBox& box, int chars, float pitch);
     static MojiFit ruledBlank(ListPrintRule& rule, const MojiBox& box);
 
-    static MojiFit measureWidth();
-    static MojiFit measureWidth(const MojiPen& pen);
-    static MojiFit measureLine(float width);
-    static MojiFit measureLines(int chars, MojiWrap wrap);
-    static MojiFit measureWrap(int chars, float width);
-    static MojiFit measureCell(float width, int chars, int maxLines);
-    static MojiFit measureByWidth(float width);
-    static MojiFit measureTwoLines(const MojiPen& pen, float width, float minSize);
-    static MojiFit measureTiryo(const MojiTiryo& style);
-
     // The same mode named after name, its box moved by (x0, y0) (its top and bottom only when it
     // has a height; a box of no width stays), its box given anew, its pen's offsets given anew (a
     // drawn form's modes), its alignment ending at x by bytes (a list's modes).
     MojiFit named(const QString& name) const;
     MojiFit movedBy(float x0, float y0) const;
     MojiFit withBox(const MojiBox& box) const;
+    // Its box's left edge given anew, or moved by dx (a box of no width stays); its bottom given
+    // anew.
+    MojiFit withLeft(float left) const;
+    MojiFit withBottom(float bottom) const;
+    MojiFit leftMovedBy(float dx) const;
     MojiFit withOffset(const FormOffset& offset) const;
     MojiFit endingByBytes() const;
+    // A list's wrapped cell that keeps a text from its point on its one line while it fits there at
+    // size (whole points), before it wraps it in its box.
+    MojiFit oneLineDownTo(int size) const;
+    // The same fit kept inside box: lines of chars characters as charLines, any other on one line
+    // between its edges (between); a one-line size it has stays, a row its draw fits stays so.
+    MojiFit keptIn(const MojiBox& box) const;
     // A list's table given its rule: each mode as the rule places it (see above); the modes a list
     // cannot take are a layout's fault and print by the rule's text call.
     MojiFit ruledBy(ListPrintRule& rule) const;
 
     Mode mode() const { return mode_; }
+    // Whether a row's own draw fits the value (byRowDraw).
+    bool drawnByRow() const { return mode_ == Mode::ByRowDraw; }
+    // Whether other is this fit wherever it stands: the same mode, name and shape (widths, lines,
+    // pitches, sizes, rules of the lines), its box and its pen's offsets where the page puts them.
+    bool samePlacedAs(const MojiFit& other) const;
+
+private:
+    // The parts are read by MojiFitProc alone (MojiFitRun, in MojiFitRun.cpp): a layout states a fit
+    // and MojiFitProc prints by it, so that what a row states is what prints.
+    friend struct MojiFitRun;
+
     float width() const { return parts_.width; }
     const MojiBox& box() const { return parts_.box; }
     int maxLines() const { return parts_.maxLines; }
@@ -265,18 +261,16 @@ public:
     MojiStack stack() const { return parts_.stack; }
     float gap() const { return parts_.gap; }
     MojiWrap wrap() const { return parts_.wrap; }
-    const PrintPageModel* page() const { return parts_.page; }
     const MojiTiryo& tiryoStyle() const { return parts_.tiryo; }
     ListPrintRule* rule() const { return parts_.rule; }
+    int lineFirst() const { return parts_.lineFirst; }
     bool bytesEnd() const { return endBytes_; }
-    // Whether the mode keeps an identifier whole, is a drawn form's, a list's, or a measure.
+    // Whether the mode keeps an identifier whole, is a drawn form's or a list's.
     bool identifier() const;
     bool drawnForm() const;
     bool ruledForm() const;
-    bool measuring() const;
     bool bounded() const { return parts_.width > 0 || parts_.box.right > parts_.box.left; }
 
-private:
     // What a mode keeps, each builder giving its own.
     struct Parts
     {
@@ -290,10 +284,10 @@ private:
         float minSize = 0;   // a drawn form's smallest size tried upward
         MojiStack stack = MojiStack::AboutPoint;
         float gap = 0;       // paragraphs: the extra space between them, in pitches
-        MojiWrap wrap = MojiWrap::Hanging;   // paragraphs and a measure of lines: the line rule
-        const PrintPageModel* page = nullptr;
+        MojiWrap wrap = MojiWrap::Hanging;   // paragraphs: the line rule
         MojiTiryo tiryo = {};
         ListPrintRule* rule = nullptr;
+        int lineFirst = 0;   // a list's wrapped cell: the smallest size it keeps one line at
     };
     MojiFit(Mode mode, Parts parts) : mode_(mode), parts_(std::move(parts)) {}
 
@@ -334,10 +328,6 @@ struct MojiFitResult
 // prints nothing.
 MojiFitResult MojiFitProc(PrintDevice& device, const QString& text, float size, int fontNumber, float x, float y,
                           int align, const MojiFit& fit);
-// A measure where no printer is at hand (a layout's fixed table, built before it prints): what the
-// measure mode sets out, as on any device (a text's width is its font's). A fit that prints is no
-// measure: nothing, not whole.
-MojiFitResult MojiFitProc(const QString& text, float size, int fontNumber, const MojiFit& fit);
 // Paragraphs printed one after the other, left-aligned from (x, y), y the first line's as
 // MojiPrintProc takes it (MojiFit::paragraphs; an empty paragraph takes no line).
 MojiFitResult MojiFitProc(PrintDevice& device, const QStringList& paragraphs, float size, int fontNumber, float x,

@@ -2,6 +2,7 @@
 
 #include "core/print/common/FormOffset.h"
 #include "core/print/common/MojiFit.h"
+#include "core/print/common/MojiMeasure.h"
 
 #include <QString>
 #include <QStringList>
@@ -67,7 +68,7 @@ public:
     virtual int lines(const QStringList& lines, float size, int font, float x, float y0, float pitch, int align,
                       float width = 0) = 0;
     // The certificates' wrapped lines of a text (MojiFitProc's measure,
-    // MojiFit::measureWrap(chars, widthMm)), width full-width characters at this scale (chars) and size at
+    // MojiMeasure::wrap(chars, widthMm)), width full-width characters at this scale (chars) and size at
     // this scale, laid in from (x, y0) pitch apart at this scale as lines lays them, each kept
     // within widthMm; the number of lines.
     virtual int wrapText(const QString& text, int width, float size, int font, float x, float y0, float pitch,

@@ -3,6 +3,7 @@
 #include "core/print/common/ChoiceMark.h"
 #include "core/print/common/FormPlace.h"
 #include "core/print/common/MojiFit.h"
+#include "core/print/common/MojiFitWatch.h"
 #include "core/print/common/PrintAlign.h"
 
 #include <QList>
@@ -26,8 +27,9 @@ static_assert(std::is_nothrow_default_constructible_v<MojiFit>);
 // MojiPrintProc font number (0 "ＭＳ Ｐゴシック", 1 "ＭＳ Ｐ明朝"), align as PrintAlign; fit the box it
 // keeps inside (MojiFitProc; none: printed as it stands); when (none: always) decides whether it
 // prints; draw replaces the text's print for a row that prints otherwise (a circle, digits in
-// machine-read boxes), with the row and the resolved point. moved is the form's own place when the
-// row prints elsewhere, with the reason.
+// machine-read boxes), with the row and the resolved point: a draw prints the value by the row's
+// fit, or the row says MojiFit::byRowDraw() and its draw chooses how it prints. moved is the
+// form's own place when the row prints elsewhere, with the reason.
 template <class Source>
 struct PrintRow
 {
@@ -71,10 +73,15 @@ void PrintRowProc(PrintDevice& device, const PrintRowTable<Source>& table, const
         const QString text = row.text ? row.text(data) : QString();
         const float x = x0 + row.x;
         const float y = y0 + row.y;
+        MojiFitWatch* watcher = MojiFitWatch::watcher();
+        if (watcher)
+            watcher->rowBegun(row.what, text, row.fit, row.draw != nullptr);
         if (row.draw)
             row.draw(device, data, row, text, x, y);
         else
             MojiFitProc(device, text, row.size, row.font, x, y, row.align, PrintRowFit(row, x0, y0));
+        if (watcher)
+            watcher->rowEnded();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/common/PrintDevice.h"
 #include "core/common/SharedUtil.h"
+#include "core/print/common/MojiMeasure.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PrintAlign.h"
 #include "core/print/common/PrintPageModel.h"
@@ -60,7 +61,7 @@ int SlotFit::wrapText(const QString& text, int width, float size, int font, floa
                       int align, float widthMm)
 {
     const float scaled = this->size(size);
-    const MojiFit wrapped = MojiFit::measureWrap(chars(width), widthMm);
+    const MojiMeasure wrapped = MojiMeasure::wrap(chars(width), widthMm);
     const MojiFitResult fit = MojiFitProc(device_, text, scaled, font, x, y0, align, wrapped);
     return lines(fit.lines, size * fit.size / scaled, font, x, y0, this->pitch(pitch), align, widthMm);
 }
@@ -93,7 +94,7 @@ void SlotFit::aligned(const QString& face, float size, int align, float width, c
                        if (width > 0 || align < 2 || align > 4)
                            PrintTextAlignProc(device, face, size, align, width, text, x, y, offset);
                        else
-                           MojiFitProc(device, text, size, 0, x, y, slotDrawnAlign(align),
+                           MojiFitProc(device, text, size, MojiFont::Gothic, x, y, slotDrawnAlign(align),
                                        MojiFit::drawn(MojiPen{face, offset}));
                    },
                    y + height / 2});

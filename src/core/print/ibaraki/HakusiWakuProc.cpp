@@ -3,6 +3,7 @@
 #include "core/common/PrintDevice.h"
 #include "core/print/common/DrawnFormBuilder.h"
 #include "core/print/common/MojiFit.h"
+#include "core/print/common/MojiMeasure.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PrintAlign.h"
 
@@ -80,7 +81,7 @@ constexpr float RuleGap = 0.3f;
 // The width of a caption's text as the form draws it, in its face.
 float wakuCaptionWidth(PrintDevice& device, const QString& text, float size)
 {
-    const MojiFit measure = MojiFit::measureWidth(MojiPen{MojiFont::MinchoFace});
+    const MojiMeasure measure = MojiMeasure::width(MojiPen{MojiFont::MinchoFace});
     return MojiFitProc(device, text, size, MojiFont::Mincho, 0, 0, PrintAlign::Left, measure).width;
 }
 

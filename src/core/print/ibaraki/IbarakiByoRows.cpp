@@ -221,15 +221,15 @@ QString byoDate(const ByoDate& d)
     return parts.size() == 3 ? SharedUtil::Trim(parts.at(I)) : QString();
 }
 
-// On blank paper in the blank before the drawn "年", "月" or "日" (the row's fit box), kept there;
+// On blank paper in the blank before the drawn "年", "月" or "日" (the row's fit), kept there;
 // on the forms at its point.
 void byoDrawDate(PrintDevice& device, const ByoDate& d, const PrintRow<ByoDate>& row, const QString& text, float x,
                  float y)
 {
     if (d.m.hakusi())
-        IbarakiMoji::atPoint(device, text, row.size, x, y, row.align, row.fit.box());
+        MojiFitProc(device, SharedUtil::Trim(text), row.size, MojiFont::Mincho, x, y, row.align, row.fit);
     else
-        MojiFitProc(device, text, row.size, row.font, x, y, row.align, {});
+        MojiFitProc(device, text, row.size, row.font, x, y, row.align, row.fit.withBox({}));
 }
 
 // A date box from its left edge x (the form origin plus 0, 31, 64, 96) with its drawn words
@@ -241,11 +241,11 @@ PrintRowTable<ByoDate> byoDateBox(const char* what, float x, float c)
     const QString name = QString::fromUtf8(what);
     return {
         {.what = name + QStringLiteral(" 年"), .text = byoDate<D, 0>, .x = x + 68,
-         .fit = MojiFit::between({x + 67.5f, c - 1.15f}), .draw = byoDrawDate},
+         .fit = MojiFit::fromPoint({x + 67.5f, c - 1.15f}), .draw = byoDrawDate},
         {.what = name + QStringLiteral(" 月"), .text = byoDate<D, 1>, .x = x + 78.5f, .align = PrintAlign::Right,
-         .fit = MojiFit::between({c + 1.15f, c + 5.85f}), .draw = byoDrawDate},
+         .fit = MojiFit::fromPoint({c + 1.15f, c + 5.85f}), .draw = byoDrawDate},
         {.what = name + QStringLiteral(" 日"), .text = byoDate<D, 2>, .x = x + 85.5f, .align = PrintAlign::Right,
-         .fit = MojiFit::between({c + 8.15f, c + 12.85f}), .draw = byoDrawDate},
+         .fit = MojiFit::fromPoint({c + 8.15f, c + 12.85f}), .draw = byoDrawDate},
     };
 }
 

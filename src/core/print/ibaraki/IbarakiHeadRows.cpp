@@ -5,6 +5,7 @@
 #include "core/common/SharedUtil.h"
 #include "core/print/common/ListPrintRule.h"
 #include "core/print/common/MojiFit.h"
+#include "core/print/common/MojiMeasure.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/SindansyoText.h"
 #include "core/print/ibaraki/HakusiWakuProc.h"
@@ -97,7 +98,7 @@ HeadOwnerFit headOwnerFit(PrintDevice& device, const IbarakiSheet& m)
     if (last.isEmpty() || line.name.isEmpty())
         return line;
     const auto measured = [&device](const QString& text, float size) {
-        return MojiFitProc(device, text, size, MojiFont::Mincho, 0, 0, PrintAlign::Left, MojiFit::measureWidth()).width;
+        return MojiFitProc(device, text, size, MojiFont::Mincho, 0, 0, PrintAlign::Left, MojiMeasure::width()).width;
     };
     const float a = measured(last, 11);
     const float b = measured(line.name, line.nameSize);
@@ -136,7 +137,7 @@ HeadRows headOwnerRows()
     const auto part1 = [](const IbarakiSheet& m) { return headAddress(m).value(1); };
     const auto farm = [](const IbarakiSheet& m) { return !headRanch(m); };
     return {
-        {.what = "組合員等氏名", .x = 270.5f, .y = 34, .align = PrintAlign::Right, .draw = headDrawOwnerName},
+        {.what = "組合員等氏名", .x = 270.5f, .y = 34, .align = PrintAlign::Right, .fit = MojiFit::byRowDraw(), .draw = headDrawOwnerName},
         {.what = "組合員等住所 Town", .text = [](const IbarakiSheet& m) { return m.site.text("Town"); },
          .x = 184.5f, .y = 34, .when = [](const IbarakiSheet& m) { return m.okayamaPaper(); }},
         {.what = "組合員等住所 Street", .text = [](const IbarakiSheet& m) { return m.site.text("Street"); },
@@ -144,14 +145,14 @@ HeadRows headOwnerRows()
         {.what = "組合員等住所 OwnerLine", .text = [](const IbarakiSheet& m) { return m.site.text("OwnerLine"); },
          .x = 226.5f, .y = 34, .when = [](const IbarakiSheet& m) { return m.okayamaPaper(); }},
         {.what = "市郡", .text = part0, .x = 194.5f, .y = 34, .size = 11, .align = PrintAlign::Right,
-         .fit = MojiFit::between({179.2f, 196.9f}), .when = farm, .draw = drawAtPoint},
+         .fit = MojiFit::fromPoint({179.2f, 196.9f}), .when = farm, .draw = drawAtPoint},
         {.what = "市郡", .text = part0, .x = 191.5f, .y = 34, .size = 11, .align = PrintAlign::Right,
-         .fit = MojiFit::between({179.2f, 196.9f}), .when = headRanch, .draw = drawAtPoint},
+         .fit = MojiFit::fromPoint({179.2f, 196.9f}), .when = headRanch, .draw = drawAtPoint},
         {.what = "町村", .text = part1, .x = 213.5f, .y = 34, .size = 11, .align = PrintAlign::Right,
-         .fit = MojiFit::between({199.8f, 214.9f}), .when = farm, .draw = drawAtPoint},
+         .fit = MojiFit::fromPoint({199.8f, 214.9f}), .when = farm, .draw = drawAtPoint},
         {.what = "町村", .text = part1, .x = 211.5f, .y = 34, .size = 11, .align = PrintAlign::Right,
-         .fit = MojiFit::between({199.8f, 214.9f}), .when = headRanch, .draw = drawAtPoint},
-        {.what = "組合員等住所", .x = HeadLastX, .y = 34, .size = 11, .draw = headDrawOwnerLast},
+         .fit = MojiFit::fromPoint({199.8f, 214.9f}), .when = headRanch, .draw = drawAtPoint},
+        {.what = "組合員等住所", .x = HeadLastX, .y = 34, .size = 11, .fit = MojiFit::byRowDraw(), .draw = headDrawOwnerLast},
     };
 }
 
@@ -183,21 +184,21 @@ HeadRows headNumberRows(float registerSize)
     const auto kumiai = [](const IbarakiSheet& m) { return m.noukaRow.Kumiai; };
     return {
         {.what = "農家番号", .text = headFarmerCode, .x = 92.5f, .y = 34, .size = 13,
-         .fit = MojiFit::wholeBetween({92.3f, 117.3f}).named("農家番号"), .draw = drawAtPoint},
+         .fit = MojiFit::wholeFromPoint({92.3f, 117.3f}).named("農家番号"), .draw = drawAtPoint},
         {.what = "地域番号", .text = [](const IbarakiSheet& m) { return m.site.text("AreaNumber"); }, .x = 32.5f,
-         .y = 34, .size = 13, .fit = MojiFit::wholeBetween(HeadAreaCell).named("地域番号"), .when = farm,
+         .y = 34, .size = 13, .fit = MojiFit::wholeFromPoint(HeadAreaCell).named("地域番号"), .when = farm,
          .draw = drawAtPoint},
         {.what = "組合等番号", .text = [](const IbarakiSheet& m) { return m.site.text("KumiaiNumber"); }, .x = 63.5f,
-         .y = 34, .size = 13, .fit = MojiFit::wholeBetween(HeadKumiaiCell).named("組合等番号"),
+         .y = 34, .size = 13, .fit = MojiFit::wholeFromPoint(HeadKumiaiCell).named("組合等番号"),
          .when = farm, .draw = drawAtPoint},
         {.what = "地域番号", .text = area, .x = 32.5f, .y = 34, .size = registerSize,
-         .fit = MojiFit::wholeBetween(HeadAreaCell).named("地域番号"), .when = [](const IbarakiSheet& m) { return m.hasNoukaRow(); },
+         .fit = MojiFit::wholeFromPoint(HeadAreaCell).named("地域番号"), .when = [](const IbarakiSheet& m) { return m.hasNoukaRow(); },
          .draw = drawAtPoint},
         {.what = "組合等番号", .text = kumiai, .x = HeadKumiaiCell.left + 0.2f, .y = 34, .size = registerSize,
-         .fit = MojiFit::wholeBetween(HeadKumiaiCell).named("組合等番号"),
+         .fit = MojiFit::wholeFromPoint(HeadKumiaiCell).named("組合等番号"),
          .when = [](const IbarakiSheet& m) { return m.hasNoukaRow() && !m.okayamaPaper(); }, .draw = drawAtPoint},
         {.what = "組合等番号", .text = kumiai, .x = HeadOkayamaKumiai.left + 0.2f, .y = 34, .size = registerSize,
-         .fit = MojiFit::wholeBetween(HeadOkayamaKumiai).named("組合等番号"),
+         .fit = MojiFit::wholeFromPoint(HeadOkayamaKumiai).named("組合等番号"),
          .when = [](const IbarakiSheet& m) { return m.hasNoukaRow() && m.okayamaPaper(); }, .draw = drawAtPoint},
     };
 }
@@ -213,11 +214,11 @@ HeadRows headDoctorRows()
     constexpr MojiBox adBox{HeadX0 + 132, 208.3f};
     return {
         {.what = "獣医師名", .text = [](const IbarakiSheet& m) { return m.doctorName; }, .x = 182.5f, .y = 165,
-         .size = 12, .fit = MojiFit::between({182.3f, 207.7f}), .draw = drawAtPoint},
+         .size = 12, .fit = MojiFit::fromPoint({182.3f, 207.7f}), .draw = drawAtPoint},
         {.what = "住所（団体名）", .text = ad, .x = 206.5f, .y = 161.5f, .size = 10, .align = PrintAlign::Right,
-         .fit = MojiFit::between(adBox), .when = [](const IbarakiSheet& m) { return !m.okayamaPaper(); }, .draw = drawAtPoint},
+         .fit = MojiFit::fromPoint(adBox), .when = [](const IbarakiSheet& m) { return !m.okayamaPaper(); }, .draw = drawAtPoint},
         {.what = "住所（団体名）", .text = ad, .x = 206.5f, .y = 161.5f, .size = 8, .align = PrintAlign::Right,
-         .fit = MojiFit::between(adBox), .when = okayamaPaper, .draw = drawAtPoint},
+         .fit = MojiFit::fromPoint(adBox), .when = okayamaPaper, .draw = drawAtPoint},
         {.what = "指定", .x = 162.5f, .y = 165.5f, .when = okayamaPaper, .draw = PrintRowCircle<IbarakiSheet>},
     };
 }
@@ -267,19 +268,20 @@ bool headNotClinic(const IbarakiSheet& m)
 HeadRows headAnimalRows(HeadLayout layout)
 {
     const IbarakiMoji::Row::Draw drawAtPoint = IbarakiMoji::drawAtPoint;
-    const MojiFit meigouCell = MojiFit::wholeBetween(HeadMeigouCell).named("個体番号");
-    const MojiFit kyuEnd = MojiFit::between({HeadX0 + 136, HeadKyuKeiroEnd});
-    const MojiFit newEnd = MojiFit::between({159.5f, HeadNewKeiroEnd});
-    const MojiFit kotaiBox = MojiFit::between(HeadKotaiBox);
-    const auto earTag = [](const MojiFit& fit) {
-        return MojiFit::wholeBetween(fit.box()).named(QStringLiteral("個体識別番号"));
+    const MojiFit meigouCell = MojiFit::wholeFromPoint(HeadMeigouCell).named("個体番号");
+    const MojiBox kyuEndCell{HeadX0 + 136, HeadKyuKeiroEnd};
+    const MojiFit kyuEnd = MojiFit::fromPoint(kyuEndCell);
+    const MojiFit newEnd = MojiFit::fromPoint({159.5f, HeadNewKeiroEnd});
+    const MojiFit kotaiBox = MojiFit::fromPoint(HeadKotaiBox);
+    const auto earTag = [](const MojiBox& cell) {
+        return MojiFit::wholeFromPoint(cell).named(QStringLiteral("個体識別番号"));
     };
     switch (layout) {
     case HeadLayout::Kyu:
         return {
             {.what = "個体番号", .text = headMeigou, .x = 133.5f, .y = 34, .fit = meigouCell, .draw = drawAtPoint},
             {.what = "個体識別番号", .text = headEarTag, .x = HeadX0 + 136, .y = HeadY0 + 20, .size = 9.5f,
-             .fit = earTag(kyuEnd), .draw = drawAtPoint},
+             .fit = earTag(kyuEndCell), .draw = drawAtPoint},
             {.what = "名号", .text = headName, .x = HeadX0 + 136, .y = HeadY0 + 23.5f, .size = 9.5f, .fit = kyuEnd,
              .draw = drawAtPoint},
         };
@@ -291,7 +293,7 @@ HeadRows headAnimalRows(HeadLayout layout)
             {.what = "個体番号", .text = headMeigou, .x = 133.5f, .y = 34, .fit = meigouCell, .when = headNotClinic,
              .draw = drawAtPoint},
             {.what = "個体識別番号", .text = headEarTag, .x = 158.5f, .y = 41,
-             .fit = earTag(MojiFit::between({158.5f, HeadNewKeiroEnd})), .when = headNotClinic, .draw = drawAtPoint},
+             .fit = earTag({158.5f, HeadNewKeiroEnd}), .when = headNotClinic, .draw = drawAtPoint},
             {.what = "名号", .text = headName, .x = 159.5f, .y = 44.5f, .fit = newEnd, .when = headNotClinic,
              .draw = drawAtPoint},
         };
@@ -309,7 +311,7 @@ HeadRows headAnimalRows(HeadLayout layout)
         rows.append({.what = "個体番号", .text = headMeigou, .x = 133.5f, .y = 34, .fit = meigouCell,
                      .when = headNotClinic, .draw = drawAtPoint});
     rows.append({.what = "個体識別番号", .text = headEarTag, .x = 45.5f, .y = 15, .size = hakusi ? 9.5f : 10,
-                 .fit = earTag(kotaiBox), .when = headNotClinic, .draw = drawAtPoint});
+                 .fit = earTag(HeadKotaiBox), .when = headNotClinic, .draw = drawAtPoint});
     if (hakusi)
         rows.append({.what = "名号", .text = headName, .x = 46.5f, .y = 18.5f, .size = 9.5f, .fit = kotaiBox,
                      .when = headNotClinic, .draw = drawAtPoint});
@@ -360,7 +362,8 @@ QString headManryo(const IbarakiSheet& m)
 }
 
 // A date's value in the blank before its word "年", "月" or "日" of the drawn date template on
-// blank paper; on a pre-printed form at its point.
+// blank paper (the row's fit, MojiFit::fromPoint, given that blank as its cell); on a pre-printed
+// form at its point.
 template <HakusiWakuProc::DateTemplate T, int I>
 void headDrawDate(PrintDevice& device, const IbarakiSheet& m, const IbarakiMoji::Row& row, const QString& text,
                   float x, float y)
@@ -382,23 +385,23 @@ HeadRows headDateRows(HeadLayout layout, const std::array<float, 3>& birthX)
     const auto okayamaPaper = [](const IbarakiSheet& m) { return m.okayamaPaper(); };
     return {
         {.what = "生年月日 年", .text = headBirth<0>, .x = birthX[0], .y = 42.5f, .size = size,
-         .align = PrintAlign::Right, .draw = headDrawDate<T::Birth, 0>},
+         .align = PrintAlign::Right, .fit = MojiFit::fromPoint({}), .draw = headDrawDate<T::Birth, 0>},
         {.what = "生年月日 月", .text = headBirth<1>, .x = birthX[1], .y = 42.5f, .size = size,
-         .align = PrintAlign::Right, .draw = headDrawDate<T::Birth, 1>},
+         .align = PrintAlign::Right, .fit = MojiFit::fromPoint({}), .draw = headDrawDate<T::Birth, 1>},
         {.what = "生年月日 日", .text = headBirth<2>, .x = birthX[2], .y = 42.5f, .size = size,
-         .align = PrintAlign::Right, .draw = headDrawDate<T::Birth, 2>},
+         .align = PrintAlign::Right, .fit = MojiFit::fromPoint({}), .draw = headDrawDate<T::Birth, 2>},
         {.what = "共済責任開始 年", .text = headCoverPart<0>, .x = 134.5f, .y = 25, .size = size,
-         .align = PrintAlign::Right, .draw = headDrawDate<T::Cover, 0>},
+         .align = PrintAlign::Right, .fit = MojiFit::fromPoint({}), .draw = headDrawDate<T::Cover, 0>},
         {.what = "共済責任開始 月", .text = headCoverPart<1>, .x = 142, .y = 25, .size = size,
-         .align = PrintAlign::Right, .draw = headDrawDate<T::Cover, 1>},
+         .align = PrintAlign::Right, .fit = MojiFit::fromPoint({}), .draw = headDrawDate<T::Cover, 1>},
         {.what = "共済責任開始 日", .text = headCoverPart<2>, .x = 149.5f, .y = 25, .size = size,
-         .align = PrintAlign::Right, .draw = headDrawDate<T::Cover, 2>},
+         .align = PrintAlign::Right, .fit = MojiFit::fromPoint({}), .draw = headDrawDate<T::Cover, 2>},
         {.what = "掛金満了日 年", .text = headManryo<0>, .x = 183.5f, .y = 25, .size = size,
-         .align = PrintAlign::Right, .when = okayamaPaper, .draw = headDrawDate<T::Manryo, 0>},
+         .align = PrintAlign::Right, .fit = MojiFit::fromPoint({}), .when = okayamaPaper, .draw = headDrawDate<T::Manryo, 0>},
         {.what = "掛金満了日 月", .text = headManryo<1>, .x = 190, .y = 25, .size = size, .align = PrintAlign::Right,
-         .when = okayamaPaper, .draw = headDrawDate<T::Manryo, 1>},
+         .fit = MojiFit::fromPoint({}), .when = okayamaPaper, .draw = headDrawDate<T::Manryo, 1>},
         {.what = "掛金満了日 日", .text = headManryo<2>, .x = 197.5f, .y = 25, .size = size,
-         .align = PrintAlign::Right, .when = okayamaPaper, .draw = headDrawDate<T::Manryo, 2>},
+         .align = PrintAlign::Right, .fit = MojiFit::fromPoint({}), .when = okayamaPaper, .draw = headDrawDate<T::Manryo, 2>},
     };
 }
 

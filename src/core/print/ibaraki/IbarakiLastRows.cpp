@@ -75,12 +75,12 @@ LastRows lastRows()
     constexpr float drug = 218.3f, bPoints = 246.8f, aPoints = 261.3f, bYen = 237.3f, aYen = 256.8f;
     const auto amount = [](float x, float left) { return MojiFit::between({left, x}); };
     return {
-        {.what = "診断年", .text = lastDate<0>, .x = 166.5f, .y = 150.5f, .size = 11, .fit = MojiFit::between({166, 170.65f}),
+        {.what = "診断年", .text = lastDate<0>, .x = 166.5f, .y = 150.5f, .size = 11, .fit = MojiFit::fromPoint({166, 170.65f}),
          .draw = inBlank},
         {.what = "診断月", .text = lastDate<1>, .x = 180.5f, .y = 150.5f, .size = 11, .align = PrintAlign::Right,
-         .fit = MojiFit::between({173, 181.95f}), .draw = inBlank},
+         .fit = MojiFit::fromPoint({173, 181.95f}), .draw = inBlank},
         {.what = "診断日", .text = lastDate<2>, .x = 192.5f, .y = 150.5f, .size = 11, .align = PrintAlign::Right,
-         .fit = MojiFit::between({184.3f, 193.9f}), .draw = inBlank},
+         .fit = MojiFit::fromPoint({184.3f, 193.9f}), .draw = inBlank},
         {.what = "印", .text = [](const IbarakiSheet&) { return QStringLiteral("印"); }, .x = 208.5f, .y = 167,
          .size = 8.8f, .when = hakusi},
         {.what = "薬価合計", .text = lastAmount<&KarteData3Record::YakkaGoukei>, .x = 238.5f, .y = 153, .size = 10.5f,

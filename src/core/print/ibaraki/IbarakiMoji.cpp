@@ -4,6 +4,7 @@
 #include "core/common/SharedUtil.h"
 #include "core/print/common/ChoiceMark.h"
 #include "core/print/common/MojiFit.h"
+#include "core/print/common/MojiMeasure.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/ibaraki/IbarakiSheet.h"
 
@@ -25,45 +26,22 @@ const PrintDeparture IbkMojiIntoCell = {
 void IbarakiMoji::atPoint(PrintDevice& device, const QString& text, float size, float x, float y, int align,
                           const MojiBox& cell)
 {
-    MojiBox fromPoint = cell;
-    if (align == PrintAlign::Right)
-        fromPoint.right = std::min(cell.right, x);
-    else if (align == PrintAlign::Left)
-        fromPoint.left = std::max(cell.left, x);
-    const QString shown = SharedUtil::Trim(text);
-    const float width = fromPoint.right - fromPoint.left;
-    const bool fits =
-        MojiFitProc(device, shown, size, MojiFont::Mincho, x, y, align, MojiFit::measureLine(width)).whole;
-    MojiFitProc(device, shown, size, MojiFont::Mincho, x, y, align, MojiFit::lineOrTwo(fits ? fromPoint : cell));
-}
-
-void IbarakiMoji::whole(PrintDevice& device, const QString& field, const QString& text, float size, float x, float y,
-                        const MojiBox& cell)
-{
-    const QString shown = SharedUtil::Trim(text);
-    const float width = cell.right - cell.left;
-    if (!MojiFitProc(device, shown, size, MojiFont::Mincho, x, y, PrintAlign::Left, MojiFit::measureLine(width)))
-        device.cut(field + PrintDevice::cutName(shown));
-    else
-        atPoint(device, shown, size, x, y, PrintAlign::Left, {cell.left, cell.right});
+    MojiFitProc(device, SharedUtil::Trim(text), size, MojiFont::Mincho, x, y, align, MojiFit::fromPoint(cell));
 }
 
 void IbarakiMoji::drawAtPoint(PrintDevice& device, const IbarakiSheet&, const Row& row, const QString& text, float x,
                               float y)
 {
-    if (row.fit.identifier())
-        whole(device, row.fit.name(), text, row.size, x, y, row.fit.box());
-    else
-        atPoint(device, text, row.size, x, y, row.align, row.fit.box());
+    MojiFitProc(device, SharedUtil::Trim(text), row.size, MojiFont::Mincho, x, y, row.align, row.fit);
 }
 
 void IbarakiMoji::drawInBlank(PrintDevice& device, const IbarakiSheet& sheet, const Row& row, const QString& text,
                               float x, float y)
 {
     if (sheet.hakusi())
-        atPoint(device, text, row.size, x, y, row.align, row.fit.box());
+        drawAtPoint(device, sheet, row, text, x, y);
     else
-        MojiFitProc(device, text, row.size, row.font, x, y, row.align, {});
+        MojiFitProc(device, text, row.size, row.font, x, y, row.align, row.fit.withBox({}));
 }
 
 void IbarakiMoji::drawChosen(PrintDevice& device, const IbarakiSheet&, const Row& row, const QString& text, float x,

@@ -88,9 +88,9 @@ PrintRowTable<IbarakiSinsatu::Box> sinsatuHeadRows()
     return {
         {.what = "月", .text = sinsatuDate<1>, .x = 2.5f, .y = 9.5f, .size = 10.5f},
         {.what = "日", .text = sinsatuDate<2>, .x = 3.5f, .y = 18, .size = 10.5f},
-        {.what = "T", .text = sinsatuTpr<0>, .x = 14.5f, .y = 3.2f, .draw = sinsatuDrawTpr<0>},
-        {.what = "P", .text = sinsatuTpr<1>, .x = 25, .y = 3.2f, .draw = sinsatuDrawTpr<1>},
-        {.what = "R", .text = sinsatuTpr<2>, .x = 37, .y = 3.2f, .draw = sinsatuDrawTpr<2>},
+        {.what = "T", .text = sinsatuTpr<0>, .x = 14.5f, .y = 3.2f, .fit = MojiFit::byRowDraw(), .draw = sinsatuDrawTpr<0>},
+        {.what = "P", .text = sinsatuTpr<1>, .x = 25, .y = 3.2f, .fit = MojiFit::byRowDraw(), .draw = sinsatuDrawTpr<1>},
+        {.what = "R", .text = sinsatuTpr<2>, .x = 37, .y = 3.2f, .fit = MojiFit::byRowDraw(), .draw = sinsatuDrawTpr<2>},
         {.what = "図1", .text = sinsatuPictPart<0>, .x = 9, .y = 9.5f, .when = pict, .draw = sinsatuDrawPict},
         {.what = "図2", .text = sinsatuPictPart<1>, .x = 28, .y = 9.5f, .when = pict, .draw = sinsatuDrawPict},
         {.what = "図の文字", .text = sinsatuPictPart<2>, .x = 23, .y = 13.5f, .size = 9, .align = PrintAlign::Box,

@@ -6,6 +6,7 @@
 #include "core/common/SharedUtil.h"
 #include "core/print/common/MarkPrintProc.h"
 #include "core/print/common/MojiFit.h"
+#include "core/print/common/MojiMeasure.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/MojiSlot.h"
 #include "core/print/common/PrintWrap.h"
@@ -106,7 +107,7 @@ QStringList tiryoContentLines(PrintDevice& device, IbarakiSheet& m, const TiryoB
     if (!standard.isEmpty() && !text.contains(QLatin1Char(':') + standard))
         m.shortened.append(b.cut(QStringLiteral("治療内容")) + PrintDevice::cutName(standard));
     QStringList lines = MojiFitProc(device, text, 0, MojiFont::Mincho, 0, 0, PrintAlign::Left,
-                                    MojiFit::measureTiryo(MojiTiryo{.lineBytes = lineBytes}))
+                                    MojiMeasure::tiryo(MojiTiryo{.lineBytes = lineBytes}))
                             .lines;
     if (lines.size() > 3) {
         lines = lines.mid(0, 3);
@@ -122,7 +123,7 @@ TiryoRowText tiryoRowText(PrintDevice& device, IbarakiSheet& m, const TiryoBox& 
     TiryoRowText row;
     if (category != QStringLiteral("診療点数無"))
         row.category = MojiFitProc(device, tiryoShortCategory(category), 0, MojiFont::Mincho, 0, 0, PrintAlign::Left,
-                                   MojiFit::measureLines(3, MojiWrap::Characters))
+                                   MojiMeasure::lines(3, MojiWrap::Characters))
                            .lines;
     row.content = tiryoContentLines(device, m, b, i, lineBytes);
     row.price = KingakuFormatProc(b.tiryo(i).text(TiryoLine::Yakka));

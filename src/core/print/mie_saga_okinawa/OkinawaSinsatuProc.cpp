@@ -7,6 +7,7 @@
 #include "core/common/ValueReader.h"
 #include "core/print/common/MarkPrintProc.h"
 #include "core/print/common/MojiFit.h"
+#include "core/print/common/MojiMeasure.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/MojiSlot.h"
 #include "core/print/common/PictPrintProc.h"
@@ -183,7 +184,7 @@ bool printOkinawaSinsatuTiryo(const Visit& v, int k, float top, float height, fl
 // Whether a content fits one line of its column at the smallest type.
 bool oneLine(PrintDevice& device, const QString& text)
 {
-    const MojiFit measure = MojiFit::measureWidth();
+    const MojiMeasure measure = MojiMeasure::width();
     return MojiFitProc(device, text, MojiFitMinSize, Mincho, NaiyoColumn.left, 0, Left, measure).width
            <= NaiyoColumn.right - NaiyoColumn.left;
 }

@@ -7,6 +7,7 @@
 #include "core/common/ValueReader.h"
 #include "core/print/common/MarkPrintProc.h"
 #include "core/print/common/MojiFit.h"
+#include "core/print/common/MojiMeasure.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/MojiSlot.h"
 #include "core/print/common/PictPrintProc.h"
@@ -158,8 +159,11 @@ float sagaRowTop(const BoxRows& table, const BoxPrint& b)
 }
 
 // The symptoms and findings in their column, from X - 58 to the treatment rows' column at X + 0.5
-// (1 mm short of it), down to the PL test mark and the picture that stand in the column when the
-// box has them, else to the next box's top; what is left out is named.
+// (1 mm short of it), in lines of 16 characters 4 mm apart, down to the PL test mark and the
+// picture that stand in the column when the box has them, else to the next box's top; what is
+// left out is named. The row's draw fits them.
+constexpr int SagaKeikaChars = 16;
+constexpr float SagaKeikaPitch = 4;
 void sagaKeikaDraw(PrintDevice& device, const BoxPrint& b, const BoxRow& row, const QString& text, float x, float y)
 {
     float bottom = b.box.bottom;
@@ -168,7 +172,7 @@ void sagaKeikaDraw(PrintDevice& device, const BoxPrint& b, const BoxRow& row, co
     if (sagaPictured(b))
         bottom = std::min(bottom, sagaRowTop(sagaSinsatuPictRows(), b));
     if (!SagaSinsatuProc::WrapPrint(device, text, x, y, {.right = b.X(-0.5f), .bottom = bottom - 0.3f},
-                                    row.fit.chars(), row.fit.pitch(), row.size))
+                                    SagaKeikaChars, SagaKeikaPitch, row.size))
         b.shortened.append(b.named(QStringLiteral("現症経過")));
 }
 
@@ -201,7 +205,7 @@ const BoxRows& sagaSinsatuHeaderRows()
          .when = sagaVitalGiven<2>},
         {.what = "symptoms and findings",
          .text = [](const BoxPrint& b) { return SindansyoText::keikaText(b.e, b.row); }, .x = -58, .y = 12,
-         .fit = MojiFit::wrapped(16, 4), .draw = sagaKeikaDraw,
+         .fit = MojiFit::byRowDraw(), .draw = sagaKeikaDraw,
          .moved = {.x = -58, .y = 12, .why = "the mark, the picture and the next box stand there"}},
     };
     return table;
@@ -239,7 +243,7 @@ const BoxRows& sagaSinsatuOusinRows()
 // A text cut into lines of chars characters as they stand (MojiWrap::Characters).
 QStringList sagaSinsatuLines(PrintDevice& device, const QString& text, int chars)
 {
-    const MojiFit rule = MojiFit::measureLines(chars, MojiWrap::Characters);
+    const MojiMeasure rule = MojiMeasure::lines(chars, MojiWrap::Characters);
     return MojiFitProc(device, text, TiryoSize, Mincho, 0, 0, Left, rule).lines;
 }
 
@@ -279,7 +283,7 @@ int sagaBunruiWrap(MojiSlot& slot, const QString& category, float x, float y, fl
     float size = slot.size(TiryoSize);
     for (const QString& line : lines)
         size = std::min(
-            size, MojiFitProc(slot.device(), line, size, Mincho, x, y, Left, MojiFit::measureLine(SagaBunruiWidth))
+            size, MojiFitProc(slot.device(), line, size, Mincho, x, y, Left, MojiMeasure::line(SagaBunruiWidth))
                       .size);
     return slot.lines(lines, size / slot.scale(), Mincho, x, y, pitch, Left, SagaBunruiWidth);
 }

@@ -4,6 +4,7 @@
 #include "core/common/ValueReader.h"
 #include "core/print/common/ChoiceMark.h"
 #include "core/print/common/MojiFit.h"
+#include "core/print/common/MojiMeasure.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/MojiSlot.h"
 #include "core/print/common/SindansyoText.h"
@@ -57,16 +58,15 @@ struct MieByoCell
 bool mieWrapFits(PrintDevice& device, const QString& text, float size, float x, float y, int width, float pitch,
                  const MieByoCell& box)
 {
-    const auto measured = [&](const QString& t, const MojiFit& fit) {
+    const auto measured = [&](const QString& t, const MojiMeasure& fit) {
         return MojiFitProc(device, t, size, Mincho, x, y, PrintAlign::Left, fit);
     };
-    QStringList lines =
-        measured(text, MojiFit::measureLines(width, MojiWrap::Hanging)).lines;
+    QStringList lines = measured(text, MojiMeasure::lines(width, MojiWrap::Hanging)).lines;
     lines.removeAll(QString());
     const float bottom = y + float(lines.size() - 1) * pitch + size * MojiFont::MmPerPoint - size / 6;
     bool fits = bottom <= box.bottom && (lines.size() < 2 || pitch >= MojiSlot::apartPitch(size));
     for (const QString& line : lines)
-        fits = fits && x + measured(line, MojiFit::measureWidth()).width <= box.right;
+        fits = fits && x + measured(line, MojiMeasure::width()).width <= box.right;
     return fits;
 }
 

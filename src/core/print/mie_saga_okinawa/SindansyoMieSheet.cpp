@@ -6,6 +6,7 @@
 #include "core/common/SharedUtil.h"
 #include "core/print/common/ChoiceMark.h"
 #include "core/print/common/MojiFit.h"
+#include "core/print/common/MojiMeasure.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/SindansyoPageCount.h"
 #include "core/print/common/SindansyoText.h"
@@ -22,6 +23,8 @@ using MieSheet = SindansyoMieSheet;
 using MieRow = SindansyoMieSheet::Row;
 using MieTable = SindansyoMieSheet::Table;
 constexpr float MieFrameA4 = SindansyoMieSheet::FrameA4;
+// The coat colour's cell on A4, which the features after it measure the colour in.
+constexpr MojiBox MieColourA4{150, MieFrameA4 - 0.2f};
 constexpr float MieFrameB4 = SindansyoMieSheet::FrameB4;
 
 // The printed veterinarian: the identity of the site's row when it has one, else the registers'.
@@ -115,9 +118,7 @@ void mieFarmerNameA4(PrintDevice& device, const MieSheet& m, const MieRow& row, 
     }
     if (m.site("SiteMieVetB"))
         size = 9;
-    const MojiBox box = row.fit.box();
-    const MojiFit fit = row.fit.withBox({x, box.right, box.top, box.bottom});
-    MojiFitProc(device, text, size, row.font, x, y, row.align, fit);
+    MojiFitProc(device, text, size, row.font, x, y, row.align, row.fit.withLeft(x));
 }
 
 // SiteMieVetB prints the features on A4 in the coat colour's row: after the colour as it printed,
@@ -167,10 +168,7 @@ const MieTable& mieAnimalB4New()
             {"birth year", 118.5f}, {"birth month", 131}, {"birth day", 141}, {"animal name", 121}};
         for (const auto& [what, x] : moved) {
             MieRow* row = findPrintRow(t, QString::fromLatin1(what));
-            if (row->fit.bounded()) {
-                const MojiBox box = row->fit.box();
-                row->fit = row->fit.withBox({box.left + x - row->x, box.right, box.top, box.bottom});
-            }
+            row->fit = row->fit.leftMovedBy(x - row->x);
             row->x = x;
         }
         return t;
@@ -201,7 +199,7 @@ const MieTable& mieAnimalA4()
         {.what = "individual number", .text = mieKotaiNumber, .x = 167, .y = 53.5f, .size = 10,
          .fit = MojiFit::wholeBetween({166.8f, MieFrameA4}).named("個体番号")},
         // The colour's last letter keeps white before the frame's rule.
-        {.what = "coat colour", .text = mieKeiro, .x = 157, .y = 47, .size = 12, .fit = MojiFit::between({150, MieFrameA4 - 0.2f})},
+        {.what = "coat colour", .text = mieKeiro, .x = 157, .y = 47, .size = 12, .fit = MojiFit::between(MieColourA4)},
         {.what = "features", .text = mieTokutyo, .x = MieFeaturesA4X, .y = 60, .size = 12,
          .fit = MojiFit::lineOrTwo({MieFeaturesA4X, MieFrameA4, 57.2f, 65.8f}), .draw = mieFeaturesA4},
     };
@@ -217,12 +215,12 @@ void mieFeaturesA4(PrintDevice& device, const MieSheet& m, const MieRow& row, co
         const QString tokutyo = SharedUtil::Trim(text);
         float from = 162;
         if (!keiro.isEmpty()) {
-            const MojiFit measure = MojiFit::measureLine(color.fit.box().right - color.fit.box().left);
+            const MojiMeasure measure = MojiMeasure::line(MieColourA4.right - MieColourA4.left);
             const float width =
                 MojiFitProc(device, keiro, color.size, color.font, color.x, color.y, color.align, measure).width;
             from = std::max(from, std::min(color.x + width, MieFrameA4) + 1.5f);
         }
-        const MojiFit atFloor = MojiFit::measureWidth();
+        const MojiMeasure atFloor = MojiMeasure::width();
         if (MieFrameA4 - from > 0
             && MojiFitProc(device, tokutyo, MojiFitMinSize, row.font, from, color.y, row.align, atFloor).width
                    <= 2 * (MieFrameA4 - from)) {

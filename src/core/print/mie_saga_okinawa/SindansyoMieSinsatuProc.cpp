@@ -133,9 +133,8 @@ void mieKeikaDraw(PrintDevice& device, const MieVisit& v, const MieVisitRow& row
 {
     if (text.isEmpty())
         return;
-    const MojiBox box{.right = row.fit.box().right, .bottom = (v.m.e.plTested(v.row) ? plMarkTop(v) : v.end) - 0.3f};
-    const MojiFit fit = MojiFit::paragraphs(box, row.fit.chars(), row.fit.pitch(), row.fit.gap(), MojiWrap::Hanging);
-    if (!MojiFitProc(device, QStringList{text}, row.size, row.font, x, y, fit))
+    const float bottom = (v.m.e.plTested(v.row) ? plMarkTop(v) : v.end) - 0.3f;
+    if (!MojiFitProc(device, QStringList{text}, row.size, row.font, x, y, row.fit.withBottom(bottom)))
         v.m.shortened.append(v.named(QStringLiteral("現症経過")));
 }
 

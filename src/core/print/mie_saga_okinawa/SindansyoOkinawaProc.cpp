@@ -18,6 +18,8 @@
 #include "core/print/mie_saga_okinawa/OkinawaSinsatuProc.h"
 #include "core/print/mie_saga_okinawa/SindansyoWakuOkinawaProc.h"
 
+#include <optional>
+
 namespace {
 
 using PrintAlign::Centre;
@@ -96,6 +98,26 @@ private:
 using OkinawaRow = PrintRow<OkinawaSheet>;
 using OkinawaRows = PrintRowTable<OkinawaSheet>;
 
+// How far a value keeps off a column's rule.
+constexpr float OkinawaRuleWhite = 0.8f;
+// The cells the numbers that depart from their places keep inside whole, smaller where they must:
+// the rows' fits and the table of departures take them from here.
+constexpr MojiBox OkinawaNoukaCell{67.3f, 83.7f};
+constexpr MojiBox OkinawaKotaiCell{99.3f, 115.7f};
+constexpr MojiBox OkinawaYakkaCell{210.3f, 223 - OkinawaRuleWhite};
+
+// The cell a departing row's number keeps inside, by the row's name.
+std::optional<MojiBox> okinawaKeptCell(const QString& what)
+{
+    if (what == QLatin1String("farmer number"))
+        return OkinawaNoukaCell;
+    if (what == QLatin1String("individual number"))
+        return OkinawaKotaiCell;
+    if (what == QLatin1String("drug-price total"))
+        return OkinawaYakkaCell;
+    return std::nullopt;
+}
+
 // A point of the table on the page (the layout's origin added) as the table of departures writes
 // it, with the way a value stands on it.
 QString okinawaPlaceText(int align, float x, float y)
@@ -116,10 +138,10 @@ QList<PrintDeparture> okinawaRowDepartures(const OkinawaRows& table)
         const QString form = okinawaPlaceText(row.align, row.moved.x, row.moved.y)
                              + QStringLiteral(", %1 pt").arg(double(row.size));
         QString printed = okinawaPlaceText(row.align, row.x, row.y);
-        if (row.fit.identifier())
+        if (const std::optional<MojiBox> cell = okinawaKeptCell(row.what))
             printed += QStringLiteral(", smaller to keep inside %1 to %2")
-                           .arg(double(OX + row.fit.box().left))
-                           .arg(double(OX + row.fit.box().right));
+                           .arg(double(OX + cell->left))
+                           .arg(double(OX + cell->right));
         out.append({OkinawaLayout, row.what, form, printed, row.moved.why});
     }
     return out;
@@ -166,7 +188,7 @@ const OkinawaRows& okinawaHeadingRows()
         {.what = "farmer number",
          .text = [](const OkinawaSheet& o) { return SharedUtil::CodeHenkanProc(o.e.nouka.NoukaCode); },
          .x = 75.5f, .y = 15.5f, .size = 11, .align = Centre,
-         .fit = MojiFit::wholeBetween({67.3f, 83.7f}).named(QStringLiteral("農家番号")),
+         .fit = MojiFit::wholeBetween(OkinawaNoukaCell).named(QStringLiteral("農家番号")),
          .moved = {.x = 75.5f, .y = 15.5f, .why = "in 11 pt eight digits are wider than the cell (88 to 105)"}},
         {.what = "area number", .text = [](const OkinawaSheet& o) { return o.nouka.Tiiki; }, .x = 19, .y = 15.5f,
          .size = 12, .align = Centre, .fit = MojiFit::between({14.3f, 23.7f}), .when = registered},
@@ -180,7 +202,7 @@ const OkinawaRows& okinawaHeadingRows()
          .x = 34, .y = 45, .align = Centre, .fit = MojiFit::lineOrTwo({11.3f, 54.7f, 41.3f, 48.7f})},
         {.what = "individual number", .text = [](const OkinawaSheet& o) { return o.meigou().value(1); }, .x = 107,
          .y = 16, .align = Centre,
-         .fit = MojiFit::wholeBetween({99.3f, 115.7f}).named(QStringLiteral("個体番号")),
+         .fit = MojiFit::wholeBetween(OkinawaKotaiCell).named(QStringLiteral("個体番号")),
          .moved = {.x = 107, .y = 16,
                    .why = "in 10 pt ten digits are wider than the cell (120 to 137); moved to keep inside it"}},
     };
@@ -389,15 +411,14 @@ void OkinawaSheet::printEveryPage(PrintDevice& device)
 
 // The white an amount keeps from the column rules of the totals (210, 223, the dotted 237 and the
 // frame at 251): two amounts either side of a rule read as one number where they touch it.
-constexpr float OkinawaRuleWhite = 0.8f;
 
 // The totals in their columns under the treatment table, each ending at its place, whole: smaller
 // where a long one must keep inside its column, or left out and named. The drug-price total ends
 // short of its column's rule at 223.
 const OkinawaRows& okinawaTotalRows()
 {
-    constexpr float yakkaRight = 223 - OkinawaRuleWhite;
-    constexpr MojiBox yakka{210.3f, yakkaRight};
+    constexpr float yakkaRight = OkinawaYakkaCell.right;
+    constexpr MojiBox yakka = OkinawaYakkaCell;
     constexpr MojiBox bTen{223 + OkinawaRuleWhite, 237 - OkinawaRuleWhite};
     constexpr MojiBox aTen{237 + OkinawaRuleWhite, 251 - OkinawaRuleWhite};
     static const OkinawaRows table = {

@@ -6,6 +6,7 @@
 #include "core/common/SharedUtil.h"
 #include "core/print/common/ChoiceMark.h"
 #include "core/print/common/MojiFit.h"
+#include "core/print/common/MojiMeasure.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/MojiSlot.h"
 #include "core/print/common/PrintRow.h"
@@ -273,15 +274,15 @@ void sagaMeigouDraw(PrintDevice& device, const SagaSheet&, const SagaRow& row, c
 {
     const QStringList parts = SindansyoText::meigouParts(text);
     const QString shown = SharedUtil::Trim(text);
-    const float width = row.fit.width();
-    const MojiFit measure = MojiFit::measureLine(width);
+    const float width = SagaAnimalNameWidth;
+    const MojiFit name = MojiFit::line(width);
+    const MojiMeasure measure = MojiMeasure::line(width);
     if (parts.at(1).isEmpty() || MojiFitProc(device, shown, row.size, row.font, x, y, row.align, measure)) {
-        MojiFitProc(device, text, row.size, row.font, x, y, row.align, row.fit);
+        MojiFitProc(device, text, row.size, row.font, x, y, row.align, name);
         return;
     }
     const float pitch = MojiFitMinSize * MojiFont::MmPerPoint * 1.1f;
-    MojiFitProc(device, parts.at(0) + QLatin1Char(':'), MojiFitMinSize, row.font, x, y - pitch / 2, row.align,
-                row.fit);
+    MojiFitProc(device, parts.at(0) + QLatin1Char(':'), MojiFitMinSize, row.font, x, y - pitch / 2, row.align, name);
     MojiFitProc(device, parts.at(1), MojiFitMinSize, row.font, x, y + pitch / 2, row.align,
                 MojiFit::whole(width).named(QStringLiteral("個体番号")));
 }
@@ -298,7 +299,7 @@ const SagaRows& sagaAnimalRows()
         {.what = "birth month", .text = [](const SagaSheet& s) { return sagaBirthPart(s, 1); }, .x = 138, .y = 41.5f},
         {.what = "birth day", .text = [](const SagaSheet& s) { return sagaBirthPart(s, 2); }, .x = 151, .y = 41.5f},
         {.what = "animal name with its individual number", .text = [](const SagaSheet& s) { return s.e.kotai.Meigou; },
-         .x = 142, .y = 49.5f, .size = 9, .fit = MojiFit::line(SagaAnimalNameWidth), .draw = sagaMeigouDraw,
+         .x = 142, .y = 49.5f, .size = 9, .fit = MojiFit::byRowDraw(), .draw = sagaMeigouDraw,
          .moved = {.x = 142, .y = 49.5f, .why = "the number is never printed in part"}},
         // The farmer code prints once, with the items of every page. The coat colour and features
         // are named together when their line cannot hold them.
@@ -359,7 +360,7 @@ bool printSagaRinkokuGenin(PrintDevice& device, const SagaSheet& s)
     const QString genin = cause.isEmpty() ? QString() : QLatin1Char('(') + cause + QLatin1Char(')');
     return MojiFitProc(device, SagaRinkokuBottom, MojiSlot::FloorSize / 10, [&](MojiSlot& slot) {
         const float pitch = slot.pitch(3.5f);
-        const MojiFit rule = MojiFit::measureLines(slot.chars(28), MojiWrap::Characters);
+        const MojiMeasure rule = MojiMeasure::lines(slot.chars(28), MojiWrap::Characters);
         const auto wrap = [&](const QString& text, float y) {
             const QStringList lines = MojiFitProc(slot.device(), text, 10, Mincho, SagaBaseX + 19, y, Left, rule).lines;
             return slot.lines(lines, 10, Mincho, SagaBaseX + 19, y, pitch, Left);

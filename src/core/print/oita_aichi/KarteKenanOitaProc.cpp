@@ -4,6 +4,7 @@
 #include "core/common/SharedUtil.h"
 #include "core/common/ValueReader.h"
 #include "core/print/common/MojiFit.h"
+#include "core/print/common/MojiMeasure.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/MojiSlot.h"
 #include "core/print/common/PrintRow.h"
@@ -78,13 +79,13 @@ void printKenanNouka(PrintDevice& device, const KenanOitaSheet& s, const KenanOi
                      float x, float y)
 {
     const float width = KenanLineEnd - (KenanX0 + row.x);
-    if (MojiFitProc(device, line, row.size, row.font, x, y, row.align, MojiFit::measureLine(width))) {
+    if (MojiFitProc(device, line, row.size, row.font, x, y, row.align, MojiMeasure::line(width))) {
         MojiFitProc(device, line, row.size, row.font, x, y, row.align, MojiFit::line(width));
         return;
     }
     const QString name = SharedUtil::Trim(s.t.e.nouka.NoukaName);
     const auto measured = [&](const QString& text) {
-        return MojiFitProc(device, text, MojiFitMinSize, row.font, x, y, row.align, MojiFit::measureWidth()).width;
+        return MojiFitProc(device, text, MojiFitMinSize, row.font, x, y, row.align, MojiMeasure::width()).width;
     };
     const float nameWidth = std::min(width, measured(name));
     const float blanks = measured(QStringLiteral("     "));
@@ -114,7 +115,7 @@ const PrintRowTable<KenanOitaSheet>& kenanHeadRows()
         {.what = "組合員住所氏名",
          .text = [](const S& s) { return s.t.e.nouka.NoukaJyusyo + QStringLiteral("     ") + s.t.e.nouka.NoukaName; },
          .x = 125,
-         .y = 17, .size = 13, .draw = printKenanNouka},
+         .y = 17, .size = 13, .fit = MojiFit::byRowDraw(), .draw = printKenanNouka},
         {.what = "農家番号", .text = [](const S& s) { return s.t.e.nouka.NoukaCode; }, .x = 95, .y = 29, .size = 11,
          .align = Centre},
         {.what = "組合コード", .text = [](const S&) { return QStringLiteral("20"); }, .x = 38, .y = 27, .size = 14,
@@ -181,9 +182,9 @@ void printKenanByoName(PrintDevice& device, const KenanByoRow&, const PrintRow<K
     if (name.isEmpty())
         return;
     const float width = Chars * row.size * MmPerPoint;
-    const MojiFit rule = MojiFit::measureLines(Chars, MojiWrap::Hankaku);
+    const MojiMeasure rule = MojiMeasure::lines(Chars, MojiWrap::Hankaku);
     if (MojiFitProc(device, name, row.size, Mincho, x, y, Left, rule).lines.size() == 1
-        || MojiFitProc(device, name, row.size, Mincho, x, y, Left, MojiFit::measureLine(width)).size
+        || MojiFitProc(device, name, row.size, Mincho, x, y, Left, MojiMeasure::line(width)).size
                >= MojiSlot::apartSize(row.size, Pitch)) {
         MojiFitProc(device, name, row.size, Mincho, x, y, Left, MojiFit::line(width));
         return;
@@ -226,7 +227,7 @@ const PrintRowTable<KenanByoRow>& kenanByoRows()
     using B = KenanByoRow;
     static const PrintRowTable<B> table = {
         {.what = "病傷名", .text = [](const B& b) { return b.s.t.e.byo(b.row).ByoName; }, .x = 13,
-         .draw = printKenanByoName},
+         .fit = MojiFit::byRowDraw(), .draw = printKenanByoName},
         {.what = "発病 年", .text = kenanByoDate<0, 0>, .x = 92, .align = Centre, .when = kenanByoDated},
         {.what = "発病 月", .text = kenanByoDate<0, 1>, .x = 101.5f, .align = Centre, .when = kenanByoDated},
         {.what = "発病 日", .text = kenanByoDate<0, 2>, .x = 110, .align = Centre, .when = kenanByoDated},
@@ -285,7 +286,7 @@ QList<KenanVisit> kenanVisits(PrintDevice& device, const KenanOitaSheet& s)
         const QString course = sinsatu.SinsatuDate + QStringLiteral("  ") + SharedUtil::Trim(sinsatu.Gensyo);
         QStringList lines =
             MojiFitProc(device, course, KenanCourseSize, Mincho, 0, 0, Left,
-                        MojiFit::measureCell(width, 70, 0))
+                        MojiMeasure::cell(width, 70, 0))
                 .lines;
         if (lines.isEmpty())
             lines.append(QString());   // a visit without date and text takes its line all the same

@@ -6,6 +6,7 @@
 #include "core/common/ValueReader.h"
 #include "core/print/common/DrawnForm.h"
 #include "core/print/common/MarkPrintProc.h"
+#include "core/print/common/MojiMeasure.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/MojiSlot.h"
 #include "core/print/common/PictPrintProc.h"
@@ -153,7 +154,7 @@ void printSheetOusin(PrintDevice& device, const KarteOitaSheet& t, const Slot& s
     const auto word = [&](const QString& w) {
         if (row >= 0)
             KarteOitaSheet::moji(device, w, Size, x, y, Left);
-        x += MojiFitProc(device, w, Size, Mincho, x, y, Left, MojiFit::measureWidth()).width + Gap;
+        x += MojiFitProc(device, w, Size, Mincho, x, y, Left, MojiMeasure::width()).width + Gap;
     };
     // A blank of width millimetres; its middle.
     const auto blank = [&](float width) {
@@ -209,7 +210,7 @@ int slotWrap(PrintDevice& device, MojiSlot& slot, const QString& s, float x, flo
              float size, float width)
 {
     const MojiFitResult fit = MojiFitProc(device, s, size, Mincho, x, y, Left,
-                                          MojiFit::measureCell(width, chars, 0));
+                                          MojiMeasure::cell(width, chars, 0));
     const PrintWrap wrap(device);
     for (qsizetype i = 0; i < fit.lines.size(); ++i) {
         const QString& line = fit.lines.at(i);
@@ -250,7 +251,7 @@ int slotBunrui(PrintDevice& device, MojiSlot& slot, const QString& text, float y
         fit = size;
         for (const QString& line : std::as_const(lines)) {
             const MojiFitResult m = MojiFitProc(device, line, size, Mincho, KarteOitaSheet::X0 + Column, KarteOitaSheet::Y0 + y, Left,
-                                                MojiFit::measureLine(Width));
+                                                MojiMeasure::line(Width));
             const std::optional<float> s = m.whole ? std::optional<float>(m.size) : std::nullopt;
             fit = s ? std::min(*fit, *s) : s;
             if (!fit)
@@ -312,7 +313,7 @@ void printSheetTemperature(PrintDevice& device, const KarteOitaSheet& t, const S
         return;
     constexpr float CaptionSize = 9;
     const float caption =
-        MojiFitProc(device, QStringLiteral("Ｔ　　　　　"), CaptionSize, Mincho, 24, s.y, Left, MojiFit::measureWidth()).width;
+        MojiFitProc(device, QStringLiteral("Ｔ　　　　　"), CaptionSize, Mincho, 24, s.y, Left, MojiMeasure::width()).width;
     const float celsius = 24 - CaptionSize / 12 + caption;
     if (!KarteOitaSheet::moji(device, SharedUtil::Trim(tpr.at(0).split(QLatin1Char('=')).at(1)), 10, 29, s.y + s.h - 2.5f, Left,
                    KarteOitaSheet::within(celsius - CaptionGap - 29)))

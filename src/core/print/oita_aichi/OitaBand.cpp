@@ -5,6 +5,7 @@
 #include "core/common/ValueReader.h"
 #include "core/print/common/MarkPrintProc.h"
 #include "core/print/common/MojiFit.h"
+#include "core/print/common/MojiMeasure.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/MojiSlot.h"
 #include "core/print/common/PictPrintProc.h"
@@ -69,7 +70,7 @@ MojiBox tprStretch(int i)
     constexpr float Left = 12, Width = 23, Gap = 0.5f, Respiration = 38.5f;
     float w[3];
     const QString letters[] = {QStringLiteral("Ｔ"), QStringLiteral("Ｐ"), QStringLiteral("Ｒ")};
-    const MojiFit measure = MojiFit::measureWidth(MojiPen{MojiFont::GothicFace});
+    const MojiMeasure measure = MojiMeasure::width(MojiPen{MojiFont::GothicFace});
     for (int k = 0; k < 3; ++k)
         w[k] = MojiFitProc(letters[k], 6, MojiFont::Gothic, measure).width;
     const float spread = (Width - w[0] - w[1] - w[2]) / 2;
@@ -241,12 +242,12 @@ const BandRows& oitaBandRows(OitaSheet::Layout layout)
          .fit = OitaSheet::drawn(tprStretch(1)), .moved = {.x = 28.5f, .y = 27.4f, .why = OitaTprWhy}},
         {.what = "respiration", .text = bandTpr<2>, .x = 38.5f, .y = 27.4f, .size = 8.5f, .align = C,
          .fit = OitaSheet::drawn(tprStretch(2)), .moved = {.x = 38.5f, .y = 27.4f, .why = OitaTprWhy}},
-        {.what = "course", .x = 10, .y = 2.5f, .size = 9, .draw = printCourse},
+        {.what = "course", .x = 10, .y = 2.5f, .size = 9, .fit = MojiFit::byRowDraw(), .draw = printCourse},
         {.what = "house call", .text = bandOusin, .x = 82, .y = 1.7f, .size = 8.2f, .align = C, .fit = OitaSheet::drawn()},
         {.what = "house call points", .text = bandOusinTen, .x = 164, .y = 1.7f, .size = 8.2f,
          .align = PrintAlign::Right, .fit = OitaSheet::drawn()},
         {.what = "PL test mark", .x = 65, .y = 27, .draw = printPlMark},
-        {.what = "treatment lines", .y = 4.5f, .draw = printBandTiryo},
+        {.what = "treatment lines", .y = 4.5f, .fit = MojiFit::byRowDraw(), .draw = printBandTiryo},
         {.what = "picture", .x = 65, .y = 27, .draw = printBandPicture},
     };
     // The 愛知県 band is lower: its date, its TPR line, its mark and its picture are higher in it.
@@ -283,9 +284,10 @@ QList<PrintDeparture> oitaBandDepartures(const BandRows& table)
         for (const BandRow& row : table) {
             if (row.moved.why != why)
                 continue;
+            const MojiBox stretch = tprStretch(int(what.size()));
             what.append(row.what);
             places.append(QString::number(double(row.moved.x)));
-            stretches.append(QStringLiteral("%1 to %2").arg(double(row.fit.box().left), 0, 'f', 1).arg(double(row.fit.box().right), 0, 'f', 1));
+            stretches.append(QStringLiteral("%1 to %2").arg(double(stretch.left), 0, 'f', 1).arg(double(stretch.right), 0, 'f', 1));
         }
         out.append({OitaSheet::layoutName(), what.join(QStringLiteral(", ")),
                     QStringLiteral("centred on x %1 of the band").arg(places.join(QStringLiteral(", "))),

@@ -3,6 +3,7 @@
 #include "core/common/KingakuFormatProc.h"
 #include "core/common/SharedUtil.h"
 #include "core/print/common/ChoiceMark.h"
+#include "core/print/common/MojiMeasure.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/SindansyoEpisode.h"
 #include "core/print/common/SindansyoText.h"
@@ -22,8 +23,7 @@ QString oitaHidukePart(const OitaSheet& t, int part)
 // The veterinarian's name, its letters spread over the row's width.
 void oitaSpread(PrintDevice& device, const OitaSheet& t, const OitaRow& row, const QString& text, float x, float y)
 {
-    MojiFitProc(device, text, row.size, MojiFont::Mincho, x, y, PrintAlign::Left,
-                MojiFit::drawnSpread(MojiPen{MinchoFace, t.offset}, row.fit.width()));
+    MojiFitProc(device, text, row.size, MojiFont::Mincho, x, y, PrintAlign::Left, row.fit.withOffset(t.offset));
 }
 
 // A circle round a pre-printed word of the drawn form, the row's size its radius in millimetres:
@@ -129,7 +129,8 @@ const OitaRows& OitaHeadRows::everyPageRows(OitaSheet::Layout layout)
 {
     static const OitaRows oita = {
         {.what = "veterinarian name", .text = [](const OitaSheet& t) { return t.doctorName; }, .x = 63, .y = 231.5f,
-         .size = 12, .fit = MojiFit::line(25), .when = [](const OitaSheet& t) { return !t.doctorAd.isEmpty(); },
+         .size = 12, .fit = MojiFit::drawnSpread(MojiPen{MinchoFace}, 25),
+         .when = [](const OitaSheet& t) { return !t.doctorAd.isEmpty(); },
          .draw = oitaSpread},
         {.what = "clinic address", .text = [](const OitaSheet& t) { return t.doctorAd; }, .x = 32, .y = 222.5f,
          .size = 11, .fit = OitaSheet::drawn()},
@@ -265,21 +266,21 @@ void OitaHeadRows::printRinkoku(PrintDevice& device, const OitaSheet& t)
 {
     constexpr float Left = 14, Width = 110;
     const auto oneLine = [&](const QString& text) {
-        const MojiFit fit = MojiFit::measureTwoLines(MojiPen{MinchoFace, t.offset}, Width, 8);
-        return MojiFitProc(device, text, 9, 1, Left, 41, PrintAlign::Left, fit).whole;
+        const MojiMeasure fit = MojiMeasure::twoLines(MojiPen{MinchoFace, t.offset}, Width, 8);
+        return MojiFitProc(device, text, 9, MojiFont::Mincho, Left, 41, PrintAlign::Left, fit).whole;
     };
     const QString rinkoku = t.e.data2().Rinkoku;
     const QString cause = t.e.data2().Genin;
     const bool rinkokuLine = oneLine(rinkoku);
     if (rinkokuLine)
-        MojiFitProc(device, rinkoku, 9, 1, Left, 41, PrintAlign::Left, OitaSheet::twoLines(Width, 7, 8, t.offset));
+        MojiFitProc(device, rinkoku, 9, MojiFont::Mincho, Left, 41, PrintAlign::Left, OitaSheet::twoLines(Width, 7, 8, t.offset));
     else
-        MojiFitProc(device, rinkoku, 9, 1, Left, 41, PrintAlign::Left,
+        MojiFitProc(device, rinkoku, 9, MojiFont::Mincho, Left, 41, PrintAlign::Left,
                     OitaSheet::cell({Left, Left + Width, 36.3f, 43.7f}, t.offset));
     if (oneLine(cause))
-        MojiFitProc(device, cause, 9, 1, Left, 46, PrintAlign::Left, OitaSheet::twoLines(Width, 5, 8, t.offset));
+        MojiFitProc(device, cause, 9, MojiFont::Mincho, Left, 46, PrintAlign::Left, OitaSheet::twoLines(Width, 5, 8, t.offset));
     else
-        MojiFitProc(device, cause, 9, 1, Left, 46, PrintAlign::Left,
+        MojiFitProc(device, cause, 9, MojiFont::Mincho, Left, 46, PrintAlign::Left,
                     OitaSheet::cell({Left, Left + Width, rinkokuLine ? 42.9f : 43.9f, 47.7f}, t.offset));
 }
 

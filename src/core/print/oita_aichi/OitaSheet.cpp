@@ -1,5 +1,6 @@
 #include "core/print/oita_aichi/OitaSheet.h"
 
+#include "core/print/common/MojiMeasure.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/oita_aichi/OitaBand.h"
 #include "core/print/oita_aichi/OitaHeadRows.h"
@@ -38,9 +39,9 @@ MojiFit OitaSheet::cell(const MojiBox& box, const FormOffset& offset)
     return MojiFit::drawnCell(MojiPen{MojiFont::MinchoFace, offset}, box);
 }
 
-MojiFit OitaSheet::measured(float width)
+MojiMeasure OitaSheet::measured(float width)
 {
-    return MojiFit::measureByWidth(width);
+    return MojiMeasure::byWidth(width);
 }
 
 void OitaSheet::printFrame(PrintDevice& device)

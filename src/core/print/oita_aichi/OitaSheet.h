@@ -3,6 +3,7 @@
 #include "core/common/PrintDevice.h"
 #include "core/print/common/FormOffset.h"
 #include "core/print/common/MojiFit.h"
+#include "core/print/common/MojiMeasure.h"
 #include "core/print/common/PrintRow.h"
 #include "core/print/common/SindansyoPageCount.h"
 #include "core/print/common/SindansyoSheet.h"
@@ -59,7 +60,7 @@ public:
     static MojiFit cell(const MojiBox& box, const FormOffset& offset = {});
     // The lines of a text by measure within width millimetres at its size, in the face the
     // printer has set; nothing printed.
-    static MojiFit measured(float width);
+    static MojiMeasure measured(float width);
 
     // Prints the rows of a table from (0, y0), those of the drawn form at the offsets.
     template <class Source>

@@ -3,6 +3,7 @@
 #include "core/common/SharedUtil.h"
 #include "core/common/ValueReader.h"
 #include "core/print/common/MojiFit.h"
+#include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PrintAlign.h"
 
 namespace {
@@ -19,7 +20,7 @@ void boxes(PrintDevice& device, const QString& text, float x, float y, Skip skip
     for (qsizetype k = 0; k < text.size(); ++k) {
         const QChar c = text.at(k);
         if (isDigit(c) && !skip(k, c))
-            MojiFitProc(device, QString(c), 14.0f, 0, x + MiyazakiOcr::BoxPitch * float(k), y, PrintAlign::Box, {});
+            MojiFitProc(device, QString(c), 14.0f, MojiFont::Gothic, x + MiyazakiOcr::BoxPitch * float(k), y, PrintAlign::Box, {});
     }
 }
 

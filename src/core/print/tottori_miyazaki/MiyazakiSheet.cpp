@@ -7,6 +7,7 @@
 #include "core/common/SiteProfile.h"
 #include "core/common/ValueReader.h"
 #include "core/print/common/ChoiceMark.h"
+#include "core/print/common/MojiMeasure.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/MojiSlot.h"
 #include "core/print/common/PrintRow.h"
@@ -49,18 +50,29 @@ void drawDigits(PrintDevice& device, const MiyazakiSheet&, const MiyazakiRow&, c
 // it (the report before the cause, the cause before the calving dates: the row's box), smaller or
 // broken by measure where it would reach it (MojiSlot::wrapText); what still does not fit is cut and
 // named after the row's field.
-void printWrapped20(PrintDevice& device, MiyazakiSheet& m, const MiyazakiRow& row)
+// A text printed by printWrapped20: its row (the fit byRowDraw: the slot's texts are fitted
+// together), the right end its lines keep before, and the field a cut names.
+struct MiyazakiWrapped
 {
+    MiyazakiRow row;
+    float right;
+    QString field;
+};
+constexpr int WrappedChars = 20;
+constexpr float WrappedPitch = 3.0f;
+
+void printWrapped20(PrintDevice& device, MiyazakiSheet& m, const MiyazakiWrapped& wrapped)
+{
+    const MiyazakiRow& row = wrapped.row;
     const QString text = row.text(m);
-    const MojiFit& fit = row.fit;
     const bool whole =
-        MojiFitProc(device, SindansyoMiyazakiProc::FirstSlotTop, MojiSlot::minScale(row.size, fit.pitch()),
-                          [&](MojiSlot& slot) {
-                              slot.wrapText(text, fit.chars(), row.size, row.font, row.x, row.y, fit.pitch(), row.align,
-                                            fit.box().right - row.x);
-                          });
+        MojiFitProc(device, SindansyoMiyazakiProc::FirstSlotTop, MojiSlot::minScale(row.size, WrappedPitch),
+                    [&](MojiSlot& slot) {
+                        slot.wrapText(text, WrappedChars, row.size, row.font, row.x, row.y, WrappedPitch, row.align,
+                                      wrapped.right - row.x);
+                    });
     if (!whole)
-        m.shortened.append(fit.name());
+        m.shortened.append(wrapped.field);
 }
 
 // Disease names: width 19; a long name in the smaller size from its higher start (row.y).
@@ -206,7 +218,7 @@ constexpr float MeigouPitch = 2.5f;
 void drawMeigou(PrintDevice& device, const MiyazakiSheet& m, const MiyazakiRow& row, const QString& text, float x, float y)
 {
     const float at = m.o.kyuYousiCh || (m.earlier && mimibanAsText(m)) ? 81.0f : x;
-    const MojiFit rule = MojiFit::measureLines(MeigouChars, MojiWrap::Hankaku);
+    const MojiMeasure rule = MojiMeasure::lines(MeigouChars, MojiWrap::Hankaku);
     if (MojiFitProc(device, text, row.size, row.font, at, y, row.align, rule).lines.size() == 1) {
         MojiFitProc(device, text, row.size, row.font, at, y, row.align, MojiFit::line(MeigouRight - at));
         return;
@@ -380,15 +392,15 @@ MiyazakiRows farmerRows()
 }
 
 // H3 and H4: the history report and the cause, printed by printWrapped20.
-MiyazakiRows wrappedRows()
+QList<MiyazakiWrapped> wrappedRows()
 {
     return {
-        {.what = "H3 history report", .text = [](const MiyazakiSheet& m) { return m.e.data2().Rinkoku; },
-         .x = 25.0f, .y = 96.0f, .size = 10.5f,
-         .fit = MojiFit::charLines({25.0f, GeninX - WrappedGap}, 20, 3.0f).named("稟告")},
-        {.what = "H4 cause", .text = [](const MiyazakiSheet& m) { return m.e.data2().Genin; },
-         .x = GeninX, .y = 96.0f, .size = 10.5f,
-         .fit = MojiFit::charLines({GeninX, BunbenX - WrappedGap}, 20, 3.0f).named("原因")},
+        {{.what = "H3 history report", .text = [](const MiyazakiSheet& m) { return m.e.data2().Rinkoku; },
+          .x = 25.0f, .y = 96.0f, .size = 10.5f, .fit = MojiFit::byRowDraw()},
+         GeninX - WrappedGap, QStringLiteral("稟告")},
+        {{.what = "H4 cause", .text = [](const MiyazakiSheet& m) { return m.e.data2().Genin; }, .x = GeninX,
+          .y = 96.0f, .size = 10.5f, .fit = MojiFit::byRowDraw()},
+         BunbenX - WrappedGap, QStringLiteral("原因")},
     };
 }
 
@@ -436,9 +448,9 @@ MiyazakiRows miyazakiHeadRows()
 {
     return {
         {.what = "H5 disease 1", .text = [](const MiyazakiSheet& m) { return m.e.name().ByoName; },
-         .x = 27.0f, .y = 59.0f, .size = 9.7f, .draw = drawByoName1},
+         .x = 27.0f, .y = 59.0f, .size = 9.7f, .fit = MojiFit::byRowDraw(), .draw = drawByoName1},
         {.what = "H6 disease 2", .text = [](const MiyazakiSheet& m) { return m.e.data1().ByoName2; },
-         .x = 27.0f, .y = 66.5f, .size = 9.7f, .draw = drawByoName2},
+         .x = 27.0f, .y = 66.5f, .size = 9.7f, .fit = MojiFit::byRowDraw(), .draw = drawByoName2},
         {.what = "H7 examinations", .text = [](const MiyazakiSheet& m) { return m.e.name().SinryoKaisu; },
          .x = 152.0f, .y = 87.0f, .when = ocr, .draw = drawKaisu},
         {.what = "H8 disease codes", .x = 97.0f, .y = 60.0f, .when = ocr, .draw = drawByoCodes},
@@ -454,7 +466,7 @@ MiyazakiRows miyazakiHeadRows()
         {.what = "H12 cover month", .text = miyazakiCoverPart<1>, .x = 123.0f, .y = 52.5f, .size = 8, .when = coverPrinted},
         {.what = "H12 cover day", .text = miyazakiCoverPart<2>, .x = 130.0f, .y = 52.5f, .size = 8, .when = coverPrinted},
         {.what = "H13 animal name", .text = [](const MiyazakiSheet& m) { return miyazakiMeigouParts(m).at(0); },
-         .x = 31.0f, .y = 52.5f, .size = 7.5f, .draw = drawMeigou},
+         .x = 31.0f, .y = 52.5f, .size = 7.5f, .fit = MojiFit::byRowDraw(), .draw = drawMeigou},
         {.what = "H14 sex", .text = [](const MiyazakiSheet& m) { return m.e.kotai.Seibetu; }, .y = 46.5f,
          .draw = drawSeibetu},
         {.what = "H15 species", .text = [](const MiyazakiSheet& m) { return m.e.kotai.Syurui; }, .y = 46.0f,
@@ -672,8 +684,8 @@ void MiyazakiSheet::printEveryPage(PrintDevice& device)
 {
     if (formPage() == 0) {
         PrintRowProc(device, farmerRows(), *this);
-        for (const MiyazakiRow& row : wrappedRows())
-            printWrapped20(device, *this, row);
+        for (const MiyazakiWrapped& wrapped : wrappedRows())
+            printWrapped20(device, *this, wrapped);
         PrintRowProc(device, earlier ? earlierHead() : miyazakiHeadRows(), *this);
     } else if (!earlier && site("SiteMiyazakiVetC")) {
         PrintRowProc(device, MiyazakiRows{farmerRows().first()}, *this);

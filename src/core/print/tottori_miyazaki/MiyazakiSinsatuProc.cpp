@@ -7,6 +7,7 @@
 #include "core/common/ValueReader.h"
 #include "core/print/common/MarkPrintProc.h"
 #include "core/print/common/MojiFit.h"
+#include "core/print/common/MojiMeasure.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/MojiSlot.h"
 #include "core/print/common/Pict2PrintProc.h"
@@ -108,7 +109,7 @@ void printCellNumber(PrintDevice& device, const QString& number, float x, float 
 {
     constexpr float Size = 10;
     const float digit =
-        MojiFitProc(device, QStringLiteral("0"), Size, Mincho, x, y, Right, MojiFit::measureWidth()).width;
+        MojiFitProc(device, QStringLiteral("0"), Size, Mincho, x, y, Right, MojiMeasure::width()).width;
     MojiFitProc(device, number, Size, Mincho, x, y, Right, MojiFit::whole(4 * digit));
 }
 
@@ -288,7 +289,7 @@ const MiyazakiLineRows& miyazakiOusinRows()
          .text = [](const Line& l) {
              return MiyazakiSinsatuProc::CodeNameMiyazakiProc(l.s.m.c.DataGrid, l.cell(TiryoLine::SinryoCode));
          },
-         .x = 198, .when = [](const Line& l) { return !l.s.m.earlier && l.distance() && miyazakiKakudan(l); },
+         .x = 198, .fit = MojiFit::byRowDraw(), .when = [](const Line& l) { return !l.s.m.earlier && l.distance() && miyazakiKakudan(l); },
          .draw = drawMiyazakiCells},
         {.what = "house-call code", .text = miyazakiCell<TiryoLine::SinryoCode>, .x = MiyazakiCodeX,
          .when = [](const Line& l) { return !l.s.m.earlier && l.distance(); }, .draw = drawMiyazakiCode<false>},
@@ -320,7 +321,7 @@ const MiyazakiLineRows& miyazakiCodeRows()
          .text = [](const Line& l) {
              return MiyazakiSinsatuProc::CodeNameMiyazakiProc(l.s.m.c.DataGrid, l.cell(TiryoLine::SinryoCode));
          },
-         .x = 198, .when = [](const Line& l) { return !l.cell(TiryoLine::SinryoCode).isEmpty() && miyazakiKakudan(l); },
+         .x = 198, .fit = MojiFit::byRowDraw(), .when = [](const Line& l) { return !l.cell(TiryoLine::SinryoCode).isEmpty() && miyazakiKakudan(l); },
          .draw = drawMiyazakiCells},
         {.what = "drug code", .text = miyazakiCell<TiryoLine::YakuhinCode>, .x = 132, .y = 0.5f,
          .when = [](const Line& l) { return !l.cell(TiryoLine::YakuhinCode).isEmpty(); },
@@ -331,7 +332,7 @@ const MiyazakiLineRows& miyazakiCodeRows()
                                                                l.cell(TiryoLine::Suryo));
          },
          .x = 185,
-         .when = [](const Line& l) { return !l.cell(TiryoLine::YakuhinCode).isEmpty() && miyazakiKakudan(l); },
+         .fit = MojiFit::byRowDraw(), .when = [](const Line& l) { return !l.cell(TiryoLine::YakuhinCode).isEmpty() && miyazakiKakudan(l); },
          .draw = drawMiyazakiCells},
         {.what = "quantity", .text = miyazakiCell<TiryoLine::Suryo>, .x = RowX, .y = 0.5f,
          .when = [](const Line& l) { return !l.cell(TiryoLine::Suryo).isEmpty(); }, .draw = drawMiyazakiSuryo},
@@ -349,7 +350,7 @@ const MiyazakiLineRows& miyazakiBunsyoRows()
          .text = [](const MiyazakiLine& l) {
              return MiyazakiSinsatuProc::CodeNameMiyazakiProc(l.s.m.c.DataGrid, l.cell(TiryoLine::SinryoCode));
          },
-         .x = 198, .y = 3.5f, .when = miyazakiKakudan, .draw = drawMiyazakiCells},
+         .x = 198, .y = 3.5f, .fit = MojiFit::byRowDraw(), .when = miyazakiKakudan, .draw = drawMiyazakiCells},
     };
     return table;
 }
@@ -511,7 +512,7 @@ QString MiyazakiSinsatuProc::naiyoText(const QString& name, const QString& kikak
 QStringList MiyazakiSinsatuProc::naiyoLines(PrintDevice& device, const QString& text)
 {
     return MojiFitProc(device, text, 0, MojiFont::Mincho, 0, 0, PrintAlign::Left,
-                       MojiFit::measureTiryo(NaiyoStyle))
+                       MojiMeasure::tiryo(NaiyoStyle))
         .lines;
 }
 

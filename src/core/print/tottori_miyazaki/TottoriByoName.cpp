@@ -97,17 +97,17 @@ const TottoriByoNameRows& tottoriByoNameRows()
 {
     static const TottoriByoNameRows table = {
         {.what = "第1病名", .text = tottoriByoName<0>, .x = 7, .y = 68.5f, .size = 8.5f,
-         .when = tottoriByoNamePrinted<0, false>, .draw = drawTottoriByoName},
+         .fit = MojiFit::byRowDraw(), .when = tottoriByoNamePrinted<0, false>, .draw = drawTottoriByoName},
         {.what = "第1病名", .text = tottoriByoName<0>, .x = 7, .y = 66, .size = 8.5f,
-         .when = tottoriByoNamePrinted<0, true>, .draw = drawTottoriByoName},
+         .fit = MojiFit::byRowDraw(), .when = tottoriByoNamePrinted<0, true>, .draw = drawTottoriByoName},
         {.what = "第2病名", .text = tottoriByoName<1>, .x = 7, .y = 79.5f, .size = 8.5f,
-         .when = tottoriByoNamePrinted<1, false>, .draw = drawTottoriByoName},
+         .fit = MojiFit::byRowDraw(), .when = tottoriByoNamePrinted<1, false>, .draw = drawTottoriByoName},
         {.what = "第2病名", .text = tottoriByoName<1>, .x = 7, .y = 76.5f, .size = 8.5f,
-         .when = tottoriByoNamePrinted<1, true>, .draw = drawTottoriByoName},
+         .fit = MojiFit::byRowDraw(), .when = tottoriByoNamePrinted<1, true>, .draw = drawTottoriByoName},
         {.what = "第3病名", .text = tottoriByoName<2>, .x = 7, .y = 83, .size = 8.5f,
-         .when = tottoriByoNamePrinted<2, false>, .draw = drawTottoriByoName},
+         .fit = MojiFit::byRowDraw(), .when = tottoriByoNamePrinted<2, false>, .draw = drawTottoriByoName},
         {.what = "第3病名", .text = tottoriByoName<2>, .x = 7, .y = 82, .size = 8.5f,
-         .when = tottoriByoNamePrinted<2, true>, .draw = drawTottoriByoName},
+         .fit = MojiFit::byRowDraw(), .when = tottoriByoNamePrinted<2, true>, .draw = drawTottoriByoName},
     };
     return table;
 }

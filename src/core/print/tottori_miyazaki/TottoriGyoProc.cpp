@@ -2,6 +2,7 @@
 
 #include "core/common/PrintDevice.h"
 #include "core/print/common/MojiFit.h"
+#include "core/print/common/MojiMeasure.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/MojiSlot.h"
 #include "core/print/common/PrintAlign.h"
@@ -20,9 +21,9 @@ namespace {
 
 // The certificates' wrapped lines of width characters kept within their length at the size;
 // nothing printed.
-MojiFit wrapFit(int width, float size)
+MojiMeasure wrapFit(int width, float size)
 {
-    return MojiFit::measureWrap(width, TottoriGyoProc::lineMm(width, size));
+    return MojiMeasure::wrap(width, TottoriGyoProc::lineMm(width, size));
 }
 
 // The top and the bottom of a line's glyphs below the item's point, in millimetres.

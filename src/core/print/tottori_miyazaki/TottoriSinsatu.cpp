@@ -4,6 +4,7 @@
 #include "core/common/ValueReader.h"
 #include "core/print/common/MarkPrintProc.h"
 #include "core/print/common/MojiFit.h"
+#include "core/print/common/MojiMeasure.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/MojiSlot.h"
 #include "core/print/common/PictPrintProc.h"
@@ -150,7 +151,7 @@ bool runsUnderTimes(PrintDevice& device, const TottoriSlot& s)
     // The line as a slot at its full scale sets it out; nothing is added to the slot.
     QString line;
     MojiFitProc(device, 0, 1, [&](MojiSlot& slot) { line = TottoriTiryo::firstLine(slot, s, listed.first()); });
-    const float width = MojiFitProc(device, line, 8.8f, Mincho, 0, 0, Left, MojiFit::measureWidth()).width;
+    const float width = MojiFitProc(device, line, 8.8f, Mincho, 0, 0, Left, MojiMeasure::width()).width;
     return TottoriSheet::X0 + 75 + width > TottoriSheet::X0 + TimesX;
 }
 

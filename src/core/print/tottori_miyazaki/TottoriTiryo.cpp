@@ -5,6 +5,7 @@
 #include "core/common/KingakuFormatProc.h"
 #include "core/common/PrintDevice.h"
 #include "core/common/SharedUtil.h"
+#include "core/print/common/MojiMeasure.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/MojiSlot.h"
 #include "core/print/common/SindansyoPrintRun.h"
@@ -29,7 +30,7 @@ bool tiryoOneLine(MojiSlot& slot, const QString& text)
 {
     const int width = slot.chars(18);
     const float size = slot.size(8.8f);
-    const float measured = MojiFitProc(slot.device(), text, size, Mincho, 0, 0, Left, MojiFit::measureWidth()).width;
+    const float measured = MojiFitProc(slot.device(), text, size, Mincho, 0, 0, Left, MojiMeasure::width()).width;
     return ByteLenProc(text) < 2 * width && measured <= TottoriGyoProc::lineMm(width, size);
 }
 
