@@ -212,7 +212,7 @@ QList<SameFit> spreadFits()
     };
     const auto old = [](const QString& text) {
         return [text](RecordingPrintDevice& d) {
-            PrintTextAlignProc(d, MojiFont::MinchoFace, 10, 1, 40, text, 30, 80, Drawn);
+            PrintTextAlignProc(d, MojiFont::MinchoFace, 10, PrintAlign::Spread, 40, text, 30, 80, Drawn);
             return true;
         };
     };
@@ -254,7 +254,7 @@ struct NumberFit
 
 QList<NumberFit> numberFits()
 {
-    const auto fit = [](std::function<MojiFit(float room)> of, int align = PrintAlign::Left, float x = 20) {
+    const auto fit = [](std::function<MojiFit(float room)> of, PrintAlign align = PrintAlign::Left, float x = 20) {
         return [of, align, x](RecordingPrintDevice& d, const QString& text, float room) {
             return MojiFitProc(d, text, 10, MojiFont::Mincho, x, 50, align, of(room));
         };
@@ -319,7 +319,7 @@ private slots:
         QFETCH(float, width);
         QFETCH(QString, expect);
         RecordingPrintDevice d;
-        const bool whole = MojiFitPrintProc(d, text, 10, 1, 50, 60, 1, width);
+        const bool whole = MojiFitPrintProc(d, text, 10, 1, 50, 60, PrintAlign::Left, width);
         const QList<Op> texts = d.ofKind(RecordingPrintDevice::Kind::Text);
         QCOMPARE(texts.size(), 1);
         const Op& op = texts.first();
@@ -349,7 +349,7 @@ private slots:
         }
         // The point of the item is kept: the same anchor as the text printed unfitted at its size.
         RecordingPrintDevice plain;
-        MojiPrintProc(plain, op.text, float(op.fontSize), 1, 50, 60, 1, 0);
+        MojiPrintProc(plain, op.text, float(op.fontSize), 1, 50, 60, PrintAlign::Left, 0);
         QCOMPARE(plain.ofKind(RecordingPrintDevice::Kind::Text).first().x, op.x);
     }
 
@@ -367,7 +367,7 @@ private slots:
         QFETCH(float, width);
         QFETCH(bool, printed);
         RecordingPrintDevice d;
-        QCOMPARE(MojiWholePrintProc(d, QStringLiteral("個体番号"), QStringLiteral("1384620957"), 10, 1, 50, 60, 1, width), printed);
+        QCOMPARE(MojiWholePrintProc(d, QStringLiteral("個体番号"), QStringLiteral("1384620957"), 10, 1, 50, 60, PrintAlign::Left, width), printed);
         const QList<Op> texts = d.ofKind(RecordingPrintDevice::Kind::Text);
         QCOMPARE(texts.size(), printed ? 1 : 0);
         if (printed)
@@ -424,7 +424,7 @@ private slots:
         int numberLeftOut = 0;
         for (float width = 10; width <= 40; width += 0.5f) {
             RecordingPrintDevice d;
-            const MojiFitResult result = MojiFitProc(d, text, 9, 1, 50, 60, 1, MojiFit::line(width).named(QStringLiteral("毛色・特徴")));
+            const MojiFitResult result = MojiFitProc(d, text, 9, 1, 50, 60, PrintAlign::Left, MojiFit::line(width).named(QStringLiteral("毛色・特徴")));
             if (result.whole)
                 continue;
             QCOMPARE(d.cuts().size(), 1);
@@ -674,9 +674,9 @@ private slots:
     void nothingToFit()
     {
         RecordingPrintDevice d;
-        QVERIFY(MojiFitPrintProc(d, QString(), 10, 1, 50, 60, 1, 30));
-        QVERIFY(MojiFitPrintProc(d, QStringLiteral("  "), 10, 1, 50, 60, 1, 30));
-        QVERIFY(!MojiFitPrintProc(d, QStringLiteral("山本"), 10, 1, 50, 60, 1, 0));
+        QVERIFY(MojiFitPrintProc(d, QString(), 10, 1, 50, 60, PrintAlign::Left, 30));
+        QVERIFY(MojiFitPrintProc(d, QStringLiteral("  "), 10, 1, 50, 60, PrintAlign::Left, 30));
+        QVERIFY(!MojiFitPrintProc(d, QStringLiteral("山本"), 10, 1, 50, 60, PrintAlign::Left, 0));
         QVERIFY(d.ofKind(RecordingPrintDevice::Kind::Text).isEmpty());
     }
 

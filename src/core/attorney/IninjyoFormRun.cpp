@@ -22,7 +22,7 @@ void printFarmer(PrintDevice& device, const IninjyoPrintData& data, const Ininjy
     // counted from its bytes left a long total running past it).
     ListPrintRule rule(device, ListPrintRule::TextY::Bottom, data.offX, data.offY - layout.shift);
     const QString text = IninjyoKingaku(total);
-    rule.text(text, layout.totalSize, 1, ListPrintRule::Start,
+    rule.text(text, layout.totalSize, 1, PrintAlign::Left,
               layout.totalX - rule.widthMm(text, layout.totalSize, ListPrintRule::fontName(1)), layout.totalY);
     int onPage = 0;
     for (const QStringList& row : farmer.rows) {

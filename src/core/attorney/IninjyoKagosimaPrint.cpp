@@ -103,7 +103,7 @@ void kagosimaFrame(R& rule, const IninjyoPrintData& d, const IninjyoFarmer& farm
     const KagosimaSheet sheet{rule, d, farmer, address};
     PrintRowProc(device, kagosimaFormRows(), sheet);
     for (int n = 1; n <= KagosimaRowsPerPage; ++n)
-        rule.text(QString::number(n), 12, 1, R::Centre, 23.5f, 155.5f + 13.0f * float(n - 1));
+        rule.text(QString::number(n), 12, 1, PrintAlign::Centre, 23.5f, 155.5f + 13.0f * float(n - 1));
     PrintRowProc(device, kagosimaMemberRows(), sheet);
 }
 
@@ -145,7 +145,7 @@ void printKagosimaFarmer(PrintDevice& device, const IninjyoPrintData& d, const I
     for (const QStringList& r : farmer.rows)
         total += IninjyoFee(r.value(IninjyoList::HiCol));
     const auto blank =
-        rule.blankBefore(QString::fromUtf8(KagosimaTotalCaption), 12, 1, R::Start, KagosimaTotalCaptionX,
+        rule.blankBefore(QString::fromUtf8(KagosimaTotalCaption), 12, 1, PrintAlign::Left, KagosimaTotalCaptionX,
                          QStringLiteral("円"));
     MojiFitProc(device, IninjyoKingaku(total), 15, MojiFont::Mincho, 95, 125, PrintAlign::Right,
                 MojiFit::ruledBlank(rule, {blank->first + R::FieldGap, blank->second - R::FieldGap}).endingByBytes());

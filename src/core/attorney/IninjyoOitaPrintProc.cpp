@@ -16,8 +16,8 @@
 namespace {
 
 using MojiFont::Mincho;
-constexpr int Ce = ListPrintRule::Centre;
-constexpr int St = ListPrintRule::Start;
+constexpr PrintAlign Ce = PrintAlign::Centre;
+constexpr PrintAlign St = PrintAlign::Left;
 
 // The caption of the total, whose blank between "金" and "円" the total fills.
 const char16_t* const OitaTotalCaption = u"1　診療費総額　 金　　　　　　　       　円";

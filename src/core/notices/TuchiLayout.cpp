@@ -10,18 +10,10 @@
 #include <climits>
 
 namespace {
-constexpr int C = PrintAlign::Centre;
-constexpr int L = PrintAlign::Left;
+constexpr PrintAlign C = PrintAlign::Centre;
+constexpr PrintAlign L = PrintAlign::Left;
 constexpr int Any = INT_MAX;
 using TuchiBox = ListPrintRule::Box;
-
-// The list rule's alignment of a row's: centred by the text's bytes, from x, or ending at x.
-int tuchiAlign(int align)
-{
-    return align == PrintAlign::Centre ? ListPrintRule::Centre
-           : align == PrintAlign::Right ? ListPrintRule::End
-                                        : ListPrintRule::Start;
-}
 
 // The year or the month of the tally: in the blank the caption printed before it leaves before
 // its word (row.what, "年" of "（令和　　年　　月分）"), where the caption holds one.
@@ -37,7 +29,7 @@ void tuchiInBlank(PrintDevice& device, const TuchiPage& p, const PrintRow<TuchiP
     }
     if (caption) {
         if (const auto blank = p.rule.blankBefore(caption->what, int(caption->size), caption->font,
-                                                  tuchiAlign(caption->align), caption->x, row.what)) {
+                                                  PrintAlignAtPoint(caption->align), caption->x, row.what)) {
             MojiFitProc(device, text, row.size, row.font, x, y, row.align,
                         MojiFit::ruledBlank(p.rule, {blank->first, blank->second}));
             return;

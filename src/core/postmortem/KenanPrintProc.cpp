@@ -145,7 +145,7 @@ const QList<DrawnForm::Label>& kenanCaptions()
 float captionAt(PrintDevice& device, const QString& caption, float x, float size, qsizetype index)
 {
     const MojiMeasure measure = MojiMeasure::width();
-    return x - float(MojiPrintShiftMm(caption, size, 1, 0))
+    return x - float(MojiPrintShiftMm(caption, size, 1, PrintAlign::Box))
            + MojiFitProc(device, caption.left(index), size, MojiFont::Mincho, x, 0, PrintAlign::Left, measure).width;
 }
 
@@ -271,7 +271,7 @@ const PrintRowTable<KenanSheet>& kenanDateRows()
     return table;
 }
 
-void kenanText(PrintDevice& device, const QString& t, float size, float x, float y, int align)
+void kenanText(PrintDevice& device, const QString& t, float size, float x, float y, PrintAlign align)
 {
     MojiFitProc(device, t, size, MojiFont::Mincho, OriginX + x, KenanOriginY + y, align, {});
 }
@@ -279,7 +279,7 @@ void kenanText(PrintDevice& device, const QString& t, float size, float x, float
 // A value kept inside its cell: smaller where it is too wide, moved back inside where its type
 // reaches past an edge; with a top and a bottom, on two lines where one is not enough. A value
 // aligned as a digit box's starts at its line start instead, left-aligned.
-void boxed(PrintDevice& device, const QString& t, float size, float x, float y, int align, const MojiBox& box)
+void boxed(PrintDevice& device, const QString& t, float size, float x, float y, PrintAlign align, const MojiBox& box)
 {
     const bool fromStart = align == PrintAlign::Box;
     MojiFitProc(device, t, size, MojiFont::Mincho, OriginX + (fromStart ? kenanLineStart(x, size) : x),

@@ -21,8 +21,6 @@
 namespace {
 
 using MojiFont::Mincho;
-constexpr int AlignLeft = 1;
-constexpr int AlignRight = 2;
 constexpr float SheetPitch = 34.0f / 12.0f;
 
 // The amounts of a treatment line, right-aligned at 10 pt: standard, drug price, B points.
@@ -62,7 +60,7 @@ struct KarteSlot
 
     float y() const { return base + SheetPitch * float(n); }
 
-    void text(const QString& s, float size, float x, float y, int align = AlignLeft) const
+    void text(const QString& s, float size, float x, float y, PrintAlign align = PrintAlign::Left) const
     {
         MojiFitProc(device, s, size, Mincho, baseX + x, y, align, {});
     }
@@ -218,7 +216,7 @@ void printStandard(const KarteSlot& s, const QString& standard, float y, float q
 {
     const float size = ByteLenProc(standard) == standard.size() ? AmountSize : MojiSlot::apartSize(SheetPitch);
     const MojiBox box{s.baseX + quantityEnd + StandardGap, s.baseX + StandardRight};
-    MojiFitProc(s.device, standard, size, Mincho, s.baseX + Amounts[0].x, y, AlignRight, MojiFit::between(box));
+    MojiFitProc(s.device, standard, size, Mincho, s.baseX + Amounts[0].x, y, PrintAlign::Right, MojiFit::between(box));
 }
 
 void printTreatment(KarteSlot& s, const QStringList& line)
@@ -229,7 +227,7 @@ void printTreatment(KarteSlot& s, const QStringList& line)
     const float quantityEnd = printQuantity(s, line, y, contentLines);
     printStandard(s, line.at(Amounts[0].field), y, quantityEnd);
     for (const Amount& a : std::span(Amounts).subspan(1))
-        s.text(line.at(a.field), AmountSize, a.x, y, AlignRight);
+        s.text(line.at(a.field), AmountSize, a.x, y, PrintAlign::Right);
 }
 
 void printPicture(const KarteSlot& s, float y)

@@ -117,7 +117,7 @@ QString tiryoboCalf(const TiryoboIn& in)
 
 // A text of the first page from the book's data, centred by its bytes or from x.
 PrintRow<TiryoboIn> tiryoboValue(const QString& what, PrintRow<TiryoboIn>::Text text, float x, float y, float size,
-                                 int align = PrintAlign::Centre)
+                                 PrintAlign align = PrintAlign::Centre)
 {
     return {.what = what, .text = text, .x = x, .y = y, .size = size, .align = align};
 }
@@ -237,7 +237,7 @@ void Job::calvingState(ListPrintRule& rule)
 {
     const QStringList& d = in.printData;
     const QString state = d.value(8).isEmpty() ? d.value(7) : d.value(7) + TwoBlanks + d.value(8);
-    const auto blank = rule.blankBefore(calvingLine(d), 12, 1, ListPrintRule::Start, 20, QStringLiteral("）"));
+    const auto blank = rule.blankBefore(calvingLine(d), 12, 1, PrintAlign::Left, 20, QStringLiteral("）"));
     if (blank)
         MojiFitProc(rule.device(), state, 11, MojiFont::Mincho, 80, 37, PrintAlign::Left,
                     MojiFit::ruledBlank(rule, {blank->first + ListPrintRule::FieldGap,
@@ -328,7 +328,7 @@ void Job::picture(const QString& part, double x, double t)
 
 void TiryoboPrint::TiryoboMojiProc(PrintDevice& device, const QString& text, double x, double y, int size, Align align)
 {
-    const int ruled = align == Bytes ? ListPrintRule::Centre : align == Chars ? ListPrintRule::End : ListPrintRule::Start;
+    const PrintAlign ruled = align == Bytes ? PrintAlign::Centre : align == Chars ? PrintAlign::Right : PrintAlign::Left;
     ListPrintRule::book(device).bookText(text, size, ruled, x, y);
 }
 

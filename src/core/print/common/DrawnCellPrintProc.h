@@ -2,6 +2,7 @@
 
 // Private to its folder: a layout fits its values through MojiFitProc (MojiFit.h).
 
+#include "core/print/common/PrintAlign.h"
 #include "core/print/common/FormOffset.h"
 #include "core/print/common/MojiBoxPrintProc.h"
 
@@ -19,5 +20,5 @@ class PrintDevice;
 // left, end at its right or are centred in it, by the alignment, and print as one wrapped value.
 // The lines that still do not fit are left out and the value named on the device as cut. An empty
 // text prints nothing. False when something was left out.
-bool DrawnCellPrintProc(PrintDevice& device, const QString& face, const QString& text, float size, int align,
+bool DrawnCellPrintProc(PrintDevice& device, const QString& face, const QString& text, float size, PrintAlign align,
                         float x, float y, const MojiBox& cell, const FormOffset& offset);

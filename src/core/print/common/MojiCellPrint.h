@@ -2,6 +2,7 @@
 
 // Private to its folder: a layout fits its values through MojiFitProc (MojiFit.h).
 
+#include "core/print/common/PrintAlign.h"
 #include <QString>
 
 class PrintDevice;
@@ -26,5 +27,5 @@ struct MojiCell
     float pitch = 0;
 };
 
-bool MojiCellPrint(PrintDevice& device, const QString& text, float size, int fontNumber, float x, float y, int align,
+bool MojiCellPrint(PrintDevice& device, const QString& text, float size, int fontNumber, float x, float y, PrintAlign align,
                    const MojiCell& cell);

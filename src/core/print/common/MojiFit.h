@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/print/common/PrintAlign.h"
 #include "core/print/common/FormOffset.h"
 #include "core/print/common/MojiBox.h"
 
@@ -140,7 +141,7 @@ struct MojiTiryo
 // A value of a list drawn on plain paper is placed by the list's rule (ListPrintRule), in its face
 // (the font number) and with its offsets, the size a whole number of points, the alignment as the
 // rule's (centred by bytes, from x, ending at x; endingByBytes: ending at x by its bytes, as an
-// amount of half-width digits does, ListPrintRule::EndBytes). An empty text goes to the rule too.
+// amount of half-width digits does, PrintAlign::RightBytes). An empty text goes to the rule too.
 //   ruled(rule)                       the rule's text call
 //   ruledBetween(rule, box)           kept between the box's edges (ListPrintRule::fitted)
 //   ruledWhole(rule, box)             an identifier, whole or not at all (fittedWhole)
@@ -327,7 +328,7 @@ struct MojiFitResult
 // number and alignment, the calibration applied; a drawn form's value with its pen). An empty text
 // prints nothing.
 MojiFitResult MojiFitProc(PrintDevice& device, const QString& text, float size, int fontNumber, float x, float y,
-                          int align, const MojiFit& fit);
+                          PrintAlign align, const MojiFit& fit);
 // Paragraphs printed one after the other, left-aligned from (x, y), y the first line's as
 // MojiPrintProc takes it (MojiFit::paragraphs; an empty paragraph takes no line).
 MojiFitResult MojiFitProc(PrintDevice& device, const QStringList& paragraphs, float size, int fontNumber, float x,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/print/common/PrintAlign.h"
 #include <QRectF>
 #include <QString>
 #include <QStringList>
@@ -8,7 +9,7 @@
 // millimetres: the text's width in the face of the font number at the size for a right-aligned
 // text, half of it for a centred one, 0 for a left-aligned one. Defined with MojiPrintProc, which
 // places its texts by it.
-double MojiPrintShiftMm(const QString& text, float size, int fontNumber, int align);
+double MojiPrintShiftMm(const QString& text, float size, int fontNumber, PrintAlign align);
 
 // The ink of a text MojiPrintProc prints from a point, left-aligned: the box of its glyphs in
 // millimetres from the point (y down). Defined with MojiPrintProc.

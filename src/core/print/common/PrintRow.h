@@ -43,7 +43,7 @@ struct PrintRow
     float y = 0;
     float size = 10;
     int font = 1;
-    int align = PrintAlign::Left;
+    PrintAlign align = PrintAlign::Left;
     MojiFit fit = {};
     When when = nullptr;
     Draw draw = nullptr;

@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr int Spread = DrawnFormBuilder::Spread;
-constexpr int From = DrawnFormBuilder::Left;
+constexpr PrintAlign Spread = PrintAlign::Spread;
+constexpr PrintAlign From = PrintAlign::Left;
 constexpr int Heavy = 5;
 constexpr int Light = 2;
 constexpr float Size = 8;

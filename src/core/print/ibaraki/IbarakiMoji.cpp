@@ -23,7 +23,7 @@ const PrintDeparture IbkMojiIntoCell = {
 
 } // namespace
 
-void IbarakiMoji::atPoint(PrintDevice& device, const QString& text, float size, float x, float y, int align,
+void IbarakiMoji::atPoint(PrintDevice& device, const QString& text, float size, float x, float y, PrintAlign align,
                           const MojiBox& cell)
 {
     MojiFitProc(device, SharedUtil::Trim(text), size, MojiFont::Mincho, x, y, align, MojiFit::fromPoint(cell));

@@ -57,7 +57,7 @@ struct Visit
     TiryoLine tiryo(int k) const { return e.tiryoAt(row, k); }
     // A value kept inside a column (left and right from the box, top and bottom as given: a
     // column of one line has none).
-    bool inColumn(const QString& t, float size, float x, float ty, int align, MojiBox column) const
+    bool inColumn(const QString& t, float size, float x, float ty, PrintAlign align, MojiBox column) const
     {
         const MojiFit fit = column.bottom > column.top ? MojiFit::lineOrTwo(column) : MojiFit::between(column);
         return MojiFitProc(device, t, size, Mincho, x, ty, align, fit);

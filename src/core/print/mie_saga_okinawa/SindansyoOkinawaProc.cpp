@@ -120,7 +120,7 @@ std::optional<MojiBox> okinawaKeptCell(const QString& what)
 
 // A point of the table on the page (the layout's origin added) as the table of departures writes
 // it, with the way a value stands on it.
-QString okinawaPlaceText(int align, float x, float y)
+QString okinawaPlaceText(PrintAlign align, float x, float y)
 {
     const QString at = PrintPlaceText(OX + x, OY + y);
     return align == Centre ? QStringLiteral("centred on ") + at

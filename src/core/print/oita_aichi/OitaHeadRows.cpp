@@ -83,7 +83,7 @@ bool oitaTenkiDated(const OitaByoLine& b)
 const PrintRowTable<OitaByoLine>& oitaByoDateRows()
 {
     using Row = PrintRow<OitaByoLine>;
-    constexpr int C = PrintAlign::Centre;
+    constexpr PrintAlign C = PrintAlign::Centre;
     static const PrintRowTable<OitaByoLine> table = {
         Row{.what = "onset, year", .text = oitaByoPart<0, 0>, .x = 91, .size = 9, .align = C, .fit = OitaSheet::drawn()},
         Row{.what = "onset, month", .text = oitaByoPart<0, 1>, .x = 98.5f, .size = 9, .align = C, .fit = OitaSheet::drawn()},
