@@ -291,7 +291,7 @@ private slots:
         QCOMPARE(ops.size(), lines.size());
         for (qsizetype i = 0; i < ops.size(); ++i) {
             QCOMPARE(ops.at(i).text, lines.at(i));
-            // MojiPrintProc align 1: the text's top is half the estimated character height above y.
+            // MojiPrintProc, left-aligned: the text's top is half the estimated character height above y.
             const double top = 100 + 4.5 * i - 9.0 / 3 * 0.5;
             QVERIFY2(qAbs(ops.at(i).yMm() - top) < 0.02, qPrintable(QString::number(ops.at(i).yMm())));
             QVERIFY(qAbs(ops.at(i).xMm() - 20) < 0.02);

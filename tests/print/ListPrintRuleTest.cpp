@@ -145,7 +145,7 @@ private slots:
         ListPrintRule byPen(fitted, ListPrintRule::TextY::Bottom);
         const float last = byRule.wrappedIn(longText, 11, 1, PrintAlign::Left, 11, 8, 50, 3.8f, {10, 46, 40, 58});
         const MojiFit fit = MojiFit::ruledWrappedIn(byPen, {10, 40, 46, 58}, 8, 3.8f);
-        const MojiFitResult result = MojiFitProc(fitted, longText, 11, 1, 11, 50, PrintAlign::Left, fit);
+        const MojiFitResult result = MojiFitProc(fitted, longText, 11, MojiFont::Mincho, 11, 50, PrintAlign::Left, fit);
         QVERIFY(last > 50);
         QCOMPARE(result.lastY, last);
     }

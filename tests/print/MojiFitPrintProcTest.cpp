@@ -137,7 +137,7 @@ QList<SameFit> paragraphFits()
     };
     const auto old = [](const QStringList& texts, float bottom) {
         return [texts, bottom](RecordingPrintDevice& d) {
-            return WrapBoxPrintProc(d, texts, {20, 100, 80, bottom}, {9, 1, 16, 4, 0.5f, WrapText::lines}).whole;
+            return WrapBoxPrintProc(d, texts, {20, 100, 80, bottom}, {9, MojiFont::Mincho, 16, 4, 0.5f, WrapText::lines}).whole;
         };
     };
     const QStringList two = {LongMoji, LongerMoji};
@@ -226,7 +226,7 @@ QList<SameFit> slotFits()
     const auto layout = [](const QStringList& texts) {
         return [texts](MojiSlot& slot) {
             for (qsizetype i = 0; i < texts.size(); ++i)
-                slot.moji(texts.at(i), 10, 1, 20, 50 + slot.pitch(5) * float(i), PrintAlign::Left);
+                slot.moji(texts.at(i), 10, MojiFont::Mincho, 20, 50 + slot.pitch(5) * float(i), PrintAlign::Left);
         };
     };
     const float minScale = MojiSlot::minScale(10, 5);
@@ -424,7 +424,7 @@ private slots:
         int numberLeftOut = 0;
         for (float width = 10; width <= 40; width += 0.5f) {
             RecordingPrintDevice d;
-            const MojiFitResult result = MojiFitProc(d, text, 9, 1, 50, 60, PrintAlign::Left, MojiFit::line(width).named(QStringLiteral("毛色・特徴")));
+            const MojiFitResult result = MojiFitProc(d, text, 9, MojiFont::Mincho, 50, 60, PrintAlign::Left, MojiFit::line(width).named(QStringLiteral("毛色・特徴")));
             if (result.whole)
                 continue;
             QCOMPARE(d.cuts().size(), 1);
@@ -470,7 +470,7 @@ private slots:
         RecordingPrintDevice e;
         const MojiFitResult laid = paragraphFits().at(1).fit(d);
         const WrapBoxResult box = WrapBoxPrintProc(e, {LongMoji, LongerMoji}, {20, 100, 80, 118},
-                                                   {9, 1, 16, 4, 0.5f, WrapText::lines});
+                                                   {9, MojiFont::Mincho, 16, 4, 0.5f, WrapText::lines});
         QCOMPARE(laid.size, box.size);
         QCOMPARE(laid.nextY, box.nextY);
         QVERIFY(laid.size < 9 && laid.nextY > 100);
@@ -528,7 +528,7 @@ private slots:
             RecordingPrintDevice byRule;
             RecordingPrintDevice measured;
             const MojiFitResult expected = c.rule(byRule);
-            const MojiFitResult result = MojiFitProc(measured, c.text, 10, 1, 20, 50, PrintAlign::Left, c.fit);
+            const MojiFitResult result = MojiFitProc(measured, c.text, 10, MojiFont::Mincho, 20, 50, PrintAlign::Left, c.fit);
             QVERIFY2(measured.ofKind(RecordingPrintDevice::Kind::Text).isEmpty() && measured.cuts().isEmpty(), c.name);
             QVERIFY2(result.whole == expected.whole && result.size == expected.size && result.lines == expected.lines
                          && result.width == expected.width,
@@ -545,18 +545,18 @@ private slots:
     void measuresTheWidthItPrints_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("font");
+        QTest::addColumn<MojiFont::Number>("font");
         QTest::addColumn<QString>("face");   // a drawn form's pen, none: the font number's face
         const QString mixed = QStringLiteral("黒毛和種 Wagyu-1384620957");
-        QTest::newRow("the proportional Mincho") << mixed << int(MojiFont::Mincho) << QString();
-        QTest::newRow("the proportional Gothic") << mixed << int(MojiFont::Gothic) << QString();
-        QTest::newRow("a pen's face") << mixed << int(MojiFont::Mincho) << QStringLiteral("ＭＳ 明朝");
-        QTest::newRow("a pen's face over the font number's") << mixed << int(MojiFont::Gothic) << MojiFont::MinchoFace;
+        QTest::newRow("the proportional Mincho") << mixed << MojiFont::Mincho << QString();
+        QTest::newRow("the proportional Gothic") << mixed << MojiFont::Gothic << QString();
+        QTest::newRow("a pen's face") << mixed << MojiFont::Mincho << QStringLiteral("ＭＳ 明朝");
+        QTest::newRow("a pen's face over the font number's") << mixed << MojiFont::Gothic << MojiFont::MinchoFace;
     }
     void measuresTheWidthItPrints()
     {
         QFETCH(QString, text);
-        QFETCH(int, font);
+        QFETCH(MojiFont::Number, font);
         QFETCH(QString, face);
         const MojiFit fit = face.isEmpty() ? MojiFit() : MojiFit::drawn(MojiPen{face});
         RecordingPrintDevice printed;
@@ -631,7 +631,7 @@ private slots:
         QFETCH(QStringList, lines);
         RecordingPrintDevice d;
         const MojiMeasure fit = MojiMeasure::lines(chars, MojiWrap(rule));
-        const MojiFitResult result = MojiFitProc(d, text, 10, 1, 20, 50, PrintAlign::Left, fit);
+        const MojiFitResult result = MojiFitProc(d, text, 10, MojiFont::Mincho, 20, 50, PrintAlign::Left, fit);
         QCOMPARE(result.lines, lines);
         QCOMPARE(result.size, 10.0f);
         QVERIFY(d.ofKind(RecordingPrintDevice::Kind::Text).isEmpty() && d.cuts().isEmpty());
@@ -644,7 +644,7 @@ private slots:
         const QString code = QStringLiteral("ATWK47L4RY59AUZ2BYX3");
         const QString text = QStringLiteral("投薬ロット番号") + code;
         RecordingPrintDevice d;
-        const MojiFitResult fit = MojiFitProc(d, text, 10, 1, 20, 50, PrintAlign::Left,
+        const MojiFitResult fit = MojiFitProc(d, text, 10, MojiFont::Mincho, 20, 50, PrintAlign::Left,
                                               MojiFit::charLines({20, 100, 0, 80}, 10, 4));
         QVERIFY(fit.whole);
         QCOMPARE(fit.lines.join(QString()), text);

@@ -830,7 +830,7 @@ private slots:
         }
     }
 
-    // Picture cell 1 holding only "4", "6" or "9" is drawn as strokes (alignment 0), on every
+    // Picture cell 1 holding only "4", "6" or "9" is drawn as strokes (a digit box's alignment), on every
     // layout, the old form included; other cells print as text.
     void strokeDigits()
     {

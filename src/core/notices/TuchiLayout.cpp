@@ -220,28 +220,28 @@ TuchiLayout makeDefaultBook()
     l.frame += columnRules({40, 70, 100, 145, 175}, 60, 287, 3);
     l.frame += {{175, 40, 205, 40, 7}};
     PrintRowTable<TuchiPage> texts = {
-        {.what = "地区名", .x = 30, .y = 67, .size = 11, .font = 0, .align = C},
-        {.what = "組合員氏名", .x = 55, .y = 67, .size = 11, .font = 0, .align = C},
-        {.what = "共済目的の種類", .x = 85, .y = 67, .size = 11, .font = 0, .align = C},
-        {.what = "個体番号", .x = 117, .y = 65, .size = 11, .font = 0, .align = C},
-        {.what = "または耳標番号", .x = 122.5f, .y = 69, .size = 11, .font = 0, .align = C},
-        {.what = "病    　名", .x = 160, .y = 67, .size = 11, .font = 0, .align = C},
-        {.what = "発病年月日", .x = 190, .y = 67, .size = 11, .font = 0, .align = C},
+        {.what = "地区名", .x = 30, .y = 67, .size = 11, .font = MojiFont::Gothic, .align = C},
+        {.what = "組合員氏名", .x = 55, .y = 67, .size = 11, .font = MojiFont::Gothic, .align = C},
+        {.what = "共済目的の種類", .x = 85, .y = 67, .size = 11, .font = MojiFont::Gothic, .align = C},
+        {.what = "個体番号", .x = 117, .y = 65, .size = 11, .font = MojiFont::Gothic, .align = C},
+        {.what = "または耳標番号", .x = 122.5f, .y = 69, .size = 11, .font = MojiFont::Gothic, .align = C},
+        {.what = "病    　名", .x = 160, .y = 67, .size = 11, .font = MojiFont::Gothic, .align = C},
+        {.what = "発病年月日", .x = 190, .y = 67, .size = 11, .font = MojiFont::Gothic, .align = C},
     };
-    texts += tuchiRepeated({.what = "乳  ・  肥  ・  特", .x = 90, .y = 75.5f, .size = 11, .font = 0, .align = C}, 31, 7);
+    texts += tuchiRepeated({.what = "乳  ・  肥  ・  特", .x = 90, .y = 75.5f, .size = 11, .font = MojiFont::Gothic, .align = C}, 31, 7);
     texts += {
-        {.what = "家畜共済病傷事故発生通知簿", .x = 90, .y = 27, .size = 14, .font = 0, .align = C},
-        {.what = "（令和　　　年　　　月分）", .x = 150, .y = 26, .size = 11, .font = 0, .align = L},
+        {.what = "家畜共済病傷事故発生通知簿", .x = 90, .y = 27, .size = 14, .font = MojiFont::Gothic, .align = C},
+        {.what = "（令和　　　年　　　月分）", .x = 150, .y = 26, .size = 11, .font = MojiFont::Gothic, .align = L},
         {.what = "年", .text = tuchiNen, .x = 161, .y = 26, .size = 11, .align = L, .fit = MojiFit::byRowDraw(), .draw = tuchiInBlank},
         {.what = "月", .text = tuchiTuki, .x = 175, .y = 26, .size = 11, .align = C, .fit = MojiFit::byRowDraw(), .draw = tuchiInBlank},
-        {.what = "zi農業共済組合長　殿", .x = 44, .y = 37.5f, .size = 11, .font = 0, .align = C},
-        {.what = "No.", .x = 178, .y = 40, .size = 9, .font = 0, .align = C},
+        {.what = "zi農業共済組合長　殿", .x = 44, .y = 37.5f, .size = 11, .font = MojiFont::Gothic, .align = C},
+        {.what = "No.", .x = 178, .y = 40, .size = 9, .font = MojiFont::Gothic, .align = C},
         {.what = "頁", .text = tuchiPageNo, .x = 192, .y = 39, .size = 12, .align = C},
-        {.what = "組合員から事故発生通知を依頼されましたので、下記の通り報告します。", .x = 105, .y = 46, .size = 11, .font = 0,
+        {.what = "組合員から事故発生通知を依頼されましたので、下記の通り報告します。", .x = 105, .y = 46, .size = 11, .font = MojiFont::Gothic,
          .align = C},
-        {.what = "指定獣医師氏名", .x = 137, .y = 55, .size = 11, .font = 0, .align = C},
+        {.what = "指定獣医師氏名", .x = 137, .y = 55, .size = 11, .font = MojiFont::Gothic, .align = C},
         {.what = "獣医師", .text = tuchiDocName, .x = 158, .y = 55, .size = 13, .align = L},
-        {.what = "印", .x = 198, .y = 55, .size = 9, .font = 0, .align = C},
+        {.what = "印", .x = 198, .y = 55, .size = 9, .font = MojiFont::Gothic, .align = C},
     };
     l.texts = tuchiTexts(texts, columnBoxes({20, 40, 70, 100, 145, 175, 205}, 60, 70));
     l.circles = {{198, 53.5f, 1.7f}};

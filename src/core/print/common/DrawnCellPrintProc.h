@@ -12,7 +12,7 @@ class PrintDevice;
 
 // A value of a drawn form kept in its cell (the box's left and right edges, its top and bottom),
 // printed as PrintTextAlignProc prints it in the face given at the form's offsets, y the text's
-// middle, align 2 from x, 3 centred on x, 4 ending at x. At its own point and size when it keeps
+// middle, from x, centred on x or ending at x by align. At its own point and size when it keeps
 // inside the cell's width there; otherwise wrapped by measure over the cell's width into lines
 // size x 0.3527 + 0.2 mm apart, centred on the cell's middle (from the cell's top when they are
 // more than its height holds), at the largest scale of its size (MojiSlot, down to

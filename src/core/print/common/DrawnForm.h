@@ -34,8 +34,8 @@ struct DrawnForm
         int width = 1;
         bool dotted = false;
     };
-    // A caption through MojiPrintProc (alignment 0, mode 0) at the form's origin plus (x, y),
-    // so that the print calibration and its stretch apply to it as to the data; font 0
+    // A caption through MojiPrintProc (a digit box's alignment, mode 0) at the form's origin plus
+    // (x, y), so that the print calibration and its stretch apply to it as to the data; font 0
     // "ＭＳ Ｐゴシック", 1 "ＭＳ Ｐ明朝".
     struct Label
     {

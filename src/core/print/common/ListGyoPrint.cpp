@@ -19,7 +19,7 @@ MojiBox gyoBox(const ListPrintRule::Box& b)
 }
 } // namespace
 
-ListGyoPrint::ListGyoPrint(ListPrintRule& rule, int size, int font, float pitch)
+ListGyoPrint::ListGyoPrint(ListPrintRule& rule, int size, MojiFont::Number font, float pitch)
     : rule(rule), size(size), font(font), pitch(pitch)
 {
 }

@@ -23,7 +23,7 @@ public:
     // The white kept between the bands of two lines.
     static constexpr float BandGap = 0.8f;
 
-    ListGyoPrint(ListPrintRule& rule, int size, int font, float pitch);
+    ListGyoPrint(ListPrintRule& rule, int size, MojiFont::Number font, float pitch);
 
     // The band of the line at y across from x to right.
     ListPrintRule::Box band(float x, float y, float right) const;
@@ -42,7 +42,7 @@ private:
 
     ListPrintRule& rule;
     int size;
-    int font;
+    MojiFont::Number font;
     float pitch;
 };
 

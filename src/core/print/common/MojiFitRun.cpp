@@ -100,7 +100,7 @@ struct MojiFitRun
 {
     // A value of a box's mode whose box has no width: as it stands, lines of chars characters as
     // the certificates wrap them.
-    static MojiFitResult unbounded(PrintDevice& device, const QString& text, float size, int font, float x, float y,
+    static MojiFitResult unbounded(PrintDevice& device, const QString& text, float size, MojiFont::Number font, float x, float y,
                                    PrintAlign align, const MojiFit& fit)
     {
         if (fit.mode() == FitMode::CharLines && fit.chars() > 0) {
@@ -114,7 +114,7 @@ struct MojiFitRun
     // A value of a box's mode (no pen, no rule) printed by print in the fit's box, or as unbounded
     // prints it when the box has no width.
     template <class Print>
-    static MojiFitResult inBox(PrintDevice& device, const QString& text, float size, int font, float x, float y,
+    static MojiFitResult inBox(PrintDevice& device, const QString& text, float size, MojiFont::Number font, float x, float y,
                                PrintAlign align, const MojiFit& fit, const Print& print)
     {
         if (!fit.bounded())
@@ -124,7 +124,7 @@ struct MojiFitRun
 
     // Lines of chars characters down to the box's bottom; lines of no characters are one line, or
     // two in a box of their height.
-    static MojiFitResult charLines(PrintDevice& device, const QString& text, float size, int font, float x, float y,
+    static MojiFitResult charLines(PrintDevice& device, const QString& text, float size, MojiFont::Number font, float x, float y,
                                    PrintAlign align, const MojiFit& fit, const MojiBox& b)
     {
         if (fit.chars() <= 0)
@@ -166,7 +166,7 @@ struct MojiFitRun
     // A list's value by its rule: whole when placed; lastY where the last line of a wrapped cell
     // went. A wrapped cell of no characters a line is one line between its rules; a box of no width
     // keeps nothing (the rule's text call).
-    static MojiFitResult placeRuled(ListPrintRule& rule, const QString& text, int size, int font, float x, float y,
+    static MojiFitResult placeRuled(ListPrintRule& rule, const QString& text, int size, MojiFont::Number font, float x, float y,
                                     PrintAlign align, const MojiFit& fit)
     {
         const PrintAlign ruled = ruledAlign(align, fit);
@@ -193,7 +193,7 @@ struct MojiFitRun
     }
 
     // Whole when the rule placed the value and cut nothing of it.
-    static MojiFitResult ruled(PrintDevice& device, const QString& text, int size, int font, float x, float y,
+    static MojiFitResult ruled(PrintDevice& device, const QString& text, int size, MojiFont::Number font, float x, float y,
                                PrintAlign align, const MojiFit& fit)
     {
         const qsizetype cutsBefore = device.cuts().size();
@@ -202,7 +202,7 @@ struct MojiFitRun
         return placed;
     }
 
-    static MojiFitResult wrapped(PrintDevice& device, const QString& text, float size, int font, float x, float y,
+    static MojiFitResult wrapped(PrintDevice& device, const QString& text, float size, MojiFont::Number font, float x, float y,
                                  PrintAlign align, const MojiFit& fit, bool inkApart)
     {
         const float apart = inkApart ? MojiInkApartSize(WrapText::lines(text, fit.chars()), font, size, fit.pitch(),
@@ -213,7 +213,7 @@ struct MojiFitRun
     }
 
     // One value by its fit's mode (MojiFitProc, what it prints).
-    static MojiFitResult byMode(PrintDevice& device, const QString& text, float size, int font, float x, float y,
+    static MojiFitResult byMode(PrintDevice& device, const QString& text, float size, MojiFont::Number font, float x, float y,
                                 PrintAlign align, const MojiFit& fit)
     {
         switch (fit.mode()) {
@@ -300,7 +300,7 @@ struct MojiFitRun
 
     // A value at its point while it fits from there to the cell's end, otherwise moved inside the
     // cell; one line or two either way (lineOrTwo), as it stands when the cell has no width.
-    static MojiFitResult fromPoint(PrintDevice& device, const QString& text, float size, int font, float x, float y,
+    static MojiFitResult fromPoint(PrintDevice& device, const QString& text, float size, MojiFont::Number font, float x, float y,
                                    PrintAlign align, const MojiBox& cell)
     {
         if (cell.right <= cell.left) {
@@ -336,7 +336,7 @@ struct MojiFitRun
             watcher->asked(text, fit);
     }
 
-    static MojiFitResult print(PrintDevice& device, const QString& text, float size, int font, float x, float y,
+    static MojiFitResult print(PrintDevice& device, const QString& text, float size, MojiFont::Number font, float x, float y,
                                PrintAlign align, const MojiFit& fit)
     {
         const Asking ask;
@@ -356,7 +356,7 @@ struct MojiFitRun
         Asking& operator=(const Asking&) = delete;
     };
 
-    static MojiFitResult paragraphs(PrintDevice& device, const QStringList& paragraphs, float size, int font, float x,
+    static MojiFitResult paragraphs(PrintDevice& device, const QStringList& paragraphs, float size, MojiFont::Number font, float x,
                                     float y, const MojiFit& fit)
     {
         // The paragraphs as one value, apart by a mark that parts every number and is no character
@@ -373,7 +373,7 @@ struct MojiFitRun
     }
 
     // What the rule of a measure sets out, nothing printed.
-    static MojiFitResult measured(PrintDevice& device, const QString& text, float size, int font,
+    static MojiFitResult measured(PrintDevice& device, const QString& text, float size, MojiFont::Number font,
                                   const MojiMeasure& measure)
     {
         const MojiMeasure::Parts& m = measure.parts_;
@@ -413,25 +413,25 @@ struct MojiFitRun
     }
 };
 
-MojiFitResult MojiFitProc(const QString& text, float size, int fontNumber, const MojiMeasure& measure)
+MojiFitResult MojiFitProc(const QString& text, float size, MojiFont::Number fontNumber, const MojiMeasure& measure)
 {
     NullPrintDevice device;
     return MojiFitRun::measured(device, text, size, fontNumber, measure);
 }
 
-MojiFitResult MojiFitProc(PrintDevice& device, const QString& text, float size, int fontNumber, float, float, PrintAlign,
+MojiFitResult MojiFitProc(PrintDevice& device, const QString& text, float size, MojiFont::Number fontNumber, float, float, PrintAlign,
                           const MojiMeasure& measure)
 {
     return MojiFitRun::measured(device, text, size, fontNumber, measure);
 }
 
-MojiFitResult MojiFitProc(PrintDevice& device, const QString& text, float size, int fontNumber, float x, float y,
+MojiFitResult MojiFitProc(PrintDevice& device, const QString& text, float size, MojiFont::Number fontNumber, float x, float y,
                           PrintAlign align, const MojiFit& fit)
 {
     return MojiFitRun::print(device, text, size, fontNumber, x, y, align, fit);
 }
 
-MojiFitResult MojiFitProc(PrintDevice& device, const QStringList& paragraphs, float size, int fontNumber, float x,
+MojiFitResult MojiFitProc(PrintDevice& device, const QStringList& paragraphs, float size, MojiFont::Number fontNumber, float x,
                           float y, const MojiFit& fit)
 {
     const MojiFitRun::Asking ask;

@@ -63,8 +63,8 @@ private:
 
 // What the measure sets out for text on the printer at hand (x, y and align are the value's, as
 // a print of it would take them; nothing prints).
-MojiFitResult MojiFitProc(PrintDevice& device, const QString& text, float size, int fontNumber, float x, float y,
+MojiFitResult MojiFitProc(PrintDevice& device, const QString& text, float size, MojiFont::Number fontNumber, float x, float y,
                           PrintAlign align, const MojiMeasure& measure);
 // A measure where no printer is at hand (a layout's fixed table, built before it prints): what the
 // measure sets out, as on any device (a text's width is its font's).
-MojiFitResult MojiFitProc(const QString& text, float size, int fontNumber, const MojiMeasure& measure);
+MojiFitResult MojiFitProc(const QString& text, float size, MojiFont::Number fontNumber, const MojiMeasure& measure);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/print/common/PrintAlign.h"
+#include "core/print/common/MojiFont.h"
+
 #include <QRectF>
 #include <QString>
 #include <QStringList>
@@ -31,13 +33,3 @@ float MojiInkApartSize(const QStringList& lines, int fontNumber, float size, flo
 
 // The face MojiPrintProc prints a font number in: 0 "ＭＳ Ｐゴシック", any other "ＭＳ Ｐ明朝".
 QString MojiPrintFace(int fontNumber);
-
-// The font numbers MojiPrintProc takes, the faces that print without it name them by, and the
-// length of a point in millimetres.
-namespace MojiFont {
-constexpr int Gothic = 0;
-constexpr int Mincho = 1;
-inline const QString GothicFace = QStringLiteral("ＭＳ Ｐゴシック");
-inline const QString MinchoFace = QStringLiteral("ＭＳ Ｐ明朝");
-constexpr float MmPerPoint = 25.4f / 72;
-} // namespace MojiFont

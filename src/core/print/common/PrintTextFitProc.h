@@ -9,7 +9,7 @@
 
 class PrintDevice;
 
-// PrintTextAlignProc (align 2 from x, 3 centred on x, 4 ending at x) with the text kept between
+// PrintTextAlignProc (from x, centred on x or ending at x) with the text kept between
 // left and right (millimetres, before the offsets), measured in the face given: a text that
 // reaches past either prints at the largest smaller size (TextShrinkProc, down to MojiFitMinSize) at
 // which it fits, and is cut at the floor and named on the device as cut (cutValue). A centred

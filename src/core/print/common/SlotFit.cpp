@@ -35,7 +35,7 @@ bool fromPoint(PrintAlign align)
 
 } // namespace
 
-void SlotFit::moji(const QString& text, float size, int font, float x, float y, PrintAlign align, float width)
+void SlotFit::moji(const QString& text, float size, MojiFont::Number font, float x, float y, PrintAlign align, float width)
 {
     PrintDevice& device = device_;
     addMoji(text, size, y, [&device, text, size, font, x, y, align, width] {
@@ -43,7 +43,7 @@ void SlotFit::moji(const QString& text, float size, int font, float x, float y, 
     });
 }
 
-void SlotFit::moji(const QString& text, float size, int font, float x, float y, PrintAlign align, const MojiBox& box)
+void SlotFit::moji(const QString& text, float size, MojiFont::Number font, float x, float y, PrintAlign align, const MojiBox& box)
 {
     PrintDevice& device = device_;
     addMoji(text, size, y, [&device, text, size, font, x, y, align, box] {
@@ -66,7 +66,7 @@ void SlotFit::addMoji(const QString& text, float size, float y, const std::funct
                    y - size / 6 + size * MmPerPoint});
 }
 
-int SlotFit::wrapText(const QString& text, int width, float size, int font, float x, float y0, float pitch,
+int SlotFit::wrapText(const QString& text, int width, float size, MojiFont::Number font, float x, float y0, float pitch,
                       PrintAlign align, float widthMm)
 {
     const float scaled = this->size(size);
@@ -75,7 +75,7 @@ int SlotFit::wrapText(const QString& text, int width, float size, int font, floa
     return lines(fit.lines, size * fit.size / scaled, font, x, y0, this->pitch(pitch), align, widthMm);
 }
 
-int SlotFit::lines(const QStringList& lines, float size, int font, float x, float y0, float pitch, PrintAlign align,
+int SlotFit::lines(const QStringList& lines, float size, MojiFont::Number font, float x, float y0, float pitch, PrintAlign align,
                    float width)
 {
     float lineSize = lines.size() > 1 ? apartSize(this->size(size), pitch) : this->size(size);
