@@ -128,7 +128,9 @@ private slots:
                 ListPrintRule byPen = book ? ListPrintRule::book(fitted)
                                            : ListPrintRule(fitted, ListPrintRule::TextY::Bottom, 1.5f, -2, 56.7f);
                 c.byRule(byRule);
-                MojiFitProc(fitted, c.text, 11, MojiFont::Mincho, c.x, 50, c.align, c.fit.ruledBy(byPen));
+                MojiFitProc(fitted, c.text,
+                            {.size = 11, .font = MojiFont::Mincho, .x = c.x, .y = 50, .align = c.align},
+                            c.fit.ruledBy(byPen));
                 QVERIFY2(!shown(expected).isEmpty(), c.name);
                 QCOMPARE(shown(fitted), shown(expected));
             }
@@ -145,7 +147,9 @@ private slots:
         ListPrintRule byPen(fitted, ListPrintRule::TextY::Bottom);
         const float last = byRule.wrappedIn(longText, 11, 1, PrintAlign::Left, 11, 8, 50, 3.8f, {10, 46, 40, 58});
         const MojiFit fit = MojiFit::ruledWrappedIn(byPen, {10, 40, 46, 58}, 8, 3.8f);
-        const MojiFitResult result = MojiFitProc(fitted, longText, 11, MojiFont::Mincho, 11, 50, PrintAlign::Left, fit);
+        const MojiFitResult result = MojiFitProc(fitted, longText,
+                                                 {.size = 11, .font = MojiFont::Mincho, .x = 11, .y = 50, .align = PrintAlign::Left},
+                                                 fit);
         QVERIFY(last > 50);
         QCOMPARE(result.lastY, last);
     }

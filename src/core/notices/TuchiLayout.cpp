@@ -30,12 +30,11 @@ void tuchiInBlank(PrintDevice& device, const TuchiPage& p, const PrintRow<TuchiP
     if (caption) {
         if (const auto blank = p.rule.blankBefore(caption->what, int(caption->size), caption->font,
                                                   PrintAlignAtPoint(caption->align), caption->x, row.what)) {
-            MojiFitProc(device, text, row.size, row.font, x, y, row.align,
-                        MojiFit::ruledBlank(p.rule, {blank->first, blank->second}));
+            MojiFitProc(device, text, row.at(x, y), MojiFit::ruledBlank(p.rule, {blank->first, blank->second}));
             return;
         }
     }
-    MojiFitProc(device, text, row.size, row.font, x, y, row.align, row.fit);
+    MojiFitProc(device, text, row.at(x, y), row.fit);
 }
 
 // The characters of a text separated by blanks, as a name is printed spread out.

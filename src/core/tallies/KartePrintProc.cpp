@@ -62,7 +62,7 @@ struct KarteSlot
 
     void text(const QString& s, float size, float x, float y, PrintAlign align = PrintAlign::Left) const
     {
-        MojiFitProc(device, s, size, Mincho, baseX + x, y, align, {});
+        MojiFitProc(device, s, {.size = size, .font = Mincho, .x = baseX + x, .y = y, .align = align}, {});
     }
 };
 
@@ -183,7 +183,9 @@ float printQuantity(KarteSlot& s, const QStringList& line, float y, int contentL
     const int twoLineGrowth = noCategory ? 2 : contentLines == 1 ? 1 : 0;
     const auto first = [&s, y](const QString& text, float size, float x) {
         s.text(text, size, x, y);
-        return x + MojiFitProc(s.device, text, size, Mincho, x, y, PrintAlign::Left, MojiMeasure::width()).width;
+        return x + MojiFitProc(s.device, text,
+                               {.size = size, .font = Mincho, .x = x, .y = y, .align = PrintAlign::Left},
+                               MojiMeasure::width()).width;
     };
     if (q.startsWith(QStringLiteral("往診"))) {
         const QStringList parts = q.split(u'：');
@@ -216,7 +218,9 @@ void printStandard(const KarteSlot& s, const QString& standard, float y, float q
 {
     const float size = ByteLenProc(standard) == standard.size() ? AmountSize : MojiSlot::apartSize(SheetPitch);
     const MojiBox box{s.baseX + quantityEnd + StandardGap, s.baseX + StandardRight};
-    MojiFitProc(s.device, standard, size, Mincho, s.baseX + Amounts[0].x, y, PrintAlign::Right, MojiFit::between(box));
+    MojiFitProc(s.device, standard,
+                {.size = size, .font = Mincho, .x = s.baseX + Amounts[0].x, .y = y, .align = PrintAlign::Right},
+                MojiFit::between(box));
 }
 
 void printTreatment(KarteSlot& s, const QStringList& line)

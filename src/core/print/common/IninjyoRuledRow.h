@@ -26,7 +26,7 @@ void IninjyoRuledRow(PrintDevice&, const Source& s, const PrintRow<Source>& row,
 template <class Source>
 void IninjyoFittedRow(PrintDevice&, const Source& s, const PrintRow<Source>& row, const QString& text, float x, float y)
 {
-    MojiFitProc(s.rule.device(), text, row.size, row.font, x, y, row.align, row.fit.ruledBy(s.rule));
+    MojiFitProc(s.rule.device(), text, row.at(x, y), row.fit.ruledBy(s.rule));
 }
 
 // A caption of the form printed by the text rule: the row's name is its text.

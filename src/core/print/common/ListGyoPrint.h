@@ -83,5 +83,5 @@ PrintRowTable<Source> ListRuledRows(PrintRowTable<Source> rows, ListPrintRule& r
 template <class Source>
 void ListRuledCaption(PrintDevice& device, const Source&, const PrintRow<Source>& row, const QString&, float x, float y)
 {
-    MojiFitProc(device, row.what, row.size, row.font, x, y, row.align, row.fit);
+    MojiFitProc(device, row.what, row.at(x, y), row.fit);
 }

@@ -419,24 +419,21 @@ MojiFitResult MojiFitProc(const QString& text, float size, MojiFont::Number font
     return MojiFitRun::measured(device, text, size, fontNumber, measure);
 }
 
-MojiFitResult MojiFitProc(PrintDevice& device, const QString& text, float size, MojiFont::Number fontNumber, float, float, PrintAlign,
-                          const MojiMeasure& measure)
+MojiFitResult MojiFitProc(PrintDevice& device, const QString& text, const MojiPlace& at, const MojiMeasure& measure)
 {
-    return MojiFitRun::measured(device, text, size, fontNumber, measure);
+    return MojiFitRun::measured(device, text, at.size, at.font, measure);
 }
 
-MojiFitResult MojiFitProc(PrintDevice& device, const QString& text, float size, MojiFont::Number fontNumber, float x, float y,
-                          PrintAlign align, const MojiFit& fit)
+MojiFitResult MojiFitProc(PrintDevice& device, const QString& text, const MojiPlace& at, const MojiFit& fit)
 {
-    return MojiFitRun::print(device, text, size, fontNumber, x, y, align, fit);
+    return MojiFitRun::print(device, text, at.size, at.font, at.x, at.y, at.align, fit);
 }
 
-MojiFitResult MojiFitProc(PrintDevice& device, const QStringList& paragraphs, float size, MojiFont::Number fontNumber, float x,
-                          float y, const MojiFit& fit)
+MojiFitResult MojiFitProc(PrintDevice& device, const QStringList& paragraphs, const MojiPlace& at, const MojiFit& fit)
 {
     const MojiFitRun::Asking ask;
     MojiFitRun::watched(paragraphs.join(QLatin1Char('\n')), fit);
-    return MojiFitRun::paragraphs(device, paragraphs, size, fontNumber, x, y, fit);
+    return MojiFitRun::paragraphs(device, paragraphs, at.size, at.font, at.x, at.y, fit);
 }
 
 MojiFitResult MojiFitProc(PrintDevice& device, float limit, float minScale,

@@ -61,10 +61,9 @@ private:
     Parts parts_;
 };
 
-// What the measure sets out for text on the printer at hand (x, y and align are the value's, as
-// a print of it would take them; nothing prints).
-MojiFitResult MojiFitProc(PrintDevice& device, const QString& text, float size, MojiFont::Number fontNumber, float x, float y,
-                          PrintAlign align, const MojiMeasure& measure);
+// What the measure sets out for text on the printer at hand (at is the value's, as a print of it
+// would take it; nothing prints).
+MojiFitResult MojiFitProc(PrintDevice& device, const QString& text, const MojiPlace& at, const MojiMeasure& measure);
 // A measure where no printer is at hand (a layout's fixed table, built before it prints): what the
 // measure sets out, as on any device (a text's width is its font's).
 MojiFitResult MojiFitProc(const QString& text, float size, MojiFont::Number fontNumber, const MojiMeasure& measure);

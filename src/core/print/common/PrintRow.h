@@ -50,6 +50,8 @@ struct PrintRow
     FormPlace moved = {};
 
     bool printed(const Source& data) const { return !when || when(data); }
+    // The row's type and alignment at a point (the row's own, or where its draw resolved it).
+    MojiPlace at(float px, float py) const { return {.size = size, .font = font, .x = px, .y = py, .align = align}; }
 };
 
 template <class Source>
@@ -79,7 +81,7 @@ void PrintRowProc(PrintDevice& device, const PrintRowTable<Source>& table, const
         if (row.draw)
             row.draw(device, data, row, text, x, y);
         else
-            MojiFitProc(device, text, row.size, row.font, x, y, row.align, PrintRowFit(row, x0, y0));
+            MojiFitProc(device, text, row.at(x, y), PrintRowFit(row, x0, y0));
         if (watcher)
             watcher->rowEnded();
     }

@@ -39,7 +39,7 @@ void SlotFit::moji(const QString& text, float size, MojiFont::Number font, float
 {
     PrintDevice& device = device_;
     addMoji(text, size, y, [&device, text, size, font, x, y, align, width] {
-        MojiFitProc(device, text, size, font, x, y, align, MojiFit::line(width));
+        MojiFitProc(device, text, {.size = size, .font = font, .x = x, .y = y, .align = align}, MojiFit::line(width));
     });
 }
 
@@ -47,7 +47,8 @@ void SlotFit::moji(const QString& text, float size, MojiFont::Number font, float
 {
     PrintDevice& device = device_;
     addMoji(text, size, y, [&device, text, size, font, x, y, align, box] {
-        MojiFitProc(device, text, size, font, x, y, align, MojiFit::lineOrTwo(box));
+        MojiFitProc(device, text,
+                    {.size = size, .font = font, .x = x, .y = y, .align = align}, MojiFit::lineOrTwo(box));
     });
 }
 
@@ -71,7 +72,8 @@ int SlotFit::wrapText(const QString& text, int width, float size, MojiFont::Numb
 {
     const float scaled = this->size(size);
     const MojiMeasure wrapped = MojiMeasure::wrap(chars(width), widthMm);
-    const MojiFitResult fit = MojiFitProc(device_, text, scaled, font, x, y0, align, wrapped);
+    const MojiFitResult fit = MojiFitProc(device_, text,
+                                          {.size = scaled, .font = font, .x = x, .y = y0, .align = align}, wrapped);
     return lines(fit.lines, size * fit.size / scaled, font, x, y0, this->pitch(pitch), align, widthMm);
 }
 
@@ -103,7 +105,8 @@ void SlotFit::aligned(const QString& face, float size, PrintAlign align, float w
                        if (width > 0 || !fromPoint(align))
                            PrintTextAlignProc(device, face, size, align, width, text, x, y, offset);
                        else
-                           MojiFitProc(device, text, size, MojiFont::Gothic, x, y, align,
+                           MojiFitProc(device, text,
+                                       {.size = size, .font = MojiFont::Gothic, .x = x, .y = y, .align = align},
                                        MojiFit::drawn(MojiPen{face, offset}));
                    },
                    y + height / 2});

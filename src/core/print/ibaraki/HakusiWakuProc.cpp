@@ -82,7 +82,9 @@ constexpr float RuleGap = 0.3f;
 float wakuCaptionWidth(PrintDevice& device, const QString& text, float size)
 {
     const MojiMeasure measure = MojiMeasure::width(MojiPen{MojiFont::MinchoFace});
-    return MojiFitProc(device, text, size, MojiFont::Mincho, 0, 0, PrintAlign::Left, measure).width;
+    return MojiFitProc(device, text,
+                       {.size = size, .font = MojiFont::Mincho, .x = 0, .y = 0, .align = PrintAlign::Left},
+                       measure).width;
 }
 
 // Where the characters of a caption spread over a width start, from its x, as the caption prints

@@ -241,7 +241,8 @@ const QList<ChoiceMark> OkinawaTenkiMarks = {
 bool printOkinawaWrapped(PrintDevice& device, const QString& text, float x, float y, const MojiBox& box, float size,
                          int chars, float pitch)
 {
-    return MojiFitProc(device, QStringList{text}, size, Mincho, OX + x, OY + y,
+    return MojiFitProc(device, QStringList{text},
+                       {.size = size, .font = Mincho, .x = OX + x, .y = OY + y},
                        MojiFit::paragraphs({.right = OX + box.right, .bottom = OY + box.bottom}, chars, pitch, 0, MojiWrap::Hankaku))
         .whole;
 }

@@ -115,8 +115,10 @@ void printCourse(PrintDevice& device, const Band& b, const BandRow& row, const Q
     }
     const float limit = b.y0 + bandRow(b, "temperature").y - 1.8f;
     const bool whole = MojiFitProc(device, limit, MojiSlot::FloorSize / row.size, [&](MojiSlot& slot) {
-        const QStringList lines = MojiFitProc(device, course, slot.size(row.size), MojiFont::Mincho, x, y,
-                                              PrintAlign::Left, OitaSheet::measured(width))
+        const QStringList lines = MojiFitProc(device, course,
+                                              {.size = slot.size(row.size), .font = MojiFont::Mincho,
+                                               .x = x, .y = y, .align = PrintAlign::Left},
+                                              OitaSheet::measured(width))
                                       .lines;
         const PrintWrap wrap(device);
         for (qsizetype i = 0; i < lines.size(); ++i)
@@ -174,7 +176,9 @@ int printWrapped(PrintDevice& device, MojiSlot& slot, const Band& b, const QStri
                  float x, float y)
 {
     const QStringList lines =
-        MojiFitProc(device, text, slot.size(size), MojiFont::Mincho, x, y, PrintAlign::Left, OitaSheet::measured(width)).lines;
+        MojiFitProc(device, text,
+                    {.size = slot.size(size), .font = MojiFont::Mincho, .x = x, .y = y, .align = PrintAlign::Left},
+                    OitaSheet::measured(width)).lines;
     const PrintWrap wrap(device);
     for (qsizetype i = 0; i < lines.size(); ++i)
         slot.aligned(MinchoFace, slot.size(size), PrintAlign::Left, 0, lines.at(i), x, y + float(i) * slot.pitch(TiryoPitch), b.t.offset);
