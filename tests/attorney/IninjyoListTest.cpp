@@ -245,9 +245,9 @@ private slots:
         WindowMouse::click(form.CmdGd->at(1));
         QVERIFY(MsgBox::log().last().text.startsWith(QStringLiteral("終了しました。")));
         QCOMPARE(SharedState::get().SeirekiFlag, 1);
-        PRINT_VERIFY(ruledAt(*device, "都城農業共済組合長　殿", 1, 50, 29, 12, 1));
+        PRINT_VERIFY(ruledAt(*device, "都城農業共済組合長　殿", 1, 50, 29, 12, PrintAlign::Centre));
         PRINT_VERIFY(ruledAt(*device, "   2023　年　6　月　1　日", 1, 100, 33, 11));
-        PRINT_VERIFY(ruledAt(*device, "12,350", 1, 167, 107.75 + 8.5, 11, 2));
+        PRINT_VERIFY(ruledAt(*device, "12,350", 1, 167, 107.75 + 8.5, 11, PrintAlign::Right));
         QCOMPARE(PrintMiyazakiIninnjyoForm::kioku().IninjyoKyosaiOpOut, 1);
 
         // Closed with "閉る": nothing printed, the choices kept and shown again.

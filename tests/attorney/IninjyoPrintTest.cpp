@@ -80,11 +80,11 @@ private slots:
             const QString total = n == 10 ? "123,400" : "135,740";
             PRINT_VERIFY(totalEndsAt(device, total, 106, 119.5, 13));
             QCOMPARE(countText(device, total), 1);
-            PRINT_VERIFY(printedAt(device, "鳥取県", 1, 43, 36, 4, 14));
-            PRINT_VERIFY(printedAt(device, "乳用牛", 1, 42, 147, 3));
-            PRINT_VERIFY(printedAt(device, "123", 1, 60, 147 + 14 * 9, 3));
-            PRINT_VERIFY(printedAt(device, "1", 1, 164, 29, 3));    // the day of 5.6.1
-            PRINT_VERIFY(printedAt(device, "4", 1, 113, 147, 3));   // the month of the first exam
+            PRINT_VERIFY(printedAt(device, "鳥取県", 1, 43, 36, PrintAlign::Right, 14));
+            PRINT_VERIFY(printedAt(device, "乳用牛", 1, 42, 147, PrintAlign::Centre));
+            PRINT_VERIFY(printedAt(device, "123", 1, 60, 147 + 14 * 9, PrintAlign::Centre));
+            PRINT_VERIFY(printedAt(device, "1", 1, 164, 29, PrintAlign::Centre));    // the day of 5.6.1
+            PRINT_VERIFY(printedAt(device, "4", 1, 113, 147, PrintAlign::Centre));   // the month of the first exam
         }
     }
 
@@ -96,8 +96,8 @@ private slots:
         IninjyoPrintNotes notes;
         IninjyoTottoriPrint::IninjyoTottoriPrintProc(device, data, notes);
         QCOMPARE(countText(device, "鳥取県"), 0);
-        PRINT_VERIFY(printedAt(device, "123", 1, 60, 141, 3));
-        PRINT_VERIFY(printedAt(device, "7", 1, 138, 29, 3));
+        PRINT_VERIFY(printedAt(device, "123", 1, 60, 141, PrintAlign::Centre));
+        PRINT_VERIFY(printedAt(device, "7", 1, 138, 29, PrintAlign::Centre));
         PRINT_VERIFY(circleAt(device, 1, 170, 279, 3));
         QCOMPARE(IninjyoTottoriPrint::kindGroup("他肉子牛"), QStringLiteral("肉用牛"));
         QCOMPARE(IninjyoTottoriPrint::kindGroup("一般馬"), QString());
@@ -137,7 +137,7 @@ private slots:
         QCOMPARE(device.pageCount(), 1);
         QCOMPARE(countText(device, "No.1"), 1);
         PRINT_VERIFY(circleAt(device, 1, 84.32, 165.5, 2));
-        PRINT_VERIFY(printedAt(device, "123", 1, 96, 165.5, 3, 9));
+        PRINT_VERIFY(printedAt(device, "123", 1, 96, 165.5, PrintAlign::Centre, 9));
         QCOMPARE(device.ofKind(Kind::Circle).size(), 9);  // 一般馬, and 8 成乳牛 rows; 育成乳牛 none
         QCOMPARE(notes.noId.size(), 1);
         PRINT_VERIFY(totalEndsAt(device, "135,740", 90, 141.5, 15, 0, 3));
@@ -155,7 +155,7 @@ private slots:
         const RecordingPrintDevice d = printLayout(1, attorneyData(list));
         const QStringList faults = PaperCheck::faults(d);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
-        PRINT_VERIFY(printedAt(d, "87,654", 1, 177, 162.5 + 22, 4, 11));
+        PRINT_VERIFY(printedAt(d, "87,654", 1, 177, 162.5 + 22, PrintAlign::Right, 11));
         PRINT_VERIFY(totalEndsAt(d, "22,433,331", 90, 141.5, 15));
     }
 
@@ -213,12 +213,12 @@ private slots:
         data.insatu = {true, false, false};
         IninjyoPrintNotes notes;
         IninjyoKagosimaPrint::IninjyoKagosimaPrintProc(device, data, notes);
-        PRINT_VERIFY(ruledAt(device, "17,341", 1, 95, 125, 15, 2));
+        PRINT_VERIFY(ruledAt(device, "17,341", 1, 95, 125, 15, PrintAlign::Right));
         PRINT_VERIFY(ruledAt(device, "令和　5 年 6 月 1 日", 1, 145, 38, 12));
         PRINT_VERIFY(ruledAt(device, "住所00010001", 1, 128, 62, 12));
         QCOMPARE(countText(device, "山本 一郎"), 0);
-        PRINT_VERIFY(printedAt(device, "はなこ", 1, 49, 151.5, 2, 11));
-        PRINT_VERIFY(printedAt(device, "1234", 1, 49, 164.5, 2, 11));
+        PRINT_VERIFY(printedAt(device, "はなこ", 1, 49, 151.5, PrintAlign::Left, 11));
+        PRINT_VERIFY(printedAt(device, "1234", 1, 49, 164.5, PrintAlign::Left, 11));
         QCOMPARE(notes.noId.size(), 1);
         PRINT_VERIFY(lineAt(device, 1, 15.5, 138, 187.5, 138, 7));
         QCOMPARE(IninjyoKagosimaPrint::dateLine(".."), QStringLiteral("令和　 年  月  日"));
@@ -237,7 +237,7 @@ private slots:
             IninjyoMiyazakiPrint::IninjyoMiyazakiPrintProc(device, attorneyData(episodes(n)), options, site, "宮崎県", notes);
             QCOMPARE(device.pageCount(), n == 20 ? 1 : 2);
             const QString total = n == 20 ? "246,800" : "259,140";
-            PRINT_VERIFY(ruledAt(device, total, 1, 105, 89, 14, 2));
+            PRINT_VERIFY(ruledAt(device, total, 1, 105, 89, 14, PrintAlign::Right));
             QCOMPARE(countText(device, total), 1);
             QCOMPARE(countText(device, "(　内訳計　246,800　)", 1), n == 20 ? 0 : 1);
             QCOMPARE(countText(device, "(　内訳計　12,340　)", 2), n == 20 ? 0 : 1);
@@ -451,7 +451,7 @@ private slots:
         // column rules 42 and 62 and the row's rules 6.5 mm above and 2 mm below the text line.
         const double y = 107.75 + 8.5;
         QVERIFY2(listCellTexts(device, 1, 42, y - 6.5, 62, y + 2, e.meigou) >= 2, qPrintable(whereIs(device, "あいう")));
-        PRINT_VERIFY(ruledAt(device, "2023.4.1", 1, 121, y, 10, 1));
+        PRINT_VERIFY(ruledAt(device, "2023.4.1", 1, 121, y, 10, PrintAlign::Centre));
         QCOMPARE(countText(device, "家畜共済病傷事故共済金代理受領委任状"), 0);
         QCOMPARE(IninjyoMiyazakiPrint::dateLine("5.4.1", true), QStringLiteral("   2023　年　4　月　1　日"));
         QCOMPARE(IninjyoMiyazakiPrint::dateLine("25.4.1", true), QStringLiteral("令和　25　年　4　月　1　日"));

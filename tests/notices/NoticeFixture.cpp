@@ -103,17 +103,17 @@ std::shared_ptr<RecordingPrintDevice> recordTuchiPrints()
     return device;
 }
 
-PrintCheck hasNoticeText(const RecordingPrintDevice& device, const QString& text, int page, int size, int align,
+PrintCheck hasNoticeText(const RecordingPrintDevice& device, const QString& text, int page, int size, PrintAlign align,
                          double x, double y, double offX, double offY)
 {
     const double em = size * 25.0 / 72;
-    const double dx = align == 0 ? ByteLenProc(text) * em * 0.5 / 2 : 0;
+    const double dx = align == PrintAlign::Centre ? ByteLenProc(text) * em * 0.5 / 2 : 0;
     const double wantX = (x + offX - dx - 3.5) * PrintDevice::TwipsPerMm;
     const double wantY = (y + offY - em - 2) * PrintDevice::TwipsPerMm;
     const auto where = [&](const RecordingPrintDevice::Op& op) {
         return QPointF(op.xMm() + dx + 3.5 - offX, op.yMm() + em + 2 - offY);
     };
-    const QString how = align == 0 ? QStringLiteral("centred, em foot") : QStringLiteral("start, em foot");
+    const QString how = align == PrintAlign::Centre ? QStringLiteral("centred, em foot") : QStringLiteral("start, em foot");
     return PrintCheck::findText(device, text, page, size, how, {x, y}, where, [&](const auto& op) {
         return op.page == page && int(op.fontSize) == size && std::abs(op.x - wantX) <= 0.05 * PrintDevice::TwipsPerMm
             && std::abs(op.y - wantY) <= 0.05 * PrintDevice::TwipsPerMm;

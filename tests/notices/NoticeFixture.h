@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/print/common/PrintAlign.h"
 #include "PrintCheck.h"
 #include "TestFixture.h"
 
@@ -55,9 +56,9 @@ private:
 // A recording device that every print of the window goes to.
 std::shared_ptr<RecordingPrintDevice> recordTuchiPrints();
 
-// Where the notice rules were asked to put a text (y the bottom of its em box, x by alignment
-// 0 centre, 1 start), before the fixed shift, on the page; within 0.05 mm.
-PrintCheck hasNoticeText(const RecordingPrintDevice& device, const QString& text, int page, int size, int align,
+// Where the notice rules were asked to put a text (y the bottom of its em box, x by alignment,
+// centred or from x), before the fixed shift, on the page; within 0.05 mm.
+PrintCheck hasNoticeText(const RecordingPrintDevice& device, const QString& text, int page, int size, PrintAlign align,
                          double x, double y, double offX = 0, double offY = 0);
 // A circle of radius r about (x, y) before the fixed shift, on the page.
 PrintCheck hasNoticeCircle(const RecordingPrintDevice& device, int page, double x, double y, double r,

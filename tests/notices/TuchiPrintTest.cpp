@@ -55,17 +55,18 @@ TuchiPrintData dataOf(int layout, const QList<QStringList>& rows, const QString&
 struct FarmerPlace
 {
     float rowY0, pitch;
-    int size, align;
+    int size;
+    PrintAlign align;
     float x, dy;
 };
 FarmerPlace farmerPlace(int layout)
 {
     switch (layout) {
-    case Notice: return {60, 7, 10, 1, 35, -1.5f};
-    case KagosimaBook: return {90, 6.88f, 10, 1, 57, -2};
-    case DefaultBook: return {70, 7, 10, 1, 43, -1.5f};
-    case Okinawa: return {58, 12, 10, 0, 121, 0};
-    default: return {132, 14.9f, 10, 1, 24, -3};
+    case Notice: return {60, 7, 10, PrintAlign::Left, 35, -1.5f};
+    case KagosimaBook: return {90, 6.88f, 10, PrintAlign::Left, 57, -2};
+    case DefaultBook: return {70, 7, 10, PrintAlign::Left, 43, -1.5f};
+    case Okinawa: return {58, 12, 10, PrintAlign::Centre, 121, 0};
+    default: return {132, 14.9f, 10, PrintAlign::Left, 24, -3};
     }
 }
 
@@ -185,7 +186,7 @@ private slots:
         QTest::addColumn<QString>("tiku");
         QTest::addColumn<QStringList>("texts");
         QTest::addColumn<QList<int>>("sizes");
-        QTest::addColumn<QList<int>>("aligns");
+        QTest::addColumn<QList<PrintAlign>>("aligns");
         QTest::addColumn<QList<float>>("xs");
         QTest::addColumn<QList<float>>("ys");  // relative to the row line
         // The disease's cell and, where it wraps, the district's (left, top relative to the row
@@ -195,31 +196,31 @@ private slots:
         QTest::addColumn<QList<int>>("lines");
         const QString six = "東西南北中央";
         QTest::newRow("default book: 16 full-width disease, 6-character district")
-            << int(DefaultBook) << Disease16 << six << QStringList{} << QList<int>{} << QList<int>{} << QList<float>{}
+            << int(DefaultBook) << Disease16 << six << QStringList{} << QList<int>{} << QList<PrintAlign>{} << QList<float>{}
             << QList<float>{} << QList<float>{145, -7, 175, 0, 20, -7, 40, 0} << QList<int>{2, 1};
         QTest::newRow("Kagoshima book: disease, district, onset date parts and notice date")
             << int(KagosimaBook) << Disease16 << six << QStringList{"5", "3", "12", "3/12"}
-            << QList<int>{11, 11, 11, 11} << QList<int>{0, 0, 0, 0} << QList<float>{146, 155, 164, 29}
+            << QList<int>{11, 11, 11, 11} << QList<PrintAlign>{PrintAlign::Centre, PrintAlign::Centre, PrintAlign::Centre, PrintAlign::Centre} << QList<float>{146, 155, 164, 29}
             << QList<float>{-1.5f, -1.5f, -1.5f, -1.5f} << QList<float>{169, -6.88f, 205, 0, 38, -6.88f, 55, 0}
             << QList<int>{2, 2};
         QTest::newRow("Kagoshima notice: 16 full-width disease on one line")
             << int(Notice) << Disease16 << six << QStringList{"山本 一郎", "1234", "肥"} << QList<int>{10, 11, 10}
-            << QList<int>{1, 1, 1} << QList<float>{35, 92, 69} << QList<float>{-1.5f, -1.5f, -1.5f}
+            << QList<PrintAlign>{PrintAlign::Left, PrintAlign::Left, PrintAlign::Left} << QList<float>{35, 92, 69} << QList<float>{-1.5f, -1.5f, -1.5f}
             << QList<float>{130, -7, 178, 0} << QList<int>{1};
         QTest::newRow("Okinawa notice: 40 bytes, dates")
             << int(Okinawa) << QString(Disease16 + "ちつてと") << "那覇" << QStringList{"4", "12", "4", "14", "30"}
-            << QList<int>{10, 10, 10, 10, 10} << QList<int>{0, 0, 0, 0, 0} << QList<float>{34, 46, 62, 73, 259}
+            << QList<int>{10, 10, 10, 10, 10} << QList<PrintAlign>{PrintAlign::Centre, PrintAlign::Centre, PrintAlign::Centre, PrintAlign::Centre, PrintAlign::Centre} << QList<float>{34, 46, 62, 73, 259}
             << QList<float>{0, 0, 0, 0, 2.5f} << QList<float>{184, -8, 242, 4} << QList<int>{2};
         QTest::newRow("Okinawa notice: 70 bytes")
             << int(Okinawa) << QString(Disease16 + Disease16 + "なにぬ") << "那覇" << QStringList{} << QList<int>{}
-            << QList<int>{} << QList<float>{} << QList<float>{} << QList<float>{184, -8, 242, 4} << QList<int>{2};
+            << QList<PrintAlign>{} << QList<float>{} << QList<float>{} << QList<float>{184, -8, 242, 4} << QList<int>{2};
         // The member number in 10 pt: at 11 pt its eight digits reach the circled 死亡 beside it.
         QTest::newRow("Gunma list: 8 full-width disease, member number, onset month and day")
             << int(Gunma) << "あいうえおかきく" << "東谷" << QStringList{"あいうえおかきく", "12345678", "4", "12", "1012345678"}
-            << QList<int>{10, 10, 11, 11, 11} << QList<int>{1, 1, 0, 0, 1} << QList<float>{120, 85, 157, 167, 85}
+            << QList<int>{10, 10, 11, 11, 11} << QList<PrintAlign>{PrintAlign::Left, PrintAlign::Left, PrintAlign::Centre, PrintAlign::Centre, PrintAlign::Left} << QList<float>{120, 85, 157, 167, 85}
             << QList<float>{-6.5f, -10.5f, -11, -11, -3} << QList<float>{118, -13.5f, 154, 0} << QList<int>{1};
         QTest::newRow("Gunma list: 16 full-width disease in two lines")
-            << int(Gunma) << Disease16 << "東谷" << QStringList{} << QList<int>{} << QList<int>{} << QList<float>{}
+            << int(Gunma) << Disease16 << "東谷" << QStringList{} << QList<int>{} << QList<PrintAlign>{} << QList<float>{}
             << QList<float>{} << QList<float>{118, -13.5f, 154, 0} << QList<int>{2};
     }
 
@@ -230,7 +231,7 @@ private slots:
         QFETCH(QString, tiku);
         QFETCH(QStringList, texts);
         QFETCH(QList<int>, sizes);
-        QFETCH(QList<int>, aligns);
+        QFETCH(QList<PrintAlign>, aligns);
         QFETCH(QList<float>, xs);
         QFETCH(QList<float>, ys);
         QFETCH(QList<float>, cell);
@@ -343,7 +344,7 @@ private slots:
         QTest::addColumn<int>("layout");
         QTest::addColumn<QString>("siteRow");
         QTest::addColumn<QStringList>("texts");
-        QTest::addColumn<QList<float>>("places");  // size, align, x, y of each text
+        QTest::addColumn<QList<float>>("places");  // size, align (0 centred, 1 from x), x, y of each text
         QTest::newRow("Kagoshima notice at VetA")
             << int(Notice) << "KGVA,鹿児島県,SiteKagoshimaVetA,ClinicName=南国動物診療所"
             << QStringList{"南国動物診療所", "佐藤 誠", "（令和　　　年　　　月分）"}
@@ -372,7 +373,8 @@ private slots:
         QFETCH(QList<float>, places);
         const RecordingPrintDevice device = print(layout, dataOf(layout, {}, siteRow));
         for (int i = 0; i < texts.size(); ++i)
-            PRINT_VERIFY(hasNoticeText(device, texts.at(i), 1, int(places.at(4 * i)), int(places.at(4 * i + 1)),
+            PRINT_VERIFY(hasNoticeText(device, texts.at(i), 1, int(places.at(4 * i)),
+                                       places.at(4 * i + 1) == 0 ? PrintAlign::Centre : PrintAlign::Left,
                                    places.at(4 * i + 2), places.at(4 * i + 3)));
         if (!texts.filter(QStringLiteral("（令和")).isEmpty())
             QVERIFY(yearAndMonthInBlanks(device, "7", "6"));
@@ -429,21 +431,21 @@ private slots:
     {
         RecordingPrintDevice device;
         ListPrintRule bottom(device, ListPrintRule::TextY::Bottom, 1, 0);
-        QVERIFY(bottom.text("あいう", 12, 1, ListPrintRule::End, 100, 50));
+        QVERIFY(bottom.text("あいう", 12, 1, PrintAlign::Right, 100, 50));
         const double em = 12 * 25.0 / 72;
         QCOMPARE(device.ops.last().x, std::floor((100 + 1 - 3 * em - 3.5) * 56.7f));
         QCOMPARE(device.ops.last().fontName, QStringLiteral("ＭＳ Ｐ明朝"));
         ListPrintRule middle(device, ListPrintRule::TextY::Middle);
-        QVERIFY(middle.text("x", 12, 0, ListPrintRule::Start, 10, 50));
+        QVERIFY(middle.text("x", 12, 0, PrintAlign::Left, 10, 50));
         QCOMPARE(device.ops.last().y, std::floor((50 - em / 2 - 2) * 56.7f));
         QCOMPARE(device.ops.last().fontName, QStringLiteral("ＭＳ Ｐゴシック"));
         QCOMPARE(ListPrintRule::wrapPieces("abcdefg", 5), QStringList{"abcdefg"});
-        bottom.wrapped("abcdefg", 10, 1, ListPrintRule::Start, 20, 5, 60, 3);
-        PRINT_VERIFY(hasNoticeText(device, "abcdefg", 1, 10, 1, 20, 59, 1));
+        bottom.wrapped("abcdefg", 10, 1, PrintAlign::Left, 20, 5, 60, 3);
+        PRINT_VERIFY(hasNoticeText(device, "abcdefg", 1, 10, PrintAlign::Left, 20, 59, 1));
         QCOMPARE(ListPrintRule::wrapPieces("あいうえおかa", 2), (QStringList{"あい", "うえ", "おか", "a"}));
-        QVERIFY(!bottom.text("遠い", 10, 1, ListPrintRule::Start, 600, 10));
+        QVERIFY(!bottom.text("遠い", 10, 1, PrintAlign::Left, 600, 10));
         QVERIFY(!bottom.circle(10, 700, 2));
-        QVERIFY(!bottom.text("x", 10, 2, ListPrintRule::Start, 10, 10));
+        QVERIFY(!bottom.text("x", 10, 2, PrintAlign::Left, 10, 10));
         QCOMPARE(device.ofKind(RecordingPrintDevice::Kind::Text).size() + device.ofKind(RecordingPrintDevice::Kind::Circle).size(),
                  qsizetype(3));
     }

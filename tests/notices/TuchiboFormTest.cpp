@@ -282,9 +282,9 @@ private slots:
         QVERIFY(WindowMouse::click(form.CmdGd->at(3)));
         QCOMPARE(MsgBox::log().last().text, QStringLiteral("終了しました。"));
         QCOMPARE(MsgBox::log().last().title, QStringLiteral("印刷"));
-        PRINT_VERIFY(hasNoticeText(*device, "980", 1, 11, 1, 92, 67 - 1.5, 2));
-        PRINT_VERIFY(hasNoticeText(*device, "肺炎", 1, 10, 1, 133, 81 - 2, 2));
-        PRINT_VERIFY(hasNoticeText(*device, "南国動物診療所", 1, 13, 1, 151, 40, 2));
+        PRINT_VERIFY(hasNoticeText(*device, "980", 1, 11, PrintAlign::Left, 92, 67 - 1.5, 2));
+        PRINT_VERIFY(hasNoticeText(*device, "肺炎", 1, 10, PrintAlign::Left, 133, 81 - 2, 2));
+        PRINT_VERIFY(hasNoticeText(*device, "南国動物診療所", 1, 13, PrintAlign::Left, 151, 40, 2));
 
         // The same to a PDF file: the words stand where the layout puts them.
         const QString pdf = inst.path() + "/notice.pdf";
@@ -320,7 +320,7 @@ private slots:
             answerPrintOptions(1);
             QVERIFY(WindowMouse::click(form.CmdGd->at(3)));
             QVERIFY(device->findText("家畜共済病傷事故発生通知簿"));
-            PRINT_VERIFY(hasNoticeText(*device, "5/30", 1, 11, 0, 29, 96.88 - 1.5));
+            PRINT_VERIFY(hasNoticeText(*device, "5/30", 1, 11, PrintAlign::Centre, 29, 96.88 - 1.5));
         }
         TuchiInstallation inst("鹿児島県,KGOTHER");
         TuchiboForm form;
@@ -404,9 +404,9 @@ private slots:
         answerPrintOptions(1);
         QVERIFY(WindowMouse::click(form.CmdGd->at(3)));
         const float y1 = 132 + 14.9f, y2 = 132 + 2 * 14.9f;
-        PRINT_VERIFY(hasNoticeText(*device, "上州家畜診療所", 1, 15, 1, 135, 71));
+        PRINT_VERIFY(hasNoticeText(*device, "上州家畜診療所", 1, 15, PrintAlign::Left, 135, 71));
         // The eight-digit member number in 10 pt, clear of the circled 死亡 beside it.
-        PRINT_VERIFY(hasNoticeText(*device, "12345678", 1, 10, 1, 85, y1 - 10.5f));
+        PRINT_VERIFY(hasNoticeText(*device, "12345678", 1, 10, PrintAlign::Left, 85, y1 - 10.5f));
         PRINT_VERIFY(hasNoticeCircle(*device, 1, 59, y1 - 13, 1.6));
         PRINT_VERIFY(hasNoticeCircle(*device, 1, 106, y1 - 10, 2.2));
         PRINT_VERIFY(hasNoticeCircle(*device, 1, 63, y2 - 13, 1.6));
@@ -430,9 +430,9 @@ private slots:
         answerPrintOptions(1);
         QVERIFY(WindowMouse::click(form.CmdGd->at(3)));
         QCOMPARE(device->ops.first().orientation, PrintDevice::Orientation::Landscape);
-        PRINT_VERIFY(hasNoticeText(*device, "南風原診療所", 1, 14, 1, 230, 40));
-        PRINT_VERIFY(hasNoticeText(*device, "28", 1, 10, 0, 46, 70));
-        PRINT_VERIFY(hasNoticeText(*device, "30", 1, 10, 0, 259, 72.5));
+        PRINT_VERIFY(hasNoticeText(*device, "南風原診療所", 1, 14, PrintAlign::Left, 230, 40));
+        PRINT_VERIFY(hasNoticeText(*device, "28", 1, 10, PrintAlign::Centre, 46, 70));
+        PRINT_VERIFY(hasNoticeText(*device, "30", 1, 10, PrintAlign::Centre, 259, 72.5));
 
         MsgBox::clearLog();
         tally(form, "5");

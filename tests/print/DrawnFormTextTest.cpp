@@ -50,21 +50,21 @@ private slots:
 
     void alignments_data()
     {
-        QTest::addColumn<int>("align");
+        QTest::addColumn<PrintAlign>("align");
         QTest::addColumn<QString>("text");
         // Where the text must start, centre or end (mm from x), by alignment.
         QTest::addColumn<QString>("anchor");
-        QTest::newRow("2 starts at x") << 2 << "ABC" << "start";
-        QTest::newRow("3 centred on x") << 3 << "ABC" << "centre";
-        QTest::newRow("4 ends at x") << 4 << "ABC" << "end";
-        QTest::newRow("1 of one character starts at x") << 1 << "山" << "start";
-        QTest::newRow("1 with one character left after the blanks") << 1 << "　山" << "start";
-        QTest::newRow("1 with nothing left after the blanks") << 1 << " 　" << "start";
+        QTest::newRow("starts at x") << PrintAlign::Left << "ABC" << "start";
+        QTest::newRow("centred on x") << PrintAlign::Centre << "ABC" << "centre";
+        QTest::newRow("ends at x") << PrintAlign::Right << "ABC" << "end";
+        QTest::newRow("spread, one character: starts at x") << PrintAlign::Spread << "山" << "start";
+        QTest::newRow("spread, one character left after the blanks") << PrintAlign::Spread << "　山" << "start";
+        QTest::newRow("spread, nothing left after the blanks") << PrintAlign::Spread << " 　" << "start";
     }
 
     void alignments()
     {
-        QFETCH(int, align);
+        QFETCH(PrintAlign, align);
         QFETCH(QString, text);
         QFETCH(QString, anchor);
         RecordingPrintDevice d;
@@ -82,17 +82,17 @@ private slots:
 
     void nothingPrinted_data()
     {
-        QTest::addColumn<int>("align");
+        QTest::addColumn<PrintAlign>("align");
         QTest::addColumn<QString>("text");
-        QTest::newRow("align 0") << 0 << "ABC";
-        QTest::newRow("align 5") << 5 << "ABC";
-        QTest::newRow("empty text, align 3") << 3 << "";
-        QTest::newRow("empty text, align 1") << 1 << "";
+        QTest::newRow("digit box") << PrintAlign::Box << "ABC";
+        QTest::newRow("right by bytes") << PrintAlign::RightBytes << "ABC";
+        QTest::newRow("empty text, centred") << PrintAlign::Centre << "";
+        QTest::newRow("empty text, spread") << PrintAlign::Spread << "";
     }
 
     void nothingPrinted()
     {
-        QFETCH(int, align);
+        QFETCH(PrintAlign, align);
         QFETCH(QString, text);
         RecordingPrintDevice d;
         PrintTextAlignProc(d, Mincho, 14, align, 25, text, 50, 100, Offset);
@@ -119,7 +119,7 @@ private slots:
         QFETCH(QStringList, groups);
         QFETCH(int, kutenCount);
         RecordingPrintDevice d;
-        PrintTextAlignProc(d, Mincho, 10.5f, 1, 25, text, 40, 60, Offset);
+        PrintTextAlignProc(d, Mincho, 10.5f, PrintAlign::Spread, 25, text, 40, 60, Offset);
         const QList<Op> ops = d.ofKind(RecordingPrintDevice::Kind::Text);
         QStringList printed;
         for (const Op& op : ops)
@@ -286,12 +286,12 @@ private slots:
         QFETCH(int, count);
         QFETCH(GyoWakeCount, counted);
         RecordingPrintDevice d;
-        QCOMPARE(GyoWakePrint(d, text, 20, 100, 19, 4.5f, 9, 1, 1, counted), count);
+        QCOMPARE(GyoWakePrint(d, text, 20, 100, 19, 4.5f, 9, 1, PrintAlign::Left, counted), count);
         const QList<Op> ops = d.ofKind(RecordingPrintDevice::Kind::Text);
         QCOMPARE(ops.size(), lines.size());
         for (qsizetype i = 0; i < ops.size(); ++i) {
             QCOMPARE(ops.at(i).text, lines.at(i));
-            // MojiPrintProc align 1: the text's top is half the estimated character height above y.
+            // MojiPrintProc, left-aligned: the text's top is half the estimated character height above y.
             const double top = 100 + 4.5 * i - 9.0 / 3 * 0.5;
             QVERIFY2(qAbs(ops.at(i).yMm() - top) < 0.02, qPrintable(QString::number(ops.at(i).yMm())));
             QVERIFY(qAbs(ops.at(i).xMm() - 20) < 0.02);

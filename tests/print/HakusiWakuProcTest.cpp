@@ -112,15 +112,15 @@ private slots:
     {
         RecordingPrintDevice device;
         HakusiWakuProc::print(device, false, {16.5f, 21, 0, 0});
-        PRINT_VERIFY(hasFormItem(device, "Ｔ", 1, 8, 2, 16.5 + 10.5, 21 + 59.5 + 2.5));
-        PRINT_VERIFY(hasFormItem(device, "Ｒ", 1, 8, 4, 16.5 + 36.5, 21 + 59.5 + 2.5));
+        PRINT_VERIFY(hasFormItem(device, "Ｔ", 1, 8, PrintAlign::Left, 16.5 + 10.5, 21 + 59.5 + 2.5));
+        PRINT_VERIFY(hasFormItem(device, "Ｒ", 1, 8, PrintAlign::Right, 16.5 + 36.5, 21 + 59.5 + 2.5));
         QVERIFY(device.findText("る。"));
         int dotted = 0;
         for (const Op& op : device.ofKind(RecordingPrintDevice::Kind::Line))
             dotted += op.lineStyle == PrintDevice::Dot && op.lineWidth == 1 ? 1 : 0;
         QCOMPARE(dotted, 2);
         // The title's vertical middle at its place, 15 mm from the top edge.
-        PRINT_VERIFY(hasFormItem(device, "死", 1, 17, 2, 16.5 + 75, 15, 0.05));
+        PRINT_VERIFY(hasFormItem(device, "死", 1, 17, PrintAlign::Left, 16.5 + 75, 15, 0.05));
     }
 
     // Every caption inside the frame keeps its ink clear of the frame's left and right border:

@@ -134,7 +134,7 @@ private slots:
         for (const auto& op : d.ops)
             QCOMPARE(op.paper, PrintDevice::Paper::JisB5);
         if (sheets > 1)
-            PRINT_VERIFY(hasItem(d, QStringLiteral("%1ページ").arg(sheets), sheets, 9, 1, 17.5 + 5, 23.5 + 3));
+            PRINT_VERIFY(hasItem(d, QStringLiteral("%1ページ").arg(sheets), sheets, 9, PrintAlign::Left, 17.5 + 5, 23.5 + 3));
     }
 
     // Outer lines in the frame thickness, rules in the rule thickness; below 1 draws with 1.
@@ -182,26 +182,26 @@ private slots:
         c.CurrentKarteFile = KenanEntry.karteFile;
         const RecordingPrintDevice d = print(chart, 1, c, options(false));
         const double x0 = 17.5, y0 = 23.5;
-        PRINT_VERIFY(hasItem(d, "稟告・", 1, 7.2, 0, x0 + 1.5, y0 + 52.5));
-        PRINT_VERIFY(hasItem(d, "乳用牛(成・育・仔・胎)", 1, 7.2, 0, x0 + 13.5, y0 + 25.5));
-        PRINT_VERIFY(hasItem(d, "他肉牛（成・仔・胎）", 1, 7.2, 0, x0 + 41.45, y0 + 25.5));
+        PRINT_VERIFY(hasItem(d, "稟告・", 1, 7.2, PrintAlign::Box, x0 + 1.5, y0 + 52.5));
+        PRINT_VERIFY(hasItem(d, "乳用牛(成・育・仔・胎)", 1, 7.2, PrintAlign::Box, x0 + 13.5, y0 + 25.5));
+        PRINT_VERIFY(hasItem(d, "他肉牛（成・仔・胎）", 1, 7.2, PrintAlign::Box, x0 + 41.45, y0 + 25.5));
         PRINT_VERIFY(hasCircle(d, 1, x0 + 26.5, y0 + 25.5, 2));                 // 乳用牛(育)
         // Dates carry the era of their year: R up to this Reiwa year, H beyond it.
-        PRINT_VERIFY(hasItem(d, "R5.4.1", 1, 9, 1, x0 + 67, y0 + 41));
+        PRINT_VERIFY(hasItem(d, "R5.4.1", 1, 9, PrintAlign::Left, x0 + 67, y0 + 41));
         // A date too wide to end inside its cell from 116 starts at the cell's left rule.
-        PRINT_VERIFY(hasItem(d, "H30.4.30", 1, 9, 1, x0 + 114.3, y0 + 41));
-        PRINT_VERIFY(hasItem(d, "R4.11.2", 1, 9.5, 1, x0 + 105, y0 + 52.5));
-        PRINT_VERIFY(hasItem(d, "食欲不振  寒冷", 1, 9.5, 1, x0 + 11, y0 + 52.5));
-        PRINT_VERIFY(hasItem(d, "1234", 1, 10, 3, x0 + 28, y0 + 35));           // ear tag
+        PRINT_VERIFY(hasItem(d, "H30.4.30", 1, 9, PrintAlign::Left, x0 + 114.3, y0 + 41));
+        PRINT_VERIFY(hasItem(d, "R4.11.2", 1, 9.5, PrintAlign::Left, x0 + 105, y0 + 52.5));
+        PRINT_VERIFY(hasItem(d, "食欲不振  寒冷", 1, 9.5, PrintAlign::Left, x0 + 11, y0 + 52.5));
+        PRINT_VERIFY(hasItem(d, "1234", 1, 10, PrintAlign::Centre, x0 + 28, y0 + 35));           // ear tag
         // 医師2: the second veterinarian, no clinic name or telephone.
-        PRINT_VERIFY(hasItem(d, "別府　二郎", 1, 12, 1, x0 + 62, y0 + 184));
-        PRINT_VERIFY(hasItem(d, "別府市西2-2", 1, 9.5, 1, x0 + 35, y0 + 173));
+        PRINT_VERIFY(hasItem(d, "別府　二郎", 1, 12, PrintAlign::Left, x0 + 62, y0 + 184));
+        PRINT_VERIFY(hasItem(d, "別府市西2-2", 1, 9.5, PrintAlign::Left, x0 + 35, y0 + 173));
         QVERIFY(!d.findText("東診療所"));
-        PRINT_VERIFY(hasItem(d, "令和7年5月20日", 1, 8.5, 1, x0 + 6, y0 + 167));
+        PRINT_VERIFY(hasItem(d, "令和7年5月20日", 1, 8.5, PrintAlign::Left, x0 + 6, y0 + 167));
         // Visit 1 in the 41 mm row from 73: the month on the middle of the row, left of the date
         // cell's diagonal.
-        PRINT_VERIFY(hasItem(d, "4", 1, 9.5, 3, x0 + 2, y0 + 73 + 20.5));
-        PRINT_VERIFY(hasItem(d, "38.5", 1, 10, 1, x0 + 29, y0 + 73 + 41 - 2.5));
+        PRINT_VERIFY(hasItem(d, "4", 1, 9.5, PrintAlign::Centre, x0 + 2, y0 + 73 + 20.5));
+        PRINT_VERIFY(hasItem(d, "38.5", 1, 10, PrintAlign::Left, x0 + 29, y0 + 73 + 41 - 2.5));
         // The house-call line reads 往診, the distance, km, the hour, 時, the minute, 分 from left to
         // right: each number in the blank before its word, no two words on each other.
         double right = x0 + 53;
@@ -213,13 +213,13 @@ private slots:
             right = ink.right();
         }
         QVERIFY(right <= x0 + 87);
-        PRINT_VERIFY(hasItem(d, "筋肉注", 1, 6.6, 1, x0 + 54, y0 + 80));
-        PRINT_VERIFY(hasItem(d, "アンピシリン", 1, 7.9, 1, x0 + 62, y0 + 80));
-        PRINT_VERIFY(hasItem(d, "1V", 1, 6.5, 1, x0 + 87, y0 + 80));
+        PRINT_VERIFY(hasItem(d, "筋肉注", 1, 6.6, PrintAlign::Left, x0 + 54, y0 + 80));
+        PRINT_VERIFY(hasItem(d, "アンピシリン", 1, 7.9, PrintAlign::Left, x0 + 62, y0 + 80));
+        PRINT_VERIFY(hasItem(d, "1V", 1, 6.5, PrintAlign::Left, x0 + 87, y0 + 80));
         // The amounts of the lines at their 9.5 points, each ending at its column's end by its
         // measured width.
         PRINT_VERIFY(endsAt(d, "1,200", 1, x0 + 123, y0 + 80, 9.5));
-        PRINT_VERIFY(!hasItem(d, "0", 1, 9.5, 2, x0 + 148, y0 + 80));
+        PRINT_VERIFY(!hasItem(d, "0", 1, 9.5, PrintAlign::Right, x0 + 148, y0 + 80));
         QVERIFY(last.handBack.DoctorInfo);
         QCOMPARE(last.handBack.DoctorInfo->DoctorName, QStringLiteral("大分一郎"));
         QCOMPARE(last.handBack.DoctorInfo->DoctorCode, QStringLiteral("****"));
@@ -356,7 +356,7 @@ private slots:
                 const double x = x0 + (i == 1 ? 2 : 7);
                 const RecordingPrintDevice::Op* op = onLine(d, parts.at(i), page, y0 + middle);
                 QVERIFY2(op, qPrintable(itemsOf(d, parts.at(i))));
-                PRINT_VERIFY(hasItem(d, parts.at(i), page, op->fontSize, 3, x, y0 + middle));
+                PRINT_VERIFY(hasItem(d, parts.at(i), page, op->fontSize, PrintAlign::Centre, x, y0 + middle));
                 QVERIFY2(parts.at(i).size() == 2 ? op->fontSize >= 6 : op->fontSize == 9.5, qPrintable(itemsOf(d, parts.at(i))));
             }
         }
@@ -382,7 +382,7 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         const QStringList cutFaults = PaperCheck::cutFaults(d, {{temperature, {}}}, d.cuts());
         QVERIFY2(cutFaults.isEmpty(), qPrintable(cutFaults.join(QLatin1Char('\n'))));
-        PRINT_COMPARE(hasItem(d, temperature, 1, 10, 1, 17.5 + 29, 23.5 + 114 + 23 - 2.5), onPoint);
+        PRINT_COMPARE(hasItem(d, temperature, 1, 10, PrintAlign::Left, 17.5 + 29, 23.5 + 114 + 23 - 2.5), onPoint);
     }
 
     // A visit with a six-line course and seven treatment lines keeps inside its row of the
@@ -582,12 +582,12 @@ private slots:
         QVERIFY(d.ofKind(Kind::NewPage).isEmpty());
         QCOMPARE(d.ops.first().orientation, PrintDevice::Orientation::Landscape);
         const double x = 18 + 1.5, y = 28 - 2;
-        PRINT_VERIFY(hasItem(d, "第四胃変位", 1, 10, 1, x + 13, y + 56));         // row B
-        PRINT_VERIFY(hasItem(d, "13", 1, 11, 3, x + 247, y + 56));
-        PRINT_VERIFY(!hasItem(d, "第四胃変位", 1, 10, 1, x + 13, y + 48));
-        PRINT_VERIFY(hasItem(d, "7", 1, 10, 3, x + 208, y + 56));                 // outcome date
+        PRINT_VERIFY(hasItem(d, "第四胃変位", 1, 10, PrintAlign::Left, x + 13, y + 56));         // row B
+        PRINT_VERIFY(hasItem(d, "13", 1, 11, PrintAlign::Centre, x + 247, y + 56));
+        PRINT_VERIFY(!hasItem(d, "第四胃変位", 1, 10, PrintAlign::Left, x + 13, y + 48));
+        PRINT_VERIFY(hasItem(d, "7", 1, 10, PrintAlign::Centre, x + 208, y + 56));                 // outcome date
         PRINT_VERIFY(hasCircle(d, 1, x + 236, y + 37, 2));                       // 死亡
-        PRINT_VERIFY(hasItem(d, "20", 1, 14, 3, x + 38, y + 27));
+        PRINT_VERIFY(hasItem(d, "20", 1, 14, PrintAlign::Centre, x + 38, y + 27));
         // The course: exam 2 takes two lines, so exam 3 is two rows below it; exam 14 not printed.
         // Fourteen lines at 10.5 points would reach the closing items: type and pitches shrink
         // together until the last line ends above them.
@@ -595,14 +595,14 @@ private slots:
         QVERIFY(first);
         const double k = first->fontSize / 10.5;
         QVERIFY(k < 1 && first->fontSize >= 6);
-        PRINT_VERIFY(hasItem(d, "7.4.3  経過1", 1, first->fontSize, 1, x + 7, y + 92));
-        PRINT_VERIFY(hasItem(d, "7.4.5  経過3", 1, first->fontSize, 1, x + 7, y + 92 + 3 * 4.5 * k));
-        PRINT_VERIFY(hasItem(d, "7.4.15  経過13", 1, first->fontSize, 1, x + 7, y + 92 + 13 * 4.5 * k));
+        PRINT_VERIFY(hasItem(d, "7.4.3  経過1", 1, first->fontSize, PrintAlign::Left, x + 7, y + 92));
+        PRINT_VERIFY(hasItem(d, "7.4.5  経過3", 1, first->fontSize, PrintAlign::Left, x + 7, y + 92 + 3 * 4.5 * k));
+        PRINT_VERIFY(hasItem(d, "7.4.15  経過13", 1, first->fontSize, PrintAlign::Left, x + 7, y + 92 + 13 * 4.5 * k));
         QVERIFY(PaperCheck::inkBoxMm(*d.findText(QStringLiteral("7.4.15  経過13"))).bottom() <= y + 145.5);
         QVERIFY(!d.findText("7.4.16  経過14"));
-        PRINT_VERIFY(hasItem(d, "大分市東1-1", 1, 10, 1, x + 95, y + 155));
-        PRINT_VERIFY(hasItem(d, "大分　一郎", 1, 12, 1, x + 210, y + 154));
-        PRINT_VERIFY(hasItem(d, "東診療所", 1, 13, 1, x + 200, y + 148));
+        PRINT_VERIFY(hasItem(d, "大分市東1-1", 1, 10, PrintAlign::Left, x + 95, y + 155));
+        PRINT_VERIFY(hasItem(d, "大分　一郎", 1, 12, PrintAlign::Left, x + 210, y + 154));
+        PRINT_VERIFY(hasItem(d, "東診療所", 1, 13, PrintAlign::Left, x + 200, y + 148));
         // The adjustment applied to this print only.
         QCOMPARE(SharedState::get().PrintHosei.YokoHosei, 0.5f);
         QCOMPARE(SharedState::get().PrintHosei.TateHosei, 0.5f);
@@ -651,7 +651,7 @@ private slots:
             }
         }
         QVERIFY(lines > 1);
-        PRINT_VERIFY(hasItem(d, "7.4.4  回復", 1, 10.5, 1, 18 + 7, 28 + 92 + 4.5 * lines));
+        PRINT_VERIFY(hasItem(d, "7.4.4  回復", 1, 10.5, PrintAlign::Left, 18 + 7, 28 + 92 + 4.5 * lines));
     }
 
     // Values past their boxes on the B5 sheets and on the prescribed sheet: nothing prints over
@@ -769,8 +769,8 @@ private slots:
         chart.kotai[10] = tag;
         SindansyoPrintContext c = kenanContext();
         c.CurrentKarteFile = karteFile;
-        PRINT_COMPARE(hasItem(print(chart, 1, c), tag, 1, 10, 3, 17.5 + 28, 23.5 + 35), onSheet);
-        PRINT_COMPARE(hasItem(print(chart, 4, c), tag, 1, 12, 1, 18 + 210, 28 + 27), onKenan);
+        PRINT_COMPARE(hasItem(print(chart, 1, c), tag, 1, 10, PrintAlign::Centre, 17.5 + 28, 23.5 + 35), onSheet);
+        PRINT_COMPARE(hasItem(print(chart, 4, c), tag, 1, 12, PrintAlign::Left, 18 + 210, 28 + 27), onKenan);
     }
 
     void otherModePrintsNothing()

@@ -57,45 +57,45 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<double>("size");
-        QTest::addColumn<int>("align");   // 1 from x, 3 centred on x
+        QTest::addColumn<PrintAlign>("align");
         QTest::addColumn<double>("x");    // on the sheet
         QTest::addColumn<double>("y");
-        QTest::newRow("farmer address and name") << "鳥取県中央市東谷1-2     山本 一郎" << 13.0 << 1 << 143.0 << 45.0;
-        QTest::newRow("farmer code") << "00010001" << 11.0 << 3 << 113.0 << 57.0;
-        QTest::newRow("association code") << "20" << 14.0 << 3 << 56.0 << 55.0;
-        QTest::newRow("individual number") << "1012345678" << 12.0 << 1 << 161.0 << 55.0;
-        QTest::newRow("ear tag") << "1234" << 12.0 << 1 << 228.0 << 55.0;
-        QTest::newRow("birth year") << "H30" << 11.0 << 1 << 141.0 << 65.0;
-        QTest::newRow("birth month") << "3" << 11.0 << 1 << 160.0 << 65.0;
-        QTest::newRow("features") << "黒毛和種" << 10.5 << 1 << 201.0 << 65.0;
-        QTest::newRow("disease 1 name") << "第四胃変位" << 10.0 << 1 << 31.0 << 76.0;
-        QTest::newRow("disease 2 name") << "ケトーシス" << 10.0 << 1 << 31.0 << 84.0;
-        QTest::newRow("disease 1 onset day") << "1" << 10.0 << 3 << 128.0 << 76.0;
-        QTest::newRow("disease 1 first-exam day") << "3" << 10.0 << 3 << 165.5 << 76.0;
-        QTest::newRow("disease 1 last-exam day") << "30" << 10.0 << 3 << 205.0 << 76.0;
-        QTest::newRow("disease 1 outcome month") << "5" << 10.0 << 3 << 234.0 << 76.0;
-        QTest::newRow("disease 2 onset day") << "2" << 10.0 << 3 << 128.0 << 84.0;
-        QTest::newRow("disease 2 first-exam day") << "4" << 10.0 << 3 << 165.5 << 84.0;
-        QTest::newRow("disease 2 last-exam day") << "29" << 10.0 << 3 << 205.0 << 84.0;
-        QTest::newRow("disease 2 outcome day") << "2" << 10.0 << 3 << 243.0 << 84.0;
-        QTest::newRow("number of exams") << "3" << 11.0 << 3 << 265.0 << 76.0;
-        QTest::newRow("disease 2 treatments") << "2" << 11.0 << 3 << 265.0 << 84.0;
-        QTest::newRow("report") << "昨日から食欲がない" << 10.0 << 1 << 28.0 << 100.0;
-        QTest::newRow("cause") << "分娩後の飼養管理" << 10.0 << 1 << 145.0 << 100.0;
-        QTest::newRow("course of exam 1") << "7.4.3  食欲廃絶" << 10.5 << 1 << 25.0 << 120.0;
-        QTest::newRow("course of exam 3") << "7.4.5  起立不能" << 10.5 << 1 << 25.0 << 129.0;
-        QTest::newRow("certificate year") << "7" << 12.0 << 3 << 51.0 << 178.0;
-        QTest::newRow("certificate month") << "5" << 12.0 << 3 << 70.0 << 178.0;
-        QTest::newRow("certificate day") << "20" << 12.0 << 3 << 89.0 << 178.0;
-        QTest::newRow("veterinarian's address") << "大分市東1-1" << 10.0 << 1 << 113.0 << 183.0;
-        QTest::newRow("veterinarian's name") << "大分　一郎" << 12.0 << 1 << 228.0 << 182.0;
-        QTest::newRow("clinic name") << "東診療所" << 13.0 << 1 << 218.0 << 176.0;
+        QTest::newRow("farmer address and name") << "鳥取県中央市東谷1-2     山本 一郎" << 13.0 << PrintAlign::Left << 143.0 << 45.0;
+        QTest::newRow("farmer code") << "00010001" << 11.0 << PrintAlign::Centre << 113.0 << 57.0;
+        QTest::newRow("association code") << "20" << 14.0 << PrintAlign::Centre << 56.0 << 55.0;
+        QTest::newRow("individual number") << "1012345678" << 12.0 << PrintAlign::Left << 161.0 << 55.0;
+        QTest::newRow("ear tag") << "1234" << 12.0 << PrintAlign::Left << 228.0 << 55.0;
+        QTest::newRow("birth year") << "H30" << 11.0 << PrintAlign::Left << 141.0 << 65.0;
+        QTest::newRow("birth month") << "3" << 11.0 << PrintAlign::Left << 160.0 << 65.0;
+        QTest::newRow("features") << "黒毛和種" << 10.5 << PrintAlign::Left << 201.0 << 65.0;
+        QTest::newRow("disease 1 name") << "第四胃変位" << 10.0 << PrintAlign::Left << 31.0 << 76.0;
+        QTest::newRow("disease 2 name") << "ケトーシス" << 10.0 << PrintAlign::Left << 31.0 << 84.0;
+        QTest::newRow("disease 1 onset day") << "1" << 10.0 << PrintAlign::Centre << 128.0 << 76.0;
+        QTest::newRow("disease 1 first-exam day") << "3" << 10.0 << PrintAlign::Centre << 165.5 << 76.0;
+        QTest::newRow("disease 1 last-exam day") << "30" << 10.0 << PrintAlign::Centre << 205.0 << 76.0;
+        QTest::newRow("disease 1 outcome month") << "5" << 10.0 << PrintAlign::Centre << 234.0 << 76.0;
+        QTest::newRow("disease 2 onset day") << "2" << 10.0 << PrintAlign::Centre << 128.0 << 84.0;
+        QTest::newRow("disease 2 first-exam day") << "4" << 10.0 << PrintAlign::Centre << 165.5 << 84.0;
+        QTest::newRow("disease 2 last-exam day") << "29" << 10.0 << PrintAlign::Centre << 205.0 << 84.0;
+        QTest::newRow("disease 2 outcome day") << "2" << 10.0 << PrintAlign::Centre << 243.0 << 84.0;
+        QTest::newRow("number of exams") << "3" << 11.0 << PrintAlign::Centre << 265.0 << 76.0;
+        QTest::newRow("disease 2 treatments") << "2" << 11.0 << PrintAlign::Centre << 265.0 << 84.0;
+        QTest::newRow("report") << "昨日から食欲がない" << 10.0 << PrintAlign::Left << 28.0 << 100.0;
+        QTest::newRow("cause") << "分娩後の飼養管理" << 10.0 << PrintAlign::Left << 145.0 << 100.0;
+        QTest::newRow("course of exam 1") << "7.4.3  食欲廃絶" << 10.5 << PrintAlign::Left << 25.0 << 120.0;
+        QTest::newRow("course of exam 3") << "7.4.5  起立不能" << 10.5 << PrintAlign::Left << 25.0 << 129.0;
+        QTest::newRow("certificate year") << "7" << 12.0 << PrintAlign::Centre << 51.0 << 178.0;
+        QTest::newRow("certificate month") << "5" << 12.0 << PrintAlign::Centre << 70.0 << 178.0;
+        QTest::newRow("certificate day") << "20" << 12.0 << PrintAlign::Centre << 89.0 << 178.0;
+        QTest::newRow("veterinarian's address") << "大分市東1-1" << 10.0 << PrintAlign::Left << 113.0 << 183.0;
+        QTest::newRow("veterinarian's name") << "大分　一郎" << 12.0 << PrintAlign::Left << 228.0 << 182.0;
+        QTest::newRow("clinic name") << "東診療所" << 13.0 << PrintAlign::Left << 218.0 << 176.0;
     }
     void everyFieldAtItsPlace()
     {
         QFETCH(QString, text);
         QFETCH(double, size);
-        QFETCH(int, align);
+        QFETCH(PrintAlign, align);
         QFETCH(double, x);
         QFETCH(double, y);
         const RecordingPrintDevice d = print();

@@ -60,7 +60,7 @@ private slots:
         QFETCH(QStringList, cuts);
         RecordingPrintDevice device;
         ListPrintRule rule(device, ListPrintRule::TextY::Bottom);
-        ListGyoPrint gyo(rule, 11, 1, 6);
+        ListGyoPrint gyo(rule, 11, MojiFont::Mincho, 6);
         gyo.text("上の行の文字", X, Y - 6, Right);
         gyo.text("下の行の文字", X, Y + 6, Right);
         if (kind == 0)

@@ -40,30 +40,30 @@ private slots:
     void keepsInsideItsCell_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("align");
+        QTest::addColumn<PrintAlign>("align");
         QTest::addColumn<float>("bottom");   // the cell's bottom; its top is 55 (0: one line only)
         QTest::addColumn<QString>("expect");  // "as it is", "moved", "smaller", "two lines", "cut"
         QTest::addColumn<float>("x");         // the item's point; the cell runs from 50 to 80
-        QTest::newRow("short name") << "山本 一郎" << 1 << 0.0f << "as it is" << 50.0f;
-        QTest::newRow("amount ending at the cell's right edge") << "84,826" << 2 << 0.0f << "as it is" << 80.0f;
-        QTest::newRow("amount past the cell's right edge") << "84,826" << 2 << 0.0f << "moved" << 82.0f;
-        QTest::newRow("centred number past the right edge") << "1384620957123" << 3 << 0.0f << "moved" << 72.0f;
-        QTest::newRow("long address") << "鳥取県中央郡東谷町上新田" << 1 << 0.0f << "smaller" << 50.0f;
+        QTest::newRow("short name") << "山本 一郎" << PrintAlign::Left << 0.0f << "as it is" << 50.0f;
+        QTest::newRow("amount ending at the cell's right edge") << "84,826" << PrintAlign::Right << 0.0f << "as it is" << 80.0f;
+        QTest::newRow("amount past the cell's right edge") << "84,826" << PrintAlign::Right << 0.0f << "moved" << 82.0f;
+        QTest::newRow("centred number past the right edge") << "1384620957123" << PrintAlign::Centre << 0.0f << "moved" << 72.0f;
+        QTest::newRow("long address") << "鳥取県中央郡東谷町上新田" << PrintAlign::Left << 0.0f << "smaller" << 50.0f;
         QTest::newRow("address past the floor, room for two lines")
-            << "鳥取県中央郡東谷町大字上新田字西ノ谷1234番地5" << 1 << 65.0f << "two lines" << 50.0f;
+            << "鳥取県中央郡東谷町大字上新田字西ノ谷1234番地5" << PrintAlign::Left << 65.0f << "two lines" << 50.0f;
         // Fifteen characters of a lot number print narrower than nine kana: a line holds it whole.
         QTest::newRow("lot number past the floor, room for two lines")
-            << "さつよつつぺ所号房47L4RY59AUZ2BYX" << 1 << 65.0f << "two lines" << 50.0f;
+            << "さつよつつぺ所号房47L4RY59AUZ2BYX" << PrintAlign::Left << 65.0f << "two lines" << 50.0f;
         // A Latin descender of another face reaches past the type: the lines print smaller.
         QTest::newRow("address with Latin descenders, a low cell for two lines")
-            << "東谷町上新田字西ノ谷MkyNHjgyp" << 1 << 61.3f << "two lines" << 50.0f;
+            << "東谷町上新田字西ノ谷MkyNHjgyp" << PrintAlign::Left << 61.3f << "two lines" << 50.0f;
         QTest::newRow("address past the floor, one line")
-            << "鳥取県中央郡東谷町大字上新田字西ノ谷1234番地5　農事組合法人上新田牧場" << 1 << 0.0f << "cut" << 50.0f;
+            << "鳥取県中央郡東谷町大字上新田字西ノ谷1234番地5　農事組合法人上新田牧場" << PrintAlign::Left << 0.0f << "cut" << 50.0f;
     }
     void keepsInsideItsCell()
     {
         QFETCH(QString, text);
-        QFETCH(int, align);
+        QFETCH(PrintAlign, align);
         QFETCH(float, bottom);
         QFETCH(QString, expect);
         QFETCH(float, x);
@@ -123,7 +123,7 @@ private slots:
         QFETCH(bool, printed);
         const QString tag = QStringLiteral("1384620957");
         RecordingPrintDevice d;
-        QCOMPARE(MojiWholeBoxPrintProc(d, QStringLiteral("耳標番号"), tag, 10, 1, (50 + right) / 2, 60, 3,
+        QCOMPARE(MojiWholeBoxPrintProc(d, QStringLiteral("耳標番号"), tag, 10, 1, (50 + right) / 2, 60, PrintAlign::Centre,
                                        {50, right, 55, 70}),
                  printed);
         QCOMPARE(texts(d).size(), printed ? 1 : 0);
@@ -141,8 +141,8 @@ private slots:
     void nothingToPrint()
     {
         RecordingPrintDevice d;
-        QVERIFY(MojiBoxPrintProc(d, QString(), 10, 1, 50, 60, 1, {50, 80}));
-        QVERIFY(MojiBoxPrintProc(d, QStringLiteral("  "), 10, 1, 50, 60, 1, {50, 80}));
+        QVERIFY(MojiBoxPrintProc(d, QString(), 10, 1, 50, 60, PrintAlign::Left, {50, 80}));
+        QVERIFY(MojiBoxPrintProc(d, QStringLiteral("  "), 10, 1, 50, 60, PrintAlign::Left, {50, 80}));
         QVERIFY(texts(d).isEmpty());
     }
 

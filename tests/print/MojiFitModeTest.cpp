@@ -154,7 +154,10 @@ private:
         const std::variant<MojiFit, MojiMeasure> fit = c.fit(rule);
         const bool measuring = std::holds_alternative<MojiMeasure>(fit);
         const MojiFitResult result = std::visit(
-            [&](const auto& f) { return MojiFitProc(d, c.text, 10, MojiFont::Mincho, 20, 50, PrintAlign::Left, f); }, fit);
+            [&](const auto& f) { return MojiFitProc(d, c.text,
+                                                    {.size = 10, .font = MojiFont::Mincho,
+                                                     .x = 20, .y = 50, .align = PrintAlign::Left},
+                                                    f); }, fit);
         const auto [lines, shown] = printedLines(d);
         QString whole = c.text;
         whole.remove(QChar(0x3000));

@@ -87,7 +87,8 @@ QList<SameFit> twoLineFits()
 {
     const auto twoLines = [](const QString& text) {
         return [text](RecordingPrintDevice& d) {
-            return MojiFitProc(d, text, 9, MojiFont::Mincho, 30, 80, PrintAlign::Left,
+            return MojiFitProc(d, text,
+                               {.size = 9, .font = MojiFont::Mincho, .x = 30, .y = 80, .align = PrintAlign::Left},
                                MojiFit::drawnTwoLines(mincho(), 40, 7, 8));
         };
     };
@@ -110,7 +111,8 @@ QList<SameFit> stackedFits()
     for (const auto& [mode, stack] : stacks) {
         const auto lines = [stack](const QString& text) {
             return [text, stack](RecordingPrintDevice& d) {
-                return MojiFitProc(d, text, 10.5f, MojiFont::Mincho, 71, 60, PrintAlign::Left,
+                return MojiFitProc(d, text,
+                                   {.size = 10.5f, .font = MojiFont::Mincho, .x = 71, .y = 60, .align = PrintAlign::Left},
                                    MojiFit::drawnWrapped(mincho(), 30, 14, 8.5f, stack));
             };
         };
@@ -131,13 +133,14 @@ QList<SameFit> paragraphFits()
 {
     const auto paragraphs = [](const QStringList& texts, float bottom) {
         return [texts, bottom](RecordingPrintDevice& d) {
-            return MojiFitProc(d, texts, 9, MojiFont::Mincho, 20, 100,
+            return MojiFitProc(d, texts,
+                               {.size = 9, .font = MojiFont::Mincho, .x = 20, .y = 100},
                                MojiFit::paragraphs({20, 80, 100, bottom}, 16, 4, 0.5f, MojiWrap::Hanging));
         };
     };
     const auto old = [](const QStringList& texts, float bottom) {
         return [texts, bottom](RecordingPrintDevice& d) {
-            return WrapBoxPrintProc(d, texts, {20, 100, 80, bottom}, {9, 1, 16, 4, 0.5f, WrapText::lines}).whole;
+            return WrapBoxPrintProc(d, texts, {20, 100, 80, bottom}, {9, MojiFont::Mincho, 16, 4, 0.5f, WrapText::lines}).whole;
         };
     };
     const QStringList two = {LongMoji, LongerMoji};
@@ -150,7 +153,8 @@ QList<SameFit> characterLineFits()
 {
     const auto counted = [](const QString& text, float bottom) {
         return [text, bottom](RecordingPrintDevice& d) {
-            return MojiFitProc(d, text, 10, MojiFont::Mincho, 20, 50, PrintAlign::Left,
+            return MojiFitProc(d, text,
+                               {.size = 10, .font = MojiFont::Mincho, .x = 20, .y = 50, .align = PrintAlign::Left},
                                MojiFit::charLines({20, 100, 0, bottom}, 20, 4));
         };
     };
@@ -168,7 +172,9 @@ QList<SameFit> standingLineFits()
 {
     const auto standing = [](const QString& text) {
         return [text](RecordingPrintDevice& d) {
-            return MojiFitProc(d, text, 10, MojiFont::Mincho, 20, 50, PrintAlign::Left, MojiFit::wrapped(12, 3));
+            return MojiFitProc(d, text,
+                               {.size = 10, .font = MojiFont::Mincho, .x = 20, .y = 50, .align = PrintAlign::Left},
+                               MojiFit::wrapped(12, 3));
         };
     };
     const auto old = [](const QString& text) {
@@ -186,7 +192,9 @@ QList<SameFit> tiryoFits()
     const MojiTiryo style{20, 9, 8, 16, 7.5f, 1.4f, 1.4f, 6, 2.22f};
     const auto row = [style](const QString& text) {
         return [text, style](RecordingPrintDevice& d) {
-            return MojiFitProc(d, text, 9, MojiFont::Mincho, 101, 100, PrintAlign::Left, MojiFit::tiryo(style));
+            return MojiFitProc(d, text,
+                               {.size = 9, .font = MojiFont::Mincho, .x = 101, .y = 100, .align = PrintAlign::Left},
+                               MojiFit::tiryo(style));
         };
     };
     const auto old = [style](const QString& text) {
@@ -206,13 +214,14 @@ QList<SameFit> spreadFits()
 {
     const auto spread = [](const QString& text) {
         return [text](RecordingPrintDevice& d) {
-            return MojiFitProc(d, text, 10, MojiFont::Mincho, 30, 80, PrintAlign::Left,
+            return MojiFitProc(d, text,
+                               {.size = 10, .font = MojiFont::Mincho, .x = 30, .y = 80, .align = PrintAlign::Left},
                                MojiFit::drawnSpread(MojiPen{MojiFont::MinchoFace, Drawn}, 40));
         };
     };
     const auto old = [](const QString& text) {
         return [text](RecordingPrintDevice& d) {
-            PrintTextAlignProc(d, MojiFont::MinchoFace, 10, 1, 40, text, 30, 80, Drawn);
+            PrintTextAlignProc(d, MojiFont::MinchoFace, 10, PrintAlign::Spread, 40, text, 30, 80, Drawn);
             return true;
         };
     };
@@ -226,7 +235,7 @@ QList<SameFit> slotFits()
     const auto layout = [](const QStringList& texts) {
         return [texts](MojiSlot& slot) {
             for (qsizetype i = 0; i < texts.size(); ++i)
-                slot.moji(texts.at(i), 10, 1, 20, 50 + slot.pitch(5) * float(i), PrintAlign::Left);
+                slot.moji(texts.at(i), 10, MojiFont::Mincho, 20, 50 + slot.pitch(5) * float(i), PrintAlign::Left);
         };
     };
     const float minScale = MojiSlot::minScale(10, 5);
@@ -254,15 +263,18 @@ struct NumberFit
 
 QList<NumberFit> numberFits()
 {
-    const auto fit = [](std::function<MojiFit(float room)> of, int align = PrintAlign::Left, float x = 20) {
+    const auto fit = [](std::function<MojiFit(float room)> of, PrintAlign align = PrintAlign::Left, float x = 20) {
         return [of, align, x](RecordingPrintDevice& d, const QString& text, float room) {
-            return MojiFitProc(d, text, 10, MojiFont::Mincho, x, 50, align, of(room));
+            return MojiFitProc(d, text,
+                               {.size = 10, .font = MojiFont::Mincho, .x = x, .y = 50, .align = align}, of(room));
         };
     };
     const auto ruled = [](std::function<MojiFit(float room)> of) {
         return [of](RecordingPrintDevice& d, const QString& text, float room) {
             ListPrintRule rule(d, ListPrintRule::TextY::Bottom, 1.5f, -2, 56.7f);
-            return MojiFitProc(d, text, 11, MojiFont::Mincho, 21, 50, PrintAlign::Left, of(room).ruledBy(rule));
+            return MojiFitProc(d, text,
+                               {.size = 11, .font = MojiFont::Mincho, .x = 21, .y = 50, .align = PrintAlign::Left},
+                               of(room).ruledBy(rule));
         };
     };
     return {
@@ -319,7 +331,7 @@ private slots:
         QFETCH(float, width);
         QFETCH(QString, expect);
         RecordingPrintDevice d;
-        const bool whole = MojiFitPrintProc(d, text, 10, 1, 50, 60, 1, width);
+        const bool whole = MojiFitPrintProc(d, text, 10, 1, 50, 60, PrintAlign::Left, width);
         const QList<Op> texts = d.ofKind(RecordingPrintDevice::Kind::Text);
         QCOMPARE(texts.size(), 1);
         const Op& op = texts.first();
@@ -349,7 +361,7 @@ private slots:
         }
         // The point of the item is kept: the same anchor as the text printed unfitted at its size.
         RecordingPrintDevice plain;
-        MojiPrintProc(plain, op.text, float(op.fontSize), 1, 50, 60, 1, 0);
+        MojiPrintProc(plain, op.text, float(op.fontSize), 1, 50, 60, PrintAlign::Left, 0);
         QCOMPARE(plain.ofKind(RecordingPrintDevice::Kind::Text).first().x, op.x);
     }
 
@@ -367,7 +379,7 @@ private slots:
         QFETCH(float, width);
         QFETCH(bool, printed);
         RecordingPrintDevice d;
-        QCOMPARE(MojiWholePrintProc(d, QStringLiteral("個体番号"), QStringLiteral("1384620957"), 10, 1, 50, 60, 1, width), printed);
+        QCOMPARE(MojiWholePrintProc(d, QStringLiteral("個体番号"), QStringLiteral("1384620957"), 10, 1, 50, 60, PrintAlign::Left, width), printed);
         const QList<Op> texts = d.ofKind(RecordingPrintDevice::Kind::Text);
         QCOMPARE(texts.size(), printed ? 1 : 0);
         if (printed)
@@ -424,7 +436,10 @@ private slots:
         int numberLeftOut = 0;
         for (float width = 10; width <= 40; width += 0.5f) {
             RecordingPrintDevice d;
-            const MojiFitResult result = MojiFitProc(d, text, 9, 1, 50, 60, 1, MojiFit::line(width).named(QStringLiteral("毛色・特徴")));
+            const MojiFitResult result = MojiFitProc(d, text,
+                                                     {.size = 9, .font = MojiFont::Mincho,
+                                                      .x = 50, .y = 60, .align = PrintAlign::Left},
+                                                     MojiFit::line(width).named(QStringLiteral("毛色・特徴")));
             if (result.whole)
                 continue;
             QCOMPARE(d.cuts().size(), 1);
@@ -470,7 +485,7 @@ private slots:
         RecordingPrintDevice e;
         const MojiFitResult laid = paragraphFits().at(1).fit(d);
         const WrapBoxResult box = WrapBoxPrintProc(e, {LongMoji, LongerMoji}, {20, 100, 80, 118},
-                                                   {9, 1, 16, 4, 0.5f, WrapText::lines});
+                                                   {9, MojiFont::Mincho, 16, 4, 0.5f, WrapText::lines});
         QCOMPARE(laid.size, box.size);
         QCOMPARE(laid.nextY, box.nextY);
         QVERIFY(laid.size < 9 && laid.nextY > 100);
@@ -528,7 +543,10 @@ private slots:
             RecordingPrintDevice byRule;
             RecordingPrintDevice measured;
             const MojiFitResult expected = c.rule(byRule);
-            const MojiFitResult result = MojiFitProc(measured, c.text, 10, 1, 20, 50, PrintAlign::Left, c.fit);
+            const MojiFitResult result = MojiFitProc(measured, c.text,
+                                                     {.size = 10, .font = MojiFont::Mincho,
+                                                      .x = 20, .y = 50, .align = PrintAlign::Left},
+                                                     c.fit);
             QVERIFY2(measured.ofKind(RecordingPrintDevice::Kind::Text).isEmpty() && measured.cuts().isEmpty(), c.name);
             QVERIFY2(result.whole == expected.whole && result.size == expected.size && result.lines == expected.lines
                          && result.width == expected.width,
@@ -545,29 +563,31 @@ private slots:
     void measuresTheWidthItPrints_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("font");
+        QTest::addColumn<MojiFont::Number>("font");
         QTest::addColumn<QString>("face");   // a drawn form's pen, none: the font number's face
         const QString mixed = QStringLiteral("黒毛和種 Wagyu-1384620957");
-        QTest::newRow("the proportional Mincho") << mixed << int(MojiFont::Mincho) << QString();
-        QTest::newRow("the proportional Gothic") << mixed << int(MojiFont::Gothic) << QString();
-        QTest::newRow("a pen's face") << mixed << int(MojiFont::Mincho) << QStringLiteral("ＭＳ 明朝");
-        QTest::newRow("a pen's face over the font number's") << mixed << int(MojiFont::Gothic) << MojiFont::MinchoFace;
+        QTest::newRow("the proportional Mincho") << mixed << MojiFont::Mincho << QString();
+        QTest::newRow("the proportional Gothic") << mixed << MojiFont::Gothic << QString();
+        QTest::newRow("a pen's face") << mixed << MojiFont::Mincho << QStringLiteral("ＭＳ 明朝");
+        QTest::newRow("a pen's face over the font number's") << mixed << MojiFont::Gothic << MojiFont::MinchoFace;
     }
     void measuresTheWidthItPrints()
     {
         QFETCH(QString, text);
-        QFETCH(int, font);
+        QFETCH(MojiFont::Number, font);
         QFETCH(QString, face);
         const MojiFit fit = face.isEmpty() ? MojiFit() : MojiFit::drawn(MojiPen{face});
         RecordingPrintDevice printed;
-        MojiFitProc(printed, text, 10, font, 20, 50, PrintAlign::Left, fit);
+        MojiFitProc(printed, text, {.size = 10, .font = font, .x = 20, .y = 50, .align = PrintAlign::Left}, fit);
         const QList<RecordingPrintDevice::Op> texts = printed.ofKind(RecordingPrintDevice::Kind::Text);
         QCOMPARE(texts.size(), 1);
         QCOMPARE(texts.at(0).fontName, face.isEmpty() ? MojiPrintFace(font) : face);
 
         RecordingPrintDevice measured;
         const MojiMeasure measure = face.isEmpty() ? MojiMeasure::width() : MojiMeasure::width(MojiPen{face});
-        const MojiFitResult result = MojiFitProc(measured, text, 10, font, 20, 50, PrintAlign::Left, measure);
+        const MojiFitResult result = MojiFitProc(measured, text,
+                                                 {.size = 10, .font = font, .x = 20, .y = 50, .align = PrintAlign::Left},
+                                                 measure);
         QVERIFY(measured.ofKind(RecordingPrintDevice::Kind::Text).isEmpty());
         QCOMPARE(result.size, 10.0f);
         QVERIFY2(qAbs(result.width - textWidthMm(texts.at(0))) < 0.01,
@@ -588,9 +608,15 @@ private slots:
     {
         RecordingPrintDevice d;
         const MojiMeasure measure = MojiMeasure::width(MojiPen{MojiFont::MinchoFace});
-        const float bare = MojiFitProc(d, QStringLiteral("畜主"), 12, MojiFont::Mincho, 10, 20, PrintAlign::Left, measure).width;
-        const float blanks = MojiFitProc(d, QStringLiteral("   "), 12, MojiFont::Mincho, 10, 20, PrintAlign::Left, measure).width;
-        const float caption = MojiFitProc(d, QStringLiteral("畜主   "), 12, MojiFont::Mincho, 10, 20, PrintAlign::Left, measure).width;
+        const float bare = MojiFitProc(d, QStringLiteral("畜主"),
+                                       {.size = 12, .font = MojiFont::Mincho, .x = 10, .y = 20, .align = PrintAlign::Left},
+                                       measure).width;
+        const float blanks = MojiFitProc(d, QStringLiteral("   "),
+                                         {.size = 12, .font = MojiFont::Mincho, .x = 10, .y = 20, .align = PrintAlign::Left},
+                                         measure).width;
+        const float caption = MojiFitProc(d, QStringLiteral("畜主   "),
+                                          {.size = 12, .font = MojiFont::Mincho, .x = 10, .y = 20, .align = PrintAlign::Left},
+                                          measure).width;
         QVERIFY(bare > 5 && blanks > 1);
         QVERIFY2(qAbs(caption - (bare + blanks)) < 0.01, qPrintable(QString::number(caption)));
     }
@@ -631,7 +657,9 @@ private slots:
         QFETCH(QStringList, lines);
         RecordingPrintDevice d;
         const MojiMeasure fit = MojiMeasure::lines(chars, MojiWrap(rule));
-        const MojiFitResult result = MojiFitProc(d, text, 10, 1, 20, 50, PrintAlign::Left, fit);
+        const MojiFitResult result = MojiFitProc(d, text,
+                                                 {.size = 10, .font = MojiFont::Mincho, .x = 20, .y = 50, .align = PrintAlign::Left},
+                                                 fit);
         QCOMPARE(result.lines, lines);
         QCOMPARE(result.size, 10.0f);
         QVERIFY(d.ofKind(RecordingPrintDevice::Kind::Text).isEmpty() && d.cuts().isEmpty());
@@ -644,7 +672,8 @@ private slots:
         const QString code = QStringLiteral("ATWK47L4RY59AUZ2BYX3");
         const QString text = QStringLiteral("投薬ロット番号") + code;
         RecordingPrintDevice d;
-        const MojiFitResult fit = MojiFitProc(d, text, 10, 1, 20, 50, PrintAlign::Left,
+        const MojiFitResult fit = MojiFitProc(d, text,
+                                              {.size = 10, .font = MojiFont::Mincho, .x = 20, .y = 50, .align = PrintAlign::Left},
                                               MojiFit::charLines({20, 100, 0, 80}, 10, 4));
         QVERIFY(fit.whole);
         QCOMPARE(fit.lines.join(QString()), text);
@@ -661,7 +690,8 @@ private slots:
         for (const bool apart : {false, true}) {
             RecordingPrintDevice d;
             const MojiFit fit = apart ? MojiFit::wrappedInkApart(19, 3.0f) : MojiFit::wrapped(19, 3.0f);
-            MojiFitProc(d, name, 9.2f, MojiFont::Mincho, 27, 57.5f, PrintAlign::Left, fit);
+            MojiFitProc(d, name,
+                        {.size = 9.2f, .font = MojiFont::Mincho, .x = 27, .y = 57.5f, .align = PrintAlign::Left}, fit);
             const QList<Op> texts = d.ofKind(RecordingPrintDevice::Kind::Text);
             QCOMPARE(texts.size(), 2);
             const double gap = PaperCheck::inkBoxMm(texts.at(1)).top() - PaperCheck::inkBoxMm(texts.at(0)).bottom();
@@ -674,9 +704,9 @@ private slots:
     void nothingToFit()
     {
         RecordingPrintDevice d;
-        QVERIFY(MojiFitPrintProc(d, QString(), 10, 1, 50, 60, 1, 30));
-        QVERIFY(MojiFitPrintProc(d, QStringLiteral("  "), 10, 1, 50, 60, 1, 30));
-        QVERIFY(!MojiFitPrintProc(d, QStringLiteral("山本"), 10, 1, 50, 60, 1, 0));
+        QVERIFY(MojiFitPrintProc(d, QString(), 10, 1, 50, 60, PrintAlign::Left, 30));
+        QVERIFY(MojiFitPrintProc(d, QStringLiteral("  "), 10, 1, 50, 60, PrintAlign::Left, 30));
+        QVERIFY(!MojiFitPrintProc(d, QStringLiteral("山本"), 10, 1, 50, 60, PrintAlign::Left, 0));
         QVERIFY(d.ofKind(RecordingPrintDevice::Kind::Text).isEmpty());
     }
 

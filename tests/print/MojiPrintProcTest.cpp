@@ -56,7 +56,7 @@ private slots:
         QTest::addColumn<int>("font");
         QTest::addColumn<double>("x");
         QTest::addColumn<double>("y");
-        QTest::addColumn<int>("align");
+        QTest::addColumn<PrintAlign>("align");
         QTest::addColumn<int>("mode");
         QTest::addColumn<bool>("ok");
         QTest::addColumn<QString>("cleaned");
@@ -66,80 +66,80 @@ private slots:
         const QString none;
         const QString mie = QStringLiteral("三重県");
         // Size 10 everywhere: the shift up is 10/6 mm, a half-width character 10/6 mm wide.
-        QTest::newRow("calibration 0/0/1") << none << "0/0/1" << 1 << "AB" << 0 << 20.0 << 30.0 << 1 << 0
+        QTest::newRow("calibration 0/0/1") << none << "0/0/1" << 1 << "AB" << 0 << 20.0 << 30.0 << PrintAlign::Left << 0
             << true << "AB" << QStringList{"T AB 1134 1606 10"} << 1;
-        QTest::newRow("offsets, whole value stretched") << none << "1.5/-2/1.02" << 1 << "AB" << 0 << 20.0 << 30.0 << 1 << 0
+        QTest::newRow("offsets, whole value stretched") << none << "1.5/-2/1.02" << 1 << "AB" << 0 << 20.0 << 30.0 << PrintAlign::Left << 0
             << true << "AB" << QStringList{"T AB 1219 1523 10"} << 1;
-        QTest::newRow("stretch 0 counts as 1") << none << "0/0/0" << 1 << "AB" << 0 << 20.0 << 30.0 << 1 << 0
+        QTest::newRow("stretch 0 counts as 1") << none << "0/0/0" << 1 << "AB" << 0 << 20.0 << 30.0 << PrintAlign::Left << 0
             << true << "AB" << QStringList{"T AB 1134 1606 10"} << 1;
         // A right-aligned text ends at the point by its width in its face, a centred one has its
         // middle there (x 20 mm = 1134 twips; the offset 1.5 mm adds 85.05 twips).
         const double w = FontSetup::textWidthTwips(MojiPrintFace(0), 10, false, false, QStringLiteral("AB牛乳"));
         const auto at = [](double twips) { return QStringLiteral("T AB牛乳 %1 1606 10").arg(std::floor(twips)); };
-        QTest::newRow("right") << none << "0/0/1" << 1 << "AB牛乳" << 0 << 20.0 << 30.0 << 2 << 0
+        QTest::newRow("right") << none << "0/0/1" << 1 << "AB牛乳" << 0 << 20.0 << 30.0 << PrintAlign::Right << 0
             << true << "AB牛乳" << QStringList{at(1134 - w)} << 1;
-        QTest::newRow("centred") << none << "0/0/1" << 1 << "AB牛乳" << 0 << 20.0 << 30.0 << 3 << 0
+        QTest::newRow("centred") << none << "0/0/1" << 1 << "AB牛乳" << 0 << 20.0 << 30.0 << PrintAlign::Centre << 0
             << true << "AB牛乳" << QStringList{at(1134 - w / 2)} << 1;
-        QTest::newRow("right, offset 1.5") << none << "1.5/0/1" << 1 << "AB牛乳" << 0 << 20.0 << 30.0 << 2 << 0
+        QTest::newRow("right, offset 1.5") << none << "1.5/0/1" << 1 << "AB牛乳" << 0 << 20.0 << 30.0 << PrintAlign::Right << 0
             << true << "AB牛乳" << QStringList{at(1134 + 85.05 - w)} << 1;
-        QTest::newRow("centred, offset 1.5") << none << "1.5/0/1" << 1 << "AB牛乳" << 0 << 20.0 << 30.0 << 3 << 0
+        QTest::newRow("centred, offset 1.5") << none << "1.5/0/1" << 1 << "AB牛乳" << 0 << 20.0 << 30.0 << PrintAlign::Centre << 0
             << true << "AB牛乳" << QStringList{at(1134 + 85.05 - w / 2)} << 1;
-        QTest::newRow("digit box, not a drawn digit") << none << "0/0/1" << 1 << "12" << 0 << 20.0 << 30.0 << 0 << 0
+        QTest::newRow("digit box, not a drawn digit") << none << "0/0/1" << 1 << "12" << 0 << 20.0 << 30.0 << PrintAlign::Box << 0
             << true << "12" << QStringList{"T 12 1086 1606 10"} << 1;
-        QTest::newRow("other alignment: top-left at the point") << none << "0/0/1" << 1 << "AB" << 1 << 20.0 << 30.0 << 5 << 0
+        QTest::newRow("other alignment: top-left at the point") << none << "0/0/1" << 1 << "AB" << 1 << 20.0 << 30.0 << PrintAlign::Spread << 0
             << true << "AB" << QStringList{"T AB 1134 1701 10"} << 1;
-        QTest::newRow("floor below zero") << none << "0/0/1" << 1 << "AB" << 0 << -10.0 << 30.0 << 1 << 0
+        QTest::newRow("floor below zero") << none << "0/0/1" << 1 << "AB" << 0 << -10.0 << 30.0 << PrintAlign::Left << 0
             << true << "AB" << QStringList{"T AB -568 1606 10"} << 1;
-        QTest::newRow("stretched half goes to even") << none << "0/0/1.5" << 1 << "AB" << 0 << 20.0 << 30.02 << 1 << 0
+        QTest::newRow("stretched half goes to even") << none << "0/0/1.5" << 1 << "AB" << 0 << 20.0 << 30.02 << PrintAlign::Left << 0
             << true << "AB" << QStringList{"T AB 1134 2410 10"} << 1;
-        QTest::newRow("Miyazaki, left aligned digit is text") << "宮崎県" << "0/0/1" << 1 << "7" << 0 << 20.0 << 30.0 << 1 << 0
+        QTest::newRow("Miyazaki, left aligned digit is text") << "宮崎県" << "0/0/1" << 1 << "7" << 0 << 20.0 << 30.0 << PrintAlign::Left << 0
             << true << "7" << QStringList{"T 7 1134 1606 10"} << 1;
 
-        QTest::newRow("mode 3 ignores calibration") << none << "1.5/-2/1.02" << 1 << "" << 0 << 20.0 << 30.0 << 1 << 3
+        QTest::newRow("mode 3 ignores calibration") << none << "1.5/-2/1.02" << 1 << "" << 0 << 20.0 << 30.0 << PrintAlign::Left << 3
             << true << "" << QStringList{"C 1134 1701 79.38 3"} << 1;
-        QTest::newRow("mode 1 calibrated") << none << "1.5/-2/1.02" << 1 << "" << 0 << 20.0 << 30.0 << 1 << 1
+        QTest::newRow("mode 1 calibrated") << none << "1.5/-2/1.02" << 1 << "" << 0 << 20.0 << 30.0 << PrintAlign::Left << 1
             << true << "" << QStringList{"C 1219 1619 113.4 3"} << 1;
-        QTest::newRow("mode 2 elsewhere") << none << "0/0/1" << 1 << "" << 0 << 20.0 << 30.0 << 1 << 2
+        QTest::newRow("mode 2 elsewhere") << none << "0/0/1" << 1 << "" << 0 << 20.0 << 30.0 << PrintAlign::Left << 2
             << true << "" << QStringList{"C 1134 1701 283.5 3"} << 1;
-        QTest::newRow("mode 2 Tottori") << "鳥取県" << "0/0/1" << 1 << "" << 0 << 20.0 << 30.0 << 1 << 2
+        QTest::newRow("mode 2 Tottori") << "鳥取県" << "0/0/1" << 1 << "" << 0 << 20.0 << 30.0 << PrintAlign::Left << 2
             << true << "" << QStringList{"C 1134 1701 170.1 3"} << 1;
-        QTest::newRow("mode 2 Mie") << mie << "0/0/1" << 1 << "" << 0 << 20.0 << 30.0 << 1 << 2
+        QTest::newRow("mode 2 Mie") << mie << "0/0/1" << 1 << "" << 0 << 20.0 << 30.0 << PrintAlign::Left << 2
             << true << "" << QStringList{"C 1134 1701 170.1 5"} << 1;
-        QTest::newRow("mode 1 Mie") << mie << "0/0/1" << 1 << "" << 0 << 20.0 << 30.0 << 1 << 1
+        QTest::newRow("mode 1 Mie") << mie << "0/0/1" << 1 << "" << 0 << 20.0 << 30.0 << PrintAlign::Left << 1
             << true << "" << QStringList{"C 1134 1701 113.4 5"} << 1;
-        QTest::newRow("circle ignores the font number") << none << "0/0/1" << 1 << "" << 2 << 20.0 << 30.0 << 1 << 1
+        QTest::newRow("circle ignores the font number") << none << "0/0/1" << 1 << "" << 2 << 20.0 << 30.0 << PrintAlign::Left << 1
             << true << "" << QStringList{"C 1134 1701 113.4 3"} << 1;
-        QTest::newRow("Mie A4 ignores calibration") << mie << "1.5/-2/1.02" << -1 << "AB" << 0 << 20.0 << 30.0 << 1 << 0
+        QTest::newRow("Mie A4 ignores calibration") << mie << "1.5/-2/1.02" << -1 << "AB" << 0 << 20.0 << 30.0 << PrintAlign::Left << 0
             << true << "AB" << QStringList{"T AB 1134 1606 10"} << 1;
-        QTest::newRow("Mie A4 circle ignores calibration") << mie << "1.5/-2/1.02" << -1 << "" << 0 << 20.0 << 30.0 << 1 << 2
+        QTest::newRow("Mie A4 circle ignores calibration") << mie << "1.5/-2/1.02" << -1 << "" << 0 << 20.0 << 30.0 << PrintAlign::Left << 2
             << true << "" << QStringList{"C 1134 1701 170.1 5"} << 1;
-        QTest::newRow("Mie B4 calibrated") << mie << "1.5/-2/1.02" << 0 << "AB" << 0 << 20.0 << 30.0 << 1 << 0
+        QTest::newRow("Mie B4 calibrated") << mie << "1.5/-2/1.02" << 0 << "AB" << 0 << 20.0 << 30.0 << PrintAlign::Left << 0
             << true << "AB" << QStringList{"T AB 1219 1523 10"} << 1;
-        QTest::newRow("A4 choice outside Mie") << none << "1.5/-2/1.02" << -1 << "AB" << 0 << 20.0 << 30.0 << 1 << 0
+        QTest::newRow("A4 choice outside Mie") << none << "1.5/-2/1.02" << -1 << "AB" << 0 << 20.0 << 30.0 << PrintAlign::Left << 0
             << true << "AB" << QStringList{"T AB 1219 1523 10"} << 1;
 
-        QTest::newRow("mode 4") << none << "0/0/1" << 1 << "AB" << 0 << 20.0 << 30.0 << 1 << 4
+        QTest::newRow("mode 4") << none << "0/0/1" << 1 << "AB" << 0 << 20.0 << 30.0 << PrintAlign::Left << 4
             << true << "AB" << QStringList{} << 1;
-        QTest::newRow("mode -1") << none << "0/0/1" << 1 << "AB" << 0 << 20.0 << 30.0 << 1 << -1
+        QTest::newRow("mode -1") << none << "0/0/1" << 1 << "AB" << 0 << 20.0 << 30.0 << PrintAlign::Left << -1
             << true << "AB" << QStringList{} << 1;
-        QTest::newRow("empty text") << none << "0/0/1" << 1 << "" << 0 << 20.0 << 30.0 << 1 << 0
+        QTest::newRow("empty text") << none << "0/0/1" << 1 << "" << 0 << 20.0 << 30.0 << PrintAlign::Left << 0
             << true << "" << QStringList{} << 1;
-        QTest::newRow("点数外入力 skipped, width kept") << none << "0/0/1" << 1 << "点数外入力" << 0 << 20.0 << 30.0 << 1 << 0
+        QTest::newRow("点数外入力 skipped, width kept") << none << "0/0/1" << 1 << "点数外入力" << 0 << 20.0 << 30.0 << PrintAlign::Left << 0
             << true << "点数外入力" << QStringList{} << 2;
-        QTest::newRow("点数外入力 after a blank is printed") << none << "0/0/1" << 1 << " 点数外入力" << 0 << 20.0 << 30.0 << 1 << 0
+        QTest::newRow("点数外入力 after a blank is printed") << none << "0/0/1" << 1 << " 点数外入力" << 0 << 20.0 << 30.0 << PrintAlign::Left << 0
             << true << "点数外入力" << QStringList{"T 点数外入力 1134 1606 10"} << 1;
-        QTest::newRow("blanks trimmed") << none << "0/0/1" << 1 << " 12 " << 0 << 20.0 << 30.0 << 1 << 0
+        QTest::newRow("blanks trimmed") << none << "0/0/1" << 1 << " 12 " << 0 << 20.0 << 30.0 << PrintAlign::Left << 0
             << true << "12" << QStringList{"T 12 1134 1606 10"} << 1;
-        QTest::newRow("CR LF removed") << none << "0/0/1" << 1 << "A\r\nB" << 0 << 20.0 << 30.0 << 1 << 0
+        QTest::newRow("CR LF removed") << none << "0/0/1" << 1 << "A\r\nB" << 0 << 20.0 << 30.0 << PrintAlign::Left << 0
             << true << "AB" << QStringList{"T AB 1134 1606 10"} << 1;
 
-        QTest::newRow("x beyond 16 bits") << none << "0/0/1" << 1 << "AB" << 0 << 600.0 << 30.0 << 1 << 0
+        QTest::newRow("x beyond 16 bits") << none << "0/0/1" << 1 << "AB" << 0 << 600.0 << 30.0 << PrintAlign::Left << 0
             << false << "AB" << QStringList{} << 2;
-        QTest::newRow("y beyond 16 bits") << none << "0/0/1" << 1 << "AB" << 0 << 20.0 << 600.0 << 1 << 1
+        QTest::newRow("y beyond 16 bits") << none << "0/0/1" << 1 << "AB" << 0 << 20.0 << 600.0 << PrintAlign::Left << 1
             << false << "AB" << QStringList{} << 2;
-        QTest::newRow("stretch beyond 16 bits") << none << "0/0/2" << 1 << "AB" << 0 << 20.0 << 300.0 << 1 << 0
+        QTest::newRow("stretch beyond 16 bits") << none << "0/0/2" << 1 << "AB" << 0 << 20.0 << 300.0 << PrintAlign::Left << 0
             << false << "AB" << QStringList{} << 2;
-        QTest::newRow("font number 2") << none << "0/0/1" << 1 << "AB" << 2 << 20.0 << 30.0 << 1 << 0
+        QTest::newRow("font number 2") << none << "0/0/1" << 1 << "AB" << 2 << 20.0 << 30.0 << PrintAlign::Left << 0
             << false << "AB" << QStringList{} << 2;
     }
     void items()
@@ -151,7 +151,7 @@ private slots:
         QFETCH(int, font);
         QFETCH(double, x);
         QFETCH(double, y);
-        QFETCH(int, align);
+        QFETCH(PrintAlign, align);
         QFETCH(int, mode);
         QFETCH(bool, ok);
         QFETCH(QString, cleaned);
@@ -221,8 +221,8 @@ private slots:
         SharedState::get().PrintHosei = {9, 9, 2};
         RecordingPrintDevice plain, moved;
         moved.setCalibration({1.5f, -2, 1});
-        MojiPrintProc(plain, QStringLiteral("AB"), 10, 0, 20, 30, 1, 0);
-        MojiPrintProc(moved, QStringLiteral("AB"), 10, 0, 20, 30, 1, 0);
+        MojiPrintProc(plain, QStringLiteral("AB"), 10, 0, 20, 30, PrintAlign::Left, 0);
+        MojiPrintProc(moved, QStringLiteral("AB"), 10, 0, 20, 30, PrintAlign::Left, 0);
         const RecordingPrintDevice::Op* a = plain.findText(QStringLiteral("AB"));
         const RecordingPrintDevice::Op* b = moved.findText(QStringLiteral("AB"));
         QVERIFY(a && b);
@@ -245,7 +245,7 @@ private slots:
         RecordingPrintDevice device;
         device.setFontBold(true);
         device.setFontItalic(true);
-        QVERIFY(MojiPrintProc(device, QStringLiteral("家畜"), 10.5f, font, 20, 30, 1, 0));
+        QVERIFY(MojiPrintProc(device, QStringLiteral("家畜"), 10.5f, font, 20, 30, PrintAlign::Left, 0));
         const RecordingPrintDevice::Op* op = device.findText(QStringLiteral("家畜"));
         QVERIFY(op);
         QCOMPARE(op->fontName, name);
@@ -291,7 +291,7 @@ private slots:
         SharedState::get().Hand.OcrWidth = 7;
         RecordingPrintDevice device;
 
-        QVERIFY(MojiPrintProc(device, text, 10, 0, 20, 30, 0, 0));
+        QVERIFY(MojiPrintProc(device, text, 10, 0, 20, 30, PrintAlign::Box, 0));
         // Size 10 in the digit box: the anchor moves 10/12 mm left and 10/6 mm up.
         QStringList expected = glyphOps(strokes, QPoint(1086, 1606), width);
         if (printed)
@@ -306,7 +306,7 @@ private slots:
         SharedState::get().setKen(QStringLiteral("宮崎県"));
         SharedState::get().Hand.OcrWidth = 0;
         RecordingPrintDevice device;
-        QVERIFY(!MojiPrintProc(device, QStringLiteral("7"), 10, 0, 20, 30, 0, 0));
+        QVERIFY(!MojiPrintProc(device, QStringLiteral("7"), 10, 0, 20, 30, PrintAlign::Box, 0));
         QVERIFY(device.ops.isEmpty());
     }
 
@@ -319,10 +319,10 @@ private slots:
         const QString pdf = root.path() + QStringLiteral("/items.pdf");
         auto device = QtPrintDevice::toPdf(pdf);
         device->setCalibration({1.5f, 0, 1});
-        QVERIFY(MojiPrintProc(*device, QStringLiteral("家畜共済"), 12, 1, 40, 50, 1, 0));
-        QVERIFY(MojiPrintProc(*device, QStringLiteral("12345"), 10, 0, 100, 80, 2, 0));
-        QVERIFY(MojiPrintProc(*device, QStringLiteral("診断書"), 14, 0, 60, 100, 3, 0));
-        QVERIFY(MojiPrintProc(*device, QString(), 10, 0, 60, 100, 1, 1));
+        QVERIFY(MojiPrintProc(*device, QStringLiteral("家畜共済"), 12, 1, 40, 50, PrintAlign::Left, 0));
+        QVERIFY(MojiPrintProc(*device, QStringLiteral("12345"), 10, 0, 100, 80, PrintAlign::Right, 0));
+        QVERIFY(MojiPrintProc(*device, QStringLiteral("診断書"), 14, 0, 60, 100, PrintAlign::Centre, 0));
+        QVERIFY(MojiPrintProc(*device, QString(), 10, 0, 60, 100, PrintAlign::Left, 1));
         QVERIFY(device->endDoc());
 
         // Where each word lands on the page: the left-aligned one starts at x + offset, the
@@ -330,16 +330,16 @@ private slots:
         QMap<QString, QRectF> boxes;
         for (const PdfWords::Word& word : PdfWords::boxesMm(pdf))
             boxes.insert(word.text, word.box);
-        const struct { const char* text; double x, y; int align; } items[] = {
-            {"家畜共済", 41.5, 48.0, 1},
-            {"12345", 100 + 1.5, 80 - 10.0 / 6, 2},
-            {"診断書", 60 + 1.5, 100 - 14.0 / 6, 3},
+        const struct { const char* text; double x, y; PrintAlign align; } items[] = {
+            {"家畜共済", 41.5, 48.0, PrintAlign::Left},
+            {"12345", 100 + 1.5, 80 - 10.0 / 6, PrintAlign::Right},
+            {"診断書", 60 + 1.5, 100 - 14.0 / 6, PrintAlign::Centre},
         };
         for (const auto& item : items) {
             const QString text = QString::fromUtf8(item.text);
             QVERIFY2(boxes.contains(text), qPrintable(text));
             const QRectF box = boxes.value(text);
-            const double x = item.align == 1 ? box.left() : item.align == 2 ? box.right() : box.center().x();
+            const double x = item.align == PrintAlign::Left ? box.left() : item.align == PrintAlign::Right ? box.right() : box.center().x();
             QVERIFY2(qAbs(x - item.x) < 0.3, qPrintable(QStringLiteral("%1 at %2").arg(text).arg(x)));
             QVERIFY2(qAbs(box.top() - item.y) < 1.0, qPrintable(text));
         }

@@ -171,7 +171,7 @@ std::shared_ptr<RecordingPrintDevice> recordPrints()
     return device;
 }
 
-PrintCheck hasFormItem(const RecordingPrintDevice& device, const QString& text, int page, double size, int align,
+PrintCheck hasFormItem(const RecordingPrintDevice& device, const QString& text, int page, double size, PrintAlign align,
                        double x, double y, double tol)
 {
     return printedAt(device, text, page, x, y, align, size, tol);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/print/common/PrintAlign.h"
 #include "PrintItems.h"
 
 #include "core/chart/KarteBlock.h"
@@ -77,9 +78,9 @@ double startOfRightAligned(const QString& text, double size, double x, int fontN
 std::shared_ptr<RecordingPrintDevice> recordPrints();
 
 // True when some text op on the page holds text at the size with its point at (x, y) page mm as
-// the drawn forms place it (PrintTextAlignProc): y the vertical middle, x its start (align 2),
-// middle (3) or end (4), measured in the op's face.
-PrintCheck hasFormItem(const RecordingPrintDevice& device, const QString& text, int page, double size, int align, double x,
+// the drawn forms place it (PrintTextAlignProc): y the vertical middle, x its start, middle or
+// end by align, measured in the op's face.
+PrintCheck hasFormItem(const RecordingPrintDevice& device, const QString& text, int page, double size, PrintAlign align, double x,
                  double y, double tol = 0.05);
 // True when a circle of the radius (mm) is drawn on the page about the point.
 PrintCheck hasCircle(const RecordingPrintDevice& device, int page, double x, double y, double radius, double tol = 0.05);

@@ -170,8 +170,8 @@ private slots:
         QCOMPARE(form.Option1[1]->text(), QStringLiteral("川口医師"));
         form.Option1[1]->setChecked(true);
         form.CmdGd_Click(1);
-        PRINT_VERIFY(hasItem(*device, "川口 健", 1, 12, 1, 182.5, 165));
-        PRINT_VERIFY(hasItem(*device, "南町2-2 新南診療所", 1, 10, 2, 206.5, 161.5));
+        PRINT_VERIFY(hasItem(*device, "川口 健", 1, 12, PrintAlign::Left, 182.5, 165));
+        PRINT_VERIFY(hasItem(*device, "南町2-2 新南診療所", 1, 10, PrintAlign::Right, 206.5, 161.5));
         QCOMPARE(logLines().size(), 1);
         QCOMPARE(logLines().at(0).split('\'').at(13), QStringLiteral("川口 健"));
     }

@@ -76,7 +76,7 @@ private slots:
         }
         QCOMPARE(device->paper(), PrintDevice::Paper::A4);
         QVERIFY(!device->findText("ホルスタイン種"));
-        PRINT_VERIFY(hasItem(*device, "山本 一郎", 1, 10.5, 1, 139.5, 41));
+        PRINT_VERIFY(hasItem(*device, "山本 一郎", 1, 10.5, PrintAlign::Left, 139.5, 41));
         PrintMieForm again;
         QVERIFY(again.SizeOp[0]->isChecked());
         QVERIFY(again.Frame2->isEnabled());
@@ -101,7 +101,7 @@ private slots:
         form.HinsyuOp[2]->setChecked(true);
         form.HidukeGd->setText("R7.5.20");
         form.CmdGd_Click(1);
-        PRINT_VERIFY(hasItem(*device, "黒毛和種", 1, 9.5, 1, 105, 53.5));
+        PRINT_VERIFY(hasItem(*device, "黒毛和種", 1, 9.5, PrintAlign::Left, 105, 53.5));
     }
 
     // Missing settings files are named in one message; their values are empty and the window

@@ -276,7 +276,7 @@ private slots:
         QCOMPARE(MsgBox::log().at(1).text, QStringLiteral("印刷終了"));
         QCOMPARE(device->ofKind(RecordingPrintDevice::Kind::NewPage).size(), 2);
         QCOMPARE(device->ofKind(RecordingPrintDevice::Kind::EndDoc).size(), 1);
-        PRINT_VERIFY(hasFormItem(*device, "山本 一郎", 2, 11, 2, 17 + 137, 20 + 3));
+        PRINT_VERIFY(hasFormItem(*device, "山本 一郎", 2, 11, PrintAlign::Left, 17 + 137, 20 + 3));
         QCOMPARE(s.Hand.PrintHiduke, QStringLiteral("R7.5.20"));
     }
 

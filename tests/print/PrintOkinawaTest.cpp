@@ -45,7 +45,7 @@ private slots:
         QVERIFY(WindowMouse::click(form.CmdGd->at(1)));
         QCOMPARE(MsgBox::log().last().text, QStringLiteral("印刷終了"));
         QCOMPARE(device->orientation(), PrintDevice::Orientation::Landscape);
-        PRINT_VERIFY(hasItem(*device, "山本 一郎", 1, 12, 3, 119, 29));
+        PRINT_VERIFY(hasItem(*device, "山本 一郎", 1, 12, PrintAlign::Centre, 119, 29));
         QCOMPARE(device->ofKind(RecordingPrintDevice::Kind::EndDoc).size(), 1);
     }
 

@@ -97,8 +97,8 @@ private slots:
             QVERIFY(WindowMouse::click(form.CmdGd->at(0)));
         }
         QVERIFY(!device->ofKind(RecordingPrintDevice::Kind::NewPage).isEmpty());
-        PRINT_VERIFY(hasItem(*device, "松 尾 三", 1, 12, 1, 12 + 205, 238));
-        PRINT_VERIFY(hasItem(*device, SagaClinic, 1, 12, 1, 12 + 196, 234));
+        PRINT_VERIFY(hasItem(*device, "松 尾 三", 1, 12, PrintAlign::Left, 12 + 205, 238));
+        PRINT_VERIFY(hasItem(*device, SagaClinic, 1, 12, PrintAlign::Left, 12 + 196, 234));
         QCOMPARE(SharedState::get().Hand.PrintNendo, QStringLiteral("6"));
         PrintSagaForm again;
         QVERIFY(!again.DocCh[0]->isChecked() && !again.DocCh[1]->isChecked() && again.DocCh[2]->isChecked());

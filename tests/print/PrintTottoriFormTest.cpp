@@ -140,7 +140,7 @@ private slots:
         QCOMPARE(form.GuideGd->text(), QString());
         QVERIFY(form.isVisible());
         QCOMPARE(SharedState::get().Hand.PrintHiduke, QStringLiteral("R7.5.20"));
-        PRINT_VERIFY(hasItem(*device, "山本 一郎", 1, 11, 1, 13.2 + 86, -3.0 + 61));
+        PRINT_VERIFY(hasItem(*device, "山本 一郎", 1, 11, PrintAlign::Left, 13.2 + 86, -3.0 + 61));
         PRINT_VERIFY(hasCircle(*device, 1, 13.2 + 19.7, -3.0 + 59, 3.0)); // 成乳牛 on the new paper
         QCOMPARE(device->ofKind(RecordingPrintDevice::Kind::EndDoc).size(), 1);
         form.CmdGd_Click(1);
@@ -221,7 +221,7 @@ private slots:
         form.HidukeGd->setText("R7.5.20");
         form.CmdGd_Click(1);
         QCOMPARE(SharedState::get().DoctorInfo.DoctorCode, QStringLiteral("5555"));
-        PRINT_VERIFY(hasItem(*device, "5555", 1, 11, 1, 13.2 + 37, -3.0 + 273.5));
+        PRINT_VERIFY(hasItem(*device, "5555", 1, 11, PrintAlign::Left, 13.2 + 37, -3.0 + 273.5));
     }
 };
 

@@ -203,26 +203,26 @@ private slots:
         const double X0 = 13.2, Y0 = -3.0;
         QCOMPARE(device->ofKind(RecordingPrintDevice::Kind::NewPage).size(), 2);
         for (int page : {1, 2}) {
-            PRINT_VERIFY(hasItem(*device, "山本 一郎", page, 11, 1, X0 + 86, Y0 + 61));
-            PRINT_VERIFY(hasItem(*device, QString::number(page), page, 14, 1, X0 + 120, Y0 + 19));
-            PRINT_VERIFY(hasItem(*device, "20", page, 10, 1, X0 + 66, Y0 + 260));   // the chart date
+            PRINT_VERIFY(hasItem(*device, "山本 一郎", page, 11, PrintAlign::Left, X0 + 86, Y0 + 61));
+            PRINT_VERIFY(hasItem(*device, QString::number(page), page, 14, PrintAlign::Left, X0 + 120, Y0 + 19));
+            PRINT_VERIFY(hasItem(*device, "20", page, 10, PrintAlign::Left, X0 + 66, Y0 + 260));   // the chart date
         }
-        PRINT_VERIFY(hasItem(*device, "H30", 1, 8, 1, X0 + 106.5, Y0 + 37));
-        PRINT_VERIFY(hasItem(*device, "第四胃変位", 1, 8.5, 1, X0 + 7, 68.5));
-        PRINT_VERIFY(hasItem(*device, "3", 1, 8.8, 1, X0 + 77, 116));
-        PRINT_VERIFY(hasItem(*device, "静脈注", 1, 8.8, 1, X0 + 64.5, 121.5));
-        PRINT_VERIFY(hasItem(*device, "筋肉注", 1, 8.8, 1, X0 + 64.5, 151 + 7));
-        PRINT_VERIFY(hasItem(*device, "皮下注", 1, 8.8, 1, X0 + 64.5, 151 + 7 + 2.9));
-        PRINT_VERIFY(hasItem(*device, "調剤無", 1, 8.8, 1, X0 + 64.5, 175 + 7 + 2.9));
-        PRINT_VERIFY(hasItem(*device, "点数外", 1, 8.8, 1, X0 + 64.5, 199 + 7 + 2 * 2.9));
-        PRINT_VERIFY(!hasItem(*device, "診療点数無", 1, 8.8, 1, X0 + 64.5, 223 + 7));
-        PRINT_VERIFY(hasItem(*device, "生理食塩液×1", 1, 8.8, 1, X0 + 75, 223 + 7));
+        PRINT_VERIFY(hasItem(*device, "H30", 1, 8, PrintAlign::Left, X0 + 106.5, Y0 + 37));
+        PRINT_VERIFY(hasItem(*device, "第四胃変位", 1, 8.5, PrintAlign::Left, X0 + 7, 68.5));
+        PRINT_VERIFY(hasItem(*device, "3", 1, 8.8, PrintAlign::Left, X0 + 77, 116));
+        PRINT_VERIFY(hasItem(*device, "静脈注", 1, 8.8, PrintAlign::Left, X0 + 64.5, 121.5));
+        PRINT_VERIFY(hasItem(*device, "筋肉注", 1, 8.8, PrintAlign::Left, X0 + 64.5, 151 + 7));
+        PRINT_VERIFY(hasItem(*device, "皮下注", 1, 8.8, PrintAlign::Left, X0 + 64.5, 151 + 7 + 2.9));
+        PRINT_VERIFY(hasItem(*device, "調剤無", 1, 8.8, PrintAlign::Left, X0 + 64.5, 175 + 7 + 2.9));
+        PRINT_VERIFY(hasItem(*device, "点数外", 1, 8.8, PrintAlign::Left, X0 + 64.5, 199 + 7 + 2 * 2.9));
+        PRINT_VERIFY(!hasItem(*device, "診療点数無", 1, 8.8, PrintAlign::Left, X0 + 64.5, 223 + 7));
+        PRINT_VERIFY(hasItem(*device, "生理食塩液×1", 1, 8.8, PrintAlign::Left, X0 + 75, 223 + 7));
         QCOMPARE(device->ofKind(RecordingPrintDevice::Kind::Picture).size(), 1);
-        PRINT_VERIFY(hasItem(*device, "同時診療", 2, 8, 1, X0 + 74, 112 + 4));
-        PRINT_VERIFY(hasItem(*device, "7", 2, 9, 1, X0 + 2, 151 + 20));             // examination 7
-        PRINT_VERIFY(hasItem(*device, "925", 2, 10, 2, X0 + 145, Y0 + 255));
-        PRINT_VERIFY(hasItem(*device, "8,750", 2, 10, 2, X0 + 175, Y0 + 275));
-        PRINT_VERIFY(hasItem(*device, "100", 2, 9, 2, X0 + 161, Y0 + 246.5));
+        PRINT_VERIFY(hasItem(*device, "同時診療", 2, 8, PrintAlign::Left, X0 + 74, 112 + 4));
+        PRINT_VERIFY(hasItem(*device, "7", 2, 9, PrintAlign::Left, X0 + 2, 151 + 20));             // examination 7
+        PRINT_VERIFY(hasItem(*device, "925", 2, 10, PrintAlign::Right, X0 + 145, Y0 + 255));
+        PRINT_VERIFY(hasItem(*device, "8,750", 2, 10, PrintAlign::Right, X0 + 175, Y0 + 275));
+        PRINT_VERIFY(hasItem(*device, "100", 2, 9, PrintAlign::Right, X0 + 161, Y0 + 246.5));
         QVERIFY(!device->findText("乳房炎の経過"));
 
         if (QStandardPaths::findExecutable("pdftotext").isEmpty())
@@ -245,25 +245,25 @@ private slots:
         QCOMPARE(device->paper(), PrintDevice::Paper::JisB4);
         QCOMPARE(device->ofKind(RecordingPrintDevice::Kind::NewPage).size(), 2);
         for (int page : {1, 2}) {
-            PRINT_VERIFY(hasItem(*device, "1234", page, 12, 1, 114, 325));
-            PRINT_VERIFY(hasItem(*device, "20", page, 10, 1, 92, 307));             // the chart date
+            PRINT_VERIFY(hasItem(*device, "1234", page, 12, PrintAlign::Left, 114, 325));
+            PRINT_VERIFY(hasItem(*device, "20", page, 10, PrintAlign::Left, 92, 307));             // the chart date
         }
-        PRINT_VERIFY(hasItem(*device, "山本 一郎", 1, 11, 1, 169, 55.5));
-        PRINT_VERIFY(!hasItem(*device, "山本 一郎", 2, 11, 1, 169, 55.5));
-        PRINT_VERIFY(hasItem(*device, "第四胃変位", 1, 8.5, 1, 23.5, 90));
-        PRINT_VERIFY(hasItem(*device, "経過6", 1, 10, 1, 24, 272.2 + 8));
-        PRINT_VERIFY(hasItem(*device, "7", 2, 9, 1, 18, 134.5 + 25));             // visit 7, day 7
-        PRINT_VERIFY(hasItem(*device, "925", 2, 9.5, 2, 194, 301.5));
-        PRINT_VERIFY(!hasItem(*device, "925", 1, 9.5, 2, 194, 301.5));
+        PRINT_VERIFY(hasItem(*device, "山本 一郎", 1, 11, PrintAlign::Left, 169, 55.5));
+        PRINT_VERIFY(!hasItem(*device, "山本 一郎", 2, 11, PrintAlign::Left, 169, 55.5));
+        PRINT_VERIFY(hasItem(*device, "第四胃変位", 1, 8.5, PrintAlign::Left, 23.5, 90));
+        PRINT_VERIFY(hasItem(*device, "経過6", 1, 10, PrintAlign::Left, 24, 272.2 + 8));
+        PRINT_VERIFY(hasItem(*device, "7", 2, 9, PrintAlign::Left, 18, 134.5 + 25));             // visit 7, day 7
+        PRINT_VERIFY(hasItem(*device, "925", 2, 9.5, PrintAlign::Right, 194, 301.5));
+        PRINT_VERIFY(!hasItem(*device, "925", 1, 9.5, PrintAlign::Right, 194, 301.5));
         QCOMPARE(device->ofKind(RecordingPrintDevice::Kind::Picture).size(), 1);
 
         mieA4 = true;
         printFromTheDialog({});
         mieA4 = false;
         QCOMPARE(device->paper(), PrintDevice::Paper::A4);
-        PRINT_VERIFY(hasItem(*device, "山本 一郎", 3, 10.5, 1, 139.5, 41));
+        PRINT_VERIFY(hasItem(*device, "山本 一郎", 3, 10.5, PrintAlign::Left, 139.5, 41));
         // Moved left so that its type ends before the drawn "円".
-        PRINT_VERIFY(hasItem(*device, "925", 4, 9.5, 2, 162, 237));
+        PRINT_VERIFY(hasItem(*device, "925", 4, 9.5, PrintAlign::Right, 162, 237));
 
         if (QStandardPaths::findExecutable("pdftotext").isEmpty())
             QSKIP("pdftotext (poppler-utils) is not installed");
@@ -307,17 +307,17 @@ private slots:
             printFromTheDialog({});
             QCOMPARE(device->ofKind(RecordingPrintDevice::Kind::NewPage).size(), first + 1);
             for (int page : {first, first + 1}) {
-                PRINT_VERIFY(hasItem(*device, "北牧場", page, 11, 2, 270.5, 34));
-                PRINT_VERIFY(hasItem(*device, "鈴木 二郎", page, 12, 1, 182.5, 165));   // the option preset at start-up
-                PRINT_VERIFY(hasItem(*device, QStringLiteral("No-%1/2").arg(page - first + 1), page, 13, 1, 259.5, 16));
+                PRINT_VERIFY(hasItem(*device, "北牧場", page, 11, PrintAlign::Right, 270.5, 34));
+                PRINT_VERIFY(hasItem(*device, "鈴木 二郎", page, 12, PrintAlign::Left, 182.5, 165));   // the option preset at start-up
+                PRINT_VERIFY(hasItem(*device, QStringLiteral("No-%1/2").arg(page - first + 1), page, 13, PrintAlign::Left, 259.5, 16));
             }
-            PRINT_VERIFY(hasItem(*device, "第四胃変位", first, 9, 1, paper.hakusi ? 27.5 : 28, paper.hakusi ? 51.5 : 51));
-            PRINT_VERIFY(hasItem(*device, "20", first + 1, 11, 2, 192.5, 150.5));    // the chart date
-            PRINT_VERIFY(hasItem(*device, "925", first + 1, 10.5, 2, 238.5, 153));
-            PRINT_VERIFY(hasItem(*device, "8", first + 1, 10.5, 1, 20, 128));         // exam 8 in box 1
-            PRINT_VERIFY(hasItem(*device, "経過7", first + 1, 9.7, 1, 26.5, 89));
+            PRINT_VERIFY(hasItem(*device, "第四胃変位", first, 9, PrintAlign::Left, paper.hakusi ? 27.5 : 28, paper.hakusi ? 51.5 : 51));
+            PRINT_VERIFY(hasItem(*device, "20", first + 1, 11, PrintAlign::Right, 192.5, 150.5));    // the chart date
+            PRINT_VERIFY(hasItem(*device, "925", first + 1, 10.5, PrintAlign::Right, 238.5, 153));
+            PRINT_VERIFY(hasItem(*device, "8", first + 1, 10.5, PrintAlign::Left, 20, 128));         // exam 8 in box 1
+            PRINT_VERIFY(hasItem(*device, "経過7", first + 1, 9.7, PrintAlign::Left, 26.5, 89));
             if (!paper.hakusi)
-                PRINT_VERIFY(hasItem(*device, paper.fee, first + 1, 9.5, 2, 127, 116));
+                PRINT_VERIFY(hasItem(*device, paper.fee, first + 1, 9.5, PrintAlign::Right, 127, 116));
             first += 2;
         }
         // Blank paper: the form's frame first on each page, then the data.
@@ -382,14 +382,14 @@ private slots:
         QCOMPARE(device->orientation(), PrintDevice::Orientation::Landscape);
         QCOMPARE(device->ofKind(RecordingPrintDevice::Kind::NewPage).size(), 2);
         for (int page : {1, 2}) {
-            PRINT_VERIFY(hasItem(*device, "山本 一郎", page, 11, 1, B + 114, 34));
-            PRINT_VERIFY(hasItem(*device, "20", page, 9, 1, B + 217, 210));         // the chart date
-            PRINT_VERIFY(hasItem(*device, "佐藤 誠", page, 14, 1, B + 212, 238));
+            PRINT_VERIFY(hasItem(*device, "山本 一郎", page, 11, PrintAlign::Left, B + 114, 34));
+            PRINT_VERIFY(hasItem(*device, "20", page, 9, PrintAlign::Left, B + 217, 210));         // the chart date
+            PRINT_VERIFY(hasItem(*device, "佐藤 誠", page, 14, PrintAlign::Left, B + 212, 238));
         }
-        PRINT_VERIFY(hasItem(*device, "第四胃変位 2-15-0", 1, 10, 1, B + 3, 72));
-        PRINT_VERIFY(hasItem(*device, "経過1", 1, 10, 1, B + 3, 152));
-        PRINT_VERIFY(hasItem(*device, "7", 2, 9, 1, B + 7, 145));                   // examination 7, day 7
-        PRINT_VERIFY(hasItem(*device, "925", 1, 10, 2, B + 302.5, 197));
+        PRINT_VERIFY(hasItem(*device, "第四胃変位 2-15-0", 1, 10, PrintAlign::Left, B + 3, 72));
+        PRINT_VERIFY(hasItem(*device, "経過1", 1, 10, PrintAlign::Left, B + 3, 152));
+        PRINT_VERIFY(hasItem(*device, "7", 2, 9, PrintAlign::Left, B + 7, 145));                   // examination 7, day 7
+        PRINT_VERIFY(hasItem(*device, "925", 1, 10, PrintAlign::Right, B + 302.5, 197));
         QCOMPARE(device->ofKind(RecordingPrintDevice::Kind::Picture).size(), 1);
 
         if (QStandardPaths::findExecutable("pdftotext").isEmpty())
@@ -413,16 +413,16 @@ private slots:
         QCOMPARE(device->orientation(), PrintDevice::Orientation::Landscape);
         QCOMPARE(device->ofKind(RecordingPrintDevice::Kind::NewPage).size(), 2);
         for (int page : {1, 2}) {
-            PRINT_VERIFY(hasItem(*device, "山本 一郎", page, 12, 3, 119, 29));
-            PRINT_VERIFY(hasItem(*device, "20", page, 9.5, 3, 126.5, 147));        // the chart date
-            PRINT_VERIFY(hasItem(*device, "南風原診療所", page, 14, 1, 66, 165));
-            PRINT_VERIFY(hasItem(*device, QStringLiteral("No. %1/2").arg(page), page, 8.2, 0, 251, 4.5));
+            PRINT_VERIFY(hasItem(*device, "山本 一郎", page, 12, PrintAlign::Centre, 119, 29));
+            PRINT_VERIFY(hasItem(*device, "20", page, 9.5, PrintAlign::Centre, 126.5, 147));        // the chart date
+            PRINT_VERIFY(hasItem(*device, "南風原診療所", page, 14, PrintAlign::Left, 66, 165));
+            PRINT_VERIFY(hasItem(*device, QStringLiteral("No. %1/2").arg(page), page, 8.2, PrintAlign::Box, 251, 4.5));
         }
-        PRINT_VERIFY(hasItem(*device, "第四胃変位 2-15-0", 1, 8.5, 1, 38, 79));
-        PRINT_VERIFY(hasItem(*device, "静注", 1, 8.5, 1, 183.0, 24));
-        PRINT_VERIFY(hasItem(*device, "6", 2, 10, 3, 141.5, 33));                  // visit 6, day 6
-        PRINT_VERIFY(hasItem(*device, "925", 2, 10, 2, 243.2, 178.5));
-        PRINT_VERIFY(!hasItem(*device, "925", 1, 10, 2, 243.2, 178.5));
+        PRINT_VERIFY(hasItem(*device, "第四胃変位 2-15-0", 1, 8.5, PrintAlign::Left, 38, 79));
+        PRINT_VERIFY(hasItem(*device, "静注", 1, 8.5, PrintAlign::Left, 183.0, 24));
+        PRINT_VERIFY(hasItem(*device, "6", 2, 10, PrintAlign::Centre, 141.5, 33));                  // visit 6, day 6
+        PRINT_VERIFY(hasItem(*device, "925", 2, 10, PrintAlign::Right, 243.2, 178.5));
+        PRINT_VERIFY(!hasItem(*device, "925", 1, 10, PrintAlign::Right, 243.2, 178.5));
         QCOMPARE(device->ofKind(RecordingPrintDevice::Kind::Picture).size(), 1);
         QCOMPARE(SharedState::get().DoctorInfo.DoctorName, QStringLiteral("比嘉太郎"));
 
@@ -441,23 +441,23 @@ private slots:
         auto device = recordPrints();
         printFromTheDialog({0, 4, 5});
         QCOMPARE(device->ofKind(RecordingPrintDevice::Kind::NewPage).size(), 3);
-        PRINT_VERIFY(hasItem(*device, "山本 一郎", 1, 16, 1, 148.0, 64.5));
-        PRINT_VERIFY(hasItem(*device, "H30", 1, 8, 1, 115.5, 46.5));
+        PRINT_VERIFY(hasItem(*device, "山本 一郎", 1, 16, PrintAlign::Left, 148.0, 64.5));
+        PRINT_VERIFY(hasItem(*device, "H30", 1, 8, PrintAlign::Left, 115.5, 46.5));
         PRINT_VERIFY(hasDigit(*device, 1, '8', 56.2, 25.5));                         // the site's number
         PRINT_VERIFY(hasDigit(*device, 3, '3', 25.5, 26.0));                         // page 3
-        PRINT_VERIFY(hasItem(*device, "240", 1, 10, 2, 198.0, 116.5 + 10));          // house-call points
-        PRINT_VERIFY(hasItem(*device, "624", 1, 10, 2, 185.0, 168 + 11));            // 2 x 312 yen
-        PRINT_VERIFY(hasItem(*device, "整腸剤", 1, 9, 1, 101.0, 213 + 11));
-        PRINT_VERIFY(hasItem(*device, "経過7", 3, 10.5, 1, 19.0, 116.5 + 17));
+        PRINT_VERIFY(hasItem(*device, "240", 1, 10, PrintAlign::Right, 198.0, 116.5 + 10));          // house-call points
+        PRINT_VERIFY(hasItem(*device, "624", 1, 10, PrintAlign::Right, 185.0, 168 + 11));            // 2 x 312 yen
+        PRINT_VERIFY(hasItem(*device, "整腸剤", 1, 9, PrintAlign::Left, 101.0, 213 + 11));
+        PRINT_VERIFY(hasItem(*device, "経過7", 3, 10.5, PrintAlign::Left, 19.0, 116.5 + 17));
         QCOMPARE(device->ofKind(RecordingPrintDevice::Kind::Picture).size(), 1);
         for (const auto& op : device->ofKind(RecordingPrintDevice::Kind::Text)) {
             if (op.text == "佐藤 誠" || op.text == "1,234")
                 QCOMPARE(op.page, 3);
         }
-        PRINT_VERIFY(hasItem(*device, "佐藤 誠", 3, 12, 1, 108.0, 283.5));
-        PRINT_VERIFY(hasItem(*device, "20", 3, 9, 1, 58.0, 266.5));                  // the chart date
-        PRINT_VERIFY(hasItem(*device, "1,234", 3, 10, 2, 195.0, 260.5));
-        PRINT_VERIFY(hasItem(*device, "985", 3, 10, 2, 195.0, 268.5));               // 123 + 862
+        PRINT_VERIFY(hasItem(*device, "佐藤 誠", 3, 12, PrintAlign::Left, 108.0, 283.5));
+        PRINT_VERIFY(hasItem(*device, "20", 3, 9, PrintAlign::Left, 58.0, 266.5));                  // the chart date
+        PRINT_VERIFY(hasItem(*device, "1,234", 3, 10, PrintAlign::Right, 195.0, 260.5));
+        PRINT_VERIFY(hasItem(*device, "985", 3, 10, PrintAlign::Right, 195.0, 268.5));               // 123 + 862
 
         if (QStandardPaths::findExecutable("pdftotext").isEmpty())
             QSKIP("pdftotext (poppler-utils) is not installed");

@@ -119,15 +119,15 @@ private slots:
         printedOk();
         QCOMPARE(device->ofKind(RecordingPrintDevice::Kind::NewPage).size(), 3);
         for (int p = 1; p <= 3; ++p) {
-            PRINT_VERIFY(hasFormItem(*device, "病", p, 14, 2, 13 + 66, 18 - 7.5));
-            PRINT_VERIFY(hasFormItem(*device, "山本 一郎", p, 11, 2, 13 + 137, 18 + 3));
-            PRINT_VERIFY(hasFormItem(*device, "20", p, 10, 2, 13 + 45.5, 18 + 212.5));   // R7.9.20
+            PRINT_VERIFY(hasFormItem(*device, "病", p, 14, PrintAlign::Left, 13 + 66, 18 - 7.5));
+            PRINT_VERIFY(hasFormItem(*device, "山本 一郎", p, 11, PrintAlign::Left, 13 + 137, 18 + 3));
+            PRINT_VERIFY(hasFormItem(*device, "20", p, 10, PrintAlign::Left, 13 + 45.5, 18 + 212.5));   // R7.9.20
         }
-        PRINT_VERIFY(hasFormItem(*device, "経過1", 1, 9, 2, 13 + 10, 18 + 54 + 2.5));
-        PRINT_VERIFY(hasFormItem(*device, "経過12", 3, 9, 2, 13 + 10, 18 + 54 + 29.4 + 2.5));
-        PRINT_VERIFY(hasFormItem(*device, "静脈注射", 2, 7, 3, 13 + 71, 18 + 54 + 4.5));
-        PRINT_VERIFY(hasFormItem(*device, "500mL×1", 1, 7.2, 2, 13 + 107.5, 18 + 54 + 4.5));
-        PRINT_VERIFY(hasFormItem(*device, "9,830", 1, 9.5, 4, 13 + 174, 18 + 222));
+        PRINT_VERIFY(hasFormItem(*device, "経過1", 1, 9, PrintAlign::Left, 13 + 10, 18 + 54 + 2.5));
+        PRINT_VERIFY(hasFormItem(*device, "経過12", 3, 9, PrintAlign::Left, 13 + 10, 18 + 54 + 29.4 + 2.5));
+        PRINT_VERIFY(hasFormItem(*device, "静脈注射", 2, 7, PrintAlign::Centre, 13 + 71, 18 + 54 + 4.5));
+        PRINT_VERIFY(hasFormItem(*device, "500mL×1", 1, 7.2, PrintAlign::Left, 13 + 107.5, 18 + 54 + 4.5));
+        PRINT_VERIFY(hasFormItem(*device, "9,830", 1, 9.5, PrintAlign::Right, 13 + 174, 18 + 222));
         PRINT_VERIFY(hasCircle(*device, 1, 13 + 28, 18 + 13.5, 1.2));                    // 乳用牛(成)
         PRINT_VERIFY(hasCircle(*device, 1, 13 + 137, 18 + 21, 1.7));                     // 治癒
 
@@ -171,19 +171,19 @@ private slots:
         QCOMPARE(last, pages);
         if (command == 1) {
             const double x0 = 17.5, y0 = 23.5;
-            PRINT_VERIFY(hasItem(*device, "稟告・", 1, 7.2, 0, x0 + 1.5, y0 + 52.5));
-            PRINT_VERIFY(hasItem(*device, "経過1", 1, 9.5, 1, x0 + 10.5, y0 + 73 + 3.5));
-            PRINT_VERIFY(hasItem(*device, "経過4", 2, 9.5, 1, x0 + 10.5, y0 + 34 + 3.5));
-            PRINT_VERIFY(hasItem(*device, "経過11", 3, 9.5, 1, x0 + 10.5, y0 + 34 + 3.5));
-            PRINT_VERIFY(hasItem(*device, "3ページ", 3, 9, 1, x0 + 5, y0 + 3));
-            PRINT_VERIFY(hasItem(*device, "静脈注", 2, 6.6, 1, x0 + 54, y0 + 34 + 7));
-            PRINT_VERIFY(hasItem(*device, "大分　一郎", 1, 12, 1, x0 + 62, y0 + 184));
+            PRINT_VERIFY(hasItem(*device, "稟告・", 1, 7.2, PrintAlign::Box, x0 + 1.5, y0 + 52.5));
+            PRINT_VERIFY(hasItem(*device, "経過1", 1, 9.5, PrintAlign::Left, x0 + 10.5, y0 + 73 + 3.5));
+            PRINT_VERIFY(hasItem(*device, "経過4", 2, 9.5, PrintAlign::Left, x0 + 10.5, y0 + 34 + 3.5));
+            PRINT_VERIFY(hasItem(*device, "経過11", 3, 9.5, PrintAlign::Left, x0 + 10.5, y0 + 34 + 3.5));
+            PRINT_VERIFY(hasItem(*device, "3ページ", 3, 9, PrintAlign::Left, x0 + 5, y0 + 3));
+            PRINT_VERIFY(hasItem(*device, "静脈注", 2, 6.6, PrintAlign::Left, x0 + 54, y0 + 34 + 7));
+            PRINT_VERIFY(hasItem(*device, "大分　一郎", 1, 12, PrintAlign::Left, x0 + 62, y0 + 184));
         } else {
             const double x = 18, y = 28;
-            PRINT_VERIFY(hasItem(*device, "第四胃変位", 1, 10, 1, x + 13, y + 48));
-            PRINT_VERIFY(hasItem(*device, "7.9.1  経過1", 1, 10.5, 1, x + 7, y + 92));
-            PRINT_VERIFY(hasItem(*device, "7.9.12  経過12", 1, 10.5, 1, x + 7, y + 92 + 11 * 4.5));
-            PRINT_VERIFY(hasItem(*device, "20", 1, 12, 3, x + 71, y + 150));
+            PRINT_VERIFY(hasItem(*device, "第四胃変位", 1, 10, PrintAlign::Left, x + 13, y + 48));
+            PRINT_VERIFY(hasItem(*device, "7.9.1  経過1", 1, 10.5, PrintAlign::Left, x + 7, y + 92));
+            PRINT_VERIFY(hasItem(*device, "7.9.12  経過12", 1, 10.5, PrintAlign::Left, x + 7, y + 92 + 11 * 4.5));
+            PRINT_VERIFY(hasItem(*device, "20", 1, 12, PrintAlign::Centre, x + 71, y + 150));
         }
     }
 
@@ -197,12 +197,12 @@ private slots:
         printedOk();
         QCOMPARE(device->ofKind(RecordingPrintDevice::Kind::NewPage).size(), 2);
         for (int p = 1; p <= 2; ++p) {
-            PRINT_VERIFY(hasFormItem(*device, "３", p, 8, 2, 17 + 23, 20 + 9));
-            PRINT_VERIFY(hasFormItem(*device, "東家畜診療所", p, 11, 2, 17 + 32, 20 + 225));
+            PRINT_VERIFY(hasFormItem(*device, "３", p, 8, PrintAlign::Left, 17 + 23, 20 + 9));
+            PRINT_VERIFY(hasFormItem(*device, "東家畜診療所", p, 11, PrintAlign::Left, 17 + 32, 20 + 225));
         }
-        PRINT_VERIFY(hasFormItem(*device, "経過8", 2, 9, 2, 17 + 10, 20 + 54 + 2.5));
-        PRINT_VERIFY(hasFormItem(*device, "9,830", 2, 9.5, 4, 17 + 174, 20 + 222));
-        PRINT_VERIFY(!hasFormItem(*device, "9,830", 1, 9.5, 4, 17 + 174, 20 + 222));
+        PRINT_VERIFY(hasFormItem(*device, "経過8", 2, 9, PrintAlign::Left, 17 + 10, 20 + 54 + 2.5));
+        PRINT_VERIFY(hasFormItem(*device, "9,830", 2, 9.5, PrintAlign::Right, 17 + 174, 20 + 222));
+        PRINT_VERIFY(!hasFormItem(*device, "9,830", 1, 9.5, PrintAlign::Right, 17 + 174, 20 + 222));
     }
 };
 

@@ -36,7 +36,7 @@ struct Place
     int page;
     QString text;
     double size;
-    int align;
+    PrintAlign align;
     double x;
     double y;
 };
@@ -100,7 +100,7 @@ struct BoxPlaces
     int page;
     double bx;
     double by;
-    void add(const QString& field, const QString& text, double size, int align, double dx, double dy)
+    void add(const QString& field, const QString& text, double size, PrintAlign align, double dx, double dy)
     {
         list.append({field, page, text, size, align, bx + dx, by + dy});
     }
@@ -113,36 +113,36 @@ void boxPlaces(QList<Place>& list, double houseY, bool distance)
     const QStringList days = {"3", "4", "6", "8", "10", "13"};
     for (int k = 0; k < 6; ++k) {
         BoxPlaces box{list, 1, KyuX0 + BoxX[k], KyuY0 + BoxY[k]};
-        box.add(QStringLiteral("visit month, box %1").arg(k), "4", 10.5, 1, 2.5, 9.5);
-        box.add(QStringLiteral("visit day, box %1").arg(k), days.at(k), 10.5, 1, 3.5, 18);
+        box.add(QStringLiteral("visit month, box %1").arg(k), "4", 10.5, PrintAlign::Left, 2.5, 9.5);
+        box.add(QStringLiteral("visit day, box %1").arg(k), days.at(k), 10.5, PrintAlign::Left, 3.5, 18);
     }
     BoxPlaces b{list, 1, KyuX0, KyuY0 + 60};
-    b.add("temperature", "39.2", 10, 1, 14.5, 3.2);
-    b.add("pulse", "84", 10, 1, 25, 3.2);
-    b.add("respiration", "32", 10, 1, 37, 3.2);
-    b.add("picture cell 1", "1+", 9, 0, 23, 13.5);
-    b.add("picture cell 2", "2+", 9, 1, 11, 25.5);
-    b.add("picture cell 3", "3+", 9, 2, 42, 25.5);
-    b.add("course text", "食欲廃絶", 9.7, 1, 10, 8);
+    b.add("temperature", "39.2", 10, PrintAlign::Left, 14.5, 3.2);
+    b.add("pulse", "84", 10, PrintAlign::Left, 25, 3.2);
+    b.add("respiration", "32", 10, PrintAlign::Left, 37, 3.2);
+    b.add("picture cell 1", "1+", 9, PrintAlign::Box, 23, 13.5);
+    b.add("picture cell 2", "2+", 9, PrintAlign::Left, 11, 25.5);
+    b.add("picture cell 3", "3+", 9, PrintAlign::Right, 42, 25.5);
+    b.add("course text", "食欲廃絶", 9.7, PrintAlign::Left, 10, 8);
     if (distance)
-        b.add("house-call distance", "3.5", 9, 2, 75, houseY);
-    b.add("house-call place", "(北町より)", 7.8, 2, 85, 5.5);
-    b.add("house-call B points", "60", 9, 2, 108, houseY);
-    b.add("house-call A points", "54", 9, 2, 122, houseY);
-    b.add("treatment row 1, category", "静注", 8.5, 1, 47, 9);
-    b.add("treatment row 1, drug price", "320", 9.5, 2, 95, 9);
-    b.add("treatment row 1, B points", "60", 9.5, 2, 110, 9);
-    b.add("treatment row 1, A points", "36", 9.5, 2, 123.5, 9);
-    b.add("treatment row 1, content", "カルシウム剤:500ml", 8, 1, 56, 9);
-    b.add("treatment row 2, category", "筋注", 8.5, 1, 47, 13);
-    b.add("treatment row 2, drug price", "150", 9.5, 2, 95, 13);
-    b.add("treatment row 2, B points", "20", 9.5, 2, 110, 13);
-    b.add("treatment row 2, A points", "10", 9.5, 2, 123.5, 13);
-    b.add("treatment row 2, content", "ビタミン剤×2", 8.5, 1, 56, 13);
+        b.add("house-call distance", "3.5", 9, PrintAlign::Right, 75, houseY);
+    b.add("house-call place", "(北町より)", 7.8, PrintAlign::Right, 85, 5.5);
+    b.add("house-call B points", "60", 9, PrintAlign::Right, 108, houseY);
+    b.add("house-call A points", "54", 9, PrintAlign::Right, 122, houseY);
+    b.add("treatment row 1, category", "静注", 8.5, PrintAlign::Left, 47, 9);
+    b.add("treatment row 1, drug price", "320", 9.5, PrintAlign::Right, 95, 9);
+    b.add("treatment row 1, B points", "60", 9.5, PrintAlign::Right, 110, 9);
+    b.add("treatment row 1, A points", "36", 9.5, PrintAlign::Right, 123.5, 9);
+    b.add("treatment row 1, content", "カルシウム剤:500ml", 8, PrintAlign::Left, 56, 9);
+    b.add("treatment row 2, category", "筋注", 8.5, PrintAlign::Left, 47, 13);
+    b.add("treatment row 2, drug price", "150", 9.5, PrintAlign::Right, 95, 13);
+    b.add("treatment row 2, B points", "20", 9.5, PrintAlign::Right, 110, 13);
+    b.add("treatment row 2, A points", "10", 9.5, PrintAlign::Right, 123.5, 13);
+    b.add("treatment row 2, content", "ビタミン剤×2", 8.5, PrintAlign::Left, 56, 13);
     BoxPlaces fee{list, 2, KyuX0, KyuY0 + 60};
-    fee.add("visit month, page 2 box 0", "4", 10.5, 1, 2.5, 9.5);
-    fee.add("first treatment row in the box of the document fee", "処置", 8.5, 1, 47, 9);
-    fee.add("first treatment row in the box of the document fee", "30", 9.5, 2, 110, 9);
+    fee.add("visit month, page 2 box 0", "4", 10.5, PrintAlign::Left, 2.5, 9.5);
+    fee.add("first treatment row in the box of the document fee", "処置", 8.5, PrintAlign::Left, 47, 9);
+    fee.add("first treatment row in the box of the document fee", "30", 9.5, PrintAlign::Right, 110, 9);
 }
 
 // The four dates of both disease rows (the year from its x, the month and day ending at theirs),
@@ -157,9 +157,9 @@ void diseaseDates(QList<Place>& p, double year, double month, double day, double
             const QStringList parts = QString(n == 1 ? d.date1 : d.date2).split('.');
             const QString field = QStringLiteral("disease %1 %2 ").arg(n).arg(d.what);
             const double y = n == 1 ? row1 : row2;
-            p.append({field + "year", 1, parts.at(0), 10, 1, year + d.o, y});
-            p.append({field + "month", 1, parts.at(1), 10, 2, month + d.o, y});
-            p.append({field + "day", 1, parts.at(2), 10, 2, day + d.o, y});
+            p.append({field + "year", 1, parts.at(0), 10, PrintAlign::Left, year + d.o, y});
+            p.append({field + "month", 1, parts.at(1), 10, PrintAlign::Right, month + d.o, y});
+            p.append({field + "day", 1, parts.at(2), 10, PrintAlign::Right, day + d.o, y});
         }
     }
 }
@@ -168,58 +168,58 @@ void diseaseDates(QList<Place>& p, double year, double month, double day, double
 QList<Place> kyuPlaces()
 {
     QList<Place> p;
-    const auto at = [&p](const QString& field, int page, const QString& text, double size, int align, double dx,
+    const auto at = [&p](const QString& field, int page, const QString& text, double size, PrintAlign align, double dx,
                          double dy) { p.append({field, page, text, size, align, KyuX0 + dx, KyuY0 + dy}); };
-    at("insured name", 1, "北牧場 第二農場", 10, 2, 254, 13);
-    at("insured address 1", 1, "北町", 11, 2, 178, 13);
-    at("insured address 2", 1, "大字北", 11, 2, 197, 13);
-    at("insured address 3", 1, "1-1", 11, 1, 203, 13);
-    at("farmer code", 1, "00010001", 13, 1, 76, 13);
-    at("area number", 1, "12", 13, 1, 16, 13);
-    at("association number", 1, "345", 13, 1, 47, 13);
-    at("veterinarian", 1, "田中 一郎", 12, 1, 166, 144);
-    at("clinic", 1, "北町1-1 北診療所", 10, 2, 190, 140.5);
-    at("individual number", 1, "1012345678", 10, 1, 117, 13);
-    at("ear tag", 1, "1234", 9.5, 1, 136, 20);
-    at("animal name", 1, "はなこ", 9.5, 1, 136, 23.5);
-    at("birth year", 1, "H30", 10, 2, 107, 21.5);
-    at("birth month", 1, "3", 10, 2, 114.5, 21.5);
-    at("birth day", 1, "15", 10, 2, 121, 21.5);
-    at("cover year", 1, "R6", 10, 2, 118, 4);
-    at("cover month", 1, "4", 10, 2, 125.5, 4);
-    at("cover day", 1, "1", 10, 2, 133, 4);
-    at("page number", 1, "No-1/2", 13, 1, 243, -5);
-    at("page number", 2, "No-2/2", 13, 1, 243, -5);
-    at("disease 1", 1, "第四胃変位", 9, 1, 11.5, 30);
-    at("disease 2", 1, "肺炎", 9, 1, 11.5, 38);
-    at("owner's report", 1, "食欲不振", 9, 1, 50, 47.5);
-    at("cause", 1, "分娩後", 9, 1, 148, 47.5);
-    at("last calving year", 1, "5", 11, 1, 226, 30);
-    at("last calving month", 1, "11", 11, 1, 238, 30);
-    at("last calving day", 1, "17", 11, 1, 248, 30);
-    at("disease 1 code 1", 1, "08", 12, 1, 9, 46);
-    at("disease 1 code 2", 1, "01", 12, 1, 20, 46);
-    at("disease 1 code 3", 1, "03", 12, 1, 31, 46);
-    at("disease 2 code 1", 1, "01", 12, 1, 9, 50);
-    at("disease 2 code 2", 1, "02", 12, 1, 20, 50);
-    at("disease 2 code 3", 1, "10", 12, 1, 31, 50);
-    at("exam count 1", 1, "3", 13, 1, 47, 30);
-    at("exam count 2", 1, "2", 13, 1, 47, 39);
+    at("insured name", 1, "北牧場 第二農場", 10, PrintAlign::Right, 254, 13);
+    at("insured address 1", 1, "北町", 11, PrintAlign::Right, 178, 13);
+    at("insured address 2", 1, "大字北", 11, PrintAlign::Right, 197, 13);
+    at("insured address 3", 1, "1-1", 11, PrintAlign::Left, 203, 13);
+    at("farmer code", 1, "00010001", 13, PrintAlign::Left, 76, 13);
+    at("area number", 1, "12", 13, PrintAlign::Left, 16, 13);
+    at("association number", 1, "345", 13, PrintAlign::Left, 47, 13);
+    at("veterinarian", 1, "田中 一郎", 12, PrintAlign::Left, 166, 144);
+    at("clinic", 1, "北町1-1 北診療所", 10, PrintAlign::Right, 190, 140.5);
+    at("individual number", 1, "1012345678", 10, PrintAlign::Left, 117, 13);
+    at("ear tag", 1, "1234", 9.5, PrintAlign::Left, 136, 20);
+    at("animal name", 1, "はなこ", 9.5, PrintAlign::Left, 136, 23.5);
+    at("birth year", 1, "H30", 10, PrintAlign::Right, 107, 21.5);
+    at("birth month", 1, "3", 10, PrintAlign::Right, 114.5, 21.5);
+    at("birth day", 1, "15", 10, PrintAlign::Right, 121, 21.5);
+    at("cover year", 1, "R6", 10, PrintAlign::Right, 118, 4);
+    at("cover month", 1, "4", 10, PrintAlign::Right, 125.5, 4);
+    at("cover day", 1, "1", 10, PrintAlign::Right, 133, 4);
+    at("page number", 1, "No-1/2", 13, PrintAlign::Left, 243, -5);
+    at("page number", 2, "No-2/2", 13, PrintAlign::Left, 243, -5);
+    at("disease 1", 1, "第四胃変位", 9, PrintAlign::Left, 11.5, 30);
+    at("disease 2", 1, "肺炎", 9, PrintAlign::Left, 11.5, 38);
+    at("owner's report", 1, "食欲不振", 9, PrintAlign::Left, 50, 47.5);
+    at("cause", 1, "分娩後", 9, PrintAlign::Left, 148, 47.5);
+    at("last calving year", 1, "5", 11, PrintAlign::Left, 226, 30);
+    at("last calving month", 1, "11", 11, PrintAlign::Left, 238, 30);
+    at("last calving day", 1, "17", 11, PrintAlign::Left, 248, 30);
+    at("disease 1 code 1", 1, "08", 12, PrintAlign::Left, 9, 46);
+    at("disease 1 code 2", 1, "01", 12, PrintAlign::Left, 20, 46);
+    at("disease 1 code 3", 1, "03", 12, PrintAlign::Left, 31, 46);
+    at("disease 2 code 1", 1, "01", 12, PrintAlign::Left, 9, 50);
+    at("disease 2 code 2", 1, "02", 12, PrintAlign::Left, 20, 50);
+    at("disease 2 code 3", 1, "10", 12, PrintAlign::Left, 31, 50);
+    at("exam count 1", 1, "3", 13, PrintAlign::Left, 47, 30);
+    at("exam count 2", 1, "2", 13, PrintAlign::Left, 47, 39);
     diseaseDates(p, KyuX0 + 68, KyuX0 + 78.5, KyuX0 + 85.5, KyuY0 + 30, KyuY0 + 39);
-    at("certificate year", 2, "7", 11, 1, 150, 129.5);
-    at("certificate month", 2, "5", 11, 2, 164, 129.5);
-    at("certificate day", 2, "20", 11, 2, 176, 129.5);
-    at("drug-price total", 2, "12,345", 10.5, 2, 222, 132);
-    at("B points total", 2, "890", 10.5, 2, 241, 122);
-    at("A points total", 2, "782", 10.5, 2, 255, 122);
-    at("drug-price points, B", 2, "1,234", 10.5, 2, 240, 132);
-    at("drug-price points, A", 2, "1,234", 10.5, 2, 254, 132);
-    at("B total", 2, "2,124", 10.5, 2, 234, 140);
-    at("A total", 2, "1,234", 10.5, 2, 253, 140);
-    at("B fee", 2, "21,240", 10.5, 2, 234, 146.5);
-    at("A fee", 2, "12,340", 10.5, 2, 253, 146.5);
-    at("document fee B", 2, "100", 9.5, 2, 110.5, 66);
-    at("document fee A", 2, "5", 9.5, 2, 123.5, 66);
+    at("certificate year", 2, "7", 11, PrintAlign::Left, 150, 129.5);
+    at("certificate month", 2, "5", 11, PrintAlign::Right, 164, 129.5);
+    at("certificate day", 2, "20", 11, PrintAlign::Right, 176, 129.5);
+    at("drug-price total", 2, "12,345", 10.5, PrintAlign::Right, 222, 132);
+    at("B points total", 2, "890", 10.5, PrintAlign::Right, 241, 122);
+    at("A points total", 2, "782", 10.5, PrintAlign::Right, 255, 122);
+    at("drug-price points, B", 2, "1,234", 10.5, PrintAlign::Right, 240, 132);
+    at("drug-price points, A", 2, "1,234", 10.5, PrintAlign::Right, 254, 132);
+    at("B total", 2, "2,124", 10.5, PrintAlign::Right, 234, 140);
+    at("A total", 2, "1,234", 10.5, PrintAlign::Right, 253, 140);
+    at("B fee", 2, "21,240", 10.5, PrintAlign::Right, 234, 146.5);
+    at("A fee", 2, "12,340", 10.5, PrintAlign::Right, 253, 146.5);
+    at("document fee B", 2, "100", 9.5, PrintAlign::Right, 110.5, 66);
+    at("document fee A", 2, "5", 9.5, PrintAlign::Right, 123.5, 66);
     boxPlaces(p, 3, false);
     return p;
 }
@@ -248,66 +248,66 @@ QList<Mark> kyuMarks()
 QList<Place> newPlaces(bool blank)
 {
     QList<Place> p;
-    const auto at = [&p](const QString& field, int page, const QString& text, double size, int align, double x,
+    const auto at = [&p](const QString& field, int page, const QString& text, double size, PrintAlign align, double x,
                          double y) { p.append({field, page, text, size, align, x, y}); };
-    at("owner's name", 1, "北牧場 第二農場", 10, 2, 270.5, 34);
-    at("owner's address 1", 1, "北町", 11, 2, 194.5, 34);
-    at("owner's address 2", 1, "大字北", 11, 2, 213.5, 34);
-    at("owner's address 3", 1, "1-1", 11, 1, 219.5, 34);
-    at("farmer code", 1, "00010001", 13, 1, 92.5, 34);
-    at("area number", 1, "12", 13, 1, 32.5, 34);
-    at("association number", 1, "345", 13, 1, 63.5, 34);
-    at("veterinarian", 1, "田中 一郎", 12, 1, 182.5, 165);
-    at("address line", 1, "北町1-1 北診療所", 10, 2, 206.5, 161.5);
+    at("owner's name", 1, "北牧場 第二農場", 10, PrintAlign::Right, 270.5, 34);
+    at("owner's address 1", 1, "北町", 11, PrintAlign::Right, 194.5, 34);
+    at("owner's address 2", 1, "大字北", 11, PrintAlign::Right, 213.5, 34);
+    at("owner's address 3", 1, "1-1", 11, PrintAlign::Left, 219.5, 34);
+    at("farmer code", 1, "00010001", 13, PrintAlign::Left, 92.5, 34);
+    at("area number", 1, "12", 13, PrintAlign::Left, 32.5, 34);
+    at("association number", 1, "345", 13, PrintAlign::Left, 63.5, 34);
+    at("veterinarian", 1, "田中 一郎", 12, PrintAlign::Left, 182.5, 165);
+    at("address line", 1, "北町1-1 北診療所", 10, PrintAlign::Right, 206.5, 161.5);
     if (blank) {
-        at("ear tag", 1, "1234", 9.5, 1, 45.5, 15);
-        at("animal name", 1, "はなこ", 9.5, 1, 46.5, 18.5);
+        at("ear tag", 1, "1234", 9.5, PrintAlign::Left, 45.5, 15);
+        at("animal name", 1, "はなこ", 9.5, PrintAlign::Left, 46.5, 18.5);
     } else {
-        at("individual number", 1, "1012345678", 10, 1, 133.5, 34);
-        at("ear tag", 1, "1234", 10, 1, 158.5, 41);
-        at("animal name", 1, "はなこ", 10, 1, 159.5, 44.5);
+        at("individual number", 1, "1012345678", 10, PrintAlign::Left, 133.5, 34);
+        at("ear tag", 1, "1234", 10, PrintAlign::Left, 158.5, 41);
+        at("animal name", 1, "はなこ", 10, PrintAlign::Left, 159.5, 44.5);
     }
     const double birth = blank ? 165 : 122;
-    at("birth year", 1, "H30", 9.5, 2, birth, 42.5);
-    at("birth month", 1, "3", 9.5, 2, birth + 8, 42.5);
-    at("birth day", 1, "15", 9.5, 2, birth + (blank ? 15.5 : 15.5), 42.5);
-    at("cover year", 1, "R6", 9.5, 2, 134.5, 25);
-    at("cover month", 1, "4", 9.5, 2, 142, 25);
-    at("cover day", 1, "1", 9.5, 2, 149.5, 25);
-    at("page number", 1, "No-1/2", 13, 1, 259.5, 16);
-    at("page number", 2, "No-2/2", 13, 1, 259.5, 16);
-    at("exam count 1", 1, "3", 13, 1, 63.5, 51);
-    at("exam count 2", 1, "2", 13, 1, 63.5, 60);
-    at("disease 1 code 1", 1, "08", 12, 1, 25.5, 67);
-    at("disease 1 code 2", 1, "01", 12, 1, 36.5, 67);
-    at("disease 1 code 3", 1, "03", 12, 1, 47.5, 67);
-    at("disease 2 code 1", 1, "01", 12, 1, 25.5, 71);
-    at("disease 2 code 2", 1, "02", 12, 1, 36.5, 71);
-    at("disease 2 code 3", 1, "10", 12, 1, 47.5, 71);
+    at("birth year", 1, "H30", 9.5, PrintAlign::Right, birth, 42.5);
+    at("birth month", 1, "3", 9.5, PrintAlign::Right, birth + 8, 42.5);
+    at("birth day", 1, "15", 9.5, PrintAlign::Right, birth + (blank ? 15.5 : 15.5), 42.5);
+    at("cover year", 1, "R6", 9.5, PrintAlign::Right, 134.5, 25);
+    at("cover month", 1, "4", 9.5, PrintAlign::Right, 142, 25);
+    at("cover day", 1, "1", 9.5, PrintAlign::Right, 149.5, 25);
+    at("page number", 1, "No-1/2", 13, PrintAlign::Left, 259.5, 16);
+    at("page number", 2, "No-2/2", 13, PrintAlign::Left, 259.5, 16);
+    at("exam count 1", 1, "3", 13, PrintAlign::Left, 63.5, 51);
+    at("exam count 2", 1, "2", 13, PrintAlign::Left, 63.5, 60);
+    at("disease 1 code 1", 1, "08", 12, PrintAlign::Left, 25.5, 67);
+    at("disease 1 code 2", 1, "01", 12, PrintAlign::Left, 36.5, 67);
+    at("disease 1 code 3", 1, "03", 12, PrintAlign::Left, 47.5, 67);
+    at("disease 2 code 1", 1, "01", 12, PrintAlign::Left, 25.5, 71);
+    at("disease 2 code 2", 1, "02", 12, PrintAlign::Left, 36.5, 71);
+    at("disease 2 code 3", 1, "10", 12, PrintAlign::Left, 47.5, 71);
     diseaseDates(p, 84.5, 95, 102, blank ? 51.25 : 51, blank ? 60.5 : 60);
-    at("last calving year", 1, "5", 11, 1, 242.5, 51);
-    at("last calving month", 1, "11", 11, 1, 254.5, 51);
-    at("last calving day", 1, "17", 11, 1, 264.5, 51);
-    at("owner's report", 1, "食欲不振", 9, 1, 66.5, blank ? 69 : 68.5);
-    at("cause", 1, "分娩後", 9, 1, 164.5, blank ? 69 : 68.5);
-    at("disease 1", 1, "第四胃変位", 9, 1, blank ? 27.5 : 28, blank ? 51.5 : 51);
-    at("disease 2", 1, "肺炎", 9, 1, blank ? 27.5 : 28, blank ? 60.5 : 59);
-    at("certificate year", 2, "7", 11, 1, 166.5, 150.5);
-    at("certificate month", 2, "5", 11, 2, 180.5, 150.5);
-    at("certificate day", 2, "20", 11, 2, 192.5, 150.5);
-    at("drug-price total", 2, "12,345", 10.5, 2, 238.5, 153);
-    at("B points total", 2, "890", 10.5, 2, blank ? 257 : 257.5, 143);
-    at("A points total", 2, "782", 10.5, 2, blank ? 271 : 271.5, 143);
-    at("drug-price points, B", 2, "1,234", 10.5, 2, 256.5, 153);
-    at("drug-price points, A", 2, "1,234", 10.5, 2, 270.5, 153);
-    at("B total", 2, "2,124", 10.5, 2, 250.5, 161);
-    at("A total", 2, "1,234", 10.5, 2, 269.5, 161);
-    at("B fee", 2, "21,240", 10.5, 2, 250.5, 167.5);
-    at("A fee", 2, "12,340", 10.5, 2, 269.5, 167.5);
-    at("document fee B", 2, blank ? "100" : "130", 9.5, 2, 127, blank ? 86 : 87);
-    at("document fee A", 2, "5", 9.5, 2, 140, blank ? 86 : 87);
+    at("last calving year", 1, "5", 11, PrintAlign::Left, 242.5, 51);
+    at("last calving month", 1, "11", 11, PrintAlign::Left, 254.5, 51);
+    at("last calving day", 1, "17", 11, PrintAlign::Left, 264.5, 51);
+    at("owner's report", 1, "食欲不振", 9, PrintAlign::Left, 66.5, blank ? 69 : 68.5);
+    at("cause", 1, "分娩後", 9, PrintAlign::Left, 164.5, blank ? 69 : 68.5);
+    at("disease 1", 1, "第四胃変位", 9, PrintAlign::Left, blank ? 27.5 : 28, blank ? 51.5 : 51);
+    at("disease 2", 1, "肺炎", 9, PrintAlign::Left, blank ? 27.5 : 28, blank ? 60.5 : 59);
+    at("certificate year", 2, "7", 11, PrintAlign::Left, 166.5, 150.5);
+    at("certificate month", 2, "5", 11, PrintAlign::Right, 180.5, 150.5);
+    at("certificate day", 2, "20", 11, PrintAlign::Right, 192.5, 150.5);
+    at("drug-price total", 2, "12,345", 10.5, PrintAlign::Right, 238.5, 153);
+    at("B points total", 2, "890", 10.5, PrintAlign::Right, blank ? 257 : 257.5, 143);
+    at("A points total", 2, "782", 10.5, PrintAlign::Right, blank ? 271 : 271.5, 143);
+    at("drug-price points, B", 2, "1,234", 10.5, PrintAlign::Right, 256.5, 153);
+    at("drug-price points, A", 2, "1,234", 10.5, PrintAlign::Right, 270.5, 153);
+    at("B total", 2, "2,124", 10.5, PrintAlign::Right, 250.5, 161);
+    at("A total", 2, "1,234", 10.5, PrintAlign::Right, 269.5, 161);
+    at("B fee", 2, "21,240", 10.5, PrintAlign::Right, 250.5, 167.5);
+    at("A fee", 2, "12,340", 10.5, PrintAlign::Right, 269.5, 167.5);
+    at("document fee B", 2, blank ? "100" : "130", 9.5, PrintAlign::Right, 127, blank ? 86 : 87);
+    at("document fee A", 2, "5", 9.5, PrintAlign::Right, 140, blank ? 86 : 87);
     if (blank)
-        at("seal", 2, "印", 8.8, 1, 208.5, 167);
+        at("seal", 2, "印", 8.8, PrintAlign::Left, 208.5, 167);
     boxPlaces(p, blank ? 2 : 3, true);
     return p;
 }

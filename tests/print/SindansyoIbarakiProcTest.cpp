@@ -144,82 +144,82 @@ private slots:
         QTest::addColumn<Layout>("layout");
         QTest::addColumn<QString>("text");
         QTest::addColumn<double>("size");
-        QTest::addColumn<int>("align");
+        QTest::addColumn<PrintAlign>("align");
         QTest::addColumn<double>("x");
         QTest::addColumn<double>("y");
         for (Layout l : {Layout::Kyu, Layout::New, Layout::Hakusi, Layout::New2}) {
             const char* n = l == Layout::Kyu ? "old " : l == Layout::New ? "new " : l == Layout::Hakusi ? "blank " : "variant ";
             const bool hakusi = l == Layout::Hakusi;
             const auto row = [&](const char* item) -> QTestData& { return QTest::newRow((QByteArray(n) + item).constData()) << l; };
-            row("owner") << "北牧場 第二農場" << 10.0 << 2 << 270.5 << 34.0;
-            row("address 1") << "北町" << 11.0 << 2 << 194.5 << 34.0;
-            row("address 3") << "1-1" << 11.0 << 1 << 219.5 << 34.0;
-            row("farmer code") << "00010001" << 13.0 << 1 << 92.5 << 34.0;
-            row("area") << "12" << 13.0 << 1 << 32.5 << 34.0;
-            row("association") << "345" << 13.0 << 1 << 63.5 << 34.0;
-            row("vet") << "田中 一郎" << 12.0 << 1 << 182.5 << 165.0;
-            row("clinic line") << "北町1-1 北診療所" << 10.0 << 2 << 206.5 << 161.5;
-            row("cover year") << "R6" << (l == Layout::Kyu ? 10.0 : 9.5) << 2 << 134.5 << 25.0;
-            row("report") << "食欲不振" << 9.0 << 1 << 66.5 << (hakusi ? 69.0 : 68.5);
-            row("cause") << "分娩後" << 9.0 << 1 << 164.5 << (hakusi ? 69.0 : 68.5);
-            row("disease 1") << "第四胃変位" << 9.0 << 1 << (hakusi ? 27.5 : 28.0) << (hakusi ? 51.5 : 51.0);
-            row("code 1") << "08" << 12.0 << 1 << 25.5 << 69.0;
-            row("code 3") << "03" << 12.0 << 1 << 47.5 << 69.0;
-            row("exam count") << "3" << 13.0 << 1 << 63.5 << 51.0;
-            row("onset day") << "2" << 10.0 << 2 << 102.0 << (hakusi ? 51.25 : 51.0);
+            row("owner") << "北牧場 第二農場" << 10.0 << PrintAlign::Right << 270.5 << 34.0;
+            row("address 1") << "北町" << 11.0 << PrintAlign::Right << 194.5 << 34.0;
+            row("address 3") << "1-1" << 11.0 << PrintAlign::Left << 219.5 << 34.0;
+            row("farmer code") << "00010001" << 13.0 << PrintAlign::Left << 92.5 << 34.0;
+            row("area") << "12" << 13.0 << PrintAlign::Left << 32.5 << 34.0;
+            row("association") << "345" << 13.0 << PrintAlign::Left << 63.5 << 34.0;
+            row("vet") << "田中 一郎" << 12.0 << PrintAlign::Left << 182.5 << 165.0;
+            row("clinic line") << "北町1-1 北診療所" << 10.0 << PrintAlign::Right << 206.5 << 161.5;
+            row("cover year") << "R6" << (l == Layout::Kyu ? 10.0 : 9.5) << PrintAlign::Right << 134.5 << 25.0;
+            row("report") << "食欲不振" << 9.0 << PrintAlign::Left << 66.5 << (hakusi ? 69.0 : 68.5);
+            row("cause") << "分娩後" << 9.0 << PrintAlign::Left << 164.5 << (hakusi ? 69.0 : 68.5);
+            row("disease 1") << "第四胃変位" << 9.0 << PrintAlign::Left << (hakusi ? 27.5 : 28.0) << (hakusi ? 51.5 : 51.0);
+            row("code 1") << "08" << 12.0 << PrintAlign::Left << 25.5 << 69.0;
+            row("code 3") << "03" << 12.0 << PrintAlign::Left << 47.5 << 69.0;
+            row("exam count") << "3" << 13.0 << PrintAlign::Left << 63.5 << 51.0;
+            row("onset day") << "2" << 10.0 << PrintAlign::Right << 102.0 << (hakusi ? 51.25 : 51.0);
             // On blank paper at its point in smaller type, clear of the drawn "月" before it.
-            row("outcome day") << "25" << (hakusi ? 8.8 : 10.0) << 2 << 198.0 << (hakusi ? 51.25 : 51.0);
-            row("calving year") << "6" << 11.0 << 1 << 242.5 << 51.0;
-            row("calving day") << "12" << 11.0 << 1 << 264.5 << 51.0;
-            row("certificate year") << "7" << 11.0 << 1 << 166.5 << 150.5;
-            row("certificate day") << "20" << 11.0 << 2 << 192.5 << 150.5;
-            row("drug-price total") << "12,345" << 10.5 << 2 << 238.5 << 153.0;
+            row("outcome day") << "25" << (hakusi ? 8.8 : 10.0) << PrintAlign::Right << 198.0 << (hakusi ? 51.25 : 51.0);
+            row("calving year") << "6" << 11.0 << PrintAlign::Left << 242.5 << 51.0;
+            row("calving day") << "12" << 11.0 << PrintAlign::Left << 264.5 << 51.0;
+            row("certificate year") << "7" << 11.0 << PrintAlign::Left << 166.5 << 150.5;
+            row("certificate day") << "20" << 11.0 << PrintAlign::Right << 192.5 << 150.5;
+            row("drug-price total") << "12,345" << 10.5 << PrintAlign::Right << 238.5 << 153.0;
             // At their points (B points half a millimetre further right on the forms), smaller
             // where the column's rule is near.
-            row("B points") << "890" << 10.5 << 2 << (hakusi ? 257.0 : 257.5) << 143.0;
-            row("A drug points") << "1,234" << 9.6 << 2 << 270.5 << 153.0;
-            row("B fee") << "21,240" << 10.5 << 2 << 250.5 << 167.5;
-            row("A fee") << "12,340" << 10.5 << 2 << 269.5 << 167.5;
-            row("exam month") << "4" << 10.5 << 1 << 19.0 << 90.5;
-            row("exam day, box 2") << "6" << 10.5 << 1 << 20.0 << 157.5;
-            row("temperature") << "39.2" << 10.0 << 1 << 31.0 << 84.2;
+            row("B points") << "890" << 10.5 << PrintAlign::Right << (hakusi ? 257.0 : 257.5) << 143.0;
+            row("A drug points") << "1,234" << 9.6 << PrintAlign::Right << 270.5 << 153.0;
+            row("B fee") << "21,240" << 10.5 << PrintAlign::Right << 250.5 << 167.5;
+            row("A fee") << "12,340" << 10.5 << PrintAlign::Right << 269.5 << 167.5;
+            row("exam month") << "4" << 10.5 << PrintAlign::Left << 19.0 << 90.5;
+            row("exam day, box 2") << "6" << 10.5 << PrintAlign::Left << 20.0 << 157.5;
+            row("temperature") << "39.2" << 10.0 << PrintAlign::Left << 31.0 << 84.2;
             if (l != Layout::Kyu)
-                row("house call") << "3.5" << 9.0 << 2 << 91.5 << (hakusi ? 83.0 : 84.0);
-            row("house-call place") << "(北町より)" << 7.8 << 2 << 101.5 << 86.5;
-            row("house-call A") << "54" << 9.0 << 2 << 138.5 << (hakusi ? 83.0 : 84.0);
+                row("house call") << "3.5" << 9.0 << PrintAlign::Right << 91.5 << (hakusi ? 83.0 : 84.0);
+            row("house-call place") << "(北町より)" << 7.8 << PrintAlign::Right << 101.5 << 86.5;
+            row("house-call A") << "54" << 9.0 << PrintAlign::Right << 138.5 << (hakusi ? 83.0 : 84.0);
             // The first row at BY + 9 (the document fee is in box 2).
-            row("category") << "静注" << 8.5 << 1 << 63.5 << 90.0;
-            row("drug price") << "320" << 9.5 << 2 << 111.5 << 90.0;
-            row("content") << "カルシウム剤:500ml" << 8.0 << 1 << 72.5 << 90.0;
-            row("course") << "食欲廃絶" << 9.7 << 1 << 26.5 << 89.0;
+            row("category") << "静注" << 8.5 << PrintAlign::Left << 63.5 << 90.0;
+            row("drug price") << "320" << 9.5 << PrintAlign::Right << 111.5 << 90.0;
+            row("content") << "カルシウム剤:500ml" << 8.0 << PrintAlign::Left << 72.5 << 90.0;
+            row("course") << "食欲廃絶" << 9.7 << PrintAlign::Left << 26.5 << 89.0;
         }
         // Where the layouts part.
-        QTest::newRow("new ear tag") << Layout::New << "1234" << 10.0 << 1 << 158.5 << 41.0;
-        QTest::newRow("blank ear tag") << Layout::Hakusi << "1234" << 9.5 << 1 << 45.5 << 15.0;
-        QTest::newRow("variant ear tag") << Layout::New2 << "1234" << 10.0 << 1 << 45.5 << 15.0;
-        QTest::newRow("old ear tag") << Layout::Kyu << "1234" << 9.5 << 1 << 152.5 << 41.0;
-        QTest::newRow("new name") << Layout::New << "はなこ" << 10.0 << 1 << 159.5 << 44.5;
-        QTest::newRow("blank name") << Layout::Hakusi << "はなこ" << 9.5 << 1 << 46.5 << 18.5;
-        QTest::newRow("old name") << Layout::Kyu << "はなこ" << 9.5 << 1 << 152.5 << 44.5;
+        QTest::newRow("new ear tag") << Layout::New << "1234" << 10.0 << PrintAlign::Left << 158.5 << 41.0;
+        QTest::newRow("blank ear tag") << Layout::Hakusi << "1234" << 9.5 << PrintAlign::Left << 45.5 << 15.0;
+        QTest::newRow("variant ear tag") << Layout::New2 << "1234" << 10.0 << PrintAlign::Left << 45.5 << 15.0;
+        QTest::newRow("old ear tag") << Layout::Kyu << "1234" << 9.5 << PrintAlign::Left << 152.5 << 41.0;
+        QTest::newRow("new name") << Layout::New << "はなこ" << 10.0 << PrintAlign::Left << 159.5 << 44.5;
+        QTest::newRow("blank name") << Layout::Hakusi << "はなこ" << 9.5 << PrintAlign::Left << 46.5 << 18.5;
+        QTest::newRow("old name") << Layout::Kyu << "はなこ" << 9.5 << PrintAlign::Left << 152.5 << 44.5;
         // Ten digits at 10 points pass the cell's end at 152.5: at their point in smaller type.
-        QTest::newRow("new number") << Layout::New << "1012345678" << 8.6 << 1 << 133.5 << 34.0;
-        QTest::newRow("old number") << Layout::Kyu << "1012345678" << 8.6 << 1 << 133.5 << 34.0;
-        QTest::newRow("new birth year") << Layout::New << "H30" << 9.5 << 2 << 122.0 << 42.5;
-        QTest::newRow("new birth day") << Layout::New << "15" << 9.5 << 2 << 137.5 << 42.5;
+        QTest::newRow("new number") << Layout::New << "1012345678" << 8.6 << PrintAlign::Left << 133.5 << 34.0;
+        QTest::newRow("old number") << Layout::Kyu << "1012345678" << 8.6 << PrintAlign::Left << 133.5 << 34.0;
+        QTest::newRow("new birth year") << Layout::New << "H30" << 9.5 << PrintAlign::Right << 122.0 << 42.5;
+        QTest::newRow("new birth day") << Layout::New << "15" << 9.5 << PrintAlign::Right << 137.5 << 42.5;
         // At its point, smaller than 9.5 where the drawn "年" follows it.
-        QTest::newRow("blank birth year") << Layout::Hakusi << "H30" << 9.2 << 2 << 165.0 << 42.5;
-        QTest::newRow("old birth year") << Layout::Kyu << "H30" << 10.0 << 2 << 123.5 << 42.5;
-        QTest::newRow("new document fee") << Layout::New << "130" << 9.5 << 2 << 127.0 << 145.0;
-        QTest::newRow("old document fee") << Layout::Kyu << "100" << 9.5 << 2 << 127.0 << 145.0;
-        QTest::newRow("old document fee A") << Layout::Kyu << "5" << 9.5 << 2 << 140.0 << 145.0;
-        QTest::newRow("blank seal") << Layout::Hakusi << "印" << 8.8 << 1 << 208.5 << 167.0;
+        QTest::newRow("blank birth year") << Layout::Hakusi << "H30" << 9.2 << PrintAlign::Right << 165.0 << 42.5;
+        QTest::newRow("old birth year") << Layout::Kyu << "H30" << 10.0 << PrintAlign::Right << 123.5 << 42.5;
+        QTest::newRow("new document fee") << Layout::New << "130" << 9.5 << PrintAlign::Right << 127.0 << 145.0;
+        QTest::newRow("old document fee") << Layout::Kyu << "100" << 9.5 << PrintAlign::Right << 127.0 << 145.0;
+        QTest::newRow("old document fee A") << Layout::Kyu << "5" << 9.5 << PrintAlign::Right << 140.0 << 145.0;
+        QTest::newRow("blank seal") << Layout::Hakusi << "印" << 8.8 << PrintAlign::Left << 208.5 << 167.0;
     }
     void items()
     {
         QFETCH(Layout, layout);
         QFETCH(QString, text);
         QFETCH(double, size);
-        QFETCH(int, align);
+        QFETCH(PrintAlign, align);
         QFETCH(double, x);
         QFETCH(double, y);
         const RecordingPrintDevice device = print(ibarakiChart(), context(), layout);
@@ -292,7 +292,7 @@ private slots:
         if (outcomeX > 0)
             PRINT_VERIFY(hasCircle(device, 1, outcomeX, 42.5, 2.0));
         else
-            PRINT_VERIFY(!hasItem(device, "25", 1, 10, 2, 198, 51));
+            PRINT_VERIFY(!hasItem(device, "25", 1, 10, PrintAlign::Right, 198, 51));
     }
 
     // Pages from the last dated exam, six a page; the every-page, first-page and last-page items.
@@ -318,18 +318,18 @@ private slots:
         const RecordingPrintDevice device = print(chart, context(), Layout::New);
         QCOMPARE(device.ofKind(RecordingPrintDevice::Kind::NewPage).size(), pages);
         for (int p = 1; p <= pages; ++p) {
-            PRINT_VERIFY(hasItem(device, "北牧場 第二農場", p, 10, 2, 270.5, 34));
-            PRINT_COMPARE(hasItem(device, "第四胃変位", p, 9, 1, 28, 51), p == 1);
-            PRINT_COMPARE(hasItem(device, "12,345", p, 10.5, 2, 238.5, 153), p == pages);
+            PRINT_VERIFY(hasItem(device, "北牧場 第二農場", p, 10, PrintAlign::Right, 270.5, 34));
+            PRINT_COMPARE(hasItem(device, "第四胃変位", p, 9, PrintAlign::Left, 28, 51), p == 1);
+            PRINT_COMPARE(hasItem(device, "12,345", p, 10.5, PrintAlign::Right, 238.5, 153), p == pages);
             if (pages > 1)
-                PRINT_VERIFY(hasItem(device, QStringLiteral("No-%1/%2").arg(p).arg(pages), p, 13, 1, 259.5, 16));
+                PRINT_VERIFY(hasItem(device, QStringLiteral("No-%1/%2").arg(p).arg(pages), p, 13, PrintAlign::Left, 259.5, 16));
         }
         if (pages == 1)
             QCOMPARE(countAt(device, "No-1/1", 1), 0);
         if (exams.size() == 20) {
             // Page 4 holds exams 19 and 20 in boxes 0 and 1.
-            PRINT_VERIFY(hasItem(device, "6", 4, 10.5, 1, 19, 90.5));
-            PRINT_VERIFY(hasItem(device, "6", 4, 10.5, 1, 19, 119.5));
+            PRINT_VERIFY(hasItem(device, "6", 4, 10.5, PrintAlign::Left, 19, 90.5));
+            PRINT_VERIFY(hasItem(device, "6", 4, 10.5, PrintAlign::Left, 19, 119.5));
         }
     }
 
@@ -344,19 +344,19 @@ private slots:
         chart.tiryo(6, 1, {"文書", "診断書", "", "", "", "130", "6"});
         chart.tiryo(6, 2, {"皮下注射", "ビタミン剤", "", "", "", "20", "10"});
         RecordingPrintDevice device = print(chart, context(), Layout::New);
-        PRINT_VERIFY(hasItem(device, "130", 2, 9.5, 2, 127, 87));
-        PRINT_VERIFY(hasItem(device, "5", 2, 9.5, 2, 140, 87));
+        PRINT_VERIFY(hasItem(device, "130", 2, 9.5, PrintAlign::Right, 127, 87));
+        PRINT_VERIFY(hasItem(device, "5", 2, 9.5, PrintAlign::Right, 140, 87));
         PRINT_VERIFY(hasCircle(device, 2, 67.5, 87, 2.0));
-        PRINT_VERIFY(hasItem(device, "文書", 2, 8.5, 1, 63.5, 90.5));   // a row on the new form
+        PRINT_VERIFY(hasItem(device, "文書", 2, 8.5, PrintAlign::Left, 63.5, 90.5));   // a row on the new form
         SindansyoPrintContext c = context();
         c.BunsyoCh = 1;
         device = print(chart, c, Layout::New);
         QCOMPARE(countAt(device, "130", 2), 1);   // the treatment row's points only
         PRINT_VERIFY(!hasCircle(device, 2, 67.5, 87, 2.0));
         device = print(chart, context(), Layout::Hakusi);
-        PRINT_VERIFY(hasItem(device, "130", 2, 9.5, 2, 127, 86));
-        PRINT_VERIFY(hasItem(device, "6", 2, 9.5, 2, 140, 86));
-        PRINT_VERIFY(hasItem(device, "皮注", 2, 8.5, 1, 63.5, 90.5));  // the row after "文書" moves up
+        PRINT_VERIFY(hasItem(device, "130", 2, 9.5, PrintAlign::Right, 127, 86));
+        PRINT_VERIFY(hasItem(device, "6", 2, 9.5, PrintAlign::Right, 140, 86));
+        PRINT_VERIFY(hasItem(device, "皮注", 2, 8.5, PrintAlign::Left, 63.5, 90.5));  // the row after "文書" moves up
         // No row (the form draws its own small captions), and the ring round the caption of box 0.
         QVERIFY(std::none_of(device.ops.begin(), device.ops.end(), [](const RecordingPrintDevice::Op& op) {
             return op.page == 2 && op.text == "文書" && op.fontSize > 7;
@@ -389,7 +389,7 @@ private slots:
         int printed = 0;
         for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Text)) {
             for (double x : xs)
-                printed += std::abs(itemPointMm(op, 1).x() - x) < 0.05 && op.fontSize == 12 ? 1 : 0;
+                printed += std::abs(itemPointMm(op, PrintAlign::Left).x() - x) < 0.05 && op.fontSize == 12 ? 1 : 0;
         }
         int wanted = 0;
         for (const QString& e : expected) {
@@ -397,8 +397,8 @@ private slots:
             const double y = e.section('@', 1).toDouble();
             bool found = false;
             for (double x : xs)
-                found = found || hasItem(device, text, 1, 12, 1, x, y);
-            QVERIFY2(found, qPrintable(itemsOf(device, text, 1)));
+                found = found || hasItem(device, text, 1, 12, PrintAlign::Left, x, y);
+            QVERIFY2(found, qPrintable(itemsOf(device, text, PrintAlign::Left)));
         }
         wanted = code1.isEmpty() ? 0 : (code1.count('-') == 2 ? 3 : 0) + (code2.isEmpty() ? 0 : 3);
         QCOMPARE(printed, wanted);
@@ -414,8 +414,8 @@ private slots:
         SindansyoPrintContext c = context();
         c.DateCh = 1;
         const RecordingPrintDevice device = print(chart, c, Layout::New);
-        PRINT_VERIFY(hasItem(device, "28", 1, 10, 2, 166, 51));
-        PRINT_VERIFY(hasItem(device, "20", 1, 10, 2, 166, 60));
+        PRINT_VERIFY(hasItem(device, "28", 1, 10, PrintAlign::Right, 166, 51));
+        PRINT_VERIFY(hasItem(device, "20", 1, 10, PrintAlign::Right, 166, 60));
     }
 
     // The coat colour as stored: B, BW, WB, empty; " B" and others draw no mark.
@@ -464,9 +464,9 @@ private slots:
             chart.block.setCell(SindansyoEpisode::sinsatuRow(0) + 1, 2, QString(n, QChar(u'あ')));
             const RecordingPrintDevice device = print(chart, context(), Layout::New);
             if (n == 65)
-                PRINT_VERIFY(hasItem(device, QString(11, QChar(u'あ')), 1, 9.7, 1, 26.5, 89));
+                PRINT_VERIFY(hasItem(device, QString(11, QChar(u'あ')), 1, 9.7, PrintAlign::Left, 26.5, 89));
             else
-                PRINT_VERIFY(hasItem(device, QString(13, QChar(u'あ')), 1, 8, 1, 26.5, 88));
+                PRINT_VERIFY(hasItem(device, QString(13, QChar(u'あ')), 1, 8, PrintAlign::Left, 26.5, 88));
         }
     }
 
@@ -481,7 +481,7 @@ private slots:
             const RecordingPrintDevice device = print(chart, context(), layout);
             int lines = 0;
             for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Text)) {
-                if (op.page != 1 || std::abs(itemPointMm(op, 1).x() - 26.5) > 0.05 || op.yMm() > 110)
+                if (op.page != 1 || std::abs(itemPointMm(op, PrintAlign::Left).x() - 26.5) > 0.05 || op.yMm() > 110)
                     continue;
                 ++lines;
                 QVERIFY2(PaperCheck::inkBoxMm(op).right() <= 63.5 - 0.8 + 0.01,
@@ -497,19 +497,19 @@ private slots:
     {
         const RecordingPrintDevice old = print(ibarakiChart(), context(), Layout::Kyu);
         QCOMPARE(countAt(old, "3.5", 1), 0);
-        PRINT_VERIFY(hasItem(old, "(北町より)", 1, 7.8, 2, 101.5, 86.5));
-        PRINT_VERIFY(hasItem(old, "60", 1, 9, 2, 124.5, 84));
-        PRINT_VERIFY(hasItem(old, "54", 1, 9, 2, 138.5, 84));
+        PRINT_VERIFY(hasItem(old, "(北町より)", 1, 7.8, PrintAlign::Right, 101.5, 86.5));
+        PRINT_VERIFY(hasItem(old, "60", 1, 9, PrintAlign::Right, 124.5, 84));
+        PRINT_VERIFY(hasItem(old, "54", 1, 9, PrintAlign::Right, 138.5, 84));
         SindansyoChart chart = ibarakiChart();
         chart.tiryo(0, 1, {"往診", "同時診療", "", "", "", "60", "54"});
         RecordingPrintDevice device = print(chart, context(), Layout::New);
-        PRINT_VERIFY(hasItem(device, "同時診療", 1, 9, 2, 93.5, 84));
+        PRINT_VERIFY(hasItem(device, "同時診療", 1, 9, PrintAlign::Right, 93.5, 84));
         QCOMPARE(countAt(device, "54", 1), 0);
         chart.tiryo(0, 1, {"往診", "3.5ｍ", "", "", "", "60", "54"});
         chart.tiryo(0, 3, {"往診", "4km", "", "", "", "70", "64"});
         device = print(chart, context(), Layout::New);
         QCOMPARE(countAt(device, "3.5ｍ", 1) + countAt(device, "64", 1), 0);
-        PRINT_VERIFY(!hasItem(device, "4", 1, 9, 2, 91.5, 84));
+        PRINT_VERIFY(!hasItem(device, "4", 1, 9, PrintAlign::Right, 91.5, 84));
     }
 
     // The place a house call came from ends at its point on the price column's rule at 85 mm
@@ -619,8 +619,8 @@ private slots:
         const SindansyoIbarakiOptions third = {.nameCh = true, .option1 = 2};
         SharedState::get().Hand.IbaragiDocNameOut = QStringLiteral("前の獣医");
         const RecordingPrintDevice device = print(ibarakiChart(), c, Layout::Hakusi, &log, third);
-        PRINT_VERIFY(hasItem(device, "高橋 三郎", 1, 12, 1, 182.5, 165));
-        PRINT_VERIFY(hasItem(device, "北町1-1 新北診療所", 1, 10, 2, 206.5, 161.5));
+        PRINT_VERIFY(hasItem(device, "高橋 三郎", 1, 12, PrintAlign::Left, 182.5, 165));
+        PRINT_VERIFY(hasItem(device, "北町1-1 新北診療所", 1, 10, PrintAlign::Right, 206.5, 161.5));
         // The name printed is handed back for the chart editor; the shared value is the dialog's to set.
         QCOMPARE(last.handBack.IbaragiDocNameOut, std::optional<QString>(QStringLiteral("高橋 三郎")));
         QCOMPARE(SharedState::get().Hand.IbaragiDocNameOut, QStringLiteral("前の獣医"));
@@ -643,7 +643,7 @@ private slots:
     {
         const RecordingPrintDevice device = print(
             ibarakiChart(), context("IBF2B,茨城県,SiteIbarakiFarm2B,DoctorName1=山田 花子,ClinicLine=南診療所"), Layout::New);
-        PRINT_VERIFY(hasItem(device, "山田 花子", 1, 12, 1, 182.5, 165));
+        PRINT_VERIFY(hasItem(device, "山田 花子", 1, 12, PrintAlign::Left, 182.5, 165));
     }
 
     // Another site: the register's area and association by district and name compared apart;
@@ -653,8 +653,8 @@ private slots:
         const QString path = root + "/set/NameCode.ini";
         TestFixture::writeCp932(path, {"東,谷山本 一郎,,,,77,,88", "東谷, 山本 一郎 ,,,,55,,66"});
         const RecordingPrintDevice device = print(ibarakiChart(), context("OTHER,茨城県"), Layout::New);
-        PRINT_VERIFY(hasItem(device, "66", 1, 12, 1, 32.5, 34));
-        PRINT_VERIFY(hasItem(device, "55", 1, 12, 1, 63.5, 34));
+        PRINT_VERIFY(hasItem(device, "66", 1, 12, PrintAlign::Left, 32.5, 34));
+        PRINT_VERIFY(hasItem(device, "55", 1, 12, PrintAlign::Left, 63.5, 34));
         QCOMPARE(countAt(device, "88", 1), 0);
     }
 
@@ -667,12 +667,12 @@ private slots:
         const RecordingPrintDevice device = print(
             chart, context("IBC,茨城県,SiteIbarakiClinic,NameFragment1=山本,NameFragment2=一郎,SubstituteName=山本牧場"),
             Layout::Hakusi);
-        PRINT_VERIFY(hasItem(device, "山本牧場", 1, 11, 2, 270.5, 34));
-        PRINT_VERIFY(hasItem(device, "茨城県", 1, 11, 2, 194.5, 34));
-        PRINT_VERIFY(hasItem(device, "南町", 1, 11, 2, 213.5, 34));
-        PRINT_VERIFY(hasItem(device, "2-3", 1, 11, 1, 219.5, 34));
+        PRINT_VERIFY(hasItem(device, "山本牧場", 1, 11, PrintAlign::Right, 270.5, 34));
+        PRINT_VERIFY(hasItem(device, "茨城県", 1, 11, PrintAlign::Right, 194.5, 34));
+        PRINT_VERIFY(hasItem(device, "南町", 1, 11, PrintAlign::Right, 213.5, 34));
+        PRINT_VERIFY(hasItem(device, "2-3", 1, 11, PrintAlign::Left, 219.5, 34));
         // The name in the name box above the frame (at 159.5, 42.5 it lay over the birth date).
-        PRINT_VERIFY(hasItem(device, "はなこ", 1, 12, 1, 46.5, 16.5));
+        PRINT_VERIFY(hasItem(device, "はなこ", 1, 12, PrintAlign::Left, 46.5, 16.5));
         QCOMPARE(countAt(device, "08", 1), 0);
         QVERIFY(!ringsPair(device, "病", "傷"));
         QCOMPARE(countAt(device, "12,340", 1) + countAt(device, "36", 1) + countAt(device, "54", 1), 0);
@@ -685,13 +685,13 @@ private slots:
         SindansyoPrintContext c = context("OKF,茨城県,SiteOkayamaFarm,DoctorName=岡 次郎,ClinicLine=岡山牧場診療所,"
                                           "FarmerCode=99990001,Town=岡山町,Street=1-2,OwnerLine=岡山牧場 岡 一");
         const RecordingPrintDevice device = print(ibarakiChart(), c, Layout::Hakusi, nullptr, {.kText = {"8", "3", "31"}});
-        PRINT_VERIFY(hasItem(device, "岡 次郎", 1, 12, 1, 182.5, 165));
-        PRINT_VERIFY(hasItem(device, "岡山牧場診療所", 1, 8, 2, 206.5, 161.5));
+        PRINT_VERIFY(hasItem(device, "岡 次郎", 1, 12, PrintAlign::Left, 182.5, 165));
+        PRINT_VERIFY(hasItem(device, "岡山牧場診療所", 1, 8, PrintAlign::Right, 206.5, 161.5));
         PRINT_VERIFY(hasCircle(device, 1, 162.5, 165.5, 2.0));
-        PRINT_VERIFY(hasItem(device, "岡山町", 1, 10, 1, 184.5, 34));
-        PRINT_VERIFY(hasItem(device, "99990001", 1, 13, 1, 92.5, 34));
+        PRINT_VERIFY(hasItem(device, "岡山町", 1, 10, PrintAlign::Left, 184.5, 34));
+        PRINT_VERIFY(hasItem(device, "99990001", 1, 13, PrintAlign::Left, 92.5, 34));
         // At its point, smaller than 9.5 where the drawn "月" before it leaves less room.
-        PRINT_VERIFY(hasItem(device, "31", 1, 6.3, 2, 197.5, 25));
+        PRINT_VERIFY(hasItem(device, "31", 1, 6.3, PrintAlign::Right, 197.5, 25));
         PRINT_VERIFY(!hasCircle(device, 1, 35.5, 25.5, 2.0));
         PRINT_VERIFY(!hasCircle(device, 1, 64, 25.5, 2.0));
         QVERIFY(device.findText("家"));
@@ -830,7 +830,7 @@ private slots:
         }
     }
 
-    // Picture cell 1 holding only "4", "6" or "9" is drawn as strokes (alignment 0), on every
+    // Picture cell 1 holding only "4", "6" or "9" is drawn as strokes (a digit box's alignment), on every
     // layout, the old form included; other cells print as text.
     void strokeDigits()
     {
@@ -842,8 +842,8 @@ private slots:
             for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Line))
                 strokes += op.lineWidth == 10 ? 1 : 0;
             QVERIFY(strokes > 0);
-            PRINT_VERIFY(hasItem(device, digit, 1, 9, 1, 27.5, 106.5));   // cell 2 as text
-            PRINT_VERIFY(!hasItem(device, digit, 1, 9, 0, 39.5, 94.5));
+            PRINT_VERIFY(hasItem(device, digit, 1, 9, PrintAlign::Left, 27.5, 106.5));   // cell 2 as text
+            PRINT_VERIFY(!hasItem(device, digit, 1, 9, PrintAlign::Box, 39.5, 94.5));
         }
     }
 
@@ -853,8 +853,8 @@ private slots:
     {
         SindansyoChart chart = ibarakiChart();
         chart.kotai[15] = "H30.4.1";
-        PRINT_VERIFY(hasItem(print(chart, context(), Layout::Hakusi), "R1", 1, 9.5, 2, 134.5, 25));
-        PRINT_VERIFY(hasItem(print(chart, context(), Layout::New), "H30", 1, 9.5, 2, 134.5, 25));
+        PRINT_VERIFY(hasItem(print(chart, context(), Layout::Hakusi), "R1", 1, 9.5, PrintAlign::Right, 134.5, 25));
+        PRINT_VERIFY(hasItem(print(chart, context(), Layout::New), "H30", 1, 9.5, PrintAlign::Right, 134.5, 25));
     }
 
     // The treatment text of box 0's first row at x 72.5 per layout (the house call's place above
@@ -926,7 +926,7 @@ private slots:
         const RecordingPrintDevice device = print(chart, context(), layout);
         QList<RecordingPrintDevice::Op> printed;
         for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Text)) {
-            if (op.page == 1 && std::abs(itemPointMm(op, 1).x() - 72.5) < 0.05
+            if (op.page == 1 && std::abs(itemPointMm(op, PrintAlign::Left).x() - 72.5) < 0.05
                 && (op.text.contains(u'薬') || op.text.contains(u'剤') || op.text.startsWith(u'×')
                     || lines.contains(op.text)))
                 printed.append(op);
@@ -938,11 +938,11 @@ private slots:
         for (const auto& op : printed)
             QVERIFY2(op.fontSize < size + 0.01 && op.fontSize > MojiSlot::FloorSize - 0.01, qPrintable(itemsOf(device, op.text)));
         for (int i = 1; i < printed.size(); ++i)
-            QVERIFY2(std::abs(itemPointMm(printed.at(i), 1).y() - itemPointMm(printed.at(i - 1), 1).y()
+            QVERIFY2(std::abs(itemPointMm(printed.at(i), PrintAlign::Left).y() - itemPointMm(printed.at(i - 1), PrintAlign::Left).y()
                               - MojiSlot::apartPitch(float(printed.at(i).fontSize))) < 0.05,
                      qPrintable(itemsOf(device, printed.at(i).text)));
         if (lines.size() == 1)
-            QVERIFY2(std::abs(itemPointMm(printed.first(), 1).y() - 90) < 0.05, qPrintable(itemsOf(device, lines.first())));
+            QVERIFY2(std::abs(itemPointMm(printed.first(), PrintAlign::Left).y() - 90) < 0.05, qPrintable(itemsOf(device, lines.first())));
         if (!small) {
             // Below the house call's place "(北町より)" (7.8 pt at 86.5 mm), a line's gap apart.
             const double placeFoot = 86.5 - 7.8 / 6 + 7.8 * 25.4 / 72;
@@ -975,8 +975,8 @@ private slots:
         SindansyoChart chart = ibarakiChart();
         chart.kotai[6] = field;
         const RecordingPrintDevice device = print(chart, context(), layout);
-        PRINT_VERIFY(hasItem(device, "1234", 1, size, 1, tag.x(), tag.y()));
-        PRINT_VERIFY(hasItem(device, field, 1, size, 1, name.x(), name.y()));
+        PRINT_VERIFY(hasItem(device, "1234", 1, size, PrintAlign::Left, tag.x(), tag.y()));
+        PRINT_VERIFY(hasItem(device, field, 1, size, PrintAlign::Left, name.x(), name.y()));
         // Nothing in the individual number's cell.
         for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Text))
             QVERIFY2(op.page != 1 || !QRectF(133.3, 29.5, 19, 9).contains(PaperCheck::inkBoxMm(op).center()), qPrintable(op.text));
@@ -1000,10 +1000,10 @@ private slots:
                                              [&](const auto& o) { return o.page == 1 && o.text == values.at(i); });
                 QVERIFY(op != texts.end());
                 QVERIFY(op->fontSize <= (i == 0 ? 9.9 : 10) && op->fontSize >= MojiSlot::FloorSize);
-                QVERIFY2(std::abs(itemPointMm(*op, 1).x() - xs[i]) < 0.05 && std::abs(itemPointMm(*op, 1).y() - 84.2) < 0.05,
-                         qPrintable(itemsOf(device, values.at(i), 1)));
+                QVERIFY2(std::abs(itemPointMm(*op, PrintAlign::Left).x() - xs[i]) < 0.05 && std::abs(itemPointMm(*op, PrintAlign::Left).y() - 84.2) < 0.05,
+                         qPrintable(itemsOf(device, values.at(i), PrintAlign::Left)));
             }
-            QVERIFY2(inkOf(device, "517.8").right() < 16.5 + 22.5, qPrintable(itemsOf(device, "517.8", 1)));
+            QVERIFY2(inkOf(device, "517.8").right() < 16.5 + 22.5, qPrintable(itemsOf(device, "517.8", PrintAlign::Left)));
             QVERIFY(inkOf(device, "3200").right() < 16.5 + 47);
             if (layout == Layout::Hakusi) {
                 QVERIFY(inkOf(device, "517.8").right() + 0.3 < inkOf(device, "Ｐ", 1, 83).left());
@@ -1048,7 +1048,7 @@ private slots:
             const RecordingPrintDevice device = print(chart, context(), layout);
             const auto op = device.findText("jV:679");
             QVERIFY(op);
-            QVERIFY2(op->xMm() > 16.5 + 187 + 0.4, qPrintable(itemsOf(device, op->text, 1)));
+            QVERIFY2(op->xMm() > 16.5 + 187 + 0.4, qPrintable(itemsOf(device, op->text, PrintAlign::Left)));
             if (layout == Layout::Hakusi) {
                 const QStringList faults = PaperCheck::faults(device);
                 QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
@@ -1069,8 +1069,8 @@ private slots:
         const RecordingPrintDevice device = print(chart, context(), Layout::Hakusi);
         const QStringList faults = PaperCheck::faults(device);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
-        PRINT_VERIFY(hasItem(device, "10,890", 1, device.findText("10,890")->fontSize, 2, 257, 143));
-        PRINT_VERIFY(hasItem(device, "12,782", 1, device.findText("12,782")->fontSize, 2, 271, 143));
+        PRINT_VERIFY(hasItem(device, "10,890", 1, device.findText("10,890")->fontSize, PrintAlign::Right, 257, 143));
+        PRINT_VERIFY(hasItem(device, "12,782", 1, device.findText("12,782")->fontSize, PrintAlign::Right, 271, 143));
         QVERIFY(inkOf(device, "12000", 1, 83).right() < inkOf(device, "点", 1, 83).left());
         QVERIFY(inkOf(device, "12,345", 1, 90).left() > 101.5 && inkOf(device, "12,345", 1, 90).right() <= 111.5);
     }
@@ -1115,13 +1115,13 @@ private slots:
             for (int n = 0; n < rows.size(); ++n) {
                 const auto price = device.findText(QString::number(101 + n));
                 QVERIFY(price);
-                const double y = itemPointMm(*price, 2).y();
+                const double y = itemPointMm(*price, PrintAlign::Right).y();
                 const double place = 21 + (box == 1 ? 89 : 118.5) + 9 + 4 * n;
                 if (ys.at(n) > 0)
-                    QVERIFY2(std::abs(y - ys.at(n)) < 0.05, qPrintable(itemsOf(device, price->text, 2)));
+                    QVERIFY2(std::abs(y - ys.at(n)) < 0.05, qPrintable(itemsOf(device, price->text, PrintAlign::Right)));
                 else
                     QVERIFY2(y > place + 0.05 && y < place + (ys.at(n) < 0 ? -ys.at(n) : 1),
-                             qPrintable(itemsOf(device, price->text, 2)));
+                             qPrintable(itemsOf(device, price->text, PrintAlign::Right)));
             }
         }
     }
@@ -1181,7 +1181,7 @@ private slots:
         SindansyoPrintContext c = context();
         c.KenSite = SiteProfile::parseRow("*,茨城県,FarmerCodeHenkan=" + pair);
         const RecordingPrintDevice device = print(ibarakiChart(), c, Layout::New);
-        PRINT_VERIFY(hasItem(device, printed, 1, 13, 1, 92.5, 34));
+        PRINT_VERIFY(hasItem(device, printed, 1, 13, PrintAlign::Left, 92.5, 34));
     }
 
     // An entry whose episode is not in the chart, or whose chart cannot be read, prints no page,

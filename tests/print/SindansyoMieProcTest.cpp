@@ -82,105 +82,105 @@ private slots:
         QTest::addColumn<bool>("a4");
         QTest::addColumn<QString>("text");
         QTest::addColumn<double>("size");
-        QTest::addColumn<int>("align");
+        QTest::addColumn<PrintAlign>("align");
         QTest::addColumn<double>("x");
         QTest::addColumn<double>("y");
         // B4: every page.
-        QTest::newRow("B4 vet number") << false << "1234" << 12.0 << 1 << 114.0 << 325.0;
-        QTest::newRow("B4 vet name") << false << "佐藤 誠" << 12.0 << 1 << 79.0 << 317.0;
-        QTest::newRow("B4 vet address") << false << "鳥取県中央市本町2-5 佐藤家畜診療所" << 10.0 << 1 << 55.0 << 312.0;
-        QTest::newRow("B4 chart year") << false << "7" << 10.0 << 1 << 63.0 << 307.0;
-        QTest::newRow("B4 chart month") << false << "5" << 10.0 << 1 << 79.0 << 307.0;
-        QTest::newRow("B4 chart day") << false << "20" << 10.0 << 1 << 92.0 << 307.0;
+        QTest::newRow("B4 vet number") << false << "1234" << 12.0 << PrintAlign::Left << 114.0 << 325.0;
+        QTest::newRow("B4 vet name") << false << "佐藤 誠" << 12.0 << PrintAlign::Left << 79.0 << 317.0;
+        QTest::newRow("B4 vet address") << false << "鳥取県中央市本町2-5 佐藤家畜診療所" << 10.0 << PrintAlign::Left << 55.0 << 312.0;
+        QTest::newRow("B4 chart year") << false << "7" << 10.0 << PrintAlign::Left << 63.0 << 307.0;
+        QTest::newRow("B4 chart month") << false << "5" << 10.0 << PrintAlign::Left << 79.0 << 307.0;
+        QTest::newRow("B4 chart day") << false << "20" << 10.0 << PrintAlign::Left << 92.0 << 307.0;
         // B4: the farmer and the animal.
-        QTest::newRow("B4 farmer name") << false << "山本 一郎" << 11.0 << 1 << 169.0 << 55.5;
-        QTest::newRow("B4 farmer address") << false << "鳥取県中央市東谷1-2" << 10.0 << 1 << 169.0 << 48.5;
-        QTest::newRow("B4 year") << false << "6" << 12.0 << 1 << 80.0 << 47.5;
-        QTest::newRow("B4 farmer code") << false << "00010001" << 11.0 << 1 << 55.0 << 55.5;
-        QTest::newRow("B4 ear tag") << false << "1234" << 12.0 << 1 << 179.0 << 81.0;
-        QTest::newRow("B4 birth year") << false << "H30" << 10.0 << 1 << 113.0 << 62.0;
-        QTest::newRow("B4 birth day") << false << "15" << 10.0 << 1 << 138.0 << 62.0;
-        QTest::newRow("B4 animal name") << false << "はなこ" << 10.0 << 1 << 111.0 << 70.0;
-        QTest::newRow("B4 individual number") << false << "1012345678" << 12.0 << 1 << 109.0 << 52.0;
-        QTest::newRow("B4 coat colour") << false << "黒白" << 12.0 << 1 << 179.0 << 70.0;
-        QTest::newRow("B4 features") << false << "額に星" << 12.0 << 1 << 199.0 << 81.0;
+        QTest::newRow("B4 farmer name") << false << "山本 一郎" << 11.0 << PrintAlign::Left << 169.0 << 55.5;
+        QTest::newRow("B4 farmer address") << false << "鳥取県中央市東谷1-2" << 10.0 << PrintAlign::Left << 169.0 << 48.5;
+        QTest::newRow("B4 year") << false << "6" << 12.0 << PrintAlign::Left << 80.0 << 47.5;
+        QTest::newRow("B4 farmer code") << false << "00010001" << 11.0 << PrintAlign::Left << 55.0 << 55.5;
+        QTest::newRow("B4 ear tag") << false << "1234" << 12.0 << PrintAlign::Left << 179.0 << 81.0;
+        QTest::newRow("B4 birth year") << false << "H30" << 10.0 << PrintAlign::Left << 113.0 << 62.0;
+        QTest::newRow("B4 birth day") << false << "15" << 10.0 << PrintAlign::Left << 138.0 << 62.0;
+        QTest::newRow("B4 animal name") << false << "はなこ" << 10.0 << PrintAlign::Left << 111.0 << 70.0;
+        QTest::newRow("B4 individual number") << false << "1012345678" << 12.0 << PrintAlign::Left << 109.0 << 52.0;
+        QTest::newRow("B4 coat colour") << false << "黒白" << 12.0 << PrintAlign::Left << 179.0 << 70.0;
+        QTest::newRow("B4 features") << false << "額に星" << 12.0 << PrintAlign::Left << 199.0 << 81.0;
         // B4: the episode.
-        QTest::newRow("B4 exam count") << false << "3" << 13.0 << 1 << 64.0 << 90.5;
-        QTest::newRow("B4 disease 1") << false << "第四胃変位" << 8.5 << 1 << 23.5 << 90.0;
-        QTest::newRow("B4 disease 2") << false << "ケトーシス" << 8.5 << 1 << 23.5 << 102.5;
-        QTest::newRow("B4 code part 1") << false << "12" << 11.0 << 1 << 214.5 << 112.0;
-        QTest::newRow("B4 code part 2 zero") << false << "-" << 11.0 << 1 << 228.0 << 112.0;
-        QTest::newRow("B4 onset day") << false << "2" << 10.0 << 1 << 134.0 << 90.0;
-        QTest::newRow("B4 last-exam day") << false << "20" << 10.0 << 1 << 198.0 << 90.0;
-        QTest::newRow("B4 outcome day") << false << "25" << 10.0 << 1 << 229.0 << 90.0;
-        QTest::newRow("B4 report") << false << "食欲不振" << 9.0 << 1 << 32.0 << 110.0;
-        QTest::newRow("B4 cause") << false << "分娩後" << 9.0 << 1 << 32.0 << 118.0;
-        QTest::newRow("B4 calving month") << false << "6" << 9.0 << 1 << 144.0 << 121.2;
-        QTest::newRow("B4 calving day") << false << "12" << 9.0 << 1 << 154.0 << 121.2;
-        QTest::newRow("B4 association") << false << "101" << 12.0 << 1 << 28.0 << 52.0;
+        QTest::newRow("B4 exam count") << false << "3" << 13.0 << PrintAlign::Left << 64.0 << 90.5;
+        QTest::newRow("B4 disease 1") << false << "第四胃変位" << 8.5 << PrintAlign::Left << 23.5 << 90.0;
+        QTest::newRow("B4 disease 2") << false << "ケトーシス" << 8.5 << PrintAlign::Left << 23.5 << 102.5;
+        QTest::newRow("B4 code part 1") << false << "12" << 11.0 << PrintAlign::Left << 214.5 << 112.0;
+        QTest::newRow("B4 code part 2 zero") << false << "-" << 11.0 << PrintAlign::Left << 228.0 << 112.0;
+        QTest::newRow("B4 onset day") << false << "2" << 10.0 << PrintAlign::Left << 134.0 << 90.0;
+        QTest::newRow("B4 last-exam day") << false << "20" << 10.0 << PrintAlign::Left << 198.0 << 90.0;
+        QTest::newRow("B4 outcome day") << false << "25" << 10.0 << PrintAlign::Left << 229.0 << 90.0;
+        QTest::newRow("B4 report") << false << "食欲不振" << 9.0 << PrintAlign::Left << 32.0 << 110.0;
+        QTest::newRow("B4 cause") << false << "分娩後" << 9.0 << PrintAlign::Left << 32.0 << 118.0;
+        QTest::newRow("B4 calving month") << false << "6" << 9.0 << PrintAlign::Left << 144.0 << 121.2;
+        QTest::newRow("B4 calving day") << false << "12" << 9.0 << PrintAlign::Left << 154.0 << 121.2;
+        QTest::newRow("B4 association") << false << "101" << 12.0 << PrintAlign::Left << 28.0 << 52.0;
         // B4: the totals.
-        QTest::newRow("B4 drug-price total") << false << "12,345" << 9.5 << 2 << 194.0 << 301.5;
-        QTest::newRow("B4 drug-price points") << false << "200" << 9.5 << 2 << 194.0 << 308.0;
-        QTest::newRow("B4 B points") << false << "890" << 9.5 << 2 << 214.0 << 308.0;
-        QTest::newRow("B4 A total") << false << "875" << 9.5 << 2 << 227.5 << 319.0;
+        QTest::newRow("B4 drug-price total") << false << "12,345" << 9.5 << PrintAlign::Right << 194.0 << 301.5;
+        QTest::newRow("B4 drug-price points") << false << "200" << 9.5 << PrintAlign::Right << 194.0 << 308.0;
+        QTest::newRow("B4 B points") << false << "890" << 9.5 << PrintAlign::Right << 214.0 << 308.0;
+        QTest::newRow("B4 A total") << false << "875" << 9.5 << PrintAlign::Right << 227.5 << 319.0;
         // B4: visit 1 in slot 0 (row top 134.5), visit 3 in slot 2 (195.8).
-        QTest::newRow("B4 visit month") << false << "4" << 9.0 << 1 << 15.5 << 141.0;
-        QTest::newRow("B4 visit day") << false << "3" << 9.0 << 1 << 18.0 << 159.5;
-        QTest::newRow("B4 slot 2 day") << false << "6" << 9.0 << 1 << 18.0 << 215.8;
-        QTest::newRow("B4 temperature") << false << "T.39.2" << 10.0 << 1 << 24.0 << 137.0;
-        QTest::newRow("B4 respiration") << false << "R.32" << 10.0 << 1 << 46.0 << 137.0;
-        QTest::newRow("B4 times") << false << "開始 9:00 終了 10:30" << 8.5 << 1 << 58.0 << 137.0;
-        QTest::newRow("B4 course") << false << "食欲廃絶" << 10.0 << 1 << 24.0 << 142.5;
-        QTest::newRow("B4 house call") << false << "3.5" << 9.0 << 1 << 100.0 << 137.0;
-        QTest::newRow("B4 house call A") << false << "54" << 9.5 << 2 << 232.0 << 137.0;
-        QTest::newRow("B4 category") << false << "静脈内注射" << 9.0 << 1 << 91.0 << 142.0;
-        QTest::newRow("B4 drug price") << false << "320" << 9.0 << 2 << 194.0 << 142.0;
-        QTest::newRow("B4 line A") << false << "36" << 9.0 << 2 << 232.0 << 142.0;
-        QTest::newRow("B4 content") << false << "カルシウム剤：500ml×1" << 9.0 << 1 << 112.0 << 142.0;
+        QTest::newRow("B4 visit month") << false << "4" << 9.0 << PrintAlign::Left << 15.5 << 141.0;
+        QTest::newRow("B4 visit day") << false << "3" << 9.0 << PrintAlign::Left << 18.0 << 159.5;
+        QTest::newRow("B4 slot 2 day") << false << "6" << 9.0 << PrintAlign::Left << 18.0 << 215.8;
+        QTest::newRow("B4 temperature") << false << "T.39.2" << 10.0 << PrintAlign::Left << 24.0 << 137.0;
+        QTest::newRow("B4 respiration") << false << "R.32" << 10.0 << PrintAlign::Left << 46.0 << 137.0;
+        QTest::newRow("B4 times") << false << "開始 9:00 終了 10:30" << 8.5 << PrintAlign::Left << 58.0 << 137.0;
+        QTest::newRow("B4 course") << false << "食欲廃絶" << 10.0 << PrintAlign::Left << 24.0 << 142.5;
+        QTest::newRow("B4 house call") << false << "3.5" << 9.0 << PrintAlign::Left << 100.0 << 137.0;
+        QTest::newRow("B4 house call A") << false << "54" << 9.5 << PrintAlign::Right << 232.0 << 137.0;
+        QTest::newRow("B4 category") << false << "静脈内注射" << 9.0 << PrintAlign::Left << 91.0 << 142.0;
+        QTest::newRow("B4 drug price") << false << "320" << 9.0 << PrintAlign::Right << 194.0 << 142.0;
+        QTest::newRow("B4 line A") << false << "36" << 9.0 << PrintAlign::Right << 232.0 << 142.0;
+        QTest::newRow("B4 content") << false << "カルシウム剤：500ml×1" << 9.0 << PrintAlign::Left << 112.0 << 142.0;
         // A4.
-        QTest::newRow("A4 vet number") << true << "1234" << 11.0 << 1 << 52.0 << 260.5;
-        QTest::newRow("A4 chart day") << true << "20" << 9.0 << 1 << 74.5 << 242.0;
-        QTest::newRow("A4 farmer name") << true << "山本 一郎" << 10.5 << 1 << 139.5 << 41.0;
-        QTest::newRow("A4 farmer address") << true << "鳥取県中央市東谷1-2" << 9.0 << 1 << 138.0 << 34.3;
-        QTest::newRow("A4 farmer code") << true << "00010001" << 11.0 << 1 << 47.0 << 37.5;
-        QTest::newRow("A4 ear tag") << true << "1234" << 12.0 << 1 << 144.0 << 60.0;
-        QTest::newRow("A4 birth year") << true << "H30" << 8.5 << 1 << 99.0 << 47.0;
-        QTest::newRow("A4 breed") << true << "ホルスタイン種" << 9.5 << 1 << 105.0 << 53.5;
-        QTest::newRow("A4 individual number") << true << "1012345678" << 10.0 << 1 << 167.0 << 53.5;
-        QTest::newRow("A4 coat colour") << true << "黒白" << 12.0 << 1 << 157.0 << 47.0;
-        QTest::newRow("A4 features") << true << "額に星" << 12.0 << 1 << 167.0 << 60.0;
-        QTest::newRow("A4 exam count") << true << "3" << 12.0 << 3 << 54.0 << 70.0;
-        QTest::newRow("A4 disease 1") << true << "第四胃変位" << 8.0 << 1 << 20.0 << 71.0;
-        QTest::newRow("A4 disease 2") << true << "ケトーシス" << 8.0 << 1 << 20.0 << 78.5;
-        QTest::newRow("A4 code part 1") << true << "12" << 10.0 << 3 << 178.0 << 87.5;
-        QTest::newRow("A4 code part 2 zero") << true << "-" << 10.0 << 3 << 191.0 << 87.5;
-        QTest::newRow("A4 onset day") << true << "2" << 9.0 << 3 << 111.5 << 70.0;
-        QTest::newRow("A4 outcome day") << true << "25" << 9.0 << 3 << 193.8 << 70.0;
-        QTest::newRow("A4 report") << true << "食欲不振" << 8.2 << 1 << 40.0 << 84.0;
-        QTest::newRow("A4 cause below one line") << true << "分娩後" << 8.2 << 1 << 40.0 << 84 + 2.6 + 1.3;
+        QTest::newRow("A4 vet number") << true << "1234" << 11.0 << PrintAlign::Left << 52.0 << 260.5;
+        QTest::newRow("A4 chart day") << true << "20" << 9.0 << PrintAlign::Left << 74.5 << 242.0;
+        QTest::newRow("A4 farmer name") << true << "山本 一郎" << 10.5 << PrintAlign::Left << 139.5 << 41.0;
+        QTest::newRow("A4 farmer address") << true << "鳥取県中央市東谷1-2" << 9.0 << PrintAlign::Left << 138.0 << 34.3;
+        QTest::newRow("A4 farmer code") << true << "00010001" << 11.0 << PrintAlign::Left << 47.0 << 37.5;
+        QTest::newRow("A4 ear tag") << true << "1234" << 12.0 << PrintAlign::Left << 144.0 << 60.0;
+        QTest::newRow("A4 birth year") << true << "H30" << 8.5 << PrintAlign::Left << 99.0 << 47.0;
+        QTest::newRow("A4 breed") << true << "ホルスタイン種" << 9.5 << PrintAlign::Left << 105.0 << 53.5;
+        QTest::newRow("A4 individual number") << true << "1012345678" << 10.0 << PrintAlign::Left << 167.0 << 53.5;
+        QTest::newRow("A4 coat colour") << true << "黒白" << 12.0 << PrintAlign::Left << 157.0 << 47.0;
+        QTest::newRow("A4 features") << true << "額に星" << 12.0 << PrintAlign::Left << 167.0 << 60.0;
+        QTest::newRow("A4 exam count") << true << "3" << 12.0 << PrintAlign::Centre << 54.0 << 70.0;
+        QTest::newRow("A4 disease 1") << true << "第四胃変位" << 8.0 << PrintAlign::Left << 20.0 << 71.0;
+        QTest::newRow("A4 disease 2") << true << "ケトーシス" << 8.0 << PrintAlign::Left << 20.0 << 78.5;
+        QTest::newRow("A4 code part 1") << true << "12" << 10.0 << PrintAlign::Centre << 178.0 << 87.5;
+        QTest::newRow("A4 code part 2 zero") << true << "-" << 10.0 << PrintAlign::Centre << 191.0 << 87.5;
+        QTest::newRow("A4 onset day") << true << "2" << 9.0 << PrintAlign::Centre << 111.5 << 70.0;
+        QTest::newRow("A4 outcome day") << true << "25" << 9.0 << PrintAlign::Centre << 193.8 << 70.0;
+        QTest::newRow("A4 report") << true << "食欲不振" << 8.2 << PrintAlign::Left << 40.0 << 84.0;
+        QTest::newRow("A4 cause below one line") << true << "分娩後" << 8.2 << PrintAlign::Left << 40.0 << 84 + 2.6 + 1.3;
         // At 132 its type would end on the drawn "日": it keeps 0.3 mm short of it.
-        QTest::newRow("A4 calving day") << true << "12" << 8.5 << 3 << 131.34 << 95.8;
-        QTest::newRow("A4 association") << true << "101" << 11.0 << 3 << 27.5 << 37.5;
-        QTest::newRow("A4 drug-price total") << true << "12,345" << 9.5 << 2 << 162.0 << 237.0;
-        QTest::newRow("A4 A total") << true << "875" << 9.5 << 2 << 192.0 << 254.5;
-        QTest::newRow("A4 visit month") << true << "4" << 8.5 << 3 << 14.0 << 112.5;
-        QTest::newRow("A4 visit day") << true << "3" << 8.5 << 3 << 17.0 << 121.0;
-        QTest::newRow("A4 slot 2 day") << true << "6" << 8.5 << 3 << 17.0 << 168.0;
-        QTest::newRow("A4 temperature") << true << "T.39.2" << 8.5 << 1 << 19.5 << 107.5;
-        QTest::newRow("A4 times") << true << "開始 9:00 終了 10:30" << 7.0 << 1 << 19.5 << 110.0;
-        QTest::newRow("A4 course") << true << "食欲廃絶" << 8.8 << 1 << 20.0 << 113.5;
-        QTest::newRow("A4 house call") << true << "3.5" << 8.5 << 1 << 81.0 << 108.0;
-        QTest::newRow("A4 house call B") << true << "60" << 9.5 << 2 << 179.0 << 108.0;
-        QTest::newRow("A4 category") << true << "静脈内注射" << 8.5 << 1 << 73.5 << 112.0;
-        QTest::newRow("A4 drug price") << true << "320" << 9.0 << 2 << 162.0 << 112.0;
-        QTest::newRow("A4 content") << true << "カルシウム剤：500ml×1" << 8.5 << 1 << 92.0 << 112.0;
+        QTest::newRow("A4 calving day") << true << "12" << 8.5 << PrintAlign::Centre << 131.34 << 95.8;
+        QTest::newRow("A4 association") << true << "101" << 11.0 << PrintAlign::Centre << 27.5 << 37.5;
+        QTest::newRow("A4 drug-price total") << true << "12,345" << 9.5 << PrintAlign::Right << 162.0 << 237.0;
+        QTest::newRow("A4 A total") << true << "875" << 9.5 << PrintAlign::Right << 192.0 << 254.5;
+        QTest::newRow("A4 visit month") << true << "4" << 8.5 << PrintAlign::Centre << 14.0 << 112.5;
+        QTest::newRow("A4 visit day") << true << "3" << 8.5 << PrintAlign::Centre << 17.0 << 121.0;
+        QTest::newRow("A4 slot 2 day") << true << "6" << 8.5 << PrintAlign::Centre << 17.0 << 168.0;
+        QTest::newRow("A4 temperature") << true << "T.39.2" << 8.5 << PrintAlign::Left << 19.5 << 107.5;
+        QTest::newRow("A4 times") << true << "開始 9:00 終了 10:30" << 7.0 << PrintAlign::Left << 19.5 << 110.0;
+        QTest::newRow("A4 course") << true << "食欲廃絶" << 8.8 << PrintAlign::Left << 20.0 << 113.5;
+        QTest::newRow("A4 house call") << true << "3.5" << 8.5 << PrintAlign::Left << 81.0 << 108.0;
+        QTest::newRow("A4 house call B") << true << "60" << 9.5 << PrintAlign::Right << 179.0 << 108.0;
+        QTest::newRow("A4 category") << true << "静脈内注射" << 8.5 << PrintAlign::Left << 73.5 << 112.0;
+        QTest::newRow("A4 drug price") << true << "320" << 9.0 << PrintAlign::Right << 162.0 << 112.0;
+        QTest::newRow("A4 content") << true << "カルシウム剤：500ml×1" << 8.5 << PrintAlign::Left << 92.0 << 112.0;
     }
     void items()
     {
         QFETCH(bool, a4);
         QFETCH(QString, text);
         QFETCH(double, size);
-        QFETCH(int, align);
+        QFETCH(PrintAlign, align);
         QFETCH(double, x);
         QFETCH(double, y);
         const RecordingPrintDevice device = print(mieChart(), context(a4), options(a4));
@@ -238,12 +238,12 @@ private slots:
         QCOMPARE(device.ofKind(RecordingPrintDevice::Kind::NewPage).size(), pages);
         if (pages == 0)
             return;
-        PRINT_VERIFY(hasItem(device, "山本 一郎", 1, 11, 1, 169, 55.5));
-        PRINT_VERIFY(hasItem(device, "875", pages, 9.5, 2, 227.5, 319));
-        PRINT_VERIFY(hasItem(device, "1234", pages, 12, 1, 114, 325));
+        PRINT_VERIFY(hasItem(device, "山本 一郎", 1, 11, PrintAlign::Left, 169, 55.5));
+        PRINT_VERIFY(hasItem(device, "875", pages, 9.5, PrintAlign::Right, 227.5, 319));
+        PRINT_VERIFY(hasItem(device, "1234", pages, 12, PrintAlign::Left, 114, 325));
         if (pages > 1) {
-            PRINT_VERIFY(!hasItem(device, "山本 一郎", 2, 11, 1, 169, 55.5));
-            PRINT_VERIFY(!hasItem(device, "875", 1, 9.5, 2, 227.5, 319));
+            PRINT_VERIFY(!hasItem(device, "山本 一郎", 2, 11, PrintAlign::Left, 169, 55.5));
+            PRINT_VERIFY(!hasItem(device, "875", 1, 9.5, PrintAlign::Right, 227.5, 319));
         }
     }
 
@@ -254,11 +254,11 @@ private slots:
         for (int j = 2; j < 7; ++j)
             chart.exam(j, "7.4.9");
         const RecordingPrintDevice device = print(chart, context(false), options(false));
-        PRINT_VERIFY(hasItem(device, "3", 1, 9, 1, 18, 159.5));
-        PRINT_VERIFY(!hasItem(device, "3", 1, 9, 1, 18, 165.2 + 25));         // visit 2, same day
-        PRINT_VERIFY(hasItem(device, "9", 1, 9, 1, 18, 195.8 + 20));           // visit 3
-        PRINT_VERIFY(!hasItem(device, "9", 1, 9, 1, 18, 221.5 + 20));          // visit 4
-        PRINT_VERIFY(!hasItem(device, "9", 2, 9, 1, 18, 134.5 + 25));          // visit 7, page 2
+        PRINT_VERIFY(hasItem(device, "3", 1, 9, PrintAlign::Left, 18, 159.5));
+        PRINT_VERIFY(!hasItem(device, "3", 1, 9, PrintAlign::Left, 18, 165.2 + 25));         // visit 2, same day
+        PRINT_VERIFY(hasItem(device, "9", 1, 9, PrintAlign::Left, 18, 195.8 + 20));           // visit 3
+        PRINT_VERIFY(!hasItem(device, "9", 1, 9, PrintAlign::Left, 18, 221.5 + 20));          // visit 4
+        PRINT_VERIFY(!hasItem(device, "9", 2, 9, PrintAlign::Left, 18, 134.5 + 25));          // visit 7, page 2
         QCOMPARE(device.ofKind(RecordingPrintDevice::Kind::NewPage).size(), 2);
     }
 
@@ -296,7 +296,7 @@ private slots:
         if (!mark.isNull())
             PRINT_VERIFY(hasCircle(device, 1, mark.x(), mark.y(), 2.0));
         const QString part1 = code.section('-', 1, 1);
-        PRINT_COMPARE(hasItem(device, part1, 1, a4 ? 10 : 11, a4 ? 3 : 1, a4 ? 178 : 214.5, a4 ? 87.5 : 112), subCodes);
+        PRINT_COMPARE(hasItem(device, part1, 1, a4 ? 10 : 11, a4 ? PrintAlign::Centre : PrintAlign::Left, a4 ? 178 : 214.5, a4 ? 87.5 : 112), subCodes);
     }
 
     // A long disease name on A4 keeps inside its cell of the drawn form, right of its label "(1)",
@@ -335,7 +335,7 @@ private slots:
         QVERIFY(name.startsWith(printed));
         QCOMPARE(device.cuts().contains("病名（1）"), cut);
         QVERIFY2(PaperCheck::faults(device).isEmpty(), qPrintable(PaperCheck::faults(device).join('\n')));
-        PRINT_VERIFY(hasItem(device, "ケトーシス", 1, 6, 1, 20, 78.5));
+        PRINT_VERIFY(hasItem(device, "ケトーシス", 1, 6, PrintAlign::Left, 20, 78.5));
     }
 
     // The report and the cause wrap in their boxes; the B4 disease names at the line width.
@@ -348,13 +348,13 @@ private slots:
         // Lines 0.2 mm farther apart than their type is high (brackets ink its whole height), and
         // no wider than the box before the rule.
         const double pitchA4 = 8.2 * 25.4 / 72 + 0.2;
-        PRINT_VERIFY(hasItem(device, QString("あ").repeated(19), 1, 8.2, 1, 40, 84));
-        PRINT_VERIFY(hasItem(device, QString("あ").repeated(19), 1, 8.2, 1, 40, 84 + pitchA4));
-        PRINT_VERIFY(hasItem(device, "分娩後", 1, 8.2, 1, 40, 84 + 2 * pitchA4 + 2.6 + 1.3));
+        PRINT_VERIFY(hasItem(device, QString("あ").repeated(19), 1, 8.2, PrintAlign::Left, 40, 84));
+        PRINT_VERIFY(hasItem(device, QString("あ").repeated(19), 1, 8.2, PrintAlign::Left, 40, 84 + pitchA4));
+        PRINT_VERIFY(hasItem(device, "分娩後", 1, 8.2, PrintAlign::Left, 40, 84 + 2 * pitchA4 + 2.6 + 1.3));
         device = print(chart, context(false), options(false));
-        PRINT_VERIFY(hasItem(device, QString("あ").repeated(22), 1, 9, 1, 32, 110));
-        PRINT_VERIFY(hasItem(device, QString("あ").repeated(18), 1, 9, 1, 32, 110 + 9 * 25.4 / 72 + 0.2));
-        PRINT_VERIFY(hasItem(device, "一二三四五六七八九", 1, 8.5, 1, 23.5, 90));
+        PRINT_VERIFY(hasItem(device, QString("あ").repeated(22), 1, 9, PrintAlign::Left, 32, 110));
+        PRINT_VERIFY(hasItem(device, QString("あ").repeated(18), 1, 9, PrintAlign::Left, 32, 110 + 9 * 25.4 / 72 + 0.2));
+        PRINT_VERIFY(hasItem(device, "一二三四五六七八九", 1, 8.5, PrintAlign::Left, 23.5, 90));
     }
 
     // A treatment content keeps inside its column, between the category and the price: whole
@@ -396,9 +396,9 @@ private slots:
         QVERIFY2(ink.left() >= (a4 ? 91.7 : 111.9) && ink.right() <= (a4 ? 144.8 : 177.5) + 0.1,
                  qPrintable(QString("%1 - %2").arg(ink.left()).arg(ink.right())));
         // Its row: the third treatment line of the first visit (the house call prints above).
-        const QPointF at = itemPointMm(op, 1);
+        const QPointF at = itemPointMm(op, PrintAlign::Left);
         QVERIFY2(std::abs(at.y() - (a4 ? 106 + 6 + 4 : 134.5 + 7.5 + 5)) < 0.05, qPrintable(QString::number(at.y())));
-        PRINT_VERIFY(hasItem(device, "経口", 1, a4 ? 8.5 : 9, 1, a4 ? 73.5 : 91, a4 ? 116 : 147));
+        PRINT_VERIFY(hasItem(device, "経口", 1, a4 ? 8.5 : 9, PrintAlign::Left, a4 ? 73.5 : 91, a4 ? 116 : 147));
     }
 
     // Seven treatment lines of a visit keep inside its slot, above the next visit's house-call
@@ -672,7 +672,7 @@ private slots:
         SindansyoMieOptions noNumber = options(false);
         noNumber.docCh = true;
         RecordingPrintDevice device = print(mieChart(), context(false), noNumber);
-        PRINT_VERIFY(!hasItem(device, "1234", 1, 12, 1, 114, 325));
+        PRINT_VERIFY(!hasItem(device, "1234", 1, 12, PrintAlign::Left, 114, 325));
         SindansyoPrintContext c = context(false);
         c.DoctorInfo = {"", "佐藤 誠", "Doctor"};
         device = print(mieChart(), c, options(false));
@@ -682,12 +682,12 @@ private slots:
         SharedState::get().SiteRows =
             SiteProfile::parse({"MIEB,三重県,SiteMieVetB,DoctorName=三重 太郎,DoctorCode=,DoctorAd=津市1-1"});
         device = print(mieChart(), context(true), options(true));
-        PRINT_VERIFY(hasItem(device, "三重 太郎", 1, 11, 1, 62, 252.5));
-        PRINT_VERIFY(hasItem(device, "津市1-1", 1, 9, 1, 46, 247.5));
-        PRINT_VERIFY(!hasItem(device, "1234", 1, 11, 1, 52, 260.5));
-        PRINT_VERIFY(hasItem(device, "山本 一郎", 1, 9, 1, 139.5, 41));      // that site's name size
+        PRINT_VERIFY(hasItem(device, "三重 太郎", 1, 11, PrintAlign::Left, 62, 252.5));
+        PRINT_VERIFY(hasItem(device, "津市1-1", 1, 9, PrintAlign::Left, 46, 247.5));
+        PRINT_VERIFY(!hasItem(device, "1234", 1, 11, PrintAlign::Left, 52, 260.5));
+        PRINT_VERIFY(hasItem(device, "山本 一郎", 1, 9, PrintAlign::Left, 139.5, 41));      // that site's name size
         // That site prints the features in the coat colour's row, after the colour "黒白".
-        PRINT_VERIFY(hasItem(device, "額に星", 1, 12, 1, 157 + 2 * 12 * 25.4 / 72 + 1.5, 47));
+        PRINT_VERIFY(hasItem(device, "額に星", 1, 12, PrintAlign::Left, 157 + 2 * 12 * 25.4 / 72 + 1.5, 47));
     }
 
     // The new edition of the B4 form moves the birth date, the animal name, the sex and the
@@ -702,8 +702,8 @@ private slots:
         QCOMPARE(device.ofKind(RecordingPrintDevice::Kind::Circle).size(), 3);   // outcome, class, sex
         b4.yousiCh = true;
         device = print(chart, c, b4);
-        PRINT_VERIFY(hasItem(device, "H30", 1, 10, 1, 118.5, 62));
-        PRINT_VERIFY(hasItem(device, "はなこ", 1, 10, 1, 121, 70));
+        PRINT_VERIFY(hasItem(device, "H30", 1, 10, PrintAlign::Left, 118.5, 62));
+        PRINT_VERIFY(hasItem(device, "はなこ", 1, 10, PrintAlign::Left, 121, 70));
         PRINT_VERIFY(hasCircle(device, 1, 86.5 + 13, 63.5, 2.0));
         PRINT_VERIFY(hasCircle(device, 1, 29 + 6.7 * 3, 61.5, 2.0));
     }
@@ -741,7 +741,7 @@ private slots:
         for (const auto& line : device.ofKind(RecordingPrintDevice::Kind::Line))
             mark = mark || qAbs(line.xMm() - markX) < 0.05;
         QVERIFY2(mark, "PL mark");
-        PRINT_VERIFY(hasItem(device, "食欲廃絶", 1, a4 ? 8 : 9, 1, (a4 ? 20 : 24) + shiftX, a4 ? 113.5 : 142.5)); // with a picture
+        PRINT_VERIFY(hasItem(device, "食欲廃絶", 1, a4 ? 8 : 9, PrintAlign::Left, (a4 ? 20 : 24) + shiftX, a4 ? 113.5 : 142.5)); // with a picture
     }
 
     // With KaiCh the count of one a day the editor shows is printed; without it, the stored one.
@@ -751,12 +751,12 @@ private slots:
         SindansyoMieOptions b4 = options(false);
         b4.kaiCh = true;
         c.SinryoKaiChGd = "2";
-        PRINT_VERIFY(hasItem(print(mieChart(), c, b4), "2", 1, 13, 1, 64, 90.5));
+        PRINT_VERIFY(hasItem(print(mieChart(), c, b4), "2", 1, 13, PrintAlign::Left, 64, 90.5));
         c.SinryoKaiChGd.clear();
-        PRINT_VERIFY(hasItem(print(mieChart(), c, b4), "3", 1, 13, 1, 64, 90.5));
+        PRINT_VERIFY(hasItem(print(mieChart(), c, b4), "3", 1, 13, PrintAlign::Left, 64, 90.5));
         b4.kaiCh = false;
         c.SinryoKaiChGd = "2";
-        PRINT_VERIFY(hasItem(print(mieChart(), c, b4), "3", 1, 13, 1, 64, 90.5));
+        PRINT_VERIFY(hasItem(print(mieChart(), c, b4), "3", 1, 13, PrintAlign::Left, 64, 90.5));
     }
 
     // On A4 the blank form is drawn first on every page, at the origin (12, 10); B4 draws none.

@@ -211,46 +211,46 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<double>("size");
-        QTest::addColumn<int>("align");
+        QTest::addColumn<PrintAlign>("align");
         QTest::addColumn<double>("x");
         QTest::addColumn<double>("y");
-        QTest::newRow("H1 farmer name") << "山本 一郎" << 16.0 << 1 << 148.0 << 64.5;
-        QTest::newRow("H2 farmer address") << "鳥取県中央市東谷1-2" << 14.0 << 1 << 145.0 << 50.5;
-        QTest::newRow("H3 history report") << "食欲不振" << 10.5 << 1 << 25.0 << 96.0;
-        QTest::newRow("H4 cause") << "分娩後" << 10.5 << 1 << 98.0 << 96.0;
-        QTest::newRow("H5 disease 1") << "乳房炎" << 9.7 << 1 << 27.0 << 59.0;
-        QTest::newRow("H11 birth year") << "R3" << 8.0 << 1 << 115.5 << 46.5;
-        QTest::newRow("H11 birth day") << "15" << 8.0 << 1 << 130.0 << 46.5;
-        QTest::newRow("H12 cover year") << "R6" << 8.0 << 1 << 115.5 << 52.5;
-        QTest::newRow("H13 animal name") << "はなこ" << 7.5 << 1 << 31.0 << 52.5;
-        QTest::newRow("H18 last calving year") << "4" << 9.0 << 1 << 176.0 << 94.5;
-        QTest::newRow("H19 last insemination day") << "20" << 9.0 << 1 << 193.0 << 101.5;
-        QTest::newRow("L1 veterinarian name") << "佐藤 誠" << 12.0 << 1 << 108.0 << 283.5;
-        QTest::newRow("L2 veterinarian address") << "鳥取県中央市本町2-5 佐藤家畜診療所" << 10.0 << 1 << 88.0 << 278.5;
-        QTest::newRow("L3 chart date year") << "5" << 9.0 << 1 << 39.5 << 266.5;
-        QTest::newRow("L3 chart date day") << "20" << 9.0 << 1 << 58.0 << 266.5;
-        QTest::newRow("L4 drug-price total") << "1,234" << 10.0 << 2 << 195.0 << 260.5;
-        QTest::newRow("L5 B points total") << "623" << 10.0 << 2 << 195.0 << 268.5;
-        QTest::newRow("V1 start time") << "9:00" << 8.0 << 2 << 72.5 << 116.5 + 10;
-        QTest::newRow("V2 temperature") << "39.0" << 9.0 << 1 << 22.0 << 116.5 + 13;
-        QTest::newRow("V4 course text") << "発熱" << 10.5 << 1 << 19.0 << 116.5 + 17;
-        QTest::newRow("V5 house call") << "3" << 8.5 << 2 << 61.0 << 116.5 + 10;
-        QTest::newRow("V5 house call points") << "60" << 10.0 << 2 << 198.0 << 116.5 + 10;
-        QTest::newRow("V6 document fee points") << "100" << 10.0 << 2 << 198.0 << 116.5 + 3.5;
-        QTest::newRow("R category") << "筋肉内注射" << 9.0 << 1 << 50.0 << 116.5 + 18.5;
+        QTest::newRow("H1 farmer name") << "山本 一郎" << 16.0 << PrintAlign::Left << 148.0 << 64.5;
+        QTest::newRow("H2 farmer address") << "鳥取県中央市東谷1-2" << 14.0 << PrintAlign::Left << 145.0 << 50.5;
+        QTest::newRow("H3 history report") << "食欲不振" << 10.5 << PrintAlign::Left << 25.0 << 96.0;
+        QTest::newRow("H4 cause") << "分娩後" << 10.5 << PrintAlign::Left << 98.0 << 96.0;
+        QTest::newRow("H5 disease 1") << "乳房炎" << 9.7 << PrintAlign::Left << 27.0 << 59.0;
+        QTest::newRow("H11 birth year") << "R3" << 8.0 << PrintAlign::Left << 115.5 << 46.5;
+        QTest::newRow("H11 birth day") << "15" << 8.0 << PrintAlign::Left << 130.0 << 46.5;
+        QTest::newRow("H12 cover year") << "R6" << 8.0 << PrintAlign::Left << 115.5 << 52.5;
+        QTest::newRow("H13 animal name") << "はなこ" << 7.5 << PrintAlign::Left << 31.0 << 52.5;
+        QTest::newRow("H18 last calving year") << "4" << 9.0 << PrintAlign::Left << 176.0 << 94.5;
+        QTest::newRow("H19 last insemination day") << "20" << 9.0 << PrintAlign::Left << 193.0 << 101.5;
+        QTest::newRow("L1 veterinarian name") << "佐藤 誠" << 12.0 << PrintAlign::Left << 108.0 << 283.5;
+        QTest::newRow("L2 veterinarian address") << "鳥取県中央市本町2-5 佐藤家畜診療所" << 10.0 << PrintAlign::Left << 88.0 << 278.5;
+        QTest::newRow("L3 chart date year") << "5" << 9.0 << PrintAlign::Left << 39.5 << 266.5;
+        QTest::newRow("L3 chart date day") << "20" << 9.0 << PrintAlign::Left << 58.0 << 266.5;
+        QTest::newRow("L4 drug-price total") << "1,234" << 10.0 << PrintAlign::Right << 195.0 << 260.5;
+        QTest::newRow("L5 B points total") << "623" << 10.0 << PrintAlign::Right << 195.0 << 268.5;
+        QTest::newRow("V1 start time") << "9:00" << 8.0 << PrintAlign::Right << 72.5 << 116.5 + 10;
+        QTest::newRow("V2 temperature") << "39.0" << 9.0 << PrintAlign::Left << 22.0 << 116.5 + 13;
+        QTest::newRow("V4 course text") << "発熱" << 10.5 << PrintAlign::Left << 19.0 << 116.5 + 17;
+        QTest::newRow("V5 house call") << "3" << 8.5 << PrintAlign::Right << 61.0 << 116.5 + 10;
+        QTest::newRow("V5 house call points") << "60" << 10.0 << PrintAlign::Right << 198.0 << 116.5 + 10;
+        QTest::newRow("V6 document fee points") << "100" << 10.0 << PrintAlign::Right << 198.0 << 116.5 + 3.5;
+        QTest::newRow("R category") << "筋肉内注射" << 9.0 << PrintAlign::Left << 50.0 << 116.5 + 18.5;
         // A content wider than its column at 8 points takes two lines of the row, smaller.
-        QTest::newRow("R content") << "ペニシリン:5mLB" << 7.5 << 1 << 101.0 << 116.5 + 18.5 - 1.4;
-        QTest::newRow("R content, second line") << "[1.5]" << 7.5 << 1 << 101.0 << 116.5 + 18.5 + 1.4;
-        QTest::newRow("R B points") << "25" << 10.0 << 2 << 198.0 << 116.5 + 18.5;
-        QTest::newRow("R drug price") << "150" << 10.0 << 2 << 185.0 << 116.5 + 18.5;
-        QTest::newRow("R second row") << "整腸剤" << 9.0 << 1 << 101.0 << 116.5 + 18.5 + 7.2;
-        QTest::newRow("R second price") << "36" << 10.0 << 2 << 185.0 << 116.5 + 18.5 + 7.2;
+        QTest::newRow("R content") << "ペニシリン:5mLB" << 7.5 << PrintAlign::Left << 101.0 << 116.5 + 18.5 - 1.4;
+        QTest::newRow("R content, second line") << "[1.5]" << 7.5 << PrintAlign::Left << 101.0 << 116.5 + 18.5 + 1.4;
+        QTest::newRow("R B points") << "25" << 10.0 << PrintAlign::Right << 198.0 << 116.5 + 18.5;
+        QTest::newRow("R drug price") << "150" << 10.0 << PrintAlign::Right << 185.0 << 116.5 + 18.5;
+        QTest::newRow("R second row") << "整腸剤" << 9.0 << PrintAlign::Left << 101.0 << 116.5 + 18.5 + 7.2;
+        QTest::newRow("R second price") << "36" << 10.0 << PrintAlign::Right << 185.0 << 116.5 + 18.5 + 7.2;
     }
     void textItems()
     {
         QFETCH(QString, text);
         QFETCH(double, size);
-        QFETCH(int, align);
+        QFETCH(PrintAlign, align);
         QFETCH(double, x);
         QFETCH(double, y);
         const RecordingPrintDevice device = print(miyazakiChart(), miyazakiContext());
@@ -359,7 +359,7 @@ private slots:
         QCOMPARE(cut, printed != name);
         QCOMPARE(device.cuts().contains(PrintDevice::cutName(name)), cut);
         for (int i = 0; i < lines.size(); ++i)
-            PRINT_VERIFY(hasItem(device, lines.at(i), 1, 7.5, 1, 81.0, 52.5 - 1 + 2.5 * i));
+            PRINT_VERIFY(hasItem(device, lines.at(i), 1, 7.5, PrintAlign::Left, 81.0, 52.5 - 1 + 2.5 * i));
         const QStringList faults = PaperCheck::faults(device);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
@@ -723,12 +723,12 @@ private slots:
         const auto texts = device.ofKind(RecordingPrintDevice::Kind::Text);
         QCOMPARE(texts.size(), 3);
         QVERIFY(qAbs(texts.at(0).fontSize - 6) < 0.001);
-        PRINT_VERIFY(hasItem(device, texts.at(2).text, 1, 6, 1, 101, 102.22));
+        PRINT_VERIFY(hasItem(device, texts.at(2).text, 1, 6, PrintAlign::Left, 101, 102.22));
         QVERIFY(texts.at(1).yMm() - texts.at(0).yMm() > texts.at(0).fontSize * 25.4 / 72 + 0.1);
         RecordingPrintDevice two;
         MiyazakiSinsatuProc::NaiyoPrintProc(two, QString(12, QChar(0x3044)), 101, 100);
-        PRINT_VERIFY(hasItem(two, QString(10, QChar(0x3044)), 1, 7.5, 1, 101, 98.6));
-        PRINT_VERIFY(hasItem(two, QString(2, QChar(0x3044)), 1, 7.5, 1, 101, 101.4));
+        PRINT_VERIFY(hasItem(two, QString(10, QChar(0x3044)), 1, 7.5, PrintAlign::Left, 101, 98.6));
+        PRINT_VERIFY(hasItem(two, QString(2, QChar(0x3044)), 1, 7.5, PrintAlign::Left, 101, 101.4));
         const auto lines = two.ofKind(RecordingPrintDevice::Kind::Text);
         QVERIFY(lines.at(1).yMm() - lines.at(0).yMm() > lines.at(0).fontSize * 25.4 / 72 + 0.1);
     }
@@ -762,14 +762,14 @@ private slots:
         PRINT_VERIFY(hasDigits(device, 1, "23", 25.5, 79.5));
         PRINT_VERIFY(hasDigits(device, 1, "04", 35.5, 79.5));
         PRINT_VERIFY(hasDigits(device, 1, "23", 20.5, 120.0));
-        PRINT_VERIFY(hasItem(device, "2021", 1, 8, 1, 113.0, 46.5));
-        PRINT_VERIFY(hasItem(device, "2023", 1, 9, 1, 39.5, 266.5));
+        PRINT_VERIFY(hasItem(device, "2021", 1, 8, PrintAlign::Left, 113.0, 46.5));
+        PRINT_VERIFY(hasItem(device, "2023", 1, 9, PrintAlign::Left, 39.5, 266.5));
         SindansyoMiyazakiOptions oldPaper = miyazakiOptions();
         oldPaper.kyuYousiCh = true;
         device = print(miyazakiChart(), c, oldPaper);
-        PRINT_VERIFY(hasItem(device, "5", 1, 9, 1, 129.0, 27.0));
-        PRINT_VERIFY(hasItem(device, "はなこ", 1, 7.5, 1, 81.0, 52.5));
-        PRINT_VERIFY(hasItem(device, "1234567890", 1, 10, 1, 29.0, 52.5));
+        PRINT_VERIFY(hasItem(device, "5", 1, 9, PrintAlign::Left, 129.0, 27.0));
+        PRINT_VERIFY(hasItem(device, "はなこ", 1, 7.5, PrintAlign::Left, 81.0, 52.5));
+        PRINT_VERIFY(hasItem(device, "1234567890", 1, 10, PrintAlign::Left, 29.0, 52.5));
         // The earlier layout keeps era years whatever the flag.
         device = print(miyazakiChart(), c, oldPaper, true);
         PRINT_VERIFY(hasDigits(device, 1, "05", 25.5, 79.5));
@@ -789,17 +789,17 @@ private slots:
         PRINT_VERIFY(hasDigits(earlier, 1, "05", 25.5, 79.5));
         PRINT_VERIFY(hasDigits(earlier, 1, "12", 45.5, 79.5));
         PRINT_VERIFY(!hasDigit(earlier, 1, '0', 35.5, 79.5));
-        PRINT_VERIFY(hasItem(earlier, "山本 一郎（カルテ）", 1, 16, 1, 148.0, 64.5));
+        PRINT_VERIFY(hasItem(earlier, "山本 一郎（カルテ）", 1, 16, PrintAlign::Left, 148.0, 64.5));
         PRINT_VERIFY(hasDigits(earlier, 1, "30", 61.0, 38.5));
         PRINT_VERIFY(!hasDigits(earlier, 1, "0301", 81.5, 135.5));
         QVERIFY(!earlier.findText("1,234"));
-        PRINT_VERIFY(hasItem(earlier, "佐藤 誠", 1, 12, 1, 158.0, 31.5));
-        PRINT_VERIFY(hasItem(earlier, "診断書", 1, 9, 1, 50.0, 116.5 + 18.5));  // 文書 is a row
-        PRINT_VERIFY(hasItem(earlier, "ペニシリン:5mLB", 1, 9, 1, 101.0, 116.5 + 18.5 + 7.2));
+        PRINT_VERIFY(hasItem(earlier, "佐藤 誠", 1, 12, PrintAlign::Left, 158.0, 31.5));
+        PRINT_VERIFY(hasItem(earlier, "診断書", 1, 9, PrintAlign::Left, 50.0, 116.5 + 18.5));  // 文書 is a row
+        PRINT_VERIFY(hasItem(earlier, "ペニシリン:5mLB", 1, 9, PrintAlign::Left, 101.0, 116.5 + 18.5 + 7.2));
         QVERIFY(!earlier.findText("9:00"));
-        PRINT_VERIFY(hasItem(earlier, "3", 1, 10, 1, 57.0, 116.5 + 11));
-        PRINT_VERIFY(hasItem(earlier, "1234567890", 1, 10, 1, 29.0, 52.5));
-        PRINT_VERIFY(hasItem(earlier, "はなこ", 1, 7.5, 1, 81.0, 52.5));
+        PRINT_VERIFY(hasItem(earlier, "3", 1, 10, PrintAlign::Left, 57.0, 116.5 + 11));
+        PRINT_VERIFY(hasItem(earlier, "1234567890", 1, 10, PrintAlign::Left, 29.0, 52.5));
+        PRINT_VERIFY(hasItem(earlier, "はなこ", 1, 7.5, PrintAlign::Left, 81.0, 52.5));
         const RecordingPrintDevice current = print(chart, c);
         PRINT_VERIFY(hasDigits(current, 1, "00", 35.5, 79.5));
         PRINT_VERIFY(hasDigits(current, 1, "20", 61.0, 38.5));
@@ -815,12 +815,12 @@ private slots:
         RecordingPrintDevice device = print(miyazakiChart(4), miyazakiContext());
         PRINT_VERIFY(!hasDigits(device, 1, "1234", 56.2, 25.5));             // no veterinarian number
         QVERIFY(!device.findText("佐藤 誠"));
-        PRINT_VERIFY(hasItem(device, "山本 市郎", 2, 16, 1, 148.0, 64.5));  // name on the later page
+        PRINT_VERIFY(hasItem(device, "山本 市郎", 2, 16, PrintAlign::Left, 148.0, 64.5));  // name on the later page
         SharedState::get().SiteKey = "MZF";
         device = print(miyazakiChart(), miyazakiContext());
         PRINT_VERIFY(hasDigits(device, 1, "7777", 56.2, 25.5));
         PRINT_VERIFY(hasDigits(device, 1, "00990001", 20.5, 38.5));
-        PRINT_VERIFY(hasItem(device, "山本牧場", 1, 16, 1, 148.0, 64.5));
+        PRINT_VERIFY(hasItem(device, "山本牧場", 1, 16, PrintAlign::Left, 148.0, 64.5));
     }
 };
 

@@ -87,7 +87,7 @@ class SindansyoOitaProcTest : public QObject
     }
 
     PrintCheck item(const RecordingPrintDevice& d, OitaLayout layout, const QString& text, int pageNo, double size,
-                    int align, double x, double y)
+                    PrintAlign align, double x, double y)
     {
         const QPointF at = onPage(layout, x, y);
         return hasFormItem(d, text, pageNo, size, align, at.x(), at.y());
@@ -179,24 +179,24 @@ private slots:
         const int pages = d.ofKind(Kind::NewPage).size();
         QCOMPARE(pages, l == OitaLayout::Oita ? 3 : (visits + 6) / 7);
         for (int p = 1; p <= pages; ++p) {
-            PRINT_VERIFY(item(d, l, "病", p, 14, 2, 66, -7.5));                     // the frame's title
-            PRINT_VERIFY(item(d, l, "山本 一郎", p, 11, 2, 137, 3));
-            PRINT_VERIFY(item(d, l, "1234", p, 11, 2, 73, 21));                       // ear tag
-            PRINT_VERIFY(item(d, l, "7", p, 10, 2, 19.5, 212.5));                     // date of issue R7.5.20
-            PRINT_VERIFY(item(d, l, "20", p, 10, 2, 45.5, 212.5));
-            PRINT_VERIFY(item(d, l, l == OitaLayout::Oita ? "大" : "愛", p, 12, 2, 63, 231.5));
+            PRINT_VERIFY(item(d, l, "病", p, 14, PrintAlign::Left, 66, -7.5));                     // the frame's title
+            PRINT_VERIFY(item(d, l, "山本 一郎", p, 11, PrintAlign::Left, 137, 3));
+            PRINT_VERIFY(item(d, l, "1234", p, 11, PrintAlign::Left, 73, 21));                       // ear tag
+            PRINT_VERIFY(item(d, l, "7", p, 10, PrintAlign::Left, 19.5, 212.5));                     // date of issue R7.5.20
+            PRINT_VERIFY(item(d, l, "20", p, 10, PrintAlign::Left, 45.5, 212.5));
+            PRINT_VERIFY(item(d, l, l == OitaLayout::Oita ? "大" : "愛", p, 12, PrintAlign::Left, 63, 231.5));
             const auto at = [l](double x, double y) { return onPage(l, x, y); };
-            PRINT_COMPARE(hasFormItem(d, "9,250", p, 9.5, 4, at(148, 205.5).x(), at(148, 205.5).y()), p == totalsPage);
-            PRINT_COMPARE(hasFormItem(d, "9,830", p, 9.5, 4, at(174, 222).x(), at(174, 222).y()), p == totalsPage);
-            PRINT_COMPARE(hasFormItem(d, "1012345678", p, 9.5, 2, at(156, 9).x(), at(156, 9).y()), p == 1);
-            PRINT_COMPARE(hasFormItem(d, "12", p, 12, 3, at(74, 27).x(), at(74, 27).y()), p == 1);
+            PRINT_COMPARE(hasFormItem(d, "9,250", p, 9.5, PrintAlign::Right, at(148, 205.5).x(), at(148, 205.5).y()), p == totalsPage);
+            PRINT_COMPARE(hasFormItem(d, "9,830", p, 9.5, PrintAlign::Right, at(174, 222).x(), at(174, 222).y()), p == totalsPage);
+            PRINT_COMPARE(hasFormItem(d, "1012345678", p, 9.5, PrintAlign::Left, at(156, 9).x(), at(156, 9).y()), p == 1);
+            PRINT_COMPARE(hasFormItem(d, "12", p, 12, PrintAlign::Centre, at(74, 27).x(), at(74, 27).y()), p == 1);
         }
         if (l == OitaLayout::Oita) {
-            PRINT_VERIFY(item(d, l, "大分市中央1-1", 1, 11, 2, 32, 222.5));
-            PRINT_VERIFY(hasItem(d, "白斑あり", 1, 8.5, 1, 63, 34));
+            PRINT_VERIFY(item(d, l, "大分市中央1-1", 1, 11, PrintAlign::Left, 32, 222.5));
+            PRINT_VERIFY(hasItem(d, "白斑あり", 1, 8.5, PrintAlign::Left, 63, 34));
         } else {
-            PRINT_VERIFY(item(d, l, "名古屋市東1-1", pages, 11, 2, 32, 220));
-            PRINT_VERIFY(item(d, l, "東家畜診療所", pages, 11, 2, 32, 225));
+            PRINT_VERIFY(item(d, l, "名古屋市東1-1", pages, 11, PrintAlign::Left, 32, 220));
+            PRINT_VERIFY(item(d, l, "東家畜診療所", pages, 11, PrintAlign::Left, 32, 225));
             QVERIFY(!d.findText("白斑あり"));
         }
         // The identity printed comes back for the shared one.
@@ -228,8 +228,8 @@ private slots:
             QVERIFY(PaperCheck::inkBoxMm(*d.findText(total)).height() > 1.7);   // still read easily
         }
         // The drug-price total and the fee have room in their wider cells.
-        PRINT_VERIFY(hasFormItem(d, "123,456", 1, 9.5, 4, onPage(l, 148, 205.5).x(), onPage(l, 148, 205.5).y()));
-        PRINT_VERIFY(hasFormItem(d, "1,136,960", 1, 9.5, 4, onPage(l, 174, 222).x(), onPage(l, 174, 222).y()));
+        PRINT_VERIFY(hasFormItem(d, "123,456", 1, 9.5, PrintAlign::Right, onPage(l, 148, 205.5).x(), onPage(l, 148, 205.5).y()));
+        PRINT_VERIFY(hasFormItem(d, "1,136,960", 1, 9.5, PrintAlign::Right, onPage(l, 174, 222).x(), onPage(l, 174, 222).y()));
     }
 
     // Temperature, pulse and respiration keep between the letters of the form's "ＴＰＲ" and after
@@ -264,7 +264,7 @@ private slots:
         QVERIFY2(cutFaults.isEmpty(), qPrintable(cutFaults.join(QLatin1Char('\n'))));
         for (int i = 0; i < 3; ++i) {
             if (onPoints)
-                PRINT_VERIFY(item(d, l, values.at(i), 1, 8.5, 3, xs[i], 54 + dy));
+                PRINT_VERIFY(item(d, l, values.at(i), 1, 8.5, PrintAlign::Centre, xs[i], 54 + dy));
             else if (i < 2)
                 QVERIFY2(d.findText(values.at(i)), qPrintable(values.at(i)));
         }
@@ -381,13 +381,13 @@ private slots:
         PRINT_VERIFY(hasCircle(d, 1, 13 + 80.5, 18 + 15, 2));              // 雌
         PRINT_VERIFY(hasCircle(d, 1, 13 + 31.5, 18 + 13.5, 1.2));          // 乳用牛(育)
         QCOMPARE(d.ofKind(Kind::Circle).size(), 4);
-        PRINT_VERIFY(item(d, OitaLayout::Oita, "5", 1, 9, 3, 168, 27));        // the outcome date
-        PRINT_VERIFY(item(d, OitaLayout::Oita, "1", 1, 9, 3, 181.5, 27));
-        PRINT_VERIFY(item(d, OitaLayout::Oita, "2", 1, 12, 3, 74, 33));        // disease-2 visits, no dates
-        PRINT_VERIFY(!hasFormItem(d, "2", 1, 9, 3, 13 + 104.5, 18 + 33));
-        PRINT_VERIFY(item(d, OitaLayout::Oita, "4", 1, 8, 3, 155, 38));        // calving, day 0 left out
-        PRINT_VERIFY(item(d, OitaLayout::Oita, "11", 1, 8, 3, 165, 38));
-        PRINT_VERIFY(!hasFormItem(d, "0", 1, 8, 3, 13 + 174, 18 + 38));
+        PRINT_VERIFY(item(d, OitaLayout::Oita, "5", 1, 9, PrintAlign::Centre, 168, 27));        // the outcome date
+        PRINT_VERIFY(item(d, OitaLayout::Oita, "1", 1, 9, PrintAlign::Centre, 181.5, 27));
+        PRINT_VERIFY(item(d, OitaLayout::Oita, "2", 1, 12, PrintAlign::Centre, 74, 33));        // disease-2 visits, no dates
+        PRINT_VERIFY(!hasFormItem(d, "2", 1, 9, PrintAlign::Centre, 13 + 104.5, 18 + 33));
+        PRINT_VERIFY(item(d, OitaLayout::Oita, "4", 1, 8, PrintAlign::Centre, 155, 38));        // calving, day 0 left out
+        PRINT_VERIFY(item(d, OitaLayout::Oita, "11", 1, 8, PrintAlign::Centre, 165, 38));
+        PRINT_VERIFY(!hasFormItem(d, "0", 1, 8, PrintAlign::Centre, 13 + 174, 18 + 38));
     }
 
     void aichiSpecies_data()
@@ -444,27 +444,27 @@ private slots:
         const RecordingPrintDevice d = print(chart, l);
         const double y0 = 54;
         const double pitch = 8.2 * 0.3527 + 0.1;
-        PRINT_VERIFY(item(d, l, "6", 1, 9.5, 3, 3, y0 + (oita ? 10.5 : 6.5)));
-        PRINT_VERIFY(item(d, l, "12", 1, 9.5, 3, 6, y0 + (oita ? 19 : 15)));
-        PRINT_VERIFY(item(d, l, "9:00～10:30", 1, 8.2, 2, 113, y0 + 1.8));
-        PRINT_VERIFY(item(d, l, "～10:00", 1, 8.2, 2, 113, y0 + (oita ? 29.4 : 21) + 1.8));
+        PRINT_VERIFY(item(d, l, "6", 1, 9.5, PrintAlign::Centre, 3, y0 + (oita ? 10.5 : 6.5)));
+        PRINT_VERIFY(item(d, l, "12", 1, 9.5, PrintAlign::Centre, 6, y0 + (oita ? 19 : 15)));
+        PRINT_VERIFY(item(d, l, "9:00～10:30", 1, 8.2, PrintAlign::Left, 113, y0 + 1.8));
+        PRINT_VERIFY(item(d, l, "～10:00", 1, 8.2, PrintAlign::Left, 113, y0 + (oita ? 29.4 : 21) + 1.8));
         for (const auto& [value, x] : {std::pair{"38.5", 18.0}, {"72", 28.5}, {"24", 38.5}})
-            PRINT_VERIFY(item(d, l, value, 1, 8.5, 3, x, y0 + (oita ? 27.4 : 19)));
-        PRINT_VERIFY(item(d, l, "食欲不振", 1, 9, 2, 10, y0 + 2.5));
-        PRINT_VERIFY(item(d, l, "12", 1, 8.2, 3, 82, y0 + 1.7));              // the house call's distance
-        PRINT_VERIFY(item(d, l, "0", 1, 8.2, 4, 164, y0 + 1.7));              // and its points, also 0
-        PRINT_VERIFY(item(d, l, "同時診療", 1, 8.2, 3, 82, y0 + (oita ? 29.4 : 21) + 1.7));
+            PRINT_VERIFY(item(d, l, value, 1, 8.5, PrintAlign::Centre, x, y0 + (oita ? 27.4 : 19)));
+        PRINT_VERIFY(item(d, l, "食欲不振", 1, 9, PrintAlign::Left, 10, y0 + 2.5));
+        PRINT_VERIFY(item(d, l, "12", 1, 8.2, PrintAlign::Centre, 82, y0 + 1.7));              // the house call's distance
+        PRINT_VERIFY(item(d, l, "0", 1, 8.2, PrintAlign::Right, 164, y0 + 1.7));              // and its points, also 0
+        PRINT_VERIFY(item(d, l, "同時診療", 1, 8.2, PrintAlign::Centre, 82, y0 + (oita ? 29.4 : 21) + 1.7));
         QVERIFY(!d.findText("120"));
-        PRINT_VERIFY(item(d, l, "筋肉注射", 1, 7, 3, 71, y0 + 4.5));
-        PRINT_VERIFY(item(d, l, "1,200", 1, 8.2, 4, 147, y0 + 4.5));
-        PRINT_VERIFY(item(d, l, "アンピシリン", 1, 8, 2, 77, y0 + 4.5));
-        PRINT_VERIFY(item(d, l, "1B×2", 1, 7.2, 2, 107.5, y0 + 4.5));
+        PRINT_VERIFY(item(d, l, "筋肉注射", 1, 7, PrintAlign::Centre, 71, y0 + 4.5));
+        PRINT_VERIFY(item(d, l, "1,200", 1, 8.2, PrintAlign::Right, 147, y0 + 4.5));
+        PRINT_VERIFY(item(d, l, "アンピシリン", 1, 8, PrintAlign::Left, 77, y0 + 4.5));
+        PRINT_VERIFY(item(d, l, "1B×2", 1, 7.2, PrintAlign::Left, 107.5, y0 + 4.5));
         QVERIFY(!d.findText("診療点数無"));
-        PRINT_VERIFY(item(d, l, "生理食塩液", 1, 8, 2, 77, y0 + 4.5 + pitch));
+        PRINT_VERIFY(item(d, l, "生理食塩液", 1, 8, PrintAlign::Left, 77, y0 + 4.5 + pitch));
         // A quantity without a standard in the standard's column, not across the price column's rule.
-        PRINT_VERIFY(item(d, l, "×3", 1, 7.2, 2, 107.5, y0 + 4.5 + pitch));
+        PRINT_VERIFY(item(d, l, "×3", 1, 7.2, PrintAlign::Left, 107.5, y0 + 4.5 + pitch));
         const QPointF noPoints = onPage(l, 164, y0 + 4.5 + pitch);          // B points 0
-        PRINT_VERIFY(!hasFormItem(d, "0", 1, 8.2, 4, noPoints.x(), noPoints.y()));
+        PRINT_VERIFY(!hasFormItem(d, "0", 1, 8.2, PrintAlign::Right, noPoints.x(), noPoints.y()));
         const QList<RecordingPrintDevice::Op> pictures = d.ofKind(Kind::Picture);
         QCOMPARE(pictures.size(), 1);
         QVERIFY(pictures.first().text.endsWith("Pict_2.bmp"));

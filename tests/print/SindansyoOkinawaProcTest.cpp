@@ -98,63 +98,63 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<double>("size");
-        QTest::addColumn<int>("align");
+        QTest::addColumn<PrintAlign>("align");
         QTest::addColumn<double>("x");
         QTest::addColumn<double>("y");
-        // Moved back into the blank before the dot at 50: it ends there (align 4, measured).
-        QTest::newRow("birth year") << "30" << 10.0 << 3 << 68.0 << 61.0;
-        QTest::newRow("birth day") << "15" << 10.0 << 3 << 81.0 << 61.0;
-        QTest::newRow("farmer address") << "鳥取県中央市東谷1-2" << 10.0 << 3 << 76.0 << 29.0;
-        QTest::newRow("farmer name") << "山本 一郎" << 12.0 << 3 << 119.0 << 29.0;
-        QTest::newRow("farmer number") << SharedUtil::CodeHenkanProc("00010001") << 9.4 << 3 << 96.49 << 39.5;
-        QTest::newRow("area number") << "01" << 12.0 << 3 << 40.0 << 39.5;
-        QTest::newRow("association number") << "101" << 12.0 << 3 << 67.0 << 39.5;
-        QTest::newRow("animal name and tag") << "はなこ  1234" << 10.0 << 3 << 55.0 << 69.0;
-        QTest::newRow("individual number") << "1012345678" << 7.5 << 3 << 128.48 << 40.0;
-        QTest::newRow("disease 1") << "第四胃変位 5-12-0" << 8.5 << 1 << 38.0 << 79.0;
-        QTest::newRow("disease 2") << "ケトーシス 3-4-0" << 8.5 << 1 << 38.0 << 89.0;
-        QTest::newRow("exam count") << "3" << 14.0 << 3 << 93.0 << 79.5;
-        QTest::newRow("treatments of disease 2") << "2" << 14.0 << 3 << 93.0 << 90.0;
-        QTest::newRow("onset year") << "7" << 10.0 << 3 << 35.0 << 98.5;
-        QTest::newRow("last-exam day") << "20" << 10.0 << 3 << 105.0 << 98.5;
-        QTest::newRow("outcome day") << "25" << 10.0 << 3 << 134.0 << 98.5;
-        QTest::newRow("disease-2 onset day") << "5" << 10.0 << 3 << 47.0 << 106.5;
-        QTest::newRow("report and cause") << "食欲不振  分娩後" << 9.5 << 1 << 35.0 << 117.0;
-        QTest::newRow("calving year as stored") << "R6" << 9.5 << 3 << 100.0 << 118.5;
-        QTest::newRow("calving day") << "12" << 9.5 << 3 << 116.0 << 118.5;
-        QTest::newRow("certificate year") << "7" << 9.5 << 3 << 106.0 << 147.0;
-        QTest::newRow("certificate day") << "20" << 9.5 << 3 << 126.5 << 147.0;
+        // Moved back into the blank before the dot at 50: it ends there, measured.
+        QTest::newRow("birth year") << "30" << 10.0 << PrintAlign::Centre << 68.0 << 61.0;
+        QTest::newRow("birth day") << "15" << 10.0 << PrintAlign::Centre << 81.0 << 61.0;
+        QTest::newRow("farmer address") << "鳥取県中央市東谷1-2" << 10.0 << PrintAlign::Centre << 76.0 << 29.0;
+        QTest::newRow("farmer name") << "山本 一郎" << 12.0 << PrintAlign::Centre << 119.0 << 29.0;
+        QTest::newRow("farmer number") << SharedUtil::CodeHenkanProc("00010001") << 9.4 << PrintAlign::Centre << 96.49 << 39.5;
+        QTest::newRow("area number") << "01" << 12.0 << PrintAlign::Centre << 40.0 << 39.5;
+        QTest::newRow("association number") << "101" << 12.0 << PrintAlign::Centre << 67.0 << 39.5;
+        QTest::newRow("animal name and tag") << "はなこ  1234" << 10.0 << PrintAlign::Centre << 55.0 << 69.0;
+        QTest::newRow("individual number") << "1012345678" << 7.5 << PrintAlign::Centre << 128.48 << 40.0;
+        QTest::newRow("disease 1") << "第四胃変位 5-12-0" << 8.5 << PrintAlign::Left << 38.0 << 79.0;
+        QTest::newRow("disease 2") << "ケトーシス 3-4-0" << 8.5 << PrintAlign::Left << 38.0 << 89.0;
+        QTest::newRow("exam count") << "3" << 14.0 << PrintAlign::Centre << 93.0 << 79.5;
+        QTest::newRow("treatments of disease 2") << "2" << 14.0 << PrintAlign::Centre << 93.0 << 90.0;
+        QTest::newRow("onset year") << "7" << 10.0 << PrintAlign::Centre << 35.0 << 98.5;
+        QTest::newRow("last-exam day") << "20" << 10.0 << PrintAlign::Centre << 105.0 << 98.5;
+        QTest::newRow("outcome day") << "25" << 10.0 << PrintAlign::Centre << 134.0 << 98.5;
+        QTest::newRow("disease-2 onset day") << "5" << 10.0 << PrintAlign::Centre << 47.0 << 106.5;
+        QTest::newRow("report and cause") << "食欲不振  分娩後" << 9.5 << PrintAlign::Left << 35.0 << 117.0;
+        QTest::newRow("calving year as stored") << "R6" << 9.5 << PrintAlign::Centre << 100.0 << 118.5;
+        QTest::newRow("calving day") << "12" << 9.5 << PrintAlign::Centre << 116.0 << 118.5;
+        QTest::newRow("certificate year") << "7" << 9.5 << PrintAlign::Centre << 106.0 << 147.0;
+        QTest::newRow("certificate day") << "20" << 9.5 << PrintAlign::Centre << 126.5 << 147.0;
         // Visit box 0 (top 16).
-        QTest::newRow("visit month") << "4" << 10.0 << 3 << 141.5 << 21.0;
-        QTest::newRow("visit day") << "3" << 10.0 << 3 << 141.5 << 33.0;
-        QTest::newRow("temperature") << "39.2" << 8.5 << 3 << 153.98 << 19.0;
-        QTest::newRow("respiration") << "32" << 8.5 << 3 << 174.0 << 19.0;
-        QTest::newRow("course") << "食欲廃絶" << 9.2 << 1 << 147.5 << 24.0;
-        QTest::newRow("house-call distance") << "3.5" << 9.5 << 3 << 195.0 << 19.0;
-        QTest::newRow("house-call B") << "60" << 9.5 << 2 << 252.0 << 19.0;
-        QTest::newRow("house-call A") << "54" << 9.5 << 2 << 266.0 << 19.0;
-        QTest::newRow("category short form") << "静注" << 8.5 << 1 << 183.0 << 24.0;
-        QTest::newRow("drug price") << "320" << 9.5 << 2 << 242.0 << 24.0;
-        QTest::newRow("row A") << "36" << 9.5 << 2 << 267.0 << 24.0;
-        QTest::newRow("content, 21 bytes") << "カルシウム剤:500ml×2" << 8.0 << 1 << 193.0 << 24.0;
+        QTest::newRow("visit month") << "4" << 10.0 << PrintAlign::Centre << 141.5 << 21.0;
+        QTest::newRow("visit day") << "3" << 10.0 << PrintAlign::Centre << 141.5 << 33.0;
+        QTest::newRow("temperature") << "39.2" << 8.5 << PrintAlign::Centre << 153.98 << 19.0;
+        QTest::newRow("respiration") << "32" << 8.5 << PrintAlign::Centre << 174.0 << 19.0;
+        QTest::newRow("course") << "食欲廃絶" << 9.2 << PrintAlign::Left << 147.5 << 24.0;
+        QTest::newRow("house-call distance") << "3.5" << 9.5 << PrintAlign::Centre << 195.0 << 19.0;
+        QTest::newRow("house-call B") << "60" << 9.5 << PrintAlign::Right << 252.0 << 19.0;
+        QTest::newRow("house-call A") << "54" << 9.5 << PrintAlign::Right << 266.0 << 19.0;
+        QTest::newRow("category short form") << "静注" << 8.5 << PrintAlign::Left << 183.0 << 24.0;
+        QTest::newRow("drug price") << "320" << 9.5 << PrintAlign::Right << 242.0 << 24.0;
+        QTest::newRow("row A") << "36" << 9.5 << PrintAlign::Right << 267.0 << 24.0;
+        QTest::newRow("content, 21 bytes") << "カルシウム剤:500ml×2" << 8.0 << PrintAlign::Left << 193.0 << 24.0;
         // Totals, last page.
-        QTest::newRow("drug-price total") << "12,345" << 10.0 << 2 << 243.2 << 178.5;
-        QTest::newRow("A points") << "782" << 10.0 << 2 << 270.0 << 178.5;
-        QTest::newRow("B total") << "983" << 10.0 << 2 << 256.0 << 186.0;
-        QTest::newRow("fee") << "9,830" << 10.0 << 2 << 268.0 << 193.0;
+        QTest::newRow("drug-price total") << "12,345" << 10.0 << PrintAlign::Right << 243.2 << 178.5;
+        QTest::newRow("A points") << "782" << 10.0 << PrintAlign::Right << 270.0 << 178.5;
+        QTest::newRow("B total") << "983" << 10.0 << PrintAlign::Right << 256.0 << 186.0;
+        QTest::newRow("fee") << "9,830" << 10.0 << PrintAlign::Right << 268.0 << 193.0;
     }
     void items()
     {
         QFETCH(QString, text);
         QFETCH(double, size);
-        QFETCH(int, align);
+        QFETCH(PrintAlign, align);
         QFETCH(double, x);
         QFETCH(double, y);
         const RecordingPrintDevice device = print(okinawaChart(), context());
         QCOMPARE(device.pageCount(), 2); // one page, then the new page it ends with
         QCOMPARE(device.paper(), PrintDevice::Paper::A4);
         QCOMPARE(device.orientation(), PrintDevice::Orientation::Landscape);
-        PRINT_VERIFY(align == 4 ? endsAt(device, text, 1, x, y, size) : hasItem(device, text, 1, size, align, x, y));
+        PRINT_VERIFY(hasItem(device, text, 1, size, align, x, y));
     }
 
     // The heading keeps white between what it prints: the birth date's parts at their places keep
@@ -272,7 +272,7 @@ private slots:
         QCOMPARE(small, points.size());
         for (const QPointF& p : points)
             PRINT_VERIFY(hasCircle(device, 1, p.x(), p.y(), 2.0));
-        PRINT_COMPARE(hasItem(device, "育成乳牛", 1, 8.2, 3, 74, 54), tikushu == "育成乳牛");
+        PRINT_COMPARE(hasItem(device, "育成乳牛", 1, 8.2, PrintAlign::Centre, 74, 54), tikushu == "育成乳牛");
     }
 
     // Pages from the last visit that is dated or has a course text, five a page; the page
@@ -306,13 +306,13 @@ private slots:
             return;
         }
         for (int p = 1; p <= pages; ++p) {
-            PRINT_VERIFY(hasItem(device, "山本 一郎", p, 12, 3, 119, 29));
+            PRINT_VERIFY(hasItem(device, "山本 一郎", p, 12, PrintAlign::Centre, 119, 29));
             const QString number = pages == 1 ? QStringLiteral("No.") : QStringLiteral("No. %1/%2").arg(p).arg(pages);
             QVERIFY2(device.findText(number) && device.findText(number)->page == p, qPrintable(number));
-            PRINT_COMPARE(hasItem(device, "12,345", p, 10, 2, 243.2, 178.5), p == pages);
+            PRINT_COMPARE(hasItem(device, "12,345", p, 10, PrintAlign::Right, 243.2, 178.5), p == pages);
         }
         if (visits == "ddd--------d")
-            PRINT_VERIFY(hasItem(device, "12", 3, 10, 3, 141.5, 48 + 17));   // visit 12 in box 1 of page 3
+            PRINT_VERIFY(hasItem(device, "12", 3, 10, PrintAlign::Centre, 141.5, 48 + 17));   // visit 12 in box 1 of page 3
     }
 
     // Mode 1 stages the episode and hands back the identity, and prints nothing; the shared
@@ -336,9 +336,9 @@ private slots:
         SindansyoPrintContext c = context();
         c.Site = SiteProfile::parseRow(ClinicRow);
         const RecordingPrintDevice device = print(okinawaChart(), c);
-        PRINT_VERIFY(hasItem(device, "南風原町字兼城1", 1, 10.5, 1, 47, 159));
-        PRINT_VERIFY(hasItem(device, "南風原診療所", 1, 14, 1, 66, 165));
-        PRINT_VERIFY(hasItem(device, "比 嘉 太 郎", 1, 12.5, 1, 74, 176));
+        PRINT_VERIFY(hasItem(device, "南風原町字兼城1", 1, 10.5, PrintAlign::Left, 47, 159));
+        PRINT_VERIFY(hasItem(device, "南風原診療所", 1, 14, PrintAlign::Left, 66, 165));
+        PRINT_VERIFY(hasItem(device, "比 嘉 太 郎", 1, 12.5, PrintAlign::Left, 74, 176));
     }
 
     // SiteIbarakiClinic leaves the rows' A points out, not the house call's.
@@ -348,7 +348,7 @@ private slots:
         c.Site = SiteProfile::parseRow("IBC,沖縄県,SiteIbarakiClinic");
         const RecordingPrintDevice device = print(okinawaChart(), c);
         QVERIFY(!device.findText("36"));
-        PRINT_VERIFY(hasItem(device, "54", 1, 9.5, 2, 266.0, 19));
+        PRINT_VERIFY(hasItem(device, "54", 1, 9.5, PrintAlign::Right, 266.0, 19));
     }
 
     // A visit whose treatment lines need more than its box holds prints them at 0.8: rows
@@ -365,12 +365,12 @@ private slots:
         // The content is named by its start, the treatment line by its visit's date and its text.
         const QString content = PrintDevice::cutName(QString(19, QChar(0x3044)));
         QCOMPARE(shortened, (QStringList{content, "第2回（7.4.4）の治療内容" + content}));
-        PRINT_VERIFY(hasItem(device, "皮注", 1, 6.8, 1, 183.0, 48 + 8 + 3.7));
-        PRINT_VERIFY(hasItem(device, "100", 1, 7.6, 2, 242, 48 + 8));
-        PRINT_VERIFY(hasItem(device, QString(18, QChar(0x3044)), 1, 6, 1, 193.0, 48 + 8 + 6 * 3.7));
+        PRINT_VERIFY(hasItem(device, "皮注", 1, 6.8, PrintAlign::Left, 183.0, 48 + 8 + 3.7));
+        PRINT_VERIFY(hasItem(device, "100", 1, 7.6, PrintAlign::Right, 242, 48 + 8));
+        PRINT_VERIFY(hasItem(device, QString(18, QChar(0x3044)), 1, 6, PrintAlign::Left, 193.0, 48 + 8 + 6 * 3.7));
         QVERIFY(!device.findText(QString(19, QChar(0x3044))));
         // Box 0 keeps its size.
-        PRINT_VERIFY(hasItem(device, "静注", 1, 8.5, 1, 183.0, 24));
+        PRINT_VERIFY(hasItem(device, "静注", 1, 8.5, PrintAlign::Left, 183.0, 24));
     }
 
     // The content step: L = round(30 / s). A content too long for one line of its column at the
@@ -386,9 +386,9 @@ private slots:
         const RecordingPrintDevice device = print(chart, context(), 0, &shortened);
         const QString content = PrintDevice::cutName(QString(50, QChar(0x3046)));
         QCOMPARE(shortened, (QStringList{content, "第1回（7.4.3）の治療内容" + content}));
-        PRINT_VERIFY(hasItem(device, QString(24, QChar(0x3046)), 1, 6, 1, 193.0, 23.19));
-        PRINT_VERIFY(hasItem(device, QString(24, QChar(0x3046)), 1, 6, 1, 193.0, 25.51));
-        PRINT_VERIFY(hasItem(device, "静注", 1, 8.5, 1, 183.0, 24.41));
+        PRINT_VERIFY(hasItem(device, QString(24, QChar(0x3046)), 1, 6, PrintAlign::Left, 193.0, 23.19));
+        PRINT_VERIFY(hasItem(device, QString(24, QChar(0x3046)), 1, 6, PrintAlign::Left, 193.0, 25.51));
+        PRINT_VERIFY(hasItem(device, "静注", 1, 8.5, PrintAlign::Left, 183.0, 24.41));
         QVERIFY(!device.findText(QString(3, QChar(0x3046)) + "×2"));
     }
 
@@ -423,7 +423,7 @@ private slots:
         const RecordingPrintDevice device = print(okinawaChart(), context());
         QVERIFY(!device.findText("101"));
         QVERIFY(!device.findText("01"));
-        PRINT_VERIFY(hasItem(device, "山本 一郎", 1, 12, 3, 119, 29));
+        PRINT_VERIFY(hasItem(device, "山本 一郎", 1, 12, PrintAlign::Centre, 119, 29));
     }
 
     // The association number is an identifier: an eight-digit one prints whole in its cell

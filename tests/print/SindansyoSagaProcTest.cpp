@@ -95,79 +95,79 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<double>("size");
-        QTest::addColumn<int>("align");
+        QTest::addColumn<PrintAlign>("align");
         QTest::addColumn<double>("x");
         QTest::addColumn<double>("y");
         // Every page.
-        QTest::newRow("farmer name") << "山本 一郎" << 11.0 << 1 << B + 114 << 34.0;
-        QTest::newRow("farmer address") << "鳥取県中央市東谷1-2" << 10.0 << 1 << B + 22 << 34.0;
-        QTest::newRow("year") << "6" << 12.0 << 1 << B + 24 << 43.5;
-        QTest::newRow("farmer code") << "00010001" << 11.0 << 1 << B + 37 << 43.5;
-        QTest::newRow("certificate year") << "7" << 9.0 << 1 << B + 193.5 << 210.0;
-        QTest::newRow("certificate month") << "5" << 9.0 << 1 << B + 206 << 210.0;
-        QTest::newRow("certificate day") << "20" << 9.0 << 1 << B + 217 << 210.0;
-        QTest::newRow("vet caption") << "獣医師" << 10.0 << 1 << B + 197 << 238.5;
-        QTest::newRow("vet name") << "佐藤 誠" << 14.0 << 1 << B + 212 << 238.0;
-        QTest::newRow("vet address") << "鳥取県中央市本町2-5 佐藤家畜診療所" << 10.0 << 1 << B + 193 << 233.0;
+        QTest::newRow("farmer name") << "山本 一郎" << 11.0 << PrintAlign::Left << B + 114 << 34.0;
+        QTest::newRow("farmer address") << "鳥取県中央市東谷1-2" << 10.0 << PrintAlign::Left << B + 22 << 34.0;
+        QTest::newRow("year") << "6" << 12.0 << PrintAlign::Left << B + 24 << 43.5;
+        QTest::newRow("farmer code") << "00010001" << 11.0 << PrintAlign::Left << B + 37 << 43.5;
+        QTest::newRow("certificate year") << "7" << 9.0 << PrintAlign::Left << B + 193.5 << 210.0;
+        QTest::newRow("certificate month") << "5" << 9.0 << PrintAlign::Left << B + 206 << 210.0;
+        QTest::newRow("certificate day") << "20" << 9.0 << PrintAlign::Left << B + 217 << 210.0;
+        QTest::newRow("vet caption") << "獣医師" << 10.0 << PrintAlign::Left << B + 197 << 238.5;
+        QTest::newRow("vet name") << "佐藤 誠" << 14.0 << PrintAlign::Left << B + 212 << 238.0;
+        QTest::newRow("vet address") << "鳥取県中央市本町2-5 佐藤家畜診療所" << 10.0 << PrintAlign::Left << B + 193 << 233.0;
         // First page: the animal.
-        QTest::newRow("birth year") << "H30" << 10.0 << 1 << B + 125 << 41.5;
-        QTest::newRow("birth day") << "15" << 10.0 << 1 << B + 151 << 41.5;
-        QTest::newRow("coat and features") << "黒白 額に星" << 9.0 << 1 << B + 72 << 49.5;
-        QTest::newRow("ear tag") << "1234" << 10.0 << 1 << B + 114 << 49.5;
-        QTest::newRow("animal name") << "はなこ:1012345678" << 9.0 << 1 << B + 142 << 49.5;
-        QTest::newRow("exam count") << "3" << 14.0 << 1 << B + 68 << 76.0;
+        QTest::newRow("birth year") << "H30" << 10.0 << PrintAlign::Left << B + 125 << 41.5;
+        QTest::newRow("birth day") << "15" << 10.0 << PrintAlign::Left << B + 151 << 41.5;
+        QTest::newRow("coat and features") << "黒白 額に星" << 9.0 << PrintAlign::Left << B + 72 << 49.5;
+        QTest::newRow("ear tag") << "1234" << 10.0 << PrintAlign::Left << B + 114 << 49.5;
+        QTest::newRow("animal name") << "はなこ:1012345678" << 9.0 << PrintAlign::Left << B + 142 << 49.5;
+        QTest::newRow("exam count") << "3" << 14.0 << PrintAlign::Left << B + 68 << 76.0;
         // First page: diseases, dates, report and cause.
-        QTest::newRow("disease 1") << "第四胃変位 5-12-0" << 10.0 << 1 << B + 3 << 72.0;
-        QTest::newRow("disease 2") << "ケトーシス 3-4-0" << 10.0 << 1 << B + 3 << 94.0;
-        QTest::newRow("disease 3") << "肺炎 6-1-0" << 10.0 << 1 << B + 3 << 102.0;
-        QTest::newRow("onset year") << "7" << 9.0 << 1 << B + 82 << 76.5;
-        QTest::newRow("onset day") << "2" << 9.0 << 1 << B + 93.5 << 76.5;
-        QTest::newRow("first-exam day") << "3" << 9.0 << 1 << B + 115 << 76.5;
-        QTest::newRow("outcome day") << "25" << 9.0 << 1 << B + 158 << 76.5;
-        QTest::newRow("calving year") << "6" << 8.0 << 1 << B + 136.5 << 114.0;
-        QTest::newRow("calving day") << "12" << 8.0 << 1 << B + 152.5 << 114.0;
-        QTest::newRow("insemination year") << "30" << 8.0 << 1 << B + 136.5 << 125.0;
-        QTest::newRow("report") << "食欲不振" << 10.0 << 1 << B + 19 << 115.0;
-        QTest::newRow("cause") << "(分娩後)" << 10.0 << 1 << B + 19 << 119.5;
+        QTest::newRow("disease 1") << "第四胃変位 5-12-0" << 10.0 << PrintAlign::Left << B + 3 << 72.0;
+        QTest::newRow("disease 2") << "ケトーシス 3-4-0" << 10.0 << PrintAlign::Left << B + 3 << 94.0;
+        QTest::newRow("disease 3") << "肺炎 6-1-0" << 10.0 << PrintAlign::Left << B + 3 << 102.0;
+        QTest::newRow("onset year") << "7" << 9.0 << PrintAlign::Left << B + 82 << 76.5;
+        QTest::newRow("onset day") << "2" << 9.0 << PrintAlign::Left << B + 93.5 << 76.5;
+        QTest::newRow("first-exam day") << "3" << 9.0 << PrintAlign::Left << B + 115 << 76.5;
+        QTest::newRow("outcome day") << "25" << 9.0 << PrintAlign::Left << B + 158 << 76.5;
+        QTest::newRow("calving year") << "6" << 8.0 << PrintAlign::Left << B + 136.5 << 114.0;
+        QTest::newRow("calving day") << "12" << 8.0 << PrintAlign::Left << B + 152.5 << 114.0;
+        QTest::newRow("insemination year") << "30" << 8.0 << PrintAlign::Left << B + 136.5 << 125.0;
+        QTest::newRow("report") << "食欲不振" << 10.0 << PrintAlign::Left << B + 19 << 115.0;
+        QTest::newRow("cause") << "(分娩後)" << 10.0 << PrintAlign::Left << B + 19 << 119.5;
         // First page: fee totals, right-aligned.
-        QTest::newRow("fixed 100") << "100" << 10.0 << 2 << B + 319 << 189.5;
-        QTest::newRow("fixed 5") << "5" << 10.0 << 2 << B + 331 << 189.5;
-        QTest::newRow("drug-price total") << "12,345" << 10.0 << 2 << B + 302.5 << 197.0;
-        // Amounts kept in their columns end at the column's end by their measured width (align 4).
-        QTest::newRow("B points") << "890" << 10.0 << 4 << B + 319 << 201.0;
-        QTest::newRow("drug-price points") << "200" << 10.0 << 2 << B + 302.5 << 204.0;
-        QTest::newRow("A total") << "875" << 10.0 << 4 << B + 331 << 218.0;
+        QTest::newRow("fixed 100") << "100" << 10.0 << PrintAlign::Right << B + 319 << 189.5;
+        QTest::newRow("fixed 5") << "5" << 10.0 << PrintAlign::Right << B + 331 << 189.5;
+        QTest::newRow("drug-price total") << "12,345" << 10.0 << PrintAlign::Right << B + 302.5 << 197.0;
+        // Amounts kept in their columns end at the column's end by their measured width.
+        QTest::newRow("B points") << "890" << 10.0 << PrintAlign::Right << B + 319 << 201.0;
+        QTest::newRow("drug-price points") << "200" << 10.0 << PrintAlign::Right << B + 302.5 << 204.0;
+        QTest::newRow("A total") << "875" << 10.0 << PrintAlign::Right << B + 331 << 218.0;
         // Box 1 (anchor 61, 140): examination 1.
-        QTest::newRow("box month") << "4" << 9.0 << 1 << B + 2 << 142.0;
-        QTest::newRow("box day") << "3" << 9.0 << 1 << B + 7 << 145.0;
-        QTest::newRow("box time") << "9:00～10:30" << 9.5 << 1 << B + 2 << 148.0;
-        QTest::newRow("temperature") << "39.2" << 10.0 << 1 << B + 18 << 143.5;
-        QTest::newRow("pulse") << "84" << 10.0 << 1 << B + 33 << 143.5;
-        QTest::newRow("respiration") << "32" << 10.0 << 1 << B + 48.5 << 143.5;
-        QTest::newRow("symptoms and findings") << "食欲廃絶 脱水" << 10.0 << 1 << B + 3 << 152.0;
-        QTest::newRow("house-call distance") << "3.5" << 9.0 << 1 << B + 108 << 143.5;
-        QTest::newRow("house-call B") << "60" << 9.0 << 2 << B + 146 << 143.5;
-        QTest::newRow("house-call A") << "54" << 9.0 << 2 << B + 159 << 143.5;
-        QTest::newRow("category first piece") << "静脈内" << 9.0 << 1 << B + 61.5 << 149.0;
-        QTest::newRow("category second piece") << "注射" << 9.0 << 1 << B + 61.5 << 153.0;
-        QTest::newRow("drug price") << "320" << 9.0 << 4 << B + 132 << 149.0;
-        QTest::newRow("content") << "カルシウム剤" << 9.0 << 1 << B + 72 << 149.0;
-        QTest::newRow("standard and quantity") << "500ml×2" << 9.0 << 1 << B + 72 << 153.0;
+        QTest::newRow("box month") << "4" << 9.0 << PrintAlign::Left << B + 2 << 142.0;
+        QTest::newRow("box day") << "3" << 9.0 << PrintAlign::Left << B + 7 << 145.0;
+        QTest::newRow("box time") << "9:00～10:30" << 9.5 << PrintAlign::Left << B + 2 << 148.0;
+        QTest::newRow("temperature") << "39.2" << 10.0 << PrintAlign::Left << B + 18 << 143.5;
+        QTest::newRow("pulse") << "84" << 10.0 << PrintAlign::Left << B + 33 << 143.5;
+        QTest::newRow("respiration") << "32" << 10.0 << PrintAlign::Left << B + 48.5 << 143.5;
+        QTest::newRow("symptoms and findings") << "食欲廃絶 脱水" << 10.0 << PrintAlign::Left << B + 3 << 152.0;
+        QTest::newRow("house-call distance") << "3.5" << 9.0 << PrintAlign::Left << B + 108 << 143.5;
+        QTest::newRow("house-call B") << "60" << 9.0 << PrintAlign::Right << B + 146 << 143.5;
+        QTest::newRow("house-call A") << "54" << 9.0 << PrintAlign::Right << B + 159 << 143.5;
+        QTest::newRow("category first piece") << "静脈内" << 9.0 << PrintAlign::Left << B + 61.5 << 149.0;
+        QTest::newRow("category second piece") << "注射" << 9.0 << PrintAlign::Left << B + 61.5 << 153.0;
+        QTest::newRow("drug price") << "320" << 9.0 << PrintAlign::Right << B + 132 << 149.0;
+        QTest::newRow("content") << "カルシウム剤" << 9.0 << PrintAlign::Left << B + 72 << 149.0;
+        QTest::newRow("standard and quantity") << "500ml×2" << 9.0 << PrintAlign::Left << B + 72 << 153.0;
         // Box 3 (anchor 233, 18): examination 3.
-        QTest::newRow("box 3 day") << "6" << 9.0 << 1 << B + 179 << 23.0;
+        QTest::newRow("box 3 day") << "6" << 9.0 << PrintAlign::Left << B + 179 << 23.0;
     }
     void items()
     {
         QFETCH(QString, text);
         QFETCH(double, size);
-        QFETCH(int, align);
+        QFETCH(PrintAlign, align);
         QFETCH(double, x);
         QFETCH(double, y);
         const RecordingPrintDevice device = print(sagaChart(), context());
         QCOMPARE(device.pageCount(), 2); // one page, then the new page it ends with
         QCOMPARE(device.paper(), PrintDevice::Paper::JisB4);
         QCOMPARE(device.orientation(), PrintDevice::Orientation::Landscape);
-        PRINT_VERIFY(align == 4 ? endsAt(device, text, 1, x, y, size) : hasItem(device, text, 1, size, align, x, y));
+        PRINT_VERIFY(hasItem(device, text, 1, size, align, x, y));
         QCOMPARE(device.findText(text)->fontName, QStringLiteral("ＭＳ Ｐ明朝"));
     }
 
@@ -204,7 +204,7 @@ private slots:
             PRINT_VERIFY(hasCircle(device, 1, p.x(), p.y(), 2.0));
         QCOMPARE(device.ofKind(RecordingPrintDevice::Kind::Circle).size(), points.size());
         // The outcome date prints only with an outcome.
-        PRINT_COMPARE(hasItem(device, "25", 1, 9, 1, B + 158, 76.5), outcome != "未");
+        PRINT_COMPARE(hasItem(device, "25", 1, 9, PrintAlign::Left, B + 158, 76.5), outcome != "未");
     }
 
     // Pages from the last dated examination, six a page; the fourth page fills boxes 1 and 2.
@@ -231,17 +231,17 @@ private slots:
             QVERIFY(device.ops.isEmpty());
             return;
         }
-        PRINT_VERIFY(hasItem(device, "山本 一郎", pages, 11, 1, B + 114, 34));
+        PRINT_VERIFY(hasItem(device, "山本 一郎", pages, 11, PrintAlign::Left, B + 114, 34));
         PRINT_VERIFY(endsAt(device, "875", 1, B + 331, 218, 10));
         if (pages != 1)
             PRINT_VERIFY(!endsAt(device, "875", pages, B + 331, 218, 10));
         if (visits.size() == 20) {
             // Examinations 19 and 20 in boxes 1 and 2 of the fourth page, nothing else there.
-            PRINT_VERIFY(hasItem(device, "19", 4, 9, 1, B + 7, 145));
-            PRINT_VERIFY(hasItem(device, "20", 4, 9, 1, B + 7, 200));
+            PRINT_VERIFY(hasItem(device, "19", 4, 9, PrintAlign::Left, B + 7, 145));
+            PRINT_VERIFY(hasItem(device, "20", 4, 9, PrintAlign::Left, B + 7, 200));
         }
         if (visits == "ddddd-d")
-            PRINT_VERIFY(hasItem(device, "17", 2, 9, 1, B + 7, 145));   // examination 7 in box 1 of page 2
+            PRINT_VERIFY(hasItem(device, "17", 2, 9, PrintAlign::Left, B + 7, 145));   // examination 7 in box 1 of page 2
     }
 
     void jikanText_data()
@@ -305,7 +305,7 @@ private slots:
         const RecordingPrintDevice device = print(chart, c, options);
         for (const QString& t : texts) {
             const QStringList f = t.split('|');
-            PRINT_VERIFY(hasItem(device, f.at(0), 1, f.at(1).toDouble(), 1, B + f.at(2).toDouble(), f.at(3).toDouble()));
+            PRINT_VERIFY(hasItem(device, f.at(0), 1, f.at(1).toDouble(), PrintAlign::Left, B + f.at(2).toDouble(), f.at(3).toDouble()));
         }
         PRINT_VERIFY(hasCircle(device, 1, B + 194, 220, 2.0));
     }
@@ -341,19 +341,19 @@ private slots:
         chart.tiryo(1, 1, {QString(17, QChar(0x3044)), "ABC", "5ml", "2", "", "0", "0"});
         const RecordingPrintDevice device = print(chart, context());
         // The injection took two lines: the next entry starts at 149 + 2 x 4.
-        PRINT_VERIFY(hasItem(device, "処置", 1, 9, 1, B + 72, 157));
+        PRINT_VERIFY(hasItem(device, "処置", 1, 9, PrintAlign::Left, B + 72, 157));
         QVERIFY(!device.findText("診療点数無"));
         // That entry took two lines too (its content's one + 1). A content of 20 full-width
         // characters: 15, then 5 with the quantity; two lines + 1.
-        PRINT_VERIFY(hasItem(device, QString(15, QChar(0x3042)), 1, 9, 1, B + 72, 165));
-        PRINT_VERIFY(hasItem(device, QString(5, QChar(0x3042)) + "×(3)", 1, 9, 1, B + 72, 169));
+        PRINT_VERIFY(hasItem(device, QString(15, QChar(0x3042)), 1, 9, PrintAlign::Left, B + 72, 165));
+        PRINT_VERIFY(hasItem(device, QString(5, QChar(0x3042)) + "×(3)", 1, 9, PrintAlign::Left, B + 72, 169));
         PRINT_VERIFY(endsAt(device, "12", 1, B + 146, 165, 9));
         // In the second box (first line at 195 + 9), a category of 34 bytes or more: the content
         // with its standard and quantity from the first line, the category wrapped in pieces of
         // six bytes.
-        PRINT_VERIFY(hasItem(device, "ABC：5ml×2", 1, 9, 1, B + 72, 204));
-        PRINT_VERIFY(hasItem(device, QString(3, QChar(0x3044)), 1, 9, 1, B + 61.5, 204));
-        PRINT_VERIFY(hasItem(device, QString(2, QChar(0x3044)), 1, 9, 1, B + 61.5, 204 + 5 * 4));
+        PRINT_VERIFY(hasItem(device, "ABC：5ml×2", 1, 9, PrintAlign::Left, B + 72, 204));
+        PRINT_VERIFY(hasItem(device, QString(3, QChar(0x3044)), 1, 9, PrintAlign::Left, B + 61.5, 204));
+        PRINT_VERIFY(hasItem(device, QString(2, QChar(0x3044)), 1, 9, PrintAlign::Left, B + 61.5, 204 + 5 * 4));
     }
 
     // Treatment entries that would run past their box (into the next box's date and house call)
@@ -766,9 +766,9 @@ private slots:
         const RecordingPrintDevice device = print(chart, context());
         // Two lines: the type keeps 0.2 mm below the 3.5 mm pitch.
         const double apart = 3.3 * 72 / 25.4;
-        PRINT_VERIFY(hasItem(device, QString(28, QChar(0x3046)), 1, apart, 1, B + 19, 115));
-        PRINT_VERIFY(hasItem(device, QString(2, QChar(0x3046)), 1, apart, 1, B + 19, 118.5));
-        PRINT_VERIFY(hasItem(device, "(分娩後)", 1, 10, 1, B + 19, 123));
+        PRINT_VERIFY(hasItem(device, QString(28, QChar(0x3046)), 1, apart, PrintAlign::Left, B + 19, 115));
+        PRINT_VERIFY(hasItem(device, QString(2, QChar(0x3046)), 1, apart, PrintAlign::Left, B + 19, 118.5));
+        PRINT_VERIFY(hasItem(device, "(分娩後)", 1, 10, PrintAlign::Left, B + 19, 123));
         for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Text))
             QVERIFY2(std::abs(op.yMm() + op.fontSize / 6 - 76.5) > 0.05, qPrintable(op.text));
     }

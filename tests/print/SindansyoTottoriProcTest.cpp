@@ -95,82 +95,82 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<double>("size");
-        QTest::addColumn<int>("align");
+        QTest::addColumn<PrintAlign>("align");
         QTest::addColumn<double>("x");
         QTest::addColumn<double>("y");
         // Every page.
-        QTest::newRow("farmer name") << "山本 一郎" << 11.0 << 1 << X0 + 86 << Y0 + 61;
-        QTest::newRow("farmer address") << "鳥取県中央市東谷1-2" << 10.0 << 1 << X0 + 85 << Y0 + 53;
-        QTest::newRow("print year") << "6" << 12.0 << 1 << X0 + 50 << Y0 + 36;
-        QTest::newRow("veterinarian number") << "1234" << 11.0 << 1 << X0 + 37 << Y0 + 273.5;
-        QTest::newRow("veterinarian name") << "佐藤 誠" << 14.0 << 1 << X0 + 66 << Y0 + 273;
-        QTest::newRow("veterinarian address") << "鳥取県中央市本町2-5 佐藤家畜診療所" << 10.0 << 1 << X0 + 62 << Y0 + 266;
-        QTest::newRow("chart date, year") << "7" << 10.0 << 1 << X0 + 38 << Y0 + 260;
-        QTest::newRow("chart date, month") << "5" << 10.0 << 1 << X0 + 55 << Y0 + 260;
-        QTest::newRow("chart date, day") << "20" << 10.0 << 1 << X0 + 66 << Y0 + 260;
+        QTest::newRow("farmer name") << "山本 一郎" << 11.0 << PrintAlign::Left << X0 + 86 << Y0 + 61;
+        QTest::newRow("farmer address") << "鳥取県中央市東谷1-2" << 10.0 << PrintAlign::Left << X0 + 85 << Y0 + 53;
+        QTest::newRow("print year") << "6" << 12.0 << PrintAlign::Left << X0 + 50 << Y0 + 36;
+        QTest::newRow("veterinarian number") << "1234" << 11.0 << PrintAlign::Left << X0 + 37 << Y0 + 273.5;
+        QTest::newRow("veterinarian name") << "佐藤 誠" << 14.0 << PrintAlign::Left << X0 + 66 << Y0 + 273;
+        QTest::newRow("veterinarian address") << "鳥取県中央市本町2-5 佐藤家畜診療所" << 10.0 << PrintAlign::Left << X0 + 62 << Y0 + 266;
+        QTest::newRow("chart date, year") << "7" << 10.0 << PrintAlign::Left << X0 + 38 << Y0 + 260;
+        QTest::newRow("chart date, month") << "5" << 10.0 << PrintAlign::Left << X0 + 55 << Y0 + 260;
+        QTest::newRow("chart date, day") << "20" << 10.0 << PrintAlign::Left << X0 + 66 << Y0 + 260;
         // First page, the animal.
-        QTest::newRow("member code") << "00010001" << 11.0 << 1 << X0 + 27 << Y0 + 44.5;
-        QTest::newRow("ear tag") << "1234" << 11.0 << 1 << X0 + 145 << Y0 + 52.5;
-        QTest::newRow("birth year") << "H30" << 8.0 << 1 << X0 + 106.5 << Y0 + 37;
-        QTest::newRow("birth month") << "3" << 8.0 << 1 << X0 + 115 << Y0 + 37;
-        QTest::newRow("birth day") << "15" << 8.0 << 1 << X0 + 124 << Y0 + 37;
-        QTest::newRow("animal name") << "はなこ" << 10.0 << 1 << X0 + 142 << Y0 + 62;
-        QTest::newRow("individual number") << "1012345678" << 12.0 << 1 << X0 + 71 << Y0 + 39.5;
-        QTest::newRow("stop reason") << "(満了)" << 7.5 << 3 << X0 + 144 << Y0 + 78;
+        QTest::newRow("member code") << "00010001" << 11.0 << PrintAlign::Left << X0 + 27 << Y0 + 44.5;
+        QTest::newRow("ear tag") << "1234" << 11.0 << PrintAlign::Left << X0 + 145 << Y0 + 52.5;
+        QTest::newRow("birth year") << "H30" << 8.0 << PrintAlign::Left << X0 + 106.5 << Y0 + 37;
+        QTest::newRow("birth month") << "3" << 8.0 << PrintAlign::Left << X0 + 115 << Y0 + 37;
+        QTest::newRow("birth day") << "15" << 8.0 << PrintAlign::Left << X0 + 124 << Y0 + 37;
+        QTest::newRow("animal name") << "はなこ" << 10.0 << PrintAlign::Left << X0 + 142 << Y0 + 62;
+        QTest::newRow("individual number") << "1012345678" << 12.0 << PrintAlign::Left << X0 + 71 << Y0 + 39.5;
+        QTest::newRow("stop reason") << "(満了)" << 7.5 << PrintAlign::Centre << X0 + 144 << Y0 + 78;
         // The episode.
-        QTest::newRow("examinations") << "3" << 14.0 << 1 << X0 + 169 << Y0 + 78;
-        QTest::newRow("disease 1") << "第四胃変位" << 8.5 << 1 << X0 + 7 << 68.5;
-        QTest::newRow("disease 2") << "ケトーシス" << 8.5 << 1 << X0 + 7 << 79.5;
-        QTest::newRow("code 1 part 0") << "2" << 10.0 << 1 << X0 + 39.5 << Y0 + 72;
-        QTest::newRow("code 1 part 1") << "15" << 10.0 << 1 << X0 + 50.5 << Y0 + 72;
-        QTest::newRow("code 1 part 2 zero") << "-" << 10.0 << 1 << X0 + 63.5 << Y0 + 72;
-        QTest::newRow("code 2 part 2") << "1" << 10.0 << 1 << X0 + 63.5 << Y0 + 82;
-        QTest::newRow("onset day") << "2" << 9.0 << 1 << X0 + 81 << Y0 + 75;
-        QTest::newRow("first-exam day") << "3" << 9.0 << 1 << X0 + 97 << Y0 + 75;
-        QTest::newRow("last-exam day") << "6" << 9.0 << 1 << X0 + 114 << Y0 + 75;
-        QTest::newRow("outcome day") << "12" << 9.0 << 1 << X0 + 131 << Y0 + 75;
-        QTest::newRow("outcome month") << "4" << 9.0 << 1 << X0 + 126 << Y0 + 75;
-        QTest::newRow("disease 2 last-exam day") << "5" << 9.0 << 1 << X0 + 114 << Y0 + 85;
-        QTest::newRow("history report") << "昨日から食欲がなく乳量が減った" << 9.0 << 1 << X0 + 11 << 94.0;
-        QTest::newRow("cause below one line") << "分娩後の飼養管理" << 9.0 << 1 << X0 + 11 << 98.0;
-        QTest::newRow("last calving year") << "6" << 8.0 << 1 << X0 + 71 << Y0 + 97;
-        QTest::newRow("last calving day") << "1" << 8.0 << 1 << X0 + 90 << Y0 + 97;
-        QTest::newRow("last insemination year") << "6" << 8.0 << 1 << X0 + 72 << Y0 + 105;
-        QTest::newRow("last insemination month") << "8" << 8.0 << 1 << X0 + 82 << Y0 + 105;
-        QTest::newRow("association") << "101" << 10.0 << 1 << X0 + 24 << Y0 + 36;
+        QTest::newRow("examinations") << "3" << 14.0 << PrintAlign::Left << X0 + 169 << Y0 + 78;
+        QTest::newRow("disease 1") << "第四胃変位" << 8.5 << PrintAlign::Left << X0 + 7 << 68.5;
+        QTest::newRow("disease 2") << "ケトーシス" << 8.5 << PrintAlign::Left << X0 + 7 << 79.5;
+        QTest::newRow("code 1 part 0") << "2" << 10.0 << PrintAlign::Left << X0 + 39.5 << Y0 + 72;
+        QTest::newRow("code 1 part 1") << "15" << 10.0 << PrintAlign::Left << X0 + 50.5 << Y0 + 72;
+        QTest::newRow("code 1 part 2 zero") << "-" << 10.0 << PrintAlign::Left << X0 + 63.5 << Y0 + 72;
+        QTest::newRow("code 2 part 2") << "1" << 10.0 << PrintAlign::Left << X0 + 63.5 << Y0 + 82;
+        QTest::newRow("onset day") << "2" << 9.0 << PrintAlign::Left << X0 + 81 << Y0 + 75;
+        QTest::newRow("first-exam day") << "3" << 9.0 << PrintAlign::Left << X0 + 97 << Y0 + 75;
+        QTest::newRow("last-exam day") << "6" << 9.0 << PrintAlign::Left << X0 + 114 << Y0 + 75;
+        QTest::newRow("outcome day") << "12" << 9.0 << PrintAlign::Left << X0 + 131 << Y0 + 75;
+        QTest::newRow("outcome month") << "4" << 9.0 << PrintAlign::Left << X0 + 126 << Y0 + 75;
+        QTest::newRow("disease 2 last-exam day") << "5" << 9.0 << PrintAlign::Left << X0 + 114 << Y0 + 85;
+        QTest::newRow("history report") << "昨日から食欲がなく乳量が減った" << 9.0 << PrintAlign::Left << X0 + 11 << 94.0;
+        QTest::newRow("cause below one line") << "分娩後の飼養管理" << 9.0 << PrintAlign::Left << X0 + 11 << 98.0;
+        QTest::newRow("last calving year") << "6" << 8.0 << PrintAlign::Left << X0 + 71 << Y0 + 97;
+        QTest::newRow("last calving day") << "1" << 8.0 << PrintAlign::Left << X0 + 90 << Y0 + 97;
+        QTest::newRow("last insemination year") << "6" << 8.0 << PrintAlign::Left << X0 + 72 << Y0 + 105;
+        QTest::newRow("last insemination month") << "8" << 8.0 << PrintAlign::Left << X0 + 82 << Y0 + 105;
+        QTest::newRow("association") << "101" << 10.0 << PrintAlign::Left << X0 + 24 << Y0 + 36;
         // Examination slot 0 (base 112).
-        QTest::newRow("exam month") << "4" << 9.0 << 1 << X0 << 115.0;
-        QTest::newRow("exam day") << "3" << 9.0 << 1 << X0 + 2 << 148.0;
-        QTest::newRow("temperature") << "T.39.2" << 10.0 << 1 << X0 + 12 << 114.5;
-        QTest::newRow("pulse") << "P.84" << 10.0 << 1 << X0 + 24 << 114.5;
-        QTest::newRow("respiration") << "R.32" << 10.0 << 1 << X0 + 34 << 114.5;
-        QTest::newRow("course text") << "食欲廃絶" << 10.0 << 1 << X0 + 11 << 118.0;
-        QTest::newRow("start time") << "9:30～" << 8.5 << 1 << X0 + 117 << 115.5;
-        QTest::newRow("end time") << "10:40" << 8.5 << 1 << X0 + 117 << 118.0;
-        QTest::newRow("house call distance") << "3.5" << 8.8 << 1 << X0 + 77 << 116.0;
-        QTest::newRow("house call B") << "60" << 8.8 << 2 << X0 + 161 << 118.5;
-        QTest::newRow("house call A") << "54" << 8.8 << 2 << X0 + 177 << 118.5;
-        QTest::newRow("category") << "静脈注" << 8.8 << 1 << X0 + 64.5 << 121.5;
-        QTest::newRow("drug price") << "320" << 8.8 << 2 << X0 + 146 << 121.5;
-        QTest::newRow("line B") << "60" << 8.8 << 2 << X0 + 161 << 121.5;
-        QTest::newRow("line A") << "36" << 8.8 << 2 << X0 + 177 << 121.5;
-        QTest::newRow("content") << "カルシウム剤注射液：500ml×1" << 8.8 << 1 << X0 + 75 << 121.5;
+        QTest::newRow("exam month") << "4" << 9.0 << PrintAlign::Left << X0 << 115.0;
+        QTest::newRow("exam day") << "3" << 9.0 << PrintAlign::Left << X0 + 2 << 148.0;
+        QTest::newRow("temperature") << "T.39.2" << 10.0 << PrintAlign::Left << X0 + 12 << 114.5;
+        QTest::newRow("pulse") << "P.84" << 10.0 << PrintAlign::Left << X0 + 24 << 114.5;
+        QTest::newRow("respiration") << "R.32" << 10.0 << PrintAlign::Left << X0 + 34 << 114.5;
+        QTest::newRow("course text") << "食欲廃絶" << 10.0 << PrintAlign::Left << X0 + 11 << 118.0;
+        QTest::newRow("start time") << "9:30～" << 8.5 << PrintAlign::Left << X0 + 117 << 115.5;
+        QTest::newRow("end time") << "10:40" << 8.5 << PrintAlign::Left << X0 + 117 << 118.0;
+        QTest::newRow("house call distance") << "3.5" << 8.8 << PrintAlign::Left << X0 + 77 << 116.0;
+        QTest::newRow("house call B") << "60" << 8.8 << PrintAlign::Right << X0 + 161 << 118.5;
+        QTest::newRow("house call A") << "54" << 8.8 << PrintAlign::Right << X0 + 177 << 118.5;
+        QTest::newRow("category") << "静脈注" << 8.8 << PrintAlign::Left << X0 + 64.5 << 121.5;
+        QTest::newRow("drug price") << "320" << 8.8 << PrintAlign::Right << X0 + 146 << 121.5;
+        QTest::newRow("line B") << "60" << 8.8 << PrintAlign::Right << X0 + 161 << 121.5;
+        QTest::newRow("line A") << "36" << 8.8 << PrintAlign::Right << X0 + 177 << 121.5;
+        QTest::newRow("content") << "カルシウム剤注射液：500ml×1" << 8.8 << PrintAlign::Left << X0 + 75 << 121.5;
         // Last page.
-        QTest::newRow("document fee B") << "100" << 9.0 << 2 << X0 + 161 << Y0 + 246.5;
-        QTest::newRow("document fee A") << "90" << 9.0 << 2 << X0 + 177 << Y0 + 246.5;
-        QTest::newRow("drug-price total") << "925" << 10.0 << 2 << X0 + 145 << Y0 + 255;
-        QTest::newRow("B points") << "890" << 10.0 << 2 << X0 + 161 << Y0 + 255;
-        QTest::newRow("A points") << "782" << 10.0 << 2 << X0 + 178 << Y0 + 255;
-        QTest::newRow("B total") << "983" << 10.0 << 2 << X0 + 161 << Y0 + 264;
-        QTest::newRow("A total") << "875" << 10.0 << 2 << X0 + 178 << Y0 + 264;
-        QTest::newRow("B fee") << "9,830" << 10.0 << 2 << X0 + 148 << Y0 + 275;
-        QTest::newRow("A fee") << "8,750" << 10.0 << 2 << X0 + 175 << Y0 + 275;
+        QTest::newRow("document fee B") << "100" << 9.0 << PrintAlign::Right << X0 + 161 << Y0 + 246.5;
+        QTest::newRow("document fee A") << "90" << 9.0 << PrintAlign::Right << X0 + 177 << Y0 + 246.5;
+        QTest::newRow("drug-price total") << "925" << 10.0 << PrintAlign::Right << X0 + 145 << Y0 + 255;
+        QTest::newRow("B points") << "890" << 10.0 << PrintAlign::Right << X0 + 161 << Y0 + 255;
+        QTest::newRow("A points") << "782" << 10.0 << PrintAlign::Right << X0 + 178 << Y0 + 255;
+        QTest::newRow("B total") << "983" << 10.0 << PrintAlign::Right << X0 + 161 << Y0 + 264;
+        QTest::newRow("A total") << "875" << 10.0 << PrintAlign::Right << X0 + 178 << Y0 + 264;
+        QTest::newRow("B fee") << "9,830" << 10.0 << PrintAlign::Right << X0 + 148 << Y0 + 275;
+        QTest::newRow("A fee") << "8,750" << 10.0 << PrintAlign::Right << X0 + 175 << Y0 + 275;
     }
     void items()
     {
         QFETCH(QString, text);
         QFETCH(double, size);
-        QFETCH(int, align);
+        QFETCH(PrintAlign, align);
         QFETCH(double, x);
         QFETCH(double, y);
         const RecordingPrintDevice device = print(tottoriChart(), context());
@@ -195,7 +195,7 @@ private slots:
         const RecordingPrintDevice other = print(tottoriChart(), c);
         QVERIFY(!other.findText("Doctor"));
         QVERIFY(!other.findText("佐藤 誠"));
-        PRINT_VERIFY(!hasItem(other, "20", 1, 10, 1, X0 + 66, Y0 + 260));
+        PRINT_VERIFY(!hasItem(other, "20", 1, 10, PrintAlign::Left, X0 + 66, Y0 + 260));
     }
 
     void speciesByPaper_data()
@@ -230,15 +230,15 @@ private slots:
             chart.exam(j, QStringLiteral("7.4.%1").arg(10 + j));
         const RecordingPrintDevice device = print(chart, context());
         QCOMPARE(device.ofKind(RecordingPrintDevice::Kind::NewPage).size(), 2);
-        PRINT_VERIFY(hasItem(device, "1", 1, 14, 1, X0 + 120, Y0 + 19));
-        PRINT_VERIFY(hasItem(device, "2", 2, 14, 1, X0 + 120, Y0 + 19));
-        PRINT_VERIFY(hasItem(device, "山本 一郎", 2, 11, 1, X0 + 86, Y0 + 61));
-        PRINT_VERIFY(hasItem(device, "1012345678", 2, 12, 1, X0 + 71, Y0 + 39.5));
-        PRINT_VERIFY(!hasItem(device, "00010001", 2, 11, 1, X0 + 27, Y0 + 44.5));
-        PRINT_VERIFY(hasItem(device, "15", 2, 9, 1, X0 + 2, 148));        // examination 6, day 15
-        PRINT_VERIFY(hasItem(device, "925", 2, 10, 2, X0 + 145, Y0 + 255));
-        PRINT_VERIFY(!hasItem(device, "925", 1, 10, 2, X0 + 145, Y0 + 255));
-        PRINT_VERIFY(hasItem(device, "100", 2, 9, 2, X0 + 161, Y0 + 246.5)); // fee of page 1 on page 2
+        PRINT_VERIFY(hasItem(device, "1", 1, 14, PrintAlign::Left, X0 + 120, Y0 + 19));
+        PRINT_VERIFY(hasItem(device, "2", 2, 14, PrintAlign::Left, X0 + 120, Y0 + 19));
+        PRINT_VERIFY(hasItem(device, "山本 一郎", 2, 11, PrintAlign::Left, X0 + 86, Y0 + 61));
+        PRINT_VERIFY(hasItem(device, "1012345678", 2, 12, PrintAlign::Left, X0 + 71, Y0 + 39.5));
+        PRINT_VERIFY(!hasItem(device, "00010001", 2, 11, PrintAlign::Left, X0 + 27, Y0 + 44.5));
+        PRINT_VERIFY(hasItem(device, "15", 2, 9, PrintAlign::Left, X0 + 2, 148));        // examination 6, day 15
+        PRINT_VERIFY(hasItem(device, "925", 2, 10, PrintAlign::Right, X0 + 145, Y0 + 255));
+        PRINT_VERIFY(!hasItem(device, "925", 1, 10, PrintAlign::Right, X0 + 145, Y0 + 255));
+        PRINT_VERIFY(hasItem(device, "100", 2, 9, PrintAlign::Right, X0 + 161, Y0 + 246.5)); // fee of page 1 on page 2
     }
 
     // The same examination in slot 0 and slot 3.
@@ -255,8 +255,8 @@ private slots:
         const RecordingPrintDevice device = print(chart, context());
         const struct { double base, day, line, mark, picture; } cases[] = {{112, 36, 9.5, 28.5, 20}, {199, 20, 7, 13.5, 5}};
         for (const auto& s : cases) {
-            PRINT_VERIFY(hasItem(device, "9", 1, 9, 1, X0 + 2, s.base + s.day));
-            PRINT_VERIFY(hasItem(device, "筋肉注", 1, 8.8, 1, X0 + 64.5, s.base + s.line));
+            PRINT_VERIFY(hasItem(device, "9", 1, 9, PrintAlign::Left, X0 + 2, s.base + s.day));
+            PRINT_VERIFY(hasItem(device, "筋肉注", 1, 8.8, PrintAlign::Left, X0 + 64.5, s.base + s.line));
             bool mark = false;
             for (const auto& line : device.ofKind(RecordingPrintDevice::Kind::Line))
                 mark = mark || (qAbs(line.xMm() - (X0 + 53 + 4)) < 0.05 && qAbs(line.yMm() - (s.base + s.mark)) < 0.05);
@@ -281,19 +281,19 @@ private slots:
         chart.tiryo(1, 6, {"調剤不要", "整腸剤", "", "", "", "10", "9"});
         const RecordingPrintDevice device = print(chart, context());
         const double base = 151;
-        PRINT_VERIFY(hasItem(device, "8:05～", 1, 8.5, 1, X0 + 117, base + 2));
-        PRINT_VERIFY(hasItem(device, "13:00", 1, 8.5, 1, X0 + 117, base + 4.5));
-        PRINT_VERIFY(hasItem(device, "9:00", 1, 8.5, 1, X0 + 117, 175 + 4.5));
+        PRINT_VERIFY(hasItem(device, "8:05～", 1, 8.5, PrintAlign::Left, X0 + 117, base + 2));
+        PRINT_VERIFY(hasItem(device, "13:00", 1, 8.5, PrintAlign::Left, X0 + 117, base + 4.5));
+        PRINT_VERIFY(hasItem(device, "9:00", 1, 8.5, PrintAlign::Left, X0 + 117, 175 + 4.5));
         QVERIFY(!device.findText("～"));
-        PRINT_VERIFY(hasItem(device, "同時診療", 1, 8, 1, X0 + 74, base + 2.5));
-        PRINT_VERIFY(hasItem(device, "5.0", 1, 8.8, 1, X0 + 77, base + 2.5));
-        PRINT_VERIFY(hasItem(device, "80", 1, 8.8, 2, X0 + 161, base + 2.5));
+        PRINT_VERIFY(hasItem(device, "同時診療", 1, 8, PrintAlign::Left, X0 + 74, base + 2.5));
+        PRINT_VERIFY(hasItem(device, "5.0", 1, 8.8, PrintAlign::Left, X0 + 77, base + 2.5));
+        PRINT_VERIFY(hasItem(device, "80", 1, 8.8, PrintAlign::Right, X0 + 161, base + 2.5));
         QVERIFY(!device.findText("2.0"));
-        PRINT_VERIFY(hasItem(device, "筋肉注", 1, 8.8, 1, X0 + 64.5, base + 7));
-        PRINT_VERIFY(hasItem(device, "ビタミンB1注射液：10ml×2", 1, 8.8, 1, X0 + 75, base + 7));
-        PRINT_VERIFY(!hasItem(device, "0", 1, 8.8, 2, X0 + 177, base + 7));       // A points "0"
-        PRINT_VERIFY(hasItem(device, "筋肉注", 1, 8.8, 1, X0 + 64.5, base + 7 + 2.9));
-        PRINT_VERIFY(hasItem(device, "調剤無", 1, 8.8, 1, X0 + 64.5, base + 7 + 2 * 2.9));
+        PRINT_VERIFY(hasItem(device, "筋肉注", 1, 8.8, PrintAlign::Left, X0 + 64.5, base + 7));
+        PRINT_VERIFY(hasItem(device, "ビタミンB1注射液：10ml×2", 1, 8.8, PrintAlign::Left, X0 + 75, base + 7));
+        PRINT_VERIFY(!hasItem(device, "0", 1, 8.8, PrintAlign::Right, X0 + 177, base + 7));       // A points "0"
+        PRINT_VERIFY(hasItem(device, "筋肉注", 1, 8.8, PrintAlign::Left, X0 + 64.5, base + 7 + 2.9));
+        PRINT_VERIFY(hasItem(device, "調剤無", 1, 8.8, PrintAlign::Left, X0 + 64.5, base + 7 + 2 * 2.9));
     }
 
     // The start and end times stacked in a visit's top keep white above the first treatment line
@@ -558,9 +558,9 @@ private slots:
         QCOMPARE(device.cuts(), QStringList());
         const QStringList cutFaults = PaperCheck::cutFaults(device, {{byo2, {}}, {byo3, {}}}, device.cuts());
         QVERIFY2(cutFaults.isEmpty(), qPrintable(cutFaults.join('\n')));
-        PRINT_VERIFY(hasItem(device, "第四胃変位", 1, 8.5, 1, X0 + 7, 68.5));
+        PRINT_VERIFY(hasItem(device, "第四胃変位", 1, 8.5, PrintAlign::Left, X0 + 7, 68.5));
         if (byo3Y > 0)
-            PRINT_VERIFY(hasItem(device, byo3, 1, 8.5, 1, X0 + 7, byo3Y));
+            PRINT_VERIFY(hasItem(device, byo3, 1, 8.5, PrintAlign::Left, X0 + 7, byo3Y));
         // Every line of disease 3 below every line of disease 2, and above the history report.
         double byo2Bottom = 0, byo3Top = 1000;
         for (const RecordingPrintDevice::Op& op : device.ofKind(RecordingPrintDevice::Kind::Text)) {
@@ -585,18 +585,18 @@ private slots:
         chart.tiryo(1, 4, {"経口", "整腸剤", "", "", "", "10", "9"});
         RecordingPrintDevice device = print(chart, context());
         const double base = 151 + 7;
-        PRINT_VERIFY(hasItem(device, "点数外", 1, 8.8, 1, X0 + 64.5, base));
-        PRINT_VERIFY(hasItem(device, "入力", 1, 8.8, 1, X0 + 64.5, base + 2.9));
-        PRINT_VERIFY(hasItem(device, "カルシウム剤注射液：500ml増点B=2×1", 1, 8.8, 1, X0 + 75, base + 2 * 2.9));
-        PRINT_VERIFY(hasItem(device, "長い名前のブドウ糖加リンゲル注射液：", 1, 8.8, 1, X0 + 75, base + 3 * 2.9));
-        PRINT_VERIFY(hasItem(device, "500ml×2", 1, 8.8, 1, X0 + 75, base + 4 * 2.9));
-        PRINT_VERIFY(hasItem(device, "経口", 1, 8.8, 1, X0 + 64.5, base + 5 * 2.9));
+        PRINT_VERIFY(hasItem(device, "点数外", 1, 8.8, PrintAlign::Left, X0 + 64.5, base));
+        PRINT_VERIFY(hasItem(device, "入力", 1, 8.8, PrintAlign::Left, X0 + 64.5, base + 2.9));
+        PRINT_VERIFY(hasItem(device, "カルシウム剤注射液：500ml増点B=2×1", 1, 8.8, PrintAlign::Left, X0 + 75, base + 2 * 2.9));
+        PRINT_VERIFY(hasItem(device, "長い名前のブドウ糖加リンゲル注射液：", 1, 8.8, PrintAlign::Left, X0 + 75, base + 3 * 2.9));
+        PRINT_VERIFY(hasItem(device, "500ml×2", 1, 8.8, PrintAlign::Left, X0 + 75, base + 4 * 2.9));
+        PRINT_VERIFY(hasItem(device, "経口", 1, 8.8, PrintAlign::Left, X0 + 64.5, base + 5 * 2.9));
 
         SharedState::get().SiteRows = SiteProfile::parse({"佐藤,鳥取県,SiteTottoriVetA"});
         device = print(chart, context());
         QVERIFY(!device.findText("点数外"));
-        PRINT_VERIFY(hasItem(device, "処置料", 1, 8.8, 1, X0 + 75, base));
-        PRINT_VERIFY(hasItem(device, "カルシウム剤注射液：500ml×1", 1, 8.8, 1, X0 + 75, base + 2.9));
+        PRINT_VERIFY(hasItem(device, "処置料", 1, 8.8, PrintAlign::Left, X0 + 75, base));
+        PRINT_VERIFY(hasItem(device, "カルシウム剤注射液：500ml×1", 1, 8.8, PrintAlign::Left, X0 + 75, base + 2.9));
     }
 
     // The disease rows: a name of more than ten characters starts higher and wraps after 20
@@ -653,12 +653,12 @@ private slots:
         for (const QString& item : present) {
             const QStringList p = item.split('@');
             const double size = p.at(0).at(0).isDigit() ? 10 : 8.5; // a code part, else a name
-            PRINT_VERIFY(hasItem(device, p.at(0), 1, size, 1, p.at(1).toDouble(), p.at(2).toDouble()));
+            PRINT_VERIFY(hasItem(device, p.at(0), 1, size, PrintAlign::Left, p.at(1).toDouble(), p.at(2).toDouble()));
         }
         for (const QString& item : absent) {
             const QStringList p = item.split('@');
             for (double size : {8.5, 9.0, 10.0})
-                PRINT_VERIFY(!hasItem(device, p.at(0), 1, size, 1, p.at(1).toDouble(), p.at(2).toDouble()));
+                PRINT_VERIFY(!hasItem(device, p.at(0), 1, size, PrintAlign::Left, p.at(1).toDouble(), p.at(2).toDouble()));
         }
     }
 
@@ -685,9 +685,9 @@ private slots:
         SindansyoPrintContext c = context();
         c.PrintHiduke = "H30.3.12";
         const RecordingPrintDevice device = print(chart, c, options(), file);
-        PRINT_COMPARE(hasItem(device, tag, 1, 11, 1, X0 + 145, Y0 + 52.5), printed);
-        PRINT_VERIFY(hasItem(device, "30", 1, 10, 1, X0 + 38, Y0 + 260));
-        PRINT_VERIFY(hasItem(device, "12", 1, 10, 1, X0 + 66, Y0 + 260));
+        PRINT_COMPARE(hasItem(device, tag, 1, 11, PrintAlign::Left, X0 + 145, Y0 + 52.5), printed);
+        PRINT_VERIFY(hasItem(device, "30", 1, 10, PrintAlign::Left, X0 + 38, Y0 + 260));
+        PRINT_VERIFY(hasItem(device, "12", 1, 10, PrintAlign::Left, X0 + 66, Y0 + 260));
     }
 
     // The course text's size, width and pitch follow the picture and the PL test of the block.
@@ -721,7 +721,7 @@ private slots:
             chart.tiryo(1, 1, {"PLテスト結果", "右前 -  左前 +  右後 -  左後 -", "", "", "", "0", "0"});
         const RecordingPrintDevice device = print(chart, context());
         for (int i = 0; i < lines.size(); ++i)
-            PRINT_VERIFY(hasItem(device, lines.at(i), 1, size, 1, X0 + 11, 151 + 6 + i * pitch));
+            PRINT_VERIFY(hasItem(device, lines.at(i), 1, size, PrintAlign::Left, X0 + 11, 151 + 6 + i * pitch));
     }
 
     // The last document-fee line met, here on page 1 and again on page 2, is the one the totals
@@ -733,8 +733,8 @@ private slots:
             chart.exam(j, QStringLiteral("7.4.%1").arg(10 + j));
         chart.tiryo(6, 1, {"文書", "診断書", "", "", "", "120", "108"});
         const RecordingPrintDevice device = print(chart, context());
-        PRINT_VERIFY(hasItem(device, "120", 2, 9, 2, X0 + 161, Y0 + 246.5));
-        PRINT_VERIFY(hasItem(device, "108", 2, 9, 2, X0 + 177, Y0 + 246.5));
+        PRINT_VERIFY(hasItem(device, "120", 2, 9, PrintAlign::Right, X0 + 161, Y0 + 246.5));
+        PRINT_VERIFY(hasItem(device, "108", 2, 9, PrintAlign::Right, X0 + 177, Y0 + 246.5));
         PRINT_VERIFY(hasCircle(device, 2, X0 + 68, Y0 + 245.5, 2.0));
         QVERIFY(!device.findText("100"));
         QVERIFY(!device.findText("診断書"));
@@ -751,7 +751,7 @@ private slots:
         PRINT_VERIFY(hasCircle(device, 1, X0 + 117.5, Y0 + 44, 2.0));
         PRINT_VERIFY(hasCircle(device, 1, X0 + 34, Y0 + 60.5, 2.0));
         PRINT_VERIFY(hasCircle(device, 1, X0 + 154.5, Y0 + 74.5, 2.0));
-        PRINT_VERIFY(hasItem(device, "(満了)", 1, 7.5, 3, X0 + 154.5, Y0 + 78));
+        PRINT_VERIFY(hasItem(device, "(満了)", 1, 7.5, PrintAlign::Centre, X0 + 154.5, Y0 + 78));
         PRINT_VERIFY(hasCircle(device, 1, X0, Y0 + 42.5, 2.0));
         QCOMPARE(device.ofKind(RecordingPrintDevice::Kind::Circle).size(), 5);
     }
@@ -764,13 +764,13 @@ private slots:
             SiteProfile::parse({"佐藤,鳥取県,CodeHenkan=00010001>00019999,NameHenkan=山本 一郎>山本 一朗"});
         SindansyoChart chart = tottoriChart();
         RecordingPrintDevice device = print(chart, context());
-        PRINT_VERIFY(hasItem(device, "00019999", 1, 11, 1, X0 + 27, Y0 + 44.5));
-        PRINT_VERIFY(hasItem(device, "山本 一郎", 1, 11, 1, X0 + 86, Y0 + 61));   // the register's name
+        PRINT_VERIFY(hasItem(device, "00019999", 1, 11, PrintAlign::Left, X0 + 27, Y0 + 44.5));
+        PRINT_VERIFY(hasItem(device, "山本 一郎", 1, 11, PrintAlign::Left, X0 + 86, Y0 + 61));   // the register's name
         SindansyoPrintContext c = context();
         c.CurrentNouka.NoukaCode = "00099999";                               // not registered
         device = print(chart, c);
-        PRINT_VERIFY(hasItem(device, "山本 一朗", 1, 11, 1, X0 + 86, Y0 + 61));
-        PRINT_VERIFY(hasItem(device, "00010001", 1, 11, 1, X0 + 27, Y0 + 44.5));
+        PRINT_VERIFY(hasItem(device, "山本 一朗", 1, 11, PrintAlign::Left, X0 + 86, Y0 + 61));
+        PRINT_VERIFY(hasItem(device, "00010001", 1, 11, PrintAlign::Left, X0 + 27, Y0 + 44.5));
     }
 
     // An A total of 0 prints no A fee; an outcome of 未 no circle, dates or reason; the empty
@@ -783,14 +783,14 @@ private slots:
         chart.block.setCell(2, 2, "");
         const RecordingPrintDevice device = print(chart, context(), {.syusinCh = true, .byoCh = false});
         QVERIFY(!device.findText("8,750"));
-        PRINT_VERIFY(hasItem(device, "9,830", 1, 10, 2, X0 + 148, Y0 + 275));
+        PRINT_VERIFY(hasItem(device, "9,830", 1, 10, PrintAlign::Right, X0 + 148, Y0 + 275));
         QVERIFY(!device.findText("(満了)"));
-        PRINT_VERIFY(!hasItem(device, "12", 1, 9, 1, X0 + 131, Y0 + 75));
-        PRINT_VERIFY(!hasItem(device, "6", 1, 9, 1, X0 + 114, Y0 + 75));
-        PRINT_VERIFY(hasItem(device, "3", 1, 9, 1, X0 + 97, Y0 + 75));
-        PRINT_VERIFY(!hasItem(device, "3", 1, 9, 1, X0 + 97, Y0 + 85));    // no disease-2 dates
+        PRINT_VERIFY(!hasItem(device, "12", 1, 9, PrintAlign::Left, X0 + 131, Y0 + 75));
+        PRINT_VERIFY(!hasItem(device, "6", 1, 9, PrintAlign::Left, X0 + 114, Y0 + 75));
+        PRINT_VERIFY(hasItem(device, "3", 1, 9, PrintAlign::Left, X0 + 97, Y0 + 75));
+        PRINT_VERIFY(!hasItem(device, "3", 1, 9, PrintAlign::Left, X0 + 97, Y0 + 85));    // no disease-2 dates
         QVERIFY(device.findText("ケトーシス"));
-        PRINT_VERIFY(hasItem(device, "分娩後の飼養管理", 1, 9, 1, X0 + 11, 98));
+        PRINT_VERIFY(hasItem(device, "分娩後の飼養管理", 1, 9, PrintAlign::Left, X0 + 11, 98));
         QCOMPARE(device.ofKind(RecordingPrintDevice::Kind::Circle).size(), 4);
     }
 

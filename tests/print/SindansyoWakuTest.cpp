@@ -82,11 +82,11 @@ private slots:
             QVERIFY(hasLine(lines, x0 + 9, top, x0, top + bandHeight, 2));
             QVERIFY(hasLine(lines, x0, top + bandHeight, x0 + 184, top + bandHeight, 2));
             const double tpr = top + (aichi ? 19.3 : 27.7);   // "ＴＰＲ" spread from 12 over 23 mm
-            PRINT_VERIFY(hasFormItem(d, "Ｔ", 1, 6, 2, x0 + 12, tpr, 0.01));
-            PRINT_VERIFY(hasFormItem(d, "Ｒ", 1, 6, 4, x0 + 12 + 23, tpr, 0.01));
+            PRINT_VERIFY(hasFormItem(d, "Ｔ", 1, 6, PrintAlign::Left, x0 + 12, tpr, 0.01));
+            PRINT_VERIFY(hasFormItem(d, "Ｒ", 1, 6, PrintAlign::Right, x0 + 12 + 23, tpr, 0.01));
         }
         QVERIFY(hasLine(lines, x0, y0 + 201, x0 + 184, y0 + 201, 2));        // the last band ends at 201
-        PRINT_VERIFY(hasFormItem(d, "病", 1, 14, 2, x0 + 66, y0 - 7.5, 0.01));     // the spread title
+        PRINT_VERIFY(hasFormItem(d, "病", 1, 14, PrintAlign::Left, x0 + 66, y0 - 7.5, 0.01));     // the spread title
         QCOMPARE(d.lineWidth(), 2);
         QCOMPARE(d.fontName(), QStringLiteral("ＭＳ Ｐゴシック"));
         const double right = std::max_element(lines.begin(), lines.end(), [](const Op& a, const Op& b) {
@@ -101,10 +101,10 @@ private slots:
         const QList<Op> lines = d.ofKind(Kind::Line);
         QVERIFY(hasLine(lines, 13, 18, 197, 18, 7));
         QVERIFY(hasLine(lines, 69, 283, 197, 283, 7));
-        PRINT_VERIFY(hasFormItem(d, "病", 1, 14, 2, 79, 10.5, 0.01));
+        PRINT_VERIFY(hasFormItem(d, "病", 1, 14, PrintAlign::Left, 79, 10.5, 0.01));
         // "治・死・法・廃・中" spread from 136 to 181.
-        PRINT_VERIFY(hasFormItem(d, "治", 1, 6, 2, 13 + 136, 18 + 21, 0.01));
-        PRINT_VERIFY(hasFormItem(d, "中", 1, 6, 4, 13 + 181, 18 + 21, 0.01));
+        PRINT_VERIFY(hasFormItem(d, "治", 1, 6, PrintAlign::Left, 13 + 136, 18 + 21, 0.01));
+        PRINT_VERIFY(hasFormItem(d, "中", 1, 6, PrintAlign::Right, 13 + 181, 18 + 21, 0.01));
         // The full-width blank of the exemption caption is dropped.
         QVERIFY(!d.findText("　"));
         QVERIFY(d.findText("※"));
@@ -113,10 +113,10 @@ private slots:
     void aichiDifferences()
     {
         const RecordingPrintDevice d = drawn(true);
-        PRINT_VERIFY(hasFormItem(d, "３", 1, 8, 2, 17 + 23, 20 + 9, 0.01));
-        PRINT_VERIFY(hasFormItem(d, "愛知県", 1, 6, 2, 17 + 67, 20 + 3, 0.01));
-        PRINT_VERIFY(hasFormItem(d, "23", 1, 8, 3, 17 + 80.5, 20 + 9, 0.01));
-        PRINT_VERIFY(hasFormItem(d, "AB1234", 1, 11, 2, 17 + 109, 20 + 236.5, 0.01));
+        PRINT_VERIFY(hasFormItem(d, "３", 1, 8, PrintAlign::Left, 17 + 23, 20 + 9, 0.01));
+        PRINT_VERIFY(hasFormItem(d, "愛知県", 1, 6, PrintAlign::Left, 17 + 67, 20 + 3, 0.01));
+        PRINT_VERIFY(hasFormItem(d, "23", 1, 8, PrintAlign::Centre, 17 + 80.5, 20 + 9, 0.01));
+        PRINT_VERIFY(hasFormItem(d, "AB1234", 1, 11, PrintAlign::Left, 17 + 109, 20 + 236.5, 0.01));
         QVERIFY(d.findText("肥育用成牛・肥育用子牛・他肉成牛・他肉子牛等"));
         QVERIFY(!d.findText("種雄牛（乳・肉）"));
         QVERIFY(hasLine(d.ofKind(Kind::Line), 17 + 107, 29, 17 + 108.5, 29, 2));   // the dash

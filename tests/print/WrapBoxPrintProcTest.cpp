@@ -19,7 +19,7 @@ const QString Course = QStringLiteral("分娩翌日の夜から起立不能。�
 
 WrapBoxStyle style()
 {
-    return {9, 1, 16, 4, 0.5f, WrapText::lines};
+    return {9, MojiFont::Mincho, 16, 4, 0.5f, WrapText::lines};
 }
 
 } // namespace

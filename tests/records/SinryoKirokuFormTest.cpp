@@ -448,8 +448,8 @@ private slots:
         auto device = recordKirokuPrints();
         WindowMouse::click(form.CmdGd->at(3));
         QCOMPARE(device->pageCount(), 4);
-        PRINT_VERIFY(printedAt(*device, "0.5", 1, 112, 26.315 + 8.63 * 3, 3));
-        PRINT_VERIFY(printedAt(*device, "川口 花子", 2, 15, 13, 2, 12));
+        PRINT_VERIFY(printedAt(*device, "0.5", 1, 112, 26.315 + 8.63 * 3, PrintAlign::Centre));
+        PRINT_VERIFY(printedAt(*device, "川口 花子", 2, 15, 13, PrintAlign::Left, 12));
     }
 };
 

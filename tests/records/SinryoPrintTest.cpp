@@ -71,7 +71,7 @@ private slots:
         const double box = (width(9.6) + width(9.7)) / 2;
         FontFitPrintProc(device, 10, 50, float(box), 9, text, 8.5f, 10.5f, {}, 1);
         QVERIFY(std::abs(device.ops.last().fontSize - 9.6) < 0.01);
-        PRINT_VERIFY(printedAt(device, text, 1, 10, 50, 2));
+        PRINT_VERIFY(printedAt(device, text, 1, 10, 50, PrintAlign::Left));
 
         // Too wide even at 8.5: two lines at 8.5, placed by mode.
         const double narrow = width(8.5) * 0.6;
@@ -85,8 +85,8 @@ private slots:
             const QList<RecordingPrintDevice::Op> texts = device.ofKind(Kind::Text);
             QCOMPARE(texts.size(), 2);
             QCOMPARE(texts.at(0).text + texts.at(1).text, text);
-            PRINT_VERIFY2(printedAt(device, texts.at(0).text, 1, 10, y0, 2, 8.5), QStringLiteral("mode %1").arg(mode));
-            PRINT_VERIFY(printedAt(device, texts.at(1).text, 1, 10, y0 + pitch, 2, 8.5));
+            PRINT_VERIFY2(printedAt(device, texts.at(0).text, 1, 10, y0, PrintAlign::Left, 8.5), QStringLiteral("mode %1").arg(mode));
+            PRINT_VERIFY(printedAt(device, texts.at(1).text, 1, 10, y0 + pitch, PrintAlign::Left, 8.5));
         }
         device.ops.clear();
         FontFitPrintProc(device, 10, 50, 100, 9, QString(), 8.5f, 10.5f, {}, 1);
@@ -103,10 +103,10 @@ private slots:
         const double origin[5][3] = {{1, 0, 0}, {1, 103, 0}, {1, 0, 148}, {1, 103, 148}, {2, 0, 0}};
         for (int i = 0; i < 5; ++i) {
             const QString date = QStringLiteral("令和7 年 6 月 %1 日").arg(i + 1);
-            PRINT_VERIFY(printedAt(device, date, int(origin[i][0]), 10 + origin[i][1], 14.5 + origin[i][2], 2, 12));
+            PRINT_VERIFY(printedAt(device, date, int(origin[i][0]), 10 + origin[i][1], 14.5 + origin[i][2], PrintAlign::Left, 12));
         }
-        PRINT_VERIFY(printedAt(device, "獣医師　佐藤 誠", 2, 55, 132, 2, 12));
-        PRINT_VERIFY(printedAt(device, "畜主   ", 1, 113, 23.5, 2, 12));
+        PRINT_VERIFY(printedAt(device, "獣医師　佐藤 誠", 2, 55, 132, PrintAlign::Left, 12));
+        PRINT_VERIFY(printedAt(device, "畜主   ", 1, 113, 23.5, PrintAlign::Left, 12));
         // The owner's name after his caption, in the right card's column.
         const auto ops = device.ofKind(Kind::Text);
         QVERIFY(std::any_of(ops.begin(), ops.end(), [](const RecordingPrintDevice::Op& op) {
@@ -131,11 +131,11 @@ private slots:
         data.offX = 2;
         data.offY = -1;
         SinryoTottoriPrint::SinryoTottoriPrintProc(device, data);
-        PRINT_VERIFY(printedAt(device, "往診", 1, 12, 49.5, 2, 10.5));
-        PRINT_VERIFY(printedAt(device, "c:q  9:00～10:30", 1, 37, 49.5, 2, 10.5));
+        PRINT_VERIFY(printedAt(device, "往診", 1, 12, 49.5, PrintAlign::Left, 10.5));
+        PRINT_VERIFY(printedAt(device, "c:q  9:00～10:30", 1, 37, 49.5, PrintAlign::Left, 10.5));
         PRINT_VERIFY(printedAt(device, "注射", 1, 12, 58.5));
         PRINT_VERIFY(printedAt(device, "ペニG:2", 1, 37, 58.5));
-        PRINT_VERIFY(printedAt(device, "(7日)", 1, 37, 61.5, 2, 8));
+        PRINT_VERIFY(printedAt(device, "(7日)", 1, 37, 61.5, PrintAlign::Left, 8));
         PRINT_VERIFY(printedAt(device, "処置", 1, 12, 67.5));
         QCOMPARE(countText(device, "PLテスト"), 0);
         PRINT_VERIFY(lineAt(device, 1, 100.5, 145, 106.5, 145));
@@ -210,21 +210,21 @@ private slots:
         records[0].TiryoLines[1] = "2'経口''2'''''";
         SinryoIbaragiPrint::SinryoIbaragiPrintProc(device, printData(records));
         QCOMPARE(device.pageCount(), 2);
-        PRINT_VERIFY(printedAt(device, "6月1日", 1, 25, 38.25, 4, 10.5));
+        PRINT_VERIFY(printedAt(device, "6月1日", 1, 25, 38.25, PrintAlign::Right, 10.5));
         PRINT_VERIFY(printedAt(device, "文書料", 1, 82, 38.25));
         PRINT_VERIFY(printedAt(device, "経口:2", 1, 82, 50.75));
-        PRINT_VERIFY(printedAt(device, "3", 1, 72, 38.25, 3, 10.5));
+        PRINT_VERIFY(printedAt(device, "3", 1, 72, 38.25, PrintAlign::Centre, 10.5));
         // Row 13 heads the right half; row 25 the left half of sheet 2.
-        PRINT_VERIFY(printedAt(device, "6月5日", 1, 159, 38.25, 4));
-        PRINT_VERIFY(printedAt(device, "6月9日", 2, 25, 38.25, 4));
-        PRINT_VERIFY(printedAt(device, "6月10日", 2, 25, 38.25 + 12.5 * 3, 4));
+        PRINT_VERIFY(printedAt(device, "6月5日", 1, 159, 38.25, PrintAlign::Right));
+        PRINT_VERIFY(printedAt(device, "6月9日", 2, 25, 38.25, PrintAlign::Right));
+        PRINT_VERIFY(printedAt(device, "6月10日", 2, 25, 38.25 + 12.5 * 3, PrintAlign::Right));
         for (int page = 1; page <= 2; ++page) {
             PRINT_VERIFY(lineAt(device, page, 11.5, 25, 276.5, 25, 5));
             PRINT_VERIFY(lineAt(device, page, 144.5, 25, 144.5, 181, 5));
             PRINT_VERIFY(lineAt(device, page, 11.5, 168.5, 276.5, 168.5, 2));
             PRINT_VERIFY(lineAt(device, page, 225.5, 23.5, 270.5, 23.5, 3));
-            PRINT_VERIFY(printedAt(device, "(令和7年6月1日～6月30日)", page, 15, 22, 2, 8.5));
-            PRINT_VERIFY(printedAt(device, "診療台帳", page, 143.5, 12, 3, 11));
+            PRINT_VERIFY(printedAt(device, "(令和7年6月1日～6月30日)", page, 15, 22, PrintAlign::Left, 8.5));
+            PRINT_VERIFY(printedAt(device, "診療台帳", page, 143.5, 12, PrintAlign::Centre, 11));
         }
         QCOMPARE(device.ofKind(Kind::Line).size(), 50);
         QCOMPARE(SinryoIbaragiPrint::tiryoText({"5", "注射", "", "2"}), QStringLiteral("注射:2"));
@@ -239,13 +239,13 @@ private slots:
         SinryoMiePrint::SinryoMiePrintProc(device, printData(records));
         QCOMPARE(device.pageCount(), 2);
         PRINT_VERIFY(printedAt(device, "注射:ペニG", 1, 54, 26.315));
-        PRINT_VERIFY(printedAt(device, "0.5", 1, 112, 26.315, 3, 10.5));
-        PRINT_VERIFY(printedAt(device, "9:00", 1, 170, 26.315, 4, 9));   // stored "9:0", printed with two digits
-        PRINT_VERIFY(printedAt(device, "治癒", 1, 186.5, 26.315, 3, 9));
-        PRINT_VERIFY(printedAt(device, "6月11日", 2, 27, 26.315, 4, 10.5));
+        PRINT_VERIFY(printedAt(device, "0.5", 1, 112, 26.315, PrintAlign::Centre, 10.5));
+        PRINT_VERIFY(printedAt(device, "9:00", 1, 170, 26.315, PrintAlign::Right, 9));   // stored "9:0", printed with two digits
+        PRINT_VERIFY(printedAt(device, "治癒", 1, 186.5, 26.315, PrintAlign::Centre, 9));
+        PRINT_VERIFY(printedAt(device, "6月11日", 2, 27, 26.315, PrintAlign::Right, 10.5));
         PRINT_VERIFY(printedAt(device, "注射", 2, 54, 26.315));
-        PRINT_VERIFY(printedAt(device, "山本 一郎", 2, 15, 13, 2, 12));
-        PRINT_VERIFY(printedAt(device, "(令和7年6月1日～6月30日)", 1, 185, 13, 4, 8.5));
+        PRINT_VERIFY(printedAt(device, "山本 一郎", 2, 15, 13, PrintAlign::Left, 12));
+        PRINT_VERIFY(printedAt(device, "(令和7年6月1日～6月30日)", 1, 185, 13, PrintAlign::Right, 8.5));
         PRINT_VERIFY(lineAt(device, 1, 11.5, 16, 191.5, 16, 5));
         PRINT_VERIFY(lineAt(device, 2, 11.5, 22.0 + 8.63 * 30, 191.5, 22.0 + 8.63 * 30, 2));
 
@@ -254,7 +254,7 @@ private slots:
         SinryoMiePrint::SinryoMiePrintProc(full, printData({lines(30)}));
         QCOMPARE(full.pageCount(), 2);
         QCOMPARE(countText(full, "6月10日", 2), 0);
-        PRINT_VERIFY(printedAt(full, "診療日", 2, 19, 19, 3, 10));
+        PRINT_VERIFY(printedAt(full, "診療日", 2, 19, 19, PrintAlign::Centre, 10));
         QCOMPARE(SinryoMiePrint::suryoText("1.5"), QStringLiteral("1.5"));
     }
 

@@ -7,42 +7,44 @@
 #include <QStringList>
 #include <cmath>
 
-QPointF itemPointMm(const RecordingPrintDevice::Op& op, int align)
+QPointF itemPointMm(const RecordingPrintDevice::Op& op, PrintAlign align)
 {
     const double h = op.fontSize / 3 * 0.5;
     double dx = 0;
-    if (align == 0)
+    if (align == PrintAlign::Box)
         dx = h * 0.5;
-    else if (align == 2)
+    else if (align == PrintAlign::Right)
         dx = textWidthMm(op);
-    else if (align == 3)
+    else if (align == PrintAlign::Centre)
         dx = textWidthMm(op) / 2;
     return {op.xMm() + dx, op.yMm() + h};
 }
 
-namespace {
-
-QString itemAlign(int align)
+QString alignName(PrintAlign align)
 {
-    static const QStringList words = {QStringLiteral("digit box"), QStringLiteral("left"), QStringLiteral("right"),
-                                      QStringLiteral("centred")};
-    return align >= 0 && align < words.size() ? words.at(align) : QStringLiteral("align %1").arg(align);
+    switch (align) {
+    case PrintAlign::Box: return QStringLiteral("digit box");
+    case PrintAlign::Left: return QStringLiteral("left");
+    case PrintAlign::Right: return QStringLiteral("right");
+    case PrintAlign::Centre: return QStringLiteral("centred");
+    case PrintAlign::Spread: return QStringLiteral("spread");
+    case PrintAlign::RightBytes: return QStringLiteral("right by bytes");
+    }
+    return {};
 }
 
-} // namespace
-
-PrintCheck hasItem(const RecordingPrintDevice& device, const QString& text, int page, double size, int align, double x,
+PrintCheck hasItem(const RecordingPrintDevice& device, const QString& text, int page, double size, PrintAlign align, double x,
                    double y, double tol)
 {
     const auto where = [align](const RecordingPrintDevice::Op& op) { return itemPointMm(op, align); };
-    return PrintCheck::findText(device, text, page, size, itemAlign(align), {x, y}, where, [&](const auto& op) {
+    return PrintCheck::findText(device, text, page, size, alignName(align), {x, y}, where, [&](const auto& op) {
         const QPointF at = where(op);
         return op.page == page && std::abs(op.fontSize - size) <= 0.01 && std::abs(at.x() - x) <= tol
             && std::abs(at.y() - y) <= tol;
     });
 }
 
-QString itemsOf(const RecordingPrintDevice& device, const QString& text, int align)
+QString itemsOf(const RecordingPrintDevice& device, const QString& text, std::optional<PrintAlign> align)
 {
     QStringList found;
     for (const auto& op : device.ofKind(RecordingPrintDevice::Kind::Text)) {
@@ -50,8 +52,8 @@ QString itemsOf(const RecordingPrintDevice& device, const QString& text, int ali
             continue;
         QString one = QStringLiteral("p%1 %2pt (%3, %4)").arg(op.page).arg(op.fontSize).arg(op.xMm(), 0, 'f', 2)
                           .arg(op.yMm(), 0, 'f', 2);
-        if (align >= 0) {
-            const QPointF at = itemPointMm(op, align);
+        if (align) {
+            const QPointF at = itemPointMm(op, *align);
             one += QStringLiteral(" point (%1, %2)").arg(at.x(), 0, 'f', 2).arg(at.y(), 0, 'f', 2);
         }
         found.append(one);
@@ -75,7 +77,7 @@ double textWidthMm(const RecordingPrintDevice::Op& op)
     return d.textWidth(op.text) / 56.7;
 }
 
-PrintCheck hasListText(const RecordingPrintDevice& device, const QString& text, int page, int size, int align,
+PrintCheck hasListText(const RecordingPrintDevice& device, const QString& text, int page, int size, PrintAlign align,
                        double x, double y, bool middle)
 {
     constexpr double K = 56.7;
@@ -84,9 +86,9 @@ PrintCheck hasListText(const RecordingPrintDevice& device, const QString& text, 
         const double em = points * 25.0 / 72;
         const double h = middle ? em / 2 : em;
         double dx = 0;
-        if (align == 0)
+        if (align == PrintAlign::Centre)
             dx = ByteLenProc(text) * em * 0.5 / 2;
-        else if (align == 2)
+        else if (align == PrintAlign::Right)
             dx = h * double(text.size());
         return QPointF(dx + 3.5, h + 2);
     };
@@ -94,8 +96,7 @@ PrintCheck hasListText(const RecordingPrintDevice& device, const QString& text, 
     const auto where = [&](const RecordingPrintDevice::Op& op) {
         return QPointF(op.x / K, op.y / K) + shift(int(op.fontSize));
     };
-    const QString how = QStringList{QStringLiteral("centred"), QStringLiteral("start"), QStringLiteral("end")}.value(align)
-        + (middle ? QStringLiteral(", em middle") : QStringLiteral(", em foot"));
+    const QString how = alignName(align) + (middle ? QStringLiteral(", em middle") : QStringLiteral(", em foot"));
     return PrintCheck::findText(device, text, page, size, how, {x, y}, where, [&](const auto& op) {
         return op.page == page && int(op.fontSize) == size && std::abs(op.x - want.x() * K) <= 0.05 * K
             && std::abs(op.y - want.y() * K) <= 0.05 * K;

@@ -13,16 +13,16 @@
 
 namespace {
 
-// The middle of the line and, by align 2 its start, 3 its middle or 4 its end, of a printed
-// text as measured in its face, in mm.
-QPointF middlePointMm(const RecordingPrintDevice::Op& op, int align)
+// The middle of the line and, by align, its start, middle or end, of a printed text as measured
+// in its face, in mm.
+QPointF middlePointMm(const RecordingPrintDevice::Op& op, PrintAlign align)
 {
     RecordingPrintDevice measure;
     measure.setFontName(op.fontName);
     measure.setFontSize(op.fontSize);
     const double w = measure.textWidth(op.text) / PrintDevice::TwipsPerMm;
     const double h = measure.textHeight(op.text) / PrintDevice::TwipsPerMm;
-    return {op.xMm() + (align == 3 ? w / 2 : align == 4 ? w : 0), op.yMm() + h / 2};
+    return {op.xMm() + (align == PrintAlign::Centre ? w / 2 : align == PrintAlign::Right ? w : 0), op.yMm() + h / 2};
 }
 
 } // namespace
@@ -33,11 +33,9 @@ QString whereIs(const RecordingPrintDevice& device, const QString& text)
 }
 
 PrintCheck printedAt(const RecordingPrintDevice& device, const QString& text, int page, double x, double y,
-                     int align, double size, double tol)
+                     PrintAlign align, double size, double tol)
 {
-    const QString how = QStringList{QStringLiteral("left"), QStringLiteral("centred"), QStringLiteral("right")}
-                            .value(align - 2, QStringLiteral("align %1").arg(align))
-        + QStringLiteral(", mid-height");
+    const QString how = alignName(align) + QStringLiteral(", mid-height");
     const auto where = [align](const RecordingPrintDevice::Op& op) { return middlePointMm(op, align); };
     return PrintCheck::findText(device, text, page, size, how, {x, y}, where, [&](const auto& op) {
         const QPointF at = where(op);
@@ -65,18 +63,17 @@ PrintCheck lineAt(const RecordingPrintDevice& device, int page, double x1, doubl
 }
 
 PrintCheck ruledAt(const RecordingPrintDevice& device, const QString& text, int page, double x, double y, int size,
-                   int align, double offX, double offY)
+                   PrintAlign align, double offX, double offY)
 {
     const double em = size * 25.0 / 72;
     const double w = ByteLenProc(text) * em * 0.5;
-    const double dx = align == 1 ? w / 2 : align == 2 ? w : 0;
+    const double dx = align == PrintAlign::Centre ? w / 2 : align == PrintAlign::Right ? w : 0;
     const double wantX = std::floor((x + offX - dx - 3.5) * PrintDevice::TwipsPerMm);
     const double wantY = std::floor((y + offY - em - 2) * PrintDevice::TwipsPerMm);
     const auto where = [&](const RecordingPrintDevice::Op& op) {
         return QPointF(op.xMm() + dx + 3.5 - offX, op.yMm() + em + 2 - offY);
     };
-    const QString how = QStringList{QStringLiteral("start"), QStringLiteral("centred"), QStringLiteral("end")}.value(align)
-        + QStringLiteral(", em foot");
+    const QString how = alignName(align) + QStringLiteral(", em foot");
     return PrintCheck::findText(device, text, page, size, how, {x, y}, where, [&](const auto& op) {
         return op.page == page && int(op.fontSize) == size && std::abs(op.x - wantX) <= 1.5
             && std::abs(op.y - wantY) <= 1.5;

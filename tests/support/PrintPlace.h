@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/print/common/PrintAlign.h"
 #include "PrintCheck.h"
 
 #include "core/common/RecordingPrintDevice.h"
@@ -16,13 +17,13 @@
 // The text operations of a text, for failure messages, as itemsOf shows them.
 QString whereIs(const RecordingPrintDevice& device, const QString& text);
 // True when the device printed the text on the page with its vertical middle at (x, y) mm and,
-// by align 2 left, 3 centre or 4 right at x, within tol mm (size 0: any size).
+// from x, centred on x or ending at x by align, within tol mm (size 0: any size).
 PrintCheck printedAt(const RecordingPrintDevice& device, const QString& text, int page, double x, double y,
-                     int align = 2, double size = 0, double tol = 0.05);
+                     PrintAlign align = PrintAlign::Left, double size = 0, double tol = 0.05);
 // A text placed by the rule of the forms drawn whole: the foot of its em box at y, 3.5 mm left and
-// 2 mm up, its width estimated from its bytes (align 0 start, 1 centre, 2 end), whole twips.
+// 2 mm up, its width estimated from its bytes (from x, centred on x or ending at x), whole twips.
 PrintCheck ruledAt(const RecordingPrintDevice& device, const QString& text, int page, double x, double y, int size,
-             int align = 0, double offX = 0, double offY = 0);
+             PrintAlign align = PrintAlign::Left, double offX = 0, double offY = 0);
 // A line drawn on the page from (x1, y1) to (x2, y2) mm within 0.05 mm (width -1: any width).
 PrintCheck lineAt(const RecordingPrintDevice& device, int page, double x1, double y1, double x2, double y2, int width = -1);
 // The ink of the first text on the page that is text, or else of the first word (a run of glyphs

@@ -378,7 +378,7 @@ private slots:
             {"1", 19.5, 0}, {"山本", 29.5, 0}, {"1111", 69.5, 0}, {"乳房炎", 69.5, 1}, {"佐藤", 69.5, 2},
             {"肺炎", 69.5, 3}, {"2", 19.5, 4}, {"田中", 69.5, 5}, {"3333", 69.5, 6}};
         for (const auto& [text, x, line] : want)
-            PRINT_VERIFY(hasItem(dev, text, 1, 10, 1, x, 28.5 + 5 * line));
+            PRINT_VERIFY(hasItem(dev, text, 1, 10, PrintAlign::Left, x, 28.5 + 5 * line));
         QVERIFY(!dev.findText("50612"));
         QVERIFY(!dev.findText("農家名"));
 
@@ -390,13 +390,13 @@ private slots:
         RecordingPrintDevice full;
         CheckPrintProc(full, many);
         QCOMPARE(full.pageCount(), 1);
-        PRINT_VERIFY(hasItem(full, "45", 1, 10, 1, 19.5, 28.5 + 5 * 44));
+        PRINT_VERIFY(hasItem(full, "45", 1, 10, PrintAlign::Left, 19.5, 28.5 + 5 * 44));
         many.append({"46", "山本", "1111", "", "", "", ""});
         RecordingPrintDevice two;
         two.setPaper(PrintDevice::Paper::JisB4, PrintDevice::Orientation::Landscape);
         CheckPrintProc(two, many);
         QCOMPARE(two.pageCount(), 2);
-        PRINT_VERIFY(hasItem(two, "46", 2, 10, 1, 19.5, 28.5));
+        PRINT_VERIFY(hasItem(two, "46", 2, 10, PrintAlign::Left, 19.5, 28.5));
         for (const auto& op : two.ops)
             QCOMPARE(op.orientation, PrintDevice::Orientation::Portrait);
     }

@@ -58,8 +58,8 @@ private slots:
         KartePrintProc(dev, b, sheet, 0);
         for (int i : {0, 1, 3}) {
             const int j = 4 * sheet + i;
-            PRINT_VERIFY(hasItem(dev, QString::number(j + 1), 1, 9, 1, 7.5, HeadY[i] + 5));
-            PRINT_VERIFY(hasItem(dev, QString::number(j + 10), 1, 9, 1, 20, HeadY[i] + 5));
+            PRINT_VERIFY(hasItem(dev, QString::number(j + 1), 1, 9, PrintAlign::Left, 7.5, HeadY[i] + 5));
+            PRINT_VERIFY(hasItem(dev, QString::number(j + 10), 1, 9, PrintAlign::Left, 20, HeadY[i] + 5));
         }
         QCOMPARE(dev.ofKind(RecordingPrintDevice::Kind::Text).size(), 6);
         QCOMPARE(dev.ofKind(RecordingPrintDevice::Kind::NewPage).size(), 0);
@@ -87,14 +87,14 @@ private slots:
             {"乙", 130, y}, {"6", 7.5, y + 5}, {"12", 20, y + 5}, {"38.5", 3, y + 10}, {"72", 18, y + 10},
             {"24", 32, y + 10}};
         for (const auto& [text, x, wy] : want)
-            PRINT_VERIFY(hasItem(dev, text, 1, 9, 1, 12 + x, wy));
+            PRINT_VERIFY(hasItem(dev, text, 1, 9, PrintAlign::Left, 12 + x, wy));
         QCOMPARE(dev.ofKind(RecordingPrintDevice::Kind::Text).size(), want.size());
 
         RecordingPrintDevice dotted;
         b.setCell(r, 2, QStringLiteral("5.6.12"));
         b.setCell(r, 3, QStringLiteral("T=38.5 P=72"));   // two parts: nothing
         KartePrintProc(dotted, b, 1, 0);
-        PRINT_VERIFY(hasItem(dotted, "12", 1, 9, 1, 20, y + 5));
+        PRINT_VERIFY(hasItem(dotted, "12", 1, 9, PrintAlign::Left, 20, y + 5));
         QVERIFY(!dotted.findText("38.5"));
     }
 
@@ -130,8 +130,8 @@ private slots:
         KartePrintProc(dev, b, 0, 0);
         const double y = Base[2];
         for (int k = 0; k < pieces.size(); ++k)
-            PRINT_VERIFY(hasItem(dev, pieces.at(k), 1, 7.5, 1, k == 0 ? 59 : 61, y + P * k));
-        PRINT_VERIFY(hasItem(dev, QStringLiteral("調剤要X"), 1, 7.5, 1, 59, y + P * pieces.size()));
+            PRINT_VERIFY(hasItem(dev, pieces.at(k), 1, 7.5, PrintAlign::Left, k == 0 ? 59 : 61, y + P * k));
+        PRINT_VERIFY(hasItem(dev, QStringLiteral("調剤要X"), 1, 7.5, PrintAlign::Left, 59, y + P * pieces.size()));
         QCOMPARE(dev.ofKind(RecordingPrintDevice::Kind::Text).size(), pieces.size() + 1);
     }
 
@@ -173,9 +173,9 @@ private slots:
         KartePrintProc(dev, b, 0, 0);
         for (const QString& t : texts) {
             const QStringList p = t.split(u'@');
-            PRINT_VERIFY(hasItem(dev, p.at(0), 1, p.at(3).toDouble(), 1, p.at(1).toDouble(), Base[0] + P * p.at(2).toDouble()));
+            PRINT_VERIFY(hasItem(dev, p.at(0), 1, p.at(3).toDouble(), PrintAlign::Left, p.at(1).toDouble(), Base[0] + P * p.at(2).toDouble()));
         }
-        PRINT_VERIFY(hasItem(dev, QStringLiteral("調剤要X"), 1, 7.5, 1, 59, Base[0] + P * next));
+        PRINT_VERIFY(hasItem(dev, QStringLiteral("調剤要X"), 1, 7.5, PrintAlign::Left, 59, Base[0] + P * next));
     }
 
     // Amounts right-aligned at 10 pt on the line's y; empty treatment lines take no line, so
@@ -187,12 +187,12 @@ private slots:
         tiryo(b, 3, 3, {"皮下注射", "ビタミン", "", "", "800", ""});
         RecordingPrintDevice dev;
         KartePrintProc(dev, b, 0, 0);
-        PRINT_VERIFY(hasItem(dev, "10ml", 1, 10, 2, 138, Base[3]));
-        PRINT_VERIFY(hasItem(dev, "1,200", 1, 10, 2, 157, Base[3]));
-        PRINT_VERIFY(hasItem(dev, "35", 1, 10, 2, 175, Base[3]));
-        PRINT_VERIFY(hasItem(dev, "2", 1, 8, 1, 108, Base[3]));
-        PRINT_VERIFY(hasItem(dev, "皮下注射ビタミン", 1, 7.5, 1, 59, Base[3] + P));
-        PRINT_VERIFY(hasItem(dev, "800", 1, 10, 2, 157, Base[3] + P));
+        PRINT_VERIFY(hasItem(dev, "10ml", 1, 10, PrintAlign::Right, 138, Base[3]));
+        PRINT_VERIFY(hasItem(dev, "1,200", 1, 10, PrintAlign::Right, 157, Base[3]));
+        PRINT_VERIFY(hasItem(dev, "35", 1, 10, PrintAlign::Right, 175, Base[3]));
+        PRINT_VERIFY(hasItem(dev, "2", 1, 8, PrintAlign::Left, 108, Base[3]));
+        PRINT_VERIFY(hasItem(dev, "皮下注射ビタミン", 1, 7.5, PrintAlign::Left, 59, Base[3] + P));
+        PRINT_VERIFY(hasItem(dev, "800", 1, 10, PrintAlign::Right, 157, Base[3] + P));
     }
 
     // A standard of full-width characters keeps off the lines above and below and between the
@@ -245,7 +245,7 @@ private slots:
         RecordingPrintDevice dev;
         KartePrintProc(dev, b, 0, 0);
         const QString last = QString(7, QChar(u'い' + 7));
-        PRINT_VERIFY(hasItem(dev, last, 1, 7.5, 1, 61, Base[0] + P * 20));
+        PRINT_VERIFY(hasItem(dev, last, 1, 7.5, PrintAlign::Left, 61, Base[0] + P * 20));
         QVERIFY(Base[0] + P * 20 > HeadY[1]);
     }
 

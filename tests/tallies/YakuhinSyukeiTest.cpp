@@ -192,18 +192,18 @@ private slots:
         }
         const QString title = QStringLiteral("令和 7 年 5 月～ 7 月までの薬品使用明細");
         for (int p = 1; p <= pages; ++p) {
-            PRINT_VERIFY(hasListText(dev, title, p, 11, 1, 60, 43, true));
-            PRINT_VERIFY(hasListText(dev, "薬品名", p, 11, 0, 65, 55, true));
+            PRINT_VERIFY(hasListText(dev, title, p, 11, PrintAlign::Left, 60, 43, true));
+            PRINT_VERIFY(hasListText(dev, "薬品名", p, 11, PrintAlign::Centre, 65, 55, true));
             PRINT_VERIFY(hasListLine(dev, p, 20, 50, 190, 50, 7));
             PRINT_VERIFY(hasListLine(dev, p, 20, 244, 190, 244, 4));
             PRINT_VERIFY(hasListLine(dev, p, 169, 50, 169, 252, 4));
-            PRINT_VERIFY(hasListText(dev, QString::number(24 * p - 23), p, 11, 0, 24.5, 64, true));
-            PRINT_VERIFY(hasListText(dev, QString::number(24 * p), p, 11, 0, 24.5, 248, true));
+            PRINT_VERIFY(hasListText(dev, QString::number(24 * p - 23), p, 11, PrintAlign::Centre, 24.5, 64, true));
+            PRINT_VERIFY(hasListText(dev, QString::number(24 * p), p, 11, PrintAlign::Centre, 24.5, 248, true));
         }
         if (rows == 25) {
-            PRINT_VERIFY(hasListText(dev, "薬25", 2, 11, 1, 32, 64, true));
-            PRINT_VERIFY(hasListText(dev, "25", 2, 11, 2, 185, 64, true));
-            PRINT_VERIFY(hasListText(dev, "薬24", 1, 11, 1, 32, 248, true));
+            PRINT_VERIFY(hasListText(dev, "薬25", 2, 11, PrintAlign::Left, 32, 64, true));
+            PRINT_VERIFY(hasListText(dev, "25", 2, 11, PrintAlign::Right, 185, 64, true));
+            PRINT_VERIFY(hasListText(dev, "薬24", 1, 11, PrintAlign::Left, 32, 248, true));
         }
         QCOMPARE(dev.ofKind(RecordingPrintDevice::Kind::EndDoc).size(), 1);
     }
@@ -221,11 +221,11 @@ private slots:
         YakuhinMeisaiPrintProc(dev, list, {"7", "5", "7"}, 56.7f);
         QCOMPARE(listCellTexts(dev, 1, 29, 60, 99, 68, QString(30, u'あ')), 2);
         QCOMPARE(listCellTexts(dev, 1, 99, 60, 169, 68, full18 + "い"), 2);
-        PRINT_VERIFY(hasListText(dev, full18, 1, 8, 1, 104, 64 - 1, true));
-        PRINT_VERIFY(hasListText(dev, "い", 1, 8, 1, 104, 64 + 2, true));
-        PRINT_VERIFY(hasListText(dev, QString(19, u'x'), 1, 11, 1, 32, 72 - 1, true));
-        PRINT_VERIFY(hasListText(dev, full18, 1, 11, 1, 104, 72, true));
-        PRINT_VERIFY(hasListText(dev, "12.25", 1, 11, 2, 185, 72, true));
+        PRINT_VERIFY(hasListText(dev, full18, 1, 8, PrintAlign::Left, 104, 64 - 1, true));
+        PRINT_VERIFY(hasListText(dev, "い", 1, 8, PrintAlign::Left, 104, 64 + 2, true));
+        PRINT_VERIFY(hasListText(dev, QString(19, u'x'), 1, 11, PrintAlign::Left, 32, 72 - 1, true));
+        PRINT_VERIFY(hasListText(dev, full18, 1, 11, PrintAlign::Left, 104, 72, true));
+        PRINT_VERIFY(hasListText(dev, "12.25", 1, 11, PrintAlign::Right, 185, 72, true));
     }
 
     // The commands on the dialog's controls: the months are required, the grid is numbered, the
@@ -270,7 +270,7 @@ private slots:
         PrintDeviceSource::setFactory([device](const QString&) { return device; });
         YakuhinCommand::YakuhinMeisaiPrintProc(c);
         QCOMPARE(MsgBox::log().last().text, QStringLiteral("終了しました。"));
-        PRINT_VERIFY(hasListText(*device, "ペニシリン", 1, 11, 1, 32, 64, true));
+        PRINT_VERIFY(hasListText(*device, "ペニシリン", 1, 11, PrintAlign::Left, 32, 64, true));
 
         PrintDeviceSource::setFactory([](const QString&) { return std::make_shared<FailingPrintDevice>(); });
         YakuhinCommand::YakuhinMeisaiPrintProc(c);

@@ -22,7 +22,7 @@ void printFarmer(PrintDevice& device, const IninjyoPrintData& data, const Ininjy
     // counted from its bytes left a long total running past it).
     ListPrintRule rule(device, ListPrintRule::TextY::Bottom, data.offX, data.offY - layout.shift);
     const QString text = IninjyoKingaku(total);
-    rule.text(text, layout.totalSize, 1, ListPrintRule::Start,
+    rule.text(text, layout.totalSize, 1, PrintAlign::Left,
               layout.totalX - rule.widthMm(text, layout.totalSize, ListPrintRule::fontName(1)), layout.totalY);
     int onPage = 0;
     for (const QStringList& row : farmer.rows) {
@@ -55,19 +55,23 @@ void IninjyoFormRun::datePrint(PrintDevice& device, const QString& date, const f
     const QStringList p = date.split(QLatin1Char('.'));
     const MojiFit fit = MojiFit::drawn(MojiPen{MinchoFace, FormOffset{0, 0, offX, offY}});
     for (int i = 0; i < 3; ++i)
-        MojiFitProc(device, p.value(i), 10, MojiFont::Mincho, x[i], y, PrintAlign::Centre, fit);
+        MojiFitProc(device, p.value(i),
+                    {.size = 10, .font = MojiFont::Mincho, .x = x[i], .y = y, .align = PrintAlign::Centre}, fit);
 }
 
 void IninjyoFormRun::kotaiPrint(PrintDevice& device, const QString& face, float size, const QString& number, float x,
                                 float y, float left, float right, const FormOffset& at)
 {
     const MojiMeasure measure = MojiMeasure::width(MojiPen{face});
-    if (MojiFitProc(device, number, MojiFitMinSize, MojiFont::Mincho, x, y, PrintAlign::Centre, measure).width
+    if (MojiFitProc(device, number,
+                    {.size = MojiFitMinSize, .font = MojiFont::Mincho, .x = x, .y = y, .align = PrintAlign::Centre},
+                    measure).width
         > right - left) {
         device.cut(QStringLiteral("個体番号") + PrintDevice::cutName(number));
         return;
     }
-    MojiFitProc(device, number, size, MojiFont::Mincho, x, y, PrintAlign::Centre,
+    MojiFitProc(device, number,
+                {.size = size, .font = MojiFont::Mincho, .x = x, .y = y, .align = PrintAlign::Centre},
                 MojiFit::drawnBetween(MojiPen{face, at}, {left, right}));
 }
 
@@ -90,7 +94,7 @@ MojiFit IninjyoFormRun::penLines(const IninjyoPrintData& data, float width, floa
 void IninjyoFormRun::penRow(PrintDevice& device, const IninjyoFormLayout::Page& page,
                             const PrintRow<IninjyoFormLayout::Page>& row, const QString& text, float x, float y)
 {
-    MojiFitProc(device, text, row.size, row.font, x, y, row.align, page.pen());
+    MojiFitProc(device, text, row.at(x, y), page.pen());
 }
 
 MojiFit IninjyoFormLayout::Page::pen() const

@@ -50,12 +50,15 @@ void gunmaRow(PrintDevice& device, const IninjyoFormLayout::Page& page, const QS
     // The fee ends at 177 and keeps clear of the last examination's day before it, smaller where
     // it is long (an eight-digit fee ran over the day).
     const MojiMeasure measure = MojiMeasure::width();
-    const float days = MojiFitProc(device, QStringLiteral("00"), 10, MojiFont::Mincho, LastDayX, y, PrintAlign::Centre,
+    const float days = MojiFitProc(device, QStringLiteral("00"),
+                                   {.size = 10, .font = MojiFont::Mincho, .x = LastDayX, .y = y, .align = PrintAlign::Centre},
                                    measure).width;
     const float feeLeft = LastDayX + 0.5f * days + 0.8f;
-    MojiFitProc(device, r.value(IninjyoList::HiCol), 11, MojiFont::Mincho, 177, y, PrintAlign::Right,
+    MojiFitProc(device, r.value(IninjyoList::HiCol),
+                {.size = 11, .font = MojiFont::Mincho, .x = 177, .y = y, .align = PrintAlign::Right},
                 IninjyoFormRun::pen(d, 0, feeLeft, 177.01f));
-    MojiFitProc(device, r.value(IninjyoList::ByoCol), 9.5f, MojiFont::Mincho, 103, y, PrintAlign::Left,
+    MojiFitProc(device, r.value(IninjyoList::ByoCol),
+                {.size = 9.5f, .font = MojiFont::Mincho, .x = 103, .y = y, .align = PrintAlign::Left},
                 IninjyoFormRun::penLines(d, 19, 11, 8));
     IninjyoFormRun::datePrint(device, r.value(IninjyoList::SyosinCol), {124, 131, 137}, y, d.offX, d.offY);
     IninjyoFormRun::datePrint(device, r.value(IninjyoList::SyusinCol), {142.5f, 149.5f, LastDayX}, y, d.offX, d.offY);

@@ -87,7 +87,8 @@ void kagosimaFrame(R& rule, const IninjyoPrintData& d, const IninjyoFarmer& farm
 {
     PrintDevice& device = rule.device();
     if (paged)
-        MojiFitProc(device, QStringLiteral("No.%1").arg(page), 12, MojiFont::Mincho, 175, 42, PrintAlign::Left,
+        MojiFitProc(device, QStringLiteral("No.%1").arg(page),
+                    {.size = 12, .font = MojiFont::Mincho, .x = 175, .y = 42, .align = PrintAlign::Left},
                     IninjyoFormRun::pen(d));
     rule.line(19, 140, TableRight, 140, 7);
     rule.line(TableRight, 140, TableRight, 276);
@@ -103,7 +104,7 @@ void kagosimaFrame(R& rule, const IninjyoPrintData& d, const IninjyoFarmer& farm
     const KagosimaSheet sheet{rule, d, farmer, address};
     PrintRowProc(device, kagosimaFormRows(), sheet);
     for (int n = 1; n <= KagosimaRowsPerPage; ++n)
-        rule.text(QString::number(n), 12, 1, R::Centre, 23.5f, 155.5f + 13.0f * float(n - 1));
+        rule.text(QString::number(n), 12, 1, PrintAlign::Centre, 23.5f, 155.5f + 13.0f * float(n - 1));
     PrintRowProc(device, kagosimaMemberRows(), sheet);
 }
 
@@ -121,15 +122,22 @@ void printKagosimaRow(PrintDevice& device, const IninjyoPrintData& d, const QStr
 {
     const float y = 151.5f + 13.0f * float(slot - 1);
     const MojiFit pen = IninjyoFormRun::pen(d);
-    MojiFitProc(device, r.value(IninjyoList::KyosaiCol), 9.5f, MojiFont::Mincho, 29, y, PrintAlign::Left, pen);
-    MojiFitProc(device, id, 11, MojiFont::Mincho, IdX, y, PrintAlign::Left, kagosimaIdFit(d, r));
-    MojiFitProc(device, r.value(IninjyoList::ByoCol), 10, MojiFont::Mincho, 72, y, PrintAlign::Left,
+    MojiFitProc(device, r.value(IninjyoList::KyosaiCol),
+                {.size = 9.5f, .font = MojiFont::Mincho, .x = 29, .y = y, .align = PrintAlign::Left}, pen);
+    MojiFitProc(device, id,
+                {.size = 11, .font = MojiFont::Mincho, .x = IdX, .y = y, .align = PrintAlign::Left},
+                kagosimaIdFit(d, r));
+    MojiFitProc(device, r.value(IninjyoList::ByoCol),
+                {.size = 10, .font = MojiFont::Mincho, .x = 72, .y = y, .align = PrintAlign::Left},
                 IninjyoFormRun::penLines(d, 36, 11, 8));
     if (r.value(IninjyoList::SyosinCol).contains(QLatin1Char('.')))
-        MojiFitProc(device, r.value(IninjyoList::SyosinCol), 10, MojiFont::Mincho, 120, y, PrintAlign::Centre, pen);
+        MojiFitProc(device, r.value(IninjyoList::SyosinCol),
+                    {.size = 10, .font = MojiFont::Mincho, .x = 120, .y = y, .align = PrintAlign::Centre}, pen);
     if (r.value(IninjyoList::SyusinCol).contains(QLatin1Char('.')))
-        MojiFitProc(device, r.value(IninjyoList::SyusinCol), 10, MojiFont::Mincho, 138, y, PrintAlign::Centre, pen);
-    MojiFitProc(device, r.value(IninjyoList::HiCol), 11, MojiFont::Mincho, 167, y, PrintAlign::Right,
+        MojiFitProc(device, r.value(IninjyoList::SyusinCol),
+                    {.size = 10, .font = MojiFont::Mincho, .x = 138, .y = y, .align = PrintAlign::Centre}, pen);
+    MojiFitProc(device, r.value(IninjyoList::HiCol),
+                {.size = 11, .font = MojiFont::Mincho, .x = 167, .y = y, .align = PrintAlign::Right},
                 IninjyoFormRun::pen(d, 0, HiLeft, HiRight));
 }
 
@@ -145,9 +153,10 @@ void printKagosimaFarmer(PrintDevice& device, const IninjyoPrintData& d, const I
     for (const QStringList& r : farmer.rows)
         total += IninjyoFee(r.value(IninjyoList::HiCol));
     const auto blank =
-        rule.blankBefore(QString::fromUtf8(KagosimaTotalCaption), 12, 1, R::Start, KagosimaTotalCaptionX,
+        rule.blankBefore(QString::fromUtf8(KagosimaTotalCaption), 12, 1, PrintAlign::Left, KagosimaTotalCaptionX,
                          QStringLiteral("円"));
-    MojiFitProc(device, IninjyoKingaku(total), 15, MojiFont::Mincho, 95, 125, PrintAlign::Right,
+    MojiFitProc(device, IninjyoKingaku(total),
+                {.size = 15, .font = MojiFont::Mincho, .x = 95, .y = 125, .align = PrintAlign::Right},
                 MojiFit::ruledBlank(rule, {blank->first + R::FieldGap, blank->second - R::FieldGap}).endingByBytes());
     for (const QStringList& r : farmer.rows) {
         const QString id = r.value(IninjyoList::MeigouCol).isEmpty() ? r.value(IninjyoList::MimiCol)

@@ -138,12 +138,13 @@ void breakdownHead(const Doc& d)
         r.line(x, 97, x, 279.75f);
     PrintRowProc(r.device(), miyazakiTableHeadRows(), d);
     for (int k = 1; k <= MiyazakiRowsPerPage; ++k)
-        r.text(QString::number(k), 10, 1, R::Centre, 25, 116.25f + 8.5f * float(k - 1));
+        r.text(QString::number(k), 10, 1, PrintAlign::Centre, 25, 116.25f + 8.5f * float(k - 1));
     PrintRowProc(r.device(), miyazakiTotalRows(), d);
     r.line(78, 90, 109, 90, 1);
     // The address on its line after "住所　：" while it fits there, otherwise wrapped in smaller
     // type between the date above and the name below; address and name keep off the paper's edge.
-    MojiFitProc(r.device(), d.address, 11, MojiFont::Mincho, 116, 40, PrintAlign::Left,
+    MojiFitProc(r.device(), d.address,
+                {.size = 11, .font = MojiFont::Mincho, .x = 116, .y = 40, .align = PrintAlign::Left},
                 MojiFit::ruledWrappedIn(r, {116 - R::Margin, HeaderRight, AddressTop, AddressBottom},
                                         int(d.address.size()), 0));
     PrintRowProc(r.device(), miyazakiNameRows(), d);
@@ -164,7 +165,8 @@ void fitted(R& r, const QString& text, float x, float y, int w, float left, floa
     const int size = n <= 2 * w ? 10 : n <= 4 * w ? 8 : 7;
     const float first = n <= 2 * w ? y : n <= 4 * w ? y - 1.5f : y - 4.5f;
     const int perLine = n <= 4 * w ? w / 2 : w / 2 + 2;
-    MojiFitProc(r.device(), text, float(size), MojiFont::Mincho, x, first, PrintAlign::Left,
+    MojiFitProc(r.device(), text,
+                {.size = float(size), .font = MojiFont::Mincho, .x = x, .y = first, .align = PrintAlign::Left},
                 MojiFit::ruledWrappedIn(r, {left, right, y - IninjyoRowTop, y + RowBottom}, perLine, 3.0f));
 }
 
@@ -184,11 +186,13 @@ void meigouCell(R& r, const QString& id, float y)
         return;
     }
     const float numberY = y + RowBottom - R::Margin - NumberBelow;
-    MojiFitProc(r.device(), number, NumberSize, MojiFont::Mincho, 43, numberY, PrintAlign::Left,
+    MojiFitProc(r.device(), number,
+                {.size = NumberSize, .font = MojiFont::Mincho, .x = 43, .y = numberY, .align = PrintAlign::Left},
                 MojiFit::ruledWhole(r, {42, 62}).named(QStringLiteral("個体番号")));
     const float numberTop = numberY - float(NumberSize) * R::EmPerPoint;
     const QString name = id.left(colon);
-    MojiFitProc(r.device(), name, 10, MojiFont::Mincho, 43, numberTop - R::LineGap - R::Margin, PrintAlign::Left,
+    MojiFitProc(r.device(), name,
+                {.size = 10, .font = MojiFont::Mincho, .x = 43, .y = numberTop - R::LineGap - R::Margin, .align = PrintAlign::Left},
                 MojiFit::ruledWrappedIn(r, {42, 62, y - IninjyoRowTop, numberTop - R::LineGap}, int(name.size()), 0));
 }
 
@@ -197,9 +201,13 @@ void printRow(const Doc& d, const QStringList& row, int n)
     R& r = d.rule;
     const float y = 107.75f + 8.5f * float(n);
     // Every value keeps between the column rules 30, 42, 62, 110, 129, 148 and 173.
-    MojiFitProc(r.device(), row.at(KyosaiCell), 10, MojiFont::Mincho, 36, y, PrintAlign::Centre, MojiFit::ruledBetween(r, {30, 42}));
+    MojiFitProc(r.device(), row.at(KyosaiCell),
+                {.size = 10, .font = MojiFont::Mincho, .x = 36, .y = y, .align = PrintAlign::Centre},
+                MojiFit::ruledBetween(r, {30, 42}));
     if (d.opt.IninjyoNbPrintOut == 0)
-        MojiFitProc(r.device(), row.at(IdCell), 11, MojiFont::Mincho, 52, y, PrintAlign::Centre, MojiFit::ruledBetween(r, {42, 62}));
+        MojiFitProc(r.device(), row.at(IdCell),
+                    {.size = 11, .font = MojiFont::Mincho, .x = 52, .y = y, .align = PrintAlign::Centre},
+                    MojiFit::ruledBetween(r, {42, 62}));
     else
         meigouCell(r, row.at(IdCell), y);
     const auto date = [&d](const QString& text) {
@@ -207,12 +215,15 @@ void printRow(const Doc& d, const QStringList& row, int n)
     };
     // A Western date fills its column to the rules: it is measured up to them, not to the margin.
     const float m = R::Margin;
-    MojiFitProc(r.device(), date(row.at(SyosinCell)), 10, MojiFont::Mincho, 121, y, PrintAlign::Centre,
+    MojiFitProc(r.device(), date(row.at(SyosinCell)),
+                {.size = 10, .font = MojiFont::Mincho, .x = 121, .y = y, .align = PrintAlign::Centre},
                 MojiFit::ruledBetween(r, {110 - m, 129 + m}));
-    MojiFitProc(r.device(), date(row.at(SyusinCell)), 10, MojiFont::Mincho, 140, y, PrintAlign::Centre,
+    MojiFitProc(r.device(), date(row.at(SyusinCell)),
+                {.size = 10, .font = MojiFont::Mincho, .x = 140, .y = y, .align = PrintAlign::Centre},
                 MojiFit::ruledBetween(r, {129 - m, 148 + m}));
     if (d.opt.IninjyoSinryoChOut == 0 && IninjyoFee(row.at(HiCell)) > 0)
-        MojiFitProc(r.device(), row.at(HiCell), 11, MojiFont::Mincho, 167, y, PrintAlign::Right,
+        MojiFitProc(r.device(), row.at(HiCell),
+                    {.size = 11, .font = MojiFont::Mincho, .x = 167, .y = y, .align = PrintAlign::Right},
                     MojiFit::ruledBetween(r, {148, 173}).endingByBytes());
     fitted(r, row.at(ByoCell), 63, y, 26, 62, 110);
 }
@@ -222,9 +233,10 @@ void printRow(const Doc& d, const QStringList& row, int n)
 // left out and named, never printed in part.
 void totalPrint(R& rule, qint64 total)
 {
-    const auto blank = rule.blankBefore(QString::fromUtf8(MiyazakiTotalCaption), 12, 1, R::Start,
+    const auto blank = rule.blankBefore(QString::fromUtf8(MiyazakiTotalCaption), 12, 1, PrintAlign::Left,
                                         MiyazakiTotalCaptionX, QStringLiteral("円"));
-    MojiFitProc(rule.device(), IninjyoKingaku(total), 14, MojiFont::Mincho, 105, 89, PrintAlign::Right,
+    MojiFitProc(rule.device(), IninjyoKingaku(total),
+                {.size = 14, .font = MojiFont::Mincho, .x = 105, .y = 89, .align = PrintAlign::Right},
                 MojiFit::ruledWhole(rule, {blank->first + R::FieldGap, blank->second - R::FieldGap})
                     .endingByBytes()
                     .named(QStringLiteral("診療費総額")));
@@ -240,7 +252,7 @@ void amounts(const Doc& d, qint64 total, qint64 pageSum, int page, bool& totalSh
         totalShown = true;
     }
     if (!whole && pageSum != 0)
-        d.rule.text(QStringLiteral("(　内訳計　") + IninjyoKingaku(pageSum) + QStringLiteral("　)"), 12, 1, R::EndBytes, 114,
+        d.rule.text(QStringLiteral("(　内訳計　") + IninjyoKingaku(pageSum) + QStringLiteral("　)"), 12, 1, PrintAlign::RightBytes, 114,
                     95);
 }
 

@@ -16,8 +16,8 @@
 namespace {
 
 using MojiFont::Mincho;
-constexpr int Ce = ListPrintRule::Centre;
-constexpr int St = ListPrintRule::Start;
+constexpr PrintAlign Ce = PrintAlign::Centre;
+constexpr PrintAlign St = PrintAlign::Left;
 
 // The caption of the total, whose blank between "金" and "円" the total fills.
 const char16_t* const OitaTotalCaption = u"1　診療費総額　 金　　　　　　　       　円";
@@ -202,7 +202,9 @@ void IninjyoSheet::row(int n, const QStringList& cells) const
     const int size = bytes > 80 ? 8 : 10;
     const float base = bytes <= 40 ? e.y : bytes <= 80 ? e.y - 1.5f : e.y - 3.0f;
     const MojiFit cell = MojiFit::ruledWrappedIn(rule, {69, 107, e.y - HalfRow, e.y + HalfRow}, 11, 3);
-    e.last = MojiFitProc(rule.device(), byo, float(size), Mincho, 71, base, PrintAlign::Left, cell).lastY;
+    e.last = MojiFitProc(rule.device(), byo,
+                         {.size = float(size), .font = Mincho, .x = 71, .y = base, .align = PrintAlign::Left},
+                         cell).lastY;
     PrintRowProc(rule.device(), ininjyoOitaDateRows(), e);
 }
 
@@ -210,7 +212,8 @@ void IninjyoSheet::total(qint64 yen) const
 {
     const auto blank =
         rule.blankBefore(QString::fromUtf16(OitaTotalCaption), 12, Mincho, St, OitaTotalCaptionX, QStringLiteral("円"));
-    MojiFitProc(rule.device(), SyukeiList::feeText(yen), 14, Mincho, 76, 125, PrintAlign::Right,
+    MojiFitProc(rule.device(), SyukeiList::feeText(yen),
+                {.size = 14, .font = Mincho, .x = 76, .y = 125, .align = PrintAlign::Right},
                 MojiFit::ruledBlank(rule, {blank->first + ListPrintRule::FieldGap,
                                            blank->second - ListPrintRule::FieldGap}));
 }

@@ -17,7 +17,8 @@ using TottoriPage = IninjyoFormLayout::Page;
 void tottoriSpreadRow(PrintDevice& device, const TottoriPage& page, const PrintRow<TottoriPage>& row,
                       const QString& text, float x, float y)
 {
-    MojiFitProc(device, text, row.size, MojiFont::Mincho, x, y, PrintAlign::Left,
+    MojiFitProc(device, text,
+                {.size = row.size, .font = MojiFont::Mincho, .x = x, .y = y, .align = PrintAlign::Left},
                 row.fit.withOffset(IninjyoFormRun::formPen(*page.data, page.shift).offset));
 }
 
@@ -51,12 +52,14 @@ void row(PrintDevice& device, const IninjyoFormLayout::Page& page, const QString
 {
     const IninjyoPrintData& d = *page.data;
     const FormOffset at{0, 0, d.offX, d.offY - page.shift};
-    MojiFitProc(device, IninjyoTottoriPrint::kindGroup(r.value(IninjyoList::KyosaiCol)), 9.5f, MojiFont::Mincho, 42, y,
-                PrintAlign::Centre, page.pen());
+    MojiFitProc(device, IninjyoTottoriPrint::kindGroup(r.value(IninjyoList::KyosaiCol)),
+                {.size = 9.5f, .font = MojiFont::Mincho, .x = 42, .y = y, .align = PrintAlign::Centre}, page.pen());
     // The ear tag keeps clear of the kind and of the disease box, which starts at 71.
     IninjyoFormRun::kotaiPrint(device, MinchoFace, 10.5f, r.value(IninjyoList::KotaiCol), 60, y, 48, 70.5f, at);
-    MojiFitProc(device, r.value(IninjyoList::HiCol), 11, MojiFont::Mincho, 166, y, PrintAlign::Right, page.pen());
-    MojiFitProc(device, r.value(IninjyoList::ByoCol), 10.5f, MojiFont::Mincho, 71, y, PrintAlign::Left,
+    MojiFitProc(device, r.value(IninjyoList::HiCol),
+                {.size = 11, .font = MojiFont::Mincho, .x = 166, .y = y, .align = PrintAlign::Right}, page.pen());
+    MojiFitProc(device, r.value(IninjyoList::ByoCol),
+                {.size = 10.5f, .font = MojiFont::Mincho, .x = 71, .y = y, .align = PrintAlign::Left},
                 IninjyoFormRun::penLines(d, 30, 14, 8.5f, page.shift));
     IninjyoFormRun::datePrint(device, r.value(IninjyoList::SyosinCol), {105, 113, 120.5f}, y, d.offX,
                               d.offY - page.shift);

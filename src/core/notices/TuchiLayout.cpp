@@ -10,18 +10,10 @@
 #include <climits>
 
 namespace {
-constexpr int C = PrintAlign::Centre;
-constexpr int L = PrintAlign::Left;
+constexpr PrintAlign C = PrintAlign::Centre;
+constexpr PrintAlign L = PrintAlign::Left;
 constexpr int Any = INT_MAX;
 using TuchiBox = ListPrintRule::Box;
-
-// The list rule's alignment of a row's: centred by the text's bytes, from x, or ending at x.
-int tuchiAlign(int align)
-{
-    return align == PrintAlign::Centre ? ListPrintRule::Centre
-           : align == PrintAlign::Right ? ListPrintRule::End
-                                        : ListPrintRule::Start;
-}
 
 // The year or the month of the tally: in the blank the caption printed before it leaves before
 // its word (row.what, "年" of "（令和　　年　　月分）"), where the caption holds one.
@@ -37,13 +29,12 @@ void tuchiInBlank(PrintDevice& device, const TuchiPage& p, const PrintRow<TuchiP
     }
     if (caption) {
         if (const auto blank = p.rule.blankBefore(caption->what, int(caption->size), caption->font,
-                                                  tuchiAlign(caption->align), caption->x, row.what)) {
-            MojiFitProc(device, text, row.size, row.font, x, y, row.align,
-                        MojiFit::ruledBlank(p.rule, {blank->first, blank->second}));
+                                                  PrintAlignAtPoint(caption->align), caption->x, row.what)) {
+            MojiFitProc(device, text, row.at(x, y), MojiFit::ruledBlank(p.rule, {blank->first, blank->second}));
             return;
         }
     }
-    MojiFitProc(device, text, row.size, row.font, x, y, row.align, row.fit);
+    MojiFitProc(device, text, row.at(x, y), row.fit);
 }
 
 // The characters of a text separated by blanks, as a name is printed spread out.
@@ -228,28 +219,28 @@ TuchiLayout makeDefaultBook()
     l.frame += columnRules({40, 70, 100, 145, 175}, 60, 287, 3);
     l.frame += {{175, 40, 205, 40, 7}};
     PrintRowTable<TuchiPage> texts = {
-        {.what = "地区名", .x = 30, .y = 67, .size = 11, .font = 0, .align = C},
-        {.what = "組合員氏名", .x = 55, .y = 67, .size = 11, .font = 0, .align = C},
-        {.what = "共済目的の種類", .x = 85, .y = 67, .size = 11, .font = 0, .align = C},
-        {.what = "個体番号", .x = 117, .y = 65, .size = 11, .font = 0, .align = C},
-        {.what = "または耳標番号", .x = 122.5f, .y = 69, .size = 11, .font = 0, .align = C},
-        {.what = "病    　名", .x = 160, .y = 67, .size = 11, .font = 0, .align = C},
-        {.what = "発病年月日", .x = 190, .y = 67, .size = 11, .font = 0, .align = C},
+        {.what = "地区名", .x = 30, .y = 67, .size = 11, .font = MojiFont::Gothic, .align = C},
+        {.what = "組合員氏名", .x = 55, .y = 67, .size = 11, .font = MojiFont::Gothic, .align = C},
+        {.what = "共済目的の種類", .x = 85, .y = 67, .size = 11, .font = MojiFont::Gothic, .align = C},
+        {.what = "個体番号", .x = 117, .y = 65, .size = 11, .font = MojiFont::Gothic, .align = C},
+        {.what = "または耳標番号", .x = 122.5f, .y = 69, .size = 11, .font = MojiFont::Gothic, .align = C},
+        {.what = "病    　名", .x = 160, .y = 67, .size = 11, .font = MojiFont::Gothic, .align = C},
+        {.what = "発病年月日", .x = 190, .y = 67, .size = 11, .font = MojiFont::Gothic, .align = C},
     };
-    texts += tuchiRepeated({.what = "乳  ・  肥  ・  特", .x = 90, .y = 75.5f, .size = 11, .font = 0, .align = C}, 31, 7);
+    texts += tuchiRepeated({.what = "乳  ・  肥  ・  特", .x = 90, .y = 75.5f, .size = 11, .font = MojiFont::Gothic, .align = C}, 31, 7);
     texts += {
-        {.what = "家畜共済病傷事故発生通知簿", .x = 90, .y = 27, .size = 14, .font = 0, .align = C},
-        {.what = "（令和　　　年　　　月分）", .x = 150, .y = 26, .size = 11, .font = 0, .align = L},
+        {.what = "家畜共済病傷事故発生通知簿", .x = 90, .y = 27, .size = 14, .font = MojiFont::Gothic, .align = C},
+        {.what = "（令和　　　年　　　月分）", .x = 150, .y = 26, .size = 11, .font = MojiFont::Gothic, .align = L},
         {.what = "年", .text = tuchiNen, .x = 161, .y = 26, .size = 11, .align = L, .fit = MojiFit::byRowDraw(), .draw = tuchiInBlank},
         {.what = "月", .text = tuchiTuki, .x = 175, .y = 26, .size = 11, .align = C, .fit = MojiFit::byRowDraw(), .draw = tuchiInBlank},
-        {.what = "zi農業共済組合長　殿", .x = 44, .y = 37.5f, .size = 11, .font = 0, .align = C},
-        {.what = "No.", .x = 178, .y = 40, .size = 9, .font = 0, .align = C},
+        {.what = "zi農業共済組合長　殿", .x = 44, .y = 37.5f, .size = 11, .font = MojiFont::Gothic, .align = C},
+        {.what = "No.", .x = 178, .y = 40, .size = 9, .font = MojiFont::Gothic, .align = C},
         {.what = "頁", .text = tuchiPageNo, .x = 192, .y = 39, .size = 12, .align = C},
-        {.what = "組合員から事故発生通知を依頼されましたので、下記の通り報告します。", .x = 105, .y = 46, .size = 11, .font = 0,
+        {.what = "組合員から事故発生通知を依頼されましたので、下記の通り報告します。", .x = 105, .y = 46, .size = 11, .font = MojiFont::Gothic,
          .align = C},
-        {.what = "指定獣医師氏名", .x = 137, .y = 55, .size = 11, .font = 0, .align = C},
+        {.what = "指定獣医師氏名", .x = 137, .y = 55, .size = 11, .font = MojiFont::Gothic, .align = C},
         {.what = "獣医師", .text = tuchiDocName, .x = 158, .y = 55, .size = 13, .align = L},
-        {.what = "印", .x = 198, .y = 55, .size = 9, .font = 0, .align = C},
+        {.what = "印", .x = 198, .y = 55, .size = 9, .font = MojiFont::Gothic, .align = C},
     };
     l.texts = tuchiTexts(texts, columnBoxes({20, 40, 70, 100, 145, 175, 205}, 60, 70));
     l.circles = {{198, 53.5f, 1.7f}};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/print/common/PrintAlign.h"
 #include "core/common/PrintDevice.h"
 #include "core/print/common/ListPrintRule.h"
 #include "core/print/common/PrintRow.h"

@@ -145,8 +145,10 @@ const QList<DrawnForm::Label>& kenanCaptions()
 float captionAt(PrintDevice& device, const QString& caption, float x, float size, qsizetype index)
 {
     const MojiMeasure measure = MojiMeasure::width();
-    return x - float(MojiPrintShiftMm(caption, size, 1, 0))
-           + MojiFitProc(device, caption.left(index), size, MojiFont::Mincho, x, 0, PrintAlign::Left, measure).width;
+    return x - float(MojiPrintShiftMm(caption, size, 1, PrintAlign::Box))
+           + MojiFitProc(device, caption.left(index),
+                         {.size = size, .font = MojiFont::Mincho, .x = x, .y = 0, .align = PrintAlign::Left},
+                         measure).width;
 }
 
 // The certificate's sheets as the certificate skeleton prints them: as many identical A4
@@ -271,19 +273,21 @@ const PrintRowTable<KenanSheet>& kenanDateRows()
     return table;
 }
 
-void kenanText(PrintDevice& device, const QString& t, float size, float x, float y, int align)
+void kenanText(PrintDevice& device, const QString& t, float size, float x, float y, PrintAlign align)
 {
-    MojiFitProc(device, t, size, MojiFont::Mincho, OriginX + x, KenanOriginY + y, align, {});
+    MojiFitProc(device, t,
+                {.size = size, .font = MojiFont::Mincho, .x = OriginX + x, .y = KenanOriginY + y, .align = align}, {});
 }
 
 // A value kept inside its cell: smaller where it is too wide, moved back inside where its type
 // reaches past an edge; with a top and a bottom, on two lines where one is not enough. A value
 // aligned as a digit box's starts at its line start instead, left-aligned.
-void boxed(PrintDevice& device, const QString& t, float size, float x, float y, int align, const MojiBox& box)
+void boxed(PrintDevice& device, const QString& t, float size, float x, float y, PrintAlign align, const MojiBox& box)
 {
     const bool fromStart = align == PrintAlign::Box;
-    MojiFitProc(device, t, size, MojiFont::Mincho, OriginX + (fromStart ? kenanLineStart(x, size) : x),
-                KenanOriginY + y, fromStart ? PrintAlign::Left : align,
+    MojiFitProc(device, t,
+                {.size = size, .font = MojiFont::Mincho,
+                 .x = OriginX + (fromStart ? kenanLineStart(x, size) : x), .y = KenanOriginY + y, .align = fromStart ? PrintAlign::Left : align},
                 MojiFit::lineOrTwo(box).movedBy(OriginX, KenanOriginY));
 }
 
@@ -412,7 +416,9 @@ void kenanRuledRow(PrintDevice& device, const KenanSheet&, const KenanSheetRow& 
     if (t.isEmpty())
         return;
     const float start = kenanLineStart(row.x, row.size);
-    const MojiFitResult fit = MojiFitProc(device, t, row.size, MojiFont::Mincho, start, row.y, PrintAlign::Left,
+    const MojiFitResult fit = MojiFitProc(device, t,
+                                          {.size = row.size, .font = MojiFont::Mincho,
+                                           .x = start, .y = row.y, .align = PrintAlign::Left},
                                           kenanRuledLines(row.x, row.size, Right, Chars, Rows));
     const PrintWrap wrap(device);
     for (int i = 0; i < fit.lines.size(); ++i)

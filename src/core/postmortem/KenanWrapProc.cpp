@@ -8,5 +8,6 @@
 QStringList KenanWrapProc::lines(PrintDevice& device, const QString& text, int width)
 {
     const MojiMeasure rule = MojiMeasure::lines(width, MojiWrap::Hankaku);
-    return MojiFitProc(device, text, 12, MojiFont::Mincho, 0, 0, PrintAlign::Left, rule).lines;
+    return MojiFitProc(device, text,
+                       {.size = 12, .font = MojiFont::Mincho, .x = 0, .y = 0, .align = PrintAlign::Left}, rule).lines;
 }

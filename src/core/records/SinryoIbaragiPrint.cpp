@@ -16,22 +16,22 @@ constexpr int RowsPerSheet = 24;
 DrawnForm ledgerSheet(const SinryoPrintData& data)
 {
     DrawnForm form;
-    const auto caption = [&form](const QString& text, float size, int align, float x, float y) {
+    const auto caption = [&form](const QString& text, float size, PrintAlign align, float x, float y) {
         form.captions.append({text, MinchoFace, size, align, x, y});
     };
-    caption(QStringLiteral("診療台帳"), 11, 3, 143.5f, 12);
-    caption(QStringLiteral("獣医師     ") + data.doctorName, 9.5f, 2, 233, 21);
-    caption(data.kikanText(), 8.5f, 2, 15, 22);
+    caption(QStringLiteral("診療台帳"), 11, PrintAlign::Centre, 143.5f, 12);
+    caption(QStringLiteral("獣医師     ") + data.doctorName, 9.5f, PrintAlign::Left, 233, 21);
+    caption(data.kikanText(), 8.5f, PrintAlign::Left, 15, 22);
     for (const float half : {0.0f, 133.0f}) {
-        caption(QStringLiteral("診療日"), 10, 3, 19 + half, 28);
-        caption(QStringLiteral("個体（識別）番号"), 10, 3, 45 + half, 28);
-        caption(QStringLiteral("種別"), 10, 3, 71 + half, 28);
-        caption(QStringLiteral("治療に用いた動物用医薬品名等"), 10, 3, 111 + half, 28);
+        caption(QStringLiteral("診療日"), 10, PrintAlign::Centre, 19 + half, 28);
+        caption(QStringLiteral("個体（識別）番号"), 10, PrintAlign::Centre, 45 + half, 28);
+        caption(QStringLiteral("種別"), 10, PrintAlign::Centre, 71 + half, 28);
+        caption(QStringLiteral("治療に用いた動物用医薬品名等"), 10, PrintAlign::Centre, 111 + half, 28);
     }
     caption(QStringLiteral("診療種別：1 診察料　2 薬治料　3 文書料　4 検査料　5 注射料　6 処置料　7 指導料　8 手術料"
                            "　9 入院料　10 共済事故外診療"),
-            9.5f, 2, 15, 185);
-    caption(QStringLiteral("(該当する種別の番号を記入)"), 8, 2, 15, 189);
+            9.5f, PrintAlign::Left, 15, 185);
+    caption(QStringLiteral("(該当する種別の番号を記入)"), 8, PrintAlign::Left, 15, 189);
 
     form.lines = DrawnForm::box(11.5f, 25, 276.5f, 181, 5);
     form.lines.append({11.5f, 31, 276.5f, 31, 5});

@@ -36,9 +36,9 @@ DrawnForm mieHeadings(const QString& member, const SinryoPrintData& data)
         {"病      名", 139.5f}, {"開始", 166.5f},     {"終了", 176.5f},         {"転帰", 186},
     };
     for (const auto& [text, x] : headings)
-        f.captions.append({text, MinchoFace, 10, 3, x, 19});
-    f.captions.append({member, MinchoFace, 12, 2, 15, 13});
-    f.captions.append({data.kikanText(), MinchoFace, 8.5f, 4, 185, 13});
+        f.captions.append({text, MinchoFace, 10, PrintAlign::Centre, x, 19});
+    f.captions.append({member, MinchoFace, 12, PrintAlign::Left, 15, 13});
+    f.captions.append({data.kikanText(), MinchoFace, 8.5f, PrintAlign::Right, 185, 13});
     return f;
 }
 

@@ -41,17 +41,24 @@ MojiFit cardPen(const FormOffset& at, float left = 0, float right = 0)
 
 void cardMoji(PrintDevice& device, const Card& c, const PrintRow<Card>& row, const QString& text, float x, float y)
 {
-    MojiFitProc(device, text, row.size, row.font, x, y, row.align, cardPen(c.at));
+    MojiFitProc(device, text, row.at(x, y), cardPen(c.at));
 }
 
 // A caption and its value on one line of the card: the caption in the card's type, the value
 // after it kept inside the card (smaller where it needs, cut and named at the floor).
 void captioned(PrintDevice& device, const QString& caption, const QString& value, float y, const FormOffset& at)
 {
-    MojiFitProc(device, caption, CardLineSize, MojiFont::Mincho, CardLeft, y, PrintAlign::Left, cardPen(at));
+    MojiFitProc(device, caption,
+                {.size = CardLineSize, .font = MojiFont::Mincho, .x = CardLeft, .y = y, .align = PrintAlign::Left},
+                cardPen(at));
     const MojiMeasure measure = MojiMeasure::width(MojiPen{MinchoFace});
-    const float x = CardLeft + MojiFitProc(device, caption, CardLineSize, MojiFont::Mincho, CardLeft, y, PrintAlign::Left, measure).width;
-    MojiFitProc(device, value, CardLineSize, MojiFont::Mincho, x, y, PrintAlign::Left, cardPen(at, x, CardRight));
+    const float x = CardLeft + MojiFitProc(device, caption,
+                                           {.size = CardLineSize, .font = MojiFont::Mincho,
+                                            .x = CardLeft, .y = y, .align = PrintAlign::Left},
+                                           measure).width;
+    MojiFitProc(device, value,
+                {.size = CardLineSize, .font = MojiFont::Mincho, .x = x, .y = y, .align = PrintAlign::Left},
+                cardPen(at, x, CardRight));
 }
 
 void printCardLines(PrintDevice& device, const Card& c)
@@ -162,14 +169,19 @@ private:
         }
         const float y = FirstLineY + TottoriPitch * float(n);
         const FormOffset at = offset();
-        MojiFitProc(device, v.at(1), 10.5f, MojiFont::Mincho, 10, y, PrintAlign::Left, cardPen(at));
+        MojiFitProc(device, v.at(1),
+                    {.size = 10.5f, .font = MojiFont::Mincho, .x = 10, .y = y, .align = PrintAlign::Left}, cardPen(at));
         if (oufuku) {
-            MojiFitProc(device, SinryoTottoriPrint::oufukuText(v), 10.5f, MojiFont::Mincho, 35, y, PrintAlign::Left, cardPen(at));
+            MojiFitProc(device, SinryoTottoriPrint::oufukuText(v),
+                        {.size = 10.5f, .font = MojiFont::Mincho, .x = 35, .y = y, .align = PrintAlign::Left},
+                        cardPen(at));
         } else {
             const MojiFit cell = MojiFit::drawnWrapped(MojiPen{MinchoFace, at}, 60, 9, 8.5f);
-            MojiFitProc(device, withQuantity(v), 10.5f, MojiFont::Mincho, 35, y, PrintAlign::Left, cell);
+            MojiFitProc(device, withQuantity(v),
+                        {.size = 10.5f, .font = MojiFont::Mincho, .x = 35, .y = y, .align = PrintAlign::Left}, cell);
             if (!v.at(4).isEmpty())
-                MojiFitProc(device, QLatin1Char('(') + v.at(4) + QLatin1Char(')'), 8, MojiFont::Mincho, 35, y + 3, PrintAlign::Left,
+                MojiFitProc(device, QLatin1Char('(') + v.at(4) + QLatin1Char(')'),
+                            {.size = 8, .font = MojiFont::Mincho, .x = 35, .y = y + 3, .align = PrintAlign::Left},
                             cardPen(at));
         }
         ++n;

@@ -71,7 +71,8 @@ void KotaiItiranPrint::KotaiItiranPrintProc(PrintDevice& device, const QString& 
     const float firstTop = lineY(1) - float(LineSize) * ListPrintRule::EmPerPoint;
     const float farmerX = itiranRows().first().x;
     const MojiBox farmer{farmerX - ListPrintRule::Margin, LastRight, FarmerTop, firstTop - ListGyoPrint::BandGap};
-    MojiFitProc(device, nameHyoji, FarmerSize, Gothic, farmerX, FarmerY, PrintAlign::Left,
+    MojiFitProc(device, nameHyoji,
+                {.size = FarmerSize, .font = Gothic, .x = farmerX, .y = FarmerY, .align = PrintAlign::Left},
                 MojiFit::ruledWrappedIn(rule, farmer, int(nameHyoji.size()), 0));
     int k = 0;
     for (int i = 0; i < rows.size(); ++i) {

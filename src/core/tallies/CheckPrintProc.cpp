@@ -36,7 +36,9 @@ public:
             dev.newPage();
             n = 0;
         }
-        MojiFitProc(dev, text, CheckSize, MojiFont::Mincho, x, y0(), PrintAlign::Left, MojiFit::line(CheckRight - x));
+        MojiFitProc(dev, text,
+                    {.size = CheckSize, .font = MojiFont::Mincho, .x = x, .y = y0(), .align = PrintAlign::Left},
+                    MojiFit::line(CheckRight - x));
     }
     // The member's name in its column: on the line while it fits there at a legible size,
     // otherwise wrapped onto the row's next line when the row has one on this page; smaller type
@@ -52,10 +54,15 @@ public:
         const int held = std::min({rowLines, 2, LinesPerPage - n});
         const MojiMeasure measure = MojiMeasure::line(width);
         if (held == 1
-            || MojiFitProc(dev, text, CheckSize, MojiFont::Mincho, MemberX, y, PrintAlign::Left, measure).size >= MemberOneLineSize)
-            MojiFitProc(dev, text, CheckSize, MojiFont::Mincho, MemberX, y, PrintAlign::Left, MojiFit::line(width));
+            || MojiFitProc(dev, text,
+                           {.size = CheckSize, .font = MojiFont::Mincho, .x = MemberX, .y = y, .align = PrintAlign::Left},
+                           measure).size >= MemberOneLineSize)
+            MojiFitProc(dev, text,
+                        {.size = CheckSize, .font = MojiFont::Mincho, .x = MemberX, .y = y, .align = PrintAlign::Left},
+                        MojiFit::line(width));
         else
-            MojiFitProc(dev, text, CheckSize, MojiFont::Mincho, MemberX, y, PrintAlign::Left,
+            MojiFitProc(dev, text,
+                        {.size = CheckSize, .font = MojiFont::Mincho, .x = MemberX, .y = y, .align = PrintAlign::Left},
                         MojiFit::charLines({MemberX, MemberRight, 0, y + CheckPitch * float(held - 1) + CheckBelow},
                                            int(text.size()), CheckPitch));
     }

@@ -21,8 +21,6 @@
 namespace {
 
 using MojiFont::Mincho;
-constexpr int AlignLeft = 1;
-constexpr int AlignRight = 2;
 constexpr float SheetPitch = 34.0f / 12.0f;
 
 // The amounts of a treatment line, right-aligned at 10 pt: standard, drug price, B points.
@@ -62,9 +60,9 @@ struct KarteSlot
 
     float y() const { return base + SheetPitch * float(n); }
 
-    void text(const QString& s, float size, float x, float y, int align = AlignLeft) const
+    void text(const QString& s, float size, float x, float y, PrintAlign align = PrintAlign::Left) const
     {
-        MojiFitProc(device, s, size, Mincho, baseX + x, y, align, {});
+        MojiFitProc(device, s, {.size = size, .font = Mincho, .x = baseX + x, .y = y, .align = align}, {});
     }
 };
 
@@ -185,7 +183,9 @@ float printQuantity(KarteSlot& s, const QStringList& line, float y, int contentL
     const int twoLineGrowth = noCategory ? 2 : contentLines == 1 ? 1 : 0;
     const auto first = [&s, y](const QString& text, float size, float x) {
         s.text(text, size, x, y);
-        return x + MojiFitProc(s.device, text, size, Mincho, x, y, PrintAlign::Left, MojiMeasure::width()).width;
+        return x + MojiFitProc(s.device, text,
+                               {.size = size, .font = Mincho, .x = x, .y = y, .align = PrintAlign::Left},
+                               MojiMeasure::width()).width;
     };
     if (q.startsWith(QStringLiteral("往診"))) {
         const QStringList parts = q.split(u'：');
@@ -218,7 +218,9 @@ void printStandard(const KarteSlot& s, const QString& standard, float y, float q
 {
     const float size = ByteLenProc(standard) == standard.size() ? AmountSize : MojiSlot::apartSize(SheetPitch);
     const MojiBox box{s.baseX + quantityEnd + StandardGap, s.baseX + StandardRight};
-    MojiFitProc(s.device, standard, size, Mincho, s.baseX + Amounts[0].x, y, AlignRight, MojiFit::between(box));
+    MojiFitProc(s.device, standard,
+                {.size = size, .font = Mincho, .x = s.baseX + Amounts[0].x, .y = y, .align = PrintAlign::Right},
+                MojiFit::between(box));
 }
 
 void printTreatment(KarteSlot& s, const QStringList& line)
@@ -229,7 +231,7 @@ void printTreatment(KarteSlot& s, const QStringList& line)
     const float quantityEnd = printQuantity(s, line, y, contentLines);
     printStandard(s, line.at(Amounts[0].field), y, quantityEnd);
     for (const Amount& a : std::span(Amounts).subspan(1))
-        s.text(line.at(a.field), AmountSize, a.x, y, AlignRight);
+        s.text(line.at(a.field), AmountSize, a.x, y, PrintAlign::Right);
 }
 
 void printPicture(const KarteSlot& s, float y)

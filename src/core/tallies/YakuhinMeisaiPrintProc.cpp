@@ -52,7 +52,7 @@ void meisaiNumbers(PrintDevice& device, const MeisaiPage& p, const PrintRow<Meis
                    float)
 {
     for (int slot = 0; slot < MeisaiRowsPerPage; ++slot)
-        MojiFitProc(device, QString::number(p.number + slot), row.size, row.font, x, rowY(slot), row.align, row.fit);
+        MojiFitProc(device, QString::number(p.number + slot), row.at(x, rowY(slot)), row.fit);
 }
 
 // A heading of the page's columns: its name.
@@ -120,7 +120,8 @@ void meisaiCell(PrintDevice& device, const MeisaiGyo&, const PrintRow<MeisaiGyo>
         return MojiFitProc(line, MeisaiTwoLineSize, row.font, measure).width <= width;
     });
     // The two lines where the list puts them: the row's wrapped cell without its box.
-    MojiFitProc(device, text, twoLines ? MeisaiTwoLineSize : row.size, row.font, x, y, row.align,
+    MojiFitProc(device, text,
+                {.size = twoLines ? MeisaiTwoLineSize : row.size, .font = row.font, .x = x, .y = y, .align = row.align},
                 twoLines ? fit.withBox({}) : fit);
 }
 

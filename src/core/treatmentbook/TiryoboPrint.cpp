@@ -117,7 +117,7 @@ QString tiryoboCalf(const TiryoboIn& in)
 
 // A text of the first page from the book's data, centred by its bytes or from x.
 PrintRow<TiryoboIn> tiryoboValue(const QString& what, PrintRow<TiryoboIn>::Text text, float x, float y, float size,
-                                 int align = PrintAlign::Centre)
+                                 PrintAlign align = PrintAlign::Centre)
 {
     return {.what = what, .text = text, .x = x, .y = y, .size = size, .align = align};
 }
@@ -237,9 +237,10 @@ void Job::calvingState(ListPrintRule& rule)
 {
     const QStringList& d = in.printData;
     const QString state = d.value(8).isEmpty() ? d.value(7) : d.value(7) + TwoBlanks + d.value(8);
-    const auto blank = rule.blankBefore(calvingLine(d), 12, 1, ListPrintRule::Start, 20, QStringLiteral("）"));
+    const auto blank = rule.blankBefore(calvingLine(d), 12, 1, PrintAlign::Left, 20, QStringLiteral("）"));
     if (blank)
-        MojiFitProc(rule.device(), state, 11, MojiFont::Mincho, 80, 37, PrintAlign::Left,
+        MojiFitProc(rule.device(), state,
+                    {.size = 11, .font = MojiFont::Mincho, .x = 80, .y = 37, .align = PrintAlign::Left},
                     MojiFit::ruledBlank(rule, {blank->first + ListPrintRule::FieldGap,
                                                blank->second - ListPrintRule::FieldGap}));
 }
@@ -256,12 +257,16 @@ void Job::meigou(ListPrintRule& rule)
     const float room = Right - Left - 2 * ListPrintRule::Margin;
     if (parts.at(1).isEmpty()
         || rule.widthMm(text, ListPrintRule::FloorSize, ListPrintRule::fontName(1)) <= room) {
-        MojiFitProc(device, text, 11, MojiFont::Mincho, 155, 28, PrintAlign::Centre, MojiFit::ruledBetween(rule, {Left, Right}));
+        MojiFitProc(device, text,
+                    {.size = 11, .font = MojiFont::Mincho, .x = 155, .y = 28, .align = PrintAlign::Centre},
+                    MojiFit::ruledBetween(rule, {Left, Right}));
         return;
     }
-    MojiFitProc(device, parts.at(0) + QLatin1Char(':'), 10, MojiFont::Mincho, 155, 28 - BookWrapPitch / 2, PrintAlign::Centre,
+    MojiFitProc(device, parts.at(0) + QLatin1Char(':'),
+                {.size = 10, .font = MojiFont::Mincho, .x = 155, .y = 28 - BookWrapPitch / 2, .align = PrintAlign::Centre},
                 MojiFit::ruledBetween(rule, {Left, Right}));
-    MojiFitProc(device, parts.at(1), 10, MojiFont::Mincho, 155, 28 + BookWrapPitch / 2, PrintAlign::Centre,
+    MojiFitProc(device, parts.at(1),
+                {.size = 10, .font = MojiFont::Mincho, .x = 155, .y = 28 + BookWrapPitch / 2, .align = PrintAlign::Centre},
                 MojiFit::ruledWhole(rule, {Left, Right}).named(QStringLiteral("個体番号")));
 }
 
@@ -270,7 +275,8 @@ void Job::printRow(const TiryoboRow& row, double t)
     // The date centred in its column, kept off the column's rules (a date of wide digits reached
     // the rule at 25 mm).
     ListPrintRule dateRule(device, ListPrintRule::TextY::Middle);
-    MojiFitProc(device, row.at(TiryoboRow::Hiduke), 9, MojiFont::Mincho, 19, float(t + 7.5), PrintAlign::Centre,
+    MojiFitProc(device, row.at(TiryoboRow::Hiduke),
+                {.size = 9, .font = MojiFont::Mincho, .x = 19, .y = float(t + 7.5), .align = PrintAlign::Centre},
                 MojiFit::ruledBetween(dateRule, {12, 25}));
     cellText(TiryoboPrint::gensyoText(row), 26, t, 9, 18, {25, 78});
     cellText(TiryoboPrint::syochiText(row), 79, t, 9, 18, {78, 131});
@@ -294,7 +300,8 @@ void Job::cellText(const QString& text, double x, double t, int size, int width,
     ListPrintRule rule(device, ListPrintRule::TextY::Middle);
     const float top = float(t) - 1;
     const MojiBox cell{column.first, column.second, top, top + float(RowHeight)};
-    MojiFitProc(device, text, float(size), MojiFont::Mincho, float(x), float(t + 2), PrintAlign::Left,
+    MojiFitProc(device, text,
+                {.size = float(size), .font = MojiFont::Mincho, .x = float(x), .y = float(t + 2), .align = PrintAlign::Left},
                 MojiFit::ruledWrappedIn(rule, cell, width, float(BookWrapPitch)));
 }
 
@@ -328,7 +335,7 @@ void Job::picture(const QString& part, double x, double t)
 
 void TiryoboPrint::TiryoboMojiProc(PrintDevice& device, const QString& text, double x, double y, int size, Align align)
 {
-    const int ruled = align == Bytes ? ListPrintRule::Centre : align == Chars ? ListPrintRule::End : ListPrintRule::Start;
+    const PrintAlign ruled = align == Bytes ? PrintAlign::Centre : align == Chars ? PrintAlign::Right : PrintAlign::Left;
     ListPrintRule::book(device).bookText(text, size, ruled, x, y);
 }
 
@@ -339,7 +346,10 @@ void TiryoboPrint::TiryoboWrapProc(PrintDevice& device, const QString& text, dou
         return;
     }
     const MojiMeasure rule = MojiMeasure::lines(width, MojiWrap::Bytes);
-    const QStringList lines = MojiFitProc(device, text, float(size), MojiFont::Mincho, float(x), float(y0), PrintAlign::Left, rule).lines;
+    const QStringList lines = MojiFitProc(device, text,
+                                          {.size = float(size), .font = MojiFont::Mincho,
+                                           .x = float(x), .y = float(y0), .align = PrintAlign::Left},
+                                          rule).lines;
     const PrintWrap wrap(device);
     for (qsizetype j = 0; j < lines.size(); ++j)
         TiryoboMojiProc(device, lines.at(j), x, y0 - 1 + BookWrapPitch * double(j), size, Left);

@@ -17,7 +17,7 @@ const ChoiceMark* ChoiceMark::print(PrintDevice& device, const QString& value, c
 
 void ChoiceMark::circle(PrintDevice& device, float x, float y, int mode)
 {
-    MojiPrintProc(device, QString(), 10, 1, x, y, 0, mode);
+    MojiPrintProc(device, QString(), 10, 1, x, y, PrintAlign::Box, mode);
 }
 
 void ChoiceMark::ring(PrintDevice& device, float x, float y, float r, const FormOffset& offset, int width)

@@ -12,7 +12,7 @@
 
 #include <algorithm>
 
-bool DrawnCellPrintProc(PrintDevice& device, const QString& face, const QString& text, float size, int align,
+bool DrawnCellPrintProc(PrintDevice& device, const QString& face, const QString& text, float size, PrintAlign align,
                         float x, float y, const MojiBox& cell, const FormOffset& offset)
 {
     const QString shown = SharedUtil::Trim(text);
@@ -20,13 +20,15 @@ bool DrawnCellPrintProc(PrintDevice& device, const QString& face, const QString&
         return true;
     device.setFontName(face);
     const float w = TextWidthMm(device, shown, size);
-    const float start = align == 3 ? x - w / 2 : align == 4 ? x - w : x;
+    const float start = PrintAlignStart(align, x, w);
     if (start >= cell.left && start + w <= cell.right) {
         PrintTextAlignProc(device, face, size, align, 0, shown, x, y, offset);
         return true;
     }
     const float span = cell.right - cell.left;
-    const float lx = align == 3 ? (cell.left + cell.right) / 2 : align == 4 ? cell.right : cell.left;
+    const float lx = align == PrintAlign::Centre ? (cell.left + cell.right) / 2
+                     : align == PrintAlign::Right ? cell.right
+                                                   : cell.left;
     const bool whole = MojiFitProc(device, cell.bottom, MojiSlot::FloorSize / size, [&](MojiSlot& slot) {
         const float points = slot.size(size);
         const QStringList lines = TextWrapProc(device, points, span, shown);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/print/common/PrintAlign.h"
 #include "core/print/common/FormOffset.h"
 
 #include <QList>
@@ -12,13 +13,13 @@ class PrintPageModel;
 // millimetres from the form's origin, drawn in table order (every caption, then every line).
 struct DrawnForm
 {
-    // A caption through PrintTextAlignProc: its vertical middle on y; width only for align 1.
+    // A caption through PrintTextAlignProc: its vertical middle on y; width only for Spread.
     struct Caption
     {
         QString text;
         QString face;
         float size = 6;
-        int align = 2;
+        PrintAlign align = PrintAlign::Left;
         float x = 0;
         float y = 0;
         float width = 0;
@@ -33,8 +34,8 @@ struct DrawnForm
         int width = 1;
         bool dotted = false;
     };
-    // A caption through MojiPrintProc (alignment 0, mode 0) at the form's origin plus (x, y),
-    // so that the print calibration and its stretch apply to it as to the data; font 0
+    // A caption through MojiPrintProc (a digit box's alignment, mode 0) at the form's origin plus
+    // (x, y), so that the print calibration and its stretch apply to it as to the data; font 0
     // "ＭＳ Ｐゴシック", 1 "ＭＳ Ｐ明朝".
     struct Label
     {

@@ -42,7 +42,7 @@ bool FontFitPrintProc(PrintDevice& device, const QString& face, float x, float y
     if (text.isEmpty())
         return true;
     if (const std::optional<float> size = TextFitSize(device, boxWidth, text, firstSize, lastSize)) {
-        PrintTextAlignProc(device, face, *size, 2, 0, text, x, y, offset);
+        PrintTextAlignProc(device, face, *size, PrintAlign::Left, 0, text, x, y, offset);
         return true;
     }
     const float k = PrintPageModel::current().TwipPerMm;
@@ -62,7 +62,7 @@ bool FontFitPrintProc(PrintDevice& device, const QString& face, float x, float y
     const float y0 = fontFitFirstY(stack, y, boxHeight, h, pitch, n);
     const PrintWrap wrap(device);
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        PrintTextAlignProc(device, face, size, 2, 0, lines.at(i), x, y0 + pitch * float(i), offset);
+        PrintTextAlignProc(device, face, size, PrintAlign::Left, 0, lines.at(i), x, y0 + pitch * float(i), offset);
     }
     if (kept == text)
         return true;

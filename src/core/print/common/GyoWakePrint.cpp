@@ -14,7 +14,7 @@
 #include <algorithm>
 
 int GyoWakePrint(PrintDevice& device, const QString& text, float x, float y0, int chars, float pitch, float size,
-                 int fontNumber, int align, GyoWakeCount count)
+                 int fontNumber, PrintAlign align, GyoWakeCount count)
 {
     QStringList lines = GyoWakeLines(text, chars, count);
     // When the conversion made the text longer and the last cut took its last character, an
@@ -93,7 +93,7 @@ GyoWakeFit GyoWakeBoxPrint(PrintDevice& device, const QString& text, float left,
     const float p = pitch * fit.size / size;
     const PrintWrap wrap(device);
     for (qsizetype i = 0; i < fit.lines.size(); ++i)
-        MojiPrintProc(device, fit.lines.at(i), fit.size, fontNumber, left, y0 + p * float(i), 1, 0);
+        MojiPrintProc(device, fit.lines.at(i), fit.size, fontNumber, left, y0 + p * float(i), PrintAlign::Left, 0);
     if (fit.cut)
         device.cutValue(text);
     return fit;

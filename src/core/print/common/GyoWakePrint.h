@@ -2,6 +2,7 @@
 
 // Private to its folder: a layout fits its values through MojiFitProc (MojiFit.h).
 
+#include "core/print/common/PrintAlign.h"
 #include "core/print/common/GyoWakeLines.h"
 
 #include <QString>
@@ -21,7 +22,7 @@ class PrintDevice;
 // text that only became longer than chars by the conversion (a voiced katakana counts two) ends
 // in an empty line. The lines print as one wrapped value (PrintWrap).
 int GyoWakePrint(PrintDevice& device, const QString& text, float x, float y0, int chars, float pitch, float size,
-                 int fontNumber, int align, GyoWakeCount count = GyoWakeCount::Hankaku);
+                 int fontNumber, PrintAlign align, GyoWakeCount count = GyoWakeCount::Hankaku);
 
 // The lines of a wrapped text kept inside a box: GyoWakeLines of chars characters at size, mended
 // by the printed width (Kinsoku::printedLines: a run of a number or code that a line of width

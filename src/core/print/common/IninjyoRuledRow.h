@@ -12,20 +12,13 @@ class PrintDevice;
 
 // The rows of a power of attorney drawn whole on plain paper print by the text rule of the drawn
 // lists (ListPrintRule), whose offsets and placement the sheet's rule holds: a row's draw, for a
-// source with a member `rule`. The row's alignment is PrintAlign's (Left from x, Centre, Right
-// ending at x).
-inline int IninjyoRuleAlign(int align)
-{
-    return align == PrintAlign::Centre ? ListPrintRule::Centre
-           : align == PrintAlign::Right ? ListPrintRule::End
-                                        : ListPrintRule::Start;
-}
+// source with a member `rule`, from x, centred on x or ending at x.
 
 // A row printed at its point by the text rule, at its whole size.
 template <class Source>
 void IninjyoRuledRow(PrintDevice&, const Source& s, const PrintRow<Source>& row, const QString& text, float x, float y)
 {
-    s.rule.text(text, int(row.size), row.font, IninjyoRuleAlign(row.align), x, y);
+    s.rule.text(text, int(row.size), row.font, PrintAlignAtPoint(row.align), x, y);
 }
 
 // A row kept between the rules of its box (its fit's box, left to right): smaller where it needs
@@ -33,7 +26,7 @@ void IninjyoRuledRow(PrintDevice&, const Source& s, const PrintRow<Source>& row,
 template <class Source>
 void IninjyoFittedRow(PrintDevice&, const Source& s, const PrintRow<Source>& row, const QString& text, float x, float y)
 {
-    MojiFitProc(s.rule.device(), text, row.size, row.font, x, y, row.align, row.fit.ruledBy(s.rule));
+    MojiFitProc(s.rule.device(), text, row.at(x, y), row.fit.ruledBy(s.rule));
 }
 
 // A caption of the form printed by the text rule: the row's name is its text.
@@ -45,7 +38,7 @@ void IninjyoCaptionDraw(PrintDevice& device, const Source& s, const PrintRow<Sou
 }
 
 template <class Source>
-PrintRow<Source> IninjyoCaptionRow(const QString& caption, float size, int align, float x, float y)
+PrintRow<Source> IninjyoCaptionRow(const QString& caption, float size, PrintAlign align, float x, float y)
 {
     return {.what = caption, .x = x, .y = y, .size = size, .align = align, .draw = IninjyoCaptionDraw<Source>};
 }

@@ -19,7 +19,7 @@ MojiBox gyoBox(const ListPrintRule::Box& b)
 }
 } // namespace
 
-ListGyoPrint::ListGyoPrint(ListPrintRule& rule, int size, int font, float pitch)
+ListGyoPrint::ListGyoPrint(ListPrintRule& rule, int size, MojiFont::Number font, float pitch)
     : rule(rule), size(size), font(font), pitch(pitch)
 {
 }
@@ -33,7 +33,8 @@ ListPrintRule::Box ListGyoPrint::band(float x, float y, float right) const
 
 void ListGyoPrint::text(const QString& s, float x, float y, float right)
 {
-    MojiFitProc(rule.device(), s, float(size), font, x, y, PrintAlign::Left,
+    MojiFitProc(rule.device(), s,
+                {.size = float(size), .font = font, .x = x, .y = y, .align = PrintAlign::Left},
                 MojiFit::ruledWrappedIn(rule, gyoBox(band(x, y, right)), int(s.size()), 0));
 }
 
@@ -44,14 +45,16 @@ bool ListGyoPrint::whole(const QString& s, const QString& name, float x, float y
 
 bool ListGyoPrint::whole(const QString& s, const QString& name, int at, float x, float y, float right)
 {
-    return MojiFitProc(rule.device(), s, float(at), font, x, y, PrintAlign::Left,
+    return MojiFitProc(rule.device(), s,
+                       {.size = float(at), .font = font, .x = x, .y = y, .align = PrintAlign::Left},
                        MojiFit::ruledWhole(rule, {x - ListPrintRule::Margin, right}).named(name))
         .whole;
 }
 
 void ListGyoPrint::fitted(const QString& s, int at, float x, float y, float right)
 {
-    MojiFitProc(rule.device(), s, float(at), font, x, y, PrintAlign::Left,
+    MojiFitProc(rule.device(), s,
+                {.size = float(at), .font = font, .x = x, .y = y, .align = PrintAlign::Left},
                 MojiFit::ruledBetween(rule, {x - ListPrintRule::Margin, right}));
 }
 

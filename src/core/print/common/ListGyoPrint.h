@@ -23,7 +23,7 @@ public:
     // The white kept between the bands of two lines.
     static constexpr float BandGap = 0.8f;
 
-    ListGyoPrint(ListPrintRule& rule, int size, int font, float pitch);
+    ListGyoPrint(ListPrintRule& rule, int size, MojiFont::Number font, float pitch);
 
     // The band of the line at y across from x to right.
     ListPrintRule::Box band(float x, float y, float right) const;
@@ -42,7 +42,7 @@ private:
 
     ListPrintRule& rule;
     int size;
-    int font;
+    MojiFont::Number font;
     float pitch;
 };
 
@@ -83,5 +83,5 @@ PrintRowTable<Source> ListRuledRows(PrintRowTable<Source> rows, ListPrintRule& r
 template <class Source>
 void ListRuledCaption(PrintDevice& device, const Source&, const PrintRow<Source>& row, const QString&, float x, float y)
 {
-    MojiFitProc(device, row.what, row.size, row.font, x, y, row.align, row.fit);
+    MojiFitProc(device, row.what, row.at(x, y), row.fit);
 }

@@ -32,13 +32,13 @@ ListPrintRule ListPrintRule::book(PrintDevice& device)
     return rule;
 }
 
-void ListPrintRule::bookText(const QString& s, int size, int align, double x, double y)
+void ListPrintRule::bookText(const QString& s, int size, PrintAlign align, double x, double y)
 {
     const double mmPerPoint = 25.0 / 72;
     const double twip = double(k);
     const double h = size * mmPerPoint / 2;
-    const double d = align == Centre ? ByteLenProc(s) * size * mmPerPoint * 0.5 / 2
-                     : align == End  ? h * double(s.size())
+    const double d = align == PrintAlign::Centre ? ByteLenProc(s) * size * mmPerPoint * 0.5 / 2
+                     : align == PrintAlign::Right  ? h * double(s.size())
                                      : 0;
     dev.setFontName(fontName(1));
     dev.setFontSize(size);
@@ -50,7 +50,7 @@ void ListPrintRule::bookText(const QString& s, int size, int align, double x, do
         dev.printText(s);
 }
 
-bool ListPrintRule::text(const QString& s, int size, int font, int align, float x, float y)
+bool ListPrintRule::text(const QString& s, int size, int font, PrintAlign align, float x, float y)
 {
     if (forBook) {
         bookText(s, size, align, x, y);
@@ -59,22 +59,22 @@ bool ListPrintRule::text(const QString& s, int size, int font, int align, float 
     return text(s, size, fontName(font), align, x, y);
 }
 
-float ListPrintRule::shift(const QString& s, int size, int align) const
+float ListPrintRule::shift(const QString& s, int size, PrintAlign align) const
 {
     const float em = float(size) * EmPerPoint;
     const float h = textY == TextY::Bottom ? em : em / 2;
-    if (align == Centre)
+    if (align == PrintAlign::Centre)
         return float(ByteLenProc(s)) * float(size) * EmPerPoint * 0.5f / 2;
-    if (align == End)
+    if (align == PrintAlign::Right)
         return h * float(s.size());
-    if (align == EndBytes)
+    if (align == PrintAlign::RightBytes)
         return float(ByteLenProc(s)) * em * 0.5f;
     return 0;
 }
 
-bool ListPrintRule::text(const QString& s, int size, const QString& name, int align, float x, float y)
+bool ListPrintRule::text(const QString& s, int size, const QString& name, PrintAlign align, float x, float y)
 {
-    if (name.isEmpty() || align < Centre || align > EndBytes)
+    if (name.isEmpty() || align == PrintAlign::Box || align == PrintAlign::Spread)
         return false;
     const float em = float(size) * EmPerPoint;
     const float h = textY == TextY::Bottom ? em : em / 2;
@@ -128,7 +128,7 @@ QStringList ListPrintRule::wrapPieces(const QString& s, int limit)
     return WrapText::pieces(s, limit);
 }
 
-void ListPrintRule::wrapped(const QString& s, int size, int font, int align, float x, int limit, float base,
+void ListPrintRule::wrapped(const QString& s, int size, int font, PrintAlign align, float x, int limit, float base,
                             float pitch)
 {
     if (s.size() <= limit) {
@@ -160,12 +160,12 @@ std::pair<QString, int> ListPrintRule::shrink(const QString& s, int size, const 
     return {t, int(p)};
 }
 
-bool ListPrintRule::fitted(const QString& s, int size, int font, int align, float x, float y, float left, float right)
+bool ListPrintRule::fitted(const QString& s, int size, int font, PrintAlign align, float x, float y, float left, float right)
 {
-    return kept(s, size, font, align, x, y, left + Margin, right - Margin, align == Centre);
+    return kept(s, size, font, align, x, y, left + Margin, right - Margin, align == PrintAlign::Centre);
 }
 
-bool ListPrintRule::fittedWhole(const QString& s, const QString& name, int size, int font, int align, float x, float y,
+bool ListPrintRule::fittedWhole(const QString& s, const QString& name, int size, int font, PrintAlign align, float x, float y,
                                 float left, float right)
 {
     // As fitted keeps it: in place, or (centred) anywhere between the rules.
@@ -173,14 +173,14 @@ bool ListPrintRule::fittedWhole(const QString& s, const QString& name, int size,
     const float r = right - Margin;
     const float width = widthMm(s, FloorSize, fontName(font));
     const float start = x - shift(s, FloorSize, align);
-    if (align == Centre ? width > r - l : start < l || start + width > r) {
+    if (align == PrintAlign::Centre ? width > r - l : start < l || start + width > r) {
         dev.cut(name + PrintDevice::cutName(s));
         return false;
     }
     return fitted(s, size, font, align, x, y, left, right);
 }
 
-bool ListPrintRule::kept(const QString& s, int size, int font, int align, float x, float y, float left, float right,
+bool ListPrintRule::kept(const QString& s, int size, int font, PrintAlign align, float x, float y, float left, float right,
                          bool centre)
 {
     const QString name = fontName(font);
@@ -197,7 +197,7 @@ bool ListPrintRule::kept(const QString& s, int size, int font, int align, float 
     const auto [t, p] = shrink(s, size, [&](const QString& u, int q) { return widthMm(u, q, name) <= right - left; });
     if (t != s)
         dev.cutValue(s);
-    return text(t, p, font, Start, (left + right - widthMm(t, p, name)) / 2, y);
+    return text(t, p, font, PrintAlign::Left, (left + right - widthMm(t, p, name)) / 2, y);
 }
 
 float ListPrintRule::emTop(float y, int size) const
@@ -216,7 +216,7 @@ QStringList ListPrintRule::widthLines(const QString& s, int size, const QString&
     });
 }
 
-float ListPrintRule::wrappedIn(const QString& s, int size, int font, int align, float x, int limit, float base,
+float ListPrintRule::wrappedIn(const QString& s, int size, int font, PrintAlign align, float x, int limit, float base,
                                float pitch, const Box& box)
 {
     const QString name = fontName(font);
@@ -256,12 +256,12 @@ float ListPrintRule::wrappedIn(const QString& s, int size, int font, int align, 
         const float lineTop = top + gap + (height(p) + gap) * float(n);
         last = lineTop + (textY == TextY::Bottom ? em : em / 2);
         const float w = widthMm(lines.at(n), p, name);
-        text(lines.at(n), p, font, Start, align == Centre ? (left + right - w) / 2 : left, last);
+        text(lines.at(n), p, font, PrintAlign::Left, align == PrintAlign::Centre ? (left + right - w) / 2 : left, last);
     }
     return last;
 }
 
-std::optional<std::pair<float, float>> ListPrintRule::blankBefore(const QString& caption, int size, int font, int align,
+std::optional<std::pair<float, float>> ListPrintRule::blankBefore(const QString& caption, int size, int font, PrintAlign align,
                                                                   float x, const QString& word)
 {
     const qsizetype at = caption.indexOf(word);
@@ -275,7 +275,7 @@ std::optional<std::pair<float, float>> ListPrintRule::blankBefore(const QString&
     return std::make_pair(start + widthMm(caption.left(from), size, name), start + widthMm(caption.left(at), size, name));
 }
 
-bool ListPrintRule::inBlank(const QString& s, int size, int font, int align, float x, float y, float left, float right)
+bool ListPrintRule::inBlank(const QString& s, int size, int font, PrintAlign align, float x, float y, float left, float right)
 {
     return kept(s, size, font, align, x, y, left, right, true);
 }

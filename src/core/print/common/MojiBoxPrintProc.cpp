@@ -27,7 +27,7 @@ QString fittingStart(PrintDevice& device, const QString& text, float size, float
 
 // One line at the item's point, moved inside the box's width by what it reaches past an edge.
 void printLine(PrintDevice& device, const PrintPageModel& page, const QString& line, float size, int fontNumber,
-               float x, float y, int align, const MojiBox& box)
+               float x, float y, PrintAlign align, const MojiBox& box)
 {
     const float left = x - float(MojiPrintShiftMm(line, size, fontNumber, align));
     const float right = left + TextWidthMm(device, line, size);
@@ -107,13 +107,13 @@ QStringList twoLines(PrintDevice& device, const QString& text, float size, int f
 } // namespace
 
 bool MojiBoxPrintProc(PrintDevice& device, const QString& text, float size, int fontNumber, float x, float y,
-                      int align, const MojiBox& box)
+                      PrintAlign align, const MojiBox& box)
 {
     return MojiBoxPrintProc(device, PrintPageModel::of(device), text, size, fontNumber, x, y, align, box);
 }
 
 bool MojiBoxPrintProc(PrintDevice& device, const PrintPageModel& page, const QString& text, float size,
-                      int fontNumber, float x, float y, int align, const MojiBox& box)
+                      int fontNumber, float x, float y, PrintAlign align, const MojiBox& box)
 {
     // Measured as MojiPrintProc prints it: trimmed.
     const QString shown = SharedUtil::Trim(text);
@@ -144,7 +144,7 @@ bool MojiBoxPrintProc(PrintDevice& device, const PrintPageModel& page, const QSt
 }
 
 bool MojiWholeBoxPrintProc(PrintDevice& device, const QString& name, const QString& text, float size, int fontNumber,
-                           float x, float y, int align, const MojiBox& box)
+                           float x, float y, PrintAlign align, const MojiBox& box)
 {
     const QString shown = SharedUtil::Trim(text);
     if (MojiWholeLeftOut(device, name, shown, size, fontNumber, box.right - box.left))

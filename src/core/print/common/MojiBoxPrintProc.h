@@ -2,6 +2,7 @@
 
 // Private to its folder: a layout fits its values through MojiFitProc (MojiFit.h).
 
+#include "core/print/common/PrintAlign.h"
 #include "core/print/common/MojiBox.h"
 
 #include <QString>
@@ -20,11 +21,11 @@ class PrintPageModel;
 // named on the device (cutValue). An empty text prints nothing. Returns false when the text was
 // cut.
 bool MojiBoxPrintProc(PrintDevice& device, const QString& text, float size, int fontNumber, float x, float y,
-                      int align, const MojiBox& box);
+                      PrintAlign align, const MojiBox& box);
 // The same with the calibration and page values of the job given by the caller (a form printed
 // without calibration).
 bool MojiBoxPrintProc(PrintDevice& device, const PrintPageModel& page, const QString& text, float size,
-                      int fontNumber, float x, float y, int align, const MojiBox& box);
+                      int fontNumber, float x, float y, PrintAlign align, const MojiBox& box);
 
 // An identifier (an ear tag, an individual number, a member or farmer code) kept inside its box
 // on one line and never printed in part: as MojiBoxPrintProc prints it while it fits the box's
@@ -32,4 +33,4 @@ bool MojiBoxPrintProc(PrintDevice& device, const PrintPageModel& page, const QSt
 // the device as left out, after the field it fills (as MojiWholePrintProc names it). Returns
 // whether it printed.
 bool MojiWholeBoxPrintProc(PrintDevice& device, const QString& name, const QString& text, float size, int fontNumber,
-                           float x, float y, int align, const MojiBox& box);
+                           float x, float y, PrintAlign align, const MojiBox& box);

@@ -11,7 +11,7 @@
 
 #include <limits>
 
-bool MojiCellPrint(PrintDevice& device, const QString& text, float size, int fontNumber, float x, float y, int align,
+bool MojiCellPrint(PrintDevice& device, const QString& text, float size, int fontNumber, float x, float y, PrintAlign align,
                    const MojiCell& cell)
 {
     const QString shown = SharedUtil::Trim(text);
@@ -34,8 +34,10 @@ bool MojiCellPrint(PrintDevice& device, const QString& text, float size, int fon
     for (qsizetype i = 0; i < fit.lines.size(); ++i) {
         const QString& line = fit.lines.at(i);
         const float w = TextWidthMm(device, line, fit.size);
-        const float lx = align == 2 ? cell.right - w : align == 3 ? (cell.left + cell.right - w) / 2 : cell.left;
-        MojiPrintProc(device, line, fit.size, fontNumber, lx, first + float(i) * cell.pitch, 1, 0);
+        const float lx = align == PrintAlign::Right    ? cell.right - w
+                         : align == PrintAlign::Centre ? (cell.left + cell.right - w) / 2
+                                                       : cell.left;
+        MojiPrintProc(device, line, fit.size, fontNumber, lx, first + float(i) * cell.pitch, PrintAlign::Left, 0);
     }
     if (fit.cut)
         device.cutValue(shown);

@@ -2,6 +2,7 @@
 
 // Private to its folder: a layout fits its values through MojiFitProc (MojiFit.h).
 
+#include "core/print/common/PrintAlign.h"
 #include <QString>
 
 class PrintDevice;
@@ -14,7 +15,7 @@ class PrintDevice;
 // MojiPrintProc prints it. Otherwise it is set in the whole cell: on one line, or wrapped by
 // measure over up to maxLines lines pitch millimetres apart around y, at the largest size from
 // its own down to MojiFitMinSize at which every line fits the cell's width and the lines keep
-// apart at pitch (MojiSlot::apartPitch: a bracket inks its type's whole height); the lines start at left (align 1), end at right (2) or are centred in the cell (3).
+// apart at pitch (MojiSlot::apartPitch: a bracket inks its type's whole height); the lines start at left (Left), end at right (Right) or are centred in the cell (Centre).
 // The lines print as one wrapped value (PrintWrap). What does not fit at MojiFitMinSize is left
 // out, and the value named on the device as cut (cutValue). Returns false when something was left
 // out.
@@ -26,5 +27,5 @@ struct MojiCell
     float pitch = 0;
 };
 
-bool MojiCellPrint(PrintDevice& device, const QString& text, float size, int fontNumber, float x, float y, int align,
+bool MojiCellPrint(PrintDevice& device, const QString& text, float size, int fontNumber, float x, float y, PrintAlign align,
                    const MojiCell& cell);

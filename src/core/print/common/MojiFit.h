@@ -1,7 +1,10 @@
 #pragma once
 
+#include "core/print/common/PrintAlign.h"
 #include "core/print/common/FormOffset.h"
 #include "core/print/common/MojiBox.h"
+#include "core/print/common/MojiFont.h"
+#include "core/print/common/MojiPlace.h"
 
 #include <QString>
 #include <QStringList>
@@ -140,7 +143,7 @@ struct MojiTiryo
 // A value of a list drawn on plain paper is placed by the list's rule (ListPrintRule), in its face
 // (the font number) and with its offsets, the size a whole number of points, the alignment as the
 // rule's (centred by bytes, from x, ending at x; endingByBytes: ending at x by its bytes, as an
-// amount of half-width digits does, ListPrintRule::EndBytes). An empty text goes to the rule too.
+// amount of half-width digits does, PrintAlign::RightBytes). An empty text goes to the rule too.
 //   ruled(rule)                       the rule's text call
 //   ruledBetween(rule, box)           kept between the box's edges (ListPrintRule::fitted)
 //   ruledWhole(rule, box)             an identifier, whole or not at all (fittedWhole)
@@ -323,15 +326,14 @@ struct MojiFitResult
 // on an include of one from another folder of src/, or from a public header (this one, PrintRow.h)
 // through which every layout would reach it.
 //
-// The one call that prints a value of a form inside its box (MojiPrintProc's point, size, font
-// number and alignment, the calibration applied; a drawn form's value with its pen). An empty text
-// prints nothing.
-MojiFitResult MojiFitProc(PrintDevice& device, const QString& text, float size, int fontNumber, float x, float y,
-                          int align, const MojiFit& fit);
+// The one call that prints a value of a form inside its box (at MojiPrintProc's point, size, font
+// and alignment, the calibration applied; a drawn form's value with its pen). An empty text prints
+// nothing.
+MojiFitResult MojiFitProc(PrintDevice& device, const QString& text, const MojiPlace& at, const MojiFit& fit);
 // Paragraphs printed one after the other, left-aligned from (x, y), y the first line's as
-// MojiPrintProc takes it (MojiFit::paragraphs; an empty paragraph takes no line).
-MojiFitResult MojiFitProc(PrintDevice& device, const QStringList& paragraphs, float size, int fontNumber, float x,
-                          float y, const MojiFit& fit);
+// MojiPrintProc takes it (MojiFit::paragraphs; an empty paragraph takes no line; at's alignment is
+// not read).
+MojiFitResult MojiFitProc(PrintDevice& device, const QStringList& paragraphs, const MojiPlace& at, const MojiFit& fit);
 // The texts of one slot scaled together (MojiSlot): layout adds them at each scale tried, from 1
 // down to minScale, and the first layout whose texts end at or above limit prints; at minScale the
 // texts that reach below limit are left out and the result is not whole.

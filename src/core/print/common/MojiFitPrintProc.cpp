@@ -20,7 +20,7 @@ float MojiFitSize(PrintDevice& device, const QString& text, float size, int font
 }
 
 bool MojiWholePrintProc(PrintDevice& device, const QString& name, const QString& text, float size, int fontNumber,
-                        float x, float y, int align, float width)
+                        float x, float y, PrintAlign align, float width)
 {
     const QString shown = SharedUtil::Trim(text);
     if (shown.isEmpty())
@@ -40,7 +40,7 @@ bool MojiWholeLeftOut(PrintDevice& device, const QString& name, const QString& s
 }
 
 bool MojiFitPrintProc(PrintDevice& device, const QString& text, float size, int fontNumber, float x, float y,
-                      int align, float width, const QString& name)
+                      PrintAlign align, float width, const QString& name)
 {
     // Measured as MojiPrintProc prints it: trimmed.
     QString shown = SharedUtil::Trim(text);

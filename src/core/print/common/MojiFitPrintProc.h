@@ -2,6 +2,7 @@
 
 // Private to its folder: a layout fits its values through MojiFitProc (MojiFit.h).
 
+#include "core/print/common/PrintAlign.h"
 #include "core/print/common/MojiFit.h"
 
 #include <QString>
@@ -18,14 +19,14 @@ class PrintDevice;
 // Returns false when the text had to be cut.
 
 bool MojiFitPrintProc(PrintDevice& device, const QString& text, float size, int fontNumber, float x, float y,
-                      int align, float width, const QString& name = {});
+                      PrintAlign align, float width, const QString& name = {});
 
 // An identifier (an ear tag, an individual number, a member or farmer code) that must never print
 // in part: printed as MojiFitPrintProc prints it while it fits width whole at MojiFitMinSize or
 // larger; otherwise nothing of it is printed and it is named on the device as left out, after the
 // field it fills (name "個体番号": 個体番号「1384620957」). Returns whether it printed.
 bool MojiWholePrintProc(PrintDevice& device, const QString& name, const QString& text, float size, int fontNumber,
-                        float x, float y, int align, float width);
+                        float x, float y, PrintAlign align, float width);
 // The test of MojiWholePrintProc alone: whether the trimmed text is too wide for width at
 // MojiFitMinSize, in which case it is named on the device as left out.
 bool MojiWholeLeftOut(PrintDevice& device, const QString& name, const QString& shown, float size, int fontNumber,

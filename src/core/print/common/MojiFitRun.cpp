@@ -54,12 +54,6 @@ QStringList ruleLines(MojiWrap rule, const QString& text, int chars)
     return WrapText::lines(text, chars);
 }
 
-// A drawn form's value: PrintTextAlignProc's alignments are 2 from x, 3 centred, 4 ending at x.
-int drawnAlign(int align)
-{
-    return align == PrintAlign::Right ? 4 : align == PrintAlign::Centre ? 3 : 2;
-}
-
 // The value printed by print under a hold (PrintDevice::holdTexts). Where a number of it was
 // printed in part (MojiNumberCut), that print is dropped with what it named, and the text before
 // the number is printed in its place, the same way (a number further on in it left out too);
@@ -106,8 +100,8 @@ struct MojiFitRun
 {
     // A value of a box's mode whose box has no width: as it stands, lines of chars characters as
     // the certificates wrap them.
-    static MojiFitResult unbounded(PrintDevice& device, const QString& text, float size, int font, float x, float y,
-                                   int align, const MojiFit& fit)
+    static MojiFitResult unbounded(PrintDevice& device, const QString& text, float size, MojiFont::Number font, float x, float y,
+                                   PrintAlign align, const MojiFit& fit)
     {
         if (fit.mode() == FitMode::CharLines && fit.chars() > 0) {
             WrapPrintProc(device, text, size, font, align, x, y, fit.chars(), fit.pitch());
@@ -120,8 +114,8 @@ struct MojiFitRun
     // A value of a box's mode (no pen, no rule) printed by print in the fit's box, or as unbounded
     // prints it when the box has no width.
     template <class Print>
-    static MojiFitResult inBox(PrintDevice& device, const QString& text, float size, int font, float x, float y,
-                               int align, const MojiFit& fit, const Print& print)
+    static MojiFitResult inBox(PrintDevice& device, const QString& text, float size, MojiFont::Number font, float x, float y,
+                               PrintAlign align, const MojiFit& fit, const Print& print)
     {
         if (!fit.bounded())
             return unbounded(device, text, size, font, x, y, align, fit);
@@ -130,8 +124,8 @@ struct MojiFitRun
 
     // Lines of chars characters down to the box's bottom; lines of no characters are one line, or
     // two in a box of their height.
-    static MojiFitResult charLines(PrintDevice& device, const QString& text, float size, int font, float x, float y,
-                                   int align, const MojiFit& fit, const MojiBox& b)
+    static MojiFitResult charLines(PrintDevice& device, const QString& text, float size, MojiFont::Number font, float x, float y,
+                                   PrintAlign align, const MojiFit& fit, const MojiBox& b)
     {
         if (fit.chars() <= 0)
             return {MojiBoxPrintProc(device, text, size, font, x, y, align, b)};
@@ -140,42 +134,48 @@ struct MojiFitRun
         return {.whole = !lines.cut, .size = lines.size, .lines = lines.lines};
     }
 
-    static bool drawnLine(PrintDevice& device, const QString& text, float size, float x, float y, int align,
+    static bool drawnLine(PrintDevice& device, const QString& text, float size, float x, float y, PrintAlign align,
                           const MojiFit& fit)
     {
         const MojiPen& pen = fit.pen();
         if (!fit.bounded()) {
-            PrintTextAlignProc(device, pen.face, size, drawnAlign(align), 0, text, x, y, pen.offset);
+            PrintTextAlignProc(device, pen.face, size, PrintAlignAtPoint(align), 0, text, x, y, pen.offset);
             return true;
         }
         const int cutsBefore = int(device.cuts().size());
-        PrintTextFitProc(device, pen.face, size, drawnAlign(align), text, x, y, fit.box().left, fit.box().right,
+        PrintTextFitProc(device, pen.face, size, PrintAlignAtPoint(align), text, x, y, fit.box().left, fit.box().right,
                          pen.offset);
         return int(device.cuts().size()) == cutsBefore;
     }
 
     // The rule's alignment for MojiFitProc's: centred by bytes, from x, ending at x (by its bytes
     // with endingByBytes).
-    static int ruledAlign(int align, const MojiFit& fit)
+    static PrintAlign ruledAlign(PrintAlign align, const MojiFit& fit)
     {
-        if (align == PrintAlign::Right)
-            return fit.bytesEnd() ? ListPrintRule::EndBytes : ListPrintRule::End;
-        return align == PrintAlign::Centre ? ListPrintRule::Centre : ListPrintRule::Start;
+        switch (align) {
+        case PrintAlign::Right: return fit.bytesEnd() ? PrintAlign::RightBytes : PrintAlign::Right;
+        case PrintAlign::RightBytes: return PrintAlign::RightBytes;
+        case PrintAlign::Centre:
+        case PrintAlign::Box:
+        case PrintAlign::Left:
+        case PrintAlign::Spread: return PrintAlignAtPoint(align);
+        }
+        return PrintAlign::Left;
     }
 
     // A list's value by its rule: whole when placed; lastY where the last line of a wrapped cell
     // went. A wrapped cell of no characters a line is one line between its rules; a box of no width
     // keeps nothing (the rule's text call).
-    static MojiFitResult placeRuled(ListPrintRule& rule, const QString& text, int size, int font, float x, float y,
-                                    int align, const MojiFit& fit)
+    static MojiFitResult placeRuled(ListPrintRule& rule, const QString& text, int size, MojiFont::Number font, float x, float y,
+                                    PrintAlign align, const MojiFit& fit)
     {
-        const int ruled = ruledAlign(align, fit);
+        const PrintAlign ruled = ruledAlign(align, fit);
         const MojiBox& b = fit.box();
         const FitMode mode = fit.mode();
         if (mode == FitMode::RuledWhole)
             return {rule.fittedWhole(text, fit.name(), size, font, ruled, x, y, b.left, b.right)};
         const bool wraps = (mode == FitMode::RuledWrapped || mode == FitMode::RuledWrappedIn) && fit.chars() > 0;
-        if (wraps && fit.bounded() && fit.lineFirst() > 0 && ruled == ListPrintRule::Start
+        if (wraps && fit.bounded() && fit.lineFirst() > 0 && ruled == PrintAlign::Left
             && x + rule.widthMm(text, fit.lineFirst(), ListPrintRule::fontName(font)) <= b.right - ListPrintRule::Margin)
             return {rule.fitted(text, size, font, ruled, x, y, b.left, b.right)};
         if (wraps && fit.bounded())
@@ -193,8 +193,8 @@ struct MojiFitRun
     }
 
     // Whole when the rule placed the value and cut nothing of it.
-    static MojiFitResult ruled(PrintDevice& device, const QString& text, int size, int font, float x, float y,
-                               int align, const MojiFit& fit)
+    static MojiFitResult ruled(PrintDevice& device, const QString& text, int size, MojiFont::Number font, float x, float y,
+                               PrintAlign align, const MojiFit& fit)
     {
         const qsizetype cutsBefore = device.cuts().size();
         MojiFitResult placed = placeRuled(*fit.rule(), text, size, font, x, y, align, fit);
@@ -202,8 +202,8 @@ struct MojiFitRun
         return placed;
     }
 
-    static MojiFitResult wrapped(PrintDevice& device, const QString& text, float size, int font, float x, float y,
-                                 int align, const MojiFit& fit, bool inkApart)
+    static MojiFitResult wrapped(PrintDevice& device, const QString& text, float size, MojiFont::Number font, float x, float y,
+                                 PrintAlign align, const MojiFit& fit, bool inkApart)
     {
         const float apart = inkApart ? MojiInkApartSize(WrapText::lines(text, fit.chars()), font, size, fit.pitch(),
                                                         MojiSlot::LineGap / 2, MojiFitMinSize)
@@ -213,8 +213,8 @@ struct MojiFitRun
     }
 
     // One value by its fit's mode (MojiFitProc, what it prints).
-    static MojiFitResult byMode(PrintDevice& device, const QString& text, float size, int font, float x, float y,
-                                int align, const MojiFit& fit)
+    static MojiFitResult byMode(PrintDevice& device, const QString& text, float size, MojiFont::Number font, float x, float y,
+                                PrintAlign align, const MojiFit& fit)
     {
         switch (fit.mode()) {
         case FitMode::AsItStands:
@@ -272,7 +272,7 @@ struct MojiFitRun
         case FitMode::DrawnBetween:
             return {drawnLine(device, text, size, x, y, align, fit)};
         case FitMode::DrawnSpread:
-            PrintTextAlignProc(device, fit.pen().face, size, 1, fit.width(), text, x, y, fit.pen().offset);
+            PrintTextAlignProc(device, fit.pen().face, size, PrintAlign::Spread, fit.width(), text, x, y, fit.pen().offset);
             return {};
         case FitMode::DrawnWhole:
             if (MojiWholeLeftOut(device, fit.name(), text.trimmed(), size, font, fit.box().right - fit.box().left))
@@ -282,7 +282,7 @@ struct MojiFitRun
             return {TextFitProc(device, fit.pen().face, x, y, fit.width(), fit.height(), text, fit.minSize(), size,
                                 fit.pen().offset)};
         case FitMode::DrawnCell:
-            return {DrawnCellPrintProc(device, fit.pen().face, text, size, drawnAlign(align), x, y, fit.box(),
+            return {DrawnCellPrintProc(device, fit.pen().face, text, size, PrintAlignAtPoint(align), x, y, fit.box(),
                                        fit.pen().offset)};
         case FitMode::DrawnWrapped:
             return {FontFitPrintProc(device, fit.pen().face, x, y, fit.width(), fit.height(), text, fit.minSize(),
@@ -300,8 +300,8 @@ struct MojiFitRun
 
     // A value at its point while it fits from there to the cell's end, otherwise moved inside the
     // cell; one line or two either way (lineOrTwo), as it stands when the cell has no width.
-    static MojiFitResult fromPoint(PrintDevice& device, const QString& text, float size, int font, float x, float y,
-                                   int align, const MojiBox& cell)
+    static MojiFitResult fromPoint(PrintDevice& device, const QString& text, float size, MojiFont::Number font, float x, float y,
+                                   PrintAlign align, const MojiBox& cell)
     {
         if (cell.right <= cell.left) {
             MojiPrintProc(device, text, size, font, x, y, align, 0);
@@ -336,8 +336,8 @@ struct MojiFitRun
             watcher->asked(text, fit);
     }
 
-    static MojiFitResult print(PrintDevice& device, const QString& text, float size, int font, float x, float y,
-                               int align, const MojiFit& fit)
+    static MojiFitResult print(PrintDevice& device, const QString& text, float size, MojiFont::Number font, float x, float y,
+                               PrintAlign align, const MojiFit& fit)
     {
         const Asking ask;
         watched(text, fit);
@@ -356,7 +356,7 @@ struct MojiFitRun
         Asking& operator=(const Asking&) = delete;
     };
 
-    static MojiFitResult paragraphs(PrintDevice& device, const QStringList& paragraphs, float size, int font, float x,
+    static MojiFitResult paragraphs(PrintDevice& device, const QStringList& paragraphs, float size, MojiFont::Number font, float x,
                                     float y, const MojiFit& fit)
     {
         // The paragraphs as one value, apart by a mark that parts every number and is no character
@@ -373,7 +373,7 @@ struct MojiFitRun
     }
 
     // What the rule of a measure sets out, nothing printed.
-    static MojiFitResult measured(PrintDevice& device, const QString& text, float size, int font,
+    static MojiFitResult measured(PrintDevice& device, const QString& text, float size, MojiFont::Number font,
                                   const MojiMeasure& measure)
     {
         const MojiMeasure::Parts& m = measure.parts_;
@@ -413,30 +413,27 @@ struct MojiFitRun
     }
 };
 
-MojiFitResult MojiFitProc(const QString& text, float size, int fontNumber, const MojiMeasure& measure)
+MojiFitResult MojiFitProc(const QString& text, float size, MojiFont::Number fontNumber, const MojiMeasure& measure)
 {
     NullPrintDevice device;
     return MojiFitRun::measured(device, text, size, fontNumber, measure);
 }
 
-MojiFitResult MojiFitProc(PrintDevice& device, const QString& text, float size, int fontNumber, float, float, int,
-                          const MojiMeasure& measure)
+MojiFitResult MojiFitProc(PrintDevice& device, const QString& text, const MojiPlace& at, const MojiMeasure& measure)
 {
-    return MojiFitRun::measured(device, text, size, fontNumber, measure);
+    return MojiFitRun::measured(device, text, at.size, at.font, measure);
 }
 
-MojiFitResult MojiFitProc(PrintDevice& device, const QString& text, float size, int fontNumber, float x, float y,
-                          int align, const MojiFit& fit)
+MojiFitResult MojiFitProc(PrintDevice& device, const QString& text, const MojiPlace& at, const MojiFit& fit)
 {
-    return MojiFitRun::print(device, text, size, fontNumber, x, y, align, fit);
+    return MojiFitRun::print(device, text, at.size, at.font, at.x, at.y, at.align, fit);
 }
 
-MojiFitResult MojiFitProc(PrintDevice& device, const QStringList& paragraphs, float size, int fontNumber, float x,
-                          float y, const MojiFit& fit)
+MojiFitResult MojiFitProc(PrintDevice& device, const QStringList& paragraphs, const MojiPlace& at, const MojiFit& fit)
 {
     const MojiFitRun::Asking ask;
     MojiFitRun::watched(paragraphs.join(QLatin1Char('\n')), fit);
-    return MojiFitRun::paragraphs(device, paragraphs, size, fontNumber, x, y, fit);
+    return MojiFitRun::paragraphs(device, paragraphs, at.size, at.font, at.x, at.y, fit);
 }
 
 MojiFitResult MojiFitProc(PrintDevice& device, float limit, float minScale,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/print/common/PrintAlign.h"
 #include "core/print/common/MojiFit.h"
 
 // A layout that sets out the lines itself asks MojiFitProc to measure them: nothing prints, the
@@ -60,10 +61,9 @@ private:
     Parts parts_;
 };
 
-// What the measure sets out for text on the printer at hand (x, y and align are the value's, as
-// a print of it would take them; nothing prints).
-MojiFitResult MojiFitProc(PrintDevice& device, const QString& text, float size, int fontNumber, float x, float y,
-                          int align, const MojiMeasure& measure);
+// What the measure sets out for text on the printer at hand (at is the value's, as a print of it
+// would take it; nothing prints).
+MojiFitResult MojiFitProc(PrintDevice& device, const QString& text, const MojiPlace& at, const MojiMeasure& measure);
 // A measure where no printer is at hand (a layout's fixed table, built before it prints): what the
 // measure sets out, as on any device (a text's width is its font's).
-MojiFitResult MojiFitProc(const QString& text, float size, int fontNumber, const MojiMeasure& measure);
+MojiFitResult MojiFitProc(const QString& text, float size, MojiFont::Number fontNumber, const MojiMeasure& measure);

@@ -102,20 +102,23 @@ double circleRadiusMm(int mode, Ken ken)
 // How far the anchor moves left (x) and up (y) from the point, in millimetres: half a line up,
 // and left by the text's width in its face at its size for a right-aligned text (it ends at the
 // point, where the form's column ends) or half of it for a centred one.
-QPointF alignShift(const QString& text, double size, int fontNumber, int align, int mode)
+QPointF alignShift(const QString& text, double size, int fontNumber, PrintAlign align, int mode)
 {
-    if (mode != 0 || align < 0 || align > 3)
+    if (mode != 0)
         return {};
     const double dy = size / 3 * 0.5;
     const auto width = [&] {
         return PrintDevice::twipsToMm(FontSetup::textWidthTwips(MojiPrintFace(fontNumber), size, false, false, text));
     };
     switch (align) {
-    case 0: return {dy * 0.5, dy};
-    case 2: return {width(), dy};
-    case 3: return {width() / 2, dy};
-    default: return {0, dy};
+    case PrintAlign::Box: return {dy * 0.5, dy};
+    case PrintAlign::Left: return {0, dy};
+    case PrintAlign::Right: return {width(), dy};
+    case PrintAlign::Centre: return {width() / 2, dy};
+    case PrintAlign::Spread:
+    case PrintAlign::RightBytes: return {};
     }
+    return {};
 }
 
 std::optional<QPoint> anchorTwips(const PrintPageModel& page, float x, float y, QPointF shift, int mode)
@@ -138,7 +141,7 @@ std::optional<QPoint> anchorTwips(const PrintPageModel& page, float x, float y, 
 }
 
 bool printTextItem(PrintDevice& device, const PrintPageModel& page, const QString& text, float size,
-                   int fontNumber, int align, QPoint at)
+                   int fontNumber, PrintAlign align, QPoint at)
 {
     if (fontNumber != 0 && fontNumber != 1)
         return false;
@@ -146,7 +149,7 @@ bool printTextItem(PrintDevice& device, const PrintPageModel& page, const QStrin
     device.setFontItalic(false);
     device.setFontSize(size);
     device.setFontName(MojiPrintFace(fontNumber));
-    if (align == 0 && page.ken == Ken::Miyazaki) {
+    if (align == PrintAlign::Box && page.ken == Ken::Miyazaki) {
         // The machine-read form takes a digit glyph only; the text itself is never printed.
         if (page.OcrWidth < 1)
             return false;
@@ -156,7 +159,7 @@ bool printTextItem(PrintDevice& device, const PrintPageModel& page, const QStrin
             drawGlyph(device, at, ocrGlyphs().at(int(value)));
         return true;
     }
-    if (align == 0) {
+    if (align == PrintAlign::Box) {
         if (const Glyph* glyph = strokeGlyph(text)) {
             device.setLineWidth(10);
             drawGlyph(device, at, *glyph);
@@ -178,7 +181,7 @@ void drawCircleItem(PrintDevice& device, const PrintPageModel& page, int mode, Q
 
 // The cleaned text at the point, with the page values given.
 bool printItem(PrintDevice& device, const PrintPageModel& page, const QString& text, float size, int fontNumber,
-               float x, float y, int align, int mode)
+               float x, float y, PrintAlign align, int mode)
 {
     const QPointF shift = alignShift(text, size, fontNumber, align, mode);
     const std::optional<QPoint> at = anchorTwips(page, x, y, shift, mode);
@@ -201,7 +204,7 @@ bool printItem(PrintDevice& device, const PrintPageModel& page, const QString& t
 } // namespace
 
 MojiPrintResult MojiPrintProc(PrintDevice& device, const PrintPageModel& page, const QString& text, float size,
-                              int fontNumber, float x, float y, int align, int mode)
+                              int fontNumber, float x, float y, PrintAlign align, int mode)
 {
     if (unprintedWord(text))
         return {true, text};
@@ -210,14 +213,14 @@ MojiPrintResult MojiPrintProc(PrintDevice& device, const PrintPageModel& page, c
 }
 
 MojiPrintResult MojiPrintProc(PrintDevice& device, const QString& text, float size, int fontNumber, float x,
-                              float y, int align, int mode)
+                              float y, PrintAlign align, int mode)
 {
     if (unprintedWord(text))
         return {true, text};
     return MojiPrintProc(device, PrintPageModel::of(device), text, size, fontNumber, x, y, align, mode);
 }
 
-double MojiPrintShiftMm(const QString& text, float size, int fontNumber, int align)
+double MojiPrintShiftMm(const QString& text, float size, int fontNumber, PrintAlign align)
 {
     return alignShift(text, size, fontNumber, align, 0).x();
 }

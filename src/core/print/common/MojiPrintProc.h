@@ -2,6 +2,7 @@
 
 // Private to its folder: a layout prints its values through MojiFitProc (MojiFit.h).
 
+#include "core/print/common/PrintAlign.h"
 #include <QString>
 
 class PrintDevice;
@@ -10,8 +11,8 @@ class PrintPageModel;
 // One item of a printed form at a millimetre point: a text in font 0 ("ＭＳ Ｐゴシック") or 1
 // ("ＭＳ Ｐ明朝") at a size in points, a digit glyph, or a circle that marks a pre-printed choice.
 //
-// align: 0 digit box (the digit glyphs of the machine-read form), 1 left, 2 right (the text ends
-// at x by its measured width), 3 centred on x; any other value puts the text's top-left corner at
+// align: Box (the digit glyphs of the machine-read form), Left, Right (the text ends at x by its
+// measured width), Centre (centred on x); Spread and RightBytes put the text's top-left corner at
 // the point.
 // mode: 0 text; 1, 2, 3 a circle of 2.0, 5.0 (3.0 in 三重県 and 鳥取県) or 1.4 mm around the point;
 // any other value draws nothing.
@@ -33,8 +34,8 @@ struct MojiPrintResult
     explicit operator bool() const { return ok; }
 };
 MojiPrintResult MojiPrintProc(PrintDevice& device, const QString& text, float size, int fontNumber, float x,
-                              float y, int align, int mode);
+                              float y, PrintAlign align, int mode);
 // The same with the calibration and page values given by the caller instead of the device's (a
 // form that prints without calibration passes offsets 0 and stretch 1).
 MojiPrintResult MojiPrintProc(PrintDevice& device, const PrintPageModel& page, const QString& text, float size,
-                              int fontNumber, float x, float y, int align, int mode);
+                              int fontNumber, float x, float y, PrintAlign align, int mode);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/print/common/PrintAlign.h"
+#include "core/print/common/MojiFont.h"
+
 #include <QRectF>
 #include <QString>
 #include <QStringList>
@@ -8,7 +11,7 @@
 // millimetres: the text's width in the face of the font number at the size for a right-aligned
 // text, half of it for a centred one, 0 for a left-aligned one. Defined with MojiPrintProc, which
 // places its texts by it.
-double MojiPrintShiftMm(const QString& text, float size, int fontNumber, int align);
+double MojiPrintShiftMm(const QString& text, float size, int fontNumber, PrintAlign align);
 
 // The ink of a text MojiPrintProc prints from a point, left-aligned: the box of its glyphs in
 // millimetres from the point (y down). Defined with MojiPrintProc.
@@ -30,13 +33,3 @@ float MojiInkApartSize(const QStringList& lines, int fontNumber, float size, flo
 
 // The face MojiPrintProc prints a font number in: 0 "ＭＳ Ｐゴシック", any other "ＭＳ Ｐ明朝".
 QString MojiPrintFace(int fontNumber);
-
-// The font numbers MojiPrintProc takes, the faces that print without it name them by, and the
-// length of a point in millimetres.
-namespace MojiFont {
-constexpr int Gothic = 0;
-constexpr int Mincho = 1;
-inline const QString GothicFace = QStringLiteral("ＭＳ Ｐゴシック");
-inline const QString MinchoFace = QStringLiteral("ＭＳ Ｐ明朝");
-constexpr float MmPerPoint = 25.4f / 72;
-} // namespace MojiFont

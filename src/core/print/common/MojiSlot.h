@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/print/common/PrintAlign.h"
 #include "core/print/common/FormOffset.h"
+#include "core/print/common/MojiFont.h"
 #include "core/print/common/MojiFit.h"
 #include "core/print/common/MojiMeasure.h"
 
@@ -54,10 +56,10 @@ public:
 
     // A text through MojiFitProc (mode 0, the calibration applies): y is its line, as there;
     // with a width, kept within it (MojiFit::line).
-    virtual void moji(const QString& text, float size, int font, float x, float y, int align, float width = 0) = 0;
+    virtual void moji(const QString& text, float size, MojiFont::Number font, float x, float y, PrintAlign align, float width = 0) = 0;
     // The same kept inside the box (MojiFit::lineOrTwo): an amount ending at x is
     // placed by its measured width.
-    virtual void moji(const QString& text, float size, int font, float x, float y, int align, const MojiBox& box) = 0;
+    virtual void moji(const QString& text, float size, MojiFont::Number font, float x, float y, PrintAlign align, const MojiBox& box) = 0;
     // The lines of a wrapped text through moji, at y0, y0 + pitch, ...: the type at this scale,
     // and when there are several lines, kept LineGap below the pitch, so that the brackets of one
     // line (as tall as the type) do not touch the next; they print as one wrapped value
@@ -65,18 +67,18 @@ public:
     // wrapping rule let run a character long prints a little smaller). The whole value is set
     // smaller still, down to the floor, where a line's ink (a bracket, a descender) would reach
     // within LineGap / 2 of the next line's ink. Returns the number of lines.
-    virtual int lines(const QStringList& lines, float size, int font, float x, float y0, float pitch, int align,
+    virtual int lines(const QStringList& lines, float size, MojiFont::Number font, float x, float y0, float pitch, PrintAlign align,
                       float width = 0) = 0;
     // The certificates' wrapped lines of a text (MojiFitProc's measure,
     // MojiMeasure::wrap(chars, widthMm)), width full-width characters at this scale (chars) and size at
     // this scale, laid in from (x, y0) pitch apart at this scale as lines lays them, each kept
     // within widthMm; the number of lines.
-    virtual int wrapText(const QString& text, int width, float size, int font, float x, float y0, float pitch,
-                         int align, float widthMm) = 0;
-    // A text of a drawn form through MojiFitProc with its pen (PrintTextAlignProc's align 2, 3, 4;
-    // a spread with a width prints through PrintTextAlignProc): y is its vertical middle, in the
+    virtual int wrapText(const QString& text, int width, float size, MojiFont::Number font, float x, float y0, float pitch,
+                         PrintAlign align, float widthMm) = 0;
+    // A text of a drawn form through MojiFitProc with its pen (from x, centred on x or ending at x;
+    // a spread, or a text with a width, prints through PrintTextAlignProc): y is its vertical middle, in the
     // form's millimetres (the offsets are added when it prints).
-    virtual void aligned(const QString& face, float size, int align, float width, const QString& text, float x,
+    virtual void aligned(const QString& face, float size, PrintAlign align, float width, const QString& text, float x,
                          float y, const FormOffset& offset) = 0;
 
     // Where the lowest text added ends (its y plus what its type reaches below it); -infinity

@@ -1,9 +1,43 @@
 #pragma once
 
-// The alignments of MojiPrintProc as the rows name them.
-namespace PrintAlign {
-constexpr int Box = 0;     // a digit of the machine-read boxes
-constexpr int Left = 1;    // the text starts at x
-constexpr int Right = 2;   // the text ends at x
-constexpr int Centre = 3;  // the text is centred on x
+// Where a printed text stands against the point it is given. Every print procedure takes this
+// one kind; a procedure that has no use for an alignment prints nothing with it, or prints the
+// text as the procedure says.
+enum class PrintAlign {
+    Box,        // a digit of the machine-read boxes (the value procedure's own glyphs)
+    Left,       // the text starts at x
+    Right,      // the text ends at x
+    Centre,     // the text is centred on x
+    Spread,     // the letters spread evenly over a width from x (the drawn forms' captions)
+    RightBytes, // the text ends at x by its byte width, half an em a byte (the lists' amounts)
+};
+
+// Where a text w wide starts that stands at x by align: at x, centred on it or ending at it (a
+// spread text or a digit box starts at x).
+constexpr float PrintAlignStart(PrintAlign align, float x, float w)
+{
+    switch (align) {
+    case PrintAlign::Centre: return x - w / 2;
+    case PrintAlign::Right:
+    case PrintAlign::RightBytes: return x - w;
+    case PrintAlign::Box:
+    case PrintAlign::Left:
+    case PrintAlign::Spread: return x;
+    }
+    return x;
+}
+
+// The alignment of a text placed at a point: from x, centred on x or ending at x (a digit box or a
+// spread text from x, one ending by its bytes ending at x).
+constexpr PrintAlign PrintAlignAtPoint(PrintAlign align)
+{
+    switch (align) {
+    case PrintAlign::Centre: return PrintAlign::Centre;
+    case PrintAlign::Right:
+    case PrintAlign::RightBytes: return PrintAlign::Right;
+    case PrintAlign::Box:
+    case PrintAlign::Left:
+    case PrintAlign::Spread: return PrintAlign::Left;
+    }
+    return PrintAlign::Left;
 }

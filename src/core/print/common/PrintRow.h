@@ -24,7 +24,7 @@ static_assert(std::is_nothrow_default_constructible_v<MojiFit>);
 //    .fit = MojiFit::line(59)}
 // what names the value as the form does; text gives it from the layout's data (Source: the layout's
 // sheet); x and y in millimetres from the origin the table is printed at; size in points, font the
-// MojiPrintProc font number (0 "ＭＳ Ｐゴシック", 1 "ＭＳ Ｐ明朝"), align as PrintAlign; fit the box it
+// MojiPrintProc font (MojiFont::Gothic or Mincho), align as PrintAlign; fit the box it
 // keeps inside (MojiFitProc; none: printed as it stands); when (none: always) decides whether it
 // prints; draw replaces the text's print for a row that prints otherwise (a circle, digits in
 // machine-read boxes), with the row and the resolved point: a draw prints the value by the row's
@@ -42,14 +42,16 @@ struct PrintRow
     float x = 0;
     float y = 0;
     float size = 10;
-    int font = 1;
-    int align = PrintAlign::Left;
+    MojiFont::Number font = MojiFont::Mincho;
+    PrintAlign align = PrintAlign::Left;
     MojiFit fit = {};
     When when = nullptr;
     Draw draw = nullptr;
     FormPlace moved = {};
 
     bool printed(const Source& data) const { return !when || when(data); }
+    // The row's type and alignment at a point (the row's own, or where its draw resolved it).
+    MojiPlace at(float px, float py) const { return {.size = size, .font = font, .x = px, .y = py, .align = align}; }
 };
 
 template <class Source>
@@ -79,7 +81,7 @@ void PrintRowProc(PrintDevice& device, const PrintRowTable<Source>& table, const
         if (row.draw)
             row.draw(device, data, row, text, x, y);
         else
-            MojiFitProc(device, text, row.size, row.font, x, y, row.align, PrintRowFit(row, x0, y0));
+            MojiFitProc(device, text, row.at(x, y), PrintRowFit(row, x0, y0));
         if (watcher)
             watcher->rowEnded();
     }

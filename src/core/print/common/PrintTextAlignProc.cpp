@@ -37,23 +37,24 @@ QStringList spreadGroups(const QString& text)
 
 } // namespace
 
-void PrintTextAlignProc(PrintDevice& device, const QString& fontName, float fontSize, int align, float width,
+void PrintTextAlignProc(PrintDevice& device, const QString& fontName, float fontSize, PrintAlign align, float width,
                         const QString& text, float x, float y, const FormOffset& offset)
 {
     const float k = PrintPageModel::current().TwipPerMm;
     device.setFontName(fontName);
     device.setFontSize(fontSize);
     const float dy = -(float(device.textHeight(text)) / k) / 2;
-    const QStringList groups = align == 1 ? spreadGroups(text) : QStringList();
+    const QStringList groups = align == PrintAlign::Spread ? spreadGroups(text) : QStringList();
     const int n = int(groups.join(QString()).size());
-    if (align == 1 && n < 2)
-        align = 2;
+    if (align == PrintAlign::Spread && n < 2)
+        align = PrintAlign::Left;
     switch (align) {
-    case 2: printAt(device, text, x, y + dy, offset, k); return;
-    case 3: printAt(device, text, x - widthMm(device, text, k) / 2, y + dy, offset, k); return;
-    case 4: printAt(device, text, x - widthMm(device, text, k), y + dy, offset, k); return;
-    case 1: break;
-    default: return;
+    case PrintAlign::Left: printAt(device, text, x, y + dy, offset, k); return;
+    case PrintAlign::Centre: printAt(device, text, x - widthMm(device, text, k) / 2, y + dy, offset, k); return;
+    case PrintAlign::Right: printAt(device, text, x - widthMm(device, text, k), y + dy, offset, k); return;
+    case PrintAlign::Spread: break;
+    case PrintAlign::Box:
+    case PrintAlign::RightBytes: return;
     }
     const float gap = (width - widthMm(device, groups.join(QString()), k)) / float(n - 1);
     float dx = 0;

@@ -5,7 +5,7 @@
 #include "core/print/common/PrintTextAlignProc.h"
 #include "core/print/common/TextShrinkProc.h"
 
-void PrintTextFitProc(PrintDevice& device, const QString& fontName, float fontSize, int align, const QString& text,
+void PrintTextFitProc(PrintDevice& device, const QString& fontName, float fontSize, PrintAlign align, const QString& text,
                       float x, float y, float left, float right, const FormOffset& offset)
 {
     const float k = PrintPageModel::current().TwipPerMm;
@@ -16,12 +16,12 @@ void PrintTextFitProc(PrintDevice& device, const QString& fontName, float fontSi
     };
     const auto inPlace = [&](const QString& t, float size) {
         const float w = width(t, size);
-        const float start = align == 3 ? x - w / 2 : align == 4 ? x - w : x;
+        const float start = PrintAlignStart(align, x, w);
         return start >= left && start + w <= right;
     };
-    if (align == 3 && !inPlace(text, fontSize)) {
+    if (align == PrintAlign::Centre && !inPlace(text, fontSize)) {
         const auto [t, size] = TextShrinkProc(text, fontSize, [&](const QString& u, float s) { return width(u, s) <= right - left; });
-        PrintTextAlignProc(device, fontName, size, 3, 0, t, (left + right) / 2, y, offset);
+        PrintTextAlignProc(device, fontName, size, PrintAlign::Centre, 0, t, (left + right) / 2, y, offset);
         if (t != text)
             device.cutValue(text);
         return;

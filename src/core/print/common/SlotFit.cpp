@@ -18,27 +18,37 @@ namespace {
 
 using MojiFont::MmPerPoint;
 
-// PrintTextAlignProc's alignments 2 from x, 3 centred, 4 ending at x as a row names them.
-int slotDrawnAlign(int align)
+// A drawn text from x, centred on x or ending at x prints through the value's fit; a spread text,
+// or one given a width, through the drawn forms' own procedure.
+bool fromPoint(PrintAlign align)
 {
-    return align == 4 ? PrintAlign::Right : align == 3 ? PrintAlign::Centre : PrintAlign::Left;
+    switch (align) {
+    case PrintAlign::Left:
+    case PrintAlign::Centre:
+    case PrintAlign::Right: return true;
+    case PrintAlign::Box:
+    case PrintAlign::Spread:
+    case PrintAlign::RightBytes: return false;
+    }
+    return false;
 }
 
 } // namespace
 
-void SlotFit::moji(const QString& text, float size, int font, float x, float y, int align, float width)
+void SlotFit::moji(const QString& text, float size, MojiFont::Number font, float x, float y, PrintAlign align, float width)
 {
     PrintDevice& device = device_;
     addMoji(text, size, y, [&device, text, size, font, x, y, align, width] {
-        MojiFitProc(device, text, size, font, x, y, align, MojiFit::line(width));
+        MojiFitProc(device, text, {.size = size, .font = font, .x = x, .y = y, .align = align}, MojiFit::line(width));
     });
 }
 
-void SlotFit::moji(const QString& text, float size, int font, float x, float y, int align, const MojiBox& box)
+void SlotFit::moji(const QString& text, float size, MojiFont::Number font, float x, float y, PrintAlign align, const MojiBox& box)
 {
     PrintDevice& device = device_;
     addMoji(text, size, y, [&device, text, size, font, x, y, align, box] {
-        MojiFitProc(device, text, size, font, x, y, align, MojiFit::lineOrTwo(box));
+        MojiFitProc(device, text,
+                    {.size = size, .font = font, .x = x, .y = y, .align = align}, MojiFit::lineOrTwo(box));
     });
 }
 
@@ -57,16 +67,17 @@ void SlotFit::addMoji(const QString& text, float size, float y, const std::funct
                    y - size / 6 + size * MmPerPoint});
 }
 
-int SlotFit::wrapText(const QString& text, int width, float size, int font, float x, float y0, float pitch,
-                      int align, float widthMm)
+int SlotFit::wrapText(const QString& text, int width, float size, MojiFont::Number font, float x, float y0, float pitch,
+                      PrintAlign align, float widthMm)
 {
     const float scaled = this->size(size);
     const MojiMeasure wrapped = MojiMeasure::wrap(chars(width), widthMm);
-    const MojiFitResult fit = MojiFitProc(device_, text, scaled, font, x, y0, align, wrapped);
+    const MojiFitResult fit = MojiFitProc(device_, text,
+                                          {.size = scaled, .font = font, .x = x, .y = y0, .align = align}, wrapped);
     return lines(fit.lines, size * fit.size / scaled, font, x, y0, this->pitch(pitch), align, widthMm);
 }
 
-int SlotFit::lines(const QStringList& lines, float size, int font, float x, float y0, float pitch, int align,
+int SlotFit::lines(const QStringList& lines, float size, MojiFont::Number font, float x, float y0, float pitch, PrintAlign align,
                    float width)
 {
     float lineSize = lines.size() > 1 ? apartSize(this->size(size), pitch) : this->size(size);
@@ -79,7 +90,7 @@ int SlotFit::lines(const QStringList& lines, float size, int font, float x, floa
     return int(lines.size());
 }
 
-void SlotFit::aligned(const QString& face, float size, int align, float width, const QString& text, float x, float y,
+void SlotFit::aligned(const QString& face, float size, PrintAlign align, float width, const QString& text, float x, float y,
                       const FormOffset& offset)
 {
     if (text.isEmpty())
@@ -91,10 +102,11 @@ void SlotFit::aligned(const QString& face, float size, int align, float width, c
     const int wrap = device_.wrap();
     items_.append({[&device, wrap, face, size, align, width, text, x, y, offset] {
                        const PrintWrap line(device, wrap);
-                       if (width > 0 || align < 2 || align > 4)
+                       if (width > 0 || !fromPoint(align))
                            PrintTextAlignProc(device, face, size, align, width, text, x, y, offset);
                        else
-                           MojiFitProc(device, text, size, MojiFont::Gothic, x, y, slotDrawnAlign(align),
+                           MojiFitProc(device, text,
+                                       {.size = size, .font = MojiFont::Gothic, .x = x, .y = y, .align = align},
                                        MojiFit::drawn(MojiPen{face, offset}));
                    },
                    y + height / 2});

@@ -2,6 +2,7 @@
 
 // Private to its folder: a layout fits its values through MojiFitProc (MojiFit.h).
 
+#include "core/print/common/PrintAlign.h"
 #include "core/print/common/MojiSlot.h"
 
 #include <QList>
@@ -18,13 +19,13 @@ class SlotFit : public MojiSlot
 public:
     SlotFit(PrintDevice& device, float scale) : MojiSlot(device, scale) {}
 
-    void moji(const QString& text, float size, int font, float x, float y, int align, float width = 0) override;
-    void moji(const QString& text, float size, int font, float x, float y, int align, const MojiBox& box) override;
-    int lines(const QStringList& lines, float size, int font, float x, float y0, float pitch, int align,
+    void moji(const QString& text, float size, MojiFont::Number font, float x, float y, PrintAlign align, float width = 0) override;
+    void moji(const QString& text, float size, MojiFont::Number font, float x, float y, PrintAlign align, const MojiBox& box) override;
+    int lines(const QStringList& lines, float size, MojiFont::Number font, float x, float y0, float pitch, PrintAlign align,
               float width = 0) override;
-    int wrapText(const QString& text, int width, float size, int font, float x, float y0, float pitch, int align,
+    int wrapText(const QString& text, int width, float size, MojiFont::Number font, float x, float y0, float pitch, PrintAlign align,
                  float widthMm) override;
-    void aligned(const QString& face, float size, int align, float width, const QString& text, float x, float y,
+    void aligned(const QString& face, float size, PrintAlign align, float width, const QString& text, float x, float y,
                  const FormOffset& offset) override;
 
     float bottom() const override;

@@ -35,15 +35,15 @@ bool TextFitProc(PrintDevice& device, const QString& face, float x, float y, flo
     if (text.isEmpty())
         return true;
     if (const std::optional<float> size = TextFitSize(device, width, text, minSize, maxSize)) {
-        PrintTextAlignProc(device, face, *size, 2, 0, text, x, y, offset);
+        PrintTextAlignProc(device, face, *size, PrintAlign::Left, 0, text, x, y, offset);
         return true;
     }
     const float s2 = (height - 0.3f) / 2 / 0.3527f;
     const QStringList lines = TextWrapProc(device, s2, width, text);
     const PrintWrap wrap(device);
-    PrintTextAlignProc(device, face, s2, 2, 0, lines.at(0), x, y - height / 4, offset);
+    PrintTextAlignProc(device, face, s2, PrintAlign::Left, 0, lines.at(0), x, y - height / 4, offset);
     if (lines.size() > 1)
-        PrintTextAlignProc(device, face, s2, 2, 0, lines.at(1), x, y + height / 4, offset);
+        PrintTextAlignProc(device, face, s2, PrintAlign::Left, 0, lines.at(1), x, y + height / 4, offset);
     if (lines.size() <= 2)
         return true;
     device.cutValue(text);

@@ -67,7 +67,7 @@ WrapBoxResult WrapBoxPrintProc(PrintDevice& device, const QStringList& paragraph
             first = false;
             const PrintWrap wrap(device);
             for (const QString& line : lines) {
-                slot.moji(line, s, style.fontNumber, box.x, y, 1);
+                slot.moji(line, s, style.fontNumber, box.x, y, PrintAlign::Left);
                 y += pitch;
             }
         }

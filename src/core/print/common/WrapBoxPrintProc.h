@@ -2,6 +2,8 @@
 
 // Private to its folder: a layout fits its values through MojiFitProc (MojiFit.h).
 
+#include "core/print/common/MojiFont.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -31,7 +33,7 @@ struct WrapBox
 struct WrapBoxStyle
 {
     float size = 9;
-    int fontNumber = 1;
+    MojiFont::Number fontNumber = MojiFont::Mincho;
     int chars = 20;      // the line width in full-width characters at the size
     float pitch = 3;     // from line to line at the size
     float gap = 0;       // the extra space between paragraphs, in pitches

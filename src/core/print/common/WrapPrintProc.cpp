@@ -8,7 +8,7 @@
 namespace {
 
 // Line i at (x, y0 + i x pitch); the number of lines.
-int printLines(PrintDevice& device, const QStringList& lines, float size, int fontNumber, int align, float x, float y0,
+int printLines(PrintDevice& device, const QStringList& lines, float size, int fontNumber, PrintAlign align, float x, float y0,
                float pitch)
 {
     const PrintWrap wrap(device);
@@ -19,7 +19,7 @@ int printLines(PrintDevice& device, const QStringList& lines, float size, int fo
 
 } // namespace
 
-int WrapPrintProc(PrintDevice& device, const QString& text, float size, int fontNumber, int align, float x,
+int WrapPrintProc(PrintDevice& device, const QString& text, float size, int fontNumber, PrintAlign align, float x,
                   float y0, int width, float pitch)
 {
     return printLines(device, WrapText::lines(text, width), size, fontNumber, align, x, y0, pitch);

@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr int Spread = DrawnFormBuilder::Spread;
-constexpr int From = DrawnFormBuilder::Left;
+constexpr PrintAlign Spread = PrintAlign::Spread;
+constexpr PrintAlign From = PrintAlign::Left;
 constexpr int Heavy = 5;
 constexpr int Light = 2;
 constexpr float Size = 8;
@@ -82,7 +82,9 @@ constexpr float RuleGap = 0.3f;
 float wakuCaptionWidth(PrintDevice& device, const QString& text, float size)
 {
     const MojiMeasure measure = MojiMeasure::width(MojiPen{MojiFont::MinchoFace});
-    return MojiFitProc(device, text, size, MojiFont::Mincho, 0, 0, PrintAlign::Left, measure).width;
+    return MojiFitProc(device, text,
+                       {.size = size, .font = MojiFont::Mincho, .x = 0, .y = 0, .align = PrintAlign::Left},
+                       measure).width;
 }
 
 // Where the characters of a caption spread over a width start, from its x, as the caption prints

@@ -28,7 +28,7 @@ void byoWrap(PrintDevice& device, IbarakiSheet& m, const QString& text, float x,
     if (text.isEmpty())
         return;
     const MojiFit fit = MojiFit::paragraphs(box, chars, 3, 0, MojiWrap::Characters);
-    if (!MojiFitProc(device, QStringList{text}, 9, MojiFont::Mincho, x, y, fit))
+    if (!MojiFitProc(device, QStringList{text}, {.size = 9, .font = MojiFont::Mincho, .x = x, .y = y}, fit))
         m.shortened.append(what);
 }
 
@@ -227,9 +227,10 @@ void byoDrawDate(PrintDevice& device, const ByoDate& d, const PrintRow<ByoDate>&
                  float y)
 {
     if (d.m.hakusi())
-        MojiFitProc(device, SharedUtil::Trim(text), row.size, MojiFont::Mincho, x, y, row.align, row.fit);
+        MojiFitProc(device, SharedUtil::Trim(text),
+                    {.size = row.size, .font = MojiFont::Mincho, .x = x, .y = y, .align = row.align}, row.fit);
     else
-        MojiFitProc(device, text, row.size, row.font, x, y, row.align, row.fit.withBox({}));
+        MojiFitProc(device, text, row.at(x, y), row.fit.withBox({}));
 }
 
 // A date box from its left edge x (the form origin plus 0, 31, 64, 96) with its drawn words

@@ -98,7 +98,7 @@ HeadOwnerFit headOwnerFit(PrintDevice& device, const IbarakiSheet& m)
     if (last.isEmpty() || line.name.isEmpty())
         return line;
     const auto measured = [&device](const QString& text, float size) {
-        return MojiFitProc(device, text, size, MojiFont::Mincho, 0, 0, PrintAlign::Left, MojiMeasure::width()).width;
+        return MojiFitProc(device, text, {.size = size, .font = MojiFont::Mincho}, MojiMeasure::width()).width;
     };
     const float a = measured(last, 11);
     const float b = measured(line.name, line.nameSize);

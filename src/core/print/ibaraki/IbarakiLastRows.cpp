@@ -122,9 +122,11 @@ void lastFee(PrintDevice& device, const IbarakiSheet& m)
     const float bx = IbarakiSheet::X0 + (k < 4 ? 0 : 131);
     const float bEnd = markX + 59.5f;
     const float aEnd = markX + 72.5f;
-    MojiFitProc(device, b, 9.5f, MojiFont::Mincho, bEnd, y, PrintAlign::Right,
+    MojiFitProc(device, b,
+                {.size = 9.5f, .font = MojiFont::Mincho, .x = bEnd, .y = y, .align = PrintAlign::Right},
                 MojiFit::between({bx + IbarakiSinsatu::BPointsLeft, bEnd}));
-    MojiFitProc(device, a, 9.5f, MojiFont::Mincho, aEnd, y, PrintAlign::Right,
+    MojiFitProc(device, a,
+                {.size = 9.5f, .font = MojiFont::Mincho, .x = aEnd, .y = y, .align = PrintAlign::Right},
                 MojiFit::between({bx + IbarakiSinsatu::APointsLeft, aEnd}));
     if (!m.hakusi()) {
         ChoiceMark::circle(device, markX, y, 1);

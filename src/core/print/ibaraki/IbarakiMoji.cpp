@@ -23,16 +23,18 @@ const PrintDeparture IbkMojiIntoCell = {
 
 } // namespace
 
-void IbarakiMoji::atPoint(PrintDevice& device, const QString& text, float size, float x, float y, int align,
+void IbarakiMoji::atPoint(PrintDevice& device, const QString& text, float size, float x, float y, PrintAlign align,
                           const MojiBox& cell)
 {
-    MojiFitProc(device, SharedUtil::Trim(text), size, MojiFont::Mincho, x, y, align, MojiFit::fromPoint(cell));
+    MojiFitProc(device, SharedUtil::Trim(text),
+                {.size = size, .font = MojiFont::Mincho, .x = x, .y = y, .align = align}, MojiFit::fromPoint(cell));
 }
 
 void IbarakiMoji::drawAtPoint(PrintDevice& device, const IbarakiSheet&, const Row& row, const QString& text, float x,
                               float y)
 {
-    MojiFitProc(device, SharedUtil::Trim(text), row.size, MojiFont::Mincho, x, y, row.align, row.fit);
+    MojiFitProc(device, SharedUtil::Trim(text),
+                {.size = row.size, .font = MojiFont::Mincho, .x = x, .y = y, .align = row.align}, row.fit);
 }
 
 void IbarakiMoji::drawInBlank(PrintDevice& device, const IbarakiSheet& sheet, const Row& row, const QString& text,
@@ -41,7 +43,7 @@ void IbarakiMoji::drawInBlank(PrintDevice& device, const IbarakiSheet& sheet, co
     if (sheet.hakusi())
         drawAtPoint(device, sheet, row, text, x, y);
     else
-        MojiFitProc(device, text, row.size, row.font, x, y, row.align, row.fit.withBox({}));
+        MojiFitProc(device, text, row.at(x, y), row.fit.withBox({}));
 }
 
 void IbarakiMoji::drawChosen(PrintDevice& device, const IbarakiSheet&, const Row& row, const QString& text, float x,

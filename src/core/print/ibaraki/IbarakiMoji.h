@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/print/common/PrintAlign.h"
 #include "core/print/common/FormPlace.h"
 #include "core/print/common/MojiFit.h"
 #include "core/print/common/PrintRow.h"
@@ -21,7 +22,7 @@ class IbarakiMoji
 public:
     using Row = PrintRow<IbarakiSheet>;
 
-    static void atPoint(PrintDevice& device, const QString& text, float size, float x, float y, int align,
+    static void atPoint(PrintDevice& device, const QString& text, float size, float x, float y, PrintAlign align,
                         const MojiBox& cell);
     // Where a value too long for the room after its point departs from it.
     static QList<PrintDeparture> departures();

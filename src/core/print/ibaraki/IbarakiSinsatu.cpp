@@ -53,7 +53,7 @@ void sinsatuDrawTpr(PrintDevice& device, const IbarakiSinsatu::Box& b, const Sin
 {
     const std::array<float, 2> letters = HakusiWakuProc::tprLetters(device);
     const std::array<float, 3> ends = {letters[0] - SinsatuTprGap, letters[1] - SinsatuTprGap, 47 - 0.3f};
-    MojiFitProc(device, text, row.size, row.font, x, y, row.align, MojiFit::between({x, b.bx + ends[I]}));
+    MojiFitProc(device, text, row.at(x, y), MojiFit::between({x, b.bx + ends[I]}));
 }
 
 // The picture texts "code:code:text:text:text" of the exam's line 8.
@@ -111,7 +111,9 @@ void sinsatuCourse(PrintDevice& device, IbarakiSheet& m, const IbarakiSinsatu::B
     const MojiFit fit = MojiFit::paragraphs({.right = b.bx + SinsatuCourseRight, .bottom = bottom}, small ? 13 : 11,
                                             small ? 2.8f : 3.7f, 0, MojiWrap::Characters);
     const bool whole =
-        MojiFitProc(device, QStringList{keika}, small ? 8 : 9.7f, MojiFont::Mincho, b.bx + 10, b.by + (small ? 7 : 8), fit);
+        MojiFitProc(device, QStringList{keika},
+                    {.size = small ? 8 : 9.7f, .font = MojiFont::Mincho, .x = b.bx + 10, .y = b.by + (small ? 7 : 8)},
+                    fit);
     if (!whole)
         m.shortened.append(b.cut(QStringLiteral("現症経過")));
 }
@@ -125,8 +127,9 @@ void sinsatuOusinPlace(PrintDevice& device, const IbarakiSinsatu::Box& b, const 
     const HakusiWakuProc::Ring ring = HakusiWakuProc::bunsyoRing(b.k);
     const float left =
         std::max(IbarakiSheet::X0 + ring.x + ring.r + ListPrintRule::FieldGap, b.bx + IbarakiSinsatu::dottedRule(b.k) + 0.3f);
-    MojiFitProc(device, t.remove(QStringLiteral("宅")), 7.8f, MojiFont::Mincho, b.bx + 85, b.by + 5.5f,
-                PrintAlign::Right, MojiFit::between({left, b.bx + 85}));
+    MojiFitProc(device, t.remove(QStringLiteral("宅")),
+                {.size = 7.8f, .font = MojiFont::Mincho, .x = b.bx + 85, .y = b.by + 5.5f, .align = PrintAlign::Right},
+                MojiFit::between({left, b.bx + 85}));
     floor.lowerLeft(b.by + 5.5f, 7.8f);
 }
 
@@ -165,7 +168,8 @@ SinsatuFloor sinsatuOusin(PrintDevice& device, const IbarakiSinsatu::Box& b)
             continue;
         const QString content = b.tiryo(i).text(TiryoLine::Naiyo);
         if (content == QStringLiteral("同時診療")) {
-            MojiFitProc(device, content, 9, MojiFont::Mincho, b.bx + 77, y, PrintAlign::Right, {});
+            MojiFitProc(device, content,
+                        {.size = 9, .font = MojiFont::Mincho, .x = b.bx + 77, .y = y, .align = PrintAlign::Right}, {});
             floor.lowerLeft(y, 9);
         } else {
             sinsatuOusinTrip(device, b, i, y, floor);

@@ -106,7 +106,8 @@ QStringList tiryoContentLines(PrintDevice& device, IbarakiSheet& m, const TiryoB
     const QString text = TiryoLineText(content, standard, quantity, lineBytes);
     if (!standard.isEmpty() && !text.contains(QLatin1Char(':') + standard))
         m.shortened.append(b.cut(QStringLiteral("治療内容")) + PrintDevice::cutName(standard));
-    QStringList lines = MojiFitProc(device, text, 0, MojiFont::Mincho, 0, 0, PrintAlign::Left,
+    QStringList lines = MojiFitProc(device, text,
+                                    {.size = 0, .font = MojiFont::Mincho},
                                     MojiMeasure::tiryo(MojiTiryo{.lineBytes = lineBytes}))
                             .lines;
     if (lines.size() > 3) {
@@ -122,8 +123,8 @@ TiryoRowText tiryoRowText(PrintDevice& device, IbarakiSheet& m, const TiryoBox& 
     const QString category = SharedUtil::Trim(b.tiryo(i).text(TiryoLine::Bunrui));
     TiryoRowText row;
     if (category != QStringLiteral("診療点数無"))
-        row.category = MojiFitProc(device, tiryoShortCategory(category), 0, MojiFont::Mincho, 0, 0, PrintAlign::Left,
-                                   MojiMeasure::lines(3, MojiWrap::Characters))
+        row.category = MojiFitProc(device, tiryoShortCategory(category),
+                                   {.size = 0, .font = MojiFont::Mincho}, MojiMeasure::lines(3, MojiWrap::Characters))
                            .lines;
     row.content = tiryoContentLines(device, m, b, i, lineBytes);
     row.price = KingakuFormatProc(b.tiryo(i).text(TiryoLine::Yakka));

@@ -57,10 +57,10 @@ struct Visit
     TiryoLine tiryo(int k) const { return e.tiryoAt(row, k); }
     // A value kept inside a column (left and right from the box, top and bottom as given: a
     // column of one line has none).
-    bool inColumn(const QString& t, float size, float x, float ty, int align, MojiBox column) const
+    bool inColumn(const QString& t, float size, float x, float ty, PrintAlign align, MojiBox column) const
     {
         const MojiFit fit = column.bottom > column.top ? MojiFit::lineOrTwo(column) : MojiFit::between(column);
-        return MojiFitProc(device, t, size, Mincho, x, ty, align, fit);
+        return MojiFitProc(device, t, {.size = size, .font = Mincho, .x = x, .y = ty, .align = align}, fit);
     }
     QString named(const QString& what) const
     {
@@ -116,8 +116,8 @@ void printHeader(const Visit& v, QStringList& shortened)
     const float bottom = (v.e.plTested(v.row) ? v.y + 19 : v.end) - 0.3f;
     const MojiFit course =
         MojiFit::paragraphs({.right = CourseColumn.right, .bottom = bottom}, 10, 3.8f, 0, MojiWrap::Hankaku);
-    if (!MojiFitProc(v.device, QStringList{SindansyoText::keikaText(v.e, v.row)}, 9.2f, Mincho, X + 1.5f, v.y + 8,
-                     course))
+    if (!MojiFitProc(v.device, QStringList{SindansyoText::keikaText(v.e, v.row)},
+                     {.size = 9.2f, .font = Mincho, .x = X + 1.5f, .y = v.y + 8}, course))
         shortened.append(v.named(QStringLiteral("現症経過")));
 }
 
@@ -185,7 +185,9 @@ bool printOkinawaSinsatuTiryo(const Visit& v, int k, float top, float height, fl
 bool oneLine(PrintDevice& device, const QString& text)
 {
     const MojiMeasure measure = MojiMeasure::width();
-    return MojiFitProc(device, text, MojiFitMinSize, Mincho, NaiyoColumn.left, 0, Left, measure).width
+    return MojiFitProc(device, text,
+                       {.size = MojiFitMinSize, .font = Mincho, .x = NaiyoColumn.left, .y = 0, .align = Left},
+                       measure).width
            <= NaiyoColumn.right - NaiyoColumn.left;
 }
 

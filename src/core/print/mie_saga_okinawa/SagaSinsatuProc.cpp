@@ -244,7 +244,7 @@ const BoxRows& sagaSinsatuOusinRows()
 QStringList sagaSinsatuLines(PrintDevice& device, const QString& text, int chars)
 {
     const MojiMeasure rule = MojiMeasure::lines(chars, MojiWrap::Characters);
-    return MojiFitProc(device, text, TiryoSize, Mincho, 0, 0, Left, rule).lines;
+    return MojiFitProc(device, text, {.size = TiryoSize, .font = Mincho, .x = 0, .y = 0, .align = Left}, rule).lines;
 }
 
 // A wrapped text of the box laid into the slot: lines of width characters (at the slot's scale)
@@ -283,7 +283,9 @@ int sagaBunruiWrap(MojiSlot& slot, const QString& category, float x, float y, fl
     float size = slot.size(TiryoSize);
     for (const QString& line : lines)
         size = std::min(
-            size, MojiFitProc(slot.device(), line, size, Mincho, x, y, Left, MojiMeasure::line(SagaBunruiWidth))
+            size, MojiFitProc(slot.device(), line,
+                              {.size = size, .font = Mincho, .x = x, .y = y, .align = Left},
+                              MojiMeasure::line(SagaBunruiWidth))
                       .size);
     return slot.lines(lines, size / slot.scale(), Mincho, x, y, pitch, Left, SagaBunruiWidth);
 }
@@ -384,7 +386,8 @@ QString SagaSinsatuProc::jikanText(const QString& start, const QString& end)
 bool SagaSinsatuProc::WrapPrint(PrintDevice& device, const QString& text, float x, float y, const MojiBox& box,
                                 int width, float pitch, float size)
 {
-    return MojiFitProc(device, QStringList{text}, size, Mincho, x, y,
+    return MojiFitProc(device, QStringList{text},
+                       {.size = size, .font = Mincho, .x = x, .y = y},
                        MojiFit::paragraphs({.right = box.right, .bottom = box.bottom}, width, pitch, 0, MojiWrap::Characters))
         .whole;
 }

@@ -59,7 +59,7 @@ bool mieWrapFits(PrintDevice& device, const QString& text, float size, float x, 
                  const MieByoCell& box)
 {
     const auto measured = [&](const QString& t, const MojiMeasure& fit) {
-        return MojiFitProc(device, t, size, Mincho, x, y, PrintAlign::Left, fit);
+        return MojiFitProc(device, t, {.size = size, .font = Mincho, .x = x, .y = y, .align = PrintAlign::Left}, fit);
     };
     QStringList lines = measured(text, MojiMeasure::lines(width, MojiWrap::Hanging)).lines;
     lines.removeAll(QString());
@@ -101,11 +101,12 @@ void printMieByoNames(PrintDevice& device, SindansyoMieSheet& m)
             MojiFit::paragraphs({.right = cell.right, .bottom = cell.bottom}, width, 2.7f, 0, MojiWrap::Hanging);
         // Lines that keep inside the cell at the form's size print there as they stand.
         if (mieWrapFits(device, row.name, size, at.x, at.y, width, 2.7f, cell)) {
-            MojiFitProc(device, QStringList{row.name}, size, Mincho, at.x, at.y, fit);
+            MojiFitProc(device, QStringList{row.name}, {.size = size, .font = Mincho, .x = at.x, .y = at.y}, fit);
             continue;
         }
         const float fitSize = m.a4 ? 8 : size;
-        if (!MojiFitProc(device, QStringList{row.name}, fitSize, Mincho, cell.x, cell.y, fit))
+        if (!MojiFitProc(device, QStringList{row.name},
+                         {.size = fitSize, .font = Mincho, .x = cell.x, .y = cell.y}, fit))
             m.shortened.append(QStringLiteral("病名（%1）").arg(i + 1));
     }
 }
@@ -278,13 +279,16 @@ void printMieRinkokuGenin(PrintDevice& device, SindansyoMieSheet& m)
         // as their type (3.1 mm).
         const float gap = (2.6f + 1.3f) / MojiSlot::apartPitch(size) - 1;
         const MojiFit fit = MojiFit::paragraphs({.right = 93.5f, .bottom = 97.7f}, 19, 2.6f, gap, MojiWrap::Hanging);
-        whole = MojiFitProc(device, {report, cause}, size, Mincho, 40, report.isEmpty() ? 84 + 1.3f : 84, fit);
+        whole = MojiFitProc(device, {report, cause},
+                            {.size = size, .font = Mincho, .x = 40, .y = report.isEmpty() ? 84 + 1.3f : 84}, fit);
     } else {
         const auto fit = [](float bottom) {
             return MojiFit::paragraphs({.right = 118, .bottom = bottom}, 22, 3, 0.5f, MojiWrap::Hanging);
         };
-        whole = MojiFitProc(device, QStringList{report}, size, Mincho, 32, 110, fit(116.4f));
-        whole = MojiFitProc(device, QStringList{cause}, size, Mincho, 32, 118, fit(134.3f)) && whole;
+        whole = MojiFitProc(device, QStringList{report},
+                            {.size = size, .font = Mincho, .x = 32, .y = 110}, fit(116.4f));
+        whole = MojiFitProc(device, QStringList{cause},
+                            {.size = size, .font = Mincho, .x = 32, .y = 118}, fit(134.3f)) && whole;
     }
     if (!whole)
         m.shortened.append(QStringLiteral("稟告・発病の原因"));

@@ -118,7 +118,8 @@ void mieFarmerNameA4(PrintDevice& device, const MieSheet& m, const MieRow& row, 
     }
     if (m.site("SiteMieVetB"))
         size = 9;
-    MojiFitProc(device, text, size, row.font, x, y, row.align, row.fit.withLeft(x));
+    MojiFitProc(device, text,
+                {.size = size, .font = row.font, .x = x, .y = y, .align = row.align}, row.fit.withLeft(x));
 }
 
 // SiteMieVetB prints the features on A4 in the coat colour's row: after the colour as it printed,
@@ -217,20 +218,23 @@ void mieFeaturesA4(PrintDevice& device, const MieSheet& m, const MieRow& row, co
         if (!keiro.isEmpty()) {
             const MojiMeasure measure = MojiMeasure::line(MieColourA4.right - MieColourA4.left);
             const float width =
-                MojiFitProc(device, keiro, color.size, color.font, color.x, color.y, color.align, measure).width;
+                MojiFitProc(device, keiro,
+                            {.size = color.size, .font = color.font, .x = color.x, .y = color.y, .align = color.align},
+                            measure).width;
             from = std::max(from, std::min(color.x + width, MieFrameA4) + 1.5f);
         }
         const MojiMeasure atFloor = MojiMeasure::width();
         if (MieFrameA4 - from > 0
-            && MojiFitProc(device, tokutyo, MojiFitMinSize, row.font, from, color.y, row.align, atFloor).width
+            && MojiFitProc(device, tokutyo,
+                           {.size = MojiFitMinSize, .font = row.font, .x = from, .y = color.y, .align = row.align},
+                           atFloor).width
                    <= 2 * (MieFrameA4 - from)) {
             // On the colour's two lines, between the rules of its row.
-            MojiFitProc(device, tokutyo, row.size, row.font, from, color.y, row.align,
-                        MojiFit::lineOrTwo({from, MieFrameA4, 44.2f, 49.8f}));
+            MojiFitProc(device, tokutyo, row.at(from, color.y), MojiFit::lineOrTwo({from, MieFrameA4, 44.2f, 49.8f}));
             return;
         }
     }
-    MojiFitProc(device, text, row.size, row.font, x, y, row.align, row.fit);
+    MojiFitProc(device, text, row.at(x, y), row.fit);
 }
 
 const QList<ChoiceMark> SeibetuMarksB4 = {

@@ -134,7 +134,8 @@ void mieKeikaDraw(PrintDevice& device, const MieVisit& v, const MieVisitRow& row
     if (text.isEmpty())
         return;
     const float bottom = (v.m.e.plTested(v.row) ? plMarkTop(v) : v.end) - 0.3f;
-    if (!MojiFitProc(device, QStringList{text}, row.size, row.font, x, y, row.fit.withBottom(bottom)))
+    if (!MojiFitProc(device, QStringList{text},
+                     {.size = row.size, .font = row.font, .x = x, .y = y}, row.fit.withBottom(bottom)))
         v.m.shortened.append(v.named(QStringLiteral("現症経過")));
 }
 
@@ -306,12 +307,16 @@ using MieLineRows = PrintRowTable<MieLine>;
 
 void mieLineDraw(PrintDevice& device, const MieLine& l, const MieLineRow& row, const QString& text, float x, float y)
 {
-    MojiFitProc(device, text, l.size > 0 ? l.size : row.size, row.font, x, y, row.align, row.fit);
+    MojiFitProc(device, text,
+                {.size = l.size > 0 ? l.size : row.size, .font = row.font, .x = x, .y = y, .align = row.align},
+                row.fit);
 }
 
 void mieContentDraw(PrintDevice& device, const MieLine& l, const MieLineRow& row, const QString& text, float x, float y)
 {
-    if (!MojiFitProc(device, text, l.size > 0 ? l.size : row.size, row.font, x, y, row.align, row.fit))
+    if (!MojiFitProc(device, text,
+                     {.size = l.size > 0 ? l.size : row.size, .font = row.font, .x = x, .y = y, .align = row.align},
+                     row.fit))
         *l.whole = false;
 }
 

@@ -120,7 +120,7 @@ std::optional<MojiBox> okinawaKeptCell(const QString& what)
 
 // A point of the table on the page (the layout's origin added) as the table of departures writes
 // it, with the way a value stands on it.
-QString okinawaPlaceText(int align, float x, float y)
+QString okinawaPlaceText(PrintAlign align, float x, float y)
 {
     const QString at = PrintPlaceText(OX + x, OY + y);
     return align == Centre ? QStringLiteral("centred on ") + at
@@ -241,7 +241,8 @@ const QList<ChoiceMark> OkinawaTenkiMarks = {
 bool printOkinawaWrapped(PrintDevice& device, const QString& text, float x, float y, const MojiBox& box, float size,
                          int chars, float pitch)
 {
-    return MojiFitProc(device, QStringList{text}, size, Mincho, OX + x, OY + y,
+    return MojiFitProc(device, QStringList{text},
+                       {.size = size, .font = Mincho, .x = OX + x, .y = OY + y},
                        MojiFit::paragraphs({.right = OX + box.right, .bottom = OY + box.bottom}, chars, pitch, 0, MojiWrap::Hankaku))
         .whole;
 }

@@ -105,7 +105,7 @@ bool sagaHidukeSplits(const SagaSheet& s)
 // the same row.
 void sagaAddressDraw(PrintDevice& device, const SagaSheet& s, const SagaRow& row, const QString& text, float x, float y)
 {
-    if (!MojiFitProc(device, text, row.size, row.font, x, y, row.align, PrintRowFit(row, SagaBaseX, 0)))
+    if (!MojiFitProc(device, text, row.at(x, y), PrintRowFit(row, SagaBaseX, 0)))
         s.cut(QStringLiteral("組合員の住所"));
 }
 
@@ -277,13 +277,15 @@ void sagaMeigouDraw(PrintDevice& device, const SagaSheet&, const SagaRow& row, c
     const float width = SagaAnimalNameWidth;
     const MojiFit name = MojiFit::line(width);
     const MojiMeasure measure = MojiMeasure::line(width);
-    if (parts.at(1).isEmpty() || MojiFitProc(device, shown, row.size, row.font, x, y, row.align, measure)) {
-        MojiFitProc(device, text, row.size, row.font, x, y, row.align, name);
+    if (parts.at(1).isEmpty() || MojiFitProc(device, shown, row.at(x, y), measure)) {
+        MojiFitProc(device, text, row.at(x, y), name);
         return;
     }
     const float pitch = MojiFitMinSize * MojiFont::MmPerPoint * 1.1f;
-    MojiFitProc(device, parts.at(0) + QLatin1Char(':'), MojiFitMinSize, row.font, x, y - pitch / 2, row.align, name);
-    MojiFitProc(device, parts.at(1), MojiFitMinSize, row.font, x, y + pitch / 2, row.align,
+    MojiFitProc(device, parts.at(0) + QLatin1Char(':'),
+                {.size = MojiFitMinSize, .font = row.font, .x = x, .y = y - pitch / 2, .align = row.align}, name);
+    MojiFitProc(device, parts.at(1),
+                {.size = MojiFitMinSize, .font = row.font, .x = x, .y = y + pitch / 2, .align = row.align},
                 MojiFit::whole(width).named(QStringLiteral("個体番号")));
 }
 
@@ -362,7 +364,9 @@ bool printSagaRinkokuGenin(PrintDevice& device, const SagaSheet& s)
         const float pitch = slot.pitch(3.5f);
         const MojiMeasure rule = MojiMeasure::lines(slot.chars(28), MojiWrap::Characters);
         const auto wrap = [&](const QString& text, float y) {
-            const QStringList lines = MojiFitProc(slot.device(), text, 10, Mincho, SagaBaseX + 19, y, Left, rule).lines;
+            const QStringList lines = MojiFitProc(slot.device(), text,
+                                                  {.size = 10, .font = Mincho, .x = SagaBaseX + 19, .y = y, .align = Left},
+                                                  rule).lines;
             return slot.lines(lines, 10, Mincho, SagaBaseX + 19, y, pitch, Left);
         };
         int lines = 0;

@@ -5,13 +5,13 @@
 
 namespace {
 
-constexpr int WakuLeft = DrawnFormBuilder::Left;
+constexpr PrintAlign WakuLeft = PrintAlign::Left;
 constexpr int MieThick = 9;
 constexpr int MieThin = 3;
 
 void captions(DrawnFormBuilder& f)
 {
-    f.at("病傷事故診断書", 56, 7, 17, DrawnFormBuilder::Spread);
+    f.at("病傷事故診断書", 56, 7, 17, PrintAlign::Spread);
     f.at("診断書番号", 136.5f, 3.5f, 8.2f);
     f.at("受付年月日", 136.5f, 10.5f, 8.2f);
     f.at("代理受領", 136.5f, 16, 8.2f);

@@ -79,22 +79,28 @@ void printKenanNouka(PrintDevice& device, const KenanOitaSheet& s, const KenanOi
                      float x, float y)
 {
     const float width = KenanLineEnd - (KenanX0 + row.x);
-    if (MojiFitProc(device, line, row.size, row.font, x, y, row.align, MojiMeasure::line(width))) {
-        MojiFitProc(device, line, row.size, row.font, x, y, row.align, MojiFit::line(width));
+    if (MojiFitProc(device, line, row.at(x, y), MojiMeasure::line(width))) {
+        MojiFitProc(device, line, row.at(x, y), MojiFit::line(width));
         return;
     }
     const QString name = SharedUtil::Trim(s.t.e.nouka.NoukaName);
     const auto measured = [&](const QString& text) {
-        return MojiFitProc(device, text, MojiFitMinSize, row.font, x, y, row.align, MojiMeasure::width()).width;
+        return MojiFitProc(device, text,
+                           {.size = MojiFitMinSize, .font = row.font, .x = x, .y = y, .align = row.align},
+                           MojiMeasure::width()).width;
     };
     const float nameWidth = std::min(width, measured(name));
     const float blanks = measured(QStringLiteral("     "));
     const float room = width - nameWidth - blanks;
     if (room > 0)
-        MojiFitProc(device, s.t.e.nouka.NoukaJyusyo, MojiFitMinSize, row.font, x, y, row.align, MojiFit::line(room));
+        MojiFitProc(device, s.t.e.nouka.NoukaJyusyo,
+                    {.size = MojiFitMinSize, .font = row.font, .x = x, .y = y, .align = row.align},
+                    MojiFit::line(room));
     else if (!SharedUtil::Trim(s.t.e.nouka.NoukaJyusyo).isEmpty())
         device.cutValue(s.t.e.nouka.NoukaJyusyo);   // no room at all: the address is cut whole
-    MojiFitProc(device, name, MojiFitMinSize, row.font, x + width - nameWidth, y, row.align, MojiFit::line(nameWidth));
+    MojiFitProc(device, name,
+                {.size = MojiFitMinSize, .font = row.font, .x = x + width - nameWidth, .y = y, .align = row.align},
+                MojiFit::line(nameWidth));
 }
 
 bool kenanKyosaiIs(const KenanOitaSheet& s, const QString& value)
@@ -159,7 +165,7 @@ void printKenanWrapped(PrintDevice& device, const QString& value, float x, float
         return;
     const MojiFit fit =
         MojiFit::paragraphs(box, chars, pitch, 0, MojiWrap::Hankaku);
-    if (!MojiFitProc(device, value, size, Mincho, x, y, Left, fit).whole)
+    if (!MojiFitProc(device, value, {.size = size, .font = Mincho, .x = x, .y = y, .align = Left}, fit).whole)
         device.cutValue(value);
 }
 
@@ -183,10 +189,13 @@ void printKenanByoName(PrintDevice& device, const KenanByoRow&, const PrintRow<K
         return;
     const float width = Chars * row.size * MmPerPoint;
     const MojiMeasure rule = MojiMeasure::lines(Chars, MojiWrap::Hankaku);
-    if (MojiFitProc(device, name, row.size, Mincho, x, y, Left, rule).lines.size() == 1
-        || MojiFitProc(device, name, row.size, Mincho, x, y, Left, MojiMeasure::line(width)).size
+    if (MojiFitProc(device, name,
+                    {.size = row.size, .font = Mincho, .x = x, .y = y, .align = Left}, rule).lines.size() == 1
+        || MojiFitProc(device, name,
+                       {.size = row.size, .font = Mincho, .x = x, .y = y, .align = Left}, MojiMeasure::line(width)).size
                >= MojiSlot::apartSize(row.size, Pitch)) {
-        MojiFitProc(device, name, row.size, Mincho, x, y, Left, MojiFit::line(width));
+        MojiFitProc(device, name,
+                    {.size = row.size, .font = Mincho, .x = x, .y = y, .align = Left}, MojiFit::line(width));
         return;
     }
     const float top = y - 2;
@@ -285,7 +294,8 @@ QList<KenanVisit> kenanVisits(PrintDevice& device, const KenanOitaSheet& s)
         const SinsatuBlock sinsatu = s.t.e.sinsatuAt(r);
         const QString course = sinsatu.SinsatuDate + QStringLiteral("  ") + SharedUtil::Trim(sinsatu.Gensyo);
         QStringList lines =
-            MojiFitProc(device, course, KenanCourseSize, Mincho, 0, 0, Left,
+            MojiFitProc(device, course,
+                        {.size = KenanCourseSize, .font = Mincho, .x = 0, .y = 0, .align = Left},
                         MojiMeasure::cell(width, 70, 0))
                 .lines;
         if (lines.isEmpty())
@@ -349,7 +359,8 @@ void KenanOitaSheet::printVisits(PrintDevice& device)
         for (qsizetype i = 0; i < v.lines.size(); ++i) {
             const float y = kenanLineY(v, i, scale);
             if (kenanLineFoot(y, size) <= KenanCourseBottom)
-                MojiFitProc(device, v.lines.at(i), size, Mincho, x0 + KenanCourseDx, y0 + y, Left, {});
+                MojiFitProc(device, v.lines.at(i),
+                            {.size = size, .font = Mincho, .x = x0 + KenanCourseDx, .y = y0 + y, .align = Left}, {});
             else
                 cut = cut || !SharedUtil::Trim(v.lines.at(i)).isEmpty();
         }

@@ -38,10 +38,12 @@ KarteOitaSheet::KarteOitaSheet(const SindansyoPrintContext& context, const Print
 {
 }
 
-bool KarteOitaSheet::moji(PrintDevice& device, const QString& s, float size, float x, float y, int align,
+bool KarteOitaSheet::moji(PrintDevice& device, const QString& s, float size, float x, float y, PrintAlign align,
                           const MojiFit& fit)
 {
-    return MojiFitProc(device, s, size, MojiFont::Mincho, X0 + x, Y0 + y, align, fit.movedBy(X0, Y0));
+    return MojiFitProc(device, s,
+                       {.size = size, .font = MojiFont::Mincho, .x = X0 + x, .y = Y0 + y, .align = align},
+                       fit.movedBy(X0, Y0));
 }
 
 MojiFit KarteOitaSheet::cell(float left, float right, int lines, float pitch)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/print/common/PrintAlign.h"
 #include "core/common/PrintDevice.h"
 #include "core/print/common/MojiFit.h"
 #include "core/print/common/PrintRow.h"
@@ -36,7 +37,7 @@ public:
 
     // A value of the sheet at (x, y) from its origin, kept as fit keeps it, its box in the same
     // millimetres; false when something of it was left out.
-    static bool moji(PrintDevice& device, const QString& s, float size, float x, float y, int align,
+    static bool moji(PrintDevice& device, const QString& s, float size, float x, float y, PrintAlign align,
                      const MojiFit& fit = {});
     // A value kept in the cell from left to right, in up to lines lines pitch apart.
     static MojiFit cell(float left, float right, int lines = 1, float pitch = 0);

@@ -128,7 +128,9 @@ void printVisitMonthDay(PrintDevice& device, const Slot& s, const QString& date)
             continue;
         const float x = (v.left + v.right) / 2;
         const float by = std::max(0.0f, over(MojiFitMinSize, x, middle));
-        MojiFitProc(device, v.text, MojiFitMinSize, Mincho, KarteOitaSheet::X0 + x, KarteOitaSheet::Y0 + middle + (v.above ? -by : by), Centre,
+        MojiFitProc(device, v.text,
+                    {.size = MojiFitMinSize, .font = Mincho,
+                     .x = KarteOitaSheet::X0 + x, .y = KarteOitaSheet::Y0 + middle + (v.above ? -by : by), .align = Centre},
                     KarteOitaSheet::cell(KarteOitaSheet::X0 + v.left, KarteOitaSheet::X0 + v.right));
     }
 }
@@ -154,7 +156,9 @@ void printSheetOusin(PrintDevice& device, const KarteOitaSheet& t, const Slot& s
     const auto word = [&](const QString& w) {
         if (row >= 0)
             KarteOitaSheet::moji(device, w, Size, x, y, Left);
-        x += MojiFitProc(device, w, Size, Mincho, x, y, Left, MojiMeasure::width()).width + Gap;
+        x += MojiFitProc(device, w,
+                         {.size = Size, .font = Mincho, .x = x, .y = y, .align = Left},
+                         MojiMeasure::width()).width + Gap;
     };
     // A blank of width millimetres; its middle.
     const auto blank = [&](float width) {
@@ -209,7 +213,8 @@ const PrintDeparture SheetRuleClearDeparture = {
 int slotWrap(PrintDevice& device, MojiSlot& slot, const QString& s, float x, float y, int chars, float pitch,
              float size, float width)
 {
-    const MojiFitResult fit = MojiFitProc(device, s, size, Mincho, x, y, Left,
+    const MojiFitResult fit = MojiFitProc(device, s,
+                                          {.size = size, .font = Mincho, .x = x, .y = y, .align = Left},
                                           MojiMeasure::cell(width, chars, 0));
     const PrintWrap wrap(device);
     for (qsizetype i = 0; i < fit.lines.size(); ++i) {
@@ -250,7 +255,9 @@ int slotBunrui(PrintDevice& device, MojiSlot& slot, const QString& text, float y
         lines = evenLines(text, n);
         fit = size;
         for (const QString& line : std::as_const(lines)) {
-            const MojiFitResult m = MojiFitProc(device, line, size, Mincho, KarteOitaSheet::X0 + Column, KarteOitaSheet::Y0 + y, Left,
+            const MojiFitResult m = MojiFitProc(device, line,
+                                                {.size = size, .font = Mincho,
+                                                 .x = KarteOitaSheet::X0 + Column, .y = KarteOitaSheet::Y0 + y, .align = Left},
                                                 MojiMeasure::line(Width));
             const std::optional<float> s = m.whole ? std::optional<float>(m.size) : std::nullopt;
             fit = s ? std::min(*fit, *s) : s;
@@ -313,7 +320,9 @@ void printSheetTemperature(PrintDevice& device, const KarteOitaSheet& t, const S
         return;
     constexpr float CaptionSize = 9;
     const float caption =
-        MojiFitProc(device, QStringLiteral("Ｔ　　　　　"), CaptionSize, Mincho, 24, s.y, Left, MojiMeasure::width()).width;
+        MojiFitProc(device, QStringLiteral("Ｔ　　　　　"),
+                    {.size = CaptionSize, .font = Mincho, .x = 24, .y = s.y, .align = Left},
+                    MojiMeasure::width()).width;
     const float celsius = 24 - CaptionSize / 12 + caption;
     if (!KarteOitaSheet::moji(device, SharedUtil::Trim(tpr.at(0).split(QLatin1Char('=')).at(1)), 10, 29, s.y + s.h - 2.5f, Left,
                    KarteOitaSheet::within(celsius - CaptionGap - 29)))

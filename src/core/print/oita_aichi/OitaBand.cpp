@@ -115,12 +115,14 @@ void printCourse(PrintDevice& device, const Band& b, const BandRow& row, const Q
     }
     const float limit = b.y0 + bandRow(b, "temperature").y - 1.8f;
     const bool whole = MojiFitProc(device, limit, MojiSlot::FloorSize / row.size, [&](MojiSlot& slot) {
-        const QStringList lines = MojiFitProc(device, course, slot.size(row.size), MojiFont::Mincho, x, y,
-                                              PrintAlign::Left, OitaSheet::measured(width))
+        const QStringList lines = MojiFitProc(device, course,
+                                              {.size = slot.size(row.size), .font = MojiFont::Mincho,
+                                               .x = x, .y = y, .align = PrintAlign::Left},
+                                              OitaSheet::measured(width))
                                       .lines;
         const PrintWrap wrap(device);
         for (qsizetype i = 0; i < lines.size(); ++i)
-            slot.aligned(MinchoFace, slot.size(row.size), 2, 0, lines.at(i), x, y + float(i) * slot.pitch(CoursePitch),
+            slot.aligned(MinchoFace, slot.size(row.size), PrintAlign::Left, 0, lines.at(i), x, y + float(i) * slot.pitch(CoursePitch),
                          b.t.offset);
     });
     if (!whole)
@@ -174,10 +176,12 @@ int printWrapped(PrintDevice& device, MojiSlot& slot, const Band& b, const QStri
                  float x, float y)
 {
     const QStringList lines =
-        MojiFitProc(device, text, slot.size(size), MojiFont::Mincho, x, y, PrintAlign::Left, OitaSheet::measured(width)).lines;
+        MojiFitProc(device, text,
+                    {.size = slot.size(size), .font = MojiFont::Mincho, .x = x, .y = y, .align = PrintAlign::Left},
+                    OitaSheet::measured(width)).lines;
     const PrintWrap wrap(device);
     for (qsizetype i = 0; i < lines.size(); ++i)
-        slot.aligned(MinchoFace, slot.size(size), 2, 0, lines.at(i), x, y + float(i) * slot.pitch(TiryoPitch), b.t.offset);
+        slot.aligned(MinchoFace, slot.size(size), PrintAlign::Left, 0, lines.at(i), x, y + float(i) * slot.pitch(TiryoPitch), b.t.offset);
     return int(lines.size());
 }
 
@@ -187,11 +191,11 @@ int printTiryo(PrintDevice& device, MojiSlot& slot, const Band& b, int row, floa
 {
     const QString bunrui = SharedUtil::Trim(b.tiryo(row).text(TiryoLine::Bunrui));
     if (bunrui != QStringLiteral("診療点数無"))
-        slot.aligned(MinchoFace, slot.size(7), 3, 0, SindansyoOitaProc::bunruiText(bunrui), 71, y, b.t.offset);
-    slot.aligned(MinchoFace, slot.size(8.2f), 4, 0, KingakuFormatProc(b.tiryo(row).text(TiryoLine::Yakka)), 147, y,
+        slot.aligned(MinchoFace, slot.size(7), PrintAlign::Centre, 0, SindansyoOitaProc::bunruiText(bunrui), 71, y, b.t.offset);
+    slot.aligned(MinchoFace, slot.size(8.2f), PrintAlign::Right, 0, KingakuFormatProc(b.tiryo(row).text(TiryoLine::Yakka)), 147, y,
                  b.t.offset);
     if (b.tiryo(row).text(TiryoLine::BTen) != QLatin1String("0"))
-        slot.aligned(MinchoFace, slot.size(8.2f), 4, 0, b.tiryo(row).text(TiryoLine::BTen), 164, y, b.t.offset);
+        slot.aligned(MinchoFace, slot.size(8.2f), PrintAlign::Right, 0, b.tiryo(row).text(TiryoLine::BTen), 164, y, b.t.offset);
     // The content takes the standard's column too when there is neither standard nor quantity.
     const QString kikaku =
         SindansyoOitaProc::kikakuText(b.tiryo(row).text(TiryoLine::Kikaku), b.tiryo(row).text(TiryoLine::Suryo));
@@ -231,7 +235,7 @@ void printBandTiryo(PrintDevice& device, const Band& b, const BandRow&, const QS
 // course, the house call's distance and points, and on the page the PL test mark and the picture.
 const BandRows& oitaBandRows(OitaSheet::Layout layout)
 {
-    constexpr int C = PrintAlign::Centre;
+    constexpr PrintAlign C = PrintAlign::Centre;
     static const BandRows oita = {
         {.what = "month", .text = bandDatePart<1>, .x = 3, .y = 10.5f, .size = 9.5f, .align = C, .fit = OitaSheet::drawn()},
         {.what = "day", .text = bandDatePart<2>, .x = 6, .y = 19, .size = 9.5f, .align = C, .fit = OitaSheet::drawn()},

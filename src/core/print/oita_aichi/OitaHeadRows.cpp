@@ -23,7 +23,9 @@ QString oitaHidukePart(const OitaSheet& t, int part)
 // The veterinarian's name, its letters spread over the row's width.
 void oitaSpread(PrintDevice& device, const OitaSheet& t, const OitaRow& row, const QString& text, float x, float y)
 {
-    MojiFitProc(device, text, row.size, MojiFont::Mincho, x, y, PrintAlign::Left, row.fit.withOffset(t.offset));
+    MojiFitProc(device, text,
+                {.size = row.size, .font = MojiFont::Mincho, .x = x, .y = y, .align = PrintAlign::Left},
+                row.fit.withOffset(t.offset));
 }
 
 // A circle round a pre-printed word of the drawn form, the row's size its radius in millimetres:
@@ -83,7 +85,7 @@ bool oitaTenkiDated(const OitaByoLine& b)
 const PrintRowTable<OitaByoLine>& oitaByoDateRows()
 {
     using Row = PrintRow<OitaByoLine>;
-    constexpr int C = PrintAlign::Centre;
+    constexpr PrintAlign C = PrintAlign::Centre;
     static const PrintRowTable<OitaByoLine> table = {
         Row{.what = "onset, year", .text = oitaByoPart<0, 0>, .x = 91, .size = 9, .align = C, .fit = OitaSheet::drawn()},
         Row{.what = "onset, month", .text = oitaByoPart<0, 1>, .x = 98.5f, .size = 9, .align = C, .fit = OitaSheet::drawn()},
@@ -267,20 +269,28 @@ void OitaHeadRows::printRinkoku(PrintDevice& device, const OitaSheet& t)
     constexpr float Left = 14, Width = 110;
     const auto oneLine = [&](const QString& text) {
         const MojiMeasure fit = MojiMeasure::twoLines(MojiPen{MinchoFace, t.offset}, Width, 8);
-        return MojiFitProc(device, text, 9, MojiFont::Mincho, Left, 41, PrintAlign::Left, fit).whole;
+        return MojiFitProc(device, text,
+                           {.size = 9, .font = MojiFont::Mincho, .x = Left, .y = 41, .align = PrintAlign::Left},
+                           fit).whole;
     };
     const QString rinkoku = t.e.data2().Rinkoku;
     const QString cause = t.e.data2().Genin;
     const bool rinkokuLine = oneLine(rinkoku);
     if (rinkokuLine)
-        MojiFitProc(device, rinkoku, 9, MojiFont::Mincho, Left, 41, PrintAlign::Left, OitaSheet::twoLines(Width, 7, 8, t.offset));
+        MojiFitProc(device, rinkoku,
+                    {.size = 9, .font = MojiFont::Mincho, .x = Left, .y = 41, .align = PrintAlign::Left},
+                    OitaSheet::twoLines(Width, 7, 8, t.offset));
     else
-        MojiFitProc(device, rinkoku, 9, MojiFont::Mincho, Left, 41, PrintAlign::Left,
+        MojiFitProc(device, rinkoku,
+                    {.size = 9, .font = MojiFont::Mincho, .x = Left, .y = 41, .align = PrintAlign::Left},
                     OitaSheet::cell({Left, Left + Width, 36.3f, 43.7f}, t.offset));
     if (oneLine(cause))
-        MojiFitProc(device, cause, 9, MojiFont::Mincho, Left, 46, PrintAlign::Left, OitaSheet::twoLines(Width, 5, 8, t.offset));
+        MojiFitProc(device, cause,
+                    {.size = 9, .font = MojiFont::Mincho, .x = Left, .y = 46, .align = PrintAlign::Left},
+                    OitaSheet::twoLines(Width, 5, 8, t.offset));
     else
-        MojiFitProc(device, cause, 9, MojiFont::Mincho, Left, 46, PrintAlign::Left,
+        MojiFitProc(device, cause,
+                    {.size = 9, .font = MojiFont::Mincho, .x = Left, .y = 46, .align = PrintAlign::Left},
                     OitaSheet::cell({Left, Left + Width, rinkokuLine ? 42.9f : 43.9f, 47.7f}, t.offset));
 }
 

@@ -9,10 +9,11 @@ using Caption = DrawnForm::Caption;
 using Line = DrawnForm::Line;
 
 using MojiFont::GothicFace;
+using enum PrintAlign;
 constexpr int Thick = 7;
 constexpr int Thin = 2;
 
-Caption c(const char* text, float x, float y, int align, float width = 0, float size = 6)
+Caption c(const char* text, float x, float y, PrintAlign align, float width = 0, float size = 6)
 {
     return {QString::fromUtf8(text), GothicFace, size, align, x, y, width};
 }
@@ -23,39 +24,39 @@ Line v(float x, float y, float length, int width = Thin) { return DrawnForm::ver
 QList<Caption> headingCaptions()
 {
     return {
-        c("病傷事故診断書", 66, -7.5f, 1, 50, 14),
-        c("※", 134, -12.5f, 2), c("※", 134, -6.75f, 2), c("※", 134, -2.25f, 2),
-        c("番号", 137, -12.5f, 1, 14), c("受付年月日", 137, -6.75f, 1, 14),
-        c("共済責任", 137, -3.3f, 1, 14), c("開始年月日", 137, -1.12f, 1, 14),
-        c("・", 163, -2.3f, 3), c("・", 173, -2.3f, 3),
+        c("病傷事故診断書", 66, -7.5f, Spread, 50, 14),
+        c("※", 134, -12.5f, Left), c("※", 134, -6.75f, Left), c("※", 134, -2.25f, Left),
+        c("番号", 137, -12.5f, Spread, 14), c("受付年月日", 137, -6.75f, Spread, 14),
+        c("共済責任", 137, -3.3f, Spread, 14), c("開始年月日", 137, -1.12f, Spread, 14),
+        c("・", 163, -2.3f, Centre), c("・", 173, -2.3f, Centre),
     };
 }
 
 // The year, month and day captions of a date column at x, and its two dots.
 QList<Caption> dateColumn(const char* top, const char* bottom, float x)
 {
-    return {c(top, x, 27, 3), c(bottom, x, 33, 3), c("年", x + 3, 27, 3), c("月", x + 3, 30, 3),
-            c("日", x + 3, 33, 3)};
+    return {c(top, x, 27, Centre), c(bottom, x, 33, Centre), c("年", x + 3, 27, Centre), c("月", x + 3, 30, Centre),
+            c("日", x + 3, 33, Centre)};
 }
 
 QList<Caption> dots(float x1, float x2)
 {
-    return {c("・", x1, 27, 3), c("・", x2, 27, 3), c("・", x1, 33, 3), c("・", x2, 33, 3)};
+    return {c("・", x1, 27, Centre), c("・", x2, 27, Centre), c("・", x1, 33, Centre), c("・", x2, 33, Centre)};
 }
 
 QList<Caption> rowCaptions()
 {
     QList<Caption> rows = {
-        c("共済関係", 3.5f, 3, 1, 12), c("地域番号", 3.5f, 9, 1, 12), c("名号等", 3.5f, 21, 1, 12),
-        c("病傷名", 3.5f, 30, 1, 12), c("共済目的の種類", 2, 15, 1, 15), c("包個", 27, 3, 1, 12),
-        c("組合員等住所", 48, 3, 1, 17), c("氏名", 125, 3, 1, 6.5f), c("組合等番号", 55.5f, 9, 1, 15),
-        c("農家番号", 89, 9, 1, 11), c("個体番号", 137, 9, 1, 12),
-        c("乳用牛(成・育・仔・胎)　・　他肉牛（成・仔・胎）", 20, 13.5f, 2), c("種雄牛（乳・肉）", 20, 16.5f, 2),
-        c("性", 69, 15, 3), c("雄・雌・去", 74, 15, 1, 13), c("生年月", 90, 15, 1, 9),
-        c("事故除外区分", 136, 15, 1, 13), c("個体識別番号", 50.5f, 21, 1, 13), c("転帰", 125, 21, 1, 6),
-        c("治・死・法・廃・中", 136, 21, 1, 45), c("1.", 18.5f, 27, 2), c("2.", 18.5f, 33, 2),
-        c("診", 67.5f, 25.5f, 3), c("療", 67.5f, 28.5f, 3), c("回", 67.5f, 31.5f, 3), c("数", 67.5f, 34.5f, 3),
-        c("回", 79.5f, 27, 3), c("回", 79.5f, 33, 3),
+        c("共済関係", 3.5f, 3, Spread, 12), c("地域番号", 3.5f, 9, Spread, 12), c("名号等", 3.5f, 21, Spread, 12),
+        c("病傷名", 3.5f, 30, Spread, 12), c("共済目的の種類", 2, 15, Spread, 15), c("包個", 27, 3, Spread, 12),
+        c("組合員等住所", 48, 3, Spread, 17), c("氏名", 125, 3, Spread, 6.5f), c("組合等番号", 55.5f, 9, Spread, 15),
+        c("農家番号", 89, 9, Spread, 11), c("個体番号", 137, 9, Spread, 12),
+        c("乳用牛(成・育・仔・胎)　・　他肉牛（成・仔・胎）", 20, 13.5f, Left), c("種雄牛（乳・肉）", 20, 16.5f, Left),
+        c("性", 69, 15, Centre), c("雄・雌・去", 74, 15, Spread, 13), c("生年月", 90, 15, Spread, 9),
+        c("事故除外区分", 136, 15, Spread, 13), c("個体識別番号", 50.5f, 21, Spread, 13), c("転帰", 125, 21, Spread, 6),
+        c("治・死・法・廃・中", 136, 21, Spread, 45), c("1.", 18.5f, 27, Left), c("2.", 18.5f, 33, Left),
+        c("診", 67.5f, 25.5f, Centre), c("療", 67.5f, 28.5f, Centre), c("回", 67.5f, 31.5f, Centre), c("数", 67.5f, 34.5f, Centre),
+        c("回", 79.5f, 27, Centre), c("回", 79.5f, 33, Centre),
     };
     rows += dateColumn("発", "病", 83.5f);
     rows += dateColumn("初", "診", 108.5f);
@@ -66,19 +67,19 @@ QList<Caption> rowCaptions()
     rows += dots(146, 153);
     rows += dots(171.5f, 178.5f);
     rows += {
-        c("稟告", 2, 38, 1, 8.5f), c("発病の原因", 2, 46.5f, 1, 11), c("最終分娩年月日", 134, 38, 1, 15),
-        c("現有頭数", 134, 40.7f, 1, 15), c("現在乳量", 134, 43.5f, 1, 15), c("妊娠月数", 134, 46.5f, 1, 15),
-        c("・", 160, 38, 3), c("・", 169.5f, 38, 3), c("頭", 179, 40.7f, 3), c("kg/日", 177.5f, 43.5f, 3),
-        c("カ月", 178, 46.5f, 3),
+        c("稟告", 2, 38, Spread, 8.5f), c("発病の原因", 2, 46.5f, Spread, 11), c("最終分娩年月日", 134, 38, Spread, 15),
+        c("現有頭数", 134, 40.7f, Spread, 15), c("現在乳量", 134, 43.5f, Spread, 15), c("妊娠月数", 134, 46.5f, Spread, 15),
+        c("・", 160, 38, Centre), c("・", 169.5f, 38, Centre), c("頭", 179, 40.7f, Centre), c("kg/日", 177.5f, 43.5f, Centre),
+        c("カ月", 178, 46.5f, Centre),
     };
     return rows;
 }
 
 QList<Caption> visitHeaderCaptions()
 {
-    return {c("月日", 2, 51, 1, 5.5f), c("現症・経過", 24, 51, 1, 28), c("治療内容", 89, 51, 1, 22),
-            c("薬価", 139, 51, 1, 7), c("点数・（除薬価）", 158, 49.5f, 1, 19), c("Ｂ", 160, 52.5f, 3),
-            c("Ａ", 176, 52.5f, 3)};
+    return {c("月日", 2, 51, Spread, 5.5f), c("現症・経過", 24, 51, Spread, 28), c("治療内容", 89, 51, Spread, 22),
+            c("薬価", 139, 51, Spread, 7), c("点数・（除薬価）", 158, 49.5f, Spread, 19), c("Ｂ", 160, 52.5f, Centre),
+            c("Ａ", 176, 52.5f, Centre)};
 }
 
 float bandTop(const SindansyoWaku::Bands& bands, int i)
@@ -91,8 +92,8 @@ QList<Caption> bandCaptions(const SindansyoWaku::Bands& bands)
     QList<Caption> out;
     for (int i = 0; i < bands.count; ++i) {
         const float t = bandTop(bands, i);
-        out += {c("往診", 68.5f, t + 1.5f, 1, 5), c("ＴＰＲ", 12, t + bands.tprDy, 1, 23), c("km", 90, t + 1.5f, 3),
-                c("円", 150.5f, t + 1.5f, 3), c("点", 166.5f, t + 1.5f, 3), c("点", 182, t + 1.5f, 3)};
+        out += {c("往診", 68.5f, t + 1.5f, Spread, 5), c("ＴＰＲ", 12, t + bands.tprDy, Spread, 23), c("km", 90, t + 1.5f, Centre),
+                c("円", 150.5f, t + 1.5f, Centre), c("点", 166.5f, t + 1.5f, Centre), c("点", 182, t + 1.5f, Centre)};
     }
     return out;
 }
@@ -100,25 +101,25 @@ QList<Caption> bandCaptions(const SindansyoWaku::Bands& bands)
 QList<Caption> totalCaptions()
 {
     return {
-        c("円", 150.5f, 202.5f, 3), c("点", 166.5f, 202.5f, 3), c("点", 182, 202.5f, 3), c("計", 129.5f, 205.5f, 3),
-        c("点数合計", 132, 214.5f, 1, 15), c("診療費", 128.5f, 222, 1, 8.5f), c("（）", 139, 222, 1, 12.5f, 12),
-        c("除初診料", 141, 222, 1, 8.5f), c("初診料", 134, 228, 1, 11), c("超過点数（赤字）", 129, 235, 1, 19.5f),
-        c("超過金額（赤字）", 129, 242, 1, 19.5f), c("※給付額", 129, 250, 1, 21),
-        c("※請求保険金額", 129, 260, 1, 21), c("点", 166.5f, 211.5f, 3), c("点", 182, 211.5f, 3),
-        c("円", 182, 220.5f, 3), c("円", 182, 226.5f, 3), c("点", 166, 234.5f, 3), c("点", 182, 234.5f, 3),
-        c("Ｂ", 160, 232, 3), c("Ａ", 176, 232, 3), c("円", 166, 240.5f, 3), c("円", 182, 240.5f, 3),
-        c("円", 182, 246.5f, 3), c("円", 182, 256.5f, 3),
+        c("円", 150.5f, 202.5f, Centre), c("点", 166.5f, 202.5f, Centre), c("点", 182, 202.5f, Centre), c("計", 129.5f, 205.5f, Centre),
+        c("点数合計", 132, 214.5f, Spread, 15), c("診療費", 128.5f, 222, Spread, 8.5f), c("（）", 139, 222, Spread, 12.5f, 12),
+        c("除初診料", 141, 222, Spread, 8.5f), c("初診料", 134, 228, Spread, 11), c("超過点数（赤字）", 129, 235, Spread, 19.5f),
+        c("超過金額（赤字）", 129, 242, Spread, 19.5f), c("※給付額", 129, 250, Spread, 21),
+        c("※請求保険金額", 129, 260, Spread, 21), c("点", 166.5f, 211.5f, Centre), c("点", 182, 211.5f, Centre),
+        c("円", 182, 220.5f, Centre), c("円", 182, 226.5f, Centre), c("点", 166, 234.5f, Centre), c("点", 182, 234.5f, Centre),
+        c("Ｂ", 160, 232, Centre), c("Ａ", 176, 232, Centre), c("円", 166, 240.5f, Centre), c("円", 182, 240.5f, Centre),
+        c("円", 182, 246.5f, Centre), c("円", 182, 256.5f, Centre),
     };
 }
 
 QList<Caption> signatureCaptions()
 {
     return {
-        c("上記のとおり診断する。", 10, 205.5f, 1, 31), c("令和", 10, 212.5f, 2), c("年", 26, 212.5f, 3),
-        c("月", 38, 212.5f, 3), c("日", 51, 212.5f, 3), c("住所 （団体名）", 11, 222.5f, 2),
-        c("獣医師", 33, 231.5f, 2), c("印", 110, 231.5f, 2), c("※　免責該当条項：定款第", 1.5f, 242, 1, 36),
-        c("号・免責額：", 61, 242, 1, 18), c("条", 49, 242, 2), c("円", 114, 242, 2), c("※取扱者", 65, 246.5f, 1, 13),
-        c("年月日", 92, 246.5f, 1, 12), c("印", 117, 246.5f, 3), c("（注）　※印欄は組合で記入する。", 1.5f, 248, 2),
+        c("上記のとおり診断する。", 10, 205.5f, Spread, 31), c("令和", 10, 212.5f, Left), c("年", 26, 212.5f, Centre),
+        c("月", 38, 212.5f, Centre), c("日", 51, 212.5f, Centre), c("住所 （団体名）", 11, 222.5f, Left),
+        c("獣医師", 33, 231.5f, Left), c("印", 110, 231.5f, Left), c("※　免責該当条項：定款第", 1.5f, 242, Spread, 36),
+        c("号・免責額：", 61, 242, Spread, 18), c("条", 49, 242, Left), c("円", 114, 242, Left), c("※取扱者", 65, 246.5f, Spread, 13),
+        c("年月日", 92, 246.5f, Spread, 12), c("印", 117, 246.5f, Centre), c("（注）　※印欄は組合で記入する。", 1.5f, 248, Left),
     };
 }
 
@@ -244,12 +245,12 @@ DrawnForm SindansyoWaku::aichi(const QString& kumiaiNumber, const QString& fixed
 {
     Parts p = oitaParts();
     p.bands = {7, 21, 19.3f};
-    insertAfter(p.heading, QStringLiteral("病傷事故診断書"), c("３", 23, 9, 1, 26, 8));
-    insertAfter(p.rows, QStringLiteral("組合員等住所"), c("愛知県", 67, 3, 2));
+    insertAfter(p.heading, QStringLiteral("病傷事故診断書"), c("３", 23, 9, Spread, 26, 8));
+    insertAfter(p.rows, QStringLiteral("組合員等住所"), c("愛知県", 67, 3, Left));
     replaceCaptions(p.rows, QStringLiteral("乳用牛(成・育・仔・胎)　・　他肉牛（成・仔・胎）"), 2,
-                    {c("成乳牛・育成乳牛・乳用子牛等", 20, 13.5f, 2), c("・種豚", 54, 13.5f, 2),
-                     c("肥育用成牛・肥育用子牛・他肉成牛・他肉子牛等", 20, 16.5f, 2)});
-    p.signature += {{kumiaiNumber, GothicFace, 8, 3, 80.5f, 9, 0}, {fixedCode, GothicFace, 11, 2, 109, 236.5f, 0}};
+                    {c("成乳牛・育成乳牛・乳用子牛等", 20, 13.5f, Left), c("・種豚", 54, 13.5f, Left),
+                     c("肥育用成牛・肥育用子牛・他肉成牛・他肉子牛等", 20, 16.5f, Left)});
+    p.signature += {{kumiaiNumber, GothicFace, 8, Centre, 80.5f, 9, 0}, {fixedCode, GothicFace, 11, Left, 109, 236.5f, 0}};
     p.dash = {h(107, 9, 1.5f)};
     return joined(p);
 }

@@ -20,7 +20,10 @@ void boxes(PrintDevice& device, const QString& text, float x, float y, Skip skip
     for (qsizetype k = 0; k < text.size(); ++k) {
         const QChar c = text.at(k);
         if (isDigit(c) && !skip(k, c))
-            MojiFitProc(device, QString(c), 14.0f, MojiFont::Gothic, x + MiyazakiOcr::BoxPitch * float(k), y, PrintAlign::Box, {});
+            MojiFitProc(device, QString(c),
+                        {.size = 14.0f, .font = MojiFont::Gothic,
+                         .x = x + MiyazakiOcr::BoxPitch * float(k), .y = y, .align = PrintAlign::Box},
+                        {});
     }
 }
 

@@ -79,7 +79,8 @@ void printWrapped20(PrintDevice& device, MiyazakiSheet& m, const MiyazakiWrapped
 void drawByoName(PrintDevice& device, const MiyazakiSheet&, const MiyazakiRow& row, const QString& text, float x, float y,
                  bool isLong)
 {
-    MojiFitProc(device, text, isLong ? 9.2f : row.size, row.font, x, isLong ? y - 1.5f : y, row.align,
+    MojiFitProc(device, text,
+                {.size = isLong ? 9.2f : row.size, .font = row.font, .x = x, .y = isLong ? y - 1.5f : y, .align = row.align},
                 MojiFit::wrappedInkApart(19, 3.0f));
 }
 
@@ -198,7 +199,7 @@ QString birthYear(const MiyazakiSheet& m)
 void drawBirthYear(PrintDevice& device, const MiyazakiSheet& m, const MiyazakiRow& row, const QString& text, float x, float y)
 {
     const bool western = m.seireki() && miyazakiTrimmedPart(m.e.kotai.BirthDay, 0).startsWith(QLatin1Char('R'));
-    MojiFitProc(device, text, row.size, row.font, western ? x - 2.5f : x, y, row.align, row.fit);
+    MojiFitProc(device, text, row.at(western ? x - 2.5f : x, y), row.fit);
 }
 
 bool mimibanAsText(const MiyazakiSheet& m);
@@ -219,16 +220,16 @@ void drawMeigou(PrintDevice& device, const MiyazakiSheet& m, const MiyazakiRow& 
 {
     const float at = m.o.kyuYousiCh || (m.earlier && mimibanAsText(m)) ? 81.0f : x;
     const MojiMeasure rule = MojiMeasure::lines(MeigouChars, MojiWrap::Hankaku);
-    if (MojiFitProc(device, text, row.size, row.font, at, y, row.align, rule).lines.size() == 1) {
-        MojiFitProc(device, text, row.size, row.font, at, y, row.align, MojiFit::line(MeigouRight - at));
+    if (MojiFitProc(device, text, row.at(at, y), rule).lines.size() == 1) {
+        MojiFitProc(device, text, row.at(at, y), MojiFit::line(MeigouRight - at));
         return;
     }
     // MojiPrintProc puts a text's top a sixth of its size in millimetres above its y: the box
     // ends at the second line's foot.
     const float top = y - 1.0f;
     const float bottom = top + MeigouPitch - row.size / 6 + row.size * MojiFont::MmPerPoint;
-    MojiFitProc(device, text, row.size, row.font, at, top, row.align,
-                MojiFit::charLines({at, MeigouRight, 0, bottom}, MeigouChars, MeigouPitch));
+    MojiFitProc(device, text,
+                row.at(at, top), MojiFit::charLines({at, MeigouRight, 0, bottom}, MeigouChars, MeigouPitch));
 }
 
 QStringList miyazakiMeigouParts(const MiyazakiSheet& m)

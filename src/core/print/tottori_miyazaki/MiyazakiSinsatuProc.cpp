@@ -109,8 +109,10 @@ void printCellNumber(PrintDevice& device, const QString& number, float x, float 
 {
     constexpr float Size = 10;
     const float digit =
-        MojiFitProc(device, QStringLiteral("0"), Size, Mincho, x, y, Right, MojiMeasure::width()).width;
-    MojiFitProc(device, number, Size, Mincho, x, y, Right, MojiFit::whole(4 * digit));
+        MojiFitProc(device, QStringLiteral("0"),
+                    {.size = Size, .font = Mincho, .x = x, .y = y, .align = Right}, MojiMeasure::width()).width;
+    MojiFitProc(device, number,
+                {.size = Size, .font = Mincho, .x = x, .y = y, .align = Right}, MojiFit::whole(4 * digit));
 }
 
 // A treatment line of a slot.
@@ -219,7 +221,8 @@ void printVitals(PrintDevice& device, const MiyazakiSlot& s)
     for (int i = 0; i < 3; ++i) {
         const QStringList pieces = parts.at(i).split(QLatin1Char('='));
         if (pieces.size() == 2
-            && !MojiFitProc(device, SharedUtil::Trim(pieces.at(1)), 9, Mincho, xs[i], s.g.yb + 13.0f, Left,
+            && !MojiFitProc(device, SharedUtil::Trim(pieces.at(1)),
+                            {.size = 9, .font = Mincho, .x = xs[i], .y = s.g.yb + 13.0f, .align = Left},
                             MojiFit::line(xs[i + 1] - xs[i] - 0.8f)))
             s.cut(QString::fromUtf16(names[i]));
     }
@@ -371,7 +374,8 @@ void printBunrui(PrintDevice& device, const MiyazakiSlot& s, int k, float y)
         printed = printed && oneOf(bunrui.right(2), {u"注射", u"薬治", u"注入", u"不要", u"経口", u"経鼻"});
     }
     if (printed
-        && !MojiFitProc(device, bunrui, 9, Mincho, MiyazakiBunruiX, y, Left,
+        && !MojiFitProc(device, bunrui,
+                        {.size = 9, .font = Mincho, .x = MiyazakiBunruiX, .y = y, .align = Left},
                         MojiFit::line(MiyazakiCodeX - MiyazakiCodeGap - MiyazakiBunruiX)))
         s.cut(QStringLiteral("処置区分"));
 }
@@ -511,14 +515,15 @@ QString MiyazakiSinsatuProc::naiyoText(const QString& name, const QString& kikak
 
 QStringList MiyazakiSinsatuProc::naiyoLines(PrintDevice& device, const QString& text)
 {
-    return MojiFitProc(device, text, 0, MojiFont::Mincho, 0, 0, PrintAlign::Left,
-                       MojiMeasure::tiryo(NaiyoStyle))
+    return MojiFitProc(device, text, {.size = 0, .font = MojiFont::Mincho}, MojiMeasure::tiryo(NaiyoStyle))
         .lines;
 }
 
 void MiyazakiSinsatuProc::NaiyoPrintProc(PrintDevice& device, const QString& text, float x, float y)
 {
-    MojiFitProc(device, text, NaiyoStyle.size1, MojiFont::Mincho, x, y, PrintAlign::Left, MojiFit::tiryo(NaiyoStyle));
+    MojiFitProc(device, text,
+                {.size = NaiyoStyle.size1, .font = MojiFont::Mincho, .x = x, .y = y, .align = PrintAlign::Left},
+                MojiFit::tiryo(NaiyoStyle));
 }
 
 QString MiyazakiSinsatuProc::CodeNameMiyazakiProc(const MiyazakiDataGrid& grid, const QString& code)

@@ -169,7 +169,7 @@ void drawTottoriByoDay(PrintDevice& device, const TottoriByoDate& b, const Totto
     constexpr int Next = std::min(D + 1, 3);
     const QString nextYear = D < 3 && tottoriByoDated<Next>(b) ? tottoriByoDatePart<Next, 0>(b) : QString();
     const float size = sizeBefore(day, row.size, x, nextYear, TottoriSheet::X0 + (68 + TottoriByoDateCols[Next]));
-    MojiFitProc(device, day, size, row.font, x, y, row.align, {});
+    MojiFitProc(device, day, {.size = size, .font = row.font, .x = x, .y = y, .align = row.align}, {});
 }
 
 template <int D>

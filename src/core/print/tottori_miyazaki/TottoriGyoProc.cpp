@@ -67,7 +67,9 @@ float TottoriGyoProc::sizeApart(const QStringList& lines, float size, float pitc
 QStringList TottoriGyoProc::wrapped(MojiSlot& slot, const QString& text, float size, int width)
 {
     const float scaled = slot.size(size);
-    return MojiFitProc(slot.device(), text, scaled, MojiFont::Mincho, 0, 0, PrintAlign::Left, wrapFit(width, scaled))
+    return MojiFitProc(slot.device(), text,
+                       {.size = scaled, .font = MojiFont::Mincho, .x = 0, .y = 0, .align = PrintAlign::Left},
+                       wrapFit(width, scaled))
         .lines;
 }
 
@@ -77,7 +79,9 @@ int TottoriGyoProc::wrapInto(MojiSlot& slot, const QString& text, float size, fl
     using MojiFont::Mincho;
     const float scaled = slot.size(size);
     const MojiFitResult fit =
-        MojiFitProc(slot.device(), text, scaled, Mincho, x, y0, PrintAlign::Left, wrapFit(width, scaled));
+        MojiFitProc(slot.device(), text,
+                    {.size = scaled, .font = Mincho, .x = x, .y = y0, .align = PrintAlign::Left},
+                    wrapFit(width, scaled));
     if (apart == Apart::Type)
         return slot.lines(fit.lines, size * fit.size / scaled, Mincho, x, y0, pitch, PrintAlign::Left,
                           lineMm(width, scaled));

@@ -110,7 +110,8 @@ void drawChoices(PrintDevice& device, const TottoriSheet& t, const TottoriRow&, 
     if (!ChoiceMark::print(device, t.tikushu, TottoriTikushuMarks, x0, y0))
         ChoiceMark::print(device, t.tikushu, t.o.yousiCh ? TikushuNewPaperMarks : TikushuOldPaperMarks, x0, y0);
     if (const ChoiceMark* tenki = ChoiceMark::print(device, t.e.name().Tenki, TottoriTenkiMarks, x0, y0))
-        MojiFitProc(device, t.e.data2().Chuusi, 7.5f, Mincho, x0 + tenki->x, y0 + tenki->y + 3.5f, Centre, {});
+        MojiFitProc(device, t.e.data2().Chuusi,
+                    {.size = 7.5f, .font = Mincho, .x = x0 + tenki->x, .y = y0 + tenki->y + 3.5f, .align = Centre}, {});
     ChoiceMark::print(device, SharedUtil::Trim(t.e.kotai.Kyosai), TottoriHokenMarks, x0, y0);
 }
 

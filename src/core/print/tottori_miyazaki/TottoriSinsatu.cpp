@@ -65,7 +65,8 @@ void printTottoriVitals(PrintDevice& device, const TottoriSlot& s)
     const float xs[] = {12, 24, 34, 47};
     const char16_t* names[] = {u"体温", u"脈拍", u"呼吸数"};
     for (int i = 0; i < 3; ++i) {
-        if (!MojiFitProc(device, texts.at(i), 10, Mincho, TottoriSheet::X0 + xs[i], s.base + 2.5f, Left,
+        if (!MojiFitProc(device, texts.at(i),
+                         {.size = 10, .font = Mincho, .x = TottoriSheet::X0 + xs[i], .y = s.base + 2.5f, .align = Left},
                          MojiFit::line(xs[i + 1] - xs[i] - 1)))
             s.cut(QString::fromUtf16(names[i]));
     }
@@ -151,7 +152,9 @@ bool runsUnderTimes(PrintDevice& device, const TottoriSlot& s)
     // The line as a slot at its full scale sets it out; nothing is added to the slot.
     QString line;
     MojiFitProc(device, 0, 1, [&](MojiSlot& slot) { line = TottoriTiryo::firstLine(slot, s, listed.first()); });
-    const float width = MojiFitProc(device, line, 8.8f, Mincho, 0, 0, Left, MojiMeasure::width()).width;
+    const float width = MojiFitProc(device, line,
+                                    {.size = 8.8f, .font = Mincho, .x = 0, .y = 0, .align = Left},
+                                    MojiMeasure::width()).width;
     return TottoriSheet::X0 + 75 + width > TottoriSheet::X0 + TimesX;
 }
 

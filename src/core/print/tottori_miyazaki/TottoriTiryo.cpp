@@ -30,7 +30,9 @@ bool tiryoOneLine(MojiSlot& slot, const QString& text)
 {
     const int width = slot.chars(18);
     const float size = slot.size(8.8f);
-    const float measured = MojiFitProc(slot.device(), text, size, Mincho, 0, 0, Left, MojiMeasure::width()).width;
+    const float measured = MojiFitProc(slot.device(), text,
+                                       {.size = size, .font = Mincho, .x = 0, .y = 0, .align = Left},
+                                       MojiMeasure::width()).width;
     return ByteLenProc(text) < 2 * width && measured <= TottoriGyoProc::lineMm(width, size);
 }
 
