@@ -26,9 +26,7 @@ bool DrawnCellPrintProc(PrintDevice& device, const QString& face, const QString&
         return true;
     }
     const float span = cell.right - cell.left;
-    const float lx = align == PrintAlign::Centre ? (cell.left + cell.right) / 2
-                     : align == PrintAlign::Right ? cell.right
-                                                   : cell.left;
+    const float lx = PrintAlignAnchor(align, cell.left, cell.right);
     const bool whole = MojiFitProc(device, cell.bottom, MojiSlot::FloorSize / size, [&](MojiSlot& slot) {
         const float points = slot.size(size);
         const QStringList lines = TextWrapProc(device, points, span, shown);

@@ -37,9 +37,15 @@ void ListPrintRule::bookText(const QString& s, int size, PrintAlign align, doubl
     const double mmPerPoint = 25.0 / 72;
     const double twip = double(k);
     const double h = size * mmPerPoint / 2;
-    const double d = align == PrintAlign::Centre ? ByteLenProc(s) * size * mmPerPoint * 0.5 / 2
-                     : align == PrintAlign::Right  ? h * double(s.size())
-                                     : 0;
+    double d = 0;
+    switch (align) {
+    case PrintAlign::Centre: d = ByteLenProc(s) * size * mmPerPoint * 0.5 / 2; break;
+    case PrintAlign::Right: d = h * double(s.size()); break;
+    case PrintAlign::Box:
+    case PrintAlign::Left:
+    case PrintAlign::Spread:
+    case PrintAlign::RightBytes: break;
+    }
     dev.setFontName(fontName(1));
     dev.setFontSize(size);
     dev.setFontBold(false);
@@ -63,18 +69,33 @@ float ListPrintRule::shift(const QString& s, int size, PrintAlign align) const
 {
     const float em = float(size) * EmPerPoint;
     const float h = textY == TextY::Bottom ? em : em / 2;
-    if (align == PrintAlign::Centre)
-        return float(ByteLenProc(s)) * float(size) * EmPerPoint * 0.5f / 2;
-    if (align == PrintAlign::Right)
-        return h * float(s.size());
-    if (align == PrintAlign::RightBytes)
-        return float(ByteLenProc(s)) * em * 0.5f;
+    switch (align) {
+    case PrintAlign::Centre: return float(ByteLenProc(s)) * float(size) * EmPerPoint * 0.5f / 2;
+    case PrintAlign::Right: return h * float(s.size());
+    case PrintAlign::RightBytes: return float(ByteLenProc(s)) * em * 0.5f;
+    case PrintAlign::Left: return 0;
+    case PrintAlign::Box:
+    case PrintAlign::Spread: break;
+    }
     return 0;
+}
+
+bool ListPrintRule::places(PrintAlign align)
+{
+    switch (align) {
+    case PrintAlign::Left:
+    case PrintAlign::Centre:
+    case PrintAlign::Right:
+    case PrintAlign::RightBytes: return true;
+    case PrintAlign::Box:
+    case PrintAlign::Spread: return false;
+    }
+    return false;
 }
 
 bool ListPrintRule::text(const QString& s, int size, const QString& name, PrintAlign align, float x, float y)
 {
-    if (name.isEmpty() || align == PrintAlign::Box || align == PrintAlign::Spread)
+    if (name.isEmpty() || !places(align))
         return false;
     const float em = float(size) * EmPerPoint;
     const float h = textY == TextY::Bottom ? em : em / 2;

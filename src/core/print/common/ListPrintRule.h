@@ -122,6 +122,8 @@ public:
 private:
     // How far left of x the text starts by its alignment.
     float shift(const QString& s, int size, PrintAlign align) const;
+    // False for the alignments the rule places no text by (a digit box, a spread).
+    static bool places(PrintAlign align);
     // Where the text rule puts the top of a text's em box for a y.
     float emTop(float y, int size) const;
     // A text cut into lines no wider than width at the size, where the line-breaking rule

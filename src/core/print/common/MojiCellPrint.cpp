@@ -11,6 +11,24 @@
 
 #include <limits>
 
+namespace {
+
+// Where a line w wide starts in the cell: at its left, ending at its right, or centred in it.
+float cellLineStart(PrintAlign align, const MojiCell& cell, float w)
+{
+    switch (align) {
+    case PrintAlign::Right:
+    case PrintAlign::RightBytes: return cell.right - w;
+    case PrintAlign::Centre: return (cell.left + cell.right - w) / 2;
+    case PrintAlign::Box:
+    case PrintAlign::Left:
+    case PrintAlign::Spread: return cell.left;
+    }
+    return cell.left;
+}
+
+} // namespace
+
 bool MojiCellPrint(PrintDevice& device, const QString& text, float size, int fontNumber, float x, float y, PrintAlign align,
                    const MojiCell& cell)
 {
@@ -34,9 +52,7 @@ bool MojiCellPrint(PrintDevice& device, const QString& text, float size, int fon
     for (qsizetype i = 0; i < fit.lines.size(); ++i) {
         const QString& line = fit.lines.at(i);
         const float w = TextWidthMm(device, line, fit.size);
-        const float lx = align == PrintAlign::Right    ? cell.right - w
-                         : align == PrintAlign::Centre ? (cell.left + cell.right - w) / 2
-                                                       : cell.left;
+        const float lx = cellLineStart(align, cell, w);
         MojiPrintProc(device, line, fit.size, fontNumber, lx, first + float(i) * cell.pitch, PrintAlign::Left, 0);
     }
     if (fit.cut)

@@ -41,3 +41,18 @@ constexpr PrintAlign PrintAlignAtPoint(PrintAlign align)
     }
     return PrintAlign::Left;
 }
+
+// The x in a cell from left to right that a text stands at by align: the cell's middle for a
+// centred text, its right for one ending at x, its left otherwise.
+constexpr float PrintAlignAnchor(PrintAlign align, float left, float right)
+{
+    switch (align) {
+    case PrintAlign::Centre: return (left + right) / 2;
+    case PrintAlign::Right:
+    case PrintAlign::RightBytes: return right;
+    case PrintAlign::Box:
+    case PrintAlign::Left:
+    case PrintAlign::Spread: return left;
+    }
+    return left;
+}

@@ -20,7 +20,7 @@ using MojiFont::MmPerPoint;
 
 // A drawn text from x, centred on x or ending at x prints through the value's fit; a spread text,
 // or one given a width, through the drawn forms' own procedure.
-bool fromPoint(PrintAlign align)
+bool printsAtPoint(PrintAlign align)
 {
     switch (align) {
     case PrintAlign::Left:
@@ -102,7 +102,7 @@ void SlotFit::aligned(const QString& face, float size, PrintAlign align, float w
     const int wrap = device_.wrap();
     items_.append({[&device, wrap, face, size, align, width, text, x, y, offset] {
                        const PrintWrap line(device, wrap);
-                       if (width > 0 || !fromPoint(align))
+                       if (width > 0 || !printsAtPoint(align))
                            PrintTextAlignProc(device, face, size, align, width, text, x, y, offset);
                        else
                            MojiFitProc(device, text,
