@@ -24,7 +24,9 @@ public:
     // clicks, once the request has been answered (never inside the window system's close, which
     // would take the window down under the command).
     static void set(QWidget* window, QWidget* command);
-    // The window's close command is no one control that shows (the main menu's "終了" in every
-    // state of the window): a close request runs it.
+    // The window's close command is not a control that shows whenever the window does (the main
+    // menu's "終了", on its menu only, asks in every state), or no control at all (a message
+    // list's answer of a closed box, the close of a window that keeps nothing): a close request
+    // runs it.
     static void set(QWidget* window, std::function<void()> command);
 };
