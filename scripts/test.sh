@@ -1,8 +1,8 @@
 #!/bin/sh
 # Installs what is missing, builds everything with AddressSanitizer and UndefinedBehaviorSanitizer
 # and the program and the bench optimised, and runs every test headless. The builds run
-# CMAKE_BUILD_PARALLEL_LEVEL jobs at once and the tests CTEST_PARALLEL_LEVEL, each one per core
-# when unset.
+# CMAKE_BUILD_PARALLEL_LEVEL jobs at once (when unset, as many as Ninja picks: two more than the
+# cores) and the tests CTEST_PARALLEL_LEVEL (one per core when unset).
 set -e
 cd "$(dirname "$0")/.."
 export CCACHE_BASEDIR="$PWD"

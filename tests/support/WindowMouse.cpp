@@ -28,6 +28,9 @@ void WindowMouse::closeWindow(QWidget* window)
     showWindow(window);
     QCloseEvent close;
     QCoreApplication::sendEvent(window->window()->windowHandle(), &close);
+    // What the request leaves to the event loop (the window's close command) runs, as it does
+    // once the window system's event has been handled.
+    QCoreApplication::processEvents();
 }
 
 QPoint WindowMouse::windowPoint(const QWidget* control, QPoint at)

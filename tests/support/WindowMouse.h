@@ -47,6 +47,7 @@ public:
     // Shows the window of a control and waits until it can take mouse events.
     static bool showWindow(QWidget* control);
 
-    // The close button of the window's title bar: the close request the window system sends.
+    // The close button of the window's title bar: the close request the window system sends, and
+    // what the event loop then runs for it.
     static void closeWindow(QWidget* window);
 };

@@ -23,6 +23,7 @@
 #include "ui/common/PrintDeviceSource.h"
 #include "ui/common/SuutiTx.h"
 #include "ui/common/SyoriTyuGuard.h"
+#include "ui/common/TojiruCmd.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/common/WidgetColor.h"
 #include "ui/dialogs/NenGappiForm.h"
@@ -115,6 +116,7 @@ void IninjyoForm::buildControls()
     DialogLook::command(CmdGd, QStringLiteral("読込"), 6, this, 5800, 150)->hide();
     CmdGd->resetOn(this);
     connect(CmdGd, &LabelButtonArray::clicked, this, &IninjyoForm::CmdGd_Click);
+    TojiruCmd::set(this, CmdGd->at(0));
     DateGd = DialogLook::label(NoDate, this, 10700, 150);
     DateGd->setObjectName(QStringLiteral("DateGd"));
     DateGd->setFixedWidth(TwipGeometry::px(1300));

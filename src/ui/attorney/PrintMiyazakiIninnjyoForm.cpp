@@ -5,6 +5,7 @@
 
 #include "ui/common/DialogLook.h"
 #include "ui/common/LabelButtonArray.h"
+#include "ui/common/TojiruCmd.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/common/WidgetColor.h"
 
@@ -54,6 +55,7 @@ PrintMiyazakiIninnjyoForm::PrintMiyazakiIninnjyoForm(QWidget* parent) : QDialog(
     DialogLook::command(CmdGd, QStringLiteral("印刷開始"), 1, this, 3420, 1185);
     CmdGd->resetOn(this);
     connect(CmdGd, &LabelButtonArray::clicked, this, &PrintMiyazakiIninnjyoForm::CmdGd_Click);
+    TojiruCmd::set(this, CmdGd->at(0));
 
     SinryoCh = new QCheckBox(QStringLiteral("診療費を印刷しない"), this);
     // Each box as high as its mark, on the line it stands on.

@@ -9,6 +9,7 @@
 #include "ui/common/DialogLook.h"
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/MidasiTitle.h"
+#include "ui/common/TojiruCmd.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/common/WidgetColor.h"
 
@@ -62,6 +63,7 @@ void BackUpForm::buildControls()
     // High enough for the bold caption's glyphs, on the same middle line.
     controls->command(1, QStringLiteral("バックアップ開始"), 9.75, true, 3195, 3510, 1515, 225);
     controls->command(0, QStringLiteral("閉る"), 9.75, false, 4410, 4425, 375, 195);
+    TojiruCmd::set(this, controls->CmdGd->at(0));
     controls->CmdGd->resetOn(this);
     for (QFrame* frame : {controls->WakuFrame[0], controls->WakuFrame[1], OptionFrame})
         controls->CmdGd->resetOn(frame);

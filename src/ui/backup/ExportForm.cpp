@@ -8,6 +8,7 @@
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/MidasiTitle.h"
 #include "ui/common/MsgBox.h"
+#include "ui/common/TojiruCmd.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -37,6 +38,7 @@ void ExportForm::buildControls()
     // High enough for the bold caption's glyphs, on the same middle line.
     controls->command(1, QStringLiteral("エクスポート開始"), 9.75, true, 2985, 3510, 1515, 225);
     controls->command(0, QStringLiteral("閉る"), 9.75, false, 4290, 4215, 375, 195);
+    TojiruCmd::set(this, controls->CmdGd->at(0));
     controls->CmdGd->resetOn(this);
     for (QFrame* frame : controls->WakuFrame)
         controls->CmdGd->resetOn(frame);

@@ -9,6 +9,7 @@
 #include "ui/common/MidasiTitle.h"
 #include "ui/common/MsgBox.h"
 #include "ui/common/SyoriTyuGuard.h"
+#include "ui/common/TojiruCmd.h"
 
 #include <QLabel>
 
@@ -40,6 +41,7 @@ void InportForm::buildControls()
     Label1[0] = controls->placeDrives(QStringLiteral("ドライブ"), 135, 2325, 4620);
     controls->command(1, QStringLiteral("開始"), 14.25, false, 3825, 3585, 585, 285);
     controls->command(0, QStringLiteral("閉る"), 9.75, false, 4320, 4215, 375, 195);
+    TojiruCmd::set(this, controls->CmdGd->at(0));
     // The labels of this window keep their colour under the mouse.
     controls->CmdGd->setHoverColor(Qt::black);
 }

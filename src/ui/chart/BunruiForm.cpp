@@ -3,6 +3,7 @@
 #include "core/common/SharedState.h"
 
 #include "ui/common/LabelButtonArray.h"
+#include "ui/common/TojiruCmd.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/common/WidgetColor.h"
 
@@ -33,6 +34,7 @@ BunruiForm::BunruiForm(QWidget* parent) : QDialog(parent)
     SentakuGd->setHoverColor(SharedState::get().ColorSet.HoverColor);
     SentakuGd->resetOn(this);
     connect(SentakuGd, &LabelButtonArray::clicked, this, &BunruiForm::SentakuGd_Click);
+    TojiruCmd::set(this, SentakuGd->at(2));
 }
 
 void BunruiForm::SentakuGd_Click(int index)

@@ -9,6 +9,7 @@
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/ModalHost.h"
 #include "ui/common/MsgBox.h"
+#include "ui/common/TojiruCmd.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/common/WidgetColor.h"
 
@@ -83,6 +84,7 @@ CopyForm::CopyForm(QWidget* parent) : QDialog(parent)
     }
     TwipGeometry::place(new QLabel(QStringLiteral("※複製できるのは同じ畜主の個体のみです。"), waku), 150, 1550, 5000, 270);
     connect(CmdGd, &LabelButtonArray::clicked, this, &CopyForm::CmdGd_Click);
+    TojiruCmd::set(this, CmdGd->at(0));
     SharedState::get().Hand.CopyFileOut.clear();
 }
 

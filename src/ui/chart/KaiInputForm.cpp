@@ -6,6 +6,7 @@
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/MsgBox.h"
 #include "ui/common/SuutiTx.h"
+#include "ui/common/TojiruCmd.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/common/WidgetColor.h"
 
@@ -32,6 +33,7 @@ KaiInputForm::KaiInputForm(QWidget* parent) : QDialog(parent)
     CmdGd->setHoverColor(SharedState::get().ColorSet.HoverColor);
     CmdGd->resetOn(this);
     connect(CmdGd, &LabelButtonArray::clicked, this, &KaiInputForm::CmdGd_Click);
+    TojiruCmd::set(this, CmdGd->at(0));
 }
 
 void KaiInputForm::CmdGd_Click(int index)

@@ -11,6 +11,7 @@
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/LabelFit.h"
 #include "ui/common/ModalHost.h"
+#include "ui/common/TojiruCmd.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/common/WidgetColor.h"
 
@@ -450,6 +451,7 @@ void NewInputForm::buildSagyoFrame()
 void NewInputForm::connectControls()
 {
     connect(CmdGd, &LabelButtonArray::mouseDown, this, &NewInputForm::CmdGd_MouseDown);
+    TojiruCmd::set(this, CmdGd->at(0));
     CmdGd->resetOn(MainPict);
     CmdGd->resetOn(InfoPict);
     CmdGd->resetOn(this);

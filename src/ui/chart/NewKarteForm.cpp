@@ -10,6 +10,7 @@
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/ModalHost.h"
 #include "ui/common/MsgBox.h"
+#include "ui/common/TojiruCmd.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/common/WidgetColor.h"
 #include "ui/dialogs/KeiroForm.h"
@@ -126,6 +127,7 @@ void NewKarteForm::buildPickers()
     CmdGd->setHoverColor(SharedState::get().ColorSet.HoverColor);
     CmdGd->resetOn(this);
     connect(CmdGd, &LabelButtonArray::clicked, this, &NewKarteForm::CmdGd_Click);
+    TojiruCmd::set(this, CmdGd->at(0));
     BirthDayGd = TwipGeometry::label(QStringLiteral("-"), this, 1200, 3370, 1500);
     KeiroGd = TwipGeometry::label(QStringLiteral("-"), this, 4150, 3370, 1700);
     TokutyoGd = TwipGeometry::label(QStringLiteral("-"), this, 6750, 3370, 2600);

@@ -8,6 +8,7 @@
 #include "ui/common/CodeTx.h"
 #include "ui/common/FlexGrid.h"
 #include "ui/common/LabelButtonArray.h"
+#include "ui/common/TojiruCmd.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/common/WidgetColor.h"
 
@@ -55,6 +56,7 @@ void MiyazakiYakkaForm::buildWindow()
     close->adjustSize();
     close->move(TwipGeometry::px(8745), TwipGeometry::px(45));
     connect(CmdGd, &LabelButtonArray::clicked, this, &MiyazakiYakkaForm::CmdGd_Click);
+    TojiruCmd::set(this, close);
 
     const QStringList captions{"薬価", "診療"};
     const int lefts[] = {360, 1755};

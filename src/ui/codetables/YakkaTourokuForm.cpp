@@ -16,10 +16,10 @@
 #include "ui/common/ImeKakutei.h"
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/MsgBox.h"
+#include "ui/common/TojiruCmd.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/common/WidgetColor.h"
 
-#include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
@@ -158,6 +158,7 @@ void YakkaTourokuForm::buildTop()
     KensakuTx->installEventFilter(this);
     command(7, QStringLiteral("検索"), this, 4350, 60);
     command(0, QStringLiteral("閉る"), this, 12150, 60);
+    TojiruCmd::set(this, CmdGd->at(0));
     CodeWindowLook::label(QStringLiteral("※切替前に「登録実行」必須"), this, 5700, 420)->setObjectName("Label1_2");
 }
 
@@ -274,23 +275,12 @@ void YakkaTourokuForm::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-void YakkaTourokuForm::closeEvent(QCloseEvent* event)
-{
-    if (closing) {
-        event->accept();
-        return;
-    }
-    event->ignore();
-    CmdGd_Click(0);
-}
-
 void YakkaTourokuForm::CmdGd_Click(int index)
 {
     hideEditors();
     switch (index) {
     case 0:
         if (MsgBox::ask(QStringLiteral("終了しますか？"), QStringLiteral("保存確認"), MsgBox::OkCancel)) {
-            closing = true;
             done(0);
         }
         break;

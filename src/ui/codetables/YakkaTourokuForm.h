@@ -58,7 +58,6 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildWindow();
@@ -100,7 +99,6 @@ private:
     int shownPage() const;
 
     bool miyazaki = false;
-    bool closing = false;
     int kubunShown = 0;
     QList<QStringList> feeRowsShown;  // the fee grid as last filled or saved
     QSet<QString> unreadable;         // code files read with an error: never saved over

@@ -3,6 +3,7 @@
 #include "core/common/SaveLock.h"
 
 #include "ui/common/DialogLook.h"
+#include "ui/common/TojiruCmd.h"
 
 #include <QApplication>
 #include <QDir>
@@ -39,6 +40,9 @@ HozonMatiForm::HozonMatiForm(const QString& target)
     YameruCmd->setObjectName(QStringLiteral("YameruCmd"));
     layout->addWidget(YameruCmd, 0, Qt::AlignRight);
     connect(YameruCmd, &QPushButton::clicked, this, &HozonMatiForm::yameru);
+    // A close request (the title bar, Alt+F4) gives the wait up as the button does; the window goes
+    // when the wait is over.
+    TojiruCmd::set(this, YameruCmd);
 }
 
 QString HozonMatiForm::waitText(const QString& target)
@@ -52,11 +56,6 @@ void HozonMatiForm::yameru()
 {
     givenUp = true;
     emit waitGivenUp();
-}
-
-void HozonMatiForm::reject()
-{
-    yameru();
 }
 
 void HozonMatiForm::install()

@@ -32,11 +32,6 @@ public:
 signals:
     void waitGivenUp();
 
-protected:
-    // A close request (the title bar, Alt+F4, the window manager) gives the wait up; the window
-    // goes when the wait is over.
-    void reject() override;
-
 private:
     explicit HozonMatiForm(const QString& target);
     void yameru();

@@ -8,6 +8,7 @@
 #include "ui/common/ImeKakutei.h"
 #include "ui/common/MidasiTitle.h"
 #include "ui/common/QtHonyaku.h"
+#include "ui/common/TojiruCmd.h"
 
 void KidouSetup::install()
 {
@@ -15,6 +16,9 @@ void KidouSetup::install()
     QtHonyaku::install();
     IchigyoTx::install();
     FukugyoTx::install();
+    // Before the input method's watcher, which then sees a close request first and commits the
+    // word in conversion into its box before the window's close command reads it.
+    TojiruCmd::install();
     ImeKakutei::install();
     HozonMatiForm::install();
     MidasiTitle::install();

@@ -4,6 +4,7 @@
 
 #include "ui/common/DialogLook.h"
 #include "ui/common/ScreenFit.h"
+#include "ui/common/TojiruCmd.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -46,6 +47,8 @@ MsgListForm::MsgListForm(const MsgBoxCall::Call& call, QWidget* parent)
     row->addStretch(1);
     addAnswers(row);
     column->addLayout(row);
+    // A close request gives the answer of a box closed without one, as Escape does.
+    TojiruCmd::set(this, [this] { reject(); });
     fitToWorkArea();
 }
 

@@ -9,6 +9,7 @@
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/MsgBox.h"
 #include "ui/common/SuutiTx.h"
+#include "ui/common/TojiruCmd.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/common/WidgetColor.h"
 
@@ -37,6 +38,7 @@ ByoNameForm::ByoNameForm(QWidget* parent) : QDialog(parent)
     DialogLook::command(CmdGd, QStringLiteral("閉じる"), 0, this, 9030, 135);
     CmdGd->resetOn(this);
     connect(CmdGd, &LabelButtonArray::clicked, this, &ByoNameForm::CmdGd_Click);
+    TojiruCmd::set(this, CmdGd->at(0));
     buildLists();
     buildInpFrame();
     QStringList errors;

@@ -7,6 +7,7 @@
 #include "ui/common/DialogLook.h"
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/MsgBox.h"
+#include "ui/common/TojiruCmd.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/common/WidgetColor.h"
 #include "ui/dialogs/DigitLabelGroup.h"
@@ -31,6 +32,7 @@ DateForm::DateForm(QWidget* parent) : QDialog(parent)
     DialogLook::command(Label1, QStringLiteral("閉る"), 0, this, 1515, 120);
     Label1->resetOn(this);
     connect(Label1, &LabelButtonArray::clicked, this, &DateForm::Label1_Click);
+    TojiruCmd::set(this, Label1->at(0));
     WakuFrame = DialogLook::frame(this, 195, 690, 1680, 3840, back);
     DialogLook::label(QStringLiteral("<<時>>"), WakuFrame, 210, 195);
     DialogLook::label(QStringLiteral("<<分>>"), WakuFrame, 990, 195);

@@ -12,6 +12,7 @@
 #include "ui/common/ListBox.h"
 #include "ui/common/ModalHost.h"
 #include "ui/common/MsgBox.h"
+#include "ui/common/TojiruCmd.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/common/WidgetColor.h"
 #include "ui/dialogs/HinagataYakkaKousinProc.h"
@@ -64,6 +65,7 @@ void HinagataForm::buildControls()
     DialogLook::command(CmdGd, QStringLiteral("[削除]"), 3, this, 3750, 2100);
     CmdGd->resetOn(this);
     connect(CmdGd, &LabelButtonArray::clicked, this, &HinagataForm::CmdGd_Click);
+    TojiruCmd::set(this, CmdGd->at(0));
     GuideGd = DialogLook::label(QString(), this, 150, 550);
     DialogLook::label(QStringLiteral("[登録名]"), this, 150, 900);
     NameGd = DialogLook::colorLabel(QString(), this, 150, 1150, 10.5, QColor(0, 0, 192));

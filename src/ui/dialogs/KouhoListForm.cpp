@@ -6,6 +6,7 @@
 #include "ui/common/DialogLook.h"
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/ListBox.h"
+#include "ui/common/TojiruCmd.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/dialogs/KouhoListFile.h"
 
@@ -23,6 +24,7 @@ KouhoListForm::KouhoListForm(QString& value, const Layout& l, QWidget* parent) :
     DialogLook::command(CmdGd, QStringLiteral("キャンセル"), 0, this, l.cancelLeft, l.commandTop);
     CmdGd->resetOn(this);
     connect(CmdGd, &LabelButtonArray::clicked, this, &KouhoListForm::CmdGd_Click);
+    TojiruCmd::set(this, CmdGd->at(0));
     ListList = new ListBox(this);
     ListList->setObjectName(QStringLiteral("ListList"));
     TwipGeometry::place(ListList, l.listLeft, l.listTop, 3345, 5070);

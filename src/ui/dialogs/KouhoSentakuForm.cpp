@@ -8,6 +8,7 @@
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/ListBox.h"
 #include "ui/common/MsgBox.h"
+#include "ui/common/TojiruCmd.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/common/WidgetColor.h"
 
@@ -36,6 +37,7 @@ KouhoSentakuForm::KouhoSentakuForm(QString& value, const QString& fileName, QWid
         TwipGeometry::place(CmdGd->add(captions.at(i), i, this), lefts[i], 4100, 900, 300);
     CmdGd->resetOn(this);
     connect(CmdGd, &LabelButtonArray::clicked, this, &KouhoSentakuForm::CmdGd_Click);
+    TojiruCmd::set(this, CmdGd->at(0));
     Form_Load();
 }
 

@@ -6,6 +6,7 @@
 #include "ui/common/CodeTx.h"
 #include "ui/common/DialogLook.h"
 #include "ui/common/LabelButtonArray.h"
+#include "ui/common/TojiruCmd.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/common/WidgetColor.h"
 
@@ -29,6 +30,7 @@ KubunForm::KubunForm(QWidget* parent) : QDialog(parent)
     DialogLook::command(CmdGd, QStringLiteral("閉じる"), 1, this, 2400, 1150);
     CmdGd->resetOn(this);
     connect(CmdGd, &LabelButtonArray::clicked, this, &KubunForm::CmdGd_Click);
+    TojiruCmd::set(this, CmdGd->at(1));
 }
 
 void KubunForm::CmdGd_Click(int index)

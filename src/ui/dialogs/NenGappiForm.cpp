@@ -12,6 +12,7 @@
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/ModalHost.h"
 #include "ui/common/MsgBox.h"
+#include "ui/common/TojiruCmd.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/common/WidgetColor.h"
 #include "ui/dialogs/DigitLabelGroup.h"
@@ -120,6 +121,7 @@ void NenGappiForm::buildControls()
     DialogLook::command(Label1, QStringLiteral("記憶呼び出し"), 2, this, 2150, 5100);
     Label1->resetOn(this);
     connect(Label1, &LabelButtonArray::clicked, this, &NenGappiForm::Label1_Click);
+    TojiruCmd::set(this, Label1->at(0));
     OpFrame = new QFrame(this);
     OpFrame->setObjectName(QStringLiteral("OpFrame"));
     TwipGeometry::place(OpFrame, 100, 4950, 1900, 700);

@@ -7,6 +7,7 @@
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/MsgBox.h"
 #include "ui/common/SuutiTx.h"
+#include "ui/common/TojiruCmd.h"
 #include "ui/common/TwipGeometry.h"
 
 #include <QLineEdit>
@@ -21,6 +22,7 @@ NendoForm::NendoForm(QWidget* parent) : QDialog(parent)
     CmdGd->setHoverColor(Qt::black); // the one command label has no hover colour
     DialogLook::command(CmdGd, QStringLiteral("OK"), 0, this, 2220, 150);
     connect(CmdGd, &LabelButtonArray::clicked, this, &NendoForm::CmdGd_Click);
+    TojiruCmd::set(this, CmdGd->at(0));
     inpTx = new QLineEdit(this);
     inpTx->setObjectName(QStringLiteral("inpTx"));
     inpTx->setAlignment(Qt::AlignCenter);

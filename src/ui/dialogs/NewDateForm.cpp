@@ -5,6 +5,7 @@
 
 #include "ui/common/DialogLook.h"
 #include "ui/common/LabelButtonArray.h"
+#include "ui/common/TojiruCmd.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/common/WidgetColor.h"
 #include "ui/dialogs/DigitLabelGroup.h"
@@ -35,6 +36,7 @@ NewDateForm::NewDateForm(QWidget* parent) : QDialog(parent)
     DialogLook::command(Label1, QStringLiteral("閉る"), 0, this, 2925, 150);
     Label1->resetOn(this);
     connect(Label1, &LabelButtonArray::clicked, this, &NewDateForm::Label1_Click);
+    TojiruCmd::set(this, Label1->at(0));
     WakuFrame = DialogLook::frame(this, 45, 495, 3405, 3855, back);
     verticalRule(WakuFrame, 1695, 0, 3855);
     Shape1 = new PickerHoverFrame(WakuFrame);

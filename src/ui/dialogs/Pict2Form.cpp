@@ -7,6 +7,7 @@
 #include "ui/common/DialogLook.h"
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/ModalHost.h"
+#include "ui/common/TojiruCmd.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/common/WidgetColor.h"
 #include "ui/dialogs/PictDateForm.h"
@@ -53,6 +54,7 @@ Pict2Form::Pict2Form(QWidget* parent) : QDialog(parent)
     DialogLook::command(Label1, QStringLiteral("閉る"), 0, this, 11200, 120);
     DialogLook::command(Label1, QStringLiteral("全クリア"), 3, this, 4620, 1935, false);
     connect(Label1, &LabelButtonArray::clicked, this, &Pict2Form::Label1_Click);
+    TojiruCmd::set(this, Label1->at(0));
     buildComposition();
     buildThumbnails();
     buildSymbols();

@@ -5,6 +5,7 @@
 
 #include "ui/common/DialogLook.h"
 #include "ui/common/LabelButtonArray.h"
+#include "ui/common/TojiruCmd.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/common/WidgetColor.h"
 #include "ui/dialogs/DigitLabelGroup.h"
@@ -24,6 +25,7 @@ PictDateForm::PictDateForm(QWidget* parent) : QDialog(parent)
     DialogLook::command(Label1, QStringLiteral("OK"), 1, this, 1050, 120);
     DialogLook::command(Label1, QStringLiteral("閉る"), 0, this, 1575, 120);
     connect(Label1, &LabelButtonArray::clicked, this, &PictDateForm::Label1_Click);
+    TojiruCmd::set(this, Label1->at(0));
     HidukeGd = DialogLook::resultLabel(QStringLiteral("HidukeGd"), this, 600, 450, 900);
     HidukeGd->setText(QStringLiteral("<>"));
     HidukeGd->setAlignment(Qt::AlignCenter);

@@ -5,6 +5,7 @@
 
 #include "ui/common/DialogLook.h"
 #include "ui/common/LabelButtonArray.h"
+#include "ui/common/TojiruCmd.h"
 #include "ui/common/TwipGeometry.h"
 
 #include <QLabel>
@@ -51,6 +52,7 @@ PictForm::PictForm(QWidget* parent) : QDialog(parent)
     DialogLook::command(Label1, QStringLiteral("閉る"), 0, this, 10200, 120);
     Label1->resetOn(this);
     connect(Label1, &LabelButtonArray::clicked, this, &PictForm::Label1_Click);
+    TojiruCmd::set(this, Label1->at(0));
     buildHeadings();
     for (int i = 0; i < PictCount; ++i) {
         auto* box = new LabelButton(QString(), i, this);

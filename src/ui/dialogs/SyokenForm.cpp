@@ -5,6 +5,7 @@
 
 #include "ui/common/DialogLook.h"
 #include "ui/common/LabelButtonArray.h"
+#include "ui/common/TojiruCmd.h"
 #include "ui/common/TwipGeometry.h"
 
 #include <QLabel>
@@ -27,6 +28,7 @@ SyokenForm::SyokenForm(QWidget* parent) : QDialog(parent)
     DialogLook::command(Label1, QStringLiteral("クリア"), 3, this, 7200, 450);
     Label1->resetOn(this);
     connect(Label1, &LabelButtonArray::clicked, this, &SyokenForm::Label1_Click);
+    TojiruCmd::set(this, Label1->at(0));
     int top = 800;
     for (int k = 0; k < SyokenTable::GroupCount; ++k) {
         const SyokenTable::Group& g = SyokenTable::groups().at(k);

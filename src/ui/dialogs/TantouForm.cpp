@@ -5,6 +5,7 @@
 
 #include "ui/common/DialogLook.h"
 #include "ui/common/LabelButtonArray.h"
+#include "ui/common/TojiruCmd.h"
 #include "ui/common/TwipGeometry.h"
 
 namespace {
@@ -32,6 +33,7 @@ TantouForm::TantouForm(QWidget* parent) : QDialog(parent)
     }
     CmdGd->resetOn(this);
     connect(CmdGd, &LabelButtonArray::clicked, this, &TantouForm::CmdGd_Click);
+    TojiruCmd::set(this, CmdGd->at(0));
 }
 
 QStringList TantouForm::tantouNames()

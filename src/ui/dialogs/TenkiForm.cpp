@@ -8,6 +8,7 @@
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/MsgBox.h"
 #include "ui/common/SuutiTx.h"
+#include "ui/common/TojiruCmd.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/common/WidgetColor.h"
 #include "ui/dialogs/DigitLabelGroup.h"
@@ -55,6 +56,7 @@ TenkiForm::TenkiForm(QWidget* parent) : QDialog(parent)
     DialogLook::command(Label1, QStringLiteral("閉る"), 0, this, 5550, 150);
     Label1->resetOn(this);
     connect(Label1, &LabelButtonArray::clicked, this, &TenkiForm::Label1_Click);
+    TojiruCmd::set(this, Label1->at(0));
     buildDate();
     buildOutcome();
     buildSubmission();

@@ -11,6 +11,7 @@
 #include "ui/common/HozonMojiCheck.h"
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/MsgBox.h"
+#include "ui/common/TojiruCmd.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/common/WidgetColor.h"
 
@@ -37,6 +38,7 @@ TextInputForm::TextInputForm(QWidget* parent) : QDialog(parent)
     DialogLook::command(Label1, QStringLiteral("閉る"), 0, this, 8300, 120);
     Label1->resetOn(this);
     connect(Label1, &LabelButtonArray::clicked, this, &TextInputForm::Label1_Click);
+    TojiruCmd::set(this, Label1->at(0));
     DialogLook::label(QStringLiteral("[入力欄]"), this, 150, 550);
     inpTx = new QPlainTextEdit(this);
     inpTx->setObjectName(QStringLiteral("inpTx"));

@@ -6,6 +6,7 @@
 #include "ui/common/DialogLook.h"
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/MsgBox.h"
+#include "ui/common/TojiruCmd.h"
 #include "ui/common/TwipGeometry.h"
 
 #include <QLineEdit>
@@ -20,6 +21,7 @@ TourokuNameForm::TourokuNameForm(QWidget* parent) : QDialog(parent)
     DialogLook::command(CmdGd, QStringLiteral("キャンセル"), 1, this, 3300, 150);
     CmdGd->resetOn(this);
     connect(CmdGd, &LabelButtonArray::clicked, this, &TourokuNameForm::CmdGd_Click);
+    TojiruCmd::set(this, CmdGd->at(1));
     inpTx = new QLineEdit(this);
     inpTx->setObjectName(QStringLiteral("inpTx"));
     TwipGeometry::place(inpTx, 150, 600, 4200, 330);

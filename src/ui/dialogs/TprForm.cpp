@@ -5,6 +5,7 @@
 #include "ui/common/DialogLook.h"
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/SuutiTx.h"
+#include "ui/common/TojiruCmd.h"
 #include "ui/common/TwipGeometry.h"
 
 #include <QKeyEvent>
@@ -21,6 +22,7 @@ TprForm::TprForm(QWidget* parent) : QDialog(parent)
     DialogLook::command(Label1, QStringLiteral("閉る"), 0, this, 2100, 120);
     Label1->resetOn(this);
     connect(Label1, &LabelButtonArray::clicked, this, &TprForm::Label1_Click);
+    TojiruCmd::set(this, Label1->at(0));
     const QStringList captions{QStringLiteral("T="), QStringLiteral("P="), QStringLiteral("R=")};
     for (int i = 0; i < captions.size(); ++i) {
         DialogLook::label(captions.at(i), this, 300, 560 + i * 400);

@@ -5,6 +5,7 @@
 
 #include "ui/common/DialogLook.h"
 #include "ui/common/LabelButtonArray.h"
+#include "ui/common/TojiruCmd.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/common/WidgetColor.h"
 
@@ -28,6 +29,7 @@ TuikaForm::TuikaForm(QWidget* parent) : QDialog(parent)
     DialogLook::command(CmdGd, QStringLiteral("実行"), 1, this, 3225, 660);
     CmdGd->resetOn(this);
     connect(CmdGd, &LabelButtonArray::clicked, this, &TuikaForm::CmdGd_Click);
+    TojiruCmd::set(this, CmdGd->at(0));
     MotoGd = DialogLook::label(QString(), this, 360, 660);
     MotoGd->setObjectName(QStringLiteral("MotoGd"));
     auto* waku = new QFrame(this);

@@ -12,6 +12,7 @@
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/ListBox.h"
 #include "ui/common/MsgBox.h"
+#include "ui/common/TojiruCmd.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/common/WidgetColor.h"
 
@@ -75,6 +76,7 @@ void YobidasiForm::buildControls()
             [this](QListWidgetItem* item) { NameList_Click(NameList->row(item)); });
     connect(YobiGrid, &FlexGrid::gridClick, this, &YobidasiForm::YobiGrid_Click);
     connect(CmdGd, &LabelButton::clicked, this, [this] { CmdGd_Click(); });
+    TojiruCmd::set(this, CmdGd);
 }
 
 void YobidasiForm::Form_Load()

@@ -7,6 +7,7 @@
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/MsgBox.h"
 #include "ui/common/SuutiTx.h"
+#include "ui/common/TojiruCmd.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/common/WidgetColor.h"
 #include "ui/notices/TuchiLook.h"
@@ -27,6 +28,7 @@ TuchiPrintForm::TuchiPrintForm(QWidget* parent) : QDialog(parent)
     TuchiLook::command(CmdGd, 1, QStringLiteral("印刷開始"), this, 1560, 1020);
     CmdGd->resetOn(this);
     connect(CmdGd, &LabelButtonArray::clicked, this, &TuchiPrintForm::CmdGd_Click);
+    TojiruCmd::set(this, CmdGd->at(0));
     infoGd = TuchiLook::label(QStringLiteral("infoGd"), QString(), this, 240, 570);
     WidgetColor::setForeColor(infoGd, TuchiLook::HintColor);
 

@@ -24,6 +24,7 @@
 #include "ui/common/SuutiTx.h"
 #include "ui/common/SyoriTyuGuard.h"
 #include "ui/common/SyoriTyuRun.h"
+#include "ui/common/TojiruCmd.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/common/WidgetColor.h"
 #include "ui/notices/TuchiLook.h"
@@ -77,6 +78,7 @@ void TuchiboForm::buildControls()
     TuchiLook::command(CmdGd, 3, QStringLiteral("印刷"), this, 4050, 600);
     CmdGd->resetOn(this);
     connect(CmdGd, &LabelButtonArray::clicked, this, &TuchiboForm::CmdGd_Click);
+    TojiruCmd::set(this, CmdGd->at(0));
 
     Gd[1] = TuchiLook::label(QStringLiteral("Gd1"), QStringLiteral("令和"), this, 150, 585);
     NenTx = TuchiLook::box(QStringLiteral("NenTx"), this, 615, 570, 375);

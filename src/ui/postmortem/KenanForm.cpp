@@ -17,6 +17,7 @@
 #include "ui/common/PrintDeviceSource.h"
 #include "ui/common/SuutiTx.h"
 #include "ui/common/SyoriTyuGuard.h"
+#include "ui/common/TojiruCmd.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/common/WidgetColor.h"
 #include "ui/dialogs/ByoNameForm.h"
@@ -123,6 +124,7 @@ void KenanForm::buildTop()
     DialogLook::label(QStringLiteral("枚"), this, 12660, 150);
     DialogLook::command(CmdGd, QStringLiteral("保存"), 12, this, 13185, 150);
     DialogLook::command(CmdGd, QStringLiteral("閉る"), 0, this, 14160, 150);
+    TojiruCmd::set(this, CmdGd->at(0));
 }
 
 void KenanForm::buildRight()

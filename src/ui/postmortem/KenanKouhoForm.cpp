@@ -7,6 +7,7 @@
 #include "ui/common/FlexGrid.h"
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/MsgBox.h"
+#include "ui/common/TojiruCmd.h"
 #include "ui/common/TwipGeometry.h"
 
 namespace {
@@ -27,6 +28,7 @@ KenanKouhoForm::KenanKouhoForm(QWidget* parent) : QDialog(parent)
     DialogLook::command(CmdGd, QStringLiteral("閉る"), 0, this, 9000, 120);
     CmdGd->resetOn(this);
     connect(CmdGd, &LabelButtonArray::clicked, this, [this](int) { accept(); });
+    TojiruCmd::set(this, CmdGd->at(0));
     const int gridWidth = KouhoWidth - 300;
     KouhoGrid = new FlexGrid(this);
     KouhoGrid->setObjectName(QStringLiteral("KouhoGrid"));

@@ -29,6 +29,7 @@
 #include "ui/common/SuutiTx.h"
 #include "ui/common/SyoriTyuGuard.h"
 #include "ui/common/SyoriTyuRun.h"
+#include "ui/common/TojiruCmd.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/common/WidgetColor.h"
 
@@ -129,6 +130,7 @@ void SinryoKirokuForm::buildControls()
         DialogLook::command(CmdGd, caption, index, this, left, top, index == 0);
     CmdGd->resetOn(this);
     connect(CmdGd, &LabelButtonArray::clicked, this, &SinryoKirokuForm::CmdGd_Click);
+    TojiruCmd::set(this, CmdGd->at(0));
 
     for (int i = 0; i < 2; ++i) {
         Command1[i] = DialogLook::pushButton(i == 0 ? QStringLiteral("out") : QStringLiteral("in"), this);

@@ -6,6 +6,7 @@
 
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/ListBox.h"
+#include "ui/common/TojiruCmd.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/common/WidgetColor.h"
 
@@ -34,6 +35,7 @@ IbaragiCsvForm::IbaragiCsvForm(QWidget* parent) : QDialog(parent)
     TwipGeometry::place(CmdGd->add(QStringLiteral("OK"), 1, this), 2500, 4050, 900, 300);
     CmdGd->resetOn(this);
     connect(CmdGd, &LabelButtonArray::clicked, this, &IbaragiCsvForm::CmdGd_Click);
+    TojiruCmd::set(this, CmdGd->at(0));
 }
 
 void IbaragiCsvForm::CsvList_Click()

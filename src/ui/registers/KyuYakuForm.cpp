@@ -9,6 +9,7 @@
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/ListBox.h"
 #include "ui/common/MsgBox.h"
+#include "ui/common/TojiruCmd.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/common/WidgetColor.h"
 #include "ui/registers/GridColumns.h"
@@ -81,6 +82,7 @@ void KyuYakuForm::buildControls()
         TwipGeometry::place(CmdGd->add(caption, index, this), left, top, 2100, 300);
     CmdGd->resetOn(this);
     connect(CmdGd, &LabelButtonArray::clicked, this, &KyuYakuForm::CmdGd_Click);
+    TojiruCmd::set(this, CmdGd->at(0));
 }
 
 void KyuYakuForm::Form_Load()

@@ -14,6 +14,7 @@
 #include "ui/common/ModalHost.h"
 #include "ui/common/MsgBox.h"
 #include "ui/common/SuutiTx.h"
+#include "ui/common/TojiruCmd.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/common/WidgetColor.h"
 #include "ui/registers/KotaiPage.h"
@@ -102,6 +103,7 @@ void MasterForm::buildMenu()
     TwipGeometry::place(CmdGd->add(QStringLiteral("メインメニューに戻る"), 2, this), 10900, 330, 2000, 270);
     CmdGd->resetOn(this);
     connect(CmdGd, &LabelButtonArray::clicked, this, &MasterForm::CmdGd_Click);
+    TojiruCmd::set(this, CmdGd->at(2));
 }
 
 void MasterForm::buildInpTx()

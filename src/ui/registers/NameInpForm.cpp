@@ -7,6 +7,7 @@
 
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/MsgBox.h"
+#include "ui/common/TojiruCmd.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/common/WidgetColor.h"
 
@@ -50,6 +51,7 @@ NameInpForm::NameInpForm(QWidget* parent) : QDialog(parent)
         TwipGeometry::place(CmdGd->add(captions.at(i), i, this), lefts[i], 2550, widths[i], 300);
     CmdGd->resetOn(this);
     connect(CmdGd, &LabelButtonArray::clicked, this, &NameInpForm::CmdGd_Click);
+    TojiruCmd::set(this, CmdGd->at(0));
 }
 
 void NameInpForm::CmdGd_Click(int index)

@@ -9,6 +9,7 @@
 #include "ui/common/CodeTx.h"
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/MsgBox.h"
+#include "ui/common/TojiruCmd.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/common/WidgetColor.h"
 
@@ -54,6 +55,7 @@ RenameForm::RenameForm(QWidget* parent) : QDialog(parent)
     TwipGeometry::place(Label1->add(QStringLiteral("OK"), 1, this), 2000, 2600, 800, 300);
     Label1->resetOn(this);
     connect(Label1, &LabelButtonArray::clicked, this, &RenameForm::Label1_Click);
+    TojiruCmd::set(this, Label1->at(0));
     Form_Load();
 }
 

@@ -5,6 +5,7 @@
 
 #include "ui/common/FlexGrid.h"
 #include "ui/common/LabelButtonArray.h"
+#include "ui/common/TojiruCmd.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/common/WidgetColor.h"
 
@@ -31,6 +32,8 @@ LastBunbenForm::LastBunbenForm(QWidget* parent) : QDialog(parent)
     TwipGeometry::place(TourokuGrid, 120, 120, 2800, 4800);
     auto* buttons = new LabelButtonArray(this);
     CmdGd = buttons->add(QStringLiteral("OK"), 0, this);
+    // Its "OK" does nothing and it keeps nothing: a close request closes it.
+    TojiruCmd::set(this, [this] { reject(); });
     buttons->resetOn(this);
     TwipGeometry::place(CmdGd, 2300, 5050, 600, 300);
     Form_Load();

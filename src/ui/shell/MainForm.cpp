@@ -21,6 +21,7 @@
 #include "ui/common/ListBox.h"
 #include "ui/common/ModalHost.h"
 #include "ui/common/MsgBox.h"
+#include "ui/common/TojiruCmd.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/common/WidgetColor.h"
 #include "ui/dialogs/YobidasiForm.h"
@@ -156,6 +157,8 @@ MainForm::MainForm(QWidget* parent) : QWidget(parent)
     setFont(FontSetup::screenFont());
     buildControls();
     connectControls();
+    // Its 終了 shows on the menu only: a close request asks as 終了 does in every state.
+    TojiruCmd::set(this, [this] { CmdGd_Click(2); });
     Form_Load();
 }
 

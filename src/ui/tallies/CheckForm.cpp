@@ -15,6 +15,7 @@
 #include "ui/common/PrintDeviceSource.h"
 #include "ui/common/PrintEndMessage.h"
 #include "ui/common/SyoriTyuGuard.h"
+#include "ui/common/TojiruCmd.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/common/WidgetColor.h"
 
@@ -50,6 +51,7 @@ CheckForm::CheckForm(const QList<QStringList>& syukeiRows, QWidget* parent) : QD
     DialogLook::command(CmdGd, QStringLiteral("閉る"), 0, this, 14610, 165);
     CmdGd->resetOn(this);
     connect(CmdGd, &LabelButtonArray::clicked, this, &CheckForm::CmdGd_Click);
+    TojiruCmd::set(this, CmdGd->at(0));
     DialogLook::greyRule(this, 30, 60, 15135);
     DialogLook::greyRule(this, 30, 420, 15135);
 

@@ -11,6 +11,7 @@
 #include "ui/common/ListBox.h"
 #include "ui/common/MsgBox.h"
 #include "ui/common/SuutiTx.h"
+#include "ui/common/TojiruCmd.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/common/WidgetColor.h"
 #include "ui/tallies/GridHeightProc.h"
@@ -54,6 +55,7 @@ OptionForm::OptionForm(const QList<QStringList>& rows, QWidget* parent) : QDialo
     close->setObjectName(QStringLiteral("CmdGd0"));
     CmdGd->resetOn(this);
     connect(CmdGd, &LabelButtonArray::clicked, this, &OptionForm::CmdGd_Click);
+    TojiruCmd::set(this, close);
     buildMemberFrame();
     buildTallyFrame();
     Form_Load(rows);

@@ -22,6 +22,7 @@
 #include "ui/common/SuutiTx.h"
 #include "ui/common/SyoriTyuGuard.h"
 #include "ui/common/SyoriTyuRun.h"
+#include "ui/common/TojiruCmd.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/common/WidgetColor.h"
 #include "ui/dialogs/TenkiForm.h"
@@ -203,6 +204,7 @@ void SyukeiForm::buildCommands()
     LabelButton* close = DialogLook::command(CmdGd, QStringLiteral("メインメニューに戻る"), 0, SubFrame[1], 5700, 420);
     close->setObjectName(QStringLiteral("CmdGd0"));
     connect(CmdGd, &LabelButtonArray::clicked, this, [this] { reject(); });
+    TojiruCmd::set(this, close);
     connect(ComandGd, &LabelButtonArray::clicked, this, &SyukeiForm::ComandGd_Click);
     for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(SubFrame[0]),
                        static_cast<QWidget*>(SubFrame[1])}) {

@@ -7,6 +7,7 @@
 #include "ui/common/CodeTx.h"
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/MsgBox.h"
+#include "ui/common/TojiruCmd.h"
 #include "ui/treatment/NyuryokuLook.h"
 
 #include <QLabel>
@@ -25,6 +26,7 @@ BpointForm::BpointForm(QWidget* parent) : QDialog(parent)
     CmdGd = NyuryokuLook::commands(this, {{1, QStringLiteral("OK"), 2300, 1500, 700},
                                           {0, QStringLiteral("閉る"), 3200, 1500, 700}});
     connect(CmdGd, &LabelButtonArray::clicked, this, &BpointForm::CmdGd_Click);
+    TojiruCmd::set(this, CmdGd->at(0));
     inpTx->setFocus();
 }
 

@@ -7,6 +7,7 @@
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/MsgBox.h"
 #include "ui/common/SuutiTx.h"
+#include "ui/common/TojiruCmd.h"
 #include "ui/treatment/NyuryokuLook.h"
 
 #include <QLineEdit>
@@ -30,6 +31,7 @@ DentakuForm::DentakuForm(QWidget* parent) : QDialog(parent)
                                            {1, QStringLiteral("OK"), 1700, 100, 700}},
                                     false);
     connect(Label1, &LabelButtonArray::clicked, this, &DentakuForm::Label1_Click);
+    TojiruCmd::set(this, Label1->at(0));
     SharedState::get().Hand.DentakuOut = QStringLiteral("0");
     inpTx[0]->setFocus();
 }

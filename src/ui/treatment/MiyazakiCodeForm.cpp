@@ -7,6 +7,7 @@
 #include "ui/common/ImeKakutei.h"
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/SuutiTx.h"
+#include "ui/common/TojiruCmd.h"
 #include "ui/treatment/NyuryokuLook.h"
 
 #include <QKeyEvent>
@@ -45,6 +46,7 @@ MiyazakiCodeForm::MiyazakiCodeForm(QWidget* parent)
                                           {CodeTojiru, QStringLiteral("閉る"), 7100, 100, 700}},
                                    false);
     connect(CmdGd, &LabelButtonArray::clicked, this, &MiyazakiCodeForm::CmdGd_Click);
+    TojiruCmd::set(this, CmdGd->at(CodeTojiru));
 }
 
 MiyazakiCodeForm::~MiyazakiCodeForm()

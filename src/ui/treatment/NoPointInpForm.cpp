@@ -7,6 +7,7 @@
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/ListBox.h"
 #include "ui/common/MsgBox.h"
+#include "ui/common/TojiruCmd.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/treatment/NyuryokuLook.h"
 
@@ -37,6 +38,7 @@ NoPointInpForm::NoPointInpForm(QWidget* parent) : QDialog(parent), file(noPointP
                                           {NoPointSakujyo, QStringLiteral("選択削除"), 1800, 1250, 1000},
                                           {NoPointTojiru, QStringLiteral("閉る"), 3300, 100, 700}});
     connect(CmdGd, &LabelButtonArray::clicked, this, &NoPointInpForm::CmdGd_Click);
+    TojiruCmd::set(this, CmdGd->at(NoPointTojiru));
     file.load(KouhoList, true);
 }
 

@@ -15,6 +15,7 @@
 #include "ui/common/MsgBox.h"
 #include "ui/common/OptionArray.h"
 #include "ui/common/SuutiTx.h"
+#include "ui/common/TojiruCmd.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/common/WidgetColor.h"
 #include "ui/treatment/NyuryokuLook.h"
@@ -105,6 +106,7 @@ void OusinForm::buildControls()
                                           {OusinOk, QStringLiteral("OK"), 4200, 100, 700},
                                           {OusinTaku, QStringLiteral("宅～"), 150, 2800, 600}});
     connect(CmdGd, &LabelButtonArray::clicked, this, &OusinForm::CmdGd_Click);
+    TojiruCmd::set(this, CmdGd->at(OusinTojiru));
 }
 
 void OusinForm::Form_Load()

@@ -10,6 +10,7 @@
 #include "ui/common/MsgBox.h"
 #include "ui/common/OptionArray.h"
 #include "ui/common/SuutiTx.h"
+#include "ui/common/TojiruCmd.h"
 #include "ui/common/WidgetColor.h"
 #include "ui/treatment/NyuryokuLook.h"
 #include "ui/treatment/OusinTensuProc.h"
@@ -39,6 +40,7 @@ OusinMiyazaki::OusinMiyazaki(QWidget* parent) : QDialog(parent)
     CmdGd = NyuryokuLook::commands(this, {{OusinMiyazakiTojiru, QStringLiteral("閉る"), 5000, 100, 700},
                                           {OusinMiyazakiOk, QStringLiteral("OK"), 4200, 100, 700}});
     connect(CmdGd, &LabelButtonArray::clicked, this, &OusinMiyazaki::CmdGd_Click);
+    TojiruCmd::set(this, CmdGd->at(OusinMiyazakiTojiru));
     connect(InpTx, &QLineEdit::textChanged, this, &OusinMiyazaki::runCode);
     connect(Option1, &OptionArray::clicked, this, &OusinMiyazaki::runCode);
     rows = OusinCodeSentakuProc::codeRows(SharedState::get().Tables.SinryoMiyazakiTable);

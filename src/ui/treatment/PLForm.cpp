@@ -7,6 +7,7 @@
 
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/MsgBox.h"
+#include "ui/common/TojiruCmd.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/common/WidgetColor.h"
 #include "ui/treatment/NyuryokuLook.h"
@@ -67,6 +68,7 @@ PLForm::PLForm(QWidget* parent) : QDialog(parent)
                                           {PLTojiru, QStringLiteral("閉る"), 5600, 100, 700}},
                                    false);
     connect(CmdGd, &LabelButtonArray::clicked, this, &PLForm::CmdGd_Click);
+    TojiruCmd::set(this, CmdGd->at(PLTojiru));
     installEventFilter(this);
     setMouseTracking(true);
     paintBlue();

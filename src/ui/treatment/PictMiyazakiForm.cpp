@@ -5,6 +5,7 @@
 #include "core/common/SharedState.h"
 
 #include "ui/common/LabelButtonArray.h"
+#include "ui/common/TojiruCmd.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/common/WidgetColor.h"
 #include "ui/treatment/NyuryokuLook.h"
@@ -50,6 +51,7 @@ PictMiyazakiForm::PictMiyazakiForm(QWidget* parent) : QDialog(parent)
                                            {PictSakujyo, QStringLiteral("削除"), 3400, 100, 700},
                                            {PictTojiru, QStringLiteral("閉る"), 4300, 100, 700}});
     connect(Label1, &LabelButtonArray::clicked, this, &PictMiyazakiForm::Label1_Click);
+    TojiruCmd::set(this, Label1->at(PictTojiru));
     for (int i = 0; i < 2; ++i)
         SetImg.append(picture(this, QStringLiteral("SetImg%1").arg(i), 900 + i * 2000, 500, 2000, 2000, true));
     ChangeCh = new QCheckBox(QStringLiteral("左右入替"), this);

@@ -9,6 +9,7 @@
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/MsgBox.h"
 #include "ui/common/SuutiTx.h"
+#include "ui/common/TojiruCmd.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/treatment/NyuryokuLook.h"
 
@@ -94,6 +95,7 @@ void SinryoForm::buildControls()
     CmdGd = NyuryokuLook::commands(this, {{SinryoOk, QStringLiteral("OK"), 1800, 100, 700},
                                           {SinryoTojiru, QStringLiteral("閉じる"), 2700, 100, 900}});
     connect(CmdGd, &LabelButtonArray::clicked, this, &SinryoForm::CmdGd_Click);
+    TojiruCmd::set(this, CmdGd->at(SinryoTojiru));
     SinryoGrid = new FlexGrid(this);
     SinryoGrid->setObjectName(QStringLiteral("SinryoGrid"));
     NyuryokuLook::listGrid(SinryoGrid, {{QString(), 350}, {QStringLiteral("種別"), 4000, FlexGrid::AlignLeft},

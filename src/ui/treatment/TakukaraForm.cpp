@@ -8,6 +8,7 @@
 #include "ui/common/FlexGrid.h"
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/MsgBox.h"
+#include "ui/common/TojiruCmd.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/common/WidgetColor.h"
 #include "ui/treatment/NyuryokuLook.h"
@@ -63,6 +64,7 @@ void TakukaraForm::buildControls()
                                           {TakukaraTojiru, QStringLiteral("閉る"), 6000, 4300, 800},
                                           {TakukaraKouhoSakujyo, QStringLiteral("候補削除"), 150, 3950, 1000}});
     connect(CmdGd, &LabelButtonArray::clicked, this, &TakukaraForm::CmdGd_Click);
+    TojiruCmd::set(this, CmdGd->at(TakukaraTojiru));
 }
 
 void TakukaraForm::Form_Load()

@@ -4,6 +4,7 @@
 #include "core/common/SharedState.h"
 
 #include "ui/common/LabelButtonArray.h"
+#include "ui/common/TojiruCmd.h"
 #include "ui/treatment/NyuryokuLook.h"
 
 #include <QLabel>
@@ -37,4 +38,5 @@ TensuForm::TensuForm(QWidget* parent) : QDialog(parent)
     }
     CmdGd = NyuryokuLook::commands(this, {{0, QStringLiteral("閉る"), 3100, 100, 700}});
     connect(CmdGd, &LabelButtonArray::clicked, this, &QDialog::accept);
+    TojiruCmd::set(this, CmdGd->at(0));
 }

@@ -4,6 +4,7 @@
 
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/ListBox.h"
+#include "ui/common/TojiruCmd.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/treatment/NyuryokuLook.h"
 
@@ -21,6 +22,7 @@ TottoriTikushuForm::TottoriTikushuForm(QWidget* parent) : QDialog(parent)
     connect(DtList, &QListWidget::itemClicked, this, &TottoriTikushuForm::DtList_Click);
     CmdGd = NyuryokuLook::commands(this, {{0, QStringLiteral("閉る"), 1850, 100, 700}}, false);
     connect(CmdGd, &LabelButtonArray::clicked, this, &TottoriTikushuForm::CmdGd_Click);
+    TojiruCmd::set(this, CmdGd->at(0));
 }
 
 QStringList TottoriTikushuForm::entries(int mode)

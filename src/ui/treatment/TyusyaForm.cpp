@@ -10,6 +10,7 @@
 #include "ui/common/MsgBox.h"
 #include "ui/common/OptionArray.h"
 #include "ui/common/SuutiTx.h"
+#include "ui/common/TojiruCmd.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/treatment/NyuryokuLook.h"
 
@@ -75,6 +76,7 @@ void TyusyaForm::buildControls()
                                           {Sakujyo, QStringLiteral("選択した薬を\"常”から削除する"), 8600, 800, 4000},
                                           {Suryo, QStringLiteral("数量="), 2600, 100, 700}});
     connect(CmdGd, &LabelButtonArray::clicked, this, &YakuhinSentakuForm::CmdGd_Click);
+    TojiruCmd::set(this, CmdGd->at(Tojiru));
     NyuryokuLook::listGrid(TyusyaGrid, {{QString(), 500}, {QStringLiteral("薬品名"), 4500, FlexGrid::AlignLeft},
                                         {QStringLiteral("規格・単位"), 3500, FlexGrid::AlignLeft}, {QStringLiteral("薬価　円"), 850},
                                         {QStringLiteral("登録薬品名"), 3500, FlexGrid::AlignLeft}}, true);

@@ -9,6 +9,7 @@
 #include "ui/common/MsgBox.h"
 #include "ui/common/OptionArray.h"
 #include "ui/common/SuutiTx.h"
+#include "ui/common/TojiruCmd.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/common/WidgetColor.h"
 #include "ui/treatment/NyuryokuLook.h"
@@ -68,6 +69,7 @@ TyusyaMiyazaki::TyusyaMiyazaki(QWidget* parent) : QDialog(parent)
                                           {TyusyaMiyazakiTojiru, QStringLiteral("閉じる"), 10800, 150, 900}},
                                    false);
     connect(CmdGd, &LabelButtonArray::clicked, this, &TyusyaMiyazaki::CmdGd_Click);
+    TojiruCmd::set(this, CmdGd->at(TyusyaMiyazakiTojiru));
     buildPages();
     Form_Load();
 }

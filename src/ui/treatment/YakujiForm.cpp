@@ -9,6 +9,7 @@
 #include "ui/common/MsgBox.h"
 #include "ui/common/OptionArray.h"
 #include "ui/common/SuutiTx.h"
+#include "ui/common/TojiruCmd.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/common/WidgetColor.h"
 #include "ui/treatment/NyuryokuLook.h"
@@ -97,6 +98,7 @@ void YakujiForm::buildControls()
                                           {Sakujyo, QStringLiteral("選択した薬を\"常”から削除する"), 3900, 1000, 4000},
                                           {Suryo, QStringLiteral("×"), 4150, 100, 250}});
     connect(CmdGd, &LabelButtonArray::clicked, this, &YakuhinSentakuForm::CmdGd_Click);
+    TojiruCmd::set(this, CmdGd->at(Tojiru));
     NyuryokuLook::listGrid(TyusyaGrid, {{QString(), 500}, {QStringLiteral("薬品名"), 3950, FlexGrid::AlignLeft},
                                         {QStringLiteral("規格・基準単位"), 3000, FlexGrid::AlignLeft}, {QStringLiteral("薬価　円"), 850},
                                         {QStringLiteral("処方単位"), 850}, {QStringLiteral("登録薬品名"), 3500, FlexGrid::AlignLeft},

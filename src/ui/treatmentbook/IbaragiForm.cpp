@@ -20,11 +20,11 @@
 #include "ui/common/ModalHost.h"
 #include "ui/common/MsgBox.h"
 #include "ui/common/OptionArray.h"
+#include "ui/common/TojiruCmd.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/common/WidgetColor.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -183,12 +183,6 @@ void IbaragiForm::done(int result)
     QDialog::done(result);
 }
 
-void IbaragiForm::closeEvent(QCloseEvent* event)
-{
-    event->ignore();
-    CmdGd_Click(0);
-}
-
 void IbaragiForm::buildHeader()
 {
     textLabel(QStringLiteral("治療簿"), this, 240, 135, 9.75, true, Green);
@@ -203,6 +197,7 @@ void IbaragiForm::buildHeader()
     addLabel(CmdGd, QStringLiteral("保存して終了"), 0, this, 13560, 150, true);
     connect(BunruiGd, &LabelButtonArray::clicked, this, &IbaragiForm::TiryoboCmdProc);
     connect(CmdGd, &LabelButtonArray::clicked, this, &IbaragiForm::CmdGd_Click);
+    TojiruCmd::set(this, CmdGd->at(0));
     BunruiGd->resetOn(this);
     CmdGd->resetOn(this);
 }

@@ -14,7 +14,6 @@ class FlexGrid;
 class LabelButtonArray;
 class OptionArray;
 class QCheckBox;
-class QCloseEvent;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -73,8 +72,6 @@ protected:
                 bool created, QWidget* parent);
     bool eventFilter(QObject* watched, QEvent* event) override;
     void done(int result) override;
-    // The title bar's close button is "保存して終了": the book is saved before the window closes.
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     // The title of the window's questions and messages.

@@ -7,6 +7,7 @@
 #include "ui/common/MsgBox.h"
 #include "ui/common/OptionArray.h"
 #include "ui/common/SuutiTx.h"
+#include "ui/common/TojiruCmd.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/common/WidgetColor.h"
 #include "ui/treatment/NyuryokuLook.h"
@@ -45,6 +46,7 @@ void IbaragiInfoForm::build()
                                           {Ok, QStringLiteral("OK"), 3720, 135, 400},
                                           {Tojiru, QStringLiteral("閉る"), 4590, 120, 500}});
     connect(CmdGd, &LabelButtonArray::clicked, this, &IbaragiInfoForm::CmdGd_Click);
+    TojiruCmd::set(this, CmdGd->at(Tojiru));
     caption(QStringLiteral("【分娩日】"), this, 270, 645);
     infoGd = NyuryokuLook::value(QStringLiteral("infoGd"), QString(), this, 1290, 645, 1800);
     infoGd->setStyleSheet(QStringLiteral("color: rgb(0,0,192); font-weight: bold;"));

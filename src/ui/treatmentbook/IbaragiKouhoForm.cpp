@@ -9,6 +9,7 @@
 #include "ui/common/ListBox.h"
 #include "ui/common/MsgBox.h"
 #include "ui/common/SuutiTx.h"
+#include "ui/common/TojiruCmd.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/treatment/NyuryokuLook.h"
 
@@ -85,6 +86,7 @@ void IbaragiKouhoForm::build()
                                           {Clear, QStringLiteral("クリア"), l.clear.x(), l.clear.y(), 525},
                                           {KouhoDel, QStringLiteral("候補削除"), l.kouhoDel.x(), l.kouhoDel.y(), 735}});
     connect(CmdGd, &LabelButtonArray::clicked, this, &IbaragiKouhoForm::CmdGd_Click);
+    TojiruCmd::set(this, CmdGd->at(Tojiru));
     // The heading ends where "クリア" begins, which stands close beside it in 共済外処置.
     kouhoCaption(QStringLiteral("【入力欄】"), this, l.nyuryoku, qMin(1200, l.clear.x() - l.nyuryoku.x()));
     kouhoCaption(QStringLiteral("【入力候補】"), this, l.kouho);

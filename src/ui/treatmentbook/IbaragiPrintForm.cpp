@@ -8,6 +8,7 @@
 #include "ui/common/MsgBox.h"
 #include "ui/common/PrintDeviceSource.h"
 #include "ui/common/SyoriTyuGuard.h"
+#include "ui/common/TojiruCmd.h"
 #include "ui/treatment/NyuryokuLook.h"
 
 #include <QLabel>
@@ -28,6 +29,7 @@ IbaragiPrintForm::IbaragiPrintForm(const TiryoboBook& book, QWidget* parent) : Q
     CmdGd = NyuryokuLook::commands(this, {{IbaragiPrintKaisi, QStringLiteral("印刷開始"), 2100, 870, 1000},
                                           {IbaragiPrintTojiru, QStringLiteral("閉る"), 4560, 90, 500}});
     connect(CmdGd, &LabelButtonArray::clicked, this, &IbaragiPrintForm::CmdGd_Click);
+    TojiruCmd::set(this, CmdGd->at(IbaragiPrintTojiru));
 }
 
 void IbaragiPrintForm::CmdGd_Click(int index)

@@ -12,6 +12,7 @@
 #include "ui/common/OptionArray.h"
 #include "ui/common/SuutiTx.h"
 #include "ui/common/SyoriTyuGuard.h"
+#include "ui/common/TojiruCmd.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/common/WidgetColor.h"
 #include "ui/treatment/NyuryokuLook.h"
@@ -67,6 +68,7 @@ IbaragiSyukeiForm::IbaragiSyukeiForm(QWidget* parent) : QDialog(parent)
     TwipGeometry::place(tcb, 150, 180, 1005, 270);
     CmdGd->resetOn(SubFrame);
     connect(CmdGd, &LabelButtonArray::clicked, this, &IbaragiSyukeiForm::CmdGd_Click);
+    TojiruCmd::set(this, CmdGd->at(Modoru));
     SagyoGd = NyuryokuLook::value(QStringLiteral("SagyoGd"), QString(), this, 13815, 375, 1700);
     buildGrid();
     DocOp->select(IbaragiSyukei::Zenin);

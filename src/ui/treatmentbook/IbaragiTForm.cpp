@@ -4,6 +4,7 @@
 
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/SuutiTx.h"
+#include "ui/common/TojiruCmd.h"
 #include "ui/treatment/NyuryokuLook.h"
 
 #include <QLabel>
@@ -22,6 +23,7 @@ IbaragiTForm::IbaragiTForm(QWidget* parent) : QDialog(parent)
                                           {IbaragiTTojiru, QStringLiteral("閉る"), 3045, 90, 500}},
                                    false);
     connect(CmdGd, &LabelButtonArray::clicked, this, &IbaragiTForm::CmdGd_Click);
+    TojiruCmd::set(this, CmdGd->at(IbaragiTTojiru));
     inpTx = NyuryokuLook::lineEdit(QStringLiteral("inpTx"), this, 1410, 570, 705);
     inpTx->setAlignment(Qt::AlignCenter);
     SuutiTx::attach(inpTx, SuutiRule::Kind::Syosu, QStringLiteral("体温"));

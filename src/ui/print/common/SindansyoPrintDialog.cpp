@@ -12,6 +12,7 @@
 #include "ui/common/MsgBox.h"
 #include "ui/common/SuutiTx.h"
 #include "ui/common/SyoriTyuGuard.h"
+#include "ui/common/TojiruCmd.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/common/WidgetColor.h"
 #include "ui/dialogs/NenGappiForm.h"
@@ -79,6 +80,7 @@ SindansyoPrintDialog::SindansyoPrintDialog(const Frame& frame, QWidget* parent)
     }
     CmdGd->resetOn(this);
     connect(CmdGd, &LabelButtonArray::clicked, this, &SindansyoPrintDialog::CmdGd_Click);
+    TojiruCmd::set(this, CmdGd->at(0));
 
     addRule(30, 15, 4575, 15, DialogLook::RuleColor);
     addRule(30, 405, 4560, 405, DialogLook::RuleColor);
