@@ -529,7 +529,8 @@ void MiyazakiSinsatuProc::NaiyoPrintProc(PrintDevice& device, const QString& tex
 
 QString MiyazakiSinsatuProc::CodeNameMiyazakiProc(const MiyazakiDataGrid& grid, const TiryoLine& line)
 {
-    return grid.kakaku(line).bTen.value_or(QString());
+    const std::optional<QString> bTen = grid.kakaku(line).bTen;
+    return bTen ? TensuText::number(float(TensuText::value(*bTen))) : QString();
 }
 
 QString MiyazakiSinsatuProc::CodeKingakuMiyazakiProc(const MiyazakiDataGrid& grid, const TiryoLine& line)

@@ -40,10 +40,11 @@ public:
 
     // A row's B points and drug price as the chart's totals count its line (MiyazakiDataGrid::
     // kakaku: the line's own cells, else the price tables DataGrid(1) and DataGrid(0)), so that
-    // the totals the certificate prints are those of its rows. The B points: empty when the line
-    // has no treatment code or one the table does not list. The price: the unit price x the
-    // quantity, a whole number; empty when the line has no drug code, one the table does not list,
-    // or the price rounds to 0.
+    // the totals the certificate prints are those of its rows. The B points: the number the totals
+    // count, empty when the line has no treatment code, or one the table does not list while its
+    // B cell is empty. The price: the unit price x the
+    // quantity, a whole number; empty when the line has no drug code, one the table does not list
+    // while its price cell is empty, or the price rounds to 0.
     static QString CodeNameMiyazakiProc(const MiyazakiDataGrid& grid, const TiryoLine& line);
     static QString CodeKingakuMiyazakiProc(const MiyazakiDataGrid& grid, const TiryoLine& line);
 };
