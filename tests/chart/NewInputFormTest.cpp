@@ -766,6 +766,47 @@ private slots:
         QCOMPARE(field(lines, 5).at(8), QStringLiteral("620"));
     }
 
+    // 宮崎県: a drug whose table price has a fraction keeps that price in its line, so the totals
+    // are the table's however often they run: 5 of a drug of 12.5 yen beside 2 of 265 yen give
+    // 薬価計 593 and 診療費 2,720 (B 213) when the chart opens, after clicks on 診療費, after the
+    // save and when it opens again (the price written back as 13 made them 595 and 2,730).
+    void miyazakiFractionalPriceKept()
+    {
+        QStringList block = KarteFixture::block("乳房炎", "7.5.1");
+        const QList<QStringList> tiryo{{"筋肉内注射", "ビタミンB1注射液", "10mL1A", "5", "0501", "1101", "", ""},
+                                       {"静脈内注射", "リンゲル液", "500mL1袋", "2", "0502", "1202", "", ""},
+                                       {"診察", "初診", "", "", "0001", "", "", ""},
+                                       {"検査", "血液検査", "一般", "", "0401", "", "", ""},
+                                       {"処置", "創傷処置", "小範囲", "", "0301", "", "", ""}};
+        // Examination 1's treatment lines are the block's lines 5 to 11.
+        for (int k = 0; k < tiryo.size(); ++k)
+            block[5 + k] = KarteFixture::blockLine(QStringList{"Sinsatu", "1", ""} + tiryo.at(k));
+        Editor e({block}, Ken::Miyazaki);
+        CodeTables& tables = SharedState::get().Tables;
+        tables.YakkaMiyazakiTable = {"注'ビタ'1101'ビタミンB1注射液'10mL1A'10'mL''12.5'",
+                                     "注'輸液'1202'リンゲル液'500mL1袋'500'mL''265'"};
+        tables.SinryoMiyazakiTable = {"注射'0501'筋肉内注射'筋肉内注射''8'", "注射'0502'静脈内注射'静脈内注射''15'",
+                                      "診察'0001'初診'''120'", "検査'0401'血液検査'一般''40'", "処置'0301'創傷処置'小範囲''30'"};
+        openExisting("乳房炎", "7.5.1");
+        const auto totals = [](const NewInputForm& form) {
+            return QStringList{form.MainGd.at(16)->text(), form.MainGd.at(15)->text(), form.MainGd.at(14)->text()};
+        };
+        const QStringList table{"593", "213", "2,720"};
+        auto form = e.open();
+        QCOMPARE(totals(*form), table);
+        for (int i = 0; i < 2; ++i) {
+            click(form->CmdGd->at(10));
+            QCOMPARE(totals(*form), table);
+        }
+        click(form->CmdGd->at(0));
+        const QStringList lines = e.lines();
+        QCOMPARE(field(lines, 2 + 4 + 1).mid(9, 2), (QStringList{"12.5", "8"}));
+        QCOMPARE(field(lines, 2 + 4 + 2).mid(9, 2), (QStringList{"265", "15"}));
+        auto again = e.open();
+        QCOMPARE(totals(*again), table);
+        QVERIFY(MsgBox::log().isEmpty());
+    }
+
     void templateModeReadsAndWritesNoChart()
     {
         Editor e({KarteFixture::block("乳房炎", "7.5.1")});

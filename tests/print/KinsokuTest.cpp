@@ -91,6 +91,10 @@ private slots:
         QTest::newRow("amount after × from a run of several lines")
             << "ABCDEFGHIJ×12" << 4 << QStringList{"ABCD", "EFGH", "IJ", "×12"};
         QTest::newRow("unit stays with its amount") << "錠剤×2本" << 4 << QStringList{"錠剤", "×2本"};
+        // An amount in brackets, as the quantity box hands it back, is one with its "×" as well.
+        QTest::newRow("times sign stays with its bracketed count") << "剤剤剤×(2)" << 5 << QStringList{"剤剤剤", "×(2)"};
+        QTest::newRow("bracketed amount after × goes down from a run longer than a line")
+            << "023698237768484×(3893)" << 20 << QStringList{"023698237768484", "×(3893)"};
         QTest::newRow("amount longer than a line parts where the line is full")
             << "AB×1234567" << 4 << QStringList{"AB×1", "2345", "67"};
         QTest::newRow("amount") << "合計101,350" << 7 << QStringList{"合計", "101,350"};
@@ -177,8 +181,9 @@ private slots:
         const QStringList texts{QStringLiteral("注射:023698237768484×3893"),
                                 QStringLiteral("ﾍﾟﾆｼﾘﾝGABCDEFGHJKLM:500ml×12本"),
                                 QStringLiteral("ビタミン剤：ＡＢＣＤＥ１２３４５６７×1.5日分"),
-                                QStringLiteral("点滴XYZ8QRST2UVWX9:1000mL×40")};
-        const QRegularExpression amount(QStringLiteral("×[0-9.]+(本|日分)?"));
+                                QStringLiteral("点滴XYZ8QRST2UVWX9:1000mL×40"),
+                                QStringLiteral("注射:023698237768484×(3893)"), QStringLiteral("点滴XYZ8QRST2UVWX9:1000mL×(40)")};
+        const QRegularExpression amount(QStringLiteral("×([0-9.]+|[(][0-9.]+[)])(本|日分)?"));
         int broken = 0;
         for (const QString& text : texts) {
             const QRegularExpressionMatch m = amount.match(text);

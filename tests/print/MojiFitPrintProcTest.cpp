@@ -428,6 +428,39 @@ private slots:
         QVERIFY2(whole > 0 && leftOut > 0, qPrintable(QStringLiteral("whole %1, left out %2").arg(whole).arg(leftOut)));
     }
 
+    // The amount after a drug's "×", plain or in brackets as the quantity box hands it back, goes
+    // with its sign whatever the fit's mode: however little room it has, the page holds the sign
+    // with the whole amount, or neither ("…袋×" or "…袋×(" with the amount left out reads as a
+    // sign of nothing).
+    void signWithItsAmountInEveryMode_data()
+    {
+        numberWholeInEveryMode_data();
+    }
+    void signWithItsAmountInEveryMode()
+    {
+        QFETCH(int, mode);
+        for (const QString amount : {QStringLiteral("×2027"), QStringLiteral("×(2027)")}) {
+            int whole = 0;
+            int leftOut = 0;
+            for (const QString drug : {QStringLiteral("注射液：1袋"), QStringLiteral("ブドウ糖注射液：500mL1袋")}) {
+                const QString text = drug + amount;
+                for (int step = 0; step <= 40; ++step) {
+                    RecordingPrintDevice d;
+                    numberFits().at(mode).print(d, text, float(step) / 40);
+                    QString page;
+                    for (const Op& op : d.ofKind(RecordingPrintDevice::Kind::Text))
+                        page += op.text;
+                    page.remove(QLatin1Char(' ')).remove(QChar(0x3000));
+                    const QString where = QStringLiteral("room %1: %2").arg(double(step) / 40).arg(page);
+                    QVERIFY2(page.contains(amount) || !page.contains(QChar(0x00D7)), qPrintable(where));
+                    ++(page.contains(amount) ? whole : leftOut);
+                }
+            }
+            QVERIFY2(whole > 0 && leftOut > 0,
+                     qPrintable(QStringLiteral("%1: whole %2, left out %3").arg(amount).arg(whole).arg(leftOut)));
+        }
+    }
+
     // A value whose number is left out is named by the field the layout names its cuts by, as
     // its other cuts are.
     void numberLeftOutNamedByItsField()

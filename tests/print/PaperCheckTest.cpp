@@ -295,6 +295,21 @@ private slots:
         QTest::newRow("wrap between an amount and its unit") << "times unit" << "the amount \"×2本\"";
         QTest::newRow("wrap inside an amount wider than the line before") << "times wide" << "";
         QTest::newRow("wrap inside a run wider with its unit than the line before") << "times unit run" << "";
+        // An amount in brackets is one with its "×": it goes down whole from the "×".
+        QTest::newRow("wrap between × and its bracketed amount") << "times bracket" << "the amount \"×(136)\"";
+        QTest::newRow("wrap inside a bracketed amount") << "times in bracket" << "the amount \"×(136)\"";
+        QTest::newRow("bracketed amount gone down whole") << "times bracket down" << "";
+        // A "×" after a word stands for its amount: no line ends with it where the amount is left
+        // out; a "×" after a blank is a mark of its own (a PL test's result).
+        QTest::newRow("a × without its amount") << "sign alone" << "sign without its amount";
+        QTest::newRow("a × and its bracket without the amount") << "sign bracket" << "sign without its amount";
+        QTest::newRow("a × cut with its amount") << "sign cut" << "sign without its amount";
+        QTest::newRow("a × after a blank") << "sign mark" << "";
+        // A wrapped value's last line reads with the line above it while it is no further from it
+        // than from the next text of its column.
+        QTest::newRow("continuation nearer the next row") << "continuation low" << "nearer the next text";
+        QTest::newRow("continuation as near as the next row") << "continuation even" << "";
+        QTest::newRow("continuation within a fifth of a millimetre of even") << "continuation nearly even" << "";
         QTest::newRow("wrap inside a run longer than the line") << "long run" << "";
         QTest::newRow("run gone down whole, its comma starting the next line") << "run down" << "";
         QTest::newRow("comma that fits after its run starting the next line") << "run comma" << "closing mark";
@@ -373,6 +388,9 @@ private slots:
                 {"times unit", {"ブドウ糖注射液×2", "本"}},
                 {"times wide", {"×12", "34567890"}},
                 {"times unit run", {"白疽けxokHTANR8N", "1×322錠"}},
+                {"times bracket", {"ブドウ糖注射液×", "(136)"}},
+                {"times in bracket", {"ブドウ糖注射液×(", "136)"}},
+                {"times bracket down", {"ブドウ糖注射液", "×(136)"}},
                 {"long run", {"1384620957138", "46209"}},
                 {"run down", {"分娩翌日", "1384620957138", "、起立不能"}},
                 {"run comma", {"分娩翌日の夜から", "13846", "、起立不能"}},
@@ -396,6 +414,22 @@ private slots:
             // A day of 46 whose digits stand across the blank by chance.
             if (page == "value chance")
                 options.values.append(PaperCheck::Value{QStringLiteral("46"), {"日"}});
+        } else if (page.startsWith("sign ")) {
+            const QMap<QString, QString> texts{{"sign alone", "ブドウ糖注射液×"}, {"sign bracket", "ブドウ糖注射液×("},
+                                               {"sign cut", "ブドウ糖注射液×…"}, {"sign mark", "右前 -  左後 ×"}};
+            textAt(device, texts[page], 20, 150);
+        } else if (page.startsWith("continuation ")) {
+            // A treatment line of two lines and the next one below it in the same column.
+            // Where the continuation and the next treatment line stand below the first line.
+            const QMap<QString, QPair<double, double>> below{{"continuation low", {5, 8.5}},
+                                                            {"continuation even", {3.5, 7}},
+                                                            {"continuation nearly even", {3.6, 7}}};
+            {
+                const PrintWrap wrap(device);
+                textAt(device, QStringLiteral("ブドウ糖注射液：500mL1袋"), 20, 150, 8.8);
+                textAt(device, QStringLiteral("×76"), 20, 150 + below[page].first, 8.8);
+            }
+            textAt(device, QStringLiteral("リンゲル液"), 20, 150 + below[page].second, 8.8);
         } else if (page == "descender clear" || page == "descender on") {
             // "1" 0.3 mm up into the box of "Ay" (the foot of the "y"), under the "A" or the "y".
             textAt(device, QStringLiteral("Ay"), 20, 150);

@@ -1,15 +1,19 @@
 #include "PaperCheck.h"
 #include "PrintFixture.h"
+#include "PrintItems.h"
 #include "PrintPlace.h"
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
+#include "core/chart/KarteEpisode.h"
+#include "core/chart/TensuKeisanProc.h"
 #include "core/common/DataPath.h"
 #include "core/common/Ken.h"
 #include "core/common/SharedState.h"
 #include "core/print/tottori_miyazaki/MiyazakiOcr.h"
 #include "core/print/tottori_miyazaki/MiyazakiSinsatuProc.h"
 #include "core/print/tottori_miyazaki/SindansyoMiyazakiProc.h"
+#include "core/treatment/TiryoLine.h"
 
 #include <QtTest>
 
@@ -559,6 +563,57 @@ private slots:
         }
     }
 
+    // The drug-price total the certificate prints is the sum of the drug prices of its rows, and
+    // its B total the rows' B points plus the drug-price points: a row prints what the chart's
+    // totals count for its line, its own price cell or else the table's. 5 of a drug of 12.5 yen
+    // print 63 (62.5) beside a total of 593 however often the totals ran (a price written back as
+    // 13 counted 65 from the second run on: 595 under rows of 593); a price corrected by hand in
+    // the line prints as corrected.
+    void totalsAreTheRowsSums_data()
+    {
+        QTest::addColumn<QString>("price");   // the drug line's price cell before the totals
+        QTest::addColumn<QStringList>("totals");   // the drug-price total and the B total printed
+        QTest::newRow("the table's price of 12.5") << "" << QStringList{"593", "242"};
+        QTest::newRow("a price corrected by hand") << "15" << QStringList{"605", "244"};
+    }
+    void totalsAreTheRowsSums()
+    {
+        QFETCH(QString, price);
+        QFETCH(QStringList, totals);
+        SindansyoChart chart = miyazakiChart(1);
+        chart.tiryo(0, 3, {"筋肉内注射", "ビタミンB1注射液", "10mL1A", "5", "0501", "1101", price, ""});
+        chart.tiryo(0, 4, {"静脈内注射", "リンゲル液", "500mL1袋", "2", "0502", "1202", "", ""});
+        SindansyoPrintContext c = miyazakiContext();
+        c.DataGrid.Yakka = {{"1101", "10", "12.5"}, {"1202", "500", "265"}};
+        c.DataGrid.Sinryo = {{"0501", "8"}, {"0502", "15"}, {"0105", "60"}, {"0901", "100"}};
+        // The chart as the editor leaves it: totalled when it opened and at a click on 診療費.
+        KarteEpisode episode(chart.block);
+        const TensuKeisanProc keisan(Ken::Miyazaki, c.DataGrid);
+        keisan.run(episode);
+        const TotalGrid grid = keisan.run(episode);
+        chart.block = episode.block();
+        c.MainGd16 = grid.text(2, 4);
+        c.MainGd15 = grid.text(2, 3);
+        const RecordingPrintDevice d = print(chart, c);
+        // The amounts that end at a column's right edge, on the treatment rows.
+        const auto columnSum = [&d](double right) {
+            double sum = 0;
+            for (const RecordingPrintDevice::Op& op : d.ops) {
+                const QPointF at = itemPointMm(op, PrintAlign::Right);
+                if (op.kind == RecordingPrintDevice::Kind::Text && op.page == 1 && std::abs(at.x() - right) < 0.1
+                    && at.y() > 116 && at.y() < 250)
+                    sum += op.text.toDouble();
+            }
+            return sum;
+        };
+        const double yakka = columnSum(185);
+        const double bTen = columnSum(198);
+        QCOMPARE(QString::number(yakka), totals.at(0));
+        QCOMPARE(QString::number(std::round(yakka / 10) + bTen), totals.at(1));
+        PRINT_VERIFY(hasItem(d, totals.at(0), 1, 10, PrintAlign::Right, 195, 260.5));
+        PRINT_VERIFY(hasItem(d, totals.at(1), 1, 10, PrintAlign::Right, 195, 268.5));
+    }
+
     // The price of a drug line is the unit price times the quantity; a product no amount can be
     // prints nothing instead of an integer out of range.
     void drugPrices_data()
@@ -578,7 +633,10 @@ private slots:
         QFETCH(QString, yen);
         MiyazakiDataGrid grid;
         grid.Yakka = {{"1234", "1", price}};
-        QCOMPARE(MiyazakiSinsatuProc::CodeKingakuMiyazakiProc(grid, "1234", quantity), yen);
+        TiryoLine line;
+        line.setText(TiryoLine::YakuhinCode, "1234");
+        line.setText(TiryoLine::Suryo, quantity);
+        QCOMPARE(MiyazakiSinsatuProc::CodeKingakuMiyazakiProc(grid, line), yen);
     }
 
     void codesWithoutZeros()

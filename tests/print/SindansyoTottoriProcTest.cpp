@@ -470,6 +470,43 @@ private slots:
         QCOMPARE(sizes.size(), 1);
     }
 
+    // A treatment line's last line whose glyphs would meet the line above it in the smallest type
+    // stands lower by what they need, and the next treatment line starts no nearer to it than that:
+    // it stood a whole pitch lower, 4 mm below its line and 2 mm above the next treatment line, and
+    // was read as the next one's ("×1361錠" for the next drug's amount).
+    void lastLineNearerItsOwnLine()
+    {
+        SindansyoChart chart = tottoriChart();
+        chart.exam(1, "7.4.4", "T=38.6 P=64 R=27", "21:47", "2:01",
+                   "ｼﾜ液候毛置天∠㍼癒注人場鰻褥鬱 [太さ]3.0< [形状]楕円 [肥厚]++ [内感]+ [頚管]腫大始まる");
+        const QList<QStringList> lines{
+            {"処置", "３1４０1ヌズ87A9Z78Z2HFZSAG9N0JNL", "", "", "", "87216", "69857"},
+            {"指導", "ぴずフ", "増点 B=41A=21", "", "", "80230", "56558"},
+            {"調剤要", "｡qxsA㌘ⅰ治位間再症散再性疽診５274県", "ｽｷﾞ(手診ずざく", "1361錠", "495785", "63", "2"},
+            {"筋肉内注射", "髙∠德LUe、M", "5", "(84.9)", "22138", "936", "29"},
+            {"指導", "はえりひぱの大人新､くあな", "", "", "", "91424", "79299"},
+            {"調剤要", "22YBCPLXMBXG", "MV1KPHT10GWYKCW", "9錠", "45352", "98", "4"},
+            {"指導", "∟ヤレユメワパワシ注西夜ろが文星過房疽天候書鰻事西療東天", "", "", "", "91670", "80528"}};
+        for (qsizetype k = 0; k < lines.size(); ++k)
+            chart.tiryo(1, int(k) + 1, lines.at(k));
+        const RecordingPrintDevice device = print(chart, context());
+        const QStringList faults = PaperCheck::faults(device);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+        // The drug's two lines, then the next treatment line, in the content column.
+        const auto line = [&device](const QString& part) {
+            for (const RecordingPrintDevice::Op& op : device.ofKind(RecordingPrintDevice::Kind::Text)) {
+                if (op.text.contains(part))
+                    return op.yMm();
+            }
+            return -1.0;
+        };
+        const double first = line(QStringLiteral("｡qxsA"));
+        const double last = line(QStringLiteral("×1361錠"));
+        const double next = line(QStringLiteral("髙∠德"));
+        QVERIFY2(first > 0 && last > first && next > last && last - first <= next - last,
+                 qPrintable(QStringLiteral("%1 / %2 / %3").arg(first).arg(last).arg(next)));
+    }
+
     // A visit of six treatment lines and a long course is set smaller to fit its slot; a drug's
     // standard with a "g" and a half-width bracket ("1000g(処方単位:500g)") keeps its descenders
     // off the line under it, measured in the faces that print them (they reached 0.2 mm into it).

@@ -281,6 +281,16 @@ bool isJoiner(QChar c)
     return QStringLiteral("-.,:/・=+~&_@'−").contains(c);
 }
 
+// The brackets an amount after a "×" may stand in ("×(2)", as the quantity box hands it back).
+bool isAmountOpening(QChar c)
+{
+    return c == QLatin1Char('(') || c == QChar(0xFF08);
+}
+bool isAmountClosing(QChar c)
+{
+    return c == QLatin1Char(')') || c == QChar(0xFF09);
+}
+
 bool isRunMark(QChar c)
 {
     return isDigitOrLetter(c) || isJoiner(c) || c == QChar(0x00D7) || QStringLiteral("%°‰℃").contains(c);
@@ -295,9 +305,14 @@ bool splitsNumber(const QString& before, const QString& after)
     const QChar times(0x00D7);
     const bool digitBefore2 = before.size() > 1 && isDigitOrLetter(before.at(before.size() - 2));
     const bool digitAfter2 = after.size() > 1 && isDigitOrLetter(after.at(1));
+    // An amount in brackets after its "×" is one run with it: "×" / "(136)", "×(" / "136)".
+    const bool bracketAfterTimes = a == times && isAmountOpening(b) && digitAfter2;
+    const bool inBracketAfterTimes = isAmountOpening(a) && before.size() > 1 && before.at(before.size() - 2) == times
+                                     && isDigitOrLetter(b);
     return (isDigitOrLetter(a) && isDigitOrLetter(b)) || (isJoiner(b) && isDigitOrLetter(a) && digitAfter2)
            || (isJoiner(a) && isDigitOrLetter(b) && digitBefore2) || (a == times && isDigitOrLetter(b))
-           || (b == times && isDigitOrLetter(a)) || (QStringLiteral("%°‰℃").contains(b) && isDigitOrLetter(a));
+           || (b == times && isDigitOrLetter(a)) || (QStringLiteral("%°‰℃").contains(b) && isDigitOrLetter(a))
+           || bracketAfterTimes || inBracketAfterTimes;
 }
 
 // A voicing mark in its compatibility form (ﾞ and ﾟ as the combining marks they stand for): the
@@ -331,22 +346,27 @@ bool isUnitLetter(QChar c)
 }
 
 // The amount after a "×" that a break at the place at of a wrap's text (compared) parts: from the
-// "×" through its count (digits, letters and the marks joining them) and the unit of up to four
-// letters written right after it ("×3893", "×2本", "×1.5ml"); empty when the break parts none.
+// "×" through its count (digits, letters and the marks joining them), in its brackets where it
+// stands in them, and the unit of up to four letters written right after it ("×3893", "×2本",
+// "×1.5ml", "×(136)"); empty when the break parts none.
 QString amountParted(const QString& text, qsizetype at)
 {
     const QChar times(0x00D7);
     const qsizetype from = text.lastIndexOf(times, at - 1);
     if (from < 0)
         return {};
-    qsizetype to = from + 1;
+    const bool bracketed = from + 1 < text.size() && isAmountOpening(text.at(from + 1));
+    const qsizetype count = from + (bracketed ? 2 : 1);
+    qsizetype to = count;
     const auto joins = [&text](qsizetype i) {
         return isJoiner(text.at(i)) && i + 1 < text.size() && isDigitOrLetter(text.at(i + 1));
     };
     while (to < text.size() && (isDigitOrLetter(text.at(to)) || joins(to)))
         ++to;
-    if (to == from + 1)
+    if (to == count)
         return {};
+    if (bracketed && to < text.size() && isAmountClosing(text.at(to)))
+        ++to;
     for (int unit = 0; unit < 4 && to < text.size() && isUnitLetter(text.at(to)); ++unit)
         ++to;
     return at < to ? text.mid(from, to - from) : QString();
@@ -480,13 +500,10 @@ QString breakFault(const Op& before, const Op& after, const QString& joined, qsi
     return {};
 }
 
-// The faults of the breaks between the lines of every wrapped value. A run that fits a line is
-// never parted, even at the cost of a closing mark at a line's start: a line that starts with
-// closing marks after a line holding a run alone is no fault when the run and the marks are
-// wider than every line of the wrap (no line could hold them together).
-QStringList breakFaults(const RecordingPrintDevice& device, const QList<PaperCheck::Value>& values)
+// The lines of every wrapped value by its wrap, in the order printed (their ops), the wraps in the
+// order their first lines were printed.
+QList<QList<int>> wrapLines(const RecordingPrintDevice& device)
 {
-    // The lines of every wrap, in the order printed.
     QList<int> order;
     QHash<int, QList<int>> lines;
     for (int k = 0; k < device.ops.size(); ++k) {
@@ -497,9 +514,106 @@ QStringList breakFaults(const RecordingPrintDevice& device, const QList<PaperChe
             order.append(op.wrap);
         lines[op.wrap].append(k);
     }
+    QList<QList<int>> out;
+    for (const int wrap : order)
+        out.append(lines.value(wrap));
+    return out;
+}
+
+// Where a line of text stands as a reader sees it, in mm: the middle of its type's height, the same
+// for a line in smaller type set at the same place (its baseline stands higher).
+double lineMiddleMm(const Op& op)
+{
+    return PrintDevice::twipsToMm(op.y + metricsOf(op).height() / 2);
+}
+
+// A wrapped value's line after the first reads with the line above it only while it stands no
+// further below that line than above the next text in its column (a text that starts where it
+// starts, within ColumnMm, lower on the page): the last line of a treatment line 4 mm below its
+// line and 2 mm above the next treatment line is read as the next one's ("×76" for its amount).
+// Lines a form sets evenly apart (the lines of its rows, one pitch apart) stand within EvenMm of
+// even as printed.
+constexpr double ColumnMm = 0.5;
+constexpr double EvenMm = 0.25;
+
+QStringList continuationFaults(const RecordingPrintDevice& device, double tol)
+{
     QStringList out;
-    for (const int wrap : order) {
-        const QList<int>& ks = lines.value(wrap);
+    for (const QList<int>& ks : wrapLines(device)) {
+        for (qsizetype i = 1; i < ks.size(); ++i) {
+            const Op& above = device.ops.at(ks.at(i - 1));
+            const Op& line = device.ops.at(ks.at(i));
+            if (line.page != above.page)
+                continue;
+            const double y = lineMiddleMm(line);
+            const double own = y - lineMiddleMm(above);
+            const Op* next = nullptr;
+            double down = 0;
+            for (int k = 0; k < device.ops.size(); ++k) {
+                const Op& op = device.ops.at(k);
+                if (op.kind != Kind::Text || op.page != line.page || ks.contains(k) || PaperCheck::compared(op.text).isEmpty()
+                    || std::abs(op.xMm() - line.xMm()) > ColumnMm)
+                    continue;
+                const double below = lineMiddleMm(op) - y;
+                if (below > tol && (!next || below < down)) {
+                    next = &op;
+                    down = below;
+                }
+            }
+            if (next && own > down + EvenMm)
+                out << QStringLiteral("p%1 wrapped line nearer the next text than its own line (%2 mm below it, %3 mm above the next): %4 / %5, next %6")
+                           .arg(line.page)
+                           .arg(own, 0, 'f', 1)
+                           .arg(down, 0, 'f', 1)
+                           .arg(quoted(above.text), quoted(line.text), quoted(next->text));
+        }
+    }
+    return out;
+}
+
+// A "×" written after a word (not a mark after blanks, as a PL test's result is) stands for the
+// amount after it: a line that ends with it, or with it and the bracket its amount opens (or with
+// them and the "…" of a cut), while its wrap's next line does not go on with the amount, printed
+// the sign without its amount.
+QStringList signFaults(const RecordingPrintDevice& device)
+{
+    const QChar times(0x00D7);
+    QStringList out;
+    for (int k = 0; k < device.ops.size(); ++k) {
+        const Op& op = device.ops.at(k);
+        if (op.kind != Kind::Text)
+            continue;
+        QString line = op.text.trimmed();
+        while (line.endsWith(QChar(0x2026)))
+            line.chop(1);
+        if (!line.isEmpty() && isAmountOpening(line.back()))
+            line.chop(1);
+        if (line.size() < 2 || line.back() != times || line.at(line.size() - 2).isSpace())
+            continue;
+        // The next line of its wrap, where the amount would go on.
+        QString next;
+        for (int n = k + 1; op.wrap != 0 && n < device.ops.size() && next.isEmpty(); ++n) {
+            if (device.ops.at(n).kind == Kind::Text && device.ops.at(n).wrap == op.wrap)
+                next = PaperCheck::compared(device.ops.at(n).text);
+        }
+        const bool goesOn = !next.isEmpty()
+                            && (isDigitOrLetter(next.front())
+                                || (isAmountOpening(next.front()) && next.size() > 1 && isDigitOrLetter(next.at(1))));
+        if (goesOn)
+            continue;
+        out << QStringLiteral("p%1 sign without its amount: %2").arg(op.page).arg(quoted(op.text));
+    }
+    return out;
+}
+
+// The faults of the breaks between the lines of every wrapped value. A run that fits a line is
+// never parted, even at the cost of a closing mark at a line's start: a line that starts with
+// closing marks after a line holding a run alone is no fault when the run and the marks are
+// wider than every line of the wrap (no line could hold them together).
+QStringList breakFaults(const RecordingPrintDevice& device, const QList<PaperCheck::Value>& values)
+{
+    QStringList out;
+    for (const QList<int>& ks : wrapLines(device)) {
         QString joined;
         QList<qsizetype> ends;
         double widest = 0;
@@ -764,7 +878,7 @@ QStringList PaperCheck::faults(const RecordingPrintDevice& device, const Options
                            .arg(t.page)
                            .arg(b.name, quoted(t.text), where(t.boxMm), where(b.rectMm));
     }
-    return out + breakFaults(device, options.values);
+    return out + breakFaults(device, options.values) + signFaults(device) + continuationFaults(device, tol);
 }
 
 namespace {

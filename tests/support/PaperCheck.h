@@ -34,21 +34,32 @@
 //
 // Line breaks. The lines of one wrapped value are the texts the device recorded in one wrap
 // (PrintWrap: every primitive that breaks a value into lines opens one), in the order printed. A
+// line after the first that stands further below the line above it than above the next text of
+// its column (one that starts where it starts, lower on the page) by more than lines a form sets
+// evenly apart differ as printed (a quarter of a millimetre, the lines' places compared at the
+// middle of their type) is read as the next one's: a fault ("×76" 4 mm below its drug and 2 mm
+// above the next treatment line). A
 // line after the first that starts with a half-width voicing mark (ﾞ ﾟ), parted from the kana it
 // makes one letter with ("ﾍ" / "ﾟﾆｼﾘﾝ" reads ﾍ, then a stray mark), is a fault; so is a line that
 // starts with a closing mark (。、，．・：；？！」』）〕］｝〉》】, the
 // prolonged sound mark, small kana, iteration marks, ％ ℃) is a fault, and so is a break inside a
 // number, a code or a quantity: between two digits or letters, beside a mark joining two of them
-// (- . , : / ･ ＝ ～), beside a "×" next to one, or before "％" or "℃" ("8-14-" / "2", "1" /
-// "g1V×10", "×" / "2", "1,3" / "50"); full-width digits and letters compared as ASCII, half-width
+// (- . , : / ･ ＝ ～), beside a "×" next to one or next to the bracket of an amount in brackets, or
+// before "％" or "℃" ("8-14-" / "2", "1" / "g1V×10", "×" / "2", "×" / "(136)", "1,3" / "50");
+// full-width digits and letters compared as ASCII, half-width
 // kana as full-width (a circled "⑳" or a Roman "Ⅰ" stays what it is). A split of a run that is
 // wider alone than the line before the break is not a fault: no break could keep it whole, but
-// not inside the amount after its last "×" (the count and the unit of up to four letters written
-// after it: "023698237768484×389" / "3", "×2" / "本"), which goes down whole: a break inside an
+// not inside the amount after its last "×" (the count, in its brackets where it stands in them,
+// and the unit of up to four letters written after it: "023698237768484×389" / "3", "×2" / "本",
+// "…×" / "(136)"), which goes down whole: a break inside an
 // amount no wider than the line before the break is a fault, whatever the run around it. Nor
 // is a line that starts with closing marks after a line holding a run alone (behind its opening
 // marks) when the run and the marks are wider together than every line of the wrap: the run
-// went down whole, and a mark at a line's start is the lesser evil than a number parted.
+// went down whole, and a mark at a line's start is the lesser evil than a number parted. A "×"
+// written after a word (a mark after blanks, as a PL test's result, is its own) stands for the
+// amount after it: a line that ends with it (or with it and the bracket that opens the amount, or
+// with them and a cut's "…") while its wrap's next line does not go on with the amount printed a
+// sign without its amount, a fault.
 //
 // No silent cut (cutFaults). A value of the installation is printed when a recognisable start of
 // it (its first StartLength characters, IdentifierStartLength of an identifier, blanks left out,

@@ -238,6 +238,15 @@ void drugAside(ValueDraw& aside, RandomLine& l)
         l.suryo += aside.pick({QStringLiteral("本"), QStringLiteral("日分"), QStringLiteral("錠"), QStringLiteral("ml")});
 }
 
+// One quantity in five that has no unit after it is written in brackets, as the quantity box hands
+// back what was typed so ("(136)"), drawn from a stream of its own so that every other value a
+// seed draws stays.
+void bracketQuantity(ValueDraw& brackets, RandomLine& l)
+{
+    if (brackets.chance(20) && !l.suryo.isEmpty() && l.suryo.back().isDigit())
+        l.suryo = QLatin1Char('(') + l.suryo + QLatin1Char(')');
+}
+
 // A fee line's points and their breakdown.
 RandomLine feeLine(ValueDraw& draw, const QString& bunrui, const QString& naiyo, const QString& kikaku, const QString& code)
 {
@@ -251,7 +260,7 @@ RandomLine feeLine(ValueDraw& draw, const QString& bunrui, const QString& naiyo,
 
 // The treatments of every kind: house call, examination, fee lines, drug lines, the free text
 // and the PL test. The codes are those the 宮崎県 tables of the sample hold.
-RandomLine randomLine(ValueDraw& draw, ValueDraw& aside)
+RandomLine randomLine(ValueDraw& draw, ValueDraw& aside, ValueDraw& brackets)
 {
     switch (draw.below(8)) {
     case 0: {
@@ -285,6 +294,7 @@ RandomLine randomLine(ValueDraw& draw, ValueDraw& aside)
         l.aTen = draw.amount(3);
         l.suryo = quantity(draw);
         drugAside(aside, l);
+        bracketQuantity(brackets, l);
         l.yakka = draw.amount(draw.chance(20) ? 6 : 5);
         l.utiwake = l.bTen + QStringLiteral("･") + l.aTen + QStringLiteral("･0･0");
         l.yakuhinCode = kind.section(QLatin1Char('/'), 2, 2);
@@ -312,7 +322,7 @@ QStringList randomSyoken(ValueDraw& draw)
 }
 
 // One to twenty visits on dates in order within the data year, from the first examination on.
-QList<RandomVisit> randomVisits(ValueDraw& draw, ValueDraw& aside, const QDate& first)
+QList<RandomVisit> randomVisits(ValueDraw& draw, ValueDraw& aside, ValueDraw& brackets, const QDate& first)
 {
     QList<RandomVisit> out;
     const int count = draw.large ? draw.between(12, 20) : draw.between(1, 20);
@@ -323,7 +333,7 @@ QList<RandomVisit> randomVisits(ValueDraw& draw, ValueDraw& aside, const QDate& 
         const int lines = draw.large ? draw.between(4, 7) : draw.between(0, 7);
         // A visit holds one house call and one PL test at most.
         for (int k = 0; k < lines; ++k) {
-            const RandomLine l = randomLine(draw, aside);
+            const RandomLine l = randomLine(draw, aside, brackets);
             const bool once = l.bunrui == QStringLiteral("PLテスト結果") || l.bunrui == QStringLiteral("往診");
             const bool again = std::any_of(v.lines.begin(), v.lines.end(),
                                            [&l](const RandomLine& other) { return other.bunrui == l.bunrui; });
@@ -402,12 +412,13 @@ StressContent RandomInstallation::content(int seed)
 {
     ValueDraw draw(seed);
     ValueDraw aside(seed, 2);
+    ValueDraw brackets(seed, 3);
     draw.large = draw.chance(20);
     StressContent c;
     c.farmer = randomFarmer(draw);
     c.animal = randomAnimal(draw);
     const QDate first = QDate(2025, 4, 1).addDays(draw.between(0, 240));
-    c.visits = randomVisits(draw, aside, first);
+    c.visits = randomVisits(draw, aside, brackets, first);
     c.records = randomRecords(draw, c.visits, first.addDays(-draw.between(0, 5)));
     return c;
 }

@@ -20,7 +20,9 @@
 // of up to thirty and fifteen characters; one drug in four named by a run of letters and digits
 // with a long unit of them for its standard, so that name, standard and amount read as one run
 // longer than a line: these two drawn from a stream of their own, so that the other values of a
-// seed stay as they were), whose prices and points the fee calculation totals; one seed in five draws an
+// seed stay as they were; one quantity in five without its unit in brackets, "(136)", as the
+// quantity box hands it back, from a third stream), whose prices and points the fee calculation
+// totals; one seed in five draws an
 // episode of large sums (twelve to twenty visits of four to seven lines, fee points of five
 // digits), whose totals reach seven digits.
 // Every value stays within what the register, the chart editor and their files accept: no ","

@@ -670,10 +670,10 @@ void lineNumbers(const TiryoLine& line, const QString& visit, QList<Value>& out)
 {
     for (int column = TiryoLine::Suryo; column <= TiryoLine::ColumnCount; ++column)
         addNumber(out, line.text(column), {visit});
-    // A quantity with its unit after it ("871日分") is its count too: a column that holds no more
-    // prints the count whole and names the quantity as cut.
-    static const QRegularExpression count(QStringLiteral("^[0-9]+([.][0-9]+)?"));
-    addNumber(out, count.match(line.text(TiryoLine::Suryo).trimmed()).captured(), {visit});
+    // A quantity with its unit after it ("871日分") or in brackets ("(136)") is its count too: a
+    // column that holds no more prints the count whole and names the quantity as cut.
+    static const QRegularExpression count(QStringLiteral("^[(]?([0-9]+([.][0-9]+)?)"));
+    addNumber(out, count.match(line.text(TiryoLine::Suryo).trimmed()).captured(1), {visit});
     addNumber(out, KingakuFormatProc(line.text(TiryoLine::Yakka)), {visit});
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/common/Ken.h"
 #include "core/common/SharedState.h"
+#include "core/common/SiteProfile.h"
 #include "core/treatment/OusinCodeSentakuProc.h"
 #include "core/treatment/TiryoLine.h"
 
@@ -169,6 +170,44 @@ private slots:
         QCOMPARE(TestFixture::readBytes(path), bad);
         QCOMPARE(MsgBox::log().size(), 2);
         QVERIFY(MsgBox::log().last().text.contains(path));
+    }
+
+    // The place a house call starts from ("宅～" and the place beside it) is offered, and written
+    // into the line, in 鹿児島県 and at the clinic of 茨城県, its site row chosen by the site key
+    // alone (a row that also holds the earlier switch "ShowTakukara" keeps it); no other site of
+    // 茨城県 and no other prefecture offers it, nor writes a place into the line.
+    void originPlaceBySite_data()
+    {
+        QTest::addColumn<int>("ken");
+        QTest::addColumn<QString>("siteKey");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("鹿児島県") << int(Ken::Kagoshima) << "" << true;
+        QTest::newRow("茨城県, the clinic") << int(Ken::Ibaraki) << "IBC" << true;
+        QTest::newRow("茨城県, a row with ShowTakukara") << int(Ken::Ibaraki) << "IBOLD" << true;
+        QTest::newRow("茨城県, a farm site") << int(Ken::Ibaraki) << "IBF1A" << false;
+        QTest::newRow("茨城県, no site row") << int(Ken::Ibaraki) << "" << false;
+        QTest::newRow("三重県, a row naming the clinic") << int(Ken::Mie) << "IBC" << false;
+    }
+    void originPlaceBySite()
+    {
+        QFETCH(int, ken);
+        QFETCH(QString, siteKey);
+        QFETCH(bool, offered);
+        TreatmentSetup setup{Ken(ken)};
+        const QList<SiteProfile> rows = SiteProfile::parse(
+            {"IBC,茨城県,SiteIbarakiClinic,NameFragment1=山,NameFragment2=本", "IBOLD,茨城県,SiteIbarakiClinic,ShowTakukara",
+             "IBF1A,茨城県,SiteIbarakiFarm1A,FarmType", "IBC,三重県,SiteIbarakiClinic"});
+        SharedState& s = SharedState::get();
+        s.Site = SiteProfile::lookup(rows, Ken(ken), siteKey, QString());
+        s.TakukaraOut = "山本";
+        OusinForm form;
+        TreatmentSetup::show(form);
+        QCOMPARE(form.CmdGd->at(OusinTaku)->isVisible(), offered);
+        QCOMPARE(form.TakuGd->isVisible(), offered);
+        TreatmentSetup::type(form.InpTx, "12");
+        TreatmentSetup::click(form.CmdGd, OusinOk);
+        QCOMPARE(TiryoLine::ousin(ousinOut(), TiryoLine::takukaraText(s.ken, s.Site, s.TakukaraOut)).text(TiryoLine::Naiyo),
+                 offered ? QStringLiteral("12km：山本宅より") : QStringLiteral("12km"));
     }
 
     // Where the origin place is written, the dialog shows the place carried from an earlier call

@@ -150,10 +150,11 @@ private slots:
                                     << QStringList{"100/"};
         QTest::newRow("first of two rows") << QStringList{"1//Y001//"} << QStringList{"100", "", "0", "", "0", "100", "100", ""}
                                            << QStringList{"100/"};
+        // A table price or B points with a fraction go into the line as the table has them.
         QTest::newRow("price of 12.5") << QStringList{"2//Y002//"} << QStringList{"25", "", "0", "", "0", "25", "30", ""}
-                                       << QStringList{"13/"};
+                                       << QStringList{"12.5/"};
         QTest::newRow("fee code") << QStringList{"1/S01///", "3/S02///"} << QStringList{"0", "", "52.5", "", "52.5", "0", "525", ""}
-                                  << QStringList{"/40", "/13"};
+                                  << QStringList{"/40", "/12.5"};
         QTest::newRow("B cell kept") << QStringList{"1/S01//7/70"} << QStringList{"0", "", "70", "", "70", "0", "700", ""}
                                      << QStringList{"7/70"};
         QTest::newRow("unknown drug") << QStringList{"3//Y999//"} << QStringList{"0", "", "0", "", "0", "0", "", ""}
@@ -175,12 +176,45 @@ private slots:
         }
     }
 
-    void miyazakiFilledPriceCountsNextTime()
+    // The totals fill a line's empty price and B cells with what they counted it at, so that the
+    // next run counts the line the same: 5 of a drug of 12.5 yen are 62.5 yen, 63 in the total,
+    // at every run (the price written back as 13 made it 65 from the second run on: a drug-price
+    // total of 595 for 593, a fee of 2,730 for 2,720). A cell that holds a price keeps it.
+    void miyazakiTotalsSameAtEveryRun_data()
     {
-        KarteEpisode episode = episodeOf({"2//Y002//"}, true);
-        const TensuKeisanProc keisan(Ken::Miyazaki, miyazakiGrid());
-        QCOMPARE(keisan.run(episode).aTotal(), QStringLiteral("25"));
-        QCOMPARE(keisan.run(episode).aTotal(), QStringLiteral("26"));
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QStringList>("totals");
+        QTest::addColumn<QStringList>("filled"); // price and B cells of the lines after every run
+        // 12.5 x 5 and 265 x 2 yen: 593 yen, 59 points; B 8 + 15 + 120 + 40 + 30 = 213.
+        QTest::newRow("a price of 12.5 and whole ones")
+            << QStringList{"5/S11/Y002//", "2/S12/Y004//", "/S13///", "/S14///", "/S15///"}
+            << QStringList{"593", "", "213", "", "213", "593", "2,720", ""}
+            << QStringList{"12.5/8", "265/15", "/120", "/40", "/30"};
+        QTest::newRow("B points of 12.5") << QStringList{"1/S02///", "1/S02///"}
+                                          << QStringList{"0", "", "25", "", "25", "0", "250", ""}
+                                          << QStringList{"/12.5", "/12.5"};
+        QTest::newRow("a price corrected by hand") << QStringList{"5//Y002/13/"}
+                                                   << QStringList{"65", "", "0", "", "0", "65", "70", ""}
+                                                   << QStringList{"13/"};
+    }
+    void miyazakiTotalsSameAtEveryRun()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QStringList, totals);
+        QFETCH(QStringList, filled);
+        KarteEpisode episode = episodeOf(lines, true);
+        MiyazakiDataGrid grid = miyazakiGrid();
+        grid.Yakka.append({"Y004", "1", "265"});
+        grid.Sinryo += QList<QStringList>{{"S11", "8"}, {"S12", "15"}, {"S13", "120"}, {"S14", "40"}, {"S15", "30"}};
+        const TensuKeisanProc keisan(Ken::Miyazaki, grid);
+        for (int run = 1; run <= 3; ++run) {
+            QCOMPARE(cells(keisan.run(episode)), totals);
+            for (int i = 0; i < filled.size(); ++i) {
+                const TiryoLine line = episode.tiryo(i / 7, i % 7);
+                QCOMPARE(line.text(TiryoLine::MiyazakiYakka) + QLatin1Char('/') + line.text(TiryoLine::MiyazakiBTen),
+                         filled.at(i));
+            }
+        }
     }
 };
 

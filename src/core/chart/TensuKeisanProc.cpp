@@ -64,28 +64,17 @@ TotalGrid TensuKeisanProc::miyazaki(KarteEpisode& episode, const MiyazakiDataGri
     for (int j = 0; j < KarteBlock::SinsatuCount; ++j) {
         for (int slot = 0; slot < SinsatuBlock::TiryoCount; ++slot) {
             TiryoLine line = episode.tiryo(j, slot);
-            const double suryo = TensuText::value(line.text(TiryoLine::Suryo));
-            const QString yakuhinCode = line.text(TiryoLine::YakuhinCode);
-            const QString yakkaText = line.text(TiryoLine::MiyazakiYakka);
-            if (!yakuhinCode.isEmpty()) {
-                const std::optional<QString> tanka = yakkaText.isEmpty() ? dataGrid.yakkaTanka(yakuhinCode) : yakkaText;
-                float kingaku = 0;
-                const float unit = tanka ? float(TensuText::value(*tanka)) : 0.0f;
-                if (tanka)
-                    kingaku = float(TensuText::value(TensuText::whole(float(double(unit) * suryo))));
-                if (yakkaText.isEmpty() && unit != 0)
-                    line.setText(TiryoLine::MiyazakiYakka, TensuText::whole(unit));
-                yakkaGoukei = add(yakkaGoukei, kingaku);
-            }
-            const QString sinryoCode = line.text(TiryoLine::SinryoCode);
-            const QString bText = line.text(TiryoLine::MiyazakiBTen);
-            if (!sinryoCode.isEmpty()) {
-                const std::optional<QString> bTen = bText.isEmpty() ? dataGrid.sinryoBTen(sinryoCode) : bText;
-                const float value = bTen ? float(TensuText::value(*bTen)) : 0.0f;
-                if (bText.isEmpty() && value != 0)
-                    line.setText(TiryoLine::MiyazakiBTen, TensuText::whole(value));
-                bGoukei = add(bGoukei, value);
-            }
+            const MiyazakiDataGrid::Kakaku kakaku = dataGrid.kakaku(line);
+            // An empty cell receives what the line was counted at, so the next count is the same.
+            const auto fill = [&line](int column, const std::optional<QString>& counted) {
+                if (line.text(column).isEmpty() && counted && TensuText::value(*counted) != 0)
+                    line.setText(column, *counted);
+            };
+            fill(TiryoLine::MiyazakiYakka, kakaku.tanka);
+            fill(TiryoLine::MiyazakiBTen, kakaku.bTen);
+            yakkaGoukei = add(yakkaGoukei, kakaku.kingaku);
+            if (kakaku.bTen)
+                bGoukei = add(bGoukei, float(TensuText::value(*kakaku.bTen)));
             episode.setTiryo(j, slot, line);
         }
     }

@@ -13,8 +13,10 @@ class KarteEpisode;
 // drug-price points are a wide integer (the text is the same digits at any size).
 // Common installations: drug-price total, B and A sums, drug-price points = total / 10 rounded
 // halves away from zero, B and A totals including them, fee = B total x 10.
-// 宮崎県: the lines carry codes; the drug and fee-code tables price them, the empty unit-price
-// and B cells of the lines are filled, and only coded lines count.
+// 宮崎県: the lines carry codes; the drug and fee-code tables price them (MiyazakiDataGrid::kakaku),
+// the empty unit-price and B cells of the lines are filled with the tables' values as they stand
+// (12.5 yen stays 12.5), so that every total is the same however often it runs; only coded lines
+// count.
 class TensuKeisanProc
 {
 public:

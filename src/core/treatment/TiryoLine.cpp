@@ -30,7 +30,10 @@ bool TiryoLine::isMiyazaki(Ken ken)
 
 bool TiryoLine::takukaraWritten(Ken ken, const SiteProfile& site)
 {
-    return ken == Ken::Kagoshima || (ken == Ken::Ibaraki && site.has(QStringLiteral("ShowTakukara")));
+    // The clinic's own site label turns the place on; a row that an earlier build needed to carry
+    // "ShowTakukara" beside it keeps the place.
+    return ken == Ken::Kagoshima
+           || (ken == Ken::Ibaraki && (site.has(QStringLiteral("SiteIbarakiClinic")) || site.has(QStringLiteral("ShowTakukara"))));
 }
 
 QString TiryoLine::takukaraText(Ken ken, const SiteProfile& site, const QString& takukaraOut)

@@ -54,8 +54,8 @@ public:
     static int bTenColumn(bool miyazaki) { return miyazaki ? MiyazakiBTen : BTen; }
 
     // The place of departure a house-call line carries: the shared TakukaraOut where the
-    // installation writes it (鹿児島県, the Ibaraki clinic of the site switch "ShowTakukara"),
-    // else none.
+    // installation writes it (鹿児島県, and the clinic of 茨城県: a site row with
+    // SiteIbarakiClinic), else none. The house-call dialog offers its picker there.
     static bool takukaraWritten(Ken ken, const SiteProfile& site);
     static QString takukaraText(Ken ken, const SiteProfile& site, const QString& takukaraOut);
 

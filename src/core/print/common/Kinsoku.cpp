@@ -39,6 +39,18 @@ bool isTimes(QChar c)
     return c == QChar(0x00D7);
 }
 
+// The brackets an amount after a "×" may stand in, as the quantity box hands back what was typed
+// so ("×(2)").
+bool isAmountOpening(QChar c)
+{
+    return c == QLatin1Char('(') || c == QChar(0xFF08);
+}
+
+bool isAmountClosing(QChar c)
+{
+    return c == QLatin1Char(')') || c == QChar(0xFF09);
+}
+
 bool isPostfixSign(QChar c)
 {
     return QStringLiteral("%％℃°‰").contains(c);
@@ -70,16 +82,29 @@ bool isUnitLetter(QChar c)
     return c.isLetter() && !isAlnum(c) && !closingMarks().contains(c) && !openingMarks().contains(c);
 }
 
+// Whether the bracket at `at` opens the amount of the "×" before it: a digit or letter follows
+// it ("×(136)").
+bool opensAmount(const QString& text, qsizetype at)
+{
+    return at > 0 && at + 1 < text.size() && isAmountOpening(text.at(at)) && isTimes(text.at(at - 1))
+           && isAlnum(text.at(at + 1));
+}
+
 // Whether the digits or letters that end just before `end` are the count of an amount after a
-// "×" ("×2", "×1.5", "×10ml"): going back over the count's run, a "×" stands before it.
+// "×" ("×2", "×1.5", "×10ml", "×(2" and, with its closing bracket, "×(2)"): going back over the
+// count's run, a "×" stands before it, or the bracket that opens its amount.
 bool endsAmount(const QString& text, qsizetype end)
 {
+    const bool closed = end > 0 && isAmountClosing(text.at(end - 1));
+    if (closed)
+        --end;
     if (!alnumAt(text, end - 1))
         return false;
     qsizetype at = end - 1;
     while (at > 0 && (isAlnum(text.at(at - 1)) || (innerJoiners().contains(text.at(at - 1)) && alnumAt(text, at - 2))))
         --at;
-    return at > 0 && isTimes(text.at(at - 1));
+    const bool bracketed = opensAmount(text, at - 1);
+    return closed ? bracketed : bracketed || (at > 0 && isTimes(text.at(at - 1)));
 }
 
 // Whether a break before `at` parts an amount after a "×" from the unit written right after it
@@ -156,6 +181,10 @@ bool Kinsoku::splitsRun(const QString& text, qsizetype at)
     if (innerJoiners().contains(before) && isAlnum(after) && alnumAt(text, at - 2))
         return true;
     if ((isTimes(before) && isAlnum(after)) || (isTimes(after) && isAlnum(before)))
+        return true;
+    // An amount in brackets is one run with its "×", as a plain one is: no break after the "×",
+    // after the bracket that opens the amount, or before the one that closes it ("×(136)").
+    if (opensAmount(text, at) || opensAmount(text, at - 1) || (isAmountClosing(after) && endsAmount(text, at)))
         return true;
     return (isPostfixSign(after) && isAlnum(before)) || partsUnit(text, at);
 }

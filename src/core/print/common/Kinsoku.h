@@ -16,7 +16,9 @@
 //   (ASCII or full-width), beside a mark that joins two of them (- . , : / ･ ＝ ～ and the like:
 //   "8-14-2", "101,350", "22:45", "T=36.8"), beside a "×" next to one ("1g1V×10", "×2"),
 //   before a sign written after a number ("50%", "41.2℃"), or between the amount after a "×"
-//   and the unit of up to four letters written right after it ("×2本", "×3日分").
+//   and the unit of up to four letters written right after it ("×2本", "×3日分"); an amount in
+//   brackets after its "×" is one run with it, as a plain one is: no break after the "×", after
+//   the bracket that opens the amount, or before the one that closes it ("×(136)").
 // - no break falls before blanks followed by a closing mark (the blanks are not printed at a
 //   line's start, and the mark would start the line).
 // - a half-width voicing mark (ﾞ ﾟ) never leaves the kana before it, nor does the second half of

@@ -20,6 +20,8 @@
 #include "core/print/tottori_miyazaki/MiyazakiSheet.h"
 #include "core/print/tottori_miyazaki/SindansyoMiyazakiProc.h"
 #include "core/treatment/MiyazakiDataGrid.h"
+#include "core/treatment/TensuText.h"
+#include "core/treatment/TiryoLine.h"
 
 #include <algorithm>
 #include <cmath>
@@ -290,7 +292,7 @@ const MiyazakiLineRows& miyazakiOusinRows()
          .x = 61, .size = 8.5f, .align = Right, .when = [](const Line& l) { return !l.s.m.earlier && l.distance(); }},
         {.what = "house-call B points",
          .text = [](const Line& l) {
-             return MiyazakiSinsatuProc::CodeNameMiyazakiProc(l.s.m.c.DataGrid, l.cell(TiryoLine::SinryoCode));
+             return MiyazakiSinsatuProc::CodeNameMiyazakiProc(l.s.m.c.DataGrid, l.s.tiryo(l.k));
          },
          .x = 198, .fit = MojiFit::byRowDraw(), .when = [](const Line& l) { return !l.s.m.earlier && l.distance() && miyazakiKakudan(l); },
          .draw = drawMiyazakiCells},
@@ -322,7 +324,7 @@ const MiyazakiLineRows& miyazakiCodeRows()
          .draw = drawMiyazakiCode<false>},
         {.what = "treatment B points",
          .text = [](const Line& l) {
-             return MiyazakiSinsatuProc::CodeNameMiyazakiProc(l.s.m.c.DataGrid, l.cell(TiryoLine::SinryoCode));
+             return MiyazakiSinsatuProc::CodeNameMiyazakiProc(l.s.m.c.DataGrid, l.s.tiryo(l.k));
          },
          .x = 198, .fit = MojiFit::byRowDraw(), .when = [](const Line& l) { return !l.cell(TiryoLine::SinryoCode).isEmpty() && miyazakiKakudan(l); },
          .draw = drawMiyazakiCells},
@@ -331,8 +333,7 @@ const MiyazakiLineRows& miyazakiCodeRows()
          .draw = drawMiyazakiCode<true>},
         {.what = "drug price",
          .text = [](const Line& l) {
-             return MiyazakiSinsatuProc::CodeKingakuMiyazakiProc(l.s.m.c.DataGrid, l.cell(TiryoLine::YakuhinCode),
-                                                               l.cell(TiryoLine::Suryo));
+             return MiyazakiSinsatuProc::CodeKingakuMiyazakiProc(l.s.m.c.DataGrid, l.s.tiryo(l.k));
          },
          .x = 185,
          .fit = MojiFit::byRowDraw(), .when = [](const Line& l) { return !l.cell(TiryoLine::YakuhinCode).isEmpty() && miyazakiKakudan(l); },
@@ -351,7 +352,7 @@ const MiyazakiLineRows& miyazakiBunsyoRows()
          .draw = drawMiyazakiCode<false>},
         {.what = "document fee B points",
          .text = [](const MiyazakiLine& l) {
-             return MiyazakiSinsatuProc::CodeNameMiyazakiProc(l.s.m.c.DataGrid, l.cell(TiryoLine::SinryoCode));
+             return MiyazakiSinsatuProc::CodeNameMiyazakiProc(l.s.m.c.DataGrid, l.s.tiryo(l.k));
          },
          .x = 198, .y = 3.5f, .fit = MojiFit::byRowDraw(), .when = miyazakiKakudan, .draw = drawMiyazakiCells},
     };
@@ -526,21 +527,13 @@ void MiyazakiSinsatuProc::NaiyoPrintProc(PrintDevice& device, const QString& tex
                 MojiFit::tiryo(NaiyoStyle));
 }
 
-QString MiyazakiSinsatuProc::CodeNameMiyazakiProc(const MiyazakiDataGrid& grid, const QString& code)
+QString MiyazakiSinsatuProc::CodeNameMiyazakiProc(const MiyazakiDataGrid& grid, const TiryoLine& line)
 {
-    return grid.sinryoBTen(code).value_or(QString());
+    const std::optional<QString> bTen = grid.kakaku(line).bTen;
+    return bTen ? TensuText::number(float(TensuText::value(*bTen))) : QString();
 }
 
-QString MiyazakiSinsatuProc::CodeKingakuMiyazakiProc(const MiyazakiDataGrid& grid, const QString& code,
-                                                     const QString& quantity)
+QString MiyazakiSinsatuProc::CodeKingakuMiyazakiProc(const MiyazakiDataGrid& grid, const TiryoLine& line)
 {
-    const std::optional<QString> tanka = grid.yakkaTanka(code);
-    if (!tanka)
-        return QString();
-    const float yen = float(ValueReader::leadingNumber(quantity)) * float(ValueReader::leadingNumber(*tanka));
-    // A product past what an amount can be is no amount: it would not round into an integer.
-    if (!(std::fabs(yen) < float(ValueReader::NumberLimit)))
-        return QString();
-    const long whole = std::lround(yen);
-    return whole == 0 ? QString() : QString::number(whole);
+    return TensuText::whole(grid.kakaku(line).kingaku);
 }

@@ -9,12 +9,13 @@
 class MiyazakiDataGrid;
 class PrintDevice;
 class MiyazakiSheet;
+class TiryoLine;
 
 // The examination blocks of the Miyazaki certificate: three slots a page (Table V), each with
 // its date boxes and start time, vital signs, picture, course text, house call, PL test mark and
 // up to seven treatment rows 7.2 mm apart (Table R: category, content, treatment code, drug
-// code, quantity, and with kakudanCh the B points and the drug price looked up in the chart
-// editor's price tables).
+// code, quantity, and with kakudanCh the B points and the drug price as the chart's totals count
+// the line, from its own cells or the chart editor's price tables).
 class MiyazakiSinsatuProc
 {
 public:
@@ -37,9 +38,13 @@ public:
     // first three.
     static void NaiyoPrintProc(PrintDevice& device, const QString& text, float x, float y);
 
-    // The B points of a treatment code (DataGrid(1)); empty when the code is not listed.
-    static QString CodeNameMiyazakiProc(const MiyazakiDataGrid& grid, const QString& code);
-    // The price of a quantity of a drug (DataGrid(0) unit price x quantity, a whole number);
-    // empty when the drug is not listed or the price rounds to 0.
-    static QString CodeKingakuMiyazakiProc(const MiyazakiDataGrid& grid, const QString& code, const QString& quantity);
+    // A row's B points and drug price as the chart's totals count its line (MiyazakiDataGrid::
+    // kakaku: the line's own cells, else the price tables DataGrid(1) and DataGrid(0)), so that
+    // the totals the certificate prints are those of its rows. The B points: the number the totals
+    // count, empty when the line has no treatment code, or one the table does not list while its
+    // B cell is empty. The price: the unit price x the
+    // quantity, a whole number; empty when the line has no drug code, one the table does not list
+    // while its price cell is empty, or the price rounds to 0.
+    static QString CodeNameMiyazakiProc(const MiyazakiDataGrid& grid, const TiryoLine& line);
+    static QString CodeKingakuMiyazakiProc(const MiyazakiDataGrid& grid, const TiryoLine& line);
 };

@@ -38,6 +38,9 @@ std::pair<double, double> gyoInk(const QString& line, float points)
 // gap MojiInkApart keeps, negative.
 constexpr float GyoMeetMm = 0.09f;
 
+// Lines a pitch apart stand evenly as printed within this much (their glyphs' heights differ).
+constexpr float EvenMm = 0.05f;
+
 float smallerSize(float size)
 {
     return float(std::lround(size * 10) - 1) / 10;
@@ -92,16 +95,39 @@ int TottoriGyoProc::wrapInto(MojiSlot& slot, const QString& text, float size, fl
         return int(fit.lines.size());
     }
     // One size for every line of the value: the smallest its lines need; a line whose glyphs
-    // still meet the line above in the smallest type goes a pitch lower.
+    // still meet the line above in the smallest type stands lower by what they need, and the
+    // value takes a pitch more.
     const float lineSize = sizeApart(fit.lines, fit.size, pitch, below, scaled);
     const PrintWrap wrap(slot.device());
     int row = 0;
+    float at = 0;
+    float step = 0;
     for (qsizetype i = 0; i < fit.lines.size(); ++i) {
-        if (i > 0)
+        if (i > 0) {
             row += pitchesApart(fit.lines.at(i - 1), lineSize, fit.lines.at(i), lineSize, pitch);
-        slot.moji(fit.lines.at(i), lineSize, Mincho, x, y0 + float(row) * pitch, PrintAlign::Left);
+            step = offsetApart(fit.lines.at(i - 1), lineSize, fit.lines.at(i), lineSize, pitch);
+            at += step;
+        }
+        slot.moji(fit.lines.at(i), lineSize, Mincho, x, y0 + at, PrintAlign::Left);
     }
-    return row + (fit.lines.isEmpty() ? 0 : pitchesApart(fit.lines.last(), lineSize, below, scaled, pitch));
+    if (fit.lines.isEmpty())
+        return 0;
+    // The value below starts no nearer the last line than the line above it stands: a last line
+    // a pitch lower stood nearer the next value than its own line (4 mm below it, 2 mm above the
+    // next), and was read as the next one's.
+    int pitches = row + pitchesApart(fit.lines.last(), lineSize, below, scaled, pitch);
+    while (float(pitches) * pitch - at < step - EvenMm)
+        ++pitches;
+    return pitches;
+}
+
+float TottoriGyoProc::offsetApart(const QString& upper, float size, const QString& lower, float lowerSize, float pitch)
+{
+    if (MojiInkApart(upper, size, lower, lowerSize, MojiFont::Mincho, pitch, -GyoMeetMm))
+        return pitch;
+    const float needed = float(MojiPrintInkMm(upper, size, MojiFont::Mincho).bottom()
+                               - MojiPrintInkMm(lower, lowerSize, MojiFont::Mincho).top()) - GyoMeetMm;
+    return std::clamp(needed, pitch, 2 * pitch);
 }
 
 int TottoriGyoProc::pitchesApart(const QString& upper, float size, const QString& lower, float lowerSize,

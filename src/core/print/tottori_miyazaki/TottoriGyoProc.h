@@ -40,14 +40,19 @@ public:
     // How many pitches lower than upper in size lower in lowerSize stands clear of it: 1, or 2
     // where their glyphs would meet even so (in the smallest type).
     static int pitchesApart(const QString& upper, float size, const QString& lower, float lowerSize, float pitch);
+    // How far below upper lower stands clear of it: the pitch, or where their glyphs would meet
+    // even so, as much lower as they need (up to a second pitch).
+    static float offsetApart(const QString& upper, float size, const QString& lower, float lowerSize, float pitch);
 
     // A wrapped text (MojiWrap::Hanging) of the given width laid into a slot at its scale, its lines kept
     // within the length of width full-width characters (MojiFitProc's measure: a run of wide letters
     // without a break point went on across the next column): the lines at y0, y0 + pitch, ...; the
     // number of lines it took, as WrapPrintProc counts them, kept apart as apart says. With
     // Glyphs, also from below, the first line of the value under its last line, and a line that
-    // meets the one above it in the smallest type goes a pitch lower (pitchesApart); the number
-    // then counts the pitches down to where the value below may start.
+    // meets the one above it in the smallest type stands as much lower as they need (offsetApart)
+    // and the value takes a pitch more (pitchesApart); the number then counts the pitches down to
+    // where the value below may start, which stands no nearer the last line than the line above
+    // it (a last line nearer the next value than its own line reads as the next one's).
     static int wrapInto(MojiSlot& slot, const QString& text, float size, float x, float y0, int width, float pitch,
                         Apart apart = Apart::AsSet, const QString& below = {});
     // The lines wrapInto lays text into.
