@@ -29,6 +29,14 @@ QByteArray headerBytes(const QString& path)
     return bytes.left(bytes.indexOf('\n', bytes.indexOf('\n') + 1) + 1);
 }
 
+// The two layouts of the animal line, as a table's rows.
+void layouts()
+{
+    QTest::addColumn<bool>("registerLayout");
+    QTest::newRow("new-chart dialog's animal line") << false;
+    QTest::newRow("animal register's animal line") << true;
+}
+
 const QList<QStringList> twoEpisodes = {KarteFixture::block("乳房炎", "7.5.1", "食欲不振"),
                                         KarteFixture::block("肺炎", "7.6.1", "咳")};
 
@@ -47,12 +55,7 @@ class KarteOldHeaderTest : public QObject
 private slots:
     void init() { TestFixture::resetGlobals(); }
 
-    void readByPlaces_data()
-    {
-        QTest::addColumn<bool>("registerLayout");
-        QTest::newRow("new-chart dialog's animal line") << false;
-        QTest::newRow("animal register's animal line") << true;
-    }
+    void readByPlaces_data() { layouts(); }
     void readByPlaces()
     {
         QFETCH(bool, registerLayout);
@@ -154,12 +157,7 @@ private slots:
 
     // The animal page's 登録実行 writes both header lines anew from the farmer and animal registers
     // (the way to mend such a chart), its episodes as they were.
-    void registerRewritesTheHeader_data()
-    {
-        QTest::addColumn<bool>("registerLayout");
-        QTest::newRow("new-chart dialog's animal line") << false;
-        QTest::newRow("animal register's animal line") << true;
-    }
+    void registerRewritesTheHeader_data() { layouts(); }
     void registerRewritesTheHeader()
     {
         QFETCH(bool, registerLayout);

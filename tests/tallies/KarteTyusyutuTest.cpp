@@ -146,14 +146,17 @@ private slots:
     // named in the report, also where the line's field count is one a register's line has.
     void shiftedHeaderIsReported_data()
     {
+        QTest::addColumn<QString>("noukaLine");
         QTest::addColumn<QString>("kotaiLine");
         QTest::addColumn<QString>("readAs");
-        QTest::newRow("one typographic apostrophe, within the count") << KarteFixture::shiftedKotaiLine() << "耳欠";
-        QTest::newRow("new-chart dialog's line") << KarteFixture::oldKotaiLine(false) << "右";
-        QTest::newRow("register's line") << KarteFixture::oldKotaiLine(true) << "右";
+        QTest::newRow("one typographic apostrophe, within the count")
+            << KarteFixture::noukaLine() << KarteFixture::shiftedKotaiLine() << "耳欠";
+        QTest::newRow("new-chart dialog's lines") << KarteFixture::oldNoukaLine() << KarteFixture::oldKotaiLine(false) << "右";
+        QTest::newRow("register's lines") << KarteFixture::oldNoukaLine() << KarteFixture::oldKotaiLine(true) << "右";
     }
     void shiftedHeaderIsReported()
     {
+        QFETCH(QString, noukaLine);
         QFETCH(QString, kotaiLine);
         QFETCH(QString, readAs);
         SyukeiInstallation inst;
@@ -162,7 +165,7 @@ private slots:
         good.episodes = {tyusyutuEpisode("乳房炎", "7.6.1")};
         inst.add(good);
         SyukeiChart shifted;
-        shifted.header = {KarteFixture::oldNoukaLine(), kotaiLine};
+        shifted.header = {noukaLine, kotaiLine};
         shifted.episodes = {tyusyutuEpisode("肺炎", "7.6.2")};
         const QString file = inst.add(shifted);
         QCOMPARE(file, QString("H7_00010001_1234_0.sxd"));

@@ -101,7 +101,7 @@ QString KarteScan::otherFileText(const QString& fileName) const
     if (kotai_.KarteName + QStringLiteral(".sxd") == fileName)
         return QString();
     return QStringLiteral("カルテの個体の行がこのファイルを指していません: %1（2 行目のカルテ名が「%2」です。"
-                          "項目の中の「’」か「'」で項目がずれたカルテは、個体登録の「登録実行」で個体の行を書き直すと読めます）")
+                          "項目の中の「’」か「'」で項目がずれたカルテは、個体登録の「登録実行」で個体の行を書き直すと抽出されます）")
         .arg(fileName, kotai_.KarteName);
 }
 

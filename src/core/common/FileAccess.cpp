@@ -41,8 +41,10 @@ void FileAccess::newInFolder(int fd, const struct stat& folderOf)
     if (!(folderOf.st_mode & S_IWGRP) || !takeGroup(fd, folderOf.st_gid))
         return;
     struct stat own = {};
-    if (::fstat(fd, &own) == 0)
-        ::fchmod(fd, (own.st_mode & 07777) | S_IRGRP | S_IWGRP);
+    if (::fstat(fd, &own) != 0)
+        return;
+    const mode_t groupBits = S_ISDIR(own.st_mode) ? S_IRWXG : S_IRGRP | S_IWGRP;
+    ::fchmod(fd, (own.st_mode & 07777) | groupBits);
 }
 
 void FileAccess::keepOf(int fd, const struct stat& of)
@@ -81,16 +83,12 @@ bool FileAccess::makeFolders(const QString& localFolder)
                 continue;  // made by another writer meanwhile: left as it made it
             return false;
         }
-        struct stat parent = {};
         const int fd = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd < 0)
             continue;
-        if (::stat(QFile::encodeName(QFileInfo(folder).path()).constData(), &parent) == 0
-            && (parent.st_mode & S_IWGRP) && takeGroup(fd, parent.st_gid)) {
-            struct stat own = {};
-            if (::fstat(fd, &own) == 0)
-                ::fchmod(fd, (own.st_mode & 07777) | S_IRWXG);
-        }
+        struct stat parent = {};
+        if (::stat(QFile::encodeName(QFileInfo(folder).path()).constData(), &parent) == 0)
+            newInFolder(fd, parent);
         ::close(fd);
     }
     return QFileInfo(path).isDir();

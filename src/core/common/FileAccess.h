@@ -28,7 +28,7 @@ public:
     static void keepOf(int fd, const struct stat& of);
     // The open file, made new in the folder of folderOf, takes the folder's group (where allowed)
     // and, when it has that group and the group may write the folder, the group's read and write
-    // bits.
+    // bits (a folder the search bit too).
     static void newInFolder(int fd, const struct stat& folderOf);
     // Makes the folder and the folders above it that are missing (as QDir::mkpath does); each
     // folder made takes, as a file made does, the group of the folder it is made in and, where

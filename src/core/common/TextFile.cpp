@@ -346,8 +346,9 @@ QString finalTarget(const QString& localPath)
 
 // Writes the content whole into a new temporary file (with the group, where allowed, and the mode
 // of the file it is to replace; where there is none, with its folder's group and, where that
-// group may write the folder, its read and write bits) and syncs it, so that a short write or a failed flush (a full
-// disk, a size limit) is seen before the file is replaced; 0 or the system's error.
+// group may write the folder, its read and write bits) and syncs it, so that a short write or a
+// failed flush (a full disk, a size limit) is seen before the file is replaced; 0 or the system's
+// error.
 int writeTemporary(const QByteArray& temporary, const QByteArray& target, const QByteArray& content)
 {
     const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
