@@ -208,7 +208,7 @@ private slots:
         const TenkiValues values{QStringLiteral("7"), QStringLiteral("7"), QStringLiteral("1"), QStringLiteral("治癒"),
                                  QStringLiteral("7･7")};
         const TenkiIkkatuProc::Target target{QStringLiteral("1"), KarteFixture::editorChart, QStringLiteral("卵巣静止"),
-                                             QStringLiteral("7.6.20")};
+                                             QStringLiteral("7.6.20"), {}};
         QCOMPARE(TenkiIkkatuProc::write(path, target, values), TenkiIkkatuProc::Outcome::Written);
         linesKept(secondName);
         if (QTest::currentTestFailed())

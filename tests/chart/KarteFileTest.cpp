@@ -198,8 +198,8 @@ private slots:
         }
         const QStringList saved = TestFixture::readCp932(path);
         QCOMPARE(saved.size(), 2 + 2 * 224);
-        QCOMPARE(saved.at(0), KarteFixture::noukaLine(false));
-        QCOMPARE(saved.at(1), KarteFixture::kotaiLine(false));
+        QCOMPARE(saved.at(0), KarteFixture::noukaLine(true));
+        QCOMPARE(saved.at(1), KarteFixture::kotaiLine(true));
         const KarteFile again = readOk(path);
         QCOMPARE(again.findEpisode(QString(), QStringLiteral("7.6.1")), 2 + 224);
         QCOMPARE(again.episodeAt(2 + 224).sinsatu(0).Gensyo, QStringLiteral("経過9"));
@@ -443,7 +443,8 @@ private slots:
         QVERIFY(!QFileInfo::exists(root.file("H7/none.sxd")));
     }
 
-    void appendNormalisesHeaderAndReplaceDoesNot()
+    // No episode's save rewrites the header lines: a "’" between their fields stays where it was.
+    void appendAndReplaceKeepTheHeader()
     {
         TempDataRoot root;
         const QStringList lines = KarteFixture::chart({KarteFixture::block(QStringLiteral("乳房炎"), QStringLiteral("7.5.2"))}, true);
@@ -465,7 +466,7 @@ private slots:
 
         QVERIFY(file.save(KarteFile::SaveKind::Append, file.lineCount(), episode.block()));
         saved = TestFixture::readCp932(path);
-        QCOMPARE(saved.mid(0, 2), (QStringList{KarteFixture::noukaLine(false), KarteFixture::kotaiLine(false)}));
+        QCOMPARE(saved.mid(0, 2), lines.mid(0, 2));
         QCOMPARE(saved.mid(2, 224), lines.mid(2, 224));
     }
 

@@ -1,8 +1,10 @@
 #include "ChildProcess.h"
+#include "KarteFixture.h"
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
 #include "core/chart/KarteFile.h"
+#include "core/common/FileErrorText.h"
 #include "core/common/FileStamp.h"
 #include "core/common/SaveLock.h"
 #include "core/common/TextFile.h"
@@ -64,9 +66,9 @@ constexpr uid_t memberC = 61703;
 constexpr uid_t outsider = 61709;
 
 // Runs work in a child as the account (its own group, and the folder's group beside it when a
-// member) with the umask 077 of a person who keeps every file to himself; without root, as this
-// user with that umask.
-QString asAccount(uid_t account, const std::function<QString()>& work)
+// member) with a umask, by default the 077 of a person who keeps every file to himself; without
+// root, as this user with that umask.
+QString asAccount(uid_t account, const std::function<QString()>& work, mode_t mask = 077)
 {
     return ChildProcess::run([&] {
         if (::geteuid() == 0) {
@@ -74,9 +76,52 @@ QString asAccount(uid_t account, const std::function<QString()>& work)
             if (::setgroups(account == outsider ? 0 : 1, groups) != 0 || ::setgid(account) != 0 || ::setuid(account) != 0)
                 return QStringLiteral("the account was not taken");
         }
-        ::umask(077);
+        ::umask(mask);
         return work();
     });
+}
+
+// The mode bits and the group of a file or folder, "2775 61700".
+QString modeAndGroup(const QString& path)
+{
+    struct stat info = {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return QStringLiteral("missing");
+    return QStringLiteral("%1 %2").arg(uint(info.st_mode & 07777), 4, 8, QLatin1Char('0')).arg(uint(info.st_gid));
+}
+
+// A folder of the data root (the root itself when relative is empty) as a clinic shares it
+// between accounts: of the owner, the sharing group and the mode (2770: the group writes it, new
+// files take its group).
+QString sharedFolder(const TempDataRoot& root, const QString& relative, mode_t mode, uid_t owner = 0)
+{
+    const QString folder = relative.isEmpty() ? root.path() : root.path() + QLatin1Char('/') + relative;
+    QDir().mkpath(folder);
+    const QByteArray name = QFile::encodeName(folder);
+    if (::chown(name.constData(), owner, sharingGroup) != 0 || ::chmod(name.constData(), mode) != 0)
+        qWarning("the shared folder was not made: %s", std::strerror(errno));
+    return folder;
+}
+
+// A chart file holding the sample's two header lines, made as KarteFile::create makes one.
+QString chartMade(const QString& folder, const QString& name)
+{
+    QString error;
+    const KarteFile::CreateResult made =
+        KarteFile::create(folder, name, *KarteNoukaRecord::parse(KarteFixture::noukaLine()),
+                          *KarteKotaiRecord::parse(KarteFixture::kotaiLine()), &error);
+    return made == KarteFile::CreateResult::Created ? QStringLiteral("made") : error;
+}
+
+// An episode appended to a chart, as the chart editor's save of a new episode appends it.
+QString episodeAdded(const QString& path)
+{
+    const KarteFile chart = KarteFile::read(path);
+    if (!chart.ok())
+        return chart.errorText;
+    QString error;
+    const KarteBlock block = KarteBlock::fromLines(KarteFixture::block(QStringLiteral("乳房炎"), QStringLiteral("7.5.2")));
+    return chart.save(KarteFile::SaveKind::Append, chart.lineCount(), block, &error) ? QStringLiteral("saved") : error;
 }
 
 // A data root whose "set" folder the group shares (writable by its members, not set-group, so
@@ -571,6 +616,132 @@ private slots:
             return reading.ok() ? reading.texts().join(QLatin1Char('/')) : reading.errorText;
         });
         QCOMPARE(read, QStringLiteral("東谷,佐藤,00010001/西谷,鈴木,00010002"));
+    }
+
+    // In a folder that accounts share (its group writes it, set-group), with the usual umask 022:
+    // a chart one account makes takes the group's write bit, as its lock takes the read bit, so
+    // that another account of the group saves its episodes; so does a register made anew, and the
+    // year's folder that a chart's creation makes. A folder the group may not write gives it none.
+    void newFilesTakeTheGroupsWriteBit_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<uint>("folderMode");
+        QTest::addColumn<uint>("umask");
+        QTest::addColumn<QString>("chartMode");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("year's folder, umask 022") << "H7" << 02770u << 022u << "0664" << "saved";
+        QTest::newRow("year's folder, umask 077") << "H7" << 02770u << 077u << "0660" << "saved";
+        QTest::newRow("year's folder made with its first chart") << "H8" << 02770u << 022u << "0664" << "saved";
+        QTest::newRow("folder of its maker alone") << "H7" << 02755u << 022u << "0644" << "refused";
+    }
+    void newFilesTakeTheGroupsWriteBit()
+    {
+        QFETCH(QString, folder);
+        QFETCH(uint, folderMode);
+        QFETCH(uint, umask);
+        QFETCH(QString, chartMode);
+        QFETCH(QString, saved);
+        if (::geteuid() != 0)
+            QSKIP("the accounts of a shared folder are taken as root");
+        TempDataRoot root;
+        // The data folder itself is shared; H8, the new year's folder, is not there yet. A folder
+        // the group may not write is its maker's own.
+        sharedFolder(root, QString(), 02770);
+        const uid_t owner = folderMode & S_IWGRP ? 0 : memberA;
+        const QString chartFolder = folder == "H8" ? root.path() + "/H8" : sharedFolder(root, folder, folderMode, owner);
+        const QString name = QStringLiteral("H7_00010001_1234_0.sxd");
+        const QString path = chartFolder + QLatin1Char('/') + name;
+        QCOMPARE(asAccount(memberA, [&] { return chartMade(chartFolder, name); }, umask), QStringLiteral("made"));
+        QCOMPARE(modeAndGroup(path), chartMode + QStringLiteral(" %1").arg(sharingGroup));
+        if (folder == "H8")
+            QCOMPARE(modeAndGroup(chartFolder), QStringLiteral("2775 %1").arg(sharingGroup));
+        const QString kariban = sharedFolder(root, "set", folderMode, owner) + "/Kariban.ini";
+        QCOMPARE(asAccount(memberA, [&] {
+            QString error;
+            return TextFile::writeBytes(kariban, "100\r\n", &error) ? QStringLiteral("made") : error;
+        }, umask), QStringLiteral("made"));
+        QCOMPARE(modeAndGroup(kariban), chartMode + QStringLiteral(" %1").arg(sharingGroup));
+
+        const QString other = asAccount(memberB, [&] { return episodeAdded(path); }, 022);
+        QCOMPARE(other == QStringLiteral("saved"), saved == "saved");
+        QCOMPARE(KarteFile::read(path).blockCount(), saved == "saved" ? 1 : 0);
+    }
+
+    // A lock left over on a file this account may not replace: the save says first what keeps it
+    // from the file (the file is read-only, the folder is not this account's to write), at once,
+    // rather than naming the lock to delete, after whose removal that reason would come all the
+    // same. The file and the lock stay as they were.
+    void decidingReasonBeforeALeftoverLock_data()
+    {
+        QTest::addColumn<bool>("readOnlyFile");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("read-only file") << true << "読み取り専用のファイルです";
+        QTest::newRow("folder not writable") << false << "フォルダに書き込む権限がありません";
+    }
+    void decidingReasonBeforeALeftoverLock()
+    {
+        QFETCH(bool, readOnlyFile);
+        QFETCH(QString, reason);
+        TempDataRoot root;
+        const bool asRoot = ::geteuid() == 0;
+        const QString path = asRoot ? sharedRegister(root, memberA, readOnlyFile ? 0640 : 0660)
+                                    : TestFixture::writeCp932(root.file("set/NameCode.ini"), {QStringLiteral("東谷,佐藤,00010001")});
+        const QByteArray before = TestFixture::readBytes(path);
+        const QString lockPath = SaveLock::pathFor(path);
+        TestFixture::writeBytes(lockPath, "4242\nanother-machine\n0f1e2d3c-boot\n5eed\n");
+        setAge(lockPath, 3600);
+        const QByteArray lock = QFile::encodeName(lockPath);
+        const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+        QVERIFY(asRoot ? ::chown(lock.constData(), outsider, outsider) == 0 && ::chmod(lock.constData(), 0600) == 0
+                       : ::chmod(lock.constData(), 0) == 0);
+        if (readOnlyFile && !asRoot)
+            QVERIFY(::chmod(QFile::encodeName(path).constData(), 0444) == 0);
+        if (!readOnlyFile)
+            QVERIFY(::chmod(folder.constData(), asRoot ? 0750 : 0555) == 0);
+        const QString account = asAccount(memberB, [&] {
+            return savedAndPauses([&](QString* error) { return TextFile::writeBytes(path, "B's content", error); });
+        });
+        ::chmod(folder.constData(), 0770);
+        QCOMPARE(account, QStringLiteral("ファイルを書き込めません: %1（%2） | waited: no").arg(path, reason));
+        QCOMPARE(TestFixture::readBytes(path), before);
+        QVERIFY(QFileInfo::exists(lockPath));
+    }
+
+    // A save by an account outside the file's group (its owner, left out of the group) cannot
+    // give the saved file that group: where the group's members may do more with the file than
+    // the others, the save is refused and says why, and the file keeps its group; where they may
+    // not, nobody loses anything and the save is made.
+    void saveThatCannotKeepTheGroup_data()
+    {
+        QTest::addColumn<uint>("mode");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("660: the group writes it") << 0660u << true;
+        QTest::newRow("640: the group reads it") << 0640u << true;
+        QTest::newRow("644: the group no more than the others") << 0644u << false;
+    }
+    void saveThatCannotKeepTheGroup()
+    {
+        QFETCH(uint, mode);
+        QFETCH(bool, refused);
+        if (::geteuid() != 0)
+            QSKIP("the accounts of a shared folder are taken as root");
+        TempDataRoot root;
+        const QString path = sharedRegister(root, outsider, mode);
+        ::chmod(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), 0777);
+        const QByteArray before = TestFixture::readBytes(path);
+        const QString account = asAccount(outsider, [&] {
+            QString error;
+            return TextFile::writeBytes(path, "outsider's content", &error) ? QStringLiteral("saved") : error;
+        });
+        if (refused) {
+            QCOMPARE(account, FileErrorText::groupNotKept(path, sharingGroup));
+            QVERIFY(account.contains(QStringLiteral("グループを保てず")));
+            QCOMPARE(TestFixture::readBytes(path), before);
+            QCOMPARE(modeAndGroup(path), QStringLiteral("%1 %2").arg(mode, 4, 8, QLatin1Char('0')).arg(sharingGroup));
+        } else {
+            QCOMPARE(account, QStringLiteral("saved"));
+            QCOMPARE(TestFixture::readBytes(path), QByteArray("outsider's content"));
+        }
     }
 };
 

@@ -119,7 +119,8 @@ private slots:
             {"settings", "現症経過の入力候補", {lineBreak}},
             {"settings", "稟告の入力候補", {lineBreak}},
             {"settings", "原因の入力候補", {"\n"}},
-            {"farmers", "地区名", {",", "'", "’", lineBreak}},
+            // A district's "'" and "’" stand in its farmers' lines; their charts' header lines refuse them.
+            {"farmers", "地区名", {",", lineBreak}},
             {"farmers", "氏名", {",", "'", "’"}},
             {"farmers", "農家番号", {",", "'"}},
             {"farmers", "住所", {",", "’"}},

@@ -199,21 +199,24 @@ private slots:
     }
 
     // A district its farmers' lines or their charts cannot hold ("南,谷" would split every farmer
-    // line of it, "'" every chart's farmer line) is refused as it is added, with the reason; one
-    // already in the register (written before the check) stops a farmer registered in it and
-    // keeps the window from being left until it is changed, on the district page, where it shows.
+    // line of it, "'" and "’" every chart's farmer line) is refused as it is added, with the
+    // reason. One an older version stored is written back as it is and keeps no one in the window:
+    // its farmers are registered where their lines can hold it ("'" and "’" stand in a farmer's
+    // line, "," would split it), and the window is left with nothing changed.
     void districtTheRegistersCannotHoldIsRefused_data()
     {
         QTest::addColumn<QString>("district");
         QTest::addColumn<QString>("message");
-        QTest::newRow("comma") << "南,谷" << "地区名に「,」は使えません。";
-        QTest::newRow("apostrophe") << "南'谷" << "地区名に「'」は使えません。";
-        QTest::newRow("typographic apostrophe") << "南’谷" << "地区名に「’」は使えません。";
+        QTest::addColumn<bool>("inFarmerLine");
+        QTest::newRow("comma") << "南,谷" << "地区名に「,」は使えません。" << false;
+        QTest::newRow("apostrophe") << "南'谷" << "地区名に「'」は使えません。" << true;
+        QTest::newRow("typographic apostrophe") << "南’谷" << "地区名に「’」は使えません。" << true;
     }
     void districtTheRegistersCannotHoldIsRefused()
     {
         QFETCH(QString, district);
         QFETCH(QString, message);
+        QFETCH(bool, inFarmerLine);
         TempDataRoot root;
         root.useSample();
         MasterSetup::startAs("鳥取県");
@@ -233,8 +236,9 @@ private slots:
         }
         QCOMPARE(TestFixture::readCp932(tikuFile), (QStringList{"東谷", "西原", "北浜"}));
 
-        // The same district written into the register elsewhere.
+        // The same district as an older version's 地区名登録 stored it.
         TestFixture::writeCp932(tikuFile, {"東谷", "西原", "北浜", district});
+        const QByteArray districts = TestFixture::readBytes(tikuFile);
         const QByteArray farmers = TestFixture::readBytes(nameCode);
         MasterForm form;
         QVERIFY(WindowMouse::click(form.SentakuGd->at(0)));
@@ -245,22 +249,19 @@ private slots:
             ImeTyping::commit(form.inpTx[6 + i], values.at(i));
         }
         QVERIFY(WindowMouse::click(form.nouka->TikuGd->at(1)));
-        QCOMPARE(messageTexts().value(1), message);
-        QCOMPARE(TestFixture::readBytes(nameCode), farmers);
-        QVERIFY(WindowMouse::click(form.CmdGd->at(2)));
-        QVERIFY(form.isVisible());
-        QCOMPARE(messageTexts().value(2), message);
-        QCOMPARE(form.currentPage(), 2);
-        QCOMPARE(form.TikuList0->currentItem()->text(), district);
-        QCOMPARE(TestFixture::readCp932(tikuFile).last(), district);
-        // Deleted on the district page, the window is left and saves.
-        QVERIFY(WindowMouse::click(form.TikuInpTx));
-        form.TikuInpTx->clear();
-        ImeTyping::commit(form.TikuInpTx, district);
-        QVERIFY(WindowMouse::click(form.CmdGd->at(1)));
+        if (inFarmerLine) {
+            QVERIFY2(!messageTexts().mid(1).contains(message), qPrintable(messageTexts().join('\n')));
+            QCOMPARE(TestFixture::readCp932(nameCode).last(), district + ",谷 次郎,00050001,南谷1,た,,,,-,,");
+        } else {
+            QCOMPARE(messageTexts().value(1), message);
+            QCOMPARE(TestFixture::readBytes(nameCode), farmers);
+        }
+        const int shown = int(messageTexts().size());
+        // Left with nothing changed: the window saves and closes, the district as it was stored.
         QVERIFY(WindowMouse::click(form.CmdGd->at(2)));
         QVERIFY(!form.isVisible());
-        QCOMPARE(TestFixture::readCp932(tikuFile), (QStringList{"東谷", "西原", "北浜"}));
+        QCOMPARE(messageTexts().mid(shown), QStringList());
+        QCOMPARE(TestFixture::readBytes(tikuFile), districts);
     }
 
     // The register has no close box and is left through "メインメニューに戻る" only, which saves:

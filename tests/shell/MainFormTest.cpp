@@ -6,9 +6,11 @@
 #include "TextFit.h"
 #include "WindowMouse.h"
 
+#include "core/chart/KarteBlock.h"
 #include "core/common/DataPath.h"
 #include "core/common/SharedState.h"
 
+#include "ui/chart/NewInputForm.h"
 #include "ui/codetables/YakkaTourokuForm.h"
 #include "ui/common/FlexGrid.h"
 #include "ui/common/LabelButton.h"
@@ -700,6 +702,32 @@ private slots:
         QCOMPARE(form.state(), MainForm::State::List);
         QCOMPARE(SharedState::get().CurrentKarteFile, QStringLiteral("H5_00010001_0001_0.sxd"));
         QCOMPARE(SharedState::get().KarteOpenMode, episodeClick ? 1 : 0);
+    }
+
+    // A chart of old data holds one key (disease 1 and first examination) twice: each row of the
+    // history opens its own episode in the chart editor.
+    void historyRowsOfOneKey()
+    {
+        Installation inst("鳥取県,0");
+        inst.chart("00010001", "0001", "はな",
+                   {mainEpisode("乳房炎", "5.3.1", "", "未"), mainEpisode("乳房炎", "5.3.1", "5.3.9", "治癒")});
+        MainForm form;
+        listFarmer(form);
+        int opened = -1;
+        ModalHost::setHandler([&opened](QDialog& dialog) {
+            if (auto* editor = qobject_cast<NewInputForm*>(&dialog))
+                opened = editor->model().KarteIndex;
+            return 0;
+        });
+        for (const int row : {2, 1}) {
+            form.KotaiGrid_Click(1, 1);
+            QCOMPARE(form.RirekiGrid->textMatrix(row, 1), QStringLiteral("乳房炎"));
+            opened = -1;
+            form.RirekiGrid_Click(row, 1);
+            QCOMPARE(opened, 2 + (row - 1) * KarteBlock::LineCount);
+        }
+        ModalHost::setHandler({});
+        QVERIFY2(MsgBox::log().isEmpty(), qPrintable(MsgBox::log().value(0).text));
     }
 
     void damagedAndMissingCharts()

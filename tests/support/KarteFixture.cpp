@@ -29,6 +29,22 @@ QString kotaiLine(bool curly)
         + QStringLiteral("包''1234'黒白'右耳欠'H7_00010001_1234_0'");
 }
 
+QString oldNoukaLine()
+{
+    return QStringLiteral("Main'東谷'山本’一郎'00010001'鳥取県中央市東谷1'2'''''''''''");
+}
+
+QString oldKotaiLine(bool registerLayout)
+{
+    const QString line = QStringLiteral("Main'成乳牛'''H28.4.12'雌'はなこ:1234567890''包''1234'黒'白'右’耳欠'H7_00010001_1234_0'");
+    return registerLayout ? line + QStringLiteral("'R7.4.1''") : line;
+}
+
+QString shiftedKotaiLine()
+{
+    return QStringLiteral("Main'成乳牛'''H28.4.12'雌'はなこ:1234567890''包''1234'黒白'右’耳欠'H7_00010001_1234_0'");
+}
+
 QString line(const QStringList& fields)
 {
     QString out;

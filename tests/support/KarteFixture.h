@@ -14,6 +14,18 @@ namespace KarteFixture {
 QString noukaLine(bool curly = false);
 QString kotaiLine(bool curly = false);
 
+// Header lines as older writers left them, with a "’" and a "'" inside a value of each line, which
+// every reader takes for separators: the farmer line as the animal register wrote it (15 fields,
+// read as 17: the name 山本’一郎, the address 鳥取県中央市東谷1'2), the animal line as the new-chart
+// dialog (14 fields, read as 16) or the animal register (17, read as 19) wrote it (the coat colour
+// 黒'白, the features 右’耳欠), of the ear tag 1234 and the base name H7_00010001_1234_0. Read by
+// their places, the farmer's code reads 一郎 and the animal's base name 右.
+QString oldNoukaLine();
+QString oldKotaiLine(bool registerLayout);
+// The animal line of the new-chart dialog with one "’" in the features (右’耳欠): 15 fields, within
+// the count of a register's line, the base name read as 耳欠.
+QString shiftedKotaiLine();
+
 // A line of exactly the given fields, each followed by "'".
 QString line(const QStringList& fields);
 // A block line of 16 fields from the given ones, the rest empty.

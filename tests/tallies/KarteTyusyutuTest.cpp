@@ -1,4 +1,5 @@
 #include "Columns.h"
+#include "KarteFixture.h"
 #include "SyukeiFixture.h"
 #include "TestRegistry.h"
 
@@ -104,7 +105,7 @@ private slots:
         QCOMPARE(result.lines.size(), 1);
         QCOMPARE(result.lines.first(),
                  (QStringList{"東谷", "山本 一郎", "00010001", "育", "はなこ", "1234", "繁殖", "0611", "7.6.3",
-                              "7.6.18", "7.6.20", "1", "治癒", "123.4", "12,340", "7･6", file}));
+                              "7.6.18", "7.6.20", "1", "治癒", "123.4", "12,340", "7･6", file, "0/1"}));
         QCOMPARE(scan(inst, {"7", "5", false}).lines.first().value(3), QString("成乳牛"));
     }
 
@@ -132,9 +133,48 @@ private slots:
         SharedState::get().refreshKarteFileList();
         const auto result = scan(inst, {"7", "全", false});
         QCOMPARE(column(result.lines, 16), QStringList{good.fileName()});
-        QCOMPARE(result.reports.size(), 2);
+        QCOMPARE(result.reports.size(), 3);
         QVERIFY(result.reports.first().contains("H7_00010001_5555_0.sxd"));
         QVERIFY2(result.reports.at(1).contains(brokenName.fileName() + "（227 行目"), qPrintable(result.reports.at(1)));
+        QVERIFY2(result.reports.at(2).contains("H7_00010001_9999_0.sxd（2 行目のカルテ名が「H7_00010001_2222_0」"),
+                 qPrintable(result.reports.at(2)));
+    }
+
+    // A chart whose header lines an older writer stored with "’" or "'" inside a value reads each
+    // field at its place, as the old program read it: its animal line then names another file at
+    // the base name's place, and its episodes are left out of the extraction as they were. It is
+    // named in the report, also where the line's field count is one a register's line has.
+    void shiftedHeaderIsReported_data()
+    {
+        QTest::addColumn<QString>("noukaLine");
+        QTest::addColumn<QString>("kotaiLine");
+        QTest::addColumn<QString>("readAs");
+        QTest::newRow("one typographic apostrophe, within the count")
+            << KarteFixture::noukaLine() << KarteFixture::shiftedKotaiLine() << "耳欠";
+        QTest::newRow("new-chart dialog's lines") << KarteFixture::oldNoukaLine() << KarteFixture::oldKotaiLine(false) << "右";
+        QTest::newRow("register's lines") << KarteFixture::oldNoukaLine() << KarteFixture::oldKotaiLine(true) << "右";
+    }
+    void shiftedHeaderIsReported()
+    {
+        QFETCH(QString, noukaLine);
+        QFETCH(QString, kotaiLine);
+        QFETCH(QString, readAs);
+        SyukeiInstallation inst;
+        SyukeiChart good;
+        good.mimiban = "1111";
+        good.episodes = {tyusyutuEpisode("乳房炎", "7.6.1")};
+        inst.add(good);
+        SyukeiChart shifted;
+        shifted.header = {noukaLine, kotaiLine};
+        shifted.episodes = {tyusyutuEpisode("肺炎", "7.6.2")};
+        const QString file = inst.add(shifted);
+        QCOMPARE(file, QString("H7_00010001_1234_0.sxd"));
+        SharedState::get().refreshKarteFileList();
+        const auto result = scan(inst, {"7", "全", false});
+        QCOMPARE(column(result.lines, 16), QStringList{good.fileName()});
+        QCOMPARE(result.reports.size(), 1);
+        QVERIFY2(result.reports.first().contains(file + "（2 行目のカルテ名が「" + readAs + "」"),
+                 qPrintable(result.reports.first()));
     }
 
     // Header lines written with "’" read as with "'".

@@ -4,6 +4,7 @@
 #include "WindowMouse.h"
 
 #include "core/attorney/IninjyoOitaPrintProc.h"
+#include "core/chart/KarteBlock.h"
 #include "core/common/RecordingPrintDevice.h"
 #include "core/common/SharedState.h"
 #include "core/tallies/TenkiIkkatuProc.h"
@@ -123,6 +124,71 @@ private slots:
         QVERIFY(WindowMouse::click(form.ComandGd->at(8)));
         QVERIFY(!form.BetuFrame->isVisible());
         QCOMPARE(form.BetuGrid->textMatrix(1, 1), QString());
+    }
+
+    // A chart of old data holds one key (disease 1 and first examination) twice: the list shows
+    // both episodes, and the batch outcome writes each marked row into its own episode, the second
+    // alone or both. A row whose episode can no longer be told (the chart changed since it was
+    // listed) is not written and is named; the end message then says what was written.
+    void keyHeldTwice()
+    {
+        SyukeiInstallation inst;
+        SyukeiChart chart;
+        SyukeiEpisode first;
+        first.byo = "乳房炎";
+        first.syosin = "7.6.1";
+        first.syusin = "7.6.2";
+        first.tenki = "未";
+        SyukeiEpisode second = first;
+        second.syusin = "7.6.5";
+        chart.episodes = {first, second};
+        const QString path = inst.folder() + "/" + inst.add(chart);
+        const QStringList asWritten = TestFixture::readCp932(path);
+        SyukeiForm form;
+        QVERIFY(WindowMouse::showWindow(form.SyukeiGrid));
+        pickMonth(form, 12);
+        FlexGrid* g = form.SyukeiGrid;
+        const auto rowOfSyusin = [g](const QString& syusin) {
+            for (int r = SyukeiList::HeadRows; r < g->rows(); ++r)
+                if (g->textMatrix(r, SyukeiList::Syusin) == syusin)
+                    return r;
+            return -1;
+        };
+        QVERIFY(rowOfSyusin("7.6.2") > 0 && rowOfSyusin("7.6.5") > 0);
+        const int secondBlock = 2 + KarteBlock::LineCount;
+
+        QVERIFY(WindowMouse::clickCell(g, rowOfSyusin("7.6.5"), SyukeiList::Byo));
+        answerTenki({"7", "6", "30", "治癒", "7･6"});
+        QVERIFY(WindowMouse::click(form.ComandGd->at(2)));
+        QCOMPARE(MsgBox::log().last().text, QString("転帰書込み終了。"));
+        QStringList text = TestFixture::readCp932(path);
+        QCOMPARE(text.at(2), asWritten.at(2));
+        QVERIFY2(text.at(secondBlock).contains("'7.6.30'治癒'"), qPrintable(text.at(secondBlock)));
+
+        QVERIFY(WindowMouse::clickCell(g, rowOfSyusin("7.6.2"), SyukeiList::Byo));
+        QVERIFY(WindowMouse::click(g, WindowMouse::cellPoint(g, rowOfSyusin("7.6.5"), SyukeiList::Byo),
+                                   Qt::ControlModifier));
+        QCOMPARE(form.markedRows().size(), 2);
+        answerTenki({"7", "7", "1", "死亡", "7･7"});
+        QVERIFY(WindowMouse::click(form.ComandGd->at(2)));
+        QCOMPARE(MsgBox::log().last().text, QString("転帰書込み終了。"));
+        text = TestFixture::readCp932(path);
+        QVERIFY2(text.at(2).contains("'7.7.1'死亡'"), qPrintable(text.at(2)));
+        QVERIFY2(text.at(secondBlock).contains("'7.7.1'死亡'"), qPrintable(text.at(secondBlock)));
+
+        // The first episode removed since the list was made: the first row's episode is gone, and
+        // the second row's can no longer be told from it. Neither is written, both are named.
+        QVERIFY(WindowMouse::clickCell(g, rowOfSyusin("7.6.2"), SyukeiList::Byo));
+        QVERIFY(WindowMouse::click(g, WindowMouse::cellPoint(g, rowOfSyusin("7.6.5"), SyukeiList::Byo),
+                                   Qt::ControlModifier));
+        QStringList oneLeft = text.mid(0, 2) + text.mid(secondBlock);
+        TestFixture::writeCp932(path, oneLeft);
+        answerTenki({"7", "7", "2", "治癒", "7･7"});
+        QVERIFY(WindowMouse::click(form.ComandGd->at(2)));
+        const QString message = MsgBox::log().last().text;
+        QVERIFY2(message.startsWith("0件のカルテに転帰を書き込みました。"), qPrintable(message));
+        QCOMPARE(message.count("病歴のどれか分かりません"), 2);
+        QCOMPARE(TestFixture::readCp932(path), oneLeft);
     }
 
     // A date chosen in part is refused before anything is written; OK without a date says that

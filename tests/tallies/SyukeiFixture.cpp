@@ -27,6 +27,8 @@ QStringList SyukeiChart::lines() const
     out << QStringLiteral("Main'") + tiku + sep + farmer + QStringLiteral("'") + code + QStringLiteral("'住所''''''''''");
     out << QStringLiteral("Main'") + syurui + QStringLiteral("'''R2.1.20") + sep + QStringLiteral("雌'") + meigou
                + QStringLiteral("''包''") + mimiban + QStringLiteral("'黒白'-'") + base + QStringLiteral("'");
+    if (!header.isEmpty())
+        out = header;
     for (const SyukeiEpisode& e : episodes) {
         KarteBlock block;
         const QList<QPair<int, QString>> cells = {{2, e.byo},       {3, e.byoCode}, {5, e.syosin},

@@ -37,6 +37,7 @@ struct SyukeiChart
     QList<SyukeiEpisode> episodes;
     QString karteName;    // the header's own name; empty: the file's name
     bool curly = false;   // "’" between some header fields
+    QStringList header;   // the two header lines as written, in place of those of the values above
 
     QString fileName() const;
     QStringList lines() const;

@@ -86,7 +86,7 @@ private slots:
         TestFixture::writeBytes(path, bytes);
         const QByteArray before = TestFixture::readBytes(path);
 
-        const auto result = TenkiIkkatuProc::run(inst.folder(), {{"1", file, "乳房炎", "7.6.1"}, {"2", file, "", "7.6.3"}}, chiyu);
+        const auto result = TenkiIkkatuProc::run(inst.folder(), {{"1", file, "乳房炎", "7.6.1", {}}, {"2", file, "", "7.6.3", {}}}, chiyu);
         QCOMPARE(result.written, 2);
         QVERIFY(result.complete());
         QCOMPARE(result.message(), QString("転帰書込み終了。"));
@@ -126,7 +126,7 @@ private slots:
             before.chop(end.size());
         TestFixture::writeBytes(path, before);
 
-        QVERIFY(TenkiIkkatuProc::run(inst.folder(), {{"2", file, "蹄病", "7.6.3"}}, chiyu).complete());
+        QVERIFY(TenkiIkkatuProc::run(inst.folder(), {{"2", file, "蹄病", "7.6.3", {}}}, chiyu).complete());
         const int name = 2 + 224;
         QByteArray expected = before;
         const QByteArray oldLine = Cp932::encode(lines.at(name)).value() + end;
@@ -143,7 +143,7 @@ private slots:
         SyukeiChart chart;
         chart.episodes = {tenkiEpisode("乳房炎", "7.6.1"), tenkiEpisode("蹄病", "7.6.1")};
         const QString file = inst.add(chart);
-        TenkiIkkatuProc::run(inst.folder(), {{"2", file, "蹄病", "7.6.1"}}, chiyu);
+        TenkiIkkatuProc::run(inst.folder(), {{"2", file, "蹄病", "7.6.1", {}}}, chiyu);
         const QStringList text = TestFixture::readCp932(inst.folder() + "/" + file);
         QVERIFY(text.at(2).contains("'未'"));
         QVERIFY(text.at(2 + 224).contains("'治癒'"));
@@ -162,10 +162,10 @@ private slots:
 
         TextFile::failNextWriteAfterBytes(10);
         const auto result = TenkiIkkatuProc::run(inst.folder(),
-                                                 {{"1", file, "乳房炎", "7.6.1"},
-                                                  {"2", file, "乳房炎", "7.6.2"},
-                                                  {"3", "H7_00010001_5555_0.sxd", "蹄病", "7.6.1"},
-                                                  {"", "", "", ""}},
+                                                 {{"1", file, "乳房炎", "7.6.1", {}},
+                                                  {"2", file, "乳房炎", "7.6.2", {}},
+                                                  {"3", "H7_00010001_5555_0.sxd", "蹄病", "7.6.1", {}},
+                                                  {"", "", "", "", {}}},
                                                  chiyu);
         QCOMPARE(result.written, 0);
         QCOMPARE(result.skipped.size(), 4);

@@ -5,6 +5,7 @@
 #include "core/chart/KarteText.h"
 #include "core/chart/NewKarteEntry.h"
 #include "core/common/DataPath.h"
+#include "core/common/FileAccess.h"
 #include "core/common/FileErrorText.h"
 #include "core/common/SharedState.h"
 #include "core/common/TourokuCheck.h"
@@ -101,7 +102,7 @@ bool KarteCopy::write(const Moto& moto, const QString& fileName, const std::arra
     QList<TextLine> lines = target.lines;
     for (const QString& line : copyLines)
         lines.append(TextLine(line));
-    if (!QDir().mkpath(s.karteFolder())) {
+    if (!FileAccess::makeFolders(s.karteFolder())) {
         *message = FileErrorText::folderFailed(s.karteFolder());
         return false;
     }

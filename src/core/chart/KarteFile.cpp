@@ -5,6 +5,7 @@
 #include "core/chart/KarteText.h"
 #include "core/chart/TensuKeisanProc.h"
 #include "core/common/Cp932.h"
+#include "core/common/FileAccess.h"
 #include "core/common/FileErrorText.h"
 
 #include <QDir>
@@ -109,14 +110,16 @@ QList<KarteNameRecord> KarteFile::nameRecords() const
     return out;
 }
 
-int KarteFile::findEpisode(const QString& byoName, const QString& syosinDate) const
+int KarteFile::findEpisode(const QString& byoName, const QString& syosinDate, const EpisodePlace& place) const
 {
     const QList<KarteNameRecord> names = nameRecords();
+    QList<int> matches;
     for (int k = 0; k < names.size(); ++k) {
         if (names.at(k).isEpisode(byoName, syosinDate))
-            return KarteScan::blockStart(k);
+            matches.append(k);
     }
-    return lineCount();
+    const int k = place.pick(matches);
+    return k < 0 ? lineCount() : KarteScan::blockStart(k);
 }
 
 QStringList KarteFile::blockTexts(int karteIndex) const
@@ -157,8 +160,14 @@ int KarteFile::placeOf(const QList<QByteArray>& block) const
     if (!name)
         return -1;
     const KarteNameRecord record = KarteNameRecord::fromFields(KarteText::fields(*name, KarteBlock::FieldCount));
-    const int start = findEpisode(record.ByoName, record.SyosinDate);
-    return start < lineCount() && blockBytes(lines, start) == block ? start : -1;
+    // A chart of old data can hold the key twice: the episode is the block that holds its bytes.
+    const QList<KarteNameRecord> names = nameRecords();
+    for (int k = 0; k < names.size(); ++k) {
+        const int start = KarteScan::blockStart(k);
+        if (names.at(k).isEpisode(record.ByoName, record.SyosinDate) && blockBytes(lines, start) == block)
+            return start;
+    }
+    return -1;
 }
 
 std::optional<KarteNameRecord> KarteFile::keyStoredTwice(const QList<TextLine>& out) const
@@ -226,11 +235,11 @@ QList<TextLine> KarteFile::replaced(int karteIndex, const KarteBlock& block) con
     return out;
 }
 
+// The header lines go back as they were read: a "’" or "'" that an older writer left inside a
+// value stays where it was, so that the fields keep the places every reader has read them at.
 QList<TextLine> KarteFile::appended(const KarteBlock& block) const
 {
     QList<TextLine> out = lines;
-    for (int i = 0; i < 2; ++i)
-        out[i].text = KarteText::normaliseHeader(out.at(i).text);
     for (const QString& line : block.lines())
         out.append(TextLine(line));
     return out;
@@ -381,7 +390,7 @@ KarteFile::CreateResult KarteFile::create(const QString& localFolder, const QStr
     }
     if (exists(localFolder, fileName))
         return CreateResult::Exists;
-    if (!QDir().mkpath(localFolder)) {
+    if (!FileAccess::makeFolders(localFolder)) {
         if (errorText)
             *errorText = FileErrorText::folderFailed(localFolder);
         return CreateResult::Failed;

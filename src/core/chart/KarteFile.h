@@ -3,6 +3,7 @@
 #include "core/chart/KarteEpisode.h"
 #include "core/chart/KarteKotaiRecord.h"
 #include "core/chart/KarteNoukaRecord.h"
+#include "core/common/EpisodePlace.h"
 #include "core/common/TextFile.h"
 
 #include <QList>
@@ -45,9 +46,11 @@ public:
     KarteKotaiRecord kotai() const { return kotai_; }
     QList<KarteNameRecord> nameRecords() const;
 
-    // The line of the name record of the first episode with the key, from the top of the file;
-    // the line count when the chart does not hold it (where a new episode is appended).
-    int findEpisode(const QString& byoName, const QString& syosinDate) const;
+    // The line of the name record of the episode with the key: the first from the top of the
+    // file, or the one at its place among the episodes of the key where a window listed it
+    // (EpisodePlace::pick); the line count when the chart does not hold it (where a new episode
+    // is appended) or the place cannot be told.
+    int findEpisode(const QString& byoName, const QString& syosinDate, const EpisodePlace& place = {}) const;
     // The block starting at that line, every field trimmed.
     KarteEpisode episodeAt(int karteIndex) const;
     // The same with every field as stored (KarteBlock::fromStoredLines).
@@ -55,8 +58,8 @@ public:
     // The bytes of the 224 lines of lines from start on, as a write puts them into the file.
     static QList<QByteArray> blockBytes(const QList<TextLine>& lines, int start);
     // Where the episode whose block had these bytes stands in this chart: the first episode with
-    // its key, when that block still holds exactly these bytes; -1 otherwise (the episode was
-    // changed or removed, or its key changed).
+    // its key whose block still holds exactly these bytes; -1 otherwise (the episode was changed
+    // or removed, or its key changed).
     int placeOf(const QList<QByteArray>& block) const;
 
     enum class SaveKind { Replace, Append, Drop };
@@ -65,8 +68,10 @@ public:
     static SaveKind saveKind(int karteOpenMode, bool kept);
 
     // The lines a save writes. Replace: the lines before karteIndex, the 224 block lines, the
-    // lines after the old block (at the line count: appended). Append: every line, lines 0 and 1
-    // with "’" made "'", then the block. Drop: the lines without the block at karteIndex.
+    // lines after the old block (at the line count: appended). Append: every line as read, then
+    // the block. Drop: the lines without the block at karteIndex. No episode's save rewrites the
+    // header lines: they keep their bytes, a "’" or "'" inside a value too (only saveHeader
+    // writes them anew).
     std::optional<QList<TextLine>> savedLines(SaveKind kind, int karteIndex, const KarteBlock& block,
                                               QString* errorText = nullptr) const;
     bool save(SaveKind kind, int karteIndex, const KarteBlock& block, QString* errorText = nullptr) const;

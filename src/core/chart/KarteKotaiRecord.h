@@ -6,7 +6,8 @@
 #include <optional>
 
 // Line 1 of a chart: the animal. 14 fields as the new-chart dialog writes it, 17 as the animal
-// register writes it (field 15 the start of cover); readers take 14 to 17.
+// register writes it (field 15 the start of cover); readers take 14 or more, each field by its
+// place (KarteText::headerRecord).
 class KarteKotaiRecord
 {
 public:
@@ -27,7 +28,7 @@ public:
     int FieldCount = NewKarteFields;
 
     // Reads line 1 ("’" counts as "'"); nothing, with the reason, when the line is not an
-    // animal line of 14 to 17 fields.
+    // animal line of at least 14 fields.
     static std::optional<KarteKotaiRecord> parse(const QString& line, QString* reason = nullptr);
     // The record of line 1 as stored: split at "'" alone, nothing trimmed ("’" stays in its
     // value), FieldCount the count of "'"; for the certificates, which print what the file holds.

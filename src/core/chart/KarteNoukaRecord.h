@@ -22,7 +22,7 @@ public:
     int FieldCount = NewKarteFields;
 
     // Reads line 0 ("’" counts as "'"); nothing, with the reason, when the line is not a farmer
-    // line of 14 or 15 fields.
+    // line of at least 14 fields (more are read by their places: KarteText::headerRecord).
     static std::optional<KarteNoukaRecord> parse(const QString& line, QString* reason = nullptr);
     // The record of line 0 as stored: split at "'" alone, nothing trimmed ("’" stays in its
     // value), FieldCount the count of "'"; for the certificates, which print what the file holds.

@@ -96,6 +96,15 @@ QString KarteScan::damageText(const QString& localPath, int line, const QString&
     return QStringLiteral("カルテが壊れています: %1（%2 行目: %3）").arg(name).arg(line + 1).arg(reason);
 }
 
+QString KarteScan::otherFileText(const QString& fileName) const
+{
+    if (kotai_.KarteName + QStringLiteral(".sxd") == fileName)
+        return QString();
+    return QStringLiteral("カルテの個体の行がこのファイルを指していません: %1（2 行目のカルテ名が「%2」です。"
+                          "項目の中の「’」か「'」で項目がずれたカルテは、個体登録の「登録実行」で個体の行を書き直すと抽出されます）")
+        .arg(fileName, kotai_.KarteName);
+}
+
 QString KarteScan::missingText(const QString& localPath)
 {
     return QStringLiteral("カルテがありません: %1").arg(QFileInfo(localPath).fileName());
@@ -260,16 +269,18 @@ std::optional<QList<KarteNameRecord>> KarteScan::nameRecords(QString* report) co
     return names;
 }
 
-int KarteScan::findEpisode(const QString& byoName, const QString& syosinDate, QString* report) const
+int KarteScan::findEpisode(const QString& byoName, const QString& syosinDate, QString* report,
+                           const EpisodePlace& place) const
 {
+    QList<int> matches;
     for (int k = 0; k < blockCount(); ++k) {
         const std::optional<KarteNameRecord> name = nameRecord(k, report);
         if (!name)
             return -1;
         if (name->isEpisode(byoName, syosinDate))
-            return k;
+            matches.append(k);
     }
-    return -1;
+    return place.pick(matches);
 }
 
 std::optional<QStringList> KarteScan::blockLine(int k, int row, QString* report) const

@@ -5,6 +5,7 @@
 #include "core/chart/KarteNameRecord.h"
 #include "core/chart/KarteNoukaRecord.h"
 #include "core/chart/KarteText.h"
+#include "core/common/EpisodePlace.h"
 #include "core/common/TextFile.h"
 
 #include <QByteArray>
@@ -80,9 +81,11 @@ public:
 
     // The "Name" line of block k; nothing, with the report, when it does not decode.
     std::optional<KarteNameRecord> nameRecord(int k, QString* report = nullptr) const;
-    // The first block (from the top) whose episode has the key; -1 when the chart has none or a
-    // name line before it does not decode (then with the report).
-    int findEpisode(const QString& byoName, const QString& syosinDate, QString* report = nullptr) const;
+    // The block of the episode with the key, at its place among the episodes of the key where a
+    // window listed it (EpisodePlace::pick; no place: the first from the top); -1 when the chart
+    // has none (or the place cannot be told) or a name line does not decode (then with the report).
+    int findEpisode(const QString& byoName, const QString& syosinDate, QString* report = nullptr,
+                    const EpisodePlace& place = {}) const;
     // Line row of block k, split into its 16 trimmed fields; nothing, with the report, when the
     // line does not decode.
     std::optional<QStringList> blockLine(int k, int row, QString* report = nullptr) const;
@@ -107,6 +110,12 @@ public:
     KarteNameRecord nameFields(int k, std::initializer_list<KarteNameRecord::Member> only) const;
     // The "Name" lines of every block; nothing, with the report, when one does not decode.
     std::optional<QList<KarteNameRecord>> nameRecords(QString* report = nullptr) const;
+
+    // The report of a sound chart whose animal line does not name the file it was read from (its
+    // field 13, the chart's base name, differs): a copy under another name, or a header whose
+    // fields a "’" or "'" inside a value shifted. A scan that passes such a chart over names it
+    // by this; empty when the line names the file.
+    QString otherFileText(const QString& fileName) const;
 
     static QString damageText(const QString& localPath, int line, const QString& reason);
     static QString missingText(const QString& localPath);

@@ -64,13 +64,13 @@ std::optional<QStringList> KarteText::headerRecord(const QString& line, int minF
     const QString normal = normaliseHeader(line);
     const int count = KarteText::fieldCount(normal);
     const QStringList f = fields(normal, maxFields);
-    if (f.at(0) != QStringLiteral("Main") || count < minFields || count > maxFields) {
+    if (f.at(0) != QStringLiteral("Main") || count < minFields) {
         if (reason)
-            *reason = QStringLiteral("%1の行の項目数が違います（%2 項目）").arg(recordName).arg(count);
+            *reason = QStringLiteral("%1の行の項目数が足りません（%2 項目）").arg(recordName).arg(count);
         return std::nullopt;
     }
     if (fieldCount)
-        *fieldCount = count;
+        *fieldCount = std::min(count, maxFields);
     return f;
 }
 

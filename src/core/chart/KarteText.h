@@ -39,15 +39,18 @@ public:
     // The fields of a header line: "’" read as "'", then split, each trimmed.
     static QStringList headerFields(const QString& line);
 
-    // The fields of a header record (padded to maxFields): nothing, with the reason, unless its
-    // tag is "Main" and it has minFields to maxFields fields. fieldCount receives the count.
+    // The fields of a header record (padded to maxFields), read by their places: nothing, with the
+    // reason, unless its tag is "Main" and it has at least minFields fields. A line of more fields
+    // (a value that held "’" or "'" when an older writer stored it) is read as every older reader
+    // read it, each field at its place, the values after the extra separators shifted. fieldCount
+    // receives the layout to write it back in: the count, at most maxFields.
     static std::optional<QStringList> headerRecord(const QString& line, int minFields, int maxFields,
                                                    const QString& recordName, int* fieldCount, QString* reason);
     // The refusal of the first value that a header line cannot hold ("'", or "’", which every
     // reader takes for "'"), named by its caption; values are (caption, value) pairs.
     static TourokuCheck headerCheck(const QList<std::pair<QString, QString>>& values);
 
-    // A header line with every "’" replaced by "'", as an appending writer stores it.
+    // A header line with every "’" replaced by "'", as the readers split it.
     static QString normaliseHeader(const QString& line);
 
     // The number of fields of a line: every field is followed by "'", so "a'b'" and "a'b'c" both

@@ -85,7 +85,7 @@ NewInputModel::Yomikomi NewInputModel::KarteReadProc()
         return {false, File.errorText};
     KarteIndex = File.lineCount();
     if (Set.KarteOpenMode == 1)
-        KarteIndex = File.findEpisode(s.CurrentEpisode.ByoName, s.CurrentEpisode.SyosinDate);
+        KarteIndex = File.findEpisode(s.CurrentEpisode.ByoName, s.CurrentEpisode.SyosinDate, s.CurrentEpisode.Place);
     SaveOpenMode = Set.KarteOpenMode;
     knownBlock_ = KarteIndex < File.lineCount() ? KarteFile::blockBytes(File.lines, KarteIndex) : QList<QByteArray>();
     conflict_.clear();
@@ -400,8 +400,7 @@ void NewInputModel::clearHinagata()
 NewInputModel::Yomikomi NewInputModel::openCopy(const QString& karteFile)
 {
     SharedState& s = SharedState::get();
-    s.CurrentEpisode.ByoName = KarteText::trim(Header.byoName(0));
-    s.CurrentEpisode.SyosinDate = Header.Name.SyosinDate;
+    s.CurrentEpisode.choose(KarteText::trim(Header.byoName(0)), Header.Name.SyosinDate);
     s.CurrentKarteFile = karteFile;
     s.KarteOpenMode = 1;
     KarteFileName = karteFile;

@@ -1,6 +1,15 @@
 #include "core/common/FileAccess.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
 #include <unistd.h>
+#include <vector>
 
 bool FileAccess::takeGroup(int fd, gid_t group)
 {
@@ -8,6 +17,34 @@ bool FileAccess::takeGroup(int fd, gid_t group)
     if (::fstat(fd, &own) != 0)
         return false;
     return own.st_gid == group || ::fchown(fd, uid_t(-1), group) == 0;
+}
+
+bool FileAccess::mayGiveGroup(gid_t group)
+{
+    if (::geteuid() == 0 || ::getegid() == group)
+        return true;
+    const int count = ::getgroups(0, nullptr);
+    if (count <= 0)
+        return false;
+    std::vector<gid_t> groups(size_t(count), gid_t(0));
+    const int got = ::getgroups(count, groups.data());
+    return got > 0 && std::find(groups.begin(), groups.begin() + got, group) != groups.begin() + got;
+}
+
+bool FileAccess::groupMatters(mode_t mode)
+{
+    return ((mode >> 3) & 07 & ~mode) != 0;
+}
+
+void FileAccess::newInFolder(int fd, const struct stat& folderOf)
+{
+    if (!(folderOf.st_mode & S_IWGRP) || !takeGroup(fd, folderOf.st_gid))
+        return;
+    struct stat own = {};
+    if (::fstat(fd, &own) != 0)
+        return;
+    const mode_t groupBits = S_ISDIR(own.st_mode) ? S_IRWXG : S_IRGRP | S_IWGRP;
+    ::fchmod(fd, (own.st_mode & 07777) | groupBits);
 }
 
 void FileAccess::keepOf(int fd, const struct stat& of)
@@ -25,4 +62,34 @@ void FileAccess::readableByWritersOf(int fd, const struct stat& of)
     if (of.st_mode & S_IWOTH)
         mode |= S_IRGRP | S_IROTH;
     ::fchmod(fd, mode);
+}
+
+bool FileAccess::makeFolders(const QString& localFolder)
+{
+    const QString path = QDir::cleanPath(QFileInfo(localFolder).absoluteFilePath());
+    QStringList missing;
+    QString existing = path;
+    while (!QFileInfo(existing).exists()) {
+        const QString parent = QFileInfo(existing).path();
+        if (parent == existing)
+            return false;
+        missing.prepend(existing);
+        existing = parent;
+    }
+    for (const QString& folder : std::as_const(missing)) {
+        const QByteArray name = QFile::encodeName(folder);
+        if (::mkdir(name.constData(), 0777) != 0) {
+            if (errno == EEXIST)
+                continue;  // made by another writer meanwhile: left as it made it
+            return false;
+        }
+        const int fd = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat parent = {};
+        if (::stat(QFile::encodeName(QFileInfo(folder).path()).constData(), &parent) == 0)
+            newInFolder(fd, parent);
+        ::close(fd);
+    }
+    return QFileInfo(path).isDir();
 }

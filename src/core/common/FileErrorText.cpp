@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <grp.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -181,6 +182,17 @@ QString FileErrorText::folderReason(const QString& localFolder)
     if (QFileInfo(localFolder).isDir() && !folderWritable(localFolder))
         return FolderNotWritable;
     return QString();
+}
+
+QString FileErrorText::groupNotKept(const QString& localPath, gid_t group)
+{
+    const struct group* entry = ::getgrgid(group);
+    const QString name = entry ? QString::fromLocal8Bit(entry->gr_name) : QString::number(group);
+    return compose(QStringLiteral("ファイルを書き込めません"), localPath,
+                   QStringLiteral("このユーザーはファイルのグループ「%1」に入っていないため、保存するとグループを保てず、"
+                                  "グループのほかのユーザーがこのファイルを読み書きできなくなります。"
+                                  "このユーザーをグループ「%1」に入れてから保存してください")
+                       .arg(name));
 }
 
 QString FileErrorText::folderFailed(const QString& localFolder)

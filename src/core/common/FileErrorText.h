@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <sys/types.h>
+
 class QFileDevice;
 
 // The messages about a file that could not be read, written or removed: what failed and the
@@ -22,6 +24,9 @@ public:
     static QString writeFailed(const QString& localPath, int code);
     static QString removeFailed(const QString& localPath, const QFileDevice& file);
     static QString folderFailed(const QString& localFolder);
+    // A save refused because the saved file could not keep the file's group (this user is no
+    // member of it), whose members would then lose what they may do with it.
+    static QString groupNotKept(const QString& localPath, gid_t group);
 
     // The reason of a failed write or removal, from the error and the state of the file and its
     // folder; empty when the cause is none of the common ones.

@@ -24,6 +24,10 @@ public:
     // A district name: its line in the district register, field 0 of its farmers' lines and
     // field 1 of their charts' farmer line.
     static constexpr unsigned Tiku = Gyo | Comma | KarteMidasi;
+    // A district as a farmer's line holds it (field 0). The chart header's rule holds where a
+    // district is added and where a chart's farmer line is written with it, not where a farmer
+    // of a district the register already holds is saved.
+    static constexpr unsigned NoukaTiku = Gyo | Comma;
     // A field of a farmer's line (its line breaks are removed as it is written): the district,
     // name, code and address also stand in the charts' farmer line.
     static constexpr unsigned Nouka = Comma | KarteMidasi;

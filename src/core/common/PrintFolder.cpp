@@ -1,6 +1,7 @@
 #include "core/common/PrintFolder.h"
 
 #include "core/common/DataPath.h"
+#include "core/common/FileAccess.h"
 #include "core/common/FileErrorText.h"
 
 #include <QDateTime>
@@ -182,7 +183,7 @@ bool PrintFolder::write(const QString& localPath, const QByteArray& content, boo
             *errorText = failureText(QStringLiteral("フォルダと同じ名前のファイルがあります"), folder);
         return false;
     }
-    if (!QDir().mkpath(folder)) {
+    if (!FileAccess::makeFolders(folder)) {
         if (errorText)
             *errorText = failureText(FileErrorText::folderReason(folderInfo.absolutePath()), folder);
         return false;

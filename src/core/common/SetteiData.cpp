@@ -1,6 +1,7 @@
 #include "core/common/SetteiData.h"
 
 #include "core/common/DataPath.h"
+#include "core/common/FileAccess.h"
 #include "core/common/Ken.h"
 #include "core/common/KugiriMoji.h"
 #include "core/common/TextFile.h"
@@ -48,14 +49,14 @@ QString SetteiData::path(const QString& fileName)
 
 bool SetteiData::writeLines(const QString& localPath, const QStringList& lines, QString* errorText)
 {
-    QDir().mkpath(QFileInfo(localPath).absolutePath());
+    FileAccess::makeFolders(QFileInfo(localPath).absolutePath());
     return TextFile::write(localPath, lines, errorText);
 }
 
 bool SetteiData::writeBack(TextFile& reading, const QStringList& lines, QString* errorText,
                            const QStringList* unchanged)
 {
-    QDir().mkpath(QFileInfo(reading.path).absolutePath());
+    FileAccess::makeFolders(QFileInfo(reading.path).absolutePath());
     return reading.writeBack(lines, errorText, unchanged);
 }
 
@@ -153,7 +154,12 @@ QList<std::pair<QString, QStringList>> SetteiData::fileLines(Ken ken) const
 
 SetteiData::Kugiri SetteiData::firstKugiri() const
 {
+    // A district the register holds (as read, or as the last save wrote it) goes back as it is:
+    // the rule holds for a district added, never for one an older version stored.
+    const QStringList stored = shown.value(TikuFileName);
     for (int i = 0; i < TikuList.size(); ++i) {
+        if (stored.contains(TikuList.at(i)))
+            continue;
         const TourokuCheck c = KugiriMoji::check(QStringLiteral("地区名"), TikuList.at(i), KugiriMoji::Tiku);
         if (!c.ok())
             return {Koumoku::Tiku, i, -1, c};
@@ -211,7 +217,7 @@ bool SetteiData::save(Ken ken, QStringList* errors)
 std::optional<QStringList> SetteiData::update(const QString& fileName,
                                               const std::function<void(QStringList&)>& change, QString* errorText)
 {
-    QDir().mkpath(QFileInfo(path(fileName)).absolutePath());
+    FileAccess::makeFolders(QFileInfo(path(fileName)).absolutePath());
     TextFile& file = reading(fileName);
     if (!file.update(change, errorText))
         return std::nullopt;

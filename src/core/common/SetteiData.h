@@ -50,8 +50,9 @@ public:
     static SetteiData load(Ken ken);
 
     // The values held that their files cannot hold (KugiriMoji): a district with a line break,
-    // "," or "'", a value of the files read by values with a double quote or a line break, a
-    // candidate with a line break.
+    // ",", "'" or "’" that the register did not hold already, a value of the files read by values
+    // with a double quote or a line break, a candidate with a line break. A district the register
+    // holds is written back as it is and never stops a save.
     enum class Koumoku { None, Tiku, DoctorName, DoctorCode, YokoHosei, TateHosei, NobiHosei, DocAd, TensuLimit,
                          Kariban, Kouho };
     struct Kugiri

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/common/CodeTables.h"
+#include "core/common/EpisodePlace.h"
 #include "core/common/HandOver.h"
 #include "core/common/KarteFolderList.h"
 #include "core/common/KenId.h"
@@ -33,6 +34,18 @@ struct EpisodeInfo
     QString ByoName;
     QString ByoCode;
     QString SyosinDate;
+    // The episode's place among the episodes of its key where the window that chose it listed
+    // them; none when it did not (the first of the key).
+    EpisodePlace Place;
+
+    // The episode a window chose, by its key and, where the window listed it, its place: every
+    // window that chooses an episode sets all three, so that no place is left from another choice.
+    void choose(const QString& byoName, const QString& syosinDate, const EpisodePlace& place = {})
+    {
+        ByoName = byoName;
+        SyosinDate = syosinDate;
+        Place = place;
+    }
 };
 
 struct ColorSetInfo

@@ -345,8 +345,10 @@ QString finalTarget(const QString& localPath)
 }
 
 // Writes the content whole into a new temporary file (with the group, where allowed, and the mode
-// of the file it is to replace) and syncs it, so that a short write or a failed flush (a full
-// disk, a size limit) is seen before the file is replaced; 0 or the system's error.
+// of the file it is to replace; where there is none, with its folder's group and, where that
+// group may write the folder, its read and write bits) and syncs it, so that a short write or a
+// failed flush (a full disk, a size limit) is seen before the file is replaced; 0 or the system's
+// error.
 int writeTemporary(const QByteArray& temporary, const QByteArray& target, const QByteArray& content)
 {
     const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -355,6 +357,8 @@ int writeTemporary(const QByteArray& temporary, const QByteArray& target, const 
     struct stat info {};
     if (::stat(target.constData(), &info) == 0)
         FileAccess::keepOf(fd, info);
+    else if (::stat(QFile::encodeName(QFileInfo(QFile::decodeName(target)).path()).constData(), &info) == 0)
+        FileAccess::newInFolder(fd, info);
     qsizetype size = content.size();
     int code = 0;
     if (failAfterBytes >= 0) {
@@ -431,6 +435,26 @@ bool holdsAlready(const QString& target, const QByteArray& content)
     return TextFile::readBytes(target, now) == TextFile::Status::Ok && now == content;
 }
 
+// Why this user may not replace the file target (named localPath); empty when it may. A folder
+// it may not write, a file that may not be written (read-only), and a file whose group's members
+// would lose it: a file keeps its group only where this user may give it that group, and a group
+// whose bits grant what the others' do not would be shut out of it.
+QString replaceRefusal(const QString& localPath, const QString& target)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(target).path());
+    if (::access(folder.constData(), W_OK | X_OK) != 0)
+        return FileErrorText::writeFailed(localPath, errno);
+    const QByteArray name = QFile::encodeName(target);
+    struct stat info {};
+    if (::stat(name.constData(), &info) != 0)
+        return QString();
+    if (::access(name.constData(), W_OK) != 0)
+        return FileErrorText::writeFailed(localPath, errno);
+    if (!FileAccess::mayGiveGroup(info.st_gid) && FileAccess::groupMatters(info.st_mode))
+        return FileErrorText::groupNotKept(localPath, info.st_gid);
+    return QString();
+}
+
 // The content goes to a temporary file beside the target under a name of the program's own
 // (SaveLock::temporaryPrefix) and replaces the target by a rename, all while the target's save
 // lock is held (the caller's, or one taken here). With asRead, the file must still hold what was
@@ -445,11 +469,18 @@ TextFile::WriteStatus writeAtomically(const QString& localPath, const QByteArray
     // holds the content already, and held what was read or was changed to just that elsewhere.
     if (holdsAlready(target, content))
         return TextFile::WriteStatus::Written;
+    const QByteArray targetName = QFile::encodeName(target);
+    // What keeps this user from replacing the file is said first, before a lock another writer
+    // left is waited for or named.
+    if (const QString refusal = replaceRefusal(localPath, target); !refusal.isEmpty()) {
+        if (errorText)
+            *errorText = refusal;
+        return TextFile::WriteStatus::Failed;
+    }
     SaveLock own(target);
     SaveLock& lock = held ? *held : own;
     if (!lock.held() && !lock.acquire(errorText))
         return TextFile::WriteStatus::Failed;
-    const QByteArray targetName = QFile::encodeName(target);
     QByteArray temporary;
     auto fail = [&](int code) {
         if (!temporary.isEmpty())
@@ -458,9 +489,6 @@ TextFile::WriteStatus writeAtomically(const QString& localPath, const QByteArray
             *errorText = FileErrorText::writeFailed(localPath, code);
         return TextFile::WriteStatus::Failed;
     };
-    // A file that may not be written is not replaced either.
-    if (::access(targetName.constData(), F_OK) == 0 && ::access(targetName.constData(), W_OK) != 0)
-        return fail(EACCES);
     int code = 0;
     temporary = newTemporary(target, targetName, content, &code);
     if (temporary.isEmpty())
@@ -541,8 +569,14 @@ bool TextFile::writeOver(const QString& localPath, const QStringList& lines, Fil
 // comes in between.
 bool TextFile::update(const std::function<void(QStringList&)>& change, QString* errorText)
 {
-    sweepFolderOf(finalTarget(path));
-    SaveLock lock(finalTarget(path));
+    const QString target = finalTarget(path);
+    sweepFolderOf(target);
+    if (const QString refusal = replaceRefusal(path, target); !refusal.isEmpty()) {
+        if (errorText)
+            *errorText = refusal;
+        return false;
+    }
+    SaveLock lock(target);
     if (!lock.acquire(errorText))
         return false;
     TextFile current = read(path);

@@ -1,6 +1,7 @@
 #include "core/postmortem/GensyoKouhoFile.h"
 
 #include "core/common/DataPath.h"
+#include "core/common/FileAccess.h"
 #include "core/common/SharedUtil.h"
 #include "core/common/TextFile.h"
 #include "core/postmortem/KenanFile.h"
@@ -39,7 +40,7 @@ QStringList GensyoKouhoFile::loadAll(QStringList* errors)
 
 bool GensyoKouhoFile::save(int number, const QString& text, QString* errorText)
 {
-    if (!QDir().mkpath(KenanFile::folder())) {
+    if (!FileAccess::makeFolders(KenanFile::folder())) {
         *errorText = QStringLiteral("フォルダを作れません: %1").arg(KenanFile::folder());
         return false;
     }

@@ -1,6 +1,7 @@
 #include "core/postmortem/KenanFile.h"
 
 #include "core/common/DataPath.h"
+#include "core/common/FileAccess.h"
 #include "core/common/TextFile.h"
 
 #include <QDir>
@@ -30,7 +31,7 @@ bool KenanFile::exists(const QString& karteFile)
 
 bool KenanFile::save(const QString& karteFile, const KenanData& data, FileStamp& asRead, QString* errorText)
 {
-    if (!QDir().mkpath(folder())) {
+    if (!FileAccess::makeFolders(folder())) {
         *errorText = QStringLiteral("フォルダを作れません: %1").arg(folder());
         return false;
     }

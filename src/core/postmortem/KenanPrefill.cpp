@@ -50,13 +50,13 @@ bool KenanPrefill::header(const QString& localKartePath, KenanData& data, QStrin
 }
 
 bool KenanPrefill::fill(const QString& localKartePath, const QString& byoName, const QString& syosinDate,
-                        KenanData& data, QString* errorText)
+                        KenanData& data, QString* errorText, const EpisodePlace& place)
 {
     const std::optional<KarteScan> scan = readChart(localKartePath, data, errorText);
     if (!scan)
         return false;
     QString report;
-    const int k = scan->findEpisode(byoName, syosinDate, &report);
+    const int k = scan->findEpisode(byoName, syosinDate, &report, place);
     if (k < 0 && !report.isEmpty()) {
         *errorText = report;
         return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/common/EpisodePlace.h"
 #include "core/postmortem/KenanData.h"
 
 #include <QString>
@@ -11,10 +12,11 @@
 class KenanPrefill
 {
 public:
-    // A new certificate: the headers and the episode. False with a message naming the chart when
-    // the chart is missing or damaged.
+    // A new certificate: the headers and the episode (at its place among the episodes of its key
+    // where a window listed it: KarteScan::findEpisode). False with a message naming the chart
+    // when the chart is missing or damaged.
     static bool fill(const QString& localKartePath, const QString& byoName, const QString& syosinDate,
-                     KenanData& data, QString* errorText);
+                     KenanData& data, QString* errorText, const EpisodePlace& place = {});
     // The headers alone, for a saved certificate whose file then gives every value: the chart
     // must read, its episode need not (the certificate opens as saved).
     static bool header(const QString& localKartePath, KenanData& data, QString* errorText);

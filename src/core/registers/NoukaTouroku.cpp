@@ -41,7 +41,7 @@ TourokuCheck NoukaTouroku::check(const QStringList& boxes, const QString& tiku, 
     }
     // A district written into the register before its names were checked.
     if (action == Action::Touroku) {
-        if (const TourokuCheck c = KugiriMoji::check(QStringLiteral("地区名"), tiku, KugiriMoji::Tiku); !c.ok())
+        if (const TourokuCheck c = KugiriMoji::check(QStringLiteral("地区名"), tiku, KugiriMoji::NoukaTiku); !c.ok())
             return c;
     }
     if (input.Code.trimmed().size() != 8)
@@ -59,7 +59,7 @@ TourokuCheck NoukaTouroku::check(const QStringList& boxes, const QString& tiku, 
 
 TourokuCheck NoukaTouroku::lineCheck(const QString& tiku, const Input& in)
 {
-    if (const TourokuCheck c = KugiriMoji::check(QStringLiteral("地区名"), tiku, KugiriMoji::Tiku); !c.ok())
+    if (const TourokuCheck c = KugiriMoji::check(QStringLiteral("地区名"), tiku, KugiriMoji::NoukaTiku); !c.ok())
         return c;
     const QList<std::pair<QString, QString>> fields{
         {QStringLiteral("氏名"), in.Name}, {QStringLiteral("農家番号"), in.Code}, {QStringLiteral("住所"), in.Jyusyo},

@@ -36,7 +36,8 @@ public:
     static TourokuCheck check(const QStringList& boxes, const QString& tiku, const Input& input, Action action,
                               const QString& kumiaiCaption = QStringLiteral("[組合番号]"));
     // Whether the district and the boxes can stand in a farmer's line (KugiriMoji::Nouka, the
-    // district KugiriMoji::Tiku); the refusal names the first that cannot.
+    // district KugiriMoji::NoukaTiku: a "’" that an older version let into a district does not
+    // stop its farmers' saves); the refusal names the first that cannot.
     static TourokuCheck lineCheck(const QString& tiku, const Input& input);
 
     // The register line of a farmer of the district: nine values cleaned and two empty fields.

@@ -1,6 +1,7 @@
 #include "core/registers/SibouKensaku.h"
 
 #include "core/common/DataPath.h"
+#include "core/common/FileAccess.h"
 #include "core/common/SetteiData.h"
 #include "core/common/SharedUtil.h"
 #include "core/common/TextFile.h"
@@ -54,7 +55,7 @@ bool SibouKensaku::SibouKensakuProc(QStringList& dellInfoList, const CountProgre
     // machine recorded meanwhile stays; the list then holds the file. Where there is no file yet
     // the list held is its start.
     const QString path = KotaiRename::dellInfoPath();
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    FileAccess::makeFolders(QFileInfo(path).absolutePath());
     TextFile file = TextFile::read(path);
     QString error;
     const bool written = file.update([&](QStringList& lines) {

@@ -1,6 +1,7 @@
 #include "core/shell/CodeExport.h"
 
 #include "core/common/DataPath.h"
+#include "core/common/FileAccess.h"
 #include "core/common/TextFile.h"
 
 #include <QDir>
@@ -79,7 +80,7 @@ QStringList CodeExport::writeFiles(const QStringList& systemPaths, const QString
     QStringList errors;
     for (const QString& systemPath : systemPaths) {
         const QString path = DataPath::map(systemPath);
-        QDir().mkpath(QFileInfo(path).absolutePath());
+        FileAccess::makeFolders(QFileInfo(path).absolutePath());
         QString error;
         if (!TextFile::write(path, lines, &error))
             errors.append(error);

@@ -66,6 +66,14 @@ QList<QStringList> RirekiList::build(const KarteScan& scan, const QString& karte
     return rows;
 }
 
+QList<EpisodePlace> RirekiList::places(const QList<QStringList>& rows)
+{
+    QStringList keys;
+    for (const QStringList& row : rows)
+        keys.append(row.value(1) + QLatin1Char('\'') + row.value(3));
+    return EpisodePlace::of(keys);
+}
+
 bool RirekiList::HidukeHikakuProc(const QString& a, const QString& b)
 {
     if (!a.contains(QLatin1Char('.')) || !b.contains(QLatin1Char('.')))

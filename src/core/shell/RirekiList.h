@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/common/EpisodePlace.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -23,6 +25,10 @@ public:
     // and is reported.
     static QList<QStringList> build(const KarteScan& scan, const QString& karteFile, bool latestOutcome,
                                     QString* report = nullptr);
+
+    // The place of each row's episode among the chart's episodes of its key (rows as build()
+    // gives them, one an episode in file order).
+    static QList<EpisodePlace> places(const QList<QStringList>& rows);
 
     static QStringList plainRow(const KarteNameRecord& name, const QString& karteFile);
     // data1: the fields of the first "Data" record (7 disease 2's outcome date, 8 the outcome shown

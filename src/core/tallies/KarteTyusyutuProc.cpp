@@ -2,6 +2,7 @@
 
 #include "core/chart/KarteNameRecord.h"
 #include "core/chart/KarteScan.h"
+#include "core/common/EpisodePlace.h"
 #include "core/common/SharedUtil.h"
 #include "core/common/ValueReader.h"
 
@@ -23,6 +24,21 @@ bool teisyutuMatches(const SyukeiJoken& joken, const KarteNameRecord& name, cons
         return parts.at(0) == joken.nen && (joken.manth == Zen || parts.at(1) == joken.manth);
     return syosin.size() >= 2 && syosin.at(0) == joken.nen
         && (joken.manth == Zen || name.TeisyutuTuki == joken.manth);
+}
+
+// The place of episode k among the chart's episodes of its key, as a list row keeps it; places
+// holds every episode's, worked out at the first episode a chart lists.
+QString placeText(const KarteScan& chart, int k, QList<EpisodePlace>& places)
+{
+    if (places.isEmpty()) {
+        QStringList keys;
+        for (int b = 0; b < chart.blockCount(); ++b) {
+            const KarteNameRecord key = chart.nameFields(b, {&KarteNameRecord::ByoName, &KarteNameRecord::SyosinDate});
+            keys.append(key.ByoName + QLatin1Char('\'') + key.SyosinDate);
+        }
+        places = EpisodePlace::of(keys);
+    }
+    return places.at(k).text();
 }
 
 } // namespace
@@ -53,13 +69,17 @@ QList<QStringList> KarteTyusyutuProc::chartLines(const SyukeiJoken& joken, const
                                                  const QString& fileName, QString* report)
 {
     QList<QStringList> out;
-    if (chart.kotai().KarteName + QStringLiteral(".sxd") != fileName)
+    if (const QString other = chart.otherFileText(fileName); !other.isEmpty()) {
+        if (report)
+            *report = other;
         return out;
+    }
     if (!chart.nameLinesDecode(report))
         return out;
     // An episode is picked by three fields of its name line; only those are decoded for every
     // episode, the others for the episodes picked.
     using R = KarteNameRecord;
+    QList<EpisodePlace> places;
     for (int k = 0; k < chart.blockCount(); ++k) {
         if (!matches(joken, chart.nameFields(k, {&R::SyosinDate, &R::Tenki, &R::TeisyutuTuki})))
             continue;
@@ -75,7 +95,7 @@ QList<QStringList> KarteTyusyutuProc::chartLines(const SyukeiJoken& joken, const
                     chart.kotai().Meigou, chart.kotai().Mimiban,
                     name.ByoName.isEmpty() ? QStringLiteral("繁殖") : name.ByoName, name.ByoCode, name.SyosinDate,
                     name.SyusinDate, name.TenkiDate, name.SinryoKaisu, name.Tenki, *data3Cell2, *chart.blockField(k, 3, 8),
-                    name.TeisyutuTuki, fileName});
+                    name.TeisyutuTuki, fileName, placeText(chart, k, places)});
     }
     return out;
 }

@@ -49,9 +49,10 @@ TenkiIkkatuProc::Outcome TenkiIkkatuProc::write(const QString& localPath, const 
             *errorText = chart.errorText;
         return chart.missing ? Outcome::NoChart : Outcome::Unreadable;
     }
-    const int line = chart.findEpisode(target.byoName, target.syosinDate);
+    const int line = chart.findEpisode(target.byoName, target.syosinDate, target.place);
     if (line >= chart.lineCount())
-        return Outcome::NotFound;
+        return chart.findEpisode(target.byoName, target.syosinDate) < chart.lineCount() ? Outcome::NotTold
+                                                                                         : Outcome::NotFound;
     QList<TextLine> lines = chart.lines;
     lines[line].text = nameLine(lines.at(line).text, values);
     return chart.write(lines, errorText) ? Outcome::Written : Outcome::WriteFailed;
@@ -70,6 +71,10 @@ TenkiIkkatuProc::Result TenkiIkkatuProc::run(const QString& folder, const QList<
         case Outcome::Written: ++result.written; break;
         case Outcome::NoChart: result.skipped.append(row + QStringLiteral("：カルテがありません")); break;
         case Outcome::NotFound: result.skipped.append(row + QStringLiteral("：カルテにこの病歴が見つかりません")); break;
+        case Outcome::NotTold:
+            result.skipped.append(row + QStringLiteral("：抽出した後にカルテが変わり、同じ病名・初診日の病歴のどれか分かりません"
+                                                       "（抽出し直してください）"));
+            break;
         case Outcome::Unreadable: result.skipped.append(row + QStringLiteral("：") + error); break;
         case Outcome::WriteFailed: result.skipped.append(row + QStringLiteral("：書き込めません ") + error); break;
         }

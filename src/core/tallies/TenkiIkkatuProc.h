@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/common/EpisodePlace.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -19,7 +21,10 @@ struct TenkiValues
 };
 
 // The batch outcome entry: one outcome written into the name line of every marked episode's
-// chart. The episode is found by its key (disease 1, empty for breeding, and first-exam date);
+// chart. The episode is found by its key (disease 1, empty for breeding, and first-exam date)
+// and its place among the episodes of the key where the extraction listed it, so that each of two
+// episodes of one key (a chart of old data) takes its own row's write; a row whose episode can no
+// longer be told is not written and is reported;
 // only its name line changes (fields 7 outcome date, 8 outcome, 13 submission month), every
 // other line of the chart goes back byte for byte through the chart model's atomic write. A
 // damaged or unreadable chart is never written.
@@ -37,16 +42,19 @@ public:
     // empties the outcome date and submission month and writes "未".
     static QString nameLine(const QString& line, const TenkiValues& values);
 
-    // A marked row of the list: its number, the chart file, the episode key; the totals row has
-    // no chart.
+    // A marked row of the list: its number, the chart file, the episode key and its place among
+    // the chart's episodes of the key; the totals row has no chart.
     struct Target
     {
         QString number;
         QString file;
         QString byoName;
         QString syosinDate;
+        EpisodePlace place;
     };
-    enum class Outcome { Written, NoChart, NotFound, Unreadable, WriteFailed };
+    // NotTold: the chart holds the episode's key, but no longer as many times as when it was
+    // listed, so which of them the row meant cannot be told.
+    enum class Outcome { Written, NoChart, NotFound, NotTold, Unreadable, WriteFailed };
     static Outcome write(const QString& localPath, const Target& target, const TenkiValues& values,
                          QString* errorText = nullptr);
 

@@ -1,6 +1,7 @@
 #include "core/treatment/JyoYakuList.h"
 
 #include "core/common/DataPath.h"
+#include "core/common/FileAccess.h"
 #include "core/common/SharedUtil.h"
 #include "core/common/TextFile.h"
 #include "core/common/TourokuNameFile.h"
@@ -64,7 +65,7 @@ bool JyoYakuList::write(const std::function<void(QStringList&)>& change)
     // A file that could not be read is never replaced: its lines would be lost.
     if (!readOk)
         return false;
-    QDir().mkpath(QFileInfo(file).absolutePath());
+    FileAccess::makeFolders(QFileInfo(file).absolutePath());
     if (!reading.update(change, &error))
         return false;
     items = reading.texts();

@@ -1,5 +1,6 @@
 #include "core/treatment/PrintNameList.h"
 
+#include "core/common/FileAccess.h"
 #include "core/common/TextFile.h"
 #include "core/common/TourokuNameFile.h"
 
@@ -48,7 +49,7 @@ bool PrintNameList::moveToTop(int index)
     // The line goes first in the file as it is now, under its save lock, so that what another
     // window or machine registered meanwhile stays.
     const QString first = items.at(index);
-    QDir().mkpath(QFileInfo(file).absolutePath());
+    FileAccess::makeFolders(QFileInfo(file).absolutePath());
     const bool written = reading.update([&](QStringList& lines) {
         lines.removeAll(QString());
         const qsizetype at = lines.indexOf(first);

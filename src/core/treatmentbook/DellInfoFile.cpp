@@ -1,6 +1,7 @@
 #include "core/treatmentbook/DellInfoFile.h"
 
 #include "core/common/DataPath.h"
+#include "core/common/FileAccess.h"
 #include "core/common/SharedUtil.h"
 #include "core/common/TextFile.h"
 #include "core/treatmentbook/TiryoboBook.h"
@@ -29,7 +30,7 @@ QString DellInfoFile::mark(const TiryoboBook& book)
 bool DellInfoFile::record(const QString& txbName, const QString& mark, QStringList& dellInfoList, QString* errorText)
 {
     const QString localPath = path();
-    QDir().mkpath(QFileInfo(localPath).absolutePath());
+    FileAccess::makeFolders(QFileInfo(localPath).absolutePath());
     TextFile file = TextFile::read(localPath);
     const bool written = file.update([&](QStringList& lines) {
         // Where there is no file yet the list held is its start.

@@ -160,8 +160,12 @@ QList<QStringList> IbaragiSyukei::ZenTyusyutuProc(const QStringList& karteFiles,
                 reports->append(chart.errorText);
             return true;
         }
-        if (chart.kotai().KarteName + QStringLiteral(".sxd") == fileName)
-            addChartRows(chart, period, doctors, chosen, rows, reports, texts);
+        if (const QString other = chart.otherFileText(fileName); !other.isEmpty()) {
+            if (reports)
+                reports->append(other);
+            return true;
+        }
+        addChartRows(chart, period, doctors, chosen, rows, reports, texts);
         return true;
     });
     return rows;

@@ -1,6 +1,7 @@
 #include "core/treatmentbook/TiryoboFile.h"
 
 #include "core/common/DataPath.h"
+#include "core/common/FileAccess.h"
 #include "core/common/SharedUtil.h"
 #include "core/common/TextFile.h"
 
@@ -13,7 +14,7 @@ using SharedChar::Sep;
 
 bool writeLines(const QString& localPath, const QStringList& lines, FileStamp& asRead, QString* errorText)
 {
-    QDir().mkpath(QFileInfo(localPath).absolutePath());
+    FileAccess::makeFolders(QFileInfo(localPath).absolutePath());
     return TextFile::writeOver(localPath, lines, asRead, errorText);
 }
 }

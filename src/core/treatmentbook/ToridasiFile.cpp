@@ -2,6 +2,7 @@
 
 #include "core/chart/KarteScan.h"
 #include "core/common/DataPath.h"
+#include "core/common/FileAccess.h"
 #include "core/common/SharedUtil.h"
 #include "core/common/TextFile.h"
 #include "core/treatmentbook/TiryoboBook.h"
@@ -105,6 +106,6 @@ QStringList ToridasiFile::lines() const
 bool ToridasiFile::write(QString* errorText) const
 {
     const QString localPath = path();
-    QDir().mkpath(QFileInfo(localPath).absolutePath());
+    FileAccess::makeFolders(QFileInfo(localPath).absolutePath());
     return TextFile::write(localPath, lines(), errorText);
 }

@@ -4,6 +4,7 @@
 #include "core/codetables/CodeFileFormat.h"
 #include "core/codetables/CodeTableSearch.h"
 #include "core/common/CodeTableLoader.h"
+#include "core/common/FileAccess.h"
 #include "core/common/SharedState.h"
 #include "core/common/TextFile.h"
 #include "core/common/TourokuCheck.h"
@@ -633,7 +634,7 @@ bool YakkaTourokuForm::writeCodeFile(const QString& path, const QStringList& lin
                      MsgBox::OkOnly, MsgBox::Exclamation);
         return false;
     }
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    FileAccess::makeFolders(QFileInfo(path).absolutePath());
     auto reading = readings.find(path);
     if (reading == readings.end())
         reading = readings.insert(path, TextFile::read(path));

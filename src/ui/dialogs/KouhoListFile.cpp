@@ -1,5 +1,7 @@
 #include "ui/dialogs/KouhoListFile.h"
 
+#include "core/common/FileAccess.h"
+
 #include "ui/common/MsgBox.h"
 
 #include <QDir>
@@ -25,7 +27,7 @@ void KouhoListFile::load(QListWidget* list, bool skipEmpty)
 
 bool KouhoListFile::save(const QListWidget* list)
 {
-    QDir().mkpath(QFileInfo(reading.path).absolutePath());
+    FileAccess::makeFolders(QFileInfo(reading.path).absolutePath());
     QString error;
     if (reading.writeBack(items(list), &error))
         return true;

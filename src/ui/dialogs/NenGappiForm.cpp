@@ -2,6 +2,7 @@
 
 #include "core/chart/NewInputView.h"
 #include "core/common/DataPath.h"
+#include "core/common/FileAccess.h"
 #include "core/common/Ken.h"
 #include "core/common/SharedState.h"
 #include "core/common/TextFile.h"
@@ -261,7 +262,7 @@ void NenGappiForm::closeStep()
     if (line == QStringLiteral(".."))
         return;
     const QString path = kiokuPath();
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    FileAccess::makeFolders(QFileInfo(path).absolutePath());
     if (Kioku.path.isEmpty())
         Kioku = TextFile::read(DataPath::resolve(path));
     QString error;

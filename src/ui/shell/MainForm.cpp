@@ -562,6 +562,7 @@ void MainForm::RirekiSetProc(bool latestOutcome)
     const KarteScan chart = KarteScan::read(s.kartePath(s.CurrentKarteFile));
     QString report = chart.errorText;
     const QList<QStringList> rows = RirekiList::build(chart, s.CurrentKarteFile, latestOutcome, &report);
+    rirekiPlaces = RirekiList::places(rows);
     if (rows.size() > RirekiList::gridRows) {
         RirekiGrid->setRows(int(rows.size()) + 1);
         for (int r = RirekiList::gridRows + 1; r <= rows.size(); ++r)
@@ -580,9 +581,11 @@ void MainForm::RirekiGrid_Click(int row, int col)
     GuideGd->setText(QStringLiteral("カルテ読み込み中･･･"));
     GuideGd->repaint();
     if (row >= 1 && col >= 1 && !RirekiGrid->textMatrix(row, 2).isEmpty()) {
-        s.CurrentEpisode.ByoName = RirekiGrid->textMatrix(row, 1);
+        // The history lists the chart's episodes in file order, one a row: a chart of old data
+        // that holds one key twice opens the episode of the row clicked.
+        s.CurrentEpisode.choose(RirekiGrid->textMatrix(row, 1), RirekiGrid->textMatrix(row, 3),
+                                rirekiPlaces.value(row - 1));
         s.CurrentEpisode.RirekiKarteFile = RirekiGrid->textMatrix(row, 9);
-        s.CurrentEpisode.SyosinDate = RirekiGrid->textMatrix(row, 3);
         s.KarteOpenMode = 1;
         if (KenanCh->isChecked()) {
             ShowSubForm(SubForm::KenanForm);
@@ -606,8 +609,7 @@ void MainForm::MainTitleGd_DblClick(int index)
         const SampleEpisode& sample = s.ken == Ken::Gunma ? gunmaSample
                                       : s.ken == Ken::Miyazaki ? miyazakiSample : commonSample;
         s.CurrentKarteFile = QString::fromUtf16(sample.karteFile);
-        s.CurrentEpisode.ByoName = QString::fromUtf16(sample.byoName);
-        s.CurrentEpisode.SyosinDate = QString::fromUtf16(sample.syosinDate);
+        s.CurrentEpisode.choose(QString::fromUtf16(sample.byoName), QString::fromUtf16(sample.syosinDate));
         s.CurrentNouka.NoukaTiku = QString::fromUtf16(sample.tiku);
         s.CurrentNouka.NoukaName = QString::fromUtf16(sample.name);
         s.CurrentNouka.NoukaCode = QString::fromUtf16(sample.code);

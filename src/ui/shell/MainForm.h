@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/common/EpisodePlace.h"
+
 #include <QList>
 #include <QStringList>
 #include <QWidget>
@@ -136,4 +138,6 @@ private:
     State currentState = State::Menu;
     LabelButtonArray* cmdButtons = nullptr;
     LabelButtonArray* normalButtons = nullptr;
+    // The place of each history row's episode among the chart's episodes of its key.
+    QList<EpisodePlace> rirekiPlaces;
 };

@@ -147,5 +147,5 @@ void SyukeiCommand::transfer(SyukeiForm& form, int index)
     if (index == 7)
         ExcelClipTransfer(*form.BetuGrid, 0, form.BetuGrid->cols() - 1);
     else
-        ExcelClipTransfer(*form.SyukeiGrid, index == 14 ? 0 : 1, SyukeiList::ColCount - 2);
+        ExcelClipTransfer(*form.SyukeiGrid, index == 14 ? 0 : 1, SyukeiList::Teisyutu);
 }

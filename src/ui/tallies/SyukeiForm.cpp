@@ -67,10 +67,11 @@ const QList<FlexGrid::Column> syukeiColumns = {
     {"診療費", 800, FlexGrid::AlignGeneral},
     {"提出月", 650},
     {"", 5, FlexGrid::AlignGeneral},
+    {"", 5, FlexGrid::AlignGeneral},
 };
 const QStringList syukeiGroups = {
     "", "組合員", "組合員", "組合員", "個体", "個体", "個体", "病傷", "病傷",
-    "経過", "経過", "経過", "経過", "経過", "処理", "処理", "処理", "",
+    "経過", "経過", "経過", "経過", "経過", "処理", "処理", "処理", "", "",
 };
 
 // Command labels: index, caption, panel (0 the command panel, 1 the totals frame), place.
@@ -409,7 +410,7 @@ void SyukeiForm::KarteTyusyutuProc()
     }
     const QStringList reports = scan(j);
     if (!reports.isEmpty())
-        MsgBox::show(QStringLiteral("次のカルテは読めないため、抽出していません。\n") + reports.join(QLatin1Char('\n')),
+        MsgBox::show(QStringLiteral("次のカルテは抽出していません。\n") + reports.join(QLatin1Char('\n')),
                      QStringLiteral("確認"));
 }
 
@@ -526,6 +527,12 @@ void SyukeiForm::openMarkedKarte()
     SagyoGd->hide();
 }
 
+// The place of a list row's episode among the chart's episodes of its key.
+EpisodePlace SyukeiForm::place(int row) const
+{
+    return EpisodePlace::fromText(SyukeiGrid->textMatrix(row, SyukeiList::Place));
+}
+
 // The chart editor on the episode of a list row; a row without a chart file opens nothing.
 void SyukeiForm::openKarte(int row)
 {
@@ -533,9 +540,9 @@ void SyukeiForm::openKarte(int row)
     QString byo = SyukeiGrid->textMatrix(row, SyukeiList::Byo);
     if (byo == QStringLiteral("繁殖"))
         byo.clear();
-    s.CurrentEpisode.ByoName = byo;
+    s.CurrentEpisode.choose(byo, SyukeiGrid->textMatrix(row, SyukeiList::Syosin).replace(QLatin1Char(','), QLatin1Char('.')),
+                            place(row));
     s.CurrentEpisode.RirekiKarteFile = SyukeiGrid->textMatrix(row, SyukeiList::File);
-    s.CurrentEpisode.SyosinDate = SyukeiGrid->textMatrix(row, SyukeiList::Syosin).replace(QLatin1Char(','), QLatin1Char('.'));
     s.CurrentKarteFile = s.CurrentEpisode.RirekiKarteFile;
     s.CurrentNouka.NoukaCode = SyukeiGrid->textMatrix(row, SyukeiList::Code);
     if (s.CurrentKarteFile.isEmpty())
@@ -615,7 +622,7 @@ void SyukeiForm::tenkiNyuryoku()
             byo.clear();
         targets.append({SyukeiGrid->textMatrix(row, SyukeiList::Number),
                         SharedUtil::Trim(SyukeiGrid->textMatrix(row, SyukeiList::File)), byo,
-                        SharedUtil::Trim(SyukeiGrid->textMatrix(row, SyukeiList::Syosin))});
+                        SharedUtil::Trim(SyukeiGrid->textMatrix(row, SyukeiList::Syosin)), place(row)});
     }
     const TenkiIkkatuProc::Result result = TenkiIkkatuProc::run(s.karteFolder(), targets, values);
     KarteTyusyutuProc();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/common/EpisodePlace.h"
 #include "core/tallies/KarteTyusyutuProc.h"
 #include "core/tallies/SyukeiList.h"
 
@@ -101,6 +102,7 @@ private:
     void fitColumns();
     void paintRow(int row);
     void openMarkedKarte();
+    EpisodePlace place(int row) const;
     void openKarte(int row);
     void tenkiNyuryoku();
     void showBetu();

@@ -218,7 +218,7 @@ void IbaragiSyukeiForm::ZenTyusyutuProc()
         SagyoGd->hide();
     }
     if (!reports.isEmpty())
-        MsgBox::show(QStringLiteral("読めないカルテがあったため、次のファイルを飛ばしました。\n") + reports.join(QLatin1Char('\n')),
+        MsgBox::show(QStringLiteral("次のファイルを飛ばしました。\n") + reports.join(QLatin1Char('\n')),
                      QStringLiteral("確認"));
 }
 

@@ -4,6 +4,7 @@
 #include "core/chart/KarteKotaiRecord.h"
 #include "core/chart/KarteNameRecord.h"
 #include "core/common/DataPath.h"
+#include "core/common/FileAccess.h"
 #include "core/common/SharedUtil.h"
 #include "core/common/TextFile.h"
 #include "core/print/common/SindansyoText.h"
@@ -72,7 +73,7 @@ bool TcbLogFile::TcbKirokuProc(const Kiroku& kiroku, QString* errorText)
     TextFile file = TextFile::read(localPath);
     if (!file.ok() && !file.missing())
         return refused(kiroku, file.errorText, errorText);
-    QDir().mkpath(folder());
+    FileAccess::makeFolders(folder());
     // Appended to the log as it is then, under its save lock, so that prints logged on another
     // machine meanwhile stay.
     QString error;

@@ -1,0 +1,40 @@
+#include "core/common/EpisodePlace.h"
+
+#include <QHash>
+
+int EpisodePlace::pick(const QList<int>& matches) const
+{
+    if (nth < 0)
+        return matches.value(0, -1);
+    return matches.size() == count && nth < count ? matches.at(nth) : -1;
+}
+
+QString EpisodePlace::text() const
+{
+    return nth < 0 ? QString() : QStringLiteral("%1/%2").arg(nth).arg(count);
+}
+
+EpisodePlace EpisodePlace::fromText(const QString& text)
+{
+    const QStringList parts = text.split(QLatin1Char('/'));
+    bool nthOk = false;
+    bool countOk = false;
+    const int nth = parts.value(0).toInt(&nthOk);
+    const int count = parts.value(1).toInt(&countOk);
+    if (parts.size() != 2 || !nthOk || !countOk || nth < 0 || nth >= count)
+        return {};
+    return {nth, count};
+}
+
+QList<EpisodePlace> EpisodePlace::of(const QStringList& keys)
+{
+    QHash<QString, int> counts;
+    for (const QString& key : keys)
+        ++counts[key];
+    QHash<QString, int> seen;
+    QList<EpisodePlace> places;
+    places.reserve(keys.size());
+    for (const QString& key : keys)
+        places.append({seen[key]++, counts.value(key)});
+    return places;
+}
