@@ -34,6 +34,16 @@ struct ImeWord
 };
 const ImeWord imeLiveHanako{QStringLiteral("hanako"), QStringLiteral("はなこ")};
 const ImeWord imeLiveYamada{QStringLiteral("yamadajirou"), QStringLiteral("やまだじろう")};
+const ImeWord imeLiveKusuri{QStringLiteral("kusuri"), QStringLiteral("くすり")};
+
+// What moves a grid's cell editor away from the cell its word was typed in, or might: a key
+// (xdotool's name) pressed and let go, or a click on the cell of the next row.
+const QString imeLiveClickNext = QStringLiteral("click");
+
+bool imeLiveWaitFor(const std::function<bool()>& check)
+{
+    return QTest::qWaitFor(check, 10000);
+}
 
 } // namespace
 
@@ -318,6 +328,66 @@ class ImeLiveTest : public QObject
         QCOMPARE(names.filter(imeLiveHanako.kana), QStringList{imeLiveHanako.kana});
     }
 
+    // What a box shows: its text with the word being converted at its end.
+    static QString shownIn(const ImeSession& s, const QString& window, const QString& box)
+    {
+        return s.text(window, box) + s.preedit(window, box);
+    }
+    // A word left in conversion in a grid's cell editor, at the end of what the cell holds, then
+    // moved: the key pressed and, once the box shows what the press did (the input method takes
+    // it: mozc may pick its suggestion or commit the word), let go (the editor moves at the
+    // release); or the next row's cell clicked. What the box showed before the release or the
+    // click, which the cell the word was typed in must hold; empty when a step failed.
+    static QString movedInConversion(const ImeSession& s, const QString& window, const QString& box, const QString& move,
+                                     const QString& next)
+    {
+        if (!s.key(QStringLiteral("End")) || !leaveInConversion(s, window, box, imeLiveKusuri))
+            return QString();
+        const QString typed = shownIn(s, window, box);
+        if (move == imeLiveClickNext)
+            return s.click(window, next) ? typed : QString();
+        if (!s.keyDown(move))
+            return QString();
+        // A press the input method leaves as it was changes nothing: the wait ends by its time.
+        const bool changed = QTest::qWaitFor([&] { return shownIn(s, window, box) != typed; }, 3000);
+        QTest::qWait(changed ? 500 : 0);
+        const QString shown = shownIn(s, window, box);
+        return s.keyUp(move) ? shown : QString();
+    }
+
+    // 薬価・診療費 (Ctrl and a click on 家畜共済 of the main menu): the name of the drug list's
+    // second row clicked, a word typed at its end and moved in conversion; 登録実行, 閉る. The
+    // second row's name is stored as its box showed it, every other line as the sample holds it;
+    // ↓ moves the editor to the third row's name, which it shows.
+    void codeTableCell(const ImeSession& s, const QString& move)
+    {
+        const QString form = QStringLiteral("YakkaTourokuForm");
+        const QString box = QStringLiteral("inpTx0");
+        const QString file = QStringLiteral("/Code/YakkaCode.ini");
+        const QStringList sample = TestFixture::readCp932(TestFixture::sourceDir() + QStringLiteral("/sample/Nolvari") + file);
+        QStringList second = sample.value(1).split(QLatin1Char('\''));
+        const QString third = sample.value(2).section(QLatin1Char('\''), 1, 1);
+        QVERIFY(second.size() > 2 && !third.isEmpty());
+        QVERIFY(s.clickHolding(QStringLiteral("ctrl"), QString(), QStringLiteral("家畜共済")));
+        QVERIFY(s.windowShows(form));
+        QVERIFY(s.click(form, QStringLiteral("DataGrid0|") + second.at(1)));
+        QVERIFY(imeLiveWaitFor([&] { return s.text(form, box) == second.at(1); }));
+        const QString shown = movedInConversion(s, form, box, move, QStringLiteral("DataGrid0|") + third);
+        QVERIFY2(shown.startsWith(second.at(1)) && shown.size() > second.at(1).size(), qPrintable(shown));
+        if (move == QStringLiteral("Down") || move == imeLiveClickNext)
+            QVERIFY2(imeLiveWaitFor([&] { return s.text(form, box) == third; }), qPrintable(s.text(form, box)));
+        QVERIFY(s.click(form, QStringLiteral("登録実行")));
+        QVERIFY(s.click(QStringLiteral("QMessageBox"), QStringLiteral("OK")));
+        QVERIFY(s.windowShows(QStringLiteral("QMessageBox"), false));
+        QVERIFY(s.click(form, QStringLiteral("閉る")));
+        QVERIFY(s.click(QStringLiteral("QMessageBox"), QStringLiteral("OK")));
+        QVERIFY(s.windowShows(form, false));
+        second[1] = shown;
+        QStringList expected = sample;
+        expected[1] = second.join(QLatin1Char('\''));
+        QCOMPARE(TestFixture::readCp932(s.dataRoot() + file), expected);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -398,6 +468,33 @@ private slots:
             otherWindow(*s);
             break;
         }
+        s->stopProgram();
+    }
+
+    // A word in conversion in a grid's cell editor lands in the cell it was typed in, once,
+    // whatever moves the editor (or leaves it where it is), and the cell the editor moves to keeps
+    // its text.
+    void wordInConversionLandsInItsCell_data()
+    {
+        QTest::addColumn<ImeSession::Method>("method");
+        QTest::addColumn<QString>("move");
+        const QString only = qEnvironmentVariable("NOLVARI_IMELIVE_METHOD");
+        for (const ImeSession::Method method : {ImeSession::Method::Fcitx5, ImeSession::Method::Ibus}) {
+            if (!only.isEmpty() && only != ImeSession::name(method))
+                continue;
+            for (const char* move : {"Down", "Up", "Return", "Tab", "Next", "click"})
+                QTest::addRow("%s: 薬価・診療費, %s", qPrintable(ImeSession::name(method)), move) << method << QString::fromLatin1(move);
+        }
+    }
+    void wordInConversionLandsInItsCell()
+    {
+        QFETCH(ImeSession::Method, method);
+        QFETCH(QString, move);
+        ImeSession* s = session(method);
+        if (!s)
+            QFAIL(qPrintable(ImeSession::name(method) + QStringLiteral(" session: ") + startErrors[method]));
+        QCOMPARE(s->startProgram(), QString());
+        codeTableCell(*s, move);
         s->stopProgram();
     }
 

@@ -11,9 +11,13 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -48,6 +52,35 @@ bool controlNamed(const QStringList& fields, const QString& name)
     return fields.at(2) == name || fields.at(3) == name;
 }
 
+// Held while a session makes its user or reads its numbers: two sessions starting at once on a
+// machine without the user (the live tests side by side on a fresh machine) would both run
+// useradd, and the second would write the user again with another number, after the first had
+// read its own: the first session's processes would run as a user the system no longer knows,
+// which the session bus refuses ("Could not get password database information for UID of current
+// process"). The kernel lets the lock go when its holder ends, however it ends.
+class DesktopUserLock
+{
+public:
+    DesktopUserLock()
+        : fd(::open(QFile::encodeName(QDir::temp().filePath(QStringLiteral("nolvari-desktop-session-user.lock"))).constData(),
+                    O_RDWR | O_CREAT | O_CLOEXEC, 0600))
+    {
+        while (fd >= 0 && ::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+        }
+    }
+    ~DesktopUserLock()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    DesktopUserLock(const DesktopUserLock&) = delete;
+    DesktopUserLock& operator=(const DesktopUserLock&) = delete;
+    bool held() const { return fd >= 0; }
+
+private:
+    int fd;
+};
+
 } // namespace
 
 DesktopSession::DesktopSession() = default;
@@ -62,14 +95,17 @@ QString DesktopSession::makeUser()
     if (geteuid() != 0)
         return QString();
     asUser = true;
+    const DesktopUserLock lock;
+    if (!lock.held())
+        return QStringLiteral("the lock of the test's user cannot be taken: ") + QString::fromLocal8Bit(std::strerror(errno));
     if (!getpwnam(desktopSessionUser)) {
         QProcess add;
         add.setProcessChannelMode(QProcess::MergedChannels);
         add.start(QStringLiteral("useradd"), {QStringLiteral("--system"), QStringLiteral("--no-create-home"),
                                              QStringLiteral("--shell"), QStringLiteral("/usr/sbin/nologin"),
                                              QString::fromLatin1(desktopSessionUser)});
-        if (!add.waitForFinished(30000) || add.exitCode() != 0)
-            return QStringLiteral("the test's user cannot be made: ") + QString::fromLocal8Bit(add.readAll());
+        if (!add.waitForFinished(30000) || add.exitStatus() != QProcess::NormalExit || add.exitCode() != 0)
+            return QStringLiteral("the test's user cannot be made: ") + processAccount(add, 30);
     }
     const passwd* user = getpwnam(desktopSessionUser);
     if (!user)
@@ -134,6 +170,35 @@ void DesktopSession::startAsUser(QProcess& process, const QString& name, const Q
     process.start(name, arguments);
 }
 
+QString DesktopSession::startService(QProcess& service, const QString& name, const QStringList& arguments, int seconds,
+                                     const std::function<bool()>& ready)
+{
+    startAsUser(service, name, arguments);
+    const bool up = desktopWaitFor(seconds, [&] { return service.state() == QProcess::NotRunning || ready(); });
+    if (up && service.state() != QProcess::NotRunning)
+        return QString();
+    return name + QStringLiteral(": ") + processAccount(service, seconds);
+}
+
+QString DesktopSession::processAccount(QProcess& process, int seconds)
+{
+    QString account;
+    if (process.error() == QProcess::FailedToStart)
+        account = QStringLiteral("it did not start (%1)").arg(process.errorString());
+    else if (process.state() != QProcess::NotRunning)
+        account = QStringLiteral("it still runs after %1 s").arg(seconds);
+    else if (process.exitStatus() == QProcess::CrashExit)
+        account = QStringLiteral("it was ended by signal %1").arg(process.exitCode());
+    else
+        account = QStringLiteral("it ended with exit status %1").arg(process.exitCode());
+    const QString error = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
+    const QString output = QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+    account += error.isEmpty() ? QStringLiteral("; nothing on its error output") : QStringLiteral("; its error output: ") + error;
+    if (!output.isEmpty())
+        account += QStringLiteral("; its output: ") + output;
+    return account;
+}
+
 bool DesktopSession::runTool(const QString& name, const QStringList& arguments, QString* output) const
 {
     QProcess tool;
@@ -160,10 +225,11 @@ QString DesktopSession::start()
         return error;
     if (const QString error = prepareHome(); !error.isEmpty())
         return error;
-    // The server writes the display number it took on its output once it listens.
+    // The server writes the display number it took on its output once it listens. Its keys do not
+    // repeat: a key the test holds down (keyDown) is pressed once, as in a person's short press.
     startAsUser(xvfb, QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                                                QStringLiteral("0"), QStringLiteral("1920x1080x24"),
-                                               QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+                                               QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-r")});
     if (!desktopWaitFor(30, [this] { return xvfb.state() == QProcess::NotRunning || xvfb.canReadLine(); })
         || !xvfb.canReadLine())
         return QStringLiteral("Xvfb does not start (%1, exit %2): ").arg(xvfb.errorString()).arg(xvfb.exitCode())
@@ -296,6 +362,11 @@ bool DesktopSession::textShows(const QString& window, const QString& part) const
 
 bool DesktopSession::click(const QString& window, const QString& name) const
 {
+    return clickHolding(QString(), window, name);
+}
+
+bool DesktopSession::clickHolding(const QString& held, const QString& window, const QString& name) const
+{
     const QRect place = control(window, name);
     if (place.isEmpty()) {
         qWarning().noquote() << "not shown:" << window << name << "\n" << log();
@@ -312,7 +383,7 @@ bool DesktopSession::click(const QString& window, const QString& name) const
         qWarning().noquote() << "covered by another program's window:" << window << name << "\n" << log();
         return false;
     }
-    return clickAt(*point);
+    return clickAt(*point, held);
 }
 
 bool DesktopSession::covered(const QString& window, const QString& name) const
@@ -401,12 +472,14 @@ QPoint DesktopSession::closeButtonOf(const QString& window) const
 
 // The pointer comes to the point from a step beside it, so that the window under it sees it enter
 // even where the pointer was left at that point (by a program that has ended since).
-bool DesktopSession::clickAt(const QPoint& point) const
+bool DesktopSession::clickAt(const QPoint& point, const QString& held) const
 {
-    const bool done = runTool(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(point.x() + 1),
-                                                          QString::number(point.y() + 1), QStringLiteral("mousemove"),
-                                                          QString::number(point.x()), QString::number(point.y()),
-                                                          QStringLiteral("click"), QStringLiteral("1")});
+    QStringList steps{QStringLiteral("mousemove"), QString::number(point.x() + 1), QString::number(point.y() + 1),
+                      QStringLiteral("mousemove"), QString::number(point.x()), QString::number(point.y()),
+                      QStringLiteral("click"), QStringLiteral("1")};
+    if (!held.isEmpty())
+        steps = QStringList{QStringLiteral("keydown"), held} + steps + QStringList{QStringLiteral("keyup"), held};
+    const bool done = runTool(QStringLiteral("xdotool"), steps);
     desktopSettle();
     return done;
 }
@@ -422,6 +495,20 @@ bool DesktopSession::type(const QString& text) const
 bool DesktopSession::key(const QString& name) const
 {
     const bool done = runTool(QStringLiteral("xdotool"), {QStringLiteral("key"), name});
+    desktopSettle();
+    return done;
+}
+
+bool DesktopSession::keyDown(const QString& name) const
+{
+    const bool done = runTool(QStringLiteral("xdotool"), {QStringLiteral("keydown"), name});
+    desktopSettle();
+    return done;
+}
+
+bool DesktopSession::keyUp(const QString& name) const
+{
+    const bool done = runTool(QStringLiteral("xdotool"), {QStringLiteral("keyup"), name});
     desktopSettle();
     return done;
 }
