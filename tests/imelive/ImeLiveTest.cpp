@@ -3,6 +3,7 @@
 #include "TestRegistry.h"
 
 #include "core/chart/KarteFile.h"
+#include "core/treatmentbook/TiryoboFile.h"
 
 #include <QtTest>
 
@@ -388,6 +389,57 @@ class ImeLiveTest : public QObject
         QCOMPARE(TestFixture::readCp932(s.dataRoot() + file), expected);
     }
 
+    // 茨城県, a farm site (IBF1A) whose farmer the site names (the sample's farmer of はなこ, named
+    // so): 診断書・治療簿入力, はなこ, 治療簿入力 open the animal's treatment book.
+    static bool openBook(ImeSession& s)
+    {
+        const QString farmers = QStringLiteral("/set/NameCode.ini");
+        QStringList lines = TestFixture::readCp932(TestFixture::sourceDir() + QStringLiteral("/sample/Nolvari") + farmers);
+        lines[0].replace(QStringLiteral("山本 一郎"), QStringLiteral("県北牧場"));
+        const QString started = s.startProgram({{QStringLiteral("set/info.ini"), {QStringLiteral("茨城県,IBF1A")}},
+                                                {farmers.mid(1), lines}});
+        if (!started.isEmpty()) {
+            qWarning().noquote() << started;
+            return false;
+        }
+        return s.click(QString(), QStringLiteral("診断書・治療簿入力")) && s.click(QStringLiteral("MainForm"), QStringLiteral("|はなこ:1012345678"))
+               && s.click(QStringLiteral("MainForm"), QStringLiteral("治療簿入力")) && s.windowShows(QStringLiteral("IbaragiForm"));
+    }
+
+    // The treatment book: its grid has no cell editor of its own; the entry commands write into
+    // the row last clicked. The book's first row clicked and dated, 種牛名 opened on it (a box with
+    // its candidate list), a word typed there and moved in conversion (the dialog's box stays
+    // where it is: the grid behind it does not move), OK, 保存して終了. The book holds that one
+    // row, its 種牛名 as the box showed it.
+    void bookCell(ImeSession& s, const QString& move)
+    {
+        const QString book = QStringLiteral("IbaragiForm");
+        const QString dialog = QStringLiteral("IbaragiTaneForm");
+        const QString box = QStringLiteral("inpTx0");
+        QVERIFY(openBook(s));
+        const QRect grid = s.control(book, QStringLiteral("DataGrid"));
+        QVERIFY(!grid.isEmpty());
+        QVERIFY(s.clickAt(grid.topLeft() + QPoint(150, 30)));
+        QVERIFY(s.click(book, QStringLiteral("日付")));
+        for (const char* digit : {"Digit2_5", "Digit4_5", "CmdGd_OK"})
+            QVERIFY(s.click(QStringLiteral("NenGappiForm"), QString::fromLatin1(digit)));
+        QVERIFY(s.windowShows(QStringLiteral("NenGappiForm"), false));
+        QVERIFY(s.click(book, QStringLiteral("種牛名")));
+        QVERIFY(s.click(dialog, box));
+        const QString shown = movedInConversion(s, dialog, box, move, QString());
+        QVERIFY2(shown.size() > 0, "the word was not left in conversion");
+        QVERIFY(s.click(dialog, QStringLiteral("OK")));
+        QVERIFY(s.windowShows(dialog, false));
+        QVERIFY(s.click(book, QStringLiteral("保存して終了")));
+        QVERIFY(s.click(QStringLiteral("QMessageBox"), QStringLiteral("OK")));
+        QVERIFY(s.windowShows(book, false));
+        const QList<TiryoboRow> rows = TiryoboFile::parse(
+            TestFixture::readCp932(s.dataRoot() + QStringLiteral("/cb/") + TiryoboFile::txbName(QFileInfo(QLatin1String(imeLiveChart)).fileName())));
+        QCOMPARE(rows.size(), 1);
+        QVERIFY(rows.first().isDateRow());
+        QCOMPARE(rows.first().at(TiryoboRow::Tane), shown);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -477,24 +529,32 @@ private slots:
     void wordInConversionLandsInItsCell_data()
     {
         QTest::addColumn<ImeSession::Method>("method");
+        QTest::addColumn<bool>("book");
         QTest::addColumn<QString>("move");
         const QString only = qEnvironmentVariable("NOLVARI_IMELIVE_METHOD");
         for (const ImeSession::Method method : {ImeSession::Method::Fcitx5, ImeSession::Method::Ibus}) {
             if (!only.isEmpty() && only != ImeSession::name(method))
                 continue;
             for (const char* move : {"Down", "Up", "Return", "Tab", "Next", "click"})
-                QTest::addRow("%s: 薬価・診療費, %s", qPrintable(ImeSession::name(method)), move) << method << QString::fromLatin1(move);
+                QTest::addRow("%s: 薬価・診療費, %s", qPrintable(ImeSession::name(method)), move) << method << false << QString::fromLatin1(move);
+            for (const char* move : {"Down", "Up", "Return", "Tab"})
+                QTest::addRow("%s: 治療簿, %s", qPrintable(ImeSession::name(method)), move) << method << true << QString::fromLatin1(move);
         }
     }
     void wordInConversionLandsInItsCell()
     {
         QFETCH(ImeSession::Method, method);
+        QFETCH(bool, book);
         QFETCH(QString, move);
         ImeSession* s = session(method);
         if (!s)
             QFAIL(qPrintable(ImeSession::name(method) + QStringLiteral(" session: ") + startErrors[method]));
-        QCOMPARE(s->startProgram(), QString());
-        codeTableCell(*s, move);
+        if (book) {
+            bookCell(*s, move);
+        } else {
+            QCOMPARE(s->startProgram(), QString());
+            codeTableCell(*s, move);
+        }
         s->stopProgram();
     }
 

@@ -1,6 +1,7 @@
 #include "DesktopSession.h"
 
 #include "ChildProcess.h"
+#include "TestFixture.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -257,7 +258,7 @@ QString DesktopSession::startWindowManager()
     return QString();
 }
 
-QString DesktopSession::startProgram()
+QString DesktopSession::startProgram(const QMap<QString, QStringList>& files)
 {
     stopProgram();
     const QString sample = qEnvironmentVariable("NOLVARI_SOURCE_DIR", QStringLiteral(NOLVARI_SOURCE_DIR_DEFAULT))
@@ -267,6 +268,8 @@ QString DesktopSession::startProgram()
     copy.start(QStringLiteral("cp"), {QStringLiteral("-r"), sample, dataRoot()});
     if (!copy.waitForFinished(30000) || copy.exitCode() != 0)
         return QStringLiteral("the sample cannot be copied");
+    for (auto file = files.begin(); file != files.end(); ++file)
+        TestFixture::writeCp932(dataRoot() + QLatin1Char('/') + file.key(), file.value());
     if (asUser) {
         copy.start(QStringLiteral("chown"), {QStringLiteral("-R"), QStringLiteral("%1:%2").arg(uid).arg(gid), dataRoot()});
         if (!copy.waitForFinished(30000) || copy.exitCode() != 0)

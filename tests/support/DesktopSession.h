@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRect>
@@ -32,8 +33,10 @@ public:
     QString start();
     // Starts openbox on the session's display; empty, or why it did not start.
     QString startWindowManager();
-    // Starts the program on a fresh copy of the sample; empty, or why it did not show its window.
-    QString startProgram();
+    // Starts the program on a fresh copy of the sample, the files given (their lines by their path
+    // in it: "set/info.ini") written into the copy in place of the sample's; empty, or why it did
+    // not show its window.
+    QString startProgram(const QMap<QString, QStringList>& files = {});
     // Ends the program (it is ended by the next start too).
     void stopProgram();
     QString dataRoot() const { return dir.filePath(QStringLiteral("Nolvari")); }
