@@ -16,7 +16,8 @@ namespace {
 // a message, one that stores what the window holds, one that closes the window, a click into
 // another box, a switch to another program's window and back.
 enum class ImeRoad {
-    NewKarteOk, Insatu, Hiduke, Tenki, TourokuRefused, KotaiTouroku, Juuisi, TikuTuika, Syuryo, OtherBox, OtherWindow
+    NewKarteOk, Insatu, Hiduke, Tenki, TourokuRefused, KotaiTouroku, Juuisi, TikuTuika, TikuTuikaAtOnce, Syuryo, OtherBox,
+    OtherWindow
 };
 // How the word typed ends before that: left in conversion, or erased with BackSpace (the box shows
 // no preedit again, and nothing of the word may land anywhere).
@@ -312,12 +313,16 @@ class ImeLiveTest : public QObject
     // candidate list opens under the box, over 追加 and 削除 (mozc's under ibus covers 追加 whole):
     // a person who cannot see 追加 closes the list with a click into the box first, which commits
     // the name there. The click reaches 追加, the name is listed once and stored once.
-    void tikuTuika(const ImeSession& s)
+    // Typed at once, the name goes into the box the page gave the focus as it showed.
+    void tikuTuika(const ImeSession& s, bool atOnce)
     {
         const QString form = QStringLiteral("MasterForm");
         const QString tuika = QStringLiteral("追　　加");
         QVERIFY(openMasterPage(s, QStringLiteral("地区名登録")));
-        QVERIFY(s.click(form, QStringLiteral("TikuInpTx")));
+        if (atOnce)
+            QVERIFY(s.focused(form, QStringLiteral("TikuInpTx")));
+        else
+            QVERIFY(s.click(form, QStringLiteral("TikuInpTx")));
         QVERIFY(leaveInConversion(s, form, QStringLiteral("TikuInpTx"), imeLiveHanako));
         if (s.covered(form, tuika))
             QVERIFY(s.click(form, QStringLiteral("TikuInpTx")));
@@ -462,6 +467,7 @@ private slots:
             {ImeRoad::KotaiTouroku, ImeEnding::Converting, "個体登録's 名号"},
             {ImeRoad::Juuisi, ImeEnding::Converting, "獣医師名"},
             {ImeRoad::TikuTuika, ImeEnding::Converting, "地区名登録's 追加"},
+            {ImeRoad::TikuTuikaAtOnce, ImeEnding::Converting, "地区名登録 typed at once, 追加"},
             {ImeRoad::Syuryo, ImeEnding::Converting, "終了"},
             {ImeRoad::OtherBox, ImeEnding::Converting, "click into 原因"},
             {ImeRoad::OtherWindow, ImeEnding::Converting, "another window and back"},
@@ -508,7 +514,8 @@ private slots:
             juuisi(*s);
             break;
         case ImeRoad::TikuTuika:
-            tikuTuika(*s);
+        case ImeRoad::TikuTuikaAtOnce:
+            tikuTuika(*s, road == ImeRoad::TikuTuikaAtOnce);
             break;
         case ImeRoad::Syuryo:
             syuryo(*s, ending);

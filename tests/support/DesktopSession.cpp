@@ -341,6 +341,14 @@ QString DesktopSession::text(const QString& window, const QString& name) const
     return f.size() >= 8 ? f.at(3) : QString();
 }
 
+bool DesktopSession::focused(const QString& window, const QString& name) const
+{
+    const bool holds = desktopWaitFor(10, [&] { return mapLine(window, name).value(8) == QStringLiteral("focus"); });
+    if (!holds)
+        qWarning().noquote() << "not focused:" << window << name << "\n" << log();
+    return holds;
+}
+
 bool DesktopSession::windowShows(const QString& window, bool shows) const
 {
     return desktopWaitFor(30, [&] {

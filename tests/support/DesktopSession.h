@@ -63,6 +63,8 @@ public:
     // What a box holds, as the control map last gave it (the map is rewritten after every key,
     // click and input-method event).
     QString text(const QString& window, const QString& name) const;
+    // Whether the control holds the keyboard focus, waiting for it to.
+    bool focused(const QString& window, const QString& name) const;
     // Whether a window whose class starts with window shows, waiting for it to (or to go).
     bool windowShows(const QString& window, bool shows = true) const;
     // Whether a control whose text holds part shows in a window whose class starts with window,
