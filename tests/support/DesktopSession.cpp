@@ -233,8 +233,7 @@ QString DesktopSession::start()
                                                QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-r")});
     if (!desktopWaitFor(30, [this] { return xvfb.state() == QProcess::NotRunning || xvfb.canReadLine(); })
         || !xvfb.canReadLine())
-        return QStringLiteral("Xvfb does not start (%1, exit %2): ").arg(xvfb.errorString()).arg(xvfb.exitCode())
-               + QString::fromLocal8Bit(xvfb.readAllStandardError());
+        return QStringLiteral("Xvfb does not start: ") + processAccount(xvfb, 30);
     display = QStringLiteral(":") + QString::fromLatin1(xvfb.readLine()).trimmed();
     return startServices();
 }
@@ -245,17 +244,12 @@ QString DesktopSession::startWindowManager()
 {
     if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty())
         return QStringLiteral("not installed (scripts/install-packages.sh installs it): openbox");
-    windowManager.setProcessChannelMode(QProcess::MergedChannels);
-    startAsUser(windowManager, QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
     QString root;
-    const bool managed = desktopWaitFor(30, [&] {
-        return windowManager.state() == QProcess::NotRunning
-               || (runTool(QStringLiteral("obxprop"), {QStringLiteral("--root")}, &root)
-                   && root.contains(QStringLiteral("_NET_SUPPORTING_WM_CHECK")));
+    const QString error = startService(windowManager, QStringLiteral("openbox"), {QStringLiteral("--sm-disable")}, 30, [&] {
+        return runTool(QStringLiteral("obxprop"), {QStringLiteral("--root")}, &root)
+               && root.contains(QStringLiteral("_NET_SUPPORTING_WM_CHECK"));
     });
-    if (!managed || windowManager.state() == QProcess::NotRunning)
-        return QStringLiteral("openbox does not start: ") + QString::fromLocal8Bit(windowManager.readAll());
-    return QString();
+    return error.isEmpty() ? QString() : QStringLiteral("openbox does not start: ") + error;
 }
 
 QString DesktopSession::startProgram(const QMap<QString, QStringList>& files)
@@ -280,8 +274,10 @@ QString DesktopSession::startProgram(const QMap<QString, QStringList>& files)
     startAsUser(program, qEnvironmentVariable("NOLVARI_PROGRAM"), {QStringLiteral("--data-root"), dataRoot()});
     if (!program.waitForStarted(30000))
         return QStringLiteral("the program does not start: ") + program.errorString();
-    if (!windowShows(QString()))
-        return QStringLiteral("the program shows no window: ") + QString::fromLocal8Bit(program.readAll());
+    // A sanitized program started beside other sessions on a busy machine can take a while.
+    if (!desktopWaitFor(120, [this] { return program.state() == QProcess::NotRunning || !controlMap().isEmpty(); })
+        || program.state() == QProcess::NotRunning)
+        return QStringLiteral("the program shows no window: ") + processAccount(program, 120);
     // Under a window manager the window takes clicks once the manager has made it the active one.
     const QString pid = QString::number(program.processId());
     QString active;
@@ -554,7 +550,7 @@ bool DesktopSession::startOtherProgram()
         return !otherWindow.isEmpty();
     });
     if (!shown)
-        qWarning().noquote() << "the other program shows no window:" << QString::fromLocal8Bit(otherProgram.readAll());
+        qWarning().noquote() << "the other program shows no window:" << processAccount(otherProgram, 30);
     return shown && raiseAndFocus(active);
 }
 
