@@ -424,6 +424,8 @@ class ImeLiveTest : public QObject
         QVERIFY(openBook(s));
         const QRect grid = s.control(book, QStringLiteral("DataGrid"));
         QVERIFY(!grid.isEmpty());
+        // The book is new: its cells hold no text to name one by. The point lies in
+        // its first row, under the heading, right of the row numbers.
         QVERIFY(s.clickAt(grid.topLeft() + QPoint(150, 30)));
         QVERIFY(s.click(book, QStringLiteral("日付")));
         for (const char* digit : {"Digit2_5", "Digit4_5", "CmdGd_OK"})
