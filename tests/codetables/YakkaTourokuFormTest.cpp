@@ -1,3 +1,4 @@
+#include "ImeTyping.h"
 #include "MessageLog.h"
 #include "TestFixture.h"
 #include "TestRegistry.h"
@@ -283,6 +284,61 @@ private slots:
         QCOMPARE(dataGrid(form, 1)->row(), 2);
         QCOMPARE(dataGrid(form, 1)->col(), 2);
         QVERIFY(inputBox(form, 0)->isHidden());
+    }
+
+    // A word being converted in a name cell when ↓ moves the editor (the input method takes the
+    // key's press, the editor moves at its release) or a click lands on the next row's cell: the
+    // word lands once, in the cell it was typed in, and the row the editor moves to keeps its
+    // text, on the grid and in the file 登録実行 writes.
+    void wordInConversionLandsInItsCell_data()
+    {
+        QTest::addColumn<QString>("ken");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<ImeTyping::Method>("method");
+        QTest::addColumn<bool>("click");
+        const std::tuple<const char*, int, const char*> layouts[] = {{"鳥取県", 1, "名称"}, {"鳥取県", 2, "規格"},
+                                                                    {"宮崎県", 3, "宮崎県 名称"}};
+        for (const auto& [ken, col, layout] : layouts) {
+            for (const ImeTyping::Method method : {ImeTyping::Method::Fcitx5, ImeTyping::Method::Ibus}) {
+                const char* name = method == ImeTyping::Method::Fcitx5 ? "fcitx5" : "ibus";
+                QTest::addRow("%s, %s, ↓", layout, name) << QString::fromUtf8(ken) << col << method << false;
+                QTest::addRow("%s, %s, click", layout, name) << QString::fromUtf8(ken) << col << method << true;
+            }
+        }
+    }
+    void wordInConversionLandsInItsCell()
+    {
+        QFETCH(QString, ken);
+        QFETCH(int, col);
+        QFETCH(ImeTyping::Method, method);
+        QFETCH(bool, click);
+        Install install(ken);
+        YakkaTourokuForm form;
+        QVERIFY(WindowMouse::showWindow(&form));
+        FlexGrid* drug = dataGrid(form, 0);
+        QLineEdit* box = inputBox(form, 0);
+        const QString typed = drug->textMatrix(1, col);
+        const QString next = drug->textMatrix(2, col);
+        const QString word = QStringLiteral("くすり");
+        QVERIFY(WindowMouse::clickCell(drug, 1, col));
+        QVERIFY(box->hasFocus());
+        box->end(false);
+        ImeTyping ime(method);
+        ime.preedit(box, word);
+        if (click)
+            QVERIFY(WindowMouse::clickCell(drug, 2, col));
+        else
+            QTest::sendKeyEvent(QTest::Release, box, Qt::Key_Down, QString(), Qt::NoModifier);
+        QTest::qWait(1);  // the input method's late copy, under ibus
+        QCOMPARE(drug->row(), 2);
+        QCOMPARE(box->text(), next);
+        QCOMPARE(drug->textMatrix(1, col), typed + word);
+        QCOMPARE(drug->textMatrix(2, col), next);
+        form.CmdGd_Click(1);
+        const QStringList saved = install.file(ken == QStringLiteral("宮崎県") ? "YakkaCode_Miyazaki.ini" : "YakkaCode.ini");
+        QCOMPARE(saved.filter(word).size(), 1);
+        QVERIFY(saved.first().contains(QLatin1Char('\'') + typed + word + QLatin1Char('\'')));
+        QVERIFY(saved.at(1).contains(QLatin1Char('\'') + next + QLatin1Char('\'')));
     }
 
     void categorySwitchHidesTheEditorAndAsksForUnsavedEdits()

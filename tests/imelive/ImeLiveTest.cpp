@@ -3,6 +3,7 @@
 #include "TestRegistry.h"
 
 #include "core/chart/KarteFile.h"
+#include "core/treatmentbook/TiryoboFile.h"
 
 #include <QtTest>
 
@@ -15,7 +16,8 @@ namespace {
 // a message, one that stores what the window holds, one that closes the window, a click into
 // another box, a switch to another program's window and back.
 enum class ImeRoad {
-    NewKarteOk, Insatu, Hiduke, Tenki, TourokuRefused, KotaiTouroku, Juuisi, TikuTuika, Syuryo, OtherBox, OtherWindow
+    NewKarteOk, Insatu, Hiduke, Tenki, TourokuRefused, KotaiTouroku, Juuisi, TikuTuika, TikuTuikaAtOnce, Syuryo, OtherBox,
+    OtherWindow
 };
 // How the word typed ends before that: left in conversion, or erased with BackSpace (the box shows
 // no preedit again, and nothing of the word may land anywhere).
@@ -34,6 +36,16 @@ struct ImeWord
 };
 const ImeWord imeLiveHanako{QStringLiteral("hanako"), QStringLiteral("はなこ")};
 const ImeWord imeLiveYamada{QStringLiteral("yamadajirou"), QStringLiteral("やまだじろう")};
+const ImeWord imeLiveKusuri{QStringLiteral("kusuri"), QStringLiteral("くすり")};
+
+// What moves a grid's cell editor away from the cell its word was typed in, or might: a key
+// (xdotool's name) pressed and let go, or a click on the cell of the next row.
+const QString imeLiveClickNext = QStringLiteral("click");
+
+bool imeLiveWaitFor(const std::function<bool()>& check)
+{
+    return QTest::qWaitFor(check, 10000);
+}
 
 } // namespace
 
@@ -301,12 +313,16 @@ class ImeLiveTest : public QObject
     // candidate list opens under the box, over 追加 and 削除 (mozc's under ibus covers 追加 whole):
     // a person who cannot see 追加 closes the list with a click into the box first, which commits
     // the name there. The click reaches 追加, the name is listed once and stored once.
-    void tikuTuika(const ImeSession& s)
+    // Typed at once, the name goes into the box the page gave the focus as it showed.
+    void tikuTuika(const ImeSession& s, bool atOnce)
     {
         const QString form = QStringLiteral("MasterForm");
         const QString tuika = QStringLiteral("追　　加");
         QVERIFY(openMasterPage(s, QStringLiteral("地区名登録")));
-        QVERIFY(s.click(form, QStringLiteral("TikuInpTx")));
+        if (atOnce)
+            QVERIFY(s.focused(form, QStringLiteral("TikuInpTx")));
+        else
+            QVERIFY(s.click(form, QStringLiteral("TikuInpTx")));
         QVERIFY(leaveInConversion(s, form, QStringLiteral("TikuInpTx"), imeLiveHanako));
         if (s.covered(form, tuika))
             QVERIFY(s.click(form, QStringLiteral("TikuInpTx")));
@@ -316,6 +332,119 @@ class ImeLiveTest : public QObject
         QVERIFY(s.windowShows(form, false));
         const QStringList names = TestFixture::readCp932(s.dataRoot() + QStringLiteral("/set/TikuName.ini"));
         QCOMPARE(names.filter(imeLiveHanako.kana), QStringList{imeLiveHanako.kana});
+    }
+
+    // What a box shows: its text with the word being converted at its end.
+    static QString shownIn(const ImeSession& s, const QString& window, const QString& box)
+    {
+        return s.text(window, box) + s.preedit(window, box);
+    }
+    // A word left in conversion in a grid's cell editor, at the end of what the cell holds, then
+    // moved: the key pressed and, once the box shows what the press did (the input method takes
+    // it: mozc may pick its suggestion or commit the word), let go (the editor moves at the
+    // release); or the next row's cell clicked. What the box showed before the release or the
+    // click, which the cell the word was typed in must hold; empty when a step failed.
+    static QString movedInConversion(const ImeSession& s, const QString& window, const QString& box, const QString& move,
+                                     const QString& next)
+    {
+        if (!s.key(QStringLiteral("End")) || !leaveInConversion(s, window, box, imeLiveKusuri))
+            return QString();
+        const QString typed = shownIn(s, window, box);
+        if (move == imeLiveClickNext)
+            return s.click(window, next) ? typed : QString();
+        if (!s.keyDown(move))
+            return QString();
+        // A press the input method leaves as it was changes nothing: the wait ends by its time.
+        const bool changed = QTest::qWaitFor([&] { return shownIn(s, window, box) != typed; }, 3000);
+        QTest::qWait(changed ? 500 : 0);
+        const QString shown = shownIn(s, window, box);
+        return s.keyUp(move) ? shown : QString();
+    }
+
+    // 薬価・診療費 (Ctrl and a click on 家畜共済 of the main menu): the name of the drug list's
+    // second row clicked, a word typed at its end and moved in conversion; 登録実行, 閉る. The
+    // second row's name is stored as its box showed it, every other line as the sample holds it;
+    // ↓ moves the editor to the third row's name, which it shows.
+    void codeTableCell(const ImeSession& s, const QString& move)
+    {
+        const QString form = QStringLiteral("YakkaTourokuForm");
+        const QString box = QStringLiteral("inpTx0");
+        const QString file = QStringLiteral("/Code/YakkaCode.ini");
+        const QStringList sample = TestFixture::readCp932(TestFixture::sourceDir() + QStringLiteral("/sample/Nolvari") + file);
+        QStringList second = sample.value(1).split(QLatin1Char('\''));
+        const QString third = sample.value(2).section(QLatin1Char('\''), 1, 1);
+        QVERIFY(second.size() > 2 && !third.isEmpty());
+        QVERIFY(s.clickHolding(QStringLiteral("ctrl"), QString(), QStringLiteral("家畜共済")));
+        QVERIFY(s.windowShows(form));
+        QVERIFY(s.click(form, QStringLiteral("DataGrid0|") + second.at(1)));
+        QVERIFY(imeLiveWaitFor([&] { return s.text(form, box) == second.at(1); }));
+        const QString shown = movedInConversion(s, form, box, move, QStringLiteral("DataGrid0|") + third);
+        QVERIFY2(shown.startsWith(second.at(1)) && shown.size() > second.at(1).size(), qPrintable(shown));
+        if (move == QStringLiteral("Down") || move == imeLiveClickNext)
+            QVERIFY2(imeLiveWaitFor([&] { return s.text(form, box) == third; }), qPrintable(s.text(form, box)));
+        QVERIFY(s.click(form, QStringLiteral("登録実行")));
+        QVERIFY(s.click(QStringLiteral("QMessageBox"), QStringLiteral("OK")));
+        QVERIFY(s.windowShows(QStringLiteral("QMessageBox"), false));
+        QVERIFY(s.click(form, QStringLiteral("閉る")));
+        QVERIFY(s.click(QStringLiteral("QMessageBox"), QStringLiteral("OK")));
+        QVERIFY(s.windowShows(form, false));
+        second[1] = shown;
+        QStringList expected = sample;
+        expected[1] = second.join(QLatin1Char('\''));
+        QCOMPARE(TestFixture::readCp932(s.dataRoot() + file), expected);
+    }
+
+    // 茨城県, a farm site (IBF1A) whose farmer the site names (the sample's farmer of はなこ, named
+    // so): 診断書・治療簿入力, はなこ, 治療簿入力 open the animal's treatment book.
+    static bool openBook(ImeSession& s)
+    {
+        const QString farmers = QStringLiteral("/set/NameCode.ini");
+        QStringList lines = TestFixture::readCp932(TestFixture::sourceDir() + QStringLiteral("/sample/Nolvari") + farmers);
+        lines[0].replace(QStringLiteral("山本 一郎"), QStringLiteral("県北牧場"));
+        const QString started = s.startProgram({{QStringLiteral("set/info.ini"), {QStringLiteral("茨城県,IBF1A")}},
+                                                {farmers.mid(1), lines}});
+        if (!started.isEmpty()) {
+            qWarning().noquote() << started;
+            return false;
+        }
+        return s.click(QString(), QStringLiteral("診断書・治療簿入力")) && s.click(QStringLiteral("MainForm"), QStringLiteral("|はなこ:1012345678"))
+               && s.click(QStringLiteral("MainForm"), QStringLiteral("治療簿入力")) && s.windowShows(QStringLiteral("IbaragiForm"));
+    }
+
+    // The treatment book: its grid has no cell editor of its own; the entry commands write into
+    // the row last clicked. The book's first row clicked and dated, 種牛名 opened on it (a box with
+    // its candidate list), a word typed there and moved in conversion (the dialog's box stays
+    // where it is: the grid behind it does not move), OK, 保存して終了. The book holds that one
+    // row, its 種牛名 as the box showed it.
+    void bookCell(ImeSession& s, const QString& move)
+    {
+        const QString book = QStringLiteral("IbaragiForm");
+        const QString dialog = QStringLiteral("IbaragiTaneForm");
+        const QString box = QStringLiteral("inpTx0");
+        QVERIFY(openBook(s));
+        const QRect grid = s.control(book, QStringLiteral("DataGrid"));
+        QVERIFY(!grid.isEmpty());
+        // The book is new: its cells hold no text to name one by. The point lies in
+        // its first row, under the heading, right of the row numbers.
+        QVERIFY(s.clickAt(grid.topLeft() + QPoint(150, 30)));
+        QVERIFY(s.click(book, QStringLiteral("日付")));
+        for (const char* digit : {"Digit2_5", "Digit4_5", "CmdGd_OK"})
+            QVERIFY(s.click(QStringLiteral("NenGappiForm"), QString::fromLatin1(digit)));
+        QVERIFY(s.windowShows(QStringLiteral("NenGappiForm"), false));
+        QVERIFY(s.click(book, QStringLiteral("種牛名")));
+        QVERIFY(s.click(dialog, box));
+        const QString shown = movedInConversion(s, dialog, box, move, QString());
+        QVERIFY2(shown.size() > 0, "the word was not left in conversion");
+        QVERIFY(s.click(dialog, QStringLiteral("OK")));
+        QVERIFY(s.windowShows(dialog, false));
+        QVERIFY(s.click(book, QStringLiteral("保存して終了")));
+        QVERIFY(s.click(QStringLiteral("QMessageBox"), QStringLiteral("OK")));
+        QVERIFY(s.windowShows(book, false));
+        const QList<TiryoboRow> rows = TiryoboFile::parse(
+            TestFixture::readCp932(s.dataRoot() + QStringLiteral("/cb/") + TiryoboFile::txbName(QFileInfo(QLatin1String(imeLiveChart)).fileName())));
+        QCOMPARE(rows.size(), 1);
+        QVERIFY(rows.first().isDateRow());
+        QCOMPARE(rows.first().at(TiryoboRow::Tane), shown);
     }
 
 private slots:
@@ -340,6 +469,7 @@ private slots:
             {ImeRoad::KotaiTouroku, ImeEnding::Converting, "個体登録's 名号"},
             {ImeRoad::Juuisi, ImeEnding::Converting, "獣医師名"},
             {ImeRoad::TikuTuika, ImeEnding::Converting, "地区名登録's 追加"},
+            {ImeRoad::TikuTuikaAtOnce, ImeEnding::Converting, "地区名登録 typed at once, 追加"},
             {ImeRoad::Syuryo, ImeEnding::Converting, "終了"},
             {ImeRoad::OtherBox, ImeEnding::Converting, "click into 原因"},
             {ImeRoad::OtherWindow, ImeEnding::Converting, "another window and back"},
@@ -386,7 +516,8 @@ private slots:
             juuisi(*s);
             break;
         case ImeRoad::TikuTuika:
-            tikuTuika(*s);
+        case ImeRoad::TikuTuikaAtOnce:
+            tikuTuika(*s, road == ImeRoad::TikuTuikaAtOnce);
             break;
         case ImeRoad::Syuryo:
             syuryo(*s, ending);
@@ -397,6 +528,41 @@ private slots:
         case ImeRoad::OtherWindow:
             otherWindow(*s);
             break;
+        }
+        s->stopProgram();
+    }
+
+    // A word in conversion in a grid's cell editor lands in the cell it was typed in, once,
+    // whatever moves the editor (or leaves it where it is), and the cell the editor moves to keeps
+    // its text.
+    void wordInConversionLandsInItsCell_data()
+    {
+        QTest::addColumn<ImeSession::Method>("method");
+        QTest::addColumn<bool>("book");
+        QTest::addColumn<QString>("move");
+        const QString only = qEnvironmentVariable("NOLVARI_IMELIVE_METHOD");
+        for (const ImeSession::Method method : {ImeSession::Method::Fcitx5, ImeSession::Method::Ibus}) {
+            if (!only.isEmpty() && only != ImeSession::name(method))
+                continue;
+            for (const char* move : {"Down", "Up", "Return", "Tab", "Next", "click"})
+                QTest::addRow("%s: 薬価・診療費, %s", qPrintable(ImeSession::name(method)), move) << method << false << QString::fromLatin1(move);
+            for (const char* move : {"Down", "Up", "Return", "Tab"})
+                QTest::addRow("%s: 治療簿, %s", qPrintable(ImeSession::name(method)), move) << method << true << QString::fromLatin1(move);
+        }
+    }
+    void wordInConversionLandsInItsCell()
+    {
+        QFETCH(ImeSession::Method, method);
+        QFETCH(bool, book);
+        QFETCH(QString, move);
+        ImeSession* s = session(method);
+        if (!s)
+            QFAIL(qPrintable(ImeSession::name(method) + QStringLiteral(" session: ") + startErrors[method]));
+        if (book) {
+            bookCell(*s, move);
+        } else {
+            QCOMPARE(s->startProgram(), QString());
+            codeTableCell(*s, move);
         }
         s->stopProgram();
     }

@@ -88,10 +88,13 @@ void ImeSession::addEnvironment(QProcessEnvironment& env) const
 
 QString ImeSession::startServices()
 {
-    startAsUser(bus, QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                                                     QStringLiteral("--address=unix:path=") + dir.filePath(QStringLiteral("run/bus"))});
-    if (!imeSessionWaitFor(30, [this] { return QFile::exists(dir.filePath(QStringLiteral("run/bus"))); }))
-        return QStringLiteral("the session bus does not start: ") + QString::fromLocal8Bit(bus.readAll());
+    const QString address = dir.filePath(QStringLiteral("run/bus"));
+    if (const QString error = startService(bus, QStringLiteral("dbus-daemon"),
+                                           {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                                            QStringLiteral("--address=unix:path=") + address},
+                                           30, [&] { return QFile::exists(address); });
+        !error.isEmpty())
+        return QStringLiteral("the session bus does not start: ") + error;
     return startInputMethod();
 }
 
@@ -100,26 +103,25 @@ QString ImeSession::startInputMethod()
     QString state;
     if (method == Method::Fcitx5) {
         // The bus starts fcitx5 (Debian's service file) at the first question put to it, with the
-        // bus's environment.
-        if (!imeSessionWaitFor(60, [&] { return runTool(QStringLiteral("fcitx5-remote"), {}, &state); }))
-            return QStringLiteral("fcitx5 does not answer: ") + state + QString::fromLocal8Bit(bus.readAll());
+        // bus's environment; what fcitx5 prints goes to the bus's output.
+        if (!imeSessionWaitFor(60, [&] { return bus.state() == QProcess::NotRunning || runTool(QStringLiteral("fcitx5-remote"), {}, &state); })
+            || bus.state() == QProcess::NotRunning)
+            return QStringLiteral("fcitx5 does not answer: ") + state.trimmed() + QStringLiteral("; the session bus: ")
+                   + processAccount(bus, 60);
         return QString();
     }
     // ibus-daemon alone, without the panel, settings service and emoji window of a desktop; it
     // ends when the test (its parent) ends. Its address is written under the session's home, where
     // the program's Qt and the ibus tool find it. mozc is made the engine of every box.
-    daemon.setProcessChannelMode(QProcess::MergedChannels);
-    startAsUser(daemon, QStringLiteral("ibus-daemon"), {QStringLiteral("--single"), QStringLiteral("--panel=disable"),
-                                                        QStringLiteral("--emoji-extension=disable"), QStringLiteral("--cache=none")});
-    const bool engine = imeSessionWaitFor(60, [&] {
-        if (daemon.state() == QProcess::NotRunning)
-            return true;
-        runTool(QStringLiteral("ibus"), {QStringLiteral("engine"), QStringLiteral("mozc-jp")}, &state);
-        return runTool(QStringLiteral("ibus"), {QStringLiteral("engine")}, &state) && state.trimmed() == QStringLiteral("mozc-jp");
-    });
-    if (!engine || daemon.state() == QProcess::NotRunning)
-        return QStringLiteral("ibus with mozc does not start: ") + state + QString::fromLocal8Bit(daemon.readAll());
-    return QString();
+    const QString error = startService(daemon, QStringLiteral("ibus-daemon"),
+                                       {QStringLiteral("--single"), QStringLiteral("--panel=disable"),
+                                        QStringLiteral("--emoji-extension=disable"), QStringLiteral("--cache=none")},
+                                       60, [&] {
+                                           runTool(QStringLiteral("ibus"), {QStringLiteral("engine"), QStringLiteral("mozc-jp")}, &state);
+                                           return runTool(QStringLiteral("ibus"), {QStringLiteral("engine")}, &state)
+                                                  && state.trimmed() == QStringLiteral("mozc-jp");
+                                       });
+    return error.isEmpty() ? QString() : QStringLiteral("ibus with mozc does not start: ") + state.trimmed() + QStringLiteral("; ") + error;
 }
 
 QString ImeSession::preedit(const QString& window, const QString& name) const

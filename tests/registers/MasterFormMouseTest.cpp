@@ -18,11 +18,13 @@
 #include "ui/registers/MasterForm.h"
 #include "ui/registers/NoukaPage.h"
 #include "ui/registers/SonotaPage.h"
+#include "ui/registers/TeireiPage.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QtTest>
 
 namespace {
@@ -79,6 +81,54 @@ private slots:
             const QStringList clipped = TextFit::clipped(&form);
             QVERIFY2(clipped.isEmpty(), qPrintable(QString::number(page) + ": " + clipped.join(", ")));
         }
+    }
+
+    // A page reached through the page menu takes the keyboard as the window does when it opens:
+    // the page typed into at once has its box focused (the district page's name box), the others
+    // the control a person starts with there; never a control of the page left, now hidden. The
+    // window opens on 個体登録: each page is the first one chosen.
+    void pageTakesTheFocusAsItShows_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::newRow("地区名登録") << 2;
+        QTest::newRow("畜主登録") << 0;
+        QTest::newRow("獣医師名・その他") << 3;
+        QTest::newRow("定例文登録") << 4;
+        QTest::newRow("薬品名登録") << 5;
+    }
+    void pageTakesTheFocusAsItShows()
+    {
+        QFETCH(int, page);
+        TempDataRoot root;
+        root.useSample();
+        MasterSetup::startAs("鳥取県");
+        MasterForm form;
+        QVERIFY(WindowMouse::showWindow(&form));
+        QVERIFY(WindowMouse::click(form.SentakuGd->at(page)));
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus && focus->isVisible() && form.WakuFrame.at(page)->isAncestorOf(focus));
+        const QHash<int, QWidget*> first{{0, form.nouka->TikuList1}, {2, form.TikuInpTx}, {3, form.sonota->J_InpTx.value(0)},
+                                         {4, form.teirei->TeireiTx}, {5, form.kusuri->KusuriNameOp.value(0)}};
+        QCOMPARE(focus, first.value(page));
+    }
+
+    // 地区名登録 chosen, a district typed at once: it is added and stored.
+    void districtTypedAtOnceIsStored()
+    {
+        TempDataRoot root;
+        root.useSample();
+        MasterSetup::startAs("鳥取県");
+        {
+            MasterForm form;
+            QVERIFY(WindowMouse::showWindow(&form));
+            QVERIFY(WindowMouse::click(form.SentakuGd->at(2)));
+            QVERIFY(QApplication::focusWidget());
+            ImeTyping::commit(QApplication::focusWidget(), QStringLiteral("南町"));
+            QVERIFY(WindowMouse::click(form.CmdGd->at(0)));
+            QCOMPARE(form.TikuList0->item(form.TikuList0->count() - 1)->text(), QStringLiteral("南町"));
+            QVERIFY(WindowMouse::click(form.CmdGd->at(2)));
+        }
+        QCOMPARE(TestFixture::readCp932(DataPath::file("set\\TikuName.ini")), (QStringList{"東谷", "西原", "北浜", "南町"}));
     }
 
     // The selected drug row was white on the pale selection colour.

@@ -1,6 +1,7 @@
 #include "DesktopSession.h"
 
 #include "ChildProcess.h"
+#include "TestFixture.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,9 +12,13 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -48,6 +53,35 @@ bool controlNamed(const QStringList& fields, const QString& name)
     return fields.at(2) == name || fields.at(3) == name;
 }
 
+// Held while a session makes its user or reads its numbers: two sessions starting at once on a
+// machine without the user (the live tests side by side on a fresh machine) would both run
+// useradd, and the second would write the user again with another number, after the first had
+// read its own: the first session's processes would run as a user the system no longer knows,
+// which the session bus refuses ("Could not get password database information for UID of current
+// process"). The kernel lets the lock go when its holder ends, however it ends.
+class DesktopUserLock
+{
+public:
+    DesktopUserLock()
+        : fd(::open(QFile::encodeName(QDir::temp().filePath(QStringLiteral("nolvari-desktop-session-user.lock"))).constData(),
+                    O_RDWR | O_CREAT | O_CLOEXEC, 0600))
+    {
+        while (fd >= 0 && ::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+        }
+    }
+    ~DesktopUserLock()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    DesktopUserLock(const DesktopUserLock&) = delete;
+    DesktopUserLock& operator=(const DesktopUserLock&) = delete;
+    bool held() const { return fd >= 0; }
+
+private:
+    int fd;
+};
+
 } // namespace
 
 DesktopSession::DesktopSession() = default;
@@ -62,14 +96,17 @@ QString DesktopSession::makeUser()
     if (geteuid() != 0)
         return QString();
     asUser = true;
+    const DesktopUserLock lock;
+    if (!lock.held())
+        return QStringLiteral("the lock of the test's user cannot be taken: ") + QString::fromLocal8Bit(std::strerror(errno));
     if (!getpwnam(desktopSessionUser)) {
         QProcess add;
         add.setProcessChannelMode(QProcess::MergedChannels);
         add.start(QStringLiteral("useradd"), {QStringLiteral("--system"), QStringLiteral("--no-create-home"),
                                              QStringLiteral("--shell"), QStringLiteral("/usr/sbin/nologin"),
                                              QString::fromLatin1(desktopSessionUser)});
-        if (!add.waitForFinished(30000) || add.exitCode() != 0)
-            return QStringLiteral("the test's user cannot be made: ") + QString::fromLocal8Bit(add.readAll());
+        if (!add.waitForFinished(30000) || add.exitStatus() != QProcess::NormalExit || add.exitCode() != 0)
+            return QStringLiteral("the test's user cannot be made: ") + processAccount(add, 30);
     }
     const passwd* user = getpwnam(desktopSessionUser);
     if (!user)
@@ -134,6 +171,35 @@ void DesktopSession::startAsUser(QProcess& process, const QString& name, const Q
     process.start(name, arguments);
 }
 
+QString DesktopSession::startService(QProcess& service, const QString& name, const QStringList& arguments, int seconds,
+                                     const std::function<bool()>& ready)
+{
+    startAsUser(service, name, arguments);
+    const bool up = desktopWaitFor(seconds, [&] { return service.state() == QProcess::NotRunning || ready(); });
+    if (up && service.state() != QProcess::NotRunning)
+        return QString();
+    return name + QStringLiteral(": ") + processAccount(service, seconds);
+}
+
+QString DesktopSession::processAccount(QProcess& process, int seconds)
+{
+    QString account;
+    if (process.error() == QProcess::FailedToStart)
+        account = QStringLiteral("it did not start (%1)").arg(process.errorString());
+    else if (process.state() != QProcess::NotRunning)
+        account = QStringLiteral("it still runs after %1 s").arg(seconds);
+    else if (process.exitStatus() == QProcess::CrashExit)
+        account = QStringLiteral("it was ended by signal %1").arg(process.exitCode());
+    else
+        account = QStringLiteral("it ended with exit status %1").arg(process.exitCode());
+    const QString error = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
+    const QString output = QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+    account += error.isEmpty() ? QStringLiteral("; nothing on its error output") : QStringLiteral("; its error output: ") + error;
+    if (!output.isEmpty())
+        account += QStringLiteral("; its output: ") + output;
+    return account;
+}
+
 bool DesktopSession::runTool(const QString& name, const QStringList& arguments, QString* output) const
 {
     QProcess tool;
@@ -160,14 +226,14 @@ QString DesktopSession::start()
         return error;
     if (const QString error = prepareHome(); !error.isEmpty())
         return error;
-    // The server writes the display number it took on its output once it listens.
+    // The server writes the display number it took on its output once it listens. Its keys do not
+    // repeat: a key the test holds down (keyDown) is pressed once, as in a person's short press.
     startAsUser(xvfb, QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                                                QStringLiteral("0"), QStringLiteral("1920x1080x24"),
-                                               QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+                                               QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-r")});
     if (!desktopWaitFor(30, [this] { return xvfb.state() == QProcess::NotRunning || xvfb.canReadLine(); })
         || !xvfb.canReadLine())
-        return QStringLiteral("Xvfb does not start (%1, exit %2): ").arg(xvfb.errorString()).arg(xvfb.exitCode())
-               + QString::fromLocal8Bit(xvfb.readAllStandardError());
+        return QStringLiteral("Xvfb does not start: ") + processAccount(xvfb, 30);
     display = QStringLiteral(":") + QString::fromLatin1(xvfb.readLine()).trimmed();
     return startServices();
 }
@@ -178,20 +244,15 @@ QString DesktopSession::startWindowManager()
 {
     if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty())
         return QStringLiteral("not installed (scripts/install-packages.sh installs it): openbox");
-    windowManager.setProcessChannelMode(QProcess::MergedChannels);
-    startAsUser(windowManager, QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
     QString root;
-    const bool managed = desktopWaitFor(30, [&] {
-        return windowManager.state() == QProcess::NotRunning
-               || (runTool(QStringLiteral("obxprop"), {QStringLiteral("--root")}, &root)
-                   && root.contains(QStringLiteral("_NET_SUPPORTING_WM_CHECK")));
+    const QString error = startService(windowManager, QStringLiteral("openbox"), {QStringLiteral("--sm-disable")}, 30, [&] {
+        return runTool(QStringLiteral("obxprop"), {QStringLiteral("--root")}, &root)
+               && root.contains(QStringLiteral("_NET_SUPPORTING_WM_CHECK"));
     });
-    if (!managed || windowManager.state() == QProcess::NotRunning)
-        return QStringLiteral("openbox does not start: ") + QString::fromLocal8Bit(windowManager.readAll());
-    return QString();
+    return error.isEmpty() ? QString() : QStringLiteral("openbox does not start: ") + error;
 }
 
-QString DesktopSession::startProgram()
+QString DesktopSession::startProgram(const QMap<QString, QStringList>& files)
 {
     stopProgram();
     const QString sample = qEnvironmentVariable("NOLVARI_SOURCE_DIR", QStringLiteral(NOLVARI_SOURCE_DIR_DEFAULT))
@@ -201,6 +262,8 @@ QString DesktopSession::startProgram()
     copy.start(QStringLiteral("cp"), {QStringLiteral("-r"), sample, dataRoot()});
     if (!copy.waitForFinished(30000) || copy.exitCode() != 0)
         return QStringLiteral("the sample cannot be copied");
+    for (auto file = files.begin(); file != files.end(); ++file)
+        TestFixture::writeCp932(dataRoot() + QLatin1Char('/') + file.key(), file.value());
     if (asUser) {
         copy.start(QStringLiteral("chown"), {QStringLiteral("-R"), QStringLiteral("%1:%2").arg(uid).arg(gid), dataRoot()});
         if (!copy.waitForFinished(30000) || copy.exitCode() != 0)
@@ -211,8 +274,10 @@ QString DesktopSession::startProgram()
     startAsUser(program, qEnvironmentVariable("NOLVARI_PROGRAM"), {QStringLiteral("--data-root"), dataRoot()});
     if (!program.waitForStarted(30000))
         return QStringLiteral("the program does not start: ") + program.errorString();
-    if (!windowShows(QString()))
-        return QStringLiteral("the program shows no window: ") + QString::fromLocal8Bit(program.readAll());
+    // A sanitized program started beside other sessions on a busy machine can take a while.
+    if (!desktopWaitFor(120, [this] { return program.state() == QProcess::NotRunning || !controlMap().isEmpty(); })
+        || program.state() == QProcess::NotRunning)
+        return QStringLiteral("the program shows no window: ") + processAccount(program, 120);
     // Under a window manager the window takes clicks once the manager has made it the active one.
     const QString pid = QString::number(program.processId());
     QString active;
@@ -272,6 +337,14 @@ QString DesktopSession::text(const QString& window, const QString& name) const
     return f.size() >= 8 ? f.at(3) : QString();
 }
 
+bool DesktopSession::focused(const QString& window, const QString& name) const
+{
+    const bool holds = desktopWaitFor(10, [&] { return mapLine(window, name).value(8) == QStringLiteral("focus"); });
+    if (!holds)
+        qWarning().noquote() << "not focused:" << window << name << "\n" << log();
+    return holds;
+}
+
 bool DesktopSession::windowShows(const QString& window, bool shows) const
 {
     return desktopWaitFor(30, [&] {
@@ -296,6 +369,11 @@ bool DesktopSession::textShows(const QString& window, const QString& part) const
 
 bool DesktopSession::click(const QString& window, const QString& name) const
 {
+    return clickHolding(QString(), window, name);
+}
+
+bool DesktopSession::clickHolding(const QString& held, const QString& window, const QString& name) const
+{
     const QRect place = control(window, name);
     if (place.isEmpty()) {
         qWarning().noquote() << "not shown:" << window << name << "\n" << log();
@@ -312,7 +390,7 @@ bool DesktopSession::click(const QString& window, const QString& name) const
         qWarning().noquote() << "covered by another program's window:" << window << name << "\n" << log();
         return false;
     }
-    return clickAt(*point);
+    return clickAt(*point, held);
 }
 
 bool DesktopSession::covered(const QString& window, const QString& name) const
@@ -401,12 +479,14 @@ QPoint DesktopSession::closeButtonOf(const QString& window) const
 
 // The pointer comes to the point from a step beside it, so that the window under it sees it enter
 // even where the pointer was left at that point (by a program that has ended since).
-bool DesktopSession::clickAt(const QPoint& point) const
+bool DesktopSession::clickAt(const QPoint& point, const QString& held) const
 {
-    const bool done = runTool(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(point.x() + 1),
-                                                          QString::number(point.y() + 1), QStringLiteral("mousemove"),
-                                                          QString::number(point.x()), QString::number(point.y()),
-                                                          QStringLiteral("click"), QStringLiteral("1")});
+    QStringList steps{QStringLiteral("mousemove"), QString::number(point.x() + 1), QString::number(point.y() + 1),
+                      QStringLiteral("mousemove"), QString::number(point.x()), QString::number(point.y()),
+                      QStringLiteral("click"), QStringLiteral("1")};
+    if (!held.isEmpty())
+        steps = QStringList{QStringLiteral("keydown"), held} + steps + QStringList{QStringLiteral("keyup"), held};
+    const bool done = runTool(QStringLiteral("xdotool"), steps);
     desktopSettle();
     return done;
 }
@@ -422,6 +502,20 @@ bool DesktopSession::type(const QString& text) const
 bool DesktopSession::key(const QString& name) const
 {
     const bool done = runTool(QStringLiteral("xdotool"), {QStringLiteral("key"), name});
+    desktopSettle();
+    return done;
+}
+
+bool DesktopSession::keyDown(const QString& name) const
+{
+    const bool done = runTool(QStringLiteral("xdotool"), {QStringLiteral("keydown"), name});
+    desktopSettle();
+    return done;
+}
+
+bool DesktopSession::keyUp(const QString& name) const
+{
+    const bool done = runTool(QStringLiteral("xdotool"), {QStringLiteral("keyup"), name});
     desktopSettle();
     return done;
 }
@@ -456,7 +550,7 @@ bool DesktopSession::startOtherProgram()
         return !otherWindow.isEmpty();
     });
     if (!shown)
-        qWarning().noquote() << "the other program shows no window:" << QString::fromLocal8Bit(otherProgram.readAll());
+        qWarning().noquote() << "the other program shows no window:" << processAccount(otherProgram, 30);
     return shown && raiseAndFocus(active);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRect>
@@ -7,6 +8,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <optional>
 
 #include <sys/types.h>
@@ -31,8 +33,10 @@ public:
     QString start();
     // Starts openbox on the session's display; empty, or why it did not start.
     QString startWindowManager();
-    // Starts the program on a fresh copy of the sample; empty, or why it did not show its window.
-    QString startProgram();
+    // Starts the program on a fresh copy of the sample, the files given (their lines by their path
+    // in it: "set/info.ini") written into the copy in place of the sample's; empty, or why it did
+    // not show its window.
+    QString startProgram(const QMap<QString, QStringList>& files = {});
     // Ends the program (it is ended by the next start too).
     void stopProgram();
     QString dataRoot() const { return dir.filePath(QStringLiteral("Nolvari")); }
@@ -46,17 +50,21 @@ public:
     // see; false (with the control map in the test's log) when it does not show, or stays covered
     // whole.
     bool click(const QString& window, const QString& name) const;
+    // The same with a key held down (xdotool's name: "ctrl").
+    bool clickHolding(const QString& held, const QString& window, const QString& name) const;
     // Whether windows of other programs cover all of the control.
     bool covered(const QString& window, const QString& name) const;
     // Where the window manager draws the close button of the window (its class and object name, as
     // the control map names it), the active one: at the right end of its title bar, above the
     // window's top right corner; a null point when it shows no title bar.
     QPoint closeButtonOf(const QString& window) const;
-    // Clicks the screen at the point.
-    bool clickAt(const QPoint& point) const;
+    // Clicks the screen at the point, with a key held down when held names one.
+    bool clickAt(const QPoint& point, const QString& held = QString()) const;
     // What a box holds, as the control map last gave it (the map is rewritten after every key,
     // click and input-method event).
     QString text(const QString& window, const QString& name) const;
+    // Whether the control holds the keyboard focus, waiting for it to.
+    bool focused(const QString& window, const QString& name) const;
     // Whether a window whose class starts with window shows, waiting for it to (or to go).
     bool windowShows(const QString& window, bool shows = true) const;
     // Whether a control whose text holds part shows in a window whose class starts with window,
@@ -65,6 +73,10 @@ public:
     // Types keys as a person does: xdotool's type (romaji, digits) or key (Return, alt+F4...).
     bool type(const QString& text) const;
     bool key(const QString& name) const;
+    // A key pressed, and let go apart: what the press did shows before the release (an input
+    // method may take a press whose release reaches the program).
+    bool keyDown(const QString& name) const;
+    bool keyUp(const QString& name) const;
     // Starts another program of the desktop, a window with a text box, which the program's window
     // covers again; it ends with the program. Then activates its window, as a click on it in the
     // taskbar does (the keyboard and the input method leave the program), and the program's window
@@ -80,6 +92,10 @@ public:
     // Runs a tool of the session (xdotool, the window manager's tools) as its user; its output.
     bool runTool(const QString& program, const QStringList& arguments, QString* output = nullptr) const;
     QString log() const;
+    // How a process the session started stands (it did not start, it still runs after seconds,
+    // the exit status it ended with or the signal that ended it) and what it printed on its error
+    // output and its output.
+    static QString processAccount(QProcess& process, int seconds);
 
 protected:
     // The tools and files the session needs beyond the X server and xdotool.
@@ -95,6 +111,10 @@ protected:
 
     QProcessEnvironment environment() const;
     void startAsUser(QProcess& process, const QString& program, const QStringList& arguments) const;
+    // Starts a service as the session's user and waits up to seconds for ready to hold while it
+    // runs; empty, or why not: the program named with its account (processAccount).
+    QString startService(QProcess& service, const QString& program, const QStringList& arguments, int seconds,
+                         const std::function<bool()>& ready);
     QString controlMap() const;
     QStringList mapLine(const QString& window, const QString& name) const;
     // Ends every process of the session; a subclass calls it from its own end, while its

@@ -11,6 +11,7 @@
 
 #include "ui/codetables/CodeGridRows.h"
 #include "ui/codetables/CodeWindowLook.h"
+#include "ui/common/CellTx.h"
 #include "ui/common/CodeTx.h"
 #include "ui/common/DialogLook.h"
 #include "ui/common/FlexGrid.h"
@@ -120,7 +121,7 @@ QFrame* YakkaTourokuForm::page(int k)
     connect(grid->horizontalScrollBar(), &QScrollBar::valueChanged, this, &YakkaTourokuForm::DataGrid_Scroll);
     DataGrid[k] = grid;
 
-    auto* editor = new QLineEdit(frame);
+    auto* editor = new CellTx(frame);
     editor->setObjectName(QStringLiteral("inpTx%1").arg(k));
     editor->setFrame(false);
     QPalette p = editor->palette();
@@ -129,7 +130,9 @@ QFrame* YakkaTourokuForm::page(int k)
     editor->setAlignment(Qt::AlignCenter);
     editor->hide();
     editor->installEventFilter(this);
-    connect(editor, &QLineEdit::textChanged, this, [this, k] { inpTx_Change(k); });
+    connect(editor, &CellTx::cellEdited, this, [this, k](int row, int col, const QString& text) {
+        inpTx_Change(k, row, col, text);
+    });
     // The input method follows the cell: on for a text cell, off for a number (openEditor).
     CodeTx::inputMethodOff(editor);
     inpTx[k] = editor;
@@ -376,8 +379,8 @@ void YakkaTourokuForm::KensakuTx_KeyUp(int key)
 
 void YakkaTourokuForm::hideEditors()
 {
-    for (QLineEdit* editor : inpTx)
-        editor->hide();
+    for (CellTx* editor : inpTx)
+        editor->closeCell();
 }
 
 void YakkaTourokuForm::DataGrid_Scroll()
@@ -385,14 +388,11 @@ void YakkaTourokuForm::DataGrid_Scroll()
     hideEditors();
 }
 
-void YakkaTourokuForm::setEditorText(int k, const QString& text)
-{
-    const QSignalBlocker blocker(inpTx[k]);
-    inpTx[k]->setText(text);
-}
-
+// The editor leaves its cell (a word being converted there lands in it) before the grid's current
+// cell moves.
 void YakkaTourokuForm::moveEditor(int k, int row, int col)
 {
+    hideEditors();
     DataGrid[k]->setCurrent(row, col);
     DataGrid_Click(k);
 }
@@ -415,7 +415,7 @@ void YakkaTourokuForm::DataGrid_Click(int k)
 void YakkaTourokuForm::openEditor(int k, int r, int c)
 {
     FlexGrid* grid = DataGrid[k];
-    QLineEdit* editor = inpTx[k];
+    CellTx* editor = inpTx[k];
     grid->setCurrent(r, c);
     const CellEditRule::Opening op = CellEditRule::opening(k, miyazaki, c);
     QString text = grid->textMatrix(r, c);
@@ -423,13 +423,14 @@ void YakkaTourokuForm::openEditor(int k, int r, int c)
         text = grid->textMatrix(r - 1, c);
         grid->setTextMatrix(r, c, text);
     }
-    setEditorText(k, text);
+    // The grid scrolls to the cell first: a scroll closes the editor.
+    grid->scrollTo(grid->model()->index(r, c));
+    editor->editCell(r, c, text);
     editor->setAttribute(Qt::WA_InputMethodEnabled, op.mode == CellEditRule::Mode::Text);
     if (op.align == CellEditRule::Align::Left)
         editor->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     else if (op.align == CellEditRule::Align::Center)
         editor->setAlignment(Qt::AlignCenter);
-    grid->scrollTo(grid->model()->index(r, c));
     placeEditor(k);
     editor->show();
     if (op.selectAll) {
@@ -444,7 +445,7 @@ void YakkaTourokuForm::openEditor(int k, int r, int c)
 void YakkaTourokuForm::placeEditor(int k)
 {
     FlexGrid* grid = DataGrid[k];
-    const QRect cell = grid->cellRect(grid->row(), grid->col());
+    const QRect cell = grid->cellRect(inpTx[k]->row(), inpTx[k]->col());
     const int height = grid->rowHeight(1) - TwipGeometry::px(10);
     inpTx[k]->setGeometry(grid->x() + cell.x(), grid->y() + cell.y(), cell.width(), height);
 }
@@ -461,64 +462,58 @@ void YakkaTourokuForm::markRow(int k)
     grid->setUpdatesEnabled(true);
 }
 
-void YakkaTourokuForm::inpTx_Change(int k)
+void YakkaTourokuForm::inpTx_Change(int k, int r, int c, const QString& text)
 {
-    FlexGrid* grid = DataGrid[k];
-    if (grid->row() < 1 || grid->col() < 0)
+    if (r < 1 || c < 0)
         return;
-    const QString text = inpTx[k]->text();
     if (k == 0)
-        drugChange(text);
+        drugChange(r, c, text);
     else if (k == 1)
-        feeChange(text);
+        feeChange(r, c, text);
     else
-        grid->setText(text);
+        DataGrid[k]->setTextMatrix(r, c, text);
 }
 
-void YakkaTourokuForm::drugChange(const QString& text)
+void YakkaTourokuForm::drugChange(int r, int c, const QString& text)
 {
     FlexGrid* grid = DataGrid[0];
-    const int r = grid->row();
-    const int c = grid->col();
     const auto plus = CellEditRule::drugPlus(text, CodeGridRows::cells(*grid, r - 1),
                                              CodeGridRows::cells(*grid, r), c, r == 1,
                                              r == grid->rows() - 1);
     switch (plus) {
     case CellEditRule::Plus::Write:
-        grid->setText(text);
+        grid->setTextMatrix(r, c, text);
         break;
     case CellEditRule::Plus::CopyDown: {
         const QString above = grid->textMatrix(r - 1, c);
-        setEditorText(0, above);
-        grid->setText(above);
+        inpTx[0]->setTextQuietly(above);
+        grid->setTextMatrix(r, c, above);
         moveEditor(0, r + 1, c);
         break;
     }
     case CellEditRule::Plus::Mismatch:
         MsgBox::show(QStringLiteral("適用が違う"));
-        setEditorText(0, grid->text());
+        inpTx[0]->setTextQuietly(grid->textMatrix(r, c));
         inpTx[0]->selectAll();
         break;
     case CellEditRule::Plus::Keep:
-        setEditorText(0, grid->text());
+        inpTx[0]->setTextQuietly(grid->textMatrix(r, c));
         inpTx[0]->selectAll();
         break;
     }
 }
 
-void YakkaTourokuForm::feeChange(const QString& text)
+void YakkaTourokuForm::feeChange(int r, int c, const QString& text)
 {
     FlexGrid* grid = DataGrid[1];
-    const int r = grid->row();
-    const int c = grid->col();
     switch (CellEditRule::feePlus(text, c, r == 1, r == grid->rows() - 1)) {
     case CellEditRule::Plus::Write:
-        grid->setText(text);
+        grid->setTextMatrix(r, c, text);
         break;
     case CellEditRule::Plus::CopyDown:
         for (int col = CellEditRule::FeePlusFirstCol; col <= CellEditRule::FeePlusLastCol; ++col)
             grid->setTextMatrix(r, col, grid->textMatrix(r - 1, col));
-        setEditorText(1, grid->text());
+        inpTx[1]->setTextQuietly(grid->textMatrix(r, c));
         moveEditor(1, r + 1, c);
         break;
     default:
@@ -526,13 +521,15 @@ void YakkaTourokuForm::feeChange(const QString& text)
     }
 }
 
+// A released key moves the editor from the cell it edits, whatever cell the grid calls current.
 void YakkaTourokuForm::inpTx_KeyUp(int k, int key)
 {
-    FlexGrid* grid = DataGrid[k];
-    const int r = grid->row();
-    const int c = grid->col();
-    if (r < 1 || inpTx[k]->isHidden())
+    const CellTx* editor = inpTx[k];
+    const int r = editor->row();
+    const int c = editor->col();
+    if (r < 1 || editor->isHidden())
         return;
+    FlexGrid* grid = DataGrid[k];
     if (key == Qt::Key_F12) {
         if (CellEditRule::f12Applies(k, miyazaki, c, grid->textMatrix(r, 5)))
             inpTx[k]->setText(grid->textMatrix(r, 5));
@@ -547,10 +544,10 @@ void YakkaTourokuForm::uegyoCopy(int k)
     FlexGrid* grid = DataGrid[k];
     const int r = grid->row();
     // On the first data row the row above is the heading: nothing to copy.
-    if (r <= 1 || grid->col() < grid->fixedCols())
+    const int c = grid->col();
+    if (r <= 1 || c < grid->fixedCols())
         return;
-    setEditorText(k, grid->textMatrix(r - 1, grid->col()));
-    inpTx_Change(k);
+    inpTx_Change(k, r, c, grid->textMatrix(r - 1, c));
 }
 
 void YakkaTourokuForm::gyoTuika(int k)

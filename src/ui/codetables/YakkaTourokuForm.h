@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <array>
 
+class CellTx;
 class FlexGrid;
 class LabelButtonArray;
 class QFrame;
@@ -39,7 +40,8 @@ public:
     void KensakuTx_KeyUp(int key);
     void DataGrid_Click(int page);
     void DataGrid_Scroll();
-    void inpTx_Change(int page);
+    // The page's cell editor changed the text of the cell it edits.
+    void inpTx_Change(int page, int row, int col, const QString& text);
     void inpTx_KeyUp(int page, int key);
 
     // Moving tables between the grids and their files or in-memory tables.
@@ -74,10 +76,9 @@ private:
     void openEditor(int page, int row, int col);
     void placeEditor(int page);
     void markRow(int page);
-    void setEditorText(int page, const QString& text);
     void moveEditor(int page, int row, int col);
-    void drugChange(const QString& text);
-    void feeChange(const QString& text);
+    void drugChange(int row, int col, const QString& text);
+    void feeChange(int row, int col, const QString& text);
     void uegyoCopy(int page);
     void gyoTuika(int page);
     void kensaku();
@@ -105,7 +106,7 @@ private:
     QHash<QString, TextFile> readings;           // each code file as its page was filled from it
     QHash<QString, QStringList> unchangedLines;  // what its save writes with nothing edited
     std::array<FlexGrid*, 3> DataGrid{};
-    std::array<QLineEdit*, 3> inpTx{};
+    std::array<CellTx*, 3> inpTx{};
     std::array<QFrame*, 3> WakuFrame{};
     std::array<QRadioButton*, 3> BunruiOp{};
     std::array<QRadioButton*, 9> SinryiOp{};

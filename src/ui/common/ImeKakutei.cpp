@@ -42,6 +42,12 @@ void ImeKakutei::commit()
     QGuiApplication::inputMethod()->reset();
 }
 
+void ImeKakutei::commitIn(const QWidget* box)
+{
+    if (box && watcher()->box == box)
+        commit();
+}
+
 bool ImeKakutei::staleCopy(const QInputMethodEvent* event) const
 {
     if (!event->preeditString().isEmpty() || event->replacementLength() != 0 || event->commitString().isEmpty())

@@ -45,6 +45,8 @@ public:
     // Commits the pending word into its box, once: the box receives it as committed text, then the
     // input method is reset (it forgets the word, or sends it again: that copy is dropped).
     static void commit();
+    // The same when the pending word stands in box; nothing otherwise.
+    static void commitIn(const QWidget* box);
     // The window's destructor calls it first: commits a pending word of the window's boxes and
     // blocks the signals of every box of the window.
     static void release(QWidget* window);

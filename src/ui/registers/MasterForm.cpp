@@ -237,6 +237,20 @@ void MasterForm::SentakuGd_Click(int index)
     for (int i = 0; i < WakuFrame.size(); ++i)
         WakuFrame[i]->setVisible(i == index);
     pageInFront = index;
+    focusPage(WakuFrame.value(index));
+}
+
+void MasterForm::focusPage(QGroupBox* page)
+{
+    if (!page)
+        return;
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (page->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->isEnabled()
+            && w->isVisibleTo(page)) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
 }
 
 void MasterForm::CmdGd_Click(int index)

@@ -74,6 +74,10 @@ private:
     void buildInpTx();
     void Form_Load();
     void refillTikuList1();
+    // The page shown takes the focus as a window that opens does: its first control in the focus
+    // chain that takes the keyboard (a district page's box), so that what is typed at once lands
+    // there and not in a control of the page left, now hidden.
+    void focusPage(QGroupBox* page);
 
     MasterVariant variantValue;
     SetteiData setteiValue;
