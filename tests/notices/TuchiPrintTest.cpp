@@ -431,21 +431,20 @@ private slots:
     {
         RecordingPrintDevice device;
         ListPrintRule bottom(device, ListPrintRule::TextY::Bottom, 1, 0);
-        QVERIFY(bottom.text("あいう", 12, 1, PrintAlign::Right, 100, 50));
+        QVERIFY(bottom.text("あいう", 12, MojiFont::Mincho, PrintAlign::Right, 100, 50));
         const double em = 12 * 25.0 / 72;
         QCOMPARE(device.ops.last().x, std::floor((100 + 1 - 3 * em - 3.5) * 56.7f));
         QCOMPARE(device.ops.last().fontName, QStringLiteral("ＭＳ Ｐ明朝"));
         ListPrintRule middle(device, ListPrintRule::TextY::Middle);
-        QVERIFY(middle.text("x", 12, 0, PrintAlign::Left, 10, 50));
+        QVERIFY(middle.text("x", 12, MojiFont::Gothic, PrintAlign::Left, 10, 50));
         QCOMPARE(device.ops.last().y, std::floor((50 - em / 2 - 2) * 56.7f));
         QCOMPARE(device.ops.last().fontName, QStringLiteral("ＭＳ Ｐゴシック"));
         QCOMPARE(ListPrintRule::wrapPieces("abcdefg", 5), QStringList{"abcdefg"});
-        bottom.wrapped("abcdefg", 10, 1, PrintAlign::Left, 20, 5, 60, 3);
+        bottom.wrapped("abcdefg", 10, MojiFont::Mincho, PrintAlign::Left, 20, 5, 60, 3);
         PRINT_VERIFY(hasNoticeText(device, "abcdefg", 1, 10, PrintAlign::Left, 20, 59, 1));
         QCOMPARE(ListPrintRule::wrapPieces("あいうえおかa", 2), (QStringList{"あい", "うえ", "おか", "a"}));
-        QVERIFY(!bottom.text("遠い", 10, 1, PrintAlign::Left, 600, 10));
+        QVERIFY(!bottom.text("遠い", 10, MojiFont::Mincho, PrintAlign::Left, 600, 10));
         QVERIFY(!bottom.circle(10, 700, 2));
-        QVERIFY(!bottom.text("x", 10, 2, PrintAlign::Left, 10, 10));
         QCOMPARE(device.ofKind(RecordingPrintDevice::Kind::Text).size() + device.ofKind(RecordingPrintDevice::Kind::Circle).size(),
                  qsizetype(3));
     }

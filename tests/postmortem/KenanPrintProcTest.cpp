@@ -508,6 +508,36 @@ private slots:
         QCOMPARE(KenanPrintProc::load(d).noukaName, QString());
     }
 
+    // The values set from their line start print as texts in every installation, the one of the
+    // machine-read form included: an individual number "4" or "7" is never drawn as a digit's
+    // strokes, and a text is never dropped for one.
+    void shiftedValuesAreTexts_data()
+    {
+        QTest::addColumn<QString>("ken");
+        QTest::addColumn<QString>("number");
+        QTest::newRow("鳥取県") << "鳥取県" << "1384620957";
+        QTest::newRow("宮崎県") << "宮崎県" << "1384620957";
+        QTest::newRow("宮崎県, one digit") << "宮崎県" << "7";
+        QTest::newRow("大分県, a digit drawn as strokes in a digit box") << "大分県" << "4";
+    }
+    void shiftedValuesAreTexts()
+    {
+        QFETCH(QString, ken);
+        QFETCH(QString, number);
+        SharedState::get().setKen(ken);
+        SharedState::get().Hand.OcrWidth = 7;
+        KenanPrintProc::Source s = source();
+        s.data.K_InpText[2] = number;
+        s.identity.clinic = QStringLiteral("東谷家畜診療所");
+        RecordingPrintDevice device;
+        KenanPrintProc::print(device, s, 1);
+        QVERIFY(leftAt(device, number, 13, 210, 29.5));
+        QVERIFY(leftAt(device, "東谷家畜診療所", 15, 110, 167));
+        QVERIFY(leftAt(device, "鳥取県中央市本町2-5", 10.5, 110, 173));
+        for (const RecordingPrintDevice::Op& op : device.ofKind(Kind::Line))
+            QVERIFY2(op.lineWidth != 7 && op.lineWidth != 10, qPrintable(QString::number(op.lineWidth)));
+    }
+
     // Register lines of fewer than six fields match, their missing fields empty; a member header
     // whose code is empty or missing looks nothing up, though register lines without a code exist.
     void registerLines_data()

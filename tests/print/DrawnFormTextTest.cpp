@@ -84,7 +84,8 @@ private slots:
     {
         QTest::addColumn<PrintAlign>("align");
         QTest::addColumn<QString>("text");
-        QTest::newRow("digit box") << PrintAlign::Box << "ABC";
+        QTest::newRow("digit box") << PrintAlign::DigitBox << "ABC";
+        QTest::newRow("shifted") << PrintAlign::LeftShifted << "ABC";
         QTest::newRow("right by bytes") << PrintAlign::RightBytes << "ABC";
         QTest::newRow("empty text, centred") << PrintAlign::Centre << "";
         QTest::newRow("empty text, spread") << PrintAlign::Spread << "";
@@ -286,7 +287,7 @@ private slots:
         QFETCH(int, count);
         QFETCH(GyoWakeCount, counted);
         RecordingPrintDevice d;
-        QCOMPARE(GyoWakePrint(d, text, 20, 100, 19, 4.5f, 9, 1, PrintAlign::Left, counted), count);
+        QCOMPARE(GyoWakePrint(d, text, 20, 100, 19, 4.5f, 9, MojiFont::Mincho, PrintAlign::Left, counted), count);
         const QList<Op> ops = d.ofKind(RecordingPrintDevice::Kind::Text);
         QCOMPARE(ops.size(), lines.size());
         for (qsizetype i = 0; i < ops.size(); ++i) {

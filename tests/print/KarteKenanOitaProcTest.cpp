@@ -182,9 +182,9 @@ private slots:
         c.CurrentKarteFile = KenanEntry.karteFile;
         const RecordingPrintDevice d = print(chart, 1, c, options(false));
         const double x0 = 17.5, y0 = 23.5;
-        PRINT_VERIFY(hasItem(d, "稟告・", 1, 7.2, PrintAlign::Box, x0 + 1.5, y0 + 52.5));
-        PRINT_VERIFY(hasItem(d, "乳用牛(成・育・仔・胎)", 1, 7.2, PrintAlign::Box, x0 + 13.5, y0 + 25.5));
-        PRINT_VERIFY(hasItem(d, "他肉牛（成・仔・胎）", 1, 7.2, PrintAlign::Box, x0 + 41.45, y0 + 25.5));
+        PRINT_VERIFY(hasItem(d, "稟告・", 1, 7.2, PrintAlign::LeftShifted, x0 + 1.5, y0 + 52.5));
+        PRINT_VERIFY(hasItem(d, "乳用牛(成・育・仔・胎)", 1, 7.2, PrintAlign::LeftShifted, x0 + 13.5, y0 + 25.5));
+        PRINT_VERIFY(hasItem(d, "他肉牛（成・仔・胎）", 1, 7.2, PrintAlign::LeftShifted, x0 + 41.45, y0 + 25.5));
         PRINT_VERIFY(hasCircle(d, 1, x0 + 26.5, y0 + 25.5, 2));                 // 乳用牛(育)
         // Dates carry the era of their year: R up to this Reiwa year, H beyond it.
         PRINT_VERIFY(hasItem(d, "R5.4.1", 1, 9, PrintAlign::Left, x0 + 67, y0 + 41));

@@ -39,10 +39,10 @@ QMap<QString, LineRule> lineRules()
         {"a treatment line's row", [](const QString& t, int n) { return TiryoMojiProc::lines(t, 2 * n); }},
         {"the wrap by measure", [](const QString& t, int n) { return TextWrapProc(device, 9, float(2 * n), t); }},
         {"the wrap kept within its width",
-         [](const QString& t, int n) { return WrapTextFitProc(device, t, n, 9, 1, float(3 * n)).lines; }},
+         [](const QString& t, int n) { return WrapTextFitProc(device, t, n, 9, MojiFont::Mincho, float(3 * n)).lines; }},
         {"the lines kept inside a box",
          [](const QString& t, int n) {
-             return GyoWakeFitLines(device, t, n, 9, 1, float(3 * n), [](int, float) { return true; }).lines;
+             return GyoWakeFitLines(device, t, n, 9, MojiFont::Mincho, float(3 * n), [](int, float) { return true; }).lines;
          }},
         {"a form's count mended as printed",
          [](const QString& t, int n) {

@@ -3,7 +3,7 @@
 
 #include "core/common/RecordingPrintDevice.h"
 #include "core/print/common/ListPrintRule.h"
-#include "core/print/common/MojiFit.h"
+#include "core/print/common/MojiFitProc.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PrintAlign.h"
 
@@ -44,9 +44,9 @@ private slots:
         RecordingPrintDevice device;
         ListPrintRule rule(device, ListPrintRule::TextY::Middle);
         if (identifier)
-            rule.fittedWhole(text, QStringLiteral("個体番号"), 11, 1, PrintAlign::Left, 11, 50, 10, right);
+            rule.fittedWhole(text, QStringLiteral("個体番号"), 11, MojiFont::Mincho, PrintAlign::Left, 11, 50, 10, right);
         else
-            rule.fitted(text, 11, 1, PrintAlign::Left, 11, 50, 10, right);
+            rule.fitted(text, 11, MojiFont::Mincho, PrintAlign::Left, 11, 50, 10, right);
         QCOMPARE(device.cuts(), cuts);
         const QStringList texts = device.texts();
         if (!printed.isEmpty())
@@ -62,7 +62,7 @@ private slots:
         RecordingPrintDevice device;
         ListPrintRule rule(device, ListPrintRule::TextY::Middle);
         const QString text = QStringLiteral("右後分房の腫脹は続き、皮膚が暗紫色に変色し冷感あり。体温41.2℃、心拍数108。");
-        rule.wrappedIn(text, 9, 1, PrintAlign::Left, 20, 8, 50, 3.8f, {19, 40, 50, 70});
+        rule.wrappedIn(text, 9, MojiFont::Mincho, PrintAlign::Left, 20, 8, 50, 3.8f, {19, 40, 50, 70});
         const QList<RecordingPrintDevice::Op> lines = device.ofKind(RecordingPrintDevice::Kind::Text);
         QVERIFY(lines.size() > 2);
         QString joined;
@@ -94,23 +94,23 @@ private slots:
         };
         const QList<Case> cases = {
             {"centred by bytes", tag, 60, PrintAlign::Centre, {},
-             [&](ListPrintRule& r) { r.text(tag, 11, 1, PrintAlign::Centre, 60, 50); }},
+             [&](ListPrintRule& r) { r.text(tag, 11, MojiFont::Mincho, PrintAlign::Centre, 60, 50); }},
             {"ending at x", tag, 60, PrintAlign::Right, {},
-             [&](ListPrintRule& r) { r.text(tag, 11, 1, PrintAlign::Right, 60, 50); }},
+             [&](ListPrintRule& r) { r.text(tag, 11, MojiFont::Mincho, PrintAlign::Right, 60, 50); }},
             // A number that cannot stand whole between the rules is left out and named, whatever
             // the fit's mode: as the rule's whole-or-nothing call leaves it (its plain call would
             // print the tag's first digits).
             {"ending at x by its bytes, kept between rules", tag, 60, PrintAlign::Right,
              MojiFit::between({40, 62}).endingByBytes(),
-             [&](ListPrintRule& r) { r.fittedWhole(tag, {}, 11, 1, PrintAlign::RightBytes, 60, 50, 40, 62); }},
+             [&](ListPrintRule& r) { r.fittedWhole(tag, {}, 11, MojiFont::Mincho, PrintAlign::RightBytes, 60, 50, 40, 62); }},
             {"kept between rules, cut", longText, 11, PrintAlign::Left, MojiFit::between({10, 40}),
-             [&](ListPrintRule& r) { r.fitted(longText, 11, 1, PrintAlign::Left, 11, 50, 10, 40); }},
+             [&](ListPrintRule& r) { r.fitted(longText, 11, MojiFont::Mincho, PrintAlign::Left, 11, 50, 10, 40); }},
             {"identifier left out", tag, 11, PrintAlign::Left, MojiFit::wholeBetween({10, 18}).named("耳標"),
-             [&](ListPrintRule& r) { r.fittedWhole(tag, QStringLiteral("耳標"), 11, 1, PrintAlign::Left, 11, 50, 10, 18); }},
+             [&](ListPrintRule& r) { r.fittedWhole(tag, QStringLiteral("耳標"), 11, MojiFont::Mincho, PrintAlign::Left, 11, 50, 10, 18); }},
             {"wrapped cell", longText, 11, PrintAlign::Left, MojiFit::wrapped(8, 3.8f),
-             [&](ListPrintRule& r) { r.wrapped(longText, 11, 1, PrintAlign::Left, 11, 8, 50, 3.8f); }},
+             [&](ListPrintRule& r) { r.wrapped(longText, 11, MojiFont::Mincho, PrintAlign::Left, 11, 8, 50, 3.8f); }},
             {"wrapped inside its cell", longText, 11, PrintAlign::Left, MojiFit::charLines({10, 40, 46, 58}, 8, 3.8f),
-             [&](ListPrintRule& r) { r.wrappedIn(longText, 11, 1, PrintAlign::Left, 11, 8, 50, 3.8f, {10, 46, 40, 58}); }},
+             [&](ListPrintRule& r) { r.wrappedIn(longText, 11, MojiFont::Mincho, PrintAlign::Left, 11, 8, 50, 3.8f, {10, 46, 40, 58}); }},
         };
         const auto shown = [](const RecordingPrintDevice& d) {
             QStringList out;
@@ -145,7 +145,7 @@ private slots:
         RecordingPrintDevice fitted;
         ListPrintRule byRule(expected, ListPrintRule::TextY::Bottom);
         ListPrintRule byPen(fitted, ListPrintRule::TextY::Bottom);
-        const float last = byRule.wrappedIn(longText, 11, 1, PrintAlign::Left, 11, 8, 50, 3.8f, {10, 46, 40, 58});
+        const float last = byRule.wrappedIn(longText, 11, MojiFont::Mincho, PrintAlign::Left, 11, 8, 50, 3.8f, {10, 46, 40, 58});
         const MojiFit fit = MojiFit::ruledWrappedIn(byPen, {10, 40, 46, 58}, 8, 3.8f);
         const MojiFitResult result = MojiFitProc(fitted, longText,
                                                  {.size = 11, .font = MojiFont::Mincho, .x = 11, .y = 50, .align = PrintAlign::Left},

@@ -69,7 +69,7 @@ private slots:
         QFETCH(float, x);
         const MojiBox cell{50, 80, bottom > 0 ? 55.0f : 0.0f, bottom};
         RecordingPrintDevice d;
-        const bool whole = MojiBoxPrintProc(d, text, 10, 1, x, 60, align, cell);
+        const bool whole = MojiBoxPrintProc(d, text, 10, MojiFont::Mincho, x, 60, align, cell);
         QCOMPARE(whole, expect != "cut");
         const QList<Op> ops = texts(d);
         QCOMPARE(ops.size(), expect == "two lines" ? 2 : 1);
@@ -97,7 +97,7 @@ private slots:
         // A value that fits stays where MojiPrintProc puts it; one past the edge moves, no more
         // than it has to.
         RecordingPrintDevice plain;
-        MojiPrintProc(plain, text, 10, 1, x, 60, align, 0);
+        MojiPrintProc(plain, text, 10, MojiFont::Mincho, x, 60, align);
         const double shift = PrintDevice::twipsToMm(ops.first().x - texts(plain).first().x);
         if (expect == "as it is")
             QCOMPARE(shift, 0.0);
@@ -123,7 +123,7 @@ private slots:
         QFETCH(bool, printed);
         const QString tag = QStringLiteral("1384620957");
         RecordingPrintDevice d;
-        QCOMPARE(MojiWholeBoxPrintProc(d, QStringLiteral("耳標番号"), tag, 10, 1, (50 + right) / 2, 60, PrintAlign::Centre,
+        QCOMPARE(MojiWholeBoxPrintProc(d, QStringLiteral("耳標番号"), tag, 10, MojiFont::Mincho, (50 + right) / 2, 60, PrintAlign::Centre,
                                        {50, right, 55, 70}),
                  printed);
         QCOMPARE(texts(d).size(), printed ? 1 : 0);
@@ -141,8 +141,8 @@ private slots:
     void nothingToPrint()
     {
         RecordingPrintDevice d;
-        QVERIFY(MojiBoxPrintProc(d, QString(), 10, 1, 50, 60, PrintAlign::Left, {50, 80}));
-        QVERIFY(MojiBoxPrintProc(d, QStringLiteral("  "), 10, 1, 50, 60, PrintAlign::Left, {50, 80}));
+        QVERIFY(MojiBoxPrintProc(d, QString(), 10, MojiFont::Mincho, 50, 60, PrintAlign::Left, {50, 80}));
+        QVERIFY(MojiBoxPrintProc(d, QStringLiteral("  "), 10, MojiFont::Mincho, 50, 60, PrintAlign::Left, {50, 80}));
         QVERIFY(texts(d).isEmpty());
     }
 

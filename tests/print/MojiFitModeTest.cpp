@@ -2,7 +2,7 @@
 
 #include "core/common/RecordingPrintDevice.h"
 #include "core/print/common/ListPrintRule.h"
-#include "core/print/common/MojiFit.h"
+#include "core/print/common/MojiFitProc.h"
 #include "core/print/common/MojiMeasure.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PrintAlign.h"
@@ -87,11 +87,11 @@ QList<ModeRow> modeRows()
         {"a drawn cell of one line's height", [](R) { return F::drawnTwoLines(DrawnPen, 40, 7, 6); }, LongValue, 2, Start,
          Named, true, Pen},
         {"a drawn wrapped value", [](R) { return F::drawnWrapped(DrawnPen, 40, 9, 6); }, LongValue, 3, Start, Named, true, Pen},
-        {"a list's value as it stands", [](R r) { return F::ruled(r); }, LongValue, 1, All, Nothing, false, Rule},
+        {"a list's value as it stands", [](R r) { return F().ruledBy(r); }, LongValue, 1, All, Nothing, false, Rule},
         {"a list's value between rules", [](R r) { return F::ruledBetween(r, {19, 60}); }, LongValue, 1, Start, Named,
          true, Rule},
         {"a list's identifier", [](R r) { return F::ruledWhole(r, {19, 40}); }, LongId, 0, None, Named, false, Nowhere},
-        {"a list's wrapped cell", [](R r) { return F::ruledWrapped(r, 8, 4); }, LongValue, 8, All, Nothing, false, Rule},
+        {"a list's wrapped cell", [](R r) { return F::wrapped(8, 4).ruledBy(r); }, LongValue, 8, All, Nothing, false, Rule},
         {"a list's wrapped cell in its box", [](R r) { return F::ruledWrappedIn(r, {19, 60, 46, 54}, 8, 4); }, LongValue,
          3, Start, Named, true, Rule},
         {"a list's value in a caption's blank", [](R r) { return F::ruledBlank(r, {30, 60}); }, LongValue, 1, Start,
@@ -153,11 +153,9 @@ private:
         ListPrintRule rule(d, ListPrintRule::TextY::Bottom);
         const std::variant<MojiFit, MojiMeasure> fit = c.fit(rule);
         const bool measuring = std::holds_alternative<MojiMeasure>(fit);
-        const MojiFitResult result = std::visit(
-            [&](const auto& f) { return MojiFitProc(d, c.text,
-                                                    {.size = 10, .font = MojiFont::Mincho,
-                                                     .x = 20, .y = 50, .align = PrintAlign::Left},
-                                                    f); }, fit);
+        const MojiPlace at{.size = 10, .font = MojiFont::Mincho, .x = 20, .y = 50, .align = PrintAlign::Left};
+        const MojiFitResult result = measuring ? MojiMeasureProc(d, c.text, at, std::get<MojiMeasure>(fit))
+                                               : MojiFitProc(d, c.text, at, std::get<MojiFit>(fit));
         const auto [lines, shown] = printedLines(d);
         QString whole = c.text;
         whole.remove(QChar(0x3000));

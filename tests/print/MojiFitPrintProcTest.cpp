@@ -7,7 +7,7 @@
 #include "core/print/common/FontFitPrintProc.h"
 #include "core/print/common/GyoWakePrint.h"
 #include "core/print/common/ListPrintRule.h"
-#include "core/print/common/MojiFit.h"
+#include "core/print/common/MojiFitProc.h"
 #include "core/print/common/MojiFitPrintProc.h"
 #include "core/print/common/MojiMeasure.h"
 #include "core/print/common/MojiPrintProc.h"
@@ -28,10 +28,12 @@
 #include <algorithm>
 #include <functional>
 
-// Where no printer is at hand MojiFitProc takes a measure and nothing that prints: a fit given
-// there does not compile.
+// Where no printer is at hand a measure is taken and nothing that prints: a fit given there does
+// not compile.
 template <class Fit>
-constexpr bool measuresWithoutPrinter = requires(const QString& text, const Fit& fit) { MojiFitProc(text, 10.0f, MojiFont::Mincho, fit); };
+constexpr bool measuresWithoutPrinter = requires(const QString& text, const Fit& fit) {
+    MojiFontMeasureProc(text, 10.0f, MojiFont::Mincho, fit);
+};
 static_assert(measuresWithoutPrinter<MojiMeasure>);
 static_assert(!measuresWithoutPrinter<MojiFit>);
 
@@ -133,9 +135,9 @@ QList<SameFit> paragraphFits()
 {
     const auto paragraphs = [](const QStringList& texts, float bottom) {
         return [texts, bottom](RecordingPrintDevice& d) {
-            return MojiFitProc(d, texts,
-                               {.size = 9, .font = MojiFont::Mincho, .x = 20, .y = 100},
-                               MojiFit::paragraphs({20, 80, 100, bottom}, 16, 4, 0.5f, MojiWrap::Hanging));
+            return MojiParagraphsProc(d, texts,
+                                      {.size = 9, .font = MojiFont::Mincho, .x = 20, .y = 100},
+                                      MojiFit::paragraphs({20, 80, 100, bottom}, 16, 4, 0.5f, MojiWrap::Hanging));
         };
     };
     const auto old = [](const QStringList& texts, float bottom) {
@@ -160,7 +162,7 @@ QList<SameFit> characterLineFits()
     };
     const auto old = [](const QString& text, float bottom) {
         return [text, bottom](RecordingPrintDevice& d) {
-            return !GyoWakeBoxPrint(d, text, 20, 100, 50, bottom, 20, 4, 10, 1).cut;
+            return !GyoWakeBoxPrint(d, text, 20, 100, 50, bottom, 20, 4, 10, MojiFont::Mincho).cut;
         };
     };
     return {{"counted lines as they are", old(LongMoji, 60), counted(LongMoji, 60), 2, true},
@@ -179,7 +181,7 @@ QList<SameFit> standingLineFits()
     };
     const auto old = [](const QString& text) {
         return [text](RecordingPrintDevice& d) {
-            WrapPrintProc(d, text, 10, 1, PrintAlign::Left, 20, 50, 12, 3);
+            WrapPrintProc(d, text, 10, MojiFont::Mincho, PrintAlign::Left, 20, 50, 12, 3);
             return true;
         };
     };
@@ -240,7 +242,7 @@ QList<SameFit> slotFits()
     };
     const float minScale = MojiSlot::minScale(10, 5);
     const auto slot = [layout, minScale](const QStringList& texts, float limit) {
-        return [=](RecordingPrintDevice& d) { return MojiFitProc(d, limit, minScale, layout(texts)); };
+        return [=](RecordingPrintDevice& d) { return MojiSlotFitProc(d, limit, minScale, layout(texts)); };
     };
     const auto old = [layout, minScale](const QStringList& texts, float limit) {
         return [=](RecordingPrintDevice& d) { return SlotFit::fitPrint(d, limit, minScale, layout(texts)); };
@@ -331,7 +333,7 @@ private slots:
         QFETCH(float, width);
         QFETCH(QString, expect);
         RecordingPrintDevice d;
-        const bool whole = MojiFitPrintProc(d, text, 10, 1, 50, 60, PrintAlign::Left, width);
+        const bool whole = MojiFitPrintProc(d, text, 10, MojiFont::Mincho, 50, 60, PrintAlign::Left, width);
         const QList<Op> texts = d.ofKind(RecordingPrintDevice::Kind::Text);
         QCOMPARE(texts.size(), 1);
         const Op& op = texts.first();
@@ -361,7 +363,7 @@ private slots:
         }
         // The point of the item is kept: the same anchor as the text printed unfitted at its size.
         RecordingPrintDevice plain;
-        MojiPrintProc(plain, op.text, float(op.fontSize), 1, 50, 60, PrintAlign::Left, 0);
+        MojiPrintProc(plain, op.text, float(op.fontSize), MojiFont::Mincho, 50, 60, PrintAlign::Left);
         QCOMPARE(plain.ofKind(RecordingPrintDevice::Kind::Text).first().x, op.x);
     }
 
@@ -379,7 +381,7 @@ private slots:
         QFETCH(float, width);
         QFETCH(bool, printed);
         RecordingPrintDevice d;
-        QCOMPARE(MojiWholePrintProc(d, QStringLiteral("個体番号"), QStringLiteral("1384620957"), 10, 1, 50, 60, PrintAlign::Left, width), printed);
+        QCOMPARE(MojiWholePrintProc(d, QStringLiteral("個体番号"), QStringLiteral("1384620957"), 10, MojiFont::Mincho, 50, 60, PrintAlign::Left, width), printed);
         const QList<Op> texts = d.ofKind(RecordingPrintDevice::Kind::Text);
         QCOMPARE(texts.size(), printed ? 1 : 0);
         if (printed)
@@ -509,7 +511,7 @@ private slots:
         RecordingPrintDevice counted;
         RecordingPrintDevice grouped;
         const MojiFitResult lines = characterLineFits().at(1).fit(counted);
-        const GyoWakeFit old = GyoWakeBoxPrint(grouped, LongerMoji, 20, 100, 50, 59, 20, 4, 10, 1);
+        const GyoWakeFit old = GyoWakeBoxPrint(grouped, LongerMoji, 20, 100, 50, 59, 20, 4, 10, MojiFont::Mincho);
         QCOMPARE(lines.lines, old.lines);
         QCOMPARE(lines.size, old.size);
         QVERIFY(lines.size < 10);
@@ -538,23 +540,23 @@ private slots:
         const auto rows = [](int lines, float) { return lines <= 2; };
         QList<Case> cases = {
             {"one line smaller", LongMoji, MojiMeasure::line(40), [](RecordingPrintDevice& d) {
-                 const float size = MojiFitSize(d, LongMoji, 10, 1, 40);
+                 const float size = MojiFitSize(d, LongMoji, 10, MojiFont::Mincho, 40);
                  const float width = TextWidthMm(d, LongMoji, size);
                  return MojiFitResult{.whole = width <= 40, .size = size, .lines = {LongMoji}, .width = width};
              }},
             {"one line at the floor", LongerMoji, MojiMeasure::line(40), [](RecordingPrintDevice& d) {
-                 const float size = MojiFitSize(d, LongerMoji, 10, 1, 40);
+                 const float size = MojiFitSize(d, LongerMoji, 10, MojiFont::Mincho, 40);
                  return MojiFitResult{
                      .whole = false, .size = size, .lines = {LongerMoji}, .width = TextWidthMm(d, LongerMoji, size)};
              }},
             {"certificate lines", LongerMoji, MojiMeasure::wrap(12, 40),
              [](RecordingPrintDevice& d) {
-                 const WrapTextFit fit = WrapTextFitProc(d, LongerMoji, 12, 10, 1, 40);
+                 const WrapTextFit fit = WrapTextFitProc(d, LongerMoji, 12, 10, MojiFont::Mincho, 40);
                  return MojiFitResult{.size = fit.size, .lines = fit.lines};
              }},
             {"cell lines cut", LongerMoji, MojiMeasure::cell(60, 20, 2),
              [rows](RecordingPrintDevice& d) {
-                 const GyoWakeFit fit = GyoWakeFitLines(d, LongerMoji, 20, 10, 1, 60, rows);
+                 const GyoWakeFit fit = GyoWakeFitLines(d, LongerMoji, 20, 10, MojiFont::Mincho, 60, rows);
                  return MojiFitResult{.whole = !fit.cut, .size = fit.size, .lines = fit.lines};
              }},
             {"lines by measure", LongMoji, MojiMeasure::byWidth(40),
@@ -576,10 +578,10 @@ private slots:
             RecordingPrintDevice byRule;
             RecordingPrintDevice measured;
             const MojiFitResult expected = c.rule(byRule);
-            const MojiFitResult result = MojiFitProc(measured, c.text,
-                                                     {.size = 10, .font = MojiFont::Mincho,
+            const MojiFitResult result = MojiMeasureProc(measured, c.text,
+                                                         {.size = 10, .font = MojiFont::Mincho,
                                                       .x = 20, .y = 50, .align = PrintAlign::Left},
-                                                     c.fit);
+                                                         c.fit);
             QVERIFY2(measured.ofKind(RecordingPrintDevice::Kind::Text).isEmpty() && measured.cuts().isEmpty(), c.name);
             QVERIFY2(result.whole == expected.whole && result.size == expected.size && result.lines == expected.lines
                          && result.width == expected.width,
@@ -614,20 +616,20 @@ private slots:
         MojiFitProc(printed, text, {.size = 10, .font = font, .x = 20, .y = 50, .align = PrintAlign::Left}, fit);
         const QList<RecordingPrintDevice::Op> texts = printed.ofKind(RecordingPrintDevice::Kind::Text);
         QCOMPARE(texts.size(), 1);
-        QCOMPARE(texts.at(0).fontName, face.isEmpty() ? MojiPrintFace(font) : face);
+        QCOMPARE(texts.at(0).fontName, face.isEmpty() ? MojiFont::face(font) : face);
 
         RecordingPrintDevice measured;
         const MojiMeasure measure = face.isEmpty() ? MojiMeasure::width() : MojiMeasure::width(MojiPen{face});
-        const MojiFitResult result = MojiFitProc(measured, text,
-                                                 {.size = 10, .font = font, .x = 20, .y = 50, .align = PrintAlign::Left},
-                                                 measure);
+        const MojiFitResult result = MojiMeasureProc(measured, text,
+                                                     {.size = 10, .font = font, .x = 20, .y = 50, .align = PrintAlign::Left},
+                                                     measure);
         QVERIFY(measured.ofKind(RecordingPrintDevice::Kind::Text).isEmpty());
         QCOMPARE(result.size, 10.0f);
         QVERIFY2(qAbs(result.width - textWidthMm(texts.at(0))) < 0.01,
                  qPrintable(QStringLiteral("measured %1 mm, printed %2 mm").arg(result.width).arg(textWidthMm(texts.at(0)))));
         // With no printer at hand the measure is the same (a fit that prints cannot be given there:
         // measuresWithoutPrinter).
-        QCOMPARE(MojiFitProc(text, 10, font, measure).width, result.width);
+        QCOMPARE(MojiFontMeasureProc(text, 10, font, measure).width, result.width);
         // The faces set the text to other widths: a measure in another face would not pass.
         for (const QString& other : {MojiFont::MinchoFace, MojiFont::GothicFace, QStringLiteral("ＭＳ 明朝")}) {
             if (other != texts.at(0).fontName)
@@ -641,15 +643,15 @@ private slots:
     {
         RecordingPrintDevice d;
         const MojiMeasure measure = MojiMeasure::width(MojiPen{MojiFont::MinchoFace});
-        const float bare = MojiFitProc(d, QStringLiteral("畜主"),
-                                       {.size = 12, .font = MojiFont::Mincho, .x = 10, .y = 20, .align = PrintAlign::Left},
-                                       measure).width;
-        const float blanks = MojiFitProc(d, QStringLiteral("   "),
-                                         {.size = 12, .font = MojiFont::Mincho, .x = 10, .y = 20, .align = PrintAlign::Left},
-                                         measure).width;
-        const float caption = MojiFitProc(d, QStringLiteral("畜主   "),
-                                          {.size = 12, .font = MojiFont::Mincho, .x = 10, .y = 20, .align = PrintAlign::Left},
-                                          measure).width;
+        const float bare = MojiMeasureProc(d, QStringLiteral("畜主"),
+                                           {.size = 12, .font = MojiFont::Mincho, .x = 10, .y = 20, .align = PrintAlign::Left},
+                                           measure).width;
+        const float blanks = MojiMeasureProc(d, QStringLiteral("   "),
+                                             {.size = 12, .font = MojiFont::Mincho, .x = 10, .y = 20, .align = PrintAlign::Left},
+                                             measure).width;
+        const float caption = MojiMeasureProc(d, QStringLiteral("畜主   "),
+                                              {.size = 12, .font = MojiFont::Mincho, .x = 10, .y = 20, .align = PrintAlign::Left},
+                                              measure).width;
         QVERIFY(bare > 5 && blanks > 1);
         QVERIFY2(qAbs(caption - (bare + blanks)) < 0.01, qPrintable(QString::number(caption)));
     }
@@ -690,9 +692,9 @@ private slots:
         QFETCH(QStringList, lines);
         RecordingPrintDevice d;
         const MojiMeasure fit = MojiMeasure::lines(chars, MojiWrap(rule));
-        const MojiFitResult result = MojiFitProc(d, text,
-                                                 {.size = 10, .font = MojiFont::Mincho, .x = 20, .y = 50, .align = PrintAlign::Left},
-                                                 fit);
+        const MojiFitResult result = MojiMeasureProc(d, text,
+                                                     {.size = 10, .font = MojiFont::Mincho, .x = 20, .y = 50, .align = PrintAlign::Left},
+                                                     fit);
         QCOMPARE(result.lines, lines);
         QCOMPARE(result.size, 10.0f);
         QVERIFY(d.ofKind(RecordingPrintDevice::Kind::Text).isEmpty() && d.cuts().isEmpty());
@@ -737,9 +739,9 @@ private slots:
     void nothingToFit()
     {
         RecordingPrintDevice d;
-        QVERIFY(MojiFitPrintProc(d, QString(), 10, 1, 50, 60, PrintAlign::Left, 30));
-        QVERIFY(MojiFitPrintProc(d, QStringLiteral("  "), 10, 1, 50, 60, PrintAlign::Left, 30));
-        QVERIFY(!MojiFitPrintProc(d, QStringLiteral("山本"), 10, 1, 50, 60, PrintAlign::Left, 0));
+        QVERIFY(MojiFitPrintProc(d, QString(), 10, MojiFont::Mincho, 50, 60, PrintAlign::Left, 30));
+        QVERIFY(MojiFitPrintProc(d, QStringLiteral("  "), 10, MojiFont::Mincho, 50, 60, PrintAlign::Left, 30));
+        QVERIFY(!MojiFitPrintProc(d, QStringLiteral("山本"), 10, MojiFont::Mincho, 50, 60, PrintAlign::Left, 0));
         QVERIFY(d.ofKind(RecordingPrintDevice::Kind::Text).isEmpty());
     }
 

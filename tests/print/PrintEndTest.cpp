@@ -225,7 +225,7 @@ private slots:
             return MsgBox::defaultAnswer(call.buttons);
         });
         const std::shared_ptr<PrintDevice> opened = PrintDeviceSource::open(QStringLiteral("検案書"));
-        MojiFitPrintProc(*opened, address, 10, 1, 30, 40, PrintAlign::Left, 60);
+        MojiFitPrintProc(*opened, address, 10, MojiFont::Mincho, 30, 40, PrintAlign::Left, 60);
         MsgBox::clearLog();
         QVERIFY(PrintEndProc(*opened, QStringLiteral("印刷終了")));
         QStringList shown;
@@ -298,7 +298,7 @@ private slots:
     {
         RecordingPrintDevice device;
         ListPrintRule rule(device, ListPrintRule::TextY::Bottom, 600, 0);
-        QVERIFY(rule.text(QStringLiteral("組合員"), 10, 0, PrintAlign::Left, 30, 40) == false);
+        QVERIFY(rule.text(QStringLiteral("組合員"), 10, MojiFont::Gothic, PrintAlign::Left, 30, 40) == false);
         rule.line(10, 10, 100, 10);
         QString error;
         QVERIFY(!device.endDoc(&error));
@@ -307,7 +307,7 @@ private slots:
         TempDataRoot root;
         const QString pdf = root.path() + "/list.pdf";
         auto file = QtPrintDevice::toPdf(pdf);
-        ListPrintRule(*file, ListPrintRule::TextY::Bottom, 600, 0).text(QStringLiteral("組合員"), 10, 0, PrintAlign::Left, 30, 40);
+        ListPrintRule(*file, ListPrintRule::TextY::Bottom, 600, 0).text(QStringLiteral("組合員"), 10, MojiFont::Gothic, PrintAlign::Left, 30, 40);
         QVERIFY(!file->endDoc(&error));
         QVERIFY(!QFile::exists(pdf));
     }

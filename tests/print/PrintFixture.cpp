@@ -158,9 +158,9 @@ PrintCheck pdfWordNear(const QMap<QString, QPointF>& words, const QString& word,
                       words.contains(word) ? shown(at) : QString());
 }
 
-double startOfRightAligned(const QString& text, double size, double x, int fontNumber)
+double startOfRightAligned(const QString& text, double size, double x, MojiFont::Number fontNumber)
 {
-    return x - PrintDevice::twipsToMm(FontSetup::textWidthTwips(MojiPrintFace(fontNumber), size, false, false, text));
+    return x - PrintDevice::twipsToMm(FontSetup::textWidthTwips(MojiFont::face(fontNumber), size, false, false, text));
 }
 
 std::shared_ptr<RecordingPrintDevice> recordPrints()

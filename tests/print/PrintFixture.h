@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/print/common/MojiFont.h"
 #include "core/print/common/PrintAlign.h"
 #include "PrintItems.h"
 
@@ -72,7 +73,7 @@ ModalHost::Handler typeNendo(const QString& year);
 PrintCheck pdfWordNear(const QMap<QString, QPointF>& words, const QString& word, double x, double y);
 // Where a text right-aligned at x starts: x less its width at the size in the face of the font
 // number (1 "ＭＳ Ｐ明朝"), in mm.
-double startOfRightAligned(const QString& text, double size, double x, int fontNumber = 1);
+double startOfRightAligned(const QString& text, double size, double x, MojiFont::Number fontNumber = MojiFont::Mincho);
 
 // A recording device handed out by PrintDeviceSource, kept by the test.
 std::shared_ptr<RecordingPrintDevice> recordPrints();

@@ -416,7 +416,7 @@ private slots:
             PRINT_VERIFY(hasItem(*device, "山本 一郎", page, 12, PrintAlign::Centre, 119, 29));
             PRINT_VERIFY(hasItem(*device, "20", page, 9.5, PrintAlign::Centre, 126.5, 147));        // the chart date
             PRINT_VERIFY(hasItem(*device, "南風原診療所", page, 14, PrintAlign::Left, 66, 165));
-            PRINT_VERIFY(hasItem(*device, QStringLiteral("No. %1/2").arg(page), page, 8.2, PrintAlign::Box, 251, 4.5));
+            PRINT_VERIFY(hasItem(*device, QStringLiteral("No. %1/2").arg(page), page, 8.2, PrintAlign::LeftShifted, 251, 4.5));
         }
         PRINT_VERIFY(hasItem(*device, "第四胃変位 2-15-0", 1, 8.5, PrintAlign::Left, 38, 79));
         PRINT_VERIFY(hasItem(*device, "静注", 1, 8.5, PrintAlign::Left, 183.0, 24));

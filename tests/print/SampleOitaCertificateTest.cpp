@@ -171,7 +171,7 @@ private slots:
         QCOMPARE(last, pages);
         if (command == 1) {
             const double x0 = 17.5, y0 = 23.5;
-            PRINT_VERIFY(hasItem(*device, "稟告・", 1, 7.2, PrintAlign::Box, x0 + 1.5, y0 + 52.5));
+            PRINT_VERIFY(hasItem(*device, "稟告・", 1, 7.2, PrintAlign::LeftShifted, x0 + 1.5, y0 + 52.5));
             PRINT_VERIFY(hasItem(*device, "経過1", 1, 9.5, PrintAlign::Left, x0 + 10.5, y0 + 73 + 3.5));
             PRINT_VERIFY(hasItem(*device, "経過4", 2, 9.5, PrintAlign::Left, x0 + 10.5, y0 + 34 + 3.5));
             PRINT_VERIFY(hasItem(*device, "経過11", 3, 9.5, PrintAlign::Left, x0 + 10.5, y0 + 34 + 3.5));

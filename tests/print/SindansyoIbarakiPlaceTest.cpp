@@ -120,7 +120,7 @@ void boxPlaces(QList<Place>& list, double houseY, bool distance)
     b.add("temperature", "39.2", 10, PrintAlign::Left, 14.5, 3.2);
     b.add("pulse", "84", 10, PrintAlign::Left, 25, 3.2);
     b.add("respiration", "32", 10, PrintAlign::Left, 37, 3.2);
-    b.add("picture cell 1", "1+", 9, PrintAlign::Box, 23, 13.5);
+    b.add("picture cell 1", "1+", 9, PrintAlign::DigitBox, 23, 13.5);
     b.add("picture cell 2", "2+", 9, PrintAlign::Left, 11, 25.5);
     b.add("picture cell 3", "3+", 9, PrintAlign::Right, 42, 25.5);
     b.add("course text", "食欲廃絶", 9.7, PrintAlign::Left, 10, 8);

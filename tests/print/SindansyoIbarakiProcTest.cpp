@@ -843,7 +843,7 @@ private slots:
                 strokes += op.lineWidth == 10 ? 1 : 0;
             QVERIFY(strokes > 0);
             PRINT_VERIFY(hasItem(device, digit, 1, 9, PrintAlign::Left, 27.5, 106.5));   // cell 2 as text
-            PRINT_VERIFY(!hasItem(device, digit, 1, 9, PrintAlign::Box, 39.5, 94.5));
+            PRINT_VERIFY(!hasItem(device, digit, 1, 9, PrintAlign::DigitBox, 39.5, 94.5));
         }
     }
 

@@ -59,9 +59,9 @@ private slots:
         PRINT_VERIFY(hasCircle(device, 1, 125.5, 176, 1.6));
         for (const auto& c : circles)
             QCOMPARE(c.lineWidth, 1);
-        PRINT_VERIFY(hasItem(device, "病 傷 事 故 診 断 書", 1, 14, PrintAlign::Box, 33, 16));
+        PRINT_VERIFY(hasItem(device, "病 傷 事 故 診 断 書", 1, 14, PrintAlign::LeftShifted, 33, 16));
         QCOMPARE(device.findText("病 傷 事 故 診 断 書")->fontName, QStringLiteral("ＭＳ Ｐゴシック"));
-        PRINT_VERIFY(hasItem(device, "（除初診料）", 1, 6.2, PrintAlign::Box, 243, 194.5));
+        PRINT_VERIFY(hasItem(device, "（除初診料）", 1, 6.2, PrintAlign::LeftShifted, 243, 194.5));
     }
 
     void pageNumber_data()
@@ -77,7 +77,7 @@ private slots:
         QFETCH(int, page);
         QFETCH(int, pages);
         QFETCH(QString, text);
-        PRINT_VERIFY(hasItem(drawnOkinawa(page, pages), text, 1, 8.2, PrintAlign::Box, 251, 4.5));
+        PRINT_VERIFY(hasItem(drawnOkinawa(page, pages), text, 1, 8.2, PrintAlign::LeftShifted, 251, 4.5));
     }
 
     // A stretch moves the labels down, not the rules and circles; the offsets move all alike.
@@ -86,12 +86,12 @@ private slots:
         RecordingPrintDevice device = drawnOkinawa(0, 1, TestFixture::printHosei("0/0/1.2"));
         QVERIFY(qAbs(device.ofKind(Kind::Line).first().yMm() - 24) < 0.01);
         PRINT_VERIFY(hasCircle(device, 1, 48.5, 180, 3));
-        PRINT_VERIFY(!hasItem(device, "指定", 1, 9.3, PrintAlign::Box, 46, 180));
+        PRINT_VERIFY(!hasItem(device, "指定", 1, 9.3, PrintAlign::LeftShifted, 46, 180));
         device = drawnOkinawa(0, 1, TestFixture::printHosei("3/4/0"));
         QVERIFY(qAbs(device.ofKind(Kind::Line).first().xMm() - 24) < 0.01);
         QVERIFY(qAbs(device.ofKind(Kind::Line).first().yMm() - 28) < 0.01);
         PRINT_VERIFY(hasCircle(device, 1, 51.5, 184, 3));
-        PRINT_VERIFY(hasItem(device, "指定", 1, 9.3, PrintAlign::Box, 49, 184));
+        PRINT_VERIFY(hasItem(device, "指定", 1, 9.3, PrintAlign::LeftShifted, 49, 184));
     }
 };
 

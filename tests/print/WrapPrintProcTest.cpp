@@ -87,13 +87,13 @@ private slots:
     void printsLinesAtThePitch()
     {
         RecordingPrintDevice device;
-        const int n = WrapPrintProc(device, "一二三四五六七八九十。", 9, 1, PrintAlign::Left, 20, 94, 10, 3.0f);
+        const int n = WrapPrintProc(device, "一二三四五六七八九十。", 9, MojiFont::Mincho, PrintAlign::Left, 20, 94, 10, 3.0f);
         QCOMPARE(n, 2);
         const auto texts = device.ofKind(RecordingPrintDevice::Kind::Text);
         QCOMPARE(texts.size(), 1);
         QCOMPARE(texts.at(0).text, QStringLiteral("一二三四五六七八九十。"));
         RecordingPrintDevice two;
-        QCOMPARE(WrapPrintProc(two, "一二三四五六七八九十壱弐", 9, 1, PrintAlign::Left, 20, 94, 10, 3.0f), 2);
+        QCOMPARE(WrapPrintProc(two, "一二三四五六七八九十壱弐", 9, MojiFont::Mincho, PrintAlign::Left, 20, 94, 10, 3.0f), 2);
         const auto lines = two.ofKind(RecordingPrintDevice::Kind::Text);
         QCOMPARE(lines.size(), 2);
         QVERIFY(qAbs(lines.at(1).yMm() - lines.at(0).yMm() - 3.0) < 0.05);

@@ -11,7 +11,7 @@ QPointF itemPointMm(const RecordingPrintDevice::Op& op, PrintAlign align)
 {
     const double h = op.fontSize / 3 * 0.5;
     double dx = 0;
-    if (align == PrintAlign::Box)
+    if (align == PrintAlign::DigitBox || align == PrintAlign::LeftShifted)
         dx = h * 0.5;
     else if (align == PrintAlign::Right)
         dx = textWidthMm(op);
@@ -23,7 +23,8 @@ QPointF itemPointMm(const RecordingPrintDevice::Op& op, PrintAlign align)
 QString alignName(PrintAlign align)
 {
     switch (align) {
-    case PrintAlign::Box: return QStringLiteral("digit box");
+    case PrintAlign::DigitBox: return QStringLiteral("digit box");
+    case PrintAlign::LeftShifted: return QStringLiteral("left, shifted");
     case PrintAlign::Left: return QStringLiteral("left");
     case PrintAlign::Right: return QStringLiteral("right");
     case PrintAlign::Centre: return QStringLiteral("centred");

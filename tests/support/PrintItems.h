@@ -14,7 +14,7 @@
 // An alignment's word in failure messages.
 QString alignName(PrintAlign align);
 // Where MojiPrintProc was asked to put a recorded text: its top-left corner moved back by the
-// shift of its alignment (a digit box's by its half-height).
+// shift of its alignment (a digit box's or a shifted text's also by a twelfth of its size across).
 QPointF itemPointMm(const RecordingPrintDevice::Op& op, PrintAlign align);
 // True when some text op on the page has the text, the size and the item point within tol mm.
 PrintCheck hasItem(const RecordingPrintDevice& device, const QString& text, int page, double size, PrintAlign align, double x,

@@ -2,7 +2,7 @@
 
 #include "core/common/PrintDevice.h"
 #include "core/print/common/ListPrintRule.h"
-#include "core/print/common/MojiFit.h"
+#include "core/print/common/MojiFitProc.h"
 #include "core/print/common/MojiMeasure.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PrintAlign.h"
@@ -22,8 +22,8 @@ void printFarmer(PrintDevice& device, const IninjyoPrintData& data, const Ininjy
     // counted from its bytes left a long total running past it).
     ListPrintRule rule(device, ListPrintRule::TextY::Bottom, data.offX, data.offY - layout.shift);
     const QString text = IninjyoKingaku(total);
-    rule.text(text, layout.totalSize, 1, PrintAlign::Left,
-              layout.totalX - rule.widthMm(text, layout.totalSize, ListPrintRule::fontName(1)), layout.totalY);
+    rule.text(text, layout.totalSize, MojiFont::Mincho, PrintAlign::Left,
+              layout.totalX - rule.widthMm(text, layout.totalSize, MojiFont::MinchoFace), layout.totalY);
     int onPage = 0;
     for (const QStringList& row : farmer.rows) {
         const QList<int> cells{IninjyoList::KotaiCol, IninjyoList::ByoCol,  IninjyoList::SyosinCol, IninjyoList::SyusinCol,
@@ -63,9 +63,9 @@ void IninjyoFormRun::kotaiPrint(PrintDevice& device, const QString& face, float 
                                 float y, float left, float right, const FormOffset& at)
 {
     const MojiMeasure measure = MojiMeasure::width(MojiPen{face});
-    if (MojiFitProc(device, number,
-                    {.size = MojiFitMinSize, .font = MojiFont::Mincho, .x = x, .y = y, .align = PrintAlign::Centre},
-                    measure).width
+    if (MojiMeasureProc(device, number,
+                        {.size = MojiFitMinSize, .font = MojiFont::Mincho, .x = x, .y = y, .align = PrintAlign::Centre},
+                        measure).width
         > right - left) {
         device.cut(QStringLiteral("個体番号") + PrintDevice::cutName(number));
         return;

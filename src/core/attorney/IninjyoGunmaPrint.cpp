@@ -3,7 +3,7 @@
 #include "core/attorney/IninjyoFormRun.h"
 #include "core/common/PrintDevice.h"
 #include "core/print/common/ChoiceMark.h"
-#include "core/print/common/MojiFit.h"
+#include "core/print/common/MojiFitProc.h"
 #include "core/print/common/MojiMeasure.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PrintAlign.h"
@@ -42,7 +42,7 @@ void gunmaRow(PrintDevice& device, const IninjyoFormLayout::Page& page, const QS
     const IninjyoPrintData& d = *page.data;
     const FormOffset at{0, 0, d.offX, d.offY};
     if (const std::optional<float> x = IninjyoGunmaPrint::kindX(r.value(IninjyoList::KyosaiCol)))
-        ChoiceMark::circle(device, *x + d.offX, y + d.offY, 1);
+        ChoiceMark::circle(device, *x + d.offX, y + d.offY, ChoiceCircle::Small);
     // The individual number keeps clear of the last kind's circle and of the disease box, which
     // starts at 103; in the fixed-pitch face, whose digits are narrow enough for ten of them.
     IninjyoFormRun::kotaiPrint(device, MonoMinchoFace, 9, r.value(IninjyoList::KotaiCol), 96, y, LastKindRight,
@@ -50,9 +50,9 @@ void gunmaRow(PrintDevice& device, const IninjyoFormLayout::Page& page, const QS
     // The fee ends at 177 and keeps clear of the last examination's day before it, smaller where
     // it is long (an eight-digit fee ran over the day).
     const MojiMeasure measure = MojiMeasure::width();
-    const float days = MojiFitProc(device, QStringLiteral("00"),
-                                   {.size = 10, .font = MojiFont::Mincho, .x = LastDayX, .y = y, .align = PrintAlign::Centre},
-                                   measure).width;
+    const float days = MojiMeasureProc(device, QStringLiteral("00"),
+                                       {.size = 10, .font = MojiFont::Mincho, .x = LastDayX, .y = y, .align = PrintAlign::Centre},
+                                       measure).width;
     const float feeLeft = LastDayX + 0.5f * days + 0.8f;
     MojiFitProc(device, r.value(IninjyoList::HiCol),
                 {.size = 11, .font = MojiFont::Mincho, .x = 177, .y = y, .align = PrintAlign::Right},

@@ -4,7 +4,7 @@
 #include "core/common/PrintDevice.h"
 #include "core/print/common/IninjyoRuledRow.h"
 #include "core/print/common/ListPrintRule.h"
-#include "core/print/common/MojiFit.h"
+#include "core/print/common/MojiFitProc.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PrintAlign.h"
 
@@ -104,7 +104,7 @@ void kagosimaFrame(R& rule, const IninjyoPrintData& d, const IninjyoFarmer& farm
     const KagosimaSheet sheet{rule, d, farmer, address};
     PrintRowProc(device, kagosimaFormRows(), sheet);
     for (int n = 1; n <= KagosimaRowsPerPage; ++n)
-        rule.text(QString::number(n), 12, 1, PrintAlign::Centre, 23.5f, 155.5f + 13.0f * float(n - 1));
+        rule.text(QString::number(n), 12, MojiFont::Mincho, PrintAlign::Centre, 23.5f, 155.5f + 13.0f * float(n - 1));
     PrintRowProc(device, kagosimaMemberRows(), sheet);
 }
 
@@ -153,7 +153,7 @@ void printKagosimaFarmer(PrintDevice& device, const IninjyoPrintData& d, const I
     for (const QStringList& r : farmer.rows)
         total += IninjyoFee(r.value(IninjyoList::HiCol));
     const auto blank =
-        rule.blankBefore(QString::fromUtf8(KagosimaTotalCaption), 12, 1, PrintAlign::Left, KagosimaTotalCaptionX,
+        rule.blankBefore(QString::fromUtf8(KagosimaTotalCaption), 12, MojiFont::Mincho, PrintAlign::Left, KagosimaTotalCaptionX,
                          QStringLiteral("円"));
     MojiFitProc(device, IninjyoKingaku(total),
                 {.size = 15, .font = MojiFont::Mincho, .x = 95, .y = 125, .align = PrintAlign::Right},

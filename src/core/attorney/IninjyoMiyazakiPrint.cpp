@@ -7,7 +7,7 @@
 #include "core/common/ValueReader.h"
 #include "core/print/common/IninjyoRuledRow.h"
 #include "core/print/common/ListPrintRule.h"
-#include "core/print/common/MojiFit.h"
+#include "core/print/common/MojiFitProc.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PrintAlign.h"
 
@@ -138,7 +138,7 @@ void breakdownHead(const Doc& d)
         r.line(x, 97, x, 279.75f);
     PrintRowProc(r.device(), miyazakiTableHeadRows(), d);
     for (int k = 1; k <= MiyazakiRowsPerPage; ++k)
-        r.text(QString::number(k), 10, 1, PrintAlign::Centre, 25, 116.25f + 8.5f * float(k - 1));
+        r.text(QString::number(k), 10, MojiFont::Mincho, PrintAlign::Centre, 25, 116.25f + 8.5f * float(k - 1));
     PrintRowProc(r.device(), miyazakiTotalRows(), d);
     r.line(78, 90, 109, 90, 1);
     // The address on its line after "住所　：" while it fits there, otherwise wrapped in smaller
@@ -233,7 +233,7 @@ void printRow(const Doc& d, const QStringList& row, int n)
 // left out and named, never printed in part.
 void totalPrint(R& rule, qint64 total)
 {
-    const auto blank = rule.blankBefore(QString::fromUtf8(MiyazakiTotalCaption), 12, 1, PrintAlign::Left,
+    const auto blank = rule.blankBefore(QString::fromUtf8(MiyazakiTotalCaption), 12, MojiFont::Mincho, PrintAlign::Left,
                                         MiyazakiTotalCaptionX, QStringLiteral("円"));
     MojiFitProc(rule.device(), IninjyoKingaku(total),
                 {.size = 14, .font = MojiFont::Mincho, .x = 105, .y = 89, .align = PrintAlign::Right},
@@ -252,7 +252,7 @@ void amounts(const Doc& d, qint64 total, qint64 pageSum, int page, bool& totalSh
         totalShown = true;
     }
     if (!whole && pageSum != 0)
-        d.rule.text(QStringLiteral("(　内訳計　") + IninjyoKingaku(pageSum) + QStringLiteral("　)"), 12, 1, PrintAlign::RightBytes, 114,
+        d.rule.text(QStringLiteral("(　内訳計　") + IninjyoKingaku(pageSum) + QStringLiteral("　)"), 12, MojiFont::Mincho, PrintAlign::RightBytes, 114,
                     95);
 }
 

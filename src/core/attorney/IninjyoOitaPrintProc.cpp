@@ -5,7 +5,7 @@
 #include "core/common/SharedUtil.h"
 #include "core/print/common/IninjyoRuledRow.h"
 #include "core/print/common/ListPrintRule.h"
-#include "core/print/common/MojiFit.h"
+#include "core/print/common/MojiFitProc.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PrintAlign.h"
 #include "core/print/common/PrintRow.h"

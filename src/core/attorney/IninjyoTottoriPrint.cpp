@@ -3,7 +3,7 @@
 #include "core/attorney/IninjyoFormRun.h"
 #include "core/common/PrintDevice.h"
 #include "core/print/common/ChoiceMark.h"
-#include "core/print/common/MojiFit.h"
+#include "core/print/common/MojiFitProc.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PrintAlign.h"
 

@@ -2,6 +2,7 @@
 
 #include "core/chart/KarteText.h"
 #include "core/chart/NewInputModel.h"
+#include "core/common/PrintJobEntry.h"
 #include "core/treatment/TensuText.h"
 
 #include <cmath>
@@ -37,7 +38,7 @@ NewInputRules::CloseStep NewInputRules::closeCheck(const NewInputModel& model)
 
 QString NewInputRules::printJobEntry(const QString& karteFile, const QString& byoName, const QString& syosinDate)
 {
-    return karteFile + QLatin1Char('\'') + KarteText::trim(byoName) + QLatin1Char('\'') + syosinDate;
+    return PrintJobEntry{karteFile, KarteText::trim(byoName), syosinDate}.joined();
 }
 
 QString NewInputRules::hinagataName(const QString& byoName1, const QString& byoName3)

@@ -230,19 +230,9 @@ bool SaveLock::attempt(int* code)
 {
     const QByteArray path = QFile::encodeName(lockPath);
     const QByteArray own = QFile::encodeName(lockPath + QLatin1Char('-') + saveMark());
-    const int made = ::open(own.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (made < 0) {
-        *code = errno;
+    const int made = makeRecorded(own, code);
+    if (made < 0)
         return false;
-    }
-    holdSystemLock(made);
-    shareWithWriters(made, target);
-    record = saveHolderRecord();
-    if (!writeSaveLockFile(made, record, code)) {
-        ::unlink(own.constData());
-        ::close(made);
-        return false;
-    }
     const int linked = ::link(own.constData(), path.constData()) == 0 ? 0 : errno;
     ::unlink(own.constData());
     if (linked == 0) {
@@ -261,11 +251,21 @@ bool SaveLock::attempt(int* code)
 // system before its record is written.
 bool SaveLock::makeInPlace(int* code)
 {
-    const QByteArray path = QFile::encodeName(lockPath);
+    const int made = makeRecorded(QFile::encodeName(lockPath), code);
+    if (made < 0)
+        return false;
+    fd = made;
+    return true;
+}
+
+// A new file at path, made only where none is, locked by the system before this holder's record
+// is written into it; its descriptor, or -1 with the code (nothing left behind).
+int SaveLock::makeRecorded(const QByteArray& path, int* code)
+{
     const int made = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (made < 0) {
         *code = errno;
-        return false;
+        return -1;
     }
     holdSystemLock(made);
     shareWithWriters(made, target);
@@ -273,10 +273,9 @@ bool SaveLock::makeInPlace(int* code)
     if (!writeSaveLockFile(made, record, code)) {
         ::unlink(path.constData());
         ::close(made);
-        return false;
+        return -1;
     }
-    fd = made;
-    return true;
+    return made;
 }
 
 // A stale lock is first moved aside under a name of its own, so that of two writers that found

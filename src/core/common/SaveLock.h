@@ -90,6 +90,7 @@ private:
     bool wait(QString* errorText);
     bool attempt(int* code);
     bool makeInPlace(int* code);
+    int makeRecorded(const QByteArray& path, int* code);
     Found breakIfStale();
 
     QString target;

@@ -4,7 +4,7 @@
 #include "core/notices/TuchiPrintData.h"
 #include "core/print/common/ListGyoPrint.h"
 #include "core/print/common/ListPrintRule.h"
-#include "core/print/common/MojiFit.h"
+#include "core/print/common/MojiFitProc.h"
 #include "core/print/common/PrintAlign.h"
 
 #include <climits>

@@ -9,7 +9,7 @@
 #include "core/print/common/ChoiceMark.h"
 #include "core/print/common/DrawnForm.h"
 #include "core/print/common/DrawnFormBuilder.h"
-#include "core/print/common/MojiFit.h"
+#include "core/print/common/MojiFitProc.h"
 #include "core/print/common/MojiMeasure.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PrintAlign.h"
@@ -66,8 +66,8 @@ const DrawnForm& kenanWaku()
 const QString KenanHeading = QStringLiteral("死 廃 事 故 診 断 書    ( 検 案 書 )");
 const QString KenanClosing = QStringLiteral("上 記 の と お り 診 断 （ 検 案 ）す る。");
 
-// The printed captions, in order (each at its point through MojiPrintProc's digit-box alignment,
-// in "ＭＳ Ｐ明朝"); "印" has the circle around it.
+// The printed captions, in order (each at its point through MojiPrintProc, shifted left
+// (PrintAlign::LeftShifted), in "ＭＳ Ｐ明朝"); "印" has the circle around it.
 const QList<DrawnForm::Label>& kenanCaptions()
 {
     static const QList<DrawnForm::Label> list{
@@ -145,10 +145,10 @@ const QList<DrawnForm::Label>& kenanCaptions()
 float captionAt(PrintDevice& device, const QString& caption, float x, float size, qsizetype index)
 {
     const MojiMeasure measure = MojiMeasure::width();
-    return x - float(MojiPrintShiftMm(caption, size, 1, PrintAlign::Box))
-           + MojiFitProc(device, caption.left(index),
-                         {.size = size, .font = MojiFont::Mincho, .x = x, .y = 0, .align = PrintAlign::Left},
-                         measure).width;
+    return x - float(MojiPrintShiftMm(caption, size, MojiFont::Mincho, PrintAlign::LeftShifted))
+           + MojiMeasureProc(device, caption.left(index),
+                             {.size = size, .font = MojiFont::Mincho, .x = x, .y = 0, .align = PrintAlign::Left},
+                             measure).width;
 }
 
 // The certificate's sheets as the certificate skeleton prints them: as many identical A4
@@ -174,20 +174,20 @@ using KenanSheetRow = PrintRow<KenanSheet>;
 
 // Left-aligned lines start a twelfth of their size left of x: the lines of a ruled row start where
 // they start at the full size, whatever size they were fitted to, so that they keep to the width
-// measured from there; a value kept inside its cell starts there too, without the digit box's
-// shift.
+// measured from there; a value kept inside its cell starts there too, left-aligned, instead of
+// shifted.
 constexpr float kenanLineStart(float x, float size)
 {
     return x - size / 12;
 }
 
-// The values of the sheet at their points from the frame's origin, left-aligned (Box:
-// MojiPrintProc's digit-box shift) or centred, those of a bounded cell kept inside its box on one
+// The values of the sheet at their points from the frame's origin, left-aligned (LeftShifted: from
+// their line start) or centred, those of a bounded cell kept inside its box on one
 // line or two (bottom 0: one line), left-aligned from their line start.
 const PrintRowTable<KenanSheet>& kenanRows()
 {
     using K = KenanSheet;
-    using PrintAlign::Box;
+    using PrintAlign::LeftShifted;
     using PrintAlign::Centre;
     using PrintAlign::Left;
     // The address ends a millimetre before the name's box begins, so that the two never read as
@@ -205,23 +205,23 @@ const PrintRowTable<KenanSheet>& kenanRows()
         {.what = "農家番号", .text = [](const K& k) { return k.s.data.noukaCode(); },
          .x = 155, .y = 29.5f, .size = 13, .align = Centre},
         {.what = "個体番号", .text = [](const K& k) { return k.s.data.K_InpText[2]; }, .x = 210, .y = 29.5f,
-         .size = 13, .align = Box},
+         .size = 13, .align = LeftShifted},
         {.what = "包括共済家畜区分", .text = [](const K& k) { return k.s.data.K_InpText[3]; }, .x = 58, .y = 42,
          .size = 13, .align = Centre},
         {.what = "性", .text = [](const K& k) { return k.s.data.K_InpText[4]; }, .x = 97, .y = 42, .size = 13,
          .align = Centre},
         {.what = "毛色・特徴", .text = [](const K& k) { return k.s.data.K_InpText[6]; }, .x = 195, .y = 42,
-         .size = 12, .align = Box},
+         .size = 12, .align = LeftShifted},
         {.what = "診療回数", .text = [](const K& k) { return k.s.data.K_InpText[12]; }, .x = 223, .y = 57,
          .size = 13, .align = Centre},
         {.what = "転帰", .text = [](const K& k) { return QStringLiteral("死法廃").mid(k.s.data.sihai, 1); }, .x = 245,
          .y = 61, .size = 13, .align = Centre},
         {.what = "診療所", .text = [](const K& k) { return k.s.identity.clinic; }, .x = 110, .y = 167, .size = 15,
-         .align = Box},
+         .align = LeftShifted},
         {.what = "住所", .text = [](const K& k) { return k.s.docAd; }, .x = 110, .y = 173, .size = 10.5f,
-         .align = Box},
+         .align = LeftShifted},
         {.what = "獣医師", .text = [](const K& k) { return k.s.identity.doctor; }, .x = 200, .y = 169, .size = 14,
-         .align = Box},
+         .align = LeftShifted},
     };
     return table;
 }
@@ -280,11 +280,11 @@ void kenanText(PrintDevice& device, const QString& t, float size, float x, float
 }
 
 // A value kept inside its cell: smaller where it is too wide, moved back inside where its type
-// reaches past an edge; with a top and a bottom, on two lines where one is not enough. A value
-// aligned as a digit box's starts at its line start instead, left-aligned.
+// reaches past an edge; with a top and a bottom, on two lines where one is not enough. A shifted
+// value starts at its line start, left-aligned.
 void boxed(PrintDevice& device, const QString& t, float size, float x, float y, PrintAlign align, const MojiBox& box)
 {
-    const bool fromStart = align == PrintAlign::Box;
+    const bool fromStart = align == PrintAlign::LeftShifted;
     MojiFitProc(device, t,
                 {.size = size, .font = MojiFont::Mincho,
                  .x = OriginX + (fromStart ? kenanLineStart(x, size) : x), .y = KenanOriginY + y, .align = fromStart ? PrintAlign::Left : align},
@@ -416,13 +416,13 @@ void kenanRuledRow(PrintDevice& device, const KenanSheet&, const KenanSheetRow& 
     if (t.isEmpty())
         return;
     const float start = kenanLineStart(row.x, row.size);
-    const MojiFitResult fit = MojiFitProc(device, t,
-                                          {.size = row.size, .font = MojiFont::Mincho,
+    const MojiFitResult fit = MojiMeasureProc(device, t,
+                                              {.size = row.size, .font = MojiFont::Mincho,
                                            .x = start, .y = row.y, .align = PrintAlign::Left},
-                                          kenanRuledLines(row.x, row.size, Right, Chars, Rows));
+                                              kenanRuledLines(row.x, row.size, Right, Chars, Rows));
     const PrintWrap wrap(device);
     for (int i = 0; i < fit.lines.size(); ++i)
-        kenanText(device, fit.lines.at(i), fit.size, start + fit.size / 12, row.y + Pitch * float(i), PrintAlign::Box);
+        kenanText(device, fit.lines.at(i), fit.size, start + fit.size / 12, row.y + Pitch * float(i), PrintAlign::LeftShifted);
     if (!fit.whole)
         device.cutValue(t);
 }
@@ -459,8 +459,8 @@ void KenanSheet::printEveryPage(PrintDevice& device)
         // lines where one is not enough.
         const QString name = KenanData::part(byo, 0);
         const float left = captionAt(device, QStringLiteral("(1)"), DiseaseLabelX, 7.2f, 3) + 0.5f;
-        boxed(device, name, 9, left, 52, PrintAlign::Box, {left, 42.5f, 48.5f, 56.5f});
-        kenanText(device, KenanHidukeKeyProc(KenanData::part(byo, 1)), 10, 25, 62, PrintAlign::Box);
+        boxed(device, name, 9, left, 52, PrintAlign::LeftShifted, {left, 42.5f, 48.5f, 56.5f});
+        kenanText(device, KenanHidukeKeyProc(KenanData::part(byo, 1)), 10, 25, 62, PrintAlign::LeftShifted);
     }
     PrintRowProc(device, kenanRuledRows(), *this);
 }

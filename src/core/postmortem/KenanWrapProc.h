@@ -9,7 +9,7 @@ class PrintDevice;
 // is one line; a longer one is cut as soon as a line reaches 2 x width bytes of the Japanese code
 // page (ByteLenProc), so a cut line holds 2 x width bytes, or one more when its last character
 // takes two; what is left after the last cut, if anything, is the last line. The lines are those
-// MojiFitProc's measure gives by that rule (MojiWrap::Hankaku) on the sheet's device; the sheet
+// MojiMeasureProc gives by that rule (MojiWrap::Hankaku) on the sheet's device; the sheet
 // prints them where they keep inside their column.
 class KenanWrapProc
 {

@@ -4,7 +4,7 @@
 #include "core/common/PrintDevice.h"
 #include "core/common/ValueReader.h"
 #include "core/print/common/DrawnForm.h"
-#include "core/print/common/MojiFit.h"
+#include "core/print/common/MojiFitProc.h"
 #include "core/print/common/MojiMeasure.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PrintRow.h"
@@ -52,10 +52,10 @@ void captioned(PrintDevice& device, const QString& caption, const QString& value
                 {.size = CardLineSize, .font = MojiFont::Mincho, .x = CardLeft, .y = y, .align = PrintAlign::Left},
                 cardPen(at));
     const MojiMeasure measure = MojiMeasure::width(MojiPen{MinchoFace});
-    const float x = CardLeft + MojiFitProc(device, caption,
-                                           {.size = CardLineSize, .font = MojiFont::Mincho,
+    const float x = CardLeft + MojiMeasureProc(device, caption,
+                                               {.size = CardLineSize, .font = MojiFont::Mincho,
                                             .x = CardLeft, .y = y, .align = PrintAlign::Left},
-                                           measure).width;
+                                               measure).width;
     MojiFitProc(device, value,
                 {.size = CardLineSize, .font = MojiFont::Mincho, .x = x, .y = y, .align = PrintAlign::Left},
                 cardPen(at, x, CardRight));

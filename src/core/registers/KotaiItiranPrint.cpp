@@ -3,7 +3,7 @@
 #include "core/common/PrintDevice.h"
 #include "core/print/common/ListGyoPrint.h"
 #include "core/print/common/ListPrintRule.h"
-#include "core/print/common/MojiFit.h"
+#include "core/print/common/MojiFitProc.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PrintAlign.h"
 

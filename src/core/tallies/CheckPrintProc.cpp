@@ -1,7 +1,7 @@
 #include "core/tallies/CheckPrintProc.h"
 
 #include "core/common/PrintDevice.h"
-#include "core/print/common/MojiFit.h"
+#include "core/print/common/MojiFitProc.h"
 #include "core/print/common/MojiMeasure.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PrintAlign.h"
@@ -54,9 +54,9 @@ public:
         const int held = std::min({rowLines, 2, LinesPerPage - n});
         const MojiMeasure measure = MojiMeasure::line(width);
         if (held == 1
-            || MojiFitProc(dev, text,
-                           {.size = CheckSize, .font = MojiFont::Mincho, .x = MemberX, .y = y, .align = PrintAlign::Left},
-                           measure).size >= MemberOneLineSize)
+            || MojiMeasureProc(dev, text,
+                               {.size = CheckSize, .font = MojiFont::Mincho, .x = MemberX, .y = y, .align = PrintAlign::Left},
+                               measure).size >= MemberOneLineSize)
             MojiFitProc(dev, text,
                         {.size = CheckSize, .font = MojiFont::Mincho, .x = MemberX, .y = y, .align = PrintAlign::Left},
                         MojiFit::line(width));

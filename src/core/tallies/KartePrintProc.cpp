@@ -5,7 +5,7 @@
 #include "core/common/PrintDevice.h"
 #include "core/common/SharedUtil.h"
 #include "core/common/ValueReader.h"
-#include "core/print/common/MojiFit.h"
+#include "core/print/common/MojiFitProc.h"
 #include "core/print/common/MojiMeasure.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/MojiSlot.h"
@@ -183,9 +183,9 @@ float printQuantity(KarteSlot& s, const QStringList& line, float y, int contentL
     const int twoLineGrowth = noCategory ? 2 : contentLines == 1 ? 1 : 0;
     const auto first = [&s, y](const QString& text, float size, float x) {
         s.text(text, size, x, y);
-        return x + MojiFitProc(s.device, text,
-                               {.size = size, .font = Mincho, .x = x, .y = y, .align = PrintAlign::Left},
-                               MojiMeasure::width()).width;
+        return x + MojiMeasureProc(s.device, text,
+                                   {.size = size, .font = Mincho, .x = x, .y = y, .align = PrintAlign::Left},
+                                   MojiMeasure::width()).width;
     };
     if (q.startsWith(QStringLiteral("往診"))) {
         const QStringList parts = q.split(u'：');

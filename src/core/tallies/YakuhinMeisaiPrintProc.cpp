@@ -3,7 +3,7 @@
 #include "core/common/PrintDevice.h"
 #include "core/print/common/ListGyoPrint.h"
 #include "core/print/common/ListPrintRule.h"
-#include "core/print/common/MojiMeasure.h"
+#include "core/print/common/MojiFitProc.h"
 #include "core/print/common/PrintRow.h"
 
 #include <algorithm>
@@ -113,11 +113,11 @@ void meisaiCell(PrintDevice& device, const MeisaiGyo&, const PrintRow<MeisaiGyo>
 {
     const MojiFit fit = PrintRowFit(row, x - row.x, y - row.y);
     const QStringList lines =
-        MojiFitProc(text, row.size, row.font, MojiMeasure::lines(WrapLimit, MojiWrap::Characters)).lines;
+        MojiFontMeasureProc(text, row.size, row.font, MojiMeasure::lines(WrapLimit, MojiWrap::Characters)).lines;
     const float width = float(Right - Left) - 2 * ListPrintRule::Margin;
-    const MojiMeasure measure = MojiMeasure::width(MojiPen{ListPrintRule::fontName(row.font)});
+    const MojiMeasure measure = MojiMeasure::width(MojiPen{MojiFont::face(row.font)});
     const bool twoLines = lines.size() == 2 && std::all_of(lines.begin(), lines.end(), [&](const QString& line) {
-        return MojiFitProc(line, MeisaiTwoLineSize, row.font, measure).width <= width;
+        return MojiFontMeasureProc(line, MeisaiTwoLineSize, row.font, measure).width <= width;
     });
     // The two lines where the list puts them: the row's wrapped cell without its box.
     MojiFitProc(device, text,

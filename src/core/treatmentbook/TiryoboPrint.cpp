@@ -4,7 +4,7 @@
 #include "core/print/common/ListGyoPrint.h"
 #include "core/print/common/ListPrintRule.h"
 #include "core/print/common/MarkPrintProc.h"
-#include "core/print/common/MojiFit.h"
+#include "core/print/common/MojiFitProc.h"
 #include "core/print/common/MojiMeasure.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/Pict2PrintProc.h"
@@ -237,7 +237,7 @@ void Job::calvingState(ListPrintRule& rule)
 {
     const QStringList& d = in.printData;
     const QString state = d.value(8).isEmpty() ? d.value(7) : d.value(7) + TwoBlanks + d.value(8);
-    const auto blank = rule.blankBefore(calvingLine(d), 12, 1, PrintAlign::Left, 20, QStringLiteral("）"));
+    const auto blank = rule.blankBefore(calvingLine(d), 12, MojiFont::Mincho, PrintAlign::Left, 20, QStringLiteral("）"));
     if (blank)
         MojiFitProc(rule.device(), state,
                     {.size = 11, .font = MojiFont::Mincho, .x = 80, .y = 37, .align = PrintAlign::Left},
@@ -256,7 +256,7 @@ void Job::meigou(ListPrintRule& rule)
     const QStringList parts = SindansyoText::meigouParts(text);
     const float room = Right - Left - 2 * ListPrintRule::Margin;
     if (parts.at(1).isEmpty()
-        || rule.widthMm(text, ListPrintRule::FloorSize, ListPrintRule::fontName(1)) <= room) {
+        || rule.widthMm(text, ListPrintRule::FloorSize, MojiFont::MinchoFace) <= room) {
         MojiFitProc(device, text,
                     {.size = 11, .font = MojiFont::Mincho, .x = 155, .y = 28, .align = PrintAlign::Centre},
                     MojiFit::ruledBetween(rule, {Left, Right}));
@@ -333,26 +333,25 @@ void Job::picture(const QString& part, double x, double t)
 }
 } // namespace
 
-void TiryoboPrint::TiryoboMojiProc(PrintDevice& device, const QString& text, double x, double y, int size, Align align)
+void TiryoboPrint::TiryoboMojiProc(PrintDevice& device, const QString& text, double x, double y, int size, PrintAlign align)
 {
-    const PrintAlign ruled = align == Bytes ? PrintAlign::Centre : align == Chars ? PrintAlign::Right : PrintAlign::Left;
-    ListPrintRule::book(device).bookText(text, size, ruled, x, y);
+    ListPrintRule::book(device).bookText(text, size, align, x, y);
 }
 
 void TiryoboPrint::TiryoboWrapProc(PrintDevice& device, const QString& text, double x, double y0, int size, int width)
 {
     if (text.size() <= width) {
-        TiryoboMojiProc(device, text, x, y0, size, Left);
+        TiryoboMojiProc(device, text, x, y0, size, PrintAlign::Left);
         return;
     }
     const MojiMeasure rule = MojiMeasure::lines(width, MojiWrap::Bytes);
-    const QStringList lines = MojiFitProc(device, text,
-                                          {.size = float(size), .font = MojiFont::Mincho,
+    const QStringList lines = MojiMeasureProc(device, text,
+                                              {.size = float(size), .font = MojiFont::Mincho,
                                            .x = float(x), .y = float(y0), .align = PrintAlign::Left},
-                                          rule).lines;
+                                              rule).lines;
     const PrintWrap wrap(device);
     for (qsizetype j = 0; j < lines.size(); ++j)
-        TiryoboMojiProc(device, lines.at(j), x, y0 - 1 + BookWrapPitch * double(j), size, Left);
+        TiryoboMojiProc(device, lines.at(j), x, y0 - 1 + BookWrapPitch * double(j), size, PrintAlign::Left);
 }
 
 QString TiryoboPrint::gensyoText(const TiryoboRow& row)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/print/common/PrintAlign.h"
 #include "core/treatmentbook/TiryoboRow.h"
 
 #include <QList>
@@ -34,10 +35,9 @@ public:
     // printed, each named once: a missing file or a number above the 71 pictures.
     static QStringList TiryoboPrintProc(PrintDevice& device, const Input& input);
 
-    enum Align { Bytes, Left, Chars };
-    // A text by the book's rule (ListPrintRule::book), its line's middle at y: centred by bytes,
-    // from x, or ending at x by characters.
-    static void TiryoboMojiProc(PrintDevice& device, const QString& text, double x, double y, int size, Align align);
+    // A text by the book's rule (ListPrintRule::book), its line's middle at y: Centre centred by
+    // bytes, Left from x, Right ending at x by characters (any other alignment: from x).
+    static void TiryoboMojiProc(PrintDevice& device, const QString& text, double x, double y, int size, PrintAlign align);
     // A text wrapped at width full-width characters (2 x width bytes, MojiWrap::Bytes), lines
     // 3.8 mm apart, as one wrapped value; a text of more than width characters starts 1 mm higher.
     static void TiryoboWrapProc(PrintDevice& device, const QString& text, double x, double y0, int size, int width);

@@ -8,16 +8,16 @@ const ChoiceMark* ChoiceMark::print(PrintDevice& device, const QString& value, c
 {
     for (const ChoiceMark& mark : table) {
         if (mark.value == value) {
-            circle(device, x0 + mark.x, y0 + mark.y, mark.mode);
+            circle(device, x0 + mark.x, y0 + mark.y, mark.kind);
             return &mark;
         }
     }
     return nullptr;
 }
 
-void ChoiceMark::circle(PrintDevice& device, float x, float y, int mode)
+void ChoiceMark::circle(PrintDevice& device, float x, float y, ChoiceCircle kind)
 {
-    MojiPrintProc(device, QString(), 10, 1, x, y, PrintAlign::Box, mode);
+    MojiCircleProc(device, x, y, kind);
 }
 
 void ChoiceMark::ring(PrintDevice& device, float x, float y, float r, const FormOffset& offset, int width)

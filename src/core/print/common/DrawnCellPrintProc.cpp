@@ -2,7 +2,7 @@
 
 #include "core/common/PrintDevice.h"
 #include "core/common/SharedUtil.h"
-#include "core/print/common/MojiFit.h"
+#include "core/print/common/MojiFitProc.h"
 #include "core/print/common/MojiSlot.h"
 #include "core/print/common/PrintPageModel.h"
 #include "core/print/common/PrintTextAlignProc.h"
@@ -27,7 +27,7 @@ bool DrawnCellPrintProc(PrintDevice& device, const QString& face, const QString&
     }
     const float span = cell.right - cell.left;
     const float lx = PrintAlignAnchor(align, cell.left, cell.right);
-    const bool whole = MojiFitProc(device, cell.bottom, MojiSlot::FloorSize / size, [&](MojiSlot& slot) {
+    const bool whole = MojiSlotFitProc(device, cell.bottom, MojiSlot::FloorSize / size, [&](MojiSlot& slot) {
         const float points = slot.size(size);
         const QStringList lines = TextWrapProc(device, points, span, shown);
         const float pitch = points * 0.3527f + 0.2f;

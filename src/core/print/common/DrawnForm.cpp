@@ -22,5 +22,5 @@ void DrawnForm::drawLabels(PrintDevice& device, const QList<Label>& labels, floa
 {
     const PrintPageModel page = PrintPageModel::of(device);
     for (const Label& l : labels)
-        MojiPrintProc(device, page, l.text, l.size, l.font, x0 + l.x, y0 + l.y, PrintAlign::Box, 0);
+        MojiPrintProc(device, page, l.text, l.size, l.font, x0 + l.x, y0 + l.y, PrintAlign::LeftShifted);
 }

@@ -2,6 +2,7 @@
 
 #include "core/print/common/PrintAlign.h"
 #include "core/print/common/FormOffset.h"
+#include "core/print/common/MojiFont.h"
 
 #include <QList>
 #include <QString>
@@ -34,16 +35,15 @@ struct DrawnForm
         int width = 1;
         bool dotted = false;
     };
-    // A caption through MojiPrintProc (a digit box's alignment, mode 0) at the form's origin plus
-    // (x, y), so that the print calibration and its stretch apply to it as to the data; font 0
-    // "ＭＳ Ｐゴシック", 1 "ＭＳ Ｐ明朝".
+    // A caption through MojiPrintProc (PrintAlign::LeftShifted) at the form's origin plus (x, y),
+    // so that the print calibration and its stretch apply to it as to the data.
     struct Label
     {
         QString text;
         float x = 0;
         float y = 0;
         float size = 10;
-        int font = 1;
+        MojiFont::Number font = MojiFont::Mincho;
     };
 
     QList<Caption> captions;

@@ -14,7 +14,7 @@
 #include <algorithm>
 
 int GyoWakePrint(PrintDevice& device, const QString& text, float x, float y0, int chars, float pitch, float size,
-                 int fontNumber, PrintAlign align, GyoWakeCount count)
+                 MojiFont::Number fontNumber, PrintAlign align, GyoWakeCount count)
 {
     QStringList lines = GyoWakeLines(text, chars, count);
     // When the conversion made the text longer and the last cut took its last character, an
@@ -24,7 +24,7 @@ int GyoWakePrint(PrintDevice& device, const QString& text, float x, float y0, in
         lines.append(QString());
     const PrintWrap wrap(device);
     for (int i = 0; i < lines.size(); ++i)
-        MojiPrintProc(device, lines.at(i), size, fontNumber, x, y0 + pitch * float(i), align, 0);
+        MojiPrintProc(device, lines.at(i), size, fontNumber, x, y0 + pitch * float(i), align);
     return int(lines.size());
 }
 
@@ -51,13 +51,13 @@ QStringList measuredLines(PrintDevice& device, float size, float width, const QS
 
 } // namespace
 
-GyoWakeFit GyoWakeFitLines(PrintDevice& device, const QString& text, int chars, float size, int fontNumber, float width,
+GyoWakeFit GyoWakeFitLines(PrintDevice& device, const QString& text, int chars, float size, MojiFont::Number fontNumber, float width,
                            const std::function<bool(int lines, float size)>& fits)
 {
     const QString shown = SharedUtil::Trim(text);
     if (shown.isEmpty())
         return {{}, size, false};
-    device.setFontName(MojiPrintFace(fontNumber));
+    device.setFontName(MojiFont::face(fontNumber));
     device.setFontBold(false);
     device.setFontItalic(false);
     device.setFontSize(size);
@@ -82,7 +82,7 @@ GyoWakeFit GyoWakeFitLines(PrintDevice& device, const QString& text, int chars, 
 }
 
 GyoWakeFit GyoWakeBoxPrint(PrintDevice& device, const QString& text, float left, float right, float y0, float bottom,
-                           int chars, float pitch, float size, int fontNumber)
+                           int chars, float pitch, float size, MojiFont::Number fontNumber)
 {
     // MojiPrintProc puts the top of a line size / 6 mm above its y; its type reaches one em down.
     const auto below = [](float s) { return -s / 6 + s * 25.4f / 72; };
@@ -93,7 +93,7 @@ GyoWakeFit GyoWakeBoxPrint(PrintDevice& device, const QString& text, float left,
     const float p = pitch * fit.size / size;
     const PrintWrap wrap(device);
     for (qsizetype i = 0; i < fit.lines.size(); ++i)
-        MojiPrintProc(device, fit.lines.at(i), fit.size, fontNumber, left, y0 + p * float(i), PrintAlign::Left, 0);
+        MojiPrintProc(device, fit.lines.at(i), fit.size, fontNumber, left, y0 + p * float(i), PrintAlign::Left);
     if (fit.cut)
         device.cutValue(text);
     return fit;

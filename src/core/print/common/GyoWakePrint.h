@@ -1,7 +1,8 @@
 #pragma once
 
-// Private to its folder: a layout fits its values through MojiFitProc (MojiFit.h).
+// Private to its folder: a layout fits its values through MojiFitProc (MojiFitProc.h).
 
+#include "core/print/common/MojiFont.h"
 #include "core/print/common/PrintAlign.h"
 #include "core/print/common/GyoWakeLines.h"
 
@@ -22,7 +23,7 @@ class PrintDevice;
 // text that only became longer than chars by the conversion (a voiced katakana counts two) ends
 // in an empty line. The lines print as one wrapped value (PrintWrap).
 int GyoWakePrint(PrintDevice& device, const QString& text, float x, float y0, int chars, float pitch, float size,
-                 int fontNumber, PrintAlign align, GyoWakeCount count = GyoWakeCount::Hankaku);
+                 MojiFont::Number fontNumber, PrintAlign align, GyoWakeCount count = GyoWakeCount::Hankaku);
 
 // The lines of a wrapped text kept inside a box: GyoWakeLines of chars characters at size, mended
 // by the printed width (Kinsoku::printedLines: a run of a number or code that a line of width
@@ -37,7 +38,7 @@ struct GyoWakeFit
     float size = 0;
     bool cut = false;
 };
-GyoWakeFit GyoWakeFitLines(PrintDevice& device, const QString& text, int chars, float size, int fontNumber, float width,
+GyoWakeFit GyoWakeFitLines(PrintDevice& device, const QString& text, int chars, float size, MojiFont::Number fontNumber, float width,
                            const std::function<bool(int lines, float size)>& fits);
 
 // A wrapped text kept inside a box from left to right and down to bottom (millimetres on the page,
@@ -46,4 +47,4 @@ GyoWakeFit GyoWakeFitLines(PrintDevice& device, const QString& text, int chars, 
 // size, pitch shrunk in proportion to the size. The lines print as one wrapped value; a text cut
 // is named on the device (cutValue). Returns what was printed.
 GyoWakeFit GyoWakeBoxPrint(PrintDevice& device, const QString& text, float left, float right, float y0, float bottom,
-                           int chars, float pitch, float size, int fontNumber);
+                           int chars, float pitch, float size, MojiFont::Number fontNumber);

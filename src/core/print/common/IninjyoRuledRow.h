@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/print/common/ListPrintRule.h"
+#include "core/print/common/MojiFitProc.h"
 #include "core/print/common/PrintAlign.h"
 #include "core/print/common/PrintRow.h"
 

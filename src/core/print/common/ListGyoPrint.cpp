@@ -77,7 +77,7 @@ void ListGyoPrint::meigou(const QString& s, float x, float y, float right)
         text(s, x, y, right);
         return;
     }
-    const float oneLine = rule.widthMm(s, GyoFloor + 1, ListPrintRule::fontName(font));
+    const float oneLine = rule.widthMm(s, GyoFloor + 1, MojiFont::face(font));
     if (x + oneLine <= right - ListPrintRule::Margin) {
         fitted(s, size, x, y, right);
         return;

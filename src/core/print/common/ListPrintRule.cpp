@@ -11,15 +11,6 @@
 #include <algorithm>
 #include <cmath>
 
-QString ListPrintRule::fontName(int index)
-{
-    if (index == 0)
-        return QStringLiteral("ＭＳ Ｐゴシック");
-    if (index == 1)
-        return QStringLiteral("ＭＳ Ｐ明朝");
-    return QString();
-}
-
 ListPrintRule::ListPrintRule(PrintDevice& device, TextY textY, float offX, float offY, float twipPerMm)
     : dev(device), textY(textY), offX(offX), offY(offY), k(twipPerMm)
 {
@@ -41,12 +32,13 @@ void ListPrintRule::bookText(const QString& s, int size, PrintAlign align, doubl
     switch (align) {
     case PrintAlign::Centre: d = ByteLenProc(s) * size * mmPerPoint * 0.5 / 2; break;
     case PrintAlign::Right: d = h * double(s.size()); break;
-    case PrintAlign::Box:
+    case PrintAlign::DigitBox:
+    case PrintAlign::LeftShifted:
     case PrintAlign::Left:
     case PrintAlign::Spread:
     case PrintAlign::RightBytes: break;
     }
-    dev.setFontName(fontName(1));
+    dev.setFontName(MojiFont::MinchoFace);
     dev.setFontSize(size);
     dev.setFontBold(false);
     dev.setFontItalic(false);
@@ -56,13 +48,13 @@ void ListPrintRule::bookText(const QString& s, int size, PrintAlign align, doubl
         dev.printText(s);
 }
 
-bool ListPrintRule::text(const QString& s, int size, int font, PrintAlign align, float x, float y)
+bool ListPrintRule::text(const QString& s, int size, MojiFont::Number font, PrintAlign align, float x, float y)
 {
     if (forBook) {
         bookText(s, size, align, x, y);
         return true;
     }
-    return text(s, size, fontName(font), align, x, y);
+    return text(s, size, MojiFont::face(font), align, x, y);
 }
 
 float ListPrintRule::shift(const QString& s, int size, PrintAlign align) const
@@ -74,7 +66,8 @@ float ListPrintRule::shift(const QString& s, int size, PrintAlign align) const
     case PrintAlign::Right: return h * float(s.size());
     case PrintAlign::RightBytes: return float(ByteLenProc(s)) * em * 0.5f;
     case PrintAlign::Left: return 0;
-    case PrintAlign::Box:
+    case PrintAlign::DigitBox:
+    case PrintAlign::LeftShifted:
     case PrintAlign::Spread: break;
     }
     return 0;
@@ -87,7 +80,8 @@ bool ListPrintRule::places(PrintAlign align)
     case PrintAlign::Centre:
     case PrintAlign::Right:
     case PrintAlign::RightBytes: return true;
-    case PrintAlign::Box:
+    case PrintAlign::DigitBox:
+    case PrintAlign::LeftShifted:
     case PrintAlign::Spread: return false;
     }
     return false;
@@ -149,7 +143,7 @@ QStringList ListPrintRule::wrapPieces(const QString& s, int limit)
     return WrapText::pieces(s, limit);
 }
 
-void ListPrintRule::wrapped(const QString& s, int size, int font, PrintAlign align, float x, int limit, float base,
+void ListPrintRule::wrapped(const QString& s, int size, MojiFont::Number font, PrintAlign align, float x, int limit, float base,
                             float pitch)
 {
     if (s.size() <= limit) {
@@ -181,18 +175,18 @@ std::pair<QString, int> ListPrintRule::shrink(const QString& s, int size, const 
     return {t, int(p)};
 }
 
-bool ListPrintRule::fitted(const QString& s, int size, int font, PrintAlign align, float x, float y, float left, float right)
+bool ListPrintRule::fitted(const QString& s, int size, MojiFont::Number font, PrintAlign align, float x, float y, float left, float right)
 {
     return kept(s, size, font, align, x, y, left + Margin, right - Margin, align == PrintAlign::Centre);
 }
 
-bool ListPrintRule::fittedWhole(const QString& s, const QString& name, int size, int font, PrintAlign align, float x, float y,
+bool ListPrintRule::fittedWhole(const QString& s, const QString& name, int size, MojiFont::Number font, PrintAlign align, float x, float y,
                                 float left, float right)
 {
     // As fitted keeps it: in place, or (centred) anywhere between the rules.
     const float l = left + Margin;
     const float r = right - Margin;
-    const float width = widthMm(s, FloorSize, fontName(font));
+    const float width = widthMm(s, FloorSize, MojiFont::face(font));
     const float start = x - shift(s, FloorSize, align);
     if (align == PrintAlign::Centre ? width > r - l : start < l || start + width > r) {
         dev.cut(name + PrintDevice::cutName(s));
@@ -201,10 +195,10 @@ bool ListPrintRule::fittedWhole(const QString& s, const QString& name, int size,
     return fitted(s, size, font, align, x, y, left, right);
 }
 
-bool ListPrintRule::kept(const QString& s, int size, int font, PrintAlign align, float x, float y, float left, float right,
+bool ListPrintRule::kept(const QString& s, int size, MojiFont::Number font, PrintAlign align, float x, float y, float left, float right,
                          bool centre)
 {
-    const QString name = fontName(font);
+    const QString name = MojiFont::face(font);
     const auto fits = [&](const QString& u, int q) {
         const float start = x - shift(u, q, align);
         return start >= left && start + widthMm(u, q, name) <= right;
@@ -237,10 +231,10 @@ QStringList ListPrintRule::widthLines(const QString& s, int size, const QString&
     });
 }
 
-float ListPrintRule::wrappedIn(const QString& s, int size, int font, PrintAlign align, float x, int limit, float base,
+float ListPrintRule::wrappedIn(const QString& s, int size, MojiFont::Number font, PrintAlign align, float x, int limit, float base,
                                float pitch, const Box& box)
 {
-    const QString name = fontName(font);
+    const QString name = MojiFont::face(font);
     const float left = box.left + Margin;
     const float right = box.right - Margin;
     const float top = box.top + Margin;
@@ -282,7 +276,7 @@ float ListPrintRule::wrappedIn(const QString& s, int size, int font, PrintAlign 
     return last;
 }
 
-std::optional<std::pair<float, float>> ListPrintRule::blankBefore(const QString& caption, int size, int font, PrintAlign align,
+std::optional<std::pair<float, float>> ListPrintRule::blankBefore(const QString& caption, int size, MojiFont::Number font, PrintAlign align,
                                                                   float x, const QString& word)
 {
     const qsizetype at = caption.indexOf(word);
@@ -292,11 +286,11 @@ std::optional<std::pair<float, float>> ListPrintRule::blankBefore(const QString&
     while (from > 0 && caption.at(from - 1).isSpace())
         --from;
     const float start = x - shift(caption, size, align);
-    const QString name = fontName(font);
+    const QString name = MojiFont::face(font);
     return std::make_pair(start + widthMm(caption.left(from), size, name), start + widthMm(caption.left(at), size, name));
 }
 
-bool ListPrintRule::inBlank(const QString& s, int size, int font, PrintAlign align, float x, float y, float left, float right)
+bool ListPrintRule::inBlank(const QString& s, int size, MojiFont::Number font, PrintAlign align, float x, float y, float left, float right)
 {
     return kept(s, size, font, align, x, y, left, right, true);
 }

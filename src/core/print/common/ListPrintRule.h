@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/print/common/MojiFont.h"
 #include "core/print/common/PrintAlign.h"
 
 #include <QString>
@@ -15,7 +16,7 @@ class PrintDevice;
 // Positions are single-precision millimetres from the paper's top-left corner; besides the user's
 // offsets (offX across, offY down) every text, line and circle is moved 3.5 mm left and 2 mm up.
 //
-// Text rule: the font is one of two (0 "ＭＳ Ｐゴシック", 1 "ＭＳ Ｐ明朝"), bold and italic off, at a
+// Text rule: the font is one of two (MojiFont: "ＭＳ Ｐゴシック", "ＭＳ Ｐ明朝"), bold and italic off, at a
 // whole size p in points; the em height is p x 25/72 mm (single precision, not 25.4/72). Where the
 // given y lies on the text is the layout's choice (TextY): at the bottom of the em box (h = em)
 // or in its middle (h = em / 2). The text starts at
@@ -49,11 +50,10 @@ class ListPrintRule
 public:
     enum class TextY { Bottom, Middle };
     // RightBytes: dx is the whole byte width (bytes x half an em), so that any text, an amount of
-    // half-width digits too, ends at x. Box and Spread place nothing.
+    // half-width digits too, ends at x. A digit box, a shifted text and a spread one place nothing.
 
     static constexpr float EmPerPoint = 25.0f / 72.0f;
     static constexpr int FloorSize = 6;
-    static QString fontName(int index);
 
     ListPrintRule(PrintDevice& device, TextY textY, float offX = 0, float offY = 0, float twipPerMm = 56.7f);
 
@@ -64,9 +64,9 @@ public:
 
     PrintDevice& device() const { return dev; }
 
-    // False when the text could not be placed (corner outside 16 bits, unknown font or
-    // alignment); an empty text counts as placed.
-    bool text(const QString& s, int size, int font, PrintAlign align, float x, float y);
+    // False when the text could not be placed (corner outside 16 bits, an alignment the rule
+    // does not place by); an empty text counts as placed.
+    bool text(const QString& s, int size, MojiFont::Number font, PrintAlign align, float x, float y);
     // The same in a font named by the caller (lists that print in another face).
     bool text(const QString& s, int size, const QString& fontName, PrintAlign align, float x, float y);
     // The treatment book's rule at a point given in double precision, in "ＭＳ Ｐ明朝".
@@ -74,7 +74,7 @@ public:
     void line(float x1, float y1, float x2, float y2);
     void line(float x1, float y1, float x2, float y2, int width);
     bool circle(float x, float y, float r);
-    void wrapped(const QString& s, int size, int font, PrintAlign align, float x, int limit, float base, float pitch);
+    void wrapped(const QString& s, int size, MojiFont::Number font, PrintAlign align, float x, int limit, float base, float pitch);
 
     // A cell of a list between its rules, millimetres before the offsets; texts keep Margin inside.
     struct Box
@@ -87,12 +87,12 @@ public:
     // The text rule with the text kept between the rules left and right: smaller type down to
     // the floor, then cut; a centred text that does not fit where the rule centres it is centred
     // between the rules by its measured width.
-    bool fitted(const QString& s, int size, int font, PrintAlign align, float x, float y, float left, float right);
+    bool fitted(const QString& s, int size, MojiFont::Number font, PrintAlign align, float x, float y, float left, float right);
     // The same for an identifier (an ear tag, an individual number, a member or farmer code),
     // which never prints in part: where it does not fit whole at the floor, nothing of it is
     // printed and it is named on the device as left out, after its field (name "個体番号").
     // Returns whether it printed.
-    bool fittedWhole(const QString& s, const QString& name, int size, int font, PrintAlign align, float x, float y, float left,
+    bool fittedWhole(const QString& s, const QString& name, int size, MojiFont::Number font, PrintAlign align, float x, float y, float left,
                      float right);
     // The wrapped-cell rule kept inside its cell: the pieces print where the rule puts them while
     // every one stays inside the box and the pitch keeps them off each other; otherwise the text is wrapped by its measured width into as
@@ -100,16 +100,16 @@ public:
     // the lines centred on the box's height and started at its left (centred across it for a
     // centred cell); what the box cannot hold at the floor is cut. Returns the y its last line
     // was placed at, as the text rule takes y (the base when nothing printed).
-    float wrappedIn(const QString& s, int size, int font, PrintAlign align, float x, int limit, float base, float pitch,
+    float wrappedIn(const QString& s, int size, MojiFont::Number font, PrintAlign align, float x, int limit, float base, float pitch,
                    const Box& box);
     // The stretch across (left, right) that a caption printed by the text rule at x leaves blank
     // before its word, from the end of the glyph before the blank to the start of the word;
     // nothing when the caption does not hold the word after a blank.
-    std::optional<std::pair<float, float>> blankBefore(const QString& caption, int size, int font, PrintAlign align,
+    std::optional<std::pair<float, float>> blankBefore(const QString& caption, int size, MojiFont::Number font, PrintAlign align,
                                                        float x, const QString& word);
     // A value of a caption's blank: where the layout puts it while it stays inside the blank,
     // otherwise centred on the blank by its measured width, fitted to it.
-    bool inBlank(const QString& s, int size, int font, PrintAlign align, float x, float y, float left, float right);
+    bool inBlank(const QString& s, int size, MojiFont::Number font, PrintAlign align, float x, float y, float left, float right);
     // The white that keeps two things on one line from reading as one: a value of a caption's
     // blank keeps it from the glyphs on either side.
     static constexpr float FieldGap = 0.8f;
@@ -122,7 +122,7 @@ public:
 private:
     // How far left of x the text starts by its alignment.
     float shift(const QString& s, int size, PrintAlign align) const;
-    // False for the alignments the rule places no text by (a digit box, a spread).
+    // False for the alignments the rule places no text by (a digit box, a shifted text, a spread).
     static bool places(PrintAlign align);
     // Where the text rule puts the top of a text's em box for a y.
     float emTop(float y, int size) const;
@@ -133,7 +133,7 @@ private:
     // floor until it does.
     // The text rule kept between left and right: where the rule puts it while it fits, else
     // smaller and cut in place, or (centre) centred between them by its measured width.
-    bool kept(const QString& s, int size, int font, PrintAlign align, float x, float y, float left, float right,
+    bool kept(const QString& s, int size, MojiFont::Number font, PrintAlign align, float x, float y, float left, float right,
               bool centre);
     static std::pair<QString, int> shrink(const QString& s, int size,
                                           const std::function<bool(const QString&, int)>& fits);

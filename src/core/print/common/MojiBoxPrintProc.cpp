@@ -26,7 +26,7 @@ QString fittingStart(PrintDevice& device, const QString& text, float size, float
 }
 
 // One line at the item's point, moved inside the box's width by what it reaches past an edge.
-void printLine(PrintDevice& device, const PrintPageModel& page, const QString& line, float size, int fontNumber,
+void printLine(PrintDevice& device, const PrintPageModel& page, const QString& line, float size, MojiFont::Number fontNumber,
                float x, float y, PrintAlign align, const MojiBox& box)
 {
     const float left = x - float(MojiPrintShiftMm(line, size, fontNumber, align));
@@ -35,7 +35,7 @@ void printLine(PrintDevice& device, const PrintPageModel& page, const QString& l
         x -= right - box.right;
     else if (left < box.left)
         x += box.left - left;
-    MojiPrintProc(device, page, line, size, fontNumber, x, y, align, 0);
+    MojiPrintProc(device, page, line, size, fontNumber, x, y, align);
 }
 
 // Lines one above the other: each as high as its type, a tenth of that apart.
@@ -58,7 +58,7 @@ float firstLineY(const MojiBox& box, float size)
 
 // Whether the ink of the two lines stays inside the box's height: a Latin letter of another face
 // can reach past the type's height with its descender.
-bool twoLinesInkInside(const QStringList& lines, float size, int fontNumber, const MojiBox& box)
+bool twoLinesInkInside(const QStringList& lines, float size, MojiFont::Number fontNumber, const MojiBox& box)
 {
     const float y1 = firstLineY(box, size);
     return y1 + MojiPrintInkMm(lines.at(0), size, fontNumber).top() >= box.top
@@ -78,7 +78,7 @@ bool partsRunHeldSmaller(PrintDevice& device, const QString& text, qsizetype at,
 // lines fit the width, the two lines the height, and the break parts no run that a line holds at
 // the smallest size; at the smallest size the second line cut to what fits when it is still too
 // wide (whole false).
-QStringList twoLines(PrintDevice& device, const QString& text, float size, int fontNumber, const MojiBox& box,
+QStringList twoLines(PrintDevice& device, const QString& text, float size, MojiFont::Number fontNumber, const MojiBox& box,
                      float* fit, bool* whole)
 {
     const float width = box.right - box.left;
@@ -106,14 +106,14 @@ QStringList twoLines(PrintDevice& device, const QString& text, float size, int f
 
 } // namespace
 
-bool MojiBoxPrintProc(PrintDevice& device, const QString& text, float size, int fontNumber, float x, float y,
+bool MojiBoxPrintProc(PrintDevice& device, const QString& text, float size, MojiFont::Number fontNumber, float x, float y,
                       PrintAlign align, const MojiBox& box)
 {
     return MojiBoxPrintProc(device, PrintPageModel::of(device), text, size, fontNumber, x, y, align, box);
 }
 
 bool MojiBoxPrintProc(PrintDevice& device, const PrintPageModel& page, const QString& text, float size,
-                      int fontNumber, float x, float y, PrintAlign align, const MojiBox& box)
+                      MojiFont::Number fontNumber, float x, float y, PrintAlign align, const MojiBox& box)
 {
     // Measured as MojiPrintProc prints it: trimmed.
     const QString shown = SharedUtil::Trim(text);
@@ -143,7 +143,7 @@ bool MojiBoxPrintProc(PrintDevice& device, const PrintPageModel& page, const QSt
     return whole;
 }
 
-bool MojiWholeBoxPrintProc(PrintDevice& device, const QString& name, const QString& text, float size, int fontNumber,
+bool MojiWholeBoxPrintProc(PrintDevice& device, const QString& name, const QString& text, float size, MojiFont::Number fontNumber,
                            float x, float y, PrintAlign align, const MojiBox& box)
 {
     const QString shown = SharedUtil::Trim(text);

@@ -1,7 +1,8 @@
 #pragma once
 
-// Private to its folder: a layout fits its values through MojiFitProc (MojiFit.h).
+// Private to its folder: a layout fits its values through MojiFitProc (MojiFitProc.h).
 
+#include "core/print/common/MojiFont.h"
 #include "core/print/common/PrintAlign.h"
 #include "core/print/common/MojiBox.h"
 
@@ -20,17 +21,17 @@ class PrintPageModel;
 // smaller), when the box has room for them; otherwise, and for a second line still too wide, it is cut at its end to what fits and
 // named on the device (cutValue). An empty text prints nothing. Returns false when the text was
 // cut.
-bool MojiBoxPrintProc(PrintDevice& device, const QString& text, float size, int fontNumber, float x, float y,
+bool MojiBoxPrintProc(PrintDevice& device, const QString& text, float size, MojiFont::Number fontNumber, float x, float y,
                       PrintAlign align, const MojiBox& box);
 // The same with the calibration and page values of the job given by the caller (a form printed
 // without calibration).
 bool MojiBoxPrintProc(PrintDevice& device, const PrintPageModel& page, const QString& text, float size,
-                      int fontNumber, float x, float y, PrintAlign align, const MojiBox& box);
+                      MojiFont::Number fontNumber, float x, float y, PrintAlign align, const MojiBox& box);
 
 // An identifier (an ear tag, an individual number, a member or farmer code) kept inside its box
 // on one line and never printed in part: as MojiBoxPrintProc prints it while it fits the box's
 // width whole at MojiFitMinSize or larger; otherwise nothing of it is printed and it is named on
 // the device as left out, after the field it fills (as MojiWholePrintProc names it). Returns
 // whether it printed.
-bool MojiWholeBoxPrintProc(PrintDevice& device, const QString& name, const QString& text, float size, int fontNumber,
+bool MojiWholeBoxPrintProc(PrintDevice& device, const QString& name, const QString& text, float size, MojiFont::Number fontNumber,
                            float x, float y, PrintAlign align, const MojiBox& box);

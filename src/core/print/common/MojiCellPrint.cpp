@@ -20,7 +20,8 @@ float cellLineStart(PrintAlign align, const MojiCell& cell, float w)
     case PrintAlign::Right:
     case PrintAlign::RightBytes: return cell.right - w;
     case PrintAlign::Centre: return (cell.left + cell.right - w) / 2;
-    case PrintAlign::Box:
+    case PrintAlign::DigitBox:
+    case PrintAlign::LeftShifted:
     case PrintAlign::Left:
     case PrintAlign::Spread: return cell.left;
     }
@@ -29,19 +30,19 @@ float cellLineStart(PrintAlign align, const MojiCell& cell, float w)
 
 } // namespace
 
-bool MojiCellPrint(PrintDevice& device, const QString& text, float size, int fontNumber, float x, float y, PrintAlign align,
+bool MojiCellPrint(PrintDevice& device, const QString& text, float size, MojiFont::Number fontNumber, float x, float y, PrintAlign align,
                    const MojiCell& cell)
 {
     const QString shown = SharedUtil::Trim(text);
     if (shown.isEmpty())
         return true;
-    device.setFontName(MojiPrintFace(fontNumber));
+    device.setFontName(MojiFont::face(fontNumber));
     device.setFontBold(false);
     device.setFontItalic(false);
     // Where MojiPrintProc starts the text for its alignment.
     const float start = x - float(MojiPrintShiftMm(shown, size, fontNumber, align));
     if (start >= cell.left && start + TextWidthMm(device, shown, size) <= cell.right) {
-        MojiPrintProc(device, shown, size, fontNumber, x, y, align, 0);
+        MojiPrintProc(device, shown, size, fontNumber, x, y, align);
         return true;
     }
     const GyoWakeFit fit = GyoWakeFitLines(
@@ -53,7 +54,7 @@ bool MojiCellPrint(PrintDevice& device, const QString& text, float size, int fon
         const QString& line = fit.lines.at(i);
         const float w = TextWidthMm(device, line, fit.size);
         const float lx = cellLineStart(align, cell, w);
-        MojiPrintProc(device, line, fit.size, fontNumber, lx, first + float(i) * cell.pitch, PrintAlign::Left, 0);
+        MojiPrintProc(device, line, fit.size, fontNumber, lx, first + float(i) * cell.pitch, PrintAlign::Left);
     }
     if (fit.cut)
         device.cutValue(shown);

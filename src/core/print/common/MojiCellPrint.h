@@ -1,7 +1,8 @@
 #pragma once
 
-// Private to its folder: a layout fits its values through MojiFitProc (MojiFit.h).
+// Private to its folder: a layout fits its values through MojiFitProc (MojiFitProc.h).
 
+#include "core/print/common/MojiFont.h"
 #include "core/print/common/PrintAlign.h"
 #include <QString>
 
@@ -27,5 +28,5 @@ struct MojiCell
     float pitch = 0;
 };
 
-bool MojiCellPrint(PrintDevice& device, const QString& text, float size, int fontNumber, float x, float y, PrintAlign align,
+bool MojiCellPrint(PrintDevice& device, const QString& text, float size, MojiFont::Number fontNumber, float x, float y, PrintAlign align,
                    const MojiCell& cell);

@@ -50,44 +50,6 @@ constexpr FitFamily fitFamily(Mode mode)
     return FitFamily::Form;
 }
 
-// Whether a mode keeps an identifier whole or leaves it out.
-constexpr bool fitIdentifier(Mode mode)
-{
-    switch (mode) {
-    case Mode::Whole:
-    case Mode::WholeBetween:
-    case Mode::DrawnWhole:
-    case Mode::RuledWhole:
-    case Mode::WholeFromPoint:
-        return true;
-    case Mode::FromPoint:
-    case Mode::AsItStands:
-    case Mode::Line:
-    case Mode::Between:
-    case Mode::LineOrTwo:
-    case Mode::CellLines:
-    case Mode::CharLines:
-    case Mode::Wrapped:
-    case Mode::WrappedInkApart:
-    case Mode::Paragraphs:
-    case Mode::Tiryo:
-    case Mode::ByRowDraw:
-    case Mode::Drawn:
-    case Mode::DrawnBetween:
-    case Mode::DrawnSpread:
-    case Mode::DrawnCell:
-    case Mode::DrawnTwoLines:
-    case Mode::DrawnWrapped:
-    case Mode::Ruled:
-    case Mode::RuledBetween:
-    case Mode::RuledWrapped:
-    case Mode::RuledWrappedIn:
-    case Mode::RuledBlank:
-        return false;
-    }
-    return false;
-}
-
 } // namespace
 
 // Defined here, once: every table row that leaves its fit as it stands calls this one definition,
@@ -199,11 +161,6 @@ MojiFit MojiFit::drawnWrapped(const MojiPen& pen, float width, float height, flo
     return {Mode::DrawnWrapped, {.width = width, .pen = pen, .height = height, .minSize = minSize, .stack = stack}};
 }
 
-MojiFit MojiFit::ruled(ListPrintRule& rule)
-{
-    return {Mode::Ruled, {.rule = &rule}};
-}
-
 MojiFit MojiFit::ruledBetween(ListPrintRule& rule, const MojiBox& box)
 {
     return {Mode::RuledBetween, {.box = box, .rule = &rule}};
@@ -212,11 +169,6 @@ MojiFit MojiFit::ruledBetween(ListPrintRule& rule, const MojiBox& box)
 MojiFit MojiFit::ruledWhole(ListPrintRule& rule, const MojiBox& box)
 {
     return {Mode::RuledWhole, {.box = box, .rule = &rule}};
-}
-
-MojiFit MojiFit::ruledWrapped(ListPrintRule& rule, int chars, float pitch)
-{
-    return {Mode::RuledWrapped, {.chars = chars, .pitch = pitch, .rule = &rule}};
 }
 
 MojiFit MojiFit::ruledWrappedIn(ListPrintRule& rule, const MojiBox& box, int chars, float pitch)
@@ -360,11 +312,6 @@ MojiFit MojiFit::ruledBy(ListPrintRule& rule) const
         break;
     }
     return fit;
-}
-
-bool MojiFit::identifier() const
-{
-    return fitIdentifier(mode_);
 }
 
 bool MojiFit::drawnForm() const

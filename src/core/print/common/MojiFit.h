@@ -8,14 +8,12 @@
 
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <optional>
 #include <type_traits>
 #include <utility>
 
 class ListPrintRule;
 class MojiMeasure;
-class MojiSlot;
 class PrintDevice;
 
 // How a value too large for its box is made to fit: the one policy every mode of MojiFitProc
@@ -116,7 +114,7 @@ struct MojiTiryo
 //                                     or two (lineOrTwo); a cell of no width: as it stands
 //   wholeFromPoint(cell)              an identifier from its point: whole in the cell's width or
 //                                     left out and named, then as fromPoint in the cell's width
-//   the texts of one slot scaled together: MojiFitProc's slot overload, the layout adding the
+//   the texts of one slot scaled together: MojiSlotFitProc, the layout adding the
 //   slot's texts to the MojiSlot it is given                                     (SlotFit)
 //
 // A value of a drawn form gives its pen (MojiPen) and prints in its face with its offsets:
@@ -144,10 +142,8 @@ struct MojiTiryo
 // (the font number) and with its offsets, the size a whole number of points, the alignment as the
 // rule's (centred by bytes, from x, ending at x; endingByBytes: ending at x by its bytes, as an
 // amount of half-width digits does, PrintAlign::RightBytes). An empty text goes to the rule too.
-//   ruled(rule)                       the rule's text call
 //   ruledBetween(rule, box)           kept between the box's edges (ListPrintRule::fitted)
 //   ruledWhole(rule, box)             an identifier, whole or not at all (fittedWhole)
-//   ruledWrapped(rule, chars, pitch)  the rule's wrapped cell (wrapped)
 //   ruledWrappedIn(rule, box, chars, pitch)
 //                                     the rule's wrapped cell kept inside its box (wrappedIn);
 //                                     .lastY, the y the last line was placed at
@@ -156,7 +152,8 @@ struct MojiTiryo
 //                                     measured width, fitted to it (ListPrintRule::inBlank)
 // A list's table is written with the modes above and given its rule when it prints
 // (ruledBy: one line, a cell's lines or a box of two lines between the edges, an identifier whole,
-// lines of chars characters wrapped, inside the box when it has one, as it stands by the text call).
+// lines of chars characters wrapped, inside the box when it has one (the rule's wrapped cell,
+// ListPrintRule::wrapped, when it has none), as it stands by the rule's text call).
 //
 // A row whose own draw prints its value another way (a date in the blanks of its caption, lines
 // of a slot scaled together, a circle) says so with byRowDraw(): its draw chooses the fits it
@@ -210,10 +207,8 @@ public:
     static MojiFit drawnWrapped(const MojiPen& pen, float width, float height, float minSize,
                                 MojiStack stack = MojiStack::AboutPoint);
 
-    static MojiFit ruled(ListPrintRule& rule);
     static MojiFit ruledBetween(ListPrintRule& rule, const MojiBox& box);
     static MojiFit ruledWhole(ListPrintRule& rule, const MojiBox& box);
-    static MojiFit ruledWrapped(ListPrintRule& rule, int chars, float pitch);
     static MojiFit ruledWrappedIn(ListPrintRule& rule, const MojiBox& box, int chars, float pitch);
     static MojiFit ruledBlank(ListPrintRule& rule, const MojiBox& box);
 
@@ -248,7 +243,7 @@ public:
     bool samePlacedAs(const MojiFit& other) const;
 
 private:
-    // The parts are read by MojiFitProc alone (MojiFitRun, in MojiFitRun.cpp): a layout states a fit
+    // The parts are read by MojiFitProc alone (MojiFitRun, in MojiFitProc.cpp): a layout states a fit
     // and MojiFitProc prints by it, so that what a row states is what prints.
     friend struct MojiFitRun;
 
@@ -268,8 +263,7 @@ private:
     ListPrintRule* rule() const { return parts_.rule; }
     int lineFirst() const { return parts_.lineFirst; }
     bool bytesEnd() const { return endBytes_; }
-    // Whether the mode keeps an identifier whole, is a drawn form's or a list's.
-    bool identifier() const;
+    // Whether the mode is a drawn form's or a list's.
     bool drawnForm() const;
     bool ruledForm() const;
     bool bounded() const { return parts_.width > 0 || parts_.box.right > parts_.box.left; }
@@ -320,22 +314,3 @@ struct MojiFitResult
 
     operator bool() const { return whole; }
 };
-
-// A layout fits a value through MojiFitProc, not through the rules in brackets. The headers of
-// the rules that hold nothing else are marked private to this folder, and folder-graph.py fails
-// on an include of one from another folder of src/, or from a public header (this one, PrintRow.h)
-// through which every layout would reach it.
-//
-// The one call that prints a value of a form inside its box (at MojiPrintProc's point, size, font
-// and alignment, the calibration applied; a drawn form's value with its pen). An empty text prints
-// nothing.
-MojiFitResult MojiFitProc(PrintDevice& device, const QString& text, const MojiPlace& at, const MojiFit& fit);
-// Paragraphs printed one after the other, left-aligned from (x, y), y the first line's as
-// MojiPrintProc takes it (MojiFit::paragraphs; an empty paragraph takes no line; at's alignment is
-// not read).
-MojiFitResult MojiFitProc(PrintDevice& device, const QStringList& paragraphs, const MojiPlace& at, const MojiFit& fit);
-// The texts of one slot scaled together (MojiSlot): layout adds them at each scale tried, from 1
-// down to minScale, and the first layout whose texts end at or above limit prints; at minScale the
-// texts that reach below limit are left out and the result is not whole.
-MojiFitResult MojiFitProc(PrintDevice& device, float limit, float minScale,
-                          const std::function<void(MojiSlot&)>& layout);

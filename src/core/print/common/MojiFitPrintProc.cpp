@@ -7,9 +7,9 @@
 #include "core/print/common/TextFitProc.h"
 #include "core/print/common/TextWidthMm.h"
 
-float MojiFitSize(PrintDevice& device, const QString& text, float size, int fontNumber, float width)
+float MojiFitSize(PrintDevice& device, const QString& text, float size, MojiFont::Number fontNumber, float width)
 {
-    device.setFontName(MojiPrintFace(fontNumber));
+    device.setFontName(MojiFont::face(fontNumber));
     device.setFontBold(false);
     device.setFontItalic(false);
     if (TextWidthMm(device, text, size) <= width)
@@ -19,7 +19,7 @@ float MojiFitSize(PrintDevice& device, const QString& text, float size, int font
     return fit;
 }
 
-bool MojiWholePrintProc(PrintDevice& device, const QString& name, const QString& text, float size, int fontNumber,
+bool MojiWholePrintProc(PrintDevice& device, const QString& name, const QString& text, float size, MojiFont::Number fontNumber,
                         float x, float y, PrintAlign align, float width)
 {
     const QString shown = SharedUtil::Trim(text);
@@ -30,7 +30,7 @@ bool MojiWholePrintProc(PrintDevice& device, const QString& name, const QString&
     return MojiFitPrintProc(device, shown, size, fontNumber, x, y, align, width);
 }
 
-bool MojiWholeLeftOut(PrintDevice& device, const QString& name, const QString& shown, float size, int fontNumber,
+bool MojiWholeLeftOut(PrintDevice& device, const QString& name, const QString& shown, float size, MojiFont::Number fontNumber,
                       float width)
 {
     if (shown.isEmpty() || TextWidthMm(device, shown, MojiFitSize(device, shown, size, fontNumber, width)) <= width)
@@ -39,7 +39,7 @@ bool MojiWholeLeftOut(PrintDevice& device, const QString& name, const QString& s
     return true;
 }
 
-bool MojiFitPrintProc(PrintDevice& device, const QString& text, float size, int fontNumber, float x, float y,
+bool MojiFitPrintProc(PrintDevice& device, const QString& text, float size, MojiFont::Number fontNumber, float x, float y,
                       PrintAlign align, float width, const QString& name)
 {
     // Measured as MojiPrintProc prints it: trimmed.
@@ -52,7 +52,7 @@ bool MojiFitPrintProc(PrintDevice& device, const QString& text, float size, int 
         shown.chop(1);
         whole = false;
     }
-    MojiPrintProc(device, shown, fit, fontNumber, x, y, align, 0);
+    MojiPrintProc(device, shown, fit, fontNumber, x, y, align);
     if (!whole && name.isEmpty())
         device.cutValue(text);
     else if (!whole)

@@ -2,12 +2,19 @@
 
 #include <QString>
 
-// The font numbers MojiPrintProc takes, the faces that print without it name them by, and the
-// length of a point in millimetres. A value's fit takes the font by its name (Number), never as a
-// bare 0 or 1.
+// The two faces a form prints its values in, the faces by their names, and the length of a point
+// in millimetres. A font is always named (MojiFont::Gothic, MojiFont::Mincho): a number in its
+// place does not compile.
 namespace MojiFont {
-enum Number { Gothic = 0, Mincho = 1 };
+enum class Number { Gothic, Mincho };
+inline constexpr Number Gothic = Number::Gothic;
+inline constexpr Number Mincho = Number::Mincho;
 inline const QString GothicFace = QStringLiteral("ＭＳ Ｐゴシック");
 inline const QString MinchoFace = QStringLiteral("ＭＳ Ｐ明朝");
 constexpr float MmPerPoint = 25.4f / 72;
+// The face a font prints in.
+inline const QString& face(Number font)
+{
+    return font == Gothic ? GothicFace : MinchoFace;
+}
 } // namespace MojiFont

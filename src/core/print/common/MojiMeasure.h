@@ -3,7 +3,7 @@
 #include "core/print/common/PrintAlign.h"
 #include "core/print/common/MojiFit.h"
 
-// A layout that sets out the lines itself asks MojiFitProc to measure them: nothing prints, the
+// A layout that sets out the lines itself asks MojiMeasureProc to measure them: nothing prints, the
 // result gives what the rule sets out. A measure is a type of its own, so that a fit that prints
 // cannot be given where no printer is at hand:
 //   width(), width(pen)               one line's width at the size, in the face of the font number
@@ -43,7 +43,7 @@ public:
     Mode mode() const { return mode_; }
 
 private:
-    // What a measure keeps, read by MojiFitProc alone (MojiFitRun, in MojiFitRun.cpp).
+    // What a measure keeps, read by MojiFitProc alone (MojiFitRun, in MojiFitProc.cpp).
     friend struct MojiFitRun;
     struct Parts
     {
@@ -60,10 +60,3 @@ private:
     Mode mode_;
     Parts parts_;
 };
-
-// What the measure sets out for text on the printer at hand (at is the value's, as a print of it
-// would take it; nothing prints).
-MojiFitResult MojiFitProc(PrintDevice& device, const QString& text, const MojiPlace& at, const MojiMeasure& measure);
-// A measure where no printer is at hand (a layout's fixed table, built before it prints): what the
-// measure sets out, as on any device (a text's width is its font's).
-MojiFitResult MojiFitProc(const QString& text, float size, MojiFont::Number fontNumber, const MojiMeasure& measure);

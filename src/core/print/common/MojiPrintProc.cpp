@@ -92,26 +92,29 @@ QString cleaned(const QString& text)
     return SharedUtil::Trim(text).remove(QStringLiteral("\r\n"));
 }
 
-double circleRadiusMm(int mode, Ken ken)
+double circleRadiusMm(ChoiceCircle circle, Ken ken)
 {
-    if (mode == 2)
-        return ken == Ken::Mie || ken == Ken::Tottori ? 3.0 : 5.0;
-    return mode == 3 ? 1.4 : 2.0;
+    switch (circle) {
+    case ChoiceCircle::Small: return 2.0;
+    case ChoiceCircle::Large: return ken == Ken::Mie || ken == Ken::Tottori ? 3.0 : 5.0;
+    case ChoiceCircle::Fine: return 1.4;
+    }
+    return 2.0;
 }
 
-// How far the anchor moves left (x) and up (y) from the point, in millimetres: half a line up,
-// and left by the text's width in its face at its size for a right-aligned text (it ends at the
-// point, where the form's column ends) or half of it for a centred one.
-QPointF alignShift(const QString& text, double size, int fontNumber, PrintAlign align, int mode)
+// How far the anchor of a text moves left (x) and up (y) from the point, in millimetres: half a
+// line up, and left by the text's width in its face at its size for a right-aligned text (it ends
+// at the point, where the form's column ends), half of it for a centred one, a twelfth of the size
+// for a shifted text or a digit box.
+QPointF alignShift(const QString& text, double size, MojiFont::Number font, PrintAlign align)
 {
-    if (mode != 0)
-        return {};
     const double dy = size / 3 * 0.5;
     const auto width = [&] {
-        return PrintDevice::twipsToMm(FontSetup::textWidthTwips(MojiPrintFace(fontNumber), size, false, false, text));
+        return PrintDevice::twipsToMm(FontSetup::textWidthTwips(MojiFont::face(font), size, false, false, text));
     };
     switch (align) {
-    case PrintAlign::Box: return {dy * 0.5, dy};
+    case PrintAlign::DigitBox:
+    case PrintAlign::LeftShifted: return {dy * 0.5, dy};
     case PrintAlign::Left: return {0, dy};
     case PrintAlign::Right: return {width(), dy};
     case PrintAlign::Centre: return {width() / 2, dy};
@@ -121,11 +124,13 @@ QPointF alignShift(const QString& text, double size, int fontNumber, PrintAlign 
     return {};
 }
 
-std::optional<QPoint> anchorTwips(const PrintPageModel& page, float x, float y, QPointF shift, int mode)
+// The anchor in twips of a point moved back by shift, the calibration applied unless calibrated is
+// false or the 三重県 A4 form is chosen.
+std::optional<QPoint> anchorTwips(const PrintPageModel& page, float x, float y, QPointF shift, bool calibrated)
 {
     const double k = page.k();
     std::optional<int> xt, yt;
-    if (mode == 3 || page.mieA4Chosen()) {
+    if (!calibrated || page.mieA4Chosen()) {
         xt = PrintPageModel::floorTwips(k * x - k * shift.x());
         yt = PrintPageModel::floorTwips(k * y - k * shift.y());
     } else {
@@ -141,15 +146,13 @@ std::optional<QPoint> anchorTwips(const PrintPageModel& page, float x, float y, 
 }
 
 bool printTextItem(PrintDevice& device, const PrintPageModel& page, const QString& text, float size,
-                   int fontNumber, PrintAlign align, QPoint at)
+                   MojiFont::Number font, PrintAlign align, QPoint at)
 {
-    if (fontNumber != 0 && fontNumber != 1)
-        return false;
     device.setFontBold(false);
     device.setFontItalic(false);
     device.setFontSize(size);
-    device.setFontName(MojiPrintFace(fontNumber));
-    if (align == PrintAlign::Box && page.ken == Ken::Miyazaki) {
+    device.setFontName(MojiFont::face(font));
+    if (align == PrintAlign::DigitBox && page.ken == Ken::Miyazaki) {
         // The machine-read form takes a digit glyph only; the text itself is never printed.
         if (page.OcrWidth < 1)
             return false;
@@ -159,7 +162,7 @@ bool printTextItem(PrintDevice& device, const PrintPageModel& page, const QStrin
             drawGlyph(device, at, ocrGlyphs().at(int(value)));
         return true;
     }
-    if (align == PrintAlign::Box) {
+    if (align == PrintAlign::DigitBox) {
         if (const Glyph* glyph = strokeGlyph(text)) {
             device.setLineWidth(10);
             drawGlyph(device, at, *glyph);
@@ -172,31 +175,19 @@ bool printTextItem(PrintDevice& device, const PrintPageModel& page, const QStrin
     return true;
 }
 
-void drawCircleItem(PrintDevice& device, const PrintPageModel& page, int mode, QPoint at)
-{
-    device.setLineStyle(PrintDevice::Solid);
-    device.setLineWidth(page.ken == Ken::Mie ? 5 : 3);
-    device.drawCircle(at.x(), at.y(), circleRadiusMm(mode, page.ken) * page.k());
-}
-
 // The cleaned text at the point, with the page values given.
-bool printItem(PrintDevice& device, const PrintPageModel& page, const QString& text, float size, int fontNumber,
-               float x, float y, PrintAlign align, int mode)
+bool printItem(PrintDevice& device, const PrintPageModel& page, const QString& text, float size,
+               MojiFont::Number font, float x, float y, PrintAlign align)
 {
-    const QPointF shift = alignShift(text, size, fontNumber, align, mode);
-    const std::optional<QPoint> at = anchorTwips(page, x, y, shift, mode);
+    const std::optional<QPoint> at = anchorTwips(page, x, y, alignShift(text, size, font, align), true);
     if (!at) {
         // Something to print that cannot be placed fails the print at its end.
-        if (mode != 0 || !text.isEmpty())
-            device.unplaced(mode == 0 ? text : QStringLiteral("○"));
+        if (!text.isEmpty())
+            device.unplaced(text);
         return false;
     }
-    if (mode == 0 && !text.isEmpty()) {
-        if (!printTextItem(device, page, text, size, fontNumber, align, *at))
-            return false;
-    } else if (mode >= 1 && mode <= 3) {
-        drawCircleItem(device, page, mode, *at);
-    }
+    if (!text.isEmpty() && !printTextItem(device, page, text, size, font, align, *at))
+        return false;
     device.setLineWidth(1);
     return true;
 }
@@ -204,40 +195,55 @@ bool printItem(PrintDevice& device, const PrintPageModel& page, const QString& t
 } // namespace
 
 MojiPrintResult MojiPrintProc(PrintDevice& device, const PrintPageModel& page, const QString& text, float size,
-                              int fontNumber, float x, float y, PrintAlign align, int mode)
+                              MojiFont::Number font, float x, float y, PrintAlign align)
 {
     if (unprintedWord(text))
         return {true, text};
     const QString shown = cleaned(text);
-    return {printItem(device, page, shown, size, fontNumber, x, y, align, mode), shown};
+    return {printItem(device, page, shown, size, font, x, y, align), shown};
 }
 
-MojiPrintResult MojiPrintProc(PrintDevice& device, const QString& text, float size, int fontNumber, float x,
-                              float y, PrintAlign align, int mode)
+MojiPrintResult MojiPrintProc(PrintDevice& device, const QString& text, float size, MojiFont::Number font, float x,
+                              float y, PrintAlign align)
 {
     if (unprintedWord(text))
         return {true, text};
-    return MojiPrintProc(device, PrintPageModel::of(device), text, size, fontNumber, x, y, align, mode);
+    return MojiPrintProc(device, PrintPageModel::of(device), text, size, font, x, y, align);
 }
 
-double MojiPrintShiftMm(const QString& text, float size, int fontNumber, PrintAlign align)
+bool MojiCircleProc(PrintDevice& device, float x, float y, ChoiceCircle circle)
 {
-    return alignShift(text, size, fontNumber, align, 0).x();
+    const PrintPageModel page = PrintPageModel::of(device);
+    const std::optional<QPoint> at = anchorTwips(page, x, y, {}, circle != ChoiceCircle::Fine);
+    if (!at) {
+        device.unplaced(QStringLiteral("○"));
+        return false;
+    }
+    device.setLineStyle(PrintDevice::Solid);
+    device.setLineWidth(page.ken == Ken::Mie ? 5 : 3);
+    device.drawCircle(at->x(), at->y(), circleRadiusMm(circle, page.ken) * page.k());
+    device.setLineWidth(1);
+    return true;
 }
 
-QRectF MojiPrintInkMm(const QString& text, float size, int fontNumber)
+double MojiPrintShiftMm(const QString& text, float size, MojiFont::Number fontNumber, PrintAlign align)
+{
+    return alignShift(text, size, fontNumber, align).x();
+}
+
+QRectF MojiPrintInkMm(const QString& text, float size, MojiFont::Number fontNumber)
 {
     // The device puts the baseline one ascent below the anchor, which stands above the point by
     // the alignment's shift.
-    const QString face = MojiPrintFace(fontNumber);
+    const QString face = MojiFont::face(fontNumber);
     const QRectF ink = FontSetup::inkTwips(face, size, false, false, text);
     const double baseline = PrintDevice::twipsToMm(FontSetup::ascentTwips(face, size, false, false))
-                            - alignShift(text, size, fontNumber, PrintAlign::Left, 0).y();
+                            - alignShift(text, size, fontNumber, PrintAlign::Left).y();
     return {PrintDevice::twipsToMm(ink.left()), baseline + PrintDevice::twipsToMm(ink.top()),
             PrintDevice::twipsToMm(ink.width()), PrintDevice::twipsToMm(ink.height())};
 }
 
-bool MojiInkApart(const QString& upper, float size, const QString& lower, float lowerSize, int fontNumber,
+bool MojiInkApart(const QString& upper, float size, const QString& lower, float lowerSize, MojiFont::Number fontNumber,
                   float pitch, float gap)
 {
     if (upper.trimmed().isEmpty() || lower.trimmed().isEmpty())
@@ -246,7 +252,7 @@ bool MojiInkApart(const QString& upper, float size, const QString& lower, float 
            <= pitch + MojiPrintInkMm(lower, lowerSize, fontNumber).top();
 }
 
-float MojiInkApartSize(const QStringList& lines, int fontNumber, float size, float pitch, float gap, float floor,
+float MojiInkApartSize(const QStringList& lines, MojiFont::Number fontNumber, float size, float pitch, float gap, float floor,
                        const QString& below, float belowSize)
 {
     const auto apart = [&](float s) {
@@ -260,9 +266,4 @@ float MojiInkApartSize(const QStringList& lines, int fontNumber, float size, flo
     while (fitted > floor && !apart(fitted))
         fitted = std::max(floor, float(std::lround(fitted * 10) - 1) / 10);
     return fitted;
-}
-
-QString MojiPrintFace(int fontNumber)
-{
-    return fontNumber == 0 ? QStringLiteral("ＭＳ Ｐゴシック") : QStringLiteral("ＭＳ Ｐ明朝");
 }

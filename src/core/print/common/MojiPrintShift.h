@@ -11,16 +11,16 @@
 // millimetres: the text's width in the face of the font number at the size for a right-aligned
 // text, half of it for a centred one, 0 for a left-aligned one. Defined with MojiPrintProc, which
 // places its texts by it.
-double MojiPrintShiftMm(const QString& text, float size, int fontNumber, PrintAlign align);
+double MojiPrintShiftMm(const QString& text, float size, MojiFont::Number fontNumber, PrintAlign align);
 
 // The ink of a text MojiPrintProc prints from a point, left-aligned: the box of its glyphs in
 // millimetres from the point (y down). Defined with MojiPrintProc.
-QRectF MojiPrintInkMm(const QString& text, float size, int fontNumber);
+QRectF MojiPrintInkMm(const QString& text, float size, MojiFont::Number fontNumber);
 
 // Whether the ink of upper printed at size keeps gap millimetres above the ink of lower printed
 // pitch lower at lowerSize, both from their points (a negative gap: meets it by no more than
 // that); a blank line has no ink and keeps apart. Defined with MojiPrintProc.
-bool MojiInkApart(const QString& upper, float size, const QString& lower, float lowerSize, int fontNumber,
+bool MojiInkApart(const QString& upper, float size, const QString& lower, float lowerSize, MojiFont::Number fontNumber,
                   float pitch, float gap);
 
 // The largest size from size down to floor, a tenth of a point at a time, at which the ink of each
@@ -28,8 +28,5 @@ bool MojiInkApart(const QString& upper, float size, const QString& lower, float 
 // Latin descender inks past the type; MojiInkApart), and the last line's above the ink of below,
 // the line printed under them in belowSize (none: nothing below). The one rule by which lines are
 // made smaller to keep their ink apart. Defined with MojiPrintProc.
-float MojiInkApartSize(const QStringList& lines, int fontNumber, float size, float pitch, float gap, float floor,
+float MojiInkApartSize(const QStringList& lines, MojiFont::Number fontNumber, float size, float pitch, float gap, float floor,
                        const QString& below = {}, float belowSize = 0);
-
-// The face MojiPrintProc prints a font number in: 0 "ＭＳ Ｐゴシック", any other "ＭＳ Ｐ明朝".
-QString MojiPrintFace(int fontNumber);

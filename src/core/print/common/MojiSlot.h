@@ -13,7 +13,7 @@ class PrintDevice;
 
 // The texts of one slot of a printed form (a visit's band or box, a block of wrapped lines) as a
 // layout adds them, so that they are laid out before they print and kept inside the slot
-// (MojiFitProc's slot overload, MojiFit.h).
+// (MojiSlotFitProc, MojiFit.h).
 //
 // A layout adds the slot's texts at a scale: its sizes and pitches times the scale, no size below
 // FloorSize (a size already below it stays). The fit lays the slot out at the scales from 1 down
@@ -69,7 +69,7 @@ public:
     // within LineGap / 2 of the next line's ink. Returns the number of lines.
     virtual int lines(const QStringList& lines, float size, MojiFont::Number font, float x, float y0, float pitch, PrintAlign align,
                       float width = 0) = 0;
-    // The certificates' wrapped lines of a text (MojiFitProc's measure,
+    // The certificates' wrapped lines of a text (MojiMeasureProc,
     // MojiMeasure::wrap(chars, widthMm)), width full-width characters at this scale (chars) and size at
     // this scale, laid in from (x, y0) pitch apart at this scale as lines lays them, each kept
     // within widthMm; the number of lines.

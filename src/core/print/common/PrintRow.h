@@ -2,7 +2,7 @@
 
 #include "core/print/common/ChoiceMark.h"
 #include "core/print/common/FormPlace.h"
-#include "core/print/common/MojiFit.h"
+#include "core/print/common/MojiFitProc.h"
 #include "core/print/common/MojiFitWatch.h"
 #include "core/print/common/PrintAlign.h"
 
@@ -91,7 +91,7 @@ void PrintRowProc(PrintDevice& device, const PrintRowTable<Source>& table, const
 template <class Source>
 void PrintRowCircle(PrintDevice& device, const Source&, const PrintRow<Source>&, const QString&, float x, float y)
 {
-    ChoiceMark::circle(device, x, y, 1);
+    ChoiceMark::circle(device, x, y, ChoiceCircle::Small);
 }
 
 // The row of a table named what, or null; a layout that varies a table (an earlier edition of the

@@ -53,7 +53,8 @@ void PrintTextAlignProc(PrintDevice& device, const QString& fontName, float font
     case PrintAlign::Centre: printAt(device, text, x - widthMm(device, text, k) / 2, y + dy, offset, k); return;
     case PrintAlign::Right: printAt(device, text, x - widthMm(device, text, k), y + dy, offset, k); return;
     case PrintAlign::Spread: break;
-    case PrintAlign::Box:
+    case PrintAlign::DigitBox:
+    case PrintAlign::LeftShifted:
     case PrintAlign::RightBytes: return;
     }
     const float gap = (width - widthMm(device, groups.join(QString()), k)) / float(n - 1);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/print/common/PrintJobEntry.h"
+#include "core/common/PrintJobEntry.h"
 #include "core/print/common/SindansyoPrintContext.h"
 
 #include <QString>

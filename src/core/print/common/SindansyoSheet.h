@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/common/PrintDevice.h"
-#include "core/print/common/PrintJobEntry.h"
+#include "core/common/PrintJobEntry.h"
 #include "core/print/common/SindansyoEpisode.h"
 #include "core/print/common/SindansyoPages.h"
 #include "core/print/common/SindansyoPrintContext.h"

@@ -2,7 +2,7 @@
 
 #include "core/common/PrintDevice.h"
 #include "core/common/SharedUtil.h"
-#include "core/print/common/MojiMeasure.h"
+#include "core/print/common/MojiFitProc.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PrintAlign.h"
 #include "core/print/common/PrintPageModel.h"
@@ -26,7 +26,8 @@ bool printsAtPoint(PrintAlign align)
     case PrintAlign::Left:
     case PrintAlign::Centre:
     case PrintAlign::Right: return true;
-    case PrintAlign::Box:
+    case PrintAlign::DigitBox:
+    case PrintAlign::LeftShifted:
     case PrintAlign::Spread:
     case PrintAlign::RightBytes: return false;
     }
@@ -72,8 +73,8 @@ int SlotFit::wrapText(const QString& text, int width, float size, MojiFont::Numb
 {
     const float scaled = this->size(size);
     const MojiMeasure wrapped = MojiMeasure::wrap(chars(width), widthMm);
-    const MojiFitResult fit = MojiFitProc(device_, text,
-                                          {.size = scaled, .font = font, .x = x, .y = y0, .align = align}, wrapped);
+    const MojiFitResult fit = MojiMeasureProc(device_, text,
+                                              {.size = scaled, .font = font, .x = x, .y = y0, .align = align}, wrapped);
     return lines(fit.lines, size * fit.size / scaled, font, x, y0, this->pitch(pitch), align, widthMm);
 }
 

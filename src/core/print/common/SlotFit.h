@@ -1,6 +1,6 @@
 #pragma once
 
-// Private to its folder: a layout fits its values through MojiFitProc (MojiFit.h).
+// Private to its folder: a layout fits its values through MojiFitProc (MojiFitProc.h).
 
 #include "core/print/common/PrintAlign.h"
 #include "core/print/common/MojiSlot.h"
@@ -13,7 +13,7 @@
 class PrintDevice;
 
 // The texts of one slot laid out at a scale (MojiSlot) and printed when they keep inside it: the
-// rule behind MojiFitProc's slot overload.
+// rule behind MojiSlotFitProc.
 class SlotFit : public MojiSlot
 {
 public:

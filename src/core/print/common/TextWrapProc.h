@@ -1,6 +1,6 @@
 #pragma once
 
-// Private to its folder: a layout fits its values through MojiFitProc (MojiFit.h).
+// Private to its folder: a layout fits its values through MojiFitProc (MojiFitProc.h).
 
 #include <QStringList>
 

@@ -69,7 +69,7 @@ void TiryoMojiProc::print(PrintDevice& device, const QString& text, float x, flo
 {
     const PrintWrap wrap(device);
     for (const Line& line : placed(text, y, style))
-        MojiPrintProc(device, line.text, line.size, Mincho, x, line.y, Left, 0);
+        MojiPrintProc(device, line.text, line.size, Mincho, x, line.y, Left);
     if (lines(text, style.lineBytes).size() > 3)
         device.cutValue(text);
 }

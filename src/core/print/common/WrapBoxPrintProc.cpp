@@ -28,7 +28,7 @@ bool fitsWidth(PrintDevice& device, const QStringList& lines, float width)
 QList<QStringList> paragraphLines(PrintDevice& device, const QStringList& paragraphs, const WrapBox& box,
                                   const WrapBoxStyle& style, float s)
 {
-    device.setFontName(MojiPrintFace(style.fontNumber));
+    device.setFontName(MojiFont::face(style.fontNumber));
     device.setFontSize(s);
     const auto holds = [&device, &box](const QString& line) { return fitsWidth(device, {line}, box.right - box.x); };
     QList<QStringList> cut;

@@ -1,6 +1,6 @@
 #pragma once
 
-// Private to its folder: a layout cuts a text into lines through MojiFitProc's measure (MojiFit.h,
+// Private to its folder: a layout cuts a text into lines through MojiMeasureProc (MojiFitProc.h,
 // MojiWrap).
 
 #include <QString>

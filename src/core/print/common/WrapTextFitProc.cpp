@@ -29,10 +29,10 @@ float widestMm(PrintDevice& device, const QStringList& lines, float size)
 
 } // namespace
 
-WrapTextFit WrapTextFitProc(PrintDevice& device, const QString& text, int width, float size, int fontNumber,
+WrapTextFit WrapTextFitProc(PrintDevice& device, const QString& text, int width, float size, MojiFont::Number fontNumber,
                             float widthMm)
 {
-    device.setFontName(MojiPrintFace(fontNumber));
+    device.setFontName(MojiFont::face(fontNumber));
     // No run of a number or code that a line holds as printed at the size is parted.
     const QStringList lines = Kinsoku::printedLines(
         text, [width](const QString& t) { return WrapText::lines(t, width); },

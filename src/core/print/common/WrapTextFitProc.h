@@ -1,6 +1,8 @@
 #pragma once
 
-// Private to its folder: a layout fits its values through MojiFitProc (MojiFit.h).
+// Private to its folder: a layout fits its values through MojiFitProc (MojiFitProc.h).
+
+#include "core/print/common/MojiFont.h"
 
 #include <QString>
 #include <QStringList>
@@ -22,5 +24,5 @@ struct WrapTextFit
     float size = 0;
 };
 
-WrapTextFit WrapTextFitProc(PrintDevice& device, const QString& text, int width, float size, int fontNumber,
+WrapTextFit WrapTextFitProc(PrintDevice& device, const QString& text, int width, float size, MojiFont::Number fontNumber,
                             float widthMm);

@@ -2,7 +2,7 @@
 
 #include "core/common/PrintDevice.h"
 #include "core/print/common/DrawnFormBuilder.h"
-#include "core/print/common/MojiFit.h"
+#include "core/print/common/MojiFitProc.h"
 #include "core/print/common/MojiMeasure.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PrintAlign.h"
@@ -82,9 +82,9 @@ constexpr float RuleGap = 0.3f;
 float wakuCaptionWidth(PrintDevice& device, const QString& text, float size)
 {
     const MojiMeasure measure = MojiMeasure::width(MojiPen{MojiFont::MinchoFace});
-    return MojiFitProc(device, text,
-                       {.size = size, .font = MojiFont::Mincho, .x = 0, .y = 0, .align = PrintAlign::Left},
-                       measure).width;
+    return MojiMeasureProc(device, text,
+                           {.size = size, .font = MojiFont::Mincho, .x = 0, .y = 0, .align = PrintAlign::Left},
+                           measure).width;
 }
 
 // Where the characters of a caption spread over a width start, from its x, as the caption prints

@@ -5,7 +5,7 @@
 #include "core/common/ValueReader.h"
 #include "core/print/common/ChoiceMark.h"
 #include "core/print/common/ListPrintRule.h"
-#include "core/print/common/MojiFit.h"
+#include "core/print/common/MojiFitProc.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PrintWrap.h"
 #include "core/print/common/SindansyoText.h"
@@ -28,7 +28,7 @@ void byoWrap(PrintDevice& device, IbarakiSheet& m, const QString& text, float x,
     if (text.isEmpty())
         return;
     const MojiFit fit = MojiFit::paragraphs(box, chars, 3, 0, MojiWrap::Characters);
-    if (!MojiFitProc(device, QStringList{text}, {.size = 9, .font = MojiFont::Mincho, .x = x, .y = y}, fit))
+    if (!MojiParagraphsProc(device, QStringList{text}, {.size = 9, .font = MojiFont::Mincho, .x = x, .y = y}, fit))
         m.shortened.append(what);
 }
 
@@ -120,7 +120,7 @@ bool byoFormByosyo(const IbarakiSheet& m)
 void byoDrawKind(PrintDevice& device, const IbarakiSheet&, const PrintRow<IbarakiSheet>&, const QString&, float x,
                  float y)
 {
-    ChoiceMark::circle(device, x, y, 2);
+    ChoiceMark::circle(device, x, y, ChoiceCircle::Large);
 }
 
 // The drawn title spreads its words wide: the ring goes round the pair of them.

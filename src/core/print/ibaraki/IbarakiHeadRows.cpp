@@ -4,7 +4,7 @@
 #include "core/common/PrintDevice.h"
 #include "core/common/SharedUtil.h"
 #include "core/print/common/ListPrintRule.h"
-#include "core/print/common/MojiFit.h"
+#include "core/print/common/MojiFitProc.h"
 #include "core/print/common/MojiMeasure.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/SindansyoText.h"
@@ -98,7 +98,7 @@ HeadOwnerFit headOwnerFit(PrintDevice& device, const IbarakiSheet& m)
     if (last.isEmpty() || line.name.isEmpty())
         return line;
     const auto measured = [&device](const QString& text, float size) {
-        return MojiFitProc(device, text, {.size = size, .font = MojiFont::Mincho}, MojiMeasure::width()).width;
+        return MojiMeasureProc(device, text, {.size = size, .font = MojiFont::Mincho}, MojiMeasure::width()).width;
     };
     const float a = measured(last, 11);
     const float b = measured(line.name, line.nameSize);

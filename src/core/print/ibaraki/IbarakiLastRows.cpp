@@ -5,6 +5,7 @@
 #include "core/common/SharedUtil.h"
 #include "core/common/ValueReader.h"
 #include "core/print/common/ChoiceMark.h"
+#include "core/print/common/MojiFitProc.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/SindansyoText.h"
 #include "core/print/ibaraki/HakusiWakuProc.h"
@@ -129,7 +130,7 @@ void lastFee(PrintDevice& device, const IbarakiSheet& m)
                 {.size = 9.5f, .font = MojiFont::Mincho, .x = aEnd, .y = y, .align = PrintAlign::Right},
                 MojiFit::between({bx + IbarakiSinsatu::APointsLeft, aEnd}));
     if (!m.hakusi()) {
-        ChoiceMark::circle(device, markX, y, 1);
+        ChoiceMark::circle(device, markX, y, ChoiceCircle::Small);
         return;
     }
     const HakusiWakuProc::Ring ring = HakusiWakuProc::bunsyoRing(k);

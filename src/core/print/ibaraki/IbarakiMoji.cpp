@@ -3,7 +3,7 @@
 #include "core/common/PrintDevice.h"
 #include "core/common/SharedUtil.h"
 #include "core/print/common/ChoiceMark.h"
-#include "core/print/common/MojiFit.h"
+#include "core/print/common/MojiFitProc.h"
 #include "core/print/common/MojiMeasure.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/ibaraki/IbarakiSheet.h"
@@ -50,7 +50,7 @@ void IbarakiMoji::drawChosen(PrintDevice& device, const IbarakiSheet&, const Row
                              float y)
 {
     if (text == row.what)
-        ChoiceMark::circle(device, x, y, 1);
+        ChoiceMark::circle(device, x, y, ChoiceCircle::Small);
 }
 
 QList<PrintDeparture> IbarakiMoji::departures()

@@ -4,7 +4,7 @@
 #include "core/common/SharedUtil.h"
 #include "core/common/ValueReader.h"
 #include "core/print/common/ListPrintRule.h"
-#include "core/print/common/MojiFit.h"
+#include "core/print/common/MojiFitProc.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/Pict2PrintProc.h"
 #include "core/print/common/SindansyoText.h"
@@ -93,7 +93,7 @@ PrintRowTable<IbarakiSinsatu::Box> sinsatuHeadRows()
         {.what = "R", .text = sinsatuTpr<2>, .x = 37, .y = 3.2f, .fit = MojiFit::byRowDraw(), .draw = sinsatuDrawTpr<2>},
         {.what = "図1", .text = sinsatuPictPart<0>, .x = 9, .y = 9.5f, .when = pict, .draw = sinsatuDrawPict},
         {.what = "図2", .text = sinsatuPictPart<1>, .x = 28, .y = 9.5f, .when = pict, .draw = sinsatuDrawPict},
-        {.what = "図の文字", .text = sinsatuPictPart<2>, .x = 23, .y = 13.5f, .size = 9, .align = PrintAlign::Box,
+        {.what = "図の文字", .text = sinsatuPictPart<2>, .x = 23, .y = 13.5f, .size = 9, .align = PrintAlign::DigitBox,
          .when = pict},
         {.what = "図の左", .text = sinsatuPictPart<3>, .x = 11, .y = 25.5f, .size = 9, .when = pict},
         {.what = "図の右", .text = sinsatuPictPart<4>, .x = 42, .y = 25.5f, .size = 9, .align = PrintAlign::Right,
@@ -111,9 +111,9 @@ void sinsatuCourse(PrintDevice& device, IbarakiSheet& m, const IbarakiSinsatu::B
     const MojiFit fit = MojiFit::paragraphs({.right = b.bx + SinsatuCourseRight, .bottom = bottom}, small ? 13 : 11,
                                             small ? 2.8f : 3.7f, 0, MojiWrap::Characters);
     const bool whole =
-        MojiFitProc(device, QStringList{keika},
-                    {.size = small ? 8 : 9.7f, .font = MojiFont::Mincho, .x = b.bx + 10, .y = b.by + (small ? 7 : 8)},
-                    fit);
+        MojiParagraphsProc(device, QStringList{keika},
+                           {.size = small ? 8 : 9.7f, .font = MojiFont::Mincho, .x = b.bx + 10, .y = b.by + (small ? 7 : 8)},
+                           fit);
     if (!whole)
         m.shortened.append(b.cut(QStringLiteral("現症経過")));
 }

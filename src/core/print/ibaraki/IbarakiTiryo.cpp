@@ -5,7 +5,7 @@
 #include "core/common/PrintDevice.h"
 #include "core/common/SharedUtil.h"
 #include "core/print/common/MarkPrintProc.h"
-#include "core/print/common/MojiFit.h"
+#include "core/print/common/MojiFitProc.h"
 #include "core/print/common/MojiMeasure.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/MojiSlot.h"
@@ -106,9 +106,9 @@ QStringList tiryoContentLines(PrintDevice& device, IbarakiSheet& m, const TiryoB
     const QString text = TiryoLineText(content, standard, quantity, lineBytes);
     if (!standard.isEmpty() && !text.contains(QLatin1Char(':') + standard))
         m.shortened.append(b.cut(QStringLiteral("治療内容")) + PrintDevice::cutName(standard));
-    QStringList lines = MojiFitProc(device, text,
-                                    {.size = 0, .font = MojiFont::Mincho},
-                                    MojiMeasure::tiryo(MojiTiryo{.lineBytes = lineBytes}))
+    QStringList lines = MojiMeasureProc(device, text,
+                                        {.size = 0, .font = MojiFont::Mincho},
+                                        MojiMeasure::tiryo(MojiTiryo{.lineBytes = lineBytes}))
                             .lines;
     if (lines.size() > 3) {
         lines = lines.mid(0, 3);
@@ -123,8 +123,8 @@ TiryoRowText tiryoRowText(PrintDevice& device, IbarakiSheet& m, const TiryoBox& 
     const QString category = SharedUtil::Trim(b.tiryo(i).text(TiryoLine::Bunrui));
     TiryoRowText row;
     if (category != QStringLiteral("診療点数無"))
-        row.category = MojiFitProc(device, tiryoShortCategory(category),
-                                   {.size = 0, .font = MojiFont::Mincho}, MojiMeasure::lines(3, MojiWrap::Characters))
+        row.category = MojiMeasureProc(device, tiryoShortCategory(category),
+                                       {.size = 0, .font = MojiFont::Mincho}, MojiMeasure::lines(3, MojiWrap::Characters))
                            .lines;
     row.content = tiryoContentLines(device, m, b, i, lineBytes);
     row.price = KingakuFormatProc(b.tiryo(i).text(TiryoLine::Yakka));
@@ -281,7 +281,7 @@ void IbarakiTiryo::print(PrintDevice& device, IbarakiSheet& m, const TiryoBox& b
     const QStringList before = m.shortened;
     const float limit = IbarakiSinsatu::boxEnd(b.k) - 0.3f;
     QList<int> left;
-    MojiFitProc(device, limit, MojiSlot::minScale(8.5f * base, basePitch), [&](MojiSlot& slot) {
+    MojiSlotFitProc(device, limit, MojiSlot::minScale(8.5f * base, basePitch), [&](MojiSlot& slot) {
         m.shortened = before;
         left.clear();
         tiryoLayout(slot, m, b, rows, first, base, basePitch, floor, limit, &left);

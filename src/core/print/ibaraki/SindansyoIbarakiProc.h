@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/print/common/FormPlace.h"
-#include "core/print/common/PrintJobEntry.h"
+#include "core/common/PrintJobEntry.h"
 #include "core/print/common/SindansyoPrintContext.h"
 #include "core/print/common/SindansyoPrintRun.h"
 #include "core/print/ibaraki/SindansyoIbarakiOptions.h"

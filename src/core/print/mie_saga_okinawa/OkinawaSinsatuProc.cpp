@@ -6,7 +6,7 @@
 #include "core/common/SharedUtil.h"
 #include "core/common/ValueReader.h"
 #include "core/print/common/MarkPrintProc.h"
-#include "core/print/common/MojiFit.h"
+#include "core/print/common/MojiFitProc.h"
 #include "core/print/common/MojiMeasure.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/MojiSlot.h"
@@ -116,8 +116,8 @@ void printHeader(const Visit& v, QStringList& shortened)
     const float bottom = (v.e.plTested(v.row) ? v.y + 19 : v.end) - 0.3f;
     const MojiFit course =
         MojiFit::paragraphs({.right = CourseColumn.right, .bottom = bottom}, 10, 3.8f, 0, MojiWrap::Hankaku);
-    if (!MojiFitProc(v.device, QStringList{SindansyoText::keikaText(v.e, v.row)},
-                     {.size = 9.2f, .font = Mincho, .x = X + 1.5f, .y = v.y + 8}, course))
+    if (!MojiParagraphsProc(v.device, QStringList{SindansyoText::keikaText(v.e, v.row)},
+                            {.size = 9.2f, .font = Mincho, .x = X + 1.5f, .y = v.y + 8}, course))
         shortened.append(v.named(QStringLiteral("現症経過")));
 }
 
@@ -185,9 +185,9 @@ bool printOkinawaSinsatuTiryo(const Visit& v, int k, float top, float height, fl
 bool oneLine(PrintDevice& device, const QString& text)
 {
     const MojiMeasure measure = MojiMeasure::width();
-    return MojiFitProc(device, text,
-                       {.size = MojiFitMinSize, .font = Mincho, .x = NaiyoColumn.left, .y = 0, .align = Left},
-                       measure).width
+    return MojiMeasureProc(device, text,
+                           {.size = MojiFitMinSize, .font = Mincho, .x = NaiyoColumn.left, .y = 0, .align = Left},
+                           measure).width
            <= NaiyoColumn.right - NaiyoColumn.left;
 }
 

@@ -6,7 +6,7 @@
 #include "core/common/SharedUtil.h"
 #include "core/common/ValueReader.h"
 #include "core/print/common/MarkPrintProc.h"
-#include "core/print/common/MojiFit.h"
+#include "core/print/common/MojiFitProc.h"
 #include "core/print/common/MojiMeasure.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/MojiSlot.h"
@@ -244,7 +244,7 @@ const BoxRows& sagaSinsatuOusinRows()
 QStringList sagaSinsatuLines(PrintDevice& device, const QString& text, int chars)
 {
     const MojiMeasure rule = MojiMeasure::lines(chars, MojiWrap::Characters);
-    return MojiFitProc(device, text, {.size = TiryoSize, .font = Mincho, .x = 0, .y = 0, .align = Left}, rule).lines;
+    return MojiMeasureProc(device, text, {.size = TiryoSize, .font = Mincho, .x = 0, .y = 0, .align = Left}, rule).lines;
 }
 
 // A wrapped text of the box laid into the slot: lines of width characters (at the slot's scale)
@@ -283,9 +283,9 @@ int sagaBunruiWrap(MojiSlot& slot, const QString& category, float x, float y, fl
     float size = slot.size(TiryoSize);
     for (const QString& line : lines)
         size = std::min(
-            size, MojiFitProc(slot.device(), line,
-                              {.size = size, .font = Mincho, .x = x, .y = y, .align = Left},
-                              MojiMeasure::line(SagaBunruiWidth))
+            size, MojiMeasureProc(slot.device(), line,
+                                  {.size = size, .font = Mincho, .x = x, .y = y, .align = Left},
+                                  MojiMeasure::line(SagaBunruiWidth))
                       .size);
     return slot.lines(lines, size / slot.scale(), Mincho, x, y, pitch, Left, SagaBunruiWidth);
 }
@@ -361,13 +361,13 @@ void printSagaSinsatuTiryoRows(const BoxPrint& b)
             listed.append(k);
     }
     QList<int> left;
-    MojiFitProc(b.device, b.box.bottom, MojiSlot::FloorSize / TiryoSize, [&](MojiSlot& slot) {
+    MojiSlotFitProc(b.device, b.box.bottom, MojiSlot::FloorSize / TiryoSize, [&](MojiSlot& slot) {
         left.clear();
         int lines = 0;
         for (int k : listed) {
             lines += printSagaSinsatuTiryo(slot, b, k, b.box.y + TiryoTop + float(lines) * slot.pitch(b.pitch()));
             if (slot.bottom() > b.box.bottom)
-                left.append(k);
+                    left.append(k);
         }
     });
     for (const int k : left)
@@ -386,9 +386,9 @@ QString SagaSinsatuProc::jikanText(const QString& start, const QString& end)
 bool SagaSinsatuProc::WrapPrint(PrintDevice& device, const QString& text, float x, float y, const MojiBox& box,
                                 int width, float pitch, float size)
 {
-    return MojiFitProc(device, QStringList{text},
-                       {.size = size, .font = Mincho, .x = x, .y = y},
-                       MojiFit::paragraphs({.right = box.right, .bottom = box.bottom}, width, pitch, 0, MojiWrap::Characters))
+    return MojiParagraphsProc(device, QStringList{text},
+                              {.size = size, .font = Mincho, .x = x, .y = y},
+                              MojiFit::paragraphs({.right = box.right, .bottom = box.bottom}, width, pitch, 0, MojiWrap::Characters))
         .whole;
 }
 

@@ -3,7 +3,7 @@
 #include "core/common/SharedUtil.h"
 #include "core/common/ValueReader.h"
 #include "core/print/common/ChoiceMark.h"
-#include "core/print/common/MojiFit.h"
+#include "core/print/common/MojiFitProc.h"
 #include "core/print/common/MojiMeasure.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/MojiSlot.h"
@@ -23,7 +23,8 @@ const QList<ChoiceMark> TenkiMarksB4 = {
 const QList<ChoiceMark> TenkiMarksA4 = {
     {QStringLiteral("治癒"), 71, 73.5f}, {QStringLiteral("中止"), 75, 73.5f}, {QStringLiteral("死亡"), 78.8f, 73.5f},
     {QStringLiteral("廃用"), 82.2f, 73.5f}, {QStringLiteral("法令殺"), 86.2f, 73.5f}};
-const QList<ChoiceMark> HokenMarksA4 = {{QStringLiteral("包"), 24, 50.5f, 2}, {QStringLiteral("個"), 31, 50.5f, 2}};
+const QList<ChoiceMark> HokenMarksA4 = {{QStringLiteral("包"), 24, 50.5f, ChoiceCircle::Large},
+                                       {QStringLiteral("個"), 31, 50.5f, ChoiceCircle::Large}};
 
 // The visit count: the site's count of examination days when the dialog counts a day once.
 QString kaisu(const SindansyoMieSheet& m)
@@ -59,7 +60,7 @@ bool mieWrapFits(PrintDevice& device, const QString& text, float size, float x, 
                  const MieByoCell& box)
 {
     const auto measured = [&](const QString& t, const MojiMeasure& fit) {
-        return MojiFitProc(device, t, {.size = size, .font = Mincho, .x = x, .y = y, .align = PrintAlign::Left}, fit);
+        return MojiMeasureProc(device, t, {.size = size, .font = Mincho, .x = x, .y = y, .align = PrintAlign::Left}, fit);
     };
     QStringList lines = measured(text, MojiMeasure::lines(width, MojiWrap::Hanging)).lines;
     lines.removeAll(QString());
@@ -101,12 +102,12 @@ void printMieByoNames(PrintDevice& device, SindansyoMieSheet& m)
             MojiFit::paragraphs({.right = cell.right, .bottom = cell.bottom}, width, 2.7f, 0, MojiWrap::Hanging);
         // Lines that keep inside the cell at the form's size print there as they stand.
         if (mieWrapFits(device, row.name, size, at.x, at.y, width, 2.7f, cell)) {
-            MojiFitProc(device, QStringList{row.name}, {.size = size, .font = Mincho, .x = at.x, .y = at.y}, fit);
+            MojiParagraphsProc(device, QStringList{row.name}, {.size = size, .font = Mincho, .x = at.x, .y = at.y}, fit);
             continue;
         }
         const float fitSize = m.a4 ? 8 : size;
-        if (!MojiFitProc(device, QStringList{row.name},
-                         {.size = fitSize, .font = Mincho, .x = cell.x, .y = cell.y}, fit))
+        if (!MojiParagraphsProc(device, QStringList{row.name},
+                                {.size = fitSize, .font = Mincho, .x = cell.x, .y = cell.y}, fit))
             m.shortened.append(QStringLiteral("病名（%1）").arg(i + 1));
     }
 }
@@ -136,9 +137,9 @@ void mieByoClassCircle(PrintDevice& device, const SindansyoMieSheet& m, const Mi
     const double v = ValueReader::leadingNumber(m.e.name().ByoCode.split(QLatin1Char('-')).at(0));
     const float pitch = m.by(9.2f, 7.5f);
     if (v >= 1 && v <= 10)
-        ChoiceMark::circle(device, x + pitch * float(v - 1), y, 1);
+        ChoiceMark::circle(device, x + pitch * float(v - 1), y, ChoiceCircle::Small);
     else if (v >= 11 && v <= 19)
-        ChoiceMark::circle(device, x + pitch * float(v - 11), y + m.by(7.5f, 6), 1);
+        ChoiceMark::circle(device, x + pitch * float(v - 11), y + m.by(7.5f, 6), ChoiceCircle::Small);
 }
 
 const MieByoTable& mieByoCodeB4()
@@ -279,16 +280,16 @@ void printMieRinkokuGenin(PrintDevice& device, SindansyoMieSheet& m)
         // as their type (3.1 mm).
         const float gap = (2.6f + 1.3f) / MojiSlot::apartPitch(size) - 1;
         const MojiFit fit = MojiFit::paragraphs({.right = 93.5f, .bottom = 97.7f}, 19, 2.6f, gap, MojiWrap::Hanging);
-        whole = MojiFitProc(device, {report, cause},
-                            {.size = size, .font = Mincho, .x = 40, .y = report.isEmpty() ? 84 + 1.3f : 84}, fit);
+        whole = MojiParagraphsProc(device, {report, cause},
+                                   {.size = size, .font = Mincho, .x = 40, .y = report.isEmpty() ? 84 + 1.3f : 84}, fit);
     } else {
         const auto fit = [](float bottom) {
             return MojiFit::paragraphs({.right = 118, .bottom = bottom}, 22, 3, 0.5f, MojiWrap::Hanging);
         };
-        whole = MojiFitProc(device, QStringList{report},
-                            {.size = size, .font = Mincho, .x = 32, .y = 110}, fit(116.4f));
-        whole = MojiFitProc(device, QStringList{cause},
-                            {.size = size, .font = Mincho, .x = 32, .y = 118}, fit(134.3f)) && whole;
+        whole = MojiParagraphsProc(device, QStringList{report},
+                                   {.size = size, .font = Mincho, .x = 32, .y = 110}, fit(116.4f));
+        whole = MojiParagraphsProc(device, QStringList{cause},
+                                   {.size = size, .font = Mincho, .x = 32, .y = 118}, fit(134.3f)) && whole;
     }
     if (!whole)
         m.shortened.append(QStringLiteral("稟告・発病の原因"));

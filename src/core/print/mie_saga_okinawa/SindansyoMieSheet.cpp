@@ -5,7 +5,7 @@
 #include "core/common/PrintDevice.h"
 #include "core/common/SharedUtil.h"
 #include "core/print/common/ChoiceMark.h"
-#include "core/print/common/MojiFit.h"
+#include "core/print/common/MojiFitProc.h"
 #include "core/print/common/MojiMeasure.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/SindansyoPageCount.h"
@@ -218,16 +218,16 @@ void mieFeaturesA4(PrintDevice& device, const MieSheet& m, const MieRow& row, co
         if (!keiro.isEmpty()) {
             const MojiMeasure measure = MojiMeasure::line(MieColourA4.right - MieColourA4.left);
             const float width =
-                MojiFitProc(device, keiro,
-                            {.size = color.size, .font = color.font, .x = color.x, .y = color.y, .align = color.align},
-                            measure).width;
+                MojiMeasureProc(device, keiro,
+                                {.size = color.size, .font = color.font, .x = color.x, .y = color.y, .align = color.align},
+                                measure).width;
             from = std::max(from, std::min(color.x + width, MieFrameA4) + 1.5f);
         }
         const MojiMeasure atFloor = MojiMeasure::width();
         if (MieFrameA4 - from > 0
-            && MojiFitProc(device, tokutyo,
-                           {.size = MojiFitMinSize, .font = row.font, .x = from, .y = color.y, .align = row.align},
-                           atFloor).width
+            && MojiMeasureProc(device, tokutyo,
+                               {.size = MojiFitMinSize, .font = row.font, .x = from, .y = color.y, .align = row.align},
+                               atFloor).width
                    <= 2 * (MieFrameA4 - from)) {
             // On the colour's two lines, between the rules of its row.
             MojiFitProc(device, tokutyo, row.at(from, color.y), MojiFit::lineOrTwo({from, MieFrameA4, 44.2f, 49.8f}));
@@ -258,14 +258,14 @@ void printTikushuMarks(PrintDevice& device, const MieSheet& m)
     if (m.a4) {
         const bool seinyu = tikushu == QStringLiteral("成乳牛");
         const bool dairy = seinyu || tikushu == QStringLiteral("育成乳牛") || tikushu == QStringLiteral("乳用子牛");
-        ChoiceMark::circle(device, dairy ? 97.5f : 107.5f, 37.5f, 2);
-        ChoiceMark::circle(device, seinyu ? 51 : 63.5f, 50.5f, 2);
+        ChoiceMark::circle(device, dairy ? 97.5f : 107.5f, 37.5f, ChoiceCircle::Large);
+        ChoiceMark::circle(device, seinyu ? 51 : 63.5f, 50.5f, ChoiceCircle::Large);
         return;
     }
     for (const auto& row : TikushuColumns) {
         const int column = m.newForm ? row.newColumn : row.oldColumn;
         if (row.tikushu == tikushu && column >= 0)
-            ChoiceMark::circle(device, 29 + 6.7f * float(column), 61.5f, 1);
+            ChoiceMark::circle(device, 29 + 6.7f * float(column), 61.5f, ChoiceCircle::Small);
     }
 }
 

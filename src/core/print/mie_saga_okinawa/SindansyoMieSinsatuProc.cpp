@@ -4,7 +4,7 @@
 #include "core/common/SharedUtil.h"
 #include "core/common/ValueReader.h"
 #include "core/print/common/MarkPrintProc.h"
-#include "core/print/common/MojiFit.h"
+#include "core/print/common/MojiFitProc.h"
 #include "core/print/common/PictPrintProc.h"
 #include "core/print/common/PrintAlign.h"
 #include "core/print/common/PrintRow.h"
@@ -134,8 +134,8 @@ void mieKeikaDraw(PrintDevice& device, const MieVisit& v, const MieVisitRow& row
     if (text.isEmpty())
         return;
     const float bottom = (v.m.e.plTested(v.row) ? plMarkTop(v) : v.end) - 0.3f;
-    if (!MojiFitProc(device, QStringList{text},
-                     {.size = row.size, .font = row.font, .x = x, .y = y}, row.fit.withBottom(bottom)))
+    if (!MojiParagraphsProc(device, QStringList{text},
+                            {.size = row.size, .font = row.font, .x = x, .y = y}, row.fit.withBottom(bottom)))
         v.m.shortened.append(v.named(QStringLiteral("現症経過")));
 }
 

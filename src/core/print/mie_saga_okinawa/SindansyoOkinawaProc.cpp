@@ -7,7 +7,7 @@
 #include "core/common/SharedUtil.h"
 #include "core/common/ValueReader.h"
 #include "core/print/common/ChoiceMark.h"
-#include "core/print/common/MojiFit.h"
+#include "core/print/common/MojiFitProc.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PrintRow.h"
 #include "core/print/common/SindansyoEpisode.h"
@@ -241,9 +241,9 @@ const QList<ChoiceMark> OkinawaTenkiMarks = {
 bool printOkinawaWrapped(PrintDevice& device, const QString& text, float x, float y, const MojiBox& box, float size,
                          int chars, float pitch)
 {
-    return MojiFitProc(device, QStringList{text},
-                       {.size = size, .font = Mincho, .x = OX + x, .y = OY + y},
-                       MojiFit::paragraphs({.right = OX + box.right, .bottom = OY + box.bottom}, chars, pitch, 0, MojiWrap::Hankaku))
+    return MojiParagraphsProc(device, QStringList{text},
+                              {.size = size, .font = Mincho, .x = OX + x, .y = OY + y},
+                              MojiFit::paragraphs({.right = OX + box.right, .bottom = OY + box.bottom}, chars, pitch, 0, MojiWrap::Hankaku))
         .whole;
 }
 

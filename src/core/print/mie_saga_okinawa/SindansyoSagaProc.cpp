@@ -5,7 +5,7 @@
 #include "core/common/SharedState.h"
 #include "core/common/SharedUtil.h"
 #include "core/print/common/ChoiceMark.h"
-#include "core/print/common/MojiFit.h"
+#include "core/print/common/MojiFitProc.h"
 #include "core/print/common/MojiMeasure.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/MojiSlot.h"
@@ -277,7 +277,7 @@ void sagaMeigouDraw(PrintDevice& device, const SagaSheet&, const SagaRow& row, c
     const float width = SagaAnimalNameWidth;
     const MojiFit name = MojiFit::line(width);
     const MojiMeasure measure = MojiMeasure::line(width);
-    if (parts.at(1).isEmpty() || MojiFitProc(device, shown, row.at(x, y), measure)) {
+    if (parts.at(1).isEmpty() || MojiMeasureProc(device, shown, row.at(x, y), measure)) {
         MojiFitProc(device, text, row.at(x, y), name);
         return;
     }
@@ -360,13 +360,13 @@ bool printSagaRinkokuGenin(PrintDevice& device, const SagaSheet& s)
     const QString rinkoku = s.e.data2().Rinkoku;
     const QString cause = s.e.data2().Genin;
     const QString genin = cause.isEmpty() ? QString() : QLatin1Char('(') + cause + QLatin1Char(')');
-    return MojiFitProc(device, SagaRinkokuBottom, MojiSlot::FloorSize / 10, [&](MojiSlot& slot) {
+    return MojiSlotFitProc(device, SagaRinkokuBottom, MojiSlot::FloorSize / 10, [&](MojiSlot& slot) {
         const float pitch = slot.pitch(3.5f);
         const MojiMeasure rule = MojiMeasure::lines(slot.chars(28), MojiWrap::Characters);
         const auto wrap = [&](const QString& text, float y) {
-            const QStringList lines = MojiFitProc(slot.device(), text,
-                                                  {.size = 10, .font = Mincho, .x = SagaBaseX + 19, .y = y, .align = Left},
-                                                  rule).lines;
+            const QStringList lines = MojiMeasureProc(slot.device(), text,
+                                                      {.size = 10, .font = Mincho, .x = SagaBaseX + 19, .y = y, .align = Left},
+                                                      rule).lines;
             return slot.lines(lines, 10, Mincho, SagaBaseX + 19, y, pitch, Left);
         };
         int lines = 0;

@@ -3,7 +3,7 @@
 #include "core/common/PrintDevice.h"
 #include "core/common/SharedUtil.h"
 #include "core/common/ValueReader.h"
-#include "core/print/common/MojiFit.h"
+#include "core/print/common/MojiFitProc.h"
 #include "core/print/common/MojiMeasure.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/MojiSlot.h"
@@ -79,15 +79,15 @@ void printKenanNouka(PrintDevice& device, const KenanOitaSheet& s, const KenanOi
                      float x, float y)
 {
     const float width = KenanLineEnd - (KenanX0 + row.x);
-    if (MojiFitProc(device, line, row.at(x, y), MojiMeasure::line(width))) {
+    if (MojiMeasureProc(device, line, row.at(x, y), MojiMeasure::line(width))) {
         MojiFitProc(device, line, row.at(x, y), MojiFit::line(width));
         return;
     }
     const QString name = SharedUtil::Trim(s.t.e.nouka.NoukaName);
     const auto measured = [&](const QString& text) {
-        return MojiFitProc(device, text,
-                           {.size = MojiFitMinSize, .font = row.font, .x = x, .y = y, .align = row.align},
-                           MojiMeasure::width()).width;
+        return MojiMeasureProc(device, text,
+                               {.size = MojiFitMinSize, .font = row.font, .x = x, .y = y, .align = row.align},
+                               MojiMeasure::width()).width;
     };
     const float nameWidth = std::min(width, measured(name));
     const float blanks = measured(QStringLiteral("     "));
@@ -189,10 +189,10 @@ void printKenanByoName(PrintDevice& device, const KenanByoRow&, const PrintRow<K
         return;
     const float width = Chars * row.size * MmPerPoint;
     const MojiMeasure rule = MojiMeasure::lines(Chars, MojiWrap::Hankaku);
-    if (MojiFitProc(device, name,
-                    {.size = row.size, .font = Mincho, .x = x, .y = y, .align = Left}, rule).lines.size() == 1
-        || MojiFitProc(device, name,
-                       {.size = row.size, .font = Mincho, .x = x, .y = y, .align = Left}, MojiMeasure::line(width)).size
+    if (MojiMeasureProc(device, name,
+                        {.size = row.size, .font = Mincho, .x = x, .y = y, .align = Left}, rule).lines.size() == 1
+        || MojiMeasureProc(device, name,
+                           {.size = row.size, .font = Mincho, .x = x, .y = y, .align = Left}, MojiMeasure::line(width)).size
                >= MojiSlot::apartSize(row.size, Pitch)) {
         MojiFitProc(device, name,
                     {.size = row.size, .font = Mincho, .x = x, .y = y, .align = Left}, MojiFit::line(width));
@@ -294,9 +294,9 @@ QList<KenanVisit> kenanVisits(PrintDevice& device, const KenanOitaSheet& s)
         const SinsatuBlock sinsatu = s.t.e.sinsatuAt(r);
         const QString course = sinsatu.SinsatuDate + QStringLiteral("  ") + SharedUtil::Trim(sinsatu.Gensyo);
         QStringList lines =
-            MojiFitProc(device, course,
-                        {.size = KenanCourseSize, .font = Mincho, .x = 0, .y = 0, .align = Left},
-                        MojiMeasure::cell(width, 70, 0))
+            MojiMeasureProc(device, course,
+                            {.size = KenanCourseSize, .font = Mincho, .x = 0, .y = 0, .align = Left},
+                            MojiMeasure::cell(width, 70, 0))
                 .lines;
         if (lines.isEmpty())
             lines.append(QString());   // a visit without date and text takes its line all the same

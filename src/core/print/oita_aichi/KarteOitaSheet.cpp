@@ -3,6 +3,7 @@
 #include "core/common/SharedState.h"
 #include "core/common/ValueReader.h"
 #include "core/print/common/FormOffset.h"
+#include "core/print/common/MojiFitProc.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/SindansyoPageCount.h"
 #include "core/print/oita_aichi/KarteOitaHeadRows.h"

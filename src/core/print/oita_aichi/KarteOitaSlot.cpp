@@ -6,7 +6,7 @@
 #include "core/common/ValueReader.h"
 #include "core/print/common/DrawnForm.h"
 #include "core/print/common/MarkPrintProc.h"
-#include "core/print/common/MojiMeasure.h"
+#include "core/print/common/MojiFitProc.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/MojiSlot.h"
 #include "core/print/common/PictPrintProc.h"
@@ -100,7 +100,7 @@ void printVisitMonthDay(PrintDevice& device, const Slot& s, const QString& date)
     const float middle = s.y + s.h / 2;
     const struct { QString text; float x, left, right; bool above; } values[] = {
         {SharedUtil::Trim(parts.value(1)), 2, 0.3f, 4.5f, true}, {SharedUtil::Trim(parts.value(2)), 7, 4.5f, 8.7f, false}};
-    device.setFontName(MojiPrintFace(Mincho));
+    device.setFontName(MojiFont::face(Mincho));
     for (const auto& v : values) {
         if (v.text.isEmpty())
             continue;
@@ -156,9 +156,9 @@ void printSheetOusin(PrintDevice& device, const KarteOitaSheet& t, const Slot& s
     const auto word = [&](const QString& w) {
         if (row >= 0)
             KarteOitaSheet::moji(device, w, Size, x, y, Left);
-        x += MojiFitProc(device, w,
-                         {.size = Size, .font = Mincho, .x = x, .y = y, .align = Left},
-                         MojiMeasure::width()).width + Gap;
+        x += MojiMeasureProc(device, w,
+                             {.size = Size, .font = Mincho, .x = x, .y = y, .align = Left},
+                             MojiMeasure::width()).width + Gap;
     };
     // A blank of width millimetres; its middle.
     const auto blank = [&](float width) {
@@ -213,9 +213,9 @@ const PrintDeparture SheetRuleClearDeparture = {
 int slotWrap(PrintDevice& device, MojiSlot& slot, const QString& s, float x, float y, int chars, float pitch,
              float size, float width)
 {
-    const MojiFitResult fit = MojiFitProc(device, s,
-                                          {.size = size, .font = Mincho, .x = x, .y = y, .align = Left},
-                                          MojiMeasure::cell(width, chars, 0));
+    const MojiFitResult fit = MojiMeasureProc(device, s,
+                                              {.size = size, .font = Mincho, .x = x, .y = y, .align = Left},
+                                              MojiMeasure::cell(width, chars, 0));
     const PrintWrap wrap(device);
     for (qsizetype i = 0; i < fit.lines.size(); ++i) {
         const QString& line = fit.lines.at(i);
@@ -247,7 +247,7 @@ QStringList evenLines(const QString& text, qsizetype n)
 int slotBunrui(PrintDevice& device, MojiSlot& slot, const QString& text, float y)
 {
     constexpr float Column = 54, Width = 7, Size = 7, Pitch = 3;
-    device.setFontName(MojiPrintFace(Mincho));
+    device.setFontName(MojiFont::face(Mincho));
     const float size = slot.size(Size);
     QStringList lines;
     std::optional<float> fit;
@@ -255,10 +255,10 @@ int slotBunrui(PrintDevice& device, MojiSlot& slot, const QString& text, float y
         lines = evenLines(text, n);
         fit = size;
         for (const QString& line : std::as_const(lines)) {
-            const MojiFitResult m = MojiFitProc(device, line,
-                                                {.size = size, .font = Mincho,
+            const MojiFitResult m = MojiMeasureProc(device, line,
+                                                    {.size = size, .font = Mincho,
                                                  .x = KarteOitaSheet::X0 + Column, .y = KarteOitaSheet::Y0 + y, .align = Left},
-                                                MojiMeasure::line(Width));
+                                                    MojiMeasure::line(Width));
             const std::optional<float> s = m.whole ? std::optional<float>(m.size) : std::nullopt;
             fit = s ? std::min(*fit, *s) : s;
             if (!fit)
@@ -310,8 +310,8 @@ int printSheetTiryo(PrintDevice& device, MojiSlot& slot, const KarteOitaSheet& t
     return std::max({lines, c1, c2});
 }
 
-// The temperature into the blank of the caption "Ｔ　　　　　℃" (9 points from x 24, placed as a
-// digit box is, a twelfth of its size left), kept before the "℃": smaller where it is long, cut
+// The temperature into the blank of the caption "Ｔ　　　　　℃" (9 points from x 24, placed
+// shifted, a twelfth of its size left), kept before the "℃": smaller where it is long, cut
 // and named at the floor.
 void printSheetTemperature(PrintDevice& device, const KarteOitaSheet& t, const Slot& s, int visit)
 {
@@ -320,9 +320,9 @@ void printSheetTemperature(PrintDevice& device, const KarteOitaSheet& t, const S
         return;
     constexpr float CaptionSize = 9;
     const float caption =
-        MojiFitProc(device, QStringLiteral("Ｔ　　　　　"),
-                    {.size = CaptionSize, .font = Mincho, .x = 24, .y = s.y, .align = Left},
-                    MojiMeasure::width()).width;
+        MojiMeasureProc(device, QStringLiteral("Ｔ　　　　　"),
+                        {.size = CaptionSize, .font = Mincho, .x = 24, .y = s.y, .align = Left},
+                        MojiMeasure::width()).width;
     const float celsius = 24 - CaptionSize / 12 + caption;
     if (!KarteOitaSheet::moji(device, SharedUtil::Trim(tpr.at(0).split(QLatin1Char('=')).at(1)), 10, 29, s.y + s.h - 2.5f, Left,
                    KarteOitaSheet::within(celsius - CaptionGap - 29)))
@@ -352,16 +352,16 @@ void printSlot(PrintDevice& device, const KarteOitaSheet& t, const Slot& s, int 
     // A treatment line that does not fit even in the smallest type is left out, named by its text.
     const float bottom = KarteOitaSheet::Y0 + s.y + s.h - 0.3f;
     QList<int> left;
-    MojiFitProc(device, bottom, MojiSlot::minScale(8, 3), [&](MojiSlot& slot) {
+    MojiSlotFitProc(device, bottom, MojiSlot::minScale(8, 3), [&](MojiSlot& slot) {
         left.clear();
         int n = 0;
         for (int i = s.r + 1; i <= s.r + 7; ++i) {
             const QString bunrui = t.e.tiryoLine(i).text(TiryoLine::Bunrui);
             if (bunrui.isEmpty() || bunrui == QStringLiteral("往診") || bunrui == QStringLiteral("PLテスト結果"))
-                continue;
+                    continue;
             n += printSheetTiryo(device, slot, t, i, s.y + 7 + slot.pitch(3) * float(n));
             if (slot.bottom() > bottom)
-                left.append(i);
+                    left.append(i);
         }
     });
     for (const int i : left)

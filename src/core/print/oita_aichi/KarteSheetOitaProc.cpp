@@ -1,6 +1,6 @@
 #include "core/print/oita_aichi/KarteSheetOitaProc.h"
 
-#include "core/print/common/PrintJobEntry.h"
+#include "core/common/PrintJobEntry.h"
 #include "core/print/common/SindansyoSkeleton.h"
 #include "core/print/oita_aichi/KarteOitaSheet.h"
 #include "core/print/oita_aichi/KarteOitaSlot.h"

@@ -4,7 +4,7 @@
 #include "core/common/SharedUtil.h"
 #include "core/common/ValueReader.h"
 #include "core/print/common/MarkPrintProc.h"
-#include "core/print/common/MojiFit.h"
+#include "core/print/common/MojiFitProc.h"
 #include "core/print/common/MojiMeasure.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/MojiSlot.h"
@@ -72,7 +72,7 @@ MojiBox tprStretch(int i)
     const QString letters[] = {QStringLiteral("Ｔ"), QStringLiteral("Ｐ"), QStringLiteral("Ｒ")};
     const MojiMeasure measure = MojiMeasure::width(MojiPen{MojiFont::GothicFace});
     for (int k = 0; k < 3; ++k)
-        w[k] = MojiFitProc(letters[k], 6, MojiFont::Gothic, measure).width;
+        w[k] = MojiFontMeasureProc(letters[k], 6, MojiFont::Gothic, measure).width;
     const float spread = (Width - w[0] - w[1] - w[2]) / 2;
     const float pStart = Left + w[0] + spread;
     const float rStart = pStart + w[1] + spread;
@@ -114,11 +114,11 @@ void printCourse(PrintDevice& device, const Band& b, const BandRow& row, const Q
             width = std::min(width, bandRow(b, "PL test mark").x - b.t.v.x0 - 10.5f);
     }
     const float limit = b.y0 + bandRow(b, "temperature").y - 1.8f;
-    const bool whole = MojiFitProc(device, limit, MojiSlot::FloorSize / row.size, [&](MojiSlot& slot) {
-        const QStringList lines = MojiFitProc(device, course,
-                                              {.size = slot.size(row.size), .font = MojiFont::Mincho,
+    const bool whole = MojiSlotFitProc(device, limit, MojiSlot::FloorSize / row.size, [&](MojiSlot& slot) {
+        const QStringList lines = MojiMeasureProc(device, course,
+                                                  {.size = slot.size(row.size), .font = MojiFont::Mincho,
                                                .x = x, .y = y, .align = PrintAlign::Left},
-                                              OitaSheet::measured(width))
+                                                  OitaSheet::measured(width))
                                       .lines;
         const PrintWrap wrap(device);
         for (qsizetype i = 0; i < lines.size(); ++i)
@@ -176,9 +176,9 @@ int printWrapped(PrintDevice& device, MojiSlot& slot, const Band& b, const QStri
                  float x, float y)
 {
     const QStringList lines =
-        MojiFitProc(device, text,
-                    {.size = slot.size(size), .font = MojiFont::Mincho, .x = x, .y = y, .align = PrintAlign::Left},
-                    OitaSheet::measured(width)).lines;
+        MojiMeasureProc(device, text,
+                        {.size = slot.size(size), .font = MojiFont::Mincho, .x = x, .y = y, .align = PrintAlign::Left},
+                        OitaSheet::measured(width)).lines;
     const PrintWrap wrap(device);
     for (qsizetype i = 0; i < lines.size(); ++i)
         slot.aligned(MinchoFace, slot.size(size), PrintAlign::Left, 0, lines.at(i), x, y + float(i) * slot.pitch(TiryoPitch), b.t.offset);
@@ -214,16 +214,16 @@ void printBandTiryo(PrintDevice& device, const Band& b, const BandRow&, const QS
     const float bottom = b.y0 + b.t.v.bandHeight - 0.3f;
     QList<int> left;
     // No smaller than where the lines, their type at the floor, still keep apart at the pitch.
-    MojiFitProc(device, bottom, MojiSlot::minScale(8.2f, TiryoPitch), [&](MojiSlot& slot) {
+    MojiSlotFitProc(device, bottom, MojiSlot::minScale(8.2f, TiryoPitch), [&](MojiSlot& slot) {
         left.clear();
         int n = 0;
         for (int row = 1; row <= 7; ++row) {
             const QString bunrui = b.tiryo(row).text(TiryoLine::Bunrui);
             if (bunrui.isEmpty() || bunrui == QStringLiteral("往診") || bunrui == QStringLiteral("PLテスト結果"))
-                continue;
+                    continue;
             n += printTiryo(device, slot, b, row, y + float(n) * slot.pitch(TiryoPitch));
             if (slot.bottom() > bottom)
-                left.append(row);
+                    left.append(row);
         }
     });
     for (const int row : left)

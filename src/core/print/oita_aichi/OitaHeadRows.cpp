@@ -3,7 +3,7 @@
 #include "core/common/KingakuFormatProc.h"
 #include "core/common/SharedUtil.h"
 #include "core/print/common/ChoiceMark.h"
-#include "core/print/common/MojiMeasure.h"
+#include "core/print/common/MojiFitProc.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/SindansyoEpisode.h"
 #include "core/print/common/SindansyoText.h"
@@ -269,9 +269,9 @@ void OitaHeadRows::printRinkoku(PrintDevice& device, const OitaSheet& t)
     constexpr float Left = 14, Width = 110;
     const auto oneLine = [&](const QString& text) {
         const MojiMeasure fit = MojiMeasure::twoLines(MojiPen{MinchoFace, t.offset}, Width, 8);
-        return MojiFitProc(device, text,
-                           {.size = 9, .font = MojiFont::Mincho, .x = Left, .y = 41, .align = PrintAlign::Left},
-                           fit).whole;
+        return MojiMeasureProc(device, text,
+                               {.size = 9, .font = MojiFont::Mincho, .x = Left, .y = 41, .align = PrintAlign::Left},
+                               fit).whole;
     };
     const QString rinkoku = t.e.data2().Rinkoku;
     const QString cause = t.e.data2().Genin;

@@ -2,7 +2,7 @@
 
 #include "core/common/SharedUtil.h"
 #include "core/common/ValueReader.h"
-#include "core/print/common/MojiFit.h"
+#include "core/print/common/MojiFitProc.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/PrintAlign.h"
 
@@ -22,7 +22,7 @@ void boxes(PrintDevice& device, const QString& text, float x, float y, Skip skip
         if (isDigit(c) && !skip(k, c))
             MojiFitProc(device, QString(c),
                         {.size = 14.0f, .font = MojiFont::Gothic,
-                         .x = x + MiyazakiOcr::BoxPitch * float(k), .y = y, .align = PrintAlign::Box},
+                         .x = x + MiyazakiOcr::BoxPitch * float(k), .y = y, .align = PrintAlign::DigitBox},
                         {});
     }
 }

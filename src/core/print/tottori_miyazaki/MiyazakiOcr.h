@@ -6,9 +6,9 @@ class PrintDevice;
 
 // The digit routines of the Miyazaki machine-read (OCR) certificate. Each writes the characters
 // of a text one per box, the boxes 5.1 mm apart from x at y: a digit "0" to "9" is drawn as OCR
-// strokes (MojiPrintProc, 14 pt, font 0, digit-box alignment, stroke width OcrWidth); any other
-// character (a blank, a hyphen, an era letter) leaves its box empty, so that no reader takes it
-// for a digit.
+// strokes (MojiPrintProc, 14 pt, MojiFont::Gothic, PrintAlign::DigitBox, stroke width OcrWidth);
+// any other character (a blank, a hyphen, an era letter) leaves its box empty, so that no reader
+// takes it for a digit.
 class MiyazakiOcr
 {
 public:

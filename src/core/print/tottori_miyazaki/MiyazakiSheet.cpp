@@ -7,7 +7,7 @@
 #include "core/common/SiteProfile.h"
 #include "core/common/ValueReader.h"
 #include "core/print/common/ChoiceMark.h"
-#include "core/print/common/MojiMeasure.h"
+#include "core/print/common/MojiFitProc.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/MojiSlot.h"
 #include "core/print/common/PrintRow.h"
@@ -66,11 +66,11 @@ void printWrapped20(PrintDevice& device, MiyazakiSheet& m, const MiyazakiWrapped
     const MiyazakiRow& row = wrapped.row;
     const QString text = row.text(m);
     const bool whole =
-        MojiFitProc(device, SindansyoMiyazakiProc::FirstSlotTop, MojiSlot::minScale(row.size, WrappedPitch),
-                    [&](MojiSlot& slot) {
+        MojiSlotFitProc(device, SindansyoMiyazakiProc::FirstSlotTop, MojiSlot::minScale(row.size, WrappedPitch),
+                        [&](MojiSlot& slot) {
                         slot.wrapText(text, WrappedChars, row.size, row.font, row.x, row.y, WrappedPitch, row.align,
                                       wrapped.right - row.x);
-                    });
+                        });
     if (!whole)
         m.shortened.append(wrapped.field);
 }
@@ -220,7 +220,7 @@ void drawMeigou(PrintDevice& device, const MiyazakiSheet& m, const MiyazakiRow& 
 {
     const float at = m.o.kyuYousiCh || (m.earlier && mimibanAsText(m)) ? 81.0f : x;
     const MojiMeasure rule = MojiMeasure::lines(MeigouChars, MojiWrap::Hankaku);
-    if (MojiFitProc(device, text, row.at(at, y), rule).lines.size() == 1) {
+    if (MojiMeasureProc(device, text, row.at(at, y), rule).lines.size() == 1) {
         MojiFitProc(device, text, row.at(at, y), MojiFit::line(MeigouRight - at));
         return;
     }

@@ -6,7 +6,7 @@
 #include "core/common/SharedUtil.h"
 #include "core/common/ValueReader.h"
 #include "core/print/common/MarkPrintProc.h"
-#include "core/print/common/MojiFit.h"
+#include "core/print/common/MojiFitProc.h"
 #include "core/print/common/MojiMeasure.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/MojiSlot.h"
@@ -111,8 +111,8 @@ void printCellNumber(PrintDevice& device, const QString& number, float x, float 
 {
     constexpr float Size = 10;
     const float digit =
-        MojiFitProc(device, QStringLiteral("0"),
-                    {.size = Size, .font = Mincho, .x = x, .y = y, .align = Right}, MojiMeasure::width()).width;
+        MojiMeasureProc(device, QStringLiteral("0"),
+                        {.size = Size, .font = Mincho, .x = x, .y = y, .align = Right}, MojiMeasure::width()).width;
     MojiFitProc(device, number,
                 {.size = Size, .font = Mincho, .x = x, .y = y, .align = Right}, MojiFit::whole(4 * digit));
 }
@@ -255,7 +255,7 @@ void printPictureAndKeika(PrintDevice& device, const MiyazakiSlot& s)
     // The PL test mark's cross starts at its point: the text keeps white above it.
     if (s.m.e.plTested(s.row))
         bottom = std::min(bottom, s.g.yb + s.g.mark - MiyazakiMarkGap);
-    const bool whole = MojiFitProc(device, bottom, MojiSlot::minScale(size, pitch), [&](MojiSlot& slot) {
+    const bool whole = MojiSlotFitProc(device, bottom, MojiSlot::minScale(size, pitch), [&](MojiSlot& slot) {
         slot.wrapText(text, width, size, Mincho, MiyazakiKeikaX, s.g.yb + 17.0f, pitch, Left,
                       MiyazakiBunruiX - MiyazakiKeikaGap - MiyazakiKeikaX);
     });
@@ -516,7 +516,7 @@ QString MiyazakiSinsatuProc::naiyoText(const QString& name, const QString& kikak
 
 QStringList MiyazakiSinsatuProc::naiyoLines(PrintDevice& device, const QString& text)
 {
-    return MojiFitProc(device, text, {.size = 0, .font = MojiFont::Mincho}, MojiMeasure::tiryo(NaiyoStyle))
+    return MojiMeasureProc(device, text, {.size = 0, .font = MojiFont::Mincho}, MojiMeasure::tiryo(NaiyoStyle))
         .lines;
 }
 

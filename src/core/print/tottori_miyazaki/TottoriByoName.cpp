@@ -1,5 +1,6 @@
 #include "core/print/tottori_miyazaki/TottoriByoName.h"
 
+#include "core/print/common/MojiFitProc.h"
 #include "core/print/common/MojiSlot.h"
 #include "core/print/tottori_miyazaki/TottoriGyoProc.h"
 #include "core/print/tottori_miyazaki/TottoriSheet.h"
@@ -82,7 +83,7 @@ void drawTottoriByoName(PrintDevice& device, const TottoriByo& b, const TottoriB
     // a sixth of the size above y).
     if (tottoriByoOf(row) == 2)
         y = std::max(y, b.byo2Bottom + MojiSlot::LineGap + row.size / 6);
-    const bool whole = MojiFitProc(device, tottoriByoNameBottom(b, row), MojiSlot::minScale(row.size, Pitch),
+    const bool whole = MojiSlotFitProc(device, tottoriByoNameBottom(b, row), MojiSlot::minScale(row.size, Pitch),
                                          [&](MojiSlot& slot) {
         TottoriGyoProc::wrapInto(slot, name, row.size, x, y, slot.chars(10), slot.pitch(Pitch),
                                  TottoriGyoProc::Apart::Glyphs);

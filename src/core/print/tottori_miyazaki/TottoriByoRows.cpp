@@ -1,7 +1,7 @@
 #include "core/print/tottori_miyazaki/TottoriByoRows.h"
 
 #include "core/common/PrintDevice.h"
-#include "core/print/common/MojiFit.h"
+#include "core/print/common/MojiFitProc.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/MojiSlot.h"
 #include "core/print/common/SindansyoText.h"
@@ -219,7 +219,7 @@ void printRinkokuGenin(PrintDevice& device, TottoriSheet& t)
 {
     const QString rinkoku = t.e.data2().Rinkoku;
     const QString genin = t.e.data2().Genin;
-    const bool whole = MojiFitProc(device, RinkokuBottom, MojiSlot::FloorSize / 9, [&](MojiSlot& slot) {
+    const bool whole = MojiSlotFitProc(device, RinkokuBottom, MojiSlot::FloorSize / 9, [&](MojiSlot& slot) {
         const float pitch = slot.pitch(3.0f);
         const int width = slot.chars(17);
         int n = 1;

@@ -1,7 +1,7 @@
 #include "core/print/tottori_miyazaki/TottoriGyoProc.h"
 
 #include "core/common/PrintDevice.h"
-#include "core/print/common/MojiFit.h"
+#include "core/print/common/MojiFitProc.h"
 #include "core/print/common/MojiMeasure.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/MojiSlot.h"
@@ -70,9 +70,9 @@ float TottoriGyoProc::sizeApart(const QStringList& lines, float size, float pitc
 QStringList TottoriGyoProc::wrapped(MojiSlot& slot, const QString& text, float size, int width)
 {
     const float scaled = slot.size(size);
-    return MojiFitProc(slot.device(), text,
-                       {.size = scaled, .font = MojiFont::Mincho, .x = 0, .y = 0, .align = PrintAlign::Left},
-                       wrapFit(width, scaled))
+    return MojiMeasureProc(slot.device(), text,
+                           {.size = scaled, .font = MojiFont::Mincho, .x = 0, .y = 0, .align = PrintAlign::Left},
+                           wrapFit(width, scaled))
         .lines;
 }
 
@@ -82,9 +82,9 @@ int TottoriGyoProc::wrapInto(MojiSlot& slot, const QString& text, float size, fl
     using MojiFont::Mincho;
     const float scaled = slot.size(size);
     const MojiFitResult fit =
-        MojiFitProc(slot.device(), text,
-                    {.size = scaled, .font = Mincho, .x = x, .y = y0, .align = PrintAlign::Left},
-                    wrapFit(width, scaled));
+        MojiMeasureProc(slot.device(), text,
+                        {.size = scaled, .font = Mincho, .x = x, .y = y0, .align = PrintAlign::Left},
+                        wrapFit(width, scaled));
     if (apart == Apart::Type)
         return slot.lines(fit.lines, size * fit.size / scaled, Mincho, x, y0, pitch, PrintAlign::Left,
                           lineMm(width, scaled));

@@ -45,7 +45,7 @@ public:
     static float offsetApart(const QString& upper, float size, const QString& lower, float lowerSize, float pitch);
 
     // A wrapped text (MojiWrap::Hanging) of the given width laid into a slot at its scale, its lines kept
-    // within the length of width full-width characters (MojiFitProc's measure: a run of wide letters
+    // within the length of width full-width characters (MojiMeasureProc: a run of wide letters
     // without a break point went on across the next column): the lines at y0, y0 + pitch, ...; the
     // number of lines it took, as WrapPrintProc counts them, kept apart as apart says. With
     // Glyphs, also from below, the first line of the value under its last line, and a line that

@@ -3,7 +3,7 @@
 #include "core/common/PrintDevice.h"
 #include "core/common/SharedUtil.h"
 #include "core/print/common/ChoiceMark.h"
-#include "core/print/common/MojiFit.h"
+#include "core/print/common/MojiFitProc.h"
 #include "core/print/common/PrintAlign.h"
 #include "core/print/common/SindansyoText.h"
 #include "core/print/tottori_miyazaki/TottoriSheet.h"
@@ -89,11 +89,11 @@ const QList<ChoiceMark> TikushuOldPaperMarks = {
     {QStringLiteral("他肉胎児"), 57.4f, 62}};
 
 const QList<ChoiceMark> TikushuNewPaperMarks = {
-    {QStringLiteral("成乳牛"), 11 + 5.7f + 3, 59, 2},   {QStringLiteral("育成乳牛"), 11 + 5.7f + 3, 59, 2},
-    {QStringLiteral("乳用子牛"), 11 + 5.7f + 3, 59, 2}, {QStringLiteral("乳用胎児"), 11 + 5.7f + 3, 59, 2},
-    {QStringLiteral("肥育用成牛"), 45.7f, 59, 2},       {QStringLiteral("肥育用子牛"), 45.7f, 59, 2},
-    {QStringLiteral("他肉成牛"), 45.7f, 59, 2},         {QStringLiteral("他肉子牛"), 45.7f, 59, 2},
-    {QStringLiteral("他肉胎児"), 45.7f, 59, 2}};
+    {QStringLiteral("成乳牛"), 11 + 5.7f + 3, 59, ChoiceCircle::Large},   {QStringLiteral("育成乳牛"), 11 + 5.7f + 3, 59, ChoiceCircle::Large},
+    {QStringLiteral("乳用子牛"), 11 + 5.7f + 3, 59, ChoiceCircle::Large}, {QStringLiteral("乳用胎児"), 11 + 5.7f + 3, 59, ChoiceCircle::Large},
+    {QStringLiteral("肥育用成牛"), 45.7f, 59, ChoiceCircle::Large},       {QStringLiteral("肥育用子牛"), 45.7f, 59, ChoiceCircle::Large},
+    {QStringLiteral("他肉成牛"), 45.7f, 59, ChoiceCircle::Large},         {QStringLiteral("他肉子牛"), 45.7f, 59, ChoiceCircle::Large},
+    {QStringLiteral("他肉胎児"), 45.7f, 59, ChoiceCircle::Large}};
 
 const QList<ChoiceMark> TottoriTenkiMarks = {
     {QStringLiteral("治癒"), 144, 74.5f},  {QStringLiteral("中止"), 154.5f, 74.5f},

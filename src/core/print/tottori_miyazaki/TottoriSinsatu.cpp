@@ -3,7 +3,7 @@
 #include "core/common/PrintDevice.h"
 #include "core/common/ValueReader.h"
 #include "core/print/common/MarkPrintProc.h"
-#include "core/print/common/MojiFit.h"
+#include "core/print/common/MojiFitProc.h"
 #include "core/print/common/MojiMeasure.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/MojiSlot.h"
@@ -82,7 +82,7 @@ void printKeika(PrintDevice& device, const TottoriSlot& s)
         size = 9, pitch = 3.2f, width = 13;
     else if (s.t.e.plTested(s.row))
         size = 9, pitch = 3.0f, width = 13;
-    const bool whole = MojiFitProc(device, s.bottom, MojiSlot::minScale(size, pitch), [&](MojiSlot& slot) {
+    const bool whole = MojiSlotFitProc(device, s.bottom, MojiSlot::minScale(size, pitch), [&](MojiSlot& slot) {
         TottoriGyoProc::wrapInto(slot, text, size, TottoriSheet::X0 + 11, s.base + 6, slot.chars(width), slot.pitch(pitch),
                                  TottoriGyoProc::Apart::Type);
     });
@@ -151,10 +151,10 @@ bool runsUnderTimes(PrintDevice& device, const TottoriSlot& s)
         return false;
     // The line as a slot at its full scale sets it out; nothing is added to the slot.
     QString line;
-    MojiFitProc(device, 0, 1, [&](MojiSlot& slot) { line = TottoriTiryo::firstLine(slot, s, listed.first()); });
-    const float width = MojiFitProc(device, line,
-                                    {.size = 8.8f, .font = Mincho, .x = 0, .y = 0, .align = Left},
-                                    MojiMeasure::width()).width;
+    MojiSlotFitProc(device, 0, 1, [&](MojiSlot& slot) { line = TottoriTiryo::firstLine(slot, s, listed.first()); });
+    const float width = MojiMeasureProc(device, line,
+                                        {.size = 8.8f, .font = Mincho, .x = 0, .y = 0, .align = Left},
+                                        MojiMeasure::width()).width;
     return TottoriSheet::X0 + 75 + width > TottoriSheet::X0 + TimesX;
 }
 

@@ -5,7 +5,7 @@
 #include "core/common/KingakuFormatProc.h"
 #include "core/common/PrintDevice.h"
 #include "core/common/SharedUtil.h"
-#include "core/print/common/MojiMeasure.h"
+#include "core/print/common/MojiFitProc.h"
 #include "core/print/common/MojiPrintShift.h"
 #include "core/print/common/MojiSlot.h"
 #include "core/print/common/SindansyoPrintRun.h"
@@ -30,9 +30,9 @@ bool tiryoOneLine(MojiSlot& slot, const QString& text)
 {
     const int width = slot.chars(18);
     const float size = slot.size(8.8f);
-    const float measured = MojiFitProc(slot.device(), text,
-                                       {.size = size, .font = Mincho, .x = 0, .y = 0, .align = Left},
-                                       MojiMeasure::width()).width;
+    const float measured = MojiMeasureProc(slot.device(), text,
+                                           {.size = size, .font = Mincho, .x = 0, .y = 0, .align = Left},
+                                           MojiMeasure::width()).width;
     return ByteLenProc(text) < 2 * width && measured <= TottoriGyoProc::lineMm(width, size);
 }
 
@@ -130,14 +130,14 @@ void TottoriTiryo::print(PrintDevice& device, const TottoriSlot& s)
     const QList<int> listed = TottoriTiryo::listed(s);
     const float bottom = tiryoBottom(s);
     QList<int> left;
-    MojiFitProc(device, bottom, MojiSlot::FloorSize / 8.8f, [&](MojiSlot& slot) {
+    MojiSlotFitProc(device, bottom, MojiSlot::FloorSize / 8.8f, [&](MojiSlot& slot) {
         left.clear();
         int n = 0;
         for (qsizetype i = 0; i < listed.size(); ++i) {
             const QString below = i + 1 < listed.size() ? firstLine(slot, s, listed.at(i + 1)) : QString();
             n += printTiryoLine(slot, s, listed.at(i), s.at(9.5f, 7) + float(n) * slot.pitch(2.9f), below);
             if (slot.bottom() > bottom)
-                left.append(listed.at(i));
+                    left.append(listed.at(i));
         }
     });
     for (const int k : left)

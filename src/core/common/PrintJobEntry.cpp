@@ -1,4 +1,4 @@
-#include "core/print/common/PrintJobEntry.h"
+#include "core/common/PrintJobEntry.h"
 
 #include <QStringList>
 

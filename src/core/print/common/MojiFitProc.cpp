@@ -1,4 +1,4 @@
-#include "core/print/common/MojiFit.h"
+#include "core/print/common/MojiFitProc.h"
 
 #include "core/common/PrintDevice.h"
 #include "core/print/common/DrawnCellPrintProc.h"
@@ -107,7 +107,7 @@ struct MojiFitRun
             WrapPrintProc(device, text, size, font, align, x, y, fit.chars(), fit.pitch());
             return {.size = size};
         }
-        MojiPrintProc(device, text, size, font, x, y, align, 0);
+        MojiPrintProc(device, text, size, font, x, y, align);
         return {};
     }
 
@@ -156,7 +156,8 @@ struct MojiFitRun
         case PrintAlign::Right: return fit.bytesEnd() ? PrintAlign::RightBytes : PrintAlign::Right;
         case PrintAlign::RightBytes: return PrintAlign::RightBytes;
         case PrintAlign::Centre:
-        case PrintAlign::Box:
+        case PrintAlign::DigitBox:
+        case PrintAlign::LeftShifted:
         case PrintAlign::Left:
         case PrintAlign::Spread: return PrintAlignAtPoint(align);
         }
@@ -176,7 +177,7 @@ struct MojiFitRun
             return {rule.fittedWhole(text, fit.name(), size, font, ruled, x, y, b.left, b.right)};
         const bool wraps = (mode == FitMode::RuledWrapped || mode == FitMode::RuledWrappedIn) && fit.chars() > 0;
         if (wraps && fit.bounded() && fit.lineFirst() > 0 && ruled == PrintAlign::Left
-            && x + rule.widthMm(text, fit.lineFirst(), ListPrintRule::fontName(font)) <= b.right - ListPrintRule::Margin)
+            && x + rule.widthMm(text, fit.lineFirst(), MojiFont::face(font)) <= b.right - ListPrintRule::Margin)
             return {rule.fitted(text, size, font, ruled, x, y, b.left, b.right)};
         if (wraps && fit.bounded())
             return {.lastY = rule.wrappedIn(text, size, font, ruled, x, fit.chars(), y, fit.pitch(),
@@ -220,7 +221,7 @@ struct MojiFitRun
         case FitMode::AsItStands:
         // A row's draw that gives its own fit no other prints the value as it stands.
         case FitMode::ByRowDraw:
-            MojiPrintProc(device, text, size, font, x, y, align, 0);
+            MojiPrintProc(device, text, size, font, x, y, align);
             return {};
         case FitMode::Wrapped:
             return wrapped(device, text, size, font, x, y, align, fit, false);
@@ -304,7 +305,7 @@ struct MojiFitRun
                                    PrintAlign align, const MojiBox& cell)
     {
         if (cell.right <= cell.left) {
-            MojiPrintProc(device, text, size, font, x, y, align, 0);
+            MojiPrintProc(device, text, size, font, x, y, align);
             return {};
         }
         MojiBox from = cell;
@@ -315,7 +316,7 @@ struct MojiFitRun
         const bool fits = measured(device, text, size, font, MojiMeasure::line(from.right - from.left)).whole;
         const MojiBox box = fits ? from : cell;
         if (box.right <= box.left) {
-            MojiPrintProc(device, text, size, font, x, y, align, 0);
+            MojiPrintProc(device, text, size, font, x, y, align);
             return {};
         }
         return {MojiBoxPrintProc(device, text, size, font, x, y, align, box)};
@@ -386,7 +387,7 @@ struct MojiFitRun
             return {.whole = line.has_value(), .size = line.value_or(m.minSize), .lines = {text}};
         }
         case MojiMeasure::Mode::Width: {
-            const QString face = m.pen.face.isEmpty() ? MojiPrintFace(font) : m.pen.face;
+            const QString face = m.pen.face.isEmpty() ? MojiFont::face(font) : m.pen.face;
             return {.size = size, .lines = {text}, .width = TextWidthMm(device, face, text, size)};
         }
         case MojiMeasure::Mode::Lines:
@@ -413,13 +414,13 @@ struct MojiFitRun
     }
 };
 
-MojiFitResult MojiFitProc(const QString& text, float size, MojiFont::Number fontNumber, const MojiMeasure& measure)
+MojiFitResult MojiFontMeasureProc(const QString& text, float size, MojiFont::Number font, const MojiMeasure& measure)
 {
     NullPrintDevice device;
-    return MojiFitRun::measured(device, text, size, fontNumber, measure);
+    return MojiFitRun::measured(device, text, size, font, measure);
 }
 
-MojiFitResult MojiFitProc(PrintDevice& device, const QString& text, const MojiPlace& at, const MojiMeasure& measure)
+MojiFitResult MojiMeasureProc(PrintDevice& device, const QString& text, const MojiPlace& at, const MojiMeasure& measure)
 {
     return MojiFitRun::measured(device, text, at.size, at.font, measure);
 }
@@ -429,15 +430,16 @@ MojiFitResult MojiFitProc(PrintDevice& device, const QString& text, const MojiPl
     return MojiFitRun::print(device, text, at.size, at.font, at.x, at.y, at.align, fit);
 }
 
-MojiFitResult MojiFitProc(PrintDevice& device, const QStringList& paragraphs, const MojiPlace& at, const MojiFit& fit)
+MojiFitResult MojiParagraphsProc(PrintDevice& device, const QStringList& paragraphs, const MojiPlace& at,
+                                 const MojiFit& fit)
 {
     const MojiFitRun::Asking ask;
     MojiFitRun::watched(paragraphs.join(QLatin1Char('\n')), fit);
     return MojiFitRun::paragraphs(device, paragraphs, at.size, at.font, at.x, at.y, fit);
 }
 
-MojiFitResult MojiFitProc(PrintDevice& device, float limit, float minScale,
-                          const std::function<void(MojiSlot&)>& layout)
+MojiFitResult MojiSlotFitProc(PrintDevice& device, float limit, float minScale,
+                              const std::function<void(MojiSlot&)>& layout)
 {
     return {SlotFit::fitPrint(device, limit, minScale, layout)};
 }
