@@ -121,6 +121,26 @@ class LocalNamesTest(unittest.TestCase):
         self.assertClash({'tests': {'a/A.cpp': same, 'b/B.cpp': 'using Kind = Grid::Kind;\n'}}, 'Kind')
         self.assertClash({'tests': {'a/A.cpp': same, 'b/B.cpp': 'constexpr int Left = 1;\n'}}, 'Left')
 
+    def test_using_enum_at_namespace_scope_fails(self):
+        # The file-local constant of one file and the enumerator another file pulls in met in one
+        # batch: each file passes alone, and the check does not see the enumerator's name.
+        pulled = 'namespace {\nusing enum PrintAlign;\nCaption c() { return {Spread}; }\n}\n'
+        constant = 'namespace {\nconstexpr PrintAlign Spread = PrintAlign::Spread;\n}\n'
+        for text in (pulled, 'using enum PrintAlign;\n'):
+            with self.subTest(text):
+                code, out = self.check({'src/core': {'a/SindansyoWaku.cpp': text, 'b/HakusiWakuProc.cpp': constant}})
+                self.assertEqual(code, 1, out)
+                self.assertIn('a/SindansyoWaku.cpp:2: "using enum PrintAlign"' if 'namespace' in text
+                              else 'a/SindansyoWaku.cpp:1: "using enum PrintAlign"', out)
+        header = '#pragma once\nusing enum PrintAlign;\n'
+        code, out = self.check({'src/core': {'a/Align.h': header}})
+        self.assertEqual(code, 1, out)
+        self.assertIn('"using enum PrintAlign"', out)
+        # Inside a function it names the enumerators for that function alone.
+        self.assertPasses({'src/core': {
+            'a/SindansyoWaku.cpp': 'namespace {\nCaption c()\n{\n    using enum PrintAlign;\n    return {Spread};\n}\n}\n',
+            'b/HakusiWakuProc.cpp': constant}})
+
     def test_targets_are_apart(self):
         helper = 'namespace { QStringList column(int c) { return {}; } }\n'
         self.assertPasses({'src/core': {'a/A.cpp': helper}, 'src/ui': {'a/A.cpp': helper},

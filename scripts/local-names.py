@@ -13,6 +13,10 @@ source and fails on a name that two sources of one folder define at the same nam
 - outside one, a static function or variable, a const variable, a type, an enumerator of an
   unscoped enum, a typedef or alias;
 - a using-declaration (`using PrintAlign::Left;`), a macro, and a Q_DECLARE_METATYPE of one type.
+A `using enum` at namespace scope fails in any file: it puts every enumerator of the enum into the
+file's namespace, where a file-local name of the same batch meets it unseen by this check (a
+`constexpr PrintAlign Spread` beside a `using enum PrintAlign`); the enumerators are named where
+they are used, or the enum is used in the function that needs it.
 A source may declare a meta-type only for a type it defines itself: the declaration of a type a
 header declares belongs in that header, because a source batched before this one may use the type
 as a meta-type first, which makes the later declaration an error (or not, by the configuration's
@@ -291,7 +295,11 @@ class Reader:
                 self.add(names, texts[1], 'namespace alias', line)
             return
         if texts[0] == 'using':
-            if len(texts) > 1 and texts[1] in ('namespace', 'enum'):
+            if len(texts) > 2 and texts[1] == 'enum':
+                target = ''.join(texts[2:])
+                self.add(names, target, 'using enum', line, same='using enum ' + target)
+                return
+            if len(texts) > 1 and texts[1] == 'namespace':
                 return
             if '=' in texts:
                 target = ' '.join(texts[texts.index('=') + 1:])
@@ -405,7 +413,7 @@ def header_clashes(local, declared):
         if d.kind == 'type':
             # the definition of a type the header only declares, or the header's own source
             others = [h for h in others if h.kind not in ('type', 'enum')]
-        if d.kind == 'using':
+        if d.kind in ('using', 'using enum'):
             others = []
         if others:
             groups.append([d] + others)
@@ -430,6 +438,12 @@ def metatype_faults(local, declared):
     return faults
 
 
+def headers_of(folder, headers):
+    """The headers of the folder among headers."""
+    return {h for h in headers if os.path.commonpath([os.path.abspath(h), os.path.abspath(folder)])
+            == os.path.abspath(folder)}
+
+
 def check(folder, headers, show):
     local = []
     for path in sources(folder, '.cpp'):
@@ -452,6 +466,11 @@ def check(folder, headers, show):
         print(f'{d.path}:{d.line}: file-local {d.kind} "{d.qualified()}" is declared by a header too:')
         for h in group[1:]:
             print(f'    {h.path}:{h.line}: {h.kind}')
+    for d in local + [h for h in declared if h.path in headers_of(folder, headers)]:
+        if d.kind == 'using enum':
+            failed = True
+            print(f'{d.path}:{d.line}: "using enum {d.name}" at namespace scope puts its enumerators into '
+                  'the file\'s namespace: name them where they are used, or write it inside the function')
     for d in metatype_faults(local, declared):
         failed = True
         print(f'{d.path}:{d.line}: {d.name} names a type a header declares: declare the meta-type '

@@ -318,14 +318,6 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
-    // The values the sheets print away from their form's place are the rows of the README's table.
-    void departuresAreTheReadmeRows()
-    {
-        const QString section = QStringLiteral("鳥取県, 宮崎県, 大分県 and 愛知県, the notices, powers of attorney and records");
-        QCOMPARE(departureTableFaults(section, KarteSheetOitaProc::departures(), {QStringLiteral("大分県 B5 chart sheets")}),
-                 QString());
-    }
-
     // The visit's month and day at their points on the middle line of their row, on either side
     // of the date cell's diagonal (they stood 1.5 mm above and below it in every row); one that
     // would reach over the diagonal or the cell's rule there (two digits) is smaller there.

@@ -1,7 +1,9 @@
+#include "PrintPlace.h"
 #include "TestFixture.h"
 #include "TestRegistry.h"
 #include "TextFit.h"
 
+#include "core/attorney/IninjyoOitaPrintProc.h"
 #include "core/common/Ken.h"
 #include "core/common/SharedState.h"
 
@@ -70,6 +72,19 @@ private slots:
             if (!syurui.dialog)
                 QCOMPARE(syurui.editor, SindansyoSyurui::Editor::Refuses);
         }
+    }
+
+    // The README's tables of departures are what the layouts of every kind of certificate declare
+    // (with the 大分県 power of attorney, a list that no kind prints), row for row and word for
+    // word: a row of a new kind's layout missing from the README fails, as a row the README keeps
+    // after the code stopped moving the value does.
+    void departuresAreTheReadmeTables()
+    {
+        QList<PrintDeparture> departures = IninjyoOitaPrintProc::departures();
+        for (const SindansyoSyurui& syurui : SindansyoSyurui::table())
+            departures += syurui.departures();
+        const QString faults = departureTableFaults(departures);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults));
     }
 
     // Every caption of the dialogs shows whole; the Oita dialog also with the veterinarians of

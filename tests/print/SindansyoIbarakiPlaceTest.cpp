@@ -428,13 +428,6 @@ private slots:
             QVERIFY2(known, qPrintable("the README lists an unknown field: " + field));
         }
     }
-
-    // The departures the certificate's code declares beside the rows, bands and drawn captions
-    // that make them are the README's table for 茨城県, row by row and word for word.
-    void departuresAreTheReadmeTable()
-    {
-        QCOMPARE(departureTableFaults(QStringLiteral("茨城県"), SindansyoIbarakiProc::departures()), QString());
-    }
 };
 
 NOLVARI_TEST(SindansyoIbarakiPlaceTest)

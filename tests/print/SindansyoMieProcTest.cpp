@@ -791,13 +791,6 @@ private slots:
         QCOMPARE(result.refusal, QStringLiteral("印刷できません。"));
         QVERIFY(device.ops.isEmpty());
     }
-
-    // Every value the code prints away from its form's place is a row of the README's table, and
-    // every row of the table is one the code declares.
-    void departuresAreTheReadmeTable()
-    {
-        QCOMPARE(departureTableFaults("三重県, 佐賀県 and 沖縄県", SindansyoMieProc::departures(), {"三重県"}), QString());
-    }
 };
 
 NOLVARI_TEST(SindansyoMieProcTest)

@@ -450,14 +450,6 @@ private slots:
         QCOMPARE(d.cuts(), QStringList());
     }
 
-    // The values the certificate prints away from their form's place are the rows the README's
-    // table of departures lists for it.
-    void departuresAsTheReadmeLists()
-    {
-        const QString section = QStringLiteral("鳥取県, 宮崎県, 大分県 and 愛知県, the notices, powers of attorney and records");
-        QCOMPARE(departureTableFaults(section, SindansyoMiyazakiProc::departures(), {QStringLiteral("宮崎県")}), QString());
-    }
-
     // Digits of the header and identification block; the non-digits of a text leave their box
     // empty (an ear tag with a hyphen, the era letter of a year).
     void digitItems_data()

@@ -520,14 +520,6 @@ private slots:
         QCOMPARE(SindansyoOitaProc::bunruiText("点数外入力"), QStringLiteral("点数外"));
         QCOMPARE(SindansyoOitaProc::bunruiText("調剤不要"), QStringLiteral("調剤不要"));
     }
-
-    // The values the code prints away from their form's place are the rows of the README's table.
-    void departuresAreTheReadmeRows()
-    {
-        const QString section = QStringLiteral("鳥取県, 宮崎県, 大分県 and 愛知県, the notices, powers of attorney and records");
-        const QString faults = departureTableFaults(section, SindansyoOitaProc::departures(), {QStringLiteral("大分県 and 愛知県")});
-        QVERIFY2(faults.isEmpty(), qPrintable(faults));
-    }
 };
 
 NOLVARI_TEST(SindansyoOitaProcTest)

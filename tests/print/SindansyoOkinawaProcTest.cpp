@@ -470,13 +470,6 @@ private slots:
         QCOMPARE(result.refusal, QStringLiteral("印刷できません。"));
         QVERIFY(device.ops.isEmpty());
     }
-
-    // What the layout's rows and bands declare as printed away from the form's places is what the
-    // README's table of departures lists for it.
-    void departuresAreTheReadmeRows()
-    {
-        QCOMPARE(departureTableFaults("三重県, 佐賀県 and 沖縄県", SindansyoOkinawaProc::departures(), {"沖縄県"}), QString());
-    }
 };
 
 NOLVARI_TEST(SindansyoOkinawaProcTest)

@@ -347,14 +347,6 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
-    // The values the layout prints away from their form's place are the rows the README's table
-    // of departures lists for it, place for place.
-    void departuresAsTheReadmeLists()
-    {
-        const QString section = QStringLiteral("鳥取県, 宮崎県, 大分県 and 愛知県, the notices, powers of attorney and records");
-        QCOMPARE(departureTableFaults(section, SindansyoTottoriProc::departures(), {QStringLiteral("鳥取県")}), QString());
-    }
-
     // Values of one line keep white between them however long they run: a three-digit pulse
     // beside the respiration ("P.104R.36"), a two-digit onset day beside the first examination's
     // year ("11 7" read as one). Each prints whole; a vital sign too long even in the smallest

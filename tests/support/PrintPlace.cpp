@@ -165,9 +165,12 @@ QStringList readmeDepartureLines(const QString& section)
         return {};
     QStringList lines;
     bool inSection = false;
+    bool inChapter = false;
     for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QStringLiteral("## ")))
+            inChapter = line.trimmed() == QStringLiteral("## Where a printed value departs from its form's place");
         if (line.startsWith(QLatin1Char('#')))
-            inSection = line.trimmed() == QStringLiteral("### ") + section;
+            inSection = inChapter && (section.isEmpty() || line.trimmed() == QStringLiteral("### ") + section);
         if (inSection && line.startsWith(QStringLiteral("| ")) && !line.startsWith(QStringLiteral("| layout")))
             lines.append(line.trimmed());
     }
@@ -190,20 +193,14 @@ QString departureLine(const PrintDeparture& d)
     return QStringLiteral("| %1 | %2 | %3 | %4 | %5 |").arg(d.layout, d.what, d.form, d.printed, d.why);
 }
 
-QString departureTableFaults(const QString& section, const QList<PrintDeparture>& departures,
-                             const QStringList& layouts)
+QString departureTableFaults(const QList<PrintDeparture>& departures)
 {
-    QStringList readme;
-    for (const QString& line : readmeDepartureLines(section)) {
-        const QString layout = line.section(QLatin1Char('|'), 1, 1).trimmed();
-        const bool ours = layouts.isEmpty()
-            || std::any_of(layouts.begin(), layouts.end(), [&](const QString& l) { return layout.startsWith(l); });
-        if (ours)
-            readme.append(line);
-    }
+    const QStringList readme = readmeDepartureLines(QString());
     QStringList made;
-    for (const PrintDeparture& d : departures)
-        made.append(departureLine(d));
+    for (const PrintDeparture& d : departures) {
+        if (!made.contains(departureLine(d)))
+            made.append(departureLine(d));
+    }
     QStringList faults;
     for (const QString& line : made) {
         if (!readme.contains(line))

@@ -45,12 +45,13 @@ QString whiteAround(const RecordingPrintDevice& device, const QString& text, con
 // The rows (layout, field) of the README's table of the values printed away from their form's
 // place, in its subsection headed "### " + section; none when the README cannot be read.
 QList<QPair<QString, QString>> readmeDepartures(const QString& section);
-// The same rows as they stand in the README ("| layout | field | form | printed | why |").
+// The same rows as they stand in the README ("| layout | field | form | printed | why |"); an
+// empty section: the rows of every subsection of the chapter.
 QStringList readmeDepartureLines(const QString& section);
 // A departure as a row of that table.
 QString departureLine(const PrintDeparture& departure);
-// Empty when the departures a layout's code declares are the rows of the README's table in the
-// subsection (only the rows whose layout begins with one of layouts; none given: every row);
-// otherwise each row one side has and the other lacks, a line each.
-QString departureTableFaults(const QString& section, const QList<PrintDeparture>& departures,
-                             const QStringList& layouts = {});
+// Empty when the departures the layouts' code declares (a row declared twice counted once) are
+// the rows of the README's tables of departures, every subsection of its chapter "Where a printed
+// value departs from its form's place"; otherwise each row one side has and the other lacks, a
+// line each.
+QString departureTableFaults(const QList<PrintDeparture>& departures);

@@ -296,14 +296,6 @@ private slots:
         }
     }
 
-    // The values the power of attorney prints away from their form's place are the README's rows.
-    void oitaMandateDepartures()
-    {
-        QCOMPARE(departureTableFaults(QStringLiteral("鳥取県, 宮崎県, 大分県 and 愛知県, the notices, powers of attorney and records"),
-                                      IninjyoOitaPrintProc::departures(), {QStringLiteral("大分県 power of attorney")}),
-                 QString());
-    }
-
     // A seven-digit total stands in the blank its caption leaves between "金" and "円", clear of
     // both: "1,983,000" touched "金".
     void oitaMandateTotalInItsBlank()

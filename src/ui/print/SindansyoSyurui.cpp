@@ -1,6 +1,14 @@
 #include "ui/print/SindansyoSyurui.h"
 
 #include "core/common/Ken.h"
+#include "core/print/ibaraki/SindansyoIbarakiProc.h"
+#include "core/print/mie_saga_okinawa/SindansyoMieProc.h"
+#include "core/print/mie_saga_okinawa/SindansyoOkinawaProc.h"
+#include "core/print/mie_saga_okinawa/SindansyoSagaProc.h"
+#include "core/print/oita_aichi/KarteSheetOitaProc.h"
+#include "core/print/oita_aichi/SindansyoOitaProc.h"
+#include "core/print/tottori_miyazaki/SindansyoMiyazakiProc.h"
+#include "core/print/tottori_miyazaki/SindansyoTottoriProc.h"
 
 #include "ui/common/ModalHost.h"
 #include "ui/print/ibaraki/PrintIbaragi.h"
@@ -16,12 +24,24 @@ namespace {
 
 using Editor = SindansyoSyurui::Editor;
 
-// A row of the certificate whose dialog is Dialog.
+// A row of the certificate whose dialog is Dialog, its layouts departing as departures gives.
 template <class Dialog>
-SindansyoSyurui syuruiOf(Ken ken, Editor editor)
+SindansyoSyurui syuruiOf(Ken ken, Editor editor, QList<PrintDeparture> (*departures)())
 {
     return {ken, editor, Dialog::staticMetaObject.className(),
-            [](QWidget* parent) -> std::unique_ptr<SindansyoPrintDialog> { return std::make_unique<Dialog>(parent); }};
+            [](QWidget* parent) -> std::unique_ptr<SindansyoPrintDialog> { return std::make_unique<Dialog>(parent); },
+            departures};
+}
+
+// The 大分県 dialog prints the certificate or, at one site, the chart sheets with its data.
+QList<PrintDeparture> oitaDepartures()
+{
+    return SindansyoOitaProc::departures() + KarteSheetOitaProc::departures();
+}
+
+QList<PrintDeparture> noDepartures()
+{
+    return {};
 }
 
 } // namespace
@@ -38,16 +58,16 @@ const QList<SindansyoSyurui>& SindansyoSyurui::table()
 {
     // The order is the order the tests print the certificates in.
     static const QList<SindansyoSyurui> rows{
-        syuruiOf<PrintTottoriForm>(Ken::Tottori, Editor::Opens),
-        syuruiOf<PrintMiyazakiForm>(Ken::Miyazaki, Editor::Opens),
-        syuruiOf<PrintOita>(Ken::Oita, Editor::Opens),
-        syuruiOf<PrintAichiForm>(Ken::Aichi, Editor::Nothing),
-        syuruiOf<PrintMieForm>(Ken::Mie, Editor::Opens),
-        syuruiOf<PrintOkinawa>(Ken::Okinawa, Editor::Refuses),
-        syuruiOf<PrintSagaForm>(Ken::Saga, Editor::Nothing),
-        syuruiOf<PrintIbaragi>(Ken::Ibaraki, Editor::Opens),
+        syuruiOf<PrintTottoriForm>(Ken::Tottori, Editor::Opens, SindansyoTottoriProc::departures),
+        syuruiOf<PrintMiyazakiForm>(Ken::Miyazaki, Editor::Opens, SindansyoMiyazakiProc::departures),
+        syuruiOf<PrintOita>(Ken::Oita, Editor::Opens, oitaDepartures),
+        syuruiOf<PrintAichiForm>(Ken::Aichi, Editor::Nothing, SindansyoOitaProc::departures),
+        syuruiOf<PrintMieForm>(Ken::Mie, Editor::Opens, SindansyoMieProc::departures),
+        syuruiOf<PrintOkinawa>(Ken::Okinawa, Editor::Refuses, SindansyoOkinawaProc::departures),
+        syuruiOf<PrintSagaForm>(Ken::Saga, Editor::Nothing, SindansyoSagaProc::departures),
+        syuruiOf<PrintIbaragi>(Ken::Ibaraki, Editor::Opens, SindansyoIbarakiProc::departures),
         // 栃木県 prints no certificate: the print command says so.
-        {Ken::Tochigi, Editor::Refuses, nullptr, nullptr},
+        {Ken::Tochigi, Editor::Refuses, nullptr, nullptr, noDepartures},
     };
     return rows;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/common/KenId.h"
+#include "core/print/common/FormPlace.h"
 
 #include <QList>
 #include <memory>
@@ -8,10 +9,12 @@
 class QWidget;
 class SindansyoPrintDialog;
 
-// One kind of certificate: the prefecture whose installations print it, its print dialog, and
-// what the chart editor's print command does there. The table of the kinds (table()) is the one
-// list of the certificates: the print command opens the dialogs through it, and every test over
-// the certificates takes them from it, so that a new certificate is its own files and one row.
+// One kind of certificate: the prefecture whose installations print it, its print dialog, what
+// the chart editor's print command does there, and the values its layouts print away from their
+// form's place. The table of the kinds (table()) is the one list of the certificates: the print
+// command opens the dialogs through it, and every test over the certificates takes them from it
+// (the README's table of departures among them), so that a new certificate is its own files and
+// one row.
 struct SindansyoSyurui
 {
     // What the chart editor's print command does in the prefecture: opens the dialog, refuses
@@ -24,6 +27,9 @@ struct SindansyoSyurui
     // prefecture prints no certificate.
     const char* dialogName;
     std::unique_ptr<SindansyoPrintDialog> (*dialog)(QWidget* parent);
+    // The departures of every layout the dialog prints (its layouts' departures()), the rows of
+    // the README's table "Where a printed value departs from its form's place".
+    QList<PrintDeparture> (*departures)();
 
     // Builds the dialog over parent and shows it modally: its result, 0 where there is none.
     int exec(QWidget* parent) const;

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr PrintAlign Spread = PrintAlign::Spread;
-constexpr PrintAlign From = PrintAlign::Left;
 constexpr int Heavy = 5;
 constexpr int Light = 2;
 constexpr float Size = 8;
@@ -81,6 +79,7 @@ constexpr float RuleGap = 0.3f;
 // The width of a caption's text as the form draws it, in its face.
 float wakuCaptionWidth(PrintDevice& device, const QString& text, float size)
 {
+    using enum PrintAlign;
     const MojiMeasure measure = MojiMeasure::width(MojiPen{MojiFont::MinchoFace});
     return MojiMeasureProc(device, text,
                            {.size = size, .font = MojiFont::Mincho, .x = 0, .y = 0, .align = PrintAlign::Left},
@@ -112,6 +111,7 @@ void mark(DrawnFormBuilder& f, float x, float y, bool vertical)
 // Blocks A to D (title, bands 1 to 3).
 void titleAndBands(DrawnFormBuilder& f, bool okayama, bool older)
 {
+    using enum PrintAlign;
     if (okayama)
         f.at("家畜診療簿", 95, -6, 17, Spread, 54);
     else
@@ -135,7 +135,7 @@ void titleAndBands(DrawnFormBuilder& f, bool okayama, bool older)
     if (okayama) {
         f.at("区 分", 36.25f, 13, Size);
         // From the cell's left rule, leaving the rest of the cell to the number that follows it.
-        f.at("000", HakusiWakuProc::OkayamaZeroX, 13, 11, From);
+        f.at("000", HakusiWakuProc::OkayamaZeroX, 13, 11, Left);
     } else {
         f.at("組合等番号", 36.25f, 13, Size);
     }
@@ -178,6 +178,7 @@ void titleAndBands(DrawnFormBuilder& f, bool okayama, bool older)
 // Blocks E to G (diseases and dates, the right block, code and history).
 void diseaseBands(DrawnFormBuilder& f)
 {
+    using enum PrintAlign;
     f.at("回", 55.5f, 30.5f, Size);
     f.at("回", 55.5f, 39.5f, Size);
     f.down({"病", "傷", "名"}, 3, {31.25f, 35.5f, 39.75f}, Size);
@@ -201,21 +202,22 @@ void diseaseBands(DrawnFormBuilder& f)
     f.at("最終分娩年月日", 189.5f, 30.5f, Size, Spread, 22);
     f.at("現在乳量", 189.5f, 39.5f, Size, Spread, 22);
     f.at("妊娠月数", 189.5f, 48.5f, Size, Spread, 22);
-    f.at("・　　　　・", 234, 30.5f, Size, From);
-    f.at("kg/日", 246, 39.5f, Size, From);
-    f.at("ｶ　月", 246, 48.5f, Size, From);
+    f.at("・　　　　・", 234, 30.5f, Size, Left);
+    f.at("kg/日", 246, 39.5f, Size, Left);
+    f.at("ｶ　月", 246, 48.5f, Size, Left);
     f.at("コ", 3, 46, Size);
     f.at("ドﾞ", 3.2f, 51, Size);
     mark(f, 3, 47.5f, true);
     mark(f, 16, 48.25f, false);
     mark(f, 27, 48.25f, false);
     f.at("稟告", 39, 48.25f, Size, Spread, 8);
-    f.at("発病の原因", HakusiWakuProc::GeninCaptionX, 48.25f, Size, From);
+    f.at("発病の原因", HakusiWakuProc::GeninCaptionX, 48.25f, Size, Left);
 }
 
 // Blocks H to J (the visit headings and rows, the summary and amounts).
 void visitAndSummary(DrawnFormBuilder& f)
 {
+    using enum PrintAlign;
     for (float dx : {0.0f, 131.0f}) {
         f.at("月日", 1.5f + dx, 56, Size, Spread, 6);
         f.at("現症経過", 16 + dx, 56, Size, Spread, 22);
@@ -241,12 +243,12 @@ void visitAndSummary(DrawnFormBuilder& f)
     f.at("種別点数計", 194.5f, 123, Size, Spread, 28);
     f.at("薬価合計", 189, 131, Size, Spread, 11);
     f.at("及び点数", 189, 134, Size, Spread, 11);
-    f.at("令和", 140.5f, 129.5f, Size, From);
+    f.at("令和", 140.5f, 129.5f, Size, Left);
     f.at("年", 155.3f, 129.5f, Size);
     f.at("月", 166.6f, 129.5f, Size);
     f.at("日", 178.6f, 129.5f, Size);
-    f.at("住所（団体名）", 136.5f, 137, Size, From);
-    f.at("指定・嘱託・獣医師名", 136.5f, 144, Size, From);
+    f.at("住所（団体名）", 136.5f, 137, Size, Left);
+    f.at("指定・嘱託・獣医師名", 136.5f, 144, Size, Left);
     f.at("点", 242, 123, Size);
     f.at("点", 256.5f, 123, Size);
     f.at("円", 227.5f, 132.25f, Size);
@@ -257,7 +259,7 @@ void visitAndSummary(DrawnFormBuilder& f)
     f.at("請求保険金", 199.5f, 160, Size, Spread, 19);
     f.at("組合等負担額", 199.5f, 166.5f, Size, Spread, 19);
     f.at("支払共済金", 199.5f, 173, Size, Spread, 19);
-    f.at("診療費", 199.5f, 146.75f, Size, From);
+    f.at("診療費", 199.5f, 146.75f, Size, Left);
     f.at("除", 214, 145.5f, Size);
     f.at("初診料", 214, 148, Size);
     f.at("(     )", 214, 146.75f, 15);
@@ -267,9 +269,9 @@ void visitAndSummary(DrawnFormBuilder& f)
     f.at("点", 256, 140.25f, Size);
     for (int k = 1; k <= 5; ++k)
         f.at("円", 256, 140.25f + 6.5f * float(k), Size);
-    f.at("免責該当条項", 133, 152, Size, From);
-    f.at("定款 （ 条例 ）", 133, 155, Size, From);
-    f.at("第　　条　　号　免責額　　　円", 151, 153.5f, Size, From);
+    f.at("免責該当条項", 133, 152, Size, Left);
+    f.at("定款 （ 条例 ）", 133, 155, Size, Left);
+    f.at("第　　条　　号　免責額　　　円", 151, 153.5f, Size, Left);
     f.at("組合等取扱者印", 135, 160.25f, Size, Spread, 25);
     f.at("連合会取扱者年月日", 168, 160.25f, Size, Spread, 25);
 }

@@ -9,7 +9,6 @@ using Caption = DrawnForm::Caption;
 using Line = DrawnForm::Line;
 
 using MojiFont::GothicFace;
-using enum PrintAlign;
 constexpr int Thick = 7;
 constexpr int Thin = 2;
 
@@ -23,6 +22,7 @@ Line v(float x, float y, float length, int width = Thin) { return DrawnForm::ver
 
 QList<Caption> headingCaptions()
 {
+    using enum PrintAlign;
     return {
         c("病傷事故診断書", 66, -7.5f, Spread, 50, 14),
         c("※", 134, -12.5f, Left), c("※", 134, -6.75f, Left), c("※", 134, -2.25f, Left),
@@ -35,17 +35,20 @@ QList<Caption> headingCaptions()
 // The year, month and day captions of a date column at x, and its two dots.
 QList<Caption> dateColumn(const char* top, const char* bottom, float x)
 {
+    using enum PrintAlign;
     return {c(top, x, 27, Centre), c(bottom, x, 33, Centre), c("年", x + 3, 27, Centre), c("月", x + 3, 30, Centre),
             c("日", x + 3, 33, Centre)};
 }
 
 QList<Caption> dots(float x1, float x2)
 {
+    using enum PrintAlign;
     return {c("・", x1, 27, Centre), c("・", x2, 27, Centre), c("・", x1, 33, Centre), c("・", x2, 33, Centre)};
 }
 
 QList<Caption> rowCaptions()
 {
+    using enum PrintAlign;
     QList<Caption> rows = {
         c("共済関係", 3.5f, 3, Spread, 12), c("地域番号", 3.5f, 9, Spread, 12), c("名号等", 3.5f, 21, Spread, 12),
         c("病傷名", 3.5f, 30, Spread, 12), c("共済目的の種類", 2, 15, Spread, 15), c("包個", 27, 3, Spread, 12),
@@ -77,6 +80,7 @@ QList<Caption> rowCaptions()
 
 QList<Caption> visitHeaderCaptions()
 {
+    using enum PrintAlign;
     return {c("月日", 2, 51, Spread, 5.5f), c("現症・経過", 24, 51, Spread, 28), c("治療内容", 89, 51, Spread, 22),
             c("薬価", 139, 51, Spread, 7), c("点数・（除薬価）", 158, 49.5f, Spread, 19), c("Ｂ", 160, 52.5f, Centre),
             c("Ａ", 176, 52.5f, Centre)};
@@ -89,6 +93,7 @@ float bandTop(const SindansyoWaku::Bands& bands, int i)
 
 QList<Caption> bandCaptions(const SindansyoWaku::Bands& bands)
 {
+    using enum PrintAlign;
     QList<Caption> out;
     for (int i = 0; i < bands.count; ++i) {
         const float t = bandTop(bands, i);
@@ -100,6 +105,7 @@ QList<Caption> bandCaptions(const SindansyoWaku::Bands& bands)
 
 QList<Caption> totalCaptions()
 {
+    using enum PrintAlign;
     return {
         c("円", 150.5f, 202.5f, Centre), c("点", 166.5f, 202.5f, Centre), c("点", 182, 202.5f, Centre), c("計", 129.5f, 205.5f, Centre),
         c("点数合計", 132, 214.5f, Spread, 15), c("診療費", 128.5f, 222, Spread, 8.5f), c("（）", 139, 222, Spread, 12.5f, 12),
@@ -114,6 +120,7 @@ QList<Caption> totalCaptions()
 
 QList<Caption> signatureCaptions()
 {
+    using enum PrintAlign;
     return {
         c("上記のとおり診断する。", 10, 205.5f, Spread, 31), c("令和", 10, 212.5f, Left), c("年", 26, 212.5f, Centre),
         c("月", 38, 212.5f, Centre), c("日", 51, 212.5f, Centre), c("住所 （団体名）", 11, 222.5f, Left),
@@ -243,6 +250,7 @@ DrawnForm SindansyoWaku::oita()
 
 DrawnForm SindansyoWaku::aichi(const QString& kumiaiNumber, const QString& fixedCode)
 {
+    using enum PrintAlign;
     Parts p = oitaParts();
     p.bands = {7, 21, 19.3f};
     insertAfter(p.heading, QStringLiteral("病傷事故診断書"), c("３", 23, 9, Spread, 26, 8));
