@@ -534,8 +534,11 @@ private slots:
         QVERIFY(leftAt(device, number, 13, 210, 29.5));
         QVERIFY(leftAt(device, "東谷家畜診療所", 15, 110, 167));
         QVERIFY(leftAt(device, "鳥取県中央市本町2-5", 10.5, 110, 173));
-        for (const RecordingPrintDevice::Op& op : device.ofKind(Kind::Line))
-            QVERIFY2(op.lineWidth != 7 && op.lineWidth != 10, qPrintable(QString::number(op.lineWidth)));
+        // The frame's rules and nothing more: a glyph's strokes would be lines of their own.
+        s.data.K_InpText[2].clear();
+        RecordingPrintDevice frameOnly;
+        KenanPrintProc::print(frameOnly, s, 1);
+        QCOMPARE(device.ofKind(Kind::Line).size(), frameOnly.ofKind(Kind::Line).size());
     }
 
     // Register lines of fewer than six fields match, their missing fields empty; a member header

@@ -12,7 +12,7 @@
 
 class PrintDevice;
 
-// A long text printed through MojiPrintProc (mode 0, the calibration applies) in lines of
+// A long text printed through MojiPrintProc (the calibration applies) in lines of
 // chars full-width characters, line i at y0 + i x pitch; returns the number of lines (an empty
 // text counts one).
 //

@@ -11,7 +11,7 @@
 class PrintDevice;
 class PrintPageModel;
 
-// A value printed as MojiPrintProc prints it (mode 0, the item's point, font number and
+// A value printed as MojiPrintProc prints it (the item's point, font and
 // alignment) and kept inside its box: at the size MojiFitSize gives for the box's width, and moved
 // back inside by what its type reaches past an edge (MojiPrintProc places a centred or
 // right-aligned text by an estimate of its width, which the installed type can exceed). A text

@@ -9,8 +9,8 @@
 class PrintDevice;
 
 // A value of a form kept inside its cell, from left to right millimetres, printed through
-// MojiPrintProc (mode 0) at the item's point x, y, size, font number and alignment (1 from x,
-// 2 ending at x, 3 centred on x).
+// MojiPrintProc at the item's point x, y, size, font and alignment (from x, ending at x,
+// centred on x).
 //
 // A value that fits on one line at its size from its point without leaving the cell prints as
 // MojiPrintProc prints it. Otherwise it is set in the whole cell: on one line, or wrapped by

@@ -139,7 +139,7 @@ struct MojiTiryo
 //                                     they reach past height, then cut           (FontFitPrintProc)
 //
 // A value of a list drawn on plain paper is placed by the list's rule (ListPrintRule), in its face
-// (the font number) and with its offsets, the size a whole number of points, the alignment as the
+// (the font) and with its offsets, the size a whole number of points, the alignment as the
 // rule's (centred by bytes, from x, ending at x; endingByBytes: ending at x by its bytes, as an
 // amount of half-width digits does, PrintAlign::RightBytes). An empty text goes to the rule too.
 //   ruledBetween(rule, box)           kept between the box's edges (ListPrintRule::fitted)

@@ -11,8 +11,8 @@
 class PrintDevice;
 
 // A value of a pre-printed form kept inside the width its box leaves it, printed as MojiPrintProc
-// prints a text (mode 0, the item's point, font number and alignment): at the item's own size
-// when it is no wider than width millimetres in the face of its font number, otherwise at the
+// prints a text (the item's point, font and alignment): at the item's own size
+// when it is no wider than width millimetres in the face of its font, otherwise at the
 // largest smaller size, in steps of MojiFitLineStep down to MojiFitMinSize, at which it is; a text still
 // too wide at that size is cut at its end to what fits, and named on the device as cut
 // (PrintDevice::cutValue), or after name when one is given (a value joined from several fields:
@@ -33,6 +33,6 @@ bool MojiWholePrintProc(PrintDevice& device, const QString& name, const QString&
 bool MojiWholeLeftOut(PrintDevice& device, const QString& name, const QString& shown, float size, MojiFont::Number fontNumber,
                       float width);
 
-// The size at which the text fits width millimetres in the face of the font number (see above),
+// The size at which the text fits width millimetres in the face of the font (see above),
 // or MojiFitMinSize when it fits at none; measured by the printer, whose font stays set to it.
 float MojiFitSize(PrintDevice& device, const QString& text, float size, MojiFont::Number fontNumber, float width);

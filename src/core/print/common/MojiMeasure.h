@@ -6,7 +6,7 @@
 // A layout that sets out the lines itself asks MojiMeasureProc to measure them: nothing prints, the
 // result gives what the rule sets out. A measure is a type of its own, so that a fit that prints
 // cannot be given where no printer is at hand:
-//   width(), width(pen)               one line's width at the size, in the face of the font number
+//   width(), width(pen)               one line's width at the size, in the face of the font
 //                                     or the pen's, the text as it stands, blanks too; .width
 //   line(width)                       one line's size within a width; .size, .width at it, whole
 //                                     when it fits at it                         (MojiFitSize)

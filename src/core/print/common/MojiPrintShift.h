@@ -8,7 +8,7 @@
 #include <QStringList>
 
 // How far MojiPrintProc puts a text's left edge to the left of its point for the alignment, in
-// millimetres: the text's width in the face of the font number at the size for a right-aligned
+// millimetres: the text's width in the face of the font at the size for a right-aligned
 // text, half of it for a centred one, 0 for a left-aligned one. Defined with MojiPrintProc, which
 // places its texts by it.
 double MojiPrintShiftMm(const QString& text, float size, MojiFont::Number fontNumber, PrintAlign align);

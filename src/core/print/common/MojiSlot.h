@@ -54,7 +54,7 @@ public:
     // type nor the type kept below the pitch goes under FloorSize.
     static float minScale(float size, float pitch);
 
-    // A text through MojiFitProc (mode 0, the calibration applies): y is its line, as there;
+    // A text through MojiFitProc (the calibration applies): y is its line, as there;
     // with a width, kept within it (MojiFit::line).
     virtual void moji(const QString& text, float size, MojiFont::Number font, float x, float y, PrintAlign align, float width = 0) = 0;
     // The same kept inside the box (MojiFit::lineOrTwo): an amount ending at x is

@@ -87,7 +87,7 @@ void PrintRowProc(PrintDevice& device, const PrintRowTable<Source>& table, const
     }
 }
 
-// A draw of a row that circles a pre-printed choice at its point (ChoiceMark::circle, mode 1).
+// A draw of a row that circles a pre-printed choice at its point (ChoiceMark::circle, ChoiceCircle::Small).
 template <class Source>
 void PrintRowCircle(PrintDevice& device, const Source&, const PrintRow<Source>&, const QString&, float x, float y)
 {

@@ -12,7 +12,7 @@ class PrintDevice;
 
 // The content of one treatment line printed into its row of a certificate's visit box, in one to
 // three lines that share the row: the text cut into lines of a width in bytes of the Japanese
-// code page, and printed (font 1 "ＭＳ Ｐ明朝", left-aligned, mode 0) smaller the more lines it
+// code page, and printed ("ＭＳ Ｐ明朝", left-aligned) smaller the more lines it
 // takes. Each layout gives its own numbers as a MojiTiryo.
 class TiryoMojiProc
 {

@@ -12,7 +12,7 @@ class PrintDevice;
 
 // Long texts of a form printed as wrapped lines inside the box the form leaves them: from x to
 // right and from the first line's y down to bottom (millimetres on the paper), through
-// MojiPrintProc (mode 0, left-aligned), one paragraph after the other with a gap between them,
+// MojiPrintProc (left-aligned), one paragraph after the other with a gap between them,
 // each paragraph's lines as one wrapped value (PrintWrap).
 //
 // The layout gives the size, the line width in full-width characters and the pitch it prints

@@ -18,7 +18,7 @@ struct FormOffset;
 class KarteWaku
 {
 public:
-    // A caption at its point from the sheet origin, in "ＭＳ Ｐ明朝" (font 1).
+    // A caption at its point from the sheet origin, in "ＭＳ Ｐ明朝" (MojiFont::Mincho).
     using Caption = DrawnForm::Label;
 
     // The thickest frame or rule line a sheet draws, in printer pixels (0.42 mm): a thicker line

@@ -10,7 +10,7 @@ namespace {
 
 using PrintAlign::Right;
 
-// The document fee's mark: a ring of mode 1 (radius 2 mm) about (68, FeeMarkY).
+// The document fee's mark: a small choice circle (radius 2 mm) about (68, FeeMarkY).
 constexpr float FeeMarkY = 245.5f;
 constexpr float FeeMarkRadius = 2;
 
