@@ -108,9 +108,7 @@ QList<SameFit> twoLineFits()
 QList<SameFit> stackedFits()
 {
     QList<SameFit> out;
-    const QList<std::pair<int, MojiStack>> stacks = {
-        {0, MojiStack::FromBoxTop}, {1, MojiStack::AboutPoint}, {2, MojiStack::FromPoint}};
-    for (const auto& [mode, stack] : stacks) {
+    for (const MojiStack stack : {MojiStack::FromBoxTop, MojiStack::AboutPoint, MojiStack::FromPoint}) {
         const auto lines = [stack](const QString& text) {
             return [text, stack](RecordingPrintDevice& d) {
                 return MojiFitProc(d, text,
@@ -118,9 +116,9 @@ QList<SameFit> stackedFits()
                                    MojiFit::drawnWrapped(mincho(), 30, 14, 8.5f, stack));
             };
         };
-        const auto old = [mode](const QString& text) {
-            return [text, mode](RecordingPrintDevice& d) {
-                FontFitPrintProc(d, 71, 60, 30, 14, text, 8.5f, 10.5f, Drawn, mode);
+        const auto old = [stack](const QString& text) {
+            return [text, stack](RecordingPrintDevice& d) {
+                FontFitPrintProc(d, 71, 60, 30, 14, text, 8.5f, 10.5f, Drawn, stack);
                 return d.cuts().isEmpty();
             };
         };
@@ -441,10 +439,10 @@ private slots:
     void signWithItsAmountInEveryMode()
     {
         QFETCH(int, mode);
-        for (const QString amount : {QStringLiteral("×2027"), QStringLiteral("×(2027)")}) {
+        for (const QString& amount : {QStringLiteral("×2027"), QStringLiteral("×(2027)")}) {
             int whole = 0;
             int leftOut = 0;
-            for (const QString drug : {QStringLiteral("注射液：1袋"), QStringLiteral("ブドウ糖注射液：500mL1袋")}) {
+            for (const QString& drug : {QStringLiteral("注射液：1袋"), QStringLiteral("ブドウ糖注射液：500mL1袋")}) {
                 const QString text = drug + amount;
                 for (int step = 0; step <= 40; ++step) {
                     RecordingPrintDevice d;

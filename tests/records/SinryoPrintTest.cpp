@@ -66,30 +66,31 @@ private slots:
             device.setFontSize(size);
             return device.textWidth(text) / PrintDevice::TwipsPerMm;
         };
-        FontFitPrintProc(device, 10, 50, 200, 9, text, 8.5f, 10.5f, {}, 1);
+        FontFitPrintProc(device, 10, 50, 200, 9, text, 8.5f, 10.5f, {}, MojiStack::AboutPoint);
         QVERIFY(std::abs(device.ops.last().fontSize - 10.4) < 0.01);  // 10.5 itself is never tried
         const double box = (width(9.6) + width(9.7)) / 2;
-        FontFitPrintProc(device, 10, 50, float(box), 9, text, 8.5f, 10.5f, {}, 1);
+        FontFitPrintProc(device, 10, 50, float(box), 9, text, 8.5f, 10.5f, {}, MojiStack::AboutPoint);
         QVERIFY(std::abs(device.ops.last().fontSize - 9.6) < 0.01);
         PRINT_VERIFY(printedAt(device, text, 1, 10, 50, PrintAlign::Left));
 
-        // Too wide even at 8.5: two lines at 8.5, placed by mode.
+        // Too wide even at 8.5: two lines at 8.5, placed by each stack.
         const double narrow = width(8.5) * 0.6;
         device.setFontSize(8.5);
         const double h = device.textHeight(text) / PrintDevice::TwipsPerMm;
         const double pitch = h + 0.5;
-        const QList<std::pair<int, double>> firstY{{0, 50 - 9.0 / 2 + 0.5 + h / 2}, {1, 50 - pitch / 2}, {2, 50}};
-        for (const auto& [mode, y0] : firstY) {
+        const QList<std::pair<MojiStack, double>> firstY{
+            {MojiStack::FromBoxTop, 50 - 9.0 / 2 + 0.5 + h / 2}, {MojiStack::AboutPoint, 50 - pitch / 2}, {MojiStack::FromPoint, 50}};
+        for (const auto& [stack, y0] : firstY) {
             device.ops.clear();
-            FontFitPrintProc(device, 10, 50, float(narrow), 9, text, 8.5f, 10.5f, {}, mode);
+            FontFitPrintProc(device, 10, 50, float(narrow), 9, text, 8.5f, 10.5f, {}, stack);
             const QList<RecordingPrintDevice::Op> texts = device.ofKind(Kind::Text);
             QCOMPARE(texts.size(), 2);
             QCOMPARE(texts.at(0).text + texts.at(1).text, text);
-            PRINT_VERIFY2(printedAt(device, texts.at(0).text, 1, 10, y0, PrintAlign::Left, 8.5), QStringLiteral("mode %1").arg(mode));
+            PRINT_VERIFY2(printedAt(device, texts.at(0).text, 1, 10, y0, PrintAlign::Left, 8.5), QStringLiteral("stack %1").arg(int(stack)));
             PRINT_VERIFY(printedAt(device, texts.at(1).text, 1, 10, y0 + pitch, PrintAlign::Left, 8.5));
         }
         device.ops.clear();
-        FontFitPrintProc(device, 10, 50, 100, 9, QString(), 8.5f, 10.5f, {}, 1);
+        FontFitPrintProc(device, 10, 50, 100, 9, QString(), 8.5f, 10.5f, {}, MojiStack::AboutPoint);
         QVERIFY(device.ops.isEmpty());
     }
 

@@ -29,10 +29,8 @@ float fontFitFirstY(MojiStack stack, float y, float boxHeight, float h, float pi
 } // namespace
 
 void FontFitPrintProc(PrintDevice& device, float x, float y, float boxWidth, float boxHeight, const QString& text,
-                      float firstSize, float lastSize, const FormOffset& offset, int mode)
+                      float firstSize, float lastSize, const FormOffset& offset, MojiStack stack)
 {
-    const MojiStack stack =
-        mode == 0 ? MojiStack::FromBoxTop : mode == 2 ? MojiStack::FromPoint : MojiStack::AboutPoint;
     FontFitPrintProc(device, MinchoFace, x, y, boxWidth, boxHeight, text, firstSize, lastSize, offset, stack);
 }
 
