@@ -370,7 +370,8 @@ private slots:
         s.SinsatuDate = QStringLiteral("7.7.7");
         episode.setSinsatu(0, s, false, false);
         QVERIFY(!file.saveEpisode(episode, file.lineCount(), 0, TensuKeisanProc(), &error));
-        QCOMPARE(error, file.errorText);
+        QCOMPARE(error, file.writeRefusal());
+        QVERIFY(error.startsWith(file.errorText));
         QVERIFY(!file.saveHeader(*KarteNoukaRecord::parse(KarteFixture::noukaLine()),
                                  *KarteKotaiRecord::parse(KarteFixture::kotaiLine())));
         QCOMPARE(TestFixture::readBytes(path), content);

@@ -81,18 +81,19 @@ private slots:
         QCOMPARE(result.rows.at(0).at(3), QStringLiteral("はな"));
     }
 
+    // An animal line of fewer than 11 fields is listed by the ear tag of the file name, and
+    // reported, so that the chart's episodes can be reached.
     void fieldCountAndOwnership_data()
     {
         QTest::addColumn<QStringList>("kotai");
         QTest::addColumn<bool>("cutShort");  // the last field lacks its "'"
-        QTest::addColumn<bool>("listed");
         QTest::addColumn<bool>("reported");
         const QStringList full = KarteFixture::kotai("0012", "はな", "H5_1234_0012_0");
-        QTest::newRow("11 fields") << full.mid(0, 11) << false << true << false;
-        QTest::newRow("10 fields") << full.mid(0, 10) << false << false << true;
-        QTest::newRow("10 fields and one not ended") << full.mid(0, 11) << true << false << true;
+        QTest::newRow("11 fields") << full.mid(0, 11) << false << false;
+        QTest::newRow("10 fields") << full.mid(0, 10) << false << true;
+        QTest::newRow("10 fields and one not ended") << full.mid(0, 11) << true << true;
         QTest::newRow("field 13 of another chart")
-            << KarteFixture::kotai("0012", "はな", "H5_9999_0012_0") << false << true << false;
+            << KarteFixture::kotai("0012", "はな", "H5_9999_0012_0") << false << false;
     }
 
     void fieldCountAndOwnership()
@@ -106,10 +107,12 @@ private slots:
             line.chop(1);
         const QString path = TestFixture::writeCp932(root.file("H5/" + name), {KarteFixture::noukaLine(), line});
         const KotaiList::Result result = KotaiList::build(root.file("H5"), {name}, "5", "1234");
-        QFETCH(bool, listed);
-        QCOMPARE(result.rows.size(), listed ? 1 : 0);
+        QCOMPARE(names(result), QStringList{name});
+        QCOMPARE(result.rows.at(0).at(1), QStringLiteral("0012"));
+        QCOMPARE(result.rows.at(0).at(3), QStringLiteral("はな"));
         QFETCH(bool, reported);
-        QCOMPARE(!result.damaged.isEmpty(), reported);
+        QCOMPARE(!result.unreadHeaders.isEmpty(), reported);
+        QVERIFY(result.damaged.isEmpty());
         // The chart scan counts the fields of the same line the same way (and needs 14 of them).
         const int fields = int(kotai.size()) - (cutShort ? 1 : 0);
         const KarteScan scan = KarteScan::read(path);
@@ -119,7 +122,9 @@ private slots:
         QVERIFY2(scan.errorText.contains(QStringLiteral("（%1 項目）").arg(fields)), qPrintable(scan.errorText));
     }
 
-    void damagedChartsAreReportedAndSkipped()
+    // A chart whose header line does not decode is listed by its file name and reported; one
+    // that lacks a header line, is empty or missing is reported and not listed.
+    void damagedChartsAreReported()
     {
         TempDataRoot root;
         writeChart(root, "H5_1234_0001_0.sxd", KarteFixture::kotai("0001", "はな", "H5_1234_0001_0"));
@@ -129,10 +134,13 @@ private slots:
         const QStringList files = {"H5_1234_0001_0.sxd", "H5_1234_0002_0.sxd", "H5_1234_0003_0.sxd",
                                    "H5_1234_0004_0.sxd", "H5_1234_0005_0.sxd"};
         const KotaiList::Result result = KotaiList::build(root.file("H5"), files, "5", "1234");
-        QCOMPARE(names(result), QStringList{"H5_1234_0001_0.sxd"});
-        QCOMPARE(result.damaged.size(), 4);
-        QVERIFY(result.damaged.at(0).contains("H5_1234_0002_0.sxd"));
-        QVERIFY(result.damaged.at(3).contains("H5_1234_0005_0.sxd"));
+        QCOMPARE(names(result), (QStringList{"H5_1234_0001_0.sxd", "H5_1234_0002_0.sxd"}));
+        QCOMPARE(result.rows.at(1).mid(0, 4), (QStringList{"2", "0002", "", ""}));
+        QCOMPARE(result.unreadHeaders.size(), 1);
+        QVERIFY(result.unreadHeaders.at(0).contains("H5_1234_0002_0.sxd（2 行目"));
+        QCOMPARE(result.damaged.size(), 3);
+        QVERIFY(result.damaged.at(0).contains("H5_1234_0003_0.sxd"));
+        QVERIFY(result.damaged.at(2).contains("H5_1234_0005_0.sxd"));
     }
 
     void longHeaderLinesAreReadWhole()

@@ -1,7 +1,9 @@
+#include "KarteFixture.h"
 #include "TestFixture.h"
 #include "TestRegistry.h"
 #include "WindowMouse.h"
 
+#include "core/chart/KarteBlock.h"
 #include "core/common/DataPath.h"
 #include "core/common/SharedState.h"
 
@@ -9,6 +11,7 @@
 #include "ui/chart/NewInputForm.h"
 #include "ui/common/FlexGrid.h"
 #include "ui/common/LabelButton.h"
+#include "ui/common/LabelButtonArray.h"
 #include "ui/common/ModalHost.h"
 #include "ui/common/MsgBox.h"
 #include "ui/dialogs/YobidasiForm.h"
@@ -17,6 +20,7 @@
 
 #include <QFrame>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
@@ -123,6 +127,7 @@ private slots:
         QTest::newRow("removed, episode") << "removed" << false << "H7_00010001_1234_0.sxd";
         QTest::newRow("removed, new examination") << "removed" << true << "H7_00010001_1234_0.sxd";
         QTest::newRow("episode gone") << "gone" << false << "読込めません";
+        QTest::newRow("key held twice since") << "twice" << false << "病歴を表示し直してください";
     }
     void unreadableChartOpensNoEditor()
     {
@@ -140,6 +145,10 @@ private slots:
             TestFixture::writeCp932(path, lines.mid(0, 100));
         } else if (change == "removed") {
             QVERIFY(QFile::remove(path));
+        } else if (change == "twice") {
+            // The first episode stored again after the history listed it: which of the two the
+            // row meant can no longer be told.
+            TestFixture::writeCp932(path, lines + lines.mid(2, KarteBlock::LineCount));
         } else {
             QStringList name = lines.at(2).split('\'');
             name[2] = QStringLiteral("ほかで直した病名");
@@ -166,6 +175,108 @@ private slots:
         QVERIFY2(MsgBox::log().at(0).text.contains(message), qPrintable(MsgBox::log().at(0).text));
         QCOMPARE(form.state(), MainForm::State::List);
         QVERIFY(SharedState::get().OpenEditor == nullptr);
+    }
+
+    // A chart cut short inside its last episode, or whose header lines cannot be read, reached with
+    // the mouse: the history lists its sound episodes and names the damage by its line; such an
+    // episode opens to be looked at and printed as it is, a change of it is refused with why (no
+    // print of it, and closing asks to leave it unsaved); 新規診察 into the chart is refused with
+    // why. The chart keeps every byte.
+    void damagedChartOpensItsSoundEpisodesToLookAt_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const QString& kind : KarteFixture::damageKinds())
+            QTest::newRow(qPrintable(kind)) << kind;
+    }
+    void damagedChartOpensItsSoundEpisodesToLookAt()
+    {
+        QFETCH(QString, kind);
+        TempDataRoot root;
+        root.useSample();
+        const QString file = QStringLiteral("H7_00010001_1234_0.sxd");
+        const QString path = root.file("H7/" + file);
+        const KarteFixture::Damage d = KarteFixture::damaged(TestFixture::readCp932(path), kind);
+        TestFixture::writeBytes(path, d.bytes);
+        MainForm form;
+        QVERIFY(form.loadOk());
+        pickWithTheMouse("東谷", "山本 一郎");
+        QVERIFY(WindowMouse::click(form.CmdGd(6)));
+        FlexGrid* kotai = form.KotaiGrid;
+        QVERIFY(!kotai->findItems(file, Qt::MatchExactly).isEmpty());
+        const int animal = kotai->findItems(file, Qt::MatchExactly).at(0)->row();
+        QCOMPARE(kotai->textMatrix(animal, 1), QStringLiteral("1234"));
+        const auto showHistory = [&] {
+            MsgBox::clearLog();
+            QVERIFY(WindowMouse::clickCell(kotai, animal, 1));
+            QCOMPARE(form.state(), MainForm::State::Rireki);
+        };
+        showHistory();
+        QCOMPARE(MsgBox::log().size(), 1);
+        const QString report = MsgBox::log().at(0).text;
+        QVERIFY2(report.contains(QStringLiteral("%1（%2 行目").arg(file).arg(d.line + 1)), qPrintable(report));
+        QCOMPARE(report.contains("UTF-8"), d.utf8);
+        int listed = 0;
+        while (!form.RirekiGrid->textMatrix(listed + 1, 2).isEmpty())
+            ++listed;
+        QCOMPARE(listed, d.sound);
+
+        int editors = 0;
+        ModalHost::setHandler([&](QDialog& dialog) {
+            auto* editor = qobject_cast<NewInputForm*>(&dialog);
+            if (qobject_cast<BunruiForm*>(&dialog)) {
+                SharedState::get().Hand.BunruiOut = 1;
+                return 1;
+            }
+            if (!editor)
+                return 0;   // the print dialog
+            ++editors;
+            [&] {
+                QVERIFY2(editor->windowTitle().contains("保存できません"), qPrintable(editor->windowTitle()));
+                QCOMPARE(editor->model().KarteIndex, 2 + (d.sound - 1) * KarteBlock::LineCount);
+                QCOMPARE(MsgBox::log().size(), 1);
+                QVERIFY2(MsgBox::log().at(0).text.contains("見ることと印刷だけができます")
+                             && MsgBox::log().at(0).text.contains(QStringLiteral("%1 行目").arg(d.line + 1)),
+                         qPrintable(MsgBox::log().at(0).text));
+                editor->show();
+                QVERIFY(QTest::qWaitForWindowExposed(editor));
+                // As it was read it prints.
+                QVERIFY(WindowMouse::click(editor->CmdGd->at(5)));
+                QCOMPARE(SharedState::get().PrintJobList.size(), 1);
+                QCOMPARE(MsgBox::log().size(), 1);
+                // Changed, it neither saves nor prints, and says why.
+                SharedState::get().PrintJobList.clear();
+                QPlainTextEdit* gensyo = editor->InputWaku.at(0)->GensyoTx;
+                gensyo->setFocus();
+                QTest::keyClicks(gensyo, "ok");
+                QVERIFY(WindowMouse::click(editor->CmdGd->at(5)));
+                QVERIFY(SharedState::get().PrintJobList.isEmpty());
+                QCOMPARE(MsgBox::log().size(), 2);
+                QVERIFY2(MsgBox::log().at(1).text.contains("このカルテには何も書き込みません"),
+                         qPrintable(MsgBox::log().at(1).text));
+                // Closing asks to leave the change unsaved.
+                QVERIFY(WindowMouse::click(editor->CmdGd->at(0)));
+                QCOMPARE(MsgBox::log().size(), 3);
+                QVERIFY2(MsgBox::log().at(2).text.contains("保存せずに終了しますか"), qPrintable(MsgBox::log().at(2).text));
+                QVERIFY(!editor->isVisible());
+            }();
+            return 0;
+        });
+        if (d.sound > 0) {
+            MsgBox::clearLog();
+            QVERIFY(WindowMouse::clickCell(form.RirekiGrid, d.sound, 1));
+            QCOMPARE(editors, 1);
+            QCOMPARE(form.state(), MainForm::State::List);
+            showHistory();
+        }
+        MsgBox::clearLog();
+        QVERIFY(WindowMouse::click(form.CmdGd(0)));
+        QCOMPARE(editors, d.sound > 0 ? 1 : 0);
+        QCOMPARE(MsgBox::log().size(), 1);
+        QVERIFY2(MsgBox::log().at(0).text.contains(QStringLiteral("%1 行目").arg(d.line + 1))
+                     && MsgBox::log().at(0).text.contains("このカルテには何も書き込みません"),
+                 qPrintable(MsgBox::log().at(0).text));
+        ModalHost::setHandler({});
+        QCOMPARE(TestFixture::readBytes(path), d.bytes);
     }
 
     // The maintenance window's grid takes the click at its cells; its "OK" label lies uncovered.

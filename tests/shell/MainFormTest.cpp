@@ -737,7 +737,7 @@ private slots:
         TestFixture::writeBytes(inst.root.file("H5/H5_00010001_0002_0.sxd"), QByteArray("Main'\r\nMain'\x80'\r\n"));
         MainForm form;
         listFarmer(form);
-        QCOMPARE(column(form.KotaiGrid, 1), QStringList{"0001"});
+        QCOMPARE(column(form.KotaiGrid, 1), (QStringList{"0001", "0002"}));
         QCOMPARE(MsgBox::log().size(), 1);
         QVERIFY(MsgBox::log().at(0).text.contains("H5_00010001_0002_0.sxd"));
         QFile::remove(inst.root.file("H5/H5_00010001_0001_0.sxd"));

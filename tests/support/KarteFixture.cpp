@@ -2,6 +2,7 @@
 
 #include "TestFixture.h"
 
+#include "core/common/Cp932.h"
 #include "core/common/SharedState.h"
 
 namespace KarteFixture {
@@ -107,6 +108,59 @@ QStringList nameRecord(const QString& byoName, const QString& syosin, const QStr
 QStringList dataRecord(const QString& outcomeDate2, const QString& outcome2)
 {
     return {"", "", "", "", "", "", outcomeDate2, outcome2, "", "", "", "", "", "", ""};
+}
+
+QStringList damageKinds()
+{
+    return {"cut in its last line", "cut inside the last episode", "a line short of the last episode",
+            "cut inside the first episode", "farmer line not CP932", "farmer line of 3 fields",
+            "animal line of 10 fields", "UTF-8 with byte order mark", "UTF-8 without byte order mark"};
+}
+
+Damage damaged(const QStringList& lines, const QString& kind)
+{
+    const int blocks = int(lines.size() - 2) / 224;
+    const int last = 2 + 224 * (blocks - 1);
+    const auto cp932 = [](const QStringList& part) {
+        QByteArray out;
+        for (const QString& text : part)
+            out += Cp932::encode(text).value() + "\r\n";
+        return out;
+    };
+    // The first half of a line's bytes, as a write stopped in its middle leaves it.
+    const auto half = [&](int i) {
+        const QByteArray bytes = Cp932::encode(lines.at(i)).value();
+        return bytes.left(bytes.size() / 2);
+    };
+    QStringList header = lines.mid(0, 2);
+    Damage d;
+    d.line = 0;
+    d.sound = blocks;
+    if (kind == "cut in its last line") {
+        d = {cp932(lines.mid(0, lines.size() - 1)) + half(int(lines.size()) - 1), int(lines.size()) - 1, blocks - 1};
+    } else if (kind == "cut inside the last episode") {
+        d = {cp932(lines.mid(0, last + 100)) + half(last + 100), last, blocks - 1};
+    } else if (kind == "a line short of the last episode") {
+        d = {cp932(lines.mid(0, lines.size() - 1)), last, blocks - 1};
+    } else if (kind == "cut inside the first episode") {
+        d = {cp932(lines.mid(0, 2 + 100)), 2, 0};
+    } else if (kind == "farmer line not CP932") {
+        QByteArray bytes = cp932(lines);
+        bytes.insert(bytes.indexOf('\'') + 1, '\x80');
+        d.bytes = bytes;
+    } else if (kind == "farmer line of 3 fields") {
+        header[0] = line(lines.at(0).split('\'').mid(0, 3));
+    } else if (kind == "animal line of 10 fields") {
+        header[1] = line(lines.at(1).split('\'').mid(0, 10));
+        d.line = 1;
+    } else {
+        d.bytes = (kind.contains("with byte order mark") ? QByteArray("\xEF\xBB\xBF") : QByteArray())
+                  + (lines.at(0) + "\r\n" + lines.at(1) + "\r\n").toUtf8() + cp932(lines.mid(2));
+        d.utf8 = true;
+    }
+    if (d.bytes.isEmpty())
+        d.bytes = cp932(header + lines.mid(2));
+    return d;
 }
 
 void write(const QString& localPath, const QStringList& nouka, const QStringList& kotai,

@@ -56,6 +56,21 @@ QStringList nameRecord(const QString& byoName, const QString& syosin, const QStr
                        const QString& teisyutu);
 QStringList dataRecord(const QString& outcomeDate2, const QString& outcome2 = QString());
 
+// A chart as an interrupted in-place write or another editor leaves it: cut short inside its last
+// episode (in the middle of its last line, of a line inside it, a line short of the whole block,
+// or inside the first episode), or with header lines that do not read (a byte that is no CP932,
+// too few fields in either line, saved as UTF-8 with or without the byte order mark).
+struct Damage
+{
+    QByteArray bytes;
+    int line = -1;      // the 0-based line the damage is named by
+    int sound = 0;      // the complete episodes that still read
+    bool utf8 = false;  // named as saved in UTF-8
+};
+QStringList damageKinds();
+// The damage of the kind done to a chart of these lines (two header lines and at least one block).
+Damage damaged(const QStringList& lines, const QString& kind);
+
 // Writes the chart of the header records and episodes to localPath in CP932.
 void write(const QString& localPath, const QStringList& nouka, const QStringList& kotai,
            const QList<Episode>& episodes);

@@ -63,6 +63,9 @@ QHash<QString, int> keyCounts(const QList<TextLine>& lines)
 }
 } // namespace
 
+// A chart cut short or whose header lines cannot be read is taken as far as it is sound: its
+// header lines (the text of one that does not decode is empty) and its sound blocks, for looking
+// and printing. It stays not ok(), and nothing is written into it.
 KarteFile KarteFile::read(const QString& localPath)
 {
     const KarteScan scan = KarteScan::read(localPath);
@@ -72,32 +75,39 @@ KarteFile KarteFile::read(const QString& localPath)
     file.unreadable = scan.unreadable;
     file.errorText = scan.errorText;
     file.errorLine = scan.errorLine;
-    if (!scan.ok()) {
+    if (!scan.ok() && scan.lineCount() < 2) {
         file.stamp = scan.missing ? FileStamp() : FileStamp::unreadable();
         return file;
     }
-    file.lines.reserve(scan.lineCount());
-    for (int i = 0; i < scan.lineCount(); ++i) {
+    const int count = scan.ok() ? scan.lineCount() : KarteScan::blockStart(scan.soundBlockCount());
+    file.lines.reserve(count);
+    for (int i = 0; i < count; ++i) {
         const std::optional<QString> text = Cp932::decode(scan.rawLine(i));
-        if (!text) {
+        if (!text && scan.ok()) {
             file.errorLine = i;
-            file.errorText = KarteScan::damageText(localPath, i, QStringLiteral("読み取れない文字があります"));
+            file.errorText = KarteScan::damageText(localPath, i, KarteScan::undecodedReason(scan.rawLine(i)));
             file.lines.clear();
             return file;
         }
-        file.lines.append(TextLine::read(scan.rawLine(i).toByteArray(), *text, scan.lineEnd(i).toByteArray()));
+        file.lines.append(TextLine::read(scan.rawLine(i).toByteArray(), text.value_or(QString()),
+                                         scan.lineEnd(i).toByteArray()));
     }
     // The last line keeps its own line break; what follows it (end-of-file bytes, empty lines)
     // is the tail, which stays at the end of the file whatever a save adds.
     file.lead_ = scan.lead().toByteArray();
-    if (!file.lines.isEmpty()) {
-        TextLine& last = file.lines.last();
-        const qsizetype own = TextFile::lineBreakOf(last.end).size();
-        file.tail_ = last.end.mid(own);
-        last.end.truncate(own);
+    TextLine& last = file.lines.last();
+    const qsizetype own = TextFile::lineBreakOf(last.end).size();
+    file.tail_ = last.end.mid(own);
+    last.end.truncate(own);
+    if (scan.ok()) {
+        file.nouka_ = scan.nouka();
+        file.kotai_ = scan.kotai();
+    } else {
+        const QString nouka = KarteText::normaliseHeader(file.lines.at(0).text);
+        const QString kotai = KarteText::normaliseHeader(file.lines.at(1).text);
+        file.nouka_ = KarteNoukaRecord::parse(nouka).value_or(KarteNoukaRecord::stored(nouka));
+        file.kotai_ = KarteKotaiRecord::parse(kotai).value_or(KarteKotaiRecord::stored(kotai));
     }
-    file.nouka_ = scan.nouka();
-    file.kotai_ = scan.kotai();
     file.stamp = FileStamp::of(scan.content());
     return file;
 }
@@ -253,12 +263,19 @@ QList<TextLine> KarteFile::dropped(int karteIndex) const
     return out;
 }
 
+QString KarteFile::writeRefusal() const
+{
+    if (ok() || !episodesReadable())
+        return errorText;
+    return errorText + QStringLiteral("。このカルテには何も書き込みません");
+}
+
 bool KarteFile::refuseDamaged(QString* errorText) const
 {
     if (ok() && lineCount() >= 2)
         return false;
     if (errorText)
-        *errorText = ok() ? KarteScan::damageText(path, -1, QStringLiteral("読み込まれていません")) : this->errorText;
+        *errorText = ok() ? KarteScan::damageText(path, -1, QStringLiteral("読み込まれていません")) : writeRefusal();
     return true;
 }
 
@@ -290,6 +307,11 @@ bool KarteFile::write(const QList<TextLine>& out, QString* errorText) const
 
 TextFile::WriteStatus KarteFile::writeOver(const QList<TextLine>& out, QString* errorText) const
 {
+    if (!ok()) {
+        if (errorText)
+            *errorText = writeRefusal();
+        return TextFile::WriteStatus::Failed;
+    }
     QList<TextLine> written = out;
     for (TextLine& line : written)
         removeEndOfFileBytes(line.end);

@@ -18,7 +18,9 @@ class TensuKeisanProc;
 // with, and what the file holds before its first line and after its last (empty lines, the
 // end-of-file byte 0x1A that editors elsewhere leave) goes back where it was: lines added after
 // the last one come before that tail, each with a line end, so that 0x1A stays the file's last
-// byte. A chart that is damaged or does not decode is reported and never written. A chart is
+// byte. A chart that is damaged or does not decode is reported and never written; of one cut
+// short inside an episode, or whose header lines cannot be read, the header lines and the sound
+// episodes before the damage are read (episodesReadable()), to be looked at and printed. A chart is
 // written only while the file still holds what was read (stamp): a chart that another window,
 // program or machine changed or removed in between is left as that writer left it. An episode's
 // key (disease 1 and first examination) stands once in its chart: a write that would put a key
@@ -39,6 +41,13 @@ public:
     static KarteFile read(const QString& localPath);
 
     bool ok() const { return errorText.isEmpty(); }
+    // Whether lines hold the header lines and the sound episodes: every episode of a sound chart,
+    // or the complete episodes before the damage of one that is not ok() (KarteScan::Part::Sound;
+    // a header line that does not decode is held with an empty text).
+    bool episodesReadable() const { return lineCount() >= 2; }
+    // Why nothing is written into this chart: its damage, named by its line, and that nothing is
+    // written; empty for a sound chart.
+    QString writeRefusal() const;
     int lineCount() const { return int(lines.size()); }
     int blockCount() const { return (lineCount() - 2) / KarteBlock::LineCount; }
 

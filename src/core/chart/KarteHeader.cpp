@@ -29,7 +29,8 @@ KarteHeader KarteHeader::read(const QString& localPath)
     for (int i = 0; i < 2 && i < lines.size(); ++i) {
         const std::optional<QString> text = Cp932::decode(lines.at(i));
         if (!text) {
-            header.errorText = KarteScan::damageText(localPath, i, QStringLiteral("読み取れない文字があります"));
+            header.status = Status::Undecodable;
+            header.errorText = KarteScan::damageText(localPath, i, KarteScan::undecodedReason(lines.at(i)));
             return header;
         }
         texts.append(*text);

@@ -10,7 +10,7 @@
 class KarteHeader
 {
 public:
-    enum class Status { Ok, Unreadable, Incomplete };
+    enum class Status { Ok, Unreadable, Undecodable, Incomplete };
 
     Status status = Status::Unreadable;
     QString errorText;        // set unless Ok: names the file and what is wrong
@@ -21,7 +21,8 @@ public:
 
     bool ok() const { return status == Status::Ok; }
 
-    // Reads the first two lines of the file at localPath. A file that cannot be read or decoded is
-    // Unreadable; one whose first or second line is missing or empty is Incomplete.
+    // Reads the first two lines of the file at localPath. A file that cannot be read is
+    // Unreadable, one whose header line does not decode (saved as UTF-8, say) Undecodable; one
+    // whose first or second line is missing or empty is Incomplete.
     static KarteHeader read(const QString& localPath);
 };

@@ -8,6 +8,9 @@
 
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QStringDecoder>
+
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -81,6 +84,19 @@ private:
     QElapsedTimer timer;
 };
 
+// Whether bytes that the code page does not read were saved as UTF-8: they start with its byte
+// order mark, or they are UTF-8 and hold a character beyond ASCII.
+bool savedAsUtf8(QByteArrayView line)
+{
+    if (line.startsWith("\xEF\xBB\xBF"))
+        return true;
+    if (std::all_of(line.begin(), line.end(), [](char c) { return uchar(c) < 0x80; }))
+        return false;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(line);
+    return !text.isEmpty() && !utf8.hasError();
+}
+
 } // namespace
 
 int KarteScan::blockStart(int k)
@@ -94,6 +110,13 @@ QString KarteScan::damageText(const QString& localPath, int line, const QString&
     if (line < 0)
         return QStringLiteral("カルテが壊れています: %1（%2）").arg(name, reason);
     return QStringLiteral("カルテが壊れています: %1（%2 行目: %3）").arg(name).arg(line + 1).arg(reason);
+}
+
+QString KarteScan::undecodedReason(QByteArrayView line)
+{
+    if (savedAsUtf8(line))
+        return QStringLiteral("UTF-8 で保存された行です。カルテは Shift_JIS（CP932）で読み書きします");
+    return QStringLiteral("読み取れない文字があります");
 }
 
 QString KarteScan::otherFileText(const QString& fileName) const
@@ -120,7 +143,7 @@ std::optional<QString> KarteScan::decode(int line, QString* report) const
 {
     std::optional<QString> text = Cp932::decode(rawLine(line));
     if (!text && report)
-        *report = damageText(path, line, QStringLiteral("読み取れない文字があります"));
+        *report = damageText(path, line, undecodedReason(rawLine(line)));
     return text;
 }
 
@@ -156,6 +179,7 @@ void KarteScan::take(const QString& localPath, TextFile::Status status, const QS
     unreadable = status == TextFile::Status::ReadError;
     empty = false;
     lineCount_ = 0;
+    soundBlocks_ = 0;
     if (status == TextFile::Status::Missing) {
         missing = true;
         errorText = missingText(localPath);
@@ -168,8 +192,12 @@ void KarteScan::checkContent()
 {
     lineCount_ = KarteText::splitCounting(content_, lines_);
     empty = lineCount_ == 0;
-    if (checkHeader())
-        checkBlocks();
+    soundBlocks_ = 0;
+    const bool header = checkHeader();
+    if (lineCount_ >= 2)
+        checkBlocks(header);
+    if (!ok())
+        keepDecodingBlocks();
 }
 
 bool KarteScan::checkHeader()
@@ -200,35 +228,57 @@ bool KarteScan::checkHeader()
     return true;
 }
 
-bool KarteScan::checkBlocks()
+// Block by block from the top, so that the blocks before the first damaged line are the sound
+// ones; a chart cut short inside its last block keeps every block before it.
+void KarteScan::checkBlocks(bool report)
 {
     const int lines = lineCount();
-    if ((lines - 2) % KarteBlock::LineCount != 0) {
-        const int start = blockStart((lines - 2) / KarteBlock::LineCount);
-        fail(start, QStringLiteral("病歴が途中で切れています（%1 行しかありません）").arg(lines - start));
-        return false;
-    }
+    const int complete = (lines - 2) / KarteBlock::LineCount;
     const QList<BlockTag>& tags = blockTags();
-    for (int start = 2; start < lines; start += KarteBlock::LineCount) {
+    for (int k = 0; k < complete; ++k) {
+        const int start = blockStart(k);
         for (int r = 0; r < KarteBlock::LineCount; ++r) {
             const QByteArrayView line = rawLine(start + r);
-            if (!tags.at(r).starts(line)) {
-                fail(start + r, QStringLiteral("行の種類が違います（%1 の行のはずです）").arg(KarteBlock::tag(r)));
-                return false;
-            }
             // A field more, or text after the last one, would be lost when the episode is saved.
-            const int fields = lines_[size_t(start + r)].fields;
-            if (fields != KarteBlock::FieldCount) {
-                fail(start + r, QStringLiteral("項目が16個ではありません（%1 個）").arg(fields));
-                return false;
-            }
-            if (KarteText::textAfterLastField(line)) {
-                fail(start + r, QStringLiteral("最後の項目の後に文字があります"));
-                return false;
+            if (tags.at(r).starts(line) && lines_[size_t(start + r)].fields == KarteBlock::FieldCount
+                && !KarteText::textAfterLastField(line))
+                continue;
+            soundBlocks_ = k;
+            if (report)
+                failBlockLine(start + r, r);
+            return;
+        }
+    }
+    soundBlocks_ = complete;
+    if (report && (lines - 2) % KarteBlock::LineCount != 0) {
+        const int start = blockStart(complete);
+        fail(start, QStringLiteral("病歴が途中で切れています（%1 行しかありません）").arg(lines - start));
+    }
+}
+
+void KarteScan::failBlockLine(int line, int row)
+{
+    const int fields = lines_[size_t(line)].fields;
+    if (!blockTags().at(row).starts(rawLine(line)))
+        fail(line, QStringLiteral("行の種類が違います（%1 の行のはずです）").arg(KarteBlock::tag(row)));
+    else if (fields != KarteBlock::FieldCount)
+        fail(line, QStringLiteral("項目が16個ではありません（%1 個）").arg(fields));
+    else
+        fail(line, QStringLiteral("最後の項目の後に文字があります"));
+}
+
+// The sound blocks of a damaged chart end before the first block with a line that does not decode:
+// a window reads each of them whole.
+void KarteScan::keepDecodingBlocks()
+{
+    for (int k = 0; k < soundBlocks_; ++k) {
+        for (int r = 0; r < KarteBlock::LineCount; ++r) {
+            if (!Cp932::decodes(rawLine(blockStart(k) + r))) {
+                soundBlocks_ = k;
+                return;
             }
         }
     }
-    return true;
 }
 
 std::optional<KarteNameRecord> KarteScan::nameRecord(int k, QString* report) const
@@ -256,11 +306,11 @@ bool KarteScan::nameLinesDecode(QString* report) const
     return true;
 }
 
-std::optional<QList<KarteNameRecord>> KarteScan::nameRecords(QString* report) const
+std::optional<QList<KarteNameRecord>> KarteScan::nameRecords(QString* report, Part part) const
 {
     QList<KarteNameRecord> names;
-    names.reserve(blockCount());
-    for (int k = 0; k < blockCount(); ++k) {
+    names.reserve(blocksOf(part));
+    for (int k = 0; k < blocksOf(part); ++k) {
         std::optional<KarteNameRecord> name = nameRecord(k, report);
         if (!name)
             return std::nullopt;
@@ -270,10 +320,10 @@ std::optional<QList<KarteNameRecord>> KarteScan::nameRecords(QString* report) co
 }
 
 int KarteScan::findEpisode(const QString& byoName, const QString& syosinDate, QString* report,
-                           const EpisodePlace& place) const
+                           const EpisodePlace& place, Part part) const
 {
     QList<int> matches;
-    for (int k = 0; k < blockCount(); ++k) {
+    for (int k = 0; k < blocksOf(part); ++k) {
         const std::optional<KarteNameRecord> name = nameRecord(k, report);
         if (!name)
             return -1;
@@ -286,7 +336,7 @@ int KarteScan::findEpisode(const QString& byoName, const QString& syosinDate, QS
 std::optional<QStringList> KarteScan::blockLine(int k, int row, QString* report) const
 {
     const int line = blockStart(k) + row;
-    if (k < 0 || k >= blockCount() || row < 0 || row >= KarteBlock::LineCount) {
+    if (k < 0 || k >= soundBlocks_ || row < 0 || row >= KarteBlock::LineCount) {
         if (report)
             *report = damageText(path, line, QStringLiteral("その行はありません"));
         return std::nullopt;
@@ -299,7 +349,7 @@ std::optional<QStringList> KarteScan::blockLine(int k, int row, QString* report)
 
 bool KarteScan::blockLineDecodes(int k, int row, QString* report) const
 {
-    if (k >= 0 && k < blockCount() && row >= 0 && row < KarteBlock::LineCount
+    if (k >= 0 && k < soundBlocks_ && row >= 0 && row < KarteBlock::LineCount
         && Cp932::decodes(rawLine(blockStart(k) + row)))
         return true;
     blockLine(k, row, report);  // gives the report

@@ -24,7 +24,10 @@ class KarteFolderList;
 // its tag and exactly 16 fields) and only the two header lines are decoded. Every other line is
 // decoded when a reader asks for it, and a line that does not decode is reported then, with the
 // file's name and the line. A chart whose structure or header lines are damaged is not ok() and
-// offers no episodes.
+// offers no episodes to the readers of all charts. Its complete blocks before the damage (a chart
+// cut short inside its last episode: what a power cut during an in-place write leaves; a chart
+// whose header lines cannot be read) stay readable for the windows that show and print an episode,
+// which ask for them (Part::Sound); nothing is written into such a chart.
 //
 // Whole-year scans (lists, extraction, tallies, notices, records, backup) walk the charts of a
 // listing one at a time through forEachChart() or forEachEpisode() below: one chart is checked at
@@ -73,6 +76,11 @@ public:
         return QByteArrayView(content_.constData(), to);
     }
     int blockCount() const { return ok() ? (lineCount() - 2) / KarteBlock::LineCount : 0; }
+    // The blocks a reader takes: those of a sound chart (Whole: none of a damaged one), or the
+    // sound blocks (Sound): every block of a sound chart, and of a damaged one the complete blocks
+    // before its first damaged line whose lines all decode, whatever its header lines hold.
+    enum class Part { Whole, Sound };
+    int soundBlockCount() const { return soundBlocks_; }
     // The file line on which block k starts.
     static int blockStart(int k);
 
@@ -85,9 +93,9 @@ public:
     // window listed it (EpisodePlace::pick; no place: the first from the top); -1 when the chart
     // has none (or the place cannot be told) or a name line does not decode (then with the report).
     int findEpisode(const QString& byoName, const QString& syosinDate, QString* report = nullptr,
-                    const EpisodePlace& place = {}) const;
-    // Line row of block k, split into its 16 trimmed fields; nothing, with the report, when the
-    // line does not decode.
+                    const EpisodePlace& place = {}, Part part = Part::Whole) const;
+    // Line row of block k (any sound block), split into its 16 trimmed fields; nothing, with the
+    // report, when the line does not decode.
     std::optional<QStringList> blockLine(int k, int row, QString* report = nullptr) const;
     // Field i of line row of block k, trimmed; nothing, with the same report as blockLine(), when
     // the line does not decode. Only the field is decoded: a scan that reads a few fields of many
@@ -108,8 +116,9 @@ public:
     // (KarteNameRecord::fromField), when the line decodes (nameLinesDecode()): for a scan that
     // picks episodes by a few fields before it reads the rest.
     KarteNameRecord nameFields(int k, std::initializer_list<KarteNameRecord::Member> only) const;
-    // The "Name" lines of every block; nothing, with the report, when one does not decode.
-    std::optional<QList<KarteNameRecord>> nameRecords(QString* report = nullptr) const;
+    // The "Name" lines of every block of the part; nothing, with the report, when one does not
+    // decode.
+    std::optional<QList<KarteNameRecord>> nameRecords(QString* report = nullptr, Part part = Part::Whole) const;
 
     // The report of a sound chart whose animal line does not name the file it was read from (its
     // field 13, the chart's base name, differs): a copy under another name, or a header whose
@@ -118,6 +127,9 @@ public:
     QString otherFileText(const QString& fileName) const;
 
     static QString damageText(const QString& localPath, int line, const QString& reason);
+    // Why a line's bytes do not read in the chart's code page: saved as UTF-8 (with its byte order
+    // mark, or UTF-8 beyond ASCII), or a character that cannot be read.
+    static QString undecodedReason(QByteArrayView line);
     static QString missingText(const QString& localPath);
 
     // ---- Whole-year scans ----
@@ -177,6 +189,7 @@ private:
     QByteArray content_;
     std::vector<KarteText::LineSpan> lines_;  // the first lineCount_ are this chart's
     qsizetype lineCount_ = 0;
+    int soundBlocks_ = 0;
     KarteNoukaRecord nouka_;
     KarteKotaiRecord kotai_;
 
@@ -190,5 +203,10 @@ private:
     // Whether line row of block k is there and decodes; else false, with blockLine()'s report.
     bool blockLineDecodes(int k, int row, QString* report) const;
     bool checkHeader();
-    bool checkBlocks();
+    // Checks the blocks and counts the sound ones; reports the damage when report is set (the
+    // header lines read soundly).
+    void checkBlocks(bool report);
+    void failBlockLine(int line, int row);
+    void keepDecodingBlocks();
+    int blocksOf(Part part) const { return part == Part::Sound ? soundBlocks_ : blockCount(); }
 };

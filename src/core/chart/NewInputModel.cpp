@@ -81,8 +81,11 @@ NewInputModel::Yomikomi NewInputModel::KarteReadProc()
     readOk_ = false;
     OpenGrid = KarteEpisode();
     File = KarteFile::read(s.kartePath(KarteFileName));
-    if (!File.ok())
-        return {false, File.errorText};
+    // Of a chart that is not sound an episode it holds soundly opens to be looked at and printed;
+    // nothing new goes into it.
+    const bool lookOnly = !File.ok() && File.episodesReadable() && Set.KarteOpenMode == 1 && !Set.TiryoboMode;
+    if (!File.ok() && !lookOnly)
+        return {false, File.writeRefusal()};
     KarteIndex = File.lineCount();
     if (Set.KarteOpenMode == 1)
         KarteIndex = File.findEpisode(s.CurrentEpisode.ByoName, s.CurrentEpisode.SyosinDate, s.CurrentEpisode.Place);
@@ -103,7 +106,7 @@ NewInputModel::Yomikomi NewInputModel::KarteReadProc()
             warning = QStringLiteral("次の行はカルテに入りませんでした。\r\n") + inport->LeftOut.join(QStringLiteral("\r\n"));
     } else if (Set.KarteOpenMode == 1) {
         if (KarteIndex == File.lineCount())
-            return {false, QStringLiteral("読込めません")};
+            return {false, notFoundText()};
         OpenGrid = File.episodeAt(KarteIndex);
     }
     readOk_ = true;
@@ -115,7 +118,36 @@ NewInputModel::Yomikomi NewInputModel::KarteReadProc()
         Header.Name.Tenki = QStringLiteral("未");
     }
     TensuKeisanProc();
+    readOnlyLines_.clear();
+    if (lookOnly) {
+        // The block as a save gathers it from what the editor shows before any change.
+        NewInputModel gathered = *this;
+        gathered.KarteGridSetProc();
+        readOnlyLines_ = gathered.blockLines();
+        warning = readOnlyText();
+    }
     return {true, warning};
+}
+
+QString NewInputModel::notFoundText() const
+{
+    const EpisodeInfo& episode = SharedState::get().CurrentEpisode;
+    const QString text = QStringLiteral("読込めません");
+    // The episode is not among the sound ones of a chart damaged (since it was listed, maybe).
+    if (!File.ok())
+        return text + QLatin1Char('\n') + File.errorText;
+    // The chart holds the key, but not at the place the history listed it.
+    if (File.findEpisode(episode.ByoName, episode.SyosinDate) < File.lineCount())
+        return text + QLatin1Char('\n') + EpisodePlace::notToldText(QStringLiteral("病歴を表示"));
+    return text;
+}
+
+QString NewInputModel::readOnlyText() const
+{
+    if (!readOnly())
+        return QString();
+    return QStringLiteral("このカルテには読めないところがあるため、見ることと印刷だけができます（保存はできません）。\n")
+        + File.errorText;
 }
 
 void NewInputModel::setKoteiLabels()
@@ -250,6 +282,10 @@ bool NewInputModel::KarteSaveProc(QString* errorText)
         return false;
     KarteGridSetProc();
     if (Set.Hinagata)
+        return true;
+    // An episode only looked at has nothing to write (a print saves first); a change of it goes
+    // to the chart's save, which refuses it with why.
+    if (readOnly() && blockLines() == readOnlyLines_)
         return true;
     const bool saved = saveToFile(errorText);
     Totals = keisan().run(OpenGrid);

@@ -100,6 +100,11 @@ public:
 
     bool readOk() const { return readOk_; }
     bool saveAllowed() const { return readOk_ || Set.Hinagata; }
+    // The episode was read from a chart that is not sound (cut short, or with header lines that
+    // cannot be read): it is shown and printed, and each save that would change the chart is
+    // refused with why (KarteFile::writeRefusal); readOnlyText says so, with the damage.
+    bool readOnly() const { return readOk_ && !File.ok(); }
+    QString readOnlyText() const;
     // Whether a save of this opening wrote the chart, and writing the chart back as it was read.
     bool wrote() const { return wrote_; }
     bool restoreAsRead(QString* errorText = nullptr);
@@ -118,11 +123,14 @@ private:
     bool readOk_ = false;
     bool wrote_ = false;
     bool leftoversRemoved_ = false;
-    QList<QByteArray> knownBlock_;  // the episode's block as the chart holds it after the last save (none: not in it)
+    QList<QByteArray> knownBlock_;
+    QStringList readOnlyLines_;     // readOnly(): the block a save gathers from the episode as read  // the episode's block as the chart holds it after the last save (none: not in it)
     QString conflict_;
     QString keyTaken_;
 
     bool saveToFile(QString* errorText);
+    // 読込めません, and why when the chart holds the episode's key but not at its place.
+    QString notFoundText() const;
     QString keyTakenMessage(const KarteNameRecord& key, bool elsewhere) const;
     bool rebase(QString* errorText);
 

@@ -12,6 +12,9 @@ NewInputRules::CloseStep NewInputRules::closeCheck(const NewInputModel& model)
 {
     if (!model.saveAllowed())
         return {CloseStep::CloseOnly, QString(), QString()};
+    // Only looked at: the save writes nothing, or says why it cannot keep a change.
+    if (model.readOnly())
+        return {CloseStep::Save, QString(), QString()};
     const QString kakunin = QStringLiteral("確認");
     // A save refused because the chart was changed elsewhere would be refused again: the chart
     // closes without it once the user agrees.

@@ -26,6 +26,12 @@ EpisodePlace EpisodePlace::fromText(const QString& text)
     return {nth, count};
 }
 
+QString EpisodePlace::notToldText(const QString& listing)
+{
+    return QStringLiteral("%1した後にカルテが変わり、同じ病名・初診日の病歴のどれか分かりません（%1し直してください）")
+        .arg(listing);
+}
+
 QList<EpisodePlace> EpisodePlace::of(const QStringList& keys)
 {
     QHash<QString, int> counts;

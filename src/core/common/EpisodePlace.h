@@ -26,4 +26,9 @@ struct EpisodePlace
 
     // The place of every episode of a chart from the keys of its episodes, in file order.
     static QList<EpisodePlace> of(const QStringList& keys);
+
+    // Why the episode a row listed is neither read nor written when its place cannot be told:
+    // the chart changed after the listing (listing: the list's verb, 抽出 or 病歴を表示), which
+    // is to be made again.
+    static QString notToldText(const QString& listing);
 };

@@ -22,6 +22,16 @@ QStringList KotaiList::rowOf(const QStringList& kotaiFields, const QString& file
             kotaiFields.value(5), kotaiFields.value(4), kotaiFields.value(7), fileName};
 }
 
+QStringList KotaiList::rowByFileName(const QStringList& kotaiFields, const QString& fileName)
+{
+    QStringList row = rowOf(kotaiFields, fileName);
+    if (row.at(1).isEmpty()) {
+        const std::optional<KarteFileName> name = KarteFileName::parse(fileName);
+        row[1] = name ? name->Mimiban : fileName.section(QLatin1Char('.'), 0, 0);
+    }
+    return row;
+}
+
 KotaiList::Result KotaiList::build(const KarteFolderList& karteFileList, const QString& karteNendo,
                                    const QString& noukaCode)
 {
@@ -39,17 +49,23 @@ KotaiList::Result KotaiList::build(const QString& localFolder, const QStringList
         if (!name.startsWith(prefix))
             continue;
         const KarteHeader header = KarteHeader::read(folder + name);
-        if (!header.ok()) {
+        const bool undecodable = header.status == KarteHeader::Status::Undecodable;
+        if (!header.ok() && !undecodable) {
             result.damaged.append(header.errorText);
             continue;
         }
         if (!belongsTo(header.kotaiFields, name, noukaCode))
             continue;
-        if (KarteText::fieldCount(KarteText::normaliseHeader(header.kotaiLine)) < minKotaiFields) {
-            result.damaged.append(KarteScan::damageText(name, 1, QStringLiteral("個体の行の項目が足りません")));
-            continue;
+        QStringList row;
+        if (undecodable) {
+            row = rowByFileName({}, name);
+            result.unreadHeaders.append(header.errorText);
+        } else if (KarteText::fieldCount(KarteText::normaliseHeader(header.kotaiLine)) < minKotaiFields) {
+            row = rowByFileName(header.kotaiFields, name);
+            result.unreadHeaders.append(KarteScan::damageText(name, 1, QStringLiteral("個体の行の項目が足りません")));
+        } else {
+            row = rowOf(header.kotaiFields, name);
         }
-        QStringList row = rowOf(header.kotaiFields, name);
         row[0] = QString::number(result.rows.size() + 1);
         result.rows.append(row);
     }

@@ -23,6 +23,9 @@ public:
     {
         QList<QStringList> rows;
         QStringList damaged;  // one text per skipped chart of the farmer that could not be used
+        // One text per listed chart whose animal line could not give its row (a header line that
+        // does not decode, too few fields): its episodes are to be reached all the same.
+        QStringList unreadHeaders;
     };
 
     // True when the chart belongs to the farmer: field 13 names the file, or else the code part of
@@ -31,10 +34,15 @@ public:
                           const QString& noukaCode);
     // The row of one chart (row number left empty).
     static QStringList rowOf(const QStringList& kotaiFields, const QString& fileName);
+    // The same for an animal line that lacks the ear tag: the ear tag of the file name (the base
+    // name when the name is not of the chart form).
+    static QStringList rowByFileName(const QStringList& kotaiFields, const QString& fileName);
 
     // Builds the list from the farmer's chart files of the listing (their names start with
     // "H<year>_<code>_"), in list order, and numbers the rows. Only the two header lines of each
-    // are read; a chart whose animal line has fewer than 11 fields is reported and not listed.
+    // are read. A chart whose header line does not decode, or whose animal line has fewer than 11
+    // fields, is listed with what its animal line gives and the ear tag its file name holds, and
+    // reported; one that cannot be read or lacks a header line is reported and not listed.
     static Result build(const KarteFolderList& karteFileList, const QString& karteNendo, const QString& noukaCode);
     // The same from the named files of a folder.
     static Result build(const QString& localFolder, const QStringList& fileNames, const QString& karteNendo,

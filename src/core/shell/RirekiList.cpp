@@ -51,9 +51,15 @@ QList<QStringList> RirekiList::build(const KarteScan& scan, const QString& karte
                                      QString* report)
 {
     QList<QStringList> rows;
-    const std::optional<QList<KarteNameRecord>> names = scan.nameRecords(report);
-    if (!names)
+    if (report)
+        *report = damageReport(scan);
+    QString unread;
+    const std::optional<QList<KarteNameRecord>> names = scan.nameRecords(&unread, KarteScan::Part::Sound);
+    if (!names) {
+        if (report)
+            *report = report->isEmpty() ? unread : *report + QLatin1Char('\n') + unread;
         return rows;
+    }
     for (int k = 0; k < names->size(); ++k) {
         const KarteNameRecord& name = names->at(k);
         if (!latestOutcome) {
@@ -64,6 +70,17 @@ QList<QStringList> RirekiList::build(const KarteScan& scan, const QString& karte
         rows.append(latestRow(name, data1.value_or(QStringList()), karteFile));
     }
     return rows;
+}
+
+QString RirekiList::damageReport(const KarteScan& scan)
+{
+    if (scan.ok() || scan.lineCount() < 2)
+        return scan.errorText;
+    const int sound = scan.soundBlockCount();
+    const QString listed =
+        sound > 0 ? QStringLiteral("読める病歴 %1 件を表示しています。開いて見ることと印刷はできますが、").arg(sound)
+                  : QStringLiteral("読める病歴はありません。");
+    return scan.errorText + QLatin1Char('\n') + listed + QStringLiteral("このカルテには何も書き込みません。");
 }
 
 QList<EpisodePlace> RirekiList::places(const QList<QStringList>& rows)

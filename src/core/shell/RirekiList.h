@@ -19,12 +19,17 @@ public:
     static constexpr int colCount = 10;
     static constexpr int gridRows = 35;  // rows the history shows without growing
 
-    // The rows of a chart read soundly; none, with the report, when a "Name" record cannot be read.
-    // With latestOutcome a row shows the later of the outcomes of disease 1 (the "Name" record) and
-    // disease 2 (the "Data" record after it); a "Data" record that cannot be read counts as empty
-    // and is reported.
+    // The rows of the chart's sound episodes: every episode of a sound chart; of one cut short or
+    // whose header lines cannot be read, the complete episodes before the damage, with the report
+    // naming the damage by its line (KarteScan::Part::Sound). None, with the report, when the
+    // chart cannot be read or a "Name" record does not decode. With latestOutcome a row shows the
+    // later of the outcomes of disease 1 (the "Name" record) and disease 2 (the "Data" record
+    // after it); a "Data" record that cannot be read counts as empty and is reported.
     static QList<QStringList> build(const KarteScan& scan, const QString& karteFile, bool latestOutcome,
                                     QString* report = nullptr);
+    // What the history says of a chart that is not sound: its damage and, where its header lines
+    // were read, how many of its episodes it lists and that nothing is written into it.
+    static QString damageReport(const KarteScan& scan);
 
     // The place of each row's episode among the chart's episodes of its key (rows as build()
     // gives them, one an episode in file order).

@@ -72,8 +72,7 @@ TenkiIkkatuProc::Result TenkiIkkatuProc::run(const QString& folder, const QList<
         case Outcome::NoChart: result.skipped.append(row + QStringLiteral("：カルテがありません")); break;
         case Outcome::NotFound: result.skipped.append(row + QStringLiteral("：カルテにこの病歴が見つかりません")); break;
         case Outcome::NotTold:
-            result.skipped.append(row + QStringLiteral("：抽出した後にカルテが変わり、同じ病名・初診日の病歴のどれか分かりません"
-                                                       "（抽出し直してください）"));
+            result.skipped.append(row + QStringLiteral("：") + EpisodePlace::notToldText(QStringLiteral("抽出")));
             break;
         case Outcome::Unreadable: result.skipped.append(row + QStringLiteral("：") + error); break;
         case Outcome::WriteFailed: result.skipped.append(row + QStringLiteral("：書き込めません ") + error); break;

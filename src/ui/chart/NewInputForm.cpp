@@ -512,6 +512,8 @@ void NewInputForm::Form_Load()
     applySettei();
     if (!Model.Set.Hinagata) {
         const NewInputModel::Yomikomi read = Model.KarteReadProc();
+        if (Model.readOnly())
+            setWindowTitle(QStringLiteral("カルテ入力（見るだけ・保存できません）"));
         if (!read.Message.isEmpty())
             tell(read.Message);
     }

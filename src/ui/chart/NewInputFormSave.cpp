@@ -200,9 +200,10 @@ void NewInputForm::closeCommand()
     if (!Model.KarteSaveProc(&error)) {
         const QString text = error.isEmpty() ? QStringLiteral("カルテを保存できません。") : error;
         hyoji();
-        // A key that another episode holds is changed here to save; else the window closes
-        // without saving once the user agrees, and stays with what it shows when not.
-        if (Model.keyTakenText().isEmpty())
+        // Where the save would be refused again (a key that another episode holds, a chart that
+        // is not sound and takes no change), the window closes without saving once the user
+        // agrees, and stays with what it shows when not; other failures are told.
+        if (Model.keyTakenText().isEmpty() && !Model.readOnly())
             tell(text);
         else if (ask(text + QStringLiteral("\r\n保存せずに終了しますか？"), QStringLiteral("確認")))
             endWindow(QDialog::Rejected);

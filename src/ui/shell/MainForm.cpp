@@ -485,10 +485,16 @@ void MainForm::KotaiListSetProc()
     KotaiGrid->setRowTexts(1, list.rows);
     KotaiSubGrid = list.rows;
     KotaiGrid->show();
+    QStringList told;
     if (!list.damaged.isEmpty())
-        MsgBox::show(QStringLiteral("次のカルテファイルは読めないため一覧に表示していません。\n")
-                         + list.damaged.join(QLatin1Char('\n')),
-                     QStringLiteral("確認"), MsgBox::OkOnly, MsgBox::Exclamation);
+        told.append(QStringLiteral("次のカルテファイルは読めないため一覧に表示していません。\n")
+                    + list.damaged.join(QLatin1Char('\n')));
+    if (!list.unreadHeaders.isEmpty())
+        told.append(QStringLiteral("次のカルテは農家か個体の行が読めないため、ファイル名の耳標番号で一覧に表示しています。"
+                                   "読める病歴は見ることと印刷ができますが、このカルテには何も書き込みません。\n")
+                    + list.unreadHeaders.join(QLatin1Char('\n')));
+    if (!told.isEmpty())
+        MsgBox::show(told.join(QStringLiteral("\n\n")), QStringLiteral("確認"), MsgBox::OkOnly, MsgBox::Exclamation);
 }
 
 void MainForm::renumberKotaiGrid()
@@ -560,7 +566,7 @@ void MainForm::RirekiSetProc(bool latestOutcome)
     RirekiGrid->clearCells();
     RirekiGrid->setRows(RirekiList::gridRows + 1);
     const KarteScan chart = KarteScan::read(s.kartePath(s.CurrentKarteFile));
-    QString report = chart.errorText;
+    QString report;
     const QList<QStringList> rows = RirekiList::build(chart, s.CurrentKarteFile, latestOutcome, &report);
     rirekiPlaces = RirekiList::places(rows);
     if (rows.size() > RirekiList::gridRows) {

@@ -1,0 +1,103 @@
+#include "KarteFixture.h"
+#include "TestFixture.h"
+#include "TestRegistry.h"
+
+#include "core/chart/KarteFile.h"
+#include "core/chart/KarteScan.h"
+#include "core/chart/TensuKeisanProc.h"
+#include "core/tallies/TenkiIkkatuProc.h"
+
+#include <QtTest>
+
+namespace {
+const QString chartName = QStringLiteral("H7_00010001_1234_0.sxd");
+
+// Three episodes of three keys, the second examined on 7.6.3.
+QStringList threeEpisodes()
+{
+    return KarteFixture::chart({KarteFixture::block("乳房炎", "7.5.1"), KarteFixture::block("肺炎", "7.6.3"),
+                                KarteFixture::block("下痢", "7.7.2")});
+}
+} // namespace
+
+// A chart cut short inside its last episode, or whose header lines cannot be read: its sound
+// episodes read and are found where they stand; the scans of every chart pass it over with its
+// report as before, and nothing is written into it.
+class KarteCutShortTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { TestFixture::resetGlobals(); }
+
+    void soundEpisodesReadNothingWritten_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const QString& kind : KarteFixture::damageKinds())
+            QTest::newRow(qPrintable(kind)) << kind;
+    }
+    void soundEpisodesReadNothingWritten()
+    {
+        QFETCH(QString, kind);
+        const KarteFixture::Damage d = KarteFixture::damaged(threeEpisodes(), kind);
+        TempDataRoot root;
+        const QString path = TestFixture::writeBytes(root.file("H7/" + chartName), d.bytes);
+        const QStringList keys{"乳房炎", "肺炎", "下痢"};
+
+        const KarteScan scan = KarteScan::read(path);
+        QVERIFY(!scan.ok());
+        QCOMPARE(scan.errorLine, d.line);
+        QVERIFY2(scan.errorText.contains(QStringLiteral("%1（%2 行目").arg(chartName).arg(d.line + 1)),
+                 qPrintable(scan.errorText));
+        QCOMPARE(scan.errorText.contains("UTF-8"), d.utf8);
+        QCOMPARE(scan.soundBlockCount(), d.sound);
+        QCOMPARE(scan.nameRecords()->size(), 0);
+        const std::optional<QList<KarteNameRecord>> names = scan.nameRecords(nullptr, KarteScan::Part::Sound);
+        QVERIFY(names);
+        QStringList sound;
+        for (const KarteNameRecord& name : *names)
+            sound.append(name.ByoName);
+        QCOMPARE(sound, keys.mid(0, d.sound));
+        QCOMPARE(scan.findEpisode("肺炎", "7.6.3", nullptr, {}, KarteScan::Part::Sound), d.sound >= 2 ? 1 : -1);
+        QCOMPARE(scan.findEpisode("肺炎", "7.6.3"), -1);
+
+        // The scans of every chart pass it over with the report they gave before.
+        QStringList visited;
+        QStringList reports;
+        KarteScan::forEachEpisode(root.file("H7"), {chartName}, [&](const KarteScan&, int, const KarteNameRecord& n) {
+            visited.append(n.ByoName);
+            return true;
+        }, &reports);
+        QVERIFY(visited.isEmpty());
+        QCOMPARE(reports, QStringList{scan.errorText});
+
+        // The chart's reader holds the sound episodes where they stand; every write is refused.
+        const KarteFile file = KarteFile::read(path);
+        QVERIFY(!file.ok());
+        QVERIFY(file.episodesReadable());
+        QCOMPARE(file.errorText, scan.errorText);
+        QCOMPARE(file.blockCount(), d.sound);
+        const int start = file.findEpisode("肺炎", "7.6.3");
+        QCOMPARE(start, d.sound >= 2 ? KarteScan::blockStart(1) : file.lineCount());
+        QString error;
+        if (d.sound >= 2) {
+            KarteEpisode episode = file.episodeAt(start);
+            QCOMPARE(episode.name().ByoName, QStringLiteral("肺炎"));
+            QVERIFY(!file.saveEpisode(episode, start, 1, TensuKeisanProc(), &error));
+            QCOMPARE(error, file.writeRefusal());
+        }
+        QVERIFY(!file.write(file.lines, &error));
+        QVERIFY2(error.startsWith(file.errorText) && error.endsWith("このカルテには何も書き込みません"), qPrintable(error));
+
+        // The batch outcome says why it wrote nothing.
+        TenkiValues values{"7", "8", "1", "治癒", "7･8"};
+        const TenkiIkkatuProc::Result result
+            = TenkiIkkatuProc::run(root.file("H7"), {{"1", chartName, "乳房炎", "7.5.1", {}}}, values);
+        QCOMPARE(result.written, 0);
+        QVERIFY2(result.message().contains(scan.errorText), qPrintable(result.message()));
+        QCOMPARE(TestFixture::readBytes(path), d.bytes);
+    }
+};
+
+NOLVARI_TEST(KarteCutShortTest)
+#include "KarteCutShortTest.moc"
