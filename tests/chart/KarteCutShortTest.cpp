@@ -10,8 +10,6 @@
 #include <QtTest>
 
 namespace {
-const QString chartName = QStringLiteral("H7_00010001_1234_0.sxd");
-
 // Three episodes of three keys, the second examined on 7.6.3.
 QStringList threeEpisodes()
 {
@@ -30,24 +28,19 @@ class KarteCutShortTest : public QObject
 private slots:
     void init() { TestFixture::resetGlobals(); }
 
-    void soundEpisodesReadNothingWritten_data()
-    {
-        QTest::addColumn<QString>("kind");
-        for (const QString& kind : KarteFixture::damageKinds())
-            QTest::newRow(qPrintable(kind)) << kind;
-    }
+    void soundEpisodesReadNothingWritten_data() { KarteFixture::damageRows(); }
     void soundEpisodesReadNothingWritten()
     {
         QFETCH(QString, kind);
         const KarteFixture::Damage d = KarteFixture::damaged(threeEpisodes(), kind);
         TempDataRoot root;
-        const QString path = TestFixture::writeBytes(root.file("H7/" + chartName), d.bytes);
+        const QString path = TestFixture::writeBytes(root.file("H7/" + KarteFixture::editorChart), d.bytes);
         const QStringList keys{"乳房炎", "肺炎", "下痢"};
 
         const KarteScan scan = KarteScan::read(path);
         QVERIFY(!scan.ok());
         QCOMPARE(scan.errorLine, d.line);
-        QVERIFY2(scan.errorText.contains(QStringLiteral("%1（%2 行目").arg(chartName).arg(d.line + 1)),
+        QVERIFY2(scan.errorText.contains(QStringLiteral("%1（%2 行目").arg(KarteFixture::editorChart).arg(d.line + 1)),
                  qPrintable(scan.errorText));
         QCOMPARE(scan.errorText.contains("UTF-8"), d.utf8);
         QCOMPARE(scan.soundBlockCount(), d.sound);
@@ -64,7 +57,7 @@ private slots:
         // The scans of every chart pass it over with the report they gave before.
         QStringList visited;
         QStringList reports;
-        KarteScan::forEachEpisode(root.file("H7"), {chartName}, [&](const KarteScan&, int, const KarteNameRecord& n) {
+        KarteScan::forEachEpisode(root.file("H7"), {KarteFixture::editorChart}, [&](const KarteScan&, int, const KarteNameRecord& n) {
             visited.append(n.ByoName);
             return true;
         }, &reports);
@@ -92,7 +85,7 @@ private slots:
         // The batch outcome says why it wrote nothing.
         TenkiValues values{"7", "8", "1", "治癒", "7･8"};
         const TenkiIkkatuProc::Result result
-            = TenkiIkkatuProc::run(root.file("H7"), {{"1", chartName, "乳房炎", "7.5.1", {}}}, values);
+            = TenkiIkkatuProc::run(root.file("H7"), {{"1", KarteFixture::editorChart, "乳房炎", "7.5.1", {}}}, values);
         QCOMPARE(result.written, 0);
         QVERIFY2(result.message().contains(scan.errorText), qPrintable(result.message()));
         QCOMPARE(TestFixture::readBytes(path), d.bytes);

@@ -182,12 +182,7 @@ private slots:
     // episode opens to be looked at and printed as it is, a change of it is refused with why (no
     // print of it, and closing asks to leave it unsaved); 新規診察 into the chart is refused with
     // why. The chart keeps every byte.
-    void damagedChartOpensItsSoundEpisodesToLookAt_data()
-    {
-        QTest::addColumn<QString>("kind");
-        for (const QString& kind : KarteFixture::damageKinds())
-            QTest::newRow(qPrintable(kind)) << kind;
-    }
+    void damagedChartOpensItsSoundEpisodesToLookAt_data() { KarteFixture::damageRows(); }
     void damagedChartOpensItsSoundEpisodesToLookAt()
     {
         QFETCH(QString, kind);

@@ -5,6 +5,8 @@
 #include "core/common/Cp932.h"
 #include "core/common/SharedState.h"
 
+#include <QtTest>
+
 namespace KarteFixture {
 
 namespace {
@@ -110,11 +112,20 @@ QStringList dataRecord(const QString& outcomeDate2, const QString& outcome2)
     return {"", "", "", "", "", "", outcomeDate2, outcome2, "", "", "", "", "", "", ""};
 }
 
+namespace {
 QStringList damageKinds()
 {
     return {"cut in its last line", "cut inside the last episode", "a line short of the last episode",
             "cut inside the first episode", "farmer line not CP932", "farmer line of 3 fields",
             "animal line of 10 fields", "UTF-8 with byte order mark", "UTF-8 without byte order mark"};
+}
+} // namespace
+
+void damageRows()
+{
+    QTest::addColumn<QString>("kind");
+    for (const QString& kind : damageKinds())
+        QTest::newRow(qPrintable(kind)) << kind;
 }
 
 Damage damaged(const QStringList& lines, const QString& kind)

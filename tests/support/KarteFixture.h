@@ -67,7 +67,8 @@ struct Damage
     int sound = 0;      // the complete episodes that still read
     bool utf8 = false;  // named as saved in UTF-8
 };
-QStringList damageKinds();
+// The rows of a test table over every kind of damage: the column "kind".
+void damageRows();
 // The damage of the kind done to a chart of these lines (two header lines and at least one block).
 Damage damaged(const QStringList& lines, const QString& kind);
 
