@@ -26,12 +26,12 @@
 
 namespace {
 
-const QString Chart = QStringLiteral("H7_00010001_1234_0.sxd");
+const QString PlaceChart = QStringLiteral("H7_00010001_1234_0.sxd");
 const QStringList Nth = {QStringLiteral("一番目"), QStringLiteral("二番目"), QStringLiteral("三番目")};
 
 // An episode of the sample's animal 1234 with one dated examination, told apart from the others
 // of its key by its owner's report (稟告) and its course text.
-KarteBlock episode(const QString& byoName, const QString& syosin, const QString& nth)
+KarteBlock reportedEpisode(const QString& byoName, const QString& syosin, const QString& nth)
 {
     SindansyoChart chart(byoName, syosin);
     const QStringList name = {"Name", "", byoName, "0421", syosin, syosin, syosin, "", "未", "1", "", "", "へい病"};
@@ -47,10 +47,10 @@ QStringList threeOfOneKey()
 {
     const SindansyoChart header;
     QStringList lines = header.lines().mid(0, 2);
-    lines += episode("第四胃変位", "7.4.3", Nth.at(0)).lines();
-    lines += episode("乳房炎", "7.5.1", QStringLiteral("ほか")).lines();
+    lines += reportedEpisode("第四胃変位", "7.4.3", Nth.at(0)).lines();
+    lines += reportedEpisode("乳房炎", "7.5.1", QStringLiteral("ほか")).lines();
     for (int i = 1; i < 3; ++i)
-        lines += episode("第四胃変位", "7.4.3", Nth.at(i)).lines();
+        lines += reportedEpisode("第四胃変位", "7.4.3", Nth.at(i)).lines();
     return lines;
 }
 
@@ -93,7 +93,7 @@ class PrintJobPlaceTest : public QObject
         QStringList rows = TestFixture::readCp932(DataPath::root() + "/set/SiteProfile.ini");
         if (!siteRow.isEmpty())
             TestFixture::writeCp932(DataPath::root() + "/set/SiteProfile.ini", rows << siteRow);
-        TestFixture::writeCp932(DataPath::root() + "/H7/" + Chart, threeOfOneKey());
+        TestFixture::writeCp932(DataPath::root() + "/H7/" + PlaceChart, threeOfOneKey());
     }
 
     struct Run
@@ -145,7 +145,7 @@ class PrintJobPlaceTest : public QObject
         });
         QVERIFY(WindowMouse::click(main.CmdGd(6)));
         FlexGrid* kotai = main.KotaiGrid;
-        const QList<QTableWidgetItem*> chartRow = kotai->findItems(Chart, Qt::MatchExactly);
+        const QList<QTableWidgetItem*> chartRow = kotai->findItems(PlaceChart, Qt::MatchExactly);
         QVERIFY(!chartRow.isEmpty());
         QVERIFY(WindowMouse::clickCell(kotai, chartRow.first()->row(), 3));
         FlexGrid* rireki = main.RirekiGrid;
@@ -238,12 +238,12 @@ private slots:
         auto device = recordPrints();
         Run run;
         run.beforeStart = [&change] {
-            const QString path = DataPath::root() + "/H7/" + Chart;
+            const QString path = DataPath::root() + "/H7/" + PlaceChart;
             QStringList lines = TestFixture::readCp932(path);
             if (change.isEmpty())
                 lines.remove(2, KarteBlock::LineCount);
             else
-                lines += episode(change.section(':', 0, 0), "7.4.3", change.section(':', 1)).lines();
+                lines += reportedEpisode(change.section(':', 0, 0), "7.4.3", change.section(':', 1)).lines();
             TestFixture::writeCp932(path, lines);
         };
         printFromTheHistory(main, 2, run);
@@ -258,7 +258,7 @@ private slots:
             return;
         const QStringList refusals = texts.filter(QRegularExpression("^印刷できません。"));
         QCOMPARE(refusals.size(), 1);
-        for (const QString& named : {Chart, QStringLiteral("第四胃変位"), QStringLiteral("7.4.3"), QStringLiteral("開き直")})
+        for (const QString& named : {PlaceChart, QStringLiteral("第四胃変位"), QStringLiteral("7.4.3"), QStringLiteral("開き直")})
             QVERIFY2(refusals.first().contains(named), qPrintable(refusals.first()));
         QVERIFY2(texts.contains("印刷するページがないため、印刷しませんでした。"), qPrintable(texts.join('\n')));
     }

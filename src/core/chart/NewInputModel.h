@@ -97,8 +97,9 @@ public:
 
     // The place of the episode among the chart's episodes of the key byoName and syosinDate as this
     // editor leaves the chart: its other episodes as last read or written, and this one at its
-    // block (after the last when new). The print job names the episode by it, so that of a key a
-    // chart of old data holds twice the one shown prints, and a chart changed since is told.
+    // block (after the last when new). The print job names the episode by it: where a chart of old
+    // data holds the key twice the certificate prints the one shown, and a chart changed since is
+    // told.
     EpisodePlace episodePlace(const QString& byoName, const QString& syosinDate) const;
 
     // Page numbers below this are green.

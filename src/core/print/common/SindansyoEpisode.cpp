@@ -19,7 +19,7 @@ std::optional<QString> storedLine(const KarteScan& scan, int line, QString* repo
     return text;
 }
 
-SindansyoEpisode refused(SindansyoEpisode episode, SindansyoEpisode::Status status, const QString& why)
+SindansyoEpisode notLoaded(SindansyoEpisode episode, SindansyoEpisode::Status status, const QString& why)
 {
     episode.status = status;
     episode.errorText = why;
@@ -50,19 +50,19 @@ SindansyoEpisode SindansyoEpisode::load(const QString& localPath, const QString&
     episode.path = localPath;
     const KarteScan scan = KarteScan::read(localPath);
     if (!blocksReadable(scan))
-        return refused(episode, Status::Unreadable, scan.errorText);
+        return notLoaded(episode, Status::Unreadable, scan.errorText);
     QString report;
     const std::optional<QString> noukaLine = storedLine(scan, 0, &report);
     const std::optional<QString> kotaiLine = noukaLine ? storedLine(scan, 1, &report) : std::nullopt;
     if (!kotaiLine)
-        return refused(episode, Status::Unreadable, report);
+        return notLoaded(episode, Status::Unreadable, report);
     episode.nouka = KarteNoukaRecord::stored(*noukaLine);
     episode.kotai = KarteKotaiRecord::stored(*kotaiLine);
     const int k = scan.findEpisode(byoName, syosinDate, &report, place);
     if (k < 0 && !report.isEmpty())
-        return refused(episode, Status::Unreadable, report);
+        return notLoaded(episode, Status::Unreadable, report);
     if (k < 0 && place.nth >= 0 && scan.findEpisode(byoName, syosinDate) >= 0)
-        return refused(episode, Status::PlaceLost,
+        return notLoaded(episode, Status::PlaceLost,
                        placeLostText(QFileInfo(localPath).fileName(), byoName, syosinDate));
     if (k < 0)
         return episode;
@@ -70,7 +70,7 @@ SindansyoEpisode SindansyoEpisode::load(const QString& localPath, const QString&
     for (int r = 0; r < KarteBlock::LineCount; ++r) {
         const std::optional<QString> line = storedLine(scan, KarteScan::blockStart(k) + r, &report);
         if (!line)
-            return refused(episode, Status::Unreadable, report);
+            return notLoaded(episode, Status::Unreadable, report);
         lines.append(*line);
     }
     episode.status = Status::Found;
