@@ -140,7 +140,7 @@ bool KotaiTouroku::KarteHeaderSaveProc(const QString& folder, const QString& key
         return KarteFile::create(folder, fileName, noukaRecord(nouka), kotaiRecord(row), errorText)
             == KarteFile::CreateResult::Created;
     const KarteFile karte = KarteFile::read(DataPath::resolve(folder + QLatin1Char('/') + fileName));
-    if (shown && (!exists || kotaiLineNow(karte, folder, key) != *shown)) {
+    if (shown && (!exists || (!karte.unreadable && kotaiLineNow(karte, folder, key) != *shown))) {
         if (errorText)
             *errorText = FileStamp::changedText(fileName, !exists)
                          + QStringLiteral("\n組合員を選び直して、個体を読み込み直してください。");
