@@ -249,7 +249,7 @@ void fuzzChart(const QString& path, const QByteArray& content, Counts& counts)
         KarteEpisode episode = karte.episodeAt(index);
         TensuKeisanProc::common(episode);
         TensuKeisanProc::miyazaki(episode, MiyazakiDataGrid());
-        SindansyoEpisode::load(path, name.ByoName, name.SyosinDate);
+        SindansyoEpisode::load(path, name.ByoName, name.SyosinDate, {});
         const KarteBlock block = KarteBlock::fromLines(
             [&] {
                 QStringList texts;

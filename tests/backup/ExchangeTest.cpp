@@ -1,4 +1,5 @@
 #include "BackUpSetup.h"
+#include "SharedAccounts.h"
 #include "TestRegistry.h"
 #include "WindowMouse.h"
 
@@ -18,6 +19,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 const QString bookName = QStringLiteral("H7_00010001_1234_0");
@@ -291,6 +295,52 @@ private slots:
         QCOMPARE(MsgBox::log().first().text.section('\n', 1),
                  QStringLiteral("インポートできません: %1（%2）").arg(QDir::toNativeSeparators(drive.file("export_b")), reason));
         QVERIFY(filesOf(a.file("inport")).isEmpty());
+    }
+
+    // An installation of the old program's shape: its data folder shared by the clinic's
+    // accounts, its cb holding a list of member A that the group writes. The import replaces the
+    // list and leaves it the group's as it was; the folder it makes and the books it brings take
+    // the folder's group and the group's bits where that group may write there, whatever the
+    // umask.
+    void importKeepsTheSharedFolderRule_data()
+    {
+        QTest::addColumn<uint>("folderMode");
+        QTest::addColumn<uint>("umask");
+        QTest::addColumn<QString>("inport");   // the folder the import makes, and a book it brings
+        QTest::addColumn<QString>("book");
+        const QString group = QString::number(sharingGroup);
+        QTest::newRow("set-group folder, umask 022") << 02775u << 022u << "2775 " + group << "0664 " + group;
+        QTest::newRow("set-group folder, umask 077") << 02775u << 077u << "2770 " + group << "0660 " + group;
+        QTest::newRow("group folder without set-group bit") << 0775u << 022u << "0775 " + group << "0664 " + group;
+        QTest::newRow("folder of its maker alone") << 0755u << 022u << QStringLiteral("0755 0") << QStringLiteral("0644 0");
+    }
+    void importKeepsTheSharedFolderRule()
+    {
+        QFETCH(uint, folderMode);
+        QFETCH(uint, umask);
+        QFETCH(QString, inport);
+        QFETCH(QString, book);
+        if (::geteuid() != 0)
+            QSKIP("the accounts of a shared folder are taken as root");
+        BackUpInstallation b("茨城県,IBF1B");
+        const QString list = b.file("cb/BunbenKouho.ini");
+        b.put("cb/BunbenKouho.ini", "B's list");
+        QVERIFY(shareWithGroup(b.path(), folderMode) && shareWithGroup(b.file("cb"), folderMode)
+                && shareWithGroup(list, 0664, memberA));
+        QVERIFY(!QFileInfo::exists(b.file("inport")));
+        TestDrive drive;
+        writeBook(drive.file("export_a/" + bookName + ".ixb"), "側A");
+        TestFixture::writeBytes(drive.file("export_a/BunbenKouho.ini"), "A's list");
+        b.start();
+        const mode_t before = ::umask(umask);
+        const auto restore = qScopeGuard([before] { ::umask(before); });
+        runWindow<InportForm>(QStringLiteral("処理を開始します。"));
+        QCOMPARE(MsgBox::log().last().text, QStringLiteral("終了しました。"));
+        QCOMPARE(bytesOf(list), QByteArray("A's list"));
+        QCOMPARE(modeAndGroup(list), QStringLiteral("0664 %1").arg(sharingGroup));
+        QCOMPARE(partnerKeeper(bookName), QStringLiteral("側A"));
+        QCOMPARE(modeAndGroup(b.file("inport")), inport);
+        QCOMPARE(modeAndGroup(b.file("inport/" + bookName + ".ixb")), book);
     }
 
     // A site without a partner is told so and writes nothing, on export and on import.

@@ -330,7 +330,7 @@ private slots:
             QCOMPARE(chartLines(target), targetBefore + copy.block().lines());
             person.date = QStringLiteral("7.9.20");
             QVERIFY(WindowMouse::click(editor.CmdGd->at(5)));
-            QCOMPARE(SharedState::get().PrintJobList, QStringList{target + "'乳房炎'7.9.1"});
+            QCOMPARE(SharedState::get().PrintJobList, QStringList{target + "'乳房炎'7.9.1'0/1"});
             QVERIFY(WindowMouse::click(editor.CmdGd->at(0)));
         };
         main.KotaiGrid_Click(kotaiRow(main, file), 1);

@@ -474,7 +474,7 @@ private slots:
         SharedState::get().CurrentNouka.NoukaTiku = QStringLiteral("other");
         click(form->CmdGd->at(5));
         const SharedState& s = SharedState::get();
-        QCOMPARE(s.PrintJobList, QStringList{"H7_00010001_1234_0.sxd'乳房炎'7.5.1"});
+        QCOMPARE(s.PrintJobList, QStringList{"H7_00010001_1234_0.sxd'乳房炎'7.5.1'0/1"});
         QCOMPARE(s.CurrentNouka.NoukaTiku, QStringLiteral("東谷"));
         QCOMPARE(messageTexts(), QStringList{"印刷できません。お問い合わせください。"});
         QVERIFY(form->isVisible());
@@ -495,7 +495,7 @@ private slots:
         TextFile::failNextWriteAfterBytes(0);
         click(form->CmdGd->at(5));
         TextFile::failNextWriteAfterBytes(-1);
-        QCOMPARE(SharedState::get().PrintJobList, QStringList{"H7_00010001_1234_0.sxd'乳房炎'7.5.1"});
+        QCOMPARE(SharedState::get().PrintJobList, QStringList{"H7_00010001_1234_0.sxd'乳房炎'7.5.1'0/1"});
         QCOMPARE(messageTexts(), QStringList{"印刷できません。お問い合わせください。"});
         QCOMPARE(TestFixture::readBytes(e.path), before);
     }

@@ -479,13 +479,48 @@ private slots:
     {
         QFETCH(int, ken);
         QFETCH(QString, message);
-        QCOMPARE(NewInputRules::printJobEntry(chartName, QStringLiteral(" 乳房炎 "), QStringLiteral("7.5.1")),
-                 QStringLiteral("H7_00010001_1234_0.sxd'乳房炎'7.5.1"));
         SharedState::get().ken = Ken(ken);
         PrintDialogOpener::open(nullptr);
         QCOMPARE(MsgBox::log().isEmpty(), message.isEmpty());
         if (!message.isEmpty())
             QCOMPARE(MsgBox::log().at(0).text, message);
+    }
+
+    // The print job names the episode shown by its place among the chart's episodes of its key,
+    // as the chart holds them once the print command has saved it: a key held three times, an
+    // episode with a key of its own, and a new episode whose disease name was typed with blanks
+    // (trimmed in the job as in the key).
+    void printJobNamesTheEpisodeShown_data()
+    {
+        QTest::addColumn<QString>("byoName");
+        QTest::addColumn<QString>("syosin");
+        QTest::addColumn<QString>("place");   // where the history listed it; "new": a new episode
+        QTest::addColumn<QString>("job");
+        QTest::newRow("first of three") << "乳房炎" << "7.5.1" << "0/3" << "乳房炎'7.5.1'0/3";
+        QTest::newRow("second of three") << "乳房炎" << "7.5.1" << "1/3" << "乳房炎'7.5.1'1/3";
+        QTest::newRow("third of three") << "乳房炎" << "7.5.1" << "2/3" << "乳房炎'7.5.1'2/3";
+        QTest::newRow("a key of its own") << "肺炎" << "7.6.1" << "0/1" << "肺炎'7.6.1'0/1";
+        QTest::newRow("new, typed with blanks") << " 乳房炎 " << "7.7.1" << "new" << "乳房炎'7.7.1'0/1";
+    }
+    void printJobNamesTheEpisodeShown()
+    {
+        QFETCH(QString, byoName);
+        QFETCH(QString, syosin);
+        QFETCH(QString, place);
+        QFETCH(QString, job);
+        Chart chart({KarteFixture::block("乳房炎", "7.5.1", "一"), KarteFixture::block("肺炎", "7.6.1"),
+                     KarteFixture::block("乳房炎", "7.5.1", "二"), KarteFixture::block("乳房炎", "7.5.1", "三")});
+        SharedState& s = SharedState::get();
+        s.CurrentEpisode.choose(byoName, syosin, EpisodePlace::fromText(place));
+        s.KarteOpenMode = place == "new" ? 0 : 1;
+        NewInputModel model = readModel();
+        QVERIFY(model.readOk());
+        if (place == "new") {
+            model.Header.setByoName(0, byoName, QString());
+            model.Panels.at(0).SinsatuDate = syosin;
+        }
+        QVERIFY(model.KarteSaveProc());
+        QCOMPARE(NewInputRules::printJobEntry(model), chartName + "'" + job);
     }
 
     void examinationDaysBesideTheCount()

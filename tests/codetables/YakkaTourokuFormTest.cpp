@@ -286,23 +286,33 @@ private slots:
         QVERIFY(inputBox(form, 0)->isHidden());
     }
 
-    // A word being converted in a name cell when ↓ moves the editor (the input method takes the
-    // key's press, the editor moves at its release) or a click lands on the next row's cell: the
-    // word lands once, in the cell it was typed in, and the row the editor moves to keeps its
-    // text, on the grid and in the file 登録実行 writes.
+    // A word being converted in a name cell. The keys the input method converts or commits with
+    // (↓ ↑ Enter and the page keys), whether it takes their press and passes the release on or
+    // passes both on while it shows the word, leave the editor on its cell and the word as it
+    // shows; Enter commits it there, and ↓ then moves the editor. A click on the next row's cell
+    // lands the word in its cell first. The word lands once, in the cell it was typed in, and the
+    // row the editor moves to keeps its text, on the grid and in the file 登録実行 writes.
     void wordInConversionLandsInItsCell_data()
     {
         QTest::addColumn<QString>("ken");
         QTest::addColumn<int>("col");
         QTest::addColumn<ImeTyping::Method>("method");
-        QTest::addColumn<bool>("click");
+        QTest::addColumn<int>("key");  // none: a click on the next row's cell
+        QTest::addColumn<bool>("taken");
         const std::tuple<const char*, int, const char*> layouts[] = {{"鳥取県", 1, "名称"}, {"鳥取県", 2, "規格"},
                                                                     {"宮崎県", 3, "宮崎県 名称"}};
+        const std::pair<Qt::Key, const char*> keys[] = {
+            {Qt::Key_Down, "↓"}, {Qt::Key_Up, "↑"}, {Qt::Key_PageDown, "PageDown"}, {Qt::Key_Return, "Enter"}};
         for (const auto& [ken, col, layout] : layouts) {
             for (const ImeTyping::Method method : {ImeTyping::Method::Fcitx5, ImeTyping::Method::Ibus}) {
                 const char* name = method == ImeTyping::Method::Fcitx5 ? "fcitx5" : "ibus";
-                QTest::addRow("%s, %s, ↓", layout, name) << QString::fromUtf8(ken) << col << method << false;
-                QTest::addRow("%s, %s, click", layout, name) << QString::fromUtf8(ken) << col << method << true;
+                QTest::addRow("%s, %s, click", layout, name) << QString::fromUtf8(ken) << col << method << 0 << false;
+            }
+            for (const auto& [key, keyName] : keys) {
+                for (const bool taken : {true, false}) {
+                    QTest::addRow("%s, %s %s", layout, keyName, taken ? "taken" : "passed on")
+                        << QString::fromUtf8(ken) << col << ImeTyping::Method::Fcitx5 << int(key) << taken;
+                }
             }
         }
     }
@@ -311,7 +321,8 @@ private slots:
         QFETCH(QString, ken);
         QFETCH(int, col);
         QFETCH(ImeTyping::Method, method);
-        QFETCH(bool, click);
+        QFETCH(int, key);
+        QFETCH(bool, taken);
         Install install(ken);
         YakkaTourokuForm form;
         QVERIFY(WindowMouse::showWindow(&form));
@@ -325,10 +336,21 @@ private slots:
         box->end(false);
         ImeTyping ime(method);
         ime.preedit(box, word);
-        if (click)
+        if (key == 0) {
             QVERIFY(WindowMouse::clickCell(drug, 2, col));
-        else
-            QTest::sendKeyEvent(QTest::Release, box, Qt::Key_Down, QString(), Qt::NoModifier);
+        } else {
+            if (taken)
+                ime.keyClick(box, Qt::Key(key));
+            else
+                QTest::keyClick(form.windowHandle(), Qt::Key(key));
+            QCOMPARE(drug->row(), 1);
+            QVERIFY(box->isVisible());
+            QCOMPARE(box->text(), key == Qt::Key_Return && taken ? typed + word : typed);
+            ime.keyClick(box, Qt::Key_Return);
+            QCOMPARE(drug->row(), 1);
+            QCOMPARE(box->text(), typed + word);
+            ime.keyClick(box, Qt::Key_Down);
+        }
         QTest::qWait(1);  // the input method's late copy, under ibus
         QCOMPARE(drug->row(), 2);
         QCOMPARE(box->text(), next);

@@ -1,5 +1,6 @@
 #include "ChildProcess.h"
 #include "KarteFixture.h"
+#include "SharedAccounts.h"
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
@@ -20,7 +21,6 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
-#include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -57,39 +57,6 @@ void setAge(const QString& path, int seconds)
     QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-seconds), QFileDevice::FileModificationTime));
 }
 
-// The accounts of a folder shared between accounts, known by their numbers alone (a process of
-// root takes any): the folder's group, three of its members and an account outside it.
-constexpr gid_t sharingGroup = 61700;
-constexpr uid_t memberA = 61701;
-constexpr uid_t memberB = 61702;
-constexpr uid_t memberC = 61703;
-constexpr uid_t outsider = 61709;
-
-// Runs work in a child as the account (its own group, and the folder's group beside it when a
-// member) with a umask, by default the 077 of a person who keeps every file to himself; without
-// root, as this user with that umask.
-QString asAccount(uid_t account, const std::function<QString()>& work, mode_t mask = 077)
-{
-    return ChildProcess::run([&] {
-        if (::geteuid() == 0) {
-            const gid_t groups[] = {sharingGroup};
-            if (::setgroups(account == outsider ? 0 : 1, groups) != 0 || ::setgid(account) != 0 || ::setuid(account) != 0)
-                return QStringLiteral("the account was not taken");
-        }
-        ::umask(mask);
-        return work();
-    });
-}
-
-// The mode bits and the group of a file or folder, "2775 61700".
-QString modeAndGroup(const QString& path)
-{
-    struct stat info = {};
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
-        return QStringLiteral("missing");
-    return QStringLiteral("%1 %2").arg(uint(info.st_mode & 07777), 4, 8, QLatin1Char('0')).arg(uint(info.st_gid));
-}
-
 // A folder of the data root (the root itself when relative is empty) as a clinic shares it
 // between accounts: of the owner, the sharing group and the mode (2770: the group writes it, new
 // files take its group).
@@ -97,9 +64,7 @@ QString sharedFolder(const TempDataRoot& root, const QString& relative, mode_t m
 {
     const QString folder = relative.isEmpty() ? root.path() : root.path() + QLatin1Char('/') + relative;
     QDir().mkpath(folder);
-    const QByteArray name = QFile::encodeName(folder);
-    if (::chown(name.constData(), owner, sharingGroup) != 0 || ::chmod(name.constData(), mode) != 0)
-        qWarning("the shared folder was not made: %s", std::strerror(errno));
+    shareWithGroup(folder, mode, owner);
     return folder;
 }
 

@@ -11,6 +11,7 @@
 #include "ui/common/DialogLook.h"
 #include "ui/common/FlexGrid.h"
 #include "ui/common/LabelButtonArray.h"
+#include "ui/common/ListBox.h"
 #include "ui/common/SyoriTyuGuard.h"
 #include "ui/common/SyoriTyuRun.h"
 #include "ui/common/TwipGeometry.h"
@@ -445,6 +446,52 @@ private slots:
         QCOMPARE(box->text(), QStringLiteral("南") + kept + (otherBox ? QString() : QStringLiteral("ごろう")));
         QCOMPARE(other->text(), otherBox ? QStringLiteral("ごろう") : QString());
         QCOMPARE(dialogText, QString());
+    }
+
+    // A list or a grid in which the input method converts a word (typed while it has the focus):
+    // ↑ ↓ and the page keys that the input method passes on while it shows the word move no
+    // highlight; once the word is committed they move it.
+    void keyPassedOnInConversionMovesNoRow_data()
+    {
+        QTest::addColumn<bool>("grid");
+        QTest::addColumn<int>("key");
+        const std::pair<Qt::Key, const char*> keys[] = {
+            {Qt::Key_Down, "↓"}, {Qt::Key_Up, "↑"}, {Qt::Key_PageDown, "PageDown"}, {Qt::Key_PageUp, "PageUp"}};
+        for (const bool grid : {false, true}) {
+            for (const auto& [key, name] : keys)
+                QTest::addRow("%s, %s", grid ? "grid" : "list", name) << grid << int(key);
+        }
+    }
+    void keyPassedOnInConversionMovesNoRow()
+    {
+        QFETCH(bool, grid);
+        QFETCH(int, key);
+        QWidget window;
+        window.resize(300, 300);
+        QAbstractItemView* view = nullptr;
+        if (grid) {
+            auto* table = new FlexGrid(&window);
+            table->setRows(40);
+            table->setCols(2);
+            view = table;
+        } else {
+            auto* list = new ListBox(&window);
+            for (int i = 0; i < 40; ++i)
+                list->addItem(QString::number(i));
+            view = list;
+        }
+        view->setGeometry(10, 10, 200, 200);
+        QVERIFY(WindowMouse::showWindow(&window));
+        view->setCurrentIndex(view->model()->index(20, grid ? 1 : 0));
+        view->setFocus();
+        QVERIFY(view->hasFocus());
+        ImeTyping ime;
+        ime.preedit(view, QStringLiteral("くすり"));
+        QTest::keyClick(window.windowHandle(), Qt::Key(key));
+        QCOMPARE(view->currentIndex().row(), 20);
+        ImeTyping::commit(view, QStringLiteral("くすり"));
+        QTest::keyClick(window.windowHandle(), Qt::Key(key));
+        QVERIFY(view->currentIndex().row() != 20);
     }
 
     void windowClickMissesACoveredControl()

@@ -339,11 +339,24 @@ class ImeLiveTest : public QObject
     {
         return s.text(window, box) + s.preedit(window, box);
     }
+    // A key pressed and, once the box shows what the press did (the input method takes it: mozc
+    // may pick its suggestion, move in its list or commit the word), let go. What the box showed
+    // before the release; empty when a step failed.
+    static QString pressedAndLetGo(const ImeSession& s, const QString& window, const QString& box, const QString& key)
+    {
+        const QString before = shownIn(s, window, box);
+        if (!s.keyDown(key))
+            return QString();
+        // A press the input method leaves as it was changes nothing: the wait ends by its time.
+        const bool changed = QTest::qWaitFor([&] { return shownIn(s, window, box) != before; }, 3000);
+        QTest::qWait(changed ? 500 : 0);
+        const QString shown = shownIn(s, window, box);
+        return s.keyUp(key) ? shown : QString();
+    }
     // A word left in conversion in a grid's cell editor, at the end of what the cell holds, then
-    // moved: the key pressed and, once the box shows what the press did (the input method takes
-    // it: mozc may pick its suggestion or commit the word), let go (the editor moves at the
-    // release); or the next row's cell clicked. What the box showed before the release or the
-    // click, which the cell the word was typed in must hold; empty when a step failed.
+    // moved: a key pressed and let go, or the next row's cell clicked. What the box showed before
+    // the release or the click, which the cell the word was typed in must hold; empty when a step
+    // failed.
     static QString movedInConversion(const ImeSession& s, const QString& window, const QString& box, const QString& move,
                                      const QString& next)
     {
@@ -352,20 +365,18 @@ class ImeLiveTest : public QObject
         const QString typed = shownIn(s, window, box);
         if (move == imeLiveClickNext)
             return s.click(window, next) ? typed : QString();
-        if (!s.keyDown(move))
-            return QString();
-        // A press the input method leaves as it was changes nothing: the wait ends by its time.
-        const bool changed = QTest::qWaitFor([&] { return shownIn(s, window, box) != typed; }, 3000);
-        QTest::qWait(changed ? 500 : 0);
-        const QString shown = shownIn(s, window, box);
-        return s.keyUp(move) ? shown : QString();
+        return pressedAndLetGo(s, window, box, move);
     }
 
     // 薬価・診療費 (Ctrl and a click on 家畜共済 of the main menu): the name of the drug list's
-    // second row clicked, a word typed at its end and moved in conversion; 登録実行, 閉る. The
-    // second row's name is stored as its box showed it, every other line as the sample holds it;
-    // ↓ moves the editor to the third row's name, which it shows.
-    void codeTableCell(const ImeSession& s, const QString& move)
+    // second row clicked, a word typed at its end and left in conversion, then the road. Tab and a
+    // click on the third row's name take the word out of conversion as they leave. The other keys
+    // are the input method's while it holds the word (↓ picks its suggestion, ↓ and ↑ move in its
+    // list, PageDown turns its page, Enter commits the word): each pressed and let go leaves the
+    // editor on the second row's name; then Enter, where the word is still in conversion, commits
+    // it there, and ↓ moves the editor to the third row's name. 登録実行, 閉る: the second row's
+    // name is stored as its box showed it, every other line as the sample holds it.
+    void codeTableCell(const ImeSession& s, const QStringList& road)
     {
         const QString form = QStringLiteral("YakkaTourokuForm");
         const QString box = QStringLiteral("inpTx0");
@@ -378,10 +389,28 @@ class ImeLiveTest : public QObject
         QVERIFY(s.windowShows(form));
         QVERIFY(s.click(form, QStringLiteral("DataGrid0|") + second.at(1)));
         QVERIFY(imeLiveWaitFor([&] { return s.text(form, box) == second.at(1); }));
-        const QString shown = movedInConversion(s, form, box, move, QStringLiteral("DataGrid0|") + third);
-        QVERIFY2(shown.startsWith(second.at(1)) && shown.size() > second.at(1).size(), qPrintable(shown));
-        if (move == QStringLiteral("Down") || move == imeLiveClickNext)
+        // The box shows the second row's name and more: the word in conversion, or committed.
+        const auto inItsCell = [&](const QString& shown) { return shown.startsWith(second.at(1)) && shown.size() > second.at(1).size(); };
+        const bool leaves = road.size() == 1 && (road.first() == QStringLiteral("Tab") || road.first() == imeLiveClickNext);
+        QString shown = movedInConversion(s, form, box, road.first(), QStringLiteral("DataGrid0|") + third);
+        QVERIFY2(inItsCell(shown), qPrintable(shown));
+        if (road.first() == imeLiveClickNext)
             QVERIFY2(imeLiveWaitFor([&] { return s.text(form, box) == third; }), qPrintable(s.text(form, box)));
+        if (!leaves) {
+            for (qsizetype i = 1; i <= road.size(); ++i) {
+                // The release has come: an editor that moves has moved.
+                QTest::qWait(500);
+                QVERIFY2(inItsCell(shownIn(s, form, box)), qPrintable(road.at(i - 1) + QStringLiteral(": ") + shownIn(s, form, box)));
+                if (i < road.size())
+                    shown = pressedAndLetGo(s, form, box, road.at(i));
+            }
+            if (!s.preedit(form, box).isEmpty())
+                shown = pressedAndLetGo(s, form, box, QStringLiteral("Return"));
+            QVERIFY2(imeLiveWaitFor([&] { return s.preedit(form, box).isEmpty() && s.text(form, box) == shown; }),
+                     qPrintable(shownIn(s, form, box)));
+            QVERIFY(s.key(QStringLiteral("Down")));
+            QVERIFY2(imeLiveWaitFor([&] { return s.text(form, box) == third; }), qPrintable(s.text(form, box)));
+        }
         QVERIFY(s.click(form, QStringLiteral("登録実行")));
         QVERIFY(s.click(QStringLiteral("QMessageBox"), QStringLiteral("OK")));
         QVERIFY(s.windowShows(QStringLiteral("QMessageBox"), false));
@@ -539,30 +568,34 @@ private slots:
     {
         QTest::addColumn<ImeSession::Method>("method");
         QTest::addColumn<bool>("book");
-        QTest::addColumn<QString>("move");
+        QTest::addColumn<QStringList>("road");
         const QString only = qEnvironmentVariable("NOLVARI_IMELIVE_METHOD");
+        // The register's roads: a key, or the list opened (Space twice) and moved in.
+        const QList<std::pair<const char*, QStringList>> roads{
+            {"Down", {"Down"}}, {"list, Down, Up", {"space", "space", "Down", "Up"}}, {"Up", {"Up"}},
+            {"Return", {"Return"}}, {"Tab", {"Tab"}}, {"Next", {"Next"}}, {"click", {"click"}}};
         for (const ImeSession::Method method : {ImeSession::Method::Fcitx5, ImeSession::Method::Ibus}) {
             if (!only.isEmpty() && only != ImeSession::name(method))
                 continue;
-            for (const char* move : {"Down", "Up", "Return", "Tab", "Next", "click"})
-                QTest::addRow("%s: 薬価・診療費, %s", qPrintable(ImeSession::name(method)), move) << method << false << QString::fromLatin1(move);
+            for (const auto& [name, road] : roads)
+                QTest::addRow("%s: 薬価・診療費, %s", qPrintable(ImeSession::name(method)), name) << method << false << road;
             for (const char* move : {"Down", "Up", "Return", "Tab"})
-                QTest::addRow("%s: 治療簿, %s", qPrintable(ImeSession::name(method)), move) << method << true << QString::fromLatin1(move);
+                QTest::addRow("%s: 治療簿, %s", qPrintable(ImeSession::name(method)), move) << method << true << QStringList{QString::fromLatin1(move)};
         }
     }
     void wordInConversionLandsInItsCell()
     {
         QFETCH(ImeSession::Method, method);
         QFETCH(bool, book);
-        QFETCH(QString, move);
+        QFETCH(QStringList, road);
         ImeSession* s = session(method);
         if (!s)
             QFAIL(qPrintable(ImeSession::name(method) + QStringLiteral(" session: ") + startErrors[method]));
         if (book) {
-            bookCell(*s, move);
+            bookCell(*s, road.first());
         } else {
             QCOMPARE(s->startProgram(), QString());
-            codeTableCell(*s, move);
+            codeTableCell(*s, road);
         }
         s->stopProgram();
     }

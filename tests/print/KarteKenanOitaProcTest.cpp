@@ -31,7 +31,7 @@ const RecordingPrintDevice::Op* onLine(const RecordingPrintDevice& d, const QStr
     }
     return nullptr;
 }
-const PrintJobEntry KenanEntry{"H7_00010001_1234_0.sxd", "第四胃変位", "7.4.3"};
+const PrintJobEntry KenanEntry{"H7_00010001_1234_0.sxd", "第四胃変位", "7.4.3", {}};
 
 // The ink of a value printed in pieces (lines of a cell) about the middle of the cell from left
 // to right and between top and bottom (mm) on the page, with the pieces read in order; empty when
@@ -683,7 +683,7 @@ private slots:
         c.CurrentKarteFile = KenanEntry.karteFile;
         chart.write(DataPath::root());
         RecordingPrintDevice d;
-        const PrintJobEntry entry{KenanEntry.karteFile, byo1, "7.4.3"};
+        const PrintJobEntry entry{KenanEntry.karteFile, byo1, "7.4.3", {}};
         QCOMPARE(KarteKenanOitaProc::print(d, c, entry, options(), mode).pages, 1);
         const QStringList faults = PaperCheck::faults(d);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));

@@ -7,6 +7,7 @@
 
 #include "core/common/DataPath.h"
 #include "core/common/Ken.h"
+#include "core/common/PrintJobEntry.h"
 #include "core/common/SharedState.h"
 #include "core/print/common/SindansyoEpisode.h"
 #include "core/print/tottori_miyazaki/SindansyoMiyazakiProc.h"
@@ -81,10 +82,9 @@ void openEditor(NewInputViewStub& editor)
 {
     SharedState& s = SharedState::get();
     editor.DataGrid = MiyazakiDataGrid::fromTables(s.Tables.YakkaMiyazakiTable, s.Tables.SinryoMiyazakiTable);
-    const QStringList job = s.PrintJobList.value(0).split(QLatin1Char('\''));
-    const SindansyoEpisode episode =
-        SindansyoEpisode::load(DataPath::file(QStringLiteral("H%1/%2").arg(s.KarteNendo, job.value(0))), job.value(1),
-                               job.value(2));
+    const PrintJobEntry job = PrintJobEntry::split(s.PrintJobList.value(0));
+    const SindansyoEpisode episode = SindansyoEpisode::load(
+        DataPath::file(QStringLiteral("H%1/%2").arg(s.KarteNendo, job.karteFile)), job.byoName, job.syosinDate, job.place);
     editor.MainGd[16] = episode.data3().YakkaGoukei;
     editor.MainGd[15] = episode.data3().BGoukei;
     s.OpenEditor = &editor;

@@ -83,7 +83,7 @@ RecordingPrintDevice SindansyoChart::print(const QString& root, const QString& f
     write(root, fileName);
     RecordingPrintDevice device;
     device.assumePicturesExist = true;
-    const SindansyoPrintRun::Result r = body(device, {fileName, block.cell(0, 2), syosin});
+    const SindansyoPrintRun::Result r = body(device, {fileName, block.cell(0, 2), syosin, {}});
     if (!r.refusal.isEmpty())
         qWarning("%s", qPrintable(r.refusal));
     if (result)

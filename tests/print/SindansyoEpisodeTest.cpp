@@ -42,11 +42,21 @@ QStringList header()
     return {nouka.line(), kotai.line()};
 }
 
+// A block of the key with its owner's report (稟告), which tells apart the episodes of one key.
+QStringList reported(const QString& byoName, const QString& rinkoku)
+{
+    QStringList lines = block(byoName, "7.4.1", "d");
+    QStringList fields = lines.at(2).split(QLatin1Char('\''));
+    fields[2] = rinkoku;
+    lines[2] = fields.join(QLatin1Char('\''));
+    return lines;
+}
+
 // The episode "肺炎" of 7.4.1 of a chart of these lines.
 SindansyoEpisode chartEpisode(const QStringList& lines)
 {
     TempDataRoot root;
-    return SindansyoEpisode::load(root.write("H7/a.sxd", lines), "肺炎", "7.4.1");
+    return SindansyoEpisode::load(root.write("H7/a.sxd", lines), "肺炎", "7.4.1", {});
 }
 
 // An episode of two dated examinations, the second with a damaged examination number.
@@ -74,12 +84,50 @@ private slots:
         TempDataRoot root;
         const QString path = root.write("H7/a.sxd", header() + block("乳房炎1", "5.2.3") + block("乳房炎", "15.2.3")
                                                         + block("乳房炎", "15.2.3", "d"));
-        const SindansyoEpisode e = SindansyoEpisode::load(path, "乳房炎", "15.2.3");
+        const SindansyoEpisode e = SindansyoEpisode::load(path, "乳房炎", "15.2.3", {});
         QVERIFY(e.found());
         QCOMPARE(e.startLine, 2 + 224);
         QCOMPARE(e.sinsatuAt(SindansyoEpisode::sinsatuRow(0)).SinsatuDate, QString()); // the first of the two
         QCOMPARE(e.name().ByoName, QStringLiteral("乳房炎"));
-        QCOMPARE(SindansyoEpisode::load(path, "乳房炎", "5.2.3").status, SindansyoEpisode::Status::NotFound);
+        QCOMPARE(SindansyoEpisode::load(path, "乳房炎", "5.2.3", {}).status, SindansyoEpisode::Status::NotFound);
+    }
+
+    // A chart of old data holds the key three times, another episode between them: the episode at
+    // its place among them, the first without a place; when the chart no longer holds the key's
+    // episodes as counted (one dropped or one added since), none of them, and the chart and the
+    // episode are named.
+    void episodeAtItsPlace_data()
+    {
+        QTest::addColumn<QStringList>("blocks");
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("printed");   // the 稟告 of the episode found, or the status
+        const QStringList three{"肺炎:一番目", "乳房炎:ほか", "肺炎:二番目", "肺炎:三番目"};
+        QTest::newRow("no place") << three << "" << "一番目";
+        QTest::newRow("first") << three << "0/3" << "一番目";
+        QTest::newRow("second") << three << "1/3" << "二番目";
+        QTest::newRow("third") << three << "2/3" << "三番目";
+        QTest::newRow("another key added") << three + QStringList{"乳房炎:後"} << "2/3" << "三番目";
+        QTest::newRow("the first dropped") << three.mid(1) << "1/3" << "PlaceLost";
+        QTest::newRow("one of the key added") << three + QStringList{"肺炎:四番目"} << "2/3" << "PlaceLost";
+        QTest::newRow("the key gone") << QStringList{"乳房炎:ほか"} << "0/1" << "NotFound";
+    }
+    void episodeAtItsPlace()
+    {
+        QFETCH(QStringList, blocks);
+        QFETCH(QString, place);
+        QFETCH(QString, printed);
+        QStringList lines = header();
+        for (const QString& b : blocks)
+            lines += reported(b.section(':', 0, 0), b.section(':', 1));
+        TempDataRoot root;
+        const SindansyoEpisode e =
+            SindansyoEpisode::load(root.write("H7/a.sxd", lines), "肺炎", "7.4.1", EpisodePlace::fromText(place));
+        const QString status = e.status == SindansyoEpisode::Status::PlaceLost ? "PlaceLost"
+                               : e.status == SindansyoEpisode::Status::NotFound ? "NotFound"
+                                                                                  : e.data2().Rinkoku;
+        QCOMPARE(status, printed);
+        for (const char* named : {"a.sxd", "肺炎", "7.4.1", "開き直"})
+            QVERIFY2(printed != "PlaceLost" || e.errorText.contains(named), qPrintable(e.errorText));
     }
 
     // The key fields are read as the scans that list the episodes read them: without the blanks
@@ -150,7 +198,8 @@ private slots:
         if (line >= 0)
             lines[line] = text;
         TempDataRoot root;
-        const SindansyoEpisode e = SindansyoEpisode::load(root.write("H7/b.sxd", lines.mid(0, keep)), "肺炎", "7.4.1");
+        const SindansyoEpisode e =
+            SindansyoEpisode::load(root.write("H7/b.sxd", lines.mid(0, keep)), "肺炎", "7.4.1", {});
         QCOMPARE(e.status, SindansyoEpisode::Status::Unreadable);
         QVERIFY2(e.errorText.contains("b.sxd"), qPrintable(e.errorText));
         QCOMPARE(e.sinsatuAt(SindansyoEpisode::sinsatuRow(0)).SinsatuDate, QString());
@@ -182,12 +231,25 @@ private slots:
     {
         TempDataRoot root;
         const QString bad = TestFixture::writeBytes(root.file("H7/bad.sxd"), QByteArray("Main'\x80\x80'\r\n"));
-        const SindansyoEpisode broken = SindansyoEpisode::load(bad, "肺炎", "7.4.1");
+        const SindansyoEpisode broken = SindansyoEpisode::load(bad, "肺炎", "7.4.1", {});
         QCOMPARE(broken.status, SindansyoEpisode::Status::Unreadable);
         QVERIFY(broken.errorText.contains("bad.sxd"));
-        const SindansyoEpisode missing = SindansyoEpisode::load(root.file("H7/none.sxd"), "肺炎", "7.4.1");
+        const SindansyoEpisode missing = SindansyoEpisode::load(root.file("H7/none.sxd"), "肺炎", "7.4.1", {});
         QCOMPARE(missing.status, SindansyoEpisode::Status::Unreadable);
         QVERIFY(missing.errorText.contains("none.sxd"));
+        // A line of the episode's block that does not decode, named by its line; another
+        // episode's lines are not the certificate's.
+        QStringList lines = header() + block("肺炎", "7.4.1", "dd") + block("乳房炎", "7.5.1", "d");
+        QStringList fields = lines.at(2 + 224 + 40).split(QLatin1Char('\''));
+        fields[2] = "@@";
+        lines[2 + 224 + 40] = fields.join(QLatin1Char('\''));
+        const QString path = root.write("H7/c.sxd", lines);
+        TestFixture::writeBytes(path, TestFixture::readBytes(path).replace("@@", "\x80\x80"));
+        QCOMPARE(SindansyoEpisode::load(path, "肺炎", "7.4.1", {}).status, SindansyoEpisode::Status::Found);
+        const SindansyoEpisode damaged = SindansyoEpisode::load(path, "乳房炎", "7.5.1", {});
+        QCOMPARE(damaged.status, SindansyoEpisode::Status::Unreadable);
+        QVERIFY2(damaged.errorText.contains("c.sxd") && damaged.errorText.contains("267 行目"),
+                 qPrintable(damaged.errorText));
     }
 
     void pageCounts_data()

@@ -22,7 +22,7 @@ namespace {
 using OitaLayout = SindansyoOitaProc::Layout;
 using Kind = RecordingPrintDevice::Kind;
 
-const PrintJobEntry Entry{"H7_00010001_1234_0.sxd", "第四胃変位", "7.4.3"};
+const PrintJobEntry Entry{"H7_00010001_1234_0.sxd", "第四胃変位", "7.4.3", {}};
 
 SindansyoPrintContext context(OitaLayout layout)
 {

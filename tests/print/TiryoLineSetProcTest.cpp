@@ -34,7 +34,7 @@ SindansyoEpisode visit(const QList<QStringList>& lines)
     }
     TempDataRoot root;
     const QStringList chart = QStringList{KarteNoukaRecord().line(), KarteKotaiRecord().line()} + stored(block);
-    return SindansyoEpisode::load(root.write("H7/a.sxd", chart), "肺炎", "7.4.1");
+    return SindansyoEpisode::load(root.write("H7/a.sxd", chart), "肺炎", "7.4.1", {});
 }
 
 } // namespace

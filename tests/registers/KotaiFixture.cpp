@@ -20,7 +20,13 @@ QString kotaiLine(const QString& key, const QString& mimi, const QString& syurui
 QByteArray chartBytes(const QString& key, const QString& mimi, int episodes, const QString& syurui,
                       const QString& tokutyo)
 {
-    QByteArray bytes = Cp932::encode(noukaLine() + "\r\n" + kotaiLine(key, mimi, syurui, tokutyo) + "\r\n").value();
+    return Cp932::encode(noukaLine() + "\r\n" + kotaiLine(key, mimi, syurui, tokutyo) + "\r\n").value()
+        + episodeBytes(episodes);
+}
+
+QByteArray episodeBytes(int episodes)
+{
+    QByteArray bytes;
     for (int e = 0; e < episodes; ++e) {
         KarteBlock block;
         block.setCell(0, 2, QStringLiteral("乳房炎%1").arg(e));

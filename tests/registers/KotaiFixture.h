@@ -15,6 +15,8 @@ QString kotaiLine(const QString& key, const QString& mimi, const QString& syurui
 // duplicate code (NEC row) so that a byte-exact rewrite shows.
 QByteArray chartBytes(const QString& key, const QString& mimi, int episodes,
                       const QString& syurui = QStringLiteral("成乳牛"), const QString& tokutyo = QString());
+// The episodes of chartBytes alone, as they follow the header lines.
+QByteArray episodeBytes(int episodes);
 QByteArray writeChart(const QString& localPath, const QString& key, const QString& mimi, int episodes = 1,
                       const QString& syurui = QStringLiteral("成乳牛"), const QString& tokutyo = QString());
 

@@ -4,9 +4,12 @@
 
 #include "MasterSetup.h"
 
+#include "ImeTyping.h"
+#include "KarteFixture.h"
 #include "KotaiFixture.h"
 #include "MessageLog.h"
 
+#include "core/chart/KarteScan.h"
 #include "core/common/Cp932.h"
 #include "core/common/DataPath.h"
 #include "core/common/SharedState.h"
@@ -85,6 +88,33 @@ class KotaiPageTest : public QObject
         for (const QString& name : DataPath::list(folder, "*.sxd"))
             QFile::remove(folder + "/" + name);
     }
+
+    // The row that stands for the chart of the base name; 0 when none does.
+    static int rowOfKey(const KotaiPage& page, const QString& base)
+    {
+        return column(page, KotaiTable::KarteKey).indexOf(base) + 1;
+    }
+
+    // The farmer chosen as a person chooses him: the label clicked, the picker answered.
+    bool chooseFarmer(KotaiPage* page)
+    {
+        answerDialogs(yamamoto);
+        return WindowMouse::click(page->TikuNameGd);
+    }
+
+    // A box emptied and typed into as a person does: clicked, its text selected and deleted,
+    // the word committed through the input method.
+    static bool typeInto(QLineEdit* box, const QString& text)
+    {
+        if (!WindowMouse::click(box))
+            return false;
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Delete);
+        ImeTyping::commit(box, text);
+        return box->text() == text;
+    }
+
+    static const inline QString Key = QStringLiteral("H7_00010001_1234_0");
 
 private slots:
     void init()
@@ -397,6 +427,184 @@ private slots:
         QCOMPARE(DataPath::list(SharedState::get().karteFolder(), "*.sxd").size(), 2);
         QCOMPARE(column(*page, KotaiTable::Mimi).size(), 2);
         QVERIFY(page->CsvFrame->isHidden());
+    }
+
+    // An animal line that a "’" or "'" inside a value shifted (read by places, it names no file
+    // or another): its row is the chart it was read from. Corrected in the boxes, 登録実行 asks as
+    // for any listed animal and writes that chart: the start of cover, which 鳥取県 does not show,
+    // kept as the chart held it after its name, the episodes byte for byte, one row. A renumber of
+    // the row as it reads is refused until then. 削除 then removes that chart and its row only.
+    void shiftedAnimalLineIsCorrectedOnItsRow_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("tagShown");
+        QTest::addColumn<QString>("sekinin");
+        QTest::newRow("new-chart dialog's line, one ’") << KarteFixture::shiftedKotaiLine() << "1234" << "";
+        QTest::newRow("new-chart dialog's line, ’ and '") << KarteFixture::oldKotaiLine(false) << "1234" << "";
+        QTest::newRow("register's line, ’ and '") << KarteFixture::oldKotaiLine(true) << "1234" << "R7.4.1";
+        QTest::newRow("register's line, ' in the name")
+            << "Main'成乳牛'''H28.4.12'雌'はな'こ:1234567890''包''1234'黒白'右耳欠'H7_00010001_1234_0''R6.4.1''" << ""
+            << "R6.4.1";
+    }
+    void shiftedAnimalLineIsCorrectedOnItsRow()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, tagShown);
+        QFETCH(QString, sekinin);
+        MasterSetup::startAs("鳥取県");
+        clearCharts();
+        const QByteArray episodes = KotaiFixture::episodeBytes(3);
+        const QByteArray before = Cp932::encode(KotaiFixture::noukaLine() + "\r\n" + line + "\r\n").value() + episodes;
+        TestFixture::writeBytes(karte(Key), before);
+        const QByteArray other = writeChart("H7_00010001_5678_0", "5678");
+        MasterForm form;
+        KotaiPage* page = form.kotai;
+        QVERIFY(chooseFarmer(page));
+        QCOMPARE(column(*page, KotaiTable::Mimi).size(), 2);
+        const int r = rowOf(*page, tagShown);
+        QVERIFY(r > 0);
+
+        QVERIFY(WindowMouse::clickCell(page->KotaiGrid, r, 2));
+        QVERIFY(WindowMouse::click(page->TourokuGd->at(2)));
+        QVERIFY2(lastMessage().contains("指していません"), qPrintable(lastMessage()));
+        QCOMPARE(TestFixture::readBytes(karte(Key)), before);
+
+        MsgBox::clearLog();
+        const QList<std::pair<int, QString>> corrected{
+            {2, "はなこ"}, {1, "1234567890"}, {3, "1234"}, {4, "黒白"}, {0, "右耳欠"}};
+        for (const auto& [box, text] : corrected)
+            QVERIFY(typeInto(form.inpTx[box], text));
+        QVERIFY(WindowMouse::click(page->TourokuGd->at(0)));
+        QCOMPARE(messageTexts(), QStringList{"修正しますか？"});
+        QCOMPARE(TestFixture::readCp932(karte(Key)).at(1),
+                 "Main'成乳牛'''H28.4.12'雌'はなこ:1234567890''包''1234'黒白'右耳欠'H7_00010001_1234_0''" + sekinin + "''");
+        QCOMPARE(TestFixture::readBytes(karte(Key)).right(episodes.size()), episodes);
+        QCOMPARE(TestFixture::readCp932(karte(Key)).size(), 2 + 3 * 224);
+        QCOMPARE(column(*page, KotaiTable::Mimi).size(), 2);
+
+        QVERIFY(WindowMouse::clickCell(page->KotaiGrid, rowOfKey(*page, Key), 2));
+        QVERIFY(WindowMouse::click(page->TourokuGd->at(1)));
+        QCOMPARE(lastMessage(), QStringLiteral("削除しました。"));
+        QVERIFY(!QFile::exists(karte(Key)));
+        QCOMPARE(TestFixture::readBytes(karte("H7_00010001_5678_0")), other);
+        QCOMPARE(column(*page, KotaiTable::KarteKey), QStringList{"H7_00010001_5678_0"});
+    }
+
+    // A chart copied under another name names the original in its animal line: each row deletes
+    // the chart it was read from, and that row goes with it.
+    void deleteRemovesTheChartOfTheRow_data()
+    {
+        QTest::addColumn<QString>("deleted");
+        QTest::addColumn<QString>("kept");
+        const QString copy = Key + " - コピー";
+        QTest::newRow("the chart's row") << Key << copy;
+        QTest::newRow("the copy's row") << copy << Key;
+    }
+    void deleteRemovesTheChartOfTheRow()
+    {
+        QFETCH(QString, deleted);
+        QFETCH(QString, kept);
+        MasterSetup::startAs("鳥取県");
+        clearCharts();
+        const QByteArray bytes = KotaiFixture::writeChart(karte(Key), Key, "1234", 2);
+        TestFixture::writeBytes(karte(Key + " - コピー"), bytes);
+        MasterForm form;
+        KotaiPage* page = form.kotai;
+        QVERIFY(chooseFarmer(page));
+        QCOMPARE(column(*page, KotaiTable::Mimi), (QStringList{"1234", "1234"}));
+        const int r = rowOfKey(*page, deleted);
+        QVERIFY(r > 0);
+        QVERIFY(WindowMouse::clickCell(page->KotaiGrid, r, 2));
+        QVERIFY(WindowMouse::click(page->TourokuGd->at(1)));
+        QCOMPARE(lastMessage(), QStringLiteral("削除しました。"));
+        QVERIFY(!QFile::exists(karte(deleted)));
+        QCOMPARE(TestFixture::readBytes(karte(kept)), bytes);
+        QCOMPARE(column(*page, KotaiTable::KarteKey), QStringList{kept});
+    }
+
+    // A chart whose header lines cannot be read is listed by its file: the ear tag its name holds,
+    // the damage where the name stands. 登録実行 on its row, the species, sex and name given, writes
+    // both lines anew from the registers in front of the episodes' bytes, once the question that
+    // names the damage is answered; a chart cut short inside its last episode is refused with the
+    // reason and stays as it was.
+    void unreadableHeaderIsWrittenAnew_data()
+    {
+        QTest::addColumn<QByteArray>("header");
+        QTest::addColumn<int>("cut");
+        const QString lines = KotaiFixture::noukaLine() + "\r\n" + KotaiFixture::kotaiLine(Key, "1234") + "\r\n";
+        QByteArray notCp932 = Cp932::encode(lines).value();
+        notCp932.insert(5, '\x80');
+        QTest::newRow("saved as UTF-8 with a BOM") << "\xEF\xBB\xBF" + lines.toUtf8() << 0;
+        QTest::newRow("saved as UTF-8") << lines.toUtf8() << 0;
+        QTest::newRow("a byte not of the code page") << notCp932 << 0;
+        QTest::newRow("too few fields")
+            << Cp932::encode(KotaiFixture::noukaLine() + "\r\nMain'成乳牛'''H30.1.2'\r\n").value() << 0;
+        QTest::newRow("cut short inside its last episode") << lines.toUtf8() << 300;
+    }
+    void unreadableHeaderIsWrittenAnew()
+    {
+        QFETCH(QByteArray, header);
+        QFETCH(int, cut);
+        MasterSetup::startAs("鳥取県");
+        clearCharts();
+        const QByteArray episodes = KotaiFixture::episodeBytes(3).chopped(cut);
+        const QByteArray before = header + episodes;
+        TestFixture::writeBytes(karte(Key), before);
+        writeChart("H7_00010001_5678_0", "5678");
+        MasterForm form;
+        KotaiPage* page = form.kotai;
+        QVERIFY(chooseFarmer(page));
+        const int r = rowOfKey(*page, Key);
+        QVERIFY(r > 0);
+        QCOMPARE(page->KotaiGrid->textMatrix(r, KotaiTable::Syurui), QStringLiteral("読めません"));
+        QCOMPARE(page->KotaiGrid->textMatrix(r, KotaiTable::Mimi), QStringLiteral("1234"));
+        QVERIFY(page->KotaiGrid->textMatrix(r, KotaiTable::Meigou).contains("カルテが壊れています"));
+
+        QVERIFY(WindowMouse::clickCell(page->KotaiGrid, r, 2));
+        QCOMPARE(form.inpTx[3]->text(), QStringLiteral("1234"));
+        QCOMPARE(form.inpTx[2]->text(), QString());
+        QVERIFY(WindowMouse::click(page->TikusyuOp->at(0)));
+        QVERIFY(WindowMouse::click(page->SeibetuOp->at(1)));
+        QVERIFY(typeInto(form.inpTx[2], "はなこ"));
+        MsgBox::clearLog();
+        QVERIFY(WindowMouse::click(page->TourokuGd->at(0)));
+        QVERIFY2(messageTexts().value(0).contains("カルテが壊れています")
+                     && messageTexts().value(0).endsWith("修正しますか？"),
+                 qPrintable(messageTexts().join('\n')));
+        if (cut > 0) {
+            QVERIFY2(lastMessage().contains("途中で切れています"), qPrintable(lastMessage()));
+            QCOMPARE(TestFixture::readBytes(karte(Key)), before);
+            QCOMPARE(page->KotaiGrid->textMatrix(rowOfKey(*page, Key), KotaiTable::Syurui), QStringLiteral("読めません"));
+            return;
+        }
+        QCOMPARE(messageTexts().size(), 1);
+        QCOMPARE(TestFixture::readCp932(karte(Key)).mid(0, 2),
+                 (QStringList{"Main'東谷'山本 一郎'00010001'鳥取県中央市東谷1-2'''''''''''",
+                              "Main'成乳牛'''-'雌'はなこ''包''1234'''H7_00010001_1234_0''-''"}));
+        QCOMPARE(TestFixture::readBytes(karte(Key)).right(episodes.size()), episodes);
+        QVERIFY(KarteScan::read(karte(Key)).ok());
+        QCOMPARE(page->KotaiGrid->textMatrix(rowOfKey(*page, Key), KotaiTable::Meigou), QStringLiteral("はなこ"));
+    }
+
+    // At a farm site the dead and shipped list names a chart by its file: the mark reaches the row
+    // of a chart whose animal line a "’" shifted, and the row is hidden with the dead animals.
+    void deadMarkReachesTheRowOfAShiftedLine()
+    {
+        MasterSetup::startAs("茨城県", "IBF1A");
+        clearCharts();
+        TestFixture::writeBytes(karte(Key), Cp932::encode(KotaiFixture::noukaLine() + "\r\n"
+                                                          + KarteFixture::oldKotaiLine(true) + "\r\n").value());
+        writeChart("H7_00010001_5678_0", "5678");
+        SharedState::get().DellInfoList = {Key + ",H5.1.2 [死亡]", ""};
+        MasterForm form;
+        KotaiPage* page = form.kotai;
+        QVERIFY(chooseFarmer(page));
+        QCOMPARE(column(*page, KotaiTable::Mimi).size(), 2);
+        MsgBox::setResponder([](const MsgBox::Call& call) {
+            return call.buttons == MsgBox::YesNoCancel ? MsgBox::No : MsgBox::Ok;
+        });
+        QVERIFY(WindowMouse::click(page->TourokuGd->at(5)));
+        QCOMPARE(column(*page, KotaiTable::Mimi), QStringList{"5678"});
     }
 };
 

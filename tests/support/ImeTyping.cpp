@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QInputMethodEvent>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -45,6 +46,22 @@ void ImeTyping::erase(QWidget* target)
     QCoreApplication::sendEvent(target, &hidden);
     if (method == Method::Ibus)
         pending = shown;
+}
+
+void ImeTyping::keyClick(QWidget* target, Qt::Key key)
+{
+    // The window system hands a key to the box's window, which hands it on to its focused box.
+    QWindow* window = target->window()->windowHandle();
+    const bool taken = target == box && !pending.isEmpty()
+                       && QList<Qt::Key>{Qt::Key_Down, Qt::Key_Up, Qt::Key_Return, Qt::Key_Enter, Qt::Key_PageDown,
+                                         Qt::Key_PageUp}.contains(key);
+    if (!taken) {
+        QTest::keyClick(window, key);
+        return;
+    }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        commit(target, pending);
+    QTest::keyRelease(window, key);
 }
 
 void ImeTyping::sendLateCopy(const QString& word)

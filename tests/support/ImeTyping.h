@@ -30,6 +30,11 @@ public:
     // ibus keeps the preedit it showed last (Qt's module hides it, and commits it at the next change
     // of focus, as when a word is converted); fcitx5 forgets it.
     void erase(QWidget* box);
+    // A key pressed and let go in the box's window as the input method hands it on to the box (the
+    // window's focused box): while it holds a word in the box, it takes the press of ↓ ↑ Enter and the page keys (Enter commits the word, the others move in
+    // its candidate list, which leaves the word as it shows) and passes the release on, as fcitx5
+    // and ibus do; with no word in conversion the box gets the press and the release.
+    void keyClick(QWidget* box, Qt::Key key);
     // Where the candidate list opens, on the screen: under the caret as the input method last
     // placed it, from Qt's cursor rectangle mapped by the focus window when Qt said it changed.
     QPoint candidatePlace() const { return candidates; }

@@ -51,7 +51,7 @@ QString TestFixture::writeBytes(const QString& localPath, const QByteArray& byte
     return localPath;
 }
 
-QString TestFixture::writeCp932(const QString& localPath, const QStringList& lines)
+QByteArray TestFixture::cp932Bytes(const QStringList& lines)
 {
     QByteArray content;
     for (const QString& line : lines) {
@@ -60,7 +60,12 @@ QString TestFixture::writeCp932(const QString& localPath, const QStringList& lin
             qFatal("fixture text not in CP932: %s", qPrintable(line));
         content += *bytes + "\r\n";
     }
-    return writeBytes(localPath, content);
+    return content;
+}
+
+QString TestFixture::writeCp932(const QString& localPath, const QStringList& lines)
+{
+    return writeBytes(localPath, cp932Bytes(lines));
 }
 
 QByteArray TestFixture::readBytes(const QString& localPath)

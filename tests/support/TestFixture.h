@@ -18,6 +18,8 @@ public:
 
     // Writes lines in CP932 with CR LF after each; creates the folder. Returns the local path.
     static QString writeCp932(const QString& localPath, const QStringList& lines);
+    // The bytes writeCp932 writes.
+    static QByteArray cp932Bytes(const QStringList& lines);
     static QString writeBytes(const QString& localPath, const QByteArray& bytes);
     static QByteArray readBytes(const QString& localPath);
     static QStringList readCp932(const QString& localPath);

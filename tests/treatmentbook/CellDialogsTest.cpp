@@ -1,4 +1,5 @@
 #include "BookSetup.h"
+#include "ImeTyping.h"
 #include "TestRegistry.h"
 #include "WindowMouse.h"
 
@@ -187,6 +188,37 @@ private slots:
         }
         QCOMPARE(dialogText(), "");
         QCOMPARE(setup.read("cb/BunbenKouho.ini"), (QStringList{"帝王切開", "安産"}));
+    }
+
+    // 共済外処置's name box with a word in conversion: the Enter the input method commits it with
+    // (it takes the press, or passes it on while it shows the word) keeps the focus in the name
+    // box, which holds the word; the next Enter moves on to the quantity.
+    void enterInConversionStaysInTheNameBox_data()
+    {
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("taken by the input method") << true;
+        QTest::newRow("passed on") << false;
+    }
+    void enterInConversionStaysInTheNameBox()
+    {
+        QFETCH(bool, taken);
+        BookSetup setup;
+        dialogText().clear();
+        IbaragiSyochiForm form;
+        QVERIFY(WindowMouse::showWindow(&form));
+        QVERIFY(WindowMouse::click(form.inpTx0));
+        ImeTyping ime;
+        ime.preedit(form.inpTx0, QStringLiteral("洗浄"));
+        if (taken)
+            ime.keyClick(form.inpTx0, Qt::Key_Return);
+        else
+            QTest::keyClick(form.windowHandle(), Qt::Key_Return);
+        QVERIFY(form.inpTx0->hasFocus());
+        if (!taken)
+            ImeTyping::commit(form.inpTx0, QStringLiteral("洗浄"));
+        QCOMPARE(form.inpTx0->text(), QStringLiteral("洗浄"));
+        ime.keyClick(form.inpTx0, Qt::Key_Return);
+        QVERIFY(form.inpTx1->hasFocus());
     }
 
     void failedCandidateWriteKeepsTheEntry()

@@ -1,14 +1,10 @@
 #include "core/backup/BackUpRun.h"
 
 #include "core/backup/BackUpStamp.h"
+#include "core/common/FileAccess.h"
 
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
-
-#include <cerrno>
-#include <sys/stat.h>
 
 namespace {
 constexpr qint64 DriveCheckMillis = 1000;
@@ -155,11 +151,8 @@ BackUpRun::Result BackUpRun::failedCopy(const VerifiedCopy::Result& failure) con
 
 int BackUpRun::makeFolder(const QString& localFolder)
 {
-    if (QFileInfo(localFolder).isDir())
-        return 0;
-    if (::mkdir(QFile::encodeName(localFolder).constData(), 0755) == 0 || errno == EEXIST)
-        return 0;
-    return errno;
+    int code = 0;
+    return FileAccess::makeFolders(localFolder, &code) ? 0 : code;
 }
 
 BackUpRun::Result BackUpRun::backUp(const BackUpPlan& plan)
@@ -204,8 +197,8 @@ BackUpRun::Result BackUpRun::bringIn(const BackUpPlan& plan)
         return failed(Outcome::DeviceUnavailable);
     for (const BackUpPlan::Entry& entry : plan.entries) {
         const QString folder = QFileInfo(entry.target).absolutePath();
-        if (!QDir().mkpath(folder))
-            return failed(Outcome::Failed, {VerifiedCopy::Status::Failed, errno, folder, VerifiedCopy::Step::Folder});
+        if (const int code = makeFolder(folder); code != 0)
+            return failed(Outcome::Failed, {VerifiedCopy::Status::Failed, code, folder, VerifiedCopy::Step::Folder});
     }
     Result result = copyAll(plan);
     if (result.outcome == Outcome::Done && !result.unreadable.isEmpty())

@@ -74,6 +74,8 @@ private:
     static QString onMediumText(int copied);
     static QString failureLine(const Result& result);
     static QString unreadableText(BackUpPlan::Kind kind, const Result& result);
+    // Makes the folder where it is missing, as every folder of the program is made
+    // (FileAccess::makeFolders); 0 or the system's error.
     static int makeFolder(const QString& localFolder);
 
     RemovableDrives::Drive drive;

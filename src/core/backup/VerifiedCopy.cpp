@@ -1,5 +1,6 @@
 #include "core/backup/VerifiedCopy.h"
 
+#include "core/common/FileAccess.h"
 #include "core/common/FileErrorText.h"
 
 #include <QByteArrayView>
@@ -137,6 +138,8 @@ void VerifiedCopy::removeTemporaries(const QString& folder)
 
 QString VerifiedCopy::Result::text() const
 {
+    if (!told.isEmpty())
+        return told;
     static const char16_t* const whats[] = {u"ファイルを読めません", u"コピーできません", u"ファイルを書き込めません",
                                             u"フォルダを作れません"};
     QString reason;
@@ -210,10 +213,20 @@ VerifiedCopy::Place VerifiedCopy::place(const QString& path)
 
 QString VerifiedCopy::temporaryPath(const QList<Folder>& folders, const Pending& p)
 {
-    for (const Folder& folder : folders)
-        if (folder.fd == p.folder)
-            return folder.path + QLatin1Char('/') + QFile::decodeName(p.temporary);
-    return QFile::decodeName(p.temporary);
+    return pathIn(folders, p.folder, p.temporary);
+}
+
+QString VerifiedCopy::targetPath(const QList<Folder>& folders, const Pending& p)
+{
+    return pathIn(folders, p.folder, p.target);
+}
+
+QString VerifiedCopy::pathIn(const QList<Folder>& folders, int folder, const QByteArray& name)
+{
+    for (const Folder& opened : folders)
+        if (opened.fd == folder)
+            return opened.path + QLatin1Char('/') + QFile::decodeName(name);
+    return QFile::decodeName(name);
 }
 
 VerifiedCopy::Result VerifiedCopy::add(const QString& source, const QString& target, Mode mode)
@@ -274,13 +287,26 @@ VerifiedCopy::Result VerifiedCopy::add(const QByteArray& content, const QString&
     return writeTemporary({to.folder, -1, '.' + to.name + TemporaryEnd, to.name, named, step, offset, content.size()});
 }
 
-// Writes the pending copy's bytes under its temporary name and keeps the file open for its
-// check; on failure the name is removed and the bytes are no longer held.
+// Writes the pending copy's bytes under its temporary name, with the group and bits its target
+// gives it, and keeps the file open for its check; on failure the name is removed and the bytes
+// are no longer held. A file there that may not be replaced is told before anything is written
+// (where none is, the folder's own failure tells why a file cannot be made there).
 VerifiedCopy::Result VerifiedCopy::writeTemporary(Pending p)
 {
-    p.fd = ::openat(p.folder, p.temporary.constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    struct stat there {};
+    if (::fstatat(p.folder, p.target.constData(), &there, 0) == 0) {
+        const QString target = targetPath(folders, p);
+        if (QString refusal = FileAccess::replaceRefusal(target, p.folder, p.target); !refusal.isEmpty()) {
+            batch.held.resize(p.offset);
+            Result refused{Status::Failed, 0, target, Step::Write};
+            refused.told = std::move(refusal);
+            return refused;
+        }
+    }
+    p.fd = ::openat(p.folder, p.temporary.constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     int code = p.fd < 0 ? errno : 0;
     if (p.fd >= 0) {
+        FileAccess::replacing(p.fd, p.folder, p.target);
         const char* data = batch.held.constData() + p.offset;
         if (hookRef()) {
             QByteArray bytes(data, p.size);

@@ -7,6 +7,7 @@
 #include <future>
 #include <memory>
 #include <optional>
+#include <utility>
 
 // Copies files onto a drive so that a copy reported good is good. Each file's bytes go to a
 // temporary name beside its target; the files written since the last flush are then flushed to
@@ -23,7 +24,10 @@
 // is written, and its failure is told by the next flush or by finish; the last batch is checked
 // by finish itself. The folders of the files are opened once and each file is opened by its name
 // in its folder, so that a file costs as few calls into the system as a plain reader of it.
-// Backup, export and import copy through here.
+// Backup, export and import copy through here. A copy takes the group and the bits of the file it
+// replaces, or those its folder gives a new file, as a save does (FileAccess); a file that a save
+// would not replace (read-only, or whose group would lose it) is not replaced, and the copy fails
+// with the save's message.
 class VerifiedCopy
 {
 public:
@@ -40,7 +44,13 @@ public:
         int code = 0;          // the system's error code of a failure (0: the bytes read back differ)
         QString path;          // the source of a copy, or the file or folder written
         Step step = Step::Copy;
+        QString told;          // a failure told whole: a copy refused before it was written
 
+        Result() = default;
+        Result(Status status, int code, QString path, Step step = Step::Copy)
+            : status(status), code(code), path(std::move(path)), step(step)
+        {
+        }
         bool ok() const { return status == Status::Copied || status == Status::Unchanged || status == Status::Gone; }
         // The failure in Japanese: what failed, the file, and why ("ディスクの空きが足りません").
         QString text() const;
@@ -175,6 +185,8 @@ private:
     // Closes and removes the batch's temporary files from the one at from on, and empties it.
     static void remove(Batch& batch, qsizetype from);
     static QString temporaryPath(const QList<Folder>& folders, const Pending& pending);
+    static QString targetPath(const QList<Folder>& folders, const Pending& pending);
+    static QString pathIn(const QList<Folder>& folders, int folder, const QByteArray& name);
 
     Batch batch;                     // the copies being written
     std::shared_ptr<Batch> inCheck;  // the batch before, being checked

@@ -374,19 +374,72 @@ QString KarteFile::headerRefusal(const KarteNoukaRecord& nouka, const KarteKotai
     return c.text + QStringLiteral("（「'」と「’」はカルテの項目の区切りです。組合員か個体の登録を直してください）");
 }
 
-bool KarteFile::saveHeader(const KarteNoukaRecord& nouka, const KarteKotaiRecord& kotai, QString* errorText) const
+bool KarteFile::saveHeader(const KarteNoukaRecord& nouka, const KarteKotaiRecord& kotai, QString* errorText,
+                           bool overDamagedHeader) const
 {
-    if (refuseDamaged(errorText))
+    const bool overDamage = overDamagedHeader && !ok() && !missing && !unreadable;
+    if (!overDamage && refuseDamaged(errorText))
         return false;
     if (const QString refusal = headerRefusal(nouka, kotai); !refusal.isEmpty()) {
         if (errorText)
             *errorText = QStringLiteral("カルテを保存できません: %1\n%2").arg(QFileInfo(path).fileName(), refusal);
         return false;
     }
+    const QList<TextLine> header{TextLine(nouka.line(nouka.FieldCount)), TextLine(kotai.line(kotai.FieldCount))};
+    if (overDamage)
+        return saveOverDamagedHeader(header, errorText);
     QList<TextLine> out = lines;
-    out[0].text = nouka.line(nouka.FieldCount);
-    out[1].text = kotai.line(kotai.FieldCount);
+    out[0].text = header.at(0).text;
+    out[1].text = header.at(1).text;
     return write(out, errorText);
+}
+
+// The file is read again here: a chart whose header lines do not read keeps no lines. What it
+// holds before its first line stays (without end-of-file bytes, as every write leaves it), the
+// first two lines are replaced, and every byte after them stays as it is.
+bool KarteFile::saveOverDamagedHeader(const QList<TextLine>& header, QString* errorText) const
+{
+    const auto refuse = [errorText](const QString& text) {
+        if (errorText)
+            *errorText = text;
+        return false;
+    };
+    const QString name = QFileInfo(path).fileName();
+    QByteArray content;
+    QString why;
+    const TextFile::Status status = TextFile::readBytes(path, content, &why);
+    if (status != TextFile::Status::Ok)
+        return refuse(status == TextFile::Status::Missing ? FileStamp::changedText(name, true) : why);
+    // The damage must still lie in the header lines: a chart that reads now was mended elsewhere.
+    const KarteScan asRead = KarteScan::check(path, content);
+    if (asRead.ok())
+        return refuse(FileStamp::changedText(name, false));
+    if (asRead.errorLine > 1)
+        return refuse(asRead.errorText);
+    QByteArray out;
+    if (!TextFile::encode(path, header, out, errorText))
+        return false;
+    const int replaced = std::min(asRead.lineCount(), 2);
+    if (replaced > 0) {
+        const QByteArrayView last = asRead.rawLine(replaced - 1);
+        const qsizetype after = last.data() - content.constData() + last.size();
+        out += content.mid(after + TextFile::lineBreakOf(asRead.lineEnd(replaced - 1)).size());
+    }
+    QByteArray lead = asRead.lead().toByteArray();
+    removeEndOfFileBytes(lead);
+    out.prepend(lead);
+    const KarteScan written = KarteScan::check(path, out);
+    QString damage = written.errorText;
+    for (int i = 2; damage.isEmpty() && i < written.lineCount(); ++i)
+        if (!Cp932::decodes(written.rawLine(i)))
+            damage = KarteScan::damageText(path, i, QStringLiteral("読み取れない文字があります"));
+    if (!damage.isEmpty())
+        return refuse(QStringLiteral("農家と個体の行を書き直せません。病歴の行も壊れています（カルテはそのままです）。\n%1")
+                          .arg(damage));
+    if (TextFile::writeBytesOver(path, out, FileStamp::of(content), &why, name) != TextFile::WriteStatus::Written)
+        return refuse(why);
+    stamp = FileStamp::of(out);
+    return true;
 }
 
 bool KarteFile::exists(const QString& localFolder, const QString& fileName)

@@ -120,8 +120,13 @@ public:
     static QString headerRefusal(const KarteNoukaRecord& nouka, const KarteKotaiRecord& kotai);
 
     // The animal register's rewrite: new lines 0 and 1 from the records (each of its FieldCount
-    // fields), every further line as read; refused by headerRefusal.
-    bool saveHeader(const KarteNoukaRecord& nouka, const KarteKotaiRecord& kotai, QString* errorText = nullptr) const;
+    // fields), every further line as read; refused by headerRefusal. A damaged chart is refused,
+    // except with overDamagedHeader where the damage lies in the header lines alone (bytes that
+    // are not of the code page, too few fields, no such lines): these are then written anew in
+    // front of every further byte of the file as it is now, while every episode block reads
+    // soundly (whole, every line decoding) and the file still holds what is read for the write.
+    bool saveHeader(const KarteNoukaRecord& nouka, const KarteKotaiRecord& kotai, QString* errorText = nullptr,
+                    bool overDamagedHeader = false) const;
 
     enum class CreateResult { Created, Exists, Failed };
     // A new chart holding only its two header lines, made from the records as saveHeader makes
@@ -143,6 +148,7 @@ private:
     QList<TextLine> appended(const KarteBlock& block) const;
     QList<TextLine> dropped(int karteIndex) const;
     bool refuseDamaged(QString* errorText) const;
+    bool saveOverDamagedHeader(const QList<TextLine>& header, QString* errorText) const;
     bool refuseKeyTwice(const QList<TextLine>& out, QString* errorText,
                         std::optional<KarteNameRecord>* key = nullptr) const;
 };

@@ -1,5 +1,6 @@
 #include "core/chart/NewInputModel.h"
 
+#include "core/chart/KarteScan.h"
 #include "core/chart/KarteText.h"
 #include "core/chart/TensuKeisanProc.h"
 #include "core/chart/ToridasiInport.h"
@@ -366,6 +367,23 @@ bool NewInputModel::rebase(QString* errorText)
     KarteIndex = place;
     SaveOpenMode = knownBlock_.isEmpty() ? 0 : 1;
     return true;
+}
+
+EpisodePlace NewInputModel::episodePlace(const QString& byoName, const QString& syosinDate) const
+{
+    // The block a save replaces in place, or appends after the last one.
+    const int own = (KarteIndex - KarteScan::blockStart(0)) / KarteBlock::LineCount;
+    const QList<KarteNameRecord> names = File.nameRecords();
+    int before = 0;
+    int others = 0;
+    for (int k = 0; k < names.size(); ++k) {
+        if (k == own || !names.at(k).isEpisode(byoName, syosinDate))
+            continue;
+        ++others;
+        if (k < own)
+            ++before;
+    }
+    return {before, others + 1};
 }
 
 bool NewInputModel::restoreAsRead(QString* errorText)

@@ -95,6 +95,13 @@ public:
     // After a duplicate: the copy's chart, opened on the copied episode by its key as shown.
     Yomikomi openCopy(const QString& karteFile);
 
+    // The place of the episode among the chart's episodes of the key byoName and syosinDate as this
+    // editor leaves the chart: its other episodes as last read or written, and this one at its
+    // block (after the last when new). The print job names the episode by it: where a chart of old
+    // data holds the key twice the certificate prints the one shown, and a chart changed since is
+    // told.
+    EpisodePlace episodePlace(const QString& byoName, const QString& syosinDate) const;
+
     // Page numbers below this are green.
     int pageGreenCount() const;
 

@@ -39,9 +39,11 @@ NewInputRules::CloseStep NewInputRules::closeCheck(const NewInputModel& model)
     return {CloseStep::Save, QString(), QString()};
 }
 
-QString NewInputRules::printJobEntry(const QString& karteFile, const QString& byoName, const QString& syosinDate)
+QString NewInputRules::printJobEntry(const NewInputModel& model)
 {
-    return PrintJobEntry{karteFile, KarteText::trim(byoName), syosinDate}.joined();
+    const QString byoName = KarteText::trim(model.Header.byoName(0));
+    const QString syosinDate = model.Header.Name.SyosinDate;
+    return PrintJobEntry{model.KarteFileName, byoName, syosinDate, model.episodePlace(byoName, syosinDate)}.joined();
 }
 
 QString NewInputRules::hinagataName(const QString& byoName1, const QString& byoName3)

@@ -26,8 +26,10 @@ public:
     };
     static CloseStep closeCheck(const NewInputModel& model);
 
-    // The print job: chart file "'" disease-1 name (trimmed) "'" first-examination date as shown.
-    static QString printJobEntry(const QString& karteFile, const QString& byoName, const QString& syosinDate);
+    // The print job of the episode the editor shows (PrintJobEntry): chart file "'" disease-1 name
+    // (trimmed) "'" first-examination date as shown "'" the episode's place among the chart's
+    // episodes of that key (NewInputModel::episodePlace).
+    static QString printJobEntry(const NewInputModel& model);
 
     // The proposed template name: disease 1, and "_" and disease 3 when there is one.
     static QString hinagataName(const QString& byoName1, const QString& byoName3);

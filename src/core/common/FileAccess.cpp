@@ -1,5 +1,7 @@
 #include "core/common/FileAccess.h"
 
+#include "core/common/FileErrorText.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -47,6 +49,64 @@ void FileAccess::newInFolder(int fd, const struct stat& folderOf)
     ::fchmod(fd, (own.st_mode & 07777) | groupBits);
 }
 
+void FileAccess::newInFolder(int fd, const QString& localFolder)
+{
+    struct stat info = {};
+    if (::stat(QFile::encodeName(localFolder).constData(), &info) == 0)
+        newInFolder(fd, info);
+}
+
+namespace {
+// The folder of a file's path, opened only to name files in it (which needs no right to read it);
+// -1 with errno when it cannot be.
+int openFolderOf(const QString& path)
+{
+    return ::open(QFile::encodeName(QFileInfo(path).path()).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+}
+} // namespace
+
+void FileAccess::replacing(int fd, int folder, const QByteArray& name)
+{
+    struct stat info = {};
+    if (::fstatat(folder, name.constData(), &info, 0) == 0)
+        keepOf(fd, info);
+    else if (::fstat(folder, &info) == 0)
+        newInFolder(fd, info);
+}
+
+void FileAccess::replacing(int fd, const QString& target)
+{
+    const int folder = openFolderOf(target);
+    if (folder < 0)
+        return;
+    replacing(fd, folder, QFile::encodeName(QFileInfo(target).fileName()));
+    ::close(folder);
+}
+
+QString FileAccess::replaceRefusal(const QString& localPath, int folder, const QByteArray& name)
+{
+    if (::faccessat(folder, ".", W_OK | X_OK, 0) != 0)
+        return FileErrorText::writeFailed(localPath, errno);
+    struct stat info = {};
+    if (::fstatat(folder, name.constData(), &info, 0) != 0)
+        return QString();
+    if (::faccessat(folder, name.constData(), W_OK, 0) != 0)
+        return FileErrorText::writeFailed(localPath, errno);
+    if (!mayGiveGroup(info.st_gid) && groupMatters(info.st_mode))
+        return FileErrorText::groupNotKept(localPath, info.st_gid);
+    return QString();
+}
+
+QString FileAccess::replaceRefusal(const QString& localPath, const QString& target)
+{
+    const int folder = openFolderOf(target);
+    if (folder < 0)
+        return FileErrorText::writeFailed(localPath, errno);
+    const QString refusal = replaceRefusal(localPath, folder, QFile::encodeName(QFileInfo(target).fileName()));
+    ::close(folder);
+    return refusal;
+}
+
 void FileAccess::keepOf(int fd, const struct stat& of)
 {
     takeGroup(fd, of.st_gid);
@@ -64,15 +124,20 @@ void FileAccess::readableByWritersOf(int fd, const struct stat& of)
     ::fchmod(fd, mode);
 }
 
-bool FileAccess::makeFolders(const QString& localFolder)
+bool FileAccess::makeFolders(const QString& localFolder, int* code)
 {
+    const auto failed = [code](int error) {
+        if (code)
+            *code = error;
+        return false;
+    };
     const QString path = QDir::cleanPath(QFileInfo(localFolder).absoluteFilePath());
     QStringList missing;
     QString existing = path;
     while (!QFileInfo(existing).exists()) {
         const QString parent = QFileInfo(existing).path();
         if (parent == existing)
-            return false;
+            return failed(ENOENT);
         missing.prepend(existing);
         existing = parent;
     }
@@ -81,7 +146,7 @@ bool FileAccess::makeFolders(const QString& localFolder)
         if (::mkdir(name.constData(), 0777) != 0) {
             if (errno == EEXIST)
                 continue;  // made by another writer meanwhile: left as it made it
-            return false;
+            return failed(errno);
         }
         const int fd = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd < 0)
@@ -91,5 +156,5 @@ bool FileAccess::makeFolders(const QString& localFolder)
             newInFolder(fd, parent);
         ::close(fd);
     }
-    return QFileInfo(path).isDir();
+    return QFileInfo(path).isDir() || failed(ENOTDIR);
 }

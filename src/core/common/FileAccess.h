@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <sys/stat.h>
@@ -13,6 +14,12 @@
 // whatever the maker's umask, as the save's lock takes the read bit: so the other accounts of a
 // shared folder can save into a chart one of them made. The save's lock takes the file's group too
 // and is readable by whoever may write the file, whatever the maker's umask.
+//
+// Every file and folder the program writes takes this rule, in the data folder and on a removable
+// drive alike: a save, a backup's, an export's or an import's copy, the pages of a print, the
+// program's own lock. A file that would replace another is made beside it (replacing), a file made
+// under its own name takes its folder's rule (newInFolder), a folder is made by makeFolders, and a
+// writer that may not replace a file (replaceRefusal) writes nothing over it.
 class FileAccess
 {
 public:
@@ -30,11 +37,25 @@ public:
     // and, when it has that group and the group may write the folder, the group's read and write
     // bits (a folder the search bit too).
     static void newInFolder(int fd, const struct stat& folderOf);
+    // The same for a file made in the folder of that path.
+    static void newInFolder(int fd, const QString& localFolder);
+    // The open file, made new to replace target by a rename (a temporary file beside it): it
+    // takes what target has (keepOf) where target is, else its folder's rule (newInFolder).
+    static void replacing(int fd, const QString& target);
+    // The same for the file name of the open folder (as openat names it).
+    static void replacing(int fd, int folder, const QByteArray& name);
+    // Why this user may not put a new file in the place of target, as a save says it with
+    // localPath named (empty when it may): a folder it may not write, a file that may not be
+    // written (read-only), and a file whose group's members would lose it (this user may not give
+    // the new file the file's group, and that group's bits grant what the others' do not).
+    static QString replaceRefusal(const QString& localPath, const QString& target);
+    // The same for the file name of the open folder.
+    static QString replaceRefusal(const QString& localPath, int folder, const QByteArray& name);
     // Makes the folder and the folders above it that are missing (as QDir::mkpath does); each
     // folder made takes, as a file made does, the group of the folder it is made in and, where
     // that group may write there, the group's read, write and search bits. Whether the folder is
-    // there now.
-    static bool makeFolders(const QString& localFolder);
+    // there now; code receives the system's error of a folder that could not be made.
+    static bool makeFolders(const QString& localFolder, int* code = nullptr);
     // The open lock file of the file of (or of the folder where that file is to be made) takes
     // its group and is readable by those who may write it: by the group where the file is
     // writable by its group (by everyone when the lock could not take the group), by everyone

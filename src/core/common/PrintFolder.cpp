@@ -49,7 +49,7 @@ int openTemporary(const QString& folder, const QString& fileName, QByteArray* te
         for (int i = 0; i < 6; ++i)
             own += QLatin1Char(Letters[QRandomGenerator::global()->bounded(int(sizeof Letters) - 1)]);
         *temporary = QFile::encodeName(folder + QStringLiteral("/.") + base + QLatin1Char('.') + own + end);
-        const int fd = ::open(temporary->constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        const int fd = ::open(temporary->constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
             printLockWhole(fd, true);
             *code = 0;
@@ -188,11 +188,23 @@ bool PrintFolder::write(const QString& localPath, const QByteArray& content, boo
             *errorText = failureText(FileErrorText::folderReason(folderInfo.absolutePath()), folder);
         return false;
     }
+    if (const QString refusal = unique ? QString() : FileAccess::replaceRefusal(localPath, localPath); !refusal.isEmpty()) {
+        if (errorText)
+            *errorText = refusal;
+        return false;
+    }
     QByteArray temporary;
     int code = 0;
     const int fd = openTemporary(folder, info.fileName(), &temporary, &code);
-    if (fd >= 0)
+    if (fd >= 0) {
+        // A new print's file takes what its folder gives a new file; one written over a file
+        // takes what that file has.
+        if (unique)
+            FileAccess::newInFolder(fd, folder);
+        else
+            FileAccess::replacing(fd, localPath);
         code = writeWhole(fd, content);
+    }
     QString target = localPath;
     if (code == 0)
         target = placed(temporary, localPath, unique, &code);

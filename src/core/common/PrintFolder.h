@@ -7,7 +7,8 @@
 // printer takes them. A document is written under a hidden temporary name (".<name>.printing"),
 // flushed to the disk, and only then given its name: a print killed in between leaves only the
 // hidden file, which the next print removes. A new print's file gets a name that no other file
-// of the folder has, so that two prints of the same moment keep both.
+// of the folder has, so that two prints of the same moment keep both. The folder and the files
+// take the group and bits that every file of the program takes (FileAccess).
 class PrintFolder
 {
 public:
@@ -23,7 +24,8 @@ public:
     // "<name>.pdf", "<name>-2.pdf", ... that no file takes, else over localPath. written
     // receives the file's path. On failure nothing is left and the message says why (a full disk,
     // a read-only drive, no permission, a file where the folder should be, a folder of the name)
-    // and names the folder.
+    // and names the folder; a file written over that a save would not replace (read-only, or
+    // whose group would lose it) is refused with the save's message.
     static bool write(const QString& localPath, const QByteArray& content, bool unique, QString* written,
                       QString* errorText);
 

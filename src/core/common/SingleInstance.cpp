@@ -1,6 +1,7 @@
 #include "core/common/SingleInstance.h"
 
 #include "core/common/DataPath.h"
+#include "core/common/FileAccess.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -322,6 +323,9 @@ std::optional<SingleInstance::Result> SingleInstance::create()
         ::close(fd);
         return std::nullopt;
     }
+    // The other accounts of a shared data folder read (and may take over) the lock as they do
+    // every file the program makes there.
+    FileAccess::newInFolder(fd, QFileInfo(lockPath).path());
     keep(fd, true);
     return replace();
 }

@@ -344,21 +344,16 @@ QString finalTarget(const QString& localPath)
     return info.isSymLink() ? localPath : info.filePath();
 }
 
-// Writes the content whole into a new temporary file (with the group, where allowed, and the mode
-// of the file it is to replace; where there is none, with its folder's group and, where that
-// group may write the folder, its read and write bits) and syncs it, so that a short write or a
+// Writes the content whole into a new temporary file (with the group and mode that the file it is
+// to replace gives it, FileAccess::replacing) and syncs it, so that a short write or a
 // failed flush (a full disk, a size limit) is seen before the file is replaced; 0 or the system's
 // error.
-int writeTemporary(const QByteArray& temporary, const QByteArray& target, const QByteArray& content)
+int writeTemporary(const QByteArray& temporary, const QString& target, const QByteArray& content)
 {
     const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0)
         return errno;
-    struct stat info {};
-    if (::stat(target.constData(), &info) == 0)
-        FileAccess::keepOf(fd, info);
-    else if (::stat(QFile::encodeName(QFileInfo(QFile::decodeName(target)).path()).constData(), &info) == 0)
-        FileAccess::newInFolder(fd, info);
+    FileAccess::replacing(fd, target);
     qsizetype size = content.size();
     int code = 0;
     if (failAfterBytes >= 0) {
@@ -388,11 +383,11 @@ int writeTemporary(const QByteArray& temporary, const QByteArray& target, const 
 
 // The content in a temporary file of a new name (a name taken is never written over); its name,
 // or empty with the error.
-QByteArray newTemporary(const QString& target, const QByteArray& targetName, const QByteArray& content, int* code)
+QByteArray newTemporary(const QString& target, const QByteArray& content, int* code)
 {
     for (int attempt = 0; attempt < 8; ++attempt) {
         const QByteArray temporary = QFile::encodeName(SaveLock::temporaryPath(target));
-        *code = writeTemporary(temporary, targetName, content);
+        *code = writeTemporary(temporary, target, content);
         if (*code == 0)
             return temporary;
         if (*code != EEXIST)
@@ -435,26 +430,6 @@ bool holdsAlready(const QString& target, const QByteArray& content)
     return TextFile::readBytes(target, now) == TextFile::Status::Ok && now == content;
 }
 
-// Why this user may not replace the file target (named localPath); empty when it may. A folder
-// it may not write, a file that may not be written (read-only), and a file whose group's members
-// would lose it: a file keeps its group only where this user may give it that group, and a group
-// whose bits grant what the others' do not would be shut out of it.
-QString replaceRefusal(const QString& localPath, const QString& target)
-{
-    const QByteArray folder = QFile::encodeName(QFileInfo(target).path());
-    if (::access(folder.constData(), W_OK | X_OK) != 0)
-        return FileErrorText::writeFailed(localPath, errno);
-    const QByteArray name = QFile::encodeName(target);
-    struct stat info {};
-    if (::stat(name.constData(), &info) != 0)
-        return QString();
-    if (::access(name.constData(), W_OK) != 0)
-        return FileErrorText::writeFailed(localPath, errno);
-    if (!FileAccess::mayGiveGroup(info.st_gid) && FileAccess::groupMatters(info.st_mode))
-        return FileErrorText::groupNotKept(localPath, info.st_gid);
-    return QString();
-}
-
 // The content goes to a temporary file beside the target under a name of the program's own
 // (SaveLock::temporaryPrefix) and replaces the target by a rename, all while the target's save
 // lock is held (the caller's, or one taken here). With asRead, the file must still hold what was
@@ -472,7 +447,7 @@ TextFile::WriteStatus writeAtomically(const QString& localPath, const QByteArray
     const QByteArray targetName = QFile::encodeName(target);
     // What keeps this user from replacing the file is said first, before a lock another writer
     // left is waited for or named.
-    if (const QString refusal = replaceRefusal(localPath, target); !refusal.isEmpty()) {
+    if (const QString refusal = FileAccess::replaceRefusal(localPath, target); !refusal.isEmpty()) {
         if (errorText)
             *errorText = refusal;
         return TextFile::WriteStatus::Failed;
@@ -490,7 +465,7 @@ TextFile::WriteStatus writeAtomically(const QString& localPath, const QByteArray
         return TextFile::WriteStatus::Failed;
     };
     int code = 0;
-    temporary = newTemporary(target, targetName, content, &code);
+    temporary = newTemporary(target, content, &code);
     if (temporary.isEmpty())
         return fail(code);
     if (asRead) {
@@ -571,7 +546,7 @@ bool TextFile::update(const std::function<void(QStringList&)>& change, QString* 
 {
     const QString target = finalTarget(path);
     sweepFolderOf(target);
-    if (const QString refusal = replaceRefusal(path, target); !refusal.isEmpty()) {
+    if (const QString refusal = FileAccess::replaceRefusal(path, target); !refusal.isEmpty()) {
         if (errorText)
             *errorText = refusal;
         return false;

@@ -112,6 +112,15 @@ KotaiTable::Kizon KotaiTable::kizonRow(const QString& k0, const QString& k1, con
     return {false, akiRow, k0};
 }
 
+int KotaiTable::clickedRow(const QString& nbCheck, const QString& mimi, const QString& k0, const QString& k1) const
+{
+    const QString key = nbCheck.trimmed();
+    const int r = key.isEmpty() ? -1 : findKey(key);
+    if (r < 0 || cell(r, Syurui) == Del)
+        return -1;
+    return cell(r, Mimi).trimmed() == mimi.trimmed() || key == k0 || key == k1 ? r : -1;
+}
+
 void KotaiTable::copyMarks(const QStringList& dellInfoList, const CountProgress& progress)
 {
     const int n = countUntilEmpty(Syurui);

@@ -9,7 +9,8 @@
 // The rows of the animal grid as data: rows 1 to the capacity (5000, or 8000 in 茨城県), each with
 // the visible columns 1 to 10; row 0 (the headings) and column 0 (the row numbers) are the
 // grid's own. "Del" in column 1 marks a row that the next rebuild drops; a row whose column 1 is
-// empty is free.
+// empty is free. The chart key of a row (column 9) is the name, without ".sxd", of the chart file
+// the row stands for.
 class KotaiTable
 {
 public:
@@ -58,6 +59,11 @@ public:
     // the calf's row when the calf is the animal clicked last (nbCheck); otherwise the own chart's
     // row, or the free row when the own chart is not listed.
     Kizon kizonRow(const QString& k0, const QString& k1, const QString& nbCheck, int akiRow) const;
+    // The row of the animal clicked last (nbCheck, its chart key) while the input still stands for
+    // it: the ear tag typed (mimi) is the one the row shows, or the typed tag's own or calf key
+    // (k0, k1) is the row's. The row then stands for its chart whatever the tag's keys name (a
+    // chart copied under another name). -1 otherwise, and when the row is no longer listed.
+    int clickedRow(const QString& nbCheck, const QString& mimi, const QString& k0, const QString& k1) const;
 
     // Copies the marks of the dead and shipped list ("chart key,mark" lines) into the features of
     // the listed animals; progress(i, n) is called after each row.

@@ -129,7 +129,8 @@ KarteKotaiRecord KotaiTouroku::kotaiRecord(const QStringList& row)
 }
 
 // A chart that exists, in any letter case, is read and only its header lines are replaced; a
-// chart that cannot be read soundly is reported and left as it is.
+// chart that cannot be read soundly is reported and left as it is. A listed chart (shown) whose
+// header lines do not read is written anew from the registers while its episodes read soundly.
 bool KotaiTouroku::KarteHeaderSaveProc(const QString& folder, const QString& key, const NoukaInfo& nouka,
                                        const QStringList& row, QString* errorText, const QString* shown)
 {
@@ -139,13 +140,20 @@ bool KotaiTouroku::KarteHeaderSaveProc(const QString& folder, const QString& key
         return KarteFile::create(folder, fileName, noukaRecord(nouka), kotaiRecord(row), errorText)
             == KarteFile::CreateResult::Created;
     const KarteFile karte = KarteFile::read(DataPath::resolve(folder + QLatin1Char('/') + fileName));
-    if (shown && (!exists || (karte.ok() && karte.lineCount() >= 2 && karte.lines.at(1).text != *shown))) {
+    if (shown && (!exists || (!karte.unreadable && kotaiLineNow(karte, folder, key) != *shown))) {
         if (errorText)
             *errorText = FileStamp::changedText(fileName, !exists)
                          + QStringLiteral("\n組合員を選び直して、個体を読み込み直してください。");
         return false;
     }
-    return karte.saveHeader(noukaRecord(nouka), kotaiRecord(row), errorText);
+    return karte.saveHeader(noukaRecord(nouka), kotaiRecord(row), errorText, shown != nullptr);
+}
+
+QString KotaiTouroku::kotaiLineNow(const KarteFile& karte, const QString& folder, const QString& key)
+{
+    if (karte.ok() && karte.lineCount() >= 2)
+        return karte.lines.at(1).text;
+    return kotaiLineOf(folder, key);
 }
 
 QString KotaiTouroku::kotaiLineOf(const QString& folder, const QString& key)

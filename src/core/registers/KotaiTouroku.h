@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+class KarteFile;
+
 // Registering an animal of the current farmer: the checks of "登録実行", the chart keys, the grid
 // row and the two chart header lines, and the write of those lines into the animal's chart (a new
 // chart, or the header of the chart it has, its episodes kept).
@@ -62,10 +64,16 @@ public:
     // Writes the header lines of chart key from the farmer and the grid row: a chart that exists
     // in the folder (in any letter case) keeps every line after the header; otherwise the chart is
     // created with the two lines. With shown (the animal line as the page read it from the chart,
-    // or as its last write left it), a chart whose animal line was changed elsewhere since, or
-    // that was removed, is left as it is and the write refused with a message naming it.
+    // or as its last write left it; empty when it could not be read), a chart whose animal line
+    // was changed elsewhere since, or that was removed, is left as it is and the write refused
+    // with a message naming it; a chart so listed whose header lines do not read has them written
+    // anew while its episodes read soundly (KarteFile::saveHeader).
     static bool KarteHeaderSaveProc(const QString& karteFolder, const QString& key, const NoukaInfo& nouka,
                                     const QStringList& row, QString* errorText, const QString* shown = nullptr);
     // The animal line of chart key as it now is (for shown above); empty when it cannot be read.
     static QString kotaiLineOf(const QString& karteFolder, const QString& key);
+
+private:
+    // The animal line of the chart as read, or as its header reads where the chart does not.
+    static QString kotaiLineNow(const KarteFile& karte, const QString& karteFolder, const QString& key);
 };

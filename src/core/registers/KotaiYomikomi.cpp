@@ -2,37 +2,49 @@
 
 #include "core/chart/KarteFileName.h"
 #include "core/chart/KarteHeader.h"
+#include "core/chart/KarteKotaiRecord.h"
+#include "core/chart/KarteScan.h"
 #include "core/chart/KarteText.h"
 #include "core/common/KarteFolderList.h"
 #include "core/common/Ken.h"
 
+#include <QFileInfo>
+
 namespace {
+constexpr int KarteNameField = 13;
+
 bool hasDot(const QString& text)
 {
     return text.contains(QLatin1Char('.'));
 }
 
-// Start of cover and the older layouts' chart key, by prefecture.
-void olderLayouts(QStringList& cols, const QStringList& f, Ken ken)
+QString baseOf(const QString& fileName)
 {
-    using C = KotaiTable::Col;
-    const bool more = f.size() > 15;
-    if (ken == Ken::Ibaraki || ken == Ken::Tottori) {
-        if (more && hasDot(f.at(14)))
-            cols[C::Sekinin - 1] = f.at(14);
-        if (more && hasDot(f.at(15)))
-            cols[C::Sekinin - 1] = f.at(15);
-        return;
-    }
-    if (f.size() > 14 && !f.at(14).isEmpty())
-        cols[C::KarteKey - 1] = f.at(14);
-    if (more)
-        cols[C::Sekinin - 1] = f.at(15);
-    if (ken == Ken::Miyazaki) {
-        for (const int i : {12, 13})
-            if (!hasDot(f.at(i)) && f.at(i).contains(QStringLiteral("H15")))
-                cols[C::KarteKey - 1] = f.at(i);
-    }
+    return fileName.endsWith(QStringLiteral(".sxd"), Qt::CaseInsensitive) ? fileName.chopped(4) : fileName;
+}
+
+// The field that names the chart file: field 13, or a later one where a "’" or "'" inside a value
+// shifted the line; field 13 when none does.
+int namePlace(const QStringList& f, const QString& base)
+{
+    for (int i = KarteNameField; i < f.size(); ++i)
+        if (f.at(i) == base)
+            return i;
+    return KarteNameField;
+}
+
+// The start of cover, by prefecture, from the two fields that follow the chart's name (at): the
+// register's layout puts it in the second; in 茨城県 and 鳥取県 it is taken only as a date (with
+// a "."), from the first where the second holds none.
+QString sekinin(const QStringList& f, int at, Ken ken)
+{
+    if (f.size() <= at + 2)
+        return QString();
+    const QString& first = f.at(at + 1);
+    const QString& second = f.at(at + 2);
+    if ((ken != Ken::Ibaraki && ken != Ken::Tottori) || hasDot(second))
+        return second;
+    return hasDot(first) ? first : QString();
 }
 } // namespace
 
@@ -43,41 +55,76 @@ QStringList KotaiYomikomi::toridasi(const KarteFolderList& list, const QString& 
 
 std::optional<QStringList> KotaiYomikomi::row(const QString& fileName, const QString& line0,
                                               const QString& line1, const QString& code,
-                                              Ken ken)
+                                              Ken ken, QString* damage)
 {
     if (line0.isEmpty() || line1.isEmpty())
         return std::nullopt;
     const QString normal = KarteText::normaliseHeader(line1);
-    if (KarteText::fieldCount(normal) < 14)
+    if (KarteText::fieldCount(normal) < KarteKotaiRecord::NewKarteFields) {
+        QString reason;
+        KarteKotaiRecord::parse(normal, &reason);
+        if (damage)
+            *damage = KarteScan::damageText(fileName, 1, reason);
         return std::nullopt;
+    }
     const QStringList f = normal.split(QLatin1Char('\''));
-    QString base = fileName;
-    if (base.endsWith(QStringLiteral(".sxd"), Qt::CaseInsensitive))
-        base.chop(4);
-    if (f.at(13) != base && !fileName.section(QLatin1Char('_'), 1, 1).contains(code))
+    const QString base = baseOf(fileName);
+    if (f.at(KarteNameField) != base && !fileName.section(QLatin1Char('_'), 1, 1).contains(code))
         return std::nullopt;
-    QStringList cols{f.at(1), f.at(10), f.at(4), f.at(5), f.at(6), f.at(8), f.at(11), f.at(12), f.at(13), QString()};
-    olderLayouts(cols, f, ken);
+    return QStringList{f.at(1), f.at(10), f.at(4), f.at(5), f.at(6), f.at(8), f.at(11), f.at(12), base,
+                       sekinin(f, namePlace(f, base), ken)};
+}
+
+QStringList KotaiYomikomi::damagedRow(const QString& fileName, const QString& damage)
+{
+    using C = KotaiTable::Col;
+    const std::optional<KarteFileName> name = KarteFileName::parse(fileName);
+    QStringList cols(KotaiTable::ColCount - 1);
+    cols[C::Syurui - 1] = QStringLiteral("読めません");
+    cols[C::Mimi - 1] = name ? name->Mimiban : fileName.section(QLatin1Char('_'), 2, 2);
+    cols[C::Birth - 1] = QStringLiteral("-");
+    cols[C::Meigou - 1] = damage;
+    cols[C::KarteKey - 1] = baseOf(fileName);
+    cols[C::Sekinin - 1] = QStringLiteral("-");
     return cols;
 }
 
+bool KotaiYomikomi::namesFile(const QString& kotaiLine, const QString& fileName)
+{
+    const QStringList f = KarteText::normaliseHeader(kotaiLine).split(QLatin1Char('\''));
+    return f.size() > KarteNameField && f.at(KarteNameField) == baseOf(fileName);
+}
+
 void KotaiYomikomi::read(KotaiTable& table, const QStringList& names, const QString& folder,
-                         const QString& code, Ken ken, QHash<QString, QString>* kotaiLines)
+                         const QString& code, Ken ken, QHash<QString, QString>* kotaiLines,
+                         QHash<QString, QString>* damage)
 {
     table.clear();
     if (kotaiLines)
         kotaiLines->clear();
+    if (damage)
+        damage->clear();
     int r = 0;
     for (const QString& name : names) {
         if (r >= table.capacity())
             break;
-        const KarteHeader header = KarteHeader::read(folder + QLatin1Char('/') + name);
-        if (!header.ok())
+        const QString path = folder + QLatin1Char('/') + name;
+        const KarteHeader header = KarteHeader::read(path);
+        if (!header.ok() && !QFileInfo::exists(path))
             continue;
-        if (const std::optional<QStringList> cols = row(name, header.noukaLine, header.kotaiLine, code, ken)) {
-            table.setRow(++r, *cols);
-            if (kotaiLines)
-                kotaiLines->insert(name, header.kotaiLine);
+        QString damaged = header.errorText;
+        std::optional<QStringList> cols;
+        if (header.ok())
+            cols = row(name, header.noukaLine, header.kotaiLine, code, ken, &damaged);
+        if (!cols && damaged.isEmpty())
+            continue;
+        if (!cols) {
+            cols = damagedRow(name, damaged);
+            if (damage)
+                damage->insert(name, damaged);
         }
+        table.setRow(++r, *cols);
+        if (kotaiLines)
+            kotaiLines->insert(name, header.kotaiLine);
     }
 }

@@ -219,7 +219,7 @@ void NewInputForm::printCommand()
         return;
     SharedState& s = SharedState::get();
     const NewInputHeader& h = Model.Header;
-    s.PrintJobList = {NewInputRules::printJobEntry(Model.KarteFileName, h.byoName(0), h.Name.SyosinDate)};
+    s.PrintJobList = {NewInputRules::printJobEntry(Model)};
     s.TwipPerMm = 56.7f;
     s.CurrentNouka.NoukaTiku = KarteText::trim(h.NoukaTiku);
     s.CurrentNouka.NoukaName = KarteText::trim(h.NoukaName);

@@ -249,14 +249,16 @@ bool YakkaTourokuForm::eventFilter(QObject* watched, QEvent* event)
     const auto type = event->type();
     if (type == QEvent::KeyRelease || type == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
+        // A key the input method converts or commits with moves nothing.
+        const bool keyUp = type == QEvent::KeyRelease && !key->isAutoRepeat() && !ImeKakutei::imeKey(watched, event);
         for (int k = 0; k < 3; ++k) {
             if (watched != inpTx[k])
                 continue;
-            if (type == QEvent::KeyRelease && !key->isAutoRepeat())
+            if (keyUp)
                 inpTx_KeyUp(k, key->key());
             return key->key() == Qt::Key_Down;  // the editor keeps the focus on Down
         }
-        if (watched == KensakuTx && type == QEvent::KeyRelease && !key->isAutoRepeat())
+        if (watched == KensakuTx && keyUp)
             KensakuTx_KeyUp(key->key());
     }
     if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {

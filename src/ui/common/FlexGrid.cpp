@@ -4,6 +4,7 @@
 #include "core/common/FontSetup.h"
 #include "core/common/RowSort.h"
 
+#include "ui/common/ImeKakutei.h"
 #include "ui/common/TwipGeometry.h"
 
 #include <QHeaderView>
@@ -643,6 +644,11 @@ void FlexGrid::mouseDoubleClickEvent(QMouseEvent* event)
 
 void FlexGrid::keyPressEvent(QKeyEvent* event)
 {
+    // A key the input method converts or commits with moves no cell.
+    if (ImeKakutei::imeKey(this, event)) {
+        event->accept();
+        return;
+    }
     emit gridKeyDown(event->key(), event->modifiers());
     if (event->matches(QKeySequence::Copy)) {
         ClipboardText::set(selectionText());

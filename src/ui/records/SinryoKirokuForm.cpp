@@ -22,6 +22,7 @@
 #include "ui/common/DialogLook.h"
 #include "ui/common/ExcelClipTransfer.h"
 #include "ui/common/FlexGrid.h"
+#include "ui/common/ImeKakutei.h"
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/ListBox.h"
 #include "ui/common/MsgBox.h"
@@ -305,7 +306,7 @@ bool SinryoKirokuForm::eventFilter(QObject* watched, QEvent* event)
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key != Qt::Key_Return && key != Qt::Key_Enter)
             return QDialog::eventFilter(watched, event);
-        if (event->type() == QEvent::KeyRelease) {
+        if (event->type() == QEvent::KeyRelease && !ImeKakutei::imeKey(edit, event)) {
             if (edit == NenTx)
                 DateTx[0]->setFocus();
             for (int i = 0; i < 4; ++i)

@@ -319,6 +319,8 @@ void KotaiPage::clearFarmer()
 {
     NameHyojiGd->setText(Unset);
     ToridasiList.clear();
+    KotaiLines.clear();
+    KotaiDamage.clear();
     NbCheckGd->clear();
     KotaiTourokuGridClearProc();
 }
@@ -345,7 +347,8 @@ void KotaiPage::TikuNameGd_Click()
     NameHyojiGd->setText(QStringList{n.NoukaTiku, n.NoukaName, n.NoukaCode, n.NoukaJyusyo}.join(QStringLiteral("  ")));
     s.refreshKarteFileList();
     ToridasiList = KotaiYomikomi::toridasi(s.KarteFileList, s.KarteNendo, n.NoukaCode);
-    KotaiYomikomi::read(kotai, ToridasiList, s.KarteFileList.folder(), n.NoukaCode.trimmed(), s.ken, &KotaiLines);
+    KotaiYomikomi::read(kotai, ToridasiList, s.KarteFileList.folder(), n.NoukaCode.trimmed(), s.ken, &KotaiLines,
+                        &KotaiDamage);
     KotaiGridSetProc();
     GuideGd->hide();
 }
@@ -367,7 +370,9 @@ void KotaiPage::KotaiGrid_Click(int row, int col)
     GappiGd[0]->setText(cell(KotaiTable::Birth));
     if (!GappiGd[1]->isHidden())
         GappiGd[1]->setText(cell(KotaiTable::Sekinin));
-    const QString meigou = cell(KotaiTable::Meigou);
+    // A chart whose header lines do not read shows its damage where the name stands: no name.
+    const bool damaged = KotaiDamage.contains(cell(KotaiTable::KarteKey) + QStringLiteral(".sxd"));
+    const QString meigou = damaged ? QString() : cell(KotaiTable::Meigou);
     form.inpTx[2]->setText(meigou.section(QLatin1Char(':'), 0, 0));
     form.inpTx[1]->setText(meigou.contains(QLatin1Char(':')) ? meigou.section(QLatin1Char(':'), 1, 1) : QString());
     form.inpTx[3]->setText(cell(KotaiTable::Mimi));
@@ -423,6 +428,23 @@ QString KotaiPage::currentKey(bool calf) const
 {
     const SharedState& s = SharedState::get();
     return KotaiTouroku::key(s.KarteNendo, s.CurrentNouka.NoukaCode, form.inpTx[3]->text(), calf);
+}
+
+int KotaiPage::clickedRow() const
+{
+    return kotai.clickedRow(NbCheckGd->text(), form.inpTx[3]->text(), currentKey(false), currentKey(true));
+}
+
+QString KotaiPage::rowRefusal(const QString& fileName, const QString& what) const
+{
+    if (const auto damage = KotaiDamage.constFind(fileName); damage != KotaiDamage.cend())
+        return QStringLiteral("%1。農家と個体の行が読めないため%2できません。個体を選んで内容を入れ、「登録実行」で書き直してください。")
+            .arg(*damage, what);
+    if (KotaiYomikomi::namesFile(KotaiLines.value(fileName), fileName))
+        return QString();
+    return QStringLiteral("%1 の個体の行はこのカルテを指していません（項目の中の「’」か「'」で項目がずれたか、"
+                          "別の名前でコピーされたカルテです）。個体を選んで内容を確かめ、「登録実行」で直してから%2してください。")
+        .arg(fileName, what);
 }
 
 void KotaiPage::TourokuGd_Click(int index)
@@ -483,8 +505,19 @@ bool KotaiPage::Touroku()
     int aki = -1;
     if (!KotaiAkiRowProc(aki))
         return false;
-    const KotaiTable::Kizon kizon = kotai.kizonRow(currentKey(false), currentKey(true), NbCheckGd->text(), aki);
-    if (kizon.existing && !MsgBox::ask(QStringLiteral("修正しますか？"), MsgBox::Kakunin))
+    // The animal clicked last is corrected in the chart its row was read from; otherwise the
+    // typed tag's keys find the animal's row.
+    const int clicked = clickedRow();
+    const KotaiTable::Kizon kizon = clicked > 0
+        ? KotaiTable::Kizon{true, clicked, kotai.cell(clicked, KotaiTable::KarteKey)}
+        : kotai.kizonRow(currentKey(false), currentKey(true), NbCheckGd->text(), aki);
+    const QString fileName = kizon.key + QStringLiteral(".sxd");
+    const QString damage = kizon.existing ? KotaiDamage.value(fileName) : QString();
+    const QString question = damage.isEmpty()
+        ? QStringLiteral("修正しますか？")
+        : QStringLiteral("%1\n農家と個体の行を、選んだ組合員と入力した内容で書き直します（病歴はそのまま残ります）。\n修正しますか？")
+              .arg(damage);
+    if (kizon.existing && !MsgBox::ask(question, MsgBox::Kakunin))
         return false;
     // Where the start of cover is not shown it cannot have been edited: an animal keeps the
     // date its chart holds instead of losing it.
@@ -498,10 +531,11 @@ bool KotaiPage::Touroku()
         return false;
     }
     kotai.setRow(kizon.row, row);
+    KotaiDamage.remove(fileName);
     showTable();
     KotaiGridSelectProc(false);
-    if (!ToridasiList.contains(kizon.key + QStringLiteral(".sxd")))
-        ToridasiList.append(kizon.key + QStringLiteral(".sxd"));
+    if (!ToridasiList.contains(fileName))
+        ToridasiList.append(fileName);
     return true;
 }
 
@@ -522,10 +556,14 @@ bool KotaiPage::Sakujyo()
     const SharedState& s = SharedState::get();
     const QString k0 = currentKey(false);
     const QString k1 = currentKey(true);
-    const QString item = KotaiTouroku::sakujyoTarget(ToridasiList, k0, k1, NbCheckGd->text(), form.inpTx[3]->text());
+    // The animal clicked last is the chart its row was read from.
+    const int clicked = clickedRow();
+    const QString item = clicked > 0 ? kotai.cell(clicked, KotaiTable::KarteKey) + QStringLiteral(".sxd")
+                                     : KotaiTouroku::sakujyoTarget(ToridasiList, k0, k1, NbCheckGd->text(),
+                                                                   form.inpTx[3]->text());
     if (item.isEmpty())
         return true;
-    const bool own = item == k0 + QStringLiteral(".sxd") || item == k1 + QStringLiteral(".sxd");
+    const bool own = clicked > 0 || item == k0 + QStringLiteral(".sxd") || item == k1 + QStringLiteral(".sxd");
     const QString question = own ? QStringLiteral("削除してよろしいですか？\n(カルテが入力されている場合内容も全て削除されます。)")
                                  : QStringLiteral("削除してよろしいですか？");
     if (!MsgBox::ask(question, QStringLiteral("登録削除")))
@@ -535,9 +573,11 @@ bool KotaiPage::Sakujyo()
         MsgBox::show(FileErrorText::removeFailed(chart.fileName(), chart), MsgBox::Kakunin);
         return false;
     }
-    const int row = kotai.findKey(item.chopped(4));
+    const int row = clicked > 0 ? clicked : kotai.findKey(item.chopped(4));
     kotai.setCell(row, KotaiTable::Syurui, QStringLiteral("Del"));
     ToridasiList.removeOne(item);
+    KotaiLines.remove(item);
+    KotaiDamage.remove(item);
     KotaiGridSetProc();
     MsgBox::show(QStringLiteral("削除しました。"), QStringLiteral("登録削除"));
     for (int i = 0; i <= 4; ++i)
@@ -558,6 +598,10 @@ bool KotaiPage::Rename()
     }
     if (!passes(KotaiTouroku::noukaCodeCheck(s.CurrentNouka)))
         return false;
+    if (const QString refusal = rowRefusal(key + QStringLiteral(".sxd"), QStringLiteral("番号を変更")); !refusal.isEmpty()) {
+        MsgBox::show(refusal, MsgBox::Kakunin);
+        return false;
+    }
     HandOver& h = s.Hand;
     h.RenameMimiIn = kotai.cell(r, KotaiTable::Mimi).trimmed();
     h.RenameMimiRawIn = kotai.cell(r, KotaiTable::Mimi);
@@ -708,6 +752,12 @@ bool KotaiPage::CsvLine(const KotaiTouroku::Input& csvInput, int lineNumber, QSt
     if (!KotaiAkiRowProc(aki))
         return false;
     const KotaiTable::Kizon kizon = kotai.kizonRow(currentKey(false), currentKey(true), NbCheckGd->text(), aki);
+    if (const QString refusal = kizon.existing ? rowRefusal(kizon.key + QStringLiteral(".sxd"), QStringLiteral("一括登録"))
+                                               : QString();
+        !refusal.isEmpty()) {
+        refusals.append(CsvTouroku::lineRefusal(lineNumber, refusal));
+        return true;
+    }
     const KotaiTouroku::Input in = kizon.existing ? CsvTouroku::merge(kotai.row(kizon.row), csvInput) : csvInput;
     const QStringList row = KotaiTouroku::gridRow(in, kizon.key);
     QString error;

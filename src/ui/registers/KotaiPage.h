@@ -51,9 +51,12 @@ public:
     QLabel* GuideGd = nullptr;
     QPushButton* Command2 = nullptr;
     QStringList ToridasiList;
-    // The animal line of each listed chart as read or last written here: a registration does not
-    // write over a line changed elsewhere since.
+    // The animal line of each listed chart as read or last written here (empty where it could not
+    // be read), by its file name: a registration does not write over a line changed elsewhere since.
     QHash<QString, QString> KotaiLines;
+    // The listed charts whose header lines cannot be read, by file name, with the damage: their
+    // rows show it and hold no values of the chart, and 登録実行 writes their header lines anew.
+    QHash<QString, QString> KotaiDamage;
 
     const KotaiTable& table() const { return kotai; }
 
@@ -91,6 +94,12 @@ private:
     bool KotaiAkiRowProc(int& row);
     void commonEnd(int mode);
     QString currentKey(bool calf) const;
+    // The row the input stands for when it is the animal clicked last (KotaiTable::clickedRow).
+    int clickedRow() const;
+    // Why the row of a chart cannot be written back from its values (a renumber, a bulk
+    // registration): its header lines do not read, or its animal line does not name the file, so
+    // that the values stand at other places; empty when they can. what names the action.
+    QString rowRefusal(const QString& fileName, const QString& what) const;
 
     bool passes(const TourokuCheck& check);
     bool Touroku();

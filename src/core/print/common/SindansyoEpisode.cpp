@@ -1,34 +1,81 @@
 #include "core/print/common/SindansyoEpisode.h"
 
 #include "core/chart/KarteFile.h"
+#include "core/chart/KarteScan.h"
+#include "core/common/Cp932.h"
 
+#include <QFileInfo>
 #include <array>
+#include <optional>
 
-SindansyoEpisode SindansyoEpisode::load(const QString& localPath, const QString& byoName, const QString& syosinDate)
+namespace {
+
+// Line i of the chart as stored; nothing, with the line named, when it does not decode.
+std::optional<QString> storedLine(const KarteScan& scan, int line, QString* report)
 {
-    const KarteFile file = KarteFile::read(localPath);
-    if (!file.ok()) {
-        SindansyoEpisode episode;
-        episode.path = localPath;
-        episode.status = Status::Unreadable;
-        episode.errorText = file.errorText;
-        return episode;
-    }
-    return fromKarte(file, byoName, syosinDate);
+    std::optional<QString> text = Cp932::decode(scan.rawLine(line));
+    if (!text)
+        *report = KarteScan::damageText(scan.path, line, QStringLiteral("読み取れない文字があります"));
+    return text;
 }
 
-SindansyoEpisode SindansyoEpisode::fromKarte(const KarteFile& file, const QString& byoName, const QString& syosinDate)
+SindansyoEpisode notLoaded(SindansyoEpisode episode, SindansyoEpisode::Status status, const QString& why)
+{
+    episode.status = status;
+    episode.errorText = why;
+    return episode;
+}
+
+} // namespace
+
+bool SindansyoEpisode::blocksReadable(const KarteScan& scan)
+{
+    return scan.ok();
+}
+
+QString SindansyoEpisode::placeLostText(const QString& fileName, const QString& byoName, const QString& syosinDate)
+{
+    KarteNameRecord key;
+    key.ByoName = byoName;
+    key.SyosinDate = syosinDate;
+    return QStringLiteral("%1：%2 の病歴は、カルテを開いた後にほかの画面かほかのパソコンでカルテが変わり、"
+                          "同じ病名・初診日の病歴のどれか分かりません（カルテを開き直してから印刷してください）")
+        .arg(fileName, KarteFile::keyText(key));
+}
+
+SindansyoEpisode SindansyoEpisode::load(const QString& localPath, const QString& byoName, const QString& syosinDate,
+                                        const EpisodePlace& place)
 {
     SindansyoEpisode episode;
-    episode.path = file.path;
-    episode.nouka = KarteNoukaRecord::stored(file.lines.at(0).text);
-    episode.kotai = KarteKotaiRecord::stored(file.lines.at(1).text);
-    const int start = file.findEpisode(byoName, syosinDate);
-    if (start >= file.lineCount())
+    episode.path = localPath;
+    const KarteScan scan = KarteScan::read(localPath);
+    if (!blocksReadable(scan))
+        return notLoaded(episode, Status::Unreadable, scan.errorText);
+    QString report;
+    const std::optional<QString> noukaLine = storedLine(scan, 0, &report);
+    const std::optional<QString> kotaiLine = noukaLine ? storedLine(scan, 1, &report) : std::nullopt;
+    if (!kotaiLine)
+        return notLoaded(episode, Status::Unreadable, report);
+    episode.nouka = KarteNoukaRecord::stored(*noukaLine);
+    episode.kotai = KarteKotaiRecord::stored(*kotaiLine);
+    const int k = scan.findEpisode(byoName, syosinDate, &report, place);
+    if (k < 0 && !report.isEmpty())
+        return notLoaded(episode, Status::Unreadable, report);
+    if (k < 0 && place.nth >= 0 && scan.findEpisode(byoName, syosinDate) >= 0)
+        return notLoaded(episode, Status::PlaceLost,
+                       placeLostText(QFileInfo(localPath).fileName(), byoName, syosinDate));
+    if (k < 0)
         return episode;
+    QStringList lines;
+    for (int r = 0; r < KarteBlock::LineCount; ++r) {
+        const std::optional<QString> line = storedLine(scan, KarteScan::blockStart(k) + r, &report);
+        if (!line)
+            return notLoaded(episode, Status::Unreadable, report);
+        lines.append(*line);
+    }
     episode.status = Status::Found;
-    episode.startLine = start;
-    episode.episode = file.storedEpisodeAt(start);
+    episode.startLine = KarteScan::blockStart(k);
+    episode.episode = KarteEpisode(KarteBlock::fromStoredLines(lines));
     return episode;
 }
 

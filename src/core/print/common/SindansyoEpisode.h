@@ -3,32 +3,37 @@
 #include "core/chart/KarteEpisode.h"
 #include "core/chart/KarteKotaiRecord.h"
 #include "core/chart/KarteNoukaRecord.h"
+#include "core/common/EpisodePlace.h"
 
 #include <QString>
 
-class KarteFile;
+class KarteScan;
 
 // The episode a certificate prints, read again from its chart file when the certificate prints,
-// by the chart's own reader (KarteFile, which refuses a damaged chart): the farmer and animal
-// records of the two header lines and the episode's block with its records and examinations,
-// every field as stored (blanks kept, "’" of a header line kept in its value: a certificate prints
-// what the file holds).
+// as every scan reads a chart (KarteScan): the farmer and animal records of the two header lines
+// and the episode's block with its records and examinations, every field as stored (blanks kept,
+// "’" of a header line kept in its value: a certificate prints what the file holds).
 //
-// The episode is the first block whose name record holds the disease-1 name and the
-// first-examination date, the two compared one by one (KarteNameRecord::isEpisode).
+// The episode is the block whose name record holds the disease-1 name and the first-examination
+// date, the two compared one by one (KarteNameRecord::isEpisode), at its place among the blocks
+// of that key (EpisodePlace::pick: a chart of old data can hold one key twice, and the print job
+// names which one the chart editor showed); without a place, the first from the top.
 //
 // Every certificate body loads its episode through here and prints nothing for an entry that is
-// not Found; a chart that cannot be read, is damaged or does not decode is Unreadable, with the
-// file named in errorText, so that the print run reports it and goes on with the next entry.
+// not Found; a chart that cannot be read, is damaged or whose lines read here do not decode is
+// Unreadable, with the file named in errorText, so that the print run reports it and goes on with
+// the next entry. A chart that no longer holds the episodes of the key as they stood when the
+// place was taken (one of them removed, or another added since) is PlaceLost, with the chart and
+// the episode named: another episode of the key is never printed for the one meant.
 class SindansyoEpisode
 {
 public:
-    enum class Status { Found, NotFound, Unreadable };
+    enum class Status { Found, NotFound, Unreadable, PlaceLost };
     static constexpr int RowCount = KarteBlock::LineCount;
     static constexpr int ColumnCount = KarteBlock::FieldCount;
 
     Status status = Status::NotFound;
-    QString errorText;                // Unreadable: the file and what is wrong
+    QString errorText;                // Unreadable and PlaceLost: the file and what is wrong
     QString path;
     KarteNoukaRecord nouka;           // line 0: the farmer
     KarteKotaiRecord kotai;           // line 1: the animal
@@ -37,9 +42,15 @@ public:
 
     bool found() const { return status == Status::Found; }
 
-    static SindansyoEpisode load(const QString& localPath, const QString& byoName, const QString& syosinDate);
-    // The same from a chart already read soundly.
-    static SindansyoEpisode fromKarte(const KarteFile& file, const QString& byoName, const QString& syosinDate);
+    static SindansyoEpisode load(const QString& localPath, const QString& byoName, const QString& syosinDate,
+                                 const EpisodePlace& place);
+
+    // Whether a chart as read offers episodes to print: a sound one (KarteScan::ok()). The one
+    // spot where a certificate decides which charts it reads; a damaged chart is Unreadable.
+    static bool blocksReadable(const KarteScan& scan);
+
+    // What errorText says of a PlaceLost episode of the chart file fileName.
+    static QString placeLostText(const QString& fileName, const QString& byoName, const QString& syosinDate);
 
     // The records of the block.
     KarteNameRecord name() const { return episode.name(); }

@@ -34,7 +34,8 @@ QString SindansyoPrintRun::refusal(const SindansyoEpisode& episode)
     switch (episode.status) {
     case SindansyoEpisode::Status::Found: return QString();
     case SindansyoEpisode::Status::NotFound: return QStringLiteral("印刷できません。");
-    case SindansyoEpisode::Status::Unreadable: break;
+    case SindansyoEpisode::Status::Unreadable:
+    case SindansyoEpisode::Status::PlaceLost: break;
     }
     return QStringLiteral("印刷できません。\n") + episode.errorText;
 }

@@ -51,7 +51,8 @@ public:
     static QString check(const QString& hiduke, const QString& nendo);
 
     // The refusal of an entry whose episode was not loaded: "印刷できません。", with the file and
-    // the reason when the chart could not be read; empty for a found episode.
+    // the reason when the chart could not be read or the episode's place can no longer be told;
+    // empty for a found episode.
     static QString refusal(const SindansyoEpisode& episode);
     // What a body returns for an episode that was not loaded: no page, and its refusal.
     static Result refused(const SindansyoEpisode& episode);

@@ -2,6 +2,11 @@
 
 #include "core/common/PrintDevice.h"
 
+SindansyoEpisode SindansyoSkeleton::load(const SindansyoPrintContext& context, const PrintJobEntry& entry)
+{
+    return SindansyoEpisode::load(context.kartePath(entry.karteFile), entry.byoName, entry.syosinDate, entry.place);
+}
+
 SindansyoPrintRun::Result SindansyoSkeleton::run(PrintDevice& device, SindansyoPages& sheet)
 {
     device.setCalibration(sheet.calibration());

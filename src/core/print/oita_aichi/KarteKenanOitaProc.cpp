@@ -409,8 +409,7 @@ SindansyoPrintRun::Result KarteKenanOitaProc::print(PrintDevice& device, const S
 {
     if (mode == 4)
         return SindansyoSkeleton::print<KenanOitaSheet>(device, context, entry, options);
-    const SindansyoEpisode episode =
-        SindansyoEpisode::load(context.kartePath(entry.karteFile), entry.byoName, entry.syosinDate);
+    const SindansyoEpisode episode = SindansyoSkeleton::load(context, entry);
     if (!episode.found())
         return SindansyoPrintRun::refused(episode);
     SindansyoPrintRun::Result result;

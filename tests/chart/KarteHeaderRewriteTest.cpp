@@ -1,0 +1,92 @@
+#include "KarteFixture.h"
+#include "TestFixture.h"
+#include "TestRegistry.h"
+
+#include "core/chart/KarteFile.h"
+#include "core/chart/KarteScan.h"
+
+#include <QtTest>
+
+namespace {
+// Two episodes as a chart holds them after its header lines.
+QByteArray episodeLinesOfTwo()
+{
+    const QStringList lines = KarteFixture::chart({KarteFixture::block("乳房炎", "7.5.1", "食欲不振"),
+                                                   KarteFixture::block("肺炎", "7.6.1", "咳")});
+    return TestFixture::cp932Bytes(lines.mid(2));
+}
+} // namespace
+
+// The animal register's rewrite of header lines that do not read (bytes not of the code page, a
+// header saved as UTF-8, too few fields, no animal line): asked for, the two lines are written
+// from the records in front of every byte after them, what the file holds before its first line
+// and after its last staying where it was; refused, the file as it was, where it is not asked for
+// or the episodes do not read soundly either.
+class KarteHeaderRewriteTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { TestFixture::resetGlobals(); }
+
+    void headerWrittenAnew_data()
+    {
+        QTest::addColumn<QByteArray>("lead");
+        QTest::addColumn<QByteArray>("header");
+        QTest::addColumn<QByteArray>("after");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<QString>("refusal");  // empty: written
+        const QByteArray utf8 = (KarteFixture::noukaLine() + "\r\n" + KarteFixture::kotaiLine() + "\r\n").toUtf8();
+        const QByteArray episodes = episodeLinesOfTwo();
+        QByteArray badBlockLine = episodes;
+        badBlockLine.insert(badBlockLine.indexOf("Sinsatu'") + 8, '\x80');
+        QTest::newRow("UTF-8 with a BOM") << QByteArray() << "\xEF\xBB\xBF" + utf8 << episodes << true << "";
+        QTest::newRow("empty line before, end-of-file byte after")
+            << QByteArray("\r\n") << utf8 << episodes + "\x1A" << true << "";
+        QTest::newRow("too few fields") << QByteArray() << TestFixture::cp932Bytes({KarteFixture::noukaLine(), "Main'成乳牛'"})
+                                        << episodes << true << "";
+        QTest::newRow("the farmer line alone") << QByteArray() << TestFixture::cp932Bytes({KarteFixture::noukaLine()})
+                                               << QByteArray() << true << "";
+        QTest::newRow("not asked") << QByteArray() << utf8 << episodes << false << "読み取れない文字があります";
+        QTest::newRow("cut short inside an episode")
+            << QByteArray() << utf8 << episodes.chopped(200) << true << "途中で切れています";
+        QTest::newRow("an episode line not of the code page")
+            << QByteArray() << utf8 << badBlockLine << true << "読み取れない文字があります";
+        QTest::newRow("sound header, cut short")
+            << QByteArray() << TestFixture::cp932Bytes({KarteFixture::noukaLine(), KarteFixture::kotaiLine()})
+            << episodes.chopped(200) << true << "途中で切れています";
+    }
+    void headerWrittenAnew()
+    {
+        QFETCH(QByteArray, lead);
+        QFETCH(QByteArray, header);
+        QFETCH(QByteArray, after);
+        QFETCH(bool, asked);
+        QFETCH(QString, refusal);
+        TempDataRoot root;
+        const QString path = root.file("H7/H7_00010001_1234_0.sxd");
+        const QByteArray before = lead + header + after;
+        TestFixture::writeBytes(path, before);
+        const KarteFile file = KarteFile::read(path);
+        QVERIFY(!file.ok());
+        KarteNoukaRecord nouka = *KarteNoukaRecord::parse(KarteFixture::noukaLine());
+        nouka.FieldCount = KarteNoukaRecord::RegisterFields;
+        KarteKotaiRecord kotai = *KarteKotaiRecord::parse(KarteFixture::kotaiLine());
+        kotai.FieldCount = KarteKotaiRecord::RegisterFields;
+        QString error;
+        const bool written = file.saveHeader(nouka, kotai, &error, asked);
+        if (!refusal.isEmpty()) {
+            QVERIFY(!written);
+            QVERIFY2(error.contains(refusal), qPrintable(error));
+            QCOMPARE(TestFixture::readBytes(path), before);
+            return;
+        }
+        QVERIFY2(written, qPrintable(error));
+        QCOMPARE(TestFixture::readBytes(path),
+                 lead + TestFixture::cp932Bytes({nouka.line(nouka.FieldCount), kotai.line(kotai.FieldCount)}) + after);
+        QVERIFY(KarteScan::read(path).ok());
+    }
+};
+
+NOLVARI_TEST(KarteHeaderRewriteTest)
+#include "KarteHeaderRewriteTest.moc"
