@@ -1,3 +1,4 @@
+#include "KarteFixture.h"
 #include "KarteRecordSample.h"
 #include "TestFixture.h"
 #include "TestRegistry.h"
@@ -225,6 +226,29 @@ private slots:
         QCOMPARE(e.tiryoAt(first, 7).text(TiryoLine::Bunrui), QStringLiteral("PLテスト結果"));
         QCOMPARE(e.tiryoLine(second + 8).text(TiryoLine::Bunrui), QString());   // the findings line
         QCOMPARE(e.sinsatuAt(second).Syoken.at(0), QStringLiteral("PLテスト結果"));
+    }
+
+    // A chart cut short inside its last episode prints each episode before the damage; the one
+    // cut, and every episode of a chart whose header lines do not read (its certificate would lack
+    // the farmer or the animal), is Unreadable, named with the damaged line.
+    void damagedChartsPrintTheirSoundEpisodes_data() { KarteFixture::damageRows(); }
+    void damagedChartsPrintTheirSoundEpisodes()
+    {
+        QFETCH(QString, kind);
+        const KarteFixture::Damage d = KarteFixture::damaged(
+            KarteFixture::chart({KarteFixture::block("乳房炎", "7.5.1"), KarteFixture::block("下痢", "7.7.2")}), kind);
+        TempDataRoot root;
+        const QString path = TestFixture::writeBytes(root.file("H7/c.sxd"), d.bytes);
+        const SindansyoEpisode first = SindansyoEpisode::load(path, "乳房炎", "7.5.1", {0, 1});
+        const SindansyoEpisode last = SindansyoEpisode::load(path, "下痢", "7.7.2", {});
+        const bool prints = d.line >= 2 && d.sound >= 1;
+        QCOMPARE(first.status, prints ? SindansyoEpisode::Status::Found : SindansyoEpisode::Status::Unreadable);
+        if (prints)
+            QCOMPARE(first.name().ByoName, QStringLiteral("乳房炎"));
+        QCOMPARE(last.status, SindansyoEpisode::Status::Unreadable);
+        for (const SindansyoEpisode& e : {first, last})
+            if (!e.found())
+                QVERIFY2(e.errorText.contains(QStringLiteral("c.sxd（%1 行目").arg(d.line + 1)), qPrintable(e.errorText));
     }
 
     void unreadableChartsAreNamed()

@@ -226,32 +226,43 @@ private slots:
                 return 0;   // the print dialog
             ++editors;
             [&] {
+                // A chart whose header lines do not read is looked at only: its certificate would
+                // lack the farmer or the animal.
+                const bool printable = d.line >= 2;
                 QVERIFY2(editor->windowTitle().contains("保存できません"), qPrintable(editor->windowTitle()));
                 QCOMPARE(editor->model().KarteIndex, 2 + (d.sound - 1) * KarteBlock::LineCount);
                 QCOMPARE(MsgBox::log().size(), 1);
-                QVERIFY2(MsgBox::log().at(0).text.contains("見ることと印刷だけができます")
-                             && MsgBox::log().at(0).text.contains(QStringLiteral("%1 行目").arg(d.line + 1)),
-                         qPrintable(MsgBox::log().at(0).text));
+                const QString opening = MsgBox::log().at(0).text;
+                QVERIFY2(opening.contains(printable ? "見ることと印刷だけができます" : "見ることだけができます")
+                             && opening.contains(QStringLiteral("%1 行目").arg(d.line + 1)),
+                         qPrintable(opening));
                 editor->show();
                 QVERIFY(QTest::qWaitForWindowExposed(editor));
-                // As it was read it prints.
+                // As it was read it goes to the print, where it may.
                 QVERIFY(WindowMouse::click(editor->CmdGd->at(5)));
-                QCOMPARE(SharedState::get().PrintJobList.size(), 1);
-                QCOMPARE(MsgBox::log().size(), 1);
-                // Changed, it neither saves nor prints, and says why.
+                QCOMPARE(SharedState::get().PrintJobList.size(), printable ? 1 : 0);
+                QCOMPARE(MsgBox::log().size(), printable ? 1 : 2);
+                QCOMPARE(MsgBox::log().constLast().text.contains("印刷できません"), !printable);
+                MsgBox::clearLog();
                 SharedState::get().PrintJobList.clear();
                 QPlainTextEdit* gensyo = editor->InputWaku.at(0)->GensyoTx;
                 gensyo->setFocus();
                 QTest::keyClicks(gensyo, "ok");
-                QVERIFY(WindowMouse::click(editor->CmdGd->at(5)));
-                QVERIFY(SharedState::get().PrintJobList.isEmpty());
-                QCOMPARE(MsgBox::log().size(), 2);
-                QVERIFY2(MsgBox::log().at(1).text.contains("このカルテには何も書き込みません"),
-                         qPrintable(MsgBox::log().at(1).text));
-                // Closing asks to leave the change unsaved.
+                if (printable) {
+                    // Changed, it neither saves nor prints, and says why.
+                    QVERIFY(WindowMouse::click(editor->CmdGd->at(5)));
+                    QVERIFY(SharedState::get().PrintJobList.isEmpty());
+                    QCOMPARE(MsgBox::log().size(), 1);
+                    QVERIFY2(MsgBox::log().at(0).text.contains("このカルテには何も書き込みません"),
+                             qPrintable(MsgBox::log().at(0).text));
+                    MsgBox::clearLog();
+                }
+                // Closing says why the change is not saved and asks to leave it.
                 QVERIFY(WindowMouse::click(editor->CmdGd->at(0)));
-                QCOMPARE(MsgBox::log().size(), 3);
-                QVERIFY2(MsgBox::log().at(2).text.contains("保存せずに終了しますか"), qPrintable(MsgBox::log().at(2).text));
+                QCOMPARE(MsgBox::log().size(), 1);
+                QVERIFY2(MsgBox::log().at(0).text.contains("このカルテには何も書き込みません")
+                             && MsgBox::log().at(0).text.contains("保存せずに終了しますか"),
+                         qPrintable(MsgBox::log().at(0).text));
                 QVERIFY(!editor->isVisible());
             }();
             return 0;

@@ -394,7 +394,8 @@ bool KarteFile::saveHeader(const KarteNoukaRecord& nouka, const KarteKotaiRecord
     return write(out, errorText);
 }
 
-// The file is read again here: a chart whose header lines do not read keeps no lines. What it
+// The file is read again here: of a chart whose header lines do not read only its sound part
+// was kept (its header lines and the episodes before any damage of theirs). What it
 // holds before its first line stays (without end-of-file bytes, as every write leaves it), the
 // first two lines are replaced, and every byte after them stays as it is.
 bool KarteFile::saveOverDamagedHeader(const QList<TextLine>& header, QString* errorText) const

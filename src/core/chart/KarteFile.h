@@ -45,6 +45,8 @@ public:
     // or the complete episodes before the damage of one that is not ok() (KarteScan::Part::Sound;
     // a header line that does not decode is held with an empty text).
     bool episodesReadable() const { return lineCount() >= 2; }
+    // Whether the two header lines read soundly (the chart is sound, or its damage lies after them).
+    bool headerLinesRead() const { return ok() || errorLine >= 2; }
     // Why nothing is written into this chart: its damage, named by its line, and that nothing is
     // written; empty for a sound chart.
     QString writeRefusal() const;

@@ -81,6 +81,8 @@ public:
     // before its first damaged line whose lines all decode, whatever its header lines hold.
     enum class Part { Whole, Sound };
     int soundBlockCount() const { return soundBlocks_; }
+    // Whether the two header lines read soundly (the chart is sound, or its damage lies after them).
+    bool headerLinesRead() const { return ok() || errorLine >= 2; }
     // The file line on which block k starts.
     static int blockStart(int k);
 

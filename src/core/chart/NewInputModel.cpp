@@ -147,8 +147,18 @@ QString NewInputModel::readOnlyText() const
 {
     if (!readOnly())
         return QString();
+    if (!File.headerLinesRead())
+        return QStringLiteral("このカルテは農家か個体の行が読めないため、見ることだけができます（印刷も保存もできません）。\n")
+            + File.errorText;
     return QStringLiteral("このカルテには読めないところがあるため、見ることと印刷だけができます（保存はできません）。\n")
         + File.errorText;
+}
+
+QString NewInputModel::printRefusal() const
+{
+    if (!readOnly() || File.headerLinesRead())
+        return QString();
+    return QStringLiteral("このカルテは農家か個体の行が読めないため、印刷できません。\n") + File.errorText;
 }
 
 void NewInputModel::setKoteiLabels()

@@ -112,6 +112,9 @@ public:
     // refused with why (KarteFile::writeRefusal); readOnlyText says so, with the damage.
     bool readOnly() const { return readOk_ && !File.ok(); }
     QString readOnlyText() const;
+    // Why the episode is not printed: its chart's header lines, which the certificate prints, do
+    // not read; empty when it may be.
+    QString printRefusal() const;
     // Whether a save of this opening wrote the chart, and writing the chart back as it was read.
     bool wrote() const { return wrote_; }
     bool restoreAsRead(QString* errorText = nullptr);

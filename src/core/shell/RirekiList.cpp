@@ -77,9 +77,13 @@ QString RirekiList::damageReport(const KarteScan& scan)
     if (scan.ok() || scan.lineCount() < 2)
         return scan.errorText;
     const int sound = scan.soundBlockCount();
-    const QString listed =
-        sound > 0 ? QStringLiteral("読める病歴 %1 件を表示しています。開いて見ることと印刷はできますが、").arg(sound)
-                  : QStringLiteral("読める病歴はありません。");
+    QString listed = QStringLiteral("読める病歴はありません。");
+    if (sound > 0 && scan.headerLinesRead())
+        listed = QStringLiteral("読める病歴 %1 件を表示しています。開いて見ることと印刷はできますが、").arg(sound);
+    else if (sound > 0)
+        listed = QStringLiteral("読める病歴 %1 件を表示しています。開いて見ることはできますが、"
+                                "農家か個体の行が読めないため印刷はできず、")
+                     .arg(sound);
     return scan.errorText + QLatin1Char('\n') + listed + QStringLiteral("このカルテには何も書き込みません。");
 }
 

@@ -215,6 +215,10 @@ void NewInputForm::closeCommand()
 
 void NewInputForm::printCommand()
 {
+    if (const QString refusal = Model.printRefusal(); !refusal.isEmpty()) {
+        tell(refusal);
+        return;
+    }
     if (!KeisanSaveProc())
         return;
     SharedState& s = SharedState::get();

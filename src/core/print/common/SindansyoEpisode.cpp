@@ -15,7 +15,7 @@ std::optional<QString> storedLine(const KarteScan& scan, int line, QString* repo
 {
     std::optional<QString> text = Cp932::decode(scan.rawLine(line));
     if (!text)
-        *report = KarteScan::damageText(scan.path, line, QStringLiteral("読み取れない文字があります"));
+        *report = KarteScan::damageText(scan.path, line, KarteScan::undecodedReason(scan.rawLine(line)));
     return text;
 }
 
@@ -30,7 +30,7 @@ SindansyoEpisode notLoaded(SindansyoEpisode episode, SindansyoEpisode::Status st
 
 bool SindansyoEpisode::blocksReadable(const KarteScan& scan)
 {
-    return scan.ok();
+    return scan.ok() || (scan.headerLinesRead() && scan.soundBlockCount() > 0);
 }
 
 QString SindansyoEpisode::placeLostText(const QString& fileName, const QString& byoName, const QString& syosinDate)
@@ -58,12 +58,16 @@ SindansyoEpisode SindansyoEpisode::load(const QString& localPath, const QString&
         return notLoaded(episode, Status::Unreadable, report);
     episode.nouka = KarteNoukaRecord::stored(*noukaLine);
     episode.kotai = KarteKotaiRecord::stored(*kotaiLine);
-    const int k = scan.findEpisode(byoName, syosinDate, &report, place);
+    const KarteScan::Part sound = KarteScan::Part::Sound;
+    const int k = scan.findEpisode(byoName, syosinDate, &report, place, sound);
     if (k < 0 && !report.isEmpty())
         return notLoaded(episode, Status::Unreadable, report);
-    if (k < 0 && place.nth >= 0 && scan.findEpisode(byoName, syosinDate) >= 0)
+    if (k < 0 && place.nth >= 0 && scan.findEpisode(byoName, syosinDate, nullptr, {}, sound) >= 0)
         return notLoaded(episode, Status::PlaceLost,
                        placeLostText(QFileInfo(localPath).fileName(), byoName, syosinDate));
+    // Not among the sound episodes of a chart cut short: the damage says why.
+    if (k < 0 && !scan.ok())
+        return notLoaded(episode, Status::Unreadable, scan.errorText);
     if (k < 0)
         return episode;
     QStringList lines;

@@ -22,7 +22,8 @@ class KarteScan;
 // Every certificate body loads its episode through here and prints nothing for an entry that is
 // not Found; a chart that cannot be read, is damaged or whose lines read here do not decode is
 // Unreadable, with the file named in errorText, so that the print run reports it and goes on with
-// the next entry. A chart that no longer holds the episodes of the key as they stood when the
+// the next entry. A chart cut short inside an episode after its header lines read soundly offers
+// its sound episodes (KarteScan::Part::Sound): one of them prints, the others are Unreadable. A chart that no longer holds the episodes of the key as they stood when the
 // place was taken (one of them removed, or another added since) is PlaceLost, with the chart and
 // the episode named: another episode of the key is never printed for the one meant.
 class SindansyoEpisode
@@ -45,8 +46,10 @@ public:
     static SindansyoEpisode load(const QString& localPath, const QString& byoName, const QString& syosinDate,
                                  const EpisodePlace& place);
 
-    // Whether a chart as read offers episodes to print: a sound one (KarteScan::ok()). The one
-    // spot where a certificate decides which charts it reads; a damaged chart is Unreadable.
+    // Whether a chart as read offers episodes to print: a sound one (KarteScan::ok()), or one cut
+    // short after its header lines, which offers its sound episodes. The one spot where a
+    // certificate decides which charts it reads; a chart whose header lines do not read (whose
+    // certificate would lack the farmer or the animal) is Unreadable, named by that line.
     static bool blocksReadable(const KarteScan& scan);
 
     // What errorText says of a PlaceLost episode of the chart file fileName.
