@@ -47,7 +47,7 @@ private slots:
                                         << episodes << true << "";
         QTest::newRow("the farmer line alone") << QByteArray() << TestFixture::cp932Bytes({KarteFixture::noukaLine()})
                                                << QByteArray() << true << "";
-        QTest::newRow("not asked") << QByteArray() << utf8 << episodes << false << "読み取れない文字があります";
+        QTest::newRow("not asked") << QByteArray() << utf8 << episodes << false << "UTF-8 で保存された行です";
         QTest::newRow("cut short inside an episode")
             << QByteArray() << utf8 << episodes.chopped(200) << true << "途中で切れています";
         QTest::newRow("an episode line not of the code page")
