@@ -228,13 +228,15 @@ private slots:
         QStringList bLines = b.lines();
         bLines[0].replace(QLatin1Char('\''), QChar(0x2019));
         bLines[1].replace(QLatin1Char('\''), QChar(0x2019));
-        TestFixture::writeCp932(dir.path() + "/b.sxd", bLines);
-        TestFixture::writeCp932(dir.path() + "/a.sxd", a.lines());
+        const QString aName = a.kotai().KarteName + ".sxd";
+        const QString bName = b.kotai().KarteName + ".sxd";
+        TestFixture::writeCp932(dir.path() + "/" + bName, bLines);
+        TestFixture::writeCp932(dir.path() + "/" + aName, a.lines());
         QStringList broken = a.lines();
         broken.removeLast();
         TestFixture::writeCp932(dir.path() + "/c.sxd", broken);
         TestFixture::writeCp932(dir.path() + "/d.sxd", {});
-        const QStringList names{"a.sxd", "b.sxd", "c.sxd", "d.sxd"};
+        const QStringList names{aName, bName, "c.sxd", "d.sxd"};
         QList<int> steps;
         const auto run = [&] {
             return TuchiSyukei::SyukeiKagosimaProc(joken("5", "6"), dir.path(), names,
@@ -265,6 +267,46 @@ private slots:
         QVERIFY(tally.SortGrid().isEmpty());
         QCOMPARE(tally.reports.size(), 1);
         QVERIFY2(tally.reports.at(0).contains("e.sxd（227 行目"), qPrintable(tally.reports.at(0)));
+    }
+
+    // A farmer line stored with "’" or "'" inside the name or the district: the tally takes the
+    // farmer that the register holds under the file name's code, and so finds his kana initial;
+    // a shifted line of a code the register lacks leaves the chart out, named with the charts
+    // passed over.
+    void shiftedFarmerLine_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("noukaLine");
+        QTest::addColumn<QStringList>("listed");   // district, kana, farmer; empty: left out
+        const QString rest = "住所''''''''''";
+        QTest::newRow("name with ’") << "00010001" << "Main'東谷'山本’一郎'00010001'" + rest
+                                     << QStringList{"東谷", "や", "山本 一郎"};
+        QTest::newRow("district with '") << "00010001" << "Main'東'谷'山本 一郎'00010001'" + rest + "'"
+                                         << QStringList{"東谷", "や", "山本 一郎"};
+        QTest::newRow("code the register lacks") << "00090001" << "Main'北浜'新田’三郎'00090001'" + rest
+                                                 << QStringList{};
+    }
+    void shiftedFarmerLine()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, noukaLine);
+        QFETCH(QStringList, listed);
+        TuchiInstallation inst("鹿児島県,KGVA");
+        TuchiChart chart;
+        chart.code = code;
+        chart.episodes = {TuchiChart::episode("乳房炎", "5.6.1", "5.6.2", "", "", "5･6")};
+        QStringList lines = chart.lines();
+        lines[0] = noukaLine;
+        const QString fileName = chart.kotai().KarteName + ".sxd";
+        TestFixture::writeCp932(inst.path() + "/H7/" + fileName, lines);
+        const TuchiSyukei tally = TuchiSyukei::SyukeiKagosimaProc(joken("5", "6"), inst.path() + "/H7", {fileName});
+        QCOMPARE(tally.missingFarmers, QStringList());
+        QCOMPARE(tally.SortGrid().size(), listed.isEmpty() ? 0 : 1);
+        QCOMPARE(tally.reports.size(), listed.isEmpty() ? 1 : 0);
+        if (listed.isEmpty())
+            QVERIFY2(tally.closingText().contains(fileName + "（1 行目の農家番号が「三郎」"), qPrintable(tally.closingText()));
+        else
+            QCOMPARE(tally.SortGrid().first().mid(0, 3), listed);
     }
 };
 

@@ -62,11 +62,16 @@ TuchiChart chart(const QString& tiku, const QString& farmer, const QString& mimi
 void kagosimaCharts(const TuchiInstallation& inst)
 {
     const auto june = [](const QString& byo) { return TuchiChart::episode(byo, "7.5.30", "7.6.1", "", "", "7･6"); };
-    inst.add(chart("西原", "森田 健", "1200", "肥育牛", {june("肺炎")}), "H7_00020001_1200_0.sxd");
+    // Each farmer line holds the code of its file's name, as the program writes it.
+    const auto ofCode = [](TuchiChart c, const QString& code) {
+        c.code = code;
+        return c;
+    };
+    inst.add(ofCode(chart("西原", "森田 健", "1200", "肥育牛", {june("肺炎")}), "00020001"), "H7_00020001_1200_0.sxd");
     inst.add(chart("東谷", "山本 一郎", "1200", "成乳牛", {june("乳房炎"), TuchiChart::episode("蹄病", "7.5.1", "7.5.2", "", "", "7･5")}),
              "H7_00010001_1200_0.sxd");
     inst.add(chart("東谷", "山本 一郎", "980", "成乳牛", {june("第四胃変位")}), "H7_00010001_980_0.sxd");
-    inst.add(chart("南山", "登録 無し", "5", "成乳牛", {june("外傷")}), "H7_00090001_5_0.sxd");
+    inst.add(ofCode(chart("南山", "登録 無し", "5", "成乳牛", {june("外傷")}), "00090001"), "H7_00090001_5_0.sxd");
 }
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "TestRegistry.h"
 
 #include "core/chart/KarteNameRecord.h"
+#include "core/common/Cp932.h"
 #include "core/common/SharedState.h"
 #include "core/tallies/KarteTyusyutuProc.h"
 #include "core/tallies/SyukeiList.h"
@@ -175,6 +176,126 @@ private slots:
         QCOMPARE(result.reports.size(), 1);
         QVERIFY2(result.reports.first().contains(file + "（2 行目のカルテ名が「" + readAs + "」"),
                  qPrintable(result.reports.first()));
+    }
+
+    // A farmer line that an older writer stored with "’" or "'" inside the name or the district
+    // reads shifted, the code's place holding another value: the rows carry the farmer that the
+    // register holds under the file name's code. A line that holds the file's code at its place is
+    // taken as read (a shifted address leaves it so), whether the register holds the farmer or
+    // not; a shifted line of a code the register lacks, and a file name without a code, leave the
+    // chart out, named in the report with what to do.
+    void shiftedFarmerLine_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("noukaLine");
+        QTest::addColumn<QStringList>("listed");   // district, name, code; empty: left out
+        QTest::addColumn<QString>("named");        // what the report of a chart left out says
+        const QString yamamoto = "H7_00010001_1234_0.sxd";
+        const QString taniguti = "H7_00040001_1234_0.sxd";
+        const QString unknown = "H7_00090001_1234_0.sxd";
+        const QStringList registered{"東谷", "山本 一郎", "00010001"};
+        const QStringList minami{"南’谷", "谷口 次郎", "00040001"};
+        const QString newChart = "住所''''''''''";     // the new-chart dialog's 14 fields
+        const QString register15 = "住所'''''''''''";  // the animal register's 15
+        QTest::newRow("name with ’, new-chart layout")
+            << yamamoto << "Main'東谷'山本’一郎'00010001'" + newChart << registered << "";
+        QTest::newRow("name with ’, register layout")
+            << yamamoto << "Main'東谷'山本’一郎'00010001'" + register15 << registered << "";
+        QTest::newRow("name with ', register layout")
+            << yamamoto << "Main'東谷'山本'一郎'00010001'" + register15 << registered << "";
+        QTest::newRow("district with ’, new-chart layout")
+            << taniguti << "Main'南’谷'谷口 次郎'00040001'" + newChart << minami << "";
+        QTest::newRow("district with ', register layout")
+            << taniguti << "Main'南'谷'谷口 次郎'00040001'" + register15 << minami << "";
+        QTest::newRow("district and name with ’")
+            << taniguti << "Main'南’谷'谷口’次郎'00040001'" + newChart << minami << "";
+        QTest::newRow("’ for every separator")
+            << yamamoto << "Main’東谷’山本’一郎’00010001’住所’’’’’’’’’’" << registered << "";
+        QTest::newRow("calf's chart") << "H7_00010001_1234_1.sxd" << "Main'東谷'山本’一郎'00010001'" + newChart
+                                      << registered << "";
+        QTest::newRow("address with ’ is read as stored")
+            << yamamoto << "Main'東谷'山本 一朗'00010001'鳥取’東谷'" + newChart
+            << QStringList{"東谷", "山本 一朗", "00010001"} << "";
+        QTest::newRow("code the register lacks, sound line")
+            << unknown << "Main'北浜'新田 三郎'00090001'" + register15 << QStringList{"北浜", "新田 三郎", "00090001"}
+            << "";
+        QTest::newRow("code the register lacks, shifted line")
+            << unknown << "Main'北浜'新田’三郎'00090001'" + register15 << QStringList{}
+            << "1 行目の農家番号が「三郎」です。農家番号「00090001」の農家は畜主登録にありません。"
+               "項目の中の「’」か「'」で項目がずれたカルテは、マスター登録の「畜主登録」で農家番号「00090001」の"
+               "農家を登録すると、その農家で抽出・集計されます）";
+        QTest::newRow("file name without a code")
+            << "H7_1234.sxd" << "Main'東谷'山本 一郎'00010001'" + newChart << QStringList{}
+            << "ファイル名に農家番号がありません";
+    }
+    void shiftedFarmerLine()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QString, noukaLine);
+        QFETCH(QStringList, listed);
+        QFETCH(QString, named);
+        SyukeiInstallation inst;
+        TestFixture::writeCp932(inst.path() + "/set/NameCode.ini",
+                                {"東谷,山本 一郎,00010001,鳥取県中央市東谷1-2,や,101,東谷出張所,01,12-3,,",
+                                 "南’谷,谷口 次郎,00040001,鳥取県中央市南谷2,た,104,南谷出張所,04,-,,"});
+        SyukeiChart chart;
+        chart.karteName = fileName.chopped(4);
+        chart.episodes = {tyusyutuEpisode("乳房炎", "7.6.1")};
+        chart.header = {noukaLine, chart.lines().at(1)};
+        inst.add(chart, fileName);
+        const auto result = scan(inst, {"7", "全", false});
+        QCOMPARE(result.lines.size(), listed.isEmpty() ? 0 : 1);
+        if (!listed.isEmpty()) {
+            QCOMPARE(result.lines.first().mid(0, 3), listed);
+            QCOMPARE(result.reports, QStringList());
+            return;
+        }
+        QCOMPARE(result.reports.size(), 1);
+        const QString report = result.reports.first();
+        QVERIFY2(report.contains(fileName + "（") && report.contains(named), qPrintable(report));
+    }
+
+    // Each row's place among the chart's episodes of its key is the one the decoded keys give:
+    // blanks around a value do not count, and a character that the code page holds twice is the
+    // same character in either of its byte forms.
+    void placeAmongTheKey_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("byoNames");   // the bytes of each episode's disease 1
+        QTest::addColumn<QStringList>("syosinDates");
+        QTest::addColumn<QStringList>("places");
+        const QByteArray nyubo = Cp932::encode(u"乳房炎").value();
+        const QByteArray haien = Cp932::encode(u"肺炎").value();
+        QTest::newRow("every key once") << QList<QByteArray>{nyubo, nyubo, haien} << QStringList{"7.6.1", "7.6.2", "7.6.1"}
+                                        << QStringList{"0/1", "0/1", "0/1"};
+        QTest::newRow("one key three times, another between")
+            << QList<QByteArray>{nyubo, haien, nyubo, nyubo} << QStringList{"7.6.1", "7.6.1", "7.6.1", "7.6.1"}
+            << QStringList{"0/3", "0/1", "1/3", "2/3"};
+        QTest::newRow("blanks around the values") << QList<QByteArray>{nyubo + "  ", " " + nyubo}
+                                                  << QStringList{"7.6.1", " 7.6.1 "} << QStringList{"0/2", "1/2"};
+        QTest::newRow("no disease 1, twice") << QList<QByteArray>{"", ""} << QStringList{"7.6.1", "7.6.1"}
+                                             << QStringList{"0/2", "1/2"};
+        // Ⅰ as the NEC row and as the IBM extension hold it.
+        QTest::newRow("a character in its two byte forms")
+            << QList<QByteArray>{"\x87\x54" "A", "\xFA\x4A" "A", "\xFA\x4A" "B"} << QStringList{"7.6.1", "7.6.1", "7.6.1"}
+            << QStringList{"0/2", "1/2", "0/1"};
+    }
+    void placeAmongTheKey()
+    {
+        QFETCH(QList<QByteArray>, byoNames);
+        QFETCH(QStringList, syosinDates);
+        QFETCH(QStringList, places);
+        SyukeiInstallation inst;
+        SyukeiChart chart;
+        for (qsizetype k = 0; k < byoNames.size(); ++k)
+            chart.episodes.append(tyusyutuEpisode(QStringLiteral("BYO%1_").arg(k), syosinDates.at(k)));
+        const QString path = inst.folder() + "/" + inst.add(chart);
+        QByteArray bytes = TestFixture::readBytes(path);
+        for (qsizetype k = 0; k < byoNames.size(); ++k)
+            bytes.replace(QStringLiteral("BYO%1_").arg(k).toLatin1(), byoNames.at(k));
+        TestFixture::writeBytes(path, bytes);
+        const auto result = scan(inst, {"7", "全", false});
+        QCOMPARE(result.reports, QStringList());
+        QCOMPARE(column(result.lines, 17), places);
     }
 
     // Header lines written with "’" read as with "'".

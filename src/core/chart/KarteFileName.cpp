@@ -42,6 +42,19 @@ std::optional<KarteFileName> KarteFileName::parse(const QString& fileName)
     return name;
 }
 
+QStringView KarteFileName::noukaCodeOf(QStringView fileName)
+{
+    qsizetype first = -1;
+    for (qsizetype i = 0; i < fileName.size(); ++i) {
+        if (fileName[i] != QLatin1Char('_'))
+            continue;
+        if (first >= 0)
+            return fileName.sliced(first + 1, i - first - 1);
+        first = i;
+    }
+    return {};
+}
+
 bool KarteFileName::checkName(const QString& fileName, QString* refusal)
 {
     QString bad;

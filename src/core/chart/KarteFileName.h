@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <optional>
 
 // The name of a chart file: "H", the data year, "_", the farmer code, "_", the ear tag (or the
@@ -24,6 +25,10 @@ public:
     // The parts of a chart file name (the suffix in any letter case); nothing when the name does
     // not have the chart form.
     static std::optional<KarteFileName> parse(const QString& fileName);
+    // The farmer code of a chart file name: what stands between its first two "_", where the
+    // listing of a farmer's charts finds it (noukaPrefix); empty when the name holds fewer than two.
+    // Nothing is built: a whole-year scan asks it of every chart.
+    static QStringView noukaCodeOf(QStringView fileName);
 
     // The start of the names of one farmer's charts of a data year: "H", the year, "_", the farmer
     // code, "_" (year and code trimmed).

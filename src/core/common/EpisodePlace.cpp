@@ -11,7 +11,12 @@ int EpisodePlace::pick(const QList<int>& matches) const
 
 QString EpisodePlace::text() const
 {
-    return nth < 0 ? QString() : QStringLiteral("%1/%2").arg(nth).arg(count);
+    if (nth < 0)
+        return QString();
+    // The place of nearly every episode a scan lists, given without building a text.
+    if (count == 1)
+        return QStringLiteral("0/1");
+    return QString::number(nth) + QLatin1Char('/') + QString::number(count);
 }
 
 EpisodePlace EpisodePlace::fromText(const QString& text)

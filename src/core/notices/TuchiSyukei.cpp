@@ -151,7 +151,7 @@ void TuchiSyukei::addKarte(const KarteNoukaRecord& nouka, const KarteKotaiRecord
             addEpisode(nouka, kotai, name);
 }
 
-void TuchiSyukei::addKarte(const KarteScan& chart)
+void TuchiSyukei::addKarte(const KarteScan& chart, const QString& fileName)
 {
     // An episode is picked by a few fields of its name line; only those are decoded for every
     // episode, the others for the episodes picked.
@@ -160,10 +160,15 @@ void TuchiSyukei::addKarte(const KarteScan& chart)
         addDamaged(report);
         return;
     }
+    const KarteNoukaRecord* nouka = noukaCheck.nouka(chart, fileName, &report);
+    if (!nouka) {
+        addDamaged(report);
+        return;
+    }
     using R = KarteNameRecord;
     for (int k = 0; k < chart.blockCount(); ++k)
         if (episodeTaken(chart.nameFields(k, {&R::TeisyutuTuki, &R::TenkiDate, &R::HatubyoDate, &R::SyosinDate})))
-            addEpisode(chart.nouka(), chart.kotai(), *chart.nameRecord(k));
+            addEpisode(*nouka, chart.kotai(), *chart.nameRecord(k));
 }
 
 void TuchiSyukei::finish()
@@ -212,7 +217,7 @@ QString TuchiSyukei::closingText() const
         text += ListedText(QStringLiteral("次の組合員は農家登録がないか呼出しの頭文字がないため、集計していません。"),
                        missingFarmers);
     if (!reports.isEmpty())
-        text += ListedText(QStringLiteral("次のカルテは読めないため、集計していません。"), reports);
+        text += ListedText(QStringLiteral("次のカルテは集計していません。"), reports);
     return text;
 }
 
@@ -223,12 +228,13 @@ TuchiSyukei TuchiSyukei::run(Tiiki tiiki, const Joken& joken, const QString& fol
     const int total = int(names.size());
     int done = 0;
     KarteScan::forEachRead(folder, names, [&](const KarteScan& chart) {
+        const QString& fileName = names.at(done++);
         if (chart.ok())
-            syukei.addKarte(chart);
+            syukei.addKarte(chart, fileName);
         else if (!chart.empty)
             syukei.addDamaged(chart.errorText);
         if (progress)
-            progress(++done, total);
+            progress(done, total);
         return true;
     });
     syukei.finish();

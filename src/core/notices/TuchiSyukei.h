@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/chart/KarteNoukaCheck.h"
 #include "core/common/CountProgress.h"
 
 #include <QHash>
@@ -25,7 +26,9 @@ class KarteScan;
 //             the key, a case without onset date first.
 // An episode is taken when its year equals the year box exactly ("05" is not "5"), its month the
 // chosen month, and its farmer has a kana initial in the register; the farmers left out for want
-// of one are named, so the user can mend the register. Sorts are stable for equal keys.
+// of one are named, so the user can mend the register. A chart's farmer is the one of its file
+// name's code (KarteNoukaCheck): a chart without one is passed over and named with the damaged
+// ones. Sorts are stable for equal keys.
 //
 // Charts come in one at a time (addKarte); finish() sorts. Nothing is written to disk.
 class TuchiSyukei
@@ -45,8 +48,9 @@ public:
 
     // One chart: its farmer, its animal and the name records of its episodes in file order.
     void addKarte(const KarteNoukaRecord& nouka, const KarteKotaiRecord& kotai, const QList<KarteNameRecord>& names);
-    void addKarte(const KarteScan& chart);
-    // A chart that could not be read, by its report.
+    // One chart read by a scan, listed under fileName.
+    void addKarte(const KarteScan& chart, const QString& fileName);
+    // A chart passed over (damaged, or without a farmer), by its report.
     void addDamaged(const QString& report) { reports.append(report); }
     void finish();
 
@@ -57,7 +61,7 @@ public:
     QList<QStringList> dataRows() const;
     // The farmers ("district name") whose episodes of the month were left out, first seen first.
     QStringList missingFarmers;
-    // The charts passed over as damaged, each with its report.
+    // The charts passed over, damaged or without a farmer, each with its report.
     QStringList reports;
 
     // The message that ends a tally: "終了しました。" or "この月のデータはありません。", then the
@@ -97,5 +101,6 @@ private:
 
     Tiiki area;
     Joken joken;
+    KarteNoukaCheck noukaCheck;
     QList<QStringList> sortRows;
 };

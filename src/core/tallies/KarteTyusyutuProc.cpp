@@ -1,10 +1,13 @@
 #include "core/tallies/KarteTyusyutuProc.h"
 
 #include "core/chart/KarteNameRecord.h"
+#include "core/chart/KarteNoukaCheck.h"
 #include "core/chart/KarteScan.h"
 #include "core/common/EpisodePlace.h"
 #include "core/common/SharedUtil.h"
 #include "core/common/ValueReader.h"
+
+#include <QVarLengthArray>
 
 namespace {
 
@@ -26,19 +29,21 @@ bool teisyutuMatches(const SyukeiJoken& joken, const KarteNameRecord& name, cons
         && (joken.manth == Zen || name.TeisyutuTuki == joken.manth);
 }
 
-// The place of episode k among the chart's episodes of its key, as a list row keeps it; places
-// holds every episode's, worked out at the first episode a chart lists.
-QString placeText(const KarteScan& chart, int k, QList<EpisodePlace>& places)
+// Episode k's place among the chart's episodes of its key (disease 1 and first examination),
+// counted among the episodes of its first-exam date (dates: every episode's, as decoded to pick
+// them); disease names are decoded only for episodes that share the date, which a chart seldom
+// holds, so that the place costs the scan next to nothing.
+EpisodePlace placeOf(const KarteScan& chart, int k, const QVarLengthArray<QString, 8>& dates)
 {
-    if (places.isEmpty()) {
-        QStringList keys;
-        for (int b = 0; b < chart.blockCount(); ++b) {
-            const KarteNameRecord key = chart.nameFields(b, {&KarteNameRecord::ByoName, &KarteNameRecord::SyosinDate});
-            keys.append(key.ByoName + QLatin1Char('\'') + key.SyosinDate);
-        }
-        places = EpisodePlace::of(keys);
+    const auto byoName = [&chart](int b) { return chart.nameFields(b, {&KarteNameRecord::ByoName}).ByoName; };
+    EpisodePlace place{0, 0};
+    for (int b = 0; b < int(dates.size()); ++b) {
+        if (dates[b] != dates[k] || (b != k && byoName(b) != byoName(k)))
+            continue;
+        place.nth += b < k ? 1 : 0;
+        ++place.count;
     }
-    return places.at(k).text();
+    return place;
 }
 
 } // namespace
@@ -66,7 +71,8 @@ bool KarteTyusyutuProc::matches(const SyukeiJoken& joken, const KarteNameRecord&
 }
 
 QList<QStringList> KarteTyusyutuProc::chartLines(const SyukeiJoken& joken, const KarteScan& chart,
-                                                 const QString& fileName, QString* report)
+                                                 const QString& fileName, const KarteNoukaCheck& noukaCheck,
+                                                 QString* report)
 {
     QList<QStringList> out;
     if (const QString other = chart.otherFileText(fileName); !other.isEmpty()) {
@@ -74,15 +80,21 @@ QList<QStringList> KarteTyusyutuProc::chartLines(const SyukeiJoken& joken, const
             *report = other;
         return out;
     }
-    if (!chart.nameLinesDecode(report))
+    const KarteNoukaRecord* nouka = noukaCheck.nouka(chart, fileName, report);
+    if (!nouka || !chart.nameLinesDecode(report))
         return out;
     // An episode is picked by three fields of its name line; only those are decoded for every
     // episode, the others for the episodes picked.
     using R = KarteNameRecord;
-    QList<EpisodePlace> places;
+    QVarLengthArray<QString, 8> dates;
+    QVarLengthArray<int, 8> picked;
     for (int k = 0; k < chart.blockCount(); ++k) {
-        if (!matches(joken, chart.nameFields(k, {&R::SyosinDate, &R::Tenki, &R::TeisyutuTuki})))
-            continue;
+        R pick = chart.nameFields(k, {&R::SyosinDate, &R::Tenki, &R::TeisyutuTuki});
+        if (matches(joken, pick))
+            picked.append(k);
+        dates.append(std::move(pick.SyosinDate));
+    }
+    for (const int k : picked) {
         const KarteNameRecord name = *chart.nameRecord(k);
         // Of the data lines only the three cells the list shows are decoded; both lines are
         // asked, the report being that of the last that does not read.
@@ -91,11 +103,11 @@ QList<QStringList> KarteTyusyutuProc::chartLines(const SyukeiJoken& joken, const
         if (!sexField || !data3Cell2)
             return {};
         const QString syu = sexField->contains(Naka) ? sexField->section(Naka, 0, 0) : chart.kotai().Syurui;
-        out.append({chart.nouka().NoukaTiku, chart.nouka().NoukaName, chart.nouka().NoukaCode, syu,
+        out.append({nouka->NoukaTiku, nouka->NoukaName, nouka->NoukaCode, syu,
                     chart.kotai().Meigou, chart.kotai().Mimiban,
                     name.ByoName.isEmpty() ? QStringLiteral("繁殖") : name.ByoName, name.ByoCode, name.SyosinDate,
                     name.SyusinDate, name.TenkiDate, name.SinryoKaisu, name.Tenki, *data3Cell2, *chart.blockField(k, 3, 8),
-                    name.TeisyutuTuki, fileName, placeText(chart, k, places)});
+                    name.TeisyutuTuki, fileName, placeOf(chart, k, dates).text()});
     }
     return out;
 }
@@ -106,12 +118,13 @@ KarteTyusyutuProc::Result KarteTyusyutuProc::run(const SyukeiJoken& joken, const
     Result result;
     const int total = int(names.size());
     int done = 0;
+    const KarteNoukaCheck noukaCheck;
     KarteScan::forEachRead(folder, names, [&](const KarteScan& chart) {
         const QString& fileName = names.at(done++);
         if (fileName != sampleFile()) {
             QString report;
             if (chart.ok())
-                result.lines += chartLines(joken, chart, fileName, &report);
+                result.lines += chartLines(joken, chart, fileName, noukaCheck, &report);
             else if (!chart.empty)
                 report = chart.errorText;
             if (!report.isEmpty())

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 class KarteNameRecord;
+class KarteNoukaCheck;
 class KarteScan;
 
 // What the workbench extracts: the year box as typed (trimmed), the month chosen in the picker
@@ -22,17 +23,19 @@ struct SyukeiJoken
 // The chart scan of the workbench: every chart of the data year is read one at a time through
 // KarteScan and every illness episode that matches the year, month and mode gives one extracted
 // line of 18 values:
-//   0 district, 1 farmer, 2 member code, 3 species (the part before "･" of the episode's
-//   species･sex, else the animal's kind), 4 animal name, 5 ear tag, 6 disease 1 ("繁殖" when
-//   empty), 7 disease code, 8 first exam, 9 last exam, 10 outcome date, 11 examinations,
-//   12 outcome, 13 drug-price total, 14 fee, 15 submission month, 16 the chart file name,
+//   0 district, 1 farmer, 2 member code (those of the farmer of the file name's code:
+//   KarteNoukaCheck), 3 species (the part before "･" of the episode's species･sex, else the
+//   animal's kind), 4 animal name, 5 ear tag, 6 disease 1 ("繁殖" when empty), 7 disease code,
+//   8 first exam, 9 last exam, 10 outcome date, 11 examinations, 12 outcome, 13 drug-price
+//   total, 14 fee, 15 submission month, 16 the chart file name,
 //   17 the episode's place among the chart's episodes of its key (EpisodePlace::text), which
 //   tells apart two episodes of one key that a chart of old data holds.
 // Year and month compare as texts, exactly ("05" is not "5"). Only the header and name lines of
 // a chart are decoded (of the name lines, the fields that pick an episode, the others only when it
 // matches), and the two data lines of an episode only when it matches. The sample
-// chart "H15_Sample.sxd" is passed over; a damaged chart, and one whose animal line names
-// another file (KarteScan::otherFileText), are passed over and reported.
+// chart "H15_Sample.sxd" is passed over; a damaged chart, one whose animal line names another
+// file (KarteScan::otherFileText) and one without a farmer of its file name's code
+// (KarteNoukaCheck) are passed over and reported.
 class KarteTyusyutuProc
 {
 public:
@@ -50,7 +53,7 @@ public:
     // The extracted lines of one sound chart listed under fileName; a damaged data line of a
     // matching episode ends the chart with its report.
     static QList<QStringList> chartLines(const SyukeiJoken& joken, const KarteScan& chart, const QString& fileName,
-                                         QString* report = nullptr);
+                                         const KarteNoukaCheck& noukaCheck, QString* report = nullptr);
 
     struct Result
     {
