@@ -305,6 +305,65 @@ private slots:
         QCOMPARE(header.K_InpText[5], QStringLiteral("25.3.4"));
     }
 
+    // A new certificate over a chart of old data: an episode that stands soundly in a chart cut
+    // short is filled in; one in its damaged part, or one whose place among its key's episodes
+    // the chart no longer tells (it changed since the history listed it), is refused with why,
+    // never filled from another episode nor left silently empty.
+    void prefillOverOldCharts_data()
+    {
+        QTest::addColumn<QString>("shape");
+        QTest::addColumn<QString>("syosin");
+        QTest::addColumn<int>("nth");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("filled");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("cut short, sound episode") << "cut" << "7.5.20" << -1 << 0 << "乳量低下" << "";
+        QTest::newRow("cut short, the cut episode") << "cut" << "7.6.1" << -1 << 0 << "" << "行目";
+        QTest::newRow("key twice, second") << "twice" << "7.5.20" << 1 << 2 << "二番目" << "";
+        QTest::newRow("key twice, listed thrice") << "twice" << "7.5.20" << 2 << 3 << "" << "病歴を表示し直して";
+        QTest::newRow("key twice, listed once") << "twice" << "7.5.20" << 0 << 1 << "" << "病歴を表示し直して";
+        QTest::newRow("key absent") << "twice" << "7.9.9" << 0 << 1 << "-" << "";
+    }
+    void prefillOverOldCharts()
+    {
+        QFETCH(QString, shape);
+        QFETCH(QString, syosin);
+        QFETCH(int, nth);
+        QFETCH(int, count);
+        QFETCH(QString, filled);
+        QFETCH(QString, refusal);
+        TempDataRoot root;
+        const QString file = "H7_00010001_1234_0.sxd";
+        writeChart(root, file, "H25.3.4", "はなこ", "死亡");
+        const QString path = SharedState::get().kartePath(file);
+        QByteArray bytes = TestFixture::readBytes(path);
+        const QByteArray block = bytes.mid(bytes.indexOf("Name'"));
+        if (shape == "cut") {
+            // A second episode the old program's write stopped inside of.
+            QByteArray second = block;
+            second.replace(Cp932::encode(u"7.5.20").value(), "7.6.1");
+            bytes += second.left(second.size() / 2);
+        } else {
+            QByteArray second = block;
+            second.replace(Cp932::encode(u"乳量低下").value(), Cp932::encode(u"二番目").value());
+            bytes += second;
+        }
+        TestFixture::writeBytes(path, bytes);
+        KenanData d;
+        QString error;
+        const bool ok = KenanPrefill::fill(path, "乳房炎", syosin, d, &error, EpisodePlace{nth, count});
+        QCOMPARE(ok, refusal.isEmpty());
+        if (!ok) {
+            QVERIFY2(error.contains(refusal), qPrintable(error));
+            return;
+        }
+        QCOMPARE(d.InfoGd[0], QStringLiteral("東谷：山本 一郎：00010001"));
+        if (filled == "-")
+            QCOMPARE(d.InfoGd[2], QStringLiteral("-"));
+        else
+            QCOMPARE(d.InfoTx[0], filled);
+    }
+
     void kouhoNumber_data()
     {
         QTest::addColumn<QString>("typed");

@@ -243,6 +243,9 @@ private slots:
                 QCOMPARE(SharedState::get().PrintJobList.size(), printable ? 1 : 0);
                 QCOMPARE(MsgBox::log().size(), printable ? 1 : 2);
                 QCOMPARE(MsgBox::log().constLast().text.contains("印刷できません"), !printable);
+                // Where the header lines do not read, both messages say how they are mended.
+                QCOMPARE(opening.contains("「登録実行」で農家と個体の行を書き直す"), !printable);
+                QCOMPARE(MsgBox::log().constLast().text.contains("「登録実行」で農家と個体の行を書き直す"), !printable);
                 MsgBox::clearLog();
                 SharedState::get().PrintJobList.clear();
                 QPlainTextEdit* gensyo = editor->InputWaku.at(0)->GensyoTx;

@@ -115,6 +115,8 @@ public:
     // Why the episode is not printed: its chart's header lines, which the certificate prints, do
     // not read; empty when it may be.
     QString printRefusal() const;
+    // How the person mends such a chart's header lines, said with both texts above.
+    static QString headerRepairText();
     // Whether a save of this opening wrote the chart, and writing the chart back as it was read.
     bool wrote() const { return wrote_; }
     bool restoreAsRead(QString* errorText = nullptr);

@@ -24,7 +24,8 @@ namespace {
 std::optional<KarteScan> readChart(const QString& localKartePath, KenanData& data, QString* errorText)
 {
     KarteScan scan = KarteScan::read(localKartePath);
-    if (!scan.ok()) {
+    // A chart cut short after its header lines still names its member and animal.
+    if (!scan.headerLinesRead()) {
         *errorText = scan.errorText;
         return std::nullopt;
     }
@@ -42,6 +43,21 @@ std::optional<KarteScan> readChart(const QString& localKartePath, KenanData& dat
     return scan;
 }
 
+// Why the episode asked for is not filled in: it may stand in the damaged part of a chart, or the
+// chart changed since its history listed it, so that which of its key's episodes was meant cannot
+// be told; empty when the chart simply does not hold the key (the headers alone are filled).
+QString kenanNotFoundText(const KarteScan& scan, const QString& byoName, const QString& syosinDate,
+                           const EpisodePlace& place)
+{
+    if (byoName.isEmpty() && syosinDate.isEmpty())
+        return QString();
+    if (!scan.ok())
+        return scan.errorText;
+    if (place.nth >= 0 && scan.findEpisode(byoName, syosinDate) >= 0)
+        return QStringLiteral("読込めません\n") + EpisodePlace::notToldText(QStringLiteral("病歴を表示"));
+    return QString();
+}
+
 } // namespace
 
 bool KenanPrefill::header(const QString& localKartePath, KenanData& data, QString* errorText)
@@ -56,7 +72,10 @@ bool KenanPrefill::fill(const QString& localKartePath, const QString& byoName, c
     if (!scan)
         return false;
     QString report;
-    const int k = scan->findEpisode(byoName, syosinDate, &report, place);
+    const KarteScan::Part sound = KarteScan::Part::Sound;
+    const int k = scan->findEpisode(byoName, syosinDate, &report, place, sound);
+    if (k < 0 && report.isEmpty())
+        report = kenanNotFoundText(*scan, byoName, syosinDate, place);
     if (k < 0 && !report.isEmpty()) {
         *errorText = report;
         return false;

@@ -14,11 +14,13 @@ class KenanPrefill
 public:
     // A new certificate: the headers and the episode (at its place among the episodes of its key
     // where a window listed it: KarteScan::findEpisode). False with a message naming the chart
-    // when the chart is missing or damaged.
+    // when the chart is missing or its header lines do not read, when the episode is not among
+    // the sound ones of a damaged chart, or when the chart changed since the history listed the
+    // episode and which of its key's episodes was meant cannot be told.
     static bool fill(const QString& localKartePath, const QString& byoName, const QString& syosinDate,
                      KenanData& data, QString* errorText, const EpisodePlace& place = {});
-    // The headers alone, for a saved certificate whose file then gives every value: the chart
-    // must read, its episode need not (the certificate opens as saved).
+    // The headers alone, for a saved certificate whose file then gives every value: the chart's
+    // header lines must read, its episodes need not (the certificate opens as saved).
     static bool header(const QString& localKartePath, KenanData& data, QString* errorText);
 
     // The individual number of a name field "name:number": the piece after its first ":" up to
