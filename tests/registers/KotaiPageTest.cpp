@@ -431,26 +431,33 @@ private slots:
 
     // An animal line that a "’" or "'" inside a value shifted (read by places, it names no file
     // or another): its row is the chart it was read from. Corrected in the boxes, 登録実行 asks as
-    // for any listed animal and writes that chart: the start of cover, which 鳥取県 does not show,
-    // kept as the chart held it after its name, the episodes byte for byte, one row. A renumber of
-    // the row as it reads is refused until then. 削除 then removes that chart and its row only.
+    // for any listed animal, naming the pieces of values that stand where the register's layout
+    // has no place or only an empty field, and writes that chart: the start of cover, which 鳥取県
+    // does not show, kept as the chart held it after its name, the episodes byte for byte, one
+    // row. A renumber of the row as it reads is refused until then. 削除 then removes that chart
+    // and its row only.
     void shiftedAnimalLineIsCorrectedOnItsRow_data()
     {
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("tagShown");
         QTest::addColumn<QString>("sekinin");
-        QTest::newRow("new-chart dialog's line, one ’") << KarteFixture::shiftedKotaiLine() << "1234" << "";
-        QTest::newRow("new-chart dialog's line, ’ and '") << KarteFixture::oldKotaiLine(false) << "1234" << "";
-        QTest::newRow("register's line, ’ and '") << KarteFixture::oldKotaiLine(true) << "1234" << "R7.4.1";
+        QTest::addColumn<QString>("named");
+        QTest::newRow("new-chart dialog's line, one ’")
+            << KarteFixture::shiftedKotaiLine() << "1234" << "" << "14 項目目「耳欠」";
+        QTest::newRow("new-chart dialog's line, ’ and '")
+            << KarteFixture::oldKotaiLine(false) << "1234" << "" << "14 項目目「右」、15 項目目「耳欠」";
+        QTest::newRow("register's line, ’ and '")
+            << KarteFixture::oldKotaiLine(true) << "1234" << "R7.4.1" << "14 項目目「右」、15 項目目「耳欠」";
         QTest::newRow("register's line, ' in the name")
             << "Main'成乳牛'''H28.4.12'雌'はな'こ:1234567890''包''1234'黒白'右耳欠'H7_00010001_1234_0''R6.4.1''" << ""
-            << "R6.4.1";
+            << "R6.4.1" << "8 項目目「こ:1234567890」、10 項目目「包」、14 項目目「右耳欠」";
     }
     void shiftedAnimalLineIsCorrectedOnItsRow()
     {
         QFETCH(QString, line);
         QFETCH(QString, tagShown);
         QFETCH(QString, sekinin);
+        QFETCH(QString, named);
         MasterSetup::startAs("鳥取県");
         clearCharts();
         const QByteArray episodes = KotaiFixture::episodeBytes(3);
@@ -475,7 +482,7 @@ private slots:
         for (const auto& [box, text] : corrected)
             QVERIFY(typeInto(form.inpTx[box], text));
         QVERIFY(WindowMouse::click(page->TourokuGd->at(0)));
-        QCOMPARE(messageTexts(), QStringList{"修正しますか？"});
+        QCOMPARE(messageTexts(), QStringList{"次の値は書き直すと残りません: " + named + "\n修正しますか？"});
         QCOMPARE(TestFixture::readCp932(karte(Key)).at(1),
                  "Main'成乳牛'''H28.4.12'雌'はなこ:1234567890''包''1234'黒白'右耳欠'H7_00010001_1234_0''" + sekinin + "''");
         QCOMPARE(TestFixture::readBytes(karte(Key)).right(episodes.size()), episodes);
@@ -522,29 +529,50 @@ private slots:
         QCOMPARE(column(*page, KotaiTable::KarteKey), QStringList{kept});
     }
 
-    // A chart whose header lines cannot be read is listed by its file: the ear tag its name holds,
-    // the damage where the name stands. 登録実行 on its row, the species, sex and name given, writes
-    // both lines anew from the registers in front of the episodes' bytes, once the question that
-    // names the damage is answered; a chart cut short inside its last episode is refused with the
-    // reason and stays as it was.
+    // A chart whose header lines cannot be read is listed by its file: 「読めません」 as its species,
+    // the damage where the name stands. Clicked, its boxes take the animal line as far as it
+    // reads (saved as UTF-8, read as UTF-8; a byte not of the code page, read around it), and
+    // 登録実行 writes both lines anew from the registers in front of the episodes' bytes once the
+    // question has named the damage and every value that does not read: the birth date and the
+    // start of cover, which 鳥取県 does not show, stay as the old program's register line held
+    // them. A chart cut short inside its last episode is refused with the reason and stays as it
+    // was.
     void unreadableHeaderIsWrittenAnew_data()
     {
         QTest::addColumn<QByteArray>("header");
         QTest::addColumn<int>("cut");
-        const QString lines = KotaiFixture::noukaLine() + "\r\n" + KotaiFixture::kotaiLine(Key, "1234") + "\r\n";
-        QByteArray notCp932 = Cp932::encode(lines).value();
-        notCp932.insert(5, '\x80');
-        QTest::newRow("saved as UTF-8 with a BOM") << "\xEF\xBB\xBF" + lines.toUtf8() << 0;
-        QTest::newRow("saved as UTF-8") << lines.toUtf8() << 0;
-        QTest::newRow("a byte not of the code page") << notCp932 << 0;
+        QTest::addColumn<QString>("nameShown");
+        QTest::addColumn<QString>("named");    // the value the question names
+        QTest::addColumn<QString>("written");  // the animal line written
+        const QString line = "Main'成乳牛'''H31.4.2'雌'はなこ:1234567890''包''1234'黒白'右耳欠'" + Key + "''R6.4.1'";
+        const QString mended = line + "'";
+        const QString lines = KotaiFixture::noukaLine() + "\r\n" + line + "\r\n";
+        // The lines with a byte not of the code page after the text given.
+        const auto withByte = [&lines](const QString& after) {
+            QByteArray bytes = Cp932::encode(lines).value();
+            const QByteArray at = Cp932::encode(after).value();
+            bytes.insert(bytes.indexOf(at) + at.size(), '\x80');
+            return bytes;
+        };
+        QTest::newRow("saved as UTF-8 with a BOM") << "\xEF\xBB\xBF" + lines.toUtf8() << 0 << "はなこ" << "" << mended;
+        QTest::newRow("saved as UTF-8") << lines.toUtf8() << 0 << "はなこ" << "" << mended;
+        QTest::newRow("a byte not of the code page in the name")
+            << withByte("'は") << 0 << "" << "名号「は〓なこ:1234567890」（読めない文字があります）" << mended;
+        QTest::newRow("a byte not of the code page in the start of cover")
+            << withByte("'R6.") << 0 << "はなこ" << "責任開始日「R6.〓4.1」（読めない文字があります）"
+            << "Main'成乳牛'''H31.4.2'雌'はなこ:1234567890''包''1234'黒白'右耳欠'" + Key + "''''";
         QTest::newRow("too few fields")
-            << Cp932::encode(KotaiFixture::noukaLine() + "\r\nMain'成乳牛'''H30.1.2'\r\n").value() << 0;
-        QTest::newRow("cut short inside its last episode") << lines.toUtf8() << 300;
+            << Cp932::encode(KotaiFixture::noukaLine() + "\r\nMain'成乳牛'''H31.4.2'\r\n").value() << 0 << "" << ""
+            << "Main'成乳牛'''H31.4.2'雌'はなこ:1234567890''包''1234'''" + Key + "''''";
+        QTest::newRow("cut short inside its last episode") << lines.toUtf8() << 300 << "はなこ" << "" << "";
     }
     void unreadableHeaderIsWrittenAnew()
     {
         QFETCH(QByteArray, header);
         QFETCH(int, cut);
+        QFETCH(QString, nameShown);
+        QFETCH(QString, named);
+        QFETCH(QString, written);
         MasterSetup::startAs("鳥取県");
         clearCharts();
         const QByteArray episodes = KotaiFixture::episodeBytes(3).chopped(cut);
@@ -561,15 +589,21 @@ private slots:
         QVERIFY(page->KotaiGrid->textMatrix(r, KotaiTable::Meigou).contains("カルテが壊れています"));
 
         QVERIFY(WindowMouse::clickCell(page->KotaiGrid, r, 2));
+        QCOMPARE(page->TikusyuOp->chosenCaption(), QStringLiteral("成乳牛"));
+        QCOMPARE(page->GappiGd[0]->text(), QStringLiteral("H31.4.2"));
         QCOMPARE(form.inpTx[3]->text(), QStringLiteral("1234"));
-        QCOMPARE(form.inpTx[2]->text(), QString());
-        QVERIFY(WindowMouse::click(page->TikusyuOp->at(0)));
-        QVERIFY(WindowMouse::click(page->SeibetuOp->at(1)));
-        QVERIFY(typeInto(form.inpTx[2], "はなこ"));
+        QCOMPARE(form.inpTx[2]->text(), nameShown);
+        // What the boxes do not show, a person gives.
+        if (nameShown.isEmpty()) {
+            QVERIFY(WindowMouse::click(page->SeibetuOp->at(1)));
+            QVERIFY(typeInto(form.inpTx[2], "はなこ"));
+            QVERIFY(typeInto(form.inpTx[1], "1234567890"));
+        }
         MsgBox::clearLog();
         QVERIFY(WindowMouse::click(page->TourokuGd->at(0)));
-        QVERIFY2(messageTexts().value(0).contains("カルテが壊れています")
-                     && messageTexts().value(0).endsWith("修正しますか？"),
+        const QString question = messageTexts().value(0);
+        QVERIFY2(question.startsWith("カルテが壊れています") && question.endsWith("修正しますか？")
+                     && question.contains(named) && question.contains("残りません") == !named.isEmpty(),
                  qPrintable(messageTexts().join('\n')));
         if (cut > 0) {
             QVERIFY2(lastMessage().contains("途中で切れています"), qPrintable(lastMessage()));
@@ -579,11 +613,66 @@ private slots:
         }
         QCOMPARE(messageTexts().size(), 1);
         QCOMPARE(TestFixture::readCp932(karte(Key)).mid(0, 2),
-                 (QStringList{"Main'東谷'山本 一郎'00010001'鳥取県中央市東谷1-2'''''''''''",
-                              "Main'成乳牛'''-'雌'はなこ''包''1234'''H7_00010001_1234_0''-''"}));
+                 (QStringList{"Main'東谷'山本 一郎'00010001'鳥取県中央市東谷1-2'''''''''''", written}));
         QCOMPARE(TestFixture::readBytes(karte(Key)).right(episodes.size()), episodes);
         QVERIFY(KarteScan::read(karte(Key)).ok());
-        QCOMPARE(page->KotaiGrid->textMatrix(rowOfKey(*page, Key), KotaiTable::Meigou), QStringLiteral("はなこ"));
+        QCOMPARE(page->KotaiGrid->textMatrix(rowOfKey(*page, Key), KotaiTable::Meigou),
+                 QStringLiteral("はなこ:1234567890"));
+    }
+
+    // 登録実行 over a chart whose animal line reads keeps every value the page does not show
+    // where it stands (a value of an older layout in field 14; a start of cover that a "’" after
+    // the chart's name moved on). Where a "’" inside the species shifted the values, those the
+    // boxes cannot show (the birth date where the sex stands) and those the register's layout
+    // has no place for are named before anything is written, and the chart stays as it was when
+    // the question is answered No.
+    void registrationKeepsWhatThePageDoesNotShow_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QStringList>("named");
+        QTest::addColumn<QString>("written");  // empty: the question is answered No
+        const QString head = "Main'成乳牛'''H31.4.2'雌'はなこ''包''1234'黒白''" + Key;
+        QTest::newRow("field 14 of an older layout") << head + "'旧'R6.4.1'" << QStringList() << head + "'旧'R6.4.1''";
+        QTest::newRow("a ’ after the chart's name") << head + "'’'R6.4.1'" << QStringList() << head + "'''R6.4.1'";
+        QTest::newRow("a ’ inside the species")
+            << "Main'成’乳牛'''H31.4.2'雌'はなこ''包''1234'黒白''" + Key + "''R6.4.1'"
+            << QStringList{"畜種「成」", "性別「H31.4.2」", "3 項目目「乳牛」", "8 項目目「はなこ」", "10 項目目「包」"}
+            << "";
+    }
+    void registrationKeepsWhatThePageDoesNotShow()
+    {
+        QFETCH(QString, line);
+        QFETCH(QStringList, named);
+        QFETCH(QString, written);
+        MasterSetup::startAs("鳥取県");
+        clearCharts();
+        const QByteArray episodes = KotaiFixture::episodeBytes(2);
+        const QByteArray before = Cp932::encode(KotaiFixture::noukaLine() + "\r\n" + line + "\r\n").value() + episodes;
+        TestFixture::writeBytes(karte(Key), before);
+        MasterForm form;
+        KotaiPage* page = form.kotai;
+        QVERIFY(chooseFarmer(page));
+        QVERIFY(WindowMouse::clickCell(page->KotaiGrid, rowOfKey(*page, Key), 2));
+        // What the boxes do not show, a person gives: a species offered, the ear tag.
+        if (page->TikusyuOp->chosen() < 0)
+            QVERIFY(WindowMouse::click(page->TikusyuOp->at(0)));
+        if (form.inpTx[3]->text().isEmpty())
+            QVERIFY(typeInto(form.inpTx[3], "1234"));
+        const bool yes = !written.isEmpty();
+        MsgBox::setResponder([yes](const MsgBox::Call&) { return yes ? MsgBox::Ok : MsgBox::Cancel; });
+        MsgBox::clearLog();
+        QVERIFY(WindowMouse::click(page->TourokuGd->at(0)));
+        QCOMPARE(messageTexts().size(), 1);
+        const QString question = messageTexts().at(0);
+        QVERIFY2(question == (named.isEmpty() ? QString() : "次の値は書き直すと残りません: " + named.join("、") + "\n")
+                                 + "修正しますか？",
+                 qPrintable(question));
+        if (!yes) {
+            QCOMPARE(TestFixture::readBytes(karte(Key)), before);
+            return;
+        }
+        QCOMPARE(TestFixture::readCp932(karte(Key)).at(1), written);
+        QCOMPARE(TestFixture::readBytes(karte(Key)).right(episodes.size()), episodes);
     }
 
     // At a farm site the dead and shipped list names a chart by its file: the mark reaches the row

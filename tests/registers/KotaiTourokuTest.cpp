@@ -7,6 +7,7 @@
 #include "core/common/Ken.h"
 #include "core/registers/CsvTouroku.h"
 #include "core/registers/KotaiRename.h"
+#include "core/registers/KotaiSyusei.h"
 #include "core/registers/KotaiTable.h"
 #include "core/registers/KotaiTouroku.h"
 #include "core/registers/SibouKensaku.h"
@@ -197,6 +198,39 @@ private slots:
         const QString key = "H7_00010001_1234_0";
         QVERIFY(KotaiTouroku::KarteHeaderSaveProc(root.path() + "/H7", key, farmer(), KotaiTouroku::gridRow(animal("1234"), key), nullptr));
         QCOMPARE(TestFixture::readCp932(root.path() + "/H7/" + key + ".sxd").size(), 2);
+    }
+
+    // The one door of a registration over a listed chart: writing back the row the page read
+    // keeps every value of the animal line, or names it (a value the chart cannot hold, a value
+    // after field 16, a tag that is not "Main"); fields the page does not show stay where they
+    // stand, also on a line read as far as it reads.
+    void writingBackWhatWasReadKeepsOrNames_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QStringList>("named");
+        const QString key = "H7_00010001_1234_0";
+        const QString head = "Main'成乳牛'''H30.1.2'雌'ハナ''包''1234'''" + key;
+        QTest::newRow("values in the empty fields") << "Main'成乳牛'a'b'H30.1.2'雌'ハナ'c'包'd'1234'''" + key + "'e'R6.4.1'f'"
+            << "Main'成乳牛'a'b'H30.1.2'雌'ハナ'c'包'd'1234'''" + key + "'e'R6.4.1'f'" << QStringList();
+        QTest::newRow("a value after field 16") << head + "''R6.4.1''g'" << head + "''R6.4.1''"
+                                                << QStringList{"18 項目目「g」"};
+        QTest::newRow("a character the chart cannot hold") << head + "'😀'R6.4.1'" << head + "''R6.4.1''"
+                                                           << QStringList{"15 項目目「😀」（カルテに書けない文字があります）"};
+        QTest::newRow("a byte that did not read") << head + "'x\uFFFD'R6.4.1'" << head + "''R6.4.1''"
+                                                  << QStringList{"15 項目目「x〓」（読めない文字があります）"};
+        QTest::newRow("another tag") << "Mein" + head.mid(4) + "''R6.4.1'" << head + "''R6.4.1''"
+                                     << QStringList{"1 項目目「Mein」"};
+    }
+    void writingBackWhatWasReadKeepsOrNames()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, written);
+        QFETCH(QStringList, named);
+        const KotaiSyusei read("H7_00010001_1234_0.sxd", line);
+        const KarteKotaiRecord record = read.record(read.row(Ken::Sonota));
+        QCOMPARE(record.line(KarteKotaiRecord::RegisterFields), written);
+        QCOMPARE(read.notKept(record, true, Ken::Sonota), named);
     }
 
     void chartToDelete_data()

@@ -5,9 +5,34 @@
 #include "core/common/Cp932.h"
 #include "core/common/TextFile.h"
 
+#include <QStringDecoder>
+
 namespace {
 // The header lines are short; a chunk of this size nearly always holds both.
 constexpr qint64 headChunk = 4096;
+
+// A header line that the code page does not read, as far as it reads: one saved as UTF-8 as
+// UTF-8 (a byte that UTF-8 does not read then stands as Unread too), any other in the code page
+// with Unread for each byte the code page does not read, every byte after it read on.
+QString headerTextAsRead(QByteArrayView line)
+{
+    if (KarteScan::savedAsUtf8(line)) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        return utf8(line.startsWith("\xEF\xBB\xBF") ? line.sliced(3) : line);
+    }
+    QString text;
+    while (!line.isEmpty()) {
+        qsizetype bad = 0;
+        if (const std::optional<QString> rest = Cp932::decode(line, &bad)) {
+            text += *rest;
+            break;
+        }
+        text += Cp932::decode(line.first(bad)).value_or(QString());
+        text += QChar(KarteHeader::Unread);
+        line = line.sliced(bad + 1);
+    }
+    return text;
+}
 } // namespace
 
 KarteHeader KarteHeader::read(const QString& localPath)
@@ -28,13 +53,16 @@ KarteHeader KarteHeader::read(const QString& localPath)
     QStringList texts;
     for (int i = 0; i < 2 && i < lines.size(); ++i) {
         const std::optional<QString> text = Cp932::decode(lines.at(i));
-        if (!text) {
+        if (!text && header.status != Status::Undecodable) {
             header.status = Status::Undecodable;
             header.errorText = KarteScan::damageText(localPath, i, KarteScan::undecodedReason(lines.at(i)));
-            return header;
         }
-        texts.append(*text);
+        texts.append(text ? *text : headerTextAsRead(lines.at(i)));
     }
+    header.noukaLine = texts.value(0);
+    header.kotaiLine = texts.value(1);
+    if (header.status == Status::Undecodable)
+        return header;
     if (texts.size() < 2 || texts.at(0).isEmpty() || texts.at(1).isEmpty()) {
         header.status = Status::Incomplete;
         header.errorText = KarteScan::damageText(localPath, int(texts.size()), QStringLiteral("農家と個体の行がありません"));
@@ -42,8 +70,6 @@ KarteHeader KarteHeader::read(const QString& localPath)
     }
     header.status = Status::Ok;
     header.errorText.clear();
-    header.noukaLine = texts.at(0);
-    header.kotaiLine = texts.at(1);
     header.noukaFields = KarteText::headerFields(texts.at(0));
     header.kotaiFields = KarteText::headerFields(texts.at(1));
     return header;

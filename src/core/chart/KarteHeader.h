@@ -11,13 +11,19 @@ class KarteHeader
 {
 public:
     enum class Status { Ok, Unreadable, Undecodable, Incomplete };
+    // What stands in a line read as far as it reads for each byte that the code page does not
+    // read: the character that no chart can hold.
+    static constexpr char16_t Unread = u'\uFFFD';
 
     Status status = Status::Unreadable;
     QString errorText;        // set unless Ok: names the file and what is wrong
-    QString noukaLine;        // line 0 as read
-    QString kotaiLine;        // line 1 as read
-    QStringList noukaFields;  // line 0 split into its fields
-    QStringList kotaiFields;  // line 1 split into its fields
+    // Line 0 and line 1 as read; where they do not decode, as far as they read: a line saved as
+    // UTF-8 as UTF-8, any other in the code page with Unread for each byte it does not read.
+    // Empty where the file holds no such line or could not be read.
+    QString noukaLine;
+    QString kotaiLine;
+    QStringList noukaFields;  // line 0 split into its fields (Ok only)
+    QStringList kotaiFields;  // line 1 split into its fields (Ok only)
 
     bool ok() const { return status == Status::Ok; }
 

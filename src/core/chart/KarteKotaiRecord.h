@@ -15,16 +15,21 @@ public:
     static constexpr int RegisterFields = 17;
 
     QString Syurui;       // 1 species and use class
+    QString Field2;       // 2, 3 empty as written today
+    QString Field3;
     QString BirthDay;     // 4 birth date, with its era letter
     QString Seibetu;      // 5 sex
     QString Meigou;       // 6 name, or name ":" individual number
+    QString Field7;       // 7 empty as written today
     QString Kyosai;       // 8 insurance type 包 or 個
+    QString Field9;       // 9 empty as written today
     QString Mimiban;      // 10 ear tag or individual number
     QString Keiro;        // 11 coat colour
     QString Tokutyo;      // 12 features
     QString KarteName;    // 13 the chart's base name
     QString Field14;      // 14 empty as written today; older layouts kept values here
     QString SekininDay;   // 15 start of cover (animal register only)
+    QString Field16;      // 16 empty as the animal register writes it
     int FieldCount = NewKarteFields;
 
     // Reads line 1 ("’" counts as "'"); nothing, with the reason, when the line is not an

@@ -84,19 +84,6 @@ private:
     QElapsedTimer timer;
 };
 
-// Whether bytes that the code page does not read were saved as UTF-8: they start with its byte
-// order mark, or they are UTF-8 and hold a character beyond ASCII.
-bool savedAsUtf8(QByteArrayView line)
-{
-    if (line.startsWith("\xEF\xBB\xBF"))
-        return true;
-    if (std::all_of(line.begin(), line.end(), [](char c) { return uchar(c) < 0x80; }))
-        return false;
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8(line);
-    return !text.isEmpty() && !utf8.hasError();
-}
-
 } // namespace
 
 int KarteScan::blockStart(int k)
@@ -110,6 +97,17 @@ QString KarteScan::damageText(const QString& localPath, int line, const QString&
     if (line < 0)
         return QStringLiteral("カルテが壊れています: %1（%2）").arg(name, reason);
     return QStringLiteral("カルテが壊れています: %1（%2 行目: %3）").arg(name).arg(line + 1).arg(reason);
+}
+
+bool KarteScan::savedAsUtf8(QByteArrayView line)
+{
+    if (line.startsWith("\xEF\xBB\xBF"))
+        return true;
+    if (std::all_of(line.begin(), line.end(), [](char c) { return uchar(c) < 0x80; }))
+        return false;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(line);
+    return !text.isEmpty() && !utf8.hasError();
 }
 
 QString KarteScan::undecodedReason(QByteArrayView line)

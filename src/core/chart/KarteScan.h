@@ -132,6 +132,9 @@ public:
     // Why a line's bytes do not read in the chart's code page: saved as UTF-8 (with its byte order
     // mark, or UTF-8 beyond ASCII), or a character that cannot be read.
     static QString undecodedReason(QByteArrayView line);
+    // Whether bytes that the code page does not read were saved as UTF-8: they start with its byte
+    // order mark, or they are UTF-8 and hold a character beyond ASCII.
+    static bool savedAsUtf8(QByteArrayView line);
     static QString missingText(const QString& localPath);
 
     // ---- Whole-year scans ----

@@ -9,6 +9,7 @@
 #include "core/common/DataPath.h"
 #include "core/common/Ken.h"
 #include "core/common/SharedUtil.h"
+#include "core/registers/KotaiSyusei.h"
 #include "core/registers/KotaiTable.h"
 
 TourokuCheck KotaiTouroku::check(const QStringList& boxes, const Input& in, Ken ken,
@@ -131,6 +132,8 @@ KarteKotaiRecord KotaiTouroku::kotaiRecord(const QStringList& row)
 // A chart that exists, in any letter case, is read and only its header lines are replaced; a
 // chart that cannot be read soundly is reported and left as it is. A listed chart (shown) whose
 // header lines do not read is written anew from the registers while its episodes read soundly.
+// Over a listed chart, every field of the animal line as read that the page does not write is
+// written back (KotaiSyusei::record).
 bool KotaiTouroku::KarteHeaderSaveProc(const QString& folder, const QString& key, const NoukaInfo& nouka,
                                        const QStringList& row, QString* errorText, const QString* shown)
 {
@@ -146,7 +149,8 @@ bool KotaiTouroku::KarteHeaderSaveProc(const QString& folder, const QString& key
                          + QStringLiteral("\n組合員を選び直して、個体を読み込み直してください。");
         return false;
     }
-    return karte.saveHeader(noukaRecord(nouka), kotaiRecord(row), errorText, shown != nullptr);
+    const KarteKotaiRecord kotai = shown ? KotaiSyusei(fileName, *shown).record(row) : kotaiRecord(row);
+    return karte.saveHeader(noukaRecord(nouka), kotai, errorText, shown != nullptr);
 }
 
 QString KotaiTouroku::kotaiLineNow(const KarteFile& karte, const QString& folder, const QString& key)
@@ -159,5 +163,5 @@ QString KotaiTouroku::kotaiLineNow(const KarteFile& karte, const QString& folder
 QString KotaiTouroku::kotaiLineOf(const QString& folder, const QString& key)
 {
     const KarteHeader header = KarteHeader::read(DataPath::resolve(folder + QLatin1Char('/') + key + QStringLiteral(".sxd")));
-    return header.ok() ? header.kotaiLine : QString();
+    return header.kotaiLine;
 }

@@ -64,13 +64,15 @@ public:
     // Writes the header lines of chart key from the farmer and the grid row: a chart that exists
     // in the folder (in any letter case) keeps every line after the header; otherwise the chart is
     // created with the two lines. With shown (the animal line as the page read it from the chart,
-    // or as its last write left it; empty when it could not be read), a chart whose animal line
+    // as far as it reads, or as its last write left it), the fields of that line that the row
+    // does not hold are written back as read (KotaiSyusei::record); a chart whose animal line
     // was changed elsewhere since, or that was removed, is left as it is and the write refused
     // with a message naming it; a chart so listed whose header lines do not read has them written
     // anew while its episodes read soundly (KarteFile::saveHeader).
     static bool KarteHeaderSaveProc(const QString& karteFolder, const QString& key, const NoukaInfo& nouka,
                                     const QStringList& row, QString* errorText, const QString* shown = nullptr);
-    // The animal line of chart key as it now is (for shown above); empty when it cannot be read.
+    // The animal line of chart key as it now is, as far as it reads (for shown above); empty when
+    // the file cannot be read or holds no such line.
     static QString kotaiLineOf(const QString& karteFolder, const QString& key);
 
 private:

@@ -7,44 +7,14 @@
 #include "core/chart/KarteText.h"
 #include "core/common/KarteFolderList.h"
 #include "core/common/Ken.h"
+#include "core/registers/KotaiSyusei.h"
 
 #include <QFileInfo>
 
 namespace {
-constexpr int KarteNameField = 13;
-
-bool hasDot(const QString& text)
-{
-    return text.contains(QLatin1Char('.'));
-}
-
 QString baseOf(const QString& fileName)
 {
     return fileName.endsWith(QStringLiteral(".sxd"), Qt::CaseInsensitive) ? fileName.chopped(4) : fileName;
-}
-
-// The field that names the chart file: field 13, or a later one where a "’" or "'" inside a value
-// shifted the line; field 13 when none does.
-int namePlace(const QStringList& f, const QString& base)
-{
-    for (int i = KarteNameField; i < f.size(); ++i)
-        if (f.at(i) == base)
-            return i;
-    return KarteNameField;
-}
-
-// The start of cover, by prefecture, from the two fields that follow the chart's name (at): the
-// register's layout puts it in the second; in 茨城県 and 鳥取県 it is taken only as a date (with
-// a "."), from the first where the second holds none.
-QString sekinin(const QStringList& f, int at, Ken ken)
-{
-    if (f.size() <= at + 2)
-        return QString();
-    const QString& first = f.at(at + 1);
-    const QString& second = f.at(at + 2);
-    if ((ken != Ken::Ibaraki && ken != Ken::Tottori) || hasDot(second))
-        return second;
-    return hasDot(first) ? first : QString();
 }
 } // namespace
 
@@ -67,32 +37,30 @@ std::optional<QStringList> KotaiYomikomi::row(const QString& fileName, const QSt
             *damage = KarteScan::damageText(fileName, 1, reason);
         return std::nullopt;
     }
-    const QStringList f = normal.split(QLatin1Char('\''));
-    const QString base = baseOf(fileName);
-    if (f.at(KarteNameField) != base && !fileName.section(QLatin1Char('_'), 1, 1).contains(code))
+    const KotaiSyusei read(fileName, line1);
+    if (!read.namesFile() && !fileName.section(QLatin1Char('_'), 1, 1).contains(code))
         return std::nullopt;
-    return QStringList{f.at(1), f.at(10), f.at(4), f.at(5), f.at(6), f.at(8), f.at(11), f.at(12), base,
-                       sekinin(f, namePlace(f, base), ken)};
+    return read.row(ken);
 }
 
-QStringList KotaiYomikomi::damagedRow(const QString& fileName, const QString& damage)
+QStringList KotaiYomikomi::damagedRow(const QString& fileName, const QString& damage, const QStringList& read)
 {
     using C = KotaiTable::Col;
-    const std::optional<KarteFileName> name = KarteFileName::parse(fileName);
-    QStringList cols(KotaiTable::ColCount - 1);
+    QStringList cols = read;
+    cols.resize(KotaiTable::ColCount - 1);
     cols[C::Syurui - 1] = QStringLiteral("読めません");
-    cols[C::Mimi - 1] = name ? name->Mimiban : fileName.section(QLatin1Char('_'), 2, 2);
-    cols[C::Birth - 1] = QStringLiteral("-");
+    if (KarteText::trim(cols.at(C::Mimi - 1)).isEmpty()) {
+        const std::optional<KarteFileName> name = KarteFileName::parse(fileName);
+        cols[C::Mimi - 1] = name ? name->Mimiban : fileName.section(QLatin1Char('_'), 2, 2);
+    }
     cols[C::Meigou - 1] = damage;
     cols[C::KarteKey - 1] = baseOf(fileName);
-    cols[C::Sekinin - 1] = QStringLiteral("-");
     return cols;
 }
 
 bool KotaiYomikomi::namesFile(const QString& kotaiLine, const QString& fileName)
 {
-    const QStringList f = KarteText::normaliseHeader(kotaiLine).split(QLatin1Char('\''));
-    return f.size() > KarteNameField && f.at(KarteNameField) == baseOf(fileName);
+    return KotaiSyusei(fileName, kotaiLine).namesFile();
 }
 
 void KotaiYomikomi::read(KotaiTable& table, const QStringList& names, const QString& folder,
@@ -119,7 +87,7 @@ void KotaiYomikomi::read(KotaiTable& table, const QStringList& names, const QStr
         if (!cols && damaged.isEmpty())
             continue;
         if (!cols) {
-            cols = damagedRow(name, damaged);
+            cols = damagedRow(name, damaged, KotaiSyusei(name, header.kotaiLine).row(ken));
             if (damage)
                 damage->insert(name, damaged);
         }

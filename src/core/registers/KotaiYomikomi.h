@@ -26,20 +26,22 @@ public:
     // The grid row (columns 1 to 10) of a chart from its header lines; nothing when the chart is
     // passed over (an empty line, fewer than 14 fields, a name that is not the farmer's). Each
     // value is read at its place, as every reader of the line reads it; the start of cover, which
-    // follows the chart's name, is read as many fields after the field that names the file. An
-    // animal line of fewer than 14 fields puts its damage into damage.
+    // follows the chart's name, is read as many fields after the field that names the file
+    // (KotaiSyusei::row). An animal line of fewer than 14 fields puts its damage into damage.
     static std::optional<QStringList> row(const QString& fileName, const QString& line0,
                                           const QString& line1, const QString& noukaCode,
                                           Ken ken, QString* damage = nullptr);
-    // The row of a chart whose header lines cannot be read: species "読めません", the ear tag the
-    // file's name holds, no dates, the damage in the name column, the file's key.
-    static QStringList damagedRow(const QString& fileName, const QString& damage);
+    // The row of a chart whose header lines cannot be read, from what its animal line gives as
+    // far as it reads (read, KotaiSyusei::row): species "読めません", the damage in the name column,
+    // the file's key, the ear tag the file's name holds where the line gives none.
+    static QStringList damagedRow(const QString& fileName, const QString& damage, const QStringList& read);
     // Whether the animal line as read names the chart file (its field 13, "’" read as "'").
     static bool namesFile(const QString& kotaiLine, const QString& fileName);
 
     // Blanks the table and fills it with the animals of the listed charts, as many as it holds;
-    // kotaiLines receives the animal line of each chart listed, by its file name, as read (empty
-    // when it could not be read), and damage the damage of each chart listed by damagedRow().
+    // kotaiLines receives the animal line of each chart listed, by its file name, as read (as far
+    // as it reads where it does not decode: KarteHeader), and damage the damage of each chart
+    // listed by damagedRow().
     static void read(KotaiTable& table, const QStringList& toridasi, const QString& karteFolder,
                      const QString& noukaCode, Ken ken, QHash<QString, QString>* kotaiLines = nullptr,
                      QHash<QString, QString>* damage = nullptr);

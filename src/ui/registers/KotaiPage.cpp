@@ -9,6 +9,7 @@
 #include "core/registers/CsvTouroku.h"
 #include "core/registers/KotaiItiranPrint.h"
 #include "core/registers/KotaiRename.h"
+#include "core/registers/KotaiSyusei.h"
 #include "core/registers/KotaiYomikomi.h"
 #include "core/registers/SibouKensaku.h"
 
@@ -321,6 +322,7 @@ void KotaiPage::clearFarmer()
     ToridasiList.clear();
     KotaiLines.clear();
     KotaiDamage.clear();
+    KotaiUnshown.clear();
     NbCheckGd->clear();
     KotaiTourokuGridClearProc();
 }
@@ -359,26 +361,41 @@ void KotaiPage::KotaiGrid_Click(int row, int col)
     if (row < 1)
         return;
     KotaiGridSelectProc(false);
-    const QStringList cells = kotai.row(row);
+    QStringList cells = rowValues(row);
     auto cell = [&cells](int c) { return cells.value(c - 1); };
     TikusyuOp->selectCaption(cell(KotaiTable::Syurui));
-    if (form.variant().Oita && cell(KotaiTable::Syurui) == QStringLiteral("乳用牛"))
+    if (form.variant().Oita && cell(KotaiTable::Syurui) == QStringLiteral("乳用牛")) {
+        // The older species name reads as the first species here.
         TikusyuOp->select(0);
+        cells[KotaiTable::Syurui - 1] = TikusyuOp->chosenCaption();
+    }
     TikusyuOp->paintBlack();
     SeibetuOp->selectCaption(cell(KotaiTable::Seibetu));
     HokenOp->selectCaption(cell(KotaiTable::Hoken));
     GappiGd[0]->setText(cell(KotaiTable::Birth));
     if (!GappiGd[1]->isHidden())
         GappiGd[1]->setText(cell(KotaiTable::Sekinin));
-    // A chart whose header lines do not read shows its damage where the name stands: no name.
-    const bool damaged = KotaiDamage.contains(cell(KotaiTable::KarteKey) + QStringLiteral(".sxd"));
-    const QString meigou = damaged ? QString() : cell(KotaiTable::Meigou);
+    const QString meigou = cell(KotaiTable::Meigou);
     form.inpTx[2]->setText(meigou.section(QLatin1Char(':'), 0, 0));
     form.inpTx[1]->setText(meigou.contains(QLatin1Char(':')) ? meigou.section(QLatin1Char(':'), 1, 1) : QString());
     form.inpTx[3]->setText(cell(KotaiTable::Mimi));
     form.inpTx[4]->setText(cell(KotaiTable::Keiro));
     form.inpTx[0]->setText(cell(KotaiTable::Tokutyo));
     NbCheckGd->setText(cell(KotaiTable::KarteKey));
+    KotaiUnshown.clear();
+    KotaiUnshown.insert(cell(KotaiTable::KarteKey) + QStringLiteral(".sxd"),
+                        KotaiSyusei::unshown(cells, input(), !GappiGd[1]->isHidden(), SharedState::get().ken));
+}
+
+QStringList KotaiPage::rowValues(int row) const
+{
+    const QStringList cells = kotai.row(row);
+    const QString fileName = cells.value(KotaiTable::KarteKey - 1) + QStringLiteral(".sxd");
+    if (!KotaiDamage.contains(fileName))
+        return cells;
+    QStringList read = KotaiSyusei(fileName, KotaiLines.value(fileName)).row(SharedState::get().ken);
+    read[KotaiTable::Mimi - 1] = cells.value(KotaiTable::Mimi - 1);
+    return read;
 }
 
 void KotaiPage::SortCh_Click()
@@ -512,19 +529,14 @@ bool KotaiPage::Touroku()
         ? KotaiTable::Kizon{true, clicked, kotai.cell(clicked, KotaiTable::KarteKey)}
         : kotai.kizonRow(currentKey(false), currentKey(true), NbCheckGd->text(), aki);
     const QString fileName = kizon.key + QStringLiteral(".sxd");
-    const QString damage = kizon.existing ? KotaiDamage.value(fileName) : QString();
-    const QString question = damage.isEmpty()
-        ? QStringLiteral("修正しますか？")
-        : QStringLiteral("%1\n農家と個体の行を、選んだ組合員と入力した内容で書き直します（病歴はそのまま残ります）。\n修正しますか？")
-              .arg(damage);
-    if (kizon.existing && !MsgBox::ask(question, MsgBox::Kakunin))
-        return false;
     // Where the start of cover is not shown it cannot have been edited: an animal keeps the
     // date its chart holds instead of losing it.
     KotaiTouroku::Input kept = in;
     if (GappiGd[1]->isHidden())
-        kept.Sekinin = kizon.existing ? kotai.cell(kizon.row, KotaiTable::Sekinin) : Unset;
+        kept.Sekinin = kizon.existing ? rowValues(kizon.row).value(KotaiTable::Sekinin - 1) : Unset;
     const QStringList row = KotaiTouroku::gridRow(kept, kizon.key);
+    if (kizon.existing && !MsgBox::ask(question(fileName, row, clicked > 0), MsgBox::Kakunin))
+        return false;
     QString error;
     if (!saveHeader(kizon, row, &error)) {
         MsgBox::show(error, MsgBox::Kakunin);
@@ -532,11 +544,21 @@ bool KotaiPage::Touroku()
     }
     kotai.setRow(kizon.row, row);
     KotaiDamage.remove(fileName);
+    KotaiUnshown.remove(fileName);
     showTable();
     KotaiGridSelectProc(false);
     if (!ToridasiList.contains(fileName))
         ToridasiList.append(fileName);
     return true;
+}
+
+QString KotaiPage::question(const QString& fileName, const QStringList& row, bool clicked) const
+{
+    const KotaiSyusei read(fileName, KotaiLines.value(fileName));
+    const Ken ken = SharedState::get().ken;
+    QStringList named = clicked ? KotaiUnshown.value(fileName) : QStringList();
+    named += read.notKept(read.record(row), !GappiGd[1]->isHidden(), ken);
+    return KotaiSyusei::question(KotaiDamage.value(fileName), named);
 }
 
 bool KotaiPage::saveHeader(const KotaiTable::Kizon& kizon, const QStringList& row, QString* errorText)

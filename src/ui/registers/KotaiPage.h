@@ -55,8 +55,12 @@ public:
     // be read), by its file name: a registration does not write over a line changed elsewhere since.
     QHash<QString, QString> KotaiLines;
     // The listed charts whose header lines cannot be read, by file name, with the damage: their
-    // rows show it and hold no values of the chart, and 登録実行 writes their header lines anew.
+    // rows show it, their boxes take the animal line as far as it reads, and 登録実行 writes their
+    // header lines anew.
     QHash<QString, QString> KotaiDamage;
+    // The values of the animal line of the chart clicked last that its boxes could not show, by
+    // file name (KotaiSyusei::unshown): 登録実行 names them.
+    QHash<QString, QStringList> KotaiUnshown;
 
     const KotaiTable& table() const { return kotai; }
 
@@ -96,6 +100,14 @@ private:
     QString currentKey(bool calf) const;
     // The row the input stands for when it is the animal clicked last (KotaiTable::clickedRow).
     int clickedRow() const;
+    // The values of a row as its chart's animal line reads: the row, or for a chart whose header
+    // lines do not read the line as far as it reads (KotaiSyusei::row) under the ear tag the row
+    // shows.
+    QStringList rowValues(int row) const;
+    // The question of 登録実行 over the listed chart of fileName when it writes row: the damage
+    // of its header lines, the values the boxes did not show when it was clicked (clicked), the
+    // values of its animal line the write does not keep (KotaiSyusei).
+    QString question(const QString& fileName, const QStringList& row, bool clicked) const;
     // Why the row of a chart cannot be written back from its values (a renumber, a bulk
     // registration): its header lines do not read, or its animal line does not name the file, so
     // that the values stand at other places; empty when they can. what names the action.
