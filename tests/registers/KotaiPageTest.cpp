@@ -50,6 +50,14 @@ class KotaiPageTest : public QObject
         return KotaiFixture::writeChart(karte(key), key, mimi, 1, syurui, tokutyo);
     }
 
+    // The chart of Key with the farmer line, the animal line given and the episodes given; its bytes.
+    static QByteArray writeKotaiLine(const QString& line, const QByteArray& episodes)
+    {
+        const QByteArray bytes = Cp932::encode(KotaiFixture::noukaLine() + "\r\n" + line + "\r\n").value() + episodes;
+        TestFixture::writeBytes(karte(Key), bytes);
+        return bytes;
+    }
+
     // Handles the modal windows the page opens: the farmer picker chooses the given farmer, the
     // renumber dialog and the CSV picker take the given text and their OK.
     void answerDialogs(const NoukaInfo& farmer, const QString& text = QString())
@@ -461,8 +469,7 @@ private slots:
         MasterSetup::startAs("鳥取県");
         clearCharts();
         const QByteArray episodes = KotaiFixture::episodeBytes(3);
-        const QByteArray before = Cp932::encode(KotaiFixture::noukaLine() + "\r\n" + line + "\r\n").value() + episodes;
-        TestFixture::writeBytes(karte(Key), before);
+        const QByteArray before = writeKotaiLine(line, episodes);
         const QByteArray other = writeChart("H7_00010001_5678_0", "5678");
         MasterForm form;
         KotaiPage* page = form.kotai;
@@ -647,8 +654,7 @@ private slots:
         MasterSetup::startAs("鳥取県");
         clearCharts();
         const QByteArray episodes = KotaiFixture::episodeBytes(2);
-        const QByteArray before = Cp932::encode(KotaiFixture::noukaLine() + "\r\n" + line + "\r\n").value() + episodes;
-        TestFixture::writeBytes(karte(Key), before);
+        const QByteArray before = writeKotaiLine(line, episodes);
         MasterForm form;
         KotaiPage* page = form.kotai;
         QVERIFY(chooseFarmer(page));
