@@ -52,6 +52,19 @@ bool imeLiveWaitFor(const std::function<bool()>& check)
     return QTest::qWaitFor(check, 10000);
 }
 
+// Whether the row of the index (counted in its function, for the input method it runs) is one of
+// the part NOLVARI_IMELIVE_PART asks ("2/3": every third row from the second on); every row when
+// it is not set. CTest runs each input method's rows in parts side by side.
+bool imeLiveInPart(int index)
+{
+    const QStringList asked = qEnvironmentVariable("NOLVARI_IMELIVE_PART", QStringLiteral("1/1")).split(QLatin1Char('/'));
+    const int part = asked.value(0).toInt();
+    const int of = asked.value(1).toInt();
+    if (asked.size() != 2 || part < 1 || part > of)
+        qFatal("NOLVARI_IMELIVE_PART: not a part such as 2/3: %s", qPrintable(asked.join(QLatin1Char('/'))));
+    return index % of == part - 1;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(ImeRoad)
@@ -576,8 +589,11 @@ private slots:
         for (const ImeSession::Method method : {ImeSession::Method::Fcitx5, ImeSession::Method::Ibus}) {
             if (!only.isEmpty() && only != ImeSession::name(method))
                 continue;
-            for (const auto& [road, ending, name] : roads)
-                QTest::addRow("%s: %s", qPrintable(ImeSession::name(method)), name) << method << road << ending;
+            int index = 0;
+            for (const auto& [road, ending, name] : roads) {
+                if (imeLiveInPart(index++))
+                    QTest::addRow("%s: %s", qPrintable(ImeSession::name(method)), name) << method << road << ending;
+            }
         }
     }
     void wordInConversionLandsOnce()
@@ -644,10 +660,16 @@ private slots:
         for (const ImeSession::Method method : {ImeSession::Method::Fcitx5, ImeSession::Method::Ibus}) {
             if (!only.isEmpty() && only != ImeSession::name(method))
                 continue;
-            for (const auto& [name, road] : roads)
-                QTest::addRow("%s: 薬価・診療費, %s", qPrintable(ImeSession::name(method)), name) << method << false << road;
-            for (const char* move : {"Down", "Up", "Return", "Tab"})
-                QTest::addRow("%s: 治療簿, %s", qPrintable(ImeSession::name(method)), move) << method << true << QStringList{QString::fromLatin1(move)};
+            int index = 0;
+            for (const auto& [name, road] : roads) {
+                if (imeLiveInPart(index++))
+                    QTest::addRow("%s: 薬価・診療費, %s", qPrintable(ImeSession::name(method)), name) << method << false << road;
+            }
+            for (const char* move : {"Down", "Up", "Return", "Tab"}) {
+                if (imeLiveInPart(index++))
+                    QTest::addRow("%s: 治療簿, %s", qPrintable(ImeSession::name(method)), move)
+                        << method << true << QStringList{QString::fromLatin1(move)};
+            }
         }
     }
     void wordInConversionLandsInItsCell()
@@ -678,10 +700,12 @@ private slots:
         for (const ImeSession::Method method : {ImeSession::Method::Fcitx5, ImeSession::Method::Ibus}) {
             if (!only.isEmpty() && only != ImeSession::name(method))
                 continue;
-            QTest::addRow("%s: 薬価・診療費, Enter commits, Enter in 現薬価", qPrintable(ImeSession::name(method)))
-                << method << QStringLiteral("Return");
-            QTest::addRow("%s: 薬価・診療費, ↓ picks, a click commits, ↓", qPrintable(ImeSession::name(method)))
-                << method << QStringLiteral("Down");
+            if (imeLiveInPart(0))
+                QTest::addRow("%s: 薬価・診療費, Enter commits, Enter in 現薬価", qPrintable(ImeSession::name(method)))
+                    << method << QStringLiteral("Return");
+            if (imeLiveInPart(1))
+                QTest::addRow("%s: 薬価・診療費, ↓ picks, a click commits, ↓", qPrintable(ImeSession::name(method)))
+                    << method << QStringLiteral("Down");
         }
     }
     void keyActsAtItsFirstPressInACell()
