@@ -14,6 +14,7 @@
 #include "ui/codetables/YakkaTourokuForm.h"
 #include "ui/common/FlexGrid.h"
 #include "ui/common/HozonMatiForm.h"
+#include "ui/common/ImeKakutei.h"
 #include "ui/common/MsgBox.h"
 
 #include <QLabel>
@@ -361,6 +362,83 @@ private slots:
         QCOMPARE(saved.filter(word).size(), 1);
         QVERIFY(saved.first().contains(QLatin1Char('\'') + typed + word + QLatin1Char('\'')));
         QVERIFY(saved.at(1).contains(QLatin1Char('\'') + next + QLatin1Char('\'')));
+    }
+
+    // A key the input method took (the Enter that commits a word, the ↓ that picks its
+    // suggestion) does nothing; the same key pressed next in that box acts at its first press,
+    // however the word left its conversion and whatever that key did in the box before: Enter in
+    // 検索 scrolls to the row whose 規格 it names, ↓ moves a name cell's editor, Enter moves a
+    // price cell's editor (the same box, its input method off there) after a name was committed
+    // with Enter. Enter pressed twice in the empty 検索 first leaves the Enter of the word the
+    // input method's.
+    void sameKeyActsAtItsFirstPressAfterTheInputMethodTookIt_data()
+    {
+        QTest::addColumn<int>("col");      // the cell the word is typed in; 0: 検索
+        QTest::addColumn<int>("key");      // the key the input method takes, then the window
+        QTest::addColumn<int>("commit");   // what commits the word: 0 the key, 1 a click, 2 登録実行
+        QTest::addColumn<int>("actsIn");   // the cell where the key then acts; 0: 検索
+        QTest::addColumn<int>("enters");   // Enter pressed in the empty 検索 first
+        QTest::newRow("検索, Enter commits, Enter") << 0 << int(Qt::Key_Return) << 0 << 0 << 0;
+        QTest::newRow("検索, Enter twice empty, Enter commits, Enter") << 0 << int(Qt::Key_Return) << 0 << 0 << 2;
+        QTest::newRow("名称, ↓ picks, a click commits, ↓") << 1 << int(Qt::Key_Down) << 1 << 1 << 0;
+        QTest::newRow("名称, ↓ picks, 登録実行 commits, ↓") << 1 << int(Qt::Key_Down) << 2 << 1 << 0;
+        QTest::newRow("名称, Enter commits, 現薬価, Enter") << 1 << int(Qt::Key_Return) << 0 << 6 << 0;
+    }
+    void sameKeyActsAtItsFirstPressAfterTheInputMethodTookIt()
+    {
+        QFETCH(int, col);
+        QFETCH(int, key);
+        QFETCH(int, commit);
+        QFETCH(int, actsIn);
+        QFETCH(int, enters);
+        // 規格 500g on row 40 of a list that runs on far below it.
+        QStringList drugs;
+        for (int i = 1; i <= 120; ++i)
+            drugs << QStringLiteral("注あ'薬%1'%2'*'%1''1'V").arg(i).arg(i == 40 ? QStringLiteral("500g") : QStringLiteral("1V"));
+        Install install(QStringLiteral("鳥取県"), drugs);
+        answerAll(MsgBox::Ok);
+        ImeKakutei::install();
+        YakkaTourokuForm form;
+        QVERIFY(WindowMouse::showWindow(&form));
+        FlexGrid* drug = dataGrid(form, 0);
+        QLineEdit* box = col == 0 ? form.findChild<QLineEdit*>("KensakuTx") : inputBox(form, 0);
+        const int top = drug->topRow();
+        ImeTyping ime;
+        if (col == 0) {
+            QVERIFY(WindowMouse::click(box));
+            for (int i = 0; i < enters; ++i)
+                ime.keyClick(box, Qt::Key_Return);
+        } else {
+            QVERIFY(WindowMouse::clickCell(drug, 1, col));
+            box->end(false);
+        }
+        QVERIFY(box->hasFocus());
+        const QString word = col == 0 ? QStringLiteral("500g") : QStringLiteral("くすり");
+        const QString typed = box->text();
+        ime.preedit(box, word);
+        ime.keyClick(box, Qt::Key(key));
+        if (commit == 1)
+            QVERIFY(WindowMouse::click(box));
+        else if (commit == 2)
+            form.CmdGd_Click(1);
+        else if (key != Qt::Key_Return)
+            ImeTyping::commit(box, word);
+        if (col == 0) {
+            QCOMPARE(drug->topRow(), top);
+            QCOMPARE(box->text(), typed + word);
+        } else {
+            QCOMPARE(drug->row(), 1);
+            QCOMPARE(drug->textMatrix(1, col), typed + word);
+        }
+        if (actsIn != 0 && (commit == 2 || actsIn != col))
+            QVERIFY(WindowMouse::clickCell(drug, 1, actsIn));
+        ime.keyClick(box, Qt::Key(key));
+        if (col == 0) {
+            QCOMPARE(drug->topRow(), 40);
+        } else {
+            QCOMPARE(drug->row(), 2);
+            QCOMPARE(inputBox(form, 0)->text(), drug->textMatrix(2, actsIn));
+        }
     }
 
     void categorySwitchHidesTheEditorAndAsksForUnsavedEdits()

@@ -42,9 +42,27 @@ const ImeWord imeLiveKusuri{QStringLiteral("kusuri"), QStringLiteral("くすり"
 // (xdotool's name) pressed and let go, or a click on the cell of the next row.
 const QString imeLiveClickNext = QStringLiteral("click");
 
+// 薬価・診療費, its drug list's cell editor and the file of the list.
+const QString imeLiveDrugForm = QStringLiteral("YakkaTourokuForm");
+const QString imeLiveDrugBox = QStringLiteral("inpTx0");
+const QString imeLiveDrugFile = QStringLiteral("/Code/YakkaCode.ini");
+
 bool imeLiveWaitFor(const std::function<bool()>& check)
 {
     return QTest::qWaitFor(check, 10000);
+}
+
+// Whether the row of the index (counted in its function, for the input method it runs) is one of
+// the part NOLVARI_IMELIVE_PART asks ("2/3": every third row from the second on); every row when
+// it is not set. CTest runs each input method's rows in parts side by side.
+bool imeLiveInPart(int index)
+{
+    const QStringList asked = qEnvironmentVariable("NOLVARI_IMELIVE_PART", QStringLiteral("1/1")).split(QLatin1Char('/'));
+    const int part = asked.value(0).toInt();
+    const int of = asked.value(1).toInt();
+    if (asked.size() != 2 || part < 1 || part > of)
+        qFatal("NOLVARI_IMELIVE_PART: not a part such as 2/3: %s", qPrintable(asked.join(QLatin1Char('/'))));
+    return index % of == part - 1;
 }
 
 } // namespace
@@ -109,8 +127,13 @@ class ImeLiveTest : public QObject
     // The same word typed again at the end of the box and confirmed.
     static bool typeAgain(const ImeSession& s, const QString& window, const QString& box, const ImeWord& word)
     {
-        return s.click(window, box) && s.key(QStringLiteral("ctrl+End")) && s.typeInConversion(window, box, word.romaji, word.kana)
+        return clickedAtEnd(s, window, box) && s.typeInConversion(window, box, word.romaji, word.kana)
                && s.key(QStringLiteral("Return"));
+    }
+    // A box clicked, and once it holds the focus, its caret put at its end.
+    static bool clickedAtEnd(const ImeSession& s, const QString& window, const QString& box)
+    {
+        return s.click(window, box) && s.focused(window, box) && s.key(QStringLiteral("ctrl+End")) && s.caretAtEnd(window, box);
     }
 
     static bool closeChart(const ImeSession& s)
@@ -120,7 +143,7 @@ class ImeLiveTest : public QObject
     // A box clicked, the word typed at its end, and ended.
     static bool typedAtEnd(const ImeSession& s, const QString& window, const QString& box, const ImeWord& word, ImeEnding ending)
     {
-        return s.click(window, box) && s.key(QStringLiteral("ctrl+End")) && typeAndEnd(s, window, box, word, ending);
+        return clickedAtEnd(s, window, box) && typeAndEnd(s, window, box, word, ending);
     }
     // 稟告 of the open chart with the word typed at its end, and ended.
     static bool rinkokuTyped(const ImeSession& s, ImeEnding ending)
@@ -264,9 +287,10 @@ class ImeLiveTest : public QObject
         QVERIFY(rinkokuTyped(s, ImeEnding::Converting));
         QVERIFY(s.click(QStringLiteral("NewInputForm"), QStringLiteral("[転帰]")));
         QVERIFY(s.click(dialog, QStringLiteral("NenTx")));
+        QVERIFY(s.focused(dialog, QStringLiteral("NenTx")));
         QVERIFY(s.key(QStringLiteral("ctrl+a")));
         QVERIFY(s.type(QStringLiteral("7")));
-        QCOMPARE(s.text(dialog, QStringLiteral("NenTx")), QStringLiteral("7"));
+        QVERIFY(s.holds(dialog, QStringLiteral("NenTx"), QStringLiteral("7")));
         QCOMPARE(s.preedit(dialog, QStringLiteral("NenTx")), QString());
         QVERIFY(s.click(dialog, QStringLiteral("閉る")));
         QVERIFY(s.windowShows(dialog, false));
@@ -360,7 +384,8 @@ class ImeLiveTest : public QObject
     static QString movedInConversion(const ImeSession& s, const QString& window, const QString& box, const QString& move,
                                      const QString& next)
     {
-        if (!s.key(QStringLiteral("End")) || !leaveInConversion(s, window, box, imeLiveKusuri))
+        if (!s.focused(window, box) || !s.key(QStringLiteral("End")) || !s.caretAtEnd(window, box)
+            || !leaveInConversion(s, window, box, imeLiveKusuri))
             return QString();
         const QString typed = shownIn(s, window, box);
         if (move == imeLiveClickNext)
@@ -368,8 +393,43 @@ class ImeLiveTest : public QObject
         return pressedAndLetGo(s, window, box, move);
     }
 
-    // 薬価・診療費 (Ctrl and a click on 家畜共済 of the main menu): the name of the drug list's
-    // second row clicked, a word typed at its end and left in conversion, then the road. Tab and a
+    // The drug list of 薬価・診療費 as the sample holds it, each line's fields.
+    static QList<QStringList> sampleDrugs()
+    {
+        QList<QStringList> drugs;
+        for (const QString& line : TestFixture::readCp932(TestFixture::sourceDir() + QStringLiteral("/sample/Nolvari") + imeLiveDrugFile))
+            drugs << line.split(QLatin1Char('\''));
+        return drugs;
+    }
+    // 薬価・診療費 (Ctrl and a click on 家畜共済 of the main menu), the name of the drug list's
+    // second row clicked: the editor holds it.
+    static bool openedOnSecondName(const ImeSession& s)
+    {
+        const QString name = sampleDrugs().value(1).value(1);
+        return s.clickHolding(QStringLiteral("ctrl"), QString(), QStringLiteral("家畜共済")) && s.windowShows(imeLiveDrugForm)
+               && s.click(imeLiveDrugForm, QStringLiteral("DataGrid0|") + name)
+               && imeLiveWaitFor([&] { return s.text(imeLiveDrugForm, imeLiveDrugBox) == name; });
+    }
+    // 登録実行, 閉る: the code file holds the drug list's second row with the name given, every
+    // other line as the sample holds it.
+    static void storedSecondName(const ImeSession& s, const QString& name)
+    {
+        QVERIFY(s.click(imeLiveDrugForm, QStringLiteral("登録実行")));
+        QVERIFY(s.click(QStringLiteral("QMessageBox"), QStringLiteral("OK")));
+        QVERIFY(s.windowShows(QStringLiteral("QMessageBox"), false));
+        QVERIFY(s.click(imeLiveDrugForm, QStringLiteral("閉る")));
+        QVERIFY(s.click(QStringLiteral("QMessageBox"), QStringLiteral("OK")));
+        QVERIFY(s.windowShows(imeLiveDrugForm, false));
+        QList<QStringList> expected = sampleDrugs();
+        expected[1][1] = name;
+        QStringList lines;
+        for (const QStringList& fields : std::as_const(expected))
+            lines << fields.join(QLatin1Char('\''));
+        QCOMPARE(TestFixture::readCp932(s.dataRoot() + imeLiveDrugFile), lines);
+    }
+
+    // 薬価・診療費: the name of the drug list's second row clicked, a word typed at its end and
+    // left in conversion, then the road. Tab and a
     // click on the third row's name take the word out of conversion as they leave. The other keys
     // are the input method's while it holds the word (↓ picks its suggestion, ↓ and ↑ move in its
     // list, PageDown turns its page, Enter commits the word): each pressed and let go leaves the
@@ -378,19 +438,14 @@ class ImeLiveTest : public QObject
     // name is stored as its box showed it, every other line as the sample holds it.
     void codeTableCell(const ImeSession& s, const QStringList& road)
     {
-        const QString form = QStringLiteral("YakkaTourokuForm");
-        const QString box = QStringLiteral("inpTx0");
-        const QString file = QStringLiteral("/Code/YakkaCode.ini");
-        const QStringList sample = TestFixture::readCp932(TestFixture::sourceDir() + QStringLiteral("/sample/Nolvari") + file);
-        QStringList second = sample.value(1).split(QLatin1Char('\''));
-        const QString third = sample.value(2).section(QLatin1Char('\''), 1, 1);
-        QVERIFY(second.size() > 2 && !third.isEmpty());
-        QVERIFY(s.clickHolding(QStringLiteral("ctrl"), QString(), QStringLiteral("家畜共済")));
-        QVERIFY(s.windowShows(form));
-        QVERIFY(s.click(form, QStringLiteral("DataGrid0|") + second.at(1)));
-        QVERIFY(imeLiveWaitFor([&] { return s.text(form, box) == second.at(1); }));
+        const QString form = imeLiveDrugForm;
+        const QString box = imeLiveDrugBox;
+        const QString name = sampleDrugs().value(1).value(1);
+        const QString third = sampleDrugs().value(2).value(1);
+        QVERIFY(!name.isEmpty() && !third.isEmpty());
+        QVERIFY(openedOnSecondName(s));
         // The box shows the second row's name and more: the word in conversion, or committed.
-        const auto inItsCell = [&](const QString& shown) { return shown.startsWith(second.at(1)) && shown.size() > second.at(1).size(); };
+        const auto inItsCell = [&](const QString& shown) { return shown.startsWith(name) && shown.size() > name.size(); };
         const bool leaves = road.size() == 1 && (road.first() == QStringLiteral("Tab") || road.first() == imeLiveClickNext);
         QString shown = movedInConversion(s, form, box, road.first(), QStringLiteral("DataGrid0|") + third);
         QVERIFY2(inItsCell(shown), qPrintable(shown));
@@ -398,8 +453,7 @@ class ImeLiveTest : public QObject
             QVERIFY2(imeLiveWaitFor([&] { return s.text(form, box) == third; }), qPrintable(s.text(form, box)));
         if (!leaves) {
             for (qsizetype i = 1; i <= road.size(); ++i) {
-                // The release has come: an editor that moves has moved.
-                QTest::qWait(500);
+                // The program has taken the release: an editor that moves has moved.
                 QVERIFY2(inItsCell(shownIn(s, form, box)), qPrintable(road.at(i - 1) + QStringLiteral(": ") + shownIn(s, form, box)));
                 if (i < road.size())
                     shown = pressedAndLetGo(s, form, box, road.at(i));
@@ -411,16 +465,42 @@ class ImeLiveTest : public QObject
             QVERIFY(s.key(QStringLiteral("Down")));
             QVERIFY2(imeLiveWaitFor([&] { return s.text(form, box) == third; }), qPrintable(s.text(form, box)));
         }
-        QVERIFY(s.click(form, QStringLiteral("登録実行")));
-        QVERIFY(s.click(QStringLiteral("QMessageBox"), QStringLiteral("OK")));
-        QVERIFY(s.windowShows(QStringLiteral("QMessageBox"), false));
-        QVERIFY(s.click(form, QStringLiteral("閉る")));
-        QVERIFY(s.click(QStringLiteral("QMessageBox"), QStringLiteral("OK")));
-        QVERIFY(s.windowShows(form, false));
-        second[1] = shown;
-        QStringList expected = sample;
-        expected[1] = second.join(QLatin1Char('\''));
-        QCOMPARE(TestFixture::readCp932(s.dataRoot() + file), expected);
+        storedSecondName(s, shown);
+    }
+
+    // 薬価・診療費: the second row's name clicked, a word typed at its end and left in conversion,
+    // then a key the input method takes: the Enter that commits the word, or the ↓ that picks its
+    // suggestion (the word then committed with a click into the box). The editor stays on the
+    // name; the same key pressed next acts at its first press: Enter in the second row's 現薬価 (a
+    // cell of digits, the input method off there) moves the editor to the third row's, ↓ in the
+    // name to the third row's name. The second row's name is stored as its box showed it.
+    void codeTableKeyTwice(const ImeSession& s, const QString& key)
+    {
+        const QString form = imeLiveDrugForm;
+        const QString box = imeLiveDrugBox;
+        const bool enter = key == QStringLiteral("Return");
+        // The name, or 現薬価 (the fifth field of the line), of the second and third rows.
+        const int field = enter ? 4 : 1;
+        const QString second = sampleDrugs().value(1).value(field);
+        const QString third = sampleDrugs().value(2).value(field);
+        QVERIFY(!second.isEmpty() && !third.isEmpty());
+        QVERIFY(openedOnSecondName(s));
+        const QString name = s.text(form, box);
+        const QString shown = movedInConversion(s, form, box, key, QString());
+        QVERIFY2(shown.startsWith(name) && shown.size() > name.size(), qPrintable(shown));
+        QVERIFY2(shownIn(s, form, box) == shown, qPrintable(shownIn(s, form, box)));
+        if (!enter)
+            QVERIFY(s.click(form, box));
+        QVERIFY2(imeLiveWaitFor([&] { return s.preedit(form, box).isEmpty() && s.text(form, box) == shown; }),
+                 qPrintable(shownIn(s, form, box)));
+        if (enter) {
+            QVERIFY(s.click(form, QStringLiteral("DataGrid0|") + second));
+            QVERIFY2(imeLiveWaitFor([&] { return s.text(form, box) == second; }), qPrintable(s.text(form, box)));
+        }
+        QVERIFY(s.focused(form, box));
+        QVERIFY(s.key(key));
+        QVERIFY2(imeLiveWaitFor([&] { return s.text(form, box) == third; }), qPrintable(s.text(form, box)));
+        storedSecondName(s, shown);
     }
 
     // 茨城県, a farm site (IBF1A) whose farmer the site names (the sample's farmer of はなこ, named
@@ -509,8 +589,11 @@ private slots:
         for (const ImeSession::Method method : {ImeSession::Method::Fcitx5, ImeSession::Method::Ibus}) {
             if (!only.isEmpty() && only != ImeSession::name(method))
                 continue;
-            for (const auto& [road, ending, name] : roads)
-                QTest::addRow("%s: %s", qPrintable(ImeSession::name(method)), name) << method << road << ending;
+            int index = 0;
+            for (const auto& [road, ending, name] : roads) {
+                if (imeLiveInPart(index++))
+                    QTest::addRow("%s: %s", qPrintable(ImeSession::name(method)), name) << method << road << ending;
+            }
         }
     }
     void wordInConversionLandsOnce()
@@ -577,10 +660,16 @@ private slots:
         for (const ImeSession::Method method : {ImeSession::Method::Fcitx5, ImeSession::Method::Ibus}) {
             if (!only.isEmpty() && only != ImeSession::name(method))
                 continue;
-            for (const auto& [name, road] : roads)
-                QTest::addRow("%s: 薬価・診療費, %s", qPrintable(ImeSession::name(method)), name) << method << false << road;
-            for (const char* move : {"Down", "Up", "Return", "Tab"})
-                QTest::addRow("%s: 治療簿, %s", qPrintable(ImeSession::name(method)), move) << method << true << QStringList{QString::fromLatin1(move)};
+            int index = 0;
+            for (const auto& [name, road] : roads) {
+                if (imeLiveInPart(index++))
+                    QTest::addRow("%s: 薬価・診療費, %s", qPrintable(ImeSession::name(method)), name) << method << false << road;
+            }
+            for (const char* move : {"Down", "Up", "Return", "Tab"}) {
+                if (imeLiveInPart(index++))
+                    QTest::addRow("%s: 治療簿, %s", qPrintable(ImeSession::name(method)), move)
+                        << method << true << QStringList{QString::fromLatin1(move)};
+            }
         }
     }
     void wordInConversionLandsInItsCell()
@@ -597,6 +686,37 @@ private slots:
             QCOMPARE(s->startProgram(), QString());
             codeTableCell(*s, road);
         }
+        s->stopProgram();
+    }
+
+    // A key the input method took in a cell's editor (the Enter that commits a word, the ↓ that
+    // picks its suggestion) is the input method's; the same key pressed next acts at its first
+    // press.
+    void keyActsAtItsFirstPressInACell_data()
+    {
+        QTest::addColumn<ImeSession::Method>("method");
+        QTest::addColumn<QString>("key");
+        const QString only = qEnvironmentVariable("NOLVARI_IMELIVE_METHOD");
+        for (const ImeSession::Method method : {ImeSession::Method::Fcitx5, ImeSession::Method::Ibus}) {
+            if (!only.isEmpty() && only != ImeSession::name(method))
+                continue;
+            if (imeLiveInPart(0))
+                QTest::addRow("%s: 薬価・診療費, Enter commits, Enter in 現薬価", qPrintable(ImeSession::name(method)))
+                    << method << QStringLiteral("Return");
+            if (imeLiveInPart(1))
+                QTest::addRow("%s: 薬価・診療費, ↓ picks, a click commits, ↓", qPrintable(ImeSession::name(method)))
+                    << method << QStringLiteral("Down");
+        }
+    }
+    void keyActsAtItsFirstPressInACell()
+    {
+        QFETCH(ImeSession::Method, method);
+        QFETCH(QString, key);
+        ImeSession* s = session(method);
+        if (!s)
+            QFAIL(qPrintable(ImeSession::name(method) + QStringLiteral(" session: ") + startErrors[method]));
+        QCOMPARE(s->startProgram(), QString());
+        codeTableKeyTwice(*s, key);
         s->stopProgram();
     }
 

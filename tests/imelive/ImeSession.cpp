@@ -160,8 +160,8 @@ bool ImeSession::typeUndone(const QString& window, const QString& name, const QS
         return false;
     for (qsizetype i = held.size(); i < now.size(); ++i)
         key(QStringLiteral("BackSpace"));
-    return imeSessionWaitFor(10, [&] { return text(window, name) == held; }) && click(window, name)
-           && key(QStringLiteral("ctrl+End")) && inputMethodOn();
+    return imeSessionWaitFor(10, [&] { return text(window, name) == held; }) && click(window, name) && focused(window, name)
+           && key(QStringLiteral("ctrl+End")) && caretAtEnd(window, name) && inputMethodOn();
 }
 
 bool ImeSession::eraseInConversion(const QString& window, const QString& name, const QString& word) const

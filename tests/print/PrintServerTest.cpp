@@ -13,13 +13,13 @@
 #include "ui/print/common/PrintEndProc.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTimer>
 #include <QtTest>
 
+#include <cerrno>
 #include <cmath>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -152,8 +152,9 @@ QStringList strayPictures(const QString& fallbackPdf, const QString& printedPdf,
     return faults;
 }
 
-// A print server that takes connections and never answers: a socket listening at path that
-// accepts nobody (the system queues the connections).
+// A print server that takes connections and never answers: a socket listening at path. Asked
+// between the window's events, it lets the waiting connections in, reads what they asked and
+// tells whether one is still open: a program waits on its answer.
 class SilentPrintServer
 {
 public:
@@ -163,19 +164,41 @@ public:
         address.sun_family = AF_UNIX;
         const QByteArray name = QFile::encodeName(path);
         qstrncpy(address.sun_path, name.constData(), sizeof address.sun_path);
-        fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
         listening = fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0
                     && ::listen(fd, 16) == 0;
     }
     ~SilentPrintServer()
     {
+        for (const int client : std::as_const(clients))
+            ::close(client);
         if (fd >= 0)
             ::close(fd);
     }
+    SilentPrintServer(const SilentPrintServer&) = delete;
+    SilentPrintServer& operator=(const SilentPrintServer&) = delete;
     bool listening = false;
+
+    bool waitedOn()
+    {
+        for (int client; (client = ::accept4(fd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC)) >= 0;)
+            clients.append(client);
+        for (qsizetype i = clients.size() - 1; i >= 0; --i) {
+            char asked[4096];
+            ssize_t n = 0;
+            while ((n = ::recv(clients[i], asked, sizeof asked, 0)) > 0) {
+            }
+            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+                continue;
+            ::close(clients[i]);
+            clients.removeAt(i);
+        }
+        return !clients.isEmpty();
+    }
 
 private:
     int fd = -1;
+    QList<int> clients;
 };
 
 } // namespace
@@ -473,8 +496,9 @@ private slots:
     }
 
     // A print server that takes the connection and never answers: the window goes on being
-    // served while the program waits, the wait ends after a few seconds, and the pages are kept
-    // as the PDF file with the reason.
+    // served while the program waits (a timer of the window fires again and again while the
+    // program's question to the server is open), the wait ends, and the pages are kept as the PDF
+    // file with the reason.
     void silentServerDoesNotHoldTheWindow()
     {
         TempDataRoot root;
@@ -482,32 +506,26 @@ private slots:
         SilentPrintServer silent(path);
         QVERIFY(silent.listening);
         PrintQueue::setServer(path);
-        QElapsedTimer clock;
-        qint64 longestPause = 0;
-        qint64 lastTick = 0;
+        int servedWhileWaiting = 0;
         QTimer ticks;
         QObject::connect(&ticks, &QTimer::timeout, [&] {
-            longestPause = std::max(longestPause, clock.elapsed() - lastTick);
-            lastTick = clock.elapsed();
+            if (silent.waitedOn())
+                ++servedWhileWaiting;
         });
         ticks.start(20);
-        clock.start();
         const std::shared_ptr<PrintDevice> device = PrintDeviceSource::open(QStringLiteral("診断書"));
         device->setCurrentX(PrintDevice::mmToTwips(20));
         device->setCurrentY(PrintDevice::mmToTwips(20));
         device->printText(QStringLiteral("家畜共済病傷事故診断書"));
         QVERIFY(!PrintEndProc(*device, QStringLiteral("印刷終了")));
-        const qint64 waited = clock.elapsed();
-        longestPause = std::max(longestPause, waited - lastTick);
+        ticks.stop();
+        // A window held by the wait takes no event until the program has hung up.
+        QVERIFY2(servedWhileWaiting >= 2, qPrintable(QStringLiteral("the timer fired %1 times during the wait").arg(servedWhileWaiting)));
         const QStringList kept = printFiles(root.path());
         QCOMPARE(kept.size(), 1);
         QCOMPARE(MsgBox::log().last().text,
                  QStringLiteral("プリンタの印刷サーバーが応答しないため、印刷しませんでした。\n"
                                 "印刷内容をファイルに保存しました。\n") + kept.first());
-        // A window held by the wait pauses for the server's whole silence (5 s); what pauses it
-        // otherwise is drawing the page, which a loaded machine can stretch past a second or two.
-        QVERIFY2(longestPause < 4000, qPrintable(QStringLiteral("the window waited %1 ms").arg(longestPause)));
-        QVERIFY2(waited < 30000, qPrintable(QStringLiteral("the print waited %1 ms").arg(waited)));
     }
 };
 

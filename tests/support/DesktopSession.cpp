@@ -228,9 +228,14 @@ QString DesktopSession::start()
         return error;
     // The server writes the display number it took on its output once it listens. Its keys do not
     // repeat: a key the test holds down (keyDown) is pressed once, as in a person's short press.
+    // It never resets: by default an X server starts afresh when its last client leaves, and ends
+    // the connection of every client that is still being let in. A tool of the session leaving
+    // (obxprop asked whether openbox runs yet, xdotool) while openbox or the program connects
+    // would end theirs ("Failed to open the display"), the more often the busier the machine.
     startAsUser(xvfb, QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                                                QStringLiteral("0"), QStringLiteral("1920x1080x24"),
-                                               QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-r")});
+                                               QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-r"),
+                                               QStringLiteral("-noreset")});
     if (!desktopWaitFor(30, [this] { return xvfb.state() == QProcess::NotRunning || xvfb.canReadLine(); })
         || !xvfb.canReadLine())
         return QStringLiteral("Xvfb does not start: ") + processAccount(xvfb, 30);
@@ -343,6 +348,31 @@ bool DesktopSession::focused(const QString& window, const QString& name) const
     if (!holds)
         qWarning().noquote() << "not focused:" << window << name << "\n" << log();
     return holds;
+}
+
+bool DesktopSession::caretAtEnd(const QString& window, const QString& name) const
+{
+    const bool atEnd = desktopWaitFor(10, [&] {
+        const QStringList f = mapLine(window, name);
+        return f.size() >= 11 && !f.at(10).isEmpty() && f.at(10).toInt() == f.at(3).size();
+    });
+    if (!atEnd)
+        qWarning().noquote() << "the caret is not at the end:" << window << name << "\n" << log();
+    return atEnd;
+}
+
+bool DesktopSession::holds(const QString& window, const QString& name, const QString& wanted) const
+{
+    const bool held = desktopWaitFor(10, [&] { return text(window, name) == wanted; });
+    if (!held)
+        qWarning().noquote() << "the box does not hold" << wanted << ":" << window << name << "\n" << log();
+    return held;
+}
+
+qint64 DesktopSession::releasedKeys() const
+{
+    const QStringList lines = controlMap().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return lines.isEmpty() || !lines.last().startsWith(QStringLiteral("released\t")) ? -1 : lines.last().section(QLatin1Char('\t'), 1).toLongLong();
 }
 
 bool DesktopSession::windowShows(const QString& window, bool shows) const
@@ -515,9 +545,13 @@ bool DesktopSession::keyDown(const QString& name) const
 
 bool DesktopSession::keyUp(const QString& name) const
 {
-    const bool done = runTool(QStringLiteral("xdotool"), {QStringLiteral("keyup"), name});
-    desktopSettle();
-    return done;
+    const qint64 before = releasedKeys();
+    if (!runTool(QStringLiteral("xdotool"), {QStringLiteral("keyup"), name}))
+        return false;
+    if (desktopWaitFor(10, [&] { return releasedKeys() > before; }))
+        return true;
+    qWarning().noquote() << "the program did not take the release of" << name << "\n" << log();
+    return false;
 }
 
 QString DesktopSession::focusedWindow() const

@@ -65,6 +65,10 @@ public:
     QString text(const QString& window, const QString& name) const;
     // Whether the control holds the keyboard focus, waiting for it to.
     bool focused(const QString& window, const QString& name) const;
+    // Whether the caret stands at the end of what the box holds, waiting for it to.
+    bool caretAtEnd(const QString& window, const QString& name) const;
+    // Whether the box holds text, waiting for it to.
+    bool holds(const QString& window, const QString& name, const QString& text) const;
     // Whether a window whose class starts with window shows, waiting for it to (or to go).
     bool windowShows(const QString& window, bool shows = true) const;
     // Whether a control whose text holds part shows in a window whose class starts with window,
@@ -74,7 +78,8 @@ public:
     bool type(const QString& text) const;
     bool key(const QString& name) const;
     // A key pressed, and let go apart: what the press did shows before the release (an input
-    // method may take a press whose release reaches the program).
+    // method may take a press whose release reaches the program). keyUp waits until the program
+    // has taken the release, so that what it did with it shows.
     bool keyDown(const QString& name) const;
     bool keyUp(const QString& name) const;
     // Starts another program of the desktop, a window with a text box, which the program's window
@@ -117,6 +122,8 @@ protected:
                          const std::function<bool()>& ready);
     QString controlMap() const;
     QStringList mapLine(const QString& window, const QString& name) const;
+    // The keys let go that the program has taken, as the control map last counted them.
+    qint64 releasedKeys() const;
     // Ends every process of the session; a subclass calls it from its own end, while its
     // services still exist.
     void stopAll();

@@ -100,8 +100,11 @@ private slots:
         QVERIFY(s.openSampleFarmer());
         QVERIFY(s.openSampleChart());
         QVERIFY(s.click(QStringLiteral("NewInputForm"), QStringLiteral("RinkokuTx")));
+        QVERIFY(s.focused(QStringLiteral("NewInputForm"), QStringLiteral("RinkokuTx")));
         QVERIFY(s.key(QStringLiteral("ctrl+End")));
+        QVERIFY(s.caretAtEnd(QStringLiteral("NewInputForm"), QStringLiteral("RinkokuTx")));
         QVERIFY(s.type(QStringLiteral("abc")));
+        QVERIFY(s.holds(QStringLiteral("NewInputForm"), QStringLiteral("RinkokuTx"), rinkoku + QStringLiteral("abc")));
         const QByteArray before = TestFixture::readBytes(chart);
 
         OtherWritersLock other(chart);

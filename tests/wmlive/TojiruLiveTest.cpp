@@ -85,9 +85,10 @@ private slots:
         QVERIFY2(s.windowShows(QStringLiteral("MasterForm")), qPrintable(s.log()));
         QVERIFY(s.click(QStringLiteral("MasterForm"), QStringLiteral("獣医師名・その他")));
         QVERIFY(s.click(QStringLiteral("MasterForm"), QStringLiteral("J_InpTx0")));
+        QVERIFY(s.focused(QStringLiteral("MasterForm"), QStringLiteral("J_InpTx0")));
         QVERIFY(s.key(QStringLiteral("ctrl+a")));
         QVERIFY(s.type(typed));
-        QCOMPARE(s.text(QStringLiteral("MasterForm"), QStringLiteral("J_InpTx0")), typed);
+        QVERIFY(s.holds(QStringLiteral("MasterForm"), QStringLiteral("J_InpTx0"), typed));
 
         QVERIFY(s.key(QStringLiteral("alt+F4")));
         if (refusal.isEmpty()) {

@@ -32,10 +32,16 @@ bool ControlMap::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Move:
     case QEvent::Resize:
     case QEvent::FocusIn:
-    case QEvent::KeyRelease:
     case QEvent::MouseButtonRelease:
         if (watched->isWidgetType())
             writeSoon();
+        break;
+    case QEvent::KeyRelease:
+        // The window system hands a key to a window, which hands it on to its focused box; the
+        // map is written once the boxes have taken it.
+        if (!watched->isWidgetType())
+            ++released;
+        writeSoon();
         break;
     case QEvent::InputMethod:
         preedits.insert(watched, {watched, static_cast<QInputMethodEvent*>(event)->preeditString()});
@@ -76,6 +82,7 @@ void ControlMap::write()
         }
     }
     preedits = shown;
+    out << "released\t" << released << '\n';
     out.flush();
     QSaveFile map(file);
     if (map.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && map.write(text.toUtf8()) == text.toUtf8().size())
@@ -97,8 +104,18 @@ void ControlMap::writeWidget(QTextStream& out, const QString& window, const QWid
     const QString focus = QApplication::focusWidget() == widget ? QStringLiteral("focus") : QString();
     out << window << '\t' << widget->metaObject()->className() << '\t' << widget->objectName() << '\t'
         << QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')) << '\t' << at.x() << '\t' << at.y() << '\t'
-        << widget->width() << '\t' << widget->height() << '\t' << focus << '\t' << preeditOf(widget) << '\n';
+        << widget->width() << '\t' << widget->height() << '\t' << focus << '\t' << preeditOf(widget) << '\t'
+        << caretOf(widget) << '\n';
     writeItems(out, window, widget);
+}
+
+QString ControlMap::caretOf(const QWidget* widget)
+{
+    if (const auto* box = qobject_cast<const QLineEdit*>(widget))
+        return QString::number(box->cursorPosition());
+    if (const auto* lines = qobject_cast<const QPlainTextEdit*>(widget))
+        return QString::number(lines->textCursor().position());
+    return QString();
 }
 
 QString ControlMap::preeditOf(const QWidget* widget) const

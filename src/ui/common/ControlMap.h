@@ -14,9 +14,12 @@ class QWidget;
 // show, hide, move, resize, focus change, input-method event, key and click. One line a control,
 // its fields separated by tabs: its window's class, its class, object name, text (what a box
 // holds), x, y, width, height in the screen's pixels, "focus" for the control holding the focus
-// (else empty), and the word the input method shows in a box while converting it (its preedit, as
-// the input method last sent it); the items of lists and grids as "item" lines with their text.
-// Without the variable nothing is watched or written.
+// (else empty), the word the input method shows in a box while converting it (its preedit, as
+// the input method last sent it) and where the caret stands in a box (the number of characters
+// before it; empty for other controls); the items of lists and grids as "item" lines with their
+// text. The last line, "released" and a number, counts the keys let go that the window system
+// has handed the program: a script that lets a key go waits for the count to grow, and then
+// sees what the program did with the key. Without the variable nothing is watched or written.
 class ControlMap : public QObject
 {
     Q_OBJECT
@@ -33,9 +36,11 @@ private:
     void write();
     void writeWidget(QTextStream& out, const QString& window, const QWidget* widget) const;
     QString preeditOf(const QWidget* widget) const;
+    static QString caretOf(const QWidget* widget);
     static void writeItems(QTextStream& out, const QString& window, const QWidget* widget);
 
     QString file;
+    qint64 released = 0;
     // The preedit each box last received, with the box (a box that is gone is never matched, its
     // entry dropped at the next write).
     QHash<const QObject*, std::pair<QPointer<const QObject>, QString>> preedits;

@@ -124,10 +124,11 @@ void ImeKakutei::notePress(const QObject* watched, const QKeyEvent* key)
 }
 
 // The release is taken note of where it reaches first: the boxes it goes on to are that box's
-// parents.
+// parents, never the box itself. A release that reaches a box again is a new one, whose press
+// (taken by the input method or not) decides it afresh.
 void ImeKakutei::noteRelease(QWidget* watched, const QKeyEvent* key)
 {
-    const bool goesOn = releasedIn && releasedKey == key->key() && watched->isAncestorOf(releasedIn);
+    const bool goesOn = releasedIn && releasedIn != watched && releasedKey == key->key() && watched->isAncestorOf(releasedIn);
     if (goesOn)
         return;
     releasedIn = watched;
@@ -167,6 +168,8 @@ bool ImeKakutei::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress: {
         // A key that reaches a box is typed, not converted: what the input method sends next is new.
         landed.clear();
+        // The release noted last has gone on to every box it reaches: the next one is new.
+        releasedIn = nullptr;
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Escape && watched == box && !text.isEmpty())
             return true;
@@ -175,9 +178,12 @@ bool ImeKakutei::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     case QEvent::KeyRelease:
-        // The window system's window hands the key on to its focused box.
+        // The window system's window hands the key on to its focused box: each release it gets is
+        // a new one, whatever box it reached before.
         if (watched->isWidgetType())
             noteRelease(static_cast<QWidget*>(watched), static_cast<QKeyEvent*>(event));
+        else
+            releasedIn = nullptr;
         break;
     case QEvent::Move:
         if (watched->isWidgetType())
