@@ -24,6 +24,7 @@
 #include "ui/registers/MasterForm.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -539,6 +540,10 @@ private slots:
         QTest::newRow("a byte not of the code page") << notCp932 << 0;
         QTest::newRow("too few fields")
             << Cp932::encode(KotaiFixture::noukaLine() + "\r\nMain'成乳牛'''H30.1.2'\r\n").value() << 0;
+        QTest::newRow("a farmer line of too few fields")
+            << Cp932::encode("Main'東谷'山本 一郎'\r\n" + KotaiFixture::kotaiLine(Key, "1234") + "\r\n").value() << 0;
+        // What the main list names as the road for a chart of 0 bytes.
+        QTest::newRow("no bytes") << QByteArray() << -1;
         QTest::newRow("cut short inside its last episode") << lines.toUtf8() << 300;
     }
     void unreadableHeaderIsWrittenAnew()
@@ -547,7 +552,7 @@ private slots:
         QFETCH(int, cut);
         MasterSetup::startAs("鳥取県");
         clearCharts();
-        const QByteArray episodes = KotaiFixture::episodeBytes(3).chopped(cut);
+        const QByteArray episodes = cut < 0 ? QByteArray() : KotaiFixture::episodeBytes(3).chopped(cut);
         const QByteArray before = header + episodes;
         TestFixture::writeBytes(karte(Key), before);
         writeChart("H7_00010001_5678_0", "5678");
@@ -584,6 +589,54 @@ private slots:
         QCOMPARE(TestFixture::readBytes(karte(Key)).right(episodes.size()), episodes);
         QVERIFY(KarteScan::read(karte(Key)).ok());
         QCOMPARE(page->KotaiGrid->textMatrix(rowOfKey(*page, Key), KotaiTable::Meigou), QStringLiteral("はなこ"));
+    }
+
+    // 登録実行 on the row of a chart cut short inside its last episode (its header lines read, and
+    // its row shows as any other) asks the mend's question, which names the damaged episode, what
+    // goes blank and the copy kept; "キャンセル" leaves every byte; "OK" keeps the bytes beside
+    // the chart, mends it and then writes its header lines from the registers.
+    void cutShortChartIsMendedByRegistering_data() { KarteFixture::cutShortRows(); }
+    void cutShortChartIsMendedByRegistering()
+    {
+        QFETCH(QString, kind);
+        MasterSetup::startAs("鳥取県");
+        const KarteFixture::Damage d = KarteFixture::damaged(TestFixture::readCp932(karte(Key)), kind);
+        TestFixture::writeBytes(karte(Key), d.bytes);
+        MasterForm form;
+        KotaiPage* page = form.kotai;
+        QVERIFY(chooseFarmer(page));
+        const int r = rowOfKey(*page, Key);
+        QVERIFY(r > 0);
+        QVERIFY(WindowMouse::clickCell(page->KotaiGrid, r, 2));
+        QCOMPARE(form.inpTx[2]->text(), QStringLiteral("はなこ"));
+        form.inpTx[2]->setText("はなこ二世");
+        bool mend = false;
+        MsgBox::setResponder([&mend](const MsgBox::Call& call) {
+            return call.buttons == MsgBox::OkCancel && !mend ? MsgBox::Cancel : MsgBox::defaultAnswer(call.buttons);
+        });
+        MsgBox::clearLog();
+        QVERIFY(WindowMouse::click(page->TourokuGd->at(0)));
+        QCOMPARE(messageTexts().size(), 1);
+        const QString question = messageTexts().at(0);
+        QVERIFY2(question.contains(QStringLiteral("%1 行目").arg(d.line + 1))
+                     && question.contains("壊れている病歴: 3 番目の病歴（")
+                     && question.contains(Key + ".sxd.nolvari-kept-") && question.endsWith("修正しますか？"),
+                 qPrintable(question));
+        QCOMPARE(TestFixture::readBytes(karte(Key)), d.bytes);
+
+        mend = true;
+        MsgBox::clearLog();
+        QVERIFY(WindowMouse::click(page->TourokuGd->at(0)));
+        QCOMPARE(messageTexts().size(), 2);
+        QVERIFY2(messageTexts().at(1).startsWith("カルテを直しました: " + Key + ".sxd"), qPrintable(messageTexts().at(1)));
+        const QString folder = SharedState::get().karteFolder();
+        const QStringList kept = QDir(folder).entryList({Key + ".sxd.nolvari-kept-*"});
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(TestFixture::readBytes(folder + "/" + kept.at(0)), d.bytes);
+        const KarteScan scan = KarteScan::read(karte(Key));
+        QVERIFY(scan.ok());
+        QCOMPARE(scan.kotai().Meigou, QStringLiteral("はなこ二世:1012345678"));
+        QCOMPARE(scan.blockCount(), kind.contains("name line") ? 2 : 3);
     }
 
     // At a farm site the dead and shipped list names a chart by its file: the mark reaches the row

@@ -1,9 +1,11 @@
 #include "KarteFixture.h"
+#include "MessageLog.h"
 #include "TestFixture.h"
 #include "TestRegistry.h"
 #include "WindowMouse.h"
 
 #include "core/chart/KarteBlock.h"
+#include "core/chart/KarteScan.h"
 #include "core/common/DataPath.h"
 #include "core/common/SharedState.h"
 
@@ -18,6 +20,7 @@
 #include "ui/shell/LastBunbenForm.h"
 #include "ui/shell/MainForm.h"
 
+#include <QDir>
 #include <QFrame>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -41,6 +44,18 @@ void pickWithTheMouse(const QString& tiku, const QString& name)
         }();
         return 1;
     });
+}
+
+const QString sampleChart = QStringLiteral("H7_00010001_1234_0.sxd");
+
+// The sample installation in root, the chart of its animal 1234 damaged as kind.
+KarteFixture::Damage damageSampleChart(TempDataRoot& root, const QString& kind)
+{
+    root.useSample();
+    const QString path = root.file("H7/" + sampleChart);
+    const KarteFixture::Damage d = KarteFixture::damaged(TestFixture::readCp932(path), kind);
+    TestFixture::writeBytes(path, d.bytes);
+    return d;
 }
 
 // From the menu to the history of the sample's animal 1234 with the mouse alone: chart input, the
@@ -187,11 +202,9 @@ private slots:
     {
         QFETCH(QString, kind);
         TempDataRoot root;
-        root.useSample();
-        const QString file = QStringLiteral("H7_00010001_1234_0.sxd");
+        const KarteFixture::Damage d = damageSampleChart(root, kind);
+        const QString file = sampleChart;
         const QString path = root.file("H7/" + file);
-        const KarteFixture::Damage d = KarteFixture::damaged(TestFixture::readCp932(path), kind);
-        TestFixture::writeBytes(path, d.bytes);
         MainForm form;
         QVERIFY(form.loadOk());
         pickWithTheMouse("東谷", "山本 一郎");
@@ -210,6 +223,13 @@ private slots:
         const QString report = MsgBox::log().at(0).text;
         QVERIFY2(report.contains(QStringLiteral("%1（%2 行目").arg(file).arg(d.line + 1)), qPrintable(report));
         QCOMPARE(report.contains("UTF-8"), d.utf8);
+        // The road on: of a chart cut short inside its last episode the damaged episode and the
+        // windows that mend it, of one whose header lines do not read the page that writes them.
+        const bool cutShort = d.line >= 2;
+        QCOMPARE(report.contains(QStringLiteral("壊れている病歴: %1 番目の病歴").arg(d.sound + 1))
+                     && report.contains("診察歴の「新規診察」か、マスター登録の「個体登録」"),
+                 cutShort);
+        QCOMPARE(report.contains("「登録実行」で農家と個体の行を書き直す"), !cutShort);
         int listed = 0;
         while (!form.RirekiGrid->textMatrix(listed + 1, 2).isEmpty())
             ++listed;
@@ -278,14 +298,96 @@ private slots:
             showHistory();
         }
         MsgBox::clearLog();
+        // A chart cut short is offered its mend: "キャンセル" leaves it as it was.
+        MsgBox::setResponder([](const MsgBox::Call& call) {
+            return call.buttons == MsgBox::OkCancel ? MsgBox::Cancel : MsgBox::defaultAnswer(call.buttons);
+        });
         QVERIFY(WindowMouse::click(form.CmdGd(0)));
         QCOMPARE(editors, d.sound > 0 ? 1 : 0);
         QCOMPARE(MsgBox::log().size(), 1);
         QVERIFY2(MsgBox::log().at(0).text.contains(QStringLiteral("%1 行目").arg(d.line + 1))
-                     && MsgBox::log().at(0).text.contains("このカルテには何も書き込みません"),
+                     && MsgBox::log().at(0).text.contains(cutShort ? "直しますか？" : "このカルテには何も書き込みません"),
                  qPrintable(MsgBox::log().at(0).text));
         ModalHost::setHandler({});
         QCOMPARE(TestFixture::readBytes(path), d.bytes);
+    }
+
+    // "新規診察" on the history of a chart cut short inside its last episode asks first: the
+    // question names the damaged episode (its disease and first examination, or its line where
+    // its name line was cut), what goes blank and the copy kept. "キャンセル" leaves every byte;
+    // "OK" keeps the bytes beside the chart, names the copy, writes the chart anew and opens the
+    // editor for the new episode. The history then lists the mended episodes, and the animal list
+    // takes no copy for a chart.
+    void cutShortChartIsMendedByNewExamination_data() { KarteFixture::cutShortRows(); }
+    void cutShortChartIsMendedByNewExamination()
+    {
+        QFETCH(QString, kind);
+        TempDataRoot root;
+        const KarteFixture::Damage d = damageSampleChart(root, kind);
+        const QString file = sampleChart;
+        const QString path = root.file("H7/" + file);
+        const bool named = !kind.contains("name line");
+        MainForm form;
+        int editors = 0;
+        // The kind chosen, the editor opened for the new episode into the chart as it now is.
+        const auto answerWindows = [&editors] {
+            ModalHost::setHandler([&editors](QDialog& dialog) {
+                if (qobject_cast<BunruiForm*>(&dialog)) {
+                    SharedState::get().Hand.BunruiOut = 1;
+                    return 1;
+                }
+                if (auto* editor = qobject_cast<NewInputForm*>(&dialog)) {
+                    ++editors;
+                    [&] {
+                        QVERIFY(editor->model().readOk() && !editor->model().readOnly());
+                        QCOMPARE(editor->model().KarteIndex, editor->model().File.lineCount());
+                    }();
+                }
+                return 0;
+            });
+        };
+        showSampleHistory(form);
+        answerWindows();
+        bool mend = false;
+        MsgBox::setResponder([&mend](const MsgBox::Call& call) {
+            return call.buttons == MsgBox::OkCancel && !mend ? MsgBox::Cancel : MsgBox::defaultAnswer(call.buttons);
+        });
+        MsgBox::clearLog();
+        QVERIFY(WindowMouse::click(form.CmdGd(0)));
+        QCOMPARE(MsgBox::log().size(), 1);
+        const QString question = MsgBox::log().at(0).text;
+        const QString episode = named ? QStringLiteral("3 番目の病歴（病名「卵巣静止」・初診日 7.6.10）")
+                                      : QStringLiteral("3 番目の病歴（451 行目から。病名の行が読めません）");
+        QVERIFY2(question.contains(QStringLiteral("%1 行目").arg(d.line + 1)) && question.contains(episode)
+                     && question.contains(named ? "を空白にします" : "カルテから除きます")
+                     && question.contains(file + ".nolvari-kept-") && question.endsWith("直しますか？"),
+                 qPrintable(question));
+        QCOMPARE(editors, 0);
+        QCOMPARE(TestFixture::readBytes(path), d.bytes);
+
+        showSampleHistory(form);
+        answerWindows();
+        mend = true;
+        MsgBox::clearLog();
+        QVERIFY(WindowMouse::click(form.CmdGd(0)));
+        QCOMPARE(editors, 1);
+        QCOMPARE(MsgBox::log().size(), 2);
+        const QStringList kept = QDir(root.file("H7")).entryList({file + ".nolvari-kept-*"});
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(TestFixture::readBytes(root.file("H7/" + kept.at(0))), d.bytes);
+        QVERIFY2(MsgBox::log().at(1).text.startsWith("カルテを直しました: " + file)
+                     && MsgBox::log().at(1).text.contains(kept.at(0)),
+                 qPrintable(MsgBox::log().at(1).text));
+        const KarteScan mended = KarteScan::read(path);
+        QVERIFY(mended.ok());
+        QCOMPARE(mended.blockCount(), named ? 3 : 2);
+        ModalHost::setHandler({});
+
+        MsgBox::clearLog();
+        showSampleHistory(form);
+        QCOMPARE(messageTexts(), QStringList());
+        QCOMPARE(form.RirekiGrid->textMatrix(3, 1), named ? QStringLiteral("卵巣静止") : QString());
+        QCOMPARE(SharedState::get().KarteFileList.names().filter(file).size(), 1);
     }
 
     // The maintenance window's grid takes the click at its cells; its "OK" label lies uncovered.

@@ -26,8 +26,9 @@ public:
     // The grid row (columns 1 to 10) of a chart from its header lines; nothing when the chart is
     // passed over (an empty line, fewer than 14 fields, a name that is not the farmer's). Each
     // value is read at its place, as every reader of the line reads it; the start of cover, which
-    // follows the chart's name, is read as many fields after the field that names the file. An
-    // animal line of fewer than 14 fields puts its damage into damage.
+    // follows the chart's name, is read as many fields after the field that names the file. A
+    // farmer line that does not read (too few fields, another tag) or an animal line of fewer
+    // than 14 fields puts its damage into damage.
     static std::optional<QStringList> row(const QString& fileName, const QString& line0,
                                           const QString& line1, const QString& noukaCode,
                                           Ken ken, QString* damage = nullptr);

@@ -12,6 +12,7 @@
 #include "core/registers/KotaiYomikomi.h"
 #include "core/registers/SibouKensaku.h"
 
+#include "ui/chart/KarteNaosiProc.h"
 #include "ui/common/DialogLook.h"
 #include "ui/common/FlexGrid.h"
 #include "ui/common/LabelButtonArray.h"
@@ -517,7 +518,15 @@ bool KotaiPage::Touroku()
         ? QStringLiteral("修正しますか？")
         : QStringLiteral("%1\n農家と個体の行を、選んだ組合員と入力した内容で書き直します（病歴はそのまま残ります）。\n修正しますか？")
               .arg(damage);
-    if (kizon.existing && !MsgBox::ask(question, MsgBox::Kakunin))
+    // A chart cut short inside its last episode is mended first, asked with its own question.
+    using Naosi = KarteNaosiProc::Result;
+    const Naosi naosi = kizon.existing && damage.isEmpty()
+        ? KarteNaosiProc::run(s.kartePath(fileName),
+                              QStringLiteral("農家と個体の行も、選んだ組合員と入力した内容で書き直します。\n修正しますか？"))
+        : Naosi::NotOffered;
+    if (naosi == Naosi::Cancelled || naosi == Naosi::Failed)
+        return false;
+    if (kizon.existing && naosi == Naosi::NotOffered && !MsgBox::ask(question, MsgBox::Kakunin))
         return false;
     // Where the start of cover is not shown it cannot have been edited: an animal keeps the
     // date its chart holds instead of losing it.
