@@ -600,7 +600,12 @@ private slots:
     {
         QFETCH(QString, kind);
         MasterSetup::startAs("鳥取県");
-        const KarteFixture::Damage d = KarteFixture::damaged(TestFixture::readCp932(karte(Key)), kind);
+        // The rows share the copy of the sample: each damages the sample's chart anew.
+        const QString folder = SharedState::get().karteFolder();
+        for (const QString& name : QDir(folder).entryList({Key + ".sxd.nolvari-kept-*"}))
+            QFile::remove(folder + "/" + name);
+        const KarteFixture::Damage d = KarteFixture::damaged(
+            TestFixture::readCp932(TestFixture::sourceDir() + "/sample/Nolvari/H7/" + Key + ".sxd"), kind);
         TestFixture::writeBytes(karte(Key), d.bytes);
         MasterForm form;
         KotaiPage* page = form.kotai;
@@ -619,7 +624,7 @@ private slots:
         QCOMPARE(messageTexts().size(), 1);
         const QString question = messageTexts().at(0);
         QVERIFY2(question.contains(QStringLiteral("%1 行目").arg(d.line + 1))
-                     && question.contains("壊れている病歴: 3 番目の病歴（")
+                     && question.contains(QStringLiteral("壊れている病歴: %1 番目の病歴（").arg(d.sound + 1))
                      && question.contains(Key + ".sxd.nolvari-kept-") && question.endsWith("修正しますか？"),
                  qPrintable(question));
         QCOMPARE(TestFixture::readBytes(karte(Key)), d.bytes);
@@ -629,14 +634,13 @@ private slots:
         QVERIFY(WindowMouse::click(page->TourokuGd->at(0)));
         QCOMPARE(messageTexts().size(), 2);
         QVERIFY2(messageTexts().at(1).startsWith("カルテを直しました: " + Key + ".sxd"), qPrintable(messageTexts().at(1)));
-        const QString folder = SharedState::get().karteFolder();
         const QStringList kept = QDir(folder).entryList({Key + ".sxd.nolvari-kept-*"});
         QCOMPARE(kept.size(), 1);
         QCOMPARE(TestFixture::readBytes(folder + "/" + kept.at(0)), d.bytes);
         const KarteScan scan = KarteScan::read(karte(Key));
         QVERIFY(scan.ok());
         QCOMPARE(scan.kotai().Meigou, QStringLiteral("はなこ二世:1012345678"));
-        QCOMPARE(scan.blockCount(), kind.contains("name line") ? 2 : 3);
+        QCOMPARE(scan.blockCount(), d.sound + (kind.contains("name line") ? 0 : 1));
     }
 
     // At a farm site the dead and shipped list names a chart by its file: the mark reaches the row

@@ -58,6 +58,16 @@ KarteFixture::Damage damageSampleChart(TempDataRoot& root, const QString& kind)
     return d;
 }
 
+// From the animal list to the history of the sample's animal 1234: its row clicked.
+void showAnimalHistory(MainForm& form)
+{
+    QCOMPARE(form.state(), MainForm::State::List);
+    FlexGrid* kotai = form.KotaiGrid;
+    const int row = kotai->findItems(sampleChart, Qt::MatchExactly).value(0)->row();
+    QVERIFY(WindowMouse::clickCell(kotai, row, 3));
+    QCOMPARE(form.state(), MainForm::State::Rireki);
+}
+
 // From the menu to the history of the sample's animal 1234 with the mouse alone: chart input, the
 // farmer picked, the animal's row clicked.
 void showSampleHistory(MainForm& form)
@@ -65,11 +75,7 @@ void showSampleHistory(MainForm& form)
     QVERIFY(form.loadOk());
     pickWithTheMouse("東谷", "山本 一郎");
     QVERIFY(WindowMouse::click(form.CmdGd(6)));
-    QCOMPARE(form.state(), MainForm::State::List);
-    FlexGrid* kotai = form.KotaiGrid;
-    const int row = kotai->findItems("H7_00010001_1234_0.sxd", Qt::MatchExactly).value(0)->row();
-    QVERIFY(WindowMouse::clickCell(kotai, row, 3));
-    QCOMPARE(form.state(), MainForm::State::Rireki);
+    showAnimalHistory(form);
 }
 } // namespace
 
@@ -312,6 +318,33 @@ private slots:
         QCOMPARE(TestFixture::readBytes(path), d.bytes);
     }
 
+    // A chart of 0 bytes is listed by the ear tag of its file name, and the list and its history
+    // say that the animal page's 登録実行 writes its header lines.
+    void emptyChartIsListedWithTheRoad()
+    {
+        TempDataRoot root;
+        root.useSample();
+        const QString file = QStringLiteral("H7_00010001_9999_0.sxd");
+        TestFixture::writeBytes(root.file("H7/" + file), QByteArray());
+        MainForm form;
+        QVERIFY(form.loadOk());
+        pickWithTheMouse("東谷", "山本 一郎");
+        MsgBox::clearLog();
+        QVERIFY(WindowMouse::click(form.CmdGd(6)));
+        const QList<QTableWidgetItem*> rows = form.KotaiGrid->findItems(file, Qt::MatchExactly);
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(form.KotaiGrid->textMatrix(rows.at(0)->row(), 1), QStringLiteral("9999"));
+        const QString road = QStringLiteral("「登録実行」で農家と個体の行を書き直す");
+        QCOMPARE(messageTexts().size(), 1);
+        QVERIFY2(messageTexts().at(0).contains(file + "（1 行目") && messageTexts().at(0).contains(road),
+                 qPrintable(messageTexts().at(0)));
+        MsgBox::clearLog();
+        QVERIFY(WindowMouse::clickCell(form.KotaiGrid, rows.at(0)->row(), 1));
+        QCOMPARE(form.state(), MainForm::State::Rireki);
+        QCOMPARE(messageTexts().size(), 1);
+        QVERIFY2(messageTexts().at(0).contains(road), qPrintable(messageTexts().at(0)));
+    }
+
     // "新規診察" on the history of a chart cut short inside its last episode asks first: the
     // question names the damaged episode (its disease and first examination, or its line where
     // its name line was cut), what goes blank and the copy kept. "キャンセル" leaves every byte;
@@ -328,26 +361,23 @@ private slots:
         const QString path = root.file("H7/" + file);
         const bool named = !kind.contains("name line");
         MainForm form;
+        showSampleHistory(form);
         int editors = 0;
         // The kind chosen, the editor opened for the new episode into the chart as it now is.
-        const auto answerWindows = [&editors] {
-            ModalHost::setHandler([&editors](QDialog& dialog) {
-                if (qobject_cast<BunruiForm*>(&dialog)) {
-                    SharedState::get().Hand.BunruiOut = 1;
-                    return 1;
-                }
-                if (auto* editor = qobject_cast<NewInputForm*>(&dialog)) {
-                    ++editors;
-                    [&] {
-                        QVERIFY(editor->model().readOk() && !editor->model().readOnly());
-                        QCOMPARE(editor->model().KarteIndex, editor->model().File.lineCount());
-                    }();
-                }
-                return 0;
-            });
-        };
-        showSampleHistory(form);
-        answerWindows();
+        ModalHost::setHandler([&editors](QDialog& dialog) {
+            if (qobject_cast<BunruiForm*>(&dialog)) {
+                SharedState::get().Hand.BunruiOut = 1;
+                return 1;
+            }
+            if (auto* editor = qobject_cast<NewInputForm*>(&dialog)) {
+                ++editors;
+                [&] {
+                    QVERIFY(editor->model().readOk() && !editor->model().readOnly());
+                    QCOMPARE(editor->model().KarteIndex, editor->model().File.lineCount());
+                }();
+            }
+            return 0;
+        });
         bool mend = false;
         MsgBox::setResponder([&mend](const MsgBox::Call& call) {
             return call.buttons == MsgBox::OkCancel && !mend ? MsgBox::Cancel : MsgBox::defaultAnswer(call.buttons);
@@ -356,8 +386,9 @@ private slots:
         QVERIFY(WindowMouse::click(form.CmdGd(0)));
         QCOMPARE(MsgBox::log().size(), 1);
         const QString question = MsgBox::log().at(0).text;
-        const QString episode = named ? QStringLiteral("3 番目の病歴（病名「卵巣静止」・初診日 7.6.10）")
-                                      : QStringLiteral("3 番目の病歴（451 行目から。病名の行が読めません）");
+        const QString episode = !named ? QStringLiteral("3 番目の病歴（451 行目から。病名の行が読めません）")
+                                : d.sound == 0 ? QStringLiteral("1 番目の病歴（病名「第四胃変位」・初診日 7.4.3）")
+                                               : QStringLiteral("3 番目の病歴（病名「卵巣静止」・初診日 7.6.10）");
         QVERIFY2(question.contains(QStringLiteral("%1 行目").arg(d.line + 1)) && question.contains(episode)
                      && question.contains(named ? "を空白にします" : "カルテから除きます")
                      && question.contains(file + ".nolvari-kept-") && question.endsWith("直しますか？"),
@@ -365,8 +396,7 @@ private slots:
         QCOMPARE(editors, 0);
         QCOMPARE(TestFixture::readBytes(path), d.bytes);
 
-        showSampleHistory(form);
-        answerWindows();
+        showAnimalHistory(form);
         mend = true;
         MsgBox::clearLog();
         QVERIFY(WindowMouse::click(form.CmdGd(0)));
@@ -380,13 +410,14 @@ private slots:
                  qPrintable(MsgBox::log().at(1).text));
         const KarteScan mended = KarteScan::read(path);
         QVERIFY(mended.ok());
-        QCOMPARE(mended.blockCount(), named ? 3 : 2);
+        QCOMPARE(mended.blockCount(), d.sound + (named ? 1 : 0));
         ModalHost::setHandler({});
 
         MsgBox::clearLog();
-        showSampleHistory(form);
+        showAnimalHistory(form);
         QCOMPARE(messageTexts(), QStringList());
-        QCOMPARE(form.RirekiGrid->textMatrix(3, 1), named ? QStringLiteral("卵巣静止") : QString());
+        QCOMPARE(form.RirekiGrid->textMatrix(d.sound + 1, 1),
+                 !named ? QString() : d.sound == 0 ? QStringLiteral("第四胃変位") : QStringLiteral("卵巣静止"));
         QCOMPARE(SharedState::get().KarteFileList.names().filter(file).size(), 1);
     }
 
