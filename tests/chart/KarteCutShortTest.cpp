@@ -151,7 +151,9 @@ private slots:
         const int first = KarteScan::blockStart(d.sound);
         QStringList expected = lines.mid(0, first);
         const QStringList blank = KarteBlock().lines();
-        const auto whole = [&](int i) { return d.bytes.startsWith(Cp932::encode(lines.mid(0, i + 1).join("\r\n") + "\r\n").value()); };
+        const auto whole = [&](int i) {
+            return d.bytes.startsWith(Cp932::encode(lines.mid(0, i + 1).join("\r\n") + "\r\n").value());
+        };
         if (whole(first)) {
             for (int r = 0; r < KarteBlock::LineCount; ++r)
                 expected.append(whole(first + r) ? lines.at(first + r) : blank.at(r));

@@ -615,10 +615,7 @@ private slots:
         QVERIFY(WindowMouse::clickCell(page->KotaiGrid, r, 2));
         QCOMPARE(form.inpTx[2]->text(), QStringLiteral("はなこ"));
         form.inpTx[2]->setText("はなこ二世");
-        bool mend = false;
-        MsgBox::setResponder([&mend](const MsgBox::Call& call) {
-            return call.buttons == MsgBox::OkCancel && !mend ? MsgBox::Cancel : MsgBox::defaultAnswer(call.buttons);
-        });
+        cancelQuestions(true);
         MsgBox::clearLog();
         QVERIFY(WindowMouse::click(page->TourokuGd->at(0)));
         QCOMPARE(messageTexts().size(), 1);
@@ -629,7 +626,7 @@ private slots:
                  qPrintable(question));
         QCOMPARE(TestFixture::readBytes(karte(Key)), d.bytes);
 
-        mend = true;
+        cancelQuestions(false);
         MsgBox::clearLog();
         QVERIFY(WindowMouse::click(page->TourokuGd->at(0)));
         QCOMPARE(messageTexts().size(), 2);

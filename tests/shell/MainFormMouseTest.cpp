@@ -46,13 +46,13 @@ void pickWithTheMouse(const QString& tiku, const QString& name)
     });
 }
 
-const QString sampleChart = QStringLiteral("H7_00010001_1234_0.sxd");
+const QString chart1234 = QStringLiteral("H7_00010001_1234_0.sxd");
 
 // The sample installation in root, the chart of its animal 1234 damaged as kind.
 KarteFixture::Damage damageSampleChart(TempDataRoot& root, const QString& kind)
 {
     root.useSample();
-    const QString path = root.file("H7/" + sampleChart);
+    const QString path = root.file("H7/" + chart1234);
     const KarteFixture::Damage d = KarteFixture::damaged(TestFixture::readCp932(path), kind);
     TestFixture::writeBytes(path, d.bytes);
     return d;
@@ -63,7 +63,7 @@ void showAnimalHistory(MainForm& form)
 {
     QCOMPARE(form.state(), MainForm::State::List);
     FlexGrid* kotai = form.KotaiGrid;
-    const int row = kotai->findItems(sampleChart, Qt::MatchExactly).value(0)->row();
+    const int row = kotai->findItems(chart1234, Qt::MatchExactly).value(0)->row();
     QVERIFY(WindowMouse::clickCell(kotai, row, 3));
     QCOMPARE(form.state(), MainForm::State::Rireki);
 }
@@ -137,7 +137,8 @@ private slots:
 
     // A chart that can no longer be read when its episode or a new examination is clicked (cut
     // short by another writer, removed, or without the clicked episode since the history was
-    // listed) is named, and no editor opens: it could store nothing typed in it.
+    // listed) is named, and no editor opens: it could store nothing typed in it (a chart cut short
+    // is offered its mend, here answered "キャンセル").
     void unreadableChartOpensNoEditor_data()
     {
         QTest::addColumn<QString>("change");
@@ -187,6 +188,7 @@ private slots:
             }
             return 0;
         });
+        cancelQuestions(true);
         if (newExamination)
             QVERIFY(WindowMouse::click(form.CmdGd(0)));
         else
@@ -209,7 +211,7 @@ private slots:
         QFETCH(QString, kind);
         TempDataRoot root;
         const KarteFixture::Damage d = damageSampleChart(root, kind);
-        const QString file = sampleChart;
+        const QString file = chart1234;
         const QString path = root.file("H7/" + file);
         MainForm form;
         QVERIFY(form.loadOk());
@@ -305,9 +307,7 @@ private slots:
         }
         MsgBox::clearLog();
         // A chart cut short is offered its mend: "キャンセル" leaves it as it was.
-        MsgBox::setResponder([](const MsgBox::Call& call) {
-            return call.buttons == MsgBox::OkCancel ? MsgBox::Cancel : MsgBox::defaultAnswer(call.buttons);
-        });
+        cancelQuestions(true);
         QVERIFY(WindowMouse::click(form.CmdGd(0)));
         QCOMPARE(editors, d.sound > 0 ? 1 : 0);
         QCOMPARE(MsgBox::log().size(), 1);
@@ -357,7 +357,7 @@ private slots:
         QFETCH(QString, kind);
         TempDataRoot root;
         const KarteFixture::Damage d = damageSampleChart(root, kind);
-        const QString file = sampleChart;
+        const QString file = chart1234;
         const QString path = root.file("H7/" + file);
         const bool named = !kind.contains("name line");
         MainForm form;
@@ -378,10 +378,7 @@ private slots:
             }
             return 0;
         });
-        bool mend = false;
-        MsgBox::setResponder([&mend](const MsgBox::Call& call) {
-            return call.buttons == MsgBox::OkCancel && !mend ? MsgBox::Cancel : MsgBox::defaultAnswer(call.buttons);
-        });
+        cancelQuestions(true);
         MsgBox::clearLog();
         QVERIFY(WindowMouse::click(form.CmdGd(0)));
         QCOMPARE(MsgBox::log().size(), 1);
@@ -397,7 +394,7 @@ private slots:
         QCOMPARE(TestFixture::readBytes(path), d.bytes);
 
         showAnimalHistory(form);
-        mend = true;
+        cancelQuestions(false);
         MsgBox::clearLog();
         QVERIFY(WindowMouse::click(form.CmdGd(0)));
         QCOMPARE(editors, 1);

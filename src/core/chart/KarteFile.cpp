@@ -294,17 +294,7 @@ bool KarteFile::mend(QString* keptName, QString* errorText) const
     if (FileStamp::of(content) != stamp)
         return refuse(FileStamp::changedText(name, false));
     // The bytes are those read: the scan finds the same damage.
-    const KarteScan scan = KarteScan::check(path, content);
-    KarteFile mended;
-    mended.path = path;
-    mended.lines = naosi_->lines(scan);
-    mended.lead_ = scan.lead().toByteArray();
-    // What the file holds after its last line (an end-of-file byte) stays its last bytes.
-    const QByteArray end = scan.lineEnd(scan.lineCount() - 1).toByteArray();
-    mended.tail_ = end.mid(TextFile::lineBreakOf(end).size());
-    TextLine& last = mended.lines.last();
-    last.end.truncate(TextFile::lineBreakOf(last.end).size());
-    mended.stamp = stamp;
+    const KarteFile mended = mendedFrom(KarteScan::check(path, content));
     const QString kept = KarteNaosi::keptName(name, QDateTime::currentDateTime());
     const QString keptPath = QFileInfo(path).dir().filePath(kept);
     if (TextFile::writeBytesOver(keptPath, content, FileStamp(), &why, kept) != TextFile::WriteStatus::Written)
@@ -317,6 +307,22 @@ bool KarteFile::mend(QString* keptName, QString* errorText) const
     if (keptName)
         *keptName = kept;
     return true;
+}
+
+// The chart as its mend writes it over what was read: what the file holds before its first line
+// and after its last (an end-of-file byte) stays where it was.
+KarteFile KarteFile::mendedFrom(const KarteScan& scan) const
+{
+    KarteFile mended;
+    mended.path = path;
+    mended.lines = naosi_->lines(scan);
+    mended.lead_ = scan.lead().toByteArray();
+    const QByteArray end = scan.lineEnd(scan.lineCount() - 1).toByteArray();
+    mended.tail_ = end.mid(TextFile::lineBreakOf(end).size());
+    TextLine& last = mended.lines.last();
+    last.end.truncate(TextFile::lineBreakOf(last.end).size());
+    mended.stamp = stamp;
+    return mended;
 }
 
 bool KarteFile::refuseDamaged(QString* errorText) const

@@ -11,6 +11,7 @@
 #include <QString>
 #include <optional>
 
+class KarteScan;
 class TensuKeisanProc;
 
 // A chart file read whole for editing: its lines as read (each keeps its bytes), the farmer and
@@ -165,6 +166,7 @@ private:
     QList<TextLine> appended(const KarteBlock& block) const;
     QList<TextLine> dropped(int karteIndex) const;
     bool refuseDamaged(QString* errorText) const;
+    KarteFile mendedFrom(const KarteScan& scan) const;
     bool saveOverDamagedHeader(const QList<TextLine>& header, QString* errorText) const;
     bool refuseKeyTwice(const QList<TextLine>& out, QString* errorText,
                         std::optional<KarteNameRecord>* key = nullptr) const;

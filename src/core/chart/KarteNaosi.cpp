@@ -86,7 +86,8 @@ QString KarteNaosi::episodeText() const
 {
     if (name)
         return QStringLiteral("%1 番目の病歴（%2）").arg(QString::number(block + 1), KarteFile::keyText(*name));
-    return QStringLiteral("%1 番目の病歴（%2 行目から。病名の行が読めません）").arg(QString::number(block + 1), QString::number(firstLine() + 1));
+    return QStringLiteral("%1 番目の病歴（%2 行目から。病名の行が読めません）")
+        .arg(QString::number(block + 1), QString::number(firstLine() + 1));
 }
 
 QString KarteNaosi::blankText() const
