@@ -204,7 +204,8 @@ private slots:
     // the mouse: the history lists its sound episodes and names the damage by its line; such an
     // episode opens to be looked at and printed as it is, a change of it is refused with why (no
     // print of it, and closing asks to leave it unsaved); 新規診察 into the chart is refused with
-    // why. The chart keeps every byte.
+    // why, or, into one cut short inside its last episode, offers the mend (here answered
+    // "キャンセル"). The chart keeps every byte.
     void damagedChartOpensItsSoundEpisodesToLookAt_data() { KarteFixture::damageRows(); }
     void damagedChartOpensItsSoundEpisodesToLookAt()
     {
@@ -357,8 +358,7 @@ private slots:
         QFETCH(QString, kind);
         TempDataRoot root;
         const KarteFixture::Damage d = damageSampleChart(root, kind);
-        const QString file = chart1234;
-        const QString path = root.file("H7/" + file);
+        const QString path = root.file("H7/" + chart1234);
         const bool named = !kind.contains("name line");
         MainForm form;
         showSampleHistory(form);
@@ -388,7 +388,7 @@ private slots:
                                                : QStringLiteral("3 番目の病歴（病名「卵巣静止」・初診日 7.6.10）");
         QVERIFY2(question.contains(QStringLiteral("%1 行目").arg(d.line + 1)) && question.contains(episode)
                      && question.contains(named ? "を空白にします" : "カルテから除きます")
-                     && question.contains(file + ".nolvari-kept-") && question.endsWith("直しますか？"),
+                     && question.contains(chart1234 + ".nolvari-kept-") && question.endsWith("直しますか？"),
                  qPrintable(question));
         QCOMPARE(editors, 0);
         QCOMPARE(TestFixture::readBytes(path), d.bytes);
@@ -399,10 +399,10 @@ private slots:
         QVERIFY(WindowMouse::click(form.CmdGd(0)));
         QCOMPARE(editors, 1);
         QCOMPARE(MsgBox::log().size(), 2);
-        const QStringList kept = QDir(root.file("H7")).entryList({file + ".nolvari-kept-*"});
+        const QStringList kept = QDir(root.file("H7")).entryList({chart1234 + ".nolvari-kept-*"});
         QCOMPARE(kept.size(), 1);
         QCOMPARE(TestFixture::readBytes(root.file("H7/" + kept.at(0))), d.bytes);
-        QVERIFY2(MsgBox::log().at(1).text.startsWith("カルテを直しました: " + file)
+        QVERIFY2(MsgBox::log().at(1).text.startsWith("カルテを直しました: " + chart1234)
                      && MsgBox::log().at(1).text.contains(kept.at(0)),
                  qPrintable(MsgBox::log().at(1).text));
         const KarteScan mended = KarteScan::read(path);
@@ -415,7 +415,7 @@ private slots:
         QCOMPARE(messageTexts(), QStringList());
         QCOMPARE(form.RirekiGrid->textMatrix(d.sound + 1, 1),
                  !named ? QString() : d.sound == 0 ? QStringLiteral("第四胃変位") : QStringLiteral("卵巣静止"));
-        QCOMPARE(SharedState::get().KarteFileList.names().filter(file).size(), 1);
+        QCOMPARE(SharedState::get().KarteFileList.names().filter(chart1234).size(), 1);
     }
 
     // The maintenance window's grid takes the click at its cells; its "OK" label lies uncovered.
