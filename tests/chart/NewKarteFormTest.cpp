@@ -5,6 +5,8 @@
 #include "TestRegistry.h"
 #include "WindowMouse.h"
 
+#include "core/chart/KarteScan.h"
+#include "core/chart/NewKarteEntry.h"
 #include "core/common/SharedState.h"
 
 #include "ui/chart/BunruiForm.h"
@@ -168,6 +170,28 @@ private slots:
         form.CmdGd->at(1)->click();
         QCOMPARE(messageTexts(), QStringList{message});
         QCOMPARE(TestFixture::readBytes(existing), before);
+        QCOMPARE(QDir(root->file("H7")).entryList(QDir::Files).size(), 1);
+    }
+
+    // The ear tag of an animal whose chart is cut short inside its last episode: "OK" refuses as
+    // for any chart there, and names the damaged episode and the windows that mend it.
+    void existingChartCutShortNamesTheMend()
+    {
+        const QStringList lines
+            = KarteFixture::chart({KarteFixture::block("乳房炎", "7.5.1"), KarteFixture::block("肺炎", "7.6.3")});
+        const KarteFixture::Damage d = KarteFixture::damaged(lines, "cut inside the last episode");
+        const QString existing = TestFixture::writeBytes(root->file("H7/H7_00010001_1234_0.sxd"), d.bytes);
+        NewKarteForm form;
+        form.inpTx.at(0)->setText(QStringLiteral("1234"));
+        answerKind(0);
+        form.CmdGd->at(1)->click();
+        QCOMPARE(messageTexts().size(), 1);
+        const QString message = messageTexts().at(0);
+        QVERIFY2(message.startsWith(NewKarteEntry::existsText() + "\n" + KarteScan::read(existing).errorText)
+                     && message.contains("壊れている病歴: 2 番目の病歴（病名「肺炎」・初診日 7.6.3）")
+                     && message.contains("診察歴の「新規診察」か、マスター登録の「個体登録」"),
+                 qPrintable(message));
+        QCOMPARE(TestFixture::readBytes(existing), d.bytes);
         QCOMPARE(QDir(root->file("H7")).entryList(QDir::Files).size(), 1);
     }
 

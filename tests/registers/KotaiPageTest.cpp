@@ -24,6 +24,7 @@
 #include "ui/registers/MasterForm.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -571,6 +572,11 @@ private slots:
         QTest::newRow("too few fields")
             << Cp932::encode(KotaiFixture::noukaLine() + "\r\nMain'成乳牛'''H31.4.2'\r\n").value() << 0 << "" << ""
             << "Main'成乳牛'''H31.4.2'雌'はなこ:1234567890''包''1234'''" + Key + "''''";
+        QTest::newRow("a farmer line of too few fields")
+            << Cp932::encode("Main'東谷'山本 一郎'\r\n" + line + "\r\n").value() << 0 << "はなこ" << "" << mended;
+        // What the main list names as the road for a chart of 0 bytes: the boxes are given whole.
+        QTest::newRow("no bytes") << QByteArray() << -1 << "" << ""
+                                  << "Main'成乳牛''''雌'はなこ:1234567890''包''1234'''" + Key + "''''";
         QTest::newRow("cut short inside its last episode") << lines.toUtf8() << 300 << "はなこ" << "" << "";
     }
     void unreadableHeaderIsWrittenAnew()
@@ -582,7 +588,7 @@ private slots:
         QFETCH(QString, written);
         MasterSetup::startAs("鳥取県");
         clearCharts();
-        const QByteArray episodes = KotaiFixture::episodeBytes(3).chopped(cut);
+        const QByteArray episodes = cut < 0 ? QByteArray() : KotaiFixture::episodeBytes(3).chopped(cut);
         const QByteArray before = header + episodes;
         TestFixture::writeBytes(karte(Key), before);
         writeChart("H7_00010001_5678_0", "5678");
@@ -596,8 +602,12 @@ private slots:
         QVERIFY(page->KotaiGrid->textMatrix(r, KotaiTable::Meigou).contains("カルテが壊れています"));
 
         QVERIFY(WindowMouse::clickCell(page->KotaiGrid, r, 2));
-        QCOMPARE(page->TikusyuOp->chosenCaption(), QStringLiteral("成乳牛"));
-        QCOMPARE(page->GappiGd[0]->text(), QStringLiteral("H31.4.2"));
+        if (header.isEmpty()) {
+            QVERIFY(WindowMouse::click(page->TikusyuOp->at(0)));
+        } else {
+            QCOMPARE(page->TikusyuOp->chosenCaption(), QStringLiteral("成乳牛"));
+            QCOMPARE(page->GappiGd[0]->text(), QStringLiteral("H31.4.2"));
+        }
         QCOMPARE(form.inpTx[3]->text(), QStringLiteral("1234"));
         QCOMPARE(form.inpTx[2]->text(), nameShown);
         // What the boxes do not show, a person gives.
@@ -679,6 +689,55 @@ private slots:
         }
         QCOMPARE(TestFixture::readCp932(karte(Key)).at(1), written);
         QCOMPARE(TestFixture::readBytes(karte(Key)).right(episodes.size()), episodes);
+    }
+
+    // 登録実行 on the row of a chart cut short inside its last episode (its header lines read, and
+    // its row shows as any other) asks the mend's question, which names the damaged episode, what
+    // goes blank and the copy kept; "キャンセル" leaves every byte; "OK" keeps the bytes beside
+    // the chart, mends it and then writes its header lines from the registers.
+    void cutShortChartIsMendedByRegistering_data() { KarteFixture::cutShortRows(); }
+    void cutShortChartIsMendedByRegistering()
+    {
+        QFETCH(QString, kind);
+        MasterSetup::startAs("鳥取県");
+        // The rows share the copy of the sample: each damages the sample's chart anew.
+        const QString folder = SharedState::get().karteFolder();
+        for (const QString& name : QDir(folder).entryList({Key + ".sxd.nolvari-kept-*"}))
+            QFile::remove(folder + "/" + name);
+        const KarteFixture::Damage d = KarteFixture::damaged(
+            TestFixture::readCp932(TestFixture::sourceDir() + "/sample/Nolvari/H7/" + Key + ".sxd"), kind);
+        TestFixture::writeBytes(karte(Key), d.bytes);
+        MasterForm form;
+        KotaiPage* page = form.kotai;
+        QVERIFY(chooseFarmer(page));
+        const int r = rowOfKey(*page, Key);
+        QVERIFY(r > 0);
+        QVERIFY(WindowMouse::clickCell(page->KotaiGrid, r, 2));
+        QCOMPARE(form.inpTx[2]->text(), QStringLiteral("はなこ"));
+        form.inpTx[2]->setText("はなこ二世");
+        cancelQuestions(true);
+        MsgBox::clearLog();
+        QVERIFY(WindowMouse::click(page->TourokuGd->at(0)));
+        QCOMPARE(messageTexts().size(), 1);
+        const QString question = messageTexts().at(0);
+        QVERIFY2(question.contains(QStringLiteral("%1 行目").arg(d.line + 1))
+                     && question.contains(QStringLiteral("壊れている病歴: %1 番目の病歴（").arg(d.sound + 1))
+                     && question.contains(Key + ".sxd.nolvari-kept-") && question.endsWith("修正しますか？"),
+                 qPrintable(question));
+        QCOMPARE(TestFixture::readBytes(karte(Key)), d.bytes);
+
+        cancelQuestions(false);
+        MsgBox::clearLog();
+        QVERIFY(WindowMouse::click(page->TourokuGd->at(0)));
+        QCOMPARE(messageTexts().size(), 2);
+        QVERIFY2(messageTexts().at(1).startsWith("カルテを直しました: " + Key + ".sxd"), qPrintable(messageTexts().at(1)));
+        const QStringList kept = QDir(folder).entryList({Key + ".sxd.nolvari-kept-*"});
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(TestFixture::readBytes(folder + "/" + kept.at(0)), d.bytes);
+        const KarteScan scan = KarteScan::read(karte(Key));
+        QVERIFY(scan.ok());
+        QCOMPARE(scan.kotai().Meigou, QStringLiteral("はなこ二世:1012345678"));
+        QCOMPARE(scan.blockCount(), d.sound + (kind.contains("name line") ? 0 : 1));
     }
 
     // At a farm site the dead and shipped list names a chart by its file: the mark reaches the row

@@ -12,6 +12,9 @@ class KotaiTableTest : public QObject
 {
     Q_OBJECT
 
+    // A farmer line as the animal register writes it.
+    static inline const QString farmerLine = QStringLiteral("Main'東谷'山本'00010001'住所'''''''''''");
+
     // species, ear tag, birth, sex, name, insurance, colour, features, key, cover
     static QStringList cols(const QString& syurui, const QString& mimi, const QString& meigou = "ハナ",
                             const QString& tokutyo = "", const QString& key = "")
@@ -156,7 +159,7 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, sekinin);
         const std::optional<QStringList> row =
-            KotaiYomikomi::row("H7_00010001_1234_0.sxd", "Main'東谷'", line1, "00010001", KenInfo::fromName(ken));
+            KotaiYomikomi::row("H7_00010001_1234_0.sxd", farmerLine, line1, "00010001", KenInfo::fromName(ken));
         QVERIFY(row);
         QCOMPARE(row->at(KotaiTable::Mimi - 1), QStringLiteral("1234"));
         QCOMPARE(row->at(KotaiTable::Meigou - 1), line1.contains(":") ? QStringLiteral("ハナ:123") : QStringLiteral("ハナ"));
@@ -164,12 +167,19 @@ private slots:
         QCOMPARE(row->at(KotaiTable::Sekinin - 1), sekinin);
     }
 
+    // A chart of another farmer or without header lines gives no row and no damage; one whose
+    // farmer or animal line does not read gives its damage, as every chart reader names it.
     void chartsPassedOver()
     {
         const QString line1 = "Main'成'''-'雌'''包''1'''H7_00010001_1_0'";
-        QVERIFY(!KotaiYomikomi::row("H7_00010001_1_0.sxd", "", line1, "00010001", Ken::Sonota));
-        QVERIFY(!KotaiYomikomi::row("H7_00010001_1_0.sxd", "Main'", "Main'成'", "00010001", Ken::Sonota));
-        QVERIFY(!KotaiYomikomi::row("H70_0010001_1_0.sxd", "Main'", line1, "00010001", Ken::Sonota));
+        QString damage;
+        QVERIFY(!KotaiYomikomi::row("H7_00010001_1_0.sxd", "", line1, "00010001", Ken::Sonota, &damage));
+        QVERIFY(!KotaiYomikomi::row("H70_0010001_1_0.sxd", farmerLine, line1, "00010001", Ken::Sonota, &damage));
+        QCOMPARE(damage, QString());
+        QVERIFY(!KotaiYomikomi::row("H7_00010001_1_0.sxd", farmerLine, "Main'成'", "00010001", Ken::Sonota, &damage));
+        QVERIFY2(damage.contains("H7_00010001_1_0.sxd（2 行目"), qPrintable(damage));
+        QVERIFY(!KotaiYomikomi::row("H7_00010001_1_0.sxd", "Main'東谷'", line1, "00010001", Ken::Sonota, &damage));
+        QVERIFY2(damage.contains("H7_00010001_1_0.sxd（1 行目"), qPrintable(damage));
     }
 
     void farmersChartsByNamePrefix()

@@ -122,8 +122,9 @@ private slots:
         QVERIFY2(scan.errorText.contains(QStringLiteral("（%1 項目）").arg(fields)), qPrintable(scan.errorText));
     }
 
-    // A chart whose header line does not decode is listed by its file name and reported; one
-    // that lacks a header line, is empty or missing is reported and not listed.
+    // A chart whose header line does not decode, or that lacks a header line or is empty (the
+    // animal page writes them anew), is listed by its file name and reported; a missing one is
+    // reported and not listed.
     void damagedChartsAreReported()
     {
         TempDataRoot root;
@@ -134,13 +135,14 @@ private slots:
         const QStringList files = {"H5_1234_0001_0.sxd", "H5_1234_0002_0.sxd", "H5_1234_0003_0.sxd",
                                    "H5_1234_0004_0.sxd", "H5_1234_0005_0.sxd"};
         const KotaiList::Result result = KotaiList::build(root.file("H5"), files, "5", "1234");
-        QCOMPARE(names(result), (QStringList{"H5_1234_0001_0.sxd", "H5_1234_0002_0.sxd"}));
+        QCOMPARE(names(result), files.mid(0, 4));
         QCOMPARE(result.rows.at(1).mid(0, 4), (QStringList{"2", "0002", "", ""}));
-        QCOMPARE(result.unreadHeaders.size(), 1);
+        QCOMPARE(result.rows.at(3).mid(0, 4), (QStringList{"4", "0004", "", ""}));
+        QCOMPARE(result.unreadHeaders.size(), 3);
         QVERIFY(result.unreadHeaders.at(0).contains("H5_1234_0002_0.sxd（2 行目"));
-        QCOMPARE(result.damaged.size(), 3);
-        QVERIFY(result.damaged.at(0).contains("H5_1234_0003_0.sxd"));
-        QVERIFY(result.damaged.at(2).contains("H5_1234_0005_0.sxd"));
+        QVERIFY(result.unreadHeaders.at(1).contains("H5_1234_0003_0.sxd（2 行目: 農家と個体の行がありません"));
+        QVERIFY(result.unreadHeaders.at(2).contains("H5_1234_0004_0.sxd（1 行目: 農家と個体の行がありません"));
+        QCOMPARE(result.damaged, QStringList{KarteScan::missingText(root.file("H5/H5_1234_0005_0.sxd"))});
     }
 
     void longHeaderLinesAreReadWhole()

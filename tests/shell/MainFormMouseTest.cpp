@@ -1,9 +1,11 @@
 #include "KarteFixture.h"
+#include "MessageLog.h"
 #include "TestFixture.h"
 #include "TestRegistry.h"
 #include "WindowMouse.h"
 
 #include "core/chart/KarteBlock.h"
+#include "core/chart/KarteScan.h"
 #include "core/common/DataPath.h"
 #include "core/common/SharedState.h"
 
@@ -18,6 +20,7 @@
 #include "ui/shell/LastBunbenForm.h"
 #include "ui/shell/MainForm.h"
 
+#include <QDir>
 #include <QFrame>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -43,6 +46,28 @@ void pickWithTheMouse(const QString& tiku, const QString& name)
     });
 }
 
+const QString chart1234 = QStringLiteral("H7_00010001_1234_0.sxd");
+
+// The sample installation in root, the chart of its animal 1234 damaged as kind.
+KarteFixture::Damage damageSampleChart(TempDataRoot& root, const QString& kind)
+{
+    root.useSample();
+    const QString path = root.file("H7/" + chart1234);
+    const KarteFixture::Damage d = KarteFixture::damaged(TestFixture::readCp932(path), kind);
+    TestFixture::writeBytes(path, d.bytes);
+    return d;
+}
+
+// From the animal list to the history of the sample's animal 1234: its row clicked.
+void showAnimalHistory(MainForm& form)
+{
+    QCOMPARE(form.state(), MainForm::State::List);
+    FlexGrid* kotai = form.KotaiGrid;
+    const int row = kotai->findItems(chart1234, Qt::MatchExactly).value(0)->row();
+    QVERIFY(WindowMouse::clickCell(kotai, row, 3));
+    QCOMPARE(form.state(), MainForm::State::Rireki);
+}
+
 // From the menu to the history of the sample's animal 1234 with the mouse alone: chart input, the
 // farmer picked, the animal's row clicked.
 void showSampleHistory(MainForm& form)
@@ -50,11 +75,7 @@ void showSampleHistory(MainForm& form)
     QVERIFY(form.loadOk());
     pickWithTheMouse("東谷", "山本 一郎");
     QVERIFY(WindowMouse::click(form.CmdGd(6)));
-    QCOMPARE(form.state(), MainForm::State::List);
-    FlexGrid* kotai = form.KotaiGrid;
-    const int row = kotai->findItems("H7_00010001_1234_0.sxd", Qt::MatchExactly).value(0)->row();
-    QVERIFY(WindowMouse::clickCell(kotai, row, 3));
-    QCOMPARE(form.state(), MainForm::State::Rireki);
+    showAnimalHistory(form);
 }
 } // namespace
 
@@ -116,7 +137,8 @@ private slots:
 
     // A chart that can no longer be read when its episode or a new examination is clicked (cut
     // short by another writer, removed, or without the clicked episode since the history was
-    // listed) is named, and no editor opens: it could store nothing typed in it.
+    // listed) is named, and no editor opens: it could store nothing typed in it (a chart cut short
+    // is offered its mend, here answered "キャンセル").
     void unreadableChartOpensNoEditor_data()
     {
         QTest::addColumn<QString>("change");
@@ -166,6 +188,7 @@ private slots:
             }
             return 0;
         });
+        cancelQuestions(true);
         if (newExamination)
             QVERIFY(WindowMouse::click(form.CmdGd(0)));
         else
@@ -181,17 +204,16 @@ private slots:
     // the mouse: the history lists its sound episodes and names the damage by its line; such an
     // episode opens to be looked at and printed as it is, a change of it is refused with why (no
     // print of it, and closing asks to leave it unsaved); 新規診察 into the chart is refused with
-    // why. The chart keeps every byte.
+    // why, or, into one cut short inside its last episode, offers the mend (here answered
+    // "キャンセル"). The chart keeps every byte.
     void damagedChartOpensItsSoundEpisodesToLookAt_data() { KarteFixture::damageRows(); }
     void damagedChartOpensItsSoundEpisodesToLookAt()
     {
         QFETCH(QString, kind);
         TempDataRoot root;
-        root.useSample();
-        const QString file = QStringLiteral("H7_00010001_1234_0.sxd");
+        const KarteFixture::Damage d = damageSampleChart(root, kind);
+        const QString file = chart1234;
         const QString path = root.file("H7/" + file);
-        const KarteFixture::Damage d = KarteFixture::damaged(TestFixture::readCp932(path), kind);
-        TestFixture::writeBytes(path, d.bytes);
         MainForm form;
         QVERIFY(form.loadOk());
         pickWithTheMouse("東谷", "山本 一郎");
@@ -210,6 +232,13 @@ private slots:
         const QString report = MsgBox::log().at(0).text;
         QVERIFY2(report.contains(QStringLiteral("%1（%2 行目").arg(file).arg(d.line + 1)), qPrintable(report));
         QCOMPARE(report.contains("UTF-8"), d.utf8);
+        // The road on: of a chart cut short inside its last episode the damaged episode and the
+        // windows that mend it, of one whose header lines do not read the page that writes them.
+        const bool cutShort = d.line >= 2;
+        QCOMPARE(report.contains(QStringLiteral("壊れている病歴: %1 番目の病歴").arg(d.sound + 1))
+                     && report.contains("診察歴の「新規診察」か、マスター登録の「個体登録」"),
+                 cutShort);
+        QCOMPARE(report.contains("「登録実行」で農家と個体の行を書き直す"), !cutShort);
         int listed = 0;
         while (!form.RirekiGrid->textMatrix(listed + 1, 2).isEmpty())
             ++listed;
@@ -278,14 +307,115 @@ private slots:
             showHistory();
         }
         MsgBox::clearLog();
+        // A chart cut short is offered its mend: "キャンセル" leaves it as it was.
+        cancelQuestions(true);
         QVERIFY(WindowMouse::click(form.CmdGd(0)));
         QCOMPARE(editors, d.sound > 0 ? 1 : 0);
         QCOMPARE(MsgBox::log().size(), 1);
         QVERIFY2(MsgBox::log().at(0).text.contains(QStringLiteral("%1 行目").arg(d.line + 1))
-                     && MsgBox::log().at(0).text.contains("このカルテには何も書き込みません"),
+                     && MsgBox::log().at(0).text.contains(cutShort ? "直しますか？" : "このカルテには何も書き込みません"),
                  qPrintable(MsgBox::log().at(0).text));
         ModalHost::setHandler({});
         QCOMPARE(TestFixture::readBytes(path), d.bytes);
+    }
+
+    // A chart of 0 bytes is listed by the ear tag of its file name, and the list and its history
+    // say that the animal page's 登録実行 writes its header lines.
+    void emptyChartIsListedWithTheRoad()
+    {
+        TempDataRoot root;
+        root.useSample();
+        const QString file = QStringLiteral("H7_00010001_9999_0.sxd");
+        TestFixture::writeBytes(root.file("H7/" + file), QByteArray());
+        MainForm form;
+        QVERIFY(form.loadOk());
+        pickWithTheMouse("東谷", "山本 一郎");
+        MsgBox::clearLog();
+        QVERIFY(WindowMouse::click(form.CmdGd(6)));
+        const QList<QTableWidgetItem*> rows = form.KotaiGrid->findItems(file, Qt::MatchExactly);
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(form.KotaiGrid->textMatrix(rows.at(0)->row(), 1), QStringLiteral("9999"));
+        const QString road = QStringLiteral("「登録実行」で農家と個体の行を書き直す");
+        QCOMPARE(messageTexts().size(), 1);
+        QVERIFY2(messageTexts().at(0).contains(file + "（1 行目") && messageTexts().at(0).contains(road),
+                 qPrintable(messageTexts().at(0)));
+        MsgBox::clearLog();
+        QVERIFY(WindowMouse::clickCell(form.KotaiGrid, rows.at(0)->row(), 1));
+        QCOMPARE(form.state(), MainForm::State::Rireki);
+        QCOMPARE(messageTexts().size(), 1);
+        QVERIFY2(messageTexts().at(0).contains(road), qPrintable(messageTexts().at(0)));
+    }
+
+    // "新規診察" on the history of a chart cut short inside its last episode asks first: the
+    // question names the damaged episode (its disease and first examination, or its line where
+    // its name line was cut), what goes blank and the copy kept. "キャンセル" leaves every byte;
+    // "OK" keeps the bytes beside the chart, names the copy, writes the chart anew and opens the
+    // editor for the new episode. The history then lists the mended episodes, and the animal list
+    // takes no copy for a chart.
+    void cutShortChartIsMendedByNewExamination_data() { KarteFixture::cutShortRows(); }
+    void cutShortChartIsMendedByNewExamination()
+    {
+        QFETCH(QString, kind);
+        TempDataRoot root;
+        const KarteFixture::Damage d = damageSampleChart(root, kind);
+        const QString path = root.file("H7/" + chart1234);
+        const bool named = !kind.contains("name line");
+        MainForm form;
+        showSampleHistory(form);
+        int editors = 0;
+        // The kind chosen, the editor opened for the new episode into the chart as it now is.
+        ModalHost::setHandler([&editors](QDialog& dialog) {
+            if (qobject_cast<BunruiForm*>(&dialog)) {
+                SharedState::get().Hand.BunruiOut = 1;
+                return 1;
+            }
+            if (auto* editor = qobject_cast<NewInputForm*>(&dialog)) {
+                ++editors;
+                [&] {
+                    QVERIFY(editor->model().readOk() && !editor->model().readOnly());
+                    QCOMPARE(editor->model().KarteIndex, editor->model().File.lineCount());
+                }();
+            }
+            return 0;
+        });
+        cancelQuestions(true);
+        MsgBox::clearLog();
+        QVERIFY(WindowMouse::click(form.CmdGd(0)));
+        QCOMPARE(MsgBox::log().size(), 1);
+        const QString question = MsgBox::log().at(0).text;
+        const QString episode = !named ? QStringLiteral("3 番目の病歴（451 行目から。病名の行が読めません）")
+                                : d.sound == 0 ? QStringLiteral("1 番目の病歴（病名「第四胃変位」・初診日 7.4.3）")
+                                               : QStringLiteral("3 番目の病歴（病名「卵巣静止」・初診日 7.6.10）");
+        QVERIFY2(question.contains(QStringLiteral("%1 行目").arg(d.line + 1)) && question.contains(episode)
+                     && question.contains(named ? "を空白にします" : "カルテから除きます")
+                     && question.contains(chart1234 + ".nolvari-kept-") && question.endsWith("直しますか？"),
+                 qPrintable(question));
+        QCOMPARE(editors, 0);
+        QCOMPARE(TestFixture::readBytes(path), d.bytes);
+
+        showAnimalHistory(form);
+        cancelQuestions(false);
+        MsgBox::clearLog();
+        QVERIFY(WindowMouse::click(form.CmdGd(0)));
+        QCOMPARE(editors, 1);
+        QCOMPARE(MsgBox::log().size(), 2);
+        const QStringList kept = QDir(root.file("H7")).entryList({chart1234 + ".nolvari-kept-*"});
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(TestFixture::readBytes(root.file("H7/" + kept.at(0))), d.bytes);
+        QVERIFY2(MsgBox::log().at(1).text.startsWith("カルテを直しました: " + chart1234)
+                     && MsgBox::log().at(1).text.contains(kept.at(0)),
+                 qPrintable(MsgBox::log().at(1).text));
+        const KarteScan mended = KarteScan::read(path);
+        QVERIFY(mended.ok());
+        QCOMPARE(mended.blockCount(), d.sound + (named ? 1 : 0));
+        ModalHost::setHandler({});
+
+        MsgBox::clearLog();
+        showAnimalHistory(form);
+        QCOMPARE(messageTexts(), QStringList());
+        QCOMPARE(form.RirekiGrid->textMatrix(d.sound + 1, 1),
+                 !named ? QString() : d.sound == 0 ? QStringLiteral("第四胃変位") : QStringLiteral("卵巣静止"));
+        QCOMPARE(SharedState::get().KarteFileList.names().filter(chart1234).size(), 1);
     }
 
     // The maintenance window's grid takes the click at its cells; its "OK" label lies uncovered.

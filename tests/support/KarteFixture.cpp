@@ -115,7 +115,8 @@ QStringList dataRecord(const QString& outcomeDate2, const QString& outcome2)
 namespace {
 QStringList damageKinds()
 {
-    return {"cut in its last line", "cut inside the last episode", "a line short of the last episode",
+    return {"cut in its last line", "9 bytes lost at its end", "cut inside the last episode",
+            "a line short of the last episode", "cut in the name line of the last episode",
             "cut inside the first episode", "farmer line not CP932", "farmer line of 3 fields",
             "animal line of 10 fields", "UTF-8 with byte order mark", "UTF-8 without byte order mark"};
 }
@@ -126,6 +127,14 @@ void damageRows()
     QTest::addColumn<QString>("kind");
     for (const QString& kind : damageKinds())
         QTest::newRow(qPrintable(kind)) << kind;
+}
+
+void cutShortRows()
+{
+    QTest::addColumn<QString>("kind");
+    for (const QString& kind : damageKinds())
+        if (kind.startsWith("cut") || kind.contains("short") || kind.contains("lost"))
+            QTest::newRow(qPrintable(kind)) << kind;
 }
 
 Damage damaged(const QStringList& lines, const QString& kind)
@@ -149,6 +158,11 @@ Damage damaged(const QStringList& lines, const QString& kind)
     d.sound = blocks;
     if (kind == "cut in its last line") {
         d = {cp932(lines.mid(0, lines.size() - 1)) + half(int(lines.size()) - 1), int(lines.size()) - 1, blocks - 1};
+    } else if (kind == "9 bytes lost at its end") {
+        // The line end and seven separators of an empty visit line.
+        d = {cp932(lines).chopped(9), int(lines.size()) - 1, blocks - 1};
+    } else if (kind == "cut in the name line of the last episode") {
+        d = {cp932(lines.mid(0, last)) + half(last), last, blocks - 1};
     } else if (kind == "cut inside the last episode") {
         d = {cp932(lines.mid(0, last + 100)) + half(last + 100), last, blocks - 1};
     } else if (kind == "a line short of the last episode") {

@@ -57,9 +57,10 @@ QStringList nameRecord(const QString& byoName, const QString& syosin, const QStr
 QStringList dataRecord(const QString& outcomeDate2, const QString& outcome2 = QString());
 
 // A chart as an interrupted in-place write or another editor leaves it: cut short inside its last
-// episode (in the middle of its last line, of a line inside it, a line short of the whole block,
-// or inside the first episode), or with header lines that do not read (a byte that is no CP932,
-// too few fields in either line, saved as UTF-8 with or without the byte order mark).
+// episode (in the middle of its last line, 9 bytes short of its end, in the middle of a line
+// inside it or of its name line, a line short of the whole block, or inside the first episode),
+// or with header lines that do not read (a byte that is no CP932, too few fields in either line,
+// saved as UTF-8 with or without the byte order mark).
 struct Damage
 {
     QByteArray bytes;
@@ -69,6 +70,8 @@ struct Damage
 };
 // The rows of a test table over every kind of damage: the column "kind".
 void damageRows();
+// The same over the kinds cut short inside the last episode, which the chart's mend takes.
+void cutShortRows();
 // The damage of the kind done to a chart of these lines (two header lines and at least one block).
 Damage damaged(const QStringList& lines, const QString& kind);
 

@@ -14,3 +14,10 @@ QString lastMessage()
 {
     return MsgBox::log().isEmpty() ? QString() : MsgBox::log().last().text;
 }
+
+void cancelQuestions(bool cancel)
+{
+    MsgBox::setResponder([cancel](const MsgBox::Call& call) {
+        return cancel && call.buttons == MsgBox::OkCancel ? MsgBox::Cancel : MsgBox::defaultAnswer(call.buttons);
+    });
+}

@@ -9,3 +9,6 @@
 QStringList messageTexts();
 // The text of the last box shown; "" when none was.
 QString lastMessage();
+// From now on the boxes that ask "OK" or "キャンセル" are answered "キャンセル" (cancel) or "OK",
+// every other box by its default button, as the tests' responder answers them.
+void cancelQuestions(bool cancel);

@@ -28,7 +28,7 @@ QString KarteCopy::duplicateRefusal(const QString& localPath, const Moto& moto)
 {
     const KarteFile target = KarteFile::read(localPath);
     if (!target.ok())
-        return target.errorText;
+        return target.writeRefusal();
     const QString byoName = KarteText::trim(moto.ByoName);
     const QString syosin = KarteText::trim(moto.SyosinDate);
     for (const KarteNameRecord& name : target.nameRecords()) {
@@ -85,7 +85,7 @@ bool KarteCopy::write(const Moto& moto, const QString& fileName, const std::arra
     if (!existing.isEmpty()) {
         const QString path = s.kartePath(existing);
         if (newKarte) {
-            *message = NewKarteEntry::existsText();
+            *message = NewKarteEntry::existsText(path);
             return false;
         }
         *message = duplicateRefusal(path, moto);

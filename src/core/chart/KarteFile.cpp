@@ -8,7 +8,9 @@
 #include "core/common/FileAccess.h"
 #include "core/common/FileErrorText.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 
@@ -108,6 +110,7 @@ KarteFile KarteFile::read(const QString& localPath)
         file.nouka_ = KarteNoukaRecord::parse(nouka).value_or(KarteNoukaRecord::stored(nouka));
         file.kotai_ = KarteKotaiRecord::parse(kotai).value_or(KarteKotaiRecord::stored(kotai));
     }
+    file.naosi_ = KarteNaosi::of(scan);
     file.stamp = FileStamp::of(scan.content());
     return file;
 }
@@ -267,7 +270,59 @@ QString KarteFile::writeRefusal() const
 {
     if (ok() || !episodesReadable())
         return errorText;
-    return errorText + QStringLiteral("。このカルテには何も書き込みません");
+    const QString refusal = errorText + QStringLiteral("。このカルテには何も書き込みません");
+    if (!naosi_)
+        return refusal;
+    return refusal + QLatin1Char('\n') + naosi_->roadText();
+}
+
+bool KarteFile::mend(QString* keptName, QString* errorText) const
+{
+    const auto refuse = [errorText](const QString& text) {
+        if (errorText)
+            *errorText = text;
+        return false;
+    };
+    const QString name = QFileInfo(path).fileName();
+    if (!naosi_)
+        return refuse(ok() ? QStringLiteral("カルテを直せません: %1（壊れていません）").arg(name) : writeRefusal());
+    QByteArray content;
+    QString why;
+    const TextFile::Status status = TextFile::readBytes(path, content, &why);
+    if (status != TextFile::Status::Ok)
+        return refuse(status == TextFile::Status::Missing ? FileStamp::changedText(name, true) : why);
+    if (FileStamp::of(content) != stamp)
+        return refuse(FileStamp::changedText(name, false));
+    // The bytes are those read: the scan finds the same damage.
+    const KarteFile mended = mendedFrom(KarteScan::check(path, content));
+    const QString kept = KarteNaosi::keptName(name, QDateTime::currentDateTime());
+    const QString keptPath = QFileInfo(path).dir().filePath(kept);
+    if (TextFile::writeBytesOver(keptPath, content, FileStamp(), &why, kept) != TextFile::WriteStatus::Written)
+        return refuse(why);
+    if (!mended.write(mended.lines, errorText)) {
+        // The copy this mend made goes again: the chart is as it was.
+        QFile::remove(keptPath);
+        return false;
+    }
+    if (keptName)
+        *keptName = kept;
+    return true;
+}
+
+// The chart as its mend writes it over what was read: what the file holds before its first line
+// and after its last (an end-of-file byte) stays where it was.
+KarteFile KarteFile::mendedFrom(const KarteScan& scan) const
+{
+    KarteFile mended;
+    mended.path = path;
+    mended.lines = naosi_->lines(scan);
+    mended.lead_ = scan.lead().toByteArray();
+    const QByteArray end = scan.lineEnd(scan.lineCount() - 1).toByteArray();
+    mended.tail_ = end.mid(TextFile::lineBreakOf(end).size());
+    TextLine& last = mended.lines.last();
+    last.end.truncate(TextFile::lineBreakOf(last.end).size());
+    mended.stamp = stamp;
+    return mended;
 }
 
 bool KarteFile::refuseDamaged(QString* errorText) const

@@ -2,6 +2,7 @@
 
 #include "core/chart/KarteEpisode.h"
 #include "core/chart/KarteKotaiRecord.h"
+#include "core/chart/KarteNaosi.h"
 #include "core/chart/KarteNoukaRecord.h"
 #include "core/common/EpisodePlace.h"
 #include "core/common/TextFile.h"
@@ -10,6 +11,7 @@
 #include <QString>
 #include <optional>
 
+class KarteScan;
 class TensuKeisanProc;
 
 // A chart file read whole for editing: its lines as read (each keeps its bytes), the farmer and
@@ -20,7 +22,8 @@ class TensuKeisanProc;
 // the last one come before that tail, each with a line end, so that 0x1A stays the file's last
 // byte. A chart that is damaged or does not decode is reported and never written; of one cut
 // short inside an episode, or whose header lines cannot be read, the header lines and the sound
-// episodes before the damage are read (episodesReadable()), to be looked at and printed. A chart is
+// episodes before the damage are read (episodesReadable()), to be looked at and printed; one cut
+// short inside its last episode is written anew by mend() alone (KarteNaosi). A chart is
 // written only while the file still holds what was read (stamp): a chart that another window,
 // program or machine changed or removed in between is left as that writer left it. An episode's
 // key (disease 1 and first examination) stands once in its chart: a write that would put a key
@@ -48,8 +51,20 @@ public:
     // Whether the two header lines read soundly (the chart is sound, or its damage lies after them).
     bool headerLinesRead() const { return ok() || errorLine >= 2; }
     // Why nothing is written into this chart: its damage, named by its line, and that nothing is
-    // written; empty for a sound chart.
+    // written, with the road on: of a chart cut short inside its last episode the damaged episode
+    // and the windows that mend it (KarteNaosi), of one whose header lines do not read the page
+    // that writes them anew; empty for a sound chart.
     QString writeRefusal() const;
+    // The mend of a chart cut short inside its last episode (KarteNaosi); nothing for a sound
+    // chart and for other damage.
+    const std::optional<KarteNaosi>& naosi() const { return naosi_; }
+    // Mends such a chart: its bytes, read again, must be what was read (stamp); they are first
+    // kept beside it in a file of their own (KarteNaosi::keptName, a new file, through the guarded
+    // save), then the mended lines are written through writeOver. keptName receives the copy's
+    // name. Refused, with the file as it was and no copy left, for a chart changed since it was
+    // read and for one that this mend does not take. This reading stays as it was: read the chart
+    // again.
+    bool mend(QString* keptName, QString* errorText = nullptr) const;
     int lineCount() const { return int(lines.size()); }
     int blockCount() const { return (lineCount() - 2) / KarteBlock::LineCount; }
 
@@ -143,6 +158,7 @@ private:
     KarteKotaiRecord kotai_;
     QByteArray lead_;   // the bytes before the first line
     QByteArray tail_;   // the bytes after the last line's own line break
+    std::optional<KarteNaosi> naosi_;
 
     bool blockStartOrEnd(int karteIndex) const;
     QStringList blockTexts(int karteIndex) const;
@@ -150,6 +166,7 @@ private:
     QList<TextLine> appended(const KarteBlock& block) const;
     QList<TextLine> dropped(int karteIndex) const;
     bool refuseDamaged(QString* errorText) const;
+    KarteFile mendedFrom(const KarteScan& scan) const;
     bool saveOverDamagedHeader(const QList<TextLine>& header, QString* errorText) const;
     bool refuseKeyTwice(const QList<TextLine>& out, QString* errorText,
                         std::optional<KarteNameRecord>* key = nullptr) const;

@@ -232,14 +232,10 @@ void KarteScan::checkBlocks(bool report)
 {
     const int lines = lineCount();
     const int complete = (lines - 2) / KarteBlock::LineCount;
-    const QList<BlockTag>& tags = blockTags();
     for (int k = 0; k < complete; ++k) {
         const int start = blockStart(k);
         for (int r = 0; r < KarteBlock::LineCount; ++r) {
-            const QByteArrayView line = rawLine(start + r);
-            // A field more, or text after the last one, would be lost when the episode is saved.
-            if (tags.at(r).starts(line) && lines_[size_t(start + r)].fields == KarteBlock::FieldCount
-                && !KarteText::textAfterLastField(line))
+            if (blockLineFits(start + r, r))
                 continue;
             soundBlocks_ = k;
             if (report)
@@ -252,6 +248,20 @@ void KarteScan::checkBlocks(bool report)
         const int start = blockStart(complete);
         fail(start, QStringLiteral("病歴が途中で切れています（%1 行しかありません）").arg(lines - start));
     }
+}
+
+// A field more, or text after the last one, would be lost when the episode is saved.
+bool KarteScan::blockLineFits(int i, int row) const
+{
+    const QByteArrayView line = rawLine(i);
+    return blockTags().at(row).starts(line) && lines_[size_t(i)].fields == KarteBlock::FieldCount
+        && !KarteText::textAfterLastField(line);
+}
+
+bool KarteScan::blockLineWhole(int i, int row) const
+{
+    return i >= 0 && i < lineCount() && row >= 0 && row < KarteBlock::LineCount && blockLineFits(i, row)
+        && Cp932::decodes(rawLine(i));
 }
 
 void KarteScan::failBlockLine(int line, int row)

@@ -85,6 +85,9 @@ public:
     bool headerLinesRead() const { return ok() || errorLine >= 2; }
     // The file line on which block k starts.
     static int blockStart(int k);
+    // Whether file line i reads whole as line row of a block: its tag, exactly 16 fields and
+    // nothing after the last, every byte of the code page.
+    bool blockLineWhole(int i, int row) const;
 
     const KarteNoukaRecord& nouka() const { return nouka_; }
     const KarteKotaiRecord& kotai() const { return kotai_; }
@@ -211,6 +214,8 @@ private:
     // Checks the blocks and counts the sound ones; reports the damage when report is set (the
     // header lines read soundly).
     void checkBlocks(bool report);
+    // Whether file line i has the tag and the fields of line row of a block.
+    bool blockLineFits(int i, int row) const;
     void failBlockLine(int line, int row);
     void keepDecodingBlocks();
     int blocksOf(Part part) const { return part == Part::Sound ? soundBlocks_ : blockCount(); }

@@ -150,8 +150,9 @@ QString NewInputModel::readOnlyText() const
     if (!File.headerLinesRead())
         return QStringLiteral("このカルテは農家か個体の行が読めないため、見ることだけができます（印刷も保存もできません）。\n")
             + File.errorText + QLatin1Char('\n') + headerRepairText();
-    return QStringLiteral("このカルテには読めないところがあるため、見ることと印刷だけができます（保存はできません）。\n")
+    const QString text = QStringLiteral("このカルテには読めないところがあるため、見ることと印刷だけができます（保存はできません）。\n")
         + File.errorText;
+    return File.naosi() ? text + QLatin1Char('\n') + File.naosi()->roadText() : text;
 }
 
 // Where the person mends a chart whose header lines do not read: the animal page writes them anew

@@ -1,5 +1,6 @@
 #include "core/chart/NewKarteEntry.h"
 
+#include "core/chart/KarteFile.h"
 #include "core/chart/KarteFileName.h"
 #include "core/chart/KarteKotaiRecord.h"
 #include "core/chart/KarteNoukaRecord.h"
@@ -123,6 +124,12 @@ TourokuCheck NewKarteEntry::check(const Input& input, const QString& noukaCode, 
             return moji;
     }
     return TourokuCheck::pass();
+}
+
+QString NewKarteEntry::existsText(const QString& localPath)
+{
+    const KarteFile chart = KarteFile::read(localPath);
+    return chart.ok() ? existsText() : existsText() + QLatin1Char('\n') + chart.writeRefusal();
 }
 
 QString NewKarteEntry::fileName(const QString& nendo, const QString& noukaCode, const QString& mimiban, bool kousi)

@@ -43,6 +43,9 @@ public:
     // character a file name cannot hold or a control character.
     static TourokuCheck mimibanCheck(const QString& mimiban);
     static QString existsText() { return QStringLiteral("この耳標番号のカルテはあります。番号を確認してください。"); }
+    // The same for the chart at localPath, with why nothing is written into it and the road on
+    // where it is damaged (KarteFile::writeRefusal).
+    static QString existsText(const QString& localPath);
 
     static QString fileName(const QString& nendo, const QString& noukaCode, const QString& mimiban, bool kousi);
     // The header records of the new chart (of the dialog's field counts).

@@ -3,6 +3,7 @@
 #include "core/chart/KarteFileName.h"
 #include "core/chart/KarteHeader.h"
 #include "core/chart/KarteKotaiRecord.h"
+#include "core/chart/KarteNoukaRecord.h"
 #include "core/chart/KarteScan.h"
 #include "core/chart/KarteText.h"
 #include "core/common/KarteFolderList.h"
@@ -29,6 +30,13 @@ std::optional<QStringList> KotaiYomikomi::row(const QString& fileName, const QSt
 {
     if (line0.isEmpty() || line1.isEmpty())
         return std::nullopt;
+    // A farmer line that does not read as one (too few fields, another tag) is damage as every
+    // chart reader takes it, which the page's 登録実行 writes anew.
+    if (QString reason; !KarteNoukaRecord::parse(line0, &reason)) {
+        if (damage)
+            *damage = KarteScan::damageText(fileName, 0, reason);
+        return std::nullopt;
+    }
     const QString normal = KarteText::normaliseHeader(line1);
     if (KarteText::fieldCount(normal) < KarteKotaiRecord::NewKarteFields) {
         QString reason;

@@ -27,7 +27,8 @@ public:
     // passed over (an empty line, fewer than 14 fields, a name that is not the farmer's). Each
     // value is read at its place, as every reader of the line reads it; the start of cover, which
     // follows the chart's name, is read as many fields after the field that names the file
-    // (KotaiSyusei::row). An animal line of fewer than 14 fields puts its damage into damage.
+    // (KotaiSyusei::row). A farmer line that does not read (too few fields, another tag) or an
+    // animal line of fewer than 14 fields puts its damage into damage.
     static std::optional<QStringList> row(const QString& fileName, const QString& line0,
                                           const QString& line1, const QString& noukaCode,
                                           Ken ken, QString* damage = nullptr);

@@ -49,7 +49,10 @@ KotaiList::Result KotaiList::build(const QString& localFolder, const QStringList
         if (!name.startsWith(prefix))
             continue;
         const KarteHeader header = KarteHeader::read(folder + name);
-        const bool undecodable = header.status == KarteHeader::Status::Undecodable;
+        // A chart whose header lines do not decode or are not there (a file of 0 bytes) is listed
+        // by its file name: the animal page writes its header lines anew.
+        const bool undecodable = header.status == KarteHeader::Status::Undecodable
+                                 || header.status == KarteHeader::Status::Incomplete;
         if (!header.ok() && !undecodable) {
             result.damaged.append(header.errorText);
             continue;

@@ -40,9 +40,10 @@ public:
 
     // Builds the list from the farmer's chart files of the listing (their names start with
     // "H<year>_<code>_"), in list order, and numbers the rows. Only the two header lines of each
-    // are read. A chart whose header line does not decode, or whose animal line has fewer than 11
-    // fields, is listed with what its animal line gives and the ear tag its file name holds, and
-    // reported; one that cannot be read or lacks a header line is reported and not listed.
+    // are read. A chart whose header line does not decode or is not there (a file of 0 bytes),
+    // or whose animal line has fewer than 11 fields, is listed with what its animal line gives and
+    // the ear tag its file name holds, and reported; one that cannot be read is reported and not
+    // listed.
     static Result build(const KarteFolderList& karteFileList, const QString& karteNendo, const QString& noukaCode);
     // The same from the named files of a folder.
     static Result build(const QString& localFolder, const QStringList& fileNames, const QString& karteNendo,

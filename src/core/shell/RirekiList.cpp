@@ -1,7 +1,9 @@
 #include "core/shell/RirekiList.h"
 
 #include "core/chart/KarteNameRecord.h"
+#include "core/chart/KarteNaosi.h"
 #include "core/chart/KarteScan.h"
+#include "core/chart/NewInputModel.h"
 
 namespace {
 
@@ -74,8 +76,10 @@ QList<QStringList> RirekiList::build(const KarteScan& scan, const QString& karte
 
 QString RirekiList::damageReport(const KarteScan& scan)
 {
-    if (scan.ok() || scan.lineCount() < 2)
+    if (scan.ok() || scan.missing || scan.unreadable)
         return scan.errorText;
+    if (scan.lineCount() < 2)
+        return scan.errorText + QLatin1Char('\n') + NewInputModel::headerRepairText();
     const int sound = scan.soundBlockCount();
     QString listed = QStringLiteral("読める病歴はありません。");
     if (sound > 0 && scan.headerLinesRead())
@@ -84,7 +88,12 @@ QString RirekiList::damageReport(const KarteScan& scan)
         listed = QStringLiteral("読める病歴 %1 件を表示しています。開いて見ることはできますが、"
                                 "農家か個体の行が読めないため印刷はできず、")
                      .arg(sound);
-    return scan.errorText + QLatin1Char('\n') + listed + QStringLiteral("このカルテには何も書き込みません。");
+    QString report = scan.errorText + QLatin1Char('\n') + listed + QStringLiteral("このカルテには何も書き込みません。");
+    if (const std::optional<KarteNaosi> naosi = KarteNaosi::of(scan))
+        report += QLatin1Char('\n') + naosi->roadText();
+    else if (!scan.headerLinesRead())
+        report += QLatin1Char('\n') + NewInputModel::headerRepairText();
+    return report;
 }
 
 QList<EpisodePlace> RirekiList::places(const QList<QStringList>& rows)

@@ -46,7 +46,7 @@ TenkiIkkatuProc::Outcome TenkiIkkatuProc::write(const QString& localPath, const 
     const KarteFile chart = KarteFile::read(localPath);
     if (!chart.ok()) {
         if (errorText)
-            *errorText = chart.errorText;
+            *errorText = chart.writeRefusal();
         return chart.missing ? Outcome::NoChart : Outcome::Unreadable;
     }
     const int line = chart.findEpisode(target.byoName, target.syosinDate, target.place);

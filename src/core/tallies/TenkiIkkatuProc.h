@@ -27,7 +27,8 @@ struct TenkiValues
 // longer be told is not written and is reported;
 // only its name line changes (fields 7 outcome date, 8 outcome, 13 submission month), every
 // other line of the chart goes back byte for byte through the chart model's atomic write. A
-// damaged or unreadable chart is never written.
+// damaged or unreadable chart is never written: its row says why and the road on
+// (KarteFile::writeRefusal).
 class TenkiIkkatuProc
 {
 public:

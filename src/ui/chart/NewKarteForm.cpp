@@ -246,7 +246,7 @@ void NewKarteForm::ok()
     const KarteNoukaRecord nouka = NewKarteEntry::noukaRecord(s.CurrentNouka);
     const KarteKotaiRecord kotai = NewKarteEntry::kotaiRecord(in, s.KarteNendo, code);
     if (KarteFile::exists(s.karteFolder(), name)) {
-        MsgBox::show(NewKarteEntry::existsText(), QStringLiteral("確認"));
+        MsgBox::show(NewKarteEntry::existsText(s.kartePath(name)), QStringLiteral("確認"));
         return;
     }
     if (copy) {
@@ -263,7 +263,7 @@ void NewKarteForm::ok()
     QString error;
     const KarteFile::CreateResult created = KarteFile::create(s.karteFolder(), name, nouka, kotai, &error);
     if (created != KarteFile::CreateResult::Created) {
-        MsgBox::show(created == KarteFile::CreateResult::Exists ? NewKarteEntry::existsText() : error,
+        MsgBox::show(created == KarteFile::CreateResult::Exists ? NewKarteEntry::existsText(s.kartePath(name)) : error,
                      QStringLiteral("確認"));
         return;
     }

@@ -13,6 +13,7 @@
 #include "core/registers/KotaiYomikomi.h"
 #include "core/registers/SibouKensaku.h"
 
+#include "ui/chart/KarteNaosiProc.h"
 #include "ui/common/DialogLook.h"
 #include "ui/common/FlexGrid.h"
 #include "ui/common/LabelButtonArray.h"
@@ -535,7 +536,7 @@ bool KotaiPage::Touroku()
     if (GappiGd[1]->isHidden())
         kept.Sekinin = kizon.existing ? rowValues(kizon.row).value(KotaiTable::Sekinin - 1) : Unset;
     const QStringList row = KotaiTouroku::gridRow(kept, kizon.key);
-    if (kizon.existing && !MsgBox::ask(question(fileName, row, clicked > 0), MsgBox::Kakunin))
+    if (kizon.existing && !mendOrAsk(fileName, row, clicked > 0))
         return false;
     QString error;
     if (!saveHeader(kizon, row, &error)) {
@@ -559,6 +560,28 @@ QString KotaiPage::question(const QString& fileName, const QStringList& row, boo
     QStringList named = clicked ? KotaiUnshown.value(fileName) : QStringList();
     named += read.notKept(read.record(row), !GappiGd[1]->isHidden(), ken);
     return KotaiSyusei::question(KotaiDamage.value(fileName), named);
+}
+
+// A chart cut short inside its last episode is mended first, its question ending with the page's
+// own; any other listed chart is asked the page's question alone. True to go on writing.
+bool KotaiPage::mendOrAsk(const QString& fileName, const QStringList& row, bool clicked) const
+{
+    using Naosi = KarteNaosiProc::Result;
+    const QString ask = question(fileName, row, clicked);
+    const Naosi naosi = KotaiDamage.value(fileName).isEmpty()
+        ? KarteNaosiProc::run(SharedState::get().kartePath(fileName),
+                              QStringLiteral("農家と個体の行も、選んだ組合員と入力した内容で書き直します。\n") + ask)
+        : Naosi::NotOffered;
+    switch (naosi) {
+    case Naosi::Mended:
+        return true;
+    case Naosi::Cancelled:
+    case Naosi::Failed:
+        return false;
+    case Naosi::NotOffered:
+        break;
+    }
+    return MsgBox::ask(ask, MsgBox::Kakunin);
 }
 
 bool KotaiPage::saveHeader(const KotaiTable::Kizon& kizon, const QStringList& row, QString* errorText)

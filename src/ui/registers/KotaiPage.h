@@ -108,6 +108,7 @@ private:
     // of its header lines, the values the boxes did not show when it was clicked (clicked), the
     // values of its animal line the write does not keep (KotaiSyusei).
     QString question(const QString& fileName, const QStringList& row, bool clicked) const;
+    bool mendOrAsk(const QString& fileName, const QStringList& row, bool clicked) const;
     // Why the row of a chart cannot be written back from its values (a renumber, a bulk
     // registration): its header lines do not read, or its animal line does not name the file, so
     // that the values stand at other places; empty when they can. what names the action.

@@ -6,6 +6,7 @@
 #include "ui/backup/ExportForm.h"
 #include "ui/backup/InportForm.h"
 #include "ui/chart/BunruiForm.h"
+#include "ui/chart/KarteNaosiProc.h"
 #include "ui/chart/NewInputForm.h"
 #include "ui/chart/NewKarteForm.h"
 #include "ui/codetables/MiyazakiYakkaForm.h"
@@ -103,9 +104,12 @@ void MainForm::showYakkaTouroku()
 void MainForm::newExamination()
 {
     SharedState& s = SharedState::get();
+    using Naosi = KarteNaosiProc::Result;
     if (KenanCh->isChecked()) {
         ShowSubForm(SubForm::KenanForm);
-    } else {
+    } else if (const Naosi naosi = KarteNaosiProc::run(s.kartePath(s.CurrentKarteFile));
+               naosi == Naosi::NotOffered || naosi == Naosi::Mended) {
+        // A chart cut short inside its last episode takes the new episode once it is mended.
         s.Hand.BunruiOut = 2;
         ShowSubForm(SubForm::BunruiForm);
         if (s.Hand.BunruiOut != 2) {
