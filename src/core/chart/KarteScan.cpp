@@ -133,6 +133,17 @@ QString KarteScan::missingText(const QString& localPath)
     return QStringLiteral("カルテがありません: %1").arg(QFileInfo(localPath).fileName());
 }
 
+QString KarteScan::damage() const
+{
+    if (!ok())
+        return errorText;
+    for (int line = 2; line < lineCount(); ++line) {
+        if (!Cp932::decodes(rawLine(line)))
+            return damageText(path, line, undecodedReason(rawLine(line)));
+    }
+    return QString();
+}
+
 void KarteScan::fail(int line, const QString& reason)
 {
     errorLine = line;
