@@ -21,6 +21,12 @@
 namespace {
 const QString chartFile = QStringLiteral("H7_00010001_1234_0.sxd");
 
+// The window shown and the drive chosen in its list, as a person does before a start.
+bool showWithDriveChosen(BackUpForm& form)
+{
+    return WindowMouse::showWindow(form.controls->DrvList) && WindowMouse::clickRow(form.controls->DrvList, 0);
+}
+
 void start(BackUpForm& form)
 {
     MsgBox::clearLog();
@@ -101,8 +107,7 @@ private slots:
         inst.start();
         TestDrive drive;
         BackUpForm form;
-        QVERIFY(WindowMouse::showWindow(form.controls->DrvList));
-        QVERIFY(WindowMouse::clickRow(form.controls->DrvList, 0));
+        QVERIFY(showWithDriveChosen(form));
         start(form);
         QCOMPARE(lastMessage(), QStringLiteral("カルテのバックアップが正常に終了しました。"));
         const QByteArray whole = bytesOf(inst.file("H7/" + chartFile));
@@ -143,8 +148,7 @@ private slots:
         inst.start();
         TestDrive drive;
         BackUpForm form;
-        QVERIFY(WindowMouse::showWindow(form.controls->DrvList));
-        QVERIFY(WindowMouse::clickRow(form.controls->DrvList, 0));
+        QVERIFY(showWithDriveChosen(form));
         QVERIFY(WindowMouse::click(form.SentakuOp[1]));
         start(form);
         QCOMPARE(MsgBox::log().size(), 1);
