@@ -124,7 +124,9 @@ QString BackUpPlan::importRefusal() const
 
 QString BackUpPlan::karteDamage(const QString& source, const QByteArray& bytes)
 {
-    return KarteScan::check(source, bytes).damage();
+    // One scan checks the charts of a run one after another in the same buffers.
+    thread_local KarteScan scan;
+    return scan.damageIn(source, bytes);
 }
 
 QString BackUpPlan::textDamage(const QString& source, const QByteArray& bytes)

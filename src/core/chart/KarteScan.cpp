@@ -144,6 +144,16 @@ QString KarteScan::damage() const
     return QString();
 }
 
+QString KarteScan::damageIn(const QString& localPath, const QByteArray& content)
+{
+    content_ = content;
+    take(localPath, TextFile::Status::Ok, QString());
+    QString told = damage();
+    content_.clear();
+    lineCount_ = 0;
+    return told;
+}
+
 void KarteScan::fail(int line, const QString& reason)
 {
     errorLine = line;

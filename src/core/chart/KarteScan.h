@@ -55,6 +55,10 @@ public:
     // of 0 bytes has lost even those), else of its first line that does not decode, which the chart
     // reader (KarteFile::read) refuses as damage too; empty for a sound chart.
     QString damage() const;
+    // The damage() of a chart's bytes read elsewhere, checked in this scan's buffers (those of the
+    // chart checked before: for a caller that judges many charts one after another); the scan
+    // then holds no chart, and nothing of content.
+    QString damageIn(const QString& localPath, const QByteArray& content);
     int lineCount() const { return int(lineCount_); }
     // Line i as read, without its line end.
     QByteArrayView rawLine(int i) const
