@@ -21,6 +21,12 @@
 namespace {
 const QString chartFile = QStringLiteral("H7_00010001_1234_0.sxd");
 
+// The window shown and the drive chosen in its list, as a person does before a start.
+bool showWithDriveChosen(BackUpForm& form)
+{
+    return WindowMouse::showWindow(form.controls->DrvList) && WindowMouse::clickRow(form.controls->DrvList, 0);
+}
+
 void start(BackUpForm& form)
 {
     MsgBox::clearLog();
@@ -90,6 +96,50 @@ private slots:
         QCOMPARE(bytesOf(drive.file("BackUp/" + chartFile)), edited);
     }
 
+    // The sample backed up, then its chart of three episodes cut short inside the third (a power cut
+    // in an in-place write) and a new chart of 0 bytes: the backup keeps the drive's whole copy of
+    // the cut chart, copies the empty one as it is (the drive had none), names both with their
+    // damage and what the drive holds, does not say it ended normally, and leaves the stamp of
+    // the last complete run.
+    void damagedChartNeverReplacesTheDriveCopy()
+    {
+        BackUpInstallation inst("鳥取県,0");
+        inst.start();
+        TestDrive drive;
+        BackUpForm form;
+        QVERIFY(showWithDriveChosen(form));
+        start(form);
+        QCOMPARE(lastMessage(), QStringLiteral("カルテのバックアップが正常に終了しました。"));
+        const QByteArray whole = bytesOf(inst.file("H7/" + chartFile));
+        QCOMPARE(whole.size(), 19527);
+        QCOMPARE(bytesOf(drive.file("BackUp/" + chartFile)), whole);
+        const QByteArray stamp = "2025/06/0109:00:00\r\n";
+        TestFixture::writeBytes(drive.file("BackUp/index.ini"), stamp);
+
+        inst.put("H7/" + chartFile, whole.left(16384));
+        const QString emptyChart = QStringLiteral("H7_00030001_9999_0.sxd");
+        inst.put("H7/" + emptyChart, QByteArray());
+        start(form);
+        QCOMPARE(bytesOf(drive.file("BackUp/" + chartFile)), whole);
+        QVERIFY(QFileInfo::exists(drive.file("BackUp/" + emptyChart)));
+        QCOMPARE(bytesOf(drive.file("BackUp/" + emptyChart)), QByteArray());
+        QCOMPARE(bytesOf(drive.file("BackUp/index.ini")), stamp);
+        QCOMPARE(MsgBox::log().size(), 1);
+        QCOMPARE(MsgBox::log().last().title, QStringLiteral("エラー"));
+        const QStringList told = lastMessage().split('\n');
+        QCOMPARE(told.size(), 5);
+        QCOMPARE(told.at(0), QStringLiteral("カルテのバックアップが正常に終了しませんでした。"));
+        QVERIFY2(told.at(1).startsWith(QStringLiteral("バックアップは完了していません。次のファイルは壊れているため、コピーしていません。"
+                                                      "ドライブにある同じ名前のファイルは前のままです")),
+                 qPrintable(told.at(1)));
+        QVERIFY2(told.at(2).startsWith(QStringLiteral("カルテが壊れています: %1（").arg(chartFile))
+                     && told.at(2).contains(QStringLiteral("病歴が途中で切れています")),
+                 qPrintable(told.at(2)));
+        QCOMPARE(told.at(3), QStringLiteral("次のファイルは壊れていますが、ドライブに同じ名前のファイルがなかったため、壊れたままコピーしました。"));
+        QVERIFY2(told.at(4).startsWith(QStringLiteral("カルテが壊れています: %1（").arg(emptyChart)), qPrintable(told.at(4)));
+        QVERIFY(form.controls->WakuFrame[1]->isVisible());
+    }
+
     // 鳥取県 "検案書" without post-mortem data: the window says there is nothing to back up,
     // the drive stays empty and the instructions come back.
     void postMortemBackUpWithoutData()
@@ -98,8 +148,7 @@ private slots:
         inst.start();
         TestDrive drive;
         BackUpForm form;
-        QVERIFY(WindowMouse::showWindow(form.controls->DrvList));
-        QVERIFY(WindowMouse::clickRow(form.controls->DrvList, 0));
+        QVERIFY(showWithDriveChosen(form));
         QVERIFY(WindowMouse::click(form.SentakuOp[1]));
         start(form);
         QCOMPARE(MsgBox::log().size(), 1);

@@ -1,5 +1,6 @@
 #include "BackUpSetup.h"
 #include "ChildProcess.h"
+#include "KarteFixture.h"
 #include "TestRegistry.h"
 
 #include "core/backup/BackUpPlan.h"
@@ -36,11 +37,11 @@ BackUpRun::Result runKarte(const TestDrive& drive, const QDateTime& when = QDate
     return run.backUp(BackUpPlan::karte(drive.path()));
 }
 
-// 700 charts of lengths that vary, beside the sample's: a run of several batches.
+// 700 sound charts of lengths that vary, beside the sample's: a run of several batches.
 void putManyCharts(const BackUpInstallation& inst)
 {
     for (int i = 0; i < 700; ++i)
-        inst.put(QStringLiteral("H7/H7_%1_0001_0.sxd").arg(90000000 + i), QByteArray::number(i).repeated(i % 50 + 1));
+        inst.put(QStringLiteral("H7/H7_%1_0001_0.sxd").arg(90000000 + i), soundChart(QString::number(i).repeated(i % 50 + 1)));
 }
 
 // The lines after a backup's failure that stopped it at the file named, with copied files of this
@@ -56,7 +57,8 @@ QString stoppedTail(const QString& at, qsizetype copied)
 }
 
 // The backup run twice on a drive of 6 MB: the first run fits; before the second every one of the
-// 700 charts is changed, the last hundred grown to 64 KB each, so that the drive fills up midway.
+// 700 charts is changed (each still sound), the last hundred grown to 64 KB each, so that the
+// drive fills up midway.
 // What the second run left, as a text to compare (checks in the child would write from it): the
 // outcome and its error, how many charts the drive holds as this run and as the previous run
 // wrote them (and any other), whether the stamp and the hidden files are as before, the count
@@ -73,7 +75,7 @@ QString fillDriveMidRun(const BackUpInstallation& inst, const TestDrive& drive)
     for (int i = 0; i < 700; ++i) {
         const QString name = QStringLiteral("H7_%1_0001_0.sxd").arg(90000000 + i);
         before.insert(name, bytesOf(drive.file("BackUp/" + name)));
-        after.insert(name, i < 600 ? before.value(name) + "x" : QByteArray(64 * 1024, char('a' + i % 26)));
+        after.insert(name, i < 600 ? soundChart(QStringLiteral("x%1").arg(i)) : soundChart(QString(QChar('a' + i % 26)), 12));
         inst.put("H7/" + name, after.value(name));
     }
     const BackUpRun::Result result = runKarte(drive, QDateTime(QDate(2025, 7, 1), QTime(9, 0, 0)));
@@ -144,9 +146,9 @@ private slots:
         BackUpInstallation inst("鳥取県,0");
         inst.start();
         TestDrive drive;
-        inst.put("H7/H7_00030001_9999_0.sxd", "new chart");
+        inst.put("H7/H7_00030001_9999_0.sxd", soundChart("new"));
         QCOMPARE(runKarte(drive).outcome, BackUpRun::Outcome::Done);
-        QCOMPARE(bytesOf(drive.file("BackUp/H7_00030001_9999_0.sxd")), QByteArray("new chart"));
+        QCOMPARE(bytesOf(drive.file("BackUp/H7_00030001_9999_0.sxd")), soundChart("new"));
     }
 
     void stampIsWrittenAndReadBack()
@@ -276,6 +278,139 @@ private slots:
         for (const QString& name : charts + settings)
             QCOMPARE(QFile::exists(drive.file("BackUp/" + name)), name != chart);
         QVERIFY(!QFile::exists(drive.file("BackUp/index.ini")));
+    }
+
+    // Every kind of damage the chart readers find (cut short, header lines that do not read, no
+    // line at all, a field too many, a line that is no CP932): the damaged chart never replaces the
+    // drive's copy, which stays as it was, and the run is not complete (the stamp stays the last
+    // complete run's); a damaged chart the drive has none of is copied as it is, and the next run
+    // finds the same bytes there. A run whose damaged charts are all on the drive as the data
+    // folder holds them writes the stamp, and does not say it ended normally either.
+    void damagedChartNeverReplacesTheDriveCopy_data()
+    {
+        KarteFixture::damageRows();
+        for (const char* kind : {"0 bytes", "only empty lines", "a field too many in an episode", "an episode line not CP932"})
+            QTest::newRow(kind) << QString::fromLatin1(kind);
+    }
+    void damagedChartNeverReplacesTheDriveCopy()
+    {
+        QFETCH(QString, kind);
+        const QStringList lines = KarteFixture::chart({KarteFixture::block("乳房炎", "7.5.1"), KarteFixture::block("肺炎", "7.6.1")});
+        const QByteArray sound = TestFixture::cp932Bytes(lines);
+        // Where line 300 (inside the second episode) ends, and where its second field starts.
+        qsizetype lineEnd = -1;
+        for (int i = 0; i <= 300; ++i)
+            lineEnd = sound.indexOf("\r\n", lineEnd + 1);
+        const qsizetype fieldStart = sound.lastIndexOf("Sinsatu'", lineEnd) + 8;
+        QByteArray damaged = kind == "only empty lines" ? QByteArray("\r\n\r\n") : QByteArray();
+        if (kind == "a field too many in an episode")
+            damaged = QByteArray(sound).insert(lineEnd, '\'');
+        else if (kind == "an episode line not CP932")
+            damaged = QByteArray(sound).insert(fieldStart, '\x80');
+        else if (kind != "0 bytes" && kind != "only empty lines")
+            damaged = KarteFixture::damaged(lines, kind).bytes;
+        const QString kept = QStringLiteral("H7_00030001_9999_0.sxd");
+        const QString fresh = QStringLiteral("H7_00030002_9999_0.sxd");
+        BackUpInstallation inst("鳥取県,0");
+        inst.put("H7/" + kept, sound);
+        inst.start();
+        TestDrive drive;
+        QCOMPARE(runKarte(drive).outcome, BackUpRun::Outcome::Done);
+        const QByteArray stamp = "2025/06/0109:00:00\r\n";
+        TestFixture::writeBytes(drive.file("BackUp/index.ini"), stamp);
+
+        inst.put("H7/" + kept, damaged);
+        inst.put("H7/" + fresh, damaged);
+        BackUpRun::Result result = runKarte(drive);
+        QCOMPARE(result.outcome, BackUpRun::Outcome::Incomplete);
+        QCOMPARE(bytesOf(drive.file("BackUp/" + kept)), sound);
+        QVERIFY(QFileInfo::exists(drive.file("BackUp/" + fresh)));
+        QCOMPARE(bytesOf(drive.file("BackUp/" + fresh)), damaged);
+        QCOMPARE(bytesOf(drive.file("BackUp/index.ini")), stamp);
+        QCOMPARE(result.damaged.size(), 2);
+        QStringList report = BackUpRun::report(BackUpPlan::Karte, result).split('\n');
+        QCOMPARE(report.size(), 5);
+        QCOMPARE(report.at(0), QStringLiteral("カルテのバックアップが正常に終了しませんでした。"));
+        QVERIFY2(report.at(1).startsWith(QStringLiteral("バックアップは完了していません。次のファイルは壊れているため、コピーしていません。")),
+                 qPrintable(report.at(1)));
+        QVERIFY2(report.at(2).startsWith(QStringLiteral("カルテが壊れています: %1（").arg(kept)), qPrintable(report.at(2)));
+        QVERIFY2(report.at(3).contains(QStringLiteral("ドライブに同じ名前のファイルがなかったため、壊れたままコピーしました")),
+                 qPrintable(report.at(3)));
+        QVERIFY2(report.at(4).startsWith(QStringLiteral("カルテが壊れています: %1（").arg(fresh)), qPrintable(report.at(4)));
+
+        inst.put("H7/" + kept, sound);
+        result = runKarte(drive, QDateTime(QDate(2025, 7, 1), QTime(9, 0, 0)));
+        QCOMPARE(result.outcome, BackUpRun::Outcome::Damaged);
+        QCOMPARE(bytesOf(drive.file("BackUp/index.ini")), QByteArray("2025/07/0109:00:00\r\n"));
+        report = BackUpRun::report(BackUpPlan::Karte, result).split('\n');
+        QCOMPARE(report.size(), 3);
+        QCOMPARE(report.at(0), QStringLiteral("カルテのバックアップが正常に終了しませんでした。"));
+        QCOMPARE(report.at(1), QStringLiteral("次のファイルは壊れています。ドライブにある同じ名前のファイルも、同じ壊れた内容です。"));
+        QVERIFY2(report.at(2).startsWith(QStringLiteral("カルテが壊れています: %1（").arg(fresh)), qPrintable(report.at(2)));
+    }
+
+    // The other files of the data folder that a run copies are all read as text, and their readers
+    // refuse bytes that do not decode (a line cut inside a character): such a file never replaces
+    // the copy there either, whichever run copies it (settings, treatment books, post-mortem data,
+    // the export of the books onto the drive and their import from it). An empty file is no damage
+    // to them (a book whose rows were all cleared) and is copied.
+    void damagedTextFileNeverReplacesTheCopy_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("info");
+        QTest::addColumn<QString>("source");   // in the installation; on the drive for an import
+        QTest::addColumn<QString>("target");   // on the drive; in the installation for an import
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("kept");
+        const QByteArray cut = TestFixture::cp932Bytes({QStringLiteral("新しい内容")}) + "\x82";
+        const QString book = QStringLiteral("H7_00010001_1234_0");
+        QTest::newRow("settings file") << int(BackUpPlan::Karte) << "鳥取県,0" << "set/DocAd.ini" << "BackUp/DocAd.ini" << cut << true;
+        QTest::newRow("treatment book") << int(BackUpPlan::Tiryobo) << "茨城県,IBF1A" << "cb/" + book + ".txb"
+                                        << "BackUp2/" + book + ".txb" << cut << true;
+        QTest::newRow("post-mortem data") << int(BackUpPlan::Kenan) << "鳥取県,0" << "kdata/" + book + ".kdt"
+                                          << "BackUp2/" + book + ".kdt" << cut << true;
+        QTest::newRow("export") << int(BackUpPlan::Export) << "茨城県,IBF1A" << "cb/" + book + ".txb"
+                                << "export_a/" + book + ".ixb" << cut << true;
+        QTest::newRow("import") << int(BackUpPlan::Import) << "茨城県,IBF1A" << "export_b/" + book + ".ixb"
+                                << "inport/" + book + ".ixb" << cut << true;
+        QTest::newRow("empty treatment book") << int(BackUpPlan::Tiryobo) << "茨城県,IBF1A" << "cb/" + book + ".txb"
+                                              << "BackUp2/" + book + ".txb" << QByteArray() << false;
+    }
+    void damagedTextFileNeverReplacesTheCopy()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, info);
+        QFETCH(QString, source);
+        QFETCH(QString, target);
+        QFETCH(QByteArray, content);
+        QFETCH(bool, kept);
+        BackUpInstallation inst(info);
+        inst.start();
+        TestDrive drive;
+        const bool import = kind == BackUpPlan::Import;
+        const QString from = import ? drive.file(source) : inst.file(source);
+        const QString to = import ? inst.file(target) : drive.file(target);
+        const QByteArray older = TestFixture::cp932Bytes({QStringLiteral("前の内容")});
+        TestFixture::writeBytes(to, older);
+        TestFixture::writeBytes(from, content);
+        const BackUpPlan plan = kind == BackUpPlan::Karte     ? BackUpPlan::karte(drive.path())
+                                : kind == BackUpPlan::Tiryobo ? BackUpPlan::tiryobo(drive.path())
+                                : kind == BackUpPlan::Kenan   ? BackUpPlan::kenan(drive.path())
+                                : import                      ? BackUpPlan::importFrom(drive.path(), ExchangeSide::A)
+                                                              : BackUpPlan::exportTo(drive.path(), ExchangeSide::A);
+        BackUpRun run(driveOf(drive));
+        const BackUpRun::Result result = import ? run.bringIn(plan) : run.backUp(plan);
+        QCOMPARE(bytesOf(to), kept ? older : content);
+        QCOMPARE(result.outcome, kept ? BackUpRun::Outcome::Incomplete : BackUpRun::Outcome::Done);
+        if (!kept)
+            return;
+        const QString report = BackUpRun::report(BackUpPlan::Kind(kind), result);
+        const QString there = import ? QStringLiteral("この端末のデータ") : QStringLiteral("ドライブ");
+        QVERIFY2(report.contains(QStringLiteral("次のファイルは壊れているため、コピーしていません。%1にある同じ名前のファイルは前のままです").arg(there))
+                     && report.contains(QStringLiteral("\nファイルの文字を読み取れません: %1（2 行目、1 バイト目）").arg(from)),
+                 qPrintable(report));
+        if (!import)
+            QVERIFY(!QFileInfo::exists(drive.file(QFileInfo(target).path() + "/index.ini")));
     }
 
     // A drive pulled out mid-run: the copy of the third chart fails with an input/output error,

@@ -1,5 +1,7 @@
 #include "BackUpSetup.h"
 
+#include "KarteFixture.h"
+
 #include "core/common/DataPath.h"
 #include "core/common/RemovableDrives.h"
 #include "core/common/SharedState.h"
@@ -8,6 +10,8 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+
+#include <cctype>
 
 namespace {
 const QStringList backUpSiteRows = {
@@ -73,7 +77,23 @@ QByteArray bytesOf(const QString& path)
 QByteArray sameLengthEdit(const QByteArray& bytes)
 {
     QByteArray out = bytes;
-    const qsizetype at = out.size() / 2;
-    out[at] = out.at(at) == 'x' ? 'y' : 'x';
+    const qsizetype middle = out.size() / 2;
+    // A digit is never the second byte of a character; a letter may be, in text without digits.
+    qsizetype at = middle;
+    while (at < out.size() && !std::isdigit(uchar(out.at(at))))
+        ++at;
+    for (at = at < out.size() ? at : middle; at < out.size() - 1 && !std::isalnum(uchar(out.at(at)));)
+        ++at;
+    const char was = out.at(at);
+    out[at] = std::isdigit(uchar(was)) ? char('0' + (was - '0' + 1) % 10) : was == 'x' ? 'y' : 'x';
     return out;
+}
+
+QByteArray soundChart(const QString& name, int episodes)
+{
+    QStringList lines{KarteFixture::line(KarteFixture::nouka(QStringLiteral("01"), QStringLiteral("山本一郎"), QStringLiteral("00010001"))),
+                      KarteFixture::line(KarteFixture::kotai(QStringLiteral("1234"), name, QStringLiteral("H7_00010001_1234_0")))};
+    for (int k = 0; k < episodes; ++k)
+        lines += KarteFixture::block(QStringLiteral("乳房炎"), QStringLiteral("7.5.%1").arg(k + 1));
+    return TestFixture::cp932Bytes(lines);
 }

@@ -1,5 +1,6 @@
 #include "core/backup/BackUpPlan.h"
 
+#include "core/chart/KarteScan.h"
 #include "core/common/DataPath.h"
 #include "core/common/FileErrorText.h"
 #include "core/common/SharedState.h"
@@ -43,7 +44,7 @@ BackUpPlan BackUpPlan::karte(const QString& driveRoot)
     BackUpPlan plan;
     plan.kind = Karte;
     plan.folder = driveFolder(driveRoot, QStringLiteral("BackUp"));
-    plan.add(s.karteFolder(), s.KarteFileList.names(), VerifiedCopy::Mode::WhenDiffers);
+    plan.add(s.karteFolder(), s.KarteFileList.names(), VerifiedCopy::Mode::WhenDiffers, &karteDamage);
     const QString set = DataPath::file(QStringLiteral("set"));
     plan.add(set, fileNames(set, true), VerifiedCopy::Mode::Always);
     return plan;
@@ -121,12 +122,26 @@ QString BackUpPlan::importRefusal() const
     return FileErrorText::compose(QStringLiteral("インポートできません"), QDir::toNativeSeparators(folder), reason);
 }
 
-void BackUpPlan::add(const QString& sourceFolder, const QStringList& names, VerifiedCopy::Mode mode)
+QString BackUpPlan::karteDamage(const QString& source, const QByteArray& bytes)
+{
+    // One scan checks the charts of a run one after another in the same buffers.
+    thread_local KarteScan scan;
+    return scan.damageIn(source, bytes);
+}
+
+QString BackUpPlan::textDamage(const QString& source, const QByteArray& bytes)
+{
+    const TextFile file = TextFile::fromBytes(source, bytes);
+    return file.status == TextFile::Status::DecodeError ? file.errorText : QString();
+}
+
+void BackUpPlan::add(const QString& sourceFolder, const QStringList& names, VerifiedCopy::Mode mode,
+                     VerifiedCopy::Judge judge)
 {
     const QString folderPath = QDir::cleanPath(DataPath::resolve(sourceFolder));
     listed += int(names.size());
     for (const QString& name : names)
-        entries.append({folderPath + QLatin1Char('/') + name, folder + QLatin1Char('/') + name, mode});
+        entries.append({folderPath + QLatin1Char('/') + name, folder + QLatin1Char('/') + name, mode, judge});
 }
 
 QStringList BackUpPlan::fileNames(const QString& localFolder, bool removeLeftovers)

@@ -9,7 +9,9 @@
 
 // What one run copies: each source file with its target path and whether it is copied every
 // time or only when the target's content differs, the drive folder of the run, and the files left
-// out (a cb file without an extension has no exported name). The sources are listed when the run
+// out (a cb file without an extension has no exported name). Each source is judged by its readers
+// as it is copied (a chart by the chart readers, every other file, all of them text, by the text
+// reader), so that a damaged one never replaces a copy there. The sources are listed when the run
 // starts, so a file saved since the window opened is not missed. An exchanged file replaces the
 // file of its folder whose name differs from its own in letter case only.
 class BackUpPlan
@@ -21,7 +23,16 @@ public:
         QString source;
         QString target;
         VerifiedCopy::Mode mode = VerifiedCopy::Mode::WhenDiffers;
+        VerifiedCopy::Judge judge = &textDamage;
     };
+
+    // The damage the chart readers find in a chart's bytes (KarteScan::damage: a chart cut short,
+    // header lines that do not read, 0 bytes, a line that does not decode); empty when sound.
+    static QString karteDamage(const QString& source, const QByteArray& bytes);
+    // The damage the readers of the other files (settings, treatment books and lists, post-mortem
+    // data) find: bytes that do not decode (TextFile); they read any other content, an empty
+    // file too.
+    static QString textDamage(const QString& source, const QByteArray& bytes);
 
     Kind kind = Karte;
     QString folder;        // the run's folder on the drive: created by a backup or export, read by an import
@@ -54,5 +65,6 @@ public:
 
 private:
     static BackUpPlan folderCopy(Kind kind, const QString& driveRoot, const QString& dataFolder);
-    void add(const QString& sourceFolder, const QStringList& names, VerifiedCopy::Mode mode);
+    void add(const QString& sourceFolder, const QStringList& names, VerifiedCopy::Mode mode,
+             VerifiedCopy::Judge judge = &textDamage);
 };

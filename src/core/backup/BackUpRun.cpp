@@ -6,6 +6,9 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 constexpr qint64 DriveCheckMillis = 1000;
 
@@ -76,8 +79,13 @@ QString BackUpRun::title(BackUpPlan::Kind kind, Outcome outcome)
 QString BackUpRun::report(BackUpPlan::Kind kind, const Result& result)
 {
     const QString text = message(kind, result.outcome);
-    if (result.outcome == Outcome::Incomplete)
-        return text + QLatin1Char('\n') + unreadableText(kind, result);
+    if (result.outcome == Outcome::Incomplete || result.outcome == Outcome::Damaged) {
+        const bool incomplete = result.outcome == Outcome::Incomplete && isBackUp(kind);
+        QStringList parts = {unreadableText(result), damagedText(kind, result)};
+        parts.removeAll(QString());
+        return text + QLatin1Char('\n') + (incomplete ? QStringLiteral("バックアップは完了していません。") : QString())
+               + parts.join(QLatin1Char('\n'));
+    }
     const bool stopped = result.outcome == Outcome::DeviceUnavailable || result.outcome == Outcome::Failed;
     if (stopped && isBackUp(kind) && !result.reached.isEmpty())
         return text + failureLine(result)
@@ -107,13 +115,52 @@ QString BackUpRun::failureLine(const Result& result)
     return result.failure.path.isEmpty() ? QString() : QLatin1Char('\n') + result.failure.text();
 }
 
-QString BackUpRun::unreadableText(BackUpPlan::Kind kind, const Result& result)
+QString BackUpRun::unreadableText(const Result& result)
 {
-    QString text = isBackUp(kind) ? QStringLiteral("バックアップは完了していません。") : QString();
-    text += QStringLiteral("次のファイルは読めないため、コピーしていません（ほかのファイルはコピーしました）。");
+    if (result.unreadable.isEmpty())
+        return QString();
+    QString text = QStringLiteral("次のファイルは読めないため、コピーしていません（ほかのファイルはコピーしました）。");
     for (const VerifiedCopy::Result& file : result.unreadable)
         text += QLatin1Char('\n') + file.text();
     return text;
+}
+
+// The damaged files by what the copy there is: the one left as it was, the same bytes, or the
+// damaged bytes copied where there was none. Each is named by its readers' report.
+QString BackUpRun::damagedText(BackUpPlan::Kind kind, const Result& result)
+{
+    const QString there = kind == BackUpPlan::Import ? QStringLiteral("この端末のデータ") : QStringLiteral("ドライブ");
+    const std::pair<VerifiedCopy::Status, QString> groups[] = {
+        {VerifiedCopy::Status::Kept,
+         QStringLiteral("次のファイルは壊れているため、コピーしていません。%1にある同じ名前のファイルは前のままです"
+                        "（壊れる前の内容のことがあります。壊れたファイルを直してから、もう一度実行してください）。")},
+        {VerifiedCopy::Status::Unchanged,
+         QStringLiteral("次のファイルは壊れています。%1にある同じ名前のファイルも、同じ壊れた内容です。")},
+        {VerifiedCopy::Status::Copied,
+         QStringLiteral("次のファイルは壊れていますが、%1に同じ名前のファイルがなかったため、壊れたままコピーしました。")},
+    };
+    QStringList parts;
+    for (const auto& [status, heading] : groups) {
+        QString part;
+        for (const VerifiedCopy::Result& file : result.damaged)
+            if (file.status == status)
+                part += QLatin1Char('\n') + file.damage;
+        if (!part.isEmpty())
+            parts.append(heading.arg(there) + part);
+    }
+    return parts.join(QLatin1Char('\n'));
+}
+
+BackUpRun::Result BackUpRun::judged(Result result)
+{
+    const bool kept = std::any_of(result.damaged.cbegin(), result.damaged.cend(), [](const VerifiedCopy::Result& file) {
+        return file.status == VerifiedCopy::Status::Kept;
+    });
+    if (!result.unreadable.isEmpty() || kept)
+        result.outcome = Outcome::Incomplete;
+    else if (!result.damaged.isEmpty())
+        result.outcome = Outcome::Damaged;
+    return result;
 }
 
 bool BackUpRun::isBackUp(BackUpPlan::Kind kind)
@@ -170,11 +217,12 @@ BackUpRun::Result BackUpRun::backUp(const BackUpPlan& plan)
     Result result = copyAll(plan);
     if (result.outcome != Outcome::Done)
         return result;
-    // What could not be read is not on the drive: the stamp of a complete backup stays as it was.
-    if (!result.unreadable.isEmpty()) {
-        result.outcome = Outcome::Incomplete;
+    // What could not be read, or a damaged file's older copy kept, is not the data folder's file
+    // on the drive: the stamp of a complete backup stays as it was. Damaged bytes copied where
+    // the drive had none are the data folder's, and the stamp is written.
+    result = judged(result);
+    if (result.outcome == Outcome::Incomplete)
         return result;
-    }
     const QString stampPath = plan.folder + QLatin1Char('/') + BackUpStamp::fileName();
     const auto stampFailed = [&](Result stopped) {
         stopped.copied = result.copied;
@@ -200,10 +248,8 @@ BackUpRun::Result BackUpRun::bringIn(const BackUpPlan& plan)
         if (const int code = makeFolder(folder); code != 0)
             return failed(Outcome::Failed, {VerifiedCopy::Status::Failed, code, folder, VerifiedCopy::Step::Folder});
     }
-    Result result = copyAll(plan);
-    if (result.outcome == Outcome::Done && !result.unreadable.isEmpty())
-        result.outcome = Outcome::Incomplete;
-    return result;
+    const Result result = copyAll(plan);
+    return result.outcome == Outcome::Done ? judged(result) : result;
 }
 
 // The files go through one copier, which places them a batch at a time. The drive is looked for
@@ -230,11 +276,13 @@ BackUpRun::Result BackUpRun::copyThrough(VerifiedCopy& copier, const BackUpPlan&
     QElapsedTimer seen;
     seen.start();
     for (const BackUpPlan::Entry& entry : plan.entries) {
-        const VerifiedCopy::Result copy = copier.add(entry.source, entry.target, entry.mode);
+        const VerifiedCopy::Result copy = copier.add(entry.source, entry.target, entry.mode, entry.judge);
         if (copy.status == VerifiedCopy::Status::Unreadable)
             result.unreadable.append(copy);
         else if (!copy.ok())
             return stoppedAt(failedCopy(copy), entry.source);
+        if (!copy.damage.isEmpty())
+            result.damaged.append(copy);
         if (copier.full()) {
             if (seen.hasExpired(DriveCheckMillis)) {
                 if (!driveReady())

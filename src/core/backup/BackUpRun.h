@@ -17,7 +17,11 @@
 // good, writes and checks the stamp. A failure stops the run: what was verified stays, nothing
 // half-written replaces a good copy, and the previous stamp stays. A source file that cannot be
 // read (no permission, a read error, a link to nothing) does not stop the run: every other file is
-// copied, each one not copied is named, and the run is not complete (Incomplete: no stamp). Before
+// copied, each one not copied is named, and the run is not complete (Incomplete: no stamp). A
+// source file that its readers call damaged does not stop the run either: it never replaces the
+// copy there (the run is then not complete: Incomplete, no stamp), and where there is none its
+// bytes are copied as they are (Damaged: every file is there as the data folder holds it, and
+// the stamp is written); the end names each such file and what the copy there is. Before
 // its first copy a run removes the temporary files that runs killed before their end left in the
 // folders it writes.
 class BackUpRun
@@ -25,8 +29,9 @@ class BackUpRun
 public:
     // NothingSent: an export whose folder listed files none of which is sent; it writes no stamp.
     // NothingToBackUp: a backup whose source folders hold no file (or do not exist); it creates
-    // and writes nothing.
-    enum class Outcome { Done, DeviceUnavailable, Failed, NothingSent, NothingToBackUp, Incomplete };
+    // and writes nothing. Incomplete: a file not copied (unreadable, or damaged beside a copy
+    // there); Damaged: every file copied or already there, some of them damaged.
+    enum class Outcome { Done, DeviceUnavailable, Failed, NothingSent, NothingToBackUp, Incomplete, Damaged };
     struct Result
     {
         Outcome outcome = Outcome::Done;
@@ -34,6 +39,9 @@ public:
         int copied = 0;                 // copies on the medium under their names, after a stop too
         QString reached;                // the file the run was at when it stopped (empty: none begun)
         QList<VerifiedCopy::Result> unreadable;   // the sources that could not be read, in plan order
+        // The sources their readers call damaged, in plan order: Kept, Unchanged (the copy there
+        // holds the same bytes) or Copied (there was none).
+        QList<VerifiedCopy::Result> damaged;
     };
 
     BackUpRun(const RemovableDrives::Drive& drive, bool withFixed = false);
@@ -59,7 +67,7 @@ public:
     // backup that stopped midway (its drive lost or full), that it is not complete, where it
     // stopped, how many files it copied onto the drive and that the drive's other files are the
     // previous run's; for a run that could not read some files, that it is not complete and each
-    // of them with the reason.
+    // of them with the reason; and each damaged file with its damage and what the copy there is.
     static QString report(BackUpPlan::Kind kind, const Result& result);
 
 private:
@@ -73,7 +81,10 @@ private:
     static bool isBackUp(BackUpPlan::Kind kind);
     static QString onMediumText(int copied);
     static QString failureLine(const Result& result);
-    static QString unreadableText(BackUpPlan::Kind kind, const Result& result);
+    static QString unreadableText(const Result& result);
+    static QString damagedText(BackUpPlan::Kind kind, const Result& result);
+    // Incomplete when a file was not copied, Damaged when a damaged one was; else as it was.
+    static Result judged(Result result);
     // Makes the folder where it is missing, as every folder of the program is made
     // (FileAccess::makeFolders); 0 or the system's error.
     static int makeFolder(const QString& localFolder);

@@ -229,7 +229,7 @@ QString VerifiedCopy::pathIn(const QList<Folder>& folders, int folder, const QBy
     return QFile::decodeName(name);
 }
 
-VerifiedCopy::Result VerifiedCopy::add(const QString& source, const QString& target, Mode mode)
+VerifiedCopy::Result VerifiedCopy::add(const QString& source, const QString& target, Mode mode, Judge judge)
 {
     const Place from = place(source);
     QByteArray& held = batch.held;
@@ -259,21 +259,33 @@ VerifiedCopy::Result VerifiedCopy::add(const QString& source, const QString& tar
         return {classify(-to.folder), -to.folder, source, Step::Copy};
     }
     const qsizetype size = held.size() - offset;
-    if (mode == Mode::WhenDiffers) {
+    // The bytes are judged where they were read into, without a copy of them.
+    const QString damage = judge ? judge(source, QByteArray::fromRawData(held.constData() + offset, size)) : QString();
+    const auto notCopied = [&](Status status) {
+        held.resize(offset);
+        Result result{status, 0, source, Step::Copy};
+        result.damage = damage;
+        return result;
+    };
+    if (mode == Mode::WhenDiffers || !damage.isEmpty()) {
         // The target read whole: of another length it differs all the same, and a backup run
-        // again mostly finds its copies equal.
+        // again mostly finds its copies equal. A damaged source is told apart from a copy there
+        // of the same bytes in every mode.
         const int fd = ::openat(to.folder, to.name.constData(), O_RDONLY | O_CLOEXEC);
         if (fd >= 0) {
             scratch.resize(0);
             const bool same = appendFile(fd, scratch) == 0 && QByteArrayView(scratch) == QByteArrayView(held).sliced(offset);
             ::close(fd);
-            if (same) {
-                held.resize(offset);
-                return {Status::Unchanged, 0, source, Step::Copy};
-            }
+            if (same)
+                return notCopied(Status::Unchanged);
         }
     }
-    return writeTemporary({to.folder, -1, '.' + to.name + TemporaryEnd, to.name, source, Step::Copy, offset, size});
+    struct stat there {};
+    if (!damage.isEmpty() && ::fstatat(to.folder, to.name.constData(), &there, 0) == 0)
+        return notCopied(Status::Kept);
+    Result copied = writeTemporary({to.folder, -1, '.' + to.name + TemporaryEnd, to.name, source, Step::Copy, offset, size});
+    copied.damage = damage;
+    return copied;
 }
 
 VerifiedCopy::Result VerifiedCopy::add(const QByteArray& content, const QString& target, const QString& named,

@@ -24,8 +24,10 @@
 // is written, and its failure is told by the next flush or by finish; the last batch is checked
 // by finish itself. The folders of the files are opened once and each file is opened by its name
 // in its folder, so that a file costs as few calls into the system as a plain reader of it.
-// Backup, export and import copy through here. A copy takes the group and the bits of the file it
-// replaces, or those its folder gives a new file, as a save does (FileAccess); a file that a save
+// Backup, export and import copy through here. A source that its readers call damaged (the judge
+// of the copy) never replaces a file at its target: that file is left as it was, and only where
+// there is none are the damaged bytes copied as they are. A copy takes the group and the bits of
+// the file it replaces, or those its folder gives a new file, as a save does (FileAccess); a file that a save
 // would not replace (read-only, or whose group would lose it) is not replaced, and the copy fails
 // with the save's message.
 class VerifiedCopy
@@ -33,8 +35,9 @@ class VerifiedCopy
 public:
     enum class Mode { Always, WhenDiffers };
     // Unreadable: a source that is there and cannot be read (no permission, a read error, a link
-    // to a file that does not exist); it is not copied and the run goes on with the next.
-    enum class Status { Copied, Unchanged, Gone, Unreadable, DeviceUnavailable, Failed };
+    // to a file that does not exist); it is not copied and the run goes on with the next. Kept: a
+    // damaged source not copied over the file at its target, which stays as it was.
+    enum class Status { Copied, Unchanged, Gone, Unreadable, DeviceUnavailable, Failed, Kept };
     // What was being done when a failure came: reading a source, copying it, writing a file of
     // the run (the stamp), or making the run's folder.
     enum class Step { Read, Copy, Write, Folder };
@@ -45,13 +48,20 @@ public:
         QString path;          // the source of a copy, or the file or folder written
         Step step = Step::Copy;
         QString told;          // a failure told whole: a copy refused before it was written
+        // The readers' report of a damaged source (Kept; Unchanged: the target holds the same
+        // bytes; Copied: there was no file at the target); empty for a sound one.
+        QString damage;
 
         Result() = default;
         Result(Status status, int code, QString path, Step step = Step::Copy)
             : status(status), code(code), path(std::move(path)), step(step)
         {
         }
-        bool ok() const { return status == Status::Copied || status == Status::Unchanged || status == Status::Gone; }
+        bool ok() const
+        {
+            return status == Status::Copied || status == Status::Unchanged || status == Status::Gone
+                || status == Status::Kept;
+        }
         // The failure in Japanese: what failed, the file, and why ("ディスクの空きが足りません").
         QString text() const;
     };
@@ -69,10 +79,17 @@ public:
     // checked; the copies not yet flushed are dropped and their temporary files removed.
     ~VerifiedCopy();
 
+    // What the readers of a file say of its bytes: their report of the damage they find in them
+    // (the file named, where and why), empty when they read them soundly.
+    using Judge = QString (*)(const QString& source, const QByteArray& bytes);
+
     // Reads source and writes its bytes under the temporary name beside target; the copy is
     // placed by the next flush. WhenDiffers leaves a target of equal content alone and gives
     // Unchanged. A source that no longer exists gives Gone, one that cannot be read Unreadable.
-    Result add(const QString& source, const QString& target, Mode mode);
+    // The bytes read are judged, when a judge is given: damaged ones beside a file at target give
+    // Kept (Unchanged where it holds the same bytes, in either mode) and are not copied; the
+    // result carries the damage.
+    Result add(const QString& source, const QString& target, Mode mode, Judge judge = nullptr);
     // The same for bytes held in memory; named is the file a failure names.
     Result add(const QByteArray& content, const QString& target, const QString& named, Step step);
     // True when the pending copies hold a batch and should be flushed.

@@ -131,6 +131,27 @@ QString KarteScan::missingText(const QString& localPath)
     return QStringLiteral("カルテがありません: %1").arg(QFileInfo(localPath).fileName());
 }
 
+QString KarteScan::damage() const
+{
+    if (!ok())
+        return errorText;
+    for (int line = 2; line < lineCount(); ++line) {
+        if (!Cp932::decodes(rawLine(line)))
+            return damageText(path, line, undecodedReason(rawLine(line)));
+    }
+    return QString();
+}
+
+QString KarteScan::damageIn(const QString& localPath, const QByteArray& content)
+{
+    content_ = content;
+    take(localPath, TextFile::Status::Ok, QString());
+    QString told = damage();
+    content_.clear();
+    lineCount_ = 0;
+    return told;
+}
+
 void KarteScan::fail(int line, const QString& reason)
 {
     errorLine = line;

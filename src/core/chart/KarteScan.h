@@ -40,8 +40,8 @@ public:
     int errorLine = -1;    // 0-based line of the damage (-1: the file as a whole)
     bool missing = false;
     bool unreadable = false;   // the file is there but could not be read (errorText says why)
-    // The file holds no line (0 bytes, or only empty lines): not ok(), but not damage either;
-    // every whole-year scan passes it over without a report.
+    // The file holds no line (0 bytes, or only empty lines): not ok(); every whole-year scan
+    // passes it over without a report, as a chart with nothing to list (damage() tells it).
     bool empty = false;
 
     // One chart, read on its own.
@@ -50,6 +50,15 @@ public:
     static KarteScan check(const QString& localPath, const QByteArray& content);
 
     bool ok() const { return errorText.isEmpty(); }
+    // The chart's damage as its readers tell it, for a copy that must not spread it: the report of
+    // a chart that is not ok() (cut short, header lines that do not read, no line at all, as a chart
+    // of 0 bytes has lost even those), else of its first line that does not decode, which the chart
+    // reader (KarteFile::read) refuses as damage too; empty for a sound chart.
+    QString damage() const;
+    // The damage() of a chart's bytes read elsewhere, checked in this scan's buffers (those of the
+    // chart checked before: for a caller that judges many charts one after another); the scan
+    // then holds no chart, and nothing of content.
+    QString damageIn(const QString& localPath, const QByteArray& content);
     int lineCount() const { return int(lineCount_); }
     // Line i as read, without its line end.
     QByteArrayView rawLine(int i) const

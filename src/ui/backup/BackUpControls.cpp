@@ -171,7 +171,8 @@ BackUpRun::Result BackUpControls::backUp(const BackUpPlan& plan, const Removable
     }
     report(plan.kind, result);
     if (result.outcome == BackUpRun::Outcome::Done || result.outcome == BackUpRun::Outcome::NothingSent
-        || result.outcome == BackUpRun::Outcome::NothingToBackUp || result.outcome == BackUpRun::Outcome::Incomplete)
+        || result.outcome == BackUpRun::Outcome::NothingToBackUp || result.outcome == BackUpRun::Outcome::Incomplete
+        || result.outcome == BackUpRun::Outcome::Damaged)
         showProgress(false);
     return result;
 }

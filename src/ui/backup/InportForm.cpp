@@ -54,7 +54,7 @@ void InportForm::InportProc()
         return;
     BackUpRun run(target->drive);
     if (!run.driveReady()) {
-        BackUpControls::report(BackUpPlan::Import, {BackUpRun::Outcome::DeviceUnavailable, {}, 0, {}, {}});
+        BackUpControls::report(BackUpPlan::Import, {BackUpRun::Outcome::DeviceUnavailable, {}, 0, {}, {}, {}});
         return;
     }
     const BackUpPlan plan = BackUpPlan::importFrom(target->drive.rootPath, target->side);
