@@ -147,8 +147,8 @@ QString SinryoSyukei::chartAnimalId(const KarteScan& chart, const QString& fileN
     kotai.Mimiban = *mimiban;
     const QString id = animalId(kotai);
     if (id.isEmpty())
-        *report = QStringLiteral("カルテの個体に耳標番号がありません: %1（%2がないため、集計していません）")
-                      .arg(fileName, namedByMeigou(*mimiban) ? QStringLiteral("名号") : QStringLiteral("耳標番号"));
+        *report = QStringLiteral("カルテの個体の%1がないため、集計していません: %2")
+                      .arg(namedByMeigou(*mimiban) ? QStringLiteral("名号") : QStringLiteral("耳標番号"), fileName);
     return id;
 }
 
@@ -273,7 +273,7 @@ QString SinryoSyukei::closingText() const
     QString text = QStringLiteral("終了しました。");
     if (reports.isEmpty())
         return text;
-    text += QStringLiteral("\n\n読めなかったカルテ（読めないところは集計から外しました）:");
+    text += QStringLiteral("\n\n次のカルテ（またはその一部）は集計していません:");
     for (qsizetype i = 0; i < std::min<qsizetype>(reports.size(), MaxNamed); ++i)
         text += QStringLiteral("\n") + reports.at(i);
     if (reports.size() > MaxNamed)

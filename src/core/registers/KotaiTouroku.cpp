@@ -129,9 +129,6 @@ KarteKotaiRecord KotaiTouroku::kotaiRecord(const QStringList& row)
     return record;
 }
 
-// A chart that exists, in any letter case, is read and only its header lines are replaced; a
-// chart that cannot be read soundly is reported and left as it is. A listed chart (shown) whose
-// header lines do not read is written anew from the registers while its episodes read soundly.
 QString KotaiTouroku::otherChartRefusal(const QString& folder, const QString& rowKey, const QString& typedKey,
                                         const QString& mimi)
 {
@@ -159,6 +156,9 @@ QString KotaiTouroku::copyNote(const QHash<QString, QString>& kotaiLines, const 
     return QString();
 }
 
+// A chart that exists, in any letter case, is read and only its header lines are replaced; a
+// chart that cannot be read soundly is reported and left as it is. A listed chart (shown) whose
+// header lines do not read is written anew from the registers while its episodes read soundly.
 bool KotaiTouroku::KarteHeaderSaveProc(const QString& folder, const QString& key, const NoukaInfo& nouka,
                                        const QStringList& row, QString* errorText, const QString* shown)
 {
