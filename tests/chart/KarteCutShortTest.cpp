@@ -25,8 +25,8 @@ QStringList threeEpisodes()
 } // namespace
 
 // A chart cut short inside its last episode, or whose header lines cannot be read: its sound
-// episodes read and are found where they stand; the scans of every chart pass it over with its
-// report as before, and nothing is written into it.
+// episodes read and are found where they stand; the scans of every chart take them where the
+// header lines read, and nothing is written into it.
 class KarteCutShortTest : public QObject
 {
     Q_OBJECT
@@ -60,15 +60,24 @@ private slots:
         QCOMPARE(scan.findEpisode("肺炎", "7.6.3", nullptr, {}, KarteScan::Part::Sound), d.sound >= 2 ? 1 : -1);
         QCOMPARE(scan.findEpisode("肺炎", "7.6.3"), -1);
 
-        // The scans of every chart pass it over with the report they gave before.
+        // The scans of every chart take the sound episodes where the header lines read, and name
+        // the damage with the lines they read; they pass over a chart whose header lines do not
+        // read, or that holds no sound episode, with its report as before.
+        const bool taken = d.line >= 2 && d.sound > 0;
+        const QString report = taken ? scan.errorText
+                + QStringLiteral("。%1 行目までの病歴 %2 件は読み、%3 行目から後は読んでいません")
+                      .arg(KarteScan::blockStart(d.sound))
+                      .arg(d.sound)
+                      .arg(KarteScan::blockStart(d.sound) + 1)
+                                     : scan.errorText;
         QStringList visited;
         QStringList reports;
         KarteScan::forEachEpisode(root.file("H7"), {KarteFixture::editorChart}, [&](const KarteScan&, int, const KarteNameRecord& n) {
             visited.append(n.ByoName);
             return true;
         }, &reports);
-        QVERIFY(visited.isEmpty());
-        QCOMPARE(reports, QStringList{scan.errorText});
+        QCOMPARE(visited, keys.mid(0, taken ? d.sound : 0));
+        QCOMPARE(reports, QStringList{report});
 
         // The chart's reader holds the sound episodes where they stand; every write is refused.
         const KarteFile file = KarteFile::read(path);

@@ -414,8 +414,13 @@ private slots:
             names.append(n.ByoName);
             return true;
         }, &reports);
-        QCOMPARE(names, episodes ? QStringList({"乳房炎", "卵巣静止"}) : QStringList());
-        QCOMPARE(reports, episodes || content.isEmpty() ? QStringList() : QStringList{file.errorText});
+        // A chart damaged after its first episode gives an episode scan that episode, named with
+        // the lines read.
+        const bool firstTaken = !listed && line >= 2 + 224;
+        QCOMPARE(names, episodes ? QStringList({"乳房炎", "卵巣静止"}) : firstTaken ? QStringList{"乳房炎"} : QStringList());
+        const QString report = firstTaken ? file.errorText + "。226 行目までの病歴 1 件は読み、227 行目から後は読んでいません"
+                                          : file.errorText;
+        QCOMPARE(reports, episodes || content.isEmpty() ? QStringList() : QStringList{report});
     }
 
     void fieldsAreTheTextsEndedByTheSeparator()

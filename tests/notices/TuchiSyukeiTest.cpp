@@ -1,7 +1,9 @@
 #include "Columns.h"
+#include "KarteFixture.h"
 #include "NoticeFixture.h"
 #include "TestRegistry.h"
 
+#include "core/chart/KarteScan.h"
 #include "core/notices/TuchiSyukei.h"
 
 #include <QTemporaryDir>
@@ -267,6 +269,27 @@ private slots:
         QVERIFY(tally.SortGrid().isEmpty());
         QCOMPARE(tally.reports.size(), 1);
         QVERIFY2(tally.reports.at(0).contains("e.sxd（227 行目"), qPrintable(tally.reports.at(0)));
+    }
+
+    // A chart cut short inside its last episode gives the tally its episodes before the damage, as
+    // the history lists them; the end message names the damage and the lines read.
+    void cutShortChartGivesItsSoundEpisodes()
+    {
+        QTemporaryDir dir;
+        TuchiChart chart;
+        chart.episodes = {ep("乳房炎", "5.6.1", "5.6.2", "", "", "5･6"), ep("肺炎", "5.6.3", "5.6.4", "", "", "5･6"),
+                          ep("下痢", "5.6.5", "5.6.6", "", "", "5･6")};
+        const QString fileName = chart.kotai().KarteName + ".sxd";
+        const QString path = TestFixture::writeBytes(dir.path() + "/" + fileName,
+                                                     KarteFixture::damaged(chart.lines(), "cut inside the last episode").bytes);
+        const TuchiSyukei tally = TuchiSyukei::SyukeiKagosimaProc(joken("5", "6"), dir.path(), {fileName});
+        QStringList diseases = column(tally.SortGrid(), 5);
+        diseases.sort();
+        QCOMPARE(diseases, (QStringList{"乳房炎", "肺炎"}));
+        const QString report = KarteScan::read(path).errorText + "。450 行目までの病歴 2 件は読み、451 行目から後は読んでいません";
+        QCOMPARE(tally.reports, QStringList{report});
+        QVERIFY(tally.closingText().startsWith("終了しました。"));
+        QVERIFY(tally.closingText().contains(report));
     }
 
     // A farmer line stored with "’" or "'" inside the name or the district: the tally takes the

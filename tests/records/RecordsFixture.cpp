@@ -41,7 +41,7 @@ QStringList KirokuChart::lines() const
     kotai.Meigou = meigou;
     kotai.Mimiban = mimiban;
     kotai.KarteName = fileName().chopped(4);
-    QStringList out{nouka.line(), kotai.line()};
+    QStringList out{nouka.line(), kotaiLine.isEmpty() ? kotai.line() : kotaiLine};
     for (const KirokuEpisode& e : episodes) {
         KarteBlock block;
         block.setCell(0, 2, e.disease);

@@ -44,6 +44,7 @@ struct KirokuChart
     QString code = QStringLiteral("00010001");
     QString mimiban = QStringLiteral("1234");
     QString meigou = QStringLiteral("はなこ");
+    QString kotaiLine;   // the animal line as stored; empty: the line of the values above
     QList<KirokuEpisode> episodes;
 
     QStringList lines() const;

@@ -364,6 +364,36 @@ private slots:
         QVERIFY(device->texts().contains(QStringLiteral("2345")));
     }
 
+    // Charts whose animal line a "’" or "'" inside a value shifted (the name 「ゆ’き」, the species
+    // 「成'乳牛」, each line reading the value "91" where the ear tag stands) are tallied under the
+    // ear tags of their file names; a chart copied under another name, whose episodes its original
+    // holds, is left out, and the end message names it with the original.
+    void shiftedAndCopiedChartsByTheirFiles()
+    {
+        KirokuInstallation inst("鳥取県,0");
+        const QString line = "Main'%1'''H28.4.12'雌'%2''包'91'%3'黒'-'H7_00010001_%3_0'";
+        QList<KirokuChart> charts = juneCharts().mid(0, 1);
+        for (const auto& [syurui, meigou, mimiban] : {std::tuple<QString, QString, QString>{"成乳牛", "ゆ’き", "2345"},
+                                                       {"成'乳牛", "ゆき", "3456"}}) {
+            KirokuChart shifted = juneCharts().at(1);
+            shifted.mimiban = mimiban;
+            shifted.kotaiLine = line.arg(syurui, meigou, mimiban);
+            charts.append(shifted);
+        }
+        inst.add(charts);
+        TestFixture::writeCp932(inst.file("H7/H7_00010001_9106_0.sxd"), charts.first().lines());
+        SharedState::get().refreshKarteFileList();
+        SinryoKirokuForm form;
+        QVERIFY(WindowMouse::showWindow(&form));
+        period(form, "7", {"6", "1", "6", "30"});
+        QVERIFY(WindowMouse::clickRow(form.AtamaList, 1));
+        WindowMouse::click(form.CmdGd->at(1));
+        QCOMPARE(column(form.DataGrid, 4), (QStringList{"1234", "1234", "1234", "2345", "3456", "1234"}));
+        QVERIFY2(lastMessage().startsWith("終了しました。")
+                     && lastMessage().contains("カルテ H7_00010001_9106_0.sxd は H7_00010001_1234_0.sxd の写しです"),
+                 qPrintable(lastMessage()));
+    }
+
     void ibarakiTransfer()
     {
         KirokuInstallation inst("茨城県,IBX");

@@ -1,8 +1,10 @@
 #include "Columns.h"
+#include "KarteFixture.h"
 #include "RecordsFixture.h"
 #include "TestRegistry.h"
 
 #include "core/chart/KarteKotaiRecord.h"
+#include "core/chart/KarteScan.h"
 #include "core/common/Ken.h"
 #include "core/common/SharedState.h"
 #include "core/records/SinryoAtamaList.h"
@@ -307,6 +309,80 @@ private slots:
         QCOMPARE(done.reports.size(), 1);
         QVERIFY(done.closingText().startsWith("終了しました。"));
         QVERIFY(done.closingText().contains("H7_00010001_5555_0.sxd"));
+    }
+
+    // A chart's animal is the ear tag of its animal line where that line names the chart's file.
+    // A line whose fields a "’" or "'" inside a value shifted (reading another value, or none, at
+    // the tag's place) gives the ear tag of the file name. A copy of another listed chart, and a
+    // shifted line whose tag asks for the animal's name, are left out and named.
+    void animalOfTheChartFile_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("kotaiLine");
+        QTest::addColumn<QString>("animal");   // empty: left out
+        QTest::addColumn<QString>("named");    // what the end message says of it
+        const QString line = "Main'%1'''H28.4.12'雌'%2''包'%3'%4'黒'-'%5'";
+        QTest::newRow("line names its file")
+            << "H7_00010001_2345_0.sxd" << line.arg("成乳牛", "ゆき", "", "2345", "H7_00010001_2345_0") << "2345" << "";
+        QTest::newRow("’ in the name")
+            << "H7_00010001_2345_0.sxd" << line.arg("成乳牛", "ゆ’き", "", "2345", "H7_00010001_2345_0") << "2345" << "";
+        QTest::newRow("' in the species, a value where the tag is read")
+            << "H7_00010001_3456_0.sxd" << line.arg("成'乳牛", "ゆき", "91", "3456", "H7_00010001_3456_0") << "3456" << "";
+        QTest::newRow("tag with K, line names its file")
+            << "H7_00010001_K12_0.sxd" << line.arg("成乳牛", "ゆき", "", "K12", "H7_00010001_K12_0") << "ゆき" << "";
+        QTest::newRow("tag with K, ’ in the name")
+            << "H7_00010001_K12_0.sxd" << line.arg("成乳牛", "ゆ’き", "", "K12", "H7_00010001_K12_0") << ""
+            << "H7_00010001_K12_0.sxd（2 行目のカルテ名が「-」です";
+        QTest::newRow("copy of a listed chart")
+            << "H7_00010001_9106_0.sxd" << line.arg("成乳牛", "はなこ", "", "1234", "H7_00010001_1234_0") << ""
+            << "カルテ H7_00010001_9106_0.sxd は H7_00010001_1234_0.sxd の写しです";
+    }
+    void animalOfTheChartFile()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QString, kotaiLine);
+        QFETCH(QString, animal);
+        QFETCH(QString, named);
+        KirokuInstallation inst("鳥取県,0");
+        KirokuChart listed;
+        listed.episodes = {KirokuEpisode{"肺炎", "治癒", "", "", {exam("7.6.10", {{"注射", "ペニG", "1"}})}}};
+        inst.add({listed});
+        KirokuChart chart = listed;
+        chart.kotaiLine = kotaiLine;
+        chart.episodes.first().exams.first().date = "7.6.11";
+        TestFixture::writeCp932(inst.file("H7/" + fileName), chart.lines());
+        SharedState::get().refreshKarteFileList();
+        const SharedState& s = SharedState::get();
+        const SinryoSyukei done = SinryoSyukei::run(syukeiJoken("7", "6", "1", "6", "30"), {{"山本 一郎", "00010001"}},
+                                                    s.karteFolder(), s.KarteFileList.names());
+        QCOMPARE(column(done.rows(), G::DayCol), animal.isEmpty() ? QStringList{"10"} : (QStringList{"10", "11"}));
+        QCOMPARE(column(done.rows(), G::MimiCol), animal.isEmpty() ? QStringList{"1234"} : (QStringList{"1234", animal}));
+        QCOMPARE(done.reports.size(), named.isEmpty() ? 0 : 1);
+        QVERIFY2(done.closingText().contains(named), qPrintable(done.closingText()));
+    }
+
+    // A chart cut short inside its last episode gives the tally the episodes before the damage, as
+    // the history lists them; the end message names the damage and the lines read.
+    void cutShortChartGivesItsSoundEpisodes()
+    {
+        KirokuInstallation inst("鳥取県,0");
+        KirokuChart a;
+        for (int k = 0; k < 3; ++k)
+            a.episodes.append(KirokuEpisode{"肺炎", "治癒", "", "",
+                                            {exam(QStringLiteral("7.6.%1").arg(10 + k), {{"注射", QStringLiteral("薬%1").arg(k), "1"}})}});
+        const QString path = inst.file("H7/" + a.fileName());
+        TestFixture::writeBytes(path, KarteFixture::damaged(a.lines(), "cut inside the last episode").bytes);
+        SharedState::get().refreshKarteFileList();
+        const SharedState& s = SharedState::get();
+        const SinryoSyukei done = SinryoSyukei::run(syukeiJoken("7", "6", "1", "6", "30"), {{"山本 一郎", "00010001"}},
+                                                    s.karteFolder(), s.KarteFileList.names());
+        QCOMPARE(column(done.rows(), G::YakuhinCol), (QStringList{"薬0", "薬1"}));
+        const QString damage = KarteScan::read(path).errorText;
+        QVERIFY2(damage.contains("（451 行目: 病歴が途中で切れています"), qPrintable(damage));
+        const QString report = damage + "。450 行目までの病歴 2 件は読み、451 行目から後は読んでいません";
+        QCOMPARE(done.reports, QStringList{report});
+        QVERIFY(done.closingText().startsWith("終了しました。"));
+        QVERIFY(done.closingText().contains(report));
     }
 };
 

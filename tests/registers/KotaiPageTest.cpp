@@ -537,6 +537,52 @@ private slots:
         QCOMPARE(column(*page, KotaiTable::KarteKey), QStringList{kept});
     }
 
+    // A chart copied under another name (its animal line names the original and its ear tag):
+    // 登録実行 on the copy's row with that tag is refused, naming the original, and neither chart
+    // is written; 削除 on either row says which is the copy, and on the copy's row removes the
+    // copy alone.
+    void copysRowIsNotMadeASecondChartOfTheAnimal()
+    {
+        MasterSetup::startAs("鳥取県");
+        clearCharts();
+        const QString original = "H7_00010001_2345_0";
+        const QString copy = "H7_00010001_9106_0";
+        const QByteArray bytes = KotaiFixture::writeChart(karte(original), original, "2345", 2);
+        TestFixture::writeBytes(karte(copy), bytes);
+        MasterForm form;
+        KotaiPage* page = form.kotai;
+        QVERIFY(chooseFarmer(page));
+        QCOMPARE(column(*page, KotaiTable::Mimi), (QStringList{"2345", "2345"}));
+
+        QVERIFY(WindowMouse::clickCell(page->KotaiGrid, rowOfKey(*page, copy), 2));
+        QCOMPARE(form.inpTx[3]->text(), QStringLiteral("2345"));
+        MsgBox::clearLog();
+        QVERIFY(WindowMouse::click(page->TourokuGd->at(0)));
+        QCOMPARE(messageTexts().size(), 1);
+        QVERIFY2(lastMessage().startsWith("耳標番号「2345」のカルテ H7_00010001_2345_0.sxd がすでにあります。")
+                     && lastMessage().contains(copy + ".sxd") && lastMessage().contains("「削除」"),
+                 qPrintable(lastMessage()));
+        QCOMPARE(TestFixture::readBytes(karte(copy)), bytes);
+        QCOMPARE(TestFixture::readBytes(karte(original)), bytes);
+
+        const QList<std::pair<QString, QString>> deletes{
+            {original, original + ".sxd には写し " + copy + ".sxd があります。"},
+            {copy, copy + ".sxd は " + original + ".sxd の写しです"}};
+        for (const auto& [key, note] : deletes) {
+            QVERIFY(WindowMouse::clickCell(page->KotaiGrid, rowOfKey(*page, key), 2));
+            // The original's delete is declined; the copy's is answered as a person answers it.
+            MsgBox::setResponder([removed = key == copy](const MsgBox::Call& call) {
+                return removed ? MsgBox::defaultAnswer(call.buttons) : MsgBox::Cancel;
+            });
+            MsgBox::clearLog();
+            QVERIFY(WindowMouse::click(page->TourokuGd->at(1)));
+            QVERIFY2(messageTexts().value(0).startsWith(note), qPrintable(messageTexts().join('\n')));
+        }
+        QVERIFY(!QFile::exists(karte(copy)));
+        QCOMPARE(TestFixture::readBytes(karte(original)), bytes);
+        QCOMPARE(column(*page, KotaiTable::KarteKey), QStringList{original});
+    }
+
     // A chart whose header lines cannot be read is listed by its file: 「読めません」 as its species,
     // the damage where the name stands. Clicked, its boxes take the animal line as far as it
     // reads (saved as UTF-8, read as UTF-8; a byte not of the code page, read around it), and

@@ -1,13 +1,17 @@
 #include "Columns.h"
 #include "KarteFixture.h"
 #include "SyukeiFixture.h"
+#include "TallyChart.h"
 #include "TestRegistry.h"
 
 #include "core/chart/KarteNameRecord.h"
+#include "core/chart/KarteScan.h"
 #include "core/common/Cp932.h"
 #include "core/common/SharedState.h"
+#include "core/tallies/CheckSyukei.h"
 #include "core/tallies/KarteTyusyutuProc.h"
 #include "core/tallies/SyukeiList.h"
+#include "core/tallies/YakuhinSyukei.h"
 
 #include <QtTest>
 
@@ -139,6 +143,71 @@ private slots:
         QVERIFY2(result.reports.at(1).contains(brokenName.fileName() + "（227 行目"), qPrintable(result.reports.at(1)));
         QVERIFY2(result.reports.at(2).contains("H7_00010001_9999_0.sxd（2 行目のカルテ名が「H7_00010001_2222_0」"),
                  qPrintable(result.reports.at(2)));
+    }
+
+    // A chart copied under another name (its animal line names the original, which the year
+    // holds) is left out, so that its case is not listed twice; the report names both files and
+    // says to delete the copy on the animal page, not to register it anew there.
+    void copyIsNamedWithItsOriginal()
+    {
+        SyukeiInstallation inst;
+        SyukeiChart momo;
+        momo.mimiban = "2345";
+        momo.episodes = {tyusyutuEpisode("乳熱", "7.7.1")};
+        inst.add(momo);
+        inst.add(momo, "H7_00010001_9106_0.sxd");
+        const auto result = scan(inst, {"7", "全", false});
+        QCOMPARE(column(result.lines, 16), QStringList{momo.fileName()});
+        QCOMPARE(result.reports.size(), 1);
+        const QString report = result.reports.first();
+        QVERIFY2(report.startsWith("カルテ H7_00010001_9106_0.sxd は H7_00010001_2345_0.sxd の写しです")
+                     && report.contains("耳標番号「2345」の行を選んで「削除」") && !report.contains("登録実行"),
+                 qPrintable(report));
+    }
+
+    // A chart cut short inside its last episode (what a power cut leaves while an older version
+    // rewrote it in place) gives the extraction, the duplicate check over its list and the drug
+    // tally the episodes before the damage, as the history lists them; each names the damage and
+    // the lines it read, once.
+    void cutShortChartGivesItsSoundEpisodes_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char* kind : {"cut in its last line", "cut inside the last episode", "a line short of the last episode"})
+            QTest::newRow(kind) << QString(kind);
+    }
+    void cutShortChartGivesItsSoundEpisodes()
+    {
+        QFETCH(QString, kind);
+        SyukeiInstallation inst;
+        TallyChart chart;
+        for (int k = 0; k < 3; ++k) {
+            const QString date = QStringLiteral("7.6.%1").arg(k + 1);
+            KarteBlock& block = chart.episode(QStringLiteral("病%1").arg(k), date, "7･6");
+            TallyChart::exam(block, 0, date);
+            TallyChart::tiryo(block, 0, 1, {"調剤要", QStringLiteral("薬%1").arg(k), "", "1"});
+        }
+        const QString path = inst.folder() + "/H7_00010001_1234_0.sxd";
+        TestFixture::writeBytes(path, KarteFixture::damaged(chart.lines(), kind).bytes);
+        SharedState::get().refreshKarteFileList();
+        const QString damage = KarteScan::read(path).errorText;
+        QVERIFY2(damage.startsWith("カルテが壊れています: H7_00010001_1234_0.sxd（"), qPrintable(damage));
+        const QString report = damage + "。450 行目までの病歴 2 件は読み、451 行目から後は読んでいません";
+
+        const auto extracted = scan(inst, {"7", "全", false});
+        QCOMPARE(column(extracted.lines, 6), (QStringList{"病0", "病1"}));
+        QCOMPARE(extracted.reports, QStringList{report});
+
+        const CheckSyukei check = CheckSyukei::CheckProc(SyukeiList::build(extracted.lines).rows, inst.folder());
+        QCOMPARE(check.keys(), (QStringList{"70601", "70602"}));
+        QCOMPARE(check.reports, QStringList{report});
+
+        const YakuhinSyukei drugs =
+            YakuhinSyukei::YakuhinSyukeiProc({"7", "6", "6"}, inst.folder(), SharedState::get().KarteFileList.names());
+        QStringList used;
+        for (const YakuhinSyukei::Row& row : drugs.rows())
+            used.append(row.name);
+        QCOMPARE(used, (QStringList{"薬0", "薬1"}));
+        QCOMPARE(drugs.reports, QStringList{report});
     }
 
     // A chart whose header lines an older writer stored with "’" or "'" inside a value reads each

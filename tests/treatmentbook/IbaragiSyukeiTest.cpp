@@ -1,10 +1,13 @@
 #include "BookSetup.h"
+#include "Columns.h"
+#include "KarteFixture.h"
 #include "KarteRecordSample.h"
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
 #include "core/chart/KarteKotaiRecord.h"
 #include "core/chart/KarteNameRecord.h"
+#include "core/chart/KarteScan.h"
 #include "core/common/SharedState.h"
 #include "core/print/ibaraki/TcbLogFile.h"
 #include "core/treatmentbook/IbaragiSyukei.h"
@@ -142,6 +145,31 @@ private slots:
             s.KarteFileList.names(), {"5", "全"}, {"高橋", "伊藤", "渡辺"}, 0, nullptr, nullptr);
         QCOMPARE(takahashi.size(), 2);
         QCOMPARE(takahashi.at(1).at(3), "肺炎");
+    }
+
+    // A chart cut short inside its last episode gives the extraction its episodes before the
+    // damage, named with the lines read; a chart copied under another name is left out and named
+    // as the copy of its original.
+    void cutShortChartAndCopy()
+    {
+        BookSetup setup;
+        setup.writeChart("H7_00090001_1111_0.sxd", "はなこ", "1111",
+                         {episode("乳房炎", "5.3.1", "5･3", ""), episode("肺炎", "5.3.2", "5･3", ""),
+                          episode("下痢", "5.3.3", "5･3", "")});
+        const QString cut = setup.path("H7/H7_00090001_1111_0.sxd");
+        TestFixture::writeBytes(cut, KarteFixture::damaged(TestFixture::readCp932(cut), "cut inside the last episode").bytes);
+        setup.writeChart("H7_00090001_2222_0.sxd", "さくら", "2222", {episode("腸炎", "5.3.4", "5･3", "")});
+        setup.write("H7/H7_00090001_9106_0.sxd", TestFixture::readCp932(setup.path("H7/H7_00090001_2222_0.sxd")));
+        SharedState& s = SharedState::get();
+        s.refreshKarteFileList();
+        QStringList reports;
+        const QList<QStringList> rows = IbaragiSyukei::ZenTyusyutuProc(
+            s.KarteFileList.names(), {"5", "3"}, {"高橋", "伊藤", "渡辺"}, IbaragiSyukei::Zenin, nullptr, &reports);
+        QCOMPARE(column(rows, 3), (QStringList{"乳房炎", "肺炎", "腸炎"}));
+        QCOMPARE(reports.size(), 2);
+        QCOMPARE(reports.at(0), KarteScan::read(cut).errorText + "。450 行目までの病歴 2 件は読み、451 行目から後は読んでいません");
+        QVERIFY2(reports.at(1).startsWith("カルテ H7_00090001_9106_0.sxd は H7_00090001_2222_0.sxd の写しです"),
+                 qPrintable(reports.at(1)));
     }
 
     // A name line that does not decode leaves its chart out, the episodes before it too, with the

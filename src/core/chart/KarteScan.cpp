@@ -122,8 +122,20 @@ QString KarteScan::otherFileText(const QString& fileName) const
     if (kotai_.KarteName + QStringLiteral(".sxd") == fileName)
         return QString();
     return QStringLiteral("カルテの個体の行がこのファイルを指していません: %1（2 行目のカルテ名が「%2」です。"
-                          "項目の中の「’」か「'」で項目がずれたカルテは、個体登録の「登録実行」で個体の行を書き直すと抽出されます）")
+                          "項目の中の「’」か「'」で項目がずれたカルテは、個体登録の「登録実行」で個体の行を書き直すと抽出・集計されます）")
         .arg(fileName, kotai_.KarteName);
+}
+
+QString KarteScan::takenReport() const
+{
+    if (ok() || empty || !taken())
+        return ok() || empty ? QString() : errorText;
+    const int read = blockStart(soundBlocks_);
+    return QStringLiteral("%1。%2 行目までの病歴 %3 件は読み、%4 行目から後は読んでいません")
+        .arg(errorText)
+        .arg(read)
+        .arg(soundBlocks_)
+        .arg(read + 1);
 }
 
 QString KarteScan::missingText(const QString& localPath)
@@ -329,7 +341,7 @@ KarteNameRecord KarteScan::nameFields(int k, std::initializer_list<KarteNameReco
 
 bool KarteScan::nameLinesDecode(QString* report) const
 {
-    for (int k = 0; k < blockCount(); ++k)
+    for (int k = 0; k < takenBlockCount(); ++k)
         if (!blockLineDecodes(k, 0, report))
             return false;
     return true;
@@ -462,10 +474,13 @@ bool KarteScan::forEachEpisode(const QString& localFolder, const QStringList& fi
                                QStringList* reports, const ProgressFn& progress)
 {
     const auto chart = [&](const KarteScan& scan) {
+        if (const QString damage = scan.takenReport(); reports && !damage.isEmpty())
+            reports->append(damage);
         QString report;
-        const std::optional<QList<KarteNameRecord>> names = scan.nameRecords(&report);
+        const std::optional<QList<KarteNameRecord>> names =
+            scan.taken() ? scan.nameRecords(&report, Part::Sound) : std::nullopt;
         if (!names) {
-            if (reports)
+            if (reports && !report.isEmpty())
                 reports->append(report);
             return true;
         }
@@ -474,7 +489,7 @@ bool KarteScan::forEachEpisode(const QString& localFolder, const QStringList& fi
                 return false;
         return true;
     };
-    return forEachChart(localFolder, fileNames, chart, reports, progress);
+    return forEachRead(localFolder, fileNames, chart, progress);
 }
 
 bool KarteScan::forEachEpisode(const KarteFolderList& list, const EpisodeFn& visit, QStringList* reports,

@@ -23,11 +23,12 @@ class KarteFolderList;
 // end-of-file byte 0x1A are no lines: KarteText::noLine()); its structure is checked on the bytes (the two header lines, complete blocks of 224 lines, each block line with
 // its tag and exactly 16 fields) and only the two header lines are decoded. Every other line is
 // decoded when a reader asks for it, and a line that does not decode is reported then, with the
-// file's name and the line. A chart whose structure or header lines are damaged is not ok() and
-// offers no episodes to the readers of all charts. Its complete blocks before the damage (a chart
-// cut short inside its last episode: what a power cut during an in-place write leaves; a chart
-// whose header lines cannot be read) stay readable for the windows that show and print an episode,
-// which ask for them (Part::Sound); nothing is written into such a chart.
+// file's name and the line. A chart whose structure or header lines are damaged is not ok().
+// Its complete blocks before the damage (a chart cut short inside its last episode: what a power
+// cut during an in-place write leaves; a chart whose header lines cannot be read) stay readable
+// for the windows that show and print an episode, which ask for them (Part::Sound), and, where
+// its header lines read, for the readers of all charts, which name the damage (taken()); nothing
+// is written into such a chart.
 //
 // Whole-year scans (lists, extraction, tallies, notices, records, backup) walk the charts of a
 // listing one at a time through forEachChart() or forEachEpisode() below: one chart is checked at
@@ -123,8 +124,8 @@ public:
     std::optional<RawFields> blockRawFields(int k, int row, QString* report = nullptr) const;
     // All 224 lines of block k; nothing, with the report of the first line that does not decode.
     std::optional<KarteEpisode> episode(int k, QString* report = nullptr) const;
-    // Whether the "Name" line of every block decodes; false, with the report of the first that
-    // does not, as nameRecords() gives it.
+    // Whether the "Name" line of every block a scan takes (takenBlockCount()) decodes; false, with
+    // the report of the first that does not, as nameRecords() gives it.
     bool nameLinesDecode(QString* report = nullptr) const;
     // The "Name" line of block k with only the members named decoded, the others empty
     // (KarteNameRecord::fromField), when the line decodes (nameLinesDecode()): for a scan that
@@ -139,6 +140,22 @@ public:
     // fields a "’" or "'" inside a value shifted. A scan that passes such a chart over names it
     // by this; empty when the line names the file.
     QString otherFileText(const QString& fileName) const;
+
+    // ---- What the scans that list or total episodes take ----
+    //
+    // Every block of a sound chart; of a chart damaged after its header lines (cut short inside
+    // its last episode, a block line of another kind or field count), its sound blocks before the
+    // damage (Part::Sound), as the history lists them. Nothing of a chart whose header lines do
+    // not read or that holds no sound block, nor of a missing, unreadable or empty one. Every
+    // such scan (the extraction and the tallies built on it, the drug tally, the duplicate check,
+    // the treatment records, the notification book's tallies) asks these, so that each takes
+    // the same episodes and names the same damage.
+    bool taken() const { return ok() || (headerLinesRead() && soundBlocks_ > 0); }
+    int takenBlockCount() const { return taken() ? soundBlocks_ : 0; }
+    // The report that names the chart in such a scan's end message: empty for a sound or an empty
+    // chart; otherwise the damage (errorText), and of a chart taken in part the lines whose
+    // episodes were read and the line from which nothing was.
+    QString takenReport() const;
 
     static QString damageText(const QString& localPath, int line, const QString& reason);
     // Why a line's bytes do not read in the chart's code page: saved as UTF-8 (with its byte order
@@ -178,9 +195,10 @@ public:
 
     // Called with each sound chart.
     using ChartFn = std::function<bool(const KarteScan& chart)>;
-    // Called with each episode of each sound chart, in file order: k is the block (for
-    // blockLine() and episode()), name its decoded "Name" line. A chart with a name line that
-    // does not decode is reported as damaged and none of its episodes is passed on.
+    // Called with each episode that the scan takes of each chart (takenBlockCount()), in file
+    // order: k is the block (for blockLine() and episode()), name its decoded "Name" line. A
+    // chart taken in part is reported with takenReport() before its episodes. A chart with a name
+    // line that does not decode is reported as damaged and none of its episodes is passed on.
     using EpisodeFn = std::function<bool(const KarteScan& chart, int k, const KarteNameRecord& name)>;
 
     static bool forEachChart(const QString& localFolder, const QStringList& fileNames, const ChartFn& visit,

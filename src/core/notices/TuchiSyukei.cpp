@@ -166,7 +166,7 @@ void TuchiSyukei::addKarte(const KarteScan& chart, const QString& fileName)
         return;
     }
     using R = KarteNameRecord;
-    for (int k = 0; k < chart.blockCount(); ++k)
+    for (int k = 0; k < chart.takenBlockCount(); ++k)
         if (episodeTaken(chart.nameFields(k, {&R::TeisyutuTuki, &R::TenkiDate, &R::HatubyoDate, &R::SyosinDate})))
             addEpisode(*nouka, chart.kotai(), *chart.nameRecord(k));
 }
@@ -217,7 +217,7 @@ QString TuchiSyukei::closingText() const
         text += ListedText(QStringLiteral("次の組合員は農家登録がないか呼出しの頭文字がないため、集計していません。"),
                        missingFarmers);
     if (!reports.isEmpty())
-        text += ListedText(QStringLiteral("次のカルテは集計していません。"), reports);
+        text += ListedText(QStringLiteral("次のカルテ（またはその一部）は集計していません。"), reports);
     return text;
 }
 
@@ -229,10 +229,10 @@ TuchiSyukei TuchiSyukei::run(Tiiki tiiki, const Joken& joken, const QString& fol
     int done = 0;
     KarteScan::forEachRead(folder, names, [&](const KarteScan& chart) {
         const QString& fileName = names.at(done++);
-        if (chart.ok())
+        if (const QString damage = chart.takenReport(); !damage.isEmpty())
+            syukei.addDamaged(damage);
+        if (chart.taken())
             syukei.addKarte(chart, fileName);
-        else if (!chart.empty)
-            syukei.addDamaged(chart.errorText);
         if (progress)
             progress(done, total);
         return true;

@@ -28,7 +28,8 @@ class KarteScan;
 // chosen month, and its farmer has a kana initial in the register; the farmers left out for want
 // of one are named, so the user can mend the register. A chart's farmer is the one of its file
 // name's code (KarteNoukaCheck): a chart without one is passed over and named with the damaged
-// ones. Sorts are stable for equal keys.
+// ones. A chart damaged after its header lines gives the episodes before the damage
+// (KarteScan::taken()) and is named with them. Sorts are stable for equal keys.
 //
 // Charts come in one at a time (addKarte); finish() sorts. Nothing is written to disk.
 class TuchiSyukei
@@ -48,9 +49,9 @@ public:
 
     // One chart: its farmer, its animal and the name records of its episodes in file order.
     void addKarte(const KarteNoukaRecord& nouka, const KarteKotaiRecord& kotai, const QList<KarteNameRecord>& names);
-    // One chart read by a scan, listed under fileName.
+    // The episodes a scan takes of one chart (KarteScan::takenBlockCount()), listed under fileName.
     void addKarte(const KarteScan& chart, const QString& fileName);
-    // A chart passed over (damaged, or without a farmer), by its report.
+    // A chart passed over (damaged, or without a farmer) or read in part, by its report.
     void addDamaged(const QString& report) { reports.append(report); }
     void finish();
 
@@ -61,7 +62,7 @@ public:
     QList<QStringList> dataRows() const;
     // The farmers ("district name") whose episodes of the month were left out, first seen first.
     QStringList missingFarmers;
-    // The charts passed over, damaged or without a farmer, each with its report.
+    // The charts passed over, damaged or without a farmer, or read in part, each with its report.
     QStringList reports;
 
     // The message that ends a tally: "終了しました。" or "この月のデータはありません。", then the

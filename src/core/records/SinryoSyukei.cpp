@@ -1,6 +1,7 @@
 #include "core/records/SinryoSyukei.h"
 
 #include "core/chart/KarteBlock.h"
+#include "core/chart/KarteKotaiCheck.h"
 #include "core/chart/KarteKotaiRecord.h"
 #include "core/chart/KarteScan.h"
 #include "core/common/Cp932.h"
@@ -116,15 +117,38 @@ QString SinryoSyukei::teisyutuTuki(const Joken& joken)
     return SharedUtil::Trim(joken.nen) + Nakaguro + SharedUtil::Trim(joken.teisyutu);
 }
 
+bool SinryoSyukei::namedByMeigou(const QString& mimiban)
+{
+    static const QString letters = QStringLiteral("kｋKＫ");
+    return std::any_of(letters.begin(), letters.end(), [&mimiban](QChar c) { return mimiban.contains(c); });
+}
+
 QString SinryoSyukei::animalId(const KarteKotaiRecord& kotai)
 {
-    QString id = kotai.Mimiban;
-    static const QString letters = QStringLiteral("kｋKＫ");
-    for (const QChar c : letters)
-        if (kotai.Mimiban.contains(c))
-            id = kotai.Meigou;
+    QString id = namedByMeigou(kotai.Mimiban) ? kotai.Meigou : kotai.Mimiban;
     if (id.startsWith(QLatin1Char(':')))
         id.remove(QLatin1Char(':'));
+    return id;
+}
+
+QString SinryoSyukei::chartAnimalId(const KarteScan& chart, const QString& fileName, const KarteKotaiCheck& kotaiCheck,
+                                    QString* report)
+{
+    const std::optional<QString> mimiban = kotaiCheck.mimiban(chart, fileName, report);
+    if (!mimiban)
+        return QString();
+    // A line that does not name its file holds the name at another place.
+    const bool named = KarteKotaiCheck::namesFile(chart, fileName);
+    if (!named && namedByMeigou(*mimiban)) {
+        *report = chart.otherFileText(fileName);
+        return QString();
+    }
+    KarteKotaiRecord kotai = chart.kotai();
+    kotai.Mimiban = *mimiban;
+    const QString id = animalId(kotai);
+    if (id.isEmpty())
+        *report = QStringLiteral("カルテの個体の%1がないため、集計していません: %2")
+                      .arg(namedByMeigou(*mimiban) ? QStringLiteral("名号") : QStringLiteral("耳標番号"), fileName);
     return id;
 }
 
@@ -223,12 +247,16 @@ void SinryoSyukei::addEpisode(const Member& member, const KarteScan& chart, int 
     }
 }
 
-void SinryoSyukei::addKarte(const Member& member, const KarteScan& chart)
+void SinryoSyukei::addKarte(const Member& member, const KarteScan& chart, const QString& fileName,
+                            const KarteKotaiCheck& kotaiCheck)
 {
-    const QString id = animalId(chart.kotai());
-    if (id.isEmpty())
+    QString report;
+    const QString id = chartAnimalId(chart, fileName, kotaiCheck, &report);
+    if (id.isEmpty()) {
+        addDamaged(report);
         return;
-    for (int k = 0; k < chart.blockCount(); ++k)
+    }
+    for (int k = 0; k < chart.takenBlockCount(); ++k)
         addEpisode(member, chart, k, id);
 }
 
@@ -245,7 +273,7 @@ QString SinryoSyukei::closingText() const
     QString text = QStringLiteral("終了しました。");
     if (reports.isEmpty())
         return text;
-    text += QStringLiteral("\n\n読めなかったカルテ（集計から外しました）:");
+    text += QStringLiteral("\n\n次のカルテ（またはその一部）は集計していません:");
     for (qsizetype i = 0; i < std::min<qsizetype>(reports.size(), MaxNamed); ++i)
         text += QStringLiteral("\n") + reports.at(i);
     if (reports.size() > MaxNamed)
@@ -291,13 +319,14 @@ SinryoSyukei SinryoSyukei::run(const Joken& joken, const QList<Member>& members,
     qsizetype done = 0;
     const qsizetype total = qsizetype(charts.size());
     const auto nameAt = [&](qsizetype i) { return fileNames.at(charts[size_t(i)].second); };
+    const KarteKotaiCheck kotaiCheck(fileNames);
     KarteScan::forEachRead(folder, total, nameAt, [&](const KarteScan& chart) {
-        const qsizetype m = charts[size_t(done++)].first;
+        const auto [m, f] = charts[size_t(done++)];
         announceUpTo(m);
-        if (chart.ok())
-            syukei.addKarte(members.at(m), chart);
-        else if (!chart.empty)
-            syukei.addDamaged(chart.errorText);
+        if (const QString damage = chart.takenReport(); !damage.isEmpty())
+            syukei.addDamaged(damage);
+        if (chart.taken())
+            syukei.addKarte(members.at(m), chart, fileNames.at(f), kotaiCheck);
         if (progress)
             progress(done, total);
         return true;

@@ -11,6 +11,7 @@
 #include "core/common/SharedUtil.h"
 #include "core/registers/KotaiSyusei.h"
 #include "core/registers/KotaiTable.h"
+#include "core/registers/KotaiYomikomi.h"
 
 TourokuCheck KotaiTouroku::check(const QStringList& boxes, const Input& in, Ken ken,
                                  const NoukaInfo& nouka, const QString& nameHyoji)
@@ -127,6 +128,33 @@ KarteKotaiRecord KotaiTouroku::kotaiRecord(const QStringList& row)
     record.SekininDay = col(C::Sekinin);
     record.FieldCount = KarteKotaiRecord::RegisterFields;
     return record;
+}
+
+QString KotaiTouroku::otherChartRefusal(const QString& folder, const QString& rowKey, const QString& typedKey,
+                                        const QString& mimi)
+{
+    const QString other = typedKey + QStringLiteral(".sxd");
+    if (typedKey == rowKey || !KarteFile::exists(folder, other))
+        return QString();
+    return QStringLiteral("耳標番号「%1」のカルテ %2 がすでにあります。この行のカルテ %3.sxd をこの耳標番号で登録すると、"
+                          "同じ個体のカルテが二つになるため登録しません。この行がそのカルテの写しなら「削除」で消し、"
+                          "別の個体のカルテなら、その個体の耳標番号を入れて「登録実行」してください。")
+        .arg(mimi.trimmed(), other, rowKey);
+}
+
+QString KotaiTouroku::copyNote(const QHash<QString, QString>& kotaiLines, const QString& fileName)
+{
+    const QString own = kotaiLines.value(fileName);
+    for (auto it = kotaiLines.cbegin(); it != kotaiLines.cend(); ++it) {
+        if (it.key() == fileName)
+            continue;
+        if (KotaiYomikomi::namesFile(own, it.key()))
+            return QStringLiteral("%1 は %2 の写しです（個体の行が %2 を指しています）。\n").arg(fileName, it.key());
+        if (KotaiYomikomi::namesFile(it.value(), fileName))
+            return QStringLiteral("%1 には写し %2 があります。写しを消すなら、写しの行を選んでください。\n")
+                .arg(fileName, it.key());
+    }
+    return QString();
 }
 
 // A chart that exists, in any letter case, is read and only its header lines are replaced; a

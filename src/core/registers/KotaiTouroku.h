@@ -5,6 +5,7 @@
 #include "core/common/SharedState.h"
 #include "core/common/TourokuCheck.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -55,6 +56,16 @@ public:
     // the typed one without its leading "0". Empty when none is listed.
     static QString sakujyoTarget(const QStringList& toridasi, const QString& k0, const QString& k1,
                                 const QString& nbCheck, const QString& mimi);
+
+    // The refusal of 登録実行 on the row of chart rowKey with an ear tag (mimi) whose key of the
+    // row's kind (typedKey: own or calf) names another chart of the folder: writing it would make
+    // a second chart of that animal. Empty when typedKey is the row's key or no chart has it.
+    static QString otherChartRefusal(const QString& karteFolder, const QString& rowKey, const QString& typedKey,
+                                     const QString& mimi);
+    // What the delete question says first about a listed chart (fileName) that is a copy of
+    // another listed chart or has one (its animal line, or theirs, names the other file: each
+    // listed chart's animal line by file name); empty for any other chart.
+    static QString copyNote(const QHash<QString, QString>& kotaiLines, const QString& fileName);
 
     // The header records the animal register writes (of its field counts) for a farmer and a
     // grid row.

@@ -95,7 +95,7 @@ void CheckSyukei::addEpisode(int episode, const QStringList& row, const KarteSca
     const QString syosin = row.value(SyosinCol);
     const QString tag = chart.kotai().Mimiban;
     QList<std::pair<QString, Entry>> visits;   // a chart adds all its visits or none
-    for (int k = 0; k < chart.blockCount(); ++k) {
+    for (int k = 0; k < chart.takenBlockCount(); ++k) {
         // The episode's key, disease-1 name and first-exam date, compared exactly and apart.
         QString nameReport;
         const std::optional<QString> byoName = chart.blockField(k, 0, 2, &nameReport);
@@ -238,12 +238,17 @@ CheckSyukei CheckSyukei::CheckProc(const QList<QStringList>& syukeiRows, const Q
     KarteScan::forEachRead(
         folder, qsizetype(starts.size() - 1), [&](qsizetype c) { return file(places[size_t(starts[size_t(c)])]); },
         [&](const KarteScan& scan) {
+            // A chart read in part is named once, before what its episodes add; one passed over
+            // is named with each of its episodes.
+            const QString damage = scan.takenReport();
+            if (scan.taken() && !damage.isEmpty())
+                check.addDamaged(places[size_t(starts[size_t(chart)])], damage);
             for (int i = starts[size_t(chart)]; i < starts[size_t(chart) + 1]; ++i) {
                 const int place = places[size_t(i)];
-                if (scan.ok())
+                if (scan.taken())
                     check.addEpisode(place, syukeiRows.at(rows[size_t(place)]), scan);
-                else if (!scan.empty)
-                    check.addDamaged(place, scan.errorText);
+                else if (!damage.isEmpty())
+                    check.addDamaged(place, damage);
             }
             done += starts[size_t(chart) + 1] - starts[size_t(chart)];
             ++chart;

@@ -23,8 +23,9 @@ class KarteScan;
 // "往診" stands anywhere in the examination's treatment lines, course text included) and the
 // episode's disease-1 name as the chart holds it (empty for a breeding episode). Dates are ordered by their keys, digits as numbers, and the
 // entries of a date by member, ear-tag cell and disease; there is no limit to the number of
-// dates or of entries on one date. A chart that cannot be read, or an examination date that is
-// not year.month.day, is passed over and named.
+// dates or of entries on one date. A chart damaged after its header lines gives the episodes
+// before the damage (KarteScan::taken()) and is named; another chart that cannot be read, or an
+// examination date that is not year.month.day, is passed over and named.
 class CheckSyukei
 {
 public:

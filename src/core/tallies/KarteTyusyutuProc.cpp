@@ -1,5 +1,6 @@
 #include "core/tallies/KarteTyusyutuProc.h"
 
+#include "core/chart/KarteKotaiCheck.h"
 #include "core/chart/KarteNameRecord.h"
 #include "core/chart/KarteNoukaCheck.h"
 #include "core/chart/KarteScan.h"
@@ -72,10 +73,10 @@ bool KarteTyusyutuProc::matches(const SyukeiJoken& joken, const KarteNameRecord&
 
 QList<QStringList> KarteTyusyutuProc::chartLines(const SyukeiJoken& joken, const KarteScan& chart,
                                                  const QString& fileName, const KarteNoukaCheck& noukaCheck,
-                                                 QString* report)
+                                                 const KarteKotaiCheck& kotaiCheck, QString* report)
 {
     QList<QStringList> out;
-    if (const QString other = chart.otherFileText(fileName); !other.isEmpty()) {
+    if (const QString other = kotaiCheck.otherFileText(chart, fileName); !other.isEmpty()) {
         if (report)
             *report = other;
         return out;
@@ -88,7 +89,7 @@ QList<QStringList> KarteTyusyutuProc::chartLines(const SyukeiJoken& joken, const
     using R = KarteNameRecord;
     QVarLengthArray<QString, 8> dates;
     QVarLengthArray<int, 8> picked;
-    for (int k = 0; k < chart.blockCount(); ++k) {
+    for (int k = 0; k < chart.takenBlockCount(); ++k) {
         R pick = chart.nameFields(k, {&R::SyosinDate, &R::Tenki, &R::TeisyutuTuki});
         if (matches(joken, pick))
             picked.append(k);
@@ -119,14 +120,15 @@ KarteTyusyutuProc::Result KarteTyusyutuProc::run(const SyukeiJoken& joken, const
     const int total = int(names.size());
     int done = 0;
     const KarteNoukaCheck noukaCheck;
+    const KarteKotaiCheck kotaiCheck(names);
     KarteScan::forEachRead(folder, names, [&](const KarteScan& chart) {
         const QString& fileName = names.at(done++);
         if (fileName != sampleFile()) {
+            if (const QString damage = chart.takenReport(); !damage.isEmpty())
+                result.reports.append(damage);
             QString report;
-            if (chart.ok())
-                result.lines += chartLines(joken, chart, fileName, noukaCheck, &report);
-            else if (!chart.empty)
-                report = chart.errorText;
+            if (chart.taken())
+                result.lines += chartLines(joken, chart, fileName, noukaCheck, kotaiCheck, &report);
             if (!report.isEmpty())
                 result.reports.append(report);
         }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+class KarteKotaiCheck;
 class KarteNameRecord;
 class KarteNoukaCheck;
 class KarteScan;
@@ -33,9 +34,11 @@ struct SyukeiJoken
 // Year and month compare as texts, exactly ("05" is not "5"). Only the header and name lines of
 // a chart are decoded (of the name lines, the fields that pick an episode, the others only when it
 // matches), and the two data lines of an episode only when it matches. The sample
-// chart "H15_Sample.sxd" is passed over; a damaged chart, one whose animal line names another
-// file (KarteScan::otherFileText) and one without a farmer of its file name's code
-// (KarteNoukaCheck) are passed over and reported.
+// chart "H15_Sample.sxd" is passed over; a chart damaged after its header lines gives the
+// episodes before the damage (KarteScan::taken()) and is reported, another damaged chart is
+// passed over and reported; one whose animal line names another file (a copy, a line shifted:
+// KarteKotaiCheck) and one without a farmer of its file name's code (KarteNoukaCheck) are passed
+// over and reported.
 class KarteTyusyutuProc
 {
 public:
@@ -50,15 +53,16 @@ public:
     // Whether an episode is one of the extraction, by its first-exam date, outcome and submission
     // month alone (the scan decodes only those before it asks).
     static bool matches(const SyukeiJoken& joken, const KarteNameRecord& name);
-    // The extracted lines of one sound chart listed under fileName; a damaged data line of a
-    // matching episode ends the chart with its report.
+    // The extracted lines of the episodes a scan takes of one chart listed under fileName; a
+    // damaged data line of a matching episode ends the chart with its report.
     static QList<QStringList> chartLines(const SyukeiJoken& joken, const KarteScan& chart, const QString& fileName,
-                                         const KarteNoukaCheck& noukaCheck, QString* report = nullptr);
+                                         const KarteNoukaCheck& noukaCheck, const KarteKotaiCheck& kotaiCheck,
+                                         QString* report = nullptr);
 
     struct Result
     {
         QList<QStringList> lines;
-        QStringList reports;   // the charts passed over as damaged
+        QStringList reports;   // the charts passed over, or read in part, with why
     };
     static Result run(const SyukeiJoken& joken, const QString& folder, const QStringList& names,
                       const CountProgress& progress = {});

@@ -79,7 +79,7 @@ void YakuhinSyukei::addKarte(const KarteScan& chart)
 {
     // A chart adds its lines only when every line it needs reads: never half a chart.
     QList<Row> lines;
-    for (int k = 0; k < chart.blockCount(); ++k) {
+    for (int k = 0; k < chart.takenBlockCount(); ++k) {
         // Of the name line only the first-exam date and the submission month are decoded.
         QString nameReport;
         const std::optional<KarteScan::RawFields> name = chart.blockRawFields(k, 0, &nameReport);
@@ -119,10 +119,10 @@ YakuhinSyukei YakuhinSyukei::YakuhinSyukeiProc(const Joken& joken, const QString
     int done = 0;
     KarteScan::forEachRead(folder, names, [&](const KarteScan& chart) {
         if (!isSample(names.at(done++))) {
-            if (chart.ok())
+            if (const QString damage = chart.takenReport(); !damage.isEmpty())
+                syukei.addDamaged(damage);
+            if (chart.taken())
                 syukei.addKarte(chart);
-            else if (!chart.empty)
-                syukei.addDamaged(chart.errorText);
         }
         if (progress)
             progress(done, total);

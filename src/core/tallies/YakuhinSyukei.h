@@ -26,7 +26,8 @@ class KarteScan;
 // double precision and written as the shortest text ("133.4", "16777217").
 //
 // Charts come in one at a time; nothing is written. The sample chart "H15_Sample.sxd" is not
-// tallied; a chart that cannot be read is passed over and named.
+// tallied; a chart damaged after its header lines adds the episodes before the damage
+// (KarteScan::taken()) and is named, another chart that cannot be read is passed over and named.
 class YakuhinSyukei
 {
 public:
@@ -46,11 +47,12 @@ public:
 
     explicit YakuhinSyukei(const Joken& joken);
 
+    // The episodes a scan takes of one chart (KarteScan::takenBlockCount()).
     void addKarte(const KarteScan& chart);
     void addDamaged(const QString& report) { reports.append(report); }
 
     const QList<Row>& rows() const;
-    // The charts passed over, each with its report.
+    // The charts passed over or read in part, each with its report.
     QStringList reports;
 
     // Whether a category (field 3 of a treatment line) is counted.

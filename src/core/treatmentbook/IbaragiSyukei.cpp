@@ -1,5 +1,6 @@
 #include "core/treatmentbook/IbaragiSyukei.h"
 
+#include "core/chart/KarteKotaiCheck.h"
 #include "core/chart/KarteKotaiRecord.h"
 #include "core/chart/KarteNameRecord.h"
 #include "core/chart/KarteScan.h"
@@ -117,7 +118,7 @@ void addChartRows(const KarteScan& chart, const IbaragiSyukei::Period& period, c
         return;
     }
     using R = KarteNameRecord;
-    for (int k = 0; k < chart.blockCount(); ++k) {
+    for (int k = 0; k < chart.takenBlockCount(); ++k) {
         const KarteScan::RawFields name = *chart.blockRawFields(k, 0);
         const auto nameField = [&](int i) { return texts(name[size_t(i)]); };
         const R picking = R::fromField(nameField, {&R::IbaragiDocName, &R::TeisyutuTuki, &R::SyosinDate});
@@ -148,6 +149,7 @@ QList<QStringList> IbaragiSyukei::ZenTyusyutuProc(const QStringList& karteFiles,
     DecodedTexts texts;
     int i = 0;
     const QString folder = DataPath::resolve(SharedState::get().karteFolder());
+    const KarteKotaiCheck kotaiCheck(karteFiles);
     KarteScan::forEachRead(folder, karteFiles, [&](const KarteScan& chart) {
         const QString& fileName = karteFiles.at(i);
         if (progress)
@@ -155,12 +157,11 @@ QList<QStringList> IbaragiSyukei::ZenTyusyutuProc(const QStringList& karteFiles,
         ++i;
         if (fileName == QStringLiteral("H15_Sample.sxd"))
             return true;
-        if (!chart.ok()) {
-            if (reports && !chart.empty)
-                reports->append(chart.errorText);
+        if (const QString damage = chart.takenReport(); reports && !damage.isEmpty())
+            reports->append(damage);
+        if (!chart.taken())
             return true;
-        }
-        if (const QString other = chart.otherFileText(fileName); !other.isEmpty()) {
+        if (const QString other = kotaiCheck.otherFileText(chart, fileName); !other.isEmpty()) {
             if (reports)
                 reports->append(other);
             return true;

@@ -529,6 +529,12 @@ bool KotaiPage::Touroku()
     const KotaiTable::Kizon kizon = clicked > 0
         ? KotaiTable::Kizon{true, clicked, kotai.cell(clicked, KotaiTable::KarteKey)}
         : kotai.kizonRow(currentKey(false), currentKey(true), NbCheckGd->text(), aki);
+    if (const QString refusal = KotaiTouroku::otherChartRefusal(
+            s.karteFolder(), kizon.key, currentKey(KotaiTouroku::keyEda(kizon.key) == QStringLiteral("1")), in.Mimi);
+        !refusal.isEmpty()) {
+        MsgBox::show(refusal, MsgBox::Kakunin);
+        return false;
+    }
     const QString fileName = kizon.key + QStringLiteral(".sxd");
     // Where the start of cover is not shown it cannot have been edited: an animal keeps the
     // date its chart holds instead of losing it.
@@ -609,8 +615,9 @@ bool KotaiPage::Sakujyo()
     if (item.isEmpty())
         return true;
     const bool own = clicked > 0 || item == k0 + QStringLiteral(".sxd") || item == k1 + QStringLiteral(".sxd");
-    const QString question = own ? QStringLiteral("削除してよろしいですか？\n(カルテが入力されている場合内容も全て削除されます。)")
-                                 : QStringLiteral("削除してよろしいですか？");
+    const QString question = KotaiTouroku::copyNote(KotaiLines, item)
+        + (own ? QStringLiteral("削除してよろしいですか？\n(カルテが入力されている場合内容も全て削除されます。)")
+               : QStringLiteral("削除してよろしいですか？"));
     if (!MsgBox::ask(question, QStringLiteral("登録削除")))
         return false;
     QFile chart(DataPath::resolve(s.karteFolder() + QLatin1Char('/') + item));

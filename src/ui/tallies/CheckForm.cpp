@@ -126,7 +126,7 @@ void CheckForm::run()
     showTable(check.table());
     setRunning(false);
     MsgBox::show(QStringLiteral("終了しました。")
-                     + ListedText(QStringLiteral("次のカルテまたは診察は読めないため、入れていません。"), check.reports),
+                     + ListedText(QStringLiteral("次のカルテ（またはその一部）か診察は読めないため、入れていません。"), check.reports),
                  QStringLiteral("重複診療チェック"));
 }
 

@@ -410,7 +410,7 @@ void SyukeiForm::KarteTyusyutuProc()
     }
     const QStringList reports = scan(j);
     if (!reports.isEmpty())
-        MsgBox::show(QStringLiteral("次のカルテは抽出していません。\n") + reports.join(QLatin1Char('\n')),
+        MsgBox::show(QStringLiteral("次のカルテ（またはその一部）は抽出していません。\n") + reports.join(QLatin1Char('\n')),
                      QStringLiteral("確認"));
 }
 

@@ -107,7 +107,7 @@ void YakuhinCommand::YakuhinSyukeiProc(const Controls& c)
         c.GridHeightProc();
     setRunning(c, false);
     MsgBox::show(QStringLiteral("集計終了。")
-                     + ListedText(QStringLiteral("次のカルテは読めないため、集計していません。"), syukei.reports),
+                     + ListedText(QStringLiteral("次のカルテ（またはその一部）は読めないため、集計していません。"), syukei.reports),
                  QStringLiteral("確認"));
 }
 
