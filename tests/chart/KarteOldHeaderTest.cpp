@@ -122,11 +122,13 @@ private slots:
     }
 
     // The chart editor opens such a chart for a new episode (新規診察) and for an episode of its
-    // history, and its saves keep the header lines.
+    // history, showing the farmer the register holds under the file's code, and its saves keep
+    // the header lines.
     void editorAddsAndSavesEpisodes()
     {
         TempDataRoot root;
         const QString path = writeOldChart(root, true, twoEpisodes);
+        root.write("set/NameCode.ini", {"東谷,山本 一郎,00010001,鳥取県中央市東谷1-2,や,101,東谷出張所,01,12-3,,"});
         const QByteArray header = headerBytes(path);
         SharedState::get().KarteOpenMode = 0;
         SharedState::get().Hand.BunruiOut = 0;
@@ -135,6 +137,7 @@ private slots:
             const NewInputModel::Yomikomi read = model.KarteReadProc();
             QVERIFY2(read.Ok, qPrintable(read.Message));
             QCOMPARE(model.Header.mainGd(0), QStringLiteral("東谷"));
+            QCOMPARE(model.Header.mainGd(1), QStringLiteral("山本 一郎"));
             model.Header.setByoName(0, QStringLiteral("卵巣静止"), QStringLiteral("0811"));
             model.Panels.at(0).SinsatuDate = QStringLiteral("7.6.9");
             QString error;

@@ -23,6 +23,7 @@
 #include "ui/common/TwipGeometry.h"
 #include "ui/dialogs/TenkiForm.h"
 
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -591,6 +592,10 @@ private slots:
         Editor e({KarteFixture::block("乳房炎", "7.5.1")}, Ken(ken));
         setHeaderFields(e, 0, {{2, farmer}, {3, code}});
         setHeaderFields(e, 1, {{6, meigou}, {10, mimiban}});
+        // The chart lives under its farmer's code.
+        const QString file = QStringLiteral("H7_%1_1234_0.sxd").arg(code);
+        QVERIFY(file == KarteFixture::editorChart || QFile::rename(e.path, e.root.file("H7/" + file)));
+        SharedState::get().CurrentKarteFile = file;
         openExisting("乳房炎", "7.5.1");
         auto form = e.open();
         QLabel* nameGd = form->MainGd.at(2);

@@ -523,6 +523,51 @@ private slots:
         QCOMPARE(NewInputRules::printJobEntry(model), chartName + "'" + job);
     }
 
+    // The chart editor shows, and hands its print, the farmer every reader of the chart takes: of
+    // a farmer line that a "’" or "'" in the name shifted, the register's farmer of the chart
+    // file's code; where the register lacks it none, and the print is refused naming the chart
+    // and how to register him.
+    void farmerOfTheFileCode_data()
+    {
+        QTest::addColumn<QString>("noukaLine");
+        QTest::addColumn<QStringList>("meibo");
+        QTest::addColumn<QStringList>("shown");   // district, name, code; empty: the print refused
+        const QStringList yamamoto{"東谷,山本 一郎,00010001,鳥取県中央市東谷1-2,や,101,東谷出張所,01,12-3,,"};
+        const QStringList registered{"東谷", "山本 一郎", "00010001"};
+        const QString address = "'鳥取県中央市東谷1-2'''''''''''";
+        QTest::newRow("name with ’") << "Main'東谷'山本’一郎'00010001" + address << yamamoto << registered;
+        QTest::newRow("name with '") << "Main'東谷'山本'一郎'00010001" + address << yamamoto << registered;
+        QTest::newRow("sound line, no register") << "Main'東谷'山本 一郎'00010001" + address << QStringList{}
+                                                 << registered;
+        QTest::newRow("shifted, no register") << "Main'東谷'山本’一郎'00010001" + address << QStringList{}
+                                              << QStringList{};
+    }
+    void farmerOfTheFileCode()
+    {
+        QFETCH(QString, noukaLine);
+        QFETCH(QStringList, meibo);
+        QFETCH(QStringList, shown);
+        Chart chart({KarteFixture::block("乳房炎", "7.5.1")});
+        if (!meibo.isEmpty())
+            chart.root.write("set/NameCode.ini", meibo);
+        QStringList lines = chart.lines();
+        lines[0] = noukaLine;
+        TestFixture::writeCp932(chart.path, lines);
+        openExisting("乳房炎", "7.5.1");
+        const NewInputModel model = readModel();
+        QVERIFY(model.readOk());
+        const NewInputHeader& h = model.Header;
+        const QString refusal = model.printRefusal();
+        if (shown.isEmpty()) {
+            QCOMPARE((QStringList{h.mainGd(0), h.mainGd(1), h.mainGd(19)}), (QStringList{"-", "-", "-"}));
+            for (const QString& named : {chartName, QStringLiteral("畜主登録")})
+                QVERIFY2(refusal.contains(named), qPrintable(refusal));
+            return;
+        }
+        QCOMPARE((QStringList{h.mainGd(0), h.mainGd(1), h.mainGd(19)}), shown);
+        QCOMPARE(refusal, QString());
+    }
+
     void examinationDaysBesideTheCount()
     {
         Chart chart({});

@@ -364,6 +364,50 @@ private slots:
             QCOMPARE(d.InfoTx[0], filled);
     }
 
+    // A farmer line that an older writer stored with "’" or "'" inside the name reads shifted:
+    // the member filled in is the farmer that the register holds under the chart file's code, as
+    // every reader of the chart takes him. Where the register lacks that code nothing is filled,
+    // the chart is named with how to register the farmer, and a saved certificate still opens.
+    void prefillOverShiftedFarmerLine_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("noukaLine");
+        QTest::addColumn<QString>("member");   // InfoGd(0); empty: refused
+        const QString yamamoto = "H7_00010001_1234_0.sxd";
+        QTest::newRow("name with ’") << yamamoto << "Main'東谷'山本’一郎'00010001'鳥取県中央市東谷1-2'''''''''''"
+                                    << "東谷：山本 一郎：00010001";
+        QTest::newRow("name with '") << yamamoto << "Main'東谷'山本'一郎'00010001'鳥取県中央市東谷1-2'''''''''''"
+                                    << "東谷：山本 一郎：00010001";
+        QTest::newRow("code the register lacks")
+            << "H7_00090001_1234_0.sxd" << "Main'北浜'新田’三郎'00090001'北浜1'''''''''''" << "";
+    }
+    void prefillOverShiftedFarmerLine()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, noukaLine);
+        QFETCH(QString, member);
+        TempDataRoot root;
+        root.write("set/NameCode.ini", {"東谷,山本 一郎,00010001,鳥取県中央市東谷1-2,や,101,東谷出張所,01,12-3,,"});
+        writeChart(root, file, "H25.3.4", "はなこ", "死亡");
+        const QString path = SharedState::get().kartePath(file);
+        QStringList lines = TestFixture::readCp932(path);
+        lines[0] = noukaLine;
+        TestFixture::writeCp932(path, lines);
+        KenanData d;
+        QString error;
+        QCOMPARE(KenanPrefill::fill(path, "乳房炎", "7.5.20", d, &error), !member.isEmpty());
+        if (member.isEmpty()) {
+            for (const QString& named : {file, QStringLiteral("畜主登録")})
+                QVERIFY2(error.contains(named), qPrintable(error));
+            KenanData saved;
+            QVERIFY2(KenanPrefill::header(path, saved, &error), qPrintable(error));
+            return;
+        }
+        QCOMPARE(d.InfoGd[0], member);
+        QCOMPARE(d.K_InpText[1], QStringLiteral("00010001"));
+        QCOMPARE(d.InfoTx[0], QStringLiteral("乳量低下"));
+    }
+
     void kouhoNumber_data()
     {
         QTest::addColumn<QString>("typed");

@@ -430,7 +430,11 @@ private slots:
         chart.nouka[2] = name;
         chart.nouka[3] = QStringLiteral("0001000100012345");
         chart.kotai[6] = QStringLiteral("ファームサイドミルキーローズ:1384620957");
-        const RecordingPrintDevice d = print(chart, 1);
+        // The chart lives under its member's code.
+        const QString file = QStringLiteral("H7_0001000100012345_1234_0.sxd");
+        chart.write(DataPath::root(), file);
+        RecordingPrintDevice d;
+        KarteKenanOitaProc::print(d, kenanContext(), {file, KenanEntry.byoName, KenanEntry.syosinDate, {}}, options(), 1);
         const double x0 = 17.5, y0 = 23.5;
         const struct { QString value; double left, right, top, bottom; } cells[] = {
             {name, 107, 151, 6, 14}, {QStringLiteral("0001000100012345"), 77.5, 107, 14, 23},

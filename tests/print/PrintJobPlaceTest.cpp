@@ -160,10 +160,9 @@ class PrintJobPlaceTest : public QObject
         QFAIL("the episode is not in the history");
     }
 
-private slots:
-    void init() { TestFixture::resetGlobals(); }
-
-    void printsTheEpisodeShown_data()
+    // Every prefecture's certificate: the installation's info row, the site row, the dialog's
+    // print command and the episode of the key (0 the first) printed.
+    static void prefectureRows()
     {
         QTest::addColumn<QString>("info");
         QTest::addColumn<QString>("siteRow");
@@ -193,6 +192,37 @@ private slots:
                                 "ClinicName=南風原診療所"
                              << 1 << 1;
     }
+
+    // The texts that the certificate of the nth episode prints from the main window, over an
+    // installation at root whose chart has noukaLine for its farmer line; empty, with what was
+    // said, when it did not print.
+    QStringList printedWith(const QString& root, const QString& info, const QString& siteRow, int command, int nth,
+                            const QString& noukaLine)
+    {
+        TestFixture::resetGlobals();
+        install(root, info, siteRow);
+        const QString path = DataPath::root() + "/H7/" + PlaceChart;
+        QStringList lines = TestFixture::readCp932(path);
+        lines[0] = noukaLine;
+        TestFixture::writeCp932(path, lines);
+        MainForm main;
+        if (!main.loadOk() || !WindowMouse::showWindow(&main))
+            return {};
+        SharedState::get().Hand.PrintNendo = "6";
+        auto device = recordPrints();
+        Run run{command, {}, {}};
+        printFromTheHistory(main, nth, run);
+        if (said().filter(QRegularExpression("^印刷終了")).size() != 1) {
+            qWarning("%s", qPrintable(said().join('\n')));
+            return {};
+        }
+        return device->texts();
+    }
+
+private slots:
+    void init() { TestFixture::resetGlobals(); }
+
+    void printsTheEpisodeShown_data() { prefectureRows(); }
     void printsTheEpisodeShown()
     {
         QFETCH(QString, info);
@@ -213,6 +243,28 @@ private slots:
         for (int i = 0; i < 3; ++i) {
             QVERIFY2(printed.contains(Nth.at(i)) == (i == nth),
                      qPrintable(QStringLiteral("%1 printed: %2").arg(Nth.at(i)).arg(printed.contains(Nth.at(i)))));
+        }
+    }
+
+    // A farmer line that an older writer stored with "’" or "'" inside the name reads shifted,
+    // the member code's place holding 一郎: every certificate prints the farmer that the register
+    // holds under the chart file's code, exactly as it prints a chart whose line holds him.
+    void shiftedFarmerLinePrintsTheRegisteredFarmer_data() { prefectureRows(); }
+    void shiftedFarmerLinePrintsTheRegisteredFarmer()
+    {
+        QFETCH(QString, info);
+        QFETCH(QString, siteRow);
+        QFETCH(int, command);
+        QFETCH(int, nth);
+        const QString root = dir.path() + "/farmer" + QTest::currentDataTag();
+        const QString address = "'鳥取県中央市東谷1-2'''''''''''";
+        const QStringList sound
+            = printedWith(root + "sound", info, siteRow, command, nth, "Main'東谷'山本 一郎'00010001" + address);
+        QVERIFY(!sound.isEmpty());
+        for (const QString& shift : {QStringLiteral("’"), QStringLiteral("'")}) {
+            const QStringList shifted = printedWith(root + (shift == "'" ? "straight" : "curly"), info, siteRow,
+                                                    command, nth, "Main'東谷'山本" + shift + "一郎'00010001" + address);
+            QCOMPARE(shifted, sound);
         }
     }
 

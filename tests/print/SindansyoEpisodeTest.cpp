@@ -57,7 +57,7 @@ QStringList reported(const QString& byoName, const QString& rinkoku)
 SindansyoEpisode chartEpisode(const QStringList& lines)
 {
     TempDataRoot root;
-    return SindansyoEpisode::load(root.write("H7/a.sxd", lines), "肺炎", "7.4.1", {});
+    return SindansyoEpisode::load(root.write("H7/H7_00010001_1111_0.sxd", lines), "肺炎", "7.4.1", {});
 }
 
 // An episode of two dated examinations, the second with a damaged examination number.
@@ -83,7 +83,7 @@ private slots:
     void findsTheEpisodeByNameAndDateApart()
     {
         TempDataRoot root;
-        const QString path = root.write("H7/a.sxd", header() + block("乳房炎1", "5.2.3") + block("乳房炎", "15.2.3")
+        const QString path = root.write("H7/H7_00010001_1111_0.sxd", header() + block("乳房炎1", "5.2.3") + block("乳房炎", "15.2.3")
                                                         + block("乳房炎", "15.2.3", "d"));
         const SindansyoEpisode e = SindansyoEpisode::load(path, "乳房炎", "15.2.3", {});
         QVERIFY(e.found());
@@ -122,12 +122,12 @@ private slots:
             lines += reported(b.section(':', 0, 0), b.section(':', 1));
         TempDataRoot root;
         const SindansyoEpisode e =
-            SindansyoEpisode::load(root.write("H7/a.sxd", lines), "肺炎", "7.4.1", EpisodePlace::fromText(place));
+            SindansyoEpisode::load(root.write("H7/H7_00010001_1111_0.sxd", lines), "肺炎", "7.4.1", EpisodePlace::fromText(place));
         const QString status = e.status == SindansyoEpisode::Status::PlaceLost ? "PlaceLost"
                                : e.status == SindansyoEpisode::Status::NotFound ? "NotFound"
                                                                                   : e.data2().Rinkoku;
         QCOMPARE(status, printed);
-        for (const char* named : {"a.sxd", "肺炎", "7.4.1", "開き直"})
+        for (const char* named : {"H7_00010001_1111_0.sxd", "肺炎", "7.4.1", "開き直"})
             QVERIFY2(printed != "PlaceLost" || e.errorText.contains(named), qPrintable(e.errorText));
     }
 
@@ -179,6 +179,61 @@ private slots:
         QCOMPARE(e.nouka.NoukaCode, QStringLiteral("00010001"));
     }
 
+    // The farmer a certificate prints is the one every reader of the chart takes: the register's
+    // farmer of the chart file's code where a "’" or "'" in the name or the district shifted the
+    // line (the line as stored where it names him so, a district the register holds with "’"),
+    // else the line as stored; where the register lacks the code of a shifted line (or the file
+    // name holds none) nothing, the chart named with how to register the farmer.
+    void farmerOfTheFileCode_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("noukaLine");
+        QTest::addColumn<QStringList>("printed");   // district, name, code, address; empty: refused
+        QTest::addColumn<QString>("named");          // what the refusal says
+        const QString yamamoto = "H7_00010001_1234_0.sxd";
+        const QStringList registered{"東谷", "山本 一郎", "00010001", "鳥取県中央市東谷1-2"};
+        const QString rest = "''''''''''";
+        QTest::newRow("sound line, as stored") << yamamoto << "Main'東谷 '山本 一郎'00010001'鳥取’中央市'" + rest
+                                               << QStringList{"東谷 ", "山本 一郎", "00010001", "鳥取’中央市"} << "";
+        QTest::newRow("name with ’") << yamamoto << "Main'東谷'山本’一郎'00010001'鳥取県中央市東谷1-2'" + rest
+                                    << registered << "";
+        QTest::newRow("name with '") << yamamoto << "Main'東谷'山本'一郎'00010001'鳥取県中央市東谷1-2'" + rest
+                                    << registered << "";
+        QTest::newRow("district with ’") << "H7_00040001_1234_0.sxd" << "Main'南’谷'谷口 次郎'00040001'南谷2'" + rest
+                                        << QStringList{"南’谷", "谷口 次郎", "00040001", "南谷2"} << "";
+        QTest::newRow("’ for every separator") << yamamoto << "Main’東谷’山本 一郎’00010001’鳥取’’’’’’’’’’’"
+                                              << QStringList{"東谷", "山本 一郎", "00010001", "鳥取"} << "";
+        QTest::newRow("code the register lacks, sound line")
+            << "H7_00090001_1234_0.sxd" << "Main'北浜'新田 三郎'00090001'北浜1'" + rest
+            << QStringList{"北浜", "新田 三郎", "00090001", "北浜1"} << "";
+        QTest::newRow("code the register lacks, shifted line")
+            << "H7_00090001_1234_0.sxd" << "Main'北浜'新田’三郎'00090001'北浜1'" + rest << QStringList{}
+            << "「畜主登録」で農家番号「00090001」の農家を登録すると";
+        QTest::newRow("file name without a code") << "H7_1234.sxd" << "Main'東谷'山本 一郎'00010001'住所'" + rest
+                                                  << QStringList{} << "ファイル名に農家番号がありません";
+    }
+    void farmerOfTheFileCode()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QString, noukaLine);
+        QFETCH(QStringList, printed);
+        QFETCH(QString, named);
+        TempDataRoot root;
+        root.write("set/NameCode.ini", {"東谷,山本 一郎,00010001,鳥取県中央市東谷1-2,や,101,東谷出張所,01,12-3,,",
+                                        "南’谷,谷口 次郎,00040001,鳥取県中央市南谷2,た,104,南谷出張所,04,-,,"});
+        QStringList lines = header() + block("肺炎", "7.4.1", "d");
+        lines[0] = noukaLine;
+        const SindansyoEpisode e = SindansyoEpisode::load(root.write("H7/" + fileName, lines), "肺炎", "7.4.1", {});
+        if (printed.isEmpty()) {
+            QCOMPARE(e.status, SindansyoEpisode::Status::Unreadable);
+            for (const QString& text : {fileName, named})
+                QVERIFY2(e.errorText.contains(text), qPrintable(e.errorText));
+            return;
+        }
+        QVERIFY2(e.found(), qPrintable(e.errorText));
+        QCOMPARE((QStringList{e.nouka.NoukaTiku, e.nouka.NoukaName, e.nouka.NoukaCode, e.nouka.NoukaJyusyo}), printed);
+    }
+
     // A chart that the chart's reader finds damaged is Unreadable, named with its line; it
     // prints nothing rather than fields shifted or missing.
     void damagedChartsAreUnreadable_data()
@@ -200,9 +255,9 @@ private slots:
             lines[line] = text;
         TempDataRoot root;
         const SindansyoEpisode e =
-            SindansyoEpisode::load(root.write("H7/b.sxd", lines.mid(0, keep)), "肺炎", "7.4.1", {});
+            SindansyoEpisode::load(root.write("H7/H7_00010001_2222_0.sxd", lines.mid(0, keep)), "肺炎", "7.4.1", {});
         QCOMPARE(e.status, SindansyoEpisode::Status::Unreadable);
-        QVERIFY2(e.errorText.contains("b.sxd"), qPrintable(e.errorText));
+        QVERIFY2(e.errorText.contains("H7_00010001_2222_0.sxd"), qPrintable(e.errorText));
         QCOMPARE(e.sinsatuAt(SindansyoEpisode::sinsatuRow(0)).SinsatuDate, QString());
     }
 
@@ -238,7 +293,7 @@ private slots:
         const KarteFixture::Damage d = KarteFixture::damaged(
             KarteFixture::chart({KarteFixture::block("乳房炎", "7.5.1"), KarteFixture::block("下痢", "7.7.2")}), kind);
         TempDataRoot root;
-        const QString path = TestFixture::writeBytes(root.file("H7/c.sxd"), d.bytes);
+        const QString path = TestFixture::writeBytes(root.file("H7/H7_00010001_3333_0.sxd"), d.bytes);
         const SindansyoEpisode first = SindansyoEpisode::load(path, "乳房炎", "7.5.1", {0, 1});
         const SindansyoEpisode last = SindansyoEpisode::load(path, "下痢", "7.7.2", {});
         const bool prints = d.line >= 2 && d.sound >= 1;
@@ -248,7 +303,24 @@ private slots:
         QCOMPARE(last.status, SindansyoEpisode::Status::Unreadable);
         for (const SindansyoEpisode& e : {first, last})
             if (!e.found())
-                QVERIFY2(e.errorText.contains(QStringLiteral("c.sxd（%1 行目").arg(d.line + 1)), qPrintable(e.errorText));
+                QVERIFY2(e.errorText.contains(QStringLiteral("H7_00010001_3333_0.sxd（%1 行目").arg(d.line + 1)), qPrintable(e.errorText));
+    }
+
+    // The chart editor showed the second episode of a key held twice, and the chart is now cut
+    // short inside it: the certificate names the damage, as the chart editor and the post-mortem
+    // certificate do, rather than a change made on another machine.
+    void placeInTheDamagedPart()
+    {
+        const KarteFixture::Damage d = KarteFixture::damaged(
+            KarteFixture::chart({KarteFixture::block("乳房炎", "7.5.1"), KarteFixture::block("乳房炎", "7.5.1")}),
+            "cut inside the last episode");
+        QCOMPARE(d.sound, 1);
+        TempDataRoot root;
+        const QString path = TestFixture::writeBytes(root.file("H7/H7_00010001_1234_0.sxd"), d.bytes);
+        const SindansyoEpisode e = SindansyoEpisode::load(path, "乳房炎", "7.5.1", {1, 2});
+        QCOMPARE(e.status, SindansyoEpisode::Status::Unreadable);
+        QVERIFY2(e.errorText.contains(QStringLiteral("H7_00010001_1234_0.sxd（%1 行目").arg(d.line + 1)),
+                 qPrintable(e.errorText));
     }
 
     void unreadableChartsAreNamed()
@@ -267,12 +339,12 @@ private slots:
         QStringList fields = lines.at(2 + 224 + 40).split(QLatin1Char('\''));
         fields[2] = "@@";
         lines[2 + 224 + 40] = fields.join(QLatin1Char('\''));
-        const QString path = root.write("H7/c.sxd", lines);
+        const QString path = root.write("H7/H7_00010001_3333_0.sxd", lines);
         TestFixture::writeBytes(path, TestFixture::readBytes(path).replace("@@", "\x80\x80"));
         QCOMPARE(SindansyoEpisode::load(path, "肺炎", "7.4.1", {}).status, SindansyoEpisode::Status::Found);
         const SindansyoEpisode damaged = SindansyoEpisode::load(path, "乳房炎", "7.5.1", {});
         QCOMPARE(damaged.status, SindansyoEpisode::Status::Unreadable);
-        QVERIFY2(damaged.errorText.contains("c.sxd") && damaged.errorText.contains("267 行目"),
+        QVERIFY2(damaged.errorText.contains("H7_00010001_3333_0.sxd") && damaged.errorText.contains("267 行目"),
                  qPrintable(damaged.errorText));
     }
 

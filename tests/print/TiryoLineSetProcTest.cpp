@@ -33,8 +33,10 @@ SindansyoEpisode visit(const QList<QStringList>& lines)
             block.setCell(r + 1 + i, 3 + c, lines.at(i).at(c));
     }
     TempDataRoot root;
-    const QStringList chart = QStringList{KarteNoukaRecord().line(), KarteKotaiRecord().line()} + stored(block);
-    return SindansyoEpisode::load(root.write("H7/a.sxd", chart), "肺炎", "7.4.1", {});
+    KarteNoukaRecord nouka;
+    nouka.NoukaCode = QStringLiteral("00010001");
+    const QStringList chart = QStringList{nouka.line(), KarteKotaiRecord().line()} + stored(block);
+    return SindansyoEpisode::load(root.write("H7/H7_00010001_1234_0.sxd", chart), "肺炎", "7.4.1", {});
 }
 
 } // namespace

@@ -123,7 +123,8 @@ QList<KarteNameRecord> KarteFile::nameRecords() const
     return out;
 }
 
-int KarteFile::findEpisode(const QString& byoName, const QString& syosinDate, const EpisodePlace& place) const
+EpisodePlace::Found KarteFile::findEpisodeAt(const QString& byoName, const QString& syosinDate,
+                                             const EpisodePlace& place) const
 {
     const QList<KarteNameRecord> names = nameRecords();
     QList<int> matches;
@@ -131,8 +132,16 @@ int KarteFile::findEpisode(const QString& byoName, const QString& syosinDate, co
         if (names.at(k).isEpisode(byoName, syosinDate))
             matches.append(k);
     }
-    const int k = place.pick(matches);
-    return k < 0 ? lineCount() : KarteScan::blockStart(k);
+    const EpisodePlace::Found found = place.find(matches);
+    if (found.outcome != EpisodePlace::Outcome::Here && !ok())
+        return {EpisodePlace::Outcome::Unreadable, -1, errorText};
+    return found;
+}
+
+int KarteFile::findEpisode(const QString& byoName, const QString& syosinDate, const EpisodePlace& place) const
+{
+    const EpisodePlace::Found found = findEpisodeAt(byoName, syosinDate, place);
+    return found.outcome == EpisodePlace::Outcome::Here ? KarteScan::blockStart(found.block) : lineCount();
 }
 
 QStringList KarteFile::blockTexts(int karteIndex) const

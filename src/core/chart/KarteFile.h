@@ -72,10 +72,14 @@ public:
     KarteKotaiRecord kotai() const { return kotai_; }
     QList<KarteNameRecord> nameRecords() const;
 
-    // The line of the name record of the episode with the key: the first from the top of the
-    // file, or the one at its place among the episodes of the key where a window listed it
-    // (EpisodePlace::pick); the line count when the chart does not hold it (where a new episode
-    // is appended) or the place cannot be told.
+    // The episode with the key among the episodes lines hold, at its place among the episodes of
+    // the key where a window listed it (EpisodePlace::find; no place: the first from the top):
+    // Here with its block, Absent, NotTold, or Unreadable when the chart is damaged and the episode
+    // is not among its sound ones (the damage named).
+    EpisodePlace::Found findEpisodeAt(const QString& byoName, const QString& syosinDate,
+                                      const EpisodePlace& place) const;
+    // The line of its name record when it is Here; else the line count (where a new episode is
+    // appended).
     int findEpisode(const QString& byoName, const QString& syosinDate, const EpisodePlace& place = {}) const;
     // The block starting at that line, every field trimmed.
     KarteEpisode episodeAt(int karteIndex) const;

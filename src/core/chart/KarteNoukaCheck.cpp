@@ -1,27 +1,26 @@
 #include "core/chart/KarteNoukaCheck.h"
 
 #include "core/chart/KarteFileName.h"
-#include "core/chart/KarteScan.h"
 #include "core/common/TextFile.h"
 
-const KarteNoukaRecord* KarteNoukaCheck::nouka(const KarteScan& chart, const QString& fileName, QString* report) const
+std::optional<KarteNoukaRecord> KarteNoukaCheck::nouka(const KarteNoukaRecord& line, const QString& fileName,
+                                                       QString* report) const
 {
-    const KarteNoukaRecord& line = chart.nouka();
     const QStringView code = KarteFileName::noukaCodeOf(fileName);
     if (!code.isEmpty() && line.NoukaCode == code)
-        return &line;
+        return line;
     const NoukaFileSearch::Row row = code.isEmpty() ? NoukaFileSearch::Row() : noukaFile().byCode(code.toString());
     if (!row.found) {
         if (report)
             *report = noFarmerText(fileName, line.NoukaCode, meiboError);
-        return nullptr;
+        return std::nullopt;
     }
-    registered = line;
+    KarteNoukaRecord registered = line;
     registered.NoukaTiku = row.Tiku;
     registered.NoukaName = row.Name;
     registered.NoukaCode = row.Code;
     registered.NoukaJyusyo = row.Jyusyo;
-    return &registered;
+    return registered;
 }
 
 const NoukaFileSearch& KarteNoukaCheck::noukaFile() const
@@ -46,6 +45,6 @@ QString KarteNoukaCheck::noFarmerText(const QString& fileName, const QString& li
         : QStringLiteral("畜主登録が読めません: %1").arg(registerError);
     return QStringLiteral("カルテの農家の行がこのファイルの農家を指していません: %1（1 行目の農家番号が「%2」です。%3。"
                           "項目の中の「’」か「'」で項目がずれたカルテは、マスター登録の「畜主登録」で農家番号「%4」の"
-                          "農家を登録すると、その農家で抽出・集計されます）")
+                          "農家を登録すると、その農家のカルテとして抽出・集計・印刷されます）")
         .arg(fileName, lineCode, why, code);
 }

@@ -360,18 +360,32 @@ std::optional<QList<KarteNameRecord>> KarteScan::nameRecords(QString* report, Pa
     return names;
 }
 
-int KarteScan::findEpisode(const QString& byoName, const QString& syosinDate, QString* report,
-                           const EpisodePlace& place, Part part) const
+EpisodePlace::Found KarteScan::findEpisodeAt(const QString& byoName, const QString& syosinDate,
+                                             const EpisodePlace& place, Part part) const
 {
+    using Outcome = EpisodePlace::Outcome;
     QList<int> matches;
+    QString report;
     for (int k = 0; k < blocksOf(part); ++k) {
-        const std::optional<KarteNameRecord> name = nameRecord(k, report);
+        const std::optional<KarteNameRecord> name = nameRecord(k, &report);
         if (!name)
-            return -1;
+            return {Outcome::Unreadable, -1, report};
         if (name->isEpisode(byoName, syosinDate))
             matches.append(k);
     }
-    return place.pick(matches);
+    const EpisodePlace::Found found = place.find(matches);
+    if (found.outcome != Outcome::Here && !ok())
+        return {Outcome::Unreadable, -1, errorText};
+    return found;
+}
+
+int KarteScan::findEpisode(const QString& byoName, const QString& syosinDate, QString* report,
+                           const EpisodePlace& place, Part part) const
+{
+    const EpisodePlace::Found found = findEpisodeAt(byoName, syosinDate, place, part);
+    if (found.outcome == EpisodePlace::Outcome::Unreadable && report)
+        *report = found.report;
+    return found.block;
 }
 
 std::optional<QStringList> KarteScan::blockLine(int k, int row, QString* report) const

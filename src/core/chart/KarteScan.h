@@ -104,9 +104,14 @@ public:
 
     // The "Name" line of block k; nothing, with the report, when it does not decode.
     std::optional<KarteNameRecord> nameRecord(int k, QString* report = nullptr) const;
-    // The block of the episode with the key, at its place among the episodes of the key where a
-    // window listed it (EpisodePlace::pick; no place: the first from the top); -1 when the chart
-    // has none (or the place cannot be told) or a name line does not decode (then with the report).
+    // The episode with the key among the blocks of the part, at its place among the episodes of
+    // the key where a window listed it (EpisodePlace::find; no place: the first from the top):
+    // Here with its block, Absent, NotTold, or Unreadable where a name line does not decode or, of
+    // a damaged chart, the episode is not among its sound blocks (the damage named: it may stand
+    // in the damaged part).
+    EpisodePlace::Found findEpisodeAt(const QString& byoName, const QString& syosinDate, const EpisodePlace& place,
+                                      Part part = Part::Whole) const;
+    // Its block when it is Here, else -1 (with the report when Unreadable).
     int findEpisode(const QString& byoName, const QString& syosinDate, QString* report = nullptr,
                     const EpisodePlace& place = {}, Part part = Part::Whole) const;
     // Line row of block k (any sound block), split into its 16 trimmed fields; nothing, with the

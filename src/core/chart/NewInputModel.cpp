@@ -1,5 +1,6 @@
 #include "core/chart/NewInputModel.h"
 
+#include "core/chart/KarteNoukaCheck.h"
 #include "core/chart/KarteScan.h"
 #include "core/chart/KarteText.h"
 #include "core/chart/TensuKeisanProc.h"
@@ -88,8 +89,12 @@ NewInputModel::Yomikomi NewInputModel::KarteReadProc()
     if (!File.ok() && !lookOnly)
         return {false, File.writeRefusal()};
     KarteIndex = File.lineCount();
-    if (Set.KarteOpenMode == 1)
-        KarteIndex = File.findEpisode(s.CurrentEpisode.ByoName, s.CurrentEpisode.SyosinDate, s.CurrentEpisode.Place);
+    EpisodePlace::Found found;
+    if (Set.KarteOpenMode == 1) {
+        found = File.findEpisodeAt(s.CurrentEpisode.ByoName, s.CurrentEpisode.SyosinDate, s.CurrentEpisode.Place);
+        if (found.outcome == EpisodePlace::Outcome::Here)
+            KarteIndex = KarteScan::blockStart(found.block);
+    }
     SaveOpenMode = Set.KarteOpenMode;
     knownBlock_ = KarteIndex < File.lineCount() ? KarteFile::blockBytes(File.lines, KarteIndex) : QList<QByteArray>();
     conflict_.clear();
@@ -106,8 +111,8 @@ NewInputModel::Yomikomi NewInputModel::KarteReadProc()
         if (!inport->LeftOut.isEmpty())
             warning = QStringLiteral("次の行はカルテに入りませんでした。\r\n") + inport->LeftOut.join(QStringLiteral("\r\n"));
     } else if (Set.KarteOpenMode == 1) {
-        if (KarteIndex == File.lineCount())
-            return {false, notFoundText()};
+        if (found.outcome != EpisodePlace::Outcome::Here)
+            return {false, notFoundText(found)};
         OpenGrid = File.episodeAt(KarteIndex);
     }
     readOk_ = true;
@@ -130,16 +135,18 @@ NewInputModel::Yomikomi NewInputModel::KarteReadProc()
     return {true, warning};
 }
 
-QString NewInputModel::notFoundText() const
+QString NewInputModel::notFoundText(const EpisodePlace::Found& found)
 {
-    const EpisodeInfo& episode = SharedState::get().CurrentEpisode;
     const QString text = QStringLiteral("読込めません");
-    // The episode is not among the sound ones of a chart damaged (since it was listed, maybe).
-    if (!File.ok())
-        return text + QLatin1Char('\n') + File.errorText;
+    switch (found.outcome) {
+    case EpisodePlace::Outcome::Here:
+    case EpisodePlace::Outcome::Absent: break;
     // The chart holds the key, but not at the place the history listed it.
-    if (File.findEpisode(episode.ByoName, episode.SyosinDate) < File.lineCount())
-        return text + QLatin1Char('\n') + EpisodePlace::notToldText(QStringLiteral("病歴を表示"));
+    case EpisodePlace::Outcome::NotTold:
+        return text + QLatin1Char('\n') + EpisodePlace::notToldText(EpisodePlace::Listing::Rireki);
+    // The episode is not among the sound ones of a chart damaged (since it was listed, maybe).
+    case EpisodePlace::Outcome::Unreadable: return text + QLatin1Char('\n') + found.report;
+    }
     return text;
 }
 
@@ -165,19 +172,24 @@ QString NewInputModel::headerRepairText()
 
 QString NewInputModel::printRefusal() const
 {
-    if (!readOnly() || File.headerLinesRead())
-        return QString();
-    return QStringLiteral("このカルテは農家か個体の行が読めないため、印刷できません。\n") + File.errorText + QLatin1Char('\n')
-        + headerRepairText();
+    if (readOnly() && !File.headerLinesRead())
+        return QStringLiteral("このカルテは農家か個体の行が読めないため、印刷できません。\n") + File.errorText
+            + QLatin1Char('\n') + headerRepairText();
+    if (!noFarmer_.isEmpty())
+        return QStringLiteral("印刷できません。\n") + noFarmer_;
+    return QString();
 }
 
 void NewInputModel::setKoteiLabels()
 {
-    const KarteNoukaRecord nouka = File.nouka();
+    // The farmer every reader of the chart takes; none (dashes, and the print refused with why)
+    // where the farmer line is shifted and the register lacks the file name's code.
+    noFarmer_.clear();
+    const std::optional<KarteNoukaRecord> nouka = KarteNoukaCheck().nouka(File.nouka(), KarteFileName, &noFarmer_);
     const KarteKotaiRecord kotai = File.kotai();
-    Header.NoukaTiku = nouka.NoukaTiku;
-    Header.NoukaName = nouka.NoukaName;
-    Header.NoukaCode = nouka.NoukaCode;
+    Header.NoukaTiku = nouka ? nouka->NoukaTiku : NewInputHeader::dash();
+    Header.NoukaName = nouka ? nouka->NoukaName : NewInputHeader::dash();
+    Header.NoukaCode = nouka ? nouka->NoukaCode : NewInputHeader::dash();
     Header.Meigou = kotai.Meigou;
     Header.Tikushu = kotai.Syurui;
     Header.Seibetu = kotai.Seibetu;
@@ -394,16 +406,14 @@ EpisodePlace NewInputModel::episodePlace(const QString& byoName, const QString& 
     // The block a save replaces in place, or appends after the last one.
     const int own = (KarteIndex - KarteScan::blockStart(0)) / KarteBlock::LineCount;
     const QList<KarteNameRecord> names = File.nameRecords();
-    int before = 0;
-    int others = 0;
+    QList<int> matches;
     for (int k = 0; k < names.size(); ++k) {
-        if (k == own || !names.at(k).isEpisode(byoName, syosinDate))
-            continue;
-        ++others;
-        if (k < own)
-            ++before;
+        if (k == own || names.at(k).isEpisode(byoName, syosinDate))
+            matches.append(k);
     }
-    return {before, others + 1};
+    if (own >= names.size())
+        matches.append(own);
+    return EpisodePlace::among(matches, own);
 }
 
 bool NewInputModel::restoreAsRead(QString* errorText)

@@ -113,7 +113,8 @@ public:
     bool readOnly() const { return readOk_ && !File.ok(); }
     QString readOnlyText() const;
     // Why the episode is not printed: its chart's header lines, which the certificate prints, do
-    // not read; empty when it may be.
+    // not read, or its farmer line is shifted and the register lacks the file name's farmer
+    // (KarteNoukaCheck); empty when it may be.
     QString printRefusal() const;
     // How the person mends such a chart's header lines, said with both texts above.
     static QString headerRepairText();
@@ -135,14 +136,16 @@ private:
     bool readOk_ = false;
     bool wrote_ = false;
     bool leftoversRemoved_ = false;
-    QList<QByteArray> knownBlock_;
-    QStringList readOnlyLines_;     // readOnly(): the block a save gathers from the episode as read  // the episode's block as the chart holds it after the last save (none: not in it)
+    QList<QByteArray> knownBlock_;  // the episode's block as the chart holds it after the last save (none: not in it)
+    QStringList readOnlyLines_;     // readOnly(): the block a save gathers from the episode as read
+    QString noFarmer_;              // why the chart has no farmer (KarteNoukaCheck); empty when it has
     QString conflict_;
     QString keyTaken_;
 
     bool saveToFile(QString* errorText);
-    // 読込めません, and why when the chart holds the episode's key but not at its place.
-    QString notFoundText() const;
+    // 読込めません, and why the episode the shared state names was not found (found: the chart's
+    // answer, not Here).
+    static QString notFoundText(const EpisodePlace::Found& found);
     QString keyTakenMessage(const KarteNameRecord& key, bool elsewhere) const;
     bool rebase(QString* errorText);
 

@@ -2,11 +2,20 @@
 
 #include <QHash>
 
-int EpisodePlace::pick(const QList<int>& matches) const
+EpisodePlace::Found EpisodePlace::find(const QList<int>& matches) const
 {
+    if (matches.isEmpty())
+        return {};
     if (nth < 0)
-        return matches.value(0, -1);
-    return matches.size() == count && nth < count ? matches.at(nth) : -1;
+        return {Outcome::Here, matches.first(), {}};
+    if (matches.size() != count || nth >= count)
+        return {Outcome::NotTold, -1, {}};
+    return {Outcome::Here, matches.at(nth), {}};
+}
+
+EpisodePlace EpisodePlace::among(const QList<int>& matches, int k)
+{
+    return {int(matches.indexOf(k)), int(matches.size())};
 }
 
 QString EpisodePlace::text() const
@@ -31,21 +40,36 @@ EpisodePlace EpisodePlace::fromText(const QString& text)
     return {nth, count};
 }
 
-QString EpisodePlace::notToldText(const QString& listing)
+QString EpisodePlace::notToldText(Listing listing)
 {
-    return QStringLiteral("%1した後にカルテが変わり、同じ病名・初診日の病歴のどれか分かりません（%1し直してください）")
-        .arg(listing);
+    QString listed;
+    QString again;
+    switch (listing) {
+    case Listing::Tyusyutu:
+        listed = QStringLiteral("抽出した");
+        again = QStringLiteral("抽出し直してください");
+        break;
+    case Listing::Rireki:
+        listed = QStringLiteral("病歴を表示した");
+        again = QStringLiteral("病歴を表示し直してください");
+        break;
+    case Listing::Karte:
+        listed = QStringLiteral("カルテを開いた");
+        again = QStringLiteral("カルテを開き直してから印刷してください");
+        break;
+    }
+    return QStringLiteral("%1後にほかの画面かほかのパソコンでカルテが変わり、同じ病名・初診日の病歴のどれか分かりません（%2）")
+        .arg(listed, again);
 }
 
 QList<EpisodePlace> EpisodePlace::of(const QStringList& keys)
 {
-    QHash<QString, int> counts;
-    for (const QString& key : keys)
-        ++counts[key];
-    QHash<QString, int> seen;
+    QHash<QString, QList<int>> matches;
+    for (int i = 0; i < keys.size(); ++i)
+        matches[keys.at(i)].append(i);
     QList<EpisodePlace> places;
     places.reserve(keys.size());
-    for (const QString& key : keys)
-        places.append({seen[key]++, counts.value(key)});
+    for (int i = 0; i < keys.size(); ++i)
+        places.append(among(matches.value(keys.at(i)), i));
     return places;
 }

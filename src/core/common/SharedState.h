@@ -135,7 +135,7 @@ public:
 
     CodeTables Tables;
     KarteFolderList KarteFileList;  // the chart files of the data year's folder
-    QStringList PrintJobList;  // chart file name, disease name and first-exam date joined by "'"
+    QStringList PrintJobList;  // the certificates to print, each a PrintJobEntry::joined()
 
     // The visit records of the last treatment-record tally of the run (empty before the first),
     // and the withdrawal texts that the treatment-record window loads in 鳥取県.

@@ -160,7 +160,7 @@ void TuchiSyukei::addKarte(const KarteScan& chart, const QString& fileName)
         addDamaged(report);
         return;
     }
-    const KarteNoukaRecord* nouka = noukaCheck.nouka(chart, fileName, &report);
+    const std::optional<KarteNoukaRecord> nouka = noukaCheck.nouka(chart.nouka(), fileName, &report);
     if (!nouka) {
         addDamaged(report);
         return;

@@ -1,8 +1,10 @@
 #include "core/postmortem/KenanPrefill.h"
 
 #include "core/chart/KarteData2Record.h"
+#include "core/chart/KarteNoukaCheck.h"
 #include "core/chart/KarteScan.h"
 
+#include <QFileInfo>
 #include <optional>
 
 QString KenanPrefill::kotaiBango(const QString& meigou)
@@ -21,7 +23,11 @@ int KenanPrefill::sihai(const QString& tenki)
 
 namespace {
 
-std::optional<KarteScan> readChart(const QString& localKartePath, KenanData& data, QString* errorText)
+// The chart's member and animal headers into data, the member being the farmer every reader of
+// the chart takes (KarteNoukaCheck). Nothing, with why, when the header lines do not read or, with
+// needFarmer, when the chart has no farmer; without it such a member's boxes stay empty.
+std::optional<KarteScan> readChart(const QString& localKartePath, KenanData& data, QString* errorText,
+                                   bool needFarmer)
 {
     KarteScan scan = KarteScan::read(localKartePath);
     // A chart cut short after its header lines still names its member and animal.
@@ -29,12 +35,20 @@ std::optional<KarteScan> readChart(const QString& localKartePath, KenanData& dat
         *errorText = scan.errorText;
         return std::nullopt;
     }
+    QString noFarmer;
+    const std::optional<KarteNoukaRecord> nouka
+        = KarteNoukaCheck().nouka(scan.nouka(), QFileInfo(localKartePath).fileName(), &noFarmer);
+    if (!nouka && needFarmer) {
+        *errorText = QStringLiteral("読込めません\n") + noFarmer;
+        return std::nullopt;
+    }
     data.InfoGd[2] = QStringLiteral("-");
-    const KarteNoukaRecord& nouka = scan.nouka();
+    if (nouka) {
+        data.InfoGd[0] = KenanData::joined({nouka->NoukaTiku, nouka->NoukaName, nouka->NoukaCode});
+        data.K_InpText[1] = nouka->NoukaCode;
+    }
     const KarteKotaiRecord& kotai = scan.kotai();
-    data.InfoGd[0] = KenanData::joined({nouka.NoukaTiku, nouka.NoukaName, nouka.NoukaCode});
     data.InfoGd[1] = KenanData::joined({kotai.Syurui, kotai.BirthDay, kotai.Seibetu, kotai.Meigou});
-    data.K_InpText[1] = nouka.NoukaCode;
     data.K_InpText[2] = KenanPrefill::kotaiBango(kotai.Meigou);
     data.K_InpText[3] = kotai.Syurui;
     data.K_InpText[4] = kotai.Seibetu;
@@ -43,50 +57,50 @@ std::optional<KarteScan> readChart(const QString& localKartePath, KenanData& dat
     return scan;
 }
 
-// Why the episode asked for is not filled in: it may stand in the damaged part of a chart, or the
-// chart changed since its history listed it, so that which of its key's episodes was meant cannot
-// be told; empty when the chart simply does not hold the key (the headers alone are filled).
-QString kenanNotFoundText(const KarteScan& scan, const QString& byoName, const QString& syosinDate,
-                           const EpisodePlace& place)
+// The episode asked for (none when neither its disease nor its first examination is named: the
+// headers alone are filled): its block, -1 when the chart does not hold its key; nothing, with
+// why, when it may stand in the damaged part of a chart cut short or the chart changed since its
+// history listed it, so that which of its key's episodes was meant cannot be told.
+std::optional<int> kenanEpisode(const KarteScan& scan, const QString& byoName, const QString& syosinDate,
+                                const EpisodePlace& place, QString* errorText)
 {
     if (byoName.isEmpty() && syosinDate.isEmpty())
-        return QString();
-    if (!scan.ok())
-        return scan.errorText;
-    if (place.nth >= 0 && scan.findEpisode(byoName, syosinDate) >= 0)
-        return QStringLiteral("読込めません\n") + EpisodePlace::notToldText(QStringLiteral("病歴を表示"));
-    return QString();
+        return -1;
+    const EpisodePlace::Found found = scan.findEpisodeAt(byoName, syosinDate, place, KarteScan::Part::Sound);
+    switch (found.outcome) {
+    case EpisodePlace::Outcome::Here: return found.block;
+    case EpisodePlace::Outcome::Absent: return -1;
+    case EpisodePlace::Outcome::NotTold:
+        *errorText = QStringLiteral("読込めません\n") + EpisodePlace::notToldText(EpisodePlace::Listing::Rireki);
+        return std::nullopt;
+    case EpisodePlace::Outcome::Unreadable: *errorText = found.report; return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 } // namespace
 
 bool KenanPrefill::header(const QString& localKartePath, KenanData& data, QString* errorText)
 {
-    return readChart(localKartePath, data, errorText).has_value();
+    return readChart(localKartePath, data, errorText, false).has_value();
 }
 
 bool KenanPrefill::fill(const QString& localKartePath, const QString& byoName, const QString& syosinDate,
                         KenanData& data, QString* errorText, const EpisodePlace& place)
 {
-    const std::optional<KarteScan> scan = readChart(localKartePath, data, errorText);
+    const std::optional<KarteScan> scan = readChart(localKartePath, data, errorText, true);
     if (!scan)
         return false;
-    QString report;
-    const KarteScan::Part sound = KarteScan::Part::Sound;
-    const int k = scan->findEpisode(byoName, syosinDate, &report, place, sound);
-    if (k < 0 && report.isEmpty())
-        report = kenanNotFoundText(*scan, byoName, syosinDate, place);
-    if (k < 0 && !report.isEmpty()) {
-        *errorText = report;
+    const std::optional<int> k = kenanEpisode(*scan, byoName, syosinDate, place, errorText);
+    if (!k)
         return false;
-    }
-    if (k < 0)
+    if (*k < 0)
         return true;
-    const std::optional<KarteNameRecord> found = scan->nameRecord(k, errorText);
+    const std::optional<KarteNameRecord> found = scan->nameRecord(*k, errorText);
     if (!found)
         return false;
     const KarteNameRecord& name = *found;
-    const std::optional<QStringList> data2 = scan->blockLine(k, 2, errorText);
+    const std::optional<QStringList> data2 = scan->blockLine(*k, 2, errorText);
     if (!data2)
         return false;
     data.InfoGd[2] = KenanData::joined({name.ByoName, name.ByoCode});

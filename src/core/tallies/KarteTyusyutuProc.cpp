@@ -37,14 +37,12 @@ bool teisyutuMatches(const SyukeiJoken& joken, const KarteNameRecord& name, cons
 EpisodePlace placeOf(const KarteScan& chart, int k, const QVarLengthArray<QString, 8>& dates)
 {
     const auto byoName = [&chart](int b) { return chart.nameFields(b, {&KarteNameRecord::ByoName}).ByoName; };
-    EpisodePlace place{0, 0};
+    QList<int> matches;
     for (int b = 0; b < int(dates.size()); ++b) {
-        if (dates[b] != dates[k] || (b != k && byoName(b) != byoName(k)))
-            continue;
-        place.nth += b < k ? 1 : 0;
-        ++place.count;
+        if (dates[b] == dates[k] && (b == k || byoName(b) == byoName(k)))
+            matches.append(b);
     }
-    return place;
+    return EpisodePlace::among(matches, k);
 }
 
 } // namespace
@@ -81,7 +79,7 @@ QList<QStringList> KarteTyusyutuProc::chartLines(const SyukeiJoken& joken, const
             *report = other;
         return out;
     }
-    const KarteNoukaRecord* nouka = noukaCheck.nouka(chart, fileName, report);
+    const std::optional<KarteNoukaRecord> nouka = noukaCheck.nouka(chart.nouka(), fileName, report);
     if (!nouka || !chart.nameLinesDecode(report))
         return out;
     // An episode is picked by three fields of its name line; only those are decoded for every

@@ -2,6 +2,7 @@
 
 #include "core/chart/KarteBlock.h"
 #include "core/chart/KarteFile.h"
+#include "core/chart/KarteScan.h"
 
 TenkiIkkatuProc::Choice TenkiIkkatuProc::choice(const TenkiValues& v)
 {
@@ -49,10 +50,17 @@ TenkiIkkatuProc::Outcome TenkiIkkatuProc::write(const QString& localPath, const 
             *errorText = chart.writeRefusal();
         return chart.missing ? Outcome::NoChart : Outcome::Unreadable;
     }
-    const int line = chart.findEpisode(target.byoName, target.syosinDate, target.place);
-    if (line >= chart.lineCount())
-        return chart.findEpisode(target.byoName, target.syosinDate) < chart.lineCount() ? Outcome::NotTold
-                                                                                         : Outcome::NotFound;
+    const EpisodePlace::Found found = chart.findEpisodeAt(target.byoName, target.syosinDate, target.place);
+    switch (found.outcome) {
+    case EpisodePlace::Outcome::Here: break;
+    case EpisodePlace::Outcome::Absent: return Outcome::NotFound;
+    case EpisodePlace::Outcome::NotTold: return Outcome::NotTold;
+    case EpisodePlace::Outcome::Unreadable:
+        if (errorText)
+            *errorText = found.report;
+        return Outcome::Unreadable;
+    }
+    const int line = KarteScan::blockStart(found.block);
     QList<TextLine> lines = chart.lines;
     lines[line].text = nameLine(lines.at(line).text, values);
     return chart.write(lines, errorText) ? Outcome::Written : Outcome::WriteFailed;
@@ -72,7 +80,8 @@ TenkiIkkatuProc::Result TenkiIkkatuProc::run(const QString& folder, const QList<
         case Outcome::NoChart: result.skipped.append(row + QStringLiteral("：カルテがありません")); break;
         case Outcome::NotFound: result.skipped.append(row + QStringLiteral("：カルテにこの病歴が見つかりません")); break;
         case Outcome::NotTold:
-            result.skipped.append(row + QStringLiteral("：") + EpisodePlace::notToldText(QStringLiteral("抽出")));
+            result.skipped.append(row + QStringLiteral("：")
+                                  + EpisodePlace::notToldText(EpisodePlace::Listing::Tyusyutu));
             break;
         case Outcome::Unreadable: result.skipped.append(row + QStringLiteral("：") + error); break;
         case Outcome::WriteFailed: result.skipped.append(row + QStringLiteral("：書き込めません ") + error); break;

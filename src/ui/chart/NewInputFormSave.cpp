@@ -225,8 +225,10 @@ void NewInputForm::printCommand()
     const NewInputHeader& h = Model.Header;
     s.PrintJobList = {NewInputRules::printJobEntry(Model)};
     s.TwipPerMm = 56.7f;
+    // The chart's farmer (KarteNoukaCheck), whom every certificate looks up in the register.
     s.CurrentNouka.NoukaTiku = KarteText::trim(h.NoukaTiku);
     s.CurrentNouka.NoukaName = KarteText::trim(h.NoukaName);
+    s.CurrentNouka.NoukaCode = KarteText::trim(h.NoukaCode);
     if (Model.Set.ken == Ken::Ibaraki)
         s.Hand.IbaragiDocNameOut.clear();
     PrintDialogOpener::open(this);

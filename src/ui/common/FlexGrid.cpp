@@ -649,7 +649,6 @@ void FlexGrid::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    emit gridKeyDown(event->key(), event->modifiers());
     if (event->matches(QKeySequence::Copy)) {
         ClipboardText::set(selectionText());
         event->accept();

@@ -135,7 +135,6 @@ signals:
     void gridMouseDown(int row, int col, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
     void gridDblClick(int row, int col);
     void enterCell(int row, int col);
-    void gridKeyDown(int key, Qt::KeyboardModifiers modifiers);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

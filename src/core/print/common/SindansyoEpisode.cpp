@@ -1,6 +1,7 @@
 #include "core/print/common/SindansyoEpisode.h"
 
 #include "core/chart/KarteFile.h"
+#include "core/chart/KarteNoukaCheck.h"
 #include "core/chart/KarteScan.h"
 #include "core/common/Cp932.h"
 
@@ -17,6 +18,17 @@ std::optional<QString> storedLine(const KarteScan& scan, int line, QString* repo
     if (!text)
         *report = KarteScan::damageText(scan.path, line, KarteScan::undecodedReason(scan.rawLine(line)));
     return text;
+}
+
+// The farmer the certificate prints: the farmer line as stored (blanks and a "’" of the address
+// kept) where it gives the farmer every reader of the chart takes (KarteNoukaCheck), else that
+// farmer (the register's, of a line shifted by a "’" or "'" in the name or the district).
+KarteNoukaRecord printedNouka(const KarteNoukaRecord& stored, const KarteNoukaRecord& farmer)
+{
+    const bool same = KarteText::trim(stored.NoukaTiku) == farmer.NoukaTiku
+        && KarteText::trim(stored.NoukaName) == farmer.NoukaName
+        && KarteText::trim(stored.NoukaCode) == farmer.NoukaCode;
+    return same ? stored : farmer;
 }
 
 SindansyoEpisode notLoaded(SindansyoEpisode episode, SindansyoEpisode::Status status, const QString& why)
@@ -38,9 +50,8 @@ QString SindansyoEpisode::placeLostText(const QString& fileName, const QString& 
     KarteNameRecord key;
     key.ByoName = byoName;
     key.SyosinDate = syosinDate;
-    return QStringLiteral("%1：%2 の病歴は、カルテを開いた後にほかの画面かほかのパソコンでカルテが変わり、"
-                          "同じ病名・初診日の病歴のどれか分かりません（カルテを開き直してから印刷してください）")
-        .arg(fileName, KarteFile::keyText(key));
+    return QStringLiteral("%1：%2 の病歴は、%3")
+        .arg(fileName, KarteFile::keyText(key), EpisodePlace::notToldText(EpisodePlace::Listing::Karte));
 }
 
 SindansyoEpisode SindansyoEpisode::load(const QString& localPath, const QString& byoName, const QString& syosinDate,
@@ -56,20 +67,21 @@ SindansyoEpisode SindansyoEpisode::load(const QString& localPath, const QString&
     const std::optional<QString> kotaiLine = noukaLine ? storedLine(scan, 1, &report) : std::nullopt;
     if (!kotaiLine)
         return notLoaded(episode, Status::Unreadable, report);
-    episode.nouka = KarteNoukaRecord::stored(*noukaLine);
-    episode.kotai = KarteKotaiRecord::stored(*kotaiLine);
-    const KarteScan::Part sound = KarteScan::Part::Sound;
-    const int k = scan.findEpisode(byoName, syosinDate, &report, place, sound);
-    if (k < 0 && !report.isEmpty())
+    const QString fileName = QFileInfo(localPath).fileName();
+    const std::optional<KarteNoukaRecord> farmer = KarteNoukaCheck().nouka(scan.nouka(), fileName, &report);
+    if (!farmer)
         return notLoaded(episode, Status::Unreadable, report);
-    if (k < 0 && place.nth >= 0 && scan.findEpisode(byoName, syosinDate, nullptr, {}, sound) >= 0)
-        return notLoaded(episode, Status::PlaceLost,
-                       placeLostText(QFileInfo(localPath).fileName(), byoName, syosinDate));
-    // Not among the sound episodes of a chart cut short: the damage says why.
-    if (k < 0 && !scan.ok())
-        return notLoaded(episode, Status::Unreadable, scan.errorText);
-    if (k < 0)
-        return episode;
+    episode.nouka = printedNouka(KarteNoukaRecord::stored(*noukaLine), *farmer);
+    episode.kotai = KarteKotaiRecord::stored(*kotaiLine);
+    const EpisodePlace::Found found = scan.findEpisodeAt(byoName, syosinDate, place, KarteScan::Part::Sound);
+    switch (found.outcome) {
+    case EpisodePlace::Outcome::Here: break;
+    case EpisodePlace::Outcome::Absent: return episode;
+    case EpisodePlace::Outcome::NotTold:
+        return notLoaded(episode, Status::PlaceLost, placeLostText(fileName, byoName, syosinDate));
+    case EpisodePlace::Outcome::Unreadable: return notLoaded(episode, Status::Unreadable, found.report);
+    }
+    const int k = found.block;
     QStringList lines;
     for (int r = 0; r < KarteBlock::LineCount; ++r) {
         const std::optional<QString> line = storedLine(scan, KarteScan::blockStart(k) + r, &report);

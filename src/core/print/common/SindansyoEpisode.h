@@ -12,7 +12,10 @@ class KarteScan;
 // The episode a certificate prints, read again from its chart file when the certificate prints,
 // as every scan reads a chart (KarteScan): the farmer and animal records of the two header lines
 // and the episode's block with its records and examinations, every field as stored (blanks kept,
-// "’" of a header line kept in its value: a certificate prints what the file holds).
+// "’" of a header line kept in its value: a certificate prints what the file holds). The farmer is
+// the one every reader of the chart takes (KarteNoukaCheck): of a farmer line that a "’" or "'" in
+// the name or the district shifted, the register's farmer of the file name's code; a chart whose
+// farmer neither gives is Unreadable, named with how to register him.
 //
 // The episode is the block whose name record holds the disease-1 name and the first-examination
 // date, the two compared one by one (KarteNameRecord::isEpisode), at its place among the blocks
@@ -23,9 +26,10 @@ class KarteScan;
 // not Found; a chart that cannot be read, is damaged or whose lines read here do not decode is
 // Unreadable, with the file named in errorText, so that the print run reports it and goes on with
 // the next entry. A chart cut short inside an episode after its header lines read soundly offers
-// its sound episodes (KarteScan::Part::Sound): one of them prints, the others are Unreadable. A chart that no longer holds the episodes of the key as they stood when the
-// place was taken (one of them removed, or another added since) is PlaceLost, with the chart and
-// the episode named: another episode of the key is never printed for the one meant.
+// its sound episodes (KarteScan::Part::Sound): one of them prints, the others are Unreadable. A
+// sound chart that no longer holds the episodes of the key as they stood when the place was taken
+// (one of them removed, or another added since) is PlaceLost, with the chart and the episode
+// named: another episode of the key is never printed for the one meant.
 class SindansyoEpisode
 {
 public:
@@ -36,7 +40,7 @@ public:
     Status status = Status::NotFound;
     QString errorText;                // Unreadable and PlaceLost: the file and what is wrong
     QString path;
-    KarteNoukaRecord nouka;           // line 0: the farmer
+    KarteNoukaRecord nouka;           // line 0: the farmer (KarteNoukaCheck)
     KarteKotaiRecord kotai;           // line 1: the animal
     KarteEpisode episode;             // the block (Found only)
     int startLine = -1;               // the file line of the name record
