@@ -8,7 +8,12 @@
 #include "ui/common/MsgBox.h"
 #include "ui/shell/JyuhukuKidouCheck.h"
 
+#include <QLabel>
+#include <QMessageBox>
+#include <QRegularExpression>
 #include <QtTest>
+
+#include <optional>
 
 #include <sched.h>
 #include <sys/mount.h>
@@ -77,6 +82,59 @@ private slots:
         QVERIFY2(text.startsWith("重複起動はできません。\n") && text.contains(path)
                      && text.contains(QStringLiteral("（プロセス %1）").arg(getpid())),
                  qPrintable(text));
+    }
+
+    // The message of a lock held by a running program, and of one left by another machine, as the
+    // box shows it: the line that names the holder is wider than the box and is wrapped, and the
+    // box broke it inside the date it named ("2026/12/" / "15 10:09"). The date stands whole on a
+    // line the box holds unwrapped.
+    void holderDateWholeInTheBox_data()
+    {
+        QTest::addColumn<bool>("running");
+        QTest::newRow("running here") << true;
+        QTest::newRow("left by another machine") << false;
+    }
+    void holderDateWholeInTheBox()
+    {
+        QFETCH(bool, running);
+        TempDataRoot root;
+        const QString path = SingleInstance::defaultLockPath();
+        std::optional<SingleInstance> holding;
+        if (running) {
+            holding.emplace(path);
+            QVERIFY(JyuhukuKidouCheck::pass(*holding, root.path()));
+        } else {
+            TestFixture::writeBytes(path, "4242\nnolvari\nuketuke-pc\n0123\na-boot-of-it\n-1\n2026-12-15T01:09:00Z\n");
+        }
+        MsgBox::clearLog();
+        MsgBox::setResponder([](const MsgBox::Call& call) { return MsgBox::showWindow(call); });
+        QStringList lines;
+        int wrapWidth = 0;
+        QFontMetrics metrics(QApplication::font());
+        QTimer timer;
+        timer.setInterval(20);
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            timer.stop();
+            if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+                lines = label->text().split(QLatin1Char('\n'));
+                wrapWidth = label->contentsRect().width() - 2 * label->margin() - std::max(0, label->indent());
+                metrics = label->fontMetrics();
+            }
+            box->reject();
+        });
+        timer.start();
+        SingleInstance second(path);
+        QVERIFY(!JyuhukuKidouCheck::pass(second, root.path()));
+        QCOMPARE(MsgBox::log().size(), 1);
+        const QString date = QRegularExpression(QStringLiteral("\\d{4}/\\d\\d/\\d\\d \\d\\d:\\d\\d")).match(MsgBox::log().first().text).captured();
+        QVERIFY2(!date.isEmpty(), qPrintable(MsgBox::log().first().text));
+        QVERIFY(!lines.isEmpty());
+        const auto shown = std::find_if(lines.begin(), lines.end(), [&](const QString& line) { return line.contains(date.left(5)); });
+        QVERIFY2(shown != lines.end() && shown->contains(date) && metrics.horizontalAdvance(*shown) <= wrapWidth,
+                 qPrintable(QStringLiteral("%1 in a label of %2 px: %3").arg(date).arg(wrapWidth).arg(lines.join(" | "))));
     }
 
     // A data folder on a read-only drive, or on a full disk, opens to be looked at and printed: the
