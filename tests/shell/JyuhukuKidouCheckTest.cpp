@@ -1,4 +1,5 @@
 #include "ChildProcess.h"
+#include "MessageLog.h"
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
@@ -8,8 +9,6 @@
 #include "ui/common/MsgBox.h"
 #include "ui/shell/JyuhukuKidouCheck.h"
 
-#include <QLabel>
-#include <QMessageBox>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -108,33 +107,18 @@ private slots:
         }
         MsgBox::clearLog();
         MsgBox::setResponder([](const MsgBox::Call& call) { return MsgBox::showWindow(call); });
-        QStringList lines;
-        int wrapWidth = 0;
-        QFontMetrics metrics(QApplication::font());
-        QTimer timer;
-        timer.setInterval(20);
-        QObject::connect(&timer, &QTimer::timeout, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            timer.stop();
-            if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
-                lines = label->text().split(QLatin1Char('\n'));
-                wrapWidth = label->contentsRect().width() - 2 * label->margin() - std::max(0, label->indent());
-                metrics = label->fontMetrics();
-            }
-            box->reject();
-        });
-        timer.start();
         SingleInstance second(path);
-        QVERIFY(!JyuhukuKidouCheck::pass(second, root.path()));
+        bool passed = true;
+        const ShownMessageBox shown = shownMessageBox([&] { passed = JyuhukuKidouCheck::pass(second, root.path()); });
+        const QStringList& lines = shown.lines;
+        QVERIFY(!passed);
         QCOMPARE(MsgBox::log().size(), 1);
         const QString date = QRegularExpression(QStringLiteral("\\d{4}/\\d\\d/\\d\\d \\d\\d:\\d\\d")).match(MsgBox::log().first().text).captured();
         QVERIFY2(!date.isEmpty(), qPrintable(MsgBox::log().first().text));
         QVERIFY(!lines.isEmpty());
-        const auto shown = std::find_if(lines.begin(), lines.end(), [&](const QString& line) { return line.contains(date.left(5)); });
-        QVERIFY2(shown != lines.end() && shown->contains(date) && metrics.horizontalAdvance(*shown) <= wrapWidth,
-                 qPrintable(QStringLiteral("%1 in a label of %2 px: %3").arg(date).arg(wrapWidth).arg(lines.join(" | "))));
+        const auto dateLine = std::find_if(lines.begin(), lines.end(), [&](const QString& line) { return line.contains(date.left(5)); });
+        QVERIFY2(dateLine != lines.end() && dateLine->contains(date) && shown.metrics.horizontalAdvance(*dateLine) <= shown.wrapWidth,
+                 qPrintable(QStringLiteral("%1 in a label of %2 px: %3").arg(date).arg(shown.wrapWidth).arg(lines.join(" | "))));
     }
 
     // A data folder on a read-only drive, or on a full disk, opens to be looked at and printed: the
