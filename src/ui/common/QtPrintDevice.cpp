@@ -61,7 +61,7 @@ QString QtPrintDevice::endText(const QString& doneText) const
     if (queue || !refusal.isEmpty() || !saved)
         return doneText;
     const QString savedText = qtPrintSavedText(destinationText);
-    return (noPrinter ? QStringLiteral("プリンタが設定されていないため、印刷しませんでした。") : doneText)
+    return (noPrinter ? noPrinterText() : doneText)
            + QLatin1Char('\n') + savedText;
 }
 

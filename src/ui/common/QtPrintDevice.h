@@ -38,6 +38,8 @@ public:
     // doneText for a printer; for a PDF file doneText and the file's path, where the system has
     // no printer "プリンタが設定されていないため、印刷しませんでした。" and the path.
     QString endText(const QString& doneText) const override;
+    // What the end message says in place of doneText where the system has no printer.
+    static QString noPrinterText() { return QStringLiteral("プリンタが設定されていないため、印刷しませんでした。"); }
 
     void setPaper(Paper paper, Orientation orientation) override;
     void drawLine(double x1, double y1, double x2, double y2) override;
