@@ -9,19 +9,6 @@
 
 #include <algorithm>
 
-QStringList messageTexts()
-{
-    QStringList out;
-    for (const MsgBox::Call& call : MsgBox::log())
-        out.append(call.text);
-    return out;
-}
-
-QString lastMessage()
-{
-    return MsgBox::log().isEmpty() ? QString() : MsgBox::log().last().text;
-}
-
 ShownMessageBox shownMessageBox(const std::function<void()>& run, const std::function<void(QWidget*)>& look)
 {
     ShownMessageBox shown;
@@ -44,4 +31,17 @@ ShownMessageBox shownMessageBox(const std::function<void()>& run, const std::fun
     timer.start();
     run();
     return shown;
+}
+
+QStringList messageTexts()
+{
+    QStringList out;
+    for (const MsgBox::Call& call : MsgBox::log())
+        out.append(call.text);
+    return out;
+}
+
+QString lastMessage()
+{
+    return MsgBox::log().isEmpty() ? QString() : MsgBox::log().last().text;
 }

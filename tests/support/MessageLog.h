@@ -9,13 +9,6 @@
 
 class QWidget;
 
-// What the message boxes said, as MsgBox logged it.
-
-// The texts of the boxes shown so far, in order.
-QStringList messageTexts();
-// The text of the last box shown; "" when none was.
-QString lastMessage();
-
 // A message box as a person sees it: its label's lines (the text as the box set it), the width
 // within which the label shows a line unwrapped, and the label's font.
 struct ShownMessageBox
@@ -28,3 +21,11 @@ struct ShownMessageBox
 // then sees the box (to keep its picture), and the box is closed unanswered. No lines when none
 // opened.
 ShownMessageBox shownMessageBox(const std::function<void()>& run, const std::function<void(QWidget*)>& look = {});
+
+// What the message boxes said, as MsgBox logged it.
+
+// The texts of the boxes shown so far, in order.
+QStringList messageTexts();
+// The text of the last box shown; "" when none was.
+QString lastMessage();
+
