@@ -28,4 +28,3 @@ ShownMessageBox shownMessageBox(const std::function<void()>& run, const std::fun
 QStringList messageTexts();
 // The text of the last box shown; "" when none was.
 QString lastMessage();
-
