@@ -1,3 +1,4 @@
+#include "MessageLog.h"
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
@@ -12,12 +13,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextBlock>
-#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -193,27 +192,12 @@ private slots:
     {
         const QString name = QStringLiteral("診断書-20261213-184959-548.pdf");
         const QString text = QStringLiteral("印刷内容をファイルに保存しました。\n/media/clinic/KINGSTON-USB/バックアップ/家畜共済のデータフォルダー/Nolvari/print/") + name;
-        QStringList lines;
-        int labelWidth = 0;
-        QFontMetrics metrics(QApplication::font());
-        QTimer timer;
-        timer.setInterval(20);
-        QObject::connect(&timer, &QTimer::timeout, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            timer.stop();
-            auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-            if (label) {
-                lines = label->text().split(QLatin1Char('\n'));
-                labelWidth = label->contentsRect().width();
-                metrics = label->fontMetrics();
-            }
-            saveListPicture(box, QStringLiteral("MsgBox-path"));
-            box->accept();
-        });
-        timer.start();
-        MsgBox::showWindow({text, QStringLiteral("印刷"), MsgBox::OkOnly, MsgBox::NoIcon, {}});
+        const ShownMessageBox shown = shownMessageBox(
+            [&] { MsgBox::showWindow({text, QStringLiteral("印刷"), MsgBox::OkOnly, MsgBox::NoIcon, {}}); },
+            [](QWidget* box) { saveListPicture(box, QStringLiteral("MsgBox-path")); });
+        const QStringList& lines = shown.lines;
+        const int labelWidth = shown.wrapWidth;
+        const QFontMetrics& metrics = shown.metrics;
         QVERIFY(!lines.isEmpty());
         // The box shows the message as it stands, broken only where it was too wide.
         QCOMPARE(lines.join(QString()), QString(text).remove(QLatin1Char('\n')));

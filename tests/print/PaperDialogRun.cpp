@@ -15,6 +15,7 @@
 #include "ui/common/LabelButtonArray.h"
 #include "ui/common/ModalHost.h"
 #include "ui/common/MsgBox.h"
+#include "ui/common/QtPrintDevice.h"
 #include "ui/dialogs/NenGappiForm.h"
 #include "ui/print/common/SindansyoPrintDialog.h"
 
@@ -58,6 +59,11 @@ QString openFirstEpisode()
     return QStringLiteral("chart %1 holds no episode").arg(charts.first());
 }
 
+bool printEnded(const QString& text, const QString& done)
+{
+    return text.startsWith(done) || text.startsWith(QtPrintDevice::noPrinterText() + QLatin1Char('\n'));
+}
+
 QString print(const std::function<void()>& open, int command,
               const std::function<void(SindansyoPrintDialog&)>& options)
 {
@@ -78,7 +84,7 @@ QString print(const std::function<void()>& open, int command,
     open();
     ModalHost::setHandler({});
     const QList<MsgBox::Call>& shown = MsgBox::log();
-    if (!shown.isEmpty() && shown.last().text.startsWith(QStringLiteral("印刷終了")))
+    if (!shown.isEmpty() && printEnded(shown.last().text))
         return QString();
     QStringList texts;
     for (const MsgBox::Call& call : shown)

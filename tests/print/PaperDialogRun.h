@@ -25,9 +25,13 @@ void install(const QString& root, const QString& info, const QStringList& siteRo
 // the one print job. Empty, or what went wrong.
 QString openFirstEpisode();
 
+// Whether text is the message of a print that ended: it starts with done, or the pages went to
+// the print folder's PDF file because the machine has no printer (QtPrintDevice::noPrinterText).
+bool printEnded(const QString& text, const QString& done = QStringLiteral("印刷終了"));
+
 // Opens the dialog with open (for instance the chart editor's PrintDialogOpener), picks the chart
 // date R7.9.20, lets options set the dialog's own choices, clicks the print command and closes.
-// Empty when the print ended with "印刷終了", otherwise every message the run showed.
+// Empty when the print ended with "印刷終了" (printEnded), otherwise every message the run showed.
 QString print(const std::function<void()>& open, int command,
               const std::function<void(SindansyoPrintDialog&)>& options = {});
 

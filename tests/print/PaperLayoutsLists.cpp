@@ -1,3 +1,4 @@
+#include "PaperDialogRun.h"
 #include "PaperLayouts.h"
 #include "StressInstallation.h"
 #include "TestFixture.h"
@@ -83,7 +84,7 @@ QString printEnd(const QString& done = QStringLiteral("終了しました。"))
     if (MsgBox::log().isEmpty())
         return QStringLiteral("no message after the print");
     const QString last = MsgBox::log().last().text;
-    return last.startsWith(done) ? QString() : last;
+    return PaperDialogRun::printEnded(last, done) ? QString() : last;
 }
 
 PaperLayout layout(const QString& name, const QString& info, std::function<QString()> print)

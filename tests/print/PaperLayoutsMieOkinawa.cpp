@@ -59,7 +59,7 @@ QString printStart(SindansyoPrintDialog& dialog)
     if (MsgBox::log().isEmpty())
         return QStringLiteral("print start said nothing");
     const MsgBox::Call& last = MsgBox::log().last();
-    if (last.title == QStringLiteral("印刷") && last.text.startsWith(QStringLiteral("印刷終了")))
+    if (last.title == QStringLiteral("印刷") && PaperDialogRun::printEnded(last.text))
         return QString();
     return last.title + QStringLiteral(": ") + last.text;
 }

@@ -128,7 +128,7 @@ private slots:
         QStringList left = QDir(print).entryList(QDir::Files | QDir::Hidden);
         QVERIFY(left.removeOne("診断書-20250520-101500-000.pdf"));
         QCOMPARE(left.size(), 1);
-        QVERIFY(device->destinationMessage().endsWith("\n" + print + "/" + left.first()));
+        QVERIFY(device->endText(QString()).endsWith("\n" + print + "/" + left.first()));
 
         const QString same = print + "/抽出一覧-20250520-101502-123.pdf";
         QStringList written;
@@ -287,7 +287,8 @@ private slots:
                 told.append(call.text);
         if (answer == "印刷") {
             QCOMPARE(files.size(), 1);
-            QCOMPARE(told, QStringList{"印刷終了\n印刷内容をファイルに保存しました。\n" + print + "/" + files.first()});
+            QCOMPARE(told, QStringList{"プリンタが設定されていないため、印刷しませんでした。\n印刷内容をファイルに保存しました。\n"
+                                           + print + "/" + files.first()});
         } else {
             QCOMPARE(files, QStringList());
             QCOMPARE(told, QStringList());

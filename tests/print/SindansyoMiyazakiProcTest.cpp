@@ -168,6 +168,57 @@ private slots:
         }
     }
 
+    // Disease 1 keeps to its box above disease 2 (a name of three lines printed its third line
+    // over disease 2's first): a name its box holds prints at its place as it always has, a
+    // longer one from there in smaller type and closer lines, and what still does not fit is cut
+    // and named by its row and its start. Both layouts of the form print it so.
+    void diseaseOneKeepsAboveDiseaseTwo_data()
+    {
+        QTest::addColumn<QString>("byo1");
+        QTest::addColumn<bool>("cut");
+        const QString three = QStringLiteral("産褥性低カルシウム血症（分娩後起立不能症候群）に続発した急性壊疽性乳房炎（大腸菌性）");
+        QTest::newRow("two lines") << QStringLiteral("第四胃左方変位に続発した産褥性低カルシウム血症") << false;
+        QTest::newRow("three lines") << three << false;
+        QTest::newRow("past the box") << three.repeated(4) << true;
+    }
+    void diseaseOneKeepsAboveDiseaseTwo()
+    {
+        QFETCH(QString, byo1);
+        QFETCH(bool, cut);
+        const QString byo2 = QStringLiteral("創傷性第二胃炎（第二胃切開異物摘出術後）");
+        SindansyoChart chart = miyazakiChart();
+        chart.block.setCell(0, 2, byo1);
+        chart.block.setCell(1, 2, byo2);
+        chart.write(root);
+        const PrintJobEntry entry{"H7_00010001_1234_0.sxd", byo1, "5.4.3"};
+        for (const bool earlier : {false, true}) {
+            RecordingPrintDevice device;
+            if (earlier)
+                SindansyoMiyazakiProc::SindansyoMiyazakiProc2(device, miyazakiContext(), entry, miyazakiOptions());
+            else
+                SindansyoMiyazakiProc::print(device, miyazakiContext(), entry, miyazakiOptions());
+            const QStringList faults = PaperCheck::faults(device);
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+            const QStringList cutFaults = PaperCheck::cutFaults(device, {{byo1, {}}, {byo2, {}}}, device.cuts());
+            QVERIFY2(cutFaults.isEmpty(), qPrintable(cutFaults.join('\n')));
+            QCOMPARE(device.cuts(), cut ? QStringList{"第1病名" + PrintDevice::cutName(byo1)} : QStringList());
+            if (byo1.size() <= 2 * 19)
+                // 9.2 pt less what keeps the two lines' ink apart
+                PRINT_VERIFY(hasItem(device, byo1.left(19), 1, 9.0, PrintAlign::Left, 27.0, 57.5));
+            double byo1Bottom = 0, byo2Top = 1000;
+            for (const RecordingPrintDevice::Op& op : device.ofKind(RecordingPrintDevice::Kind::Text)) {
+                if (op.page != 1 || std::abs(itemPointMm(op, PrintAlign::Left).x() - 27.0) > 0.1)
+                    continue;
+                const QRectF ink = PaperCheck::inkBoxMm(op);
+                if (byo1.contains(op.text))
+                    byo1Bottom = std::max(byo1Bottom, ink.bottom());
+                else if (byo2.contains(op.text))
+                    byo2Top = std::min(byo2Top, ink.top());
+            }
+            QVERIFY2(byo1Bottom > 0 && byo1Bottom < byo2Top, qPrintable(QStringLiteral("%1 above %2").arg(byo1Bottom).arg(byo2Top)));
+        }
+    }
+
     // The pages follow from the dated examinations; a chosen page prints alone, with the header
     // only when it is the form's first page and the closing items only when it is its last.
     void pages_data()

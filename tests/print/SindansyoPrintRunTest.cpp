@@ -138,15 +138,19 @@ private slots:
         QCOMPARE(titledMessages(), (QStringList{"印刷:" + FailingPrintDevice::failureText()}));
     }
 
-    // Without a printer the pages go to a PDF file and the message names it.
+    // Without a printer the pages go to a PDF file: the message says that nothing printed and
+    // why, and names the file; never "印刷終了".
     void pdfDestinationIsNamed()
     {
         TempDataRoot root;
         PrintQueue::setServer(root.path() + "/no-server.sock");
         const auto configuredServer = qScopeGuard([] { PrintQueue::setServer(QString()); });
         SindansyoPrintStart::run(SindansyoPrintContext(), {"1'肺炎'7.4.1"}, fakeBody, [](const QString&) {});
-        const QString text = MsgBox::log().last().text;
-        QVERIFY2(text.startsWith("印刷終了\n") && text.contains(root.path() + "/print/"), qPrintable(text));
+        const QStringList files = QDir(root.path() + "/print").entryList(QDir::Files);
+        QCOMPARE(files.size(), 1);
+        QCOMPARE(titledMessages(), QStringList{"印刷:プリンタが設定されていないため、印刷しませんでした。\n"
+                                               "印刷内容をファイルに保存しました。\n"
+                                               + root.path() + "/print/" + files.first()});
     }
     // The print start reads the calibration once and hands it to every body in the context; what
     // a body hands back is kept in the shared state, and what none hands back stays as it was.

@@ -528,29 +528,38 @@ private slots:
 
     // A value too long for its room is set smaller and closer down to the smallest type, its
     // lines never closer than that type (the floor's lines of a long disease name ran into each
-    // other); what still does not fit is cut and named.
+    // other); what still does not fit is cut and named: a disease by its row and its start (a
+    // cut disease 3 was named "第3病名" alone, and the entry names disease 1).
     void longValuesKeepTheirLinesApart_data()
     {
         QTest::addColumn<int>("row");
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("named");
         const QString text = QStringLiteral("性左出観性～VYQ8WBK56KzjCix6MHLTUZ8PKU0VAAW？､ろぞどせﾙｼ㎜～≡﨑Ⅳ√1RPFP1VZRJLNU7・（　");
-        QTest::newRow("disease 1") << 0 << 2 << text;
+        const QString disease = QStringLiteral("急性壊疽性乳房炎（大腸菌性・右後分房泌乳停止）に続発した産褥性低カルシウム血症"
+                                               "（分娩後起立不能症候群）及び第四胃左方変位（右けん部切開大網固定術後）")
+                                    .repeated(2);
+        QTest::newRow("disease 1") << 0 << 2 << text << "第1病名" + PrintDevice::cutName(text);
+        QTest::newRow("disease 2") << 1 << 2 << disease << "第2病名" + PrintDevice::cutName(disease);
+        QTest::newRow("disease 3") << 0 << 14 << disease << "第3病名" + PrintDevice::cutName(disease);
         QTest::newRow("cause") << 2 << 5
                                << text + QStringLiteral("９７9１ｺｷ㍍髙ガマコンヌヨ　じ㎝jSts　ぼふあせゆほCWKFMRSXA8V2ーわヌャうこわじぽゆ起法"
-                                                        "診張ぬnタヴガルョボミ") + text;
+                                                        "診張ぬnタヴガルョボミ") + text
+                               << "稟告・原因";
     }
     void longValuesKeepTheirLinesApart()
     {
         QFETCH(int, row);
         QFETCH(int, column);
         QFETCH(QString, value);
+        QFETCH(QString, named);
         SindansyoChart chart = tottoriChart();
         chart.block.setCell(row, column, value);
         const RecordingPrintDevice device = print(chart, context());
         const QStringList faults = PaperCheck::faults(device);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
-        QVERIFY(!device.cuts().isEmpty());
+        QVERIFY2(device.cuts().contains(named), qPrintable(device.cuts().join('\n')));
         for (const RecordingPrintDevice::Op& op : device.ofKind(RecordingPrintDevice::Kind::Text))
             QVERIFY2(op.fontSize >= 6 - 1e-3, qPrintable(op.text));
     }

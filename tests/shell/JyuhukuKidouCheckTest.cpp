@@ -1,4 +1,5 @@
 #include "ChildProcess.h"
+#include "MessageLog.h"
 #include "TestFixture.h"
 #include "TestRegistry.h"
 
@@ -8,7 +9,10 @@
 #include "ui/common/MsgBox.h"
 #include "ui/shell/JyuhukuKidouCheck.h"
 
+#include <QRegularExpression>
 #include <QtTest>
+
+#include <optional>
 
 #include <sched.h>
 #include <sys/mount.h>
@@ -77,6 +81,44 @@ private slots:
         QVERIFY2(text.startsWith("重複起動はできません。\n") && text.contains(path)
                      && text.contains(QStringLiteral("（プロセス %1）").arg(getpid())),
                  qPrintable(text));
+    }
+
+    // The message of a lock held by a running program, and of one left by another machine, as the
+    // box shows it: the line that names the holder is wider than the box and is wrapped, and the
+    // box broke it inside the date it named ("2026/12/" / "15 10:09"). The date stands whole on a
+    // line the box holds unwrapped.
+    void holderDateWholeInTheBox_data()
+    {
+        QTest::addColumn<bool>("running");
+        QTest::newRow("running here") << true;
+        QTest::newRow("left by another machine") << false;
+    }
+    void holderDateWholeInTheBox()
+    {
+        QFETCH(bool, running);
+        TempDataRoot root;
+        const QString path = SingleInstance::defaultLockPath();
+        std::optional<SingleInstance> holding;
+        if (running) {
+            holding.emplace(path);
+            QVERIFY(JyuhukuKidouCheck::pass(*holding, root.path()));
+        } else {
+            TestFixture::writeBytes(path, "4242\nnolvari\nuketuke-pc\n0123\na-boot-of-it\n-1\n2026-12-15T01:09:00Z\n");
+        }
+        MsgBox::clearLog();
+        MsgBox::setResponder([](const MsgBox::Call& call) { return MsgBox::showWindow(call); });
+        SingleInstance second(path);
+        bool passed = true;
+        const ShownMessageBox shown = shownMessageBox([&] { passed = JyuhukuKidouCheck::pass(second, root.path()); });
+        const QStringList& lines = shown.lines;
+        QVERIFY(!passed);
+        QCOMPARE(MsgBox::log().size(), 1);
+        const QString date = QRegularExpression(QStringLiteral("\\d{4}/\\d\\d/\\d\\d \\d\\d:\\d\\d")).match(MsgBox::log().first().text).captured();
+        QVERIFY2(!date.isEmpty(), qPrintable(MsgBox::log().first().text));
+        QVERIFY(!lines.isEmpty());
+        const auto dateLine = std::find_if(lines.begin(), lines.end(), [&](const QString& line) { return line.contains(date.left(5)); });
+        QVERIFY2(dateLine != lines.end() && dateLine->contains(date) && shown.metrics.horizontalAdvance(*dateLine) <= shown.wrapWidth,
+                 qPrintable(QStringLiteral("%1 in a label of %2 px: %3").arg(date).arg(shown.wrapWidth).arg(lines.join(" | "))));
     }
 
     // A data folder on a read-only drive, or on a full disk, opens to be looked at and printed: the

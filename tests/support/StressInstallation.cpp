@@ -51,7 +51,8 @@ const EpisodeTexts StressTexts = {
                    "及び分娩後の採食量の低下")};
 
 // The longer installation: every text about twice what its box holds, every number at the most
-// digits its field reaches.
+// digits its field reaches; disease 1 takes three lines of the largest disease box (宮崎県: two
+// lines of 19 characters).
 const Register LongerRegister = {
     QStringLiteral("東谷上新田高原第二開拓"), QStringLiteral("農事組合法人 東谷上新田高原第二酪農生産牧場"),
     QStringLiteral("鳥取県中央郡東谷町大字上新田字西ノ谷1234番地5 上新田高原第二牧場事務所内 東谷上新田酪農生産組合 組合長方"),
@@ -60,7 +61,8 @@ const Register LongerRegister = {
     QStringLiteral("黒白斑（白勝ち・四肢下部白・尾房白）"),
     QStringLiteral("額に流星、右前肢・左後肢白、尾房白、左けん部に大きな白斑、右角の先端欠損")};
 const EpisodeTexts LongerTexts = {
-    QStringLiteral("産褥性低カルシウム血症（分娩後起立不能症候群）"), QStringLiteral("第四胃左方変位（右けん部切開大網固定術）"),
+    QStringLiteral("産褥性低カルシウム血症（分娩後起立不能症候群）に続発した第一胃食滞及び脱水症（輸液・反芻促進剤投与後）"),
+    QStringLiteral("第四胃左方変位（右けん部切開大網固定術）"),
     QStringLiteral("急性壊疽性乳房炎（大腸菌性・右後分房泌乳停止）"),
     StressTexts.report + QStringLiteral("前産では分娩後2日目に起立不能となり、カルシウム剤の静注で回復した。"
                                         "今回は分娩が夜間で発見が遅れ、起立不能のまま約6時間経過していた。"

@@ -15,6 +15,7 @@
 #include "ui/common/ModalHost.h"
 #include "ui/common/MsgBox.h"
 #include "ui/common/PrintDeviceSource.h"
+#include "ui/common/QtPrintDevice.h"
 #include "ui/dialogs/TenkiForm.h"
 #include "ui/tallies/OptionForm.h"
 #include "ui/tallies/SyukeiForm.h"
@@ -117,7 +118,8 @@ private slots:
         QVERIFY(WindowMouse::click(form.ComandGd->at(13)));
         QVERIFY(WindowMouse::click(form.ComandGd->at(12)));
         QCOMPARE(MsgBox::log().last().title, QString("印刷"));
-        QVERIFY(MsgBox::log().last().text.startsWith("終了しました。"));
+        // No printer here: the pages went to the print folder, and the message says so.
+        QVERIFY(MsgBox::log().last().text.startsWith(QtPrintDevice::noPrinterText() + "\n"));
         QCOMPARE(QDir(inst.path() + "/print").entryList({"*.pdf"}, QDir::Files).size(), 2);
 
         // A new extraction clears and hides the totals.

@@ -32,9 +32,9 @@ QString IninjyoPrintNotes::rowText(const QStringList& row)
                                              row.value(IninjyoList::SyosinCol)).simplified();
 }
 
-QString IninjyoPrintNotes::closingText() const
+QString IninjyoPrintNotes::closingText(const QString& ended) const
 {
-    QString text = QStringLiteral("終了しました。");
+    QString text = ended;
     const auto list = [&text](const QString& heading, const QStringList& rows) {
         if (rows.isEmpty())
             return;

@@ -39,14 +39,15 @@ struct IninjyoPrintData
                                           const std::function<QString(const QString&)>& rename = {});
 };
 
-// What a run tells the user after "終了しました。": the rows it left out, by kind.
+// What a run tells the user after how the print ended ("終了しました。"): the rows it left out, by kind.
 struct IninjyoPrintNotes
 {
     QStringList noName;   // rows of a farmer without name: not printed
     QStringList noId;     // rows without identification: not in the table, their fee in the total
 
     static QString rowText(const QStringList& row);
-    QString closingText() const;
+    // The message at the print's end: how it ended (ended), then the rows it left out.
+    QString closingText(const QString& ended = QStringLiteral("終了しました。")) const;
 };
 
 // The amount of a fee text: its leading whole number once every "," is removed (0 without one).

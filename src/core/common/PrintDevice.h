@@ -72,8 +72,10 @@ public:
     // the user having chosen it.
     bool stopped() const { return stoppedValue; }
     static QString stoppedText() { return QStringLiteral("印刷を中止しました。"); }
-    // What to tell the user about where the pages went (a PDF file's path); empty for a printer.
-    virtual QString destinationMessage() const { return QString(); }
+    // What to tell the user when the document ended: doneText when the pages went to the
+    // printer; a device whose pages went to a file says where, and, when they went there because
+    // nothing could print them, says that instead of doneText.
+    virtual QString endText(const QString& doneText) const { return doneText; }
 
     // A text or mark that the print code could not place on the paper (its position beyond what
     // the printer addresses): the first one is kept, and the document then fails at its end with

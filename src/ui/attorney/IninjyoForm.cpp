@@ -352,9 +352,7 @@ void IninjyoForm::printStart()
         if (!device->stopped())
             MsgBox::show(error, QStringLiteral("印刷"), MsgBox::OkOnly, MsgBox::Exclamation);
     } else {
-        const QString where = device->destinationMessage();
-        MsgBox::show(notes.closingText() + (where.isEmpty() ? QString() : QStringLiteral("\n") + where),
-                     QStringLiteral("印刷"));
+        MsgBox::show(notes.closingText(device->endText(QStringLiteral("終了しました。"))), QStringLiteral("印刷"));
     }
     InfoGd->hide();
 }

@@ -12,7 +12,6 @@ bool PrintEndMessage(const PrintDevice& device, bool ended, const QString& error
             MsgBox::show(errorText, title);
         return false;
     }
-    const QString where = device.destinationMessage();
-    MsgBox::show(where.isEmpty() ? doneText : doneText + QStringLiteral("\n") + where, title);
+    MsgBox::show(device.endText(doneText), title);
     return true;
 }

@@ -19,7 +19,8 @@ std::unique_ptr<QtPrintDevice> QtPrintDevice::forSystem(const QString& jobName)
     std::unique_ptr<QtPrintDevice> device = toPdf(PrintFolder::newFile(jobName));
     device->ownName = true;
     device->writer->setTitle(jobName);
-    if (printer->state() == PrintQueue::State::None)
+    device->noPrinter = printer->state() == PrintQueue::State::None;
+    if (device->noPrinter)
         return device;
     device->jobName = jobName;
     device->refusal = printer->refusalText();
@@ -53,9 +54,15 @@ QString qtPrintSavedText(const QString& path)
 
 } // namespace
 
-QString QtPrintDevice::destinationMessage() const
+// A print that went to its file as it should: where the system has no printer nothing was
+// printed, and the message says so in place of doneText before it names the file.
+QString QtPrintDevice::endText(const QString& doneText) const
 {
-    return queue || !refusal.isEmpty() || !saved ? QString() : qtPrintSavedText(destinationText);
+    if (queue || !refusal.isEmpty() || !saved)
+        return doneText;
+    const QString savedText = qtPrintSavedText(destinationText);
+    return (noPrinter ? noPrinterText() : doneText)
+           + QLatin1Char('\n') + savedText;
 }
 
 double QtPrintDevice::px(double twips) const

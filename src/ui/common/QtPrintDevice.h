@@ -35,9 +35,11 @@ public:
     static std::unique_ptr<QtPrintDevice> forSystem(const QString& jobName);
     static std::unique_ptr<QtPrintDevice> toPdf(const QString& localPath);
 
-    // The message that tells the user where the pages went when they went to a PDF file (empty
-    // for a printer).
-    QString destinationMessage() const override;
+    // doneText for a printer; for a PDF file doneText and the file's path, where the system has
+    // no printer "プリンタが設定されていないため、印刷しませんでした。" and the path.
+    QString endText(const QString& doneText) const override;
+    // What the end message says in place of doneText where the system has no printer.
+    static QString noPrinterText() { return QStringLiteral("プリンタが設定されていないため、印刷しませんでした。"); }
 
     void setPaper(Paper paper, Orientation orientation) override;
     void drawLine(double x1, double y1, double x2, double y2) override;
@@ -74,6 +76,7 @@ private:
     QPainter painter;
     QString destinationText;   // the PDF file's path (once written, the name it got)
     bool ownName = false;      // a file of the print folder that takes a name no other file has
+    bool noPrinter = false;    // the system has no printer: the pages go to the file alone
     bool saved = false;        // the pages were written to the file
     bool started = false;
     bool failed = false;

@@ -542,12 +542,10 @@ void SinryoKirokuForm::printRecords()
     QCoreApplication::processEvents();
     layout.proc(*device, printData());
     const bool printed = device->endDoc(&error);
-    const QString where = device->destinationMessage();
     if (!printed && !device->stopped())
         MsgBox::show(error, QStringLiteral("印刷"), MsgBox::OkOnly, MsgBox::Exclamation);
     else if (printed)
-        MsgBox::show(where.isEmpty() ? QStringLiteral("終了しました。") : QStringLiteral("終了しました。\n") + where,
-                     QStringLiteral("印刷"));
+        MsgBox::show(device->endText(QStringLiteral("終了しました。")), QStringLiteral("印刷"));
     PrintGd->hide();
 }
 

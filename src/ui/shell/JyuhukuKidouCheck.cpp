@@ -16,12 +16,20 @@ QString lockFileLine(const SingleInstance& instance)
     return QStringLiteral("（ロックファイル: %1）").arg(QDir::toNativeSeparators(instance.path()));
 }
 
+// When the holder started, as a line of its own after the line that names the holder: that line
+// is long and the box wraps it, and a box must never break the date (sinceText).
+QString sinceLine(const SingleInstance& instance)
+{
+    const QString since = JyuhukuKidouCheck::sinceText(instance);
+    return since.isEmpty() ? QString() : since + QLatin1Char('\n');
+}
+
 void showRunning(const SingleInstance& instance)
 {
     const QString holder = JyuhukuKidouCheck::holderText(instance);
     const QString who = holder.isEmpty() ? QStringLiteral("起動中のプログラム") : holder;
-    MsgBox::show(QStringLiteral("重複起動はできません。\n%1がこのデータフォルダを使っています。\n%2")
-                     .arg(who, lockFileLine(instance)),
+    MsgBox::show(QStringLiteral("重複起動はできません。\n%1がこのデータフォルダを使っています。\n%2%3")
+                     .arg(who, sinceLine(instance), lockFileLine(instance)),
                  QString(), MsgBox::OkOnly, MsgBox::Exclamation);
 }
 
@@ -34,9 +42,9 @@ bool askRemoval(const SingleInstance& instance)
                                     .arg(QDir::toNativeSeparators(instance.path()))
                               : QStringLiteral("データフォルダのロックファイルが残っています: %1\n%2のものですが、そのプログラム")
                                     .arg(QDir::toNativeSeparators(instance.path()), holder);
-    return MsgBox::ask(whose
-                           + QStringLiteral("が今も動いているかどうかは、このコンピュータからは確かめられません。\n"
-                                            "動いているうちに削除すると、二つのプログラムが同じデータを書き換えて、"
+    return MsgBox::ask(whose + QStringLiteral("が今も動いているかどうかは、このコンピュータからは確かめられません。\n")
+                           + sinceLine(instance)
+                           + QStringLiteral("動いているうちに削除すると、二つのプログラムが同じデータを書き換えて、"
                                             "データが壊れるおそれがあります。そのプログラムが終了していることを"
                                             "確かめてから削除してください。\n\nロックファイルを削除して起動しますか？"),
                        QStringLiteral("確認"), MsgBox::YesNoDefaultNo, MsgBox::Exclamation);
@@ -92,7 +100,15 @@ QString JyuhukuKidouCheck::holderText(const SingleInstance& instance)
     const SingleInstance::Holder& h = instance.holder();
     if (!h.readable)
         return QString();
+    return QStringLiteral("コンピュータ「%1」のプログラム（プロセス %2）").arg(h.host).arg(h.pid);
+}
+
+QString JyuhukuKidouCheck::sinceText(const SingleInstance& instance)
+{
+    const SingleInstance::Holder& h = instance.holder();
+    if (!h.readable)
+        return QString();
     const QString since = h.since.isValid() ? h.since.toLocalTime().toString(QStringLiteral("yyyy/MM/dd HH:mm"))
-                                            : QStringLiteral("（時刻不明）");
-    return QStringLiteral("コンピュータ「%1」で %2 から起動したプログラム（プロセス %3）").arg(h.host, since).arg(h.pid);
+                                            : QStringLiteral("時刻不明");
+    return QStringLiteral("（起動: %1）").arg(since);
 }

@@ -64,8 +64,6 @@ bool IbaragiPrintForm::TiryoboPrintProc()
             MsgBox::show(error, QStringLiteral("印刷"));
         return false;
     }
-    const QString where = device->destinationMessage();
-    MsgBox::show(where.isEmpty() ? QStringLiteral("終了しました。") : QStringLiteral("終了しました。\n") + where,
-                 QStringLiteral("確認"));
+    MsgBox::show(device->endText(QStringLiteral("終了しました。")), QStringLiteral("確認"));
     return true;
 }

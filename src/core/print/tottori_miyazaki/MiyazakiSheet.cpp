@@ -38,6 +38,8 @@ QString miyazakiTrimmedPart(const QString& date, int part)
 // The cause's column, and the column of the last calving and insemination years beside it.
 constexpr float GeninX = 98.0f;
 constexpr float BunbenX = 176.0f;
+// The white a wrapped value (the report, the cause, disease 1) keeps before the column right of it.
+constexpr float WrappedGap = 0.8f;
 
 void drawDigits(PrintDevice& device, const MiyazakiSheet&, const MiyazakiRow&, const QString& text, float x, float y)
 {
@@ -75,23 +77,55 @@ void printWrapped20(PrintDevice& device, MiyazakiSheet& m, const MiyazakiWrapped
         m.shortened.append(wrapped.field);
 }
 
-// Disease names: width 19; a long name in the smaller size from its higher start (row.y).
+// Disease names: lines of 19 characters 3 mm apart; a long name in the smaller size from its
+// higher start (1.5 mm above row.y).
+constexpr int ByoNameChars = 19;
+constexpr float ByoNamePitch = 3.0f;
+constexpr float LongByoNameSize = 9.2f;
+constexpr float LongByoNameRise = 1.5f;
+// Disease 2's place (a short name's), and the disease codes' column right of the names.
+constexpr float ByoName2Y = 66.5f;
+constexpr float ByoCodeX = 97.0f;
+
+MojiPlace byoNamePlace(const MiyazakiRow& row, float x, float y, bool isLong)
+{
+    return {.size = isLong ? LongByoNameSize : row.size, .font = row.font, .x = x,
+            .y = isLong ? y - LongByoNameRise : y, .align = row.align};
+}
+
 void drawByoName(PrintDevice& device, const MiyazakiSheet&, const MiyazakiRow& row, const QString& text, float x, float y,
                  bool isLong)
 {
-    MojiFitProc(device, text,
-                {.size = isLong ? 9.2f : row.size, .font = row.font, .x = x, .y = isLong ? y - 1.5f : y, .align = row.align},
-                MojiFit::wrappedInkApart(19, 3.0f));
+    MojiFitProc(device, text, byoNamePlace(row, x, y, isLong), MojiFit::wrappedInkApart(ByoNameChars, ByoNamePitch));
 }
 
-void drawByoName1(PrintDevice& device, const MiyazakiSheet& m, const MiyazakiRow& row, const QString& text, float x, float y)
+// Disease 1 keeps to its box, above the type of disease 2 at a long name's place (its three
+// lines reached over disease 2): a name of more lines than the box holds prints from its place
+// in smaller type and closer lines, left of the disease codes; what still does not fit is cut
+// and named with its start.
+void drawByoName1(PrintDevice& device, const MiyazakiSheet&, const MiyazakiRow& row, const QString& text, float x, float y)
 {
-    drawByoName(device, m, row, text, x, y, text.size() >= 19);
+    const MojiPlace at = byoNamePlace(row, x, y, text.size() >= ByoNameChars);
+    const float limit = ByoName2Y - LongByoNameRise - LongByoNameSize / 6;
+    QStringList lines = MojiMeasureProc(device, text, at, MojiMeasure::lines(ByoNameChars, MojiWrap::Hanging)).lines;
+    while (!lines.isEmpty() && lines.constLast().isEmpty())
+        lines.removeLast();
+    // MojiPrintProc puts the top of the type size / 6 mm above y.
+    const float bottom = at.y + ByoNamePitch * float(lines.size() - 1) - at.size / 6 + at.size * MojiFont::MmPerPoint;
+    if (bottom <= limit) {
+        MojiFitProc(device, text, at, MojiFit::wrappedInkApart(ByoNameChars, ByoNamePitch));
+        return;
+    }
+    const bool whole = MojiSlotFitProc(device, limit, MojiSlot::minScale(at.size, ByoNamePitch), [&](MojiSlot& slot) {
+        slot.wrapText(text, ByoNameChars, at.size, at.font, at.x, at.y, ByoNamePitch, at.align, ByoCodeX - WrappedGap - at.x);
+    });
+    if (!whole)
+        device.cut(QStringLiteral("第1病名") + PrintDevice::cutName(text));
 }
 
 void drawByoName2(PrintDevice& device, const MiyazakiSheet& m, const MiyazakiRow& row, const QString& text, float x, float y)
 {
-    drawByoName(device, m, row, text, x, y, text.size() > 19);
+    drawByoName(device, m, row, text, x, y, text.size() > ByoNameChars);
 }
 
 // The examination count: one digit in the right-hand box (row.x), two from 4 mm further left.
@@ -378,8 +412,6 @@ bool coverPrinted(const MiyazakiSheet& m)
 
 // The farmer's name and address end 5 mm inside the paper's right edge (210 mm).
 constexpr float RightEdge = 205.0f;
-// What the report and the cause keep before: the column right of them, less the white between.
-constexpr float WrappedGap = 0.8f;
 
 // H1 and H2: the farmer (the first also on a later page at one site).
 MiyazakiRows farmerRows()
@@ -451,10 +483,10 @@ MiyazakiRows miyazakiHeadRows()
         {.what = "H5 disease 1", .text = [](const MiyazakiSheet& m) { return m.e.name().ByoName; },
          .x = 27.0f, .y = 59.0f, .size = 9.7f, .fit = MojiFit::byRowDraw(), .draw = drawByoName1},
         {.what = "H6 disease 2", .text = [](const MiyazakiSheet& m) { return m.e.data1().ByoName2; },
-         .x = 27.0f, .y = 66.5f, .size = 9.7f, .fit = MojiFit::byRowDraw(), .draw = drawByoName2},
+         .x = 27.0f, .y = ByoName2Y, .size = 9.7f, .fit = MojiFit::byRowDraw(), .draw = drawByoName2},
         {.what = "H7 examinations", .text = [](const MiyazakiSheet& m) { return m.e.name().SinryoKaisu; },
          .x = 152.0f, .y = 87.0f, .when = ocr, .draw = drawKaisu},
-        {.what = "H8 disease codes", .x = 97.0f, .y = 60.0f, .when = ocr, .draw = drawByoCodes},
+        {.what = "H8 disease codes", .x = ByoCodeX, .y = 60.0f, .when = ocr, .draw = drawByoCodes},
         {.what = "H9 outcome", .text = [](const MiyazakiSheet& m) { return m.e.name().Tenki; },
          .y = 79.0f, .when = ocr, .draw = drawTenki},
         {.what = "H10 disease dates", .y = 79.5f, .when = ocr, .draw = drawByoDates},

@@ -1,5 +1,6 @@
 #include "core/print/tottori_miyazaki/TottoriByoName.h"
 
+#include "core/common/PrintDevice.h"
 #include "core/print/common/MojiFitProc.h"
 #include "core/print/common/MojiSlot.h"
 #include "core/print/tottori_miyazaki/TottoriGyoProc.h"
@@ -20,8 +21,8 @@ constexpr float RinkokuTop = 94 - 9.0f / 6;
 // closer lines where they need them. Disease 3 gives way to disease 2: it starts below disease 2's
 // last line where that reaches its place (a disease of the chart is never left out for the one
 // below it), and keeps above the history report in smaller type; what still does not fit is cut
-// and the disease named. The sheet is held to name what was cut; the rows note where disease 2's
-// lines ended.
+// and named by the disease and its start (第3病名「…」). The sheet is held to name what was cut;
+// the rows note where disease 2's lines ended.
 struct TottoriByo
 {
     TottoriSheet& t;
@@ -90,8 +91,9 @@ void drawTottoriByoName(PrintDevice& device, const TottoriByo& b, const TottoriB
         if (byo2)
             b.byo2Bottom = slot.bottom();
     });
+    // The entry's subject names one disease of the chart: the cut names its disease and its start.
     if (!whole)
-        b.t.shortened.append(row.what);
+        b.t.shortened.append(row.what + PrintDevice::cutName(name));
 }
 
 const TottoriByoNameRows& tottoriByoNameRows()
