@@ -313,14 +313,15 @@ private slots:
         QCOMPARE(editors, d.sound > 0 ? 1 : 0);
         QCOMPARE(MsgBox::log().size(), 1);
         QVERIFY2(MsgBox::log().at(0).text.contains(QStringLiteral("%1 行目").arg(d.line + 1))
-                     && MsgBox::log().at(0).text.contains(cutShort ? "直しますか？" : "このカルテには何も書き込みません"),
+                     && MsgBox::log().at(0).text.contains(cutShort ? "直しますか？" : "このカルテには何も書き込みません")
+                     && MsgBox::log().at(0).text.contains("「登録実行」で農家と個体の行を書き直す") == !cutShort,
                  qPrintable(MsgBox::log().at(0).text));
         ModalHost::setHandler({});
         QCOMPARE(TestFixture::readBytes(path), d.bytes);
     }
 
-    // A chart of 0 bytes is listed by the ear tag of its file name, and the list and its history
-    // say that the animal page's 登録実行 writes its header lines.
+    // A chart of 0 bytes is listed by the ear tag of its file name, and the list, its history and
+    // the refusal of 新規診察 say that the animal page's 登録実行 writes its header lines.
     void emptyChartIsListedWithTheRoad()
     {
         TempDataRoot root;
@@ -344,6 +345,19 @@ private slots:
         QCOMPARE(form.state(), MainForm::State::Rireki);
         QCOMPARE(messageTexts().size(), 1);
         QVERIFY2(messageTexts().at(0).contains(road), qPrintable(messageTexts().at(0)));
+        // 新規診察 into it, the kind chosen, is refused with the same road.
+        ModalHost::setHandler([](QDialog& dialog) {
+            if (qobject_cast<BunruiForm*>(&dialog))
+                SharedState::get().Hand.BunruiOut = 1;
+            return 0;
+        });
+        MsgBox::clearLog();
+        QVERIFY(WindowMouse::click(form.CmdGd(0)));
+        ModalHost::setHandler({});
+        QCOMPARE(messageTexts().size(), 1);
+        QVERIFY2(messageTexts().at(0).contains("このカルテには何も書き込みません") && messageTexts().at(0).contains(road),
+                 qPrintable(messageTexts().at(0)));
+        QCOMPARE(TestFixture::readBytes(root.file("H7/" + file)), QByteArray());
     }
 
     // "新規診察" on the history of a chart cut short inside its last episode asks first: the

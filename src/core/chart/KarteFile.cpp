@@ -277,12 +277,20 @@ QList<TextLine> KarteFile::dropped(int karteIndex) const
 
 QString KarteFile::writeRefusal() const
 {
-    if (ok() || !episodesReadable())
+    if (ok() || missing || unreadable)
         return errorText;
+    if (!headerLinesRead())
+        return errorText + QStringLiteral("。このカルテには何も書き込みません\n") + headerRepairText();
     const QString refusal = errorText + QStringLiteral("。このカルテには何も書き込みません");
     if (!naosi_)
         return refusal;
     return refusal + QLatin1Char('\n') + naosi_->roadText();
+}
+
+QString KarteFile::headerRepairText()
+{
+    return QStringLiteral("マスター登録の「個体登録」でこのカルテの行を選び、「登録実行」で農家と個体の行を書き直すと、"
+                          "印刷も保存もできるようになります。");
 }
 
 bool KarteFile::mend(QString* keptName, QString* errorText) const

@@ -55,6 +55,9 @@ public:
     // and the windows that mend it (KarteNaosi), of one whose header lines do not read the page
     // that writes them anew; empty for a sound chart.
     QString writeRefusal() const;
+    // Where the person mends a chart whose header lines do not read (0 bytes too): the animal
+    // page writes them anew from the registers, in front of the episodes as they are.
+    static QString headerRepairText();
     // The mend of a chart cut short inside its last episode (KarteNaosi); nothing for a sound
     // chart and for other damage.
     const std::optional<KarteNaosi>& naosi() const { return naosi_; }

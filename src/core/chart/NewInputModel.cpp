@@ -156,25 +156,17 @@ QString NewInputModel::readOnlyText() const
         return QString();
     if (!File.headerLinesRead())
         return QStringLiteral("このカルテは農家か個体の行が読めないため、見ることだけができます（印刷も保存もできません）。\n")
-            + File.errorText + QLatin1Char('\n') + headerRepairText();
+            + File.errorText + QLatin1Char('\n') + KarteFile::headerRepairText();
     const QString text = QStringLiteral("このカルテには読めないところがあるため、見ることと印刷だけができます（保存はできません）。\n")
         + File.errorText;
     return File.naosi() ? text + QLatin1Char('\n') + File.naosi()->roadText() : text;
-}
-
-// Where the person mends a chart whose header lines do not read: the animal page writes them anew
-// from the registers, in front of the episodes as they are.
-QString NewInputModel::headerRepairText()
-{
-    return QStringLiteral("マスター登録の「個体登録」でこのカルテの行を選び、「登録実行」で農家と個体の行を書き直すと、"
-                          "印刷も保存もできるようになります。");
 }
 
 QString NewInputModel::printRefusal() const
 {
     if (readOnly() && !File.headerLinesRead())
         return QStringLiteral("このカルテは農家か個体の行が読めないため、印刷できません。\n") + File.errorText
-            + QLatin1Char('\n') + headerRepairText();
+            + QLatin1Char('\n') + KarteFile::headerRepairText();
     if (!noFarmer_.isEmpty())
         return QStringLiteral("印刷できません。\n") + noFarmer_;
     return QString();

@@ -116,8 +116,6 @@ public:
     // not read, or its farmer line is shifted and the register lacks the file name's farmer
     // (KarteNoukaCheck); empty when it may be.
     QString printRefusal() const;
-    // How the person mends such a chart's header lines, said with both texts above.
-    static QString headerRepairText();
     // Whether a save of this opening wrote the chart, and writing the chart back as it was read.
     bool wrote() const { return wrote_; }
     bool restoreAsRead(QString* errorText = nullptr);

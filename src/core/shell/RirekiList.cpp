@@ -1,9 +1,9 @@
 #include "core/shell/RirekiList.h"
 
+#include "core/chart/KarteFile.h"
 #include "core/chart/KarteNameRecord.h"
 #include "core/chart/KarteNaosi.h"
 #include "core/chart/KarteScan.h"
-#include "core/chart/NewInputModel.h"
 
 namespace {
 
@@ -79,7 +79,7 @@ QString RirekiList::damageReport(const KarteScan& scan)
     if (scan.ok() || scan.missing || scan.unreadable)
         return scan.errorText;
     if (scan.lineCount() < 2)
-        return scan.errorText + QLatin1Char('\n') + NewInputModel::headerRepairText();
+        return scan.errorText + QLatin1Char('\n') + KarteFile::headerRepairText();
     const int sound = scan.soundBlockCount();
     QString listed = QStringLiteral("読める病歴はありません。");
     if (sound > 0 && scan.headerLinesRead())
@@ -92,7 +92,7 @@ QString RirekiList::damageReport(const KarteScan& scan)
     if (const std::optional<KarteNaosi> naosi = KarteNaosi::of(scan))
         report += QLatin1Char('\n') + naosi->roadText();
     else if (!scan.headerLinesRead())
-        report += QLatin1Char('\n') + NewInputModel::headerRepairText();
+        report += QLatin1Char('\n') + KarteFile::headerRepairText();
     return report;
 }
 

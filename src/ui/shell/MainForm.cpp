@@ -1,7 +1,7 @@
 #include "ui/shell/MainForm.h"
 
+#include "core/chart/KarteFile.h"
 #include "core/chart/KarteScan.h"
-#include "core/chart/NewInputModel.h"
 #include "core/common/CodeTableLoader.h"
 #include "core/common/DataPath.h"
 #include "core/common/FontSetup.h"
@@ -493,7 +493,7 @@ void MainForm::KotaiListSetProc()
     if (!list.unreadHeaders.isEmpty())
         told.append(QStringLiteral("次のカルテは農家か個体の行が読めないため、ファイル名の耳標番号で一覧に表示しています。"
                                    "読める病歴は見ることができますが、印刷はできず、このカルテには何も書き込みません。")
-                    + NewInputModel::headerRepairText() + QLatin1Char('\n')
+                    + KarteFile::headerRepairText() + QLatin1Char('\n')
                     + list.unreadHeaders.join(QLatin1Char('\n')));
     if (!told.isEmpty())
         MsgBox::show(told.join(QStringLiteral("\n\n")), QStringLiteral("確認"), MsgBox::OkOnly, MsgBox::Exclamation);
