@@ -319,6 +319,27 @@ private slots:
         QCOMPARE(column(*page, KotaiTable::KarteKey).size(), 2);
     }
 
+    // The chart under its new number keeps the values of its animal line that the page does not
+    // write: the fields it has no box for, an older layout's field 14, the start of cover.
+    void renumberKeepsWhatThePageDoesNotWrite()
+    {
+        MasterSetup::startAs("鳥取県");
+        clearCharts();
+        const QByteArray episodes = KotaiFixture::episodeBytes(2);
+        writeKotaiLine("Main'成乳牛'a'b'H31.4.2'雌'はなこ'c'包'd'1234'黒白''" + Key + "'旧'R6.4.1'f'", episodes);
+        MasterForm form;
+        KotaiPage* page = form.kotai;
+        answerDialogs(yamamoto, "0123456789");
+        QVERIFY(WindowMouse::click(page->TikuNameGd));
+        QVERIFY(WindowMouse::clickCell(page->KotaiGrid, rowOfKey(*page, Key), 2));
+        QVERIFY(WindowMouse::click(page->TourokuGd->at(2)));
+        const QString newKey = "H7_00010001_0123456789_0";
+        QVERIFY(!QFile::exists(karte(Key)));
+        QCOMPARE(TestFixture::readCp932(karte(newKey)).at(1),
+                 "Main'成乳牛'a'b'H31.4.2'雌'はなこ'c'包'd'0123456789'黒白''" + newKey + "'旧'R6.4.1'f'");
+        QCOMPARE(TestFixture::readBytes(karte(newKey)).right(episodes.size()), episodes);
+    }
+
     // A number in use, also by a chart whose name differs in letter case, is refused and
     // nothing changes.
     void renumberRefusesAUsedNumber()

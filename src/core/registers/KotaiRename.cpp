@@ -1,4 +1,5 @@
 #include "core/registers/KotaiRename.h"
+#include "core/registers/KotaiSyusei.h"
 
 #include "core/chart/KarteFile.h"
 #include "core/chart/KarteFileName.h"
@@ -61,10 +62,14 @@ bool KotaiRename::renameKarte(const QString& folder, const QString& oldKey, cons
             *errorText = FileStamp::changedText(oldKey + Sxd, karte.missing);
         return false;
     }
+    // The animal line under the new name keeps every value the page does not write (an older
+    // layout's field 14, the fields the page has no box for) as the line held it.
+    const QString line = shown ? *shown : KotaiTouroku::kotaiLineNow(karte, folder, oldKey);
+    const KarteKotaiRecord kotai = KotaiSyusei(oldKey + Sxd, line).record(row);
     const FileStamp asRead = karte.stamp;
     karte.path = folder + QLatin1Char('/') + newKey + Sxd;
     karte.stamp = FileStamp();   // the new chart must not exist
-    if (!karte.saveHeader(KotaiTouroku::noukaRecord(nouka), KotaiTouroku::kotaiRecord(row), errorText))
+    if (!karte.saveHeader(KotaiTouroku::noukaRecord(nouka), kotai, errorText))
         return false;
     QFile old(oldPath);
     if (FileStamp::current(oldPath) != asRead) {

@@ -85,8 +85,6 @@ public:
     // The animal line of chart key as it now is, as far as it reads (for shown above); empty when
     // the file cannot be read or holds no such line.
     static QString kotaiLineOf(const QString& karteFolder, const QString& key);
-
-private:
     // The animal line of the chart as read, or as its header reads where the chart does not.
     static QString kotaiLineNow(const KarteFile& karte, const QString& karteFolder, const QString& key);
 };
