@@ -262,13 +262,14 @@ private slots:
         TuchiChart chart;
         chart.episodes = {TuchiChart::episode("乳房炎", "5.6.1", "5.6.2", "", "", "5･6"),
                           TuchiChart::episode("BROKEN", "5.6.3", "5.6.4", "", "", "5･6")};
-        const QString path = dir.path() + "/e.sxd";
+        const QString fileName = chart.kotai().KarteName + ".sxd";
+        const QString path = dir.path() + "/" + fileName;
         TestFixture::writeCp932(path, chart.lines());
         TestFixture::writeBytes(path, TestFixture::readBytes(path).replace("BROKEN", "\x80"));
-        const TuchiSyukei tally = TuchiSyukei::SyukeiKagosimaProc(joken("5", "6"), dir.path(), {"e.sxd"});
+        const TuchiSyukei tally = TuchiSyukei::SyukeiKagosimaProc(joken("5", "6"), dir.path(), {fileName});
         QVERIFY(tally.SortGrid().isEmpty());
         QCOMPARE(tally.reports.size(), 1);
-        QVERIFY2(tally.reports.at(0).contains("e.sxd（227 行目"), qPrintable(tally.reports.at(0)));
+        QVERIFY2(tally.reports.at(0).contains(fileName + "（227 行目"), qPrintable(tally.reports.at(0)));
     }
 
     // A chart cut short inside its last episode gives the tally its episodes before the damage, as
@@ -330,6 +331,32 @@ private slots:
             QVERIFY2(tally.closingText().contains(fileName + "（1 行目の農家番号が「三郎」"), qPrintable(tally.closingText()));
         else
             QCOMPARE(tally.SortGrid().first().mid(0, 3), listed);
+    }
+
+    // A chart whose animal line a "’" inside the name shifted, and a chart copied under another
+    // file name, are left out and named with the road that mends each: neither lists a wrong ear
+    // tag, and the copied case is counted once.
+    void animalLineThatDoesNotNameItsFile()
+    {
+        QTemporaryDir dir;
+        TuchiChart sound;
+        sound.episodes = {ep("乳房炎", "5.6.1", "5.6.2", "", "", "5･6")};
+        TuchiChart shifted = sound;
+        shifted.mimiban = "2345";
+        QStringList shiftedLines = shifted.lines();
+        shiftedLines[1].replace("'はなこ'", "'ゆ’き'");
+        const QString soundName = "H7_00010001_1234_0.sxd";
+        TestFixture::writeCp932(dir.path() + "/H7/" + soundName, sound.lines());
+        TestFixture::writeCp932(dir.path() + "/H7/H7_00010001_2345_0.sxd", shiftedLines);
+        TestFixture::writeCp932(dir.path() + "/H7/H7_00010001_9106_0.sxd", sound.lines());
+        const TuchiSyukei tally = TuchiSyukei::SyukeiKagosimaProc(
+            joken("5", "6"), dir.path() + "/H7", {"H7_00010001_2345_0.sxd", soundName, "H7_00010001_9106_0.sxd"});
+        QCOMPARE(column(tally.SortGrid(), 4), QStringList{"1234"});
+        QCOMPARE(tally.reports.size(), 2);
+        QVERIFY2(tally.reports.at(0).contains("H7_00010001_2345_0.sxd") && tally.reports.at(0).contains("登録実行"),
+                 qPrintable(tally.reports.at(0)));
+        QVERIFY2(tally.reports.at(1).startsWith("カルテ H7_00010001_9106_0.sxd は H7_00010001_1234_0.sxd の写しです"),
+                 qPrintable(tally.reports.at(1)));
     }
 };
 

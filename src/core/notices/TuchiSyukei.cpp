@@ -1,5 +1,6 @@
 #include "core/notices/TuchiSyukei.h"
 
+#include "core/chart/KarteKotaiCheck.h"
 #include "core/chart/KarteKotaiRecord.h"
 #include "core/chart/KarteNameRecord.h"
 #include "core/chart/KarteNoukaRecord.h"
@@ -151,8 +152,12 @@ void TuchiSyukei::addKarte(const KarteNoukaRecord& nouka, const KarteKotaiRecord
             addEpisode(nouka, kotai, name);
 }
 
-void TuchiSyukei::addKarte(const KarteScan& chart, const QString& fileName)
+void TuchiSyukei::addKarte(const KarteScan& chart, const QString& fileName, const KarteKotaiCheck& kotaiCheck)
 {
+    if (const QString other = kotaiCheck.otherFileText(chart, fileName); !other.isEmpty()) {
+        addDamaged(other);
+        return;
+    }
     // An episode is picked by a few fields of its name line; only those are decoded for every
     // episode, the others for the episodes picked.
     QString report;
@@ -227,12 +232,13 @@ TuchiSyukei TuchiSyukei::run(Tiiki tiiki, const Joken& joken, const QString& fol
     TuchiSyukei syukei(tiiki, joken);
     const int total = int(names.size());
     int done = 0;
+    const KarteKotaiCheck kotaiCheck(names);
     KarteScan::forEachRead(folder, names, [&](const KarteScan& chart) {
         const QString& fileName = names.at(done++);
         if (const QString damage = chart.takenReport(); !damage.isEmpty())
             syukei.addDamaged(damage);
         if (chart.taken())
-            syukei.addKarte(chart, fileName);
+            syukei.addKarte(chart, fileName, kotaiCheck);
         if (progress)
             progress(done, total);
         return true;
