@@ -30,8 +30,9 @@ class KarteScan;
 // of one are named, so the user can mend the register. A chart's farmer is the one of its file
 // name's code (KarteNoukaCheck): a chart without one is passed over and named with the damaged
 // ones; so is a chart whose animal line names another file (its fields shifted by a "’" or "'",
-// or a copy of another chart), as the extraction does. A chart damaged after its header lines gives the episodes before the damage
-// (KarteScan::taken()) and is named with them. Sorts are stable for equal keys.
+// or a copy of another chart), as the extraction does. A chart damaged after its header lines
+// gives the episodes before the damage (KarteScan::taken()) and is named with them. Sorts are
+// stable for equal keys.
 //
 // Charts come in one at a time (addKarte); finish() sorts. Nothing is written to disk.
 class TuchiSyukei
