@@ -27,9 +27,9 @@
 // Backup, export and import copy through here. A source that its readers call damaged (the judge
 // of the copy) never replaces a file at its target: that file is left as it was, and only where
 // there is none are the damaged bytes copied as they are. A copy takes the group and the bits of
-// the file it replaces, or those its folder gives a new file, as a save does (FileAccess); a file that a save
-// would not replace (read-only, or whose group would lose it) is not replaced, and the copy fails
-// with the save's message.
+// the file it replaces, or those its folder gives a new file, as a save does (FileAccess); a file
+// that a save would not replace (read-only, or whose group would lose it) is not replaced, and the
+// copy fails with the save's message.
 class VerifiedCopy
 {
 public:
