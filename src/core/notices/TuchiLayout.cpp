@@ -269,9 +269,6 @@ TuchiLayout makeDefaultBook()
     return l;
 }
 
-// The Kagoshima book's kind choices "乳 ・ 肥 ・ 他", each row's own circled at its word: 乳 and 肥
-// by the tally's kind mark, any other kind at 他. The form circles at 105 in every row, which is
-// the place of 他; 乳 and 肥 stand where the caption, centred at 100, prints them.
 // The Kagoshima book's kind choices, printed in every row band; each case row circles its own
 // kind round its word as the caption prints it (ＭＳ Ｐ明朝 10 pt centred on 100): 乳 and 肥 by the
 // tally's kind mark, any other kind at 他. The form has one circle, at 105 whatever the kind,

@@ -31,7 +31,8 @@ bool TitlePictDrag::eventFilter(QObject* watched, QEvent* event)
         return false;
     QWidget* window = banner->window();
     switch (event->type()) {
-    case QEvent::MouseButtonPress: {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
         // Taken whatever the button, so that the banner keeps the mouse and its moves arrive here.
         const auto* mouse = static_cast<QMouseEvent*>(event);
         hold.reset();

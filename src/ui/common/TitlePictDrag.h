@@ -19,15 +19,15 @@ class TitlePictDrag : public QObject
 public:
     // Watches the banner's mouse; it lives as long as the banner.
     static void attach(QWidget* banner);
-    // Where the window's corner goes for the pointer at global, the banner held at hold from the
-    // corner: the held point at the pointer, kept inside screen.
-    static QPoint place(QPoint global, QPoint hold, const QRect& screen);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     explicit TitlePictDrag(QWidget* banner);
+    // Where the window's corner goes for the pointer at global, the banner held at hold from the
+    // corner: the held point at the pointer, kept inside screen.
+    static QPoint place(QPoint global, QPoint hold, const QRect& screen);
 
     QWidget* banner;
     std::optional<QPoint> hold;  // the pressed point from the window's corner, while the button is held
