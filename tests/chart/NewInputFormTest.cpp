@@ -671,14 +671,13 @@ private slots:
         TestFixture::writeBytes(path, bad);
         auto form = e.open();
         QCOMPARE(messageTexts().size(), 1);
-        QVERIFY(messageTexts().at(0).contains(path));
-        QVERIFY(messageTexts().at(0).contains("2 行目"));
+        QVERIFY(messageTexts().at(0).contains("set/BunbenKioku.ini（2 行目"));
         click(form->CmdGd->at(16));
         e.answers[SubForm::NenGappiForm] = pickedDate("R", "7", "3", "9");
         click(form->CmdGd->at(3));
         QCOMPARE(form->MainGd.at(6)->text(), QStringLiteral("7.3.9"));
         QCOMPARE(TestFixture::readBytes(path), bad);
-        QVERIFY(messageTexts().last().contains(path));
+        QVERIFY2(messageTexts().last().contains("set/BunbenKioku.ini"), qPrintable(messageTexts().last()));
     }
 
     void pagesAndTheirLimits()
