@@ -592,8 +592,8 @@ private slots:
         Editor e({KarteFixture::block("乳房炎", "7.5.1")}, Ken(ken));
         setHeaderFields(e, 0, {{2, farmer}, {3, code}});
         setHeaderFields(e, 1, {{6, meigou}, {10, mimiban}});
-        // The chart lives under its farmer's code.
-        const QString file = QStringLiteral("H7_%1_1234_0.sxd").arg(code);
+        // The chart lives under its farmer's code and its animal's tag.
+        const QString file = QStringLiteral("H7_%1_%2_0.sxd").arg(code, mimiban);
         QVERIFY(file == KarteFixture::editorChart || QFile::rename(e.path, e.root.file("H7/" + file)));
         SharedState::get().CurrentKarteFile = file;
         openExisting("乳房炎", "7.5.1");
