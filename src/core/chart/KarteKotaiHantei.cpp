@@ -88,9 +88,14 @@ QString KarteKotaiHantei::notToldValues() const
 {
     QStringList named;
     for (const KarteKotaiYomi::Mitei& run : yomi.notTold) {
+        // The values named by their captions; the fields every writer leaves empty only where the
+        // run holds no other.
         QStringList captions;
+        QStringList numbered;
         for (int p = run.first; p <= run.last; ++p)
-            captions.append(caption(p));
+            (caption(p).endsWith(QStringLiteral("項目目")) ? numbered : captions).append(caption(p));
+        if (captions.isEmpty())
+            captions = numbered;
         named.append(QStringLiteral("%1「%2」").arg(captions.join(QStringLiteral("・")), run.stored));
     }
     return named.join(QStringLiteral("、"));

@@ -132,11 +132,14 @@ QStringList KotaiSyusei::notKept(const KarteKotaiRecord& written, bool sekininSh
     // Values the line does not tell apart are kept only where the boxes write each of them anew.
     for (const KarteKotaiYomi::Mitei& run : yomi.notTold) {
         QStringList captions;
+        QStringList numbered;
         bool rewritten = true;
         for (int place = run.first; place <= run.last; ++place) {
-            captions.append(caption(place, ken));
+            (kotaiCaption(place, ken).isEmpty() ? numbered : captions).append(caption(place, ken));
             rewritten = rewritten && boxWrites(place, sekininShown) && !out.value(place).isEmpty();
         }
+        if (captions.isEmpty())
+            captions = numbered;
         if (!rewritten)
             named.append(namedValue(captions.join(QStringLiteral("・")), run.stored));
     }
