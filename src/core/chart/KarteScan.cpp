@@ -253,13 +253,15 @@ bool KarteScan::checkHeader()
     for (int line = 0; line < 2; ++line) {
         std::optional<QString> text = decode(line, &report);
         QString reason;
+        // Only checked here: the reader tells the farmer and the animal when asked (noukaHantei,
+        // kotaiHantei).
         if (text && line == 0) {
-            if (KarteNoukaRecord::parse(*text, &reason)) {
+            if (KarteText::headerLineReads(*text, KarteNoukaRecord::NewKarteFields, QStringLiteral("農家"), &reason)) {
                 noukaLine_ = std::move(*text);
                 continue;
             }
         } else if (text) {
-            if (KarteKotaiRecord::parse(*text, &reason)) {
+            if (KarteText::headerLineReads(*text, KarteKotaiRecord::NewKarteFields, QStringLiteral("個体"), &reason)) {
                 kotaiLine_ = std::move(*text);
                 continue;
             }
