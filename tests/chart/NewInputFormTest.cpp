@@ -666,8 +666,8 @@ private slots:
         Editor e({KarteFixture::block("乳房炎", "7.5.1")}, Ken(ken));
         setHeaderFields(e, 0, {{2, farmer}, {3, code}});
         setHeaderFields(e, 1, {{6, meigou}, {10, mimiban}});
-        // The chart lives under its farmer's code.
-        const QString file = QStringLiteral("H7_%1_1234_0.sxd").arg(code);
+        // The chart lives under its farmer's code and its animal's tag.
+        const QString file = QStringLiteral("H7_%1_%2_0.sxd").arg(code, mimiban);
         QVERIFY(file == KarteFixture::editorChart || QFile::rename(e.path, e.root.file("H7/" + file)));
         SharedState::get().CurrentKarteFile = file;
         openExisting("乳房炎", "7.5.1");
@@ -745,14 +745,13 @@ private slots:
         TestFixture::writeBytes(path, bad);
         auto form = e.open();
         QCOMPARE(messageTexts().size(), 1);
-        QVERIFY(messageTexts().at(0).contains(path));
-        QVERIFY(messageTexts().at(0).contains("2 行目"));
+        QVERIFY(messageTexts().at(0).contains("set/BunbenKioku.ini（2 行目"));
         click(form->CmdGd->at(16));
         e.answers[SubForm::NenGappiForm] = pickedDate("R", "7", "3", "9");
         click(form->CmdGd->at(3));
         QCOMPARE(form->MainGd.at(6)->text(), QStringLiteral("7.3.9"));
         QCOMPARE(TestFixture::readBytes(path), bad);
-        QVERIFY(messageTexts().last().contains(path));
+        QVERIFY2(messageTexts().last().contains("set/BunbenKioku.ini"), qPrintable(messageTexts().last()));
     }
 
     void pagesAndTheirLimits()

@@ -150,7 +150,7 @@ private slots:
         TuchiboForm form;
         QCOMPARE(MsgBox::log().size(), 1);
         const QString said = MsgBox::log().at(0).text;
-        QVERIFY2(said.contains(path) && said.contains("2 行目"), qPrintable(said));
+        QVERIFY2(said.contains("set/" + file + "（2 行目"), qPrintable(said));
         form.PosTx[0]->setText("3");
         QVERIFY(WindowMouse::click(form.CmdGd->at(0)));
         QCOMPARE(form.result(), int(QDialog::Accepted));

@@ -128,7 +128,7 @@ private slots:
         SinryoKirokuForm form;
         QCOMPARE(MsgBox::log().size(), 1);
         const QString said = MsgBox::log().at(0).text;
-        QVERIFY2(said.contains(inst.file("set/" + file)) && said.contains("2 行目"), qPrintable(said));
+        QVERIFY2(said.contains("set/" + file + "（2 行目"), qPrintable(said));
         if (members >= 0)
             QCOMPARE(form.AtamaList->count(), members);
         QVERIFY(WindowMouse::showWindow(&form));

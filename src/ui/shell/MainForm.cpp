@@ -494,6 +494,9 @@ void MainForm::KotaiListSetProc()
                                    "読める病歴は見ることができますが、印刷はできず、このカルテには何も書き込みません。")
                     + KarteFile::headerRepairText() + QLatin1Char('\n')
                     + list.unreadHeaders.join(QLatin1Char('\n')));
+    if (!list.notTold.isEmpty())
+        told.append(QStringLiteral("次のカルテは個体の行の値の一部が分からないため、その値を空けて一覧に表示しています。\n")
+                    + list.notTold.join(QLatin1Char('\n')));
     if (!told.isEmpty())
         MsgBox::show(told.join(QStringLiteral("\n\n")), QStringLiteral("確認"), MsgBox::OkOnly, MsgBox::Exclamation);
 }

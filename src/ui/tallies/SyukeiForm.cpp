@@ -541,7 +541,7 @@ void SyukeiForm::openKarte(int row)
     if (byo == QStringLiteral("繁殖"))
         byo.clear();
     s.CurrentEpisode.choose(byo, SyukeiGrid->textMatrix(row, SyukeiList::Syosin).replace(QLatin1Char(','), QLatin1Char('.')),
-                            place(row));
+                            place(row), EpisodePlace::Listing::Tyusyutu);
     s.CurrentEpisode.RirekiKarteFile = SyukeiGrid->textMatrix(row, SyukeiList::File);
     s.CurrentKarteFile = s.CurrentEpisode.RirekiKarteFile;
     s.CurrentNouka.NoukaCode = SyukeiGrid->textMatrix(row, SyukeiList::Code);
