@@ -172,12 +172,14 @@ inline bool noLine(const char* line, qsizetype length)
     return true;
 }
 
-// The LFs, the CRs and the "'" among 64 bytes, one bit per byte, first byte lowest.
+// The LFs, the CRs, the "'" and the bytes beyond ASCII among 64 bytes, one bit per byte, first
+// byte lowest.
 struct ChunkMasks
 {
     quint64 lfs;
     quint64 crs;
     quint64 quotes;
+    quint64 highs;
 };
 
 // Compared 16 bytes at a time where the processor has the instructions (every x86-64 has), 8
@@ -190,12 +192,13 @@ inline quint64 bytesEqual16(__m128i bytes, char c)
 
 inline ChunkMasks chunkMasks(const char* p)
 {
-    ChunkMasks m{0, 0, 0};
+    ChunkMasks m{0, 0, 0, 0};
     for (int part = 0; part < 4; ++part) {
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * part));
         m.lfs |= bytesEqual16(bytes, '\n') << (16 * part);
         m.crs |= bytesEqual16(bytes, '\r') << (16 * part);
         m.quotes |= bytesEqual16(bytes, '\'') << (16 * part);
+        m.highs |= quint64(quint32(_mm_movemask_epi8(bytes))) << (16 * part);
     }
     return m;
 }
@@ -212,12 +215,13 @@ inline quint64 bytesEqual8(quint64 word, char c)
 
 inline ChunkMasks chunkMasks(const char* p)
 {
-    ChunkMasks m{0, 0, 0};
+    ChunkMasks m{0, 0, 0, 0};
     for (int w = 0; w < 8; ++w) {
         const quint64 word = qFromLittleEndian<quint64>(p + 8 * w);
         m.lfs |= bytesEqual8(word, '\n') << (8 * w);
         m.crs |= bytesEqual8(word, '\r') << (8 * w);
         m.quotes |= bytesEqual8(word, '\'') << (8 * w);
+        m.highs |= ((((word & 0x8080808080808080ULL) >> 7) * 0x0102040810204080ULL) >> 56) << (8 * w);
     }
     return m;
 }
@@ -226,9 +230,10 @@ inline ChunkMasks chunkMasks(const char* p)
 // The split of the bytes, for the mask function of the processor at hand. The bytes go by in
 // chunks of 64. A line ends at an LF, or at a CR (with the LF after it, when there is one, as part
 // of the break): the ends of a chunk are found at once from its masks, and then each end closes
-// one line, whose "'" are those counted since the end before. Chart lines are short (most under
-// 32 bytes), so no line starts a pass of its own, and each is written straight into the spans
-// without reading its bytes again.
+// one line, whose "'" are those counted since the end before, and whose bytes beyond ASCII are
+// those left in the chunk before its end. Chart lines are short (most under 32 bytes), so no line
+// starts a pass of its own, and each is written straight into the spans without reading its bytes
+// again.
 template <ChunkMasks (*masksAt)(const char*)>
 inline __attribute__((always_inline)) qsizetype splitWith(QByteArrayView content,
                                                           std::vector<KarteText::LineSpan>& spans)
@@ -241,6 +246,7 @@ inline __attribute__((always_inline)) qsizetype splitWith(QByteArrayView content
     KarteText::LineSpan* out = spans.data();
     qsizetype lineStart = 0;
     int carried = 0;       // the "'" of the line in progress found in the chunks before
+    bool highCarried = false;  // whether the line in progress has a byte beyond ASCII in them
     quint64 lfOfCrLf = 0;  // 1 when the chunk starts with the LF of a CR LF that the last one ended
     for (qsizetype at = 0; at < size; at += chunk) {
         if (qsizetype(spans.size()) < count + chunk + 1) {  // a chunk ends at most 64 lines, the end one more
@@ -260,22 +266,27 @@ inline __attribute__((always_inline)) qsizetype splitWith(QByteArrayView content
         quint64 ends = (m.crs | m.lfs) & ~((crLf << 1) | lfOfCrLf);
         lfOfCrLf = crLf >> (chunk - 1);
         int counted = -carried;  // the "'" of this chunk up to the last end, less those carried in
+        quint64 highs = m.highs;  // those after the last end
         while (ends) {
             const int bit = std::countr_zero(ends);
             ends &= ends - 1;
-            const int upToEnd = __builtin_popcountll(m.quotes & ((quint64(1) << bit) - 1));
+            const quint64 before = (quint64(1) << bit) - 1;
+            const int upToEnd = __builtin_popcountll(m.quotes & before);
             const qsizetype pos = at + bit;
-            out[count] = {lineStart, pos - lineStart, upToEnd - counted};
+            out[count] = {lineStart, pos - lineStart, upToEnd - counted, highCarried || (highs & before) != 0};
             count += qsizetype(!noLine(data + lineStart, pos - lineStart));
             counted = upToEnd;
+            highs &= ~before;
+            highCarried = false;
             lineStart = pos + 1 + qsizetype((crLf >> bit) & 1);
         }
         carried = __builtin_popcountll(m.quotes) - counted;
+        highCarried = highCarried || highs != 0;
     }
     if (lineStart < size && !noLine(data + lineStart, size - lineStart)) {
         if (qsizetype(spans.size()) <= count)
             spans.resize(size_t(count) + 1);
-        spans[size_t(count++)] = {lineStart, size - lineStart, carried};
+        spans[size_t(count++)] = {lineStart, size - lineStart, carried, highCarried};
     }
     return count;
 }
@@ -293,13 +304,19 @@ __attribute__((target("avx2,popcnt,bmi"))) inline quint64 bytesEqual32(__m256i b
     return quint64(quint32(_mm256_movemask_epi8(_mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(c)))));
 }
 
+__attribute__((target("avx2,popcnt,bmi"))) inline quint64 beyondAscii32(__m256i bytes)
+{
+    return quint64(quint32(_mm256_movemask_epi8(bytes)));
+}
+
 __attribute__((target("avx2,popcnt,bmi"))) inline ChunkMasks chunkMasksAvx2(const char* p)
 {
     const auto equal = bytesEqual32;
+    const auto beyondAscii = beyondAscii32;
     const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
     const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32));
     return {equal(low, '\n') | equal(high, '\n') << 32, equal(low, '\r') | equal(high, '\r') << 32,
-            equal(low, '\'') | equal(high, '\'') << 32};
+            equal(low, '\'') | equal(high, '\'') << 32, beyondAscii(low) | beyondAscii(high) << 32};
 }
 
 __attribute__((target("avx2,popcnt,bmi"))) qsizetype splitAvx2(QByteArrayView content,

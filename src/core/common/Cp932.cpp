@@ -110,12 +110,14 @@ public:
         return text;
     }
 
+    // An ASCII byte is one character (isAscii() below takes that too), without a look-up: the
+    // lines a chart's check passes here hold a few characters beyond ASCII among many that are not.
     bool decodes(QByteArrayView bytes) const
     {
         const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
         const qsizetype size = bytes.size();
         for (qsizetype i = 0; i < size;) {
-            if (singles[in[i]] != none)
+            if (in[i] < 0x80 || singles[in[i]] != none)
                 ++i;
             else if (i + 1 < size && pairs[size_t(in[i] << 8 | in[i + 1])] != none)
                 i += 2;
