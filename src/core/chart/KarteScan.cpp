@@ -262,11 +262,12 @@ bool KarteScan::checkHeader()
 }
 
 // The last header line where the file ends there is the chart's last line as written only with
-// its line end: without one, the chart was cut short inside it (a field cut or lost after it
-// leaves a line that may still hold as many fields as an older layout).
+// its line end (or the end-of-file byte some editors write in its place): without one, the chart
+// was cut short inside it (a field cut or lost after it leaves a line that may still hold as many
+// fields as an older layout).
 bool KarteScan::checkHeaderEnd()
 {
-    if (lineCount_ != 2 || !TextFile::lineBreakOf(lineEnd(1)).isEmpty())
+    if (lineCount_ != 2 || !lineEnd(1).isEmpty())
         return true;
     fail(1, QStringLiteral("個体の行が途中で切れています（行の終わりがありません）"));
     return false;
