@@ -97,12 +97,14 @@ private slots:
         QCOMPARE(TestFixture::readBytes(root.file("H7/" + kept)), before);
         QCOMPARE(scan.blockCount(), 2);
         const QByteArray now = TestFixture::readBytes(path);
-        QVERIFY(now.startsWith(header2 + after.left(after.indexOf("Name'", 1))));
         if (after.contains('\x80')) {
             QByteArray restored = after;
             restored.remove(restored.indexOf('\x80'), 1);
             QCOMPARE(now, header2 + restored);
+        } else {
+            QVERIFY(now.startsWith(header2 + after.left(after.indexOf("Name'", 1))));
         }
+
 
     }
 
