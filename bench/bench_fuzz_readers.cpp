@@ -358,6 +358,7 @@ struct DamagedChart
     QByteArray bytes;
     QSet<int> touched;     // the episodes (from 0) the damage touched, and every one after a cut
     bool utf8Header = false;
+    QStringList kinds;     // what was done, for the report of a fault
 };
 
 class Damager
@@ -410,6 +411,7 @@ private:
         kind = kind < 0 ? m.below(5) : kind;
         const int at = lineOf(k, m.below(KarteBlock::LineCount - 1));
         d.touched.insert(k);
+        d.kinds.append(QStringLiteral("%1 at line %2").arg(kind).arg(at + 1));
         const QByteArray line = out.at(at);
         switch (kind) {
         case 0: {
@@ -438,6 +440,7 @@ private:
     {
         for (int e = k; e < episodes(); ++e)
             d.touched.insert(e);
+        d.kinds.append(QStringLiteral("cut in episode %1").arg(k + 1));
         const QByteArray before = join(out.mid(0, lineOf(k, 0)), d.utf8Header);
         const QByteArray block = join(out.mid(lineOf(k, 0), KarteBlock::LineCount), false);
         d.bytes = before + block.left(1 + m.below(int(block.size()) - 3));
@@ -507,8 +510,19 @@ void checkMended(const QList<QByteArray>& original, const DamagedChart& d, const
         const QList<QList<QByteArray>> wasParts = partsOf(was);
         const QList<QList<QByteArray>> nowParts = partsOf(block);
         for (int p = 0; p < wasParts.size(); ++p) {
-            if (!isSubsequence(nowParts.at(p), wasParts.at(p)))
-                damageFault(counts, QStringLiteral("a line written into another place: %1 episode %2 part %3").arg(path).arg(e + 1).arg(p));
+            if (!isSubsequence(nowParts.at(p), wasParts.at(p))) {
+                damageFault(counts, QStringLiteral("a line written into another place: %1 episode %2 part %3 (%4)")
+                                        .arg(path).arg(e + 1).arg(p).arg(d.kinds.join(", ")));
+                if (qEnvironmentVariableIsSet("FUZZ_VERBOSE")) {
+                    std::printf("was:\n%s\nnow:\n%s\n", qPrintable(Cp932::decode(wasParts.at(p).join('\n')).value_or("?")),
+                                qPrintable(Cp932::decode(nowParts.at(p).join('\n')).value_or("?")));
+                    QFile dump(QStringLiteral("/tmp/w100d-fault-%1.sxd").arg(counts.faults));
+                    if (dump.open(QIODevice::WriteOnly))
+                        dump.write(bytes);
+                }
+
+            }
+
             counts.linesKept += nowParts.at(p).size();
             counts.linesLeft += std::max<qsizetype>(0, wasParts.at(p).size() - nowParts.at(p).size());
         }

@@ -351,9 +351,15 @@ KarteFile KarteFile::mendedFrom(const KarteScan& scan, const QList<TextLine>& li
     mended.lead_ = scan.lead().toByteArray();
     const QByteArray end = scan.lineEnd(scan.lineCount() - 1).toByteArray();
     mended.tail_ = end.mid(TextFile::lineBreakOf(end).size());
+    // The last line ends with its own line break, or, where the file was cut inside it, with that
+    // of the first line.
     TextLine& last = mended.lines.last();
     last.end.truncate(TextFile::lineBreakOf(last.end).size());
+    if (last.end.isEmpty())
+        last.end = TextFile::lineBreakOf(scan.lineEnd(0)).isEmpty() ? QByteArray("\r\n")
+                                                                    : TextFile::lineBreakOf(scan.lineEnd(0)).toByteArray();
     mended.stamp = FileStamp::of(scan.content());
+
     return mended;
 }
 

@@ -362,6 +362,11 @@ public:
         kept = before;
         for (int i = from; i < scan.lineCount(); ++i)
             pieces.push_back(naosiPiece(scan, i));
+        // What follows the file's last line is no line end of its own where the file was cut
+        // there: written elsewhere, the line takes the chart's line break.
+        if (!pieces.empty())
+            pieces.back().kept.end.clear();
+
         const NaosiParts told(pieces);
         for (const int p : told.strays)
             unplaced(p);
@@ -400,6 +405,15 @@ private:
             }
         }
         out.headerLineCount = std::min(2, scan.lineCount());
+        // The scan takes a block's lines by their tags alone: a line lost and another added within
+        // a block leave each tag where it was, and the examination numbers tell them apart.
+        for (int k = 0; k < scan.soundBlockCount(); ++k) {
+            for (int r = KarteBlock::sinsatuRow(0); r < KarteBlock::LineCount; ++r) {
+                const int group = 2 + (r - KarteBlock::sinsatuRow(0)) / KarteBlock::SinsatuLines;
+                if (naosiGroupOf(scan.rawLine(KarteScan::blockStart(k) + r)) != group)
+                    return KarteScan::blockStart(k);
+            }
+        }
         return KarteScan::blockStart(scan.soundBlockCount());
     }
 
