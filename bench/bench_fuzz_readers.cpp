@@ -409,7 +409,9 @@ private:
     void inLines(QList<QByteArray>& out, int k, DamagedChart& d, int kind = -1)
     {
         kind = kind < 0 ? m.below(5) : kind;
-        const int at = lineOf(k, m.below(KarteBlock::LineCount - 1));
+        // Where an earlier damage dropped a line, the episode's last one may be the file's.
+        const int at = std::min(lineOf(k, m.below(KarteBlock::LineCount - 1)), int(out.size()) - 2);
+
         d.touched.insert(k);
         d.kinds.append(QStringLiteral("%1 at line %2").arg(kind).arg(at + 1));
         const QByteArray line = out.at(at);
@@ -661,10 +663,12 @@ int main(int argc, char** argv)
                 counts.damagedCharts, counts.episodesRoundTripped, counts.extraFieldsDropped, counts.scanFileDisagreements,
                 counts.startupRefusals, counts.failures);
     // The damage shapes, as many as the inputs, on their own generator: the inputs above stay those
-    // of every earlier run of the seed.
+    // of every earlier run of the seed. A run that writes verdicts is for those alone.
     DamageCounts damage;
     timer.restart();
-    fuzzDamage(charts, root, iterations, seed, damage);
+    if (!verdicts.isOpen())
+        fuzzDamage(charts, root, iterations, seed, damage);
+
     std::printf("damaged charts %lld in %lld ms: left sound %lld, mended %lld (%lld with their header lines); "
                 "untouched episodes kept whole %lld; lines of damaged episodes written %lld, left out %lld; faults %lld\n",
                 damage.charts, timer.elapsed(), damage.sound, damage.mends, damage.headerMends, damage.episodesKept,

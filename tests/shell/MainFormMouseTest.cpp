@@ -70,7 +70,25 @@ void showAnimalHistory(MainForm& form)
     QCOMPARE(form.state(), MainForm::State::Rireki);
 }
 
+// "新規診察" on the history shown, the kind chosen: refused as nothing is written into the chart,
+// naming the road on.
+void newExaminationRefusedWith(MainForm& form, const QString& road)
+{
+    ModalHost::setHandler([](QDialog& dialog) {
+        if (qobject_cast<BunruiForm*>(&dialog))
+            SharedState::get().Hand.BunruiOut = 1;
+        return 0;
+    });
+    MsgBox::clearLog();
+    QVERIFY(WindowMouse::click(form.CmdGd(0)));
+    ModalHost::setHandler({});
+    QCOMPARE(messageTexts().size(), 1);
+    QVERIFY2(messageTexts().at(0).contains("このカルテには何も書き込みません") && messageTexts().at(0).contains(road),
+             qPrintable(messageTexts().at(0)));
+}
+
 // From the menu to the history of the sample's animal 1234 with the mouse alone: chart input, the
+
 // farmer picked, the animal's row clicked.
 void showSampleHistory(MainForm& form)
 {
@@ -348,17 +366,7 @@ private slots:
         QCOMPARE(messageTexts().size(), 1);
         QVERIFY2(messageTexts().at(0).contains(road), qPrintable(messageTexts().at(0)));
         // 新規診察 into it, the kind chosen, is refused with the same road.
-        ModalHost::setHandler([](QDialog& dialog) {
-            if (qobject_cast<BunruiForm*>(&dialog))
-                SharedState::get().Hand.BunruiOut = 1;
-            return 0;
-        });
-        MsgBox::clearLog();
-        QVERIFY(WindowMouse::click(form.CmdGd(0)));
-        ModalHost::setHandler({});
-        QCOMPARE(messageTexts().size(), 1);
-        QVERIFY2(messageTexts().at(0).contains("このカルテには何も書き込みません") && messageTexts().at(0).contains(road),
-                 qPrintable(messageTexts().at(0)));
+        newExaminationRefusedWith(form, road);
         QCOMPARE(TestFixture::readBytes(root.file("H7/" + file)), QByteArray());
     }
 
@@ -470,17 +478,7 @@ private slots:
         QCOMPARE(messageTexts().size(), 1);
         QVERIFY2(messageTexts().at(0).contains(chart1234 + "（2 行目") && messageTexts().at(0).contains(road),
                  qPrintable(messageTexts().at(0)));
-        ModalHost::setHandler([](QDialog& dialog) {
-            if (qobject_cast<BunruiForm*>(&dialog))
-                SharedState::get().Hand.BunruiOut = 1;
-            return 0;
-        });
-        MsgBox::clearLog();
-        QVERIFY(WindowMouse::click(form.CmdGd(0)));
-        ModalHost::setHandler({});
-        QCOMPARE(messageTexts().size(), 1);
-        QVERIFY2(messageTexts().at(0).contains("このカルテには何も書き込みません") && messageTexts().at(0).contains(road),
-                 qPrintable(messageTexts().at(0)));
+        newExaminationRefusedWith(form, road);
         QCOMPARE(TestFixture::readBytes(path), cut);
     }
 

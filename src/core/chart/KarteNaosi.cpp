@@ -166,58 +166,88 @@ int naosiMeaning(const NaosiPiece& p, int group, int row)
     return 10 + row;
 }
 
+// The placements of a group's lines in its rows that place the most of them, each in their order
+// where what it holds fits (naosiFits).
+class NaosiPlacement
+{
+public:
+    NaosiPlacement(const std::vector<const NaosiPiece*>& pieces, int group)
+        : pieces(pieces), group(group), m(int(pieces.size())), rows(naosiRowCount(group)),
+          most(size_t(m) + 1, std::vector<int>(size_t(rows) + 1, 0)), rest(most)
+    {
+        for (int i = 1; i <= m; ++i)
+            for (int r = 1; r <= rows; ++r)
+                most[i][r] = std::max({most[i - 1][r], most[i][r - 1], fits(i - 1, r - 1) ? most[i - 1][r - 1] + 1 : 0});
+        for (int i = m - 1; i >= 0; --i)
+            for (int r = rows - 1; r >= 0; --r)
+                rest[i][r] = std::max({rest[i + 1][r], rest[i][r + 1], fits(i, r) ? rest[i + 1][r + 1] + 1 : 0});
+        best = most[m][rows];
+    }
+    // Whether every such placement places line i, in rows of one meaning (naosiMeaning).
+    bool told(int i) const
+    {
+        std::set<int> meanings;
+        for (int r = 0; r <= rows; ++r) {
+            if (most[i][r] + rest[i + 1][r] == best)
+                return false;   // a placement leaves it out
+            if (r < rows && fits(i, r) && most[i][r] + 1 + rest[i + 1][r + 1] == best)
+                meanings.insert(naosiMeaning(*pieces[size_t(i)], group, r));
+        }
+        return meanings.size() == 1;
+    }
+    // One such placement, each line at its earliest row; -1 for a line it leaves out.
+    QList<int> earliest() const
+    {
+        QList<int> rowOf(m, -1);
+        for (int i = 0, r = 0, placed = 0; i < m && r < rows;) {
+            if (fits(i, r) && placed + 1 + rest[i + 1][r + 1] == best) {
+                rowOf[i] = r;
+                ++placed, ++i, ++r;
+            } else if (placed + rest[i][r + 1] == best) {
+                ++r;
+            } else {
+                ++i;
+            }
+        }
+        return rowOf;
+    }
+
+private:
+    const std::vector<const NaosiPiece*>& pieces;
+    int group;
+    int m;
+    int rows;
+    // most[i][r]: the most of the first i lines placed in the first r rows; rest[i][r]: of the
+    // lines from i on in the rows from r on.
+    std::vector<std::vector<int>> most;
+    std::vector<std::vector<int>> rest;
+    int best = 0;
+
+    bool fits(int i, int r) const { return naosiFits(*pieces[size_t(i)], group, r); }
+};
+
 // The rows (within the group) at which the group's lines are written: -1 for a line that is not.
 // A group that holds all its lines keeps them in order; the group the file ends in (a chart cut
-// short) keeps them from its first row. Otherwise the lines are placed, in their order, where what
-// they hold fits, as many as can be; a line is written where every such placement puts it in rows
-// of one meaning, and left out where the placements disagree (no value goes into another box).
+// short) keeps them from its first row. Otherwise a line is written where every placement of the
+// most lines puts it in rows of one meaning, and left out where they disagree (no value goes into
+// another box).
 QList<int> naosiPlace(const std::vector<const NaosiPiece*>& pieces, int group, bool fileEndsHere)
 {
     const int m = int(pieces.size());
-    const int rows = naosiRowCount(group);
     QList<int> rowOf(m, -1);
-    if (m == rows || (fileEndsHere && m < rows)) {
+    if (m == naosiRowCount(group) || (fileEndsHere && m < naosiRowCount(group))) {
         for (int i = 0; i < m; ++i)
             rowOf[i] = i;
         return rowOf;
     }
-    const auto fits = [&](int i, int r) { return naosiFits(*pieces[size_t(i)], group, r); };
-    // most[i][r]: the most lines of the first i placed in the first r rows; rest[i][r]: of lines
-    // i on in rows r on.
-    std::vector<std::vector<int>> most(size_t(m) + 1, std::vector<int>(size_t(rows) + 1, 0));
-    std::vector<std::vector<int>> rest = most;
-    for (int i = 1; i <= m; ++i)
-        for (int r = 1; r <= rows; ++r)
-            most[i][r] = std::max({most[i - 1][r], most[i][r - 1], fits(i - 1, r - 1) ? most[i - 1][r - 1] + 1 : 0});
-    for (int i = m - 1; i >= 0; --i)
-        for (int r = rows - 1; r >= 0; --r)
-            rest[i][r] = std::max({rest[i + 1][r], rest[i][r + 1], fits(i, r) ? rest[i + 1][r + 1] + 1 : 0});
-    const int best = most[m][rows];
-    const auto standsAt = [&](int i, int r) { return fits(i, r) && most[i][r] + 1 + rest[i + 1][r + 1] == best; };
-    QList<bool> told(m, false);
-    for (int i = 0; i < m; ++i) {
-        bool skipped = false;
-        std::set<int> meanings;
-        for (int r = 0; r <= rows; ++r) {
-            skipped = skipped || most[i][r] + rest[i + 1][r] == best;
-            if (r < rows && standsAt(i, r))
-                meanings.insert(naosiMeaning(*pieces[size_t(i)], group, r));
-        }
-        told[i] = !skipped && meanings.size() == 1;
-    }
-    // One placement of the most lines, each at its earliest row.
-    for (int i = 0, r = 0, placed = 0; i < m && r < rows;) {
-        if (fits(i, r) && placed + 1 + rest[i + 1][r + 1] == best) {
-            rowOf[i] = told[i] ? r : -1;
-            ++placed, ++i, ++r;
-        } else if (placed + rest[i][r + 1] == best) {
-            ++r;
-        } else {
-            ++i;
-        }
-    }
+    const NaosiPlacement placement(pieces, group);
+    rowOf = placement.earliest();
+    for (int i = 0; i < m; ++i)
+        if (!placement.told(i))
+            rowOf[i] = -1;
     return rowOf;
 }
+
 
 // One episode of the damaged part as its lines were told apart: its name line and the lines of
 // each group, in file order.
@@ -530,8 +560,11 @@ private:
 
 std::optional<KarteNaosi> KarteNaosi::of(const KarteScan& scan)
 {
+    if (scan.ok())
+        return std::nullopt;
     return of(scan, TensuKeisanProc::installed());
 }
+
 
 std::optional<KarteNaosi> KarteNaosi::of(const KarteScan& scan, const TensuKeisanProc& keisan)
 {

@@ -63,7 +63,7 @@ const QList<BlockTag>& blockTags()
 inline bool blockLineFitsAt(const BlockTag* tags, int row, QByteArrayView line, const KarteText::LineSpan& span)
 {
     return tags[row].starts(line) && span.fields == KarteBlock::FieldCount && !KarteText::textAfterLastField(line)
-        && (!span.high || Cp932::decodes(line));
+        && (!span.nearHigh || Cp932::decodes(line));
 }
 
 // Reports the progress of a whole-year scan at its start, at most every interval while it runs,
@@ -288,6 +288,8 @@ void KarteScan::checkBlocks(bool report)
         for (int r = 0; r < KarteBlock::LineCount; ++r) {
             const KarteText::LineSpan& span = block[r];
             if (blockLineFitsAt(tags, r, QByteArrayView(bytes + span.start, span.length), span))
+
+
                 continue;
             soundBlocks_ = k;
             if (report)

@@ -68,14 +68,17 @@ public:
     }
     // A line of a chart's bytes: where it starts, its length without the line end, its
     // fieldCount() ("'" is never part of a double-byte character of the code page), and whether
-    // it holds a byte beyond ASCII (a line without one decodes as it is).
+    // the bytes around it (the runs of 64 the split reads it in) hold a byte beyond ASCII: a line
+    // without the mark is ASCII alone, and decodes as it is.
     struct LineSpan
     {
         qsizetype start;
         qsizetype length;
         int fields;
-        bool high;
+        bool nearHigh;
     };
+
+
     // Field i of a line's bytes without the blanks around it; empty when the line has fewer fields.
     // A scan looks at one field of many lines so before it decodes any: "'" and the blank are
     // never part of a double-byte character of the code page.
