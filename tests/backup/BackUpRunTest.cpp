@@ -6,6 +6,7 @@
 #include "core/backup/BackUpPlan.h"
 #include "core/backup/BackUpRun.h"
 #include "core/backup/BackUpSedai.h"
+#include "core/backup/KenzenKiroku.h"
 #include "core/backup/BackUpStamp.h"
 #include "core/backup/ExchangeSide.h"
 #include "core/backup/VerifiedCopy.h"
@@ -22,6 +23,7 @@
 #include <QtTest>
 
 #include <cerrno>
+#include <sys/stat.h>
 
 namespace {
 const QString sampleChart = QStringLiteral("H7_00010001_1234_0.sxd");
@@ -584,6 +586,41 @@ private slots:
         QCOMPARE(bytesOf(drive.file("BackUp/" + sampleChart)), sameLengthEdit(first));
         const QByteArray keptFirst = there == first ? bytesOf(again.previous + "/" + sampleChart) : bytesOf(generation + "/" + sampleChart);
         QCOMPARE(keptFirst, first);
+    }
+
+    // The record of the charts judged sound vouches only for a copy on the drive as it was when
+    // judged, and only from this build: a copy written since, here with the same damaged bytes as
+    // the data folder's chart, is judged again and named, run after run.
+    void recordVouchesOnlyForCopiesAsJudged()
+    {
+        BackUpInstallation inst("鳥取県,0");
+        inst.start();
+        TestDrive drive;
+        QCOMPARE(runKarte(drive).outcome, BackUpRun::Outcome::Done);
+        const QByteArray name = QFile::encodeName(sampleChart);
+        struct stat info {};
+        QCOMPARE(::stat(QFile::encodeName(drive.file("BackUp/" + sampleChart)).constData(), &info), 0);
+        const auto ns = [](const timespec& t) { return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec; };
+        const VerifiedCopy::Mark mark{qint64(info.st_size), ns(info.st_mtim), ns(info.st_ctim)};
+        KenzenKiroku record(drive.file("BackUp"));
+        QCOMPARE(record.path(), drive.file("BackUp.nolvari-sound"));
+        QVERIFY(record.vouches(name, mark));
+        QVERIFY(!record.vouches(name, {mark.size, mark.modified + 1, mark.changed}));
+        QByteArray content = bytesOf(record.path());
+        TestFixture::writeBytes(record.path(), content.replace(0, content.indexOf('\r'), "nolvari sound copies 1\t0\t0"));
+        QVERIFY(!KenzenKiroku(drive.file("BackUp")).vouches(name, mark));
+        QCOMPARE(runKarte(drive).outcome, BackUpRun::Outcome::Done);
+
+        const QByteArray damaged = bytesOf(inst.file("H7/" + sampleChart)).left(16384);
+        inst.put("H7/" + sampleChart, damaged);
+        TestFixture::writeBytes(drive.file("BackUp/" + sampleChart), damaged);
+        for (int run = 0; run < 2; ++run) {
+            const BackUpRun::Result result = runKarte(drive);
+            QCOMPARE(result.outcome, BackUpRun::Outcome::Damaged);
+            const QString report = BackUpRun::report(BackUpPlan::Karte, result);
+            QVERIFY2(report.contains(QStringLiteral("ドライブにある同じ名前のファイルも、同じ壊れた内容です。\nカルテが壊れています: %1（").arg(sampleChart)),
+                     qPrintable(report));
+        }
     }
 
     // On a drive that runs short of room, a run removes the oldest generation first and keeps the

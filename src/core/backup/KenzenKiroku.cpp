@@ -6,7 +6,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
-#include <cstdlib>
+#include <algorithm>
 
 KenzenKiroku::KenzenKiroku(const QString& backUpFolder) : recordPath(DataPath::resolve(backUpFolder + suffix()))
 {
@@ -17,15 +17,16 @@ KenzenKiroku::KenzenKiroku(const QString& backUpFolder) : recordPath(DataPath::r
     const QList<QByteArrayView> lines = TextFile::lineViews(content);
     if (lines.isEmpty() || lines.first() != heading())
         return;
-    entries.reserve(lines.size());
+    entries.reserve(lines.size() - 1);
     for (qsizetype i = 1; i < lines.size(); ++i) {
         const QList<QByteArray> fields = lines.at(i).toByteArray().split('\t');
         if (fields.size() != 4)
             continue;
         bool ok[3] = {};
-        const Entry entry{{fields.at(0).toLongLong(&ok[0]), fields.at(1).toLongLong(&ok[1]), fields.at(2).toLongLong(&ok[2])}};
+        const VerifiedCopy::Mark mark{fields.at(0).toLongLong(&ok[0]), fields.at(1).toLongLong(&ok[1]),
+                                      fields.at(2).toLongLong(&ok[2])};
         if (ok[0] && ok[1] && ok[2])
-            entries.insert(fields.at(3), entry);
+            entries.append({fields.at(3), mark});
     }
 }
 
@@ -36,12 +37,27 @@ QByteArray KenzenKiroku::heading()
            + QByteArray::number(program.lastModified().toMSecsSinceEpoch());
 }
 
+qsizetype KenzenKiroku::find(const QByteArray& name)
+{
+    if (next < entries.size() && entries.at(next).name == name)
+        return next++;
+    if (index.isEmpty()) {
+        index.reserve(entries.size());
+        for (qsizetype i = 0; i < entries.size(); ++i)
+            index.insert(entries.at(i).name, i);
+    }
+    const qsizetype at = index.value(name, -1);
+    if (at >= 0)
+        next = at + 1;
+    return at;
+}
+
 bool KenzenKiroku::vouches(const QByteArray& name, const VerifiedCopy::Mark& mark)
 {
-    const auto it = entries.find(name);
-    if (it == entries.end() || !(it->mark == mark))
+    const qsizetype at = find(name);
+    if (at < 0 || !(entries.at(at).mark == mark))
         return false;
-    it->seen = true;
+    entries[at].seen = true;
     return true;
 }
 
@@ -50,25 +66,37 @@ void KenzenKiroku::judgedSound(const QByteArray& name, const VerifiedCopy::Mark&
     // A name that the record's lines cannot hold is not recorded: it is judged at every run.
     if (name.contains('\t') || name.contains('\n') || name.contains('\r'))
         return;
-    Entry& entry = entries[name];
-    if (!(entry.mark == mark))
-        changed = true;
-    entry = {mark, true};
+    const qsizetype at = find(name);
+    if (at >= 0 && entries.at(at).mark == mark) {
+        entries[at].seen = true;
+        return;
+    }
+    changed = true;
+    if (at >= 0) {
+        entries[at] = {name, mark, true};
+        return;
+    }
+    entries.append({name, mark, true});
+    if (!index.isEmpty())
+        index.insert(name, entries.size() - 1);
 }
 
 VerifiedCopy::Result KenzenKiroku::save() const
 {
     bool same = !changed;
-    for (auto it = entries.cbegin(); same && it != entries.cend(); ++it)
-        same = it->seen;
+    for (qsizetype i = 0; same && i < entries.size(); ++i)
+        same = entries.at(i).seen;
     if (same)
         return {};
+    // By name, as the charts are listed, so that the next run finds them in order.
+    QList<const Entry*> kept;
+    for (const Entry& entry : entries)
+        if (entry.seen)
+            kept.append(&entry);
+    std::sort(kept.begin(), kept.end(), [](const Entry* a, const Entry* b) { return a->name < b->name; });
     QByteArray content = heading() + "\r\n";
-    for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
-        if (!it->seen)
-            continue;
-        content += QByteArray::number(it->mark.size) + '\t' + QByteArray::number(it->mark.modified) + '\t'
-                   + QByteArray::number(it->mark.changed) + '\t' + it.key() + "\r\n";
-    }
+    for (const Entry* entry : std::as_const(kept))
+        content += QByteArray::number(entry->mark.size) + '\t' + QByteArray::number(entry->mark.modified) + '\t'
+                   + QByteArray::number(entry->mark.changed) + '\t' + entry->name + "\r\n";
     return VerifiedCopy::write(recordPath, content);
 }

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QString>
 
 // The record, on the drive beside a backup folder ("<drive>/BackUp.nolvari-sound"), of the copies
@@ -34,13 +35,19 @@ public:
 private:
     struct Entry
     {
+        QByteArray name;
         VerifiedCopy::Mark mark;
         bool seen = false;   // found sound by this run
     };
     // The first line of a record: the program's build, by its file's length and time.
     static QByteArray heading();
+    // The entry of a name: the next one where the run asks in the record's order (the charts'
+    // order), else looked up; -1 for none.
+    qsizetype find(const QByteArray& name);
 
     QString recordPath;
-    QHash<QByteArray, Entry> entries;
+    QList<Entry> entries;                // in the record's order, by name
+    QHash<QByteArray, qsizetype> index;  // made at the first name out of that order
+    qsizetype next = 0;
     bool changed = false;
 };

@@ -84,6 +84,31 @@ int appendFile(int fd, QByteArray& out)
     return 0;
 }
 
+// Appends the length bytes of an open file that its status gave, to out (read until they are in, or
+// a read gives nothing more): the file as long as it was when it was looked at, read without the
+// last read that finds its end. The error code, 0 when read (out is then as it was).
+int appendLength(int fd, qsizetype length, QByteArray& out)
+{
+    const qsizetype start = out.size();
+    out.resize(start + length);
+    qsizetype end = start;
+    while (end < out.size()) {
+        const ssize_t n = ::pread(fd, out.data() + end, size_t(out.size() - end), off_t(end - start));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            const int code = errno;
+            out.resize(start);
+            return code;
+        }
+        if (n == 0)
+            break;
+        end += n;
+    }
+    out.resize(end);
+    return 0;
+}
+
 VerifiedCopy::Mark markOf(const struct stat& info)
 {
     const auto ns = [](const timespec& t) { return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec; };
@@ -285,11 +310,18 @@ VerifiedCopy::Result VerifiedCopy::add(const QString& source, const QString& tar
     Mark thereMark;
     scratch.resize(0);
     if (mode == Mode::WhenDiffers || judge || keeping) {
+        // The file there is read as long as its status says (what the record knows it by), one
+        // read fewer than to its end: nothing but a run writes into the drive's folder.
         const int fd = ::openat(to.folder, to.name.constData(), O_RDONLY | O_CLOEXEC);
-        int thereCode = fd < 0 ? errno : appendFile(fd, scratch);
+        int thereCode = fd < 0 ? errno : 0;
         struct stat info {};
-        if (thereCode == 0 && remembering && ::fstat(fd, &info) == 0)
-            thereMark = markOf(info);
+        if (fd >= 0 && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+            thereCode = appendLength(fd, qsizetype(info.st_size), scratch);
+            if (thereCode == 0 && remembering)
+                thereMark = markOf(info);
+        } else if (fd >= 0) {
+            thereCode = appendFile(fd, scratch);
+        }
         if (fd >= 0)
             ::close(fd);
         there = thereCode == 0;
