@@ -148,7 +148,7 @@ private slots:
         QCOMPARE(MsgBox::log().size(), 1);
         QCOMPARE(MsgBox::log().last().title, QStringLiteral("エラー"));
         const QStringList told = lastMessage().split('\n');
-        QCOMPARE(told.size(), 6);
+        QCOMPARE(told.size(), 7);
         QCOMPARE(told.at(0), QStringLiteral("カルテのバックアップが正常に終了しませんでした。"));
         QVERIFY2(told.at(1).startsWith(QStringLiteral("バックアップは完了していません。次のファイルは壊れているため、コピーしていません。"
                                                       "ドライブにある同じ名前のファイルは前のままです")),
@@ -159,6 +159,7 @@ private slots:
         QCOMPARE(told.at(3), takeBackRoad(drive, inst));
         QCOMPARE(told.at(4), QStringLiteral("次のファイルは壊れていますが、ドライブに同じ名前のファイルがなかったため、壊れたままコピーしました。"));
         QVERIFY2(told.at(5).startsWith(QStringLiteral("カルテが壊れています: %1（").arg(emptyChart)), qPrintable(told.at(5)));
+        QVERIFY2(told.at(6).startsWith(QStringLiteral("壊れたカルテは、診察歴の「新規診察」で直してください")), qPrintable(told.at(6)));
         QVERIFY(form.controls->WakuFrame[1]->isVisible());
     }
 

@@ -369,6 +369,8 @@ private slots:
     void damagedChartNeverReplacesTheDriveCopy()
     {
         QFETCH(QString, kind);
+        const QString mendRoad = QStringLiteral("壊れたカルテは、診察歴の「新規診察」で直してください（農家と個体の行が読めないカルテは、"
+                                                "個体登録でその牛を選んで「登録実行」で直します）。");
         const QStringList lines = KarteFixture::chart({KarteFixture::block("乳房炎", "7.5.1"), KarteFixture::block("肺炎", "7.6.1")});
         const QByteArray sound = TestFixture::cp932Bytes(lines);
         // Where line 300 (inside the second episode) ends, and where its second field starts.
@@ -403,7 +405,7 @@ private slots:
         QCOMPARE(bytesOf(drive.file("BackUp/index.ini")), stamp);
         QCOMPARE(result.damaged.size(), 2);
         QStringList report = BackUpRun::report(BackUpPlan::Karte, result).split('\n');
-        QCOMPARE(report.size(), 6);
+        QCOMPARE(report.size(), 7);
         QCOMPARE(report.at(0), QStringLiteral("カルテのバックアップが正常に終了しませんでした。"));
         QVERIFY2(report.at(1).startsWith(QStringLiteral("バックアップは完了していません。次のファイルは壊れているため、コピーしていません。")),
                  qPrintable(report.at(1)));
@@ -413,16 +415,18 @@ private slots:
         QVERIFY2(report.at(4).contains(QStringLiteral("ドライブに同じ名前のファイルがなかったため、壊れたままコピーしました")),
                  qPrintable(report.at(4)));
         QVERIFY2(report.at(5).startsWith(QStringLiteral("カルテが壊れています: %1（").arg(fresh)), qPrintable(report.at(5)));
+        QCOMPARE(report.at(6), mendRoad);
 
         inst.put("H7/" + kept, sound);
         result = runKarte(drive, QDateTime(QDate(2025, 7, 1), QTime(9, 0, 0)));
         QCOMPARE(result.outcome, BackUpRun::Outcome::Damaged);
         QCOMPARE(bytesOf(drive.file("BackUp/index.ini")), QByteArray("2025/07/0109:00:00\r\n"));
         report = BackUpRun::report(BackUpPlan::Karte, result).split('\n');
-        QCOMPARE(report.size(), 3);
+        QCOMPARE(report.size(), 4);
         QCOMPARE(report.at(0), QStringLiteral("カルテのバックアップが正常に終了しませんでした。"));
         QCOMPARE(report.at(1), QStringLiteral("次のファイルは壊れています。ドライブにある同じ名前のファイルも、同じ壊れた内容です。"));
         QVERIFY2(report.at(2).startsWith(QStringLiteral("カルテが壊れています: %1（").arg(fresh)), qPrintable(report.at(2)));
+        QCOMPARE(report.at(3), mendRoad);
     }
 
     // The other files of the data folder that a run copies are all read as text, and their readers

@@ -166,12 +166,27 @@ QString BackUpRun::damagedText(BackUpPlan::Kind kind, const Result& result)
             continue;
         if (status == VerifiedCopy::Status::Kept && isBackUp(kind))
             part += QLatin1Char('\n') + takeBackText(result);
+        else if (isBackUp(kind) && std::any_of(result.damaged.cbegin(), result.damaged.cend(), [&](const VerifiedCopy::Result& file) {
+                     return file.status == status && isKarte(file.path);
+                 }))
+            part += QLatin1Char('\n') + QStringLiteral("壊れたカルテは、") + mendRoad();
         parts.append(heading.arg(there) + part);
     }
     return parts.join(QLatin1Char('\n'));
 }
 
 // A chart is told by its name's end, as the chart folder's listing tells it.
+bool BackUpRun::isKarte(const QString& path)
+{
+    return path.endsWith(QLatin1String(".sxd"), Qt::CaseInsensitive);
+}
+
+QString BackUpRun::mendRoad()
+{
+    return QStringLiteral("診察歴の「新規診察」で直してください（農家と個体の行が読めないカルテは、個体登録でその牛を選んで"
+                          "「登録実行」で直します）。");
+}
+
 QString BackUpRun::takeBackText(const Result& result)
 {
     QString chartFolder;
@@ -179,7 +194,7 @@ QString BackUpRun::takeBackText(const Result& result)
     for (const VerifiedCopy::Result& file : result.damaged) {
         if (file.status != VerifiedCopy::Status::Kept)
             continue;
-        if (file.path.endsWith(QLatin1String(".sxd"), Qt::CaseInsensitive))
+        if (isKarte(file.path))
             chartFolder = QFileInfo(file.path).absolutePath();
         else
             otherFile = true;
@@ -190,9 +205,9 @@ QString BackUpRun::takeBackText(const Result& result)
         roads.append(QStringLiteral("ドライブのカルテには、壊れて読めなくなった行が残っていることがあります（前のバックアップより後に"
                                     "書いた内容は入っていません）。取り戻すには、カルテを直す前に、ドライブの %1 にある同じ名前の"
                                     "カルテを、データフォルダの %2 にある壊れたカルテと置き換えてコピーしてください。取り戻さない"
-                                    "カルテは、診察歴の「新規診察」で直してください（農家と個体の行が読めないカルテは、個体登録で"
-                                    "その牛を選んで「登録実行」で直します）。")
-                         .arg(drive, QDir::toNativeSeparators(chartFolder)));
+                                    "カルテは、")
+                         .arg(drive, QDir::toNativeSeparators(chartFolder))
+                     + mendRoad());
     if (otherFile)
         roads.append(QStringLiteral("ほかのファイルは、ドライブの %1 にある同じ名前のファイルを、データフォルダの同じ名前のファイル"
                                     "と置き換えてコピーすると、前の内容に戻ります。")

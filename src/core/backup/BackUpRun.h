@@ -94,6 +94,9 @@ private:
     // How to take back, before mending, what a damaged file may have lost: the copy the drive
     // kept of it (a chart, or another file), and how a chart is mended.
     static QString takeBackText(const Result& result);
+    // How a damaged chart is mended (the history's 新規診察, or 登録実行 for its header lines).
+    static QString mendRoad();
+    static bool isKarte(const QString& path);
     static QString previousText(const Result& result);
     // Incomplete when a file was not copied, Damaged when a damaged one was; else as it was.
     static Result judged(Result result);

@@ -60,39 +60,20 @@ constexpr qsizetype ReadChunk = 64 * 1024;
 
 // Appends a whole open file, read from its start until the end, to out; the error code, 0 when
 // read (out is then as it was). The length is not asked for first: a file's end is where a read
-// gives nothing more.
-int appendFile(int fd, QByteArray& out)
+// gives nothing more. Given a length (what the file's status gave), the file is read until that
+// many bytes are in or a read gives nothing more: the file as long as it was when it was looked
+// at, read without the last read that would find its end.
+int appendFile(int fd, QByteArray& out, qsizetype length = -1)
 {
     const qsizetype start = out.size();
     qsizetype end = start;
+    if (length >= 0)
+        out.resize(start + length);
     for (;;) {
-        if (out.size() - end < ReadChunk)
+        if (length < 0 && out.size() - end < ReadChunk)
             out.resize(end + std::max(ReadChunk, end - start));
-        const ssize_t n = ::pread(fd, out.data() + end, size_t(out.size() - end), off_t(end - start));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            const int code = errno;
-            out.resize(start);
-            return code;
-        }
-        if (n == 0)
+        if (end == out.size())
             break;
-        end += n;
-    }
-    out.resize(end);
-    return 0;
-}
-
-// Appends the length bytes of an open file that its status gave, to out (read until they are in, or
-// a read gives nothing more): the file as long as it was when it was looked at, read without the
-// last read that finds its end. The error code, 0 when read (out is then as it was).
-int appendLength(int fd, qsizetype length, QByteArray& out)
-{
-    const qsizetype start = out.size();
-    out.resize(start + length);
-    qsizetype end = start;
-    while (end < out.size()) {
         const ssize_t n = ::pread(fd, out.data() + end, size_t(out.size() - end), off_t(end - start));
         if (n < 0 && errno == EINTR)
             continue;
@@ -316,7 +297,7 @@ VerifiedCopy::Result VerifiedCopy::add(const QString& source, const QString& tar
         int thereCode = fd < 0 ? errno : 0;
         struct stat info {};
         if (fd >= 0 && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
-            thereCode = appendLength(fd, qsizetype(info.st_size), scratch);
+            thereCode = appendFile(fd, scratch, qsizetype(info.st_size));
             if (thereCode == 0 && remembering)
                 thereMark = markOf(info);
         } else if (fd >= 0) {
