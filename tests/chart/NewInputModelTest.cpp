@@ -443,9 +443,11 @@ private slots:
         set.ManryoShown = true;
         NewInputModel model(set);
         QVERIFY(model.KarteReadProc().Ok);
+        // No veterinarian chosen: the label reset ("担当") or never set (empty, as stored new).
+        model.Panels.at(0).Tantou = QStringLiteral("佐藤");
         for (const int j : {2, 4}) {
             model.Panels.at(j).SinsatuDate = QStringLiteral("7.5.%1").arg(j + 1);
-            model.Panels.at(j).Tantou = QStringLiteral("担当");
+            model.Panels.at(j).Tantou = j == 2 ? QString() : QStringLiteral("担当");
         }
         NewInputRules::CloseStep step = NewInputRules::closeCheck(model);
         QCOMPARE(step.kind, NewInputRules::CloseStep::Refuse);

@@ -24,8 +24,10 @@
 #include <QFrame>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QWindow>
 #include <QtTest>
 
 namespace {
@@ -109,6 +111,37 @@ private slots:
         QCOMPARE(WindowMouse::widgetAt(menu, freeArea), menu);
         WindowMouse::move(menu, freeArea);
         QVERIFY(!master->hovered());
+    }
+
+    // A drag of the banner from its left end moves the main menu with the pointer, the pressed
+    // point staying under it; dragged past the screen's edges it stops with that point on the
+    // screen, where the banner can be taken again; after the release the window stays.
+    void bannerDragKeepsTheWindowOnTheScreen()
+    {
+        TempDataRoot root;
+        root.useSample();
+        MainForm form;
+        QVERIFY(WindowMouse::showWindow(&form));
+        QWindow* window = form.windowHandle();
+        const QPoint held = form.TitlePict->geometry().topLeft() + QPoint(3, form.TitlePict->height() / 2);
+        QCOMPARE(WindowMouse::widgetAt(&form, held), form.TitlePict);
+        const QRect screen = window->screen()->availableGeometry();
+        const auto drag = [window, held](QPoint by) {
+            const QPoint start = window->position();
+            QTest::mousePress(window, Qt::LeftButton, {}, held);
+            QTest::mouseMove(window, held + by);
+            QTest::mouseRelease(window, Qt::LeftButton, {}, held + by - (window->position() - start));
+        };
+        const QPoint before = window->position();
+        drag({40, 30});
+        QCOMPARE(window->position(), before + QPoint(40, 30));
+        drag({-5000, -5000});
+        QCOMPARE(window->position() + held, screen.topLeft());
+        drag({5000, 5000});
+        QCOMPARE(window->position() + held, screen.bottomRight());
+        const QPoint after = window->position();
+        QTest::mouseMove(window, held - QPoint(200, 200));
+        QCOMPARE(window->position(), after);
     }
 
     // From the menu to an animal's history with the mouse alone; every column of the history,

@@ -67,7 +67,7 @@ NewInputModel::NewInputModel(const Settei& set) : Set(set)
     for (SinsatuBlock& p : Panels) {
         for (QString* f : {&p.SinsatuDate, &p.Tpr, &p.StartTime, &p.EndTime, &p.KyuTime})
             *f = NewInputHeader::dash();
-        p.Tantou = QStringLiteral("担当");
+        p.Tantou = SinsatuBlock::tantouNone();
         p.PictNb = PictEntry::normalised(set.Pict, QString());
     }
 }

@@ -23,6 +23,7 @@
 #include "ui/common/ListBox.h"
 #include "ui/common/ModalHost.h"
 #include "ui/common/MsgBox.h"
+#include "ui/common/TitlePictDrag.h"
 #include "ui/common/TojiruCmd.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/common/WidgetColor.h"
@@ -38,9 +39,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPushButton>
-#include <QWindow>
 
 namespace {
 
@@ -186,7 +185,7 @@ void MainForm::buildControls()
 void MainForm::buildBanner()
 {
     TitlePict = new QLabel(this);
-    TitlePict->installEventFilter(this);
+    TitlePictDrag::attach(TitlePict);
     addTitle(0, this, Qt::white);
     addTitle(1, this, Qt::white);
     MainTitleGd[1]->setText(QStringLiteral("家畜共済"));
@@ -654,19 +653,4 @@ void MainForm::TorikomiBtn_Click()
         return;
     }
     MsgBox::show(QStringLiteral("終了しました。"), QStringLiteral("薬価登録"));
-}
-
-// ---- Banner drag ----
-
-bool MainForm::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == TitlePict && event->type() == QEvent::MouseButtonPress)
-        return true;  // keeps the mouse on the banner so that its moves arrive here
-    if (watched == TitlePict && event->type() == QEvent::MouseMove) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if ((mouse->buttons() & Qt::LeftButton) && windowHandle())
-            windowHandle()->startSystemMove();
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }
