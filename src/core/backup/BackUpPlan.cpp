@@ -152,6 +152,7 @@ void BackUpPlan::add(const QString& sourceFolder, const QStringList& names, Veri
 {
     const QString folderPath = QDir::cleanPath(DataPath::resolve(sourceFolder));
     listed += int(names.size());
+    entries.reserve(entries.size() + names.size());
     for (const QString& name : names)
         entries.append({folderPath + QLatin1Char('/') + name, folder + QLatin1Char('/') + name, mode, judge, recalled});
 }

@@ -19,14 +19,19 @@ KenzenKiroku::KenzenKiroku(const QString& backUpFolder) : recordPath(DataPath::r
         return;
     entries.reserve(lines.size() - 1);
     for (qsizetype i = 1; i < lines.size(); ++i) {
-        const QList<QByteArray> fields = lines.at(i).toByteArray().split('\t');
-        if (fields.size() != 4)
-            continue;
-        bool ok[3] = {};
-        const VerifiedCopy::Mark mark{fields.at(0).toLongLong(&ok[0]), fields.at(1).toLongLong(&ok[1]),
-                                      fields.at(2).toLongLong(&ok[2])};
-        if (ok[0] && ok[1] && ok[2])
-            entries.append({fields.at(3), mark});
+        QByteArrayView rest = lines.at(i);
+        qint64 numbers[3] = {};
+        bool ok = true;
+        for (qint64& number : numbers) {
+            const qsizetype tab = rest.indexOf('\t');
+            ok = ok && tab > 0;
+            if (!ok)
+                break;
+            number = rest.first(tab).toLongLong(&ok);
+            rest = rest.sliced(tab + 1);
+        }
+        if (ok && !rest.isEmpty())
+            entries.append({rest.toByteArray(), {numbers[0], numbers[1], numbers[2]}});
     }
 }
 

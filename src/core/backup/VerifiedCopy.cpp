@@ -212,11 +212,12 @@ void VerifiedCopy::remove(Batch& b, qsizetype from)
 VerifiedCopy::Place VerifiedCopy::place(const QString& path)
 {
     const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-    const QString name = path.mid(slash + 1);
+    // The name encoded as a file name is (QFile::encodeName), straight from the path.
+    const QByteArray name = QStringView(path).sliced(slash + 1).toLocal8Bit();
     const QStringView folderPath = slash < 0 ? QStringView(u".") : slash == 0 ? QStringView(u"/") : QStringView(path).left(slash);
     for (const Folder& folder : std::as_const(folders))
         if (folder.path == folderPath)
-            return {folder.fd, localName(name)};
+            return {folder.fd, name};
     const QString opened = folderPath.toString();
     const int fd = ::open(localName(opened).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
@@ -224,7 +225,7 @@ VerifiedCopy::Place VerifiedCopy::place(const QString& path)
     struct stat info {};
     ::fstat(fd, &info);
     folders.append({opened, fd, quint64(info.st_dev), servedByAProgram(fd)});
-    return {fd, localName(name)};
+    return {fd, name};
 }
 
 QString VerifiedCopy::temporaryPath(const QList<Folder>& folders, const Pending& p)
