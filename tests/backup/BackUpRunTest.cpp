@@ -354,8 +354,8 @@ private slots:
         QVERIFY(!QFile::exists(drive.file("BackUp/index.ini")));
     }
 
-    // Every kind of damage the chart readers find (cut short, header lines that do not read, no
-    // line at all, a field too many, a line that is no CP932): the damaged chart never replaces the
+    // Every kind of damage the chart readers find (cut short, where its animal line ends too, header
+    // lines that do not read, no line at all, a field too many, a line that is no CP932): the damaged chart never replaces the
     // drive's copy, which stays as it was, and the run is not complete (the stamp stays the last
     // complete run's); a damaged chart the drive has none of is copied as it is, and the next run
     // finds the same bytes there. A run whose damaged charts are all on the drive as the data
@@ -363,7 +363,8 @@ private slots:
     void damagedChartNeverReplacesTheDriveCopy_data()
     {
         KarteFixture::damageRows();
-        for (const char* kind : {"0 bytes", "only empty lines", "a field too many in an episode", "an episode line not CP932"})
+        for (const char* kind : {"0 bytes", "only empty lines", "a field too many in an episode", "an episode line not CP932",
+                                 "cut where its animal line ends"})
             QTest::newRow(kind) << QString::fromLatin1(kind);
     }
     void damagedChartNeverReplacesTheDriveCopy()
@@ -383,7 +384,11 @@ private slots:
             damaged = QByteArray(sound).insert(lineEnd, '\'');
         else if (kind == "an episode line not CP932")
             damaged = QByteArray(sound).insert(fieldStart, '\x80');
-        else if (kind != "0 bytes" && kind != "only empty lines")
+        else if (kind == "cut where its animal line ends")
+            // The file ends with the animal line's last "'": its fields all there, its line end and
+            // every episode lost.
+            damaged = sound.left(sound.indexOf("\r\n", sound.indexOf("\r\n") + 2));
+        else if (kind != "0 bytes" && kind != "only empty lines" && kind != "cut where its animal line ends")
             damaged = KarteFixture::damaged(lines, kind).bytes;
         const QString kept = QStringLiteral("H7_00030001_9999_0.sxd");
         const QString fresh = QStringLiteral("H7_00030002_9999_0.sxd");

@@ -638,6 +638,13 @@ private slots:
             }
             QCOMPARE(now, was);
         }
+        // A line lost inside an examination leaves every other line of the episode at its row.
+        if (kind == "first" || kind == "last") {
+            QVERIFY(!filled(mended.at(lost.at(0))));
+            for (int r = 0; r < KarteBlock::LineCount; ++r)
+                if (r != 3 && first + r != lost.at(0))
+                    QCOMPARE(mended.at(first + r), lines.at(first + r));
+        }
         const QString totals = mended.at(first + 3);
         if (fee.isEmpty())
             QCOMPARE(totals, lines.at(first + 3));
