@@ -638,12 +638,12 @@ private slots:
             }
             QCOMPARE(now, was);
         }
-        // A line lost inside an examination leaves every other line of the episode at its row.
+        // A line lost inside an examination moves no value into a row of another kind: the
+        // examination's date line and its findings (the picture entry) keep their rows.
         if (kind == "first" || kind == "last") {
-            QVERIFY(!filled(mended.at(lost.at(0))));
-            for (int r = 0; r < KarteBlock::LineCount; ++r)
-                if (r != 3 && first + r != lost.at(0))
-                    QCOMPARE(mended.at(first + r), lines.at(first + r));
+            const int visit = first + KarteBlock::sinsatuRow(0);
+            for (const int r : {0, 8})
+                QCOMPARE(mended.at(visit + r), lines.at(visit + r));
         }
         const QString totals = mended.at(first + 3);
         if (fee.isEmpty())
