@@ -19,6 +19,7 @@
 #include "ui/common/MsgBox.h"
 #include "ui/print/PrintDialogOpener.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QtTest>
@@ -83,6 +84,50 @@ private slots:
         QCOMPARE(h.mainGd(16), QStringLiteral("10"));
         QCOMPARE(SharedState::get().DoctorInfo.DoctorAd, QStringLiteral("鳥取県中央市本町2-5"));
         QCOMPARE(model.Panels.at(1).PictNb, QStringLiteral("0"));
+    }
+
+    // A chart whose file name ends in upper-case ".SXD" is saved into that file, opened by the
+    // name the main list shows or by its key's own name: the visit of the episode opened and a
+    // new episode (新規診察) alike; no second file is made beside it.
+    void chartNamedInUpperCaseIsSavedIntoItsFile_data()
+    {
+        QTest::addColumn<int>("openMode");
+        QTest::addColumn<QString>("openedAs");
+        const QString upper = QString(chartName).replace(".sxd", ".SXD");
+        for (const QString& name : {upper, chartName}) {
+            QTest::addRow("the episode's next visit, opened as %s", qPrintable(name)) << 1 << name;
+            QTest::addRow("a new episode, opened as %s", qPrintable(name)) << 0 << name;
+        }
+    }
+    void chartNamedInUpperCaseIsSavedIntoItsFile()
+    {
+        QFETCH(int, openMode);
+        QFETCH(QString, openedAs);
+        Chart chart({KarteFixture::block("乳房炎", "7.5.1")});
+        const QString upper = QString(chart.path).replace(".sxd", ".SXD");
+        QVERIFY(QFile::rename(chart.path, upper));
+        const QStringList before = TestFixture::readCp932(upper);
+        SharedState& s = SharedState::get();
+        s.CurrentKarteFile = openedAs;
+        s.KarteOpenMode = openMode;
+        s.Hand.BunruiOut = 0;
+        s.CurrentEpisode.ByoName = QStringLiteral("乳房炎");
+        s.CurrentEpisode.SyosinDate = QStringLiteral("7.5.1");
+        NewInputModel model = readModel();
+        QVERIFY(model.readOk());
+        if (openMode == 0) {
+            model.Header.setByoName(0, QStringLiteral("卵巣静止"), QStringLiteral("0811"));
+            model.Panels.at(0).SinsatuDate = QStringLiteral("7.6.9");
+        } else {
+            model.Panels.at(1).SinsatuDate = QStringLiteral("7.6.9");
+        }
+        QString error;
+        QVERIFY2(model.KarteSaveProc(&error), qPrintable(error));
+        QCOMPARE(QDir(QFileInfo(upper).path()).entryList(QDir::Files), QStringList{QFileInfo(upper).fileName()});
+        const QStringList after = TestFixture::readCp932(upper);
+        QCOMPARE(after.size(), before.size() + (openMode == 0 ? KarteBlock::LineCount : 0));
+        QCOMPARE(after.mid(0, 2), before.mid(0, 2));
+        QVERIFY(after.join('\n').contains("7.6.9"));
     }
 
     void missingEpisodeIsNeverSaved()

@@ -125,6 +125,10 @@ class KotaiPageTest : public QObject
     }
 
     static const inline QString Key = QStringLiteral("H7_00010001_1234_0");
+    static const inline QString Key10 = QStringLiteral("H7_00010001_1234567890_0");
+    // The animal line another machine writes over the chart of Key10.
+    static const inline QString ChangedElsewhere =
+        "Main'成乳牛'''H31.4.2'雌'ほかで記入''包''1234567890'黒白''H7_00010001_1234567890_0''R6.4.1''";
 
 private slots:
     void init()
@@ -858,6 +862,87 @@ private slots:
         });
         QVERIFY(WindowMouse::click(page->TourokuGd->at(5)));
         QCOMPARE(column(*page, KotaiTable::Mimi), QStringList{"5678"});
+    }
+    // A chart stored under its key with the extension in upper case (as the old file system kept
+    // names) is the chart every road of the page takes by that key, as it takes one stored in
+    // lower case: 登録実行 keeps the values of its animal line the page does not show and refuses
+    // over a line changed elsewhere since, 削除 removes it (clicked, or by the typed tag),
+    // 耳標番号変更 moves it with those values, CSV一括登録 writes it; none makes a second file
+    // beside it.
+    void everyRoadTakesTheChartOfItsKey_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QStringList>("files");   // the folder afterwards
+        QTest::addColumn<QString>("line");        // the animal line of the first file afterwards
+        const QString other = "H7_00010001_5678_0.sxd";
+        const QString renumbered = "H7_00010001_0123456789_0";
+        const QString kept = "Main'成乳牛'a'b'H31.4.2'雌'はなこ二世'c'包'd'1234567890'黒白''" + Key10 + "'旧'R6.4.1'f'";
+        for (const QString suffix : {".sxd", ".SXD"}) {
+            const auto row = [&suffix](const char* road) -> QTestData& {
+                return QTest::addRow("%s %s", road, qPrintable(suffix)) << QString(road) << suffix;
+            };
+            row("register") << QStringList{Key10 + suffix, other} << kept;
+            row("register over a line changed elsewhere") << QStringList{Key10 + suffix, other} << ChangedElsewhere;
+            row("delete the clicked row") << QStringList{other} << QString();
+            row("delete by the typed tag") << QStringList{other} << QString();
+            row("renumber") << QStringList{renumbered + ".sxd", other}
+                            << "Main'成乳牛'a'b'H31.4.2'雌'はなこ'c'包'd'0123456789'黒白''" + renumbered + "'旧'R6.4.1'f'";
+            row("bulk registration") << QStringList{Key10 + suffix, other} << kept;
+        }
+    }
+    void everyRoadTakesTheChartOfItsKey()
+    {
+        QFETCH(QString, road);
+        QFETCH(QString, suffix);
+        QFETCH(QStringList, files);
+        QFETCH(QString, line);
+        MasterSetup::startAs(road == "bulk registration" ? "茨城県" : "鳥取県");
+        clearCharts();
+        const QString folder = SharedState::get().karteFolder();
+        const QString file = folder + "/" + Key10 + suffix;
+        const QByteArray episodes = KotaiFixture::episodeBytes(2);
+        const auto writeLine = [&](const QString& kotaiLine) {
+            const QByteArray bytes = Cp932::encode(KotaiFixture::noukaLine() + "\r\n" + kotaiLine + "\r\n").value() + episodes;
+            TestFixture::writeBytes(file, bytes);
+            return bytes;
+        };
+        writeLine("Main'成乳牛'a'b'H31.4.2'雌'はなこ'c'包'd'1234567890'黒白''" + Key10 + "'旧'R6.4.1'f'");
+        writeChart("H7_00010001_5678_0", "5678");
+        TestFixture::writeCp932(DataPath::file("exceldata") + "/animals.csv",
+                                {"名号,耳標,生年月日,個体番号,責任開始日,毛色", "はなこ二世,1234567890,H31.4.2,,,"});
+        MasterForm form;
+        KotaiPage* page = form.kotai;
+        answerDialogs(yamamoto, road == "renumber" ? "0123456789" : "animals.csv");
+        QVERIFY(WindowMouse::click(page->TikuNameGd));
+        QStringList keys = column(*page, KotaiTable::KarteKey);
+        keys.sort();
+        QCOMPARE(keys, (QStringList{Key10, "H7_00010001_5678_0"}));
+        if (road != "delete by the typed tag" && road != "bulk registration")
+            QVERIFY(WindowMouse::clickCell(page->KotaiGrid, rowOfKey(*page, Key10), 2));
+        const QByteArray theirs = road.endsWith("elsewhere") ? writeLine(ChangedElsewhere) : QByteArray();
+        MsgBox::clearLog();
+        if (road.startsWith("register")) {
+            QVERIFY(typeInto(form.inpTx[2], "はなこ二世"));
+            QVERIFY(WindowMouse::click(page->TourokuGd->at(0)));
+        } else if (road.startsWith("delete")) {
+            if (road == "delete by the typed tag")
+                QVERIFY(typeInto(form.inpTx[3], "1234567890"));
+            QVERIFY(WindowMouse::click(page->TourokuGd->at(1)));
+            QCOMPARE(lastMessage(), QStringLiteral("削除しました。"));
+        } else {
+            QVERIFY(WindowMouse::click(page->TourokuGd->at(road == "renumber" ? 2 : 6)));
+        }
+        QCOMPARE(QDir(folder).entryList({"*"}, QDir::Files, QDir::Name), files);
+        if (!theirs.isEmpty()) {
+            QVERIFY2(lastMessage().contains(Key10 + suffix), qPrintable(lastMessage()));
+            QCOMPARE(TestFixture::readBytes(file), theirs);
+        } else if (!line.isEmpty()) {
+            const QString written = folder + "/" + files.at(0);
+            QCOMPARE(TestFixture::readCp932(written).at(1), line);
+            QCOMPARE(TestFixture::readBytes(written).right(episodes.size()), episodes);
+        }
+        QCOMPARE(page->ToridasiList, files);
     }
 };
 

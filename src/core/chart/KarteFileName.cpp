@@ -1,9 +1,11 @@
 #include "core/chart/KarteFileName.h"
 
 #include "core/chart/KarteText.h"
+#include "core/common/DataPath.h"
 #include "core/common/SharedState.h"
 #include "core/common/SharedUtil.h"
 
+#include <QFileInfo>
 #include <QStringList>
 
 namespace {
@@ -79,4 +81,23 @@ QString KarteFileName::path(const QString& fileName)
 QString KarteFileName::noukaPrefix(const QString& nendo, const QString& noukaCode)
 {
     return QStringLiteral("H") + nendo.trimmed() + QLatin1Char('_') + noukaCode.trimmed() + QLatin1Char('_');
+}
+
+QString KarteFileName::listedOf(const QStringList& listed, QStringView key)
+{
+    const QString own = key.toString() + Suffix;
+    if (listed.contains(own))
+        return own;
+    for (const QString& name : listed)
+        if (names(key, name))
+            return name;
+    return QString();
+}
+
+QString KarteFileName::fileOf(const QString& localFolder, const QString& key, const QStringList& listed)
+{
+    if (const QString name = listedOf(listed, key); !name.isEmpty())
+        return name;
+    const QFileInfo onDisk(DataPath::resolve(localFolder + QLatin1Char('/') + key + Suffix));
+    return onDisk.isFile() ? onDisk.fileName() : key + Suffix;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <optional>
 
@@ -45,4 +46,14 @@ public:
 
     // The local path of a chart of the data year.
     static QString path(const QString& fileName);
+
+    // The file of the chart of a key (its base name) in a year's folder, as the folder holds it:
+    // of listed (the folder's charts as the caller listed them), the name the key names (names():
+    // "H7_00010001_1234_0" finds "H7_00010001_1234_0.SXD"), key + ".sxd" itself first; else the
+    // file the folder holds now under that name in any letter case; else key + ".sxd", the name a
+    // new chart takes. Every road that opens, writes or removes a chart by its key takes the file
+    // here, so that it reaches the chart the folder holds and never makes a second one beside it.
+    static QString fileOf(const QString& localFolder, const QString& key, const QStringList& listed = {});
+    // The name among listed that the key names (as fileOf() finds it there); empty when none.
+    static QString listedOf(const QStringList& listed, QStringView key);
 };

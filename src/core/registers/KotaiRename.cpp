@@ -55,17 +55,18 @@ bool KotaiRename::renameKarte(const QString& folder, const QString& oldKey, cons
 {
     if (KarteFile::exists(folder, newKey + Sxd) || !KarteFileName::checkName(newKey + Sxd, errorText))
         return false;
-    const QString oldPath = DataPath::resolve(folder + QLatin1Char('/') + oldKey + Sxd);
+    const QString oldName = KarteFileName::fileOf(folder, oldKey);
+    const QString oldPath = DataPath::resolve(folder + QLatin1Char('/') + oldName);
     KarteFile karte = KarteFile::read(oldPath);
     if (shown && (karte.missing || (karte.ok() && karte.lineCount() >= 2 && karte.lines.at(1).text != *shown))) {
         if (errorText)
-            *errorText = FileStamp::changedText(oldKey + Sxd, karte.missing);
+            *errorText = FileStamp::changedText(oldName, karte.missing);
         return false;
     }
     // The animal line under the new name keeps every value the page does not write (an older
     // layout's field 14, the fields the page has no box for) as the line held it.
     const QString line = shown ? *shown : KotaiTouroku::kotaiLineNow(karte, folder, oldKey);
-    const KarteKotaiRecord kotai = KotaiSyusei(oldKey + Sxd, line).record(row);
+    const KarteKotaiRecord kotai = KotaiSyusei(oldName, line).record(row);
     const FileStamp asRead = karte.stamp;
     karte.path = folder + QLatin1Char('/') + newKey + Sxd;
     karte.stamp = FileStamp();   // the new chart must not exist

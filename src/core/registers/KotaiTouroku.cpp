@@ -96,8 +96,8 @@ QString KotaiTouroku::sakujyoTarget(const QStringList& toridasi, const QString& 
 {
     const QString first = nbCheck == k1 ? k1 : k0;
     for (const QString& key : {first, k1})
-        if (toridasi.contains(key + QStringLiteral(".sxd")))
-            return key + QStringLiteral(".sxd");
+        if (const QString listed = KarteFileName::listedOf(toridasi, key); !listed.isEmpty())
+            return listed;
     for (const QString& item : toridasi)
         if (QLatin1Char('0') + item.section(QLatin1Char('_'), 2, 2) == mimi.trimmed())
             return item;
@@ -133,13 +133,13 @@ KarteKotaiRecord KotaiTouroku::kotaiRecord(const QStringList& row)
 QString KotaiTouroku::otherChartRefusal(const QString& folder, const QString& rowKey, const QString& typedKey,
                                         const QString& mimi)
 {
-    const QString other = typedKey + QStringLiteral(".sxd");
+    const QString other = KarteFileName::fileOf(folder, typedKey);
     if (typedKey == rowKey || !KarteFile::exists(folder, other))
         return QString();
-    return QStringLiteral("耳標番号「%1」のカルテ %2 がすでにあります。この行のカルテ %3.sxd をこの耳標番号で登録すると、"
+    return QStringLiteral("耳標番号「%1」のカルテ %2 がすでにあります。この行のカルテ %3 をこの耳標番号で登録すると、"
                           "同じ個体のカルテが二つになるため登録しません。この行がそのカルテの写しなら「削除」で消し、"
                           "別の個体のカルテなら、その個体の耳標番号を入れて「登録実行」してください。")
-        .arg(mimi.trimmed(), other, rowKey);
+        .arg(mimi.trimmed(), other, KarteFileName::fileOf(folder, rowKey));
 }
 
 QString KotaiTouroku::copyNote(const QHash<QString, QString>& kotaiLines, const QString& fileName)
@@ -166,7 +166,7 @@ bool KotaiTouroku::KarteHeaderSaveProc(const QString& folder, const QString& key
                                        const QStringList& row, QString* errorText, const QString* shown,
                                        QString* keptName)
 {
-    const QString fileName = key + QStringLiteral(".sxd");
+    const QString fileName = KarteFileName::fileOf(folder, key);
     const bool exists = KarteFile::exists(folder, fileName);
     if (!exists && !shown)
         return KarteFile::create(folder, fileName, noukaRecord(nouka), kotaiRecord(row), errorText)
@@ -191,6 +191,6 @@ QString KotaiTouroku::kotaiLineNow(const KarteFile& karte, const QString& folder
 
 QString KotaiTouroku::kotaiLineOf(const QString& folder, const QString& key)
 {
-    const KarteHeader header = KarteHeader::read(DataPath::resolve(folder + QLatin1Char('/') + key + QStringLiteral(".sxd")));
+    const KarteHeader header = KarteHeader::read(DataPath::resolve(folder + QLatin1Char('/') + KarteFileName::fileOf(folder, key)));
     return header.kotaiLine;
 }

@@ -51,9 +51,10 @@ public:
     // the first option's caption.
     static QStringList gridRow(const Input& input, const QString& key);
 
-    // The chart a delete removes: the own chart k0, or the calf chart k1 when the calf was
-    // clicked last, else k1 when only it is listed; failing both, a listed chart whose ear tag is
-    // the typed one without its leading "0". Empty when none is listed.
+    // The chart a delete removes, as listed (KarteFileName::listedOf: the extension in any letter
+    // case): the own chart k0, or the calf chart k1 when the calf was clicked last, else k1 when
+    // only it is listed; failing both, a listed chart whose ear tag is the typed one without its
+    // leading "0". Empty when none is listed.
     static QString sakujyoTarget(const QStringList& toridasi, const QString& k0, const QString& k1,
                                 const QString& nbCheck, const QString& mimi);
 

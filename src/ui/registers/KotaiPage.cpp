@@ -1,6 +1,7 @@
 #include "ui/registers/KotaiPage.h"
 
 #include "core/chart/KarteFile.h"
+#include "core/chart/KarteFileName.h"
 #include "core/common/DataPath.h"
 #include "core/common/FileErrorText.h"
 #include "core/common/PrintDevice.h"
@@ -385,13 +386,13 @@ void KotaiPage::KotaiGrid_Click(int row, int col)
     form.inpTx[0]->setText(cell(KotaiTable::Tokutyo));
     NbCheckGd->setText(cell(KotaiTable::KarteKey));
     KotaiUnshown.clear();
-    KotaiUnshown.insert(cell(KotaiTable::KarteKey) + QStringLiteral(".sxd"), {cells, input()});
+    KotaiUnshown.insert(fileOf(cell(KotaiTable::KarteKey)), {cells, input()});
 }
 
 QStringList KotaiPage::rowValues(int row) const
 {
     const QStringList cells = kotai.row(row);
-    const QString fileName = cells.value(KotaiTable::KarteKey - 1) + QStringLiteral(".sxd");
+    const QString fileName = fileOf(cells.value(KotaiTable::KarteKey - 1));
     if (!KotaiDamage.contains(fileName))
         return cells;
     QStringList read = KotaiSyusei(fileName, KotaiLines.value(fileName)).row(SharedState::get().ken);
@@ -446,6 +447,11 @@ QString KotaiPage::currentKey(bool calf) const
 {
     const SharedState& s = SharedState::get();
     return KotaiTouroku::key(s.KarteNendo, s.CurrentNouka.NoukaCode, form.inpTx[3]->text(), calf);
+}
+
+QString KotaiPage::fileOf(const QString& key) const
+{
+    return KarteFileName::fileOf(SharedState::get().karteFolder(), key, ToridasiList);
 }
 
 int KotaiPage::clickedRow() const
@@ -535,7 +541,7 @@ bool KotaiPage::Touroku()
         MsgBox::show(refusal, MsgBox::Kakunin);
         return false;
     }
-    const QString fileName = kizon.key + QStringLiteral(".sxd");
+    const QString fileName = fileOf(kizon.key);
     // Where the start of cover is not shown it cannot have been edited: an animal keeps the
     // date its chart holds instead of losing it.
     KotaiTouroku::Input kept = in;
@@ -554,8 +560,6 @@ bool KotaiPage::Touroku()
     KotaiUnshown.remove(fileName);
     showTable();
     KotaiGridSelectProc(false);
-    if (!ToridasiList.contains(fileName))
-        ToridasiList.append(fileName);
     return true;
 }
 
@@ -601,7 +605,7 @@ bool KotaiPage::mendOrAsk(const QString& fileName, const QStringList& row, bool 
 bool KotaiPage::saveHeader(const KotaiTable::Kizon& kizon, const QStringList& row, QString* errorText)
 {
     const SharedState& s = SharedState::get();
-    const QString fileName = kizon.key + QStringLiteral(".sxd");
+    const QString fileName = fileOf(kizon.key);
     const auto known = KotaiLines.constFind(fileName);
     const QString* shown = kizon.existing && known != KotaiLines.cend() ? &*known : nullptr;
     QString kept;
@@ -610,6 +614,8 @@ bool KotaiPage::saveHeader(const KotaiTable::Kizon& kizon, const QStringList& ro
     if (!kept.isEmpty())
         KarteNaosiProc::tellMended(s.kartePath(fileName), kept);
     KotaiLines.insert(fileName, KotaiTouroku::kotaiLineOf(s.karteFolder(), kizon.key));
+    if (!ToridasiList.contains(fileName))
+        ToridasiList.append(fileName);
     return true;
 }
 
@@ -620,12 +626,12 @@ bool KotaiPage::Sakujyo()
     const QString k1 = currentKey(true);
     // The animal clicked last is the chart its row was read from.
     const int clicked = clickedRow();
-    const QString item = clicked > 0 ? kotai.cell(clicked, KotaiTable::KarteKey) + QStringLiteral(".sxd")
+    const QString item = clicked > 0 ? fileOf(kotai.cell(clicked, KotaiTable::KarteKey))
                                      : KotaiTouroku::sakujyoTarget(ToridasiList, k0, k1, NbCheckGd->text(),
                                                                    form.inpTx[3]->text());
     if (item.isEmpty())
         return true;
-    const bool own = clicked > 0 || item == k0 + QStringLiteral(".sxd") || item == k1 + QStringLiteral(".sxd");
+    const bool own = clicked > 0 || KarteFileName::names(k0, item) || KarteFileName::names(k1, item);
     const QString question = KotaiTouroku::copyNote(KotaiLines, item)
         + (own ? QStringLiteral("削除してよろしいですか？\n(カルテが入力されている場合内容も全て削除されます。)")
                : QStringLiteral("削除してよろしいですか？"));
@@ -653,7 +659,8 @@ bool KotaiPage::Rename()
     SharedState& s = SharedState::get();
     const int r = KotaiGrid->row();
     const QString key = kotai.cell(r, KotaiTable::KarteKey).trimmed();
-    if (key.isEmpty() || !ToridasiList.contains(key + QStringLiteral(".sxd")))
+    const QString fileName = KarteFileName::listedOf(ToridasiList, key);
+    if (key.isEmpty() || fileName.isEmpty())
         return true;
     if (!s.CurrentNouka.chosen() || s.CurrentNouka.NoukaCode.trimmed().isEmpty()) {
         MsgBox::show(QStringLiteral("地域・氏名が入力されていません。"), QStringLiteral("入力確認"));
@@ -661,7 +668,7 @@ bool KotaiPage::Rename()
     }
     if (!passes(KotaiTouroku::noukaCodeCheck(s.CurrentNouka)))
         return false;
-    if (const QString refusal = rowRefusal(key + QStringLiteral(".sxd"), QStringLiteral("番号を変更")); !refusal.isEmpty()) {
+    if (const QString refusal = rowRefusal(fileName, QStringLiteral("番号を変更")); !refusal.isEmpty()) {
         MsgBox::show(refusal, MsgBox::Kakunin);
         return false;
     }
@@ -679,7 +686,7 @@ bool KotaiPage::Rename()
         return true;
     const QString mimi = h.RenameMimiOut.trimmed();
     const QString newKey = KotaiRename::newKey(s.KarteNendo, s.CurrentNouka.NoukaCode, mimi, key);
-    if (ToridasiList.contains(newKey + QStringLiteral(".sxd")) || KotaiRename::used(s.karteFolder(), newKey)) {
+    if (!KarteFileName::listedOf(ToridasiList, newKey).isEmpty() || KotaiRename::used(s.karteFolder(), newKey)) {
         MsgBox::show(QStringLiteral("番号が既に使われていますので変更できません。"), MsgBox::Kakunin);
         return false;
     }
@@ -687,17 +694,18 @@ bool KotaiPage::Rename()
     row[KotaiTable::Mimi - 1] = mimi;
     row[KotaiTable::KarteKey - 1] = newKey;
     QString error;
-    const auto known = KotaiLines.constFind(key + QStringLiteral(".sxd"));
+    const auto known = KotaiLines.constFind(fileName);
     const QString* shown = known != KotaiLines.cend() ? &*known : nullptr;
     if (!KotaiRename::renameKarte(s.karteFolder(), key, newKey, s.CurrentNouka, row, &error, shown)) {
         MsgBox::show(error, MsgBox::Kakunin);
         return false;
     }
-    KotaiLines.remove(key + QStringLiteral(".sxd"));
-    KotaiLines.insert(newKey + QStringLiteral(".sxd"), KotaiTouroku::kotaiLineOf(s.karteFolder(), newKey));
+    const QString newName = KarteFileName::fileOf(s.karteFolder(), newKey);
+    KotaiLines.remove(fileName);
+    KotaiLines.insert(newName, KotaiTouroku::kotaiLineOf(s.karteFolder(), newKey));
     kotai.setRow(r, row);
     form.inpTx[3]->setText(mimi);
-    ToridasiList.replace(ToridasiList.indexOf(key + QStringLiteral(".sxd")), newKey + QStringLiteral(".sxd"));
+    ToridasiList.replace(ToridasiList.indexOf(fileName), newName);
     const bool farm = s.Site.FarmType() || form.variant().DeadDisplay;
     if (farm && !(KotaiRename::renameTiryobo(key, newKey, &error) && KotaiRename::renameDellInfo(s.DellInfoList, key, newKey, &error)))
         MsgBox::show(error, MsgBox::Kakunin);
@@ -815,7 +823,7 @@ bool KotaiPage::CsvLine(const KotaiTouroku::Input& csvInput, int lineNumber, QSt
     if (!KotaiAkiRowProc(aki))
         return false;
     const KotaiTable::Kizon kizon = kotai.kizonRow(currentKey(false), currentKey(true), NbCheckGd->text(), aki);
-    if (const QString refusal = kizon.existing ? rowRefusal(kizon.key + QStringLiteral(".sxd"), QStringLiteral("一括登録"))
+    if (const QString refusal = kizon.existing ? rowRefusal(fileOf(kizon.key), QStringLiteral("一括登録"))
                                                : QString();
         !refusal.isEmpty()) {
         refusals.append(CsvTouroku::lineRefusal(lineNumber, refusal));
@@ -829,8 +837,6 @@ bool KotaiPage::CsvLine(const KotaiTouroku::Input& csvInput, int lineNumber, QSt
         return true;
     }
     kotai.setRow(kizon.row, row);
-    if (!ToridasiList.contains(kizon.key + QStringLiteral(".sxd")))
-        ToridasiList.append(kizon.key + QStringLiteral(".sxd"));
     return true;
 }
 

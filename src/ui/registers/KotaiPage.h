@@ -104,6 +104,9 @@ private:
     bool KotaiAkiRowProc(int& row);
     void commonEnd(int mode);
     QString currentKey(bool calf) const;
+    // The file of the chart of a key as the folder holds it, the farmer's listed charts first
+    // (KarteFileName::fileOf): the name every map of the page keeps the chart under.
+    QString fileOf(const QString& key) const;
     // The row the input stands for when it is the animal clicked last (KotaiTable::clickedRow).
     int clickedRow() const;
     // The values of a row as its chart's animal line reads: the row, or for a chart whose header
