@@ -412,7 +412,6 @@ private slots:
         const QString report = firstTaken ? file.errorText + "。226 行目までの病歴 1 件は読み、227 行目から後は読んでいません"
                                           : file.errorText;
         QCOMPARE(reports, content.isEmpty() ? QStringList() : QStringList{report});
-
     }
 
     void fieldsAreTheTextsEndedByTheSeparator()

@@ -272,7 +272,6 @@ private slots:
         QVERIFY2(tally.reports.at(0).contains(fileName + "（227 行目")
                      && tally.reports.at(0).endsWith("226 行目までの病歴 1 件は読み、227 行目から後は読んでいません"),
                  qPrintable(tally.reports.at(0)));
-
     }
 
     // A chart cut short inside its last episode gives the tally its episodes before the damage, as

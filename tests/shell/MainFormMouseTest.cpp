@@ -7,7 +7,6 @@
 #include "core/chart/KarteBlock.h"
 #include "core/chart/KarteScan.h"
 #include "core/common/Cp932.h"
-
 #include "core/common/DataPath.h"
 #include "core/common/SharedState.h"
 
@@ -93,7 +92,6 @@ void newExaminationRefusedWith(MainForm& form, const QString& road)
 }
 
 // From the menu to the history of the sample's animal 1234 with the mouse alone: chart input, the
-
 // farmer picked, the animal's row clicked.
 void showSampleHistory(MainForm& form)
 {

@@ -200,7 +200,6 @@ private slots:
         QVERIFY2(reports.at(1).contains("H7_00090001_6666_0.sxd（6 行目"), qPrintable(reports.at(1)));
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows.at(0).mid(2, 2), (QStringList{"5555", "乳房炎"}));
-
     }
 
     void dateStyles_data()

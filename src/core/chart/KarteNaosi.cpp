@@ -685,7 +685,6 @@ QString KarteNaosi::mendedText(const QString& fileName, const QString& kept) con
             what.append(QStringLiteral("%1の読めない文字を除きました").arg(episodeText(e)));
         else
             what.append(QStringLiteral("%1の %2 行を空白にしました").arg(episodeText(e), QString::number(e.blankRows.size())));
-
     }
     if (!unplacedLines.isEmpty())
         what.append(QStringLiteral("どこの行か分からない %1 行を書きませんでした").arg(unplacedLines.size()));

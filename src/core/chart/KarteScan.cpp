@@ -302,8 +302,6 @@ void KarteScan::checkBlocks(bool report)
         for (int r = 0; r < KarteBlock::LineCount; ++r) {
             const KarteText::LineSpan& span = block[r];
             if (blockLineFitsAt(tags, r, QByteArrayView(bytes + span.start, span.length), span))
-
-
                 continue;
             soundBlocks_ = k;
             if (report)

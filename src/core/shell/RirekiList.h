@@ -31,7 +31,6 @@ public:
     // were read, how many of its episodes it lists and that nothing is written into it; then the
     // road on: of a chart whose episodes are damaged the damaged episodes and the windows that
     // mend it (KarteNaosi), of one without header lines that read the page that writes them anew.
-
     static QString damageReport(const KarteScan& scan);
 
     // The place of each row's episode among the chart's episodes of its key (rows as build()
