@@ -20,7 +20,9 @@
 // The program runs in the session on a copy of the sample installation; the test types with
 // xdotool and clicks controls where the program's control map (NOLVARI_CONTROL_MAP) says they
 // are. Every process of the session carries the session's mark in its environment; the end of
-// the session ends those, and no other. A session of an input method adds its services.
+// the session ends those, and no other. A session of an input method adds its services. Each step
+// waits for the state it needs (a window shown, a box focused, a key taken) as long as the test's
+// entry has time (EntryTime), and a step that fails names what it waited for.
 class DesktopSession
 {
 public:
@@ -82,6 +84,13 @@ public:
     // has taken the release, so that what it did with it shows.
     bool keyDown(const QString& name) const;
     bool keyUp(const QString& name) const;
+    // The presses and the releases of keys that the program has taken, as the control map last
+    // counted them (-1 before it counts).
+    qint64 pressedKeys() const;
+    qint64 releasedKeys() const;
+    // Waits until the program has taken a release for every press it took since the counts given
+    // (a held key: each repeat, and the release that ends it).
+    bool everyKeyLetGo(qint64 pressedBefore, qint64 releasedBefore) const;
     // Starts another program of the desktop, a window with a text box, which the program's window
     // covers again; it ends with the program. Then activates its window, as a click on it in the
     // taskbar does (the keyboard and the input method leave the program), and the program's window
@@ -116,14 +125,13 @@ protected:
 
     QProcessEnvironment environment() const;
     void startAsUser(QProcess& process, const QString& program, const QStringList& arguments) const;
-    // Starts a service as the session's user and waits up to seconds for ready to hold while it
-    // runs; empty, or why not: the program named with its account (processAccount).
-    QString startService(QProcess& service, const QString& program, const QStringList& arguments, int seconds,
-                         const std::function<bool()>& ready);
+    // Starts a service as the session's user and waits for ready to hold while it runs, as long as
+    // the entry's time allows (EntryTime) or, where seconds are given, that long; empty, or why
+    // not: the program named with its account (processAccount).
+    QString startService(QProcess& service, const QString& program, const QStringList& arguments,
+                         const std::function<bool()>& ready, int seconds = 0);
     QString controlMap() const;
     QStringList mapLine(const QString& window, const QString& name) const;
-    // The keys let go that the program has taken, as the control map last counted them.
-    qint64 releasedKeys() const;
     // Ends every process of the session; a subclass calls it from its own end, while its
     // services still exist.
     void stopAll();

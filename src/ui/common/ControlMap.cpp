@@ -36,11 +36,12 @@ bool ControlMap::eventFilter(QObject* watched, QEvent* event)
         if (watched->isWidgetType())
             writeSoon();
         break;
+    case QEvent::KeyPress:
     case QEvent::KeyRelease:
         // The window system hands a key to a window, which hands it on to its focused box; the
         // map is written once the boxes have taken it.
         if (!watched->isWidgetType())
-            ++released;
+            ++(event->type() == QEvent::KeyPress ? pressed : released);
         writeSoon();
         break;
     case QEvent::InputMethod:
@@ -82,6 +83,7 @@ void ControlMap::write()
         }
     }
     preedits = shown;
+    out << "pressed\t" << pressed << '\n';
     out << "released\t" << released << '\n';
     out.flush();
     QSaveFile map(file);
