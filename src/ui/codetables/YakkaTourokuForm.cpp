@@ -247,19 +247,17 @@ void YakkaTourokuForm::layoutGrids()
 bool YakkaTourokuForm::eventFilter(QObject* watched, QEvent* event)
 {
     const auto type = event->type();
-    if (type == QEvent::KeyRelease || type == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        // A key the input method converts or commits with moves nothing.
-        const bool keyUp = type == QEvent::KeyRelease && !key->isAutoRepeat() && !ImeKakutei::imeKey(watched, event);
+    // A key acts at its press (the door of the keys lets no press of the input method's through).
+    if (type == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
         for (int k = 0; k < 3; ++k) {
             if (watched != inpTx[k])
                 continue;
-            if (keyUp)
-                inpTx_KeyUp(k, key->key());
-            return key->key() == Qt::Key_Down;  // the editor keeps the focus on Down
+            inpTx_KeyDown(k, key);
+            return key == Qt::Key_Down;  // the editor keeps the focus on Down
         }
-        if (watched == KensakuTx && keyUp)
-            KensakuTx_KeyUp(key->key());
+        if (watched == KensakuTx)
+            KensakuTx_KeyDown(key);
     }
     if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
         // A fixed cell (a heading, the fee grid's first column) never becomes the current cell.
@@ -366,7 +364,7 @@ void YakkaTourokuForm::kensaku()
     MsgBox::show(CodeTableSearch::kensakuMessage(count), QStringLiteral("確認"));
 }
 
-void YakkaTourokuForm::KensakuTx_KeyUp(int key)
+void YakkaTourokuForm::KensakuTx_KeyDown(int key)
 {
     const QString text = KensakuTx->text();
     const int k = shownPage();
@@ -523,8 +521,8 @@ void YakkaTourokuForm::feeChange(int r, int c, const QString& text)
     }
 }
 
-// A released key moves the editor from the cell it edits, whatever cell the grid calls current.
-void YakkaTourokuForm::inpTx_KeyUp(int k, int key)
+// A key's press moves the editor from the cell it edits, whatever cell the grid calls current.
+void YakkaTourokuForm::inpTx_KeyDown(int k, int key)
 {
     const CellTx* editor = inpTx[k];
     const int r = editor->row();
