@@ -79,6 +79,28 @@ void answerAll(MsgBox::Answer answer)
 {
     MsgBox::setResponder([answer](const MsgBox::Call&) { return answer; });
 }
+
+// Counts the events of a type that reach a widget while it lives.
+class EventCount : public QObject
+{
+public:
+    EventCount(QObject* watched, QEvent::Type type, int& count) : QObject(watched), type(type), count(count)
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == type)
+            ++count;
+        return false;
+    }
+
+private:
+    QEvent::Type type;
+    int& count;
+};
 } // namespace
 
 class YakkaTourokuFormTest : public QObject
@@ -355,20 +377,28 @@ private slots:
     }
 
     // A held ↓ moves a name cell's editor one row per repeat, whether Qt marks the repeat as one
-    // or not.
+    // or not, and the editor keeps the keyboard all the way down, where the grid scrolls too: the
+    // input method, told of no change of focus, keeps what it has begun for the next cell.
     void heldKeyMovesOneRowPerRepeat()
     {
         QStringList drugs;
-        for (int i = 1; i <= 30; ++i)
+        for (int i = 1; i <= 60; ++i)
             drugs << QStringLiteral("注あ'薬%1'1V'*'%1''1'V").arg(i);
         Install install(QStringLiteral("鳥取県"), drugs);
         YakkaTourokuForm form;
         QVERIFY(WindowMouse::showWindow(&form));
         FlexGrid* drug = dataGrid(form, 0);
+        QLineEdit* box = inputBox(form, 0);
         QVERIFY(WindowMouse::clickCell(drug, 1, 1));
-        WindowKeyboard::held(inputBox(form, 0), Qt::Key_Down, 12);
-        QCOMPARE(drug->row(), 14);
-        QCOMPARE(inputBox(form, 0)->text(), QStringLiteral("薬14"));
+        QVERIFY(box->hasFocus());
+        int focusOuts = 0;
+        EventCount counter(box, QEvent::FocusOut, focusOuts);
+        WindowKeyboard::held(box, Qt::Key_Down, 44);
+        QCOMPARE(drug->row(), 46);
+        QCOMPARE(box->text(), QStringLiteral("薬46"));
+        QVERIFY(drug->topRow() > 1);
+        QVERIFY(box->hasFocus());
+        QCOMPARE(focusOuts, 0);
     }
 
     // A word being converted in a name cell. The keys the input method converts or commits with

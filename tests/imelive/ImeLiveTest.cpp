@@ -576,17 +576,15 @@ class ImeLiveTest : public QObject
                                                      QStringLiteral("keyup"), key, QStringLiteral("keyup"), next});
     }
     // The key held down for the milliseconds given while the X server repeats it (after 300 ms,
-    // 25 times a second; its keys do not repeat otherwise), then let go: the program has taken
-    // every repeat and the release. How many presses it took; 0 when a step failed.
-    static qint64 heldDown(const ImeSession& s, const QString& key, int ms)
+    // 25 times a second; its keys do not repeat otherwise), then let go. The program takes the
+    // repeats after: a key typed next shows once it has taken them all.
+    static bool heldDown(const ImeSession& s, const QString& key, int ms)
     {
         const QStringList on{QStringLiteral("r"), QStringLiteral("rate"), QStringLiteral("300"), QStringLiteral("25")};
-        const qint64 pressed = s.pressedKeys();
-        const qint64 released = s.releasedKeys();
         const bool held = s.runTool(QStringLiteral("xset"), on) && s.keyDown(key) && (QTest::qWait(ms), true);
         const bool letGo = s.runTool(QStringLiteral("xdotool"), {QStringLiteral("keyup"), key});
         const bool off = s.runTool(QStringLiteral("xset"), {QStringLiteral("r"), QStringLiteral("off")});
-        return held && letGo && off && s.everyKeyLetGo(pressed, released) ? s.pressedKeys() - pressed : 0;
+        return held && letGo && off;
     }
     static QString drugLine(const QList<QStringList>& drugs, int row, int field) { return drugs.value(row).value(field); }
 
@@ -657,7 +655,7 @@ class ImeLiveTest : public QObject
         QVERIFY(imeLiveWaitFor([&] { return s.preedit(form, search).isEmpty() && s.text(form, search) == imeLiveKusuri.kana; }));
         QCOMPARE(s.text(form, QStringLiteral("DataGrid0|") + name), QString());
         QVERIFY(rolledOver(s, QStringLiteral("Return"), QStringLiteral("x")));
-        QVERIFY(imeLiveWaitFor([&] { return !s.preedit(form, search).isEmpty(); }));
+        QVERIFY2(imeLiveWaitFor([&] { return !s.preedit(form, search).isEmpty(); }), qPrintable(s.log()));
         QCOMPARE(s.text(form, search), imeLiveKusuri.kana);
         QCOMPARE(s.text(form, QStringLiteral("DataGrid0|") + name), name);
     }
@@ -683,17 +681,22 @@ class ImeLiveTest : public QObject
     }
 
     // 薬価・診療費, the second row's name: ↓ held down moves the editor one row per press the
-    // program took.
+    // program took. A letter typed after shows in conversion once the program has taken every ↓.
     void downHeld(const ImeSession& s)
     {
         const QString form = imeLiveDrugForm;
         const QString box = imeLiveDrugBox;
         const QList<QStringList> drugs = sampleDrugs();
         QVERIFY(openedOnSecondName(s));
-        QVERIFY(s.focused(form, box));
-        const qint64 presses = heldDown(s, QStringLiteral("Down"), 1000);
+        QVERIFY(s.focused(form, box) && s.inputMethodOn());
+        const qint64 before = s.pressedKeys();
+        QVERIFY(heldDown(s, QStringLiteral("Down"), 1000));
+        QVERIFY(s.type(QStringLiteral("k")));
+        QVERIFY(imeLiveWaitFor([&] { return !s.preedit(form, box).isEmpty(); }));
+        const qint64 presses = s.pressedKeys() - before;
         QVERIFY2(presses >= 3 && presses < drugs.size() - 2, qPrintable(QString::number(presses)));
-        QCOMPARE(s.text(form, box), drugLine(drugs, 1 + int(presses), 1));
+        QVERIFY2(s.text(form, box) == drugLine(drugs, 1 + int(presses), 1),
+                 qPrintable(QStringLiteral("%1 presses, the editor on %2").arg(presses).arg(s.text(form, box)) + s.log()));
     }
 
     // 診療記録印刷 refuses month 13 with a message; the Enter that closes it, held on, repeats
@@ -712,13 +715,15 @@ class ImeLiveTest : public QObject
         }
         QVERIFY(s.click(form, QStringLiteral("集計開始")));
         QVERIFY(s.textShows(QStringLiteral("QMessageBox"), QStringLiteral("R7.13.1 という日付はありません。")));
-        QVERIFY(heldDown(s, QStringLiteral("Return"), 1000) > 0);
+        const qint64 before = s.pressedKeys();
+        QVERIFY(heldDown(s, QStringLiteral("Return"), 1000));
         QVERIFY(s.windowShows(QStringLiteral("QMessageBox"), false));
         QVERIFY(s.type(QStringLiteral("4")));
         // The 4 has landed in one of the boxes.
         QVERIFY(imeLiveWaitFor([&] {
             return std::any_of(boxes.begin(), boxes.end(), [&](const QString& box) { return s.text(form, box) != period.at(boxes.indexOf(box)); });
         }));
+        QVERIFY2(s.pressedKeys() - before >= 3, "Enter did not repeat");
         QStringList expected = period;
         expected[1] = QStringLiteral("4");
         QStringList shown;

@@ -397,18 +397,6 @@ qint64 DesktopSession::releasedKeys() const
     return desktopKeyCount(controlMap(), QStringLiteral("released"));
 }
 
-bool DesktopSession::everyKeyLetGo(qint64 pressedBefore, qint64 releasedBefore) const
-{
-    const bool letGo = EntryTime::waitFor([&] {
-        const QString map = controlMap();
-        const qint64 pressed = desktopKeyCount(map, QStringLiteral("pressed")) - pressedBefore;
-        return pressed > 0 && desktopKeyCount(map, QStringLiteral("released")) - releasedBefore == pressed;
-    });
-    if (!letGo)
-        qWarning().noquote() << "the program did not take a release for every press\n" << log();
-    return letGo;
-}
-
 bool DesktopSession::windowShows(const QString& window, bool shows) const
 {
     const bool came = EntryTime::waitFor([&] {
@@ -420,6 +408,21 @@ bool DesktopSession::windowShows(const QString& window, bool shows) const
     if (!came)
         qWarning().noquote() << (shows ? "the window does not show:" : "the window does not go:") << window << "\n" << log();
     return came;
+}
+
+bool DesktopSession::windowHasKeyboard(const QString& window) const
+{
+    const bool has = EntryTime::waitFor([&] {
+        for (const QString& line : controlMap().split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const QStringList f = line.split(QLatin1Char('\t'));
+            if (f.size() >= 9 && f.at(0).startsWith(window) && f.at(8) == QStringLiteral("focus"))
+                return true;
+        }
+        return false;
+    });
+    if (!has)
+        qWarning().noquote() << "the window does not take the keyboard:" << window << "\n" << log();
+    return has;
 }
 
 bool DesktopSession::textShows(const QString& window, const QString& part) const
@@ -656,7 +659,8 @@ bool DesktopSession::openSampleFarmer() const
 bool DesktopSession::openSampleChart() const
 {
     return click(QStringLiteral("MainForm"), QStringLiteral("|はなこ:1012345678"))
-           && click(QStringLiteral("MainForm"), QStringLiteral("|第四胃変位")) && windowShows(QStringLiteral("NewInputForm"));
+           && click(QStringLiteral("MainForm"), QStringLiteral("|第四胃変位")) && windowShows(QStringLiteral("NewInputForm"))
+           && windowHasKeyboard(QStringLiteral("NewInputForm"));
 }
 
 // The processes that carry this session's mark: those the test started and every process they

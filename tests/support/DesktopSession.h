@@ -73,6 +73,9 @@ public:
     bool holds(const QString& window, const QString& name, const QString& text) const;
     // Whether a window whose class starts with window shows, waiting for it to (or to go).
     bool windowShows(const QString& window, bool shows = true) const;
+    // Whether a control of a window whose class starts with window holds the keyboard focus,
+    // waiting for it to: the window has been made the active one.
+    bool windowHasKeyboard(const QString& window) const;
     // Whether a control whose text holds part shows in a window whose class starts with window,
     // waiting for it to.
     bool textShows(const QString& window, const QString& part) const;
@@ -88,9 +91,6 @@ public:
     // counted them (-1 before it counts).
     qint64 pressedKeys() const;
     qint64 releasedKeys() const;
-    // Waits until the program has taken a release for every press it took since the counts given
-    // (a held key: each repeat, and the release that ends it).
-    bool everyKeyLetGo(qint64 pressedBefore, qint64 releasedBefore) const;
     // Starts another program of the desktop, a window with a text box, which the program's window
     // covers again; it ends with the program. Then activates its window, as a click on it in the
     // taskbar does (the keyboard and the input method leave the program), and the program's window
@@ -100,7 +100,8 @@ public:
     bool activateProgramAgain();
     // メインメニュー → カルテ入力 → 東谷 山本 一郎: the farmer of the sample's first chart chosen.
     bool openSampleFarmer() const;
-    // That farmer's はなこ → 第四胃変位: the chart editor on the sample's chart sampleChart.
+    // That farmer's はなこ → 第四胃変位: the chart editor on the sample's chart sampleChart, which has
+    // taken the keyboard.
     bool openSampleChart() const;
     static constexpr const char* sampleChart = "H7/H7_00010001_1234_0.sxd";
     // Runs a tool of the session (xdotool, the window manager's tools) as its user; its output.

@@ -377,10 +377,13 @@ void YakkaTourokuForm::KensakuTx_KeyDown(int key)
 
 // ---- cell editing ---------------------------------------------------------------------------
 
+// The editor that a key or a "+" moves to another cell stays open.
 void YakkaTourokuForm::hideEditors()
 {
-    for (CellTx* editor : inpTx)
-        editor->closeCell();
+    for (int k = 0; k < 3; ++k) {
+        if (k != movingPage)
+            inpTx[k]->closeCell();
+    }
 }
 
 void YakkaTourokuForm::DataGrid_Scroll()
@@ -388,13 +391,19 @@ void YakkaTourokuForm::DataGrid_Scroll()
     hideEditors();
 }
 
-// The editor leaves its cell (a word being converted there lands in it) before the grid's current
-// cell moves.
+// The editor leaves its cell (a word being converted there lands in it) for the cell the grid
+// moves to, keeping the keyboard all the way, a scroll of the grid included: a box hidden and
+// shown again would have the input method drop a word it has begun meanwhile, the first letter
+// typed before the key that moved the editor was let go.
 void YakkaTourokuForm::moveEditor(int k, int row, int col)
 {
+    movingPage = k;
     hideEditors();
     DataGrid[k]->setCurrent(row, col);
     DataGrid_Click(k);
+    movingPage = -1;
+    if (inpTx[k]->row() != row)
+        inpTx[k]->closeCell();
 }
 
 void YakkaTourokuForm::DataGrid_Click(int k)
@@ -423,7 +432,7 @@ void YakkaTourokuForm::openEditor(int k, int r, int c)
         text = grid->textMatrix(r - 1, c);
         grid->setTextMatrix(r, c, text);
     }
-    // The grid scrolls to the cell first: a scroll closes the editor.
+    // The grid scrolls to the cell first: a scroll closes the editor, but for one a key moves.
     grid->scrollTo(grid->model()->index(r, c));
     editor->editCell(r, c, text);
     editor->setAttribute(Qt::WA_InputMethodEnabled, op.mode == CellEditRule::Mode::Text);

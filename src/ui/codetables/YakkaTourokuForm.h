@@ -101,6 +101,7 @@ private:
 
     bool miyazaki = false;
     int kubunShown = 0;
+    int movingPage = -1;  // the page whose editor moveEditor takes to another cell
     QList<QStringList> feeRowsShown;  // the fee grid as last filled or saved
     QSet<QString> unreadable;         // code files read with an error: never saved over
     QHash<QString, TextFile> readings;           // each code file as its page was filled from it
