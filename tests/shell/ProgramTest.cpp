@@ -111,7 +111,7 @@ private slots:
                      && second.errors.contains("（プロセス " + firstPid + "）"),
                  qPrintable(second.errors));
         first.kill();
-        QVERIFY(first.waitForFinished());
+        QVERIFY(first.waitForFinished(EntryTime::remaining()));
         QVERIFY(TestFixture::readBytes(lockPath).startsWith(firstPid + '\n'));
         QVERIFY(QFile::remove(dataRoot + "/set/info.ini"));
         const Run third = runProgram(dataRoot);
