@@ -11,6 +11,7 @@
 // told it was saved. A change refused with a message is counted as refused, never as lost.
 // Usage: bench_five_writers [seconds] [folder]   (the folder: a FUSE or network folder to try)
 #include "core/chart/KarteFile.h"
+#include "core/chart/KarteNoukaCheck.h"
 #include "core/chart/NewInputModel.h"
 #include "core/common/DataPath.h"
 #include "core/common/SharedState.h"
@@ -109,13 +110,13 @@ void animalLoop(const QString& chart, const QDeadlineTimer& end, WriterLog& log)
         const KarteFile file = KarteFile::read(chart);
         if (!file.ok())
             continue;
-        const QString now = file.kotai().Tokutyo;
+        const QString now = file.kotaiHantei().kotai().Tokutyo;
         if (!last.isEmpty() && now != last)
             log.put("lost " + last.toUtf8());
         last = now;
         const QString value = QStringLiteral("R%1").arg(n);
-        KarteNoukaRecord nouka = file.nouka();
-        KarteKotaiRecord kotai = file.kotai();
+        KarteNoukaRecord nouka = file.noukaHantei(KarteNoukaCheck()).nouka;
+        KarteKotaiRecord kotai = file.kotaiHantei().kotai();
         kotai.Tokutyo = value;
         if (file.saveHeader(nouka, kotai)) {
             log.put("saved " + value.toUtf8());
@@ -177,7 +178,7 @@ QSet<QString> idsAtEnd(const QString& folder, QString* animal, QHash<QString, in
         ids.insert(name.ByoName);
         ++(*keys)[name.ByoName + QLatin1Char('\'') + name.SyosinDate];
     }
-    *animal = chart.kotai().Tokutyo;
+    *animal = chart.kotaiHantei().kotai().Tokutyo;
     for (const QString& line : TextFile::read(folder + QLatin1Char('/') + WriterFarmers).texts())
         ids.insert(line.section(QLatin1Char(','), 2, 2));
     for (const QString& line : TextFile::read(folder + QLatin1Char('/') + WriterDrugs).texts())

@@ -8,6 +8,7 @@
 // last kill, and again after one more save into each folder, which must have removed them all.
 // Usage: bench_kill_save [kills] [seed]
 #include "core/chart/KarteFile.h"
+#include "core/chart/KarteNoukaCheck.h"
 #include "core/common/DataPath.h"
 #include "core/common/TextFile.h"
 
@@ -41,7 +42,7 @@ QByteArray contentOf(const QString& path)
 // The animal line with its markings text naming the version.
 KarteKotaiRecord kotaiOf(const KarteFile& karte, int version)
 {
-    KarteKotaiRecord kotai = karte.kotai();
+    KarteKotaiRecord kotai = karte.kotaiHantei().kotai();
     kotai.Tokutyo = QStringLiteral("額に白斑%1").arg(version);
     return kotai;
 }
@@ -78,7 +79,7 @@ bool saveCodeTable(const QString& folder, int version, QString* errorText)
 bool saveAll(const QString& folder, int version, QString* errorText)
 {
     const KarteFile karte = KarteFile::read(folder + QLatin1Char('/') + ChartName);
-    return karte.saveHeader(karte.nouka(), kotaiOf(karte, version), errorText)
+    return karte.saveHeader(karte.noukaHantei(KarteNoukaCheck()).nouka, kotaiOf(karte, version), errorText)
         && TextFile::write(folder + QLatin1Char('/') + SettingsName, settingsLines(version), errorText)
         && TextFile::writeBytes(folder + QLatin1Char('/') + CopyName, copyBytes(version), errorText)
         && saveCodeTable(folder, version, errorText);

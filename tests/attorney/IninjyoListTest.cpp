@@ -144,15 +144,14 @@ private slots:
         IninjyoForm form(list);
         QVERIFY(WindowMouse::showWindow(&form));
         QCOMPARE(MsgBox::log().size(), 1);
-        QVERIFY(MsgBox::log().at(0).text.contains(inst.file("set/IninjyoPrintSet.ini")));
-        QVERIFY(MsgBox::log().at(0).text.contains("2 行目"));
+        QVERIFY(MsgBox::log().at(0).text.contains("set/IninjyoPrintSet.ini（2 行目"));
         WindowMouse::click(form.CmdGd->at(1));
-        QVERIFY(MsgBox::log().last().text.contains(inst.file("set/NameCode.ini")));
+        QVERIFY2(MsgBox::log().last().text.contains("set/NameCode.ini（"), qPrintable(MsgBox::log().last().text));
         QVERIFY(MsgBox::log().last().text.endsWith("委任状は印刷していません。"));
         QVERIFY(device->ops.isEmpty());
         WindowMouse::click(form.CmdGd->at(0));
         QCOMPARE(TestFixture::readBytes(inst.file("set/IninjyoPrintSet.ini")), bad);
-        QVERIFY(MsgBox::log().last().text.contains(inst.file("set/IninjyoPrintSet.ini")));
+        QVERIFY2(MsgBox::log().last().text.contains("set/IninjyoPrintSet.ini（"), qPrintable(MsgBox::log().last().text));
     }
 
     void window()

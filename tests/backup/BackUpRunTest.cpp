@@ -352,8 +352,9 @@ private slots:
     // The other files of the data folder that a run copies are all read as text, and their readers
     // refuse bytes that do not decode (a line cut inside a character): such a file never replaces
     // the copy there either, whichever run copies it (settings, treatment books, post-mortem data,
-    // the export of the books onto the drive and their import from it). An empty file is no damage
-    // to them (a book whose rows were all cleared) and is copied.
+    // the export of the books onto the drive and their import from it). The report names a file of
+    // the data folder within it, as it names a chart, and one on the drive by its whole path. An
+    // empty file is no damage to them (a book whose rows were all cleared) and is copied.
     void damagedTextFileNeverReplacesTheCopy_data()
     {
         QTest::addColumn<int>("kind");
@@ -407,7 +408,8 @@ private slots:
         const QString report = BackUpRun::report(BackUpPlan::Kind(kind), result);
         const QString there = import ? QStringLiteral("この端末のデータ") : QStringLiteral("ドライブ");
         QVERIFY2(report.contains(QStringLiteral("次のファイルは壊れているため、コピーしていません。%1にある同じ名前のファイルは前のままです").arg(there))
-                     && report.contains(QStringLiteral("\nファイルの文字を読み取れません: %1（2 行目、1 バイト目）").arg(from)),
+                     && report.contains(QStringLiteral("\nファイルの文字を読み取れません: %1（2 行目、1 バイト目）")
+                                            .arg(import ? from : source)),
                  qPrintable(report));
         if (!import)
             QVERIFY(!QFileInfo::exists(drive.file(QFileInfo(target).path() + "/index.ini")));

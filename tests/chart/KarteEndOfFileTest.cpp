@@ -4,6 +4,8 @@
 
 #include "core/chart/KarteCopy.h"
 #include "core/chart/KarteFile.h"
+#include "core/chart/KarteKotaiCheck.h"
+#include "core/chart/KarteNoukaCheck.h"
 #include "core/chart/KarteScan.h"
 #include "core/chart/NewInputModel.h"
 #include "core/chart/TensuKeisanProc.h"
@@ -48,7 +50,7 @@ QList<YearScan> yearScans()
          [](const QString& folder, const QStringList& names) {
              Found found;
              KarteScan::forEachEpisode(folder, names, [&](const KarteScan& chart, int k, const KarteNameRecord& name) {
-                 found.rows.append({chart.kotai().KarteName, QString::number(k), name.ByoName, name.SyosinDate});
+                 found.rows.append({chart.kotaiHantei(KarteKotaiCheck(names)).kotai().KarteName, QString::number(k), name.ByoName, name.SyosinDate});
                  return true;
              }, &found.reports);
              return found;
@@ -389,7 +391,7 @@ private slots:
             {"header rewrite",
              [&](QString* error) {
                  const KarteFile file = KarteFile::read(path);
-                 return file.saveHeader(file.nouka(), file.kotai(), error);
+                 return file.saveHeader(file.noukaHantei(KarteNoukaCheck()).nouka, file.kotaiHantei().kotai(), error);
              }},
         };
         for (const auto& [name, save] : saves) {

@@ -5,6 +5,7 @@
 
 #include "core/chart/KarteFile.h"
 #include "core/chart/KarteFileName.h"
+#include "core/chart/KarteNoukaCheck.h"
 #include "core/chart/KarteScan.h"
 #include "core/chart/KarteText.h"
 #include "core/chart/TensuKeisanProc.h"
@@ -135,12 +136,12 @@ private slots:
         QVERIFY(endsAre(path, end, finalEnd, lines.size()));
         QCOMPARE(readOk(path).episodeAt(index).sinsatu(1).SinsatuDate, QStringLiteral("7.5.3"));
 
-        KarteKotaiRecord kotai = readOk(path).kotai();
+        KarteKotaiRecord kotai = readOk(path).kotaiHantei().kotai();
         kotai.Tokutyo = QStringLiteral("死亡");
         kotai.FieldCount = KarteKotaiRecord::RegisterFields;
-        QVERIFY(readOk(path).saveHeader(readOk(path).nouka(), kotai));
+        QVERIFY(readOk(path).saveHeader(readOk(path).noukaHantei(KarteNoukaCheck()).nouka, kotai));
         QVERIFY(endsAre(path, end, finalEnd, lines.size()));
-        QCOMPARE(readOk(path).kotai().Tokutyo, QStringLiteral("死亡"));
+        QCOMPARE(readOk(path).kotaiHantei().kotai().Tokutyo, QStringLiteral("死亡"));
 
         const KarteFile again = readOk(path);
         KarteEpisode added;
@@ -297,19 +298,19 @@ private slots:
     void headerOnlyChart()
     {
         TempDataRoot root;
-        const QString path = TestFixture::writeCp932(root.file("H7/a.sxd"), KarteFixture::chart({}, true));
+        const QString path = TestFixture::writeCp932(root.file("H7/H7_00010001_1234_0.sxd"), KarteFixture::chart({}, true));
         const KarteFile file = readOk(path);
         QVERIFY(file.ok());
         QCOMPARE(file.blockCount(), 0);
         QCOMPARE(file.findEpisode(QString(), QString()), 2);
-        QCOMPARE(file.nouka().NoukaName, QStringLiteral("山本 一郎"));
-        QCOMPARE(file.nouka().NoukaCode, QStringLiteral("00010001"));
-        QCOMPARE(file.kotai().Meigou, QStringLiteral("はなこ:1234567890"));
-        QCOMPARE(file.kotai().meigouName(), QStringLiteral("はなこ"));
-        QCOMPARE(file.kotai().kotaiBango(), QStringLiteral("1234567890"));
-        QCOMPARE(file.kotai().Kyosai, QStringLiteral("包"));
-        QCOMPARE(file.kotai().Mimiban, QStringLiteral("1234"));
-        QCOMPARE(file.kotai().KarteName, QStringLiteral("H7_00010001_1234_0"));
+        QCOMPARE(file.noukaHantei(KarteNoukaCheck()).nouka.NoukaName, QStringLiteral("山本 一郎"));
+        QCOMPARE(file.noukaHantei(KarteNoukaCheck()).nouka.NoukaCode, QStringLiteral("00010001"));
+        QCOMPARE(file.kotaiHantei().kotai().Meigou, QStringLiteral("はなこ:1234567890"));
+        QCOMPARE(file.kotaiHantei().kotai().meigouName(), QStringLiteral("はなこ"));
+        QCOMPARE(file.kotaiHantei().kotai().kotaiBango(), QStringLiteral("1234567890"));
+        QCOMPARE(file.kotaiHantei().kotai().Kyosai, QStringLiteral("包"));
+        QCOMPARE(file.kotaiHantei().kotai().Mimiban, QStringLiteral("1234"));
+        QCOMPARE(file.kotaiHantei().kotai().KarteName, QStringLiteral("H7_00010001_1234_0"));
     }
 
     void damagedChartsAreReportedAndKept_data()
@@ -454,10 +455,10 @@ private slots:
     {
         TempDataRoot root;
         const QStringList lines = KarteFixture::chart({KarteFixture::block(QStringLiteral("乳房炎"), QStringLiteral("7.5.2"))}, true);
-        const QString path = TestFixture::writeCp932(root.file("H7/a.sxd"), lines);
+        const QString path = TestFixture::writeCp932(root.file("H7/H7_00010001_1234_0.sxd"), lines);
         const KarteFile file = readOk(path);
-        QCOMPARE(file.nouka().NoukaCode, QStringLiteral("00010001"));
-        QCOMPARE(file.kotai().Meigou, QStringLiteral("はなこ:1234567890"));
+        QCOMPARE(file.noukaHantei(KarteNoukaCheck()).nouka.NoukaCode, QStringLiteral("00010001"));
+        QCOMPARE(file.kotaiHantei().kotai().Meigou, QStringLiteral("はなこ:1234567890"));
 
         // An episode that was not found when reading is saved at the line count: appended, but
         // the header lines stay as read. (Another key than the chart's episode: no key stands twice.)
@@ -539,12 +540,12 @@ private slots:
     {
         TempDataRoot root;
         const QStringList lines = KarteFixture::chart({KarteFixture::block(QStringLiteral("乳房炎"), QStringLiteral("7.5.2"))}, true);
-        const QString path = TestFixture::writeCp932(root.file("H7/a.sxd"), lines);
-        KarteKotaiRecord kotai = readOk(path).kotai();
+        const QString path = TestFixture::writeCp932(root.file("H7/H7_00010001_1234_0.sxd"), lines);
+        KarteKotaiRecord kotai = readOk(path).kotaiHantei().kotai();
         kotai.Tokutyo = QStringLiteral("死亡");
         kotai.SekininDay = QStringLiteral("R7.4.1");
         kotai.FieldCount = KarteKotaiRecord::RegisterFields;
-        QVERIFY(readOk(path).saveHeader(readOk(path).nouka(), kotai));
+        QVERIFY(readOk(path).saveHeader(readOk(path).noukaHantei(KarteNoukaCheck()).nouka, kotai));
         const QStringList saved = TestFixture::readCp932(path);
         QCOMPARE(saved.at(1), QStringLiteral("Main'成乳牛'''H28.4.12'雌'はなこ:1234567890''包''1234'黒白'死亡'H7_00010001_1234_0''R7.4.1''"));
         QCOMPARE(saved.mid(2), lines.mid(2));

@@ -3,6 +3,8 @@
 #include "TestRegistry.h"
 
 #include "core/chart/KarteFile.h"
+#include "core/chart/KarteKotaiCheck.h"
+#include "core/chart/KarteNoukaCheck.h"
 #include "core/chart/KarteScan.h"
 #include "core/chart/NewInputModel.h"
 #include "core/common/SharedState.h"
@@ -44,10 +46,10 @@ const QList<QStringList> twoEpisodes = {KarteFixture::block("乳房炎", "7.5.1"
 
 // Charts whose header lines an older writer stored with "’" or "'" inside a value (the old animal
 // register let "’" through, its bulk registration checked neither): every reader takes them for
-// separators, so the lines hold more fields than their layout. Such a chart is read as the old
-// program read it, each field at its place, and is no damage: it opens, its episodes are read,
-// added and saved with the header lines kept byte for byte, and the animal register's save writes
-// the lines anew from the registers.
+// separators, so the lines hold more fields than their layout. Such a chart is no damage: its
+// farmer is the register's of its file's code, its animal line is read from both ends, it opens,
+// its episodes are read, added and saved with the header lines kept byte for byte, and the animal
+// register's save writes the lines anew from the registers.
 class KarteOldHeaderTest : public QObject
 {
     Q_OBJECT
@@ -55,24 +57,35 @@ class KarteOldHeaderTest : public QObject
 private slots:
     void init() { TestFixture::resetGlobals(); }
 
-    void readByPlaces_data() { layouts(); }
-    void readByPlaces()
+    // The farmer is the register's of the file's code, the address too; the animal's values are
+    // read from both ends, the chart's name and the start of cover at their places, and the coat
+    // colour and the features, which two separators split into three pieces, are not told apart.
+    void readFromBothEnds_data() { layouts(); }
+    void readFromBothEnds()
     {
         QFETCH(bool, registerLayout);
         TempDataRoot root;
         const QString path = writeOldChart(root, registerLayout, twoEpisodes);
+        root.write("set/NameCode.ini", {"東谷,山本 一郎,00010001,鳥取県中央市東谷1-2,や,101,東谷出張所,01,12-3,,"});
         const KarteScan scan = KarteScan::read(path);
         QVERIFY2(scan.ok(), qPrintable(scan.errorText));
         QCOMPARE(scan.blockCount(), 2);
         QCOMPARE(scan.findEpisode("肺炎", "7.6.1"), 1);
-        // Each field at its place, as the old program showed them.
-        QCOMPARE(scan.nouka().NoukaTiku, QStringLiteral("東谷"));
-        QCOMPARE(scan.nouka().NoukaName, QStringLiteral("山本"));
-        QCOMPARE(scan.nouka().NoukaCode, QStringLiteral("一郎"));
-        QCOMPARE(scan.kotai().Mimiban, QStringLiteral("1234"));
-        QCOMPARE(scan.kotai().Keiro, QStringLiteral("黒"));
-        QCOMPARE(scan.kotai().Tokutyo, QStringLiteral("白"));
-        QCOMPARE(scan.kotai().KarteName, QStringLiteral("右"));
+        const KarteNoukaHantei farmer = scan.noukaHantei(KarteNoukaCheck());
+        QCOMPARE(farmer.outcome, KarteNoukaHantei::Outcome::Shifted);
+        QCOMPARE((QStringList{farmer.nouka.NoukaTiku, farmer.nouka.NoukaName, farmer.nouka.NoukaCode,
+                              farmer.nouka.NoukaJyusyo}),
+                 (QStringList{"東谷", "山本 一郎", "00010001", "鳥取県中央市東谷1-2"}));
+        const KarteKotaiHantei animal = scan.kotaiHantei(KarteKotaiCheck(QStringList()));
+        QCOMPARE(animal.outcome, KarteKotaiHantei::Outcome::Shifted);
+        const KarteKotaiRecord kotai = animal.kotai();
+        QCOMPARE((QStringList{kotai.Syurui, kotai.BirthDay, kotai.Seibetu, kotai.Meigou, kotai.Kyosai, kotai.Mimiban,
+                              kotai.Keiro, kotai.Tokutyo, kotai.KarteName, kotai.SekininDay}),
+                 (QStringList{"成乳牛", "H28.4.12", "雌", "はなこ:1234567890", "包", "1234", "", "", "H7_00010001_1234_0",
+                              registerLayout ? "R7.4.1" : ""}));
+        QCOMPARE(animal.notToldValues(), QStringLiteral("毛色・特徴「黒'白'右’耳欠」"));
+        QVERIFY(animal.tells({1, 4, 5, 6, 8, 10}));
+        QVERIFY(!animal.tells({11}));
 
         const KarteFile file = KarteFile::read(path);
         QVERIFY2(file.ok(), qPrintable(file.errorText));
@@ -191,8 +204,12 @@ private slots:
                  QStringLiteral("Main'成乳牛'''H28.4.12'雌'はなこ:1234567890''包''1234'黒白'右耳欠'H7_00010001_1234_0''R7.4.1''"));
         QCOMPARE(after.mid(2), before.mid(2));
         const KarteScan scan = KarteScan::read(path);
-        QCOMPARE(scan.kotai().KarteName, key);
-        QCOMPARE(scan.nouka().NoukaCode, QStringLiteral("00010001"));
+        const KarteKotaiHantei animal = scan.kotaiHantei(KarteKotaiCheck(QStringList()));
+        QCOMPARE(animal.outcome, KarteKotaiHantei::Outcome::Here);
+        QCOMPARE(animal.kotai().KarteName, key);
+        const KarteNoukaHantei written = scan.noukaHantei(KarteNoukaCheck());
+        QCOMPARE(written.outcome, KarteNoukaHantei::Outcome::Here);
+        QCOMPARE(written.nouka.NoukaCode, QStringLiteral("00010001"));
     }
 };
 

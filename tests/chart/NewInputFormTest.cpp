@@ -214,9 +214,12 @@ private slots:
         QVERIFY(MsgBox::log().isEmpty());
     }
 
-    void clearingTheFirstDateAsksFirst()
+    // A right click on 【日　付】 of [診察-1] refuses with treatment lines, and with [診察-2] dated;
+    // otherwise it asks to delete the chart's episode and, at OK, deletes it from the chart file
+    // (the other episodes stay); Cancel keeps the date.
+    void clearingTheFirstDateDeletesTheEpisode()
     {
-        Editor e({KarteFixture::block("乳房炎", "7.5.1")});
+        Editor e({KarteFixture::block("乳房炎", "7.5.1"), KarteFixture::block("肺炎", "7.6.1")});
         openExisting("乳房炎", "7.5.1");
         auto form = e.open();
         SinsatuWaku* exam1 = form->InputWaku.at(0);
@@ -226,20 +229,91 @@ private slots:
         click(form->BunruiGd->at(12));
         QVERIFY(exam1->TiryoGrid->textMatrix(1, 1).isEmpty());
         const QStringList cleared = e.lines();
+        QCOMPARE(cleared.size(), 2 + 2 * KarteBlock::LineCount);
+
+        e.answers[SubForm::NenGappiForm] = pickedDate("R", "7", "5", "2");
+        click(form->InputWaku.at(1)->SinsatuDayGd);
+        MsgBox::clearLog();
+        click(exam1->SinsatuDayGd, Qt::RightButton);
+        QCOMPARE(messageTexts(), QStringList{"[診察-2]の入力がありますので削除できません。"});
+        QCOMPARE(exam1->Hyoji_DayGd->text(), QStringLiteral("7.5.1"));
+        click(form->InputWaku.at(1)->SinsatuDayGd, Qt::RightButton);
+        QCOMPARE(form->InputWaku.at(1)->Hyoji_DayGd->text(), QString());
+
         MsgBox::clearLog();
         answerBoxes({MsgBox::Cancel});
         click(exam1->SinsatuDayGd, Qt::RightButton);
         QCOMPARE(messageTexts(),
                  QStringList{"【診察-1】を削除するとこのカルテ自体を削除することになります。よろしいですか？"});
         QCOMPARE(exam1->Hyoji_DayGd->text(), QStringLiteral("7.5.1"));
+        QCOMPARE(e.lines(), cleared);
         click(exam1->SinsatuDayGd, Qt::RightButton);
         QCOMPARE(exam1->Hyoji_DayGd->text(), QString());
-        QCOMPARE(e.lines(), cleared);
+        const QStringList deleted = e.lines();
+        QCOMPARE(deleted.size(), 2 + KarteBlock::LineCount);
+        QCOMPARE(deleted.mid(2), cleared.mid(2 + KarteBlock::LineCount));
         MsgBox::clearLog();
         click(form->CmdGd->at(0));
         QCOMPARE(messageTexts(), QStringList{"【診察-1】の日付がありませんので保存しません。\r\n終了しますか？"});
         QVERIFY(!form->isVisible());
-        QCOMPARE(e.lines(), cleared);
+        QCOMPARE(e.lines(), deleted);
+    }
+
+    // 茨城県: deleting [診察-1] and closing up over an undated [診察-2] asks to delete the chart's
+    // episode and, at OK, deletes it from the chart file; Cancel keeps it.
+    void closingUpOverTheFirstExaminationDeletesTheEpisode()
+    {
+        Editor e({KarteFixture::block("乳房炎", "7.5.1"), KarteFixture::block("肺炎", "7.6.1")}, Ken::Ibaraki);
+        openExisting("乳房炎", "7.5.1");
+        const QStringList before = e.lines();
+        auto form = e.open();
+        e.answers[SubForm::TuikaForm] = [] { SharedState::get().Hand.TuikaOut = 2; };
+        answerBoxes({MsgBox::Cancel});
+        click(form->InputWaku.at(0)->Label1, Qt::LeftButton, Qt::ControlModifier);
+        QCOMPARE(messageTexts(),
+                 QStringList{"【診察-1】を削除するとこのカルテ自体を削除することになります。よろしいですか？"});
+        QCOMPARE(form->InputWaku.at(0)->Hyoji_DayGd->text(), QStringLiteral("7.5.1"));
+        MsgBox::clearLog();
+        click(form->InputWaku.at(0)->Label1, Qt::LeftButton, Qt::ControlModifier);
+        QCOMPARE(MsgBox::log().size(), 3);
+        QCOMPARE(MsgBox::log().last().text, QStringLiteral("終了"));
+        QCOMPARE(form->InputWaku.at(0)->Hyoji_DayGd->text(), QString());
+        QCOMPARE(e.lines().mid(2), before.mid(2 + KarteBlock::LineCount));
+    }
+
+    // 鹿児島県 with districts: the veterinarian label of an examination no one has chosen for
+    // reads 「担当」 as opened, as after a right click, and the close asks for the veterinarian of
+    // every dated examination either way.
+    void tantouAsked_data()
+    {
+        QTest::addColumn<bool>("rightClicked");
+        QTest::newRow("as opened") << false;
+        QTest::newRow("after a right click") << true;
+    }
+    void tantouAsked()
+    {
+        QFETCH(bool, rightClicked);
+        Editor e({KarteFixture::block("乳房炎", "7.5.1")}, Ken::Kagoshima);
+        openExisting("乳房炎", "7.5.1");
+        SharedState::get().ManryoFlag = 1;
+        const QStringList before = e.lines();
+        auto form = e.open();
+        SinsatuWaku* exam1 = form->InputWaku.at(0);
+        if (rightClicked)
+            click(exam1->TantouGd, Qt::RightButton);
+        for (const int j : {0, 1})
+            QCOMPARE(form->InputWaku.at(j)->TantouGd->text(), QStringLiteral("担当"));
+        MsgBox::clearLog();
+        click(form->CmdGd->at(0));
+        QCOMPARE(messageTexts(), QStringList{"診察-1の担当獣医師名が選択されていません。"});
+        QVERIFY(form->isVisible());
+        QCOMPARE(e.lines(), before);
+        e.answers[SubForm::TantouForm] = [] { SharedState::get().Hand.TantouOut = QStringLiteral("佐藤"); };
+        click(exam1->TantouGd);
+        QCOMPARE(exam1->TantouGd->text(), QStringLiteral("佐藤"));
+        click(form->CmdGd->at(0));
+        QVERIFY(!form->isVisible());
+        QCOMPARE(field(e.lines(), 2 + 4).at(9), QStringLiteral("佐藤"));
     }
 
     void treatmentBookNoLeavesTheChartAsItWas_data()
@@ -593,8 +667,8 @@ private slots:
         Editor e({KarteFixture::block("乳房炎", "7.5.1")}, Ken(ken));
         setHeaderFields(e, 0, {{2, farmer}, {3, code}});
         setHeaderFields(e, 1, {{6, meigou}, {10, mimiban}});
-        // The chart lives under its farmer's code.
-        const QString file = QStringLiteral("H7_%1_1234_0.sxd").arg(code);
+        // The chart lives under its farmer's code and its animal's tag.
+        const QString file = QStringLiteral("H7_%1_%2_0.sxd").arg(code, mimiban);
         QVERIFY(file == KarteFixture::editorChart || QFile::rename(e.path, e.root.file("H7/" + file)));
         SharedState::get().CurrentKarteFile = file;
         openExisting("乳房炎", "7.5.1");
@@ -672,14 +746,13 @@ private slots:
         TestFixture::writeBytes(path, bad);
         auto form = e.open();
         QCOMPARE(messageTexts().size(), 1);
-        QVERIFY(messageTexts().at(0).contains(path));
-        QVERIFY(messageTexts().at(0).contains("2 行目"));
+        QVERIFY(messageTexts().at(0).contains("set/BunbenKioku.ini（2 行目"));
         click(form->CmdGd->at(16));
         e.answers[SubForm::NenGappiForm] = pickedDate("R", "7", "3", "9");
         click(form->CmdGd->at(3));
         QCOMPARE(form->MainGd.at(6)->text(), QStringLiteral("7.3.9"));
         QCOMPARE(TestFixture::readBytes(path), bad);
-        QVERIFY(messageTexts().last().contains(path));
+        QVERIFY2(messageTexts().last().contains("set/BunbenKioku.ini"), qPrintable(messageTexts().last()));
     }
 
     void pagesAndTheirLimits()

@@ -12,6 +12,8 @@
 #include "core/common/SharedState.h"
 #include "core/common/TextFile.h"
 #include "core/common/TourokuCheck.h"
+#include "core/postmortem/KenanData.h"
+#include "core/postmortem/KenanPrefill.h"
 
 #include "ui/common/HozonMatiForm.h"
 #include "ui/common/MsgBox.h"
@@ -443,9 +445,11 @@ private slots:
         set.ManryoShown = true;
         NewInputModel model(set);
         QVERIFY(model.KarteReadProc().Ok);
+        // No veterinarian chosen: the label reset ("担当") or never set (empty, as stored new).
+        model.Panels.at(0).Tantou = QStringLiteral("佐藤");
         for (const int j : {2, 4}) {
             model.Panels.at(j).SinsatuDate = QStringLiteral("7.5.%1").arg(j + 1);
-            model.Panels.at(j).Tantou = QStringLiteral("担当");
+            model.Panels.at(j).Tantou = j == 2 ? QString() : QStringLiteral("担当");
         }
         NewInputRules::CloseStep step = NewInputRules::closeCheck(model);
         QCOMPARE(step.kind, NewInputRules::CloseStep::Refuse);
@@ -521,6 +525,36 @@ private slots:
         }
         QVERIFY(model.KarteSaveProc());
         QCOMPARE(NewInputRules::printJobEntry(model), chartName + "'" + job);
+    }
+
+    // An episode whose place among its key's episodes the chart no longer tells (a third episode
+    // of the key stored since it was listed) is neither opened in the editor nor filled into a
+    // new post-mortem certificate; the refusal says to list it again in the window that listed it.
+    void notToldNamesTheWindowThatListedIt_data()
+    {
+        QTest::addColumn<int>("listed");
+        QTest::addColumn<QString>("again");
+        QTest::newRow("the history") << int(EpisodePlace::Listing::Rireki) << "病歴を表示し直してください";
+        QTest::newRow("the extraction") << int(EpisodePlace::Listing::Tyusyutu) << "抽出し直してください";
+    }
+    void notToldNamesTheWindowThatListedIt()
+    {
+        QFETCH(int, listed);
+        QFETCH(QString, again);
+        Chart chart({KarteFixture::block("乳房炎", "7.5.1", "一"), KarteFixture::block("乳房炎", "7.5.1", "二"),
+                     KarteFixture::block("乳房炎", "7.5.1", "三")});
+        SharedState& s = SharedState::get();
+        s.CurrentEpisode.choose("乳房炎", "7.5.1", {1, 2}, EpisodePlace::Listing(listed));
+        s.KarteOpenMode = 1;
+        NewInputModel model;
+        const NewInputModel::Yomikomi read = model.KarteReadProc();
+        QVERIFY(!read.Ok);
+        QVERIFY2(read.Message.contains(again), qPrintable(read.Message));
+
+        KenanData kenan;
+        QString error;
+        QVERIFY(!KenanPrefill::fill(chart.path, "乳房炎", "7.5.1", kenan, &error, {1, 2}, EpisodePlace::Listing(listed)));
+        QVERIFY2(error.contains(again), qPrintable(error));
     }
 
     // The chart editor shows, and hands its print, the farmer every reader of the chart takes: of

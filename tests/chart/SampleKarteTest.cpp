@@ -3,6 +3,8 @@
 
 #include "core/chart/KarteFile.h"
 #include "core/chart/KarteFileName.h"
+#include "core/chart/KarteKotaiCheck.h"
+#include "core/chart/KarteNoukaCheck.h"
 #include "core/chart/KarteScan.h"
 #include "core/chart/TensuKeisanProc.h"
 #include "core/common/DataPath.h"
@@ -41,9 +43,9 @@ private slots:
         const KarteFile file = KarteFile::read(path);
         QVERIFY2(file.ok(), qPrintable(file.errorText));
         const KarteFileName name = KarteFileName::parse(fileName).value();
-        QCOMPARE(file.nouka().NoukaCode, name.NoukaCode);
-        QCOMPARE(file.kotai().Mimiban, name.Mimiban);
-        QCOMPARE(file.kotai().KarteName, name.baseName());
+        QCOMPARE(file.noukaHantei(KarteNoukaCheck()).nouka.NoukaCode, name.NoukaCode);
+        QCOMPARE(file.kotaiHantei().kotai().Mimiban, name.Mimiban);
+        QCOMPARE(file.kotaiHantei().kotai().KarteName, name.baseName());
         QVERIFY(before.endsWith("'\r\n"));
 
         QStringList fileKeys;
@@ -74,8 +76,10 @@ private slots:
         QStringList reports;
         QStringList names;
         QVERIFY(KarteScan::forEachChart(state.KarteFileList, [&](const KarteScan& scan) {
-            if (scan.nouka().NoukaCode == QStringLiteral("00010001"))
-                names.append(scan.kotai().meigouName() + QLatin1Char('/') + scan.nouka().NoukaTiku);
+            const KarteNoukaRecord nouka = scan.noukaHantei(KarteNoukaCheck()).nouka;
+            if (nouka.NoukaCode == QStringLiteral("00010001"))
+                names.append(scan.kotaiHantei(KarteKotaiCheck(state.KarteFileList.names())).kotai().meigouName()
+                             + QLatin1Char('/') + nouka.NoukaTiku);
             return true;
         }, &reports));
         QVERIFY(reports.isEmpty());

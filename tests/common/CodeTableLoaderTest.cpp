@@ -160,7 +160,7 @@ private slots:
         QCOMPARE(result.errorTexts.size(), 1);
         QCOMPARE(tables.LenCodeTable, QStringList{QString()});
         QCOMPARE(tables.YakkaCodeTable, (QStringList{"ok", ""}));
-        QVERIFY(CodeTableLoader::problemMessage(result).contains(root.path() + "/Code/LenCode.ini"));
+        QVERIFY(CodeTableLoader::problemMessage(result).contains("Code/LenCode.ini（2 行目"));
     }
 
     void folderAndFileNamesIgnoreCase()

@@ -223,7 +223,8 @@ private slots:
         QCOMPARE(file.status, TextFile::Status::DecodeError);
         QCOMPARE(file.errorOffset, qsizetype(offset));
         QCOMPARE(file.errorLine, line);
-        QCOMPARE(file.errorText, QStringLiteral("ファイルの文字を読み取れません: %1（%2）").arg(path, place));
+        // The file is named within the data folder, as a chart is.
+        QCOMPARE(file.errorText, QStringLiteral("ファイルの文字を読み取れません: bad.ini（%1）").arg(place));
         QVERIFY(file.lines.isEmpty());
         QCOMPARE(TextFile::read(root.file("none.ini")).status, TextFile::Status::Missing);
     }

@@ -473,7 +473,7 @@ private slots:
         NenGappiForm form;
         QVERIFY(WindowMouse::showWindow(&form));
         QCOMPARE(MsgBox::log().size(), 1);
-        QVERIFY(MsgBox::log().at(0).text.contains(NenGappiForm::kiokuPath()));
+        QVERIFY(MsgBox::log().at(0).text.contains("set/KiokuDate.ini（1 行目"));
         pointAndClick(digit(form, NenGappiForm::ManthGd, "6"));
         pointAndClick(digit(form, NenGappiForm::DayGd2, "3"));
         pointAndClick(form.Label1->at(1));

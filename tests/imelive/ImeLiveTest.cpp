@@ -192,7 +192,7 @@ class ImeLiveTest : public QObject
         QVERIFY(s.windowShows(QStringLiteral("NenGappiForm"), false));
         QVERIFY(closeChart(s));
         const QString path = s.dataRoot() + QLatin1Char('/') + QLatin1String(imeLiveNewChart);
-        QCOMPARE(KarteFile::read(path).kotai().Meigou, imeLiveHanako.kana);
+        QCOMPARE(KarteFile::read(path).kotaiHantei().kotai().Meigou, imeLiveHanako.kana);
         QCOMPARE(episodeOf(path, 2).data2().Rinkoku, imeLiveHanako.kana);
     }
 
@@ -325,7 +325,7 @@ class ImeLiveTest : public QObject
         // The name is stored before the individual number: はなこ:1012345678.
         const QString sample = TestFixture::sourceDir() + QStringLiteral("/sample/Nolvari/") + QLatin1String(imeLiveChart);
         const QString chart = s.dataRoot() + QLatin1Char('/') + QLatin1String(imeLiveChart);
-        QCOMPARE(KarteFile::read(chart).kotai().Meigou, imeLiveHanako.kana + KarteFile::read(sample).kotai().Meigou);
+        QCOMPARE(KarteFile::read(chart).kotaiHantei().kotai().Meigou, imeLiveHanako.kana + KarteFile::read(sample).kotaiHantei().kotai().Meigou);
     }
 
     // 獣医師名・その他: 医師名 in conversion when メインメニューに戻る stores the page.

@@ -1,4 +1,5 @@
 #include "NoticeFixture.h"
+#include "PaperCheck.h"
 
 #include "core/chart/KarteBlock.h"
 #include "core/common/ByteLenProc.h"
@@ -10,6 +11,7 @@
 
 #include <QDate>
 #include <QDir>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -135,4 +137,48 @@ PrintCheck hasNoticeCircle(const RecordingPrintDevice& device, int page, double 
         [&](const auto& op) {
             return PrintCheck::circle(op.page, QPointF(op.xMm(), op.yMm()) + shift, op.radius / PrintDevice::TwipsPerMm);
         });
+}
+
+QString kagosimaKindCircled(const RecordingPrintDevice& device, int r)
+{
+    const QString caption = QStringLiteral("乳 ・ 肥 ・ 他");
+    QList<const RecordingPrintDevice::Op*> bands;
+    for (const RecordingPrintDevice::Op& op : device.ops) {
+        if (op.kind == RecordingPrintDevice::Kind::Text && op.page == 1 && op.text == caption)
+            bands.append(&op);
+    }
+    std::sort(bands.begin(), bands.end(), [](const auto* a, const auto* b) { return a->y < b->y; });
+    if (r < 1 || r > bands.size())
+        return QStringLiteral("no caption in band %1").arg(r);
+    const QList<QPair<QString, QRectF>> words = PaperCheck::wordsMm(*bands.at(r - 1));
+    if (words.size() != 5)
+        return QStringLiteral("the caption has %1 words").arg(words.size());
+    const double top = words.first().second.top() - 1;
+    const double bottom = words.first().second.bottom() + 1;
+    QStringList found;
+    for (const RecordingPrintDevice::Op& op : device.ofKind(RecordingPrintDevice::Kind::Circle)) {
+        const QPointF c(op.xMm(), op.yMm());
+        if (op.page != 1 || c.y() < top || c.y() > bottom)
+            continue;
+        const double radius = op.radius / PrintDevice::TwipsPerMm;
+        QString round;
+        QStringList cut;
+        for (const auto& [word, ink] : words) {
+            if (ink.contains(c) && std::abs(c.x() - ink.center().x()) <= 0.3)
+                round = word;
+            else if (std::hypot(std::clamp(c.x(), ink.left(), ink.right()) - c.x(),
+                                std::clamp(c.y(), ink.top(), ink.bottom()) - c.y())
+                     < radius)
+                cut.append(word);
+        }
+        if (round.isEmpty() || !cut.isEmpty())
+            found.append(QStringLiteral("circle at %1 (round %2, cutting %3)").arg(c.x()).arg(round, cut.join(' ')));
+        else
+            found.append(round);
+    }
+    if (found.isEmpty())
+        return QStringLiteral("no circle");
+    if (found.size() > 1)
+        return QStringLiteral("%1 circles: %2").arg(found.size()).arg(found.join(", "));
+    return found.first();
 }

@@ -63,3 +63,9 @@ PrintCheck hasNoticeText(const RecordingPrintDevice& device, const QString& text
 // A circle of radius r about (x, y) before the fixed shift, on the page.
 PrintCheck hasNoticeCircle(const RecordingPrintDevice& device, int page, double x, double y, double r,
                            double offX = 0, double offY = 0);
+
+// The word of the 鹿児島県 book's pre-printed kind choices "乳 ・ 肥 ・ 他" that the circle of case
+// row r (1-based, page 1) stands round as it lands on paper: its centre within 0.3 mm of the
+// middle of the word's ink and every other word of the caption clear of it. Otherwise what the
+// row shows instead ("no circle", "2 circles", "beside 肥 ..." ).
+QString kagosimaKindCircled(const RecordingPrintDevice& device, int r);

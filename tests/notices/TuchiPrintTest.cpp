@@ -261,12 +261,26 @@ private slots:
         PRINT_VERIFY(hasNoticeCircle(book, 1, 198, 53.5, 1.7));
         QCOMPARE(circleCount(book), 2);
 
-        RecordingPrintDevice kagosima = print(KagosimaBook, dataOf(KagosimaBook, {hi, other}));
-        PRINT_VERIFY(hasNoticeCircle(kagosima, 1, 105, 96.88 - 3.5, 2.2));
-        PRINT_VERIFY(hasNoticeCircle(kagosima, 1, 105, 96.88 + 6.88 - 3.5, 2.2));
-        QCOMPARE(circleCount(kagosima), 3);
-
         QCOMPARE(circleCount(print(Notice, dataOf(Notice, {hi, other}))), 0);
+    }
+
+    // The 鹿児島県 book circles each row's own kind round its word of "乳 ・ 肥 ・ 他" as the page
+    // shows it: 乳 and 肥 by the tally's kind mark, any other kind at 他.
+    void kagosimaKindCircles()
+    {
+        const QStringList kinds{"乳", "肥", "特", "他", "乳"};
+        QList<QStringList> rows;
+        for (const QString& kind : kinds) {
+            rows.append(caseRow(KagosimaBook, "A"));
+            rows.last()[3] = kind;
+        }
+        const RecordingPrintDevice book = print(KagosimaBook, dataOf(KagosimaBook, rows));
+        const QStringList circled{"乳", "肥", "他", "他", "乳"};
+        for (int r = 1; r <= int(kinds.size()); ++r)
+            QCOMPARE(kagosimaKindCircled(book, r), circled.at(r - 1));
+        QCOMPARE(kagosimaKindCircled(book, 6), QStringLiteral("no circle"));
+        PRINT_VERIFY(hasNoticeCircle(book, 1, 198, 73.5, 1.7));
+        QCOMPARE(circleCount(book), int(kinds.size()) + 1);
     }
 
     void gunmaCircles_data()

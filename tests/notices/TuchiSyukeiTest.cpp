@@ -333,9 +333,9 @@ private slots:
             QCOMPARE(tally.SortGrid().first().mid(0, 3), listed);
     }
 
-    // A chart whose animal line a "’" inside the name shifted, and a chart copied under another
-    // file name, are left out and named with the road that mends each: neither lists a wrong ear
-    // tag, and the copied case is counted once.
+    // A chart whose animal line a "’" inside the name shifted is listed under its file's tag; a
+    // chart copied under another file name is left out and named with 削除 as the road: no wrong
+    // ear tag is listed, and the copied case is counted once.
     void animalLineThatDoesNotNameItsFile()
     {
         QTemporaryDir dir;
@@ -351,12 +351,11 @@ private slots:
         TestFixture::writeCp932(dir.path() + "/H7/H7_00010001_9106_0.sxd", sound.lines());
         const TuchiSyukei tally = TuchiSyukei::SyukeiKagosimaProc(
             joken("5", "6"), dir.path() + "/H7", {"H7_00010001_2345_0.sxd", soundName, "H7_00010001_9106_0.sxd"});
-        QCOMPARE(column(tally.SortGrid(), 4), QStringList{"1234"});
-        QCOMPARE(tally.reports.size(), 2);
-        QVERIFY2(tally.reports.at(0).contains("H7_00010001_2345_0.sxd") && tally.reports.at(0).contains("登録実行"),
+        QCOMPARE(column(tally.SortGrid(), 4), (QStringList{"1234", "2345"}));
+        QCOMPARE(tally.reports.size(), 1);
+        QVERIFY2(tally.reports.at(0).startsWith("カルテ H7_00010001_9106_0.sxd は H7_00010001_1234_0.sxd の写しです")
+                     && tally.reports.at(0).contains("「削除」"),
                  qPrintable(tally.reports.at(0)));
-        QVERIFY2(tally.reports.at(1).startsWith("カルテ H7_00010001_9106_0.sxd は H7_00010001_1234_0.sxd の写しです"),
-                 qPrintable(tally.reports.at(1)));
     }
 };
 

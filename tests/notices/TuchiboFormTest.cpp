@@ -150,7 +150,7 @@ private slots:
         TuchiboForm form;
         QCOMPARE(MsgBox::log().size(), 1);
         const QString said = MsgBox::log().at(0).text;
-        QVERIFY2(said.contains(path) && said.contains("2 行目"), qPrintable(said));
+        QVERIFY2(said.contains("set/" + file + "（2 行目"), qPrintable(said));
         form.PosTx[0]->setText("3");
         QVERIFY(WindowMouse::click(form.CmdGd->at(0)));
         QCOMPARE(form.result(), int(QDialog::Accepted));
@@ -335,6 +335,28 @@ private slots:
         QVERIFY(WindowMouse::click(form.CmdGd->at(3)));
         QVERIFY(device->ops.isEmpty());
         QVERIFY(MsgBox::log().last().text.contains("印刷様式"));
+    }
+
+    // The VetB book from the tally: 育成乳牛 is listed as 乳 and circled at 乳, 肥育牛 at 肥, any
+    // other kind (乳用子牛, listed as 特) at 他.
+    void kagosimaBookKinds()
+    {
+        TuchiInstallation inst("鹿児島県,KGVB");
+        const auto june = [](const QString& byo) { return TuchiChart::episode(byo, "7.5.30", "7.6.1", "", "", "7･6"); };
+        inst.add(chart("東谷", "山本 一郎", "7777", "育成乳牛", {june("乳房炎")}), "H7_00010001_7777_0.sxd");
+        inst.add(chart("東谷", "山本 一郎", "7778", "肥育牛", {june("肺炎")}), "H7_00010001_7778_0.sxd");
+        inst.add(chart("東谷", "山本 一郎", "7779", "乳用子牛", {june("下痢")}), "H7_00010001_7779_0.sxd");
+        TuchiboForm form;
+        WindowMouse::showWindow(&form);
+        tally(form, "6");
+        QCOMPARE(column(form.DataGrid, 4), (QStringList{"7777", "7779", "7778"}));
+        QCOMPARE(column(form.DataGrid, 3), (QStringList{"乳", "特", "肥"}));
+        auto device = recordTuchiPrints();
+        answerPrintOptions(1);
+        QVERIFY(WindowMouse::click(form.CmdGd->at(3)));
+        QCOMPARE(kagosimaKindCircled(*device, 1), QStringLiteral("乳"));
+        QCOMPARE(kagosimaKindCircled(*device, 2), QStringLiteral("他"));
+        QCOMPARE(kagosimaKindCircled(*device, 3), QStringLiteral("肥"));
     }
 
     // An offset typed beside 横= or 縦= that puts the notice off the paper refuses the print,

@@ -6,6 +6,7 @@
 #include "core/attorney/IninjyoOitaPrintProc.h"
 #include "core/common/Ken.h"
 #include "core/common/SharedState.h"
+#include "core/notices/TuchiLayout.h"
 
 #include "ui/common/ModalHost.h"
 #include "ui/common/MsgBox.h"
@@ -75,12 +76,12 @@ private slots:
     }
 
     // The README's tables of departures are what the layouts of every kind of certificate declare
-    // (with the 大分県 power of attorney, a list that no kind prints), row for row and word for
-    // word: a row of a new kind's layout missing from the README fails, as a row the README keeps
-    // after the code stopped moving the value does.
+    // (with the 大分県 power of attorney and the 鹿児島県 notification book, lists that no kind
+    // prints), row for row and word for word: a row of a new kind's layout missing from the README
+    // fails, as a row the README keeps after the code stopped moving the value does.
     void departuresAreTheReadmeTables()
     {
-        QList<PrintDeparture> departures = IninjyoOitaPrintProc::departures();
+        QList<PrintDeparture> departures = IninjyoOitaPrintProc::departures() + TuchiLayout::departures();
         for (const SindansyoSyurui& syurui : SindansyoSyurui::table())
             departures += syurui.departures();
         const QString faults = departureTableFaults(departures);

@@ -65,13 +65,13 @@ private slots:
             form = std::make_unique<PrintIbaragi>();
         QCOMPARE(MsgBox::log().size(), 1);
         const QString said = MsgBox::log().at(0).text;
-        QVERIFY2(said.contains(path) && said.contains("2 行目"), qPrintable(said));
+        QVERIFY2(said.contains("set/" + file + "（2 行目"), qPrintable(said));
         QVERIFY(WindowMouse::showWindow(form.get()));
         form->HidukeGd->setText("R7.5.20");
         QVERIFY(WindowMouse::click(form->CmdGd->at(1)));
         QVERIFY(WindowMouse::click(form->CmdGd->at(0)));
         QCOMPARE(TestFixture::readBytes(path), bad);
-        QVERIFY2(MsgBox::log().last().text.contains(path), qPrintable(MsgBox::log().last().text));
+        QVERIFY2(MsgBox::log().last().text.contains("set/" + file + "（"), qPrintable(MsgBox::log().last().text));
         QFile::remove(path);
     }
 };

@@ -193,14 +193,18 @@ private slots:
         const QString yamamoto = "H7_00010001_1234_0.sxd";
         const QStringList registered{"東谷", "山本 一郎", "00010001", "鳥取県中央市東谷1-2"};
         const QString rest = "''''''''''";
-        QTest::newRow("sound line, as stored") << yamamoto << "Main'東谷 '山本 一郎'00010001'鳥取’中央市'" + rest
-                                               << QStringList{"東谷 ", "山本 一郎", "00010001", "鳥取’中央市"} << "";
+        QTest::newRow("sound line, as stored") << yamamoto << "Main'東谷 '山本 一郎'00010001'鳥取 中央市'" + rest
+                                               << QStringList{"東谷 ", "山本 一郎", "00010001", "鳥取 中央市"} << "";
+        QTest::newRow("address with '") << yamamoto << "Main'東谷'山本 一郎'00010001'鳥取県中央市東谷1'2'" + rest
+                                        << registered << "";
+        QTest::newRow("address with ’") << yamamoto << "Main'東谷'山本 一郎'00010001'鳥取’中央市'" + rest
+                                        << registered << "";
         QTest::newRow("name with ’") << yamamoto << "Main'東谷'山本’一郎'00010001'鳥取県中央市東谷1-2'" + rest
                                     << registered << "";
         QTest::newRow("name with '") << yamamoto << "Main'東谷'山本'一郎'00010001'鳥取県中央市東谷1-2'" + rest
                                     << registered << "";
         QTest::newRow("district with ’") << "H7_00040001_1234_0.sxd" << "Main'南’谷'谷口 次郎'00040001'南谷2'" + rest
-                                        << QStringList{"南’谷", "谷口 次郎", "00040001", "南谷2"} << "";
+                                        << QStringList{"南’谷", "谷口 次郎", "00040001", "鳥取県中央市南谷2"} << "";
         QTest::newRow("’ for every separator") << yamamoto << "Main’東谷’山本 一郎’00010001’鳥取’’’’’’’’’’’"
                                               << QStringList{"東谷", "山本 一郎", "00010001", "鳥取"} << "";
         QTest::newRow("code the register lacks, sound line")

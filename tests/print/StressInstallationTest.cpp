@@ -4,6 +4,7 @@
 #include "TestRegistry.h"
 
 #include "core/chart/KarteFile.h"
+#include "core/chart/KarteNoukaCheck.h"
 #include "core/chart/TensuKeisanProc.h"
 #include "core/common/ByteLenProc.h"
 #include "core/common/KingakuFormatProc.h"
@@ -59,10 +60,10 @@ private slots:
         const int at = chart.findEpisode(job.at(1), job.at(2));
         QCOMPARE(at, 2);
         QCOMPARE(chart.blockCount(), 3);
-        QCOMPARE(chart.kotai().Mimiban.size(), 10);
-        QCOMPARE(chart.kotai().kotaiBango().size(), 10);
-        QCOMPARE(chart.kotai().KarteName + ".sxd", StressInstallation::karteFile());
-        QCOMPARE(chart.nouka().NoukaName, StressInstallation::nouka(level).NoukaName);
+        QCOMPARE(chart.kotaiHantei().kotai().Mimiban.size(), 10);
+        QCOMPARE(chart.kotaiHantei().kotai().kotaiBango().size(), 10);
+        QCOMPARE(chart.kotaiHantei().kotai().KarteName + ".sxd", StressInstallation::karteFile());
+        QCOMPARE(chart.noukaHantei(KarteNoukaCheck()).nouka.NoukaName, StressInstallation::nouka(level).NoukaName);
         const NoukaFileSearch::Row registered =
             NoukaFileSearch::read().byTikuName(StressInstallation::nouka(level).NoukaTiku, StressInstallation::nouka(level).NoukaName);
         QCOMPARE(registered.Jyusyo, StressInstallation::nouka(level).NoukaJyusyo);

@@ -69,6 +69,8 @@ void tallyJune(SinryoKirokuForm& form)
     WindowMouse::click(form.CmdGd->at(1));
 }
 
+const QString NothingToPrint = QStringLiteral("印刷するページがないため、印刷しませんでした。");
+
 QStringList items(const QListWidget* list)
 {
     QStringList out;
@@ -129,7 +131,7 @@ private slots:
         SinryoKirokuForm form;
         QCOMPARE(MsgBox::log().size(), 1);
         const QString said = MsgBox::log().at(0).text;
-        QVERIFY2(said.contains(inst.file("set/" + file)) && said.contains("2 行目"), qPrintable(said));
+        QVERIFY2(said.contains("set/" + file + "（2 行目"), qPrintable(said));
         if (members >= 0)
             QCOMPARE(form.AtamaList->count(), members);
         QVERIFY(WindowMouse::showWindow(&form));
@@ -210,8 +212,8 @@ private slots:
         QVERIFY(form.infoGd->isHidden());
         device->ops.clear();
         WindowMouse::click(form.CmdGd->at(3));
-        QCOMPARE(lastMessage(), QStringLiteral("終了しました。"));
-        QVERIFY(device->ofKind(RecordingPrintDevice::Kind::Text).isEmpty());
+        QCOMPARE(lastMessage(), NothingToPrint);
+        QVERIFY(device->ops.isEmpty());
     }
 
     // Enter moves along the period at its press: the digit pressed next, before Enter is let go,
@@ -278,10 +280,10 @@ private slots:
         auto device = recordKirokuPrints();
         SinryoKirokuForm form;
         QVERIFY(WindowMouse::showWindow(&form));
-        // Before any tally a print prints nothing and says it ended.
+        // Before any tally a print says there is nothing to print.
         WindowMouse::click(form.CmdGd->at(3));
-        QCOMPARE(lastMessage(), QStringLiteral("終了しました。"));
-        QVERIFY(device->ofKind(RecordingPrintDevice::Kind::Text).isEmpty());
+        QCOMPARE(lastMessage(), NothingToPrint);
+        QVERIFY(device->ops.isEmpty());
 
         period(form, "7", {"6", "10", "6", "12"});
         QVERIFY(WindowMouse::clickRow(form.AtamaList, 1));  // 山本 一郎
@@ -322,6 +324,72 @@ private slots:
         QCOMPARE(again.PosTx[0]->text(), QStringLiteral("2"));
         QCOMPARE(again.PosTx[1]->text(), QString());
         QCOMPARE(SharedState::get().SinryoKirokuList.size(), 3);
+    }
+
+    // A print with no record of the chosen members says so before it asks for paper, in every
+    // prefecture's layout, and prints nothing.
+    void emptyPrintSaysSo_data()
+    {
+        QTest::addColumn<QString>("info");
+        QTest::addColumn<bool>("tallied");  // a tally of the period that found no record
+        QTest::newRow("鳥取県, no tally") << "鳥取県,0" << false;
+        QTest::newRow("鳥取県, nothing found") << "鳥取県,0" << true;
+        QTest::newRow("茨城県") << "茨城県,0" << false;
+        QTest::newRow("三重県") << "三重県,MIE" << true;
+        QTest::newRow("群馬県") << "群馬県,0" << false;
+    }
+    void emptyPrintSaysSo()
+    {
+        QFETCH(QString, info);
+        QFETCH(bool, tallied);
+        KirokuInstallation inst(info);
+        inst.add(juneCharts());
+        auto device = recordKirokuPrints();
+        SinryoKirokuForm form;
+        QVERIFY(WindowMouse::showWindow(&form));
+        if (tallied) {
+            period(form, "7", {"7", "1", "7", "30"});
+            WindowMouse::click(form.CmdGd->at(2));
+            WindowMouse::click(form.CmdGd->at(1));
+            QCOMPARE(form.DataGrid->rows(), 1);
+        }
+        MsgBox::clearLog();
+        WindowMouse::click(form.CmdGd->at(3));
+        QCOMPARE(MsgBox::log().size(), 1);
+        QCOMPARE(lastMessage(), NothingToPrint);
+        QCOMPARE(MsgBox::log().last().title, QStringLiteral("印刷"));
+        QVERIFY(device->ops.isEmpty());
+    }
+
+    // Ctrl and a click on a title restores the saved result; with none to restore (missing or
+    // damaged) it says so and the period, the rows and the records stay as they were.
+    void restoreWithoutSavedResult_data()
+    {
+        QTest::addColumn<QByteArray>("saved");  // empty: no file
+        QTest::newRow("missing") << QByteArray();
+        QTest::newRow("damaged") << QByteArray("7'6\r\n");
+    }
+    void restoreWithoutSavedResult()
+    {
+        QFETCH(QByteArray, saved);
+        KirokuInstallation inst("鳥取県,0");
+        inst.add(juneCharts());
+        if (!saved.isEmpty())
+            TestFixture::writeBytes(inst.file("Kaihatu.ini"), saved);
+        SinryoKirokuForm form;
+        tallyJune(form);
+        const QStringList rows = column(form.DataGrid, 7);
+        MsgBox::clearLog();
+        WindowMouse::click(form.TitleGd[0], {}, Qt::ControlModifier);
+        QVERIFY2(lastMessage().endsWith("集計結果は元のままです。"), qPrintable(lastMessage()));
+        QCOMPARE(form.NenTx->text(), QStringLiteral("7"));
+        QStringList dates;
+        for (QLineEdit* box : form.DateTx)
+            dates.append(box->text());
+        QCOMPARE(dates, (QStringList{"6", "10", "6", "12"}));
+        QCOMPARE(column(form.DataGrid, 7), rows);
+        QCOMPARE(SharedState::get().SinryoKirokuList.size(), 3);
+        QCOMPARE(form.printData().kikanText(), QStringLiteral("(令和7年6月10日～6月12日)"));
     }
 
     // An offset typed beside 横= or 縦= that puts the records off the paper refuses the print,

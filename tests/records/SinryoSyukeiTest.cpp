@@ -233,16 +233,21 @@ private slots:
         const QString folder = SharedState::get().karteFolder();
         const QList<SinryoSyukei::Member> members{{"山本 一郎", "00010001"}, {"川口 花子", "00010002"}};
         const SinryoSyukei done = SinryoSyukei::run(j, members, folder, files);
-        QCOMPARE(column(done.rows(), G::NumberCol), (QStringList{"1", "2", "3", "4"}));
-        QCOMPARE(column(done.rows(), G::DayCol), (QStringList{"10", "10", "10", "11"}));
-        QCOMPARE(column(done.rows(), G::SyochiCol), (QStringList{"注射", "往診", "処置", "注入"}));
-        QCOMPARE(column(done.rows(), G::KyuyakuCol), (QStringList{"7日", "", "", ""}));
-        QCOMPARE(column(done.rows(), G::StartCol), (QStringList{"9:0", "9:0", "14:0", "9:0"}));
+        // The chart whose file and animal line give no ear tag is tallied all the same, its
+        // animal empty.
+        QCOMPARE(column(done.rows(), G::NumberCol), (QStringList{"1", "2", "3", "4", "5", "6", "7"}));
+        QCOMPARE(column(done.rows(), G::NoukaCol).mid(3), (QStringList{"山本 一郎", "川口 花子", "川口 花子", "川口 花子"}));
+        QCOMPARE(column(done.rows(), G::DayCol), (QStringList{"10", "10", "10", "11", "10", "10", "10"}));
+        QCOMPARE(column(done.rows(), G::SyochiCol), (QStringList{"注射", "往診", "処置", "注入", "注射", "往診", "処置"}));
+        QCOMPARE(column(done.rows(), G::KyuyakuCol), (QStringList{"7日", "", "", "", "7日", "", ""}));
+        QCOMPARE(column(done.rows(), G::StartCol), (QStringList{"9:0", "9:0", "14:0", "9:0", "9:0", "9:0", "14:0"}));
+        QCOMPARE(column(done.rows(), G::MimiCol), (QStringList{"1234", "1234", "1234", "たろう", "", "", ""}));
         QCOMPARE(done.rows().at(0).at(G::BunruiCol), QStringLiteral("*"));
-        QCOMPARE(done.rows().at(3).at(G::MimiCol), QStringLiteral("たろう"));
         QCOMPARE(done.rows().at(3).at(G::SuryoCol), QStringLiteral(".5"));
-        // Two visits of one animal on the 10th, and the other animal on the 11th.
-        QCOMPARE(done.records().size(), 3);
+        // Two visits of one animal on the 10th, the other animal on the 11th, and two visits of
+        // the animal without a tag on the 10th.
+        QCOMPARE(done.records().size(), 5);
+        QCOMPARE(done.reports, QStringList());
 
         // Each member is announced before its charts, one without charts as well, and the
         // progress counts the charts of the members.
@@ -253,10 +258,10 @@ private slots:
         QCOMPARE(events, (QStringList{"山本 一郎", "1/3", "2/3", "空 なし", "川口 花子", "3/3"}));
 
         j.tenki = SinryoSyukei::Tenki::Subete;
-        QCOMPARE(SinryoSyukei::run(j, members, folder, files).rows().size(), 5);
+        QCOMPARE(SinryoSyukei::run(j, members, folder, files).rows().size(), 9);
         j.tenki = SinryoSyukei::Tenki::Teisyutu;
         j.teisyutu = "6";
-        QCOMPARE(SinryoSyukei::run(j, members, folder, files).rows().size(), 3);
+        QCOMPARE(SinryoSyukei::run(j, members, folder, files).rows().size(), 6);
         j.teisyutu = "6.6";
         QCOMPARE(SinryoSyukei::run(j, members, folder, files).rows().size(), 0);
     }
@@ -311,10 +316,10 @@ private slots:
         QVERIFY(done.closingText().contains("H7_00010001_5555_0.sxd"));
     }
 
-    // A chart's animal is the ear tag of its animal line where that line names the chart's file.
-    // A line whose fields a "’" or "'" inside a value shifted (reading another value, or none, at
-    // the tag's place) gives the ear tag of the file name. A copy of another listed chart, and a
-    // shifted line whose tag asks for the animal's name, are left out and named.
+    // A chart's animal is the one every list takes: the ear tag of its file's name, or, where the
+    // tag asks for the animal's name (a K in it), the name its line gives, read from both ends
+    // where a "’" or "'" inside a value shifted the line. A copy of another listed chart is left
+    // out and named.
     void animalOfTheChartFile_data()
     {
         QTest::addColumn<QString>("fileName");
@@ -331,8 +336,9 @@ private slots:
         QTest::newRow("tag with K, line names its file")
             << "H7_00010001_K12_0.sxd" << line.arg("成乳牛", "ゆき", "", "K12", "H7_00010001_K12_0") << "ゆき" << "";
         QTest::newRow("tag with K, ’ in the name")
-            << "H7_00010001_K12_0.sxd" << line.arg("成乳牛", "ゆ’き", "", "K12", "H7_00010001_K12_0") << ""
-            << "H7_00010001_K12_0.sxd（2 行目のカルテ名が「-」です";
+            << "H7_00010001_K12_0.sxd" << line.arg("成乳牛", "ゆ’き", "", "K12", "H7_00010001_K12_0") << "ゆ’き" << "";
+        QTest::newRow("tag with K, no name")
+            << "H7_00010001_K12_0.sxd" << line.arg("成乳牛", "", "", "K12", "H7_00010001_K12_0") << "K12" << "";
         QTest::newRow("copy of a listed chart")
             << "H7_00010001_9106_0.sxd" << line.arg("成乳牛", "はなこ", "", "1234", "H7_00010001_1234_0") << ""
             << "カルテ H7_00010001_9106_0.sxd は H7_00010001_1234_0.sxd の写しです";

@@ -9,6 +9,7 @@
 #include "KotaiFixture.h"
 #include "MessageLog.h"
 
+#include "core/chart/KarteKotaiCheck.h"
 #include "core/chart/KarteScan.h"
 #include "core/common/Cp932.h"
 #include "core/common/DataPath.h"
@@ -459,28 +460,36 @@ private slots:
         QVERIFY(page->CsvFrame->isHidden());
     }
 
-    // An animal line that a "’" or "'" inside a value shifted (read by places, it names no file
-    // or another): its row is the chart it was read from. Corrected in the boxes, 登録実行 asks as
-    // for any listed animal, naming the pieces of values that stand where the register's layout
-    // has no place or only an empty field, and writes that chart: the start of cover, which 鳥取県
-    // does not show, kept as the chart held it after its name, the episodes byte for byte, one
-    // row. A renumber of the row as it reads is refused until then. 削除 then removes that chart
-    // and its row only.
+    // An animal line that a "’" or "'" inside a value shifted (read from both ends, every value at
+    // its box): its row is the chart it was read from. Corrected in the boxes, 登録実行 asks as
+    // for any listed animal, naming only what the write still loses (none of the values the
+    // person typed anew, nor a value the person chose again where the box could not show it), and
+    // writes that chart: the birth date where it stood, the start of cover, which 鳥取県 does not
+    // show, kept as the chart held it, the episodes byte for byte, one row. A renumber of the row
+    // as it reads is refused until then. 削除 then removes that chart and its row only.
     void shiftedAnimalLineIsCorrectedOnItsRow_data()
     {
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("tagShown");
         QTest::addColumn<QString>("sekinin");
         QTest::addColumn<QString>("named");
+        QTest::addColumn<QString>("species");   // the species chosen again where its box shows none
+        QTest::addColumn<QString>("birth");     // the birth date shown at its box and written
         QTest::newRow("new-chart dialog's line, one ’")
-            << KarteFixture::shiftedKotaiLine() << "1234" << "" << "14 項目目「耳欠」";
+            << KarteFixture::shiftedKotaiLine() << "1234" << "" << "" << "" << "H28.4.12";
         QTest::newRow("new-chart dialog's line, ’ and '")
-            << KarteFixture::oldKotaiLine(false) << "1234" << "" << "14 項目目「右」、15 項目目「耳欠」";
+            << KarteFixture::oldKotaiLine(false) << "1234" << "" << "" << "" << "H28.4.12";
         QTest::newRow("register's line, ’ and '")
-            << KarteFixture::oldKotaiLine(true) << "1234" << "R7.4.1" << "14 項目目「右」、15 項目目「耳欠」";
+            << KarteFixture::oldKotaiLine(true) << "1234" << "R7.4.1" << "" << "" << "H28.4.12";
         QTest::newRow("register's line, ' in the name")
-            << "Main'成乳牛'''H28.4.12'雌'はな'こ:1234567890''包''1234'黒白'右耳欠'H7_00010001_1234_0''R6.4.1''" << ""
-            << "R6.4.1" << "8 項目目「こ:1234567890」、10 項目目「包」、14 項目目「右耳欠」";
+            << "Main'成乳牛'''H28.4.12'雌'はな'こ:1234567890''包''1234'黒白'右耳欠'H7_00010001_1234_0''R6.4.1''"
+            << "1234" << "R6.4.1" << "" << "" << "H28.4.12";
+        QTest::newRow("register's line, ' in the species")
+            << "Main'成'乳牛'''H31.4.2'雌'はなこ:1234567890''包''1234'黒白'右耳欠'H7_00010001_1234_0''R6.4.1''"
+            << "1234" << "R6.4.1" << "" << "成乳牛" << "H31.4.2";
+        QTest::newRow("register's line, ' in the features, the coat colour not typed")
+            << "Main'成乳牛'''H28.4.12'雌'はなこ:1234567890''包''1234'黒白'額に'白斑'H7_00010001_1234_0''R6.4.1''"
+            << "1234" << "R6.4.1" << "毛色・特徴「黒白'額に'白斑」" << "" << "H28.4.12";
     }
     void shiftedAnimalLineIsCorrectedOnItsRow()
     {
@@ -488,6 +497,8 @@ private slots:
         QFETCH(QString, tagShown);
         QFETCH(QString, sekinin);
         QFETCH(QString, named);
+        QFETCH(QString, species);
+        QFETCH(QString, birth);
         MasterSetup::startAs("鳥取県");
         clearCharts();
         const QByteArray episodes = KotaiFixture::episodeBytes(3);
@@ -501,19 +512,27 @@ private slots:
         QVERIFY(r > 0);
 
         QVERIFY(WindowMouse::clickCell(page->KotaiGrid, r, 2));
+        QCOMPARE(page->GappiGd[0]->text(), birth);
+        QVERIFY(page->SeibetuOp->at(1)->isChecked());
         QVERIFY(WindowMouse::click(page->TourokuGd->at(2)));
         QVERIFY2(lastMessage().contains("指していません"), qPrintable(lastMessage()));
         QCOMPARE(TestFixture::readBytes(karte(Key)), before);
 
         MsgBox::clearLog();
-        const QList<std::pair<int, QString>> corrected{
-            {2, "はなこ"}, {1, "1234567890"}, {3, "1234"}, {4, "黒白"}, {0, "右耳欠"}};
+        QList<std::pair<int, QString>> corrected{{2, "はなこ"}, {1, "1234567890"}, {3, "1234"}, {0, "右耳欠"}};
+        if (named.isEmpty())
+            corrected.append({4, "黒白"});
         for (const auto& [box, text] : corrected)
             QVERIFY(typeInto(form.inpTx[box], text));
+        for (int i = 0; i < page->TikusyuOp->count() && !species.isEmpty(); ++i)
+            if (page->TikusyuOp->at(i)->text() == species)
+                QVERIFY(WindowMouse::click(page->TikusyuOp->at(i)));
         QVERIFY(WindowMouse::click(page->TourokuGd->at(0)));
-        QCOMPARE(messageTexts(), QStringList{"次の値は書き直すと残りません: " + named + "\n修正しますか？"});
+        QCOMPARE(messageTexts(), QStringList{(named.isEmpty() ? QString() : "次の値は書き直すと残りません: " + named + "\n")
+                                             + "修正しますか？"});
         QCOMPARE(TestFixture::readCp932(karte(Key)).at(1),
-                 "Main'成乳牛'''H28.4.12'雌'はなこ:1234567890''包''1234'黒白'右耳欠'H7_00010001_1234_0''" + sekinin + "''");
+                 "Main'成乳牛'''" + birth + "'雌'はなこ:1234567890''包''1234'" + (named.isEmpty() ? "黒白" : "")
+                     + "'右耳欠'H7_00010001_1234_0''" + sekinin + "''");
         QCOMPARE(TestFixture::readBytes(karte(Key)).right(episodes.size()), episodes);
         QCOMPARE(TestFixture::readCp932(karte(Key)).size(), 2 + 3 * 224);
         QCOMPARE(column(*page, KotaiTable::Mimi).size(), 2);
@@ -705,11 +724,11 @@ private slots:
     }
 
     // 登録実行 over a chart whose animal line reads keeps every value the page does not show
-    // where it stands (a value of an older layout in field 14; a start of cover that a "’" after
-    // the chart's name moved on). Where a "’" inside the species shifted the values, those the
-    // boxes cannot show (the birth date where the sex stands) and those the register's layout
-    // has no place for are named before anything is written, and the chart stays as it was when
-    // the question is answered No.
+    // where it stands (a value of an older layout in field 14; field 16 after a "’" that ends
+    // field 14). Where a "’" inside the species shifted the values, the others still stand at
+    // their boxes and are written there; the species, which no box shows, is chosen again and
+    // named by nothing. A value the write would lose is named before anything is written, and the
+    // chart stays as it was when the question is answered No.
     void registrationKeepsWhatThePageDoesNotShow_data()
     {
         QTest::addColumn<QString>("line");
@@ -718,10 +737,11 @@ private slots:
         const QString head = "Main'成乳牛'''H31.4.2'雌'はなこ''包''1234'黒白''" + Key;
         QTest::newRow("field 14 of an older layout") << head + "'旧'R6.4.1'" << QStringList() << head + "'旧'R6.4.1''";
         QTest::newRow("a ’ after the chart's name") << head + "'’'R6.4.1'" << QStringList() << head + "'''R6.4.1'";
+        // The species that held the "’" shows in no box and is chosen again; every other value
+        // stands at its box and is written back there, the birth date too.
         QTest::newRow("a ’ inside the species")
-            << "Main'成’乳牛'''H31.4.2'雌'はなこ''包''1234'黒白''" + Key + "''R6.4.1'"
-            << QStringList{"畜種「成」", "性別「H31.4.2」", "3 項目目「乳牛」", "8 項目目「はなこ」", "10 項目目「包」"}
-            << "";
+            << "Main'成’乳牛'''H31.4.2'雌'はなこ''包''1234'黒白''" + Key + "''R6.4.1'" << QStringList()
+            << head + "''R6.4.1''";
     }
     void registrationKeepsWhatThePageDoesNotShow()
     {
@@ -803,7 +823,7 @@ private slots:
         QCOMPARE(TestFixture::readBytes(folder + "/" + kept.at(0)), d.bytes);
         const KarteScan scan = KarteScan::read(karte(Key));
         QVERIFY(scan.ok());
-        QCOMPARE(scan.kotai().Meigou, QStringLiteral("はなこ二世:1012345678"));
+        QCOMPARE(scan.kotaiHantei(KarteKotaiCheck(QStringList())).kotai().Meigou, QStringLiteral("はなこ二世:1012345678"));
         QCOMPARE(scan.blockCount(), d.sound + (kind.contains("name line") ? 0 : 1));
     }
 

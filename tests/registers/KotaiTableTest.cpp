@@ -139,14 +139,15 @@ private slots:
         QTest::newRow("register, 17 fields") << "" << base + "'R5.4.1''" << "H7_00010001_1234_0" << "R5.4.1";
         QTest::newRow("typographic separators") << "" << QString(base).replace('\'', QChar(u'\u2019')) + "’R5.4.1’’"
                                                 << "H7_00010001_1234_0" << "R5.4.1";
-        QTest::newRow("茨城県 date needs a dot") << "茨城県" << base + "'R5''" << "H7_00010001_1234_0" << "";
+        // A start of cover without a dot stands as stored ("令和6年4月1日" in 茨城県).
+        QTest::newRow("茨城県 start of cover without a dot") << "茨城県" << base + "'R5''" << "H7_00010001_1234_0" << "R5";
         QTest::newRow("鳥取県 field 14 date") << "鳥取県" << base + "R4.1.1'x''" << "H7_00010001_1234_0" << "R4.1.1";
         // The key column is the file's whatever the line names: the row stands for the file read.
         QTest::newRow("older key in field 14") << "" << base + "H15_0001_1234_0'''" << "H7_00010001_1234_0" << "";
         QTest::newRow("宮崎県 key in field 12")
             << "宮崎県" << "Main'成'''H30.1.2'雌'ハナ''包''1234'黒'H15_1_1234'x'" << "H7_00010001_1234_0" << "";
-        // A "’" inside the features shifts the fields after it: the start of cover is read as
-        // many fields after the chart's name.
+        // A "’" inside the features shifts the fields after it: the start of cover keeps its
+        // place after the chart's name.
         QTest::newRow("shifted register line")
             << "" << QString(base).replace("白斑", "白’斑") + "'R5.4.1''" << "H7_00010001_1234_0" << "R5.4.1";
         QTest::newRow("鳥取県 shifted register line")

@@ -3,6 +3,7 @@
 
 #include "KotaiFixture.h"
 
+#include "core/chart/KarteFile.h"
 #include "core/common/Cp932.h"
 #include "core/common/Ken.h"
 #include "core/registers/CsvTouroku.h"
@@ -10,7 +11,9 @@
 #include "core/registers/KotaiSyusei.h"
 #include "core/registers/KotaiTable.h"
 #include "core/registers/KotaiTouroku.h"
+#include "core/registers/KotaiYomikomi.h"
 #include "core/registers/SibouKensaku.h"
+#include "core/shell/KotaiList.h"
 
 #include <QtTest>
 
@@ -231,6 +234,105 @@ private slots:
         const KarteKotaiRecord record = read.record(read.row(Ken::Sonota));
         QCOMPARE(record.line(KarteKotaiRecord::RegisterFields), written);
         QCOMPARE(read.notKept(record, true, Ken::Sonota), named);
+    }
+
+    // The header lines read as every reader of a chart reads them, whatever the line ends and the
+    // empty lines or end-of-file bytes before them: the main list and the animal page list the
+    // animal as the chart holds it, and 登録実行 over its row writes (the line the page read is the
+    // line the chart holds, not one changed elsewhere).
+    void headerLinesReadAsEveryReaderReadsThem_data()
+    {
+        QTest::addColumn<QByteArray>("lead");
+        QTest::addColumn<QByteArray>("end");
+        QTest::newRow("CR CR LF") << QByteArray() << QByteArray("\r\r\n");
+        QTest::newRow("LF") << QByteArray() << QByteArray("\n");
+        QTest::newRow("an empty line first") << QByteArray("\r\n") << QByteArray("\r\n");
+        QTest::newRow("a line of 0x1A first") << QByteArray("\x1a\r\n") << QByteArray("\r\n");
+    }
+    void headerLinesReadAsEveryReaderReadsThem()
+    {
+        QFETCH(QByteArray, lead);
+        QFETCH(QByteArray, end);
+        TempDataRoot root;
+        const QString key = "H7_00010001_1234_0";
+        const QString folder = root.path() + "/H7";
+        const QString name = key + ".sxd";
+        TestFixture::writeBytes(folder + "/" + name, lead + KotaiFixture::chartBytes(key, "1234", 1).replace("\r\n", end));
+
+        const KotaiList::Result list = KotaiList::build(folder, {name}, "7", "00010001");
+        QCOMPARE(list.rows.size(), 1);
+        QCOMPARE(list.rows.at(0).mid(1, 7), (QStringList{"1234", "", "ハナ", "成乳牛", "雌", "H30.1.2", ""}));
+        QCOMPARE(list.unreadHeaders, QStringList());
+
+        KotaiTable table;
+        QHash<QString, QString> lines;
+        QHash<QString, QString> damage;
+        KotaiYomikomi::read(table, {name}, folder, "00010001", Ken::Tottori, &lines, &damage);
+        QCOMPARE(table.row(1).mid(0, 5), (QStringList{"成乳牛", "1234", "H30.1.2", "雌", "ハナ"}));
+        QCOMPARE(damage, (QHash<QString, QString>()));
+
+        QStringList row = table.row(1);
+        row[KotaiTable::Keiro - 1] = "黒白";
+        QString error;
+        const QString shown = lines.value(name);
+        QVERIFY2(KotaiTouroku::KarteHeaderSaveProc(folder, key, farmer(), row, &error, &shown), qPrintable(error));
+        const KarteFile written = KarteFile::read(folder + "/" + name);
+        QVERIFY2(written.ok(), qPrintable(written.errorText));
+        QCOMPARE(written.blockCount(), 1);
+        QVERIFY2(written.lines.at(1).text.contains("'黒白'"), qPrintable(written.lines.at(1).text));
+    }
+
+    // A line that holds more fields than its layout shows every value at its own box, read from
+    // both ends (the value that held the separator whole, the values the line does not tell
+    // apart empty); a value the line lacks is the file's; the start of cover of 茨城県 and 鳥取県
+    // stands as the chart holds it where it is no date. Written back as shown, the record keeps
+    // every value it can and names what it cannot.
+    void shiftedLineShowsEveryValueAtItsBox_data()
+    {
+        QTest::addColumn<QString>("ken");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QStringList>("shown");   // columns 1 to 10 but the key
+        QTest::addColumn<QStringList>("named");
+        const QString key = "H7_00010001_1234_0";
+        const auto line = [&key](const QString& values, const QString& sekinin) {
+            return "Main'" + values + "'" + key + "''" + sekinin + "''";
+        };
+        QTest::newRow("' in the species") << "" << line("成'乳牛'''H31.4.2'雌'はな''包''1234'黒白'額", "R6.4.1")
+                                          << QStringList{"成'乳牛", "1234", "H31.4.2", "雌", "はな", "包", "黒白", "額", "R6.4.1"}
+                                          << QStringList();
+        QTest::newRow("’ in the birth date") << "" << line("成乳牛'''H30’3.15'雌'はな''包''1234'黒白'額", "R6.4.1")
+                                             << QStringList{"成乳牛", "1234", "H30’3.15", "雌", "はな", "包", "黒白", "額", "R6.4.1"}
+                                             << QStringList();
+        QTest::newRow("’ in the name") << "" << line("成乳牛'''H30.3.15'雌'は’な''包''1234'黒白'額", "R6.4.1")
+                                       << QStringList{"成乳牛", "1234", "H30.3.15", "雌", "は’な", "包", "黒白", "額", "R6.4.1"}
+                                       << QStringList();
+        QTest::newRow("' in the features") << "" << line("成乳牛'''H30.3.15'雌'はな''包''1234'黒白'額に'白斑", "R6.4.1")
+                                           << QStringList{"成乳牛", "1234", "H30.3.15", "雌", "はな", "包", "", "", "R6.4.1"}
+                                           << QStringList{"毛色・特徴「黒白'額に'白斑」"};
+        QTest::newRow("no ear tag") << "" << line("成乳牛'''H30.3.15'雌'はな''包'''黒白'額", "R6.4.1")
+                                    << QStringList{"成乳牛", "1234", "H30.3.15", "雌", "はな", "包", "黒白", "額", "R6.4.1"}
+                                    << QStringList();
+        QTest::newRow("茨城県, a start of cover without a dot")
+            << "茨城県" << line("成乳牛'''H30.3.15'雌'はな''包''1234'黒白'額", "令和6年4月1日")
+            << QStringList{"成乳牛", "1234", "H30.3.15", "雌", "はな", "包", "黒白", "額", "令和6年4月1日"} << QStringList();
+        QTest::newRow("鳥取県, a start of cover that is no date")
+            << "鳥取県" << line("成乳牛'''H30.3.15'雌'はな''包''1234'黒白'額", "不明")
+            << QStringList{"成乳牛", "1234", "H30.3.15", "雌", "はな", "包", "黒白", "額", "不明"} << QStringList();
+    }
+    void shiftedLineShowsEveryValueAtItsBox()
+    {
+        QFETCH(QString, ken);
+        QFETCH(QString, line);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, named);
+        const Ken k = ken == "茨城県" ? Ken::Ibaraki : ken == "鳥取県" ? Ken::Tottori : Ken::Sonota;
+        const KotaiSyusei read("H7_00010001_1234_0.sxd", line);
+        QStringList row = read.row(k);
+        QCOMPARE(row.takeAt(KotaiTable::KarteKey - 1), QStringLiteral("H7_00010001_1234_0"));
+        QCOMPARE(row, shown);
+        const KarteKotaiRecord record = read.record(read.row(k));
+        QCOMPARE(record.SekininDay, shown.last());
+        QCOMPARE(read.notKept(record, k != Ken::Tottori, k), named);
     }
 
     void chartToDelete_data()

@@ -3,6 +3,7 @@
 #include "TestRegistry.h"
 
 #include "core/chart/KarteHeader.h"
+#include "core/chart/KarteKotaiCheck.h"
 #include "core/chart/KarteScan.h"
 #include "core/common/Ken.h"
 #include "core/shell/KotaiList.h"
@@ -154,7 +155,7 @@ private slots:
         writeChart(root, name, kotai);
         const KarteHeader header = KarteHeader::read(root.file("H5/" + name));
         QVERIFY(header.ok());
-        QCOMPARE(header.kotaiFields.value(13), QStringLiteral("H5_1234_0012_0"));
+        QCOMPARE(header.kotaiHantei(KarteKotaiCheck(QStringList())).kotai().KarteName, QStringLiteral("H5_1234_0012_0"));
     }
 
     void eijiCheck_data()

@@ -18,16 +18,21 @@
 #include "ui/common/ModalHost.h"
 #include "ui/common/MsgBox.h"
 #include "ui/dialogs/YobidasiForm.h"
+#include "ui/registers/MasterForm.h"
 #include "ui/shell/LastBunbenForm.h"
 #include "ui/shell/MainForm.h"
+#include "ui/tallies/SyukeiForm.h"
 
 #include <QDir>
 #include <QFrame>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QWindow>
 #include <QtTest>
+#include <memory>
 
 namespace {
 // Answers the farmer picker as a person does: the district, the farmer, then "OK", each clicked
@@ -110,6 +115,60 @@ private slots:
         QCOMPARE(WindowMouse::widgetAt(menu, freeArea), menu);
         WindowMouse::move(menu, freeArea);
         QVERIFY(!master->hovered());
+    }
+
+    // A drag of the banner from its left end moves the window with the pointer, the pressed
+    // point staying under it; dragged past the screen's edges it stops with that point on the
+    // screen, where the banner can be taken again; after the release the window stays. Every
+    // window moved by its banner (the main menu, マスター登録, 抽出・集計) drags alike.
+    void bannerDragKeepsTheWindowOnTheScreen_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("main menu") << QStringLiteral("MainForm");
+        QTest::newRow("master") << QStringLiteral("MasterForm");
+        QTest::newRow("workbench") << QStringLiteral("SyukeiForm");
+    }
+    void bannerDragKeepsTheWindowOnTheScreen()
+    {
+        QFETCH(QString, window);
+        TempDataRoot root;
+        root.useSample();
+        std::unique_ptr<QWidget> form;
+        QWidget* banner = nullptr;
+        if (window == QLatin1String("MainForm")) {
+            auto* menu = new MainForm;
+            banner = menu->TitlePict;
+            form.reset(menu);
+        } else if (window == QLatin1String("MasterForm")) {
+            auto* master = new MasterForm;
+            banner = master->TitlePict;
+            form.reset(master);
+        } else {
+            auto* workbench = new SyukeiForm;
+            banner = workbench->TitlePict;
+            form.reset(workbench);
+        }
+        QVERIFY(WindowMouse::showWindow(form.get()));
+        QWindow* handle = form->windowHandle();
+        const QPoint held = banner->mapTo(form.get(), QPoint(3, banner->height() / 2));
+        QCOMPARE(WindowMouse::widgetAt(form.get(), held), banner);
+        const QRect screen = handle->screen()->availableGeometry();
+        const auto drag = [handle, held](QPoint by) {
+            const QPoint start = handle->position();
+            QTest::mousePress(handle, Qt::LeftButton, {}, held);
+            QTest::mouseMove(handle, held + by);
+            QTest::mouseRelease(handle, Qt::LeftButton, {}, held + by - (handle->position() - start));
+        };
+        const QPoint before = handle->position();
+        drag({40, 30});
+        QCOMPARE(handle->position(), before + QPoint(40, 30));
+        drag({-5000, -5000});
+        QCOMPARE(handle->position() + held, screen.topLeft());
+        drag({5000, 5000});
+        QCOMPARE(handle->position() + held, screen.bottomRight());
+        const QPoint after = handle->position();
+        QTest::mouseMove(handle, held - QPoint(200, 200));
+        QCOMPARE(handle->position(), after);
     }
 
     // From the menu to an animal's history with the mouse alone; every column of the history,

@@ -5,6 +5,7 @@
 #include "core/chart/KarteEpisode.h"
 #include "core/chart/KarteFile.h"
 #include "core/chart/KarteFileName.h"
+#include "core/chart/KarteNoukaCheck.h"
 #include "core/chart/TensuKeisanProc.h"
 #include "core/common/Ken.h"
 #include "core/common/KingakuFormatProc.h"
@@ -573,7 +574,7 @@ QString kotaiLine(const KarteKotaiRecord& sample, const QString& baseName, bool 
 
 QString noukaHeader(const KarteFile& chart, const StressContent::Farmer& r)
 {
-    KarteNoukaRecord n = chart.nouka();
+    KarteNoukaRecord n = chart.noukaHantei(KarteNoukaCheck()).nouka;
     n.NoukaTiku = r.tiku;
     n.NoukaName = r.name;
     n.NoukaCode = r.code;
@@ -595,7 +596,7 @@ void rewriteChart(const QString& folder, const QString& fileName, const Target& 
     name->NoukaCode = t.content.farmer.code;
     if (name->Mimiban == SampleMimiban) {
         name->Mimiban = t.content.animal.mimiban;
-        lines[1] = TextLine(kotaiLine(chart.kotai(), name->baseName(), !name->Kousi, t.content.animal));
+        lines[1] = TextLine(kotaiLine(chart.kotaiHantei().kotai(), name->baseName(), !name->Kousi, t.content.animal));
     }
     if (fileName == KarteFileName(QStringLiteral("7"), NoukaCode, SampleMimiban, false).text()) {
         const KarteBlock block = stressBlock(chart.episodeAt(2).block(), t);
@@ -845,7 +846,7 @@ QList<PaperCheck::Value> StressInstallation::values(const QString& root)
         return out;
     const KarteFile chart = KarteFile::read(folder + QLatin1Char('/') + charts.first());
     check(chart.ok(), chart.errorText);
-    animalValues(chart.kotai(), out);
+    animalValues(chart.kotaiHantei().kotai(), out);
     if (chart.blockCount() > 0)
         episodeValues(chart.episodeAt(2), out);
     otherNumbers(root, charts.first(), out);

@@ -5,6 +5,7 @@
 #include "TestRegistry.h"
 #include "WindowMouse.h"
 
+#include "core/chart/KarteNoukaCheck.h"
 #include "core/chart/KarteScan.h"
 #include "core/common/ClipboardText.h"
 #include "core/common/RecordingPrintDevice.h"
@@ -344,7 +345,7 @@ private slots:
                 const std::optional<KarteNameRecord> found = chart.nameRecord(k);
                 QVERIFY(found);
                 const KarteNameRecord& name = *found;
-                rows.append(checkRow(chart.nouka().NoukaName, name.ByoName.isEmpty() ? "繁殖" : name.ByoName,
+                rows.append(checkRow(chart.noukaHantei(KarteNoukaCheck()).nouka.NoukaName, name.ByoName.isEmpty() ? "繁殖" : name.ByoName,
                                     name.SyosinDate, file));
                 for (int j = 0; j < 20; ++j)
                     visits += chart.blockLine(k, KarteBlock::sinsatuRow(j))->at(2).isEmpty() ? 0 : 1;

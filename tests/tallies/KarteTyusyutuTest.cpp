@@ -114,10 +114,10 @@ private slots:
         QCOMPARE(scan(inst, {"7", "5", false}).lines.first().value(3), QString("成乳牛"));
     }
 
-    // A renamed chart (its header names another file), the maker's sample chart and a damaged
-    // chart contribute nothing; the damaged one is reported, an empty file is not. A name line
-    // that does not decode leaves its whole chart out, the episodes before it too, with the
-    // report of that line.
+    // A renamed chart (its header names a file the year does not hold) is the animal of its
+    // file's key; the maker's sample chart and a damaged chart contribute nothing; the damaged one
+    // is reported, an empty file is not. A name line that does not decode leaves its whole chart
+    // out, the episodes before it too, with the report of that line.
     void passedOverCharts()
     {
         SyukeiInstallation inst;
@@ -137,12 +137,11 @@ private slots:
         TestFixture::writeBytes(path, TestFixture::readBytes(path).replace("BROKEN", "\x80"));
         SharedState::get().refreshKarteFileList();
         const auto result = scan(inst, {"7", "全", false});
-        QCOMPARE(column(result.lines, 16), QStringList{good.fileName()});
-        QCOMPARE(result.reports.size(), 3);
+        QCOMPARE(column(result.lines, 16), (QStringList{good.fileName(), "H7_00010001_9999_0.sxd"}));
+        QCOMPARE(column(result.lines, 5), (QStringList{"1234", "9999"}));
+        QCOMPARE(result.reports.size(), 2);
         QVERIFY(result.reports.first().contains("H7_00010001_5555_0.sxd"));
         QVERIFY2(result.reports.at(1).contains(brokenName.fileName() + "（227 行目"), qPrintable(result.reports.at(1)));
-        QVERIFY2(result.reports.at(2).contains("H7_00010001_9999_0.sxd（2 行目のカルテ名が「H7_00010001_2222_0」"),
-                 qPrintable(result.reports.at(2)));
     }
 
     // A chart copied under another name (its animal line names the original, which the year
@@ -210,25 +209,23 @@ private slots:
         QCOMPARE(drugs.reports, QStringList{report});
     }
 
-    // A chart whose header lines an older writer stored with "’" or "'" inside a value reads each
-    // field at its place, as the old program read it: its animal line then names another file at
-    // the base name's place, and its episodes are left out of the extraction as they were. It is
-    // named in the report, also where the line's field count is one a register's line has.
-    void shiftedHeaderIsReported_data()
+    // A chart whose header lines an older writer stored with "’" or "'" inside a value is the
+    // animal of its file's key: its animal line is read from both ends and its farmer is the
+    // register's of the file's code, and its episodes are extracted as any other chart's, also
+    // where the line's field count is one a register's line has.
+    void shiftedHeaderIsExtracted_data()
     {
         QTest::addColumn<QString>("noukaLine");
         QTest::addColumn<QString>("kotaiLine");
-        QTest::addColumn<QString>("readAs");
         QTest::newRow("one typographic apostrophe, within the count")
-            << KarteFixture::noukaLine() << KarteFixture::shiftedKotaiLine() << "耳欠";
-        QTest::newRow("new-chart dialog's lines") << KarteFixture::oldNoukaLine() << KarteFixture::oldKotaiLine(false) << "右";
-        QTest::newRow("register's lines") << KarteFixture::oldNoukaLine() << KarteFixture::oldKotaiLine(true) << "右";
+            << KarteFixture::noukaLine() << KarteFixture::shiftedKotaiLine();
+        QTest::newRow("new-chart dialog's lines") << KarteFixture::oldNoukaLine() << KarteFixture::oldKotaiLine(false);
+        QTest::newRow("register's lines") << KarteFixture::oldNoukaLine() << KarteFixture::oldKotaiLine(true);
     }
-    void shiftedHeaderIsReported()
+    void shiftedHeaderIsExtracted()
     {
         QFETCH(QString, noukaLine);
         QFETCH(QString, kotaiLine);
-        QFETCH(QString, readAs);
         SyukeiInstallation inst;
         SyukeiChart good;
         good.mimiban = "1111";
@@ -241,18 +238,19 @@ private slots:
         QCOMPARE(file, QString("H7_00010001_1234_0.sxd"));
         SharedState::get().refreshKarteFileList();
         const auto result = scan(inst, {"7", "全", false});
-        QCOMPARE(column(result.lines, 16), QStringList{good.fileName()});
-        QCOMPARE(result.reports.size(), 1);
-        QVERIFY2(result.reports.first().contains(file + "（2 行目のカルテ名が「" + readAs + "」"),
-                 qPrintable(result.reports.first()));
+        QCOMPARE(column(result.lines, 16), (QStringList{good.fileName(), file}));
+        QCOMPARE(result.lines.at(1).mid(0, 6),
+                 (QStringList{"東谷", "山本 一郎", "00010001", "成乳牛", "はなこ:1234567890", "1234"}));
+        QCOMPARE(result.reports, QStringList());
     }
 
     // A farmer line that an older writer stored with "’" or "'" inside the name or the district
     // reads shifted, the code's place holding another value: the rows carry the farmer that the
-    // register holds under the file name's code. A line that holds the file's code at its place is
-    // taken as read (a shifted address leaves it so), whether the register holds the farmer or
-    // not; a shifted line of a code the register lacks, and a file name without a code, leave the
-    // chart out, named in the report with what to do.
+    // register holds under the file name's code, and so does a line that holds a value after its
+    // address (an address that held a "’" or "'"). A line that holds the file's code at its place
+    // and no more fields than its layout is taken as read, whether the register holds the farmer
+    // or not; a shifted line of a code the register lacks, and a file name without a code, leave
+    // the chart out, named in the report with what to do.
     void shiftedFarmerLine_data()
     {
         QTest::addColumn<QString>("fileName");
@@ -282,9 +280,8 @@ private slots:
             << yamamoto << "Main’東谷’山本’一郎’00010001’住所’’’’’’’’’’" << registered << "";
         QTest::newRow("calf's chart") << "H7_00010001_1234_1.sxd" << "Main'東谷'山本’一郎'00010001'" + newChart
                                       << registered << "";
-        QTest::newRow("address with ’ is read as stored")
-            << yamamoto << "Main'東谷'山本 一朗'00010001'鳥取’東谷'" + newChart
-            << QStringList{"東谷", "山本 一朗", "00010001"} << "";
+        QTest::newRow("address with ’, the register's farmer")
+            << yamamoto << "Main'東谷'山本 一朗'00010001'鳥取’東谷'" + newChart << registered << "";
         QTest::newRow("code the register lacks, sound line")
             << unknown << "Main'北浜'新田 三郎'00090001'" + register15 << QStringList{"北浜", "新田 三郎", "00090001"}
             << "";
@@ -322,6 +319,30 @@ private slots:
         QCOMPARE(result.reports.size(), 1);
         const QString report = result.reports.first();
         QVERIFY2(report.contains(fileName + "（") && report.contains(named), qPrintable(report));
+    }
+
+    // The duplicate-visit check finds each listed episode where the list found it: a chart of old
+    // data that holds one key twice gives each episode's visits once, not both episodes' visits
+    // for each row.
+    void duplicateCheckTakesEachEpisodeAtItsPlace()
+    {
+        SyukeiInstallation inst;
+        TallyChart chart;
+        KarteBlock& first = chart.episode("乳房炎", "7.6.1", "7･6");
+        TallyChart::exam(first, 0, "7.6.1");
+        TallyChart::exam(first, 1, "7.6.3");
+        KarteBlock& second = chart.episode("乳房炎", "7.6.1", "7･6");
+        TallyChart::exam(second, 0, "7.6.1");
+        TallyChart::exam(second, 1, "7.6.5");
+        chart.write(inst.path(), "H7_00010001_1234_0.sxd");
+        SharedState::get().refreshKarteFileList();
+        const auto extracted = scan(inst, {"7", "全", false});
+        QCOMPARE(column(extracted.lines, 17), (QStringList{"0/2", "1/2"}));
+        const CheckSyukei check = CheckSyukei::CheckProc(SyukeiList::build(extracted.lines).rows, inst.folder());
+        QCOMPARE(check.keys(), (QStringList{"70601", "70603", "70605"}));
+        QCOMPARE((QList<qsizetype>{check.entries(0).size(), check.entries(1).size(), check.entries(2).size()}),
+                 (QList<qsizetype>{2, 1, 1}));
+        QCOMPARE(check.reports, QStringList());
     }
 
     // Each row's place among the chart's episodes of its key is the one the decoded keys give:

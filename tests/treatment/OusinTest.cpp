@@ -163,13 +163,12 @@ private slots:
         OusinForm form;
         TreatmentSetup::show(form);
         QCOMPARE(MsgBox::log().size(), 1);
-        QVERIFY2(MsgBox::log().at(0).text.contains(path) && MsgBox::log().at(0).text.contains("2 行目"),
-                 qPrintable(MsgBox::log().at(0).text));
+        QVERIFY2(MsgBox::log().at(0).text.contains("set/Sekisetu.ini（2 行目"), qPrintable(MsgBox::log().at(0).text));
         TreatmentSetup::click(form.Check1);
         TreatmentSetup::click(form.CmdGd, OusinTojiru);
         QCOMPARE(TestFixture::readBytes(path), bad);
         QCOMPARE(MsgBox::log().size(), 2);
-        QVERIFY(MsgBox::log().last().text.contains(path));
+        QVERIFY2(MsgBox::log().last().text.contains("set/Sekisetu.ini（"), qPrintable(MsgBox::log().last().text));
     }
 
     // The place a house call starts from ("宅～" and the place beside it) is offered, and written

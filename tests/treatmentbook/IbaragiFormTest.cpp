@@ -418,6 +418,48 @@ private slots:
         QVERIFY(!setup.exists("cb/H7_00010001_7777_0.txb"));
     }
 
+    // The book shows the animal every reader of the chart takes: a "’" inside the name leaves the
+    // values at their places, the name whole; where the line does not tell the values the book
+    // shows, they stay empty and the book says so, naming the chart and 登録実行, before it opens.
+    void animalOfTheChart_data()
+    {
+        QTest::addColumn<QString>("values");   // species to features, as the animal line stores them
+        QTest::addColumn<QString>("header");
+        QTest::addColumn<QStringList>("kotaiData");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("’ in the name") << "成乳牛'''H30.4.1'雌'は’なこ:1012345678''包''1234'黒白'額"
+                                       << "耳標番号 1234  名号：個体番号 は’なこ:1012345678  性別 雌"
+                                       << QStringList{"は’なこ:1012345678", "H30.4.1", ""} << true;
+        QTest::newRow("' in the species and the name") << "成'乳牛'''H30.4.1'雌'は'なこ''包''1234'黒白'額"
+                                                       << "耳標番号 1234  名号：個体番号   性別 "
+                                                       << QStringList{"", "", ""} << false;
+    }
+    void animalOfTheChart()
+    {
+        QFETCH(QString, values);
+        QFETCH(QString, header);
+        QFETCH(QStringList, kotaiData);
+        QFETCH(bool, told);
+        BookSetup setup;
+        QStringList lines = setup.read("H7/" + BookSetup::karte());
+        lines[1] = "Main'" + values + "'H7_00010001_1234_0''R6.4.1''";
+        setup.write("H7/" + BookSetup::karte(), lines);
+        QString shown;
+        qsizetype said = -1;
+        answerDialogs([&shown, &said](IbaragiForm& form) {
+            shown = form.NameHyojiGd->text();
+            said = MsgBox::log().size();
+            BookSetup::click(form.CmdGd, 0);
+        }, nullptr);
+        IbaragiForm::open(nullptr);
+        QCOMPARE(shown, header);
+        QCOMPARE(SharedState::get().Hand.IbaragiKotaiData, kotaiData);
+        QVERIFY2(said == (told ? 0 : 1), qPrintable(MsgBox::log().value(0).text));
+        if (!told)
+            QVERIFY2(MsgBox::log().at(0).text.contains(BookSetup::karte()) && MsgBox::log().at(0).text.contains("「登録実行」"),
+                     qPrintable(MsgBox::log().at(0).text));
+    }
+
     // A branch row without a PartnerSide text: the site label names the partner in the frame.
     void partnerNamedByTheSiteLabel()
     {

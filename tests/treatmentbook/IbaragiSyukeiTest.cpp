@@ -131,12 +131,12 @@ private slots:
             s.KarteFileList.names(), {"5", "3"}, {"高橋", "伊藤", "渡辺"}, IbaragiSyukei::Zenin,
             [&calls](int, int) { ++calls; }, &reports);
         QCOMPARE(calls, s.KarteFileList.size());
-        // A chart whose animal line names another file is left out and named, as a damaged one.
-        QCOMPARE(reports.size(), 2);
-        QVERIFY2(reports.at(0).contains("H7_00090001_3333_0.sxd（2 行目のカルテ名が「H7_00090001_3334_0」"),
-                 qPrintable(reports.at(0)));
-        QVERIFY(reports.at(1).contains("H7_00090001_4444_0.sxd"));
-        QCOMPARE(rows.size(), 2);
+        // A chart whose animal line names a file the year does not hold (renamed) is the animal of
+        // its file's key; a damaged chart is left out and named.
+        QCOMPARE(reports.size(), 1);
+        QVERIFY(reports.at(0).contains("H7_00090001_4444_0.sxd"));
+        QCOMPARE(rows.size(), 3);
+        QCOMPARE(rows.at(2).mid(0, 4), (QStringList{"もも", "", "3333", "肺炎"}));
         QCOMPARE(rows.at(0), (QStringList{"はなこ", "1012", "1111", "乳房炎", "01-02-3", "5.2.28", "5.3.1", "5.3.20",
                                           "5.3.21", "治癒", "1,200", "4,200", "300", "250", "4", "高橋", "5･3"}));
         QCOMPARE(rows.at(1).mid(0, 4), (QStringList{"はなこ", "1012", "1111", "下痢"}));

@@ -69,8 +69,21 @@ KarteCopy::Kensaku KarteCopy::KarteCopyProc(const Moto& moto, const QString& typ
     if (!result.Message.isEmpty())
         return result;
     const KarteFile target = KarteFile::read(path);
-    const QStringList kotai = KarteText::headerFields(target.lines.at(1).text);
-    result.KotaiGd = {kotai.value(6), kotai.value(1), kotai.value(5), kotai.value(4)};
+    // The animal every reader of the chart takes; one whose line does not tell a value shown here
+    // is refused, named with the road on.
+    const KarteKotaiHantei animal = target.kotaiHantei();
+    switch (animal.outcome) {
+    case KarteKotaiHantei::Outcome::Here:
+    case KarteKotaiHantei::Outcome::Copy: break;
+    case KarteKotaiHantei::Outcome::Shifted:
+        if (!animal.tells({1, 4, 5, 6})) {
+            result.Message = animal.notToldText();
+            return result;
+        }
+        break;
+    }
+    const KarteKotaiRecord kotai = animal.kotai();
+    result.KotaiGd = {kotai.Meigou, kotai.Syurui, kotai.Seibetu, kotai.BirthDay};
     result.Header = {target.lines.at(0).text, target.lines.at(1).text};
     result.kind = Kensaku::Found;
     return result;

@@ -8,7 +8,8 @@
 // calf suffix as the open chart) and the write of the copy, appended to that chart or as a new
 // chart. The chart folder is tested when the copy is written, ignoring letter case: a chart that
 // exists is never replaced by a new one, and a target that already holds the episode's disease
-// and first-examination date is refused.
+// and first-examination date is refused. The other animal's values shown are those every reader
+// of its chart takes (KarteKotaiHantei); a chart whose animal line does not tell one is refused.
 class KarteCopy
 {
 public:

@@ -1,6 +1,8 @@
 #include "core/chart/KarteFile.h"
 
 #include "core/chart/KarteFileName.h"
+#include "core/chart/KarteKotaiCheck.h"
+#include "core/chart/KarteNoukaCheck.h"
 #include "core/chart/KarteScan.h"
 #include "core/chart/KarteText.h"
 #include "core/chart/TensuKeisanProc.h"
@@ -101,18 +103,24 @@ KarteFile KarteFile::read(const QString& localPath)
     const qsizetype own = TextFile::lineBreakOf(last.end).size();
     file.tail_ = last.end.mid(own);
     last.end.truncate(own);
-    if (scan.ok()) {
-        file.nouka_ = scan.nouka();
-        file.kotai_ = scan.kotai();
-    } else {
-        const QString nouka = KarteText::normaliseHeader(file.lines.at(0).text);
-        const QString kotai = KarteText::normaliseHeader(file.lines.at(1).text);
-        file.nouka_ = KarteNoukaRecord::parse(nouka).value_or(KarteNoukaRecord::stored(nouka));
-        file.kotai_ = KarteKotaiRecord::parse(kotai).value_or(KarteKotaiRecord::stored(kotai));
-    }
     file.naosi_ = KarteNaosi::of(scan);
     file.stamp = FileStamp::of(scan.content());
     return file;
+}
+
+KarteKotaiHantei KarteFile::kotaiHantei(const KarteKotaiCheck& listing) const
+{
+    return KarteKotaiHantei::of(lineCount() >= 2 ? lines.at(1).text : QString(), QFileInfo(path).fileName(), listing);
+}
+
+KarteKotaiHantei KarteFile::kotaiHantei() const
+{
+    return kotaiHantei(KarteKotaiCheck::folder(QFileInfo(path).path()));
+}
+
+KarteNoukaHantei KarteFile::noukaHantei(const KarteNoukaCheck& meibo) const
+{
+    return meibo.hantei(lineCount() >= 2 ? lines.at(0).text : QString(), QFileInfo(path).fileName());
 }
 
 QList<KarteNameRecord> KarteFile::nameRecords() const

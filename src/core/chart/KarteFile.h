@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/chart/KarteEpisode.h"
+#include "core/chart/KarteKotaiHantei.h"
 #include "core/chart/KarteKotaiRecord.h"
 #include "core/chart/KarteNaosi.h"
+#include "core/chart/KarteNoukaHantei.h"
 #include "core/chart/KarteNoukaRecord.h"
 #include "core/common/EpisodePlace.h"
 #include "core/common/TextFile.h"
@@ -11,6 +13,8 @@
 #include <QString>
 #include <optional>
 
+class KarteKotaiCheck;
+class KarteNoukaCheck;
 class KarteScan;
 class TensuKeisanProc;
 
@@ -71,8 +75,13 @@ public:
     int lineCount() const { return int(lines.size()); }
     int blockCount() const { return (lineCount() - 2) / KarteBlock::LineCount; }
 
-    KarteNoukaRecord nouka() const { return nouka_; }
-    KarteKotaiRecord kotai() const { return kotai_; }
+    // Which animal and which farmer the chart holds, as every reader of a chart takes them
+    // (KarteKotaiHantei, KarteNoukaHantei), from its header lines as read; the listing of its
+    // folder tells a copy (without one, the chart's folder is listed when the line names another
+    // file).
+    KarteKotaiHantei kotaiHantei(const KarteKotaiCheck& listing) const;
+    KarteKotaiHantei kotaiHantei() const;
+    KarteNoukaHantei noukaHantei(const KarteNoukaCheck& meibo) const;
     QList<KarteNameRecord> nameRecords() const;
 
     // The episode with the key among the episodes lines hold, at its place among the episodes of
@@ -161,8 +170,6 @@ public:
     static bool exists(const QString& localFolder, const QString& fileName);
 
 private:
-    KarteNoukaRecord nouka_;
-    KarteKotaiRecord kotai_;
     QByteArray lead_;   // the bytes before the first line
     QByteArray tail_;   // the bytes after the last line's own line break
     std::optional<KarteNaosi> naosi_;

@@ -42,6 +42,12 @@ std::optional<KarteFileName> KarteFileName::parse(const QString& fileName)
     return name;
 }
 
+bool KarteFileName::names(QStringView baseName, QStringView fileName)
+{
+    return !baseName.isEmpty() && fileName.size() == baseName.size() + Suffix.size()
+        && fileName.startsWith(baseName, Qt::CaseInsensitive) && fileName.endsWith(Suffix, Qt::CaseInsensitive);
+}
+
 QStringView KarteFileName::noukaCodeOf(QStringView fileName)
 {
     qsizetype first = -1;

@@ -25,6 +25,10 @@ public:
     // The parts of a chart file name (the suffix in any letter case); nothing when the name does
     // not have the chart form.
     static std::optional<KarteFileName> parse(const QString& fileName);
+    // Whether a chart's name, as an animal line stores it, names the file: the name followed by
+    // ".sxd", letter case aside, as the old file system matched names (H7_00010001_1234_0 names
+    // H7_00010001_1234_0.SXD). Nothing is built: a whole-year scan asks it of every chart.
+    static bool names(QStringView baseName, QStringView fileName);
     // The farmer code of a chart file name: what stands between its first two "_", where the
     // listing of a farmer's charts finds it (noukaPrefix); empty when the name holds fewer than two.
     // Nothing is built: a whole-year scan asks it of every chart.

@@ -1,11 +1,16 @@
 #include "core/chart/KarteHeader.h"
 
+#include "core/chart/KarteKotaiCheck.h"
+#include "core/chart/KarteNoukaCheck.h"
 #include "core/chart/KarteScan.h"
 #include "core/chart/KarteText.h"
 #include "core/common/Cp932.h"
 #include "core/common/TextFile.h"
 
+#include <QFileInfo>
 #include <QStringDecoder>
+#include <QStringList>
+#include <vector>
 
 namespace {
 // The header lines are short; a chunk of this size nearly always holds both.
@@ -38,39 +43,49 @@ QString headerTextAsRead(QByteArrayView line)
 KarteHeader KarteHeader::read(const QString& localPath)
 {
     KarteHeader header;
+    header.path = localPath;
     QByteArray content;
     TextFile::Status status = TextFile::readBytes(localPath, content, &header.errorText, headChunk);
-    QList<QByteArrayView> lines;
-    TextFile::lineViews(content, lines, 3);
-    if (status == TextFile::Status::Ok && lines.size() < 3 && content.size() >= headChunk) {
+    std::vector<KarteText::LineSpan> spans;
+    qsizetype count = KarteText::splitCounting(content, spans);
+    if (status == TextFile::Status::Ok && count < 3 && content.size() >= headChunk) {
         status = TextFile::readBytes(localPath, content, &header.errorText);
-        TextFile::lineViews(content, lines, 3);
+        count = KarteText::splitCounting(content, spans);
     }
     if (status == TextFile::Status::Missing)
         header.errorText = KarteScan::missingText(localPath);
     if (status != TextFile::Status::Ok)
         return header;
     QStringList texts;
-    for (int i = 0; i < 2 && i < lines.size(); ++i) {
-        const std::optional<QString> text = Cp932::decode(lines.at(i));
+    for (qsizetype i = 0; i < 2 && i < count; ++i) {
+        const QByteArrayView line(content.constData() + spans[size_t(i)].start, spans[size_t(i)].length);
+        const std::optional<QString> text = Cp932::decode(line);
         if (!text && header.status != Status::Undecodable) {
             header.status = Status::Undecodable;
-            header.errorText = KarteScan::damageText(localPath, i, KarteScan::undecodedReason(lines.at(i)));
+            header.errorText = KarteScan::damageText(localPath, int(i), KarteScan::undecodedReason(line));
         }
-        texts.append(text ? *text : headerTextAsRead(lines.at(i)));
+        texts.append(text ? *text : headerTextAsRead(line));
     }
     header.noukaLine = texts.value(0);
     header.kotaiLine = texts.value(1);
     if (header.status == Status::Undecodable)
         return header;
-    if (texts.size() < 2 || texts.at(0).isEmpty() || texts.at(1).isEmpty()) {
+    if (texts.size() < 2) {
         header.status = Status::Incomplete;
         header.errorText = KarteScan::damageText(localPath, int(texts.size()), QStringLiteral("農家と個体の行がありません"));
         return header;
     }
     header.status = Status::Ok;
     header.errorText.clear();
-    header.noukaFields = KarteText::headerFields(texts.at(0));
-    header.kotaiFields = KarteText::headerFields(texts.at(1));
     return header;
+}
+
+KarteKotaiHantei KarteHeader::kotaiHantei(const KarteKotaiCheck& listing) const
+{
+    return KarteKotaiHantei::of(kotaiLine, QFileInfo(path).fileName(), listing);
+}
+
+KarteNoukaHantei KarteHeader::noukaHantei(const KarteNoukaCheck& meibo) const
+{
+    return meibo.hantei(noukaLine, QFileInfo(path).fileName());
 }

@@ -16,14 +16,6 @@ std::optional<KarteKotaiRecord> KarteKotaiRecord::parse(const QString& line, QSt
     return r;
 }
 
-KarteKotaiRecord KarteKotaiRecord::stored(const QString& line)
-{
-    QStringList f = line.split(QLatin1Char('\''));
-    KarteKotaiRecord r = fromFields(f.size() > RegisterFields ? f : f + QStringList(RegisterFields + 1 - f.size()));
-    r.FieldCount = KarteText::fieldCount(line);
-    return r;
-}
-
 KarteKotaiRecord KarteKotaiRecord::fromFields(const QStringList& f)
 {
     KarteKotaiRecord r;
@@ -44,6 +36,13 @@ KarteKotaiRecord KarteKotaiRecord::fromFields(const QStringList& f)
     r.SekininDay = f.at(15);
     r.Field16 = f.at(16);
     return r;
+}
+
+QString KarteKotaiRecord::value(int p) const
+{
+    const QString* const at[] = {nullptr, &Syurui, &Field2,  &Field3,    &BirthDay, &Seibetu,    &Meigou,  &Field7, &Kyosai,
+                                 &Field9, &Mimiban, &Keiro, &Tokutyo, &KarteName, &Field14, &SekininDay, &Field16};
+    return p > 0 && p < RegisterFields ? *at[p] : QString();
 }
 
 QString KarteKotaiRecord::line(int fieldCount) const

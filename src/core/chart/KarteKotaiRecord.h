@@ -6,8 +6,8 @@
 #include <optional>
 
 // Line 1 of a chart: the animal. 14 fields as the new-chart dialog writes it, 17 as the animal
-// register writes it (field 15 the start of cover); readers take 14 or more, each field by its
-// place (KarteText::headerRecord).
+// register writes it (field 15 the start of cover); the chart's readers check a line of 14 or more
+// (KarteText::headerRecord) and read its values from both ends (KarteKotaiYomi).
 class KarteKotaiRecord
 {
 public:
@@ -35,9 +35,9 @@ public:
     // Reads line 1 ("’" counts as "'"); nothing, with the reason, when the line is not an
     // animal line of at least 14 fields.
     static std::optional<KarteKotaiRecord> parse(const QString& line, QString* reason = nullptr);
-    // The record of line 1 as stored: split at "'" alone, nothing trimmed ("’" stays in its
-    // value), FieldCount the count of "'"; for the certificates, which print what the file holds.
-    static KarteKotaiRecord stored(const QString& line);
+
+    // The value at place p of the line (1 species ... 16), as the record holds it; empty for another.
+    QString value(int p) const;
 
     // The line with fieldCount fields (14 to 17), every value trimmed and line breaks removed.
     QString line(int fieldCount = NewKarteFields) const;
@@ -52,7 +52,6 @@ public:
     // caption; a pass when every value can be written.
     TourokuCheck kugiriCheck() const;
 
-private:
-    // The values from the fields of the line (at least RegisterFields of them).
+    // The values from the fields of a line at their places (at least RegisterFields of them).
     static KarteKotaiRecord fromFields(const QStringList& f);
 };

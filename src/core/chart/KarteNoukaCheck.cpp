@@ -1,26 +1,54 @@
 #include "core/chart/KarteNoukaCheck.h"
 
 #include "core/chart/KarteFileName.h"
+#include "core/chart/KarteText.h"
 #include "core/common/TextFile.h"
 
-std::optional<KarteNoukaRecord> KarteNoukaCheck::nouka(const KarteNoukaRecord& line, const QString& fileName,
-                                                       QString* report) const
+#include <QStringList>
+
+namespace {
+constexpr int NoukaAddressPlace = 4;
+
+// Whether the farmer line holds more fields than its layout: more than the register writes, or a
+// value after the address, where every writer leaves the fields empty.
+bool overLayout(const QString& normal)
 {
+    const int count = KarteText::fieldCount(normal);
+    if (count > KarteNoukaRecord::RegisterFields)
+        return true;
+    const QStringList f = KarteText::fields(normal, count);
+    for (int i = NoukaAddressPlace + 1; i < count; ++i)
+        if (!f.at(i).isEmpty())
+            return true;
+    return false;
+}
+} // namespace
+
+KarteNoukaHantei KarteNoukaCheck::hantei(QStringView noukaLine, const QString& fileName) const
+{
+    KarteNoukaHantei h;
+    const QString normal = KarteText::normaliseHeader(noukaLine.toString());
+    const KarteNoukaRecord line = KarteNoukaRecord::parse(normal).value_or(KarteNoukaRecord());
     const QStringView code = KarteFileName::noukaCodeOf(fileName);
-    if (!code.isEmpty() && line.NoukaCode == code)
-        return line;
+    if (!code.isEmpty() && line.NoukaCode == code && !overLayout(normal)) {
+        h.outcome = KarteNoukaHantei::Outcome::Here;
+        h.nouka = line;
+        h.stored = KarteNoukaRecord::stored(noukaLine.toString());
+        return h;
+    }
     const NoukaFileSearch::Row row = code.isEmpty() ? NoukaFileSearch::Row() : noukaFile().byCode(code.toString());
     if (!row.found) {
-        if (report)
-            *report = noFarmerText(fileName, line.NoukaCode, meiboError);
-        return std::nullopt;
+        h.report = noFarmerText(fileName, line.NoukaCode, meiboError);
+        return h;
     }
-    KarteNoukaRecord registered = line;
-    registered.NoukaTiku = row.Tiku;
-    registered.NoukaName = row.Name;
-    registered.NoukaCode = row.Code;
-    registered.NoukaJyusyo = row.Jyusyo;
-    return registered;
+    h.outcome = KarteNoukaHantei::Outcome::Shifted;
+    h.nouka = line;
+    h.nouka.NoukaTiku = row.Tiku;
+    h.nouka.NoukaName = row.Name;
+    h.nouka.NoukaCode = row.Code;
+    h.nouka.NoukaJyusyo = row.Jyusyo;
+    h.stored = h.nouka;
+    return h;
 }
 
 const NoukaFileSearch& KarteNoukaCheck::noukaFile() const

@@ -1,5 +1,7 @@
 #include "core/chart/KarteScan.h"
 
+#include "core/chart/KarteKotaiCheck.h"
+#include "core/chart/KarteNoukaCheck.h"
 #include "core/chart/KarteSakiyomi.h"
 #include "core/chart/KarteText.h"
 #include "core/common/Cp932.h"
@@ -117,13 +119,19 @@ QString KarteScan::undecodedReason(QByteArrayView line)
     return QStringLiteral("読み取れない文字があります");
 }
 
-QString KarteScan::otherFileText(const QString& fileName) const
+KarteKotaiHantei KarteScan::kotaiHantei(const KarteKotaiCheck& listing) const
 {
-    if (kotai_.KarteName + QStringLiteral(".sxd") == fileName)
-        return QString();
-    return QStringLiteral("カルテの個体の行がこのファイルを指していません: %1（2 行目のカルテ名が「%2」です。"
-                          "項目の中の「’」か「'」で項目がずれたカルテは、個体登録の「登録実行」で個体の行を書き直すと抽出・集計されます）")
-        .arg(fileName, kotai_.KarteName);
+    return KarteKotaiHantei::of(kotaiLine_, fileName(), listing);
+}
+
+KarteNoukaHantei KarteScan::noukaHantei(const KarteNoukaCheck& meibo) const
+{
+    return meibo.hantei(noukaLine_, fileName());
+}
+
+QString KarteScan::fileName() const
+{
+    return QFileInfo(path).fileName();
 }
 
 QString KarteScan::takenReport() const
@@ -211,6 +219,8 @@ void KarteScan::take(const QString& localPath, TextFile::Status status, const QS
     empty = false;
     lineCount_ = 0;
     soundBlocks_ = 0;
+    noukaLine_.clear();
+    kotaiLine_.clear();
     if (status == TextFile::Status::Missing) {
         missing = true;
         errorText = missingText(localPath);
@@ -233,22 +243,26 @@ void KarteScan::checkContent()
 
 bool KarteScan::checkHeader()
 {
+    noukaLine_.clear();
+    kotaiLine_.clear();
     if (lineCount_ < 2) {
         fail(int(lineCount_), QStringLiteral("農家と個体の行がありません"));
         return false;
     }
     QString report;
     for (int line = 0; line < 2; ++line) {
-        const std::optional<QString> text = decode(line, &report);
+        std::optional<QString> text = decode(line, &report);
         QString reason;
+        // Only checked here: the reader tells the farmer and the animal when asked (noukaHantei,
+        // kotaiHantei).
         if (text && line == 0) {
-            if (const std::optional<KarteNoukaRecord> nouka = KarteNoukaRecord::parse(*text, &reason)) {
-                nouka_ = *nouka;
+            if (KarteText::headerLineReads(*text, KarteNoukaRecord::NewKarteFields, QStringLiteral("農家"), &reason)) {
+                noukaLine_ = std::move(*text);
                 continue;
             }
         } else if (text) {
-            if (const std::optional<KarteKotaiRecord> kotai = KarteKotaiRecord::parse(*text, &reason)) {
-                kotai_ = *kotai;
+            if (KarteText::headerLineReads(*text, KarteKotaiRecord::NewKarteFields, QStringLiteral("個体"), &reason)) {
+                kotaiLine_ = std::move(*text);
                 continue;
             }
         }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/chart/KarteEpisode.h"
-#include "core/chart/KarteKotaiRecord.h"
+#include "core/chart/KarteKotaiHantei.h"
 #include "core/chart/KarteNameRecord.h"
-#include "core/chart/KarteNoukaRecord.h"
+#include "core/chart/KarteNoukaHantei.h"
 #include "core/chart/KarteText.h"
 #include "core/common/EpisodePlace.h"
 #include "core/common/TextFile.h"
@@ -18,6 +18,8 @@
 #include <vector>
 
 class KarteFolderList;
+class KarteKotaiCheck;
+class KarteNoukaCheck;
 
 // A chart read for scanning. The file is read once and split into lines once (empty lines and an
 // end-of-file byte 0x1A are no lines: KarteText::noLine()); its structure is checked on the bytes (the two header lines, complete blocks of 224 lines, each block line with
@@ -99,8 +101,13 @@ public:
     // nothing after the last, every byte of the code page.
     bool blockLineWhole(int i, int row) const;
 
-    const KarteNoukaRecord& nouka() const { return nouka_; }
-    const KarteKotaiRecord& kotai() const { return kotai_; }
+    // Which animal and which farmer the chart holds, as every reader of a chart takes them
+    // (KarteKotaiHantei, KarteNoukaHantei): asked of a chart whose header lines read, with the
+    // listing of its folder (which tells a copy) and the farmer register.
+    KarteKotaiHantei kotaiHantei(const KarteKotaiCheck& listing) const;
+    KarteNoukaHantei noukaHantei(const KarteNoukaCheck& meibo) const;
+    // The chart's file name (of path).
+    QString fileName() const;
 
     // The "Name" line of block k; nothing, with the report, when it does not decode.
     std::optional<KarteNameRecord> nameRecord(int k, QString* report = nullptr) const;
@@ -139,12 +146,6 @@ public:
     // The "Name" lines of every block of the part; nothing, with the report, when one does not
     // decode.
     std::optional<QList<KarteNameRecord>> nameRecords(QString* report = nullptr, Part part = Part::Whole) const;
-
-    // The report of a sound chart whose animal line does not name the file it was read from (its
-    // field 13, the chart's base name, differs): a copy under another name, or a header whose
-    // fields a "’" or "'" inside a value shifted. A scan that passes such a chart over names it
-    // by this; empty when the line names the file.
-    QString otherFileText(const QString& fileName) const;
 
     // ---- What the scans that list or total episodes take ----
     //
@@ -230,8 +231,10 @@ private:
     std::vector<KarteText::LineSpan> lines_;  // the first lineCount_ are this chart's
     qsizetype lineCount_ = 0;
     int soundBlocks_ = 0;
-    KarteNoukaRecord nouka_;
-    KarteKotaiRecord kotai_;
+    // The header lines as decoded (where they read): the farmer's and the animal's values are
+    // the reader's alone to tell (kotaiHantei, noukaHantei).
+    QString noukaLine_;
+    QString kotaiLine_;
 
     // Reads the file into this scan's buffer (reused from the chart read before) and checks it.
     void load(const QString& localPath);

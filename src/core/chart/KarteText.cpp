@@ -74,6 +74,24 @@ std::optional<QStringList> KarteText::headerRecord(const QString& line, int minF
     return f;
 }
 
+bool KarteText::headerLineReads(QStringView line, int minFields, const QString& recordName, QString* reason)
+{
+    int count = 0;
+    qsizetype firstEnd = -1;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (line[i] != Separator && line[i] != HeaderSeparator)
+            continue;
+        if (count++ == 0)
+            firstEnd = i;
+    }
+    const QStringView head = firstEnd < 0 ? line : line.first(firstEnd);
+    if (count >= minFields && trim(head.toString()) == QStringLiteral("Main"))
+        return true;
+    if (reason)
+        *reason = QStringLiteral("%1の行の項目数が足りません（%2 項目）").arg(recordName).arg(count);
+    return false;
+}
+
 TourokuCheck KarteText::headerCheck(const QList<std::pair<QString, QString>>& values)
 {
     for (const auto& [caption, value] : values) {

@@ -46,6 +46,10 @@ public:
     // receives the layout to write it back in: the count, at most maxFields.
     static std::optional<QStringList> headerRecord(const QString& line, int minFields, int maxFields,
                                                    const QString& recordName, int* fieldCount, QString* reason);
+    // Whether a header line reads as a record of at least minFields fields tagged "Main" ("’" read
+    // as "'"), as headerRecord takes it, without splitting it: the reason, as headerRecord gives it,
+    // where it does not. A whole-year scan asks it of both header lines of every chart.
+    static bool headerLineReads(QStringView line, int minFields, const QString& recordName, QString* reason);
     // The refusal of the first value that a header line cannot hold ("'", or "’", which every
     // reader takes for "'"), named by its caption; values are (caption, value) pairs.
     static TourokuCheck headerCheck(const QList<std::pair<QString, QString>>& values);

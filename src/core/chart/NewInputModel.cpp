@@ -67,7 +67,7 @@ NewInputModel::NewInputModel(const Settei& set) : Set(set)
     for (SinsatuBlock& p : Panels) {
         for (QString* f : {&p.SinsatuDate, &p.Tpr, &p.StartTime, &p.EndTime, &p.KyuTime})
             *f = NewInputHeader::dash();
-        p.Tantou = QStringLiteral("担当");
+        p.Tantou = SinsatuBlock::tantouNone();
         p.PictNb = PictEntry::normalised(set.Pict, QString());
     }
 }
@@ -112,7 +112,7 @@ NewInputModel::Yomikomi NewInputModel::KarteReadProc()
             warning = QStringLiteral("次の行はカルテに入りませんでした。\r\n") + inport->LeftOut.join(QStringLiteral("\r\n"));
     } else if (Set.KarteOpenMode == 1) {
         if (found.outcome != EpisodePlace::Outcome::Here)
-            return {false, notFoundText(found)};
+            return {false, notFoundText(found, s.CurrentEpisode.Listed)};
         OpenGrid = File.episodeAt(KarteIndex);
     }
     readOk_ = true;
@@ -135,15 +135,14 @@ NewInputModel::Yomikomi NewInputModel::KarteReadProc()
     return {true, warning};
 }
 
-QString NewInputModel::notFoundText(const EpisodePlace::Found& found)
+QString NewInputModel::notFoundText(const EpisodePlace::Found& found, EpisodePlace::Listing listed)
 {
     const QString text = QStringLiteral("読込めません");
     switch (found.outcome) {
     case EpisodePlace::Outcome::Here:
     case EpisodePlace::Outcome::Absent: break;
-    // The chart holds the key, but not at the place the history listed it.
-    case EpisodePlace::Outcome::NotTold:
-        return text + QLatin1Char('\n') + EpisodePlace::notToldText(EpisodePlace::Listing::Rireki);
+    // The chart holds the key, but not at the place the window listed it.
+    case EpisodePlace::Outcome::NotTold: return text + QLatin1Char('\n') + EpisodePlace::notToldText(listed);
     // The episode is not among the sound ones of a chart damaged (since it was listed, maybe).
     case EpisodePlace::Outcome::Unreadable: return text + QLatin1Char('\n') + found.report;
     }
@@ -169,16 +168,35 @@ QString NewInputModel::printRefusal() const
             + QLatin1Char('\n') + KarteFile::headerRepairText();
     if (!noFarmer_.isEmpty())
         return QStringLiteral("印刷できません。\n") + noFarmer_;
+    if (!notTold_.isEmpty())
+        return QStringLiteral("印刷できません。\n") + notTold_;
     return QString();
 }
 
 void NewInputModel::setKoteiLabels()
 {
-    // The farmer every reader of the chart takes; none (dashes, and the print refused with why)
-    // where the farmer line is shifted and the register lacks the file name's code.
+    // The farmer and the animal every reader of the chart takes; no farmer (dashes, and the print
+    // refused with why) where the farmer line is shifted and the register lacks the file name's
+    // code, a value the animal line does not tell empty (and the print refused with why).
     noFarmer_.clear();
-    const std::optional<KarteNoukaRecord> nouka = KarteNoukaCheck().nouka(File.nouka(), KarteFileName, &noFarmer_);
-    const KarteKotaiRecord kotai = File.kotai();
+    std::optional<KarteNoukaRecord> nouka;
+    const KarteNoukaHantei farmer = File.noukaHantei(KarteNoukaCheck());
+    switch (farmer.outcome) {
+    case KarteNoukaHantei::Outcome::Here:
+    case KarteNoukaHantei::Outcome::Shifted: nouka = farmer.nouka; break;
+    case KarteNoukaHantei::Outcome::NotTold: noFarmer_ = farmer.report; break;
+    }
+    const KarteKotaiHantei animal = File.kotaiHantei();
+    notTold_.clear();
+    switch (animal.outcome) {
+    case KarteKotaiHantei::Outcome::Here:
+    case KarteKotaiHantei::Outcome::Copy: break;
+    case KarteKotaiHantei::Outcome::Shifted:
+        if (!animal.tells(KarteKotaiHantei::printedPlaces()))
+            notTold_ = animal.notToldText();
+        break;
+    }
+    const KarteKotaiRecord kotai = animal.kotai();
     Header.NoukaTiku = nouka ? nouka->NoukaTiku : NewInputHeader::dash();
     Header.NoukaName = nouka ? nouka->NoukaName : NewInputHeader::dash();
     Header.NoukaCode = nouka ? nouka->NoukaCode : NewInputHeader::dash();

@@ -113,8 +113,9 @@ public:
     bool readOnly() const { return readOk_ && !File.ok(); }
     QString readOnlyText() const;
     // Why the episode is not printed: its chart's header lines, which the certificate prints, do
-    // not read, or its farmer line is shifted and the register lacks the file name's farmer
-    // (KarteNoukaCheck); empty when it may be.
+    // not read, its farmer line is shifted and the register lacks the file name's farmer
+    // (KarteNoukaHantei), or its animal line does not tell a value (KarteKotaiHantei); empty when
+    // it may be.
     QString printRefusal() const;
     // Whether a save of this opening wrote the chart, and writing the chart back as it was read.
     bool wrote() const { return wrote_; }
@@ -136,14 +137,15 @@ private:
     bool leftoversRemoved_ = false;
     QList<QByteArray> knownBlock_;  // the episode's block as the chart holds it after the last save (none: not in it)
     QStringList readOnlyLines_;     // readOnly(): the block a save gathers from the episode as read
-    QString noFarmer_;              // why the chart has no farmer (KarteNoukaCheck); empty when it has
+    QString noFarmer_;              // why the chart has no farmer (KarteNoukaHantei); empty when it has
+    QString notTold_;               // which values the animal line does not tell (KarteKotaiHantei); empty when it tells all
     QString conflict_;
     QString keyTaken_;
 
     bool saveToFile(QString* errorText);
     // 読込めません, and why the episode the shared state names was not found (found: the chart's
     // answer, not Here).
-    static QString notFoundText(const EpisodePlace::Found& found);
+    static QString notFoundText(const EpisodePlace::Found& found, EpisodePlace::Listing listed);
     QString keyTakenMessage(const KarteNameRecord& key, bool elsewhere) const;
     bool rebase(QString* errorText);
 

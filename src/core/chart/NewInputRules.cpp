@@ -23,7 +23,7 @@ NewInputRules::CloseStep NewInputRules::closeCheck(const NewInputModel& model)
     if (model.Set.ManryoShown) {
         for (int j = 0; j < NewInputModel::SinsatuCount; ++j) {
             const SinsatuBlock& p = model.Panels.at(j);
-            if (p.SinsatuDate.contains(QLatin1Char('.')) && p.Tantou == QStringLiteral("担当"))
+            if (p.SinsatuDate.contains(QLatin1Char('.')) && !p.tantouChosen())
                 return {CloseStep::Refuse,
                         QStringLiteral("診察-%1の担当獣医師名が選択されていません。").arg(j + 1), kakunin};
         }

@@ -43,4 +43,12 @@ public:
     bool dated() const { return dated(SinsatuDate); }
     // The course text begins with "治癒" (cured): such an examination is not counted.
     bool chiyu() const;
+
+    // The veterinarian label's caption while no veterinarian is chosen.
+    static QString tantouNone() { return QStringLiteral("担当"); }
+    // A veterinarian is chosen: the label holds a name. An examination no one has chosen for is
+    // stored empty (a new one) or with the caption "担当" (a label reset by a right click).
+    bool tantouChosen() const { return !Tantou.isEmpty() && Tantou != tantouNone(); }
+    // What the veterinarian label shows: the name, or "担当" while none is chosen.
+    QString tantouCaption() const { return tantouChosen() ? Tantou : tantouNone(); }
 };

@@ -32,6 +32,9 @@ TourokuCheck SinsatuEdit::dayClearRefusal(const NewInputModel& m, int j)
         if (!line.isEmpty())
             return TourokuCheck::refuse(QStringLiteral("治療内容が入力されています。削除できません。"), kakunin);
     }
+    // Examination 1's date goes with the episode, which a later examination's input keeps.
+    if (j == 0 && !episodeDeleteQuestion(m).isEmpty())
+        return clearRefusal(m, 0);
     return TourokuCheck::pass();
 }
 
@@ -46,9 +49,9 @@ void SinsatuEdit::copyTantou(NewInputModel& m, int j)
 {
     if (j < 1)
         return;
-    const QString& before = m.Panels.at(j - 1).Tantou;
-    if (before != QStringLiteral("担当") && !before.isEmpty())
-        m.Panels.at(j).Tantou = before;
+    const SinsatuBlock& before = m.Panels.at(j - 1);
+    if (before.tantouChosen())
+        m.Panels.at(j).Tantou = before.Tantou;
 }
 
 int SinsatuEdit::teireiBunrui(const NewInputModel& m)
@@ -112,7 +115,7 @@ void SinsatuEdit::clear(NewInputModel& m, int j)
 {
     empty(m, j);
     if (m.Set.tantouShown())
-        m.Panels.at(j).Tantou = QStringLiteral("担当");
+        m.Panels.at(j).Tantou = SinsatuBlock::tantouNone();
 }
 
 void SinsatuEdit::move(NewInputModel& m, int from, int to)

@@ -17,10 +17,11 @@ public:
     static TourokuCheck dateGuard(const NewInputModel& m, int j);
     // A date needs the examination before it dated.
     static TourokuCheck dayOrder(const NewInputModel& m, int j);
-    // Clearing a date is refused while the examination holds treatment lines.
+    // Clearing a date is refused while the examination holds treatment lines, and examination 1's
+    // (which deletes the episode) while the next examination is dated.
     static TourokuCheck dayClearRefusal(const NewInputModel& m, int j);
-    // Clearing examination 1's date, or closing up over it, deletes the episode at the next save:
-    // the question to ask first (empty while composing templates).
+    // Clearing examination 1's date, or closing up over it, deletes the episode: the question to
+    // ask first (empty while composing templates); at OK the caller saves, which deletes it.
     static QString episodeDeleteQuestion(const NewInputModel& m);
 
     // Ctrl on a veterinarian label: the previous examination's veterinarian, when it has one.

@@ -63,6 +63,15 @@ QString DataPath::file(const QString& relative)
     return map(QStringLiteral("\\Nolvari\\") + relative);
 }
 
+QString DataPath::named(const QString& localPath)
+{
+    const QString rootPath = QDir::cleanPath(root());
+    const QString path = QDir::cleanPath(localPath);
+    if (!rootPath.isEmpty() && path.startsWith(rootPath + QLatin1Char('/')))
+        return path.mid(rootPath.size() + 1);
+    return QDir::toNativeSeparators(localPath);
+}
+
 QString DataPath::resolve(const QString& localPath)
 {
     if (QFileInfo::exists(localPath))

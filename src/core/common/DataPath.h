@@ -27,6 +27,11 @@ public:
     // exist stay as given.
     static QString resolve(const QString& localPath);
 
+    // How a message names a local file: by its path within the data folder ("set/NameCode.ini"),
+    // as the chart messages name a chart by its name in the year's folder; a file outside the data
+    // folder (on a drive) by its whole path.
+    static QString named(const QString& localPath);
+
     // The names of the files in a folder (every entry but folders) matching a wildcard pattern
     // ("*.sxd"), ignoring case, sorted by name ignoring case. An absent folder gives an empty
     // list. foldedKeys, when given, receives the case-folded names in the same order.

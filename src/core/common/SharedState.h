@@ -37,14 +37,20 @@ struct EpisodeInfo
     // The episode's place among the episodes of its key where the window that chose it listed
     // them; none when it did not (the first of the key).
     EpisodePlace Place;
+    // The window that listed it (the history, or the extraction), which is to list it again when
+    // the chart no longer tells the place.
+    EpisodePlace::Listing Listed = EpisodePlace::Listing::Rireki;
 
-    // The episode a window chose, by its key and, where the window listed it, its place: every
-    // window that chooses an episode sets all three, so that no place is left from another choice.
-    void choose(const QString& byoName, const QString& syosinDate, const EpisodePlace& place = {})
+    // The episode a window chose, by its key and, where the window listed it, its place and that
+    // window: every window that chooses an episode sets them all, so that no place is left from
+    // another choice.
+    void choose(const QString& byoName, const QString& syosinDate, const EpisodePlace& place = {},
+                EpisodePlace::Listing listed = EpisodePlace::Listing::Rireki)
     {
         ByoName = byoName;
         SyosinDate = syosinDate;
         Place = place;
+        Listed = listed;
     }
 };
 

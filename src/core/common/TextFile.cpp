@@ -1,6 +1,7 @@
 #include "core/common/TextFile.h"
 
 #include "core/common/Cp932.h"
+#include "core/common/DataPath.h"
 #include "core/common/FileAccess.h"
 #include "core/common/FileErrorText.h"
 #include "core/common/SaveLock.h"
@@ -195,7 +196,9 @@ TextFile::Status TextFile::readBytes(const QString& localPath, QByteArray& buffe
 QString TextFile::decodeErrorText(const QString& localPath, int line, qsizetype byteInLine)
 {
     return QStringLiteral("ファイルの文字を読み取れません: %1（%2 行目、%3 バイト目）")
-        .arg(localPath).arg(line + 1).arg(byteInLine + 1);
+        .arg(DataPath::named(localPath))
+        .arg(line + 1)
+        .arg(byteInLine + 1);
 }
 
 TextFile TextFile::read(const QString& localPath)

@@ -148,7 +148,7 @@ public:
     // its rename, where another writer's change would come in between.
     static void runBeforeNextReplace(const std::function<void()>& work);
 
-    // Names the file, the line and the byte in that line (both 0-based here, shown counted from 1,
-    // as a person counts them).
+    // Names the file (within the data folder: DataPath::named), the line and the byte in that line
+    // (both 0-based here, shown counted from 1, as a person counts them).
     static QString decodeErrorText(const QString& localPath, int line, qsizetype byteInLine);
 };

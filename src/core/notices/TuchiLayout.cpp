@@ -2,6 +2,7 @@
 
 #include "core/common/ByteLenProc.h"
 #include "core/notices/TuchiPrintData.h"
+#include "core/print/common/FormPlace.h"
 #include "core/print/common/ListGyoPrint.h"
 #include "core/print/common/ListPrintRule.h"
 #include "core/print/common/MojiFitProc.h"
@@ -268,6 +269,33 @@ TuchiLayout makeDefaultBook()
     return l;
 }
 
+// The Kagoshima book's kind choices, printed in every row band; each case row circles its own
+// kind round its word as the caption prints it (ＭＳ Ｐ明朝 10 pt centred on 100): 乳 and 肥 by the
+// tally's kind mark, any other kind at 他. The form has one circle, at 105 whatever the kind,
+// which stood right of 他 as the caption prints it.
+const QString TuchiKagosimaKinds = QStringLiteral("乳 ・ 肥 ・ 他");
+constexpr float TuchiKagosimaKindsX = 100;
+FormPlace tuchiKindForm(const char* why)
+{
+    return {.x = 105, .y = -3.5f, .why = QString::fromUtf8(why)};
+}
+bool tuchiKindOther(const TuchiGyo& g)
+{
+    return g.cell(3) != QStringLiteral("乳") && g.cell(3) != QStringLiteral("肥");
+}
+PrintRowTable<TuchiGyo> tuchiKagosimaKinds()
+{
+    const char* onTa = "at 105 every row's circle stood on 他, whatever the row's kind";
+    return {
+        {.what = "乳", .x = 89.6f, .y = -3.5f, .when = [](const TuchiGyo& g) { return g.cell(3) == "乳"; },
+         .draw = tuchiMaru, .moved = tuchiKindForm(onTa)},
+        {.what = "肥", .x = 96.9f, .y = -3.5f, .when = [](const TuchiGyo& g) { return g.cell(3) == "肥"; },
+         .draw = tuchiMaru, .moved = tuchiKindForm(onTa)},
+        {.what = "他", .x = 104.3f, .y = -3.5f, .when = tuchiKindOther, .draw = tuchiMaru,
+         .moved = tuchiKindForm("at 105 the circle stood 0.7 mm right of 他 as the caption prints it, across the word's left edge")},
+    };
+}
+
 TuchiLayout makeKagosimaBook()
 {
     TuchiLayout l;
@@ -288,7 +316,7 @@ TuchiLayout makeKagosimaBook()
         {.what = "病    　名", .x = 189, .y = 87, .align = C},
         {.what = "発病年月日", .x = 155, .y = 87, .align = C},
     };
-    texts += tuchiRepeated({.what = "乳 ・ 肥 ・ 他", .x = 100, .y = 95, .align = C}, 25, 6.88f);
+    texts += tuchiRepeated({.what = TuchiKagosimaKinds, .x = TuchiKagosimaKindsX, .y = 95, .align = C}, 25, 6.88f);
     texts += tuchiRepeated({.what = "・      ・", .x = 159, .y = 95, .align = C}, 25, 6.88f);
     texts += {
         {.what = "家畜共済病傷事故発生通知簿", .x = 90, .y = 32, .size = 13, .align = C},
@@ -321,8 +349,8 @@ TuchiLayout makeKagosimaBook()
         {.what = "発病月", .text = tuchiDate<6, 1>, .x = 155, .y = -1.5f, .size = 11, .align = C},
         {.what = "発病日", .text = tuchiDate<6, 2>, .x = 164, .y = -1.5f, .size = 11, .align = C},
         {.what = "通知月日", .text = tuchiMonthSlashDay, .x = 29, .y = -1.5f, .size = 11, .align = C},
-        {.what = "共済目的の種類", .x = 105, .y = -3.5f, .draw = tuchiMaru},
     };
+    cells += tuchiKagosimaKinds();
     l.cells = tuchiCells(cells, columnBoxes({20, 38, 55, 84, 111, 142, 169, 205}, -6.88f, 0));
     return l;
 }
@@ -493,6 +521,14 @@ const TuchiLayout& TuchiLayout::kagosimaBook()
 {
     static const TuchiLayout layout = makeKagosimaBook();
     return layout;
+}
+
+QList<PrintDeparture> TuchiLayout::departures()
+{
+    QList<PrintDeparture> out = PrintRowDepartures(QStringLiteral("鹿児島県 notification book"), kagosimaBook().cells);
+    for (PrintDeparture& d : out)
+        d.what = QStringLiteral("kind circle of ") + d.what;
+    return out;
 }
 
 const TuchiLayout& TuchiLayout::defaultBook()

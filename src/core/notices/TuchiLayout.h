@@ -2,6 +2,7 @@
 
 #include "core/print/common/PrintAlign.h"
 #include "core/common/PrintDevice.h"
+#include "core/print/common/FormPlace.h"
 #include "core/print/common/ListPrintRule.h"
 #include "core/print/common/PrintRow.h"
 
@@ -75,6 +76,9 @@ public:
     static const TuchiLayout& kagosimaNotice();
     // The Kagoshima book "家畜共済病傷事故発生通知簿", 25 cases a page, with the notice date.
     static const TuchiLayout& kagosimaBook();
+    // Where the Kagoshima book prints a mark away from its form's place, as the README's table of
+    // departures lists it (y from the row's line).
+    static QList<PrintDeparture> departures();
     // The book of the other prefectures, 31 cases a page.
     static const TuchiLayout& defaultBook();
     // The Okinawa notice "病 傷 事 故 発 生 通 知" on landscape paper, 10 cases a page.

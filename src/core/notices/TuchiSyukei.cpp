@@ -152,11 +152,13 @@ void TuchiSyukei::addKarte(const KarteNoukaRecord& nouka, const KarteKotaiRecord
             addEpisode(nouka, kotai, name);
 }
 
-void TuchiSyukei::addKarte(const KarteScan& chart, const QString& fileName, const KarteKotaiCheck& kotaiCheck)
+void TuchiSyukei::addKarte(const KarteScan& chart, const KarteKotaiCheck& kotaiCheck)
 {
-    if (const QString other = kotaiCheck.otherFileText(chart, fileName); !other.isEmpty()) {
-        addDamaged(other);
-        return;
+    const KarteKotaiHantei animal = chart.kotaiHantei(kotaiCheck);
+    switch (animal.outcome) {
+    case KarteKotaiHantei::Outcome::Here:
+    case KarteKotaiHantei::Outcome::Shifted: break;
+    case KarteKotaiHantei::Outcome::Copy: addDamaged(animal.copyText()); return;
     }
     // An episode is picked by a few fields of its name line; only those are decoded for every
     // episode, the others for the episodes picked.
@@ -165,15 +167,17 @@ void TuchiSyukei::addKarte(const KarteScan& chart, const QString& fileName, cons
         addDamaged(report);
         return;
     }
-    const std::optional<KarteNoukaRecord> nouka = noukaCheck.nouka(chart.nouka(), fileName, &report);
-    if (!nouka) {
-        addDamaged(report);
-        return;
+    const KarteNoukaHantei farmer = chart.noukaHantei(noukaCheck);
+    switch (farmer.outcome) {
+    case KarteNoukaHantei::Outcome::Here:
+    case KarteNoukaHantei::Outcome::Shifted: break;
+    case KarteNoukaHantei::Outcome::NotTold: addDamaged(farmer.report); return;
     }
+    const KarteKotaiRecord kotai = animal.kotai();
     using R = KarteNameRecord;
     for (int k = 0; k < chart.takenBlockCount(); ++k)
         if (episodeTaken(chart.nameFields(k, {&R::TeisyutuTuki, &R::TenkiDate, &R::HatubyoDate, &R::SyosinDate})))
-            addEpisode(*nouka, chart.kotai(), *chart.nameRecord(k));
+            addEpisode(farmer.nouka, kotai, *chart.nameRecord(k));
 }
 
 void TuchiSyukei::finish()
@@ -234,11 +238,11 @@ TuchiSyukei TuchiSyukei::run(Tiiki tiiki, const Joken& joken, const QString& fol
     int done = 0;
     const KarteKotaiCheck kotaiCheck(names);
     KarteScan::forEachRead(folder, names, [&](const KarteScan& chart) {
-        const QString& fileName = names.at(done++);
+        ++done;
         if (const QString damage = chart.takenReport(); !damage.isEmpty())
             syukei.addDamaged(damage);
         if (chart.taken())
-            syukei.addKarte(chart, fileName, kotaiCheck);
+            syukei.addKarte(chart, kotaiCheck);
         if (progress)
             progress(done, total);
         return true;

@@ -27,10 +27,10 @@ class KarteScan;
 //             the key, a case without onset date first.
 // An episode is taken when its year equals the year box exactly ("05" is not "5"), its month the
 // chosen month, and its farmer has a kana initial in the register; the farmers left out for want
-// of one are named, so the user can mend the register. A chart's farmer is the one of its file
-// name's code (KarteNoukaCheck): a chart without one is passed over and named with the damaged
-// ones; so is a chart whose animal line names another file (its fields shifted by a "’" or "'",
-// or a copy of another chart), as the extraction does. A chart damaged after its header lines
+// of one are named, so the user can mend the register. A chart's farmer and animal are those its
+// reader answers (KarteNoukaHantei, KarteKotaiHantei), as every scan takes them: a chart without a
+// farmer is passed over and named with the damaged ones; so is the copy of another chart, as the
+// extraction does. A chart damaged after its header lines
 // gives the episodes before the damage (KarteScan::taken()) and is named with them. Sorts are
 // stable for equal keys.
 //
@@ -52,10 +52,9 @@ public:
 
     // One chart: its farmer, its animal and the name records of its episodes in file order.
     void addKarte(const KarteNoukaRecord& nouka, const KarteKotaiRecord& kotai, const QList<KarteNameRecord>& names);
-    // The episodes a scan takes of one chart (KarteScan::takenBlockCount()), listed under fileName;
-    // a chart whose animal line names another file (shifted, or a copy: kotaiCheck) is passed over
-    // and named.
-    void addKarte(const KarteScan& chart, const QString& fileName, const KarteKotaiCheck& kotaiCheck);
+    // The episodes a scan takes of one chart (KarteScan::takenBlockCount()); the copy of another
+    // chart of the listing (kotaiCheck) is passed over and named.
+    void addKarte(const KarteScan& chart, const KarteKotaiCheck& kotaiCheck);
     // A chart passed over (damaged, or without a farmer) or read in part, by its report.
     void addDamaged(const QString& report) { reports.append(report); }
     void finish();

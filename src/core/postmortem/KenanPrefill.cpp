@@ -1,6 +1,7 @@
 #include "core/postmortem/KenanPrefill.h"
 
 #include "core/chart/KarteData2Record.h"
+#include "core/chart/KarteKotaiCheck.h"
 #include "core/chart/KarteNoukaCheck.h"
 #include "core/chart/KarteScan.h"
 
@@ -23,11 +24,14 @@ int KenanPrefill::sihai(const QString& tenki)
 
 namespace {
 
-// The chart's member and animal headers into data, the member being the farmer every reader of
-// the chart takes (KarteNoukaCheck). Nothing, with why, when the header lines do not read or, with
-// needFarmer, when the chart has no farmer; without it such a member's boxes stay empty.
-std::optional<KarteScan> readChart(const QString& localKartePath, KenanData& data, QString* errorText,
-                                   bool needFarmer)
+// The places of the animal line the certificate takes: species, birth date, sex, name.
+const QList<int> KenanKotaiPlaces{1, 4, 5, 6};
+
+// The chart's member and animal headers into data, the member and the animal being those every
+// reader of the chart takes (KarteNoukaHantei, KarteKotaiHantei). Nothing, with why, when the
+// header lines do not read or, with needAll, when the chart has no farmer or its animal line does
+// not tell a value the certificate takes; without it such boxes stay empty.
+std::optional<KarteScan> readChart(const QString& localKartePath, KenanData& data, QString* errorText, bool needAll)
 {
     KarteScan scan = KarteScan::read(localKartePath);
     // A chart cut short after its header lines still names its member and animal.
@@ -35,19 +39,35 @@ std::optional<KarteScan> readChart(const QString& localKartePath, KenanData& dat
         *errorText = scan.errorText;
         return std::nullopt;
     }
-    QString noFarmer;
-    const std::optional<KarteNoukaRecord> nouka
-        = KarteNoukaCheck().nouka(scan.nouka(), QFileInfo(localKartePath).fileName(), &noFarmer);
-    if (!nouka && needFarmer) {
-        *errorText = QStringLiteral("読込めません\n") + noFarmer;
-        return std::nullopt;
+    const KarteNoukaHantei farmer = scan.noukaHantei(KarteNoukaCheck());
+    std::optional<KarteNoukaRecord> nouka;
+    switch (farmer.outcome) {
+    case KarteNoukaHantei::Outcome::Here:
+    case KarteNoukaHantei::Outcome::Shifted: nouka = farmer.nouka; break;
+    case KarteNoukaHantei::Outcome::NotTold:
+        if (needAll) {
+            *errorText = QStringLiteral("読込めません\n") + farmer.report;
+            return std::nullopt;
+        }
+        break;
+    }
+    const KarteKotaiHantei animal = scan.kotaiHantei(KarteKotaiCheck::folder(QFileInfo(localKartePath).path()));
+    switch (animal.outcome) {
+    case KarteKotaiHantei::Outcome::Here:
+    case KarteKotaiHantei::Outcome::Copy: break;
+    case KarteKotaiHantei::Outcome::Shifted:
+        if (needAll && !animal.tells(KenanKotaiPlaces)) {
+            *errorText = QStringLiteral("読込めません\n") + animal.notToldText();
+            return std::nullopt;
+        }
+        break;
     }
     data.InfoGd[2] = QStringLiteral("-");
     if (nouka) {
         data.InfoGd[0] = KenanData::joined({nouka->NoukaTiku, nouka->NoukaName, nouka->NoukaCode});
         data.K_InpText[1] = nouka->NoukaCode;
     }
-    const KarteKotaiRecord& kotai = scan.kotai();
+    const KarteKotaiRecord kotai = animal.kotai();
     data.InfoGd[1] = KenanData::joined({kotai.Syurui, kotai.BirthDay, kotai.Seibetu, kotai.Meigou});
     data.K_InpText[2] = KenanPrefill::kotaiBango(kotai.Meigou);
     data.K_InpText[3] = kotai.Syurui;
@@ -62,7 +82,7 @@ std::optional<KarteScan> readChart(const QString& localKartePath, KenanData& dat
 // why, when it may stand in the damaged part of a chart cut short or the chart changed since its
 // history listed it, so that which of its key's episodes was meant cannot be told.
 std::optional<int> kenanEpisode(const KarteScan& scan, const QString& byoName, const QString& syosinDate,
-                                const EpisodePlace& place, QString* errorText)
+                                const EpisodePlace& place, EpisodePlace::Listing listed, QString* errorText)
 {
     if (byoName.isEmpty() && syosinDate.isEmpty())
         return -1;
@@ -71,7 +91,7 @@ std::optional<int> kenanEpisode(const KarteScan& scan, const QString& byoName, c
     case EpisodePlace::Outcome::Here: return found.block;
     case EpisodePlace::Outcome::Absent: return -1;
     case EpisodePlace::Outcome::NotTold:
-        *errorText = QStringLiteral("読込めません\n") + EpisodePlace::notToldText(EpisodePlace::Listing::Rireki);
+        *errorText = QStringLiteral("読込めません\n") + EpisodePlace::notToldText(listed);
         return std::nullopt;
     case EpisodePlace::Outcome::Unreadable: *errorText = found.report; return std::nullopt;
     }
@@ -86,12 +106,12 @@ bool KenanPrefill::header(const QString& localKartePath, KenanData& data, QStrin
 }
 
 bool KenanPrefill::fill(const QString& localKartePath, const QString& byoName, const QString& syosinDate,
-                        KenanData& data, QString* errorText, const EpisodePlace& place)
+                        KenanData& data, QString* errorText, const EpisodePlace& place, EpisodePlace::Listing listed)
 {
     const std::optional<KarteScan> scan = readChart(localKartePath, data, errorText, true);
     if (!scan)
         return false;
-    const std::optional<int> k = kenanEpisode(*scan, byoName, syosinDate, place, errorText);
+    const std::optional<int> k = kenanEpisode(*scan, byoName, syosinDate, place, listed, errorText);
     if (!k)
         return false;
     if (*k < 0)

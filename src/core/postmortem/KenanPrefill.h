@@ -6,8 +6,8 @@
 #include <QString>
 
 // A new post-mortem certificate filled from its chart: the member and animal headers from the
-// chart's two header lines (the member being the farmer every reader of the chart takes:
-// KarteNoukaCheck), and, when the chart holds the episode of the key (disease-1 name and
+// chart's two header lines (the farmer and the animal every reader of the chart takes:
+// KarteNoukaHantei, KarteKotaiHantei), and, when the chart holds the episode of the key (disease-1 name and
 // first-examination date), its disease, dates, outcome, number of visits, owner's report and
 // cause. The year, the certificate date, the disposal reason and the symptoms stay empty.
 class KenanPrefill
@@ -16,11 +16,13 @@ public:
     // A new certificate: the headers and the episode (at its place among the episodes of its key
     // where a window listed it: KarteScan::findEpisodeAt). False with a message naming the chart
     // when the chart is missing or its header lines do not read, when its farmer line is shifted
-    // and the register lacks the file name's farmer, when the episode is not among the sound ones
-    // of a damaged chart, or when the chart changed since the history listed the episode and which
-    // of its key's episodes was meant cannot be told.
+    // and the register lacks the file name's farmer, when its animal line does not tell a value
+    // the certificate takes, when the episode is not among the sound ones of a damaged chart, or
+    // when the chart changed since the window that listed the episode (listed) did and which of
+    // its key's episodes was meant cannot be told.
     static bool fill(const QString& localKartePath, const QString& byoName, const QString& syosinDate,
-                     KenanData& data, QString* errorText, const EpisodePlace& place = {});
+                     KenanData& data, QString* errorText, const EpisodePlace& place = {},
+                     EpisodePlace::Listing listed = EpisodePlace::Listing::Rireki);
     // The headers alone, for a saved certificate whose file then gives every value: the chart's
     // header lines must read, its episodes need not, nor its farmer be known (the certificate
     // opens as saved).

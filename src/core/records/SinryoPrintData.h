@@ -29,6 +29,14 @@ struct SinryoPrintData
                 found.append(i);
         return found;
     }
+    // Whether a chosen member has a record to print.
+    bool hasRecords() const
+    {
+        for (const SinryoSyukei::Member& member : members)
+            if (!recordsOf(member).isEmpty())
+                return true;
+        return false;
+    }
     // "(令和5年6月10日～6月20日)"
     QString kikanText() const
     {

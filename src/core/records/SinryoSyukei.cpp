@@ -125,30 +125,9 @@ bool SinryoSyukei::namedByMeigou(const QString& mimiban)
 
 QString SinryoSyukei::animalId(const KarteKotaiRecord& kotai)
 {
-    QString id = namedByMeigou(kotai.Mimiban) ? kotai.Meigou : kotai.Mimiban;
+    QString id = namedByMeigou(kotai.Mimiban) && !kotai.Meigou.isEmpty() ? kotai.Meigou : kotai.Mimiban;
     if (id.startsWith(QLatin1Char(':')))
         id.remove(QLatin1Char(':'));
-    return id;
-}
-
-QString SinryoSyukei::chartAnimalId(const KarteScan& chart, const QString& fileName, const KarteKotaiCheck& kotaiCheck,
-                                    QString* report)
-{
-    const std::optional<QString> mimiban = kotaiCheck.mimiban(chart, fileName, report);
-    if (!mimiban)
-        return QString();
-    // A line that does not name its file holds the name at another place.
-    const bool named = KarteKotaiCheck::namesFile(chart, fileName);
-    if (!named && namedByMeigou(*mimiban)) {
-        *report = chart.otherFileText(fileName);
-        return QString();
-    }
-    KarteKotaiRecord kotai = chart.kotai();
-    kotai.Mimiban = *mimiban;
-    const QString id = animalId(kotai);
-    if (id.isEmpty())
-        *report = QStringLiteral("カルテの個体の%1がないため、集計していません: %2")
-                      .arg(namedByMeigou(*mimiban) ? QStringLiteral("名号") : QStringLiteral("耳標番号"), fileName);
     return id;
 }
 
@@ -247,15 +226,15 @@ void SinryoSyukei::addEpisode(const Member& member, const KarteScan& chart, int 
     }
 }
 
-void SinryoSyukei::addKarte(const Member& member, const KarteScan& chart, const QString& fileName,
-                            const KarteKotaiCheck& kotaiCheck)
+void SinryoSyukei::addKarte(const Member& member, const KarteScan& chart, const KarteKotaiCheck& kotaiCheck)
 {
-    QString report;
-    const QString id = chartAnimalId(chart, fileName, kotaiCheck, &report);
-    if (id.isEmpty()) {
-        addDamaged(report);
-        return;
+    const KarteKotaiHantei animal = chart.kotaiHantei(kotaiCheck);
+    switch (animal.outcome) {
+    case KarteKotaiHantei::Outcome::Here:
+    case KarteKotaiHantei::Outcome::Shifted: break;
+    case KarteKotaiHantei::Outcome::Copy: addDamaged(animal.copyText()); return;
     }
+    const QString id = animalId(animal.kotai());
     for (int k = 0; k < chart.takenBlockCount(); ++k)
         addEpisode(member, chart, k, id);
 }
@@ -321,12 +300,12 @@ SinryoSyukei SinryoSyukei::run(const Joken& joken, const QList<Member>& members,
     const auto nameAt = [&](qsizetype i) { return fileNames.at(charts[size_t(i)].second); };
     const KarteKotaiCheck kotaiCheck(fileNames);
     KarteScan::forEachRead(folder, total, nameAt, [&](const KarteScan& chart) {
-        const auto [m, f] = charts[size_t(done++)];
+        const int m = charts[size_t(done++)].first;
         announceUpTo(m);
         if (const QString damage = chart.takenReport(); !damage.isEmpty())
             syukei.addDamaged(damage);
         if (chart.taken())
-            syukei.addKarte(members.at(m), chart, fileNames.at(f), kotaiCheck);
+            syukei.addKarte(members.at(m), chart, kotaiCheck);
         if (progress)
             progress(done, total);
         return true;

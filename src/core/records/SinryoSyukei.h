@@ -56,11 +56,10 @@ public:
 
     explicit SinryoSyukei(Joken joken);
 
-    // The episodes a scan takes of one chart of a member (KarteScan::takenBlockCount()), listed
-    // under fileName, under the chart's animal id (chartAnimalId()); a chart without one adds
-    // nothing and is named in the reports.
-    void addKarte(const Member& member, const KarteScan& chart, const QString& fileName,
-                  const KarteKotaiCheck& kotaiCheck);
+    // The episodes a scan takes of one chart of a member (KarteScan::takenBlockCount()), under the
+    // animal id of the chart's animal (KarteKotaiHantei, animalId()); the copy of another chart of
+    // the listing (kotaiCheck) adds nothing and is named in the reports.
+    void addKarte(const Member& member, const KarteScan& chart, const KarteKotaiCheck& kotaiCheck);
     // A chart that could not be read, or was read in part, by its report.
     void addDamaged(const QString& report) { reports.append(report); }
     // Sorts, numbers and groups the rows.
@@ -92,18 +91,11 @@ public:
     static QString KyuYakuTextProc(const QString& content, const QList<KyuYakuRecord>& list);
     // The submission month asked for: "4.12" gives "4･12", "6" with the year 5 gives "5･6".
     static QString teisyutuTuki(const Joken& joken);
-    // The animal id of a chart's animal as the chart's reader gives it: the ear tag, or the name
-    // field when the tag holds a "k" or "K" (half- or full-width: namedByMeigou()); an id that
-    // begins with ":" loses every ":". Empty when it has none.
+    // The animal id of a chart's animal (KarteKotaiHantei::kotai()): the ear tag, or the name field
+    // when the tag holds a "k" or "K" (half- or full-width: namedByMeigou()) and the name is there;
+    // an id that begins with ":" loses every ":".
     static QString animalId(const KarteKotaiRecord& kotai);
     static bool namedByMeigou(const QString& mimiban);
-    // The animal id of a chart listed under fileName: that of its animal line where the line names
-    // the file; where the line names another file (its fields shifted by a "’" or "'" inside a
-    // value, the chart renamed), the ear tag of the file name (KarteKotaiCheck::mimiban()).
-    // Empty, with the report, for a copy of another listed chart, a shifted line whose tag asks
-    // for the name, a file name without the chart form, and an animal without tag or name.
-    static QString chartAnimalId(const KarteScan& chart, const QString& fileName, const KarteKotaiCheck& kotaiCheck,
-                                 QString* report);
     // The paper estimate: 鳥取県 "用紙枚数=A4:" + (records - 1) / 4 + "～" (none for no record),
     // 茨城県 "用紙枚数=A4:" + grid rows / 12; each rounded, a half up, nothing when it rounds to 0.
     static QString tottoriEstimate(qsizetype records);

@@ -1,5 +1,6 @@
 #include "core/registers/KotaiSyusei.h"
 
+#include "core/chart/KarteFileName.h"
 #include "core/chart/KarteHeader.h"
 #include "core/chart/KarteText.h"
 #include "core/common/Cp932.h"
@@ -33,6 +34,11 @@ bool boxWrites(int place, bool sekininShown)
     return !kotaiCaption(place, Ken{}).isEmpty() && (place != SekininPlace || sekininShown);
 }
 
+bool holdsSeparator(const QString& value)
+{
+    return value.contains(QLatin1Char('\'')) || value.contains(QChar(0x2019));
+}
+
 // A value as a question names it: a byte that did not read shows as 〓.
 QString namedValue(const QString& caption, const QString& value)
 {
@@ -48,43 +54,39 @@ QString namedValue(const QString& caption, const QString& value)
 } // namespace
 
 KotaiSyusei::KotaiSyusei(const QString& fileName, const QString& kotaiLine)
-    : base(fileName.endsWith(QStringLiteral(".sxd"), Qt::CaseInsensitive) ? fileName.chopped(4) : fileName)
+    : base(fileName.endsWith(QStringLiteral(".sxd"), Qt::CaseInsensitive) ? fileName.chopped(4) : fileName),
+      fileName(fileName), yomi(KarteKotaiYomi::read(kotaiLine, fileName))
 {
-    const QStringList f = KarteText::normaliseHeader(kotaiLine).split(QLatin1Char('\''));
-    for (int i = NamePlace; i < f.size(); ++i) {
-        if (f.at(i) == base) {
-            namePlace = i;
-            break;
-        }
-    }
-    fields = f.mid(0, NamePlace) + f.mid(namePlace);
-    overflow = f.mid(NamePlace, namePlace - NamePlace);
 }
 
 bool KotaiSyusei::namesFile() const
 {
-    return namePlace == NamePlace && fields.size() > NamePlace && fields.at(NamePlace) == base;
+    return KarteFileName::names(yomi.values.KarteName, fileName) && !yomi.shifted;
+}
+
+QString KotaiSyusei::valueAt(int place) const
+{
+    return yomi.values.value(place);
 }
 
 QString KotaiSyusei::readable(int place) const
 {
-    const QString value = fields.value(place);
+    const QString value = valueAt(place);
     return value.contains(QChar(KarteHeader::Unread)) ? QString() : value;
 }
 
 QStringList KotaiSyusei::row(Ken ken) const
 {
-    QString sekinin;
-    if (fields.size() > SekininPlace) {
-        const QString first = readable(SekininPlace - 1);
-        const QString second = readable(SekininPlace);
-        if ((ken != Ken::Ibaraki && ken != Ken::Tottori) || second.contains(QLatin1Char('.')))
-            sekinin = second;
-        else if (first.contains(QLatin1Char('.')))
-            sekinin = first;
-    }
-    return {readable(1), readable(10), readable(4), readable(5), readable(6), readable(8), readable(11),
-            readable(12), base, sekinin};
+    QString tag = readable(10);
+    if (tag.isEmpty())
+        if (const std::optional<KarteFileName> name = KarteFileName::parse(fileName))
+            tag = name->Mimiban;
+    const QString first = readable(SekininPlace - 1);
+    const QString second = readable(SekininPlace);
+    const bool olderPlace = (ken == Ken::Ibaraki || ken == Ken::Tottori) && !second.contains(QLatin1Char('.'))
+                            && first.contains(QLatin1Char('.'));
+    return {readable(1), tag,         readable(4), readable(5), readable(6), readable(8), readable(11),
+            readable(12), base, olderPlace ? first : second};
 }
 
 KarteKotaiRecord KotaiSyusei::record(const QStringList& row) const
@@ -92,41 +94,34 @@ KarteKotaiRecord KotaiSyusei::record(const QStringList& row) const
     KarteKotaiRecord r = KotaiTouroku::kotaiRecord(row);
     const auto kept = [this](int place) {
         const QString value = readable(place);
-        return Cp932::unencodable(value).isEmpty() ? value : QString();
+        return Cp932::unencodable(value).isEmpty() && !holdsSeparator(value) ? value : QString();
     };
-    if (namePlace == NamePlace) {
-        r.Field2 = kept(2);
-        r.Field3 = kept(3);
-        r.Field7 = kept(7);
-        r.Field9 = kept(9);
-    }
+    r.Field2 = kept(2);
+    r.Field3 = kept(3);
+    r.Field7 = kept(7);
+    r.Field9 = kept(9);
     if (KarteText::trim(kept(14)) != KarteText::trim(r.SekininDay))
         r.Field14 = kept(14);
     r.Field16 = kept(16);
     return r;
 }
 
-QString KotaiSyusei::caption(int place, Ken ken) const
+QString KotaiSyusei::caption(int place, Ken ken)
 {
     const QString text = kotaiCaption(place, ken);
-    if (!text.isEmpty())
-        return text;
-    return QStringLiteral("%1 項目目").arg((place < NamePlace ? place : place - NamePlace + namePlace) + 1);
+    return text.isEmpty() ? QStringLiteral("%1 項目目").arg(place + 1) : text;
 }
 
 QStringList KotaiSyusei::notKept(const KarteKotaiRecord& written, bool sekininShown, Ken ken) const
 {
     const QStringList out = KarteText::headerFields(written.line(KarteKotaiRecord::RegisterFields));
     QStringList named;
-    for (int place = 0; place < fields.size(); ++place) {
-        if (place == NamePlace) {
-            for (int i = 0; i < overflow.size(); ++i)
-                if (const QString value = KarteText::trim(overflow.at(i)); !value.isEmpty())
-                    named.append(namedValue(QStringLiteral("%1 項目目").arg(NamePlace + i + 1), value));
-            continue;
-        }
-        const QString value = KarteText::trim(fields.at(place));
-        if (value.isEmpty())
+    const QStringList beyond = yomi.beyond;
+    for (int place = 0; place < KarteKotaiRecord::RegisterFields + beyond.size(); ++place) {
+        const QString value = place == 0                                  ? KarteText::trim(yomi.head)
+                              : place < KarteKotaiRecord::RegisterFields ? valueAt(place)
+                                                                         : KarteText::trim(beyond.at(place - KarteKotaiRecord::RegisterFields));
+        if (place == NamePlace || value.isEmpty() || !yomi.told(place))
             continue;
         const bool unread = value.contains(QChar(KarteHeader::Unread));
         const bool kept = boxWrites(place, sekininShown) || out.value(place) == value
@@ -134,22 +129,39 @@ QStringList KotaiSyusei::notKept(const KarteKotaiRecord& written, bool sekininSh
         if (unread || !kept)
             named.append(namedValue(caption(place, ken), value));
     }
+    // Values the line does not tell apart are kept only where the boxes write each of them anew.
+    for (const KarteKotaiYomi::Mitei& run : yomi.notTold) {
+        QStringList captions;
+        QStringList numbered;
+        bool rewritten = true;
+        for (int place = run.first; place <= run.last; ++place) {
+            (kotaiCaption(place, ken).isEmpty() ? numbered : captions).append(caption(place, ken));
+            rewritten = rewritten && boxWrites(place, sekininShown) && !out.value(place).isEmpty();
+        }
+        if (captions.isEmpty())
+            captions = numbered;
+        if (!rewritten)
+            named.append(namedValue(captions.join(QStringLiteral("・")), run.stored));
+    }
     return named;
 }
 
-QStringList KotaiSyusei::unshown(const QStringList& row, const KotaiTouroku::Input& shown, bool sekininShown,
-                                 Ken ken)
+QStringList KotaiSyusei::unshown(const QStringList& row, const KotaiTouroku::Input& shown,
+                                 const KotaiTouroku::Input& now, bool sekininShown, Ken ken)
 {
     using C = KotaiTable::Col;
-    const QList<std::tuple<int, int, QString>> boxes{
-        {C::Syurui, 1, shown.Syurui}, {C::Mimi, 10, shown.Mimi}, {C::Birth, 4, shown.BirthDay},
-        {C::Seibetu, 5, shown.Seibetu}, {C::Meigou, 6, KarteKotaiRecord::joinMeigou(shown.Meigou, shown.KotaiNo)},
-        {C::Hoken, 8, shown.Hoken}, {C::Keiro, 11, shown.Keiro}, {C::Tokutyo, 12, shown.Tokutyo},
-        {C::Sekinin, SekininPlace, shown.Sekinin}};
+    const auto meigou = [](const KotaiTouroku::Input& in) { return KarteKotaiRecord::joinMeigou(in.Meigou, in.KotaiNo); };
+    const QList<std::tuple<int, int, QString, QString>> boxes{
+        {C::Syurui, 1, shown.Syurui, now.Syurui},       {C::Mimi, 10, shown.Mimi, now.Mimi},
+        {C::Birth, 4, shown.BirthDay, now.BirthDay},    {C::Seibetu, 5, shown.Seibetu, now.Seibetu},
+        {C::Meigou, 6, meigou(shown), meigou(now)},     {C::Hoken, 8, shown.Hoken, now.Hoken},
+        {C::Keiro, 11, shown.Keiro, now.Keiro},         {C::Tokutyo, 12, shown.Tokutyo, now.Tokutyo},
+        {C::Sekinin, SekininPlace, shown.Sekinin, now.Sekinin}};
     QStringList named;
-    for (const auto& [col, place, box] : boxes) {
+    for (const auto& [col, place, box, typed] : boxes) {
         const QString value = KarteText::trim(row.value(col - 1));
-        if (!value.isEmpty() && value != KarteText::trim(box) && boxWrites(place, sekininShown))
+        const bool stillShown = KarteText::trim(typed) == KarteText::trim(box);
+        if (!value.isEmpty() && value != KarteText::trim(box) && stillShown && boxWrites(place, sekininShown))
             named.append(namedValue(kotaiCaption(place, ken), value));
     }
     return named;

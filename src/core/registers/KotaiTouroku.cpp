@@ -148,9 +148,9 @@ QString KotaiTouroku::copyNote(const QHash<QString, QString>& kotaiLines, const 
     for (auto it = kotaiLines.cbegin(); it != kotaiLines.cend(); ++it) {
         if (it.key() == fileName)
             continue;
-        if (KotaiYomikomi::namesFile(own, it.key()))
+        if (KarteFileName::names(KotaiSyusei(fileName, own).karteName(), it.key()))
             return QStringLiteral("%1 は %2 の写しです（個体の行が %2 を指しています）。\n").arg(fileName, it.key());
-        if (KotaiYomikomi::namesFile(it.value(), fileName))
+        if (KarteFileName::names(KotaiSyusei(it.key(), it.value()).karteName(), fileName))
             return QStringLiteral("%1 には写し %2 があります。写しを消すなら、写しの行を選んでください。\n")
                 .arg(fileName, it.key());
     }

@@ -2,34 +2,22 @@
 
 #include "core/chart/KarteFileName.h"
 #include "core/chart/KarteHeader.h"
+#include "core/chart/KarteKotaiCheck.h"
 #include "core/chart/KarteScan.h"
 #include "core/chart/KarteText.h"
 #include "core/common/Hankaku.h"
 #include "core/common/KarteFolderList.h"
 #include "core/common/Ken.h"
 
-bool KotaiList::belongsTo(const QStringList& kotaiFields, const QString& fileName,
-                          const QString& noukaCode)
-{
-    if (kotaiFields.size() > 13 && kotaiFields.at(13) + QStringLiteral(".sxd") == fileName)
-        return true;
-    return fileName.split(QLatin1Char('_')).value(1).contains(noukaCode);
+namespace {
+// The places of the animal line the list shows: species, birth date, sex, name, field 7, ear tag.
+const QList<int> ShownKotaiPlaces{1, 4, 5, 6, 7, 10};
 }
 
-QStringList KotaiList::rowOf(const QStringList& kotaiFields, const QString& fileName)
+QStringList KotaiList::rowOf(const KarteKotaiRecord& kotai, const QString& fileName)
 {
-    return {QString(), kotaiFields.value(10), QString(), kotaiFields.value(6), kotaiFields.value(1),
-            kotaiFields.value(5), kotaiFields.value(4), kotaiFields.value(7), fileName};
-}
-
-QStringList KotaiList::rowByFileName(const QStringList& kotaiFields, const QString& fileName)
-{
-    QStringList row = rowOf(kotaiFields, fileName);
-    if (row.at(1).isEmpty()) {
-        const std::optional<KarteFileName> name = KarteFileName::parse(fileName);
-        row[1] = name ? name->Mimiban : fileName.section(QLatin1Char('.'), 0, 0);
-    }
-    return row;
+    const QString tag = kotai.Mimiban.isEmpty() ? fileName.section(QLatin1Char('.'), 0, 0) : kotai.Mimiban;
+    return {QString(), tag, QString(), kotai.Meigou, kotai.Syurui, kotai.Seibetu, kotai.BirthDay, kotai.Field7, fileName};
 }
 
 KotaiList::Result KotaiList::build(const KarteFolderList& karteFileList, const QString& karteNendo,
@@ -45,6 +33,7 @@ KotaiList::Result KotaiList::build(const QString& localFolder, const QStringList
     Result result;
     const QString prefix = KarteFileName::noukaPrefix(karteNendo, noukaCode);
     const QString folder = localFolder + QLatin1Char('/');
+    const KarteKotaiCheck listing = KarteKotaiCheck::folder(localFolder);
     for (const QString& name : fileNames) {
         if (!name.startsWith(prefix))
             continue;
@@ -57,17 +46,23 @@ KotaiList::Result KotaiList::build(const QString& localFolder, const QStringList
             result.damaged.append(header.errorText);
             continue;
         }
-        if (!belongsTo(header.kotaiFields, name, noukaCode))
-            continue;
+        const KarteKotaiHantei animal = header.kotaiHantei(listing);
         QStringList row;
         if (undecodable) {
-            row = rowByFileName({}, name);
+            row = rowOf(KarteKotaiHantei::of(QString(), name, listing).kotai(), name);
             result.unreadHeaders.append(header.errorText);
-        } else if (KarteText::fieldCount(KarteText::normaliseHeader(header.kotaiLine)) < minKotaiFields) {
-            row = rowByFileName(header.kotaiFields, name);
-            result.unreadHeaders.append(KarteScan::damageText(name, 1, QStringLiteral("個体の行の項目が足りません")));
         } else {
-            row = rowOf(header.kotaiFields, name);
+            row = rowOf(animal.kotai(), name);
+            if (KarteText::fieldCount(KarteText::normaliseHeader(header.kotaiLine)) < minKotaiFields)
+                result.unreadHeaders.append(KarteScan::damageText(name, 1, QStringLiteral("個体の行の項目が足りません")));
+        }
+        switch (animal.outcome) {
+        case KarteKotaiHantei::Outcome::Here:
+        case KarteKotaiHantei::Outcome::Copy: break;
+        case KarteKotaiHantei::Outcome::Shifted:
+            if (!undecodable && !animal.tells(ShownKotaiPlaces))
+                result.notTold.append(animal.notToldText());
+            break;
         }
         row[0] = QString::number(result.rows.size() + 1);
         result.rows.append(row);

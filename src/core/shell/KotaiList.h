@@ -7,9 +7,11 @@
 #include <QStringList>
 
 class KarteFolderList;
+class KarteKotaiRecord;
 
 // The animal list of a farmer: one row per chart file of the data year that belongs to him, built
-// from the chart's animal record; its search by ear tag or name and its class-letter filter.
+// from the chart's animal as its reader answers it (KarteKotaiHantei); its search by ear tag or
+// name and its class-letter filter.
 // A row holds the grid's nine columns: 0 row number, 1 ear tag or individual number, 2 always
 // empty, 3 name, 4 species and use, 5 sex, 6 birth date, 7 field 7 of the record, 8 the chart's
 // file name.
@@ -26,24 +28,24 @@ public:
         // One text per listed chart whose animal line could not give its row (a header line that
         // does not decode, too few fields): its episodes are to be reached all the same.
         QStringList unreadHeaders;
+        // One text per listed chart whose animal line does not tell a value the list shows
+        // (KarteKotaiHantei::notToldText): the value stands empty.
+        QStringList notTold;
     };
 
-    // True when the chart belongs to the farmer: field 13 names the file, or else the code part of
-    // the file name contains the farmer code.
-    static bool belongsTo(const QStringList& kotaiFields, const QString& fileName,
-                          const QString& noukaCode);
-    // The row of one chart (row number left empty).
-    static QStringList rowOf(const QStringList& kotaiFields, const QString& fileName);
-    // The same for an animal line that lacks the ear tag: the ear tag of the file name (the base
-    // name when the name is not of the chart form).
-    static QStringList rowByFileName(const QStringList& kotaiFields, const QString& fileName);
+    // The row of one chart's animal (row number left empty); an animal without an ear tag gets the
+    // base name of a file name that is not of the chart form.
+    static QStringList rowOf(const KarteKotaiRecord& kotai, const QString& fileName);
 
     // Builds the list from the farmer's chart files of the listing (their names start with
     // "H<year>_<code>_"), in list order, and numbers the rows. Only the two header lines of each
-    // are read. A chart whose header line does not decode or is not there (a file of 0 bytes),
-    // or whose animal line has fewer than 11 fields, is listed with what its animal line gives and
-    // the ear tag its file name holds, and reported; one that cannot be read is reported and not
-    // listed.
+    // are read, as every reader of a chart reads them (KarteHeader), each chart's animal being the
+    // one its reader answers (KarteKotaiHantei: the ear tag of its file's key). A chart whose
+    // header line does not decode or is not there (a file of 0 bytes), or whose animal line has
+    // fewer than 11 fields, is listed with what its animal line gives and the ear tag its file
+    // name holds, and reported; one that cannot be read is reported and not listed; one whose
+    // animal line does not tell a value the list shows is listed with that value empty and
+    // reported.
     static Result build(const KarteFolderList& karteFileList, const QString& karteNendo, const QString& noukaCode);
     // The same from the named files of a folder.
     static Result build(const QString& localFolder, const QStringList& fileNames, const QString& karteNendo,

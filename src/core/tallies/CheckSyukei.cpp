@@ -1,6 +1,8 @@
 #include "core/tallies/CheckSyukei.h"
 
 #include "core/chart/KarteBlock.h"
+#include "core/chart/KarteFile.h"
+#include "core/chart/KarteKotaiCheck.h"
 #include "core/chart/KarteScan.h"
 #include "core/chart/KarteText.h"
 #include "core/common/Cp932.h"
@@ -17,6 +19,7 @@ constexpr int NameCol = 2;
 constexpr int ByoCol = 7;
 constexpr int SyosinCol = 9;
 constexpr int FileCol = 17;
+constexpr int PlaceCol = 18;
 
 const QString Hansyoku = QStringLiteral("繁殖");
 const QString Ousin = QStringLiteral("往診");
@@ -89,45 +92,49 @@ void CheckSyukei::addDamaged(int episode, const QString& report)
     damaged.append({episode, report});
 }
 
-void CheckSyukei::addEpisode(int episode, const QStringList& row, const KarteScan& chart)
+void CheckSyukei::addEpisode(int episode, const QStringList& row, const KarteScan& chart, const QString& tag)
 {
-    const QString byo = row.value(ByoCol) == Hansyoku ? QString() : row.value(ByoCol);
-    const QString syosin = row.value(SyosinCol);
-    const QString tag = chart.kotai().Mimiban;
-    QList<std::pair<QString, Entry>> visits;   // a chart adds all its visits or none
-    for (int k = 0; k < chart.takenBlockCount(); ++k) {
-        // The episode's key, disease-1 name and first-exam date, compared exactly and apart.
-        QString nameReport;
-        const std::optional<QString> byoName = chart.blockField(k, 0, 2, &nameReport);
-        if (!byoName) {
-            addDamaged(episode, nameReport);
+    KarteNameRecord key;
+    key.ByoName = row.value(ByoCol) == Hansyoku ? QString() : row.value(ByoCol);
+    key.SyosinDate = row.value(SyosinCol);
+    // The episode where the list found it, among the chart's episodes of its key.
+    const EpisodePlace::Found at = chart.findEpisodeAt(key.ByoName, key.SyosinDate,
+                                                       EpisodePlace::fromText(row.value(PlaceCol)), KarteScan::Part::Sound);
+    switch (at.outcome) {
+    case EpisodePlace::Outcome::Here: break;
+    case EpisodePlace::Outcome::Absent: return;
+    case EpisodePlace::Outcome::NotTold:
+        addDamaged(episode, QStringLiteral("%1：%2 の病歴は、%3")
+                                .arg(row.value(FileCol), KarteFile::keyText(key),
+                                     EpisodePlace::notToldText(EpisodePlace::Listing::Tyusyutu)));
+        return;
+    case EpisodePlace::Outcome::Unreadable: addDamaged(episode, at.report); return;
+    }
+    const int k = at.block;
+    const QString byoName = chart.blockField(k, 0, 2).value_or(QString());
+    QList<std::pair<QString, Entry>> visits;   // an episode adds all its visits or none
+    for (int j = 0; j < KarteBlock::SinsatuCount; ++j) {
+        QString report;
+        const int v = KarteBlock::sinsatuRow(j);
+        // Most of the twenty examinations are empty: their lines need only read.
+        if (KarteText::rawField(chart.rawLine(KarteScan::blockStart(k) + v), 2).isEmpty()) {
+            if (examReads(chart, k, j, &report))
+                continue;
+            addDamaged(episode, report);
             return;
         }
-        if (*byoName != byo || chart.blockField(k, 0, 5) != syosin)
-            continue;
-        for (int j = 0; j < KarteBlock::SinsatuCount; ++j) {
-            QString report;
-            const int v = KarteBlock::sinsatuRow(j);
-            // Most of the twenty examinations are empty: their lines need only read.
-            if (KarteText::rawField(chart.rawLine(KarteScan::blockStart(k) + v), 2).isEmpty()) {
-                if (examReads(chart, k, j, &report))
-                    continue;
-                addDamaged(episode, report);
-                return;
-            }
-            const std::optional<QString> date = chart.blockField(k, v, 2, &report);
-            const std::optional<bool> ousin = date ? isOusin(chart, k, j, &report) : std::nullopt;
-            if (!ousin) {
-                addDamaged(episode, report);
-                return;
-            }
-            const QString key = dateKeys.of(*date);
-            if (key.isEmpty()) {
-                addDamaged(episode, QStringLiteral("%1: 診察日 %2 が読めないため、入れていません。").arg(row.value(FileCol), *date));
-                continue;
-            }
-            visits.append({key, Entry{row.value(NameCol), *ousin ? QStringLiteral("往:") + tag : tag, *byoName, *ousin}});
+        const std::optional<QString> date = chart.blockField(k, v, 2, &report);
+        const std::optional<bool> ousin = date ? isOusin(chart, k, j, &report) : std::nullopt;
+        if (!ousin) {
+            addDamaged(episode, report);
+            return;
         }
+        const QString dateKey = dateKeys.of(*date);
+        if (dateKey.isEmpty()) {
+            addDamaged(episode, QStringLiteral("%1: 診察日 %2 が読めないため、入れていません。").arg(row.value(FileCol), *date));
+            continue;
+        }
+        visits.append({dateKey, Entry{row.value(NameCol), *ousin ? QStringLiteral("往:") + tag : tag, byoName, *ousin}});
     }
     for (int i = 0; i < int(visits.size()); ++i)
         found[visits.at(i).first].push_back({Place{episode, i}, std::move(visits[i].second)});
@@ -235,6 +242,7 @@ CheckSyukei CheckSyukei::CheckProc(const QList<QStringList>& syukeiRows, const Q
 
     int done = 0;
     int chart = 0;
+    const KarteKotaiCheck listing = KarteKotaiCheck::folder(folder);
     KarteScan::forEachRead(
         folder, qsizetype(starts.size() - 1), [&](qsizetype c) { return file(places[size_t(starts[size_t(c)])]); },
         [&](const KarteScan& scan) {
@@ -243,12 +251,19 @@ CheckSyukei CheckSyukei::CheckProc(const QList<QStringList>& syukeiRows, const Q
             const QString damage = scan.takenReport();
             if (scan.taken() && !damage.isEmpty())
                 check.addDamaged(places[size_t(starts[size_t(chart)])], damage);
+            const KarteKotaiHantei animal = scan.taken() ? scan.kotaiHantei(listing) : KarteKotaiHantei();
+            QString other;
+            switch (animal.outcome) {
+            case KarteKotaiHantei::Outcome::Here:
+            case KarteKotaiHantei::Outcome::Shifted: break;
+            case KarteKotaiHantei::Outcome::Copy: other = animal.copyText(); break;
+            }
             for (int i = starts[size_t(chart)]; i < starts[size_t(chart) + 1]; ++i) {
                 const int place = places[size_t(i)];
-                if (scan.taken())
-                    check.addEpisode(place, syukeiRows.at(rows[size_t(place)]), scan);
-                else if (!damage.isEmpty())
-                    check.addDamaged(place, damage);
+                if (scan.taken() && other.isEmpty())
+                    check.addEpisode(place, syukeiRows.at(rows[size_t(place)]), scan, animal.kotai().Mimiban);
+                else if (!damage.isEmpty() || !other.isEmpty())
+                    check.addDamaged(place, damage.isEmpty() ? other : damage);
             }
             done += starts[size_t(chart) + 1] - starts[size_t(chart)];
             ++chart;

@@ -17,9 +17,11 @@ class KarteScan;
 //
 // The episodes come from the extracted list (member name, disease as the list shows it with
 // "繁殖" for a breeding episode, first-exam date, chart file), taken member by member in the
-// order each member first appears. Each chart's episode is found by its key (the disease name,
-// "繁殖" read as none, and the first-exam date); each examination with a date is one entry under
-// the date's key (CheckHidukeKeyProc): member name, ear-tag cell ("往:" before the ear tag when
+// order each member first appears. Each chart's episode is found where the list found it: by its
+// key (the disease name, "繁殖" read as none, and the first-exam date) at its place among the
+// chart's episodes of the key (EpisodePlace; a chart that no longer tells it is named, to be
+// extracted again); each examination with a date is one entry under the date's key
+// (CheckHidukeKeyProc): member name, ear-tag cell (of the chart's animal: KarteKotaiHantei; "往:" before the ear tag when
 // "往診" stands anywhere in the examination's treatment lines, course text included) and the
 // episode's disease-1 name as the chart holds it (empty for a breeding episode). Dates are ordered by their keys, digits as numbers, and the
 // entries of a date by member, ear-tag cell and disease; there is no limit to the number of
@@ -60,7 +62,8 @@ public:
     // parts.
     static QString CheckHidukeKeyProc(const QString& date);
 
-    // The check of the extracted list's rows (columns 2 name, 7 disease, 9 first exam, 17 file;
+    // The check of the extracted list's rows (columns 2 name, 7 disease, 9 first exam, 17 file, 18
+    // the episode's place;
     // rows without a name, such as the totals row, left out). Each chart is read once, however
     // many of the list's episodes it holds: the charts are read in the order of their names, and
     // what each episode adds is put back in its place in the member order.
@@ -85,8 +88,9 @@ private:
         Entry entry;
     };
 
-    // The episode of list row row, at place episode in the member order, with its chart.
-    void addEpisode(int episode, const QStringList& row, const KarteScan& chart);
+    // The episode of list row row, at place episode in the member order, with its chart and the
+    // ear tag of its animal.
+    void addEpisode(int episode, const QStringList& row, const KarteScan& chart, const QString& tag);
     void addDamaged(int episode, const QString& report);
 
     QHash<QString, std::vector<Found>> found;    // by date key, as the charts were read

@@ -74,14 +74,28 @@ QList<QStringList> KarteTyusyutuProc::chartLines(const SyukeiJoken& joken, const
                                                  const KarteKotaiCheck& kotaiCheck, QString* report)
 {
     QList<QStringList> out;
-    if (const QString other = kotaiCheck.otherFileText(chart, fileName); !other.isEmpty()) {
+    const KarteKotaiHantei animal = chart.kotaiHantei(kotaiCheck);
+    switch (animal.outcome) {
+    case KarteKotaiHantei::Outcome::Here:
+    case KarteKotaiHantei::Outcome::Shifted: break;
+    case KarteKotaiHantei::Outcome::Copy:
         if (report)
-            *report = other;
+            *report = animal.copyText();
         return out;
     }
-    const std::optional<KarteNoukaRecord> nouka = noukaCheck.nouka(chart.nouka(), fileName, report);
-    if (!nouka || !chart.nameLinesDecode(report))
+    const KarteNoukaHantei farmer = chart.noukaHantei(noukaCheck);
+    switch (farmer.outcome) {
+    case KarteNoukaHantei::Outcome::Here:
+    case KarteNoukaHantei::Outcome::Shifted: break;
+    case KarteNoukaHantei::Outcome::NotTold:
+        if (report)
+            *report = farmer.report;
         return out;
+    }
+    if (!chart.nameLinesDecode(report))
+        return out;
+    const KarteKotaiRecord kotai = animal.kotai();
+    const KarteNoukaRecord& nouka = farmer.nouka;
     // An episode is picked by three fields of its name line; only those are decoded for every
     // episode, the others for the episodes picked.
     using R = KarteNameRecord;
@@ -101,9 +115,8 @@ QList<QStringList> KarteTyusyutuProc::chartLines(const SyukeiJoken& joken, const
         const std::optional<QString> data3Cell2 = chart.blockField(k, 3, 2, report);
         if (!sexField || !data3Cell2)
             return {};
-        const QString syu = sexField->contains(Naka) ? sexField->section(Naka, 0, 0) : chart.kotai().Syurui;
-        out.append({nouka->NoukaTiku, nouka->NoukaName, nouka->NoukaCode, syu,
-                    chart.kotai().Meigou, chart.kotai().Mimiban,
+        const QString syu = sexField->contains(Naka) ? sexField->section(Naka, 0, 0) : kotai.Syurui;
+        out.append({nouka.NoukaTiku, nouka.NoukaName, nouka.NoukaCode, syu, kotai.Meigou, kotai.Mimiban,
                     name.ByoName.isEmpty() ? QStringLiteral("繁殖") : name.ByoName, name.ByoCode, name.SyosinDate,
                     name.SyusinDate, name.TenkiDate, name.SinryoKaisu, name.Tenki, *data3Cell2, *chart.blockField(k, 3, 8),
                     name.TeisyutuTuki, fileName, placeOf(chart, k, dates).text()});

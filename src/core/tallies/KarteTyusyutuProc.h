@@ -24,9 +24,9 @@ struct SyukeiJoken
 // The chart scan of the workbench: every chart of the data year is read one at a time through
 // KarteScan and every illness episode that matches the year, month and mode gives one extracted
 // line of 18 values:
-//   0 district, 1 farmer, 2 member code (those of the farmer of the file name's code:
-//   KarteNoukaCheck), 3 species (the part before "･" of the episode's species･sex, else the
-//   animal's kind), 4 animal name, 5 ear tag, 6 disease 1 ("繁殖" when empty), 7 disease code,
+//   0 district, 1 farmer, 2 member code (those of the chart's farmer: KarteNoukaHantei),
+//   3 species (the part before "･" of the episode's species･sex, else the animal's kind),
+//   4 animal name, 5 ear tag (the chart's animal: KarteKotaiHantei), 6 disease 1 ("繁殖" when empty), 7 disease code,
 //   8 first exam, 9 last exam, 10 outcome date, 11 examinations, 12 outcome, 13 drug-price
 //   total, 14 fee, 15 submission month, 16 the chart file name,
 //   17 the episode's place among the chart's episodes of its key (EpisodePlace::text), which
@@ -36,9 +36,8 @@ struct SyukeiJoken
 // matches), and the two data lines of an episode only when it matches. The sample
 // chart "H15_Sample.sxd" is passed over; a chart damaged after its header lines gives the
 // episodes before the damage (KarteScan::taken()) and is reported, another damaged chart is
-// passed over and reported; one whose animal line names another file (a copy, a line shifted:
-// KarteKotaiCheck) and one without a farmer of its file name's code (KarteNoukaCheck) are passed
-// over and reported.
+// passed over and reported; the copy of another chart (KarteKotaiHantei) and a chart without a
+// farmer (KarteNoukaHantei) are passed over and reported.
 class KarteTyusyutuProc
 {
 public:

@@ -1,6 +1,7 @@
 #include "core/tallies/YakuhinSyukei.h"
 
 #include "core/chart/KarteBlock.h"
+#include "core/chart/KarteKotaiCheck.h"
 #include "core/chart/KarteScan.h"
 #include "core/common/Cp932.h"
 #include "core/common/SharedUtil.h"
@@ -75,8 +76,15 @@ const QList<YakuhinSyukei::Row>& YakuhinSyukei::rows() const
     return result;
 }
 
-void YakuhinSyukei::addKarte(const KarteScan& chart)
+void YakuhinSyukei::addKarte(const KarteScan& chart, const KarteKotaiCheck& listing)
 {
+    // The copy of another chart holds that chart's episodes: its drugs are counted there.
+    const KarteKotaiHantei animal = chart.kotaiHantei(listing);
+    switch (animal.outcome) {
+    case KarteKotaiHantei::Outcome::Here:
+    case KarteKotaiHantei::Outcome::Shifted: break;
+    case KarteKotaiHantei::Outcome::Copy: addDamaged(animal.copyText()); return;
+    }
     // A chart adds its lines only when every line it needs reads: never half a chart.
     QList<Row> lines;
     for (int k = 0; k < chart.takenBlockCount(); ++k) {
@@ -117,12 +125,13 @@ YakuhinSyukei YakuhinSyukei::YakuhinSyukeiProc(const Joken& joken, const QString
     YakuhinSyukei syukei(joken);
     const int total = int(names.size());
     int done = 0;
+    const KarteKotaiCheck listing(names);
     KarteScan::forEachRead(folder, names, [&](const KarteScan& chart) {
         if (!isSample(names.at(done++))) {
             if (const QString damage = chart.takenReport(); !damage.isEmpty())
                 syukei.addDamaged(damage);
             if (chart.taken())
-                syukei.addKarte(chart);
+                syukei.addKarte(chart, listing);
         }
         if (progress)
             progress(done, total);

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+class KarteKotaiCheck;
 class KarteScan;
 
 // The drug-use tally: over every chart of the data year, how much of each drug and injection was
@@ -27,7 +28,8 @@ class KarteScan;
 //
 // Charts come in one at a time; nothing is written. The sample chart "H15_Sample.sxd" is not
 // tallied; a chart damaged after its header lines adds the episodes before the damage
-// (KarteScan::taken()) and is named, another chart that cannot be read is passed over and named.
+// (KarteScan::taken()) and is named, another chart that cannot be read is passed over and named,
+// as is the copy of another chart, whose drugs its original counts.
 class YakuhinSyukei
 {
 public:
@@ -47,8 +49,9 @@ public:
 
     explicit YakuhinSyukei(const Joken& joken);
 
-    // The episodes a scan takes of one chart (KarteScan::takenBlockCount()).
-    void addKarte(const KarteScan& chart);
+    // The episodes a scan takes of one chart (KarteScan::takenBlockCount()); the copy of another
+    // chart of the listing (KarteKotaiHantei) is passed over and named.
+    void addKarte(const KarteScan& chart, const KarteKotaiCheck& listing);
     void addDamaged(const QString& report) { reports.append(report); }
 
     const QList<Row>& rows() const;

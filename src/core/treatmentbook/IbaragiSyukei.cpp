@@ -108,8 +108,9 @@ namespace {
 // decode is reported and its episode left out. Every name line is checked first, and only the
 // fields that pick an episode are decoded for each; the texts of the rows are shared, each
 // distinct field decoded once.
-void addChartRows(const KarteScan& chart, const IbaragiSyukei::Period& period, const QStringList& doctors,
-                  int chosen, QList<QStringList>& rows, QStringList* reports, DecodedTexts& texts)
+void addChartRows(const KarteScan& chart, const KarteKotaiRecord& kotai, const IbaragiSyukei::Period& period,
+                  const QStringList& doctors, int chosen, QList<QStringList>& rows, QStringList* reports,
+                  DecodedTexts& texts)
 {
     QString nameReport;
     if (!chart.nameLinesDecode(&nameReport)) {
@@ -136,7 +137,7 @@ void addChartRows(const KarteScan& chart, const IbaragiSyukei::Period& period, c
         data3Fields.reserve(qsizetype(data3->size()));
         for (const QByteArrayView field : *data3)
             data3Fields.append(texts(field));
-        rows.append(IbaragiSyukei::chartRow(chart.kotai(), R::fromField(nameField), data3Fields));
+        rows.append(IbaragiSyukei::chartRow(kotai, R::fromField(nameField), data3Fields));
     }
 }
 } // namespace
@@ -161,12 +162,16 @@ QList<QStringList> IbaragiSyukei::ZenTyusyutuProc(const QStringList& karteFiles,
             reports->append(damage);
         if (!chart.taken())
             return true;
-        if (const QString other = kotaiCheck.otherFileText(chart, fileName); !other.isEmpty()) {
+        const KarteKotaiHantei animal = chart.kotaiHantei(kotaiCheck);
+        switch (animal.outcome) {
+        case KarteKotaiHantei::Outcome::Here:
+        case KarteKotaiHantei::Outcome::Shifted: break;
+        case KarteKotaiHantei::Outcome::Copy:
             if (reports)
-                reports->append(other);
+                reports->append(animal.copyText());
             return true;
         }
-        addChartRows(chart, period, doctors, chosen, rows, reports, texts);
+        addChartRows(chart, animal.kotai(), period, doctors, chosen, rows, reports, texts);
         return true;
     });
     return rows;

@@ -58,10 +58,10 @@ public:
                                 const QStringList& data3Fields);
 
     // The episodes of the period over the charts named (the sample chart "H15_Sample.sxd" left
-    // out), chart by chart and in file order; a chart damaged after its header lines gives the
-    // episodes before the damage (KarteScan::taken()) and is named in reports, other damaged
-    // charts and those whose animal line names another file (a copy: KarteKotaiCheck) are skipped
-    // and named there.
+    // out), chart by chart and in file order, each under the animal its reader answers
+    // (KarteKotaiHantei); a chart damaged after its header lines gives the episodes before the
+    // damage (KarteScan::taken()) and is named in reports, other damaged charts and the copy of
+    // another chart are skipped and named there.
     static QList<QStringList> ZenTyusyutuProc(const QStringList& karteFiles, const Period& period,
                                               const QStringList& doctors, int chosen, const CountProgress& progress,
                                               QStringList* reports);

@@ -77,6 +77,11 @@ void NewInputForm::SinsatuDayGd_MouseDown(int j, Qt::MouseButton button)
         if (!question.isEmpty() && !ask(question))
             return;
         p.SinsatuDate.clear();
+        if (!question.isEmpty()) {
+            // The episode goes from the chart now, as the question said.
+            KarteSaveProc();
+            return;
+        }
     }
     Model.KarteGridSetProc();
     hyoji();
@@ -124,7 +129,7 @@ void NewInputForm::TantouGd_MouseUp(int j, Qt::MouseButton button, Qt::KeyboardM
     if (onlyCtrl(modifiers)) {
         SinsatuEdit::copyTantou(Model, j);
     } else if (noModifier(modifiers) && button == Qt::RightButton) {
-        p.Tantou = QStringLiteral("担当");
+        p.Tantou = SinsatuBlock::tantouNone();
     } else if (noModifier(modifiers) && button == Qt::LeftButton) {
         HandOver& h = SharedState::get().Hand;
         h.TantouOut.clear();
@@ -253,12 +258,13 @@ void NewInputForm::tuikaSakujyo(int j)
     h.TuikaDayIn = j;
     h.TuikaOut = 0;
     ShowSubForm(SubForm::TuikaForm);
+    QString warning;
     if (h.TuikaOut == 1) {
         if (!ask(SinsatuEdit::insertQuestion(j)))
             return;
         SinsatuEdit::insert(Model, j);
     } else if (h.TuikaOut == 2) {
-        const QString warning = j == 0 && !Model.dated(1) ? SinsatuEdit::episodeDeleteQuestion(Model) : QString();
+        warning = j == 0 && !Model.dated(1) ? SinsatuEdit::episodeDeleteQuestion(Model) : QString();
         if (!warning.isEmpty() && !ask(warning))
             return;
         if (!ask(SinsatuEdit::deleteQuestion(j)))
@@ -268,6 +274,9 @@ void NewInputForm::tuikaSakujyo(int j)
         return;
     }
     TensuKeisanProc();
+    // Examination 1 closed up to none: the episode goes from the chart now, as the warning said.
+    if (!warning.isEmpty())
+        KarteSaveProc();
     tell(QStringLiteral("終了"));
 }
 

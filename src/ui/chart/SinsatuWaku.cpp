@@ -244,7 +244,7 @@ void SinsatuWaku::hyoji(const SinsatuBlock& p)
     StartTimeGd->setText(p.StartTime);
     EndTimeGd->setText(p.EndTime);
     KyuTimeGd->setText(p.KyuTime);
-    TantouGd->setText(p.Tantou);
+    TantouGd->setText(p.tantouCaption());
     Hyoji_TPRGd->setText(p.Tpr);
     if (GensyoTx->toPlainText() != p.Gensyo) {
         const QSignalBlocker block(GensyoTx);

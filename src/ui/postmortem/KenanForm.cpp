@@ -219,7 +219,7 @@ bool KenanForm::Form_Load()
     const bool read = KenanFile::exists(karteFile)
                           ? KenanPrefill::header(chart, d, &error) && KenanFile::load(karteFile, d, &error, &kenanStamp)
                           : KenanPrefill::fill(chart, s.CurrentEpisode.ByoName, s.CurrentEpisode.SyosinDate, d,
-                                               &error, s.CurrentEpisode.Place);
+                                               &error, s.CurrentEpisode.Place, s.CurrentEpisode.Listed);
     if (!read) {
         MsgBox::show(error, MsgBox::Kakunin);
         return false;

@@ -10,6 +10,7 @@
 #include "core/common/StartupConfig.h"
 #include "core/common/TextFile.h"
 #include "core/dialogs/NenGappiState.h"
+#include "core/print/common/SindansyoPrintRun.h"
 #include "core/records/PrintSet3File.h"
 #include "core/records/SinryoAtamaList.h"
 #include "core/records/SinryoExcelTransfer.h"
@@ -530,6 +531,10 @@ void SinryoKirokuForm::printRecords()
     const Layout layout = layoutFor(s.ken);
     if (!layout.proc)
         return;
+    if (!printData().hasRecords()) {
+        MsgBox::show(SindansyoPrintRun::nothingPrintedText(), QStringLiteral("印刷"));
+        return;
+    }
     for (const QString& question : layout.questions)
         if (MsgBox::show(question, QStringLiteral("確認"), MsgBox::OkCancel) != MsgBox::Ok)
             return;
@@ -600,10 +605,6 @@ void SinryoKirokuForm::TitleGd_MouseUp(Qt::KeyboardModifiers modifiers)
 {
     if ((modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != Qt::ControlModifier)
         return;
-    NenTx->setText(QStringLiteral("19"));
-    const QStringList period{"7", "1", "7", "30"};
-    for (int i = 0; i < 4; ++i)
-        DateTx[i]->setText(period.at(i));
     reload(G::Key::WithStartTime);
 }
 

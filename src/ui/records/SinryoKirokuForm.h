@@ -27,9 +27,11 @@ class QRadioButton;
 // from the charts of the data year into the result grid, prints them in the layout of the
 // prefecture (鳥取県 cards, 茨城県 ledger, 三重県 list, 群馬県 form) and, in 茨城県 and 三重県,
 // sends them to a spreadsheet. Commands by index: 0 close, 1 tally, 2 select all, 3 print,
-// 4 deselect all, 5 spreadsheet. The commands are disabled while a tally runs. The hidden
-// buttons Command1 save (0) and reload (1) the result; Ctrl and a click on a heading label
-// reloads it with a test period.
+// 4 deselect all, 5 spreadsheet. The commands are disabled while a tally runs; a print with no
+// record of the chosen members says so before it asks for paper. The hidden buttons Command1
+// save (0) and reload (1) the result; Ctrl and a click on a heading label reloads it too, each
+// visit by its start time as well. A reload puts the saved period into the period boxes; where
+// nothing is restored they keep theirs.
 class SinryoKirokuForm : public SyoriForm
 {
     Q_OBJECT

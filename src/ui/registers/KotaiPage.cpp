@@ -384,8 +384,7 @@ void KotaiPage::KotaiGrid_Click(int row, int col)
     form.inpTx[0]->setText(cell(KotaiTable::Tokutyo));
     NbCheckGd->setText(cell(KotaiTable::KarteKey));
     KotaiUnshown.clear();
-    KotaiUnshown.insert(cell(KotaiTable::KarteKey) + QStringLiteral(".sxd"),
-                        KotaiSyusei::unshown(cells, input(), !GappiGd[1]->isHidden(), SharedState::get().ken));
+    KotaiUnshown.insert(cell(KotaiTable::KarteKey) + QStringLiteral(".sxd"), {cells, input()});
 }
 
 QStringList KotaiPage::rowValues(int row) const
@@ -563,8 +562,11 @@ QString KotaiPage::question(const QString& fileName, const QStringList& row, boo
 {
     const KotaiSyusei read(fileName, KotaiLines.value(fileName));
     const Ken ken = SharedState::get().ken;
-    QStringList named = clicked ? KotaiUnshown.value(fileName) : QStringList();
-    named += read.notKept(read.record(row), !GappiGd[1]->isHidden(), ken);
+    const bool sekininShown = !GappiGd[1]->isHidden();
+    QStringList named;
+    if (const auto shown = KotaiUnshown.constFind(fileName); clicked && shown != KotaiUnshown.cend())
+        named = KotaiSyusei::unshown(shown->row, shown->shown, input(), sekininShown, ken);
+    named += read.notKept(read.record(row), sekininShown, ken);
     return KotaiSyusei::question(KotaiDamage.value(fileName), named);
 }
 

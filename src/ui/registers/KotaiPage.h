@@ -58,9 +58,15 @@ public:
     // rows show it, their boxes take the animal line as far as it reads, and 登録実行 writes their
     // header lines anew.
     QHash<QString, QString> KotaiDamage;
-    // The values of the animal line of the chart clicked last that its boxes could not show, by
-    // file name (KotaiSyusei::unshown): 登録実行 names them.
-    QHash<QString, QStringList> KotaiUnshown;
+    // The row of the chart clicked last as read, with what its boxes showed of it then, by file
+    // name: 登録実行 names the values the boxes could not show and still stand so
+    // (KotaiSyusei::unshown).
+    struct Clicked
+    {
+        QStringList row;
+        KotaiTouroku::Input shown;
+    };
+    QHash<QString, Clicked> KotaiUnshown;
 
     const KotaiTable& table() const { return kotai; }
 

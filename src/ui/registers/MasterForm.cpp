@@ -14,6 +14,7 @@
 #include "ui/common/ModalHost.h"
 #include "ui/common/MsgBox.h"
 #include "ui/common/SuutiTx.h"
+#include "ui/common/TitlePictDrag.h"
 #include "ui/common/TojiruCmd.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/common/WidgetColor.h"
@@ -28,7 +29,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMouseEvent>
 
 namespace {
 const QStringList PageCaptions{QStringLiteral("組合員登録"), QStringLiteral("個体登録"), QStringLiteral("地区名登録"),
@@ -63,7 +63,7 @@ void MasterForm::buildWindow()
     TitlePict = new QLabel(this);
     TwipGeometry::place(TitlePict, 75, 0, 12800, 240);
     WidgetColor::setBackColor(TitlePict, QColor(0, 128, 33));
-    TitlePict->installEventFilter(this);
+    TitlePictDrag::attach(TitlePict);
     buildMenu();
     buildInpTx();
     nouka = new NoukaPage(*this);
@@ -319,16 +319,6 @@ bool MasterForm::eventFilter(QObject* watched, QEvent* event)
         const int box = inpTx.indexOf(qobject_cast<QLineEdit*>(watched));
         if (box >= 0)
             inpTx_Click(box);
-    }
-    if (watched == TitlePict && event->type() == QEvent::MouseButtonPress) {
-        dragStart = static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - frameGeometry().topLeft();
-        return true;
-    }
-    if (watched == TitlePict && event->type() == QEvent::MouseMove) {
-        auto* me = static_cast<QMouseEvent*>(event);
-        if (me->buttons() & Qt::LeftButton)
-            move(me->globalPosition().toPoint() - dragStart);
-        return true;
     }
     return QDialog::eventFilter(watched, event);
 }

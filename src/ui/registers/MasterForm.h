@@ -82,5 +82,4 @@ private:
     MasterVariant variantValue;
     SetteiData setteiValue;
     int pageInFront = 1;
-    QPoint dragStart;
 };

@@ -22,6 +22,7 @@
 #include "ui/common/ListBox.h"
 #include "ui/common/ModalHost.h"
 #include "ui/common/MsgBox.h"
+#include "ui/common/TitlePictDrag.h"
 #include "ui/common/TojiruCmd.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/common/WidgetColor.h"
@@ -37,9 +38,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPushButton>
-#include <QWindow>
 
 namespace {
 
@@ -185,7 +184,7 @@ void MainForm::buildControls()
 void MainForm::buildBanner()
 {
     TitlePict = new QLabel(this);
-    TitlePict->installEventFilter(this);
+    TitlePictDrag::attach(TitlePict);
     addTitle(0, this, Qt::white);
     addTitle(1, this, Qt::white);
     MainTitleGd[1]->setText(QStringLiteral("家畜共済"));
@@ -495,6 +494,9 @@ void MainForm::KotaiListSetProc()
                                    "読める病歴は見ることができますが、印刷はできず、このカルテには何も書き込みません。")
                     + KarteFile::headerRepairText() + QLatin1Char('\n')
                     + list.unreadHeaders.join(QLatin1Char('\n')));
+    if (!list.notTold.isEmpty())
+        told.append(QStringLiteral("次のカルテは個体の行の値の一部が分からないため、その値を空けて一覧に表示しています。\n")
+                    + list.notTold.join(QLatin1Char('\n')));
     if (!told.isEmpty())
         MsgBox::show(told.join(QStringLiteral("\n\n")), QStringLiteral("確認"), MsgBox::OkOnly, MsgBox::Exclamation);
 }
@@ -648,19 +650,4 @@ void MainForm::TorikomiBtn_Click()
         return;
     }
     MsgBox::show(QStringLiteral("終了しました。"), QStringLiteral("薬価登録"));
-}
-
-// ---- Banner drag ----
-
-bool MainForm::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == TitlePict && event->type() == QEvent::MouseButtonPress)
-        return true;  // keeps the mouse on the banner so that its moves arrive here
-    if (watched == TitlePict && event->type() == QEvent::MouseMove) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if ((mouse->buttons() & Qt::LeftButton) && windowHandle())
-            windowHandle()->startSystemMove();
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }

@@ -95,9 +95,6 @@ signals:
     // A window is about to be shown modally.
     void subFormOpening(MainForm::SubForm form);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     enum class FarmerChoice { None, Picked, Fixed };
 

@@ -22,6 +22,7 @@
 #include "ui/common/SuutiTx.h"
 #include "ui/common/SyoriTyuGuard.h"
 #include "ui/common/SyoriTyuRun.h"
+#include "ui/common/TitlePictDrag.h"
 #include "ui/common/TojiruCmd.h"
 #include "ui/common/TwipGeometry.h"
 #include "ui/common/WidgetColor.h"
@@ -32,7 +33,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QRadioButton>
 #include <QWindow>
 
@@ -124,7 +124,7 @@ void SyukeiForm::buildControls()
     WidgetColor::setBackColor(TitlePict, ColorSetInfo::TitleBannerColor());
     WidgetColor::setForeColor(TitlePict, Qt::white);
     TwipGeometry::place(TitlePict, 50, 30, WindowWidth - 200, 420);
-    TitlePict->installEventFilter(this);
+    TitlePictDrag::attach(TitlePict);
 
     buildTopBand();
     buildCommands();
@@ -541,7 +541,7 @@ void SyukeiForm::openKarte(int row)
     if (byo == QStringLiteral("繁殖"))
         byo.clear();
     s.CurrentEpisode.choose(byo, SyukeiGrid->textMatrix(row, SyukeiList::Syosin).replace(QLatin1Char(','), QLatin1Char('.')),
-                            place(row));
+                            place(row), EpisodePlace::Listing::Tyusyutu);
     s.CurrentEpisode.RirekiKarteFile = SyukeiGrid->textMatrix(row, SyukeiList::File);
     s.CurrentKarteFile = s.CurrentEpisode.RirekiKarteFile;
     s.CurrentNouka.NoukaCode = SyukeiGrid->textMatrix(row, SyukeiList::Code);
@@ -643,12 +643,4 @@ void SyukeiForm::showBetu()
             BetuGrid->setTextMatrix(r + 1, c, rows.at(r).value(c));
     BetuFrame->show();
     BetuFrame->raise();
-}
-
-bool SyukeiForm::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == TitlePict && event->type() == QEvent::MouseButtonPress
-        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && windowHandle())
-        windowHandle()->startSystemMove();
-    return QDialog::eventFilter(watched, event);
 }

@@ -1,5 +1,6 @@
 #include "ui/treatmentbook/IbaragiForm.h"
 
+#include "core/chart/KarteKotaiCheck.h"
 #include "core/chart/KarteScan.h"
 #include "core/common/DataPath.h"
 #include "core/common/FontSetup.h"
@@ -25,6 +26,7 @@
 #include "ui/common/WidgetColor.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -133,7 +135,18 @@ void IbaragiForm::open(QWidget* parent)
         MsgBox::show(file.errorText, Kakunin);
         return;
     }
-    const KarteKotaiRecord& kotai = chart.kotai();
+    // The animal every reader of the chart takes; a value its line does not tell stays empty, and
+    // the book says which and how to mend the line before it opens.
+    const KarteKotaiHantei animal = chart.kotaiHantei(KarteKotaiCheck::folder(QFileInfo(chart.path).path()));
+    switch (animal.outcome) {
+    case KarteKotaiHantei::Outcome::Here:
+    case KarteKotaiHantei::Outcome::Copy: break;
+    case KarteKotaiHantei::Outcome::Shifted:
+        if (!animal.tells({4, 5, 6}))
+            MsgBox::show(animal.notToldText(), Kakunin);
+        break;
+    }
+    const KarteKotaiRecord kotai = animal.kotai();
     const QString header = QStringLiteral("耳標番号 ") + kotai.Mimiban + QStringLiteral("  名号：個体番号 ") + kotai.Meigou
                            + QStringLiteral("  性別 ") + kotai.Seibetu;
     IbaragiForm form(header, {kotai.Meigou, kotai.BirthDay, QString()}, file.rows,

@@ -1,6 +1,7 @@
 #include "core/print/common/SindansyoEpisode.h"
 
 #include "core/chart/KarteFile.h"
+#include "core/chart/KarteKotaiCheck.h"
 #include "core/chart/KarteNoukaCheck.h"
 #include "core/chart/KarteScan.h"
 #include "core/common/Cp932.h"
@@ -20,9 +21,8 @@ std::optional<QString> storedLine(const KarteScan& scan, int line, QString* repo
     return text;
 }
 
-// The farmer the certificate prints: the farmer line as stored (blanks and a "’" of the address
-// kept) where it gives the farmer every reader of the chart takes (KarteNoukaCheck), else that
-// farmer (the register's, of a line shifted by a "’" or "'" in the name or the district).
+// The farmer the certificate prints of a farmer line that gives him: the line as stored (blanks
+// kept) where it reads so, else as every reader of the chart reads it ("’" for a separator).
 KarteNoukaRecord printedNouka(const KarteNoukaRecord& stored, const KarteNoukaRecord& farmer)
 {
     const bool same = KarteText::trim(stored.NoukaTiku) == farmer.NoukaTiku
@@ -63,16 +63,23 @@ SindansyoEpisode SindansyoEpisode::load(const QString& localPath, const QString&
     if (!blocksReadable(scan))
         return notLoaded(episode, Status::Unreadable, scan.errorText);
     QString report;
-    const std::optional<QString> noukaLine = storedLine(scan, 0, &report);
-    const std::optional<QString> kotaiLine = noukaLine ? storedLine(scan, 1, &report) : std::nullopt;
-    if (!kotaiLine)
-        return notLoaded(episode, Status::Unreadable, report);
     const QString fileName = QFileInfo(localPath).fileName();
-    const std::optional<KarteNoukaRecord> farmer = KarteNoukaCheck().nouka(scan.nouka(), fileName, &report);
-    if (!farmer)
-        return notLoaded(episode, Status::Unreadable, report);
-    episode.nouka = printedNouka(KarteNoukaRecord::stored(*noukaLine), *farmer);
-    episode.kotai = KarteKotaiRecord::stored(*kotaiLine);
+    const KarteNoukaHantei farmer = scan.noukaHantei(KarteNoukaCheck());
+    switch (farmer.outcome) {
+    case KarteNoukaHantei::Outcome::Here: episode.nouka = printedNouka(farmer.stored, farmer.nouka); break;
+    case KarteNoukaHantei::Outcome::Shifted: episode.nouka = farmer.nouka; break;
+    case KarteNoukaHantei::Outcome::NotTold: return notLoaded(episode, Status::Unreadable, farmer.report);
+    }
+    const KarteKotaiHantei animal = scan.kotaiHantei(KarteKotaiCheck::folder(QFileInfo(localPath).path()));
+    switch (animal.outcome) {
+    case KarteKotaiHantei::Outcome::Here:
+    case KarteKotaiHantei::Outcome::Copy: break;
+    case KarteKotaiHantei::Outcome::Shifted:
+        if (!animal.tells(KarteKotaiHantei::printedPlaces()))
+            return notLoaded(episode, Status::Unreadable, animal.notToldText());
+        break;
+    }
+    episode.kotai = animal.stored();
     const EpisodePlace::Found found = scan.findEpisodeAt(byoName, syosinDate, place, KarteScan::Part::Sound);
     switch (found.outcome) {
     case EpisodePlace::Outcome::Here: break;

@@ -12,10 +12,12 @@ class KarteScan;
 // The episode a certificate prints, read again from its chart file when the certificate prints,
 // as every scan reads a chart (KarteScan): the farmer and animal records of the two header lines
 // and the episode's block with its records and examinations, every field as stored (blanks kept,
-// "’" of a header line kept in its value: a certificate prints what the file holds). The farmer is
-// the one every reader of the chart takes (KarteNoukaCheck): of a farmer line that a "’" or "'" in
-// the name or the district shifted, the register's farmer of the file name's code; a chart whose
-// farmer neither gives is Unreadable, named with how to register him.
+// a "’" or "'" inside a value of a header line kept in it: a certificate prints what the file
+// holds). The farmer and the animal are those every reader of the chart takes (KarteNoukaHantei,
+// KarteKotaiHantei): of a farmer line that a "’" or "'" shifted, the register's farmer of the file
+// name's code, and of an animal line so shifted, its values read from both ends with the ear tag
+// of the file's key; a chart whose farmer neither gives, or whose animal line does not tell a
+// value that a certificate prints, is Unreadable, named with the road on (畜主登録, 登録実行).
 //
 // The episode is the block whose name record holds the disease-1 name and the first-examination
 // date, the two compared one by one (KarteNameRecord::isEpisode), at its place among the blocks
@@ -40,8 +42,8 @@ public:
     Status status = Status::NotFound;
     QString errorText;                // Unreadable and PlaceLost: the file and what is wrong
     QString path;
-    KarteNoukaRecord nouka;           // line 0: the farmer (KarteNoukaCheck)
-    KarteKotaiRecord kotai;           // line 1: the animal
+    KarteNoukaRecord nouka;           // line 0: the farmer (KarteNoukaHantei)
+    KarteKotaiRecord kotai;           // line 1: the animal (KarteKotaiHantei::stored)
     KarteEpisode episode;             // the block (Found only)
     int startLine = -1;               // the file line of the name record
 

@@ -1,0 +1,125 @@
+#include "core/chart/KarteKotaiHantei.h"
+
+#include "core/chart/KarteFileName.h"
+#include "core/chart/KarteKotaiCheck.h"
+#include "core/chart/KarteText.h"
+
+#include <QList>
+#include <QStringList>
+
+KarteKotaiHantei KarteKotaiHantei::of(QStringView kotaiLine, const QString& fileName, const KarteKotaiCheck& listing)
+{
+    KarteKotaiHantei h;
+    h.fileName = fileName;
+    h.yomi = KarteKotaiYomi::read(kotaiLine, fileName);
+    const QString& named = h.yomi.values.KarteName;
+    if (!KarteFileName::names(named, fileName) && !named.isEmpty()) {
+        const QString original = listing.listed(QString(named + QStringLiteral(".sxd")));
+        if (!original.isEmpty() && original.compare(fileName, Qt::CaseInsensitive) != 0) {
+            h.outcome = Outcome::Copy;
+            h.original = original;
+            return h;
+        }
+    }
+    h.outcome = h.yomi.shifted ? Outcome::Shifted : Outcome::Here;
+    return h;
+}
+
+namespace {
+// The ear tag of the chart's animal: the line's where the line names the chart's file and gives
+// one (the file's name was made from it), else that of the file's key; a copy's is its line's.
+void keyedMimiban(KarteKotaiRecord& r, const KarteKotaiHantei& h)
+{
+    const bool named = KarteFileName::names(h.yomi.values.KarteName, h.fileName);
+    if (h.outcome == KarteKotaiHantei::Outcome::Copy || (named && !KarteText::trim(r.Mimiban).isEmpty()))
+        return;
+    if (const std::optional<KarteFileName> key = KarteFileName::parse(h.fileName))
+        r.Mimiban = key->Mimiban;
+}
+} // namespace
+
+KarteKotaiRecord KarteKotaiHantei::kotai() const
+{
+    KarteKotaiRecord r = yomi.values;
+    keyedMimiban(r, *this);
+    return r;
+}
+
+KarteKotaiRecord KarteKotaiHantei::stored() const
+{
+    KarteKotaiRecord r = yomi.stored;
+    keyedMimiban(r, *this);
+    return r;
+}
+
+bool KarteKotaiHantei::tells(const QList<int>& places) const
+{
+    const bool keyed = outcome != Outcome::Copy && KarteFileName::parse(fileName).has_value();
+    for (const int p : places)
+        if (!yomi.told(p) && !(p == 10 && keyed))
+            return false;
+    return true;
+}
+
+const QList<int>& KarteKotaiHantei::printedPlaces()
+{
+    static const QList<int> places{1, 4, 5, 6, 8, 10, 11, 12, 14, 15};
+    return places;
+}
+
+QString KarteKotaiHantei::caption(int p)
+{
+    switch (p) {
+    case 1: return QStringLiteral("畜種");
+    case 4: return QStringLiteral("生年月日");
+    case 5: return QStringLiteral("性別");
+    case 6: return QStringLiteral("名号");
+    case 8: return QStringLiteral("保険種類");
+    case 10: return QStringLiteral("耳標番号");
+    case 11: return QStringLiteral("毛色");
+    case 12: return QStringLiteral("特徴");
+    case 13: return QStringLiteral("カルテ名");
+    case 15: return QStringLiteral("責任開始日");
+    default: return QStringLiteral("%1 項目目").arg(p + 1);
+    }
+}
+
+QString KarteKotaiHantei::notToldValues() const
+{
+    QStringList named;
+    for (const KarteKotaiYomi::Mitei& run : yomi.notTold) {
+        // The values named by their captions; the fields every writer leaves empty only where the
+        // run holds no other.
+        QStringList captions;
+        QStringList numbered;
+        for (int p = run.first; p <= run.last; ++p)
+            (caption(p).endsWith(QStringLiteral("項目目")) ? numbered : captions).append(caption(p));
+        if (captions.isEmpty())
+            captions = numbered;
+        named.append(QStringLiteral("%1「%2」").arg(captions.join(QStringLiteral("・")), run.stored));
+    }
+    return named.join(QStringLiteral("、"));
+}
+
+QString KarteKotaiHantei::notToldText() const
+{
+    if (told())
+        return QString();
+    return QStringLiteral("カルテの個体の行の値が分かりません: %1（2 行目の %2 は、項目の中の「’」か「'」で項目がずれたため、"
+                          "どの項目の値か分かりません。マスター登録の「個体登録」で耳標番号「%3」の個体を選び、値を確かめて"
+                          "「登録実行」で個体の行を書き直してください）")
+        .arg(fileName, notToldValues(), kotai().Mimiban);
+}
+
+QString KarteKotaiHantei::copyText() const
+{
+    return copyText(fileName, original, kotai().Mimiban);
+}
+
+QString KarteKotaiHantei::copyText(const QString& fileName, const QString& original, const QString& mimiban)
+{
+    return QStringLiteral("カルテ %1 は %2 の写しです（個体の行が %2 を指しています）。同じ病歴を二度数えないよう、"
+                          "写しの病歴は入れていません。写しが要らなければ、個体登録で耳標番号「%3」の行を選んで"
+                          "「削除」を押し、写しと尋ねられた行を消してください")
+        .arg(fileName, original, mimiban);
+}

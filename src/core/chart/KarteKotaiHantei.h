@@ -1,0 +1,64 @@
+#pragma once
+
+#include "core/chart/KarteKotaiRecord.h"
+#include "core/chart/KarteKotaiYomi.h"
+
+#include <QString>
+#include <QStringView>
+
+class KarteKotaiCheck;
+
+// Which animal a chart holds, as the chart's reader answers it (KarteScan, KarteFile, KarteHeader
+// ::kotaiHantei) for every scan and window that takes a chart's animal. A chart lives under its
+// animal's key, its file's name (H<year>_<code>_<tag>_<0|1>.sxd, the extension in any letter
+// case), and is the animal that key names. Its animal line is read from both ends
+// (KarteKotaiYomi):
+//   Here     the line holds its layout's fields: its values as read (a line that names another
+//            file that the folder does not hold, a chart renamed by hand, is here too);
+//   Shifted  the line holds more fields than its layout: the values read from both ends, a value
+//            that the line does not tell empty (notToldText() names it with the road on);
+//   Copy     the line names another chart that the folder holds: the chart was copied under
+//            another name and holds that chart's episodes; every scan leaves it out, named as the
+//            copy of that chart with 削除 as the road (copyText()), so that no case counts twice.
+// Every caller handles each of them (a switch the compiler checks).
+class KarteKotaiHantei
+{
+public:
+    enum class Outcome { Here, Shifted, Copy };
+
+    Outcome outcome = Outcome::Here;
+    QString fileName;   // the chart file the line was read from
+    QString original;   // Copy: the listed chart the line names
+    KarteKotaiYomi yomi;
+
+    // The verdict on the animal line of the chart listed under fileName; listing tells a copy.
+    static KarteKotaiHantei of(QStringView kotaiLine, const QString& fileName, const KarteKotaiCheck& listing);
+
+    // The animal: the values read from both ends (a value not told empty), the ear tag that of the
+    // file's key where the line gives none or names another file (the line's where it names the
+    // file, whose name was made from it, where the file's name is not of the chart form, and of a
+    // copy, which is its original's animal).
+    KarteKotaiRecord kotai() const;
+    // The same as stored (blanks kept, a separator inside a value kept), for a certificate.
+    KarteKotaiRecord stored() const;
+
+    // Whether the line tells every value (Shifted may not), or every value at the places given
+    // (the ear tag is told by the file's key wherever the file's name is of the chart form).
+    bool told() const { return yomi.notTold.isEmpty(); }
+    bool tells(const QList<int>& places) const;
+    // The places of the animal line that certificates print: species, birth date, sex, name,
+    // insurance type, ear tag, coat colour, features, field 14 and the start of cover.
+    static const QList<int>& printedPlaces();
+    // The values the line does not tell, named by their captions with what the line holds there
+    // ("毛色・特徴「黒'白'右’耳欠」"); empty when it tells every one.
+    QString notToldValues() const;
+    // Why a value of the animal is neither shown nor printed: the chart, the values not told and
+    // the road on (個体登録's 登録実行 writes the line anew); empty when the line tells every value.
+    QString notToldText() const;
+    // The report of a copy: both files, and what to do with the copy.
+    QString copyText() const;
+    static QString copyText(const QString& fileName, const QString& original, const QString& mimiban);
+
+    // The caption of the value at place p of the animal line ("14 項目目" for a field without one).
+    static QString caption(int p);
+};

@@ -1,0 +1,236 @@
+#include "core/chart/KarteKotaiYomi.h"
+
+#include "core/chart/KarteFileName.h"
+#include "core/chart/KarteText.h"
+
+#include <QStringList>
+#include <QVarLengthArray>
+#include <array>
+#include <functional>
+
+namespace {
+
+constexpr int YomiNamePlace = 13;
+constexpr int YomiPlaces = KarteKotaiRecord::RegisterFields;
+constexpr int NotToldField = -2;   // a place whose value the line does not tell
+constexpr int MissingField = -1;   // a place the line has no field for
+
+// The fields of a line: where each starts and where its separator stands.
+struct YomiFields
+{
+    QStringView line;
+    QVarLengthArray<qsizetype, 24> starts;
+    QVarLengthArray<qsizetype, 24> ends;
+
+    explicit YomiFields(QStringView text) : line(text)
+    {
+        qsizetype from = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i] != u'\'' && text[i] != u'\u2019')
+                continue;
+            starts.append(from);
+            ends.append(i);
+            from = i + 1;
+        }
+    }
+    int count() const { return int(starts.size()); }
+    // Fields a to b as stored, with the separators between them.
+    QStringView span(int a, int b) const { return line.sliced(starts[a], ends[b] - starts[a]); }
+    QString trimmed(int a, int b) const { return KarteText::trim(span(a, b).toString()); }
+};
+
+// The fields place p's value stands in, its region's first place lo at field base, with e extra
+// separators, all in the value at place s.
+struct YomiSpan
+{
+    int from = MissingField;
+    int to = MissingField;
+};
+
+YomiSpan placedAt(int p, int lo, int base, int e, int s)
+{
+    const int i = base + (p - lo);
+    if (p < s)
+        return {i, i};
+    if (p == s)
+        return {i, i + e};
+    return {i + e, i + e};
+}
+
+bool isSex(const QString& value)
+{
+    return value.isEmpty() || value == QStringLiteral("雄") || value == QStringLiteral("雌")
+        || value == QStringLiteral("去") || value == QStringLiteral("未確認");
+}
+
+bool isKyosai(const QString& value)
+{
+    return value.isEmpty() || value == QStringLiteral("包") || value == QStringLiteral("個");
+}
+
+// A birth date: the era's letter (when written) and year, month and day joined by ".".
+bool isBirthDate(const QString& value)
+{
+    if (value.isEmpty())
+        return true;
+    const QString date = value.front().isLetter() && value.front().unicode() < 0x80 ? value.mid(1) : value;
+    const QStringList parts = date.split(QLatin1Char('.'));
+    return parts.size() == 3 && std::all_of(parts.cbegin(), parts.cend(), [](const QString& part) {
+               return !part.isEmpty() && std::all_of(part.cbegin(), part.cend(), [](QChar c) {
+                   return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+               });
+           });
+}
+
+// The field at or after the first place of the chart's name that names the chart: the file's
+// own name first, else a chart file's name, else a name of its beginning ("H" and "_"); where
+// none does, the place that the line's field count gives it.
+int namePlaceOf(const YomiFields& f, QStringView fileName)
+{
+    const QStringView base = fileName.endsWith(u".sxd", Qt::CaseInsensitive) ? fileName.chopped(4) : fileName;
+    const std::array<std::function<bool(const QString&)>, 3> names{
+        [&base](const QString& v) { return !v.isEmpty() && QStringView(v).compare(base, Qt::CaseInsensitive) == 0; },
+        [](const QString& v) { return KarteFileName::parse(v + QStringLiteral(".sxd")).has_value(); },
+        [](const QString& v) { return v.startsWith(QLatin1Char('H'), Qt::CaseInsensitive) && v.contains(u'_'); }};
+    for (const auto& named : names)
+        for (int i = YomiNamePlace; i < f.count(); ++i)
+            if (named(f.trimmed(i, i)))
+                return i;
+    return f.count() >= KarteKotaiRecord::RegisterFields ? f.count() - 4 : f.count() - 1;
+}
+
+// The ear tag the line's chart name holds (strong: the line was written with both), else that of
+// the file's name; empty when neither is a chart file's name.
+struct YomiTag
+{
+    QString tag;
+    bool strong = false;
+};
+YomiTag expectedTag(const YomiFields& f, int namePlace, QStringView fileName)
+{
+    if (const auto name = KarteFileName::parse(f.trimmed(namePlace, namePlace) + QStringLiteral(".sxd")))
+        return {name->Mimiban, true};
+    const auto file = KarteFileName::parse(fileName.toString());
+    return {file ? file->Mimiban : QString(), false};
+}
+
+// The places lo to hi of a line whose fields from base on hold e separators more than the places:
+// where each value stands, the run of places not told added to notTold.
+// A rule of what a place may hold, for the shift at place s. Where no place keeps to a strong one
+// (the sex, the insurance type, the ear tag of the line's chart name), the line holds more than
+// one shift.
+struct YomiRule
+{
+    bool strong = false;
+    std::function<bool(int s, const std::function<QString(int p)>& value)> holds;
+};
+void readRegion(std::array<YomiSpan, YomiPlaces>& at, const YomiFields& f, int lo, int hi, int base, int e,
+                const QList<YomiRule>& rules, QList<KarteKotaiYomi::Mitei>& notTold)
+{
+    if (e == 0) {
+        for (int p = lo; p <= hi; ++p)
+            at[size_t(p)] = placedAt(p, lo, base, 0, hi + 1);
+        return;
+    }
+    QList<int> places;
+    for (int s = lo; s <= hi; ++s)
+        places.append(s);
+    for (const YomiRule& rule : rules) {
+        QList<int> kept;
+        for (const int s : places) {
+            const auto value = [&](int p) {
+                const YomiSpan span = placedAt(p, lo, base, e, s);
+                return f.trimmed(span.from, span.to);
+            };
+            if (rule.holds(s, value))
+                kept.append(s);
+        }
+        if (!kept.isEmpty()) {
+            places = kept;
+        } else if (rule.strong) {
+            // No single place of the shift gives the words of their own: more than one value held
+            // a separator, and none of the region's values is told.
+            places = {lo, hi};
+            break;
+        }
+    }
+    const int first = places.first();
+    const int last = places.last();
+    for (int p = lo; p <= hi; ++p) {
+        if (p < first || p > last || first == last)
+            at[size_t(p)] = placedAt(p, lo, base, e, p < first ? first : last);
+        else
+            at[size_t(p)] = {NotToldField, NotToldField};
+    }
+    if (first < last)
+        notTold.append({first, last, f.span(base + first - lo, base + last - lo + e).toString()});
+}
+
+// The rules that tell where the shift before the chart's name lies.
+QList<YomiRule> beforeNameRules(const YomiTag& expected)
+{
+    const QString tag = expected.tag;
+    using Value = std::function<QString(int p)>;
+    QList<YomiRule> rules{{true, [](int s, const Value& v) { return s != 5 && isSex(v(5)); }},
+                          {true, [](int s, const Value& v) { return s != 8 && isKyosai(v(8)); }}};
+    if (!tag.isEmpty())
+        rules.append({expected.strong, [tag](int s, const Value& v) { return s != 10 && v(10) == tag; }});
+    rules.append({false, [](int s, const Value& v) { return s == 4 || isBirthDate(v(4)); }});
+    rules.append({false, [](int, const Value& v) {
+                      return v(2).isEmpty() && v(3).isEmpty() && v(7).isEmpty() && v(9).isEmpty();
+                  }});
+    return rules;
+}
+
+} // namespace
+
+KarteKotaiYomi KarteKotaiYomi::read(QStringView line, QStringView fileName)
+{
+    const YomiFields f(line);
+    const int n = f.count();
+    KarteKotaiYomi yomi;
+    std::array<YomiSpan, YomiPlaces> at{};
+    if (n < KarteKotaiRecord::NewKarteFields) {
+        for (int p = 0; p < n; ++p)
+            at[size_t(p)] = {p, p};
+        yomi.values.FieldCount = n;
+    } else {
+        const int c = namePlaceOf(f, fileName);
+        const int before = c - YomiNamePlace;
+        const int after = n - 1 - c;
+        at[0] = {0, 0};
+        readRegion(at, f, 1, YomiNamePlace - 1, 1, before, beforeNameRules(expectedTag(f, c, fileName)),
+                   yomi.notTold);
+        // The fields after the chart's name keep their places from it; what the line holds after
+        // field 16 is beyond the layout.
+        for (int k = 0; k <= after; ++k) {
+            if (YomiNamePlace + k < YomiPlaces)
+                at[size_t(YomiNamePlace + k)] = {c + k, c + k};
+            else
+                yomi.beyond.append(f.span(c + k, c + k).toString());
+        }
+        yomi.shifted = before > 0 || !yomi.beyond.isEmpty();
+        yomi.values.FieldCount = std::min(YomiPlaces, n - before);
+    }
+    QStringList stored;
+    QStringList values;
+    for (const YomiSpan& span : at) {
+        const bool placed = span.from >= 0;
+        stored.append(placed ? f.span(span.from, span.to).toString() : QString());
+        values.append(placed ? KarteText::trim(stored.last()) : QString());
+    }
+    yomi.head = n > 0 ? f.span(0, 0).toString() : QString();
+    const int fieldCount = yomi.values.FieldCount;
+    yomi.values = KarteKotaiRecord::fromFields(values);
+    yomi.stored = KarteKotaiRecord::fromFields(stored);
+    yomi.values.FieldCount = yomi.stored.FieldCount = fieldCount;
+    return yomi;
+}
+
+bool KarteKotaiYomi::told(int p) const
+{
+    for (const Mitei& run : notTold)
+        if (p >= run.first && p <= run.last)
+            return false;
+    return true;
+}
